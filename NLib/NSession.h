@@ -105,6 +105,8 @@ public:
     using StateObserver = void (*)(NSession* session, SI32 state);
     static void SetStateObserver(StateObserver observer) { s_stateObserver.store(observer); }
     SI32 GetState() const { return m_state.load(); }
+    // Changes each time the pool gives the session back: a slot taken again is a new connection.
+    UI32 GetPoolGeneration() const { return m_generation.load(); }
     bool IsConnecting() const { return m_connecting.load(); }
     UI32 GetAttachTime() const { return m_attachTime.load(); }
     UI32 GetLastCloseTime() const { return m_lastCloseTime.load(); }

@@ -145,6 +145,7 @@ void cltServer::InitUserPool(SI32 count, SI32 mode) {
     m_frame->Pool() = BuildSessionSet<cltCharServer>(count, kUserRingSize, kUserRingSize, false, true);
     m_userCount = m_frame->Pool().GetCount();
     m_greeted = std::make_unique<bool[]>(static_cast<size_t>(m_userCount) + 1);
+    m_greetedGeneration = std::make_unique<UI32[]>(static_cast<size_t>(m_userCount) + 1);
 }
 
 NSessionPool* cltServer::GetUserPool() { return m_frame ? &m_frame->Pool() : nullptr; }
@@ -196,6 +197,9 @@ void cltServer::SessionPass() {
             if (m_greeted[id]) ForgetSession(id);
             continue;
         }
+        // the frame thread's own update may have freed the slot and handed it to a new connection
+        // between two passes: that one is greeted afresh, never taken for the old person
+        if (m_greeted[id] && m_greetedGeneration[id] != s->GetPoolGeneration()) ForgetSession(id);
         if (!m_greeted[id]) {
             GreetSession(id);
             written = true;
@@ -224,6 +228,7 @@ void cltServer::SessionPass() {
 
 void cltServer::GreetSession(SI32 id) {
     m_greeted[id] = true;
+    if (NSession* s = GetUserPool()->GetSession(id - 1)) m_greetedGeneration[id] = s->GetPoolGeneration();
     auto* c = dynamic_cast<cltCharServer*>(GetUserPool()->GetUser(id - 1));
     if (!c) return;
     // the account waits as a character of kind 9 in its connection's slot until its person comes

@@ -360,6 +360,7 @@ private:
     std::unique_ptr<cltGuildDungeonMgr> m_guildDungeon;
     // Per client-pool character: greeted with message 1 while its session is in use.
     std::unique_ptr<bool[]> m_greeted;
+    std::unique_ptr<UI32[]> m_greetedGeneration;  // the connection each slot's greeting went to
     SI32 m_userCount = 0;
     // The database link's session 0 as the start-up check last saw it.
     bool m_dbWasConnected = false;

@@ -125,3 +125,44 @@ TEST_F(ServerSessions, TheLogicFrameThreadRunsThePasses) {
     ASSERT_TRUE(Until([&] { return g_requests == 1; }, false));
     server->StopFrame();
 }
+
+namespace {
+class ServerOneSlot : public ServerSessions {
+protected:
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override {
+        cltServerSettings settings;
+        settings.bNetwork = true;
+        settings.siUserCount = 1;
+        settings.siWorkers = 1;
+        return std::make_unique<servertest::RecordingServer>(settings);
+    }
+};
+}  // namespace
+
+// The frame thread's own pool update can free a slot and hand it to a new connection between two
+// passes: the newcomer is greeted, and the old character is not kept for it.
+TEST_F(ServerOneSlot, ASlotTakenAgainBetweenTwoPassesGreetsItsNewConnection) {
+    ASSERT_TRUE(Connect());
+    NSessionPool* pool = server->GetUserPool();
+    NSession* slot = pool->GetSession(0);
+    client.Link()->Disconnect();
+    ASSERT_TRUE(Until([&] { pool->Update(); return !slot->IsInUse(); }, false));
+
+    echo::EchoClient other;
+    const UI32 start = platform::GetMilliseconds();
+    while (slot->GetState() != SESSION_STATE_ESTABLISHED && platform::GetMilliseconds() - start < 5000) {
+        if (other.Link()->GetState() == SESSION_STATE_NONE && !other.Link()->IsInUse())
+            other.ConnectStep("127.0.0.1", server->GetClientPort());
+        pool->Update();
+        other.Pump({});
+        platform::SleepMs(1);
+    }
+    ASSERT_EQ(slot->GetState(), SESSION_STATE_ESTABLISHED);
+    ASSERT_TRUE(Until([&] {
+        other.Pump({});
+        return other.KeyReady();
+    }));
+    EXPECT_EQ(GetPacketType(other.User()->firstMsg), GAMEMSG_RESPONSE_GAMELOGIN);
+    ASSERT_TRUE(cm->IsValidCharId(1));
+    EXPECT_EQ(cm->GetChar(1)->GetKind(), 9);
+}
