@@ -19,14 +19,15 @@
 #include "common/map/MapClientServices.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
-#include "client/input/WorldInputFaces.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/OptionsWindow.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "dialogs/entry/CNSelectCharDlg.h"
+#include "dialogs/quest/CNNewQuestDlg.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltQuestManager.h"
 
 namespace {
 
@@ -132,8 +133,12 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     // 14. a newcomer on the first map meets the waiting man
     const cltCharCommon* me = cm->GetChar(PLAYER_CHAR_ID);
     if (me && me->GetLevel() <= kNewcomerLevel && mapIndex == kNewcomerMap && !client->GetDialog(DLG_NEWQUEST))
-        if (auto* quest = client->OpenDialogFace<cltNewQuestFace>(DLG_NEWQUEST))
+        if (auto* quest = client->OpenDialogAs<CNNewQuestDlg>(DLG_NEWQUEST)) {
+            if (auto* quests = MainManager<cltQuestManager>(client)) quests->siNewDialog = 1;
+            quest->SetButtonMode(CNNewQuestDlg::MODE_ACCEPT, true);
             quest->OpenForNPC(client->GetUniqueFromHash("KIND_WAITINGMAN"));
+            quest->ShowExpanded(true);
+        }
     // 15.
     if (client->IsCountrySwitch(Switch_FreshManHelpDialog)) client->CreateInterface(DLG_HELPBUTTON, false);
     // 16. a rider leaves its follower behind

@@ -118,7 +118,10 @@ bool Presenter::Present(const PresentCopy* copies, int count) {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     int areaWidth = 0, areaHeight = 0;
-    if (SDL_GetRendererOutputSize(m_renderer, &areaWidth, &areaHeight) != 0) return false;
+    if (SDL_GetRendererOutputSize(m_renderer, &areaWidth, &areaHeight) != 0) {
+        m_redraw = true;  // the texture holds the frame: the next present puts it on the screen
+        return false;
+    }
     const PictureRect shown = FitPicture(areaWidth, areaHeight, m_width, m_height);
     const SDL_Rect target{shown.x, shown.y, shown.width, shown.height};
     SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);

@@ -15,7 +15,12 @@ command -v Xvfb >/dev/null || { echo "Xvfb is missing: bash tools/install-deps.s
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/vardun-xvfb.XXXXXX")
 xvfb_pid=""
+cmd_pid=""
 cleanup() {
+  if [ -n "$cmd_pid" ]; then
+    kill "$cmd_pid" 2>/dev/null || true
+    wait "$cmd_pid" 2>/dev/null || true
+  fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -49,8 +54,13 @@ if [ -z "$number" ]; then
 fi
 xauth -q -f "$XAUTHORITY" add ":$number" . "$cookie"
 export DISPLAY=":$number"
+# In the background, so that a TERM or INT reaches the trap at once and the command goes first,
+# before its server; its standard input stays the script's.
 set +e
-"$@"
+"$@" <&0 &
+cmd_pid=$!
+wait "$cmd_pid"
 code=$?
+cmd_pid=""
 set -e
 exit $code

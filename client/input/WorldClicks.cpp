@@ -350,7 +350,7 @@ void cltGameInput::QuestPath(SI32 kind, SI32 step) {
     auto* dialog = client->GetDialogFace<cltNewQuestFace>(DLG_NEWQUEST);
     if (!dialog) return;
     if (cltQuestManager* quests = Quests(client)) quests->SetNpcTalkFlag(1);
-    dialog->SetPage(0);
+    dialog->SetButtonMode(0, true);
     dialog->OpenForNPC(kind);
     client->GetDialog(DLG_NEWQUEST)->Show(true);
 }

@@ -71,8 +71,11 @@ public:
 class cltNewQuestFace {
 public:
     virtual ~cltNewQuestFace() = default;
-    virtual void SetPage(SI16 page) = 0;
+    // 0 accept, 2 finish, 3 restore; the action button enabled or not.
+    virtual void SetButtonMode(SI16 mode, bool enable) = 0;
     virtual void OpenForNPC(SI32 kind) = 0;
+    // The Christmas quest (24, 25 or 26) the reindeer NPC talks about when none is going.
+    virtual void SetChristmasQuestType(SI32 type) = 0;
 };
 
 // CNTradeMerchantDlg (62): the trader clicked, by character id.

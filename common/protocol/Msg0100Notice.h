@@ -5,8 +5,7 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
-
-constexpr UI16 GAMEMSG_RESPONSE_NOTICE = 112;
+#include "common/protocol/Msg0100Connection.h"  // GAMEMSG_RESPONSE_NAMED_LINE
 
 struct sChatNoticeInfo {
     static constexpr SI32 kKind = 9;

@@ -20,10 +20,23 @@ constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH = 6826;
 constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_BUY = 6828;
 constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT = 6830;
 constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_CHECKNAME = 6832;
+constexpr UI16 GAMEMSG_REQUEST_CHANNELINGPAGE = 6833;      // 0 the account id (148 bytes)
 constexpr UI16 GAMEMSG_RESPONSE_OPENWEBPAGE = 6834;        // the address
 constexpr UI16 GAMEMSG_RESPONSE_IGNORED6835 = 6835;
+constexpr UI16 GAMEMSG_REQUEST_WEBLOGINKEY = 6838;            // 0 account id (20); 20 key (128)
 constexpr UI16 GAMEMSG_RESPONSE_PORTALLOGIN_GAMESLOT = 6839;  // the token
+constexpr UI16 GAMEMSG_REQUEST_WEBLOGINPAGE = 6840;           // as 6838; 148 the page path (260)
 constexpr UI16 GAMEMSG_RESPONSE_PORTALLOGIN_PAGE = 6841;      // 0 the token (1,024); 1024 the path
+// The bodies of the web messages: an address or token of 1,024 bytes (at most 1,023 characters and
+// 0), a path of 260; and of the requests that lead to them.
+constexpr UI32 kWebTextSize = 1024;
+constexpr UI32 kWebPathSize = 260;
+constexpr UI32 kWebLoginBody = kWebTextSize + kWebPathSize;
+constexpr UI32 kChannelingPageBody = 148;
+constexpr UI32 kWebAccountSize = 20;
+constexpr UI32 kWebKeySize = 128;
+constexpr UI32 kWebLoginKeyBody = kWebAccountSize + kWebKeySize;
+constexpr UI32 kWebLoginPageBody = kWebLoginKeyBody + kWebPathSize;
 constexpr UI16 GAMEMSG_RESPONSE_GACHA_PRODUCTLIST = 6901;     // sMsgGachaProductList
 constexpr UI16 GAMEMSG_RESPONSE_GACHA_BUY = 6903;             // sMsgGachaBuy
 constexpr UI16 GAMEMSG_RESPONSE_GACHA2_PRODUCTLIST = 6905;    // sMsgGachaProductList

@@ -19,6 +19,7 @@
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0100Connection.h"
+#include "common/protocol/Msg0100Notice.h"
 #include "common/protocol/Msg8100EventTime.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -534,18 +535,11 @@ void cltEventTimeManager::BonusNotice(sEventTimeInfo& e, UI64 now) {
     SendChatNotice(text.c_str());
 }
 
-// Message 112: the sender's name length, the chat-window flag, then the name and the text.
+// Message 112 to every character, with text 5482 as the sender.
 void cltEventTimeManager::SendChatNotice(const char* text) {
-    const char* sender = GetTxtFromMgr(kSenderText);
-    if (!sender) sender = "";
-    const size_t nameLength = std::min<size_t>(std::strlen(sender), 20);
-    const size_t textLength = std::min<size_t>(std::strlen(text), kNoticeTextMax);
-    UI8 body[9 + 20 + kNoticeTextMax + 1] = {};
-    const SI32 length = static_cast<SI32>(nameLength);
-    std::memcpy(body + 4, &length, sizeof length);
-    std::memcpy(body + 9, sender, nameLength);
-    std::memcpy(body + 9 + nameLength, text, textLength);
-    cltMsg msg(GAMEMSG_RESPONSE_NAMED_LINE, static_cast<UI32>(9 + nameLength + textLength + 1), body);
+    sChatNoticeInfo notice;
+    notice.Set(GetTxtFromMgr(kSenderText), text, false);
+    cltMsg msg(GAMEMSG_RESPONSE_NAMED_LINE, notice.BodySize(), notice.Body());
     SendToAll(msg);
 }
 

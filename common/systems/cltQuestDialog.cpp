@@ -52,20 +52,6 @@ const char* NpcName(SI32 kind) {
     return name ? name : "";
 }
 
-// Text 3008 with the level, then text 3009 with the skill's name and level, where the quest asks.
-std::string PrerequisiteText(const cltQuestInfo& info) {
-    std::string out;
-    char line[256];
-    if (info.siNeedLevel != 0 && FormatDataText(line, sizeof line, GetTxtFromMgr(TEXT_NEED_LEVEL), {info.siNeedLevel}))
-        out += line;
-    const cltSkillManager* skills = MainManager<cltSkillManager>();
-    char skill[128] = {};
-    if (info.siNeedSkill != 0 && skills && skills->GetSkillName(info.siNeedSkill, std::span<char>(skill, sizeof skill)) &&
-        FormatDataText(line, sizeof line, GetTxtFromMgr(TEXT_NEED_SKILL), {skill, info.siNeedSkillLevel}))
-        out += line;
-    return out;
-}
-
 std::string RewardText(const cltQuestInfo* info) {
     char text[kRewardTextSize] = {};
     if (info) GetQuestRewardText(info->clCommon.clReward, text, static_cast<SI16>(sizeof text));
@@ -95,6 +81,20 @@ SI32 StageFrame(const cltQuestTextInfo& block, SI32 stage) {
 }
 
 }  // namespace
+
+// Text 3008 with the level, then text 3009 with the skill's name and level, where the quest asks.
+std::string QuestRequirementText(const cltQuestInfo& info) {
+    std::string out;
+    char line[256];
+    if (info.siNeedLevel != 0 && FormatDataText(line, sizeof line, GetTxtFromMgr(TEXT_NEED_LEVEL), {info.siNeedLevel}))
+        out += line;
+    const cltSkillManager* skills = MainManager<cltSkillManager>();
+    char skill[128] = {};
+    if (info.siNeedSkill != 0 && skills && skills->GetSkillName(info.siNeedSkill, std::span<char>(skill, sizeof skill)) &&
+        FormatDataText(line, sizeof line, GetTxtFromMgr(TEXT_NEED_SKILL), {skill, info.siNeedSkillLevel}))
+        out += line;
+    return out;
+}
 
 const char* cltQuestManager::GetQuestText(SI32 questUnique, SI32 stage) {
     cltCharManager* chars = MainManager<cltCharManager>();
@@ -248,7 +248,7 @@ void cltQuestManager::RefreshNewDialog(cltQuestDialogView& dialog, bool force) {
     if (info) {
         std::snprintf(line, sizeof line, "%s - %s", npc, info->szTitle);
         dialog.SetNpcName(line);
-        dialog.SetPrerequisiteText(PrerequisiteText(*info).c_str());
+        dialog.SetPrerequisiteText(QuestRequirementText(*info).c_str());
         char text[kQuestTextSize];
         CopyStringN(text, GetQuestText(siCurQuestUnique, siCurStage), static_cast<SI32>(sizeof text));
         if (c && c->GetLevel() >= kTypedLevel) {
@@ -294,7 +294,7 @@ void cltQuestManager::RefreshOldDialog(cltQuestDialogView& dialog, bool force) {
         std::snprintf(line, sizeof line, "%s - %s", npc, info->szTitle);
         dialog.SetQuestTitle(line);
         dialog.SetQuestText(GetQuestText(siCurQuestUnique, siCurStage), false);
-        dialog.SetPrerequisiteText(PrerequisiteText(*info).c_str());
+        dialog.SetPrerequisiteText(QuestRequirementText(*info).c_str());
         char path[kPathSize];
         SI32 frame = -1;
         if (GetQuestImage(siCurQuestUnique, siCurStage, &frame, path)) dialog.SetImage(0, path, frame);
@@ -393,7 +393,7 @@ void cltQuestManager::ShowQuestInWindow(void* window, bool force) {
     if (info) {
         m_window.strTitle = std::string(NpcName(siNPCKind)) + " - " + info->szTitle;
         m_window.strPage = GetQuestPagePath(siCurQuestUnique, siCurStage, path) ? path : "NOTEXT";
-        m_window.strPrerequisite = PrerequisiteText(*info);
+        m_window.strPrerequisite = QuestRequirementText(*info);
         char status[kStatusTextSize] = {};
         GetQuestStatusText(siCharId, siCurQuestType, siCurQuestUnique, status, static_cast<SI16>(sizeof status));
         m_window.strProgress = status;

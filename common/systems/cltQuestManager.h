@@ -93,6 +93,8 @@ SI32 QuestArrowFrameBase(SI32 direction);
 // The reward's text, one line per non-zero part (the sixth item has none), into a cleared out text;
 // a negative size computes nothing. True.
 bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI16 size);
+// Text 3008 with the quest's level, then text 3009 with its skill's name and level, where it asks.
+std::string QuestRequirementText(const cltQuestInfo& info);
 
 class cltQuestManager : public cltQuestQueries, public cltQuestDataSource {
 public:

@@ -17,43 +17,6 @@
 // Registers the stand-ins, and a plain stand-in for every other index the world input opens.
 void RegisterWorldDialogClasses(cltStandInClasses& classes);
 
-// What the quest manager gives a quest dialog, kept one "call(arguments)" line each.
-class cltQuestDialogRecorder : public cltQuestDialogView {
-public:
-    void SetQuestTitle(const char* text) override;
-    void SetNpcName(const char* text) override;
-    void SetPrerequisiteText(const char* text) override;
-    void SetQuestText(const char* text, bool wide) override;
-    void ShowImagePanel(bool show) override;
-    void SetImage(SI32 control, const char* file, SI32 frame) override;
-    void SetRewardText(const char* text) override;
-    void SetProgressText(const char* text) override;
-    void EnableButtons(bool accept, bool going, bool complete) override;
-    void ShowButtonSet(SI32 set) override;
-    void DisableNextButton() override;
-    bool IsButtonMode() const override { return bButtonMode; }
-    SI32 GetSelectedQuestType() const override { return siSelectedType; }
-
-    std::vector<std::string> clCalls;
-    bool bButtonMode = false;
-    SI32 siSelectedType = 0;
-};
-
-// CNNewQuestDlg (89): the NPC quest dialog. Its Create returns at once once built.
-class cltNewQuestStandIn : public cltStandInDlg, public cltNewQuestFace, public cltQuestDialogRecorder {
-public:
-    cltNewQuestStandIn() : cltStandInDlg(DLG_NEWQUEST) {}
-    void SetPage(SI16) override {}
-    void OpenForNPC(SI32) override {}
-};
-
-// CNQuestDlg (37): Close hides it.
-class cltQuestStandIn : public cltStandInDlg, public cltQuestFace, public cltQuestDialogRecorder {
-public:
-    cltQuestStandIn() : cltStandInDlg(DLG_QUEST) {}
-    void Close() override { Show(false); }
-};
-
 // CNQuestSelectItemDlg (286): the reward-item selection; it keeps the reward it was handed.
 class cltSelectRewardStandIn : public cltStandInDlg, public cltSelectRewardView {
 public:

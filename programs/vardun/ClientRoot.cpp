@@ -36,6 +36,7 @@
 #include "dialogs/social/chat/SocialFamily.h"
 #include "dialogs/menus/MenusFamily.h"
 #include "dialogs/trade/TradeFamily.h"
+#include "dialogs/quest/QuestFamily.h"
 
 std::unique_ptr<cltEntryDialogs> MakeProgramEntryDialogs(cltClient& client) {
     return std::make_unique<cltEntryFamilyDialogs>(client, MakeEntryDialogStandIns(client));
@@ -49,6 +50,7 @@ void RegisterClientProgram() {
     DialogClasses().AddFamily(&RegisterSocialDialogClasses);
     DialogClasses().AddFamily(&RegisterMenusDialogClasses);
     DialogClasses().AddFamily(&RegisterTradeDialogClasses);
+    DialogClasses().AddFamily(&RegisterQuestDialogClasses);
     SetEntryDialogsMaker(&MakeProgramEntryDialogs);
     // handler families, in the order their rows are filled
     ClientHandlerFamilies().Register(LoginHandlerRows());

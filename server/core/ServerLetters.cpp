@@ -27,7 +27,7 @@ constexpr UI8 kTutorialVillage = 1;
 
 SI32 cltServer::SendLetterMsg(SI32 personId, const void* letter, size_t size) {
     if (!letter) return 0;
-    if (size > kMaxLetterSize) {
+    if (size > kLetterWireSize) {
         SI16 kind = 0;
         std::memcpy(&kind, letter, sizeof kind);
         ReportError("cltLetterUnit", "Exceed: size:%d type:%d", static_cast<int>(size), static_cast<int>(kind));
@@ -74,7 +74,7 @@ bool cltServer::SendNoticeMsg(SI32 mapType, SI32 village, SI32 charId, const cha
     else return true;
     sChatNoticeInfo notice;
     notice.Set(GetTxtFromMgr(title), text, true);
-    cltMsg msg(GAMEMSG_RESPONSE_NOTICE, notice.BodySize(), notice.Body());
+    cltMsg msg(GAMEMSG_RESPONSE_NAMED_LINE, notice.BodySize(), notice.Body());
     switch (title) {
         case kTitleToChar:
             if (cltCharServer* c = cm->GetCharServer(charId)) c->SendNetMsg(msg);

@@ -49,7 +49,12 @@ bool cltServerSettings::Set(const std::string& key, const std::string& value, st
     if (key == "workers") return number(siWorkers, 1, 64);
     if (key == "frame-rate") return number(siFrameRate, 1, 1000);
     if (key == "db-address") return address(szDBAddress);
-    if (key == "db-port") return port(uiDBBasePort);
+    if (key == "db-port") {
+        // the five sessions take the base port and the four after it
+        if (!port(uiDBBasePort)) return false;
+        if (uiDBBasePort > 65535 - 4) return *why = "bad port for " + key, false;
+        return true;
+    }
     if (key == "db2-address") return address(szDB2Address);
     if (key == "db2-port") return port(uiDB2Port);
     if (key == "logdb-address") return address(szLogDBAddress);
@@ -60,6 +65,9 @@ bool cltServerSettings::Set(const std::string& key, const std::string& value, st
     if (key == "front-port") return port(uiFrontPort);
     if (key == "trade-address") return address(szTradeAddress);
     if (key == "trade-port") return port(uiTradePort);
+    if (key == "agent-address") return address(szAgentAddress);
+    if (key == "agent-port") return port(uiAgentPort);
+    if (key == "billing-host") return address(szBillingHost);
     if (key == "server-unique") return number(siServerUnique, 0, 32767);
     if (key == "service-area") return number(uiServiceArea, 0, 255);
     if (key == "trace-ring") {
@@ -90,7 +98,11 @@ bool cltServerSettings::ReadText(const std::string& text, std::string* why) {
 
 bool cltServerSettings::ReadFile(const std::string& path, std::string* why) {
     std::vector<uint8_t> bytes;
-    if (!platform::ReadWholeFile(path, bytes, kMaxSettingsFile)) return true;
+    // no file is no error; a file that is there but cannot be read (or is too big) is one
+    if (!platform::ReadWholeFile(path, bytes, kMaxSettingsFile)) {
+        if (!platform::FileExists(path)) return true;
+        return *why = "cannot read " + path, false;
+    }
     if (ReadText(std::string(bytes.begin(), bytes.end()), why)) return true;
     *why = path + ": " + *why;
     return false;
@@ -101,8 +113,8 @@ bool cltServerSettings::ReadArgs(const std::vector<std::string>& args, std::stri
         if (args[i].rfind("--", 0) != 0 || i + 1 >= args.size()) return *why = "expected: --key value at " + args[i], false;
         const std::string key = args[i].substr(2);
         if (key == "settings") {
-            std::vector<uint8_t> bytes;
-            if (!platform::ReadWholeFile(args[i + 1], bytes, kMaxSettingsFile)) return *why = "cannot read " + args[i + 1], false;
+            // named on the command line, the file must be there
+            if (!platform::FileExists(args[i + 1])) return *why = "cannot read " + args[i + 1], false;
             if (!ReadFile(args[i + 1], why)) return false;
         } else if (!Set(key, args[i + 1], why)) {
             return false;

@@ -1237,7 +1237,14 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"lasttype", {0x10, 0x20}},
                           {"pasttable", {0x11, 0x20, 1, 2, 3}},
                           {"unregistered", {3, 0}},
-                          {"long", Cat({{20, 0}, Bytes(11001, 7)})}};
+                          {"long", Cat({{20, 0}, Bytes(11001, 7)})},
+                          // a channel page and a web-login key, whole and one byte short
+                          {"channelpage", Cat({{0xB1, 0x1A}, {'a', 'b', '@', 'R', 'B'}, Bytes(143, 0)})},
+                          {"channelshort", Cat({{0xB1, 0x1A}, Bytes(147, 0x41)})},
+                          {"webloginkey", Cat({{0xB6, 0x1A}, Bytes(148, 0x41)})},
+                          // agent messages (bit 15 of the type): an address, a login with its path
+                          {"agentweburl", Cat({{2, 0x80}, {0, 0, 0, 1, 0, 0, 0, 0x92, 0x10, 0, 0}, Bytes(40, 0x75)})},
+                          {"agentweblogin", Cat({{5, 0x80}, {0, 0, 0, 1, 0, 0, 0, 0x92, 0x10, 0, 0}, Bytes(300, 0x70)})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

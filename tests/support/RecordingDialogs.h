@@ -195,9 +195,11 @@ public:
 class RecordingNewQuest : public RecordingPanel, public cltNewQuestFace {
 public:
     RecordingNewQuest() : RecordingPanel(DLG_NEWQUEST) {}
-    void SetPage(SI16 page) override { siPage = page; }
+    void SetButtonMode(SI16 mode, bool) override { siPage = mode; }
     void OpenForNPC(SI32 kind) override { clOpenedFor.push_back(kind); }
+    void SetChristmasQuestType(SI32 type) override { siChristmasType = type; }
     SI16 siPage = 3;
+    SI32 siChristmasType = 0;
     std::vector<SI32> clOpenedFor;
 };
 

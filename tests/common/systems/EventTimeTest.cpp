@@ -233,6 +233,9 @@ TEST_F(EventTimeTest, AnHourlyShotFiresOnceAtItsMinuteWhileItsWindowRuns) {
     const std::string& notice = m.sent[0];
     EXPECT_EQ(GetPacketType(reinterpret_cast<const UI8*>(notice.data())), 112);
     EXPECT_EQ(notice.substr(5 + 9), std::string("GMHourly") + '\0');
+    SI32 kind = 0;
+    std::memcpy(&kind, notice.data() + 5, sizeof kind);
+    EXPECT_EQ(kind, 9);  // a chat notice's kind
     step(At(2008, 12, 24, 10, 31, 0));
     step(At(2008, 12, 24, 11, 30, 0));
     EXPECT_EQ(m.sent.size(), 2u);

@@ -57,7 +57,7 @@ private:
 };
 
 TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
-    for (SI16 index : {37, 342}) {
+    for (SI16 index : {64, 342}) {
         ASSERT_NE(DialogClasses().Get(index), nullptr) << index;
         EXPECT_TRUE(DialogClasses().Get(index)->standIn) << index;
     }
@@ -65,17 +65,8 @@ TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
     for (SI16 index : {0, 11, 44, 217}) EXPECT_FALSE(DialogClasses().Get(index)->standIn) << index;
 }
 
-TEST_F(StandInDialogsTest, TheQuestDialogsKeepWhatTheQuestManagerGivesThem) {
+TEST_F(StandInDialogsTest, TheRewardSelectionKeepsWhatTheQuestManagerHandsIt) {
     cltQuestManager quests(PROGRAMMODE_CLIENT, 0);
-    EXPECT_EQ(client->GetQuestDialogView(89), nullptr);  // not built yet
-    client->CreateInterface(DLG_NEWQUEST, false);
-    auto* dialog = Slot<cltNewQuestStandIn>(89);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(client->GetQuestDialogView(89), static_cast<cltQuestDialogView*>(dialog));
-    quests.RefreshQuestDialog(true);
-    ASSERT_FALSE(dialog->clCalls.empty());
-    EXPECT_EQ(dialog->clCalls.back(), "reward()");  // no quest: no reward
-
     cltQuestReward reward{};
     reward.bChooseItem = 1;
     quests.OpenSelectRewardDialog(reward, 3, 7);
@@ -91,8 +82,8 @@ TEST_F(StandInDialogsTest, TheQuestDialogsKeepWhatTheQuestManagerGivesThem) {
 
 TEST_F(StandInDialogsTest, AStandInThePlayerOpenedClosesByItsButtonAndByEscape) {
     for (const bool escape : {false, true}) {
-        client->CreateInterface(DLG_NEWQUEST, false);
-        CDialogBase* dialog = client->GetDialog(DLG_NEWQUEST);
+        client->CreateInterface(DLG_MOFUMOFULIST, false);
+        CDialogBase* dialog = client->GetDialog(DLG_MOFUMOFULIST);
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->GetCloseButton(), nullptr);
         if (escape) {
@@ -104,6 +95,6 @@ TEST_F(StandInDialogsTest, AStandInThePlayerOpenedClosesByItsButtonAndByEscape) 
             dialog->Notify(EVENT_BUTTON_CLICKED, 1, dialog->GetCloseButton());
         }
         mgr->ProcessDeletes();
-        EXPECT_EQ(client->GetDialog(DLG_NEWQUEST), nullptr) << escape;
+        EXPECT_EQ(client->GetDialog(DLG_MOFUMOFULIST), nullptr) << escape;
     }
 }

@@ -9,16 +9,13 @@ using dialogtest::sFamilyDialog;
 std::vector<sFamilyDialog> StandInRows() {
     return {
         {27, "CNMagicInfoDlg", nullptr, nullptr, {}},
-        {37, "CNQuestDlg", nullptr, nullptr, {}},
         {64, "CNHozoBaseDlg", nullptr, nullptr, {}},
         {73, "CNByungzoDlg", nullptr, nullptr, {}},
         {74, "CNIzoBaseDlg", nullptr, nullptr, {}},
         {76, "CNGongzoDlg", nullptr, nullptr, {}},
         {77, "CNVardunDlg", nullptr, nullptr, {}},
         {83, "CNHyungzoBaseDlg", nullptr, nullptr, {}},
-        {89, "CNNewQuestDlg", nullptr, nullptr, {}},
         {90, "CNTradeMerchantHorse2Dlg", nullptr, nullptr, {}},
-        {91, "CNQuestViewerDlg", nullptr, nullptr, {}},
         {125, "CNMudangDlg", nullptr, nullptr, {}},
         {131, "CNSkillDlg", nullptr, nullptr, {}},
         {133, "CNHongGilDongDlg", nullptr, nullptr, {}},

@@ -15,6 +15,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NSession.h"
+#include "common/items/DBRequests.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapClient.h"
@@ -51,7 +52,7 @@ public:
     // A request the server's own slot would queue is recorded and taken; the others are refused
     // as the slot refuses them.
     bool SendDBMsg(SI32 session, const void* packet, size_t size) override {
-        if (!packet || size >= kMaxDBMsgSize) return cltServer::SendDBMsg(session, packet, size);
+        if (!packet || size >= MAX_DBMSG_SIZE) return cltServer::SendDBMsg(session, packet, size);
         const UI8* b = static_cast<const UI8*>(packet);
         dbSent.push_back({session, std::vector<UI8>(b, b + size)});
         return true;

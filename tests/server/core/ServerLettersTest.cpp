@@ -118,7 +118,7 @@ TEST_F(ServerLetters, ANoticeTakesItsTitleFromWhereItGoes) {
             auto sent = person->TakeSent();
             ASSERT_EQ(sent.size(), expected ? 1u : 0u);
             if (!expected) continue;
-            EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_NOTICE);
+            EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_NAMED_LINE);
             EXPECT_EQ(NoticeTexts(sent[0]), (std::pair<std::string, std::string>{c.title, "the text"}));
         }
     }

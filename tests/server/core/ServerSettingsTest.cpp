@@ -46,6 +46,7 @@ TEST(ServerSettings, BadLinesAndArgumentsAreRefusedWithTheirReason) {
     } cases[] = {
         {{"--db-port", "70000"}, "bad port for db-port"},
         {{"--db-port", "12a"}, "bad port for db-port"},
+        {{"--db-port", "65532"}, "bad port for db-port"},  // its fifth session would wrap
         {{"--users", "0"}, "bad number for users"},
         {{"--colour", "blue"}, "unknown setting colour"},
         {{"--front-port"}, "expected: --key value at --front-port"},
@@ -63,4 +64,10 @@ TEST(ServerSettings, BadLinesAndArgumentsAreRefusedWithTheirReason) {
     std::string why;
     EXPECT_FALSE(s.ReadArgs({"--settings", "Bad.txt"}, &why));
     EXPECT_EQ(why, "Bad.txt: line 2: expected: key value");
+
+    // a settings file that is there but cannot be taken is an error, never silently the defaults
+    dir.Write("ServerSettings.txt", std::string(70 * 1024, '#'));
+    cltServerSettings big;
+    EXPECT_FALSE(big.ReadFile("ServerSettings.txt", &why));
+    EXPECT_EQ(why, "cannot read ServerSettings.txt");
 }

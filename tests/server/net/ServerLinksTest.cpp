@@ -25,6 +25,11 @@ protected:
         ASSERT_TRUE(Until([&] { return DBConnected(); }, [&] { Links(0); }));
     }
     SI32 PingsOn(SI32 session) { return static_cast<SI32>(ReceivedOfType(DbLink(session), DBMSG_REQUEST_PING).size()); }
+    // families a test registers go with it, even when it stops early
+    void TearDown() override {
+        ServerNetTest::TearDown();
+        ServerDBFamilies().Clear();
+    }
 };
 
 }  // namespace
@@ -154,7 +159,6 @@ TEST_F(ServerLinks, ThePeersPersonAndSaveFixturesAnswerThroughTheTable) {
     EXPECT_TRUE(Until([&] { return g_answers.size() == 3; }, [&] { Links(0); }));
     std::sort(g_answers.begin(), g_answers.end());
     EXPECT_EQ(g_answers, (std::vector<std::pair<UI16, SI32>>{{9, 7001}, {15, 7002}, {5101, 7003}}));
-    ServerDBFamilies().Clear();
 }
 
 namespace {
@@ -196,5 +200,4 @@ TEST_F(ServerLinks, TheOtherLinksConnectAndCarryTheirMessages) {
     ASSERT_TRUE(Until([&] { return g_notices.size() == 1 && !LogLines().empty() && LogLines().back() == "LogDBErr:Msg:4 Size:12"; },
                       [&] { Links(0); }));
     EXPECT_EQ(g_notices, (std::vector<UI16>{5601}));
-    ServerDBFamilies().Clear();
 }

@@ -1,0 +1,101 @@
+#pragma once
+// Small layouts of the quest dialogs, with the controls their classes build, written into the current
+// game folder.
+#include <string>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+#include "tests/support/FixtureWriter.h"
+
+namespace questtest {
+
+struct sControl {
+    const char* kind;
+    const char* name;
+    SI16 id;  // the id the dialog gives it
+};
+
+struct sLayout {
+    const char* file;
+    const char* entry;
+    std::vector<sControl> controls;
+};
+
+inline void WriteLayout(const sLayout& layout) {
+    std::string text = std::string("dialog>dialog,") + layout.entry + ",100,100,566,220,,566,220,0,1,0,0,,0,Title,0,1,1,\n";
+    int y = 20;
+    for (const sControl& c : layout.controls) {
+        const std::string kind = c.kind, at = ",10," + std::to_string(y);
+        if (kind == "combobox")
+            text += kind + ">" + kind + "," + c.name + at + ",120,20,NInterface/Common/Common_4X20_00_103.Spr,120,40,1,3,0,0,,0,0,70,5,\n";
+        else if (kind == "radiobutton")
+            text += kind + ">" + kind + "," + c.name + at + ",120,20,,120,20,0,1,0,0,,0,0," + c.name + ",1,\n";
+        else
+            text += kind + ">" + kind + "," + c.name + at + ",160,18,,160,18,0,1,0,0,,0,0," + (kind == "editbox" ? ",0,0," : ",") + "\n";
+        y += 10;
+    }
+    testsupport::WriteGameFile(layout.file, text);
+}
+
+inline const sLayout& NewQuestLayout() {
+    static const sLayout layout{"NInterface/Data/NNewQuestDlg/DLG_NewQuest.ddf",
+                                "dialog_NewQuest",
+                                {{"statictext", "statictext_NONAME4", 4194},
+                                 {"statictext", "statictext_NONAME5", 4195},
+                                 {"statictext", "statictext_NONAME6", 4196},
+                                 {"statictext", "statictext_NONAME7", 4197},
+                                 {"editbox", "editbox_NONAME1", 4198},
+                                 {"editbox", "editbox_NONAME2", 4199},
+                                 {"editbox", "editbox_NONAME3", 4200},
+                                 {"editbox", "editbox_NONAME4", 4201},
+                                 {"editbox", "editbox_NONAME5", 4202},
+                                 {"editbox", "editbox_NONAME6", 4203},
+                                 {"button", "button_NONAME1", 4204},
+                                 {"button", "button_NONAME2", 4205},
+                                 {"button", "button_NONAME3", 4206}}};
+    return layout;
+}
+
+inline const sLayout& QuestLayout() {
+    static const sLayout layout{"NInterface/Data/DLG_NQuest.ddf",
+                                "dialog_QUEST",
+                                {{"imagestatic", "imagestatic_PORTRAIT", 1022},
+                                 {"editbox", "editbox_CONDITION", 1023},
+                                 {"editbox", "editbox_QUESTREWARD", 1024},
+                                 {"editbox", "editbox_STATUS", 1025},
+                                 {"editbox", "editbox_EXPLAIN", 1026},
+                                 {"imagestatic", "imagestatic_EXPLAINSPR", 1027},
+                                 {"button", "button_ACCEPT", 1028},
+                                 {"button", "button_CANCELQUEST", 1029},
+                                 {"button", "button_OK", 1030},
+                                 {"statictext", "statictext_CONDITION", 1031},
+                                 {"statictext", "statictext_QUESTREWARD", 1032},
+                                 {"statictext", "statictext_STATUS", 1033}}};
+    return layout;
+}
+
+inline const sLayout& QuestViewerLayout() {
+    static const sLayout layout{"NInterface/Data/NQuestViewer/DLG_NQuestViewer.ddf",
+                                "dialog_QuestViewer",
+                                {{"statictext", "statictext_SmallQuestStatic1", 1036},
+                                 {"statictext", "statictext_SmallQuestStatic2", 1037},
+                                 {"radiobutton", "radiobutton_QuestViewer1", 1038},
+                                 {"radiobutton", "radiobutton_QuestViewer2", 1039},
+                                 {"radiobutton", "radiobutton_QuestViewer3", 1040},
+                                 {"radiobutton", "radiobutton_QuestViewer4", 1041},
+                                 {"radiobutton", "radiobutton_QuestViewer5", 1042},
+                                 {"button", "button_QuestViewer1", 1043},
+                                 {"button", "button_QuestViewer2", 1044},
+                                 {"button", "button_QuestViewer3", 1045},
+                                 {"button", "button_QuestViewer4", 1046},
+                                 {"editbox", "editbox_QuestViewer", 1049},
+                                 {"outline", "outline_QuestViewer", 1050},
+                                 {"combobox", "combobox_QuestViewer", 1051}}};
+    return layout;
+}
+
+inline void WriteNewQuestLayout() { WriteLayout(NewQuestLayout()); }
+inline void WriteQuestLayout() { WriteLayout(QuestLayout()); }
+inline void WriteQuestViewerLayout() { WriteLayout(QuestViewerLayout()); }
+
+}  // namespace questtest

@@ -1,0 +1,29 @@
+// The quest family's dialogs for the every-dialog test, each from a small layout with the controls
+// it builds.
+#include "tests/dialogs/DialogFamilyTable.h"
+#include "tests/dialogs/quest/QuestLayouts.h"
+
+namespace {
+
+using dialogtest::sFamilyDialog;
+
+sFamilyDialog Row(SI16 index, const char* className, void (*write)(), const questtest::sLayout& layout) {
+    sFamilyDialog row{index, className, write, layout.file, {}};
+    for (const questtest::sControl& c : layout.controls) {
+        row.controls.push_back(c.name);
+        row.controlIds.push_back(c.id);
+    }
+    return row;
+}
+
+std::vector<sFamilyDialog> QuestRows() {
+    return {
+        Row(37, "CNQuestDlg", &questtest::WriteQuestLayout, questtest::QuestLayout()),
+        Row(89, "CNNewQuestDlg", &questtest::WriteNewQuestLayout, questtest::NewQuestLayout()),
+        Row(91, "CNQuestViewerDlg", &questtest::WriteQuestViewerLayout, questtest::QuestViewerLayout()),
+    };
+}
+
+const dialogtest::FamilyTableRegistrar kQuest("quest", false, &QuestRows);
+
+}  // namespace
