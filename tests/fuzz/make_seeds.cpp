@@ -35,6 +35,7 @@
 #include "handlers/ResponseHandlers.h"
 #include "handlers/RealEstateHandlers.h"
 #include "handlers/ItemMallHandlers.h"
+#include "common/protocol/Msg6800ItemMall.h"
 #include "handlers/CountryHandlers.h"
 #include "handlers/BoxHandlers.h"
 #include "handlers/DailyQuestHandlers.h"
@@ -859,6 +860,25 @@ Seeds ResponseSeeds() {
     s.push_back({"noticeadmincut", Cat({type(5906), Bytes(30, 'n')})});
     s.push_back({"communitypage", Cat({type(6002), text("id=7&k=2", 16)})});
     s.push_back({"openwebpage", Cat({type(6834), text("http://shop.example/a", 32)})});
+    s.push_back({"openwebpagecut", Cat({type(6834), Bytes(7, 'h')})});
+    // the new mall's page of products and a product's variants, whole and cut inside a product
+    {
+        sMsgNewItemMallProductList page{};
+        for (sItemMallProduct& p : page.clProduct) p.Init();
+        page.siResult = 1, page.siPage = 2, page.siPageCount = 12;
+        page.clProduct[0].clItem[0].InitUnique(23000);
+        page.clProduct[0].siPrice = 1500;
+        std::memcpy(page.clProduct[0].szExplain, "a<br>b<c>", 9);
+        Bytes list(sizeof page);
+        std::memcpy(list.data(), &page, sizeof page);
+        s.push_back({"mallpage", Cat({type(6822), list})});
+        s.push_back({"mallpagecut", Cat({type(6822), Bytes(list.begin(), list.begin() + 900)})});
+        Bytes variants(4 + 3 * sizeof(sItemMallProduct), 0);
+        variants[0] = 1;
+        std::memcpy(variants.data() + 4, &page.clProduct[0], sizeof(sItemMallProduct));
+        s.push_back({"mallvariants", Cat({type(6824), variants})});
+        s.push_back({"mallvariantscut", Cat({type(6824), Bytes(variants.begin(), variants.begin() + 600)})});
+    }
     s.push_back({"portalslot", Cat({type(6839), text("token+/=", 16)})});
     s.push_back({"portalpagecut", Cat({type(6841), Bytes(1024, 't'), Bytes(20, 'p')})});
     // the administrators' notice and the auto-hunting question and result, whole
