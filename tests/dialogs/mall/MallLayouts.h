@@ -8,9 +8,10 @@
 
 namespace malltest {
 
+// The window is high enough to hold the stacked controls and those the window places below them.
 inline void WriteNewItemMallLayout() {
     std::string text = std::string("dialog>dialog,") + CNNewItemMallDlg::kDialogEntry +
-                       ",80,40,640,520,,640,520,0,1,0,0,,0,Title,0,1,1,\n";
+                       ",80,40,640,700,,640,700,0,1,0,0,,0,Title,0,1,1,\n";
     int y = 20;
     for (const CNNewItemMallDlg::sControlRow& c : CNNewItemMallDlg::ControlRows()) {
         const std::string kind = c.kind;
