@@ -324,8 +324,12 @@ bool cltClient::IsGameLinkUp() const {
 void cltClient::ToggleCharStatusDlg() {
     constexpr SI16 kCharStatus = 92;
     constexpr SI32 kCharStatusCommand = 5;
-    // the factory builds the window when the slot is empty, else its Create toggles it
+    // the factory builds the window when the slot is empty, else its Create toggles it; a window
+    // just built is hidden, so the first request shows it
+    const bool existed = GetDialog(kCharStatus) != nullptr;
     CreateInterface(kCharStatus, false);
+    if (!existed)
+        if (auto* built = GetDialogFace<cltCharStatusFace>(kCharStatus)) built->Show();
     MarkDialogDirty(kCharStatus);
     if (cltCharManager* cm = MainManager<cltCharManager>(this))
         if (cltCharCommon* me = cm->GetChar(PLAYER_CHAR_ID)) me->ReportQuestCondition(kCharStatusCommand);

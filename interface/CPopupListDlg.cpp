@@ -27,10 +27,11 @@ void CPopupListDlg::Create() {
     if (m_bCreated) return;
     CreateDialog(kPopupListDialogId, DIALOG_KIND_TOP, nullptr, &StaticCallback, "", kFrameSprite, 0, false, 1, 306,
                  100, 306, 30, false, false, false, 1);
+    // each text as wide as the step between them, so the strip holds all nine
     for (SI32 i = 0; i < kPopupListTexts; ++i) {
         m_pText[i] = std::make_unique<CStaticText>(this);
         m_pText[i]->Create(static_cast<SI16>(ID_FIRST_TEXT + i), "", "", 0, false, 1, static_cast<SI16>(30 + 30 * i),
-                           10, 120, 50, 120, 50);
+                           10, 30, 20, 30, 20);
     }
     // the back button shares id 15 with the ninth text, which sends no clicks
     m_pBackButton = std::make_unique<CButton>(this);

@@ -7,10 +7,25 @@ namespace platform {
 
 bool NullPresentTarget::Open(int width, int height, bool) {
     m_open = width > 0 && height > 0;
+    m_width = m_open ? width : 0;
+    m_height = m_open ? height : 0;
+    m_covered = {};
     return m_open;
 }
 
-bool NullPresentTarget::Present(const PresentCopy*, int) { return false; }
+bool NullPresentTarget::Present(const PresentCopy* copies, int count) {
+    int left = m_width, top = m_height, right = 0, bottom = 0;
+    for (int i = 0; copies && i < count; ++i) {
+        const PresentCopy& c = copies[i];
+        if (c.width <= 0 || c.height <= 0) continue;
+        left = std::min(left, std::max(c.x, 0));
+        top = std::min(top, std::max(c.y, 0));
+        right = std::max(right, std::min(c.x + c.width, m_width));
+        bottom = std::max(bottom, std::min(c.y + c.height, m_height));
+    }
+    m_covered = left < right && top < bottom ? PictureRect{left, top, right - left, bottom - top} : PictureRect{};
+    return false;
+}
 
 namespace {
 

@@ -65,10 +65,18 @@ public:
     bool Open(int width, int height, bool fullScreen) override;
     void Close() override { m_open = false; }
     int PixelFormat() const override { return PRESENT_FORMAT_565; }
+    // Shows nothing; keeps the part of the picture the last frame's rectangles covered.
     bool Present(const PresentCopy* copies, int count) override;
+
+    // The picture's size as opened, and the bounds of what the last frame covered of it.
+    PictureSize Picture() const { return {m_width, m_height}; }
+    PictureRect LastCovered() const { return m_covered; }
 
 private:
     bool m_open = false;
+    int m_width = 0;
+    int m_height = 0;
+    PictureRect m_covered;
 };
 
 }  // namespace platform

@@ -347,8 +347,9 @@ void cltClient::Present(CSurface16* surface, bool originChanged) {
     const SI32 width = surface->GetWidth() - 160, height = surface->GetHeight() - 80;
     if (width <= 0 || height <= 0) return;
     const bool fullScreen = g_clClientSettings.bFullScreen;
-    g_Graphics.Flip(surface, width, height, 0, 0, 80 + GetMapOriginX(), 40 + GetMapOriginY(), false,
-                    g_GraphicsDevice.GetWidth(), g_GraphicsDevice.GetHeight(), 0, nullptr,
+    // the picture is the visible area in every mode (full screen too, where the device keeps no size)
+    g_Graphics.Flip(surface, width, height, 0, 0, 80 + GetMapOriginX(), 40 + GetMapOriginY(), false, width, height, 0,
+                    nullptr,
                     fullScreen && IsCountrySwitch(Switch_ChangeFullScreen) ? 1 : 0);
     LogFramePresented(*this);
 }

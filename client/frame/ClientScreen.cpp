@@ -32,20 +32,19 @@
 
 namespace {
 
-// The screen modes by resolution kind: the drawing surface, the map draw radius, the full-screen
-// display mode (none for kind 4) and the windowed drawing surface.
+// The screen modes by resolution kind: the drawing surface full screen, the map draw radius and the
+// windowed drawing surface (none for kind 3).
 struct sScreenModeRow {
     SI32 kind;
     SI32 surfaceWidth, surfaceHeight;
     SI32 drawRadius;
-    SI32 displayWidth, displayHeight;
     SI32 windowedWidth, windowedHeight;
 };
 constexpr sScreenModeRow kScreenModes[] = {
-    {RESOLUTION_800X600, 960, 680, 14, 800, 600, 960, 680},
-    {RESOLUTION_1024X768, 1200, 880, 18, 1024, 768, 1120, 800},
-    {RESOLUTION_1280X1024, 1440, 1000, 20, 0, 0, 0, 0},
-    {RESOLUTION_1024X600, 1200, 680, 16, 1024, 600, 1120, 680},
+    {RESOLUTION_800X600, 960, 680, 14, 960, 680},
+    {RESOLUTION_1024X768, 1200, 880, 18, 1120, 800},
+    {RESOLUTION_1280X1024, 1440, 1000, 20, 0, 0},
+    {RESOLUTION_1024X600, 1200, 680, 16, 1120, 680},
 };
 
 const sScreenModeRow* FindScreenMode(SI32 kind) {
@@ -119,9 +118,11 @@ SI32 cltClient::SetupScreenMode() {
         if (siResolutionKind != RESOLUTION_1280X1024) {
             const bool switchFlag = (siResolutionKind == RESOLUTION_1024X768 || siResolutionKind == RESOLUTION_1024X600) &&
                                     IsCountrySwitch(Switch_ChangeFullScreen);
-            // Windowed, the picture is the visible area, which the window's client area shows whole.
-            const SI32 displayWidth = fullScreen ? row->displayWidth : siScreenWidth - 2 * kViewMarginX;
-            const SI32 displayHeight = fullScreen ? row->displayHeight : siScreenHeight - 2 * kViewMarginY;
+            // The picture is the visible area, which the window's client area (or, full screen, the
+            // desktop the presenter scales it to) shows whole: a display mode smaller than the area
+            // would cut its edges.
+            const SI32 displayWidth = siScreenWidth - 2 * kViewMarginX;
+            const SI32 displayHeight = siScreenHeight - 2 * kViewMarginY;
             pclPresentTarget = MakeClientPresentTarget(pclWindow);
             result = g_Graphics.InitGraphics(pclPresentTarget.get(), siResolutionKind, &pclBackBuffer, siScreenWidth,
                                              siScreenHeight, fullScreen ? 1 : 0, displayWidth, displayHeight,

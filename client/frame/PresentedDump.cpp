@@ -131,8 +131,10 @@ void TraceShownDialogs(const cltClient& client) {
         }
         const sDialogClass* cls = DialogClasses().Get(index);
         const char* name = GetDialogRow(index).className;
-        std::fprintf(stderr, "[trace] dialog %d %s standin=%d outside=%d first=%d\n", static_cast<int>(index),
-                     name ? name : "-", cls && cls->standIn ? 1 : 0, static_cast<int>(outside), static_cast<int>(first));
+        std::fprintf(stderr, "[trace] dialog %d %s standin=%d outside=%d first=%d at=%d,%d,%d,%d\n",
+                     static_cast<int>(index), name ? name : "-", cls && cls->standIn ? 1 : 0, static_cast<int>(outside),
+                     static_cast<int>(first), static_cast<int>(d->m_siX), static_cast<int>(d->m_siY),
+                     static_cast<int>(d->m_siWidth), static_cast<int>(d->m_siHeight));
     }
     std::fprintf(stderr, "[trace] dialogs end\n");
 }

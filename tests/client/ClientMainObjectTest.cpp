@@ -197,7 +197,8 @@ TEST_F(ClientMainObjectTest, TheGraphicsFollowTheResolutionKind) {
     } cases[] = {
         {RESOLUTION_800X600, true, 1, 960, 680, 14, false},   {RESOLUTION_800X600, false, 1, 960, 680, 14, false},
         {RESOLUTION_1024X768, true, 1, 1200, 880, 18, false}, {RESOLUTION_1024X768, false, 1, 1120, 800, 18, false},
-        {RESOLUTION_1024X600, false, 1, 1120, 680, 16, false}, {RESOLUTION_1280X1024, true, 0, 1440, 1000, 20, false},
+        {RESOLUTION_1024X600, false, 1, 1120, 680, 16, false},
+        {RESOLUTION_1024X600, true, 1, 1200, 680, 16, false}, {RESOLUTION_1280X1024, true, 0, 1440, 1000, 20, false},
         {1, false, 0, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
@@ -232,6 +233,15 @@ TEST_F(ClientMainObjectTest, TheGraphicsFollowTheResolutionKind) {
                                            g_GraphicsDevice.GetHeight()),
                       (platform::PictureRect{0, 0, view.right, view.bottom}));
         }
+        // windowed or full screen, the picture is the whole visible area and a frame covers all of it
+        // (the presenter scales the picture to the window or the desktop)
+        auto* target = dynamic_cast<platform::NullPresentTarget*>(client.pclPresentTarget.get());
+        ASSERT_NE(target, nullptr);
+        client.Present(client.pclBackBuffer, true);
+        EXPECT_EQ(target->Picture().width, view.right) << c.kind << " full screen " << c.fullScreen;
+        EXPECT_EQ(target->Picture().height, view.bottom) << c.kind << " full screen " << c.fullScreen;
+        EXPECT_EQ(target->LastCovered(), (platform::PictureRect{0, 0, view.right, view.bottom}))
+            << c.kind << " full screen " << c.fullScreen;
         client.SetScreenClip();
         EXPECT_EQ(g_GraphicsDevice.GetClipArea().right, c.width - 1);
         EXPECT_EQ(g_GraphicsDevice.GetClipArea().bottom, c.height - 1);

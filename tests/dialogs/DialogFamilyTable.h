@@ -20,6 +20,9 @@ struct sFamilyDialog {
     // The control id of each named control, in order; empty: the entry's index in the layout (the
     // stand-ins number their controls so).
     std::vector<SI16> controlIds = {};
+    // True where the dialog puts controls outside its own rectangle on purpose (a list drawn above a
+    // bar, a window drawn only through its text box); otherwise every shown control lies inside.
+    bool controlsOutside = false;
 };
 
 struct sFamilyTable {

@@ -133,9 +133,21 @@ protected:
             ASSERT_TRUE(scope.IsLocked());
             dialog->DrawDialog(0, 0);
         }
+        if (!row.controlsOutside) ExpectControlsInside(*dialog);
         ClickEveryControl(*dialog);
         client->DestroyInterface(dialog);
         EXPECT_EQ(client->GetDialog(row.index), nullptr);
+    }
+
+    // Every shown control lies inside its dialog's rectangle.
+    static void ExpectControlsInside(const CDialogBase& dialog) {
+        for (const CControllerObj* c = dialog.FirstController(); c; c = dialog.NextController(c)) {
+            if (!c->m_bShow) continue;
+            EXPECT_TRUE(c->m_siX >= 0 && c->m_siY >= 0 && c->m_siX + c->m_siWidth <= dialog.m_siWidth &&
+                        c->m_siY + c->m_siHeight <= dialog.m_siHeight)
+                << "control " << c->m_siId << " at " << c->m_siX << "," << c->m_siY << " " << c->m_siWidth << "x"
+                << c->m_siHeight << " outside the dialog's " << dialog.m_siWidth << "x" << dialog.m_siHeight;
+        }
     }
 
     // The pointer on the centre of each shown control inside its dialog, as the window shows it (the

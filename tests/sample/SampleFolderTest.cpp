@@ -12,6 +12,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NSprFile.h"
+#include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/frame/LoadingWindow.h"
 #include "common/map/cltFieldObjectInfo.h"
@@ -102,6 +103,21 @@ TEST_F(SampleFolderTest, TheCreateStepAndTheVillageMapLoadWithoutAReport) {
     for (SI32 y = 0; y < 64; ++y)
         for (SI32 x = 0; x < 64; ++x)
             ASSERT_LT(cells->GetField0(x, y), ground->GetImage(cells->GetField1(x, y))->GetFrameNum()) << x << "," << y;
+}
+
+// The texts are written as UTF-16 from the UTF-8 table, and each edition reads its column in its
+// own code page: the Korean unit words in code page 949, the road's texts in English everywhere.
+TEST_F(SampleFolderTest, TheKoreanColumnReadsInTheKoreanCodePage) {
+    struct sCase {
+        UI32 area;
+        const char* unit;  // text 5670
+    } cases[] = {{ConstServiceArea_Korea, "\xB8\xB8"}, {ConstServiceArea_English, "ten thousand"}};
+    for (const sCase& c : cases) {
+        client->uiServiceArea = c.area;
+        client->LoadTexts();
+        EXPECT_STREQ(GetTxtFromMgr(5670), c.unit) << c.area;
+        EXPECT_STREQ(GetTxtFromMgr(5678), "Equipment") << c.area;
+    }
 }
 
 TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {

@@ -4,14 +4,23 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "NLib/NSprFile.h"
 
+#include "platform/Paths.h"
+#include "tests/dialogs/entry/CharStatusWindowLayouts.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
+#include "tests/dialogs/entry/EquipLayouts.h"
+#include "tests/dialogs/entry/QuestStatusLayouts.h"
+#include "tests/dialogs/menus/MenusLayouts.h"
+#include "tests/dialogs/menus/world/WorldMenusLayouts.h"
+#include "tests/dialogs/social/FriendsLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
 
@@ -86,7 +95,7 @@ enum Colour : UI8 {
     kGrass = 1, kGrassLight, kRoad, kStone, kWater, kLeaves, kTrunk, kSkin, kRed, kBlue, kGreen, kPurple,
     kFur, kWhite, kOutline, kRoof, kWall, kGateWood,
     // the interface's
-    kPanel, kPanelEdge, kButton, kButtonHover, kButtonPressed, kButtonDisabled, kBox, kBoxEdge,
+    kPanel, kPanelEdge, kButton, kButtonHover, kButtonPressed, kButtonDisabled, kBox, kBoxEdge, kTitleStrip,
 };
 struct sRgb {
     UI8 r, g, b;
@@ -97,7 +106,7 @@ constexpr sRgb kColours[] = {
     {140, 60, 170},  {120, 95, 70},  {245, 245, 245}, {25, 20, 20},   {170, 50, 40},   {225, 205, 160},
     {130, 90, 50},
     {222, 214, 194}, {96, 84, 66},    {66, 98, 158},  {92, 128, 192},  {44, 66, 110},   {128, 128, 132},
-    {252, 250, 244}, {128, 116, 98},
+    {252, 250, 244}, {128, 116, 98},  {206, 192, 160},
 };
 
 // The game palette: 256 entries of red, green and blue, 0 to 63 each: the world's colours first,
@@ -353,19 +362,30 @@ std::string NinePieces(int w, int h, UI8 fill, UI8 edge) {
     return p.Bytes();
 }
 
+// A sliced frame of 20-pixel pieces whose top row is the title strip, as high as the dialog's title.
+std::string TitledFrame() {
+    Picture p(20, 20);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EdgedFrame(p, r == 0 ? kTitleStrip : kPanel, kPanelEdge, c == 0, r == 0, c == 2, r != 1);
+    return p.Bytes();
+}
+
 constexpr UI8 kButtonStates[] = {kButton, kButtonHover, kButtonPressed, kButtonDisabled};
 
 // A button's four states (normal, under the pointer, pressed, disabled) whole, or with three
-// pieces a state (left, middle, right) for the sliced buttons.
+// pieces a state (left, middle, right) for the sliced buttons. A whole button's sprite holds eight
+// buttons: the bars and menus give each of their buttons four frames of one sprite.
 std::string ButtonFrames(int w, int h, bool sliced) {
     Picture p(w, h);
-    for (UI8 fill : kButtonStates) {
-        if (!sliced) {
-            EdgedFrame(p, fill, kPanelEdge, true, true, true, true);
-            continue;
+    for (int button = 0; button < (sliced ? 1 : 8); ++button)
+        for (UI8 fill : kButtonStates) {
+            if (!sliced) {
+                EdgedFrame(p, fill, kPanelEdge, true, true, true, true);
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) EdgedFrame(p, fill, kPanelEdge, c == 0, true, c == 2, true);
         }
-        for (int c = 0; c < 3; ++c) EdgedFrame(p, fill, kPanelEdge, c == 0, true, c == 2, true);
-    }
     return p.Bytes();
 }
 
@@ -385,10 +405,23 @@ constexpr const char* kNamedInterfacePictures[] = {
     "NInterface/Interface/Interface_1024x50_Statusbar.SPR", "NInterface/Interface/Interface_114X153_00_000.SPR",
     "NInterface/Interface/Interface_592x34_00_000.SPR", "NInterface/Interface/Interface_752x34_00_000.SPR",
     "NInterface/Interface/Interface_960x50_Statusbar.SPR",
+    // the inventory's, the character status pages', the friend list's and the minimap's
+    "NInterface/Button/BUTTON_Min_Max_24X38_00_000.SPR", "NInterface/Common/Common_10X7_00_000.Spr",
+    "NInterface/Image/Image_40x40_00_000.SPR",        "NInterface/Interface/INTERFACE_300X264_00_000.SPR",
+    "NInterface/common/Common_12x12_00_000.SPR",      "NInterface/interface/INTERFACE_182x151_00_000.SPR",
+    "NInterface/interface/INTERFACE_182x239_00_000.SPR", "NInterface/interface/INTERFACE_218x239_00_000.SPR",
+    "NInterface/interface/INTERFACE_218x280_00_000.SPR", "NInterface/interface/INTERFACE_84x240_00_000.SPR",
+    "ninterface/Image/IMAGE_46X43_00_000.SPR",        "ninterface/button/BUTTON_24X18_00_000.SPR",
+    "ninterface/image/IMAGE_20X22_00_000.SPR",        "ninterface/image/IMAGE_20X24_01_000.SPR",
+    "ninterface/interface/INTERFACE_20X20_00_109.SPR",
+    // the status bar's menu button
+    "NInterface/Button/BUTTON_114x23_00_000.SPR",
 };
 
-// The frame, box and button of the sample layouts.
-constexpr const char* kFrameSpr = "NInterface/Interface/INTERFACE_8X8_SAMPLEFRAME.SPR";
+// The frames (with a title strip, and plain for the pages inside a window), box and button of the
+// sample layouts.
+constexpr const char* kFrameSpr = "NInterface/Interface/INTERFACE_20X20_SAMPLETITLED.SPR";
+constexpr const char* kPlainFrameSpr = "NInterface/Interface/INTERFACE_8X8_SAMPLEFRAME.SPR";
 constexpr const char* kBoxSpr = "NInterface/Interface/INTERFACE_4X4_SAMPLEBOX.SPR";
 constexpr const char* kButtonSpr = "NInterface/Button/BUTTON_8X24_SAMPLE.SPR";
 
@@ -402,6 +435,13 @@ void WriteInterfacePictures() {
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (w <= 0 || h <= 0) continue;
         if (upper.find("BUTTON") != std::string::npos) WriteGameFile(path, ButtonFrames(w, h, false));
+        else if (upper.find("STATUSBAR") != std::string::npos) {
+            // the status bar's three pieces, each as high as the 25-pixel bar: a taller piece would
+            // be drawn up over the menu bar above it
+            Picture p(w, h / 2);
+            for (int c = 0; c < 3; ++c) EdgedFrame(p, kPanel, kPanelEdge, c == 0, true, c == 2, true);
+            WriteGameFile(path, p.Bytes());
+        }
         else if (w == 4 && h == 4) WriteGameFile(path, NinePieces(w, h, kPanel, kPanelEdge));
         else {
             Picture p(w, h);
@@ -409,7 +449,8 @@ void WriteInterfacePictures() {
             WriteGameFile(path, p.Bytes());
         }
     }
-    WriteGameFile(kFrameSpr, NinePieces(8, 8, kPanel, kPanelEdge));
+    WriteGameFile(kFrameSpr, TitledFrame());
+    WriteGameFile(kPlainFrameSpr, NinePieces(8, 8, kPanel, kPanelEdge));
     WriteGameFile(kBoxSpr, NinePieces(4, 4, kBox, kBoxEdge));
     WriteGameFile(kButtonSpr, ButtonFrames(8, 24, true));
 }
@@ -425,24 +466,161 @@ std::string StyledLine(const std::string& kind, const std::string& name, int x, 
 }
 
 // The pupil's window, which the game server's person record opens for a player below level 20
-// without a teacher: its frame and controls where the window's class puts them.
+// without a teacher: its frame and controls where the window's class puts them, at the view's left
+// edge, clear of the player's character in the view's middle at every screen mode.
 void WriteChildLayout() {
-    std::string text = std::string("dialog>dialog,dialog_Child,100,160,380,400,") + kFrameSpr +
-                       ",380,400,1,9,0,0,,0,Teacher,0,1,1,\n";
-    text += StyledLine("editbox", "editbox_NONAME1", 10, 25, 360, 70, kBoxSpr, 9, ",1,1,");
+    std::string text = std::string("dialog>dialog,dialog_Child,84,150,360,400,") + kFrameSpr +
+                       ",360,400,1,9,0,0,,0,Teacher,0,1,1,\n";
+    text += StyledLine("editbox", "editbox_NONAME1", 10, 25, 340, 70, kBoxSpr, 9, ",1,1,");
     const struct {
         const char* name;
         int x, y;
         const char* caption;
-    } buttons[] = {{"button_NONAME1", 10, 370, "Help,"},     {"button_NONAME2", 220, 100, "Whisper,"},
-                   {"button_NONAME4", 290, 100, "Page,"},    {"button_NONAME5", 220, 370, "Take,"},
-                   {"button_NONAME6", 290, 370, "Whisper,"}};
+    } buttons[] = {{"button_NONAME1", 10, 370, "Help,"},     {"button_NONAME2", 204, 100, "Whisper,"},
+                   {"button_NONAME4", 274, 100, "Page,"},    {"button_NONAME5", 204, 370, "Take,"},
+                   {"button_NONAME6", 274, 370, "Whisper,"}};
     for (const auto& b : buttons) text += StyledLine("button", b.name, b.x, b.y, 66, 24, kButtonSpr, 3, b.caption);
     const std::pair<const char*, int> labels[] = {
         {"statictext_NONAME1", 100}, {"statictext_NONAME2", 120}, {"statictext_NONAME3", 145}, {"statictext_NONAME4", 345}};
-    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 10, y, 200, 18, nullptr, 1, ",");
-    text += StyledLine("listbox", "listbox_NONAME1", 10, 165, 360, 175, kBoxSpr, 9, "0,0,18,1,");
+    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 10, y, 190, 18, nullptr, 1, ",");
+    text += StyledLine("listbox", "listbox_NONAME1", 10, 165, 340, 175, kBoxSpr, 9, "0,0,18,1,");
     WriteGameFile("NInterface/Data/NTeacherDlg/DLG_Child.ddf", text);
+}
+
+// ---- the layouts of the windows the game screen's menus and buttons open ----
+
+std::string ReadGameFile(const std::string& gamePath) {
+    std::ifstream in(platform::ResolvePath(gamePath), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> SplitFields(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (size_t at = line.find(','); at != std::string::npos; at = line.find(',', from)) {
+        fields.push_back(line.substr(from, at - from));
+        from = at + 1;
+    }
+    fields.push_back(line.substr(from));
+    return fields;
+}
+
+// The layout a dialog test writes, in the sample's style: the dialog at (x, y) with the sample frame
+// and that title, the buttons, boxes and lists without a picture of their own in the sample's.
+void StyleLayout(void (*write)(), const std::string& gamePath, int x, int y, const std::string& title) {
+    write();
+    std::istringstream in(ReadGameFile(gamePath));
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> f = SplitFields(line);
+        if (f.size() > 15) {
+            const std::string kind = f[0].substr(0, f[0].find('>'));
+            const char* image = kind == "dialog"                                              ? kFrameSpr
+                                : kind == "button"                                            ? kButtonSpr
+                                : kind == "editbox" || kind == "listbox" || kind == "listview" ? kBoxSpr
+                                                                                                : nullptr;
+            if (kind == "dialog") {
+                f[2] = std::to_string(x);
+                f[3] = std::to_string(y);
+                f[15] = title;
+            }
+            if (image && f[6].empty()) {
+                f[6] = image;
+                f[9] = "1";
+                f[10] = image == kButtonSpr ? "3" : "9";
+            }
+            line.clear();
+            for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+        }
+        out += line + "\n";
+    }
+    WriteGameFile(gamePath, out);
+}
+
+// A button's caption from its name: "button_friend_add" reads "Friend add", "_plus" and "_minus"
+// read "+" and "-", an unnamed one nothing.
+std::string CaptionOf(const std::string& name) {
+    if (name.find("NONAME") != std::string::npos) return "";
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, "_plus") == 0) return "+";
+    if (name.size() > 6 && name.compare(name.size() - 6, 6, "_minus") == 0) return "-";
+    std::string caption = name.substr(name.find('_') + 1);
+    for (char& c : caption)
+        if (c == '_') c = ' ';
+    if (!caption.empty()) caption[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(caption[0])));
+    return caption;
+}
+
+// A layout whose controls run in rows across the dialog in the order given, each kind at one size
+// (lists across the whole row), in the sample's style; the dialog at (x, y) is as high as its rows,
+// or minHeight where it holds pages below them.
+void WriteFlowLayout(const std::string& gamePath, const std::string& entry, const std::string& title, int x, int y,
+                     int width, const std::vector<entrytest::sControlName>& controls, int minHeight = 0) {
+    constexpr int kGap = 6, kMargin = 10;
+    const int top = title.empty() ? kMargin : 26;
+    std::string body;
+    int cx = kMargin, cy = top, rowHeight = 0;
+    for (const entrytest::sControlName& c : controls) {
+        const std::string caption = CaptionOf(c.name);
+        int w = 120, h = 20;
+        const char* image = nullptr;
+        int pieces = 1;
+        std::string tail = ",";
+        if (c.kind == "button") {
+            w = caption.size() == 1 ? 22 : 96, h = 22, image = kButtonSpr, pieces = 3, tail = caption + ",";
+        } else if (c.kind == "editbox") {
+            w = 150, image = kBoxSpr, pieces = 9, tail = ",0,0,";
+        } else if (c.kind == "listbox" || c.kind == "listview") {
+            w = width - 2 * kMargin, h = 110, image = kBoxSpr, pieces = 9;
+            tail = c.kind == "listbox" ? "1,1,16,1," : "1,1,1,0,0,0,0,4,4,40,40,";
+        } else if (c.kind == "imagestatic") {
+            w = h = 48;
+        } else if (c.kind == "combobox") {
+            w = 110, image = kBoxSpr, pieces = 9, tail = "60,";
+        } else if (c.kind == "radiobutton") {
+            tail = caption + ",1,";
+        } else if (c.kind == "checkbox") {
+            tail = caption + ",";
+        } else if (c.kind == "outline") {
+            w = h = 0;
+        }
+        if (cx + w > width - kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
+        body += StyledLine(c.kind, c.name, cx, cy, w, h, image, pieces, tail);
+        cx += w + kGap;
+        rowHeight = std::max(rowHeight, h);
+    }
+    const int height = std::max(cy + rowHeight + kMargin, minHeight);
+    const std::string size = std::to_string(width) + "," + std::to_string(height);
+    WriteGameFile(gamePath, "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
+                                "," + (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
+                                ",0,1,1,\n" + body);
+}
+
+// The character status window (its page row of tabs over the pages), the equipment window, the
+// inventory, the quest status, the friend list and the minimap, inside the smallest window (the view
+// from (80, 40), 800 x 600).
+void WriteMenuWindowLayouts() {
+    using entrytest::sLayoutSpec;
+    auto flow = [](const sLayoutSpec& spec, const std::string& title, int x, int y, int width, int minHeight = 0) {
+        WriteFlowLayout(spec.file, spec.dialog, title, x, y, width, spec.controls, minHeight);
+    };
+    flow(entrytest::CharStatusParentLayout(), "Character", 120, 60, 420, 460);
+    // the pages lie in the window under its tabs
+    std::vector<entrytest::sControlName> person = entrytest::PersonCommonControls();
+    flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", "dialog_person", person}, "", 10, 84,
+         400);
+    flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf", "dialog_person", person}, "", 10, 84, 400);
+    flow(entrytest::QuestStatusLayout(), "Quests", 560, 60, 300);
+    StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 540, 200, "Equipment");
+    StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
+    StyleLayout(&entrytest::WriteSoundOnOffLayout, entrytest::kSoundOnOffLayout, 120, 60, "Options");
+    StyleLayout(&worldmenustest::WriteMiniMapLayout, worldmenustest::kMiniMapLayout, 660, 60, "Map");
+    std::vector<entrytest::sControlName> friends;
+    for (const friendstest::sControl& c : friendstest::NewFriendLayout().controls) friends.push_back({c.kind, c.name, c.id});
+    WriteFlowLayout(friendstest::NewFriendLayout().file, friendstest::NewFriendLayout().entry, "Friends", 120, 80, 420,
+                    friends);
 }
 
 // The character select's layout (both screen forms): the slot buttons over the three slot pictures,
@@ -694,8 +872,8 @@ void WriteSampleGameFolder() {
     WriteChildLayout();
     entrytest::WriteMakeCharLayout();
     entrytest::WriteDeleteCharLayout();
-    entrytest::WriteSoundOnOffLayout();
     WriteExitLayouts();
+    WriteMenuWindowLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

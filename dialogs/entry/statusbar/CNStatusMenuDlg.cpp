@@ -228,7 +228,11 @@ void RunItem(cltClient* client, SI32 id) {
         case CNStatusMenuDlg::ID_MAGIC: ToggleShown(client, DLG_MAGICINFO); break;
         case CNStatusMenuDlg::ID_QUEST:
             if (client->IsCountrySwitch(kSwitchQuestInfo)) client->CreateInterface(DLG_QUESTINFOPARENT, false);
-            else if (auto* quests = client->GetDialogFace<cltQuestStatusFace>(DLG_CHARSTATUSQUEST)) quests->ToggleWindow();
+            else {
+                // nothing builds the quest status before the player first asks for it
+                if (!client->GetDialog(DLG_CHARSTATUSQUEST)) client->CreateInterface(DLG_CHARSTATUSQUEST, false);
+                if (auto* quests = client->GetDialogFace<cltQuestStatusFace>(DLG_CHARSTATUSQUEST)) quests->ToggleWindow();
+            }
             break;
         case CNStatusMenuDlg::ID_HOMEPAGE: OpenHomePage(client); break;
         case CNStatusButtonMenuDlg::ID_RESIDENTS: ToggleShown(client, DLG_RESIDENTS); break;

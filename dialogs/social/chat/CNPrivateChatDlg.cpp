@@ -102,15 +102,16 @@ void CNPrivateChatDlg::Create(SI16 index) {
     m_pInput = Control<CEditBox>(this, factory, ID_INPUT, "editbox_PrivateChatInputEdit", [](CEditBox& c) {
         c.Create(ID_INPUT, nullptr, nullptr, 0, false, 0, 10, 190, 180, 17, 180, 17, false, false, 14, 98);
     });
-    auto button = [&factory, this](SI16 id, const char* name, SI16 x, SI16 y) {
-        return Control<CButton>(this, factory, id, name, [id, x, y](CButton& c) {
-            c.Create(id, nullptr, nullptr, 0, false, 1, x, y, 50, 18, 50, 18);
+    auto button = [&factory, this](SI16 id, const char* name, SI16 x, SI16 y, SI16 w = 50) {
+        return Control<CButton>(this, factory, id, name, [id, x, y, w](CButton& c) {
+            c.Create(id, nullptr, nullptr, 0, false, 1, x, y, w, 18, w, 18);
         });
     };
     m_pSend = button(ID_SEND, "button_SendChat", 195, 190);
     m_pReject = button(ID_REJECT, "button_Reject", 10, 215);
     m_pRejectList = button(ID_REJECTLIST, "button_RejectList", 65, 215);
-    m_pMinimize = button(ID_MINIMIZE, "button_minimize", 220, 2);
+    // left of the close button
+    m_pMinimize = button(ID_MINIMIZE, "button_minimize", 220, 2, 18);
     m_pLabel = Control<CStaticText>(this, factory, ID_LABEL, "statictext_NONAME1", [](CStaticText& c) {
         c.Create(ID_LABEL, nullptr, nullptr, 0, false, 0, 120, 215, 60, 18, 60, 18);
     });

@@ -22,7 +22,7 @@ inline const sLayoutSpec& EquipLayout() {
 
 inline void WriteEquipLayout() {
     const sLayoutSpec& spec = EquipLayout();
-    std::string text = std::string("dialog>dialog,") + spec.dialog + ",100,100,300,330,,300,330,0,1,0,0,,0,Title,0,1,1,\n";
+    std::string text = std::string("dialog>dialog,") + spec.dialog + ",100,100,310,330,,310,330,0,1,0,0,,0,Title,0,1,1,\n";
     int n = 0;
     for (const sControlName& c : spec.controls) {
         const int x = 10 + (n % 7) * 42, y = 20 + (n / 7) * 44;

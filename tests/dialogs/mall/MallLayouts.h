@@ -9,10 +9,11 @@
 
 namespace malltest {
 
-// The same layout with a sprite file for the controls named by id, so that they draw.
+// The same layout with a sprite file for the controls named by id, so that they draw. The window is
+// high enough to hold the stacked controls and those the window places below them.
 inline void WriteNewItemMallLayoutWithImages(const std::map<SI16, std::string>& images) {
     std::string text = std::string("dialog>dialog,") + CNNewItemMallDlg::kDialogEntry +
-                       ",80,40,640,520,,640,520,0,1,0,0,,0,Title,0,1,1,\n";
+                       ",80,40,640,700,,640,700,0,1,0,0,,0,Title,0,1,1,\n";
     int y = 20;
     for (const CNNewItemMallDlg::sControlRow& c : CNNewItemMallDlg::ControlRows()) {
         const std::string kind = c.kind;

@@ -17,6 +17,12 @@ sFamilyDialog Row(SI16 index, const char* className, void (*write)(), const char
     return row;
 }
 
+// The GM info window has no height: only its text box and close button are drawn.
+sFamilyDialog WithControlsOutside(sFamilyDialog row) {
+    row.controlsOutside = true;
+    return row;
+}
+
 std::vector<sFamilyDialog> MenuWindowRows() {
     return {
         {193, "CNMenuBarDlg", nullptr, nullptr, {}, false},
@@ -24,7 +30,8 @@ std::vector<sFamilyDialog> MenuWindowRows() {
         Row(21, "CNExitConfirmDlg", &menustest::WriteExitConfirmLayout, menustest::kExitConfirmLayout,
             menustest::ExitConfirmControls()),
         Row(22, "CNExitDlg", &menustest::WriteExitLayout, menustest::kExitLayout, menustest::ExitControls()),
-        Row(331, "CNInfoDlg", &menustest::WriteGMInfoLayout, menustest::kGMInfoLayout, menustest::GMInfoControls()),
+        WithControlsOutside(Row(331, "CNInfoDlg", &menustest::WriteGMInfoLayout, menustest::kGMInfoLayout,
+                                menustest::GMInfoControls())),
     };
 }
 

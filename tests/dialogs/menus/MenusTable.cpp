@@ -18,9 +18,12 @@ sFamilyDialog Row(SI16 index, const char* className, void (*write)(), const char
 
 std::vector<sFamilyDialog> MenusRows() {
     std::vector<sFamilyDialog> rows;
-    for (SI16 index : {197, 238, 239, 240})
+    for (SI16 index : {197, 238, 239, 240}) {
         rows.push_back(Row(index, "CNNewInventoryDlg", &menustest::WriteInventoryLayout, menustest::kInventoryLayout,
                            menustest::InventoryControls()));
+        // the two bag windows put their 180-pixel list at x 3 of their 182-pixel frame
+        rows.back().controlsOutside = index == 239 || index == 240;
+    }
     rows.push_back(Row(243, "CNSelectItemCountDlg", &menustest::WriteCountLayout, menustest::kCountLayout,
                        menustest::CountControls()));
     return rows;

@@ -6,8 +6,10 @@ namespace {
 
 std::vector<dialogtest::sFamilyDialog> SocialRows() {
     std::vector<dialogtest::sFamilyDialog> rows = {
-        {195, "CNChatDlg", nullptr, nullptr, {}},
-        {265, "CNEmoticonDlg", nullptr, nullptr, {}},
+        // the chat lines and tabs lie above the input bar; without emoticons the picker is queued for
+        // deletion at its least size, narrower than its close button's place
+        {195, "CNChatDlg", nullptr, nullptr, {}, true, {}, true},
+        {265, "CNEmoticonDlg", nullptr, nullptr, {}, true, {}, true},
         {30, "CNPartyDlg", nullptr, nullptr, {}},
         {31, "CNPartyInviteDlg", nullptr, nullptr, {}},
         {135, "CNResidentsDlg", nullptr, nullptr, {}},

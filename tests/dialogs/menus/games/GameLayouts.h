@@ -21,7 +21,7 @@ inline const std::vector<entrytest::sControlName>& RouletteControls() {
 
 inline void WriteRouletteLayout() {
     std::string text = "dialog>dialog,dialog_Roulette,0,0,600,520,,600,520,0,1,0,0,,0,Roulette,0,1,1,\n";
-    text += entrytest::ControlLine("imagestatic", "imagestatic_NONAME1", 150, 250, 300, 300, ",");
+    text += entrytest::ControlLine("imagestatic", "imagestatic_NONAME1", 150, 210, 300, 300, ",");
     text += entrytest::ControlLine("button", "button_NONAME1", 480, 460, 90, 30, "Spin,");
     text += entrytest::ControlLine("editbox", "editbox_NONAME1", 470, 40, 120, 280, ",1,1,");
     testsupport::WriteGameFile(kRouletteLayout, text);

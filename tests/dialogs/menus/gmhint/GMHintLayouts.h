@@ -16,8 +16,10 @@ struct sLayout {
     std::vector<entrytest::sControlName> controls;
 };
 
-inline void WriteLayout(const sLayout& layout) {
-    std::string text = std::string("dialog>dialog,") + layout.entry + ",100,100,560,420,,560,420,0,1,0,0,,0,Title,0,1,1,\n";
+inline void WriteLayout(const sLayout& layout, int width = 560, int height = 420) {
+    const std::string size = std::to_string(width) + "," + std::to_string(height);
+    std::string text =
+        std::string("dialog>dialog,") + layout.entry + ",100,100," + size + ",," + size + ",0,1,0,0,,0,Title,0,1,1,\n";
     int y = 20;
     for (const auto& c : layout.controls) {
         std::string tail = ",";

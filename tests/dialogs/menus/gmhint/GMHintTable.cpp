@@ -22,9 +22,9 @@ sFamilyDialog Row(SI16 index, const char* className) {
     return row;
 }
 
-// The banner builds only with a banner to show.
+// The banner builds only with a banner to show; its window holds the picture and the banner buttons.
 void WriteBanner() {
-    gmhinttest::WriteLayout(gmhinttest::OpeningBannerLayout());
+    gmhinttest::WriteLayout(gmhinttest::OpeningBannerLayout(), 720, 560);
     gmhinttest::WriteBannerTable({"NInterface/Image/Banner.SPR\thttps://example.org\t0"});
 }
 

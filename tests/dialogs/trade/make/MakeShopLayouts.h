@@ -99,8 +99,10 @@ inline void WriteSearchLayout() {
         else if (kind == "combobox") tail = "60,";
         else if (kind == "radiobutton") tail = name + ",1,";
         else if (kind == "button" || kind == "checkbox") tail = name + ",";
-        const int x = 10 + (i % 3) * 120, y = 30 + (i / 3) * 30;
-        const std::string size = kind == "listbox" ? "300,100" : "110,24";
+        // the lists take a row of their own, inside the window
+        const bool list = kind == "listbox";
+        const int x = list ? 10 : 10 + (i % 3) * 120, y = 30 + (i / 3) * 30;
+        const std::string size = list ? "300,100" : "110,24";
         text += kind + ">" + kind + "," + name + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
                 ",," + size + ",0,1,0,0,,0,0," + tail + "\n";
         ++i;

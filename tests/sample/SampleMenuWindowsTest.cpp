@@ -1,0 +1,150 @@
+// The windows a player opens from the game screen's menu bar and status menus, in the sample game
+// folder at each screen mode: each opens from its button, lies inside the window with every control
+// it shows, and asks for no text the folder lacks.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/Managers.h"
+#include "NLib/NClientSettings.h"
+#include "NLib/NTextMisses.h"
+#include "client/cltClient.h"
+#include "client/dialogtable/DialogTable.h"
+#include "common/characters/cltCharCommon.h"
+#include "common/characters/cltCharManager.h"
+#include "dialogs/entry/statusbar/CNStatusBarDlg.h"
+#include "graphics/CGraphics.h"
+#include "graphics/CGraphicsDevice.h"
+#include "interface/CControllerObj.h"
+#include "interface/CDialogController.h"
+#include "interface/CInterfaceMgr.h"
+#include "platform/ErrorSink.h"
+#include "programs/vardun/ClientRoot.h"
+#include "tests/support/CodePageScope.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/SampleGameFolder.h"
+
+namespace {
+
+constexpr SI32 kOwnUnique = 1234;
+constexpr SI16 kMenuBar = 193, kStatusBar = 13, kStatusMenu = 323, kCommunityMenu = 324, kSystemMenu = 325;
+
+std::string Misses() {
+    std::string out;
+    for (const sTextMiss& m : GetTextMisses()) out += m.caption + " " + m.key + "; ";
+    return out;
+}
+
+class SampleMenuWindowsTest : public ::testing::TestWithParam<sScreenModeSurface> {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        saved = g_clClientSettings;
+        g_clClientSettings.bInterfaceSwitch = true;
+        g_clClientSettings.bFullScreen = false;
+        RegisterClientProgram();
+        DialogClasses().ResetToDefaults();
+        testsupport::WriteSampleGameFolder();
+        const sScreenModeSurface& mode = GetParam();
+        client = std::make_unique<cltClient>();
+        client->uiServiceArea = ConstServiceArea_English;
+        client->siScreenMode = mode.kind == RESOLUTION_1024X768 ? 2 : mode.kind == RESOLUTION_1024X600 ? 4 : 1;
+        ASSERT_TRUE(client->Create());
+        ASSERT_TRUE(g_Graphics.InitMemory(mode.width, mode.height, PIXELFORMAT_565));
+        client->siResolutionKind = mode.kind;
+        client->siScreenWidth = mode.width;
+        client->siScreenHeight = mode.height;
+        client->SetupMyChars();
+        cltCharCommon* me = MainManager<cltCharManager>(client.get())->GetChar(PLAYER_CHAR_ID);
+        ASSERT_NE(me, nullptr);
+        cltPersonInfo person;
+        person.clBI.SetKind(5);
+        person.clBI.clPerson.Set(1, "Aldric");
+        person.clIP.clCommon.siLevel = 12;
+        person.clIP.clCommon.siLife = 40;
+        me->SetCharInfo(PLAYER_CHAR_ID, kOwnUnique, 1, 33, 36, nullptr, nullptr, &person, nullptr);
+        client->siMyCharUnique = kOwnUnique;
+        client->SetGameState(GAMESTATE_IN_GAME);
+        client->CreateStartupDialogs();
+        platform::TakeRecordedErrors();
+        ClearTextMisses();
+    }
+    void TearDown() override {
+        client.reset();
+        g_GraphicsDevice.Release();
+        DialogClasses().ResetToDefaults();
+        g_clClientSettings = saved;
+        platform::TakeRecordedErrors();
+    }
+
+    // A click on a control of a dialog, as the interface hands it on.
+    void Click(SI16 index, SI16 control) {
+        CDialogBase* d = client->GetDialog(index);
+        ASSERT_NE(d, nullptr) << index;
+        d->Show(true);
+        CControllerObj* c = d->GetController(control);
+        ASSERT_NE(c, nullptr) << index << " " << control;
+        d->Notify(0, 0, c);
+    }
+    // The dialog shows inside the window (the view from (80, 40), the screen less its margins), and
+    // so does every control it shows.
+    void ExpectShownInside(SI16 index) {
+        CDialogBase* d = client->GetDialog(index);
+        ASSERT_NE(d, nullptr) << index;
+        ASSERT_TRUE(d->m_bShow) << index;
+        const SI32 left = cltClient::kViewMarginX, top = cltClient::kViewMarginY;
+        const SI32 right = GetParam().width - left, bottom = GetParam().height - top;
+        EXPECT_TRUE(d->m_siX >= left && d->m_siY >= top && d->m_siX + d->m_siWidth <= right &&
+                    d->m_siY + d->m_siHeight <= bottom)
+            << index << " at " << d->m_siX << "," << d->m_siY << " " << d->m_siWidth << "x" << d->m_siHeight;
+        for (const CControllerObj* c = d->FirstController(); c; c = d->NextController(c)) {
+            if (!c->m_bShow) continue;
+            const SI32 x = d->m_siX + c->m_siX, y = d->m_siY + c->m_siY;
+            EXPECT_TRUE(x >= left && y >= top && x + c->m_siWidth <= right && y + c->m_siHeight <= bottom)
+                << index << " control " << c->m_siId << " at " << x << "," << y;
+        }
+    }
+
+    testsupport::TempGameFolder dir;
+    testsupport::CodePageScope codePage{platform::GetCodePage()};
+    sClientSettings saved;
+    std::unique_ptr<cltClient> client;
+};
+
+TEST_P(SampleMenuWindowsTest, EachWindowOpensFromItsButtonInsideTheWindowWithItsTexts) {
+    struct sOpen {
+        const char* name;
+        std::vector<std::pair<SI16, SI16>> clicks;  // dialog and control, in order
+        SI16 index;
+    };
+    const std::pair<SI16, SI16> statusMenu{kStatusBar, 286}, community{kStatusMenu, 291}, system{kStatusMenu, 292};
+    const sOpen windows[] = {
+        {"character status", {{kMenuBar, 52}}, 92},
+        {"equipment", {{kMenuBar, 53}}, 198},
+        {"inventory", {{kMenuBar, 54}}, 197},
+        {"quest status", {statusMenu, {kStatusMenu, 290}}, 199},
+        {"friends", {statusMenu, community, {kCommunityMenu, 298}}, 267},
+        {"minimap", {statusMenu, system, {kSystemMenu, 303}}, 138},
+        {"options", {statusMenu, system, {kSystemMenu, 304}}, 32},
+    };
+    const bool menuBar = client->siScreenMode == 2 || client->siScreenMode == 4;
+    for (const sOpen& w : windows) {
+        SCOPED_TRACE(w.name);
+        if (!menuBar && w.clicks.front().first == kMenuBar) continue;  // the bar shows in the wide modes only
+        for (const auto& [dialog, control] : w.clicks) {
+            Click(dialog, control);
+            CNStatusBarDlg::HasClicked() = false;  // the bar takes one click a second
+        }
+        ExpectShownInside(w.index);
+    }
+    EXPECT_EQ(Misses(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenModes, SampleMenuWindowsTest, ::testing::ValuesIn(GetScreenModeSurfaces()),
+                         [](const ::testing::TestParamInfo<sScreenModeSurface>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
