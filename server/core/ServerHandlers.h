@@ -101,19 +101,21 @@ public:
     // While set, every slot is closed: each message takes the slow path, which posts its trace.
     void SetTraced(bool traced);
 
-    // The row of a type within the table.
-    const sServerRequestRow& Request(UI16 type) const { return m_request[type]; }
-    const sServerDBRow& DB(UI16 type) const { return m_db[type]; }
+    // The row of a type; an empty row (no name, no handler) for a type outside the table.
+    const sServerRequestRow& Request(UI16 type) const { return type < kServerRequestTypeCount ? m_request[type] : kNoRequestRow; }
+    const sServerDBRow& DB(UI16 type) const { return type < kServerDBTypeCount ? m_db[type] : kNoDBRow; }
     // The local agent's row of a type; null for a type outside its table or without a row.
     const sServerDBRow* Agent(UI32 type) const { return type < kServerAgentTypeCount && m_agent[type].pHandler ? &m_agent[type] : nullptr; }
-    bool IsEnabled(UI16 type) const { return m_requestSlot[type].uiEnabled != 0; }
+    bool IsEnabled(UI16 type) const { return type < kServerRequestTypeCount && m_requestSlot[type].uiEnabled != 0; }
     // The GM command's switch of a type; false for a type outside the table.
     bool SetEnabled(SI32 type, bool on);
-    // What the dispatchers read of a type within the table.
+    // What the dispatchers read of a type within the table (they test the range first).
     const sServerRequestSlot& RequestSlot(UI32 type) const { return m_requestSlot[type]; }
     const sServerDBSlot& DBSlot(UI32 type) const { return m_dbSlot[type]; }
 
 private:
+    static constexpr sServerRequestRow kNoRequestRow{};
+    static constexpr sServerDBRow kNoDBRow{};
     void OpenOrClose(sServerRequestSlot& slot) const;
     void OpenOrClose(sServerDBSlot& slot) const;
 

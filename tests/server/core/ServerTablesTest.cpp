@@ -224,6 +224,10 @@ TEST_F(ServerTables, TheRequestChecksInOrder) { CheckRequests(nullptr); }
 TEST_F(ServerTables, FamiliesFillTheirRowsInOrderAndOnlyOnce) {
     EXPECT_STREQ(server->Tables().Request(20).pszName, "GAMEMSG_REQUEST_FIXTURE");
     EXPECT_STREQ(server->Tables().Request(19).pszName, "DoMsgNotDefined");
+    // a type outside a table reads as an empty row, never past the table
+    EXPECT_EQ(server->Tables().Request(60000).pHandler, nullptr);
+    EXPECT_EQ(server->Tables().DB(65535).pszName, nullptr);
+    EXPECT_FALSE(server->Tables().IsEnabled(9000));
     static const sServerRequestRow later[] = {{20, "GAMEMSG_REQUEST_LATER", &Ignore, 0}};
     ServerRequestFamilies().Register(later);
     ServerRequestFamilies().Register(later);
