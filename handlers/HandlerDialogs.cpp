@@ -6,6 +6,7 @@
 #include "dialogs/entry/charstatus/CNCharStatusDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/quest/skill/CNHongGilDongDlg.h"
 
 void RefreshHorsePage(cltClient* client) {
     if (auto* status = client->GetDialogAs<CNCharStatusDlg>(DLG_CHARSTATUS)) status->RefreshHorsePage();
@@ -15,7 +16,9 @@ void RefreshSummonPage(cltClient* client) {
     if (auto* status = client->GetDialogAs<CNCharStatusDlg>(DLG_CHARSTATUS)) status->RefreshSummonPage();
 }
 
-void WeaponSkillResult(cltClient*, const SI32 (&)[6]) { NotBuilt("CNHongGilDongDlg::OnResult"); }
+void WeaponSkillResult(cltClient* client, const SI32 (&values)[6]) {
+    if (auto* master = client->GetDialogAs<CNHongGilDongDlg>(DLG_HONGGILDONG)) master->OnResult(values);
+}
 
 void ShowRareNotice(cltClient* client, const cltItem* item, const char* name, const char* title, const char* text,
                     SI32 horseType, SI32 kind, SI32 style) {

@@ -149,7 +149,6 @@ bool HasDialog(cltClient* client, SI32 index) { return client->GetDialog(index) 
 void CloseIfOpen(cltClient* client, SI32 index) {
     if (client->IsDialogShown(index)) client->CloseDialog(index);
 }
-void HongGilDongRecord(SI64, SI32) { NotBuilt("CNHongGilDongDlg::SetRecord"); }
 void WennyManText(cltClient* client, const char* text, bool stateSix) {
     if (auto* wenny = client->GetDialogFace<cltDismantleFace>(DLG_WENNYMAN)) wenny->SetText(text, stateSix);
 }
@@ -235,7 +234,8 @@ RESPONSE(58) {
 }
 RESPONSE(59) {
     Sound(client, kFail);
-    if (HasDialog(client, 133)) HongGilDongRecord(Para1(v), 2);
+    const SI64 money = Para1(v);
+    WeaponSkillResult(client, {0, 0, static_cast<SI32>(money & 0xFFFFFFFF), static_cast<SI32>(money >> 32), 0, 2});
 }
 RESPONSE(1500) { MainWindowBox(Txt(225), Txt(226)); }
 RESPONSE(1530) {
