@@ -40,14 +40,9 @@ constexpr char kEntry[] = "dialog_NHongGilDong";
 constexpr SI32 kQuestSwordClick = 192;
 constexpr SI32 kMaxFightLevel = 5;
 constexpr SI32 kListSize = 6;
-constexpr SI32 kMaxDepth = 8;
-constexpr SI32 kLastIndex = 119;
 constexpr SI32 kFightTypeName = 5138;
 constexpr SI32 kGreeting = 5224;
 constexpr SI32 kLearned = 5226;
-
-const char* const kTabNames[6] = {"button_Sword", "button_Spear", "button_Axe",
-                                  "button_Staff", "button_Bow",   "button_Gun"};
 
 cltPersonInfo* Person() { return questdialogs::Person(ClientObject()); }
 
@@ -85,7 +80,7 @@ void CNHongGilDongDlg::Create() {
     }
     for (SI16 i = 0; i < 6; ++i) {
         const SI16 id = static_cast<SI16>(ID_SWORD + i);
-        m_pTabs[i] = Bind<CButton>(this, factory, id, kTabNames[i], [id, i](CButton& b) {
+        m_pTabs[i] = Bind<CButton>(this, factory, id, kWeaponTabNames[i], [id, i](CButton& b) {
             b.Create(id, "", nullptr, 0, false, 0, static_cast<SI16>(8 + i * 58), 146, 56, 18, 56, 18);
         });
         SetTabLook(m_pTabs[i].get(), false);

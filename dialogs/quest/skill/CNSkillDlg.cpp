@@ -18,8 +18,6 @@ constexpr char kLayout[] = "NInterface/Data/NSkillDlg/DLG_NSkill.ddf";
 constexpr char kEntry[] = "dialog_NSkill";
 constexpr SI32 kQuestOpenSkill = 8;
 constexpr SI32 kQuestOpenSkillEtc = 142;
-constexpr SI32 kMaxDepth = 8;  // deeper than any skill chain; ends a loop in bad data
-constexpr SI32 kLastIndex = 119;
 
 constexpr CNSkillTreeDlg::sIds kIds{CNSkillDlg::ID_CAPTION0, CNSkillDlg::ID_TAB_FIRST, CNSkillDlg::kTabs,
                                     CNSkillDlg::ID_MINUS,    CNSkillDlg::ID_OK,        CNSkillDlg::ID_LEVEL,

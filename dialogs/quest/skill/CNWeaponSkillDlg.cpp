@@ -13,16 +13,12 @@ namespace {
 
 constexpr char kLayout[] = "NInterface/Data/NWeaponSkill/DLG_NWeaponSkill.ddf";
 constexpr char kEntry[] = "dialog_NWeaponSkill";
-constexpr SI32 kMaxDepth = 8;
-constexpr SI32 kLastIndex = 119;
 
 constexpr CNSkillTreeDlg::sIds kIds{CNWeaponSkillDlg::ID_CAPTION0, CNWeaponSkillDlg::ID_TAB_FIRST,
                                     CNWeaponSkillDlg::kTabs,       CNWeaponSkillDlg::ID_RESET,
                                     CNWeaponSkillDlg::ID_OK,       CNWeaponSkillDlg::ID_LEVEL,
                                     CNWeaponSkillDlg::ID_LEFT,     CNWeaponSkillDlg::ID_EXPLAIN,
                                     CNWeaponSkillDlg::ID_STATUS,   CNWeaponSkillDlg::ID_TREE};
-const char* const kTabNames[CNWeaponSkillDlg::kTabs] = {"button_Sword", "button_Spear", "button_Axe",
-                                                        "button_Staff", "button_Bow",   "button_Gun"};
 
 }  // namespace
 
@@ -39,7 +35,7 @@ void CNWeaponSkillDlg::Create() {
     CInterfaceFactory factory;
     questdialogs::CreateFromLayout(this, factory, kLayout, kIndex, kEntry,
                                    &questdialogs::ForwardEvent<CNWeaponSkillDlg>, 410, 60, 300, 460);
-    BuildControls(factory, kTabNames, 6, 72, 288, 154);
+    BuildControls(factory, kWeaponTabNames, 6, 72, 288, 154);
     FillCache();
     SelectTab(0);
     m_bActionTimer = true;

@@ -25,6 +25,11 @@ constexpr SI16 kResetItem = 24040;  // the item that pays for lowering a skill
 constexpr char kTreeSprite[] = "NInterface/Common/Common_24x24_00_109.Spr";
 constexpr UI32 kTabOnColor = InterfaceRGB(50, 60, 85);
 constexpr UI32 kTabOffColor = InterfaceRGB(140, 150, 180);
+constexpr SI32 kLastIndex = 119;  // the trees look at indexes 0 to 119
+constexpr SI32 kMaxDepth = 8;     // deeper than any skill chain; ends a loop in bad data
+// The weapon tabs of the weapon-skill window and the master, weapon kinds 1 to 6.
+inline const char* const kWeaponTabNames[6] = {"button_Sword", "button_Spear", "button_Axe",
+                                               "button_Staff", "button_Bow",   "button_Gun"};
 
 cltSkillManager* Skills();
 // The base level of a skill of the person; 0 outside 1 to 119.
