@@ -9,6 +9,7 @@
 #include "dialogs/menus/notices/CNErrorPrintDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/notices/CNNotifyMsgDlg.h"
+#include "dialogs/quest/skill/CNHongGilDongDlg.h"
 
 void RefreshHorsePage(cltClient* client) {
     if (auto* status = client->GetDialogAs<CNCharStatusDlg>(DLG_CHARSTATUS)) status->RefreshHorsePage();
@@ -18,7 +19,9 @@ void RefreshSummonPage(cltClient* client) {
     if (auto* status = client->GetDialogAs<CNCharStatusDlg>(DLG_CHARSTATUS)) status->RefreshSummonPage();
 }
 
-void WeaponSkillResult(cltClient*, const SI32 (&)[6]) { NotBuilt("CNHongGilDongDlg::OnResult"); }
+void WeaponSkillResult(cltClient* client, const SI32 (&values)[6]) {
+    if (auto* master = client->GetDialogAs<CNHongGilDongDlg>(DLG_HONGGILDONG)) master->OnResult(values);
+}
 
 CNRareItemDlg* OpenRareNotice(cltClient* client) { return client->OpenDialogAs<CNRareItemDlg>(CNRareItemDlg::kIndex); }
 

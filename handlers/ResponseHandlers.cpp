@@ -150,7 +150,6 @@ bool HasDialog(cltClient* client, SI32 index) { return client->GetDialog(index) 
 void CloseIfOpen(cltClient* client, SI32 index) {
     if (client->IsDialogShown(index)) client->CloseDialog(index);
 }
-void HongGilDongRecord(SI64, SI32) { NotBuilt("CNHongGilDongDlg::SetRecord"); }
 void BigItemBoxReset() { NotBuilt("CNOpenBigItemBoxDlg::Reset"); }
 void ItemMallManagerText(const char*) { NotBuilt("CNItemMallManager1Dlg::SetText"); }
 void MudangText(const char*) { NotBuilt("CNMudangDlg::SetText"); }
@@ -227,7 +226,8 @@ RESPONSE(58) {
 }
 RESPONSE(59) {
     Sound(client, kFail);
-    if (HasDialog(client, 133)) HongGilDongRecord(Para1(v), 2);
+    const SI64 money = Para1(v);
+    WeaponSkillResult(client, {0, 0, static_cast<SI32>(money & 0xFFFFFFFF), static_cast<SI32>(money >> 32), 0, 2});
 }
 RESPONSE(1500) { MainWindowBox(Txt(225), Txt(226)); }
 RESPONSE(1530) {

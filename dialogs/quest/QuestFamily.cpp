@@ -3,9 +3,15 @@
 #include "dialogs/quest/CNNewQuestDlg.h"
 #include "dialogs/quest/CNQuestDlg.h"
 #include "dialogs/quest/CNQuestViewerDlg.h"
+#include "dialogs/quest/skill/CNHongGilDongDlg.h"
+#include "dialogs/quest/skill/CNSkillDlg.h"
+#include "dialogs/quest/skill/CNWeaponSkillDlg.h"
 
 void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNQuestDlg::kIndex, {&Construct<CNQuestDlg>, nullptr, nullptr});
     classes.Set(CNNewQuestDlg::kIndex, {&Construct<CNNewQuestDlg>, nullptr, nullptr});
     classes.Set(CNQuestViewerDlg::kIndex, {&Construct<CNQuestViewerDlg>, nullptr, nullptr});
+    classes.Set(CNSkillDlg::kIndex, {&Construct<CNSkillDlg>, nullptr, nullptr});
+    classes.Set(CNWeaponSkillDlg::kIndex, {&Construct<CNWeaponSkillDlg>, nullptr, nullptr});
+    classes.Set(CNHongGilDongDlg::kIndex, {&Construct<CNHongGilDongDlg>, nullptr, nullptr});
 }

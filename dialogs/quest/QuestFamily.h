@@ -1,5 +1,5 @@
 #pragma once
-// The quest family: the NPC quest dialog, the old quest dialog and the quest viewer.
+// The quest family: the NPC quest dialog, the old quest dialog, the quest viewer and the skill windows.
 #include "client/dialogtable/DialogTable.h"
 
 void RegisterQuestDialogClasses(cltDialogClasses& classes);

@@ -95,7 +95,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "CNSpaceBoxDlg::Refresh",                 // menus, panels and inventory: CNSpaceBoxDlg (304); was cltSpaceBoxFace::Refresh
-    "CNHongGilDongDlg::OnResult",             // menus, panels and inventory: CNHongGilDongDlg (133); was cltWeaponSkillFace::OnResult
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
     "cltCharCommon::UpdateSummonInfo",        // characters: the summon information after a weapon change
@@ -179,7 +178,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharManager::GetInstanceCounters",   // server characters: instance counters; was MapEventServices.GetInstanceCounters
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
-    "CNHongGilDongDlg::SetRecord",            // quest, skill, summon and artifact dialogs: CNHongGilDongDlg (133)
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
     "CNItemMallManager1Dlg::SetText",         // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
     "CNMudangDlg::SetText",                   // quest, skill, summon and artifact dialogs: CNMudangDlg (125)

@@ -157,6 +157,7 @@ protected:
     static constexpr std::pair<const char*, SI32> kSounds[] = {
         {"SOUND_EFFECT_FAILURE", 71}, {"SOUND_EFFECT_SUCCESS", 72}, {"SOUND_EFFECT_MAKESUCCESS", 73},
         {"SOUND_EFFECT_MAKEFAIL", 74}, {"SOUND_EFFECT_NOTICEADMIN", 75}, {"SOUND_EFFECT_MAKE_LUCKY", 76},
+        {"SOUND_EFFECT_WEAPONSKILL_UP", 77},
     };
 
     static void WriteTexts() {

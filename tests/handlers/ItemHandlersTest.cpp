@@ -13,6 +13,7 @@
 #include "NLib/NotBuilt.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
+#include "dialogs/quest/skill/CNHongGilDongDlg.h"
 #include "dialogs/social/chat/CNChatDlg.h"
 #include "interface/CChatEdit.h"
 #include "interface/CStaticText.h"
@@ -213,13 +214,13 @@ TEST_F(Items, AnItemIntoTheInventoryNeedsAnInventorySlotAndTellsTheWeaponSkillDi
     EXPECT_EQ(Person().clCharItem.clItem[14].siUnique, 0);
     Dispatch(into(7, 15));
     EXPECT_EQ(Person().clCharItem.clItem[15].siUnique, 5020);
-    EXPECT_FALSE(Reached("CNHongGilDongDlg::OnResult"));  // no weapon-skill dialog
-    RegisterPanel(133);
+    DialogClasses().Set(DLG_HONGGILDONG, {&Construct<CNHongGilDongDlg>, nullptr, nullptr});
     client->CreateInterface(DLG_HONGGILDONG, false);
+    client->sounds.clear();
     Dispatch(into(0, 16));
-    EXPECT_FALSE(Reached("CNHongGilDongDlg::OnResult"));  // no skill value
+    EXPECT_TRUE(client->sounds.empty());  // no skill value: nothing learned
     Dispatch(into(7, 16));
-    EXPECT_TRUE(Reached("CNHongGilDongDlg::OnResult"));
+    EXPECT_EQ(client->sounds, std::vector<SI32>{77});  // the master's learned sound
 }
 
 TEST_F(Items, SpaceBoxListsMovesAndEntries) {

@@ -94,8 +94,69 @@ inline const sLayout& QuestViewerLayout() {
     return layout;
 }
 
+// The skill windows' layouts; their trees are made in code.
+inline sLayout SkillWindowLayout(const char* file, const char* entry, SI16 firstCaption, const char* const* tabs,
+                                 SI16 tabCount, const char* minus, bool weaponButton) {
+    sLayout layout{file, entry, {}};
+    static const char* const kCaptions[] = {"statictext_Static0", "statictext_Static1", "statictext_Static2"};
+    for (SI16 i = 0; i < 3; ++i) layout.controls.push_back({"statictext", kCaptions[i], static_cast<SI16>(firstCaption + i)});
+    SI16 id = static_cast<SI16>(firstCaption + (weaponButton ? 5 : 3));
+    for (SI16 i = 0; i < tabCount; ++i) layout.controls.push_back({"button", tabs[i], id++});
+    layout.controls.push_back({"button", minus, id++});
+    layout.controls.push_back({"button", "button_Ok", id++});
+    if (weaponButton) layout.controls.push_back({"button", "button_WeaponSkillDlg", id++});
+    layout.controls.push_back({"statictext", "statictext_SkillLevel", id++});
+    layout.controls.push_back({"statictext", "statictext_LeftSkill", id++});
+    layout.controls.push_back({"editbox", "editbox_SkillExplain", id++});
+    layout.controls.push_back({"editbox", "editbox_SkillStatus", id++});
+    return layout;
+}
+
+inline const sLayout& SkillLayout() {
+    static const char* const kTabs[] = {"button_Tab3", "button_Tab4", "button_Tab5", "button_Tab6", "button_Tab7",
+                                        "button_Tab8", "button_Tab9", "button_Tab10", "button_Tab11"};
+    static const sLayout layout = SkillWindowLayout("NInterface/Data/NSkillDlg/DLG_NSkill.ddf", "dialog_NSkill", 4066,
+                                                    kTabs, 9, "button_SkillMinus", true);
+    return layout;
+}
+
+inline const sLayout& WeaponSkillLayout() {
+    static const char* const kTabs[] = {"button_Sword", "button_Spear", "button_Axe",
+                                        "button_Staff", "button_Bow",   "button_Gun"};
+    static const sLayout layout = SkillWindowLayout("NInterface/Data/NWeaponSkill/DLG_NWeaponSkill.ddf",
+                                                    "dialog_NWeaponSkill", 4246, kTabs, 6, "button_SkillMinus", false);
+    return layout;
+}
+
+inline const sLayout& HongGilDongLayout() {
+    static const sLayout layout{"NInterface/Data/NHongGilDong/DLG_NHongGilDong.ddf",
+                                "dialog_NHongGilDong",
+                                {{"statictext", "statictext_Static1", 4262},
+                                 {"statictext", "statictext_Static2", 4263},
+                                 {"button", "button_Sword", 4264},
+                                 {"button", "button_Spear", 4265},
+                                 {"button", "button_Axe", 4266},
+                                 {"button", "button_Staff", 4267},
+                                 {"button", "button_Bow", 4268},
+                                 {"button", "button_Gun", 4269},
+                                 {"button", "button_SkillPlus", 4270},
+                                 {"button", "button_Ok", 4271},
+                                 {"statictext", "statictext_SkillLevel", 4272},
+                                 {"statictext", "statictext_LeftSkill", 4273},
+                                 {"editbox", "editbox_SkillStatus", 4274},
+                                 {"imagestatic", "imagestatic_HongGilDong", 4276},
+                                 {"editbox", "editbox_HongGilDong", 4277},
+                                 {"outline", "outline_NONAME1", 4278},
+                                 {"combobox", "combobox_hidden1", 4279},
+                                 {"combobox", "combobox_hidden2", 4280}}};
+    return layout;
+}
+
 inline void WriteNewQuestLayout() { WriteLayout(NewQuestLayout()); }
 inline void WriteQuestLayout() { WriteLayout(QuestLayout()); }
 inline void WriteQuestViewerLayout() { WriteLayout(QuestViewerLayout()); }
+inline void WriteSkillLayout() { WriteLayout(SkillLayout()); }
+inline void WriteWeaponSkillLayout() { WriteLayout(WeaponSkillLayout()); }
+inline void WriteHongGilDongLayout() { WriteLayout(HongGilDongLayout()); }
 
 }  // namespace questtest

@@ -21,6 +21,9 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(37, "CNQuestDlg", &questtest::WriteQuestLayout, questtest::QuestLayout()),
         Row(89, "CNNewQuestDlg", &questtest::WriteNewQuestLayout, questtest::NewQuestLayout()),
         Row(91, "CNQuestViewerDlg", &questtest::WriteQuestViewerLayout, questtest::QuestViewerLayout()),
+        Row(131, "CNSkillDlg", &questtest::WriteSkillLayout, questtest::SkillLayout()),
+        Row(132, "CNWeaponSkillDlg", &questtest::WriteWeaponSkillLayout, questtest::WeaponSkillLayout()),
+        Row(133, "CNHongGilDongDlg", &questtest::WriteHongGilDongLayout, questtest::HongGilDongLayout()),
     };
 }
 

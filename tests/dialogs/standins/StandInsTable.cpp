@@ -17,8 +17,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {83, "CNHyungzoBaseDlg", nullptr, nullptr, {}},
         {90, "CNTradeMerchantHorse2Dlg", nullptr, nullptr, {}},
         {125, "CNMudangDlg", nullptr, nullptr, {}},
-        {131, "CNSkillDlg", nullptr, nullptr, {}},
-        {133, "CNHongGilDongDlg", nullptr, nullptr, {}},
         {152, "CNDailyQuestDlg", nullptr, nullptr, {}},
         {163, "CNCityhallDlg", nullptr, nullptr, {}},
         {169, "CNBankDlg", nullptr, nullptr, {}},
