@@ -37,6 +37,7 @@
 #include "dialogs/menus/MenusFamily.h"
 #include "dialogs/trade/TradeFamily.h"
 #include "dialogs/quest/QuestFamily.h"
+#include "dialogs/government/GovernmentFamily.h"
 
 std::unique_ptr<cltEntryDialogs> MakeProgramEntryDialogs(cltClient& client) {
     return std::make_unique<cltEntryFamilyDialogs>(client, MakeEntryDialogStandIns(client));
@@ -51,6 +52,7 @@ void RegisterClientProgram() {
     DialogClasses().AddFamily(&RegisterMenusDialogClasses);
     DialogClasses().AddFamily(&RegisterTradeDialogClasses);
     DialogClasses().AddFamily(&RegisterQuestDialogClasses);
+    DialogClasses().AddFamily(&RegisterGovernmentDialogClasses);
     SetEntryDialogsMaker(&MakeProgramEntryDialogs);
     // handler families, in the order their rows are filled
     ClientHandlerFamilies().Register(LoginHandlerRows());
