@@ -179,6 +179,15 @@ bool cltClient::IsWebItemMallInUse() const {
     return false;
 }
 
+bool cltClient::GetPersonStartTime(platform::SYSTEMTIME* out) const {
+    if (!bPersonStartTimeSet) {
+        NotBuilt("cltPersonInfo start time field (missing)");
+        return false;
+    }
+    if (out) *out = clPersonStartTime;
+    return true;
+}
+
 void cltClient::SetItemMallFlag(bool flag) {
     (void)flag;
     NotBuilt("CNItemMallDlg::SetFlag");

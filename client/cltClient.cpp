@@ -106,6 +106,7 @@ cltClient::~cltClient() {
     // the pass's dialogs and the mouse object before the interface and the characters
     m_pclGameInput.reset();
     WipePassword();
+    WipeChargePassword();
     FreeClientObjects();
     // The links' users are the player's characters in the character manager, so the manager goes
     // before them; the connection thread, which walks the links, before both.

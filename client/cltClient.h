@@ -301,6 +301,11 @@ public:
     virtual void DrawPanel(SI32 random1, SI32 random2);
     CPannelManager clPannelManager{*this, 80, 40};
     virtual bool IsWebItemMallInUse() const;
+    // The start time of the player's person record, from which the mall's English-edition limits
+    // count: the record has no such field yet, so only a test sets it; false while unset.
+    bool GetPersonStartTime(platform::SYSTEMTIME* out) const;
+    bool bPersonStartTimeSet = false;
+    platform::SYSTEMTIME clPersonStartTime = {};
     // The item mall dialog (122) has no class yet, so there is nothing to copy the flag into.
     virtual void SetItemMallFlag(bool flag);
     // A login, character-select or world-list dialog is shown.
@@ -677,6 +682,8 @@ public:
     void SetChosenWorld(const sWorldInfo& world);
     // Zeroes the stored password.
     void WipePassword();
+    // Zeroes the password kept for the Japanese edition's charge page.
+    void WipeChargePassword();
 
     cltEntryDialogs& GetEntryDialogs() { return *m_pclEntryDialogs; }
     // The dialog layer's own; null: those of the installed maker (SetEntryDialogsMaker), or the null
@@ -685,6 +692,9 @@ public:
 
     char szAccount[kAccountSize] = {};    // typed, then the front server's spelling
     char szPassword[kPasswordSize] = {};  // typed; wiped once the logon is queued or the login failed
+    // The Japanese edition's charge page asks with the login password again (request 6833): only
+    // there is it kept past the logon, never logged; wiped with the client and on a new login.
+    char szChargePassword[kPasswordSize] = {};
     SI32 siAccountNumber = 0;
     char szLoginWorldName[kAccountSize] = {};  // the login result's second name: a world name
     bool bWorldListFlag = false;               // the login result's value at offset 31 was 90 or more

@@ -23,6 +23,7 @@
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
 #include "graphics/CWebPageDlg.h"
 #include "platform/UrlOpener.h"
 
@@ -59,8 +60,6 @@ bool China(const cltClient* client) { return client->IsWhereServiceArea(ConstSer
 // ---- the mall and gacha dialogs, not built yet ----
 void MallManagerShowPage(const cltItemMallBox&) { NotBuilt("CNItemMallManager1Dlg::ShowPage"); }
 void MySummonRebuild() { NotBuilt("CNMySummonDlg::Rebuild"); }
-void NewMallProducts(SI32, SI32, const sItemMallProduct*) { NotBuilt("CNNewItemMallDlg::SetProductList"); }
-void NewMallBalances(const char*, const char*, bool) { NotBuilt("CNNewItemMallDlg::SetCash"); }
 void BuyWindowProduct(const sItemMallProduct&) { NotBuilt("CNBuyWindowDlg::SetProduct"); }
 void PresentWindowProduct(const sItemMallProduct&) { NotBuilt("CNPresentWindowDlg::SetProduct"); }
 void PresentWindowRecipient(const char*, const char*, UI16, const char*) {
@@ -82,12 +81,11 @@ bool KindChangeBlocked(const cltPersonInfo&) {
     return false;
 }
 
-// The balances with thousands separators (the second one shows only in the Chinese edition).
+// The balances of the mall window; a negative value keeps the one shown.
 void SetBalances(cltClient* client, SI32 cash, SI32 second) {
-    char a[64], b[64];
-    FormatNumberWithCommas(cash, a, sizeof a);
-    FormatNumberWithCommas(second, b, sizeof b);
-    NewMallBalances(a, b, China(client));
+    auto* mall = client->GetDialogAs<CNNewItemMallDlg>(DLG_NEWITEMMALL);
+    if (!mall) return;
+    mall->SetBalance(cash < 0 ? mall->GetBalance() : cash, second < 0 ? mall->GetEventMoney() : second);
 }
 
 void OnItemMallExistence(cltClient* client, const UI8* msg) {
@@ -166,12 +164,12 @@ void OnItemMallService(cltClient* client, const UI8* msg) {
     if (service == 4) MySummonRebuild();
 }
 
-void OnNewMallProductList(cltClient*, const UI8* msg) {
+void OnNewMallProductList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) != 1) return;
     static sMsgNewItemMallProductList m;  // 9 kB: kept off the stack
     if (!body.Read(0, &m)) return;
-    NewMallProducts(m.siPage, m.siPageCount, m.clProduct);
+    if (auto* mall = client->GetDialogAs<CNNewItemMallDlg>(DLG_NEWITEMMALL)) mall->ShowPage(m.siPage, m.siPageCount, m.clProduct);
 }
 
 void OnNewMallProductInfo(cltClient* client, const UI8* msg) {
@@ -184,9 +182,8 @@ void OnNewMallProductInfo(cltClient* client, const UI8* msg) {
 
 void OnNewMallMyCash(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    const SI32 cash = body.Get<SI32>(4), second = body.Get<SI32>(8);
-    if (body.Get<SI32>(0) != 1 || cash < 0 || second < 0) return;
-    SetBalances(client, cash, second);
+    if (body.Get<SI32>(0) != 1) return;
+    SetBalances(client, body.Get<SI32>(4), body.Get<SI32>(8));
 }
 
 void CashRefused(cltClient* client) {

@@ -273,8 +273,11 @@ SI32 cltClient::GameLogon() {
     SendMsg(msg);
     WipeBytes(&body, sizeof body);
     WipeBytes(msg.Data(), sizeof body);
+    if (IsWhereServiceArea(ConstServiceArea_Japan))
+        platform::CopyText(szChargePassword, sizeof szChargePassword, szPassword);
     WipePassword();
     return 1;
 }
 
 void cltClient::WipePassword() { WipeBytes(szPassword, sizeof szPassword); }
+void cltClient::WipeChargePassword() { WipeBytes(szChargePassword, sizeof szChargePassword); }

@@ -120,6 +120,7 @@ void cltClient::Action() {
 
 bool cltClient::ResetLogin() {
     siLoginInProgress = 0;
+    WipeChargePassword();
     m_pclEntryDialogs->ShowLogin();
     uiLoginSubmitted = 0;
     ShowLoginStatus(1036);

@@ -172,6 +172,16 @@ bool cltCharServer::CheckIdleTimeout() {
     return true;
 }
 
+bool cltCharServer::IsThrottled(SI32 ms) {
+    const UI32 now = pclClient ? pclClient->CurrentClock : 0;
+    // the distance either way, across the 32-bit wrap
+    const UI32 ahead = now - static_cast<UI32>(dwThrottleClock);
+    const UI32 gap = ahead > 0x80000000u ? 0u - ahead : ahead;
+    if (ms > 0 && gap < static_cast<UI32>(ms)) return true;
+    dwThrottleClock = static_cast<SI32>(now);
+    return false;
+}
+
 void cltCharServer::SendClientMsg(cltMsg& msg, SI32 flag) {
     clSent.push_back({std::vector<UI8>(msg.Bytes(), msg.Bytes() + msg.GetSize()), flag});
     Record("SendClientMsg %d %d", static_cast<int>(msg.GetType()), static_cast<int>(flag));

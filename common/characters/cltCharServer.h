@@ -180,6 +180,12 @@ public:
     SI32 siPullStepCount = 0;
     SI16 siRecordedAttacker = 0;
     UI32 uiLastActivityClock = 0;
+    // The dispatcher's stamp of each message the client sends (the idle cut reads it).
+    void SetLastMsgClock(SI32 clock) { uiLastActivityClock = static_cast<UI32>(clock); }
+    // One clock for every throttled request: true while less than ms lie between the main clock and
+    // it (the clock stays); otherwise the clock takes the main clock and the answer is false.
+    bool IsThrottled(SI32 ms);
+    SI32 dwThrottleClock = 0;
     UI8 uiSummonLock = 0;
     UI8 uiServerFlag = 0;  // the flag byte that IsServerFlag and quest condition 27 read
     // Fishing: the bait flag, the bait item, and the catch timer's clock and whether it has started.

@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/items/cltItemManagerServer.h"
@@ -313,6 +314,27 @@ bool cltItemManager::GetItemGImgNum(SI32 itemUnique, SI32& file, SI32& frame) co
         before += ITEM_GIMG_FRAMES[i];
     }
     return false;
+}
+
+namespace {
+bool NoImage(char* file, size_t size, SI32* frame) {
+    if (file && size > 0) file[0] = 0;
+    if (frame) *frame = -1;
+    return false;
+}
+}  // namespace
+
+bool cltItemManager::GetItemImage(SI32 itemUnique, char* file, size_t size, SI32* frame) const {
+    SI32 gimg = 0, f = 0;
+    if (!file || size == 0 || !GetItemGImgNum(itemUnique, gimg, f)) return NoImage(file, size, frame);
+    std::snprintf(file, size, "GImg/ItemImg%02d.spr", static_cast<int>(gimg - (ITEM_GIMG_FIRST_FILE - 1)));
+    if (frame) *frame = f;
+    return true;
+}
+
+bool cltItemManager::GetItemNameImage(SI32, char* file, size_t size, SI32* frame) const {
+    NotBuilt("cltItemInfo name-image field (missing)");
+    return NoImage(file, size, frame);
 }
 
 UI8 cltItemManager::GetUseKind(SI32 itemUnique) const {

@@ -222,6 +222,11 @@ public:
     SI32 GetUniqueForKind(SI32 kind) const override;
     SI32 FindUniqueFromName(const char* name) const;
     bool GetItemGImgNum(SI32 itemUnique, SI32& file, SI32& frame) const;
+    // The sprite file ("GImg/ItemImg%02d.spr" of the global image file) and frame of an item's
+    // picture; false (file empty, frame -1) when the unique has none.
+    bool GetItemImage(SI32 itemUnique, char* file, size_t size, SI32* frame) const;
+    // The same of its name picture: the item information names none yet, so always false.
+    bool GetItemNameImage(SI32 itemUnique, char* file, size_t size, SI32* frame) const;
     UI8 GetUseKind(SI32 itemUnique) const;
     UI8 GetEquipKind(SI32 itemUnique) const;
     // The value byte of the second special use: 0 for unique 0; 102 when the information's first

@@ -2,8 +2,13 @@
 
 #include "server/core/ServerHandlers.h"
 #include "server/core/cltServer.h"
+#include "server/requests/Requests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
     ServerDBFamilies().Register(ServerStartupRows());
+    // client-request families
+    ServerRequestFamilies().Register(ServerIgnoredRequestRows());
+    ServerRequestFamilies().Register(RequestFamilyRows());
+    ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -37,6 +37,7 @@
 #include "dialogs/menus/MenusFamily.h"
 #include "dialogs/trade/TradeFamily.h"
 #include "dialogs/quest/QuestFamily.h"
+#include "dialogs/mall/MallFamily.h"
 #include "dialogs/government/GovernmentFamily.h"
 
 std::unique_ptr<cltEntryDialogs> MakeProgramEntryDialogs(cltClient& client) {
@@ -52,6 +53,7 @@ void RegisterClientProgram() {
     DialogClasses().AddFamily(&RegisterMenusDialogClasses);
     DialogClasses().AddFamily(&RegisterTradeDialogClasses);
     DialogClasses().AddFamily(&RegisterQuestDialogClasses);
+    DialogClasses().AddFamily(&RegisterMallDialogClasses);
     DialogClasses().AddFamily(&RegisterGovernmentDialogClasses);
     SetEntryDialogsMaker(&MakeProgramEntryDialogs);
     // handler families, in the order their rows are filled

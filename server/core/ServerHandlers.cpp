@@ -1,5 +1,8 @@
 #include "server/core/ServerHandlers.h"
 
+#include <array>
+#include <iterator>
+
 #include "server/core/cltServer.h"
 
 namespace {
@@ -7,7 +10,23 @@ namespace {
 void DefaultRequest(cltServer* server, const UI8* msg, SI32 senderId) { server->DoMsgNotDefined(msg, senderId); }
 void DefaultDB(cltServer* server, const UI8* record) { server->DoMsgDBNotDefined(record); }
 
+void IgnoredRequest(cltServer*, const UI8*, SI32) {}
+
+// Types the client sends that need no answer and no change.
+constexpr UI16 kIgnoredTypes[] = {82,   100,  131,  133,  136,  146,  289,  291,  319,  321,  1119,
+                                  1140, 1200, 1201, 1202, 1203, 1204, 1205, 1207, 1312, 1800, 2008,
+                                  2010, 5703, 5705, 5707, 5709, 5902, 6836, 7906, 7952};
+
+constexpr auto MakeIgnoredRows() {
+    std::array<sServerRequestRow, std::size(kIgnoredTypes)> rows{};
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = {kIgnoredTypes[i], "GAMEMSG_REQUEST_IGNORED", &IgnoredRequest, 0};
+    return rows;
+}
+constexpr auto kIgnoredRows = MakeIgnoredRows();
+
 }  // namespace
+
+ServerRequestRows ServerIgnoredRequestRows() { return kIgnoredRows; }
 
 const sServerRequestRow kDefaultRequestRow = {0, "DoMsgNotDefined", &DefaultRequest, 0};
 const sServerDBRow kDefaultDBRow = {0, "DoMsgDBNotDefined", &DefaultDB, 0};
@@ -18,6 +37,11 @@ cltServerHandlerFamilies<ServerRequestRows>& ServerRequestFamilies() {
 }
 
 cltServerHandlerFamilies<ServerDBRows>& ServerDBFamilies() {
+    static cltServerHandlerFamilies<ServerDBRows> families;
+    return families;
+}
+
+cltServerHandlerFamilies<ServerDBRows>& ServerAgentFamilies() {
     static cltServerHandlerFamilies<ServerDBRows> families;
     return families;
 }
@@ -40,12 +64,19 @@ void Fill(Row (&table)[N], Slot (&slots)[N], const Row& fallback, const std::vec
 
 }  // namespace
 
+cltServerHandlerTables::cltServerHandlerTables() {
+    for (sServerRequestSlot& slot : m_requestSlot) slot = {nullptr, kServerSlotClosed, 0, 0};
+    for (sServerDBSlot& slot : m_dbSlot) slot = {nullptr, kServerSlotClosed, 0};
+    for (sServerRequestRow& row : m_request) row = kDefaultRequestRow;
+    for (sServerDBRow& row : m_db) row = kDefaultDBRow;
+}
+
 void cltServerHandlerTables::OpenOrClose(sServerRequestSlot& slot) const {
-    slot.uiDirect = slot.uiEnabled && !m_traced ? slot.uiMinBody : kServerSlotClosed;
+    slot.uiDirect = slot.pHandler && slot.uiEnabled && !m_traced ? slot.uiMinBody : kServerSlotClosed;
 }
 
 void cltServerHandlerTables::OpenOrClose(sServerDBSlot& slot) const {
-    slot.uiDirect = m_traced ? kServerSlotClosed : slot.uiMinBody;
+    slot.uiDirect = slot.pHandler && !m_traced ? slot.uiMinBody : kServerSlotClosed;
 }
 
 void cltServerHandlerTables::InitGameMsgTable() {
@@ -54,6 +85,11 @@ void cltServerHandlerTables::InitGameMsgTable() {
         slot.uiEnabled = 1;
         OpenOrClose(slot);
     }
+    for (sServerDBRow& row : m_agent) row = {};
+    for (const ServerDBRows& rows : ServerAgentFamilies().Get())
+        for (const sServerDBRow& row : rows)
+            if (row.uiType < kServerAgentTypeCount && row.pHandler) m_agent[row.uiType] = row;
+    m_requestBuilt = true;
 }
 
 void cltServerHandlerTables::InitDBMsgTable() {

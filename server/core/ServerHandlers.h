@@ -57,6 +57,10 @@ private:
 };
 cltServerHandlerFamilies<ServerRequestRows>& ServerRequestFamilies();
 cltServerHandlerFamilies<ServerDBRows>& ServerDBFamilies();
+// The local agent's messages are read as database records are: whole, header first, fields from
+// offset 8. Their types are few and small.
+constexpr SI32 kServerAgentTypeCount = 16;
+cltServerHandlerFamilies<ServerDBRows>& ServerAgentFamilies();
 
 // The rows every slot holds until a family's row replaces it.
 extern const sServerRequestRow kDefaultRequestRow;
@@ -86,16 +90,22 @@ static_assert(sizeof(sServerRequestSlot) == 16 && sizeof(sServerDBSlot) == 16);
 // The two tables of one server: the rows by type, and the dispatchers' packed slots made from them.
 class cltServerHandlerTables {
 public:
+    // Until its table is filled every slot is closed and holds no handler: the dispatchers refuse.
+    cltServerHandlerTables();
     // The default row in every slot, every type enabled, then the registered families' rows; a row
     // whose type lies outside its table is skipped.
+    // The request table fills the local agent's rows too.
     void InitGameMsgTable();
     void InitDBMsgTable();
+    bool IsRequestTableBuilt() const { return m_requestBuilt; }
     // While set, every slot is closed: each message takes the slow path, which posts its trace.
     void SetTraced(bool traced);
 
     // The row of a type within the table.
     const sServerRequestRow& Request(UI16 type) const { return m_request[type]; }
     const sServerDBRow& DB(UI16 type) const { return m_db[type]; }
+    // The local agent's row of a type; null for a type outside its table or without a row.
+    const sServerDBRow* Agent(UI32 type) const { return type < kServerAgentTypeCount && m_agent[type].pHandler ? &m_agent[type] : nullptr; }
     bool IsEnabled(UI16 type) const { return m_requestSlot[type].uiEnabled != 0; }
     // The GM command's switch of a type; false for a type outside the table.
     bool SetEnabled(SI32 type, bool on);
@@ -111,5 +121,7 @@ private:
     sServerDBSlot m_dbSlot[kServerDBTypeCount];
     sServerRequestRow m_request[kServerRequestTypeCount];
     sServerDBRow m_db[kServerDBTypeCount];
+    sServerDBRow m_agent[kServerAgentTypeCount] = {};
     bool m_traced = false;
+    bool m_requestBuilt = false;
 };

@@ -110,13 +110,15 @@ cltServerLinks::cltServerLinks(const cltServerSettings& settings)
       clLogDB(clPool, kLogDB, 1),
       clMaster(clPool, kMaster),
       clFront(clPool, kFront),
-      clTrade(clPool, kTrade) {
+      clTrade(clPool, kTrade),
+      clAgent(clPool, kAgent) {
     clDB.SetAddress(settings.szDBAddress, settings.uiDBBasePort, true);
     clDB2.SetAddress(settings.szDB2Address, settings.uiDB2Port, false);
     clLogDB.SetAddress(settings.szLogDBAddress, settings.uiLogDBPort, false);
     clMaster.SetAddress(settings.szMasterAddress, settings.uiMasterPort, false);
     clFront.SetAddress(settings.szFrontAddress, settings.uiFrontPort, false);
     clTrade.SetAddress(settings.szTradeAddress, settings.uiTradePort, false);
+    clAgent.SetAddress(settings.szAgentAddress, settings.uiAgentPort, false);
     m_thread = std::make_unique<NClientNetThread>();
     m_thread->Start(&clPool);
 }
@@ -137,6 +139,7 @@ void cltServerLinks::Action(UI32 now, cltServer& server) {
     clMaster.Action(now, drop);
     clFront.Action(now, drop);
     clTrade.Action(now, drop);
+    clAgent.Action(now, [&](const UI8* msg, size_t size) { server.AgentMsgOperation(msg, size); });
     m_thread->Wake();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game server's links to the outside servers: the database manager (five sessions, port base +
 // index), its second link, the log database, the master server, the front server (two sessions) and
-// the world trade server. All sessions are one pool with one connection thread; each link holds its
+// the world trade server and the local agent. All sessions are one pool with one connection thread; each link holds its
 // sessions by index. A session that is not connected is connected again at every step (the
 // session's own gap keeps the tries apart). The links carry plain framed messages (no coder) and
 // are stepped only by the logic-frame thread.
@@ -125,11 +125,18 @@ public:
     bool SendMsg(const void* msg) { return Queue(0, msg); }
 };
 
+// The local agent on the server's machine: one session; its messages go to the server's agent rows.
+class cltLocalAgentLink : public cltSimpleLink {
+public:
+    cltLocalAgentLink(NSessionPool& pool, SI32 first) : cltSimpleLink(pool, first, 1) {}
+    bool SendMsg(const void* msg) { return Queue(0, msg); }
+};
+
 // Every link of the server in one pool, and the thread that moves their bytes.
 class cltServerLinks {
 public:
     // Session indexes of the pool.
-    enum : SI32 { kDB = 0, kDB2 = 5, kLogDB = 6, kMaster = 7, kFront = 8, kTrade = 10, kCount = 11 };
+    enum : SI32 { kDB = 0, kDB2 = 5, kLogDB = 6, kMaster = 7, kFront = 8, kTrade = 10, kAgent = 11, kCount = 12 };
     static constexpr UI32 kRingSize = 200000;
 
     explicit cltServerLinks(const cltServerSettings& settings);
@@ -149,6 +156,7 @@ public:
     cltMasterServerLink clMaster;
     cltFrontServerLink clFront;
     cltTradeServerLink clTrade;
+    cltLocalAgentLink clAgent;
 
 private:
     std::unique_ptr<NClientNetThread> m_thread;

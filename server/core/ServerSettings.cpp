@@ -65,6 +65,9 @@ bool cltServerSettings::Set(const std::string& key, const std::string& value, st
     if (key == "front-port") return port(uiFrontPort);
     if (key == "trade-address") return address(szTradeAddress);
     if (key == "trade-port") return port(uiTradePort);
+    if (key == "agent-address") return address(szAgentAddress);
+    if (key == "agent-port") return port(uiAgentPort);
+    if (key == "billing-host") return address(szBillingHost);
     if (key == "server-unique") return number(siServerUnique, 0, 32767);
     if (key == "service-area") return number(uiServiceArea, 0, 255);
     if (key == "trace-ring") {

@@ -31,6 +31,10 @@ struct cltServerSettings {
     UI16 uiFrontPort = 0;
     std::string szTradeAddress = "127.0.0.1";
     UI16 uiTradePort = 0;
+    std::string szAgentAddress = "127.0.0.1";  // the local agent (web logins and pages)
+    UI16 uiAgentPort = 0;
+    // The host of the channels' notice and terms pages.
+    std::string szBillingHost = "127.0.0.1";
 
     SI16 siServerUnique = 1;   // the server's number
     UI32 uiServiceArea = 1;

@@ -1,6 +1,8 @@
 #include "server/core/cltServer.h"
 
+#include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -86,6 +88,7 @@ cltServer::cltServer(const cltServerSettings& settings) : m_settings(settings) {
 }
 
 void cltServer::Init() {
+    m_errorLines = std::make_unique<sErrorLines[]>(MAX_PERSON_NUMBER);
     m_nameHash.Build(512, 3000, 21, NHashTextMixed);
     m_personHash.Build(512, 3000);
     platform::GetLocalTime(&sTime);
@@ -298,8 +301,10 @@ SI32 cltServer::InBufferMessageOperation(const UI8* msg, SI32 senderId) {
     const UI32 body = size - kPacketHeaderSize;
     if (body > kMaxClientMsgSize - kPacketHeaderSize) [[unlikely]]
         return RefuseRequest(RequestFault::Size, type, size, c);
+    if (!m_tables.IsRequestTableBuilt()) [[unlikely]]
+        return RefuseRequest(RequestFault::Unbuilt, type, size, c);
     ++clServerStatistics.siClientMsgReceived;
-    c->uiLastActivityClock = CurrentClock;
+    c->SetLastMsgClock(static_cast<SI32>(CurrentClock));
     const sServerRequestSlot& slot = m_tables.RequestSlot(type);
     if (body < slot.uiDirect) [[unlikely]]
         return SlowRequest(msg, senderId, type, body, c);
@@ -316,7 +321,27 @@ SI32 cltServer::SlowRequest(const UI8* msg, SI32 senderId, UI32 type, UI32 body,
     return 1;
 }
 
+bool cltServer::TakeErrorLine(SI32 senderId) {
+    sErrorLines& lines = m_errorLines[senderId > 0 && senderId < MAX_PERSON_NUMBER ? senderId : 0];
+    if (lines.uiCount == 0 || CurrentClock - lines.uiStart >= kErrorLineWindowMs) lines = {CurrentClock, 0};
+    if (lines.uiCount >= kErrorLinesPerMinute) {
+        ++siErrorLinesHeld;
+        return false;
+    }
+    ++lines.uiCount;
+    return true;
+}
+
 SI32 cltServer::RefuseRequest(RequestFault fault, UI32 type, UI32 size, const cltCharCommon* sender) {
+    if (fault == RequestFault::Unbuilt) {
+        if (!m_unbuiltReported)
+            ReportError("SI32 cltServer::InBufferMessageOperation()", "the request table was not built: Cmd:%d refused",
+                        static_cast<int>(type));
+        m_unbuiltReported = true;
+        return 0;
+    }
+    const SI32 answer = fault == RequestFault::Short ? 1 : 0;
+    if (!TakeErrorLine(sender->GetId())) return answer;
     const int person = sender->GetPersonID();
     switch (fault) {
     case RequestFault::Type:
@@ -328,11 +353,14 @@ SI32 cltServer::RefuseRequest(RequestFault fault, UI32 type, UI32 size, const cl
     case RequestFault::Short:
         LogError("ShortMsgFromClient Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size), person);
         return 1;
+    case RequestFault::Unbuilt:
+        break;
     }
     return 0;
 }
 
 void cltServer::DoMsgNotDefined(const UI8* msg, SI32 senderId) {
+    if (!TakeErrorLine(senderId)) return;
     const SI32 personId = PersonIdOf(senderId);
     char line[256];
     std::snprintf(line, sizeof line, "NotDefinedMsg:%d, size:%d user:%d", static_cast<int>(GetPacketType(msg)),
@@ -348,6 +376,7 @@ void cltServer::SlowDBRecord(const UI8* record, UI32 type, UI32 body) {
     if (m_trace) m_trace->Post(kTraceDB, static_cast<SI32>(type), 0, 0);
     if (type >= kServerDBTypeCount) return;
     const sServerDBSlot& slot = m_tables.DBSlot(type);
+    if (!slot.pHandler) return;  // the table is not built
     if (body < slot.uiMinBody) {
         LogError("DBMsgOperation: Msg:%d Size:%d below %d", static_cast<int>(type), static_cast<int>(body + kPacketHeaderSize),
                  static_cast<int>(slot.uiMinBody + kPacketHeaderSize));
@@ -389,6 +418,67 @@ void cltServer::LogDBMsgOperation(const UI8* record, size_t length) {
         return;
     }
     LogError("LogDBErr:Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(GetPacketSize(record)));
+}
+
+// ---- the local agent ----
+
+void cltServer::AgentMsgOperation(const UI8* msg, size_t length) {
+    if (!msg || length < kPacketHeaderSize) return;
+    const UI16 type = GetPacketType(msg);
+    const UI16 size = GetPacketSize(msg);
+    const sServerDBRow* row = m_tables.Agent(type);
+    if (!row || size < kPacketHeaderSize || length < size || size - kPacketHeaderSize < row->uiMinBody) {
+        LogError("LocalAgentMsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(type),
+                 static_cast<int>(size), static_cast<int>(length));
+        return;
+    }
+    row->pHandler(this, msg);
+}
+
+bool cltServer::SendAgentMsg(const void* msg) { return m_links && m_links->clAgent.SendMsg(msg); }
+bool cltServer::SendFrontMsg(const void* msg) { return m_links && m_links->clFront.SendMsg(msg); }
+bool cltServer::SendTradeMsg(const void* msg) { return m_links && m_links->clTrade.SendMsg(msg); }
+
+// ---- game masters' commands ----
+
+namespace {
+
+constexpr SI16 kGMCommandLevel = 100;
+
+// The next blank-separated word of the line into the buffer (cut to its size); false when none.
+bool NextWord(const char*& at, char* word, size_t size) {
+    while (*at == ' ') ++at;
+    if (!*at) return false;
+    size_t n = 0;
+    for (; *at && *at != ' '; ++at)
+        if (n + 1 < size) word[n++] = *at;
+    word[n] = 0;
+    return true;
+}
+
+bool ToNumber(const char* word, long& value) {
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtol(word, &end, 10);
+    return errno == 0 && end != word && *end == 0;
+}
+
+}  // namespace
+
+SI32 cltServer::DoGMCommand(SI32 senderId, const char* text) {
+    const cltCharManager* cm = MainManager<cltCharManager>(this);
+    const cltCharCommon* sender = cm ? cm->GetValidChar(senderId) : nullptr;
+    if (!sender || sender->GetGMLevel() < kGMCommandLevel || !text) return 0;
+    const char* at = text;
+    char command[32], type[16], flag[16], extra[4];
+    if (!NextWord(at, command, sizeof command)) return 0;
+    const char* name = command[0] == '/' ? command + 1 : command;
+    if (std::strcmp(name, "packetenable") != 0) return 0;
+    long t = 0, f = 0;
+    if (!NextWord(at, type, sizeof type) || !NextWord(at, flag, sizeof flag) || NextWord(at, extra, sizeof extra) ||
+        !ToNumber(type, t) || !ToNumber(flag, f) || t < 0 || t >= kServerRequestTypeCount)
+        return 0;
+    return m_tables.SetEnabled(static_cast<SI32>(t), f != 0) ? 1 : 0;
 }
 
 // ---- the database link ----

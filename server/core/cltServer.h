@@ -96,6 +96,10 @@ public:
     static constexpr SI32 kMaxResidents = 3000;
     // An account's letters travel in at most this many bytes (a person's in kLetterWireSize).
     static constexpr size_t kMaxAccountLetterSize = 512;
+    // A sender's error lines (bad type or size, short body, undefined type): at most this many a
+    // minute; the rest are only counted.
+    static constexpr UI8 kErrorLinesPerMinute = 10;
+    static constexpr UI32 kErrorLineWindowMs = 60000;
 
     // Program mode 1, no links (the tests' server); the links come with the settings' network.
     cltServer();
@@ -119,7 +123,8 @@ public:
     void SetupMyChars() override;
     // Slot 18: one client message (decoded and restored) from the character of the sender id:
     // sender, type and size checked, counted, stamped, traced, then its handler when enabled. 1 when
-    // it passed the checks, 0 when refused.
+    // it passed the checks, 0 when refused (every message while the table is not built, which is
+    // reported once).
     SI32 InBufferMessageOperation(const UI8* msg, SI32 senderId) final;
 
     // ---- the logic frame ----
@@ -138,6 +143,13 @@ public:
     cltServerHandlerTables& Tables() { return m_tables; }
     // The default handlers: the request's line in Config\ErrorLog.log, and nothing.
     void DoMsgNotDefined(const UI8* msg, SI32 senderId);
+    // A game master's command line ("/packetenable <type> <flag>" switches a request type off for
+    // flag 0 and on for any other). Lines of a sender below game-master level 100 are no command.
+    // 0 when the line is no command that it carried out.
+    SI32 DoGMCommand(SI32 senderId, const char* text);
+    // A local agent's message: type, size and the row's least body checked, then its row's handler;
+    // any other type is an error line.
+    void AgentMsgOperation(const UI8* msg, size_t length);
     void DoMsgDBNotDefined(const UI8* record);
     // A database-manager response of the given length: timed, counted, traced, then its handler by
     // type below 9,119. A record under 8 bytes, shorter than its size field or shorter than its row
@@ -218,6 +230,11 @@ public:
     void SendGameLog(SI32 category, SI32 subCategory) override { SendGameLogStub(category, subCategory); }
 
     // ---- the links ----
+    // A whole message to the local agent, the front server (its first session) or the world trade
+    // server; false when the link could not take it (or there are no links).
+    virtual bool SendAgentMsg(const void* msg);
+    virtual bool SendFrontMsg(const void* msg);
+    virtual bool SendTradeMsg(const void* msg);
     const cltServerSettings& Settings() const { return m_settings; }
     cltDBManagerLink* GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
     cltServerLinks* GetLinks() { return m_links.get(); }
@@ -299,6 +316,8 @@ public:
 
     cltServerStatistics clServerStatistics;
     cltMoneyFlow clMoneyFlow;
+    // The senders' error lines past their minute's share: counted, not written.
+    SI32 siErrorLinesHeld = 0;
 
     // What the game systems count on the server: the houses and tenants of the day's rent pass and
     // the villages of its rents, the hunting grounds' usage, the world money's decay switch.
@@ -335,8 +354,10 @@ private:
     [[gnu::noinline]] void SlowDBRecord(const UI8* record, UI32 type, UI32 body);
     // The error line of a request a check stopped, with the sender's person id; the dispatcher's
     // answer (0 for a bad type or size, 1 for a short body).
-    enum class RequestFault { Type, Size, Short };
+    enum class RequestFault { Type, Size, Short, Unbuilt };
     [[gnu::cold, gnu::noinline]] SI32 RefuseRequest(RequestFault fault, UI32 type, UI32 size, const cltCharCommon* sender);
+    // Whether the sender's error line may be written in this minute; false counts it as held.
+    bool TakeErrorLine(SI32 senderId);
     // The error line of a database record too short for its size field or for a header.
     [[gnu::cold, gnu::noinline]] void DropDBRecord(const UI8* record, size_t length);
     // Whether a record of the second or the log link holds its size field and its row's least body;
@@ -366,6 +387,13 @@ private:
     bool m_dbWasConnected = false;
     bool m_step1Sent = false;
     bool m_step2Sent = false;
+    bool m_unbuiltReported = false;
+    // Per person slot (others share slot 0): the start of its error-line minute and its lines in it.
+    struct sErrorLines {
+        UI32 uiStart;
+        UI8 uiCount;
+    };
+    std::unique_ptr<sErrorLines[]> m_errorLines;
 };
 
 // Inline: the database link's pump, in another file, calls it for every record. The common path
@@ -399,3 +427,5 @@ cltServer* ServerObject();
 bool CopyAccountLetter(void* destination, const void* letter);
 // The server core's own database rows: the init-complete confirmations the start-up check waits for.
 ServerDBRows ServerStartupRows();
+// The request types accepted and ignored: each with a handler that does nothing.
+ServerRequestRows ServerIgnoredRequestRows();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NLib/NPacket.h"
+#include "NLib/ServiceArea.h"
 #include "client/net/FrontProtocol.h"
 #include "platform/NetAdapters.h"
 #include "tests/client/ClientLinksFixture.h"
@@ -301,6 +302,25 @@ TEST_F(FrontProtocol, TheLogonCarriesTheAccountNumberTheFrontSpellingAndTheTyped
     client->siProgramMode = PROGRAMMODE_MAPEDIT;
     client->uiGameCoderReady = 0;
     EXPECT_EQ(client->GameLogon(), 1);
+}
+
+// The Japanese edition's charge page asks with the password again: only that edition keeps a copy past
+// the logon, and a return to the login wipes it.
+TEST_F(FrontProtocol, OnlyTheJapaneseEditionKeepsThePasswordForItsChargePage) {
+    for (const UI32 area : {UI32{ConstServiceArea_Korea}, UI32{ConstServiceArea_Japan}}) {
+        client->uiServiceArea = area;
+        client->WipeChargePassword();
+        client->siGameState = GAMESTATE_GAME_LOGON;
+        Typed();
+        Front(LoginResult({0}));
+        client->clUserState = cltClient::USERSTATE_GAME_CONNECTED;
+        client->uiGameCoderReady = 1;
+        ASSERT_EQ(client->GameLogon(), 1);
+        EXPECT_EQ(client->szPassword[0], 0);
+        EXPECT_STREQ(client->szChargePassword, area == ConstServiceArea_Japan ? "secret" : "") << area;
+        client->ResetLogin();
+        EXPECT_EQ(client->szChargePassword[0], 0);
+    }
 }
 
 TEST(FrontProtocolText, BannerValueOfTheCookie) {

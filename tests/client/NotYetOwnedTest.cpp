@@ -193,9 +193,15 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
     "CNItemMallManager1Dlg::ShowPage",        // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
     "CNMySummonDlg::Rebuild",                 // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
-    "CNNewItemMallDlg::SetProductList",       // item mall, gacha and event dialogs: CNNewItemMallDlg (207)
-    "CNNewItemMallDlg::SetCash",              // item mall, gacha and event dialogs: CNNewItemMallDlg (207)
     "CNBuyWindowDlg::SetProduct",             // item mall, gacha and event dialogs: CNBuyWindowDlg (208)
+    "CNBuyWindowDlg::SetHeader",              // item mall, gacha and event dialogs: CNBuyWindowDlg (208)
+    "CNBuyWindowDlg::SetBalance",             // item mall, gacha and event dialogs: CNBuyWindowDlg (208)
+    "CNPresentWindowDlg::SetHeader",          // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
+    "CNPresentWindowDlg::SetBalance",         // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
+    // the person record has no start time for the mall's English-edition limits
+    "cltPersonInfo start time field (missing)",
+    // the item information names no name picture (the new mall's product names)
+    "cltItemInfo name-image field (missing)",
     "CNPresentWindowDlg::SetProduct",         // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
     "CNPresentWindowDlg::SetRecipient",       // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
     "CNNewItemMallInfoDlg::Show",             // item mall, gacha and event dialogs: CNNewItemMallInfoDlg (210)

@@ -1,6 +1,8 @@
 // Arbitrary client messages handed to the server's request dispatch as a client session's pass hands
 // them, from a connected person, through the rows the program registers: the input is the type (2
-// bytes) and the body; the size is the input's.
+// bytes) and the body; the size is the input's. A type with bit 15 set (never a client's: it marks a
+// compressed body) is a local agent's message of the rest of the type instead, for that person. Each
+// input comes a little later on the loop clock, so throttled requests pass now and then.
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +26,7 @@ cltServer* MakeServer() {
     cltCharManager* cm = s->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_SERVER));
     s->pclCharTable = cm;
     static testsupport::ConnectedPerson person(cm, kSender, 4242, "Fuzzer");
+    s->AddPersonHash(4242, kSender);
     return s;
 }
 
@@ -31,9 +34,16 @@ cltServer* MakeServer() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static cltServer* server = MakeServer();
-    const std::vector<UI8> msg = FuzzMessage(data, size);
+    std::vector<UI8> msg = FuzzMessage(data, size);
     if (msg.empty()) return 0;
-    server->InBufferMessageOperation(msg.data(), kSender);
+    server->CurrentClock += 250;
+    const UI16 type = GetPacketType(msg.data());
+    if (type & kPacketCompressed) {
+        SetPacketType(msg.data(), static_cast<UI16>(type & ~kPacketCompressed));
+        server->AgentMsgOperation(msg.data(), msg.size());
+    } else {
+        server->InBufferMessageOperation(msg.data(), kSender);
+    }
     platform::TakeRecordedErrors();
     return 0;
 }

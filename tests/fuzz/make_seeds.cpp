@@ -35,6 +35,7 @@
 #include "handlers/ResponseHandlers.h"
 #include "handlers/RealEstateHandlers.h"
 #include "handlers/ItemMallHandlers.h"
+#include "common/protocol/Msg6800ItemMall.h"
 #include "handlers/CountryHandlers.h"
 #include "handlers/BoxHandlers.h"
 #include "handlers/DailyQuestHandlers.h"
@@ -867,6 +868,25 @@ Seeds ResponseSeeds() {
     s.push_back({"noticeadmincut", Cat({type(5906), Bytes(30, 'n')})});
     s.push_back({"communitypage", Cat({type(6002), text("id=7&k=2", 16)})});
     s.push_back({"openwebpage", Cat({type(6834), text("http://shop.example/a", 32)})});
+    s.push_back({"openwebpagecut", Cat({type(6834), Bytes(7, 'h')})});
+    // the new mall's page of products and a product's variants, whole and cut inside a product
+    {
+        sMsgNewItemMallProductList page{};
+        for (sItemMallProduct& p : page.clProduct) p.Init();
+        page.siResult = 1, page.siPage = 2, page.siPageCount = 12;
+        page.clProduct[0].clItem[0].InitUnique(23000);
+        page.clProduct[0].siPrice = 1500;
+        std::memcpy(page.clProduct[0].szExplain, "a<br>b<c>", 9);
+        Bytes list(sizeof page);
+        std::memcpy(list.data(), &page, sizeof page);
+        s.push_back({"mallpage", Cat({type(6822), list})});
+        s.push_back({"mallpagecut", Cat({type(6822), Bytes(list.begin(), list.begin() + 900)})});
+        Bytes variants(4 + 3 * sizeof(sItemMallProduct), 0);
+        variants[0] = 1;
+        std::memcpy(variants.data() + 4, &page.clProduct[0], sizeof(sItemMallProduct));
+        s.push_back({"mallvariants", Cat({type(6824), variants})});
+        s.push_back({"mallvariantscut", Cat({type(6824), Bytes(variants.begin(), variants.begin() + 600)})});
+    }
     s.push_back({"portalslot", Cat({type(6839), text("token+/=", 16)})});
     s.push_back({"portalpagecut", Cat({type(6841), Bytes(1024, 't'), Bytes(20, 'p')})});
     // the administrators' notice and the auto-hunting question and result, whole
@@ -1245,7 +1265,14 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"lasttype", {0x10, 0x20}},
                           {"pasttable", {0x11, 0x20, 1, 2, 3}},
                           {"unregistered", {3, 0}},
-                          {"long", Cat({{20, 0}, Bytes(11001, 7)})}};
+                          {"long", Cat({{20, 0}, Bytes(11001, 7)})},
+                          // a channel page and a web-login key, whole and one byte short
+                          {"channelpage", Cat({{0xB1, 0x1A}, {'a', 'b', '@', 'R', 'B'}, Bytes(143, 0)})},
+                          {"channelshort", Cat({{0xB1, 0x1A}, Bytes(147, 0x41)})},
+                          {"webloginkey", Cat({{0xB6, 0x1A}, Bytes(148, 0x41)})},
+                          // agent messages (bit 15 of the type): an address, a login with its path
+                          {"agentweburl", Cat({{2, 0x80}, {0, 0, 0, 1, 0, 0, 0, 0x92, 0x10, 0, 0}, Bytes(40, 0x75)})},
+                          {"agentweblogin", Cat({{5, 0x80}, {0, 0, 0, 1, 0, 0, 0, 0x92, 0x10, 0, 0}, Bytes(300, 0x70)})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

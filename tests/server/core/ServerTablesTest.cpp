@@ -13,6 +13,7 @@
 
 #include "NLib/NShareBuffer.h"
 #include "tests/server/core/ServerFixture.h"
+#include "tests/support/ConnectedPerson.h"
 
 namespace {
 
@@ -269,4 +270,125 @@ TEST_F(TracedServerTables, EveryWholeDBRecordIsTracedAndMeetsTheSameChecks) {
         }
     }
     EXPECT_TRUE(HasLine("DBMsgOperation: Msg:700 Size:99 below 100"));
+}
+
+namespace {
+
+const sServerRequestRow kTwiceRows[] = {
+    {7610, "GAMEMSG_REQUEST_FIXTURE_TWICE", &RecordRequest, 0},
+    {7610, "GAMEMSG_REQUEST_FIXTURE_TWICE", &RecordRequest, 0},
+    {303, "GAMEMSG_REQUEST_FIXTURE_303", &RecordRequest, 0},
+};
+
+class ServerRequestRules : public ServerTables {
+protected:
+    void SetUp() override {
+        ServerRequestFamilies().Register(ServerIgnoredRequestRows());
+        ServerRequestFamilies().Register(kTwiceRows);
+        ServerTables::SetUp();
+    }
+    SI32 Send(SI32 sender, UI16 type, UI16 size = 5) {
+        const std::vector<UI8> msg = ClientMsg(type, size);
+        return server->InBufferMessageOperation(msg.data(), sender);
+    }
+};
+
+}  // namespace
+
+TEST_F(ServerRequestRules, TheIgnoredTypesAndATypeStoredTwiceTakeOneEntryEach) {
+    Online(7, 4242);
+    const size_t lines = LogLines().size();
+    EXPECT_EQ(ServerIgnoredRequestRows().size(), 31u);
+    for (const sServerRequestRow& row : ServerIgnoredRequestRows()) {
+        SCOPED_TRACE(row.uiType);
+        EXPECT_STREQ(server->Tables().Request(row.uiType).pszName, "GAMEMSG_REQUEST_IGNORED");
+        EXPECT_EQ(Send(7, row.uiType), 1);
+    }
+    EXPECT_EQ(LogLines().size(), lines);
+    EXPECT_EQ(Send(7, 7610), 1);
+    EXPECT_EQ(g_calls.size(), 1u);
+}
+
+TEST_F(ServerRequestRules, PacketEnableSwitchesATypeAndADisabledTypeStillKeepsItsSenderAlive) {
+    servertest::OnlinePerson& gm = Online(7, 4242);
+    gm.character.SetGMLevel(100);
+    servertest::OnlinePerson& player = Online(8, 4343);
+    player.character.SetGMLevel(99);
+    struct Case {
+        SI32 sender;
+        const char* line;
+        SI32 result;
+    } cases[] = {
+        {8, "/packetenable 303 0", 0},  // not a game master
+        {7, "/packetenable 8209 0", 0},
+        {7, "/packetenable x 0", 0},
+        {7, "/packetenable 303", 0},
+        {7, "/packetenable 303 0 1", 0},
+        {7, "/otherthing 303 0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(server->DoGMCommand(c.sender, c.line), c.result);
+        EXPECT_TRUE(server->Tables().IsEnabled(303));
+    }
+    ASSERT_EQ(server->DoGMCommand(7, "/packetenable 303 0"), 1);
+    EXPECT_FALSE(server->Tables().IsEnabled(303));
+    // only disabled types for longer than the idle cut: each still stamps its sender
+    for (UI32 at = 0; at <= 240000; at += 60000) {
+        server->CurrentClock = 1000 + at;
+        EXPECT_EQ(Send(8, 303), 1);
+        EXPECT_FALSE(player.character.CheckIdleTimeout());
+    }
+    EXPECT_TRUE(g_calls.empty());
+    ASSERT_EQ(server->DoGMCommand(7, "/packetenable 303 1"), 1);
+    EXPECT_EQ(Send(8, 303), 1);
+    EXPECT_EQ(g_calls.size(), 1u);
+}
+
+TEST_F(ServerRequestRules, EachSenderWritesAtMostTenErrorLinesAMinute) {
+    Online(7, 4242);
+    Online(8, 4343);
+    server->CurrentClock = 1000;
+    const size_t lines = LogLines().size();
+    for (int i = 0; i < 8; ++i) Send(7, 3);
+    for (int i = 0; i < 8; ++i) Send(7, 8300);  // the type line shares the sender's minute
+    Send(8, 3);                                 // another sender has its own
+    const std::vector<std::string> after = LogLines();
+    ASSERT_EQ(after.size(), lines + 11);
+    EXPECT_EQ(after.back(), "NotDefinedMsg:3, size:5 user:4343");
+    EXPECT_EQ(after[after.size() - 2], "NotProperMsgFromClient1 Cmd:8300 PersonID:4242");
+    EXPECT_EQ(server->siErrorLinesHeld, 6);
+    server->CurrentClock = 1000 + 59999;
+    Send(7, 3);
+    EXPECT_EQ(LogLines().size(), lines + 11);
+    server->CurrentClock = 1000 + 60000;
+    Send(7, 3);
+    EXPECT_EQ(LogLines().size(), lines + 12);
+    EXPECT_EQ(server->siErrorLinesHeld, 7);
+}
+
+// A server whose request table was never built refuses every message and says so once.
+TEST(ServerUnbuiltTable, EveryMessageIsRefusedAndReportedOnce) {
+    platform::SetErrorEcho(false);
+    testsupport::TempGameFolder dir;
+    dir.MakeDir("Config");
+    cltServer server;
+    server.CreateLogWriter();
+    cltCharManager* cm = server.Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_SERVER));
+    server.pclCharTable = cm;
+    testsupport::ConnectedPerson person(cm, 1, 4242, "Early");
+    EXPECT_FALSE(server.Tables().IsRequestTableBuilt());
+    for (UI16 type : {UI16(3), UI16(20), UI16(1200)}) {
+        const std::vector<UI8> msg = ClientMsg(type, 5);
+        EXPECT_EQ(server.InBufferMessageOperation(msg.data(), 1), 0);
+    }
+    EXPECT_EQ(server.clServerStatistics.siClientMsgReceived, 0);
+    // the server's reports go to its report log
+    const std::vector<std::string> reports = servertest::LogLines("Config\\MsgBoxError.log");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "the request table was not built: Cmd:3 refused");
+    std::vector<UI8> record(8, 0);
+    SetPacketSize(record.data(), 8);
+    SetPacketType(record.data(), 20);
+    server.DBMsgOperation(record.data(), record.size());  // nothing to call yet: dropped
 }

@@ -1,0 +1,5 @@
+#pragma once
+// The mall family: the new item mall window.
+#include "client/dialogtable/DialogTable.h"
+
+void RegisterMallDialogClasses(cltDialogClasses& classes);
