@@ -36,21 +36,10 @@ constexpr SI16 kBankruptcyBox = 0;
 
 cltClient* Client() { return ClientObject(); }
 
-void SendEmpty(UI16 type) {
-    if (cltClient* c = Client()) c->SendBytes(type, nullptr, 0);
-}
-
 void ReportCondition(SI32 condition) {
     cltClient* c = Client();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     if (cltCharClient* me = chars ? chars->GetCharClient(1) : nullptr) me->ReportQuestCondition(condition);
-}
-
-void SendAngelApply(bool apply, SI32 index) {
-    sHozoAngelApply body{};
-    body.uiApply = apply ? 1 : 0;
-    body.siIndex = index;
-    if (cltClient* c = Client()) c->SendBody(GAMEMSG_REQUEST_HOZO_SET1, body);
 }
 
 void SendSetAngel(SI32 index, bool appoint) {

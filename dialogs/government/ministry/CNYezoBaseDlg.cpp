@@ -24,10 +24,6 @@ constexpr const char* kFolder = "NInterface/Data/NYezoDlg/";
 
 cltClient* Client() { return ClientObject(); }
 
-void SendEmpty(UI16 type) {
-    if (cltClient* c = Client()) c->SendBytes(type, nullptr, 0);
-}
-
 cltVillageManager* Villages() {
     cltClient* c = Client();
     return c ? MainManager<cltVillageManager>(c) : nullptr;
@@ -277,21 +273,21 @@ void CNYezoJapanWarDlg::OnEvent(SI32 event, SI32 controlId) {
 
 // ---- the angel pages ----
 
-CNYezoAngelDlg::~CNYezoAngelDlg() { m_controls.Clear(); }
+CNYezoPageDlg::~CNYezoPageDlg() { m_controls.Clear(); }
 
-void CNYezoAngelDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNYezoAngelDlg*>(dialog)) self->OnEvent(event, controlId);
+void CNYezoPageDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
+    if (auto* self = dynamic_cast<CNYezoPageDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-void CNYezoAngelDlg::Create(CDialogController* parent) {
+void CNYezoPageDlg::Build(CDialogController* parent, const char* file, const char* entry, SI16 index, SI16 firstId) {
     CInterfaceFactory f;
-    const std::string layout = Layout("DLG_Yezo_Angel.ddf");
-    if (!(f.LoadFile(layout.c_str()) && f.CreateChildDialog(this, 79, "dialog_Yezo_Angel", &Callback, parent)))
-        BuildPage(this, layout.c_str(), "dialog_Yezo_Angel", 79, &Callback, parent);
-    m_controls.Make<CStaticText>(f, this, 2199, "statictext_NONAME1");
-    m_controls.Make<CButton>(f, this, 2200, "button_NONAME1");
-    m_controls.Make<CButton>(f, this, 2201, "button_NONAME2");
-    m_controls.Make<COutLine>(f, this, 2202, "outline_NONAME1");
+    const std::string layout = Layout(file);
+    if (!(f.LoadFile(layout.c_str()) && f.CreateChildDialog(this, index, entry, &Callback, parent)))
+        BuildPage(this, layout.c_str(), entry, index, &Callback, parent);
+    m_controls.Make<CStaticText>(f, this, firstId, "statictext_NONAME1");
+    m_controls.Make<CButton>(f, this, static_cast<SI16>(firstId + 1), "button_NONAME1");
+    m_controls.Make<CButton>(f, this, static_cast<SI16>(firstId + 2), "button_NONAME2");
+    m_controls.Make<COutLine>(f, this, static_cast<SI16>(firstId + 3), "outline_NONAME1");
 }
 
 void CNYezoAngelDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -307,29 +303,8 @@ void CNYezoAngelDlg::OnEvent(SI32 event, SI32 controlId) {
     }
 }
 
-CNYezoAngelApplyerDlg::~CNYezoAngelApplyerDlg() { m_controls.Clear(); }
-
-void CNYezoAngelApplyerDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNYezoAngelApplyerDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
-void CNYezoAngelApplyerDlg::Create(CDialogController* parent) {
-    CInterfaceFactory f;
-    const std::string layout = Layout("DLG_Yezo_AngelApplyer.ddf");
-    if (!(f.LoadFile(layout.c_str()) && f.CreateChildDialog(this, 80, "dialog_Yezo_AngelApplyer", &Callback, parent)))
-        BuildPage(this, layout.c_str(), "dialog_Yezo_AngelApplyer", 80, &Callback, parent);
-    m_controls.Make<CStaticText>(f, this, 2203, "statictext_NONAME1");
-    m_controls.Make<CButton>(f, this, 2204, "button_NONAME1");
-    m_controls.Make<CButton>(f, this, 2205, "button_NONAME2");
-    m_controls.Make<COutLine>(f, this, 2206, "outline_NONAME1");
-}
-
 void CNYezoAngelApplyerDlg::OnEvent(SI32 event, SI32 controlId) {
-    if (event != EVENT_BUTTON_CLICKED || (controlId != 2204 && controlId != 2205)) return;
-    sHozoAngelApply body{};
-    body.uiApply = controlId == 2204 ? 1 : 0;
-    body.siIndex = -1;
-    if (cltClient* c = Client()) c->SendBody(GAMEMSG_REQUEST_HOZO_SET1, body);
+    if (event == EVENT_BUTTON_CLICKED && (controlId == 2204 || controlId == 2205)) SendAngelApply(controlId == 2204, -1);
 }
 
 void CNYezoAppointmentDlg::Create() {

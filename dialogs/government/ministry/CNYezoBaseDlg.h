@@ -82,28 +82,34 @@ private:
     SI32 m_siSelected = -1;
 };
 
-// The angel lists page: the applicant list (the Yezo minister) and the angel list.
-class CNYezoAngelDlg : public CDialogBase {
+// A page of the angel system: a static, two buttons and an outline from its layout.
+class CNYezoPageDlg : public CDialogBase {
 public:
-    ~CNYezoAngelDlg() override;
-    void Create(CDialogController* parent);
-    void OnEvent(SI32 event, SI32 controlId);
+    ~CNYezoPageDlg() override;
+    virtual void Create(CDialogController* parent) = 0;
+    virtual void OnEvent(SI32 event, SI32 controlId) = 0;
 
-private:
+protected:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
+    // The layout's four controls with ids from the first.
+    void Build(CDialogController* parent, const char* file, const char* entry, SI16 index, SI16 firstId);
     ministry::cControls m_controls;
 };
 
-// The angel application page: apply or withdraw.
-class CNYezoAngelApplyerDlg : public CDialogBase {
+// The angel lists page: the applicant list (the Yezo minister) and the angel list.
+class CNYezoAngelDlg : public CNYezoPageDlg {
 public:
-    ~CNYezoAngelApplyerDlg() override;
-    void Create(CDialogController* parent);
-    void OnEvent(SI32 event, SI32 controlId);
+    void Create(CDialogController* parent) override { Build(parent, "DLG_Yezo_Angel.ddf", "dialog_Yezo_Angel", 79, 2199); }
+    void OnEvent(SI32 event, SI32 controlId) override;
+};
 
-private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    ministry::cControls m_controls;
+// The angel application page: apply or withdraw.
+class CNYezoAngelApplyerDlg : public CNYezoPageDlg {
+public:
+    void Create(CDialogController* parent) override {
+        Build(parent, "DLG_Yezo_AngelApplyer.ddf", "dialog_Yezo_AngelApplyer", 80, 2203);
+    }
+    void OnEvent(SI32 event, SI32 controlId) override;
 };
 
 // Built hidden with the office; nothing shows it.

@@ -116,6 +116,17 @@ void cControls::Show(SI16 id, bool show) {
     if (CControllerObj* c = Get(id)) c->Show(show);
 }
 
+void SendAngelApply(bool apply, SI32 index) {
+    sHozoAngelApply body{};
+    body.uiApply = apply ? 1 : 0;
+    body.siIndex = index;
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_HOZO_SET1, body);
+}
+
+void SendEmpty(UI16 type) {
+    if (cltClient* c = ClientObject()) c->SendBytes(type, nullptr, 0);
+}
+
 void SetControlText(CControllerObj* control, const char* text) {
     if (auto* s = dynamic_cast<CStaticText*>(control))
         s->SetText(text, TEXTFORMAT_KEEP);

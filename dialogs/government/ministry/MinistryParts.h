@@ -41,6 +41,11 @@ SI32 ReadValue(CControllerObj* box, size_t count);
 // A box read as a whole 64-bit decimal number; 0 for none, for junk and out of range.
 SI64 ReadAmount(CControllerObj* box);
 
+// 429: apply for an angel post (or withdraw); the index of the applicant removed, -1 for oneself.
+void SendAngelApply(bool apply, SI32 index);
+// A header-only request.
+void SendEmpty(UI16 type);
+
 // The text of any control: a static or a button keeps its drawing format.
 void SetControlText(CControllerObj* control, const char* text);
 
