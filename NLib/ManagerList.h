@@ -81,7 +81,6 @@
     X(cltRestoreListManager, pclRestoreListManager, cltRestoreListQueries) \
     X(cltFourLeafManager, pclFourLeafManager)                   \
     X(cltDataFileCheckList, pclDataFileCheckList)               \
-    X(cltCharServerTable, pclCharServerTable)                   \
     X(cltGuardSpawner, pclGuardSpawner)                         \
     X(cltNPCGroupManager, pclNPCGroupManager, cltNPCGroupQueries) \
     X(cltFishKindManager, pclFishKindManager)                   \

@@ -137,7 +137,7 @@ void cltCommonLogic::SetBaseFreeOrder() {
                  &M::pclJapanCountryInfo, &M::pclCountryInfo, &M::pclEventRankTable, &M::pclEventCharTable,
                  &M::pclGuildDungeonItemInfo,
                  &M::pclMineWorkList, &M::pclVillageEventManager, &M::pclMofuMofuEvent,
-                 &M::pclMonsterAttackEvent, &M::pclCharServerTable, &M::pclKoinoboryFamilyManager,
+                 &M::pclMonsterAttackEvent, &M::pclKoinoboryFamilyManager,
                  &M::pclKoinoboryManager, &M::pclSantaRaccoonManager, &M::pclBlackWarManager,
                  &M::pclServerRecordList, &M::pclNPCGroupManager, &M::pclTimedSlotTable, &M::pclNamingQuestManager,
                  &M::pclQuestManager, &M::pclSmokeManager, &M::pclBulletManager, &M::pclItemManager,

@@ -16,7 +16,6 @@
 #include "client/dialogtable/CommandFaces.h"
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/dialogtable/PresentFaces.h"
 #include "client/dialogtable/QuestionFaces.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/input/WorldInputFaces.h"
@@ -128,8 +127,6 @@ bool cltClient::GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI3
 void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
 void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
 void cltClient::SetRecommendCounters(const SI32 (&)[4]) { NotBuilt("cltCharClient::SetRecommendCounters"); }
-// The messages' quest record is the head of cltQuestCommonInfo: the unique and the clear condition.
-constexpr UI32 kQuestRecordSize = offsetof(cltQuestCommonInfo, clReward);
 static bool QuestRecordText(cltClient* client, SI32 questType, const UI8* record, UI32 recordSize, char* out,
                             SI32 size) {
     cltQuestManager* quests = MainManager<cltQuestManager>(client);
@@ -146,13 +143,13 @@ static bool QuestRecordText(cltClient* client, SI32 questType, const UI8* record
 bool cltClient::GetQuestText(SI16 questKind, const UI8* record, UI32 recordSize, char* out, SI32 size) {
     return QuestRecordText(this, questKind, record, recordSize, out, size);
 }
-bool cltClient::GetQuestClearText(const UI8* record, char* out, SI32 size) {
+bool cltClient::GetQuestClearText(const UI8* record, UI32 recordSize, char* out, SI32 size) {
     const cltQuestManager* quests = MainManager<cltQuestManager>(this);
-    if (!quests || !record) return false;
+    if (!quests || !record || recordSize < kQuestRecordSize) return false;
     SI32 unique = 0;
     std::memcpy(&unique, record, sizeof unique);
     const cltQuestInfo* info = quests->GetQuestInfo(unique);
-    return info && QuestRecordText(this, info->siQuestType, record, kQuestRecordSize, out, size);
+    return info && QuestRecordText(this, info->siQuestType, record, recordSize, out, size);
 }
 bool cltClient::GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size) {
     if (!out || size < 1) return false;

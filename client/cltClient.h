@@ -374,7 +374,7 @@ public:
     virtual void SendProgressReport(const char* step);
     virtual void SetMailMark();
     // Whether the party dialog (30) holds the character.
-    virtual bool IsPartyMember(SI32 charUnique) const;
+    bool IsPartyMember(SI32 charUnique) const;
     // The whisper windows: a line from a partner, and a partner gone.
     virtual void ReceiveWhisper(bool reply, SI32 charUnique, const char* name, const char* text, SI32 level,
                                 const char* secondName);
@@ -409,11 +409,11 @@ public:
     // The player's character's four recommendation counters that the quest conditions read.
     virtual void SetRecommendCounters(const SI32 (&counters)[4]);
     // The quest manager's texts for the own character: the clear-condition text of a quest record
-    // (unique and clear condition, 16 bytes) read as the kind's quest type, the same with the type of
-    // the record's quest, a reward's text, a quest's title by its unique; false or null when there is
-    // none.
+    // (unique and clear condition, kQuestRecordSize bytes of a record of recordSize) read as the kind's
+    // quest type, the same with the type of the record's quest, a reward's text, a quest's title by its
+    // unique; false or null when there is none (a record shorter than kQuestRecordSize included).
     virtual bool GetQuestText(SI16 questKind, const UI8* record, UI32 recordSize, char* out, SI32 size);
-    virtual bool GetQuestClearText(const UI8* record, char* out, SI32 size);
+    virtual bool GetQuestClearText(const UI8* record, UI32 recordSize, char* out, SI32 size);
     virtual bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size);
     virtual const char* GetQuestName(SI32 questUnique);
     // The last structure record of the server's answer 5103; nothing shows it.

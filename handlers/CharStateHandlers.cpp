@@ -37,10 +37,11 @@
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/notices/CNDeathDlg.h"
 #include "dialogs/entry/notices/CNSiegeWinDlg.h"
-#include "dialogs/menus/letters/CNLetterDlg.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/panels/CNPannelSummonDlg.h"
 #include "dialogs/menus/world/CNCharListDlg.h"
 #include "graphics/DamageNumbers.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void PlaceAt(cltCharClient* c, SI32 x, SI32 y) {
     c->CalcPixelPos();
     c->siMoveGoalX = x;
     c->siMoveGoalY = y;
-    c->ClearMoveRequest();
+    c->ClearWarp();
 }
 
 void SetForm(cltCharClient* c, UI8 form) {
@@ -126,7 +127,7 @@ void ExperienceLetter(cltClient* client, const char* text) {
         if (CDialogBase* letters = client->GetDialog(DLG_LETTER1))
             letters->SetRect(5, 20, letters->m_siWidth, letters->m_siHeight);
     }
-    if (auto* letters = client->GetDialogAs<CNLetterDlg>(DLG_LETTER1)) letters->AddLetter(text, 0);
+    AddLetter(client, DLG_LETTER1, text, 0);
 }
 
 // 200: position, life and mana.
@@ -478,7 +479,7 @@ void OnTiredStatus(cltClient* client, const UI8* msg) {
 void OnReviveAsk(cltClient* client, const UI8* msg) {
     const SI16 kind = MsgView(msg).Get<SI16>(msg7226::kKind);
     client->bReviveAsked = true;
-    auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX);
+    auto* box = client->OpenDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX);
     cltCharManager* cm = Chars(client);
     const cltPersonInfo* person = cm ? cm->GetPersonInfo(PLAYER_CHAR_ID) : nullptr;
     const cltItemManager* items = MainManager<cltItemManager>(client);
@@ -559,7 +560,7 @@ void ShowSummonCommand(cltClient* client, const cltCharClient* summon, SI32 leve
     t.Replace("#name#", summon->GetName());
     t.Replace("#level#", std::to_string(level).c_str());
     t.Replace("#command#", GetTxtFromMgr(command));
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("", t.Get());
+    ShowNotify(client, "", t.Get());
 }
 
 void OnLevelUp(cltClient* client, const UI8* msg) {
@@ -587,7 +588,7 @@ void OnLevelUp(cltClient* client, const UI8* msg) {
         NewNotifyShow(GetTxtFromMgr(5614), guide);
     const bool china = client->IsWhereServiceArea(ConstServiceArea_China);
     if (level == 10 || (!china && level == 30))
-        if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kLevelUpBoxKind);
+        OpenNoticeBox(client, kLevelUpBoxKind);
     if (client->IsCountrySwitch(Switch_ShowQuestNotice)) QuestNoticeRefresh();
 }
 

@@ -89,8 +89,8 @@ void OnChat(cltClient* client, const UI8* msg) {
             AddChatLine(client, name, text, false, CHATLINE_GUILD);
             return;
         case CHATKIND_PARTY:
-            if (client->HasDialog(DLG_PARTY) && client->IsPartyMember(client->siMyCharUnique)) {
-                if (auto* party = client->GetDialogAs<CNPartyDlg>(DLG_PARTY)) party->AddChatLine(name, text);
+            if (auto* party = client->GetDialogAs<CNPartyDlg>(DLG_PARTY); party && party->IsMember(client->siMyCharUnique)) {
+                party->AddChatLine(name, text);
                 AddChatLine(client, name, text, false, CHATLINE_PARTY);
             }
             return;
@@ -173,10 +173,7 @@ void OnAdminNotice(cltClient* client, const UI8* msg) {
                         {static_cast<const char*>(address), SI32{t.wYear}, SI32{t.wMonth}, SI32{t.wDay}, SI32{t.wHour},
                          SI32{t.wMinute}, SI32{t.wSecond}}))
         return;
-    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(DLG_ERRORPRINT1)) {
-        window->SetTitleText(GetTxtFromMgr(836));
-        window->SetText(text);
-    }
+    ShowPrint(client, DLG_ERRORPRINT1, GetTxtFromMgr(836), text);
 }
 
 void OnOpenWebPage(cltClient*, const UI8* msg) {
@@ -220,10 +217,7 @@ void OnNotice6862(cltClient* client, const UI8* msg) {
 
 // The information window (150) with a title and a text.
 void ShowErrorPrint(cltClient* client, SI32 titleText, const char* text) {
-    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(DLG_ERRORPRINT)) {
-        window->SetTitleText(GetTxtFromMgr(titleText));
-        window->SetText(text);
-    }
+    ShowPrint(client, DLG_ERRORPRINT, GetTxtFromMgr(titleText), text);
 }
 
 void OnInfoPrint(cltClient* client, const UI8* msg) {

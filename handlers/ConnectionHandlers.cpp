@@ -30,7 +30,6 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "dialogs/menus/games/CNRouletteGameDlg.h"
-#include "dialogs/menus/letters/CNLetterDlg.h"
 #include "dialogs/menus/letters/CNRecommendPersonDlg.h"
 #include "dialogs/menus/present/CNPresentDlgs.h"
 #include "dialogs/social/party/CNPartyDlg.h"
@@ -39,6 +38,7 @@
 #include "graphics/CSoundManager.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -47,17 +47,10 @@ constexpr SI16 kQuestLetterKind = 6;
 constexpr SI32 kLetterTextSize = 1024;
 constexpr size_t kUserInfoTextSize = 51200;
 
-// The letter window (97), built when missing.
-void AddLetter(cltClient* client, const char* text) {
-    if (auto* letters = client->OpenDialogAs<CNLetterDlg>(DLG_LETTER0)) letters->AddLetter(text, 0);
-}
 
 // The second information window (151) with a title and a text.
 void ShowErrorPrint1(cltClient* client, SI32 titleText, const char* text) {
-    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(DLG_ERRORPRINT1)) {
-        window->SetTitleText(GetTxtFromMgr(titleText));
-        window->SetText(text);
-    }
+    ShowPrint(client, DLG_ERRORPRINT1, GetTxtFromMgr(titleText), text);
 }
 
 void OnServerBusy(cltClient* client, const UI8* msg) {
@@ -152,7 +145,7 @@ void OnLetter(cltClient* client, const UI8* msg) {
     if (client->GetLetterText(body.Body(), body.Size(), text, sizeof text)) {
         text[sizeof text - 1] = 0;
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_LETTER"), 0, 0);
-        AddLetter(client, text);
+        AddLetter(client, DLG_LETTER0, text, 0);
     }
     client->SetMailMark();
     if (body.Get<SI16>(0) != kQuestLetterKind) return;
@@ -176,7 +169,7 @@ void OnItemExpired(cltClient* client, const UI8* msg) {
     char text[256];
     const bool made = e.siDays < 0 ? FormatDataText(text, sizeof text, GetTxtFromMgr(5777), {name})
                                    : FormatDataText(text, sizeof text, GetTxtFromMgr(5776), {name, e.siDays + 1});
-    if (made) AddLetter(client, text);
+    if (made) AddLetter(client, DLG_LETTER0, text, 0);
 }
 
 // A text field of a received record, ended at the field's end when it has no end of its own.

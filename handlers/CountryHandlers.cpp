@@ -11,7 +11,6 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/dialogtable/PeopleFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -20,6 +19,9 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/entry/options/CNSoundOnOffDlg.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/social/people/CNLowLevelDlg.h"
 #include "dialogs/trade/merchants/CNCountryDlgs.h"
 #include "handlers/HandlerDialogs.h"
 
@@ -73,7 +75,7 @@ void OnSetCountry(cltClient* client, const UI8* msg) {
 }
 
 void OnSoundOption(cltClient* client, const UI8* msg) {
-    if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF))
+    if (auto* options = client->GetDialogAs<CNSoundOnOffDlg>(DLG_SOUNDONOFF))
         options->SetPuchikomiCheck(MsgView(msg).Get<UI8>(0) != 0);
 }
 
@@ -105,7 +107,7 @@ void ForcedLogoutReset(cltClient* client) {
 // The login dialog follows a second later by the pass clock, without holding the main thread.
 void OnForcedLogout(cltClient* client, const UI8*) {
     if (const char* title = Txt(422), *text = Txt(6264); title && text)
-        if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, text);
+        ShowNotify(client, title, text);
     client->clUserState.exchange(cltClient::USERSTATE_FRONT_CONNECTING);
     ForcedLogoutReset(client);
     client->StartLeaveReturn(client->CurrentClock, kForcedLogoutWaitMs);
@@ -122,8 +124,8 @@ void OnForcedLogout4(cltClient* client, const UI8*) { ForcedLogoutBox(client, 22
 
 void OnLowLevelList(cltClient* client, const UI8* msg) {
     UI8 entries[kLowLevelListBody];
-    if (!client->GetDialog(DLG_LOWLEVEL) || !MsgView(msg).Copy(0, entries, sizeof entries)) return;
-    if (auto* list = client->GetDialogFace<cltLowLevelFace>(DLG_LOWLEVEL)) list->SetList(entries, sizeof entries);
+    auto* list = client->GetDialogAs<CNLowLevelDlg>(DLG_LOWLEVEL);
+    if (list && MsgView(msg).Copy(0, entries, sizeof entries)) list->SetList(entries, sizeof entries);
 }
 
 void OnAddBuf(cltClient* client, const UI8* msg) {
@@ -195,7 +197,7 @@ void OnEmpireInvite(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const UI8 kind = body.Get<UI8>(0);
     if (kind > 1) return;
-    if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) {
+    if (auto* box = client->OpenDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX)) {
         box->SetReplyData(kind, body.Get<SI32>(4), body.Get<SI32>(12), body.Get<SI32>(8));
         box->Open(28);
     }

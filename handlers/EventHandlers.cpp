@@ -29,6 +29,9 @@
 #include "common/systems/cltEventTimeManager.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/CodePage.h"
+#include "dialogs/entry/options/CNSoundOnOffDlg.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -227,7 +230,7 @@ void OnEventEnable(cltClient* client, const UI8* msg) {
 void DuelRequest(cltClient* client, const sMsgPVPDuel& duel) {
     cltCharClient* requester = Resolve(client, duel.siValue1);
     if (!requester || !Me(client)) return;
-    const auto* options = client->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
+    const auto* options = client->GetDialogAs<CNSoundOnOffDlg>(DLG_SOUNDONOFF);
     if (options && options->IsDuelRefused()) {
         sMsgPVPStep answer{};
         answer.siStep = PVPDUEL_REFUSE;
@@ -235,7 +238,7 @@ void DuelRequest(cltClient* client, const sMsgPVPDuel& duel) {
         client->SendBody(GAMEMSG_REQUEST_PVP_STEP, answer);
         return;
     }
-    auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX);
+    auto* box = client->OpenDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX);
     if (!box) return;
     char name[sizeof duel.szName + 1] = {};
     std::memcpy(name, duel.szName, sizeof duel.szName);
@@ -375,7 +378,7 @@ void OnMute(cltClient* client, const UI8* msg) {
                            mute.clEnd.wYear != 0 ? "#charname# is mute during #minute# minutes." : "#charname# is canceled mute ");
         ReplaceAllTokens(text, "#charname#", name);
         ReplaceAllTokens(text, "#minute#", minutes.c_str());
-        if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("MUTE", text);
+        ShowNotify(client, "MUTE", text);
         return;
     }
     me->SetMuteEnd(mute.clEnd);

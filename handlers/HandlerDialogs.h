@@ -1,8 +1,9 @@
 #pragma once
 // The dialog calls that handlers of more than one family make.
 #include "NLib/NDataTypes.h"
+#include "client/cltClient.h"
+#include "dialogs/entry/infobook/CNInfoParentDlg.h"
 
-class cltClient;
 class cltItem;
 
 // The character status window's (92) horse page marked changed and redrawn, when the window exists.
@@ -11,6 +12,9 @@ void RefreshHorsePage(cltClient* client);
 void RefreshSummonPage(cltClient* client);
 // The weapon-skill dialog's (133) result with its six values.
 void WeaponSkillResult(cltClient* client, const SI32 (&values)[6]);
+// The rare-item notice (46), built when missing; null when the row holds another class.
+class CNRareItemDlg;
+CNRareItemDlg* OpenRareNotice(cltClient* client);
 // The rare-item notice (46), built when missing: a notice with the item (null for none), the person's
 // name, a title and a text; the horse type and the kind give the picture when there is no item, the
 // style its help button.
@@ -18,5 +22,19 @@ void ShowRareNotice(cltClient* client, const cltItem* item, const char* name, co
                     SI32 horseType, SI32 kind, SI32 style);
 // The rare-item notice (46), built when missing: an item found or given, with its picture.
 void ShowRareItem(cltClient* client, const cltItem& item, const char* name, const char* title, const char* text);
+// The page of an information book (227, 231) at its tab, as the page's class; null when the book is
+// not built or the tab holds another page.
+template <class Page>
+Page* BookPage(cltClient* client, SI16 book, SI16 tab) {
+    const auto* parent = client->GetDialogAs<CNInfoParentDlg>(book);
+    return parent ? dynamic_cast<Page*>(parent->GetPage(tab)) : nullptr;
+}
+// A letter window (97 or 160), built when missing, adds a letter with its title text (0 for none).
+void AddLetter(cltClient* client, SI16 index, const char* text, SI32 titleText);
 // The notice box (192), built when missing, opens the kind.
 void OpenNoticeBox(cltClient* client, SI32 kind);
+// The notice window (16) shows a title and a text; built when missing, or only when it exists for
+// build false.
+void ShowNotify(cltClient* client, const char* title, const char* text, bool build = true);
+// One of the two print windows (150, 151), built when missing, with a title and a text.
+void ShowPrint(cltClient* client, SI16 index, const char* title, const char* text);

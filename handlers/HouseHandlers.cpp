@@ -8,6 +8,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/items/cltItemManager.h"
@@ -97,7 +98,7 @@ void OnStorageItem(cltClient* client, const UI8* msg) {
     cltHouseManager::sHouse* house = HouseOfOpenVillage(client, body.Get<SI16>(0), body.Get<SI8>(2));
     if (house && slot >= 0 && slot < cltHouseStorage::kItems) house->clStorage.clItem[slot] = item;
     if (body.Get<UI8>(4) & 1)
-        if (auto* notice = client->GetDialogFace<cltNotifyGetItemFace>(DLG_NOTIFYGETITEM)) notice->Show(&item, 0);
+        if (auto* notice = client->GetDialogAs<CNNotifyGetItemDlg>(DLG_NOTIFYGETITEM)) notice->Show(&item, 0);
 }
 
 void OnStablePay(cltClient* client, const UI8* msg) {

@@ -26,6 +26,7 @@
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
 #include "graphics/CWebPageDlg.h"
 #include "platform/UrlOpener.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ const char* Txt(SI32 number) {
 }
 void Notify(cltClient* client, const char* title, const char* text) {
     if (!title || !text) return;
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, text);
+    ShowNotify(client, title, text);
 }
 void NotifyTexts(cltClient* client, SI32 title, SI32 text) { Notify(client, Txt(title), Txt(text)); }
 void KeepNoticeOnTop(cltClient* client) {

@@ -29,6 +29,8 @@
 #include "common/records/cltItem.h"
 #include "dialogs/entry/notices/CNMakeItemDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
+#include "dialogs/trade/making/CNNewEnchantOtherDlg.h"
+#include "dialogs/trade/making/CNNewMakeItemDlg.h"
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
 #include "graphics/PromptTicker.h"
 #include "handlers/HandlerDialogs.h"
@@ -86,15 +88,15 @@ void OnEnchantResult(cltClient* client, const UI8* msg) {
     if (!shown && (result.siResult == 100 || result.siResult == 110)) return;  // an item without a full name
     if (shown) ShowNotifyText(*client, kResultTitle, text.Get());
     if (auto* inventory = client->GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0)) inventory->EnableMakeButton();
-    if (auto* window = client->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM)) window->ResetEnchantPage();
+    if (auto* window = client->GetDialogAs<CNNewMakeItemDlg>(DLG_NEWMAKEITEM)) window->ResetEnchantPage();
     if (shown && text.Get()[0]) client->SendChat(kAnnounceChat, text.Get());
-    if (auto* other = client->GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER)) other->QueueCancel();
+    if (auto* other = client->GetDialogAs<CNNewEnchantOtherDlg>(DLG_NEWENCHANTOTHER)) other->QueueCancel();
 }
 
 // 337: what the owner put up, and whether this side may start.
 void OnEnchantOtherItems(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    auto* other = client->GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER);
+    auto* other = client->GetDialogAs<CNNewEnchantOtherDlg>(DLG_NEWENCHANTOTHER);
     if (!other || !body.Has(0, sEnchantOtherItemsBody::kSize)) return;
     cltItem item, material, elements[3];
     body.Read(sEnchantOtherItemsBody::kItemOffset, &item);
@@ -109,13 +111,13 @@ void OnEnchantOtherItems(cltClient* client, const UI8* msg) {
 
 // 339: the amount the fee is taken from.
 void OnEnchantOtherFee(cltClient* client, const UI8* msg) {
-    if (auto* other = client->GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER))
+    if (auto* other = client->GetDialogAs<CNNewEnchantOtherDlg>(DLG_NEWENCHANTOTHER))
         other->SetFee(MsgView(msg).Get<SI64>(0));
 }
 
 // 7211: the materials of a placed enchant were used.
 void OnMaterialUsed(cltClient* client, const UI8* msg) {
-    auto* window = client->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM);
+    auto* window = client->GetDialogAs<CNNewMakeItemDlg>(DLG_NEWMAKEITEM);
     const sMakingSelection* selection = Selection(client);
     if (!window || !selection || selection->siEnchantItemSlot <= 0) return;
     if (MsgView(msg).Get<SI16>(kMaterialUsedFlagOffset) == 0) return;
@@ -329,7 +331,7 @@ void OnRareNotice(cltClient* client, const UI8* msg) {
             static constexpr SI32 kTitle[] = {8880, 7660, 9581}, kText[] = {8873, 7684, 9729}, kPicture[] = {3, 10, 3006};
             withNames(kText[kind - 5]);
             PlayMaster(client);
-            if (auto* notice = client->OpenDialogAs<CNRareItemDlg>(DLG_RAREITEM))
+            if (auto* notice = OpenRareNotice(client))
                 notice->ShowMadeItem(GetTxtFromMgr(kTitle[kind - 5]), filled, static_cast<SI16>(kPicture[kind - 5]),
                                      n.clItem.siUnique, n.szName);
             return;

@@ -17,6 +17,7 @@
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/entry/options/CNSoundOnOffDlg.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void OnPlayTime(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 total = body.Get<SI32>(0);
     const SI32 counter = body.Get<SI32>(4);
-    if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF)) options->SetPlayTime(total, counter);
+    if (auto* options = client->GetDialogAs<CNSoundOnOffDlg>(DLG_SOUNDONOFF)) options->SetPlayTime(total, counter);
     else ShowPlayTime(total);
 }
 

@@ -17,12 +17,12 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "common/protocol/MsgView.h"
-#include "dialogs/menus/letters/CNLetterDlg.h"
 #include "dialogs/trade/make/CNManufactureDlg.h"
 #include "dialogs/trade/make/CNPersonalShopSearchDlg.h"
 #include "dialogs/trade/make/ShopSearchList.h"
 #include "dialogs/trade/personal/CNPersonalShopNewDlg.h"
 #include "platform/CodePage.h"
+#include "handlers/HandlerDialogs.h"
 
 namespace {
 
@@ -55,11 +55,6 @@ CNPersonalShopNewDlg* ShopDialog(cltClient* client) {
 }
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
-
-// The second letter window (built when missing) adds a trade letter titled by a text number.
-void ShopLetter(cltClient* client, const char* text, SI32 titleText) {
-    if (auto* letters = client->OpenDialogAs<CNLetterDlg>(DLG_LETTER1)) letters->AddLetter(text, titleText);
-}
 
 // The banner off the character: its balloon, both flags, both texts and the shop kind.
 void ClearBanner(cltCharClient* who) {
@@ -213,7 +208,7 @@ void OnShopUpdate(cltClient* client, const UI8* msg) {
     ReplaceAllTokens(text, "#itemnum#", IntToText(count));
     ReplaceAllTokens(text, "#money#", money64);
     PlaySound(client, kLetterSound);
-    ShopLetter(client, text, bought ? 5764 : 5762);
+    AddLetter(client, DLG_LETTER1, text, bought ? 5764 : 5762);
 }
 
 // ---- start and stop ----
@@ -253,7 +248,7 @@ void OnShopStopped(cltClient* client, const UI8* msg) {
             // the owner reads the side he traded on, a viewer the other
             const bool sellSide = (kind == 2) == owner;
             PlaySound(client, kLetterSound);
-            ShopLetter(client, GetTxtFromMgr(sellSide ? 5766 : 5768), sellSide ? 5765 : 5767);
+            AddLetter(client, DLG_LETTER1, GetTxtFromMgr(sellSide ? 5766 : 5768), sellSide ? 5765 : 5767);
         } else if (reason == 3 && (owner || viewer)) {
             ShowNotifyText(*client, 1351, GetTxtFromMgr(kind == 2 ? 1359 : 1360));
         }

@@ -21,6 +21,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltNamingQuestManager.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "handlers/HandlerDialogs.h"
 
 namespace {
@@ -171,7 +172,7 @@ void OnMissionQuestStart(cltClient* client, const UI8* msg) {
         text.Replace("#num#", count.c_str());
     }
     OpenNoticeBox(client, kMissionBox);
-    if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->SetText(text.Get());
+    if (auto* box = client->OpenDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX)) box->SetText(text.Get());
 }
 
 void OnEventNotice(cltClient* client, const UI8* msg) {

@@ -22,6 +22,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CWebPageDlg.h"
 #include "graphics/PromptTicker.h"
+#include "dialogs/menus/letters/CNNoticeAdminDlg.h"
 #include "handlers/HandlerDialogs.h"
 
 namespace {
@@ -47,12 +48,12 @@ cltPersonInfo* MyPerson(cltClient* client) {
 }
 void Notify(cltClient* client, const char* title, const char* text) {
     if (!title || !text) return;
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, text);
+    ShowNotify(client, title, text);
 }
 
 // CNNoticeAdminDlg (52), opened when needed, shows the text.
 void NoticeAdminText(cltClient* client, const char* text) {
-    if (auto* notice = client->OpenDialogFace<cltNoticeAdminFace>(DLG_NOTICEADMIN)) notice->ShowNotice(text);
+    if (auto* notice = client->OpenDialogAs<CNNoticeAdminDlg>(DLG_NOTICEADMIN)) notice->ShowNotice(text);
 }
 
 // The person's rented units; the four bytes between the values and the contract stay as they were.

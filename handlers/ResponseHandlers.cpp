@@ -13,10 +13,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
-#include "client/dialogtable/GatheringFaces.h"
-#include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/dialogtable/PresentFaces.h"
 #include "client/frame/ClientFrame.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -33,7 +30,11 @@
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/menus/present/CNTreasureBoxDlg.h"
+#include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
 #include "dialogs/trade/make/CNManufactureNPCDlg.h"
+#include "dialogs/trade/merchants/CNWennyManDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
@@ -63,7 +64,7 @@ void Sound(cltClient* client, const char* name) {
 }
 
 void Notify(cltClient* client, const char* title, const char* text) {
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, text);
+    ShowNotify(client, title, text);
 }
 
 // Title and text by number: both must exist before the sound plays.
@@ -144,24 +145,15 @@ void Chat8(cltClient* client, const char* text) {
     if (text && *text) client->SendChat(cltClient::CHATMODE_UNMUTED, text);
 }
 
-// ---- the dialogs these results reach that are not built yet ----
+// ---- the dialogs these results reach; a NotBuilt stub stands for one not built yet ----
 bool HasDialog(cltClient* client, SI32 index) { return client->GetDialog(index) != nullptr; }
 void CloseIfOpen(cltClient* client, SI32 index) {
     if (client->IsDialogShown(index)) client->CloseDialog(index);
 }
 void HongGilDongRecord(SI64, SI32) { NotBuilt("CNHongGilDongDlg::SetRecord"); }
-void WennyManText(cltClient* client, const char* text, bool stateSix) {
-    if (auto* wenny = client->GetDialogFace<cltDismantleFace>(DLG_WENNYMAN)) wenny->SetText(text, stateSix);
-}
-void TreasureBoxText(cltClient* client, const char* text) {
-    if (auto* box = client->GetDialogFace<cltTreasureBoxResultFace>(DLG_TREASUREBOX)) box->ShowMessage(text);
-}
 void BigItemBoxReset() { NotBuilt("CNOpenBigItemBoxDlg::Reset"); }
 void ItemMallManagerText(const char*) { NotBuilt("CNItemMallManager1Dlg::SetText"); }
 void MudangText(const char*) { NotBuilt("CNMudangDlg::SetText"); }
-void GatheringFlag(cltClient* client, bool farming) {
-    if (auto* work = client->GetDialogFace<cltGatheringWorkFace>(farming ? 45 : 130)) work->SetStopped();
-}
 void GachaState(SI32) { NotBuilt("CNGachaDlg::SetState"); }
 void SpaceBoxState(SI32) { NotBuilt("CNSpaceBoxDlg::SetState"); }
 // The main information book, built when missing, at its village tab.
@@ -302,7 +294,7 @@ RESPONSE(2030) {
     char text[512];
     if (!Format(text, 7066, {Para2(v)})) return;
     OpenNoticeBox(client, 13);
-    if (auto* box = client->GetDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->SetText(text);
+    if (auto* box = client->GetDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX)) box->SetText(text);
 }
 RESPONSE(2034) { NotifyTexts(client, 10076, Para1(v) != 0 ? 10079 : 10078); }
 RESPONSE(2040) {
@@ -526,7 +518,8 @@ void Gathering(cltClient* client, const Value& v, bool farming) {
         case 4: NotifyTexts(client, 836, farming ? 5781 : 5782); break;
         case 5: NotifyFormatted(client, 836, farming ? 5826 : 5825, {20}); break;
         case 6: {
-            if (HasDialog(client, farming ? 45 : 130)) GatheringFlag(client, farming);
+            if (auto* work = client->GetDialogAs<CNGatheringWorkDlg>(farming ? DLG_FARMING : DLG_MINING))
+                work->SetStopped();
             const auto* villages = MainManager<cltVillageManager>(client);
             const char* village = villages ? villages->GetName(Para2(v)) : nullptr;
             if (village && Format(text, farming ? 8337 : 8336, {village})) NotifyTitled(client, 836, text);
@@ -736,9 +729,10 @@ RESPONSE(32001) {
 RESPONSE(32003) { Head(client, Decimal(Para1(v)).c_str()); }
 // The Wenny-man dialog's texts (1950 also sets its state 6).
 void WennyMan(cltClient* client, SI32 textNumber, bool stateSix) {
-    if (!HasDialog(client, 111)) return;
+    auto* wenny = client->GetDialogAs<CNWennyManDlg>(DLG_WENNYMAN);
+    if (!wenny) return;
     Sound(client, kFail);
-    if (const char* text = Txt(textNumber)) WennyManText(client, text, stateSix);
+    if (const char* text = Txt(textNumber)) wenny->SetText(text, stateSix);
 }
 RESPONSE(1950) { WennyMan(client, 1368, true); }
 RESPONSE(1951) { WennyMan(client, 5942, false); }
@@ -747,9 +741,10 @@ RESPONSE(1953) { WennyMan(client, 5939, false); }
 RESPONSE(1954) { WennyMan(client, 5941, false); }
 RESPONSE(1960) {
     if (Para1(v) == 0) {
-        if (!HasDialog(client, 260)) return;
+        auto* box = client->GetDialogAs<CNTreasureBoxDlg>(DLG_TREASUREBOX);
+        if (!box) return;
         Sound(client, kFail);
-        if (const char* text = Txt(6634)) TreasureBoxText(client, text);
+        if (const char* text = Txt(6634)) box->ShowMessage(text);
     } else if (Para1(v) == 1) {
         if (HasDialog(client, 329)) BigItemBoxReset();
     } else if (Para1(v) == 100) {

@@ -35,6 +35,7 @@
 #include "dialogs/social/masters/CNChildDlg.h"
 #include "dialogs/social/masters/CNFatherDlg.h"
 #include "dialogs/social/masters/CNMasterDlg.h"
+#include "dialogs/trade/making/CNNewMakeItemDlg.h"
 #include "dialogs/trade/merchants/CNForeignMerchantDlg.h"
 #include "dialogs/trade/merchants/CNRPBaseDlg.h"
 #include "dialogs/trade/npc/CNNPCMenuDlg.h"
@@ -118,7 +119,7 @@ void OnTradeCancelled(cltClient* client, const UI8*) {
     }
     if (client->GetDialog(DLG_NEWENCHANTOTHER)) {
         DeleteEnchantOther(client);
-        if (auto* making = client->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM)) making->ResetEnchantPage();
+        if (auto* making = client->GetDialogAs<CNNewMakeItemDlg>(DLG_NEWMAKEITEM)) making->ResetEnchantPage();
     }
 }
 
@@ -239,13 +240,6 @@ void OnHorseSold(cltClient* client, const UI8* msg) {
 }
 
 
-// The books' residents pages are child dialogs of the books.
-CNResidentsInfoDlg* ResidentsPageOf(const CDialogController* book) {
-    for (SI32 slot = 0; book && slot < kMaxChildDialogs; ++slot)
-        if (auto* page = dynamic_cast<CNResidentsInfoDlg*>(book->GetChild(slot))) return page;
-    return nullptr;
-}
-
 // 5207: where an NPC kind stands, to the residents pages of the info books (227, 231) that show the
 // kind; the investment NPC's places go to the first book's page whatever it shows, with a line on
 // each page that shows it.
@@ -256,7 +250,7 @@ void OnNPCPosition(cltClient* client, const UI8* msg) {
     const SI32 count = static_cast<SI32>(places.size());
     const bool investment = kind == client->GetUniqueFromHash("KIND_INVESTMENT");
     for (const SI16 book : {SI16(DLG_INFOPARENT0), SI16(DLG_INFOPARENT1)}) {
-        CNResidentsInfoDlg* page = ResidentsPageOf(client->GetDialog(book));
+        auto* page = BookPage<CNResidentsInfoDlg>(client, book, CNInfoParentDlg::TAB_NPC);
         if (!page) continue;
         if (investment) {
             if (book == DLG_INFOPARENT0) page->SetPlaces(places.data(), count);
@@ -544,7 +538,8 @@ void OnTeacherList(cltClient* client, const UI8* msg) {
 }
 
 void OnPupilList(cltClient* client, const UI8* msg) {
-    if (auto* pupil = client->GetDialogAs<CNChildDlg>(DLG_CHILD)) pupil->SetTeacherList(MsgView(msg).Body());
+    const MsgView body(msg);
+    if (auto* pupil = client->GetDialogAs<CNChildDlg>(DLG_CHILD)) pupil->SetTeacherList(body.Body(), body.Size());
 }
 
 // 235: the own greeting (kind 0) or a master's (kind 1).
@@ -578,19 +573,15 @@ void OnQuestText(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[1024] = {};
     if (!client->GetQuestText(body.Get<SI16>(0), body.Body() + 8, body.Size() - 8, text, sizeof text)) return;
-    if (auto* window = client->OpenDialogFace<cltErrorPrintFace>(DLG_ERRORPRINT1)) {
-        window->SetTitleText(GetTxtFromMgr(1341));
-        window->SetText(text);
-    }
+    ShowPrint(client, DLG_ERRORPRINT1, GetTxtFromMgr(1341), text);
 }
 
 // 283: a quest cleared, with its reward.
-constexpr UI32 kQuestRecordSize = 16;
 void OnQuestReward(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     cltQuestReward reward;
     char clear[256] = {}, rewardText[256] = {}, text[1024] = {};
-    if (!body.Read(kQuestRecordSize, &reward) || !client->GetQuestClearText(body.Body(), clear, sizeof clear)) return;
+    if (!body.Read(kQuestRecordSize, &reward) || !client->GetQuestClearText(body.Body(), body.Size(), clear, sizeof clear)) return;
     client->GetQuestRewardText(reward, rewardText, sizeof rewardText);
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(1433), {static_cast<const char*>(clear),
                                                                  static_cast<const char*>(rewardText)}))
@@ -683,7 +674,7 @@ constexpr sClientHandlerRow kRows[] = {
     {294, "GAMEMSG_RESPONSE_WEAPONSKILL_INFO", &OnWeaponSkillInfo, 16},
     {288, "GAMEMSG_RESPONSE_EMPTYDLG_RESULT", &OnEmptyDialogResult, 3},
     {208, "GAMEMSG_RESPONSE_FATHER_LIST", &OnTeacherList, kTeacherListOffset + kTeacherCandidates * kTeacherCandidateSize},
-    {206, "GAMEMSG_RESPONSE_CHILD_LIST", &OnPupilList, kPupilEntries * kPupilEntrySize},
+    {206, "GAMEMSG_RESPONSE_CHILD_LIST", &OnPupilList, kTeacherListEntries * sizeof(sTwoNames)},
     {235, "GAMEMSG_RESPONSE_GREETING", &OnGreeting, 22},
     {GAMEMSG_RESPONSE_NPCREPAIR_INFO, "GAMEMSG_RESPONSE_NPCREPAIR_INFO", &OnNPCRepairPrice, sMsgNPCRepairPrice::kMinSize},
     {282, "GAMEMSG_RESPONSE_QUEST_TEXT", &OnQuestText, 8},

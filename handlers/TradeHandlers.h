@@ -28,12 +28,9 @@ SI32 ReadForeignMerchantList(const UI8* msg, SI16* uniques, UI16* prices, SI32 c
 // The recommendation merchant's list entries with a name, each value at least 1; the count kept.
 SI32 ReadRecommendList(const UI8* msg, sMsgRPListEntry (&out)[kRPListEntries]);
 
-// The teacher list answer: four bytes, then ten candidates of 48 bytes led by a person id; a pupil
-// list is fifty entries of 56 bytes.
+// The teacher list answer: four bytes, then ten candidates of 48 bytes led by a person id.
 constexpr UI32 kTeacherListOffset = 4;
 constexpr SI32 kTeacherCandidates = 10;
 constexpr UI32 kTeacherCandidateSize = 48;
-constexpr SI32 kPupilEntries = 50;
-constexpr UI32 kPupilEntrySize = 56;
 // The candidates with a person id above 0, copied one after another; their count.
 SI32 ReadTeacherCandidates(const UI8* msg, UI8 (&out)[kTeacherCandidates * kTeacherCandidateSize]);

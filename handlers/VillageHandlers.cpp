@@ -85,12 +85,9 @@ void NotifyFormatted(cltClient* client, SI32 title, SI32 textNumber, std::initia
 
 // ---- the dialogs these answers reach ----
 
-// The main book's (227) village page, a child dialog of the book; null when the book is not built.
+// The main book's (227) village page; null when the book is not built.
 CNVillageinfoDlg* VillagePage(cltClient* client) {
-    const CDialogController* book = client->GetDialog(DLG_INFOPARENT0);
-    for (SI32 slot = 0; book && slot < kMaxChildDialogs; ++slot)
-        if (auto* page = dynamic_cast<CNVillageinfoDlg*>(book->GetChild(slot))) return page;
-    return nullptr;
+    return BookPage<CNVillageinfoDlg>(client, DLG_INFOPARENT0, CNInfoParentDlg::TAB_VILLAGE);
 }
 
 // The auto-hunting question (100) deleted, when it exists.
@@ -436,8 +433,7 @@ cltStrManager* StrManager(cltClient* client, SI32 kind) {
 
 // The notice window, only when it exists.
 void NotifyIfOpen(cltClient* client, SI32 title, SI32 text) {
-    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
-        notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
+    ShowNotify(client, GetTxtFromMgr(title), GetTxtFromMgr(text), false);
 }
 
 SI32 OwnVillage(cltClient* client) {
@@ -704,7 +700,7 @@ void OnEventStructureNotice(cltClient* client, const UI8* msg) {
         made = FormatDataText(text, sizeof text, GetTxtFromMgr(8463), {village, kind});
     }
     if (!made || !text[0]) return;
-    if (auto* notice = client->OpenDialogAs<CNRareItemDlg>(DLG_RAREITEM))
+    if (auto* notice = OpenRareNotice(client))
         notice->ShowBuff(m.siVillage, GetTxtFromMgr(7653), text, static_cast<SI16>(m.uiKind));
 }
 
@@ -820,7 +816,7 @@ void WarResult(cltClient* client, const UI8* msg, const char* title, bool extra)
     if (FormatDataText(line, sizeof line, GetTxtFromMgr(905), {a})) append(line);
     if (b != 0 && FormatDataText(line, sizeof line, GetTxtFromMgr(906), {b})) append(line);
     if (extra && (c != 0 || d != 0) && FormatDataText(line, sizeof line, GetTxtFromMgr(908), {c, d})) append(line);
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title, lines);
+    ShowNotify(client, title, lines);
 }
 void OnWarResult(cltClient* client, const UI8* msg) { WarResult(client, msg, GetTxtFromMgr(907), false); }
 void OnWarResult2(cltClient* client, const UI8* msg) { WarResult(client, msg, GetTxtFromMgr(909), true); }
@@ -847,8 +843,8 @@ void OnPlayMatchResult(cltClient* client, const UI8* msg) {
     }
     if (auto* match = client->GetDialogAs<CNPlayMatchDlg>(CNPlayMatchDlg::kIndex))
         match->SetResultText(text);
-    else if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
-        notify->ShowText(GetTxtFromMgr(title), text);
+    else
+        ShowNotify(client, GetTxtFromMgr(title), text, false);
 }
 
 void OnTreasureArea(cltClient* client, const UI8* msg) {
@@ -1131,10 +1127,10 @@ void OnGuildChangeDone(cltClient* client, const UI8* msg) {
 void OnGuildGiveMoney(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) != 1) return;
-    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
+    {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(6579), {body.Get<SI32>(4)}))
-            notify->ShowText(GetTxtFromMgr(6578), text);
+            ShowNotify(client, GetTxtFromMgr(6578), text, false);
     }
     SendMyGuild(client);
 }
@@ -1157,7 +1153,7 @@ void OnGuildWarApply(cltClient* client, const UI8* msg) {
             text = GetTxtFromMgr(c.text);
             PlaySound(client, c.sound);
         }
-    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(GetTxtFromMgr(6694), text);
+    ShowNotify(client, GetTxtFromMgr(6694), text, false);
     client->SendBody(GAMEMSG_REQUEST_GUILDWAR_RESERVELIST, body.Get<SI32>(4));
 }
 
@@ -1182,9 +1178,7 @@ void OnGuildWarEnd(cltClient* client, const UI8* msg) {
     const bool made = outcome >= 1    ? FormatDataText(text, sizeof text, GetTxtFromMgr(6702), {outcome})
                       : outcome < 0 ? FormatDataText(text, sizeof text, GetTxtFromMgr(6703), {-outcome})
                                     : FormatDataText(text, sizeof text, GetTxtFromMgr(6701), {0});
-    if (made)
-        if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
-            notify->ShowText(GetTxtFromMgr(6704), text);
+    if (made) ShowNotify(client, GetTxtFromMgr(6704), text, false);
     auto* guilds = MainManager<cltGuildManager>(client);
     if (!guilds) return;
     guilds->siWarPhase = outcome >= 1 ? 2 : outcome < 0 ? 3 : 4;
@@ -1289,11 +1283,11 @@ void OnGuildPay(cltClient* client, const UI8* msg) {
     if (body.Get<SI32>(0) != 1) return;
     if (cltPersonInfo* person = OwnPerson(client)) person->clIP.siMoney = body.Get<SI64>(kGuildAnswerExtra + 8);
     RefreshMyGuild(client, body);
-    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
+    {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(6543),
                            {body.Get<SI32>(kGuildAnswerExtra), body.Get<SI32>(kGuildAnswerExtra + 4)}))
-            notify->ShowText(GetTxtFromMgr(6501), text);
+            ShowNotify(client, GetTxtFromMgr(6501), text, false);
     }
 }
 
@@ -1307,9 +1301,9 @@ void OnGuildChangeName(cltClient* client, const UI8* msg) {
     if (result != 1) return;
     char name[kGuildNameSize + 1];
     body.Text(4, kGuildNameSize, name, sizeof name);
-    if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
+    {
         char text[256];
-        if (FormatDataText(text, sizeof text, GetTxtFromMgr(6581), {name})) notify->ShowText(GetTxtFromMgr(6580), text);
+        if (FormatDataText(text, sizeof text, GetTxtFromMgr(6581), {name})) ShowNotify(client, GetTxtFromMgr(6580), text, false);
     }
     SendMyGuild(client);
     cltPersonInfo* person = OwnPerson(client);
@@ -1334,10 +1328,10 @@ void OnGuildDungeonApply(cltClient* client, const UI8* msg) {
     if (body.Get<UI8>(0) != 0) {
         if (auto* apply = client->GetDialogAs<CNGuildDungeonApplyDlg>(CNGuildDungeonApplyDlg::kIndex))
             apply->RequestStatus();
-        if (auto* notify = client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
+        {
             char text[256];
             if (FormatDataText(text, sizeof text, GetTxtFromMgr(6740), {MapName(client, body.Get<SI32>(4))}))
-                notify->ShowText(GetTxtFromMgr(6739), text);
+                ShowNotify(client, GetTxtFromMgr(6739), text, false);
         }
         PlaySound(client, "SOUND_EFFECT_SUCCESS");
     } else {

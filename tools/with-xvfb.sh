@@ -37,6 +37,9 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 export XAUTHORITY="$dir/auth"
 : >"$XAUTHORITY"
 xauth -q -f "$XAUTHORITY" add ":0" . "$cookie"
+# The display file exists before the server starts: the loop below may read it before the
+# background job's redirection has created it.
+: >"$dir/display"
 # shellcheck disable=SC2086  # the server's arguments are words
 Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp $server_args 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb_pid=$!

@@ -76,13 +76,6 @@ public:
     virtual void SetNPC(SI32 charUnique) = 0;
 };
 
-// CNWennyManDlg (111): the server's refusals (1950 also ends the receiving).
-class cltDismantleFace {
-public:
-    virtual ~cltDismantleFace() = default;
-    virtual void SetText(const char* text, bool endReceiving) = 0;
-};
-
 // CNNewInventoryDlg (197, 238 to 240): each its own queue; what the F1 to F5 commands do with a
 // slot: equip an equipment item (OnDoubleClick), use anything else.
 class cltNewInventoryFace {

@@ -31,15 +31,6 @@ public:
     virtual void SetText(const char* text) = 0;
 };
 
-// CNNotifyGetItemDlg (17): the item-acquired notice, which hides itself after about seven seconds.
-class cltItem;
-class cltNotifyGetItemFace {
-public:
-    virtual ~cltNotifyGetItemFace() = default;
-    // A null item, or the client's watch mode, shows nothing.
-    virtual void Show(const cltItem* item, SI64 price) = 0;
-};
-
 // CNDailyQuestDlg (152), CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326): the player's answer to the
 // notice box's give-up question, 0 confirmed and 1 declined.
 class cltDailyQuestAnswerFace {

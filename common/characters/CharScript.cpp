@@ -59,7 +59,7 @@ int WarpChar(lua_State* L) {
     if (!c || map < 0 || map >= MAX_MAP_NUMBER) return 0;
     sWarpInfo warp;
     warp.Set(1, map, 0, 0, Arg(L, 3), Arg(L, 4), -1, -1);
-    c->SetMoveRequest(warp, 10000);
+    c->SetWarp(warp, 10000);
     return 0;
 }
 

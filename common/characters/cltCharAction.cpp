@@ -182,8 +182,8 @@ SI32 cltCharCommon::MoveStep(bool straight) {
             SetY(static_cast<SI16>(siNextTileY));
             if (pclClient && MainManager<cltMapManager>() && MainManager<cltMapManager>()->IsFogMap(GetMapIndex()))
                 RevealSight();
-            SetTableEntry(0, 1, 0);
-            EnterMapSector();
+            SetUpdateSwitch(0, 1, 0);
+            EnterCell();
         }
     } else if (progress > 0) {
         SetMoveDraw(x, y, siNextTileX, siNextTileY);
@@ -226,7 +226,7 @@ bool cltCharCommon::UpdateBlockMask() {
         OrderStop(siID, 1);
         sWarpInfo warp;
         warp.Set(1, GetMapIndex(), 0, 0, GetX(), GetY(), -1, -1);
-        SetMoveRequest(warp, WARP_VALUE_BLOCKED);
+        SetWarp(warp, WARP_VALUE_BLOCKED);
     }
     return true;
 }
@@ -334,11 +334,11 @@ void cltCharCommon::CastMagic() {
         mana = magics.GetMagicMana(magic, skill, siID);
         if (mana != 0) {
             DecreaseMana(mana);
-            SetTableEntry(0, 1, 0);
+            SetUpdateSwitch(0, 1, 0);
             if (IsSummon()) {
-                SetTableEntry(1, 1, 0);
+                SetUpdateSwitch(1, 1, 0);
                 const SI32 owner = GetParentCharId();
-                if (IsPersonId(owner)) pclCM->GetChar(owner)->SetTableEntry(13, 1, 0);
+                if (IsPersonId(owner)) pclCM->GetChar(owner)->SetUpdateSwitch(13, 1, 0);
             }
         }
     }
@@ -356,7 +356,7 @@ void cltCharCommon::CastMagic() {
         if (!server || !IsPersonCharUnique(siCharUnique)) return;
     }
     if (pclCI && pclCI->clHealthInfo.ChangeOrgan(kind->siOrgan, kind->siOrganDamage, GetLevel(), false))
-        SetTableEntry(10, 1, 0);
+        SetUpdateSwitch(10, 1, 0);
 }
 
 // ---- fishing ----

@@ -136,7 +136,7 @@ public:
     void ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI32 premiumCount) override;
     void BeforeDelete() override { DeleteChild(); }
     void DeleteChild() override;
-    bool AfterOrderStep() override { return false; }
+    bool PassStep() override { return false; }
     UI32 GetDrawnFrame() override { return uiLastDrawnFrame; }
     void UpdateClaimMark() override;
     bool SetMakingProgress(SI32 durationMs) override;

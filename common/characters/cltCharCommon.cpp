@@ -174,7 +174,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
         pclHeroImage->SetParts(HasDisguise() ? uiDisguiseKind : kind, "KOR01", "KOR01", "KOR01");
 
     // 14. the program mode's own set-up
-    if (auto* server = dynamic_cast<cltCharServer*>(this)) server->SetupOnSetCharInfo();
+    if (auto* server = dynamic_cast<cltCharServer*>(this)) server->Init();
     else if (auto* client = dynamic_cast<cltCharClient*>(this)) client->InitClientChar();
 
     // 15.
@@ -251,13 +251,13 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
 void cltCharCommon::OnConnect() {}
 void cltCharCommon::OnDisconnect() {}
 void cltCharCommon::CalcPixelPos() {}
-SI32 cltCharCommon::EnterMapSector() { return 0; }
-void cltCharCommon::ClearMoveRequest() {}
-void cltCharCommon::SetMoveRequest(const sWarpInfo&, SI32) {}
+SI32 cltCharCommon::EnterCell() { return 0; }
+void cltCharCommon::ClearWarp() {}
+void cltCharCommon::SetWarp(const sWarpInfo&, SI32) {}
 void cltCharCommon::OrderFromTable(SI32, SI32, SI32) {}
 SI32 cltCharCommon::IsPointInView(SI32, SI32, SI32*) { return 0; }
-void cltCharCommon::SetTableEntry(SI32, SI32, SI32) {}
-void cltCharCommon::SetServerValue(SI32) {}
+void cltCharCommon::SetUpdateSwitch(SI32, SI32, SI32) {}
+void cltCharCommon::SetSpawnGroup(SI32) {}
 SI32 cltCharCommon::CanHoldItem(const cltItem*) { return 0; }
 bool cltCharCommon::TestItem(cltItem) { return false; }
 void cltCharCommon::OnMapChange() {}
@@ -281,8 +281,8 @@ void cltCharCommon::StartEnchantEffect(SI32) {}
 void cltCharCommon::StartQuestReceiveEffect() {}
 void cltCharCommon::StartQuestClearEffect() {}
 void cltCharCommon::StartSkillUpEffect() {}
-void cltCharCommon::SetSpawnClock(UI32) {}
-void cltCharCommon::LeaveMapSector() {}
+void cltCharCommon::SetLastMsgClock(UI32) {}
+void cltCharCommon::LeaveCell() {}
 
 bool cltCharCommon::DyingStep() {
     uiBusy = 1;
@@ -311,15 +311,15 @@ void cltCharCommon::ChangeHeroImage(SI32, const SI32*, SI32) {}
 bool cltCharCommon::IsServerFlag() { return false; }
 void cltCharCommon::BeforeDelete() {}
 void cltCharCommon::DeleteChild() {}
-bool cltCharCommon::IsNearMoveRequest() { return false; }
+bool cltCharCommon::IsWarpReady() { return false; }
 UI32 cltCharCommon::GetDrawnFrame() { return 0; }
 void cltCharCommon::UpdateClaimMark() {}
 bool cltCharCommon::TryMonsterAction() { return false; }
-bool cltCharCommon::IsWithinInterval(SI32) { return false; }
+bool cltCharCommon::IsThrottled(SI32) { return false; }
 bool cltCharCommon::UsedMakeMtrl(SI32) { return false; }
-bool cltCharCommon::SetTimedRecord(SI32, SI32) { return false; }
+bool cltCharCommon::SetMakeOrder(SI32, SI32) { return false; }
 bool cltCharCommon::SetMakingProgress(SI32) { return false; }
-void cltCharCommon::ActionHook() {}
+void cltCharCommon::FirstActionStep() {}
 void cltCharCommon::ReportQuestCondition(SI32) {}
 void cltCharCommon::RevealSight() {}
 void cltCharCommon::Reserved() {}

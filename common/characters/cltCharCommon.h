@@ -1,7 +1,7 @@
 #pragma once
 // Every character in the world (persons, their summons, monsters and NPCs) is made from this class:
 // the client derives cltCharClient and the server cltCharServer; the base itself is never built, as
-// AfterOrderStep has no body. A character lives in a slot of the character table, whose number is
+// PassStep has no body. A character lives in a slot of the character table, whose number is
 // its id, and is set up again each time a character is placed there.
 #include <memory>
 
@@ -86,13 +86,13 @@ public:
     void OnConnect() override;
     void OnDisconnect() override;
     virtual void CalcPixelPos();
-    virtual SI32 EnterMapSector();
-    virtual void ClearMoveRequest();
-    virtual void SetMoveRequest(const sWarpInfo& warp, SI32 value);
+    virtual SI32 EnterCell();
+    virtual void ClearWarp();
+    virtual void SetWarp(const sWarpInfo& warp, SI32 value);
     virtual void OrderFromTable(SI32 table, SI32 entry, SI32 value);
     virtual SI32 IsPointInView(SI32 x, SI32 y, SI32* distance);
-    virtual void SetTableEntry(SI32 index, SI32 value, SI32 value2);
-    virtual void SetServerValue(SI32 value);
+    virtual void SetUpdateSwitch(SI32 index, SI32 value, SI32 value2);
+    virtual void SetSpawnGroup(SI32 value);
     virtual SI32 CanHoldItem(const cltItem* item);
     virtual bool TestItem(cltItem item);
     virtual void OnMapChange();
@@ -116,8 +116,8 @@ public:
     virtual void StartQuestReceiveEffect();
     virtual void StartQuestClearEffect();
     virtual void StartSkillUpEffect();
-    virtual void SetSpawnClock(UI32 clock);
-    virtual void LeaveMapSector();
+    virtual void SetLastMsgClock(UI32 clock);
+    virtual void LeaveCell();
     virtual bool DyingStep();
     virtual void DeadStep();
     virtual void SendLetterMsg(const void* letter);
@@ -133,16 +133,16 @@ public:
     virtual bool IsServerFlag();
     virtual void BeforeDelete();
     virtual void DeleteChild();
-    virtual bool AfterOrderStep() = 0;
-    virtual bool IsNearMoveRequest();
+    virtual bool PassStep() = 0;
+    virtual bool IsWarpReady();
     virtual UI32 GetDrawnFrame();
     virtual void UpdateClaimMark();
     virtual bool TryMonsterAction();
-    virtual bool IsWithinInterval(SI32 value);
+    virtual bool IsThrottled(SI32 value);
     virtual bool UsedMakeMtrl(SI32 value);
-    virtual bool SetTimedRecord(SI32 a, SI32 b);
+    virtual bool SetMakeOrder(SI32 a, SI32 b);
     virtual bool SetMakingProgress(SI32 durationMs);
-    virtual void ActionHook();
+    virtual void FirstActionStep();
     virtual void ReportQuestCondition(SI32 kind);
     virtual void RevealSight();
     virtual void Reserved();

@@ -200,7 +200,7 @@ SI32 cltCharManager::DeleteNonPersonsOnMap(SI32 mapIndex) {
         if (id == 0) break;
         cltCharCommon* c = m_pclChar[id];
         if (IsLiveCharId(id) && !IsPersonId(id) && c->GetMapIndex() == mapIndex && !c->IsSummon()) {
-            c->LeaveMapSector();
+            c->LeaveCell();
             if (DeleteChar(id)) continue;  // the last active id moved here
         }
         ++i;
@@ -211,7 +211,7 @@ SI32 cltCharManager::DeleteNonPersonsOnMap(SI32 mapIndex) {
 SI32 cltCharManager::DeleteAllChars() {
     while (SI32 id = GetActiveId(0)) {
         cltCharCommon* c = m_pclChar[id];
-        if (c) c->LeaveMapSector();
+        if (c) c->LeaveCell();
         if (!DeleteChar(id)) {
             // an active id without its object: free it so the walk ends
             m_clIDManager.DelChar(id);
@@ -243,7 +243,7 @@ SI32 cltCharManager::ActionAll() {
                 if (auto* s = dynamic_cast<cltCharServer*>(c); s && guards)
                     guards->Release(s->siSpawnVillage, s->siSpawnSlot, s->siSpawnLeader != 0);
             }
-            c->LeaveMapSector();
+            c->LeaveCell();
             if (DeleteChar(id)) continue;  // the last active id is now at p and is stepped next
             ++p;
             continue;
@@ -427,7 +427,7 @@ void cltCharManager::WarpOutOfVillageMap(SI32 mapIndex) {
         if (!IsPersonId(id) || !c || c->GetMapIndex() != mapIndex) continue;
         sWarpInfo warp;
         warp.Set(1, 0, 0, 0, vx, vy, -1, -1);
-        c->SetMoveRequest(warp, 60);
+        c->SetWarp(warp, 60);
     }
 }
 
@@ -559,7 +559,7 @@ SI32 cltCharManager::ResetWarScores() {
         c->siTeam = -1;
         if (c->siWarState == 3) {
             c->siWarState = 0;
-            c->SetTableEntry(0, 1, 0);
+            c->SetUpdateSwitch(0, 1, 0);
         }
     }
     return 1;
@@ -631,6 +631,13 @@ SI32 SetChar(SI32 id, SI32 charUnique, SI32 childSummonUnique, SI32 setupValue, 
         return 0;
     }
     c->SetCharInfo(id, charUnique, childSummonUnique, setupValue, 1, map, identity, person, status);
-    c->SetSpawnClock(pclClient->CurrentClock);
+    c->SetLastMsgClock(pclClient->CurrentClock);
+    // a person whose slot records could not be made is not set up
+    if (auto* server = dynamic_cast<cltCharServer*>(c); server && IsPersonCharUnique(charUnique) && !server->GetSlotRecords()) {
+        if (MainManager<cltLog>())
+            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "SetChar() no slot records id:%d charunique:%d",
+                                         static_cast<int>(id), static_cast<int>(charUnique));
+        return 0;
+    }
     return id;
 }

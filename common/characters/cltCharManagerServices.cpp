@@ -95,12 +95,12 @@ void cltCharManager::SendToGuild(cltMsg& msg, SI32 guildUnique, const char* guil
 void cltCharManager::WarpChar(SI32 id, const sWarpInfo& warp) {
     cltCharServer* c = GetCharServer(id);
     if (!c) return;
-    c->SetMoveRequest(warp, kWarpRequestValue);
+    c->SetWarp(warp, kWarpRequestValue);
     c->WarpToMap(0);
 }
 
 void cltCharManager::ClearWarpRequest(SI32 id) {
-    if (IsValidCharId(id)) GetChar(id)->ClearMoveRequest();
+    if (IsValidCharId(id)) GetChar(id)->ClearWarp();
 }
 
 SI32 cltCharManager::GetPartyUnique(SI32 id) {

@@ -109,7 +109,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
     if (r.uiKind == ORDER_WAIT) return 0;
     if (r.uiKind != ORDER_REVIVE && (GetLife() < 0 || uiBusy == 1)) return 0;
     if ((clStatus.siStatus & STATUS_ORDER_LOCK) && r.uiKind != ORDER_STOP && r.uiKind != ORDER_STAND) return 0;
-    if (!r.IsAuto()) ClearMoveRequest();
+    if (!r.IsAuto()) ClearWarp();
 
     const bool server = IsServerMode();
     cltCharServer* self = server ? dynamic_cast<cltCharServer*>(this) : nullptr;
@@ -128,7 +128,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
         sOrder notice;
         notice.Set(siCharUnique, &rec);
         cltMsg msg(GAMEMSG_RESPONSE_ORDER, sizeof notice, &notice);
-        if (toSector) self->SendSectorMsg(msg);
+        if (toSector) self->SendClientMsgToOthers(msg);
         else self->SendClientMsg(msg, 1);
     };
 
@@ -259,7 +259,7 @@ bool cltCharCommon::IsActionBlocked() {
     cltCharServer* self = IsServerMode() ? dynamic_cast<cltCharServer*>(this) : nullptr;
     if (self) {
         self->CheckConnection();
-        if (self->CheckIdleTimeout()) return true;
+        if (self->CheckSilence()) return true;
     }
     if (PlayHitAnimation()) return true;
     if (self) self->PullStep();
@@ -301,7 +301,7 @@ SI32 cltCharCommon::CharOrder() {
 
     if (IsActionBlocked()) return 1;
     if (clReservedOrder.uiKind != ORDER_WAIT) TakeReservedOrder();
-    ActionHook();
+    FirstActionStep();
 
     if (GetLife() <= 0) {
         if (clCurrentOrder.uiKind != ORDER_DYING && clCurrentOrder.uiKind != ORDER_DEAD)
@@ -415,6 +415,6 @@ SI32 cltCharCommon::CharOrder() {
             break;
     }
     CalcPixelPos();
-    AfterOrderStep();
+    PassStep();
     return 1;
 }

@@ -41,7 +41,7 @@ void cltCharServer::Record(const char* format, ...) {
 
 void cltCharServer::OnConnect() {
     siLinkValue = -2;
-    bClosing = true;
+    bRenewCoderKey = 1;
     Record("OnConnect");
 }
 
@@ -52,31 +52,21 @@ void cltCharServer::CalcPixelPos() {
     clPixelPos.siY = (GetX() + GetY()) * 20;
 }
 
-SI32 cltCharServer::EnterMapSector() {
-    Record("EnterMapSector");
-    return 1;
+void cltCharServer::ClearWarp() {
+    clPendingWarp.Init();
+    siWarpReason = 0;
 }
 
-void cltCharServer::ClearMoveRequest() {
-    clMoveRequest.Init();
-    siMoveRequestValue = 0;
+void cltCharServer::SetWarp(const sWarpInfo& warp, SI32 reason) {
+    clPendingWarp.Copy(&warp);
+    siWarpReason = reason;
 }
 
-void cltCharServer::SetMoveRequest(const sWarpInfo& warp, SI32 value) {
-    clMoveRequest.Copy(&warp);
-    siMoveRequestValue = value;
-    Record("SetMoveRequest %d %d %d %d %d", warp.GetWarp() ? 1 : 0, warp.GetMapIndex(), warp.GetX(), warp.GetY(),
-           static_cast<int>(value));
+void cltCharServer::SetUpdateSwitch(SI32 kind, SI32 on, SI32 argument) {
+    if (kind < 0 || kind >= kUpdateSwitchCount) return;
+    clUpdateSwitch[kind].uiOn = static_cast<UI8>(on);
+    clUpdateSwitch[kind].siArgument = argument;
 }
-
-void cltCharServer::SetTableEntry(SI32 index, SI32 value, SI32 value2) {
-    if (index < 0 || index >= 18) return;
-    siTableEntry[index][0] = value;
-    siTableEntry[index][1] = value2;
-    Record("SetTableEntry %d %d %d", static_cast<int>(index), static_cast<int>(value), static_cast<int>(value2));
-}
-
-void cltCharServer::LeaveMapSector() { Record("LeaveMapSector"); }
 
 bool cltCharServer::DyingStep() {
     Record("DyingStep");
@@ -87,7 +77,6 @@ void cltCharServer::GetDrawAnchor(sPixelPos* anchor) {
     if (anchor) *anchor = clPixelPos;
 }
 
-void cltCharServer::ActionHook() { ++siActionCount; }
 
 void cltCharServer::SendLetterMsg(const void* letter) {
     if (!letter) return;
@@ -105,26 +94,17 @@ SI32 cltCharServer::CanHoldItem(const cltItem*) {
 void cltCharServer::OnMapChange() { NotBuilt("cltCharServer::OnMapChange"); }
 void cltCharServer::DeadStep() { NotBuilt("cltCharServer::DeadStep"); }
 void cltCharServer::AfterLevelUp(SI32, SI32) { NotBuilt("cltCharServer::AfterLevelUp"); }
-bool cltCharServer::IsNearMoveRequest() {
-    NotBuilt("cltCharServer::IsNearMoveRequest");
-    return false;
-}
-bool cltCharServer::IsWithinInterval(SI32) {
-    NotBuilt("cltCharServer::IsWithinInterval");
-    return false;
-}
 bool cltCharServer::UsedMakeMtrl(SI32) {
     NotBuilt("cltCharServer::UsedMakeMtrl");
     return false;
 }
-bool cltCharServer::SetTimedRecord(SI32, SI32) {
-    NotBuilt("cltCharServer::SetTimedRecord");
+bool cltCharServer::SetMakeOrder(SI32, SI32) {
+    NotBuilt("cltCharServer::SetMakeOrder");
     return false;
 }
 
 void cltCharServer::ReportQuestCondition(SI32 kind) { Record("ReportQuestCondition %d", static_cast<int>(kind)); }
 
-void cltCharServer::SetupOnSetCharInfo() { ++siSetupCount; }
 
 SI32 cltCharServer::GiveRandItem(SI32 unique, SI32 count, SI32 reason, SI32 extra) {
     Record("GiveRandItem %d %d %d %d", static_cast<int>(unique), static_cast<int>(count), static_cast<int>(reason),
@@ -155,41 +135,12 @@ void cltCharServer::ReviveInPlace(SI32 value) {
     SetLife(clParam.GetMaxLife());
     sWarpInfo warp;
     warp.Set(1, GetMapIndex(), 0, 0, GetX(), GetY(), -1, -1);
-    SetMoveRequest(warp, 3000);
+    SetWarp(warp, 3000);
     Record("ReviveInPlace %d", static_cast<int>(value));
 }
 
 void cltCharServer::ReviveInVillage(SI32 id, SI32 value) {
     Record("ReviveInVillage %d %d", static_cast<int>(id), static_cast<int>(value));
-}
-
-bool cltCharServer::CheckIdleTimeout() {
-    if (!IsPersonCharUnique(GetCharUnique()) || !pclClient) return false;
-    const SI64 gap = static_cast<SI64>(pclClient->CurrentClock) - static_cast<SI64>(uiLastActivityClock);
-    if (std::llabs(gap) <= 180000) return false;
-    if (NSession* session = GetSession()) session->Disconnect();
-    Record("IdleTimeout");
-    return true;
-}
-
-bool cltCharServer::IsThrottled(SI32 ms) {
-    const UI32 now = pclClient ? pclClient->CurrentClock : 0;
-    // the distance either way, across the 32-bit wrap
-    const UI32 ahead = now - static_cast<UI32>(dwThrottleClock);
-    const UI32 gap = ahead > 0x80000000u ? 0u - ahead : ahead;
-    if (ms > 0 && gap < static_cast<UI32>(ms)) return true;
-    dwThrottleClock = static_cast<SI32>(now);
-    return false;
-}
-
-void cltCharServer::SendClientMsg(cltMsg& msg, SI32 flag) {
-    clSent.push_back({std::vector<UI8>(msg.Bytes(), msg.Bytes() + msg.GetSize()), flag});
-    Record("SendClientMsg %d %d", static_cast<int>(msg.GetType()), static_cast<int>(flag));
-}
-
-void cltCharServer::SendSectorMsg(cltMsg& msg) {
-    clSent.push_back({std::vector<UI8>(msg.Bytes(), msg.Bytes() + msg.GetSize()), -1});
-    Record("SendSectorMsg %d", static_cast<int>(msg.GetType()));
 }
 
 bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {

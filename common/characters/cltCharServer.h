@@ -1,6 +1,11 @@
 #pragma once
-// The server's character. A recording form until the server characters are built: the server's
-// operations keep what they are given and write one line each into a call log that tests read.
+// The server's character: one object per person, monster, summon and NPC the server runs, reused
+// for every set-up of its id. Besides the base it holds the clocks of its timed passes, a pending
+// warp, the parts of the person record still to be sent to its client, and the link to its cell of
+// the map's sector grid that the sends to the characters around go through. The operations of the
+// server's later rules are still recording forms: they keep what they are given and write one line
+// each into a call log that tests read.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,28 +13,87 @@
 #include "common/characters/CharRecords.h"
 #include "common/characters/cltCharCommon.h"
 
+class cltMapManager;
+struct sCharSlotInfo;
+
+// The parts of the person record the server marks and sends once per pass.
+constexpr SI32 kUpdateSwitchCount = 18;
+struct sUpdateSwitch {
+    UI8 uiOn = 0;
+    SI32 siArgument = 0;
+    void Clear() { uiOn = 0, siArgument = 0; }
+};
+
+// One entry of the inventory change and ammunition tables: the last field -1 marks it empty.
+struct sItemChangeEntry {
+    SI16 siA = 0;
+    SI16 siB = 0;
+    SI16 siPos = -1;
+    void Clear() { siA = 0, siB = 0, siPos = -1; }
+};
+constexpr SI32 kItemChangeEntries = 128;
+
+// The interval between two clocks: the absolute value of their signed difference, so that a wrap of
+// the 32-bit clock between them counts the short way round.
+inline UI32 ClockInterval(UI32 now, UI32 then) {
+    const SI32 d = static_cast<SI32>(now - then);
+    return d < 0 ? static_cast<UI32>(-static_cast<SI64>(d)) : static_cast<UI32>(d);
+}
+
+// A limit shared by every character: up to ten calls within a window that starts at its first.
+class cltGlobalRate {
+public:
+    static constexpr SI32 kCalls = 10;
+    static constexpr UI32 kWindowMs = 1000;
+    bool Check(UI32 now);
+    void Reset() { m_count = 0, m_start = 0; }
+
+private:
+    SI32 m_count = 0;
+    UI32 m_start = 0;
+};
+
+// At most 19 characters and the zero into a 20-byte name; nothing for a null text.
+void CopyName20(char (&out)[20], const char* text);
+
 class cltCharServer : public cltCharCommon {
 public:
+    static constexpr UI32 kSilenceMs = 180000;
+    static constexpr SI32 kWarpReadyTiles = 11;
+    static constexpr SI32 kTimerCount = 8;
+    static constexpr SI32 kSlotRecordCount = 3;
+
+    cltCharServer();
+    ~cltCharServer() override;
+    cltCharServer(const cltCharServer&) = delete;
+    cltCharServer& operator=(const cltCharServer&) = delete;
+
     void OnConnect() override;
     void OnDisconnect() override;
     void CalcPixelPos() override;
-    SI32 EnterMapSector() override;
-    void ClearMoveRequest() override;
-    void SetMoveRequest(const sWarpInfo& warp, SI32 value) override;
-    void SetTableEntry(SI32 index, SI32 value, SI32 value2) override;
-    void SetServerValue(SI32 value) override { siServerValue = value; }
-    void SetSpawnClock(UI32 clock) override { uiSpawnClock = clock; }
-    void LeaveMapSector() override;
+    // Places the character in the cell of its tile in its map's sector grid; 1.
+    SI32 EnterCell() override;
+    void ClearWarp() override;
+    void SetWarp(const sWarpInfo& warp, SI32 reason) override;
+    // Kinds 0..17 only: the part is sent whole at the next pass.
+    void SetUpdateSwitch(SI32 kind, SI32 on, SI32 argument) override;
+    void SetSpawnGroup(SI32 value) override { siSpawnGroup = value; }
+    SI32 GetSpawnGroup() const { return siSpawnGroup; }
+    void SetLastMsgClock(UI32 clock) override { dwLastMsgClock = clock; }
+    void LeaveCell() override;
     bool DyingStep() override;
     void GetDrawAnchor(sPixelPos* anchor) override;
     void SetAvailableMana(SI32 value) override { siAvailableMana = value; }
     SI32 GetAvailableMana() override { return siAvailableMana; }
     // The server character's flag byte is 1 (a target the attack rules refuse).
     bool IsServerFlag() override { return uiServerFlag == 1; }
-    bool AfterOrderStep() override { return false; }
+    // The pending parts of the person record to the own client.
+    bool PassStep() override;
     // Recorded; answers bMonsterActionAnswer.
     bool TryMonsterAction() override;
-    void ActionHook() override;
+    // Once per set-up, when the character is ready: into its cell, and for a connection the
+    // person's data asked of the database manager (5102).
+    void FirstActionStep() override;
     void ReportQuestCondition(SI32 kind) override;
     // The 64-byte letter to the character's own client (message 116).
     void SendLetterMsg(const void* letter) override;
@@ -39,13 +103,45 @@ public:
     void OnMapChange() override;
     void DeadStep() override;
     void AfterLevelUp(SI32 oldLevel, SI32 newLevel) override;
-    bool IsNearMoveRequest() override;
-    bool IsWithinInterval(SI32 value) override;
+    // A warp is pending and, with a source position, the character stands at most 11 tiles from it
+    // on the larger axis.
+    bool IsWarpReady() override;
+    // True when less than ms passed since the last stamp; otherwise stamps and answers false.
+    bool IsThrottled(SI32 ms) override;
     bool UsedMakeMtrl(SI32 value) override;
-    bool SetTimedRecord(SI32 a, SI32 b) override;
+    bool SetMakeOrder(SI32 a, SI32 b) override;
 
     // ---- the server character's own operations ----
-    void SetupOnSetCharInfo();
+    // The reset at every set-up of the id: clocks, timers (all but the fourth), tables and the
+    // person's slot records (allocated once).
+    void Init();
+    // The map's entry gate (the lowest gate unique leading to it): a live character, a map 0..99 and
+    // a gate 0..199 only; the character stops and gets a warp there, no source check.
+    void SetWarpToGate(cltMapManager* maps, SI16 mapIndex, SI32 reason);
+    // With the renewal raised: two new keys from the game's random source, set on the connection's
+    // coder and sent to the client as message 1.
+    void RenewCoderKey();
+    void RaiseCoderKeyRenewal() { bRenewCoderKey = 1; }
+    void SetLastHitClock();
+    void SetMark() { clStep.bMarkFlag = 1, clStep.dwMarkClock = NowClock(); }
+    // The banner flag and at most 128 characters of text.
+    void SetShopBanner(UI8 on, const char* text);
+    // Mode 0 also clears the shop's second state; a record is copied whole.
+    void SetShopMode(UI8 mode, const sPersonShopData* record);
+    bool IsBufRequestPending() const { return bBufRequestPending != 0; }
+    // The 512-byte account letter to the own client (message 176, 517 bytes).
+    void SendAccountLetter(const void* text);
+    // The limit of five request handlers shared by all characters: ten calls pass within a window
+    // of 1,000 ms from the first.
+    bool CheckGlobalRate();
+    static cltGlobalRate& GlobalRate();
+    // The person's slot records (the character list's first three parts), null until a person's
+    // set-up allocates them or when that allocation failed.
+    sCharSlotInfo* GetSlotRecords() const { return pclSlotRecords.get(); }
+    const sUpdateSwitch& GetUpdateSwitch(SI32 kind) const { return clUpdateSwitch[kind]; }
+    // Every marked part whole to the own client, in the fixed order; a summon's abilities also to
+    // its owner. 1.
+    SI32 SendUpdatedInfo();
     // Makes an item and puts it into the inventory; answers siGiveAnswer.
     SI32 GiveRandItem(SI32 unique, SI32 count, SI32 reason, SI32 extra);
     void IncreaseExp(SI64 amount);
@@ -72,14 +168,17 @@ public:
     void FrameStep() { ++siFrameStepCount; }
     // The check of the character's connection; counted.
     void CheckConnection() { ++siConnectionCheckCount; }
-    // A person whose last activity lies more than 180,000 ms from the main clock is disconnected:
-    // true then.
-    bool CheckIdleTimeout();
-    // Sends to the character's client (flag 1 also covers the order notices), and to every user of
-    // its sector and the neighbouring ones: recorded with their bytes.
-    void SendClientMsg(cltMsg& msg, SI32 flag);
-    using NSessionUser::SendSectorMsg;
-    void SendSectorMsg(cltMsg& msg);
+    // A person silent for more than 180,000 ms is disconnected: true then.
+    bool CheckSilence();
+    // To the characters with a session around: flag 0 the own cell without the sender, else the
+    // nine cells with it. Compressed from the server's threshold up when the sender has a session.
+    // 0 (nothing sent) while the character stands in no cell.
+    SI32 SendClientMsg(cltMsg& msg, SI32 allAround);
+    SI32 SendClientMsg(const UI8* msg, SI32 allAround);
+    // To every character with a session in the nine cells but the sender, compressed whatever the
+    // sender; 0 while in no cell.
+    SI32 SendClientMsgToOthers(cltMsg& msg);
+    SI32 SendClientMsgToOthers(const UI8* msg);
     // The recorded attacker: an attack order against it (auto flag 0), then cleared; false when
     // none is recorded (or it is no longer live, which also clears it).
     void SetRecordedAttacker(SI32 id) { siRecordedAttacker = static_cast<SI16>(id); }
@@ -164,28 +263,13 @@ public:
     SI32 siSpawnVillage = 0;
     SI32 siSpawnSlot = 0;
     SI32 siSpawnLeader = 0;
-    SI32 siServerValue = 0;
     SI16 siWaitState = 0;  // the wait before a dead character is taken out of its map
-    UI32 uiSpawnClock = 0;
     SI32 siAvailableMana = 10000;
-    SI32 siTableEntry[18][2] = {};
-    sWarpInfo clMoveRequest;
-    SI32 siMoveRequestValue = 0;
-    bool bClosing = false;
     SI32 siGiveAnswer = 1;
-    SI32 siActionCount = 0;
-    SI32 siSetupCount = 0;
     SI32 siFrameStepCount = 0;
     SI32 siConnectionCheckCount = 0;
     SI32 siPullStepCount = 0;
     SI16 siRecordedAttacker = 0;
-    UI32 uiLastActivityClock = 0;
-    // The dispatcher's stamp of each message the client sends (the idle cut reads it).
-    void SetLastMsgClock(SI32 clock) { uiLastActivityClock = static_cast<UI32>(clock); }
-    // One clock for every throttled request: true while less than ms lie between the main clock and
-    // it (the clock stays); otherwise the clock takes the main clock and the answer is false.
-    bool IsThrottled(SI32 ms);
-    SI32 dwThrottleClock = 0;
     UI8 uiSummonLock = 0;
     UI8 uiServerFlag = 0;  // the flag byte that IsServerFlag and quest condition 27 read
     // Fishing: the bait flag, the bait item, and the catch timer's clock and whether it has started.
@@ -196,12 +280,63 @@ public:
     bool bUseBaitAnswer = true;
     // The action timer of CanAct (milliseconds).
     sIntervalTimer clActionTimer;
-    // The messages given to SendClientMsg (with their flag) and SendSectorMsg, whole.
-    struct SentMsg {
-        std::vector<UI8> bytes;
-        SI32 flag;  // -1: to the sector
-    };
-    std::vector<SentMsg> clSent;
+
+    // ---- the server character's own state ----
+    UI32 dwLastMsgClock = 0;  // the last message of the client, or the placement
+    UI32 dwCheckClock = 0;
+    SI32 siSpawnGroup = 0;
+    sWarpInfo clPendingWarp;
+    SI32 siWarpReason = 0;  // 10,000 re-places without ending a PVP match
+    UI8 bRenewCoderKey = 0;
+    SI32 siStepCount = 0;
+    // Cleared at every set-up as one block.
+    struct sStepBlock {
+        SI32 dwSlotLock[80];
+        UI8 bStepFlag;
+        UI8 bSkillExpChanged;
+        UI8 bSkillExpDirty[120];
+        UI8 bItemChanged;
+        UI8 bItemDirty[80];
+        UI8 bEquipChanged;
+        UI8 bEquipDirty[15];
+        UI32 dwHorseClock, dwActionClock, dwMonsterClock, dwQuestSaveClock, dwSecondClock;
+        UI32 dwLastHitClock;
+        SI32 siJokerCount;
+        UI32 dwJokerClock, dwGuildHourClock;
+        UI8 bMarkFlag;
+        UI32 dwMarkClock;
+    } clStep = {};
+    UI32 dwSaveClock = 0;
+    UI32 dwVisitClock = 0;
+    UI32 dwBirthClock = 0;
+    SI32 siHandlerValue = 0;
+    UI8 bReady = 0;       // the character has fully entered the game
+    UI8 bEnteredCell = 0; // FirstActionStep has run
+    UI8 bDeathPenaltyDone = 0, bDeathNoticePending = 0;
+    UI32 dwDeathClock = 0;
+    SI32 siDyingCount = 0;
+    UI32 dwPassClock[7] = {};
+    // Intervals of the per-frame step's timers; all but the fourth run from the set-up.
+    static constexpr UI32 kTimerIntervals[kTimerCount] = {600000, 20000, 60000, 30000, 1800000, 300000, 30000, 3000};
+    sIntervalTimer clTimer[kTimerCount];
+    UI8 bShopBanner = 0;
+    char szShopBanner[129] = {};
+    sPersonShopData clShopData;
+    UI8 uiShopSecondState = 0;
+    SI16 siAIMode = 0, siAIValue = 0, siDeathCause = 0;
+    UI8 bAIFlag = 0;
+    UI32 dwPlayClock = 0;
+    SI32 dwSessionPlaySeconds = 0;
+    UI32 uiLoginDate = 0;  // the game calendar word at the set-up
+    SI32 siLoginValue = 0;
+    UI32 dwBonusClock = 0;
+    UI32 dwThrottleClock = 0;
+    UI8 bBufRequestPending = 0;
+    UI32 dwSpawnClock = 0;
+    SI16 siPendingTargetId = 0;
+    SI32 siRewardRate = 0;
+    sItemChangeEntry clItemChange[kItemChangeEntries];
+    sItemChangeEntry clAmmo[kItemChangeEntries];
 
     // ---- what the PVP end and the war kills read and write ----
     char szKillerName[20] = {};  // the last killer's name, kept by the victim
@@ -231,4 +366,12 @@ public:
 
 private:
     void Record(const char* format, ...);
+    UI32 NowClock() const;
+    // The shared part of both sends: the message (or its compressed copy) into the server's one
+    // buffer under its lock, then to the picked cells' members.
+    SI32 Broadcast(const UI8* msg, bool compress, bool nineCells, bool skipSelf);
+    void SendPart(UI16 type, const void* part, size_t size, bool withUnique);
+
+    std::unique_ptr<sCharSlotInfo[]> pclSlotRecords;
+    sUpdateSwitch clUpdateSwitch[kUpdateSwitchCount];
 };

@@ -546,7 +546,7 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
             // the summon's record refreshed and sent to its owner
             const SI16 unique = static_cast<SI16>(target->GetCharUnique());
             cltMsg update(GAMEMSG_RESPONSE_SUMMONUPDATE, sizeof unique, &unique);
-            owner->SendClientMsg(update, 0);
+            owner->SendNetMsg(update);
         }
     }
     GiveHitExp(attackerId, targetId, shownRecord);

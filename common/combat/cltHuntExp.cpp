@@ -187,7 +187,7 @@ SI32 cltBattleRules::CalcHuntExp(SI32 attackerId, SI32 targetId, SI32 damage) {
                     const SI32 loss = attacker->GetLevel() * 10;
                     const sMsgGetExpBody body{static_cast<SI16>(attacker->GetCharUnique()), 0, -loss, 0};
                     cltMsg msg(GAMEMSG_RESPONSE_GET_EXP, sizeof body, &body);
-                    thief->SendClientMsg(msg, 0);
+                    thief->SendNetMsg(msg);
                     thief->IncreaseExp(-loss);
                     m_world.SendServerResponse(kResponseStealLoss, loss, 0, attacker->GetCharUnique());
                 }

@@ -145,7 +145,7 @@ void cltPVPEnd::SendRecord(cltCharServer& to, UI8 kind, SI32 score, SI32 deaths,
     body.siPoints = static_cast<SI16>(points);
     body.siVillagePoints = villagePoints;
     cltMsg msg(GAMEMSG_RESPONSE_PVP_RECORD, sizeof body, &body);
-    to.SendClientMsg(msg, 0);
+    to.SendNetMsg(msg);
 }
 
 void cltPVPEnd::PVPEndOperation(SI32 killerId, SI32 victimId) {
@@ -288,11 +288,11 @@ void cltPVPEnd::DuelEnd(cltCharServer& w, cltCharServer& l, cltCharServer& victi
     };
     sMsgPVPDuel won = result(PVPDUEL_WIN, w.GetCharUnique());
     cltMsg wonMsg(GAMEMSG_RESPONSE_PVP_DUEL, sizeof won, &won);
-    w.SendSectorMsg(wonMsg);
+    w.SendClientMsgToOthers(wonMsg);
     w.QuestClearStep(kDuelQuestClearKind);
     sMsgPVPDuel lost = result(PVPDUEL_LOSE, l.GetCharUnique());
     cltMsg lostMsg(GAMEMSG_RESPONSE_PVP_DUEL, sizeof lost, &lost);
-    l.SendSectorMsg(lostMsg);
+    l.SendClientMsgToOthers(lostMsg);
     if (cltLog* log = MainManager<cltLog>(&m_main)) {
         platform::SYSTEMTIME now{};
         platform::GetLocalTime(&now);

@@ -127,7 +127,7 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
     const SI32 life = info->GetLife();
     c->SetLife(life == 0 ? c->clParam.GetMaxLife() : life);
     c->SetMana(c->clParam.GetMaxMana());
-    c->SetServerValue(info->uiValue14[2]);
+    c->SetSpawnGroup(info->uiValue14[2]);
 
     // 7. the client's own values and the requests about the character's state
     if (main->siProgramMode == PROGRAMMODE_CLIENT) {

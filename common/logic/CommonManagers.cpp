@@ -251,7 +251,6 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclGacha2Manager, new cltGacha2Manager());
     main->Install(&M::pclRestoreListManager, new cltRestoreListManager());
     main->Install(&M::pclFourLeafManager, new cltFourLeafManager());
-    if (server) main->Install(&M::pclCharServerTable, new cltCharServerTable());
     if (server) main->Install(&M::pclGuardSpawner, new cltGuardSpawner());
 
     Progress(35);

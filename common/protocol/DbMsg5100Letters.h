@@ -9,6 +9,10 @@
 
 constexpr UI16 DBMSG_REQUEST_PUSHLETTER = 5100;
 constexpr UI16 DBMSG_REQUEST_PUSHACCOUNTLETTER = 5104;
+// Asked when a person's character enters the game: the person's kept letters (5102, the person id
+// at 8) and, in service area 4, the account's long letter (5106).
+constexpr UI16 DBMSG_REQUEST_GETLETTER = 5102;
+constexpr UI16 DBMSG_REQUEST_GETACCOUNTLETTER = 5106;
 constexpr UI16 DBMSG_REQUEST_CANDIDATE = 1102;
 // A person's letter (cltLetterUnit): at most this many bytes travel.
 constexpr size_t kLetterWireSize = 64;
@@ -41,6 +45,18 @@ struct sDBRequest_PushAccountLetter {
 VARDUN_WIRE_RECORD(sDBRequest_PushAccountLetter, 540);
 static_assert(offsetof(sDBRequest_PushAccountLetter, szAccount) == 8 &&
               offsetof(sDBRequest_PushAccountLetter, uiLetter) == 28);
+
+// 5106: the character id at 6 and the account (20 bytes).
+struct sDBRequest_GetAccountLetter {
+    sDBRequest_Head clHead;
+    char szAccount[kAccountNameSize];
+
+    explicit sDBRequest_GetAccountLetter(UI16 charId) : clHead(DBMSG_REQUEST_GETACCOUNTLETTER, sizeof *this), szAccount{} {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GetAccountLetter, 28);
+static_assert(offsetof(sDBRequest_GetAccountLetter, szAccount) == 8);
 
 // 1102: a person applies as a candidate for a rank (rank type, village).
 struct sDBRequest_Candidate {

@@ -27,10 +27,11 @@ void sPersonIdName::Set(SI32 personId, const char* name) {
 
 void sPersonIdName::SetName(const char* name) { CopyStringN(szName, name, MAX_PLAYER_NAME); }
 
-void sPersonIdName::InitWithName(const char* name) {
+sPersonIdName& sPersonIdName::InitWithName(const char* name) {
     siPersonID = 0;
     std::memset(szName, 0, sizeof szName);
     if (name) platform::CopyText(szName, sizeof szName, name);
+    return *this;
 }
 
 void sName20::Set(const char* name) {

@@ -23,7 +23,7 @@ struct sPersonIdName {
     void SetName(const char* name);
     // Person id 0 and at most 19 bytes of the name (never half a double-byte character), always
     // terminated; a null name leaves the name empty.
-    void InitWithName(const char* name);
+    sPersonIdName& InitWithName(const char* name);
     SI32 GetPersonID() const { return siPersonID; }
     const char* GetName() const { return szName; }
 };

@@ -90,3 +90,12 @@ bool cltPIPInfo::AddFameExp(SI32 amount) {
     const SI32 fameLevel = tables ? tables->GetFameLevelFromExp(siFameExp) : 0;
     return fameLevel > siFameLevel;
 }
+
+SI64 cltPIPInfo::DecreaseExp(SI64 amount) {
+    if (clCommon.siExp >= amount) {
+        clCommon.siExp -= amount;
+        return amount;
+    }
+    clCommon.siExp = 0;
+    return 0;
+}

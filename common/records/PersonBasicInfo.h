@@ -330,6 +330,9 @@ public:
     // Adds experience (nothing for an amount of 0 or less; the sum stays within 0..SI64 max); 1 when
     // the level is below 100 and the experience has reached the level table's threshold of it.
     SI32 AddExp(SI64 amount);
+    // Takes the amount off the experience and answers it; an experience below the amount becomes 0
+    // and the answer is 0.
+    SI64 DecreaseExp(SI64 amount);
     // Adds fame experience (a negative amount changes nothing and answers false); whether the fame
     // level the new experience gives lies above the current one.
     bool AddFameExp(SI32 amount);

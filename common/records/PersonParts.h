@@ -101,6 +101,9 @@ struct cltQuestCommonInfo {
 };
 VARDUN_WIRE_RECORD(cltQuestCommonInfo, 112);
 static_assert(offsetof(cltQuestCommonInfo, clClearCond) == 4 && offsetof(cltQuestCommonInfo, clReward) == 16);
+// The quest record the messages carry: the head of cltQuestCommonInfo, the unique and the clear
+// condition.
+constexpr UI32 kQuestRecordSize = offsetof(cltQuestCommonInfo, clReward);
 
 // One quest type's row: the cleared mask (bit i = the type's quest at index i), the going quest
 // unique (0 = none) and its stage, condition kind, first parameter and progress count.

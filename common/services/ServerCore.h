@@ -74,6 +74,8 @@ public:
     // a game-log event of a category and sub-category.
     virtual void SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 charId) = 0;
     virtual void SendGameLog(SI32 category, SI32 subCategory) = 0;
+    // A person's changed flag (the first update switch of a server character).
+    virtual SI32 UpdateCharFlag(SI32 charUnique, SI32 flag) = 0;
 
     // The neutral answers, while no server core implements this.
     static cltServerCore& Null();
@@ -106,4 +108,5 @@ public:
     void StoreItemPrice(SI32, SI64, double, SI32, const char*) override {}
     void SendServerResponse(SI32, SI32, SI32, SI32) override {}
     void SendGameLog(SI32, SI32) override {}
+    SI32 UpdateCharFlag(SI32, SI32) override { return 1; }
 };

@@ -70,7 +70,7 @@ void cltAutoHuntingWorld::GiveExp(SI32 charId, SI64 amount) {
 void cltAutoHuntingWorld::SendToChar(SI32 charId, UI16 type, const void* body, size_t size) {
     if (cltCharServer* c = Server(charId)) {
         cltMsg msg(type, static_cast<UI32>(size), body);
-        c->SendClientMsg(msg, 0);
+        c->SendNetMsg(msg);
     }
 }
 void cltAutoHuntingWorld::SendDB(const void* packet, size_t size) {

@@ -146,7 +146,7 @@ void cltBlackWarWorld::SetHeroMark(SI32 id, bool on) {
     cltCharCommon* c = Char(id);
     if (!c) return;
     c->siWarState = on ? kHeroMark : 0;
-    c->SetTableEntry(0, 1, 0);
+    c->SetUpdateSwitch(0, 1, 0);
 }
 bool cltBlackWarWorld::HasHeroMark(SI32 id) {
     cltCharCommon* c = Char(id);
@@ -173,7 +173,7 @@ void cltBlackWarWorld::Delete(SI32 id) {
     cltCharManager* chars = Chars();
     cltCharCommon* c = Char(id);
     if (!chars || !c) return;
-    c->LeaveMapSector();
+    c->LeaveCell();
     chars->DeleteChar(id);
 }
 bool cltBlackWarWorld::FindEmptyPos(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 range, SI32& outX, SI32& outY) {
@@ -198,14 +198,14 @@ void cltBlackWarWorld::Warp(SI32 id, SI32 mapIndex, SI32 x, SI32 y, SI32 value) 
     if (!s) return;
     sWarpInfo warp;
     warp.Set(1, mapIndex, 0, 0, x, y, -1, -1);
-    s->SetMoveRequest(warp, value);
+    s->SetWarp(warp, value);
     s->WarpToMap(0);
 }
 
 void cltBlackWarWorld::SendToChar(SI32 id, UI16 type, const void* body, size_t size) {
     if (cltCharServer* s = Server(id)) {
         cltMsg msg(type, static_cast<UI32>(size), body);
-        s->SendClientMsg(msg, 0);
+        s->SendNetMsg(msg);
     }
 }
 void cltBlackWarWorld::SendToAll(UI16 type, const void* body, size_t size) {

@@ -237,7 +237,7 @@ void cltMeetingAttendees::Send(cltMsg& msg) {
     for (sEntry& e : m_entry) {
         if (e.siCharId == 0 && e.siPersonId == 0) continue;
         cltCharServer* c = chars && e.siCharId > 0 ? chars->GetCharServer(e.siCharId) : nullptr;
-        if (c && c->GetPersonID() == e.siPersonId) c->SendClientMsg(msg, 0);
+        if (c && c->GetPersonID() == e.siPersonId) c->SendNetMsg(msg);
         else e = {};
     }
 }

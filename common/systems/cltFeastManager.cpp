@@ -128,7 +128,7 @@ void cltFeastWorld::WarpOut(SI32 charId) {
     if (!s) return;
     sWarpInfo warp;
     warp.Set(1, kOutMap, 0, 0, kOutX, kOutY, -1, -1);
-    s->SetMoveRequest(warp, kOutWarpReason);
+    s->SetWarp(warp, kOutWarpReason);
     s->WarpToMap(0);
 }
 void cltFeastWorld::RemoveHallChars(SI32 mapIndex) {

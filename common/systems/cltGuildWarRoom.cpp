@@ -71,7 +71,7 @@ void SendDB(T& request, UI16 type) {
 
 void Send(cltCharServer* c, UI16 type, const void* body, size_t size) {
     cltMsg msg(type, static_cast<UI32>(size), body);
-    c->SendClientMsg(msg, 0);
+    c->SendNetMsg(msg);
 }
 
 void SetEnemy(cltCharServer* c, SI32 guildUnique) {
@@ -215,7 +215,7 @@ bool cltGuildWarRoom::WarpToSpawn(cltCharServer* character, SI32 side, SI32 mapI
     const sSpawn& at = kSpawn[side][platform::GameRand() % 4];
     sWarpInfo warp;
     warp.Set(1, mapIndex, 0, 0, at.x, at.y, -1, -1);
-    character->SetMoveRequest(warp, GUILDWAR_WARP_REASON);
+    character->SetWarp(warp, GUILDWAR_WARP_REASON);
     character->WarpToMap(0);
     return true;
 }
@@ -374,7 +374,7 @@ void cltGuildWarRoom::SendOut() {
             if (cltCharServer* c = Online(siMember[s][i])) {
                 sWarpInfo warp;
                 warp.Set(1, kTownMap, 0, 0, kTownX, kTownY, -1, -1);
-                c->SetMoveRequest(warp, kTownReason);
+                c->SetWarp(warp, kTownReason);
                 c->WarpToMap(0);
             }
 }

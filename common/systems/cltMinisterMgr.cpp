@@ -66,7 +66,7 @@ bool cltMinisterBase::SendInfo(SI32 charId) const {
     cltCharServer* c = chars && chars->IsLiveCharId(charId) ? chars->GetCharServer(charId) : nullptr;
     if (!c) return false;
     cltMsg msg(uiInfoMessage, InfoSize(), InfoRecord());
-    c->SendClientMsg(msg, 0);
+    c->SendNetMsg(msg);
     return true;
 }
 

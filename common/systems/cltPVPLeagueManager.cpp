@@ -132,7 +132,7 @@ void cltPVPLeagueWorld::IncQuestCondition(SI32 personId, SI32 kind) {
 void cltPVPLeagueWorld::SendToPerson(SI32 personId, UI16 type, const void* body, size_t size) {
     if (cltCharServer* c = ServerChar(personId)) {
         cltMsg msg(type, static_cast<UI32>(size), body);
-        c->SendClientMsg(msg, 0);
+        c->SendNetMsg(msg);
     }
 }
 void cltPVPLeagueWorld::SendToAll(UI16 type, const void* body, size_t size) {
@@ -144,13 +144,13 @@ void cltPVPLeagueWorld::Warp(SI32 personId, SI32 mapIndex, SI32 x, SI32 y, bool 
     if (!c) return;
     sWarpInfo warp;
     warp.Set(1, mapIndex, 0, 0, x, y, -1, -1);
-    c->SetMoveRequest(warp, kWarpValue);
+    c->SetWarp(warp, kWarpValue);
     c->WarpToMap(0);
     cltCharManager* chars = Chars();
     if (!withSummon || !chars) return;
     const SI32 summon = c->GetSummonCharId();
     if (cltCharServer* s = chars->IsValidCharId(summon) ? chars->GetCharServer(summon) : nullptr) {
-        s->SetMoveRequest(warp, kWarpValue);
+        s->SetWarp(warp, kWarpValue);
         s->WarpToMap(0);
     }
 }

@@ -42,14 +42,9 @@ SI32 IdOfUnique(SI32 charUnique) {
     return cm ? cm->CharIdFromUnique(charUnique) : 0;
 }
 
-// The server sends through the character's own client link; elsewhere its net link.
+// The character's own client.
 void SendTo(cltCharCommon* c, cltMsg& msg) {
-    if (!c) return;
-    if (cltCharServer* s = dynamic_cast<cltCharServer*>(c)) {
-        s->SendClientMsg(msg, 0);
-        return;
-    }
-    c->SendNetMsg(msg);
+    if (c) c->SendNetMsg(msg);
 }
 
 template <class Body>
@@ -372,7 +367,7 @@ void cltPartyManager::LeaveInstanceMap(SI32 charId) {
     }
     sWarpInfo warp;
     warp.Set(1, kTownMap, 0, 0, kTownX, kTownY, 0, 0);
-    s->SetMoveRequest(warp, kTownWarpReason);
+    s->SetWarp(warp, kTownWarpReason);
     s->WarpToMap(0);
 }
 

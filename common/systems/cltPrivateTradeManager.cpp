@@ -28,10 +28,7 @@ void SendCancelAccept(SI32 charId, UI16 type) {
     if (!c) return;
     const SI16 value = 1;
     cltMsg msg(type, sizeof value, &value);
-    if (cltCharServer* s = dynamic_cast<cltCharServer*>(c))
-        s->SendClientMsg(msg, 0);
-    else
-        c->SendNetMsg(msg);
+    c->SendNetMsg(msg);
 }
 
 }  // namespace

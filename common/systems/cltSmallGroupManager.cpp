@@ -75,7 +75,7 @@ void cltSmallGroup::SendToMembers(cltMsg& msg) const {
         cltCharCommon* c = cm->GetChar(m.siCharId);
         if (!c || c->GetPersonID() != m.siPersonID) continue;
         if (cltCharServer* s = dynamic_cast<cltCharServer*>(c))
-            s->SendClientMsg(msg, 0);
+            s->SendNetMsg(msg);
         else
             c->SendNetMsg(msg);
     }

@@ -88,7 +88,7 @@ void cltVillageEventWorld::Kill(SI32 id, const cltMsg& lifeMsg) {
     cltCharManager* chars = MainManager<cltCharManager>();
     if (cltCharServer* s = chars ? chars->GetCharServer(id) : nullptr) {
         cltMsg copy = lifeMsg;
-        s->SendClientMsg(copy, 0);
+        s->SendNetMsg(copy);
     }
 }
 void cltVillageEventWorld::RemoveMapMonsters(SI32 mapIndex) {
@@ -133,7 +133,7 @@ void cltVillageEventWorld::SendToChar(SI32 id, const cltMsg& msg) {
     cltCharManager* chars = MainManager<cltCharManager>();
     if (cltCharServer* s = chars ? chars->GetCharServer(id) : nullptr) {
         cltMsg copy = msg;
-        s->SendClientMsg(copy, 0);
+        s->SendNetMsg(copy);
     }
 }
 void cltVillageEventWorld::SendToResidents(SI32 village, const cltMsg& msg) {

@@ -146,7 +146,7 @@ void cltVoteManager::WarpVotersOut() {
         if (!s || s->GetLife() <= 0 || s->GetMapIndex() != VOTE_MAP) continue;
         sWarpInfo warp;
         warp.Set(1, kOutMap, 1, 0, kOutX, kOutY, -1, -1);
-        s->SetMoveRequest(warp, kWarpReason);
+        s->SetWarp(warp, kWarpReason);
         s->WarpToMap(0);
     }
 }

@@ -97,10 +97,6 @@ CNNewQuestDlg::CNNewQuestDlg() = default;
 
 CNNewQuestDlg::~CNNewQuestDlg() = default;
 
-void CNNewQuestDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNNewQuestDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
 CStaticText* CNNewQuestDlg::GetStatic(SI16 id) const {
     return id >= ID_TITLE && id <= ID_TITLE2 ? m_pStatic[id - ID_TITLE].get() : nullptr;
 }
@@ -128,9 +124,8 @@ void CNNewQuestDlg::Create() {
     m_bBuilt = true;
     cltClient* c = ClientObject();
     CInterfaceFactory factory;
-    if (!(factory.LoadFile(kLayout) && factory.CreateDialog(this, kIndex, kEntry, &Callback, true)))
-        CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 234, 330, kWidth, kHeight, true,
-                     true, true, 0);
+    questdialogs::CreateFromLayout(this, factory, kLayout, kIndex, kEntry, &questdialogs::ForwardEvent<CNNewQuestDlg>,
+                                   234, 330, kWidth, kHeight);
     if (c && (c->siScreenMode == 2 || c->siScreenMode == 4)) {
         m_siX = static_cast<SI16>(c->GetScreenXSize() - kWidth);
         m_siY = static_cast<SI16>(c->GetScreenYSize() - kPanelYFromBottom);
@@ -274,6 +269,8 @@ void CNNewQuestDlg::OpenForNPC(SI32 kind) {
         c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, body);
     }
 }
+
+bool CNNewQuestDlg::IsQuestPictureLoaded() { return g_sprQuestPicture.IsLoaded(); }
 
 SI32 CNNewQuestDlg::GetPortraitFrame() const {
     if (!m_bExpanded || (m_siPortraitSet != 1 && m_siPortraitSet != 2) || m_siPortraitIndex < 0) return -1;

@@ -87,6 +87,8 @@ public:
 
     // The portrait set (0 none, 1, 2) and base frame (-1 none) of an NPC kind.
     static void FindPortrait(const cltClient& client, SI32 kind, SI16& set, SI16& frame);
+    // The quest picture that every NPC quest dialog draws is loaded.
+    static bool IsQuestPictureLoaded();
     // The portrait frame drawn now; -1 when none is drawn.
     SI32 GetPortraitFrame() const;
 
@@ -103,7 +105,6 @@ public:
     CControllerObj* GetControl(SI16 id) const;
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void Accept();
     void Finish();
     void SendStep(SI16 step);

@@ -47,9 +47,7 @@ void CNQuestDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
     CInterfaceFactory factory;
-    if (!(factory.LoadFile(kLayout) && factory.CreateDialog(this, kIndex, kEntry, &Callback, true)))
-        CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 200, 100, 400, 420, true, true,
-                     true, 0);
+    questdialogs::CreateFromLayout(this, factory, kLayout, kIndex, kEntry, &Callback, 200, 100, 400, 420);
     auto image = [](SI16 id, SI16 x, SI16 y, SI16 w, SI16 h) {
         return [=](CImageStatic& s) { s.Create(id, nullptr, 0, false, 0, x, y, w, h, w, h); };
     };

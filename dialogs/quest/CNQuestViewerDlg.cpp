@@ -59,10 +59,6 @@ CNQuestViewerDlg::CNQuestViewerDlg() = default;
 
 CNQuestViewerDlg::~CNQuestViewerDlg() = default;
 
-void CNQuestViewerDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNQuestViewerDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
 CRadioButton* CNQuestViewerDlg::GetRadio(SI16 id) const {
     return id >= ID_FULL_OFFERED && id <= ID_SPEECH_OFFERED ? m_pRadio[id - ID_FULL_OFFERED].get() : nullptr;
 }
@@ -75,9 +71,8 @@ void CNQuestViewerDlg::Create() {
     m_bBuilt = true;
     cltClient* c = ClientObject();
     CInterfaceFactory factory;
-    if (!(factory.LoadFile(kLayout) && factory.CreateDialog(this, kIndex, kEntry, &Callback, true)))
-        CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 20, 100, 220, 300, true, true,
-                     true, 0);
+    questdialogs::CreateFromLayout(this, factory, kLayout, kIndex, kEntry,
+                                   &questdialogs::ForwardEvent<CNQuestViewerDlg>, 20, 100, 220, 300);
     static const char* const kCaptionNames[] = {"statictext_SmallQuestStatic1", "statictext_SmallQuestStatic2"};
     for (SI16 i = 0; i < 2; ++i) {
         const SI16 id = static_cast<SI16>(ID_CAPTION1 + i);

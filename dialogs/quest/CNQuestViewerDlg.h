@@ -57,7 +57,6 @@ public:
     CComboBox* GetNpcBox() const { return m_pNpc.get(); }
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     SI32 GetUnique() const;
     // The NPC quest dialog, built when absent.
     CNNewQuestDlg* Preview();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 
 class cltCharClient;
@@ -16,6 +17,17 @@ namespace questdialogs {
 cltCharClient* Me(cltClient* client);
 // The own character's person record; null without one.
 cltPersonInfo* Person(cltClient* client);
+
+// The dialog from its layout file's entry (position remembered); without the file, a top dialog
+// with its close button at the rectangle given.
+void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, SI16 index, const char* entry,
+                      DialogCallback callback, SI16 x, SI16 y, SI16 width, SI16 height);
+
+// The static callback of a dialog class that handles (event, control id) in its OnEvent.
+template <class D>
+void ForwardEvent(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
+    if (auto* self = dynamic_cast<D*>(dialog)) self->OnEvent(event, controlId);
+}
 
 template <class T, class Make>
 std::unique_ptr<T> Bind(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name, Make make) {

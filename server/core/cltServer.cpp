@@ -304,7 +304,7 @@ SI32 cltServer::InBufferMessageOperation(const UI8* msg, SI32 senderId) {
     if (!m_tables.IsRequestTableBuilt()) [[unlikely]]
         return RefuseRequest(RequestFault::Unbuilt, type, size, c);
     ++clServerStatistics.siClientMsgReceived;
-    c->SetLastMsgClock(static_cast<SI32>(CurrentClock));
+    c->SetLastMsgClock(CurrentClock);
     const sServerRequestSlot& slot = m_tables.RequestSlot(type);
     if (body < slot.uiDirect) [[unlikely]]
         return SlowRequest(msg, senderId, type, body, c);

@@ -192,7 +192,7 @@ public:
     virtual void SendServerResponseStub(SI32 a, SI32 code, SI32 value1, SI32 value2, SI32 charId);
     virtual void SendGameLogStub(SI32 category, SI32 subCategory);
     virtual void NoOpStub3b(SI32 a, SI32 b, SI32 c);
-    virtual SI32 UpdateCharFlag(SI32 charUnique, SI32 flag);
+    SI32 UpdateCharFlag(SI32 charUnique, SI32 flag) override;
     virtual void WarpNotice(SI32 personId, SI32 value);
     virtual bool SetEventStructure(SI32 village, SI32 slot, SI32 kind);
     virtual bool SetVillageKindChar(SI32 village, SI32 slot, SI32 kind);

@@ -26,6 +26,7 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/entry/options/CNSoundOnOffDlg.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "platform/ErrorSink.h"
@@ -370,11 +371,21 @@ TEST_F(ClientWindowsTest, ThePlayTimeAnswerGoesToTheOptionsDialogOrTheOlderWindo
     client->InBufferMessageOperation(answer.Bytes(), 1);
     EXPECT_EQ(g_OptionsWindow.strPlayTime, "0 months 0 days 1:1:1");
 
+    // the options dialog itself, keeping the values it was given
+    struct Options : CNSoundOnOffDlg {
+        void SetPlayTime(SI32 totalSeconds, SI32 secondCounter) override {
+            siPlayTime = totalSeconds;
+            siSecondCounter = secondCounter;
+            CNSoundOnOffDlg::SetPlayTime(totalSeconds, secondCounter);
+        }
+        SI32 siPlayTime = -1, siSecondCounter = -1;
+    };
+    DialogClasses().Set(DLG_SOUNDONOFF, {[]() -> CDialogBase* { return new Options(); }, nullptr, nullptr});
     AddOwnCharacter();
     client->CreateInterface(DLG_SOUNDONOFF, true);
     g_OptionsWindow.strPlayTime.clear();
     client->InBufferMessageOperation(answer.Bytes(), 1);
-    auto* options = testsupport::DialogAs<testsupport::RecordingSoundOnOff>(client.get(), 32);
+    auto* options = testsupport::DialogAs<Options>(client.get(), DLG_SOUNDONOFF);
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->siPlayTime, 3661);
     EXPECT_EQ(options->siSecondCounter, 9);

@@ -312,10 +312,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::OnMapChange",
     "cltCharServer::DeadStep",
     "cltCharServer::AfterLevelUp",
-    "cltCharServer::IsNearMoveRequest",
-    "cltCharServer::IsWithinInterval",
     "cltCharServer::UsedMakeMtrl",
-    "cltCharServer::SetTimedRecord",
+    "cltCharServer::SetMakeOrder",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

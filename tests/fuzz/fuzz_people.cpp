@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         default: {
             if (!client->GetDialog(CNLowLevelDlg::kIndex)) client->CreateInterface(CNLowLevelDlg::kIndex, false);
-            if (auto* list = client->GetDialogFace<cltLowLevelFace>(CNLowLevelDlg::kIndex)) list->SetList(body, length);
+            if (auto* list = client->GetDialogAs<CNLowLevelDlg>(CNLowLevelDlg::kIndex)) list->SetList(body, length);
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg5800Party.h"
 #include "dialogs/entry/notices/CNEventNoticeDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/social/chat/CNChatDlg.h"
@@ -105,12 +106,22 @@ TEST_F(Chat, PartyLinesNeedThePartyDialogAndMembership) {
     Dispatch(Line(10, 3, "Bobhi"));
     EXPECT_TRUE(ChatLines().empty());
     EXPECT_EQ(view->GetLineCount(), 0u);
-    client->partyMember = true;
+    auto block = [](SI32 unique, const char* name) {
+        sPartyMemberBlock b = {};
+        b.siCharUnique = unique;
+        std::memcpy(b.szName, name, std::strlen(name));
+        return b;
+    };
+    auto* party = client->GetDialogAs<CNPartyDlg>(DLG_PARTY);
+    party->PartyCreated(9, false, block(300, "Bob"), block(client->siMyCharUnique, "Me"));
+    view = party->GetView();
+    const size_t before = view->GetLineCount();
+    ChatLines();
     Dispatch(Line(10, 3, "Bobhi"));
     EXPECT_EQ(ChatLines(), std::vector<std::string>{"12510 Bob|hi"});
-    ASSERT_EQ(view->GetLineCount(), 1u);
-    EXPECT_STREQ(view->GetLine(0).szName, "Bob");
-    EXPECT_STREQ(view->GetLine(0).szText, "hi");
+    ASSERT_EQ(view->GetLineCount(), before + 1);
+    EXPECT_STREQ(view->GetLine(before).szName, "Bob");
+    EXPECT_STREQ(view->GetLine(before).szText, "hi");
 }
 
 TEST_F(Chat, TheEatingAnnouncementSkipsTheChatWindowButSetsTheBalloon) {
@@ -197,10 +208,10 @@ TEST_F(Chat, AnAdminNoticeShowsItsSenderAndTime) {
     MsgBuilder m(GAMEMSG_RESPONSE_ADMIN_NOTICE);
     m.Text("ops@example", 64).Put(platform::SYSTEMTIME{2030, 1, 0, 2, 3, 4, 5, 0}).I32(0);
     Dispatch(m);
-    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT1));
+    auto* window = dynamic_cast<testsupport::HandlerErrorPrint<CNErrorPrint1Dlg>*>(client->GetDialog(DLG_ERRORPRINT1));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->strTitle, "t836");
-    EXPECT_EQ(window->strText, "ops@example 2030-1-2 3:4:5");
+    EXPECT_EQ(window->Text(), "ops@example 2030-1-2 3:4:5");
 }
 
 TEST_F(Chat, OnlyWebAddressesAreOpened) {
@@ -238,10 +249,10 @@ TEST_F(Chat, TheInformationPrintShowsItsFourTextsUnlessWatching) {
     EXPECT_EQ(client->GetDialog(DLG_ERRORPRINT), nullptr);
     client->bWatchMode = false;
     Dispatch(info());
-    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT));
+    auto* window = dynamic_cast<testsupport::HandlerErrorPrint<CNErrorPrintDlg>*>(client->GetDialog(DLG_ERRORPRINT));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->strTitle, "t887");
-    EXPECT_EQ(window->strText, "acc|ch|ip|why");
+    EXPECT_EQ(window->Text(), "acc|ch|ip|why");
 }
 
 TEST_F(Chat, NoticesAndLinesHandedOnWhole) {

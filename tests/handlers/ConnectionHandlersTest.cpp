@@ -200,11 +200,11 @@ TEST_F(Connection, TheUserInfoFillsItsTextInOrderOnAKnownMap) {
     info.siValue4640 = 4640;
     std::memset(info.szText4642, 'w', sizeof info.szText4642);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
-    auto* window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT1));
+    auto* window = dynamic_cast<testsupport::HandlerErrorPrint<CNErrorPrint1Dlg>*>(client->GetDialog(DLG_ERRORPRINT1));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->strTitle, "t882");
     const std::string summons = std::string("\r\n1: ") + kinds->GetName(2) + "\r\n3: " + kinds->GetName(1);
-    EXPECT_EQ(window->strText, "Gamer|************|4488|4492|gm|www|4494|4496|4500|64,65,66,67,68,69||4506|4508|-7|p|q|r|" +
+    EXPECT_EQ(window->Text(), "Gamer|************|4488|4492|gm|www|4494|4496|4500|64,65,66,67,68,69||4506|4508|-7|p|q|r|" +
                                    std::string(21, 's') + "|4640|" + summons + "|t1287|g3 h10|e1\r\na[x]b[y]c[z]|.");
 
     // without summons, grades or extra lines the fallbacks
@@ -213,10 +213,10 @@ TEST_F(Connection, TheUserInfoFillsItsTextInOrderOnAKnownMap) {
     info.uiGrade = 9;
     info.uiExtra = 0;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_USER_INFO).Raw(&info, sizeof info));
-    window = dynamic_cast<RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT1));
+    window = dynamic_cast<testsupport::HandlerErrorPrint<CNErrorPrint1Dlg>*>(client->GetDialog(DLG_ERRORPRINT1));
     ASSERT_NE(window, nullptr);
-    EXPECT_NE(window->strText.find("|4640|t1287|t1287|t1287|t1287\r\na[x]b[y]c[z]|."), std::string::npos)
-        << window->strText;
+    EXPECT_NE(window->Text().find("|4640|t1287|t1287|t1287|t1287\r\na[x]b[y]c[z]|."), std::string::npos)
+        << window->Text();
 
     // an unknown person, and a map without a record
     client->CloseDialog(DLG_ERRORPRINT1);

@@ -14,6 +14,7 @@
 #include "common/protocol/Msg8100ServerEvent.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
 #include "common/systems/cltEventTimeManager.h"
+#include "dialogs/entry/options/CNSoundOnOffDlg.h"
 #include "interface/CInterfaceMgr.h"
 
 namespace testsupport {
@@ -322,23 +323,24 @@ TEST_F(Events, ADuelRequestIsRefusedAtOnceOrAsked) {
     AddOther(2, 40);
     Dispatch(Duel(PVPDUEL_REQUEST, 41, 0, "Nobody"));  // no such requester
     EXPECT_TRUE(client->sent.empty());
-    EXPECT_EQ(DialogAs<RecordingNoticeBox>(client.get(), 192), nullptr);
+    EXPECT_EQ(DialogAs<HandlerNoticeBox>(client.get(), DLG_NOTICEBOX), nullptr);
 
+    DialogClasses().Set(DLG_SOUNDONOFF, {&Construct<CNSoundOnOffDlg>, nullptr, nullptr});
     client->CreateInterface(DLG_SOUNDONOFF, false);
-    DialogAs<RecordingSoundOnOff>(client.get(), 32)->bDuelRefused = true;
+    DialogAs<CNSoundOnOffDlg>(client.get(), DLG_SOUNDONOFF)->Config().siPVPMode = 1;
     Dispatch(Duel(PVPDUEL_REQUEST, 40, 0, "Rival"));
     EXPECT_EQ(Sent(GAMEMSG_REQUEST_PVP_STEP), (std::vector<std::vector<UI8>>{{2, 0, 0, 0, 40, 0, 0, 0}}));
-    EXPECT_EQ(DialogAs<RecordingNoticeBox>(client.get(), 192), nullptr);
+    EXPECT_EQ(DialogAs<HandlerNoticeBox>(client.get(), DLG_NOTICEBOX), nullptr);
 
-    DialogAs<RecordingSoundOnOff>(client.get(), 32)->bDuelRefused = false;
+    DialogAs<CNSoundOnOffDlg>(client.get(), DLG_SOUNDONOFF)->Config().siPVPMode = 0;
     client->sent.clear();
     Dispatch(Duel(PVPDUEL_REQUEST, 40, 0, "Rival"));
     EXPECT_TRUE(client->sent.empty());
-    auto* box = DialogAs<RecordingNoticeBox>(client.get(), 192);
+    auto* box = DialogAs<HandlerNoticeBox>(client.get(), DLG_NOTICEBOX);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->clKinds, std::vector<SI32>{32});
     EXPECT_EQ(box->siTarget, 40);
-    EXPECT_EQ(box->strText, "duel with Rival?");
+    EXPECT_EQ(box->Text(), "duel with Rival?");
     EXPECT_EQ(box->siAutoClose, 10);
 }
 

@@ -8,6 +8,7 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "handlers/FarmingHandlers.h"
 #include "common/map/cltVillageManager.h"
+#include "common/protocol/Msg1100Village.h"
 #include "common/protocol/Msg1800Gathering.h"
 #include "dialogs/trade/TradeFamily.h"
 #include "dialogs/trade/gathering/CNFarmingDlg.h"
@@ -169,6 +170,25 @@ TEST_F(Farming, WorkStartsOnlyForFarmingAndMiningAndStampsWithTheSwitch) {
         EXPECT_EQ(work->GetRemaining(), 9) << c.window;
         EXPECT_EQ(work->GetCycleStart(), c.cycleStart) << c.window;
     }
+}
+
+// The server's response value 6 (18510 farming, 18520 mining) stops only its own window's work.
+TEST_F(Farming, AStopResponseStopsOnlyItsOwnWorkWindow) {
+    auto stop = [](SI16 code) { return MsgBuilder(GAMEMSG_RESPONSE_SERVERRESPONSEVALUE).I16(0).I16(code).I16(6).I16(3); };
+    Dispatch(stop(18510));  // no farming window yet: nothing to stop
+    client->SetCountrySwitch(Switch_FishFarmMineChange, false);  // the windows start unstopped
+    client->CreateInterface(DLG_FARMING, false);
+    client->CreateInterface(DLG_MINING, false);
+    const CNGatheringWorkDlg* farming = DialogAs<CNFarmingDlg>(client.get(), DLG_FARMING);
+    const CNGatheringWorkDlg* mining = DialogAs<CNMiningDlg>(client.get(), DLG_MINING);
+    ASSERT_NE(farming, nullptr);
+    ASSERT_NE(mining, nullptr);
+    Dispatch(stop(18520));
+    EXPECT_TRUE(mining->IsStopped());
+    EXPECT_FALSE(farming->IsStopped());
+    Dispatch(stop(18510));
+    EXPECT_TRUE(farming->IsStopped());
+    EXPECT_FALSE(Fishing()->IsStopped());
 }
 
 TEST_F(Farming, ItemSlotsAboveZeroTakeTheirItems) {

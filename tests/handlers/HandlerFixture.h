@@ -30,6 +30,7 @@
 #include "platform/ErrorSink.h"
 #include "programs/vardun/ClientRoot.h"
 #include "tests/client/ActionClient.h"
+#include "tests/handlers/HandlerDialogDoubles.h"
 #include "tests/support/FakeCharClient.h"
 #include "tests/support/FakeMapManager.h"
 #include "tests/support/FixtureWriter.h"
@@ -43,7 +44,6 @@ class HandlerClient : public ActionClient {
 public:
     void SendProgressReport(const char* step) override { calls.push_back(std::string("report ") + step); }
     void SetMailMark() override { calls.push_back("mail"); }
-    bool IsPartyMember(SI32) const override { return partyMember; }
     void ReceiveWhisper(bool reply, SI32 unique, const char* name, const char* text, SI32 level,
                         const char* second) override {
         calls.push_back("whisper " + std::to_string(reply) + " " + std::to_string(unique) + " " + name + ":" + text +
@@ -85,7 +85,6 @@ public:
     std::vector<std::string> calls, balloons;
     std::string letterText;
     SI32 levelCommandText = 0;
-    bool partyMember = false;
     bool whisperWindowOpen = false;
 };
 
@@ -111,6 +110,7 @@ protected:
         g_clClientSettings.bInterfaceSwitch = true;
         RegisterClientProgram();
         RegisterRecordingDialogs();
+        RegisterHandlerDialogDoubles();
         WriteTexts();
         client = std::make_unique<HandlerClient>();
         client->siProgramMode = PROGRAMMODE_CLIENT;
@@ -239,7 +239,7 @@ protected:
         SetCharIdOfUnique(unique, id);
         return other;
     }
-    RecordingNotifyMsg* Notify() { return dynamic_cast<RecordingNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG)); }
+    HandlerNotifyMsg* Notify() { return dynamic_cast<HandlerNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG)); }
     std::vector<std::string> Notices() {
         std::vector<std::string> out;
         if (auto* n = Notify())

@@ -187,7 +187,7 @@ TEST_F(MerchantAndTeacherHandlersTest, OnlyTeacherCandidatesWithAPersonAreAdded)
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, APupilListReachesOnlyTheOpenPupilWindow) {
-    std::vector<sTwoNames> list(kPupilEntries);
+    std::vector<sTwoNames> list(kTeacherListEntries);
     list[1].Set(2, 12, 40, 3, 0, "acct", "Ann");
     MsgBuilder m(206);
     m.Raw(list.data(), list.size() * sizeof(sTwoNames));
@@ -285,10 +285,10 @@ TEST_F(MerchantAndTeacherHandlersTest, QuestTextsComeFromTheQuestManager) {
     ASSERT_TRUE(quests->AddQuest(3, 7, nullptr, reach, cltQuestReward{}, "Owl", nullptr));
 
     Dispatch(MsgBuilder(282).I16(3).Zeros(6).I32(7).I16(43).Zeros(2).I32(0).I32(5));
-    auto* window = dynamic_cast<testsupport::RecordingErrorPrint*>(client->GetDialog(DLG_ERRORPRINT1));
+    auto* window = dynamic_cast<testsupport::HandlerErrorPrint<CNErrorPrint1Dlg>*>(client->GetDialog(DLG_ERRORPRINT1));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->strTitle, "t1341");
-    EXPECT_EQ(window->strText, "reach 5");
+    EXPECT_EQ(window->Text(), "reach 5");
 
     Dispatch(MsgBuilder(283).I32(7).I16(43).Zeros(2).I32(0).I32(9).Zeros(sizeof(cltQuestReward)));
     Dispatch(MsgBuilder(283).I32(8).I16(43).Zeros(2).I32(0).I32(9).Zeros(sizeof(cltQuestReward)));  // no such quest
@@ -299,6 +299,13 @@ TEST_F(MerchantAndTeacherHandlersTest, QuestTextsComeFromTheQuestManager) {
     EXPECT_EQ(shown[0].rfind("t1340/reach 9|", 0), 0u) << shown[0];
     EXPECT_EQ(shown[1], "t1339/quest Owl");
     EXPECT_EQ(shown[2], "t1339/");
+
+    // a record shorter than the unique and the clear condition gives no text
+    UI8 record[kQuestRecordSize] = {7};
+    std::memcpy(record + 4, &reach, sizeof reach);
+    char out[64] = {};
+    EXPECT_TRUE(client->GetQuestClearText(record, kQuestRecordSize, out, sizeof out));
+    EXPECT_FALSE(client->GetQuestClearText(record, kQuestRecordSize - 1, out, sizeof out));
 }
 
 }  // namespace

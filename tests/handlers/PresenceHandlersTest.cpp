@@ -33,12 +33,16 @@
 #include "dialogs/menus/letters/CNLetterDlg.h"
 #include "dialogs/menus/panels/CNPannelSummonDlg.h"
 #include "dialogs/menus/world/CNCharListDlg.h"
+#include "dialogs/quest/CNNewQuestDlg.h"
+#include "common/systems/cltQuestManager.h"
+#include "common/map/cltMapManager.h"
 #include "interface/CListBox.h"
 #include "interface/CStaticText.h"
 #include "programs/vardun/ClientRoot.h"
 #include "tests/dialogs/entry/CharPagesLayouts.h"
 #include "tests/dialogs/menus/letters/LettersLayouts.h"
 #include "tests/dialogs/menus/panels/PanelsLayouts.h"
+#include "tests/handlers/HandlerDialogDoubles.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace {
@@ -46,16 +50,20 @@ namespace {
 using testsupport::MsgBuilder;
 
 constexpr SI32 kOwnUnique = 100;
-enum : SI32 { KIND_HERO = 1, KIND_WOLF = 2 };
+enum : SI32 { KIND_HERO = 1, KIND_WOLF = 2, KIND_WAITER = 3 };
 
 class PresenceTest : public testsupport::ActionFixture {
 protected:
     void SetUp() override {
         RegisterClientProgram();  // the dialogs' own classes under the fixture's recording ones
         ActionFixture::SetUp();
-        testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n");
+        DialogClasses().Set(DLG_NOTICEBOX,
+                            {[]() -> CDialogBase* { return new testsupport::HandlerNoticeBox(); }, nullptr, nullptr});
+        testsupport::WriteTable("data/kindinfo_Unique.txt",
+                                "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n3\tKIND_WAITINGMAN\n");
         testsupport::WriteTable("Data/KindInfo_Create.txt",
-                                "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n");
+                                "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n"
+                                "KIND_WAITINGMAN\tWAIT\t0\t0\t1\n");
         ASSERT_NE(CreateKindInfoSet(client.get()), nullptr);
         ClientHandlerFamilies().Register(LoginHandlerRows());
         ClientHandlerFamilies().Register(CharStateHandlerRows());
@@ -203,6 +211,44 @@ TEST_F(PresenceTest, EnteringAMapShowsTheKingOncePerRunAndAsksForTheMallEachTime
     EXPECT_EQ(std::count(sent.begin(), sent.end(), GAMEMSG_REQUEST_ITEMMALL_EXIST), 2);
     EXPECT_TRUE(client->bMapEntered);
     map = nullptr;  // the entry freed the fixture's map
+}
+
+// A newcomer (level 3 or less) entering map 158 meets the waiting man in the NPC quest dialog, once:
+// an open dialog is left as it is, and at level 4 nothing opens.
+TEST_F(PresenceTest, ANewcomerEnteringTheFirstMapMeetsTheWaitingManOnce) {
+    DialogClasses().Set(DLG_NEWQUEST, {&Construct<CNNewQuestDlg>, nullptr, nullptr});
+    auto* quests = client->Install(MainManagerMember<cltQuestManager>(), new cltQuestManager(PROGRAMMODE_MAPEDIT, 0));
+    constexpr SI32 kFirstMap = 158, kFirstMapType = 30;
+    // map 158 of a small map type, loaded from its file, so the own character stands on it at once
+    sMapTypeValues type;
+    type.pszName = "First";
+    ASSERT_TRUE(maps->GetMapTypeManager()->AddMapType(kFirstMapType, type));
+    sMapInfoColumns info{};
+    info.siMapType = kFirstMapType;
+    maps->SetMapInfo(kFirstMap, info);
+    dir.MakeDir("map/First");
+    cltMapClient(kFirstMap, kFirstMapType, 20, 20, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\First\\First.Map");
+    client->bSettingsReceived = true;
+    client->bMyCharDataComplete = true;  // the own record, with its level, is kept over the entry
+    const sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true, 5, 6, kFirstMap);
+    for (const SI32 level : {4, 3}) {
+        SCOPED_TRACE(level);
+        cm->GetPersonInfo(PLAYER_CHAR_ID)->clIP.clCommon.siLevel = static_cast<SI16>(level);
+        Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
+        ASSERT_TRUE(cm->IsValidCharId(PLAYER_CHAR_ID));
+        ASSERT_EQ(cm->GetChar(PLAYER_CHAR_ID)->GetMapIndex(), kFirstMap);
+        EXPECT_EQ(client->GetDialog(DLG_NEWQUEST) != nullptr, level == 3);
+    }
+    auto* quest = client->GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quests->siNPCKind, KIND_WAITER);
+    EXPECT_EQ(quests->siNewDialog, 1);
+    EXPECT_TRUE(quest->IsExpanded());
+    quests->siNPCKind = 0;
+    Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
+    EXPECT_EQ(client->GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST), quest);
+    EXPECT_EQ(quests->siNPCKind, 0);  // not talked to again
+    map = nullptr;
 }
 
 // The first entry in game sends the stored refusals, one byte each; with the options dialog open
@@ -376,7 +422,7 @@ TEST_F(PresenceTest, LevelUpOpensTheNoticeBoxAtTenAndAtThirtyOutsideChina) {
         client->CloseDialog(DLG_NOTICEBOX);
         Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(c.level));
         EXPECT_EQ(Person().clIP.clCommon.siLevel, c.level);
-        auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
+        auto* box = dynamic_cast<testsupport::HandlerNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
         EXPECT_EQ(box ? box->clKinds : std::vector<SI32>{}, c.kinds) << c.area << " " << int(c.level);
     }
     // level 0 is ignored
@@ -391,7 +437,7 @@ TEST_F(PresenceTest, ReviveQuestionBoxKindFollowsTheDeathKindWithoutARevivalItem
     Person().clCharItem.clItem[20].siUnique = 600;
     Person().clCharItem.clItem[20].siItemNum = 1;
     Send(MsgBuilder(GAMEMSG_RESPONSE_REVIVE_ASK).Zeros(4).I16(2));
-    auto* box = dynamic_cast<testsupport::RecordingNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
+    auto* box = dynamic_cast<testsupport::HandlerNoticeBox*>(client->GetDialog(DLG_NOTICEBOX));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->clKinds, (std::vector<SI32>{33, 1, 5}));
 }

@@ -14,6 +14,8 @@
 #include "graphics/CWebPageDlg.h"
 #include "graphics/PromptTicker.h"
 #include "tests/handlers/HandlerFixture.h"
+
+#include "dialogs/menus/letters/CNNoticeAdminDlg.h"
 #include "tests/support/RecordingCharStatusWindow.h"
 
 namespace {
@@ -139,9 +141,12 @@ TEST_F(RealEstateHandlersTest, NoticesOfTheAdministration) {
 
 // A notice text without its zero stops at the body's end.
 TEST_F(RealEstateHandlersTest, TheAdministratorsNoticeIsReadWithinItsBody) {
-    struct AdminNotice : testsupport::RecordingPanel, cltNoticeAdminFace {
-        AdminNotice() : RecordingPanel(DLG_NOTICEADMIN) {}
-        void ShowNotice(const char* text) override { shown.emplace_back(text ? text : "(null)"); }
+    // the notice window itself, keeping the texts it was given
+    struct AdminNotice : CNNoticeAdminDlg {
+        void ShowNotice(const char* text) override {
+            shown.emplace_back(text ? text : "(null)");
+            CNNoticeAdminDlg::ShowNotice(text);
+        }
         std::vector<std::string> shown;
     };
     DialogClasses().Set(DLG_NOTICEADMIN, {[]() -> CDialogBase* { return new AdminNotice(); }, nullptr, nullptr});

@@ -54,6 +54,7 @@ protected:
         g_clClientSettings.bInterfaceSwitch = true;
         RegisterClientProgram();
         RegisterRecordingDialogs();
+        RegisterHandlerDialogDoubles();
         WriteSocialTexts();
         social = new SocialClient();
         client.reset(social);

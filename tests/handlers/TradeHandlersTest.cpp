@@ -283,11 +283,11 @@ TEST_F(TradeHandlersTest, SharesBoughtShowTheirSixtyFourBitTotalFromLevelTwenty)
     auto shares = [] { return MsgBuilder(5321).I32(5).I32(3).I64(1000000000); };
     Person().clIP.clCommon.siLevel = 19;
     Dispatch(shares());
-    auto* notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG));
+    auto* notify = Notify();
     EXPECT_TRUE(!notify || notify->clTexts.empty());
     Person().clIP.clCommon.siLevel = 20;
     Dispatch(shares());
-    notify = dynamic_cast<testsupport::RecordingNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG));
+    notify = Notify();
     ASSERT_NE(notify, nullptr);
     ASSERT_EQ(notify->clTexts.size(), 1u);
     EXPECT_EQ(notify->clTexts[0].title, "t850");

@@ -116,6 +116,11 @@ public:
     }
     std::vector<std::pair<SI32, SI32>> gameLogs;
     void SendGameLog(SI32 category, SI32 subCategory) override { gameLogs.emplace_back(category, subCategory); }
+    SI32 UpdateCharFlag(SI32 charUnique, SI32 flag) override {
+        charFlags.emplace_back(charUnique, flag);
+        return 1;
+    }
+    std::vector<std::pair<SI32, SI32>> charFlags;
 };
 
 }  // namespace testsupport

@@ -13,7 +13,6 @@
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/DialogTable.h"
-#include "client/dialogtable/GatheringFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/requests/RecordQueues.h"
 #include "client/input/WorldInputFaces.h"
@@ -158,12 +157,9 @@ public:
 };
 
 // The farming (45), fishing (57) and mining (130) dialogs: what a test sets, and the answers.
-// The stops are kept one "stopped()" line each.
-class RecordingGathering : public RecordingPanel, public cltMiningFace, public cltGatheringWorkFace {
+class RecordingGathering : public RecordingPanel, public cltMiningFace {
 public:
     explicit RecordingGathering(SI16 index) : RecordingPanel(index) {}
-    void SetStopped() override { clCalls.push_back("stopped()"); }
-    std::vector<std::string> clCalls;
     SI32 GetWorkCount() const override { return siWorkCount; }
     bool IsStopConfirmed() const override { return uiStopConfirmed != 0; }
     void SetMineTile(SI32 x, SI32 y) override {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -66,17 +67,23 @@ TEST(DialogIndex, NamesComeFromTheClassAndRepeatedClassesAreNumbered) {
     EXPECT_FALSE(dialogindex::ReadRowClasses("kDialogClassNames[MAX_DIALOG] = {\"CNADlg\", kOther};\n"));
 }
 
+// Two handler lookups still go through a face: the making answers' main inventory window, whose
+// tests stand a face double in for it. No other may join them.
 TEST(TreeRules, TheTreeNamesEveryDialogIndexOnceAndCastsToTheClientOnce) {
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 315u);
-    const auto problems =
-        treecheck::Check(Root(), {"client", "dialogs", "handlers", "programs", "tests", "bench"}, rows);
+    auto problems = treecheck::Check(Root(), {"client", "dialogs", "handlers", "programs", "tests", "bench"}, rows);
+    const auto kept = std::remove_if(problems.begin(), problems.end(), [](const treecheck::Problem& p) {
+        return p.file == "handlers/MakingHandlers.cpp" && p.text.rfind("reaches a dialog through a face", 0) == 0;
+    });
+    EXPECT_EQ(problems.end() - kept, 2);
+    problems.erase(kept, problems.end());
     EXPECT_TRUE(problems.empty()) << testing::PrintToString(Lines(problems));
 }
 
 // The fixture tree holds each refused form beside its allowed neighbours: message-box, text and map
 // numbers, counts, an empty row, a number past the table, another object's Set, the enum's names,
-// comments and the one accessor.
+// comments and the one accessor; and a handler's face lookups beside its own-class lookup.
 TEST(TreeRules, RefusesLocalDialogConstantsNumberedIndexesAndCopiedAccessors) {
     const auto lines =
         Lines(treecheck::Check(testsupport::FixturePath("treecheck"), {"client", "dialogs", "handlers"}, Rows()));
@@ -91,6 +98,10 @@ TEST(TreeRules, RefusesLocalDialogConstantsNumberedIndexesAndCopiedAccessors) {
                          "dialogs/Notices.cpp:18: names dialog 16 by its number: use DLG_NOTIFYMSG",
                          "dialogs/Notices.cpp:22: names dialog 16 by its number: use DLG_NOTIFYMSG",
                          "dialogs/Notices.h:6: names dialog 16 in a constant of its own (kIndex): use DLG_NOTIFYMSG",
+                         "handlers/Faces.cpp:4: reaches a dialog through a face; use GetDialogAs or OpenDialogAs with "
+                         "the dialog's class",
+                         "handlers/Faces.cpp:5: reaches a dialog through a face; use GetDialogAs or OpenDialogAs with "
+                         "the dialog's class",
                      }));
 }
 

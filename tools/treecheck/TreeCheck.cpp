@@ -84,12 +84,14 @@ std::vector<Problem> Check(const std::string& sourceRoot, const std::vector<std:
         R"((?:->|\.)(?:IsDialogShown|HasDialog|OpenDialog|CloseDialog|MarkDialogDirty)\(\s*(\d+)\b(?!\.))");
     static const std::regex cast(R"(dynamic_cast\s*<\s*(?:const\s+)?cltClient\s*\*\s*>\s*\(\s*pclClient\s*\))");
     static const std::regex accessor(R"(^cltClient\*\s+ClientObject\(\)\s*\{)");
+    static const std::regex face(R"(\b(?:GetDialogFace|OpenDialogFace)\s*<)");
 
     const fs::path root(sourceRoot);
     const std::vector<std::string> files = SourceFiles(root, folders);
 
     std::vector<Problem> problems;
     for (const std::string& file : files) {
+        const bool handler = file.rfind("handlers/", 0) == 0;
         std::ifstream in(root / file);
         std::string raw;
         int n = 0;
@@ -124,6 +126,9 @@ std::vector<Problem> Check(const std::string& sourceRoot, const std::vector<std:
                                                          rows.at(value)});
                 }
             }
+            if (handler && callLine && std::regex_search(line, face))
+                problems.push_back({file, n, "reaches a dialog through a face; use GetDialogAs or OpenDialogAs with "
+                                             "the dialog's class"});
             if (castLine && std::regex_search(line, cast) && !(file == "client/cltClient.cpp" && std::regex_search(line, accessor)))
                 problems.push_back({file, n, "casts the main object to the client; use ClientObject()"});
         }

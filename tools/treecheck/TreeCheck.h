@@ -7,7 +7,9 @@
 //     CreateInterface, GetDialogFace, OpenDialogFace, GetDialogAs; IsDialogShown, HasDialog,
 //     OpenDialog, CloseDialog, MarkDialogDirty called on an object) or to a registration of a class
 //     for a row (classes.Set, DialogClasses().Set);
-//   - the main object cast to the client anywhere but in ClientObject() (client/cltClient.cpp).
+//   - the main object cast to the client anywhere but in ClientObject() (client/cltClient.cpp);
+//   - a handler (handlers/) reaching a dialog through a face (GetDialogFace, OpenDialogFace): the
+//     handlers sit above the dialogs and take the dialog's own class (GetDialogAs, OpenDialogAs).
 // Comments are not read. Message-box numbers, text numbers and counts are none of these forms.
 #include <map>
 #include <string>

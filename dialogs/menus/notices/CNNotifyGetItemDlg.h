@@ -14,7 +14,7 @@
 
 class CStaticText;
 
-class CNNotifyGetItemDlg : public CDialogBase, public cltNotifyGetItemFace {
+class CNNotifyGetItemDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_NOTIFYGETITEM;
     static constexpr SI16 ID_BODY = 73;
@@ -30,7 +30,7 @@ public:
     // The item's picture on a light box.
     void DrawBack(SI16 x, SI16 y) override;
     // The timer goes on even when nothing is shown.
-    void Show(const cltItem* item, SI64 price) override;
+    void Show(const cltItem* item, SI64 price);
     // Shows the title and the checked formatter's text (cut at 259 bytes); the count starts again.
     void ShowText(const char* title, const char* format, std::initializer_list<cltDataTextArg> args) override;
     void Hide();

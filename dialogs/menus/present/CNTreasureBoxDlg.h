@@ -8,14 +8,13 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/PresentFaces.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"
 
 class CImageStatic;
 class CStaticText;
 
-class CNTreasureBoxDlg : public CDialogBase, public cltTreasureBoxResultFace {
+class CNTreasureBoxDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_TREASUREBOX;
     enum : SI16 { ID_BOX = 668, ID_STATUS = 669 };
@@ -37,7 +36,8 @@ public:
     void Start(SI32 slot, const cltItem* box, SI16 queueIndex);
     // What came out of the box.
     void ShowResult(SI32 unique, SI32 count);
-    void ShowMessage(const char* text) override;
+    // Why the box did not open.
+    void ShowMessage(const char* text);
 
     bool IsOpening() const { return m_bOpening; }
     bool IsQueued() const { return m_bQueued; }

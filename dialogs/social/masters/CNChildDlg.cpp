@@ -197,10 +197,11 @@ void CNChildDlg::RefillList() {
     m_pList->Refresh();
 }
 
-void CNChildDlg::SetTeacherList(const UI8* records) {
-    if (!records) return;
+bool CNChildDlg::SetTeacherList(const UI8* records, UI32 size) {
+    if (!records || size < sizeof m_Teachers) return false;
     std::memcpy(static_cast<void*>(m_Teachers.data()), records, sizeof m_Teachers);
     m_bListChanged = true;
+    return true;
 }
 
 const sTwoNames* CNChildDlg::SelectedRecord() const {

@@ -43,8 +43,9 @@ public:
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    // Fifty 56-byte records over the window's; the list is refilled on the next tick.
-    void SetTeacherList(const UI8* records);
+    // Fifty 56-byte records of a block of the size given over the window's; the list is refilled on
+    // the next tick. A shorter block leaves the list as it was (false).
+    bool SetTeacherList(const UI8* records, UI32 size);
 
     CListBox* GetList() const { return m_pList.get(); }
     CEditBox* GetExplanation() const { return m_pExplain.get(); }

@@ -6,14 +6,13 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/PeopleFaces.h"
 #include "common/records/TupleRecords.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CListBox;
 
-class CNLowLevelDlg : public CDialogBase, public cltLowLevelFace {
+class CNLowLevelDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_LOWLEVEL;
     static constexpr SI32 kEntries = 20;
@@ -30,8 +29,8 @@ public:
     // The name of the entry with the person id; null for none or an id of 0 or less.
     const char* FindName(SI32 personId) const;
 
-    // ---- cltLowLevelFace ----
-    void SetList(const UI8* entries, UI32 size) override;
+    // The answer 7613: the 20 entries of 48 bytes (a shorter block leaves empty entries).
+    void SetList(const UI8* entries, UI32 size);
 
     SI32 GetOrder(SI32 row) const { return row >= 0 && row < kEntries ? m_siOrder[row] : -1; }
     CListBox* GetList() const { return m_pList.get(); }

@@ -8,7 +8,6 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/GatheringFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/CharRecords.h"
 #include "common/protocol/Msg1800FishingTools.h"
@@ -30,7 +29,7 @@ struct sCatchList {
     SI16 siRate[kMax] = {};
 };
 
-class CNFishingDlg : public CDialogBase, public cltGatheringWorkFace, public cltGatheringFace {
+class CNFishingDlg : public CDialogBase, public cltGatheringFace {
 public:
     static constexpr SI16 kIndex = DLG_FISHING;
     static constexpr SI32 kTallyEntries = 5;
@@ -64,8 +63,7 @@ public:
     // The time of the last start or result; with a stop answer of 0 or 1, resets when the
     // auto-fishing flag gives that answer.
     void Stamp(SI32 stopAnswer);
-    // cltGatheringWorkFace
-    void SetStopped() override { m_bStopped = true; }
+    void SetStopped() { m_bStopped = true; }
     // Answer 1801: the box follows without asking the server again.
     void SetAutoFishing(bool on);
     // Answer 1808: the bait and the ten tool entries of 88 bytes (fewer when the body is short).

@@ -7,11 +7,10 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/GatheringFaces.h"
 #include "dialogs/trade/gathering/GatheringParts.h"
 #include "interface/CDialogController.h"
 
-class CNGatheringWorkDlg : public CDialogBase, public cltGatheringWorkFace {
+class CNGatheringWorkDlg : public CDialogBase {
 public:
     static constexpr SI32 kTallyEntries = 20;
     static constexpr SI32 kTallyLineText = 8401;
@@ -32,8 +31,8 @@ public:
     void Stamp(SI32 stopAnswer);
     // The remaining-time answer (seconds above 0).
     void SetRemaining(SI32 seconds);
-    // cltGatheringWorkFace
-    void SetStopped() override { m_bStopped = true; }
+    // The server's response value stopped the work.
+    void SetStopped() { m_bStopped = true; }
 
     virtual void AddHarvest(const char* name, SI32 count);
     virtual void ClearTally();

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"
@@ -13,7 +12,7 @@ class CButton;
 class CListView;
 class CStaticText;
 
-class CNWennyManDlg : public CDialogBase, public cltDismantleFace {
+class CNWennyManDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_WENNYMAN;
     static constexpr SI32 kStorage = 20;
@@ -39,8 +38,8 @@ public:
 
     // A dismantling answer: the result line, or none, and the 20 stored items.
     void SetResult(const char* text, const UI8* storage);
-    // cltDismantleFace.
-    void SetText(const char* text, bool endReceiving) override;
+    // The server's refusals (1950 also ends the receiving).
+    void SetText(const char* text, bool endReceiving);
 
     SI32 GetReceiveState() const { return m_siReceiveState; }
     SI32 GetStoredCount() const { return m_siStored; }

@@ -48,6 +48,7 @@ class ActionStepTest : public CharTest {
 protected:
     void TearDown() override {
         platform::SetDebugSink(nullptr);
+        if (player.pclSectorCell) player.pclSectorCell->RemoveUser(&player);
         CharTest::TearDown();
     }
     void StartMode(SI32 mode) {
@@ -72,6 +73,11 @@ protected:
         c->UpdateParam();
         c->clParam.siMoveSpeed = speed;
         c->PlaceOnMap();
+        // a player stands by, so that the server's monsters stay awake
+        if (main->siProgramMode == PROGRAMMODE_SERVER && !player.pclSectorCell) {
+            c->EnterCell();
+            if (c->pclSectorCell) c->pclSectorCell->AddUser(&player);
+        }
         return c;
     }
     // One action step: the clock runs on and, in the server, the frame comes round to the character.
@@ -79,7 +85,7 @@ protected:
         main->CurrentClock += ms;
         if (main->siProgramMode == PROGRAMMODE_SERVER) main->uiFrame = static_cast<UI32>(c->GetId()) + 6 * ++steps;
         else ++main->uiFrame;
-        if (auto* s = dynamic_cast<cltCharServer*>(c)) s->uiLastActivityClock = main->CurrentClock;
+        if (auto* s = dynamic_cast<cltCharServer*>(c)) s->dwLastMsgClock = main->CurrentClock;
         c->CharOrder();
     }
     static bool Has(const cltCharServer* c, const std::string& call) {
@@ -88,6 +94,10 @@ protected:
         return false;
     }
 
+    struct Player : NSectorUser {
+        bool HasSession() const override { return true; }
+        void SendSectorMsg(const void*) override {}
+    } player;
     SpyFinder* spy = nullptr;
     UI32 steps = 0;
 };
@@ -156,8 +166,9 @@ TEST_F(ActionStepTest, TheServerMarksTheNewTile) {
     main->CurrentClock = 350;
     EXPECT_EQ(s->MoveStep(false), 2);  // 140 points: the tile changes and 40 wait in the carry
     EXPECT_EQ(s->GetX(), 11);
-    EXPECT_TRUE(Has(s, "SetTableEntry 0 1 0"));
-    EXPECT_TRUE(Has(s, "EnterMapSector"));
+    EXPECT_EQ(s->GetUpdateSwitch(0).uiOn, 1);
+    ASSERT_NE(s->pclSectorGrid, nullptr);
+    EXPECT_EQ(s->pclSectorCell, s->pclSectorGrid->CellAt(11, 10));
 }
 
 TEST_F(ActionStepTest, ALongWalkSearchesOncePerTenTilesAndEndsWithAnAutomaticStop) {
@@ -276,14 +287,14 @@ TEST_F(ActionStepTest, TheServerWarpsACharacterThatANewlyClosedAreaHolds) {
     map->SetCollision(14, 10, BLOCK_SOLIDCHAR);  // a mark like the one a solid character leaves
     main->uiWorldBlockSwitch[3] = 1;
     cm->UpdateAllBlockMasks();
-    EXPECT_TRUE(Has(inside, "SetMoveRequest 1 5 10 10 20"));
+    EXPECT_TRUE(HasWarp(inside, 5, 10, 10, 20));
     EXPECT_EQ(inside->clReservedOrder.uiKind, ORDER_STOP);
     EXPECT_TRUE(inside->clReservedOrder.IsAuto());
-    EXPECT_FALSE(Has(outside, "SetMoveRequest 1 5 14 10 20"));
+    EXPECT_FALSE(outside->clPendingWarp.GetWarp());
     // the bit was set already: nothing new
-    inside->clCalls.clear();
+    inside->ClearWarp();
     inside->UpdateBlockMask();
-    EXPECT_FALSE(Has(inside, "SetMoveRequest 1 5 10 10 20"));
+    EXPECT_FALSE(inside->clPendingWarp.GetWarp());
 }
 
 TEST_F(ActionStepTest, FarmingWalksToTheTileChecksThenWorks) {
@@ -647,8 +658,8 @@ TEST_F(ActionStepTest, TheServersCastStrainsAPersonsOrganAndMarksItsTables) {
     EXPECT_EQ(magics->GetFirstActive(1)->GetSkillLevel(), 7);
     EXPECT_EQ(p->GetMana(), 40);
     EXPECT_EQ(p->siAvailableMana, 0);
-    EXPECT_TRUE(Has(p, "SetTableEntry 0 1 0"));
-    EXPECT_TRUE(Has(p, "SetTableEntry 10 1 0"));
+    EXPECT_EQ(p->GetUpdateSwitch(0).uiOn, 1);
+    EXPECT_EQ(p->GetUpdateSwitch(10).uiOn, 1);
     EXPECT_EQ(p->GetPersonInfo()->clHealthInfo.GetOrgan(2), -5);
 }
 

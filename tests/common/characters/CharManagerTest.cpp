@@ -261,6 +261,8 @@ TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
     ASSERT_EQ(Server(8501)->siSpawnVillage, 11);
     Server(8501)->SetCurrentOrder(ORDER_DEAD);
     Server(8505)->SetCurrentOrder(ORDER_DEAD);  // the last: nothing moves into its place
+    for (SI32 id = 8500; id < 8506; ++id) Server(id)->EnterCell();
+    SentAround player(Server(8500), true);  // someone near keeps the monsters awake
     // a server character acts on the frames of its id modulo 6: six passes step each once
     for (UI32 frame = 0; frame < 6; ++frame) {
         main->uiFrame = frame;
@@ -270,13 +272,13 @@ TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
     // the dead gave their slots back
     EXPECT_EQ(guards->GetMembers(11).siMember[0], 0);
     EXPECT_EQ(guards->GetMembers(15).siMember[0], 0);
+    auto dead = [](SI32 id) { return id == 8501 || id == 8505; };
     for (SI32 id = 8500; id < 8506; ++id) {
         auto* s = cm->GetChar(id);
         auto* server = dynamic_cast<cltCharServer*>(s);
-        EXPECT_EQ(server->siActionCount, 1) << id;
-        const bool dead = id == 8501 || id == 8505;
-        EXPECT_EQ(cm->IsValidCharId(id), !dead) << id;
-        EXPECT_EQ(server->clCalls.size() == 1 && server->clCalls[0] == "LeaveMapSector", dead) << id;
+        EXPECT_EQ(server->siFrameStepCount, 1) << id;
+        EXPECT_EQ(cm->IsValidCharId(id), !dead(id)) << id;
+        EXPECT_EQ(server->pclSectorCell == nullptr, dead(id)) << id << " the dead leave their cells";
     }
     EXPECT_EQ(cm->GetIDManager()->GetActiveNum(), 4);
 }
@@ -292,11 +294,12 @@ TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
         SI32 mapIndex, marker;
         std::vector<std::string> calls;
         SI32 arena;
+        bool warpInPlace;
     };
     const Case cases[] = {
-        {196, 0, {}, 196007},
-        {5, -100, {"SetMoveRequest 1 5 10 10 3000", "ReviveInPlace 1"}, 0},
-        {5, 0, {"DeathPenalty -1 0", "ReviveInVillage 10 1"}, 0},
+        {196, 0, {}, 196007, false},
+        {5, -100, {"ReviveInPlace 1"}, 0, true},
+        {5, 0, {"DeathPenalty -1 0", "ReviveInVillage 10 1"}, 0, false},
     };
     cltCharServer* person = AddOwnSlot(10);
     for (const Case& c : cases) {
@@ -304,12 +307,14 @@ TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
         Place(10, 10, KIND_HERO, 10, 10, nullptr, 0, 7, c.mapIndex);
         person->SetSession(&session);
         person->clCalls.clear();
+        person->ClearWarp();
         person->siReviveMarker = static_cast<SI16>(c.marker);
         person->siReviveRecord = 9;
         person->SetCurrentOrder(ORDER_DEAD);
         main->uiFrame = 10;  // id 10 acts on frames 4, 10, 16, ...
         cm->ActionAll();
         EXPECT_EQ(person->clCalls, c.calls) << c.mapIndex << " " << c.marker;
+        EXPECT_EQ(HasWarp(person, 5, 10, 10, 3000), c.warpInPlace) << c.mapIndex << " " << c.marker;
         EXPECT_EQ(arena, c.arena);
         EXPECT_TRUE(cm->IsValidCharId(10));
         EXPECT_EQ(person->siReviveMarker, c.mapIndex == 196 ? c.marker : 0);
@@ -533,13 +538,13 @@ TEST_F(CharManagerTest, TheVillageMapsPersonsAreSentToTheVillagesWorldPosition) 
 
     cm->WarpOutOfVillageMap(100);  // no village map: nothing
     cm->WarpOutOfVillageMap(7);    // no such village: nothing
-    EXPECT_FALSE(home->clMoveRequest.GetWarp());
+    EXPECT_FALSE(home->clPendingWarp.GetWarp());
     cm->WarpOutOfVillageMap(kMapIndex);
-    EXPECT_TRUE(home->clMoveRequest.GetWarp());
-    EXPECT_EQ(home->clMoveRequest.GetMapIndex(), 0);
-    EXPECT_EQ(home->clMoveRequest.GetX(), 120);
-    EXPECT_EQ(home->clMoveRequest.GetY(), 140);
-    EXPECT_EQ(home->siMoveRequestValue, 60);
-    EXPECT_FALSE(away->clMoveRequest.GetWarp());
-    EXPECT_FALSE(Server(3000)->clMoveRequest.GetWarp());
+    EXPECT_TRUE(home->clPendingWarp.GetWarp());
+    EXPECT_EQ(home->clPendingWarp.GetMapIndex(), 0);
+    EXPECT_EQ(home->clPendingWarp.GetX(), 120);
+    EXPECT_EQ(home->clPendingWarp.GetY(), 140);
+    EXPECT_EQ(home->siWarpReason, 60);
+    EXPECT_FALSE(away->clPendingWarp.GetWarp());
+    EXPECT_FALSE(Server(3000)->clPendingWarp.GetWarp());
 }

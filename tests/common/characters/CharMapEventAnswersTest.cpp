@@ -41,12 +41,12 @@ TEST_F(CharMapEventAnswersTest, WarpsPartiesAndSendsReachTheCharacters) {
     sWarpInfo warp;
     warp.Set(1, 0, 0, 0, 32, 42, -1, -1);
     hooks.WarpChar(3000, warp);
-    EXPECT_TRUE(Has(c, "SetMoveRequest 1 0 32 42 3000"));
+    EXPECT_TRUE(HasWarp(c, 0, 32, 42, 3000));
     EXPECT_TRUE(Has(c, "WarpToMap 0"));
     // the server characters' own warp is not built yet: the call reaches its stub
     EXPECT_EQ(NotBuiltReached().count("cltCharServer::WarpToMap"), 1u);
     hooks.ClearWarpRequest(3000);
-    EXPECT_FALSE(c->clMoveRequest.GetWarp());
+    EXPECT_FALSE(c->clPendingWarp.GetWarp());
     hooks.WarpChar(3999, warp);  // no such character: nothing
 
     c->siPartyIndex = 7;

@@ -47,7 +47,7 @@ struct SessionUser : NSectorUser {
     void SendSectorMsg(const void*) override {}
 };
 
-sOrder NoticeOf(const cltCharServer::SentMsg& m) {
+sOrder NoticeOf(const SentAround::Msg& m) {
     sOrder o;
     EXPECT_EQ(m.bytes.size(), static_cast<size_t>(ORDER_MSG_SIZE));
     if (m.bytes.size() == static_cast<size_t>(ORDER_MSG_SIZE)) std::memcpy(&o, m.bytes.data() + 5, sizeof o);
@@ -237,11 +237,11 @@ TEST_F(CharOrderTest, TheServerStepsEachCharacterOnOneFrameInSix) {
     std::vector<UI32> framesOf7, framesOf6;
     for (UI32 frame = 0; frame < 14; ++frame) {
         main->uiFrame = frame;
-        const SI32 a = seven->siActionCount, b = six->siActionCount;
+        const SI32 a = seven->siFrameStepCount, b = six->siFrameStepCount;
         seven->CharOrder();
         six->CharOrder();
-        if (seven->siActionCount != a) framesOf7.push_back(frame);
-        if (six->siActionCount != b) framesOf6.push_back(frame);
+        if (seven->siFrameStepCount != a) framesOf7.push_back(frame);
+        if (six->siFrameStepCount != b) framesOf6.push_back(frame);
     }
     EXPECT_EQ(framesOf7, (std::vector<UI32>{1, 7, 13}));
     EXPECT_EQ(framesOf6, (std::vector<UI32>{0, 6, 12}));
@@ -266,22 +266,22 @@ TEST_F(CharOrderTest, AMonsterWithNoUserNearbySleeps) {
     SessionUser player;
 
     wolf->CharOrder();  // nobody around: no step
-    EXPECT_EQ(wolf->siActionCount, 0);
+    EXPECT_EQ(wolf->siFrameStepCount, 0);
     EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 0);
     ASSERT_TRUE(cell.AddUser(&player));
     wolf->CharOrder();
-    EXPECT_EQ(wolf->siActionCount, 1);
+    EXPECT_EQ(wolf->siFrameStepCount, 1);
     EXPECT_EQ(wolf->siAwake, 1);
     EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 1);
     cell.RemoveUser(&player);
     wolf->CharOrder();
-    EXPECT_EQ(wolf->siActionCount, 1);
+    EXPECT_EQ(wolf->siFrameStepCount, 1);
     EXPECT_EQ(wolf->siAwake, 0);
     EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 0);
     // marker 2 and dead monsters stay awake whatever the sector holds
     wolf->siSpecialMarker = 2;
     wolf->CharOrder();
-    EXPECT_EQ(wolf->siActionCount, 2);
+    EXPECT_EQ(wolf->siFrameStepCount, 2);
     EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 1);
     cell.RemoveUser(wolf);
 }
@@ -297,17 +297,18 @@ TEST_F(CharOrderTest, TheServerAnnouncesTakenOrdersWithCharUniques) {
     wolf->SetLife(10);
     cm->GetChar(8501)->SetLife(10);
     MakeFoes(wolf, cm->GetChar(8501));
+    SentAround sent(wolf, true);
     OrderMove(8500, 4, 5, 0);
     wolf->CharOrder();
     OrderAttack(8500, 8501, 0);
     wolf->CharOrder();
-    ASSERT_EQ(wolf->clSent.size(), 2u);
-    sOrder move = NoticeOf(wolf->clSent[0]);
+    ASSERT_EQ(sent.size(), 2u);
+    sOrder move = NoticeOf(sent[0]);
     EXPECT_EQ(move.siCharUnique, 8500);
     EXPECT_EQ(move.clOrder.uiKind, ORDER_MOVE);
     EXPECT_EQ(move.clOrder.siPlace, PackOrderPlace(4, 5));
-    EXPECT_EQ(wolf->clSent[0].flag, 1);
-    sOrder attack = NoticeOf(wolf->clSent[1]);
+    EXPECT_TRUE(sent[0].nearby);
+    sOrder attack = NoticeOf(sent[1]);
     EXPECT_EQ(attack.clOrder.uiKind, ORDER_ATTACK);
     EXPECT_EQ(attack.clOrder.siTarget, 9100);
     EXPECT_EQ(wolf->clCurrentOrder.siTarget, 8501);  // the character itself works with the id

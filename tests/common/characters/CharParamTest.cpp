@@ -633,11 +633,11 @@ TEST_F(CharParamTest, TheServerRunsTheHealthStepOfAPersonAndSendsWhatChanged) {
     health.siInnerOrg2 = -5;  // an organ below zero without a disease recovers one a step
     main->CurrentClock = 100;
     c->UpdateParam();
-    EXPECT_EQ(server->siTableEntry[10][0], 0);  // within a minute of the start: no step
+    EXPECT_EQ(server->GetUpdateSwitch(10).uiOn, 0);  // within a minute of the start: no step
     EXPECT_EQ(health.siInnerOrg2, -5);
     main->CurrentClock = 70000;
     c->UpdateParam();
-    EXPECT_EQ(server->siTableEntry[10][0], 1);
+    EXPECT_EQ(server->GetUpdateSwitch(10).uiOn, 1);
     EXPECT_EQ(health.siInnerOrg2, -4);
     EXPECT_EQ(c->clParam.clHealth.siLastStepClock, 70000);
     main->CurrentClock = 80000;  // the next step waits for the minute

@@ -217,5 +217,5 @@ TEST_F(CharQueriesTest, TheBaseIsAbstractAndTheFormsKeepItsAnswers) {
     cltCharCommon* c = Place(60, 9000, KIND_WOLF);
     EXPECT_EQ(c->GetAvailableMana(), 10000);
     EXPECT_FALSE(c->IsServerFlag());
-    EXPECT_FALSE(c->AfterOrderStep());
+    EXPECT_FALSE(c->PassStep());
 }

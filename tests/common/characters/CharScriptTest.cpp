@@ -61,9 +61,9 @@ TEST_F(CharScriptTest, WarpCharTakesTheMapIndexesThatExist) {
     EXPECT_TRUE(script->DoString("WarpChar(8500, 400, 3, 4)"));
     EXPECT_TRUE(script->DoString("WarpChar(8500, -1, 3, 4)"));
     EXPECT_TRUE(script->DoString("WarpChar(8500, 5, 3)"));
-    EXPECT_TRUE(c->clCalls.empty());
+    EXPECT_FALSE(c->clPendingWarp.GetWarp());
     EXPECT_TRUE(script->DoString("WarpChar(8500, 399, 3, 4)"));
-    EXPECT_EQ(c->clCalls, std::vector<std::string>{"SetMoveRequest 1 399 3 4 10000"});
+    EXPECT_TRUE(HasWarp(c, 399, 3, 4, 10000));
 }
 
 TEST_F(CharScriptTest, MoveCharReservesAMoveOrder) {

@@ -11,18 +11,6 @@ using namespace chartest;
 
 namespace {
 
-std::vector<UI8> Message(UI16 type, UI32 total, bool compressible) {
-    std::vector<UI8> m(total);
-    SetPacketSize(m.data(), static_cast<UI16>(total));
-    SetPacketType(m.data(), type);
-    UI32 seed = 12345;
-    for (UI32 i = kPacketHeaderSize; i < total; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        m[i] = compressible ? static_cast<UI8>(i % 7) : static_cast<UI8>(seed >> 24);
-    }
-    return m;
-}
-
 class CharSendTest : public CharTest {
 protected:
     // A server character with an established session whose send ring holds ringSize bytes.
@@ -55,11 +43,11 @@ protected:
 TEST_F(CharSendTest, TheServerCompressesFromTheThresholdUp) {
     cltCharCommon* c = Connected();
     main->uiSendCompressThreshold = 200;
-    const auto small = Message(300, 199, true);
+    const auto small = TestMessage(300, 199, true);
     c->SendNetMsg(small.data());
     EXPECT_EQ(Queued(), small);
 
-    const auto big = Message(301, 200, true);
+    const auto big = TestMessage(301, 200, true);
     c->SendNetMsg(big.data());
     const auto packed = Queued();
     ASSERT_GE(packed.size(), kPacketHeaderSize);
@@ -72,7 +60,7 @@ TEST_F(CharSendTest, TheServerCompressesFromTheThresholdUp) {
     EXPECT_EQ(std::memcmp(body, big.data() + 5, n), 0);
 
     // a body the compressor cannot fit into the buffer goes as it was
-    const auto noise = Message(302, 11004, false);
+    const auto noise = TestMessage(302, 11004, false);
     c->SendNetMsg(noise.data());
     EXPECT_EQ(Queued(), noise);
 
@@ -96,7 +84,7 @@ TEST_F(CharSendTest, AnOversizedMessageIsReportedAndDropped) {
 
 TEST_F(CharSendTest, AFullRingDropsAndLogsAndCountsOnlyQueuedMessages) {
     cltCharCommon* c = Connected(300);
-    const auto m = Message(303, 180, false);
+    const auto m = TestMessage(303, 180, false);
     c->SendNetMsg(m.data());
     c->SendNetMsg(m.data());  // 120 bytes free
     EXPECT_EQ(main->siSentMsgCount.load(), 1);
@@ -107,7 +95,7 @@ TEST_F(CharSendTest, AFullRingDropsAndLogsAndCountsOnlyQueuedMessages) {
 
 TEST_F(CharSendTest, NoEstablishedSessionNoSend) {
     cltCharCommon* c = Connected();
-    const auto m = Message(304, 50, false);
+    const auto m = TestMessage(304, 50, false);
     session.SetState(SESSION_STATE_ATTACHED);
     c->SendNetMsg(m.data());
     c->SetSession(nullptr);
@@ -120,7 +108,7 @@ TEST_F(CharSendTest, TheClientHandsEveryMessageToTheMainObject) {
     Start(PROGRAMMODE_CLIENT);
     cltCharCommon* c = Place(60, 100, KIND_HERO);
     ASSERT_EQ(c->GetSession(), nullptr);
-    const auto m = Message(305, 40, false);
+    const auto m = TestMessage(305, 40, false);
     c->SendNetMsg(m.data());
     cltMsg msg(306, 3, "abc");
     c->SendNetMsg(msg);

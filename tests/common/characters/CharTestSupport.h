@@ -13,6 +13,8 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "NLib/NSectorGrid.h"
+#include "NLib/NSession.h"
 #include "common/records/TupleRecords.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -87,6 +89,186 @@ public:
     SI32 screenXSize = 800;
 };
 
+// A whole message of the type and total size: a body LZF packs well, or one of noise it cannot.
+inline std::vector<UI8> TestMessage(UI16 type, UI32 total, bool compressible) {
+    std::vector<UI8> m(total);
+    SetPacketSize(m.data(), static_cast<UI16>(total));
+    SetPacketType(m.data(), type);
+    UI32 seed = 12345;
+    for (UI32 i = kPacketHeaderSize; i < total; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        m[i] = compressible ? static_cast<UI8>(i % 7) : static_cast<UI8>(seed >> 24);
+    }
+    return m;
+}
+
+// What one server character sent to the characters around it. The character stands alone in a grid
+// of its own with one listener in its cell and one in the cell beside it, so that only its own sends
+// are seen: each message restored, and whether it reached the cells around (flag 1 and the sends to
+// the others) or only its own cell (flag 0). A move of the character into its map's grid ends the
+// watch.
+class SentAround {
+public:
+    struct Msg {
+        std::vector<UI8> bytes;
+        bool nearby;
+    };
+
+    // With inMap the character enters its map's own grid instead and the listeners stand there, so
+    // that it may move; they then hear every character around it.
+    explicit SentAround(cltCharCommon* who, bool inMap = false) : m_who(who) {
+        m_area.Create(1, 800, 600, 80, 40, 0, 0, 8);
+        NSectorGrid* grid = m_area.GetSection(0);
+        grid->Build(40, 40);
+        if (who && inMap) {
+            who->EnterCell();
+            if (!who->pclSectorCell) return;
+            who->pclSectorCell->AddUser(&m_same);
+        } else {
+            if (who) {
+                who->LeaveCell();
+                grid->Move(15, 15, who, nullptr);
+            }
+            grid->Move(15, 15, &m_same, nullptr);
+        }
+        NSectorCell* own = m_same.pclSectorCell;
+        for (SI32 i = 0; i < own->siNeighbourCount; ++i) {
+            if (own->pclNeighbours[i] == own) {
+                m_nearFirst = m_nearIndex >= 0;
+                continue;
+            }
+            if (m_nearIndex < 0) {
+                m_nearIndex = i;
+                own->pclNeighbours[i]->AddUser(&m_near);
+            }
+        }
+    }
+    ~SentAround() {
+        if (m_who && m_who->pclSectorGrid == m_area.GetSection(0)) m_who->LeaveCell();
+        for (Listener* l : {&m_same, &m_near})
+            if (l->pclSectorCell) l->pclSectorCell->RemoveUser(l);
+    }
+    SentAround(const SentAround&) = delete;
+    SentAround& operator=(const SentAround&) = delete;
+
+    // Every message so far, in order.
+    std::vector<Msg> All() const {
+        std::vector<Msg> out;
+        for (size_t i = 0; i < m_events.size(); ++i) {
+            const Event& e = m_events[i];
+            if (e.nearby) continue;
+            bool nearby = false;
+            if (m_nearFirst) nearby = i > 0 && m_events[i - 1].nearby;
+            else nearby = i + 1 < m_events.size() && m_events[i + 1].nearby;
+            out.push_back({e.bytes, nearby});
+        }
+        return out;
+    }
+    std::vector<Msg> Take() {
+        std::vector<Msg> out = All();
+        m_events.clear();
+        return out;
+    }
+    void clear() { m_events.clear(); }
+    bool empty() const { return m_events.empty(); }
+    size_t size() const { return All().size(); }
+    Msg operator[](size_t i) const { return All().at(i); }
+    Msg back() const { return All().back(); }
+    std::vector<UI16> Types() const {
+        std::vector<UI16> out;
+        for (const Msg& m : All()) out.push_back(GetPacketType(m.bytes.data()));
+        return out;
+    }
+
+private:
+    struct Event {
+        std::vector<UI8> bytes;
+        bool nearby;
+    };
+    class Listener : public NSectorUser {
+    public:
+        Listener(SentAround* owner, bool nearby) : m_owner(owner), m_nearby(nearby) {}
+        bool HasSession() const override { return true; }
+        void SendSectorMsg(const void* msg) override {
+            NClientRestoreBuffer restored;
+            const UI8* plain = RestoreMsg(static_cast<const UI8*>(msg), restored);
+            if (!plain) plain = static_cast<const UI8*>(msg);
+            m_owner->m_events.push_back({std::vector<UI8>(plain, plain + GetPacketSize(plain)), m_nearby});
+        }
+
+    private:
+        SentAround* m_owner;
+        bool m_nearby;
+    };
+
+    cltCharCommon* m_who;
+    std::vector<Event> m_events;
+    // the grid goes first: its cells still list the listeners
+    Listener m_same{this, false};
+    Listener m_near{this, true};
+    NAreaGrid m_area;
+    SI32 m_nearIndex = -1;
+    bool m_nearFirst = false;
+};
+
+// What a character's own client was sent: the character gets an established session whose send ring
+// the test reads, each message restored.
+class OwnClient {
+public:
+    explicit OwnClient(cltCharCommon* who) : m_who(who) {
+        m_session.CreateBuffers(1024, 400000, false, false);
+        m_session.SetState(SESSION_STATE_ESTABLISHED);
+        if (who) who->SetSession(&m_session);
+    }
+    ~OwnClient() {
+        if (m_who && m_who->GetSession() == &m_session) m_who->SetSession(nullptr);
+    }
+    OwnClient(const OwnClient&) = delete;
+    OwnClient& operator=(const OwnClient&) = delete;
+
+    const std::vector<std::vector<UI8>>& All() {
+        NSendBuffer* ring = m_session.GetSendBuffer();
+        const UI8* block = nullptr;
+        UI32 length = 0;
+        while (ring && ring->GetSendBlock(&block, &length)) {
+            m_pending.insert(m_pending.end(), block, block + length);
+            ring->Consume(length);
+        }
+        while (m_pending.size() >= kPacketHeaderSize && GetPacketSize(m_pending.data()) <= m_pending.size()) {
+            const UI16 size = GetPacketSize(m_pending.data());
+            if (size < kPacketHeaderSize) break;
+            NClientRestoreBuffer restored;
+            const UI8* plain = RestoreMsg(m_pending.data(), restored);
+            if (!plain) plain = m_pending.data();
+            m_got.emplace_back(plain, plain + GetPacketSize(plain));
+            m_pending.erase(m_pending.begin(), m_pending.begin() + size);
+        }
+        return m_got;
+    }
+    std::vector<UI16> Types() {
+        std::vector<UI16> out;
+        for (const auto& m : All()) out.push_back(GetPacketType(m.data()));
+        return out;
+    }
+    void clear() {
+        All();
+        m_got.clear();
+    }
+    NSession& Session() { return m_session; }
+
+private:
+    cltCharCommon* m_who;
+    NSession m_session;
+    std::vector<UI8> m_pending;
+    std::vector<std::vector<UI8>> m_got;
+};
+
+// The warp pending on a server character: to the map and tile, for the reason.
+inline bool HasWarp(const cltCharServer* c, SI32 mapIndex, SI32 x, SI32 y, SI32 reason) {
+    const sWarpInfo& w = c->clPendingWarp;
+    return w.GetWarp() && w.GetMapIndex() == mapIndex && w.GetX() == x && w.GetY() == y && c->siWarpReason == reason;
+}
+
 class CharTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,6 +291,8 @@ protected:
     // table.
     void Start(SI32 mode, bool summonSeparate = false) {
         // one main object at a time: the old one goes first, with the objects placed in its table
+        watched.clear();
+        clients.clear();
         cm = nullptr;
         kinds = nullptr;
         main.reset();
@@ -154,6 +338,24 @@ protected:
     }
 
     cltCharServer* Server(SI32 id) { return cm->GetCharServer(id); }
+    // Starts a fresh watch of what the character of the id sends around.
+    SentAround& Watch(SI32 id) {
+        auto& w = watched[id];
+        w.reset();
+        w = std::make_unique<SentAround>(cm->GetChar(id));
+        return *w;
+    }
+    // The watch of the id, started when there is none.
+    SentAround& Around(SI32 id) {
+        auto it = watched.find(id);
+        return it != watched.end() && it->second ? *it->second : Watch(id);
+    }
+    // The own client of the id's character, connected when it has none.
+    OwnClient& Client(SI32 id) {
+        auto& c = clients[id];
+        if (!c) c = std::make_unique<OwnClient>(cm->GetChar(id));
+        return *c;
+    }
 
     // A server object of the test's own in a slot below the first bound (the persons' slots).
     cltCharServer* AddOwnSlot(SI32 id) {
@@ -173,6 +375,9 @@ protected:
     static constexpr SI32 kMapIndex = 5;
     SI32 mapType = 0;  // the test map's type, set before Start
     cltMapCommon* map = nullptr;
+    // ends before the characters it watches
+    std::map<SI32, std::unique_ptr<SentAround>> watched;
+    std::map<SI32, std::unique_ptr<OwnClient>> clients;
 };
 
 inline std::vector<std::string> TakeReports() {

@@ -148,6 +148,7 @@ TEST_F(GuardSpawnerTest, CallHelpOrdersTheMembersAndAnnouncesIt) {
     hero->clStatus.siValue1 = SIDE_A;
     SI32 target = -1;
     EXPECT_FALSE(guards->GetAttackTarget(&target, 1, 1));
+    SentAround firstSent(Server(8500)), secondSent(Server(8501));
 
     // the first wolf attacks already; the other is called
     Server(8500)->SetCurrentOrder(ORDER_ATTACK);
@@ -159,17 +160,17 @@ TEST_F(GuardSpawnerTest, CallHelpOrdersTheMembersAndAnnouncesIt) {
     cltCharServer* second = Server(8501);
     EXPECT_EQ(second->clReservedOrder.uiKind, ORDER_ATTACK);
     EXPECT_EQ(second->clReservedOrder.siTarget, 7);
-    ASSERT_EQ(second->clSent.size(), 1u);
-    EXPECT_EQ(second->clSent[0].flag, 1);
+    ASSERT_EQ(secondSent.size(), 1u);
+    EXPECT_TRUE(secondSent[0].nearby);
     sOrder notice;
-    std::memcpy(&notice, second->clSent[0].bytes.data() + 5, sizeof notice);
-    EXPECT_EQ(GetPacketType(second->clSent[0].bytes.data()), GAMEMSG_RESPONSE_ORDER);
+    std::memcpy(&notice, secondSent[0].bytes.data() + 5, sizeof notice);
+    EXPECT_EQ(GetPacketType(secondSent[0].bytes.data()), GAMEMSG_RESPONSE_ORDER);
     EXPECT_EQ(notice.siCharUnique, 8501);
     EXPECT_EQ(notice.clOrder.uiKind, ORDER_ATTACK);
-    EXPECT_TRUE(Server(8500)->clSent.empty()) << "already attacking";
+    EXPECT_TRUE(firstSent.empty()) << "already attacking";
     // only a live person id is helped against
     EXPECT_EQ(guards->CallHelp(8501, 1), 0);
-    EXPECT_EQ(second->clSent.size(), 1u);
+    EXPECT_EQ(secondSent.size(), 1u);
 }
 
 TEST_F(GuardSpawnerTest, RespawnAllRefillsOnlyAnEmptyGroup) {

@@ -97,6 +97,7 @@ protected:
 TEST_F(BattleTest, TheHitRollWithAndWithoutTheDodgeBand) {
     cltCharCommon* a = Char(1, KIND_HERO, 10, 10, SIDE_A);
     cltCharCommon* t = Char(8500, KIND_WOLF, 11, 10, SIDE_B);
+    SentAround sent1(Server(1));
     struct Case {
         bool perTenThousand;
         SI32 hitRate, evasion, roll;
@@ -111,7 +112,7 @@ TEST_F(BattleTest, TheHitRollWithAndWithoutTheDodgeBand) {
     for (const Case& c : cases) {
         main->SetCountrySwitch(Switch_HealthAddChange, c.perTenThousand);
         main->damages.clear();
-        Server(1)->clSent.clear();
+        sent1.clear();
         // the hit roll, then the critical roll of the struck target: exactly two draws on a hit
         platform::ScriptGameRand({c.roll, 999, 12345});
         const bool landed = Hit(1, TYPE_SWORD, 50, 1, Aim(t, c.hitRate, c.evasion));
@@ -120,13 +121,13 @@ TEST_F(BattleTest, TheHitRollWithAndWithoutTheDodgeBand) {
         EXPECT_EQ(main->damages.size(), outcome == "hit" ? 1u : 0u) << c.roll;
         if (outcome == "hit") {
             EXPECT_EQ(platform::GameRand(), 12345) << "two draws on a hit";
-            EXPECT_TRUE(Server(1)->clSent.empty());
+            EXPECT_TRUE(sent1.empty());
             continue;
         }
         EXPECT_EQ(platform::GameRand(), 999) << "one draw on a miss";
-        ASSERT_EQ(Server(1)->clSent.size(), 1u);
-        const auto& sent = Server(1)->clSent[0];
-        EXPECT_EQ(sent.flag, 1);
+        ASSERT_EQ(sent1.size(), 1u);
+        const auto& sent = sent1[0];
+        EXPECT_TRUE(sent.nearby);
         ASSERT_EQ(sent.bytes.size(), 29u);
         EXPECT_EQ(GetPacketType(sent.bytes.data()), GAMEMSG_RESPONSE_HIT);
         // only the unique, the miss or dodge flag and the monster flag are set; the rest is zero
@@ -139,11 +140,11 @@ TEST_F(BattleTest, TheHitRollWithAndWithoutTheDodgeBand) {
     // a person aimed at gets the not-a-monster flag
     main->SetCountrySwitch(Switch_HealthAddChange, false);
     cltCharCommon* p = Char(2, KIND_DOG, 11, 11, SIDE_B);
-    Server(1)->clSent.clear();
+    sent1.clear();
     platform::ScriptGameRand({99});
     EXPECT_FALSE(Hit(1, TYPE_SWORD, 50, 1, Aim(p, 0)));
-    ASSERT_EQ(Server(1)->clSent.size(), 1u);
-    EXPECT_EQ(Server(1)->clSent[0].bytes[5 + 20], 1);
+    ASSERT_EQ(sent1.size(), 1u);
+    EXPECT_EQ(sent1[0].bytes[5 + 20], 1);
     EXPECT_EQ(t->GetAttacker(), 1);
     (void)a;
 }
@@ -274,6 +275,7 @@ protected:
 TEST_F(MagicHitTest, EachHitCodeAndTheBadRecords) {
     Char(1, KIND_HERO, 10, 10, SIDE_A);
     cltCharCommon* t = Char(8500, KIND_WOLF, 11, 10, SIDE_B);
+    SentAround sent8500(Server(8500));
     t->SetLife(50);
     // an over-long record is reported and the next one taken; a cut one is skipped
     UI8 big[256] = {};
@@ -292,8 +294,8 @@ TEST_F(MagicHitTest, EachHitCodeAndTheBadRecords) {
     EXPECT_EQ(magics->GetPendingHitCount(), 0);
     // the heal: life up and 231 with code 4, the new life and the value
     EXPECT_EQ(t->GetLife(), 70);
-    ASSERT_EQ(Server(8500)->clSent.size(), 1u);
-    const auto& sent = Server(8500)->clSent[0].bytes;
+    ASSERT_EQ(sent8500.size(), 1u);
+    const auto& sent = sent8500[0].bytes;
     ASSERT_EQ(sent.size(), 29u);
     sMsgCharStatus body;
     std::memcpy(&body, sent.data() + 5, sizeof body);

@@ -346,9 +346,9 @@ std::vector<std::string> Without(const std::vector<std::string>& calls, const ch
     return out;
 }
 
-sMsgHit SentHit(cltCharServer* s) {
+sMsgHit SentHit(const SentAround& sent) {
     sMsgHit body{};
-    for (const auto& m : s->clSent) {
+    for (const auto& m : sent.All()) {
         if (GetPacketType(m.bytes.data()) == GAMEMSG_RESPONSE_HIT) std::memcpy(&body, m.bytes.data() + 5, sizeof body);
     }
     return body;
@@ -357,6 +357,7 @@ sMsgHit SentHit(cltCharServer* s) {
 TEST_F(DamageTest, ASurvivorGetsTheEffectsAndAKilledTargetTheKillRecords) {
     Char(1, KIND_HERO);
     Char(8500, KIND_WOLF, 1000);
+    SentAround sent(Server(8500));
     world.poison = 1000;
     // the poison roll, the magic effect's chance and the one-in-eight health wear
     Script({0, 50, 1});
@@ -364,7 +365,7 @@ TEST_F(DamageTest, ASurvivorGetsTheEffectsAndAKilledTargetTheKillRecords) {
     ExpectAllDrawn();
     EXPECT_EQ(Without(Server(8500)->clCalls, "SendClientMsg"),
               (std::vector<std::string>{"DecreaseLife 200", "OnDamaged 1", "SetPoison 1 200", "SetHitMotion 1"}));
-    const sMsgHit hit = SentHit(Server(8500));
+    const sMsgHit hit = SentHit(sent);
     EXPECT_EQ(hit.siCharUnique, 8500);
     EXPECT_EQ(hit.siDamage, 200);
     EXPECT_EQ(hit.siLife, 800);
@@ -433,12 +434,13 @@ TEST_F(DamageTest, IceIsTwentyTimesRarerInInstanceMapsAndOnNoIceKinds) {
 TEST_F(DamageTest, EnduranceWeaponEffectCodesAndTheSummonUpdate) {
     Char(1, KIND_HERO);
     Char(2, KIND_HERO);
+    SentAround sent2(Server(2));
     world.weapons[2] = 1;
     world.skillValues[{2, 62}] = 100;  // the sword's endurance always holds
     Script({1, 99, 1});  // the magic effect's chance, the endurance roll, the health wear
     rules->CalcDamage(1, 2, {2, 100, 0}, false);
     ExpectAllDrawn();
-    const sMsgHit hit = SentHit(Server(2));
+    const sMsgHit hit = SentHit(sent2);
     EXPECT_EQ(hit.uiHitMotion, 0);
     EXPECT_EQ(hit.siDamage, 100);
     EXPECT_EQ(hit.uiNotMonster, 1);
@@ -447,10 +449,11 @@ TEST_F(DamageTest, EnduranceWeaponEffectCodesAndTheSummonUpdate) {
 
     // a person's hit on a monster shows the weapon-use skill's code
     Char(8500, KIND_WOLF);
+    SentAround sent8500(Server(8500));
     world.totals[{1, 16}] = 61;
     Script({1, 1});
     rules->CalcDamage(1, 8500, {2, 100, 0}, false);
-    EXPECT_EQ(SentHit(Server(8500)).siEffect, 7);
+    EXPECT_EQ(SentHit(sent8500).siEffect, 7);
     struct Case {
         SI32 type, level, code;
     };
@@ -465,6 +468,7 @@ TEST_F(DamageTest, EnduranceWeaponEffectCodesAndTheSummonUpdate) {
     identity.siOwnerPersonID = 30;
     if (!cm->GetChar(3)) AddOwnSlot(3);
     Place(3, 3, KIND_HERO, 10, 10, nullptr, 8600, 30);
+    OwnClient owner(Server(3));
     if (!cm->GetChar(8600)) AddOwnSlot(8600);
     cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
     summon->clParam.siMaxLife = 1000;
@@ -472,8 +476,8 @@ TEST_F(DamageTest, EnduranceWeaponEffectCodesAndTheSummonUpdate) {
     ASSERT_EQ(summon->GetParentCharId(), 3);
     Script({1, 1});
     rules->CalcDamage(1, 8600, {2, 100, 0}, false);
-    ASSERT_FALSE(Server(3)->clSent.empty());
-    EXPECT_EQ(GetPacketType(Server(3)->clSent.back().bytes.data()), 7105);
+    ASSERT_FALSE(owner.All().empty());
+    EXPECT_EQ(GetPacketType(owner.All().back().data()), 7105);
 }
 
 TEST_F(DamageTest, DrainOnKillAfterTheSkillRollAndTheDrainCap) {
@@ -723,6 +727,7 @@ TEST_F(HuntExpTest, TheStrengthRuleAndItsWearCode) {
 TEST_F(HuntExpTest, AClaimOfAnOutsiderEarnsNothingAndCountsTheSteal) {
     Char(2, KIND_HERO);
     cltCharCommon* t = cm->GetChar(8500);
+    OwnClient thief(Server(1));
     t->clClaim.Claim(2, 10);
     main->uiFrame = 111;  // more than 100 steps
     world.siMinisterStealLimit = 2;  // clamped to 3
@@ -742,7 +747,7 @@ TEST_F(HuntExpTest, AClaimOfAnOutsiderEarnsNothingAndCountsTheSteal) {
     rules->CalcHuntExp(1, 8500, 100);
     EXPECT_EQ(world.clResponses.back().siCode, 18010);
     EXPECT_EQ(world.clResponses.back().siValue1, 100);
-    EXPECT_EQ(GetPacketType(Server(1)->clSent.back().bytes.data()), 270);
+    EXPECT_EQ(GetPacketType(thief.All().back().data()), 270);
     EXPECT_NE(std::find(Server(1)->clCalls.begin(), Server(1)->clCalls.end(), "IncreaseExp -100"),
               Server(1)->clCalls.end());
     // a claim 100 steps old or a living target counts no steal

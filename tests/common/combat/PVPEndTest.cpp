@@ -94,6 +94,9 @@ protected:
         c->clParam.siMaxLife = c->clParam.siClassicMaxLife = 100;
         c->SetLife(100);
         c->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(level);
+        Watch(id);
+        clients.erase(id);
+        Client(id);
         return Server(id);
     }
     static void Script(std::vector<int> values) {
@@ -102,10 +105,12 @@ protected:
     }
     static void ExpectAllDrawn() { EXPECT_EQ(platform::GameRand(), kSentinel); }
     // The bodies of the messages of a type a character was sent.
-    static std::vector<std::vector<UI8>> Bodies(cltCharServer* c, UI16 type) {
+    std::vector<std::vector<UI8>> Bodies(cltCharServer* c, UI16 type) {
         std::vector<std::vector<UI8>> out;
-        for (const auto& m : c->clSent)
-            if (GetPacketType(m.bytes.data()) == type) out.emplace_back(m.bytes.begin() + kPacketHeaderSize, m.bytes.end());
+        std::vector<std::vector<UI8>> sent = Client(c->GetId()).All();
+        for (const auto& m : Around(c->GetId()).All()) sent.push_back(m.bytes);
+        for (const auto& m : sent)
+            if (GetPacketType(m.data()) == type) out.emplace_back(m.begin() + kPacketHeaderSize, m.end());
         return out;
     }
 
@@ -283,7 +288,7 @@ TEST_F(PVPEndTest, ADuelEndClearsStatusesSendsResultsAndLogs) {
         w->siDuelValue = 1, l->siDuelValue = 1;
         w->siDuelGroup = 1, l->siDuelGroup = 2;
         w->bDuelRewarded = false;
-        w->clCalls.clear(), l->clCalls.clear(), w->clSent.clear(), l->clSent.clear();
+        w->clCalls.clear(), l->clCalls.clear(), Around(1).clear(), Around(2).clear(), Client(1).clear(), Client(2).clear();
         pvp->PVPEndOperation(1, 2);
         EXPECT_EQ(l->siDeathCode, 8);
         EXPECT_EQ(w->siDuelValue, 0);
@@ -298,8 +303,8 @@ TEST_F(PVPEndTest, ADuelEndClearsStatusesSendsResultsAndLogs) {
                                                          "ClearStatusBit8", "ClearStatusBit64", "ClearStatusBit128",
                                                          "ClearStatusBit256", "ClearStatusBit512"}));
         }
-        ASSERT_EQ(w->clSent.size(), 1u);
-        EXPECT_EQ(w->clSent[0].flag, -1);
+        ASSERT_EQ(Around(1).size(), 1u);
+        EXPECT_TRUE(Around(1)[0].nearby);
         EXPECT_EQ(Bodies(w, GAMEMSG_RESPONSE_PVP_DUEL)[0],
                   (std::vector<UI8>{3, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                     0, 0, 0, 0, 0}));
@@ -350,7 +355,8 @@ TEST_F(PVPEndTest, BlackArmyPointsByKindWithTheReform) {
         cltCharServer* s = Char(1, KIND_HERO);
         s->GetPersonInfo()->clBI.siHomeVillage = 4;
         s->siWarPoints = 0, s->siWarScore = 0;
-        s->clSent.clear();
+        Around(1).clear();
+        Client(1).clear();
         cltCharServer* d = Char(8500, KIND_WOLF);
         d->uiEventMark = 2;
         rules.VillageWarKillOperation(1, 8500);

@@ -153,7 +153,6 @@ TEST_F(CreateStepTest, CreateRunsItsStepsWithTheLoadingScreensProgressAndEndsWit
     EXPECT_NE(main.Managers().pclEventTimeManager, nullptr);
     EXPECT_NE(main.Managers().pclServerRewardTables, nullptr);
     EXPECT_NE(main.Managers().pclMofuMofuEvent, nullptr);
-    EXPECT_EQ(main.Managers().pclCharServerTable, nullptr);
     EXPECT_EQ(main.Managers().pclGuardSpawner, nullptr);
     EXPECT_EQ(main.Managers().pclGodHandItemList->GetCount(), 0u);
     EXPECT_EQ(main.Managers().pclBookBox, nullptr);
@@ -232,7 +231,6 @@ TEST_F(CreateStepTest, TheStructureManagersGetTheirKindsAndPortraits) {
     EXPECT_NE(main.Managers().pclNPCGroupManager, nullptr);
     EXPECT_FALSE(main.Managers().pclNPCGroupManager->IsServerForm());
     EXPECT_NE(dynamic_cast<cltItemManagerClient*>(main.Managers().pclItemManager), nullptr);
-    EXPECT_EQ(main.Managers().pclCharServerTable, nullptr);
     EXPECT_EQ(main.Managers().pclGuardSpawner, nullptr);
 }
 
@@ -248,7 +246,6 @@ TEST_F(CreateStepTest, TheServerModeBuildsTheServerFormsAndOpensItsCommandLog) {
     testsupport::WriteTableFromFixture("ServerData/GodHandItemListK.txt", "items/economy/GodHandItemListK.txt");
     ASSERT_TRUE(CreateCommonManagers(&main, nullptr));
     EXPECT_NE(dynamic_cast<cltItemManagerServer*>(main.Managers().pclItemManager), nullptr);
-    EXPECT_NE(main.Managers().pclCharServerTable, nullptr);
     EXPECT_NE(main.Managers().pclGuardSpawner, nullptr);
     // the server's own lists and what it keeps of the database's state
     ASSERT_NE(main.Managers().pclGodHandItemList, nullptr);

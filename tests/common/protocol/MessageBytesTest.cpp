@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0100Buf.h"
 #include "common/protocol/DbMsg0300Items.h"
+#include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/DbMsg1100Money.h"
 #include "common/protocol/DbMsg1400ItemPrice.h"
 #include "common/protocol/DbMsg8900Logs.h"
@@ -24,7 +27,54 @@ std::vector<UI8> BytesOf(const T& record) {
     return out;
 }
 
+// A zero record of the size with little-endian values put at their offsets.
+struct Bytes {
+    std::vector<UI8> b;
+    explicit Bytes(size_t n) : b(n, 0) {}
+    Bytes& At(size_t at, std::initializer_list<UI8> v) {
+        std::copy(v.begin(), v.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+        return *this;
+    }
+};
+
 }  // namespace
+
+TEST(DbMessages, TheServerCharactersRequestsHaveTheirBytes) {
+    cltItem item;
+    item.siUnique = 0x0A0B;
+    item.siItemNum = 3;
+    const std::vector<UI8> itemBytes = BytesOf(item);
+
+    // 46: person 0x01020304, char id 9, reason 5, change -2, text "ok"
+    const sDBRequest_ChangeMoney money(0x01020304, 9, 5, -2, "ok");
+    Bytes want46(152);
+    want46.At(0, {152, 0, 0, 46, 0}).At(8, {4, 3, 2, 1, 9, 0, 5, 0}).At(16, {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    want46.At(24, {'o', 'k'});
+    EXPECT_EQ(BytesOf(money), want46.b);
+
+    // 105: person 7, slot 2, buff {kind 3, power 40, type 1, end 0x100}, the item at 32
+    stBuf buf{};
+    buf.Set(3, 40, 0x100, 1);
+    const sDBRequest_AddBuf add(7, 2, buf, &item);
+    Bytes want105(128);
+    want105.At(0, {128, 0, 0, 105, 0}).At(8, {7, 0, 0, 0, 2, 0, 0, 0, 3, 0, 40, 0, 1, 0, 0, 0, 0, 1, 0, 0});
+    std::copy(itemBytes.begin(), itemBytes.end(), want105.b.begin() + 32);
+    EXPECT_EQ(BytesOf(add), want105.b);
+
+    // 300: char id 9, person 7, slot 12, reason -3, can pile, the item at 20, an object
+    const sDBRequest_InputItemToPerson input(9, 7, 12, -3, true, item, true);
+    Bytes want300(112);
+    want300.At(0, {112, 0, 0, 0x2C, 0x01, 0, 9, 0, 7, 0, 0, 0, 12, 0, 0xFD, 0xFF, 1}).At(108, {1});
+    std::copy(itemBytes.begin(), itemBytes.end(), want300.b.begin() + 20);
+    EXPECT_EQ(BytesOf(input), want300.b);
+
+    // 5106: char id 9 and the account
+    sDBRequest_GetAccountLetter account(9);
+    std::memcpy(account.szAccount, "acc", 3);
+    Bytes want5106(28);
+    want5106.At(0, {28, 0, 0, 0xF2, 0x13, 0, 9, 0, 'a', 'c', 'c'});
+    EXPECT_EQ(BytesOf(account), want5106.b);
+}
 
 TEST(DbMessages, MoneyAndValueRequestsCarryTheirHeaderAndValuesAtTheirOffsets) {
     sMsgCharValue a;

@@ -35,6 +35,29 @@ TEST(PersonIdName, ResetAndBoundedName) {
     EXPECT_STREQ(q.GetName(), "NOPERSONNAME");
 }
 
+// The name field always ends in a zero byte, so 20 characters or more keep 19; the id is cleared.
+TEST(PersonIdName, InitWithNameClearsTheIdAndKeepsNineteenCharacters) {
+    const struct {
+        const char* name;
+        const char* kept;
+    } cases[] = {
+        {"abcdefghijklmnopqrs", "abcdefghijklmnopqrs"},         // 19: whole
+        {"abcdefghijklmnopqrst", "abcdefghijklmnopqrs"},        // 20
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrs"},  // 26
+        {"Kim", "Kim"},
+        {nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        sPersonIdName p;
+        p.Set(77, "previous name here!");
+        sPersonIdName& back = p.InitWithName(c.name);
+        EXPECT_EQ(&back, &p);
+        EXPECT_EQ(p.GetPersonID(), 0) << (c.name ? c.name : "null");
+        EXPECT_STREQ(p.GetName(), c.kept) << (c.name ? c.name : "null");
+        for (size_t i = std::strlen(c.kept); i < sizeof p.szName; ++i) EXPECT_EQ(p.szName[i], 0) << i;
+    }
+}
+
 TEST(WarpInfo, InitMasksAndBytes) {
     sWarpInfo w;
     EXPECT_FALSE(w.GetWarp());

@@ -91,16 +91,18 @@ protected:
         const SI32 id = CharId(person);
         cltCharServer* s = cm->GetCharServer(id) ? cm->GetCharServer(id) : AddOwnSlot(id);
         Place(id, 100 + id, KIND_HERO, 10, 10, nullptr, 0, person, map);
+        Client(id);
         s->GetPersonInfo()->clBI.clGuild.siGuildUnique = person < 2000 ? 1 : 2;
         return s;
     }
     void MoveTo(cltCharServer* c, SI32 map) { c->GetPersonInfo()->clBI.SetMapIndex(static_cast<SI16>(map)); }
-    static std::vector<sSent> Sent(cltCharServer* s) {
+    // What the character's own client was sent since the last look.
+    std::vector<sSent> Sent(cltCharServer* s) {
         std::vector<sSent> out;
-        for (const auto& m : s->clSent)
-            out.push_back({GetPacketType(m.bytes.data()), m.bytes.size(),
-                           std::vector<UI8>(m.bytes.begin() + kPacketHeaderSize, m.bytes.end())});
-        s->clSent.clear();
+        chartest::OwnClient& own = Client(s->GetId());
+        for (const auto& m : own.All())
+            out.push_back({GetPacketType(m.data()), m.size(), std::vector<UI8>(m.begin() + kPacketHeaderSize, m.end())});
+        own.clear();
         return out;
     }
     static std::vector<UI16> Types(const std::vector<sSent>& sent) {
@@ -131,11 +133,14 @@ protected:
         db = rest;
         return out;
     }
+    // The warp given since the last look: "map x y reason", or nothing.
     static std::vector<std::string> Moves(cltCharServer* c) {
         std::vector<std::string> out;
-        for (const std::string& call : c->clCalls)
-            if (call.rfind("SetMoveRequest", 0) == 0) out.push_back(call);
-        c->clCalls.clear();
+        const sWarpInfo& w = c->clPendingWarp;
+        if (w.GetWarp())
+            out.push_back(std::to_string(w.GetMapIndex()) + " " + std::to_string(w.GetX()) + " " +
+                          std::to_string(w.GetY()) + " " + std::to_string(c->siWarpReason));
+        c->ClearWarp();
         return out;
     }
     // A room of field 2 running since the clock, with the given persons in it.
@@ -179,8 +184,8 @@ TEST_F(GuildWarRoomTest, TheHalfHourStartsItsReservedWarsWarpingOnlineMembersToT
     reserve.Action();
     EXPECT_TRUE(reserve.GetUnit(2, 47)->bStarted);
     EXPECT_FALSE(reserve.GetUnit(1, 47)->bStarted);  // a free slot opens nothing
-    EXPECT_EQ(Moves(home), std::vector<std::string>{"SetMoveRequest 1 197 21 35 2200"});
-    EXPECT_EQ(Moves(away), std::vector<std::string>{"SetMoveRequest 1 197 25 15 2200"});
+    EXPECT_EQ(Moves(home), std::vector<std::string>{"197 21 35 2200"});
+    EXPECT_EQ(Moves(away), std::vector<std::string>{"197 25 15 2200"});
     const cltGuildWarRoom* room = guilds->GetWarRoom(2);
     EXPECT_STREQ(room->GetHomeName(), "Wolves");
     EXPECT_EQ(const_cast<cltGuildWarRoom*>(room)->Member(0, 0), 1001);
@@ -336,8 +341,8 @@ TEST_F(GuildWarRoomTest, ASideGoneFromTheWarMapsLosesAtOnceAndEveryoneIsSentHome
     main->CurrentClock += 1;
     room->Action();
     EXPECT_FALSE(room->IsEnded());
-    EXPECT_EQ(Moves(wolf), std::vector<std::string>{"SetMoveRequest 1 158 27 87 56"});
-    EXPECT_EQ(Moves(bear), std::vector<std::string>{"SetMoveRequest 1 158 27 87 56"});
+    EXPECT_EQ(Moves(wolf), std::vector<std::string>{"158 27 87 56"});
+    EXPECT_EQ(Moves(bear), std::vector<std::string>{"158 27 87 56"});
     room->Action();
     EXPECT_TRUE(Moves(wolf).empty());
 }
@@ -393,7 +398,7 @@ TEST_F(GuildWarRoomTest, ARespawnRestoresTheMemberAtItsSideAndResetsItsItemUses)
     platform::ScriptGameRand({3});
     // the character manager's call for a dead person on a war map
     guilds->ArenaRevive(197, 1001);
-    EXPECT_EQ(Moves(wolf), std::vector<std::string>{"SetMoveRequest 1 197 24 33 2200"});
+    EXPECT_EQ(Moves(wolf), std::vector<std::string>{"197 24 33 2200"});
     EXPECT_EQ(wolf->GetLife(), wolf->clParam.GetMaxLife());
     EXPECT_EQ(wolf->GetCurrentOrder(), 10);
     EXPECT_TRUE(room->CanUse(1001));

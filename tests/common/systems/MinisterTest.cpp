@@ -39,6 +39,7 @@ protected:
     cltCharServer* Person() {
         cltCharServer* c = AddOwnSlot(1);
         Place(1, 1, chartest::KIND_HERO, 10, 10, nullptr, 0, 77);
+        Client(1);
         c->clParam.siMaxLife = 100;
         c->SetLife(100);
         return c;
@@ -76,7 +77,7 @@ TEST_F(MinisterTest, TheSevenPostsAskTheDatabaseForTheirInformationInOrder) {
 }
 
 TEST_F(MinisterTest, AGetAnswerIsKeptOnlyWhenItSucceedsAndHoldsTheWholeRecordThenShownToWhoAsks) {
-    cltCharServer* person = Person();
+    Person();
     cltIzo* izo = ministers->GetIzo();
     sIzoInfo info{};
     info.clHead.siPersonID = 31;
@@ -115,8 +116,8 @@ TEST_F(MinisterTest, AGetAnswerIsKeptOnlyWhenItSucceedsAndHoldsTheWholeRecordThe
     // a character asks: it gets the record as the answer to its request
     EXPECT_TRUE(izo->SendInfo(1));
     EXPECT_FALSE(izo->SendInfo(2));  // nobody there
-    ASSERT_EQ(person->clSent.size(), 1u);
-    const std::vector<UI8>& msg = person->clSent[0].bytes;
+    ASSERT_EQ(Client(1).All().size(), 1u);
+    const std::vector<UI8> msg = Client(1).All()[0];
     EXPECT_EQ(GetPacketType(msg.data()), GAMEMSG_RESPONSE_GETIZOINFO);
     ASSERT_EQ(msg.size(), kPacketHeaderSize + sizeof(sIzoInfo));
     EXPECT_EQ(std::memcmp(msg.data() + kPacketHeaderSize, &info, sizeof info), 0);
@@ -124,10 +125,10 @@ TEST_F(MinisterTest, AGetAnswerIsKeptOnlyWhenItSucceedsAndHoldsTheWholeRecordThe
     // a set answer takes the new record and shows it to the character that asked
     info.siTaxRate = 20;
     EXPECT_FALSE(izo->SetInfoResult(MinisterInfoRecord(DBMSG_RESPONSE_GETIZOINFO, info, 0, 1).data()));
-    EXPECT_EQ(person->clSent.size(), 1u);
+    EXPECT_EQ(Client(1).All().size(), 1u);
     EXPECT_TRUE(izo->SetInfoResult(MinisterInfoRecord(DBMSG_RESPONSE_GETIZOINFO, info, 1, 1).data()));
     EXPECT_EQ(izo->GetMerchantTaxRate(), 20);
-    EXPECT_EQ(person->clSent.size(), 2u);
+    EXPECT_EQ(Client(1).All().size(), 2u);
 }
 
 TEST_F(MinisterTest, SpendingTheBudgetSendsTheNegatedAmountAndANegativeAmountNothing) {

@@ -49,16 +49,18 @@ protected:
     cltCharServer* Person(SI32 n, SI32 x = 10, SI32 y = 10) {
         cltCharServer* s = cm->GetCharServer(10 + n) ? cm->GetCharServer(10 + n) : AddOwnSlot(10 + n);
         Place(10 + n, 100 + n, KIND_HERO, x, y, nullptr, 0, 1000 + n);
+        Client(10 + n);
         EXPECT_NE(s, nullptr);
         if (s) s->SetLife(50);
         return s;
     }
-    static std::vector<sSent> Sent(cltCharServer* s) {
+    // What the character's own client was sent since the last look.
+    std::vector<sSent> Sent(cltCharServer* s) {
         std::vector<sSent> out;
-        for (const auto& m : s->clSent)
-            out.push_back({GetPacketType(m.bytes.data()), m.bytes.size(),
-                           std::vector<UI8>(m.bytes.begin() + kPacketHeaderSize, m.bytes.end())});
-        s->clSent.clear();
+        chartest::OwnClient& own = Client(s->GetId());
+        for (const auto& m : own.All())
+            out.push_back({GetPacketType(m.data()), m.size(), std::vector<UI8>(m.begin() + kPacketHeaderSize, m.end())});
+        own.clear();
         return out;
     }
     template <class Body>
@@ -279,12 +281,12 @@ TEST_F(PartyManagerTest, ABreakUpSendsMembersOnAnInstanceMapToTown) {
     b->SetLife(0);
     b->siWaitState = 7;
     EXPECT_EQ(parties->LeaveParty(1001, index), PARTY_LEAVE_BREAKUP);
-    EXPECT_EQ(a->clMoveRequest.GetMapIndex(), 158);
-    EXPECT_EQ(a->clMoveRequest.GetX(), 27);
-    EXPECT_EQ(a->clMoveRequest.GetY(), 87);
-    EXPECT_EQ(a->siMoveRequestValue, 56);
+    EXPECT_EQ(a->clPendingWarp.GetMapIndex(), 158);
+    EXPECT_EQ(a->clPendingWarp.GetX(), 27);
+    EXPECT_EQ(a->clPendingWarp.GetY(), 87);
+    EXPECT_EQ(a->siWarpReason, 56);
     EXPECT_EQ(b->siWaitState, 0);
-    EXPECT_NE(b->clMoveRequest.GetMapIndex(), 158);
+    EXPECT_NE(b->clPendingWarp.GetMapIndex(), 158);
 }
 
 TEST_F(PartyManagerTest, MembersRunningAQuestOfAClearKindAreCounted) {

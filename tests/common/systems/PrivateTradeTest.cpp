@@ -152,6 +152,7 @@ TEST_F(PrivateTradeTest, AcceptancesTimeOutAfterSixtyFramesAndAreWithdrawnTogeth
     for (SI32 n : {1, 2}) {
         AddOwnSlot(10 + n);
         Place(10 + n, 100 + n, KIND_HERO, 10, 10, nullptr, 0, 1000 + n);
+        Client(10 + n);
     }
     // the offered shares must still be held; the other side offers none
     EXPECT_TRUE(trades->SetStock(A, B, index, serial, 3, 40));
@@ -173,12 +174,12 @@ TEST_F(PrivateTradeTest, AcceptancesTimeOutAfterSixtyFramesAndAreWithdrawnTogeth
     const UI16 types[] = {GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_ME, GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_OTHER};
     SI32 n = 0;
     for (SI32 id : {11, 12}) {
-        const auto& sent = Server(id)->clSent;
+        const auto& sent = Client(id).All();
         ASSERT_EQ(sent.size(), 1u);
-        ASSERT_EQ(sent[0].bytes.size(), 7u);
-        EXPECT_EQ(GetPacketType(sent[0].bytes.data()), types[n++]);
+        ASSERT_EQ(sent[0].size(), 7u);
+        EXPECT_EQ(GetPacketType(sent[0].data()), types[n++]);
         SI16 value = 0;
-        std::memcpy(&value, sent[0].bytes.data() + kPacketHeaderSize, sizeof value);
+        std::memcpy(&value, sent[0].data() + kPacketHeaderSize, sizeof value);
         EXPECT_EQ(value, 1);
     }
     // the offered horse must still be the owner's current one

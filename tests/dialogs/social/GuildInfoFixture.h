@@ -19,6 +19,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/social/GuildInfoLayouts.h"
+#include "tests/handlers/HandlerDialogDoubles.h"
 #include "tests/support/MsgBuilder.h"
 
 namespace guildinfotest {
@@ -27,9 +28,22 @@ using testsupport::MsgBuilder;
 
 class GuildInfoFixture : public testsupport::ActionFixture {
 protected:
+    testsupport::HandlerNotifyMsg* Notify() {
+        return dynamic_cast<testsupport::HandlerNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG));
+    }
+    // The notices shown, as "title/text".
+    std::vector<std::string> Notices() {
+        std::vector<std::string> out;
+        if (auto* n = Notify())
+            for (const auto& t : n->clTexts) out.push_back(t.title + "/" + t.text);
+        return out;
+    }
     void SetUp() override {
         ActionFixture::SetUp();
         RegisterSocialDialogClasses(DialogClasses());
+        // the notice window by its own class, as the answers' handlers reach it
+        DialogClasses().Set(DLG_NOTIFYMSG,
+                            {[]() -> CDialogBase* { return new testsupport::HandlerNotifyMsg(); }, nullptr, nullptr});
         InstallClientHooks(client.get());  // deleted dialogs leave the client's table
         std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
         auto text = [&texts](int key, const std::string& t) {

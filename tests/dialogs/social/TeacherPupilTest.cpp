@@ -108,11 +108,18 @@ TEST_F(TeacherPupilTest, MarkedTeachersListFirstEachGroupInReceivedOrder) {
     list[3] = Offer(3, 13, "Cid", false);  // record 2 is empty
     list[4] = Offer(4, 14, "Dee", true);
     ASSERT_NE(Pupil(), nullptr);
-    Pupil()->SetTeacherList(reinterpret_cast<const UI8*>(list.data()));
+    Pupil()->SetTeacherList(reinterpret_cast<const UI8*>(list.data()), list.size() * sizeof(sTwoNames));
     EXPECT_EQ(Pupil()->GetList()->GetRowCount(), 0);  // the next tick fills it
     Pupil()->Action();
     EXPECT_EQ(Column(Pupil()->GetList(), 0), (std::vector<std::string>{"Bob", "Dee", "Ann", "Cid"}));
     EXPECT_EQ(Column(Pupil()->GetList(), 1), (std::vector<std::string>{"40", "40", "40", "40"}));
+    // a block short of the fifty records leaves the list as it was
+    std::vector<sTwoNames> shorter(kTeacherListEntries);
+    shorter[0] = Offer(5, 15, "Eve", false);
+    EXPECT_FALSE(Pupil()->SetTeacherList(reinterpret_cast<const UI8*>(shorter.data()),
+                                         shorter.size() * sizeof(sTwoNames) - 1));
+    Pupil()->Action();
+    EXPECT_EQ(Column(Pupil()->GetList(), 0), (std::vector<std::string>{"Bob", "Dee", "Ann", "Cid"}));
     EXPECT_EQ(Column(Pupil()->GetList(), 3), (std::vector<std::string>{"marked", "marked", "", ""}));
     EXPECT_EQ(Pupil()->GetTeacher(1).siValue2, 14);  // row r shows record r
 }
@@ -147,7 +154,7 @@ TEST_F(TeacherPupilTest, TakingATeacherAsksThenSendsTheFlagOfTheEdition) {
     list[0] = Offer(1, 11, "Ann", false);
     list[1] = Offer(2, 12, "Bob", false);
     CNChildDlg* pupil = Pupil();
-    pupil->SetTeacherList(reinterpret_cast<const UI8*>(list.data()));
+    pupil->SetTeacherList(reinterpret_cast<const UI8*>(list.data()), list.size() * sizeof(sTwoNames));
     pupil->Action();
     client->sent.clear();
 

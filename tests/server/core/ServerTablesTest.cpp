@@ -95,7 +95,7 @@ protected:
             SCOPED_TRACE(c.what);
             g_calls.clear();
             server->Tables().SetEnabled(c.type, c.enabled);
-            sender.character.uiLastActivityClock = 0;
+            sender.character.dwLastMsgClock = 0;
             server->CurrentClock = 5000;
             const SI32 counted = server->clServerStatistics.siClientMsgReceived;
             const size_t lines = LogLines().size();
@@ -108,7 +108,7 @@ protected:
             }
             // a message past the checks is counted and stamps its sender, enabled or not
             EXPECT_EQ(server->clServerStatistics.siClientMsgReceived, counted + (c.result == 1 ? 1 : 0));
-            EXPECT_EQ(sender.character.uiLastActivityClock, c.result == 1 ? 5000u : 0u);
+            EXPECT_EQ(sender.character.dwLastMsgClock, c.result == 1 ? 5000u : 0u);
             if (ring) {
                 const std::vector<sMsgShareRecord> posted = Records(*ring);
                 ASSERT_EQ(posted.size(), traced + (c.result == 1 ? 1 : 0));
@@ -337,7 +337,7 @@ TEST_F(ServerRequestRules, PacketEnableSwitchesATypeAndADisabledTypeStillKeepsIt
     for (UI32 at = 0; at <= 240000; at += 60000) {
         server->CurrentClock = 1000 + at;
         EXPECT_EQ(Send(8, 303), 1);
-        EXPECT_FALSE(player.character.CheckIdleTimeout());
+        EXPECT_FALSE(player.character.CheckSilence());
     }
     EXPECT_TRUE(g_calls.empty());
     ASSERT_EQ(server->DoGMCommand(7, "/packetenable 303 1"), 1);

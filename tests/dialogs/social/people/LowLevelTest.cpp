@@ -33,9 +33,9 @@ protected:
             body[i].clPerson.Set(entries[i].person, entries[i].name);
             body[i].siValue = entries[i].level;
         }
-        auto* face = client->GetDialogFace<cltLowLevelFace>(CNLowLevelDlg::kIndex);
-        ASSERT_NE(face, nullptr);
-        face->SetList(reinterpret_cast<const UI8*>(body), sizeof body);
+        auto* list = client->GetDialogAs<CNLowLevelDlg>(CNLowLevelDlg::kIndex);
+        ASSERT_NE(list, nullptr);
+        list->SetList(reinterpret_cast<const UI8*>(body), sizeof body);
     }
     std::vector<std::string> Rows() {
         std::vector<std::string> out;

@@ -1,0 +1,209 @@
+// The server character's life between set-ups: construction, the reset of every set-up, its first
+// action, the pass step, and the small operations on its clocks, warp and connection.
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "NLib/Managers.h"
+#include "NLib/NLog.h"
+#include "NLib/NSectorGrid.h"
+#include "NLib/NSession.h"
+#include "NLib/Services.h"
+#include "NLib/cltCommonLogic.h"
+#include "common/characters/CharOrders.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharServer.h"
+#include "common/items/DBRequests.h"
+#include "common/map/cltGateManager.h"
+#include "common/map/cltMapManager.h"
+#include "common/protocol/DbMsg5000Startup.h"
+#include "common/protocol/DbMsg5100Letters.h"
+#include "common/protocol/Msg0000Welcome.h"
+#include "common/records/CharSlotInfo.h"
+#include "common/records/cltPersonInfo.h"
+#include "common/services/ServerCore.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr SI32 kGateLimit = 200;
+constexpr SI32 kGateMapLimit = 100;
+
+}  // namespace
+
+cltCharServer::cltCharServer() {
+    for (SI32 i = 0; i < kTimerCount; ++i) clTimer[i].uiInterval = kTimerIntervals[i];
+    for (SI32 i = 0; i < kTimerCount; ++i)
+        if (i != 3) clTimer[i].uiEnabled = 1;
+}
+
+cltCharServer::~cltCharServer() {
+    // the cell keeps a pointer to its users
+    LeaveCell();
+}
+
+UI32 cltCharServer::NowClock() const { return pclClient ? pclClient->CurrentClock : 0; }
+
+void cltCharServer::Init() {
+    const UI32 now = NowClock();
+    dwLastMsgClock = 0;
+    dwCheckClock = 0;
+    siSpawnGroup = -1;
+    clPendingWarp.Init();
+    siWarpReason = 0;
+    bRenewCoderKey = 0;
+    clStep = {};
+    dwSaveClock = 0;
+    dwVisitClock = now;
+    dwBirthClock = 0;
+    bReady = 0;
+    bEnteredCell = 0;
+    for (sUpdateSwitch& u : clUpdateSwitch) u.Clear();
+    bDeathPenaltyDone = bDeathNoticePending = 0;
+    dwDeathClock = 0;
+    siDyingCount = 0;
+    // the fifth and sixth recovery clocks run across set-ups
+    for (SI32 i = 0; i < 7; ++i)
+        if (i != 4 && i != 5) dwPassClock[i] = now;
+    for (SI32 i = 0; i < kTimerCount; ++i)
+        if (i != 3) {
+            clTimer[i].uiEnabled = 1;
+            clTimer[i].uiLastStamp = now;
+        }
+    bShopBanner = 0;
+    szShopBanner[0] = '\0';
+    clShopData.Zero();
+    uiShopSecondState = 0;
+    siAIMode = siAIValue = siDeathCause = 0;
+    std::memset(szKillerName, 0, sizeof szKillerName);
+    bAIFlag = 0;
+    dwPlayClock = now;
+    dwSessionPlaySeconds = 0;
+    uiLoginDate = pclClient ? pclClient->uiGameDate : 0;
+    siLoginValue = 0;
+    dwBonusClock = 0;
+    dwThrottleClock = 0;
+    bBufRequestPending = 0;
+    dwSpawnClock = now - 25000;
+    siPendingTargetId = 0;
+    siRewardRate = 0;
+    for (sItemChangeEntry& e : clItemChange) e.Clear();
+    if (IsPersonCharUnique(GetCharUnique()) && !pclSlotRecords)
+        pclSlotRecords.reset(new (std::nothrow) sCharSlotInfo[kSlotRecordCount]);
+}
+
+bool cltCharServer::CheckSilence() {
+    if (!IsPersonCharUnique(GetCharUnique()) || dwLastMsgClock == 0) return false;
+    if (ClockInterval(NowClock(), dwLastMsgClock) <= kSilenceMs) return false;
+    if (NSession* session = GetSession()) session->Disconnect();
+    return true;
+}
+
+bool cltCharServer::IsWarpReady() {
+    if (!clPendingWarp.GetWarp()) return false;
+    const SI32 sx = clPendingWarp.GetValueA(), sy = clPendingWarp.GetValueB();
+    if (sx == -1 && sy == -1) return true;
+    const SI32 dx = std::abs(GetX() - sx), dy = std::abs(GetY() - sy);
+    return (dx > dy ? dx : dy) <= kWarpReadyTiles;
+}
+
+bool cltCharServer::IsThrottled(SI32 ms) {
+    const UI32 now = NowClock();
+    if (ms > 0 && ClockInterval(now, dwThrottleClock) < static_cast<UI32>(ms)) return true;
+    dwThrottleClock = now;
+    return false;
+}
+
+void cltCharServer::SetWarpToGate(cltMapManager* maps, SI16 mapIndex, SI32 reason) {
+    if (!maps || !pclCM || !pclCM->IsLiveCharId(GetId())) return;
+    if (mapIndex < 0 || mapIndex >= kGateMapLimit) return;
+    const cltGateManager* gates = maps->GetGateManager();
+    if (!gates) return;
+    sGateInfo gate;
+    for (SI32 at = 0; gates->GetNextGate(at, &gate); at = gate.siUnique + 1) {
+        if (gate.siDestMapIndex != mapIndex) continue;
+        if (gate.siUnique < 0 || gate.siUnique >= kGateLimit) return;
+        OrderStop(GetId(), 0);
+        sWarpInfo warp;
+        warp.Set(1, mapIndex, 0, 0, gate.siDestX, gate.siDestY, -1, -1);
+        SetWarp(warp, reason);
+        return;
+    }
+}
+
+void cltCharServer::RenewCoderKey() {
+    if (!bRenewCoderKey) return;
+    bRenewCoderKey = 0;
+    NSession* session = GetSession();
+    if (!session) return;
+    // the keys make no secret of the link; they only keep its two ends in step
+    UI8 body[8] = {};
+    const SI32 unique = GetCharUnique();
+    const UI8 keyA = static_cast<UI8>(platform::GameRand());
+    const UI8 keyB = static_cast<UI8>(platform::GameRand());
+    const SI16 server = static_cast<SI16>(MainService<cltServerCore>().GetServerValue());
+    std::memcpy(body, &unique, 4);
+    body[4] = keyA;
+    body[5] = keyB;
+    std::memcpy(body + 6, &server, 2);
+    session->GetCoderA().SetKey(keyA, keyB);
+    cltMsg msg(GAMEMSG_RESPONSE_GAMELOGIN, sizeof body, body);
+    SendNetMsg(msg);
+}
+
+void cltCharServer::SetLastHitClock() { clStep.dwLastHitClock = NowClock(); }
+
+void cltCharServer::SetShopBanner(UI8 on, const char* text) {
+    bShopBanner = on;
+    std::memset(szShopBanner, 0, sizeof szShopBanner);
+    if (text) std::strncpy(szShopBanner, text, sizeof szShopBanner - 1);
+}
+
+void cltCharServer::SetShopMode(UI8 mode, const sPersonShopData* record) {
+    clShopData.siShopMode = mode;
+    if (mode == 0) uiShopSecondState = 0;
+    if (record) {
+        clShopData.Set(record);
+        uiShopSecondState = static_cast<UI8>(record->siValue);
+    }
+}
+
+// ---- the cell ----
+
+SI32 cltCharServer::EnterCell() {
+    cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
+    NAreaGrid* area = maps ? maps->GetAreaGrid() : nullptr;
+    if (NSectorGrid* grid = area ? area->GetSection(GetMapIndex()) : nullptr) {
+        // a character moved to another map first leaves the old map's grid
+        if (pclSectorGrid && pclSectorGrid != grid) LeaveCell();
+        grid->Move(GetX(), GetY(), this, nullptr);
+    }
+    return 1;
+}
+
+void cltCharServer::LeaveCell() {
+    if (pclSectorCell) pclSectorCell->RemoveUser(this);
+}
+
+void cltCharServer::FirstActionStep() {
+    const bool connected = GetSession() != nullptr;
+    if (connected && !bReady) return;
+    if (bEnteredCell) return;
+    bEnteredCell = 1;
+    EnterCell();
+    if (!connected) return;
+    sDBRequest_Value letters(DBMSG_REQUEST_GETLETTER, GetPersonID());
+    SendDBMessage(0, &letters);
+    if (pclClient && pclClient->IsWhereServiceArea(ConstServiceArea_Japan)) {
+        sDBRequest_GetAccountLetter account(static_cast<UI16>(GetId()));
+        if (const cltPersonInfo* person = GetPersonInfo())
+            std::memcpy(account.szAccount, person->clBI.szAccountID, sizeof account.szAccount);
+        account.szAccount[sizeof account.szAccount - 1] = '\0';
+        SendDBMessage(0, &account);
+    }
+}
+
+bool cltCharServer::PassStep() {
+    SendUpdatedInfo();
+    return true;
+}

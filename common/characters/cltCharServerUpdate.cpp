@@ -1,0 +1,110 @@
+// The parts of the person record a server step marked, each sent whole once per pass to the
+// person's own client.
+#include <cstddef>
+#include <cstring>
+
+#include "NLib/NPacket.h"
+#include "NLib/Services.h"
+#include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharServer.h"
+#include "common/protocol/Msg0200PersonRecord.h"
+#include "common/protocol/Msg1100VillageBodies.h"
+#include "common/protocol/Msg5900AdminNotices.h"
+#include "common/protocol/Msg7100Summon.h"
+#include "common/records/cltPersonInfo.h"
+#include "common/services/ServerCore.h"
+
+namespace {
+
+
+// 215: the char unique (32 bits), 4 bytes, then the level-and-ability record.
+constexpr size_t kStatusAbilityAt = 8;
+constexpr size_t kStatusBody = kStatusAbilityAt + sizeof(cltPIPInfo);
+static_assert(kStatusBody + kPacketHeaderSize == 77);
+// 220: the bank money, the account, the value behind it and its pad.
+constexpr size_t kBankPart = 24;
+static_assert(offsetof(cltPersonInfo, clStockAccount) - offsetof(cltPersonInfo, clBankMoney) == kBankPart);
+constexpr size_t kStockHoldings = 164;
+
+// The order the switches are handled in.
+constexpr SI32 kOrder[kUpdateSwitchCount] = {0, 1, 10, 2, 3, 4, 5, 6, 15, 16, 17, 7, 8, 9, 11, 12, 13, 14};
+
+void SendSummonUpdate(cltCharCommon& to, SI32 ownerUnique, SI32 index, const sSummon& summon) {
+    UI8 body[kSummonUpdateBody] = {};
+    const SI16 unique = static_cast<SI16>(ownerUnique);
+    std::memcpy(body, &unique, sizeof unique);
+    body[kSummonIndexAt] = static_cast<UI8>(index);
+    std::memcpy(body + kSummonRecordAt, &summon, sizeof summon);
+    cltMsg msg(GAMEMSG_RESPONSE_SUMMONUPDATE, sizeof body, body);
+    to.SendNetMsg(msg);
+}
+
+}  // namespace
+
+void cltCharServer::SendPart(UI16 type, const void* part, size_t size, bool withUnique) {
+    UI8 body[kMsgDataCapacity];
+    size_t at = 0;
+    if (withUnique) {
+        const SI32 unique = GetCharUnique();
+        std::memcpy(body, &unique, sizeof unique);
+        std::memset(body + sizeof unique, 0, kStatusAbilityAt - sizeof unique);
+        at = kStatusAbilityAt;
+    }
+    std::memcpy(body + at, part, size);
+    cltMsg msg(type, static_cast<UI32>(at + size), body);
+    SendNetMsg(msg);
+}
+
+SI32 cltCharServer::SendUpdatedInfo() {
+    cltPersonInfo* person = GetPersonInfo();
+    for (SI32 kind : kOrder) {
+        sUpdateSwitch& s = clUpdateSwitch[kind];
+        if (s.uiOn != 1) continue;
+        const UI8 flag = s.uiOn;
+        s.Clear();
+        if (kind == 0) {
+            if (pclClient) MainService<cltServerCore>().UpdateCharFlag(GetCharUnique(), flag);
+            continue;
+        }
+        if (!person) continue;
+        const UI8* base = reinterpret_cast<const UI8*>(person);
+        switch (kind) {
+            case 1: {
+                SendPart(GAMEMSG_RESPONSE_PERSON_STATUS, &person->clIP, sizeof person->clIP, true);
+                // a summon's owner keeps its own copy of the summon's abilities
+                cltCharCommon* owner = IsSummon() && pclCM ? pclCM->GetChar(GetParentCharId()) : nullptr;
+                if (!owner || !pclCM->IsValidCharId(GetParentCharId()) || !owner->GetPersonInfo()) break;
+                const SI32 index = GetSummonIndex();
+                sSummon* entry = owner->GetPersonInfo()->clSummonInfo.GetSummon(index);
+                if (!entry) break;
+                std::memcpy(&entry->clIP, &person->clIP.clCommon, sizeof entry->clIP);
+                SendSummonUpdate(*owner, owner->GetCharUnique(), index, *entry);
+                break;
+            }
+            case 10: SendPart(GAMEMSG_RESPONSE_PERSON_TRIPLE, &person->clHealthInfo, sizeof person->clHealthInfo, false); break;
+            case 2: SendPart(GAMEMSG_RESPONSE_PERSON_SKILL, &person->clCharSkill, sizeof person->clCharSkill, false); break;
+            case 3: SendPart(GAMEMSG_RESPONSE_PERSON_ITEM, &person->clCharItem, sizeof person->clCharItem, false); break;
+            case 4: SendPart(GAMEMSG_RESPONSE_PERSON_ACCOUNTVALUES, base + offsetof(cltPersonInfo, clBankMoney), kBankPart, false); break;
+            case 5: SendPart(GAMEMSG_RESPONSE_PERSON_BLOCKA1, &person->clStockAccount, kStockHoldings, false); break;
+            case 6: SendPart(GAMEMSG_RESPONSE_PERSON_BLOCKA2, person->clStockOrder, sizeof person->clStockOrder, false); break;
+            case 15:
+            case 16: break;
+            case 17: SendPart(GAMEMSG_RESPONSE_PERSON_SIXVALUES, &person->clWorldMoney, sizeof person->clWorldMoney, false); break;
+            case 7: SendPart(GAMEMSG_RESPONSE_PERSON_BLOCKB, &person->clMarketAccount, sizeof person->clMarketAccount, false); break;
+            case 8: SendPart(GAMEMSG_RESPONSE_BOSSMARK, &person->siValue25, sizeof person->siValue25, false); break;
+            case 9: SendPart(GAMEMSG_RESPONSE_REALESTATELIST, &person->clRentHouse, kRealEstateListBody, false); break;
+            case 11: SendPart(GAMEMSG_RESPONSE_PERSON_QUESTINFO, &person->clQuestInfo, sizeof person->clQuestInfo, false); break;
+            case 12: SendPart(GAMEMSG_RESPONSE_HORSE_INFO, &person->clHorseInfo, sizeof person->clHorseInfo, false); break;
+            case 13:
+                for (SI32 i = 0; i < MAX_SUMMON_OWN; ++i) {
+                    const sSummon* summon = person->clSummonInfo.GetSummon(i);
+                    if (summon && summon->szName[0]) SendSummonUpdate(*this, GetCharUnique(), i, *summon);
+                }
+                break;
+            case 14: SendPart(GAMEMSG_RESPONSE_PERSON_NAMEVALUE, &person->clNameValue, sizeof person->clNameValue, false); break;
+            default: break;
+        }
+    }
+    return 1;
+}

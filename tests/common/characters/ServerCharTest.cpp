@@ -1,0 +1,225 @@
+// The server character's set-up, its timed boundaries, warps, key renewal, first action and the small
+// shared operations.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/map/cltGateManager.h"
+#include "common/protocol/DbMsg5100Letters.h"
+#include "common/records/CharSlotInfo.h"
+#include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeServerCore.h"
+
+using namespace chartest;
+
+namespace {
+
+class ServerCharTest : public CharTest {
+protected:
+    void SetUp() override {
+        CharTest::SetUp();
+        dir.MakeDir("Config");
+        Start(PROGRAMMODE_SERVER);
+        main->CurrentClock = 1000000;
+    }
+    // A person in slot 7 (char unique 7, person id 70).
+    cltCharServer* Person(SI32 x = 10, SI32 y = 10) {
+        cltCharServer* s = cm->GetCharServer(7) ? cm->GetCharServer(7) : AddOwnSlot(7);
+        Place(7, 7, KIND_HERO, x, y, nullptr, 0, 70);
+        s->SetLife(50);
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(ServerCharTest, ThePoolsHoldEveryOtherCharacterAndAPersonIsFoundByItsCharUnique) {
+    SI32 others = 0;
+    for (SI32 id = 3000; id < 20000; ++id)
+        if (dynamic_cast<cltCharServer*>(cm->GetChar(id))) ++others;
+    EXPECT_EQ(others, 17000);
+    EXPECT_EQ(cm->GetChar(2999), nullptr) << "the persons' slots belong to the server's client pool";
+    cltCharServer* last = AddOwnSlot(2999);
+    Place(2999, 2999, KIND_HERO);
+    EXPECT_EQ(cm->CharIdFromUnique(2999), 2999);
+    EXPECT_EQ(cm->GetCharServer(2999), last);
+}
+
+TEST_F(ServerCharTest, InitRestartsTheTimersButTheFourthAndKeepsThePersonsSlotRecords) {
+    cltCharServer* p = Person();
+    sCharSlotInfo* records = p->GetSlotRecords();
+    ASSERT_NE(records, nullptr);
+    p->clTimer[0].uiLastStamp = 1;
+    p->clTimer[3].uiLastStamp = 5;
+    p->clTimer[3].uiEnabled = 0;
+    p->SetUpdateSwitch(3, 1, 0);
+    p->dwPassClock[4] = 44;
+    main->CurrentClock = 2000000;
+    Person();  // the id set up again
+    EXPECT_EQ(p->GetSlotRecords(), records) << "allocated once";
+    for (SI32 i = 0; i < cltCharServer::kTimerCount; ++i) {
+        EXPECT_EQ(p->clTimer[i].uiInterval, cltCharServer::kTimerIntervals[i]) << i;
+        EXPECT_EQ(p->clTimer[i].uiLastStamp, i == 3 ? 5u : 2000000u) << i;
+        EXPECT_EQ(p->clTimer[i].uiEnabled, i == 3 ? 0 : 1) << i;
+    }
+    EXPECT_EQ(p->GetUpdateSwitch(3).uiOn, 0);
+    EXPECT_EQ(p->dwPassClock[0], 2000000u);
+    EXPECT_EQ(p->dwPassClock[4], 44u) << "the fifth runs across set-ups";
+    EXPECT_EQ(p->GetSpawnGroup(), -1);
+    // a monster keeps none
+    Place(8500, 8500, KIND_WOLF);
+    EXPECT_EQ(Server(8500)->GetSlotRecords(), nullptr);
+}
+
+TEST_F(ServerCharTest, TheBoundariesOfSilenceWarpDistanceThrottleAndSwitches) {
+    cltCharServer* p = Person();
+    struct Silence {
+        UI32 last, now;
+        bool closes;
+    };
+    // 0xFFFFFF00 + 180,000 wraps past zero
+    for (const Silence& c : {Silence{1000, 181000, false}, Silence{1000, 181001, true}, Silence{0, 900000, false},
+                             Silence{0xFFFFFF00u, 0xFFFFFF00u + 180000u, false},
+                             Silence{0xFFFFFF00u, 0xFFFFFF00u + 180001u, true}, Silence{181001, 1000, true}}) {
+        p->dwLastMsgClock = c.last;
+        main->CurrentClock = c.now;
+        EXPECT_EQ(p->CheckSilence(), c.closes) << c.last << " " << c.now;
+    }
+    Place(8500, 8500, KIND_WOLF);
+    Server(8500)->dwLastMsgClock = 1;
+    main->CurrentClock = 900000;
+    EXPECT_FALSE(Server(8500)->CheckSilence()) << "only persons";
+
+    struct Warp {
+        SI32 sx, sy;
+        bool ready;
+    };
+    for (const Warp& c : {Warp{21, 15, true}, Warp{22, 10, false}, Warp{10, -2, false}, Warp{-1, -1, true}}) {
+        sWarpInfo warp;
+        warp.Set(1, 5, 0, 0, 30, 30, static_cast<SI16>(c.sx), static_cast<SI16>(c.sy));
+        p->SetWarp(warp, 7);
+        EXPECT_EQ(p->IsWarpReady(), c.ready) << c.sx << "," << c.sy;
+    }
+    p->ClearWarp();
+    EXPECT_FALSE(p->IsWarpReady());
+
+    for (UI32 now : {500000u, 0xFFFFFE00u}) {
+        main->CurrentClock = now;
+        p->dwThrottleClock = now - 5000;
+        EXPECT_FALSE(p->IsThrottled(1000)) << now;
+        EXPECT_TRUE(p->IsThrottled(1000)) << now;
+        main->CurrentClock = now + 999;  // wraps in the second round
+        EXPECT_TRUE(p->IsThrottled(1000)) << now;
+        main->CurrentClock = now + 1000;
+        EXPECT_FALSE(p->IsThrottled(1000)) << now;
+    }
+
+    p->SetUpdateSwitch(17, 1, 4);
+    p->SetUpdateSwitch(18, 1, 4);
+    p->SetUpdateSwitch(-1, 1, 4);
+    EXPECT_EQ(p->GetUpdateSwitch(17).uiOn, 1);
+    EXPECT_EQ(p->GetUpdateSwitch(17).siArgument, 4);
+}
+
+TEST_F(ServerCharTest, AWarpToAMapsEntryGateStopsTheCharacterAndSkipsWhatItCannotTake) {
+    cltGateManager* gates = MainManager<cltMapManager>(main)->GetGateManager();
+    ASSERT_NE(gates, nullptr);
+    sGateInfo gate;
+    gate.Set(5, "in", 1, 0, 0, 2, 3, 3, 7, 20, 21, 0);
+    ASSERT_TRUE(gates->SetGate(&gate));
+    gate.Set(6, "second", 1, 0, 0, 2, 4, 4, 7, 30, 31, 0);
+    gates->SetGate(&gate);
+    gate.Set(200, "far", 1, 0, 0, 2, 5, 5, 8, 22, 23, 0);
+    gates->SetGate(&gate);
+    cltMapManager* maps = MainManager<cltMapManager>(main);
+    cltCharServer* p = Person();
+    p->SetWarpToGate(maps, 7, 12);
+    EXPECT_TRUE(HasWarp(p, 7, 20, 21, 12)) << "the lowest gate into the map";
+    EXPECT_EQ(p->clPendingWarp.GetValueA(), -1);
+    EXPECT_EQ(p->clReservedOrder.uiKind, ORDER_STOP);
+    struct Ignored {
+        SI16 map;
+        bool dead;
+    };
+    for (const Ignored& c : {Ignored{8, false}, Ignored{100, false}, Ignored{-1, false}, Ignored{7, true}}) {
+        p->ClearWarp();
+        p->SetLife(c.dead ? 0 : 50);
+        p->SetWarpToGate(maps, c.map, 12);
+        EXPECT_FALSE(p->clPendingWarp.GetWarp()) << c.map << " " << c.dead;
+    }
+}
+
+TEST_F(ServerCharTest, KeyRenewalSendsMessage1WithTheNewKeysAndReKeysTheCoder) {
+    testsupport::FakeServerCore core;
+    core.getServerValue = [] { return 0x0203; };
+    cltCharServer* p = Person();
+    OwnClient& client = Client(7);
+    p->OnConnect();  // the connection raises the renewal
+    platform::ScriptGameRand({0x1234, 0x56});
+    p->RenewCoderKey();
+    const std::vector<UI8> expected = {13, 0, 0, 1, 0, 7, 0, 0, 0, 0x34, 0x56, 0x03, 0x02};
+    EXPECT_EQ(client.All(), std::vector<std::vector<UI8>>{expected});
+    EXPECT_EQ(client.Session().GetCoderA().GetKeyA(), 0x34);
+    EXPECT_EQ(client.Session().GetCoderA().GetKeyB(), 0x56);
+    p->RenewCoderKey();
+    EXPECT_EQ(client.All().size(), 1u) << "once per renewal";
+}
+
+TEST_F(ServerCharTest, TheFirstActionWaitsUntilReadyThenEntersItsCellAndAsksForTheLettersOnce) {
+    std::vector<std::vector<UI8>> db;
+    main->onSendDBMsg = [&](SI32 session, const void* packet, size_t size) {
+        EXPECT_EQ(session, 0);
+        db.emplace_back(static_cast<const UI8*>(packet), static_cast<const UI8*>(packet) + size);
+        return true;
+    };
+    cltCharServer* p = Person(12, 14);
+    Client(7);
+    p->FirstActionStep();
+    EXPECT_EQ(p->pclSectorCell, nullptr) << "not ready yet";
+    EXPECT_TRUE(db.empty());
+    p->bReady = 1;
+    p->FirstActionStep();
+    p->FirstActionStep();
+    ASSERT_NE(p->pclSectorGrid, nullptr);
+    EXPECT_EQ(p->pclSectorCell, p->pclSectorGrid->CellAt(12, 14));
+    const std::vector<UI8> letters = {12, 0, 0, 0xEE, 0x13, 0, 0, 0, 70, 0, 0, 0};  // 5102, person 70
+    EXPECT_EQ(db, std::vector<std::vector<UI8>>{letters});
+    // a character without a connection enters at once and asks nothing
+    Place(8500, 8500, KIND_WOLF);
+    Server(8500)->FirstActionStep();
+    EXPECT_NE(Server(8500)->pclSectorCell, nullptr);
+    EXPECT_EQ(db.size(), 1u);
+}
+
+TEST_F(ServerCharTest, TheSharedRateNameCopyAndExperienceCut) {
+    cltCharServer* p = Person();
+    for (UI32 start : {50000u, 0xFFFFFE00u}) {  // the second window wraps the clock
+        cltCharServer::GlobalRate().Reset();
+        main->CurrentClock = start;
+        for (SI32 i = 0; i < 10; ++i) EXPECT_TRUE(p->CheckGlobalRate()) << i;
+        main->CurrentClock = start + 999;
+        EXPECT_FALSE(p->CheckGlobalRate()) << "the eleventh within the window";
+        main->CurrentClock = start + 1000;
+        EXPECT_TRUE(p->CheckGlobalRate());
+    }
+    cltCharServer::GlobalRate().Reset();
+
+    char name[20];
+    std::memset(name, 'x', sizeof name);
+    CopyName20(name, "abcdefghijklmnopqrstuvwxy");
+    EXPECT_EQ(std::string(name), "abcdefghijklmnopqrs");
+    CopyName20(name, nullptr);
+    EXPECT_EQ(std::string(name), "abcdefghijklmnopqrs") << "nothing without a text";
+
+    cltPIPInfo ip;
+    struct Cut {
+        SI64 exp, amount, left, taken;
+    };
+    for (const Cut& c : {Cut{150, 200, 0, 0}, Cut{300, 200, 100, 200}, Cut{200, 200, 0, 200}}) {
+        ip.clCommon.siExp = c.exp;
+        EXPECT_EQ(ip.DecreaseExp(c.amount), c.taken) << c.exp;
+        EXPECT_EQ(ip.clCommon.siExp, c.left) << c.exp;
+    }
+}
