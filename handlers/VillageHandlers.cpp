@@ -41,6 +41,8 @@
 #include "dialogs/entry/infobook/CNVillageinfoDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/entry/notices/CNVillageWarInfoDlg.h"
+#include "dialogs/government/ministry/CNHozoBaseDlg.h"
+#include "dialogs/government/ministry/CNYezoBaseDlg.h"
 #include "dialogs/menus/letters/CNAutoHuntingDlg.h"
 #include "dialogs/social/chat/CNResidentsDlg.h"
 #include "dialogs/social/guild/CNBeGuildMemberDlg.h"
@@ -110,10 +112,16 @@ void SetChiefInfo(cltClient*, const UI8*) { NotBuilt("CNCityhallDlg::SetChiefInf
 void RemoveApplicant(cltClient*, const char*) { NotBuilt("CNBeResidentDlg::RemoveApplicant"); }
 void SetDonationState(cltClient*, const SI16*, UI16) { NotBuilt("CNChristnasEventDlg::SetDonationState"); }
 // Not built yet: a ministry's list or policy answer to its window, when the window exists.
-void SetMinistryAnswer(cltClient*, UI16 type, const UI8*, UI32) {
+void SetMinistryAnswer(cltClient* client, UI16 type, const UI8* body, UI32 size) {
     switch (type) {
         case GAMEMSG_RESPONSE_HOZO_LIST1:
-        case GAMEMSG_RESPONSE_HOZO_LIST2: NotBuilt("CNHozoAppointmentDlg::SetList"); return;
+        case GAMEMSG_RESPONSE_HOZO_LIST2:
+            if (auto* hozo = client->GetDialogAs<CNHozoBaseDlg>(DLG_HOZOBASE); hozo && size >= kHozoListBody) {
+                sHozoAngelEntry entries[HOZO_ANGEL_ENTRIES];
+                std::memcpy(static_cast<void*>(entries), body + 4, sizeof entries);
+                if (hozo->ShowAppointment(type == GAMEMSG_RESPONSE_HOZO_LIST1 ? 1 : 2)) hozo->SetAppointmentList(entries);
+            }
+            return;
         case GAMEMSG_RESPONSE_HYUNGZO_LIST1: NotBuilt("CNHyungzoBaseDlg::SetList1"); return;
         case GAMEMSG_RESPONSE_HYUNGZO_LIST2: NotBuilt("CNHyungzoBaseDlg::SetList2"); return;
         case GAMEMSG_RESPONSE_VARDUN_POLICY: NotBuilt("CNVardunPolicyDlg::SetPolicy"); return;
@@ -122,14 +130,18 @@ void SetMinistryAnswer(cltClient*, UI16 type, const UI8*, UI32) {
 }
 // Not built yet: the ministry's window, when it exists: with its pending-notice flag set it shows
 // only the notice; else its sound once per opening, the information and its own fields of the body.
-void SetMinistryInfo(cltClient*, const sMinistryInfo& info, const UI8*, UI32) {
+void SetMinistryInfo(cltClient* client, const sMinistryInfo& info, const UI8* body, UI32 size) {
     switch (info.siWindow) {
-        case DLG_HOZOBASE: NotBuilt("CNHozoBaseDlg::SetInfo"); return;
+        case DLG_HOZOBASE:
+            if (auto* hozo = client->GetDialogAs<CNHozoBaseDlg>(DLG_HOZOBASE)) hozo->SetHozoInfo(body, size);
+            return;
         case DLG_BYUNGZO: NotBuilt("CNByungzoDlg::SetInfo"); return;
         case DLG_IZOBASE: NotBuilt("CNIzoBaseDlg::SetInfo"); return;
         case DLG_GONGZO: NotBuilt("CNGongzoDlg::SetInfo"); return;
         case DLG_VARDUN: NotBuilt("CNVardunDlg::SetInfo"); return;
-        case DLG_YEZOBASE: NotBuilt("CNYezoBaseDlg::SetInfo"); return;
+        case DLG_YEZOBASE:
+            if (auto* yezo = client->GetDialogAs<CNYezoBaseDlg>(DLG_YEZOBASE)) yezo->SetYezoInfo(body, size);
+            return;
         case DLG_HYUNGZOBASE: NotBuilt("CNHyungzoBaseDlg::SetInfo"); return;
         default: return;
     }
@@ -1535,7 +1547,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_GETBYUNGZOINFO, "GAMEMSG_RESPONSE_GETBYUNGZOINFO", &OnMinistryInfo, kByungzoInfoBody},
     {GAMEMSG_RESPONSE_GETGONGZOINFO, "GAMEMSG_RESPONSE_GETGONGZOINFO", &OnMinistryInfo, kGongzoInfoBody},
     {GAMEMSG_RESPONSE_GETHYUNGZOINFO, "GAMEMSG_RESPONSE_GETHYUNGZOINFO", &OnMinistryInfo, kHyungzoInfoBody},
-    {GAMEMSG_RESPONSE_GETHOZOINFO, "GAMEMSG_RESPONSE_GETHOZOINFO", &OnMinistryInfo, kHozoInfoBody},
+    {GAMEMSG_RESPONSE_GETHOZOINFO, "GAMEMSG_RESPONSE_GETHOZOINFO", &OnMinistryInfo, kHozoInfoRead},
     {GAMEMSG_RESPONSE_GETIZOINFO, "GAMEMSG_RESPONSE_GETIZOINFO", &OnMinistryInfo, kIzoInfoBody},
     {GAMEMSG_RESPONSE_GETYEZOINFO, "GAMEMSG_RESPONSE_GETYEZOINFO", &OnMinistryInfo, kYezoInfoBody},
     {GAMEMSG_RESPONSE_GETVARDUNINFO, "GAMEMSG_RESPONSE_GETVARDUNINFO", &OnMinistryInfo, kVardunInfoBody},

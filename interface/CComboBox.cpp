@@ -291,3 +291,9 @@ bool CComboBox::MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intpt
         default: return false;
     }
 }
+
+void sComboBoxItem::Set(SI32 data, const char* text) {
+    siData = data;
+    std::memset(szText, 0, sizeof szText);
+    if (text) std::memcpy(szText, text, strnlen(text, sizeof szText - 1));
+}

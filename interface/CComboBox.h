@@ -25,6 +25,9 @@ constexpr char kComboArrowFile[] = "NInterface/Button/Button_16X15_00_000.Spr";
 struct sComboBoxItem {
     char szText[kComboBoxItemTextSize];
     SI32 siData;
+
+    // The value, and at most 255 bytes of the text, always ended; a null text clears the text.
+    void Set(SI32 data, const char* text);
 };
 static_assert(sizeof(sComboBoxItem) == 260);
 static_assert(offsetof(sComboBoxItem, siData) == 256);

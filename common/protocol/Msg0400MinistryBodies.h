@@ -13,13 +13,20 @@ constexpr UI16 GAMEMSG_RESPONSE_GETHOZOINFO = 407;
 constexpr UI16 GAMEMSG_RESPONSE_GETIZOINFO = 409;
 constexpr UI16 GAMEMSG_RESPONSE_GETYEZOINFO = 411;
 constexpr UI16 GAMEMSG_RESPONSE_GETVARDUNINFO = 413;
+constexpr UI16 GAMEMSG_REQUEST_GETHOZOINFO = 406;
+constexpr UI16 GAMEMSG_REQUEST_GETYEZOINFO = 410;
+constexpr UI16 GAMEMSG_REQUEST_SETHOZOINFO = 419;
+constexpr UI16 GAMEMSG_REQUEST_SETYEZOINFO = 421;
 constexpr UI16 GAMEMSG_REQUEST_HOZO_LIST1 = 425;
 constexpr UI16 GAMEMSG_RESPONSE_HOZO_LIST1 = 426;
 constexpr UI16 GAMEMSG_REQUEST_HOZO_LIST2 = 427;
 constexpr UI16 GAMEMSG_RESPONSE_HOZO_LIST2 = 428;
+constexpr UI16 GAMEMSG_REQUEST_HOZO_SET1 = 429;
 constexpr UI16 GAMEMSG_RESPONSE_HOZO_SET1 = 430;
+constexpr UI16 GAMEMSG_REQUEST_HOZO_SET2 = 431;
 constexpr UI16 GAMEMSG_RESPONSE_HOZO_SET2 = 432;
 constexpr UI16 GAMEMSG_RESPONSE_HOZO_SET3 = 434;
+constexpr UI16 GAMEMSG_REQUEST_HOZO_SETBANKRUPTCY = 443;
 constexpr UI16 GAMEMSG_REQUEST_HYUNGZO_LIST1 = 435;
 constexpr UI16 GAMEMSG_RESPONSE_HYUNGZO_LIST1 = 436;
 constexpr UI16 GAMEMSG_RESPONSE_HYUNGZO_SET1 = 438;
@@ -197,3 +204,52 @@ constexpr UI32 HYUNGZO_CRIMINAL_ENTRY_SIZE = 112;
 static_assert(HOZO_ANGEL_ENTRIES * HOZO_ANGEL_ENTRY_SIZE + 4 == kHozoListBody);
 static_assert(HYUNGZO_POLICE_ENTRIES * HYUNGZO_POLICE_ENTRY_SIZE + 4 == kHyungzoList1Body);
 static_assert(HYUNGZO_CRIMINAL_ENTRIES * HYUNGZO_CRIMINAL_ENTRY_SIZE + 4 == kHyungzoList2Body);
+
+// The fewest bytes of 407 the client reads: the 16-bit dividend at 356 ends the fields.
+constexpr UI32 kHozoInfoRead = 358;
+
+// ---- The ministers' settings (419, 421) and the Hozo's angel requests (429, 431) ----
+struct sHozoSetInfo {
+    char szGreeting[256];
+    SI32 siResidentLimit;  // 100..150
+    SI32 siShopLimit;      // 0..40
+    SI64 siPrize2;         // units of 100,000
+    SI64 siPrize;
+    SI64 siTutorialDividend;
+};
+VARDUN_WIRE_RECORD(sHozoSetInfo, 288);
+static_assert(offsetof(sHozoSetInfo, siPrize2) == 264 && offsetof(sHozoSetInfo, siTutorialDividend) == 280);
+
+struct sYezoSetInfo {
+    char szGreeting[256];
+    SI32 siWarValue[4];
+    SI32 siVillage;
+};
+VARDUN_WIRE_RECORD(sYezoSetInfo, 276);
+static_assert(offsetof(sYezoSetInfo, siVillage) == 272);
+
+// 429: apply (1) or withdraw (0); the index of the applicant the minister removes, -1 for oneself.
+struct sHozoAngelApply {
+    UI8 uiApply;
+    UI8 uiReserved1[3];
+    SI32 siIndex;
+};
+VARDUN_WIRE_RECORD(sHozoAngelApply, 8);
+// 431: appoint (1) or dismiss (0) the entry of an index; -1 with 0: the angel resigns.
+struct sHozoSetAngel {
+    SI32 siIndex;
+    UI8 uiAppoint;
+    UI8 uiReserved5[3];
+};
+VARDUN_WIRE_RECORD(sHozoSetAngel, 8);
+
+// One entry of 426 and 428.
+struct sHozoAngelEntry {
+    char szText[32];
+    char szName[20];
+    SI32 siValue1;
+    SI32 siValue2;
+    SI32 siPersonID;
+};
+VARDUN_WIRE_RECORD(sHozoAngelEntry, HOZO_ANGEL_ENTRY_SIZE);
+static_assert(offsetof(sHozoAngelEntry, szName) == 32 && offsetof(sHozoAngelEntry, siPersonID) == 60);

@@ -60,6 +60,14 @@ bool cltDate::GetDateText(char* buffer, SI32 size) const {
                            static_cast<SI32>(uiHour)});
 }
 
+SI32 cltDate::GetYearMonthDayText(char* buffer) const {
+    if (!buffer) return 0;
+    if (!FormatDataText(buffer, 128, GetTxtFromMgr(1644),
+                        {static_cast<SI32>(uiYear), static_cast<SI32>(uiMonth), static_cast<SI32>(uiDay)}))
+        buffer[0] = 0;
+    return 1;
+}
+
 void cltMoney::Increase(const cltMoney* other) {
     if (!other) return;
     itMoney = Cap(SaturatingAdd(itMoney, other->itMoney));

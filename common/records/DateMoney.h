@@ -50,6 +50,9 @@ struct cltDate {
     // Text 3808 filled with year, month, day and hour, cut to the buffer. False (nothing written)
     // for a null buffer or a size below 1.
     bool GetDateText(char* buffer, SI32 size) const;
+    // Text 1644 filled with year, month and day, cut to 128 bytes. 0 (nothing written) for a null
+    // buffer, else 1.
+    SI32 GetYearMonthDayText(char* buffer) const;
 };
 static_assert(sizeof(cltDate) == 4 && std::is_trivially_copyable_v<cltDate>);
 

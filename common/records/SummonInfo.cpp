@@ -1,5 +1,7 @@
 #include "common/records/SummonInfo.h"
 
+#include <algorithm>
+
 #include "NLib/NString.h"
 #include "common/records/RecordText.h"
 #include "common/records/cltItemLookup.h"
@@ -181,4 +183,12 @@ SI32 cltSummonInfo::EquipOption(SI32 summon, SI32 slot, const cltItemLookup* ite
     if (item.GetOptionKind(0) == optionKind) total += item.GetOptionValue(0);
     if (item.GetOptionKind(1) == optionKind) total += item.GetOptionValue(1);
     return total;
+}
+
+SI32 GetSummonEvolveItemCount(SI32 rank) {
+    if (rank < 7) return 10;
+    if (rank == 48) return 200;
+    if (rank == 46 || rank == 47) return 100;
+    const SI32 count = (rank / 8 + 1) * 10;
+    return std::min(count, rank < 39 ? 40 : 50);
 }

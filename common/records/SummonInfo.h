@@ -19,6 +19,10 @@ constexpr SI32 MAX_SUMMON_NAME = 12;
 // Kinds 1..399 are summons; any other kind is an empty record.
 inline bool IsSummonKind(SI32 kind) { return kind >= 1 && kind <= 399; }
 
+// The evolution items a summon of the current evolution rank takes: 10 below rank 7, then 10 more
+// every eight ranks up to 40 (50 from rank 39); ranks 46 and 47 take 100, rank 48 takes 200.
+SI32 GetSummonEvolveItemCount(SI32 rank);
+
 // A fixed number of items, constructed cleared.
 template <SI32 N>
 struct cltItemListOf {

@@ -38,6 +38,7 @@
 #include "dialogs/trade/TradeFamily.h"
 #include "dialogs/quest/QuestFamily.h"
 #include "dialogs/mall/MallFamily.h"
+#include "dialogs/government/GovernmentFamily.h"
 
 std::unique_ptr<cltEntryDialogs> MakeProgramEntryDialogs(cltClient& client) {
     return std::make_unique<cltEntryFamilyDialogs>(client, MakeEntryDialogStandIns(client));
@@ -53,6 +54,7 @@ void RegisterClientProgram() {
     DialogClasses().AddFamily(&RegisterTradeDialogClasses);
     DialogClasses().AddFamily(&RegisterQuestDialogClasses);
     DialogClasses().AddFamily(&RegisterMallDialogClasses);
+    DialogClasses().AddFamily(&RegisterGovernmentDialogClasses);
     SetEntryDialogsMaker(&MakeProgramEntryDialogs);
     // handler families, in the order their rows are filled
     ClientHandlerFamilies().Register(LoginHandlerRows());

@@ -110,21 +110,17 @@ const std::set<std::string> kNotYetOwned = {
     "CNCityhallGeneralMeeting2Dlg::AddChatLine", // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201); was cltGeneralMeetingFace::AddChatLine
     "CNCityhallGeneralMeeting2Dlg::Open",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201); was cltGeneralMeetingFace::Open
     "CNCityhallDonateDlg::SetDonorList",         // government and city-hall dialogs: CNCityhallDlg (163), its donation tab; was cltCityHallFace::SetDonations
-    // government and city-hall dialogs: the ministry windows (64, 73, 74, 76, 77, 78, 83); was cltMinistryFace::SetInfo
-    "CNHozoBaseDlg::SetInfo",
+    // government and city-hall dialogs: the ministry windows (73, 74, 76, 77, 83); was cltMinistryFace::SetInfo
     "CNByungzoDlg::SetInfo",
     "CNIzoBaseDlg::SetInfo",
     "CNGongzoDlg::SetInfo",
     "CNVardunDlg::SetInfo",
-    "CNYezoBaseDlg::SetInfo",
     "CNHyungzoBaseDlg::SetInfo",
     "CNVardunSiegeRankDlg::SetVillageRank",      // government and city-hall dialogs: CNVardunSiegeDlg (249), its rank page; was cltSiegeFace::SetSiegeInfo
     "CNCityhallDlg::SetChiefInfo",               // government and city-hall dialogs: CNCityhallDlg (163), its chief page; was cltCityHallFace::SetChiefInfo
     "CNBeResidentDlg::RemoveApplicant",          // government and city-hall dialogs: CNBeResidentDlg (166); was cltBeResidentFace::RemoveApplicant
     "CNChristnasEventDlg::SetDonationState",     // item mall dialogs: CNChristnasEventDlg (292); was cltChristmasEventFace::SetProgress
-    // government and city-hall dialogs: CNHozoAppointmentDlg, CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218); was
-    // cltMinistryFace::SetList
-    "CNHozoAppointmentDlg::SetList",
+    // government and city-hall dialogs: CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218); was cltMinistryFace::SetList
     "CNHyungzoBaseDlg::SetList1",
     "CNHyungzoBaseDlg::SetList2",
     "CNVardunPolicyDlg::SetPolicy",

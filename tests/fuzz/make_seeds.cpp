@@ -44,6 +44,7 @@
 #include "handlers/QuestEventHandlers.h"
 #include "handlers/TransformHandlers.h"
 #include "handlers/EventHandlers.h"
+#include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/records/cltItem.h"
@@ -656,6 +657,13 @@ Seeds VillageSeeds() {
         for (size_t i = 4; i < body.size(); i += 4) body[i] = static_cast<UI8>(i % 7);
         s.push_back({"village" + std::to_string(row.uiType),
                      Cat({{static_cast<UI8>(row.uiType & 0xFF), static_cast<UI8>(row.uiType >> 8)}, body})});
+    }
+    // the ministry answers the offices read, longer than their fields
+    for (UI16 type : {GAMEMSG_RESPONSE_GETHOZOINFO, GAMEMSG_RESPONSE_GETYEZOINFO, GAMEMSG_RESPONSE_HOZO_LIST1}) {
+        Bytes body(kHozoListBody + 64, 0x31);
+        body[0] = 1;
+        body[1] = body[2] = body[3] = 0;
+        s.push_back({"long" + std::to_string(type), Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body})});
     }
     Bytes strInfo(568, 0);
     strInfo[0] = 3;

@@ -13,6 +13,8 @@
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
+#include "dialogs/government/GovernmentFamily.h"
+#include "dialogs/government/ministry/CNHozoBaseDlg.h"
 #include "NLib/CountrySwitches.h"
 #include "handlers/VillageHandlers.h"
 #include "common/systems/cltStrInfo.h"
@@ -851,9 +853,15 @@ TEST_F(Village, MinistryInformationAsItsWindowShowsIt) {
     EXPECT_EQ(std::vector<SI32>(got.siDate[0], got.siDate[0] + 3), (std::vector<SI32>{5, 3, 5}));
     EXPECT_EQ(std::vector<SI32>(got.siDate[1], got.siDate[1] + 3), (std::vector<SI32>{0, 1, 1}));
     EXPECT_FALSE(make(MsgBuilder(GAMEMSG_RESPONSE_HOZO_LIST1).I32(1).Zeros(296), got));
+    // the open office takes the answer
+    RegisterGovernmentDialogClasses(DialogClasses());
+    client->CreateInterface(DLG_HOZOBASE, false);
     ClearNotBuiltReached();
     Dispatch(info(GAMEMSG_RESPONSE_GETHOZOINFO, 0, 0, 0));
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNHozoBaseDlg::SetInfo"});
+    EXPECT_TRUE(NotBuiltReached().empty());
+    auto* hozo = client->GetDialogAs<CNHozoBaseDlg>(DLG_HOZOBASE);
+    ASSERT_NE(hozo, nullptr);
+    EXPECT_STREQ(hozo->GetMinisterName(), "Sage");
 }
 
 TEST_F(Village, TheGameDateGoesToTheDatePanel) {

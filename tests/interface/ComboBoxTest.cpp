@@ -359,6 +359,18 @@ TEST_F(ComboBoxTest, TheItemRecordIsTwoHundredSixtyBytesWithItsValueLast) {
     EXPECT_EQ(std::memcmp(bytes, expected.data(), sizeof bytes), 0);
 }
 
+TEST_F(ComboBoxTest, TheItemSetterCutsLongTextsAndKeepsTheValueOfANullText) {
+    sComboBoxItem item;
+    std::memset(&item, 'x', sizeof item);
+    const std::string longText(300, 'a');
+    item.Set(7, longText.c_str());
+    EXPECT_EQ(item.siData, 7);
+    EXPECT_EQ(std::string(item.szText), std::string(255, 'a'));
+    item.Set(-3, nullptr);
+    EXPECT_EQ(item.siData, -3);
+    EXPECT_TRUE(std::all_of(std::begin(item.szText), std::end(item.szText), [](char c) { return c == 0; }));
+}
+
 TEST_F(ComboBoxTest, ABoxWithoutItemsOpensEmptyButStillReports) {
     CComboBox& c = Make(0);
     ASSERT_TRUE(Mouse(WM_LBUTTONDOWN, kBoxX, kBoxY));

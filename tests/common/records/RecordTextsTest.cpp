@@ -59,3 +59,21 @@ TEST_F(RecordTexts, RentTextAppendsFeePeriodAndDate) {
     c.GetText(nullptr, 10);  // nothing happens
 }
 
+
+TEST_F(RecordTexts, YearMonthDayTextOfDayCounts) {
+    g_clTextMgr.Init();
+    const std::string bytes = testsupport::TableBytes("1644\t%d/%d/%d\n");
+    ASSERT_TRUE(g_clTextMgr.LoadFromMemory(bytes.data(), bytes.size(), 1));
+    struct {
+        SI32 days;
+        const char* text;
+    } cases[] = {{0, "0/1/1"}, {389, "1/1/30"}, {390, "1/2/1"}};
+    for (const auto& c : cases) {
+        cltDate d;
+        d.SetFromDays(c.days);
+        char buf[128] = "x";
+        EXPECT_EQ(d.GetYearMonthDayText(buf), 1);
+        EXPECT_STREQ(buf, c.text) << c.days;
+    }
+    EXPECT_EQ(cltDate{}.GetYearMonthDayText(nullptr), 0);
+}

@@ -7,6 +7,7 @@
 #include "common/records/DateMoney.h"
 #include "common/records/FixedText.h"
 #include "common/records/PersonParts.h"
+#include "common/records/SummonInfo.h"
 #include "common/records/TupleRecords.h"
 #include "tests/common/records/PersonTestSupport.h"
 
@@ -67,4 +68,11 @@ TEST(SmallHelpers, SmallRecordsAndTheNineByteMessage) {
     EXPECT_EQ(msg.GetValue(), -2);
     EXPECT_EQ(ClampMoney(-5).itMoney, 0);
     EXPECT_EQ(ClampMoney(70).itMoney, 70);
+}
+
+TEST(SmallHelpers, SummonEvolveItemCountByRank) {
+    const std::pair<SI32, SI32> cases[] = {{-1, 10}, {0, 10}, {6, 10}, {7, 10},  {8, 20},   {15, 20},  {16, 30},
+                                           {24, 40}, {38, 40}, {39, 50}, {45, 50}, {46, 100}, {47, 100}, {48, 200},
+                                           {49, 50}, {200, 50}};
+    for (const auto& [rank, count] : cases) EXPECT_EQ(GetSummonEvolveItemCount(rank), count) << rank;
 }
