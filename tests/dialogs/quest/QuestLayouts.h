@@ -1,5 +1,6 @@
 #pragma once
-// Small layouts of the quest dialogs, with the controls their classes build, written into the current
+// Small layouts of the quest dialogs, with the controls their classes build (high enough for the
+// trees the skill windows place in code), written into the current
 // game folder.
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ struct sLayout {
 };
 
 inline void WriteLayout(const sLayout& layout) {
-    std::string text = std::string("dialog>dialog,") + layout.entry + ",100,100,566,220,,566,220,0,1,0,0,,0,Title,0,1,1,\n";
+    std::string text = std::string("dialog>dialog,") + layout.entry + ",100,100,566,300,,566,300,0,1,0,0,,0,Title,0,1,1,\n";
     int y = 20;
     for (const sControl& c : layout.controls) {
         const std::string kind = c.kind, at = ",10," + std::to_string(y);
