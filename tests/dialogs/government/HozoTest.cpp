@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "NLib/CountrySwitches.h"
 #include "NLib/ServiceArea.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
@@ -7,7 +10,9 @@
 #include "interface/CComboBox.h"
 #include "interface/CListBox.h"
 #include "interface/CStaticText.h"
+#include "common/protocol/Msg5700Quest.h"
 #include "tests/dialogs/government/GovernmentFixture.h"
+#include "tests/support/FakeQuestQueries.h"
 
 namespace governmenttest {
 namespace {
@@ -344,6 +349,40 @@ TEST_F(Hozo, BankruptcySetsOnceAYearAfterConfirming) {
     Click(page, 0);
     EndPass();
     EXPECT_EQ(hozo->GetBankruptcy(), page);
+}
+
+}  // namespace
+}  // namespace governmenttest
+
+namespace governmenttest {
+namespace {
+
+// Opening the office and asking for the angel list report their quest conditions for a going quest.
+TEST_F(Hozo, OpeningAndTheAngelListReportTheirQuestConditions) {
+    testsupport::FakeQuestQueries quests;
+    quests.isQuestGoing = [](SI32, SI32 kind, cltQuestGoing* going) {
+        going->siQuestType = 4;
+        going->siQuestUnique = 300;
+        return kind == 108 || kind == 154;
+    };
+    auto reports = [&] {
+        std::vector<SI16> kinds;
+        for (const auto& m : client->sent)
+            if (GetPacketType(m.data()) == GAMEMSG_REQUEST_QUEST_PROGRESS) {
+                sMsgQuestProgress body{};
+                std::memcpy(&body, m.data() + kPacketHeaderSize, sizeof body);
+                kinds.push_back(body.siKind);
+            }
+        return kinds;
+    };
+    SetRank(0);
+    ClearSent();
+    Base* hozo = Open();
+    EXPECT_EQ(reports(), std::vector<SI16>{108});
+    ClearSent();
+    Click(hozo->GetPage(Base::PAGE_ANGEL), 2030);
+    EXPECT_EQ(reports(), std::vector<SI16>{154});
+    EXPECT_EQ(SentTypes().back(), GAMEMSG_REQUEST_HOZO_LIST2);
 }
 
 }  // namespace
