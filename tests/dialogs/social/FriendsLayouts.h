@@ -5,21 +5,13 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "tests/support/DialogLayoutRows.h"
 #include "tests/support/FixtureWriter.h"
 
 namespace friendstest {
 
-struct sControl {
-    const char* kind;
-    const char* name;
-    SI16 id;  // the id the dialog gives it
-};
-
-struct sLayout {
-    const char* file;
-    const char* entry;
-    std::vector<sControl> controls;
-};
+using sControl = testsupport::sLayoutControl;
+using sLayout = testsupport::sDialogLayout;
 
 inline void WriteLayout(const sLayout& layout) {
     std::string text = std::string("dialog>dialog,") + layout.entry + ",100,100,520,330,,520,330,0,1,0,0,,0,Title,0,1,1,\n";

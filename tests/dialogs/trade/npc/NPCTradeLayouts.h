@@ -5,21 +5,13 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "tests/support/DialogLayoutRows.h"
 #include "tests/support/FixtureWriter.h"
 
 namespace npctradetest {
 
-struct sControl {
-    const char* kind;
-    const char* name;
-    SI16 id;  // the id the dialog gives it
-};
-
-struct sLayout {
-    const char* file;
-    const char* entry;
-    std::vector<sControl> controls;
-};
+using sControl = testsupport::sLayoutControl;
+using sLayout = testsupport::sDialogLayout;
 
 inline std::string ControlLine(const sControl& c, int y) {
     const std::string kind = c.kind;
