@@ -112,7 +112,8 @@ void CNAppointmentDlg::OnEvent(SI32 event, SI32 controlId) {
         if (person <= 0) return;
         sAppointRank body{};
         body.clRank.Set(m_siRankType, village);
-        body.clPerson.Set(person, "");
+        body.clPerson.siPersonID = person;
+        std::memset(body.clPerson.szName, 0, sizeof body.clPerson.szName);  // sent empty
         if (cltClient* client = ClientObject()) client->SendBody(cityhall::kAppointRank, body);
         DeleteDialog();
     } else if (controlId == ID_DELALL) {
