@@ -40,13 +40,8 @@ void CNAppointmentDlg::Callback(CDialogController* dialog, SI32 event, SI32 cont
 }
 
 void CNAppointmentDlg::Create() {
-    if (m_bCreated) {
-        DeleteDialog();
-        return;
-    }
     CInterfaceFactory f;
-    ministry::BuildTop(this, f, kLayoutFile, kDialogName, kIndex, &Callback);
-    sideplace::Place(this, sideplace::EntryWidth(f, kDialogName));
+    if (!cityhall::OpenSide(this, f, kLayoutFile, kDialogName, kIndex, &Callback)) return;
     SetTitle(GetTxtFromMgr(3683), kDialogTitleColor, 13, 0, 0);
     const char* picked = PickedStructure();
     if (!picked) return;
@@ -149,13 +144,8 @@ void CNBeResidentDlg::Callback(CDialogController* dialog, SI32 event, SI32 contr
 }
 
 void CNBeResidentDlg::Create() {
-    if (m_bCreated) {
-        DeleteDialog();
-        return;
-    }
     CInterfaceFactory f;
-    ministry::BuildTop(this, f, kLayoutFile, kDialogName, kIndex, &Callback);
-    sideplace::Place(this, sideplace::EntryWidth(f, kDialogName));
+    if (!cityhall::OpenSide(this, f, kLayoutFile, kDialogName, kIndex, &Callback)) return;
     m_controls.Make<CButton>(f, this, ID_ADMIT, "button_resident");
     m_controls.SetText(ID_ADMIT, GetTxtFromMgr(3704));
     m_controls.Make<CButton>(f, this, ID_REFUSE, "button_delresident");

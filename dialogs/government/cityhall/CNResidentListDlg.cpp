@@ -73,13 +73,8 @@ void CNResidentListDlg::Callback(CDialogController* dialog, SI32 event, SI32 con
 }
 
 void CNResidentListDlg::Create() {
-    if (m_bCreated) {
-        DeleteDialog();
-        return;
-    }
     CInterfaceFactory f;
-    ministry::BuildTop(this, f, kLayoutFile, kDialogName, kIndex, &Callback);
-    sideplace::Place(this, sideplace::EntryWidth(f, kDialogName));
+    if (!cityhall::OpenSide(this, f, kLayoutFile, kDialogName, kIndex, &Callback)) return;
     for (auto [id, name] : {std::pair<SI16, const char*>{ID_SEARCH_LABEL, "statictext_resident_search"},
                             {ID_ID_LABEL, "statictext_id"},
                             {ID_INFO_LABEL, "statictext_resident_info"},

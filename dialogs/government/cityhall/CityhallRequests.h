@@ -1,7 +1,11 @@
 #pragma once
-// The city hall's residency and post requests, each sent as one message.
+// The city hall's residency and post requests, each sent as one message, and the opening of its
+// side dialogs.
 #include "NLib/NDataTypes.h"
 #include "common/protocol/Msg1100CityHall.h"
+#include "interface/CDialogController.h"
+
+class CInterfaceFactory;
 
 namespace cityhall {
 
@@ -21,5 +25,10 @@ void SendVillage(UI16 type, SI32 village);
 void SendRank(UI16 type, SI32 rankType, SI32 village);
 // SI32 village, SI32 person id.
 void SendPerson(UI16 type, SI32 village, SI32 personId);
+
+// A side dialog opened from its layout entry (a plain frame without it) and placed at the right edge;
+// false when it was open: the same request closes it.
+bool OpenSide(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entry, SI16 index,
+              DialogCallback callback);
 
 }  // namespace cityhall
