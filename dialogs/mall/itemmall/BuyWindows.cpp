@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char kNameFont[] = "\xB5\xB8\xBF\xF2";  // the Korean sans-serif face
-constexpr SI16 kNameFontHeight = 17;
 constexpr SI16 kSilverFrame = 21;
 constexpr SI16 kCurrencyMarks[] = {198, 199, 200, 203};
 constexpr SI32 kConfirm = 0;
@@ -26,13 +24,6 @@ constexpr SI32 kConfirm = 0;
 bool Area(UI32 mask) {
     cltClient* c = ClientObject();
     return c && c->IsWhereServiceArea(mask);
-}
-
-// A bounded, lead-byte-safe copy of a product text.
-void CopyText(char* out, size_t size, const char* text) {
-    const size_t length = text ? platform::SafeCutLength(text, std::strlen(text), size - 1) : 0;
-    if (length) std::memcpy(out, text, length);
-    out[length] = 0;
 }
 
 void AddSeries(std::vector<sMallControl>& out, const char* kind, const char* prefix, SI32 firstNumber, SI16 firstId,
@@ -85,14 +76,7 @@ void CNBuyWindowDlg::Create() {
     SetTopMost(true);
 }
 
-void CNBuyWindowDlg::ShowName(const char* name) {
-    if (CControllerObj* c = GetControl(ID_NAME)) {
-        c->SetFontName(kNameFont);
-        c->m_siFontHeight = kNameFontHeight;
-        c->m_siFontWeight = 700;
-    }
-    SetText(ID_NAME, name);
-}
+void CNBuyWindowDlg::ShowName(const char* name) { SetProductName(ID_NAME, name); }
 
 void CNBuyWindowDlg::ShowTotals() {
     const SI64 total = static_cast<SI64>(m_siCount) * m_siPrice;
@@ -105,16 +89,8 @@ void CNBuyWindowDlg::SetProduct(const sItemMallProduct& product) {
         ShowControl(static_cast<SI16>(ID_RADIO1 + i), false);
         ShowControl(static_cast<SI16>(ID_VARIANTPRICE1 + i), false);
     }
-    char explain[ITEMMALL_EXPLAIN_SIZE * 2] = {};
-    CopyText(explain, ITEMMALL_EXPLAIN_SIZE, product.szExplain);
-    cltClient* c = ClientObject();
-    if (c && c->IsCountrySwitch(Switch_NoPayBack)) {
-        const std::string first = GetTxtFromMgr(8429) ? GetTxtFromMgr(8429) : "";
-        const std::string joined = first + "\r\n" + explain;
-        CopyText(explain, sizeof explain, joined.c_str());
-    }
-    SetText(ID_EXPLAIN, explain);
-    CopyText(m_szName, sizeof m_szName, product.szName);
+    SetText(ID_EXPLAIN, MallProductExplain(product.szExplain));
+    MallCopyText(m_szName, sizeof m_szName, product.szName);
     ShowName(m_szName);
     SetItemImage(ID_IMAGE, product.siImageUnique);
     m_siProductKey = product.siProductKey;
@@ -126,9 +102,9 @@ void CNBuyWindowDlg::SetProduct(const sItemMallProduct& product) {
 
 void CNBuyWindowDlg::SetHeader(const char* explain, const char* name, SI32 image) {
     char text[ITEMMALL_EXPLAIN_SIZE] = {};
-    CopyText(text, sizeof text, explain);
+    MallCopyText(text, sizeof text, explain);
     SetText(ID_EXPLAIN, text);
-    CopyText(text, ITEMMALL_NAME_SIZE, name);
+    MallCopyText(text, ITEMMALL_NAME_SIZE, name);
     ShowName(text);
     if (CControllerObj* c = GetControl(ID_IMAGE)) {
         c->m_siImageFrame = static_cast<SI16>(image);
@@ -167,7 +143,7 @@ void CNBuyWindowDlg::SelectVariant(SI32 k) {
     if (radio && !radio->m_bChecked) return;
     m_siProductKey = m_clVariant[k].siProductKey;
     m_siPrice = m_clVariant[k].siPrice;
-    CopyText(m_szName, sizeof m_szName, m_clVariant[k].szName);
+    MallCopyText(m_szName, sizeof m_szName, m_clVariant[k].szName);
     ShowName(m_szName);
     ShowTotals();
 }
@@ -190,10 +166,10 @@ void CNBuyWindowDlg::Buy() {
     if (m_siCount > kMaxCount) return refuse(5946);
     if (static_cast<SI64>(m_siUseBalance) - static_cast<SI64>(m_siCount) * m_siPrice < 0) return refuse(5950);
     char name[128] = {};
-    CopyText(name, sizeof name, m_szName);
+    MallCopyText(name, sizeof name, m_szName);
     char text[512] = {};
     const char* format = GetTxtFromMgr(5952);
-    if (!format || !FormatDataText(text, sizeof text, format, {name})) CopyText(text, sizeof text, name);
+    if (!format || !FormatDataText(text, sizeof text, format, {name})) MallCopyText(text, sizeof text, name);
     Ask(GetTxtFromMgr(5951), text, 1, kConfirm);
 }
 
@@ -209,7 +185,7 @@ void CNBuyWindowDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     body.siProductKey = m_siProductKey;
     body.siCount = m_siCount;
     body.siPrice = m_siPrice;
-    CopyText(body.szName, sizeof body.szName, m_szName);
+    MallCopyText(body.szName, sizeof body.szName, m_szName);
     body.bBuyFlag = m_bBuyFlag;
     c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_BUY, body);
     DeleteDialog();
@@ -263,7 +239,7 @@ void CNBuySecondWindowDlg::SetBuy(SI32 productKey, SI32 count, SI32 price, const
     m_clBuy.siProductKey = productKey;
     m_clBuy.siCount = count;
     m_clBuy.siPrice = price;
-    CopyText(m_clBuy.szName, sizeof m_clBuy.szName, name);
+    MallCopyText(m_clBuy.szName, sizeof m_clBuy.szName, name);
 }
 
 void CNBuySecondWindowDlg::SetPresent(const sNewItemMallPresentRequest& present) {
@@ -279,13 +255,13 @@ void CNBuySecondWindowDlg::Send() {
     const char* typed = box ? box->GetText() : "";
     if (m_siMode == MODE_BUY) {
         sNewItemMallBuyRequest body = m_clBuy;
-        CopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
+        MallCopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
         body.bBuyFlag = 0;
         c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_BUY, body);
         MallWipe(&body, sizeof body);
     } else {
         sNewItemMallPresentRequest body = m_clPresent;
-        CopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
+        MallCopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
         c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_PRESENT, body);
         MallWipe(&body, sizeof body);
     }

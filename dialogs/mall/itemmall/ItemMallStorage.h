@@ -88,7 +88,7 @@ class CNItemMallGiveStatusDlg : public CMallDialog {
 public:
     static constexpr SI16 kIndex = DLG_ITEMMALLGIVESTATUS;
     // The statuses in the order of their controls.
-    enum : SI32 { STR = 0, VIT, DEX, HND, MAG, LUK, STATUSES };
+    static constexpr SI32 STR = 0, VIT = 1, DEX = 2, HND = 3, MAG = 4, LUK = 5, STATUSES = 6;
     enum : SI16 {
         ID_IMAGE = 1299,
         ID_EXPLAIN = 1300,

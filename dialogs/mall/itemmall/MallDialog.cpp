@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
@@ -16,6 +17,7 @@
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CStaticText.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -90,6 +92,16 @@ bool CMallDialog::SetItemImage(SI16 id, SI32 unique) {
     return true;
 }
 
+void CMallDialog::SetProductName(SI16 id, const char* name) {
+    static constexpr char kNameFont[] = "\xB5\xB8\xBF\xF2";  // the Korean sans-serif face
+    if (CControllerObj* c = GetControl(id)) {
+        c->SetFontName(kNameFont);
+        c->m_siFontHeight = 17;
+        c->m_siFontWeight = 700;
+    }
+    SetText(id, name);
+}
+
 void CMallDialog::Ask(const char* title, const char* text, SI16 kind, SI16 msgNumber, const void* data, SI32 length) {
     cltClient* client = ClientObject();
     if (!client) return;
@@ -123,6 +135,22 @@ void MallNotify(SI32 title, SI32 text) { MallNotifyText(title ? GetTxtFromMgr(ti
 void MallCloseDialog(SI32 index) {
     cltClient* c = ClientObject();
     if (CDialogBase* d = c ? c->GetDialog(index) : nullptr) c->DestroyInterface(d);
+}
+
+void MallCopyText(char* out, size_t size, const char* text) {
+    if (!out || size == 0) return;
+    const size_t length = text ? platform::SafeCutLength(text, std::strlen(text), size - 1) : 0;
+    if (length) std::memcpy(out, text, length);
+    out[length] = 0;
+}
+
+std::string MallProductExplain(const char* explain) {
+    char text[256] = {};
+    MallCopyText(text, sizeof text, explain);
+    cltClient* c = ClientObject();
+    if (!c || !c->IsCountrySwitch(Switch_NoPayBack)) return text;
+    const char* first = GetTxtFromMgr(8429);
+    return std::string(first ? first : "") + "\r\n" + text;
 }
 
 void MallWipe(void* data, size_t size) {

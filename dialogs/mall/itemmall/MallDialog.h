@@ -51,6 +51,8 @@ protected:
     void SetFormat(SI16 id, UI32 format);
     // The item picture of a unique (file and frame) in the control; false when it has none.
     bool SetItemImage(SI16 id, SI32 unique);
+    // A product's name in the mall's bold name face.
+    void SetProductName(SI16 id, const char* name);
     // A question owned by this window; its answer comes back through RetMsgBox.
     void Ask(const char* title, const char* text, SI16 kind, SI16 msgNumber, const void* data = nullptr,
              SI32 length = 0);
@@ -74,6 +76,11 @@ void MallNotify(SI32 title, SI32 text);
 void MallNotifyText(const char* title, const char* text);
 // Deletes the dialog of the index when it is open.
 void MallCloseDialog(SI32 index);
+// A bounded copy that never cuts a double-byte character; always terminated.
+void MallCopyText(char* out, size_t size, const char* text);
+// A product's explanation (at most 255 characters), after text 8429 and a line break under the
+// no-pay-back switch.
+std::string MallProductExplain(const char* explain);
 // Overwrites a secret so that the compiler keeps the writes.
 void MallWipe(void* data, size_t size);
 // The player's person record, or null.

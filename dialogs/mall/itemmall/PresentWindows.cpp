@@ -22,20 +22,12 @@
 
 namespace {
 
-constexpr const char kNameFont[] = "\xB5\xB8\xBF\xF2";  // the Korean sans-serif face
-constexpr SI16 kNameFontHeight = 17;
 constexpr SI32 kChannels = 4;
 constexpr UI32 kNoMessageAreas = ConstServiceArea_Korea | ConstServiceArea_USA;
 
 bool Area(UI32 mask) {
     cltClient* c = ClientObject();
     return c && c->IsWhereServiceArea(mask);
-}
-
-void CopyText(char* out, size_t size, const char* text) {
-    const size_t length = text ? platform::SafeCutLength(text, std::strlen(text), size - 1) : 0;
-    if (length) std::memcpy(out, text, length);
-    out[length] = 0;
 }
 
 const char* Name(std::vector<std::string>& names, const std::string& name) {
@@ -125,14 +117,7 @@ void CNPresentWindowDlg::Action() {
     SetText(ID_LENGTH, text);
 }
 
-void CNPresentWindowDlg::ShowName(const char* name) {
-    if (CControllerObj* c = GetControl(ID_NAME)) {
-        c->SetFontName(kNameFont);
-        c->m_siFontHeight = kNameFontHeight;
-        c->m_siFontWeight = 700;
-    }
-    SetText(ID_NAME, name);
-}
+void CNPresentWindowDlg::ShowName(const char* name) { SetProductName(ID_NAME, name); }
 
 void CNPresentWindowDlg::SetBudget(SI32 balance, SI32 eventMoney) {
     m_siBudget = Area(ConstServiceArea_China) ? balance : balance + eventMoney;
@@ -151,15 +136,8 @@ void CNPresentWindowDlg::SetProduct(const sItemMallProduct& product, SI32 balanc
         ShowControl(static_cast<SI16>(ID_RADIO1 + i), false);
         ShowControl(static_cast<SI16>(ID_VARIANTPRICE1 + i), false);
     }
-    char explain[ITEMMALL_EXPLAIN_SIZE * 2] = {};
-    CopyText(explain, ITEMMALL_EXPLAIN_SIZE, product.szExplain);
-    cltClient* c = ClientObject();
-    if (c && c->IsCountrySwitch(Switch_NoPayBack)) {
-        const std::string joined = std::string(GetTxtFromMgr(8429) ? GetTxtFromMgr(8429) : "") + "\r\n" + explain;
-        CopyText(explain, sizeof explain, joined.c_str());
-    }
-    SetText(ID_EXPLAIN, explain);
-    CopyText(m_szProductName, sizeof m_szProductName, product.szName);
+    SetText(ID_EXPLAIN, MallProductExplain(product.szExplain));
+    MallCopyText(m_szProductName, sizeof m_szProductName, product.szName);
     ShowName(m_szProductName);
     SetItemImage(ID_IMAGE, product.siImageUnique);
     m_siProductKey = product.siProductKey;
@@ -172,9 +150,9 @@ void CNPresentWindowDlg::SetProduct(const sItemMallProduct& product, SI32 balanc
 
 void CNPresentWindowDlg::SetHeader(const char* name, const char* explain, SI32 image, SI32 balance, SI32 eventMoney) {
     char text[ITEMMALL_EXPLAIN_SIZE] = {};
-    CopyText(text, ITEMMALL_NAME_SIZE, name);
+    MallCopyText(text, ITEMMALL_NAME_SIZE, name);
     ShowName(text);
-    CopyText(text, sizeof text, explain);
+    MallCopyText(text, sizeof text, explain);
     SetText(ID_EXPLAIN, text);
     if (CControllerObj* c = GetControl(ID_IMAGE)) {
         c->m_siImageFrame = static_cast<SI16>(image);
@@ -202,7 +180,7 @@ void CNPresentWindowDlg::SelectVariant(SI32 k) {
     if (radio && !radio->m_bChecked) return;
     m_siProductKey = m_clVariant[k].siProductKey;
     m_siPrice = m_clVariant[k].siPrice;
-    CopyText(m_szProductName, sizeof m_szProductName, m_clVariant[k].szName);
+    MallCopyText(m_szProductName, sizeof m_szProductName, m_clVariant[k].szName);
     ShowName(m_szProductName);
     ShowTotals();
 }
@@ -216,8 +194,8 @@ void CNPresentWindowDlg::SetRecipient(const char*, const char* name3, UI16 chann
         if (!channelName) return;
         shown += std::string(" (") + channelName + ")";
     }
-    CopyText(m_szRecipient3, sizeof m_szRecipient3, name3);
-    CopyText(m_szRecipient1, sizeof m_szRecipient1, name1);
+    MallCopyText(m_szRecipient3, sizeof m_szRecipient3, name3);
+    MallCopyText(m_szRecipient1, sizeof m_szRecipient1, name1);
     m_siRecipientChannel = static_cast<SI16>(channel);
     SetText(ID_RECIPIENT, shown);
     EnableControl(ID_SEND, true);
@@ -230,7 +208,7 @@ void CNPresentWindowDlg::AskRecipient() {
     const auto* channel = Get<CComboBox>(ID_CHANNEL);
     sNewItemMallCheckNameRequest body = {};
     body.siChannel = static_cast<SI16>((channel ? channel->m_siSelected : -1) + 1);
-    CopyText(body.szName, sizeof body.szName, typed.c_str());
+    MallCopyText(body.szName, sizeof body.szName, typed.c_str());
     c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_CHECKNAME, body);
 }
 
@@ -248,15 +226,15 @@ void CNPresentWindowDlg::Send() {
         return;
     }
     sNewItemMallPresentRequest present = {};
-    CopyText(present.szRecipient3, sizeof present.szRecipient3, m_szRecipient3);
+    MallCopyText(present.szRecipient3, sizeof present.szRecipient3, m_szRecipient3);
     present.siProductKey = m_siProductKey;
     present.siCount = m_siCount;
     present.siPrice = m_siPrice;
-    CopyText(present.szMessage, sizeof present.szMessage, TextOf(ID_MESSAGE).c_str());
+    MallCopyText(present.szMessage, sizeof present.szMessage, TextOf(ID_MESSAGE).c_str());
     if (const CWordFilter* filter = MainManager<CWordFilter>(c)) filter->Filter(present.szMessage);
-    CopyText(present.szName, sizeof present.szName, m_szProductName);
+    MallCopyText(present.szName, sizeof present.szName, m_szProductName);
     present.siChannel = m_siRecipientChannel;
-    CopyText(present.szRecipient1, sizeof present.szRecipient1, m_szRecipient1);
+    MallCopyText(present.szRecipient1, sizeof present.szRecipient1, m_szRecipient1);
     present.siImageUnique = m_siImageUnique;
     if (!c->GetDialog(DLG_PRESENTINFOWINDOW))
         if (auto* info = c->OpenDialogAs<CNPresentInfoWindowDlg>(DLG_PRESENTINFOWINDOW))
