@@ -168,6 +168,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::StartInstance",
     "cltServer::ReleaseInstance",
     "cltServer::GetWaveEntryMap",
+    "cltServer::HoldsInstanceSlot",
     "cltCharServer::CreateNPC",              // server characters: NPC creation; was ServerCharHooks.CreateNPC
     "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
     "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap

@@ -2,11 +2,14 @@
 // shared operations.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/map/cltGateManager.h"
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/records/CharSlotInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
@@ -31,6 +34,16 @@ protected:
         s->SetLife(50);
         return s;
     }
+};
+
+// Villages whose god stands as the test says.
+class GodVillages : public cltVillageManager {
+public:
+    bool GetGodChar(SI32 unique, SI32& id) override {
+        id = unique == godVillage ? godId : 0;
+        return id != 0;
+    }
+    SI32 godVillage = 0, godId = 0;
 };
 
 }  // namespace
@@ -222,4 +235,94 @@ TEST_F(ServerCharTest, TheSharedRateNameCopyAndExperienceCut) {
         EXPECT_EQ(ip.DecreaseExp(c.amount), c.taken) << c.exp;
         EXPECT_EQ(ip.clCommon.siExp, c.left) << c.exp;
     }
+}
+
+TEST_F(ServerCharTest, InTheVillageWarAnEnemyOnAVillageMapIsPlacedNearItsLiveGod) {
+    mapType = 9;  // the test map is village 9's
+    Start(PROGRAMMODE_SERVER);
+    auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new GodVillages);
+    villages->AddVillage(9, "Nine", 5, 5, 0, 0, false, false);
+    villages->AddVillage(4, "Four", 8, 8, 0, 0, false, false);
+    villages->AddVillage(6, "Six", 9, 9, 0, 0, false, false);
+    villages->GetVillage(9)->siWarTarget = 4;
+    Place(8500, 8500, KIND_WOLF, 30, 30);  // the god on its tile
+    villages->godVillage = 9;
+    villages->godId = 8500;
+    struct Case {
+        UI8 war;
+        SI8 home;
+        bool godAlive, pending, placed;
+    };
+    const Case cases[] = {
+        {1, 4, true, false, true},    // an enemy is placed
+        {0, 4, true, false, false},   // no war time
+        {1, 6, true, false, false},   // a village not at war with it
+        {1, 9, true, false, false},   // its own village
+        {1, 4, false, false, false},  // the god is dead
+        {1, 4, true, true, false},    // a warp already pending stays
+    };
+    for (const Case& c : cases) {
+        main->uiWarSwitch = c.war;
+        Server(8500)->SetLife(c.godAlive ? 100 : 0);
+        cltCharServer* p = Person(12, 12);
+        p->GetPersonInfo()->clBI.siHomeVillage = c.home;
+        sWarpInfo other;
+        other.Set(1, 3, 0, 0, 1, 1, -1, -1);
+        if (c.pending) p->SetWarp(other, 7);
+        p->PassStep();
+        const sWarpInfo& w = p->clPendingWarp;
+        if (c.placed) {
+            ASSERT_TRUE(w.GetWarp());
+            EXPECT_EQ(w.GetMapIndex(), kMapIndex);
+            EXPECT_EQ(p->siWarpReason, 300);
+            EXPECT_LE(std::abs(w.GetX() - 30), 20);
+            EXPECT_LE(std::abs(w.GetY() - 30), 20);
+        } else if (c.pending) {
+            EXPECT_TRUE(HasWarp(p, 3, 1, 1, 7));
+        } else {
+            EXPECT_FALSE(w.GetWarp()) << int(c.war) << " " << int(c.home) << " " << c.godAlive;
+        }
+        p->ClearWarp();
+    }
+}
+
+TEST_F(ServerCharTest, APersonOnAnInstanceDungeonItsSlotDoesNotHoldGoesBackToTheEntranceGate) {
+    testsupport::FakeServerCore server;
+    std::vector<std::pair<SI32, SI32>> asked;
+    bool holds = false;
+    server.holdsInstanceSlot = [&](SI32 id, SI32 mapIndex) {
+        asked.emplace_back(id, mapIndex);
+        return holds;
+    };
+    sGateInfo gate;
+    gate.Set(405, "dungeon", 1, 0, 0, 2, 33, 44, 185, 5, 5, 0);  // stands on map 2, leads into 185
+    MainManager<cltMapManager>(main)->GetGateManager()->SetGate(&gate);
+    struct Case {
+        SI32 id, mapIndex;
+        bool holds, asks, leaves;
+    };
+    const Case cases[] = {
+        {7, 185, false, true, true},     // back to the gate of 185 + 220
+        {7, 185, true, true, false},     // its instance runs there
+        {7, 179, false, false, false},   // below the dungeons
+        {7, 195, false, false, false},   // above them
+        {8500, 185, false, false, false} // not a person
+    };
+    for (const Case& c : cases) {
+        asked.clear();
+        holds = c.holds;
+        if (c.id != 7) Place(c.id, c.id, KIND_WOLF);
+        cltCharServer* s = c.id == 7 ? Person() : Server(c.id);
+        s->GetPersonInfo()->clBI.SetMapIndex(static_cast<SI16>(c.mapIndex));
+        s->PassStep();
+        EXPECT_EQ(asked.size(), c.asks ? 1u : 0u) << c.id << " " << c.mapIndex;
+        if (c.leaves) EXPECT_TRUE(HasWarp(s, 2, 33, 44, 56));
+        else EXPECT_FALSE(s->clPendingWarp.GetWarp()) << c.id << " " << c.mapIndex << " " << c.holds;
+        s->ClearWarp();
+    }
+    // a dungeon whose entrance gate is not in the table keeps the person where it is
+    cltCharServer* p = Person();
+    p->GetPersonInfo()->clBI.SetMapIndex(190);
+    p->PassStep();
+    EXPECT_FALSE(p->clPendingWarp.GetWarp());
 }
