@@ -306,7 +306,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltHouseManager::CheckHorse",            // server characters: the check of a stabled horse
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
     // server characters: the server character's own operations
-    "cltCharServer::OrderFromTable",
     "cltCharServer::CanHoldItem",
     "cltCharServer::OnMapChange",
     "cltCharServer::DeadStep",

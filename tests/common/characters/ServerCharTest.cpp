@@ -148,7 +148,7 @@ TEST_F(ServerCharTest, AWarpToAMapsEntryGateStopsTheCharacterAndSkipsWhatItCanno
     gates->SetGate(&gate);
     cltMapManager* maps = MainManager<cltMapManager>(main);
     cltCharServer* p = Person();
-    p->SetWarpToGate(maps, 7, 12);
+    static_cast<cltCharCommon*>(p)->SetWarpToGate(maps, 7, 12);  // through the base's slot
     EXPECT_TRUE(HasWarp(p, 7, 20, 21, 12)) << "the lowest gate into the map";
     EXPECT_EQ(p->clPendingWarp.GetValueA(), -1);
     EXPECT_EQ(p->clReservedOrder.uiKind, ORDER_STOP);
@@ -325,4 +325,45 @@ TEST_F(ServerCharTest, APersonOnAnInstanceDungeonItsSlotDoesNotHoldGoesBackToThe
     p->GetPersonInfo()->clBI.SetMapIndex(190);
     p->PassStep();
     EXPECT_FALSE(p->clPendingWarp.GetWarp());
+}
+
+TEST_F(ServerCharTest, TheServersFrameFollowsTheTimeSinceTheAnimationStarted) {
+    cltKindInfo* dog = kinds->GetKindInfo(KIND_DOG);
+    ASSERT_EQ(dog->clCharAniManager.Add(ANITYPE_MOVE, 0, nullptr, 0, 4, 3, 2, 0, 0, 0, 0, 0, 0), 1);  // 4 frames, delay 2
+    Place(8500, 8500, KIND_DOG);
+    cltCharServer* s = Server(8500);
+    s->SetAnimation(ANITYPE_MOVE);
+    s->clAni.uiRestartClock = 1000000;
+    struct Step {
+        UI32 at;  // ms since the start
+        SI32 result, frame;
+    };
+    // 100 ms a frame; the last frame ends in a restart
+    const Step steps[] = {{0, 0, 0}, {99, 0, 0}, {100, 1, 1}, {150, 0, 1}, {350, 1, 3}, {351, 1, 0}};
+    for (const Step& st : steps) {
+        main->CurrentClock = 1000000 + st.at;
+        EXPECT_EQ(s->GetFrameNum(0), st.result) << st.at;
+        EXPECT_EQ(s->clAni.siAniStep, st.frame) << st.at;
+    }
+    EXPECT_EQ(s->clAni.uiRestartClock, 1000351u) << "the restart takes a new start";
+    // a start in the future counts as 10,000 ms: the last frame
+    s->clAni.uiRestartClock = main->CurrentClock + 5;
+    EXPECT_EQ(s->GetFrameNum(0), 1);
+    EXPECT_EQ(s->clAni.siAniStep, 3);
+    // without a delay the frame stays 0
+    s->clAni.siAniStep = 0;
+    s->clAni.siDelay = 0;
+    main->CurrentClock += 5000;
+    EXPECT_EQ(s->GetFrameNum(0), 0);
+    // an animation the set lacks gives 0 without a log line; one of no frames is logged
+    s->SetAnimation(ANITYPE_FARM);
+    platform::TakeRecordedErrors();
+    EXPECT_EQ(s->GetFrameNum(0), 0);
+    ASSERT_EQ(dog->clCharAniManager.Add(ANITYPE_WAIT0, 0, nullptr, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0), 1);
+    s->SetAnimation(ANITYPE_WAIT0);
+    EXPECT_EQ(s->GetFrameNum(0), 0);
+    const std::string log = dir.Read("Config/ErrorLog.log");
+    const std::string line = "GetFrameNum() Kind:6 ani:" + std::to_string(ANITYPE_WAIT0);
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find("GetFrameNum()"), log.rfind("GetFrameNum()")) << "one line only";
 }
