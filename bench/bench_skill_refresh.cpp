@@ -1,0 +1,137 @@
+// The skill window's per-action refresh over the 119 skills (every total compared with the window's
+// cache, the one changed row's label made again) against a plain loop over the same 119 totals
+// compared with a cache. Counter: refresh/loop, the ratio (goal 2 or less).
+// The figures: bench_skill_refresh --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//   --benchmark_report_aggregates_only=true (the medians' ratios).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "NLib/Managers.h"
+#include "bench/BenchSmoke.h"
+#include "client/ClientHooks.h"
+#include "client/cltClient.h"
+#include "client/dialogtable/DialogTable.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltIDManager.h"
+#include "common/items/SkillTotals.h"
+#include "common/records/cltPersonInfo.h"
+#include "common/records/cltSkillManager.h"
+#include "dialogs/quest/QuestFamily.h"
+#include "dialogs/quest/skill/CNSkillDlg.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/CTree.h"
+#include "platform/ErrorSink.h"
+#include "tests/dialogs/quest/QuestLayouts.h"
+#include "tests/support/GameFolder.h"
+
+namespace {
+
+constexpr SI32 kSkills = 119;
+
+struct sWorld {
+    testsupport::TempGameFolder dir;
+    cltClient* client = nullptr;
+    CNSkillDlg* dialog = nullptr;
+    cltPersonInfo* person = nullptr;
+};
+
+// The client with 119 skills of the weapon-use type (all rows of the window's first tree), the
+// player's own character and the skill window open.
+sWorld& World() {
+    static sWorld* world = [] {
+        platform::SetErrorEcho(false);
+        auto* w = new sWorld();
+        questtest::WriteSkillLayout();
+        RegisterQuestDialogClasses(DialogClasses());
+        auto* c = new cltClient();
+        c->siProgramMode = PROGRAMMODE_CLIENT;
+        c->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
+        InstallClientHooks(c);
+        auto* skills = c->Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
+        for (SI32 s = 1; s <= kSkills; ++s) {
+            const std::string code = "S" + std::to_string(s);
+            skills->AddSkill(s, SKILLTYPE_USEWEAPON, 0, code.c_str(), code.c_str(), 30, 0, 0, 0, 0);
+        }
+        c->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
+        c->InitNetwork();
+        c->SetupMyChars();
+        cltCharManager* chars = MainManager<cltCharManager>(c);
+        cltPersonInfo person;
+        person.clBI.clPerson.Set(77, "Hero");
+        for (SI32 s = 1; s <= kSkills; ++s) {
+            person.clCharSkill.clSkill[s].uiSkillUnique = static_cast<UI8>(s);
+            person.clCharSkill.clSkill[s].uiLevel = static_cast<UI8>(1 + s % 20);
+        }
+        if (cltCharCommon* own = chars->GetChar(PLAYER_CHAR_ID)) {
+            own->SetCharInfo(PLAYER_CHAR_ID, 10, 0, 0, 1, nullptr, nullptr, &person, nullptr);
+            chars->GetIDManager()->AddChar(PLAYER_CHAR_ID, PLAYER_CHAR_ID, true, false);
+            w->person = own->GetPersonInfo();
+        }
+        c->CreateInterface(CNSkillDlg::kIndex, false);
+        w->client = c;
+        w->dialog = c->GetDialogAs<CNSkillDlg>(CNSkillDlg::kIndex);
+        platform::TakeRecordedErrors();
+        return w;
+    }();
+    return *world;
+}
+
+void BM_SkillRefresh(benchmark::State& state) {
+    sWorld& world = World();
+    if (!world.dialog || !world.person || world.dialog->GetTree()->GetNodeCount() != kSkills) {
+        state.SkipWithError("the skill window was not built with its 119 rows");
+        return;
+    }
+    cltPersonInfo& person = *world.person;
+    cltCharManager* chars = MainManager<cltCharManager>(world.client);
+    // the plain loop keeps its own copy of the skills, so each side meets one change a round
+    auto skillsCopy = std::make_unique<cltPSkillInfo>(person.clCharSkill);
+    auto itemsCopy = std::make_unique<cltPItemInfo>(person.clCharItem);
+    SI32 cache[kSkills + 1] = {};
+    for (SI32 s = 1; s <= kSkills; ++s)
+        cache[s] = GetTotalSkillLevel(skillsCopy.get(), s, 0, 0, itemsCopy.get(), chars, PLAYER_CHAR_ID);
+    const int rounds = BenchCount(200, 2);
+    double refreshNs = 0, loopNs = 0;
+    SI32 changed = 0, turn = 0, plainTurn = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int r = 0; r < rounds; ++r) {
+            // one action changed one skill: the refresh finds it and makes its row again
+            const SI32 skill = 1 + (turn++ % kSkills);
+            person.clCharSkill.clSkill[skill].uiLevel ^= 1;
+            world.dialog->Action();
+        }
+        auto t1 = Clock::now();
+        for (int r = 0; r < rounds; ++r) {
+            const SI32 skill = 1 + (plainTurn++ % kSkills);
+            skillsCopy->clSkill[skill].uiLevel ^= 1;
+            for (SI32 s = 1; s <= kSkills; ++s) {
+                const SI32 total = GetTotalSkillLevel(skillsCopy.get(), s, 0, 0, itemsCopy.get(), chars, PLAYER_CHAR_ID);
+                if (total == cache[s]) continue;
+                cache[s] = total;
+                ++changed;
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(changed);
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        refreshNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        loopNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double n = double(state.iterations()) * rounds;
+    state.counters["refresh_ns"] = refreshNs / n;
+    state.counters["loop_ns"] = loopNs / n;
+    state.counters["refresh/loop"] = loopNs > 0 ? refreshNs / loopNs : 0;
+    if (changed != static_cast<SI32>(n)) state.SkipWithError("the plain loop missed a change");
+}
+BENCHMARK(BM_SkillRefresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
