@@ -88,7 +88,8 @@ public:
     // The server character's flag byte is 1 (a target the attack rules refuse).
     bool IsServerFlag() override { return uiServerFlag == 1; }
     // The pending parts of the person record to the own client; then, with no warp pending, an
-    // enemy on a village map in the village war is placed near the village's god (reason 300), and
+    // enemy on a village map whose god stands in the village war is put out onto the world map near
+    // the village (reason 300), and
     // a person on an instance dungeon whose instance does not run there goes back to its entrance
     // gate (reason 56).
     bool PassStep() override;
@@ -376,8 +377,9 @@ private:
     // buffer under its lock, then to the picked cells' members.
     SI32 Broadcast(const UI8* msg, bool compress, bool nineCells, bool skipSelf);
     void SendPart(UI16 type, const void* part, size_t size, bool withUnique);
-    // In the village war: a warp near the god of the enemy village whose map the character is on.
-    void PlaceNearEnemyGod(SI32 mapIndex);
+    // In the village war, on the map of an enemy village whose god stands: a warp out onto the
+    // world map near the village.
+    void PutOutOfEnemyVillage(cltMapManager* maps);
 
     std::unique_ptr<sCharSlotInfo[]> pclSlotRecords;
     sUpdateSwitch clUpdateSwitch[kUpdateSwitchCount];

@@ -30,9 +30,11 @@ namespace {
 
 constexpr SI32 kGateLimit = 200;
 constexpr SI32 kGateMapLimit = 100;
-// The village war puts an enemy on a village map near the village's god.
+// In the village war an enemy on a village map whose god stands is put out onto the world map
+// near the village.
 constexpr SI32 kWarPlaceRange = 20;
 constexpr SI32 kWarWarpReason = 300;
+constexpr SI32 kWorldMapIndex = 0;
 // Instance dungeon maps, each entered through the gate of its index + 220.
 constexpr SI32 kInstanceDungeonFirst = 180, kInstanceDungeonLast = 194;
 constexpr SI32 kInstanceGateOffset = 220;
@@ -219,7 +221,7 @@ bool cltCharServer::PassStep() {
     cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
     if (!maps) return true;
     const SI32 mapIndex = GetMapIndex();
-    if (cltVillageManager::IsWarTime()) PlaceNearEnemyGod(mapIndex);
+    if (cltVillageManager::IsWarTime()) PutOutOfEnemyVillage(maps);
     if (!clPendingWarp.GetWarp() && IsPersonId(GetId()) && mapIndex >= kInstanceDungeonFirst &&
         mapIndex <= kInstanceDungeonLast && !MainService<cltServerCore>().HoldsInstanceSlot(GetId(), mapIndex)) {
         // a person whose instance is not running here goes back to the dungeon's entrance
@@ -234,7 +236,7 @@ bool cltCharServer::PassStep() {
     return true;
 }
 
-void cltCharServer::PlaceNearEnemyGod(SI32 mapIndex) {
+void cltCharServer::PutOutOfEnemyVillage(cltMapManager* maps) {
     cltVillageManager* villages = MainManager<cltVillageManager>();
     const cltPersonInfo* person = GetPersonInfo();
     // a village's map has the village's unique as its map type
@@ -243,9 +245,12 @@ void cltCharServer::PlaceNearEnemyGod(SI32 mapIndex) {
     if (!villages->IsWarBetween(village, person->clBI.siHomeVillage)) return;
     SI32 god = 0;
     if (!villages->GetGodChar(village, god) || !pclCM || !pclCM->IsLiveCharId(god)) return;
+    const cltVillageInfo* info = villages->GetVillage(village);
+    const cltMapCommon* world = maps->GetMap(kWorldMapIndex);
     SI32 x = 0, y = 0;
-    if (!pclMap->FindEmptyPosNear(GetKind(), kGodTileX, kGodTileY, kWarPlaceRange, x, y, true)) return;
+    if (!info || !world || !world->FindEmptyPosNear(GetKind(), info->siPosX, info->siPosY, kWarPlaceRange, x, y, true))
+        return;
     sWarpInfo warp;
-    warp.Set(1, mapIndex, 0, 0, x, y, -1, -1);
+    warp.Set(1, kWorldMapIndex, 0, 0, x, y, -1, -1);
     SetWarp(warp, kWarWarpReason);
 }

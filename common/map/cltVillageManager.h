@@ -101,8 +101,6 @@ struct sVillageWarScore {
 };
 
 constexpr SI32 kTopVillageCount = 5;
-// The tile of a village map where the village's god stands.
-constexpr SI32 kGodTileX = 30, kGodTileY = 30;
 
 class cltVillageManager {
 public:

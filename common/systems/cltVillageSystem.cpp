@@ -27,6 +27,7 @@ constexpr UI32 kCountInterval = 3000;
 constexpr UI32 kGuardianInterval = 60000;
 constexpr SI32 kNoticeText = 1436;
 constexpr SI32 kCityHallIndex = 2;  // in the managers' order
+constexpr SI32 kGodTileX = 30, kGodTileY = 30;
 constexpr SI32 kMonumentTileX = 32, kMonumentTileY = 50;
 constexpr SI32 kLowestGuardianLevel = 100;
 constexpr SI32 kHighestGuardianLevel = 300;

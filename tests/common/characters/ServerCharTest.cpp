@@ -237,9 +237,10 @@ TEST_F(ServerCharTest, TheSharedRateNameCopyAndExperienceCut) {
     }
 }
 
-TEST_F(ServerCharTest, InTheVillageWarAnEnemyOnAVillageMapIsPlacedNearItsLiveGod) {
+TEST_F(ServerCharTest, InTheVillageWarAnEnemyOnAVillageMapWithALiveGodIsPutOutNearTheVillage) {
     mapType = 9;  // the test map is village 9's
     Start(PROGRAMMODE_SERVER);
+    ASSERT_NE(MainManager<cltMapManager>(main)->LoadMapFile(0, 0, "map\\Test\\Test.Map", cm, nullptr, nullptr), nullptr);
     auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new GodVillages);
     villages->AddVillage(9, "Nine", 5, 5, 0, 0, false, false);
     villages->AddVillage(4, "Four", 8, 8, 0, 0, false, false);
@@ -254,7 +255,7 @@ TEST_F(ServerCharTest, InTheVillageWarAnEnemyOnAVillageMapIsPlacedNearItsLiveGod
         bool godAlive, pending, placed;
     };
     const Case cases[] = {
-        {1, 4, true, false, true},    // an enemy is placed
+        {1, 4, true, false, true},    // an enemy is put out
         {0, 4, true, false, false},   // no war time
         {1, 6, true, false, false},   // a village not at war with it
         {1, 9, true, false, false},   // its own village
@@ -273,10 +274,10 @@ TEST_F(ServerCharTest, InTheVillageWarAnEnemyOnAVillageMapIsPlacedNearItsLiveGod
         const sWarpInfo& w = p->clPendingWarp;
         if (c.placed) {
             ASSERT_TRUE(w.GetWarp());
-            EXPECT_EQ(w.GetMapIndex(), kMapIndex);
+            EXPECT_EQ(w.GetMapIndex(), 0) << "the world map";
             EXPECT_EQ(p->siWarpReason, 300);
-            EXPECT_LE(std::abs(w.GetX() - 30), 20);
-            EXPECT_LE(std::abs(w.GetY() - 30), 20);
+            EXPECT_LE(std::abs(w.GetX() - 5), 20) << "near the village's place on it";
+            EXPECT_LE(std::abs(w.GetY() - 5), 20);
         } else if (c.pending) {
             EXPECT_TRUE(HasWarp(p, 3, 1, 1, 7));
         } else {
