@@ -1,6 +1,7 @@
 // The skill window's per-action refresh over the 119 skills (every total compared with the window's
 // cache, the one changed row's label made again) against a plain loop over the same 119 totals
-// compared with a cache. Counter: refresh/loop, the ratio (goal 2 or less).
+// compared with a cache, and the same for an action that changed nothing. Counter: refresh/loop,
+// the ratio (goal 2 or less).
 // The figures: bench_skill_refresh --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //   --benchmark_report_aggregates_only=true (the medians' ratios).
 #include <benchmark/benchmark.h>
@@ -8,8 +9,11 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "NLib/Managers.h"
+#include "NLib/NSprFile.h"
 #include "bench/BenchSmoke.h"
 #include "client/ClientHooks.h"
 #include "client/cltClient.h"
@@ -22,6 +26,7 @@
 #include "common/records/cltSkillManager.h"
 #include "dialogs/quest/QuestFamily.h"
 #include "dialogs/quest/skill/CNSkillDlg.h"
+#include "dialogs/quest/skill/SkillTreeDlg.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CTree.h"
 #include "platform/ErrorSink.h"
@@ -46,6 +51,15 @@ sWorld& World() {
         platform::SetErrorEcho(false);
         auto* w = new sWorld();
         questtest::WriteSkillLayout();
+        // the tree's icons and its open marks, so that no redraw looks for a missing file
+        for (auto [file, size] : {std::pair{skilldialogs::kTreeSprite, 24}, {"NInterface/Image/Image_12X12_01_000.Spr", 12}}) {
+            sSprImage icons;
+            icons.width = icons.height = size;
+            const std::vector<UI8> pixels(static_cast<size_t>(size * size), 1);
+            for (int i = 0; i < 12; ++i) icons.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
+            const std::vector<UI8> bytes = icons.Bytes();
+            testsupport::WriteGameFile(file, std::string(bytes.begin(), bytes.end()));
+        }
         RegisterQuestDialogClasses(DialogClasses());
         auto* c = new cltClient();
         c->siProgramMode = PROGRAMMODE_CLIENT;
@@ -131,6 +145,46 @@ void BM_SkillRefresh(benchmark::State& state) {
     if (changed != static_cast<SI32>(n)) state.SkipWithError("the plain loop missed a change");
 }
 BENCHMARK(BM_SkillRefresh)->Unit(benchmark::kMicrosecond);
+
+// The refresh of an action that changed nothing (the common case): the 119 comparisons alone,
+// against the same plain loop.
+void BM_SkillRefreshUnchanged(benchmark::State& state) {
+    sWorld& world = World();
+    if (!world.dialog || !world.person) {
+        state.SkipWithError("the skill window was not built");
+        return;
+    }
+    cltPersonInfo& person = *world.person;
+    cltCharManager* chars = MainManager<cltCharManager>(world.client);
+    for (int settle = 0; settle <= kSkills; ++settle) world.dialog->Action();
+    SI32 cache[kSkills + 1] = {};
+    for (SI32 s = 1; s <= kSkills; ++s) cache[s] = world.dialog->GetCachedTotal(s);
+    const int rounds = BenchCount(200, 2);
+    double refreshNs = 0, loopNs = 0;
+    SI32 changed = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int r = 0; r < rounds; ++r) world.dialog->Action();
+        auto t1 = Clock::now();
+        for (int r = 0; r < rounds; ++r)
+            for (SI32 s = 1; s <= kSkills; ++s)
+                if (GetTotalSkillLevel(&person.clCharSkill, s, 0, 0, &person.clCharItem, chars, PLAYER_CHAR_ID) !=
+                    cache[s])
+                    ++changed;
+        benchmark::DoNotOptimize(changed);
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        refreshNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        loopNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double n = double(state.iterations()) * rounds;
+    state.counters["refresh_ns"] = refreshNs / n;
+    state.counters["loop_ns"] = loopNs / n;
+    state.counters["refresh/loop"] = loopNs > 0 ? refreshNs / loopNs : 0;
+    if (changed != 0) state.SkipWithError("a total changed");
+}
+BENCHMARK(BM_SkillRefreshUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
