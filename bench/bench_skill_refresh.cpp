@@ -94,6 +94,30 @@ sWorld& World() {
     return *world;
 }
 
+// Times rounds of the window's refresh and rounds of the plain loop in turn, each pass of the
+// state, and reports both per round and their ratio; the number of rounds timed.
+template <class Refresh, class Loop>
+double TimeInTurn(benchmark::State& state, Refresh refresh, Loop loop) {
+    const int rounds = BenchCount(200, 2);
+    double refreshNs = 0, loopNs = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int r = 0; r < rounds; ++r) refresh();
+        auto t1 = Clock::now();
+        for (int r = 0; r < rounds; ++r) loop();
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        refreshNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        loopNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double n = double(state.iterations()) * rounds;
+    state.counters["refresh_ns"] = refreshNs / n;
+    state.counters["loop_ns"] = loopNs / n;
+    state.counters["refresh/loop"] = loopNs > 0 ? refreshNs / loopNs : 0;
+    return n;
+}
+
 void BM_SkillRefresh(benchmark::State& state) {
     sWorld& world = World();
     if (!world.dialog || !world.person || world.dialog->GetTree()->GetNodeCount() != kSkills) {
@@ -108,22 +132,16 @@ void BM_SkillRefresh(benchmark::State& state) {
     SI32 cache[kSkills + 1] = {};
     for (SI32 s = 1; s <= kSkills; ++s)
         cache[s] = GetTotalSkillLevel(skillsCopy.get(), s, 0, 0, itemsCopy.get(), chars, PLAYER_CHAR_ID);
-    const int rounds = BenchCount(200, 2);
-    double refreshNs = 0, loopNs = 0;
     SI32 changed = 0, turn = 0, plainTurn = 0;
-    using Clock = std::chrono::steady_clock;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        for (int r = 0; r < rounds; ++r) {
+    const double rounds = TimeInTurn(
+        state,
+        [&] {
             // one action changed one skill: the refresh finds it and makes its row again
-            const SI32 skill = 1 + (turn++ % kSkills);
-            person.clCharSkill.clSkill[skill].uiLevel ^= 1;
+            person.clCharSkill.clSkill[1 + (turn++ % kSkills)].uiLevel ^= 1;
             world.dialog->Action();
-        }
-        auto t1 = Clock::now();
-        for (int r = 0; r < rounds; ++r) {
-            const SI32 skill = 1 + (plainTurn++ % kSkills);
-            skillsCopy->clSkill[skill].uiLevel ^= 1;
+        },
+        [&] {
+            skillsCopy->clSkill[1 + (plainTurn++ % kSkills)].uiLevel ^= 1;
             for (SI32 s = 1; s <= kSkills; ++s) {
                 const SI32 total = GetTotalSkillLevel(skillsCopy.get(), s, 0, 0, itemsCopy.get(), chars, PLAYER_CHAR_ID);
                 if (total == cache[s]) continue;
@@ -131,18 +149,9 @@ void BM_SkillRefresh(benchmark::State& state) {
                 ++changed;
                 break;
             }
-        }
-        benchmark::DoNotOptimize(changed);
-        benchmark::ClobberMemory();
-        auto t2 = Clock::now();
-        refreshNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-        loopNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-    }
-    const double n = double(state.iterations()) * rounds;
-    state.counters["refresh_ns"] = refreshNs / n;
-    state.counters["loop_ns"] = loopNs / n;
-    state.counters["refresh/loop"] = loopNs > 0 ? refreshNs / loopNs : 0;
-    if (changed != static_cast<SI32>(n)) state.SkipWithError("the plain loop missed a change");
+            benchmark::DoNotOptimize(changed);
+        });
+    if (changed != static_cast<SI32>(rounds)) state.SkipWithError("the plain loop missed a change");
 }
 BENCHMARK(BM_SkillRefresh)->Unit(benchmark::kMicrosecond);
 
@@ -159,29 +168,16 @@ void BM_SkillRefreshUnchanged(benchmark::State& state) {
     for (int settle = 0; settle <= kSkills; ++settle) world.dialog->Action();
     SI32 cache[kSkills + 1] = {};
     for (SI32 s = 1; s <= kSkills; ++s) cache[s] = world.dialog->GetCachedTotal(s);
-    const int rounds = BenchCount(200, 2);
-    double refreshNs = 0, loopNs = 0;
     SI32 changed = 0;
-    using Clock = std::chrono::steady_clock;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        for (int r = 0; r < rounds; ++r) world.dialog->Action();
-        auto t1 = Clock::now();
-        for (int r = 0; r < rounds; ++r)
+    TimeInTurn(
+        state, [&] { world.dialog->Action(); },
+        [&] {
             for (SI32 s = 1; s <= kSkills; ++s)
                 if (GetTotalSkillLevel(&person.clCharSkill, s, 0, 0, &person.clCharItem, chars, PLAYER_CHAR_ID) !=
                     cache[s])
                     ++changed;
-        benchmark::DoNotOptimize(changed);
-        benchmark::ClobberMemory();
-        auto t2 = Clock::now();
-        refreshNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-        loopNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-    }
-    const double n = double(state.iterations()) * rounds;
-    state.counters["refresh_ns"] = refreshNs / n;
-    state.counters["loop_ns"] = loopNs / n;
-    state.counters["refresh/loop"] = loopNs > 0 ? refreshNs / loopNs : 0;
+            benchmark::DoNotOptimize(changed);
+        });
     if (changed != 0) state.SkipWithError("a total changed");
 }
 BENCHMARK(BM_SkillRefreshUnchanged)->Unit(benchmark::kMicrosecond);
