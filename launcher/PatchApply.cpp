@@ -52,8 +52,8 @@ std::vector<std::string> MissingFolders(const std::string& folder) {
 }
 
 struct Moved {
-    std::string target;
-    bool backedUp = false;
+    std::string target;  // the file as the game folder spells it
+    std::string backup;  // empty when nothing was replaced
 };
 
 }  // namespace
@@ -128,7 +128,7 @@ bool ApplyPatch(const std::string& zipPath, std::string* why) {
     auto rollBack = [&] {
         for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
             platform::RemoveFile(it->target);
-            if (it->backedUp) platform::RenameFile(kBackup + it->target, it->target);
+            if (!it->backup.empty()) platform::RenameFile(it->backup, it->target);
         }
         for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it) {
             std::error_code ec;
@@ -138,26 +138,26 @@ bool ApplyPatch(const std::string& zipPath, std::string* why) {
         RemoveTree(kUnpack);
         RemoveTree(kBackup);
     };
-    for (const std::string& target : files) {
-        const std::string parent = ParentOf(target);
+    for (const std::string& name : files) {
+        const std::string parent = ParentOf(name);
         for (std::string& folder : MissingFolders(parent)) madeFolders.push_back(std::move(folder));
         if (!parent.empty() && !platform::MakeDirectories(parent)) {
             rollBack();
-            return fail("the folder of " + target + " could not be made");
+            return fail("the folder of " + name + " could not be made");
         }
-        Moved m{target, false};
-        if (platform::FileExists(target)) {
-            const std::string backup = kBackup + target;
-            if (!platform::MakeDirectories(ParentOf(backup)) || !platform::RenameFile(target, backup)) {
+        // a file that exists keeps the spelling the game folder gives it
+        Moved m{platform::FileExists(name) ? platform::ResolvePath(name) : name, ""};
+        if (platform::FileExists(m.target)) {
+            m.backup = kBackup + name;
+            if (!platform::MakeDirectories(ParentOf(m.backup)) || !platform::RenameFile(m.target, m.backup)) {
                 rollBack();
-                return fail(target + " could not be replaced");
+                return fail(name + " could not be replaced");
             }
-            m.backedUp = true;
         }
         moved.push_back(m);
-        if (!platform::RenameFile(kUnpack + target, target)) {
+        if (!platform::RenameFile(kUnpack + name, m.target)) {
             rollBack();
-            return fail(target + " could not be replaced");
+            return fail(name + " could not be replaced");
         }
     }
     RemoveTree(kUnpack);

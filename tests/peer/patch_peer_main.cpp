@@ -1,0 +1,51 @@
+// The test patch server as a program:
+//   vardun_patch_peer [--port N] [--versions V,V,...] [--max-seconds N]
+// Serves a small demonstration archive for each version. Prints "PORT <exchange port> <HTTP port>"
+// once both listen, then runs until its input closes or the time limit (60 s unless given) passes.
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <thread>
+
+#include "platform/Clock.h"
+#include "tests/peer/PatchPeer.h"
+
+int main(int argc, char** argv) {
+    UI16 port = 0;
+    UI32 maxSeconds = 60;
+    std::vector<peer::PatchPeer::Patch> patches;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--port")) {
+            port = static_cast<UI16>(std::strtoul(argv[i + 1], nullptr, 10));
+        } else if (!std::strcmp(argv[i], "--max-seconds")) {
+            maxSeconds = static_cast<UI32>(std::strtoul(argv[i + 1], nullptr, 10));
+        } else if (!std::strcmp(argv[i], "--versions")) {
+            std::stringstream list(argv[i + 1]);
+            std::string v;
+            while (std::getline(list, v, ',')) {
+                const SI32 version = static_cast<SI32>(std::strtol(v.c_str(), nullptr, 10));
+                patches.push_back({version, peer::PatchPeer::DemoArchive(version)});
+            }
+        }
+    }
+    peer::PatchPeer server;
+    server.SetPatches(std::move(patches));
+    if (!server.Begin(port)) {
+        std::printf("FAIL cannot listen\n");
+        std::fflush(stdout);
+        return 1;
+    }
+    std::printf("PORT %u %u\n", server.Port(), server.HttpPort());
+    std::fflush(stdout);
+    static std::atomic<bool> inputClosed{false};
+    std::thread([] {
+        while (std::fgetc(stdin) != EOF) {}
+        inputClosed = true;
+    }).detach();
+    const UI32 start = platform::GetMilliseconds();
+    while (!inputClosed && platform::GetMilliseconds() - start < maxSeconds * 1000u) platform::SleepMs(10);
+    server.Stop();
+    return 0;
+}
