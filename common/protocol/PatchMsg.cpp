@@ -32,6 +32,11 @@ bool Fail(std::string* why, const char* text) {
 
 bool ReadPatchList(const UI8* msg, size_t size, SI32 installed, std::vector<sPatchEntry>& out, std::string* why) {
     out.clear();
+    // nothing of a damaged list is handed on
+    auto Fail = [&out](std::string* reason, const char* text) {
+        out.clear();
+        return ::Fail(reason, text);
+    };
     if (!msg || size < kPacketHeaderSize + 2) return Fail(why, "the patch list is cut short");
     if (GetPacketSize(msg) != size) return Fail(why, "the patch list's size disagrees with its bytes");
     Reader in(msg + kPacketHeaderSize, size - kPacketHeaderSize);
@@ -55,10 +60,7 @@ bool ReadPatchList(const UI8* msg, size_t size, SI32 installed, std::vector<sPat
         last = e.siVersion;
         out.push_back(std::move(e));
     }
-    if (in.Left() != 0) {
-        out.clear();
-        return Fail(why, "the patch list has bytes after its last entry");
-    }
+    if (in.Left() != 0) return Fail(why, "the patch list has bytes after its last entry");
     return true;
 }
 
