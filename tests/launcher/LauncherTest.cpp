@@ -79,6 +79,10 @@ TEST_F(LauncherTest, BadInputsChangeNothing) {
         EXPECT_EQ(Snapshot(), before);
         EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/../a.txt"));
     }
+    // the log names each failure, never a download address
+    const std::string log = folder.Read("Config/LauncherLog.log");
+    EXPECT_NE(log.find("Patch 101 (Patch101.zip) failed"), std::string::npos);
+    EXPECT_EQ(log.find("://"), std::string::npos);
 }
 
 TEST_F(LauncherTest, AFailedPatchKeepsTheLastWholeOneAndCanBeTriedAgain) {

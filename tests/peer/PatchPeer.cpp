@@ -1,7 +1,6 @@
 #include "tests/peer/PatchPeer.h"
 
 #include <arpa/inet.h>
-#include <minizip/zip.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -15,6 +14,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NPacketCoder.h"
 #include "common/protocol/PatchMsg.h"
+#include "tests/support/ZipWriter.h"
 
 namespace peer {
 
@@ -115,20 +115,9 @@ std::string PatchPeer::DemoArchive(SI32 version) {
     if (fd < 0) return {};
     close(fd);
     const std::string v = std::to_string(version);
-    const std::pair<std::string, std::string> entries[] = {
-        {"PatchInfo/Text.txt", "Patch " + v + " is installed.\r\nThe launcher brought this folder up to date.\r\n"},
-        {"Patch/Version" + v + ".txt", v + "\r\n"},
-    };
-    zipFile zip = zipOpen64(path, APPEND_STATUS_CREATE);
-    bool ok = zip != nullptr;
-    for (const auto& [name, bytes] : entries) {
-        zip_fileinfo info{};
-        ok = ok && zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                         Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
-        ok = ok && zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size())) == ZIP_OK;
-        ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
-    }
-    if (zip) ok = zipClose(zip, nullptr) == ZIP_OK && ok;
+    const bool ok = testsupport::WriteZip(
+        path, {{"PatchInfo/Text.txt", "Patch " + v + " is installed.\r\nThe launcher brought this folder up to date.\r\n"},
+               {"Patch/Version" + v + ".txt", v + "\r\n"}});
     std::string bytes;
     if (FILE* f = ok ? std::fopen(path, "rb") : nullptr) {
         char buf[4096];
