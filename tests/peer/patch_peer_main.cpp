@@ -13,6 +13,7 @@
 
 #include "NLib/NRegistry.h"
 #include "platform/Clock.h"
+#include "tests/peer/InputLife.h"
 #include "tests/peer/PatchPeer.h"
 
 int main(int argc, char** argv) {
@@ -62,13 +63,7 @@ int main(int argc, char** argv) {
     }
     std::printf("PORT %u %u\n", server.Port(), server.HttpPort());
     std::fflush(stdout);
-    static std::atomic<bool> inputClosed{false};
-    std::thread([] {
-        while (std::fgetc(stdin) != EOF) {}
-        inputClosed = true;
-    }).detach();
-    const UI32 start = platform::GetMilliseconds();
-    while (!inputClosed && platform::GetMilliseconds() - start < maxSeconds * 1000u) platform::SleepMs(10);
+    peer::WaitForInputEnd(maxSeconds);
     server.Stop();
     return 0;
 }
