@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "NLib/NDataTypes.h"
 #include "platform/Clock.h"
 
 namespace peer {
