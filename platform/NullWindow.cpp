@@ -20,6 +20,12 @@ int NullWindow::MessageBox(const char* caption, const char* text) {
     return 1;
 }
 
+bool NullWindow::AskYesNo(const char* caption, const char* text) {
+    m_boxes.push_back(Box{caption ? caption : "", text ? text : ""});
+    const size_t k = m_questions++;
+    return k < clYesNoAnswers.size() && clYesNoAnswers[k];
+}
+
 bool NullWindow::PollInput(UiMsg& msg) {
     if (m_input.empty()) return false;
     msg = m_input.front();
