@@ -56,12 +56,16 @@ cltMapEditor::~cltMapEditor() = default;
 
 bool cltMapEditor::Create() {
     if (!cltClient::Create()) return false;
+    ChooseDefaults();
+    return true;
+}
+
+void cltMapEditor::LoadWorldMaps() {
+    cltClient::LoadWorldMaps();
     if (cltMapManager* maps = MainManager<cltMapManager>(this); maps && maps->GetMap(kEditorMapSlot)) {
         maps->SetCurrentMap(kEditorMapSlot);
         if (cltMapClient* map = GetMap()) map->SetViewPos(map->GetWidth() / 2, map->GetHeight() / 2);
     }
-    ChooseDefaults();
-    return true;
 }
 
 void cltMapEditor::ChooseDefaults() {

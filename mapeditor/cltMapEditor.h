@@ -37,10 +37,11 @@ public:
     cltMapEditor(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode);
     ~cltMapEditor() override;
 
-    // Slot 13: the client's Create (no link is started: slot 28 does nothing), then the map the
-    // shared create step loaded becomes the current one and the first tile set, field-object set
-    // and brush are chosen.
+    // Slot 13: the client's Create (no link is started: slot 28 does nothing), then the first tile
+    // set, field-object set and collision bit are chosen.
     bool Create() override;
+    // The post-create step's map 0, which becomes the current map, its view at its middle.
+    void LoadWorldMaps() override;
     // Slot 7: the editor's commands; false for an id it does not know.
     bool OnCommand(UI16 commandId) override;
     // Slot 27: the tile under the mouse, the tool bar's clicks, and painting while a button is held.

@@ -22,8 +22,11 @@ int NullWindow::MessageBox(const char* caption, const char* text) {
 
 bool NullWindow::AskYesNo(const char* caption, const char* text) {
     m_boxes.push_back(Box{caption ? caption : "", text ? text : ""});
-    const size_t k = m_questions++;
-    return k < clYesNoAnswers.size() && clYesNoAnswers[k];
+    ++m_questions;
+    if (clYesNoAnswers.empty()) return false;
+    const bool answer = clYesNoAnswers.front();
+    clYesNoAnswers.erase(clYesNoAnswers.begin());
+    return answer;
 }
 
 bool NullWindow::PollInput(UiMsg& msg) {

@@ -37,7 +37,8 @@ public:
         std::string text;
     };
     const std::vector<Box>& Boxes() const { return m_boxes; }
-    // Questions are kept with the boxes; each takes the next scripted answer, No once none is left.
+    // Questions are kept with the boxes; each takes (and removes) the first scripted answer, No once
+    // none is left.
     std::vector<bool> clYesNoAnswers;
     size_t Questions() const { return m_questions; }
     // The FlashWindow calls, in order (true = invert).
