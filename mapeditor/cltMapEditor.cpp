@@ -57,6 +57,8 @@ cltMapEditor::~cltMapEditor() = default;
 bool cltMapEditor::Create() {
     if (!cltClient::Create()) return false;
     ChooseDefaults();
+    // no link and no login: the editor's passes are the in-game ones from the start
+    SetGameState(GAMESTATE_IN_GAME);
     return true;
 }
 
@@ -387,4 +389,12 @@ void cltMapEditor::DrawEditorTools(CSurface16& back) {
     canvas.SetBkMode(platform::BK_TRANSPARENT);
     canvas.SetTextColor(platform::TextRGB(255, 255, 255));
     canvas.TextOut(kViewMarginX + 4, kViewMarginY + CClientToolbar::kBarHeight + 4, text, -1);
+    // the tooltip of the button under the mouse (slot 3), below the bar
+    if (pclToolbar && siMouseY >= 0 && siMouseY < CClientToolbar::kBarHeight)
+        if (const char* tip = GetToolbarText(pclToolbar->HitTest(siMouseX, siMouseY))) {
+            canvas.SetBkMode(platform::BK_OPAQUE);
+            canvas.SetBkColor(platform::TextRGB(255, 255, 225));
+            canvas.SetTextColor(platform::TextRGB(0, 0, 0));
+            canvas.TextOut(kViewMarginX + siMouseX, kViewMarginY + CClientToolbar::kBarHeight + 20, tip, -1);
+        }
 }

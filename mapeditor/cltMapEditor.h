@@ -38,7 +38,8 @@ public:
     ~cltMapEditor() override;
 
     // Slot 13: the client's Create (no link is started: slot 28 does nothing), then the first tile
-    // set, field-object set and collision bit are chosen.
+    // set, field-object set and collision bit are chosen and the game state is the in-game one (the
+    // editor has no login road).
     bool Create() override;
     // The post-create step's map 0, which becomes the current map, its view at its middle.
     void LoadWorldMaps() override;
@@ -101,6 +102,6 @@ private:
     SI32 m_siTileSet = 0;  // the painted set of the tile mode
     SI32 m_siBrush = 0;    // the brush of the brush mode
     bool m_bChanged = false;
-    bool m_bKeyScroll = false;  // the arrow keys scroll the view
+    bool m_bKeyScroll = true;  // the arrow keys scroll the view
     SI32 m_siPressed = 0;       // the tool-bar button under a held left button
 };

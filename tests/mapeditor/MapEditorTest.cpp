@@ -93,8 +93,10 @@ std::string CellText(const cltMapCommon& m, SI32 x, SI32 y) {
 }  // namespace
 
 TEST_F(MapEditorTest, PaintsPlacesMarksAndSavesOnlyTheChangedCells) {
-    // the create step's map 0 is the village; open it again as a file, keeping its bytes apart
+    // the create step's map 0 is the village, the editor in its passes at once; open the map again as
+    // a file, keeping its bytes apart
     ASSERT_NE(editor->GetMap(), nullptr);
+    EXPECT_EQ(editor->GetGameState(), GAMESTATE_IN_GAME);
     ASSERT_TRUE(editor->OpenMap(kVillageMap));
     EXPECT_FALSE(editor->IsChanged());
     dir.Write("map/Original/Original.Map", dir.Read("map/Village/Village.Map"));
