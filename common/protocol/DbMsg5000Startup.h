@@ -180,3 +180,109 @@ struct sDBRequest_NewUserNum {
 };
 VARDUN_WIRE_RECORD(sDBRequest_NewUserNum, 32);
 static_assert(offsetof(sDBRequest_NewUserNum, siKind) == 12 && offsetof(sDBRequest_NewUserNum, clTime) == 16);
+
+// ---- the start-up answers ----
+constexpr UI16 DBMSG_RESPONSE_DBPING = 5002;
+constexpr UI16 DBMSG_RESPONSE_NEWUSERNUM = 5028;
+constexpr UI16 DBMSG_RESPONSE_DBSTARTINFO = 5030;
+constexpr UI16 DBMSG_REQUEST_SETFOURLEAF = 5037;
+constexpr UI16 DBMSG_RESPONSE_SETFOURLEAF = 5038;
+constexpr UI16 DBMSG_RESPONSE_INITSTATISTICS = 9003;
+// The map types of 5020: one per map index.
+constexpr SI32 kMapTypeInfoCount = 400;
+// The four-leaf item the server hands out when the start-up information names none.
+constexpr SI16 kDefaultFourLeafUnique = 2755;
+// The new-user query's kinds: 1..3 a game master's, 5 the start-up's (kNewUserNumStartupKind).
+constexpr SI32 kNewUserNumGMKindLast = 3;
+// 9003: the server statistics' bytes.
+constexpr size_t kInitStatisticsSize = 144;
+
+// 5002: the result and the server's clock when the request left.
+struct sDBResponse_DBPing {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siSentClock;
+};
+VARDUN_WIRE_RECORD(sDBResponse_DBPing, 16);
+static_assert(offsetof(sDBResponse_DBPing, siResult) == 8 && offsetof(sDBResponse_DBPing, siSentClock) == 12);
+
+// 5004: the result and the game date (the year keeps its low 8 bits).
+struct sDBResponse_GetGameDate {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siYear;
+    UI32 uiMonth;
+    UI32 uiDay;
+    UI32 uiHour;
+    UI32 uiMinute;
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetGameDate, 32);
+static_assert(offsetof(sDBResponse_GetGameDate, siYear) == 12 && offsetof(sDBResponse_GetGameDate, uiMinute) == 28);
+
+// 5020: the result and the map type of every map index.
+struct sDBResponse_GetMapTypeInfo {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI16 siMapType[kMapTypeInfoCount];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetMapTypeInfo, 812);
+static_assert(offsetof(sDBResponse_GetMapTypeInfo, siMapType) == 12);
+
+// 5028: the new-user counts of a query kind, with the asking character and its person.
+struct sDBResponse_NewUserNum {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    UI16 usAskCharID;
+    UI8 uiReserved[2];
+    UI32 uiPersonID;
+    SI32 siKind;
+    UI32 uiFirstCount;
+    UI32 uiSecondCount;
+};
+VARDUN_WIRE_RECORD(sDBResponse_NewUserNum, 32);
+static_assert(offsetof(sDBResponse_NewUserNum, usAskCharID) == 12 && offsetof(sDBResponse_NewUserNum, uiPersonID) == 16 &&
+              offsetof(sDBResponse_NewUserNum, siKind) == 20 && offsetof(sDBResponse_NewUserNum, uiFirstCount) == 24 &&
+              offsetof(sDBResponse_NewUserNum, uiSecondCount) == 28);
+
+// 5030: the start-up information.
+struct sDBResponse_DBStartInfo {
+    sDBRequest_Head clHead;
+    UI32 uiResult;
+    UI32 uiStockOfferingVillage;
+    SI32 siVillageMarkState;
+    SI16 siFourLeafUnique;
+    UI8 uiReserved[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_DBStartInfo, 24);
+static_assert(offsetof(sDBResponse_DBStartInfo, uiStockOfferingVillage) == 12 &&
+              offsetof(sDBResponse_DBStartInfo, siVillageMarkState) == 16 &&
+              offsetof(sDBResponse_DBStartInfo, siFourLeafUnique) == 20);
+
+// 5037 (8 bytes): the item unique sits where other requests carry their character id.
+#pragma pack(push, 1)
+struct sDBRequest_SetFourLeaf {
+    sPacketHeader clHeader;
+    UI8 uiReserved;
+    SI16 siItemUnique;
+};
+#pragma pack(pop)
+VARDUN_WIRE_RECORD(sDBRequest_SetFourLeaf, 8);
+static_assert(offsetof(sDBRequest_SetFourLeaf, siItemUnique) == 6);
+
+// 5038: the result and the four-leaf item now in force.
+struct sDBResponse_SetFourLeaf {
+    sDBRequest_Head clHead;
+    UI32 uiResult;
+    SI16 siFourLeafUnique;
+    UI8 uiReserved[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetFourLeaf, 16);
+static_assert(offsetof(sDBResponse_SetFourLeaf, siFourLeafUnique) == 12);
+
+// 9003: the server statistics, no result.
+struct sDBResponse_InitStatistics {
+    sDBRequest_Head clHead;
+    UI8 uiStatistics[kInitStatisticsSize];
+};
+VARDUN_WIRE_RECORD(sDBResponse_InitStatistics, 152);
+static_assert(offsetof(sDBResponse_InitStatistics, uiStatistics) == 8);

@@ -1,6 +1,8 @@
 #pragma once
-// Database-manager requests of the letters: a person's letter kept for the next log-in (5100), an
-// account's letter (5104), and the tutorial village's candidacy of a new post holder (1102).
+// Database-manager records of the letters and the votes: a person's letter kept for the next log-in
+// (5100) and handed out when the person enters (5103), an account's letter (5104, 5107), a person's
+// vote, the candidates' standing and the reset of all votes (5109-5113), and the tutorial
+// village's candidacy of a new post holder (1102).
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
@@ -72,3 +74,74 @@ struct sDBRequest_Candidate {
 VARDUN_WIRE_RECORD(sDBRequest_Candidate, 16);
 static_assert(offsetof(sDBRequest_Candidate, siPersonID) == 8 && offsetof(sDBRequest_Candidate, uiRankType) == 12 &&
               offsetof(sDBRequest_Candidate, uiVillage) == 13);
+
+// The answers of the letters and the votes.
+constexpr UI16 DBMSG_RESPONSE_PUSHLETTER = 5101;
+constexpr UI16 DBMSG_RESPONSE_GETLETTER = 5103;
+constexpr UI16 DBMSG_RESPONSE_PUSHACCOUNTLETTER = 5105;
+constexpr UI16 DBMSG_RESPONSE_GETACCOUNTLETTER = 5107;
+constexpr UI16 DBMSG_RESPONSE_VOTE = 5109;
+constexpr UI16 DBMSG_RESPONSE_VOTESTATUS = 5111;
+constexpr UI16 DBMSG_RESPONSE_VOTEINIT = 5113;
+// The candidates of a vote, numbered 1..20.
+constexpr SI32 kVoteCandidateCount = 20;
+// The standing's kinds: 0 to the asking character, 1 shown to everybody, 2 written to the result file.
+constexpr UI8 kVoteStatusToChar = 0;
+constexpr UI8 kVoteStatusShow = 1;
+constexpr UI8 kVoteStatusWrite = 2;
+
+// 5103: one kept letter of the person, for the character at 6.
+struct sDBResponse_GetLetter {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI8 uiLetter[kLetterWireSize];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetLetter, 80);
+static_assert(offsetof(sDBResponse_GetLetter, siPersonID) == 12 && offsetof(sDBResponse_GetLetter, uiLetter) == 16);
+
+// 5107: the account's letter, for the character at 6.
+struct sDBResponse_GetAccountLetter {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    char szAccount[kAccountNameSize];
+    UI8 uiLetter[kAccountLetterWireSize];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetAccountLetter, 544);
+static_assert(offsetof(sDBResponse_GetAccountLetter, szAccount) == 12 &&
+              offsetof(sDBResponse_GetAccountLetter, uiLetter) == 32);
+
+// 5109: the voter (person and character) and the candidate voted for.
+struct sDBResponse_Vote {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    SI32 siVoterCharID;
+    SI16 siCandidate;
+    UI8 uiReserved[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_Vote, 24);
+static_assert(offsetof(sDBResponse_Vote, siPersonID) == 12 && offsetof(sDBResponse_Vote, siVoterCharID) == 16 &&
+              offsetof(sDBResponse_Vote, siCandidate) == 20);
+
+// 5111: the asking character, the count of each candidate and what the standing is for.
+struct sDBResponse_VoteStatus {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siAskCharID;
+    UI8 uiReserved[4];
+    SI32 siCount[kVoteCandidateCount];
+    UI8 uiKind;
+    UI8 uiReserved2[3];
+};
+VARDUN_WIRE_RECORD(sDBResponse_VoteStatus, 104);
+static_assert(offsetof(sDBResponse_VoteStatus, siAskCharID) == 12 && offsetof(sDBResponse_VoteStatus, siCount) == 20 &&
+              offsetof(sDBResponse_VoteStatus, uiKind) == 100);
+
+// 5113: the result of the reset of every vote.
+struct sDBResponse_VoteInit {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+};
+VARDUN_WIRE_RECORD(sDBResponse_VoteInit, 12);
+static_assert(offsetof(sDBResponse_VoteInit, siResult) == 8);

@@ -38,6 +38,7 @@ constexpr UI16 GAMEMSG_RESPONSE_GENERALMEETINGVILLAGE = 1181;
 constexpr UI16 GAMEMSG_RESPONSE_VILLAGEPAIRNOTICE = 1185;
 constexpr UI16 GAMEMSG_RESPONSE_MAPVALUENOTICE = 1187;
 constexpr UI16 GAMEMSG_RESPONSE_DONATIONLIST = 1189;
+constexpr UI16 GAMEMSG_REQUEST_RESIGNCHIEF = 1112;  // cltSimpleRank: the post given up
 // The city hall's structure information asked again: village unique, then 1 (answered by 5101).
 constexpr UI16 GAMEMSG_REQUEST_STRINFO = 5100;
 

@@ -26,6 +26,29 @@ constexpr UI16 GAMEMSG_RESPONSE_STRREPAIRDONE = 5134;
 constexpr UI16 GAMEMSG_RESPONSE_EVENTSTRUCTURE_MAKE = 5138;
 constexpr UI16 GAMEMSG_RESPONSE_EVENTSTRUCTURE_DONATE = 5142;
 
+constexpr UI16 GAMEMSG_REQUEST_PAYTAX = 5106;           // sStrPayTax
+constexpr UI16 GAMEMSG_REQUEST_REPAIRSTRUCTURE = 5131;  // sStrRepairRequest
+
+// 5106: the chief pays the structure's tax to the village.
+struct sStrPayTax {
+    SI32 siVillageUnique;
+    SI32 siStrKind;
+    SI16 siZero;
+    UI8 uiPad[6];
+    SI64 siMoney;
+};
+static_assert(sizeof(sStrPayTax) == 24 && offsetof(sStrPayTax, siMoney) == 16);
+static_assert(std::is_trivially_copyable_v<sStrPayTax>);
+
+// 5131: repair points ordered, paid with repair items (1) or the structure's money (0).
+struct sStrRepairRequest {
+    SI32 siStrKind;
+    SI32 siPoints;
+    UI8 uiWithItems;
+    UI8 uiPad[3];
+};
+static_assert(sizeof(sStrRepairRequest) == 12 && offsetof(sStrRepairRequest, uiWithItems) == 8);
+
 // 5101: the record's bytes on the wire by its kind (the sender's cut).
 constexpr UI32 StrInfoWireSize(SI32 kind) {
     switch (kind) {

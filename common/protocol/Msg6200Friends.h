@@ -193,7 +193,15 @@ struct sVoteKingCandidate {
 static_assert(sizeof(sVoteKingCandidate) == kVoteKingCandidateSize && offsetof(sVoteKingCandidate, szName) == 4 &&
               offsetof(sVoteKingCandidate, szPage) == 24 && std::is_trivially_copyable_v<sVoteKingCandidate>);
 
-// 6224: the candidates' names and numbers.
+// 6223: the candidate a person voted for, by number and name.
+struct sVoteKingNoticeBody {
+    SI16 siNumber;
+    char szName[kFriendNameSize];
+};
+VARDUN_WIRE_RECORD(sVoteKingNoticeBody, 22);
+static_assert(offsetof(sVoteKingNoticeBody, szName) == 2);
+
+// 6224: the candidates' names and their vote counts (name slot n - 1 for candidate n).
 struct sVoteKingRankBody {
     char szName[MAX_VOTEKING_CANDIDATE][kFriendNameSize];
     SI32 siNumber[MAX_VOTEKING_CANDIDATE];

@@ -146,19 +146,17 @@ void cltFee::Copy(const cltFee* other) {
 }
 
 SI64 cltFee::CalcFee(SI64 amount, SI32 unit) {
-    double fee;
     if (unit == 1000) {
         if (siFeeRate < 10) siFeeRate = 10;
-        fee = (siFeeRate * 0.001) * static_cast<double>(amount);
     } else if (unit == 100) {
         if (siFeeRate < 1) siFeeRate = 1;
-        fee = (siFeeRate * 0.01) * static_cast<double>(amount);
     } else {
         return 0;
     }
-    if (!(fee > 0.0)) return 0;
-    // A product beyond the 64-bit range cannot be converted; such a fee is the largest amount.
-    if (fee >= 9.2e18) return std::numeric_limits<SI64>::max();
+    // In integers: a product through double loses the last unit (rate 11 on 23,000 is 253).
+    const __int128 fee = static_cast<__int128>(siFeeRate) * amount / unit;
+    if (fee <= 0) return 0;
+    if (fee > std::numeric_limits<SI64>::max()) return std::numeric_limits<SI64>::max();
     return static_cast<SI64>(fee);
 }
 

@@ -109,7 +109,8 @@ struct cltFee {
     // Copies every field, then raises a rate of 0 or less to 1.
     void Copy(const cltFee* other);
     // Unit 1000: rate per mille (a rate below 10 is first raised to 10 in the record); unit 100: per
-    // cent (raised to 1). Truncated toward zero; a negative fee or another unit gives 0.
+    // cent (raised to 1). rate x amount / unit in integers, truncated; a negative fee or another unit
+    // gives 0, a fee past the 64-bit range the largest amount.
     SI64 CalcFee(SI64 amount, SI32 unit);
 };
 static_assert(sizeof(cltFee) == 24 && offsetof(cltFee, siMinFee) == 8 && offsetof(cltFee, siMaxFee) == 16);

@@ -237,6 +237,10 @@ public:
     void SetY(SI16 v) { siY = v; }
     const char* GetName() const { return clPerson.GetName(); }
     void SetName(const char* name) { clPerson.SetName(name); }
+    // The person's vote: 0 none, else the candidate number 1..20. It lives in the first short of the
+    // 16-byte block, which nothing else reads.
+    SI16 GetVote() const { return clBlock16.siShort[0]; }
+    void SetVote(SI16 v) { clBlock16.siShort[0] = v; }
     UI8 GetValue215() const { return uiValue215; }
     void SetValue215(UI8 v) { uiValue215 = v; }
     // Map index, x, y and the fourth position value.

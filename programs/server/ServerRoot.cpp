@@ -2,11 +2,16 @@
 
 #include "server/core/ServerHandlers.h"
 #include "server/core/cltServer.h"
+#include "server/dbhandlers/LetterDBHandlers.h"
+#include "server/dbhandlers/StartupDBHandlers.h"
+#include "server/dbhandlers/VoteDBHandlers.h"
 #include "server/requests/Requests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
-    ServerDBFamilies().Register(ServerStartupRows());
+    ServerDBFamilies().Register(StartupDBRows());
+    ServerDBFamilies().Register(LetterDBRows());
+    ServerDBFamilies().Register(VoteDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

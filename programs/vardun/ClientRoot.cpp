@@ -44,6 +44,7 @@
 #include "dialogs/quest/QuestFamily.h"
 #include "dialogs/mall/MallFamily.h"
 #include "dialogs/government/GovernmentFamily.h"
+#include "dialogs/structures/StructuresFamily.h"
 
 std::unique_ptr<cltEntryDialogs> MakeProgramEntryDialogs(cltClient& client) {
     return std::make_unique<cltEntryFamilyDialogs>(client, MakeEntryDialogStandIns(client));
@@ -64,6 +65,7 @@ void RegisterClientProgram() {
     DialogClasses().AddFamily(&RegisterQuestDialogClasses);
     DialogClasses().AddFamily(&RegisterMallDialogClasses);
     DialogClasses().AddFamily(&RegisterGovernmentDialogClasses);
+    DialogClasses().AddFamily(&RegisterStructureDialogClasses);
     SetEntryDialogsMaker(&MakeProgramEntryDialogs);
     // handler families, in the order their rows are filled
     ClientHandlerFamilies().Register(LoginHandlerRows());

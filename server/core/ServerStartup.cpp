@@ -1,5 +1,5 @@
 // The start-up road of the server's main object: the periodic check and the two steps of requests
-// that load the database manager's data, and the answer that confirms each step.
+// that load the database manager's data (their answers are the database-response families').
 #include <cstring>
 
 #include "NLib/Managers.h"
@@ -19,23 +19,7 @@ constexpr SI32 kLastVillage = 99;
 constexpr SI32 kNewUserSession = 4;
 constexpr SI32 kServerHourSession = 2;
 
-// 9001: the database manager has worked through a step for one init-complete index.
-void DoMsg_DBMSG_RESPONSE_DBINITCOMPLETE(cltServer* server, const UI8* record) {
-    SI32 index;
-    SI16 step;
-    std::memcpy(&index, record + offsetof(sDBResponse_DBInitComplete, siIndex), sizeof index);
-    std::memcpy(&step, record + offsetof(sDBResponse_DBInitComplete, siStep), sizeof step);
-    if (index >= 0 && index < kDBInitCompleteCount) server->siDBInitCompleteStep[index] = step;
-}
-
-const sServerDBRow kStartupRows[] = {
-    {DBMSG_RESPONSE_DBINITCOMPLETE, "DBMSG_RESPONSE_DBINITCOMPLETE", &DoMsg_DBMSG_RESPONSE_DBINITCOMPLETE,
-     sizeof(sDBResponse_DBInitComplete) - kPacketHeaderSize},
-};
-
 }  // namespace
-
-ServerDBRows ServerStartupRows() { return kStartupRows; }
 
 void cltServer::StartupCheck() {
     if (!m_links) return;

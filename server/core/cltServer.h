@@ -425,7 +425,5 @@ cltServer* ServerObject();
 // Copies an account's letter (its size in its second 16 bits) into the destination; false, and
 // nothing copied, for one above 512 bytes.
 bool CopyAccountLetter(void* destination, const void* letter);
-// The server core's own database rows: the init-complete confirmations the start-up check waits for.
-ServerDBRows ServerStartupRows();
 // The request types accepted and ignored: each with a handler that does nothing.
 ServerRequestRows ServerIgnoredRequestRows();

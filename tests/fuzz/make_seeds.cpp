@@ -887,6 +887,28 @@ Seeds ResponseSeeds() {
         s.push_back({"mallvariants", Cat({type(6824), variants})});
         s.push_back({"mallvariantscut", Cat({type(6824), Bytes(variants.begin(), variants.begin() + 600)})});
     }
+    // the storage page, a purchase's and a present's result and a recipient, whole and cut
+    {
+        auto whole = [&s, &type](const char* name, UI16 t, Bytes body) {
+            s.push_back({name, Cat({type(t), body})});
+            s.push_back({std::string(name) + "cut", Cat({type(t), Bytes(body.begin(), body.begin() + body.size() / 2)})});
+        };
+        Bytes storage(sizeof(sMsgItemMallItemList), 0);
+        storage[0] = 0xD8, storage[1] = 0x59, storage[2] = 3;  // unique 23000, count 3
+        storage[704] = 9, storage[708] = 1;
+        whole("mallstorage", 6803, storage);
+        Bytes bought(sizeof(sMsgNewItemMallBuy), 0);
+        bought[0] = 1, bought[1524] = 2;
+        whole("mallbought", 6828, bought);
+        Bytes present(sizeof(sMsgNewItemMallPresent), 0);
+        present[0] = 1;
+        std::memcpy(present.data() + 4, "Ann", 3);
+        whole("mallpresent", 6830, present);
+        Bytes recipient(sizeof(sMsgNewItemMallCheckName), 0);
+        recipient[0] = 1, recipient[4] = 2;
+        std::memcpy(recipient.data() + 6, "Ann", 3);
+        whole("mallrecipient", 6832, recipient);
+    }
     s.push_back({"portalslot", Cat({type(6839), text("token+/=", 16)})});
     s.push_back({"portalpagecut", Cat({type(6841), Bytes(1024, 't'), Bytes(20, 'p')})});
     // the administrators' notice and the auto-hunting question and result, whole
@@ -1249,14 +1271,30 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                  r[2] = static_cast<UI8>(total >> 8);
                  return r;
              };
-             return Seeds{{"initcomplete", record(0, 9001, {2, 0, 0, 0, 1, 0, 0, 0})},
-                          {"lasttype", record(0, 9118, {1, 0, 0, 0})},
-                          {"outside", record(0, 9119, {})},
-                          {"tiny", {0, 4, 0, 0, 0x29}},
-                          {"cut", {0, 40, 0, 0, 0x29, 0x23, 0, 0, 0, 1}},
-                          {"notice", record(1, 5601, Bytes(420, 0x41))},
-                          {"logdb", record(2, 2, {1, 0, 0, 0})},
-                          {"logdberror", record(2, 4, {})}};
+             Seeds seeds{{"initcomplete", record(0, 9001, {2, 0, 0, 0, 1, 0, 0, 0})},
+                         {"lasttype", record(0, 9118, {1, 0, 0, 0})},
+                         {"outside", record(0, 9119, {})},
+                         {"tiny", {0, 4, 0, 0, 0x29}},
+                         {"cut", {0, 40, 0, 0, 0x29, 0x23, 0, 0, 0, 1}},
+                         {"notice", record(1, 5601, Bytes(420, 0x41))},
+                         {"logdb", record(2, 2, {1, 0, 0, 0})},
+                         {"logdberror", record(2, 4, {})}};
+             // the start-up answers, the letters and the votes: whole with result 1 (and the voter's
+             // character id 3 where a vote reads it), and one byte short
+             const struct {
+                 UI16 type, size;
+             } answers[] = {{5002, 16}, {5004, 32},  {5020, 812}, {5028, 32},  {5030, 24},  {5038, 16},  {9001, 16},
+                            {9003, 152}, {5103, 80}, {5107, 544}, {5109, 24}, {5111, 104}, {5113, 12}};
+             for (const auto& a : answers) {
+                 Bytes data(a.size - 8, 0);
+                 data[0] = 1;
+                 if (a.type == 5109) data[8] = 3, data[12] = 1;
+                 if (a.type == 5111) data[4] = 3;
+                 seeds.push_back({"answer" + std::to_string(a.type), record(0, a.type, data)});
+                 data.pop_back();
+                 seeds.push_back({"short" + std::to_string(a.type), record(0, a.type, data)});
+             }
+             return seeds;
          }},
         {"fuzz_serverrequests",
          [](const fs::path&) {

@@ -12,6 +12,7 @@
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltStrManager.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
+#include "dialogs/base/structure/StrPageParts.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "interface/CButton.h"
@@ -37,20 +38,6 @@ constexpr SI32 kStateOneText = 5198;
 constexpr SI32 kStateThreeText = 5163;
 constexpr SI32 kPortraitX = 12;
 constexpr SI32 kPortraitY = 25;
-constexpr SI32 kOwnCharId = 1;
-
-const cltPersonInfo* OwnPerson() {
-    auto* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
-    cltCharCommon* own = chars ? chars->GetChar(kOwnCharId) : nullptr;
-    return own ? own->GetPersonInfo() : nullptr;
-}
-
-// The player holds the post of the manager's kind in its current village.
-bool HoldsPost(const cltStrManager& manager, SI32 rankType) {
-    const cltPersonInfo* person = OwnPerson();
-    return person && person->clCharRank.GetRankType() == rankType &&
-           person->clCharRank.GetVillageUnique() == manager.siOpenVillage;
-}
 
 }  // namespace
 
@@ -244,11 +231,11 @@ void CNStrBaseDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (controlId != ID_CHIEF) return;
     if (m_pclManager) {
         const SI32 rank = m_pclManager->siRankType;
-        if (rank == RANKTYPE_CITYHALL && !HoldsPost(*m_pclManager, RANKTYPE_CITYHALL)) {
+        if (rank == RANKTYPE_CITYHALL && !strpages::IsChief(m_pclManager)) {
             SetExplainText(GetTxtFromMgr(kNotChiefText));
             return;
         }
-        if (rank == RANKTYPE_POSTOFFICE && HoldsPost(*m_pclManager, RANKTYPE_POSTOFFICE))
+        if (rank == RANKTYPE_POSTOFFICE && strpages::IsChief(m_pclManager))
             SetExplainText(GetTxtFromMgr(kPostOfficeChiefText));
     }
     SetTabRow(m_siChiefRowShown ? 0 : 1);

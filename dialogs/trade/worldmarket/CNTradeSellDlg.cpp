@@ -99,11 +99,12 @@ void CNTradeSellDlg::Create(CDialogController* parent) {
     make(m_pStorage, ID_STORAGE, "listview_marketstorage");
     make(m_pOutline, ID_OUTLINE, "outline_NONAME1");
 
-    m_pInventorySelection = std::make_unique<CItemListSelection>(m_pInventory.get(), CItemListSelection::kItemSlots,
-                                                                 CItemListSelection::MODE_INVENTORY);
-    if (const cltPersonInfo* person = npcdialogs::Person()) m_pInventorySelection->SetItems(person->clCharItem.clItem);
-    m_pStorageSelection =
-        std::make_unique<CItemListSelection>(m_pStorage.get(), 1, CItemListSelection::MODE_ENTRIES);
+    m_pInventorySelection = std::make_unique<CItemListSelection>();
+    m_pInventorySelection->SetItems(CItemListSelection::kItemSlots, m_pInventory.get(), nullptr,
+                                    CItemListSelection::MODE_ITEMS);
+    m_pInventorySelection->FillFromInventory(false);
+    m_pStorageSelection = std::make_unique<CItemListSelection>();
+    m_pStorageSelection->SetItems(1, m_pStorage.get(), nullptr, CItemListSelection::MODE_ITEMS);
     ShowOrder(true);
     m_pFeeRate->SetText("1%");
     m_siX = kPageX;
@@ -136,20 +137,15 @@ void CNTradeSellDlg::ShowOrder(bool always) {
     if (!person || !m_pStorageSelection) return;
     const cltTradeServerSellInfo info = SellInfo(*person);
     const cltItem order = OrderItem(info);
-    if (!always && !m_pStorageSelection->Differs(&order)) return;
-    char price[64] = {};
-    CommaText(info.siPrice, price, sizeof price);
-    char line[256] = {};
-    npcdialogs::FormatText(line, sizeof line, 6200, {static_cast<const char*>(price), GetTxtFromMgr(6147)});
-    m_pStorageSelection->SetItems(&order, line);
+    if (!always && !m_pStorageSelection->IsItemsChanged(&order)) return;
+    m_pStorageSelection->FillFromItems(&order, true);
 }
 
 void CNTradeSellDlg::Action() {
     if (!IsShown()) return;
     const cltPersonInfo* person = npcdialogs::Person();
     if (!person) return;
-    if (m_pInventorySelection->Differs(person->clCharItem.clItem))
-        m_pInventorySelection->SetItems(person->clCharItem.clItem);
+    if (m_pInventorySelection->IsInventoryChanged()) m_pInventorySelection->FillFromInventory(false);
     ShowOrder(false);
     char fee[64] = {};
     CommaText(Fee(ReadNumber(m_pPrice->GetText())), fee, sizeof fee);
@@ -160,7 +156,8 @@ void CNTradeSellDlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
         case ID_INVENTORY:
             if (event != EVENT_LISTVIEW_LBUTTONDOWN) return;
-            if (m_pInventorySelection->UpdateSelection() && SellSlot(m_pInventorySelection->GetSelectedIndex())) {
+            if (m_pInventorySelection->UpdateSelection() && !m_pInventorySelection->GetSelectedItem().IsEmpty() &&
+                SellSlot(m_pInventorySelection->GetSelectedIndex())) {
                 char count[16];
                 std::snprintf(count, sizeof count, "%d", static_cast<int>(m_pInventorySelection->GetSelectedItem().siItemNum));
                 m_pAmount->SetText(count);

@@ -7,7 +7,7 @@
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltItem.h"
-#include "dialogs/trade/worldmarket/CItemListSelection.h"
+#include "dialogs/base/structure/CItemListSelection.h"
 #include "interface/CDialogController.h"
 
 class CButton;

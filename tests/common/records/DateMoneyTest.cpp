@@ -222,6 +222,24 @@ TEST(Fee, CalcFee) {
     }
 }
 
+// Every rate the bank accepts over amounts up to 2,000,000 (and the ends of the range) against
+// exact integer arithmetic; double products lose the last unit (rate 11 on 23,000 is 253, not 252).
+TEST(Fee, CalcFeeIsExactOverTheBankRates) {
+    cltFee f;
+    f.siFeeRate = 11;
+    EXPECT_EQ(f.CalcFee(23000, 1000), 253);
+    for (SI32 rate = 10; rate <= 100; ++rate) {
+        f.siFeeRate = rate;
+        for (SI64 amount = 0; amount <= 2000000; amount += (amount < 30000 ? 1 : 997)) {
+            ASSERT_EQ(f.CalcFee(amount, 1000), rate * amount / 1000) << rate << " " << amount;
+            ASSERT_EQ(f.CalcFee(amount, 100), rate * amount / 100) << rate << " " << amount;
+        }
+        EXPECT_EQ(f.CalcFee(2000000, 1000), rate * 2000);
+    }
+    f.siFeeRate = 100;
+    EXPECT_EQ(f.CalcFee(std::numeric_limits<SI64>::max(), 100), std::numeric_limits<SI64>::max());
+}
+
 TEST(RentContract, ValidityAndExpiry) {
     cltDate start;
     start.Set(10, 6, 15, 0, 0);

@@ -33,11 +33,8 @@ inline void WriteLayouts() {
                           {"listbox", "listbox_application"},
                           {"statictext", "statictext_NONAME2"}},
                          540);
-    const char* const pages[][2] = {
-        {"DLG_NStrInfoDlg.ddf", "dialog_strinfo"},         {"DLG_GuildWarList.ddf", "dialog_guildwarlist"},
-        {"DLG_NStrPayTaxDlg.ddf", "dialog_strpaytax"},
-        {"DLG_NStrRepair.ddf", "dialog_strrepair"},        {"DLG_NStrResignChief.ddf", "dialog_resignchief"}};
-    for (const auto& page : pages) strtest::WritePageLayout((folder + page[0]).c_str(), page[1]);
+    strtest::WritePageLayout((folder + "DLG_GuildWarList.ddf").c_str(), "dialog_guildwarlist");
+    strtest::WriteCommonPageLayouts();
 }
 
 }  // namespace guildhousetest

@@ -18,7 +18,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {125, "CNMudangDlg", nullptr, nullptr, {}},
         {152, "CNDailyQuestDlg", nullptr, nullptr, {}},
         {163, "CNCityhallDlg", nullptr, nullptr, {}},
-        {169, "CNBankDlg", nullptr, nullptr, {}},
         {170, "CNStockDlg", nullptr, nullptr, {}},
         {171, "CNMarketDlg", nullptr, nullptr, {}},
         {172, "CNHouseDlg", nullptr, nullptr, {}},

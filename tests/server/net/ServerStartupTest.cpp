@@ -11,6 +11,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "common/protocol/DbMsg5000Startup.h"
+#include "server/dbhandlers/StartupDBHandlers.h"
 #include "tests/server/net/ServerNetFixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ class ServerStartup : public servertest::ServerNetTest {
 protected:
     void SetUp() override {
         ServerNetTest::SetUp();
-        ServerDBFamilies().Register(ServerStartupRows());
+        ServerDBFamilies().Register(StartupDBRows());
     }
     void TearDown() override {
         ServerNetTest::TearDown();
@@ -132,4 +133,9 @@ TEST_F(ServerStartup, BothStepsWithTwoVillagesFollowTheGoldenRoad) {
         EXPECT_EQ(step, i < 5 ? 1 : 2);
     }
     EXPECT_EQ(Road() + "\n", golden) << Road();
+    // the start-up answers on the road reached their handlers: the flags, the date, the four-leaf item
+    EXPECT_EQ(server->bMapTypeReceived, 1);
+    EXPECT_EQ(server->bGameDateReceived, 1);
+    EXPECT_EQ(server->clDate.uiYear, 10u);
+    EXPECT_EQ(server->siFourLeafUnique, 2755);
 }

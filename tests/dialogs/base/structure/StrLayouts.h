@@ -42,4 +42,27 @@ inline void WritePageLayout(const char* file, const char* entry) {
     WriteLayout(file, entry, {{"button", "button_ok"}, {"editbox", "editbox_money"}}, 540);
 }
 
+// The four common pages with the controls they map.
+inline void WriteCommonPageLayouts() {
+    const std::string folder = "NInterface/Data/NStructureDlg/";
+    WriteLayout((folder + "DLG_NStrInfoDlg.ddf").c_str(), "dialog_strinfo",
+                {{"editbox", "editbox_strdura"}, {"editbox", "editbox_chief"}, {"editbox", "editbox_money"},
+                 {"listbox", "listbox_taxlist"}},
+                540);
+    WriteLayout((folder + "DLG_NStrPayTaxDlg.ddf").c_str(), "dialog_strpaytax",
+                {{"editbox", "editbox_money"}, {"button", "button_paytax"}}, 540);
+    WriteLayout((folder + "DLG_NStrRepair.ddf").c_str(), "dialog_strrepair",
+                {{"editbox", "editbox_strdura"},       {"editbox", "editbox_basemoney"},
+                 {"editbox", "editbox_needrepair"},    {"editbox", "editbox_repair"},
+                 {"button", "button_repair"},          {"statictext", "statictext_gold_repair"},
+                 {"statictext", "statictext_set_repair"}, {"editbox", "editbox_gold_repair"},
+                 {"editbox", "editbox_set_repair"},    {"button", "button_set_repair"},
+                 {"statictext", "statictext_NONAME1"}, {"statictext", "statictext_NONAME2"},
+                 {"statictext", "statictext_NONAME3"}, {"statictext", "statictext_NONAME10"},
+                 {"statictext", "statictext_NONAME11"}, {"statictext", "statictext_NONAME12"},
+                 {"outline", "outline_NONAME2"},       {"outline", "outline_NONAME3"}},
+                540);
+    WriteLayout((folder + "DLG_NStrResignChief.ddf").c_str(), "dialog_resignchief", {{"button", "button_resign"}}, 540);
+}
+
 }  // namespace strtest

@@ -1,0 +1,14 @@
+#include "dialogs/base/structure/CNStrResignChiefDlg.h"
+
+#include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
+#include "common/protocol/Msg1100VillageBodies.h"
+#include "common/records/cltPersonInfo.h"
+#include "dialogs/base/structure/StrPageParts.h"
+
+void CNStrResignChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
+    if (event != EVENT_BUTTON_CLICKED || controlId != GetMappedId(MAP_RESIGN)) return;
+    if (!strpages::IsChief(GetStrManager()))
+        return SetMainExplain(GetTxtFromMgr(strpages::NotChiefText(GetStrManager())));
+    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_RESIGNCHIEF, strpages::OwnPerson()->clCharRank);
+}

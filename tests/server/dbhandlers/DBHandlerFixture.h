@@ -1,0 +1,55 @@
+#pragma once
+// The database-response families as the program registers them, on the server without links: a
+// response is built as a record of its type (size and type in the header, fields at their offsets)
+// and handed to the dispatcher as the link's pump hands it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "programs/server/ServerRoot.h"
+#include "tests/server/core/ServerFixture.h"
+
+namespace dbtest {
+
+using Bytes = std::vector<UI8>;
+
+// A response record of the size: the header with the type, the character id at 6, the rest zero.
+struct Record {
+    Bytes bytes;
+    Record(UI16 type, size_t size, UI16 charId = 0) : bytes(size, 0) {
+        SetPacketSize(bytes.data(), static_cast<UI16>(size));
+        SetPacketType(bytes.data(), type);
+        std::memcpy(bytes.data() + 6, &charId, sizeof charId);
+    }
+    template <class T>
+    Record& Put(size_t at, T value) {
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+        return *this;
+    }
+    Record& Text(size_t at, const std::string& text) {
+        std::memcpy(bytes.data() + at, text.data(), text.size());
+        return *this;
+    }
+};
+
+class DBHandlerTest : public servertest::ServerTest {
+protected:
+    void SetUp() override {
+        RegisterServerProgram();
+        ServerTest::SetUp();
+    }
+    void TearDown() override {
+        ServerTest::TearDown();
+        ServerRequestFamilies().Clear();
+        ServerDBFamilies().Clear();
+        ServerAgentFamilies().Clear();
+    }
+    void Db(const Record& r) { server->DBMsgOperation(r.bytes.data(), r.bytes.size()); }
+};
+
+// The body of a game message as it reached the client.
+inline Bytes BodyOf(const Bytes& msg) { return Bytes(msg.begin() + kPacketHeaderSize, msg.end()); }
+
+}  // namespace dbtest
