@@ -59,7 +59,7 @@ void BM_EditorFrameAgainstClientFrame(benchmark::State& state) {
         }
         editor->PostCreate();
         cltMapClient* map = editor->GetMap();
-        if (!map || editor->GetScreenXSize() != 1024 || editor->GetScreenYSize() != 768) {
+        if (!map || editor->siResolutionKind != RESOLUTION_1024X768) {
             state.SkipWithError("no map, or not 1,024 x 768");
             return;
         }
