@@ -691,7 +691,7 @@ Seeds VillageSeeds() {
         const size_t none = SIZE_MAX;
         s.push_back({"list" + name + "three", list(type, record, 3, 3, none)});
         Bytes cut = list(type, record, 3, 2, none);
-        cut.resize(cut.size() - record / 2);
+        cut.erase(cut.end() - static_cast<std::ptrdiff_t>(record / 2), cut.end());
         s.push_back({"list" + name + "cut", cut});
         s.push_back({"list" + name + "many", list(type, record, 150, 150, none)});
         s.push_back({"list" + name + "zeroid", list(type, record, 3, 3, 1)});
