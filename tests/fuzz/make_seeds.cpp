@@ -4,6 +4,7 @@
 // fixture is missing or a target has no inputs, so that no target quietly starts from nothing.
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "NLib/NSprFile.h"
 #include "client/net/ClientHandlers.h"
 #include "handlers/VillageHandlers.h"
+#include "common/protocol/Msg1100VillageBodies.h"
 #include "handlers/FarmingHandlers.h"
 #include "handlers/HouseHandlers.h"
 #include "handlers/HuntHandlers.h"
@@ -668,6 +670,32 @@ Seeds VillageSeeds() {
     Bytes strInfo(568, 0);
     strInfo[0] = 3;
     s.push_back({"strinfo3", Cat({{0xED, 0x13}, strInfo})});
+    // the applicant (1133) and resident (1135) lists: three whole records, a count above what the
+    // body holds (cut in a record), 150 records (past the list's 100), and a person id 0 before the end
+    auto list = [](UI16 type, size_t record, SI32 count, size_t records, size_t zeroAt) {
+        Bytes b{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)};
+        b.resize(2 + kListHeadSize + record * records, 0);
+        std::memcpy(b.data() + 2 + 4, &count, 4);
+        for (size_t i = 0; i < records; ++i) {
+            UI8* e = b.data() + 2 + kListHeadSize + record * i;
+            const SI32 id = i == zeroAt ? 0 : static_cast<SI32>(100 + i);
+            std::memcpy(e, &id, 4);
+            std::memset(e + 4, 'a' + i % 26, i % 2 ? MAX_PLAYER_NAME : 5);  // odd rows' names without their end
+        }
+        return b;
+    };
+    const std::pair<UI16, size_t> lists[] = {{GAMEMSG_RESPONSE_RESIDENTAPPLYLIST, sizeof(sResidentApplicant)},
+                                             {GAMEMSG_RESPONSE_RESIDENTLIST, sizeof(sResidentEntry)}};
+    for (const auto& [type, record] : lists) {
+        const std::string name = std::to_string(type);
+        const size_t none = SIZE_MAX;
+        s.push_back({"list" + name + "three", list(type, record, 3, 3, none)});
+        Bytes cut = list(type, record, 3, 2, none);
+        cut.erase(cut.end() - static_cast<std::ptrdiff_t>(record / 2), cut.end());
+        s.push_back({"list" + name + "cut", cut});
+        s.push_back({"list" + name + "many", list(type, record, 150, 150, none)});
+        s.push_back({"list" + name + "zeroid", list(type, record, 3, 3, 1)});
+    }
     return s;
 }
 

@@ -89,13 +89,16 @@ void CNCityhallResidentDlg::ShowChief() {
         SetControlText(MAP_ENDCHIEF, nobody);
         return;
     }
-    cltDate start;
-    start.MakeFromWord(static_cast<UI32>(hall->clOpenStrInfo.CityHall()->siChiefDate));
-    char text[128] = {};
-    DateText(text, sizeof text, start.uiYear, start.uiMonth, start.uiDay);
-    SetControlText(MAP_BEGINCHIEF, text);
-    DateText(text, sizeof text, (start.uiYear + kTermYears) & 0xFF, start.uiMonth, start.uiDay);
-    SetControlText(MAP_ENDCHIEF, text);
+    const SI32 date = hall->clOpenStrInfo.CityHall()->siChiefDate;
+    if (date != m_siTermDate || m_siTermDate < 0) {
+        cltDate start;
+        start.MakeFromWord(static_cast<UI32>(date));
+        DateText(m_szTermBegin, sizeof m_szTermBegin, start.uiYear, start.uiMonth, start.uiDay);
+        DateText(m_szTermEnd, sizeof m_szTermEnd, (start.uiYear + kTermYears) & 0xFF, start.uiMonth, start.uiDay);
+        m_siTermDate = date;
+    }
+    SetControlText(MAP_BEGINCHIEF, m_szTermBegin);
+    SetControlText(MAP_ENDCHIEF, m_szTermEnd);
 }
 
 void CNCityhallResidentDlg::Ask(SI32 title, SI32 text, SI16 number) {

@@ -38,6 +38,12 @@ public:
 
 private:
     void Ask(SI32 title, SI32 text, SI16 number);
+
+    // The term's texts last formatted and the date they were made from: the refresh comes every
+    // fourth tick and the date seldom changes.
+    SI32 m_siTermDate = -1;
+    char m_szTermBegin[128] = {};
+    char m_szTermEnd[128] = {};
 };
 
 namespace cityhall {

@@ -185,6 +185,44 @@ TEST_F(CityHall, EachBoxNumberReachesItsPageOnce) {
     EXPECT_TRUE(client->sent.empty());
 }
 
+// Stands in the village tree (190) and the meeting vote (201): built by Create only when asked to.
+template <bool kBuild>
+class SideDialog : public CDialogBase {
+public:
+    void Create() override {
+        if (kBuild)
+            CreateDialog(0, DIALOG_KIND_TOP, nullptr, &Ignore, "", "", 0, true, 9, 0, 0, 50, 50, true, false,
+                         false, 0);
+    }
+    static void Ignore(CDialogController*, SI32, SI32, CControllerObj*) {}
+};
+
+TEST_F(CityHall, ClosingTakesTheVillageTreeWhenBuiltAndTheVoteWhenPresent) {
+    enum eSide { kNone, kUnbuilt, kBuilt };
+    struct sCase {
+        eSide tree, vote;
+        bool treeStays;
+    };
+    const sCase cases[] = {{kBuilt, kBuilt, false}, {kUnbuilt, kUnbuilt, true}, {kNone, kNone, false}};
+    for (const sCase& c : cases) {
+        for (auto [index, side] : {std::pair{DLG_VILLAGETREE, c.tree}, std::pair{DLG_CITYHALLGENERALMEETING2, c.vote}}) {
+            DialogClasses().Set(index, {side == kBuilt     ? &Construct<SideDialog<true>>
+                                        : side == kUnbuilt ? &Construct<SideDialog<false>>
+                                                           : nullptr,
+                                        nullptr, nullptr});
+            client->CreateInterface(static_cast<SI16>(index), false);
+            ASSERT_EQ(client->GetDialog(index) != nullptr, side != kNone) << index;
+        }
+        ASSERT_NE(Open(), nullptr);
+        client->CreateInterface(CNCityhallDlg::kIndex, false);
+        EndPass();
+        EXPECT_EQ(Window(), nullptr);
+        EXPECT_EQ(client->GetDialog(DLG_VILLAGETREE) != nullptr, c.treeStays) << c.tree;
+        EXPECT_EQ(client->GetDialog(DLG_CITYHALLGENERALMEETING2), nullptr) << c.vote;
+        if (CDialogBase* tree = client->GetDialog(DLG_VILLAGETREE)) client->DestroyInterface(tree);
+    }
+}
+
 TEST_F(CityHall, PostTitlesComeFromTheTextTable) {
     hall->FillRankTitles();
     struct sCase {
