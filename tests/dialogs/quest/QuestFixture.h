@@ -46,6 +46,17 @@ public:
     std::vector<std::string> clShown;
 };
 
+// Keeps each message box's title, text and data.
+struct RecordingBox : testsupport::RecordingPanel, CMsgBoxTarget {
+    RecordingBox() : RecordingPanel(DLG_MSGBOX0) {}
+    void SetUp(const sMsgBox& request, const UI8* data, SI16 length) override {
+        shown.push_back(std::string(request.szTitle) + "|" + request.szText);
+        lastData.assign(data, data + (data ? length : 0));
+    }
+    static inline std::vector<std::string> shown;
+    static inline std::vector<UI8> lastData;
+};
+
 class QuestClient : public cltClient {
 public:
     SI32 SendMsg(cltMsg& msg) override {

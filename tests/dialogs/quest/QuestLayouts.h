@@ -21,6 +21,8 @@ inline void WriteLayout(const sLayout& layout) {
         const std::string kind = c.kind, at = ",10," + std::to_string(y);
         if (kind == "combobox")
             text += kind + ">" + kind + "," + c.name + at + ",120,20,NInterface/Common/Common_4X20_00_103.Spr,120,40,1,3,0,0,,0,0,70,5,\n";
+        else if (kind == "listbox")
+            text += kind + ">" + kind + "," + c.name + at + ",160,18,,160,18,0,1,0,0,,0,0,1,0,16,1,\n";
         else if (kind == "radiobutton")
             text += kind + ">" + kind + "," + c.name + at + ",120,20,,120,20,0,1,0,0,,0,0," + c.name + ",1,\n";
         else
@@ -145,11 +147,38 @@ inline const sLayout& HongGilDongLayout() {
     return layout;
 }
 
+inline const sLayout& SummonMerchantLayout() {
+    static const sLayout layout{"NInterface/Data/NTradeMerchantHorseDlg/DLG_TradeMerchantHorse.ddf",
+                                "dialog_TradeMerchant_Horse",
+                                {{"statictext", "statictext_NONAME1", 4208},
+                                 {"statictext", "statictext_NONAME2", 4209},
+                                 {"editbox", "editbox_NONAME1", 4210},
+                                 {"editbox", "editbox_NONAME2", 4211},
+                                 {"button", "button_NONAME1", 4212},
+                                 {"button", "button_NONAME2", 4213}}};
+    return layout;
+}
+
+inline const sLayout& SaveItemListLayout() {
+    static const sLayout layout{"NInterface/Data/NSaveItemListDlg/DLG_SaveItemList.ddf",
+                                "dialog_SaveItemList",
+                                {{"statictext", "statictext_NONAME1", 4293},
+                                 {"statictext", "statictext_NONAME2", 4294},
+                                 {"listbox", "listbox_NONAME1", 4295},
+                                 {"button", "button_NONAME1", 4296},
+                                 {"button", "button_NONAME2", 4297},
+                                 {"button", "button_NONAME3", 4298},
+                                 {"button", "button_NONAME4", 4299}}};
+    return layout;
+}
+
 inline void WriteNewQuestLayout() { WriteLayout(NewQuestLayout()); }
 inline void WriteQuestLayout() { WriteLayout(QuestLayout()); }
 inline void WriteQuestViewerLayout() { WriteLayout(QuestViewerLayout()); }
 inline void WriteSkillLayout() { WriteLayout(SkillLayout()); }
 inline void WriteWeaponSkillLayout() { WriteLayout(WeaponSkillLayout()); }
 inline void WriteHongGilDongLayout() { WriteLayout(HongGilDongLayout()); }
+inline void WriteSummonMerchantLayout() { WriteLayout(SummonMerchantLayout()); }
+inline void WriteSaveItemListLayout() { WriteLayout(SaveItemListLayout()); }
 
 }  // namespace questtest
