@@ -171,7 +171,6 @@ const std::set<std::string> kNotYetOwned = {
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
-    "CNMudangDlg::SetText",                   // quest, skill, summon and artifact dialogs: CNMudangDlg (125)
     "CNGachaDlg::SetState",                   // item mall, gacha and event dialogs: CNGachaDlg (275)
     "CNSpaceBoxDlg::SetState",                // menus, panels and inventory: CNSpaceBoxDlg (304)
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)

@@ -63,7 +63,12 @@ public:
         sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
         return 1;
     }
+    SI32 PlaySoundEffect(SI32 effect, SI32, SI32) override {
+        sounds.push_back(effect);
+        return 1;
+    }
     std::vector<std::vector<UI8>> sent;
+    std::vector<SI32> sounds;
 };
 
 inline std::string ListFile(const std::vector<std::pair<int, int>>& rows) {
