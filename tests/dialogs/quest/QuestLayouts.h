@@ -172,6 +172,46 @@ inline const sLayout& SaveItemListLayout() {
     return layout;
 }
 
+inline const sLayout& ShamanLayout() {
+    static const sLayout layout{"NInterface/Data/NMudangDlg/DLG_NMudang.ddf",
+                                "dialog_mudang",
+                                {{"imagestatic", "imagestatic_portrait_mudang", 4021},
+                                 {"button", "button_revive", 4022},
+                                 {"button", "button_scroll", 4023},
+                                 {"button", "button_evolve", 4024},
+                                 {"button", "button_close", 4026},
+                                 {"editbox", "editbox_mudang", 4027},
+                                 {"editbox", "editbox_message", 4028},
+                                 {"outline", "outline_portrait_mudang", 4029}}};
+    return layout;
+}
+
+// The shaman's pages, each in its own file.
+inline std::vector<sLayout> ShamanPageLayouts() {
+    return {{"NInterface/Data/NMudangDlg/DLG_NMudangRevive.ddf",
+             "dialog_revive",
+             {{"statictext", "statictext_now_summon", 4040},
+              {"button", "button_summon_revive", 4041},
+              {"editbox", "editbox_summon_revive_explain", 4042},
+              {"combobox", "combobox_now_summon", 4043}}},
+            {"NInterface/Data/NMudangDlg/DLG_NMudangScroll.ddf",
+             "dialog_scroll",
+             {{"radiobutton", "radiobutton_have_scroll_1", 4049},
+              {"radiobutton", "radiobutton_have_scroll_2", 4050},
+              {"button", "button_summon_scroll", 4051},
+              {"editbox", "editbox_summon_scroll_explain", 4052},
+              {"combobox", "combobox_now_summon", 4053}}},
+            {"NInterface/Data/NMudangDlg/DLG_NMudangEvolve.ddf",
+             "dialog_evolve",
+             {{"button", "button_summon_evolve", 4033},
+              {"editbox", "editbox_summon_evolve_explain", 4034},
+              {"listbox", "listbox_new_summon", 4035},
+              {"combobox", "combobox_now_summon", 4036},
+              {"radiobutton", "radiobutton_evolution", 4037},
+              {"radiobutton", "radiobutton_devolution", 4038},
+              {"radiobutton", "radiobutton_transform", 4039}}}};
+}
+
 inline void WriteNewQuestLayout() { WriteLayout(NewQuestLayout()); }
 inline void WriteQuestLayout() { WriteLayout(QuestLayout()); }
 inline void WriteQuestViewerLayout() { WriteLayout(QuestViewerLayout()); }
@@ -180,5 +220,9 @@ inline void WriteWeaponSkillLayout() { WriteLayout(WeaponSkillLayout()); }
 inline void WriteHongGilDongLayout() { WriteLayout(HongGilDongLayout()); }
 inline void WriteSummonMerchantLayout() { WriteLayout(SummonMerchantLayout()); }
 inline void WriteSaveItemListLayout() { WriteLayout(SaveItemListLayout()); }
+inline void WriteShamanLayouts() {
+    WriteLayout(ShamanLayout());
+    for (const sLayout& page : ShamanPageLayouts()) WriteLayout(page);
+}
 
 }  // namespace questtest

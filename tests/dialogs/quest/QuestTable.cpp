@@ -26,6 +26,7 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(133, "CNHongGilDongDlg", &questtest::WriteHongGilDongLayout, questtest::HongGilDongLayout()),
         Row(90, "CNTradeMerchantHorse2Dlg", &questtest::WriteSummonMerchantLayout, questtest::SummonMerchantLayout()),
         Row(158, "CNSaveItemListDlg", &questtest::WriteSaveItemListLayout, questtest::SaveItemListLayout()),
+        Row(125, "CNMudangDlg", &questtest::WriteShamanLayouts, questtest::ShamanLayout()),
     };
 }
 
