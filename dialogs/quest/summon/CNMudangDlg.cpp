@@ -50,7 +50,6 @@ constexpr SI32 kFirstItemSlot = 15, kLastItemSlot = 78;
 constexpr SI32 kStoneTitle = 578;
 constexpr SI32 kWaiverKinds[] = {106, 70};
 constexpr SI32 kHalfTicketKind = 70;
-constexpr SI16 kComboNameAt = 3;  // "%d: %s": the kind's name starts at the fourth character
 
 std::string File(const char* name) { return std::string(kFolder) + name; }
 
@@ -595,7 +594,6 @@ void CNMudangDlg::FillCandidates() {
         for (SI32 kind = 1; kind <= 399; ++kind) {
             const cltKindInfo* k = PlainKind(kind);
             if (!k || NoTarget(*k) || k->siSummonRank > kTopRank || k->siSummonRank != wanted) continue;
-            if (m_siEvolveMode == MODE_TRANSFORM && kind == s->siKind) continue;
             sListBoxItem row;
             row.SetTextAndValue(0, KindName(kind), kind);
             list->AddItem(&row);

@@ -151,6 +151,13 @@ protected:
         ASSERT_TRUE(quests->AddQuest(type, unique, prerequisites.data(), cond, cltQuestReward{}, title, ""));
     }
     cltPersonInfo& Person() { return *me->GetPersonInfo(); }
+    // The whole messages sent of the type, header first.
+    std::vector<std::vector<UI8>> SentMessages(UI16 type) const {
+        std::vector<std::vector<UI8>> out;
+        for (const auto& m : client->sent)
+            if (m.size() >= 5 && (m[3] | m[4] << 8) == type) out.push_back(m);
+        return out;
+    }
     RecordingNotify* Notify() { return client->GetDialogAs<RecordingNotify>(DLG_NOTIFYMSG); }
     std::vector<std::string> Notices() {
         RecordingNotify* n = Notify();

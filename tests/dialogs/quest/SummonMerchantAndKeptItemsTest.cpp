@@ -84,12 +84,6 @@ protected:
         const std::vector<UI8> bytes = m.Bytes();
         client->InBufferMessageOperation(bytes.data(), 1);
     }
-    std::vector<std::vector<UI8>> SentOfType(UI16 type) const {
-        std::vector<std::vector<UI8>> out;
-        for (const auto& m : client->sent)
-            if (m.size() >= 5 && (m[3] | m[4] << 8) == type) out.push_back(m);
-        return out;
-    }
     template <class D>
     D* Open() {
         client->CreateInterface(D::kIndex, false);
@@ -119,7 +113,7 @@ TEST_F(SummonMerchantTest, OpeningShowsTheFirstSummonOutThatMaySellOrSaysWhyNot)
         for (size_t i = 0; i < c.summons.size(); ++i) Summon(static_cast<SI32>(i), c.summons[i].first, c.summons[i].second);
         auto* d = Open<CNTradeMerchantHorse2Dlg>();
         ASSERT_NE(d, nullptr);
-        const auto asked = SentOfType(GAMEMSG_REQUEST_SUMMONTRADE_PRICE);
+        const auto asked = SentMessages(GAMEMSG_REQUEST_SUMMONTRADE_PRICE);
         if (c.message) {
             EXPECT_STREQ(d->GetMessageBox()->GetText(), c.message);
             EXPECT_TRUE(asked.empty());
@@ -159,9 +153,9 @@ TEST_F(SummonMerchantTest, APriceAboveThirtyTwoBitsIsShownAndTheShownSummonIsSol
     ASSERT_EQ(RecordingBox::shown.size(), 1u);
     EXPECT_NE(RecordingBox::shown[0].find("100000000"), std::string::npos);
     d->RetMsgBox(false, 0, nullptr, 0);
-    EXPECT_TRUE(SentOfType(GAMEMSG_REQUEST_SUMMONTRADE_SELL).empty());
+    EXPECT_TRUE(SentMessages(GAMEMSG_REQUEST_SUMMONTRADE_SELL).empty());
     d->RetMsgBox(true, 0, nullptr, 0);
-    const auto sold = SentOfType(GAMEMSG_REQUEST_SUMMONTRADE_SELL);
+    const auto sold = SentMessages(GAMEMSG_REQUEST_SUMMONTRADE_SELL);
     ASSERT_EQ(sold.size(), 1u);
     ASSERT_EQ(sold[0].size(), 29u);
     sRequest_SummonSell body{};
@@ -283,7 +277,7 @@ TEST_F(KeptItemsTest, TakingBackAsksWhenTheMoneyCoversTheFeeAndSendsTheEntry) {
     d->TakeBack();
     EXPECT_EQ(RecordingBox::shown, std::vector<std::string>{"Take back|Axe x4 for 900"});
     d->RetMsgBox(true, 0, nullptr, 0);
-    const auto item = SentOfType(GAMEMSG_REQUEST_TAKESAVEDITEM);
+    const auto item = SentMessages(GAMEMSG_REQUEST_TAKESAVEDITEM);
     ASSERT_EQ(item.size(), 1u);
     ASSERT_EQ(item[0].size(), 93u);
     sRequest_TakeSavedItem takeItem{};
@@ -304,7 +298,7 @@ TEST_F(KeptItemsTest, TakingBackAsksWhenTheMoneyCoversTheFeeAndSendsTheEntry) {
     d->TakeBack();
     EXPECT_EQ(RecordingBox::shown, std::vector<std::string>{"Take back|Fee 30000"});
     d->RetMsgBox(true, 1, nullptr, 0);
-    const auto summon = SentOfType(GAMEMSG_REQUEST_TAKESAVEDSUMMON);
+    const auto summon = SentMessages(GAMEMSG_REQUEST_TAKESAVEDSUMMON);
     ASSERT_EQ(summon.size(), 1u);
     ASSERT_EQ(summon[0].size(), 109u);
     sRequest_TakeSavedSummon takeSummon{};

@@ -106,12 +106,6 @@ protected:
         for (SI16 i = 0; combo && i < combo->GetCount(); ++i) out.push_back(combo->GetItemText(i));
         return out;
     }
-    std::vector<std::vector<UI8>> SentOfType(UI16 type) const {
-        std::vector<std::vector<UI8>> out;
-        for (const auto& m : client->sent)
-            if (m.size() >= 5 && (m[3] | m[4] << 8) == type) out.push_back(m);
-        return out;
-    }
     template <class Body>
     static Body BodyOf(const std::vector<UI8>& m) {
         Body b{};
@@ -157,11 +151,11 @@ TEST_F(ShamanTest, ReviveNeedsTheLevelInDollsInTheFirstSlotHoldingThem) {
     d->Revive();
     EXPECT_EQ(Result(d), "need I800 30");
     EXPECT_EQ(client->sounds.back(), kFailure);
-    EXPECT_TRUE(SentOfType(GAMEMSG_REQUEST_SUMMONREVIVE).empty());
+    EXPECT_TRUE(SentMessages(GAMEMSG_REQUEST_SUMMONREVIVE).empty());
     Hold(15, kDoll, 30);
     Later();
     d->Revive();
-    const auto sent = SentOfType(GAMEMSG_REQUEST_SUMMONREVIVE);
+    const auto sent = SentMessages(GAMEMSG_REQUEST_SUMMONREVIVE);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].size(), 17u);
     const std::vector<UI8> body(sent[0].begin() + 5, sent[0].end());
@@ -194,7 +188,7 @@ TEST_F(ShamanTest, EvolvingCostsTheTicketsOfTheRankUnlessAQuestWaivesThem) {
         Hold(15, c.ticket, static_cast<SI16>(c.count));
         Later();
         d->Evolve();
-        const auto sent = SentOfType(GAMEMSG_REQUEST_SUMMONEVOLVE);
+        const auto sent = SentMessages(GAMEMSG_REQUEST_SUMMONEVOLVE);
         ASSERT_EQ(sent.size(), 1u);
         ASSERT_EQ(sent[0].size(), 21u);
         const auto body = BodyOf<sRequest_SummonEvolve>(sent[0]);
@@ -213,7 +207,7 @@ TEST_F(ShamanTest, EvolvingCostsTheTicketsOfTheRankUnlessAQuestWaivesThem) {
         auto* d = Open(CNMudangDlg::PAGE_EVOLVE);
         Later();
         d->Evolve();
-        EXPECT_EQ(SentOfType(GAMEMSG_REQUEST_SUMMONEVOLVE).size(), 1u);
+        EXPECT_EQ(SentMessages(GAMEMSG_REQUEST_SUMMONEVOLVE).size(), 1u);
         client->CreateInterface(CNMudangDlg::kIndex, false);
         MainManager<CInterfaceMgr>(client.get())->ProcessDeletes();
     }
@@ -237,7 +231,7 @@ TEST_F(ShamanTest, DevolveAndTransformSendTheirModesForTheirTicketsOf5370) {
         EXPECT_EQ(d->GetEvolveMode(), mode);
         Later();
         d->OnPageEvent(page, 1, CNMudangEvolveDlg::ID_EVOLVE);
-        const auto sent = SentOfType(GAMEMSG_REQUEST_SUMMONEVOLVE);
+        const auto sent = SentMessages(GAMEMSG_REQUEST_SUMMONEVOLVE);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(BodyOf<sRequest_SummonEvolve>(sent[0]).siMode, mode);
         EXPECT_EQ(BodyOf<sRequest_SummonEvolve>(sent[0]).siNewKind, candidate);
@@ -326,7 +320,7 @@ TEST_F(ShamanTest, AScrollSlotTakesAtMostFiveTimesTheLevelUpTo300) {
         auto* d = Open(CNMudangDlg::PAGE_SCROLL);
         Later();
         d->ApplyScroll();
-        const auto sent = SentOfType(GAMEMSG_REQUEST_SUMMONSCROLL);
+        const auto sent = SentMessages(GAMEMSG_REQUEST_SUMMONSCROLL);
         ASSERT_EQ(sent.size(), 1u);
         ASSERT_EQ(sent[0].size(), 17u);
         EXPECT_EQ(BodyOf<sRequest_SummonScroll>(sent[0]).siScrollUnique, kScroll);
@@ -349,12 +343,12 @@ TEST_F(ShamanTest, TwoClicksWithinTheIntervalSendOneRequest) {
     d->Revive();
     d->OnEvent(1, CNMudangDlg::ID_EVOLVE);
     d->Evolve();  // any action shares the gate
-    EXPECT_EQ(SentOfType(GAMEMSG_REQUEST_SUMMONREVIVE).size(), 1u);
+    EXPECT_EQ(SentMessages(GAMEMSG_REQUEST_SUMMONREVIVE).size(), 1u);
     EXPECT_EQ(Result(d), "");
     platform::AdvanceFakeClock(1);
     d->OnEvent(1, CNMudangDlg::ID_REVIVE);
     d->Revive();
-    EXPECT_EQ(SentOfType(GAMEMSG_REQUEST_SUMMONREVIVE).size(), 2u);
+    EXPECT_EQ(SentMessages(GAMEMSG_REQUEST_SUMMONREVIVE).size(), 2u);
 }
 
 TEST_F(ShamanTest, StonesOfKindOneTryEverySummonAndOfKindTwoOnlyTheFirst) {
@@ -370,7 +364,7 @@ TEST_F(ShamanTest, StonesOfKindOneTryEverySummonAndOfKindTwoOnlyTheFirst) {
     ASSERT_NE(stones, nullptr);
     stones->Get<CEditBox>(CNMudangEquipitemDlg::ID_COUNT)->SetText("2");
     stones->RetMsgBox(true, 1, nullptr, 0);
-    auto sent = SentOfType(GAMEMSG_REQUEST_SUMMONSTONE);
+    auto sent = SentMessages(GAMEMSG_REQUEST_SUMMONSTONE);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].size(), 17u);
     const auto body = BodyOf<sRequest_SummonStone>(sent[0]);
@@ -378,7 +372,7 @@ TEST_F(ShamanTest, StonesOfKindOneTryEverySummonAndOfKindTwoOnlyTheFirst) {
     EXPECT_EQ(body.siStoneKind, 1);
     EXPECT_EQ(body.siCount, 2);
     stones->RetMsgBox(true, 2, nullptr, 0);
-    EXPECT_EQ(SentOfType(GAMEMSG_REQUEST_SUMMONSTONE).size(), 1u);
+    EXPECT_EQ(SentMessages(GAMEMSG_REQUEST_SUMMONSTONE).size(), 1u);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"Stones|t8618", "Stones|t8618"}));
     stones->Get<CEditBox>(CNMudangEquipitemDlg::ID_COUNT)->SetText("6");
     Summon(0, kPet, 1, 30, 11);
