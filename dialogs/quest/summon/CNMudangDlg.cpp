@@ -316,9 +316,13 @@ void CNMudangEquipitemDlg::Refresh() {
         const sSummon& s = person->clSummonInfo.clSummon[i];
         const cltKindInfo* kind = SummonKind(s.siKind);
         if (!kind || !TakesStones(*kind) || s.uiValueA != kAlive) continue;
-        if (auto* face = Control(433)) {
+        char file[256] = {};
+        SI32 frame = 0;
+        CControllerObj* face = Control(433);
+        if (face && GetPortraitIcon(s.siKind, file, sizeof file, &frame)) {
+            SetControlFileName(face, file);
             face->m_bShow = true;
-            face->m_siImageFrame = static_cast<SI16>(kind->siEtcValue7 * 2);
+            face->m_siImageFrame = static_cast<SI16>(frame * 2);
         }
         const SI32 level = s.clIP.siLevel;
         if (auto* t = Get<CStaticText>(ID_LEVELNOW)) t->SetText(Formatted(624, {level, SI32(100), kind->siEvolveLevel}).c_str(), 0);
