@@ -169,6 +169,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::StartInstance",
     "cltServer::ReleaseInstance",
     "cltServer::GetWaveEntryMap",
+    "cltServer::HoldsInstanceSlot",
     "cltCharServer::CreateNPC",              // server characters: NPC creation; was ServerCharHooks.CreateNPC
     "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
     "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
@@ -295,7 +296,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltHouseManager::CheckHorse",            // server characters: the check of a stabled horse
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
     // server characters: the server character's own operations
-    "cltCharServer::OrderFromTable",
     "cltCharServer::CanHoldItem",
     "cltCharServer::OnMapChange",
     "cltCharServer::DeadStep",

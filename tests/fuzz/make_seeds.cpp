@@ -1262,6 +1262,18 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : GatheringSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
              s.push_back({"userlistbycountry", Cat({{0xB8, 0x1D}, UserListByCountryBody()})});
+             // the weapon-skill master's price (294: unique, level, 64-bit price) and a learned
+             // level's item (296: skill value, unique, level, the item, its slot), whole and cut
+             const Bytes price{0x26, 0x01, 36, 0, 0, 0, 3, 0, 0, 0, 0x10, 0x27, 0, 0, 1, 0, 0, 0};
+             Bytes learned(2 + 98, 0);
+             learned[0] = 0x28, learned[1] = 0x01;
+             learned[2] = 7, learned[6] = 36, learned[10] = 3;
+             learned[14] = 0x92, learned[15] = 0x13, learned[16] = 1;  // item 5010
+             learned[98] = 16;                                          // slot 16
+             s.push_back({"weaponskillprice", price});
+             s.push_back({"weaponskillpricecut", Bytes(price.begin(), price.begin() + 11)});
+             s.push_back({"weaponskilllearned", learned});
+             s.push_back({"weaponskilllearnedcut", Bytes(learned.begin(), learned.begin() + 60)});
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
@@ -1464,6 +1476,31 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
          [](const fs::path&) {
              return Seeds{{"positions", Raw("NLib/DLGPOS1024.dat")},
                           {"longline", Text("4 5 6" + std::string(260, ' ') + "8 9\r\n1 2 3\r\n")}};
+         }},
+        {"fuzz_patchlist",
+         [](const fs::path&) {
+             // a 1003 body: the count, then version, size, digest, address length and address
+             Bytes one{1, 0, 101, 0, 0, 0, 16, 0, 0, 0};
+             one.resize(one.size() + 16, 7);
+             one.insert(one.end(), {14, 0});
+             for (char c : std::string("http://h/a.zip")) one.push_back(static_cast<UI8>(c));
+             return Seeds{{"one", one}, {"empty", {0, 0}}, {"cut", {2, 0, 101, 0}}};
+         }},
+        {"fuzz_patchfiles",
+         [](const fs::path&) {
+             // the selector: 0 the texts, 1 the notes, 2 the view addresses, 3 the background bitmap
+             Bytes bmp(54 + 8, 0);
+             bmp[0] = 'B';
+             bmp[1] = 'M';
+             bmp[10] = 54;
+             bmp[14] = 40;
+             bmp[18] = 2;
+             bmp[22] = 1;
+             bmp[28] = 24;
+             return Seeds{{"texts", Cat({{0}, {0xFF, 0xFE, '1', 0, '\t', 0, 'A', 0, '\r', 0, '\n', 0}})},
+                          {"notes", Cat({{1}, Text("one\r\ntwo\nthree")})},
+                          {"views", Cat({{2}, Text("http://a/\r\nhttp://b/")})},
+                          {"bitmap", Cat({{3}, bmp})}};
          }},
         {"fuzz_framing",
          [](const fs::path&) {
