@@ -6,6 +6,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "dialogs/quest/summon/CNSaveItemListDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/logic/StandInManagers.h"
@@ -113,8 +114,9 @@ void OnPostMoney(cltClient* client, const UI8* msg) {
 }
 
 // The saved-item list (158) and the market conditions (344) list the body.
-void OnSaveItemList(cltClient* client, const UI8*) {
-    if (client->GetDialog(DLG_SAVEITEMLIST)) NotBuilt("CNSaveItemListDlg::SetList");
+void OnSaveItemList(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (auto* list = client->GetDialogAs<CNSaveItemListDlg>(DLG_SAVEITEMLIST)) list->SetList(body.Body(), body.Size());
 }
 void OnMarketConditions(cltClient* client, const UI8*) {
     if (client->GetDialog(DLG_MARKETCONDITIONS)) NotBuilt("CNMarketConditionsDlg::SetList");

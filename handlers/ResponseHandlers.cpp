@@ -30,6 +30,7 @@
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
+#include "dialogs/quest/summon/CNMudangDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
 #include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
@@ -152,7 +153,9 @@ void CloseIfOpen(cltClient* client, SI32 index) {
     if (client->IsDialogShown(index)) client->CloseDialog(index);
 }
 void BigItemBoxReset() { NotBuilt("CNOpenBigItemBoxDlg::Reset"); }
-void MudangText(const char*) { NotBuilt("CNMudangDlg::SetText"); }
+void MudangText(cltClient* client, const char* text) {
+    if (auto* shaman = client->GetDialogAs<CNMudangDlg>(CNMudangDlg::kIndex)) shaman->SetMessage(text);
+}
 void GachaState(SI32) { NotBuilt("CNGachaDlg::SetState"); }
 void SpaceBoxState(SI32) { NotBuilt("CNSpaceBoxDlg::SetState"); }
 // The main information book, built when missing, at its village tab.
@@ -462,13 +465,13 @@ RESPONSE(16012) {
     if (const char* text = Txt(8685); text && *text) NotifyTexts(client, 449, 8685);
 }
 RESPONSE(16017) {
-    if (!HasDialog(client, 125)) return;
+    if (!HasDialog(client, CNMudangDlg::kIndex)) return;
     char text[512];
     if (Para2(v) != 0) {
         const char* name = ItemName(client, Para1(v));
-        if (name && Format(text, 8816, {name, Para2(v)})) MudangText(text);
+        if (name && Format(text, 8816, {name, Para2(v)})) MudangText(client, text);
     } else if (const char* plain = Txt(2271)) {
-        MudangText(plain);
+        MudangText(client, plain);
     }
 }
 RESPONSE(16019) {

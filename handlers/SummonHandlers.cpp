@@ -4,9 +4,11 @@
 
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "dialogs/quest/summon/CNTradeMerchantHorse2Dlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/protocol/Msg7100Summon.h"
+#include "common/protocol/Msg7100ShamanRequests.h"
 #include "common/protocol/MsgView.h"
 
 namespace {
@@ -26,9 +28,6 @@ cltSummonInfo* SummonsOf(cltCharClient* who) {
 void RefreshMySummons(cltClient* client) {
     if (client->GetDialog(DLG_MYSUMMON)) NotBuilt("CNMySummonDlg::Refresh");
 }
-// The summon merchant (90): an offer for a summon with two values and its text, or reset.
-void SetSummonMerchantOffer(SI32, SI32, SI32, const char*) { NotBuilt("CNTradeMerchantHorse2Dlg::SetOffer"); }
-void ResetSummonMerchant(const char*) { NotBuilt("CNTradeMerchantHorse2Dlg::Reset"); }
 
 // The index of the character's summon that is out; -1 when none is.
 SI32 SummonOutIndex(cltClient* client, cltCharClient* who, cltCharClient** summonChar = nullptr) {
@@ -127,14 +126,10 @@ void OnSetValue(cltClient* client, const UI8* msg) {
         client->SetPersonSummonValues(who->GetPersonInfo(), body.Get<SI16>(4), body.Get<UI8>(6));
 }
 
+// The echoed SI16 is not the summon's id: the merchant sells the summon it shows.
 void OnTradePrice(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
-    if (!client->GetDialog(DLG_TRADEMERCHANTHORSE2)) return;
-    const SI32 first = body.Get<SI32>(8);
-    const SI32 second = body.Get<SI32>(12);
-    char text[512];
-    if (!FormatDataText(text, sizeof text, GetTxtFromMgr(5059), {first, second})) text[0] = 0;
-    SetSummonMerchantOffer(body.Get<SI16>(0), first, second, text);
+    if (auto* merchant = client->GetDialogAs<CNTradeMerchantHorse2Dlg>(DLG_TRADEMERCHANTHORSE2))
+        merchant->SetPrice(MsgView(msg).Get<SI64>(kSummonPriceAt));
 }
 
 void OnTradeSell(cltClient* client, const UI8* msg) {
@@ -149,7 +144,7 @@ void OnTradeSell(cltClient* client, const UI8* msg) {
         if (SummonOutIndex(client, who) == index) ClearSummonOut(who);
     }
     if (cltPersonInfo* person = OwnPerson(client)) person->clIP.siMoney = body.Get<SI64>(16);
-    if (client->GetDialog(DLG_TRADEMERCHANTHORSE2)) ResetSummonMerchant(GetTxtFromMgr(5060));
+    if (auto* merchant = client->GetDialogAs<CNTradeMerchantHorse2Dlg>(DLG_TRADEMERCHANTHORSE2)) merchant->Reset();
 }
 
 void OnSetCurrent(cltClient* client, const UI8* msg) {

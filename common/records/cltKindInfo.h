@@ -179,6 +179,8 @@ public:
     SI32 GetMoveSpeed() const { return siAttackValue4; }
     SI32 GetEtcFlag() const { return siEtcValue9; }
     SI32 GetFixedSummonStamina() const { return siEtcValue8; }
+    // A summon kind the summon merchant does not buy: the first of the etc table's further columns.
+    bool IsUnsellableSummon() const { return siMoreEtcValue[0] != 0; }
 
     // Drops: "5110(300-1:3)+5120(50)"; false when an entry names "NULL" or a part runs over 100
     // characters (the entries before stay). Entries naming no item are reported and dropped.

@@ -6,6 +6,9 @@
 #include "dialogs/quest/skill/CNHongGilDongDlg.h"
 #include "dialogs/quest/skill/CNSkillDlg.h"
 #include "dialogs/quest/skill/CNWeaponSkillDlg.h"
+#include "dialogs/quest/summon/CNMudangDlg.h"
+#include "dialogs/quest/summon/CNSaveItemListDlg.h"
+#include "dialogs/quest/summon/CNTradeMerchantHorse2Dlg.h"
 
 void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNQuestDlg::kIndex, {&Construct<CNQuestDlg>, nullptr, nullptr});
@@ -14,4 +17,7 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNSkillDlg::kIndex, {&Construct<CNSkillDlg>, nullptr, nullptr});
     classes.Set(CNWeaponSkillDlg::kIndex, {&Construct<CNWeaponSkillDlg>, nullptr, nullptr});
     classes.Set(CNHongGilDongDlg::kIndex, {&Construct<CNHongGilDongDlg>, nullptr, nullptr});
+    classes.Set(CNMudangDlg::kIndex, {&Construct<CNMudangDlg>, nullptr, nullptr});
+    classes.Set(CNSaveItemListDlg::kIndex, {&Construct<CNSaveItemListDlg>, nullptr, nullptr});
+    classes.Set(CNTradeMerchantHorse2Dlg::kIndex, {&Construct<CNTradeMerchantHorse2Dlg>, nullptr, nullptr});
 }

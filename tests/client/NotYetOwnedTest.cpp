@@ -136,7 +136,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
     "CNPostOfficeGroupListDlg::SetList",         // village structure dialogs: CNPostOfficeGroupListDlg (345); was cltPostOfficeGroupListFace::SetList
     "CNPostOfficeGroupListDlg::SetRow",          // village structure dialogs: CNPostOfficeGroupListDlg (345); was cltPostOfficeGroupListFace::SetRow
-    "CNSaveItemListDlg::SetList",                // quest, skill, summon and artifact dialogs: CNSaveItemListDlg (158); was cltSaveItemListFace::SetList
     "CNMarketConditionsDlg::SetList",            // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344); was cltMarketConditionsFace::SetList
     "CNSummonMarketDlg::ResetList",              // village structure dialogs: CNSummonMarketDlg (178), its list page; was cltSummonMarketListFace::Reset
     "CNAcuTradeParentDlg::SetList",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::SetList
@@ -147,8 +146,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNMofuMofuListDlg::SetList",                // item mall, gacha and event dialogs: CNMofuMofuListDlg (276); was cltMofuMofuListFace::SetList
     "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
     "CNMySummonDlg::Refresh",                    // quest, skill, summon and artifact dialogs: CNMySummonDlg (350); was cltMySummonFace::Refresh
-    "CNTradeMerchantHorse2Dlg::SetOffer",        // quest, skill, summon and artifact dialogs: CNTradeMerchantHorse2Dlg (90); was cltTradeMerchantHorse2Face::SetOffer
-    "CNTradeMerchantHorse2Dlg::Reset",           // quest, skill, summon and artifact dialogs: CNTradeMerchantHorse2Dlg (90); was cltTradeMerchantHorse2Face::Reset
     "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
     "cltAcuTradeInfo::Set",                      // missing field: the person record's acu-trade record
     "cltAcuTradeInfo::SetFlags",                 // missing field: the person record's acu-trade flag word
@@ -181,7 +178,6 @@ const std::set<std::string> kNotYetOwned = {
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
-    "CNMudangDlg::SetText",                   // quest, skill, summon and artifact dialogs: CNMudangDlg (125)
     "CNGachaDlg::SetState",                   // item mall, gacha and event dialogs: CNGachaDlg (275)
     "CNSpaceBoxDlg::SetState",                // menus, panels and inventory: CNSpaceBoxDlg (304)
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)

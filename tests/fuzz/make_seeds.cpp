@@ -37,6 +37,7 @@
 #include "handlers/ResponseHandlers.h"
 #include "handlers/RealEstateHandlers.h"
 #include "handlers/ItemMallHandlers.h"
+#include "common/protocol/Msg2000SavedItems.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "handlers/CountryHandlers.h"
 #include "handlers/BoxHandlers.h"
@@ -936,6 +937,18 @@ Seeds ResponseSeeds() {
         recipient[0] = 1, recipient[4] = 2;
         std::memcpy(recipient.data() + 6, "Ann", 3);
         whole("mallrecipient", 6832, recipient);
+    }
+    // the kept items and summons (a used item at 8 and a summon at 6,248) and a summon's price, whole and cut
+    {
+        Bytes kept(kSaveItemListBody, 0);
+        kept[kSavedItemsAt + 16] = 0xBC, kept[kSavedItemsAt + 17] = 0x02;  // unique 700
+        kept[kSavedSummonsAt + 4] = 12, kept[kSavedSummonsAt + 20] = 3;   // reason 12, summon 3
+        s.push_back({"savedlist", Cat({type(2033), kept})});
+        s.push_back({"savedlistcut", Cat({type(2033), Bytes(kept.begin(), kept.end() - 1)})});
+        Bytes price(16, 0);
+        price[8] = 0x00, price[9] = 0xF2, price[10] = 0x05, price[11] = 0x2A, price[12] = 0x01;  // 5,000,000,000
+        s.push_back({"summonprice", Cat({type(7120), price})});
+        s.push_back({"summonpricecut", Cat({type(7120), Bytes(price.begin(), price.begin() + 10)})});
     }
     s.push_back({"portalslot", Cat({type(6839), text("token+/=", 16)})});
     s.push_back({"portalpagecut", Cat({type(6841), Bytes(1024, 't'), Bytes(20, 'p')})});

@@ -46,13 +46,29 @@ public:
     std::vector<std::string> clShown;
 };
 
+// Keeps each message box's title, text and data.
+struct RecordingBox : testsupport::RecordingPanel, CMsgBoxTarget {
+    RecordingBox() : RecordingPanel(DLG_MSGBOX0) {}
+    void SetUp(const sMsgBox& request, const UI8* data, SI16 length) override {
+        shown.push_back(std::string(request.szTitle) + "|" + request.szText);
+        lastData.assign(data, data + (data ? length : 0));
+    }
+    static inline std::vector<std::string> shown;
+    static inline std::vector<UI8> lastData;
+};
+
 class QuestClient : public cltClient {
 public:
     SI32 SendMsg(cltMsg& msg) override {
         sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
         return 1;
     }
+    SI32 PlaySoundEffect(SI32 effect, SI32, SI32) override {
+        sounds.push_back(effect);
+        return 1;
+    }
     std::vector<std::vector<UI8>> sent;
+    std::vector<SI32> sounds;
 };
 
 inline std::string ListFile(const std::vector<std::pair<int, int>>& rows) {
@@ -135,6 +151,13 @@ protected:
         ASSERT_TRUE(quests->AddQuest(type, unique, prerequisites.data(), cond, cltQuestReward{}, title, ""));
     }
     cltPersonInfo& Person() { return *me->GetPersonInfo(); }
+    // The whole messages sent of the type, header first.
+    std::vector<std::vector<UI8>> SentMessages(UI16 type) const {
+        std::vector<std::vector<UI8>> out;
+        for (const auto& m : client->sent)
+            if (m.size() >= 5 && (m[3] | m[4] << 8) == type) out.push_back(m);
+        return out;
+    }
     RecordingNotify* Notify() { return client->GetDialogAs<RecordingNotify>(DLG_NOTIFYMSG); }
     std::vector<std::string> Notices() {
         RecordingNotify* n = Notify();

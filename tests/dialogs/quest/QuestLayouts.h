@@ -21,6 +21,8 @@ inline void WriteLayout(const sLayout& layout) {
         const std::string kind = c.kind, at = ",10," + std::to_string(y);
         if (kind == "combobox")
             text += kind + ">" + kind + "," + c.name + at + ",120,20,NInterface/Common/Common_4X20_00_103.Spr,120,40,1,3,0,0,,0,0,70,5,\n";
+        else if (kind == "listbox")
+            text += kind + ">" + kind + "," + c.name + at + ",160,18,,160,18,0,1,0,0,,0,0,1,0,16,1,\n";
         else if (kind == "radiobutton")
             text += kind + ">" + kind + "," + c.name + at + ",120,20,,120,20,0,1,0,0,,0,0," + c.name + ",1,\n";
         else
@@ -145,11 +147,82 @@ inline const sLayout& HongGilDongLayout() {
     return layout;
 }
 
+inline const sLayout& SummonMerchantLayout() {
+    static const sLayout layout{"NInterface/Data/NTradeMerchantHorseDlg/DLG_TradeMerchantHorse.ddf",
+                                "dialog_TradeMerchant_Horse",
+                                {{"statictext", "statictext_NONAME1", 4208},
+                                 {"statictext", "statictext_NONAME2", 4209},
+                                 {"editbox", "editbox_NONAME1", 4210},
+                                 {"editbox", "editbox_NONAME2", 4211},
+                                 {"button", "button_NONAME1", 4212},
+                                 {"button", "button_NONAME2", 4213}}};
+    return layout;
+}
+
+inline const sLayout& SaveItemListLayout() {
+    static const sLayout layout{"NInterface/Data/NSaveItemListDlg/DLG_SaveItemList.ddf",
+                                "dialog_SaveItemList",
+                                {{"statictext", "statictext_NONAME1", 4293},
+                                 {"statictext", "statictext_NONAME2", 4294},
+                                 {"listbox", "listbox_NONAME1", 4295},
+                                 {"button", "button_NONAME1", 4296},
+                                 {"button", "button_NONAME2", 4297},
+                                 {"button", "button_NONAME3", 4298},
+                                 {"button", "button_NONAME4", 4299}}};
+    return layout;
+}
+
+inline const sLayout& ShamanLayout() {
+    static const sLayout layout{"NInterface/Data/NMudangDlg/DLG_NMudang.ddf",
+                                "dialog_mudang",
+                                {{"imagestatic", "imagestatic_portrait_mudang", 4021},
+                                 {"button", "button_revive", 4022},
+                                 {"button", "button_scroll", 4023},
+                                 {"button", "button_evolve", 4024},
+                                 {"button", "button_close", 4026},
+                                 {"editbox", "editbox_mudang", 4027},
+                                 {"editbox", "editbox_message", 4028},
+                                 {"outline", "outline_portrait_mudang", 4029}}};
+    return layout;
+}
+
+// The shaman's pages, each in its own file.
+inline std::vector<sLayout> ShamanPageLayouts() {
+    return {{"NInterface/Data/NMudangDlg/DLG_NMudangRevive.ddf",
+             "dialog_revive",
+             {{"statictext", "statictext_now_summon", 4040},
+              {"button", "button_summon_revive", 4041},
+              {"editbox", "editbox_summon_revive_explain", 4042},
+              {"combobox", "combobox_now_summon", 4043}}},
+            {"NInterface/Data/NMudangDlg/DLG_NMudangScroll.ddf",
+             "dialog_scroll",
+             {{"radiobutton", "radiobutton_have_scroll_1", 4049},
+              {"radiobutton", "radiobutton_have_scroll_2", 4050},
+              {"button", "button_summon_scroll", 4051},
+              {"editbox", "editbox_summon_scroll_explain", 4052},
+              {"combobox", "combobox_now_summon", 4053}}},
+            {"NInterface/Data/NMudangDlg/DLG_NMudangEvolve.ddf",
+             "dialog_evolve",
+             {{"button", "button_summon_evolve", 4033},
+              {"editbox", "editbox_summon_evolve_explain", 4034},
+              {"listbox", "listbox_new_summon", 4035},
+              {"combobox", "combobox_now_summon", 4036},
+              {"radiobutton", "radiobutton_evolution", 4037},
+              {"radiobutton", "radiobutton_devolution", 4038},
+              {"radiobutton", "radiobutton_transform", 4039}}}};
+}
+
 inline void WriteNewQuestLayout() { WriteLayout(NewQuestLayout()); }
 inline void WriteQuestLayout() { WriteLayout(QuestLayout()); }
 inline void WriteQuestViewerLayout() { WriteLayout(QuestViewerLayout()); }
 inline void WriteSkillLayout() { WriteLayout(SkillLayout()); }
 inline void WriteWeaponSkillLayout() { WriteLayout(WeaponSkillLayout()); }
 inline void WriteHongGilDongLayout() { WriteLayout(HongGilDongLayout()); }
+inline void WriteSummonMerchantLayout() { WriteLayout(SummonMerchantLayout()); }
+inline void WriteSaveItemListLayout() { WriteLayout(SaveItemListLayout()); }
+inline void WriteShamanLayouts() {
+    WriteLayout(ShamanLayout());
+    for (const sLayout& page : ShamanPageLayouts()) WriteLayout(page);
+}
 
 }  // namespace questtest

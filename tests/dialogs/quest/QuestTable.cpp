@@ -24,6 +24,9 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(131, "CNSkillDlg", &questtest::WriteSkillLayout, questtest::SkillLayout()),
         Row(132, "CNWeaponSkillDlg", &questtest::WriteWeaponSkillLayout, questtest::WeaponSkillLayout()),
         Row(133, "CNHongGilDongDlg", &questtest::WriteHongGilDongLayout, questtest::HongGilDongLayout()),
+        Row(90, "CNTradeMerchantHorse2Dlg", &questtest::WriteSummonMerchantLayout, questtest::SummonMerchantLayout()),
+        Row(158, "CNSaveItemListDlg", &questtest::WriteSaveItemListLayout, questtest::SaveItemListLayout()),
+        Row(125, "CNMudangDlg", &questtest::WriteShamanLayouts, questtest::ShamanLayout()),
     };
 }
 

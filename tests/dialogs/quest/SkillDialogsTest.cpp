@@ -22,17 +22,6 @@ using namespace questtest;
 constexpr SI32 kSmithChild = 6, kSmithSibling = 7, kEtc = 8, kUseSword = 16, kUseSpear = 17;
 constexpr SI32 kSwordA = 36, kSwordB = 37, kMixedA = 60, kMixedA2 = 61, kMixedItem = 5000;
 
-// Keeps each message box's title, text and data.
-struct RecordingBox : testsupport::RecordingPanel, CMsgBoxTarget {
-    RecordingBox() : RecordingPanel(DLG_MSGBOX0) {}
-    void SetUp(const sMsgBox& request, const UI8* data, SI16 length) override {
-        shown.push_back(std::string(request.szTitle) + "|" + request.szText);
-        lastData.assign(data, data + (data ? length : 0));
-    }
-    static inline std::vector<std::string> shown;
-    static inline std::vector<UI8> lastData;
-};
-
 class SkillDialogsTest : public QuestDialogFixture {
 protected:
     void SetUp() override {

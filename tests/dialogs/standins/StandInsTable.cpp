@@ -14,8 +14,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {76, "CNGongzoDlg", nullptr, nullptr, {}},
         {77, "CNVardunDlg", nullptr, nullptr, {}},
         {83, "CNHyungzoBaseDlg", nullptr, nullptr, {}},
-        {90, "CNTradeMerchantHorse2Dlg", nullptr, nullptr, {}},
-        {125, "CNMudangDlg", nullptr, nullptr, {}},
         {152, "CNDailyQuestDlg", nullptr, nullptr, {}},
         {170, "CNStockDlg", nullptr, nullptr, {}},
         {171, "CNMarketDlg", nullptr, nullptr, {}},
