@@ -3,6 +3,7 @@
 #include "server/core/ServerHandlers.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
+#include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
 #include "server/dbhandlers/VoteDBHandlers.h"
 #include "server/requests/Requests.h"
@@ -12,6 +13,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(StartupDBRows());
     ServerDBFamilies().Register(LetterDBRows());
     ServerDBFamilies().Register(VoteDBRows());
+    ServerDBFamilies().Register(LoginDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

@@ -1,0 +1,215 @@
+// The character list and the log-in of a waiting character as its person: the slots marked for
+// deletion, the refusals that leave the waiting character, the position corrections, the login
+// tables, the beginners' list and the tired system by service area.
+#include <gtest/gtest.h>
+
+#include "NLib/ServiceArea.h"
+#include "common/protocol/DbMsg0000Person.h"
+#include "platform/ErrorSink.h"
+#include "server/dbhandlers/DBFrame.h"
+#include "server/dbhandlers/LoginDBHandlers.h"
+#include "tests/server/dbhandlers/DBHandlerFixture.h"
+
+namespace {
+
+using dbtest::Record;
+
+constexpr UI16 kId = 3;
+constexpr SI32 kIdNum = 77;
+
+platform::SYSTEMTIME Time(UI16 year, UI16 month, UI16 day, UI16 hour, UI16 minute) {
+    platform::SYSTEMTIME t{};
+    t.wYear = year, t.wMonth = month, t.wDay = day, t.wHour = hour, t.wMinute = minute;
+    return t;
+}
+
+std::vector<UI16> Types(const std::vector<std::vector<UI8>>& msgs) {
+    std::vector<UI16> out;
+    for (const auto& m : msgs) out.push_back(GetPacketType(m.data()));
+    return out;
+}
+
+class LoginDB : public dbtest::DBHandlerTest {
+protected:
+    // The account's waiting character (kind 9) in slot kId.
+    servertest::OnlinePerson& Waiting() {
+        servertest::OnlinePerson& p = Online(kId, 0, "");
+        p.character.GetPersonInfo()->clBI.SetKind(9);
+        p.character.GetPersonInfo()->clBI.siIDNum = kIdNum;
+        return p;
+    }
+    static Record List(UI16 charId) { return Record(DBMSG_RESPONSE_PERSONLISTINFOGET, 6320, charId); }
+    static void Slot(Record& r, SI32 slot, SI32 personId, SI16 level, const platform::SYSTEMTIME& marked) {
+        const size_t bi = 8 + 824 * slot;
+        r.Put<UI16>(bi + 26, 1).Put<SI32>(bi + 76, personId).Text(bi + 80, "Hero" + std::to_string(slot));
+        r.Put<SI32>(6260 + 4 * slot, level);
+        r.Put(6272 + 16 * slot, marked);
+    }
+    // A log-in record of kind 1 on the test map.
+    static Record Login(SI32 personId, SI32 kind = 1, SI32 result = 1, SI16 map = 0, SI16 level = 5) {
+        Record r(DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM, 17204, kId);
+        r.Put<SI32>(8, result).Put<SI32>(16, kIdNum).Put<UI16>(42, static_cast<UI16>(kind)).Put<SI32>(92, personId);
+        r.Text(96, "Newcomer").Put<SI16>(48, map).Put<SI16>(50, 10).Put<SI16>(52, 10).Put<SI16>(868, level).Put<SI32>(872, 100);
+        return r;
+    }
+};
+
+TEST_F(LoginDB, ASlotMarkedMoreThanThreeDaysAgoIsDeletedAndNotListed) {
+    servertest::OnlinePerson& w = Waiting();
+    server->sTime = Time(2026, 3, 10, 12, 0);
+    Record r = List(kId);
+    Slot(r, 0, 500, 12, Time(2026, 3, 7, 12, 0));   // exactly three days: listed
+    Slot(r, 1, 501, 30, Time(2026, 3, 7, 11, 59));  // three days and a minute: deleted
+    Slot(r, 2, 0, 0, {});                            // empty, never marked
+    Db(r);
+
+    const auto sent = w.TakeSent();
+    ASSERT_EQ(Types(sent), (std::vector<UI16>{3, 3}));
+    sCharSlotInfo first;
+    ASSERT_EQ(sent[0].size(), 5u + sizeof first);
+    std::memcpy(static_cast<void*>(&first), sent[0].data() + 5, sizeof first);
+    EXPECT_EQ(first.clBI.clPerson.GetPersonID(), 500);
+    EXPECT_EQ(first.GetSlotIndex(), 0);
+    EXPECT_EQ(first.clIP.GetLevel(), 12);
+    sCharSlotInfo third;
+    std::memcpy(static_cast<void*>(&third), sent[1].data() + 5, sizeof third);
+    EXPECT_EQ(third.GetSlotIndex(), 2);
+
+    ASSERT_EQ(server->dbSent.size(), 1u);
+    EXPECT_EQ(server->dbSent[0].session, 1);
+    const auto del = ReadDBRecord<sDBRequest_DelPerson>(server->dbSent[0].bytes.data());
+    EXPECT_EQ(GetPacketType(server->dbSent[0].bytes.data()), DBMSG_REQUEST_DELPERSON);
+    EXPECT_EQ(GetPacketSize(server->dbSent[0].bytes.data()), 52u);
+    EXPECT_EQ(del.siIDNum, kIdNum);
+    EXPECT_EQ(del.siSlot, 1);
+    EXPECT_EQ(del.siPersonID, 501);
+    // the server keeps every slot, the deleted one too, until the database answers
+    EXPECT_EQ(w.character.GetSlotRecords()[1].clBI.clPerson.GetPersonID(), 501);
+}
+
+TEST_F(LoginDB, AListForNoCharacterOrAnUnreadableMarkDeletesNothing) {
+    servertest::OnlinePerson& w = Waiting();
+    server->sTime = Time(2026, 3, 10, 12, 0);
+    Record bad = List(kId);
+    Slot(bad, 0, 500, 1, Time(2020, 13, 40, 0, 0));
+    Db(bad);
+    EXPECT_EQ(w.TakeSent().size(), 3u);
+    Db(List(9));
+    EXPECT_TRUE(server->dbSent.empty());
+}
+
+TEST_F(LoginDB, TheWaitingCharacterBecomesThePerson) {
+    servertest::OnlinePerson& w = Waiting();
+    Db(Login(900));
+    EXPECT_EQ(w.character.GetPersonID(), 900);
+    EXPECT_EQ(w.character.GetKind(), 1);
+    SI32 id = 0;
+    EXPECT_TRUE(server->FindPersonHash(900, id));
+    EXPECT_EQ(id, kId);
+    EXPECT_TRUE(server->FindNameHash("Newcomer", id));
+    EXPECT_EQ(server->siLogins, 1);
+    // the client's messages in step order: villages, own character, the transformation, done,
+    // no recommender, the time
+    EXPECT_EQ(Types(w.TakeSent()), (std::vector<UI16>{1170, 5, 8001, 8064, 156, 177}));
+    std::vector<UI16> requests;
+    for (const auto& s : server->dbSent) requests.push_back(GetPacketType(s.bytes.data()));
+    EXPECT_EQ(requests, (std::vector<UI16>{1566, 5516, 9019, 9068, 9074}));
+}
+
+TEST_F(LoginDB, RefusedLoginsLeaveTheWaitingCharacter) {
+    servertest::OnlinePerson& w = Waiting();
+    platform::TakeRecordedErrors();
+    Db(Login(900, 401));  // above the kinds
+    Db(Login(900, 5));    // no kind information
+    // the server's reports go to its box log
+    EXPECT_TRUE(HasLine("idnum:77 index:0 personid:900 kind:401", "Config\\MsgBoxError.log"));
+    EXPECT_TRUE(HasLine("idnum:77 index:0 personid:900 kind:5", "Config\\MsgBoxError.log"));
+    Db(Login(900, 1, 0));  // not read
+    Record other = Login(900);
+    other.Put<UI16>(6, 9);  // no character at the id
+    Db(other);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    EXPECT_EQ(w.character.GetKind(), 9);
+    EXPECT_TRUE(w.TakeSent().empty());
+
+    // a person already in is left as it is
+    Db(Login(900));
+    w.TakeSent();
+    server->dbSent.clear();
+    Db(Login(900));
+    EXPECT_TRUE(w.TakeSent().empty());
+    EXPECT_EQ(server->siLogins, 1);
+}
+
+TEST_F(LoginDB, AMapNotLoadedStartsOnMapZero) {
+    servertest::OnlinePerson& w = Waiting();
+    Db(Login(900, 1, 1, 50));
+    EXPECT_TRUE(HasLine("No Land Area:50 id:3"));
+    EXPECT_EQ(w.character.GetMapIndex(), 0);
+}
+
+TEST_F(LoginDB, PositionCorrections) {
+    struct Case {
+        SI32 map, level;
+        bool held;
+        SI32 charId;
+        sLoginPos want;
+    } cases[] = {
+        {108, 9, false, 3, {108, 10, 10, false}},
+        {195, 5, false, 3, {158, 26, 72, false}},
+        {199, 5, false, 3, {158, 26, 72, false}},
+        {200, 5, false, 3, {200, 10, 10, false}},
+        {40, 5, true, 3, {0, 283, 672, true}},
+        {337, 5, false, 3, {158, 26, 72, false}},
+        {337, 5, false, 3000, {337, 10, 10, false}},
+        {96, 5, false, 3, {158, 26, 72, false}},
+        {387, 5, false, 3, {158, 26, 72, false}},
+    };
+    for (const Case& c : cases) {
+        const sLoginPos p = CorrectLoginPos(server.get(), c.map, 10, 10, c.level, c.held, c.charId);
+        EXPECT_EQ(p.siMap, c.want.siMap) << c.map;
+        EXPECT_EQ(p.siX, c.want.siX) << c.map;
+        EXPECT_EQ(p.siY, c.want.siY) << c.map;
+        EXPECT_EQ(p.bHeld, c.want.bHeld) << c.map;
+    }
+    // level 10 on map 108 goes to map 1's start
+    EXPECT_EQ(CorrectLoginPos(server.get(), 108, 10, 10, 10, false, 3).siMap, 1);
+}
+
+TEST_F(LoginDB, TheBeginnersListTakesTheNextIndexWhenFullAndWraps) {
+    for (SI32 i = 0; i < cltServer::kBeginnerListSize; ++i) server->siBeginner[i] = 100 + i;
+    server->siBeginnerNext = 20;
+    Waiting();
+    Db(Login(900));
+    EXPECT_EQ(server->siBeginner[20], kId);
+    EXPECT_EQ(server->siBeginnerNext, 0);
+}
+
+TEST_F(LoginDB, TiredSystemByServiceArea) {
+    struct Case {
+        UI32 area;
+        UI8 tired;
+        UI32 playing;
+        bool line;
+    } cases[] = {{ConstServiceArea_China, 1, 5000, false}, {ConstServiceArea_Korea, 0, 0, false},
+                 {ConstServiceArea_QZTChina, 7, 7, true}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        server->uiServiceArea = c.area;
+        servertest::OnlinePerson& w = Waiting();
+        w.character.bTiredSystem = 7;
+        w.character.dwPlayingTime = 7;
+        Record r = Login(900);
+        r.Put<UI8>(17197, 1).Put<UI32>(17200, 5000).Text(20, "acc");
+        Db(r);
+        EXPECT_EQ(w.character.bTiredSystem, c.tired) << c.area;
+        EXPECT_EQ(w.character.dwPlayingTime, c.playing) << c.area;
+        EXPECT_EQ(HasLine("[DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM]szAccountID : acc - bTiredSystem : 7  ,dwPlayingTime:7",
+                          "Config\\TiredSystemLog.log"),
+                  c.line)
+            << c.area;
+    }
+}
+
+}  // namespace
