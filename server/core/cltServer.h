@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "NLib/KeyCaches.h"
 #include "NLib/NHashTable.h"
 #include "NLib/NPacket.h"
 #include "NLib/NShareBuffer.h"
@@ -305,6 +306,9 @@ public:
     SI32 siLogins = 0;
     SI32 siLoginsByWeapon[kWeaponTypes] = {};
     SI32 siEventMarkedPersons = 0;
+    // The clients' name caches as the server answers them (92 and 9116).
+    cltKeyNameCache clKeyNameCache;
+    cltKeyRecordCache clKeyRecordCache;
     UI8 uiServerOption[32] = {};
     UI8 uiGuildWarSwitch = 0;
     UI8 bElectionStump = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NLib/KeyCaches.h"
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NSession.h"
@@ -13,10 +14,12 @@
 #include "common/map/cltMapManager.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/records/CharMakeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltGuildManager.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
 
@@ -327,6 +330,150 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     if (server->IsCountrySwitch(154)) SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9086, personId, static_cast<UI16>(id));
 }
 
+
+// ---- the account's changes ----
+
+constexpr UI16 DBMSG_REQUEST_GENERALMEETING = 1148;
+constexpr UI16 GAMEMSG_RESPONSE_RECOMMENDER = 158;
+constexpr UI16 GAMEMSG_RESPONSE_KEYNAME = 7311;
+constexpr UI16 GAMEMSG_RESPONSE_KEYRECORD = 7309;
+constexpr UI16 kRecommenderLetter = 15;
+constexpr SI32 kLevelCloseBelow = 100;
+constexpr SI32 kLevelCloseCount = 10;
+constexpr SI32 kGuildCharInfoUnique = 72;
+// The notice of a refused level, in the edition's code page (CP949).
+constexpr char kBadDataNotice[] =
+    "\xBA\xCE\xC0\xFB\xC0\xFD\xC7\xD1 \xB5\xA5\xC0\xCC\xC5\xCD\xB7\xCE \xC0\xCE\xC7\xD8 "
+    "\xC1\xA2\xBC\xD3\xC0\xBB \xC1\xBE\xB7\xE1\xC7\xD5\xB4\xCF\xB4\xD9.";
+constexpr char kNoName[] = "[NONAME]";
+
+// The list again (8 on session 1) for the waiting character's account.
+void RequestList(cltServer* server, const cltCharServer& c, UI16 charId) {
+    sDBRequest_PersonListInfoGet r(DBMSG_REQUEST_PERSONLISTINFOGET, IdNumOf(c));
+    r.clHead.usCharID = charId;
+    server->SendDBMsg(kPersonDBSession, &r, sizeof r);
+}
+
+void DoMsg_DBMSG_RESPONSE_EMPTY(cltServer*, const UI8*) {}
+
+void DoMsg_DBMSG_RESPONSE_PERSONMAKE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_PersonMake>(record);
+    cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
+    if (!c || r.siResult == 0 || r.siResult == -1) return;
+    ++server->siMadePersons;
+    RequestList(server, *c, r.clHead.usCharID);
+}
+
+// A guild whose master is gone: every online member and applicant loses the guild record and
+// tells the characters around; the war and member tables start again.
+void DissolveGuild(cltServer* server, cltGuild& guild) {
+    auto clear = [&](SI32 personId) {
+        cltCharServer* m = DBOnlinePerson(server, personId);
+        if (!m || !m->GetPersonInfo()) return;
+        std::memset(static_cast<void*>(&m->GetPersonInfo()->clBI.clGuild), 0, sizeof m->GetPersonInfo()->clBI.clGuild);
+        UI8 body[kGuildCharInfoBody] = {};
+        const SI32 unique = m->GetCharUnique();
+        std::memcpy(body + kGuildCharInfoUnique, &unique, sizeof unique);
+        cltMsg msg(GAMEMSG_RESPONSE_GUILD_CHARINFO, sizeof body, body);
+        m->SendClientMsg(msg, 1);
+    };
+    for (const sGuildMember& member : guild.clMember) clear(member.siPersonID);
+    for (const sGuildApplicant& applicant : guild.clApplicant) clear(applicant.siPersonID);
+    std::memset(static_cast<void*>(guild.clMember), 0, sizeof guild.clMember);
+}
+
+void DoMsg_DBMSG_RESPONSE_PERSONDEL(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_PersonDel>(record);
+    cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
+    if (!c || !PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    ++server->siDeletedPersons;
+    RequestList(server, *c, r.clHead.usCharID);
+    sDBRequest_Value meeting(DBMSG_REQUEST_GENERALMEETING, c->GetMapIndex());
+    server->SendDBMsg(0, &meeting, sizeof meeting);
+    cltGuild left;
+    std::memcpy(static_cast<void*>(&left), r.uiGuild, sizeof left);
+    cltGuildManager* guilds = MainManager<cltGuildManager>(server);
+    cltGuild* kept = guilds && left.siUnique > 0 ? guilds->GetGuild(left.siUnique) : nullptr;
+    if (!kept) return;
+    if (kept->siMasterPersonID <= 0) DissolveGuild(server, *kept);
+    std::memcpy(static_cast<void*>(kept), &left, sizeof left);
+}
+
+void DoMsg_DBMSG_RESPONSE_PERSONLISTCHANGE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_Result>(record);
+    cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
+    if (!c || !PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    ++server->siDeletedPersons;
+    RequestList(server, *c, r.clHead.usCharID);
+}
+
+// 23: a refused level closes the person's connection after a countdown.
+void DoMsg_DBMSG_RESPONSE_SETLEVELINFO(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_Result>(record);
+    if (r.siResult == 1) return;
+    cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
+    if (!c || c->GetLevel() >= kLevelCloseBelow) return;
+    c->bCloseFlag = 1;
+    c->siCloseCount = kLevelCloseCount;
+    server->SendNoticeMsg(-1, 0, r.clHead.usCharID, kBadDataNotice);
+}
+
+void DoMsg_DBMSG_RESPONSE_SETRECOMMENDER(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetRecommender>(record);
+    cltCharServer* c = DBCharOfId(server, r.siCharID);
+    if (!c || !PassesDBResult(r.siResult, eDBResultTest::One) || r.szRecommender[0] == 0) return;
+    if (r.uiSlot >= kListSlots || !c->GetSlotRecords() || !c->GetPersonInfo()) return;
+    if (c->GetSlotRecords()[r.uiSlot].clBI.clPerson.GetPersonID() != r.siPersonID) return;
+    if (c->GetPersonInfo()->clBI.siIDNum != r.siIDNum) return;
+    c->GetPersonInfo()->clBI.clRecommender.siPersonID = r.siRecommenderPersonID;
+    struct {
+        UI16 uiKind, uiSize;
+        char szName[20];
+    } letter{kRecommenderLetter, 24, {}};
+    CopyKeyName(letter.szName, r.szName, sizeof r.szName);
+    server->SendLetterMsg(r.siRecommenderPersonID, &letter, sizeof letter);
+    char name[kKeyNameSize];
+    CopyKeyName(name, r.szRecommender, sizeof r.szRecommender);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_RECOMMENDER, name);
+}
+
+void DoMsg_DBMSG_RESPONSE_GETNAMEBYKEY(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_GetNameByKey>(record);
+    cltCharServer* c = DBCharOfId(server, r.siCharID);
+    if (!c) return;
+    sKeyName entry;
+    CopyKeyName(entry.szName, r.szName, sizeof r.szName);
+    server->clKeyNameCache.Add(r.siKey, entry);
+    struct {
+        SI32 siKey;
+        char szName[kKeyNameSize];
+    } body{r.siKey, {}};
+    std::memcpy(body.szName, entry.szName, sizeof body.szName);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_KEYNAME, body);
+}
+
+void DoMsg_DBMSG_RESPONSE_GETPERSONNAMEBYID(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_GetPersonNameByID>(record);
+    cltCharServer* c = DBCharOfId(server, r.siCharID);
+    if (!c) return;
+    sKeyRecord entry;
+    entry.siValue = r.siValue;
+    CopyKeyName(entry.szName, r.szName, sizeof r.szName);
+    SI32 key = r.siKey;
+    if (entry.szName[0] == 0) {
+        CopyKeyName(entry.szName, kNoName, sizeof kNoName);
+        if (key <= 0) key = r.siSecondKey;
+    }
+    server->clKeyRecordCache.Add(key, entry);
+    struct {
+        SI32 siKey;
+        char szName[kKeyNameSize];
+        SI32 siValue;
+    } body{key, {}, entry.siValue};
+    std::memcpy(body.szName, entry.szName, sizeof body.szName);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_KEYRECORD, body);
+}
+
 const sServerDBRow kRows[] = {
     DBRow<sDBResponse_PersonListInfoGet>(DBMSG_RESPONSE_PERSONLISTINFOGET, "DoMsg_DBMSG_RESPONSE_PERSONLISTINFOGET",
                                          &DoMsg_DBMSG_RESPONSE_PERSONLISTINFOGET),
@@ -334,6 +481,20 @@ const sServerDBRow kRows[] = {
     DBRow<sDBResponse_PersonTotalInfoGetByIDNum>(DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM,
                                                  "DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM",
                                                  &DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM),
+    DBRowNoBody(5, "DoMsg_DBMSG_RESPONSE_5", &DoMsg_DBMSG_RESPONSE_EMPTY),
+    DBRowNoBody(29, "DoMsg_DBMSG_RESPONSE_29", &DoMsg_DBMSG_RESPONSE_EMPTY),
+    DBRowNoBody(82, "DoMsg_DBMSG_RESPONSE_82", &DoMsg_DBMSG_RESPONSE_EMPTY),
+    DBRowNoBody(112, "DoMsg_DBMSG_RESPONSE_112", &DoMsg_DBMSG_RESPONSE_EMPTY),
+    DBRow<sDBResponse_PersonMake>(DBMSG_RESPONSE_PERSONMAKE, "DoMsg_DBMSG_RESPONSE_PERSONMAKE", &DoMsg_DBMSG_RESPONSE_PERSONMAKE),
+    DBRow<sDBResponse_PersonDel>(DBMSG_RESPONSE_PERSONDEL, "DoMsg_DBMSG_RESPONSE_PERSONDEL", &DoMsg_DBMSG_RESPONSE_PERSONDEL),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_PERSONLISTCHANGE, "DoMsg_DBMSG_RESPONSE_PERSONLISTCHANGE",
+                              &DoMsg_DBMSG_RESPONSE_PERSONLISTCHANGE),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_SETLEVELINFO, "DoMsg_DBMSG_RESPONSE_SETLEVELINFO", &DoMsg_DBMSG_RESPONSE_SETLEVELINFO),
+    DBRow<sDBResponse_SetRecommender>(DBMSG_RESPONSE_SETRECOMMENDER, "DoMsg_DBMSG_RESPONSE_SETRECOMMENDER",
+                                      &DoMsg_DBMSG_RESPONSE_SETRECOMMENDER),
+    DBRow<sDBResponse_GetNameByKey>(DBMSG_RESPONSE_GETNAMEBYKEY, "DoMsg_DBMSG_RESPONSE_GETNAMEBYKEY", &DoMsg_DBMSG_RESPONSE_GETNAMEBYKEY),
+    DBRow<sDBResponse_GetPersonNameByID>(DBMSG_RESPONSE_GETPERSONNAMEBYID, "DoMsg_DBMSG_RESPONSE_GETPERSONNAMEBYID",
+                                         &DoMsg_DBMSG_RESPONSE_GETPERSONNAMEBYID),
 };
 
 }  // namespace

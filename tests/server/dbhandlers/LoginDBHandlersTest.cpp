@@ -5,6 +5,7 @@
 
 #include "NLib/ServiceArea.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/systems/cltGuildManager.h"
 #include "platform/ErrorSink.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
@@ -210,6 +211,165 @@ TEST_F(LoginDB, TiredSystemByServiceArea) {
                   c.line)
             << c.area;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The account's changes as a table: a response, and what the server must ask and count.
+class AccountDB : public LoginDB {
+protected:
+    std::vector<UI16> Requests() {
+        std::vector<UI16> out;
+        for (const auto& s : server->dbSent) out.push_back(GetPacketType(s.bytes.data()));
+        server->dbSent.clear();
+        return out;
+    }
+};
+
+TEST_F(AccountDB, CreationDeletionAndListChangesFetchTheListAgain) {
+    struct Case {
+        UI16 type;
+        size_t size, resultAt;
+        SI32 result;
+        std::vector<UI16> want;
+        SI32 made, deleted;
+    } cases[] = {
+        {7, 60, 12, 1, {8}, 1, 0},     {7, 60, 12, -1, {}, 0, 0},   {7, 60, 12, 0, {}, 0, 0},
+        {7, 60, 12, 2, {8}, 1, 0},     {17, 3416, 8, 1, {8, 1148}, 0, 1}, {17, 3416, 8, 0, {}, 0, 0},
+        {17, 3416, 8, -1, {}, 0, 0},   {19, 12, 8, 1, {8}, 0, 1},   {19, 12, 8, 2, {}, 0, 0},
+    };
+    Waiting();
+    for (const Case& c : cases) {
+        server->siMadePersons = server->siDeletedPersons = 0;
+        Record r(c.type, c.size, kId);
+        r.Put<SI32>(c.resultAt, c.result);
+        Db(r);
+        const auto sentTo = server->dbSent;
+        EXPECT_EQ(Requests(), c.want) << c.type << " " << c.result;
+        EXPECT_EQ(server->siMadePersons, c.made) << c.type;
+        EXPECT_EQ(server->siDeletedPersons, c.deleted) << c.type;
+        if (!c.want.empty()) {
+            EXPECT_EQ(sentTo[0].session, 1);
+            EXPECT_EQ(ReadDBRecord<sDBRequest_Value>(sentTo[0].bytes.data()).siValue, kIdNum);
+        }
+    }
+}
+
+TEST_F(AccountDB, ADeletedPersonsGuildIsReplacedAndWithoutAMasterItsOnlineMembersLeave) {
+    Waiting();
+    servertest::OnlinePerson& member = Online(4, 600, "Member");
+    member.character.GetPersonInfo()->clBI.clGuild.siGuildUnique = 9;
+    auto* guilds = server->Install(MainManagerMember<cltGuildManager>(), new cltGuildManager(cm, PROGRAMMODE_SERVER, 17, ""));
+    cltGuild g{};
+    g.siUnique = 9;
+    g.siMasterPersonID = 700;
+    g.clMember[1].siPersonID = 600;
+    ASSERT_TRUE(guilds->AddGuild(&g));
+    for (SI32 master : {700, 0}) {
+        guilds->GetGuild(9)->siMasterPersonID = master;
+        guilds->GetGuild(9)->clMember[1].siPersonID = 600;
+        Record r(17, 3416, kId);
+        r.Put<SI32>(8, 1).Put<SI32>(16, 9).Put<SI32>(16 + 32, 123);  // the record as left: level 123
+        Db(r);
+        EXPECT_EQ(guilds->GetGuild(9)->siLevel, 123);
+        EXPECT_EQ(member.character.GetPersonInfo()->clBI.clGuild.siGuildUnique, master ? 9 : 0) << master;
+    }
+}
+
+TEST_F(AccountDB, ARefusedLevelClosesBelowLevelOneHundred) {
+    for (SI16 level : {99, 100}) {
+        const UI16 id = static_cast<UI16>(level == 99 ? 3 : 4);
+        servertest::OnlinePerson& p = Online(id, 900 + level, "Lv");
+        p.character.GetPersonInfo()->clIP.clCommon.siLevel = level;
+        Record ok(23, 12, id);
+        ok.Put<SI32>(8, 1);
+        Db(ok);
+        EXPECT_EQ(p.character.bCloseFlag, 0);
+        Record refused(23, 12, id);
+        refused.Put<SI32>(8, 0);
+        Db(refused);
+        EXPECT_EQ(p.character.bCloseFlag, level < 100 ? 1 : 0) << level;
+        EXPECT_EQ(p.character.siCloseCount, level < 100 ? 10 : 0) << level;
+        EXPECT_EQ(p.TakeSent().empty(), level >= 100) << level;
+    }
+}
+
+TEST_F(AccountDB, TheNoticeIsKeptInTheEditionsCodePage) {
+    servertest::OnlinePerson& p = Online(kId, 900, "Lv");
+    p.character.GetPersonInfo()->clIP.clCommon.siLevel = 5;
+    Record refused(23, 12, kId);
+    Db(refused);
+    const auto sent = p.TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string cp949 = "\xBA\xCE\xC0\xFB\xC0\xFD\xC7\xD1";  // its first word
+    const std::string bytes(sent[0].begin(), sent[0].end());
+    EXPECT_NE(bytes.find(cp949), std::string::npos);
+}
+
+TEST_F(AccountDB, TheRecommenderIsSetOnlyForTheAccountsOwnSlot) {
+    struct Case {
+        SI32 slot, slotPerson, idNum;
+        bool set;
+    } cases[] = {{1, 900, kIdNum, true}, {3, 900, kIdNum, false}, {1, 901, kIdNum, false}, {1, 900, 78, false}};
+    servertest::OnlinePerson& w = Waiting();
+    w.character.GetSlotRecords()[1].clBI.clPerson.siPersonID = 900;
+    for (const Case& c : cases) {
+        w.character.GetPersonInfo()->clBI.clRecommender.siPersonID = 0;
+        Record r(59, 72, 0);
+        r.Put<SI32>(8, 1).Text(12, "Me").Text(32, "Teacher").Put<SI32>(52, c.idNum).Put<UI8>(56, static_cast<UI8>(c.slot));
+        r.Put<SI32>(60, c.slotPerson).Put<SI32>(64, kId).Put<SI32>(68, 4242);
+        Db(r);
+        EXPECT_EQ(w.character.GetPersonInfo()->clBI.clRecommender.siPersonID, c.set ? 4242 : 0) << c.slot;
+        const auto sent = w.TakeSent();
+        ASSERT_EQ(sent.size(), c.set ? 1u : 0u);
+        if (c.set) {
+            EXPECT_EQ(GetPacketType(sent[0].data()), 158);
+            EXPECT_EQ(sent[0].size(), 25u);
+            EXPECT_STREQ(reinterpret_cast<const char*>(sent[0].data() + 5), "Teacher");
+            // letter 15 waits for the offline recommender
+            ASSERT_EQ(server->dbSent.size(), 1u);
+            EXPECT_EQ(GetPacketType(server->dbSent[0].bytes.data()), 5100);
+        }
+        server->dbSent.clear();
+    }
+}
+
+TEST_F(AccountDB, NameLookUpsAnswerAndKeepTheirFirstName) {
+    servertest::OnlinePerson& p = Online(kId, 900, "Asker");
+    Record a(92, 36, 0);
+    a.Put<SI32>(8, kId).Put<SI32>(12, 55).Text(16, "First");
+    Db(a);
+    Record b(92, 36, 0);
+    b.Put<SI32>(8, kId).Put<SI32>(12, 55).Text(16, "Second");
+    Db(b);
+    auto sent = p.TakeSent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].size(), 29u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sent[1].data() + 9), "Second");
+    EXPECT_STREQ(server->clKeyNameCache.Find(55)->szName, "First");
+
+    Record noName(9116, 44, 0);
+    noName.Put<SI32>(8, kId).Put<SI32>(12, 0).Put<SI32>(16, 66).Put<SI16>(20, 3);
+    Db(noName);
+    Record found(9116, 44, 0);
+    found.Put<SI32>(8, kId).Put<SI32>(12, 0).Put<SI32>(16, 67).Text(22, "Known");
+    Db(found);
+    Record nobody(9116, 44, 0);
+    nobody.Put<SI32>(8, 9).Put<SI32>(12, 70);
+    Db(nobody);
+    sent = p.TakeSent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].size(), 33u);
+    SI32 key = 0;
+    std::memcpy(&key, sent[0].data() + 5, 4);
+    EXPECT_EQ(key, 66);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sent[0].data() + 9), "[NONAME]");
+    EXPECT_STREQ(server->clKeyRecordCache.Find(66)->szName, "[NONAME]");
+    EXPECT_EQ(server->clKeyRecordCache.Find(66)->siValue, 3);
+    EXPECT_STREQ(server->clKeyRecordCache.Find(0)->szName, "Known");  // a found name keeps its key
+    EXPECT_EQ(server->clKeyRecordCache.Find(70), nullptr);
 }
 
 }  // namespace
