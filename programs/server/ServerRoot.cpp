@@ -6,6 +6,7 @@
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
 #include "server/dbhandlers/VoteDBHandlers.h"
+#include "server/requests/LogonRequests.h"
 #include "server/requests/Requests.h"
 
 void RegisterServerProgram() {
@@ -17,5 +18,7 @@ void RegisterServerProgram() {
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
+    ServerRequestFamilies().Register(LogonRequestRows());
+    ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
