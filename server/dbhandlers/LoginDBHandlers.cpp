@@ -10,10 +10,13 @@
 #include "NLib/ServiceArea.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/items/cltItemManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0300Items.h"
+#include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/records/CharMakeInfo.h"
@@ -208,6 +211,31 @@ void ApplyTiredSystem(cltServer* server, cltCharServer& c, const sDBResponse_Per
     }
 }
 
+// Dated items near or past their end: a warning, and for one past it the expiry request, unless
+// expiries are off (country switch 6) or the item is of rare grade 5.
+void CheckItemPeriods(cltServer* server, cltCharServer& c, SI32 id, SI32 personId) {
+    constexpr SI32 kKeptRareGrade = 5;
+    constexpr SI32 kWarnDays = 3;
+    constexpr SI32 kExpiryValue = 1;
+    const cltItemManager* items = MainManager<cltItemManager>(server);
+    cltPersonInfo* person = c.GetPersonInfo();
+    if (!person) return;
+    for (SI32 slot = 0; slot < MAX_ITEM_PER_PERSON; ++slot) {
+        const cltItem& item = person->clCharItem.clItem[slot];
+        if (item.siUnique <= 0 || item.uiDateUseDay == 0 || item.IsNotEnchanted(items)) continue;
+        SI32 days = 0;
+        if (!server->GetItemRemainDays(&item, days) || days >= kWarnDays) continue;
+        if (days < 0) {
+            if (server->IsCountrySwitch(6) || item.GetRareGrade() == kKeptRareGrade) continue;
+            sMsgCharItemUpdate r{};
+            r.Init(DBMSG_REQUEST_CHARINFO_UPDATE, id, personId, slot, &item, kExpiryValue);
+            server->SendDBMsg(0, &r, sizeof r);
+        }
+        const sMsgItemExpired warning{item.siUnique, days};
+        SendToOwnClient(c, GAMEMSG_RESPONSE_ITEM_EXPIRED, warning);
+    }
+}
+
 void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_PersonTotalInfoGetByIDNum>(record);
     if (!PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
@@ -277,6 +305,8 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
         log->Write("Config\\ErrorLog.log", "pclPersonHashTable->Insert personid:%d id:%d", static_cast<int>(personId),
                    static_cast<int>(id));
     SendToOwnClient(*c, GAMEMSG_RESPONSE_VILLAGELIST, villages);
+    // 15.
+    CheckItemPeriods(server, *c, id, personId);
     // 21, 23.
     sCharMakeArgs args;
     args.siKind = kind;

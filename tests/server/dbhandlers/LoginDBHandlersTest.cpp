@@ -5,6 +5,8 @@
 
 #include "NLib/ServiceArea.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0300Items.h"
+#include "common/protocol/Msg0100Connection.h"
 #include "common/systems/cltGuildManager.h"
 #include "platform/ErrorSink.h"
 #include "server/dbhandlers/DBFrame.h"
@@ -370,6 +372,63 @@ TEST_F(AccountDB, NameLookUpsAnswerAndKeepTheirFirstName) {
     EXPECT_EQ(server->clKeyRecordCache.Find(66)->siValue, 3);
     EXPECT_STREQ(server->clKeyRecordCache.Find(0)->szName, "Known");  // a found name keeps its key
     EXPECT_EQ(server->clKeyRecordCache.Find(70), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Dated items at log-in: two days left warns; past the end warns and asks for the expiry, unless the
+// item is of rare grade 5; a failed table insertion is logged and the log-in goes on.
+TEST_F(LoginDB, DatedItemsWarnAndExpireButRareGradeFiveStays) {
+    servertest::OnlinePerson& w = Waiting();
+    server->sTime = Time(2026, 3, 10, 12, 0);
+    auto item = [](SI16 unique, UI8 day, UI16 useDays, UI32 rare) {
+        cltItem it{};
+        it.siUnique = unique;
+        it.siItemNum = 1;
+        it.uiDateYear = 26, it.uiDateMonth = 3, it.uiDateDay = day;
+        it.uiDateUseDay = useDays;
+        it.SetRareGrade(rare);
+        return it;
+    };
+    Record r = Login(900);
+    r.Put(1864 + 84 * 20, item(101, 1, 11, 0));  // ends in 2 days
+    r.Put(1864 + 84 * 21, item(102, 1, 5, 0));   // ended 4 days ago
+    r.Put(1864 + 84 * 22, item(103, 1, 5, 5));   // ended, rare grade 5
+    r.Put(1864 + 84 * 23, item(104, 1, 30, 0));  // far off
+    Db(r);
+    std::vector<std::pair<SI32, SI32>> warnings;
+    for (const auto& m : w.TakeSent())
+        if (GetPacketType(m.data()) == 7228) {
+            sMsgItemExpired e{};
+            std::memcpy(&e, m.data() + 5, sizeof e);
+            warnings.push_back({e.siItemUnique, e.siDays});
+        }
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], (std::pair<SI32, SI32>{101, 2}));
+    EXPECT_EQ(warnings[1].first, 102);
+    EXPECT_LT(warnings[1].second, 0);
+    size_t expiries = 0;
+    for (const auto& s : server->dbSent)
+        // the log-in's own expiries (value 1); the character's inventory check at its set-up sends
+        // its own (value 7)
+        if (GetPacketType(s.bytes.data()) == 308 && ReadDBRecord<sMsgCharItemUpdate>(s.bytes.data()).siValue == 1) {
+            ++expiries;
+            EXPECT_EQ(ReadDBRecord<sMsgCharItemUpdate>(s.bytes.data()).siItemPos, 21);
+        }
+    EXPECT_EQ(expiries, 1u);
+}
+
+TEST_F(LoginDB, AFailedNameInsertionIsLoggedAndTheLogInGoesOn) {
+    servertest::OnlinePerson& w = Waiting();
+    Record r = Login(900);
+    r.Text(96, std::string(20, '\0'));  // the table takes no empty name
+    Db(r);
+    EXPECT_TRUE(HasLine("pclHashTable->Insert name: id:3"));
+    EXPECT_EQ(w.character.GetPersonID(), 900);
+    SI32 id = 0;
+    EXPECT_TRUE(server->FindPersonHash(900, id));
 }
 
 }  // namespace
