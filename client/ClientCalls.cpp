@@ -13,6 +13,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/MallFaces.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
@@ -186,8 +187,7 @@ bool cltClient::GetPersonStartTime(platform::SYSTEMTIME* out) const {
 }
 
 void cltClient::SetItemMallFlag(bool flag) {
-    (void)flag;
-    NotBuilt("CNItemMallDlg::SetFlag");
+    if (auto* button = GetDialogFace<cltItemMallFace>(DLG_ITEMMALL)) button->SetFlag(flag);
 }
 
 bool cltClient::IsEntryDialogShown() const {

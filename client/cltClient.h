@@ -306,7 +306,7 @@ public:
     bool GetPersonStartTime(platform::SYSTEMTIME* out) const;
     bool bPersonStartTimeSet = false;
     platform::SYSTEMTIME clPersonStartTime = {};
-    // The item mall dialog (122) has no class yet, so there is nothing to copy the flag into.
+    // Copies the storage flag into the mall button (122) when it exists.
     virtual void SetItemMallFlag(bool flag);
     // A login, character-select or world-list dialog is shown.
     bool IsEntryDialogShown() const;

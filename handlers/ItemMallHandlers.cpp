@@ -23,7 +23,11 @@
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
+#include "dialogs/mall/itemmall/CNNewItemMallInfoDlg.h"
+#include "dialogs/mall/itemmall/ItemMallStorage.h"
+#include "dialogs/mall/itemmall/PresentWindows.h"
 #include "graphics/CWebPageDlg.h"
 #include "platform/UrlOpener.h"
 #include "handlers/HandlerDialogs.h"
@@ -59,14 +63,7 @@ cltPersonInfo* MyPerson(cltClient* client) {
 bool China(const cltClient* client) { return client->IsWhereServiceArea(ConstServiceArea_China); }
 
 // ---- the mall and gacha dialogs, not built yet ----
-void MallManagerShowPage(const cltItemMallBox&) { NotBuilt("CNItemMallManager1Dlg::ShowPage"); }
 void MySummonRebuild() { NotBuilt("CNMySummonDlg::Rebuild"); }
-void BuyWindowProduct(const sItemMallProduct&) { NotBuilt("CNBuyWindowDlg::SetProduct"); }
-void PresentWindowProduct(const sItemMallProduct&) { NotBuilt("CNPresentWindowDlg::SetProduct"); }
-void PresentWindowRecipient(const char*, const char*, UI16, const char*) {
-    NotBuilt("CNPresentWindowDlg::SetRecipient");
-}
-void MallInfoShow(const sItemMallProduct&, SI32, SI32, SI32) { NotBuilt("CNNewItemMallInfoDlg::Show"); }
 void GachaList(SI32 dialog, const sMsgGachaProductList&) {
     if (dialog == 351) NotBuilt("CNGachaNewDlg::SetProductList");
     else if (dialog == 275) NotBuilt("CNGachaDlg::SetProductList");
@@ -92,7 +89,8 @@ void SetBalances(cltClient* client, SI32 cash, SI32 second) {
 void OnItemMallExistence(cltClient* client, const UI8* msg) {
     const UI8 flag = MsgView(msg).Get<UI8>(0);
     if (cltPersonInfo* person = MyPerson(client)) person->clItemMall.uiFlag = flag;
-    if (!China(client)) client->SetItemMallFlag(flag != 0);
+    if (China(client)) return;
+    if (auto* button = client->OpenDialogAs<CNItemMallDlg>(DLG_ITEMMALL)) button->SetFlag(flag != 0);
 }
 
 void OnItemMallItemList(cltClient* client, const UI8* msg) {
@@ -107,7 +105,7 @@ void OnItemMallItemList(cltClient* client, const UI8* msg) {
     box.siPage[0] = m.siCount < 0 ? 0 : m.siCount;
     box.siPage[1] = m.siSecond;
     box.uiFlag = box.siPage[0] > 0 ? 1 : 0;
-    MallManagerShowPage(box);
+    if (auto* storage = client->GetDialogAs<CNItemMallManager1Dlg>(DLG_ITEMMALLMANAGER1)) storage->ShowStorage();
 }
 
 // The item goes into an inventory slot; the first storage page is asked again a second later by
@@ -173,12 +171,12 @@ void OnNewMallProductList(cltClient* client, const UI8* msg) {
     if (auto* mall = client->GetDialogAs<CNNewItemMallDlg>(DLG_NEWITEMMALL)) mall->ShowPage(m.siPage, m.siPageCount, m.clProduct);
 }
 
+// The variants of a product group for the buy or the present window, whichever is open.
 void OnNewMallProductInfo(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
-    sItemMallProduct product;
-    if (body.Get<SI32>(0) != 1 || !body.Read(4, &product)) return;
-    if (client->GetDialog(DLG_BUYWINDOW)) BuyWindowProduct(product);
-    if (client->GetDialog(DLG_PRESENTWINDOW)) PresentWindowProduct(product);
+    static sMsgNewItemMallProductInfo m;  // 4.5 kB: kept off the stack
+    if (!MsgView(msg).Read(0, &m) || m.siResult != 1) return;
+    if (auto* buy = client->GetDialogAs<CNBuyWindowDlg>(DLG_BUYWINDOW)) buy->SetVariants(m.clProduct);
+    if (auto* present = client->GetDialogAs<CNPresentWindowDlg>(DLG_PRESENTWINDOW)) present->SetVariants(m.clProduct);
 }
 
 void OnNewMallMyCash(cltClient* client, const UI8* msg) {
@@ -200,7 +198,7 @@ void OnNewMallBuy(cltClient* client, const UI8* msg) {
         return;
     }
     if (m.siResult != 1) return;
-    MallInfoShow(m.clProduct, m.siValue, m.siCash, m.siSecondCash);
+    if (auto* info = client->OpenDialogAs<CNNewItemMallInfoDlg>(DLG_NEWITEMMALLINFO)) info->Show(m.clProduct, m.siValue);
     SetBalances(client, m.siCash, m.siSecondCash);
     if (cltPersonInfo* person = MyPerson(client)) person->clItemMall.Init();
     const SI32 zero = 0;
@@ -256,7 +254,9 @@ void OnNewMallCheckName(cltClient* client, const UI8* msg) {
     else if (result == 1) made = (CopyStringN(text, name, sizeof text), true);
     else if (format) made = (CopyStringN(text, format, sizeof text), true);  // left open: the plain text
     if (made) Notify(client, Txt(title), text);
-    if (result == 1) PresentWindowRecipient(text1, text2, kind, name);
+    if (result == 1)
+        if (auto* present = client->GetDialogAs<CNPresentWindowDlg>(DLG_PRESENTWINDOW))
+            present->SetRecipient(text1, text2, kind, name);
     KeepNoticeOnTop(client);
 }
 
@@ -326,7 +326,8 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_CHANGECHARKIND, "GAMEMSG_RESPONSE_CHANGECHARKIND", &OnChangeCharKind, 4},
     {GAMEMSG_RESPONSE_ITEMMALLSERVICE, "GAMEMSG_RESPONSE_ITEMMALLSERVICE", &OnItemMallService, 12},
     {GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTLIST, "GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTLIST", &OnNewMallProductList, 4},
-    {GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO, "GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO", &OnNewMallProductInfo, 4},
+    {GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO, "GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO", &OnNewMallProductInfo,
+     sizeof(sMsgNewItemMallProductInfo)},
     {GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH, "GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH", &OnNewMallMyCash, 12},
     {GAMEMSG_RESPONSE_NEWITEMMALL_BUY, "GAMEMSG_RESPONSE_NEWITEMMALL_BUY", &OnNewMallBuy, sizeof(sMsgNewItemMallBuy)},
     {GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT, "GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT", &OnNewMallPresent,

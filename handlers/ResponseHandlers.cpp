@@ -35,6 +35,7 @@
 #include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
 #include "dialogs/trade/make/CNManufactureNPCDlg.h"
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
+#include "dialogs/mall/itemmall/ItemMallStorage.h"
 #include "handlers/HandlerDialogs.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
@@ -151,7 +152,6 @@ void CloseIfOpen(cltClient* client, SI32 index) {
     if (client->IsDialogShown(index)) client->CloseDialog(index);
 }
 void BigItemBoxReset() { NotBuilt("CNOpenBigItemBoxDlg::Reset"); }
-void ItemMallManagerText(const char*) { NotBuilt("CNItemMallManager1Dlg::SetText"); }
 void MudangText(const char*) { NotBuilt("CNMudangDlg::SetText"); }
 void GachaState(SI32) { NotBuilt("CNGachaDlg::SetState"); }
 void SpaceBoxState(SI32) { NotBuilt("CNSpaceBoxDlg::SetState"); }
@@ -370,7 +370,8 @@ RESPONSE(9201) {
 RESPONSE(9202) { NotifyFormatted(client, 4314, 443, {Para1(v)}); }
 RESPONSE(9205) {
     char text[512];
-    if (HasDialog(client, 123) && Format(text, 446, {Para1(v)})) ItemMallManagerText(text);
+    auto* storage = client->GetDialogAs<CNItemMallManager1Dlg>(DLG_ITEMMALLMANAGER1);
+    if (storage && Format(text, 446, {Para1(v)})) storage->SetText(text);
 }
 RESPONSE(9208) {
     if (NotifyTexts(client, 4314, 6076)) KeepNoticeOnTop(client);

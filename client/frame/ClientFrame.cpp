@@ -237,7 +237,8 @@ bool cltClient::DrawOverlays() {
     }
     DrawPanel(clFrame.siPanelRandom[0], clFrame.siPanelRandom[1]);
     // 3. the item mall's flag and the skill cool-time dialog
-    SetItemMallFlag(false);
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    SetItemMallFlag(person && person->clItemMall.uiFlag != 0);
     if (!GetDialog(DLG_MAGICCOOLTIME)) CreateInterface(DLG_MAGICCOOLTIME, false);
     // 4. the older interface: the status strip's tiles and the prompt ticker
     if (!g_clClientSettings.bInterfaceSwitch) {

@@ -112,6 +112,13 @@ static_assert(std::is_trivially_copyable_v<sMsgNewItemMallProductList> &&
               offsetof(sMsgNewItemMallProductList, siPageCount) == 20 &&
               offsetof(sMsgNewItemMallProductList, clProduct) == 24);
 
+// 6824: the variants of a product group.
+struct sMsgNewItemMallProductInfo {
+    SI32 siResult;
+    sItemMallProduct clProduct[3];
+};
+static_assert(std::is_trivially_copyable_v<sMsgNewItemMallProductInfo> && sizeof(sMsgNewItemMallProductInfo) == 4564);
+
 // 6828: a purchase's result, the product, and the balances after it.
 struct sMsgNewItemMallBuy {
     SI32 siResult;
@@ -258,3 +265,13 @@ struct sOpenWebPageRequest {
 };
 static_assert(std::is_trivially_copyable_v<sOpenWebPageRequest> && sizeof(sOpenWebPageRequest) == 148 &&
               offsetof(sOpenWebPageRequest, szPassword) == 20);
+
+// 6804: a stored item taken into the inventory, with the status points a hat or a dress gives.
+struct sItemMallTakeRequest {
+    SI32 siEntry;  // the storage entry number
+    SI32 siSlot;   // 0 to 7 on the storage page
+    cltItem clItem;  // the stored item, its count the count taken
+    SI16 siStatus[6];  // strength, dexterity, magic, vitality, hand, luck; 0 for other items
+};
+static_assert(std::is_trivially_copyable_v<sItemMallTakeRequest> && sizeof(sItemMallTakeRequest) == 104 &&
+              offsetof(sItemMallTakeRequest, clItem) == 8 && offsetof(sItemMallTakeRequest, siStatus) == 92);

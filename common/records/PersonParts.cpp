@@ -164,6 +164,15 @@ void cltItemMallBox::Init() {
     for (cltItem& item : clItem) item.Init();
 }
 
+cltItem cltItemMallBox::GetStorageItem(SI32 slot) const {
+    if (slot >= 0 && slot < MAX_ITEMMALL_BOX) return clItem[slot];
+    cltItem none;
+    none.Init();
+    return none;
+}
+
+SI32 cltItemMallBox::GetStorageEntry(SI32 slot) const { return slot >= 0 && slot < MAX_ITEMMALL_BOX ? siValue[slot] : 0; }
+
 void cltStockOrder::Init() {
     siValue1 = siValue2 = 0;
     std::memset(siValue, 0, sizeof siValue);

@@ -269,6 +269,9 @@ struct cltItemMallBox {
     UI8 uiPad[3];
 
     void Init();
+    // A copy of stored item 0 to 7 (a zeroed item outside), and its storage entry number (0 outside).
+    cltItem GetStorageItem(SI32 slot) const;
+    SI32 GetStorageEntry(SI32 slot) const;
 };
 VARDUN_WIRE_RECORD(cltItemMallBox, 716);
 static_assert(offsetof(cltItemMallBox, siValue) == 672 && offsetof(cltItemMallBox, siPage) == 704 &&

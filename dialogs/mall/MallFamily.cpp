@@ -1,7 +1,21 @@
 #include "dialogs/mall/MallFamily.h"
 
+#include "dialogs/mall/itemmall/BuyWindows.h"
+#include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
+#include "dialogs/mall/itemmall/CNNewItemMallInfoDlg.h"
+#include "dialogs/mall/itemmall/ItemMallStorage.h"
+#include "dialogs/mall/itemmall/PresentWindows.h"
 
 void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNewItemMallDlg::kIndex, {&Construct<CNNewItemMallDlg>, nullptr, nullptr});
+    classes.Set(CNItemMallDlg::kIndex, {&Construct<CNItemMallDlg>, nullptr, nullptr});
+    classes.Set(CNItemMallManager1Dlg::kIndex, {&Construct<CNItemMallManager1Dlg>, nullptr, nullptr});
+    classes.Set(CNBuyWindowDlg::kIndex, {&Construct<CNBuyWindowDlg>, nullptr, nullptr});
+    classes.Set(CNPresentWindowDlg::kIndex, {&Construct<CNPresentWindowDlg>, nullptr, nullptr});
+    classes.Set(CNNewItemMallInfoDlg::kIndex, {&Construct<CNNewItemMallInfoDlg>, nullptr, nullptr});
+    classes.Set(CNPresentInfoWindowDlg::kIndex, {&Construct<CNPresentInfoWindowDlg>, nullptr, nullptr});
+    classes.Set(CNItemMallGiveStatusDlg::kIndex, {&Construct<CNItemMallGiveStatusDlg>, nullptr, nullptr});
+    classes.Set(CNItemMallProductDlg::kIndex, {&Construct<CNItemMallProductDlg>, nullptr, nullptr});
+    classes.Set(CNBuySecondWindowDlg::kIndex, {&Construct<CNBuySecondWindowDlg>, nullptr, nullptr});
 }

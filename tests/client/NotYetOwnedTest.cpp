@@ -158,7 +158,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltServerEventIndunInfoFace::SetInfo",      // item mall, gacha and event dialogs: CNServerEventIndunInfoDlg (340)
     "cltPVPLeagueFace::SetLines",                // item mall, gacha and event dialogs: CNPVPLeagueDlg (376)
     "cltClient::IsWebItemMallInUse",          // item mall dialogs: the web item mall; was cltWebItemMallFace::IsInUse, ClientCommandServices.IsWebItemMallInUse
-    "CNItemMallDlg::SetFlag",                 // item mall dialogs: CNItemMallDlg (122); was cltItemMallFace::SetFlag, FrameServices.SetItemMallFlag
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
     "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
@@ -175,7 +174,6 @@ const std::set<std::string> kNotYetOwned = {
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
-    "CNItemMallManager1Dlg::SetText",         // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
     "CNMudangDlg::SetText",                   // quest, skill, summon and artifact dialogs: CNMudangDlg (125)
     "CNGachaDlg::SetState",                   // item mall, gacha and event dialogs: CNGachaDlg (275)
     "CNSpaceBoxDlg::SetState",                // menus, panels and inventory: CNSpaceBoxDlg (304)
@@ -189,20 +187,11 @@ const std::set<std::string> kNotYetOwned = {
     "CNYesOrNoDlg::Show",                     // item mall, gacha and event dialogs: CNYesOrNoDlg (369)
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
-    "CNItemMallManager1Dlg::ShowPage",        // item mall, gacha and event dialogs: CNItemMallManager1Dlg (123)
     "CNMySummonDlg::Rebuild",                 // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
-    "CNBuyWindowDlg::SetProduct",             // item mall, gacha and event dialogs: CNBuyWindowDlg (208)
-    "CNBuyWindowDlg::SetHeader",              // item mall, gacha and event dialogs: CNBuyWindowDlg (208)
-    "CNBuyWindowDlg::SetBalance",             // item mall, gacha and event dialogs: CNBuyWindowDlg (208)
-    "CNPresentWindowDlg::SetHeader",          // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
-    "CNPresentWindowDlg::SetBalance",         // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
     // the person record has no start time for the mall's English-edition limits
     "cltPersonInfo start time field (missing)",
     // the item information names no name picture (the new mall's product names)
     "cltItemInfo name-image field (missing)",
-    "CNPresentWindowDlg::SetProduct",         // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
-    "CNPresentWindowDlg::SetRecipient",       // item mall, gacha and event dialogs: CNPresentWindowDlg (209)
-    "CNNewItemMallInfoDlg::Show",             // item mall, gacha and event dialogs: CNNewItemMallInfoDlg (210)
     "CNGachaNewDlg::SetProductList",          // item mall, gacha and event dialogs: CNGachaNewDlg (351)
     "CNGachaDlg::SetProductList",             // item mall, gacha and event dialogs: CNGachaDlg (275)
     "CNGacha2Dlg::SetProductList",            // item mall, gacha and event dialogs: CNGacha2Dlg (377)

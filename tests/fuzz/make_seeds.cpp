@@ -887,6 +887,28 @@ Seeds ResponseSeeds() {
         s.push_back({"mallvariants", Cat({type(6824), variants})});
         s.push_back({"mallvariantscut", Cat({type(6824), Bytes(variants.begin(), variants.begin() + 600)})});
     }
+    // the storage page, a purchase's and a present's result and a recipient, whole and cut
+    {
+        auto whole = [&s, &type](const char* name, UI16 t, Bytes body) {
+            s.push_back({name, Cat({type(t), body})});
+            s.push_back({std::string(name) + "cut", Cat({type(t), Bytes(body.begin(), body.begin() + body.size() / 2)})});
+        };
+        Bytes storage(sizeof(sMsgItemMallItemList), 0);
+        storage[0] = 0xD8, storage[1] = 0x59, storage[2] = 3;  // unique 23000, count 3
+        storage[704] = 9, storage[708] = 1;
+        whole("mallstorage", 6803, storage);
+        Bytes bought(sizeof(sMsgNewItemMallBuy), 0);
+        bought[0] = 1, bought[1524] = 2;
+        whole("mallbought", 6828, bought);
+        Bytes present(sizeof(sMsgNewItemMallPresent), 0);
+        present[0] = 1;
+        std::memcpy(present.data() + 4, "Ann", 3);
+        whole("mallpresent", 6830, present);
+        Bytes recipient(sizeof(sMsgNewItemMallCheckName), 0);
+        recipient[0] = 1, recipient[4] = 2;
+        std::memcpy(recipient.data() + 6, "Ann", 3);
+        whole("mallrecipient", 6832, recipient);
+    }
     s.push_back({"portalslot", Cat({type(6839), text("token+/=", 16)})});
     s.push_back({"portalpagecut", Cat({type(6841), Bytes(1024, 't'), Bytes(20, 'p')})});
     // the administrators' notice and the auto-hunting question and result, whole

@@ -11,7 +11,9 @@
 #include "handlers/ItemMallHandlers.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg6800ItemMall.h"
+#include "dialogs/mall/itemmall/CNNewItemMallInfoDlg.h"
 #include "graphics/CWebPageDlg.h"
+#include "tests/dialogs/mall/MallLayouts.h"
 #include "tests/handlers/HandlerFixture.h"
 
 namespace {
@@ -171,15 +173,24 @@ TEST_F(ItemMallHandlersTest, OnlyWebAddressesOpen) {
 }
 
 TEST_F(ItemMallHandlersTest, APurchaseClearsTheStorageAndAsksAgain) {
+    malltest::WriteMallLayout(CNNewItemMallInfoDlg::Layout());
     Person().clItemMall.uiFlag = 1;
     Person().clItemMall.siPage[0] = 4;
-    MsgBuilder m(GAMEMSG_RESPONSE_NEWITEMMALL_BUY);
-    m.I32(1).Zeros(sizeof(sItemMallProduct)).I32(0).I32(1000).I32(0);
-    Dispatch(m);
+    sItemMallProduct product;
+    product.Init();
+    std::strcpy(product.szName, "Hat");
+    for (SI32 count : {3, 7}) {  // the second buy reuses the open window
+        MsgBuilder m(GAMEMSG_RESPONSE_NEWITEMMALL_BUY);
+        m.I32(1).Raw(&product, sizeof product).I32(count).I32(1000).I32(0);
+        Dispatch(m);
+        auto* info = client->GetDialogAs<CNNewItemMallInfoDlg>(DLG_NEWITEMMALLINFO);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->TextOf(CNNewItemMallInfoDlg::ID_NAME), "Hat");
+        EXPECT_EQ(info->TextOf(CNNewItemMallInfoDlg::ID_COUNT), std::to_string(count));
+    }
     EXPECT_EQ(Person().clItemMall.uiFlag, 0);
     EXPECT_EQ(Person().clItemMall.siPage[0], 0);
-    EXPECT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_REQUEST_ITEMMALL_EXIST});
-    EXPECT_TRUE(NotBuiltReached().count("CNNewItemMallInfoDlg::Show"));
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_ITEMMALL_EXIST, GAMEMSG_REQUEST_ITEMMALL_EXIST}));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
@@ -24,7 +23,10 @@
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/ChargePages.h"
+#include "dialogs/mall/itemmall/MallDialog.h"
+#include "dialogs/mall/itemmall/PresentWindows.h"
 #include "graphics/CGraphics.h"
 #include "interface/CButton.h"
 #include "interface/CImageStatic.h"
@@ -148,12 +150,7 @@ CControllerObj* CNNewItemMallDlg::GetControl(SI16 id) const {
     return m_pControl[id - kFirstId].get();
 }
 
-cltPersonInfo* CNNewItemMallDlg::Person() const {
-    cltClient* c = ClientObject();
-    cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
-    cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-    return me ? me->GetPersonInfo() : nullptr;
-}
+cltPersonInfo* CNNewItemMallDlg::Person() const { return MallPerson(); }
 
 SI32 CNNewItemMallDlg::PlayerKind() const {
     const cltPersonInfo* p = Person();
@@ -177,14 +174,9 @@ void CNNewItemMallDlg::SetFrame(SI16 id, SI32 frame) {
     }
 }
 
-void CNNewItemMallDlg::NotifyText(const char* title, const char* text) {
-    cltClient* c = ClientObject();
-    if (!c || !text) return;
-    if (auto* notify = c->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title ? title : "", text);
-    if (CDialogBase* notify = c->GetDialog(DLG_NOTIFYMSG)) notify->SetTopMost(true);
-}
+void CNNewItemMallDlg::NotifyText(const char* title, const char* text) { MallNotifyText(title, text); }
 
-void CNNewItemMallDlg::Notify(SI32 title, SI32 text) { NotifyText(title ? GetTxtFromMgr(title) : "", GetTxtFromMgr(text)); }
+void CNNewItemMallDlg::Notify(SI32 title, SI32 text) { MallNotify(title, text); }
 
 // ---- creation ----
 
@@ -542,15 +534,7 @@ SI32 CNNewItemMallDlg::HorseOfUnique(SI32 unique) {
 bool CNNewItemMallDlg::FitsSex(SI32 unique) const {
     cltClient* c = ClientObject();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
-    const cltItemInfo* info = items ? items->GetItemInfo(unique) : nullptr;
-    if (!info) return true;
-    const SI32 kind = PlayerKind();
-    const bool even = kind >= 1 && kind <= 8 && kind % 2 == 0;
-    const bool odd = kind >= 1 && kind <= 8 && kind % 2 == 1;
-    const UI8 first = info->sCondition.bForOddKind, second = info->sCondition.bForEvenKind;
-    if (first == 1 && second == 0 && even) return false;
-    if (first == 0 && second == 1 && odd) return false;
-    return true;
+    return MallSexRefusal(items, unique, PlayerKind()) == 0;
 }
 
 void CNNewItemMallDlg::UpdatePreview() {
@@ -762,17 +746,6 @@ void CNNewItemMallDlg::ResetTryOn() {
 
 // ---- buying and presenting ----
 
-namespace {
-
-// The buy and present windows are not built yet.
-void BuyWindowProduct(const sItemMallProduct&) { NotBuilt("CNBuyWindowDlg::SetProduct"); }
-void BuyWindowHeader(const char*, const char*, SI32) { NotBuilt("CNBuyWindowDlg::SetHeader"); }
-void BuyWindowBalance(SI32, SI32, bool) { NotBuilt("CNBuyWindowDlg::SetBalance"); }
-void PresentWindowProduct(const sItemMallProduct&) { NotBuilt("CNPresentWindowDlg::SetProduct"); }
-void PresentWindowHeader(const char*, const char*, SI32) { NotBuilt("CNPresentWindowDlg::SetHeader"); }
-void PresentWindowBalance(SI32, SI32, bool) { NotBuilt("CNPresentWindowDlg::SetBalance"); }
-
-}  // namespace
 
 bool CNNewItemMallDlg::EnglishLimitRefused(const sItemMallProduct& product) {
     cltClient* c = ClientObject();
@@ -815,18 +788,17 @@ void CNNewItemMallDlg::Buy(const sItemMallProduct& product, bool pageSlot) {
         return;
     }
     if (c->GetDialog(DLG_BUYWINDOW)) return;
-    c->CreateInterface(DLG_BUYWINDOW, false);
-    const bool built = c->GetDialog(DLG_BUYWINDOW) != nullptr;
+    auto* buy = c->OpenDialogAs<CNBuyWindowDlg>(DLG_BUYWINDOW);
     if (product.siGroupKey < 2) {
-        if (built) {
-            BuyWindowProduct(product);
-            BuyWindowBalance(m_siBalance, m_siEventMoney, product.bSilverCoin == 1);
+        if (buy) {
+            buy->SetProduct(product);
+            buy->SetBalance(m_siBalance, m_siEventMoney, product.bSilverCoin == 1);
         }
         return;
     }
-    if (built) {
-        BuyWindowHeader(product.szExplain, product.szName, product.siImageUnique);
-        BuyWindowBalance(m_siBalance, m_siEventMoney, product.bSilverCoin == 1);
+    if (buy) {
+        buy->SetHeader(product.szExplain, product.szName, product.siImageUnique);
+        buy->SetBalance(m_siBalance, m_siEventMoney, product.bSilverCoin == 1);
     }
     const sNewItemMallGroupRequest group = {product.siGroupKey};
     c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO, group);
@@ -858,19 +830,12 @@ void CNNewItemMallDlg::PresentProduct(SI32 slot) {
     }
     if (CDialogBase* buy = c->GetDialog(DLG_BUYWINDOW)) c->DestroyInterface(buy);
     if (product.clItem[0].siUnique <= 0 || c->GetDialog(DLG_PRESENTWINDOW)) return;
-    c->CreateInterface(DLG_PRESENTWINDOW, false);
-    const bool built = c->GetDialog(DLG_PRESENTWINDOW) != nullptr;
+    auto* present = c->OpenDialogAs<CNPresentWindowDlg>(DLG_PRESENTWINDOW);
     if (product.siGroupKey < 2) {
-        if (built) {
-            PresentWindowProduct(product);
-            PresentWindowBalance(m_siBalance, m_siEventMoney, false);
-        }
+        if (present) present->SetProduct(product, m_siBalance, m_siEventMoney);
         return;
     }
-    if (built) {
-        PresentWindowHeader(product.szExplain, product.szName, product.siImageUnique);
-        PresentWindowBalance(m_siBalance, m_siEventMoney, false);
-    }
+    if (present) present->SetHeader(product.szName, product.szExplain, product.siImageUnique, m_siBalance, m_siEventMoney);
     const sNewItemMallGroupRequest group = {product.siGroupKey};
     c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO, group);
 }

@@ -43,7 +43,8 @@ protected:
         auto text = [&texts](int key, const std::string& t) {
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
-        for (int key : {5614, 8386, 8387, 8891, 4314, 7548, 6063, 6071, 10055, 6077})
+        for (int key : {5614, 8386, 8387, 8891, 4314, 7548, 6063, 6071, 10055, 6077, 5945, 5946, 5947, 5948, 5949, 5950,
+                        5951, 5952, 6127, 3877, 3728, 3878, 3874, 836, 6110, 3889, 6111, 6109, 10053})
             text(key, std::string("t").append(std::to_string(key)));
         text(8889, "from #level#");
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);

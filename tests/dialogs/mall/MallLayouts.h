@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
+#include "dialogs/mall/itemmall/MallDialog.h"
 #include "tests/support/FixtureWriter.h"
 
 namespace malltest {
@@ -27,5 +28,23 @@ inline void WriteNewItemMallLayoutWithImages(const std::map<SI16, std::string>& 
 }
 
 inline void WriteNewItemMallLayout() { WriteNewItemMallLayoutWithImages({}); }
+
+// A smaller mall window's layout from its control table, the controls stacked inside it.
+inline void WriteMallLayout(const sMallLayout& layout) {
+    const int height = 40 + 6 * static_cast<int>(layout.controls.size()) + 30;
+    std::string text = std::string("dialog>dialog,") + layout.entry + ",100,100,420," + std::to_string(height) + ",,420," +
+                       std::to_string(height) + ",0,1,0,0,,0,Title,0,1,1,\n";
+    int y = 24;
+    for (const sMallControl& c : layout.controls) {
+        const std::string kind = c.kind;
+        std::string tail = ",";
+        if (kind == "listbox") tail = "1,1,16,1,";
+        else if (kind == "editbox") tail = ",0,0,";
+        else if (kind == "listview") tail = "1,1,1,0,0,0,0,4,4,40,40,";
+        text += kind + ">" + kind + "," + c.name + ",10," + std::to_string(y) + ",120,14,,120,14,0,1,0,0,,0,0," + tail + "\n";
+        y += 6;
+    }
+    testsupport::WriteGameFile(layout.file, text);
+}
 
 }  // namespace malltest

@@ -1,8 +1,25 @@
-// The mall family's rows: the new item mall window from its layout.
+// The mall family's rows: the new item mall window and the smaller windows, each from its layout.
+#include "dialogs/mall/itemmall/BuyWindows.h"
+#include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
+#include "dialogs/mall/itemmall/CNNewItemMallInfoDlg.h"
+#include "dialogs/mall/itemmall/ItemMallStorage.h"
+#include "dialogs/mall/itemmall/PresentWindows.h"
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/mall/MallLayouts.h"
 
 namespace {
+
+template <class Dialog>
+dialogtest::sFamilyDialog Row(const char* className) {
+    std::vector<const char*> names;
+    std::vector<SI16> ids;
+    for (const sMallControl& c : Dialog::Layout().controls) {
+        names.push_back(c.name);
+        ids.push_back(c.id);
+    }
+    return {Dialog::kIndex, className, [] { malltest::WriteMallLayout(Dialog::Layout()); }, Dialog::Layout().file,
+            names, true, ids};
+}
 
 std::vector<dialogtest::sFamilyDialog> MallRows() {
     std::vector<const char*> names;
@@ -12,7 +29,16 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
         ids.push_back(c.id);
     }
     return {{CNNewItemMallDlg::kIndex, "CNNewItemMallDlg", &malltest::WriteNewItemMallLayout, CNNewItemMallDlg::kLayout,
-             names, true, ids}};
+             names, true, ids},
+            Row<CNItemMallDlg>("CNItemMallDlg"),
+            Row<CNItemMallManager1Dlg>("CNItemMallManager1Dlg"),
+            Row<CNBuyWindowDlg>("CNBuyWindowDlg"),
+            Row<CNPresentWindowDlg>("CNPresentWindowDlg"),
+            Row<CNNewItemMallInfoDlg>("CNNewItemMallInfoDlg"),
+            Row<CNPresentInfoWindowDlg>("CNPresentInfoWindowDlg"),
+            Row<CNItemMallGiveStatusDlg>("CNItemMallGiveStatusDlg"),
+            Row<CNItemMallProductDlg>("CNItemMallProductDlg"),
+            Row<CNBuySecondWindowDlg>("CNBuySecondWindowDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);

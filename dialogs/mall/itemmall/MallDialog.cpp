@@ -1,0 +1,175 @@
+#include "dialogs/mall/itemmall/MallDialog.h"
+
+#include <cstring>
+#include <map>
+
+#include "NLib/CountrySwitches.h"
+#include "NLib/Managers.h"
+#include "NLib/NString.h"
+#include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
+#include "client/dialogtable/NoticeFaces.h"
+#include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/items/cltItemInfo.h"
+#include "common/items/cltItemManager.h"
+#include "common/records/cltPersonInfo.h"
+#include "interface/CInterfaceFactory.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/CStaticText.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+// The class numbers of CreateControllerByKind.
+SI32 ClassOfKind(const char* kind) {
+    static const std::map<std::string, SI32> kClasses = {
+        {"button", 0},   {"statictext", 1}, {"combobox", 2}, {"imagestatic", 3}, {"outline", 5},
+        {"listview", 6}, {"radiobutton", 7}, {"listbox", 8}, {"editbox", 11},
+    };
+    const auto it = kClasses.find(kind ? kind : "");
+    return it == kClasses.end() ? -1 : it->second;
+}
+
+}  // namespace
+
+CMallDialog::~CMallDialog() { m_controls.Clear(); }
+
+void CMallDialog::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
+    if (auto* self = dynamic_cast<CMallDialog*>(dialog)) self->OnEvent(event, controlId);
+}
+
+bool CMallDialog::Build(SI16 index, const sMallLayout& layout, bool closable) {
+    CInterfaceFactory factory;
+    if (!factory.LoadFile(layout.file)) return false;
+    sDdfEntry* entry = factory.GetEntry(factory.FindEntry(layout.entry));
+    if (!entry) return false;
+    if (!closable) entry->bClosable = false;
+    if (!factory.CreateDialog(this, index, layout.entry, &Callback, false)) return false;
+    for (const sMallControl& c : layout.controls) {
+        CControllerObj* control = CreateControllerByKind(&m_controls, ClassOfKind(c.kind), c.id, this);
+        if (control) factory.CreateController(control, c.id, c.name, 0);
+    }
+    return true;
+}
+
+std::string CMallDialog::TextOf(SI16 id) const {
+    CControllerObj* c = GetControl(id);
+    const char* text = c ? c->GetText() : nullptr;
+    return text ? text : "";
+}
+
+void CMallDialog::SetText(SI16 id, const char* text) {
+    if (auto* st = Get<CStaticText>(id)) st->SetText(text ? text : "", -1);
+    else if (CControllerObj* c = GetControl(id)) c->SetText(text ? text : "");
+}
+
+void CMallDialog::ShowControl(SI16 id, bool show) {
+    if (CControllerObj* c = GetControl(id)) c->Show(show);
+}
+
+void CMallDialog::EnableControl(SI16 id, bool enable) {
+    if (CControllerObj* c = GetControl(id)) c->Enable(enable);
+}
+
+void CMallDialog::SetFormat(SI16 id, UI32 format) {
+    if (CControllerObj* c = GetControl(id)) {
+        c->m_uiTextFormat = format;
+        c->Refresh();
+    }
+}
+
+bool CMallDialog::SetItemImage(SI16 id, SI32 unique) {
+    cltClient* client = ClientObject();
+    const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
+    CControllerObj* c = GetControl(id);
+    char file[128] = {};
+    SI32 frame = -1;
+    if (!c || !items || !items->GetItemImage(unique, file, sizeof file, &frame)) return false;
+    SetControlFileName(c, file);
+    c->m_siImageFrame = static_cast<SI16>(frame);
+    c->Refresh();
+    return true;
+}
+
+void CMallDialog::SetProductName(SI16 id, const char* name) {
+    static constexpr char kNameFont[] = "\xB5\xB8\xBF\xF2";  // the Korean sans-serif face
+    if (CControllerObj* c = GetControl(id)) {
+        c->SetFontName(kNameFont);
+        c->m_siFontHeight = 17;
+        c->m_siFontWeight = 700;
+    }
+    SetText(id, name);
+}
+
+void CMallDialog::Ask(const char* title, const char* text, SI16 kind, SI16 msgNumber, const void* data, SI32 length) {
+    cltClient* client = ClientObject();
+    if (!client) return;
+    sMsgBox box{};
+    box.Set(this, title ? title : "", text ? text : "", kind, msgNumber);
+    client->PushMsgBox(&box, static_cast<const UI8*>(data), length);
+}
+
+void CMallDialog::PlaceFromCentre(SI32 dx, SI32 dy) {
+    cltClient* client = ClientObject();
+    const SI32 w = client ? client->GetScreenXSize() : 0, h = client ? client->GetScreenYSize() : 0;
+    m_siX = static_cast<SI16>(w / 2 + dx);
+    m_siY = static_cast<SI16>(h / 2 + dy);
+}
+
+std::string MallCommas(SI64 value) {
+    char out[64] = {};
+    FormatNumberWithCommas(value, out, sizeof out);
+    return out;
+}
+
+void MallNotifyText(const char* title, const char* text) {
+    cltClient* c = ClientObject();
+    if (!c || !text) return;
+    if (auto* notify = c->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title ? title : "", text);
+    if (CDialogBase* notify = c->GetDialog(DLG_NOTIFYMSG)) notify->SetTopMost(true);
+}
+
+void MallNotify(SI32 title, SI32 text) { MallNotifyText(title ? GetTxtFromMgr(title) : "", GetTxtFromMgr(text)); }
+
+void MallCloseDialog(SI32 index) {
+    cltClient* c = ClientObject();
+    if (CDialogBase* d = c ? c->GetDialog(index) : nullptr) c->DestroyInterface(d);
+}
+
+void MallCopyText(char* out, size_t size, const char* text) {
+    if (!out || size == 0) return;
+    const size_t length = text ? platform::SafeCutLength(text, std::strlen(text), size - 1) : 0;
+    if (length) std::memcpy(out, text, length);
+    out[length] = 0;
+}
+
+std::string MallProductExplain(const char* explain) {
+    char text[256] = {};
+    MallCopyText(text, sizeof text, explain);
+    cltClient* c = ClientObject();
+    if (!c || !c->IsCountrySwitch(Switch_NoPayBack)) return text;
+    const char* first = GetTxtFromMgr(8429);
+    return std::string(first ? first : "") + "\r\n" + text;
+}
+
+void MallWipe(void* data, size_t size) {
+    volatile UI8* p = static_cast<volatile UI8*>(data);
+    for (size_t i = 0; i < size; ++i) p[i] = 0;
+}
+
+cltPersonInfo* MallPerson() {
+    cltClient* c = ClientObject();
+    cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
+    cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+    return me ? me->GetPersonInfo() : nullptr;
+}
+
+SI32 MallSexRefusal(const cltItemManager* items, SI32 unique, SI32 kind) {
+    const cltItemInfo* info = items ? items->GetItemInfo(unique) : nullptr;
+    if (!info || kind < 1 || kind > 8) return 0;
+    const UI8 first = info->sCondition.bForOddKind, second = info->sCondition.bForEvenKind;
+    if (first == 1 && second == 0 && kind % 2 == 0) return 6355;
+    if (first == 0 && second == 1 && kind % 2 == 1) return 6356;
+    return 0;
+}
