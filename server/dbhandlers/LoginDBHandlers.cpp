@@ -17,6 +17,9 @@
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0300Items.h"
 #include "common/protocol/Msg0100Connection.h"
+#include "common/protocol/Msg0300ItemNotices.h"
+#include "common/protocol/Msg1100VillageBodies.h"
+#include "common/protocol/Msg8000DailyQuest.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/records/CharMakeInfo.h"
@@ -35,20 +38,6 @@ constexpr SI32 kFreeTileRange = 30;
 constexpr SI32 kBlockedFlag = 32;
 constexpr SI32 kStatusPair = 22;
 constexpr SI32 kBeginnerLevel = 20;
-constexpr UI16 GAMEMSG_RESPONSE_NOTICEFLAG = 113;
-constexpr UI16 GAMEMSG_RESPONSE_NORECOMMENDER = 156;
-constexpr UI16 GAMEMSG_RESPONSE_SERVERTIME = 177;
-constexpr UI16 GAMEMSG_RESPONSE_VILLAGELIST = 1170;
-constexpr UI16 GAMEMSG_RESPONSE_TRANSFORMINFO = 8001;
-constexpr UI16 GAMEMSG_RESPONSE_LOGINDONE = 8064;
-constexpr UI16 DBMSG_REQUEST_PERSONVALUE1566 = 1566;
-constexpr UI16 DBMSG_REQUEST_PERSONVALUE5516 = 5516;
-constexpr UI16 DBMSG_REQUEST_PERSONVALUE9019 = 9019;
-constexpr UI16 DBMSG_REQUEST_PERSONVALUE375 = 375;
-constexpr UI16 DBMSG_REQUEST_PERSONVALUE9062 = 9062;
-constexpr UI16 DBMSG_REQUEST_PERSONVALUE9068 = 9068;
-constexpr UI16 DBMSG_REQUEST_PERSONVALUE9074 = 9074;
-constexpr UI16 DBMSG_REQUEST_PERSONVALUE9086 = 9086;
 
 // ---- 9: the list ----
 
@@ -304,7 +293,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     if (!server->AddPersonHash(personId, id) && log)
         log->Write("Config\\ErrorLog.log", "pclPersonHashTable->Insert personid:%d id:%d", static_cast<int>(personId),
                    static_cast<int>(id));
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_VILLAGELIST, villages);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_VILLAGEMARKS, villages);
     // 15.
     CheckItemPeriods(server, *c, id, personId);
     // 21, 23.
@@ -327,7 +316,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     // 26.
     if (server->uiNoticeFlag) {
         const SI32 zero = 0;
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_NOTICEFLAG, zero);
+        SendToOwnClient(*c, GAMEMSG_RESPONSE_IGNORED113, zero);
     }
     // 27.
     if (server->IsCountrySwitch(88)) SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE375, personId, static_cast<UI16>(id));
@@ -345,16 +334,16 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     // 37.
     ApplyTiredSystem(server, *c, r);
     // 38.
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_TRANSFORMINFO, r.uiTransform);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_TRANSFORM_INFO, r.uiTransform);
     const SI32 one = 1;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_LOGINDONE, one);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_IGNORED8064, one);
     // 40.
     if (!server->IsWhereServiceArea(ConstServiceArea_Europe) && person->clBI.clRecommender.GetPersonID() == 0) {
         const UI8 flag = 1;
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_NORECOMMENDER, flag);
+        SendToOwnClient(*c, GAMEMSG_RESPONSE_RECOMMEND_ASK, flag);
     }
     // 41.
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SERVERTIME, server->sTime);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_SERVER_TIME, server->sTime);
     // 42.
     SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9074, personId, static_cast<UI16>(id));
     if (server->IsCountrySwitch(154)) SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9086, personId, static_cast<UI16>(id));
@@ -363,10 +352,6 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
 
 // ---- the account's changes ----
 
-constexpr UI16 DBMSG_REQUEST_GENERALMEETING = 1148;
-constexpr UI16 GAMEMSG_RESPONSE_RECOMMENDER = 158;
-constexpr UI16 GAMEMSG_RESPONSE_KEYNAME = 7311;
-constexpr UI16 GAMEMSG_RESPONSE_KEYRECORD = 7309;
 constexpr UI16 kRecommenderLetter = 15;
 constexpr SI32 kLevelCloseBelow = 100;
 constexpr SI32 kLevelCloseCount = 10;
@@ -418,7 +403,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONDEL(cltServer* server, const UI8* record) {
     if (!c || !PassesDBResult(r.siResult, eDBResultTest::One)) return;
     ++server->siDeletedPersons;
     RequestList(server, *c, r.clHead.usCharID);
-    sDBRequest_Value meeting(DBMSG_REQUEST_GENERALMEETING, c->GetMapIndex());
+    sDBRequest_Value meeting(DBMSG_REQUEST_GENERALMEETINGINFO, c->GetMapIndex());
     server->SendDBMsg(0, &meeting, sizeof meeting);
     cltGuild left;
     std::memcpy(static_cast<void*>(&left), r.uiGuild, sizeof left);
@@ -464,7 +449,7 @@ void DoMsg_DBMSG_RESPONSE_SETRECOMMENDER(cltServer* server, const UI8* record) {
     server->SendLetterMsg(r.siRecommenderPersonID, &letter, sizeof letter);
     char name[kKeyNameSize];
     CopyKeyName(name, r.szRecommender, sizeof r.szRecommender);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_RECOMMENDER, name);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_RECOMMENDED, name);
 }
 
 void DoMsg_DBMSG_RESPONSE_GETNAMEBYKEY(cltServer* server, const UI8* record) {
@@ -479,7 +464,7 @@ void DoMsg_DBMSG_RESPONSE_GETNAMEBYKEY(cltServer* server, const UI8* record) {
         char szName[kKeyNameSize];
     } body{r.siKey, {}};
     std::memcpy(body.szName, entry.szName, sizeof body.szName);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_KEYNAME, body);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_CHAR_NAMEBYID, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_GETPERSONNAMEBYID(cltServer* server, const UI8* record) {
@@ -501,7 +486,7 @@ void DoMsg_DBMSG_RESPONSE_GETPERSONNAMEBYID(cltServer* server, const UI8* record
         SI32 siValue;
     } body{key, {}, entry.siValue};
     std::memcpy(body.szName, entry.szName, sizeof body.szName);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_KEYRECORD, body);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_PERSON_NAMEBYID, body);
 }
 
 const sServerDBRow kRows[] = {
