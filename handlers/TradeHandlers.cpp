@@ -19,6 +19,7 @@
 #include "common/characters/cltScreenMsg.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/protocol/Msg0200SkillRequests.h"
 #include "common/protocol/Msg0300NPCRepair.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
@@ -513,8 +514,12 @@ void OnHuntReward(cltClient* client, const UI8* msg) {
 
 // 294: the weapon-skill dialog's result, of kind 0.
 void OnWeaponSkillInfo(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
-    const SI32 values[6] = {body.Get<SI32>(0), body.Get<SI32>(4), body.Get<SI32>(8), body.Get<SI32>(12), 0, 0};
+    sMsgWeaponSkillPrice price;
+    if (!MsgView(msg).Read(0, &price)) return;
+    // the price goes on as its two 32-bit halves, low first
+    const UI64 money = static_cast<UI64>(price.siPrice);
+    const SI32 values[6] = {price.siSkillUnique, price.siLevel, static_cast<SI32>(money & 0xFFFFFFFF),
+                            static_cast<SI32>(money >> 32), 0, 0};
     WeaponSkillResult(client, values);
 }
 
@@ -671,7 +676,8 @@ constexpr sClientHandlerRow kRows[] = {
     {135, "GAMEMSG_RESPONSE_MASTER_LIST", &OnMasterList, 4},
     {259, "GAMEMSG_RESPONSE_PAID_SERVICE", &OnPaidService, 20},
     {129, "GAMEMSG_RESPONSE_HUNT_REWARD", &OnHuntReward, 37},
-    {294, "GAMEMSG_RESPONSE_WEAPONSKILL_INFO", &OnWeaponSkillInfo, 16},
+    {GAMEMSG_RESPONSE_WEAPONSKILLPRICE, "GAMEMSG_RESPONSE_WEAPONSKILL_INFO", &OnWeaponSkillInfo,
+     sizeof(sMsgWeaponSkillPrice)},
     {288, "GAMEMSG_RESPONSE_EMPTYDLG_RESULT", &OnEmptyDialogResult, 3},
     {208, "GAMEMSG_RESPONSE_FATHER_LIST", &OnTeacherList, kTeacherListOffset + kTeacherCandidates * kTeacherCandidateSize},
     {206, "GAMEMSG_RESPONSE_CHILD_LIST", &OnPupilList, kTeacherListEntries * sizeof(sTwoNames)},

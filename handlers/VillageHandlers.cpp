@@ -41,6 +41,7 @@
 #include "dialogs/entry/infobook/CNVillageinfoDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/entry/notices/CNVillageWarInfoDlg.h"
+#include "dialogs/government/cityhall/CNAppointmentDlg.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
 #include "dialogs/menus/letters/CNAutoHuntingDlg.h"
@@ -105,11 +106,10 @@ bool CloseMeetingLetter(cltClient*) {
 void AddMeetingChatLine(cltClient*, const char*, const char*) { NotBuilt("CNCityhallGeneralMeeting2Dlg::AddChatLine"); }
 void OpenMeeting(cltClient*) { NotBuilt("CNCityhallGeneralMeeting2Dlg::Open"); }
 // Not built yet: the city hall's (163) donation tab takes ten donors and the page count, its chief
-// page the 584-byte chief block; the be-resident window (166) drops the applicant's rows; the event
+// page the 584-byte chief block; the event
 // structure window (292) shows the materials given for a kind.
 void SetDonorList(cltClient*, const sDonationEntry*, SI32) { NotBuilt("CNCityhallDonateDlg::SetDonorList"); }
 void SetChiefInfo(cltClient*, const UI8*) { NotBuilt("CNCityhallDlg::SetChiefInfo"); }
-void RemoveApplicant(cltClient*, const char*) { NotBuilt("CNBeResidentDlg::RemoveApplicant"); }
 void SetDonationState(cltClient*, const SI16*, UI16) { NotBuilt("CNChristnasEventDlg::SetDonationState"); }
 // Not built yet: a ministry's list or policy answer to its window, when the window exists.
 void SetMinistryAnswer(cltClient* client, UI16 type, const UI8* body, UI32 size) {
@@ -649,20 +649,10 @@ void OnCityHallChiefInfo(cltClient* client, const UI8* msg) {
     SetChiefInfo(client, MsgView(msg).Body() + kCityHallChiefBlock);
 }
 
-// The applicant's rows go by the name the city hall's list holds for the person.
+// The residency window, while it is open and built, drops the applicant's rows.
 void OnResidentApplyCancel(cltClient* client, const UI8* msg) {
-    const SI32 person = MsgView(msg).Get<SI32>(0);
-    cltCityHallManager* hall = CityHall(client);
-    if (!hall) return;
-    for (const auto& entry : hall->uiApplicants) {
-        sPersonIdName applicant;
-        std::memcpy(&applicant, entry, sizeof applicant);
-        if (applicant.siPersonID != person) continue;
-        char name[sizeof applicant.szName + 1] = {};
-        std::memcpy(name, applicant.szName, sizeof applicant.szName);
-        RemoveApplicant(client, name);
-        return;
-    }
+    auto* window = client->GetDialogAs<CNBeResidentDlg>(DLG_BERESIDENT);
+    if (window && window->m_bCreated) window->RemoveApplicant(MsgView(msg).Get<SI32>(0));
 }
 
 void OnPostBoxClear(cltClient* client, const UI8* msg) {

@@ -160,20 +160,28 @@ void cltCharCommon::SetAnimation(SI32 anitype) {
     clAni.siStepLimit = stepLimit;
 }
 
-SI32 cltCharCommon::GetFrameNum(SI32 flags) {
+SI32 cltCharCommon::CurrentFrameCount(bool* lacking) {
+    if (lacking) *lacking = false;
     SI32 frames = 0;
     if (HasHeroLooks(siAnimation)) {
         frames = pclHeroImage ? pclHeroImage->GetActionFrameNum(siAnimationRow) : 0;
     } else {
         const cltKindInfo* kind = siAnimation == ANITYPE_SLEEP ? pclKindInfo : GetKindInfo(true);
+        const cltCharAnimation* ani = kind ? kind->clCharAniManager.GetAnimation(siAnimation) : nullptr;
+        if (!ani && lacking) *lacking = true;
         frames = kind ? kind->clCharAniManager.GetFrameNum(siAnimation) : 0;
     }
     if (frames <= 0) {
         frames = 0;
-        if (IsServer() && MainManager<cltLog>())
+        if (IsServer() && MainManager<cltLog>() && !(lacking && *lacking))
             MainManager<cltLog>()->Write("Config\\ErrorLog.log", "GetFrameNum() Kind:%d ani:%d", static_cast<int>(GetKind()),
                                      static_cast<int>(siAnimation));
     }
+    return frames;
+}
+
+SI32 cltCharCommon::GetFrameNum(SI32 flags) {
+    const SI32 frames = CurrentFrameCount(nullptr);
 
     // at 40 frames a second each animation frame lasts twice the game frames
     SI32 limit = clAni.siDelay;

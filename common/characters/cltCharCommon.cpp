@@ -254,7 +254,7 @@ void cltCharCommon::CalcPixelPos() {}
 SI32 cltCharCommon::EnterCell() { return 0; }
 void cltCharCommon::ClearWarp() {}
 void cltCharCommon::SetWarp(const sWarpInfo&, SI32) {}
-void cltCharCommon::OrderFromTable(SI32, SI32, SI32) {}
+void cltCharCommon::SetWarpToGate(cltMapManager*, SI16, SI32) {}
 SI32 cltCharCommon::IsPointInView(SI32, SI32, SI32*) { return 0; }
 void cltCharCommon::SetUpdateSwitch(SI32, SI32, SI32) {}
 void cltCharCommon::SetSpawnGroup(SI32) {}

@@ -23,6 +23,7 @@ class cltCharManager;
 class cltHeroImage;
 class cltKindInfo;
 class cltMapCommon;
+class cltMapManager;
 class cltMsg;
 class cltPersonInfo;
 class sCharMakeInfo;
@@ -89,7 +90,8 @@ public:
     virtual SI32 EnterCell();
     virtual void ClearWarp();
     virtual void SetWarp(const sWarpInfo& warp, SI32 value);
-    virtual void OrderFromTable(SI32 table, SI32 entry, SI32 value);
+    // A warp to the map's entry gate (the server's; nothing here).
+    virtual void SetWarpToGate(cltMapManager* maps, SI16 mapIndex, SI32 reason);
     virtual SI32 IsPointInView(SI32 x, SI32 y, SI32* distance);
     virtual void SetUpdateSwitch(SI32 index, SI32 value, SI32 value2);
     virtual void SetSpawnGroup(SI32 value);
@@ -375,6 +377,9 @@ public:
     SI16 GetAnimationCode();
     // The animation plays composed hero images.
     bool HasHeroLooks(SI32 anitype) const;
+    // The frames of the current animation, from the hero images or the kind's animation set; a zero
+    // count is logged in the server, except for an animation the set lacks (lacking then true).
+    SI32 CurrentFrameCount(bool* lacking);
     // Shows the hit reaction while the hit state is set; false when there is nothing to show.
     bool PlayHitAnimation();
     // The animation a kind record has of the type, null when none.

@@ -86,7 +86,6 @@ void cltCharServer::SendLetterMsg(const void* letter) {
     SendNetMsg(msg);
 }
 
-void cltCharServer::OrderFromTable(SI32, SI32, SI32) { NotBuilt("cltCharServer::OrderFromTable"); }
 SI32 cltCharServer::CanHoldItem(const cltItem*) {
     NotBuilt("cltCharServer::CanHoldItem");
     return 0;
@@ -101,6 +100,27 @@ bool cltCharServer::UsedMakeMtrl(SI32) {
 bool cltCharServer::SetMakeOrder(SI32, SI32) {
     NotBuilt("cltCharServer::SetMakeOrder");
     return false;
+}
+
+SI32 cltCharServer::GetFrameNum(SI32) {
+    static constexpr SI32 kMsPerDelay = 50;
+    static constexpr SI32 kLongestElapsed = 10000;
+    bool lacking = false;
+    const SI32 frames = CurrentFrameCount(&lacking);
+    if (frames <= 0) return 0;
+    if (clAni.siAniStep + 1 == frames) {
+        clAni.siAniStep = 0;
+        clAni.uiRestartClock = NowClock();
+        return 1;
+    }
+    SI32 elapsed = static_cast<SI32>(NowClock() - clAni.uiRestartClock);
+    if (elapsed < 0 || elapsed > kLongestElapsed) elapsed = kLongestElapsed;
+    const SI32 delay = clAni.siDelay;
+    SI32 frame = delay > 0 ? elapsed / (delay * kMsPerDelay) : 0;
+    if (frame > frames - 1) frame = frames - 1;
+    if (frame == clAni.siAniStep) return 0;
+    clAni.siAniStep = frame;
+    return 1;
 }
 
 void cltCharServer::ReportQuestCondition(SI32 kind) { Record("ReportQuestCondition %d", static_cast<int>(kind)); }

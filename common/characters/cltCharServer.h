@@ -87,7 +87,11 @@ public:
     SI32 GetAvailableMana() override { return siAvailableMana; }
     // The server character's flag byte is 1 (a target the attack rules refuse).
     bool IsServerFlag() override { return uiServerFlag == 1; }
-    // The pending parts of the person record to the own client.
+    // The pending parts of the person record to the own client; then, with no warp pending, an
+    // enemy on a village map whose god stands in the village war is put out onto the world map near
+    // the village (reason 300), and
+    // a person on an instance dungeon whose instance does not run there goes back to its entrance
+    // gate (reason 56).
     bool PassStep() override;
     // Recorded; answers bMonsterActionAnswer.
     bool TryMonsterAction() override;
@@ -98,7 +102,6 @@ public:
     // The 64-byte letter to the character's own client (message 116).
     void SendLetterMsg(const void* letter) override;
     // The server character's own work, not built yet: neutral answers.
-    void OrderFromTable(SI32 table, SI32 entry, SI32 value) override;
     SI32 CanHoldItem(const cltItem* item) override;
     void OnMapChange() override;
     void DeadStep() override;
@@ -110,6 +113,9 @@ public:
     bool IsThrottled(SI32 ms) override;
     bool UsedMakeMtrl(SI32 value) override;
     bool SetMakeOrder(SI32 a, SI32 b) override;
+    // The frame by the time since the animation started (delay x 50 ms a frame): 1 when it changed
+    // or the animation restarted after its last frame, 0 when unchanged or there is nothing to play.
+    SI32 GetFrameNum(SI32 flags) override;
 
     // ---- the server character's own operations ----
     // The reset at every set-up of the id: clocks, timers (all but the fourth), tables and the
@@ -117,7 +123,7 @@ public:
     void Init();
     // The map's entry gate (the lowest gate unique leading to it): a live character, a map 0..99 and
     // a gate 0..199 only; the character stops and gets a warp there, no source check.
-    void SetWarpToGate(cltMapManager* maps, SI16 mapIndex, SI32 reason);
+    void SetWarpToGate(cltMapManager* maps, SI16 mapIndex, SI32 reason) override;
     // With the renewal raised: two new keys from the game's random source, set on the connection's
     // coder and sent to the client as message 1.
     void RenewCoderKey();
@@ -377,6 +383,9 @@ private:
     // buffer under its lock, then to the picked cells' members.
     SI32 Broadcast(const UI8* msg, bool compress, bool nineCells, bool skipSelf);
     void SendPart(UI16 type, const void* part, size_t size, bool withUnique);
+    // In the village war, on the map of an enemy village whose god stands: a warp out onto the
+    // world map near the village.
+    void PutOutOfEnemyVillage(cltMapManager* maps);
 
     std::unique_ptr<sCharSlotInfo[]> pclSlotRecords;
     sUpdateSwitch clUpdateSwitch[kUpdateSwitchCount];

@@ -15,7 +15,9 @@
 #include "common/characters/cltCharServer.h"
 #include "common/items/DBRequests.h"
 #include "common/map/cltGateManager.h"
+#include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/Msg0000Welcome.h"
@@ -28,6 +30,15 @@ namespace {
 
 constexpr SI32 kGateLimit = 200;
 constexpr SI32 kGateMapLimit = 100;
+// In the village war an enemy on a village map whose god stands is put out onto the world map
+// near the village.
+constexpr SI32 kWarPlaceRange = 20;
+constexpr SI32 kWarWarpReason = 300;
+constexpr SI32 kWorldMapIndex = 0;
+// Instance dungeon maps, each entered through the gate of its index + 220.
+constexpr SI32 kInstanceDungeonFirst = 180, kInstanceDungeonLast = 194;
+constexpr SI32 kInstanceGateOffset = 220;
+constexpr SI32 kInstanceLeaveReason = 56;
 
 }  // namespace
 
@@ -205,5 +216,41 @@ void cltCharServer::FirstActionStep() {
 
 bool cltCharServer::PassStep() {
     SendUpdatedInfo();
+    // a warp already pending is carried out first
+    if (clPendingWarp.GetWarp()) return true;
+    cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
+    if (!maps) return true;
+    const SI32 mapIndex = GetMapIndex();
+    if (cltVillageManager::IsWarTime()) PutOutOfEnemyVillage(maps);
+    if (!clPendingWarp.GetWarp() && IsPersonId(GetId()) && mapIndex >= kInstanceDungeonFirst &&
+        mapIndex <= kInstanceDungeonLast && !MainService<cltServerCore>().HoldsInstanceSlot(GetId(), mapIndex)) {
+        // a person whose instance is not running here goes back to the dungeon's entrance
+        const cltGateManager* gates = maps->GetGateManager();
+        const sGateInfo* gate = gates ? gates->GetGate(mapIndex + kInstanceGateOffset) : nullptr;
+        if (gate && gate->siObjectUnique != 0) {
+            sWarpInfo warp;
+            warp.Set(1, gate->siMapIndex, 0, 0, gate->siX, gate->siY, -1, -1);
+            SetWarp(warp, kInstanceLeaveReason);
+        }
+    }
     return true;
+}
+
+void cltCharServer::PutOutOfEnemyVillage(cltMapManager* maps) {
+    cltVillageManager* villages = MainManager<cltVillageManager>();
+    const cltPersonInfo* person = GetPersonInfo();
+    // a village's map has the village's unique as its map type
+    const SI32 village = pclMap ? pclMap->GetMapTypeUnique() : 0;
+    if (!villages || !person || village < 1 || village >= MAX_VILLAGE_NUMBER) return;
+    if (!villages->IsWarBetween(village, person->clBI.siHomeVillage)) return;
+    SI32 god = 0;
+    if (!villages->GetGodChar(village, god) || !pclCM || !pclCM->IsLiveCharId(god)) return;
+    const cltVillageInfo* info = villages->GetVillage(village);
+    const cltMapCommon* world = maps->GetMap(kWorldMapIndex);
+    SI32 x = 0, y = 0;
+    if (!info || !world || !world->FindEmptyPosNear(GetKind(), info->siPosX, info->siPosY, kWarPlaceRange, x, y, true))
+        return;
+    sWarpInfo warp;
+    warp.Set(1, kWorldMapIndex, 0, 0, x, y, -1, -1);
+    SetWarp(warp, kWarWarpReason);
 }

@@ -40,6 +40,24 @@ void SendSummonUpdate(cltCharCommon& to, SI32 ownerUnique, SI32 index, const sSu
     to.SendNetMsg(msg);
 }
 
+static_assert(4 + sizeof(sStoredSummon) == kSummonBonusBody && kSummonBonusBody + kPacketHeaderSize == 29);
+
+// The owner's bonus entry of the summon takes its level and goes to the owner (8120).
+void SendSummonBonus(cltCharCommon& owner, cltSummonInfo& summons, SI32 summonId, SI16 level) {
+    // id 0 would find a free entry, not this summon's
+    const SI32 index = summonId > 0 ? summons.GetStoredIndexById(summonId) : -1;
+    if (index < 0) return;
+    sStoredSummon& bonus = summons.clStored[index];
+    bonus.siLevel = level;
+    UI8 body[kSummonBonusBody] = {};
+    const SI16 unique = static_cast<SI16>(owner.GetCharUnique());
+    std::memcpy(body, &unique, sizeof unique);
+    body[2] = static_cast<UI8>(index);
+    std::memcpy(body + 4, &bonus, sizeof bonus);
+    cltMsg msg(GAMEMSG_RESPONSE_SUMMONBONUS, sizeof body, body);
+    owner.SendNetMsg(msg);
+}
+
 }  // namespace
 
 void cltCharServer::SendPart(UI16 type, const void* part, size_t size, bool withUnique) {
@@ -80,6 +98,8 @@ SI32 cltCharServer::SendUpdatedInfo() {
                 if (!entry) break;
                 std::memcpy(&entry->clIP, &person->clIP.clCommon, sizeof entry->clIP);
                 SendSummonUpdate(*owner, owner->GetCharUnique(), index, *entry);
+                SendSummonBonus(*owner, owner->GetPersonInfo()->clSummonInfo, entry->siSummonID,
+                                person->clIP.clCommon.siLevel);
                 break;
             }
             case 10: SendPart(GAMEMSG_RESPONSE_PERSON_TRIPLE, &person->clHealthInfo, sizeof person->clHealthInfo, false); break;

@@ -121,6 +121,11 @@ bool cltVillageManager::IsWarBetween(SI32 a, SI32 b) const {
     return va->siWarTarget == b || vb->siWarTarget == a;
 }
 
+bool cltVillageManager::GetGodChar(SI32, SI32& id) {
+    id = 0;
+    return false;
+}
+
 bool cltVillageManager::IsWarTime() { return pclClient && pclClient->uiWarSwitch != 0; }
 
 bool cltVillageManager::IsAtWar(SI32 unique) const {

@@ -132,6 +132,9 @@ public:
     bool IsWarBetween(SI32 a, SI32 b) const;
     // While the village-war time runs: the village has a war target or is one.
     bool IsAtWar(SI32 unique) const;
+    // The village's second guardian (its god) and its id while it stands; the village manager alone
+    // keeps no guardians (false, id 0), the game systems' villages do.
+    virtual bool GetGodChar(SI32 unique, SI32& id);
     // The main object's village-war-time flag.
     static bool IsWarTime();
     // 1 + the villages scoring more; 0 for a unique outside 1..99 or an empty slot.

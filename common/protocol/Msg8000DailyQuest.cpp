@@ -1,5 +1,7 @@
 #include "common/protocol/Msg8000DailyQuest.h"
 
+#include <cstring>
+
 #include "common/protocol/MsgText.h"
 #include "common/records/InstantGateInfo.h"
 
@@ -25,6 +27,18 @@ void sMsgMapFieldObject::Set(const sInstantGateInfo& gate) {
     siDestMapIndex = gate.siDestMapIndex;
     siDestX = gate.siDestX;
     siDestY = gate.siDestY;
+}
+
+void sMsgMapFieldObjects::CopyInstanceList(const sMsgMapFieldObject* list, SI16 count) {
+    std::memset(static_cast<void*>(clEntry), 0, sizeof clEntry);
+    const SI32 n = !list || count < 0 ? 0 : count > MAX_MAPFIELDOBJECT_PER_MSG ? MAX_MAPFIELDOBJECT_PER_MSG : count;
+    siCount = static_cast<SI16>(n);
+    if (n > 0) std::memcpy(static_cast<void*>(clEntry), list, sizeof(sMsgMapFieldObject) * n);
+}
+
+void sMsgPersonSlot::Set(const cltTimeUseSlot* entry) {
+    if (entry) std::memcpy(static_cast<void*>(&clSlot), entry, sizeof clSlot);
+    else ZeroRecord(&clSlot);
 }
 
 UI32 sMsgMapFieldObjects::GetBodySize() const {

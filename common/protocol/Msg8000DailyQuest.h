@@ -6,6 +6,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 #include "common/records/RecordBase.h"
+#include "common/records/PersonBasicInfo.h"
 #include "common/records/cltItem.h"
 
 struct sInstantGateInfo;
@@ -66,6 +67,8 @@ struct sMsgMapFieldObjects {
 
     // The bytes of a body holding the first siCount entries.
     UI32 GetBodySize() const;
+    // Every entry cleared, then the first count of the list (at most as many as the body holds).
+    void CopyInstanceList(const sMsgMapFieldObject* list, SI16 count);
 };
 static_assert(offsetof(sMsgMapFieldObjects, clEntry) == 4 &&
               4 + sizeof(sMsgMapFieldObject) * MAX_MAPFIELDOBJECT_PER_MSG <= kMsgDataCapacity &&
@@ -154,6 +157,15 @@ constexpr UI16 GAMEMSG_RESPONSE_TRANSFORM_INFO = 8001;
 constexpr UI16 GAMEMSG_RESPONSE_TRANSFORM_NOTICE = 8005;
 constexpr UI16 GAMEMSG_RESPONSE_TRANSFORM_FAIL = 8006;
 constexpr UI16 GAMEMSG_RESPONSE_PERSONSLOT = 8050;
+
+// 8050: one entry of the person's time meters as it stands.
+struct sMsgPersonSlot {
+    cltTimeUseSlot clSlot;
+    // A copy of the entry; all zero without one.
+    void Set(const cltTimeUseSlot* entry);
+};
+VARDUN_WIRE_RECORD(sMsgPersonSlot, 16);
+static_assert(kPacketHeaderSize + sizeof(sMsgPersonSlot) == 21);
 constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEON_HOFLIST = 8052;
 constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEON_RANKLIST = 8054;
 constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEON_STATUS = 8056;

@@ -98,6 +98,10 @@ public:
     // Null when the current index is outside 0..4.
     cltHorse* GetCurrentHorse();
     const cltHorse* GetCurrentHorse() const;
+    // The horse entry 0..4; null for any other index.
+    cltHorse* GetHorseEntry(SI16 index) {
+        return index >= 0 && index < MAX_HORSE_PER_PERSON ? &clHorse[index] : nullptr;
+    }
     // Any of the five entries holds a horse (a nonzero horse type).
     bool HasAnyHorse() const;
 };

@@ -34,6 +34,8 @@ public:
     virtual void ReleaseInstance(SI32 parentMap) = 0;
     // The map index of a wave entry 0..999; 0 for an entry it does not hold.
     virtual SI32 GetWaveEntryMap(SI32 entry) = 0;
+    // Whether the instance manager runs and the character's instance slot (0..14) is the map's.
+    virtual bool HoldsInstanceSlot(SI32 charId, SI32 mapIndex) = 0;
     // The server's own value sent with the instance results and the event status.
     virtual SI32 GetServerValue() = 0;
 
@@ -91,6 +93,7 @@ public:
     void StartInstance(SI32) override {}
     void ReleaseInstance(SI32) override {}
     SI32 GetWaveEntryMap(SI32) override { return 0; }
+    bool HoldsInstanceSlot(SI32, SI32) override { return false; }
     SI32 GetServerValue() override { return 0; }
     bool FindNameHash(const char*, SI32&) override { return false; }
     bool FindPersonHash(SI32, SI32&) override { return false; }

@@ -508,7 +508,19 @@ SI32 cltCityHallManager::GetApplyLevel(SI32 kind) const {
     return 0;
 }
 
-SI32 cltCityHallManager::FindKindBySecondName(const char* text) const {
+void cltCityHallManager::FillRankTitles() {
+    for (SI32 k = 1; k <= kStrKindRows; ++k) {
+        sStrKindRow& row = clStrKind[k - 1];
+        SI32 name = 5003 + k, title = 5019 + k, explain = 5035 + k;
+        if (k == RANKTYPE_GUILD) name = 5360, title = 5361, explain = 5362;
+        else if (k == RANKTYPE_NEWMARKET) name = 9832, title = 9835, explain = 9836;
+        CopyCut(row.szName, sizeof row.szName, GetTxtFromMgr(name));
+        CopyCut(row.szSecondName, sizeof row.szSecondName, GetTxtFromMgr(title));
+        CopyCut(row.szExplain, sizeof row.szExplain, GetTxtFromMgr(explain));
+    }
+}
+
+SI32 cltCityHallManager::GetRankTypeByTitle(const char* text) const {
     if (!text) return 0;
     for (const sStrKindRow& row : clStrKind) {
         if (row.siKind == 0) break;
@@ -517,7 +529,7 @@ SI32 cltCityHallManager::FindKindBySecondName(const char* text) const {
     return 0;
 }
 
-SI32 cltCityHallManager::FindKindByName(const char* text) const {
+SI32 cltCityHallManager::GetRankTypeByName(const char* text) const {
     if (!text) return 0;
     for (const sStrKindRow& row : clStrKind) {
         if (row.siKind == 0) break;
@@ -527,7 +539,11 @@ SI32 cltCityHallManager::FindKindByName(const char* text) const {
 }
 
 sStrKindRow* cltCityHallManager::GetStrKindRow(SI32 kind) {
-    for (sStrKindRow& row : clStrKind) {
+    return const_cast<sStrKindRow*>(static_cast<const cltCityHallManager*>(this)->GetStrKindRow(kind));
+}
+
+const sStrKindRow* cltCityHallManager::GetStrKindRow(SI32 kind) const {
+    for (const sStrKindRow& row : clStrKind) {
         if (row.siKind == 0) break;
         if (row.siKind == kind) return &row;
     }

@@ -226,13 +226,14 @@ struct sEventStructureOffer {
 };
 VARDUN_WIRE_RECORD(sEventStructureOffer, 560);
 
-// A row of the structure-kind table.
+// A row of the structure-kind table, which is also the table of the village posts' titles: the
+// structure's name, the post's title and its description.
 struct sStrKindRow {
-    SI32 siKind;
+    SI32 siKind;  // the rank type
     char szName[64];
-    char szSecondName[64];
+    char szSecondName[64];  // the post title
     SI32 siApplyLevel;
-    UI8 uiValue[256];
+    char szExplain[256];
 };
 VARDUN_WIRE_RECORD(sStrKindRow, 392);
 
@@ -294,9 +295,14 @@ public:
 
     // The structure-kind table.
     SI32 GetApplyLevel(SI32 kind) const;
-    SI32 FindKindBySecondName(const char* text) const;
-    SI32 FindKindByName(const char* text) const;
+    // The names, titles and descriptions from the text table: rank r of 1..16 takes texts 5003 + r,
+    // 5019 + r and 5035 + r, 17 texts 5360 to 5362, 18 texts 9832, 9835 and 9836.
+    void FillRankTitles();
+    // The rank type of the row with that post title (that structure name); 0 when none.
+    SI32 GetRankTypeByTitle(const char* text) const;
+    SI32 GetRankTypeByName(const char* text) const;
     sStrKindRow* GetStrKindRow(SI32 kind);
+    const sStrKindRow* GetStrKindRow(SI32 kind) const;
 
     // The buildable event structures.
     SI32 GetEventStructureOfferCount() const { return siEventStructureOfferCount; }

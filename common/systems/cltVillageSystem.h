@@ -40,7 +40,7 @@ public:
 
     // The village's god (castle): true and its id while its city-hall record names the kind and the
     // character summoned for it stands with that kind and this home village; else false and id 0.
-    bool GetGodChar(SI32 unique, SI32& id);
+    bool GetGodChar(SI32 unique, SI32& id) override;
     bool GetCastleChar(SI32 unique, SI32& id);
     // 0 when there is none.
     SI32 GetGodLife(SI32 unique);

@@ -1,9 +1,16 @@
 #include "dialogs/government/GovernmentFamily.h"
 
+#include "dialogs/government/cityhall/CNAppointmentDlg.h"
+#include "dialogs/government/cityhall/CNCityhallDlg.h"
+#include "dialogs/government/cityhall/CNResidentListDlg.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
 
 void RegisterGovernmentDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNHozoBaseDlg::kIndex, {&Construct<CNHozoBaseDlg>, nullptr, nullptr});
     classes.Set(CNYezoBaseDlg::kIndex, {&Construct<CNYezoBaseDlg>, nullptr, nullptr});
+    classes.Set(CNCityhallDlg::kIndex, {&Construct<CNCityhallDlg>, nullptr, nullptr});
+    classes.Set(CNResidentListDlg::kIndex, {&Construct<CNResidentListDlg>, nullptr, nullptr});
+    classes.Set(CNBeResidentDlg::kIndex, {&Construct<CNBeResidentDlg>, nullptr, nullptr});
+    classes.Set(CNAppointmentDlg::kIndex, {&Construct<CNAppointmentDlg>, nullptr, nullptr});
 }

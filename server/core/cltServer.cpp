@@ -539,6 +539,11 @@ SI32 cltServer::GetWaveEntryMap(SI32) {
     return 0;
 }
 
+bool cltServer::HoldsInstanceSlot(SI32, SI32) {
+    NotBuilt("cltServer::HoldsInstanceSlot");
+    return false;
+}
+
 bool cltServer::FindNameHash(const char* name, SI32& id) {
     id = 0;
     return name && name[0] && m_nameHash.Find(name, &id);

@@ -209,6 +209,7 @@ public:
     void StartInstance(SI32 mapIndex) override;
     void ReleaseInstance(SI32 parentMap) override;
     SI32 GetWaveEntryMap(SI32 entry) override;
+    bool HoldsInstanceSlot(SI32 charId, SI32 mapIndex) override;
     SI32 GetServerValue() override { return ServerUnique; }
     bool FindNameHash(const char* name, SI32& id) override;
     bool FindPersonHash(SI32 personId, SI32& id) override;

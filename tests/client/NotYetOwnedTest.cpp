@@ -118,7 +118,12 @@ const std::set<std::string> kNotYetOwned = {
     "CNHyungzoBaseDlg::SetInfo",
     "CNVardunSiegeRankDlg::SetVillageRank",      // government and city-hall dialogs: CNVardunSiegeDlg (249), its rank page; was cltSiegeFace::SetSiegeInfo
     "CNCityhallDlg::SetChiefInfo",               // government and city-hall dialogs: CNCityhallDlg (163), its chief page; was cltCityHallFace::SetChiefInfo
-    "CNBeResidentDlg::RemoveApplicant",          // government and city-hall dialogs: CNBeResidentDlg (166); was cltBeResidentFace::RemoveApplicant
+    // government and city-hall dialogs: the city hall's (163) pages that take its questions
+    "CNCityhallGeneralMeetingDlg::RetMsgBox",
+    "CNCityhallDonateDlg::RetMsgBox",
+    "CNCityhallGodDlg::RetMsgBox",
+    "CNCityhallEventDlg::RetMsgBox",
+    "CNCityhallChiefDlg::RetMsgBox",
     "CNChristnasEventDlg::SetDonationState",     // item mall dialogs: CNChristnasEventDlg (292); was cltChristmasEventFace::SetProgress
     // government and city-hall dialogs: CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218); was cltMinistryFace::SetList
     "CNHyungzoBaseDlg::SetList1",
@@ -167,6 +172,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::StartInstance",
     "cltServer::ReleaseInstance",
     "cltServer::GetWaveEntryMap",
+    "cltServer::HoldsInstanceSlot",
     "cltCharServer::CreateNPC",              // server characters: NPC creation; was ServerCharHooks.CreateNPC
     "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
     "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
@@ -294,7 +300,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltHouseManager::CheckHorse",            // server characters: the check of a stabled horse
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
     // server characters: the server character's own operations
-    "cltCharServer::OrderFromTable",
     "cltCharServer::CanHoldItem",
     "cltCharServer::OnMapChange",
     "cltCharServer::DeadStep",

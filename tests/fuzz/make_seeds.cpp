@@ -1249,6 +1249,18 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : GatheringSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
              s.push_back({"userlistbycountry", Cat({{0xB8, 0x1D}, UserListByCountryBody()})});
+             // the weapon-skill master's price (294: unique, level, 64-bit price) and a learned
+             // level's item (296: skill value, unique, level, the item, its slot), whole and cut
+             const Bytes price{0x26, 0x01, 36, 0, 0, 0, 3, 0, 0, 0, 0x10, 0x27, 0, 0, 1, 0, 0, 0};
+             Bytes learned(2 + 98, 0);
+             learned[0] = 0x28, learned[1] = 0x01;
+             learned[2] = 7, learned[6] = 36, learned[10] = 3;
+             learned[14] = 0x92, learned[15] = 0x13, learned[16] = 1;  // item 5010
+             learned[98] = 16;                                          // slot 16
+             s.push_back({"weaponskillprice", price});
+             s.push_back({"weaponskillpricecut", Bytes(price.begin(), price.begin() + 11)});
+             s.push_back({"weaponskilllearned", learned});
+             s.push_back({"weaponskilllearnedcut", Bytes(learned.begin(), learned.begin() + 60)});
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())

@@ -14,6 +14,8 @@
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "dialogs/government/GovernmentFamily.h"
+#include "dialogs/government/cityhall/CNAppointmentDlg.h"
+#include "interface/CListBox.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
 #include "NLib/CountrySwitches.h"
 #include "handlers/VillageHandlers.h"
@@ -668,11 +670,22 @@ TEST_F(Village, ResidentCancelAndPostBoxAndEventStructureNotices) {
     sPersonIdName applicant;
     applicant.Set(77, "Dana");
     std::memcpy(hall->uiApplicants[3], &applicant, sizeof applicant);
-    ClearNotBuiltReached();
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL).I32(77));  // no residency window: nothing
+    RegisterGovernmentDialogClasses(DialogClasses());
+    client->CreateInterface(DLG_BERESIDENT, false);
+    auto* window = client->GetDialogAs<CNBeResidentDlg>(DLG_BERESIDENT);
+    ASSERT_NE(window, nullptr);
+    auto* list = window->Get<CListBox>(CNBeResidentDlg::ID_LIST);
+    for (const char* name : {"Cal", "Dana"}) {
+        sListBoxItem row;
+        row.SetText(0, name);
+        list->AddItem(&row);
+    }
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL).I32(78));
-    EXPECT_EQ(NotBuiltReached().count("CNBeResidentDlg::RemoveApplicant"), 0u);
+    EXPECT_EQ(list->GetRowCount(), 2);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL).I32(77));
-    EXPECT_EQ(NotBuiltReached().count("CNBeResidentDlg::RemoveApplicant"), 1u);
+    ASSERT_EQ(list->GetRowCount(), 1);
+    EXPECT_STREQ(list->GetText(0, 0), "Cal");
 
     auto* post = client->Install(MainManagerMember<cltPostOfficeManager>(),
                                  new cltPostOfficeManager(cm, PROGRAMMODE_CLIENT, 7, ""));

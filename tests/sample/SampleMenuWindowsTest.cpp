@@ -128,6 +128,7 @@ TEST_P(SampleMenuWindowsTest, EachWindowOpensFromItsButtonInsideTheWindowWithIts
         {"friends", {statusMenu, community, {kCommunityMenu, 298}}, 267},
         {"minimap", {statusMenu, system, {kSystemMenu, 303}}, 138},
         {"options", {statusMenu, system, {kSystemMenu, 304}}, 32},
+        {"skills", {statusMenu, {kStatusMenu, 288}}, 131},
     };
     const bool menuBar = client->siScreenMode == 2 || client->siScreenMode == 4;
     for (const sOpen& w : windows) {
@@ -138,6 +139,11 @@ TEST_P(SampleMenuWindowsTest, EachWindowOpensFromItsButtonInsideTheWindowWithIts
             CNStatusBarDlg::HasClicked() = false;  // the bar takes one click a second
         }
         ExpectShownInside(w.index);
+    }
+    // the weapon-skill window and the weapon master, opened as their button and their NPC open them
+    for (SI16 index : {132, 133}) {
+        client->CreateInterface(index, false);
+        ExpectShownInside(index);
     }
     EXPECT_EQ(Misses(), "");
 }

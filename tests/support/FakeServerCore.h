@@ -25,6 +25,7 @@ public:
     std::function<void(SI32)> startInstance;
     std::function<void(SI32)> releaseInstance;
     std::function<SI32(SI32)> getWaveEntryMap;
+    std::function<bool(SI32, SI32)> holdsInstanceSlot;
     std::function<SI32()> getServerValue;
     std::function<bool(const char*, SI32&)> findNameHash;
     std::function<bool(SI32, SI32&)> findPersonHash;
@@ -45,6 +46,9 @@ public:
     }
     SI32 GetWaveEntryMap(SI32 entry) override {
         return getWaveEntryMap ? getWaveEntryMap(entry) : Null().GetWaveEntryMap(entry);
+    }
+    bool HoldsInstanceSlot(SI32 charId, SI32 mapIndex) override {
+        return holdsInstanceSlot ? holdsInstanceSlot(charId, mapIndex) : Null().HoldsInstanceSlot(charId, mapIndex);
     }
     SI32 GetServerValue() override { return getServerValue ? getServerValue() : Null().GetServerValue(); }
     bool FindNameHash(const char* name, SI32& id) override {

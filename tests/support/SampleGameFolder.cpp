@@ -623,6 +623,52 @@ void WriteMenuWindowLayouts() {
                     friends);
 }
 
+// The skill window, the weapon-skill window and the weapon-skill master: their frames and the
+// buttons and boxes where the classes put them around the trees they make (the windows' own labels
+// stay where the classes place them).
+void WriteSkillWindowLayouts() {
+    auto frame = [](const char* entry, int x, int y, int w, int h, const char* title) {
+        const std::string size = std::to_string(w) + "," + std::to_string(h);
+        return std::string("dialog>dialog,") + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
+               "," + kFrameSpr + "," + size + ",1,9,0,0,,0," + title + ",0,1,1,\n";
+    };
+    auto button = [](const std::string& name, int x, int y, int w, const std::string& caption) {
+        return StyledLine("button", name, x, y, w, 18, kButtonSpr, 3, caption + ",");
+    };
+    auto box = [](const char* name, int x, int y, int w, int h) {
+        return StyledLine("editbox", name, x, y, w, h, kBoxSpr, 9, ",1,1,");
+    };
+    // the skill window: its tree from (6, 20) to 220, the skill types' tabs under the boxes
+    std::string skill = frame("dialog_NSkill", 120, 60, 300, 460, "Skills");
+    const char* const types[] = {"Wear", "Weapon", "Jewel", "Use", "Tool", "Sea", "Harvest", "Other", "Fight"};
+    for (int i = 0; i < 9; ++i)
+        skill += button("button_Tab" + std::to_string(i + 3), 6 + (i % 5) * 58, 404 + (i / 5) * 22, 56, types[i]);
+    skill += button("button_SkillMinus", 6, 280, 60, "-");
+    skill += button("button_Ok", 230, 380, 60, "OK");
+    skill += box("editbox_SkillExplain", 6, 304, 140, 70);
+    skill += box("editbox_SkillStatus", 150, 304, 140, 70);
+    WriteGameFile("NInterface/Data/NSkillDlg/DLG_NSkill.ddf", skill);
+    // the weapon-skill window: the weapons' tabs over its tree from (6, 72) to 226
+    std::string weapon = frame("dialog_NWeaponSkill", 120, 60, 300, 420, "Weapon skills");
+    const char* const weapons[] = {"Sword", "Spear", "Axe", "Staff", "Bow", "Gun"};
+    const char* const weaponTabs[] = {"button_Sword", "button_Spear", "button_Axe",
+                                      "button_Staff", "button_Bow",   "button_Gun"};
+    for (int i = 0; i < 6; ++i) weapon += button(weaponTabs[i], 6 + i * 48, 28, 46, weapons[i]);
+    weapon += button("button_SkillMinus", 6, 286, 60, "-");
+    weapon += button("button_Ok", 230, 386, 60, "OK");
+    weapon += box("editbox_SkillExplain", 6, 310, 140, 70);
+    weapon += box("editbox_SkillStatus", 150, 310, 140, 70);
+    WriteGameFile("NInterface/Data/NWeaponSkill/DLG_NWeaponSkill.ddf", weapon);
+    // the master: the words beside the portrait, the weapons' tabs over its tree from (8, 168) to 288
+    std::string master = frame("dialog_NHongGilDong", 200, 60, 368, 420, "Weapon master");
+    for (int i = 0; i < 6; ++i) master += button(weaponTabs[i], 8 + i * 58, 146, 56, weapons[i]);
+    master += box("editbox_HongGilDong", 96, 26, 264, 80);
+    master += box("editbox_SkillStatus", 8, 310, 352, 74);
+    master += button("button_SkillPlus", 8, 390, 60, "+");
+    master += button("button_Ok", 300, 390, 60, "OK");
+    WriteGameFile("NInterface/Data/NHongGilDong/DLG_NHongGilDong.ddf", master);
+}
+
 // The character select's layout (both screen forms): the slot buttons over the three slot pictures,
 // each slot's deletion controls under its name, and the five buttons down the left side.
 void WriteSelectCharLayout() {
@@ -874,6 +920,7 @@ void WriteSampleGameFolder() {
     entrytest::WriteDeleteCharLayout();
     WriteExitLayouts();
     WriteMenuWindowLayouts();
+    WriteSkillWindowLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

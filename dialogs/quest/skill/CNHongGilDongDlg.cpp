@@ -117,7 +117,8 @@ void CNHongGilDongDlg::Create() {
         });
         m_pList[i]->m_bShow = false;
     }
-    for (SI32 s = 1; s <= kSkillCount; ++s) m_siSkillLevelCache[s - 1] = Total(Person(), s);
+    cltCharManager* chars = Chars();
+    for (SI32 s = 1; s <= kSkillCount; ++s) m_siSkillLevelCache[s - 1] = Total(Person(), s, chars);
     SelectTab(ID_SWORD);
     m_bActionTimer = true;
     SetPortrait();
@@ -394,8 +395,9 @@ void CNHongGilDongDlg::ShowSkillStatus() {
 void CNHongGilDongDlg::Action() {
     const cltPersonInfo* person = Person();
     if (!person) return;
+    cltCharManager* chars = Chars();
     for (SI32 s = 1; s <= kSkillCount; ++s) {
-        const SI32 total = Total(person, s);
+        const SI32 total = Total(person, s, chars);
         if (total == m_siSkillLevelCache[s - 1]) continue;
         if (m_pTree)
             if (sTreeNode* row = m_pTree->FindNode(static_cast<SI16>(s))) {
@@ -404,7 +406,7 @@ void CNHongGilDongDlg::Action() {
                 m_pTree->UpdateNode(&copy);
             }
         FillSecondWeaponLists();
-        for (SI32 k = 1; k <= kSkillCount; ++k) m_siSkillLevelCache[k - 1] = Total(person, k);
+        for (SI32 k = 1; k <= kSkillCount; ++k) m_siSkillLevelCache[k - 1] = Total(person, k, chars);
         break;
     }
     if (m_siSelectedSkill >= 1 && m_siSelectedSkill <= kSkillCount) ShowSkillStatus();

@@ -44,11 +44,14 @@ SI32 BaseLevel(const cltPersonInfo* person, SI32 skill) {
     return person ? GetSkillLevel(&person->clCharSkill, skill) : 0;
 }
 
-SI32 Total(const cltPersonInfo* person, SI32 skill) {
-    if (!person) return 0;
+cltCharManager* Chars() {
     cltClient* c = ClientObject();
-    return GetTotalSkillLevel(&person->clCharSkill, skill, 0, 0, &person->clCharItem,
-                              c ? MainManager<cltCharManager>(c) : nullptr, PLAYER_CHAR_ID);
+    return c ? MainManager<cltCharManager>(c) : nullptr;
+}
+
+SI32 Total(const cltPersonInfo* person, SI32 skill, cltCharManager* chars) {
+    if (!person) return 0;
+    return GetTotalSkillLevel(&person->clCharSkill, skill, 0, 0, &person->clCharItem, chars, PLAYER_CHAR_ID);
 }
 
 const char* Label(const cltPersonInfo* person, SI32 skill, bool fight) {
@@ -168,7 +171,8 @@ bool CNSkillTreeDlg::IsFightLabel(const cltSkillInfo& info) const { return info.
 
 void CNSkillTreeDlg::FillCache() {
     const cltPersonInfo* person = questdialogs::Person(ClientObject());
-    for (SI32 s = 1; s <= kSkillCount; ++s) m_siSkillLevelCache[s - 1] = Total(person, s);
+    cltCharManager* chars = Chars();
+    for (SI32 s = 1; s <= kSkillCount; ++s) m_siSkillLevelCache[s - 1] = Total(person, s, chars);
 }
 
 bool CNSkillTreeDlg::ChooseTab(SI16 tab) {
@@ -183,10 +187,11 @@ void CNSkillTreeDlg::RefreshChangedRow() {
     cltSkillManager* skills = Skills();
     const cltPersonInfo* person = questdialogs::Person(ClientObject());
     if (!skills || !person || !m_pTree) return;
+    cltCharManager* chars = Chars();
     for (SI32 s = 1; s <= kSkillCount; ++s) {
         const cltSkillInfo* info = skills->GetSkillInfo(s);
         if (!info || info->siUnique == 0) continue;
-        const SI32 total = Total(person, s);
+        const SI32 total = Total(person, s, chars);
         if (total == m_siSkillLevelCache[s - 1]) continue;
         m_siSkillLevelCache[s - 1] = total;
         sTreeNode* row = m_pTree->FindNode(static_cast<SI16>(s));
@@ -203,7 +208,9 @@ void CNSkillTreeDlg::ShowPoints() {
     if (!person || !m_pLeft) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", person->clIP.siSkillBonus);
-    m_pLeft->SetText(text, TEXTFORMAT_KEEP);
+    // shown each action: the text is drawn again only when the points changed
+    const char* shown = m_pLeft->GetText();
+    if (!shown || std::strcmp(shown, text) != 0) m_pLeft->SetText(text, TEXTFORMAT_KEEP);
 }
 
 void CNSkillTreeDlg::ShowLevelAndExplain() {

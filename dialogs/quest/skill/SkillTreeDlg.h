@@ -13,6 +13,7 @@ class CEditBox;
 class CInterfaceFactory;
 class CStaticText;
 class CTree;
+class cltCharManager;
 class cltClient;
 class cltPersonInfo;
 class cltSkillManager;
@@ -34,8 +35,10 @@ inline const char* const kWeaponTabNames[6] = {"button_Sword", "button_Spear", "
 cltSkillManager* Skills();
 // The base level of a skill of the person; 0 outside 1 to 119.
 SI32 BaseLevel(const cltPersonInfo* person, SI32 skill);
+// The character table the totals read (the player's equipment); null without a client.
+cltCharManager* Chars();
 // The total level (base, experience and equipment) of the player's own skill.
-SI32 Total(const cltPersonInfo* person, SI32 skill);
+SI32 Total(const cltPersonInfo* person, SI32 skill, cltCharManager* chars);
 // The skill's tree label made again from the player's total: the fight label (the skill's own
 // maximum) or the general one (maximum + 70).
 const char* Label(const cltPersonInfo* person, SI32 skill, bool fight);

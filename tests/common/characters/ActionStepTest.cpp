@@ -61,7 +61,7 @@ protected:
         main->CurrentClock = 0;
         main->uiFrame = 0;
     }
-    static void AddAni(cltKindInfo* kind, SI32 type, SI32 frames, SI32 stepLimit, SI32 delay = 0) {
+    static void AddAni(cltKindInfo* kind, SI32 type, SI32 frames, SI32 stepLimit, SI32 delay = 1) {
         ASSERT_EQ(kind->clCharAniManager.Add(type, 0, nullptr, 0, frames, stepLimit, delay, 0, 0, 0, 0, 0, 0), 1);
     }
     // A live dog with a fixed movement speed.

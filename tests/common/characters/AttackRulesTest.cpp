@@ -76,8 +76,8 @@ protected:
             ASSERT_NE(kind, nullptr) << k;
             kind->uiAtb |= ATB_ATTACK | ATB_MOVE;
             kind->siSize = 1;
-            // a four-frame swing that strikes on frame 2
-            kind->clCharAniManager.Add(ANITYPE_ATTACK, 0, nullptr, 0, 4, 2, 0, 0, 0, 0, 0, 0, 0);
+            // a four-frame swing that strikes on frame 2; a frame lasts 50 ms in the server
+            kind->clCharAniManager.Add(ANITYPE_ATTACK, 0, nullptr, 0, 4, 2, 1, 0, 0, 0, 0, 0, 0);
         }
         kinds->GetKindInfo(KIND_HERO)->uiAtb &= ~static_cast<UI32>(ATB_HERO);  // drawn from its own rows here
         types = main->Install(MainManagerMember<cltAttackTypeInfo>(), new cltAttackTypeInfo());
@@ -545,7 +545,9 @@ TEST_F(AttackTest, MeleeStrikesOnceAtTheStepLimitWithTheBlessedReach) {
     s->siAttackMotion = ANITYPE_ATTACK;
     s->clAni.Restart();
     std::vector<SI32> strikes;
+    s->clAni.uiRestartClock = main->CurrentClock;
     for (SI32 f = 0; f < 8; ++f) {
+        main->CurrentClock += 50;  // one frame
         s->SwingStep();
         strikes.push_back(static_cast<SI32>(hits.size()));
     }

@@ -2,11 +2,14 @@
 // shared operations.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/map/cltGateManager.h"
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/records/CharSlotInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
@@ -31,6 +34,16 @@ protected:
         s->SetLife(50);
         return s;
     }
+};
+
+// Villages whose god stands as the test says.
+class GodVillages : public cltVillageManager {
+public:
+    bool GetGodChar(SI32 unique, SI32& id) override {
+        id = unique == godVillage ? godId : 0;
+        return id != 0;
+    }
+    SI32 godVillage = 0, godId = 0;
 };
 
 }  // namespace
@@ -135,7 +148,7 @@ TEST_F(ServerCharTest, AWarpToAMapsEntryGateStopsTheCharacterAndSkipsWhatItCanno
     gates->SetGate(&gate);
     cltMapManager* maps = MainManager<cltMapManager>(main);
     cltCharServer* p = Person();
-    p->SetWarpToGate(maps, 7, 12);
+    static_cast<cltCharCommon*>(p)->SetWarpToGate(maps, 7, 12);  // through the base's slot
     EXPECT_TRUE(HasWarp(p, 7, 20, 21, 12)) << "the lowest gate into the map";
     EXPECT_EQ(p->clPendingWarp.GetValueA(), -1);
     EXPECT_EQ(p->clReservedOrder.uiKind, ORDER_STOP);
@@ -222,4 +235,136 @@ TEST_F(ServerCharTest, TheSharedRateNameCopyAndExperienceCut) {
         EXPECT_EQ(ip.DecreaseExp(c.amount), c.taken) << c.exp;
         EXPECT_EQ(ip.clCommon.siExp, c.left) << c.exp;
     }
+}
+
+TEST_F(ServerCharTest, InTheVillageWarAnEnemyOnAVillageMapWithALiveGodIsPutOutNearTheVillage) {
+    mapType = 9;  // the test map is village 9's
+    Start(PROGRAMMODE_SERVER);
+    ASSERT_NE(MainManager<cltMapManager>(main)->LoadMapFile(0, 0, "map\\Test\\Test.Map", cm, nullptr, nullptr), nullptr);
+    auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new GodVillages);
+    villages->AddVillage(9, "Nine", 5, 5, 0, 0, false, false);
+    villages->AddVillage(4, "Four", 8, 8, 0, 0, false, false);
+    villages->AddVillage(6, "Six", 9, 9, 0, 0, false, false);
+    villages->GetVillage(9)->siWarTarget = 4;
+    Place(8500, 8500, KIND_WOLF, 30, 30);  // the god on its tile
+    villages->godVillage = 9;
+    villages->godId = 8500;
+    struct Case {
+        UI8 war;
+        SI8 home;
+        bool godAlive, pending, placed;
+    };
+    const Case cases[] = {
+        {1, 4, true, false, true},    // an enemy is put out
+        {0, 4, true, false, false},   // no war time
+        {1, 6, true, false, false},   // a village not at war with it
+        {1, 9, true, false, false},   // its own village
+        {1, 4, false, false, false},  // the god is dead
+        {1, 4, true, true, false},    // a warp already pending stays
+    };
+    for (const Case& c : cases) {
+        main->uiWarSwitch = c.war;
+        Server(8500)->SetLife(c.godAlive ? 100 : 0);
+        cltCharServer* p = Person(12, 12);
+        p->GetPersonInfo()->clBI.siHomeVillage = c.home;
+        sWarpInfo other;
+        other.Set(1, 3, 0, 0, 1, 1, -1, -1);
+        if (c.pending) p->SetWarp(other, 7);
+        p->PassStep();
+        const sWarpInfo& w = p->clPendingWarp;
+        if (c.placed) {
+            ASSERT_TRUE(w.GetWarp());
+            EXPECT_EQ(w.GetMapIndex(), 0) << "the world map";
+            EXPECT_EQ(p->siWarpReason, 300);
+            EXPECT_LE(std::abs(w.GetX() - 5), 20) << "near the village's place on it";
+            EXPECT_LE(std::abs(w.GetY() - 5), 20);
+        } else if (c.pending) {
+            EXPECT_TRUE(HasWarp(p, 3, 1, 1, 7));
+        } else {
+            EXPECT_FALSE(w.GetWarp()) << int(c.war) << " " << int(c.home) << " " << c.godAlive;
+        }
+        p->ClearWarp();
+    }
+}
+
+TEST_F(ServerCharTest, APersonOnAnInstanceDungeonItsSlotDoesNotHoldGoesBackToTheEntranceGate) {
+    testsupport::FakeServerCore server;
+    std::vector<std::pair<SI32, SI32>> asked;
+    bool holds = false;
+    server.holdsInstanceSlot = [&](SI32 id, SI32 mapIndex) {
+        asked.emplace_back(id, mapIndex);
+        return holds;
+    };
+    sGateInfo gate;
+    gate.Set(405, "dungeon", 1, 0, 0, 2, 33, 44, 185, 5, 5, 0);  // stands on map 2, leads into 185
+    MainManager<cltMapManager>(main)->GetGateManager()->SetGate(&gate);
+    struct Case {
+        SI32 id, mapIndex;
+        bool holds, asks, leaves;
+    };
+    const Case cases[] = {
+        {7, 185, false, true, true},     // back to the gate of 185 + 220
+        {7, 185, true, true, false},     // its instance runs there
+        {7, 179, false, false, false},   // below the dungeons
+        {7, 195, false, false, false},   // above them
+        {8500, 185, false, false, false} // not a person
+    };
+    for (const Case& c : cases) {
+        asked.clear();
+        holds = c.holds;
+        if (c.id != 7) Place(c.id, c.id, KIND_WOLF);
+        cltCharServer* s = c.id == 7 ? Person() : Server(c.id);
+        s->GetPersonInfo()->clBI.SetMapIndex(static_cast<SI16>(c.mapIndex));
+        s->PassStep();
+        EXPECT_EQ(asked.size(), c.asks ? 1u : 0u) << c.id << " " << c.mapIndex;
+        if (c.leaves) EXPECT_TRUE(HasWarp(s, 2, 33, 44, 56));
+        else EXPECT_FALSE(s->clPendingWarp.GetWarp()) << c.id << " " << c.mapIndex << " " << c.holds;
+        s->ClearWarp();
+    }
+    // a dungeon whose entrance gate is not in the table keeps the person where it is
+    cltCharServer* p = Person();
+    p->GetPersonInfo()->clBI.SetMapIndex(190);
+    p->PassStep();
+    EXPECT_FALSE(p->clPendingWarp.GetWarp());
+}
+
+TEST_F(ServerCharTest, TheServersFrameFollowsTheTimeSinceTheAnimationStarted) {
+    cltKindInfo* dog = kinds->GetKindInfo(KIND_DOG);
+    ASSERT_EQ(dog->clCharAniManager.Add(ANITYPE_MOVE, 0, nullptr, 0, 4, 3, 2, 0, 0, 0, 0, 0, 0), 1);  // 4 frames, delay 2
+    Place(8500, 8500, KIND_DOG);
+    cltCharServer* s = Server(8500);
+    s->SetAnimation(ANITYPE_MOVE);
+    s->clAni.uiRestartClock = 1000000;
+    struct Step {
+        UI32 at;  // ms since the start
+        SI32 result, frame;
+    };
+    // 100 ms a frame; the last frame ends in a restart
+    const Step steps[] = {{0, 0, 0}, {99, 0, 0}, {100, 1, 1}, {150, 0, 1}, {350, 1, 3}, {351, 1, 0}};
+    for (const Step& st : steps) {
+        main->CurrentClock = 1000000 + st.at;
+        EXPECT_EQ(s->GetFrameNum(0), st.result) << st.at;
+        EXPECT_EQ(s->clAni.siAniStep, st.frame) << st.at;
+    }
+    EXPECT_EQ(s->clAni.uiRestartClock, 1000351u) << "the restart takes a new start";
+    // a start in the future counts as 10,000 ms: the last frame
+    s->clAni.uiRestartClock = main->CurrentClock + 5;
+    EXPECT_EQ(s->GetFrameNum(0), 1);
+    EXPECT_EQ(s->clAni.siAniStep, 3);
+    // without a delay the frame stays 0
+    s->clAni.siAniStep = 0;
+    s->clAni.siDelay = 0;
+    main->CurrentClock += 5000;
+    EXPECT_EQ(s->GetFrameNum(0), 0);
+    // an animation the set lacks gives 0 without a log line; one of no frames is logged
+    s->SetAnimation(ANITYPE_FARM);
+    platform::TakeRecordedErrors();
+    EXPECT_EQ(s->GetFrameNum(0), 0);
+    ASSERT_EQ(dog->clCharAniManager.Add(ANITYPE_WAIT0, 0, nullptr, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0), 1);
+    s->SetAnimation(ANITYPE_WAIT0);
+    EXPECT_EQ(s->GetFrameNum(0), 0);
+    const std::string log = dir.Read("Config/ErrorLog.log");
+    const std::string line = "GetFrameNum() Kind:6 ani:" + std::to_string(ANITYPE_WAIT0);
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find("GetFrameNum()"), log.rfind("GetFrameNum()")) << "one line only";
 }

@@ -88,7 +88,7 @@ TEST_F(ServerCharUpdateTest, TheFlagSwitchGoesToTheServerAndTheSummonsAreListed)
     EXPECT_EQ(sent[0][kPacketHeaderSize + kSummonIndexAt], 2);
 }
 
-TEST_F(ServerCharUpdateTest, ASummonsAbilityChangeReachesItsOwner) {
+TEST_F(ServerCharUpdateTest, ASummonsAbilityChangeReachesItsOwnerWithItsBonusEntryWhenItHasOne) {
     sCharIdentity identity{};
     identity.uiIdentity = IDENTITY_SUMMON;
     identity.siOwnerCharUnique = 3;
@@ -97,14 +97,31 @@ TEST_F(ServerCharUpdateTest, ASummonsAbilityChangeReachesItsOwner) {
     ASSERT_EQ(summon->GetParentCharId(), 3);
     summon->GetPersonInfo()->clIP.clCommon.siLevel = 17;
     auto* s = static_cast<cltCharServer*>(summon);
-    s->SetUpdateSwitch(1, 1, 0);
-    s->SendUpdatedInfo();
-    const auto sent = Client(3).All();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_SUMMONUPDATE);
     const SI32 index = summon->GetSummonIndex();
-    const sSummon* entry = person->GetPersonInfo()->clSummonInfo.GetSummon(index);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->clIP.siLevel, 17) << "the owner keeps a copy";
-    EXPECT_EQ(std::memcmp(sent[0].data() + kPacketHeaderSize + kSummonRecordAt, entry, sizeof *entry), 0);
+    cltSummonInfo& summons = person->GetPersonInfo()->clSummonInfo;
+    ASSERT_NE(summons.GetSummon(index), nullptr);
+    // an unnamed summon (id 0) must not take a free bonus entry for its own
+    summons.clStored[0].Set(KIND_DOG, 3, 0, "");
+    summons.clStored[4].Set(KIND_DOG, 3, 555, "Rex");
+    for (SI32 id : {0, 555}) {
+        summons.GetSummon(index)->siSummonID = id;
+        s->SetUpdateSwitch(1, 1, 0);
+        s->SendUpdatedInfo();
+        const auto sent = Client(3).All();
+        Client(3).clear();
+        ASSERT_EQ(sent.size(), id ? 2u : 1u) << id;
+        EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_SUMMONUPDATE);
+        const sSummon* entry = summons.GetSummon(index);
+        EXPECT_EQ(entry->clIP.siLevel, 17) << "the owner keeps a copy";
+        EXPECT_EQ(std::memcmp(sent[0].data() + kPacketHeaderSize + kSummonRecordAt, entry, sizeof *entry), 0);
+        if (!id) continue;
+        EXPECT_EQ(summons.clStored[4].siLevel, 17);
+        EXPECT_EQ(summons.clStored[0].siLevel, 3);
+        const std::vector<UI8>& bonus = sent[1];
+        ASSERT_EQ(bonus.size(), 29u);
+        EXPECT_EQ(GetPacketType(bonus.data()), GAMEMSG_RESPONSE_SUMMONBONUS);
+        EXPECT_EQ(bonus[5], 3) << "the owner's char unique";
+        EXPECT_EQ(bonus[7], 4) << "the entry's index";
+        EXPECT_EQ(std::memcmp(bonus.data() + 9, &summons.clStored[4], sizeof(sStoredSummon)), 0);
+    }
 }

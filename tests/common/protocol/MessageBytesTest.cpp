@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,41 @@ TEST(InstanceMessages, MessageBytes) {
     EXPECT_FALSE(chat.Set(1, "ANameOfTwentyLetters", "x", CHAT_KIND_GUILD_NOTICE));
     ASSERT_TRUE(chat.Set(1, "", "hi", CHAT_KIND_GUILD_NOTICE));
     EXPECT_EQ(chat.GetBodySize(), 23u);
+}
+
+TEST(InstanceMessages, TheFieldObjectListAndTheMeterEntryBodies) {
+    // 8058: the list copied after every entry is cleared, never more than the body holds
+    std::vector<sMsgMapFieldObject> list(MAX_MAPFIELDOBJECT_PER_MSG + 5);
+    for (size_t i = 0; i < list.size(); ++i) {
+        ZeroRecord(&list[i]);
+        list[i].siValue = static_cast<SI32>(i + 1);
+    }
+    auto body = std::make_unique<sMsgMapFieldObjects>();
+    struct Case {
+        SI16 count;
+        SI32 kept;
+    };
+    for (const Case& c : {Case{3, 3}, Case{static_cast<SI16>(list.size()), MAX_MAPFIELDOBJECT_PER_MSG}, Case{-1, 0}}) {
+        std::memset(static_cast<void*>(body.get()), 0xAB, sizeof *body);
+        body->CopyInstanceList(list.data(), c.count);
+        EXPECT_EQ(body->siCount, c.kept) << c.count;
+        for (SI32 i = 0; i < MAX_MAPFIELDOBJECT_PER_MSG; ++i)
+            ASSERT_EQ(body->clEntry[i].siValue, i < c.kept ? i + 1 : 0) << c.count << " entry " << i;
+        EXPECT_EQ(body->clEntry[MAX_MAPFIELDOBJECT_PER_MSG - 1].szName[0], 0);
+    }
+
+    // 8050: type, 2 zero bytes, remaining, used, last clock; all zero without an entry
+    cltTimeUseSlot slot{};
+    slot.siSlot = 2;
+    slot.siRemain = 0x0102;
+    slot.siInUse = 3;
+    slot.uiStartTick = 0x04050607;
+    sMsgPersonSlot meter;
+    meter.Set(&slot);
+    const UI8 meterBytes[16] = {2, 0, 0, 0, 2, 1, 0, 0, 3, 0, 0, 0, 7, 6, 5, 4};
+    EXPECT_EQ(std::memcmp(&meter, meterBytes, 16), 0);
+    meter.Set(nullptr);
+    EXPECT_EQ(BytesOf(meter), std::vector<UI8>(16, 0));
 }
 
 TEST(DbMessages, PriceRequestMatchesItsBytes) {

@@ -103,6 +103,15 @@ TEST(PersonHorseInfo, InitAndCurrentHorse) {
     EXPECT_EQ(info.GetCurrentHorse(), nullptr);
 }
 
+TEST(PersonHorseInfo, AHorseEntryIsFoundForIndexesZeroToFourOnly) {
+    cltPersonHorseInfo info;
+    for (SI16 i : {-1, 0, 4, 5, 300}) {
+        cltHorse* h = info.GetHorseEntry(i);
+        if (i >= 0 && i < MAX_HORSE_PER_PERSON) EXPECT_EQ(h, &info.clHorse[i]);
+        else EXPECT_EQ(h, nullptr) << i;
+    }
+}
+
 TEST(PersonHorseInfo, AnyHorseLooksAtEveryEntry) {
     cltPersonHorseInfo info;
     EXPECT_FALSE(info.HasAnyHorse());

@@ -440,8 +440,8 @@ TEST_F(CityHallTest, TheManagersTablesFollowTheSwitchesAndTheApplyLevels) {
     EXPECT_EQ(hall->GetApplyLevel(18), 30);
     EXPECT_EQ(hall->GetApplyLevel(19), 0);
     std::strcpy(hall->GetStrKindRow(5)->szSecondName, "Houses");
-    EXPECT_EQ(hall->FindKindBySecondName("Houses"), 5);
-    EXPECT_EQ(hall->FindKindByName("Houses"), 0);
+    EXPECT_EQ(hall->GetRankTypeByTitle("Houses"), 5);
+    EXPECT_EQ(hall->GetRankTypeByName("Houses"), 0);
 
     char text[64];
     GetAccountBookText(22, 0, 0, text, sizeof text);

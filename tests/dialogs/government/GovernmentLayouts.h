@@ -1,6 +1,7 @@
 #pragma once
 // Small layouts of the ministry offices and their pages, with the controls their classes build,
 // written into the current game folder.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,7 @@ inline void WriteMinistryLayout(const sLayout& layout) {
 
 // Controls of one kind named stem1..stemN with ids from the first.
 inline void Numbered(std::vector<sControl>& out, const char* kind, const char* stem, SI16 first, int count) {
-    static std::vector<std::string> names;  // the controls keep pointers to their names
-    names.reserve(512);
+    static std::deque<std::string> names;  // the controls keep pointers to their names: never moved
     for (int i = 0; i < count; ++i) {
         names.push_back(std::string(stem) + std::to_string(i + 1));
         out.push_back({kind, names.back().c_str(), static_cast<SI16>(first + i)});

@@ -1,6 +1,7 @@
 // The government family's dialogs for the every-dialog test, each from a small layout with the
 // controls it builds.
 #include "tests/dialogs/DialogFamilyTable.h"
+#include "tests/dialogs/government/CityHallLayouts.h"
 #include "tests/dialogs/government/GovernmentLayouts.h"
 
 namespace {
@@ -20,6 +21,18 @@ std::vector<sFamilyDialog> GovernmentRows() {
     return {
         Row(64, "CNHozoBaseDlg", &governmenttest::WriteHozoBaseLayout, governmenttest::HozoBaseLayout()),
         Row(78, "CNYezoBaseDlg", &governmenttest::WriteYezoBaseLayout, governmenttest::YezoBaseLayout()),
+        {163,
+         "CNCityhallDlg",
+         &governmenttest::WriteCityHallLayouts,
+         "NInterface/Data/NStructureDlg/DLG_NStrBaseDlg.ddf",
+         {"editbox_explain", "imagestatic_portrait", "button_close", "button_minimize", "button_unminimize",
+          "button_chief"},
+         true,
+         {10001, 10002, 10003, 10004, 10005, 10006}},
+        Row(165, "CNResidentListDlg", &governmenttest::WriteCityHallLayouts, governmenttest::ResidentListLayout()),
+        Row(166, "CNBeResidentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::BeResidentLayout()),
+        // without a structure picked in the city hall the appointment dialog builds no controls
+        {167, "CNAppointmentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::AppointmentLayout().file, {}},
     };
 }
 

@@ -156,6 +156,31 @@ TEST_F(SkillDialogsTest, AWeaponSkillListsItsFightSkillsOnlyUnderTheSwitchAndSec
     EXPECT_EQ(RowIds(master->GetTree()), (std::vector<SI16>{kSwordA, kSwordB}));
 }
 
+TEST_F(SkillDialogsTest, ASecondWeaponSkillIsAbsentUntilBaseLevelOneThenHangsAtItsDepth) {
+    // a third fight skill makes the chain deep enough: the skill window lists flag-4 skills at
+    // depth 5, the master at depth 4
+    constexpr SI32 kSwordC = 38;
+    skills->AddSkill(kSwordC, 9, 0, "SC3", "Thrust", 5, kSwordB, 0, 0, 1);
+    for (UI8 base : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(base));
+        SetBase(kMixedA, base);
+        CNSkillDlg* dialog = Open<CNSkillDlg>();
+        Choose(dialog->GetTree(), dialog, kUseSword);
+        std::vector<SI16> expected{kUseSword, kSwordA, kSwordB, kSwordC};
+        if (base) expected.push_back(kMixedA);
+        expected.push_back(kUseSpear);
+        EXPECT_EQ(RowIds(dialog->GetTree()), expected);
+        if (base) EXPECT_EQ(dialog->GetTree()->FindNode(kMixedA)->siParentId, kSwordC);
+        dialog->DeleteDialog();
+        CNHongGilDongDlg* master = Open<CNHongGilDongDlg>();
+        expected = {kSwordA, kSwordB, kSwordC};
+        if (base) expected.push_back(kMixedA);
+        EXPECT_EQ(RowIds(master->GetTree()), expected);
+        master->DeleteDialog();
+        MainManager<CInterfaceMgr>(client.get())->ProcessDeletes();
+    }
+}
+
 TEST_F(SkillDialogsTest, TheRefreshUpdatesOneChangedRowAndShowsPointsAndStatus) {
     CNSkillDlg* dialog = Open<CNSkillDlg>();
     dialog->OnEvent(0, CNSkillDlg::ID_TAB_FIRST);

@@ -17,7 +17,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {90, "CNTradeMerchantHorse2Dlg", nullptr, nullptr, {}},
         {125, "CNMudangDlg", nullptr, nullptr, {}},
         {152, "CNDailyQuestDlg", nullptr, nullptr, {}},
-        {163, "CNCityhallDlg", nullptr, nullptr, {}},
         {170, "CNStockDlg", nullptr, nullptr, {}},
         {171, "CNMarketDlg", nullptr, nullptr, {}},
         {172, "CNHouseDlg", nullptr, nullptr, {}},

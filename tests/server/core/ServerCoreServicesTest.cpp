@@ -149,12 +149,13 @@ TEST_F(ServerCoreServices, TheEmptyRoutinesAnswerWhatTheirCallersExpect) {
     server->SendGameLogStub(53, 1);
     server->NoOpStub3b(1, 2, 3);
     server->WarpNotice(4, 5);
-    // the instance manager is not built: its three operations report themselves
+    // the instance manager is not built: its four operations report themselves
     ClearNotBuiltReached();
     cltServerCore& core = MainService<cltServerCore>();
     core.StartInstance(10);
     core.ReleaseInstance(10);
     EXPECT_EQ(core.GetWaveEntryMap(0), 0);
-    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltServer::GetWaveEntryMap", "cltServer::ReleaseInstance",
-                                                         "cltServer::StartInstance"}));
+    EXPECT_FALSE(core.HoldsInstanceSlot(1, 180));
+    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltServer::GetWaveEntryMap", "cltServer::HoldsInstanceSlot",
+                                                         "cltServer::ReleaseInstance", "cltServer::StartInstance"}));
 }

@@ -166,3 +166,36 @@ TEST_F(ServerOneSlot, ASlotTakenAgainBetweenTwoPassesGreetsItsNewConnection) {
     ASSERT_TRUE(cm->IsValidCharId(1));
     EXPECT_EQ(cm->GetChar(1)->GetKind(), 9);
 }
+
+namespace {
+// A pool asked for more persons than there are person ids.
+class ServerFullPool : public ServerSessions {
+protected:
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override {
+        cltServerSettings settings;
+        settings.bNetwork = true;
+        settings.siUserCount = MAX_PERSON_NUMBER;
+        settings.siWorkers = 1;
+        return std::make_unique<servertest::RecordingServer>(settings);
+    }
+};
+}  // namespace
+
+// The whole pool: ids 1 to 2,999 are its characters (the last found by its char unique), the first
+// id of the other pool is not, and a connection still takes the first free slot.
+TEST_F(ServerFullPool, HoldsThe2999PersonsAndGreetsAConnectionInItsFirstSlot) {
+    NSessionPool* pool = server->GetUserPool();
+    ASSERT_EQ(pool->GetCount(), 2999);
+    for (SI32 id : {1, 1500, 2999}) {
+        ASSERT_NE(dynamic_cast<cltCharServer*>(cm->GetChar(id)), nullptr) << id;
+        EXPECT_EQ(cm->GetChar(id), dynamic_cast<cltCharCommon*>(pool->GetUser(id - 1))) << id;
+    }
+    EXPECT_NE(cm->GetChar(3000), dynamic_cast<cltCharCommon*>(pool->GetUser(2998)));
+    ASSERT_TRUE(Connect());
+    SI32 unique = 0;
+    std::memcpy(&unique, client.User()->firstMsg + 5, 4);
+    EXPECT_EQ(unique, 1);
+    EXPECT_EQ(cm->CharIdFromUnique(1), 1);
+    client.Link()->Disconnect();
+    ASSERT_TRUE(Until([&] { return !cm->IsValidCharId(1); }));
+}
