@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cctype>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "NLib/NClientSettings.h"
 #include "NLib/NLog.h"
@@ -195,4 +198,29 @@ void GetTestServerName(SI32 kind, char* text, size_t size) {
             ReportError("fhjskhfjd", "servername:%s", kNone);
             return;
     }
+}
+
+bool ReadServerIPWord(char* word, size_t size) {
+    constexpr size_t kFileMax = 64 * 1024;
+    std::vector<char> text(kFileMax);
+    switch (LoadSniffedNCRText(kServerIPFile, text.data(), text.size())) {
+        case NCRSniff::Container:
+            break;
+        case NCRSniff::Plain: {
+            std::vector<uint8_t> bytes;
+            if (!platform::ReadWholeFile(kServerIPFile, bytes, kFileMax - 1)) return false;
+            std::memcpy(text.data(), bytes.data(), bytes.size());
+            text[bytes.size()] = 0;
+            break;
+        }
+        default:
+            return false;
+    }
+    const char* p = text.data();
+    while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    size_t n = 0;
+    while (p[n] && !std::isspace(static_cast<unsigned char>(p[n])) && n < kServerIPWordMax) ++n;
+    std::string found(p, n);
+    if (word && size) platform::CopyText(word, size, found.c_str());
+    return true;
 }

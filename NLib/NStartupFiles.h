@@ -12,6 +12,8 @@ inline constexpr char kGameModeFile[] = "GameMode.dat";
 inline constexpr char kFullScreenFile[] = "FullScreen.txt";
 inline constexpr char kServiceAreaFile[] = "ServiceArea.txt";
 inline constexpr char kVersionFile[] = "Version.dat";
+inline constexpr char kServerIPFile[] = "ServerIP.dat";
+constexpr size_t kServerIPWordMax = 127;
 
 // Reads up to `max` decimal integers separated by blanks, in the manner of "%d %d ...": each may
 // have a sign, a value beyond 32 bits saturates, and the scan stops at the first text that is not a
@@ -49,3 +51,7 @@ bool WriteVersion(SI32 version);
 // A developer server name by kind: 0 the test server, 1 "jpn1", 2 "jpn2"; any other kind gives the
 // word for none and is reported. The text is cut to the buffer.
 void GetTestServerName(SI32 kind, char* text, size_t size);
+
+// The first word of ServerIP.dat (plain or a container), cut to kServerIPWordMax characters and to
+// the buffer: the front server's or the patch server's address. False when the file cannot be read.
+bool ReadServerIPWord(char* word, size_t size);

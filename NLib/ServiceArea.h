@@ -33,3 +33,7 @@ enum : SI32 {
 // The language letter of an edition that picks its data files (K, C for China and QZT-China, J, E,
 // T, U, G); 0 for no single edition.
 char GetServiceAreaLetter(UI32 serviceArea);
+
+// The window class name and title of an edition, in its code page; empty for no edition. The
+// client's single-instance guard is named by it, so the launcher asks the same name.
+const char* GetWindowClassName(UI32 serviceArea, SI32 programMode);

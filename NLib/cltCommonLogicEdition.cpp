@@ -73,6 +73,20 @@ const char* GetLauncherFileName(UI32 serviceArea) {
     return e ? e->launcher : "VardunRun.exe";
 }
 
+const char* GetWindowClassName(UI32 serviceArea, SI32 programMode) {
+    switch (serviceArea) {
+        case ConstServiceArea_Korea: return "\xB9\xD9\xB8\xA3\xB5\xD0 Special";  // code page 949
+        case ConstServiceArea_China: return programMode == PROGRAMMODE_CLIENT ? "Haulmere" : "ZazuvaDezav";
+        case ConstServiceArea_Japan: return "Orlevan";
+        case ConstServiceArea_English:
+        case ConstServiceArea_QZTChina: return "Vardun";
+        case ConstServiceArea_Taiwan: return "Vardun-Taiwan";
+        case ConstServiceArea_USA:
+        case ConstServiceArea_Europe: return "Solmarin";
+        default: return "";
+    }
+}
+
 const char* GetNewLauncherFileName(UI32 serviceArea) {
     const sEdition* e = FindEdition(serviceArea);
     return e ? e->newLauncher : "VardunRun1.exe";

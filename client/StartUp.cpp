@@ -67,20 +67,6 @@ struct QuitSignalScope {
 
 }  // namespace
 
-const char* GetWindowClassName(UI32 serviceArea, SI32 programMode) {
-    switch (serviceArea) {
-        case ConstServiceArea_Korea: return "\xB9\xD9\xB8\xA3\xB5\xD0 Special";  // code page 949
-        case ConstServiceArea_China: return programMode == PROGRAMMODE_CLIENT ? "Haulmere" : "ZazuvaDezav";
-        case ConstServiceArea_Japan: return "Orlevan";
-        case ConstServiceArea_English:
-        case ConstServiceArea_QZTChina: return "Vardun";
-        case ConstServiceArea_Taiwan: return "Vardun-Taiwan";
-        case ConstServiceArea_USA:
-        case ConstServiceArea_Europe: return "Solmarin";
-        default: return "";
-    }
-}
-
 UI16 FrontPortSetting(UI16 fallback) {
     const char* text = std::getenv(kFrontPortVariable);
     if (!text || !*text) return fallback;

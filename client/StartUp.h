@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/ServiceArea.h"
 #include "platform/Window.h"
 
 class cltClient;
@@ -44,8 +45,6 @@ inline constexpr char kFrontPortVariable[] = "VARDUN_FRONT_PORT";
 // The port the variable names, or fallback.
 UI16 FrontPortSetting(UI16 fallback);
 
-// The window class name and title of an edition, in its code page; empty for no edition.
-const char* GetWindowClassName(UI32 serviceArea, SI32 programMode);
 
 // The whole program; its exit code. The command line selects nothing.
 int RunClientProgram(int argc, char** argv, const sStartupOptions& options);

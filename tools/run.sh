@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game client and runs it.
 #   bash tools/run.sh GAMEFOLDER   the client in that game folder, against the servers its ServerIP.dat names
+#   bash tools/run.sh --launcher   the launcher VardunRun in a fresh copy of the sample game folder: it
+#                                  brings the copy up to date from the test patch server on loopback
+#                                  and then starts the client there, against the test peer
 #   bash tools/run.sh              the client in the sample game folder (written into the build folder
 #                                  once, and again after its writer changed), against the test peer on
 #                                  loopback as front and game server, into the sample village
@@ -8,6 +11,11 @@
 set -euo pipefail
 # the game folder is taken from where the script was called, before it moves to the source tree
 game=""
+launcher=0
+if [ "${1:-}" = "--launcher" ]; then
+  launcher=1
+  shift
+fi
 if [ $# -ge 1 ]; then
   game=$(cd "$1" && pwd) || { echo "No game folder: $1" >&2; exit 2; }
 fi
@@ -22,7 +30,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 2
 fi
 build=build/run
-targets=(Vardun vardun_peer vardun_sample_folder)
+targets=(Vardun vardun_peer vardun_sample_folder VardunRun vardun_patch_peer)
 progress="Building the client (the first time takes a few minutes)..."
 # Ninja's progress as one line that updates itself, said only when there is something to build; the
 # compiler's output goes to a log that is shown when the build fails.
@@ -72,19 +80,66 @@ if [ ! -f "$sample/GameMode.dat" ] || [ "$root/$build/tests/vardun_sample_folder
   rm -rf "$sample"
   "$root/$build/tests/vardun_sample_folder" "$sample"
 fi
+if [ $launcher -eq 1 ]; then
+  # A fresh copy and a key store of its own each time, so that every run shows the update: the key
+  # says version 355 is installed, the patch server has 356 and 357 (the English client's own).
+  copy="$root/$build/launcher-game"
+  export XDG_CONFIG_HOME="$root/$build/launcher-config"
+  rm -rf "$copy" "$XDG_CONFIG_HOME"
+  cp -r "$sample" "$copy"
+  sample="$copy"
+  pidfile="$root/$build/launcher-client.pid"
+  rm -f "$pidfile"
+  # the client the launcher starts tells its process id, so that this script waits for it
+  wrapper="$root/$build/launcher-client.sh"
+  printf '#!/bin/sh\necho $$ > "%s"\nexec "%s" "$@"\n' "$pidfile" "$client" >"$wrapper"
+  chmod +x "$wrapper"
+  # the patch server runs while the fifo stays open, that is until this script ends
+  fifo="$root/$build/launcher-patch.fifo"
+  ports_file="$root/$build/launcher-patch.ports"
+  rm -f "$fifo" "$ports_file"
+  mkfifo "$fifo"
+  exec 7<>"$fifo"
+  "$root/$build/tests/vardun_patch_peer" --versions 356,357 --max-seconds 86400 \
+    --key 'Software\Tevrak\VardunEng' --installed 355 --path "$copy" --filename "$wrapper" <&7 >"$ports_file" &
+  patch_pid=$!
+  patch_ports=""
+  for _ in $(seq 100); do
+    patch_ports=$(head -n 1 "$ports_file" 2>/dev/null || true)
+    [ -n "$patch_ports" ] && break
+    sleep 0.1
+  done
+  case $patch_ports in
+    PORT*) ;;
+    *) echo "The test patch server could not start: ${patch_ports:-no answer}" >&2; exit 1 ;;
+  esac
+  # a port of its own: the front server's peer holds 5700 on this machine
+  read -r _ patch_port _ <<<"$patch_ports"
+  export VARDUN_PATCH_PORT=$patch_port
+fi
 cd "$sample"
 # The peer runs while its input stays open, on the front server's port 5700 of 127.0.0.1.
 coproc PEER { exec "$root/$build/tests/vardun_peer" --script "$root/tests/fixtures/client/SampleWorld.peer" \
   --front-port 5700 --max-seconds 86400; }
 peer_pid=$PEER_PID
-trap 'kill "$peer_pid" 2>/dev/null; wait "$peer_pid" 2>/dev/null || true' EXIT
+trap 'kill "$peer_pid" ${patch_pid:-} 2>/dev/null; wait "$peer_pid" 2>/dev/null || true' EXIT
 read -r -t 10 ports <&"${PEER[0]}" || { echo "The test peer did not start." >&2; exit 1; }
 case $ports in
   PORT*) ;;
   *) echo "The test peer could not listen on port 5700: $ports" >&2; exit 1 ;;
 esac
 set +e
-"$client"
-code=$?
+if [ $launcher -eq 1 ]; then
+  "$root/$build/programs/vardunrun/VardunRun"
+  code=$?
+  # the launcher has ended; the client it started runs on until its window closes
+  if [ $code -eq 0 ] && [ -f "$pidfile" ]; then
+    client_pid=$(cat "$pidfile")
+    while kill -0 "$client_pid" 2>/dev/null; do sleep 1; done
+  fi
+else
+  "$client"
+  code=$?
+fi
 set -e
 exit $code

@@ -8,6 +8,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NNCRFile.h"
 #include "NLib/NNetThread.h"
+#include "NLib/NStartupFiles.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
@@ -17,8 +18,6 @@
 #include "platform/Paths.h"
 
 namespace {
-constexpr size_t kServerIPWordMax = 127;
-constexpr size_t kServerIPFileMax = 64 * 1024;
 
 // The local address of a connected session as dotted text, kept with the session.
 void KeepLocalAddress(NSession* session) {
@@ -80,26 +79,8 @@ void cltClient::StopNetLinks() {
 }
 
 bool cltClient::ReadServerIP(char* host, size_t hostSize, char* copy, size_t copySize) const {
-    char text[kServerIPFileMax];
-    switch (LoadSniffedNCRText("ServerIP.dat", text, sizeof text)) {
-        case NCRSniff::Container:
-            break;
-        case NCRSniff::Plain: {
-            std::vector<uint8_t> bytes;
-            if (!platform::ReadWholeFile("ServerIP.dat", bytes, kServerIPFileMax - 1)) return false;
-            std::memcpy(text, bytes.data(), bytes.size());
-            text[bytes.size()] = 0;
-            break;
-        }
-        default:
-            return false;
-    }
-    const char* p = text;
-    while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
     char word[kServerIPWordMax + 1] = {};
-    size_t n = 0;
-    while (p[n] && !std::isspace(static_cast<unsigned char>(p[n])) && n < kServerIPWordMax) ++n;
-    std::memcpy(word, p, n);
+    if (!ReadServerIPWord(word, sizeof word)) return false;
     if (host && hostSize) platform::CopyText(host, hostSize, word);
     if (copy && copySize) platform::CopyText(copy, copySize, word);
     return true;

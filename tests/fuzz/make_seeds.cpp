@@ -1477,6 +1477,31 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              return Seeds{{"positions", Raw("NLib/DLGPOS1024.dat")},
                           {"longline", Text("4 5 6" + std::string(260, ' ') + "8 9\r\n1 2 3\r\n")}};
          }},
+        {"fuzz_patchlist",
+         [](const fs::path&) {
+             // a 1003 body: the count, then version, size, digest, address length and address
+             Bytes one{1, 0, 101, 0, 0, 0, 16, 0, 0, 0};
+             one.resize(one.size() + 16, 7);
+             one.insert(one.end(), {14, 0});
+             for (char c : std::string("http://h/a.zip")) one.push_back(static_cast<UI8>(c));
+             return Seeds{{"one", one}, {"empty", {0, 0}}, {"cut", {2, 0, 101, 0}}};
+         }},
+        {"fuzz_patchfiles",
+         [](const fs::path&) {
+             // the selector: 0 the texts, 1 the notes, 2 the view addresses, 3 the background bitmap
+             Bytes bmp(54 + 8, 0);
+             bmp[0] = 'B';
+             bmp[1] = 'M';
+             bmp[10] = 54;
+             bmp[14] = 40;
+             bmp[18] = 2;
+             bmp[22] = 1;
+             bmp[28] = 24;
+             return Seeds{{"texts", Cat({{0}, {0xFF, 0xFE, '1', 0, '\t', 0, 'A', 0, '\r', 0, '\n', 0}})},
+                          {"notes", Cat({{1}, Text("one\r\ntwo\nthree")})},
+                          {"views", Cat({{2}, Text("http://a/\r\nhttp://b/")})},
+                          {"bitmap", Cat({{3}, bmp})}};
+         }},
         {"fuzz_framing",
          [](const fs::path&) {
              return Seeds{{"ring70001", Cat({{3, 0x10, 0x20, 0x00}, CodedStream(0x10, 0x20, true)})},

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/Clock.h"
+#include "tests/peer/InputLife.h"
 #include "tests/peer/TestPeer.h"
 
 int main(int argc, char** argv) {
@@ -65,14 +66,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     server.Run(std::move(script));
 
-    // The parent closes our input when it is done with us (or when it dies).
-    static std::atomic<bool> inputClosed{false};
-    std::thread([] {
-        while (std::fgetc(stdin) != EOF) {}
-        inputClosed = true;
-    }).detach();
-    const UI32 start = platform::GetMilliseconds();
-    while (!inputClosed && platform::GetMilliseconds() - start < maxSeconds * 1000u) platform::SleepMs(10);
+    peer::WaitForInputEnd(maxSeconds);
     server.Stop();
     return 0;
 }

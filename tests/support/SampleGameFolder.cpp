@@ -887,6 +887,7 @@ void WriteSampleGameFolder() {
     WriteGameFile("ServiceArea.txt", "SERVICEAREA_ENGLISH");
     WriteGameFile("ServerIP.dat", "127.0.0.1");
     WriteGameFile("Config/master.dat", "global");
+    WriteSampleLauncherFiles();
     WriteGameFile("pal/Tharnel.pal", PaletteBytes());
     // with the shoes' type name
     WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n");

@@ -8,6 +8,8 @@ namespace testsupport {
 
 // Into the current folder.
 void WriteSampleGameFolder();
+// The launcher's texts, notes and background under PatchInfo\ (part of the folder above).
+void WriteSampleLauncherFiles();
 // The sample game folder as the game server runs in it: also the waiting character's kind (9) and
 // map 0, where a connection's waiting character stands.
 void WriteSampleServerFolder();

@@ -1,0 +1,14 @@
+#pragma once
+// Starting another program (CreateProcess): the file, its arguments as given, no shell between, the
+// folder it starts in. The child is not waited for.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// True when the program was started; false with the reason in *error (a file that is missing or
+// cannot be run is told here, not by the child).
+bool StartProgram(const std::string& file, const std::vector<std::string>& args, const std::string& folder,
+                  std::string* error);
+
+}  // namespace platform
