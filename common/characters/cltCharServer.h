@@ -255,6 +255,12 @@ public:
     SI32 siKillCount = 0;
     SI32 siStealCount = 0;
     UI8 uiTiredState = 0;
+    // The tired system's state kept from the log-in (China) and handed back on a slot choice.
+    UI8 bTiredSystem = 0;
+    UI32 dwPlayingTime = 0;
+    // A delayed close: while the flag is set the per-frame step counts down and closes at 0.
+    UI8 bCloseFlag = 0;
+    SI32 siCloseCount = 0;
     bool bGodFlag = false;     // a game master's invincibility
     bool bOneHitFlag = false;  // every hit of the character kills
     // The percents of the attack and the defence curse that lie on the character (status flags 4

@@ -5,7 +5,9 @@
 #include <cstddef>
 
 #include "common/protocol/DbMsg5000Startup.h"
+#include "common/records/CharSlotInfo.h"
 #include "common/records/RecordBase.h"
+#include "platform/SystemTime.h"
 
 constexpr UI16 DBMSG_REQUEST_CHANGEMONEY = 46;
 constexpr UI16 DBMSG_REQUEST_INCREASEEXP = 48;
@@ -27,3 +29,249 @@ VARDUN_WIRE_RECORD(sDBRequest_ChangeMoney, 152);
 static_assert(offsetof(sDBRequest_ChangeMoney, siPersonID) == 8 && offsetof(sDBRequest_ChangeMoney, siCharID) == 12 &&
               offsetof(sDBRequest_ChangeMoney, siReason) == 14 && offsetof(sDBRequest_ChangeMoney, siChangeMoney) == 16 &&
               offsetof(sDBRequest_ChangeMoney, szText) == 24);
+
+// ---- the account's character list, a person's log-in data, creation and deletion ----
+// Sessions: the list, the log-in data and the account's changes go on session 1.
+constexpr SI32 kPersonDBSession = 1;
+constexpr UI16 DBMSG_REQUEST_MAKEPERSON = 6;
+constexpr UI16 DBMSG_RESPONSE_PERSONMAKE = 7;
+constexpr UI16 DBMSG_REQUEST_PERSONLISTINFOGET = 8;
+constexpr UI16 DBMSG_RESPONSE_PERSONLISTINFOGET = 9;
+constexpr UI16 DBMSG_RESPONSE_PERSONLISTCHECK = 13;  // checks the character id only
+constexpr UI16 DBMSG_REQUEST_PERSONTOTALINFOGETBYIDNUM = 14;
+constexpr UI16 DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM = 15;
+constexpr UI16 DBMSG_REQUEST_DELPERSON = 16;
+constexpr UI16 DBMSG_RESPONSE_PERSONDEL = 17;
+constexpr UI16 DBMSG_REQUEST_PREDELPERSON = 18;
+constexpr UI16 DBMSG_RESPONSE_PERSONLISTCHANGE = 19;
+constexpr UI16 DBMSG_RESPONSE_SETLEVELINFO = 23;
+constexpr UI16 DBMSG_RESPONSE_SETRECOMMENDER = 59;
+constexpr UI16 DBMSG_RESPONSE_GETNAMEBYKEY = 92;
+constexpr UI16 DBMSG_RESPONSE_GETPERSONNAMEBYID = 9116;
+constexpr UI16 DBMSG_REQUEST_EVENTCHECK = 125;
+// Asked at a log-in, each of the person (and the character id where the request has one).
+constexpr UI16 DBMSG_REQUEST_PERSONVALUE1566 = 1566;
+constexpr UI16 DBMSG_REQUEST_PERSONVALUE5516 = 5516;
+constexpr UI16 DBMSG_REQUEST_PERSONVALUE9019 = 9019;
+constexpr UI16 DBMSG_REQUEST_PERSONVALUE375 = 375;
+constexpr UI16 DBMSG_REQUEST_PERSONVALUE9062 = 9062;
+constexpr UI16 DBMSG_REQUEST_PERSONVALUE9068 = 9068;
+constexpr UI16 DBMSG_REQUEST_PERSONVALUE9074 = 9074;
+constexpr UI16 DBMSG_REQUEST_PERSONVALUE9086 = 9086;
+constexpr SI32 kListSlots = 3;
+constexpr SI32 kListSlotItems = 15;
+constexpr SI32 kNetAddressSize = 20;
+
+// 8: the account's character list (the waiting character's id number at 8).
+using sDBRequest_PersonListInfoGet = sDBRequest_Value;
+
+// 9: the three list slots as the database keeps them.
+struct sDBResponse_PersonListInfoGet {
+    sDBRequest_Head clHead;
+    cltBasicInfo clBI[kListSlots];  // an empty slot has person id 0
+    cltItem clCharItem[kListSlots][kListSlotItems];
+    SI32 siLevel[kListSlots];  // SI16 in the low half
+    platform::SYSTEMTIME stDelTime[kListSlots];  // year 0: not marked for deletion
+};
+VARDUN_WIRE_RECORD(sDBResponse_PersonListInfoGet, 6320);
+static_assert(offsetof(sDBResponse_PersonListInfoGet, clBI) == 8 &&
+              offsetof(sDBResponse_PersonListInfoGet, clCharItem) == 2480 &&
+              offsetof(sDBResponse_PersonListInfoGet, siLevel) == 6260 &&
+              offsetof(sDBResponse_PersonListInfoGet, stDelTime) == 6272);
+
+// 14: one slot's whole person, with the client's address and the tired-system state to keep.
+struct sDBRequest_PersonTotalInfoGetByIDNum {
+    sDBRequest_Head clHead;
+    SI32 siIDNum;
+    SI32 siSlot;
+    char szIP[kNetAddressSize];
+    UI8 bTiredSystem;
+    UI8 uiPad[3];
+    UI32 dwPlayingTime;
+};
+VARDUN_WIRE_RECORD(sDBRequest_PersonTotalInfoGetByIDNum, 44);
+static_assert(offsetof(sDBRequest_PersonTotalInfoGetByIDNum, siSlot) == 12 &&
+              offsetof(sDBRequest_PersonTotalInfoGetByIDNum, szIP) == 16 &&
+              offsetof(sDBRequest_PersonTotalInfoGetByIDNum, bTiredSystem) == 36 &&
+              offsetof(sDBRequest_PersonTotalInfoGetByIDNum, dwPlayingTime) == 40);
+
+// 15: a person's whole record as the database sends it. The blocks past the basic part are copied
+// into the person record's parts of the same sizes.
+struct sDBResponse_PersonTotalInfoGetByIDNum {
+    sDBRequest_Head clHead;
+    SI32 siResult;  // nonzero: read
+    UI8 uiPad12[4];
+    cltBasicInfo clBI;
+    UI8 uiIP[64];         // ability-and-level record
+    UI8 uiSkill[960];
+    UI8 uiItem[6720];
+    UI8 uiPad8584[4];
+    UI8 uiRank[4];        // short-value record
+    UI8 uiBank[20];
+    UI8 uiPad8612[4];
+    UI8 uiStock[1192];
+    UI8 uiWorldMoney[24];
+    UI8 uiMarket[736];
+    UI8 uiShops[320];
+    UI8 uiHealth[12];     // three-value record
+    UI8 uiPad10900[4];
+    UI8 uiQuest[1160];
+    UI8 uiHorse[504];
+    UI8 uiNameValue[64];  // a nonzero SI32 at its offset 4: the person is held
+    UI8 uiDaily[48];
+    UI8 uiDaily2[56];
+    UI8 uiDaily3[56];
+    UI8 uiSummon[4192];
+    SI16 siValue25;
+    UI8 uiPad16986[2];
+    UI8 uiBlock68[68];
+    UI8 uiTransform[84];
+    UI8 uiTradeAccount[28];
+    SI32 siExtraValue;
+    UI8 uiExtraByte;
+    UI8 uiPad17173;
+    SI16 siExtraShort[7];
+    UI8 uiPad17188[4];
+    SI8 siHomeVillage;
+    UI8 uiPad17193[3];
+    UI8 uiLetter52;
+    UI8 bTiredSystem;
+    UI8 uiPad17198[2];
+    UI32 dwPlayingTime;
+};
+VARDUN_WIRE_RECORD(sDBResponse_PersonTotalInfoGetByIDNum, 17204);
+static_assert(offsetof(sDBResponse_PersonTotalInfoGetByIDNum, clBI) == 16 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiIP) == 840 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiSkill) == 904 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiItem) == 1864 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiRank) == 8588 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiBank) == 8592 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiStock) == 8616 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiWorldMoney) == 9808 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiMarket) == 9832 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiShops) == 10568 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiHealth) == 10888 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiQuest) == 10904 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiHorse) == 12064 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiNameValue) == 12568 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiDaily) == 12632 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiDaily2) == 12680 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiDaily3) == 12736 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiSummon) == 12792 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, siValue25) == 16984 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiBlock68) == 16988 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiTransform) == 17056 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiTradeAccount) == 17140 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, siExtraValue) == 17168 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, siHomeVillage) == 17192 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiLetter52) == 17196 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, bTiredSystem) == 17197 &&
+              offsetof(sDBResponse_PersonTotalInfoGetByIDNum, dwPlayingTime) == 17200);
+
+// 16: a person deleted for good; 18: marked for deletion (or the mark taken back) at a time.
+struct sDBRequest_DelPerson {
+    sDBRequest_Head clHead;
+    SI32 siIDNum;
+    SI32 siSlot;
+    SI32 siPersonID;
+    char szText[12];
+    char szIP[kNetAddressSize];  // its last byte always 0
+};
+VARDUN_WIRE_RECORD(sDBRequest_DelPerson, 52);
+static_assert(offsetof(sDBRequest_DelPerson, siPersonID) == 16 && offsetof(sDBRequest_DelPerson, szText) == 20 &&
+              offsetof(sDBRequest_DelPerson, szIP) == 32);
+struct sDBRequest_PreDelPerson {
+    sDBRequest_DelPerson clDel;
+    platform::SYSTEMTIME stTime;
+    UI16 uiMode;
+    UI8 uiPad[2];
+};
+VARDUN_WIRE_RECORD(sDBRequest_PreDelPerson, 72);
+static_assert(offsetof(sDBRequest_PreDelPerson, stTime) == 52 && offsetof(sDBRequest_PreDelPerson, uiMode) == 68);
+
+// 125: an event check of a person over a period (two calendar dates) of a kind.
+struct sDBDate4 {
+    UI16 uiYear;
+    UI8 uiMonth;
+    UI8 uiDay;
+};
+struct sDBRequest_EventCheck {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siCharID;
+    sDBDate4 clStart;
+    sDBDate4 clEnd;
+    SI16 siKind;
+};
+VARDUN_WIRE_RECORD(sDBRequest_EventCheck, 24);
+static_assert(offsetof(sDBRequest_EventCheck, clStart) == 14 && offsetof(sDBRequest_EventCheck, clEnd) == 18 &&
+              offsetof(sDBRequest_EventCheck, siKind) == 22);
+
+// The answers of the account's changes: a result at 8 (7 has its own layout).
+struct sDBResponse_PersonMake {
+    sDBRequest_Head clHead;
+    SI32 siValue8;
+    SI32 siResult;  // -1 refused, 0 not made, 1 made
+    UI8 uiPad16[40];
+    SI32 siPersonID;
+};
+VARDUN_WIRE_RECORD(sDBResponse_PersonMake, 60);
+static_assert(offsetof(sDBResponse_PersonMake, siResult) == 12 && offsetof(sDBResponse_PersonMake, siPersonID) == 56);
+struct sDBResponse_Result {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Result, 12);
+
+// 17: the deleted person's guild as the database left it and the person's sell orders.
+constexpr size_t kPersonDelGuildSize = 2440;
+constexpr SI32 kPersonDelOrders = 8;
+constexpr size_t kPersonDelOrderSize = 120;
+struct sDBResponse_PersonDel {
+    sDBRequest_Head clHead;
+    SI32 siResult;  // 1 deleted
+    UI8 uiPad12[4];
+    UI8 uiGuild[kPersonDelGuildSize];  // its first SI32 the guild unique (0: none)
+    UI8 uiOrder[kPersonDelOrders][kPersonDelOrderSize];
+};
+VARDUN_WIRE_RECORD(sDBResponse_PersonDel, 3416);
+static_assert(offsetof(sDBResponse_PersonDel, uiGuild) == 16 && offsetof(sDBResponse_PersonDel, uiOrder) == 2456);
+
+// 59: the recommender named for one slot of an account.
+struct sDBResponse_SetRecommender {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    char szName[20];
+    char szRecommender[20];
+    SI32 siIDNum;
+    UI8 uiSlot;
+    UI8 uiPad57[3];
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI32 siRecommenderPersonID;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetRecommender, 72);
+static_assert(offsetof(sDBResponse_SetRecommender, szRecommender) == 32 &&
+              offsetof(sDBResponse_SetRecommender, siIDNum) == 52 && offsetof(sDBResponse_SetRecommender, uiSlot) == 56 &&
+              offsetof(sDBResponse_SetRecommender, siPersonID) == 60 &&
+              offsetof(sDBResponse_SetRecommender, siRecommenderPersonID) == 68);
+
+// 92 and 9116: a name looked up by a key for a client's name cache.
+struct sDBResponse_GetNameByKey {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siKey;
+    char szName[20];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetNameByKey, 36);
+struct sDBResponse_GetPersonNameByID {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siKey;
+    SI32 siSecondKey;
+    SI16 siValue;  // the name begins at 22, so the value has 16 bits
+    char szName[20];
+    UI8 uiPad42[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetPersonNameByID, 44);
+static_assert(offsetof(sDBResponse_GetPersonNameByID, siValue) == 20 && offsetof(sDBResponse_GetPersonNameByID, szName) == 22);

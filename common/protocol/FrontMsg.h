@@ -65,3 +65,24 @@ struct sRequest_WebLogIn {
 };
 static_assert(sizeof(sRequest_WebLogIn) == 68 && offsetof(sRequest_WebLogIn, szBanner) == 20 &&
               offsetof(sRequest_WebLogIn, szPassword) == 48 && std::is_trivially_copyable_v<sRequest_WebLogIn>);
+
+// The game server's link to the front server: a client's logon handed on for the account check
+// (2, offsets within the whole message) and the answer (1001: the sender id, the result, 1 accepted,
+// and the account number). 1008 and 1009 are taken and ignored.
+constexpr UI16 FRONTMSG_REQUEST_SERVERLOGIN = 2;
+constexpr UI16 FRONTMSG_RESPONSE_SERVERLOGIN = 1001;
+constexpr UI16 FRONTMSG_RESPONSE_SERVER1008 = 1008;
+constexpr UI16 FRONTMSG_RESPONSE_SERVER1009 = 1009;
+enum : UI16 {
+    SERVERLOGIN_SENDER = 5,           // u16
+    SERVERLOGIN_ACCOUNT_NUMBER = 7,   // u32
+    SERVERLOGIN_ACCOUNT = 11,         // 20 bytes
+    SERVERLOGIN_PASSWORD = 31,        // 20 bytes
+    SERVERLOGIN_TEXT = 51,            // 20 bytes of the server's own
+    SERVERLOGIN_ADDRESS = 71,         // the client's address, 20 bytes
+    SERVERLOGIN_SIZE = 91,
+    SERVERLOGIN_ANSWER_SENDER = 5,    // u16
+    SERVERLOGIN_ANSWER_RESULT = 7,    // i32
+    SERVERLOGIN_ANSWER_ACCOUNT = 11,  // i32
+    SERVERLOGIN_ANSWER_SIZE = 15,
+};

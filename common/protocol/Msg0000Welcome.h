@@ -62,3 +62,8 @@ struct sDeleteCharReserveRequest {
 static_assert(sizeof(sDeleteCharReserveRequest) == 16 && offsetof(sDeleteCharReserveRequest, szCode) == 1 &&
               offsetof(sDeleteCharReserveRequest, siMode) == 14);
 static_assert(std::is_trivially_copyable_v<sDeleteCharReserveRequest>);
+
+// The logon and character-select requests as the game server reads them: the make request's basic
+// information and parameter block, the client's ready notice (header only).
+constexpr UI16 GAMEMSG_REQUEST_CLIENTREADY = 7220;
+constexpr UI32 kMakeCharBody = 824 + 64;

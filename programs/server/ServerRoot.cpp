@@ -3,8 +3,10 @@
 #include "server/core/ServerHandlers.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
+#include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
 #include "server/dbhandlers/VoteDBHandlers.h"
+#include "server/requests/LogonRequests.h"
 #include "server/requests/Requests.h"
 
 void RegisterServerProgram() {
@@ -12,8 +14,11 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(StartupDBRows());
     ServerDBFamilies().Register(LetterDBRows());
     ServerDBFamilies().Register(VoteDBRows());
+    ServerDBFamilies().Register(LoginDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
+    ServerRequestFamilies().Register(LogonRequestRows());
+    ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -46,6 +46,11 @@ cltServerHandlerFamilies<ServerDBRows>& ServerAgentFamilies() {
     return families;
 }
 
+cltServerHandlerFamilies<ServerDBRows>& ServerFrontFamilies() {
+    static cltServerHandlerFamilies<ServerDBRows> families;
+    return families;
+}
+
 namespace {
 
 // The table's rows, then each slot's handler and least body from its row.

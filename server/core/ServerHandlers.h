@@ -61,6 +61,9 @@ cltServerHandlerFamilies<ServerDBRows>& ServerDBFamilies();
 // offset 8. Their types are few and small.
 constexpr SI32 kServerAgentTypeCount = 16;
 cltServerHandlerFamilies<ServerDBRows>& ServerAgentFamilies();
+// The front server's answers on the game server's link are read the same way; they are few, and
+// each is looked up in the registered rows.
+cltServerHandlerFamilies<ServerDBRows>& ServerFrontFamilies();
 
 // The rows every slot holds until a family's row replaces it.
 extern const sServerRequestRow kDefaultRequestRow;

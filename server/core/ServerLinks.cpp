@@ -134,10 +134,10 @@ void cltServerLinks::Action(UI32 now, cltServer& server) {
     clDB.Action(now, server);
     clDB2.Action(now, [&](const UI8* msg, size_t size) { server.DBLink2MsgOperation(msg, size); });
     clLogDB.Action(now, [&](const UI8* msg, size_t size) { server.LogDBMsgOperation(msg, size); });
-    // The master, front and trade servers' answers have no handlers yet: they are read and dropped.
+    // The master and trade servers' answers have no handlers yet: they are read and dropped.
     auto drop = [](const UI8*, size_t) {};
     clMaster.Action(now, drop);
-    clFront.Action(now, drop);
+    clFront.Action(now, [&](const UI8* msg, size_t size) { server.FrontMsgOperation(msg, size); });
     clTrade.Action(now, drop);
     clAgent.Action(now, [&](const UI8* msg, size_t size) { server.AgentMsgOperation(msg, size); });
     m_thread->Wake();

@@ -435,6 +435,16 @@ void cltServer::AgentMsgOperation(const UI8* msg, size_t length) {
     row->pHandler(this, msg);
 }
 
+void cltServer::FrontMsgOperation(const UI8* msg, size_t length) {
+    if (!msg || length < kPacketHeaderSize) return;
+    const UI16 type = GetPacketType(msg);
+    const UI16 size = GetPacketSize(msg);
+    if (size < kPacketHeaderSize || length < size) return;
+    for (const ServerDBRows& rows : ServerFrontFamilies().Get())
+        for (const sServerDBRow& row : rows)
+            if (row.uiType == type && row.pHandler && size - kPacketHeaderSize >= row.uiMinBody) return row.pHandler(this, msg);
+}
+
 bool cltServer::SendAgentMsg(const void* msg) { return m_links && m_links->clAgent.SendMsg(msg); }
 bool cltServer::SendFrontMsg(const void* msg) { return m_links && m_links->clFront.SendMsg(msg); }
 bool cltServer::SendTradeMsg(const void* msg) { return m_links && m_links->clTrade.SendMsg(msg); }

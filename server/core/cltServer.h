@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "NLib/KeyCaches.h"
 #include "NLib/NHashTable.h"
 #include "NLib/NPacket.h"
 #include "NLib/NShareBuffer.h"
@@ -150,6 +151,9 @@ public:
     // A local agent's message: type, size and the row's least body checked, then its row's handler;
     // any other type is an error line.
     void AgentMsgOperation(const UI8* msg, size_t length);
+    // A front server's answer: its registered row's handler when the message holds the row's least
+    // body; any other is taken and dropped.
+    void FrontMsgOperation(const UI8* msg, size_t length);
     void DoMsgDBNotDefined(const UI8* record);
     // A database-manager response of the given length: timed, counted, traced, then its handler by
     // type below 9,119. A record under 8 bytes, shorter than its size field or shorter than its row
@@ -306,6 +310,12 @@ public:
     SI32 siLogins = 0;
     SI32 siLoginsByWeapon[kWeaponTypes] = {};
     SI32 siEventMarkedPersons = 0;
+    // The logons of each kind (0..2), and the server's own 20 bytes the front server's logon carries.
+    SI32 siLogonCount[3] = {};
+    char szFrontText[20] = {};
+    // The clients' name caches as the server answers them (92 and 9116).
+    cltKeyNameCache clKeyNameCache;
+    cltKeyRecordCache clKeyRecordCache;
     UI8 uiServerOption[32] = {};
     UI8 uiGuildWarSwitch = 0;
     UI8 bElectionStump = 0;

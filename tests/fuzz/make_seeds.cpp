@@ -1337,7 +1337,10 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              const struct {
                  UI16 type, size;
              } answers[] = {{5002, 16}, {5004, 32},  {5020, 812}, {5028, 32},  {5030, 24},  {5038, 16},  {9001, 16},
-                            {9003, 152}, {5103, 80}, {5107, 544}, {5109, 24}, {5111, 104}, {5113, 12}};
+                            {9003, 152}, {5103, 80}, {5107, 544}, {5109, 24}, {5111, 104}, {5113, 12},
+                            // the character list, the log-in and the account's changes
+                            {9, 6320}, {13, 9},    {15, 17204}, {7, 60},    {17, 3416},  {19, 12},    {23, 12},
+                            {59, 72},  {92, 36},   {9116, 44}};
              for (const auto& a : answers) {
                  Bytes data(a.size - 8, 0);
                  data[0] = 1;
@@ -1363,7 +1366,17 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"webloginkey", Cat({{0xB6, 0x1A}, Bytes(148, 0x41)})},
                           // agent messages (bit 15 of the type): an address, a login with its path
                           {"agentweburl", Cat({{2, 0x80}, {0, 0, 0, 1, 0, 0, 0, 0x92, 0x10, 0, 0}, Bytes(40, 0x75)})},
-                          {"agentweblogin", Cat({{5, 0x80}, {0, 0, 0, 1, 0, 0, 0, 0x92, 0x10, 0, 0}, Bytes(300, 0x70)})}};
+                          {"agentweblogin", Cat({{5, 0x80}, {0, 0, 0, 1, 0, 0, 0, 0x92, 0x10, 0, 0}, Bytes(300, 0x70)})},
+                          // the character select: a slot, a new character, the deletions, the ready
+                          // notice; the front server's answer (bit 14 of the type) whole and cut
+                          {"selectchar", Cat({{4, 0}, {1, 0, 0, 0}})},
+                          {"makechar", Cat({{7, 0}, Bytes(888, 0x41)})},
+                          {"makecharshort", Cat({{7, 0}, Bytes(887, 0x41)})},
+                          {"delchar", Cat({{9, 0}, {1}, Bytes(12, 0x63)})},
+                          {"predelchar", Cat({{83, 0}, {1}, Bytes(13, 0x63), {1, 0}})},
+                          {"clientready", {0x34, 0x1C}},
+                          {"front1001", Cat({{0xE9, 0x43}, {1, 0, 1, 0, 0, 0, 88, 0, 0, 0}})},
+                          {"front1001short", Cat({{0xE9, 0x43}, {1, 0, 1, 0, 0, 0, 88, 0, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

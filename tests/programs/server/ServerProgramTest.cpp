@@ -107,10 +107,9 @@ TEST_F(ServerProgram, BothStepsRunTheClientIsGreetedItsLogonReachesTheTableAndSi
     client->siAccountNumber = 777;
     client->clUserState = cltClient::USERSTATE_GAME_CONNECTING;
     client->siGameState = GAMESTATE_GAME_LOGON;
-    const std::string log = folder + "/Config/ErrorLog.log";
-    const std::string reached = "NotDefinedMsg:2, size:53 user:0";
+    // the logon goes on to the front server's stand-in for the account check
     const UI32 pumped = platform::GetMilliseconds();
-    while (ReadText(log).find(reached) == std::string::npos && platform::GetMilliseconds() - pumped < 20000) {
+    while (outside.Count("RECV front 2 ") == 0 && platform::GetMilliseconds() - pumped < 20000) {
         client->CurrentClock = platform::GetMilliseconds();
         client->GetNetPool().Update();
         client->GameLinkPass();
@@ -119,7 +118,7 @@ TEST_F(ServerProgram, BothStepsRunTheClientIsGreetedItsLogonReachesTheTableAndSi
     }
     EXPECT_EQ(client->uiGameCoderReady, 1);
     EXPECT_EQ(client->siMyCharUnique, 1);
-    EXPECT_NE(ReadText(log).find(reached), std::string::npos) << ReadText(log);
+    EXPECT_EQ(outside.Count("RECV front 2 91 "), 1u);
 
     EXPECT_EQ(server.Process().Terminate(10000), 0);
     EXPECT_NE(server.WaitFor("STOP 15", 1000), "");

@@ -45,6 +45,7 @@ protected:
         ServerRequestFamilies().Clear();
         ServerDBFamilies().Clear();
         ServerAgentFamilies().Clear();
+        ServerFrontFamilies().Clear();
     }
     void Db(const Record& r) { server->DBMsgOperation(r.bytes.data(), r.bytes.size()); }
 };

@@ -90,6 +90,7 @@ protected:
         ServerRequestFamilies().Clear();
         ServerDBFamilies().Clear();
         ServerAgentFamilies().Clear();
+        ServerFrontFamilies().Clear();
         platform::ClearFakeClock();
         platform::ClearGameRandScript();
     }

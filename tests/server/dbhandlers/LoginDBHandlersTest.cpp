@@ -1,0 +1,434 @@
+// The character list and the log-in of a waiting character as its person: the slots marked for
+// deletion, the refusals that leave the waiting character, the position corrections, the login
+// tables, the beginners' list and the tired system by service area.
+#include <gtest/gtest.h>
+
+#include "NLib/ServiceArea.h"
+#include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0300Items.h"
+#include "common/protocol/Msg0100Connection.h"
+#include "common/systems/cltGuildManager.h"
+#include "platform/ErrorSink.h"
+#include "server/dbhandlers/DBFrame.h"
+#include "server/dbhandlers/LoginDBHandlers.h"
+#include "tests/server/dbhandlers/DBHandlerFixture.h"
+
+namespace {
+
+using dbtest::Record;
+
+constexpr UI16 kId = 3;
+constexpr SI32 kIdNum = 77;
+
+platform::SYSTEMTIME Time(UI16 year, UI16 month, UI16 day, UI16 hour, UI16 minute) {
+    platform::SYSTEMTIME t{};
+    t.wYear = year, t.wMonth = month, t.wDay = day, t.wHour = hour, t.wMinute = minute;
+    return t;
+}
+
+std::vector<UI16> Types(const std::vector<std::vector<UI8>>& msgs) {
+    std::vector<UI16> out;
+    for (const auto& m : msgs) out.push_back(GetPacketType(m.data()));
+    return out;
+}
+
+class LoginDB : public dbtest::DBHandlerTest {
+protected:
+    // The account's waiting character (kind 9) in slot kId.
+    servertest::OnlinePerson& Waiting() {
+        servertest::OnlinePerson& p = Online(kId, 0, "");
+        p.character.GetPersonInfo()->clBI.SetKind(9);
+        p.character.GetPersonInfo()->clBI.siIDNum = kIdNum;
+        return p;
+    }
+    static Record List(UI16 charId) { return Record(DBMSG_RESPONSE_PERSONLISTINFOGET, 6320, charId); }
+    static void Slot(Record& r, SI32 slot, SI32 personId, SI16 level, const platform::SYSTEMTIME& marked) {
+        const size_t bi = 8 + 824 * slot;
+        r.Put<UI16>(bi + 26, 1).Put<SI32>(bi + 76, personId).Text(bi + 80, "Hero" + std::to_string(slot));
+        r.Put<SI32>(6260 + 4 * slot, level);
+        r.Put(6272 + 16 * slot, marked);
+    }
+    // A log-in record of kind 1 on the test map.
+    static Record Login(SI32 personId, SI32 kind = 1, SI32 result = 1, SI16 map = 0, SI16 level = 5) {
+        Record r(DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM, 17204, kId);
+        r.Put<SI32>(8, result).Put<SI32>(16, kIdNum).Put<UI16>(42, static_cast<UI16>(kind)).Put<SI32>(92, personId);
+        r.Text(96, "Newcomer").Put<SI16>(48, map).Put<SI16>(50, 10).Put<SI16>(52, 10).Put<SI16>(868, level).Put<SI32>(872, 100);
+        return r;
+    }
+};
+
+TEST_F(LoginDB, ASlotMarkedMoreThanThreeDaysAgoIsDeletedAndNotListed) {
+    servertest::OnlinePerson& w = Waiting();
+    server->sTime = Time(2026, 3, 10, 12, 0);
+    Record r = List(kId);
+    Slot(r, 0, 500, 12, Time(2026, 3, 7, 12, 0));   // exactly three days: listed
+    Slot(r, 1, 501, 30, Time(2026, 3, 7, 11, 59));  // three days and a minute: deleted
+    Slot(r, 2, 0, 0, {});                            // empty, never marked
+    Db(r);
+
+    const auto sent = w.TakeSent();
+    ASSERT_EQ(Types(sent), (std::vector<UI16>{3, 3}));
+    sCharSlotInfo first;
+    ASSERT_EQ(sent[0].size(), 5u + sizeof first);
+    std::memcpy(static_cast<void*>(&first), sent[0].data() + 5, sizeof first);
+    EXPECT_EQ(first.clBI.clPerson.GetPersonID(), 500);
+    EXPECT_EQ(first.GetSlotIndex(), 0);
+    EXPECT_EQ(first.clIP.GetLevel(), 12);
+    sCharSlotInfo third;
+    std::memcpy(static_cast<void*>(&third), sent[1].data() + 5, sizeof third);
+    EXPECT_EQ(third.GetSlotIndex(), 2);
+
+    ASSERT_EQ(server->dbSent.size(), 1u);
+    EXPECT_EQ(server->dbSent[0].session, 1);
+    const auto del = ReadDBRecord<sDBRequest_DelPerson>(server->dbSent[0].bytes.data());
+    EXPECT_EQ(GetPacketType(server->dbSent[0].bytes.data()), DBMSG_REQUEST_DELPERSON);
+    EXPECT_EQ(GetPacketSize(server->dbSent[0].bytes.data()), 52u);
+    EXPECT_EQ(del.siIDNum, kIdNum);
+    EXPECT_EQ(del.siSlot, 1);
+    EXPECT_EQ(del.siPersonID, 501);
+    // the server keeps every slot, the deleted one too, until the database answers
+    EXPECT_EQ(w.character.GetSlotRecords()[1].clBI.clPerson.GetPersonID(), 501);
+}
+
+TEST_F(LoginDB, AListForNoCharacterOrAnUnreadableMarkDeletesNothing) {
+    servertest::OnlinePerson& w = Waiting();
+    server->sTime = Time(2026, 3, 10, 12, 0);
+    Record bad = List(kId);
+    Slot(bad, 0, 500, 1, Time(2020, 13, 40, 0, 0));
+    Db(bad);
+    EXPECT_EQ(w.TakeSent().size(), 3u);
+    Db(List(9));
+    EXPECT_TRUE(server->dbSent.empty());
+}
+
+TEST_F(LoginDB, TheWaitingCharacterBecomesThePerson) {
+    servertest::OnlinePerson& w = Waiting();
+    Db(Login(900));
+    EXPECT_EQ(w.character.GetPersonID(), 900);
+    EXPECT_EQ(w.character.GetKind(), 1);
+    SI32 id = 0;
+    EXPECT_TRUE(server->FindPersonHash(900, id));
+    EXPECT_EQ(id, kId);
+    EXPECT_TRUE(server->FindNameHash("Newcomer", id));
+    EXPECT_EQ(server->siLogins, 1);
+    // the client's messages in step order: villages, own character, the transformation, done,
+    // no recommender, the time
+    EXPECT_EQ(Types(w.TakeSent()), (std::vector<UI16>{1170, 5, 8001, 8064, 156, 177}));
+    std::vector<UI16> requests;
+    for (const auto& s : server->dbSent) requests.push_back(GetPacketType(s.bytes.data()));
+    EXPECT_EQ(requests, (std::vector<UI16>{1566, 5516, 9019, 9068, 9074}));
+}
+
+TEST_F(LoginDB, RefusedLoginsLeaveTheWaitingCharacter) {
+    servertest::OnlinePerson& w = Waiting();
+    platform::TakeRecordedErrors();
+    Db(Login(900, 401));  // above the kinds
+    Db(Login(900, 5));    // no kind information
+    // the server's reports go to its box log
+    EXPECT_TRUE(HasLine("idnum:77 index:0 personid:900 kind:401", "Config\\MsgBoxError.log"));
+    EXPECT_TRUE(HasLine("idnum:77 index:0 personid:900 kind:5", "Config\\MsgBoxError.log"));
+    Db(Login(900, 1, 0));  // not read
+    Record other = Login(900);
+    other.Put<UI16>(6, 9);  // no character at the id
+    Db(other);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    EXPECT_EQ(w.character.GetKind(), 9);
+    EXPECT_TRUE(w.TakeSent().empty());
+
+    // a person already in is left as it is
+    Db(Login(900));
+    w.TakeSent();
+    server->dbSent.clear();
+    Db(Login(900));
+    EXPECT_TRUE(w.TakeSent().empty());
+    EXPECT_EQ(server->siLogins, 1);
+}
+
+TEST_F(LoginDB, AMapNotLoadedStartsOnMapZero) {
+    servertest::OnlinePerson& w = Waiting();
+    Db(Login(900, 1, 1, 50));
+    EXPECT_TRUE(HasLine("No Land Area:50 id:3"));
+    EXPECT_EQ(w.character.GetMapIndex(), 0);
+}
+
+TEST_F(LoginDB, PositionCorrections) {
+    struct Case {
+        SI32 map, level;
+        bool held;
+        SI32 charId;
+        sLoginPos want;
+    } cases[] = {
+        {108, 9, false, 3, {108, 10, 10, false}},
+        {195, 5, false, 3, {158, 26, 72, false}},
+        {199, 5, false, 3, {158, 26, 72, false}},
+        {200, 5, false, 3, {200, 10, 10, false}},
+        {40, 5, true, 3, {0, 283, 672, true}},
+        {337, 5, false, 3, {158, 26, 72, false}},
+        {337, 5, false, 3000, {337, 10, 10, false}},
+        {96, 5, false, 3, {158, 26, 72, false}},
+        {387, 5, false, 3, {158, 26, 72, false}},
+    };
+    for (const Case& c : cases) {
+        const sLoginPos p = CorrectLoginPos(server.get(), c.map, 10, 10, c.level, c.held, c.charId);
+        EXPECT_EQ(p.siMap, c.want.siMap) << c.map;
+        EXPECT_EQ(p.siX, c.want.siX) << c.map;
+        EXPECT_EQ(p.siY, c.want.siY) << c.map;
+        EXPECT_EQ(p.bHeld, c.want.bHeld) << c.map;
+    }
+    // level 10 on map 108 goes to map 1's start
+    EXPECT_EQ(CorrectLoginPos(server.get(), 108, 10, 10, 10, false, 3).siMap, 1);
+}
+
+TEST_F(LoginDB, TheBeginnersListTakesTheNextIndexWhenFullAndWraps) {
+    for (SI32 i = 0; i < cltServer::kBeginnerListSize; ++i) server->siBeginner[i] = 100 + i;
+    server->siBeginnerNext = 20;
+    Waiting();
+    Db(Login(900));
+    EXPECT_EQ(server->siBeginner[20], kId);
+    EXPECT_EQ(server->siBeginnerNext, 0);
+}
+
+TEST_F(LoginDB, TiredSystemByServiceArea) {
+    struct Case {
+        UI32 area;
+        UI8 tired;
+        UI32 playing;
+        bool line;
+    } cases[] = {{ConstServiceArea_China, 1, 5000, false}, {ConstServiceArea_Korea, 0, 0, false},
+                 {ConstServiceArea_QZTChina, 7, 7, true}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        server->uiServiceArea = c.area;
+        servertest::OnlinePerson& w = Waiting();
+        w.character.bTiredSystem = 7;
+        w.character.dwPlayingTime = 7;
+        Record r = Login(900);
+        r.Put<UI8>(17197, 1).Put<UI32>(17200, 5000).Text(20, "acc");
+        Db(r);
+        EXPECT_EQ(w.character.bTiredSystem, c.tired) << c.area;
+        EXPECT_EQ(w.character.dwPlayingTime, c.playing) << c.area;
+        EXPECT_EQ(HasLine("[DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM]szAccountID : acc - bTiredSystem : 7  ,dwPlayingTime:7",
+                          "Config\\TiredSystemLog.log"),
+                  c.line)
+            << c.area;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The account's changes as a table: a response, and what the server must ask and count.
+class AccountDB : public LoginDB {
+protected:
+    std::vector<UI16> Requests() {
+        std::vector<UI16> out;
+        for (const auto& s : server->dbSent) out.push_back(GetPacketType(s.bytes.data()));
+        server->dbSent.clear();
+        return out;
+    }
+};
+
+TEST_F(AccountDB, CreationDeletionAndListChangesFetchTheListAgain) {
+    struct Case {
+        UI16 type;
+        size_t size, resultAt;
+        SI32 result;
+        std::vector<UI16> want;
+        SI32 made, deleted;
+    } cases[] = {
+        {7, 60, 12, 1, {8}, 1, 0},     {7, 60, 12, -1, {}, 0, 0},   {7, 60, 12, 0, {}, 0, 0},
+        {7, 60, 12, 2, {8}, 1, 0},     {17, 3416, 8, 1, {8, 1148}, 0, 1}, {17, 3416, 8, 0, {}, 0, 0},
+        {17, 3416, 8, -1, {}, 0, 0},   {19, 12, 8, 1, {8}, 0, 1},   {19, 12, 8, 2, {}, 0, 0},
+    };
+    Waiting();
+    for (const Case& c : cases) {
+        server->siMadePersons = server->siDeletedPersons = 0;
+        Record r(c.type, c.size, kId);
+        r.Put<SI32>(c.resultAt, c.result);
+        Db(r);
+        const auto sentTo = server->dbSent;
+        EXPECT_EQ(Requests(), c.want) << c.type << " " << c.result;
+        EXPECT_EQ(server->siMadePersons, c.made) << c.type;
+        EXPECT_EQ(server->siDeletedPersons, c.deleted) << c.type;
+        if (!c.want.empty()) {
+            EXPECT_EQ(sentTo[0].session, 1);
+            EXPECT_EQ(ReadDBRecord<sDBRequest_Value>(sentTo[0].bytes.data()).siValue, kIdNum);
+        }
+    }
+}
+
+TEST_F(AccountDB, ADeletedPersonsGuildIsReplacedAndWithoutAMasterItsOnlineMembersLeave) {
+    Waiting();
+    servertest::OnlinePerson& member = Online(4, 600, "Member");
+    member.character.GetPersonInfo()->clBI.clGuild.siGuildUnique = 9;
+    auto* guilds = server->Install(MainManagerMember<cltGuildManager>(), new cltGuildManager(cm, PROGRAMMODE_SERVER, 17, ""));
+    cltGuild g{};
+    g.siUnique = 9;
+    g.siMasterPersonID = 700;
+    g.clMember[1].siPersonID = 600;
+    ASSERT_TRUE(guilds->AddGuild(&g));
+    for (SI32 master : {700, 0}) {
+        guilds->GetGuild(9)->siMasterPersonID = master;
+        guilds->GetGuild(9)->clMember[1].siPersonID = 600;
+        Record r(17, 3416, kId);
+        r.Put<SI32>(8, 1).Put<SI32>(16, 9).Put<SI32>(16 + 32, 123);  // the record as left: level 123
+        Db(r);
+        EXPECT_EQ(guilds->GetGuild(9)->siLevel, 123);
+        EXPECT_EQ(member.character.GetPersonInfo()->clBI.clGuild.siGuildUnique, master ? 9 : 0) << master;
+    }
+}
+
+TEST_F(AccountDB, ARefusedLevelClosesBelowLevelOneHundred) {
+    for (SI16 level : {99, 100}) {
+        const UI16 id = static_cast<UI16>(level == 99 ? 3 : 4);
+        servertest::OnlinePerson& p = Online(id, 900 + level, "Lv");
+        p.character.GetPersonInfo()->clIP.clCommon.siLevel = level;
+        Record ok(23, 12, id);
+        ok.Put<SI32>(8, 1);
+        Db(ok);
+        EXPECT_EQ(p.character.bCloseFlag, 0);
+        Record refused(23, 12, id);
+        refused.Put<SI32>(8, 0);
+        Db(refused);
+        EXPECT_EQ(p.character.bCloseFlag, level < 100 ? 1 : 0) << level;
+        EXPECT_EQ(p.character.siCloseCount, level < 100 ? 10 : 0) << level;
+        EXPECT_EQ(p.TakeSent().empty(), level >= 100) << level;
+    }
+}
+
+TEST_F(AccountDB, TheNoticeIsKeptInTheEditionsCodePage) {
+    servertest::OnlinePerson& p = Online(kId, 900, "Lv");
+    p.character.GetPersonInfo()->clIP.clCommon.siLevel = 5;
+    Record refused(23, 12, kId);
+    Db(refused);
+    const auto sent = p.TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string cp949 = "\xBA\xCE\xC0\xFB\xC0\xFD\xC7\xD1";  // its first word
+    const std::string bytes(sent[0].begin(), sent[0].end());
+    EXPECT_NE(bytes.find(cp949), std::string::npos);
+}
+
+TEST_F(AccountDB, TheRecommenderIsSetOnlyForTheAccountsOwnSlot) {
+    struct Case {
+        SI32 slot, slotPerson, idNum;
+        bool set;
+    } cases[] = {{1, 900, kIdNum, true}, {3, 900, kIdNum, false}, {1, 901, kIdNum, false}, {1, 900, 78, false}};
+    servertest::OnlinePerson& w = Waiting();
+    w.character.GetSlotRecords()[1].clBI.clPerson.siPersonID = 900;
+    for (const Case& c : cases) {
+        w.character.GetPersonInfo()->clBI.clRecommender.siPersonID = 0;
+        Record r(59, 72, 0);
+        r.Put<SI32>(8, 1).Text(12, "Me").Text(32, "Teacher").Put<SI32>(52, c.idNum).Put<UI8>(56, static_cast<UI8>(c.slot));
+        r.Put<SI32>(60, c.slotPerson).Put<SI32>(64, kId).Put<SI32>(68, 4242);
+        Db(r);
+        EXPECT_EQ(w.character.GetPersonInfo()->clBI.clRecommender.siPersonID, c.set ? 4242 : 0) << c.slot;
+        const auto sent = w.TakeSent();
+        ASSERT_EQ(sent.size(), c.set ? 1u : 0u);
+        if (c.set) {
+            EXPECT_EQ(GetPacketType(sent[0].data()), 158);
+            EXPECT_EQ(sent[0].size(), 25u);
+            EXPECT_STREQ(reinterpret_cast<const char*>(sent[0].data() + 5), "Teacher");
+            // letter 15 waits for the offline recommender
+            ASSERT_EQ(server->dbSent.size(), 1u);
+            EXPECT_EQ(GetPacketType(server->dbSent[0].bytes.data()), 5100);
+        }
+        server->dbSent.clear();
+    }
+}
+
+TEST_F(AccountDB, NameLookUpsAnswerAndKeepTheirFirstName) {
+    servertest::OnlinePerson& p = Online(kId, 900, "Asker");
+    Record a(92, 36, 0);
+    a.Put<SI32>(8, kId).Put<SI32>(12, 55).Text(16, "First");
+    Db(a);
+    Record b(92, 36, 0);
+    b.Put<SI32>(8, kId).Put<SI32>(12, 55).Text(16, "Second");
+    Db(b);
+    auto sent = p.TakeSent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].size(), 29u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sent[1].data() + 9), "Second");
+    EXPECT_STREQ(server->clKeyNameCache.Find(55)->szName, "First");
+
+    Record noName(9116, 44, 0);
+    noName.Put<SI32>(8, kId).Put<SI32>(12, 0).Put<SI32>(16, 66).Put<SI16>(20, 3);
+    Db(noName);
+    Record found(9116, 44, 0);
+    found.Put<SI32>(8, kId).Put<SI32>(12, 0).Put<SI32>(16, 67).Text(22, "Known");
+    Db(found);
+    Record nobody(9116, 44, 0);
+    nobody.Put<SI32>(8, 9).Put<SI32>(12, 70);
+    Db(nobody);
+    sent = p.TakeSent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].size(), 33u);
+    SI32 key = 0;
+    std::memcpy(&key, sent[0].data() + 5, 4);
+    EXPECT_EQ(key, 66);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sent[0].data() + 9), "[NONAME]");
+    EXPECT_STREQ(server->clKeyRecordCache.Find(66)->szName, "[NONAME]");
+    EXPECT_EQ(server->clKeyRecordCache.Find(66)->siValue, 3);
+    EXPECT_STREQ(server->clKeyRecordCache.Find(0)->szName, "Known");  // a found name keeps its key
+    EXPECT_EQ(server->clKeyRecordCache.Find(70), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Dated items at log-in: two days left warns; past the end warns and asks for the expiry, unless the
+// item is of rare grade 5; a failed table insertion is logged and the log-in goes on.
+TEST_F(LoginDB, DatedItemsWarnAndExpireButRareGradeFiveStays) {
+    servertest::OnlinePerson& w = Waiting();
+    server->sTime = Time(2026, 3, 10, 12, 0);
+    auto item = [](SI16 unique, UI8 day, UI16 useDays, UI32 rare) {
+        cltItem it{};
+        it.siUnique = unique;
+        it.siItemNum = 1;
+        it.uiDateYear = 26, it.uiDateMonth = 3, it.uiDateDay = day;
+        it.uiDateUseDay = useDays;
+        it.SetRareGrade(rare);
+        return it;
+    };
+    Record r = Login(900);
+    r.Put(1864 + 84 * 20, item(101, 1, 11, 0));  // ends in 2 days
+    r.Put(1864 + 84 * 21, item(102, 1, 5, 0));   // ended 4 days ago
+    r.Put(1864 + 84 * 22, item(103, 1, 5, 5));   // ended, rare grade 5
+    r.Put(1864 + 84 * 23, item(104, 1, 30, 0));  // far off
+    Db(r);
+    std::vector<std::pair<SI32, SI32>> warnings;
+    for (const auto& m : w.TakeSent())
+        if (GetPacketType(m.data()) == 7228) {
+            sMsgItemExpired e{};
+            std::memcpy(&e, m.data() + 5, sizeof e);
+            warnings.push_back({e.siItemUnique, e.siDays});
+        }
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], (std::pair<SI32, SI32>{101, 2}));
+    EXPECT_EQ(warnings[1].first, 102);
+    EXPECT_LT(warnings[1].second, 0);
+    size_t expiries = 0;
+    for (const auto& s : server->dbSent)
+        // the log-in's own expiries (value 1); the character's inventory check at its set-up sends
+        // its own (value 7)
+        if (GetPacketType(s.bytes.data()) == 308 && ReadDBRecord<sMsgCharItemUpdate>(s.bytes.data()).siValue == 1) {
+            ++expiries;
+            EXPECT_EQ(ReadDBRecord<sMsgCharItemUpdate>(s.bytes.data()).siItemPos, 21);
+        }
+    EXPECT_EQ(expiries, 1u);
+}
+
+TEST_F(LoginDB, AFailedNameInsertionIsLoggedAndTheLogInGoesOn) {
+    servertest::OnlinePerson& w = Waiting();
+    Record r = Login(900);
+    r.Text(96, std::string(20, '\0'));  // the table takes no empty name
+    Db(r);
+    EXPECT_TRUE(HasLine("pclHashTable->Insert name: id:3"));
+    EXPECT_EQ(w.character.GetPersonID(), 900);
+    SI32 id = 0;
+    EXPECT_TRUE(server->FindPersonHash(900, id));
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// One login on loopback: a coded client logs in, the front server's stand-in accepts the account,
+// the database peer lists three slots, the client chooses the first and its character enters the
+// test map; a person made and one deleted fetch the list again. Every wait is bounded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/FrontMsg.h"
+#include "common/protocol/Msg0000Welcome.h"
+#include "programs/server/ServerRoot.h"
+#include "tests/net/EchoClient.h"
+#include "tests/peer/PeerScript.h"
+#include "tests/peer/TestPeer.h"
+#include "tests/server/core/ServerFixture.h"
+
+namespace {
+
+// A list slot of the 9 record: kind 1, the person id and the name, the rest zero (824 bytes).
+std::string Slot(int personId, const char* name) {
+    return " z:26 w:1 z:48 d:" + std::to_string(personId) + " s:20:" + name + " z:724";
+}
+
+// The peer's answers: the front stand-in accepts account 88; the list holds three persons; the
+// whole record of any slot is person 900 of kind 1, level 5, on map 0 at (10, 10); a person made
+// or deleted is answered with result 1.
+std::string Script() {
+    std::string s;
+    s += "on front 2 reply 1001 echo:0:2 d:1 d:88\n";
+    s += "on db 8 reply 9 echo:0:3" + Slot(500, "Alpha") + Slot(501, "Beta") + Slot(502, "Gamma") + " z:3840\n";
+    s += "on db 14 reply 15 echo:0:3 d:1 z:4 d:88 z:22 w:1 z:4 w:0 w:10 w:10 z:38 d:900 s:20:Alpha z:752 w:5 z:2 "
+         "d:100 z:16328\n";
+    s += "on db 6 reply 7 echo:0:3 z:4 d:1 z:44\n";
+    s += "on db 16 reply 17 echo:0:3 d:1 z:3404\n";
+    return s;
+}
+
+class LinkedServer : public servertest::RecordingServer {
+public:
+    using RecordingServer::RecordingServer;
+    bool SendDBMsg(SI32 session, const void* packet, size_t size) override { return cltServer::SendDBMsg(session, packet, size); }
+};
+
+class LoginRoad : public servertest::ServerTest {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        peer::Script steps;
+        std::string why;
+        ASSERT_TRUE(peer::ParseScript(Script(), &steps, &why)) << why;
+        m_peer = std::make_unique<peer::TestPeer>([](const std::string&) {});
+        ASSERT_TRUE(m_peer->BeginServerSide());
+        m_peer->Run(std::move(steps));
+        RegisterServerProgram();
+        ServerTest::SetUp();
+        server->InitNetwork();
+        server->SetupMyChars();
+        ASSERT_NE(server->GetClientPort(), 0);
+    }
+    void TearDown() override {
+        ServerTest::TearDown();
+        m_peer.reset();
+        ServerRequestFamilies().Clear();
+        ServerDBFamilies().Clear();
+        ServerAgentFamilies().Clear();
+        ServerFrontFamilies().Clear();
+    }
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override {
+        cltServerSettings s;
+        s.bNetwork = true;
+        s.siUserCount = 2;
+        s.siWorkers = 1;
+        s.uiDBBasePort = m_peer->Port(peer::Link::Db0);
+        s.uiFrontPort = m_peer->Port(peer::Link::Front);
+        return std::make_unique<LinkedServer>(s);
+    }
+    // Passes of the server and the client until done holds; false after 5 s.
+    bool Until(const std::function<bool()>& done) {
+        const UI32 start = platform::GetMilliseconds();
+        while (!done()) {
+            if (platform::GetMilliseconds() - start >= 5000) return false;
+            server->FramePass();
+            client.Pump([&](const UI8* m) { received.emplace_back(m, m + GetPacketSize(m)); });
+            platform::SleepMs(1);
+        }
+        return true;
+    }
+    bool Connect() {
+        return Until([&] {
+            if (client.Link()->GetState() == SESSION_STATE_NONE && !client.Link()->IsInUse())
+                client.ConnectStep("127.0.0.1", server->GetClientPort());
+            return client.KeyReady();
+        });
+    }
+    bool SendRequest(UI16 type, const std::vector<UI8>& body) {
+        std::vector<UI8> msg(kPacketHeaderSize + body.size());
+        SetPacketSize(msg.data(), static_cast<UI16>(msg.size()));
+        SetPacketType(msg.data(), type);
+        std::copy(body.begin(), body.end(), msg.begin() + kPacketHeaderSize);
+        return client.SendMsg(msg.data()) == 1;
+    }
+    size_t CountOf(UI16 type) {
+        return static_cast<size_t>(std::count_if(received.begin(), received.end(),
+                                                 [&](const std::vector<UI8>& m) { return GetPacketType(m.data()) == type; }));
+    }
+    // The server's database link is up, so that requests reach the peer.
+    bool DBReady() {
+        return Until([&] {
+            for (SI32 i = 0; i < cltDBManagerLink::kSessions; ++i)
+                if (!server->GetDBLink()->IsConnected(i)) return false;
+            return server->GetLinks()->clFront.IsAllConnected();
+        });
+    }
+    void LogIn() {
+        ASSERT_TRUE(DBReady());
+        ASSERT_TRUE(Connect());
+        std::vector<UI8> login(sizeof(sRequest_GameLogIn), 0);
+        std::memcpy(login.data() + 4, "account", 7);
+        ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_GAMELOGIN, login));
+        ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_CHARLISTENTRY) == 3; }));
+    }
+
+    std::unique_ptr<peer::TestPeer> m_peer;
+    echo::EchoClient client;
+    std::vector<std::vector<UI8>> received;
+};
+
+}  // namespace
+
+TEST_F(LoginRoad, TheClientLogsInListsItsSlotsAndEntersWithTheFirst) {
+    LogIn();
+    sCharSlotInfo first;
+    for (const auto& m : received)
+        if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_CHARLISTENTRY) {
+            std::memcpy(static_cast<void*>(&first), m.data() + kPacketHeaderSize, sizeof first);
+            break;
+        }
+    EXPECT_EQ(first.clBI.clPerson.GetPersonID(), 500);
+    EXPECT_STREQ(first.clBI.GetName(), "Alpha");
+    EXPECT_EQ(cm->GetChar(1)->GetPersonInfo()->clBI.siIDNum, 88);
+
+    std::vector<UI8> slot(4, 0);
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_SELECTCHAR, slot));
+    ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_SETMYCHAR) == 1; }));
+    const cltCharCommon* c = cm->GetChar(1);
+    EXPECT_EQ(c->GetKind(), 1);
+    EXPECT_EQ(c->GetPersonID(), 900);
+    EXPECT_EQ(c->GetMapIndex(), kMapIndex);
+}
+
+TEST_F(LoginRoad, APersonMadeOrDeletedFetchesTheListAgain) {
+    LogIn();
+    server->uiServiceArea = ConstServiceArea_English;
+    std::vector<UI8> make(kMakeCharBody, 0);
+    std::memcpy(make.data() + 80, "Delta", 5);
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_MAKECHAR, make));
+    ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_CHARLISTENTRY) == 6; }));
+    std::vector<UI8> del(sizeof(sDeleteCharRequest), 0);
+    del[0] = 1;
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_DELETECHAR, del));
+    ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_CHARLISTENTRY) == 9; }));
+}
