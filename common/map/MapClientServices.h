@@ -38,8 +38,7 @@ struct sMapScreen {
 };
 sMapScreen& MapScreen();
 
-// What the scene drawing and the capture read of the map editor (its main object holds it and
-// answers it through the client core).
+// What the scene drawing and the capture read of the map editor.
 enum : SI32 {
     MAPEDIT_MODE_TILE = 0,
     MAPEDIT_MODE_FIELDOBJECT = 1,
@@ -58,6 +57,4 @@ struct sMapEditorState {
     SI32 siMouseY = 0;
     char szMapFileName[260] = {};  // the map file being edited
 };
-// The editor's state through the client core; the neutral state (no file, tile mode) without an
-// editor.
-const sMapEditorState& CurrentMapEditorState();
+sMapEditorState& MapEditorState();
