@@ -14,6 +14,7 @@
 #include "client/frame/PresentedDump.h"
 #include "client/cltClient.h"
 #include "common/characters/LevelTables.h"
+#include "common/map/MapClientServices.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "platform/InstanceGuard.h"
@@ -140,10 +141,13 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
             return 0;
         case PROGRAMMODE_CLIENT: break;
         default:
-            Fail("Program mode " + std::to_string(v.siProgramMode) +
-                 " (the map editor) is not part of this program yet.");
-            return STARTUP_EXIT_FAILURE;
+            if (!options.createMapEditor) {
+                Fail("Program mode " + std::to_string(v.siProgramMode) + " (the map editor) is not part of this program.");
+                return STARTUP_EXIT_FAILURE;
+            }
+            break;
     }
+    const bool mapEditor = v.siProgramMode != PROGRAMMODE_CLIENT;
 
     platform::RemoveFile("Config\\ErrorLog.log");  // each run starts a new error log
     // the loading window shows while the client object builds its managers
@@ -152,14 +156,16 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     g_LoadingWindow.createWindow = options.createWindow ? options.createWindow : platform::WindowFactory(platform::CreateSdlWindow);
     g_LoadingWindow.createPresentTarget = [](platform::Window& w) { return MakeClientPresentTarget(&w); };
     g_LoadingWindow.Create(nullptr, window.get(), v.siProgramMode, 0, v.uiServiceArea, v.siFullScreen != 0);
-    cltClient* client = options.createClient
-                            ? options.createClient()
-                            : new (std::nothrow) cltClient(v.szClassName, window.get(), nullptr, v.uiServiceArea, v.siRunMode);
+    if (mapEditor) window->Show();
+    cltClient* client = mapEditor              ? options.createMapEditor(v)
+                        : options.createClient ? options.createClient()
+                                               : new (std::nothrow) cltClient(v.szClassName, window.get(), nullptr,
+                                                                              v.uiServiceArea, v.siRunMode);
     if (!client) {
         Fail("fd927jff: ds9f37jf");
         return STARTUP_EXIT_FAILURE;
     }
-    client->siProgramMode = PROGRAMMODE_CLIENT;
+    client->siProgramMode = mapEditor ? PROGRAMMODE_MAPEDIT : PROGRAMMODE_CLIENT;
     client->uiServiceArea = v.uiServiceArea;
     client->siRunMode = v.siRunMode;
     client->pclWindow = window.get();
@@ -171,6 +177,10 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     LoadCharacterLevelTables();
     window->SetTimer(kBaseTimerId, kBaseTimerPeriodMs);
     client->PostCreate();
+    // the file name only for the mode that names the editor; 0 and 4 start it without one
+    if (v.siProgramMode == PROGRAMMODE_MAPEDIT)
+        if (sMapEditorState* editor = client->GetMapEditorState())
+            platform::CopyText(editor->szMapFileName, sizeof editor->szMapFileName, "MainMap.map");
     // the client's own creation places and shows a windowed window once it can draw; until then
     // start-up shows it
     if (!window->IsShown()) {

@@ -29,6 +29,10 @@ struct sStartupOptions {
     platform::WindowFactory createWindow;
     // Builds the client object; `new cltClient` when empty. Null means it could not be allocated.
     std::function<cltClient*()> createClient;
+    // Builds the map editor for the program modes but 1 and 2, given the run's values (its program
+    // mode is 3 whatever the file said); without it those modes end with a report. Null means it
+    // could not be allocated.
+    std::function<cltClient*(const sStartupValues& values)> createMapEditor;
     // Ends after the start-up steps, as a closed window would, instead of running the loop.
     bool bStopBeforeLoop = false;
     // Told of the main window once it exists (the program installs its SDL cursors there).

@@ -74,7 +74,11 @@ cltClient::cltClient() {
 }
 
 cltClient::cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode)
-    : cltGameLogic(className, window, instance, PROGRAMMODE_CLIENT, serviceArea, runMode) {
+    : cltClient(className, window, instance, PROGRAMMODE_CLIENT, serviceArea, runMode) {}
+
+cltClient::cltClient(const char* className, void* window, void* instance, SI32 programMode, UI32 serviceArea,
+                     SI32 runMode)
+    : cltGameLogic(className, window, instance, programMode, serviceArea, runMode) {
     InitClient();
 }
 

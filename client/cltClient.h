@@ -113,6 +113,8 @@ public:
     cltClient();
     // The start of a run (the base's start-up work for the edition); see cltCommonLogic.
     cltClient(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode);
+    // The same for another program mode (the map editor builds itself over the client with its own).
+    cltClient(const char* className, void* window, void* instance, SI32 programMode, UI32 serviceArea, SI32 runMode);
     // Frees the client's own objects and every dialog of the table, takes the shipped font out,
     // writes the dialog positions, then frees the managers and last the links.
     ~cltClient() override;
@@ -1005,6 +1007,11 @@ public:
     SI32 GameAction() override;
     // Slot 27: the map editor's mouse editing; nothing in the client.
     virtual void MapEditorMouseAction() {}
+    // The map editor's answer to ESC or the window's closing (its quit question); nothing in the
+    // client, whose exit dialog answers them.
+    virtual void OnEditorCloseRequest() {}
+    // The map editor's tool bar and status line over the drawn scene; nothing in the client.
+    virtual void DrawEditorTools(CSurface16& backBuffer) { (void)backBuffer; }
     // The pass's state and the mouse object; made on first use.
     cltGameInput& GetGameInput();
 

@@ -20,6 +20,15 @@ int NullWindow::MessageBox(const char* caption, const char* text) {
     return 1;
 }
 
+bool NullWindow::AskYesNo(const char* caption, const char* text) {
+    m_boxes.push_back(Box{caption ? caption : "", text ? text : ""});
+    ++m_questions;
+    if (clYesNoAnswers.empty()) return false;
+    const bool answer = clYesNoAnswers.front();
+    clYesNoAnswers.erase(clYesNoAnswers.begin());
+    return answer;
+}
+
 bool NullWindow::PollInput(UiMsg& msg) {
     if (m_input.empty()) return false;
     msg = m_input.front();

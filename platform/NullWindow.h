@@ -37,6 +37,10 @@ public:
         std::string text;
     };
     const std::vector<Box>& Boxes() const { return m_boxes; }
+    // Questions are kept with the boxes; each takes (and removes) the first scripted answer, No once
+    // none is left.
+    std::vector<bool> clYesNoAnswers;
+    size_t Questions() const { return m_questions; }
     // The FlashWindow calls, in order (true = invert).
     const std::vector<bool>& Flashes() const { return m_flashes; }
     const std::string& Title() const { return m_title; }
@@ -82,6 +86,7 @@ public:
     void StartTextInput(const TextInputRect& rect) override { m_textInput.push_back({true, rect}); }
     void SetTextInputRect(const TextInputRect& rect) override { m_textInput.push_back({false, rect}); }
     int MessageBox(const char* caption, const char* text) override;
+    bool AskYesNo(const char* caption, const char* text) override;
 
 protected:
     bool PollInput(UiMsg& msg) override;
@@ -91,6 +96,7 @@ private:
     std::deque<UiMsg> m_input;
     std::set<int> m_held;
     std::vector<Box> m_boxes;
+    size_t m_questions = 0;
     std::vector<bool> m_flashes;
     std::vector<TextInputCall> m_textInput;
     std::string m_title;

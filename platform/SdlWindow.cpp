@@ -216,6 +216,16 @@ public:
                                  AnsiToUtf8(text ? text : "").c_str(), m_window);
         return 1;
     }
+    bool AskYesNo(const char* caption, const char* text) override {
+        const std::string title = AnsiToUtf8(caption ? caption : ""), body = AnsiToUtf8(text ? text : "");
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        };
+        const SDL_MessageBoxData data{SDL_MESSAGEBOX_WARNING, m_window, title.c_str(), body.c_str(), 2, buttons, nullptr};
+        int answer = 0;
+        return SDL_ShowMessageBox(&data, &answer) == 0 && answer == 1;
+    }
     void StartTextInput(const TextInputRect& rect) override {
         if (!m_window) return;
         if (!SDL_IsTextInputActive()) SDL_StartTextInput();

@@ -97,6 +97,12 @@ public:
     virtual void SetMouseCapture(bool capture) = 0;
     // A modal box with an OK button; returns 1 (OK). Texts are edition code-page bytes.
     virtual int MessageBox(const char* caption, const char* text) = 0;
+    // A modal question with Yes and No buttons and a question icon; true for Yes. A back-end without
+    // such a box shows the text and answers No, so nothing is done on a question nobody saw.
+    virtual bool AskYesNo(const char* caption, const char* text) {
+        MessageBox(caption, text);
+        return false;
+    }
     // The SDL window for other platform code (the presenter); null for back-ends without one.
     virtual SDL_Window* Native() const { return nullptr; }
 

@@ -7,13 +7,19 @@
 #   bash tools/run.sh              the client in the sample game folder (written into the build folder
 #                                  once, and again after its writer changed), against the test peer on
 #                                  loopback as front and game server, into the sample village
+#   bash tools/run.sh --editor     the map editor (program mode 3) on the sample village map, in its own
+#                                  sample folder, without any server
 # JOBS (default: the number of cores) caps the build jobs.
 set -euo pipefail
 # the game folder is taken from where the script was called, before it moves to the source tree
 game=""
 launcher=0
+editor=0
 if [ "${1:-}" = "--launcher" ]; then
   launcher=1
+  shift
+elif [ "${1:-}" = "--editor" ]; then
+  editor=1
   shift
 fi
 if [ $# -ge 1 ]; then
@@ -71,6 +77,16 @@ client="$root/$build/programs/vardun/Vardun"
 
 if [ -n "$game" ]; then
   cd "$game"
+  exec "$client"
+fi
+
+if [ $editor -eq 1 ]; then
+  sample="$root/$build/sample-editor"
+  if [ ! -f "$sample/GameMode.dat" ] || [ "$root/$build/tests/vardun_sample_folder" -nt "$sample/GameMode.dat" ]; then
+    rm -rf "$sample"
+    "$root/$build/tests/vardun_sample_folder" "$sample" --editor
+  fi
+  cd "$sample"
   exec "$client"
 fi
 

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "client/dialogtable/NoticeWindows.h"
+#include "graphics/Surface16.h"
 #include "platform/ErrorSink.h"
 
 namespace {
@@ -54,7 +55,97 @@ constexpr sToolbarButton kEditorButtons[] = {
     {12, 48, 0, "\xC0\xAF\xB4\xCF\xC5\xA9 \xB8\xF0\xB5\xCE \xBB\xE8\xC1\xA6"},
 };
 
+// The pictures, 8 by 8 and drawn twice the size: new, open, save, the tile and object tool, the
+// header, the terrain guide, the minimap, its save, villages, show and reset the collision areas,
+// the chosen bits, delete every unique; the client's table reuses them by index.
+constexpr UI8 kPictures[CClientToolbar::kPictureCount][8] = {
+    {0x7C, 0x46, 0x47, 0x41, 0x41, 0x41, 0x41, 0x7F}, {0x00, 0x70, 0x8F, 0x81, 0x81, 0x81, 0xFF, 0x00},
+    {0xFF, 0x99, 0x99, 0x81, 0xBD, 0xBD, 0xBD, 0xFF}, {0x03, 0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0xC0},
+    {0x42, 0x42, 0x42, 0x7E, 0x42, 0x42, 0x42, 0x00}, {0x7E, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x00},
+    {0xFF, 0x91, 0x91, 0xFF, 0x91, 0x91, 0xFF, 0x00}, {0xFF, 0x91, 0xFF, 0x18, 0x18, 0x7E, 0x3C, 0x18},
+    {0x18, 0x3C, 0x7E, 0xFF, 0x42, 0x5A, 0x5A, 0x7E}, {0xFF, 0xC3, 0xA5, 0x99, 0x99, 0xA5, 0xC3, 0xFF},
+    {0x3D, 0x43, 0x87, 0x81, 0x81, 0x81, 0x42, 0x3C}, {0xFF, 0x81, 0xBD, 0xA5, 0xA5, 0xBD, 0x81, 0xFF},
+    {0x3C, 0xFF, 0x42, 0x5A, 0x5A, 0x5A, 0x42, 0x3C},
+};
+constexpr UI16 kBarColour = 0xC618;     // light grey (RGB565)
+constexpr UI16 kLightEdge = 0xFFFF;
+constexpr UI16 kDarkEdge = 0x8410;
+constexpr UI16 kInkColour = 0x0000;
+constexpr UI16 kPressedColour = 0xA514;
+constexpr SI32 kBarMargin = 4;
+// The popups' items with the editor's pictures.
+constexpr SI32 kHomePageItems[] = {40026, 40027, 40028, 40029, 40032, 40051};
+constexpr SI32 kPersonalShopItems[] = {40025};
+
+void FillRect(CSurface16& s, SI32 l, SI32 t, SI32 r, SI32 b, UI16 colour) {
+    for (SI32 y = t; y < b; ++y)
+        for (SI32 x = l; x < r; ++x)
+            if (x >= 0 && y >= 0 && x < s.GetWidth() && y < s.GetHeight()) s.SetPixel(x, y, colour);
+}
+
 }  // namespace
+
+SI32 CClientToolbar::ButtonLeft(SI32 i) const {
+    SI32 x = kBarMargin;
+    for (SI32 k = 0; k < i; ++k) x += m_pButtons[k].siStyle == 1 ? kSeparatorWidth : kButtonSize;
+    return x;
+}
+
+SI32 CClientToolbar::HitTest(SI32 x, SI32 y) const {
+    const SI32 top = (kBarHeight - kButtonSize) / 2;
+    if (y < top || y >= top + kButtonSize) return 0;
+    for (SI32 i = 0; i < m_siButtonCount; ++i) {
+        if (m_pButtons[i].siStyle == 1) continue;
+        const SI32 left = ButtonLeft(i);
+        if (x >= left && x < left + kButtonSize) return m_pButtons[i].siCommand;
+    }
+    return 0;
+}
+
+void CClientToolbar::Draw(CSurface16& surface, SI32 left, SI32 top, SI32 pressed, bool checked) const {
+    if (m_siButtonCount <= 0) return;
+    const SI32 width = ButtonLeft(m_siButtonCount) + kBarMargin;
+    FillRect(surface, left, top, left + width, top + kBarHeight, kBarColour);
+    const SI32 by = top + (kBarHeight - kButtonSize) / 2;
+    for (SI32 i = 0; i < m_siButtonCount; ++i) {
+        const sToolbarButton& b = m_pButtons[i];
+        const SI32 bx = left + ButtonLeft(i);
+        if (b.siStyle == 1) {
+            FillRect(surface, bx + kSeparatorWidth / 2 - 1, by, bx + kSeparatorWidth / 2, by + kButtonSize, kDarkEdge);
+            FillRect(surface, bx + kSeparatorWidth / 2, by, bx + kSeparatorWidth / 2 + 1, by + kButtonSize, kLightEdge);
+            continue;
+        }
+        const bool down = b.siCommand == pressed || (b.siStyle == 2 && checked);
+        FillRect(surface, bx, by, bx + kButtonSize, by + kButtonSize, down ? kPressedColour : kBarColour);
+        FillRect(surface, bx, by, bx + kButtonSize, by + 1, down ? kDarkEdge : kLightEdge);
+        FillRect(surface, bx, by, bx + 1, by + kButtonSize, down ? kDarkEdge : kLightEdge);
+        FillRect(surface, bx, by + kButtonSize - 1, bx + kButtonSize, by + kButtonSize, down ? kLightEdge : kDarkEdge);
+        FillRect(surface, bx + kButtonSize - 1, by, bx + kButtonSize, by + kButtonSize, down ? kLightEdge : kDarkEdge);
+        if (b.siPicture < 0 || b.siPicture >= kPictureCount) continue;
+        const SI32 px = bx + 2 + (down ? 1 : 0), py = by + 2 + (down ? 1 : 0);
+        for (SI32 row = 0; row < 8; ++row)
+            for (SI32 col = 0; col < 8; ++col)
+                if (kPictures[b.siPicture][row] & (0x80 >> col))
+                    FillRect(surface, px + 2 * col, py + 2 * row, px + 2 * col + 2, py + 2 * row + 2, kInkColour);
+    }
+}
+
+SI32 CClientToolbar::GetDropDownMenu(SI32 command, const SI32** items, SI32* count) {
+    const SI32* list = nullptr;
+    SI32 n = 0, menu = 0;
+    if (command == 26) {
+        list = kHomePageItems;
+        n = static_cast<SI32>(std::size(kHomePageItems));
+        menu = 510;
+    } else if (command == 107) {
+        list = kPersonalShopItems;
+        n = static_cast<SI32>(std::size(kPersonalShopItems));
+        menu = 508;
+    }
+    if (items) *items = list;
+    if (count) *count = n;
+    return menu;
+}
 
 const sToolbarButton* GetToolbarButtons(bool mapEditor, SI32* count) {
     if (count) *count = mapEditor ? static_cast<SI32>(std::size(kEditorButtons)) : static_cast<SI32>(std::size(kClientButtons));

@@ -223,7 +223,10 @@ bool cltClient::DrawOverlays() {
     CSurface16* back = g_GraphicsDevice.GetBackBuffer();
     // 1. the hover labels
     if (CHoverTextList* hover = GetHoverTextList()) hover->DrawAll(back);
-    if (siProgramMode != PROGRAMMODE_CLIENT) return true;
+    if (siProgramMode != PROGRAMMODE_CLIENT) {
+        if (back) DrawEditorTools(*back);
+        return true;
+    }
 
     const SI32 ox = GetMapOriginX(), oy = GetMapOriginY();
     const SI32 screenW = GetScreenXSize();

@@ -10,6 +10,7 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/map/MapClientServices.h"
 #include "common/protocol/Msg7200Making.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/CursorManager.h"
@@ -33,9 +34,13 @@ intptr_t DefaultProc(const UiMsg&) { return 0; }
 bool InProgramMode(const cltCommonLogic* main, SI32 mode) { return main && main->siProgramMode == mode; }
 
 void OnCloseRequest(cltCommonLogic* main) {
-    if (!InProgramMode(main, PROGRAMMODE_CLIENT)) return;  // the map editor asks its own question
     auto* client = ClientObject();
     if (!client) return;
+    if (InProgramMode(main, PROGRAMMODE_MAPEDIT)) {
+        client->OnEditorCloseRequest();  // the map editor asks its own question
+        return;
+    }
+    if (!InProgramMode(main, PROGRAMMODE_CLIENT)) return;
     if (client->IsDeathNoticePending()) client->OpenDeathNotice();
     else client->CreateInterface(DLG_EXIT, false);
 }
@@ -208,6 +213,15 @@ intptr_t MainWndProc(Window& window, const UiMsg& msg) {
             if (TakesMouseInput(main)) PushEvent(main, msg, -1, -1, -1, static_cast<SI32>(msg.wParam));
             if (msg.wParam == VK_ESCAPE) OnCloseRequest(main);
             return 0;
+        case WM_CHAR:
+            // the map editor's brush sizes
+            if (InProgramMode(main, PROGRAMMODE_MAPEDIT) && clientMain)
+                if (sMapEditorState* editor = clientMain->GetMapEditorState()) {
+                    if (msg.wParam == '1') editor->siBrushSize = 1;
+                    else if (msg.wParam == '2') editor->siBrushSize = 3;
+                    else if (msg.wParam == '3') editor->siBrushSize = 9;
+                }
+            return DefaultProc(msg);
         case WM_IME_STARTCOMPOSITION:
         case WM_IME_ENDCOMPOSITION:
         case WM_IME_COMPOSITION: return 0;

@@ -45,6 +45,8 @@ public:
     const cltInstanceItem* GetInstanceItem(SI32 index) const override;
     // The item manager's own windows.
     bool TakeToolDialogMessage(const void* message) override;
+    // The villages were emptied by the toggle (the map editor saves such a map without its gates).
+    bool AreVillagesRemoved() const { return m_bVillagesRemoved; }
 
 private:
     bool m_bVillagesRemoved = false;  // the GM toggle emptied the villages

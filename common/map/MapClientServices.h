@@ -38,7 +38,8 @@ struct sMapScreen {
 };
 sMapScreen& MapScreen();
 
-// What the scene drawing and the capture read of the map editor.
+// What the scene drawing and the capture read of the map editor (its main object holds it and
+// answers it through the client core).
 enum : SI32 {
     MAPEDIT_MODE_TILE = 0,
     MAPEDIT_MODE_FIELDOBJECT = 1,
@@ -57,4 +58,6 @@ struct sMapEditorState {
     SI32 siMouseY = 0;
     char szMapFileName[260] = {};  // the map file being edited
 };
-sMapEditorState& MapEditorState();
+// The editor's state through the client core; the neutral state (no file, tile mode) without an
+// editor.
+const sMapEditorState& CurrentMapEditorState();

@@ -289,14 +289,23 @@ SI32 cltFieldObjectInfo::LoadBrushes() {
         }
         auto brush = std::make_unique<sFieldObjectBrush>();
         const std::vector<std::string> lines = Lines(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        for (size_t i = 0; i < lines.size(); ++i) {
+        bool known = true;
+        for (size_t i = 0; i < lines.size() && known; ++i) {
             const std::string word = FirstWord(lines[i].data(), lines[i].data() + lines[i].size());
             if (i == 0) std::snprintf(brush->szName, sizeof brush->szName, "%s", word.c_str());
-            if (i < 2) continue;
+            if (i < 2 || word.empty() || word == "NULL") continue;
             sFieldObjectSet* set = FindSetByName(word.c_str());
-            if (set && brush->siCount < MAX_FIELDOBJECT_BRUSH_SET) brush->pSet[brush->siCount++] = set;
+            // a brush naming a set nobody has would paint something else than it says: it is refused
+            if (!set) {
+                char text[400];
+                std::snprintf(text, sizeof text, "Unknown set in brush file:%s (%s)", file.c_str(), word.c_str());
+                Box("Error", text);
+                known = false;
+            } else if (brush->siCount < MAX_FIELDOBJECT_BRUSH_SET) {
+                brush->pSet[brush->siCount++] = set;
+            }
         }
-        m_brush[m_brushCount++] = std::move(brush);
+        if (known) m_brush[m_brushCount++] = std::move(brush);
     }
     return 1;
 }

@@ -206,7 +206,7 @@ SI32 cltMapClient::CaptureMap() {
         platform::ShowError("Information", kSplitDone);
     }
 
-    const char* name = MapEditorState().szMapFileName;
+    const char* name = CurrentMapEditorState().szMapFileName;
     const size_t length = std::strlen(name);
     const std::string path = std::string(name, length > 4 ? length - 4 : 0) + ".bmp";
     // a picture that cannot be written is reported, and no success is announced

@@ -297,7 +297,7 @@ void cltMapClient::DrawVillageMarks(SI32 x, SI32 y, SI32 sx, SI32 sy) {
 }
 
 void cltMapClient::DrawEditorMarks() {
-    const sMapEditorState& editor = MapEditorState();
+    const sMapEditorState& editor = CurrentMapEditorState();
     if (editor.siMode == MAPEDIT_MODE_FIELDOBJECT || editor.siMode == MAPEDIT_MODE_BRUSH) {
         cltFieldObjectInfo* info = GetFieldObjectInfo();
         if (sFieldObjectSet* set = info ? info->GetSetByUnique(editor.siFieldObjectUnique) : nullptr) {
@@ -415,7 +415,7 @@ void cltMapClient::DrawTerrainNumbers(platform::TextCanvas& dc) {
     }
     if (editor) {
         char text[32];
-        const sMapEditorState& state = MapEditorState();
+        const sMapEditorState& state = CurrentMapEditorState();
         std::snprintf(text, sizeof text, "%d , %d", state.siMouseTileX, state.siMouseTileY);
         dc.TextOut(500, 700, text, -1);
     }

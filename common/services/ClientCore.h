@@ -17,6 +17,7 @@ class cltNameHashTable;
 class cltPersonHashTable;
 class cltQuestDialogView;
 class cltSelectRewardView;
+struct sMapEditorState;
 
 class cltClientCore {
 public:
@@ -40,6 +41,9 @@ public:
     virtual void ClearInterfaceDrawList() = 0;
     // Whether a virtual key (platform/UiMsg.h) is held now in the main window.
     virtual bool IsKeyHeld(SI32 virtualKey) const = 0;
+    // The map editor's mode, brush, chosen bits, mouse tile and map file, which the scene drawing and
+    // the capture read; null outside the map editor.
+    virtual sMapEditorState* GetMapEditorState() { return nullptr; }
 
     // ---- the characters ----
     // The id of the character under the mouse cursor, 0 for none.

@@ -1,5 +1,10 @@
 #include "programs/vardun/ClientRoot.h"
 
+#include <new>
+
+#include "client/StartUp.h"
+#include "mapeditor/cltMapEditor.h"
+
 #include "client/net/ClientHandlers.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/dialogtable/EntryDialogs.h"
@@ -43,6 +48,10 @@
 
 std::unique_ptr<cltEntryDialogs> MakeProgramEntryDialogs(cltClient& client) {
     return std::make_unique<cltEntryFamilyDialogs>(client, MakeEntryDialogStandIns(client));
+}
+
+cltClient* MakeProgramMapEditor(const sStartupValues& v) {
+    return new (std::nothrow) cltMapEditor(v.szClassName, nullptr, nullptr, v.uiServiceArea, v.siRunMode);
 }
 
 void RegisterClientProgram() {

@@ -6,6 +6,7 @@
 
 class cltClient;
 class cltEntryDialogs;
+struct sStartupValues;
 
 // The login road's dialogs of the program: the entry family's world list over the stand-ins of the
 // others.
@@ -14,3 +15,5 @@ std::unique_ptr<cltEntryDialogs> MakeProgramEntryDialogs(cltClient& client);
 // Registers the dialog families' classes and the handler families' rows. Calling it again changes
 // nothing.
 void RegisterClientProgram();
+// The map editor of the program modes but 1 and 2, for the start-up's createMapEditor.
+cltClient* MakeProgramMapEditor(const sStartupValues& values);

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     static platform::SdlCursorDevice cursors;
     sStartupOptions options;
     options.createWindow = platform::CreateSdlWindow;
+    options.createMapEditor = &MakeProgramMapEditor;
     // the cursors need SDL's video, which the window starts
     options.onWindowCreated = [](platform::Window&) { platform::SetCursorDevice(&cursors); };
     const int code = RunClientProgram(argc, argv, options);

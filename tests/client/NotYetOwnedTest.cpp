@@ -33,6 +33,7 @@ namespace {
 // that report themselves through NotBuilt. Each line names its owner and the old hooks it replaces;
 // the issue that builds an owner implements what replaced them and takes the line out.
 const std::set<std::string> kNotYetOwned = {
+    "cltMapEditor::OpenTerrainGuide",  // map editor: the terrain guide tool window
     "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person's Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
     // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
     "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel

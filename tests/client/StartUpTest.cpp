@@ -9,6 +9,7 @@
 #include "NLib/NStartupFiles.h"
 #include "client/StartUp.h"
 #include "client/cltClient.h"
+#include "mapeditor/cltMapEditor.h"
 #include "platform/ErrorSink.h"
 #include "platform/InstanceGuard.h"
 #include "platform/NullWindow.h"
@@ -167,12 +168,41 @@ TEST_F(StartUpTest, ProgramModeOneIsRefusedInABoxAndEnds) {
     EXPECT_FALSE(ReachedTheClient());
 }
 
-TEST_F(StartUpTest, OtherProgramModesWaitForTheMapEditor) {
+TEST_F(StartUpTest, EveryOtherProgramModeStartsTheMapEditor) {
+    // what the editor was when start-up freed it
+    struct Seen {
+        bool made = false;
+        SI32 mode = 0;
+        std::string file;
+    };
+    struct ObservedEditor : cltMapEditor {
+        ObservedEditor(const sStartupValues& v, Seen& seen)
+            : cltMapEditor(v.szClassName, nullptr, nullptr, v.uiServiceArea, v.siRunMode), m_seen(seen) {}
+        ~ObservedEditor() override {
+            m_seen.made = true;
+            m_seen.mode = siProgramMode;
+            m_seen.file = GetMapEditorState()->szMapFileName;
+        }
+        Seen& m_seen;
+    };
     for (const char* mode : {"3", "0", "4"}) {
+        Seen seen;
+        options.createMapEditor = [&](const sStartupValues& v) -> cltClient* { return new ObservedEditor(v, seen); };
         dir.Write("GameMode.dat", mode);
-        EXPECT_NE(Run(), 0) << mode;
-        EXPECT_NE(err.find("map editor"), std::string::npos) << err;
+        EXPECT_EQ(Run(), 0) << mode << err;
+        EXPECT_TRUE(seen.made) << mode;
+        EXPECT_EQ(seen.mode, PROGRAMMODE_MAPEDIT) << mode;
+        // only mode 3 names the map file
+        EXPECT_EQ(seen.file, std::string(mode) == "3" ? "MainMap.map" : "") << mode;
+        EXPECT_TRUE(window.shown);
+        EXPECT_TRUE(ReachedTheClient());
+        dir.Write("Config/ErrorLog.log", "last run");
     }
+    // a program without the editor refuses those modes with a report
+    options.createMapEditor = nullptr;
+    dir.Write("GameMode.dat", "3");
+    EXPECT_NE(Run(), 0);
+    EXPECT_NE(err.find("map editor"), std::string::npos) << err;
     EXPECT_FALSE(ReachedTheClient());
 }
 

@@ -1,5 +1,5 @@
-// Writes the sample game folder: vardun_sample_folder DIR [--server] (made when missing); with
-// --server, as the game server runs in it.
+// Writes the sample game folder: vardun_sample_folder DIR [--server|--editor] (made when missing);
+// with --server as the game server runs in it, with --editor as the map editor does.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,8 +10,9 @@
 
 int main(int argc, char** argv) {
     const bool server = argc == 3 && std::string(argv[2]) == "--server";
-    if (argc != 2 && !server) {
-        std::fprintf(stderr, "usage: %s DIR [--server]\n", argv[0]);
+    const bool editor = argc == 3 && std::string(argv[2]) == "--editor";
+    if (argc != 2 && !server && !editor) {
+        std::fprintf(stderr, "usage: %s DIR [--server|--editor]\n", argv[0]);
         return 2;
     }
     std::error_code error;
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (server) testsupport::WriteSampleServerFolder();
+    else if (editor) testsupport::WriteSampleEditorFolder();
     else testsupport::WriteSampleGameFolder();
     return 0;
 }

@@ -23,6 +23,7 @@ public:
     const cltPersonHashTable* pclPersonHash = nullptr;
     CDrawChatSurface* pclChatSurface = nullptr;
     CDrawCharNameSurface* pclNameSurface = nullptr;
+    sMapEditorState* pclEditorState = nullptr;  // the map editor's state; null outside the editor
 
     std::function<bool(const cltItem&, SI32&)> getItemRemainDays;
     std::function<bool(SI32)> requestPersonName;
@@ -75,6 +76,7 @@ public:
         if (clearInterfaceDrawList) clearInterfaceDrawList();
     }
     bool IsKeyHeld(SI32 virtualKey) const override { return isKeyHeld && isKeyHeld(virtualKey); }
+    sMapEditorState* GetMapEditorState() override { return pclEditorState; }
     SI32 GetPointedCharId() const override { return getPointedCharId ? getPointedCharId() : 0; }
     CDrawChatSurface* GetChatSurface() const override { return pclChatSurface; }
     CDrawCharNameSurface* GetNameSurface() const override { return pclNameSurface; }

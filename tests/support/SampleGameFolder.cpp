@@ -938,6 +938,35 @@ void WriteSampleGameFolder() {
                                                " 32 32 10 30 0\n\n\n\nKIND_RACCOON 4 3 0\n");
 }
 
+void WriteSampleEditorFolder() {
+    WriteSampleGameFolder();
+    WriteGameFile("GameMode.dat", "3 2 0 0 4");
+    // map 0, which the editor opens, is the village map; sand is a set the editor paints
+    WriteMapInfo(true);
+    WriteTable("Data/TileSetInfo.txt",
+               "tile sets\n<data>\nunique\tatb\timages\tparent\tname\textra\n"
+               "1\tTILEATB_BASE\t1\tNULL\tGround\t0\n"
+               "2\tTILEATB_8DIR | TILEATB_LAYER1\t1\tGround\tSand\t0\n"
+               "3\tTILEATB_8DIR | TILEATB_LAYER1\t1\tSand\tDune\t0\n"
+               "90\tTILEATB_LAYER2\t0\tNULL\tNoOverlay\t0\n",
+               FileForm::Container);
+    // one variant per shape line: line k shows frames 4k to 4k + 3, the cell's tiles row by row
+    std::string variants = "variants\n1\n";
+    for (int line = 0; line < 15; ++line) variants += "0 " + std::to_string(4 * line) + "\n";
+    // the dune, a child of the sand, in the sand's colours swapped
+    for (const char* name : {"Sand", "Dune"}) {
+        const bool dune = std::string(name) == "Dune";
+        WriteGameFile(std::string("Tile/") + name + "/" + name + "_Array.txt", variants);
+        Picture sand(80, 40, true);
+        for (int frame = 0; frame < 60; ++frame) {
+            sand.Diamond((frame % 2 != 0) != dune ? kRoad : kStone, kTrunk);
+            sand.AddFrame();
+        }
+        WriteGameFile(std::string("Tile/") + name + "/" + name + "01.Mpr", sand.Bytes());
+    }
+    WriteGameFile("FieldObject/Brush/Trees.txt", "Trees\n\nTree\nWell\n");
+}
+
 void WriteSampleServerFolder() {
     WriteSampleGameFolder();
     WriteKinds(true);

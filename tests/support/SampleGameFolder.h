@@ -10,6 +10,9 @@ namespace testsupport {
 void WriteSampleGameFolder();
 // The launcher's texts, notes and background under PatchInfo\ (part of the folder above).
 void WriteSampleLauncherFiles();
+// The sample game folder as the map editor runs in it: GameMode.dat 3, the village map as map 0, a
+// sand set the editor paints and a brush of trees.
+void WriteSampleEditorFolder();
 // The sample game folder as the game server runs in it: also the waiting character's kind (9) and
 // map 0, where a connection's waiting character stands.
 void WriteSampleServerFolder();

@@ -299,12 +299,16 @@ TEST_F(FieldObjectTest, BrushesInTheEditor) {
     std::string many = "Forest\r\nignored\r\n";
     for (SI32 i = 0; i < 25; ++i) many += (i % 2 ? "Ash" : "Fir") + std::string(" trailing\r\n");
     dir.Write("FieldObject/Brush/a.txt", many);
+    // a brush naming a set nobody has is refused with a report; "NULL" names none and is passed over
     dir.Write("FieldObject/Brush/b.txt", "Lone\nx\nNoSuchSet\nAsh\n");
+    dir.Write("FieldObject/Brush/c.txt", "Pair\nx\nNULL\n\nAsh\n");
     auto info = Make(PROGRAMMODE_MAPEDIT);
     ASSERT_EQ(info->GetBrushCount(), 2);
     EXPECT_STREQ(info->GetBrush(0)->szName, "Forest");
     EXPECT_EQ(info->GetBrush(0)->siCount, 20);
+    EXPECT_STREQ(info->GetBrush(1)->szName, "Pair");
     EXPECT_EQ(info->GetBrush(1)->siCount, 1);
+    EXPECT_EQ(reports, (std::vector<std::string>{"Error|Unknown set in brush file:b.txt (NoSuchSet)"}));
     platform::ScriptGameRand({3});
     EXPECT_EQ(info->GetBrush(0)->PickRandom(), 41);
     EXPECT_EQ(sFieldObjectBrush().PickRandom(), 0);

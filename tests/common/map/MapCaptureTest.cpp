@@ -49,7 +49,8 @@ protected:
             return answer;
         });
         dir.Write("map/Cap/Cap.Map", "");
-        std::snprintf(MapEditorState().szMapFileName, sizeof MapEditorState().szMapFileName, "map\\Cap\\Cap.Map");
+        core.pclEditorState = &editor;
+        std::snprintf(editor.szMapFileName, sizeof editor.szMapFileName, "map\\Cap\\Cap.Map");
     }
     void TearDown() override {
         platform::SetErrorBox({});
@@ -155,7 +156,7 @@ TEST_F(MapCaptureTest, CancellingOrAnUnwritablePathAnnouncesNoSuccess) {
     EXPECT_TRUE(Read("map/Cap/Cap.bmp").empty());
 
     dir.Write("blocker", "x");
-    std::snprintf(MapEditorState().szMapFileName, sizeof MapEditorState().szMapFileName, "blocker\\Cap.Map");
+    std::snprintf(editor.szMapFileName, sizeof editor.szMapFileName, "blocker\\Cap.Map");
     answers = {CAPTURE_ANSWER_OK, CAPTURE_ANSWER_OK};
     next = 0;
     boxes.clear();

@@ -96,9 +96,9 @@ protected:
         Reset();
         MapTest::TearDown();
     }
-    static void Reset() {
+    void Reset() {
         MapScreen() = sMapScreen{};
-        MapEditorState() = sMapEditorState{};
+        editor = sMapEditorState{};
         cltMapClient::s_uiLastBackSoundFrame = 0;
         for (SI32 r = 0; r < MAP_FOG_ROWS; ++r) {
             SI32 run = 0, skip = -1;
@@ -122,6 +122,7 @@ protected:
     ClientMain* client = nullptr;
     CSurface16 terrain;
     testsupport::FakeClientCore core;  // the client core's answers a test sets
+    sMapEditorState editor;             // what the map editor answers, once a test points core at it
 };
 
 }  // namespace maptest

@@ -467,7 +467,7 @@ TEST_F(MapDrawTest, TheEditorMarksTilesShowsThePreviewAndTheCursorOrTheBlockBrus
     auto info = Objects();
     auto map = TerrainMap(60, 60, info.get());
     map->SetViewPos(30, 30);
-    sMapEditorState& editor = MapEditorState();
+    core.pclEditorState = &editor;
     editor.siMode = MAPEDIT_MODE_FIELDOBJECT;
     editor.siFieldObjectUnique = kTree;
     editor.siMouseTileX = 30;

@@ -1,0 +1,391 @@
+// The map editor on the sample editor folder under the memory video device: painting by mode, saving
+// and reading back through the map loader, its commands, its keys and its quit question.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/Managers.h"
+#include "NLib/NClientSettings.h"
+#include "NLib/NotBuilt.h"
+#include "client/dialogtable/ClientToolbar.h"
+#include "client/dialogtable/DialogIndex.h"
+#include "client/frame/LoadingWindow.h"
+#include "client/frame/MainWindow.h"
+#include "common/map/cltFieldObjectInfo.h"
+#include "common/map/cltMapClient.h"
+#include "common/map/cltMapManager.h"
+#include "common/records/KindConstants.h"
+#include "mapeditor/cltMapEditor.h"
+#include "platform/ErrorSink.h"
+#include "platform/NullWindow.h"
+#include "platform/UiMsg.h"
+#include "programs/vardun/ClientRoot.h"
+#include "tests/support/CodePageScope.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/SampleGameFolder.h"
+
+namespace {
+
+constexpr char kVillageMap[] = "map\\Village\\Village.Map";
+constexpr SI32 kSand = 2, kDune = 3, kGround = 1, kTree = 901;
+
+class MapEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetErrorEcho(false);
+        saved = g_clClientSettings;
+        g_clClientSettings.bInterfaceSwitch = true;
+        g_clClientSettings.bFullScreen = false;
+        RegisterClientProgram();
+        testsupport::WriteSampleEditorFolder();
+        editor = std::make_unique<cltMapEditor>("Vardun", nullptr, nullptr, ConstServiceArea_English, 4);
+        editor->siScreenMode = 2;
+        editor->pclWindow = &window;
+        ASSERT_TRUE(editor->Create());
+        editor->PostCreate();
+        for (const auto& r : platform::TakeRecordedErrors()) ADD_FAILURE() << r.caption << "|" << r.text;
+        ClearNotBuiltReached();
+    }
+    void TearDown() override {
+        editor.reset();
+        g_clClientSettings = saved;
+        g_LoadingWindow.Reset();
+        MouseClickState = sMouseClickState{};
+        QuitRequestTime.store(0);
+        platform::TakeRecordedErrors();
+    }
+    cltMapClient& Map() { return *editor->GetMap(); }
+    // A map file read back by the map loader into a slot of its own.
+    cltMapCommon* Load(const char* path, SI32 slot) {
+        cltMapManager* maps = MainManager<cltMapManager>(editor.get());
+        return maps->LoadMapFile(slot, 0, path, nullptr, MainManager<cltTileSetManager>(editor.get()),
+                                 MainManager<cltFieldObjectInfo>(editor.get()));
+    }
+    intptr_t Send(SI32 code, uintptr_t wParam = 0) {
+        return MainWndProc(window, platform::UiMsg{static_cast<UI32>(code), wParam, 0});
+    }
+    std::string Log() const { return dir.Exists("Config/MsgBoxError.log") ? dir.Read("Config/MsgBoxError.log") : ""; }
+
+    testsupport::TempGameFolder dir;
+    testsupport::CodePageScope codePage{platform::GetCodePage()};
+    sClientSettings saved;
+    platform::NullWindow window{platform::WindowDesc{}};
+    std::unique_ptr<cltMapEditor> editor;
+};
+
+// Every layer's value at a tile, as text.
+std::string CellText(const cltMapCommon& m, SI32 x, SI32 y) {
+    std::string t;
+    for (SI32 layer = 0; layer < 2; ++layer) {
+        const cltTileLayer* l = m.GetTileLayer(layer);
+        t += std::to_string(l->GetWord(x, y)) + "/" + std::to_string(l->GetByte(x, y)) + " ";
+    }
+    t += std::to_string(m.GetCollisionWord(x, y)) + " " + std::to_string(m.GetFieldObjectWord(x, y)) + " " +
+         std::to_string(m.GetFieldObjectValue(x, y)) + " " + std::to_string(m.GetCharAt(x, y));
+    return t;
+}
+
+}  // namespace
+
+TEST_F(MapEditorTest, PaintsPlacesMarksAndSavesOnlyTheChangedCells) {
+    // the create step's map 0 is the village, the editor in its passes at once; open the map again as
+    // a file, keeping its bytes apart
+    ASSERT_NE(editor->GetMap(), nullptr);
+    EXPECT_EQ(editor->GetGameState(), GAMESTATE_IN_GAME);
+    ASSERT_TRUE(editor->OpenMap(kVillageMap));
+    EXPECT_FALSE(editor->IsChanged());
+    dir.Write("map/Original/Original.Map", dir.Read("map/Village/Village.Map"));
+    cltMapClient& map = Map();
+
+    // a 3 x 3 tile brush of sand, chosen by its key
+    Send(platform::WM_CHAR, '2');
+    ASSERT_EQ(editor->GetMapEditorState()->siBrushSize, 3);
+    editor->SetMode(MAPEDIT_MODE_TILE);
+    editor->SetTileSet(kSand);
+    ASSERT_TRUE(editor->PaintAt(10, 10, false));
+    // a tree on a free tile
+    SI32 tx = 5, ty = 50;
+    while (map.GetFieldObjectAt(tx, ty)) ++tx;
+    editor->SetMode(MAPEDIT_MODE_FIELDOBJECT);
+    editor->SetFieldObject(kTree);
+    ASSERT_TRUE(editor->PaintAt(tx, ty, false));
+    // one collision bit set, and one set and cleared again
+    editor->SetMode(MAPEDIT_MODE_COLLISION);
+    editor->SetCollisionBits(BLOCK_EVENT3);
+    ASSERT_TRUE(editor->PaintAt(40, 40, false));
+    ASSERT_TRUE(editor->PaintAt(41, 40, false));
+    ASSERT_TRUE(editor->PaintAt(41, 40, true));
+    EXPECT_TRUE(editor->IsChanged());
+
+    ASSERT_TRUE(editor->SaveMap());
+    EXPECT_FALSE(editor->IsChanged());
+    EXPECT_EQ(editor->GetSavePath(), kVillageMap);
+    const cltMapCommon* saved = Load(kVillageMap, 5);
+    const cltMapCommon* original = Load("map\\Original\\Original.Map", 6);
+    ASSERT_NE(saved, nullptr);
+    ASSERT_NE(original, nullptr);
+    ASSERT_EQ(saved->GetWidth(), original->GetWidth());
+    EXPECT_EQ(std::memcmp(&saved->GetHeader(), &original->GetHeader(), sizeof(sMapHeader)), 0);
+
+    // the brush's tiles are sand; the cells around it may take the border, nothing beyond does
+    for (SI32 y = 9; y <= 11; ++y)
+        for (SI32 x = 9; x <= 11; ++x) EXPECT_EQ(saved->GetTileLayer(0)->GetField3(x, y), kSand) << x << "," << y;
+    EXPECT_EQ(saved->GetFieldObjectAt(tx, ty), kTree);
+    EXPECT_TRUE(saved->IsFieldObjectAnchor(tx, ty));
+    EXPECT_EQ(saved->GetCollisionWord(40, 40), original->GetCollisionWord(40, 40) | BLOCK_EVENT3);
+    for (SI32 y = 0; y < saved->GetHeight(); ++y)
+        for (SI32 x = 0; x < saved->GetWidth(); ++x) {
+            const bool painted = x >= 6 && x <= 13 && y >= 6 && y <= 13;
+            if (painted || (x == tx && y == ty) || (x == 40 && y == 40)) continue;
+            ASSERT_EQ(CellText(*saved, x, y), CellText(*original, x, y)) << x << "," << y;
+        }
+    // the info files of the sets on the map are written back as they were read
+    EXPECT_EQ(dir.Read("FieldObject/Tree/Tree.txt"),
+              "Tree\n\nTileXsize TileYsize TileCenterX TileCenterY IndentX IndentY AniFrame AniDelay\n1 1 0 0 0 0 1 1\n");
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+}
+
+TEST_F(MapEditorTest, TheModesPaintAndEraseAtTheMouseTile) {
+    cltMapClient& map = Map();
+    // the right button paints the set's parent in the tile mode
+    editor->SetMode(MAPEDIT_MODE_TILE);
+    editor->SetTileSet(kDune);
+    ASSERT_TRUE(editor->PaintAt(20, 20, false));
+    EXPECT_EQ(map.GetTileLayer(0)->GetByte(20, 20), kDune);
+    ASSERT_TRUE(editor->PaintAt(20, 20, true));
+    EXPECT_EQ(map.GetTileLayer(0)->GetByte(20, 20), kSand);
+    // a set that is not painted by transitions changes nothing, nor does the sand's parent (the
+    // ground, which has none)
+    editor->SetTileSet(kGround);
+    EXPECT_FALSE(editor->PaintAt(30, 30, false));
+    editor->SetTileSet(kSand);
+    EXPECT_FALSE(editor->PaintAt(30, 30, true));
+    EXPECT_NE(map.GetTileLayer(0)->GetByte(30, 30), kSand);
+
+    // a brush places one of its sets, the right button takes it away
+    editor->SetMode(MAPEDIT_MODE_BRUSH);
+    editor->SetBrush(0);
+    SI32 x = 2, y = 60;
+    while (map.GetFieldObjectAt(x, y)) ++x;
+    ASSERT_TRUE(editor->PaintAt(x, y, false));
+    const SI32 placed = map.GetFieldObjectAt(x, y);
+    EXPECT_TRUE(placed == 901 || placed == 903) << placed;
+    ASSERT_TRUE(editor->PaintAt(x, y, true));
+    EXPECT_EQ(map.GetFieldObjectAt(x, y), 0);
+
+    // the square block brush covers the brush's square, the right button clears only the chosen bit
+    editor->SetMode(MAPEDIT_MODE_BLOCKBRUSH);
+    editor->GetMapEditorState()->siBrushSize = 3;
+    editor->SetCollisionBits(BLOCK_EVENT7);
+    map.SetCollision(46, 46, BLOCK_EVENT1);
+    ASSERT_TRUE(editor->PaintAt(45, 45, false));
+    for (SI32 ty = 44; ty <= 46; ++ty)
+        for (SI32 tx = 44; tx <= 46; ++tx) EXPECT_TRUE(map.GetCollisionWord(tx, ty) & BLOCK_EVENT7);
+    EXPECT_FALSE(map.GetCollisionWord(47, 45) & BLOCK_EVENT7);
+    ASSERT_TRUE(editor->PaintAt(45, 45, true));
+    EXPECT_FALSE(map.GetCollisionWord(46, 46) & BLOCK_EVENT7);
+    EXPECT_TRUE(map.GetCollisionWord(46, 46) & BLOCK_EVENT1);
+    // outside the map nothing is painted
+    EXPECT_FALSE(editor->PaintAt(-1, 3, false));
+}
+
+TEST_F(MapEditorTest, TheMouseTileFollowsThePointerAndTheBarTakesItsClicks) {
+    cltMapClient& map = Map();
+    SI32 cx, cy, x, y;
+    map.TileToViewPos(30, 33, cx, cy);
+    editor->siMouseX = cx - cltClient::kViewMarginX + 3;
+    editor->siMouseY = cy - cltClient::kViewMarginY - 2;
+    editor->MapEditorMouseAction();
+    EXPECT_EQ(editor->GetMapEditorState()->siMouseTileX, 30);
+    EXPECT_EQ(editor->GetMapEditorState()->siMouseTileY, 33);
+    ASSERT_TRUE(editor->TileAtMouse(editor->siMouseX, editor->siMouseY, x, y));
+
+    // held over the map the left button paints there
+    editor->SetMode(MAPEDIT_MODE_COLLISION);
+    editor->SetCollisionBits(BLOCK_EVENT2);
+    MouseClickState.siLeftDown = 1;
+    editor->MapEditorMouseAction();
+    EXPECT_TRUE(map.GetCollisionWord(30, 33) & BLOCK_EVENT2);
+
+    // over the tool bar a press and release on one button runs its command, and paints nothing
+    ASSERT_NE(editor->pclToolbar, nullptr);
+    SI32 bx = 0;
+    while (bx < 600 && editor->pclToolbar->HitTest(bx, 14) != EDITCMD_SHOW_COLLISION) ++bx;
+    ASSERT_LT(bx, 600);
+    editor->siMouseX = bx;
+    editor->siMouseY = 14;
+    MouseClickState = sMouseClickState{};
+    MouseClickState.siLeftDown = 1;
+    editor->MapEditorMouseAction();
+    MouseClickState.siLeftDown = 0;
+    MouseClickState.siLeftReleased = 1;
+    editor->MapEditorMouseAction();
+    EXPECT_EQ(map.bCollisionOverlay, 1);
+    EXPECT_EQ(editor->pclToolbar->HitTest(1, 14), 0);  // the bar's margin
+}
+
+TEST_F(MapEditorTest, EachCommandReachesItsOperation) {
+    struct Case {
+        UI16 command;
+        std::function<void(cltMapEditor&)> before;
+        std::function<void(cltMapEditor&)> check;
+    };
+    const auto none = [](cltMapEditor&) {};
+    const std::vector<Case> cases = {
+        {EDITCMD_NEW, none,
+         [](cltMapEditor& e) {
+             EXPECT_TRUE(e.IsChanged());
+             EXPECT_EQ(e.GetSavePath(), "map\\MainMap\\MainMap.Map");
+             EXPECT_EQ(e.GetMap()->GetFieldObjectAt(32, 32), 0);
+         }},
+        {EDITCMD_SAVE, none, [this](cltMapEditor&) { EXPECT_TRUE(dir.Exists("map/MainMap/MainMap.Map")); }},
+        {EDITCMD_OPEN, [](cltMapEditor& e) { e.GetMap()->SetCollision(3, 3, BLOCK_EVENT4); },
+         [](cltMapEditor& e) {
+             EXPECT_FALSE(e.IsChanged());
+             EXPECT_FALSE(e.GetMap()->GetCollisionWord(3, 3) & BLOCK_EVENT4);  // read again from the file
+         }},
+        {EDITCMD_TOOL, [](cltMapEditor& e) { e.SetMode(MAPEDIT_MODE_BLOCKBRUSH); },
+         [](cltMapEditor& e) { EXPECT_EQ(e.GetMode(), MAPEDIT_MODE_TILE); }},
+        {EDITCMD_TOOL, none, [](cltMapEditor& e) { EXPECT_EQ(e.GetMode(), MAPEDIT_MODE_FIELDOBJECT); }},
+        {EDITCMD_HEADER, [](cltMapEditor& e) { e.GetMap()->GetHeader().siTileSet1 = 0; },
+         [](cltMapEditor& e) { EXPECT_EQ(e.GetMap()->GetHeader().siTileSet1, kGround); }},
+        {EDITCMD_TERRAIN_GUIDE, none,
+         [](cltMapEditor&) { EXPECT_TRUE(NotBuiltReached().count("cltMapEditor::OpenTerrainGuide")); }},
+        {EDITCMD_MINIMAP, none, [](cltMapEditor& e) { EXPECT_TRUE(e.HasDialog(DLG_MINIMAP)); }},
+        {EDITCMD_MINIMAP_SAVE, none, [this](cltMapEditor&) { EXPECT_TRUE(dir.Exists("map/MainMap/MainMap.bmp")); }},
+        {EDITCMD_VILLAGES, none, [](cltMapEditor& e) { EXPECT_TRUE(e.AreVillagesRemoved()); }},
+        {EDITCMD_SHOW_COLLISION, none, [](cltMapEditor& e) { EXPECT_EQ(e.GetMap()->bCollisionOverlay, 1); }},
+        {EDITCMD_RESET_COLLISION, [](cltMapEditor& e) { e.GetMap()->SetCollision(7, 7, BLOCK_EVENT5 | BLOCK_CUSTOM); },
+         [](cltMapEditor& e) { EXPECT_EQ(e.GetMap()->GetCollisionWord(7, 7) & BLOCK_EDITOR_BITS, 0u); }},
+        {EDITCMD_COLLISION_BITS, [](cltMapEditor& e) { e.SetCollisionBits(BLOCK_EVENT6); },
+         [](cltMapEditor& e) { EXPECT_EQ(e.GetMapEditorState()->uiCollisionBit, UI32{BLOCK_EVENT7}); }},
+        {EDITCMD_COLLISION_BITS, none,
+         [](cltMapEditor& e) { EXPECT_EQ(e.GetMapEditorState()->uiCollisionBit, UI32{BLOCK_CUSTOM}); }},
+        {EDITCMD_DELETE_UNIQUES,
+         [](cltMapEditor& e) {
+             e.SetFieldObject(kTree);
+             e.GetMap()->PlaceFieldObject(1, 1, kTree, 0);
+             e.GetMap()->PlaceFieldObject(3, 1, kTree, 0);
+         },
+         [](cltMapEditor& e) {
+             EXPECT_EQ(e.GetMap()->GetFieldObjectAt(1, 1), 0);
+             EXPECT_EQ(e.GetMap()->GetFieldObjectAt(3, 1), 0);
+         }},
+        {EDITCMD_REBUILD_OBJECTS,
+         [](cltMapEditor& e) {
+             e.GetMap()->PlaceFieldObject(5, 1, kTree, 0);
+             e.GetMap()->SetFieldObjectValue(5, 1, 77);
+         },
+         [](cltMapEditor& e) {
+             EXPECT_EQ(e.GetMap()->GetFieldObjectAt(5, 1), kTree);
+             EXPECT_EQ(e.GetMap()->GetFieldObjectValue(5, 1), 0);
+         }},
+    };
+    // the capture's two questions are answered OK
+    platform::SetErrorBox([](const char*, const char*) { return 1; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        c.before(*editor);
+        EXPECT_TRUE(editor->OnCommand(c.command));
+        c.check(*editor);
+    }
+    platform::SetErrorBox({});
+    EXPECT_FALSE(editor->OnCommand(12345));
+    // the tooltips come through slot 3, the drop-down menus by button
+    EXPECT_STREQ(editor->GetToolbarText(EDITCMD_SAVE), "\xC1\xF6\xB5\xB5 \xC0\xFA\xC0\xE5");
+    EXPECT_EQ(editor->GetToolbarText(EDITCMD_REBUILD_OBJECTS), nullptr);
+    const SI32* items = nullptr;
+    SI32 count = 0;
+    EXPECT_EQ(CClientToolbar::GetDropDownMenu(26, &items, &count), 510);
+    EXPECT_EQ(count, 6);
+    EXPECT_EQ(CClientToolbar::GetDropDownMenu(107, &items, &count), 508);
+    EXPECT_EQ(items[0], 40025);
+    EXPECT_EQ(CClientToolbar::GetDropDownMenu(EDITCMD_SAVE, &items, &count), 0);
+}
+
+TEST_F(MapEditorTest, TheBrushKeysAndTheQuitQuestion) {
+    pclClient = editor.get();
+    sMapEditorState& state = *editor->GetMapEditorState();
+    for (const auto& [key, size] : std::vector<std::pair<char, SI32>>{{'3', 9}, {'x', 9}, {'1', 1}, {'2', 3}}) {
+        Send(platform::WM_CHAR, static_cast<uintptr_t>(key));
+        EXPECT_EQ(state.siBrushSize, size) << key;
+    }
+
+    struct Case {
+        bool changed;
+        std::vector<bool> answers;
+        UI32 quit;
+        size_t questions;
+        bool saved;
+    };
+    for (const Case& c : std::vector<Case>{{false, {false}, 0, 1, false},
+                                           {false, {true}, 1, 1, false},
+                                           {true, {true, false}, 1, 2, false},
+                                           {true, {true, true}, 1, 2, true}}) {
+        ASSERT_TRUE(editor->OpenMap(kVillageMap));
+        if (c.changed) {
+            editor->SetMode(MAPEDIT_MODE_COLLISION);
+            editor->SetCollisionBits(BLOCK_EVENT1);
+            ASSERT_TRUE(editor->PaintAt(4, 4, false));
+        }
+        window.clYesNoAnswers = c.answers;
+        const size_t before = window.Questions();
+        QuitRequestTime.store(0);
+        Send(platform::WM_CLOSE);
+        EXPECT_EQ(QuitRequestTime.load(), c.quit);
+        EXPECT_EQ(window.Questions() - before, c.questions);
+        EXPECT_EQ(editor->IsChanged(), c.changed && !c.saved);
+    }
+    // Escape asks too; a save that fails keeps the editor open
+    editor->SetMode(MAPEDIT_MODE_COLLISION);
+    editor->PaintAt(5, 5, false);
+    dir.Write("map/Village/Village.Map.tmp/blocker", "x");
+    window.clYesNoAnswers = {true, true};
+    const size_t before = window.Questions();
+    QuitRequestTime.store(0);
+    Send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    EXPECT_EQ(window.Questions() - before, 2u);
+    EXPECT_EQ(QuitRequestTime.load(), 0u);
+    EXPECT_TRUE(editor->IsChanged());
+    pclClient = nullptr;
+}
+
+TEST_F(MapEditorTest, AFailedSaveLeavesTheOldMapAndTheBadHeadersAndSetsAreRefused) {
+    ASSERT_TRUE(editor->OpenMap(kVillageMap));
+    const std::string before = dir.Read("map/Village/Village.Map");
+    editor->GetMap()->SetCollision(1, 1, BLOCK_EVENT2);
+    dir.Write("map/Village/Village.Map.tmp/blocker", "x");  // the file beside it cannot be made
+    platform::TakeRecordedErrors();
+    EXPECT_FALSE(editor->SaveMap());
+    const auto errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].caption + "|" + errors[0].text, "Error|Map not saved:map\\Village\\Village.Map");
+    EXPECT_EQ(dir.Read("map/Village/Village.Map"), before);
+
+    // a header naming a tile set nobody has is refused, and the map in the editor stays
+    std::string bad = before;
+    const SI32 unknown = 77;
+    std::memcpy(bad.data() + 148, &unknown, sizeof unknown);
+    dir.Write("map/Bad/Bad.Map", bad);
+    const cltMapClient* current = editor->GetMap();
+    EXPECT_FALSE(editor->OpenMap("map\\Bad\\Bad.Map"));
+    EXPECT_EQ(editor->GetMap(), current);
+    EXPECT_NE(Log().find("Unknown tile set in the map header:map\\Bad\\Bad.Map (77 90)"), std::string::npos) << Log();
+    EXPECT_FALSE(editor->SetBaseTileSet(unknown));
+    EXPECT_TRUE(editor->SetBaseTileSet(kSand));
+    EXPECT_EQ(editor->GetMap()->GetHeader().siTileSet1, kSand);
+    EXPECT_FALSE(editor->NewMap(10, 10, unknown, 0));
+    EXPECT_FALSE(editor->NewMap(0, 10, 0, 0));
+
+    // an object of no known set gets no info file, and is reported
+    std::remove((dir.Path() + "/map/Village/Village.Map.tmp/blocker").c_str());
+    std::remove((dir.Path() + "/map/Village/Village.Map.tmp").c_str());
+    editor->GetMap()->SetFieldObjectUnique(2, 2, 777);
+    EXPECT_TRUE(editor->SaveMap());
+    EXPECT_NE(Log().find("Field object of no known set:777"), std::string::npos) << Log();
+}
