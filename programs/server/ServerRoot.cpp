@@ -6,6 +6,7 @@
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
 #include "server/dbhandlers/VoteDBHandlers.h"
+#include "server/requests/CharInfoRequests.h"
 #include "server/requests/LogonRequests.h"
 #include "server/requests/Requests.h"
 
@@ -19,6 +20,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
     ServerRequestFamilies().Register(LogonRequestRows());
+    ServerRequestFamilies().Register(CharInfoRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
