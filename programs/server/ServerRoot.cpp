@@ -9,6 +9,7 @@
 #include "server/requests/CharInfoRequests.h"
 #include "server/requests/LogonRequests.h"
 #include "server/requests/Requests.h"
+#include "server/requests/VillageDataRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -21,6 +22,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(RequestFamilyRows());
     ServerRequestFamilies().Register(LogonRequestRows());
     ServerRequestFamilies().Register(CharInfoRequestRows());
+    ServerRequestFamilies().Register(VillageDataRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
