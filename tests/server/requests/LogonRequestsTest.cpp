@@ -167,7 +167,7 @@ TEST_F(LogonRequest, ChoosingASlotAsksForThePersonWithTheAddressAndTiredState) {
     servertest::OnlinePerson& w = Waiting();
     w.character.bTiredSystem = 1;
     w.character.dwPlayingTime = 1234;
-    for (SI32 slot : {3, -1, 2}) Send(kId, GAMEMSG_REQUEST_SELECTCHAR, BodyBuilder(4).Put<SI32>(0, slot).bytes);
+    for (SI32 slot : {3, -1, 0}) Send(kId, GAMEMSG_REQUEST_SELECTCHAR, BodyBuilder(4).Put<SI32>(0, slot).bytes);
     ASSERT_EQ(Server().dbSent.size(), 1u);
     const Bytes& r = Server().dbSent[0].bytes;
     EXPECT_EQ(Server().dbSent[0].session, 1);
@@ -175,7 +175,7 @@ TEST_F(LogonRequest, ChoosingASlotAsksForThePersonWithTheAddressAndTiredState) {
     EXPECT_EQ(GetPacketType(r.data()), DBMSG_REQUEST_PERSONTOTALINFOGETBYIDNUM);
     EXPECT_EQ(At<UI16>(r, 6), kId);
     EXPECT_EQ(At<SI32>(r, 8), kAccount);
-    EXPECT_EQ(At<SI32>(r, 12), 2);
+    EXPECT_EQ(At<SI32>(r, 12), 0);
     EXPECT_STREQ(reinterpret_cast<const char*>(r.data() + 16), "10.0.0.5");
     EXPECT_EQ(r[36], 1);
     EXPECT_EQ(At<UI32>(r, 40), 1234u);
@@ -231,6 +231,7 @@ TEST_F(LogonRequest, DeletionsNeedTheAccountsPersonInTheSlot) {
         {GAMEMSG_REQUEST_DELETECHAR, 13, 3, false},          {GAMEMSG_REQUEST_DELETECHAR, 13, -1, false},
         {GAMEMSG_REQUEST_DELETECHAR, 13, 0, false},          {GAMEMSG_REQUEST_DELETECHAR, 13, 1, true},
         {GAMEMSG_REQUEST_DELETECHAR_RESERVE, 16, 2, false},  {GAMEMSG_REQUEST_DELETECHAR_RESERVE, 16, 1, true},
+        {GAMEMSG_REQUEST_DELETECHAR_RESERVE, 16, 3, false},  {GAMEMSG_REQUEST_DELETECHAR_RESERVE, 16, -1, false},
     };
     server->sTime.wYear = 2026;
     for (const Case& c : cases) {
