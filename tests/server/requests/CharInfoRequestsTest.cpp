@@ -137,6 +137,7 @@ TEST_F(CharInfoRequest, LookUpsAnswerWithTheirSizesAndDropWhatTheyRefuse) {
         {243, BodyBuilder(4).Put<SI32>(0, 6).bytes, 244, 29},
         {297, BodyBuilder(4).Put<SI32>(0, 20000).bytes, 0, 0},
         {265, BodyBuilder(2).Put<SI16>(0, 0).bytes, 0, 0},
+        {265, BodyBuilder(2).Put<SI16>(0, 20000).bytes, 0, 0},
         {265, BodyBuilder(2).Put<SI16>(0, 19999).bytes, 266, 13},
         {272, BodyBuilder(2).Put<SI16>(0, 6).bytes, 274, 285},
         {273, BodyBuilder(4).Put<SI32>(0, 601).bytes, 274, 285},
