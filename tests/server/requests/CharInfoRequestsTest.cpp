@@ -16,15 +16,9 @@
 
 namespace {
 
+using requesttest::At;
 using requesttest::BodyBuilder;
 using requesttest::Bytes;
-
-template <class T>
-T At(const Bytes& b, size_t at) {
-    T v{};
-    std::memcpy(&v, b.data() + at, sizeof v);
-    return v;
-}
 
 class CharInfoRequest : public requesttest::RequestTest {
 protected:

@@ -19,18 +19,12 @@
 
 namespace {
 
+using requesttest::At;
 using requesttest::BodyBuilder;
 using requesttest::Bytes;
 
 constexpr SI32 kId = 3;
 constexpr SI32 kAccount = 77;
-
-template <class T>
-T At(const Bytes& b, size_t at) {
-    T v{};
-    std::memcpy(&v, b.data() + at, sizeof v);
-    return v;
-}
 
 class LogonRequest : public requesttest::RequestTest {
 protected:
