@@ -32,9 +32,11 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
-#include "common/systems/cltEventTimeManager.h"
+#include "NLib/Services.h"
+#include "common/services/EventTimeQueries.h"
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltMarketManager.h"
+#include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltServerRewardTables.h"
 #include "server/core/cltServer.h"
@@ -368,6 +370,7 @@ void SendSetItems(cltServer* server, cltCharServer& c, SI32 id) {
 // person with the event mark whose second event check has not run asks for today's.
 void RequestEventChecks(cltServer* server, const cltPersonInfo& person, SI32 personId, SI32 id) {
     constexpr SI16 kPeriodCheck = 3, kTodayCheck = 2;
+    constexpr SI32 kEventCheckFlag2 = 2;  // of the seven event-check flags
     constexpr UI16 kCalendarBase = 2000;  // the period's years, as the items' dates count them
     auto send = [&](const sDBDate4& from, const sDBDate4& to, SI16 kind) {
         sDBRequest_EventCheck r{};
@@ -384,7 +387,7 @@ void RequestEventChecks(cltServer* server, const cltPersonInfo& person, SI32 per
     const sDBDate4 today{server->sTime.wYear, static_cast<UI8>(server->sTime.wMonth), static_cast<UI8>(server->sTime.wDay)};
     const sDBDate4 start = calendar(server->clEventStart), end = calendar(server->clEventEnd);
     if (server->clEventStart.GetWord() != 0 && key(start) <= key(today) && key(today) <= key(end)) send(start, end, kPeriodCheck);
-    if (IsEventMarked(person) && person.clBI.siValue788 == 0) send(today, today, kTodayCheck);
+    if (IsEventMarked(person) && person.clBI.uiOption[kEventCheckFlag2] == 0) send(today, today, kTodayCheck);
 }
 
 void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8* record) {
@@ -526,8 +529,11 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE1566, personId);
     SendCharPersonRequest(server, DBMSG_REQUEST_PERSONVALUE5516, id, personId, 1, true);
     SendCharPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9019, id, personId, 1, true);
-    // 25. the ministers' table is not the server's yet
-    NotBuilt("cltMinisterMgr::GetMinisterPerson");
+    // 25. the basic information names no field for the two minister marks yet
+    if (const cltMinisterMgr* ministers = MainManager<cltMinisterMgr>(server))
+        for (SI32 post : {2, 5})
+            if (const cltMinister* m = ministers->GetMinister(post); m && m->IsHolder(personId))
+                NotBuilt("cltBasicInfo::SetMinisterMark");
     // 26.
     if (server->uiNoticeFlag) {
         const SI32 zero = 0;
@@ -538,8 +544,8 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     if (server->IsCountrySwitch(148)) SendCharPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9062, id, personId, 0, false);
     SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9068, personId);
     if (server->IsCountrySwitch(155)) {
-        cltEventTimeManager* events = MainManager<cltEventTimeManager>(server);
-        if (events && events->IsEventTime("ValentineEvent", &server->sTime))
+        cltEventTimeQueries& events = MainService<cltEventTimeQueries>();
+        if (events.IsEventTime("ValentineEvent", &server->sTime))
             SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9078, personId);
     }
     // 28. the skill ranking is not built yet
@@ -619,9 +625,9 @@ void DoMsg_DBMSG_RESPONSE_PERSONMAKE(cltServer* server, const UI8* record) {
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c || r.siResult == 0 || r.siResult == -1) return;
     if (r.siResult == 1) {
-        cltEventTimeManager* events = MainManager<cltEventTimeManager>(server);
+        cltEventTimeQueries& events = MainService<cltEventTimeQueries>();
         const cltServerRewardTables* rewards = MainManager<cltServerRewardTables>(server);
-        if (events && rewards && events->IsEventTime("CreateCharReward", &server->sTime))
+        if (rewards && events.IsEventTime("CreateCharReward", &server->sTime))
             rewards->clCreateChar.Give(r.siPersonID);
     }
     ++server->siMadePersons;

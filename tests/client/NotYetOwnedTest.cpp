@@ -309,7 +309,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltItemManager::AddUseCount",            // items: the count of each item in use
     "cltGuildStrManager::IsGuildMember",      // game systems: the guild structures' member flag
     "cltSkillManager::GetWeaponSkillGrade",   // game records: the weapon skill's grade
-    "cltMinisterMgr::GetMinisterPerson",      // game systems: the ministers' table
+    "cltBasicInfo::SetMinisterMark",          // game records: the basic information's two minister marks
     "cltSkillRankManager::SetRank",           // game systems: the skill ranking
     "cltCityHallUnit::GetRPCounters",         // game systems: the home village unit's four counters
 };
