@@ -8,7 +8,13 @@
 #include "common/protocol/DbMsg0300Items.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/systems/cltCityHallManager.h"
+#include "common/items/cltItemManager.h"
+#include "common/protocol/DbMsg0100Gifts.h"
 #include "common/systems/cltGuildManager.h"
+#include "common/systems/cltMarketManager.h"
+#include "common/systems/cltServerRewardTables.h"
+#include "tests/support/FakeEventQueries.h"
+#include "tests/support/FixtureWriter.h"
 #include "common/systems/cltRankManager.h"
 #include "platform/ErrorSink.h"
 #include "server/dbhandlers/DBFrame.h"
@@ -595,6 +601,98 @@ TEST_F(LoginDB, AFailedNameInsertionIsLoggedAndTheLogInGoesOn) {
     EXPECT_EQ(w.character.GetPersonID(), 900);
     SI32 id = 0;
     EXPECT_TRUE(server->FindPersonHash(900, id));
+}
+
+}  // namespace
+
+namespace {
+
+// An item manager that knows one item, for the creation reward and the market's type index.
+class ItemAccountDB : public LoginDB {
+protected:
+    static constexpr SI32 kItem = 5000;
+    void SetUp() override {
+        LoginDB::SetUp();
+        items = server->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
+        items->InitItemTypes();
+        cltItem item;
+        item.InitUnique(kItem);
+        cltItemMakeInfo make = {};
+        cltItemConditionInfo condition = {};
+        ASSERT_GT(items->AddItemInfo(0, 0, "Gift", ITEMTYPE_BOX, 1, &make, &condition, nullptr, "", "", 1, 0, &item, 0, 0,
+                                     nullptr, false, 0),
+                  0);
+    }
+    std::vector<UI16> Requests() {
+        std::vector<UI16> out;
+        for (const auto& s : server->dbSent) out.push_back(GetPacketType(s.bytes.data()));
+        server->dbSent.clear();
+        return out;
+    }
+    cltItemManager* items = nullptr;
+};
+
+TEST_F(ItemAccountDB, AMadePersonGetsTheCreationRewardOnlyWhileItsEventRuns) {
+    testsupport::WriteTable(cltCreateCharReward::kFile, "<data>\nunique\tcount\n5000\t2\n");
+    auto* rewards = server->Install(MainManagerMember<cltServerRewardTables>(), new cltServerRewardTables());
+    ASSERT_EQ(rewards->clCreateChar.GetCount(), 1);
+    testsupport::FakeEventTimeQueries events;
+    bool running = false;
+    events.isEventTime = [&](const char* name) { return running && std::string(name) == "CreateCharReward"; };
+    Waiting();
+    struct Case {
+        bool running;
+        SI32 result;
+        std::vector<UI16> want;
+    } cases[] = {{true, 1, {123, 8}}, {false, 1, {8}}, {true, 2, {8}}, {true, 0, {}}};
+    for (const Case& c : cases) {
+        running = c.running;
+        Record r(7, 60, kId);
+        r.Put<SI32>(12, c.result).Put<SI32>(56, 4321);
+        Db(r);
+        const auto sent = server->dbSent;
+        EXPECT_EQ(Requests(), c.want) << c.running << " " << c.result;
+        if (c.want.size() == 2 && sent.size() == 2) {
+            EXPECT_EQ(ReadDBRecord<sDBRequest_GiveGift>(sent[0].bytes.data()).siPersonID, 4321);
+            EXPECT_EQ(ReadDBRecord<sDBRequest_GiveGift>(sent[0].bytes.data()).clGift.clItem.siUnique, kItem);
+        }
+    }
+}
+
+// A deleted person's sell orders: one whose slot holds goods is written and leaves its former type's
+// list when emptied; one for an empty slot or outside the book changes nothing.
+TEST_F(ItemAccountDB, ADeletedPersonsSellOrdersReturnToTheMarketBook) {
+    auto* market = server->Install(MainManagerMember<cltMarketManager>(),
+                                   new cltMarketManager(cm, PROGRAMMODE_SERVER, RANKTYPE_MARKET, ""));
+    cltTradeOrderManager* book = market->GetOrderBook();
+    cltTradeOrder held{};
+    held.siIndex = 7;
+    held.siKind = TRADEORDER_KIND_ITEM;
+    held.siPersonID = 900;
+    held.siPrice = 50;
+    held.siAmount = 1;
+    held.clItem.InitUnique(kItem);
+    held.clItem.SetItemNum(1);
+    ASSERT_TRUE(book->SetOrder(ORDERMODE_SELL, &held));
+    market->IndexOrder(&held);
+    ASSERT_EQ(market->GetTypeCount(ITEMTYPE_BOX), 1);
+
+    Waiting();
+    Record r(17, 3416, kId);
+    r.Put<SI32>(8, 1);
+    cltTradeOrder emptied{};
+    emptied.siIndex = 7;
+    r.Put(2456, emptied);
+    cltTradeOrder intoEmpty = held;
+    intoEmpty.siIndex = 8;
+    r.Put(2456 + 120, intoEmpty);
+    cltTradeOrder outside = held;
+    outside.siIndex = 15000;
+    r.Put(2456 + 240, outside);
+    Db(r);
+    EXPECT_EQ(book->GetOrder(ORDERMODE_SELL, 7)->siPrice, 0);
+    EXPECT_EQ(book->GetOrder(ORDERMODE_SELL, 8)->siPrice, 0);
+    EXPECT_EQ(market->GetTypeCount(ITEMTYPE_BOX), 0);
 }
 
 }  // namespace
