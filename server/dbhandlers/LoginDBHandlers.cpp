@@ -500,16 +500,15 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     if (IsEventMarked(p)) ++server->siEventMarkedPersons;
     // 19, 20. the guild structures' member flag and the weapon skill's grade are not built yet
     if (p.clBI.clGuild.IsMember()) NotBuilt("cltGuildStrManager::IsGuildMember");
-    const SI32 buff30Power = p.clBI.clBufInfo.GetPower(30);
     NotBuilt("cltSkillManager::GetWeaponSkillGrade");
-    // 21, 23.
+    // 21, 23. (the make record names no place for the buffs' flags, buff 30's power or the weapon
+    // skill's grade yet)
     args.siKind = kind;
     args.siCharUnique = unique;
     args.siLevel = c->GetLevel();
     args.siLife = c->GetLife();
     args.siX = pos.siX, args.siY = pos.siY, args.siMapIndex = pos.siMap;
     args.siHomeVillage = home;
-    args.siValue11 = static_cast<SI16>(buff30Power);
     args.pclIdentity = &identity;
     args.pclStatus = &status;
     args.pclRank = &p.clCharRank;
