@@ -237,7 +237,9 @@ TEST_F(StockLoginDB, TheGoldenLogIn) {
     servertest::OnlinePerson& neighbour = Online(4, 600, "Neighbour", kVillage);
     servertest::OnlinePerson& w = Waiting();
     server->uiNoticeFlag = 1;
-    for (SI32 sw : {88, 101, 148, 154}) server->SetCountrySwitch(sw, true);
+    for (SI32 sw : {88, 101, 148, 154, 155}) server->SetCountrySwitch(sw, true);
+    testsupport::FakeEventTimeQueries events;
+    events.isEventTime = [](const char* name) { return std::string(name) == "ValentineEvent"; };
     server->sTime = Time(2026, 3, 10, 12, 0);
     server->clEventStart.Set(26, 3, 1, 0, 0);
     server->clEventEnd.Set(26, 3, 31, 0, 0);
@@ -257,7 +259,7 @@ TEST_F(StockLoginDB, TheGoldenLogIn) {
                                               2926, 2926, 7617, 8001, 8064, 156, 177}));
     std::vector<UI16> requests;
     for (const auto& s : server->dbSent) requests.push_back(GetPacketType(s.bytes.data()));
-    EXPECT_EQ(requests, (std::vector<UI16>{5100, 5100, 1566, 5516, 9019, 375, 9062, 9068, 125, 125, 9074, 9086}));
+    EXPECT_EQ(requests, (std::vector<UI16>{5100, 5100, 1566, 5516, 9019, 375, 9062, 9068, 9078, 125, 125, 9074, 9086}));
     EXPECT_EQ(StoredLetters(), (std::vector<UI16>{41, 49}));
 
     // the meeting asks for village 5; the guild's own applicant entry is cleared, the others carry
@@ -280,8 +282,8 @@ TEST_F(StockLoginDB, TheGoldenLogIn) {
     EXPECT_EQ(country, 82);
     EXPECT_EQ(sent[5][5], 6);
     // the period's check (kind 3), then today's for the event-marked person (kind 2)
-    const auto period = ReadDBRecord<sDBRequest_EventCheck>(server->dbSent[8].bytes.data());
-    const auto today = ReadDBRecord<sDBRequest_EventCheck>(server->dbSent[9].bytes.data());
+    const auto period = ReadDBRecord<sDBRequest_EventCheck>(server->dbSent[9].bytes.data());
+    const auto today = ReadDBRecord<sDBRequest_EventCheck>(server->dbSent[10].bytes.data());
     EXPECT_EQ(period.siKind, 3);
     EXPECT_EQ(period.clStart.uiYear, 2026);
     EXPECT_EQ(period.clEnd.uiDay, 31);
