@@ -11,6 +11,7 @@
 #include "dialogs/quest/artifact/NArtifactRestoreDlg.h"
 #include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
 #include "interface/CInterfaceFactory.h"
+#include "interface/CStaticText.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void CNArtifactBaseDlg::Create() {
     m_siY = 140;
     m_siCurrentPage = PAGE_MIXTURE;
     SetTabLook(PAGE_MIXTURE);
-    if (CControllerObj* explain = Control(ID_EXPLAIN)) explain->SetText(GetTxtFromMgr(kExplainOfPage[PAGE_MIXTURE]));
+    SetExplain(PAGE_MIXTURE);
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
 }
@@ -114,7 +115,12 @@ void CNArtifactBaseDlg::ShowPage(SI32 page) {
     m_pRemove->Show(page == PAGE_REMOVE);
     m_siCurrentPage = page;
     SetTabLook(page);
-    if (CControllerObj* explain = Control(ID_EXPLAIN)) explain->SetText(GetTxtFromMgr(kExplainOfPage[page]));
+    SetExplain(page);
+}
+
+void CNArtifactBaseDlg::SetExplain(SI32 page) {
+    if (auto* explain = dynamic_cast<CStaticText*>(Control(ID_EXPLAIN)))
+        explain->SetText(GetTxtFromMgr(kExplainOfPage[page]), TEXTFORMAT_KEEP);
 }
 
 void CNArtifactBaseDlg::SetTabLook(SI32 page) {

@@ -34,6 +34,7 @@ public:
     void ShowPage(SI32 page);
     void SetTabLook(SI32 page);
     void SetPortrait();
+    void SetExplain(SI32 page);
 
     SI32 GetCurrentPage() const { return m_siCurrentPage; }
     CControllerObj* Control(SI16 id) const;
