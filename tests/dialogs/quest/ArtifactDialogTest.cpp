@@ -10,11 +10,13 @@
 #include "dialogs/quest/artifact/NArtifactRemoveDlg.h"
 #include "dialogs/quest/artifact/NArtifactRestoreDlg.h"
 #include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
+#include "graphics/GlobalImages.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CStaticText.h"
 #include "platform/Clock.h"
 #include "tests/dialogs/quest/QuestFixture.h"
+#include "tests/support/RecordingGraphics.h"
 
 namespace {
 
@@ -104,6 +106,18 @@ protected:
         EXPECT_FALSE(page->IsWorking());
     }
     std::vector<std::vector<UI8>> Sent(UI16 type) const { return SentMessages(type); }
+    // The one message of the type sent, whole: its body.
+    template <class Body>
+    Body OnlySent(UI16 type) const {
+        Body body{};
+        const auto sent = Sent(type);
+        if (sent.size() != 1 || sent[0].size() != 5 + sizeof body) {
+            ADD_FAILURE() << type << " sent " << sent.size() << " times";
+            return body;
+        }
+        std::memcpy(&body, sent[0].data() + 5, sizeof body);
+        return body;
+    }
 
     cltItemManager* items = nullptr;
     CNArtifactBaseDlg* window = nullptr;
@@ -232,11 +246,8 @@ TEST_F(ArtifactTest, MixtureSendsTheItemAndItsCrystalsAfterTheAnimation) {
     window->OnEvent(0, 97);  // no tab while working
     EXPECT_EQ(window->GetCurrentPage(), CNArtifactBaseDlg::PAGE_MIXTURE);
     RunAnimation(mix);
-    const auto sent = Sent(GAMEMSG_REQUEST_ARTIFACT_MIXTURE);
-    ASSERT_EQ(sent.size(), 1u);
-    ASSERT_EQ(sent[0].size(), 525u);
-    sArtifactMixture m;
-    std::memcpy(&m, sent[0].data() + 5, sizeof m);
+    static_assert(sizeof(sArtifactMixture) + 5 == 525);
+    const auto m = OnlySent<sArtifactMixture>(GAMEMSG_REQUEST_ARTIFACT_MIXTURE);
     EXPECT_EQ(m.siEquipPos, 20);
     EXPECT_EQ(m.clEquip.siUnique, kSword);
     const SI16 positions[5] = {-1, -1, 33, 0, 0};
@@ -291,11 +302,8 @@ TEST_F(ArtifactTest, SlotCreationSendsOnlyAPassedCheck) {
     Drop(slot, NArtifactSlotCreateDlg::ID_MATERIAL, 21, Item(kSlotMaterial, 4));
     window->RetMsgBox(true, 0, nullptr, 0);
     RunAnimation(slot);
-    const auto sent = Sent(GAMEMSG_REQUEST_ARTIFACT_SLOTCREATE);
-    ASSERT_EQ(sent.size(), 1u);
-    ASSERT_EQ(sent[0].size(), 181u);
-    sArtifactSlotCreate m;
-    std::memcpy(&m, sent[0].data() + 5, sizeof m);
+    static_assert(sizeof(sArtifactSlotCreate) + 5 == 181);
+    const auto m = OnlySent<sArtifactSlotCreate>(GAMEMSG_REQUEST_ARTIFACT_SLOTCREATE);
     EXPECT_EQ(m.siEquipPos, 20);
     EXPECT_EQ(m.siMaterialPos, 21);
     EXPECT_EQ(m.clMaterial.siUnique, kSlotMaterial);
@@ -324,6 +332,34 @@ TEST_F(ArtifactTest, ASlotCountAboveFourSendsNothingAndGivesTheButtonBack) {
     EXPECT_TRUE(Sent(GAMEMSG_REQUEST_ARTIFACT_SLOTCREATE).empty());
     EXPECT_TRUE(Enabled(slot, NArtifactSlotCreateDlg::ID_CREATE));
     EXPECT_FALSE(window->IsBusy());
+}
+
+}  // namespace
+
+namespace {
+
+// The gauge grows by one piece a frame between its two ends, over a translucent background; the
+// effect is screen-blended over the result cell.
+TEST_F(ArtifactTest, TheGaugeDrawsOnePieceMoreEachFrame) {
+    client->pclGlobalImage = std::make_unique<CGlobalImage>();
+    NArtifactSlotCreateDlg page(nullptr);
+    const CSprFile* pieces = client->GetGlobalSpr(254);
+    ASSERT_NE(pieces, nullptr);
+    page.m_bGauge = 1;
+    page.m_siGaugeCount = 3;
+    testsupport::RecordingGraphics drawn;
+    page.DrawFront(10, 20);
+    const auto records = drawn.OfImage(pieces);
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[0].frame, 0);
+    EXPECT_EQ(records[1].frame, 2);
+    EXPECT_EQ(records[1].x - records[0].x, 306);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(records[2 + i].frame, 1);
+        EXPECT_EQ(records[2 + i].x - records[0].x, 2 + 2 * i);
+    }
+    EXPECT_EQ(drawn.OfImage(client->GetGlobalSpr(253)).at(0).call, eSprDraw::Alpha);
+    EXPECT_EQ(page.m_siGaugeCount, 4);
 }
 
 }  // namespace
