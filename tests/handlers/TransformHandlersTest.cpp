@@ -162,6 +162,11 @@ TEST_F(TransformHandlersTest, EachArtifactAnswerShowsTheArtifactOnItsPage) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_MIXTURE).I16(3).Zeros(2).Raw(&artifact, sizeof artifact).Zeros(432));
     EXPECT_EQ(window->GetMixture()->GetEntry(0).siUnique, 6200);
     EXPECT_EQ(window->GetMixture()->GetEquipPos(), -1);  // every position forgotten
+    cltItem other = artifact;
+    other.siUnique = 6300;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_MIXTURE).I16(3).Zeros(2).Raw(&other, sizeof other).I16(200).Zeros(8));
+    EXPECT_EQ(window->GetMixture()->GetEntry(0).siUnique, 6200) << "a cut answer is dropped";
+    EXPECT_EQ(Person().clCharItem.clItem[3].siUnique, 6200);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_REMOVE).Zeros(kArtifactRemoveBody));
     EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"NArtifactRemoveDlg::SetEquip"});
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_SLOTCREATE).Zeros(kArtifactSlotCreateBody));
