@@ -176,9 +176,11 @@ void CNMarketUserSellDlg::ShowVisiblePrices() {
 }
 
 void CNMarketUserSellDlg::ShowFeeRate() {
+    // "%3.1f%%" of the rate in tenths, in the C locale's form whatever the process's locale
     const SI32 rate = MarketFee().siFeeRate;
-    char text[32];
-    std::snprintf(text, sizeof text, "%3d.%d%%", static_cast<int>(rate / 10), static_cast<int>(std::abs(rate % 10)));
+    char number[32], text[40];
+    std::snprintf(number, sizeof number, "%s%d.%d", rate < 0 ? "-" : "", std::abs(rate / 10), std::abs(rate % 10));
+    std::snprintf(text, sizeof text, "%3s%%", number);
     SetControlText(MAP_FEERATE, text);
 }
 

@@ -567,7 +567,10 @@ TEST_F(MarketTest, TheTicksCapTheAmountAndRefillOnlyWhenTheRecordChanges) {
     SellPage()->Action();
     EXPECT_STREQ(SellPage()->GetControlText(Sell::MAP_TOTAL), "3,702 won");
     EXPECT_STREQ(SellPage()->GetControlText(Sell::MAP_FEE), "92");
-    EXPECT_STREQ(SellPage()->GetControlText(Sell::MAP_FEERATE), "  2.5%");
+    EXPECT_STREQ(SellPage()->GetControlText(Sell::MAP_FEERATE), "2.5%");
+    SetFeeRate(5);
+    SellPage()->Action();
+    EXPECT_STREQ(SellPage()->GetControlText(Sell::MAP_FEERATE), "0.5%");
 }
 
 }  // namespace
