@@ -217,6 +217,8 @@ void CNBankInfoDlg::Refresh() {
 
 // ---- the chief's fee page ----
 
+CNBankChiefDlg::CNBankChiefDlg() : m_uiRequestType(GAMEMSG_REQUEST_SETBANKFEE) {}
+
 void CNBankChiefDlg::InitDlg() {
     SetControlMap(MAP_FEERATE, "editbox_feerate");
     SetControlMap(MAP_SETFEERATE, "button_setfeerate");
@@ -230,5 +232,5 @@ void CNBankChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (!strpages::ReadTenths(GetControlText(MAP_FEERATE), tenths) || tenths < 10 || tenths > 100 ||
         !fee.SetFeeRate(static_cast<SI32>(tenths)))
         return SetMainExplain(GetTxtFromMgr(kBadRateText));
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_SETBANKFEE, fee);
+    if (cltClient* client = ClientObject()) client->SendBody(m_uiRequestType, fee);
 }
