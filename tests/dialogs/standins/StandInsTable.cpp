@@ -15,7 +15,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {77, "CNVardunDlg", nullptr, nullptr, {}},
         {83, "CNHyungzoBaseDlg", nullptr, nullptr, {}},
         {152, "CNDailyQuestDlg", nullptr, nullptr, {}},
-        {170, "CNStockDlg", nullptr, nullptr, {}},
         {171, "CNMarketDlg", nullptr, nullptr, {}},
         {172, "CNHouseDlg", nullptr, nullptr, {}},
         {173, "CNPostOfficeDlg", nullptr, nullptr, {}},
