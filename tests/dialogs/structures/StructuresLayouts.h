@@ -42,4 +42,42 @@ inline void WriteBankLayouts() {
                          {{"editbox", "editbox_feerate"}, {"button", "button_setfeerate"}}, 540);
 }
 
+inline void WriteStockLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::WriteLayout((folder + "DLG_StockUser.ddf").c_str(), "dialog_stockuser",
+                         {{"button", "button_buy"},
+                          {"button", "button_sell"},
+                          {"button", "button_cancel_order"},
+                          {"combobox", "combobox_sell_kind"},
+                          {"editbox", "editbox_sell_amount"},
+                          {"editbox", "editbox_sell_price"},
+                          {"editbox", "editbox_feerate"},
+                          {"listbox", "listbox_havestock"},
+                          {"listbox", "listbox_orderstock"},
+                          {"listbox", "listbox_most_order_sell"},
+                          {"listbox", "listbox_most_order_buy"},
+                          {"editbox", "editbox_average_Buy"},
+                          {"editbox", "editbox_average_Sell"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_StockUser2.ddf").c_str(), "dialog_stockuser2",
+                         {{"combobox", "combobox_buyer_type"},
+                          {"combobox", "combobox_village"},
+                          {"editbox", "editbox_date"},
+                          {"editbox", "editbox_increasestock_amount"},
+                          {"editbox", "editbox_leftstock_amount"},
+                          {"editbox", "editbox_current_stockprice"},
+                          {"editbox", "editbox_buystock_amount"},
+                          {"editbox", "editbox_limitbuystock_amount"},
+                          {"editbox", "editbox_startday"},
+                          {"button", "button_buystock"},
+                          {"listbox", "listbox_stockbidder"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_StockPublicSubscription.ddf").c_str(), "dialog_stockpublic",
+                         {{"combobox", "combobox_villagelist"}, {"button", "button_order"}}, 540);
+    strtest::WriteLayout((folder + "DLG_StockChief.ddf").c_str(), "dialog_stockchief",
+                         {{"editbox", "editbox_feerate"}, {"button", "button_setfeerate"}}, 540);
+}
+
 }  // namespace structurestest

@@ -19,6 +19,7 @@ dialogtest::sFamilyDialog StructureRow(SI16 index, const char* className, void (
 std::vector<dialogtest::sFamilyDialog> StructureRows() {
     return {
         StructureRow(169, "CNBankDlg", &structurestest::WriteBankLayouts),
+        StructureRow(170, "CNStockDlg", &structurestest::WriteStockLayouts),
     };
 }
 

@@ -1,0 +1,398 @@
+// The stock exchange window: its tabs and default text, the public subscription, the trading page's
+// refusals and orders, the best orders of an answer, the offering page and the chief's fee rate.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <algorithm>
+
+#include "NLib/cltGlobalValueTable.h"
+#include "client/net/ClientHandlers.h"
+#include "common/protocol/Msg1300StockRequests.h"
+#include "common/systems/cltStockManager.h"
+#include "dialogs/structures/stock/CNStockDlg.h"
+#include "dialogs/structures/stock/CNStockPages.h"
+#include "handlers/StockHandlers.h"
+#include "handlers/VillageHandlers.h"
+#include "interface/CButton.h"
+#include "interface/CEditBox.h"
+#include "interface/CComboBox.h"
+#include "interface/CListBox.h"
+#include "platform/Clock.h"
+#include "platform/ErrorSink.h"
+#include "tests/dialogs/structures/StructuresFixture.h"
+#include "tests/support/FakeQuestQueries.h"
+#include "tests/support/MsgBuilder.h"
+
+namespace structurestest {
+namespace {
+
+using testsupport::MsgBuilder;
+
+CNStockPublicSubscriptionDlg::sLinkAddress FakeLink() { return {"00AABBCCDDEE", "10.1.2.3"}; }
+
+class StockTest : public StructuresFixture {
+protected:
+    void SetUp() override {
+        StructuresFixture::SetUp();
+        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+        auto text = [&texts](int key, const std::string& t) {
+            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+        };
+        for (int key : {850, 1214, 1287, 1439, 1440, 1473, 1476, 1478, 1480, 1481, 1482, 1484, 1485, 1489, 1490,
+                        1491, 1492, 1494, 1496, 1497, 1498, 1499, 1593, 1659, 1660, 1661, 1662, 3442, 3443, 3444,
+                        3445, 3446, 3447, 3448, 3452, 3453, 3900, 3901, 5401, 5994, 5999, 6008, 6009, 6723, 6724, 7113, 7557})
+            text(key, "t" + std::to_string(key));
+        text(611, " won");
+        text(1488, "%s%s:%I64d:%d");
+        text(1493, "most %d");
+        text(1495, "short %I64d");
+        text(1500, "%s %d");
+        text(1501, "sell #village# #amount# #money#");
+        text(1502, "buy #village# #amount# #money#");
+        text(1594, "%d shares");
+        text(1644, "%d.%d.%d");
+        text(5399, "buy #village# #amount# #price#");
+        text(5400, "sell #village# #amount# #price#");
+        text(6015, "%d/%d/%d");
+        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
+        client->LoadTexts();
+        villages->AddVillage(3, "Ash", 14, 10, 0, 0, false, false);
+        villages->AddVillage(7, "Bay", 16, 10, 0, 0, false, false);
+        stock = client->Install(MainManagerMember<cltStockManager>(),
+                                new cltStockManager(cm, PROGRAMMODE_CLIENT, RANKTYPE_STOCK, ""));
+        auto* values = new cltGlobalValueTable();
+        client->Install(MainManagerMember<cltGlobalValueTable>(), values);
+        values->Set("GV_StockTradeMoneyLimit", 5000000);
+        ClientHandlerFamilies().Register(StockHandlerRows());
+        ClientHandlerFamilies().Register(VillageHandlerRows());
+        FillClientHandlerTable(client.get());
+        WriteStockLayouts();
+        CNStockPublicSubscriptionDlg::SetLinkAddressSource(&FakeLink);
+        platform::SetFakeClock(100000);
+    }
+    void TearDown() override {
+        CNStockPublicSubscriptionDlg::SetLinkAddressSource(nullptr);
+        platform::ClearFakeClock();
+        StructuresFixture::TearDown();
+    }
+    CNStockDlg* Open() {
+        client->CreateInterface(CNStockDlg::kIndex, false);
+        return Window();
+    }
+    CNStockDlg* Window() { return dynamic_cast<CNStockDlg*>(client->GetDialog(CNStockDlg::kIndex)); }
+    CNStockUserDlg* User() { return Window()->GetUserPage(); }
+    CNStockUser2Dlg* Offering() { return Window()->GetOfferingPage(); }
+    CNStockPublicSubscriptionDlg* Public() { return dynamic_cast<CNStockPublicSubscriptionDlg*>(Window()->GetPage(3, 0)); }
+    CNStockChiefDlg* Chief() { return dynamic_cast<CNStockChiefDlg*>(Window()->GetPage(0, 1)); }
+    void Dispatch(const MsgBuilder& m) {
+        const std::vector<UI8> bytes = m.Bytes();
+        client->InBufferMessageOperation(bytes.data(), 1);
+    }
+    static CComboBox* Combo(CNStrTabDlg* page, SI32 map) { return dynamic_cast<CComboBox*>(page->GetMapped(map)); }
+    static CListBox* List(CNStrTabDlg* page, SI32 map) { return dynamic_cast<CListBox*>(page->GetMapped(map)); }
+    static std::vector<std::string> Items(const CComboBox* combo) {
+        std::vector<std::string> out;
+        for (SI16 i = 0; combo && i < combo->GetCount(); ++i) out.emplace_back(combo->GetItemText(i));
+        return out;
+    }
+    static std::vector<std::string> Rows(const CListBox* list, SI16 column = 0) {
+        std::vector<std::string> out;
+        for (SI16 r = 0; list && r < list->GetRowCount(); ++r) out.emplace_back(list->GetText(r, column));
+        return out;
+    }
+    static void Choose(CNStrTabDlg* page, SI32 map, const char* text, bool notify = false) {
+        CComboBox* combo = Combo(page, map);
+        ASSERT_NE(combo, nullptr);
+        combo->SetCurSel(text ? combo->FindItem(text) : -1, notify);
+    }
+    void SetAccount(SI32 number, SI64 balance) {
+        Person().clBankAccount.Set(1, number);
+        Person().clBankMoney.Set(balance);
+    }
+    void SetHolding(SI32 i, SI32 village, SI32 shares, SI32 allowance = 0, UI8 bought = 0) {
+        UI8* h = Person().clStockAccount.uiHoldings + i * cltStockAccount::kHoldingSize;
+        std::memcpy(h, &village, 4);
+        std::memcpy(h + 4, &shares, 4);
+        std::memcpy(h + 8, &allowance, 4);
+        h[12] = bought;
+    }
+    void SetOrderSlot(SI32 i, SI32 mode, SI32 village, SI32 amount, SI64 price) {
+        cltTradeOrder order;
+        order.SetStockOrder(0, price, amount, 0, village);
+        UI8* slot = reinterpret_cast<UI8*>(&Person().clStockOrder[i]);
+        std::memcpy(slot, &mode, 4);
+        std::memcpy(slot + 8, &order, sizeof order);
+    }
+    std::vector<UI8> Sent() const { return client->sent.size() == 1 ? client->sent[0] : std::vector<UI8>{}; }
+
+    cltStockManager* stock = nullptr;
+};
+
+TEST_F(StockTest, TheWindowHasItsTabsItsTextAndPassesEachQuestionToItsPage) {
+    for (bool switchOn : {false, true}) {
+        SCOPED_TRACE(switchOn);
+        client->SetCountrySwitch(1, switchOn);
+        CNStockDlg* w = Open();
+        ASSERT_NE(w, nullptr);
+        std::vector<SI32> xs;
+        for (SI32 n = 0; n < 4; ++n) {
+            if (switchOn && n == 1) {
+                EXPECT_EQ(w->GetTabButton(1, 0), nullptr);
+                EXPECT_EQ(w->GetPage(1, 0), nullptr);
+                continue;
+            }
+            ASSERT_NE(w->GetTabButton(n, 0), nullptr) << n;
+            EXPECT_EQ(w->GetTabButton(n, 0)->m_siWidth, 65);
+            xs.push_back(w->GetTabButton(n, 0)->m_siX);
+        }
+        EXPECT_EQ(xs, switchOn ? (std::vector<SI32>{5, 70, 135}) : (std::vector<SI32>{5, 70, 135, 200}));
+        for (SI32 n = 0; n < 4; ++n) {
+            ASSERT_NE(w->GetPage(n, 1), nullptr) << n;
+            EXPECT_EQ(w->GetTabButton(n, 1)->m_siWidth, 65);
+        }
+        EXPECT_EQ(Explain(w), "t1499");
+        EXPECT_EQ(w->m_uiActionInterval, 200u);
+        client->CreateInterface(CNStockDlg::kIndex, false);
+        MainManager<CInterfaceMgr>(client)->ProcessDeletes();
+        ASSERT_EQ(Window(), nullptr);
+    }
+    client->SetCountrySwitch(1, false);
+    Open();
+    SetAccount(3, 1000000);
+    Person().clStockAccount.Init();
+    SetHolding(0, 5, 10);
+    UI8 q[20] = {1, 0, 0, 0};
+    const SI64 price = 100;
+    const SI32 amount = 2, village = 5;
+    std::memcpy(q + 4, &price, 8);
+    std::memcpy(q + 12, &amount, 4);
+    std::memcpy(q + 16, &village, 4);
+    Choose(Offering(), CNStockUser2Dlg::MAP_BUYER_TYPE, "t5999");
+    const struct {
+        SI16 number;
+        SI16 length;
+        UI16 type;  // 0: nothing
+    } kCases[] = {{0, 20, 1305}, {1, 20, 1304}, {10, 20, 1318}, {0, 19, 0}, {10, 19, 0}, {2, 20, 0}, {-1, 20, 0}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.number);
+        ClearSent();
+        Window()->RetMsgBox(true, c.number, q, c.length);
+        if (c.type == 0) EXPECT_TRUE(client->sent.empty());
+        else EXPECT_EQ(SentTypes(), std::vector<UI16>{c.type});
+    }
+}
+
+TEST_F(StockTest, TheChiefSetsTheExchangeFeeRate) {
+    Open();
+    MakeChief(RANKTYPE_STOCK);
+    Type(Chief(), CNBankChiefDlg::MAP_FEERATE, "2.5");
+    ClearSent();
+    Click(Chief(), CNBankChiefDlg::MAP_SETFEERATE);
+    EXPECT_EQ(Sent(), MsgBuilder(1316).I32(25).Zeros(20).Bytes());
+    EXPECT_EQ(Sent().size(), 29u);
+}
+
+TEST_F(StockTest, TheSubscriptionListsOpenVillagesInUniqueOrderOnceAndOrdersWithTheLinkAddress) {
+    testsupport::FakeQuestQueries quests;
+    std::vector<SI32> asked;
+    quests.isQuestGoing = [&asked](SI32, SI32 kind, cltQuestGoing*) {
+        asked.push_back(kind);
+        return false;
+    };
+    Open();
+    EXPECT_EQ(client->sent.back(), MsgBuilder(1322).I32(0).Bytes());
+    EXPECT_EQ(client->sent.back().size(), 9u);
+    Window()->ShowTab(3);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 149), asked.end());
+
+    MsgBuilder list(1323);
+    for (SI32 v = 0; v < 100; ++v) list.I32(v).Zeros(12).I64(0).I32(v == 7 || v == 3 || v == 1 || v == 5 ? (v == 5 ? 2 : 1) : 0).Zeros(4);
+    for (int twice = 0; twice < 2; ++twice) {
+        Dispatch(list);
+        Public()->Action();
+        EXPECT_EQ(Items(Combo(Public(), CNStockPublicSubscriptionDlg::MAP_VILLAGES)),
+                  (std::vector<std::string>{"Oak", "Ash", "Bay"}));
+    }
+
+    Choose(Public(), CNStockPublicSubscriptionDlg::MAP_VILLAGES, "Ash");
+    ClearSent();
+    Click(Public(), CNStockPublicSubscriptionDlg::MAP_ORDER);
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(Explain(Window()), "t7557");
+    EXPECT_EQ(client->sounds, std::vector<SI32>{kFailureSound});
+
+    SetAccount(3, 0);
+    Click(Public(), CNStockPublicSubscriptionDlg::MAP_ORDER, 1);  // not a click
+    EXPECT_TRUE(client->sent.empty());
+    Click(Public(), CNStockPublicSubscriptionDlg::MAP_ORDER);
+    EXPECT_EQ(Sent(), MsgBuilder(1321).I32(3).Text("00AABBCCDDEE", 20).Text("10.1.2.3", 20).Bytes());
+    EXPECT_EQ(Sent().size(), 49u);
+    CControllerObj* order = Public()->GetMapped(CNStockPublicSubscriptionDlg::MAP_ORDER);
+    EXPECT_FALSE(order->IsEnabled());
+    platform::AdvanceFakeClock(4999);
+    Public()->Action();
+    Click(Public(), CNStockPublicSubscriptionDlg::MAP_ORDER);
+    EXPECT_EQ(client->sent.size(), 1u);
+    EXPECT_FALSE(order->IsEnabled());
+    platform::AdvanceFakeClock(1);
+    Public()->Action();
+    EXPECT_TRUE(order->IsEnabled());
+    Click(Public(), CNStockPublicSubscriptionDlg::MAP_ORDER);
+    EXPECT_EQ(client->sent.size(), 2u);
+}
+
+TEST_F(StockTest, BuyingAndSellingRefuseInOrder) {
+    Open();
+    const struct {
+        const char* name;
+        bool sell;
+        SI32 orders;
+        SI32 account;
+        SI64 balance;
+        const char* village;
+        const char* amount;
+        const char* price;
+        SI32 held;
+        const char* explain;
+    } kCases[] = {
+        {"five orders", false, 5, 3, 100, "Elm", "1", "1", 0, "t1489"},
+        {"no account", false, 0, 0, 100, "Elm", "1", "1", 0, "t1490"},
+        {"no balance", false, 0, 3, 0, "Elm", "1", "1", 0, "t7113"},
+        {"no village", false, 0, 3, 100, nullptr, "1", "1", 0, "t1491"},
+        {"no amount", false, 0, 3, 100, "Elm", "0", "1", 0, "t1492"},
+        {"too many", false, 0, 3, 100000000, "Elm", "1001", "1", 0, "most 1000"},
+        {"no price", false, 0, 3, 100, "Elm", "1", "0", 0, "t1494"},
+        {"short", false, 0, 3, 9500, "Elm", "10", "1,000", 0, "short 500"},
+        {"sell, nothing held", true, 0, 3, 0, "Elm", "1", "1", 0, "t1497"},
+        {"sell, five orders", true, 5, 3, 0, "Elm", "1", "1", 20, "t1496"},
+        {"sell, no account", true, 0, 0, 0, "Elm", "1", "1", 20, "t1490"},
+        {"sell, no village", true, 0, 3, 0, nullptr, "1", "1", 20, "t1491"},
+        {"sell, no amount", true, 0, 3, 0, "Elm", "0", "1", 20, "t1492"},
+        {"sell, more than held", true, 0, 3, 0, "Elm", "21", "1", 20, "t1498"},
+        {"sell, too many", true, 0, 3, 0, "Elm", "1001", "1", 2000, "most 1000"},
+        {"sell, no price", true, 0, 3, 0, "Elm", "1", "", 20, "t1494"},
+        {"sell, none of that village", true, 0, 3, 0, "Oak", "1", "1", 20, "t1497"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::memset(Person().clStockOrder, 0, sizeof Person().clStockOrder);
+        for (SI32 i = 0; i < c.orders; ++i) SetOrderSlot(i, 1, 5, 1, 10);
+        SetAccount(c.account, c.balance);
+        Person().clStockAccount.Init();
+        if (c.held) SetHolding(2, 5, c.held);
+        Choose(User(), CNStockUserDlg::MAP_VILLAGE, c.village);
+        Type(User(), CNStockUserDlg::MAP_AMOUNT, c.amount);
+        Type(User(), CNStockUserDlg::MAP_PRICE, c.price);
+        Window()->SetExplainText("before");
+        ClearSent();
+        Click(User(), c.sell ? CNStockUserDlg::MAP_SELL : CNStockUserDlg::MAP_BUY);
+        EXPECT_EQ(Explain(Window()), c.explain);
+        EXPECT_TRUE(client->sent.empty());
+        EXPECT_EQ(ShownBox(), nullptr);
+    }
+}
+
+TEST_F(StockTest, ConfirmedOrdersGoOutAsShareOrders) {
+    Open();
+    SetAccount(3, 100000);
+    Person().clStockAccount.Init();
+    SetHolding(0, 5, 20);
+    Choose(User(), CNStockUserDlg::MAP_VILLAGE, "Elm");
+    Type(User(), CNStockUserDlg::MAP_AMOUNT, "10");
+    Type(User(), CNStockUserDlg::MAP_PRICE, "1,000,000");
+    Click(User(), CNStockUserDlg::MAP_PRICE, EVENT_EDITBOX_CHANGE);
+    EXPECT_EQ(Text(User(), CNStockUserDlg::MAP_PRICE), "1,000,000");
+    Type(User(), CNStockUserDlg::MAP_PRICE, "9999999");
+    Click(User(), CNStockUserDlg::MAP_PRICE, EVENT_EDITBOX_CHANGE);
+    EXPECT_EQ(Text(User(), CNStockUserDlg::MAP_PRICE), "5,000,000");
+    Type(User(), CNStockUserDlg::MAP_PRICE, "1,000");
+
+    for (bool sell : {false, true}) {
+        SCOPED_TRACE(sell);
+        ClearSent();
+        Click(User(), sell ? CNStockUserDlg::MAP_SELL : CNStockUserDlg::MAP_BUY);
+        ASSERT_NE(ShownBox(), nullptr);
+        EXPECT_EQ(ShownBox()->GetRequest().pOwner, static_cast<CDialogController*>(Window()));
+        EXPECT_EQ(ShownBox()->GetRequest().siMsgNumber, sell ? 1 : 0);
+        EXPECT_STREQ(ShownBox()->GetRequest().szTitle, sell ? "t5401" : "t850");
+        EXPECT_STREQ(ShownBox()->GetRequest().szText, sell ? "sell Elm 10 1,000" : "buy Elm 10 1,000");
+        ASSERT_EQ(ShownBox()->GetDataLength(), 20);
+        std::vector<UI8> data(ShownBox()->GetData(), ShownBox()->GetData() + 20);
+        client->DestroyInterface(client->GetDialog(DLG_MSGBOX0));
+        EXPECT_TRUE(client->sent.empty());
+        Window()->RetMsgBox(false, sell ? 1 : 0, data.data(), 20);
+        EXPECT_TRUE(client->sent.empty());
+        Window()->RetMsgBox(true, sell ? 1 : 0, data.data(), 20);
+        const std::vector<UI8> want =
+            MsgBuilder(sell ? 1304 : 1305).I16(0).I16(1).I32(0).I64(1000).I32(10).I32(0).I32(0).Zeros(84).I32(5).Zeros(4).Bytes();
+        EXPECT_EQ(Sent(), want);
+        EXPECT_EQ(Sent().size(), 125u);
+    }
+    ClearSent();
+    Choose(User(), CNStockUserDlg::MAP_VILLAGE, "Ash", true);
+    EXPECT_EQ(Sent(), MsgBuilder(1300).I16(3).Bytes());
+    EXPECT_EQ(Sent().size(), 7u);
+    Click(User(), CNStockUserDlg::MAP_CANCEL);
+    EXPECT_EQ(client->sent.back(), MsgBuilder(1302).Bytes());
+    EXPECT_EQ(client->sent.back().size(), 5u);
+}
+
+TEST_F(StockTest, OnlyKnownVillagesAreAskedForAndTheTutorialVillageCanBeLeftOut) {
+    Open();
+    CComboBox* combo = Combo(User(), CNStockUserDlg::MAP_VILLAGE);
+    EXPECT_EQ(Items(combo), (std::vector<std::string>{"Ash", "Bay", "Elm", "Oak"}));
+    sComboBoxItem unknown{};
+    unknown.Set(0, "Nil");
+    combo->AddItem(&unknown);
+    ClearSent();
+    Choose(User(), CNStockUserDlg::MAP_VILLAGE, "Nil", true);
+    EXPECT_TRUE(client->sent.empty());
+    client->CreateInterface(CNStockDlg::kIndex, false);
+    MainManager<CInterfaceMgr>(client)->ProcessDeletes();
+    client->SetCountrySwitch(98, true);
+    Open();
+    EXPECT_EQ(Items(Combo(User(), CNStockUserDlg::MAP_VILLAGE)), (std::vector<std::string>{"Ash", "Bay", "Elm"}));
+}
+
+TEST_F(StockTest, TheBestOrdersHoldingsAndOrdersShowAndABadSlotIsReportedOnce) {
+    Person().clStockAccount.Init();
+    SetHolding(0, 5, 12);
+    SetHolding(1, -2, 4);
+    SetHolding(3, 1, 7);
+    SetOrderSlot(0, 1, 5, 3, 1500);
+    SetOrderSlot(1, 2, -2, 1, 1);
+    SetOrderSlot(2, 2, 1, 4, 2000);
+    Open();
+    std::vector<std::string> reports;
+    for (const auto& e : platform::TakeRecordedErrors()) reports.push_back(e.caption + " " + e.text);
+    MsgBuilder tables(1301);
+    auto order = [&tables](SI32 village, SI64 price, SI32 amount) {
+        cltTradeOrder o;
+        o.SetStockOrder(0, price, amount, 0, village);
+        tables.Raw(&o, sizeof o);
+    };
+    order(5, 1500, 3);
+    order(42, 10, 1);  // no such village
+    for (int i = 2; i < 8; ++i) order(0, 0, 0);
+    order(1, 900, 8);
+    for (int i = 1; i < 8; ++i) order(0, 0, 0);
+    tables.I64(1500).I64(900);
+    Dispatch(tables);
+    for (int tick = 0; tick < 4; ++tick) User()->Refresh();
+    EXPECT_EQ(Rows(List(User(), CNStockUserDlg::MAP_BEST_SELLS)), std::vector<std::string>{"Elm:1500:3"});
+    EXPECT_EQ(Rows(List(User(), CNStockUserDlg::MAP_BEST_BUYS)), std::vector<std::string>{"Oak:900:8"});
+    EXPECT_EQ(Text(User(), CNStockUserDlg::MAP_AVERAGE_SELL), "1500 won");
+    EXPECT_EQ(Text(User(), CNStockUserDlg::MAP_AVERAGE_BUY), "900 won");
+    EXPECT_EQ(Rows(List(User(), CNStockUserDlg::MAP_HOLDINGS)), (std::vector<std::string>{"Elm 12", "Oak 7"}));
+    EXPECT_EQ(Rows(List(User(), CNStockUserDlg::MAP_ORDERS)),
+              (std::vector<std::string>{"buy Oak 4 2,000", "sell Elm 3 1,500"}));
+    for (const auto& e : platform::TakeRecordedErrors()) reports.push_back(e.caption + " " + e.text);
+    // a bad slot is reported once per window, not at every refresh
+    EXPECT_EQ(reports, (std::vector<std::string>{"fds09f82j fdo9873:-2", "fds2309f82j fdfdo9873:-2"}));
+}
+
+}  // namespace
+}  // namespace structurestest
