@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <array>
 
 #include "NLib/cltGlobalValueTable.h"
 #include "client/net/ClientHandlers.h"
@@ -392,6 +393,143 @@ TEST_F(StockTest, TheBestOrdersHoldingsAndOrdersShowAndABadSlotIsReportedOnce) {
     for (const auto& e : platform::TakeRecordedErrors()) reports.push_back(e.caption + " " + e.text);
     // a bad slot is reported once per window, not at every refresh
     EXPECT_EQ(reports, (std::vector<std::string>{"fds09f82j fdo9873:-2", "fds2309f82j fdfdo9873:-2"}));
+}
+
+UI32 DateWord(SI32 y, SI32 mo, SI32 d, SI32 h = 0) {
+    cltDate date;
+    date.Set(y, mo, d, h, 0);
+    return date.GetWord();
+}
+
+// 1307 with the offerings (village, offered, left, price, start date) given.
+MsgBuilder OfferingList(std::initializer_list<std::array<SI64, 5>> rows) {
+    MsgBuilder m(1307);
+    m.U16(static_cast<UI16>(rows.size())).Zeros(6);
+    for (const auto& r : rows)
+        m.I32(static_cast<SI32>(r[0])).I32(1).I32(static_cast<SI32>(r[1])).I32(static_cast<SI32>(r[2])).I64(r[3])
+            .I32(static_cast<SI32>(r[4])).Zeros(4);
+    return m;
+}
+
+TEST_F(StockTest, TheOfferingPageListsOpenOfferingsAndShowsEachBuyerTypesWindow) {
+    client->uiGameDate = DateWord(3, 12, 30);
+    Open();
+    ASSERT_GE(client->sent.size(), 2u);
+    const std::vector<std::vector<UI8>> built(client->sent.end() - 3, client->sent.end() - 1);
+    EXPECT_EQ(built, (std::vector<std::vector<UI8>>{MsgBuilder(1306).Bytes(), MsgBuilder(1320).Bytes()}));
+    EXPECT_EQ(Items(Combo(Offering(), CNStockUser2Dlg::MAP_BUYER_TYPE)), (std::vector<std::string>{"t5999", "t1214"}));
+    Dispatch(OfferingList({{5, 1000, 400, 250, DateWord(3, 10, 5)}, {3, 1000, 0, 250, DateWord(3, 10, 5)},
+                           {7, 50, 50, 10, DateWord(3, 10, 5)}}));
+    Offering()->Action();
+    EXPECT_EQ(Items(Combo(Offering(), CNStockUser2Dlg::MAP_VILLAGE)), (std::vector<std::string>{"Bay", "Elm"}));
+    ClearSent();
+    Choose(Offering(), CNStockUser2Dlg::MAP_VILLAGE, "Elm", true);
+    EXPECT_EQ(Sent(), MsgBuilder(1113).I32(5).Bytes());
+    EXPECT_EQ(Sent().size(), 9u);
+
+    Person().clStockAccount.Init();
+    SetHolding(4, 5, 10, 30);
+    CControllerObj* buy = Offering()->GetMapped(CNStockUser2Dlg::MAP_BUY);
+    const struct {
+        UI32 now;
+        const char* type;
+        const char* left;  // "": closed
+        const char* limit;
+    } kCases[] = {
+        {DateWord(3, 12, 30), "t5999", "0/5/0", "30"},
+        {DateWord(3, 12, 30), "t1214", "", ""},
+        {DateWord(4, 1, 5), "t5999", "", ""},
+        {DateWord(4, 1, 5), "t1214", "3/0/0", "400"},
+        {DateWord(4, 3, 5), "t1214", "0/30/0", "400"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.left);
+        client->uiGameDate = c.now;
+        Choose(Offering(), CNStockUser2Dlg::MAP_BUYER_TYPE, c.type);
+        Offering()->Action();
+        EXPECT_EQ(Text(Offering(), CNStockUser2Dlg::MAP_START_DAY), "3.10.5");
+        EXPECT_EQ(Text(Offering(), CNStockUser2Dlg::MAP_TIME_LEFT), c.left);
+        EXPECT_EQ(Text(Offering(), CNStockUser2Dlg::MAP_LIMIT), c.limit);
+        EXPECT_EQ(Text(Offering(), CNStockUser2Dlg::MAP_PRICE), *c.left ? "250" : "");
+        EXPECT_EQ(buy->IsEnabled(), *c.left != 0);
+    }
+
+    // the bidders once they arrive
+    MsgBuilder bidders(1114);
+    bidders.I32(5).I32(11).Text("Ann", 20).I32(3).I32(12).Text("Bob", 20).I32(0);
+    bidders.Zeros(2804 - 4 - 2 * 28);
+    Dispatch(bidders);
+    Offering()->Action();
+    EXPECT_EQ(Rows(List(Offering(), CNStockUser2Dlg::MAP_BIDDERS)), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(Rows(List(Offering(), CNStockUser2Dlg::MAP_BIDDERS), 1), std::vector<std::string>{"3 shares"});
+
+    // the wait text once the explain box has been quiet for six seconds
+    Window()->SetExplainText("before");
+    platform::AdvanceFakeClock(6000);
+    Offering()->Action();
+    EXPECT_EQ(Explain(Window()), "before");
+    platform::AdvanceFakeClock(1);
+    Offering()->Action();
+    EXPECT_EQ(Explain(Window()), "t1476");
+}
+
+TEST_F(StockTest, AnOfferingPurchaseIsRefusedOrAskedAndSentOnOk) {
+    client->uiGameDate = DateWord(3, 12, 30);
+    Open();
+    Dispatch(OfferingList({{5, 1000, 400, 250, DateWord(3, 10, 5)}}));
+    Offering()->Action();
+    CComboBox* villages = Combo(Offering(), CNStockUser2Dlg::MAP_VILLAGE);
+    sComboBoxItem unknown{};
+    unknown.Set(0, "Nil");
+    villages->AddItem(&unknown);
+    Person().clStockAccount.Init();
+    SetHolding(0, 5, 10, 30);
+    const struct {
+        const char* village;
+        const char* price;
+        const char* amount;
+        const char* limit;
+        const char* offered;
+        UI8 bought;
+        const char* explain;  // null: asked
+        bool sound;
+    } kCases[] = {
+        {"Elm", "0", "1", "30", "1000", 0, "t1478", true},
+        {"Elm", "250", "0", "30", "1000", 0, "t1480", true},
+        {"Elm", "250", "31", "30", "1000", 0, "t6008", true},
+        {"Elm", "250", "20", "30", "10", 0, "t1481", true},
+        {"Nil", "250", "20", "30", "1000", 0, "t1482", true},
+        {"Elm", "250", "20", "30", "1000", 1, "t6009", false},
+        {"Elm", "250", "20", "30", "1000", 0, nullptr, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.explain ? c.explain : "asked");
+        Choose(Offering(), CNStockUser2Dlg::MAP_VILLAGE, c.village);
+        Type(Offering(), CNStockUser2Dlg::MAP_PRICE, c.price);
+        Type(Offering(), CNStockUser2Dlg::MAP_AMOUNT, c.amount);
+        Type(Offering(), CNStockUser2Dlg::MAP_LIMIT, c.limit);
+        Type(Offering(), CNStockUser2Dlg::MAP_OFFERED, c.offered);
+        Person().clStockAccount.uiHoldings[12] = c.bought;
+        Window()->SetExplainText("before");
+        client->sounds.clear();
+        ClearSent();
+        Click(Offering(), CNStockUser2Dlg::MAP_BUY);
+        EXPECT_TRUE(client->sent.empty());
+        EXPECT_EQ(Explain(Window()), c.explain ? c.explain : "before");
+        EXPECT_EQ(client->sounds.size(), c.sound ? 1u : 0u);
+        EXPECT_EQ(ShownBox() != nullptr, c.explain == nullptr);
+    }
+    ASSERT_NE(ShownBox(), nullptr);
+    EXPECT_EQ(ShownBox()->GetRequest().siMsgNumber, 10);
+    EXPECT_STREQ(ShownBox()->GetRequest().szTitle, "t1485");
+    ASSERT_EQ(ShownBox()->GetDataLength(), 20);
+    std::vector<UI8> data(ShownBox()->GetData(), ShownBox()->GetData() + 20);
+    Window()->RetMsgBox(false, 10, data.data(), 20);
+    EXPECT_TRUE(client->sent.empty());
+    Window()->RetMsgBox(true, 10, data.data(), 20);
+    EXPECT_EQ(Sent(), MsgBuilder(1318).I16(0).Zeros(2).I32(5).I32(20).Zeros(4).I64(250).Bytes());
+    EXPECT_EQ(Sent().size(), 29u);
+    EXPECT_EQ(Text(Offering(), CNStockUser2Dlg::MAP_AMOUNT), "");
 }
 
 }  // namespace
