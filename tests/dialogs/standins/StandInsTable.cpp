@@ -18,7 +18,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {171, "CNMarketDlg", nullptr, nullptr, {}},
         {172, "CNHouseDlg", nullptr, nullptr, {}},
         {173, "CNPostOfficeDlg", nullptr, nullptr, {}},
-        {174, "CNHuntDlg", nullptr, nullptr, {}},
         {176, "CNHorseMarketDlg", nullptr, nullptr, {}},
         {177, "CNRealEstateMarketDlg", nullptr, nullptr, {}},
         {178, "CNSummonMarketDlg", nullptr, nullptr, {}},
