@@ -80,4 +80,35 @@ inline void WriteStockLayouts() {
                          {{"editbox", "editbox_feerate"}, {"button", "button_setfeerate"}}, 540);
 }
 
+inline void WriteHuntLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::WriteLayout((folder + "DLG_HuntUser.ddf").c_str(), "dialog_huntuser",
+                         {{"editbox", "editbox_explain"}, {"listbox", "listbox_monsterinfo"}, {"button", "button_enter"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_HuntChief.ddf").c_str(), "dialog_huntchief",
+                         {{"button", "button_delete"},
+                          {"button", "button_add"},
+                          {"button", "button_input"},
+                          {"button", "button_output"},
+                          {"editbox", "editbox_monsterlevel"},
+                          {"combobox", "combobox_monsternumber"},
+                          {"editbox", "editbox_inputnumber"},
+                          {"listbox", "listbox_monsterinfo"},
+                          {"combobox", "combobox_monsterkind"},
+                          {"listview", "listview_myinventory"},
+                          {"listview", "listview_huntstg"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_Hunt_ChangeMap.ddf").c_str(), "dialog_huntchangemap",
+                         {{"imagestatic", "imagestatic_map"},
+                          {"button", "button_prev"},
+                          {"button", "button_setup"},
+                          {"button", "button_next"},
+                          {"editbox", "editbox_cost"},
+                          {"editbox", "editbox_hunttype"},
+                          {"editbox", "editbox_needlevel"}},
+                         540);
+}
+
 }  // namespace structurestest

@@ -20,6 +20,7 @@ std::vector<dialogtest::sFamilyDialog> StructureRows() {
     return {
         StructureRow(169, "CNBankDlg", &structurestest::WriteBankLayouts),
         StructureRow(170, "CNStockDlg", &structurestest::WriteStockLayouts),
+        StructureRow(174, "CNHuntDlg", &structurestest::WriteHuntLayouts),
     };
 }
 

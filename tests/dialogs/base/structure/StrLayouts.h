@@ -26,6 +26,7 @@ inline void WriteLayout(const char* file, const char* entry, const Controls& con
         std::string tail = ",";
         if (kind == "listbox") tail = "1,1,16,1,";
         else if (kind == "editbox") tail = ",1,1,";
+        else if (kind == "listview") tail = "1,1,1,0,0,0,0,4,4,40,40,";
         text += kind + ">" + kind + "," + name + ",10," + std::to_string(y) + ",120,18,,120,18,0,1,0,0,,0,0," + tail + "\n";
         y += 4;
     }
