@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "NLib/NSprFile.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltHuntManager.h"
@@ -22,6 +21,7 @@
 #include "interface/CListView.h"
 #include "tests/dialogs/structures/StructuresFixture.h"
 #include "tests/support/MsgBuilder.h"
+#include "tests/support/PictureSprite.h"
 
 namespace structurestest {
 namespace {
@@ -32,38 +32,17 @@ constexpr SI32 kWolf = 11, kBear = 12, kBoar = 13;
 constexpr SI32 kWolfDoll = 5001, kBearDoll = 5002, kBoarDoll = 5003, kRareDoll = 5004;
 
 UI16 PaletteIndexPixel(SI32 index) { return static_cast<UI16>(index * 257 + 1); }
-UI16 SpritePixel(SI32 x, SI32 y) { return static_cast<UI16>(2 * ((x + 3 * y) % 200 + 1) + 2); }
-
-std::string PictureSprite(SI32 width, SI32 height) {
-    sSprImage spr;
-    spr.version = SPR_VERSION_WITH_PALETTE;
-    spr.width = width;
-    spr.height = height;
-    for (int i = 0; i < 256; ++i) spr.palette565[i] = spr.palette555[i] = static_cast<UI16>(2 * i + 2);
-    std::vector<UI8> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (SI32 y = 0; y < height; ++y)
-        for (SI32 x = 0; x < width; ++x) pixels[static_cast<size_t>(y) * width + x] = static_cast<UI8>((x + 3 * y) % 200 + 1);
-    spr.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
-    const std::vector<UI8> bytes = spr.Bytes();
-    return std::string(bytes.begin(), bytes.end());
-}
+using testsupport::PictureSprite;
+constexpr auto SpritePixel = &testsupport::PictureSpritePixel;
 
 class HuntTest : public StructuresFixture {
 protected:
     void SetUp() override {
         StructuresFixture::SetUp();
-        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
-        auto text = [&texts](int key, const std::string& t) {
-            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
-        };
-        for (int key : {1287, 1440, 1506, 1534, 1659, 1660, 1661, 1662, 1705, 1706, 1708, 2150, 2151, 2153, 3444,
-                        3445, 3843, 3844, 3900, 3901, 4712, 5056, 5508, 5512, 5529, 5530, 8581})
-            text(key, "t" + std::to_string(key));
-        text(611, " won");
-        text(1707, "%d entered");
-        text(2152, "at most %d");
-        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
-        client->LoadTexts();
+        WriteTexts({1287, 1440, 1506, 1534, 1659, 1660, 1661, 1662, 1705, 1706, 1708, 2150, 2151, 2153, 3444, 3445,
+                    3843, 3844, 3900, 3901, 4712, 5056, 5508, 5512, 5529, 5530, 8581},
+                   {{1707, "%d entered"},
+                    {2152, "at most %d"}});
         hunt = client->Install(MainManagerMember<cltHuntManager>(),
                                new cltHuntManager(cm, PROGRAMMODE_CLIENT, RANKTYPE_HUNT, ""));
         std::string unique = "<data>\nnumber\tname\n", create = "<data>\nkind\tcode\n";

@@ -38,28 +38,20 @@ class StockTest : public StructuresFixture {
 protected:
     void SetUp() override {
         StructuresFixture::SetUp();
-        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
-        auto text = [&texts](int key, const std::string& t) {
-            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
-        };
-        for (int key : {850, 1214, 1287, 1439, 1440, 1473, 1476, 1478, 1480, 1481, 1482, 1484, 1485, 1489, 1490,
-                        1491, 1492, 1494, 1496, 1497, 1498, 1499, 1593, 1659, 1660, 1661, 1662, 3442, 3443, 3444,
-                        3445, 3446, 3447, 3448, 3452, 3453, 3900, 3901, 5401, 5994, 5999, 6008, 6009, 6723, 6724, 7113, 7557})
-            text(key, "t" + std::to_string(key));
-        text(611, " won");
-        text(1488, "%s%s:%I64d:%d");
-        text(1493, "most %d");
-        text(1495, "short %I64d");
-        text(1500, "%s %d");
-        text(1501, "sell #village# #amount# #money#");
-        text(1502, "buy #village# #amount# #money#");
-        text(1594, "%d shares");
-        text(1644, "%d.%d.%d");
-        text(5399, "buy #village# #amount# #price#");
-        text(5400, "sell #village# #amount# #price#");
-        text(6015, "%d/%d/%d");
-        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
-        client->LoadTexts();
+        WriteTexts({850, 1214, 1287, 1439, 1440, 1473, 1476, 1478, 1480, 1481, 1482, 1484, 1485, 1489, 1490, 1491, 1492,
+                    1494, 1496, 1497, 1498, 1499, 1593, 1659, 1660, 1661, 1662, 3442, 3443, 3444, 3445, 3446, 3447,
+                    3448, 3452, 3453, 3900, 3901, 5401, 5994, 5999, 6008, 6009, 6723, 6724, 7113, 7557},
+                   {{1488, "%s%s:%I64d:%d"},
+                    {1493, "most %d"},
+                    {1495, "short %I64d"},
+                    {1500, "%s %d"},
+                    {1501, "sell #village# #amount# #money#"},
+                    {1502, "buy #village# #amount# #money#"},
+                    {1594, "%d shares"},
+                    {1644, "%d.%d.%d"},
+                    {5399, "buy #village# #amount# #price#"},
+                    {5400, "sell #village# #amount# #price#"},
+                    {6015, "%d/%d/%d"}});
         villages->AddVillage(3, "Ash", 14, 10, 0, 0, false, false);
         villages->AddVillage(7, "Bay", 16, 10, 0, 0, false, false);
         stock = client->Install(MainManagerMember<cltStockManager>(),
@@ -314,6 +306,9 @@ TEST_F(StockTest, ConfirmedOrdersGoOutAsShareOrders) {
     for (bool sell : {false, true}) {
         SCOPED_TRACE(sell);
         ClearSent();
+        // a double click's further events ask nothing
+        Click(User(), sell ? CNStockUserDlg::MAP_SELL : CNStockUserDlg::MAP_BUY, 1);
+        EXPECT_EQ(ShownBox(), nullptr);
         Click(User(), sell ? CNStockUserDlg::MAP_SELL : CNStockUserDlg::MAP_BUY);
         ASSERT_NE(ShownBox(), nullptr);
         EXPECT_EQ(ShownBox()->GetRequest().pOwner, static_cast<CDialogController*>(Window()));
@@ -519,6 +514,13 @@ TEST_F(StockTest, AnOfferingPurchaseIsRefusedOrAskedAndSentOnOk) {
         EXPECT_EQ(client->sounds.size(), c.sound ? 1u : 0u);
         EXPECT_EQ(ShownBox() != nullptr, c.explain == nullptr);
     }
+    ASSERT_NE(ShownBox(), nullptr);
+    // without a holding of the village the player has not bought in its offering, whatever the
+    // flag of another holding
+    Person().clStockAccount.Init();
+    SetHolding(0, 3, 10, 30, 1);
+    client->DestroyInterface(client->GetDialog(DLG_MSGBOX0));
+    Click(Offering(), CNStockUser2Dlg::MAP_BUY);
     ASSERT_NE(ShownBox(), nullptr);
     EXPECT_EQ(ShownBox()->GetRequest().siMsgNumber, 10);
     EXPECT_STREQ(ShownBox()->GetRequest().szTitle, "t1485");
