@@ -50,15 +50,6 @@ void SendVillage(UI16 type, const cltCharCommon* character) {
     if (cltClient* client = ClientObject()) client->SendBody(type, sBankVillageRequest{strpages::MapVillageOf(character)});
 }
 
-// "2.5%" of a rate in tenths, in the C locale's form whatever the process's locale.
-void RateText(SI32 tenths, char* out, size_t size) {
-    const SI32 whole = tenths / 10, tenth = tenths % 10;
-    char number[32];
-    std::snprintf(number, sizeof number, "%s%d.%d", tenths < 0 ? "-" : "", whole < 0 ? -whole : whole,
-                  tenth < 0 ? -tenth : tenth);
-    std::snprintf(out, size, "%3s%%", number);
-}
-
 }  // namespace
 
 const cltBankPart* OpenBankPart() {
@@ -103,7 +94,7 @@ void CNBankUserDlg::Refresh() {
     strpages::MoneyText(person->clIP.siMoney, text, sizeof text);
     SetControlText(MAP_MONEY, text);
     const cltBankPart* part = OpenBankPart();
-    RateText(part ? part->clFee.siFeeRate : 0, text, sizeof text);
+    strpages::RateText(part ? part->clFee.siFeeRate : 0, text, sizeof text);
     SetEditText(MAP_FEERATE, text, kFigureColor);
     const cltBankManager* bank = Bank();
     if (pclClient && pclClient->IsCountrySwitch(Switch_BasicStructureSet))

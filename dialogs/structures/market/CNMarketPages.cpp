@@ -176,11 +176,8 @@ void CNMarketUserSellDlg::ShowVisiblePrices() {
 }
 
 void CNMarketUserSellDlg::ShowFeeRate() {
-    // "%3.1f%%" of the rate in tenths, in the C locale's form whatever the process's locale
-    const SI32 rate = MarketFee().siFeeRate;
-    char number[32], text[40];
-    std::snprintf(number, sizeof number, "%s%d.%d", rate < 0 ? "-" : "", std::abs(rate / 10), std::abs(rate % 10));
-    std::snprintf(text, sizeof text, "%3s%%", number);
+    char text[40];
+    strpages::RateText(MarketFee().siFeeRate, text, sizeof text);
     SetControlText(MAP_FEERATE, text);
 }
 

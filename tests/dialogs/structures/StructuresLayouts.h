@@ -99,4 +99,73 @@ inline void WriteMarketLayouts() {
                          MarketBuySubControls(true), 400);
 }
 
+inline void WriteStockLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::WriteLayout((folder + "DLG_StockUser.ddf").c_str(), "dialog_stockuser",
+                         {{"button", "button_buy"},
+                          {"button", "button_sell"},
+                          {"button", "button_cancel_order"},
+                          {"combobox", "combobox_sell_kind"},
+                          {"editbox", "editbox_sell_amount"},
+                          {"editbox", "editbox_sell_price"},
+                          {"editbox", "editbox_feerate"},
+                          {"listbox", "listbox_havestock"},
+                          {"listbox", "listbox_orderstock"},
+                          {"listbox", "listbox_most_order_sell"},
+                          {"listbox", "listbox_most_order_buy"},
+                          {"editbox", "editbox_average_Buy"},
+                          {"editbox", "editbox_average_Sell"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_StockUser2.ddf").c_str(), "dialog_stockuser2",
+                         {{"combobox", "combobox_buyer_type"},
+                          {"combobox", "combobox_village"},
+                          {"editbox", "editbox_date"},
+                          {"editbox", "editbox_increasestock_amount"},
+                          {"editbox", "editbox_leftstock_amount"},
+                          {"editbox", "editbox_current_stockprice"},
+                          {"editbox", "editbox_buystock_amount"},
+                          {"editbox", "editbox_limitbuystock_amount"},
+                          {"editbox", "editbox_startday"},
+                          {"button", "button_buystock"},
+                          {"listbox", "listbox_stockbidder"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_StockPublicSubscription.ddf").c_str(), "dialog_stockpublic",
+                         {{"combobox", "combobox_villagelist"}, {"button", "button_order"}}, 540);
+    strtest::WriteLayout((folder + "DLG_StockChief.ddf").c_str(), "dialog_stockchief",
+                         {{"editbox", "editbox_feerate"}, {"button", "button_setfeerate"}}, 540);
+}
+
+inline void WriteHuntLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::WriteLayout((folder + "DLG_HuntUser.ddf").c_str(), "dialog_huntuser",
+                         {{"editbox", "editbox_explain"}, {"listbox", "listbox_monsterinfo"}, {"button", "button_enter"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_HuntChief.ddf").c_str(), "dialog_huntchief",
+                         {{"button", "button_delete"},
+                          {"button", "button_add"},
+                          {"button", "button_input"},
+                          {"button", "button_output"},
+                          {"editbox", "editbox_monsterlevel"},
+                          {"combobox", "combobox_monsternumber"},
+                          {"editbox", "editbox_inputnumber"},
+                          {"listbox", "listbox_monsterinfo"},
+                          {"combobox", "combobox_monsterkind"},
+                          {"listview", "listview_myinventory"},
+                          {"listview", "listview_huntstg"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_Hunt_ChangeMap.ddf").c_str(), "dialog_huntchangemap",
+                         {{"imagestatic", "imagestatic_map"},
+                          {"button", "button_prev"},
+                          {"button", "button_setup"},
+                          {"button", "button_next"},
+                          {"editbox", "editbox_cost"},
+                          {"editbox", "editbox_hunttype"},
+                          {"editbox", "editbox_needlevel"}},
+                         540);
+}
+
 }  // namespace structurestest

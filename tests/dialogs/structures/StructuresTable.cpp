@@ -39,7 +39,9 @@ dialogtest::sFamilyDialog BuySubRow() {
 std::vector<dialogtest::sFamilyDialog> StructureRows() {
     return {
         StructureRow(169, "CNBankDlg", &structurestest::WriteBankLayouts),
+        StructureRow(170, "CNStockDlg", &structurestest::WriteStockLayouts),
         StructureRow(171, "CNMarketDlg", &structurestest::WriteMarketLayouts),
+        StructureRow(174, "CNHuntDlg", &structurestest::WriteHuntLayouts),
         BuySubRow(),
     };
 }
