@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSheets.h"
 #include "bench/BenchSmoke.h"
 #include "client/cltClient.h"
 #include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
@@ -16,24 +17,11 @@
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/GlobalImages.h"
 #include "platform/ErrorSink.h"
-#include "tests/NLib/SprFixture.h"
-#include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 
 namespace {
 
 constexpr SI32 kPieces = 151;
-
-void WriteSheet(const char* path, SI32 frames, SI32 w, SI32 h) {
-    testsupport::SprFixture f;
-    f.version = SPR_VERSION_WITH_PALETTE;
-    f.width = w;
-    f.height = h;
-    for (SI32 i = 0; i < 256; ++i) f.palette565[i] = f.palette555[i] = static_cast<UI16>(0x1000 + i);
-    for (SI32 i = 0; i < frames; ++i) f.AddPixels(std::vector<UI8>(static_cast<size_t>(w) * h, static_cast<UI8>(i + 1)));
-    const std::vector<UI8> bytes = f.Bytes();
-    testsupport::WriteGameFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
 
 struct sWorld {
     testsupport::TempGameFolder dir;
@@ -47,9 +35,9 @@ sWorld& World() {
     static sWorld* world = [] {
         platform::SetErrorEcho(false);
         auto* w = new sWorld();
-        WriteSheet("GImg/artifact_gauge_back.SPR", 1, 310, 12);
-        WriteSheet("GImg/artifact_gauge.SPR", 3, 2, 12);
-        WriteSheet("GImg/artifact_slot_effect.SPR", 12, 40, 40);
+        WriteBenchSheet("GImg/artifact_gauge_back.SPR", 1, 310, 12);
+        WriteBenchSheet("GImg/artifact_gauge.SPR", 3, 2, 12);
+        WriteBenchSheet("GImg/artifact_slot_effect.SPR", 12, 40, 40);
         auto* c = new cltClient();
         c->pclGlobalImage = std::make_unique<CGlobalImage>();
         g_GraphicsDevice.CreateMemory(1024, 768, PIXELFORMAT_565);
