@@ -303,6 +303,14 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::AfterLevelUp",
     "cltCharServer::UsedMakeMtrl",
     "cltCharServer::SetMakeOrder",
+    "cltCharServer::UseHealItem",            // server characters: healing items
+    "cltCharServer::UseBoxItem",             // server characters: boxes and random-content items
+    "cltCharServer::UseHorseItem",           // server characters: horses and horse parts
+    "cltCharServer::UseOtherItem",           // server characters: books, dolls, tickets, event and quest items
+    "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
+    "cltCharServer::UseBaitItem",            // server characters: the fishing step's bait
+    "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
+    "cltServer::DropItemOnGround",           // server client-request handlers: items laid on the ground
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
