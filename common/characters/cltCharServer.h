@@ -396,6 +396,8 @@ public:
     bool UseItem(const cltItem& item, SI32 slot);
     // One of the item at a slot used: on success it is taken out through the change table.
     bool UseItem(SI32 slot, cltItem& item);
+    // Message 7210 of a slot 0..79 to the own client: the option, the count added and the price.
+    void SendItemSlot(SI32 slot, SI32 option, SI32 count, SI64 price);
     const cltItemChangeTable& GetItemChanges() const { return clItemChanges; }
     const cltItemChangeTable& GetAmmoChanges() const { return clAmmoChanges; }
     const cltSummonAmmoTable& GetSummonAmmoChanges() const { return clSummonAmmoChanges; }
@@ -423,7 +425,6 @@ private:
     bool CloseUse(const cltItem& item);
     bool IsListedInOpenShop(const cltItem& item) const;
     void AnnounceGift(const cltItemManager* items, const cltItem& item, SI32 reason, bool placed);
-    void SendItemSlot(SI32 slot, SI32 option, SI32 count, SI64 price);
     void FlushAmmo();
     void FlushSummonAmmo();
     cltItemChangeTable clItemChanges{false};

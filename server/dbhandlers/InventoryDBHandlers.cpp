@@ -28,17 +28,10 @@ SI64 TradePrice(cltServer* server, SI32 unique) {
     return entry ? entry->siPrice : 0;
 }
 
-void SendSlot(cltCharServer& c, SI32 slot, SI32 option, SI32 count, SI64 price) {
-    sPersonItemChange change;
-    change.Set(slot, option, count, 0, &c.GetPersonInfo()->clCharItem.clItem[slot], static_cast<UI32>(price & 0xFFFFFFFF),
-               static_cast<UI32>(static_cast<UI64>(price) >> 32));
-    SendToOwnClient(c, kMsgPersonItemChange, change);
-}
-
 // The slot takes the item and the client hears of it.
 void PutSlot(cltCharServer& c, SI32 slot, const cltItem& item, SI32 option = 0) {
     c.GetPersonInfo()->clCharItem.clItem[slot] = item;
-    SendSlot(c, slot, option, 0, 0);
+    c.SendItemSlot(slot, option, 0, 0);
 }
 
 // The option of 7210 by the input reason of a gift.
@@ -80,7 +73,7 @@ void DoMsg_DBMSG_RESPONSE_INPUTITEMTOPERSON(cltServer* server, const UI8* record
     person.clCharItem.clItem[r.siItemPos] = r.clItem;
     if (r.siInputReason == 25) RaisePersonFlag(person, kGiftFlagOffset);
     c->SetSlotValue(r.siItemPos, 0);
-    SendSlot(*c, r.siItemPos, InputOption(r.siInputReason), r.siCount, TradePrice(server, r.clItem.siUnique));
+    c->SendItemSlot(r.siItemPos, InputOption(r.siInputReason), r.siCount, TradePrice(server, r.clItem.siUnique));
     if (r.siInputReason == 1) {
         const SI32 count = c->siQuestCountOverride >= 1 ? c->siQuestCountOverride : r.siCount;
         c->CountItemQuest(kQuestGetItem, r.clItem.siUnique, count);
@@ -117,8 +110,8 @@ void DoMsg_DBMSG_RESPONSE_MOVEITEM(cltServer* server, const UI8* record) {
     c->GetPersonInfo()->clCharItem.clItem[r.siPosA] = r.clItemA;
     c->GetPersonInfo()->clCharItem.clItem[r.siPosB] = r.clItemB;
     c->SetNeedRefresh(1);
-    SendSlot(*c, r.siPosA, 0, 0, 0);
-    SendSlot(*c, r.siPosB, 0, 0, 0);
+    c->SendItemSlot(r.siPosA, 0, 0, 0);
+    c->SendItemSlot(r.siPosB, 0, 0, 0);
     if (r.siPosA < MAX_SHAPE_ITEM || r.siPosB < MAX_SHAPE_ITEM) SendSetItemState(server, *c);
     if (IsWeaponFitSlot(r.siPosA) || IsWeaponFitSlot(r.siPosB)) c->ReevaluateWeapon();
 }
