@@ -27,6 +27,7 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(90, "CNTradeMerchantHorse2Dlg", &questtest::WriteSummonMerchantLayout, questtest::SummonMerchantLayout()),
         Row(158, "CNSaveItemListDlg", &questtest::WriteSaveItemListLayout, questtest::SaveItemListLayout()),
         Row(125, "CNMudangDlg", &questtest::WriteShamanLayouts, questtest::ShamanLayout()),
+        Row(305, "CNArtifactBaseDlg", &questtest::WriteArtifactLayouts, questtest::ArtifactBaseLayout()),
     };
 }
 
