@@ -303,6 +303,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::AfterLevelUp",
     "cltCharServer::UsedMakeMtrl",
     "cltCharServer::SetMakeOrder",
+    "cltCharServer::IdleStep",  // server characters: the monster idle decisions; was WaitStep
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
