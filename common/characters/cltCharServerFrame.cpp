@@ -15,6 +15,7 @@
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/map/cltMapCommon.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg2400Feast.h"
 #include "common/protocol/Msg0200Char.h"
@@ -150,7 +151,9 @@ void cltCharServer::PersonAction() {
         }
         if (bReady && Due(now, dwEventClock, kBlockedCheckMs)) {
             dwEventClock = now;
-            if (IsBlockedAt(GetX(), GetY())) ReturnFromBlockedTile(*person);
+            // its own mark on the tile is not what blocks it
+            if (IsBlockedAtMask(GetX(), GetY(), GetBlockMask() & ~(BLOCK_CHAR | BLOCK_SOLIDCHAR)))
+                ReturnFromBlockedTile(*person);
         }
         if (DueAtLeast(now, clStep.dwHorseClock, kHorsePassMs)) {
             clStep.dwHorseClock = now;
