@@ -8,6 +8,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "common/characters/CharOrders.h"
+#include "common/map/cltGateManager.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg2400Feast.h"
 #include "common/protocol/Msg6200Friends.h"
@@ -224,6 +225,23 @@ TEST_F(ServerCharLogoutTest, CloseOfADeadPersonWithNoVillageGoesToTheReturnPlace
     EXPECT_EQ(Types()[0], DBMSG_REQUEST_SETLEVELINFO);
     EXPECT_FALSE(cm->IsValidCharId(7));
     EXPECT_EQ(server.logoutsDropped, 1);
+}
+
+TEST_F(ServerCharLogoutTest, APersonDeadByCause2IsSavedAtItsHomeVillagesEntry) {
+    cltCharServer* p = Person(7);
+    sGateInfo gate;
+    gate.Set(12, "to the village", 1, 0, 0, 0, 30, 40, 3, 61, 62, 0);
+    ASSERT_TRUE(MainManager<cltMapManager>(main.get())->GetGateManager()->SetGate(&gate));
+    p->GetPersonInfo()->clBI.siHomeVillage = 3;
+    p->siDeathCause = 2;
+    p->clCurrentOrder.uiKind = ORDER_DYING;
+    p->Close();
+    sDBRequest_SetPos save;
+    std::memcpy(&save, Find(DBMSG_REQUEST_SETPOS)->data(), sizeof save);
+    EXPECT_EQ(save.siPos[0], 3);
+    EXPECT_EQ(save.siPos[1], 61);
+    EXPECT_EQ(save.siPos[2], 62);
+    EXPECT_EQ(save.siLife, 50) << "no death penalty: life as it was";
 }
 
 TEST_F(ServerCharLogoutTest, CloseWritesTheAccountRecords) {
