@@ -61,7 +61,9 @@ void cltCharServer::Logout(UI8 flag) {
         pclCM->DeleteChar(summonId);
     }
     CheckDatedItems();
-    core.LeaveServerLists(GetId(), personId, siPartyIndex);
+    // a monster's empty person id would match every free entry of those lists
+    const bool isPerson = IsPersonCharUnique(GetCharUnique()) && personId > 0;
+    if (isPerson) core.LeaveServerLists(GetId(), personId, siPartyIndex);
     siPartyIndex = 0;
 
     if (pclFriendInfo && pclCM) {
@@ -102,7 +104,8 @@ void cltCharServer::Logout(UI8 flag) {
     // the person's saves run whenever a person is loaded: a warp clears bReady until the client
     // confirms it, and what the person did before the warp must not be lost
     if (person->clBI.siIDNum != 0 && personId > 0) LogoutSaves(flag);
-    core.RemoveLoginHashes(person->clBI.GetName(), personId);
+    // only persons are in the login hashes: a monster's name may be a person's too
+    if (isPerson) core.RemoveLoginHashes(person->clBI.GetName(), personId);
 }
 
 void cltCharServer::LogoutSaves(UI8 flag) {
