@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NSession.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/ServiceArea.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
@@ -21,17 +22,31 @@
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/protocol/Msg2900GuildBodies.h"
+#include "common/protocol/Msg5200NPCTradeBodies.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
+#include "common/protocol/Msg7600CountryAnswers.h"
+#include "common/items/cltSetItemInfo.h"
+#include "common/records/ItemTypeNumbers.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/records/CharMakeInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltCityHallManager.h"
+#include "NLib/Services.h"
+#include "common/services/EventTimeQueries.h"
 #include "common/systems/cltGuildManager.h"
+#include "common/systems/cltMarketManager.h"
+#include "common/systems/cltMinisterMgr.h"
+#include "common/systems/cltRankManager.h"
+#include "common/systems/cltServerRewardTables.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {
 
 constexpr SI32 kWaitingKind = 9;
+constexpr size_t kGuildCharInfoGuild = 32;
+constexpr size_t kGuildCharInfoUnique = 72;
 constexpr SI32 kMaxPersonKind = 400;
 constexpr SI32 kMaxMapIndex = 400;
 constexpr SI32 kFreeTileRange = 30;
@@ -139,6 +154,11 @@ void FillPerson(cltPersonInfo& p, const sDBResponse_PersonTotalInfoGetByIDNum& r
     p.clBI.szAccountID[sizeof p.clBI.szAccountID - 1] = 0;
 }
 
+// The event mark: the byte of the basic information before its 16-character text (the war-rank mark
+// is the byte after that text).
+bool IsEventMarked(const cltPersonInfo& p) { return p.clBI.uiValue196[2] != 0; }
+void SetEventMark(cltPersonInfo& p, UI8 value) { p.clBI.uiValue196[2] = value; }
+
 bool IsHeld(const sDBResponse_PersonTotalInfoGetByIDNum& r) {
     SI32 value = 0;
     std::memcpy(&value, r.uiNameValue + 4, sizeof value);
@@ -225,6 +245,151 @@ void CheckItemPeriods(cltServer* server, cltCharServer& c, SI32 id, SI32 personI
     }
 }
 
+// The letters of the villages whose shares the person holds: the meeting's vote has begun (41);
+// a chief-less village whose succession began at least six months ago, the person holding 3% of
+// its shares or more, before the year runs out (49, dated the year's end).
+void SendStockLetters(cltServer* server, const cltPersonInfo& person, SI32 personId) {
+    constexpr UI16 kMeetingLetter = 41, kSuccessionLetter = 49;
+    constexpr SI32 kMonth = 30, kYear = 360;
+    cltCityHallManager* halls = MainManager<cltCityHallManager>(server);
+    if (!halls) return;
+    const cltRankManager* ranks = MainManager<cltRankManager>(server);
+    cltDate today;
+    today.MakeFromWord(server->uiGameDate);
+    for (SI32 i = 0; i < cltStockAccount::kHoldings; ++i) {
+        SI32 village = 0, shares = 0;
+        person.clStockAccount.GetHolding(i, village, shares);
+        cltCityHallUnit* unit = village != 0 ? halls->GetCityHallUnit(village) : nullptr;
+        if (!unit) continue;
+        if (unit->clMeeting.siCount > 0) {
+            const struct {
+                UI16 uiKind, uiSize;
+                SI16 siVillage;
+            } letter{kMeetingLetter, 6, static_cast<SI16>(village)};
+            server->SendLetterMsg(personId, &letter, 6);
+        }
+        const cltCityHallPart& hall = unit->Record();
+        const sRankInfo* chief = ranks ? ranks->GetRank(RANKTYPE_CITYHALL, village) : nullptr;
+        if (hall.uiSuccessionState != 0 || hall.siChiefDate == 0 || (chief && chief->clPerson.GetPersonID() != 0)) continue;
+        cltDate first, second;
+        first.MakeFromWord(static_cast<UI32>(hall.siChiefDate));
+        second.MakeFromWord(static_cast<UI32>(hall.siSuccessionDate));
+        if (second.GetDateVary() < first.GetDateVary() || hall.siTotalStock <= 0) continue;
+        if (static_cast<SI64>(shares) * 100 < static_cast<SI64>(hall.siTotalStock) * 3) continue;
+        const SI32 now = today.GetDateVary(), since = second.GetDateVary();
+        if (now < since + 6 * kMonth || now >= since + kYear) continue;
+        cltDate end = second;
+        end.uiYear = second.uiYear + 1;
+        struct {
+            UI16 uiKind, uiSize;
+            SI32 siVillage;
+            UI32 uiDate;
+            UI8 uiKindByte;
+            UI8 uiPad[3];
+        } letter{kSuccessionLetter, 16, village, end.GetWord(), 0, {}};
+        server->SendLetterMsg(personId, &letter, sizeof letter);
+    }
+}
+
+// The villages whose meeting asks this person for an answer (open, voting begun, not yet answered).
+void SendMeetingAsks(cltServer* server, cltCharServer& c, const cltPersonInfo& person, SI32 personId) {
+    cltCityHallManager* halls = MainManager<cltCityHallManager>(server);
+    if (!halls) return;
+    SI32 asks[cltServer::kMaxCharsPerVillageList] = {};
+    SI32 n = 0;
+    for (SI32 i = 0; i < cltStockAccount::kHoldings && n < cltServer::kMaxCharsPerVillageList; ++i) {
+        SI32 village = 0, shares = 0;
+        person.clStockAccount.GetHolding(i, village, shares);
+        const cltCityHallUnit* unit = village != 0 ? halls->GetCityHallUnit(village) : nullptr;
+        if (!unit || unit->clMeeting.siStatus != 1 || unit->clMeeting.siCount != 1) continue;
+        for (const sMeetingVote& v : unit->clMeeting.clVoter)
+            if (v.clPerson.GetPersonID() == personId && v.siValue32 == 0) {
+                asks[n++] = village;
+                break;
+            }
+    }
+    if (n > 0) SendToOwnClient(c, GAMEMSG_RESPONSE_GENERALMEETINGLETTER, asks);
+}
+
+// The body of 2926: six guild status values, 8 bytes 0, the person's guild record, its char unique.
+void GuildCharInfoBody(UI8 (&body)[kGuildCharInfoBody], const SI32* status, const sPersonGuildInfo* guild, SI32 unique) {
+    std::memset(body, 0, sizeof body);
+    if (status) std::memcpy(body, status, GUILD_STATUS_VALUES * sizeof(SI32));
+    if (guild) std::memcpy(body + kGuildCharInfoGuild, guild, sizeof *guild);
+    std::memcpy(body + kGuildCharInfoUnique, &unique, sizeof unique);
+}
+
+// One 2926 per applicant entry of the person's guild (the person's own entry cleared), or one
+// cleared 2926 without a guild.
+void SendGuildInfo(cltServer* server, cltCharServer& c, const cltPersonInfo& person, SI32 personId) {
+    cltGuildManager* guilds = MainManager<cltGuildManager>(server);
+    const cltGuild* guild = guilds ? guilds->GetGuild(person.clBI.clGuild.siGuildUnique) : nullptr;
+    UI8 body[kGuildCharInfoBody];
+    const SI32 unique = c.GetCharUnique();
+    if (!guild) {
+        GuildCharInfoBody(body, nullptr, nullptr, unique);
+        SendToOwnClient(c, GAMEMSG_RESPONSE_GUILD_CHARINFO, body);
+        return;
+    }
+    for (const sGuildApplicant& applicant : guild->clApplicant) {
+        const bool own = applicant.siPersonID == personId;
+        GuildCharInfoBody(body, own ? nullptr : guild->clStatus.siAbility, own ? nullptr : &person.clBI.clGuild, unique);
+        SendToOwnClient(c, GAMEMSG_RESPONSE_GUILD_CHARINFO, body);
+    }
+}
+
+void CountWeaponLogin(cltServer* server, cltCharServer& c, const cltPersonInfo& person, SI32 level) {
+    constexpr SI32 kCountedAbove = 29;
+    const SI32 slot = c.siEquipSlot[0];
+    const cltItemManager* items = MainManager<cltItemManager>(server);
+    if (level <= kCountedAbove || slot < 0 || slot >= MAX_ITEM_PER_PERSON || !items) return;
+    const SI32 type = items->GetItemType(person.clCharItem.clItem[slot].siUnique);
+    const SI32 counted = type >= ITEMTYPE_SWORD && type <= ITEMTYPE_STAFF ? type : 0;  // 0: any other
+    ++server->siLoginsByWeapon[counted];
+}
+
+// The four set-item values: the set worn, and with the set-item switch the two further sets.
+void SendSetItems(cltServer* server, cltCharServer& c, SI32 id) {
+    constexpr SI32 kSetItemSwitch = 153;
+    const cltItemManager* items = MainManager<cltItemManager>(server);
+    cltCharManager* cm = MainManager<cltCharManager>(server);
+    SI16 values[4] = {};
+    if (items && items->pclSetItemInfo && cm) {
+        SI32 matched = 0;
+        values[0] = static_cast<SI16>(items->pclSetItemInfo->FindSetOfPerson(cm, id, matched, 0));
+        if (server->IsCountrySwitch(kSetItemSwitch)) {
+            values[1] = static_cast<SI16>(items->pclSetItemInfo->FindSetOfPerson(cm, id, matched, 1));
+            values[2] = static_cast<SI16>(items->pclSetItemInfo->FindSetOfPerson(cm, id, matched, 2));
+        }
+    }
+    std::memcpy(c.siSetItem, values, sizeof values);
+    SendToOwnClient(c, GAMEMSG_RESPONSE_CHARVALUES, values);
+}
+
+// Today (the main object's calendar date) within the event period asks for the period's check; a
+// person with the event mark whose second event check has not run asks for today's.
+void RequestEventChecks(cltServer* server, const cltPersonInfo& person, SI32 personId, SI32 id) {
+    constexpr SI16 kPeriodCheck = 3, kTodayCheck = 2;
+    constexpr SI32 kEventCheckFlag2 = 2;  // of the seven event-check flags
+    constexpr UI16 kCalendarBase = 2000;  // the period's years, as the items' dates count them
+    auto send = [&](const sDBDate4& from, const sDBDate4& to, SI16 kind) {
+        sDBRequest_EventCheck r{};
+        r.clHead = sDBRequest_Head(DBMSG_REQUEST_EVENTCHECK, sizeof r);
+        r.siPersonID = personId;
+        r.siCharID = static_cast<SI16>(id);
+        r.clStart = from, r.clEnd = to, r.siKind = kind;
+        server->SendDBMsg(0, &r, sizeof r);
+    };
+    auto calendar = [](const cltDate& d) {
+        return sDBDate4{static_cast<UI16>(kCalendarBase + d.uiYear), static_cast<UI8>(d.uiMonth), static_cast<UI8>(d.uiDay)};
+    };
+    auto key = [](const sDBDate4& d) { return (static_cast<SI32>(d.uiYear) * 13 + d.uiMonth) * 32 + d.uiDay; };
+    const sDBDate4 today{server->sTime.wYear, static_cast<UI8>(server->sTime.wMonth), static_cast<UI8>(server->sTime.wDay)};
+    const sDBDate4 start = calendar(server->clEventStart), end = calendar(server->clEventEnd);
+    if (server->clEventStart.GetWord() != 0 && key(start) <= key(today) && key(today) <= key(end)) send(start, end, kPeriodCheck);
+    if (IsEventMarked(person) && person.clBI.uiOption[kEventCheckFlag2] == 0) send(today, today, kTodayCheck);
+}
+
 void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_PersonTotalInfoGetByIDNum>(record);
     if (!PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
@@ -233,8 +398,11 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     cltCharManager* cm = MainManager<cltCharManager>(server);
     if (!c || !cm) return;
     const SI32 personId = r.clBI.clPerson.GetPersonID();
-    // 1. a person already in stays as it is
-    if (c->GetKind() != kWaitingKind && c->GetPersonID() == personId) return;
+    // 1. a person already in stays as it is; another person of the connection leaves first
+    if (c->GetKind() != kWaitingKind) {
+        if (c->GetPersonID() == personId) return;
+        c->Logout(1);
+    }
     // 2.
     const SI32 kind = r.clBI.GetKind();
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(server);
@@ -250,11 +418,30 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     // 4.
     auto person = std::make_unique<cltPersonInfo>();
     FillPerson(*person, r);
-    if (server->IsCountrySwitch(101)) person->clBI.uiValue215 = 1;  // the event mark
     sCharStatus status;
     status.siValue1 = kStatusPair;
     status.siValue2 = 0;
     sCharIdentity identity;
+    // 5.
+    SendStockLetters(server, *person, personId);
+    // 6. the timed record of country switch 154 is the server character's own, not built yet
+    if (server->IsCountrySwitch(154)) NotBuilt("cltCharServer::SetTimedRecord");
+    // 7.
+    if (server->IsCountrySwitch(101)) SetEventMark(*person, 1);
+    // 8.
+    const SI32 home = person->clBI.siHomeVillage;
+    if (home > 0 && person->clBI.clPerson.szName[0] != 0) {
+        struct {
+            SI32 siVillage;
+            char szName[20];
+        } body{home, {}};
+        std::memcpy(body.szName, person->clBI.clPerson.szName, sizeof body.szName);
+        cltMsg msg(GAMEMSG_RESPONSE_VILLAGE_NOTICE, sizeof body, &body);
+        cm->SendMsgToVillageResidents(msg, home);
+    }
+    // 9. the item manager keeps no count of the items in use yet
+    for (SI32 slot = 0; slot < MAX_SHAPE_ITEM; ++slot)
+        if (person->clCharItem.clItem[slot].siUnique > 0) NotBuilt("cltItemManager::AddUseCount");
     // 10.
     SI32 villages[cltServer::kMaxCharsPerVillageList];
     std::memcpy(villages, server->siVillage1170, sizeof villages);
@@ -285,6 +472,9 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     // 13.
     if (SetChar(id, unique, 0, 0, &identity, person.get(), &status) == 0) return;
     (void)oldLevel;
+    cltPersonInfo& p = *c->GetPersonInfo();
+    // 11.
+    CountWeaponLogin(server, *c, p, level);
     // 14.
     server->RemoveHashes(nullptr, personId);
     cltLog* log = MainManager<cltLog>(server);
@@ -296,16 +486,41 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     SendToOwnClient(*c, GAMEMSG_RESPONSE_VILLAGEMARKS, villages);
     // 15.
     CheckItemPeriods(server, *c, id, personId);
-    // 21, 23.
+    // 17. the current horse's values for the make record
     sCharMakeArgs args;
+    if (const cltHorse* horse = p.clHorseInfo.GetCurrentHorse()) {
+        constexpr SI16 kOilHorse = 17;
+        args.siHorseType = horse->siHorseType;
+        args.siValue14[0] = horse->clPremiumStartDate.GetDateVary();
+        args.siValue14[1] = horse->siPremiumYears;
+        args.uiValue17a = p.clHorseInfo.uiReserved;
+        if (horse->siHorseType == kOilHorse && p.clHorseInfo.uiReserved == 1) NotBuilt("cltPersonInfo::SetTwoSlot");
+    }
+    // 18.
+    if (IsEventMarked(p)) ++server->siEventMarkedPersons;
+    // 19, 20. the guild structures' member flag and the weapon skill's grade are not built yet
+    if (p.clBI.clGuild.IsMember()) NotBuilt("cltGuildStrManager::IsGuildMember");
+    NotBuilt("cltSkillManager::GetWeaponSkillGrade");
+    // 21, 23. (the make record names no place for the buffs' flags, buff 30's power or the weapon
+    // skill's grade yet)
     args.siKind = kind;
     args.siCharUnique = unique;
     args.siLevel = c->GetLevel();
     args.siLife = c->GetLife();
     args.siX = pos.siX, args.siY = pos.siY, args.siMapIndex = pos.siMap;
-    args.siHomeVillage = person->clBI.siHomeVillage;
+    args.siHomeVillage = home;
     args.pclIdentity = &identity;
     args.pclStatus = &status;
+    args.pclRank = &p.clCharRank;
+    args.pclGuild = &p.clBI.clGuild;
+    args.pclBlock68 = &p.clBI.clBlock68;
+    // 22.
+    bool warRanked = server->siSpecialPersonID != 0 && server->siSpecialPersonID == personId;
+    for (const cltWarRankInfo& w : server->clWarRank) warRanked = warRanked || (w.siPersonID != 0 && w.siPersonID == personId);
+    if (warRanked) {
+        p.clBI.uiValue215 = 3;
+        c->SetUpdateSwitch(0, 1, 0);
+    }
     sCharMakeInfo make;
     make.Set(args);
     SendToOwnClient(*c, GAMEMSG_RESPONSE_SETMYCHAR, make);
@@ -313,6 +528,11 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE1566, personId);
     SendCharPersonRequest(server, DBMSG_REQUEST_PERSONVALUE5516, id, personId, 1, true);
     SendCharPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9019, id, personId, 1, true);
+    // 25. the basic information names no field for the two minister marks yet
+    if (const cltMinisterMgr* ministers = MainManager<cltMinisterMgr>(server))
+        for (SI32 post : {2, 5})
+            if (const cltMinister* m = ministers->GetMinister(post); m && m->IsHolder(personId))
+                NotBuilt("cltBasicInfo::SetMinisterMark");
     // 26.
     if (server->uiNoticeFlag) {
         const SI32 zero = 0;
@@ -322,6 +542,13 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     if (server->IsCountrySwitch(88)) SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE375, personId, static_cast<UI16>(id));
     if (server->IsCountrySwitch(148)) SendCharPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9062, id, personId, 0, false);
     SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9068, personId);
+    if (server->IsCountrySwitch(155)) {
+        cltEventTimeQueries& events = MainService<cltEventTimeQueries>();
+        if (events.IsEventTime("ValentineEvent", &server->sTime))
+            SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9078, personId);
+    }
+    // 28. the skill ranking is not built yet
+    if (level < 100) NotBuilt("cltSkillRankManager::SetRank");
     // 29.
     ++server->siLogins;
     // 30.
@@ -329,16 +556,38 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
         const UI16 letter[2] = {52, 4};
         server->SendLetterMsg(personId, letter, sizeof letter);
     }
+    // 31.
+    const struct {
+        SI32 siCountry;
+        SI32 siShow;
+    } country{p.clBI.siCountryCode, p.clBI.uiShowCountry};
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_SETCOUNTRY, country);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_SOUNDOPTION, p.clBI.uiValue349);
+    // 32.
+    SendMeetingAsks(server, *c, p, personId);
     // 33.
     UpdateBeginners(server, unique, level);
+    // 34.
+    SendGuildInfo(server, *c, p, personId);
+    // 35. a resident's village unit keeps no counters yet: a person without a village gets zeros
+    if (home < 1) {
+        const SI32 zeros[4] = {};
+        SendToOwnClient(*c, GAMEMSG_RESPONSE_RPCOUNTERS, zeros);
+    } else {
+        NotBuilt("cltCityHallUnit::GetRPCounters");
+    }
+    // 36.
+    SendSetItems(server, *c, id);
     // 37.
     ApplyTiredSystem(server, *c, r);
     // 38.
     SendToOwnClient(*c, GAMEMSG_RESPONSE_TRANSFORM_INFO, r.uiTransform);
     const SI32 one = 1;
     SendToOwnClient(*c, GAMEMSG_RESPONSE_IGNORED8064, one);
+    // 39.
+    RequestEventChecks(server, p, personId, id);
     // 40.
-    if (!server->IsWhereServiceArea(ConstServiceArea_Europe) && person->clBI.clRecommender.GetPersonID() == 0) {
+    if (!server->IsWhereServiceArea(ConstServiceArea_Europe) && p.clBI.clRecommender.GetPersonID() == 0) {
         const UI8 flag = 1;
         SendToOwnClient(*c, GAMEMSG_RESPONSE_RECOMMEND_ASK, flag);
     }
@@ -355,7 +604,6 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
 constexpr UI16 kRecommenderLetter = 15;
 constexpr SI32 kLevelCloseBelow = 100;
 constexpr SI32 kLevelCloseCount = 10;
-constexpr SI32 kGuildCharInfoUnique = 72;
 // The notice of a refused level, in the edition's code page (CP949).
 constexpr char kBadDataNotice[] =
     "\xBA\xCE\xC0\xFB\xC0\xFD\xC7\xD1 \xB5\xA5\xC0\xCC\xC5\xCD\xB7\xCE \xC0\xCE\xC7\xD8 "
@@ -375,6 +623,12 @@ void DoMsg_DBMSG_RESPONSE_PERSONMAKE(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_PersonMake>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c || r.siResult == 0 || r.siResult == -1) return;
+    if (r.siResult == 1) {
+        cltEventTimeQueries& events = MainService<cltEventTimeQueries>();
+        const cltServerRewardTables* rewards = MainManager<cltServerRewardTables>(server);
+        if (rewards && events.IsEventTime("CreateCharReward", &server->sTime))
+            rewards->clCreateChar.Give(r.siPersonID);
+    }
     ++server->siMadePersons;
     RequestList(server, *c, r.clHead.usCharID);
 }
@@ -386,15 +640,35 @@ void DissolveGuild(cltServer* server, cltGuild& guild) {
         cltCharServer* m = DBOnlinePerson(server, personId);
         if (!m || !m->GetPersonInfo()) return;
         std::memset(static_cast<void*>(&m->GetPersonInfo()->clBI.clGuild), 0, sizeof m->GetPersonInfo()->clBI.clGuild);
-        UI8 body[kGuildCharInfoBody] = {};
-        const SI32 unique = m->GetCharUnique();
-        std::memcpy(body + kGuildCharInfoUnique, &unique, sizeof unique);
+        UI8 body[kGuildCharInfoBody];
+        GuildCharInfoBody(body, nullptr, nullptr, m->GetCharUnique());
         cltMsg msg(GAMEMSG_RESPONSE_GUILD_CHARINFO, sizeof body, body);
         m->SendClientMsg(msg, 1);
     };
     for (const sGuildMember& member : guild.clMember) clear(member.siPersonID);
     for (const sGuildApplicant& applicant : guild.clApplicant) clear(applicant.siPersonID);
     std::memset(static_cast<void*>(guild.clMember), 0, sizeof guild.clMember);
+}
+
+// The deleted person's sell orders as the database left them: each goes into the market's book
+// where its slot holds goods, and the type index learns of it under the item the slot held before,
+// so that an emptied order leaves the list of its former type.
+void WriteSellOrders(cltServer* server, const sDBResponse_PersonDel& r) {
+    cltMarketManager* market = MainManager<cltMarketManager>(server);
+    cltTradeOrderManager* book = market ? market->GetOrderBook() : nullptr;
+    if (!book) return;
+    for (const auto& bytes : r.uiOrder) {
+        cltTradeOrder order;
+        std::memcpy(static_cast<void*>(&order), bytes, sizeof order);
+        if (order.siIndex < 0 || order.siIndex >= cltMarketManager::kBookSize) continue;
+        const cltTradeOrder* slot = book->GetOrder(ORDERMODE_SELL, order.siIndex);
+        if (!slot || slot->clItem.siUnique <= 0) continue;
+        const SI32 formerUnique = slot->clItem.siUnique;
+        if (!book->SetOrder(ORDERMODE_SELL, &order)) continue;
+        cltTradeOrder indexed = order;
+        indexed.clItem.siUnique = static_cast<SI16>(formerUnique);
+        market->IndexOrder(&indexed);
+    }
 }
 
 void DoMsg_DBMSG_RESPONSE_PERSONDEL(cltServer* server, const UI8* record) {
@@ -409,9 +683,11 @@ void DoMsg_DBMSG_RESPONSE_PERSONDEL(cltServer* server, const UI8* record) {
     std::memcpy(static_cast<void*>(&left), r.uiGuild, sizeof left);
     cltGuildManager* guilds = MainManager<cltGuildManager>(server);
     cltGuild* kept = guilds && left.siUnique > 0 ? guilds->GetGuild(left.siUnique) : nullptr;
-    if (!kept) return;
-    if (kept->siMasterPersonID <= 0) DissolveGuild(server, *kept);
-    std::memcpy(static_cast<void*>(kept), &left, sizeof left);
+    if (kept) {
+        if (kept->siMasterPersonID <= 0) DissolveGuild(server, *kept);
+        std::memcpy(static_cast<void*>(kept), &left, sizeof left);
+    }
+    WriteSellOrders(server, r);
 }
 
 void DoMsg_DBMSG_RESPONSE_PERSONLISTCHANGE(cltServer* server, const UI8* record) {

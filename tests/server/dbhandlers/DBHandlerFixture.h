@@ -10,27 +10,18 @@
 
 #include "programs/server/ServerRoot.h"
 #include "tests/server/core/ServerFixture.h"
+#include "tests/server/requests/support/RequestHarness.h"
 
 namespace dbtest {
 
 using Bytes = std::vector<UI8>;
 
 // A response record of the size: the header with the type, the character id at 6, the rest zero.
-struct Record {
-    Bytes bytes;
-    Record(UI16 type, size_t size, UI16 charId = 0) : bytes(size, 0) {
+struct Record : requesttest::BasicBodyBuilder<Record> {
+    Record(UI16 type, size_t size, UI16 charId = 0) : BasicBodyBuilder(size) {
         SetPacketSize(bytes.data(), static_cast<UI16>(size));
         SetPacketType(bytes.data(), type);
         std::memcpy(bytes.data() + 6, &charId, sizeof charId);
-    }
-    template <class T>
-    Record& Put(size_t at, T value) {
-        std::memcpy(bytes.data() + at, &value, sizeof value);
-        return *this;
-    }
-    Record& Text(size_t at, const std::string& text) {
-        std::memcpy(bytes.data() + at, text.data(), text.size());
-        return *this;
     }
 };
 

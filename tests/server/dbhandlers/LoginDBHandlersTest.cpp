@@ -7,7 +7,15 @@
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0300Items.h"
 #include "common/protocol/Msg0100Connection.h"
+#include "common/systems/cltCityHallManager.h"
+#include "common/items/cltItemManager.h"
+#include "common/protocol/DbMsg0100Gifts.h"
 #include "common/systems/cltGuildManager.h"
+#include "common/systems/cltMarketManager.h"
+#include "common/systems/cltServerRewardTables.h"
+#include "tests/support/FakeEventQueries.h"
+#include "tests/support/FixtureWriter.h"
+#include "common/systems/cltRankManager.h"
 #include "platform/ErrorSink.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
@@ -111,12 +119,178 @@ TEST_F(LoginDB, TheWaitingCharacterBecomesThePerson) {
     EXPECT_EQ(id, kId);
     EXPECT_TRUE(server->FindNameHash("Newcomer", id));
     EXPECT_EQ(server->siLogins, 1);
-    // the client's messages in step order: villages, own character, the transformation, done,
-    // no recommender, the time
-    EXPECT_EQ(Types(w.TakeSent()), (std::vector<UI16>{1170, 5, 8001, 8064, 156, 177}));
+    // the least log-in: villages, own character, country, option byte, no guild, no home village,
+    // the set items, the transformation, done, no recommender, the time
+    EXPECT_EQ(Types(w.TakeSent()), (std::vector<UI16>{1170, 5, 7600, 7606, 2926, 5217, 7617, 8001, 8064, 156, 177}));
     std::vector<UI16> requests;
     for (const auto& s : server->dbSent) requests.push_back(GetPacketType(s.bytes.data()));
     EXPECT_EQ(requests, (std::vector<UI16>{1566, 5516, 9019, 9068, 9074}));
+}
+
+// A city hall for the stock letters: village 5's unit, chief-less, its succession begun on the
+// given game date, with the meeting open for answers and the person among its voters.
+class StockLoginDB : public LoginDB {
+protected:
+    void SetUp() override {
+        LoginDB::SetUp();
+        halls = server->Install(MainManagerMember<cltCityHallManager>(),
+                                new cltCityHallManager(cm, PROGRAMMODE_SERVER, RANKTYPE_CITYHALL, ""));
+        ASSERT_EQ(halls->MakeUnit(kVillage), 1);
+        server->uiGameDate = Date(10, 8, 1).GetWord();
+        cltCityHallUnit& unit = *halls->GetCityHallUnit(kVillage);
+        unit.Record().siChiefDate = static_cast<SI32>(Date(9, 1, 1).GetWord());
+        unit.Record().siSuccessionDate = static_cast<SI32>(Date(10, 2, 1).GetWord());
+        unit.Record().siTotalStock = 100;
+    }
+    static cltDate Date(SI32 year, SI32 month, SI32 day) {
+        cltDate d;
+        d.Set(year, month, day, 0, 0);
+        return d;
+    }
+    static void Holding(Record& r, SI32 village, SI32 shares) { r.Put<SI32>(8620, village).Put<SI32>(8624, shares); }
+    // The letter kinds that went to the database (the person is not yet online when they go).
+    std::vector<UI16> StoredLetters() {
+        std::vector<UI16> out;
+        for (const auto& s : server->dbSent)
+            if (GetPacketType(s.bytes.data()) == 5100) {
+                UI16 kind = 0;
+                std::memcpy(&kind, s.bytes.data() + 12, sizeof kind);
+                out.push_back(kind);
+            }
+        return out;
+    }
+    static constexpr SI32 kVillage = 5;
+    cltCityHallManager* halls = nullptr;
+};
+
+TEST_F(StockLoginDB, ThreePercentOfAChieflessVillageSixMonthsOnGetsTheSuccessionLetter) {
+    struct Case {
+        SI32 shares, total;
+        UI32 today;
+        bool letter;
+    } cases[] = {
+        {3, 100, Date(10, 8, 1).GetWord(), true},          // exactly 3%, exactly six months
+        {299, 10000, Date(10, 8, 1).GetWord(), false},     // slightly less than 3%
+        {3, 100, Date(10, 7, 30).GetWord(), false},        // a day short of six months
+        {3, 100, Date(11, 1, 30).GetWord(), true},         // the year's last day
+        {3, 100, Date(11, 2, 1).GetWord(), false},         // a year on
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        halls->GetCityHallUnit(kVillage)->Record().siTotalStock = c.total;
+        server->uiGameDate = c.today;
+        Waiting();
+        Record r = Login(900);
+        Holding(r, kVillage, c.shares);
+        Db(r);
+        const auto letters = StoredLetters();
+        EXPECT_EQ(letters, c.letter ? std::vector<UI16>{49} : std::vector<UI16>{}) << c.shares << " " << c.today;
+        if (c.letter) {
+            // the village and the end of the succession's year
+            const auto& letter = server->dbSent[0].bytes;
+            SI32 village = 0;
+            UI32 date = 0;
+            std::memcpy(&village, letter.data() + 16, 4);
+            std::memcpy(&date, letter.data() + 20, 4);
+            EXPECT_EQ(village, kVillage);
+            EXPECT_EQ(date, Date(11, 2, 1).GetWord());
+        }
+    }
+}
+
+TEST_F(StockLoginDB, AVillageWithAChiefOrAnotherStateGetsNoSuccessionLetter) {
+    for (SI32 variant : {0, 1}) {
+        TearDown();
+        SetUp();
+        if (variant == 0) {
+            auto* ranks = server->Install(MainManagerMember<cltRankManager>(), new cltRankManager());
+            sBytePair rank;
+            rank.Set(RANKTYPE_CITYHALL, kVillage);
+            sPersonIdName chief;
+            chief.Set(77, "Chief");
+            ranks->GetRank(RANKTYPE_CITYHALL, kVillage)->Set(&rank, &chief);
+        } else {
+            halls->GetCityHallUnit(kVillage)->Record().uiSuccessionState = 1;
+        }
+        Waiting();
+        Record r = Login(900);
+        Holding(r, kVillage, 50);
+        Db(r);
+        EXPECT_TRUE(StoredLetters().empty()) << variant;
+    }
+}
+
+// Every step that answers, in step order: the stock letters, the residents' notice, the client's
+// messages and the database's requests.
+TEST_F(StockLoginDB, TheGoldenLogIn) {
+    cltGeneralMeeting& meeting = halls->GetCityHallUnit(kVillage)->clMeeting;
+    meeting.siStatus = 1;
+    meeting.siCount = 1;
+    meeting.clVoter[3].clPerson.Set(900, "Newcomer");
+    auto* guilds = server->Install(MainManagerMember<cltGuildManager>(), new cltGuildManager(cm, PROGRAMMODE_SERVER, 17, ""));
+    cltGuild g{};
+    g.siUnique = 9;
+    g.clStatus.siAbility[0] = 41;
+    g.clApplicant[2].siPersonID = 900;
+    ASSERT_TRUE(guilds->AddGuild(&g));
+    servertest::OnlinePerson& neighbour = Online(4, 600, "Neighbour", kVillage);
+    servertest::OnlinePerson& w = Waiting();
+    server->uiNoticeFlag = 1;
+    for (SI32 sw : {88, 101, 148, 154, 155}) server->SetCountrySwitch(sw, true);
+    testsupport::FakeEventTimeQueries events;
+    events.isEventTime = [](const char* name) { return std::string(name) == "ValentineEvent"; };
+    server->sTime = Time(2026, 3, 10, 12, 0);
+    server->clEventStart.Set(26, 3, 1, 0, 0);
+    server->clEventEnd.Set(26, 3, 31, 0, 0);
+    server->clWarRank[4].siPersonID = 900;
+    Record r = Login(900);
+    Holding(r, kVillage, 3);
+    r.Put<SI32>(16 + 352 + 8, 9);           // the guild record's guild unique
+    r.Put<SI32>(16 + 344, 82).Put<UI8>(16 + 348, 1).Put<UI8>(16 + 349, 6);  // country, shown, option byte
+    r.Put<UI8>(17192, kVillage).Put<UI8>(17196, 1);  // home village, letter 52
+    Db(r);
+
+    EXPECT_EQ(Types(neighbour.TakeSent()), (std::vector<UI16>{7208}));
+    const auto sent = w.TakeSent();
+    EXPECT_EQ(Types(sent), (std::vector<UI16>{1170, 5, 113, 116, 7600, 7606, 1172, 2926, 2926, 2926, 2926, 2926, 2926,
+                                              2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926,
+                                              2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926,
+                                              2926, 2926, 7617, 8001, 8064, 156, 177}));
+    std::vector<UI16> requests;
+    for (const auto& s : server->dbSent) requests.push_back(GetPacketType(s.bytes.data()));
+    EXPECT_EQ(requests, (std::vector<UI16>{5100, 5100, 1566, 5516, 9019, 375, 9062, 9068, 9078, 125, 125, 9074, 9086}));
+    EXPECT_EQ(StoredLetters(), (std::vector<UI16>{41, 49}));
+
+    // the meeting asks for village 5; the guild's own applicant entry is cleared, the others carry
+    // the guild's status and the person's guild record
+    SI32 ask = 0;
+    std::memcpy(&ask, sent[6].data() + 5, 4);
+    EXPECT_EQ(sent[6].size(), 45u);
+    EXPECT_EQ(ask, kVillage);
+    SI32 status = 0, guildUnique = 0;
+    std::memcpy(&status, sent[7].data() + 5, 4);
+    std::memcpy(&guildUnique, sent[7].data() + 5 + 32 + 8, 4);
+    EXPECT_EQ(status, 41);
+    EXPECT_EQ(guildUnique, 9);
+    std::memcpy(&status, sent[9].data() + 5, 4);
+    std::memcpy(&guildUnique, sent[9].data() + 5 + 32 + 8, 4);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(guildUnique, 0);
+    SI32 country = 0;
+    std::memcpy(&country, sent[4].data() + 5, 4);
+    EXPECT_EQ(country, 82);
+    EXPECT_EQ(sent[5][5], 6);
+    // the period's check (kind 3), then today's for the event-marked person (kind 2)
+    const auto period = ReadDBRecord<sDBRequest_EventCheck>(server->dbSent[9].bytes.data());
+    const auto today = ReadDBRecord<sDBRequest_EventCheck>(server->dbSent[10].bytes.data());
+    EXPECT_EQ(period.siKind, 3);
+    EXPECT_EQ(period.clStart.uiYear, 2026);
+    EXPECT_EQ(period.clEnd.uiDay, 31);
+    EXPECT_EQ(today.siKind, 2);
+    EXPECT_EQ(today.clStart.uiDay, 10);
+    EXPECT_EQ(server->siEventMarkedPersons, 1);
+    EXPECT_EQ(w.character.GetPersonInfo()->clBI.uiValue215, 3);  // the war-rank mark
 }
 
 TEST_F(LoginDB, RefusedLoginsLeaveTheWaitingCharacter) {
@@ -429,6 +603,98 @@ TEST_F(LoginDB, AFailedNameInsertionIsLoggedAndTheLogInGoesOn) {
     EXPECT_EQ(w.character.GetPersonID(), 900);
     SI32 id = 0;
     EXPECT_TRUE(server->FindPersonHash(900, id));
+}
+
+}  // namespace
+
+namespace {
+
+// An item manager that knows one item, for the creation reward and the market's type index.
+class ItemAccountDB : public LoginDB {
+protected:
+    static constexpr SI32 kItem = 5000;
+    void SetUp() override {
+        LoginDB::SetUp();
+        items = server->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
+        items->InitItemTypes();
+        cltItem item;
+        item.InitUnique(kItem);
+        cltItemMakeInfo make = {};
+        cltItemConditionInfo condition = {};
+        ASSERT_GT(items->AddItemInfo(0, 0, "Gift", ITEMTYPE_BOX, 1, &make, &condition, nullptr, "", "", 1, 0, &item, 0, 0,
+                                     nullptr, false, 0),
+                  0);
+    }
+    std::vector<UI16> Requests() {
+        std::vector<UI16> out;
+        for (const auto& s : server->dbSent) out.push_back(GetPacketType(s.bytes.data()));
+        server->dbSent.clear();
+        return out;
+    }
+    cltItemManager* items = nullptr;
+};
+
+TEST_F(ItemAccountDB, AMadePersonGetsTheCreationRewardOnlyWhileItsEventRuns) {
+    testsupport::WriteTable(cltCreateCharReward::kFile, "<data>\nunique\tcount\n5000\t2\n");
+    auto* rewards = server->Install(MainManagerMember<cltServerRewardTables>(), new cltServerRewardTables());
+    ASSERT_EQ(rewards->clCreateChar.GetCount(), 1);
+    testsupport::FakeEventTimeQueries events;
+    bool running = false;
+    events.isEventTime = [&](const char* name) { return running && std::string(name) == "CreateCharReward"; };
+    Waiting();
+    struct Case {
+        bool running;
+        SI32 result;
+        std::vector<UI16> want;
+    } cases[] = {{true, 1, {123, 8}}, {false, 1, {8}}, {true, 2, {8}}, {true, 0, {}}};
+    for (const Case& c : cases) {
+        running = c.running;
+        Record r(7, 60, kId);
+        r.Put<SI32>(12, c.result).Put<SI32>(56, 4321);
+        Db(r);
+        const auto sent = server->dbSent;
+        EXPECT_EQ(Requests(), c.want) << c.running << " " << c.result;
+        if (c.want.size() == 2 && sent.size() == 2) {
+            EXPECT_EQ(ReadDBRecord<sDBRequest_GiveGift>(sent[0].bytes.data()).siPersonID, 4321);
+            EXPECT_EQ(ReadDBRecord<sDBRequest_GiveGift>(sent[0].bytes.data()).clGift.clItem.siUnique, kItem);
+        }
+    }
+}
+
+// A deleted person's sell orders: one whose slot holds goods is written and leaves its former type's
+// list when emptied; one for an empty slot or outside the book changes nothing.
+TEST_F(ItemAccountDB, ADeletedPersonsSellOrdersReturnToTheMarketBook) {
+    auto* market = server->Install(MainManagerMember<cltMarketManager>(),
+                                   new cltMarketManager(cm, PROGRAMMODE_SERVER, RANKTYPE_MARKET, ""));
+    cltTradeOrderManager* book = market->GetOrderBook();
+    cltTradeOrder held{};
+    held.siIndex = 7;
+    held.siKind = TRADEORDER_KIND_ITEM;
+    held.siPersonID = 900;
+    held.siPrice = 50;
+    held.siAmount = 1;
+    held.clItem.InitUnique(kItem);
+    held.clItem.SetItemNum(1);
+    ASSERT_TRUE(book->SetOrder(ORDERMODE_SELL, &held));
+    market->IndexOrder(&held);
+    ASSERT_EQ(market->GetTypeCount(ITEMTYPE_BOX), 1);
+
+    Waiting();
+    Record r(17, 3416, kId);
+    r.Put<SI32>(8, 1);
+    cltTradeOrder emptied{};
+    emptied.siIndex = 7;
+    r.Put(2456, emptied);
+    cltTradeOrder intoEmpty = held;
+    intoEmpty.siIndex = 8;
+    r.Put(2456 + 120, intoEmpty);
+    cltTradeOrder outside = held;
+    outside.siIndex = 15000;
+    r.Put(2456 + 240, outside);
+    Db(r);
+    EXPECT_EQ(book->GetOrder(ORDERMODE_SELL, 7)->siPrice, 0);
+    EXPECT_EQ(book->GetOrder(ORDERMODE_SELL, 8)->siPrice, 0);
+    EXPECT_EQ(market->GetTypeCount(ITEMTYPE_BOX), 0);
 }
 
 }  // namespace

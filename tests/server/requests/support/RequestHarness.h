@@ -61,20 +61,25 @@ inline Bytes RequestMsg(UI16 type, const Bytes& body) {
     return msg;
 }
 
-// A body (or record) of a size to be filled in place.
-struct BodyBuilder {
+// A body (or record) of a size to be filled in place; Self is the builder its setters return, so
+// that a record builder on it chains as itself.
+template <class Self>
+struct BasicBodyBuilder {
     Bytes bytes;
-    explicit BodyBuilder(size_t size) : bytes(size, 0) {}
+    explicit BasicBodyBuilder(size_t size) : bytes(size, 0) {}
     template <class T>
-    BodyBuilder& Put(size_t at, T value) {
+    Self& Put(size_t at, T value) {
         std::memcpy(bytes.data() + at, &value, sizeof value);
-        return *this;
+        return static_cast<Self&>(*this);
     }
     // The text's bytes at the offset, without a terminator (the zeros around stay).
-    BodyBuilder& Text(size_t at, const std::string& text) {
+    Self& Text(size_t at, const std::string& text) {
         std::memcpy(bytes.data() + at, text.data(), text.size());
-        return *this;
+        return static_cast<Self&>(*this);
     }
+};
+struct BodyBuilder : BasicBodyBuilder<BodyBuilder> {
+    using BasicBodyBuilder::BasicBodyBuilder;
 };
 
 class RequestTest : public servertest::ServerTest {
