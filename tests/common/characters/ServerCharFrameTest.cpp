@@ -24,11 +24,7 @@ protected:
         CharTest::SetUp();
         dir.MakeDir("Config");
         Start(PROGRAMMODE_SERVER);
-        main->onSendDBMsg = [this](SI32 session, const void* packet, size_t size) {
-            const UI8* b = static_cast<const UI8*>(packet);
-            db.push_back({session, std::vector<UI8>(b, b + size)});
-            return true;
-        };
+        RecordDBSends(*main, db);
     }
 
     // A person (id 7 unless said, person id ten times the id) at (10, 10) of the test map, ready,
@@ -52,11 +48,7 @@ protected:
         for (const auto& m : db) out.push_back(GetPacketType(m.bytes.data()));
         return out;
     }
-    struct Sent {
-        SI32 session;
-        std::vector<UI8> bytes;
-    };
-    std::vector<Sent> db;
+    std::vector<DBSent> db;
     testsupport::FakeServerCore server;
 };
 

@@ -28,11 +28,7 @@ protected:
         CharTest::SetUp();
         dir.MakeDir("Config");
         Start(PROGRAMMODE_SERVER);
-        main->onSendDBMsg = [this](SI32 session, const void* packet, size_t size) {
-            const UI8* b = static_cast<const UI8*>(packet);
-            db.push_back({session, std::vector<UI8>(b, b + size)});
-            return true;
-        };
+        RecordDBSends(*main, db);
         server.findPersonHash = [this](SI32 personId, SI32& id) {
             for (SI32 i : {7, 8, 9})
                 if (cm->IsValidCharId(i) && cm->GetChar(i)->GetPersonID() == personId) return (id = i), true;
@@ -73,11 +69,7 @@ protected:
     bool Called(const cltCharServer* c, const std::string& line) const {
         return std::find(c->clCalls.begin(), c->clCalls.end(), line) != c->clCalls.end();
     }
-    struct Sent {
-        SI32 session;
-        std::vector<UI8> bytes;
-    };
-    std::vector<Sent> db;
+    std::vector<DBSent> db;
     testsupport::FakeServerCore server;
 };
 
