@@ -337,7 +337,7 @@ void cltCharServer::ReadySteps(UI32 now) {
         dwSaveClock = frame;
         SaveSkillExp();
         FlushItemChanges();
-        Record("FlushPendingUpdates");
+        FlushPendingUpdates();
         UpdateSummons(2, 3);
         if (LevelInfoChanged()) SendLevelInfo(0, 0);
     }

@@ -53,7 +53,7 @@ void cltCharServer::Logout(UI8 flag) {
     if (EventMark(*person)) core.AddEventMarked(-1);
 
     FlushItemChanges();
-    Record("FlushPendingUpdates");
+    FlushPendingUpdates();
     UpdateSummons(2, 3);
     const SI32 summonId = GetSummonCharId();
     if (summonId && pclCM) {
@@ -154,7 +154,7 @@ void cltCharServer::EndPVPOnLogout() {
     winner->siPVPOpponent = 0;
     if (pclClient->IsCountrySwitch(Switch_ValenTineWar) && winner->siPVPBet != 0 && loser->siPVPBet != 0 &&
         winner->siPVPBet != loser->siPVPBet && !winner->bPVPBetSettled &&
-        winner->GiveRandItem(kPVPPrizeItem, 1, kPVPPrizeReason, 0) > 0) {
+        winner->GiveRandItem(kPVPPrizeItem, 1, kPVPPrizeReason, 0) == 1) {
         sDBRequest_PVPBetPrize req;
         InitDBCharRequest(&req, DBMSG_REQUEST_PVPBETPRIZE, 0);
         req.siPersonID = winner->GetPersonID();

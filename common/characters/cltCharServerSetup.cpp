@@ -99,7 +99,7 @@ void cltCharServer::Init() {
     dwSpawnClock = now - 25000;
     siPendingTargetId = 0;
     siRewardRate = 0;
-    for (sItemChangeEntry& e : clItemChange) e.Clear();
+    ClearItemTables();
     bKickPending = 0, siKickCountdown = 0;
     dwEventClock = dwEventClock2 = dwCountdownClock = now;
     siCountdown = 0;

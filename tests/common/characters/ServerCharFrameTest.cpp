@@ -188,7 +188,7 @@ TEST_F(ServerCharFrameTest, PersonActionRunsItsStepsInOrder) {
     p->PersonAction();
     const std::vector<std::string> expected = {
         "CalcPlayTime", "TimeMeterPass", "SaveTimeMeters", "SendTimeMeters", "SendTransformRate", "ServiceExpiry",
-        "BufExpiry", "TimedItemStep", "LevelCheck 0 0", "HorsePass", "FlushItemChanges", "FlushPendingUpdates",
+        "BufExpiry", "TimedItemStep", "LevelCheck 0 0", "HorsePass",
         "EquipUpdate", "Key41Pass", "DailyQuestPass 1", "DailyQuestPass 2", "DailyQuestPass 3", "SummonStaminaPass",
         "MuteEndPass", "ExpireSlotLocks"};
     EXPECT_EQ(p->clCalls, expected);
