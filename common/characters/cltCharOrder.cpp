@@ -155,11 +155,8 @@ SI32 cltCharCommon::TakeReservedOrder() {
             announce(straight ? cltOrderBuffer::MakeStraightMoveOrder(&rec, x, y, 0)
                               : cltOrderBuffer::MakeMoveOrder(&rec, x, y, 0),
                      rec, false);
-            if (self && !straight) {
-                self->OnMoveGoal(x, y);
-                if (siPartyIndex > 0)
-                    MainService<cltPartyQueries>().NotifyPartyMove(siPartyIndex, siCharUnique, x, y);
-            }
+            if (self && !straight && siPartyIndex > 0)
+                MainService<cltPartyQueries>().NotifyPartyMove(siPartyIndex, siCharUnique, x, y);
             break;
         }
         case ORDER_ATTACK:
@@ -257,13 +254,8 @@ SI32 cltCharCommon::TakeReservedOrder() {
 
 bool cltCharCommon::IsActionBlocked() {
     cltCharServer* self = IsServerMode() ? dynamic_cast<cltCharServer*>(this) : nullptr;
-    if (self) {
-        self->CheckConnection();
-        if (self->CheckSilence()) return true;
-    }
-    if (PlayHitAnimation()) return true;
-    if (self) self->PullStep();
-    return false;
+    if (self && self->CheckSilence()) return true;
+    return PlayHitAnimation();
 }
 
 // ---- the dispatcher ----
@@ -335,14 +327,14 @@ SI32 cltCharCommon::CharOrder() {
     if (refresh || siNeedRefresh) UpdateParam();
     siNeedRefresh = 0;
 
-    if (self) self->FrameStep();
+    if (self) self->ServerAction();
     else if (auto* client = dynamic_cast<cltCharClient*>(this)) client->ClientAction();
 
     const UI8 kind = clCurrentOrder.uiKind;
     switch (kind) {
         case ORDER_WAIT:
             RemoveFromMap();
-            if (self) self->WaitStep();
+            if (self) self->IdleStep();
             else ClientWaitStep();
             PlaceOnMap();
             break;

@@ -45,7 +45,10 @@ void cltCharServer::OnConnect() {
     Record("OnConnect");
 }
 
-void cltCharServer::OnDisconnect() { Record("Close %d", static_cast<int>(siLinkValue)); }
+void cltCharServer::OnDisconnect() {
+    // the pool's update runs on the logic thread: the close may change every list it touches
+    if (pclCM && pclCM->IsValidCharId(GetId()) && pclCM->GetChar(GetId()) == this) Close();
+}
 
 void cltCharServer::CalcPixelPos() {
     clPixelPos.siX = (GetX() - GetY()) * 40;
@@ -163,9 +166,11 @@ bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
     return true;
 }
 
-void cltCharServer::OnMoveGoal(SI32 x, SI32 y) { Record("OnMoveGoal %d %d", static_cast<int>(x), static_cast<int>(y)); }
-
-void cltCharServer::WaitStep() { Record("WaitStep"); }
+SI32 cltCharServer::IdleStep() {
+    if (IsPersonCharUnique(GetCharUnique())) return 0;
+    NotBuilt("cltCharServer::IdleStep");
+    return 1;
+}
 
 bool cltCharServer::IsCatchTime(bool isPerson) {
     const UI32 now = pclClient ? pclClient->CurrentClock : 0;

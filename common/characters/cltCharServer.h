@@ -15,8 +15,12 @@
 #include "common/characters/ItemChangeTables.h"
 #include "common/characters/cltCharCommon.h"
 
+class cltFriendList;
+class cltHorse;
 class cltItemManager;
 class cltMapManager;
+struct sNameValue50;
+struct sSummon;
 struct sCharSlotInfo;
 
 // The parts of the person record the server marks and sends once per pass.
@@ -164,11 +168,7 @@ public:
     // False for a dead character.
     bool GetMakeInfo(sCharMakeInfo* info, bool withOrder, SI32 value);
 
-    // ---- what the order dispatcher asks (recording forms) ----
-    // The server character's own per-frame work; counted.
-    void FrameStep() { ++siFrameStepCount; }
-    // The check of the character's connection; counted.
-    void CheckConnection() { ++siConnectionCheckCount; }
+    // ---- what the order dispatcher asks ----
     // A person silent for more than 180,000 ms is disconnected: true then.
     bool CheckSilence();
     // To the characters with a session around: flag 0 the own cell without the sender, else the
@@ -185,10 +185,9 @@ public:
     void SetRecordedAttacker(SI32 id) { siRecordedAttacker = static_cast<SI16>(id); }
     bool HasRecordedAttacker() const { return siRecordedAttacker != 0; }
     bool TakeRecordedAttacker(sCharOrder* out);
-    // The check of a move order's goal tile, the idle step and the pull step: recorded.
-    void OnMoveGoal(SI32 x, SI32 y);
-    void WaitStep();
-    void PullStep() { ++siPullStepCount; }
+    // The idle decision of the order step's wait: 0 for a person, which takes none; a non-person's
+    // decisions are not built yet (1).
+    SI32 IdleStep();
 
     // ---- what the action step asks (recording forms) ----
     // The catch timer: the first call starts it and answers false; afterwards true when more than
@@ -267,9 +266,6 @@ public:
     SI32 siSpawnLeader = 0;
     SI16 siWaitState = 0;  // the wait before a dead character is taken out of its map
     SI32 siAvailableMana = 10000;
-    SI32 siFrameStepCount = 0;
-    SI32 siConnectionCheckCount = 0;
-    SI32 siPullStepCount = 0;
     SI16 siRecordedAttacker = 0;
     UI8 uiSummonLock = 0;
     UI8 uiServerFlag = 0;  // the flag byte that IsServerFlag and quest condition 27 read
@@ -358,6 +354,82 @@ public:
     // Experience of a mode (2: the village war's share); recorded.
     void IncreaseExp(SI64 amount, SI32 mode);
 
+    // ---- the per-frame step, the timed saves, log-out and close ----
+    // One action turn of the character (every sixth frame): the common part, the summon and monster
+    // steps of non-persons, and PersonAction for persons.
+    void ServerAction();
+    // The timed passes of a logged-in person: the once-a-second pass (more than 1,000 ms apart) and
+    // the steps of every call. Nothing without a main object.
+    void PersonAction();
+    // (50,000 / speed) x 100 ms in whole numbers for a person of a mana-recovery speed above 0;
+    // 50,000 ms otherwise.
+    UI32 GetManaInterval() const;
+    // Sets the prison bit and sends the person to the prison's tile, while seconds remain.
+    void EnterPrison();
+    // A disconnection after count once-a-second passes.
+    void OrderKick(SI32 count) { bKickPending = 1, siKickCountdown = count; }
+    // DB 204 for every skill whose experience changed since the last save.
+    void SaveSkillExp();
+    // Slot 42: level and experience of a person (DB 22), kept as the last saved copy.
+    void SendLevelInfo(SI16 a, SI32 b);
+    bool LevelInfoChanged() const;
+    void SendPositionSave();
+    // DB 320 for every changed equipment position.
+    void SendEquipSave();
+    // A summon's changed equipment positions, sent by its owner (DB 383); the flag is cleared even
+    // when the owner is gone or the index is out of range.
+    void SendSummonEquipSave();
+    void SendHorseSave(SI16 horseIndex, const cltHorse& horse, SI16 reason);
+    // Marks the horse part; the others in the cell see the current horse (7218). True.
+    bool SendMsg7218(SI16 horseIndex);
+    // Slot 58: the first going quest of the condition saves its two counts (DB 30 on connection 2).
+    void SaveQuestCondition(SI32 condition);
+    // Progress of every going quest of the condition; DB 30 for each one that changed once the
+    // save stamp allows it.
+    void UpdateTimedRecord(SI32 condition, SI32 first, SI32 second);
+    // Summon 0..2, or all three for index 3: the live summon's abilities copied back, then DB 343.
+    void UpdateSummons(SI16 action, SI32 index);
+    // Index 0..2 (0..6 under switch 139) of a summon kind: DB 343.
+    void SendSummonSave(SI16 action, UI8 index, const sSummon& record);
+    void CopySummonAbility();
+    // A person's leave: off every list, friends told, the rest saved, the log-out record (DB 78)
+    // with the flag. The character stays in place.
+    void Logout(UI8 flag);
+    // The end of the character's stay: counted, a dying or dead person put back in a village, the
+    // account's log-out records, Logout, and the character deleted. Once per stay.
+    void Close();
+
+    // The pass clocks and states of the per-frame step beyond the step block.
+    UI8 bKickPending = 0;
+    SI32 siKickCountdown = 0;
+    UI32 dwEventClock = 0, dwEventClock2 = 0, dwCountdownClock = 0;
+    SI16 siCountdown = 0;
+    UI8 bTimedState = 0;
+    UI32 dwTimedStart = 0, dwTimedDuration = 0;
+    SI32 siTimedRecord = 0;  // the making or enchanting record the material logs end with
+    UI8 bTimedStep[5] = {};
+    // The value shown with effect 13 and the copy last sent.
+    SI16 siShownValue = 0, siShownValueSent = 0;
+    // The mana-recovery speed in percent (the skill effects' value; 100 plain).
+    SI32 siManaRecoverySpeed = 100;
+    // The quest-progress save stamp: compared, never stored.
+    UI32 siSaveValue = 0;
+    struct sLastSaved {
+        SI64 siExp;
+        SI16 siLevel, siBonus, siFameLevel, siSkillBonus;
+        SI32 siFameExp;
+        SI32 siSpare;
+    } clLastSaved = {};
+    // Close's inputs: the leave request, the logout value's halves, the front server's account (the
+    // account class is siLinkValue: 0, 2, 4, 8, 10; -2 once logged out), the PVP bet.
+    UI8 bBoardFlag1 = 0;
+    SI32 siLogoutValue1 = 0, siLogoutValue2 = 0;
+    SI32 siFrontAccount = 0;
+    SI16 siPVPBet = 0;
+    UI8 bPVPBetSettled = 0;
+    UI8 bClosed = 0;
+    // The friend list the friend answers fill; none until then.
+    std::unique_ptr<cltFriendList> pclFriendInfo;
 
     // ---- gifts, pending item changes, slot locks and item use ----
     // An item to the person: a pile that may grow in memory grows at once, anything else goes to the
@@ -448,6 +520,26 @@ private:
     // In the village war, on the map of an enemy village whose god stands: a warp out onto the
     // world map near the village.
     void PutOutOfEnemyVillage(cltMapManager* maps);
+
+    // The passes of PersonAction and the saves behind them.
+    void SecondPassGuild(UI32 now);
+    void RecoverySteps(UI32 now, cltPersonInfo& person);
+    void SendLifeGain(SI32 amount);
+    void SendManaGain(SI32 amount);
+    void SeatedOrganStep(cltPersonInfo& person);
+    void SeatedHungerStep(cltPersonInfo& person);
+    void SendHealthSave(const cltPersonInfo& person);
+    void PrisonStep(UI32 now, cltPersonInfo& person);
+    void SendToReturnPlace();
+    void SendPrisonSave(const sNameValue50& prison);
+    void ReturnFromBlockedTile(const cltPersonInfo& person);
+    void ReadySteps(UI32 now);
+    void TimedStateSteps(UI32 now);
+    void SendSummonRecord(SI16 action, UI8 index, sSummon& record);
+    void LogoutSaves(UI8 flag);
+    void EndPVPOnLogout();
+    void ReturnToVillage();
+    void SendAccountLogout();
 
     std::unique_ptr<sCharSlotInfo[]> pclSlotRecords;
     sUpdateSwitch clUpdateSwitch[kUpdateSwitchCount];

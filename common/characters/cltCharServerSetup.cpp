@@ -22,6 +22,7 @@
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/records/CharSlotInfo.h"
+#include "common/records/PersonLists.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ServerCore.h"
 #include "platform/Random.h"
@@ -99,6 +100,16 @@ void cltCharServer::Init() {
     siPendingTargetId = 0;
     siRewardRate = 0;
     ClearItemTables();
+    bKickPending = 0, siKickCountdown = 0;
+    dwEventClock = dwEventClock2 = dwCountdownClock = now;
+    siCountdown = 0;
+    bTimedState = 0, dwTimedStart = dwTimedDuration = 0, siTimedRecord = 0;
+    std::memset(bTimedStep, 0, sizeof bTimedStep);
+    siShownValue = siShownValueSent = 0;
+    clLastSaved = {};
+    bBoardFlag1 = 0, siLogoutValue1 = siLogoutValue2 = 0, siFrontAccount = 0;
+    siPVPBet = 0, bPVPBetSettled = 0, bClosed = 0;
+    pclFriendInfo.reset();
     if (IsPersonCharUnique(GetCharUnique()) && !pclSlotRecords)
         pclSlotRecords.reset(new (std::nothrow) sCharSlotInfo[kSlotRecordCount]);
 }

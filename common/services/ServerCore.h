@@ -10,6 +10,7 @@
 #include "NLib/NDataTypes.h"
 
 class cltItem;
+class cltPersonQuestInfo;
 
 // The instance manager's wave entries.
 constexpr SI32 MAX_INSTANCE_WAVE = 1000;
@@ -79,6 +80,24 @@ public:
     // A person's changed flag (the first update switch of a server character).
     virtual SI32 UpdateCharFlag(SI32 charUnique, SI32 flag) = 0;
 
+    // ---- a person's leave and the per-frame step ----
+    // Whether the guild of the unique is known to the server.
+    virtual bool IsGuildKnown(SI32 guildUnique) = 0;
+    // A leaving person off the server's lists, its party (of the index, when 1 or more) and its
+    // private trade.
+    virtual void LeaveServerLists(SI32 charId, SI32 personId, SI32 partyIndex) = 0;
+    // Every quest type the person runs saved (DB 30, with 38 and 133 for the naming and mission).
+    virtual void SaveAllQuests(SI32 personId, const cltPersonQuestInfo& quests) = 0;
+    // The name and the person id out of the login hashes.
+    virtual void RemoveLoginHashes(const char* name, SI32 personId) = 0;
+    // A whole message to the front server; false when it could not take it.
+    virtual bool SendFrontMsg(const void* msg) = 0;
+    // The statistics' log-out counts (asked: the person asked to leave or was no person), the count
+    // of persons with the event mark, the connections of an account class.
+    virtual void CountLogout(bool asked) = 0;
+    virtual void AddEventMarked(SI32 delta) = 0;
+    virtual void DropConnection(SI32 accountClass) = 0;
+
     // The neutral answers, while no server core implements this.
     static cltServerCore& Null();
 };
@@ -112,4 +131,12 @@ public:
     void SendServerResponse(SI32, SI32, SI32, SI32) override {}
     void SendGameLog(SI32, SI32) override {}
     SI32 UpdateCharFlag(SI32, SI32) override { return 1; }
+    bool IsGuildKnown(SI32) override { return false; }
+    void LeaveServerLists(SI32, SI32, SI32) override {}
+    void SaveAllQuests(SI32, const cltPersonQuestInfo&) override {}
+    void RemoveLoginHashes(const char*, SI32) override {}
+    bool SendFrontMsg(const void*) override { return false; }
+    void CountLogout(bool) override {}
+    void AddEventMarked(SI32) override {}
+    void DropConnection(SI32) override {}
 };

@@ -252,8 +252,10 @@ void cltServer::ForgetSession(SI32 id) {
     m_greeted[id] = false;
     cltCharManager* cm = MainManager<cltCharManager>(this);
     if (!cm) return;
-    if (const cltCharCommon* c = cm->GetChar(id)) RemoveHashes(c->GetName(), c->GetPersonID());
-    if (cm->IsValidCharId(id)) cm->DeleteChar(id);
+    // the character's close logs the person out, saves it and deletes it
+    if (!cm->IsValidCharId(id)) return;
+    if (auto* c = dynamic_cast<cltCharServer*>(cm->GetChar(id))) c->Close();
+    else cm->DeleteChar(id);
 }
 
 void cltServer::ManagerActions() {

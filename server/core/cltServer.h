@@ -218,6 +218,19 @@ public:
     bool AddNameHash(const char* name, SI32 id);
     bool AddPersonHash(SI32 personId, SI32 id);
     void RemoveHashes(const char* name, SI32 personId);
+    // A person's leave (ServerLogout.cpp): the party and the private trade ended, the quests saved,
+    // the hashes emptied, the counts of log-outs, marked persons and connections kept.
+    bool IsGuildKnown(SI32 guildUnique) override;
+    void LeaveServerLists(SI32 charId, SI32 personId, SI32 partyIndex) override;
+    void SaveAllQuests(SI32 personId, const cltPersonQuestInfo& quests) override;
+    void RemoveLoginHashes(const char* name, SI32 personId) override { RemoveHashes(name, personId); }
+    void CountLogout(bool asked) override { ++siLogouts[asked ? 1 : 0]; }
+    void AddEventMarked(SI32 delta) override { siEventMarkedPersons += delta; }
+    void DropConnection(SI32 accountClass) override;
+    // The log-outs of dropped connections [0] and of leaves asked for [1]; the connections of the
+    // account classes 0, 2, 4, 8 and 10.
+    SI32 siLogouts[2] = {};
+    SI32 siConnections[5] = {};
     SI32 GetServerLifeStep() override { return siServerLifeStep; }
     void ClearResidents() override { siResidentCount = 0; }
     bool AddResident(SI16 id) override;
@@ -239,7 +252,7 @@ public:
     // A whole message to the local agent, the front server (its first session) or the world trade
     // server; false when the link could not take it (or there are no links).
     virtual bool SendAgentMsg(const void* msg);
-    virtual bool SendFrontMsg(const void* msg);
+    bool SendFrontMsg(const void* msg) override;
     virtual bool SendTradeMsg(const void* msg);
     const cltServerSettings& Settings() const { return m_settings; }
     cltDBManagerLink* GetDBLink() { return m_links ? &m_links->clDB : nullptr; }

@@ -401,7 +401,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     // 1. a person already in stays as it is; another person of the connection leaves first
     if (c->GetKind() != kWaitingKind) {
         if (c->GetPersonID() == personId) return;
-        NotBuilt("cltCharServer::Logout");
+        c->Logout(1);
     }
     // 2.
     const SI32 kind = r.clBI.GetKind();

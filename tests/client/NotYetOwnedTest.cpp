@@ -309,7 +309,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
     "cltServer::DropItemOnGround",           // server client-request handlers: items laid on the ground
     // what a person's log-in asks of parts not built yet
-    "cltCharServer::Logout",                  // server characters: the log-out of a person
     "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154
     "cltItemManager::AddUseCount",            // items: the count of each item in use
     "cltGuildStrManager::IsGuildMember",      // game systems: the guild structures' member flag
@@ -317,6 +316,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltBasicInfo::SetMinisterMark",          // game records: the basic information's two minister marks
     "cltSkillRankManager::SetRank",           // game systems: the skill ranking
     "cltCityHallUnit::GetRPCounters",         // game systems: the home village unit's four counters
+    "cltCharServer::IdleStep",  // server characters: the monster idle decisions; was WaitStep
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NLib/Services.h"
+#include "NLib/NPacket.h"
 #include "common/records/cltItem.h"
 #include "common/services/ServerCore.h"
 
@@ -125,6 +126,33 @@ public:
         return 1;
     }
     std::vector<std::pair<SI32, SI32>> charFlags;
+    // A person's leave: what the server was asked, one line each.
+    std::vector<std::string> leaves;
+    std::vector<std::vector<UI8>> frontMsgs;
+    std::function<bool(SI32)> isGuildKnown;
+    SI32 logoutsAsked = 0, logoutsDropped = 0, eventMarked = 0;
+    bool IsGuildKnown(SI32 guildUnique) override { return isGuildKnown && isGuildKnown(guildUnique); }
+    void LeaveServerLists(SI32 charId, SI32 personId, SI32 partyIndex) override {
+        leaves.push_back("lists " + std::to_string(charId) + " " + std::to_string(personId) + " " +
+                         std::to_string(partyIndex));
+    }
+    void SaveAllQuests(SI32 personId, const cltPersonQuestInfo&) override {
+        leaves.push_back("quests " + std::to_string(personId));
+    }
+    void RemoveLoginHashes(const char* name, SI32 personId) override {
+        leaves.push_back(std::string("hashes ") + (name ? name : "") + " " + std::to_string(personId));
+    }
+    bool frontLinked = true;
+    bool SendFrontMsg(const void* msg) override {
+        if (!frontLinked) return false;
+        const UI8* b = static_cast<const UI8*>(msg);
+        frontMsgs.emplace_back(b, b + GetPacketSize(b));
+        return true;
+    }
+    void CountLogout(bool asked) override { ++(asked ? logoutsAsked : logoutsDropped); }
+    void AddEventMarked(SI32 delta) override { eventMarked += delta; }
+    std::vector<SI32> droppedConnections;
+    void DropConnection(SI32 accountClass) override { droppedConnections.push_back(accountClass); }
 };
 
 }  // namespace testsupport

@@ -276,7 +276,7 @@ TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
     for (SI32 id = 8500; id < 8506; ++id) {
         auto* s = cm->GetChar(id);
         auto* server = dynamic_cast<cltCharServer*>(s);
-        EXPECT_EQ(server->siFrameStepCount, 1) << id;
+        EXPECT_EQ(server->siStepCount, 6) << id;
         EXPECT_EQ(cm->IsValidCharId(id), !dead(id)) << id;
         EXPECT_EQ(server->pclSectorCell == nullptr, dead(id)) << id << " the dead leave their cells";
     }

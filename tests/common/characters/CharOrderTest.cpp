@@ -237,16 +237,15 @@ TEST_F(CharOrderTest, TheServerStepsEachCharacterOnOneFrameInSix) {
     std::vector<UI32> framesOf7, framesOf6;
     for (UI32 frame = 0; frame < 14; ++frame) {
         main->uiFrame = frame;
-        const SI32 a = seven->siFrameStepCount, b = six->siFrameStepCount;
+        const SI32 a = seven->siStepCount, b = six->siStepCount;
         seven->CharOrder();
         six->CharOrder();
-        if (seven->siFrameStepCount != a) framesOf7.push_back(frame);
-        if (six->siFrameStepCount != b) framesOf6.push_back(frame);
+        if (seven->siStepCount != a) framesOf7.push_back(frame);
+        if (six->siStepCount != b) framesOf6.push_back(frame);
     }
     EXPECT_EQ(framesOf7, (std::vector<UI32>{1, 7, 13}));
     EXPECT_EQ(framesOf6, (std::vector<UI32>{0, 6, 12}));
-    EXPECT_EQ(seven->siFrameStepCount, 3);
-    EXPECT_EQ(seven->siConnectionCheckCount, 3);
+    EXPECT_EQ(seven->siStepCount, 18);  // the action turn's step count grows by 6
     EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 2);  // persons are always awake
 }
 
@@ -266,22 +265,22 @@ TEST_F(CharOrderTest, AMonsterWithNoUserNearbySleeps) {
     SessionUser player;
 
     wolf->CharOrder();  // nobody around: no step
-    EXPECT_EQ(wolf->siFrameStepCount, 0);
+    EXPECT_EQ(wolf->siStepCount, 0);
     EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 0);
     ASSERT_TRUE(cell.AddUser(&player));
     wolf->CharOrder();
-    EXPECT_EQ(wolf->siFrameStepCount, 1);
+    EXPECT_EQ(wolf->siStepCount, 6);
     EXPECT_EQ(wolf->siAwake, 1);
     EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 1);
     cell.RemoveUser(&player);
     wolf->CharOrder();
-    EXPECT_EQ(wolf->siFrameStepCount, 1);
+    EXPECT_EQ(wolf->siStepCount, 6);
     EXPECT_EQ(wolf->siAwake, 0);
     EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 0);
     // marker 2 and dead monsters stay awake whatever the sector holds
     wolf->siSpecialMarker = 2;
     wolf->CharOrder();
-    EXPECT_EQ(wolf->siFrameStepCount, 2);
+    EXPECT_EQ(wolf->siStepCount, 12);
     EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 1);
     cell.RemoveUser(wolf);
 }
@@ -314,7 +313,6 @@ TEST_F(CharOrderTest, TheServerAnnouncesTakenOrdersWithCharUniques) {
     EXPECT_EQ(wolf->clCurrentOrder.siTarget, 8501);  // the character itself works with the id
     EXPECT_EQ(wolf->GetAttackPhase(), 2);  // on its target's tile: the first swing starts at once
     EXPECT_EQ(wolf->clAttackTarget.siKind, 8501);
-    EXPECT_NE(std::find(wolf->clCalls.begin(), wolf->clCalls.end(), "OnMoveGoal 4 5"), wolf->clCalls.end());
 
     // a stop after an attack on the monster turns into the counter-attack
     wolf->SetRecordedAttacker(8501);

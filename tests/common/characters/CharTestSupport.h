@@ -394,6 +394,19 @@ protected:
     std::map<SI32, std::unique_ptr<OwnClient>> clients;
 };
 
+// The database requests the main object sends, each with its session.
+struct DBSent {
+    SI32 session;
+    std::vector<UI8> bytes;
+};
+inline void RecordDBSends(RecordingMain& main, std::vector<DBSent>& out) {
+    main.onSendDBMsg = [&out](SI32 session, const void* packet, size_t size) {
+        const UI8* b = static_cast<const UI8*>(packet);
+        out.push_back({session, std::vector<UI8>(b, b + size)});
+        return true;
+    };
+}
+
 inline std::vector<std::string> TakeReports() {
     std::vector<std::string> out;
     for (auto& r : platform::TakeRecordedErrors()) out.push_back(r.caption + "|" + r.text);

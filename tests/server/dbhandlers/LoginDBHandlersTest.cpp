@@ -17,6 +17,7 @@
 #include "tests/support/FixtureWriter.h"
 #include "common/systems/cltRankManager.h"
 #include "platform/ErrorSink.h"
+#include "common/protocol/DbMsg0000CharSaves.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
@@ -125,6 +126,26 @@ TEST_F(LoginDB, TheWaitingCharacterBecomesThePerson) {
     std::vector<UI16> requests;
     for (const auto& s : server->dbSent) requests.push_back(GetPacketType(s.bytes.data()));
     EXPECT_EQ(requests, (std::vector<UI16>{1566, 5516, 9019, 9068, 9074}));
+}
+
+TEST_F(LoginDB, AnotherPersonOfTheConnectionLogsOutFirstWithFlag1) {
+    servertest::OnlinePerson& w = Waiting();
+    Db(Login(900));
+    server->dbSent.clear();
+    Db(Login(901));
+    EXPECT_EQ(w.character.GetPersonID(), 901);
+    SI32 id = 0;
+    EXPECT_FALSE(server->FindPersonHash(900, id)) << "the old person left the tables";
+    bool loggedOut = false;
+    for (const auto& s : server->dbSent) {
+        if (GetPacketType(s.bytes.data()) != DBMSG_REQUEST_PERSONLOGOUT) continue;
+        SI32 person = 0;
+        std::memcpy(&person, s.bytes.data() + 8, 4);
+        EXPECT_EQ(person, 900);
+        EXPECT_EQ(s.bytes[76], 1);
+        loggedOut = true;
+    }
+    EXPECT_TRUE(loggedOut);
 }
 
 // A city hall for the stock letters: village 5's unit, chief-less, its succession begun on the

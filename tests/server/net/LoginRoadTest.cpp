@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg2400Feast.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg0200PersonRecord.h"
@@ -187,4 +189,31 @@ TEST_F(LoginRoad, APersonMadeOrDeletedFetchesTheListAgain) {
     del[0] = 1;
     ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_DELETECHAR, del));
     ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_CHARLISTENTRY) == 9; }));
+}
+
+TEST_F(LoginRoad, AClientThatClosesItsWindowIsLoggedOutAndSaved) {
+    LogIn();
+    std::vector<UI8> slot(4, 0);
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_SELECTCHAR, slot));
+    ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_SETMYCHAR) == 1; }));
+    SI32 id = 0;
+    ASSERT_TRUE(server->FindPersonHash(900, id));
+    client.Link()->Disconnect();
+    ASSERT_TRUE(Until([&] { return !cm->IsValidCharId(1); }));
+    EXPECT_FALSE(server->FindPersonHash(900, id));
+    EXPECT_FALSE(server->FindNameHash("Alpha", id));
+    // the saves reach the database manager in their order, the log-out record last
+    peer::PeerLink& db = m_peer->Get(peer::Link::Db0);
+    for (UI16 type : {DBMSG_REQUEST_SETPRISON, DBMSG_REQUEST_SETHEALTH, DBMSG_REQUEST_SETLEVELINFO,
+                      DBMSG_REQUEST_SETPOS, DBMSG_REQUEST_PERSONLOGOUT}) {
+        const bool found = db.Take(
+            [&](const std::vector<UI8>& m) {
+                if (GetPacketType(m.data()) != type) return false;
+                SI32 person = 0;
+                std::memcpy(&person, m.data() + (type == DBMSG_REQUEST_SETPRISON ? 12 : 8), 4);
+                return person == 900;
+            },
+            platform::GetMilliseconds() + 5000);
+        EXPECT_TRUE(found) << type;
+    }
 }

@@ -1,0 +1,212 @@
+// The server character's action turn and a person's timed passes, on a fake clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NLib/NLog.h"
+#include "common/characters/CharOrders.h"
+#include "common/protocol/DbMsg0000CharSaves.h"
+#include "common/protocol/Msg0200CharState.h"
+#include "tests/common/characters/CharTestSupport.h"
+#include "platform/Socket.h"
+#include "tests/support/FakeServerCore.h"
+
+namespace {
+
+using namespace chartest;
+
+class ServerCharFrameTest : public CharTest {
+protected:
+    void SetUp() override {
+        CharTest::SetUp();
+        dir.MakeDir("Config");
+        Start(PROGRAMMODE_SERVER);
+        RecordDBSends(*main, db);
+    }
+
+    // A person (id 7 unless said, person id ten times the id) at (10, 10) of the test map, ready,
+    // its clocks at 100,000 ms.
+    cltCharServer* Person(SI32 id = 7) {
+        main->CurrentClock = 100000;
+        cltCharServer* p = AddOwnSlot(id);
+        Place(id, id, KIND_HERO, 10, 10, nullptr, 0, id * 10);
+        p->SetLife(100);
+        p->clParam.siMaxLife = p->clParam.siClassicMaxLife = 1000;
+        p->clParam.siMaxMana = p->clParam.siClassicMaxMana = 1000;
+        p->bReady = 1;
+        p->clCalls.clear();
+        return p;
+    }
+    bool Called(const cltCharServer* p, const std::string& line) const {
+        return std::find(p->clCalls.begin(), p->clCalls.end(), line) != p->clCalls.end();
+    }
+    std::vector<UI16> DBTypes() const {
+        std::vector<UI16> out;
+        for (const auto& m : db) out.push_back(GetPacketType(m.bytes.data()));
+        return out;
+    }
+    std::vector<DBSent> db;
+    testsupport::FakeServerCore server;
+};
+
+TEST_F(ServerCharFrameTest, TheOnceASecondPassNeedsMoreThan1000Ms) {
+    cltCharServer* p = Person();
+    p->clStep.dwSecondClock = 100000;
+    main->CurrentClock = 101000;
+    p->PersonAction();
+    EXPECT_FALSE(Called(p, "CalcPlayTime"));
+    main->CurrentClock = 101001;
+    p->PersonAction();
+    EXPECT_TRUE(Called(p, "CalcPlayTime"));
+    EXPECT_EQ(p->clStep.dwSecondClock, 101001u);
+}
+
+TEST_F(ServerCharFrameTest, TheManaIntervalFollowsTheRecoverySpeed) {
+    cltCharServer* p = Person();
+    const struct {
+        SI32 speed;
+        UI32 interval;
+    } cases[] = {{100, 50000}, {200, 25000}, {0, 50000}, {30, 166600}};
+    for (const auto& c : cases) {
+        p->siManaRecoverySpeed = c.speed;
+        EXPECT_EQ(p->GetManaInterval(), c.interval) << c.speed;
+    }
+    Place(8500, 8500, KIND_WOLF);
+    Server(8500)->siManaRecoverySpeed = 200;
+    EXPECT_EQ(Server(8500)->GetManaInterval(), 50000u) << "no person";
+}
+
+TEST_F(ServerCharFrameTest, HealthAbove100RecoversLifeAndMana) {
+    struct Case {
+        UI8 health;
+        SI32 life, mana;
+    };
+    SI32 id = 7;
+    for (const Case& c : {Case{100, 100, 50}, Case{105, 105, 60}}) {
+        cltCharServer* p = Person(++id);
+        OwnClient& own = Client(id);
+        own.clear();
+        p->SetMana(50);
+        p->GetPersonInfo()->clHealthInfo.uiHealthPoint = c.health;
+        for (UI32& clock : p->dwPassClock) clock = 100000;
+        main->CurrentClock = 150001;  // past both 50,000 ms intervals
+        p->PersonAction();
+        EXPECT_EQ(p->GetLife(), c.life) << int(c.health);
+        EXPECT_EQ(p->GetMana(), c.mana) << int(c.health);
+        const std::vector<UI16> expected =
+            c.health > 100 ? std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_LIFE, GAMEMSG_RESPONSE_CHAR_MANA} : std::vector<UI16>{};
+        std::vector<UI16> got;
+        for (UI16 t : own.Types())
+            if (t == GAMEMSG_RESPONSE_CHAR_LIFE || t == GAMEMSG_RESPONSE_CHAR_MANA) got.push_back(t);
+        EXPECT_EQ(got, expected) << int(c.health);
+    }
+}
+
+TEST_F(ServerCharFrameTest, APrisonerWithOneSecondLeftIsFreed) {
+    cltCharServer* p = Person();
+    sNameValue50& prison = p->GetPersonInfo()->clNameValue;
+    prison.siValue1 = 600;
+    prison.siValue2 = 1;
+    std::strcpy(prison.szText, "theft");
+    p->clStatus.siStatus |= 32;
+    main->CurrentClock = 102000;
+    p->PersonAction();
+    EXPECT_EQ(p->clStatus.siStatus & 32, 0);
+    EXPECT_TRUE(HasWarp(p, 158, 27, 87, 56));
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_SETPRISON});
+    sDBRequest_SetPrison req;
+    std::memcpy(&req, db[0].bytes.data(), sizeof req);
+    EXPECT_EQ(req.siCharID, 7);
+    EXPECT_EQ(req.siPersonID, 70);
+    const sNameValue50 empty;
+    EXPECT_EQ(std::memcmp(&req.clPrison, &empty, sizeof empty), 0);
+    EXPECT_EQ(prison.siValue2, 0);
+}
+
+TEST_F(ServerCharFrameTest, ADelayedKickDisconnectsOnTheFifthPass) {
+    cltCharServer* p = Person();
+    OwnClient& own = Client(7);
+    own.Session().SetState(SESSION_STATE_NONE);
+    ASSERT_TRUE(own.Session().Attach(platform::CreateTcpSocket(), platform::SockAddrV4{}));
+    own.Session().SetState(SESSION_STATE_ESTABLISHED);
+    p->OrderKick(5);
+    for (SI32 pass = 1; pass <= 5; ++pass) {
+        EXPECT_EQ(own.Session().GetState(), SESSION_STATE_ESTABLISHED) << pass;
+        main->CurrentClock += 1001;
+        p->PersonAction();
+    }
+    EXPECT_NE(own.Session().GetState(), SESSION_STATE_ESTABLISHED);
+    EXPECT_EQ(p->bKickPending, 0);
+}
+
+TEST_F(ServerCharFrameTest, TheFirstGuildHourSendsNothingAndTheSecondDoes) {
+    cltCharServer* p = Person();
+    server.isGuildKnown = [](SI32 unique) { return unique == 9; };
+    p->GetPersonInfo()->clBI.clGuild.Set(1, 3, 9, "Guild", 1, 0, 0, 0);
+    ASSERT_TRUE(p->GetPersonInfo()->clBI.clGuild.IsMember());
+    main->CurrentClock = 100000 + 3600001;
+    p->PersonAction();
+    EXPECT_TRUE(DBTypes().empty());
+    main->CurrentClock += 3600001;
+    p->PersonAction();
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_GUILD_ADDPOINT});
+    sDBRequest_GuildAddPoint req;
+    std::memcpy(&req, db[0].bytes.data(), sizeof req);
+    EXPECT_EQ(req.siGuildUnique, 9);
+    EXPECT_EQ(req.siPersonID, 70);
+    EXPECT_EQ(req.siValue[0], 1);
+    EXPECT_EQ(req.siValue[1], 1);
+    EXPECT_EQ(req.siValue[2], 150);
+}
+
+TEST_F(ServerCharFrameTest, ACharacterOnABlockedTileIsLoggedAndMovedWithinTwoSeconds) {
+    kinds->GetKindInfo(KIND_HERO)->siBlock = BLOCK_NORMAL;
+    cltCharServer* p = Person();
+    main->CurrentClock = 100500;
+    p->PersonAction();  // its own mark on the tile blocks nothing
+    EXPECT_FALSE(p->clPendingWarp.GetWarp());
+    map->SetCollision(10, 10, BLOCK_NORMAL);
+    main->CurrentClock = 101001;
+    p->PersonAction();
+    EXPECT_FALSE(p->clPendingWarp.GetWarp()) << "the two-second check waits";
+    main->CurrentClock = 102002;
+    p->PersonAction();
+    EXPECT_TRUE(HasWarp(p, 158, 27, 87, 56));
+    // the line's layout is text 2817's, which this fixture leaves out
+    EXPECT_FALSE(dir.Read("Config/ErrorLog.log").empty());
+}
+
+TEST_F(ServerCharFrameTest, PersonActionRunsItsStepsInOrder) {
+    cltCharServer* p = Person();
+    p->dwSaveClock = 0;
+    main->uiFrame = 12000;  // a save check and the slot-lock pass
+    main->CurrentClock = 100000 + 1800001;  // every timer due
+    p->clStep.dwHorseClock = p->clStep.dwQuestSaveClock = 100000;
+    p->PersonAction();
+    const std::vector<std::string> expected = {
+        "CalcPlayTime", "TimeMeterPass", "SaveTimeMeters", "SendTimeMeters", "SendTransformRate", "ServiceExpiry",
+        "BufExpiry", "TimedItemStep", "LevelCheck 0 0", "HorsePass",
+        "EquipUpdate", "Key41Pass", "DailyQuestPass 1", "DailyQuestPass 2", "DailyQuestPass 3", "SummonStaminaPass",
+        "MuteEndPass", "ExpireSlotLocks"};
+    EXPECT_EQ(p->clCalls, expected);
+}
+
+TEST_F(ServerCharFrameTest, TheActionTurnRunsTheStepsOfItsKind) {
+    cltCharServer* p = Person();
+    main->CurrentClock = 101001;
+    p->ServerAction();
+    EXPECT_EQ(p->siStepCount, 6);
+    EXPECT_TRUE(Called(p, "StatusStep"));
+    EXPECT_TRUE(Called(p, "CalcPlayTime")) << "a person's passes";
+    Place(8500, 8500, KIND_WOLF);
+    cltCharServer* wolf = Server(8500);
+    wolf->clCalls.clear();
+    main->CurrentClock = 104002;
+    wolf->ServerAction();
+    EXPECT_EQ(wolf->clCalls, (std::vector<std::string>{"StatusStep", "MonsterTimedStep"}));
+}
+
+}  // namespace
