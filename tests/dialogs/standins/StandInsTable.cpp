@@ -28,7 +28,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {181, "CNLandDlg", nullptr, nullptr, {}},
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
-        {275, "CNGachaDlg", nullptr, nullptr, {}},
         {276, "CNMofuMofuListDlg", nullptr, nullptr, {}},
         {280, "CNNamingQuestListDlg", nullptr, nullptr, {}},
         {283, "CNKindbloomDlg", nullptr, nullptr, {}},
