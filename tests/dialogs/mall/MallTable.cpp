@@ -1,4 +1,5 @@
 // The mall family's rows: the new item mall window and the smaller windows, each from its layout.
+#include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
 #include "dialogs/mall/itemmall/CNNewItemMallInfoDlg.h"
@@ -38,7 +39,9 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             Row<CNPresentInfoWindowDlg>("CNPresentInfoWindowDlg"),
             Row<CNItemMallGiveStatusDlg>("CNItemMallGiveStatusDlg"),
             Row<CNItemMallProductDlg>("CNItemMallProductDlg"),
-            Row<CNBuySecondWindowDlg>("CNBuySecondWindowDlg")};
+            Row<CNBuySecondWindowDlg>("CNBuySecondWindowDlg"),
+            Row<CNGachaDlg>("CNGachaDlg"),
+            Row<CNGacha2Dlg>("CNGacha2Dlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);
