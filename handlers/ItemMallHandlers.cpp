@@ -23,6 +23,7 @@
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
@@ -66,12 +67,15 @@ bool China(const cltClient* client) { return client->IsWhereServiceArea(ConstSer
 // ---- the mall and gacha dialogs, not built yet ----
 void MySummonRebuild() { NotBuilt("CNMySummonDlg::Rebuild"); }
 void GachaList(cltClient* client, SI32 dialog, const sMsgGachaProductList& m) {
-    if (dialog == 351) NotBuilt("CNGachaNewDlg::SetProductList");
-    else if (auto* machine = client->GetDialogAs<CGachaMachine>(dialog)) machine->SetLineup(m.clItem, m.uiValue);
+    if (dialog == CNGachaNewDlg::kIndex) {
+        if (auto* gacha = client->GetDialogAs<CNGachaNewDlg>(dialog)) gacha->SetLineup(m.clItem, m.uiValue);
+    } else if (auto* machine = client->GetDialogAs<CGachaMachine>(dialog)) machine->SetLineup(m.clItem, m.uiValue);
 }
 void GachaResult(cltClient* client, SI32 dialog, const cltItem& prize, UI16 counter, UI8 rare) {
-    if (dialog == 354) NotBuilt("CNRecievedItemDlg::SetResult");
-    else if (auto* machine = client->GetDialogAs<CGachaMachine>(dialog)) machine->SetResult(prize, counter, rare);
+    if (dialog == CNRecievedItemDlg::kIndex) {
+        if (!client->GetDialog(dialog)) client->CreateInterface(CNRecievedItemDlg::kIndex, false);
+        if (auto* received = client->GetDialogAs<CNRecievedItemDlg>(dialog)) received->SetResult(prize, counter, rare);
+    } else if (auto* machine = client->GetDialogAs<CGachaMachine>(dialog)) machine->SetResult(prize, counter, rare);
 }
 bool KindChangeBlocked(const cltPersonInfo&) {
     NotBuilt("cltPersonInfo::IsKindChangeBlocked");

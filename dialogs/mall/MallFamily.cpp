@@ -1,5 +1,6 @@
 #include "dialogs/mall/MallFamily.h"
 
+#include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
@@ -21,4 +22,8 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNBuySecondWindowDlg::kIndex, {&Construct<CNBuySecondWindowDlg>, nullptr, nullptr});
     classes.Set(CNGachaDlg::kIndex, {&Construct<CNGachaDlg>, nullptr, nullptr});
     classes.Set(CNGacha2Dlg::kIndex, {&Construct<CNGacha2Dlg>, nullptr, nullptr});
+    classes.Set(CNGachaNewDlg::kIndex, {&Construct<CNGachaNewDlg>, nullptr, nullptr});
+    classes.Set(CNChoiseItemGameStartDlg::kIndex, {&Construct<CNChoiseItemGameStartDlg>, nullptr, nullptr});
+    classes.Set(CNOpenBoxDlg::kIndex, {&Construct<CNOpenBoxDlg>, nullptr, nullptr});
+    classes.Set(CNRecievedItemDlg::kIndex, {&Construct<CNRecievedItemDlg>, nullptr, nullptr});
 }

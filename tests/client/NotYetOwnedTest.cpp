@@ -194,8 +194,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo start time field (missing)",
     // the item information names no name picture (the new mall's product names)
     "cltItemInfo name-image field (missing)",
-    "CNGachaNewDlg::SetProductList",          // item mall, gacha and event dialogs: CNGachaNewDlg (351)
-    "CNRecievedItemDlg::SetResult",           // item mall, gacha and event dialogs: CNRecievedItemDlg (354)
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNSystemRewardListDlg::SetList",         // item mall, gacha and event dialogs: CNSystemRewardListDlg (284)
     "CNAttendNoticeDlg::SetText",             // item mall, gacha and event dialogs: CNAttendNoticeDlg (315)

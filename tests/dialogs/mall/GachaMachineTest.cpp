@@ -5,11 +5,14 @@
 
 #include "common/records/cltNameValueTable.h"
 #include "common/protocol/Msg1100Village.h"
+#include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "graphics/CSoundManager.h"
 #include "handlers/ResponseHandlers.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
+#include "interface/CListView.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/RecordingAudio.h"
 #include "tests/dialogs/mall/MallFixture.h"
@@ -30,7 +33,7 @@ protected:
         auto text = [&texts](int key, const std::string& t) {
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
-        for (int key : {3921, 7015, 7016, 7017, 7022, 7023, 7024, 7025, 7026, 7028, 7056, 7077, 7078, 7079, 9722,
+        for (int key : {3921, 5614, 6634, 7015, 7016, 7017, 7022, 7023, 7024, 7025, 7026, 7028, 7056, 7077, 7078, 7079, 9722,
                         9723, 15289}) {
             if (key == 7017) text(key, "best #gacharareitemname#");
             else if (key == 9723) text(key, "second #gacharareitemname#");
@@ -69,8 +72,8 @@ protected:
             d->ActionTick(m_uiNow);
         }
     }
-    bool Shown(CGachaMachine* d, SI16 id) { return d->GetControl(id) && d->GetControl(id)->m_bShow; }
-    bool Enabled(CGachaMachine* d, SI16 id) { return d->GetControl(id) && d->GetControl(id)->IsEnabled(); }
+    bool Shown(CMallDialog* d, SI16 id) { return d->GetControl(id) && d->GetControl(id)->m_bShow; }
+    bool Enabled(CMallDialog* d, SI16 id) { return d->GetControl(id) && d->GetControl(id)->IsEnabled(); }
     void Response(SI16 code, SI16 value) {
         testsupport::MsgBuilder m(GAMEMSG_RESPONSE_SERVERRESPONSEVALUE);
         m.I16(0).I16(code).I16(value).I16(0);
@@ -418,6 +421,204 @@ TEST_F(GachaMachineTest, TheSecondMachineStartsWithItsOneKeyAndRollsKindFive) {
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back().rect.left, 613);  // only the key's name
     EXPECT_EQ(texts.size(), 19u);
+}
+
+}  // namespace
+
+namespace {
+
+class BoxGachaTest : public GachaMachineTest {
+protected:
+    void SetUp() override {
+        GachaMachineTest::SetUp();
+        for (const sMallLayout* l : {&CNGachaNewDlg::Layout(), &CNChoiseItemGameStartDlg::Layout(),
+                                     &CNOpenBoxDlg::Layout(), &CNRecievedItemDlg::Layout()})
+            malltest::WriteMallLayout(*l);
+        client->SetCountrySwitch(Switch_Gacha_Reform, true);
+        platform::SetFakeClock(10'000);
+    }
+    void TearDown() override {
+        platform::ClearFakeClock();
+        GachaMachineTest::TearDown();
+    }
+    template <class T>
+    T* Get() {
+        return client->GetDialogAs<T>(T::kIndex);
+    }
+    // The gacha window, the key choice and the box opening with the kind chosen.
+    CNOpenBoxDlg* StartBox(SI16 keyButton) {
+        client->CreateInterface(CNGachaNewDlg::kIndex, false);
+        Get<CNGachaNewDlg>()->OnEvent(0, CNGachaNewDlg::ID_START);
+        auto* choice = Get<CNChoiseItemGameStartDlg>();
+        if (!choice) return nullptr;
+        choice->OnEvent(0, keyButton);
+        choice->OnEvent(0, CNChoiseItemGameStartDlg::ID_START);
+        Pump();
+        return Get<CNOpenBoxDlg>();
+    }
+    void After(CNOpenBoxDlg* box, UI32 ms) {
+        platform::AdvanceFakeClock(ms);
+        box->Action();
+    }
+    void FillInventory() {
+        for (SI32 slot = 0; slot < 20; ++slot) Hold(slot, kPrize, 1);
+    }
+    void Answer(UI8 rare) {
+        sMsgGachaBuy buy{};
+        buy.uiRare = rare;
+        buy.clItem.InitUnique(kPrize);
+        buy.uiCounter = 70;
+        Dispatch(GAMEMSG_RESPONSE_GACHA_BUY, testsupport::Bytes().Raw(&buy, kGachaBuyBody));
+        Pump();
+    }
+};
+
+TEST_F(BoxGachaTest, TheFishBoxTakesItsStepsWaitsForAFishThenOpensTheBoxAndRolls) {
+    Hold(0, kGachaGoldKey, 1);
+    CNOpenBoxDlg* box = StartBox(CNChoiseItemGameStartDlg::ID_ITEM0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(Open(CNChoiseItemGameStartDlg::kIndex));
+    EXPECT_EQ(box->GetKeyKind(), GACHAKEY_GOLD);
+    EXPECT_EQ(Get<CNGachaNewDlg>()->GetKeyKind(), GACHAKEY_GOLD);
+    SI32 total = 0;
+    for (SI32 step = 0; step < CNOpenBoxDlg::kFishSteps; ++step) {
+        SCOPED_TRACE(step);
+        if (step == 11) {
+            After(box, 60'000);  // no fish: it waits
+            EXPECT_EQ(box->GetStep(), 11);
+            EXPECT_TRUE(Shown(box, CNOpenBoxDlg::ID_FISH0));
+            box->OnEvent(0, CNOpenBoxDlg::ID_FISH0 + 2);
+            box->Action();  // the time waited counts for the step
+            EXPECT_EQ(box->GetStep(), 12);
+            continue;
+        }
+        After(box, static_cast<UI32>(CNOpenBoxDlg::kStepMs[step]));
+        EXPECT_EQ(box->GetStep(), step);
+        After(box, 1);
+        total += CNOpenBoxDlg::kStepMs[step];
+        if (step < 23) EXPECT_EQ(box->GetStep(), step + 1);
+    }
+    EXPECT_EQ(total + CNOpenBoxDlg::kStepMs[11], 10'800);
+    EXPECT_EQ(box->GetMode(), CNOpenBoxDlg::MODE_BOX);
+    EXPECT_EQ(box->GetStep(), 0);
+    for (SI32 step = 0; step < 8; ++step) After(box, 151);
+    EXPECT_EQ(box->GetStep(), 8);
+    After(box, 500);
+    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_GACHA_BUY).empty());
+    After(box, 1);
+    const auto rolls = Sent(GAMEMSG_REQUEST_GACHA_BUY);
+    ASSERT_EQ(rolls.size(), 1u);
+    EXPECT_EQ(At<SI32>(rolls[0], 0), GACHAKEY_GOLD);
+    EXPECT_EQ(box->GetMode(), CNOpenBoxDlg::MODE_WAIT);
+    Answer(1);
+    EXPECT_FALSE(Open(CNOpenBoxDlg::kIndex));
+    ASSERT_TRUE(Open(CNRecievedItemDlg::kIndex));
+    EXPECT_EQ(Get<CNGachaNewDlg>()->GetCounter(), 70);
+    EXPECT_STREQ(Get<CNGachaNewDlg>()->GetTitle(), "t7023");
+    EXPECT_EQ(Get<CNRecievedItemDlg>()->TextOf(CNRecievedItemDlg::ID_TEXT), "t7026");
+}
+
+TEST_F(BoxGachaTest, SkipAtStepFifteenJumpsToTwentyTwo) {
+    Hold(0, kGachaGoldKey, 1);
+    CNOpenBoxDlg* box = StartBox(CNChoiseItemGameStartDlg::ID_ITEM0);
+    ASSERT_NE(box, nullptr);
+    box->OnEvent(0, CNOpenBoxDlg::ID_FISH0);
+    while (box->GetStep() < 15) After(box, 1001);
+    EXPECT_TRUE(Shown(box, CNOpenBoxDlg::ID_SKIP));
+    EXPECT_FALSE(Enabled(box, CNOpenBoxDlg::ID_CLOSE));
+    box->OnEvent(0, CNOpenBoxDlg::ID_SKIP);
+    EXPECT_EQ(box->GetStep(), 22);
+    After(box, 1501);
+    EXPECT_EQ(box->GetStep(), 23);
+    After(box, 1201);
+    EXPECT_EQ(box->GetMode(), CNOpenBoxDlg::MODE_BOX);
+}
+
+TEST_F(BoxGachaTest, RestartOpensANewBoxWithTheKeyAndTheCloseButtonClosesAllFour) {
+    Hold(0, kGachaGoldKey, 2);
+    ASSERT_NE(StartBox(CNChoiseItemGameStartDlg::ID_ITEM0), nullptr);
+    Answer(0);
+    auto* received = Get<CNRecievedItemDlg>();
+    ASSERT_NE(received, nullptr);
+    received->OnEvent(0, CNRecievedItemDlg::ID_RESTART);
+    Pump();
+    EXPECT_FALSE(Open(CNRecievedItemDlg::kIndex));
+    ASSERT_TRUE(Open(CNOpenBoxDlg::kIndex));
+    EXPECT_EQ(Get<CNOpenBoxDlg>()->GetKeyKind(), GACHAKEY_GOLD);
+    Answer(0);
+    Hold(0, 0, 0);  // the key used up: restart stays, disabled
+    Answer(0);
+    received = Get<CNRecievedItemDlg>();
+    EXPECT_FALSE(Enabled(received, CNRecievedItemDlg::ID_RESTART));
+    received->OnEvent(0, CNRecievedItemDlg::ID_RESTART);
+    Pump();
+    EXPECT_TRUE(Open(CNRecievedItemDlg::kIndex));
+    EXPECT_FALSE(Open(CNOpenBoxDlg::kIndex));
+    client->CreateInterface(CNChoiseItemGameStartDlg::kIndex, false);
+    received->OnEvent(0, CNRecievedItemDlg::ID_CLOSEALL);
+    Pump();
+    for (SI16 index : {CNGachaNewDlg::kIndex, CNChoiseItemGameStartDlg::kIndex, CNOpenBoxDlg::kIndex,
+                       CNRecievedItemDlg::kIndex})
+        EXPECT_FALSE(Open(index)) << index;
+}
+
+TEST_F(BoxGachaTest, WithoutRoomStartAndRestartShowTheNoticeAndStartClosesTheGacha) {
+    Hold(0, kGachaGoldKey, 2);
+    ASSERT_NE(StartBox(CNChoiseItemGameStartDlg::ID_ITEM0), nullptr);
+    Answer(0);
+    FillInventory();
+    Hold(0, kGachaGoldKey, 2);
+    Get<CNRecievedItemDlg>()->OnEvent(0, CNRecievedItemDlg::ID_RESTART);
+    Pump();
+    ASSERT_FALSE(Notes().empty());
+    EXPECT_EQ(Notes().back(), "t5614/t6634");
+    EXPECT_TRUE(Open(CNGachaNewDlg::kIndex));
+    EXPECT_FALSE(Open(CNRecievedItemDlg::kIndex));
+    EXPECT_FALSE(Open(CNOpenBoxDlg::kIndex));
+    Get<CNGachaNewDlg>()->OnEvent(0, CNGachaNewDlg::ID_START);
+    Pump();
+    EXPECT_EQ(Notes().size(), 2u);
+    EXPECT_FALSE(Open(CNGachaNewDlg::kIndex));
+    EXPECT_FALSE(Open(CNChoiseItemGameStartDlg::kIndex));  // nothing opens over the closed gacha
+}
+
+TEST_F(BoxGachaTest, OneSecondBronzeKeyShowsNoBronzeCountYetIsChosenAndSpent) {
+    Hold(0, kGachaBronzeKey2, 1);
+    client->CreateInterface(CNGachaNewDlg::kIndex, false);
+    EXPECT_EQ(Get<CNGachaNewDlg>()->ShownKeyCount(2), 0);
+    Get<CNGachaNewDlg>()->OnEvent(0, CNGachaNewDlg::ID_START);
+    auto* choice = Get<CNChoiseItemGameStartDlg>();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(Enabled(choice, CNChoiseItemGameStartDlg::ID_ITEM0 + 2));
+    EXPECT_FALSE(Enabled(choice, CNChoiseItemGameStartDlg::ID_ITEM0));
+    EXPECT_STREQ(Get<CNGachaNewDlg>()->GetTitle(), "t7078");
+    Get<CNGachaNewDlg>()->OnEvent(0, CNGachaNewDlg::ID_START);  // a second click closes the choice
+    Pump();
+    EXPECT_FALSE(Open(CNChoiseItemGameStartDlg::kIndex));
+    CNOpenBoxDlg* box = StartBox(CNChoiseItemGameStartDlg::ID_ITEM0 + 2);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetKeyKind(), GACHAKEY_BRONZE);
+}
+
+TEST_F(BoxGachaTest, TheLineupFillsTheEntriesWithAPictureAndLeavesTheOthers) {
+    items->GetItemInfo(kGachaSilverKey)->siImageIndex = -1;
+    client->CreateInterface(CNGachaNewDlg::kIndex, false);
+    auto* gacha = Get<CNGachaNewDlg>();
+    ASSERT_NE(gacha, nullptr);
+    EXPECT_EQ(Sent(GAMEMSG_REQUEST_GACHA_PRODUCTLIST).size(), 1u);
+    sMsgGachaProductList list{};
+    list.clItem[0].InitUnique(kPrize);
+    list.clItem[1].InitUnique(kGachaGoldKey);
+    list.clItem[8].InitUnique(kGachaSilverKey);  // no picture
+    list.uiValue = 5;
+    Dispatch(GAMEMSG_RESPONSE_GACHA_PRODUCTLIST, testsupport::Bytes().Raw(&list, kGachaProductListBody));
+    EXPECT_EQ(gacha->GetCounter(), 5);
+    EXPECT_EQ(gacha->TextOf(CNGachaNewDlg::ID_RARENAME), "Item");
+    EXPECT_EQ(gacha->TextOf(CNGachaNewDlg::ID_EXPLAIN), "best Item");
+    ASSERT_NE(gacha->Get<CListView>(CNGachaNewDlg::ID_VIEW1)->GetItem(0), nullptr);
+    EXPECT_EQ(gacha->TextOf(CNGachaNewDlg::ID_NAME1), "Item");
+    EXPECT_EQ(gacha->Get<CListView>(CNGachaNewDlg::ID_VIEW1 + 7)->GetItem(0), nullptr);
+    EXPECT_EQ(gacha->TextOf(CNGachaNewDlg::ID_NAME1 + 7), "");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The mall family's rows: the new item mall window and the smaller windows, each from its layout.
+#include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
@@ -41,7 +42,11 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             Row<CNItemMallProductDlg>("CNItemMallProductDlg"),
             Row<CNBuySecondWindowDlg>("CNBuySecondWindowDlg"),
             Row<CNGachaDlg>("CNGachaDlg"),
-            Row<CNGacha2Dlg>("CNGacha2Dlg")};
+            Row<CNGacha2Dlg>("CNGacha2Dlg"),
+            Row<CNGachaNewDlg>("CNGachaNewDlg"),
+            Row<CNChoiseItemGameStartDlg>("CNChoiseItemGameStartDlg"),
+            Row<CNOpenBoxDlg>("CNOpenBoxDlg"),
+            Row<CNRecievedItemDlg>("CNRecievedItemDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);

@@ -45,7 +45,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {335, "CNBuffRouletteDlg", nullptr, nullptr, {}},
         {342, "CNDestroyItemDlg", nullptr, nullptr, {}},
         {346, "CNQuestInfoParentDlg", nullptr, nullptr, {}},
-        {351, "CNGachaNewDlg", nullptr, nullptr, {}},
         {355, "CNMyKeyDlg", nullptr, nullptr, {}},
         {356, "CNMyKeyMiniDlg", nullptr, nullptr, {}},
         {357, "CNAcuTradeParentDlg", nullptr, nullptr, {}},
