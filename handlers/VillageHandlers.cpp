@@ -191,6 +191,7 @@ void OnVillageStockInfo(cltClient* client, const UI8* msg) {
     cltVillageInfo* village = Village(client, body.Get<SI32>(0));
     if (!village || !body.Copy(0, village->uiStockRecord, sizeof village->uiStockRecord)) return;
     if (cltCityHallManager* hall = CityHall(client)) hall->bStockholderChanged = true;
+    if (cltStockManager* stock = MainManager<cltStockManager>(client)) stock->bBiddersChanged = true;
 }
 
 void AskCityHallInfo(cltClient* client) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
@@ -32,7 +33,6 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CWebPageDlg.h"
-#include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 

@@ -2,6 +2,7 @@
 // key, the throttled request 7618 and hiding the horse balloons.
 #include <cstring>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
@@ -15,7 +16,6 @@
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7600Country.h"
 #include "common/records/cltPersonInfo.h"
-#include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 
 namespace {

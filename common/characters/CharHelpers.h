@@ -4,6 +4,6 @@
 
 struct cltMarketAccount;
 
-// True when the unique is above 0, its item information lacks attribute bit 1 and one of the list's
-// eight item slots holds it.
+// True when the unique is above 0, its item type is not an object type and one of the list's eight
+// item slots holds it.
 bool IsItemInSaleList(const cltMarketAccount& list, SI32 unique);

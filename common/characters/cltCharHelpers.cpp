@@ -6,6 +6,7 @@
 #include "common/characters/CharHelpers.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
 
 SI64 cltCharCommon::GetBankMoney() const { return pclCI ? pclCI->clBankMoney.itMoney : 0; }
@@ -35,7 +36,8 @@ bool cltCharCommon::HasHorse() const { return pclCI && pclCI->clHorseInfo.HasAny
 bool IsItemInSaleList(const cltMarketAccount& list, SI32 unique) {
     if (unique <= 0) return false;
     const cltItemManager* items = pclClient ? MainManager<cltItemManager>() : nullptr;
-    if (items && items->IsItemInfoAtb(unique, 1)) return false;
+    // an object item is one of its kind: another of the same unique may go on sale
+    if (items && (items->GetItemAtb(unique) & ITEMATB_OBJECT)) return false;
     for (const cltItem& item : list.clItem)
         if (item.siUnique == unique) return true;
     return false;

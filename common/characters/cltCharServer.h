@@ -129,6 +129,9 @@ public:
     void RenewCoderKey();
     void RaiseCoderKeyRenewal() { bRenewCoderKey = 1; }
     void SetLastHitClock();
+    // Struck within the last 20,000 ms on a battle map (not the beginners' map 158 nor 195..199),
+    // unless the status word frees it: no slot choice or log-out then.
+    bool IsInBattleLock() const;
     void SetMark() { clStep.bMarkFlag = 1, clStep.dwMarkClock = NowClock(); }
     // The banner flag and at most 128 characters of text.
     void SetShopBanner(UI8 on, const char* text);

@@ -164,6 +164,18 @@ void cltCharServer::RenewCoderKey() {
 
 void cltCharServer::SetLastHitClock() { clStep.dwLastHitClock = NowClock(); }
 
+bool cltCharServer::IsInBattleLock() const {
+    constexpr UI32 kBattleLockMs = 20000;
+    constexpr SI32 kBattleLockFree = 32;  // the status word's bit that frees a character from the lock
+    if (clStep.dwLastHitClock == 0 || NowClock() - clStep.dwLastHitClock > kBattleLockMs) return false;
+    if (clStatus.siStatus & kBattleLockFree) return false;
+    const SI32 map = GetMapIndex();
+    if (map == 158 || (map >= 195 && map <= 199)) return false;
+    const cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
+    const sMapInfo* info = maps ? maps->GetMapInfo(map) : nullptr;
+    return info && info->bPKField;
+}
+
 void cltCharServer::SetShopBanner(UI8 on, const char* text) {
     bShopBanner = on;
     std::memset(szShopBanner, 0, sizeof szShopBanner);

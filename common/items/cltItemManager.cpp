@@ -272,6 +272,12 @@ SI32 cltItemManager::IsMarketItem(SI32 itemUnique) const {
     return info ? info->bMarket : 0;
 }
 
+SI32 cltItemManager::GetItemNameColor(SI32 itemUnique) const {
+    constexpr UI32 kSpecial = ITEMINFOATB_SPECIAL_JAPAN | ITEMINFOATB_SPECIAL_GLOBAL | ITEMINFOATB_SPECIAL_KOREA;
+    const cltItemInfo* info = GetItemInfo(itemUnique);
+    return info && (info->uiAtb & kSpecial) ? 13 : 1;
+}
+
 bool cltItemManager::IsWeaponOrArmour(SI32 itemUnique) const {
     if (itemUnique == 0) return false;
     SI32 type = GetItemType(itemUnique);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/cltCommonLogic.h"
 #include "NLib/cltConfigDat.h"
 #include "NLib/cltDataFileCheckList.h"
@@ -56,7 +57,6 @@
 #include "common/records/cltSystemNPCManager.h"
 #include "common/services/RecordServicesForwarder.h"
 #include "graphics/CursorManager.h"
-#include "interface/CWordFilter.h"
 #include "platform/ErrorSink.h"
 
 cltCreateStepHooks& CreateStepHooks() {

@@ -32,6 +32,10 @@ public:
     bool bFlag8 = false;
     bool bFlag9 = false;
     SI16 siUserCount = 0;  // users on the village map (server)
+    bool bCrowded = false;  // more than nine open personal shops stand in the village (server)
+    // The village ranking's two counts and further value (server); the village step keeps them.
+    SI16 siRankCount[2] = {};
+    SI32 siRankValue = 0;
     UI32 uiGuardianTime = 0;
     UI32 uiNoticeTime = 0;
     SI16 siGodId = 0;

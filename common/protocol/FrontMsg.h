@@ -86,3 +86,19 @@ enum : UI16 {
     SERVERLOGIN_ANSWER_ACCOUNT = 11,  // i32
     SERVERLOGIN_ANSWER_SIZE = 15,
 };
+// The logons by key (8) and by the publisher's account (12), offsets within the whole message.
+constexpr UI16 FRONTMSG_REQUEST_SERVERLOGINBYKEY = 8;
+constexpr UI16 FRONTMSG_REQUEST_SERVERLOGINBYACCOUNT = 12;
+enum : UI16 {
+    LOGINBYKEY_SENDER = 5,           // u16
+    LOGINBYKEY_ACCOUNT_NUMBER = 7,   // u32
+    LOGINBYKEY_KEY = 11,             // 2,048 bytes
+    LOGINBYKEY_TEXT = 2059,          // 20 bytes
+    LOGINBYKEY_VALUE = 2079,         // u16 of the server's own
+    LOGINBYKEY_SIZE = 2081,
+    LOGINBYACCOUNT_SENDER = 5,       // u16
+    LOGINBYACCOUNT_ACCOUNT_NUMBER = 7,
+    LOGINBYACCOUNT_ACCOUNT = 11,     // 30 bytes, cut at its first '_'
+    LOGINBYACCOUNT_TEXT = 41,        // 40 bytes
+    LOGINBYACCOUNT_SIZE = 81,
+};

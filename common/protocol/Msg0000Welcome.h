@@ -67,3 +67,26 @@ static_assert(std::is_trivially_copyable_v<sDeleteCharReserveRequest>);
 // information and parameter block, the client's ready notice (header only).
 constexpr UI16 GAMEMSG_REQUEST_CLIENTREADY = 7220;
 constexpr UI32 kMakeCharBody = 824 + 64;
+
+// The logons of the key and of the publisher's account (80, 81): the account number, the key or the
+// account name, a second text, and the logon kind.
+constexpr UI16 GAMEMSG_REQUEST_LOGINBYKEY = 80;
+constexpr UI16 GAMEMSG_REQUEST_LOGINBYACCOUNT = 81;
+struct sRequest_LogInByKey {
+    UI32 uiAccountNumber;
+    char szKey[2048];
+    char szText[20];
+    UI8 uiKind;
+};
+static_assert(offsetof(sRequest_LogInByKey, szText) == 2052 && offsetof(sRequest_LogInByKey, uiKind) == 2072 &&
+              std::is_trivially_copyable_v<sRequest_LogInByKey>);
+constexpr UI32 kLogInByKeyBody = 2073;
+struct sRequest_LogInByAccount {
+    UI32 uiAccountNumber;
+    char szAccount[30];
+    char szText[40];
+    UI8 uiKind;
+};
+static_assert(offsetof(sRequest_LogInByAccount, szText) == 34 && offsetof(sRequest_LogInByAccount, uiKind) == 74 &&
+              std::is_trivially_copyable_v<sRequest_LogInByAccount>);
+constexpr UI32 kLogInByAccountBody = 75;

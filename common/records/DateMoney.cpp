@@ -47,6 +47,33 @@ void cltDate::AddMonth(SI32 n) {
     uiMonth = static_cast<UI32>(months - year * 12 + 1) & 0xFu;
 }
 
+bool cltDate::IsLaterThan(const cltDate& other) const {
+    auto day = [](const cltDate& d) {
+        return static_cast<SI32>(d.uiYear) * 10000 + static_cast<SI32>(d.uiMonth) * 100 + static_cast<SI32>(d.uiDay);
+    };
+    return day(*this) > day(other);
+}
+
+void cltDate::SetDiff(const cltDate& a, const cltDate& b) {
+    SI32 borrow = 0;
+    auto field = [&borrow](SI32 x, SI32 y, SI32 range) {
+        SI32 v = x - borrow - y;
+        borrow = v < 0 ? 1 : 0;
+        return v < 0 ? v + range : v;
+    };
+    const SI32 minute = field(static_cast<SI32>(a.uiMinute), static_cast<SI32>(b.uiMinute), 60);
+    const SI32 hour = field(static_cast<SI32>(a.uiHour), static_cast<SI32>(b.uiHour), 24);
+    const SI32 day = field(static_cast<SI32>(a.uiDay), static_cast<SI32>(b.uiDay), 30);
+    const SI32 month = field(static_cast<SI32>(a.uiMonth), static_cast<SI32>(b.uiMonth), 12);
+    const SI32 year = static_cast<SI32>(a.uiYear) - static_cast<SI32>(b.uiYear) - borrow;
+    MakeFromWord(0);
+    uiYear = static_cast<UI32>(year) & 0xFFu;
+    uiMonth = static_cast<UI32>(month) & 0xFu;
+    uiDay = static_cast<UI32>(day) & 0x3Fu;
+    uiHour = static_cast<UI32>(hour) & 0x1Fu;
+    uiMinute = static_cast<UI32>(minute) & 0x3Fu;
+}
+
 void cltDate::SetFromHourCount(SI32 hours) {
     const UI32 kept = GetWord() & 0xE0000000u;
     Set(hours / 8640, hours % 8640 / 720 + 1, hours % 720 / 24 + 1, hours % 24, 0);

@@ -47,6 +47,11 @@ struct cltDate {
     // Moves the date by n months (negative n back), the month wrapping within 1..12 with the carry
     // into the year; the day and the other bits stay.
     void AddMonth(SI32 n);
+    // The day (year, month, day) is after the other's; hour and minute are not compared.
+    bool IsLaterThan(const cltDate& other) const;
+    // This date becomes a - b, field by field from the minute up with a borrow (60 minutes, 24
+    // hours, 30 days, 12 months); the year byte wraps; bits 29-31 cleared.
+    void SetDiff(const cltDate& a, const cltDate& b);
     // Text 3808 filled with year, month, day and hour, cut to the buffer. False (nothing written)
     // for a null buffer or a size below 1.
     bool GetDateText(char* buffer, SI32 size) const;

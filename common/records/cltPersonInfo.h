@@ -57,7 +57,8 @@ public:
     UI8 uiPadValue25[2];
     cltValueBlock68 clBlock68;
     cltWorldMarketOrder clWorldMarketOrder;
-    UI8 uiPadTail[4];
+    UI8 uiMarketPremium;  // set: 8 market orders in place of 4, no sale fee and no confirmation
+    UI8 uiPadTail[3];
 };
 VARDUN_WIRE_RECORD(cltPersonInfo, 17840);
 static_assert(alignof(cltPersonInfo) == 8);
@@ -74,4 +75,4 @@ static_assert(offsetof(cltPersonInfo, clBI) == 0 && offsetof(cltPersonInfo, clIP
               offsetof(cltPersonInfo, clDailyQuest2) == 13384 && offsetof(cltPersonInfo, clDailyQuest3) == 13440 &&
               offsetof(cltPersonInfo, clSummonInfo) == 13496 && offsetof(cltPersonInfo, clWorldMarket) == 17688 &&
               offsetof(cltPersonInfo, siValue25) == 17736 && offsetof(cltPersonInfo, clBlock68) == 17740 &&
-              offsetof(cltPersonInfo, clWorldMarketOrder) == 17808 && offsetof(cltPersonInfo, uiPadTail) == 17836);
+              offsetof(cltPersonInfo, clWorldMarketOrder) == 17808 && offsetof(cltPersonInfo, uiMarketPremium) == 17836);

@@ -17,6 +17,7 @@
 namespace {
 constexpr SI32 kOwnCharId = 1;
 constexpr SI32 kMarketKindConstant = 4;
+constexpr SI32 kMarketDialog = 171;
 constexpr SI32 kBuySubDialog = 248;
 constexpr SI32 kMarketOpenCondition = 23;
 constexpr SI64 kCheapItemPrice = 50000000;
@@ -53,8 +54,15 @@ void cltMarketManager::ServerRtnValOperate() {
 }
 
 void cltMarketManager::RefreshBuyPages() {
-    bChanged = true;
-    MainService<cltClientCore>().MarkDialogDirty(kBuySubDialog);
+    cltClientCore& core = MainService<cltClientCore>();
+    core.MarkDialogDirty(core.IsDialogOpen(kBuySubDialog) ? kBuySubDialog : kMarketDialog);
+}
+
+void cltMarketManager::ResetOrderView() {
+    siSelectedItem = 0;
+    siSelectedOrder = -1;
+    bChanged = false;
+    bListEmpty = false;
 }
 
 void cltMarketManager::SetMainExplain(void*) { SetExplainText(GetTxtFromMgr(1667)); }

@@ -78,16 +78,22 @@ public:
     // A 120-byte order from a message body.
     bool AddOrder(const UI8* order);
 
+    // Forgets the chosen item, the order flags and the selected order.
+    void ResetOrderView();
+
     SI32 siProgramMode;
     cltTradeOrder clShownOrder[kMaxOrders] = {};
     SI32 siOrderCount = 0;
-    bool bChanged = false;
+    bool bChanged = false;     // orders arrived
     bool bListEmpty = false;  // the server's last page held no order
     bool bFlag[2] = {};       // the second is cleared when the window opens
     SI32 siSelectedItem = 0;  // the item the buy page shows
+    SI32 siSelectedOrder = -1;  // index into clShownOrder
+    SI32 siRowOrder[kMaxOrders] = {};  // the buy list's row -> order index
 
 protected:
-    // The buy page and the buy sub-window refreshed after value 420.
+    // After value 420 the shown market window asks for the chosen item's orders again: the buy
+    // window when it is open, else the market window.
     virtual void RefreshBuyPages();
     virtual void Purchase(const cltTradeOrder& order, SI32 kind) { clPurchases.push_back({order, kind}); }
 

@@ -77,6 +77,7 @@ public:
     SI32 siVillageStock[MAX_STR_VILLAGE][7] = {};  // the stock records by village unique
     bool bVillageStockLoaded = false;
     bool bVillageStockChanged = false;
+    bool bBiddersChanged = false;  // a village's bidder list arrived (1114)
     // The six stock values of each village (the first is the village's unique), as the village
     // answers them one at a time.
     SI32 siVillageStockValue[MAX_STR_VILLAGE][6] = {};

@@ -28,6 +28,16 @@ struct cltTradeOrder {
     UI8 uiFurther[4];
 
     void Clear() { *this = cltTradeOrder{}; }
+    // The client's share order request: index, flag and item zero; the server fills the person.
+    void SetStockOrder(SI32 person, SI64 price, SI32 amount, SI32 date, SI32 village) {
+        Clear();
+        siKind = TRADEORDER_KIND_STOCK;
+        siPersonID = person;
+        siPrice = price;
+        siAmount = amount;
+        siDate = date;
+        siVillageUnique = village;
+    }
 };
 static_assert(sizeof(cltTradeOrder) == 120);
 static_assert(offsetof(cltTradeOrder, siPersonID) == 4 && offsetof(cltTradeOrder, siPrice) == 8);

@@ -174,6 +174,7 @@ public:
     void CreateMonster();
     void OnKill(SI32 kind);
     bool IsRunning() const { return m_bRunning; }
+    SI32 GetVillage() const { return m_siVillage; }
     void End(bool won);
     void Action();
     const sMonster& GetMonster(SI32 i) const { return m_monsters[i]; }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
@@ -24,7 +25,6 @@
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CStaticText.h"
-#include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 #include "platform/TextCanvas.h"
 

@@ -1,7 +1,15 @@
 #include "dialogs/structures/StructuresFamily.h"
 
 #include "dialogs/structures/bank/CNBankDlg.h"
+#include "dialogs/structures/hunt/CNHuntDlg.h"
+#include "dialogs/structures/market/CNMarketDlg.h"
+#include "dialogs/structures/market/CNMarketUserBuySubDlg.h"
+#include "dialogs/structures/stock/CNStockDlg.h"
 
 void RegisterStructureDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNBankDlg::kIndex, {&Construct<CNBankDlg>, nullptr, nullptr});
+    classes.Set(CNStockDlg::kIndex, {&Construct<CNStockDlg>, nullptr, nullptr});
+    classes.Set(CNMarketDlg::kIndex, {&Construct<CNMarketDlg>, nullptr, nullptr});
+    classes.Set(CNHuntDlg::kIndex, {&Construct<CNHuntDlg>, nullptr, nullptr});
+    classes.Set(CNMarketUserBuySubDlg::kIndex, {&Construct<CNMarketUserBuySubDlg>, nullptr, nullptr});
 }

@@ -6,8 +6,10 @@
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
 #include "server/dbhandlers/VoteDBHandlers.h"
+#include "server/requests/CharInfoRequests.h"
 #include "server/requests/LogonRequests.h"
 #include "server/requests/Requests.h"
+#include "server/requests/VillageDataRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -19,6 +21,8 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
     ServerRequestFamilies().Register(LogonRequestRows());
+    ServerRequestFamilies().Register(CharInfoRequestRows());
+    ServerRequestFamilies().Register(VillageDataRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -483,8 +483,15 @@ SI32 cltServer::DoGMCommand(SI32 senderId, const char* text) {
     char command[32], type[16], flag[16], extra[4];
     if (!NextWord(at, command, sizeof command)) return 0;
     const char* name = command[0] == '/' ? command + 1 : command;
-    if (std::strcmp(name, "packetenable") != 0) return 0;
     long t = 0, f = 0;
+    if (std::strcmp(name, "limituser") == 0) {
+        if (!NextWord(at, type, sizeof type) || NextWord(at, extra, sizeof extra) || !ToNumber(type, t) || t < 1 ||
+            t > kMaxResidents)
+            return 0;
+        siUserLimit = static_cast<SI16>(t);
+        return 1;
+    }
+    if (std::strcmp(name, "packetenable") != 0) return 0;
     if (!NextWord(at, type, sizeof type) || !NextWord(at, flag, sizeof flag) || NextWord(at, extra, sizeof extra) ||
         !ToNumber(type, t) || !ToNumber(flag, f) || t < 0 || t >= kServerRequestTypeCount)
         return 0;

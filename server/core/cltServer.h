@@ -145,7 +145,8 @@ public:
     // The default handlers: the request's line in Config\ErrorLog.log, and nothing.
     void DoMsgNotDefined(const UI8* msg, SI32 senderId);
     // A game master's command line ("/packetenable <type> <flag>" switches a request type off for
-    // flag 0 and on for any other). Lines of a sender below game-master level 100 are no command.
+    // flag 0 and on for any other; "/limituser <count>" sets the user limit, 1..3,000). Lines of a
+    // sender below game-master level 100 are no command.
     // 0 when the line is no command that it carried out.
     SI32 DoGMCommand(SI32 senderId, const char* text);
     // A local agent's message: type, size and the row's least body checked, then its row's handler;
@@ -313,6 +314,11 @@ public:
     // The logons of each kind (0..2), and the server's own 20 bytes the front server's logon carries.
     SI32 siLogonCount[3] = {};
     char szFrontText[20] = {};
+    // The front server's 16-bit value that the logon by key carries; nothing here sets it.
+    UI16 uiFrontKeyValue = 0;
+    // Above this many connected clients a logon of a player (game-master level 0) is refused; the
+    // game master's "limituser" sets 1..3,000.
+    SI16 siUserLimit = kMaxResidents;
     // The clients' name caches as the server answers them (92 and 9116).
     cltKeyNameCache clKeyNameCache;
     cltKeyRecordCache clKeyRecordCache;

@@ -3,14 +3,18 @@
 #include <cstring>
 #include <memory>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
+#include "NLib/cltDataFileCheckList.h"
 #include "NLib/NSession.h"
 #include "NLib/ServiceArea.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/CodePage.h"
 #include "NLib/CountrySwitches.h"
@@ -25,6 +29,11 @@ constexpr SI32 kLogonKinds = 3;
 constexpr size_t kMakePersonSize = 17176;
 constexpr size_t kMaxNameWork = 128;
 constexpr SI32 kNameField = 20;
+constexpr UI16 kFirstHeroKind = 1;
+constexpr UI16 kLastHeroKind = 8;
+constexpr UI32 kStatusNoLeave = 32;  // the second status word's bit that holds the character in the game
+constexpr SI32 kDataFileCheckMax = 80;  // the most records one message holds
+constexpr SI32 kDataFileCloseCount = 5;
 
 // The person record as the make request carries it: the person record's first bytes.
 struct sDBRequest_MakePerson {
@@ -47,18 +56,46 @@ cltCharServer* WaitingSender(cltServer* server, SI32 senderId) {
     return c && c->GetKind() == kWaitingKind ? c : nullptr;
 }
 
-void DoMsg_GAMEMSG_REQUEST_LOGIN(cltServer* server, const UI8* msg, SI32 senderId) {
+// The clients connected now, waiting ones included.
+SI32 ConnectedUsers(cltServer* server) {
+    const cltCharManager* cm = MainManager<cltCharManager>(server);
+    SI32 count = 0;
+    for (SI32 id = 1; cm && id < MAX_PERSON_NUMBER; ++id)
+        if (const cltCharServer* c = cm->GetCharServer(id); c && c->GetSession()) ++count;
+    return count;
+}
+
+// The sender of a logon: a waiting character, and a player only while the server is not above its
+// user limit. The logon's kind is counted once it passes.
+cltCharServer* LogonSender(cltServer* server, SI32 senderId, UI8 kind) {
     cltCharServer* c = WaitingSender(server, senderId);
-    if (!c) return;
-    const UI8 kind = MsgValue<UI8>(msg, kPacketHeaderSize + offsetof(sRequest_GameLogIn, uiInterface));
+    if (!c || (c->GetGMLevel() == 0 && ConnectedUsers(server) > server->siUserLimit)) return nullptr;
     if (kind < kLogonKinds) ++server->siLogonCount[kind];
-    UI8 out[SERVERLOGIN_SIZE] = {};
-    SetPacketSize(out, SERVERLOGIN_SIZE);
-    SetPacketType(out, FRONTMSG_REQUEST_SERVERLOGIN);
+    return c;
+}
+
+// Writes that the compiler keeps: a logon's secrets leave no copy behind once sent.
+void Wipe(void* bytes, size_t size) {
+    volatile UI8* p = static_cast<volatile UI8*>(bytes);
+    while (size--) *p++ = 0;
+}
+
+// A front message of a size and type, the sender id and the account number in place.
+void StartFrontMsg(UI8* out, UI16 size, UI16 type, SI32 senderId, UI32 account) {
+    std::memset(out, 0, size);
+    SetPacketSize(out, size);
+    SetPacketType(out, type);
     const UI16 sender = static_cast<UI16>(senderId);
     std::memcpy(out + SERVERLOGIN_SENDER, &sender, sizeof sender);
-    const UI32 number = MsgValue<UI32>(msg, kPacketHeaderSize);
-    std::memcpy(out + SERVERLOGIN_ACCOUNT_NUMBER, &number, sizeof number);
+    std::memcpy(out + SERVERLOGIN_ACCOUNT_NUMBER, &account, sizeof account);
+}
+
+void DoMsg_GAMEMSG_REQUEST_LOGIN(cltServer* server, const UI8* msg, SI32 senderId) {
+    const UI8 kind = MsgValue<UI8>(msg, kPacketHeaderSize + offsetof(sRequest_GameLogIn, uiInterface));
+    cltCharServer* c = LogonSender(server, senderId, kind);
+    if (!c) return;
+    UI8 out[SERVERLOGIN_SIZE];
+    StartFrontMsg(out, SERVERLOGIN_SIZE, FRONTMSG_REQUEST_SERVERLOGIN, senderId, MsgValue<UI32>(msg, kPacketHeaderSize));
     CopyBodyText(msg, offsetof(sRequest_GameLogIn, szAccount), 20, reinterpret_cast<char*>(out + SERVERLOGIN_ACCOUNT), 20);
     CopyBodyText(msg, offsetof(sRequest_GameLogIn, szPassword), 20, reinterpret_cast<char*>(out + SERVERLOGIN_PASSWORD), 20);
     std::memcpy(out + SERVERLOGIN_TEXT, server->szFrontText, sizeof server->szFrontText);
@@ -66,13 +103,43 @@ void DoMsg_GAMEMSG_REQUEST_LOGIN(cltServer* server, const UI8* msg, SI32 senderI
     CopyAddress(address, *c);
     std::memcpy(out + SERVERLOGIN_ADDRESS, address, sizeof address);
     server->SendFrontMsg(out);
-    std::memset(out + SERVERLOGIN_PASSWORD, 0, 20);  // the password leaves no copy behind
+    Wipe(out, sizeof out);
+}
+
+void DoMsg_GAMEMSG_REQUEST_LOGINBYKEY(cltServer* server, const UI8* msg, SI32 senderId) {
+    if (!LogonSender(server, senderId, MsgValue<UI8>(msg, kPacketHeaderSize + offsetof(sRequest_LogInByKey, uiKind))))
+        return;
+    auto out = std::make_unique<UI8[]>(LOGINBYKEY_SIZE);
+    StartFrontMsg(out.get(), LOGINBYKEY_SIZE, FRONTMSG_REQUEST_SERVERLOGINBYKEY, senderId,
+                  MsgValue<UI32>(msg, kPacketHeaderSize));
+    CopyBodyText(msg, offsetof(sRequest_LogInByKey, szKey), 2048, reinterpret_cast<char*>(out.get() + LOGINBYKEY_KEY), 2048);
+    CopyBodyText(msg, offsetof(sRequest_LogInByKey, szText), 20, reinterpret_cast<char*>(out.get() + LOGINBYKEY_TEXT), 20);
+    std::memcpy(out.get() + LOGINBYKEY_VALUE, &server->uiFrontKeyValue, sizeof server->uiFrontKeyValue);
+    server->SendFrontMsg(out.get());
+    Wipe(out.get(), LOGINBYKEY_SIZE);
+}
+
+void DoMsg_GAMEMSG_REQUEST_LOGINBYACCOUNT(cltServer* server, const UI8* msg, SI32 senderId) {
+    if (!LogonSender(server, senderId,
+                     MsgValue<UI8>(msg, kPacketHeaderSize + offsetof(sRequest_LogInByAccount, uiKind))))
+        return;
+    UI8 out[LOGINBYACCOUNT_SIZE];
+    StartFrontMsg(out, LOGINBYACCOUNT_SIZE, FRONTMSG_REQUEST_SERVERLOGINBYACCOUNT, senderId,
+                  MsgValue<UI32>(msg, kPacketHeaderSize));
+    char* account = reinterpret_cast<char*>(out + LOGINBYACCOUNT_ACCOUNT);
+    CopyBodyText(msg, offsetof(sRequest_LogInByAccount, szAccount), 30, account, 30);
+    if (char* cut = std::strchr(account, '_')) std::memset(cut, 0, 30 - static_cast<size_t>(cut - account));
+    CopyBodyText(msg, offsetof(sRequest_LogInByAccount, szText), 40, reinterpret_cast<char*>(out + LOGINBYACCOUNT_TEXT), 40);
+    server->SendFrontMsg(out);
+    Wipe(out, sizeof out);
 }
 
 void DoMsg_GAMEMSG_REQUEST_SELECTCHAR(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = WaitingSender(server, senderId);
     const SI32 slot = MsgValue<SI32>(msg, kPacketHeaderSize);
-    if (!c || slot < 0 || slot >= kListSlots || AccountOf(*c) <= 0 || c->GetLife() <= 0) return;
+    if (!c || slot < 0 || slot >= kListSlots || AccountOf(*c) <= 0 || c->IsInBattleLock() ||
+        (c->clStatus.uiFlagWord & kStatusNoLeave) || c->GetLife() <= 0)
+        return;
     const NSession* s = c->GetSession();
     if (!s || !s->GetIP() || !s->GetIP()[0]) return;
     sDBRequest_PersonTotalInfoGetByIDNum r{};
@@ -86,39 +153,51 @@ void DoMsg_GAMEMSG_REQUEST_SELECTCHAR(cltServer* server, const UI8* msg, SI32 se
     SendDBRequest(server, kPersonDBSession, &r);
 }
 
+// The name of a make request as the area accepts it: its bad words masked, then its alphabet.
+bool AcceptsName(cltServer* server, const char* requested) {
+    char name[kMaxNameWork] = {};
+    std::strncpy(name, requested, sizeof name - 1);
+    if (const CWordFilter* filter = MainManager<CWordFilter>(server)) filter->Filter(name);
+    return IsValidCharName(name, server->uiServiceArea);
+}
+
+// A new person is built from the defaults: only its name, its hero kind (1..8) and its home village
+// (none or a village that exists) come from the request; whatever else the client put into the
+// record (its abilities, game-master mode, post, angel byte) is not taken.
 void DoMsg_GAMEMSG_REQUEST_MAKENEWCHAR(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = WaitingSender(server, senderId);
     if (!c || AccountOf(*c) <= 0) return;
-    cltBasicInfo bi;
-    std::memcpy(static_cast<void*>(&bi), msg + kPacketHeaderSize, sizeof bi);
-    char name[kMaxNameWork] = {};
+    char name[kNameField] = {};
     CopyBodyText(msg, offsetof(cltBasicInfo, clPerson) + offsetof(sPersonIdName, szName), kNameField, name, sizeof name);
-    if (!IsValidCharName(name, server->uiServiceArea)) return;
+    const UI16 kind = MsgValue<UI16>(msg, kPacketHeaderSize + offsetof(cltBasicInfo, uiKind));
+    const SI8 village = MsgValue<SI8>(msg, kPacketHeaderSize + offsetof(cltBasicInfo, siHomeVillage));
+    if (!AcceptsName(server, name) || kind < kFirstHeroKind || kind > kLastHeroKind) return;
+    if (village != 0 && !GetFlag100(server, village)) return;
     auto person = std::make_unique<cltPersonInfo>();
     cltPIPInfo& ip = person->clIP;
-    std::memcpy(static_cast<void*>(&ip), msg + kPacketHeaderSize + sizeof bi, sizeof ip);
-    const SI32 wisdom = ip.clCommon.clBA.siWis;
     ip.Init();
-    ip.clCommon.clBA.Set(5, 5, 5, 5, 5, 5, wisdom);
+    ip.clCommon.clBA.Set(5, 5, 5, 5, 5, 5, 5);
     ip.clCommon.siLevel = 1;
     ip.clCommon.siBonus = 5;
     ip.clCommon.siLife = 20;
     ip.clCommon.siMana = 20;
     if (server->IsCountrySwitch(Switch_HealthAddChange)) {
-        ip.clCommon.clBA.siWis = 5;
         const SI32 level = ip.clCommon.siLevel;
         ip.clCommon.siLife = static_cast<SI16>(ip.clCommon.clBA.siVit * (level + 1600) * 5 / 1000);
         ip.clCommon.siMana = static_cast<SI16>(ip.clCommon.clBA.siMag * (level + 800) * 5 / 1000);
     }
-    const cltBasicInfo* own = &c->GetPersonInfo()->clBI;
-    bi.siIDNum = own->siIDNum;
-    bi.uiValue25 = own->uiValue25;
-    bi.clPerson.szName[kNameField - 1] = 0;
+    const cltBasicInfo& own = c->GetPersonInfo()->clBI;
+    cltBasicInfo& bi = person->clBI;
+    bi.siIDNum = own.siIDNum;
+    std::memcpy(bi.szAccountID, own.szAccountID, sizeof bi.szAccountID);
     bi.szAccountID[sizeof bi.szAccountID - 1] = 0;
+    bi.uiValue25 = own.uiValue25;
+    bi.SetKind(kind);
+    bi.siHomeVillage = village;
+    bi.SetName(name);
     bi.SetMapIndex(158);
     bi.SetX(static_cast<SI16>(24 + platform::GameRand() % 7));
     bi.SetY(static_cast<SI16>(68 + platform::GameRand() % 23));
-    person->clBI = bi;
     auto r = std::make_unique<sDBRequest_MakePerson>();
     r->clHead = sDBRequest_Head(DBMSG_REQUEST_MAKEPERSON, sizeof *r);
     r->clHead.usCharID = static_cast<UI16>(senderId);
@@ -168,6 +247,27 @@ void DoMsg_GAMEMSG_REQUEST_CLIENTREADY(cltServer* server, const UI8*, SI32 sende
     if (cltCharServer* c = GetRequestSender(server, senderId)) c->bReady = 1;
 }
 
+// A client whose data files differ from the server's (another count, a changed file, or a list
+// the message cannot hold) is closed a few steps later.
+void DoMsg_GAMEMSG_REQUEST_CHECKDATAFILES(cltServer* server, const UI8* msg, SI32 senderId) {
+    const cltDataFileCheckList* own = MainManager<cltDataFileCheckList>(server);
+    if (!own || own->GetCount() == 0) return;
+    const SI32 count = MsgValue<SI32>(msg, kPacketHeaderSize);
+    const UI32 body = GetPacketSize(msg) - kPacketHeaderSize;
+    bool same = count == own->GetCount() && count >= 0 && count <= kDataFileCheckMax &&
+                4 + static_cast<UI32>(count) * sizeof(sDataFileCheck) <= body;
+    for (SI32 i = 0; same && i < count; ++i) {
+        sDataFileCheck entry;
+        std::memcpy(&entry, msg + kPacketHeaderSize + 4 + static_cast<size_t>(i) * sizeof entry, sizeof entry);
+        same = own->Compare(entry);
+    }
+    if (same) return;
+    if (cltCharServer* c = GetRequestSender(server, senderId)) {
+        c->bCloseFlag = 1;
+        c->siCloseCount = kDataFileCloseCount;
+    }
+}
+
 // 1001: an accepted account becomes the waiting character's, whose list is asked for. A sender
 // that no longer waits (it left, or its slot went to another connection that holds a person) is
 // not given the account.
@@ -196,6 +296,10 @@ const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_DELETECHAR_RESERVE, "DoMsg_GAMEMSG_REQUEST_PREDELUSERCHAR", &DoMsg_GAMEMSG_REQUEST_PREDELUSERCHAR,
      sizeof(sDeleteCharReserveRequest)},
     {GAMEMSG_REQUEST_CLIENTREADY, "DoMsg_GAMEMSG_REQUEST_CLIENTREADY", &DoMsg_GAMEMSG_REQUEST_CLIENTREADY, 0},
+    {GAMEMSG_REQUEST_LOGINBYKEY, "DoMsg_GAMEMSG_REQUEST_LOGINBYKEY", &DoMsg_GAMEMSG_REQUEST_LOGINBYKEY, kLogInByKeyBody},
+    {GAMEMSG_REQUEST_LOGINBYACCOUNT, "DoMsg_GAMEMSG_REQUEST_LOGINBYACCOUNT", &DoMsg_GAMEMSG_REQUEST_LOGINBYACCOUNT,
+     kLogInByAccountBody},
+    {GAMEMSG_REQUEST_DATAFILE_CHECKLIST, "DoMsg_GAMEMSG_REQUEST_CHECKDATAFILES", &DoMsg_GAMEMSG_REQUEST_CHECKDATAFILES, 4},
 };
 
 const sServerDBRow kFrontRows[] = {

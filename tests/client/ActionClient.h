@@ -13,7 +13,7 @@ class ActionClient : public cltClient {
 public:
     SI32 SendMsg(cltMsg& msg) override {
         sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
-        return 1;
+        return bSendOnLinks ? cltClient::SendMsg(msg) : 1;
     }
     SI32 PlaySoundEffect(SI32 effect, SI32, SI32) override {
         sounds.push_back(effect);
@@ -31,6 +31,7 @@ public:
     bool HasCurrentMap() const override { return bInGamePass && cltClient::HasCurrentMap(); }
     std::vector<std::vector<UI8>> sent;  // whole records, header first
     bool bInGamePass = false;
+    bool bSendOnLinks = false;  // the sends go out on the client's links as well
     std::vector<SI32> sounds;
     std::optional<platform::SYSTEMTIME> serverTime;
     std::optional<bool> webItemMallInUse;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NTimeUtil.h"
 #include "client/dialogtable/DialogIndex.h"
@@ -16,7 +17,6 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "graphics/CWebPageDlg.h"
-#include "interface/CWordFilter.h"
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
 #include "tests/client/ActionFixture.h"

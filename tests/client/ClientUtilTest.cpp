@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NTextMgr.h"
@@ -31,7 +32,6 @@
 #include "common/records/cltOrderBuffer.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CInterfaceMgr.h"
-#include "interface/CWordFilter.h"
 #include "platform/ErrorSink.h"
 #include "tests/client/RecordingClient.h"
 #include "tests/common/items/ItemTestSupport.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NSprFile.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/records/cltEmoticonInfo.h"
 #include "graphics/CGraphics.h"
 #include "interface/CChatEdit.h"
-#include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/FakeClientCore.h"

@@ -1390,7 +1390,20 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"predelchar", Cat({{83, 0}, {1}, Bytes(13, 0x63), {1, 0}})},
                           {"clientready", {0x34, 0x1C}},
                           {"front1001", Cat({{0xE9, 0x43}, {1, 0, 1, 0, 0, 0, 88, 0, 0, 0}})},
-                          {"front1001short", Cat({{0xE9, 0x43}, {1, 0, 1, 0, 0, 0, 88, 0, 0}})}};
+                          {"front1001short", Cat({{0xE9, 0x43}, {1, 0, 1, 0, 0, 0, 88, 0, 0}})},
+                          // the logons by key and by account, whole and one byte short
+                          {"loginbykey", Cat({{80, 0}, Bytes(2073, 0x6B)})},
+                          {"loginbykeyshort", Cat({{80, 0}, Bytes(2072, 0x6B)})},
+                          {"loginbyaccount", Cat({{81, 0}, Bytes(30, 0x5F), Bytes(45, 0x61)})},
+                          // the data-file list: one record, a count past its records, a count too large
+                          {"datafiles", Cat({{0x7F, 0x1F}, {1, 0, 0, 0}, Bytes(136, 0x44)})},
+                          {"datafilesbadcount", Cat({{0x7F, 0x1F}, {80, 0, 0, 0}, Bytes(136, 0x44)})},
+                          {"datafileshuge", Cat({{0x7F, 0x1F}, {0xFF, 0xFF, 0xFF, 0x7F}, Bytes(272, 0)})},
+                          // the whole record, and the village ranking list short, whole and long
+                          {"allcharinfo", {0xF6, 0}},
+                          {"villagedata", Cat({{0x20, 0x1C}, {9, 0}})},
+                          {"villagedatashort", Cat({{0x20, 0x1C}, {9}})},
+                          {"villagedatalong", Cat({{0x20, 0x1C}, {24, 0}, Bytes(100, 0xFF)})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

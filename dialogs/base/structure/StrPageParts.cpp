@@ -67,6 +67,14 @@ void DurabilityText(SI32 durability, char* out, size_t size) {
     std::snprintf(out, size, "%s/%s", value, "10,000");
 }
 
+void RateText(SI32 tenths, char* out, size_t size) {
+    const SI32 whole = tenths / 10, tenth = tenths % 10;
+    char number[32];
+    std::snprintf(number, sizeof number, "%s%d.%d", tenths < 0 ? "-" : "", whole < 0 ? -whole : whole,
+                  tenth < 0 ? -tenth : tenth);
+    std::snprintf(out, size, "%3s%%", number);
+}
+
 void SetUpTaxList(CListBox* list) {
     if (!list) return;
     list->m_bFlag1 = true;

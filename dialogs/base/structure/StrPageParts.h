@@ -31,6 +31,8 @@ SI32 NotChiefText(const cltStrManager* manager);
 
 // The value with a comma every three digits and the money unit (text 611).
 void MoneyText(SI64 value, char* out, size_t size);
+// "2.5%" of a rate in tenths, in the C locale's form whatever the process's locale.
+void RateText(SI32 tenths, char* out, size_t size);
 // "7,531/10,000".
 void DurabilityText(SI32 durability, char* out, size_t size);
 // The columns of a tax list (year, due, paid, balance) with the list's two colour settings.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
@@ -19,7 +20,6 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
-#include "interface/CWordFilter.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
@@ -28,7 +29,6 @@
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
-#include "interface/CWordFilter.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
@@ -39,7 +40,6 @@
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
-#include "interface/CWordFilter.h"
 #include "platform/InputMethod.h"
 #include "platform/SystemTime.h"
 #include "platform/UiMsg.h"

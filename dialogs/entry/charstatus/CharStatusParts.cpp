@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
@@ -20,7 +21,6 @@
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
-#include "interface/CWordFilter.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
@@ -17,7 +18,6 @@
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
 #include "interface/CStaticText.h"
-#include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
@@ -20,7 +21,6 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
-#include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/SystemTime.h"

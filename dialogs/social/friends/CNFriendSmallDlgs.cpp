@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
@@ -11,7 +12,6 @@
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
-#include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 
 using friends::Control;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
@@ -22,7 +23,6 @@
 #include "dialogs/social/guild/CNGuildStrListDlg.h"
 #include "dialogs/social/guild/CNGuildStrUserDlg.h"
 #include "dialogs/social/guild/CNGuildWarListDlg.h"
-#include "interface/CWordFilter.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
@@ -12,7 +13,6 @@
 #include "dialogs/social/guild/CNMyGuildBaseDlg.h"
 #include "dialogs/social/guild/MyGuildParts.h"
 #include "graphics/cltVillageMark.h"
-#include "interface/CWordFilter.h"
 
 namespace {
 

@@ -50,15 +50,6 @@ void SendVillage(UI16 type, const cltCharCommon* character) {
     if (cltClient* client = ClientObject()) client->SendBody(type, sBankVillageRequest{strpages::MapVillageOf(character)});
 }
 
-// "2.5%" of a rate in tenths, in the C locale's form whatever the process's locale.
-void RateText(SI32 tenths, char* out, size_t size) {
-    const SI32 whole = tenths / 10, tenth = tenths % 10;
-    char number[32];
-    std::snprintf(number, sizeof number, "%s%d.%d", tenths < 0 ? "-" : "", whole < 0 ? -whole : whole,
-                  tenth < 0 ? -tenth : tenth);
-    std::snprintf(out, size, "%3s%%", number);
-}
-
 }  // namespace
 
 const cltBankPart* OpenBankPart() {
@@ -103,7 +94,7 @@ void CNBankUserDlg::Refresh() {
     strpages::MoneyText(person->clIP.siMoney, text, sizeof text);
     SetControlText(MAP_MONEY, text);
     const cltBankPart* part = OpenBankPart();
-    RateText(part ? part->clFee.siFeeRate : 0, text, sizeof text);
+    strpages::RateText(part ? part->clFee.siFeeRate : 0, text, sizeof text);
     SetEditText(MAP_FEERATE, text, kFigureColor);
     const cltBankManager* bank = Bank();
     if (pclClient && pclClient->IsCountrySwitch(Switch_BasicStructureSet))
@@ -217,6 +208,8 @@ void CNBankInfoDlg::Refresh() {
 
 // ---- the chief's fee page ----
 
+CNBankChiefDlg::CNBankChiefDlg() : m_uiRequestType(GAMEMSG_REQUEST_SETBANKFEE) {}
+
 void CNBankChiefDlg::InitDlg() {
     SetControlMap(MAP_FEERATE, "editbox_feerate");
     SetControlMap(MAP_SETFEERATE, "button_setfeerate");
@@ -230,5 +223,5 @@ void CNBankChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (!strpages::ReadTenths(GetControlText(MAP_FEERATE), tenths) || tenths < 10 || tenths > 100 ||
         !fee.SetFeeRate(static_cast<SI32>(tenths)))
         return SetMainExplain(GetTxtFromMgr(kBadRateText));
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_SETBANKFEE, fee);
+    if (cltClient* client = ClientObject()) client->SendBody(m_uiRequestType, fee);
 }

@@ -69,7 +69,15 @@ public:
     static constexpr const char* kDialogName = "dialog_bankchief";
     enum : SI32 { MAP_FEERATE = 0, MAP_SETFEERATE = 1 };
 
+    CNBankChiefDlg();
     void InitDlg() override;
     // The chief's rate in per cent, 1.0 to 10.0, sent in tenths.
     void NotifyEvent(SI32 event, SI32 controlId, CControllerObj* control) override;
+
+protected:
+    // The markets' fee pages are this page with their own request.
+    explicit CNBankChiefDlg(UI16 requestType) : m_uiRequestType(requestType) {}
+
+private:
+    UI16 m_uiRequestType;
 };

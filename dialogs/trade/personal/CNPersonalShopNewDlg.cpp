@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
@@ -39,7 +40,6 @@
 #include "interface/CListView.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CStaticText.h"
-#include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 
 namespace {

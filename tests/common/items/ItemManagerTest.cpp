@@ -106,6 +106,11 @@ TEST_F(ItemManagerTest, RegisteredItemsAnswerEveryLookup) {
     EXPECT_FALSE(m.HasMaterial(5010));
     EXPECT_EQ(m.IsMarketItem(5020), 1);
     EXPECT_EQ(m.IsMarketItem(5010), 0);
+    m.pclItemInfo[2]->uiAtb |= ITEMINFOATB_SPECIAL_GLOBAL;
+    EXPECT_EQ(m.GetItemNameColor(1100), 13);
+    EXPECT_EQ(m.GetItemNameColor(5010), 1);
+    EXPECT_EQ(m.GetItemNameColor(4321), 1);
+    m.pclItemInfo[2]->uiAtb &= ~static_cast<UI32>(ITEMINFOATB_SPECIAL_GLOBAL);
     EXPECT_TRUE(m.IsWeaponOrArmour(1100));
     EXPECT_TRUE(m.IsWeaponOrArmour(1200));
     EXPECT_FALSE(m.IsWeaponOrArmour(5010));

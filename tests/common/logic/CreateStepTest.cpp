@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
@@ -29,7 +30,6 @@
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"
 #include "common/services/EventTimeQueries.h"
-#include "interface/CWordFilter.h"
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/FixtureWriter.h"

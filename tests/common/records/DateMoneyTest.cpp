@@ -87,6 +87,46 @@ TEST(Date, DayAndHourCountsRoundTrip) {
     EXPECT_EQ(d.uiHour, 5u);
 }
 
+namespace {
+cltDate MakeDate(SI32 y, SI32 mo, SI32 d, SI32 h, SI32 mi = 0) {
+    cltDate date;
+    date.Set(y, mo, d, h, mi);
+    return date;
+}
+}  // namespace
+
+TEST(Date, DifferencesBorrowFieldByFieldFromTheMinuteUp) {
+    const struct {
+        cltDate a, b;
+        SI32 y, mo, d, h, mi;
+    } cases[] = {
+        {MakeDate(5, 1, 1, 0), MakeDate(4, 12, 30, 23), 0, 0, 0, 1, 0},
+        {MakeDate(2, 4, 5, 0), MakeDate(2, 3, 5, 0), 0, 1, 0, 0, 0},
+        {MakeDate(3, 6, 10, 5, 10), MakeDate(3, 6, 10, 4, 50), 0, 0, 0, 0, 20},
+        {MakeDate(1, 1, 1, 0), MakeDate(2, 1, 1, 0), 255, 0, 0, 0, 0},  // the year byte wraps
+    };
+    for (const auto& c : cases) {
+        cltDate diff;
+        diff.MakeFromWord(0xE0000000u);
+        diff.SetDiff(c.a, c.b);
+        EXPECT_EQ(diff.GetWord(), MakeDate(c.y, c.mo, c.d, c.h, c.mi).GetWord()) << c.y << "/" << c.h;
+    }
+}
+
+TEST(Date, LaterComparesTheDayOnlyAndAddMonthCarriesIntoTheYear) {
+    const cltDate morning = MakeDate(3, 5, 7, 1), evening = MakeDate(3, 5, 7, 22);
+    EXPECT_FALSE(morning.IsLaterThan(evening));
+    EXPECT_FALSE(evening.IsLaterThan(morning));
+    EXPECT_TRUE(MakeDate(3, 5, 8, 0).IsLaterThan(evening));
+    EXPECT_TRUE(MakeDate(4, 1, 1, 0).IsLaterThan(MakeDate(3, 12, 30, 0)));
+    cltDate d = MakeDate(3, 12, 5, 0);
+    d.AddMonth(1);
+    EXPECT_EQ(d.GetWord(), MakeDate(4, 1, 5, 0).GetWord());
+    d = MakeDate(3, 10, 5, 0);
+    d.AddMonth(3);
+    EXPECT_EQ(d.GetWord(), MakeDate(4, 1, 5, 0).GetWord());
+}
+
 TEST(Money, AdditionsAreCappedWithoutOverflow) {
     constexpr SI64 kMax = std::numeric_limits<SI64>::max();
     struct {

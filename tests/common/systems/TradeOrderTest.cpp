@@ -72,6 +72,23 @@ TEST_F(TradeOrderTest, OrderTravelsAsItsByteLayout) {
     EXPECT_EQ(bytes[112], 42);
 }
 
+TEST_F(TradeOrderTest, StockOrderFormFillsAShareOrderOverAnyEarlierContent) {
+    cltTradeOrder o = ItemOrder(9, 77, 5, 4321, 3);
+    o.siFlag = 1;
+    std::memset(o.uiFurther, 0xAB, sizeof o.uiFurther);
+    o.SetStockOrder(0, 1500, 12, 0, 33);
+    UI8 bytes[sizeof o];
+    std::memcpy(bytes, &o, sizeof o);
+    UI8 want[sizeof o] = {};
+    const UI8 head[] = {0, 0, 1, 0, 0, 0, 0, 0, 0xDC, 0x05, 0, 0, 0, 0, 0, 0, 12, 0, 0, 0};
+    std::memcpy(want, head, sizeof head);
+    want[112] = 33;
+    EXPECT_EQ(std::memcmp(bytes, want, sizeof want), 0);
+    o.SetStockOrder(5, 1, 2, 6, 7);
+    EXPECT_EQ(o.siPersonID, 5);
+    EXPECT_EQ(o.siDate, 6);
+}
+
 TEST_F(TradeOrderTest, SetOrderStoresClearsRefusesAndLogsOutsideTheBook) {
     cltTradeOrder a = ItemOrder(3, 5, 100);
     ASSERT_TRUE(book.SetOrder(ORDERMODE_SELL, &a));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NTextMgr.h"
@@ -38,7 +39,6 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListBox.h"
 #include "interface/CStaticText.h"
-#include "interface/CWordFilter.h"
 #include "platform/ErrorSink.h"
 #include "tests/dialogs/entry/CharPagesLayouts.h"
 #include "tests/dialogs/entry/SendingClient.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/ServiceArea.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg7100SummonRequests.h"
@@ -16,7 +17,6 @@
 #include "dialogs/entry/charstatus/CNSummonResetDlg.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
-#include "interface/CWordFilter.h"
 #include "platform/NullWindow.h"
 #include "platform/UiMsg.h"
 #include "tests/dialogs/entry/SummonPageFixture.h"

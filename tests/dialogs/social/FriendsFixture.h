@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "client/dialogtable/DialogIndex.h"
@@ -13,7 +14,6 @@
 #include "dialogs/social/friends/CNFriendSmallDlgs.h"
 #include "dialogs/social/friends/CNNewFriendDlg.h"
 #include "interface/CMsgBoxDlg.h"
-#include "interface/CWordFilter.h"
 #include "tests/dialogs/social/SocialFixture.h"
 #include "tests/support/FakeQuestQueries.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/protocol/Msg2900GuildBodies.h"
@@ -18,7 +19,6 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListBox.h"
-#include "interface/CWordFilter.h"
 #include "tests/dialogs/social/GuildHouseLayouts.h"
 #include "tests/dialogs/social/SocialFixture.h"
 #include "tests/support/FakeQuestQueries.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/CountrySwitches.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "graphics/CGraphics.h"
 #include "graphics/cltVillageMark.h"
-#include "interface/CWordFilter.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/dialogs/social/MyGuildFixture.h"
 

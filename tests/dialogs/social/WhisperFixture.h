@@ -3,13 +3,13 @@
 // masks "bad" and helpers for the whisper windows and their question boxes.
 #include <string>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "dialogs/social/chat/CNPrivateChatDlg.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
-#include "interface/CWordFilter.h"
 #include "tests/dialogs/social/SocialFixture.h"
 
 namespace socialtest {

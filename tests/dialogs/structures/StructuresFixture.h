@@ -3,6 +3,8 @@
 // its windows show ("t<n>", the money unit " won"), the bank and city-hall managers, two villages and
 // the player standing in village 1 (the map's type unique).
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -27,16 +29,9 @@ protected:
         ActionFixture::SetUp();
         RegisterStructureDialogClasses(DialogClasses());
         InstallClientHooks(client.get());
-        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
-        auto text = [&texts](int key, const std::string& t) {
-            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
-        };
-        for (int key : {1287, 1438, 1439, 1440, 1452, 1453, 1454, 1455, 1456, 1457, 1458, 1459, 1460, 1461, 1466,
-                        1547, 1659, 1660, 1661, 1662, 3440, 3441, 3442, 3443, 3444, 3445, 3900, 3901, 5595, 5596})
-            text(key, "t" + std::to_string(key));
-        text(611, " won");
-        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
-        client->LoadTexts();
+        WriteTexts({1287, 1438, 1439, 1440, 1452, 1453, 1454, 1455, 1456, 1457, 1458, 1459, 1460, 1461, 1466, 1547,
+                    1659, 1660, 1661, 1662, 3440, 3441, 3442, 3443, 3444, 3445, 3900, 3901, 5595, 5596},
+                   {});
         villages = client->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
         villages->AddVillage(1, "Oak", 10, 10, 0, 0, false, false);
         villages->AddVillage(5, "Elm", 12, 10, 0, 0, false, false);
@@ -44,6 +39,18 @@ protected:
         hall = client->Install(MainManagerMember<cltCityHallManager>(),
                                new cltCityHallManager(cm, PROGRAMMODE_CLIENT, RANKTYPE_CITYHALL, ""));
         WriteBankLayouts();
+    }
+    // The text table: "t<n>" for each plain key, the money unit " won" and the formatted texts given.
+    void WriteTexts(std::initializer_list<int> plain, std::initializer_list<std::pair<int, const char*>> formatted) {
+        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+        auto text = [&texts](int key, const std::string& t) {
+            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+        };
+        for (int key : plain) text(key, "t" + std::to_string(key));
+        text(611, " won");
+        for (const auto& [key, t] : formatted) text(key, t);
+        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
+        client->LoadTexts();
     }
     void MakeChief(SI32 rankType = RANKTYPE_BANK, SI32 village = 1) { Person().clCharRank.Set(rankType, village); }
     void ClearSent() { client->sent.clear(); }

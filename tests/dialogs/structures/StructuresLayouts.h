@@ -42,4 +42,130 @@ inline void WriteBankLayouts() {
                          {{"editbox", "editbox_feerate"}, {"button", "button_setfeerate"}}, 540);
 }
 
+// The buy window's controls in the order it makes them; with the new layout the name search and
+// the filters besides.
+inline strtest::Controls MarketBuySubControls(bool newLayout) {
+    strtest::Controls c{{"statictext", "statictext_pricecond"}, {"combobox", "combobox_itemtype"},
+                        {"combobox", "combobox_item"},         {"button", "button_refresh"},
+                        {"button", "button_buy"},              {"editbox", "editbox_amount"},
+                        {"editbox", "editbox_pricecond"},      {"editbox", "editbox_explain"},
+                        {"listbox", "listbox_orderlist"},      {"imagestatic", "imagestatic_NONAME1"},
+                        {"editbox", "editbox_NONAME1"},        {"statictext", "statictext_itemname"},
+                        {"statictext", "statictext_itemtype"}, {"statictext", "statictext_imteinfo"},
+                        {"statictext", "statictext_charinfo"}, {"button", "button_close"},
+                        {"checkbox", "checkbox_pricecond"}};
+    if (newLayout) {
+        c.push_back({"listbox", "listbox_input"});
+        for (int i = 1; i <= 6; ++i) c.push_back({"checkbox", "checkbox_NONAME" + std::to_string(i)});
+        c.push_back({"radiobutton", "radiobutton_NONAME3"});
+        c.push_back({"radiobutton", "radiobutton_NONAME4"});
+        c.push_back({"editbox", "editbox_NONAME2"});
+        c.push_back({"outline", "outline_NONAME2"});
+    }
+    c.push_back({"editbox", "editbox_itemprice"});
+    c.push_back({"outline", "outline_NONAME1"});
+    return c;
+}
+
+inline void WriteMarketLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::Controls sell{{"listview", "listview_myinventory"}, {"listview", "listview_marketstorage"},
+                           {"editbox", "editbox_amount"},         {"editbox", "editbox_price"},
+                           {"editbox", "editbox_feerate"},        {"editbox", "editbox_fee"},
+                           {"editbox", "editbox_money_unit"},     {"button", "button_sell"},
+                           {"button", "button_cancel_order"},     {"button", "button_SearchPrice"}};
+    for (int i = 1; i <= 4; ++i) sell.push_back({"editbox", "editbox_NONAME" + std::to_string(i)});
+    sell.push_back({"statictext", "statictext_totalnum"});
+    sell.push_back({"statictext", "statictext_MoneyUnit"});
+    strtest::WriteLayout((folder + "DLG_MarketUserSell.ddf").c_str(), "dialog_marketusersell", sell, 540);
+    strtest::WriteLayout((folder + "DLG_MarketUserBuy.ddf").c_str(), "dialog_marketuserbuy",
+                         {{"statictext", "statictext_pricecond"}, {"checkbox", "checkbox_pricecond"},
+                          {"combobox", "combobox_itemtype"},      {"combobox", "combobox_item"},
+                          {"button", "button_refresh"},           {"button", "button_buy"},
+                          {"button", "button_itemmall"},          {"editbox", "editbox_amount"},
+                          {"editbox", "editbox_pricecond"},       {"editbox", "editbox_itemprice"},
+                          {"editbox", "editbox_explain"},         {"imagestatic", "imagestatic_NONAME1"},
+                          {"listbox", "listbox_orderlist"},       {"editbox", "editbox_NONAME1"},
+                          {"statictext", "statictext_itemname"},  {"statictext", "statictext_itemtype"},
+                          {"statictext", "statictext_imteinfo"},  {"statictext", "statictext_charinfo"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_MarketChief.ddf").c_str(), "dialog_marketchief",
+                         {{"editbox", "editbox_feerate"}, {"button", "button_setfeerate"}}, 540);
+    strtest::WriteLayout((folder + "DLG_MarketUserBuySub.ddf").c_str(), "dialog_marketuserbuysub",
+                         MarketBuySubControls(false), 400);
+    strtest::WriteLayout((folder + "DLG_MarketUserBuySub_New.ddf").c_str(), "dialog_marketuserbuysub",
+                         MarketBuySubControls(true), 400);
+}
+
+inline void WriteStockLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::WriteLayout((folder + "DLG_StockUser.ddf").c_str(), "dialog_stockuser",
+                         {{"button", "button_buy"},
+                          {"button", "button_sell"},
+                          {"button", "button_cancel_order"},
+                          {"combobox", "combobox_sell_kind"},
+                          {"editbox", "editbox_sell_amount"},
+                          {"editbox", "editbox_sell_price"},
+                          {"editbox", "editbox_feerate"},
+                          {"listbox", "listbox_havestock"},
+                          {"listbox", "listbox_orderstock"},
+                          {"listbox", "listbox_most_order_sell"},
+                          {"listbox", "listbox_most_order_buy"},
+                          {"editbox", "editbox_average_Buy"},
+                          {"editbox", "editbox_average_Sell"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_StockUser2.ddf").c_str(), "dialog_stockuser2",
+                         {{"combobox", "combobox_buyer_type"},
+                          {"combobox", "combobox_village"},
+                          {"editbox", "editbox_date"},
+                          {"editbox", "editbox_increasestock_amount"},
+                          {"editbox", "editbox_leftstock_amount"},
+                          {"editbox", "editbox_current_stockprice"},
+                          {"editbox", "editbox_buystock_amount"},
+                          {"editbox", "editbox_limitbuystock_amount"},
+                          {"editbox", "editbox_startday"},
+                          {"button", "button_buystock"},
+                          {"listbox", "listbox_stockbidder"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_StockPublicSubscription.ddf").c_str(), "dialog_stockpublic",
+                         {{"combobox", "combobox_villagelist"}, {"button", "button_order"}}, 540);
+    strtest::WriteLayout((folder + "DLG_StockChief.ddf").c_str(), "dialog_stockchief",
+                         {{"editbox", "editbox_feerate"}, {"button", "button_setfeerate"}}, 540);
+}
+
+inline void WriteHuntLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::WriteLayout((folder + "DLG_HuntUser.ddf").c_str(), "dialog_huntuser",
+                         {{"editbox", "editbox_explain"}, {"listbox", "listbox_monsterinfo"}, {"button", "button_enter"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_HuntChief.ddf").c_str(), "dialog_huntchief",
+                         {{"button", "button_delete"},
+                          {"button", "button_add"},
+                          {"button", "button_input"},
+                          {"button", "button_output"},
+                          {"editbox", "editbox_monsterlevel"},
+                          {"combobox", "combobox_monsternumber"},
+                          {"editbox", "editbox_inputnumber"},
+                          {"listbox", "listbox_monsterinfo"},
+                          {"combobox", "combobox_monsterkind"},
+                          {"listview", "listview_myinventory"},
+                          {"listview", "listview_huntstg"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_Hunt_ChangeMap.ddf").c_str(), "dialog_huntchangemap",
+                         {{"imagestatic", "imagestatic_map"},
+                          {"button", "button_prev"},
+                          {"button", "button_setup"},
+                          {"button", "button_next"},
+                          {"editbox", "editbox_cost"},
+                          {"editbox", "editbox_hunttype"},
+                          {"editbox", "editbox_needlevel"}},
+                         540);
+}
+
 }  // namespace structurestest

@@ -1,6 +1,7 @@
 // One login on loopback: a coded client logs in, the front server's stand-in accepts the account,
-// the database peer lists three slots, the client chooses the first and its character enters the
-// test map; a person made and one deleted fetch the list again. Every wait is bounded.
+// the database peer lists three slots, a person is made, the client chooses the first slot, its
+// character enters the test map and its whole record reaches the client; a person made and one
+// deleted fetch the list again. Every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/Msg0200PersonRecord.h"
 #include "programs/server/ServerRoot.h"
 #include "tests/net/EchoClient.h"
 #include "tests/peer/PeerScript.h"
@@ -123,6 +125,14 @@ protected:
         ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_CHARLISTENTRY) == 3; }));
     }
 
+    // A make request of a hero kind with the name.
+    static std::vector<UI8> MakeBody(const char* name) {
+        std::vector<UI8> make(kMakeCharBody, 0);
+        make[26] = 1;
+        std::memcpy(make.data() + 80, name, std::strlen(name));
+        return make;
+    }
+
     std::unique_ptr<peer::TestPeer> m_peer;
     echo::EchoClient client;
     std::vector<std::vector<UI8>> received;
@@ -141,6 +151,10 @@ TEST_F(LoginRoad, TheClientLogsInListsItsSlotsAndEntersWithTheFirst) {
     EXPECT_EQ(first.clBI.clPerson.GetPersonID(), 500);
     EXPECT_STREQ(first.clBI.GetName(), "Alpha");
     EXPECT_EQ(cm->GetChar(1)->GetPersonInfo()->clBI.siIDNum, 88);
+    // a person made first fetches the list again
+    server->uiServiceArea = ConstServiceArea_English;
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_MAKECHAR, MakeBody("Delta")));
+    ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_CHARLISTENTRY) == 6; }));
 
     std::vector<UI8> slot(4, 0);
     ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_SELECTCHAR, slot));
@@ -149,14 +163,25 @@ TEST_F(LoginRoad, TheClientLogsInListsItsSlotsAndEntersWithTheFirst) {
     EXPECT_EQ(c->GetKind(), 1);
     EXPECT_EQ(c->GetPersonID(), 900);
     EXPECT_EQ(c->GetMapIndex(), kMapIndex);
+    // the whole record, the items first
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_PERSON_ALLINFO, {}));
+    ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_PERSON_TOTALINFO) == 1; }));
+    const auto at = [&](UI16 type) {
+        return std::find_if(received.begin(), received.end(), [&](const std::vector<UI8>& m) { return GetPacketType(m.data()) == type; });
+    };
+    ASSERT_NE(at(GAMEMSG_RESPONSE_PERSON_ITEMSUMMON), received.end());
+    EXPECT_LT(at(GAMEMSG_RESPONSE_PERSON_ITEMSUMMON), at(GAMEMSG_RESPONSE_PERSON_TOTALINFO));
+    const std::vector<UI8>& total = *at(GAMEMSG_RESPONSE_PERSON_TOTALINFO);
+    ASSERT_EQ(total.size(), 6941u);
+    SI32 personId = 0;
+    std::memcpy(&personId, total.data() + kPacketHeaderSize + 76, sizeof personId);
+    EXPECT_EQ(personId, 900);
 }
 
 TEST_F(LoginRoad, APersonMadeOrDeletedFetchesTheListAgain) {
     LogIn();
     server->uiServiceArea = ConstServiceArea_English;
-    std::vector<UI8> make(kMakeCharBody, 0);
-    std::memcpy(make.data() + 80, "Delta", 5);
-    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_MAKECHAR, make));
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_MAKECHAR, MakeBody("Delta")));
     ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_CHARLISTENTRY) == 6; }));
     std::vector<UI8> del(sizeof(sDeleteCharRequest), 0);
     del[0] = 1;

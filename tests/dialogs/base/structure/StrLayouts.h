@@ -17,9 +17,16 @@ inline void WriteLayout(const char* file, const char* entry, const Controls& con
     std::string text = std::string("dialog>dialog,") + entry + ",100,100," + w + ",470,," + w + ",470,0,1,0,0,,0,,0,1,1,\n";
     int y = 20;
     for (const auto& [kind, name] : controls) {
+        if (kind == "combobox") {
+            text += "combobox>combobox," + name + ",10," + std::to_string(y) +
+                    ",120,20,NInterface/Common/Common_4X20_00_103.Spr,120,40,1,3,0,0,,0,0,70,5,\n";
+            y += 4;
+            continue;
+        }
         std::string tail = ",";
         if (kind == "listbox") tail = "1,1,16,1,";
         else if (kind == "editbox") tail = ",1,1,";
+        else if (kind == "listview") tail = "1,1,1,0,0,0,0,4,4,40,40,";
         text += kind + ">" + kind + "," + name + ",10," + std::to_string(y) + ",120,18,,120,18,0,1,0,0,,0,0," + tail + "\n";
         y += 4;
     }

@@ -22,6 +22,7 @@
 #include "interface/CImageStatic.h"
 #include "platform/ErrorSink.h"
 #include "tests/dialogs/menus/world/WorldMenusFixture.h"
+#include "tests/support/PictureSprite.h"
 #include "tests/support/RecordingGraphics.h"
 
 namespace {
@@ -29,21 +30,7 @@ namespace {
 constexpr SI32 kWaitingMan = 501;
 constexpr SI32 kRoyalGuard = 502;
 
-// A sprite of one frame whose pixel (x, y) has palette index (x + 3 y) % 200 + 1; the palette's
-// colours are odd numbers, none of the form i * 257 + 1 that the test palette gives.
-std::string PictureSprite(SI32 width, SI32 height) {
-    sSprImage spr;
-    spr.version = SPR_VERSION_WITH_PALETTE;  // drawn in its own palette
-    spr.width = width;
-    spr.height = height;
-    for (int i = 0; i < 256; ++i) spr.palette565[i] = spr.palette555[i] = static_cast<UI16>(2 * i + 2);
-    std::vector<UI8> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (SI32 y = 0; y < height; ++y)
-        for (SI32 x = 0; x < width; ++x) pixels[static_cast<size_t>(y) * width + x] = static_cast<UI8>((x + 3 * y) % 200 + 1);
-    spr.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
-    const std::vector<UI8> bytes = spr.Bytes();
-    return std::string(bytes.begin(), bytes.end());
-}
+using testsupport::PictureSprite;
 
 UI16 PaletteIndexPixel(SI32 index) { return static_cast<UI16>(index * 257 + 1); }
 

@@ -82,6 +82,14 @@ struct BodyBuilder : BasicBodyBuilder<BodyBuilder> {
     using BasicBodyBuilder::BasicBodyBuilder;
 };
 
+// A fixed-size value of a message or record at its offset.
+template <class T>
+T At(const Bytes& bytes, size_t at) {
+    T value{};
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
 class RequestTest : public servertest::ServerTest {
 protected:
     void SetUp() override {

@@ -1,4 +1,4 @@
-#include "interface/CWordFilter.h"
+#include "NLib/CWordFilter.h"
 
 #include <cstring>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "NLib/CWordFilter.h"
 #include "NLib/ServiceArea.h"
-#include "interface/CWordFilter.h"
 #include "platform/CodePage.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/FixtureWriter.h"
