@@ -16,8 +16,6 @@
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
-#include "graphics/CSoundDevice.h"
-#include "graphics/CSoundManager.h"
 #include "graphics/SurfaceText.h"
 #include "interface/CEditBox.h"
 #include "interface/CListView.h"
@@ -165,11 +163,7 @@ void CNGachaNewDlg::Create() {
     }
     cltClient* c = Client();
     if (c) c->SendBytes(GAMEMSG_REQUEST_GACHA_PRODUCTLIST, nullptr, 0);
-    CSoundManager* sound = c ? MainManager<CSoundManager>(c) : nullptr;
-    if (CSoundDevice* device = sound ? sound->GetDevice() : nullptr) {
-        device->StopMusic();
-        device->PlayMusic("./Music/Music_TugOfWar.ogg", true, false);
-    }
+    PlayGachaMusic();
 }
 
 void CNGachaNewDlg::SetLineup(const cltItem* lineup, UI16 counter) {
@@ -202,13 +196,7 @@ SI32 CNGachaNewDlg::ShownKeyCount(SI32 i) const {
 void CNGachaNewDlg::DrawBack(SI16 x, SI16 y) {
     if (!IsShown()) return;
     const SI32 ox = x + m_siX, oy = y + m_siY;
-    if (m_sprGauge.IsLoaded()) {
-        const SI32 frames = m_sprGauge.GetFrameNum(), height = m_sprGauge.GetYSize();
-        for (SI32 j = 0; j < GachaGaugeSlices(frames, m_uiCounter); ++j) {
-            const SI32 f = frames - 1 - j;
-            g_Graphics.PutSpr(&m_sprGauge, ox + 249, oy + 237 + f * height, f, false);
-        }
-    }
+    DrawGachaGauge(m_sprGauge, ox, oy, m_uiCounter);
     if (!m_sprDigits.IsLoaded()) return;
     static constexpr SI32 kRows[4][2] = {{282, 0}, {332, 20}, {382, 30}, {490, 10}};
     for (SI32 k = 0; k < 4; ++k) {

@@ -127,6 +127,22 @@ void OpenGachaKeyShop() {
         g_WebPageDlg.Open(address.c_str(), kBillingWidth, kBillingHeight, CWebPageDlg::CALLER_DEFAULT, nullptr);
 }
 
+void DrawGachaGauge(const CSprFile& gauge, SI32 x, SI32 y, SI32 counter) {
+    if (!gauge.IsLoaded()) return;
+    const SI32 frames = gauge.GetFrameNum(), height = gauge.GetYSize();
+    for (SI32 j = 0; j < GachaGaugeSlices(frames, counter); ++j) {
+        const SI32 f = frames - 1 - j;
+        g_Graphics.PutSpr(&gauge, x + 249, y + 237 + f * height, f, false);
+    }
+}
+
+void PlayGachaMusic() {
+    if (CSoundDevice* device = SoundDevice()) {
+        device->StopMusic();
+        device->PlayMusic(kMusic, true, false);
+    }
+}
+
 void AddOutlinedText(std::vector<sGachaText>& out, const std::string& text, platform::TextRect rect,
                      platform::TextColor outline, platform::TextColor colour, bool title) {
     static constexpr SI32 kShifts[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -202,10 +218,7 @@ void CGachaMachine::Create() {
     SetState(1);
     m_bActionTimer = true;
     m_uiActionInterval = kActionInterval;
-    if (CSoundDevice* device = SoundDevice()) {
-        device->StopMusic();
-        device->PlayMusic(kMusic, true, false);
-    }
+    PlayGachaMusic();
     for (SI32 i = 0; i < kGachaLineup; ++i) {
         m_siLineupPos[i][0] = kPositions[i][0];
         m_siLineupPos[i][1] = kPositions[i][1];
@@ -419,13 +432,7 @@ void CGachaMachine::DrawBack(SI16 x, SI16 y) {
     const SI32 ox = x + m_siX, oy = y + m_siY;
     for (const auto& d : DigitDraws())
         if (m_sprDigits.IsLoaded()) g_Graphics.PutSpr(&m_sprDigits, ox + d[0], oy + d[1], d[2], false);
-    if (m_sprGauge.IsLoaded()) {
-        const SI32 frames = m_sprGauge.GetFrameNum(), height = m_sprGauge.GetYSize();
-        for (SI32 j = 0; j < GachaGaugeSlices(frames, m_uiCounter); ++j) {
-            const SI32 f = frames - 1 - j;
-            g_Graphics.PutSpr(&m_sprGauge, ox + 249, oy + 237 + f * height, f, false);
-        }
-    }
+    DrawGachaGauge(m_sprGauge, ox, oy, m_uiCounter);
     if (m_sprGaugeFrame.IsLoaded()) g_Graphics.PutSpr(&m_sprGaugeFrame, ox + 243, oy + 231, 0, false);
     auto put = [&](CSprFile& spr, SI32 frame) {
         if (spr.IsLoaded()) g_Graphics.PutSpr(&spr, ox + 318, oy + 192, frame, false);

@@ -42,6 +42,11 @@ std::string GachaBillingAddress(const std::string& host, const std::string& salt
 // The item mall (switch 34 off) or, in the Taiwan edition with switch 34 on, the billing page.
 void OpenGachaKeyShop();
 
+// The gauge's slices from the bottom at (x + 249, y + 237) by the counter.
+void DrawGachaGauge(const CSprFile& gauge, SI32 x, SI32 y, SI32 counter);
+// The machine's music in place of the map's.
+void PlayGachaMusic();
+
 // One text of the front drawing: where, in which colour and how.
 struct sGachaText {
     std::string text;
