@@ -198,8 +198,10 @@ TEST_F(DailyQuestBoardsTest, ATakenQuestIsResetOnlyWhileUnchangedButAlwaysReplac
     EXPECT_EQ(board.GetEntry(2).siSerial, taken.siSerial + 2);  // reset, then made anew
     EXPECT_EQ(board.GetClock(2), 500u);
 
-    const SI16 serial = board.GetEntry(2).siSerial;
-    ASSERT_TRUE(board.Replace(2, taken.siKind, taken.siCount + 10, taken.siRewardUnique, taken.siTimeLimit, 600));
+    // compared with the entry as it is now: the one made anew drew its own count
+    const sDailyQuestBoardEntry remade = board.GetEntry(2);
+    const SI16 serial = remade.siSerial;
+    ASSERT_TRUE(board.Replace(2, remade.siKind, remade.siCount + 10, remade.siRewardUnique, remade.siTimeLimit, 600));
     EXPECT_EQ(board.GetEntry(2).siSerial, serial + 1);  // the entry had changed: made anew only
 
     picks.outside = {77};
