@@ -512,7 +512,8 @@ void cltCharCommon::UseAmmo() {
         for (SI32 slot = 0; slot < MAX_SHAPE_ITEM; ++slot) {
             cltItem& item = equip->clItem[slot];
             if (item.siUnique != ammo) continue;
-            self->UseItem(slot, item);
+            // the owner's tables carry its summons' ammunition to the database
+            if (auto* ownerServer = dynamic_cast<cltCharServer*>(ownerChar)) ownerServer->SpendSummonAmmo(GetSummonIndex(), slot, item);
             sSummonItemChange change;
             change.Set(GetSummonIndex(), slot, &item);
             cltMsg msg(kMsgSummonItemChange, sizeof change, &change);
@@ -528,7 +529,7 @@ void cltCharCommon::UseAmmo() {
     for (SI32 pos = 0; pos < MAX_SHAPE_ITEM; ++pos) {
         cltItem& item = pclCI->clCharItem.clItem[pos];
         if (item.siUnique != ammo) continue;
-        self->UseItem(pos, item);
+        self->SpendAmmo(pos, item);
         sPersonItemChange change;
         change.Set(pos, 0, 0, 0, &item, 0, 0);
         cltMsg msg(kMsgPersonItemChange, sizeof change, &change);

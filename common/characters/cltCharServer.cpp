@@ -126,21 +126,10 @@ SI32 cltCharServer::GetFrameNum(SI32) {
 void cltCharServer::ReportQuestCondition(SI32 kind) { Record("ReportQuestCondition %d", static_cast<int>(kind)); }
 
 
-SI32 cltCharServer::GiveRandItem(SI32 unique, SI32 count, SI32 reason, SI32 extra) {
-    Record("GiveRandItem %d %d %d %d", static_cast<int>(unique), static_cast<int>(count), static_cast<int>(reason),
-           static_cast<int>(extra));
-    return siGiveAnswer;
-}
-
 void cltCharServer::IncreaseExp(SI64 amount) { Record("IncreaseExp %lld", static_cast<long long>(amount)); }
 
 void cltCharServer::IncreaseExp(SI64 amount, SI32 mode) {
     Record("IncreaseExp %lld mode %d", static_cast<long long>(amount), static_cast<int>(mode));
-}
-
-SI32 cltCharServer::FindItemPlace(const cltItem& item, SI32 mode) {
-    Record("FindItemPlace %d %d", static_cast<int>(item.siUnique), static_cast<int>(mode));
-    return siItemPlaceAnswer;
 }
 
 void cltCharServer::ClearStatusBit(SI32 bit) { Record("ClearStatusBit%d", static_cast<int>(bit)); }
@@ -209,16 +198,9 @@ void cltCharServer::MineWork(bool isPerson) { Record("MineWork %d", isPerson ? 1
 
 void cltCharServer::ClearWorkTimer() { Record("ClearWorkTimer"); }
 
-void cltCharServer::FlushItemChanges() { Record("FlushItemChanges"); }
-
 bool cltCharServer::TryMonsterAction() {
     Record("TryMonsterAction");
     return bMonsterActionAnswer;
-}
-
-void cltCharServer::UseItem(SI32 pos, cltItem& item) {
-    Record("UseItem %d %d", static_cast<int>(item.siUnique), static_cast<int>(pos));
-    item.Decrease(1);
 }
 
 void cltCharServer::WearWeapon() { Record("WearWeapon"); }

@@ -5,14 +5,17 @@
 // the map's sector grid that the sends to the characters around go through. The operations of the
 // server's later rules are still recording forms: they keep what they are given and write one line
 // each into a call log that tests read.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "NLib/NPacket.h"
 #include "common/characters/CharRecords.h"
+#include "common/characters/ItemChangeTables.h"
 #include "common/characters/cltCharCommon.h"
 
+class cltItemManager;
 class cltMapManager;
 struct sCharSlotInfo;
 
@@ -23,15 +26,6 @@ struct sUpdateSwitch {
     SI32 siArgument = 0;
     void Clear() { uiOn = 0, siArgument = 0; }
 };
-
-// One entry of the inventory change and ammunition tables: the last field -1 marks it empty.
-struct sItemChangeEntry {
-    SI16 siA = 0;
-    SI16 siB = 0;
-    SI16 siPos = -1;
-    void Clear() { siA = 0, siB = 0, siPos = -1; }
-};
-constexpr SI32 kItemChangeEntries = 128;
 
 // The interval between two clocks: the absolute value of their signed difference, so that a wrap of
 // the 32-bit clock between them counts the short way round.
@@ -151,8 +145,6 @@ public:
     // Every marked part whole to the own client, in the fixed order; a summon's abilities also to
     // its owner. 1.
     SI32 SendUpdatedInfo();
-    // Makes an item and puts it into the inventory; answers siGiveAnswer.
-    SI32 GiveRandItem(SI32 unique, SI32 count, SI32 reason, SI32 extra);
     void IncreaseExp(SI64 amount);
     void IncreaseFame(SI32 amount);
     void DeathPenalty(SI32 a, SI32 b);
@@ -210,13 +202,8 @@ public:
     void FarmWork(bool isPerson);
     void MineWork(bool isPerson);
     void ClearWorkTimer();
-    // Flushes the queued item changes so that a new change fits: recorded.
-    void FlushItemChanges();
 
     // ---- what the attack step asks (recording forms) ----
-    // Uses up one of the item at a position (of the inventory or of a summon's equipment): recorded,
-    // and the item lowered by one.
-    void UseItem(SI32 pos, cltItem& item);
     void WearWeapon();
     void WearSummonWeapon();
     void SelfBomb();
@@ -280,7 +267,6 @@ public:
     SI32 siSpawnLeader = 0;
     SI16 siWaitState = 0;  // the wait before a dead character is taken out of its map
     SI32 siAvailableMana = 10000;
-    SI32 siGiveAnswer = 1;
     SI32 siFrameStepCount = 0;
     SI32 siConnectionCheckCount = 0;
     SI32 siPullStepCount = 0;
@@ -350,8 +336,6 @@ public:
     UI32 dwSpawnClock = 0;
     SI16 siPendingTargetId = 0;
     SI32 siRewardRate = 0;
-    sItemChangeEntry clItemChange[kItemChangeEntries];
-    sItemChangeEntry clAmmo[kItemChangeEntries];
 
     // ---- what the PVP end and the war kills read and write ----
     char szKillerName[20] = {};  // the last killer's name, kept by the victim
@@ -369,13 +353,88 @@ public:
     SI64 siPointTotal = 0;
     SI32 siKillBonus = 0;
     SI32 siIdentityPoints = 0;  // an instance monster's points
-    // The inventory place for an item in a mode; answers siItemPlaceAnswer (below 0: no room).
-    SI32 FindItemPlace(const cltItem& item, SI32 mode);
-    SI32 siItemPlaceAnswer = -1;
     // Ends the lasting status of a bit (1 poison .. 512 frozen); recorded.
     void ClearStatusBit(SI32 bit);
     // Experience of a mode (2: the village war's share); recorded.
     void IncreaseExp(SI64 amount, SI32 mode);
+
+
+    // ---- gifts, pending item changes, slot locks and item use ----
+    // An item to the person: a pile that may grow in memory grows at once, anything else goes to the
+    // database manager into a locked slot. The item's count becomes 1 when it cannot pile; full is
+    // set when the person's own section has no room. False without a person id or a slot.
+    bool GiveItem(const cltItemManager* items, cltItem& item, SI32 reason, SI32* full);
+    // Makes an item from a unique (the period its days) and asks for it in a locked slot: 0 for a
+    // bad unique or count or a failed making, 2 when no slot takes it, 1 when it was asked for.
+    SI32 GiveRandItem(SI32 unique, SI32 count, SI32 reason, SI32 period);
+    // A slot for the item in a section (5: the own inventory, then the horse's, then the bags that
+    // are worn), locked slots never offered as empty; the slot's present item comes with it.
+    bool FindItemPlace(SI32 section, const cltItem& item, SI32* slot, cltItem* slotItem, SI32* full);
+    // The slot of FindItemPlace, -1 when none.
+    SI32 FindItemPlace(const cltItem& item, SI32 section);
+    // Whether one section alone has count empty slots (5: any of the sections FindItemPlace tries).
+    bool HasEmptySlots(SI32 count, SI32 section);
+    bool CanTakeTwoItems(const cltItem& a, const cltItem& b);
+    // A change of a slot's count to tell the database manager later; a use always records its slot
+    // (the position of the unique now when -1 is given). A full table is flushed first; false when
+    // it stays full (a monster's table is never flushed).
+    bool AddItemChange(SI32 unique, SI32 change, SI32 slot);
+    // The inventory changes as database requests (uses 308, additions 300); the table is emptied.
+    void FlushItemChanges();
+    // A person's ammunition (308) and its summons' ammunition (381).
+    void FlushPendingUpdates();
+    // One ammunition of an equipment slot spent, and one of a summon's item list.
+    void SpendAmmo(SI32 slot, cltItem& item);
+    void SpendSummonAmmo(SI32 summonIndex, SI32 slot, cltItem& item);
+    // The lock of a slot 0..79 (0 unlocks); answers the slot.
+    SI32 SetSlotValue(SI32 slot, SI32 value);
+    SI32 GetSlotValue(SI32 slot) const;
+    // Every lock older than 10,000 ms is cleared.
+    void ExpireSlotLocks();
+    // Takes count items of a unique out of slots 15..78, each slot told to the client with the
+    // option; false, and nothing taken, when the inventory holds fewer.
+    bool RemoveItemsByUnique(SI32 unique, SI32 count, SI32 option);
+    // Applies one used item of a slot. True when the use is complete and the caller takes the item
+    // out; false when it was refused or a database request that takes the item went out.
+    bool UseItem(const cltItem& item, SI32 slot);
+    // One of the item at a slot used: on success it is taken out through the change table.
+    bool UseItem(SI32 slot, cltItem& item);
+    // Message 7210 of a slot 0..79 to the own client: the option, the count added and the price.
+    void SendItemSlot(SI32 slot, SI32 option, SI32 count, SI64 price);
+    const cltItemChangeTable& GetItemChanges() const { return clItemChanges; }
+    const cltItemChangeTable& GetAmmoChanges() const { return clAmmoChanges; }
+    const cltSummonAmmoTable& GetSummonAmmoChanges() const { return clSummonAmmoChanges; }
+    void ClearItemTables();
+    // Quest progress of a clear condition for an item: recorded until the quest clocks' saves are
+    // built.
+    void CountItemQuest(SI32 condition, SI32 unique, SI32 count);
+    // After a weapon or armour slot changed: the parameters are marked for recomputation and the
+    // weapon's fit with the weapon style is checked.
+    void ReevaluateWeapon();
+    // A game master's count that replaces the item count of quest progress when above 0.
+    SI32 siQuestCountOverride = 0;
+    // A dated-service request pending, by service kind 1..6.
+    UI8 bServicePending[7] = {};
+
+private:
+    bool UseFood(const cltItemManager* items, const cltItem& item, SI32 slot, SI32 unique);
+    bool UsePlainFood(const cltItemManager* items, const cltItem& item, SI32 unique);
+    bool UseBuffItem(const cltItem& item, SI32 slot, SI32 kind, SI32 power, SI32 hours, std::initializer_list<SI32> excluded,
+                     SI32 type = 0, bool anyState = false);
+    bool UseLuckyFood(const cltItem& item, SI32 slot);
+    bool UseBoxFood(const cltItemManager* items, const cltItem& item, SI32 slot);
+    bool UsePremiumFood(const cltItem& item, SI32 slot);
+    bool UseBaitItem(const cltItemManager* items, const cltItem& item, SI32 unique);
+    bool CloseUse(const cltItem& item);
+    bool IsListedInOpenShop(const cltItem& item) const;
+    void AnnounceGift(const cltItemManager* items, const cltItem& item, SI32 reason, bool placed);
+    void FlushAmmo();
+    void FlushSummonAmmo();
+    cltItemChangeTable clItemChanges{false};
+    cltItemChangeTable clAmmoChanges{true};
+    cltSummonAmmoTable clSummonAmmoChanges;
+
+public:
 
     std::vector<std::string> clCalls;
 

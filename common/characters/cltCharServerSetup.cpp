@@ -98,7 +98,7 @@ void cltCharServer::Init() {
     dwSpawnClock = now - 25000;
     siPendingTargetId = 0;
     siRewardRate = 0;
-    for (sItemChangeEntry& e : clItemChange) e.Clear();
+    ClearItemTables();
     if (IsPersonCharUnique(GetCharUnique()) && !pclSlotRecords)
         pclSlotRecords.reset(new (std::nothrow) sCharSlotInfo[kSlotRecordCount]);
 }

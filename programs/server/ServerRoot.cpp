@@ -2,6 +2,7 @@
 
 #include "server/core/ServerHandlers.h"
 #include "server/core/cltServer.h"
+#include "server/dbhandlers/InventoryDBHandlers.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
@@ -17,6 +18,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(LetterDBRows());
     ServerDBFamilies().Register(VoteDBRows());
     ServerDBFamilies().Register(LoginDBRows());
+    ServerDBFamilies().Register(InventoryDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

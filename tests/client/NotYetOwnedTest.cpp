@@ -296,6 +296,14 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::AfterLevelUp",
     "cltCharServer::UsedMakeMtrl",
     "cltCharServer::SetMakeOrder",
+    "cltCharServer::UseHealItem",            // server characters: healing items
+    "cltCharServer::UseBoxItem",             // server characters: boxes and random-content items
+    "cltCharServer::UseHorseItem",           // server characters: horses and horse parts
+    "cltCharServer::UseOtherItem",           // server characters: books, dolls, tickets, event and quest items
+    "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
+    "cltCharServer::UseBaitItem",            // server characters: the fishing step's bait
+    "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
+    "cltServer::DropItemOnGround",           // server client-request handlers: items laid on the ground
     // what a person's log-in asks of parts not built yet
     "cltCharServer::Logout",                  // server characters: the log-out of a person
     "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154

@@ -492,7 +492,7 @@ TEST_F(ActionStepTest, AFishingSummonStandsWithoutItsOwnerAndTakesItsOwnersBait)
     main->CurrentClock += 100000;
     EXPECT_TRUE(summon->FishStep());
     EXPECT_EQ(bait.siItemNum, 1);
-    EXPECT_EQ(std::count(owner->clCalls.begin(), owner->clCalls.end(), "FlushItemChanges"), 1);
+    EXPECT_FALSE(owner->GetItemChanges().HasEntries());  // the owner's changes went out first
     const UI8* block = nullptr;
     UI32 length = 0;
     ASSERT_TRUE(session.GetSendBuffer()->GetSendBlock(&block, &length));
@@ -508,7 +508,7 @@ TEST_F(ActionStepTest, AFishingSummonStandsWithoutItsOwnerAndTakesItsOwnersBait)
     // the last piece: flushed once more, the slot is cleared
     main->CurrentClock += 100000;
     EXPECT_TRUE(summon->FishStep());
-    EXPECT_EQ(std::count(owner->clCalls.begin(), owner->clCalls.end(), "FlushItemChanges"), 3);
+    EXPECT_FALSE(owner->GetItemChanges().HasEntries());
     EXPECT_EQ(bait.siUnique, 0);
     // no bait left: the step fails
     main->CurrentClock += 100000;

@@ -367,6 +367,7 @@ TEST_F(CharManagerTest, ASummonsParametersComeFromItsOwnersSummonRecord) {
 
 TEST_F(CharManagerTest, GiveItemToCharsByMode) {
     Start(PROGRAMMODE_SERVER);
+    RecordGifts({5000});
     struct Person {
         SI32 id, level, village;
         bool connected;
@@ -389,28 +390,29 @@ TEST_F(CharManagerTest, GiveItemToCharsByMode) {
     const Case cases[] = {{1, 0, 0, {12}}, {2, 0, 0, {10, 12}}, {3, 0, 0, {10, 11, 12}}, {4, 0, 0, {}},
                           {5, 11, 0, {10, 12}}, {6, 0, 0, {10}}, {6, 0, 3, {10}}, {6, 0, 4, {}}, {7, 0, 0, {}}};
     for (const Case& c : cases) {
-        for (const Person& p : persons) Server(p.id)->clCalls.clear();
+        dbSent.clear();
         cm->GiveItemToChars(12, 5000, 2, c.mode, 9, 4, 0, c.minLevel, c.village);
         std::vector<SI32> given;
         for (const Person& p : persons)
-            if (!Server(p.id)->clCalls.empty()) given.push_back(p.id);
+            if (!Gifts(p.id).empty()) given.push_back(p.id);
         EXPECT_EQ(given, c.given) << "mode " << c.mode;
         if (c.mode == 1) {
-            EXPECT_EQ(Server(12)->clCalls.at(0), "GiveRandItem 5000 2 2 4");
+            EXPECT_EQ(Gifts(12).at(0), "Gift 5000 2 2");
         }
         if (c.mode == 3) {
-            EXPECT_EQ(Server(11)->clCalls.at(0), "GiveRandItem 5000 2 9 4");
+            EXPECT_EQ(Gifts(11).at(0), "Gift 5000 2 9");
         }
     }
-    for (const Person& p : persons) Server(p.id)->clCalls.clear();
+    dbSent.clear();
     cm->GiveItemToChars(12, 0, 2, 3, 9, 4, 0, 0, 0);
     cm->GiveItemToChars(12, 5000, 0, 3, 9, 4, 0, 0, 0);
-    for (const Person& p : persons) EXPECT_TRUE(Server(p.id)->clCalls.empty());
+    for (const Person& p : persons) EXPECT_TRUE(Gifts(p.id).empty());
 }
 
 TEST_F(CharManagerTest, ShareItemOnMapDealsRoundsThenDraws) {
     auto shares = [&](SI32 persons, SI32 count, std::vector<int> draws) {
         Start(PROGRAMMODE_SERVER);
+        RecordGifts({5000});
         for (SI32 id = 10; id < 15; ++id) AddOwnSlot(id);
         for (SI32 id = 10; id < 10 + persons; ++id) Place(id, id, KIND_HERO);
         if (persons < 5) Place(14, 14, KIND_HERO, 1, 1, nullptr, 0, 0, 8);  // a person on another map
@@ -422,17 +424,17 @@ TEST_F(CharManagerTest, ShareItemOnMapDealsRoundsThenDraws) {
         cm->ShareItemOnMap(item, 5, 3);
         std::vector<std::string> out;
         for (SI32 id = 10; id < 15; ++id) {
-            const auto& calls = static_cast<cltCharServer*>(cm->GetChar(id))->clCalls;
-            out.push_back(calls.empty() ? "-" : calls.at(0));
+            const std::vector<std::string> gifts = Gifts(id);
+            out.push_back(gifts.empty() ? "-" : gifts.at(0));
         }
         return out;
     };
     // five items, two persons: two rounds, then one draw (1 % 2 = the second person)
     EXPECT_EQ(shares(2, 5, {1}),
-              (std::vector<std::string>{"GiveRandItem 5000 2 3 0", "GiveRandItem 5000 3 3 0", "-", "-", "-"}));
+              (std::vector<std::string>{"Gift 5000 2 3", "Gift 5000 3 3", "-", "-", "-"}));
     // three items, five persons: three draws, one person drawn twice
     EXPECT_EQ(shares(5, 3, {2, 7, 4}),
-              (std::vector<std::string>{"-", "-", "GiveRandItem 5000 2 3 0", "-", "GiveRandItem 5000 1 3 0"}));
+              (std::vector<std::string>{"-", "-", "Gift 5000 2 3", "-", "Gift 5000 1 3"}));
     EXPECT_EQ(shares(0, 3, {}), (std::vector<std::string>{"-", "-", "-", "-", "-"}));
 }
 

@@ -33,6 +33,7 @@
 #include "tests/support/FakeClientCore.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/GiftItems.h"
 #include "tests/support/TestMainObject.h"
 
 namespace chartest {
@@ -338,6 +339,19 @@ protected:
     }
 
     cltCharServer* Server(SI32 id) { return cm->GetCharServer(id); }
+    // The uniques a test gives, known to the item manager, and the database requests recorded.
+    void RecordGifts(std::initializer_list<SI32> uniques) {
+        testsupport::AddGiftItems(main.get(), uniques);
+        dbSent.clear();
+        main->onSendDBMsg = [this](SI32, const void* packet, size_t size) {
+            const UI8* b = static_cast<const UI8*>(packet);
+            dbSent.emplace_back(b, b + size);
+            return true;
+        };
+    }
+    // "Gift <unique> <count> <reason>" of each item the character of the id asked for.
+    std::vector<std::string> Gifts(SI32 id) const { return testsupport::GiftLines(dbSent, id); }
+    std::vector<std::vector<UI8>> dbSent;
     // Starts a fresh watch of what the character of the id sends around.
     SentAround& Watch(SI32 id) {
         auto& w = watched[id];

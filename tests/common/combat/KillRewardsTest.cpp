@@ -75,6 +75,7 @@ protected:
         Start(PROGRAMMODE_SERVER);
         kinds->GetKindInfo(KIND_WOLF)->uiAtb |= ATB_MONSTER;
         rewards = std::make_unique<ScriptedRewards>(*main, world);
+        RecordGifts({13325, 13315, 13314, 5360, 6100});
     }
     void TearDown() override {
         platform::ClearGameRandScript();
@@ -94,10 +95,10 @@ protected:
         platform::ScriptGameRand(values);
     }
     static void ExpectAllDrawn() { EXPECT_EQ(platform::GameRand(), kSentinel); }
+    // The gifts asked for since the last look.
     std::vector<std::string> Gives(SI32 id) {
-        std::vector<std::string> out;
-        for (const std::string& c : Server(id)->clCalls)
-            if (c.rfind("GiveRandItem", 0) == 0) out.push_back(c);
+        std::vector<std::string> out = Gifts(id);
+        dbSent.clear();
         return out;
     }
 
@@ -157,12 +158,12 @@ TEST_F(KillRewardsTest, TheRareItemRollByLuckAndLevels) {
     Script({144});
     EXPECT_TRUE(rewards->RareItemInMonster(1, 8500));
     ExpectAllDrawn();
-    EXPECT_EQ(Gives(1), std::vector<std::string>{"GiveRandItem 13325 1 1 0"});
+    EXPECT_EQ(Gives(1), std::vector<std::string>{"Gift 13325 1 1"});
     Script({145});
     EXPECT_FALSE(rewards->RareItemInMonster(1, 8500));
     ExpectAllDrawn();
     // a refused item is answered with the no-room response and is not a drop
-    Server(1)->siGiveAnswer = 0;
+    for (SI32 slot = PERSONITEM_INV0; slot < PERSONITEM_HORSE0; ++slot) k->GetPersonInfo()->clCharItem.clItem[slot].InitUnique(13315);
     Script({0});
     EXPECT_FALSE(rewards->RareItemInMonster(1, 8500));
     ASSERT_EQ(world.clResponses.size(), 1u);
@@ -186,7 +187,7 @@ TEST_F(KillRewardsTest, TheTreasureBoxAndChinaStoppingAfterIt) {
     Script({0, 1, 30});
     EXPECT_TRUE(rewards->RareItemInMonster2(1, 8500));
     ExpectAllDrawn();
-    EXPECT_EQ(Gives(1), std::vector<std::string>{"GiveRandItem 13315 1 1 0"});
+    EXPECT_EQ(Gives(1), std::vector<std::string>{"Gift 13315 1 1"});
     // the largest two draws make a non-negative roll: no box, then the switch-7 rare roll (500)
     Server(1)->clCalls.clear();
     Script({32767, 32767, 1});
@@ -197,7 +198,7 @@ TEST_F(KillRewardsTest, TheTreasureBoxAndChinaStoppingAfterIt) {
     main->uiServiceArea = ConstServiceArea_China;
     Script({0, 1, 99});
     EXPECT_TRUE(rewards->RareItemInMonster2(1, 8500));
-    EXPECT_EQ(Gives(1), std::vector<std::string>{"GiveRandItem 13314 1 1 0"});
+    EXPECT_EQ(Gives(1), std::vector<std::string>{"Gift 13314 1 1"});
     Script({0, 2});
     EXPECT_FALSE(rewards->RareItemInMonster2(1, 8500));
     ExpectAllDrawn();
@@ -223,7 +224,7 @@ TEST_F(KillRewardsTest, TheRareItemOfTheGradeRule) {
         Script({0, c.below - 1, 2});
         EXPECT_TRUE(rewards->RareItemInMonster2(1, 8500)) << c.strength;
         ExpectAllDrawn();
-        EXPECT_EQ(Gives(1), std::vector<std::string>{"GiveRandItem 5360 1 1 0"}) << c.strength;
+        EXPECT_EQ(Gives(1), std::vector<std::string>{"Gift 5360 1 1"}) << c.strength;
     }
     // a killer in a hunting ground gets no rare roll
     Char(2, KIND_HERO, 10, 205);
@@ -341,7 +342,7 @@ TEST_F(KillRewardsTest, ACaptureGivesTheKindsItemAndSkillExperience) {
     EXPECT_TRUE(Gives(1).empty());
     Script({rate - 1});
     rewards->GetItem(1, 8500);
-    EXPECT_EQ(Gives(1), std::vector<std::string>{"GiveRandItem 6100 1 1 0"});
+    EXPECT_EQ(Gives(1), std::vector<std::string>{"Gift 6100 1 1"});
     EXPECT_NE(std::find(Server(1)->clCalls.begin(), Server(1)->clCalls.end(), "AddSkillExp 31 8"),
               Server(1)->clCalls.end());
 }

@@ -204,7 +204,6 @@ TEST_F(PVPEndTest, APVPFieldKillLootsBySlotAndAlwaysRecordsTheKill) {
         k->SetName("Winner");
         v->SetName("Loser");
         k->uiPVPMarkWord = v->uiPVPMarkWord = 0x20;
-        k->siItemPlaceAnswer = 17;
         for (SI32 s : {0, 1, 2, 6, 7, 8}) {
             v->GetPersonInfo()->clCharItem.clItem[s] = cltItem();
             v->GetPersonInfo()->clCharItem.clItem[s].siUnique = static_cast<SI16>(1000 + s);
@@ -239,7 +238,6 @@ TEST_F(PVPEndTest, TheKillAndLootRequestsAreByteExact) {
     k->SetName("Win");
     v->SetName("Lose");
     k->uiPVPMarkWord = v->uiPVPMarkWord = 0x20;
-    k->siItemPlaceAnswer = 0x0102;
     cltItem& item = v->GetPersonInfo()->clCharItem.clItem[2];
     item = cltItem();
     item.siUnique = 0x0203;
@@ -254,7 +252,7 @@ TEST_F(PVPEndTest, TheKillAndLootRequestsAreByteExact) {
     std::memcpy(&loot[16], &item, sizeof item);
     std::memcpy(&loot[101], "Lose", 4);
     loot[124] = 10;
-    loot[128] = 0x02, loot[129] = 0x01;
+    loot[128] = 15;  // the winner's first free inventory slot
     std::memcpy(&loot[132], &item, sizeof item);
     std::memcpy(&loot[216], "Win", 3);
     loot[236] = 2;
@@ -270,6 +268,7 @@ TEST_F(PVPEndTest, TheKillAndLootRequestsAreByteExact) {
 }
 
 TEST_F(PVPEndTest, ADuelEndClearsStatusesSendsResultsAndLogs) {
+    RecordGifts({2781});
     dir.MakeDir("Config");
     if (!MainManager<cltLog>(main.get())) main->Install(MainManagerMember<cltLog>(), new cltLog());
     platform::SYSTEMTIME now{};
@@ -293,7 +292,8 @@ TEST_F(PVPEndTest, ADuelEndClearsStatusesSendsResultsAndLogs) {
         EXPECT_EQ(l->siDeathCode, 8);
         EXPECT_EQ(w->siDuelValue, 0);
         EXPECT_EQ(l->siDuelValue, -100);
-        const bool gave = std::count(w->clCalls.begin(), w->clCalls.end(), "GiveRandItem 2781 1 48 0") == 1;
+        const bool gave = Gifts(1) == std::vector<std::string>{"Gift 2781 1 48"};
+        dbSent.clear();
         EXPECT_EQ(gave, c.rewarded) << c.loserLevel;
         for (cltCharServer* s : {w, l}) {
             std::vector<std::string> cleared;
@@ -383,6 +383,7 @@ TEST_F(PVPEndTest, TheWarScoreTableSortsItsFirst99) {
 }
 
 TEST_F(PVPEndTest, ADuelRewardWithoutRoomGoesByPostAndEitherWayIsRecorded) {
+    RecordGifts({2781});
     main->SetCountrySwitch(Switch_ValenTineWar, true);
     for (const SI32 answer : {0, 1}) {
         cltCharServer* w = Char(1, KIND_HERO, 10);
@@ -391,7 +392,9 @@ TEST_F(PVPEndTest, ADuelRewardWithoutRoomGoesByPostAndEitherWayIsRecorded) {
         w->siDuelValue = 1, l->siDuelValue = 1;
         w->siDuelGroup = 1, l->siDuelGroup = 2;
         w->bDuelRewarded = false;
-        w->siGiveAnswer = answer;
+        // no room: the own inventory full of another item
+        if (answer == 0)
+            for (SI32 slot = PERSONITEM_INV0; slot < PERSONITEM_HORSE0; ++slot) w->GetPersonInfo()->clCharItem.clItem[slot].InitUnique(1);
         pvp->sent.clear();
         pvp->rewards.clear();
         pvp->PVPEndOperation(1, 2);

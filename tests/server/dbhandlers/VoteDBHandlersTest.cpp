@@ -10,6 +10,7 @@
 #include "common/protocol/Msg6200Friends.h"
 #include "common/systems/cltVoteManager.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
+#include "tests/support/GiftItems.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ protected:
         DBHandlerTest::SetUp();
         votes = server->Install(MainManagerMember<cltVoteManager>(), new cltVoteManager());
         server->Install(MainManagerMember<cltVoteResult>(), new cltVoteResult());
+        testsupport::AddGiftItems(server.get(), {24094});
     }
     // The candidates in file order, each "number name text".
     void StartVote(const std::string& rows) {
@@ -39,9 +41,12 @@ protected:
         return Record(5109, 24).Put<SI32>(8, result).Put<SI32>(12, personId).Put<SI32>(16, charId).Put<SI16>(20, candidate);
     }
     static SI16 VoteOf(servertest::OnlinePerson& p) { return p.character.GetPersonInfo()->clBI.GetVote(); }
-    static size_t Gifts(servertest::OnlinePerson& p) {
+    // The vote gifts the person's character asked the database for.
+    size_t Gifts(servertest::OnlinePerson& p) const {
+        std::vector<std::vector<UI8>> sent;
+        for (const auto& r : server->dbSent) sent.push_back(r.bytes);
         size_t n = 0;
-        for (const std::string& call : p.character.clCalls) n += call == "GiveRandItem 24094 1 29 0";
+        for (const std::string& gift : testsupport::GiftLines(sent, p.character.GetId())) n += gift == "Gift 24094 1 29";
         return n;
     }
 
