@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "bench/BenchSheets.h"
 #include "bench/BenchSmoke.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/DialogTable.h"
@@ -31,21 +32,6 @@ namespace {
 
 constexpr SI16 kPanels[] = {319, 320, 321, 322, 277, 279};
 
-std::vector<UI8> Sheet(SI32 frames, SI32 w, SI32 h) {
-    testsupport::SprFixture f;
-    f.version = SPR_VERSION_WITH_PALETTE;
-    f.width = w;
-    f.height = h;
-    for (SI32 i = 0; i < 256; ++i) f.palette565[i] = f.palette555[i] = static_cast<UI16>(0x1000 + i);
-    for (SI32 i = 0; i < frames; ++i) f.AddPixels(std::vector<UI8>(static_cast<size_t>(w) * h, static_cast<UI8>(i + 1)));
-    return f.Bytes();
-}
-
-void WriteSheet(const char* path, SI32 frames, SI32 w, SI32 h) {
-    const std::vector<UI8> bytes = Sheet(frames, w, h);
-    testsupport::WriteGameFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
 struct sWorld {
     testsupport::TempGameFolder dir;
     cltClient* client = nullptr;
@@ -60,14 +46,14 @@ sWorld& World() {
         panelstest::WriteCharStatusLayout();
         panelstest::WriteSummonLayout();
         panelstest::WriteOrganLayout();
-        WriteSheet("Interface/Pannel/IMAGE_2x10_00_000.SPR", 11, 2, 10);
-        WriteSheet("Interface/Pannel/IMAGE_8x14_00_000_1.SPR", 5, 8, 14);
-        WriteSheet("Interface/Pannel/IMAGE_2x4_00_000.SPR", 4, 2, 4);
-        WriteSheet("Interface/Pannel/IMAGE_33x30_00_000.SPR", 8, 33, 30);
-        WriteSheet("Interface/Pannel/IMAGE_32x30_00_000.SPR", 2, 32, 30);
-        WriteSheet("Interface/MagicMgrDlg/MagicCoolTimeSummon.SPR", 10, 32, 30);
-        WriteSheet("Gimg/PREMIUM_STATUS.SPR", 18, 20, 16);
-        WriteSheet("GIMG/BufImage.SPR", 37, 20, 20);
+        WriteBenchSheet("Interface/Pannel/IMAGE_2x10_00_000.SPR", 11, 2, 10);
+        WriteBenchSheet("Interface/Pannel/IMAGE_8x14_00_000_1.SPR", 5, 8, 14);
+        WriteBenchSheet("Interface/Pannel/IMAGE_2x4_00_000.SPR", 4, 2, 4);
+        WriteBenchSheet("Interface/Pannel/IMAGE_33x30_00_000.SPR", 8, 33, 30);
+        WriteBenchSheet("Interface/Pannel/IMAGE_32x30_00_000.SPR", 2, 32, 30);
+        WriteBenchSheet("Interface/MagicMgrDlg/MagicCoolTimeSummon.SPR", 10, 32, 30);
+        WriteBenchSheet("Gimg/PREMIUM_STATUS.SPR", 18, 20, 16);
+        WriteBenchSheet("GIMG/BufImage.SPR", 37, 20, 20);
         RegisterMenusDialogClasses(DialogClasses());
         auto* c = new cltClient();
         c->siProgramMode = PROGRAMMODE_CLIENT;

@@ -117,6 +117,7 @@ void OnEnchantOtherFee(cltClient* client, const UI8* msg) {
 
 // 7211: the materials of a placed enchant were used.
 void OnMaterialUsed(cltClient* client, const UI8* msg) {
+    if (client->HasDialog(DLG_ARTIFACTBASE)) client->MarkDialogDirty(DLG_ARTIFACTBASE);  // its pages reset
     auto* window = client->GetDialogAs<CNNewMakeItemDlg>(DLG_NEWMAKEITEM);
     const sMakingSelection* selection = Selection(client);
     if (!window || !selection || selection->siEnchantItemSlot <= 0) return;

@@ -38,6 +38,7 @@
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
 #include "dialogs/mall/itemmall/ItemMallStorage.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
+#include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
@@ -168,7 +169,10 @@ void InfoParentRefresh(cltClient* client) {
 }
 void ServerEventBonus(SI32) { NotBuilt("CNServerEventBonusDlg::SetMode"); }
 void ServerEventBonusText(const char*) { NotBuilt("CNServerEventBonusDlg::SetText"); }
-void ArtifactRefresh() { NotBuilt("CNArtifactBaseDlg::Refresh"); }
+// The artifact window's pages drop what they hold.
+void ArtifactRefresh(cltClient* client) {
+    if (auto* window = client->GetDialogAs<CNArtifactBaseDlg>(DLG_ARTIFACTBASE)) window->ResetPages();
+}
 void MonsterAttackEvent(SI32, SI32) { NotBuilt("CNMonsterAttackEventDlg::SetState"); }
 void ExpAndItemNotice(SI32, SI32, SI32) { NotBuilt("CNNotifyGetExpAndItemDlg::Show"); }
 void NamingQuestText(const char*) { NotBuilt("CNNamingQuestListDlg::SetText"); }
@@ -655,7 +659,7 @@ void LevelAndItem(cltClient* client, const Value& v, SI32 title, SI32 textNumber
 RESPONSE(30013) { LevelAndItem(client, v, 8934, 8932); }
 RESPONSE(30102) { LevelAndItem(client, v, 8935, 8936); }
 RESPONSE(30015) {
-    if (HasDialog(client, 305)) ArtifactRefresh();
+    ArtifactRefresh(client);
     NotifyTexts(client, 5614, 845);
 }
 RESPONSE(30017) {

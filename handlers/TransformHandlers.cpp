@@ -20,6 +20,9 @@
 #include "common/records/FixedText.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
+#include "dialogs/quest/artifact/NArtifactMixtureDlg.h"
+#include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
 #include "handlers/HandlerDialogs.h"
 
 namespace {
@@ -89,10 +92,12 @@ void ShowBlackWarReward(cltClient*, SI32, SI32, SI64, bool, bool rank) {
 }
 void EndBlackWarRun(cltClient*) { NotBuilt("CNBlackWarReformRunDlg::SetEnded"); }
 // The artifact window's mixture (0), remove (1) or slot-create (2) page shows the artifact.
-void ShowArtifact(cltClient*, SI32 page, const cltItem&) {
-    if (page == 0) NotBuilt("NArtifactMixtureDlg::SetEquip");
-    else if (page == 1) NotBuilt("NArtifactRemoveDlg::SetEquip");
-    else NotBuilt("NArtifactSlotCreateDlg::SetResult");
+void ShowArtifact(cltClient* client, SI32 page, const cltItem& artifact) {
+    auto* window = client->GetDialogAs<CNArtifactBaseDlg>(DLG_ARTIFACTBASE);
+    if (page == 1) NotBuilt("NArtifactRemoveDlg::SetEquip");
+    else if (!window) return;
+    else if (page == 0) window->GetMixture()->SetEquip(artifact);
+    else window->GetSlotCreate()->SetResult(artifact);
 }
 // The player's result and value.
 void ShowBuffRoulette(cltClient*, UI8, SI32) { NotBuilt("CNBuffRouletteDlg::SetResult"); }

@@ -224,6 +224,36 @@ constexpr UI32 kArtifactRemoveBody = kArtifactSecondItemsAt + kArtifactItems * s
 constexpr UI32 kArtifactSlotCreateBody = 92 + sizeof(cltItem);
 static_assert(kArtifactMixtureBody == 520 && kArtifactRemoveBody == 952 && kArtifactSlotCreateBody == 176);
 
+// 8065 and its answer 8066: the artifact and the crystal of each slot with its inventory slot (-1
+// none; 0 and empty beyond the artifact's slot count).
+constexpr UI16 GAMEMSG_REQUEST_ARTIFACT_MIXTURE = 8065;
+struct sArtifactMixture {
+    SI16 siEquipPos;
+    UI8 uiReserved[2];
+    cltItem clEquip;
+    SI16 siCrystalPos[kArtifactItems];
+    UI8 uiReserved2[2];
+    cltItem clCrystal[kArtifactItems];
+};
+VARDUN_WIRE_RECORD(sArtifactMixture, kArtifactMixtureBody);
+static_assert(offsetof(sArtifactMixture, clEquip) == kArtifactItemAt &&
+              offsetof(sArtifactMixture, siCrystalPos) == kArtifactSlotsAt &&
+              offsetof(sArtifactMixture, clCrystal) == kArtifactItemsAt);
+// 8069 and its answer 8070: the artifact and the slot-creation material (count 1), each with its
+// inventory slot.
+constexpr UI16 GAMEMSG_REQUEST_ARTIFACT_SLOTCREATE = 8069;
+struct sArtifactSlotCreate {
+    SI16 siEquipPos;
+    UI8 uiReserved[2];
+    cltItem clEquip;
+    SI16 siMaterialPos;
+    UI8 uiReserved2[2];
+    cltItem clMaterial;
+};
+VARDUN_WIRE_RECORD(sArtifactSlotCreate, kArtifactSlotCreateBody);
+static_assert(offsetof(sArtifactSlotCreate, clEquip) == kArtifactItemAt &&
+              offsetof(sArtifactSlotCreate, siMaterialPos) == 88 && offsetof(sArtifactSlotCreate, clMaterial) == 92);
+
 // 8099: a character's buff roulette result.
 struct sMsgBuffRoulette {
     UI8 uiResult;

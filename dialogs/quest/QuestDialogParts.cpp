@@ -1,10 +1,20 @@
 #include "dialogs/quest/QuestDialogParts.h"
 
+#include <string>
+
 #include "NLib/Managers.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltPersonInfo.h"
+#include "interface/CButton.h"
+#include "interface/CComboBox.h"
+#include "interface/CEditBox.h"
+#include "interface/CImageStatic.h"
+#include "interface/CListBox.h"
+#include "interface/CListView.h"
+#include "interface/CCheckBox.h"
+#include "interface/CStaticText.h"
 
 namespace questdialogs {
 
@@ -23,6 +33,45 @@ void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const cha
     if (factory.LoadFile(file) && factory.CreateDialog(dialog, index, entry, callback, true)) return;
     dialog->CreateDialog(index, DIALOG_KIND_TOP, nullptr, callback, "", "", 0, true, 9, x, y, width, height, true, true,
                          true, 0);
+}
+
+// A control of the layout's kind, from its entry or, without one, in code at the row's place.
+std::unique_ptr<CControllerObj> MakeControl(CDialogController* parent, CInterfaceFactory& factory,
+                                            const sControlRow& row, SI16 y) {
+    const std::string kind = row.kind;
+    const SI16 id = row.id;
+    std::unique_ptr<CControllerObj> control;
+    auto make = [&](auto* typed, auto&& create) {
+        control.reset(typed);
+        if (!factory.CreateController(typed, id, row.name, 0)) create(*typed);
+    };
+    if (kind == "button")
+        make(new CButton(parent), [&](CButton& b) { b.Create(id, "", nullptr, 0, false, 0, 8, y, 80, 18, 80, 18); });
+    else if (kind == "editbox")
+        make(new CEditBox(parent), [&](CEditBox& e) {
+            e.Create(id, nullptr, nullptr, 0, false, 0, 8, y, 200, 18, 200, 18, true, true, 14, 512);
+        });
+    else if (kind == "combobox")
+        make(new CComboBox(parent), [&](CComboBox& b) { b.Create(id, nullptr, 0, false, 0, 8, y, 120, 18, 120, 18, 80, 0, 0); });
+    else if (kind == "radiobutton")
+        make(new CRadioButton(parent), [&](CRadioButton& r) {
+            r.Create(id, "", nullptr, 0, false, 0, 8, y, 100, 18, 100, 18, 13);
+        });
+    else if (kind == "listbox")
+        make(new CListBox(parent), [&](CListBox& l) {
+            l.Create(id, nullptr, 0, false, 0, 8, y, 140, 60, 140, 60, false, false, false, false, 16, false, 0);
+        });
+    else if (kind == "listview")
+        make(new CListView(parent), [&](CListView& v) {
+            v.Create(id, nullptr, 0, false, 0, 8, y, 40, 40, 40, 40, 0, 0, 0, 0, 36, 36, false, true, false, 0, 0);
+        });
+    else if (kind == "imagestatic")
+        make(new CImageStatic(parent), [&](CImageStatic& s) { s.Create(id, nullptr, 0, false, 0, 8, y, 40, 40, 40, 40); });
+    else if (kind == "outline")
+        make(new COutLine(parent), [&](COutLine& o) { o.Create(id, "", nullptr, 0, false, 0, 4, y, 40, 18, 40, 18); });
+    else
+        make(new CStaticText(parent), [&](CStaticText& s) { s.Create(id, "", nullptr, 0, false, 0, 8, y, 120, 18, 120, 18); });
+    return control;
 }
 
 }  // namespace questdialogs

@@ -14,6 +14,16 @@ class CDialogController;
 
 namespace questdialogs {
 
+// A control of a page: its layout kind ("button", "listview", ...), entry name and id.
+struct sControlRow {
+    const char* kind;
+    const char* name;
+    SI16 id;
+};
+// A control of the row's kind, from its entry or, without one, in code at height y.
+std::unique_ptr<CControllerObj> MakeControl(CDialogController* parent, CInterfaceFactory& factory,
+                                            const sControlRow& row, SI16 y);
+
 cltCharClient* Me(cltClient* client);
 // The own character's person record; null without one.
 cltPersonInfo* Person(cltClient* client);

@@ -3,6 +3,7 @@
 #include "dialogs/quest/CNNewQuestDlg.h"
 #include "dialogs/quest/CNQuestDlg.h"
 #include "dialogs/quest/CNQuestViewerDlg.h"
+#include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
 #include "dialogs/quest/skill/CNHongGilDongDlg.h"
 #include "dialogs/quest/skill/CNSkillDlg.h"
 #include "dialogs/quest/skill/CNWeaponSkillDlg.h"
@@ -20,4 +21,6 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNMudangDlg::kIndex, {&Construct<CNMudangDlg>, nullptr, nullptr});
     classes.Set(CNSaveItemListDlg::kIndex, {&Construct<CNSaveItemListDlg>, nullptr, nullptr});
     classes.Set(CNTradeMerchantHorse2Dlg::kIndex, {&Construct<CNTradeMerchantHorse2Dlg>, nullptr, nullptr});
+    // its pages exist only inside it: their rows build nothing
+    classes.Set(CNArtifactBaseDlg::kIndex, {&Construct<CNArtifactBaseDlg>, nullptr, nullptr});
 }

@@ -181,7 +181,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNSpaceBoxDlg::SetState",                // menus, panels and inventory: CNSpaceBoxDlg (304)
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
-    "CNArtifactBaseDlg::Refresh",             // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305)
     "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
     "CNNotifyGetExpAndItemDlg::Show",         // menus, panels and inventory: CNNotifyGetExpAndItemDlg (153)
     "CNNamingQuestListDlg::SetText",          // item mall, gacha and event dialogs: CNNamingQuestListDlg (280)
@@ -235,10 +234,8 @@ const std::set<std::string> kNotYetOwned = {
     "CNBlackWarReformRewardDlg::SetCharResult",       // was cltBlackWarReformRewardFace::SetReward
     "CNBlackWarReformRewardDlg::SetVillageResult",    // was cltBlackWarReformRewardFace::SetReward
     "CNBlackWarReformRunDlg::SetEnded",               // was cltBlackWarReformRunFace::SetEnded
-    // the artifact dialog's mixture, remove and slot-create pages (306 to 308)
-    "NArtifactMixtureDlg::SetEquip",                  // was cltArtifactBaseFace::ShowArtifact
+    // the artifact dialog's removal page (308)
     "NArtifactRemoveDlg::SetEquip",                   // was cltArtifactBaseFace::ShowArtifact
-    "NArtifactSlotCreateDlg::SetResult",              // was cltArtifactBaseFace::ShowArtifact
     "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult
     "cltPersonInfo::SetTwoSlot",             // missing field: the person's two 16-byte counter slots (sTwoSlots)
     // item mall, gacha and event dialogs: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369),

@@ -1229,6 +1229,26 @@ Seeds MastersSeeds() {
             {"teacherlist", typed(206, TeacherListBody())}};
 }
 
+// The artifact answers 8066 and 8070, whole (an artifact and items at their slots, one slot outside
+// the inventory) and cut inside a record.
+Seeds ArtifactSeeds() {
+    auto typed = [](UI16 type, const Bytes& body) {
+        return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body});
+    };
+    Bytes mixture(520, 0);
+    mixture[0] = 20;
+    mixture[4] = 100, mixture[6] = 1, mixture[46] = 3;  // item 100 with three slots
+    mixture[88] = 30, mixture[90] = 200;                // the second crystal's slot is outside
+    mixture[100] = 200, mixture[102] = 1;
+    Bytes slotCreate(176, 0);
+    slotCreate[0] = 20, slotCreate[4] = 100, slotCreate[6] = 1;
+    slotCreate[88] = 21, slotCreate[92] = 202, slotCreate[94] = 1;
+    return {{"artifactmixture", typed(8066, mixture)},
+            {"artifactmixturecut", typed(8066, Bytes(mixture.begin(), mixture.begin() + 150))},
+            {"artifactslotcreate", typed(8070, slotCreate)},
+            {"artifactslotcreatecut", typed(8070, Bytes(slotCreate.begin(), slotCreate.begin() + 90))}};
+}
+
 // One valid body each of the gathering answers: automatic fishing, a result, a start, a rent paid,
 // a rent offer, the remaining time, fishing started and a catch.
 Seeds GatheringSeeds() {
@@ -1302,6 +1322,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : GuildHouseBodies(true)) s.push_back(std::move(seed));
              for (auto& seed : MyGuildBodies(true)) s.push_back(std::move(seed));
              for (auto& seed : GatheringSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : ArtifactSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
              s.push_back({"userlistbycountry", Cat({{0xB8, 0x1D}, UserListByCountryBody()})});
              // the weapon-skill master's price (294: unique, level, 64-bit price) and a learned

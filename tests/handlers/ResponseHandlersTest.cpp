@@ -13,7 +13,12 @@
 #include "handlers/ResponseHandlers.h"
 #include "common/logic/StandInManagers.h"
 #include "common/map/cltVillageManager.h"
+#include "common/protocol/Msg0300Making.h"
 #include "common/protocol/Msg1100Village.h"
+#include "common/protocol/Msg7200Making.h"
+#include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
+#include "dialogs/quest/artifact/NArtifactMixtureDlg.h"
+#include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
 #include "platform/Random.h"
 #include "tests/handlers/HandlerFixture.h"
 
@@ -300,3 +305,30 @@ TEST_F(ResponseHandlersTest, TheWebAddressStartsARequest) {
 }
 
 }  // namespace
+
+// 30015 (an item changed under the artifact window) and the item answers reset its pages.
+TEST_F(ResponseHandlersTest, ArtifactPagesResetOn30015AndTheItemAnswers) {
+    DialogClasses().Set(DLG_ARTIFACTBASE, {&Construct<CNArtifactBaseDlg>, nullptr, nullptr});
+    Value(0, 30015);  // no window: only the notice
+    client->CreateInterface(DLG_ARTIFACTBASE, false);
+    auto* window = client->GetDialogAs<CNArtifactBaseDlg>(DLG_ARTIFACTBASE);
+    ASSERT_NE(window, nullptr);
+    cltItem held{};
+    held.siUnique = 6200;
+    const auto hold = [&] {
+        window->GetMixture()->SetEquip(held);
+        window->GetSlotCreate()->m_bEffect = 1;
+    };
+    hold();
+    Value(0, 30015);
+    EXPECT_EQ(window->GetMixture()->GetEntry(0).siUnique, 0);
+    EXPECT_FALSE(window->IsBusy());
+    for (UI16 type : {kMsgPersonItemChange, GAMEMSG_RESPONSE_MAKE_MATERIALUSED}) {
+        hold();
+        Dispatch(MsgBuilder(type).Zeros(type == kMsgPersonItemChange ? sizeof(sPersonItemChange) : kMaterialUsedBody));
+        EXPECT_EQ(window->GetMixture()->GetEntry(0).siUnique, 6200) << "the window's next action resets";
+        window->ActionTick(1000000u * type);
+        EXPECT_EQ(window->GetMixture()->GetEntry(0).siUnique, 0) << type;
+        EXPECT_FALSE(window->IsBusy()) << type;
+    }
+}

@@ -12,6 +12,9 @@
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
+#include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
+#include "dialogs/quest/artifact/NArtifactMixtureDlg.h"
+#include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
 #include "handlers/TransformHandlers.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "tests/handlers/SocialHandlerFixture.h"
@@ -149,21 +152,25 @@ TEST_F(TransformHandlersTest, ArtifactItemsGoIntoTheirSlotsAndNoneOutsideTheInve
 }
 
 TEST_F(TransformHandlersTest, EachArtifactAnswerShowsTheArtifactOnItsPage) {
-    OpenDialog(DLG_ARTIFACTBASE);
-    struct Case {
-        UI16 type;
-        UI32 size;
-        const char* page;
-    } cases[] = {
-        {GAMEMSG_RESPONSE_ARTIFACT_MIXTURE, kArtifactMixtureBody, "NArtifactMixtureDlg::SetEquip"},
-        {GAMEMSG_RESPONSE_ARTIFACT_REMOVE, kArtifactRemoveBody, "NArtifactRemoveDlg::SetEquip"},
-        {GAMEMSG_RESPONSE_ARTIFACT_SLOTCREATE, kArtifactSlotCreateBody, "NArtifactSlotCreateDlg::SetResult"},
-    };
-    for (const Case& c : cases) {
-        ClearNotBuiltReached();
-        Dispatch(MsgBuilder(c.type).Zeros(c.size));
-        EXPECT_EQ(NotBuiltReached(), std::set<std::string>{c.page}) << c.type;
-    }
+    DialogClasses().Set(DLG_ARTIFACTBASE, {&Construct<CNArtifactBaseDlg>, nullptr, nullptr});
+    client->CreateInterface(DLG_ARTIFACTBASE, false);
+    auto* window = client->GetDialogAs<CNArtifactBaseDlg>(DLG_ARTIFACTBASE);
+    ASSERT_NE(window, nullptr);
+    cltItem artifact{};
+    artifact.siUnique = 6200;
+    artifact.siItemNum = 1;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_MIXTURE).I16(3).Zeros(2).Raw(&artifact, sizeof artifact).Zeros(432));
+    EXPECT_EQ(window->GetMixture()->GetEntry(0).siUnique, 6200);
+    EXPECT_EQ(window->GetMixture()->GetEquipPos(), -1);  // every position forgotten
+    cltItem other = artifact;
+    other.siUnique = 6300;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_MIXTURE).I16(3).Zeros(2).Raw(&other, sizeof other).I16(200).Zeros(8));
+    EXPECT_EQ(window->GetMixture()->GetEntry(0).siUnique, 6200) << "a cut answer is dropped";
+    EXPECT_EQ(Person().clCharItem.clItem[3].siUnique, 6200);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_REMOVE).Zeros(kArtifactRemoveBody));
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"NArtifactRemoveDlg::SetEquip"});
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_SLOTCREATE).Zeros(kArtifactSlotCreateBody));
+    EXPECT_EQ(window->GetSlotCreate()->GetEntry(0).siUnique, 0);  // the cells are emptied
 }
 
 TEST_F(TransformHandlersTest, SmallRecordsOfTheOwnCharacter) {

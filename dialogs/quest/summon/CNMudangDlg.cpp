@@ -119,45 +119,6 @@ std::string Filled(SI32 text, const char* a, const char* av, const char* b = nul
     return out;
 }
 
-// A control of the layout's kind, from its entry or, without one, in code at the row's place.
-std::unique_ptr<CControllerObj> MakeControl(CDialogController* parent, CInterfaceFactory& factory,
-                                            const CNMudangPageDlg::sControlRow& row, SI16 y) {
-    const std::string kind = row.kind;
-    const SI16 id = row.id;
-    std::unique_ptr<CControllerObj> control;
-    auto make = [&](auto* typed, auto&& create) {
-        control.reset(typed);
-        if (!factory.CreateController(typed, id, row.name, 0)) create(*typed);
-    };
-    if (kind == "button")
-        make(new CButton(parent), [&](CButton& b) { b.Create(id, "", nullptr, 0, false, 0, 8, y, 80, 18, 80, 18); });
-    else if (kind == "editbox")
-        make(new CEditBox(parent), [&](CEditBox& e) {
-            e.Create(id, nullptr, nullptr, 0, false, 0, 8, y, 200, 18, 200, 18, true, true, 14, 512);
-        });
-    else if (kind == "combobox")
-        make(new CComboBox(parent), [&](CComboBox& b) { b.Create(id, nullptr, 0, false, 0, 8, y, 120, 18, 120, 18, 80, 0, 0); });
-    else if (kind == "radiobutton")
-        make(new CRadioButton(parent), [&](CRadioButton& r) {
-            r.Create(id, "", nullptr, 0, false, 0, 8, y, 100, 18, 100, 18, 13);
-        });
-    else if (kind == "listbox")
-        make(new CListBox(parent), [&](CListBox& l) {
-            l.Create(id, nullptr, 0, false, 0, 8, y, 140, 60, 140, 60, false, false, false, false, 16, false, 0);
-        });
-    else if (kind == "listview")
-        make(new CListView(parent), [&](CListView& v) {
-            v.Create(id, nullptr, 0, false, 0, 8, y, 40, 40, 40, 40, 0, 0, 0, 0, 36, 36, false, true, false, 0, 0);
-        });
-    else if (kind == "imagestatic")
-        make(new CImageStatic(parent), [&](CImageStatic& s) { s.Create(id, nullptr, 0, false, 0, 8, y, 40, 40, 40, 40); });
-    else if (kind == "outline")
-        make(new COutLine(parent), [&](COutLine& o) { o.Create(id, "", nullptr, 0, false, 0, 4, y, 40, 18, 40, 18); });
-    else
-        make(new CStaticText(parent), [&](CStaticText& s) { s.Create(id, "", nullptr, 0, false, 0, 8, y, 120, 18, 120, 18); });
-    return control;
-}
-
 template <class Page>
 void PageCallback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
     if (auto* page = dynamic_cast<CNMudangPageDlg*>(dialog)) page->Owner()->OnPageEvent(page, event, controlId);
@@ -229,7 +190,7 @@ void CNMudangPageDlg::CreatePage() {
     size_t count = 0;
     const sControlRow* rows = Rows(&count);
     for (size_t i = 0; i < count; ++i)
-        m_clControls[rows[i].id] = MakeControl(this, factory, rows[i], static_cast<SI16>(4 + 8 * i));
+        m_clControls[rows[i].id] = questdialogs::MakeControl(this, factory, rows[i], static_cast<SI16>(4 + 8 * i));
 }
 
 void CNMudangPageDlg::ShowPage(bool show) {
@@ -396,7 +357,7 @@ void CNMudangDlg::Create() {
     SI16 y = 4;
     for (const CNMudangPageDlg::sControlRow& row : kMainRows) {
         if (row.id == ID_EQUIPITEM && !stones) continue;
-        m_clControls[row.id] = MakeControl(this, factory, row, y += 8);
+        m_clControls[row.id] = questdialogs::MakeControl(this, factory, row, y += 8);
     }
     const auto edit = [&](SI16 id, const char* name) {
         return questdialogs::Bind<CEditBox>(this, factory, id, name, [id](CEditBox& e) {

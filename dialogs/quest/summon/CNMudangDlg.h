@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "client/dialogtable/DialogIndex.h"
+#include "dialogs/quest/QuestDialogParts.h"
 #include "interface/CDialogController.h"
 
 class CButton;
@@ -20,11 +21,7 @@ struct sSummon;
 // A page: a child dialog of the shaman whose controls it keeps by id; its events go to the shaman.
 class CNMudangPageDlg : public CDialogBase {
 public:
-    struct sControlRow {
-        const char* kind;
-        const char* name;
-        SI16 id;
-    };
+    using sControlRow = questdialogs::sControlRow;
     CNMudangPageDlg(CNMudangDlg* owner, const char* file, const char* entry, SI16 index);
     ~CNMudangPageDlg() override;
     void CreatePage();

@@ -245,4 +245,35 @@ inline void WriteShamanStonesLayouts() {
     WriteLayout(ShamanStonesLayout());
 }
 
+inline const sLayout& ArtifactBaseLayout() {
+    static const sLayout layout{"NInterface/Data/NArtifactDlg/NArtifactBaseDlg.ddf",
+                                "dialog_Base",
+                                {{"imagestatic", "imagestatic_portrait", 93},
+                                 {"statictext", "statictext_explain", 94},
+                                 {"button", "button_tab1", 95},
+                                 {"button", "button_tab2", 96},
+                                 {"button", "button_tab3", 97},
+                                 {"button", "button_tab4", 98}}};
+    return layout;
+}
+// The pages' layouts with the controls the tests reach; the pages make the others in code.
+inline const std::vector<sLayout>& ArtifactPageLayouts() {
+    static const std::vector<sLayout> layouts{
+        {"NInterface/Data/NArtifactDlg/NArtifactMixtureDlg.ddf",
+         "dialog_mixture",
+         {{"button", "button_mixture", 100}, {"outline", "outline_NONAME4", 118}, {"editbox", "editbox_NONAME1", 125},
+          {"editbox", "editbox_NONAME6", 130}}},
+        {"NInterface/Data/NArtifactDlg/NArtifactSlotCreateDlg.ddf",
+         "dialog_slot_create",
+         {{"button", "button_slot_create", 165}, {"outline", "outline_NONAME7", 176}}},
+        {"NInterface/Data/NArtifactDlg/NArtifactRestoreDlg.ddf", "dialog_restore", {{"button", "button_restore", 177}}},
+        {"NInterface/Data/NArtifactDlg/NArtifactRemoveDlg.ddf", "dialog_remove", {{"button", "button_remove", 131}}},
+    };
+    return layouts;
+}
+inline void WriteArtifactLayouts() {
+    WriteLayout(ArtifactBaseLayout());
+    for (const sLayout& page : ArtifactPageLayouts()) WriteLayout(page);
+}
+
 }  // namespace questtest

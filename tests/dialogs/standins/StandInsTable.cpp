@@ -34,7 +34,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {295, "CNTransformCharInfoDlg", nullptr, nullptr, {}},
         {298, "CNInstantDungeonBoardDlg", nullptr, nullptr, {}},
         {304, "CNSpaceBoxDlg", nullptr, nullptr, {}},
-        {305, "CNArtifactBaseDlg", nullptr, nullptr, {}},
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},
         {314, "CNDailyQuest2Dlg", nullptr, nullptr, {}},
         {326, "CNDailyQuest3Dlg", nullptr, nullptr, {}},

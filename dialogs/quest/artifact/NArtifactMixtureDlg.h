@@ -1,0 +1,59 @@
+#pragma once
+// The artifact window's first page (306): an artifact item from the inventory, the crystals in its
+// slots, crystals dropped on its empty slots, and the mixture request after the work animation.
+#include "client/dialogtable/DialogIndex.h"
+#include "common/protocol/Msg8000DailyQuest.h"
+#include "dialogs/quest/artifact/ArtifactPage.h"
+
+class NArtifactMixtureDlg : public NArtifactPageDlg {
+public:
+    static constexpr SI16 kDialogId = DLG_ARTIFACTMIXTURE;
+    enum : SI16 {
+        ID_MIXTURE = 100,
+        ID_EQUIP = 101,
+        ID_SLOT0 = 102,     // to 106
+        ID_CENTRED1 = 113,
+        ID_CENTRED2 = 114,
+        ID_GAUGE = 118,
+        ID_SLOTTEXT0 = 125,  // to 129
+        ID_SUMMARY = 130,
+    };
+    static constexpr SI32 kEntries = 1 + MAX_CRYSTAL_NUM;
+    static constexpr UI8 kNone = 255;
+
+    explicit NArtifactMixtureDlg(CNArtifactBaseDlg* owner);
+    ~NArtifactMixtureDlg() override;
+    void Create(CDialogController* parent);
+    void OnEvent(SI32 event, SI32 controlId);
+    bool OnDrop(sDragItem* item) override;
+    void Action() override;
+    void DrawFront(SI16 x, SI16 y) override;
+    // The answer's item as the new equipment, every position cleared.
+    void SetEquip(const cltItem& item);
+    void Reset() override;
+    void ClearItems();
+    bool CheckAndStart();
+    void SendMixture();
+
+    const cltItem& GetEntry(SI32 i) const { return m_clItem[i]; }
+    SI16 GetEquipPos() const { return m_siEquipPos; }
+    SI16 GetCrystalPos(SI32 slot) const { return m_siCrystalPos[slot]; }
+    bool IsOccupied(SI32 slot) const { return m_bOccupied[slot] != 0; }
+    UI8 GetSelected() const { return m_uiSelected; }
+
+private:
+    bool RegisterEquip(const cltItem& item);
+    void ShowSlots();
+    bool RegisterCrystal(const cltItem& item, SI32 count);
+    void UnregisterCrystal(SI32 k);
+    sArtifactMixture BuildRecord() const;
+    // Refusal notices of a mixture check; true when it passed.
+    static bool Passed(SI32 result);
+
+    SI16 m_siEquipPos = -1;
+    SI16 m_siCrystalPos[MAX_CRYSTAL_NUM];
+    cltItem m_clItem[kEntries] = {};
+    UI8 m_uiSelected = kNone;
+    UI32 m_bOccupied[MAX_CRYSTAL_NUM] = {};
+    CSprFile* m_pCover = nullptr;
+};
