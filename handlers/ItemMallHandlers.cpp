@@ -23,6 +23,8 @@
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/mall/gacha/BoxGacha.h"
+#include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
 #include "dialogs/mall/itemmall/CNNewItemMallInfoDlg.h"
@@ -64,15 +66,16 @@ bool China(const cltClient* client) { return client->IsWhereServiceArea(ConstSer
 
 // ---- the mall and gacha dialogs, not built yet ----
 void MySummonRebuild() { NotBuilt("CNMySummonDlg::Rebuild"); }
-void GachaList(SI32 dialog, const sMsgGachaProductList&) {
-    if (dialog == 351) NotBuilt("CNGachaNewDlg::SetProductList");
-    else if (dialog == 275) NotBuilt("CNGachaDlg::SetProductList");
-    else NotBuilt("CNGacha2Dlg::SetProductList");
+void GachaList(cltClient* client, SI32 dialog, const sMsgGachaProductList& m) {
+    if (dialog == CNGachaNewDlg::kIndex) {
+        if (auto* gacha = client->GetDialogAs<CNGachaNewDlg>(dialog)) gacha->SetLineup(m.clItem, m.uiValue);
+    } else if (auto* machine = client->GetDialogAs<CGachaMachine>(dialog)) machine->SetLineup(m.clItem, m.uiValue);
 }
-void GachaResult(SI32 dialog, const cltItem&, UI16, UI8) {
-    if (dialog == 354) NotBuilt("CNRecievedItemDlg::SetResult");
-    else if (dialog == 275) NotBuilt("CNGachaDlg::SetResult");
-    else NotBuilt("CNGacha2Dlg::SetResult");
+void GachaResult(cltClient* client, SI32 dialog, const cltItem& prize, UI16 counter, UI8 rare) {
+    if (dialog == CNRecievedItemDlg::kIndex) {
+        if (!client->GetDialog(dialog)) client->CreateInterface(CNRecievedItemDlg::kIndex, false);
+        if (auto* received = client->GetDialogAs<CNRecievedItemDlg>(dialog)) received->SetResult(prize, counter, rare);
+    } else if (auto* machine = client->GetDialogAs<CGachaMachine>(dialog)) machine->SetResult(prize, counter, rare);
 }
 bool KindChangeBlocked(const cltPersonInfo&) {
     NotBuilt("cltPersonInfo::IsKindChangeBlocked");
@@ -293,9 +296,9 @@ void OnGachaProductList(cltClient* client, const UI8* msg, bool second) {
     sMsgGachaProductList m{};
     if (!MsgView(msg).Copy(0, &m, kGachaProductListBody)) return;
     const bool reform = client->IsCountrySwitch(Switch_Gacha_Reform);
-    if (!second && reform && client->GetDialog(DLG_GACHANEW)) GachaList(351, m);
-    else if (!second && !reform && client->GetDialog(DLG_GACHA)) GachaList(275, m);
-    else if (client->GetDialog(DLG_GACHA2)) GachaList(377, m);
+    if (!second && reform && client->GetDialog(DLG_GACHANEW)) GachaList(client, 351, m);
+    else if (!second && !reform && client->GetDialog(DLG_GACHA)) GachaList(client, 275, m);
+    else if (client->GetDialog(DLG_GACHA2)) GachaList(client, 377, m);
 }
 void OnGachaList(cltClient* client, const UI8* msg) { OnGachaProductList(client, msg, false); }
 void OnGacha2List(cltClient* client, const UI8* msg) { OnGachaProductList(client, msg, true); }
@@ -306,11 +309,11 @@ void OnGachaBuy(cltClient* client, const UI8* msg) {
     if (!MsgView(msg).Copy(0, &m, kGachaBuyBody)) return;
     if (client->IsCountrySwitch(Switch_Gacha_Reform) && !client->GetDialog(DLG_GACHA2)) {
         if (CDialogBase* box = client->GetDialog(DLG_OPENBOX)) client->DestroyInterface(box);
-        GachaResult(354, m.clItem, m.uiCounter, m.uiRare);
-    } else if (!client->IsCountrySwitch(Switch_Gacha_Reform)) {
-        if (client->GetDialog(DLG_GACHA)) GachaResult(275, m.clItem, m.uiCounter, m.uiRare);
+        GachaResult(client, 354, m.clItem, m.uiCounter, m.uiRare);
+    } else if (!client->IsCountrySwitch(Switch_Gacha_Reform) && client->GetDialog(DLG_GACHA)) {
+        GachaResult(client, 275, m.clItem, m.uiCounter, m.uiRare);
     } else {
-        GachaResult(377, m.clItem, m.uiCounter, m.uiRare);
+        GachaResult(client, 377, m.clItem, m.uiCounter, m.uiRare);
     }
 }
 

@@ -37,6 +37,7 @@
 #include "dialogs/trade/make/CNManufactureNPCDlg.h"
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
 #include "dialogs/mall/itemmall/ItemMallStorage.h"
+#include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "interface/CInterfaceMgr.h"
@@ -157,7 +158,9 @@ void BigItemBoxReset() { NotBuilt("CNOpenBigItemBoxDlg::Reset"); }
 void MudangText(cltClient* client, const char* text) {
     if (auto* shaman = client->GetDialogAs<CNMudangDlg>(CNMudangDlg::kIndex)) shaman->SetMessage(text);
 }
-void GachaState(SI32) { NotBuilt("CNGachaDlg::SetState"); }
+void GachaState(cltClient* client, SI16 state) {
+    if (auto* gacha = client->GetDialogAs<CNGachaDlg>(CNGachaDlg::kIndex)) gacha->SetState(state);
+}
 void SpaceBoxState(SI32) { NotBuilt("CNSpaceBoxDlg::SetState"); }
 // The main information book, built when missing, at its village tab.
 void InfoParentRefresh(cltClient* client) {
@@ -586,7 +589,7 @@ RESPONSE(25000) {
     NotifyTexts(client, 3921, Para1(v) == 100 ? 15289 : 7015);
 }
 RESPONSE(25001) {
-    if (!client->IsCountrySwitch(Switch_Gacha_Reform) && HasDialog(client, 275)) GachaState(8);
+    if (!client->IsCountrySwitch(Switch_Gacha_Reform) && HasDialog(client, 275)) GachaState(client, 8);
     else NotifyTexts(client, 3921, 7016);
 }
 RESPONSE(25107) {

@@ -175,6 +175,16 @@ static_assert(std::is_trivially_copyable_v<sMsgGachaBuy> && offsetof(sMsgGachaBu
               offsetof(sMsgGachaBuy, uiCounter) == 88);
 constexpr UI32 kGachaBuyBody = 90;
 
+// ---- requests of the gacha machines ----
+constexpr UI16 GAMEMSG_REQUEST_GACHA_PRODUCTLIST = 6900;   // no body
+constexpr UI16 GAMEMSG_REQUEST_GACHA_BUY = 6902;           // sRequest_GachaBuy, kinds 1 to 4
+constexpr UI16 GAMEMSG_REQUEST_GACHA2_PRODUCTLIST = 6904;  // no body
+constexpr UI16 GAMEMSG_REQUEST_GACHA2_BUY = 6906;          // sRequest_GachaBuy, kind 5
+struct sRequest_GachaBuy {
+    SI32 siKeyKind;
+};
+static_assert(std::is_trivially_copyable_v<sRequest_GachaBuy> && sizeof(sRequest_GachaBuy) == 4);
+
 // ---- requests of the storage and the new mall ----
 constexpr UI16 GAMEMSG_REQUEST_ITEMMALLGETITEM = 6804;  // sItemMallItemRequest
 constexpr UI16 GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTLIST = 6821;

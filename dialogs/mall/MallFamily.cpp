@@ -1,5 +1,7 @@
 #include "dialogs/mall/MallFamily.h"
 
+#include "dialogs/mall/gacha/BoxGacha.h"
+#include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
@@ -18,4 +20,10 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNItemMallGiveStatusDlg::kIndex, {&Construct<CNItemMallGiveStatusDlg>, nullptr, nullptr});
     classes.Set(CNItemMallProductDlg::kIndex, {&Construct<CNItemMallProductDlg>, nullptr, nullptr});
     classes.Set(CNBuySecondWindowDlg::kIndex, {&Construct<CNBuySecondWindowDlg>, nullptr, nullptr});
+    classes.Set(CNGachaDlg::kIndex, {&Construct<CNGachaDlg>, nullptr, nullptr});
+    classes.Set(CNGacha2Dlg::kIndex, {&Construct<CNGacha2Dlg>, nullptr, nullptr});
+    classes.Set(CNGachaNewDlg::kIndex, {&Construct<CNGachaNewDlg>, nullptr, nullptr});
+    classes.Set(CNChoiseItemGameStartDlg::kIndex, {&Construct<CNChoiseItemGameStartDlg>, nullptr, nullptr});
+    classes.Set(CNOpenBoxDlg::kIndex, {&Construct<CNOpenBoxDlg>, nullptr, nullptr});
+    classes.Set(CNRecievedItemDlg::kIndex, {&Construct<CNRecievedItemDlg>, nullptr, nullptr});
 }

@@ -4,8 +4,8 @@
 
 void RegisterActionDialogClasses(cltStandInClasses& classes) {
     // the dialogs the commands and the pump only open, toggle or look for
-    classes.AddPlain(std::integer_sequence<SI16, 275,
-                                           295, 304, 346, 351, 356, 376>{});
+    classes.AddPlain(std::integer_sequence<SI16,
+                                           295, 304, 346, 356, 376>{});
     classes.Add<cltMagicInfoStandIn>(27);
     classes.Add<cltHouseActionStandIn>(185);
     classes.Add<cltDestroyItemStandIn>(342);

@@ -178,7 +178,6 @@ const std::set<std::string> kNotYetOwned = {
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
-    "CNGachaDlg::SetState",                   // item mall, gacha and event dialogs: CNGachaDlg (275)
     "CNSpaceBoxDlg::SetState",                // menus, panels and inventory: CNSpaceBoxDlg (304)
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
@@ -194,12 +193,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo start time field (missing)",
     // the item information names no name picture (the new mall's product names)
     "cltItemInfo name-image field (missing)",
-    "CNGachaNewDlg::SetProductList",          // item mall, gacha and event dialogs: CNGachaNewDlg (351)
-    "CNGachaDlg::SetProductList",             // item mall, gacha and event dialogs: CNGachaDlg (275)
-    "CNGacha2Dlg::SetProductList",            // item mall, gacha and event dialogs: CNGacha2Dlg (377)
-    "CNRecievedItemDlg::SetResult",           // item mall, gacha and event dialogs: CNRecievedItemDlg (354)
-    "CNGachaDlg::SetResult",                  // item mall, gacha and event dialogs: CNGachaDlg (275)
-    "CNGacha2Dlg::SetResult",                 // item mall, gacha and event dialogs: CNGacha2Dlg (377)
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNSystemRewardListDlg::SetList",         // item mall, gacha and event dialogs: CNSystemRewardListDlg (284)
     "CNAttendNoticeDlg::SetText",             // item mall, gacha and event dialogs: CNAttendNoticeDlg (315)

@@ -23,6 +23,9 @@ struct sFamilyDialog {
     // True where the dialog puts controls outside its own rectangle on purpose (a list drawn above a
     // bar, a window drawn only through its text box); otherwise every shown control lies inside.
     bool controlsOutside = false;
+    // A country switch turned on while the row is built (-1: none); a row may be listed once with
+    // and once without its switch.
+    SI32 countrySwitch = -1;
 };
 
 struct sFamilyTable {

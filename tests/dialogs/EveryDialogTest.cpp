@@ -110,7 +110,8 @@ protected:
 
     // Builds the row, checks its named controls, draws it once and destroys it.
     void BuildDrawDestroy(const sFamilyDialog& row) {
-        SCOPED_TRACE(::testing::Message() << row.index << " " << row.className);
+        SCOPED_TRACE(::testing::Message() << row.index << " " << row.className << " switch " << row.countrySwitch);
+        if (row.countrySwitch >= 0) client->SetCountrySwitch(row.countrySwitch, true);
         if (row.writeLayout) row.writeLayout();
         client->CreateInterface(row.index, false);
         CDialogBase* dialog = client->GetDialog(row.index);
@@ -137,6 +138,7 @@ protected:
         ClickEveryControl(*dialog);
         client->DestroyInterface(dialog);
         EXPECT_EQ(client->GetDialog(row.index), nullptr);
+        if (row.countrySwitch >= 0) client->SetCountrySwitch(row.countrySwitch, false);
     }
 
     // Every shown control lies inside its dialog's rectangle.
@@ -190,12 +192,13 @@ TEST_P(EveryDialogTest, EveryRegisteredRowBuildsItsNamedControlsDrawsAndIsDestro
     for (SI32 index = 0; index < MAX_DIALOG; ++index) {
         const sDialogClass* cls = DialogClasses().Get(index);
         if (!cls) continue;
+        const sFamilyTable* family = nullptr;
         for (const sEntry& entry : EntriesOf(index)) {
-            // the entry of the family whose class the row holds
-            if (entry.table->standIns != cls->standIn) continue;
+            // the entries of the family whose class the row holds
+            if (entry.table->standIns != cls->standIn || (family && entry.table != family)) continue;
+            family = entry.table;
             BuildDrawDestroy(entry.row);
             ++built;
-            break;
         }
     }
     EXPECT_GT(built, 0);

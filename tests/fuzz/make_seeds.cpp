@@ -950,6 +950,20 @@ Seeds ResponseSeeds() {
         s.push_back({"summonprice", Cat({type(7120), price})});
         s.push_back({"summonpricecut", Cat({type(7120), Bytes(price.begin(), price.begin() + 10)})});
     }
+    // the gacha lineups and prize (unique 13604 first, counter 42; the rare flag set), whole and cut
+    {
+        Bytes lineup(kGachaProductListBody, 0);
+        lineup[0] = 0x24, lineup[1] = 0x35, lineup[756] = 42;
+        for (UI16 t : {UI16(6901), UI16(6905)}) {
+            const std::string name = t == 6901 ? "gachalist" : "gacha2list";
+            s.push_back({name, Cat({type(t), lineup})});
+            s.push_back({name + "cut", Cat({type(t), Bytes(lineup.begin(), lineup.end() - 1)})});
+        }
+        Bytes prize(kGachaBuyBody, 0);
+        prize[0] = 1, prize[4] = 0x24, prize[5] = 0x35, prize[88] = 42;
+        s.push_back({"gachaprize", Cat({type(6903), prize})});
+        s.push_back({"gachaprizecut", Cat({type(6903), Bytes(prize.begin(), prize.begin() + 89)})});
+    }
     s.push_back({"portalslot", Cat({type(6839), text("token+/=", 16)})});
     s.push_back({"portalpagecut", Cat({type(6841), Bytes(1024, 't'), Bytes(20, 'p')})});
     // the administrators' notice and the auto-hunting question and result, whole

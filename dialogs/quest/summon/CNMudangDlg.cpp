@@ -294,7 +294,21 @@ void CNMudangEquipitemDlg::Refresh() {
     for (SI32 slot = kFirstItemSlot; slot <= kLastItemSlot; ++slot) {
         const SI32 unique = person->clCharItem.clItem[slot].siUnique;
         if (unique != kWeaponStone && unique != kArmourStone) continue;
-        if (auto* b = Get<CButton>(unique == kWeaponStone ? ID_USEWEAPON : ID_USEARMOUR)) b->Enable(true);
+        const bool weapon = unique == kWeaponStone;
+        // The last slot holding the stone is the one shown.
+        if (auto* view = Get<CListView>(weapon ? 444 : 446)) {
+            view->Clear();
+            const cltItemManager* items = Items();
+            SI32 file = 0, frame = 0;
+            if (items && items->GetItemGImgNum(unique, file, frame)) {
+                const cltItem& item = person->clCharItem.clItem[slot];
+                sListViewItem icon;
+                icon.Set(static_cast<SI16>(file), static_cast<SI16>(frame), 0, static_cast<UI16>(item.siItemNum),
+                         ItemName(unique), nullptr, 0, 0);
+                view->AddItem(&icon);
+            }
+        }
+        if (auto* b = Get<CButton>(weapon ? ID_USEWEAPON : ID_USEARMOUR)) b->Enable(true);
     }
 }
 

@@ -1,4 +1,6 @@
 // The mall family's rows: the new item mall window and the smaller windows, each from its layout.
+#include "dialogs/mall/gacha/BoxGacha.h"
+#include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
 #include "dialogs/mall/itemmall/CNNewItemMallInfoDlg.h"
@@ -38,7 +40,13 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             Row<CNPresentInfoWindowDlg>("CNPresentInfoWindowDlg"),
             Row<CNItemMallGiveStatusDlg>("CNItemMallGiveStatusDlg"),
             Row<CNItemMallProductDlg>("CNItemMallProductDlg"),
-            Row<CNBuySecondWindowDlg>("CNBuySecondWindowDlg")};
+            Row<CNBuySecondWindowDlg>("CNBuySecondWindowDlg"),
+            Row<CNGachaDlg>("CNGachaDlg"),
+            Row<CNGacha2Dlg>("CNGacha2Dlg"),
+            Row<CNGachaNewDlg>("CNGachaNewDlg"),
+            Row<CNChoiseItemGameStartDlg>("CNChoiseItemGameStartDlg"),
+            Row<CNOpenBoxDlg>("CNOpenBoxDlg"),
+            Row<CNRecievedItemDlg>("CNRecievedItemDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);

@@ -186,6 +186,22 @@ inline const sLayout& ShamanLayout() {
     return layout;
 }
 
+// The shaman with the equip button, the stone page's layout (country switch 130).
+inline const sLayout& ShamanStonesLayout() {
+    static const sLayout layout{"NInterface/Data/NMudangDlg/DLG_NMudang_New.ddf",
+                                "dialog_mudang",
+                                {{"imagestatic", "imagestatic_portrait_mudang", 4021},
+                                 {"button", "button_revive", 4022},
+                                 {"button", "button_scroll", 4023},
+                                 {"button", "button_evolve", 4024},
+                                 {"button", "button_equipitem", 4025},
+                                 {"button", "button_close", 4026},
+                                 {"editbox", "editbox_mudang", 4027},
+                                 {"editbox", "editbox_message", 4028},
+                                 {"outline", "outline_portrait_mudang", 4029}}};
+    return layout;
+}
+
 // The shaman's pages, each in its own file.
 inline std::vector<sLayout> ShamanPageLayouts() {
     return {{"NInterface/Data/NMudangDlg/DLG_NMudangRevive.ddf",
@@ -223,6 +239,10 @@ inline void WriteSaveItemListLayout() { WriteLayout(SaveItemListLayout()); }
 inline void WriteShamanLayouts() {
     WriteLayout(ShamanLayout());
     for (const sLayout& page : ShamanPageLayouts()) WriteLayout(page);
+}
+inline void WriteShamanStonesLayouts() {
+    WriteShamanLayouts();
+    WriteLayout(ShamanStonesLayout());
 }
 
 inline const sLayout& ArtifactBaseLayout() {

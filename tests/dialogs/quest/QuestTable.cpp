@@ -1,5 +1,6 @@
 // The quest family's dialogs for the every-dialog test, each from a small layout with the controls
 // it builds.
+#include "NLib/cltCommonLogic.h"
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/quest/QuestLayouts.h"
 
@@ -16,6 +17,11 @@ sFamilyDialog Row(SI16 index, const char* className, void (*write)(), const ques
     return row;
 }
 
+sFamilyDialog WithSwitch(sFamilyDialog row, SI32 countrySwitch) {
+    row.countrySwitch = countrySwitch;
+    return row;
+}
+
 std::vector<sFamilyDialog> QuestRows() {
     return {
         Row(37, "CNQuestDlg", &questtest::WriteQuestLayout, questtest::QuestLayout()),
@@ -27,6 +33,8 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(90, "CNTradeMerchantHorse2Dlg", &questtest::WriteSummonMerchantLayout, questtest::SummonMerchantLayout()),
         Row(158, "CNSaveItemListDlg", &questtest::WriteSaveItemListLayout, questtest::SaveItemListLayout()),
         Row(125, "CNMudangDlg", &questtest::WriteShamanLayouts, questtest::ShamanLayout()),
+        WithSwitch(Row(125, "CNMudangDlg", &questtest::WriteShamanStonesLayouts, questtest::ShamanStonesLayout()),
+                   Switch_Summon_EquipSton),
         Row(305, "CNArtifactBaseDlg", &questtest::WriteArtifactLayouts, questtest::ArtifactBaseLayout()),
     };
 }

@@ -18,6 +18,7 @@
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
 #include "interface/CListBox.h"
+#include "interface/CListView.h"
 #include "platform/Clock.h"
 #include "tests/dialogs/quest/QuestFixture.h"
 #include "tests/support/MsgBuilder.h"
@@ -362,6 +363,17 @@ TEST_F(ShamanTest, StonesOfKindOneTryEverySummonAndOfKindTwoOnlyTheFirst) {
     auto* d = Open(CNMudangDlg::PAGE_STONES);
     auto* stones = dynamic_cast<CNMudangEquipitemDlg*>(d->GetPage(CNMudangDlg::PAGE_STONES));
     ASSERT_NE(stones, nullptr);
+    Hold(30, CNMudangEquipitemDlg::kWeaponStone, 7);  // the last slot holding a stone is shown
+    stones->Refresh();
+    for (auto [view, count] : {std::pair{444, 7}, {446, 5}}) {
+        const sListViewItem* shown = stones->Get<CListView>(static_cast<SI16>(view))->GetItem(0);
+        ASSERT_NE(shown, nullptr) << view;
+        EXPECT_EQ(shown->uiCount, count);
+        EXPECT_STREQ(shown->szName, ("I" + std::to_string(view == 444 ? CNMudangEquipitemDlg::kWeaponStone
+                                                                      : CNMudangEquipitemDlg::kArmourStone))
+                                        .c_str());
+    }
+    Hold(30, 0, 0);
     stones->Get<CEditBox>(CNMudangEquipitemDlg::ID_COUNT)->SetText("2");
     stones->RetMsgBox(true, 1, nullptr, 0);
     auto sent = SentMessages(GAMEMSG_REQUEST_SUMMONSTONE);
