@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/BenchSmoke.h"
+#include "bench/BenchVerdict.h"
 #include "common/characters/ItemChangeTables.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg0300Items.h"
@@ -88,15 +89,6 @@ void BM_ItemChangeTableBaseline(benchmark::State& state) {
 
 BENCHMARK(BM_ItemChangeTable)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
 BENCHMARK(BM_ItemChangeTableBaseline)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
-
-class VerdictReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) ns[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> ns;
-};
 
 }  // namespace
 

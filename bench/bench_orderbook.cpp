@@ -12,6 +12,7 @@
 #include "common/systems/cltTradeOrder.h"
 #include "platform/ErrorSink.h"
 #include "bench/BenchSmoke.h"
+#include "bench/BenchVerdict.h"
 
 namespace {
 
@@ -131,15 +132,6 @@ BENCHMARK(BM_FindMatch)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(tru
 BENCHMARK(BM_FindMatchBaseline)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
 BENCHMARK(BM_PriceView)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
 BENCHMARK(BM_PriceViewBaseline)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
-
-class VerdictReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) ns[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> ns;
-};
 
 }  // namespace
 
