@@ -248,6 +248,9 @@ bool cltCharServer::UsePlainFood(const cltItemManager* items, const cltItem& ite
 }
 
 bool cltCharServer::UseBaitItem(const cltItemManager*, const cltItem&, SI32) {
+    // bait is only cast within two tiles of water
+    SI32 direction = 0;
+    if (!FindWaterDirAround(GetX(), GetY(), &direction)) return false;
     NotBuilt("cltCharServer::UseBaitItem");
     return false;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NLib/NLog.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/NTextMgr.h"
 #include "common/items/cltItemInfo.h"
 #include "common/protocol/DbMsg0100Buf.h"
@@ -538,6 +539,16 @@ TEST_F(ItemGiftsTest, AMatchMapLimitsItsItemsAndTheServerEventCountsAUse) {
     EXPECT_TRUE(Client(1).All().empty());
     EXPECT_EQ(asked, (std::vector<std::string>{"197 100 3000", "197 100 3000"}));
     EXPECT_EQ(counted.size(), 2u);
+}
+
+TEST_F(ItemGiftsTest, BaitIsRefusedAwayFromWater) {
+    items->GetItemInfo(kFood)->bValue14 = 1;
+    ClearNotBuiltReached();
+    EXPECT_FALSE(hero->UseItem(Item(kFood, 1), 20));
+    EXPECT_EQ(NotBuiltReached().count("cltCharServer::UseBaitItem"), 0u);
+    map->SetCollision(12, 10, BLOCK_SHALLOWWATER);
+    EXPECT_FALSE(hero->UseItem(Item(kFood, 1), 20));
+    EXPECT_EQ(NotBuiltReached().count("cltCharServer::UseBaitItem"), 1u);
 }
 
 // The server logs its reports: the text alone reaches the file.
