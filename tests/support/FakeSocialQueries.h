@@ -2,9 +2,12 @@
 // The party and guild managers' answers for tests: each question a test sets is answered by it,
 // every other one by the null object. Each fills its slot while it lives.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "common/services/GuildQueries.h"
 #include "common/services/PartyQueries.h"
+#include "common/records/cltItem.h"
 #include "tests/support/FakeService.h"
 
 namespace testsupport {
@@ -43,6 +46,13 @@ public:
     }
     void NotifyItemGet(SI32 party, SI32 charId, const cltItem& item) override {
         if (notifyItemGet) notifyItemGet(party, charId, item);
+    }
+    // Each item notice from now on, as "party charId uniquexcount".
+    void RecordItemGets(std::vector<std::string>& out) {
+        notifyItemGet = [&out](SI32 party, SI32 charId, const cltItem& item) {
+            out.push_back(std::to_string(party) + " " + std::to_string(charId) + " " + std::to_string(item.siUnique) + "x" +
+                          std::to_string(item.siItemNum));
+        };
     }
 };
 

@@ -131,10 +131,7 @@ TEST_F(ItemGiftsTest, APileOfAnInMemoryTypeGrowsAtOnceAndTellsTheClient) {
 TEST_F(ItemGiftsTest, ABattleRewardGrownInMemoryTellsTheParty) {
     testsupport::FakePartyQueries parties;
     std::vector<std::string> told;
-    parties.notifyItemGet = [&](SI32 party, SI32 charId, const cltItem& item) {
-        told.push_back(std::to_string(party) + " " + std::to_string(charId) + " " + std::to_string(item.siUnique) + "x" +
-                       std::to_string(item.siItemNum));
-    };
+    parties.RecordItemGets(told);
     Slot(20) = Item(kEtc, 5);
     for (const SI32 reason : {7, 1}) {
         for (const SI16 party : {SI16(0), SI16(4)}) {

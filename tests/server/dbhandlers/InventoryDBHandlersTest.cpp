@@ -101,10 +101,7 @@ TEST_F(InventoryDB, ABattleRewardReportsTheGameMastersCount) {
 TEST_F(InventoryDB, ABattleRewardTellsThePartyTheCountGot) {
     testsupport::FakePartyQueries parties;
     std::vector<std::string> told;
-    parties.notifyItemGet = [&](SI32 party, SI32 charId, const cltItem& item) {
-        told.push_back(std::to_string(party) + " " + std::to_string(charId) + " " + std::to_string(item.siUnique) + "x" +
-                       std::to_string(item.siItemNum));
-    };
+    parties.RecordItemGets(told);
     Db(Input(20, 1, 4, Item(6000, 9)));  // no party
     Hero().siPartyIndex = 6;
     Db(Input(21, 2, 4, Item(6000, 9)));  // not a battle reward
