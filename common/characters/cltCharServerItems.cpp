@@ -9,6 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
@@ -20,6 +21,7 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/PartyQueries.h"
 
 namespace {
 
@@ -175,8 +177,10 @@ bool cltCharServer::GiveItem(const cltItemManager* items, cltItem& item, SI32 re
         // a unique without a price still tells the client, so that its copy of the pile stays right
         const cltItemPriceEntry* price = items && items->pclItemPrice ? items->pclItemPrice->GetEntry(item.siUnique) : nullptr;
         SendItemSlot(slot, 3, added, price ? price->siPrice : 0);
-        if (reason == kReasonBattleReward)
+        if (reason == kReasonBattleReward) {
             CountItemQuest(kQuestGetItem, item.siUnique, siQuestCountOverride > 0 ? siQuestCountOverride : added);
+            if (siPartyIndex > 0) MainService<cltPartyQueries>().NotifyItemGet(siPartyIndex, GetId(), item);
+        }
         return true;
     }
     FlushItemChanges();

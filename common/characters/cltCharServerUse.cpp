@@ -6,7 +6,9 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
+#include "NLib/CountrySwitches.h"
 #include "NLib/NotBuilt.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemInfo.h"
@@ -14,6 +16,9 @@
 #include "common/protocol/DbMsg0100Buf.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/services/GuildQueries.h"
+#include "common/services/QuestQueries.h"
+#include "common/services/ServerEventQueries.h"
 #include "common/records/DateMoney.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/RandomPicks.h"
@@ -32,6 +37,8 @@ constexpr SI32 kPremiumKind = 1;
 constexpr SI32 kLuckyFoodType = 3;
 constexpr SI32 kUpdateHealth = 10;
 constexpr SI32 kUpdateQuest = 11;
+// The server event quest's progress kind of an item used.
+constexpr SI32 kEventItemUse = 5;
 
 cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
 
@@ -80,6 +87,8 @@ bool cltCharServer::UseItem(const cltItem& item, SI32 slot) {
     cltItemManager* items = Items();
     const cltItemInfo* info = unique >= 0 && unique < MAX_ITEM_UNIQUE && items ? items->GetItemInfo(unique) : nullptr;
     if (!info || !(info->uiAtb & ITEMINFOATB_CANUSEITEM)) return false;
+    if (IsMatchMap(GetMapIndex()) && !MainService<cltGuildQueries>().CountMatchItemUse(GetMapIndex(), GetPersonID(), unique))
+        return false;
     switch (info->siType) {
         case ITEMTYPE_FOOD:
         case ITEMTYPE_SEAFOOD: return UseFood(items, item, slot, unique);
@@ -110,6 +119,9 @@ bool cltCharServer::UseItem(SI32 slot, cltItem& item) {
 
 bool cltCharServer::CloseUse(const cltItem& item) {
     CountItemQuest(kQuestUseItem, item.siUnique, item.siItemNum);
+    if (Switch(Switch_Server_Event))
+        MainService<cltServerEventQueries>().AddEventQuestProgress(
+            kEventItemUse, item.siUnique, std::max<SI32>(item.siItemNum, siQuestCountOverride));
     return true;
 }
 
@@ -223,8 +235,12 @@ bool cltCharServer::UsePlainFood(const cltItemManager* items, const cltItem& ite
         health.AddOrgan(n, value - health.GetOrgan(n));
         SetUpdateSwitch(kUpdateHealth, 1, 0);
     }
-    (void)kQuestEatFood;
-    (void)kUpdateQuest;
+    cltQuestGoing quest;
+    if (MainService<cltQuestQueries>().IsQuestGoing(GetId(), kQuestEatFood, &quest) && quest.siItemUnique == unique &&
+        quest.siQuestType >= 0 && quest.siQuestType < MAX_QUEST_TYPE) {
+        pclCI->clQuestInfo.clQuest[quest.siQuestType].siValue[3] = 1;
+        SetUpdateSwitch(kUpdateQuest, 1, 0);
+    }
     sEatFoodBody eaten{static_cast<SI16>(unique), health.siHungry};
     cltMsg msg(GAMEMSG_RESPONSE_EATFOOD, sizeof eaten, &eaten);
     SendNetMsg(msg);
@@ -232,6 +248,9 @@ bool cltCharServer::UsePlainFood(const cltItemManager* items, const cltItem& ite
 }
 
 bool cltCharServer::UseBaitItem(const cltItemManager*, const cltItem&, SI32) {
+    // bait is only cast within two tiles of water
+    SI32 direction = 0;
+    if (!FindWaterDirAround(GetX(), GetY(), &direction)) return false;
     NotBuilt("cltCharServer::UseBaitItem");
     return false;
 }

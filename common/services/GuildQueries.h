@@ -25,6 +25,9 @@ public:
     // The six status values of a guild (slot order str, dex, vit, mag, hnd, luk); false when the
     // guild is not found.
     virtual bool GetGuildStatus(SI32 guildUnique, SI32 (&status)[GUILD_STATUS_VALUES]) = 0;
+    // A use of an item on a match map: false when the match's limit for that item and person is
+    // reached, else true (and a limited item's use by a listed person is counted).
+    virtual bool CountMatchItemUse(SI32 mapIndex, SI32 personId, SI32 itemUnique) = 0;
 
     // The neutral answers, while no guild manager implements this.
     static cltGuildQueries& Null();
@@ -38,4 +41,5 @@ public:
     void ArenaRevive(SI32, SI32) override {}
     bool IsInSameMatch(SI32, SI32) override { return false; }
     bool GetGuildStatus(SI32, SI32 (&)[GUILD_STATUS_VALUES]) override { return false; }
+    bool CountMatchItemUse(SI32, SI32, SI32) override { return true; }
 };

@@ -5,6 +5,8 @@
 // Until the manager is built the null object answers: no party exists, nobody is a member.
 #include "NLib/NDataTypes.h"
 
+class cltItem;
+
 constexpr SI32 MAX_PARTY_MEMBER = 6;
 
 // One member entry of a party.
@@ -33,6 +35,9 @@ public:
     // The used member entries whose characters exist and run a quest with a clear condition of the
     // kind; 0 for a missing party.
     virtual SI32 CountMembersWithQuest(SI32 partyIndex, SI32 clearKind) = 0;
+    // The party's other members hear that the member's character got the item; nothing for a
+    // missing party.
+    virtual void NotifyItemGet(SI32 partyIndex, SI32 charId, const cltItem& item) = 0;
 
     // The neutral answers, while no party manager implements this.
     static cltPartyQueries& Null();
@@ -47,4 +52,5 @@ public:
     bool IsMyPartyMemberPresent(SI32) override { return false; }
     void AddExperience(SI32, SI32, SI32) override {}
     SI32 CountMembersWithQuest(SI32, SI32) override { return 0; }
+    void NotifyItemGet(SI32, SI32, const cltItem&) override {}
 };

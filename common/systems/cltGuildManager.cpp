@@ -232,6 +232,14 @@ bool cltGuildManager::IsInSameMatch(SI32 guild1, SI32 guild2) {
     return false;
 }
 
+bool cltGuildManager::CountMatchItemUse(SI32 mapIndex, SI32 personId, SI32 itemUnique) {
+    if (mapIndex < GUILDWAR_FIRST_MAP || mapIndex > GUILDWAR_LAST_MAP || !IsGuildWarLimitedItem(itemUnique)) return true;
+    cltGuildWarRoom& room = clWarRoom[mapIndex - GUILDWAR_FIRST_MAP];
+    if (!room.CanUse(personId)) return false;
+    room.CountUse(personId);
+    return true;
+}
+
 cltGuildWarRoom* cltGuildManager::GetWarRoom(SI32 field) {
     if (field < 0 || field >= GUILDWAR_FIELD_NUM) {
         ReportError("EXCEPTION_ARRAY_BOUNDS_EXCEEDED", "guild war room %d", field);

@@ -127,6 +127,7 @@ public:
     void ArenaRevive(SI32 mapIndex, SI32 personId) override;
     bool IsInSameMatch(SI32 guild1, SI32 guild2) override;
     bool GetGuildStatus(SI32 guildUnique, SI32 (&status)[GUILD_STATUS_VALUES]) override;
+    bool CountMatchItemUse(SI32 mapIndex, SI32 personId, SI32 itemUnique) override;
 
     SI32 siProgramMode;
     // The player's own guild as the server last sent it (a guild record).

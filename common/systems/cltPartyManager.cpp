@@ -342,6 +342,10 @@ void cltPartyManager::AddExperience(SI32 index, SI32 personId, SI32 amount) {
     if (cltParty* party = GetParty(index)) party->AddExperience(personId, amount);
 }
 
+void cltPartyManager::NotifyItemGet(SI32 index, SI32 charId, const cltItem& item) {
+    if (cltParty* party = GetParty(index)) party->NotifyItem(charId, &item);
+}
+
 SI32 cltPartyManager::CountMembersWithQuest(SI32 index, SI32 clearKind) {
     const cltParty* party = GetParty(index);
     if (!party) return 0;

@@ -119,6 +119,7 @@ public:
     bool IsMyPartyMemberPresent(SI32 id) override;
     void AddExperience(SI32 index, SI32 personId, SI32 amount) override;
     SI32 CountMembersWithQuest(SI32 index, SI32 clearKind) override;
+    void NotifyItemGet(SI32 index, SI32 charId, const cltItem& item) override;
 
 private:
     cltParty* m_party[MAX_PARTY_NUMBER + 1] = {};

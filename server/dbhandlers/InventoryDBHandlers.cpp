@@ -1,5 +1,6 @@
 #include "server/dbhandlers/InventoryDBHandlers.h"
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NotBuilt.h"
 #include "common/characters/cltCharManager.h"
@@ -10,6 +11,7 @@
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/PartyQueries.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
 
@@ -77,6 +79,11 @@ void DoMsg_DBMSG_RESPONSE_INPUTITEMTOPERSON(cltServer* server, const UI8* record
     if (r.siInputReason == 1) {
         const SI32 count = c->siQuestCountOverride >= 1 ? c->siQuestCountOverride : r.siCount;
         c->CountItemQuest(kQuestGetItem, r.clItem.siUnique, count);
+        if (c->siPartyIndex > 0) {
+            cltItem got = r.clItem;
+            got.SetItemNum(r.siCount);
+            MainService<cltPartyQueries>().NotifyItemGet(c->siPartyIndex, c->GetId(), got);
+        }
     }
 }
 
@@ -86,15 +93,29 @@ void DoMsg_OneSlot(cltServer* server, const UI8* record) {
     if (cltCharServer* c = ById(server, r.clHead, r.siPersonID)) PutSlot(*c, r.siItemPos, r.clItem);
 }
 
-// The set-item state of the worn items: the first set's kind (its step and the second set are
-// the set-item steps', not kept by this server).
+// The set-item state of the worn items, kept in the character: with the added sets the first set
+// worn and its step, then the next set other than it; without them only the first set's kind.
 void SendSetItemState(cltServer* server, cltCharServer& c) {
     const cltItemManager* items = MainManager<cltItemManager>(server);
-    sSetItemStateBody state{};
-    if (items && items->pclSetItemInfo) {
+    cltCharManager* chars = MainManager<cltCharManager>(server);
+    SI16* kept = c.siSetItem;
+    for (SI32 i = 0; i < 4; ++i) kept[i] = 0;
+    if (items && items->pclSetItemInfo && chars) {
+        const cltSetItemInfo& sets = *items->pclSetItemInfo;
         SI32 matched = 0;
-        state.siKind1 = static_cast<SI16>(items->pclSetItemInfo->FindSetOfPerson(MainManager<cltCharManager>(server), c.GetId(), matched, 0));
+        kept[0] = static_cast<SI16>(sets.FindSetOfPerson(chars, c.GetId(), matched, 0));
+        if (server->IsCountrySwitch(Switch_Set_Item_Add)) {
+            kept[1] = static_cast<SI16>(matched);
+            // the second search skips the set just kept as the character's current one
+            kept[2] = static_cast<SI16>(sets.FindSetOfPerson(chars, c.GetId(), matched, 2));
+            kept[3] = static_cast<SI16>(kept[2] != 0 ? matched : 0);
+        }
     }
+    sSetItemStateBody state{};
+    state.siKind1 = kept[0];
+    state.siStep1 = kept[1];
+    state.siKind2 = kept[2];
+    state.siStep2 = kept[3];
     SendToOwnClient(c, GAMEMSG_RESPONSE_SETITEMSTATE, state);
 }
 

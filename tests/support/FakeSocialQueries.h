@@ -2,9 +2,12 @@
 // The party and guild managers' answers for tests: each question a test sets is answered by it,
 // every other one by the null object. Each fills its slot while it lives.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "common/services/GuildQueries.h"
 #include "common/services/PartyQueries.h"
+#include "common/records/cltItem.h"
 #include "tests/support/FakeService.h"
 
 namespace testsupport {
@@ -18,6 +21,7 @@ public:
     std::function<bool(SI32)> isMyPartyMemberPresent;
     std::function<void(SI32, SI32, SI32)> addExperience;
     std::function<SI32(SI32, SI32)> countMembersWithQuest;
+    std::function<void(SI32, SI32, const cltItem&)> notifyItemGet;
 
     bool GetPartyMembers(SI32 party, cltPartyMemberEntry (&members)[MAX_PARTY_MEMBER]) override {
         return getPartyMembers ? getPartyMembers(party, members) : Null().GetPartyMembers(party, members);
@@ -40,6 +44,16 @@ public:
     SI32 CountMembersWithQuest(SI32 party, SI32 clearKind) override {
         return countMembersWithQuest ? countMembersWithQuest(party, clearKind) : Null().CountMembersWithQuest(party, clearKind);
     }
+    void NotifyItemGet(SI32 party, SI32 charId, const cltItem& item) override {
+        if (notifyItemGet) notifyItemGet(party, charId, item);
+    }
+    // Each item notice from now on, as "party charId uniquexcount".
+    void RecordItemGets(std::vector<std::string>& out) {
+        notifyItemGet = [&out](SI32 party, SI32 charId, const cltItem& item) {
+            out.push_back(std::to_string(party) + " " + std::to_string(charId) + " " + std::to_string(item.siUnique) + "x" +
+                          std::to_string(item.siItemNum));
+        };
+    }
 };
 
 class FakeGuildQueries : public FakeService<cltGuildQueries> {
@@ -50,6 +64,7 @@ public:
     std::function<void(SI32, SI32)> arenaRevive;
     std::function<bool(SI32, SI32)> isInSameMatch;
     std::function<bool(SI32, SI32 (&)[GUILD_STATUS_VALUES])> getGuildStatus;
+    std::function<bool(SI32, SI32, SI32)> countMatchItemUse;
 
     SI32 GetGuildRecord(SI32 parent) override { return getGuildRecord ? getGuildRecord(parent) : Null().GetGuildRecord(parent); }
     void SetGuildRecord(SI32 parent, SI32 record) override {
@@ -64,6 +79,9 @@ public:
     bool IsInSameMatch(SI32 a, SI32 b) override { return isInSameMatch ? isInSameMatch(a, b) : Null().IsInSameMatch(a, b); }
     bool GetGuildStatus(SI32 guild, SI32 (&status)[GUILD_STATUS_VALUES]) override {
         return getGuildStatus ? getGuildStatus(guild, status) : Null().GetGuildStatus(guild, status);
+    }
+    bool CountMatchItemUse(SI32 mapIndex, SI32 personId, SI32 unique) override {
+        return countMatchItemUse ? countMatchItemUse(mapIndex, personId, unique) : Null().CountMatchItemUse(mapIndex, personId, unique);
     }
 };
 

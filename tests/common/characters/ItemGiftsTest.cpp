@@ -8,13 +8,18 @@
 #include <vector>
 
 #include "NLib/NLog.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/NTextMgr.h"
 #include "common/items/cltItemInfo.h"
 #include "common/protocol/DbMsg0100Buf.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg7200Making.h"
+#include "NLib/CountrySwitches.h"
 #include "platform/Paths.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeEventQueries.h"
+#include "tests/support/FakeQuestQueries.h"
+#include "tests/support/FakeSocialQueries.h"
 
 using namespace chartest;
 
@@ -121,6 +126,21 @@ TEST_F(ItemGiftsTest, APileOfAnInMemoryTypeGrowsAtOnceAndTellsTheClient) {
     EXPECT_EQ(change.clItem.siItemNum, 8);
     EXPECT_EQ(change.siPrice, 0);
     EXPECT_EQ(CallCount("UpdateTimedRecord 118 6000 7"), 1u);  // the game master's count replaces 3
+}
+
+TEST_F(ItemGiftsTest, ABattleRewardGrownInMemoryTellsTheParty) {
+    testsupport::FakePartyQueries parties;
+    std::vector<std::string> told;
+    parties.RecordItemGets(told);
+    Slot(20) = Item(kEtc, 5);
+    for (const SI32 reason : {7, 1}) {
+        for (const SI16 party : {SI16(0), SI16(4)}) {
+            hero->siPartyIndex = party;
+            cltItem gift = Item(kEtc, 3);
+            EXPECT_TRUE(hero->GiveItem(items, gift, reason, nullptr));
+        }
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"4 1 6000x3"});
 }
 
 TEST_F(ItemGiftsTest, AGiftOfAnotherTypeGoesToTheDatabaseIntoTheLockedPile) {
@@ -466,6 +486,66 @@ TEST_F(ItemGiftsTest, BuffAndServiceFoodsGoToTheDatabase) {
     ASSERT_EQ(dated.size(), 1u);
     EXPECT_EQ(dated[0].size(), 128u);
     EXPECT_EQ(dated[0][126], 1);  // premium
+}
+
+TEST_F(ItemGiftsTest, PlainFoodFinishesTheStepOfAnEatingQuestForItself) {
+    testsupport::FakeQuestQueries quests;
+    SI32 target = 0;
+    quests.isQuestGoing = [&](SI32 id, SI32 kind, cltQuestGoing* going) {
+        if (id != 1 || kind != 14) return false;
+        going->siQuestType = 5;
+        going->siItemUnique = target;
+        return true;
+    };
+    SI16& step = hero->GetPersonInfo()->clQuestInfo.clQuest[5].siValue[3];
+    target = kFood + 1;
+    EXPECT_TRUE(hero->UseItem(Item(kFood, 1), 20));
+    EXPECT_EQ(step, 0);
+    EXPECT_EQ(hero->GetUpdateSwitch(11).uiOn, 0);
+    target = kFood;
+    EXPECT_TRUE(hero->UseItem(Item(kFood, 1), 20));
+    EXPECT_EQ(step, 1);
+    EXPECT_EQ(hero->GetUpdateSwitch(11).uiOn, 1);
+}
+
+TEST_F(ItemGiftsTest, AMatchMapLimitsItsItemsAndTheServerEventCountsAUse) {
+    testsupport::FakeGuildQueries guilds;
+    testsupport::FakeServerEventQueries events;
+    std::vector<std::string> asked, counted;
+    bool allow = true;
+    guilds.countMatchItemUse = [&](SI32 map, SI32 person, SI32 unique) {
+        asked.push_back(std::to_string(map) + " " + std::to_string(person) + " " + std::to_string(unique));
+        return allow;
+    };
+    events.addEventQuestProgress = [&](SI32 kind, SI32 value, SI32 amount) {
+        counted.push_back(std::to_string(kind) + " " + std::to_string(value) + " " + std::to_string(amount));
+    };
+    hero->siQuestCountOverride = 3;
+    // a plain map asks no match, and the event counts nothing while its switch is off
+    EXPECT_TRUE(hero->UseItem(Item(kFood, 1), 20));
+    main->SetCountrySwitch(Switch_Server_Event, true);
+    EXPECT_TRUE(hero->UseItem(Item(kFood, 2), 20));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(counted, (std::vector<std::string>{"5 3000 3"}));  // the larger of count and override
+    Place(1, 1, KIND_HERO, 10, 10, nullptr, 0, kPersonId, 197);
+    hero->SetLife(100);
+    EXPECT_TRUE(hero->UseItem(Item(kFood, 1), 20));
+    allow = false;
+    Client(1).clear();
+    EXPECT_FALSE(hero->UseItem(Item(kFood, 1), 20));
+    EXPECT_TRUE(Client(1).All().empty());
+    EXPECT_EQ(asked, (std::vector<std::string>{"197 100 3000", "197 100 3000"}));
+    EXPECT_EQ(counted.size(), 2u);
+}
+
+TEST_F(ItemGiftsTest, BaitIsRefusedAwayFromWater) {
+    items->GetItemInfo(kFood)->bValue14 = 1;
+    ClearNotBuiltReached();
+    EXPECT_FALSE(hero->UseItem(Item(kFood, 1), 20));
+    EXPECT_EQ(NotBuiltReached().count("cltCharServer::UseBaitItem"), 0u);
+    map->SetCollision(12, 10, BLOCK_SHALLOWWATER);
+    EXPECT_FALSE(hero->UseItem(Item(kFood, 1), 20));
+    EXPECT_EQ(NotBuiltReached().count("cltCharServer::UseBaitItem"), 1u);
 }
 
 // The server logs its reports: the text alone reaches the file.

@@ -557,6 +557,7 @@ public:
     SI32 CountMembersWithQuest(SI32 party, SI32 clearKind) override {
         return party == 7 && clearKind == 197 ? withQuest : 0;
     }
+    void NotifyItemGet(SI32, SI32, const cltItem&) override {}
     cltPartyMemberEntry members[MAX_PARTY_MEMBER];
     struct Recorded {
         SI32 party, personId, amount;

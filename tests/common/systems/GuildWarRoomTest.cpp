@@ -424,6 +424,21 @@ TEST_F(GuildWarRoomTest, TwoGuildsAreInOneMatchWhileAWarFieldHoldsBoth) {
     EXPECT_FALSE(guilds->GetWarRoom(-1)->HoldsGuild(1));
 }
 
+TEST_F(GuildWarRoomTest, AMemberUsesALimitedItemFiveTimesOnItsFieldsMap) {
+    cltGuildWarRoom* room = guilds->GetWarRoom(2);
+    room->SetGuilds(1, "Wolves", 2, "Bears");
+    ASSERT_TRUE(room->AddMember(1001, 1));
+    cltGuildQueries& q = *guilds;
+    for (SI32 i = 0; i < 5; ++i) EXPECT_TRUE(q.CountMatchItemUse(197, 1001, 2565)) << i;
+    EXPECT_FALSE(q.CountMatchItemUse(197, 1001, 2565));
+    EXPECT_FALSE(q.CountMatchItemUse(197, 1001, 2605));
+    EXPECT_EQ(room->UseCount(cltGuildWarRoom::kHome, 0), 5);
+    EXPECT_TRUE(q.CountMatchItemUse(197, 1001, 2566));  // not a limited item
+    EXPECT_TRUE(q.CountMatchItemUse(196, 1001, 2565));  // another field's map
+    EXPECT_TRUE(q.CountMatchItemUse(194, 1001, 2565));  // no match map
+    EXPECT_TRUE(q.CountMatchItemUse(197, 2002, 2565));  // not listed
+}
+
 TEST_F(GuildWarRoomTest, TheDisplayShowsTheBannerCountdownScoresAndMarks) {
     g_clClientSettings.bFullScreen = true;  // no title-bar shift
     CSprFile digits, banner, scores, mark;

@@ -203,11 +203,11 @@ TEST_F(PartyManagerTest, PositionsGoToFarMembersOrEveryoneWithTheFlag) {
         EXPECT_EQ(records[i].siKind, 140);
         EXPECT_EQ(records[i].siValue1, 1);
     }
-    // an item a member received goes to the others
+    // an item a member received goes to the others, also when the characters tell it through the service
     cltItem item{};
     std::memset(&item, 0, sizeof item);
     item.siUnique = 5010;
-    party->NotifyItem(12, &item);
+    MainService<cltPartyQueries>().NotifyItemGet(index, 12, item);
     EXPECT_TRUE(Sent(near).empty());
     for (cltCharServer* c : {mover, far}) {
         sent = Sent(c);

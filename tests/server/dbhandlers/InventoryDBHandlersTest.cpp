@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/NotBuilt.h"
+#include "common/items/cltItemManager.h"
+#include "common/items/cltSetItemInfo.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg7200Making.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
+#include "tests/support/FakeSocialQueries.h"
 
 namespace {
 
@@ -92,6 +96,44 @@ TEST_F(InventoryDB, ABattleRewardReportsTheGameMastersCount) {
     Db(Input(21, 1, 4, Item(6000, 4)));
     EXPECT_EQ(Calls("UpdateTimedRecord 118 6000 4"), 1u);
     EXPECT_EQ(Calls("UpdateTimedRecord 118 6000 3"), 1u);
+}
+
+TEST_F(InventoryDB, ABattleRewardTellsThePartyTheCountGot) {
+    testsupport::FakePartyQueries parties;
+    std::vector<std::string> told;
+    parties.RecordItemGets(told);
+    Db(Input(20, 1, 4, Item(6000, 9)));  // no party
+    Hero().siPartyIndex = 6;
+    Db(Input(21, 2, 4, Item(6000, 9)));  // not a battle reward
+    Db(Input(22, 1, 4, Item(6000, 9)));
+    EXPECT_EQ(told, std::vector<std::string>{"6 3 6000x4"});
+}
+
+TEST_F(InventoryDB, TheSetItemStateWithAndWithoutTheAddedSets) {
+    cltItemManager* items = server->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
+    cltSetItemInfo sets;
+    sets.siCount = 2;
+    sets.pclSetItem = std::make_unique<sSetItem[]>(2);
+    std::memset(sets.pclSetItem.get(), 0, 2 * sizeof(sSetItem));
+    const SI16 pieces[] = {5, 6, 7, 9};
+    for (SI16 p : pieces) sets.pclSetItem[0].siUnique[p] = static_cast<SI16>(6000 + p);  // set 1: a partial set
+    sets.pclSetItem[1].siUnique[3] = 6003;                                                // set 2: a full set
+    items->pclSetItemInfo = &sets;
+    for (SI16 p : pieces) Slot(p) = Item(static_cast<SI16>(6000 + p), 1);
+    Slot(3) = Item(6003, 1);
+    for (const bool added : {false, true}) {
+        server->SetCountrySwitch(Switch_Set_Item_Add, added);
+        Db(TwoSlots(305, 1, 0, cltItem{}, 20, Item(6002, 1)));
+        const auto sent = person->TakeSent();
+        ASSERT_EQ(sent.size(), 3u);
+        sSetItemStateBody state;
+        std::memcpy(&state, sent[2].data() + kPacketHeaderSize, sizeof state);
+        const SI16 want[4] = {1, SI16(added ? 4 : 0), SI16(added ? 2 : 0), 0};
+        EXPECT_EQ((std::vector<SI16>{state.siKind1, state.siStep1, state.siKind2, state.siStep2}),
+                  std::vector<SI16>(want, want + 4)) << added;
+        EXPECT_EQ(std::vector<SI16>(Hero().siSetItem, Hero().siSetItem + 4), std::vector<SI16>(want, want + 4)) << added;
+    }
+    items->pclSetItemInfo = nullptr;
 }
 
 TEST_F(InventoryDB, AnswersForAPersonWhoLeftOrASlotOutsideChangeNothing) {
