@@ -222,7 +222,9 @@ SI32 cltCharServer::GiveRandItem(SI32 unique, SI32 count, SI32 reason, SI32 peri
 }
 
 void cltCharServer::CountItemQuest(SI32 condition, SI32 unique, SI32 count) {
+    // the trace names the count each caller passed on (the quest record only shows a going quest's sum)
     Record("UpdateTimedRecord %d %d %d", static_cast<int>(condition), static_cast<int>(unique), static_cast<int>(count));
+    UpdateTimedRecord(condition, unique, count);
 }
 
 // ---- pending item changes ----
