@@ -538,6 +538,7 @@ private:
     void SendSummonRecord(SI16 action, UI8 index, sSummon& record);
     void LogoutSaves(UI8 flag);
     void EndPVPOnLogout();
+    void SaveUsedTimeMeters();
     void ReturnToVillage();
     void SendAccountLogout();
 

@@ -14,11 +14,14 @@
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/items/cltItemManager.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
+#include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg2400Feast.h"
+#include "common/protocol/DbMsg6400TimeMeter.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "common/protocol/Msg8100PVPDuel.h"
 #include "common/records/KindConstants.h"
@@ -39,6 +42,22 @@ constexpr SI32 kMaxResidentVillage = 88;
 constexpr UI8 kOrderKind10 = 10;
 constexpr SI32 kMaxMapIndex = 400;
 constexpr SI32 kAccountClasses[5] = {0, 2, 4, 8, 10};
+constexpr SI16 kTransformMeter = 1;
+constexpr SI32 kGiveNoRoom = 2;
+
+void PostPrize(cltCharServer& winner) {
+    cltItemManager* items = MainManager<cltItemManager>();
+    sDBRequest_PostOfficeSendItem post;
+    SI16 grade = 0;
+    if (!items || !items->MakeRandItem(kPVPPrizeItem, &post.clItem, 0, 0, &grade)) return;
+    post.clItem.SetItemNum(1);
+    post.clHeader.uiSize = sizeof post;
+    post.clHeader.uiType = DBMSG_REQUEST_POSTOFFICE_SENDITEM;
+    post.siPersonID = winner.GetPersonID();
+    post.siCode = kPVPPrizeReason;
+    CopyStringN(post.szSenderName, winner.GetName(), sizeof post.szSenderName);
+    pclClient->SendDBMsg(4, &post, sizeof post);
+}
 
 // The event mark of the person record: the byte before the 16-character text of the basic info.
 UI8& EventMark(cltPersonInfo& person) { return person.clBI.uiValue196[2]; }
@@ -135,13 +154,34 @@ void cltCharServer::LogoutSaves(UI8 flag) {
             log->Write("Config\\ErrorLog.log", "InvalidArea:Close() map:%d x:%d y:%d life:%d", mapIndex, x, y,
                        static_cast<int>(person.clIP.clCommon.siLife));
     }
-    Record("TimeMeterSave");
+    SaveUsedTimeMeters();
     sDBRequest_PersonLogout req;
     InitDBCharRequest(&req, DBMSG_REQUEST_PERSONLOGOUT, GetId());
     req.siPersonID = personId;
     if (const NSession* session = GetSession()) CopyStringN(req.szAddress, session->GetAddressText(), sizeof req.szAddress);
     req.uiFlag = flag ? 1 : 0;
     pclClient->SendDBMsg(0, &req, sizeof req);
+}
+
+// The used counts stay: the meters go on counting from them if the person is kept.
+void cltCharServer::SaveUsedTimeMeters() {
+    const SI32 personId = GetPersonID();
+    for (const cltTimeUseSlot& meter : GetPersonInfo()->clBI.clTimeUse.clSlot) {
+        if (meter.siInUse <= 0) continue;
+        sDBRequest_TimeMeterUse use;
+        InitDBCharRequest(&use, DBMSG_REQUEST_TIMEMETERUSE, GetId());
+        use.siPersonID = personId;
+        use.siType = meter.siSlot;
+        use.siUsed = meter.siInUse;
+        pclClient->SendDBMsg(0, &use, sizeof use);
+        if (meter.siSlot != kTransformMeter || !uiDisguise) continue;
+        sDBRequest_TransformTime time;
+        InitDBCharRequest(&time, DBMSG_REQUEST_TRANSFORMTIME, GetId());
+        time.siPersonID = personId;
+        time.siKind = static_cast<SI16>(uiDisguiseKind);
+        time.siUsed = meter.siInUse;
+        pclClient->SendDBMsg(0, &time, sizeof time);
+    }
 }
 
 void cltCharServer::EndPVPOnLogout() {
@@ -153,13 +193,17 @@ void cltCharServer::EndPVPOnLogout() {
     loser->siPVPOpponent = 0;
     winner->siPVPOpponent = 0;
     if (pclClient->IsCountrySwitch(Switch_ValenTineWar) && winner->siPVPBet != 0 && loser->siPVPBet != 0 &&
-        winner->siPVPBet != loser->siPVPBet && !winner->bPVPBetSettled &&
-        winner->GiveRandItem(kPVPPrizeItem, 1, kPVPPrizeReason, 0) == 1) {
-        sDBRequest_PVPBetPrize req;
-        InitDBCharRequest(&req, DBMSG_REQUEST_PVPBETPRIZE, 0);
-        req.siPersonID = winner->GetPersonID();
-        req.uiDone = 1;
-        pclClient->SendDBMsg(4, &req, sizeof req);
+        winner->siPVPBet != loser->siPVPBet && !winner->bPVPBetSettled) {
+        const SI32 given = winner->GiveRandItem(kPVPPrizeItem, 1, kPVPPrizeReason, 0);
+        // without room the prize goes by post; any other failure loses it
+        if (given == kGiveNoRoom) PostPrize(*winner);
+        if (given == 1 || given == kGiveNoRoom) {
+            sDBRequest_PVPBetPrize req;
+            InitDBCharRequest(&req, DBMSG_REQUEST_PVPBETPRIZE, 0);
+            req.siPersonID = winner->GetPersonID();
+            req.uiDone = 1;
+            pclClient->SendDBMsg(4, &req, sizeof req);
+        }
     }
     for (SI32 bit : kPVPStatusBits) winner->ClearStatusBit(bit);
     sMsgPVPDuel body;

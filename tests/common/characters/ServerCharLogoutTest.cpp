@@ -10,13 +10,16 @@
 #include "common/characters/CharOrders.h"
 #include "common/map/cltGateManager.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
+#include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg2400Feast.h"
+#include "common/protocol/DbMsg6400TimeMeter.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "common/protocol/Msg8100PVPDuel.h"
 #include "common/records/PersonLists.h"
 #include "platform/SystemTime.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeServerCore.h"
+#include "tests/support/GiftItems.h"
 
 namespace {
 
@@ -102,6 +105,48 @@ TEST_F(ServerCharLogoutTest, APersonLeavingAMatchLosesIt) {
     EXPECT_EQ(server.gameLogs, (std::vector<std::pair<SI32, SI32>>{{54, 4}}));
 }
 
+TEST_F(ServerCharLogoutTest, TheBetPrizeGoesByPostWhenTheWinnersInventoryIsFull) {
+    constexpr SI32 kPaper = 6200;  // an object: never piles
+    testsupport::AddGiftItems(main.get(), {2781});
+    testsupport::AddGiftItems(main.get(), {kPaper}, ITEMTYPE_PAPER);
+    main->SetCountrySwitch(Switch_ValenTineWar, true);
+    for (bool full : {true, false}) {
+        db.clear();
+        const SI32 l = full ? 7 : 17, w = l + 1;
+        cltCharServer* loser = Person(l);
+        cltCharServer* winner = Person(w);
+        winner->SetName("Winner");
+        loser->siPVPOpponent = static_cast<SI16>(w), winner->siPVPOpponent = static_cast<SI16>(l);
+        loser->siPVPBet = 100, winner->siPVPBet = 200;
+        cltItem paper;
+        paper.InitUnique(kPaper);
+        paper.SetItemNum(1);
+        for (SI32 s = PERSONITEM_INV0; s < PERSONITEM_HORSE0; ++s)
+            winner->GetPersonInfo()->clCharItem.clItem[s] = full ? paper : cltItem{};
+        loser->Logout(0);
+        std::vector<UI16> prize;
+        for (UI16 type : Types())
+            if (type == DBMSG_REQUEST_POSTOFFICE_SENDITEM || type == DBMSG_REQUEST_PVPBETPRIZE ||
+                type == DBMSG_REQUEST_INPUTITEMTOPERSON)
+                prize.push_back(type);
+        const std::vector<UI16> expected =
+            full ? std::vector<UI16>{DBMSG_REQUEST_POSTOFFICE_SENDITEM, DBMSG_REQUEST_PVPBETPRIZE}
+                 : std::vector<UI16>{DBMSG_REQUEST_INPUTITEMTOPERSON, DBMSG_REQUEST_PVPBETPRIZE};
+        EXPECT_EQ(prize, expected) << full;
+        EXPECT_EQ(SessionOf(DBMSG_REQUEST_PVPBETPRIZE), 4);
+        if (!full) continue;
+        EXPECT_EQ(SessionOf(DBMSG_REQUEST_POSTOFFICE_SENDITEM), 4);
+        sDBRequest_PostOfficeSendItem post;
+        std::memcpy(static_cast<void*>(&post), Find(DBMSG_REQUEST_POSTOFFICE_SENDITEM)->data(), sizeof post);
+        EXPECT_EQ(post.clHeader.uiSize, sizeof post);
+        EXPECT_EQ(post.siPersonID, 80);
+        EXPECT_EQ(post.siCode, 48);
+        EXPECT_STREQ(post.szSenderName, "Winner");
+        EXPECT_EQ(post.clItem.siUnique, 2781);
+        EXPECT_EQ(post.clItem.siItemNum, 1);
+    }
+}
+
 TEST_F(ServerCharLogoutTest, WithoutTheSwitchOrWithEqualBetsNoPrizeGoes) {
     cltCharServer* loser = Person(7);
     cltCharServer* winner = Person(8);
@@ -183,6 +228,28 @@ TEST_F(ServerCharLogoutTest, TheLogoutSavesAndRecordAndTheListsEmptied) {
     EXPECT_EQ(server.leaves,
               (std::vector<std::string>{"lists 7 70 2", "quests 70", "hashes Someone 70"}));
     EXPECT_EQ(p->siPartyIndex, 0);
+}
+
+TEST_F(ServerCharLogoutTest, OnlyTimeMetersWithUsedUnitsAreSaved) {
+    cltCharServer* p = Person(7);
+    cltTimeUseInfo& meters = p->GetPersonInfo()->clBI.clTimeUse;
+    meters.clSlot[1].siInUse = 30;
+    meters.clSlot[2].uiStartTick = 5000;  // running, nothing used yet
+    p->uiDisguise = 1;
+    p->uiDisguiseKind = 13615;
+    p->Logout(0);
+    std::vector<const std::vector<UI8>*> sent;
+    for (const auto& m : db)
+        if (GetPacketType(m.bytes.data()) == DBMSG_REQUEST_TIMEMETERUSE ||
+            GetPacketType(m.bytes.data()) == DBMSG_REQUEST_TRANSFORMTIME)
+            sent.push_back(&m.bytes);
+    ASSERT_EQ(sent.size(), 2u);
+    const std::vector<UI8> use = {24, 0, 0, 0x34, 0x19, 0, 7, 0, 70, 0, 0, 0, 1, 0, 0, 0, 30, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<UI8> time = {20, 0, 0, 0x06, 0x19, 0, 7, 0, 70, 0, 0, 0, 0x2F, 0x35, 0, 0, 30, 0, 0, 0};
+    EXPECT_EQ(*sent[0], use);
+    EXPECT_EQ(*sent[1], time);
+    EXPECT_EQ(meters.clSlot[1].siInUse, 30) << "the used count is not reset";
+    EXPECT_EQ(Types().back(), DBMSG_REQUEST_PERSONLOGOUT);
 }
 
 TEST_F(ServerCharLogoutTest, ASlotWithoutAPersonSavesNothingButLeavesTheLists) {
