@@ -7,6 +7,7 @@
 
 #include "bench/BenchServerWorld.h"
 #include "bench/BenchSmoke.h"
+#include "common/characters/cltCharServer.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ SI32 EmptyFrame(cltCharManager& chars) {
 }
 
 void BM_ServerFrame(benchmark::State& state) {
+    cltCharServer::bKeepCallTrace = false;  // as the server program runs
     bench::World world;
     if (!world.ready) {
         state.SkipWithError("the world was not built");

@@ -30,7 +30,10 @@ void cltCharServer::WarpToMap(SI32 value) {
     NotBuilt("cltCharServer::WarpToMap");
 }
 
+bool cltCharServer::bKeepCallTrace = true;
+
 void cltCharServer::Record(const char* format, ...) {
+    if (!bKeepCallTrace) return;
     char line[256];
     va_list args;
     va_start(args, format);

@@ -508,7 +508,10 @@ private:
 
 public:
 
+    // The trace of the stand-in steps, read by the tests. The server program turns it off: a
+    // character that lives for hours would otherwise grow it without bound.
     std::vector<std::string> clCalls;
+    static bool bKeepCallTrace;
 
 private:
     void Record(const char* format, ...);

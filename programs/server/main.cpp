@@ -11,6 +11,7 @@
 
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
+#include "common/characters/cltCharServer.h"
 #include "programs/server/ServerRoot.h"
 #include "server/core/cltServer.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     RegisterServerProgram();
+    cltCharServer::bKeepCallTrace = false;
     cltServer server(settings);
     if (!server.Create()) {
         platform::ReportStartupFailure("the server's managers could not be made");
