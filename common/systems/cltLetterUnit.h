@@ -46,3 +46,26 @@ struct sLetterRentEnd {
 static_assert(sizeof(sLetterRentEnd) == 10);
 constexpr SI16 LETTER_HOUSE_RENTEND = 8;
 constexpr SI16 LETTER_LAND_RENTEND = 37;
+
+// Kind 41: the general meeting of a village whose shares the player holds has begun its vote.
+struct sLetterMeetingVote {
+    UI16 uiKind;
+    UI16 uiSize;
+    SI16 siVillage;
+};
+static_assert(sizeof(sLetterMeetingVote) == 6);
+constexpr UI16 LETTER_MEETING_VOTE = 41;
+
+// Kind 49: a chief-less village's succession, open to its large holders until the date (kind byte
+// 0: the holder may take the post).
+struct sLetterSuccession {
+    UI16 uiKind;
+    UI16 uiSize;
+    SI32 siVillage;
+    UI32 uiDate;
+    UI8 uiKindByte;
+    UI8 uiPad[3];
+};
+static_assert(sizeof(sLetterSuccession) == 16 && offsetof(sLetterSuccession, uiDate) == 8 &&
+              offsetof(sLetterSuccession, uiKindByte) == 12);
+constexpr UI16 LETTER_SUCCESSION = 49;

@@ -35,6 +35,7 @@
 #include "NLib/Services.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/systems/cltGuildManager.h"
+#include "common/systems/cltLetterUnit.h"
 #include "common/systems/cltMarketManager.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltRankManager.h"
@@ -249,7 +250,6 @@ void CheckItemPeriods(cltServer* server, cltCharServer& c, SI32 id, SI32 personI
 // a chief-less village whose succession began at least six months ago, the person holding 3% of
 // its shares or more, before the year runs out (49, dated the year's end).
 void SendStockLetters(cltServer* server, const cltPersonInfo& person, SI32 personId) {
-    constexpr UI16 kMeetingLetter = 41, kSuccessionLetter = 49;
     constexpr SI32 kMonth = 30, kYear = 360;
     cltCityHallManager* halls = MainManager<cltCityHallManager>(server);
     if (!halls) return;
@@ -262,11 +262,8 @@ void SendStockLetters(cltServer* server, const cltPersonInfo& person, SI32 perso
         cltCityHallUnit* unit = village != 0 ? halls->GetCityHallUnit(village) : nullptr;
         if (!unit) continue;
         if (unit->clMeeting.siCount > 0) {
-            const struct {
-                UI16 uiKind, uiSize;
-                SI16 siVillage;
-            } letter{kMeetingLetter, 6, static_cast<SI16>(village)};
-            server->SendLetterMsg(personId, &letter, 6);
+            const sLetterMeetingVote letter{LETTER_MEETING_VOTE, sizeof(sLetterMeetingVote), static_cast<SI16>(village)};
+            server->SendLetterMsg(personId, &letter, sizeof letter);
         }
         const cltCityHallPart& hall = unit->Record();
         const sRankInfo* chief = ranks ? ranks->GetRank(RANKTYPE_CITYHALL, village) : nullptr;
@@ -280,13 +277,7 @@ void SendStockLetters(cltServer* server, const cltPersonInfo& person, SI32 perso
         if (now < since + 6 * kMonth || now >= since + kYear) continue;
         cltDate end = second;
         end.uiYear = second.uiYear + 1;
-        struct {
-            UI16 uiKind, uiSize;
-            SI32 siVillage;
-            UI32 uiDate;
-            UI8 uiKindByte;
-            UI8 uiPad[3];
-        } letter{kSuccessionLetter, 16, village, end.GetWord(), 0, {}};
+        const sLetterSuccession letter{LETTER_SUCCESSION, sizeof(sLetterSuccession), village, end.GetWord(), 0, {}};
         server->SendLetterMsg(personId, &letter, sizeof letter);
     }
 }
