@@ -67,6 +67,8 @@ void DurabilityText(SI32 durability, char* out, size_t size) {
     std::snprintf(out, size, "%s/%s", value, "10,000");
 }
 
+bool HasBankAccount(const cltPersonInfo& person) { return person.clBankAccount.HasSecond(); }
+
 void RateText(SI32 tenths, char* out, size_t size) {
     const SI32 whole = tenths / 10, tenth = tenths % 10;
     char number[32];

@@ -29,6 +29,9 @@ bool IsChief(const cltStrManager* manager);
 // The refusal text of a non-chief: 1547 in the city hall (rank type 1), 1440 elsewhere.
 SI32 NotChiefText(const cltStrManager* manager);
 
+// The person has a bank account: its number (the pair's second word) is not 0.
+bool HasBankAccount(const cltPersonInfo& person);
+
 // The value with a comma every three digits and the money unit (text 611).
 void MoneyText(SI64 value, char* out, size_t size);
 // "2.5%" of a rate in tenths, in the C locale's form whatever the process's locale.

@@ -40,8 +40,6 @@ constexpr SI32 kOwnCharId = 1;
 
 cltBankManager* Bank() { return pclClient ? MainManager<cltBankManager>(pclClient) : nullptr; }
 
-bool HasAccount(const cltPersonInfo& person) { return person.clBankAccount.siSecond != 0; }
-
 void Send(UI16 type, SI64 amount) {
     if (cltClient* client = ClientObject()) client->SendBody(type, sBankMoneyRequest{amount});
 }
@@ -77,7 +75,7 @@ void CNBankUserDlg::Refresh() {
     CopyStringN(village, GetTxtFromMgr(kNoAccountVillageText), sizeof village);
     CopyStringN(account, GetTxtFromMgr(strpages::kNoChiefText), sizeof account);
     CopyStringN(balance, "0", sizeof balance);
-    if (HasAccount(*person)) {
+    if (strpages::HasBankAccount(*person)) {
         const SI32 v = person->clBankAccount.siFirst;
         if (v < 0) return;
         const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
@@ -146,10 +144,10 @@ void CNBankUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
         if (balance <= 0) return refuse(kNoBalanceText);
         Ask(kWithdrawTitleText, kWithdrawQuestionText, MSG_WITHDRAW_ALL, &balance, sizeof balance);
     } else if (controlId == GetMappedId(MAP_CREATE)) {
-        if (HasAccount(*person)) return refuse(kHasAccountText);
+        if (strpages::HasBankAccount(*person)) return refuse(kHasAccountText);
         SendVillage(GAMEMSG_REQUEST_CREATEBANKACCOUNT, strpages::OwnChar());
     } else if (controlId == GetMappedId(MAP_DELETE)) {
-        if (!HasAccount(*person)) return refuse(kNoAccountText);
+        if (!strpages::HasBankAccount(*person)) return refuse(kNoAccountText);
         const SI32 id = kOwnCharId;
         Ask(kCloseTitleText, kCloseQuestionText, MSG_CLOSE_ACCOUNT, &id, sizeof id);
     }

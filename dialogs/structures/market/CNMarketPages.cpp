@@ -263,7 +263,7 @@ void CNMarketUserSellDlg::Sell() {
     cltClient* client = ClientObject();
     const cltPersonInfo* person = strpages::OwnPerson();
     if (!client || !person) return;
-    if (person->clBankAccount.siSecond == 0) {
+    if (!strpages::HasBankAccount(*person)) {
         const SI32 village = strpages::MapVillageOf(strpages::OwnChar());
         const cltVillageManager* villages = MainManager<cltVillageManager>(client);
         if (villages && villages->IsStructureBuilt(village, RANKTYPE_BANK)) {

@@ -50,8 +50,6 @@ SI32 FindVillage(const char* name) {
     return villages && name && *name ? villages->FindVillageUnique(name) : -1;
 }
 
-bool HasAccount(const cltPersonInfo& person) { return person.clBankAccount.siSecond != 0; }
-
 void Fail(CNStrTabDlg* page, SI32 text, bool sound = true) {
     page->SetMainExplain(GetTxtFromMgr(text));
     if (cltClient* client = ClientObject(); client && sound)
@@ -209,7 +207,7 @@ void CNStockPublicSubscriptionDlg::NotifyEvent(SI32 event, SI32 controlId, CCont
     const SI32 village = FindVillage(SelectedText(this, MAP_VILLAGES));
     const cltPersonInfo* person = strpages::OwnPerson();
     if (village < 0 || !person || m_bWaiting) return;
-    if (!HasAccount(*person)) return Fail(this, kNoAccountText);
+    if (!strpages::HasBankAccount(*person)) return Fail(this, kNoAccountText);
     sStockSubscribe body{};
     body.siVillageUnique = village;
     const sLinkAddress link = g_pLinkAddress();
@@ -393,7 +391,7 @@ void CNStockUserDlg::Buy() {
     if (!person) return;
     auto refuse = [this](SI32 text) { SetMainExplain(GetTxtFromMgr(text)); };
     if (TradeOrderCount(*person) >= kMaxOrders) return refuse(1489);
-    if (!HasAccount(*person)) return refuse(1490);
+    if (!strpages::HasBankAccount(*person)) return refuse(1490);
     const SI64 balance = person->clBankMoney.itMoney;
     if (balance == 0) return refuse(7113);
     const SI32 village = FindVillage(SelectedText(this, MAP_VILLAGE));
@@ -420,7 +418,7 @@ void CNStockUserDlg::Sell() {
     auto refuse = [this](SI32 text) { SetMainExplain(GetTxtFromMgr(text)); };
     if (!HasAnyStock(person->clStockAccount)) return refuse(1497);
     if (TradeOrderCount(*person) >= kMaxOrders) return refuse(1496);
-    if (!HasAccount(*person)) return refuse(1490);
+    if (!strpages::HasBankAccount(*person)) return refuse(1490);
     const SI32 village = FindVillage(SelectedText(this, MAP_VILLAGE));
     if (village < 0) return refuse(1491);
     const SI32 held = person->clStockAccount.GetStockAmount(village);
