@@ -298,3 +298,8 @@ void NTextFormatter::AddArg(SI64 value) { Replace(Int64ToText(value)); }
 void NTextFormatter::AddArg(UI64 value) { Replace(UInt64ToText(value)); }
 void NTextFormatter::AddArg(float value) { Replace(FloatToText(value, -1, 2)); }
 void NTextFormatter::AddArg(double value) { Replace(DoubleToText(value, -1, 2)); }
+
+void WipeBytes(void* p, size_t n) {
+    volatile UI8* b = static_cast<volatile UI8*>(p);
+    while (n--) *b++ = 0;
+}

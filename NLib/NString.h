@@ -83,3 +83,6 @@ private:
     char m_szText[kSize] = {};
     SI32 m_siArgCount = 0;
 };
+
+// Zeroes bytes in a way the compiler keeps (secrets leave no copy behind).
+void WipeBytes(void* p, size_t n);

@@ -51,11 +51,6 @@ void AppendText(char* out, size_t size, const char* text) {
 
 }  // namespace
 
-void WipeBytes(void* p, size_t n) {
-    volatile UI8* b = static_cast<volatile UI8*>(p);
-    while (n--) *b++ = 0;
-}
-
 void GetMacAddressTextOfAddress(const char* dotted, char* text, size_t size) {
     if (!text || size == 0) return;
     text[0] = 0;

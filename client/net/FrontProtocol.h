@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "NLib/NString.h"  // WipeBytes
 #include "common/protocol/FrontMsg.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "platform/Socket.h"
@@ -20,5 +21,3 @@ void GetMacAddressTextOfAddress(const char* dotted, char* text, size_t size);
 // empty or longer than 19 characters.
 void GetBannerValue(const char* cookie, char* out);
 
-// Zeroes bytes in a way the compiler keeps.
-void WipeBytes(void* p, size_t n);

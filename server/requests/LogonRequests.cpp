@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "NLib/NString.h"
 #include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/cltDataFileCheckList.h"
@@ -74,12 +75,6 @@ cltCharServer* LogonSender(cltServer* server, SI32 senderId, UI8 kind) {
     return c;
 }
 
-// Writes that the compiler keeps: a logon's secrets leave no copy behind once sent.
-void Wipe(void* bytes, size_t size) {
-    volatile UI8* p = static_cast<volatile UI8*>(bytes);
-    while (size--) *p++ = 0;
-}
-
 // A front message of a size and type, the sender id and the account number in place.
 void StartFrontMsg(UI8* out, UI16 size, UI16 type, SI32 senderId, UI32 account) {
     std::memset(out, 0, size);
@@ -103,7 +98,7 @@ void DoMsg_GAMEMSG_REQUEST_LOGIN(cltServer* server, const UI8* msg, SI32 senderI
     CopyAddress(address, *c);
     std::memcpy(out + SERVERLOGIN_ADDRESS, address, sizeof address);
     server->SendFrontMsg(out);
-    Wipe(out, sizeof out);
+    WipeBytes(out, sizeof out);
 }
 
 void DoMsg_GAMEMSG_REQUEST_LOGINBYKEY(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -116,7 +111,7 @@ void DoMsg_GAMEMSG_REQUEST_LOGINBYKEY(cltServer* server, const UI8* msg, SI32 se
     CopyBodyText(msg, offsetof(sRequest_LogInByKey, szText), 20, reinterpret_cast<char*>(out.get() + LOGINBYKEY_TEXT), 20);
     std::memcpy(out.get() + LOGINBYKEY_VALUE, &server->uiFrontKeyValue, sizeof server->uiFrontKeyValue);
     server->SendFrontMsg(out.get());
-    Wipe(out.get(), LOGINBYKEY_SIZE);
+    WipeBytes(out.get(), LOGINBYKEY_SIZE);
 }
 
 void DoMsg_GAMEMSG_REQUEST_LOGINBYACCOUNT(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -131,7 +126,7 @@ void DoMsg_GAMEMSG_REQUEST_LOGINBYACCOUNT(cltServer* server, const UI8* msg, SI3
     if (char* cut = std::strchr(account, '_')) std::memset(cut, 0, 30 - static_cast<size_t>(cut - account));
     CopyBodyText(msg, offsetof(sRequest_LogInByAccount, szText), 40, reinterpret_cast<char*>(out + LOGINBYACCOUNT_TEXT), 40);
     server->SendFrontMsg(out);
-    Wipe(out, sizeof out);
+    WipeBytes(out, sizeof out);
 }
 
 void DoMsg_GAMEMSG_REQUEST_SELECTCHAR(cltServer* server, const UI8* msg, SI32 senderId) {
