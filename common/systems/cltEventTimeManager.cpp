@@ -462,6 +462,11 @@ void cltEventTimeManager::ReadMapRows(TextTableReader& table) {
         if (!table.ReadRow()) continue;
         if (!name[0]) continue;
         if (mapIndex == 0) break;
+        // A map the manager has no slot for would become another map, or the end mark, once narrowed.
+        if (mapIndex < 0 || mapIndex >= MAX_MAP_NUMBER) {
+            RefuseRow(kMapFile, name);
+            continue;
+        }
         m_siHuntMaps[m_siHuntMapCount++] = static_cast<SI16>(mapIndex);
     }
 }

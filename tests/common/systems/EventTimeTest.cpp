@@ -422,6 +422,15 @@ TEST_F(EventTimeTest, TheHuntingMapListStopsAtIndexZeroAndSkipsEmptyNames) {
     EXPECT_EQ(m.GetHuntMap(0), 94);
     EXPECT_EQ(m.GetHuntMap(1), 104);
     EXPECT_EQ(m.GetHuntMap(2), 0);
+
+    // Indices the map manager has no slot for are refused, not narrowed into another map.
+    cltEventTimeManager cut;
+    const std::string rows = testsupport::TableBytes(
+        "<data>\nn\tname\tindex\n1\tA\t65536\n2\tB\t-3\n3\tC\t400\n4\tD\t65630\n5\tE\t399\n");
+    ASSERT_TRUE(cut.LoadMapBuffer(rows.data(), rows.size()));
+    ASSERT_EQ(cut.GetHuntMapCount(), 1);
+    EXPECT_EQ(cut.GetHuntMap(0), 399);
+    EXPECT_EQ(platform::TakeRecordedErrors().size(), 4u);
 }
 
 }  // namespace
