@@ -487,6 +487,19 @@ public:
     SI32 siQuestCountOverride = 0;
     // A dated-service request pending, by service kind 1..6.
     UI8 bServicePending[7] = {};
+    // The item requests' locks: the making state (above 0 while an item is being made), the enchant
+    // window (1 while open) and one trade-server lock byte per slot, set while the slot's item is
+    // offered on the world trade server.
+    UI8 uiMakingState = 0;
+    UI8 uiEnchantWindow = 0;
+    UI8 uiTradeServerSlot[80] = {};
+    // 1 for a locked slot, 0 for a free one, -1 for a slot outside 0..79.
+    SI32 IsTradeServerSlot(SI32 slot) const {
+        return slot < 0 || slot >= 80 ? -1 : (uiTradeServerSlot[slot] != 0 ? 1 : 0);
+    }
+    void SetTradeServerSlot(SI32 slot, UI8 value) {
+        if (slot >= 0 && slot < 80) uiTradeServerSlot[slot] = value;
+    }
 
 private:
     bool UseFood(const cltItemManager* items, const cltItem& item, SI32 slot, SI32 unique);

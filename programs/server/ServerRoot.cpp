@@ -8,6 +8,8 @@
 #include "server/dbhandlers/StartupDBHandlers.h"
 #include "server/dbhandlers/VoteDBHandlers.h"
 #include "server/requests/CharInfoRequests.h"
+#include "server/requests/GroundItemRequests.h"
+#include "server/requests/InventoryRequests.h"
 #include "server/requests/LogonRequests.h"
 #include "server/requests/Requests.h"
 #include "server/requests/VillageDataRequests.h"
@@ -25,6 +27,8 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(LogonRequestRows());
     ServerRequestFamilies().Register(CharInfoRequestRows());
     ServerRequestFamilies().Register(VillageDataRequestRows());
+    ServerRequestFamilies().Register(InventoryRequestRows());
+    ServerRequestFamilies().Register(GroundItemRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -300,7 +300,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
     "cltCharServer::UseBaitItem",            // server characters: the fishing step's bait
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
-    "cltServer::DropItemOnGround",           // server client-request handlers: items laid on the ground
     // what a person's log-in asks of parts not built yet
     "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154
     "cltItemManager::AddUseCount",            // items: the count of each item in use
