@@ -11,6 +11,7 @@
 #include "server/requests/GroundItemRequests.h"
 #include "server/requests/InventoryRequests.h"
 #include "server/requests/LogonRequests.h"
+#include "server/requests/RepairRequests.h"
 #include "server/requests/Requests.h"
 #include "server/requests/VillageDataRequests.h"
 
@@ -29,6 +30,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(VillageDataRequestRows());
     ServerRequestFamilies().Register(InventoryRequestRows());
     ServerRequestFamilies().Register(GroundItemRequestRows());
+    ServerRequestFamilies().Register(RepairRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -319,6 +319,7 @@ public:
     cltMoney clSellToNPCMoney;
     cltMoney clBuyFromNPCMoney;
     cltMoney clTreasury;
+    cltMoney clNPCRepairMoney;  // what the NPC repairs charged
     SI32 siHorsesSoldSincePrice = 0;
     SI64 clCurrentHorsePrice = 0;
     bool bHorsePriceValid = false;
