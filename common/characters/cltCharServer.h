@@ -500,6 +500,10 @@ public:
     void SetTradeServerSlot(SI32 slot, UI8 value) {
         if (slot >= 0 && slot < 80) uiTradeServerSlot[slot] = value;
     }
+    // The storage-box service of the person: the first box opens only while both are non-zero. The
+    // person's answer that carries them is not read yet.
+    UI8 uiStorageService = 0;
+    SI32 siStorageServiceValue = 0;
 
 private:
     bool UseFood(const cltItemManager* items, const cltItem& item, SI32 slot, SI32 unique);

@@ -511,3 +511,22 @@ struct sDBRequest_StorageBoxQuery {
     }
 };
 VARDUN_WIRE_RECORD(sDBRequest_StorageBoxQuery, 9);
+
+// 377 and 379: an item from one side to a summon's equipment or back (377: inventory slot and item,
+// then the equipment slot and the summon's item there; 379 the other way round).
+struct sDBRequest_SummonItem {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    UI32 uiSummonID;
+    SI16 siFromPos;
+    UI8 uiPad0[2];
+    cltItem clFromItem;
+    UI8 bCanPile;
+    UI8 uiPad1;
+    SI16 siToPos;
+    cltItem clToItem;
+};
+VARDUN_WIRE_RECORD(sDBRequest_SummonItem, 192);
+static_assert(offsetof(sDBRequest_SummonItem, uiSummonID) == 12 && offsetof(sDBRequest_SummonItem, siFromPos) == 16 &&
+              offsetof(sDBRequest_SummonItem, clFromItem) == 20 && offsetof(sDBRequest_SummonItem, bCanPile) == 104 &&
+              offsetof(sDBRequest_SummonItem, siToPos) == 106 && offsetof(sDBRequest_SummonItem, clToItem) == 108);

@@ -13,6 +13,7 @@
 #include "server/requests/LogonRequests.h"
 #include "server/requests/RepairRequests.h"
 #include "server/requests/Requests.h"
+#include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
 
 void RegisterServerProgram() {
@@ -31,6 +32,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(InventoryRequestRows());
     ServerRequestFamilies().Register(GroundItemRequestRows());
     ServerRequestFamilies().Register(RepairRequestRows());
+    ServerRequestFamilies().Register(StorageRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
