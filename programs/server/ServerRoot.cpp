@@ -10,6 +10,7 @@
 #include "server/requests/CharInfoRequests.h"
 #include "server/requests/GroundItemRequests.h"
 #include "server/requests/InventoryRequests.h"
+#include "server/requests/ItemUseRequests.h"
 #include "server/requests/LogonRequests.h"
 #include "server/requests/RepairRequests.h"
 #include "server/requests/Requests.h"
@@ -33,6 +34,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(GroundItemRequestRows());
     ServerRequestFamilies().Register(RepairRequestRows());
     ServerRequestFamilies().Register(StorageRequestRows());
+    ServerRequestFamilies().Register(ItemUseRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

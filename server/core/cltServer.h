@@ -266,6 +266,14 @@ public:
     bool TakeGroundItem(SI32 id);
     const cltItemDropManager& ItemDrops() const { return clItemDrop; }
 
+    // ---- an item used (ServerItemUse.cpp) ----
+    // One item of the character's slot, when the slot holds the unique: refused while the database
+    // answers more than 3,000 ms late, in the blocked state, for ammunition, for an item the open
+    // shop offers as many of as the slot holds, and when the character may not use it. Food,
+    // medicine and the first-action items act at once and leave the slot (7210 tells the client);
+    // any other goes to the database (308, reason 0). True when it was used or asked for.
+    bool UseItemInSlot(SI32 charId, SI32 slot, SI32 unique);
+
     // ---- the links ----
     // A whole message to the local agent, the front server (its first session) or the world trade
     // server; false when the link could not take it (or there are no links).
