@@ -1427,7 +1427,18 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"allcharinfo", {0xF6, 0}},
                           {"villagedata", Cat({{0x20, 0x1C}, {9, 0}})},
                           {"villagedatashort", Cat({{0x20, 0x1C}, {9}})},
-                          {"villagedatalong", Cat({{0x20, 0x1C}, {24, 0}, Bytes(100, 0xFF)})}};
+                          {"villagedatalong", Cat({{0x20, 0x1C}, {24, 0}, Bytes(100, 0xFF)})},
+                          // the inventory moves: slots in and out of range, a split's counts, an item
+                          // thrown away whole and short, a pick-up with a negative id
+                          {"moveitem", Cat({{0x2F, 0x01}, {15, 0, 16, 0}})},
+                          {"moveitemfar", Cat({{0x2F, 0x01}, {0xFF, 0xFF, 2, 0}})},
+                          {"exchangeitem", Cat({{0x31, 0x01}, {2, 0, 8, 0}})},
+                          {"splititem", Cat({{0x55, 0x01}, {15, 0, 20, 0, 3, 0, 0, 0}})},
+                          {"splitnegative", Cat({{0x55, 0x01}, {15, 0, 20, 0, 0xFF, 0xFF, 0xFF, 0xFF}})},
+                          {"destroyitem", Cat({{0x90, 0x1C}, {15, 0, 0, 0}, Bytes(84, 0)})},
+                          {"destroyshort", Cat({{0x90, 0x1C}, {15, 0, 0, 0}, Bytes(83, 0)})},
+                          {"pickup", Cat({{0x34, 0x01}, {0x88, 0x13, 1, 0, 0, 0, 10, 0, 10, 0}})},
+                          {"pickupnegative", Cat({{0x34, 0x01}, {0x88, 0x13, 0xFF, 0xFF, 0, 0, 10, 0, 10, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
