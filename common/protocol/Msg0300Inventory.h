@@ -52,6 +52,14 @@ constexpr UI16 GAMEMSG_REQUEST_TAKEFROMSTORAGEBOX = 354;
 constexpr UI16 GAMEMSG_REQUEST_STORAGEBOXQUERY1 = 348;
 constexpr UI16 GAMEMSG_REQUEST_STORAGEBOXQUERY2 = 350;
 constexpr UI16 GAMEMSG_RESPONSE_ITEMEXPIRED = 7228;
+// The item changes the server reads; the client's enchant window names other messages 342 and 344
+// (Msg0300Making), and 7223 is the client's MSG_UNSEAL.
+constexpr UI16 GAMEMSG_REQUEST_EXTENDITEMDAYS = 342;
+constexpr UI16 GAMEMSG_REQUEST_CHANGEWEAPONVALUE = 344;
+constexpr UI16 GAMEMSG_REQUEST_SETAVATAROPTION = 8093;
+// Two types of the block taken and ignored.
+constexpr UI16 GAMEMSG_REQUEST_IGNORED319 = 319;
+constexpr UI16 GAMEMSG_REQUEST_IGNORED321 = 321;
 
 // 303 and 305: the source and the destination slot.
 struct sMoveItemBody {

@@ -21,11 +21,10 @@ constexpr SI32 kPickUpReach = 2;
 constexpr SI16 kFromGround = 3;
 
 void DoMsg_GAMEMSG_REQUEST_DROPITEM(cltServer* server, const UI8* msg, SI32 senderId) {
-    cltCharServer* c = PassRequestTests(server, senderId, {});
-    if (!c) return;
-    cltSlotGuard guard(server, *c);
-    if (guard.IsBusy()) return;
-    guard.Flush();
+    std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
+    if (!guarded) return;
+    cltSlotGuard& guard = *guarded;
+    cltCharServer* c = &guard.Sender();
     const auto body = MsgValue<sDropItemBody>(msg, kPacketHeaderSize);
     const SI32 slot = body.siSlot;
     if (!cltSlotGuard::IsSlot(slot)) return;

@@ -35,11 +35,10 @@ void LeaveEquipment(cltCharServer& c, SI32 from) {
 }
 
 void Move(cltServer* server, const UI8* msg, SI32 senderId, bool exchange) {
-    cltCharServer* c = PassRequestTests(server, senderId, {});
-    if (!c) return;
-    cltSlotGuard guard(server, *c);
-    if (guard.IsBusy()) return;
-    guard.Flush();
+    std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
+    if (!guarded) return;
+    cltSlotGuard& guard = *guarded;
+    cltCharServer* c = &guard.Sender();
     const auto body = MsgValue<sMoveItemBody>(msg, kPacketHeaderSize);
     const SI32 from = body.uiSource, to = body.uiDestination;
     if (!PassesMove(guard, from, to, exchange)) return;
@@ -57,11 +56,10 @@ void DoMsg_GAMEMSG_REQUEST_EXCHANGEITEM(cltServer* server, const UI8* msg, SI32 
 
 // A split: the count (1 up to less than the stack) onto an empty slot the item may lie in.
 void DoMsg_GAMEMSG_REQUEST_SPLITITEM(cltServer* server, const UI8* msg, SI32 senderId) {
-    cltCharServer* c = PassRequestTests(server, senderId, {});
-    if (!c) return;
-    cltSlotGuard guard(server, *c);
-    if (guard.IsBusy()) return;
-    guard.Flush();
+    std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
+    if (!guarded) return;
+    cltSlotGuard& guard = *guarded;
+    cltCharServer* c = &guard.Sender();
     const auto body = MsgValue<sSplitItemBody>(msg, kPacketHeaderSize);
     const SI32 from = static_cast<UI16>(body.siSource), to = static_cast<UI16>(body.siTarget);
     // a split never lands in equipment
@@ -77,11 +75,10 @@ void DoMsg_GAMEMSG_REQUEST_SPLITITEM(cltServer* server, const UI8* msg, SI32 sen
 }
 
 void DoMsg_GAMEMSG_REQUEST_DESTROYITEM(cltServer* server, const UI8* msg, SI32 senderId) {
-    cltCharServer* c = PassRequestTests(server, senderId, {});
-    if (!c) return;
-    cltSlotGuard guard(server, *c);
-    if (guard.IsBusy()) return;
-    guard.Flush();
+    std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
+    if (!guarded) return;
+    cltSlotGuard& guard = *guarded;
+    cltCharServer* c = &guard.Sender();
     const auto body = MsgValue<sDropItemBody>(msg, kPacketHeaderSize);
     if (!cltSlotGuard::IsSlot(body.siSlot)) return;
     if (!body.clItem.IsSame(&guard.Item(body.siSlot), false)) {

@@ -9,7 +9,9 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg0300ItemNotices.h"
+#include "common/protocol/Msg0300Inventory.h"
 #include "common/protocol/Msg0300Items.h"
+#include "common/protocol/Msg7200Making.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/GachaQueries.h"
@@ -20,11 +22,6 @@
 
 namespace {
 
-constexpr UI16 GAMEMSG_REQUEST_EXTENDITEMDAYS = 342;
-constexpr UI16 GAMEMSG_REQUEST_CHANGEWEAPONVALUE = 344;
-constexpr UI16 GAMEMSG_REQUEST_UNSEALITEM = 7223;
-constexpr UI16 GAMEMSG_REQUEST_SETAVATAROPTION = 8093;
-constexpr UI16 kIgnored319 = 319, kIgnored321 = 321;
 
 constexpr SI32 kStretcher = 5400;     // the item that extends a dated item
 constexpr SI32 kWeaponChanger = 5413; // the item that changes a weapon's value
@@ -219,13 +216,13 @@ const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_EXTENDITEMDAYS, "DoMsg_GAMEMSG_REQUEST_EXTENDITEMDAYS", &DoMsg_GAMEMSG_REQUEST_EXTENDITEMDAYS, 12},
     {GAMEMSG_REQUEST_CHANGEWEAPONVALUE, "DoMsg_GAMEMSG_REQUEST_CHANGEWEAPONVALUE", &DoMsg_GAMEMSG_REQUEST_CHANGEWEAPONVALUE,
      sizeof(sChangeWeaponValueBody)},
-    {GAMEMSG_REQUEST_UNSEALITEM, "DoMsg_GAMEMSG_REQUEST_UNSEALITEM", &DoMsg_GAMEMSG_REQUEST_UNSEALITEM, 4},
+    {MSG_UNSEAL, "DoMsg_GAMEMSG_REQUEST_UNSEALITEM", &DoMsg_GAMEMSG_REQUEST_UNSEALITEM, 4},
     // 8093's 13 bytes: a body of 7 is the least it reads
     {GAMEMSG_REQUEST_SETAVATAROPTION, "DoMsg_GAMEMSG_REQUEST_SETAVATAROPTION", &DoMsg_GAMEMSG_REQUEST_SETAVATAROPTION, 7},
     {kMsgWeaponSwap, "DoMsg_GAMEMSG_REQUEST_CHANGEWEAPON", &DoMsg_GAMEMSG_REQUEST_CHANGEWEAPON, 0},
     {kMsgClothesSwap, "DoMsg_GAMEMSG_REQUEST_CHANGECLOTHES", &DoMsg_GAMEMSG_REQUEST_CHANGECLOTHES, 0},
-    {kIgnored319, "DoMsg_GAMEMSG_REQUEST_319", &DoMsg_Nothing, 0},
-    {kIgnored321, "DoMsg_GAMEMSG_REQUEST_321", &DoMsg_Nothing, 0},
+    {GAMEMSG_REQUEST_IGNORED319, "DoMsg_GAMEMSG_REQUEST_319", &DoMsg_Nothing, 0},
+    {GAMEMSG_REQUEST_IGNORED321, "DoMsg_GAMEMSG_REQUEST_321", &DoMsg_Nothing, 0},
 };
 
 }  // namespace

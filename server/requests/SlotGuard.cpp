@@ -92,6 +92,15 @@ bool cltSlotGuard::MayHold(const cltItem& item, SI32 from, SI32 to) const {
     return m_sender.CanEquipItem(m_items, to, &item, 0);
 }
 
+std::optional<cltSlotGuard> GuardSender(cltServer* server, SI32 senderId) {
+    cltCharServer* c = PassRequestTests(server, senderId, {});
+    if (!c) return std::nullopt;
+    std::optional<cltSlotGuard> guard(std::in_place, server, *c);
+    if (guard->IsBusy()) return std::nullopt;
+    guard->Flush();
+    return guard;
+}
+
 bool SendMoveItem(cltServer* server, const cltSlotGuard& guard, SI32 fromSlot, const cltItem& moving, SI32 toSlot,
                   const cltItem& to) {
     const bool pile = moving.CanPile(guard.Items()) && (to.siUnique == 0 || to.CanPile(guard.Items()));

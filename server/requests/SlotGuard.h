@@ -3,6 +3,8 @@
 // change: the slot range, the slot a personal shop holds, the trade-server lock, the busy state,
 // the mark of an item that never leaves its owner and a count of 1 up to what the slot holds; and
 // the sections a slot belongs to (the horse's and the two bags', usable only while they are there).
+#include <optional>
+
 #include "NLib/NDataTypes.h"
 #include "common/records/cltItem.h"
 
@@ -62,6 +64,10 @@ private:
     cltCharServer& m_sender;
     const cltItemManager* m_items;
 };
+
+// The guard of an item request's sender: none unless the sender passes the common tests (a person)
+// and is not busy; the pending item changes and updates are flushed first.
+std::optional<cltSlotGuard> GuardSender(cltServer* server, SI32 senderId);
 
 // The stack limit of a move: 10,000, in a weapon slot (2, 8) for ammunition 500, or 1,000 with the
 // ammunition service. When the move would pass it, the part that fills the destination goes to the

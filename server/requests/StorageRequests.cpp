@@ -70,9 +70,10 @@ void DoMsg_GAMEMSG_REQUEST_PUTINTOSTORAGEBOX(cltServer* server, const UI8* msg, 
     if (!c) return;
     const auto body = MsgValue<sStorageBoxBody>(msg, kPacketHeaderSize);
     if (body.uiBox == 0 && (c->uiStorageService == 0 || c->siStorageServiceValue == 0)) return;
-    cltSlotGuard guard(server, *c);
-    if (c->uiPersonalShop[1] != 0 || guard.IsBusy()) return;
-    guard.Flush();
+    if (c->uiPersonalShop[1] != 0) return;
+    std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
+    if (!guarded) return;
+    cltSlotGuard& guard = *guarded;
     const SI32 slot = body.siSlot;
     if (!guard.IsFree(slot) || cltSlotGuard::IsOwnerBound(guard.Item(slot))) return;
     const cltItem held = guard.Item(slot);
@@ -97,9 +98,9 @@ void DoMsg_GAMEMSG_REQUEST_TAKEFROMSTORAGEBOX(cltServer* server, const UI8* msg,
     const auto body = MsgValue<sStorageBoxBody>(msg, kPacketHeaderSize);
     const SI32 boxSlot = body.siSlot;
     if (boxSlot < 0 || boxSlot >= kBoxSlots) return;
-    cltSlotGuard guard(server, *c);
-    if (guard.IsBusy()) return;
-    guard.Flush();
+    std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
+    if (!guarded) return;
+    cltSlotGuard& guard = *guarded;
     cltItemList32* box = Box(*c, body.uiBox);
     if (!box) return;
     const cltItem held = box->clItem[boxSlot];
@@ -138,13 +139,13 @@ sSummon* LiveSummon(cltCharServer& c, SI32 index) {
 }
 
 void DoMsg_GAMEMSG_REQUEST_SUMMONEQUIP(cltServer* server, const UI8* msg, SI32 senderId) {
-    cltCharServer* c = PassRequestTests(server, senderId, {});
-    if (!c) return;
-    cltSlotGuard guard(server, *c);
+    std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
+    if (!guarded) return;
+    cltSlotGuard& guard = *guarded;
+    cltCharServer* c = &guard.Sender();
     const auto body = MsgValue<sSummonEquipBody>(msg, kPacketHeaderSize);
     sSummon* summon = LiveSummon(*c, body.uiSummon);
-    if (guard.IsBusy() || !summon) return;
-    guard.Flush();
+    if (!summon) return;
     const SI32 inv = body.uiFirst, equip = body.uiSecond;
     if (equip >= kEquipSlots || inv < kEquipSlots || !guard.IsFree(inv)) return;
     cltItem moving = guard.Item(inv);
@@ -179,13 +180,13 @@ void DoMsg_GAMEMSG_REQUEST_SUMMONEQUIP(cltServer* server, const UI8* msg, SI32 s
 
 void DoMsg_GAMEMSG_REQUEST_SUMMONUNEQUIP(cltServer* server, const UI8* msg, SI32 senderId) {
     if (senderId < 1 || senderId > 2999) return;
-    cltCharServer* c = PassRequestTests(server, senderId, {});
-    if (!c) return;
-    cltSlotGuard guard(server, *c);
+    std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
+    if (!guarded) return;
+    cltSlotGuard& guard = *guarded;
+    cltCharServer* c = &guard.Sender();
     const auto body = MsgValue<sSummonEquipBody>(msg, kPacketHeaderSize);
     sSummon* summon = LiveSummon(*c, body.uiSummon);
-    if (guard.IsBusy() || !summon) return;
-    guard.Flush();
+    if (!summon) return;
     const SI32 equip = body.uiFirst, inv = body.uiSecond;
     if (equip >= kEquipSlots || inv < kEquipSlots || !guard.IsFree(inv) || !guard.IsSectionOpen(inv)) return;
     const cltItem worn = c->GetPersonInfo()->clSummonInfo.clEquip[body.uiSummon].clItem[equip];

@@ -244,6 +244,15 @@ TEST_F(InventoryRequest, ADropFromAnyShopEntrySlotIsRefusedEvenWhenTheEntryIsEmp
     EXPECT_EQ(At<SI16>(db[0], 100), 0);
     EXPECT_EQ(At<SI16>(db[0], 102), 10);
     EXPECT_EQ(At<SI16>(db[0], 104), 10);
+    // another item named: the slot's real item goes back
+    cltItem other = Slot(15);
+    other.uiDateUseDay = 3;
+    p->TakeSent();
+    Send(kId, GAMEMSG_REQUEST_DROPITEM, ItemBody(15, other));
+    EXPECT_TRUE(TakeDB().empty());
+    const auto sent = p->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(GetPacketType(sent[0].data()), kMsgPersonItemChange);
     // untradable and owner-bound items stay
     Put(16, kBound, 1);
     Send(kId, GAMEMSG_REQUEST_DROPITEM, ItemBody(16, Slot(16)));
