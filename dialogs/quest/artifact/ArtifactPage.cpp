@@ -134,12 +134,17 @@ void NArtifactPageDlg::ResetWork() {
     m_bEffectTimed = false;
 }
 
+void NArtifactPageDlg::PlayEffect() {
+    m_bEffect = 1;
+    m_siEffectFrame = 0;
+    m_bEffectTimed = false;
+}
+
 bool NArtifactPageDlg::StepWork() {
     if (m_bGauge && m_siGaugeCount > artifact::kGaugeSteps) {
         m_bGauge = 0;
         m_siGaugeCount = 0;
-        m_bEffect = 1;
-        m_bEffectTimed = false;
+        PlayEffect();
         if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_ATIFACT"), 0, 0);
         return false;
     }

@@ -52,6 +52,8 @@ public:
     virtual void Reset() = 0;
     // The gauge or the effect runs.
     bool IsWorking() const { return m_bGauge || m_bEffect; }
+    // The effect from its first frame.
+    void PlayEffect();
     CControllerObj* Control(SI16 id) const;
     template <class T>
     T* Get(SI16 id) const { return dynamic_cast<T*>(Control(id)); }
