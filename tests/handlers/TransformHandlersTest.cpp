@@ -273,6 +273,10 @@ TEST_F(TransformHandlersTest, DismantlingAnswersGoToTheDialogOfTheirTarget) {
 
     Dispatch(answer(7314, 1, 6500, 1));
     EXPECT_EQ(restore->GetListed(4).siUnique, 6504);
+    EXPECT_FALSE(window->IsBusy()) << "a hidden page plays no effect that could hold the window";
+    window->ShowPage(CNArtifactBaseDlg::PAGE_RESTORE);
+    Dispatch(answer(7314, 1, 6600, 1));
+    EXPECT_EQ(restore->GetListed(0).siUnique, 6600);
     EXPECT_TRUE(restore->m_bEffect);
 }
 

@@ -144,7 +144,8 @@ void NArtifactRestoreDlg::SetRestoredItems(const cltItem* items) {
 
 void NArtifactRestoreDlg::ShowRestored(const cltItem* items) {
     if (!items) return;
-    PlayEffect();
+    // a hidden page draws no frames: its effect would never end and would hold the whole window
+    if (IsShown()) PlayEffect();
     SetRestoredItems(items);
 }
 

@@ -29,7 +29,7 @@ public:
     void DrawFront(SI16 x, SI16 y) override;
     // The waiting items, listed in place of the registered item.
     void SetRestoredItems(const cltItem* items);
-    // A restore's yield: listed, with the effect over it.
+    // A restore's yield: listed, with the effect over it while the page is shown.
     void ShowRestored(const cltItem* items);
     void UnregisterItem();
     void Reset() override;
