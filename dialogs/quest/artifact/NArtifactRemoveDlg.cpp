@@ -63,8 +63,7 @@ void NArtifactRemoveDlg::OnEvent(SI32 event, SI32 controlId) {
     } else if (controlId == ID_EQUIP) {
         m_uiSelected = 0;
         if (event == EVENT_LISTVIEW_RBUTTONDOWN) ClearItems();
-    } else if (controlId >= ID_SLOT0 && controlId < ID_SLOT0 + MAX_CRYSTAL_NUM) {
-        const SI32 k = controlId - ID_SLOT0 + 1;
+    } else if (const SI32 k = artifact::SlotOfCell(controlId, ID_SLOT0)) {
         m_uiSelected = static_cast<UI8>(k);
         if (event == EVENT_LISTVIEW_RBUTTONUP) Unchoose(k);
     }
@@ -105,8 +104,7 @@ bool NArtifactRemoveDlg::OnDrop(sDragItem* drag) {
         }
         return true;
     }
-    if (target >= ID_SLOT0 && target < ID_SLOT0 + MAX_CRYSTAL_NUM) {
-        const SI32 k = target - ID_SLOT0 + 1;
+    if (const SI32 k = artifact::SlotOfCell(target, ID_SLOT0)) {
         m_uiSelected = static_cast<UI8>(k);
         m_siMaterialPos[k - 1] = static_cast<SI16>(source);
         m_uiChosen[k] = 1;
@@ -235,8 +233,7 @@ void NArtifactRemoveDlg::ClearItems() {
     for (cltItem& entry : m_clItem) entry = cltItem{};
     for (cltItem& entry : m_clMaterial) entry = cltItem{};
     for (UI8& flag : m_uiChosen) flag = 0;
-    for (SI16 id = ID_EQUIP; id < ID_SLOT0 + MAX_CRYSTAL_NUM; ++id) EmptyView(id);
-    for (SI16 id = ID_SLOTTEXT0; id <= ID_SUMMARY; ++id) SetEdit(id, "");
+    EmptyCells(ID_EQUIP, ID_SLOT0 + MAX_CRYSTAL_NUM - 1, ID_SLOTTEXT0, ID_SUMMARY);
 }
 
 void NArtifactRemoveDlg::Reset() {
