@@ -3,7 +3,7 @@
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/structures/StructuresLayouts.h"
 
-#include "NLib/CountrySwitches.h"
+#include "NLib/cltCommonLogic.h"
 
 #include <string>
 #include <vector>
