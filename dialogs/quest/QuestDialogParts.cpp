@@ -30,6 +30,15 @@ cltPersonInfo* Person(cltClient* client) {
     return me ? me->GetPersonInfo() : nullptr;
 }
 
+bool ClosedByToggle(CDialogBase* dialog, bool& built) {
+    if (!built) {
+        built = true;
+        return false;
+    }
+    dialog->DeleteDialog();
+    return true;
+}
+
 bool ShowItemCell(CListView* view, const cltItem& item, SI32 count) {
     cltClient* c = ClientObject();
     cltItemManager* items = c && item.siUnique > 0 ? MainManager<cltItemManager>(c) : nullptr;

@@ -128,11 +128,7 @@ bool CNDailyQuestDlg::FormatTime(char* out, size_t size, SI32 seconds) {
 }
 
 void CNDailyQuestDlg::Create() {
-    if (m_bBuilt) {
-        DeleteDialog();
-        return;
-    }
-    m_bBuilt = true;
+    if (questdialogs::ClosedByToggle(this, m_bBuilt)) return;
     CInterfaceFactory factory;
     questdialogs::CreateFromLayout(this, factory, kLayout, kIndex, kEntry, &questdialogs::ForwardEvent<CNDailyQuestDlg>,
                                    0, kTop, 360, 420);

@@ -42,11 +42,7 @@ CNNotifyGetExpAndItemDlg::CNNotifyGetExpAndItemDlg() = default;
 CNNotifyGetExpAndItemDlg::~CNNotifyGetExpAndItemDlg() = default;
 
 void CNNotifyGetExpAndItemDlg::Create() {
-    if (m_bBuilt) {
-        DeleteDialog();
-        return;
-    }
-    m_bBuilt = true;
+    if (questdialogs::ClosedByToggle(this, m_bBuilt)) return;
     CInterfaceFactory factory;
     questdialogs::CreateFromLayout(this, factory, kLayout, kIndex, kEntry,
                                    &questdialogs::ForwardEvent<CNNotifyGetExpAndItemDlg>, 0, kTop, 300, 140);

@@ -1,11 +1,10 @@
 #include "dialogs/quest/quest/CNStockDistributionDlg.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <string>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
+#include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
@@ -31,26 +30,13 @@ void Notice(SI32 title, SI32 text) {
     if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
 }
 
-// The typed amount as a whole decimal number; 0 for anything else.
-SI64 TypedAmount(const char* text) {
-    if (!text) return 0;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text, &end, 10);
-    return errno == ERANGE || end == text ? 0 : static_cast<SI64>(value);
-}
-
 }  // namespace
 
 CNStockDistributionDlg::CNStockDistributionDlg() = default;
 CNStockDistributionDlg::~CNStockDistributionDlg() = default;
 
 void CNStockDistributionDlg::Create() {
-    if (m_bBuilt) {
-        DeleteDialog();
-        return;
-    }
-    m_bBuilt = true;
+    if (questdialogs::ClosedByToggle(this, m_bBuilt)) return;
     CInterfaceFactory factory;
     questdialogs::CreateFromLayout(this, factory, kLayout, kIndex, kEntry,
                                    &questdialogs::ForwardEvent<CNStockDistributionDlg>, 0, sideplace::kTop, 300, 200);
@@ -101,7 +87,7 @@ void CNStockDistributionDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNStockDistributionDlg::Buy() {
-    const SI64 amount = TypedAmount(m_pAmount->GetText());
+    const SI64 amount = ReadWholeNumber(m_pAmount->GetText());
     if (m_siVillage < 1 || amount < 1) return;
     if (amount > m_siMaxAmount) {
         Notice(2462, 2463);

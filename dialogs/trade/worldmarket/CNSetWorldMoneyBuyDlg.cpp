@@ -9,6 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
+#include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
@@ -36,16 +37,6 @@ cltPersonInfo* Person() {
 
 void Notice(SI32 title, SI32 text) {
     if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
-}
-
-// A whole decimal number, or 0.
-SI64 ReadAmount(const char* text) {
-    if (!text) return 0;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text, &end, 10);
-    if (errno == ERANGE || end == text) return 0;
-    return static_cast<SI64>(v);
 }
 
 }  // namespace
@@ -116,7 +107,7 @@ void CNSetWorldMoneyBuyDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNSetWorldMoneyBuyDlg::Buy() {
-    const SI64 amount = ReadAmount(m_pAmount ? m_pAmount->GetText() : nullptr);
+    const SI64 amount = ReadWholeNumber(m_pAmount ? m_pAmount->GetText() : nullptr);
     if (amount <= 0) return;
     if (amount > m_siAmount) {
         Notice(2462, 2463);

@@ -258,15 +258,16 @@ TEST_F(DailyQuestDialogsTest, TheFirstStartOpensTheListOrTheRewardQuestionInChin
 }
 
 TEST_F(DailyQuestDialogsTest, StartChecksTheRunningTaskTheChoiceAndTheFee) {
-    CNDailyQuestDlg* d = OpenedWith({Entry(kDoctor, 5, kHerb, 1000, 130)});
+    constexpr SI64 kFee = 5'000'000'000LL;  // past 32 bits
+    CNDailyQuestDlg* d = OpenedWith({Entry(kDoctor, 5, kHerb, kFee, 130)});
     d->OnEvent(EVENT_BUTTON_CLICKED, CNDailyQuestDlg::ID_START);  // nothing chosen
     EXPECT_TRUE(client->sent.empty());
     Choose(d, 0);
-    Person().clIP.siMoney = 999;
+    Person().clIP.siMoney = kFee - 1;
     d->OnEvent(EVENT_BUTTON_CLICKED, CNDailyQuestDlg::ID_START);
-    EXPECT_EQ(Notices(), std::vector<std::string>{"Poor|need 1000"});
+    EXPECT_EQ(Notices(), std::vector<std::string>{"Poor|need 5000000000"});
     EXPECT_TRUE(client->sent.empty());
-    Person().clIP.siMoney = 1000;
+    Person().clIP.siMoney = kFee;
     d->OnEvent(EVENT_BUTTON_CLICKED, CNDailyQuestDlg::ID_START);
     EXPECT_EQ(SentMessages(GAMEMSG_REQUEST_DAILYQUEST_SELECT).size(), 1u);
     EXPECT_EQ(client->sounds, std::vector<SI32>{Sound("SOUND_EFFECT_DAILYQUEST_OK")});
