@@ -212,9 +212,14 @@ TEST_F(DailyQuestDialogsTest, AChoiceFillsTheDetailsByTheRewardMode) {
 TEST_F(DailyQuestDialogsTest, ACountrySwitchGreysMonstersFarFromThePlayersStrength) {
     client->SetCountrySwitch(Switch_DalilyQuestGrayList, true);
     Person().clIP.clCommon.clBA.Set(25, 25, 25, 25, 0, 0, 0);  // 100
-    kinds->GetKindInfo(kDoctor)->clBA = {59, 0, 0, 0};          // 59 %
-    kinds->GetKindInfo(kFreesia)->clBA = {100, 0, 0, 0};
-    kinds->GetKindInfo(kOther)->clBA = {151, 0, 0, 0};
+    const auto strength = [this](SI32 kind, SI32 str) {
+        cltKindAbility& a = kinds->GetKindInfo(kind)->clBA;
+        a = {};
+        a.siStr = str;
+    };
+    strength(kDoctor, 59);  // 59 %
+    strength(kFreesia, 100);
+    strength(kOther, 151);
     CNDailyQuestDlg* d = OpenedWith({Entry(kDoctor, 1, kHerb, 1, 1), Entry(kFreesia, 1, kHerb, 1, 1), Entry(kOther, 1, kHerb, 1, 1)});
     const UI32 grey = InterfaceRGB(192, 192, 192);
     CListBox* list = d->GetList();  // Ant, Bear, Wolf
