@@ -101,10 +101,11 @@ TEST_F(PersonDB, ASkillRaisedAdvancesTheEventQuestOnlyWhenItsTotalGrows) {
 }
 
 TEST_F(PersonDB, ASkillOrSlotOutOfRangeChangesNothingOrKeepsTheItems) {
+    const SI16 points = Info().clIP.siSkillBonus;
     Db(SkillUp(DBMSG_RESPONSE_SKILLLEVELUP, 120, 9, 2, 20));
     Db(Record(DBMSG_RESPONSE_SETSKILLLEVEL, sizeof(sDBResponse_SetSkillLevel), kCharId).Put<SI32>(8, 1)
            .Put<SI32>(12, kPersonId).Put<UI8>(16, 120).Put<UI8>(17, 4));
-    EXPECT_EQ(Info().clIP.siSkillBonus, 0);
+    EXPECT_EQ(Info().clIP.siSkillBonus, points);
     EXPECT_TRUE(person->TakeSent().empty());
     // a book's slot outside the 80: the level stands, the items stay
     Db(SkillUp(DBMSG_RESPONSE_SKILLLEVELUP, 6, 2, 2, 80));
