@@ -7,6 +7,8 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/protocol/DbMsg5000Startup.h"
+#include "common/protocol/Msg0200CharInfo.h"
+#include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg0300NPCRepair.h"
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
@@ -301,6 +303,65 @@ struct sMsgBufRemoved {
     SI16 siIndex;
 };
 VARDUN_WIRE_RECORD(sMsgBufRemoved, 4);
+
+// ---- single values ----
+constexpr UI16 DBMSG_RESPONSE_HORSEREMOVED = 1;
+constexpr UI16 DBMSG_RESPONSE_SETPERSONTEXT = 84;
+constexpr UI16 DBMSG_RESPONSE_SETVALUE5211 = 96;
+constexpr UI16 DBMSG_RESPONSE_SETVALUE7616 = 110;
+constexpr UI16 DBMSG_RESPONSE_STAMPCLOCK = 132;
+constexpr UI16 GAMEMSG_RESPONSE_VALUE7616 = 7616;
+
+struct sDBResponse_HorseRemoved {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI16 siReason;
+    UI8 uiPad22[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_HorseRemoved, 24);
+
+struct sDBResponse_SetPersonText {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+    UI8 uiPad16[4];
+    char szText[128];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetPersonText, 148);
+static_assert(offsetof(sDBResponse_SetPersonText, szText) == 20);
+
+struct sDBResponse_SetValue5211 {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetValue5211, 24);
+
+// 5211: 1 and the value.
+struct sMsgValue5211 {
+    SI32 siOne;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sMsgValue5211, 8);
+
+struct sDBResponse_SetValue7616 {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetValue7616, 20);
+
+struct sDBResponse_StampClock {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+};
+VARDUN_WIRE_RECORD(sDBResponse_StampClock, 16);
 
 // The answers that only confirm a stored value: the result at 8 and a person or character id.
 struct sDBResponse_Confirm {

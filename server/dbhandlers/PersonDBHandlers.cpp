@@ -42,6 +42,9 @@ constexpr SI32 kTeacherRewardReason = 13, kPupilRewardReason = 24, kGrandTeacher
 constexpr SI32 kTeacherMoneyStat = 6, kTeacherFameKind = 8;
 constexpr UI16 kRecommendLevelLetter = 58;
 constexpr SI32 kStoredRecommendLevel = 50;
+constexpr SI16 kHorseRemovedReason = 4;
+constexpr SI32 kPersonTextCondition = 134;
+constexpr SI32 kStampMs = 1000;
 constexpr SI32 kSkillEnd = MAX_SKILL_NUMBER;
 constexpr bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
 
@@ -422,7 +425,59 @@ void DoMsg_DBMSG_RESPONSE_COMMUNITYLINK(cltServer* server, const UI8* record) {
     SendToOwnClient(*c, GAMEMSG_RESPONSE_COMMUNITYLINK, answer);
 }
 
+// 1: the horse the database took away: the person dismounts.
+void DoMsg_DBMSG_RESPONSE_HORSEREMOVED(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_HorseRemoved>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One) || r.siReason != kHorseRemovedReason) return;
+    cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    c->UnrideHorse();
+    c->siNeedRefresh = 1;
+    c->SendMsg7218(c->GetPersonInfo()->clHorseInfo.siCurrentHorseIndex);
+}
+
+// 84: the person's text, told to the person and counted for the quests.
+void DoMsg_DBMSG_RESPONSE_SETPERSONTEXT(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetPersonText>(record);
+    cltCharManager* chars = MainManager<cltCharManager>(server);
+    if (!chars || !chars->IsLiveCharId(r.siCharID) || !PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
+    cltCharServer* c = chars->GetCharServer(r.siCharID);
+    if (!c || !c->GetPersonInfo()) return;
+    char* text = c->GetPersonInfo()->clBI.szText216;
+    static_assert(sizeof c->GetPersonInfo()->clBI.szText216 == sizeof r.szText);
+    std::memcpy(text, r.szText, sizeof r.szText);
+    text[sizeof r.szText - 1] = '\0';
+    sMsgPersonText answer{};
+    std::memcpy(answer.szText, text, sizeof answer.szText);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_GREETING, answer);
+    c->SaveQuestCondition(kPersonTextCondition);
+}
+
+// 96 and 110: values the database stored, told to the person.
+void DoMsg_DBMSG_RESPONSE_SETVALUE5211(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetValue5211>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    if (cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID))
+        SendToOwnClient(*c, GAMEMSG_RESPONSE_RPPOINT, sMsgValue5211{1, r.siValue});
+}
+void DoMsg_DBMSG_RESPONSE_SETVALUE7616(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetValue7616>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    if (cltCharServer* c = DBOnlinePerson(server, r.siPersonID)) SendToOwnClient(*c, GAMEMSG_RESPONSE_VALUE7616, r.siValue);
+}
+
+// 132: the character's clock stamped once a second at most.
+void DoMsg_DBMSG_RESPONSE_STAMPCLOCK(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_StampClock>(record);
+    if (cltCharServer* c = r.siCharID != 0 ? DBCharOfId(server, r.siCharID) : nullptr) c->IsThrottled(kStampMs);
+}
+
 const sServerDBRow kRows[] = {
+    DBRow<sDBResponse_HorseRemoved>(DBMSG_RESPONSE_HORSEREMOVED, "DBMSG_RESPONSE_HORSEREMOVED", &DoMsg_DBMSG_RESPONSE_HORSEREMOVED),
+    DBRow<sDBResponse_SetPersonText>(DBMSG_RESPONSE_SETPERSONTEXT, "DBMSG_RESPONSE_SETPERSONTEXT", &DoMsg_DBMSG_RESPONSE_SETPERSONTEXT),
+    DBRow<sDBResponse_SetValue5211>(DBMSG_RESPONSE_SETVALUE5211, "DBMSG_RESPONSE_SETVALUE5211", &DoMsg_DBMSG_RESPONSE_SETVALUE5211),
+    DBRow<sDBResponse_SetValue7616>(DBMSG_RESPONSE_SETVALUE7616, "DBMSG_RESPONSE_SETVALUE7616", &DoMsg_DBMSG_RESPONSE_SETVALUE7616),
+    DBRow<sDBResponse_StampClock>(DBMSG_RESPONSE_STAMPCLOCK, "DBMSG_RESPONSE_STAMPCLOCK", &DoMsg_DBMSG_RESPONSE_STAMPCLOCK),
     DBRow<sDBResponse_InitStatus>(DBMSG_RESPONSE_INITSTATUS, "DBMSG_RESPONSE_INITSTATUS", &DoMsg_DBMSG_RESPONSE_INITSTATUS),
     DBRow<sDBResponse_SkillLevelUp>(DBMSG_RESPONSE_SKILLLEVELUP, "DBMSG_RESPONSE_SKILLLEVELUP", &DoMsg_DBMSG_RESPONSE_SKILLLEVELUP),
     DBRow<sDBResponse_SkillLevelUp>(DBMSG_RESPONSE_SKILLLEVELUP2, "DBMSG_RESPONSE_SKILLLEVELUP2", &DoMsg_DBMSG_RESPONSE_SKILLLEVELUP),

@@ -263,6 +263,28 @@ TEST_F(PersonDB, RidingAMissingHorseSendsNothing) {
     EXPECT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_RESPONSE_RIDEHORSE});
 }
 
+TEST_F(PersonDB, AHorseTakenAwayDismountsOnlyForItsReason) {
+    Info().clHorseInfo.uiFlag = 1;
+    const auto removed = [](SI16 reason) {
+        return Record(DBMSG_RESPONSE_HORSEREMOVED, 24).Put<SI32>(8, 1).Put<SI32>(12, kCharId).Put<SI32>(16, kPersonId)
+            .Put<SI16>(20, reason);
+    };
+    Db(removed(3));
+    EXPECT_EQ(Info().clHorseInfo.uiFlag, 1);
+    Db(removed(4));
+    EXPECT_EQ(Info().clHorseInfo.uiFlag, 0);
+    EXPECT_EQ(Hero().siNeedRefresh, 1);
+}
+
+TEST_F(PersonDB, ThePersonsTextIsKeptAndTold) {
+    Db(Record(DBMSG_RESPONSE_SETPERSONTEXT, 148).Put<SI32>(8, 1).Put<SI32>(12, kCharId).Text(20, "hello"));
+    EXPECT_STREQ(Info().clBI.szText216, "hello");
+    const auto sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 155u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sent[0].data() + kPacketHeaderSize + 22), "hello");
+}
+
 TEST_F(PersonDB, TheCommunityLinkDigestsTheEncodedText) {
     Db(Record(DBMSG_RESPONSE_COMMUNITYLINK, 40, kCharId).Put<SI32>(8, kPersonId).Put<SI32>(12, 1)
            .Text(16, "a b@c!").Put<UI8>(36, 1));
@@ -295,6 +317,11 @@ TEST_F(PersonDB, EachAnswerCutByOneByteIsDroppedWithItsLine) {
         {DBMSG_RESPONSE_SETCURRENTHORSEPRICE, sizeof(sDBResponse_HorsePrice)},
         {DBMSG_RESPONSE_GETCURRENTHORSEPRICE, sizeof(sDBResponse_HorsePrice)},
         {DBMSG_RESPONSE_COMMUNITYLINK, sizeof(sDBResponse_CommunityLink)},
+        {DBMSG_RESPONSE_HORSEREMOVED, sizeof(sDBResponse_HorseRemoved)},
+        {DBMSG_RESPONSE_SETPERSONTEXT, sizeof(sDBResponse_SetPersonText)},
+        {DBMSG_RESPONSE_SETVALUE5211, sizeof(sDBResponse_SetValue5211)},
+        {DBMSG_RESPONSE_SETVALUE7616, sizeof(sDBResponse_SetValue7616)},
+        {DBMSG_RESPONSE_STAMPCLOCK, sizeof(sDBResponse_StampClock)},
     };
     for (const auto& [type, size] : types) {
         // a whole record of ones would pass every check that a cut one must not reach
