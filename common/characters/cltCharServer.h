@@ -606,6 +606,7 @@ private:
     void TeacherBuffs(SI32 level);
     void AnnounceReward(SI32 unique, SI32 count, SI32 level);
     void RecommendReport(SI32 level);
+    void StartTicking(SI32 bit, SI16 attackerId, SI32 powerPerTick);
     SI32 ApplyCurse(SI32 bit, SI32 cap, SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
     // Clears the bit with its clean-up and tells everyone around.
     SI32 EndLasting(SI32 bit);

@@ -57,27 +57,20 @@ void cltCharServer::SendStatus(SI32 kind, bool on, SI32 value1, SI32 value2, SI3
     SendClientMsg(msg, 1);
 }
 
-void cltCharServer::ApplyPoison(SI16 attackerId, SI32 damage) {
+void cltCharServer::StartTicking(SI32 bit, SI16 attackerId, SI32 powerPerTick) {
     const UI32 now = NowClock();
-    sLastingStatus& s = clLasting[IndexOf(kBitPoison)];
-    clStatus.siStatus |= kBitPoison;
+    sLastingStatus& s = clLasting[IndexOf(bit)];
+    clStatus.siStatus |= bit;
     s.siAttacker = attackerId;
-    s.dwDuration = kPoisonMs;
+    s.dwDuration = bit == kBitPoison ? kPoisonMs : kBurnMs;
     s.dwStart = s.dwTick = now;
-    s.siPower = damage / 2;
-    SendStatus(KindOf(kBitPoison), true, 0, 0, 0);
+    s.siPower = powerPerTick;
+    SendStatus(KindOf(bit), true, 0, 0, 0);
 }
 
-void cltCharServer::ApplyBurn(SI16 attackerId, SI32 damage) {
-    const UI32 now = NowClock();
-    sLastingStatus& s = clLasting[IndexOf(kBitBurn)];
-    clStatus.siStatus |= kBitBurn;
-    s.siAttacker = attackerId;
-    s.dwDuration = kBurnMs;
-    s.dwStart = s.dwTick = now;
-    s.siPower = damage / 10;
-    SendStatus(KindOf(kBitBurn), true, 0, 0, 0);
-}
+void cltCharServer::ApplyPoison(SI16 attackerId, SI32 damage) { StartTicking(kBitPoison, attackerId, damage / 2); }
+
+void cltCharServer::ApplyBurn(SI16 attackerId, SI32 damage) { StartTicking(kBitBurn, attackerId, damage / 10); }
 
 namespace {
 void StartFreeze(cltCharServer& c, SI32 bit, SI32 level, UI32 now) {

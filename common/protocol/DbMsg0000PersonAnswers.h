@@ -6,10 +6,12 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0100Gifts.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/Msg0200CharInfo.h"
-#include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg0300NPCRepair.h"
+#include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/PersonBasicInfo.h"
@@ -212,6 +214,35 @@ struct sLetterRecommendLevel {
 };
 VARDUN_WIRE_RECORD(sLetterRecommendLevel, 36);
 
+// 122: a gift taken into a slot, with the money after it; 119 asks for the gift list again.
+constexpr UI16 DBMSG_RESPONSE_TAKEGIFT = 122;
+constexpr UI16 DBMSG_REQUEST_GIFTLIST = 119;
+struct sDBResponse_TakeGift {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI16 usCharID;
+    UI8 uiPad18[6];
+    sGiveItemInfo clGift;
+    SI16 siSlot;
+    UI8 uiPad418[2];
+    cltItem clItem;
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_TakeGift, 512);
+static_assert(offsetof(sDBResponse_TakeGift, clGift) == 24 && offsetof(sDBResponse_TakeGift, siSlot) == 416 &&
+              offsetof(sDBResponse_TakeGift, clItem) == 420 && offsetof(sDBResponse_TakeGift, siMoney) == 504);
+
+struct sDBRequest_GiftList {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siCharUnique;
+    platform::SYSTEMTIME clTime;
+    UI8 uiPad30[2];
+};
+VARDUN_WIRE_RECORD(sDBRequest_GiftList, 32);
+static_assert(offsetof(sDBRequest_GiftList, siCharUnique) == 12 && offsetof(sDBRequest_GiftList, clTime) == 14);
+
 // ---- buffs, horses, the horse price and the community link ----
 constexpr UI16 DBMSG_RESPONSE_RIDEHORSE = 3;
 constexpr UI16 DBMSG_RESPONSE_SETCURRENTHORSEPRICE = 53;
@@ -310,6 +341,23 @@ constexpr UI16 DBMSG_RESPONSE_SETPERSONTEXT = 84;
 constexpr UI16 DBMSG_RESPONSE_SETVALUE5211 = 96;
 constexpr UI16 DBMSG_RESPONSE_SETVALUE7616 = 110;
 constexpr UI16 DBMSG_RESPONSE_STAMPCLOCK = 132;
+constexpr UI16 DBMSG_RESPONSE_SETGROUPVALUE = 98;
+constexpr UI16 GAMEMSG_RESPONSE_GROUPVALUE = 7611;
+
+struct sDBResponse_SetGroupValue {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetGroupValue, 20);
+
+// 7611: a character that took the group value.
+struct sMsgGroupValue {
+    SI32 siCharID;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sMsgGroupValue, 8);
 constexpr UI16 GAMEMSG_RESPONSE_VALUE7616 = 7616;
 
 struct sDBResponse_HorseRemoved {
@@ -362,10 +410,3 @@ struct sDBResponse_StampClock {
     SI32 siCharID;
 };
 VARDUN_WIRE_RECORD(sDBResponse_StampClock, 16);
-
-// The answers that only confirm a stored value: the result at 8 and a person or character id.
-struct sDBResponse_Confirm {
-    sDBRequest_Head clHead;
-    SI32 siResult;
-};
-VARDUN_WIRE_RECORD(sDBResponse_Confirm, 12);

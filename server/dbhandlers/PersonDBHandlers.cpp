@@ -23,6 +23,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
+#include "platform/SystemTime.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
 
@@ -45,6 +46,9 @@ constexpr SI32 kStoredRecommendLevel = 50;
 constexpr SI16 kHorseRemovedReason = 4;
 constexpr SI32 kPersonTextCondition = 134;
 constexpr SI32 kStampMs = 1000;
+constexpr SI32 kGiftMoneyStat = 10;
+// The group value: the fifth value of the basic info (the group count reads it there too).
+constexpr SI32 kGroupValueField = 4;
 constexpr SI32 kSkillEnd = MAX_SKILL_NUMBER;
 constexpr bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
 
@@ -214,7 +218,7 @@ void GrantMoney(cltServer* server, SI32 personId, SI64 amount, SI32 reason) {
     MainService<cltServerCore>().AddMoneyCount(kTeacherMoneyStat, amount);
 }
 
-void SendRewardLetter(cltServer* server, SI32 personId, SI32 gap, const char* pupil, SI64 money, SI32 fame,
+void SendRewardLetter(SI32 personId, SI32 gap, const char* pupil, SI64 money, SI32 fame,
                       UI8 receiver) {
     sLetterTeacherReward letter{};
     letter.uiKind = kTeacherRewardLetter;
@@ -246,7 +250,7 @@ void DoMsg_DBMSG_RESPONSE_TEACHERREWARD(cltServer* server, const UI8* record) {
         const SI32 gap = v > 20 ? 0 : 20 - v;
         const SI64 money = static_cast<SI64>(std::min(gap * 200, 2000)) * r.siFactor;
         const SI32 fame = gap > 1 ? gap * 3 : 5;
-        SendRewardLetter(server, r.siTeacherID, gap, name, money, fame, 0);
+        SendRewardLetter(r.siTeacherID, gap, name, money, fame, 0);
         GrantMoney(server, r.siTeacherID, money, kTeacherRewardReason);
         if (cltCharManager* chars = MainManager<cltCharManager>(server))
             chars->IncreaseFameExpByPersonId(r.siTeacherID, fame, 0, kTeacherFameKind);
@@ -257,14 +261,14 @@ void DoMsg_DBMSG_RESPONSE_TEACHERREWARD(cltServer* server, const UI8* record) {
     const SI64 rate = items ? items->GetNPCPriceRate() : 0;
     const SI64 base = std::min<SI64>(rate * 100, gap * 200) * r.siFactor;
     const SI64 teacher = TiredRate(server, r.siTeacherID, base);
-    SendRewardLetter(server, r.siTeacherID, gap, name, teacher, 0, 0);
+    SendRewardLetter(r.siTeacherID, gap, name, teacher, 0, 0);
     GrantMoney(server, r.siTeacherID, teacher, kTeacherRewardReason);
     const SI64 own = pupil->ApplyTiredRate(static_cast<SI64>(gap) * 5000);
-    SendRewardLetter(server, pupil->GetPersonID(), gap, name, own, 0, 2);
+    SendRewardLetter(pupil->GetPersonID(), gap, name, own, 0, 2);
     GrantMoney(server, pupil->GetPersonID(), own, kPupilRewardReason);
     if (r.siGrandTeacherID > 0) {
         const SI64 grand = TiredRate(server, r.siGrandTeacherID, static_cast<SI64>(gap) * 5000 / 10);
-        SendRewardLetter(server, r.siGrandTeacherID, gap, name, grand, 0, 1);
+        SendRewardLetter(r.siGrandTeacherID, gap, name, grand, 0, 1);
         GrantMoney(server, r.siGrandTeacherID, grand, kGrandTeacherRewardReason);
     }
 }
@@ -283,6 +287,30 @@ void DoMsg_DBMSG_RESPONSE_RECOMMENDREWARD(cltServer* server, const UI8* record) 
     letter.siValue2 = r.siValue2;
     if (DBOnlinePerson(server, r.siRecommenderID) || r.siLevel > kStoredRecommendLevel)
         MainService<cltServerCore>().SendLetterMsg(r.siRecommenderID, &letter, sizeof letter);
+}
+
+// 122: a gift taken: the slot and the money, then the gift list asked again.
+void DoMsg_DBMSG_RESPONSE_TAKEGIFT(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_TakeGift>(record);
+    if (!IsSlot(r.siSlot)) return;
+    cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo() || !PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    cltPersonInfo& person = *c->GetPersonInfo();
+    person.clCharItem.clItem[r.siSlot] = r.clItem;
+    person.clIP.siMoney = r.siMoney;
+    MainService<cltServerCore>().AddMoneyCount(kGiftMoneyStat, r.clGift.siMoney);
+    sMsgReceiveSystemReward answer{};
+    answer.clReward = r.clGift;
+    answer.siSlot = r.siSlot;
+    answer.clItem = r.clItem;
+    answer.siMoney = r.siMoney;
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_RECEIVESYSTEMREWARD, answer);
+    sDBRequest_GiftList again{};
+    again.clHead = sDBRequest_Head(DBMSG_REQUEST_GIFTLIST, sizeof again);
+    again.siPersonID = r.siPersonID;
+    again.siCharUnique = static_cast<SI16>(c->GetCharUnique());
+    platform::GetLocalTime(&again.clTime);
+    SendDB(server, again);
 }
 
 // The answers that only confirm what the database stored.
@@ -466,6 +494,22 @@ void DoMsg_DBMSG_RESPONSE_SETVALUE7616(cltServer* server, const UI8* record) {
     if (cltCharServer* c = DBOnlinePerson(server, r.siPersonID)) SendToOwnClient(*c, GAMEMSG_RESPONSE_VALUE7616, r.siValue);
 }
 
+// 98: the person's group value, told to every other person who shares it.
+void DoMsg_DBMSG_RESPONSE_SETGROUPVALUE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetGroupValue>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::NotMinusOne)) return;
+    cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
+    cltCharManager* chars = MainManager<cltCharManager>(server);
+    if (!c || !c->GetPersonInfo() || !chars) return;
+    c->GetPersonInfo()->clBI.siValue40[kGroupValueField] = r.siValue;
+    const sMsgGroupValue told{c->GetId(), r.siValue};
+    for (SI32 id = 1; id < MAX_PERSON_NUMBER; ++id) {
+        cltCharServer* other = id == c->GetId() ? nullptr : chars->GetCharServer(id);
+        if (other && other->GetPersonInfo() && other->GetPersonInfo()->clBI.siValue40[kGroupValueField] == r.siValue)
+            SendToOwnClient(*other, GAMEMSG_RESPONSE_GROUPVALUE, told);
+    }
+}
+
 // 132: the character's clock stamped once a second at most.
 void DoMsg_DBMSG_RESPONSE_STAMPCLOCK(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_StampClock>(record);
@@ -477,6 +521,7 @@ const sServerDBRow kRows[] = {
     DBRow<sDBResponse_SetPersonText>(DBMSG_RESPONSE_SETPERSONTEXT, "DBMSG_RESPONSE_SETPERSONTEXT", &DoMsg_DBMSG_RESPONSE_SETPERSONTEXT),
     DBRow<sDBResponse_SetValue5211>(DBMSG_RESPONSE_SETVALUE5211, "DBMSG_RESPONSE_SETVALUE5211", &DoMsg_DBMSG_RESPONSE_SETVALUE5211),
     DBRow<sDBResponse_SetValue7616>(DBMSG_RESPONSE_SETVALUE7616, "DBMSG_RESPONSE_SETVALUE7616", &DoMsg_DBMSG_RESPONSE_SETVALUE7616),
+    DBRow<sDBResponse_SetGroupValue>(DBMSG_RESPONSE_SETGROUPVALUE, "DBMSG_RESPONSE_SETGROUPVALUE", &DoMsg_DBMSG_RESPONSE_SETGROUPVALUE),
     DBRow<sDBResponse_StampClock>(DBMSG_RESPONSE_STAMPCLOCK, "DBMSG_RESPONSE_STAMPCLOCK", &DoMsg_DBMSG_RESPONSE_STAMPCLOCK),
     DBRow<sDBResponse_InitStatus>(DBMSG_RESPONSE_INITSTATUS, "DBMSG_RESPONSE_INITSTATUS", &DoMsg_DBMSG_RESPONSE_INITSTATUS),
     DBRow<sDBResponse_SkillLevelUp>(DBMSG_RESPONSE_SKILLLEVELUP, "DBMSG_RESPONSE_SKILLLEVELUP", &DoMsg_DBMSG_RESPONSE_SKILLLEVELUP),
@@ -488,8 +533,9 @@ const sServerDBRow kRows[] = {
     DBRow<sDBResponse_MoveMoney>(DBMSG_RESPONSE_MOVEMONEY, "DBMSG_RESPONSE_MOVEMONEY", &DoMsg_DBMSG_RESPONSE_MOVEMONEY),
     DBRow<sDBResponse_TeacherReward>(DBMSG_RESPONSE_TEACHERREWARD, "DBMSG_RESPONSE_TEACHERREWARD", &DoMsg_DBMSG_RESPONSE_TEACHERREWARD),
     DBRow<sDBResponse_RecommendReward>(DBMSG_RESPONSE_RECOMMENDREWARD, "DBMSG_RESPONSE_RECOMMENDREWARD", &DoMsg_DBMSG_RESPONSE_RECOMMENDREWARD),
-    DBRow<sDBResponse_Confirm>(DBMSG_RESPONSE_INCREASEEXP, "DBMSG_RESPONSE_INCREASEEXP", &DoMsg_Confirmation),
-    DBRow<sDBResponse_Confirm>(DBMSG_RESPONSE_INCREASEFAMEEXP, "DBMSG_RESPONSE_INCREASEFAMEEXP", &DoMsg_Confirmation),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_INCREASEEXP, "DBMSG_RESPONSE_INCREASEEXP", &DoMsg_Confirmation),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_INCREASEFAMEEXP, "DBMSG_RESPONSE_INCREASEFAMEEXP", &DoMsg_Confirmation),
+    DBRow<sDBResponse_TakeGift>(DBMSG_RESPONSE_TAKEGIFT, "DBMSG_RESPONSE_TAKEGIFT", &DoMsg_DBMSG_RESPONSE_TAKEGIFT),
     DBRow<sDBResponse_AddBuf>(DBMSG_RESPONSE_ADDBUF, "DBMSG_RESPONSE_ADDBUF", &DoMsg_DBMSG_RESPONSE_ADDBUF),
     DBRow<sDBResponse_DelBuf>(DBMSG_RESPONSE_DELBUF, "DBMSG_RESPONSE_DELBUF", &DoMsg_DBMSG_RESPONSE_DELBUF),
     DBRow<sDBResponse_RideHorse>(DBMSG_RESPONSE_RIDEHORSE, "DBMSG_RESPONSE_RIDEHORSE", &DoMsg_DBMSG_RESPONSE_RIDEHORSE),

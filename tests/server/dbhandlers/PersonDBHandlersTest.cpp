@@ -218,6 +218,24 @@ TEST_F(PersonDB, TheRecommendersLetterIsKeptOfflineOnlyAboveLevelFifty) {
     EXPECT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_PUSHLETTER});
 }
 
+TEST_F(PersonDB, AGiftTakenFillsItsSlotAndAsksForTheListAgainButNotOutsideTheEighty) {
+    const auto take = [](SI16 slot) {
+        return Record(DBMSG_RESPONSE_TAKEGIFT, 512).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<UI16>(16, kCharId)
+            .Put<SI16>(416, slot).Put(420, Item(5000, 3)).Put<SI64>(504, 1234);
+    };
+    Db(take(80));
+    EXPECT_EQ(Info().clIP.siMoney, 0);
+    EXPECT_TRUE(person->TakeSent().empty());
+    EXPECT_TRUE(server->dbSent.empty());
+    Db(take(20));
+    EXPECT_EQ(Info().clCharItem.clItem[20].siItemNum, 3);
+    EXPECT_EQ(Info().clIP.siMoney, 1234);
+    const auto sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 493u);
+    EXPECT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_GIFTLIST});
+}
+
 // ---- buffs, horses and values ----
 
 TEST_F(PersonDB, ABuffOutsideTheTwelveOrAFailedRemovalChangesNothing) {
@@ -276,6 +294,24 @@ TEST_F(PersonDB, AHorseTakenAwayDismountsOnlyForItsReason) {
     EXPECT_EQ(Hero().siNeedRefresh, 1);
 }
 
+TEST_F(PersonDB, AGroupValueIsToldToTheOthersWhoShareItNeverToThePerson) {
+    servertest::OnlinePerson& same = Online(4, 600);
+    servertest::OnlinePerson& other = Online(5, 700);
+    same.character.GetPersonInfo()->clBI.siValue40[4] = 9;
+    other.character.GetPersonInfo()->clBI.siValue40[4] = 8;
+    Db(Record(DBMSG_RESPONSE_SETGROUPVALUE, 20).Put<SI32>(8, 0).Put<SI32>(12, kPersonId).Put<SI32>(16, 9));
+    EXPECT_EQ(Info().clBI.siValue40[4], 9);
+    EXPECT_TRUE(person->TakeSent().empty());
+    EXPECT_TRUE(other.TakeSent().empty());
+    const auto sent = same.TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    SI32 id = 0;
+    std::memcpy(&id, sent[0].data() + kPacketHeaderSize, sizeof id);
+    EXPECT_EQ(id, kCharId);
+    Db(Record(DBMSG_RESPONSE_SETGROUPVALUE, 20).Put<SI32>(8, -1).Put<SI32>(12, kPersonId).Put<SI32>(16, 8));
+    EXPECT_EQ(Info().clBI.siValue40[4], 9);
+}
+
 TEST_F(PersonDB, ThePersonsTextIsKeptAndTold) {
     Db(Record(DBMSG_RESPONSE_SETPERSONTEXT, 148).Put<SI32>(8, 1).Put<SI32>(12, kCharId).Text(20, "hello"));
     EXPECT_STREQ(Info().clBI.szText216, "hello");
@@ -308,8 +344,8 @@ TEST_F(PersonDB, EachAnswerCutByOneByteIsDroppedWithItsLine) {
         {DBMSG_RESPONSE_MOVEMONEY, sizeof(sDBResponse_MoveMoney)},
         {DBMSG_RESPONSE_TEACHERREWARD, sizeof(sDBResponse_TeacherReward)},
         {DBMSG_RESPONSE_RECOMMENDREWARD, sizeof(sDBResponse_RecommendReward)},
-        {DBMSG_RESPONSE_INCREASEEXP, sizeof(sDBResponse_Confirm)},
-        {DBMSG_RESPONSE_INCREASEFAMEEXP, sizeof(sDBResponse_Confirm)},
+        {DBMSG_RESPONSE_INCREASEEXP, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_INCREASEFAMEEXP, sizeof(sDBResponse_Result)},
         {DBMSG_RESPONSE_ADDBUF, sizeof(sDBResponse_AddBuf)},
         {DBMSG_RESPONSE_DELBUF, sizeof(sDBResponse_DelBuf)},
         {DBMSG_RESPONSE_RIDEHORSE, sizeof(sDBResponse_RideHorse)},
@@ -322,6 +358,8 @@ TEST_F(PersonDB, EachAnswerCutByOneByteIsDroppedWithItsLine) {
         {DBMSG_RESPONSE_SETVALUE5211, sizeof(sDBResponse_SetValue5211)},
         {DBMSG_RESPONSE_SETVALUE7616, sizeof(sDBResponse_SetValue7616)},
         {DBMSG_RESPONSE_STAMPCLOCK, sizeof(sDBResponse_StampClock)},
+        {DBMSG_RESPONSE_SETGROUPVALUE, sizeof(sDBResponse_SetGroupValue)},
+        {DBMSG_RESPONSE_TAKEGIFT, sizeof(sDBResponse_TakeGift)},
     };
     for (const auto& [type, size] : types) {
         // a whole record of ones would pass every check that a cut one must not reach
