@@ -83,33 +83,22 @@ void CNBlackWarReformRunDlg::Create() {
     ShowSmall();
 }
 
-void CNBlackWarReformRunDlg::Place(SI16 x, SI16 width) {
-    m_siX = x;
+// Folded, only the unfold button shows, opaque and fixed; unfolded, the standing, draggable.
+void CNBlackWarReformRunDlg::Fold(bool small) {
+    m_bSmall = small ? 1 : 0;
+    for (SI16 id = ID_CHAR_FIRST; id <= ID_VILLAGE_SCORE; ++id) m_clControls.Show(id, !small);
+    m_clControls.Show(ID_STATUS, !small);
+    m_clControls.Show(ID_UNFOLD, small);
+    m_clControls.Show(ID_FOLD, !small);
+    m_siAlphaLevel = small ? 0 : 7;
+    m_bMovable = !small;
+    m_siX = small ? 343 : 380;
     m_siY = 90;
-    m_siWidth = width;
+    m_siWidth = small ? 50 : 400;
 }
 
-void CNBlackWarReformRunDlg::ShowLarge() {
-    m_bSmall = 0;
-    for (SI16 id = ID_CHAR_FIRST; id <= ID_VILLAGE_SCORE; ++id) m_clControls.Show(id, true);
-    m_clControls.Show(ID_STATUS, true);
-    m_clControls.Show(ID_UNFOLD, false);
-    m_clControls.Show(ID_FOLD, true);
-    m_siAlphaLevel = 7;
-    m_bMovable = true;
-    Place(380, 400);
-}
-
-void CNBlackWarReformRunDlg::ShowSmall() {
-    m_bSmall = 1;
-    for (SI16 id = ID_CHAR_FIRST; id <= ID_VILLAGE_SCORE; ++id) m_clControls.Show(id, false);
-    m_clControls.Show(ID_STATUS, false);
-    m_clControls.Show(ID_UNFOLD, true);
-    m_clControls.Show(ID_FOLD, false);
-    m_siAlphaLevel = 0;
-    m_bMovable = false;
-    Place(343, 50);
-}
+void CNBlackWarReformRunDlg::ShowLarge() { Fold(false); }
+void CNBlackWarReformRunDlg::ShowSmall() { Fold(true); }
 
 void CNBlackWarReformRunDlg::Action() {
     if (m_bArmed) {

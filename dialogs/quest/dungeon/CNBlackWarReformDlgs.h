@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    void Place(SI16 x, SI16 width);
+    void Fold(bool small);
 
     CSprFile m_sprRank;
     UI8 m_bSmall = 1;

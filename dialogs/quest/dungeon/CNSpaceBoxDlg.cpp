@@ -16,6 +16,7 @@
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/GachaQueries.h"
 #include "dialogs/base/billing/BillingPage.h"
@@ -145,9 +146,7 @@ void CNSpaceBoxDlg::ShowBoxList(UI8 kind) {
     std::memset(static_cast<void*>(m_clItemSnapshot), 0, sizeof m_clItemSnapshot);
     std::memcpy(static_cast<void*>(m_clItemSnapshot), list, kBoxSize * sizeof(cltItem));
     FillList(view, m_clItemSnapshot, 0, kBoxSize - 1, 0);
-    SI32 used = 0;
-    for (SI32 i = 0; i < kBoxSize; ++i)
-        if (list[i].siUnique != 0) ++used;
+    const SI32 used = cltSpaceBox::CountUsed(list, kBoxSize);
     const std::string fill = dungeondialogs::FilledText(
         kind == BOX_SPACE ? 7931 : 7932, {{"count", std::to_string(used)}, {"totalcount", std::to_string(kBoxSize)}},
         64);
