@@ -8,6 +8,9 @@
 #include "dialogs/quest/dungeon/CNInstantDungeonDlgs.h"
 #include "dialogs/quest/dungeon/CNRareItem2Dlg.h"
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
+#include "dialogs/quest/quest/CNDailyQuestDlg.h"
+#include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
+#include "dialogs/quest/quest/CNStockDistributionDlg.h"
 #include "dialogs/quest/skill/CNHongGilDongDlg.h"
 #include "dialogs/quest/skill/CNSkillDlg.h"
 #include "dialogs/quest/skill/CNWeaponSkillDlg.h"
@@ -34,4 +37,7 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNRareItem2Dlg::kIndex, {&Construct<CNRareItem2Dlg>, nullptr, nullptr});
     classes.Set(CNBlackWarReformRunDlg::kIndex, {&Construct<CNBlackWarReformRunDlg>, nullptr, nullptr});
     classes.Set(CNBlackWarReformRewardDlg::kIndex, {&Construct<CNBlackWarReformRewardDlg>, nullptr, nullptr});
+    classes.Set(CNDailyQuestDlg::kIndex, {&Construct<CNDailyQuestDlg>, nullptr, nullptr});
+    classes.Set(CNNotifyGetExpAndItemDlg::kIndex, {&Construct<CNNotifyGetExpAndItemDlg>, nullptr, nullptr});
+    classes.Set(CNStockDistributionDlg::kIndex, {&Construct<CNStockDistributionDlg>, nullptr, nullptr});
 }

@@ -3,6 +3,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/quest/DungeonLayouts.h"
+#include "tests/dialogs/quest/DailyQuestLayouts.h"
 #include "tests/dialogs/quest/QuestLayouts.h"
 
 namespace {
@@ -51,6 +52,10 @@ std::vector<sFamilyDialog> QuestRows() {
         // folded, the panel is one button wide
         ControlsOutside(Row(302, "CNBlackWarReformRunDlg", &questtest::WriteBlackWarRunLayout, questtest::BlackWarRunLayout())),
         Row(303, "CNBlackWarReformRewardDlg", &questtest::WriteBlackWarRewardLayout, questtest::BlackWarRewardLayout()),
+        Row(152, "CNDailyQuestDlg", &questtest::WriteDailyQuestLayout, questtest::DailyQuestLayout()),
+        Row(153, "CNNotifyGetExpAndItemDlg", &questtest::WriteNotifyGetExpAndItemLayout,
+            questtest::NotifyGetExpAndItemLayout()),
+        Row(155, "CNStockDistributionDlg", &questtest::WriteStockDistributionLayout, questtest::StockDistributionLayout()),
     };
 }
 
