@@ -227,6 +227,7 @@ public:
     void CountLogout(bool asked) override { ++siLogouts[asked ? 1 : 0]; }
     void AddEventMarked(SI32 delta) override { siEventMarkedPersons += delta; }
     void DropConnection(SI32 accountClass) override;
+    SI16 GetFourLeafUnique() override { return siFourLeafUnique; }
     // The log-outs of dropped connections [0] and of leaves asked for [1]; the connections of the
     // account classes 0, 2, 4, 8 and 10.
     SI32 siLogouts[2] = {};

@@ -293,7 +293,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::AfterLevelUp",
     "cltCharServer::UsedMakeMtrl",
     "cltCharServer::SetMakeOrder",
-    "cltCharServer::UseHealItem",            // server characters: healing items
     "cltCharServer::UseBoxItem",             // server characters: boxes and random-content items
     "cltCharServer::UseHorseItem",           // server characters: horses and horse parts
     "cltCharServer::UseOtherItem",           // server characters: books, dolls, tickets, event and quest items
