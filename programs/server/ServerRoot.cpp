@@ -3,6 +3,8 @@
 #include "server/core/ServerHandlers.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/InventoryDBHandlers.h"
+#include "server/dbhandlers/ItemUseDBHandlers.h"
+#include "server/dbhandlers/NPCTradeDBHandlers.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
@@ -19,6 +21,8 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(VoteDBRows());
     ServerDBFamilies().Register(LoginDBRows());
     ServerDBFamilies().Register(InventoryDBRows());
+    ServerDBFamilies().Register(ItemUseDBRows());
+    ServerDBFamilies().Register(NPCTradeDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
