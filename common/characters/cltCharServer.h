@@ -515,6 +515,16 @@ public:
     UI8 bNoFirstAttack = 0, bUnfreeze = 0;
     UI32 dwNoFirstAttackClock = 0, dwUnfreezeClock = 0;
 
+    // ---- the personal shop's answers ----
+    // The shop's small list record, refreshed from the shop (null clears it).
+    void SetShopList(const sPersonShopData* shop);
+    // Whether the person has a shop open (either of the shop bytes is 1).
+    bool IsShopOpen() const { return uiPersonalShop[0] == 1 || uiPersonalShop[1] == 1; }
+    sPersonShopView clShopList;
+    // The item the owner keeps for the shop and its slot: used up when a customer buys.
+    cltItem clShopKeptItem;
+    SI16 siShopKeptPos = 0;
+
 private:
     bool UsePotion(const cltItemInfo& info, const cltItem& item);
     bool UseServiceItem(const cltItem& item, SI32 slot, SI32 kind, SI32 entry, SI32 days, std::initializer_list<SI32> excluded);

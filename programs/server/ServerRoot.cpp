@@ -5,6 +5,7 @@
 #include "server/dbhandlers/InventoryDBHandlers.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/NPCTradeDBHandlers.h"
+#include "server/dbhandlers/PersonalShopDBHandlers.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
@@ -23,6 +24,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(InventoryDBRows());
     ServerDBFamilies().Register(ItemUseDBRows());
     ServerDBFamilies().Register(NPCTradeDBRows());
+    ServerDBFamilies().Register(PersonalShopDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
