@@ -6,6 +6,7 @@
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/NPCTradeDBHandlers.h"
 #include "server/dbhandlers/PersonalShopDBHandlers.h"
+#include "server/dbhandlers/FriendDBHandlers.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
@@ -25,6 +26,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(ItemUseDBRows());
     ServerDBFamilies().Register(NPCTradeDBRows());
     ServerDBFamilies().Register(PersonalShopDBRows());
+    ServerDBFamilies().Register(FriendDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
