@@ -156,7 +156,8 @@ TEST_F(FriendDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         Record r(c.type, c.size - 1);
-        r.Put<SI32>(8, 1).Put<SI32>(12, kA);
+        r.Put<SI32>(8, 1);
+        if (r.bytes.size() >= 16) r.Put<SI32>(12, kA);
         const size_t lines = LogLines().size();
         Db(r);
         ASSERT_EQ(LogLines().size(), lines + 1);
