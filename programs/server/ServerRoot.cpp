@@ -7,6 +7,7 @@
 #include "server/dbhandlers/NPCTradeDBHandlers.h"
 #include "server/dbhandlers/PersonalShopDBHandlers.h"
 #include "server/dbhandlers/FriendDBHandlers.h"
+#include "server/dbhandlers/TradeMerchantDBHandlers.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
@@ -27,6 +28,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(NPCTradeDBRows());
     ServerDBFamilies().Register(PersonalShopDBRows());
     ServerDBFamilies().Register(FriendDBRows());
+    ServerDBFamilies().Register(TradeMerchantDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

@@ -14,6 +14,7 @@
 #include "NLib/NShareBuffer.h"
 #include "common/logic/cltGameLogic.h"
 #include "common/records/DateMoney.h"
+#include "common/records/cltTradeMerchantNPC.h"
 #include "common/services/ServerCore.h"
 #include "platform/SystemTime.h"
 #include "server/core/ServerHandlers.h"
@@ -309,6 +310,8 @@ public:
     SI64 clForeignMerchantBuyLimit = 0;
     SI64 clForeignMerchantBuyLimit2 = 0;
     SI64 clForeignMerchantNowMoney = 0;
+    // The trade merchants the database answers set.
+    cltTradeMerchantNPCMgr clTradeMerchantNPCMgr;
     UI8 uiPostNoFee = 0;  // the post office's kept goods cost nothing while set
     SI32 siVillage1170[kMaxCharsPerVillageList] = {};
     SI32 siBeginner[kBeginnerListSize] = {};
