@@ -6,6 +6,7 @@
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/NPCTradeDBHandlers.h"
 #include "server/dbhandlers/PersonalShopDBHandlers.h"
+#include "server/dbhandlers/PrivateTradeDBHandlers.h"
 #include "server/dbhandlers/FriendDBHandlers.h"
 #include "server/dbhandlers/TradeMerchantDBHandlers.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
@@ -27,6 +28,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(ItemUseDBRows());
     ServerDBFamilies().Register(NPCTradeDBRows());
     ServerDBFamilies().Register(PersonalShopDBRows());
+    ServerDBFamilies().Register(PrivateTradeDBRows());
     ServerDBFamilies().Register(FriendDBRows());
     ServerDBFamilies().Register(TradeMerchantDBRows());
     // client-request families
