@@ -1,6 +1,7 @@
 #include "handlers/MakingHandlers.h"
 
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -10,7 +11,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/MakingFaces.h"
@@ -20,6 +20,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0300Making.h"
 #include "common/protocol/Msg0300MiniGame.h"
+#include "common/protocol/Msg7300Dismantle.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltCharTable.h"
@@ -29,6 +30,8 @@
 #include "common/records/cltItem.h"
 #include "dialogs/entry/notices/CNMakeItemDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
+#include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
+#include "dialogs/quest/artifact/NArtifactRestoreDlg.h"
 #include "dialogs/trade/making/CNNewEnchantOtherDlg.h"
 #include "dialogs/trade/making/CNNewMakeItemDlg.h"
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
@@ -418,7 +421,6 @@ void OnMakeItemInfo(cltClient* client, const UI8* msg) {
 }
 
 // 7314 and 7316: a dismantling result for the old man (target 0) or the artifact window (1).
-constexpr UI32 kDismantleList = 1680;
 SI32 DismantleHeading(SI16 kind) {
     switch (kind) {
         case 1: return 6189;
@@ -436,25 +438,33 @@ SI32 DismantleHeading(SI16 kind) {
 // The result (its text, or none for a list alone) and the list to the dialog of the target; false
 // when that dialog does not exist.
 bool ShowDismantleResult(cltClient* client, SI16 target, const char* text, const UI8* list) {
-    if (target == 0) {
+    if (target == DISMANTLE_TARGET_NPC) {
         auto* wenny = client->GetDialogAs<CNWennyManDlg>(DLG_WENNYMAN);
         if (wenny) wenny->SetResult(text, list);
         return wenny != nullptr;
     }
-    NotBuilt("NArtifactRestoreDlg::SetRestoredItems");
-    return false;
+    if (target != DISMANTLE_TARGET_ARTIFACT) return false;
+    auto* window = client->GetDialogAs<CNArtifactBaseDlg>(DLG_ARTIFACTBASE);
+    if (!window) return false;
+    cltItem items[NArtifactRestoreDlg::kListed];
+    std::memcpy(items, list, sizeof items);
+    if (text) window->GetRestore()->ShowRestored(items);  // a result: its yield, with the effect
+    else window->GetRestore()->SetRestoredItems(items);
+    return true;
 }
 void OnDismantleResult(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) < 1) return;
-    const std::string text = DismantleResultText(body.Get<SI16>(1684), body.Get<SI16>(1686));
-    if (ShowDismantleResult(client, body.Get<SI16>(1688), text.c_str(), body.Body() + 4))
+    const std::string text =
+        DismantleResultText(body.Get<SI16>(kDismantleKindAt), body.Get<SI16>(kDismantlePercentAt));
+    const SI16 target = body.Get<SI16>(kDismantleResultTargetAt);
+    if (ShowDismantleResult(client, target, text.c_str(), body.Body() + kDismantleItemsAt))
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_WENNYOLDMAN_SUCCESS"), 0, 0);
 }
 void OnDismantleList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) < 1) return;
-    ShowDismantleResult(client, body.Get<SI16>(1684), nullptr, body.Body() + 4);
+    ShowDismantleResult(client, body.Get<SI16>(kDismantleListTargetAt), nullptr, body.Body() + kDismantleItemsAt);
 }
 
 constexpr sClientHandlerRow kRows[] = {
@@ -474,8 +484,8 @@ constexpr sClientHandlerRow kRows[] = {
     {325, "GAMEMSG_RESPONSE_MINIGAME_INVITE", &OnMiniGameInvite, 1},
     {GAMEMSG_RESPONSE_MAKE_PROMPT, "GAMEMSG_RESPONSE_MAKE_PROMPT", &OnMakePrompt, sMakePromptBody::kSize},
     {GAMEMSG_RESPONSE_MAKEITEM_INFO, "GAMEMSG_RESPONSE_MAKEITEM_INFO", &OnMakeItemInfo, sMakeItemInfoBody::kSize},
-    {7314, "GAMEMSG_RESPONSE_DISMANTLE_RESULT", &OnDismantleResult, 4 + kDismantleList + 6},
-    {7316, "GAMEMSG_RESPONSE_DISMANTLE_LIST", &OnDismantleList, 4 + kDismantleList + 2},
+    {7314, "GAMEMSG_RESPONSE_DISMANTLE_RESULT", &OnDismantleResult, kDismantleResultTargetAt + 2},
+    {7316, "GAMEMSG_RESPONSE_DISMANTLE_LIST", &OnDismantleList, kDismantleListTargetAt + 2},
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
 #include "dialogs/quest/artifact/NArtifactMixtureDlg.h"
+#include "dialogs/quest/artifact/NArtifactRemoveDlg.h"
 #include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
 #include "handlers/HandlerDialogs.h"
 
@@ -94,9 +95,9 @@ void EndBlackWarRun(cltClient*) { NotBuilt("CNBlackWarReformRunDlg::SetEnded"); 
 // The artifact window's mixture (0), remove (1) or slot-create (2) page shows the artifact.
 void ShowArtifact(cltClient* client, SI32 page, const cltItem& artifact) {
     auto* window = client->GetDialogAs<CNArtifactBaseDlg>(DLG_ARTIFACTBASE);
-    if (page == 1) NotBuilt("NArtifactRemoveDlg::SetEquip");
-    else if (!window) return;
-    else if (page == 0) window->GetMixture()->SetEquip(artifact);
+    if (!window) return;
+    if (page == 0) window->GetMixture()->SetEquip(artifact);
+    else if (page == 1) window->GetRemove()->SetEquip(artifact);
     else window->GetSlotCreate()->SetResult(artifact);
 }
 // The player's result and value.

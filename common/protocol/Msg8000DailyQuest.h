@@ -239,6 +239,24 @@ VARDUN_WIRE_RECORD(sArtifactMixture, kArtifactMixtureBody);
 static_assert(offsetof(sArtifactMixture, clEquip) == kArtifactItemAt &&
               offsetof(sArtifactMixture, siCrystalPos) == kArtifactSlotsAt &&
               offsetof(sArtifactMixture, clCrystal) == kArtifactItemsAt);
+// 8067: the artifact, the removal material of each slot (count 1) with its inventory slot (0 none),
+// and which slots' crystals come out. 533 bytes with the trailing zeros; the server asks for 530.
+constexpr UI16 GAMEMSG_REQUEST_ARTIFACT_REMOVE = 8067;
+struct sArtifactRemove {
+    SI16 siEquipPos;
+    UI8 uiReserved[2];
+    cltItem clEquip;
+    SI16 siMaterialPos[kArtifactItems];
+    UI8 uiReserved2[2];
+    cltItem clMaterial[kArtifactItems];
+    UI8 uiChosen[kArtifactItems];
+    UI8 uiReserved3[3];
+};
+VARDUN_WIRE_RECORD(sArtifactRemove, 528);
+static_assert(offsetof(sArtifactRemove, clEquip) == kArtifactItemAt &&
+              offsetof(sArtifactRemove, siMaterialPos) == kArtifactSlotsAt &&
+              offsetof(sArtifactRemove, clMaterial) == kArtifactItemsAt &&
+              offsetof(sArtifactRemove, uiChosen) == kArtifactSecondSlotsAt);
 // 8069 and its answer 8070: the artifact and the slot-creation material (count 1), each with its
 // inventory slot.
 constexpr UI16 GAMEMSG_REQUEST_ARTIFACT_SLOTCREATE = 8069;

@@ -103,7 +103,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNNewMarketUserBuySubDlg::OnBought",     // trade dialogs: CNNewMarketUserBuySubDlg (385); was cltNewMarketBuyFace::OnBought
     "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
-    "NArtifactRestoreDlg::SetRestoredItems",  // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305), its restore page; was cltDismantleFace::SetResult
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
     "CNStockDistributionDlg::Open",           // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155); was cltStockDistributionFace::Open
     "CNGeneralMeetingLetterDlg::SetVillages",    // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200); was cltGeneralMeetingLetterFace::SetVillages
@@ -234,8 +233,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNBlackWarReformRewardDlg::SetCharResult",       // was cltBlackWarReformRewardFace::SetReward
     "CNBlackWarReformRewardDlg::SetVillageResult",    // was cltBlackWarReformRewardFace::SetReward
     "CNBlackWarReformRunDlg::SetEnded",               // was cltBlackWarReformRunFace::SetEnded
-    // the artifact dialog's removal page (308)
-    "NArtifactRemoveDlg::SetEquip",                   // was cltArtifactBaseFace::ShowArtifact
     "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult
     "cltPersonInfo::SetTwoSlot",             // missing field: the person's two 16-byte counter slots (sTwoSlots)
     // item mall, gacha and event dialogs: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369),

@@ -1229,8 +1229,33 @@ Seeds MastersSeeds() {
             {"teacherlist", typed(206, TeacherListBody())}};
 }
 
-// The artifact answers 8066 and 8070, whole (an artifact and items at their slots, one slot outside
-// the inventory) and cut inside a record.
+// 8068: an artifact, three slots' materials (one at a slot outside the inventory) and one crystal
+// taken out.
+Bytes RemoveAnswer() {
+    Bytes b(952, 0);
+    b[0] = 20;
+    b[4] = 100, b[6] = 1, b[46] = 3;
+    b[88] = 30, b[90] = 31, b[92] = 200;
+    b[100] = 0x0B, b[101] = 0x07;                  // 1803, count 0
+    b[184] = 0x0C, b[185] = 0x07, b[186] = 1;      // 1804
+    b[268] = 0x0B, b[269] = 0x07, b[270] = 1;
+    b[520] = 32, b[524] = 201;
+    b[532] = 200, b[534] = 1;
+    return b;
+}
+// 7314 (with its result kind and percentage) or 7316: result 1, two items, target 1.
+Bytes DismantleAnswer(bool result) {
+    Bytes b(result ? 1690 : 1686, 0);
+    b[0] = 1;
+    b[4] = 200, b[6] = 2;
+    b[88] = 201, b[90] = 1;
+    if (result) b[1684] = 2, b[1686] = 40;
+    b[result ? 1688 : 1684] = 1;
+    return b;
+}
+
+// The artifact answers 8066, 8068 and 8070 and the restore page's 7314 and 7316, whole (an artifact
+// and items at their slots, one slot outside the inventory) and cut inside a record.
 Seeds ArtifactSeeds() {
     auto typed = [](UI16 type, const Bytes& body) {
         return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body});
@@ -1246,7 +1271,13 @@ Seeds ArtifactSeeds() {
     return {{"artifactmixture", typed(8066, mixture)},
             {"artifactmixturecut", typed(8066, Bytes(mixture.begin(), mixture.begin() + 150))},
             {"artifactslotcreate", typed(8070, slotCreate)},
-            {"artifactslotcreatecut", typed(8070, Bytes(slotCreate.begin(), slotCreate.begin() + 90))}};
+            {"artifactslotcreatecut", typed(8070, Bytes(slotCreate.begin(), slotCreate.begin() + 90))},
+            {"artifactremove", typed(8068, RemoveAnswer())},
+            {"artifactremovecut", typed(8068, Bytes(RemoveAnswer().begin(), RemoveAnswer().begin() + 600))},
+            {"restorelist", typed(7316, DismantleAnswer(false))},
+            {"restorelistcut", typed(7316, Bytes(DismantleAnswer(false).begin(), DismantleAnswer(false).end() - 1))},
+            {"restoreresult", typed(7314, DismantleAnswer(true))},
+            {"restoreresultcut", typed(7314, Bytes(DismantleAnswer(true).begin(), DismantleAnswer(true).end() - 3))}};
 }
 
 // One valid body each of the gathering answers: automatic fishing, a result, a start, a rent paid,

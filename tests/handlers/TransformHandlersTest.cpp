@@ -14,9 +14,16 @@
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
 #include "dialogs/quest/artifact/NArtifactMixtureDlg.h"
+#include "dialogs/quest/artifact/NArtifactRemoveDlg.h"
+#include "dialogs/quest/artifact/NArtifactRestoreDlg.h"
+#include "dialogs/trade/merchants/CNWennyManDlg.h"
+#include "common/protocol/Msg7300Dismantle.h"
 #include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
+#include "handlers/MakingHandlers.h"
 #include "handlers/TransformHandlers.h"
+#include "interface/CStaticText.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "tests/dialogs/trade/merchants/MerchantsLayouts.h"
 #include "tests/handlers/SocialHandlerFixture.h"
 
 namespace {
@@ -151,6 +158,52 @@ TEST_F(TransformHandlersTest, ArtifactItemsGoIntoTheirSlotsAndNoneOutsideTheInve
     EXPECT_TRUE(NotBuiltReached().empty());  // no artifact window: no page is told
 }
 
+// 8068 per slot: a taken-out crystal brings its material and itself; without one only a material of
+// non-negative count at a set position; slots outside the inventory take nothing.
+TEST_F(TransformHandlersTest, ARemovalAnswerWritesMaterialsAndCrystalsOnlyIntoInventorySlots) {
+    auto item = [](SI16 unique, SI16 count) {
+        cltItem i{};
+        i.siUnique = unique;
+        i.siItemNum = count;
+        return i;
+    };
+    const cltItem artifact = item(6200, 1);
+    struct Slot {
+        SI16 materialPos;
+        cltItem material;
+        SI16 crystalPos;
+        cltItem crystal;
+    } slots[5] = {{20, item(1803, 0), 21, item(7000, 1)},  // material used up, crystal out
+                  {22, item(1804, 2), 0, item(0, 0)},      // no crystal: the material alone
+                  {0, item(1803, 1), 0, item(0, 0)},       // no position
+                  {23, item(1803, -1), 0, item(0, 0)},     // a negative count
+                  {200, item(1803, 1), 200, item(7001, 1)}};
+    for (SI16 pos : {20, 21, 22, 23}) Person().clCharItem.clItem[pos] = item(999, 5);
+    MsgBuilder m(GAMEMSG_RESPONSE_ARTIFACT_REMOVE);
+    m.I16(30).Zeros(2).Raw(&artifact, sizeof artifact);
+    for (const Slot& s : slots) m.I16(s.materialPos);
+    m.Zeros(2);
+    for (const Slot& s : slots) m.Raw(&s.material, sizeof s.material);
+    for (const Slot& s : slots) m.I16(s.crystalPos);
+    m.Zeros(2);
+    for (const Slot& s : slots) m.Raw(&s.crystal, sizeof s.crystal);
+    const std::vector<UI8> whole = m.Bytes();
+    ASSERT_EQ(whole.size(), 5 + kArtifactRemoveBody);
+    MsgBuilder cut(GAMEMSG_RESPONSE_ARTIFACT_REMOVE);
+    cut.Raw(whole.data() + 5, whole.size() - 6);
+    Dispatch(cut);
+    EXPECT_EQ(Person().clCharItem.clItem[30].siUnique, 0) << "a cut answer writes nothing";
+    Dispatch(m);
+    const cltItem* inv = Person().clCharItem.clItem;
+    EXPECT_EQ(inv[30].siUnique, 6200);
+    EXPECT_EQ(inv[20].siUnique, 1803);
+    EXPECT_EQ(inv[20].siItemNum, 0);
+    EXPECT_EQ(inv[21].siUnique, 7000);
+    EXPECT_EQ(inv[22].siItemNum, 2);
+    EXPECT_EQ(inv[23].siUnique, 999) << "a negative count writes nothing";
+    EXPECT_EQ(inv[0].siUnique, 0);
+}
+
 TEST_F(TransformHandlersTest, EachArtifactAnswerShowsTheArtifactOnItsPage) {
     DialogClasses().Set(DLG_ARTIFACTBASE, {&Construct<CNArtifactBaseDlg>, nullptr, nullptr});
     client->CreateInterface(DLG_ARTIFACTBASE, false);
@@ -167,10 +220,64 @@ TEST_F(TransformHandlersTest, EachArtifactAnswerShowsTheArtifactOnItsPage) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_MIXTURE).I16(3).Zeros(2).Raw(&other, sizeof other).I16(200).Zeros(8));
     EXPECT_EQ(window->GetMixture()->GetEntry(0).siUnique, 6200) << "a cut answer is dropped";
     EXPECT_EQ(Person().clCharItem.clItem[3].siUnique, 6200);
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_REMOVE).Zeros(kArtifactRemoveBody));
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"NArtifactRemoveDlg::SetEquip"});
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_REMOVE).I16(4).Zeros(2).Raw(&other, sizeof other)
+                 .Zeros(kArtifactRemoveBody - 4 - sizeof other));
+    EXPECT_EQ(window->GetRemove()->GetEntry(0).siUnique, 6300);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ARTIFACT_SLOTCREATE).Zeros(kArtifactSlotCreateBody));
     EXPECT_EQ(window->GetSlotCreate()->GetEntry(0).siUnique, 0);  // the cells are emptied
+}
+
+// 7314 and 7316 with target 1 list the yield on the artifact window's restore page (7314 with the
+// effect), target 0 goes to the dismantling NPC, a result of 0 or below and a cut body to nobody.
+TEST_F(TransformHandlersTest, DismantlingAnswersGoToTheDialogOfTheirTarget) {
+    DialogClasses().Set(DLG_ARTIFACTBASE, {&Construct<CNArtifactBaseDlg>, nullptr, nullptr});
+    DialogClasses().Set(DLG_WENNYMAN, {&Construct<CNWennyManDlg>, nullptr, nullptr});
+    merchantstest::WriteWennyManLayout();
+    client->CreateInterface(DLG_ARTIFACTBASE, false);
+    client->CreateInterface(DLG_WENNYMAN, false);
+    auto* window = client->GetDialogAs<CNArtifactBaseDlg>(DLG_ARTIFACTBASE);
+    auto* wenny = client->GetDialogAs<CNWennyManDlg>(DLG_WENNYMAN);
+    ASSERT_TRUE(window && wenny);
+    NArtifactRestoreDlg* restore = window->GetRestore();
+    auto answer = [](UI16 type, SI32 result, SI16 first, SI16 target) {
+        MsgBuilder m(type);
+        m.I32(result);
+        for (SI16 i = 0; i < kDismantleStorage; ++i) {
+            cltItem item{};
+            item.siUnique = i < 6 ? static_cast<SI16>(first + i) : 0;
+            item.siItemNum = item.siUnique ? 1 : 0;
+            m.Raw(&item, sizeof item);
+        }
+        if (type == 7314) m.I16(2).I16(40);
+        m.I16(target);
+        return m;
+    };
+    Dispatch(answer(7316, 1, 6200, 1));
+    for (SI32 i = 0; i < 5; ++i) EXPECT_EQ(restore->GetListed(i).siUnique, 6200 + i) << i;
+    EXPECT_FALSE(restore->IsWorking());
+    EXPECT_STRNE(wenny->GetGreeting()->GetText(), DismantleResultText(2, 40).c_str());
+
+    const std::vector<UI8> whole = answer(7316, 1, 6300, 1).Bytes();
+    MsgBuilder cut(7316);
+    cut.Raw(whole.data() + 5, whole.size() - 6);
+    Dispatch(cut);
+    Dispatch(answer(7316, 0, 6300, 1));
+    Dispatch(answer(7314, -1, 6300, 1));
+    Dispatch(answer(7316, 1, 6300, 2));
+    EXPECT_EQ(restore->GetListed(0).siUnique, 6200);
+
+    Dispatch(answer(7314, 1, 6400, 0));
+    EXPECT_STREQ(wenny->GetGreeting()->GetText(), DismantleResultText(2, 40).c_str());
+    EXPECT_EQ(restore->GetListed(0).siUnique, 6200);
+    EXPECT_FALSE(restore->IsWorking());
+
+    Dispatch(answer(7314, 1, 6500, 1));
+    EXPECT_EQ(restore->GetListed(4).siUnique, 6504);
+    EXPECT_FALSE(window->IsBusy()) << "a hidden page plays no effect that could hold the window";
+    window->ShowPage(CNArtifactBaseDlg::PAGE_RESTORE);
+    Dispatch(answer(7314, 1, 6600, 1));
+    EXPECT_EQ(restore->GetListed(0).siUnique, 6600);
+    EXPECT_TRUE(restore->m_bEffect);
 }
 
 TEST_F(TransformHandlersTest, SmallRecordsOfTheOwnCharacter) {

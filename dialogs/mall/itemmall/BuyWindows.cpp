@@ -258,12 +258,12 @@ void CNBuySecondWindowDlg::Send() {
         MallCopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
         body.bBuyFlag = 0;
         c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_BUY, body);
-        MallWipe(&body, sizeof body);
+        WipeBytes(&body, sizeof body);
     } else {
         sNewItemMallPresentRequest body = m_clPresent;
         MallCopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
         c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_PRESENT, body);
-        MallWipe(&body, sizeof body);
+        WipeBytes(&body, sizeof body);
     }
     if (box) box->Clear();
     DeleteDialog();

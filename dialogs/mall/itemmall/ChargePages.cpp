@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NLib/NString.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "common/protocol/Msg6800ItemMall.h"
@@ -20,11 +21,6 @@ std::string Join(const std::string& host, const char* path) {
     std::string out = host;
     if (out.back() != '/') out += '/';
     return out + path;
-}
-
-void WipeBody(sOpenWebPageRequest& body) {
-    volatile UI8* p = reinterpret_cast<volatile UI8*>(&body);
-    for (size_t i = 0; i < sizeof body; ++i) p[i] = 0;
 }
 
 }  // namespace
@@ -66,7 +62,7 @@ void OpenChargePage(cltClient& client, eChargeWindow window) {
         platform::CopyText(body.szAccount, sizeof body.szAccount, client.szAccount);
         platform::CopyText(body.szPassword, sizeof body.szPassword, client.szChargePassword);
         client.SendBody(GAMEMSG_REQUEST_OPENWEBPAGE, body);
-        WipeBody(body);
+        WipeBytes(&body, sizeof body);
         return;
     }
     const std::string address = ChargePageAddress(client.uiServiceArea, window, client.szAccount);

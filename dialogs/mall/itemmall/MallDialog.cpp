@@ -153,11 +153,6 @@ std::string MallProductExplain(const char* explain) {
     return std::string(first ? first : "") + "\r\n" + text;
 }
 
-void MallWipe(void* data, size_t size) {
-    volatile UI8* p = static_cast<volatile UI8*>(data);
-    for (size_t i = 0; i < size; ++i) p[i] = 0;
-}
-
 cltPersonInfo* MallPerson() {
     cltClient* c = ClientObject();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;

@@ -81,8 +81,6 @@ void MallCopyText(char* out, size_t size, const char* text);
 // A product's explanation (at most 255 characters), after text 8429 and a line break under the
 // no-pay-back switch.
 std::string MallProductExplain(const char* explain);
-// Overwrites a secret so that the compiler keeps the writes.
-void MallWipe(void* data, size_t size);
 // The player's person record, or null.
 cltPersonInfo* MallPerson();
 // An item marked for one sex only refuses player kinds of the other: 0 fits, else the refusing

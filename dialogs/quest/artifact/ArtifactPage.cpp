@@ -82,6 +82,10 @@ void Notice(SI32 text) {
     if (cltClient* c = ClientObject()) ShowNotifyText(*c, kNoticeTitle, GetTxtFromMgr(text));
 }
 
+SI32 SlotOfCell(SI32 controlId, SI32 firstCell) {
+    return controlId >= firstCell && controlId < firstCell + MAX_CRYSTAL_NUM ? controlId - firstCell + 1 : 0;
+}
+
 bool ShowItem(CListView* view, const cltItem& item, SI32 count) {
     cltItemManager* items = Items();
     const char* name = items && item.siUnique > 0 ? items->GetName(item.siUnique) : nullptr;
@@ -134,12 +138,17 @@ void NArtifactPageDlg::ResetWork() {
     m_bEffectTimed = false;
 }
 
+void NArtifactPageDlg::PlayEffect() {
+    m_bEffect = 1;
+    m_siEffectFrame = 0;
+    m_bEffectTimed = false;
+}
+
 bool NArtifactPageDlg::StepWork() {
     if (m_bGauge && m_siGaugeCount > artifact::kGaugeSteps) {
         m_bGauge = 0;
         m_siGaugeCount = 0;
-        m_bEffect = 1;
-        m_bEffectTimed = false;
+        PlayEffect();
         if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_ATIFACT"), 0, 0);
         return false;
     }
@@ -187,6 +196,11 @@ void NArtifactPageDlg::SetButton(SI16 id, bool enable) {
 
 void NArtifactPageDlg::EmptyView(SI16 id) {
     if (auto* v = Get<CListView>(id)) v->Clear();
+}
+
+void NArtifactPageDlg::EmptyCells(SI16 firstView, SI16 lastView, SI16 firstEdit, SI16 lastEdit) {
+    for (SI16 id = firstView; id <= lastView; ++id) EmptyView(id);
+    for (SI16 id = firstEdit; id <= lastEdit; ++id) SetEdit(id, "");
 }
 
 void NArtifactPageDlg::SetEdit(SI16 id, const char* text) {

@@ -39,6 +39,8 @@ SI32 CrystalDurability(const cltItem& crystal);
 std::string ItemSummary(const cltItem& item);
 // The notify window with the pages' title; silent without one.
 void Notice(SI32 text);
+// The slot (1 to 5) of one of five slot cells from the first, 0 for another control.
+SI32 SlotOfCell(SI32 controlId, SI32 firstCell);
 // Empties the view and shows the item with the count given; false when the item is unknown.
 bool ShowItem(CListView* view, const cltItem& item, SI32 count);
 
@@ -52,6 +54,8 @@ public:
     virtual void Reset() = 0;
     // The gauge or the effect runs.
     bool IsWorking() const { return m_bGauge || m_bEffect; }
+    // The effect from its first frame.
+    void PlayEffect();
     CControllerObj* Control(SI16 id) const;
     template <class T>
     T* Get(SI16 id) const { return dynamic_cast<T*>(Control(id)); }
@@ -77,6 +81,8 @@ protected:
     void AdvanceEffect();
     void SetButton(SI16 id, bool enable);
     void EmptyView(SI16 id);
+    // The views and the edit boxes of the two id ranges emptied.
+    void EmptyCells(SI16 firstView, SI16 lastView, SI16 firstEdit, SI16 lastEdit);
     void SetEdit(SI16 id, const char* text);
 
     CNArtifactBaseDlg* m_pOwner;

@@ -60,8 +60,7 @@ void NArtifactMixtureDlg::OnEvent(SI32 event, SI32 controlId) {
     } else if (controlId == ID_EQUIP) {
         m_uiSelected = 0;
         if (event == EVENT_LISTVIEW_RBUTTONDOWN) ClearItems();
-    } else if (controlId >= ID_SLOT0 && controlId < ID_SLOT0 + MAX_CRYSTAL_NUM) {
-        const SI32 k = controlId - ID_SLOT0 + 1;
+    } else if (const SI32 k = artifact::SlotOfCell(controlId, ID_SLOT0)) {
         m_uiSelected = static_cast<UI8>(k);
         if (event == EVENT_LISTVIEW_RBUTTONDOWN && !m_bOccupied[k - 1]) UnregisterCrystal(k);
     }
@@ -88,8 +87,7 @@ bool NArtifactMixtureDlg::OnDrop(sDragItem* drag) {
         }
         return true;
     }
-    if (target >= ID_SLOT0 && target < ID_SLOT0 + MAX_CRYSTAL_NUM) {
-        const SI32 k = target - ID_SLOT0 + 1;
+    if (const SI32 k = artifact::SlotOfCell(target, ID_SLOT0)) {
         m_uiSelected = static_cast<UI8>(k);
         m_siCrystalPos[k - 1] = static_cast<SI16>(source);
         if (!RegisterCrystal(drag->clItem, drag->clItem.siItemNum)) {
@@ -243,8 +241,7 @@ void NArtifactMixtureDlg::ClearItems() {
     m_siEquipPos = -1;
     for (SI16& pos : m_siCrystalPos) pos = -1;
     for (UI32& flag : m_bOccupied) flag = 0;
-    for (SI16 id = ID_EQUIP; id < ID_SLOT0 + MAX_CRYSTAL_NUM; ++id) EmptyView(id);
-    for (SI16 id = ID_SLOTTEXT0; id <= ID_SUMMARY; ++id) SetEdit(id, "");
+    EmptyCells(ID_EQUIP, ID_SLOT0 + MAX_CRYSTAL_NUM - 1, ID_SLOTTEXT0, ID_SUMMARY);
 }
 
 void NArtifactMixtureDlg::Reset() {

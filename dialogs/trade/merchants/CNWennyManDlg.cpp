@@ -25,15 +25,6 @@ constexpr UI32 kActionInterval = 200;
 constexpr SI32 kGreetingText = 5938;
 constexpr SI32 kStorageFullText = 5942;
 
-#pragma pack(push, 1)
-struct sItemRequest {
-    SI32 siPlace;
-    cltItem clItem;
-    SI32 siZero;
-};
-#pragma pack(pop)
-static_assert(sizeof(sItemRequest) == 92);
-
 }  // namespace
 
 CNWennyManDlg::CNWennyManDlg() = default;
@@ -82,8 +73,7 @@ void CNWennyManDlg::Create() {
         m_pPortrait->m_siImageFrame = static_cast<SI16>(frame);
     }
     RefreshInventory();
-    const SI16 zero = 0;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_DISMANTLELIST, zero);
+    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_DISMANTLELIST, DISMANTLE_TARGET_NPC);
     m_siReceiveState = 0;
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -142,7 +132,7 @@ void CNWennyManDlg::Dismantle() {
         SetGreeting(GetTxtFromMgr(kStorageFullText));
         return;
     }
-    const sItemRequest request{m_siSelectedSlot, m_clItems[m_siSelectedSlot], 0};
+    const sDismantleItem request{m_siSelectedSlot, m_clItems[m_siSelectedSlot], DISMANTLE_TARGET_NPC, {}};
     if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_DISMANTLEITEM, request);
     m_pDismantle->Enable(false);
     m_siLastRequest = Now();
@@ -172,7 +162,7 @@ void CNWennyManDlg::StepReceive() {
             for (SI32 place = 0; place < kStorage; ++place) {
                 const cltItem& item = m_clStorage[place];
                 if (item.siUnique <= 0 || item.siItemNum <= 0) continue;
-                const sItemRequest request{place, item, 0};
+                const sDismantleReceive request{static_cast<SI16>(place), {}, item, DISMANTLE_TARGET_NPC, {}};
                 if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TAKEDISMANTLED, request);
                 m_siReceiveState = 3;
                 return;
