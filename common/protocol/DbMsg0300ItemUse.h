@@ -49,27 +49,18 @@ static_assert(offsetof(sDBResponse_PKDestroyItem, siPersonA) == 12 && offsetof(s
 
 // 309: an item use confirmed: the slot's new content and the item used (its count the number used).
 struct sDBResponse_UseItem {
-    sDBResponse_ItemHead clHead;
-    SI32 siPersonID;
-    SI16 siItemPos;
-    UI8 uiPad0[2];
-    cltItem clItem;
+    sDBResponse_OneSlot clSlot;  // the person, the slot and its new content
     cltItem clUsed;
     SI16 siUseReason;  // 1 the use period is over; 1, 2, 5 and 15 apply no effect; 6 a village share
     UI8 uiPad1[2];
 };
 VARDUN_WIRE_RECORD(sDBResponse_UseItem, 192);
-static_assert(offsetof(sDBResponse_UseItem, siPersonID) == 12 && offsetof(sDBResponse_UseItem, siItemPos) == 16 &&
-              offsetof(sDBResponse_UseItem, clItem) == 20 && offsetof(sDBResponse_UseItem, clUsed) == 104 &&
+static_assert(offsetof(sDBResponse_UseItem, clUsed) == 104 &&
               offsetof(sDBResponse_UseItem, siUseReason) == 188);
 
 // 315: an item sold to an NPC.
 struct sDBResponse_SellNPC {
-    sDBResponse_ItemHead clHead;
-    SI32 siPersonID;
-    SI16 siItemPos;
-    UI8 uiPad0[2];
-    cltItem clItem;
+    sDBResponse_OneSlot clSlot;  // the person, the slot and its new content
     SI64 siMoney;
     SI64 siTotalPrice;
     SI32 siVillageUnique;  // 0: no share
@@ -77,29 +68,21 @@ struct sDBResponse_SellNPC {
     SI16 siItemNum;
 };
 VARDUN_WIRE_RECORD(sDBResponse_SellNPC, 128);
-static_assert(offsetof(sDBResponse_SellNPC, clItem) == 20 && offsetof(sDBResponse_SellNPC, siMoney) == 104 &&
+static_assert(offsetof(sDBResponse_SellNPC, siMoney) == 104 &&
               offsetof(sDBResponse_SellNPC, siTotalPrice) == 112 && offsetof(sDBResponse_SellNPC, siVillageUnique) == 120 &&
               offsetof(sDBResponse_SellNPC, siItemUnique) == 124 && offsetof(sDBResponse_SellNPC, siItemNum) == 126);
 
 // 317: an item bought from an NPC.
 struct sDBResponse_BuyNPC {
-    sDBResponse_ItemHead clHead;
-    SI32 siPersonID;
-    SI16 siItemPos;
-    UI8 uiPad0[2];
-    cltItem clItem;
+    sDBResponse_OneSlot clSlot;  // the person, the slot and its new content
     SI64 siMoney;
 };
 VARDUN_WIRE_RECORD(sDBResponse_BuyNPC, 112);
-static_assert(offsetof(sDBResponse_BuyNPC, clItem) == 20 && offsetof(sDBResponse_BuyNPC, siMoney) == 104);
+static_assert(offsetof(sDBResponse_BuyNPC, siMoney) == 104);
 
 // 327: an item repaired at an NPC (repairer 0) or by another person, who earns the price.
 struct sDBResponse_RepairItem {
-    sDBResponse_ItemHead clHead;
-    SI32 siPersonID;
-    SI16 siItemPos;
-    UI8 uiPad0[2];
-    cltItem clItem;
+    sDBResponse_OneSlot clSlot;  // the person, the slot and its new content
     SI32 siRepairerPersonID;
     UI8 uiPad1[4];
     SI64 siPrice;
@@ -109,6 +92,6 @@ struct sDBResponse_RepairItem {
     UI8 uiPad2[4];
 };
 VARDUN_WIRE_RECORD(sDBResponse_RepairItem, 144);
-static_assert(offsetof(sDBResponse_RepairItem, clItem) == 20 && offsetof(sDBResponse_RepairItem, siRepairerPersonID) == 104 &&
+static_assert(offsetof(sDBResponse_RepairItem, siRepairerPersonID) == 104 &&
               offsetof(sDBResponse_RepairItem, siPrice) == 112 && offsetof(sDBResponse_RepairItem, siRepairerMoney) == 120 &&
               offsetof(sDBResponse_RepairItem, siOwnerMoney) == 128 && offsetof(sDBResponse_RepairItem, siVillageUnique) == 136);

@@ -26,11 +26,6 @@ constexpr SI64 kVillageShare = 5000;
 constexpr UI32 kNoEffectTypeAtb = 4;
 constexpr UI32 kNoEffectInfoAtb = 4096;
 
-void PutSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    c.GetPersonInfo()->clCharItem.clItem[slot] = item;
-    c.SendItemSlot(slot, 0, 0, 0);
-}
-
 void CountItem(cltServer* server, SI32 unique, const char* column, SI64 amount) {
     NStatistics* statistics = MainManager<NStatistics>(server);
     const cltItemManager* items = MainManager<cltItemManager>(server);
@@ -87,7 +82,7 @@ void DoMsg_DBMSG_RESPONSE_PKDESTROYITEM(cltServer* server, const UI8* record) {
     CountItem(server, r.siItemUnique, "PKDestroy", 1);
     const bool letters = r.siKind == kLossWithLetters;
     if (cltCharServer* a = DBOnlinePerson(server, r.siPersonA)) {
-        if (IsSlot(r.siPosA)) PutSlot(*a, r.siPosA, r.clItemA);
+        PutItemSlot(*a, r.siPosA, r.clItemA);
         if (letters) LetterLoserSide(server, *a, r);
     }
     if (cltCharServer* b = DBOnlinePerson(server, r.siPersonB)) {
@@ -97,7 +92,7 @@ void DoMsg_DBMSG_RESPONSE_PKDESTROYITEM(cltServer* server, const UI8* record) {
             if (r.uiMode == kModeBothLetters)
                 Send(server, r.siPersonA, LossLetter(0, 1, b->GetName(), nameA.c_str(), r.uiMode, r.siItemUnique));
         }
-        if (IsSlot(r.siPosB)) PutSlot(*b, r.siPosB, r.clItemB);
+        PutItemSlot(*b, r.siPosB, r.clItemB);
     }
 }
 
@@ -110,13 +105,13 @@ bool AppliesEffect(const cltItemManager* items, const cltItem& used, SI32 reason
 
 void DoMsg_DBMSG_RESPONSE_USEITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_UseItem>(record);
-    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
+    if (!PassesDBResult(r.clSlot.clHead.siResult, eDBResultTest::One)) return;
     if (r.siUseReason == kReasonDateOver) CountItem(server, r.clUsed.siUnique, "DateOver", r.clUsed.siItemNum);
-    cltCharServer* c = DBCharOfPerson(server, r.clHead.clHead.usCharID, r.siPersonID);
-    if (!c || !IsSlot(r.siItemPos)) return;
-    PutSlot(*c, r.siItemPos, r.clItem);
+    cltCharServer* c = DBCharOfPerson(server, r.clSlot.clHead.clHead.usCharID, r.clSlot.siPersonID);
+    if (!c || !IsSlot(r.clSlot.siItemPos)) return;
+    PutItemSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
     cltItemManager* items = MainManager<cltItemManager>(server);
-    if (AppliesEffect(items, r.clUsed, r.siUseReason)) c->UseItem(r.clUsed, r.siItemPos);
+    if (AppliesEffect(items, r.clUsed, r.siUseReason)) c->UseItem(r.clUsed, r.clSlot.siItemPos);
     if (r.siUseReason == kReasonVillageShare) {
         cltMapManager* maps = MainManager<cltMapManager>(server);
         const SI32 village = maps ? maps->GetMapTypeUnique(c->GetMapIndex()) : 0;
@@ -139,4 +134,10 @@ void SendCityHallProfit(cltServer* server, SI32 village, SI64 amount) {
     sMsgCharValue request;
     request.Init(1, 0, village, amount);
     server->SendDBMsg(0, &request, sizeof request);
+}
+
+void PutItemSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
+    if (!IsSlot(slot)) return;
+    c.GetPersonInfo()->clCharItem.clItem[slot] = item;
+    c.SendItemSlot(slot, 0, 0, 0);
 }

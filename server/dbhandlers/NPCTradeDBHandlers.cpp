@@ -26,12 +26,6 @@ void PayVillageShare(cltServer* server, SI32 village, SI64 price) {
     if (share != 0 && village > 0) SendCityHallProfit(server, village, share);
 }
 
-void PutSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    if (!IsSlot(slot)) return;
-    c.GetPersonInfo()->clCharItem.clItem[slot] = item;
-    c.SendItemSlot(slot, 0, 0, 0);
-}
-
 void SetMoney(cltCharServer& c, SI64 money) {
     c.GetPersonInfo()->clIP.siMoney = money;
     c.SetUpdateSwitch(1, 1, 0);
@@ -47,12 +41,12 @@ void SendPaid(cltCharServer& c, SI64 money, SI64 amount, SI32 reason) {
 
 void DoMsg_DBMSG_RESPONSE_SELLNPC(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SellNPC>(record);
-    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
+    if (!PassesDBResult(r.clSlot.clHead.siResult, eDBResultTest::One)) return;
     // the village's share goes whether or not the seller is still here: the database has paid it
     PayVillageShare(server, r.siVillageUnique, r.siTotalPrice);
-    cltCharServer* c = DBCharOfPerson(server, r.clHead.clHead.usCharID, r.siPersonID);
+    cltCharServer* c = DBCharOfPerson(server, r.clSlot.clHead.clHead.usCharID, r.clSlot.siPersonID);
     if (!c) return;
-    PutSlot(*c, r.siItemPos, r.clItem);
+    PutItemSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
     const SI64 before = c->GetPersonInfo()->clIP.siMoney;
     SetMoney(*c, r.siMoney);
     const SI32 answer = kSellAnswer;
@@ -74,21 +68,21 @@ SI32 PurchaseKind(const cltItemManager* items, SI32 unique) {
 
 void DoMsg_DBMSG_RESPONSE_BUYNPC(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_BuyNPC>(record);
-    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
-    cltCharServer* c = DBCharOfPerson(server, r.clHead.clHead.usCharID, r.siPersonID);
+    if (!PassesDBResult(r.clSlot.clHead.siResult, eDBResultTest::One)) return;
+    cltCharServer* c = DBCharOfPerson(server, r.clSlot.clHead.clHead.usCharID, r.clSlot.siPersonID);
     if (!c) return;
-    PutSlot(*c, r.siItemPos, r.clItem);
+    PutItemSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
     SetMoney(*c, r.siMoney);
-    const SI32 kind = PurchaseKind(MainManager<cltItemManager>(server), r.clItem.siUnique);
+    const SI32 kind = PurchaseKind(MainManager<cltItemManager>(server), r.clSlot.clItem.siUnique);
     SendToOwnClient(*c, GAMEMSG_RESPONSE_BUYNPC, kind);
 }
 
 void DoMsg_DBMSG_RESPONSE_REPAIRITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_RepairItem>(record);
-    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsSlot(r.siItemPos)) return;
+    if (!PassesDBResult(r.clSlot.clHead.siResult, eDBResultTest::NonZero) || !IsSlot(r.clSlot.siItemPos)) return;
     // each side is handled while it is online: an owner who left still leaves the repairer paid
-    if (cltCharServer* owner = DBCharOfPerson(server, r.clHead.clHead.usCharID, r.siPersonID)) {
-        PutSlot(*owner, r.siItemPos, r.clItem);
+    if (cltCharServer* owner = DBCharOfPerson(server, r.clSlot.clHead.clHead.usCharID, r.clSlot.siPersonID)) {
+        PutItemSlot(*owner, r.clSlot.siItemPos, r.clSlot.clItem);
         if (r.siPrice != 0) {
             SetMoney(*owner, r.siOwnerMoney);
             SendPaid(*owner, r.siOwnerMoney, -r.siPrice, PAID_SERVICE_REPAIR);

@@ -46,7 +46,6 @@ VARDUN_WIRE_RECORD(sShopUpdateBody, 696);
 static_assert(offsetof(sShopUpdateBody, clShop) == 8 && offsetof(sShopUpdateBody, siItemUnique) == 672 &&
               offsetof(sShopUpdateBody, siTradeValue1) == 680 && offsetof(sShopUpdateBody, siAsked) == 688);
 
-constexpr bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
 constexpr SI64 kShopFee = 5000;
 constexpr SI16 kClosedEmpty = 2;
 constexpr SI32 kQuestShopOpened = 29;
@@ -59,10 +58,7 @@ void DoMsg_DBMSG_RESPONSE_OPENPERSONSHOP(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero)) return;
     cltCharServer* c = DBCharOfId(server, r.siCharID);
     if (!c) return;
-    if (c->GetPersonID() == r.siPersonID && IsSlot(r.siItemPos)) {
-        c->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
-        c->SendItemSlot(r.siItemPos, 0, 0, 0);
-    }
+    if (c->GetPersonID() == r.siPersonID) PutItemSlot(*c, r.siItemPos, r.clItem);
     if (r.siVillageUnique >= 1 && r.siVillageUnique <= 99) SendCityHallProfit(server, r.siVillageUnique, kShopFee);
     c->SetShopBanner(0, nullptr);
     c->SetShopMode(1, nullptr);
@@ -96,12 +92,6 @@ void SendShopUpdate(cltCharServer& to, const sDBResponse_PersonShopTrade& r, con
         update.siAsked = asked ? 1 : 0;
     }
     SendToOwnClient(to, GAMEMSG_RESPONSE_PERSONALSHOPUPDATE, update);
-}
-
-void PutSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    if (!IsSlot(slot)) return;
-    c.GetPersonInfo()->clCharItem.clItem[slot] = item;
-    c.SendItemSlot(slot, 0, 0, 0);
 }
 
 // A customer's trade with a shop: buying (340) takes the customer's item unique, selling (342) the
@@ -144,7 +134,7 @@ void DoMsg_ShopTrade(cltServer* server, const UI8* record) {
         owner->SaveQuestCondition(kBuying ? kQuestSoldInShop : kQuestBoughtFromShop);
     }
     if (customer) {
-        PutSlot(*customer, r.siCustomerPos, r.clCustomerItem);
+        PutItemSlot(*customer, r.siCustomerPos, r.clCustomerItem);
         customer->GetPersonInfo()->clIP.siMoney = r.siCustomerMoney;
         customer->SetUpdateSwitch(1, 1, 0);
         const sShopTradeBody done{r.siCustomerCharID, 1, unique, 0, 0};
@@ -153,7 +143,7 @@ void DoMsg_ShopTrade(cltServer* server, const UI8* record) {
         if (kBuying) customer->SaveQuestCondition(kQuestBought);
     }
     if (!owner) return;
-    PutSlot(*owner, r.siOwnerPos, r.clOwnerItem);
+    PutItemSlot(*owner, r.siOwnerPos, r.clOwnerItem);
     owner->GetPersonInfo()->clIP.siMoney = r.siOwnerMoney;
     owner->SetUpdateSwitch(1, 1, 0);
     if (kBuying && owner->clShopKeptItem.siUnique > 0) {
