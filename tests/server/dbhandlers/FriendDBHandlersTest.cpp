@@ -19,15 +19,10 @@ namespace {
 
 using dbtest::Bytes;
 using dbtest::Record;
+using dbtest::Types;
 
 constexpr SI32 kA = 500, kB = 600;
 constexpr SI32 kCharA = 3, kCharB = 4;
-
-std::vector<UI16> Types(const std::vector<Bytes>& sent) {
-    std::vector<UI16> out;
-    for (const Bytes& m : sent) out.push_back(GetPacketType(m.data()));
-    return out;
-}
 
 SI32 FindPersonInList(const cltFriendList& list, SI32 personId) {
     for (SI32 i = 0; i < MAX_FRIEND_NUMBER; ++i)
@@ -158,9 +153,7 @@ TEST_F(FriendDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
         Record r(c.type, c.size - 1);
         r.Put<SI32>(8, 1);
         if (r.bytes.size() >= 16) r.Put<SI32>(12, kA);
-        const size_t lines = LogLines().size();
-        Db(r);
-        ASSERT_EQ(LogLines().size(), lines + 1);
+        DbShort(r, c.size);
         EXPECT_TRUE(a.TakeSent().empty());
     }
 }

@@ -25,24 +25,14 @@ namespace {
 
 using dbtest::Bytes;
 using dbtest::Record;
+using dbtest::Item;
 
 constexpr SI32 kA = 500, kB = 600;
 constexpr SI32 kCharA = 3, kCharB = 4;
 
-cltItem Item(SI16 unique, SI16 count) {
-    cltItem item;
-    item.InitUnique(unique);
-    item.SetItemNum(count);
-    return item;
-}
-
 class ItemUseDB : public dbtest::DBHandlerTest {
 protected:
-    std::vector<UI16> Types(servertest::OnlinePerson& p) {
-        std::vector<UI16> out;
-        for (const Bytes& m : p.TakeSent()) out.push_back(GetPacketType(m.data()));
-        return out;
-    }
+    std::vector<UI16> Types(servertest::OnlinePerson& p) { return dbtest::Types(p.TakeSent()); }
     // The addressee bytes of the loss letters a person's client got.
     static std::vector<SI32> LetterAddressees(const std::vector<Bytes>& sent) {
         std::vector<SI32> out;
@@ -240,12 +230,7 @@ TEST_F(ItemUseDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
         SCOPED_TRACE(c.type);
         Record r(c.type, c.size - 1, kCharA);
         r.Put<SI32>(8, 1).Put<SI32>(12, kA);
-        const size_t lines = LogLines().size();
-        Db(r);
-        const auto after = LogLines();
-        ASSERT_EQ(after.size(), lines + 1);
-        EXPECT_EQ(after.back(), "DBMsgOperation: Msg:" + std::to_string(c.type) + " Size:" + std::to_string(c.size - 1) +
-                                    " below " + std::to_string(c.size));
+        DbShort(r, c.size);
         EXPECT_TRUE(a.TakeSent().empty());
     }
 }

@@ -16,22 +16,11 @@ namespace {
 
 using dbtest::Bytes;
 using dbtest::Record;
+using dbtest::Item;
+using dbtest::Types;
 
 constexpr SI32 kOwner = 500, kCustomer = 600;
 constexpr SI32 kOwnerChar = 3, kCustomerChar = 4;
-
-cltItem Item(SI16 unique, SI16 count) {
-    cltItem item;
-    item.InitUnique(unique);
-    item.SetItemNum(count);
-    return item;
-}
-
-std::vector<UI16> Types(const std::vector<Bytes>& sent) {
-    std::vector<UI16> out;
-    for (const Bytes& m : sent) out.push_back(GetPacketType(m.data()));
-    return out;
-}
 
 class PersonalShopDB : public dbtest::DBHandlerTest {
 protected:
@@ -131,9 +120,7 @@ TEST_F(PersonalShopDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
         SCOPED_TRACE(c.type);
         Record r(c.type, c.size - 1);
         r.Put<SI32>(8, 1).Put<SI32>(12, kOwnerChar);
-        const size_t lines = LogLines().size();
-        Db(r);
-        ASSERT_EQ(LogLines().size(), lines + 1);
+        DbShort(r, c.size);
         EXPECT_TRUE(owner->TakeSent().empty());
     }
 }

@@ -123,9 +123,7 @@ TEST_F(PrivateTradeDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
         SCOPED_TRACE(c.first);
         Record r(c.first, c.second - 1, kCharA);
         r.Put<SI16>(8, 1).Put<SI32>(12, kA);
-        const size_t lines = LogLines().size();
-        Db(r);
-        ASSERT_EQ(LogLines().size(), lines + 1);
+        DbShort(r, c.second);
         EXPECT_TRUE(a->TakeSent().empty());
     }
     EXPECT_NE(trades->FindTradeOfPerson(kA), nullptr);

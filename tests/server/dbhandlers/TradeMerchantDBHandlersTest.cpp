@@ -15,17 +15,11 @@ namespace {
 
 using dbtest::Bytes;
 using dbtest::Record;
+using dbtest::Item;
 
 constexpr SI32 kSeller = 500, kSellerChar = 3;
 constexpr SI32 kMerchantKind = 40;
 constexpr const char* kLog = "Config/TradeMerchant.log";
-
-cltItem Item(SI16 unique, SI16 count) {
-    cltItem item;
-    item.InitUnique(unique);
-    item.SetItemNum(count);
-    return item;
-}
 
 class TradeMerchantDB : public dbtest::DBHandlerTest {
 protected:
@@ -161,9 +155,7 @@ TEST_F(TradeMerchantDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
         SCOPED_TRACE(c.type);
         Record r(c.type, c.size - 1);
         r.Put<SI32>(8, 1).Put<SI32>(12, kMerchantKind);
-        const size_t lines = LogLines().size();
-        Db(r);
-        ASSERT_EQ(LogLines().size(), lines + 1);
+        DbShort(r, c.size);
     }
     EXPECT_EQ(Merchant().uiSet, 0);
     EXPECT_TRUE(Log().empty());
