@@ -1,5 +1,8 @@
 #include "server/dbhandlers/NPCTradeDBHandlers.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
@@ -20,9 +23,10 @@ constexpr SI64 kLargeSaleEach = 10000;
 constexpr SI32 kSellAnswer = 3;
 constexpr SI32 kRepairerReason = 8;
 
-// The village's 5 % of a price, to its city hall; nothing for a share of 0 or no village.
+// The village's 5 % of a price, to its city hall; nothing for a share of 0 or no village. Taken in
+// two parts so that no price from the record overflows: the same as price x 5 / 100.
 void PayVillageShare(cltServer* server, SI32 village, SI64 price) {
-    const SI64 share = price * 5 / 100;
+    const SI64 share = price / 100 * 5 + price % 100 * 5 / 100;
     if (share != 0 && village > 0) SendCityHallProfit(server, village, share);
 }
 
@@ -85,7 +89,7 @@ void DoMsg_DBMSG_RESPONSE_REPAIRITEM(cltServer* server, const UI8* record) {
         PutItemSlot(*owner, r.clSlot.siItemPos, r.clSlot.clItem);
         if (r.siPrice != 0) {
             SetMoney(*owner, r.siOwnerMoney);
-            SendPaid(*owner, r.siOwnerMoney, -r.siPrice, PAID_SERVICE_REPAIR);
+            SendPaid(*owner, r.siOwnerMoney, -std::max(r.siPrice, -std::numeric_limits<SI64>::max()), PAID_SERVICE_REPAIR);
         }
     }
     if (r.siPrice != 0) PayVillageShare(server, r.siVillageUnique, r.siPrice);

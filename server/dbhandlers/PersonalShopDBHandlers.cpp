@@ -1,5 +1,7 @@
 #include "server/dbhandlers/PersonalShopDBHandlers.h"
 
+#include <algorithm>
+
 #include "NLib/NPacket.h"
 #include "common/characters/CharRecords.h"
 #include "common/characters/cltCharServer.h"
@@ -111,7 +113,7 @@ void DoMsg_ShopTrade(cltServer* server, const UI8* record) {
             // the reserved count goes back to the shop
             if (r.siShopEntry >= 0 && r.siShopEntry < MAX_SHOP_ITEM) {
                 cltItem& entry = owner->clShopData.clItem[r.siShopEntry];
-                entry.SetItemNum(entry.siItemNum + r.siCount);
+                entry.SetItemNum(static_cast<SI32>(std::clamp<SI64>(SI64{entry.siItemNum} + r.siCount, 0, MAX_ITEM_PILE_NUMBER)));
             }
             if (!owner->IsShopOpen()) owner->clShopData.siShopMode = 0;
             shop = owner->clShopData;

@@ -1,5 +1,7 @@
 #include "server/dbhandlers/TradeMerchantDBHandlers.h"
 
+#include <limits>
+
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "common/characters/cltCharServer.h"
@@ -28,6 +30,14 @@ cltCharServer* Person(cltServer* server, SI32 charId, SI32 personId) {
 }
 
 void DoMsg_Nothing(cltServer*, const UI8*) {}
+
+// A total of the statistics grows by an amount from a record, held at the ends of its range.
+void AddTo(SI64& total, SI64 amount) {
+    SI64 sum = 0;
+    total = __builtin_add_overflow(total, amount, &sum) ? (amount > 0 ? std::numeric_limits<SI64>::max()
+                                                                      : std::numeric_limits<SI64>::min())
+                                                        : sum;
+}
 
 void DoMsg_DBMSG_RESPONSE_BUYCASHITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_BuyCashItem>(record);
@@ -76,8 +86,8 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEMFROMPERSON(cltServer* server, cons
     merchant->siPurse = r.siPurse;
     cltServerStatistics& statistics = server->clServerStatistics;
     ++statistics.siMerchantItemCount;
-    statistics.siMerchantItemPrice += r.siPrice;
-    statistics.siMerchantItemTax += r.siTax;
+    AddTo(statistics.siMerchantItemPrice, r.siPrice);
+    AddTo(statistics.siMerchantItemTax, r.siTax);
     const cltMinisterMgr* ministers = MainManager<cltMinisterMgr>(server);
     if (cltVardun* ruler = ministers ? ministers->GetVardun() : nullptr) ruler->AddTax(r.siTax);
     cltMoney tax;
@@ -102,7 +112,7 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYHORSEFROMPERSON(cltServer* server, con
         return;
     }
     ++server->clServerStatistics.siMerchantHorseCount;
-    server->clServerStatistics.siMerchantHorsePrice += r.siPrice;
+    AddTo(server->clServerStatistics.siMerchantHorsePrice, r.siPrice);
     cltCharServer* c = Person(server, r.siCharID, r.siPersonID);
     if (!c) return;
     cltPersonHorseInfo& horses = c->GetPersonInfo()->clHorseInfo;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,13 @@ TEST_F(ItemUseDB, SalesLogFromTenThousandEachAndShareWhateverTheSeller) {
     Db(sale(1000, 1, kA + 1));  // the seller left: the village still gets its share
     EXPECT_EQ(DBSent(DBMSG_REQUEST_CHANGECITYHALLPROFIT).size(), 1u);
     EXPECT_TRUE(a.TakeSent().empty());
+    // the largest price a record can carry: its 5 % without overflowing on the way
+    Db(sale(std::numeric_limits<SI64>::max(), 1, kA + 1));
+    const auto profit = DBSent(DBMSG_REQUEST_CHANGECITYHALLPROFIT);
+    ASSERT_EQ(profit.size(), 2u);
+    sMsgCharValue v;
+    std::memcpy(&v, profit[1].data(), sizeof v);
+    EXPECT_EQ(v.siValue64, 461168601842738790LL);
 }
 
 TEST_F(ItemUseDB, APurchaseReportsTheKindOfWhatWasBought) {

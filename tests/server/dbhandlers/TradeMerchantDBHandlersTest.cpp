@@ -2,6 +2,7 @@
 // seller left, the horse sale, the foreign merchant's values, unknown kinds and slots outside the 80.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,9 @@ TEST_F(TradeMerchantDB, ASaleWhoseSellerLeftStillUpdatesPurseStatisticsAndTax) {
     Db(Bought(3, 20));
     EXPECT_EQ(Log(), std::vector<std::string>{"DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEMFROMPERSON siResult = 3"});
     EXPECT_EQ(server->clServerStatistics.siMerchantItemCount, 2);
+    // a price the totals cannot hold keeps them at the end of their range
+    Db(Bought(1, 20).Put<SI64>(112, std::numeric_limits<SI64>::max()));
+    EXPECT_EQ(server->clServerStatistics.siMerchantItemPrice, std::numeric_limits<SI64>::max());
 }
 
 TEST_F(TradeMerchantDB, SlotEightyEndsTheSlotAnswersBeforeAnyChange) {
