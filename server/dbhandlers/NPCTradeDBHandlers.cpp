@@ -84,15 +84,16 @@ void DoMsg_DBMSG_RESPONSE_BUYNPC(cltServer* server, const UI8* record) {
 void DoMsg_DBMSG_RESPONSE_REPAIRITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_RepairItem>(record);
     if (!PassesDBResult(r.clSlot.clHead.siResult, eDBResultTest::NonZero) || !IsSlot(r.clSlot.siItemPos)) return;
-    // each side is handled while it is online: an owner who left still leaves the repairer paid
+    // the owner's side, with the village's share, while the owner is here; an owner who left still
+    // leaves the repairer paid, so that the repairer's money here follows the database's
     if (cltCharServer* owner = DBCharOfPerson(server, r.clSlot.clHead.clHead.usCharID, r.clSlot.siPersonID)) {
         PutItemSlot(*owner, r.clSlot.siItemPos, r.clSlot.clItem);
         if (r.siPrice != 0) {
             SetMoney(*owner, r.siOwnerMoney);
             SendPaid(*owner, r.siOwnerMoney, -std::max(r.siPrice, -std::numeric_limits<SI64>::max()), PAID_SERVICE_REPAIR);
+            PayVillageShare(server, r.siVillageUnique, r.siPrice);
         }
     }
-    if (r.siPrice != 0) PayVillageShare(server, r.siVillageUnique, r.siPrice);
     if (r.siRepairerMoney == 0) return;
     if (cltCharServer* repairer = DBOnlinePerson(server, r.siRepairerPersonID)) {
         SetMoney(*repairer, r.siRepairerMoney);

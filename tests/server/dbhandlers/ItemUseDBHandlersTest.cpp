@@ -223,10 +223,11 @@ TEST_F(ItemUseDB, ARepairPaysTheOwnerTheVillageAndThePersonWhoRepaired) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(paid(sent[0]), (std::vector<SI64>{900, 10, 8}));
     owner.TakeSent();
-    Db(repair(kA + 1, kB, 400, 950, 3));  // the owner left: the repairer and the village still
+    Db(repair(kA + 1, kB, 400, 950, 3));  // the owner left: the repairer is still paid
     EXPECT_TRUE(owner.TakeSent().empty());
     EXPECT_EQ(smith.character.GetPersonInfo()->clIP.siMoney, 950);
-    EXPECT_EQ(DBSent(DBMSG_REQUEST_CHANGECITYHALLPROFIT).size(), 1u);
+    EXPECT_EQ(smith.TakeSent().size(), 1u);
+    EXPECT_TRUE(DBSent(DBMSG_REQUEST_CHANGECITYHALLPROFIT).empty());
 }
 
 TEST_F(ItemUseDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
