@@ -9,6 +9,7 @@
 #include "server/dbhandlers/PrivateTradeDBHandlers.h"
 #include "server/dbhandlers/FriendDBHandlers.h"
 #include "server/dbhandlers/TradeMerchantDBHandlers.h"
+#include "server/dbhandlers/PersonDBHandlers.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
@@ -31,6 +32,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(PrivateTradeDBRows());
     ServerDBFamilies().Register(FriendDBRows());
     ServerDBFamilies().Register(TradeMerchantDBRows());
+    ServerDBFamilies().Register(PersonDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
