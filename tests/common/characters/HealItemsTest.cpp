@@ -96,15 +96,16 @@ TEST_F(HealItemsTest, HealKindsThatRefuseOrConsume) {
         SI32 kind;
         std::vector<int> rolls;
         bool used;
-        std::string call;  // a trace line the use leaves, empty for none
+        SI64 exp;   // experience the use adds
+        SI32 fame;  // fame experience the use adds
     };
     const Case cases[] = {
-        {"stamina below 110", 9, {}, true, ""},
-        {"stamina at 110", 9, {}, false, ""},
-        {"an experience roll of 0", 23, {0}, true, "IncreaseExp 0"},
-        {"an experience roll of 700", 23, {700, 5}, true, "IncreaseExp 10005"},
-        {"an experience roll of 999", 23, {999, 0}, true, "IncreaseExp 90000"},
-        {"fame", 7, {}, true, "IncreaseFame 10"},
+        {"stamina below 110", 9, {}, true, 0, 0},
+        {"stamina at 110", 9, {}, false, 0, 0},
+        {"an experience roll of 0", 23, {0}, true, 0, 0},
+        {"an experience roll of 700", 23, {700, 5}, true, 10005, 0},
+        {"an experience roll of 999", 23, {999, 0}, true, 90000, 0},
+        {"fame", 7, {}, true, 0, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,8 +113,12 @@ TEST_F(HealItemsTest, HealKindsThatRefuseOrConsume) {
         Info().siHealEffect = c.kind;
         hero->GetPersonInfo()->clHealthInfo.uiHealthPoint = std::string(c.name) == "stamina at 110" ? 110 : 100;
         platform::ScriptGameRand(c.rolls);
+        cltPIPInfo& ip = hero->GetPersonInfo()->clIP;
+        const SI64 exp = ip.clCommon.siExp;
+        const SI32 fame = ip.siFameExp;
         EXPECT_EQ(hero->UseItem(Item(kHeal), 20), c.used);
-        if (!c.call.empty()) EXPECT_EQ(Calls(c.call), 1u);
+        EXPECT_EQ(ip.clCommon.siExp - exp, c.exp);
+        EXPECT_EQ(ip.siFameExp - fame, c.fame);
         EXPECT_EQ(Calls("UpdateTimedRecord 47"), c.used ? 1u : 0u);
     }
     EXPECT_EQ(hero->GetPersonInfo()->clHealthInfo.uiHealthPoint, 100);
