@@ -3,6 +3,12 @@
 #include "server/core/ServerHandlers.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/InventoryDBHandlers.h"
+#include "server/dbhandlers/ItemUseDBHandlers.h"
+#include "server/dbhandlers/NPCTradeDBHandlers.h"
+#include "server/dbhandlers/PersonalShopDBHandlers.h"
+#include "server/dbhandlers/PrivateTradeDBHandlers.h"
+#include "server/dbhandlers/FriendDBHandlers.h"
+#include "server/dbhandlers/TradeMerchantDBHandlers.h"
 #include "server/dbhandlers/PersonDBHandlers.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
@@ -25,6 +31,12 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(VoteDBRows());
     ServerDBFamilies().Register(LoginDBRows());
     ServerDBFamilies().Register(InventoryDBRows());
+    ServerDBFamilies().Register(ItemUseDBRows());
+    ServerDBFamilies().Register(NPCTradeDBRows());
+    ServerDBFamilies().Register(PersonalShopDBRows());
+    ServerDBFamilies().Register(PrivateTradeDBRows());
+    ServerDBFamilies().Register(FriendDBRows());
+    ServerDBFamilies().Register(TradeMerchantDBRows());
     ServerDBFamilies().Register(PersonDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());

@@ -14,6 +14,7 @@
 #include "NLib/NShareBuffer.h"
 #include "common/logic/cltGameLogic.h"
 #include "common/records/DateMoney.h"
+#include "common/records/cltTradeMerchantNPC.h"
 #include "common/services/ServerCore.h"
 #include "platform/SystemTime.h"
 #include "server/core/ServerHandlers.h"
@@ -231,6 +232,7 @@ public:
     void CountLogout(bool asked) override { ++siLogouts[asked ? 1 : 0]; }
     void AddEventMarked(SI32 delta) override { siEventMarkedPersons += delta; }
     void DropConnection(SI32 accountClass) override;
+    SI16 GetFourLeafUnique() override { return siFourLeafUnique; }
     // The log-outs of dropped connections [0] and of leaves asked for [1]; the connections of the
     // account classes 0, 2, 4, 8 and 10.
     SI32 siLogouts[2] = {};
@@ -335,6 +337,8 @@ public:
     SI64 clForeignMerchantBuyLimit = 0;
     SI64 clForeignMerchantBuyLimit2 = 0;
     SI64 clForeignMerchantNowMoney = 0;
+    // The trade merchants the database answers set.
+    cltTradeMerchantNPCMgr clTradeMerchantNPCMgr;
     UI8 uiPostNoFee = 0;  // the post office's kept goods cost nothing while set
     SI32 siVillage1170[kMaxCharsPerVillageList] = {};
     SI32 siBeginner[kBeginnerListSize] = {};
