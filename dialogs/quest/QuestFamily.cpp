@@ -5,6 +5,7 @@
 #include "dialogs/quest/CNQuestViewerDlg.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
 #include "dialogs/quest/skill/CNHongGilDongDlg.h"
+#include "dialogs/quest/skill/CNMagicInfoDlg.h"
 #include "dialogs/quest/skill/CNSkillDlg.h"
 #include "dialogs/quest/skill/CNWeaponSkillDlg.h"
 #include "dialogs/quest/summon/CNMudangDlg.h"
@@ -21,6 +22,7 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNMudangDlg::kIndex, {&Construct<CNMudangDlg>, nullptr, nullptr});
     classes.Set(CNSaveItemListDlg::kIndex, {&Construct<CNSaveItemListDlg>, nullptr, nullptr});
     classes.Set(CNTradeMerchantHorse2Dlg::kIndex, {&Construct<CNTradeMerchantHorse2Dlg>, nullptr, nullptr});
+    classes.Set(CNMagicInfoDlg::kIndex, {&Construct<CNMagicInfoDlg>, nullptr, nullptr});
     // its pages exist only inside it: their rows build nothing
     classes.Set(CNArtifactBaseDlg::kIndex, {&Construct<CNArtifactBaseDlg>, nullptr, nullptr});
 }
