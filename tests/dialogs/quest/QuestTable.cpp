@@ -35,6 +35,7 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(125, "CNMudangDlg", &questtest::WriteShamanLayouts, questtest::ShamanLayout()),
         WithSwitch(Row(125, "CNMudangDlg", &questtest::WriteShamanStonesLayouts, questtest::ShamanStonesLayout()),
                    Switch_Summon_EquipSton),
+        Row(27, "CNMagicInfoDlg", &questtest::WriteMagicInfoLayout, questtest::MagicInfoLayout()),
         Row(305, "CNArtifactBaseDlg", &questtest::WriteArtifactLayouts, questtest::ArtifactBaseLayout()),
     };
 }
