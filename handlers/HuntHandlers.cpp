@@ -178,7 +178,8 @@ cltSummonInfo* OwnSummons(cltClient* client) {
 void SetOwnSummon(cltClient* client, const MsgView& body) {
     sSummon summon;
     cltSummonInfo* summons = OwnSummons(client);
-    if (summons && body.Read(kSummonRecordAt, &summon)) summons->SetSummon(body.Get<SI16>(kSummonSlotAt), &summon);
+    if (summons && body.Read(kSummonMarketRecordAt, &summon))
+        summons->SetSummon(body.Get<SI16>(kSummonSlotAt), &summon);
     RefreshSummonPage(client);
 }
 

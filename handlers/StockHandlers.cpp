@@ -255,7 +255,8 @@ bool MakeStockTradeNotice(cltClient* client, const UI8* bytes, UI32 size, char* 
     const MsgView body(bytes, size);
     const char* name = structurehandlers::VillageName(client, body.Get<SI16>(0));
     if (!name) return false;
-    std::string line = "[" + std::string(name) + "]";
+    std::string line = "[";
+    line.append(name).append("]");
     const SI32 texts[2] = {851, 852};
     for (UI32 i = 0; i < 2; ++i) {
         const SI64 amount = body.Get<SI64>(8 + 16 * i);

@@ -54,7 +54,7 @@ constexpr UI32 kHorseSellBody = 128;
 constexpr UI32 kSummonOrderSize = 120;
 constexpr UI32 kSummonOrderSlot = 40;
 // 2301, 2309 (and 27xx): SI32 key, the summon record at 8, SI16 summon slot at 24.
-constexpr UI32 kSummonRecordAt = 8;
+constexpr UI32 kSummonMarketRecordAt = 8;
 constexpr UI32 kSummonSlotAt = 24;
 constexpr UI32 kSummonRecordBody = 96;
 // 2305: SI32 value, unsigned 16-bit page at 8 and count at 10, orders from 16.

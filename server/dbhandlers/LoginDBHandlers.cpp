@@ -69,7 +69,7 @@ bool IsDeletionDue(const platform::SYSTEMTIME& now, const platform::SYSTEMTIME& 
 
 void CopyAddress(char (&out)[kNetAddressSize], const cltCharServer& c) {
     std::memset(out, 0, sizeof out);
-    if (const NSession* s = c.GetSession()) std::strncpy(out, s->GetIP(), sizeof out - 1);
+    if (const NSession* s = c.GetSession()) std::memcpy(out, s->GetIP(), ::strnlen(s->GetIP(), sizeof out - 1));
 }
 
 SI32 IdNumOf(const cltCharServer& c) { return c.GetPersonInfo() ? c.GetPersonInfo()->clBI.siIDNum : 0; }

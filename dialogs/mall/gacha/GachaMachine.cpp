@@ -95,10 +95,7 @@ std::string GachaBillingAddress(const std::string& host, const std::string& salt
     if (host.empty()) return {};
     account = account ? account : "";
     name = name ? name : "";
-    const int size = std::snprintf(nullptr, 0, "%d%d%s%s%s", kServerIndex, accountNumber, account, name, salt.c_str());
-    std::string input(static_cast<size_t>(size) + 1, '\0');
-    std::snprintf(input.data(), input.size(), "%d%d%s%s%s", kServerIndex, accountNumber, account, name, salt.c_str());
-    input.resize(static_cast<size_t>(size));
+    const std::string input = std::to_string(kServerIndex) + std::to_string(accountNumber) + account + name + salt;
     char digest[MD5_STRING_SIZE] = {};
     MakeMD5String(input.data(), digest, input.size());
     std::string out = host;

@@ -743,9 +743,9 @@ void CNMudangDlg::ShowScrollFigures() {
 
 void CNMudangDlg::Explain() {
     CNMudangPageDlg* page = GetPage(m_siCurrentPage);
-    const SI16 boxId = m_siCurrentPage == PAGE_REVIVE   ? CNMudangReviveDlg::ID_EXPLAIN
-                       : m_siCurrentPage == PAGE_SCROLL ? CNMudangScrollDlg::ID_EXPLAIN
-                                                        : CNMudangEvolveDlg::ID_EXPLAIN;
+    const SI16 boxId = m_siCurrentPage == PAGE_REVIVE   ? SI16{CNMudangReviveDlg::ID_EXPLAIN}
+                       : m_siCurrentPage == PAGE_SCROLL ? SI16{CNMudangScrollDlg::ID_EXPLAIN}
+                                                        : SI16{CNMudangEvolveDlg::ID_EXPLAIN};
     CEditBox* box = page ? page->Get<CEditBox>(boxId) : nullptr;
     if (!box) return;
     const cltPersonInfo* person = Person();

@@ -88,7 +88,10 @@ std::string Row(const char* code, const char* name, const char* organ, SI32 mana
     cells[20] = "7";
     cells[21] = "900";
     std::string row;
-    for (SI32 i = 0; i < 22; ++i) row += (i ? "\t" : "") + cells[i];
+    for (SI32 i = 0; i < 22; ++i) {
+        if (i) row += '\t';
+        row += cells[i];
+    }
     return row + "\n";
 }
 

@@ -87,8 +87,10 @@ public:
 
 Bytes Packet(UI16 type, const Bytes& body) {
     const UI16 size = static_cast<UI16>(body.size() + 5);
-    Bytes p = {static_cast<UI8>(size), static_cast<UI8>(size >> 8), 0, static_cast<UI8>(type), static_cast<UI8>(type >> 8)};
-    p.insert(p.end(), body.begin(), body.end());
+    Bytes p(size);
+    p[0] = static_cast<UI8>(size), p[1] = static_cast<UI8>(size >> 8);
+    p[3] = static_cast<UI8>(type), p[4] = static_cast<UI8>(type >> 8);
+    std::copy(body.begin(), body.end(), p.begin() + 5);
     return p;
 }
 

@@ -496,7 +496,9 @@ TEST_F(BoxGachaTest, TheFishBoxTakesItsStepsWaitsForAFishThenOpensTheBoxAndRolls
         EXPECT_EQ(box->GetStep(), step);
         After(box, 1);
         total += CNOpenBoxDlg::kStepMs[step];
-        if (step < 23) EXPECT_EQ(box->GetStep(), step + 1);
+        if (step < 23) {
+            EXPECT_EQ(box->GetStep(), step + 1);
+        }
     }
     EXPECT_EQ(total + CNOpenBoxDlg::kStepMs[11], 10'800);
     EXPECT_EQ(box->GetMode(), CNOpenBoxDlg::MODE_BOX);

@@ -42,7 +42,7 @@ protected:
                               SI32 person = 0) {
         sMasterEntry e{};
         e.siCharUnique = id;
-        std::strncpy(e.szName, name, sizeof e.szName);
+        std::strncpy(e.szName, name, sizeof e.szName - 1);
         e.siSkillLevel = level;
         e.siValueA = a;
         e.siValueB = b;

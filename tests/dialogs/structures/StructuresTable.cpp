@@ -3,6 +3,8 @@
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/structures/StructuresLayouts.h"
 
+#include "NLib/cltCommonLogic.h"
+
 #include <string>
 #include <vector>
 
@@ -19,21 +21,23 @@ dialogtest::sFamilyDialog StructureRow(SI16 index, const char* className, void (
             {10001, 10002, 10003, 10004, 10005, 10006}};
 }
 
-// The buy window in the layout without switch 109 (MarketTest builds the other).
-dialogtest::sFamilyDialog BuySubRow() {
-    static std::vector<std::string> names;
+// The buy window in both layouts: without switch 109 and, with it, the name search and filters.
+dialogtest::sFamilyDialog BuySubRow(bool newLayout) {
+    static std::vector<std::string> names[2];
+    std::vector<std::string>& own = names[newLayout ? 1 : 0];
     std::vector<const char*> controls;
-    std::vector<SI16> ids;
-    static constexpr SI16 kIds[] = {555, 568, 569, 570, 571, 573, 574, 576, 578, 577, 579,
-                                    580, 581, 582, 583, 585, 556, 575, 584};
-    names.clear();
-    for (const auto& [kind, name] : structurestest::MarketBuySubControls(false)) names.push_back(name);
-    for (size_t i = 0; i < names.size(); ++i) {
-        controls.push_back(names[i].c_str());
-        ids.push_back(kIds[i]);
-    }
-    return {248,     "CNMarketUserBuySubDlg", &structurestest::WriteMarketLayouts,
-            "NInterface/Data/NStructureDlg/DLG_MarketUserBuySub.ddf", controls, true, ids};
+    std::vector<SI16> ids = {555, 568, 569, 570, 571, 573, 574, 576, 578, 577, 579, 580, 581, 582, 583, 585, 556};
+    if (newLayout) ids.insert(ids.end(), {567, 557, 558, 559, 560, 561, 562, 563, 564, 565, 566});
+    ids.insert(ids.end(), {575, 584});
+    own.clear();
+    for (const auto& [kind, name] : structurestest::MarketBuySubControls(newLayout)) own.push_back(name);
+    for (const std::string& name : own) controls.push_back(name.c_str());
+    dialogtest::sFamilyDialog row{248, "CNMarketUserBuySubDlg", &structurestest::WriteMarketLayouts,
+                                  newLayout ? "NInterface/Data/NStructureDlg/DLG_MarketUserBuySub_New.ddf"
+                                            : "NInterface/Data/NStructureDlg/DLG_MarketUserBuySub.ddf",
+                                  controls, true, ids};
+    if (newLayout) row.countrySwitch = Switch_MarketBuyNew;
+    return row;
 }
 
 std::vector<dialogtest::sFamilyDialog> StructureRows() {
@@ -42,7 +46,8 @@ std::vector<dialogtest::sFamilyDialog> StructureRows() {
         StructureRow(170, "CNStockDlg", &structurestest::WriteStockLayouts),
         StructureRow(171, "CNMarketDlg", &structurestest::WriteMarketLayouts),
         StructureRow(174, "CNHuntDlg", &structurestest::WriteHuntLayouts),
-        BuySubRow(),
+        BuySubRow(false),
+        BuySubRow(true),
     };
 }
 

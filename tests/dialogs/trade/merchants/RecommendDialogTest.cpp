@@ -132,7 +132,7 @@ TEST_F(RecommendTest, TheListAnswerFillsTheNamedEntriesWithValuesOfAtLeastOne) {
     const std::pair<const char*, SI16> entries[] = {{"Alpha", 7}, {"", 9}, {"Beta", 0}, {"Gamma", -3}};
     for (size_t i = 0; i < std::size(entries); ++i) {
         sMsgRPListEntry e{};
-        std::strncpy(e.szName, entries[i].first, sizeof e.szName);
+        std::strncpy(e.szName, entries[i].first, sizeof e.szName - 1);
         e.siValue = entries[i].second;
         std::memcpy(body + kRPListOffset + i * sizeof e, &e, sizeof e);
     }
