@@ -34,6 +34,7 @@ namespace {
 
 using Cool = CNMagicCoolTimeDlg;
 constexpr SI32 kStrike = 5, kBless1 = 40, kBless2 = 41;
+constexpr UI32 kCoolTime = 20000;
 
 struct sWorld {
     testsupport::TempGameFolder dir;
@@ -78,7 +79,6 @@ sWorld& World() {
         w->client = c;
         w->me = me;
         w->dialog = c->GetDialogAs<Cool>(Cool::kIndex);
-        if (w->dialog) w->dialog->SetCoolTime(20000);
         platform::TakeRecordedErrors();
         return w;
     }();
@@ -87,7 +87,7 @@ sWorld& World() {
 
 // The plain loop's frame: the same sweep frames and time texts computed inline and written into the
 // controls, each shown.
-void PlainFrame(Cool& d, const cltCharClient& me, UI32 now) {
+void PlainFrame(Cool& d, const cltCharClient& me, UI32 start, UI32 now) {
     auto frame = [&d](SI16 id, SI32 f) {
         CControllerObj* c = d.GetControl(id);
         c->m_siImageFrame = static_cast<SI16>(f);
@@ -96,7 +96,7 @@ void PlainFrame(Cool& d, const cltCharClient& me, UI32 now) {
     };
     frame(Cool::ID_ACTIVE, 17);
     frame(Cool::ID_ACTIVE_BACK, 0);
-    frame(Cool::ID_ACTIVE_COOL, static_cast<SI32>((now - d.GetCoolStart()) * 24 / d.GetCoolTime()));
+    frame(Cool::ID_ACTIVE_COOL, static_cast<SI32>((now - start) * 24 / kCoolTime));
     for (SI16 k = 0; k < 2; ++k) {
         const cltBlessUnit& u = me.clBless.clUnit[k];
         const SI64 passed = static_cast<SI32>(now - static_cast<UI32>(u.siStartTime));
@@ -133,6 +133,8 @@ void BM_MagicCoolTime(benchmark::State& state) {
     UI32 step = 0;
     for (auto _ : state) {
         // the same clock for both sides: the same frames, the same texts
+        client.CurrentClock = start;
+        dialog.SetCoolTime(kCoolTime);
         auto t0 = Clock::now();
         for (int f = 0; f < frames; ++f) {
             client.CurrentClock = start + 1 + (step + f) * 50 % 19000;
@@ -142,7 +144,7 @@ void BM_MagicCoolTime(benchmark::State& state) {
         auto t1 = Clock::now();
         for (int f = 0; f < frames; ++f) {
             client.CurrentClock = start + 1 + (step + f) * 50 % 19000;
-            PlainFrame(dialog, *world.me, client.CurrentClock);
+            PlainFrame(dialog, *world.me, start, client.CurrentClock);
             dialog.DrawDialog(0, 0);
         }
         benchmark::ClobberMemory();
