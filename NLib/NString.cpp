@@ -1,6 +1,8 @@
 #include "NLib/NString.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "NLib/NTextMgr.h"
@@ -302,4 +304,12 @@ void NTextFormatter::AddArg(double value) { Replace(DoubleToText(value, -1, 2));
 void WipeBytes(void* p, size_t n) {
     volatile UI8* b = static_cast<volatile UI8*>(p);
     while (n--) *b++ = 0;
+}
+
+SI64 ReadWholeNumber(const char* text) {
+    if (!text) return 0;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    return errno == ERANGE || end == text ? 0 : static_cast<SI64>(value);
 }

@@ -53,6 +53,10 @@ NSmallText UCharToText(UI8 value, SI32 radix = 10);
 NSmallText FloatToText(float value, SI32 width, SI32 precision);
 NSmallText DoubleToText(double value, SI32 width, SI32 precision);
 
+// A typed whole decimal number (leading blanks and a sign allowed); 0 for no number or one out of
+// the 64-bit range.
+SI64 ReadWholeNumber(const char* text);
+
 // low + a game random number modulo (high - low + 1); low when high <= low.
 SI32 RandomInRange(SI32 low, SI32 high);
 

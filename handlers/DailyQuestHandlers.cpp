@@ -16,6 +16,8 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/quest/quest/CNDailyQuestDlg.h"
+#include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
 #include "platform/Random.h"
 
 namespace {
@@ -36,28 +38,52 @@ constexpr sFamily kFamily[3] = {
 constexpr SI32 kItemFamily = 2;           // the third family gathers items
 constexpr SI32 kAllGatheredText = 8453;  // its line once every item is gathered
 
-// ---- the families' dialogs (152, 314, 326) and the reward notice (153), not built yet ----
+// ---- the families' dialogs: 152 built, 314 and 326 not yet ----
 // The family's dialog, created when missing, takes the offered list.
-void DialogSetList(SI32 f, const UI8*, UI32) {
-    if (f == 0) NotBuilt("CNDailyQuestDlg::SetList");
-    else if (f == 1) NotBuilt("CNDailyQuest2Dlg::SetList");
-    else NotBuilt("CNDailyQuest3Dlg::SetList");
+void DialogSetList(cltClient* client, SI32 f, const MsgView& body) {
+    if (f == 0) {
+        if (auto* d = client->OpenDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST)) d->SetQuestList(body.Body(), body.Size());
+    } else if (f == 1) {
+        NotBuilt("CNDailyQuest2Dlg::SetList");
+    } else {
+        NotBuilt("CNDailyQuest3Dlg::SetList");
+    }
 }
 // The current quest shown, with a fresh list asked for when the quest was just taken.
-void DialogShowCurrentQuest(SI32 f, bool) {
-    if (f == 0) NotBuilt("CNDailyQuestDlg::ShowCurrentQuest");
-    else if (f == 1) NotBuilt("CNDailyQuest2Dlg::ShowCurrentQuest");
-    else NotBuilt("CNDailyQuest3Dlg::ShowCurrentQuest");
+void DialogShowCurrentQuest(cltClient* client, SI32 f, bool taken) {
+    if (f == 0) {
+        if (auto* d = client->GetDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST)) {
+            d->ShowCurrentQuest();
+            if (taken) d->RequestList();
+        }
+    } else if (f == 1) {
+        NotBuilt("CNDailyQuest2Dlg::ShowCurrentQuest");
+    } else {
+        NotBuilt("CNDailyQuest3Dlg::ShowCurrentQuest");
+    }
 }
-// A result in the open dialog.
-void DialogShowResult(SI32 f, const char*) {
-    if (f == 0) NotBuilt("CNDailyQuestDlg::ShowResult");
-    else if (f == 1) NotBuilt("CNDailyQuest2Dlg::ShowResult");
+// The second and third families' dialogs take the result's text.
+void OtherResult(SI32 f, const char*) {
+    if (f == 1) NotBuilt("CNDailyQuest2Dlg::ShowResult");
     else NotBuilt("CNDailyQuest3Dlg::ShowResult");
 }
+// A result in the open dialog; the first family's dialog draws its own text.
+void DialogShowResult(cltClient* client, SI32 f, bool success) {
+    if (f == 0) {
+        if (auto* d = client->GetDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST)) d->ShowResult(success);
+        return;
+    }
+    OtherResult(f, GetTxtFromMgr(success ? 3912 + platform::GameRand() % 4 : kFamily[f].siFailText));
+}
 // The reward notice (created when missing): the item with the count shown, the experience gained,
-// the second value and the money.
-void ShowReward(const cltItem&, SI32, SI32, SI64) { NotBuilt("CNNotifyGetExpAndItemDlg::ShowDailyQuestReward"); }
+// the bonus and, for the first family, the money.
+void ShowReward(cltClient* client, SI32 f, const cltItem& item, SI32 exp, SI32 bonus, SI64 money) {
+    auto* notice = client->OpenDialogAs<CNNotifyGetExpAndItemDlg>(DLG_NOTIFYGETEXPANDITEM);
+    if (!notice) return;
+    if (f == 0) notice->ShowDailyQuestReward(item, exp, bonus, money);
+    else if (f == 1) notice->ShowDailyQuest2Reward(item, exp, bonus);
+    else notice->ShowDailyQuest3Reward(item, exp, bonus);
+}
 
 cltPersonInfo* OwnPerson(cltClient* client) {
     auto* chars = MainManager<cltCharManager>(client);
@@ -95,15 +121,6 @@ const char* TargetName(cltClient* client, SI32 f, SI32 key) {
     return kinds ? kinds->GetName(key) : nullptr;
 }
 
-// Seconds left as minutes and seconds, whole minutes, or seconds up to a minute.
-bool TimeText(char (&out)[128], SI32 seconds) {
-    if (seconds < 61) return FormatDataText(out, sizeof out, GetTxtFromMgr(1254), {seconds});
-    const SI32 minutes = seconds / 60;
-    const SI32 rest = seconds % 60;
-    if (rest != 0) return FormatDataText(out, sizeof out, GetTxtFromMgr(1253), {minutes, rest});
-    return FormatDataText(out, sizeof out, GetTxtFromMgr(1252), {minutes});
-}
-
 void ShowProgress(cltClient* client, const UI8* record, SI32 f, SI32 textNumber) {
     const SI32 key = Key(record, f);
     const char* name = key >= 1 ? TargetName(client, f, key) : nullptr;
@@ -116,7 +133,7 @@ void ShowProgress(cltClient* client, const UI8* record, SI32 f, SI32 textNumber)
         made = FormatDataText(line, sizeof line, GetTxtFromMgr(kAllGatheredText), {name, count, needed});
     } else {
         char time[128];
-        made = TimeText(time, Field<SI32>(record, kDailyQuestSecondsAt)) &&
+        made = CNDailyQuestDlg::FormatTime(time, sizeof time, Field<SI32>(record, kDailyQuestSecondsAt)) &&
                FormatDataText(line, sizeof line, GetTxtFromMgr(textNumber), {name, count, needed, time});
     }
     if (made) client->SetHeadChatProgressLine(line);
@@ -126,7 +143,7 @@ template <SI32 F>
 void OnList(cltClient* client, const UI8* msg) {
     cltPersonInfo* person = OwnPerson(client);
     if (!person || person->clBI.GetMapIndex() == 0) return;
-    DialogSetList(F, MsgView(msg).Body(), kDailyQuestListSize[F]);
+    DialogSetList(client, F, MsgView(msg));
 }
 
 template <SI32 F>
@@ -137,7 +154,7 @@ void OnSelect(cltClient* client, const UI8* msg) {
     person->clIP.siMoney = body.Get<SI64>(kDailyQuestRecordSize[F]);
     UI8* record = Record(*person, F);
     body.Copy(0, record, kDailyQuestRecordSize[F]);
-    DialogShowCurrentQuest(F, true);
+    DialogShowCurrentQuest(client, F, true);
     ShowProgress(client, record, F, kFamily[F].siTakenText);
 }
 
@@ -147,7 +164,7 @@ void OnInfo(cltClient* client, const UI8* msg) {
     if (!person) return;
     UI8* record = Record(*person, F);
     MsgView(msg).Copy(0, record, kDailyQuestRecordSize[F]);
-    DialogShowCurrentQuest(F, false);
+    DialogShowCurrentQuest(client, F, false);
     ShowProgress(client, record, F, kFamily[F].siTakenText);
 }
 
@@ -180,12 +197,11 @@ void OnEnd(cltClient* client, const UI8* msg) {
         person->clIP.clCommon.siExp = std::max<SI64>(0, m.siExp);
         cltItem shown = m.clItem;
         shown.siItemNum = m.siCount;
-        ShowReward(shown, m.siExpGained, F == 1 ? m.siSecond2 : m.siSecond, m.siMoney);
+        ShowReward(client, F, shown, m.siExpGained, F == 1 ? m.siSecond2 : m.siSecond, m.siMoney);
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_DAILYQUEST_SUCCESS"), 0, 0);
     }
     if (client->IsDialogShown(kFamily[F].siDialog)) {
-        const SI32 text = success ? 3912 + platform::GameRand() % 4 : kFamily[F].siFailText;
-        DialogShowResult(F, GetTxtFromMgr(text));
+        DialogShowResult(client, F, success);
     } else if (!success) {
         ShowNotifyText(*client, kFamily[F].siFailTitle, GetTxtFromMgr(1257));
     }

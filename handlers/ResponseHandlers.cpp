@@ -39,6 +39,7 @@
 #include "dialogs/mall/itemmall/ItemMallStorage.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
+#include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
@@ -174,7 +175,11 @@ void ArtifactRefresh(cltClient* client) {
     if (auto* window = client->GetDialogAs<CNArtifactBaseDlg>(DLG_ARTIFACTBASE)) window->ResetPages();
 }
 void MonsterAttackEvent(SI32, SI32) { NotBuilt("CNMonsterAttackEventDlg::SetState"); }
-void ExpAndItemNotice(SI32, SI32, SI32) { NotBuilt("CNNotifyGetExpAndItemDlg::Show"); }
+// The reward notice, built when missing, with a village event's prize.
+void ExpAndItemNotice(cltClient* client, SI32 item, SI32 count, SI32 villagePoints) {
+    if (auto* notice = client->OpenDialogAs<CNNotifyGetExpAndItemDlg>(DLG_NOTIFYGETEXPANDITEM))
+        notice->ShowVillageReward(item, count, villagePoints);
+}
 void NamingQuestText(const char*) { NotBuilt("CNNamingQuestListDlg::SetText"); }
 void HelperQuestion(bool reset) {
     if (reset) NotBuilt("CNHelperQuestionOrAnswerDlg::Reset");
@@ -670,7 +675,7 @@ RESPONSE(30018) {
         case 0: MonsterAttackEvent(0, 0); break;
         case 1:
             CloseIfOpen(client, 330);
-            ExpAndItemNotice(24082, 1, Para2(v));
+            ExpAndItemNotice(client, 24082, 1, Para2(v));
             break;
         case 2:
             CloseIfOpen(client, 330);

@@ -1,5 +1,6 @@
 #include "handlers/TradeHandlers.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "common/protocol/Msg0200SkillRequests.h"
 #include "common/protocol/Msg0300NPCRepair.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
+#include "common/protocol/Msg5300StockDistribution.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/protocol/Msg5700Quest.h"
@@ -45,6 +47,7 @@
 #include "dialogs/trade/npc/CNTradeMerchantDlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantHorseDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeButtonDlg.h"
+#include "dialogs/quest/quest/CNStockDistributionDlg.h"
 #include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
 #include "handlers/HandlerDialogs.h"
@@ -272,15 +275,15 @@ void OnForeignMerchantList(cltClient* client, const UI8* msg) {
         merchant->SetList(uniques, prices, count);
 }
 
-// The share distribution window (155, built when missing) opens for a village with its shares.
-void OpenStockDistribution(SI32, SI32, SI32, SI32, SI32) { NotBuilt("CNStockDistributionDlg::Open"); }
-
-// 5319: a village's share distribution, offered to a player of level 20 or more.
+// 5319: a village's share distribution, offered to a player of level 20 or more in the window (155,
+// built when missing).
 void OnStockDistribution(cltClient* client, const UI8* msg) {
     const cltPersonInfo* person = OwnPerson(client);
     if (!person || person->clIP.clCommon.siLevel < 20) return;
-    const MsgView body(msg);
-    OpenStockDistribution(body.Get<SI32>(0), body.Get<SI32>(8), body.Get<SI32>(16), body.Get<SI32>(20), body.Get<SI32>(24));
+    sMsgStockDistribution offer{};
+    MsgView(msg).Copy(0, &offer, offsetof(sMsgStockDistribution, uiResidentsOnly) + 1);
+    if (auto* window = client->OpenDialogAs<CNStockDistributionDlg>(DLG_STOCKDISTRIBUTION))
+        window->Open(offer.siVillage, offer.siBatch, offer.siPrice, offer.uiResidentsOnly);
 }
 
 // 5321: the shares bought in a village's distribution, for a player of level 20 or more.

@@ -32,7 +32,8 @@ public:
 };
 
 // CNDailyQuestDlg (152), CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326): the player's answer to the
-// notice box's give-up question, 0 confirmed and 1 declined.
+// notice box's question, 0 confirmed and 1 declined (152 asks the reward kind and takes the answer as
+// its reward mode).
 class cltDailyQuestAnswerFace {
 public:
     virtual ~cltDailyQuestAnswerFace() = default;

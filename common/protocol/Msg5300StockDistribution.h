@@ -20,3 +20,14 @@ struct sMsgStockDistribution {
 VARDUN_WIRE_RECORD(sMsgStockDistribution, 32);
 static_assert(offsetof(sMsgStockDistribution, siBatch) == 8 && offsetof(sMsgStockDistribution, siPrice) == 16 &&
               offsetof(sMsgStockDistribution, uiResidentsOnly) == 24);
+
+// 5320: shares bought in the offering; the offer's flag goes back in the low byte of the last word.
+constexpr UI16 GAMEMSG_REQUEST_STOCKDISTRIBUTION = 5320;
+struct sRequest_StockDistribution {
+    SI32 siVillage;
+    SI32 siAmount;
+    UI8 uiOfferFlag;
+    UI8 uiReserved[3];
+};
+VARDUN_WIRE_RECORD(sRequest_StockDistribution, 12);
+static_assert(offsetof(sRequest_StockDistribution, siAmount) == 4 && offsetof(sRequest_StockDistribution, uiOfferFlag) == 8);

@@ -115,6 +115,47 @@ constexpr UI16 GAMEMSG_RESPONSE_DAILYQUEST3_END = 8091;
 constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST_GIVEUP = 6241;
 constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST2_GIVEUP = 8081;
 constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST3_GIVEUP = 8090;
+// The first kind's list request (one byte, 0) and its start request.
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST_LIST = 6234;
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST_SELECT = 6236;
+
+// One offer of the first kind's list (50 of them in 6235); the bytes the client does not read are the
+// server's and go back unchanged in 6236.
+struct sDailyQuestEntry {
+    UI8 uiServer0[4];
+    SI16 siMonsterKind;  // 0: an empty entry
+    SI16 siMonsterNum;
+    SI16 siRewardItemUnique;
+    SI16 siRewardItemNum;
+    UI8 uiServer12[4];
+    SI64 siRewardMoney;
+    SI32 siRewardExp;
+    UI8 uiServer28[4];
+    SI64 siFee;
+    SI32 siSeconds;
+    UI8 uiServer44[4];
+};
+VARDUN_WIRE_RECORD(sDailyQuestEntry, 48);
+static_assert(offsetof(sDailyQuestEntry, siMonsterKind) == 4 && offsetof(sDailyQuestEntry, siRewardItemNum) == 10 &&
+              offsetof(sDailyQuestEntry, siRewardMoney) == 16 && offsetof(sDailyQuestEntry, siRewardExp) == 24 &&
+              offsetof(sDailyQuestEntry, siFee) == 32 && offsetof(sDailyQuestEntry, siSeconds) == 40);
+constexpr SI32 MAX_DAILYQUEST_ENTRY = 50;
+static_assert(MAX_DAILYQUEST_ENTRY * sizeof(sDailyQuestEntry) == 2400);
+
+// 6236: the chosen offer and the reward kind (0 item, 1 money).
+struct sDailyQuestStart {
+    sDailyQuestEntry clEntry;
+    SI32 siRewardMode;
+    UI8 uiReserved[4];
+};
+VARDUN_WIRE_RECORD(sDailyQuestStart, 56);
+static_assert(offsetof(sDailyQuestStart, siRewardMode) == 48 && kPacketHeaderSize + sizeof(sDailyQuestStart) == 61);
+
+// The first kind's person record as the dialog reads it besides the monster kind (SI16 at 0) and the
+// count asked for (SI16 at 2): the reward item, its count and the experience.
+constexpr UI32 kDailyQuestRewardItemAt = 4;   // SI16
+constexpr UI32 kDailyQuestRewardCountAt = 6;  // SI16
+constexpr UI32 kDailyQuestRewardExpAt = 16;   // SI32
 
 // The lists' sizes (50, 30 and 100 entries) and the records' fields the handlers read.
 constexpr UI32 kDailyQuestListSize[3] = {50 * 48, 30 * 56, 100 * 40};

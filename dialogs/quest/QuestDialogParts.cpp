@@ -1,11 +1,13 @@
 #include "dialogs/quest/QuestDialogParts.h"
 
+#include <span>
 #include <string>
 
 #include "NLib/Managers.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/items/cltItemManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CButton.h"
 #include "interface/CComboBox.h"
@@ -26,6 +28,31 @@ cltCharClient* Me(cltClient* client) {
 cltPersonInfo* Person(cltClient* client) {
     cltCharClient* me = Me(client);
     return me ? me->GetPersonInfo() : nullptr;
+}
+
+bool ClosedByToggle(CDialogBase* dialog, bool& built) {
+    if (!built) {
+        built = true;
+        return false;
+    }
+    dialog->DeleteDialog();
+    return true;
+}
+
+bool ShowItemCell(CListView* view, const cltItem& item, SI32 count) {
+    cltClient* c = ClientObject();
+    cltItemManager* items = c && item.siUnique > 0 ? MainManager<cltItemManager>(c) : nullptr;
+    const char* name = items ? items->GetName(item.siUnique) : nullptr;
+    SI32 file = -1, frame = -1;
+    if (!view || !name || !items->GetItemGImgNum(item.siUnique, file, frame)) return false;
+    view->Clear();
+    char explain[512] = {};
+    items->GetExplain(&item, std::span<char>(explain, sizeof explain - 1), 1, false, false, 0, true);
+    sListViewItem cell;
+    cell.Set(static_cast<SI16>(file), static_cast<SI16>(frame), 0, static_cast<UI16>(count), name, explain, 0, 0);
+    view->AddItem(&cell);
+    view->Refresh();
+    return true;
 }
 
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, SI16 index, const char* entry,

@@ -7,8 +7,10 @@
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 
+class CListView;
 class cltCharClient;
 class cltClient;
+class cltItem;
 class cltPersonInfo;
 class CDialogController;
 
@@ -32,6 +34,14 @@ cltPersonInfo* Person(cltClient* client);
 // with its close button at the rectangle given.
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, SI16 index, const char* entry,
                       DialogCallback callback, SI16 x, SI16 y, SI16 width, SI16 height);
+
+// The Create of a dialog that toggles: false on the first call (the dialog marked built), true once a
+// later call has deleted the dialog.
+bool ClosedByToggle(CDialogBase* dialog, bool& built);
+
+// The item's picture, name and explanation as the view's only cell, with the count; false, and the
+// view as it was, for an item without a name or a picture.
+bool ShowItemCell(CListView* view, const cltItem& item, SI32 count);
 
 // The static callback of a dialog class that handles (event, control id) in its OnEvent.
 template <class D>

@@ -4,6 +4,9 @@
 #include "dialogs/quest/CNQuestDlg.h"
 #include "dialogs/quest/CNQuestViewerDlg.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
+#include "dialogs/quest/quest/CNDailyQuestDlg.h"
+#include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
+#include "dialogs/quest/quest/CNStockDistributionDlg.h"
 #include "dialogs/quest/skill/CNHongGilDongDlg.h"
 #include "dialogs/quest/skill/CNMagicInfoDlg.h"
 #include "dialogs/quest/skill/CNSkillDlg.h"
@@ -25,4 +28,7 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNMagicInfoDlg::kIndex, {&Construct<CNMagicInfoDlg>, nullptr, nullptr});
     // its pages exist only inside it: their rows build nothing
     classes.Set(CNArtifactBaseDlg::kIndex, {&Construct<CNArtifactBaseDlg>, nullptr, nullptr});
+    classes.Set(CNDailyQuestDlg::kIndex, {&Construct<CNDailyQuestDlg>, nullptr, nullptr});
+    classes.Set(CNNotifyGetExpAndItemDlg::kIndex, {&Construct<CNNotifyGetExpAndItemDlg>, nullptr, nullptr});
+    classes.Set(CNStockDistributionDlg::kIndex, {&Construct<CNStockDistributionDlg>, nullptr, nullptr});
 }

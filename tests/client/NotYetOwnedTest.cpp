@@ -103,7 +103,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
-    "CNStockDistributionDlg::Open",           // quest, skill, summon and artifact dialogs: CNStockDistributionDlg (155); was cltStockDistributionFace::Open
     "CNGeneralMeetingLetterDlg::SetVillages",    // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200); was cltGeneralMeetingLetterFace::SetVillages
     "CNGeneralMeetingLetterDlg::Close",          // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200); was cltGeneralMeetingLetterFace::Close
     "CNCityhallGeneralMeeting2Dlg::AddChatLine", // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201); was cltGeneralMeetingFace::AddChatLine
@@ -180,7 +179,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
-    "CNNotifyGetExpAndItemDlg::Show",         // menus, panels and inventory: CNNotifyGetExpAndItemDlg (153)
     "CNNamingQuestListDlg::SetText",          // item mall, gacha and event dialogs: CNNamingQuestListDlg (280)
     "CNHelperQuestionOrAnswerDlg::Reset",     // item mall, gacha and event dialogs: CNHelperQuestionOrAnswerDlg (372)
     "CNYesOrNoDlg::Show",                     // item mall, gacha and event dialogs: CNYesOrNoDlg (369)
@@ -202,19 +200,14 @@ const std::set<std::string> kNotYetOwned = {
     // missing field: a character's campaign speech (shown flag, title, text, balloon)
     "cltCharClient::SetStumpSpeech",
     "cltCharClient::ClearStumpSpeech",
-    // quest, skill, summon and artifact dialogs: CNDailyQuestDlg (152), CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326),
-    // CNNotifyGetExpAndItemDlg (153); were cltDailyQuestFace::SetList, cltDailyQuestFace::ShowCurrentQuest,
-    // cltDailyQuestFace::ShowResult and cltNotifyGetExpAndItemFace::ShowDailyQuestReward
-    "CNDailyQuestDlg::SetList",
+    // quest, skill, summon and artifact dialogs: CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326); were
+    // cltDailyQuestFace::SetList, cltDailyQuestFace::ShowCurrentQuest and cltDailyQuestFace::ShowResult
     "CNDailyQuest2Dlg::SetList",
     "CNDailyQuest3Dlg::SetList",
-    "CNDailyQuestDlg::ShowCurrentQuest",
     "CNDailyQuest2Dlg::ShowCurrentQuest",
     "CNDailyQuest3Dlg::ShowCurrentQuest",
-    "CNDailyQuestDlg::ShowResult",
     "CNDailyQuest2Dlg::ShowResult",
     "CNDailyQuest3Dlg::ShowResult",
-    "CNNotifyGetExpAndItemDlg::ShowDailyQuestReward",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
     "cltPersonInfo::SetNamingLevel",         // missing field: the person's naming levels and naming-quest progress
     "cltPersonInfo::SetSelectedNaming",      // missing field: the person's selected naming

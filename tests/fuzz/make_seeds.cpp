@@ -1280,6 +1280,33 @@ Seeds ArtifactSeeds() {
             {"restoreresultcut", typed(7314, Bytes(DismantleAnswer(true).begin(), DismantleAnswer(true).end() - 3))}};
 }
 
+// The daily quest's list (6235: two offers among empty entries, one of an unknown kind), its end
+// with a reward (6242) and a share offer (5319), whole and cut inside a record.
+Seeds DailyQuestSeeds() {
+    auto typed = [](UI16 type, const Bytes& body) {
+        return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body});
+    };
+    Bytes list(2400, 0);
+    for (size_t entry : {0u, 7u, 49u}) {
+        Bytes& b = list;
+        const size_t at = entry * 48;
+        b[at + 4] = static_cast<UI8>(entry == 7 ? 0xFF : 2), b[at + 5] = entry == 7 ? 0x7F : 0;  // kind 2 or 32767
+        b[at + 6] = 5, b[at + 8] = 0xD4, b[at + 9] = 0x17, b[at + 10] = 1;                       // 5 to kill, item 6100
+        b[at + 32] = 100, b[at + 40] = 130;                                                      // fee, seconds
+    }
+    Bytes end(120, 0);
+    end[0] = 1, end[8] = 100, end[16] = 4, end[18] = 2;
+    end[20] = 0xD4, end[21] = 0x17, end[22] = 1;  // item 6100
+    end[104] = 50, end[112] = 40, end[116] = 5;   // money, experience, bonus
+    Bytes offer(32, 0);
+    offer[0] = 5, offer[8] = 10, offer[16] = 1, offer[20] = 2, offer[24] = 3;
+    return {{"dailyquestlist", typed(6235, list)},
+            {"dailyquestlistcut", typed(6235, Bytes(list.begin(), list.begin() + 340))},
+            {"dailyquestend", typed(6242, end)},
+            {"dailyquestendcut", typed(6242, Bytes(end.begin(), end.begin() + 60))},
+            {"stockdistributioncut", typed(5319, Bytes(offer.begin(), offer.begin() + 20))}};
+}
+
 // One valid body each of the gathering answers: automatic fishing, a result, a start, a rent paid,
 // a rent offer, the remaining time, fishing started and a catch.
 Seeds GatheringSeeds() {
@@ -1354,6 +1381,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : MyGuildBodies(true)) s.push_back(std::move(seed));
              for (auto& seed : GatheringSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ArtifactSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : DailyQuestSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
              s.push_back({"userlistbycountry", Cat({{0xB8, 0x1D}, UserListByCountryBody()})});
              // the weapon-skill master's price (294: unique, level, 64-bit price) and a learned

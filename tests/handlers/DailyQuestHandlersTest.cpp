@@ -9,6 +9,10 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltKindInfoSet.h"
+#include "dialogs/quest/quest/CNDailyQuestDlg.h"
+#include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
+#include "interface/CButton.h"
+#include "interface/CEditBox.h"
 #include "platform/Random.h"
 #include "tests/handlers/SocialHandlerFixture.h"
 
@@ -22,6 +26,8 @@ protected:
     void SetUp() override {
         SocialFixture::SetUp();
         AddItem(kHerb, "Herb");
+        DialogClasses().Set(DLG_DAILYQUEST, {&Construct<CNDailyQuestDlg>, nullptr, nullptr});
+        DialogClasses().Set(DLG_NOTIFYGETEXPANDITEM, {&Construct<CNNotifyGetExpAndItemDlg>, nullptr, nullptr});
         ClearNotBuiltReached();
     }
     void TearDown() override {
@@ -43,10 +49,23 @@ protected:
         item.siItemNum = 1;
         return item;
     }
-    void OpenQuestDialog() {
-        RegisterPanel(DLG_DAILYQUEST);
+    CNDailyQuestDlg* OpenQuestDialog() {
         client->CreateInterface(DLG_DAILYQUEST, false);
         client->GetDialog(DLG_DAILYQUEST)->Show(true);
+        return client->GetDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST);
+    }
+    std::string QuestExplain() {
+        auto* d = client->GetDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST);
+        return d ? d->GetEditBox(CNDailyQuestDlg::ID_EXPLAIN)->GetText() : "";
+    }
+    std::string RewardText() {
+        auto* n = client->GetDialogAs<CNNotifyGetExpAndItemDlg>(DLG_NOTIFYGETEXPANDITEM);
+        return n && n->IsShownNotice() ? n->GetExplain()->GetText() : "";
+    }
+    size_t SentOf(UI16 type) const {
+        size_t count = 0;
+        for (const auto& m : client->sent) count += m.size() >= 5 && (m[3] | m[4] << 8) == type;
+        return count;
     }
 };
 
@@ -86,14 +105,21 @@ TEST_F(DailyQuestHandlersTest, EachFamilysLineFollowsItsOwnTimer) {
     const cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
     ASSERT_NE(kinds, nullptr);
     const std::string wolf = kinds->GetName(2);
+    CNDailyQuestDlg* quest = OpenQuestDialog();
     MsgBuilder first(GAMEMSG_RESPONSE_DAILYQUEST_INFO);
     Dispatch(first.I16(2).I16(9).Zeros(32).I32(300).I16(1).Zeros(6));
     MsgBuilder second(GAMEMSG_RESPONSE_DAILYQUEST2_SELECT);
     Dispatch(second.I16(2).I16(4).Zeros(32).I32(45).I16(0).Zeros(14).I64(777));
     EXPECT_EQ(social->progress, (std::vector<std::string>{"one " + wolf + " 1/9 5m", "two " + wolf + " 0/4 45s"}));
     EXPECT_EQ(Person().clIP.siMoney, 777);
-    EXPECT_EQ(NotBuiltReached(),
-              (std::set<std::string>{"CNDailyQuestDlg::ShowCurrentQuest", "CNDailyQuest2Dlg::ShowCurrentQuest"}));
+    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"CNDailyQuest2Dlg::ShowCurrentQuest"}));
+    // the open dialog shows the task; the answer to a start asks for a fresh list as well
+    EXPECT_FALSE(quest->GetButton(CNDailyQuestDlg::ID_START)->IsEnabled());
+    EXPECT_TRUE(quest->GetButton(CNDailyQuestDlg::ID_STOP)->IsEnabled());
+    EXPECT_EQ(SentOf(GAMEMSG_REQUEST_DAILYQUEST_LIST), 0u);
+    MsgBuilder taken(GAMEMSG_RESPONSE_DAILYQUEST_SELECT);
+    Dispatch(taken.I16(2).I16(9).Zeros(32).I32(300).I16(1).Zeros(6).I64(5));
+    EXPECT_EQ(SentOf(GAMEMSG_REQUEST_DAILYQUEST_LIST), 1u);
 }
 
 TEST_F(DailyQuestHandlersTest, ASuccessPaysMoneyOrTheItemAndSetsTheExperienceNeverBelowZero) {
@@ -109,7 +135,9 @@ TEST_F(DailyQuestHandlersTest, ASuccessPaysMoneyOrTheItemAndSetsTheExperienceNev
     EXPECT_EQ(Person().clIP.siMoney, 1500);
     EXPECT_EQ(Person().clCharItem.clItem[4].siUnique, kHerb);
     EXPECT_EQ(Person().clIP.clCommon.siExp, 0);
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNNotifyGetExpAndItemDlg::ShowDailyQuestReward"});
+    // the second family's notice, with its bonus (the answer's second value) appended
+    EXPECT_EQ(RewardText(), "t8369t6892");
+    EXPECT_TRUE(NotBuiltReached().empty());
     EXPECT_EQ(client->sounds, (std::vector<SI32>{82, 82}));
     EXPECT_TRUE(Notices().empty());
 }
@@ -128,12 +156,15 @@ TEST_F(DailyQuestHandlersTest, AFailureShowsTheNoticeWithTheDialogClosedAndTheRe
     EXPECT_TRUE(NotBuiltReached().empty());
     OpenQuestDialog();
     Dispatch(End(GAMEMSG_RESPONSE_DAILYQUEST_END, false, 10, 4, Reward(), 0));
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNDailyQuestDlg::ShowResult"});
-    platform::ScriptGameRand({6});
+    EXPECT_EQ(QuestExplain(), "t3916");
+    platform::ScriptGameRand({6});  // one draw: the dialog's text
     Dispatch(End(GAMEMSG_RESPONSE_DAILYQUEST_END, true, 10, 4, Reward(), 5));
     EXPECT_EQ(Notices().size(), 2u);
-    EXPECT_EQ(NotBuiltReached(),
-              (std::set<std::string>{"CNDailyQuestDlg::ShowResult", "CNNotifyGetExpAndItemDlg::ShowDailyQuestReward"}));
+    EXPECT_EQ(QuestExplain(), "t3914");
+    auto* notice = client->GetDialogAs<CNNotifyGetExpAndItemDlg>(DLG_NOTIFYGETEXPANDITEM);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShownNotice());
+    EXPECT_TRUE(NotBuiltReached().empty());
 }
 
 TEST_F(DailyQuestHandlersTest, ListsReachTheFamilysDialogExceptOnMapZero) {
@@ -141,6 +172,10 @@ TEST_F(DailyQuestHandlersTest, ListsReachTheFamilysDialogExceptOnMapZero) {
     me->GetPersonInfo()->clBI.SetMapIndex(0);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DAILYQUEST_LIST).Zeros(2400));
     EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNDailyQuest2Dlg::SetList"});
+    EXPECT_EQ(client->GetDialog(DLG_DAILYQUEST), nullptr);
+    me->GetPersonInfo()->clBI.SetMapIndex(1);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DAILYQUEST_LIST).Zeros(2400));  // builds the dialog
+    EXPECT_EQ(QuestExplain(), "t1877");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
 #include "dialogs/quest/artifact/NArtifactMixtureDlg.h"
 #include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
+#include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
+#include "interface/CEditBox.h"
 #include "platform/Random.h"
 #include "tests/handlers/HandlerFixture.h"
 
@@ -302,6 +304,19 @@ TEST_F(ResponseHandlersTest, TheWebAddressStartsARequest) {
     client->CreateScreenObjects(false);
     CharValue(1531, "ftp://example.invalid/x");
     EXPECT_TRUE(client->GetScreenObjects()->clWebAnswerCheck.IsPending());
+}
+
+TEST_F(ResponseHandlersTest, TheVillageEventPrizeShowsInTheRewardNotice) {
+    DialogClasses().Set(DLG_NOTIFYGETEXPANDITEM, {&Construct<CNNotifyGetExpAndItemDlg>, nullptr, nullptr});
+    Texts({{8119, "#item# x#num# +#villagepoint#"}, {5614, "Event"}});
+    AddItem(24082, "Prize");
+    Value(0, 30018, 1, 250);
+    auto* notice = client->GetDialogAs<CNNotifyGetExpAndItemDlg>(DLG_NOTIFYGETEXPANDITEM);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShownNotice());
+    EXPECT_STREQ(notice->GetExplain()->GetText(), "Prize x1 +250");
+    EXPECT_STREQ(notice->m_szTitle, "Event");
+    EXPECT_TRUE(NotBuiltReached().empty());
 }
 
 }  // namespace

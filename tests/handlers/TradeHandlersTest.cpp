@@ -11,7 +11,10 @@
 #include "client/net/ClientHandlers.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
+#include "common/map/cltVillageManager.h"
 #include "common/records/cltForeignMerchantManager.h"
+#include "dialogs/quest/quest/CNStockDistributionDlg.h"
+#include "interface/CEditBox.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/systems/cltQuestManager.h"
 #include "NLib/NotBuilt.h"
@@ -314,13 +317,27 @@ TEST_F(TradeHandlersTest, PlacesAndMerchantListsAreReadNoFurtherThanTheBodyHolds
 }
 
 TEST_F(TradeHandlersTest, AShareDistributionOpensNothingBelowLevelTwenty) {
-    ClearNotBuiltReached();
+    DialogClasses().Set(DLG_STOCKDISTRIBUTION, {&Construct<CNStockDistributionDlg>, nullptr, nullptr});
+    auto* villages = MainManager<cltVillageManager>(client.get());
+    if (!villages) villages = client->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+    villages->AddVillage(5, "Town", 1, 1, 0, 0, false, false);
     Person().clIP.clCommon.siLevel = 19;
     Dispatch(MsgBuilder(5319).I32(5).Zeros(4).I32(10).Zeros(4).I32(1).I32(2).I32(3));
-    EXPECT_EQ(NotBuiltReached().count("CNStockDistributionDlg::Open"), 0u);
+    EXPECT_EQ(client->GetDialog(DLG_STOCKDISTRIBUTION), nullptr);
     Person().clIP.clCommon.siLevel = 20;
     Dispatch(MsgBuilder(5319).I32(5).Zeros(4).I32(10).Zeros(4).I32(1).I32(2).I32(3));
-    EXPECT_EQ(NotBuiltReached().count("CNStockDistributionDlg::Open"), 1u);
+    auto* offer = client->GetDialogAs<CNStockDistributionDlg>(DLG_STOCKDISTRIBUTION);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->IsShownOffer());
+    EXPECT_STREQ(offer->GetAmount()->GetText(), "10");
+    // the price's two halves make one 64-bit price, and the flag goes back with a purchase
+    Person().clIP.siMoney = (SI64(2) << 32) + 1;
+    client->sent.clear();
+    offer->GetAmount()->SetText("1");
+    offer->OnEvent(0, CNStockDistributionDlg::ID_BUY);
+    ASSERT_EQ(client->sent.size(), 1u);
+    EXPECT_EQ(client->sent[0].size(), 17u);
+    EXPECT_EQ(client->sent[0][13], 3);
 }
 
 TEST_F(TradeHandlersTest, ASaleToTheTradeMerchantKeepsTheSellersMoneyNotThePrice) {

@@ -18,10 +18,10 @@ SI32 EntryWidth(CInterfaceFactory& factory, const char* entry) {
     return e ? e->siWidth : kMissingWidth;
 }
 
-void Place(CDialogController* dialog, SI32 width) {
+void Place(CDialogController* dialog, SI32 width, SI16 top) {
     if (!dialog) return;
     dialog->m_siX = static_cast<SI16>(RightEdge() - width);
-    dialog->m_siY = kTop;
+    dialog->m_siY = top;
 }
 
 }  // namespace sideplace

@@ -17,7 +17,7 @@ constexpr SI32 kMissingWidth = 1040;  // a layout without the dialog's entry
 SI32 RightEdge();
 // The width of the layout's dialog entry; kMissingWidth when the file or the entry is missing.
 SI32 EntryWidth(CInterfaceFactory& factory, const char* entry);
-// The dialog at (right edge - width, 100).
-void Place(CDialogController* dialog, SI32 width);
+// The dialog at (right edge - width, top).
+void Place(CDialogController* dialog, SI32 width, SI16 top = kTop);
 
 }  // namespace sideplace

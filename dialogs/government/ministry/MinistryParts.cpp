@@ -95,14 +95,7 @@ SI32 ReadValue(CControllerObj* box, size_t count) {
     return std::atoi(head);
 }
 
-SI64 ReadAmount(CControllerObj* box) {
-    const char* text = box ? box->GetText() : nullptr;
-    if (!text) return 0;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text, &end, 10);
-    return errno == ERANGE || end == text ? 0 : static_cast<SI64>(v);
-}
+SI64 ReadAmount(CControllerObj* box) { return ReadWholeNumber(box ? box->GetText() : nullptr); }
 
 void cControls::Grey(SI16 id) {
     if (CControllerObj* c = Get(id)) {

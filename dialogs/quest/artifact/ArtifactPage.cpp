@@ -8,6 +8,7 @@
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
+#include "dialogs/quest/QuestDialogParts.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
 #include "graphics/CGraphics.h"
 #include "interface/CEditBox.h"
@@ -86,20 +87,7 @@ SI32 SlotOfCell(SI32 controlId, SI32 firstCell) {
     return controlId >= firstCell && controlId < firstCell + MAX_CRYSTAL_NUM ? controlId - firstCell + 1 : 0;
 }
 
-bool ShowItem(CListView* view, const cltItem& item, SI32 count) {
-    cltItemManager* items = Items();
-    const char* name = items && item.siUnique > 0 ? items->GetName(item.siUnique) : nullptr;
-    SI32 file = -1, frame = -1;
-    if (!view || !name || !items->GetItemGImgNum(item.siUnique, file, frame)) return false;
-    view->Clear();
-    char explain[512] = {};
-    items->GetExplain(&item, std::span<char>(explain, sizeof explain - 1), 1, false, false, 0, true);
-    sListViewItem cell;
-    cell.Set(static_cast<SI16>(file), static_cast<SI16>(frame), 0, static_cast<UI16>(count), name, explain, 0, 0);
-    view->AddItem(&cell);
-    view->Refresh();
-    return true;
-}
+bool ShowItem(CListView* view, const cltItem& item, SI32 count) { return questdialogs::ShowItemCell(view, item, count); }
 
 }  // namespace artifact
 

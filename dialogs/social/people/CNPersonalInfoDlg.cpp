@@ -19,6 +19,7 @@
 #include "common/protocol/Msg0100WhisperAnswer.h"
 #include "common/systems/cltCountryInfo.h"
 #include "common/systems/cltEventTimeManager.h"
+#include "dialogs/base/side/SidePlacement.h"
 #include "dialogs/social/people/PeopleCommon.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -40,7 +41,6 @@ constexpr SI32 kFoolCityFlag = 47;
 constexpr SI32 kReportLevel = 20;
 constexpr SI16 kReportQuestion = 0;
 constexpr SI16 kTopY = 100;
-constexpr SI16 kMissingWidth = 1040;
 
 enum : SI32 {
     TEXT_TITLE = 3396,
@@ -145,11 +145,7 @@ void CNPersonalInfoDlg::Create() {
         if (m_siControls < static_cast<SI32>(std::size(m_pControls))) m_pControls[m_siControls++] = MakeControl(this, factory, row, y);
         y = static_cast<SI16>(y + 13);
     }
-    const sDdfEntry* entry = layout ? factory.GetEntry(factory.FindEntry(kEntry)) : nullptr;
-    const SI32 width = entry ? entry->siWidth : kMissingWidth;
-    const bool right = c && c->GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
-    m_siX = static_cast<SI16>((right ? 1040 : 880) - width);
-    m_siY = kTopY;
+    sideplace::Place(this, sideplace::EntryWidth(factory, kEntry), kTopY);
 }
 
 CControllerObj* CNPersonalInfoDlg::GetControl(SI16 id) const {

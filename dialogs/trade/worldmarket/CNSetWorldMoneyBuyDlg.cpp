@@ -9,6 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
+#include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
@@ -17,6 +18,7 @@
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CButton.h"
+#include "dialogs/base/side/SidePlacement.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
@@ -25,8 +27,6 @@ namespace {
 
 constexpr const char* kLayout = "NInterface/Data/NSetWorldMoneyBuy/DLG_NSetWorldMoneyBuy.ddf";
 constexpr const char* kDialogEntry = "dialog_worldmoney_distribution";
-constexpr SI32 kRightEdge = 1040;
-constexpr SI16 kTop = 100;
 constexpr size_t kExplainSize = 1024;
 
 cltPersonInfo* Person() {
@@ -37,16 +37,6 @@ cltPersonInfo* Person() {
 
 void Notice(SI32 title, SI32 text) {
     if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
-}
-
-// A whole decimal number, or 0.
-SI64 ReadAmount(const char* text) {
-    if (!text) return 0;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text, &end, 10);
-    if (errno == ERANGE || end == text) return 0;
-    return static_cast<SI64>(v);
 }
 
 }  // namespace
@@ -71,14 +61,10 @@ void CNSetWorldMoneyBuyDlg::Create() {
         return;
     }
     CInterfaceFactory factory;
-    SI32 width = kRightEdge;
-    bool built = false;
-    if (factory.LoadFile(kLayout)) {
-        if (const sDdfEntry* entry = factory.GetEntry(factory.FindEntry(kDialogEntry))) {
-            width = entry->siWidth;
-            built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, false);
-        }
-    }
+    const bool loaded = factory.LoadFile(kLayout);
+    const SI32 width = sideplace::EntryWidth(factory, kDialogEntry);
+    const bool built = loaded && factory.FindEntry(kDialogEntry) >= 0 &&
+                       factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, false);
     if (!built)
         CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 300, 200,
                                   true, true, true, 1);
@@ -92,8 +78,9 @@ void CNSetWorldMoneyBuyDlg::Create() {
     make(m_pExplain, ID_EXPLAIN, "editbox_explain");
     make(m_pAmount, ID_AMOUNT, "editbox_num");
     m_pAmount->SetDigitsOnly(true);
-    m_siX = static_cast<SI16>(kRightEdge - width);
-    m_siY = kTop;
+    // always against the large screen's edge, whatever the options dialog says
+    m_siX = static_cast<SI16>(sideplace::kLargeRight - width);
+    m_siY = sideplace::kTop;
     Show(false);
 }
 
@@ -120,7 +107,7 @@ void CNSetWorldMoneyBuyDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNSetWorldMoneyBuyDlg::Buy() {
-    const SI64 amount = ReadAmount(m_pAmount ? m_pAmount->GetText() : nullptr);
+    const SI64 amount = ReadWholeNumber(m_pAmount ? m_pAmount->GetText() : nullptr);
     if (amount <= 0) return;
     if (amount > m_siAmount) {
         Notice(2462, 2463);

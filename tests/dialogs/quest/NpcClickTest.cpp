@@ -7,6 +7,7 @@
 #include "dialogs/quest/CNNewQuestDlg.h"
 #include "dialogs/quest/CNQuestDlg.h"
 #include "dialogs/quest/QuestFamily.h"
+#include "dialogs/quest/quest/CNDailyQuestDlg.h"
 #include "interface/CInterfaceMgr.h"
 #include "tests/client/WorldInputFixture.h"
 #include "tests/dialogs/quest/QuestLayouts.h"
@@ -57,6 +58,27 @@ TEST_F(QuestNpcClickTest, TheFirstClickOpensTheQuestTalkOverAHiddenOldQuestDialo
     EXPECT_EQ(client->GetDialog(CNNewQuestDlg::kIndex), nullptr);
     ClickNpc();  // and a third opens it again
     EXPECT_NE(client->GetDialog(CNNewQuestDlg::kIndex), nullptr);
+}
+
+TEST_F(QuestNpcClickTest, TheDailyQuestNPCWantsLevelTwentyFiveAndASecondClickCloses) {
+    DialogClasses().Set(DLG_NOTIFYMSG, {[]() -> CDialogBase* { return new testsupport::RecordingNotifyMsg(); }, nullptr,
+                                        nullptr});
+    ASSERT_NE(Notify(), nullptr);  // a notice shows only in an open notify dialog
+    Place(10, 3500, K_DAILYQUEST, 11, 11);
+    me->GetPersonInfo()->clIP.clCommon.siLevel = 24;
+    input->GetMouse().siHoverCharId = 10;
+    HoverFlags = HOVER_NPC;
+    EXPECT_FALSE(input->OnLeftClick());
+    EXPECT_EQ(client->GetDialog(CNDailyQuestDlg::kIndex), nullptr);
+    ASSERT_EQ(Notify()->clTexts.size(), 1u);
+    EXPECT_EQ(Notify()->clTexts[0].text, "from level 25");
+    me->GetPersonInfo()->clIP.clCommon.siLevel = 25;
+    ClickNpc();
+    auto* quest = client->GetDialogAs<CNDailyQuestDlg>(CNDailyQuestDlg::kIndex);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_TRUE(quest->IsFirstOpen());
+    ClickNpc();
+    EXPECT_EQ(client->GetDialog(CNDailyQuestDlg::kIndex), nullptr);
 }
 
 }  // namespace

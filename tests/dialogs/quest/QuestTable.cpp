@@ -2,6 +2,7 @@
 // it builds.
 #include "NLib/cltCommonLogic.h"
 #include "tests/dialogs/DialogFamilyTable.h"
+#include "tests/dialogs/quest/DailyQuestLayouts.h"
 #include "tests/dialogs/quest/QuestLayouts.h"
 
 namespace {
@@ -37,6 +38,10 @@ std::vector<sFamilyDialog> QuestRows() {
                    Switch_Summon_EquipSton),
         Row(27, "CNMagicInfoDlg", &questtest::WriteMagicInfoLayout, questtest::MagicInfoLayout()),
         Row(305, "CNArtifactBaseDlg", &questtest::WriteArtifactLayouts, questtest::ArtifactBaseLayout()),
+        Row(152, "CNDailyQuestDlg", &questtest::WriteDailyQuestLayout, questtest::DailyQuestLayout()),
+        Row(153, "CNNotifyGetExpAndItemDlg", &questtest::WriteNotifyGetExpAndItemLayout,
+            questtest::NotifyGetExpAndItemLayout()),
+        Row(155, "CNStockDistributionDlg", &questtest::WriteStockDistributionLayout, questtest::StockDistributionLayout()),
     };
 }
 

@@ -13,7 +13,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {76, "CNGongzoDlg", nullptr, nullptr, {}},
         {77, "CNVardunDlg", nullptr, nullptr, {}},
         {83, "CNHyungzoBaseDlg", nullptr, nullptr, {}},
-        {152, "CNDailyQuestDlg", nullptr, nullptr, {}},
         {172, "CNHouseDlg", nullptr, nullptr, {}},
         {173, "CNPostOfficeDlg", nullptr, nullptr, {}},
         {176, "CNHorseMarketDlg", nullptr, nullptr, {}},
