@@ -85,7 +85,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
-    "CNMagicCoolTimeDlg::Start",              // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375); was cltMagicCoolTimeFace::Start
     "CNIndunScoreDlg::SetMapIndex",           // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336); was cltIndunScoreFace::SetMapIndex
     "CNNewNotifyDlg::Show",                   // item mall, gacha and event dialogs: CNNewNotifyDlg (287); was cltNewNotifyFace::Show
     "CNQuestNoticeDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Refresh
