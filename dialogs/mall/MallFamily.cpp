@@ -1,5 +1,6 @@
 #include "dialogs/mall/MallFamily.h"
 
+#include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
@@ -26,4 +27,6 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNChoiseItemGameStartDlg::kIndex, {&Construct<CNChoiseItemGameStartDlg>, nullptr, nullptr});
     classes.Set(CNOpenBoxDlg::kIndex, {&Construct<CNOpenBoxDlg>, nullptr, nullptr});
     classes.Set(CNRecievedItemDlg::kIndex, {&Construct<CNRecievedItemDlg>, nullptr, nullptr});
+    classes.Set(CNAttendCheckDlg::kIndex, {&Construct<CNAttendCheckDlg>, nullptr, nullptr});
+    classes.Set(CNAttendNoticeDlg::kIndex, {&Construct<CNAttendNoticeDlg>, nullptr, nullptr});
 }

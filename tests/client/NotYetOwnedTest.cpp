@@ -192,8 +192,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltItemInfo name-image field (missing)",
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNSystemRewardListDlg::SetList",         // item mall, gacha and event dialogs: CNSystemRewardListDlg (284)
-    "CNAttendNoticeDlg::SetText",             // item mall, gacha and event dialogs: CNAttendNoticeDlg (315)
-    "CNAttendCheckDlg::SetStamp",             // item mall, gacha and event dialogs: CNAttendCheckDlg (285)
     "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
