@@ -1,6 +1,7 @@
 #include "dialogs/mall/MallFamily.h"
 
 #include "dialogs/mall/events/AttendDialogs.h"
+#include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
@@ -29,4 +30,6 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNRecievedItemDlg::kIndex, {&Construct<CNRecievedItemDlg>, nullptr, nullptr});
     classes.Set(CNAttendCheckDlg::kIndex, {&Construct<CNAttendCheckDlg>, nullptr, nullptr});
     classes.Set(CNAttendNoticeDlg::kIndex, {&Construct<CNAttendNoticeDlg>, nullptr, nullptr});
+    classes.Set(CNNamingQuestListDlg::kIndex, {&Construct<CNNamingQuestListDlg>, nullptr, nullptr});
+    classes.Set(CNSelectNamingDlg::kIndex, {&Construct<CNSelectNamingDlg>, nullptr, nullptr});
 }

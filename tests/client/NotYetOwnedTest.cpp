@@ -180,7 +180,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
-    "CNNamingQuestListDlg::SetText",          // item mall, gacha and event dialogs: CNNamingQuestListDlg (280)
     "CNHelperQuestionOrAnswerDlg::Reset",     // item mall, gacha and event dialogs: CNHelperQuestionOrAnswerDlg (372)
     "CNYesOrNoDlg::Show",                     // item mall, gacha and event dialogs: CNYesOrNoDlg (369)
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
@@ -208,8 +207,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNDailyQuest2Dlg::ShowResult",
     "CNDailyQuest3Dlg::ShowResult",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
-    "cltPersonInfo::SetNamingLevel",         // missing field: the person's naming levels and naming-quest progress
-    "cltPersonInfo::SetSelectedNaming",      // missing field: the person's selected naming
     "CNAuctionEventDlg::ShowResult",         // item mall, gacha and event dialogs: CNAuctionEventDlg (290); was cltAuctionEventFace::ShowResult
     "CNQuestNoticeDlg::Show",                // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Show
     // quest, skill, summon and artifact dialogs: CNInstantDungeonBoardDlg (298), CNInstantDungeonStatusDlg (299),

@@ -1,5 +1,6 @@
 // The mall family's rows: the new item mall window and the smaller windows, each from its layout.
 #include "dialogs/mall/events/AttendDialogs.h"
+#include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
@@ -49,7 +50,9 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             Row<CNOpenBoxDlg>("CNOpenBoxDlg"),
             Row<CNRecievedItemDlg>("CNRecievedItemDlg"),
             Row<CNAttendCheckDlg>("CNAttendCheckDlg"),
-            Row<CNAttendNoticeDlg>("CNAttendNoticeDlg")};
+            Row<CNAttendNoticeDlg>("CNAttendNoticeDlg"),
+            Row<CNNamingQuestListDlg>("CNNamingQuestListDlg"),
+            Row<CNSelectNamingDlg>("CNSelectNamingDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);
