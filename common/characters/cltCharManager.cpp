@@ -258,7 +258,7 @@ SI32 cltCharManager::ActionAll() {
                 s->siReviveMarker = 0;
                 s->siReviveRecord = 0;
             } else {
-                s->DeathPenalty(-1, 0);
+                s->DeathPenalty(-1, nullptr);
                 s->ReviveInVillage(id, 1);
                 s->siReviveMarker = 0;
             }

@@ -132,20 +132,6 @@ SI32 cltCharServer::GetFrameNum(SI32) {
 void cltCharServer::ReportQuestCondition(SI32 kind) { Record("ReportQuestCondition %d", static_cast<int>(kind)); }
 
 
-void cltCharServer::IncreaseExp(SI64 amount) { Record("IncreaseExp %lld", static_cast<long long>(amount)); }
-
-void cltCharServer::IncreaseExp(SI64 amount, SI32 mode) {
-    Record("IncreaseExp %lld mode %d", static_cast<long long>(amount), static_cast<int>(mode));
-}
-
-void cltCharServer::ClearStatusBit(SI32 bit) { Record("ClearStatusBit%d", static_cast<int>(bit)); }
-
-void cltCharServer::IncreaseFame(SI32 amount) { Record("IncreaseFame %d", static_cast<int>(amount)); }
-
-void cltCharServer::DeathPenalty(SI32 a, SI32 b) {
-    Record("DeathPenalty %d %d", static_cast<int>(a), static_cast<int>(b));
-}
-
 void cltCharServer::ReviveInPlace(SI32 value) {
     SetLife(clParam.GetMaxLife());
     sWarpInfo warp;
@@ -230,65 +216,11 @@ void cltCharServer::SetKillTime(UI32 clock) {
     Record("SetKillTime %u", static_cast<unsigned>(clock));
 }
 
-void cltCharServer::SetPoison(SI32 attackerId, SI32 value) {
-    Record("SetPoison %d %d", static_cast<int>(attackerId), static_cast<int>(value));
-}
-
-void cltCharServer::SetIce(SI32 value) { Record("SetIce %d", static_cast<int>(value)); }
-
-void cltCharServer::SetFrozen(SI32 value) { Record("SetFrozen %d", static_cast<int>(value)); }
-
-void cltCharServer::SetFireBurn(SI32 attackerId, SI32 value) {
-    Record("SetFireBurn %d %d", static_cast<int>(attackerId), static_cast<int>(value));
-}
-
-bool cltCharServer::Drain(SI32 value, SI32 percent, SI32 manaCost) {
-    const SI64 missing = static_cast<SI64>(clParam.GetMaxLife()) - GetLife();
-    SI64 heal = static_cast<SI64>(value) * std::min<SI32>(percent, 30) / 100;
-    heal = std::min(heal, missing);
-    Record("Drain %d %d %d healed %lld", static_cast<int>(value), static_cast<int>(percent),
-           static_cast<int>(manaCost), static_cast<long long>(heal > 0 ? heal : 0));
-    if (heal <= 0) return false;
-    IncreaseLife(static_cast<SI32>(heal));
-    if (manaCost > 0) DecreaseMana(manaCost);
-    return true;
-}
-
-bool cltCharServer::CurseAttack(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId) {
-    Record("CurseAttack %d %d %d %d", static_cast<int>(base), static_cast<int>(percent), static_cast<int>(manaCost),
-           static_cast<int>(targetId));
-    return bCurseAnswer;
-}
-
-bool cltCharServer::CurseCritical(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId) {
-    Record("CurseCritical %d %d %d %d", static_cast<int>(base), static_cast<int>(percent),
-           static_cast<int>(manaCost), static_cast<int>(targetId));
-    return bCurseAnswer;
-}
-
-bool cltCharServer::CurseDefence(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId) {
-    Record("CurseDefence %d %d %d %d", static_cast<int>(base), static_cast<int>(percent), static_cast<int>(manaCost),
-           static_cast<int>(targetId));
-    return bCurseAnswer;
-}
-
-bool cltCharServer::CurseMoveSpeed(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId) {
-    Record("CurseMoveSpeed %d %d %d %d", static_cast<int>(base), static_cast<int>(percent),
-           static_cast<int>(manaCost), static_cast<int>(targetId));
-    return bCurseAnswer;
-}
-
-void cltCharServer::AddSkillExp(SI32 skill, SI32 amount) {
-    Record("AddSkillExp %d %d", static_cast<int>(skill), static_cast<int>(amount));
-}
-
 SI64 cltCharServer::ApplyTiredRate(SI64 amount) const {
     if (uiTiredState == 1) return amount / 2;
     if (uiTiredState == 2) return 0;
     return amount;
 }
-
-void cltCharServer::UseHealthByHunt(SI32 extra) { Record("UseHealthByHunt %d", static_cast<int>(extra)); }
 
 void cltCharServer::QuestClearStep(SI32 clearKind) { Record("QuestClearStep %d", static_cast<int>(clearKind)); }
 

@@ -22,6 +22,7 @@ class cltMapManager;
 struct sNameValue50;
 struct sSummon;
 struct sCharSlotInfo;
+struct stBuf;
 
 // The parts of the person record the server marks and sends once per pass.
 constexpr SI32 kUpdateSwitchCount = 18;
@@ -149,9 +150,6 @@ public:
     // Every marked part whole to the own client, in the fixed order; a summon's abilities also to
     // its owner. 1.
     SI32 SendUpdatedInfo();
-    void IncreaseExp(SI64 amount);
-    void IncreaseFame(SI32 amount);
-    void DeathPenalty(SI32 a, SI32 b);
     void ReviveInPlace(SI32 value);
     void ReviveInVillage(SI32 id, SI32 value);
     // The server's NPC creation (the event gates): the new character's id, 0 when none was made.
@@ -215,31 +213,13 @@ public:
     void OnDamaged(SI32 attackerId);
     // Keeps the clock as the last kill time; recorded.
     void SetKillTime(UI32 clock);
-    // The lasting statuses: recorded.
-    void SetPoison(SI32 attackerId, SI32 value);
-    void SetIce(SI32 value);
-    void SetFrozen(SI32 value);
-    void SetFireBurn(SI32 attackerId, SI32 value);
-    // Heals value x min(percent, 30) / 100, at most the missing life, and pays the mana; false when
-    // nothing was healed. Recorded with what it healed.
-    bool Drain(SI32 value, SI32 percent, SI32 manaCost);
-    // The curses laid on the target (base, percent, mana cost): recorded, answering bCurseAnswer.
-    bool CurseAttack(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId);
-    bool CurseCritical(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId);
-    bool CurseDefence(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId);
-    bool CurseMoveSpeed(SI32 base, SI32 percent, SI32 manaCost, SI32 targetId);
-    // Skill experience; recorded.
-    void AddSkillExp(SI32 skill, SI32 amount);
     // Halved in tired state 1, 0 in state 2.
     SI64 ApplyTiredRate(SI64 amount) const;
-    // The health worn by hunting, with the extra amount; recorded.
-    void UseHealthByHunt(SI32 extra);
     // The quest step of a clear kind, and a kill of a kind counted for a clear kind: recorded.
     void QuestClearStep(SI32 clearKind);
     void CountQuestKill(SI32 clearKind, SI32 kind);
     // The hit reaction shown (1) or not (0): recorded.
     void SetHitMotion(SI32 on);
-    bool bCurseAnswer = true;
     UI32 uiKillClock = 0;
     SI32 siKillCount = 0;
     SI32 siStealCount = 0;
@@ -349,10 +329,6 @@ public:
     SI64 siPointTotal = 0;
     SI32 siKillBonus = 0;
     SI32 siIdentityPoints = 0;  // an instance monster's points
-    // Ends the lasting status of a bit (1 poison .. 512 frozen); recorded.
-    void ClearStatusBit(SI32 bit);
-    // Experience of a mode (2: the village war's share); recorded.
-    void IncreaseExp(SI64 amount, SI32 mode);
 
     // ---- the per-frame step, the timed saves, log-out and close ----
     // One action turn of the character (every sixth frame): the common part, the summon and monster
@@ -547,4 +523,93 @@ private:
 
     std::unique_ptr<sCharSlotInfo[]> pclSlotRecords;
     sUpdateSwitch clUpdateSwitch[kUpdateSwitchCount];
+
+public:
+    // ---- lasting statuses, experience, fame and skill experience ----
+    // The lasting statuses of the status word: each bit's start, duration and power; poison and burn
+    // also keep their attacker and tick clock. Entry n is the bit 1 << n.
+    struct sLastingStatus {
+        UI32 dwStart = 0;
+        UI32 dwDuration = 0;
+        SI32 siPower = 0;
+        SI16 siAttacker = 0;
+        UI32 dwTick = 0;
+    };
+    static constexpr SI32 kLastingStatusCount = 11;
+    sLastingStatus clLasting[kLastingStatusCount];
+    // The drain heal of this pass, and the two timed flags of effect kinds 5 and 6.
+    UI8 bDrainFlag = 0;
+    UI8 bEffectFlag5 = 0, bEffectFlag6 = 0;
+    UI32 dwEffectClock5 = 0, dwEffectClock6 = 0;
+    // A skill purchase asked of the database and not answered yet.
+    UI8 bSkillPurchasePending = 0;
+    // The move speed cut by the speed curse (bit 128), 0 while none lies on the character.
+    SI32 siSpeedCut = 0;
+    void ClearLastingStatus();
+    // Poison and burn: the attacker, a tick of damage / 2 (burn damage / 10) every 2,000 ms for
+    // 20,000 ms.
+    void ApplyPoison(SI16 attackerId, SI32 damage);
+    void ApplyBurn(SI16 attackerId, SI32 damage);
+    // Ice and freezing stop the character for min(level x 100, 10,000) + 2,000 ms; a state already
+    // on that has run longer than the new duration keeps its own start and duration.
+    void ApplyIce(SI32 level);
+    void ApplyFrozen(SI32 level);
+    // The curses the caster lays on a target (attack, critical, defence, move speed): 1 when laid,
+    // 0 (nothing changed) for an invalid target, one already cursed so, a power of 0 or too little
+    // mana. A caster with some mana below the cost lays a power scaled by mana / cost for its mana.
+    SI32 ApplyStatus4(SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
+    SI32 ApplyStatus8(SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
+    SI32 ApplyStatus64(SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
+    SI32 ApplyStatus128(SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
+    // Heals base x min(percent, 30) / 100, at most the missing life, paying the mana as the curses
+    // do; false when nothing was healed.
+    bool DrainHeal(SI32 amountBase, SI32 percent, SI32 manaCost);
+    SI32 EndStatus1();
+    SI32 EndStatus2();
+    SI32 EndStatus4();
+    SI32 EndStatus8();
+    SI32 EndStatus64();
+    SI32 EndStatus128();
+    SI32 EndStatus256();
+    SI32 EndStatus512();
+    // The eight in a row: every lasting state lifted.
+    void EndAllStatus();
+    // The ticks and expiries of the lasting states, and the timed flags of effects 5 and 6.
+    void StatusStep();
+    // A person's hunger spent by an action: amount + max(level / 8, 1) (x 5 / 2 for the second term
+    // when the carried weight reaches the limit outside service area 2), not below -300.
+    void SpendHunger(SI32 amount);
+
+    // Experience to the person record (a character that is not live only for reason 512): true when
+    // a level was gained, otherwise the gain told to the client (a summon's to its owner's).
+    bool IncreaseExp(SI64 amount, SI32 reason = 0);
+    // Fame (a negative amount does nothing): true when the fame level rose below 100.
+    bool IncreaseFame(SI32 amount, SI32 reason = 0);
+    // One level (at most 100) with its points, notices, rewards and requests.
+    void LevelUp();
+    // Once per death: a person of level 20 or more, dead of cause 9 or below 1 and not on a village
+    // map nor maps 95 and 158, loses a tenth of its money and level x 10 experience. Cause -1 takes
+    // the stored cause; a null killer the stored name.
+    void DeathPenalty(SI16 cause, const char* killer);
+    // The revive question once the death notice is pending.
+    void SendDeathNotice(SI16 id, SI16 value);
+    // A buff asked of the database; false while another is pending.
+    bool RequestBuf(SI32 slot, const stBuf& buf, const cltItem* item);
+    // An item made from its unique and sent to the person by post.
+    void PostItem(SI32 unique, SI32 count, SI32 reason);
+    // Skill experience of a position 0..119 (amount 1 or more), with the skill's level-up.
+    void AddSkillExp(SI32 position, SI32 amount);
+
+private:
+    bool GiveRewardItem(SI32 unique, SI32 count, SI32 reason);
+    void SendTeacherNotice(SI32 teacherId);
+    void TeacherBuffs(SI32 level);
+    void AnnounceReward(SI32 unique, SI32 count, SI32 level);
+    void RecommendReport(SI32 level);
+    void StartTicking(SI32 bit, SI16 attackerId, SI32 powerPerTick);
+    SI32 ApplyCurse(SI32 bit, SI32 cap, SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
+    // Clears the bit with its clean-up and tells everyone around.
+    SI32 EndLasting(SI32 bit);
+    void SendStatus(SI32 kind, bool on, SI32 value1, SI32 value2, SI32 value3);
+    void StatusTick(SI32 bit, SI32 hitKind, SI32 hitValue, UI32 now);
 };

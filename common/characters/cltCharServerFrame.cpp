@@ -56,7 +56,7 @@ void cltCharServer::ServerAction() {
     const UI32 now = NowClock();
     if (Due(now, clStep.dwActionClock, kSecondMs)) {
         clStep.dwActionClock = now;
-        Record("StatusStep");
+        StatusStep();
     }
     if (IsWarpReady()) WarpToMap(0);
     siStepCount += 6;

@@ -37,27 +37,12 @@ constexpr SI32 kPVPPrizeItem = 2781;
 constexpr SI32 kPVPPrizeReason = 48;
 constexpr SI32 kPVPClearCondition = 194;
 constexpr SI32 kGameLogPVP = 54, kGameLogPVPLogout = 4;
-constexpr SI32 kPVPStatusBits[8] = {1, 2, 4, 8, 64, 128, 256, 512};
 constexpr SI32 kMaxResidentVillage = 88;
 constexpr UI8 kOrderKind10 = 10;
 constexpr SI32 kMaxMapIndex = 400;
 constexpr SI32 kAccountClasses[5] = {0, 2, 4, 8, 10};
 constexpr SI16 kTransformMeter = 1;
 constexpr SI32 kGiveNoRoom = 2;
-
-void PostPrize(cltCharServer& winner) {
-    cltItemManager* items = MainManager<cltItemManager>();
-    sDBRequest_PostOfficeSendItem post;
-    SI16 grade = 0;
-    if (!items || !items->MakeRandItem(kPVPPrizeItem, &post.clItem, 0, 0, &grade)) return;
-    post.clItem.SetItemNum(1);
-    post.clHeader.uiSize = sizeof post;
-    post.clHeader.uiType = DBMSG_REQUEST_POSTOFFICE_SENDITEM;
-    post.siPersonID = winner.GetPersonID();
-    post.siCode = kPVPPrizeReason;
-    CopyStringN(post.szSenderName, winner.GetName(), sizeof post.szSenderName);
-    pclClient->SendDBMsg(4, &post, sizeof post);
-}
 
 // The event mark of the person record: the byte before the 16-character text of the basic info.
 UI8& EventMark(cltPersonInfo& person) { return person.clBI.uiValue196[2]; }
@@ -196,7 +181,7 @@ void cltCharServer::EndPVPOnLogout() {
         winner->siPVPBet != loser->siPVPBet && !winner->bPVPBetSettled) {
         const SI32 given = winner->GiveRandItem(kPVPPrizeItem, 1, kPVPPrizeReason, 0);
         // without room the prize goes by post; any other failure loses it
-        if (given == kGiveNoRoom) PostPrize(*winner);
+        if (given == kGiveNoRoom) winner->PostItem(kPVPPrizeItem, 1, kPVPPrizeReason);
         if (given == 1 || given == kGiveNoRoom) {
             sDBRequest_PVPBetPrize req;
             InitDBCharRequest(&req, DBMSG_REQUEST_PVPBETPRIZE, 0);
@@ -205,7 +190,7 @@ void cltCharServer::EndPVPOnLogout() {
             pclClient->SendDBMsg(4, &req, sizeof req);
         }
     }
-    for (SI32 bit : kPVPStatusBits) winner->ClearStatusBit(bit);
+    winner->EndAllStatus();
     sMsgPVPDuel body;
     body.siKind = PVPDUEL_RESULT;
     body.siValue1 = PVPDUEL_WIN;

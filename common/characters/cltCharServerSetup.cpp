@@ -72,6 +72,7 @@ void cltCharServer::Init() {
     bEnteredCell = 0;
     for (sUpdateSwitch& u : clUpdateSwitch) u.Clear();
     bDeathPenaltyDone = bDeathNoticePending = 0;
+    ClearLastingStatus();
     dwDeathClock = 0;
     siDyingCount = 0;
     // the fifth and sixth recovery clocks run across set-ups

@@ -387,7 +387,7 @@ void cltBattleRules::CalcDamageValues(SI32 attackerId, SI32 targetId, const sAtt
             life = life + life * (w1 + w2) / 100;
             shown = shown + shown * (w2 + w1) / 100;
             if (m_world.WeaponMaster(*attacker, 20, 1) != 0 || m_world.WeaponMaster(*attacker, 20, 2) != 0)
-                if (cltCharServer* t = Server(targetId)) t->SetIce(0);
+                if (cltCharServer* t = Server(targetId)) t->ApplyIce(0);
         }
     }
     const SI32 kind = attacker->siSetItem[0];
@@ -502,7 +502,7 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
             SI32 v = DrainMasterPercent(*attacker);
             if (DrainSkillRoll(*attacker)) v = 30;
             if (v > 0)
-                if (cltCharServer* s = Server(attackerId)) s->Drain(attack.siPower, v, 0);
+                if (cltCharServer* s = Server(attackerId)) s->DrainHeal(attack.siPower, v, 0);
         }
     }
 
@@ -567,17 +567,17 @@ void cltBattleRules::WeaponSkillEffect(SI32 attackerId, SI32 targetId, const sAt
         drain = std::min(drain, 300);
     }
     auto roll = [](SI32 chance) { return chance > 0 && platform::GameRand() % 1000 <= chance; };
-    if (roll(poison)) target->SetPoison(attackerId, record.siPower);
+    if (roll(poison)) target->ApplyPoison(static_cast<SI16>(attackerId), record.siPower);
     if (m_world.HasMotherMap(attacker->GetMapIndex()) || target->IsAtb(ATB_NOICE)) ice /= 20;
-    if (roll(ice)) target->SetIce(record.siPower);
-    if (roll(drain) && Alive(attackerId)) attackerServer->Drain(record.siPower, 20, 0);
+    if (roll(ice)) target->ApplyIce(record.siPower);
+    if (roll(drain) && Alive(attackerId)) attackerServer->DrainHeal(record.siPower, 20, 0);
     if (!Alive(attackerId)) return;
     const SI32 v = DrainMasterPercent(*attacker);
     if (DrainSkillRoll(*attacker)) {
-        attackerServer->Drain(record.siPower, 30, 0);
+        attackerServer->DrainHeal(record.siPower, 30, 0);
         return;
     }
-    if (v > 0) attackerServer->Drain(record.siPower, v, 0);
+    if (v > 0) attackerServer->DrainHeal(record.siPower, v, 0);
 }
 
 void cltBattleRules::MagicHitEffect(SI32 attackerId, SI32 targetId, const sAttackInfo& record) {
@@ -597,21 +597,21 @@ void cltBattleRules::MagicHitEffect(SI32 attackerId, SI32 targetId, const sAttac
         }
     }
     switch (record.siAttackType) {
-        case ATTACKTYPE_POISON: target->SetPoison(attackerId, record.siPower); break;
+        case ATTACKTYPE_POISON: target->ApplyPoison(static_cast<SI16>(attackerId), record.siPower); break;
         case ATTACKTYPE_ICE: {
             bool resists = false;
             if (m_main.IsCountrySwitch(Switch_Set_Item_Add) && target->siSetItem[0] != 0) {
                 const SI32 w1 = m_world.WeaponMaster(*target, 21, 1), w2 = m_world.WeaponMaster(*target, 21, 2);
                 resists = w2 != -w1;
             }
-            if (!resists) target->SetIce(record.siPower);
+            if (!resists) target->ApplyIce(record.siPower);
             break;
         }
-        case ATTACKTYPE_FROZEN: target->SetFrozen(record.siPower); break;
-        case ATTACKTYPE_CURSEDEFENSE: attackerServer->CurseDefence(record.siPower, value, mana, targetId); break;
-        case ATTACKTYPE_CURSEMOVESPEED: attackerServer->CurseMoveSpeed(record.siPower, value, 0, targetId); break;
-        case ATTACKTYPE_CANNON_MAGIC: target->SetIce(record.siPower); break;
-        case ATTACKTYPE_MAGICFIREBURN: target->SetFireBurn(attackerId, record.siPower); break;
+        case ATTACKTYPE_FROZEN: target->ApplyFrozen(record.siPower); break;
+        case ATTACKTYPE_CURSEDEFENSE: attackerServer->ApplyStatus64(record.siPower, value, mana, static_cast<SI16>(targetId)); break;
+        case ATTACKTYPE_CURSEMOVESPEED: attackerServer->ApplyStatus128(record.siPower, value, 0, static_cast<SI16>(targetId)); break;
+        case ATTACKTYPE_CANNON_MAGIC: target->ApplyIce(record.siPower); break;
+        case ATTACKTYPE_MAGICFIREBURN: target->ApplyBurn(static_cast<SI16>(attackerId), record.siPower); break;
         default: break;
     }
 }
@@ -638,11 +638,11 @@ void cltBattleRules::HitMagicOperation(SI32 attackerId, SI32 targetId, const sAt
             const UI8 identity = attacker->GetIdentity().uiIdentity;
             if (identity == 2 || identity == 3) value = 1;
             else if (identity == IDENTITY_SUMMON) value /= 2;
-            done = attackerServer->Drain(record.siPower, value, mana);
+            done = attackerServer->DrainHeal(record.siPower, value, mana);
             break;
         }
-        case 19: done = attackerServer->CurseAttack(record.siPower, value, mana, targetId); break;
-        case 20: done = attackerServer->CurseCritical(record.siPower, value, mana, targetId); break;
+        case 19: done = attackerServer->ApplyStatus4(record.siPower, value, mana, static_cast<SI16>(targetId)) != 0; break;
+        case 20: done = attackerServer->ApplyStatus8(record.siPower, value, mana, static_cast<SI16>(targetId)) != 0; break;
         default: return;
     }
     if (!done) return;

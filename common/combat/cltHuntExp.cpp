@@ -196,7 +196,7 @@ SI32 cltBattleRules::CalcHuntExp(SI32 attackerId, SI32 targetId, SI32 damage) {
     }
 
     if (Alive(attackerId) && platform::GameRand() % 8 == 0)
-        if (cltCharServer* s = Server(attackerId)) s->UseHealthByHunt(code);
+        if (cltCharServer* s = Server(attackerId)) s->SpendHunger(code);
 
     if (!Alive(targetId)) return static_cast<SI32>(E);
     const SI32 maxLife = target->clParam.GetMaxLife();

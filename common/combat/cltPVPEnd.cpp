@@ -41,9 +41,6 @@ constexpr UI32 PVPMARK_AFTER_KILL = 22;
 constexpr SI32 kDuelQuestClearKind = 194;
 constexpr SI32 kDuelRewardItem = 2781;
 constexpr SI32 kDuelRewardNotice = 48;
-// The eight lasting statuses: poison, ice, attack curse, critical curse, defence curse, move curse,
-// fire burn, frozen.
-constexpr SI32 kLastingStatusBits[8] = {1, 2, 4, 8, 64, 128, 256, 512};
 
 bool IsPerson(const cltCharCommon& c) { return IsPersonCharUnique(c.GetCharUnique()); }
 bool WarMapType(SI32 t) { return t >= 180 && t <= 195; }
@@ -275,8 +272,8 @@ void cltPVPEnd::DuelEnd(cltCharServer& w, cltCharServer& l, cltCharServer& victi
         RecordDuelReward(w.GetPersonID(), 1);
         w.bDuelRewarded = true;
     }
-    for (SI32 bit : kLastingStatusBits) w.ClearStatusBit(bit);
-    for (SI32 bit : kLastingStatusBits) l.ClearStatusBit(bit);
+    w.EndAllStatus();
+    l.EndAllStatus();
     w.siDuelValue = 0;
     l.siDuelValue = -100;
     auto result = [](SI32 value, SI32 charUnique) {

@@ -503,3 +503,8 @@ bool cltSkillManager::GetLearnConditionText(SI32 skill, SI32 level, std::span<ch
     CopyStringN(buffer.data(), text.Get(), static_cast<SI32>(std::min<size_t>(buffer.size(), 256)));
     return true;
 }
+
+bool cltSkillManager::HasBonusMark(SI32 skill) const {
+    const cltSkillInfo* info = GetSkillInfo(skill);
+    return info && std::strncmp(info->szCode, "SKILL_MAKE", 10) == 0;
+}

@@ -194,6 +194,8 @@ public:
     SI32 FindSkillByCode(const char* code) const;
     SI32 FindSkillByName(const char* name) const;
     SI32 GetSkillType(SI32 skill) const;
+    // The making skills carry the bonus mark: every fifth experience level of one pays money.
+    bool HasBonusMark(SI32 skill) const;
     SI32 GetMaxBaseLevel(SI32 skill) const;
     static SI32 GetMaxSkillLevel();
     SI32 GetParentSkill(SI32 skill) const;

@@ -12,6 +12,12 @@ public:
     virtual bool GetDismantleBonus(SI16& bonus) = 0;
     // Minister 1's rate (percent); false when there is no such minister.
     virtual bool GetRate(SI32& rate) = 0;
+    // The household ministry's level-20 bonus, in units of 100,000; false without the ministry.
+    virtual bool GetLevelBonus(SI64& units) = 0;
+    // The works ministry's rate (percent) on a skill's bonus money; false without the ministry.
+    virtual bool GetSkillBonusRate(SI64& rate) = 0;
+    // Money the server grants, charged to the ruler's budget; false when it cannot be.
+    virtual bool ChargeRuler(SI64 amount) = 0;
 
     // The neutral answers, where no minister table implements this.
     static cltMinisterQueries& Null();
@@ -21,4 +27,7 @@ class cltNullMinisterQueries final : public cltMinisterQueries {
 public:
     bool GetDismantleBonus(SI16&) override { return false; }
     bool GetRate(SI32&) override { return false; }
+    bool GetLevelBonus(SI64&) override { return false; }
+    bool GetSkillBonusRate(SI64&) override { return false; }
+    bool ChargeRuler(SI64) override { return false; }
 };

@@ -168,3 +168,17 @@ bool cltMinisterMgr::GetRate(SI32& rate) {
     rate = pclIzo->GetPriceRate();
     return true;
 }
+
+bool cltMinisterMgr::GetLevelBonus(SI64& units) {
+    if (!pclHozo->HasInfo()) return false;
+    units = pclHozo->clInfo.siPrize2;
+    return true;
+}
+
+bool cltMinisterMgr::GetSkillBonusRate(SI64& rate) {
+    if (!pclGongzo->HasInfo()) return false;
+    rate = pclGongzo->clInfo.siValue;
+    return true;
+}
+
+bool cltMinisterMgr::ChargeRuler(SI64 amount) { return pclVardun->SpendBudget(amount); }

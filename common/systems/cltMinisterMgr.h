@@ -184,6 +184,9 @@ public:
     // ---- cltMinisterQueries: the finance ministry's values, once the database has given them ----
     bool GetDismantleBonus(SI16& bonus) override;
     bool GetRate(SI32& rate) override;
+    bool GetLevelBonus(SI64& units) override;
+    bool GetSkillBonusRate(SI64& rate) override;
+    bool ChargeRuler(SI64 amount) override;
 
 private:
     std::unique_ptr<cltMinister> pclMinister[MINISTER_COUNT];

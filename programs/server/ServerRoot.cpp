@@ -3,6 +3,7 @@
 #include "server/core/ServerHandlers.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/InventoryDBHandlers.h"
+#include "server/dbhandlers/PersonDBHandlers.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
@@ -19,6 +20,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(VoteDBRows());
     ServerDBFamilies().Register(LoginDBRows());
     ServerDBFamilies().Register(InventoryDBRows());
+    ServerDBFamilies().Register(PersonDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

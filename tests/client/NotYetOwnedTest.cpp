@@ -279,6 +279,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::UsedMakeMtrl",
     "cltCharServer::SetMakeOrder",
     "cltCharServer::UseHealItem",            // server characters: healing items
+    "cltCharServer::MakeKindbloomQuest",     // server characters: the Kindbloom quest's draw
     "cltCharServer::UseBoxItem",             // server characters: boxes and random-content items
     "cltCharServer::UseHorseItem",           // server characters: horses and horse parts
     "cltCharServer::UseOtherItem",           // server characters: books, dolls, tickets, event and quest items

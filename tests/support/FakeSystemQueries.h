@@ -3,6 +3,7 @@
 // tests: each question a test sets is answered by it, every other one by the null object. Each fills
 // its slot while it lives.
 #include <functional>
+#include <vector>
 
 #include "common/services/GachaQueries.h"
 #include "common/services/MarketQueries.h"
@@ -43,6 +44,14 @@ public:
         return getDismantleBonus ? getDismantleBonus(bonus) : Null().GetDismantleBonus(bonus);
     }
     bool GetRate(SI32& rate) override { return getRate ? getRate(rate) : Null().GetRate(rate); }
+    std::function<bool(SI64&)> getLevelBonus;
+    std::function<bool(SI64&)> getSkillBonusRate;
+    std::vector<SI64> charged;
+    bool GetLevelBonus(SI64& units) override { return getLevelBonus ? getLevelBonus(units) : Null().GetLevelBonus(units); }
+    bool GetSkillBonusRate(SI64& rate) override {
+        return getSkillBonusRate ? getSkillBonusRate(rate) : Null().GetSkillBonusRate(rate);
+    }
+    bool ChargeRuler(SI64 amount) override { return charged.push_back(amount), true; }
 };
 
 class FakeMarketQueries : public FakeService<cltMarketQueries> {

@@ -294,12 +294,12 @@ TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
         SI32 mapIndex, marker;
         std::vector<std::string> calls;
         SI32 arena;
-        bool warpInPlace;
+        bool warpInPlace, penalty;
     };
     const Case cases[] = {
-        {196, 0, {}, 196007, false},
-        {5, -100, {"ReviveInPlace 1"}, 0, true},
-        {5, 0, {"DeathPenalty -1 0", "ReviveInVillage 10 1"}, 0, false},
+        {196, 0, {}, 196007, false, false},
+        {5, -100, {"ReviveInPlace 1"}, 0, true, false},
+        {5, 0, {"ReviveInVillage 10 1"}, 0, false, true},
     };
     cltCharServer* person = AddOwnSlot(10);
     for (const Case& c : cases) {
@@ -316,6 +316,7 @@ TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
         EXPECT_EQ(person->clCalls, c.calls) << c.mapIndex << " " << c.marker;
         EXPECT_EQ(HasWarp(person, 5, 10, 10, 3000), c.warpInPlace) << c.mapIndex << " " << c.marker;
         EXPECT_EQ(arena, c.arena);
+        EXPECT_EQ(person->bDeathPenaltyDone != 0, c.penalty) << c.mapIndex << " " << c.marker;
         EXPECT_TRUE(cm->IsValidCharId(10));
         EXPECT_EQ(person->siReviveMarker, c.mapIndex == 196 ? c.marker : 0);
         EXPECT_EQ(person->siReviveRecord, c.marker == -100 ? 0 : 9);
@@ -455,7 +456,8 @@ TEST_F(CharManagerTest, GainsGoToThePersonHereOrToTheDatabase) {
     };
     cm->IncreaseExpByPersonId(700, 5000000000LL, 3);
     cm->IncreaseFameExpByPersonId(700, 12, 0, 3);
-    EXPECT_EQ(Server(10)->clCalls, (std::vector<std::string>{"IncreaseExp 5000000000", "IncreaseFame 12"}));
+    EXPECT_EQ(Server(10)->GetPersonInfo()->clIP.clCommon.siExp, 5000000000LL);
+    EXPECT_EQ(Server(10)->GetPersonInfo()->clIP.siFameExp, 12);
     EXPECT_TRUE(sent.empty());
     cm->IncreaseExpByPersonId(800, 250, 6);
     cm->IncreaseFameExpByPersonId(800, 9, 0, 6);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/records/LevelThresholds.h"
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NSectorGrid.h"
@@ -270,9 +271,16 @@ inline bool HasWarp(const cltCharServer* c, SI32 mapIndex, SI32 x, SI32 y, SI32 
     return w.GetWarp() && w.GetMapIndex() == mapIndex && w.GetX() == x && w.GetY() == y && c->siWarpReason == reason;
 }
 
+// Level thresholds no gain of a test reaches: without them every gain would be a level-up.
+struct HighLevelThresholds : cltLevelThresholds {
+    SI64 GetLevelThreshold(SI32) const override { return SI64(1) << 60; }
+    SI32 GetFameLevelFromExp(SI32) const override { return 0; }
+};
+
 class CharTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SetLevelThresholds(&highThresholds);
         platform::SetErrorEcho(false);
         ResetCharUniqueTable();
         testsupport::WriteTable("data/kindinfo_Unique.txt",
@@ -284,9 +292,11 @@ protected:
                                 "KIND_BOMB\tBOMB\t0\t0\t1\nKIND_DOG\tDOG\t0\t0\t1\n");
     }
     void TearDown() override {
+        SetLevelThresholds(nullptr);
         platform::ClearGameRandScript();
         platform::TakeRecordedErrors();
     }
+    HighLevelThresholds highThresholds;
 
     // A main object of the mode with the kinds, the map manager with the test map, and a character
     // table.

@@ -197,16 +197,25 @@ TEST_F(ServerCharFrameTest, PersonActionRunsItsStepsInOrder) {
 TEST_F(ServerCharFrameTest, TheActionTurnRunsTheStepsOfItsKind) {
     cltCharServer* p = Person();
     main->CurrentClock = 101001;
+    // a run-out ice state ends in the status step
+    auto iceDue = [&](cltCharServer* c) {
+        c->clStatus.siStatus |= 2;
+        c->clLasting[1].dwStart = main->CurrentClock - 5000;
+        c->clLasting[1].dwDuration = 2000;
+    };
+    iceDue(p);
     p->ServerAction();
     EXPECT_EQ(p->siStepCount, 6);
-    EXPECT_TRUE(Called(p, "StatusStep"));
+    EXPECT_EQ(p->clStatus.siStatus & 2, 0);
     EXPECT_TRUE(Called(p, "CalcPlayTime")) << "a person's passes";
     Place(8500, 8500, KIND_WOLF);
     cltCharServer* wolf = Server(8500);
     wolf->clCalls.clear();
     main->CurrentClock = 104002;
+    iceDue(wolf);
     wolf->ServerAction();
-    EXPECT_EQ(wolf->clCalls, (std::vector<std::string>{"StatusStep", "MonsterTimedStep"}));
+    EXPECT_EQ(wolf->clStatus.siStatus & 2, 0);
+    EXPECT_EQ(wolf->clCalls, (std::vector<std::string>{"MonsterTimedStep"}));
 }
 
 }  // namespace

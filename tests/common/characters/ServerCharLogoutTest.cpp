@@ -12,6 +12,7 @@
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg2400Feast.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/protocol/DbMsg6400TimeMeter.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "common/protocol/Msg8100PVPDuel.h"
@@ -69,6 +70,12 @@ protected:
             if (GetPacketType(m.bytes.data()) == type) return m.session;
         return -1;
     }
+    // Eight off messages of the lasting states, then the type.
+    static std::vector<UI16> Expected8Then(UI16 type) {
+        std::vector<UI16> out(8, GAMEMSG_RESPONSE_CHAR_EFFECT);
+        out.push_back(type);
+        return out;
+    }
     bool Called(const cltCharServer* c, const std::string& line) const {
         return std::find(c->clCalls.begin(), c->clCalls.end(), line) != c->clCalls.end();
     }
@@ -86,17 +93,19 @@ TEST_F(ServerCharLogoutTest, APersonLeavingAMatchLosesIt) {
     loser->siPVPOpponent = 8, winner->siPVPOpponent = 7;
     loser->siPVPBet = 100, winner->siPVPBet = 200;
     SentAround& around = Watch(8);
+    winner->clStatus.siStatus |= 512;
     loser->Logout(0);
     EXPECT_EQ(loser->siPVPOpponent, 0);
     EXPECT_EQ(winner->siPVPOpponent, 0);
-    ASSERT_EQ(around.Types(), std::vector<UI16>{GAMEMSG_RESPONSE_PVP_DUEL});
-    EXPECT_TRUE(around[0].nearby);
+    // the winner's eight lasting states told off, then the duel's result
+    ASSERT_EQ(around.Types(), Expected8Then(GAMEMSG_RESPONSE_PVP_DUEL));
+    EXPECT_TRUE(around.back().nearby);
     sMsgPVPDuel duel;
-    std::memcpy(&duel, around[0].bytes.data() + kPacketHeaderSize, sizeof duel);
+    std::memcpy(&duel, around.back().bytes.data() + kPacketHeaderSize, sizeof duel);
     EXPECT_EQ(duel.siKind, 3);
     EXPECT_EQ(duel.siValue1, 4);
     EXPECT_EQ(duel.siValue2, 8);
-    EXPECT_TRUE(Called(winner, "ClearStatusBit512"));
+    EXPECT_EQ(winner->clStatus.siStatus & 512, 0);
     EXPECT_EQ(Find(DBMSG_REQUEST_PVPBETPRIZE), nullptr) << "no item table here: the prize could not be made";
     const std::string log = dir.Read("Config/PVPLog_20260304.log");
     EXPECT_NE(log.find(" PVPEND_LOGOUT \tWINOPERSON : \t[Someone]\t \t LOSEPERSON2 : \t[Someone]\t Time"),
@@ -171,7 +180,9 @@ TEST_F(ServerCharLogoutTest, ASummonClosedInItsOwnersMatchMakesTheOwnerLose) {
     summon->Close();
     EXPECT_EQ(owner->siPVPOpponent, 0);
     EXPECT_EQ(winner->siPVPOpponent, 0);
-    EXPECT_EQ(around.Types(), std::vector<UI16>{GAMEMSG_RESPONSE_PVP_DUEL});
+    // the winner's lasting states told off, then the duel's result
+    const std::vector<UI16> types = around.Types();
+    EXPECT_EQ(types, Expected8Then(GAMEMSG_RESPONSE_PVP_DUEL));
     EXPECT_FALSE(cm->IsValidCharId(8500));
     EXPECT_EQ(server.logoutsAsked, 1) << "a monster or summon counts as asked";
 }

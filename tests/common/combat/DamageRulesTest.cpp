@@ -13,6 +13,7 @@
 #include "common/combat/cltDamageRules.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/records/cltPersonInfo.h"
 #include "common/services/PartyQueries.h"
 #include "NLib/NShareBuffer.h"
 #include "NLib/Services.h"
@@ -330,11 +331,11 @@ TEST_F(DamageTest, WeaponMasterTermsOfTheTwoValues) {
     world.master[{1, 1}] = 20;
     EXPECT_EQ(values(20), std::make_pair(115, 115));
     EXPECT_EQ(values(2), std::make_pair(120, 120));
-    auto iced = [&] { return std::count(Server(8500)->clCalls.begin(), Server(8500)->clCalls.end(), "SetIce 0"); };
-    EXPECT_EQ(iced(), 0);
+    auto iced = [&] { return (Server(8500)->clStatus.siStatus & 2) != 0; };
+    EXPECT_FALSE(iced());
     world.master[{1, 202}] = 1;
     values(2);
-    EXPECT_EQ(iced(), 1);
+    EXPECT_TRUE(iced());
 }
 
 // ---- application ----
@@ -364,7 +365,9 @@ TEST_F(DamageTest, ASurvivorGetsTheEffectsAndAKilledTargetTheKillRecords) {
     EXPECT_TRUE(rules->CalcDamage(1, 8500, {2, 100, 0}, true));
     ExpectAllDrawn();
     EXPECT_EQ(Without(Server(8500)->clCalls, "SendClientMsg"),
-              (std::vector<std::string>{"DecreaseLife 200", "OnDamaged 1", "SetPoison 1 200", "SetHitMotion 1"}));
+              (std::vector<std::string>{"DecreaseLife 200", "OnDamaged 1", "SetHitMotion 1"}));
+    EXPECT_EQ(Server(8500)->clStatus.siStatus & 1, 1);
+    EXPECT_EQ(Server(8500)->clLasting[0].siPower, 100);  // the poison ticks half the damage
     const sMsgHit hit = SentHit(sent);
     EXPECT_EQ(hit.siCharUnique, 8500);
     EXPECT_EQ(hit.siDamage, 200);
@@ -412,11 +415,11 @@ TEST_F(DamageTest, IceIsTwentyTimesRarerInInstanceMapsAndOnNoIceKinds) {
     Char(8500, KIND_WOLF);
     world.ice = 300;
     auto iced = [&](SI32 roll) {
-        Server(8500)->clCalls.clear();
+        Server(8500)->clStatus.siStatus &= ~2;
         Script({roll});
         rules->WeaponSkillEffect(1, 8500, {2, 40, 0});
         ExpectAllDrawn();
-        return Server(8500)->clCalls == std::vector<std::string>{"SetIce 40"};
+        return (Server(8500)->clStatus.siStatus & 2) != 0 && Server(8500)->clLasting[1].dwDuration == 6000;
     };
     EXPECT_TRUE(iced(300));
     EXPECT_FALSE(iced(301));
@@ -490,25 +493,22 @@ TEST_F(DamageTest, DrainOnKillAfterTheSkillRollAndTheDrainCap) {
     Script({0, 0, 39, 1, 1});
     rules->CalcDamage(1, 8500, {2, 600, 0}, false);
     ExpectAllDrawn();
-    EXPECT_NE(std::find(Server(1)->clCalls.begin(), Server(1)->clCalls.end(), "Drain 600 30 0 healed 180"),
-              Server(1)->clCalls.end());
-    EXPECT_EQ(a->GetLife(), 280);
+    EXPECT_EQ(a->GetLife(), 280);  // 600 x 30 / 100
     // a roll of 41 fails: no drain without the weapon master
     Char(8501, KIND_WOLF, 50);
-    Server(1)->clCalls.clear();
     Script({0, 0, 40, 1, 1});
     rules->CalcDamage(1, 8501, {2, 600, 0}, false);
-    for (const std::string& call : Server(1)->clCalls) EXPECT_NE(call.rfind("Drain", 0), 0u) << call;
+    EXPECT_EQ(a->GetLife(), 280);
 
     // the drain itself: at most 30 percent, at most the missing life, false when nothing healed
     cltCharServer* s = Server(1);
     a->SetLife(100);
-    EXPECT_TRUE(s->Drain(1000, 50, 0));
+    EXPECT_TRUE(s->DrainHeal(1000, 50, 0));
     EXPECT_EQ(a->GetLife(), 400);
     a->SetLife(950);
-    EXPECT_TRUE(s->Drain(1000, 30, 0));
+    EXPECT_TRUE(s->DrainHeal(1000, 30, 0));
     EXPECT_EQ(a->GetLife(), 1000);
-    EXPECT_FALSE(s->Drain(1000, 30, 0));
+    EXPECT_FALSE(s->DrainHeal(1000, 30, 0));
 }
 
 TEST_F(DamageTest, TheAttackersEquippedMagicReactsToAHit) {
@@ -523,19 +523,23 @@ TEST_F(DamageTest, TheAttackersEquippedMagicReactsToAHit) {
     Script({50, 0});
     rules->HitMagicOperation(8501, 2, {2, 80, 0});
     ExpectAllDrawn();
-    EXPECT_EQ(Server(8501)->clCalls, std::vector<std::string>{"CurseAttack 80 1 0 2"});
+    // the attack curse of the rolled value 1 lies on the target
+    cltCharServer* target = Server(2);
+    EXPECT_EQ(target->clStatus.siStatus & 4, 4);
+    EXPECT_EQ(target->siAttackCursePercent, 1);
+    EXPECT_EQ(target->clLasting[2].dwDuration, 7400u);  // 80 x 30 + 5,000
     // a failed chance stops before the value
-    Server(8501)->clCalls.clear();
+    target->EndAllStatus();
     Script({51});
     rules->HitMagicOperation(8501, 2, {2, 80, 0});
     ExpectAllDrawn();
-    EXPECT_TRUE(Server(8501)->clCalls.empty());
+    EXPECT_EQ(target->clStatus.siStatus & 4, 0);
     // another magic type does nothing
     magics->GetMagicKindInfo()->SetName(60, "MAGIC_MON_OTHER", 5);
     Script({0, 0});
     rules->HitMagicOperation(8501, 2, {2, 80, 0});
     ExpectAllDrawn();
-    EXPECT_TRUE(Server(8501)->clCalls.empty());
+    EXPECT_EQ(target->clStatus.siStatus & 4, 0);
 }
 
 // ---- hunting experience ----
@@ -602,12 +606,27 @@ protected:
         b.siStr = static_cast<SI16>(power * 2);
         b.siDex = b.siVit = b.siMag = 0;
     }
+    // The experience and the skill experience a character gained since the last look.
     std::vector<std::string> ExpCalls(SI32 id) {
         std::vector<std::string> out;
-        for (const std::string& c : Server(id)->clCalls)
-            if (c.rfind("IncreaseExp", 0) == 0 || c.rfind("AddSkillExp", 0) == 0) out.push_back(c);
+        const cltPersonInfo* person = Server(id)->GetPersonInfo();
+        Seen& seen = m_seen[id];
+        const SI64 exp = person->clIP.clCommon.siExp;
+        if (exp != seen.exp) out.push_back("IncreaseExp " + std::to_string(exp - seen.exp));
+        seen.exp = exp;
+        for (SI32 i = 0; i < MAX_SKILL_NUMBER; ++i) {
+            const SI32 e = person->clCharSkill.clSkill[i].siSkillExp;
+            if (e != seen.skill[i]) out.push_back("AddSkillExp " + std::to_string(i) + " " + std::to_string(e - seen.skill[i]));
+            seen.skill[i] = e;
+        }
         return out;
     }
+    struct Seen {
+        SI64 exp = 0;
+        SI32 skill[MAX_SKILL_NUMBER] = {};
+    };
+    std::map<SI32, Seen> m_seen;
+
     FakeParties parties;
 };
 
@@ -704,16 +723,17 @@ TEST_F(HuntExpTest, TheStrengthRuleAndItsWearCode) {
     Strength(cm->GetChar(8500), 45);
     cm->GetChar(8500)->SetLife(0);
     struct Case {
-        SI32 level, expected;
-        const char* wear;
+        SI32 level, expected, wear;
     };
-    const Case cases[] = {{60, 90, "UseHealthByHunt 4"}, {40, 90, "UseHealthByHunt 0"}, {20, 300, "UseHealthByHunt 0"}};
+    // the hunger spent: the wear code plus level / 8 (the hero carries less than its limit)
+    const Case cases[] = {{60, 90, 4 + 7}, {40, 90, 0 + 5}, {20, 300, 0 + 2}};
+    a->clParam.siMaxWeight = 1000;
     for (const Case& c : cases) {
         a->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(c.level);
-        Server(1)->clCalls.clear();
+        a->GetPersonInfo()->clHealthInfo.siHungry = 0;
         Script({8});  // one in eight wears the health
         EXPECT_EQ(rules->CalcHuntExp(1, 8500, 1), c.expected) << c.level;
-        EXPECT_EQ(Server(1)->clCalls, std::vector<std::string>{c.wear}) << c.level;
+        EXPECT_EQ(a->GetPersonInfo()->clHealthInfo.siHungry, -c.wear) << c.level;
     }
     // below 40 % nothing; at 80 % all of it
     a->GetPersonInfo()->clIP.clCommon.siLevel = 60;
@@ -749,8 +769,11 @@ TEST_F(HuntExpTest, AClaimOfAnOutsiderEarnsNothingAndCountsTheSteal) {
     EXPECT_EQ(world.clResponses.back().siCode, 18010);
     EXPECT_EQ(world.clResponses.back().siValue1, 100);
     EXPECT_EQ(GetPacketType(thief.All().back().data()), 270);
-    EXPECT_NE(std::find(Server(1)->clCalls.begin(), Server(1)->clCalls.end(), "IncreaseExp -100"),
-              Server(1)->clCalls.end());
+    // the loss is told; an amount below 1 adds nothing to the record
+    SI32 told = 0;
+    std::memcpy(&told, thief.All().back().data() + kPacketHeaderSize + 4, sizeof told);
+    EXPECT_EQ(told, -100);
+    EXPECT_TRUE(ExpCalls(1).empty());
     // a claim 100 steps old or a living target counts no steal
     t->clClaim.Clear();
     t->clClaim.Claim(2, 11);
@@ -785,6 +808,7 @@ TEST_F(HuntExpTest, APartyKillIsSharedByLevelAmongTheQualifyingMembers) {
     // far members do not count; nobody left gives nothing
     for (SI32 id : {1, 2, 3}) Server(id)->clCalls.clear();
     Place(2, 2, KIND_HERO, 10, 40, nullptr, 0, 20);
+    m_seen.erase(2);  // a fresh person record
     cm->GetChar(2)->siPartyIndex = 7;
     cm->GetChar(3)->SetLife(0);
     cm->GetChar(1)->GetPersonInfo()->clIP.clCommon.siLevel = 30;
@@ -856,20 +880,17 @@ TEST_F(HuntExpTest, SummonSharesDrainMagicAndTheProgressMarkers) {
     rules->GiveHuntExp(8600, 10);
     ExpectAllDrawn();
     EXPECT_EQ(ExpCalls(1), (std::vector<std::string>{"IncreaseExp 2", "AddSkillExp 22 1"}));
-    Server(1)->clCalls.clear();
     Script({1});
     rules->GiveHuntExp(8600, 3);
     ExpectAllDrawn();
-    EXPECT_EQ(ExpCalls(1), std::vector<std::string>{"AddSkillExp 22 0"});
-    EXPECT_EQ(ExpCalls(8600), (std::vector<std::string>{"IncreaseExp 10", "IncreaseExp 3"}));
+    EXPECT_TRUE(ExpCalls(1).empty());  // a share of 0 adds nothing
+    EXPECT_EQ(ExpCalls(8600), (std::vector<std::string>{"IncreaseExp 13"}));
     // the owner's share to its living summon
-    Server(8600)->clCalls.clear();
-    Server(1)->clCalls.clear();
     Script({1});  // the other summon records' one in twenty
     rules->GiveHuntExp(1, 10);
     ExpectAllDrawn();
     EXPECT_EQ(ExpCalls(8600), std::vector<std::string>{"IncreaseExp 2"});
-    EXPECT_EQ(ExpCalls(1), (std::vector<std::string>{"AddSkillExp 22 1", "IncreaseExp 10"}));
+    EXPECT_EQ(ExpCalls(1), (std::vector<std::string>{"IncreaseExp 10", "AddSkillExp 22 1"}));
 
     // drain magic earns nothing; every applied hit posts its progress to the ring
     NMsgShareBuffer trace;

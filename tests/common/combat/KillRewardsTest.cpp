@@ -343,8 +343,7 @@ TEST_F(KillRewardsTest, ACaptureGivesTheKindsItemAndSkillExperience) {
     Script({rate - 1});
     rewards->GetItem(1, 8500);
     EXPECT_EQ(Gives(1), std::vector<std::string>{"Gift 6100 1 1"});
-    EXPECT_NE(std::find(Server(1)->clCalls.begin(), Server(1)->clCalls.end(), "AddSkillExp 31 8"),
-              Server(1)->clCalls.end());
+    EXPECT_EQ(Server(1)->GetPersonInfo()->clCharSkill.clSkill[31].siSkillExp, 8);
 }
 
 TEST_F(KillRewardsTest, ThePartyDropByTheItemRule) {

@@ -12,6 +12,7 @@
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltPVPEnd.h"
 #include "common/protocol/DbMsg0100PVP.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200PVPRecord.h"
 #include "common/protocol/Msg8100PVPDuel.h"
 #include "platform/Random.h"
@@ -288,6 +289,7 @@ TEST_F(PVPEndTest, ADuelEndClearsStatusesSendsResultsAndLogs) {
         w->siDuelGroup = 1, l->siDuelGroup = 2;
         w->bDuelRewarded = false;
         w->clCalls.clear(), l->clCalls.clear(), Around(1).clear(), Around(2).clear(), Client(1).clear(), Client(2).clear();
+        w->clStatus.siStatus |= 1 | 512, l->clStatus.siStatus |= 4;
         pvp->PVPEndOperation(1, 2);
         EXPECT_EQ(l->siDeathCode, 8);
         EXPECT_EQ(w->siDuelValue, 0);
@@ -295,16 +297,19 @@ TEST_F(PVPEndTest, ADuelEndClearsStatusesSendsResultsAndLogs) {
         const bool gave = Gifts(1) == std::vector<std::string>{"Gift 2781 1 48"};
         dbSent.clear();
         EXPECT_EQ(gave, c.rewarded) << c.loserLevel;
-        for (cltCharServer* s : {w, l}) {
-            std::vector<std::string> cleared;
-            for (const std::string& call : s->clCalls)
-                if (call.rfind("ClearStatusBit", 0) == 0) cleared.push_back(call);
-            EXPECT_EQ(cleared, (std::vector<std::string>{"ClearStatusBit1", "ClearStatusBit2", "ClearStatusBit4",
-                                                         "ClearStatusBit8", "ClearStatusBit64", "ClearStatusBit128",
-                                                         "ClearStatusBit256", "ClearStatusBit512"}));
+        // every lasting state lifted, each told off to the characters around (eight messages 231)
+        for (cltCharServer* who : {w, l}) {
+            EXPECT_EQ(who->clStatus.siStatus & 0x3CF, 0) << who->GetId();
+            size_t offs = 0;
+            for (const auto& m : Around(who->GetId()).All())
+                offs += GetPacketType(m.bytes.data()) == GAMEMSG_RESPONSE_CHAR_EFFECT;
+            EXPECT_EQ(offs, 8u) << who->GetId();
         }
-        ASSERT_EQ(Around(1).size(), 1u);
-        EXPECT_TRUE(Around(1)[0].nearby);
+        std::vector<SentAround::Msg> others;
+        for (const auto& m : Around(1).All())
+            if (GetPacketType(m.bytes.data()) != GAMEMSG_RESPONSE_CHAR_EFFECT) others.push_back(m);
+        ASSERT_EQ(others.size(), 1u);
+        EXPECT_TRUE(others[0].nearby);
         EXPECT_EQ(Bodies(w, GAMEMSG_RESPONSE_PVP_DUEL)[0],
                   (std::vector<UI8>{3, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                     0, 0, 0, 0, 0}));
@@ -329,13 +334,13 @@ TEST_F(PVPEndTest, AVillageWarVictoryGivesTheVillagesLivingPersonsExperience) {
     cltCharServer* target = Char(8500, KIND_WOLF, 10, 5, 7);
     target->GetPersonInfo()->clBI.siHomeVillage = 5;
     pvp->VillageWarKillOperation(1, 8500);
-    EXPECT_EQ(std::count(k->clCalls.begin(), k->clCalls.end(), "IncreaseExp 1200 mode 2"), 0);  // not at war
+    auto exp = [](cltCharServer* c) { return c->GetPersonInfo()->clIP.clCommon.siExp; };
+    EXPECT_EQ(exp(k), 0);  // not at war
     pvp->siVillageAtWarWith[3] = 5;
     pvp->VillageWarKillOperation(1, 8500);
-    EXPECT_EQ(std::count(k->clCalls.begin(), k->clCalls.end(), "IncreaseExp 1200 mode 2"), 1);
-    EXPECT_EQ(std::count(mate->clCalls.begin(), mate->clCalls.end(), "IncreaseExp 4000 mode 2"), 1);
-    for (cltCharServer* s : {dead, other})
-        for (const std::string& call : s->clCalls) EXPECT_EQ(call.rfind("IncreaseExp", 0), std::string::npos) << call;
+    EXPECT_EQ(exp(k), 1200);
+    EXPECT_EQ(exp(mate), 4000);
+    for (cltCharServer* s : {dead, other}) EXPECT_EQ(exp(s), 0);
 }
 
 TEST_F(PVPEndTest, BlackArmyPointsByKindWithTheReform) {

@@ -1,0 +1,412 @@
+#pragma once
+// Database-manager block 0, the answers about one person: abilities and skills, money moved and
+// granted, the teacher's and recommender's rewards, buffs, horses, the horse price and the community
+// link; with the game messages that tell the persons. Every record starts with the 8-byte head (the
+// character id at 6).
+#include <cstddef>
+
+#include "NLib/NDataTypes.h"
+#include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0100Gifts.h"
+#include "common/protocol/DbMsg5000Startup.h"
+#include "common/protocol/Msg0200CharInfo.h"
+#include "common/protocol/Msg0300NPCRepair.h"
+#include "common/protocol/Msg5200NPCTradeBodies.h"
+#include "common/protocol/Msg5900AdminNotices.h"
+#include "common/protocol/Msg7600CountryAnswers.h"
+#include "common/records/PersonBasicInfo.h"
+#include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
+
+// ---- abilities, skills and the Kindbloom quest ----
+constexpr UI16 DBMSG_RESPONSE_RANDOMQUESTCHECK = 37;
+constexpr UI16 DBMSG_RESPONSE_INITSTATUS = 75;
+constexpr UI16 DBMSG_RESPONSE_SKILLLEVELUP = 201;
+constexpr UI16 DBMSG_RESPONSE_SKILLLEVELUP2 = 203;
+constexpr UI16 DBMSG_RESPONSE_SETSKILLLEVEL = 207;
+constexpr UI16 DBMSG_RESPONSE_BUYSKILL = 209;
+constexpr UI16 GAMEMSG_RESPONSE_BUYSKILL = 296;
+constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOMQUEST = 7902;
+constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOMQUESTFAIL = 7901;
+
+struct sDBResponse_RandomQuestCheck {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siQuestType;
+    SI32 siCount1;
+    SI32 siCount2;
+};
+VARDUN_WIRE_RECORD(sDBResponse_RandomQuestCheck, 24);
+static_assert(offsetof(sDBResponse_RandomQuestCheck, siQuestType) == 12 && offsetof(sDBResponse_RandomQuestCheck, siCount2) == 20);
+
+struct sDBResponse_InitStatus {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    UI16 usCharID;
+    UI8 uiPad14[6];
+    SI16 siReason;
+    UI8 uiPad22[2];
+    cltItem clItem;
+    SI16 siSlot;
+    UI8 uiPad110[2];
+    SI32 siPersonID;  // the value at 112: the person whose abilities were reset
+};
+VARDUN_WIRE_RECORD(sDBResponse_InitStatus, 116);
+static_assert(offsetof(sDBResponse_InitStatus, usCharID) == 12 && offsetof(sDBResponse_InitStatus, siReason) == 20 &&
+              offsetof(sDBResponse_InitStatus, clItem) == 24 && offsetof(sDBResponse_InitStatus, siSlot) == 108 &&
+              offsetof(sDBResponse_InitStatus, siPersonID) == 112);
+
+// 201 and 203.
+struct sDBResponse_SkillLevelUp {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI8 uiSkill;
+    UI8 uiLevel;
+    UI8 uiPad18[2];
+    SI16 siSkillPoints;
+    UI8 uiPad22[2];
+    SI16 siReason;
+    SI16 siSlot;
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SkillLevelUp, 112);
+static_assert(offsetof(sDBResponse_SkillLevelUp, uiSkill) == 16 && offsetof(sDBResponse_SkillLevelUp, siSkillPoints) == 20 &&
+              offsetof(sDBResponse_SkillLevelUp, siReason) == 24 && offsetof(sDBResponse_SkillLevelUp, siSlot) == 26 &&
+              offsetof(sDBResponse_SkillLevelUp, clItem) == 28);
+
+struct sDBResponse_SetSkillLevel {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI8 uiSkill;
+    UI8 uiLevel;
+    UI8 uiPad18[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetSkillLevel, 20);
+
+struct sDBResponse_BuySkill {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siResult;
+    UI8 uiSkill;
+    UI8 uiLevel;
+    SI16 siSkillPoints;
+    UI8 uiPad20[4];
+    SI64 siMoney;
+    UI8 uiPad32[8];
+    cltItem clItem;
+    SI16 siSlot;
+    UI8 uiPad126[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_BuySkill, 128);
+static_assert(offsetof(sDBResponse_BuySkill, siSkillPoints) == 18 && offsetof(sDBResponse_BuySkill, siMoney) == 24 &&
+              offsetof(sDBResponse_BuySkill, clItem) == 40 && offsetof(sDBResponse_BuySkill, siSlot) == 124);
+
+// 296: a skill bought.
+struct sMsgBuySkill {
+    SI32 siResult;
+    SI32 siSkill;
+    SI32 siLevel;
+    cltItem clItem;
+    SI32 siSlot;
+};
+VARDUN_WIRE_RECORD(sMsgBuySkill, 100);
+
+// 7901: no Kindbloom quest (1 when the counts allowed one but none could be drawn).
+struct sMsgKindbloomFail {
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sMsgKindbloomFail, 4);
+
+// ---- money and rewards ----
+constexpr UI16 DBMSG_RESPONSE_CHANGEMONEY = 47;
+constexpr UI16 DBMSG_RESPONSE_INCREASEEXP = 49;
+constexpr UI16 DBMSG_RESPONSE_INCREASEFAMEEXP = 51;
+constexpr UI16 DBMSG_RESPONSE_MOVEMONEY = 63;
+constexpr UI16 DBMSG_RESPONSE_TEACHERREWARD = 69;
+constexpr UI16 DBMSG_RESPONSE_RECOMMENDREWARD = 94;
+
+struct sDBResponse_ChangeMoney {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI16 usCharID;
+    SI16 siReason;
+    UI8 uiPad20[4];
+    SI64 siChange;
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_ChangeMoney, 40);
+static_assert(offsetof(sDBResponse_ChangeMoney, usCharID) == 16 && offsetof(sDBResponse_ChangeMoney, siChange) == 24 &&
+              offsetof(sDBResponse_ChangeMoney, siMoney) == 32);
+
+struct sDBResponse_MoveMoney {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siGiverID;
+    SI64 siGiverMoney;
+    SI32 siReceiverID;
+    UI8 uiPad28[4];
+    SI64 siReceiverMoney;
+    UI8 uiPad40[8];
+    SI64 siAmount;
+};
+VARDUN_WIRE_RECORD(sDBResponse_MoveMoney, 56);
+static_assert(offsetof(sDBResponse_MoveMoney, siGiverMoney) == 16 && offsetof(sDBResponse_MoveMoney, siReceiverID) == 24 &&
+              offsetof(sDBResponse_MoveMoney, siReceiverMoney) == 32 && offsetof(sDBResponse_MoveMoney, siAmount) == 48);
+
+struct sDBResponse_TeacherReward {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+    SI32 siTeacherID;
+    UI8 uiFlag;
+    UI8 uiPad21;
+    SI16 siFactor;
+    SI32 siGrandTeacherID;
+};
+VARDUN_WIRE_RECORD(sDBResponse_TeacherReward, 28);
+static_assert(offsetof(sDBResponse_TeacherReward, siTeacherID) == 16 && offsetof(sDBResponse_TeacherReward, uiFlag) == 20 &&
+              offsetof(sDBResponse_TeacherReward, siFactor) == 22 && offsetof(sDBResponse_TeacherReward, siGrandTeacherID) == 24);
+
+// Letter 12: a teacher's reward for a pupil's level (receiver 0 the teacher, 1 the pupil, 2 the
+// teacher's teacher).
+struct sLetterTeacherReward {
+    UI16 uiKind;
+    UI16 uiSize;
+    SI16 siGap;
+    char szName[20];
+    UI8 uiPad26[6];
+    SI64 siMoney;
+    SI32 siFame;
+    UI8 uiReceiver;
+    UI8 uiPad45[3];
+};
+VARDUN_WIRE_RECORD(sLetterTeacherReward, 48);
+static_assert(offsetof(sLetterTeacherReward, szName) == 6 && offsetof(sLetterTeacherReward, siMoney) == 32 &&
+              offsetof(sLetterTeacherReward, siFame) == 40 && offsetof(sLetterTeacherReward, uiReceiver) == 44);
+
+struct sDBResponse_RecommendReward {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siResult;
+    char szName[20];
+    SI32 siRecommenderID;
+    SI32 siValue1;
+    SI32 siLevel;
+    SI32 siValue2;
+};
+VARDUN_WIRE_RECORD(sDBResponse_RecommendReward, 56);
+static_assert(offsetof(sDBResponse_RecommendReward, siResult) == 16 && offsetof(sDBResponse_RecommendReward, szName) == 20 &&
+              offsetof(sDBResponse_RecommendReward, siRecommenderID) == 40 && offsetof(sDBResponse_RecommendReward, siLevel) == 48 &&
+              offsetof(sDBResponse_RecommendReward, siValue2) == 52);
+
+// Letter 58: a recommended person's level with the answer's two values.
+struct sLetterRecommendLevel {
+    UI16 uiKind;
+    UI16 uiSize;
+    char szName[20];
+    SI32 siLevel;
+    SI32 siValue1;
+    SI32 siValue2;
+};
+VARDUN_WIRE_RECORD(sLetterRecommendLevel, 36);
+
+// 122: a gift taken into a slot, with the money after it; 119 asks for the gift list again.
+constexpr UI16 DBMSG_RESPONSE_TAKEGIFT = 122;
+constexpr UI16 DBMSG_REQUEST_GIFTLIST = 119;
+struct sDBResponse_TakeGift {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI16 usCharID;
+    UI8 uiPad18[6];
+    sGiveItemInfo clGift;
+    SI16 siSlot;
+    UI8 uiPad418[2];
+    cltItem clItem;
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_TakeGift, 512);
+static_assert(offsetof(sDBResponse_TakeGift, clGift) == 24 && offsetof(sDBResponse_TakeGift, siSlot) == 416 &&
+              offsetof(sDBResponse_TakeGift, clItem) == 420 && offsetof(sDBResponse_TakeGift, siMoney) == 504);
+
+struct sDBRequest_GiftList {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siCharUnique;
+    platform::SYSTEMTIME clTime;
+    UI8 uiPad30[2];
+};
+VARDUN_WIRE_RECORD(sDBRequest_GiftList, 32);
+static_assert(offsetof(sDBRequest_GiftList, siCharUnique) == 12 && offsetof(sDBRequest_GiftList, clTime) == 14);
+
+// ---- buffs, horses, the horse price and the community link ----
+constexpr UI16 DBMSG_RESPONSE_RIDEHORSE = 3;
+constexpr UI16 DBMSG_RESPONSE_SETCURRENTHORSEPRICE = 53;
+constexpr UI16 DBMSG_RESPONSE_GETCURRENTHORSEPRICE = 55;
+constexpr UI16 DBMSG_RESPONSE_COMMUNITYLINK = 57;
+constexpr UI16 DBMSG_RESPONSE_SETHORSENAME = 61;
+constexpr UI16 DBMSG_RESPONSE_ADDBUF = 106;
+constexpr UI16 DBMSG_RESPONSE_DELBUF = 108;
+constexpr UI16 GAMEMSG_RESPONSE_COMMUNITYLINK = 6004;
+
+struct sDBResponse_RideHorse {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI16 siValue;
+    UI8 uiRide;
+    UI8 uiPad23;
+};
+VARDUN_WIRE_RECORD(sDBResponse_RideHorse, 24);
+static_assert(offsetof(sDBResponse_RideHorse, siValue) == 20 && offsetof(sDBResponse_RideHorse, uiRide) == 22);
+
+struct sDBResponse_HorsePrice {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siValue;
+    SI64 siPrice;
+};
+VARDUN_WIRE_RECORD(sDBResponse_HorsePrice, 24);
+
+struct sDBResponse_CommunityLink {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siValue;
+    char szText[20];
+    UI8 uiFlag;
+    UI8 uiPad37[3];
+};
+VARDUN_WIRE_RECORD(sDBResponse_CommunityLink, 40);
+static_assert(offsetof(sDBResponse_CommunityLink, szText) == 16 && offsetof(sDBResponse_CommunityLink, uiFlag) == 36);
+
+// 6004: the link's digest in a 516-byte text.
+struct sMsgCommunityLink {
+    char szText[516];
+};
+VARDUN_WIRE_RECORD(sMsgCommunityLink, 516);
+
+struct sDBResponse_SetHorseName {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI16 siIndex;
+    char szName[12];
+    UI8 uiPad34[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetHorseName, 36);
+static_assert(offsetof(sDBResponse_SetHorseName, siIndex) == 20 && offsetof(sDBResponse_SetHorseName, szName) == 22);
+
+struct sDBResponse_AddBuf {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    SI32 siIndex;
+    stBuf clBuf;
+    UI8 uiUseItem;
+    UI8 uiPad33;
+    SI16 siSlot;
+    cltItem clItem;
+    SI16 siItemUnique;
+    SI16 siItemCount;
+};
+VARDUN_WIRE_RECORD(sDBResponse_AddBuf, 124);
+static_assert(offsetof(sDBResponse_AddBuf, clBuf) == 20 && offsetof(sDBResponse_AddBuf, uiUseItem) == 32 &&
+              offsetof(sDBResponse_AddBuf, siSlot) == 34 && offsetof(sDBResponse_AddBuf, clItem) == 36 &&
+              offsetof(sDBResponse_AddBuf, siItemUnique) == 120 && offsetof(sDBResponse_AddBuf, siItemCount) == 122);
+
+struct sDBResponse_DelBuf {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    SI32 siIndex;
+};
+VARDUN_WIRE_RECORD(sDBResponse_DelBuf, 20);
+
+// 7615 (GAMEMSG_RESPONSE_DELETEBUF): a buff entry removed.
+struct sMsgBufRemoved {
+    SI16 siCharUnique;
+    SI16 siIndex;
+};
+VARDUN_WIRE_RECORD(sMsgBufRemoved, 4);
+
+// ---- single values ----
+constexpr UI16 DBMSG_RESPONSE_HORSEREMOVED = 1;
+constexpr UI16 DBMSG_RESPONSE_SETPERSONTEXT = 84;
+constexpr UI16 DBMSG_RESPONSE_SETVALUE5211 = 96;
+constexpr UI16 DBMSG_RESPONSE_SETVALUE7616 = 110;
+constexpr UI16 DBMSG_RESPONSE_STAMPCLOCK = 132;
+constexpr UI16 DBMSG_RESPONSE_SETGROUPVALUE = 98;
+constexpr UI16 GAMEMSG_RESPONSE_GROUPVALUE = 7611;
+
+struct sDBResponse_SetGroupValue {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetGroupValue, 20);
+
+// 7611: a character that took the group value.
+struct sMsgGroupValue {
+    SI32 siCharID;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sMsgGroupValue, 8);
+constexpr UI16 GAMEMSG_RESPONSE_VALUE7616 = 7616;
+
+struct sDBResponse_HorseRemoved {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI16 siReason;
+    UI8 uiPad22[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_HorseRemoved, 24);
+
+struct sDBResponse_SetPersonText {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+    UI8 uiPad16[4];
+    char szText[128];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetPersonText, 148);
+static_assert(offsetof(sDBResponse_SetPersonText, szText) == 20);
+
+struct sDBResponse_SetValue5211 {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetValue5211, 24);
+
+// 5211: 1 and the value.
+struct sMsgValue5211 {
+    SI32 siOne;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sMsgValue5211, 8);
+
+struct sDBResponse_SetValue7616 {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetValue7616, 20);
+
+struct sDBResponse_StampClock {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+};
+VARDUN_WIRE_RECORD(sDBResponse_StampClock, 16);

@@ -1,0 +1,550 @@
+#include "server/dbhandlers/PersonDBHandlers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "NLib/CountrySwitches.h"
+#include "NLib/Managers.h"
+#include "NLib/NLog.h"
+#include "NLib/NMD5.h"
+#include "NLib/NString.h"
+#include "NLib/NUrlEncode.h"
+#include "NLib/NotBuilt.h"
+#include "NLib/Services.h"
+#include "common/characters/CharOrders.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharServer.h"
+#include "common/items/cltItemManager.h"
+#include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0000PersonAnswers.h"
+#include "common/protocol/Msg0200Char.h"
+#include "common/records/SkillLevelUpExp.h"
+#include "common/records/cltPersonInfo.h"
+#include "common/services/ServerCore.h"
+#include "common/services/ServerEventQueries.h"
+#include "platform/SystemTime.h"
+#include "server/core/cltServer.h"
+#include "server/dbhandlers/DBFrame.h"
+
+namespace {
+
+constexpr SI32 kUpdateIP = 1, kUpdateSkill = 2, kUpdateHorse = 12;
+// The abilities' reset: the beginners' map and tile, the warp's reason and the two tickets.
+constexpr SI32 kResetMap = 158, kResetX = 27, kResetY = 87, kResetWarpReason = 1900;
+constexpr SI32 kResetTicket2 = 24030, kResetTicket4 = 24031;
+constexpr SI32 kSkillQuestProgress = 12;
+constexpr SI32 kBuySkillFirstSlot = 15;
+constexpr SI32 kKindbloomQuestType = 21;
+constexpr SI32 kMoveMoneyReason = 1;
+// The teacher's rewards: the letter, the money's reasons and statistic, the fame's kind.
+constexpr UI16 kTeacherRewardLetter = 12;
+constexpr SI32 kTeacherRewardReason = 13, kPupilRewardReason = 24, kGrandTeacherRewardReason = 25;
+constexpr SI32 kTeacherMoneyStat = 6, kTeacherFameKind = 8;
+constexpr UI16 kRecommendLevelLetter = 58;
+constexpr SI32 kStoredRecommendLevel = 50;
+constexpr SI16 kHorseRemovedReason = 4;
+constexpr SI32 kPersonTextCondition = 134;
+constexpr SI32 kStampMs = 1000;
+constexpr SI32 kGiftMoneyStat = 10;
+// The group value: the fifth value of the basic info (the group count reads it there too).
+constexpr SI32 kGroupValueField = 4;
+constexpr SI32 kSkillEnd = MAX_SKILL_NUMBER;
+constexpr bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
+
+template <class Request>
+void SendDB(cltServer* server, const Request& request, SI32 session = 0) {
+    server->SendDBMsg(session, &request, sizeof request);
+}
+
+// The slot takes the database's item and the client hears of it.
+void PutSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
+    c.GetPersonInfo()->clCharItem.clItem[slot] = item;
+    c.SendItemSlot(slot, 0, 0, 0);
+}
+
+// A skill total that grew advances the server event quest by the new total.
+void SkillQuestProgress(cltServer* server, const cltCharServer& c, SI32 before, SI32 after) {
+    if (after <= before || !server->IsCountrySwitch(Switch_Server_Event)) return;
+    MainService<cltServerEventQueries>().AddEventQuestProgress(kSkillQuestProgress, after,
+                                                                     std::max<SI32>(c.siRewardRate, 1));
+}
+
+// ---- abilities, skills and the Kindbloom quest ----
+
+// 75: every ability back to 5, the points given again, and the person to the beginners' map.
+void DoMsg_DBMSG_RESPONSE_INITSTATUS(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_InitStatus>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
+    cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    cltPIPInfo& ip = c->GetPersonInfo()->clIP;
+    ip.clCommon.clBA.Set(5, 5, 5, 5, 5, 5, 5);
+    ip.clCommon.siBonus = static_cast<SI16>(ip.clCommon.siLevel * 5);
+    c->SetUpdateSwitch(kUpdateIP, 1, 0);
+    OrderStop(c->GetId(), 1);
+    sWarpInfo warp;
+    warp.Set(1, kResetMap, 0, 0, kResetX, kResetY, -1, -1);
+    c->SetWarp(warp, kResetWarpReason);
+    if ((r.siReason == 2 || r.siReason == 4) && IsSlot(r.siSlot)) {
+        PutSlot(*c, r.siSlot, r.clItem);
+        if (cltItemManager* items = MainManager<cltItemManager>(server))
+            items->AddItemStatUseNum(r.siReason == 2 ? kResetTicket2 : kResetTicket4, 1);
+    }
+}
+
+// The base level of a skill from the database, with the old and new totals.
+void SetBaseLevel(cltCharServer& c, SI32 skill, SI32 level, SI32* before, SI32* after) {
+    cltPSkillInfo& skills = c.GetPersonInfo()->clCharSkill;
+    const SI32 expLevel = GetSkillExpLevel(skills.clSkill[skill].siSkillExp);
+    *before = skills.clSkill[skill].uiLevel + expLevel;
+    skills.clSkill[skill].uiSkillUnique = static_cast<UI8>(skill);
+    skills.clSkill[skill].uiLevel = static_cast<UI8>(level);
+    *after = level + expLevel;
+    c.SetUpdateSwitch(kUpdateSkill, 1, 0);
+}
+
+// 201 and 203: a level raised with skill points, with a skill book or without.
+void DoMsg_DBMSG_RESPONSE_SKILLLEVELUP(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SkillLevelUp>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::NonZero) || r.uiSkill >= kSkillEnd) return;
+    cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    SI32 before = 0, after = 0;
+    SetBaseLevel(*c, r.uiSkill, r.uiLevel, &before, &after);
+    c->GetPersonInfo()->clIP.siSkillBonus = r.siSkillPoints;
+    c->SetUpdateSwitch(kUpdateIP, 1, 0);
+    if ((r.siReason == 2 || r.siReason == 3) && IsSlot(r.siSlot)) PutSlot(*c, r.siSlot, r.clItem);
+    SkillQuestProgress(server, *c, before, after);
+}
+
+// 207: a level set directly.
+void DoMsg_DBMSG_RESPONSE_SETSKILLLEVEL(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetSkillLevel>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::NonZero) || r.uiSkill >= kSkillEnd) return;
+    cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    SI32 before = 0, after = 0;
+    SetBaseLevel(*c, r.uiSkill, r.uiLevel, &before, &after);
+    c->SetUpdateSwitch(kUpdateIP, 1, 0);
+    SkillQuestProgress(server, *c, before, after);
+}
+
+// 209: a skill bought with money and an item; a refusal only lets the client ask again.
+void DoMsg_DBMSG_RESPONSE_BUYSKILL(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_BuySkill>(record);
+    cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    if (r.siResult < 1) {
+        c->bSkillPurchasePending = 0;
+        return;
+    }
+    if (r.uiSkill < 1 || r.uiSkill >= kSkillEnd) return;
+    cltPersonInfo& person = *c->GetPersonInfo();
+    cltSkillEntry& entry = person.clCharSkill.clSkill[r.uiSkill];
+    entry.uiSkillUnique = r.uiSkill;
+    entry.uiLevel = r.uiLevel;
+    c->SetUpdateSwitch(kUpdateSkill, 1, 0);
+    person.clIP.siSkillBonus = r.siSkillPoints;
+    person.clIP.siMoney = r.siMoney;
+    c->SetUpdateSwitch(kUpdateIP, 1, 0);
+    if (r.siSlot >= kBuySkillFirstSlot && IsSlot(r.siSlot)) person.clCharItem.clItem[r.siSlot] = r.clItem;
+    c->bSkillPurchasePending = 0;
+    sMsgBuySkill answer{};
+    answer.siResult = r.siResult;
+    answer.siSkill = r.uiSkill;
+    answer.siLevel = r.uiLevel;
+    if (IsSlot(r.siSlot)) answer.clItem = person.clCharItem.clItem[r.siSlot];
+    answer.siSlot = r.siSlot;
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_BUYSKILL, answer);
+}
+
+// The Kindbloom quest's draw of the character: not built yet, so none is drawn.
+bool MakeKindbloomQuest(cltCharServer&) {
+    NotBuilt("cltCharServer::MakeKindbloomQuest");
+    return false;
+}
+
+// 37: a Kindbloom quest drawn when the counts allow one.
+void DoMsg_DBMSG_RESPONSE_RANDOMQUESTCHECK(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_RandomQuestCheck>(record);
+    cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
+    if (!c) return;
+    const bool allowed = r.siQuestType == kKindbloomQuestType && r.siCount2 <= 1 &&
+                         static_cast<SI64>(r.siCount1) + r.siCount2 < 3;
+    if (allowed && MakeKindbloomQuest(*c)) return;
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_KINDBLOOMQUESTFAIL, sMsgKindbloomFail{allowed ? 1 : 0});
+}
+
+// ---- money and rewards ----
+
+void SendMoney(cltCharServer& c, SI64 money, SI64 change, SI32 reason) {
+    sMsgPaidService body{};
+    body.siMoney = money;
+    body.siAmount = change;
+    body.siReason = reason;
+    SendToOwnClient(c, GAMEMSG_RESPONSE_PAID_SERVICE, body);
+}
+
+// 47: the money the database set.
+void DoMsg_DBMSG_RESPONSE_CHANGEMONEY(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_ChangeMoney>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
+    cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    c->GetPersonInfo()->clIP.siMoney = r.siMoney;
+    SendMoney(*c, r.siMoney, r.siChange, r.siReason);
+}
+
+// 63: money moved from one person to another; each one online takes its money now.
+void DoMsg_DBMSG_RESPONSE_MOVEMONEY(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_MoveMoney>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    const struct {
+        SI32 person;
+        SI64 money, change;
+    } sides[] = {{r.siGiverID, r.siGiverMoney, -r.siAmount}, {r.siReceiverID, r.siReceiverMoney, r.siAmount}};
+    for (const auto& s : sides) {
+        cltCharServer* c = DBOnlinePerson(server, s.person);
+        if (!c || !c->GetPersonInfo()) continue;
+        c->GetPersonInfo()->clIP.siMoney = s.money;
+        if (r.siAmount != 0) SendMoney(*c, s.money, s.change, kMoveMoneyReason);
+    }
+}
+
+// Money granted to a person through the database, counted with the server's money.
+void GrantMoney(cltServer* server, SI32 personId, SI64 amount, SI32 reason) {
+    SendDB(server, sDBRequest_ChangeMoney(personId, 0, static_cast<SI16>(reason), amount));
+    MainService<cltServerCore>().AddMoneyCount(kTeacherMoneyStat, amount);
+}
+
+void SendRewardLetter(SI32 personId, SI32 gap, const char* pupil, SI64 money, SI32 fame,
+                      UI8 receiver) {
+    sLetterTeacherReward letter{};
+    letter.uiKind = kTeacherRewardLetter;
+    letter.uiSize = sizeof letter;
+    letter.siGap = static_cast<SI16>(gap);
+    CopyStringN(letter.szName, pupil, sizeof letter.szName);
+    letter.siMoney = money;
+    letter.siFame = fame;
+    letter.uiReceiver = receiver;
+    MainService<cltServerCore>().SendLetterMsg(personId, &letter, sizeof letter);
+}
+
+// An amount through the tired rate of the person when online.
+SI64 TiredRate(cltServer* server, SI32 personId, SI64 amount) {
+    const cltCharServer* c = DBOnlinePerson(server, personId);
+    return c ? c->ApplyTiredRate(amount) : amount;
+}
+
+// 69: the teacher's reward for a pupil's level, and in most editions the pupil's and the teacher's
+// teacher's too.
+void DoMsg_DBMSG_RESPONSE_TEACHERREWARD(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_TeacherReward>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::NonZero) || r.uiFlag != 1) return;
+    cltCharServer* pupil = DBCharOfId(server, r.siCharID);
+    if (!pupil || !pupil->GetPersonInfo()) return;
+    const SI32 v = pupil->GetPersonInfo()->clBI.clTeacher.uiValue1;
+    const char* name = pupil->GetName();
+    if (server->IsWhereServiceArea(ConstServiceArea_Japan)) {
+        const SI32 gap = v > 20 ? 0 : 20 - v;
+        const SI64 money = static_cast<SI64>(std::min(gap * 200, 2000)) * r.siFactor;
+        const SI32 fame = gap > 1 ? gap * 3 : 5;
+        SendRewardLetter(r.siTeacherID, gap, name, money, fame, 0);
+        GrantMoney(server, r.siTeacherID, money, kTeacherRewardReason);
+        if (cltCharManager* chars = MainManager<cltCharManager>(server))
+            chars->IncreaseFameExpByPersonId(r.siTeacherID, fame, 0, kTeacherFameKind);
+        return;
+    }
+    const SI32 gap = std::max(50 - v, 0);
+    const cltItemManager* items = MainManager<cltItemManager>(server);
+    const SI64 rate = items ? items->GetNPCPriceRate() : 0;
+    const SI64 base = std::min<SI64>(rate * 100, gap * 200) * r.siFactor;
+    const SI64 teacher = TiredRate(server, r.siTeacherID, base);
+    SendRewardLetter(r.siTeacherID, gap, name, teacher, 0, 0);
+    GrantMoney(server, r.siTeacherID, teacher, kTeacherRewardReason);
+    const SI64 own = pupil->ApplyTiredRate(static_cast<SI64>(gap) * 5000);
+    SendRewardLetter(pupil->GetPersonID(), gap, name, own, 0, 2);
+    GrantMoney(server, pupil->GetPersonID(), own, kPupilRewardReason);
+    if (r.siGrandTeacherID > 0) {
+        const SI64 grand = TiredRate(server, r.siGrandTeacherID, static_cast<SI64>(gap) * 5000 / 10);
+        SendRewardLetter(r.siGrandTeacherID, gap, name, grand, 0, 1);
+        GrantMoney(server, r.siGrandTeacherID, grand, kGrandTeacherRewardReason);
+    }
+}
+
+// 94: the recommender hears of the level reached; kept for an offline one only above level 50.
+void DoMsg_DBMSG_RESPONSE_RECOMMENDREWARD(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_RecommendReward>(record);
+    if (r.siResult != 1) return;
+    sLetterRecommendLevel letter{};
+    letter.uiKind = kRecommendLevelLetter;
+    letter.uiSize = sizeof letter;
+    std::memcpy(letter.szName, r.szName, sizeof letter.szName);
+    letter.szName[sizeof letter.szName - 1] = '\0';
+    letter.siLevel = r.siLevel;
+    letter.siValue1 = r.siValue1;
+    letter.siValue2 = r.siValue2;
+    if (DBOnlinePerson(server, r.siRecommenderID) || r.siLevel > kStoredRecommendLevel)
+        MainService<cltServerCore>().SendLetterMsg(r.siRecommenderID, &letter, sizeof letter);
+}
+
+// 122: a gift taken: the slot and the money, then the gift list asked again.
+void DoMsg_DBMSG_RESPONSE_TAKEGIFT(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_TakeGift>(record);
+    if (!IsSlot(r.siSlot)) return;
+    cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo() || !PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    cltPersonInfo& person = *c->GetPersonInfo();
+    person.clCharItem.clItem[r.siSlot] = r.clItem;
+    person.clIP.siMoney = r.siMoney;
+    MainService<cltServerCore>().AddMoneyCount(kGiftMoneyStat, r.clGift.siMoney);
+    sMsgReceiveSystemReward answer{};
+    answer.clReward = r.clGift;
+    answer.siSlot = r.siSlot;
+    answer.clItem = r.clItem;
+    answer.siMoney = r.siMoney;
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_RECEIVESYSTEMREWARD, answer);
+    sDBRequest_GiftList again{};
+    again.clHead = sDBRequest_Head(DBMSG_REQUEST_GIFTLIST, sizeof again);
+    again.siPersonID = r.siPersonID;
+    again.siCharUnique = static_cast<SI16>(c->GetCharUnique());
+    platform::GetLocalTime(&again.clTime);
+    SendDB(server, again);
+}
+
+// The answers that only confirm what the database stored.
+void DoMsg_Confirmation(cltServer*, const UI8*) {}
+
+// ---- buffs, horses and values ----
+
+// The effect of message 231 a buff kind shows; 0 for none.
+SI32 BuffEffect(SI32 kind) {
+    switch (kind) {
+        case 5: case 9: case 29: case 30: return 5;
+        case 7: case 8: return 18;
+        case 12: return 19;
+        case 14: return 14;
+        case 19: return 19;
+        case 20: return 20;
+        default: return 0;
+    }
+}
+
+void SendEffect(cltCharServer& c, SI32 kind, bool on, SI32 value) {
+    sEffectValue effect;
+    effect.Set(kind, on, value, 0, 0);
+    sMsgCharStatus body;
+    body.Init(static_cast<SI16>(c.GetCharUnique()), effect);
+    cltMsg msg(GAMEMSG_RESPONSE_CHAR_EFFECT, sizeof body, &body);
+    c.SendClientMsg(msg, 1);
+}
+
+// 106: a buff the database kept, told to the person and shown around.
+void DoMsg_DBMSG_RESPONSE_ADDBUF(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_AddBuf>(record);
+    cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    c->bBufRequestPending = 0;
+    if (r.siResult < 0 || r.siIndex < 0 || r.siIndex >= MAX_BUF_COUNT) return;
+    cltBufInfo& buffs = c->GetPersonInfo()->clBI.clBufInfo;
+    buffs.SetBuf(r.siIndex, r.clBuf.siKind, r.clBuf.siPower, r.clBuf.siType, r.clBuf.siOverTime);
+    sMsgAddBuf added{};
+    const SI16 unique = static_cast<SI16>(c->GetCharUnique());
+    std::memcpy(added.uiPad, &unique, sizeof unique);
+    added.siIndex = static_cast<SI16>(r.siIndex);
+    static_assert(sizeof(stBuf) == sizeof added - offsetof(sMsgAddBuf, siKindAndPower));
+    std::memcpy(&added.siKindAndPower, &r.clBuf, sizeof r.clBuf);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_ADDBUF, added);
+    if (r.uiUseItem && IsSlot(r.siSlot)) {
+        PutSlot(*c, r.siSlot, r.clItem);
+        if (cltItemManager* items = MainManager<cltItemManager>(server)) items->AddItemStatUseNum(r.siItemUnique, r.siItemCount);
+    }
+    const SI32 kind = r.clBuf.siKind;
+    if (kind == 5 || kind == 9 || kind == 29 || kind == 30) SendEffect(*c, 5, true, 0);
+    if ((kind == 7 || kind == 8) && buffs.IsHave(7) && buffs.IsHave(8)) SendEffect(*c, 18, true, 0);
+    if (kind == 12 && buffs.IsHave(12)) SendEffect(*c, 19, true, 0);
+    if (kind == 30 && buffs.IsHave(30)) SendEffect(*c, 21, false, r.clBuf.siPower);
+}
+
+// 108: a buff removed, its effect taken off around the person.
+void DoMsg_DBMSG_RESPONSE_DELBUF(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_DelBuf>(record);
+    if (r.siResult < 0 || r.siIndex < 0 || r.siIndex >= MAX_BUF_COUNT) return;
+    cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    cltBufInfo& buffs = c->GetPersonInfo()->clBI.clBufInfo;
+    const SI32 kind = buffs.m_stBuf[r.siIndex].siKind;
+    if (kind == 30) SendEffect(*c, 21, false, 0);
+    else if (const SI32 effect = BuffEffect(kind)) SendEffect(*c, effect, false, 0);
+    buffs.DeleteBuf(r.siIndex);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_DELETEBUF, sMsgBufRemoved{static_cast<SI16>(c->GetCharUnique()),
+                                                                    static_cast<SI16>(r.siIndex)});
+}
+
+// 3: riding the current horse, or the dismount the database confirmed.
+void DoMsg_DBMSG_RESPONSE_RIDEHORSE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_RideHorse>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
+    if (!c) return;
+    const bool ride = r.uiRide == 1;
+    if (ride && !c->RideHorse()) return;
+    c->siNeedRefresh = 1;
+    const SI32 value = r.siValue;
+    SendToOwnClient(*c, ride ? GAMEMSG_RESPONSE_RIDEHORSE : GAMEMSG_RESPONSE_UNRIDEHORSE, value);
+}
+
+// 61: a horse renamed.
+void DoMsg_DBMSG_RESPONSE_SETHORSENAME(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetHorseName>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One) || r.siIndex < 0 || r.siIndex >= MAX_HORSE_PER_PERSON ||
+        r.szName[0] == '\0')
+        return;
+    cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    cltHorse& horse = c->GetPersonInfo()->clHorseInfo.clHorse[r.siIndex];
+    std::memcpy(horse.szName, r.szName, sizeof horse.szName);
+    horse.szName[sizeof horse.szName - 1] = '\0';
+    c->SetUpdateSwitch(kUpdateHorse, 1, 0);
+    sMsgHorseName answer{};
+    answer.siIndex = r.siIndex;
+    std::memcpy(answer.szName, horse.szName, sizeof answer.szName);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_HORSENAME, answer);
+}
+
+void HorsePrice(cltServer* server, const UI8* record, const char* name, bool resetChanges) {
+    const auto r = ReadDBRecord<sDBResponse_HorsePrice>(record);
+    if (r.siResult != 1) {
+        if (cltLog* log = MainManager<cltLog>(server))
+            log->Write("Config/CurrentHorsePrice.log", "%s pclMsg->siResult = %d", name, static_cast<int>(r.siResult));
+        return;
+    }
+    if (r.siValue <= 0) return;
+    server->bHorsePriceValid = true;
+    if (resetChanges) server->siHorsePriceChanges = 0;
+    server->clCurrentHorsePrice = r.siPrice;
+}
+
+// 53 and 55: the server-wide current horse price written and read.
+void DoMsg_DBMSG_RESPONSE_SETCURRENTHORSEPRICE(cltServer* server, const UI8* record) {
+    HorsePrice(server, record, "DoMsg_DBMSG_RESPONSE_SETCURRENTHORSEPRICE", true);
+}
+void DoMsg_DBMSG_RESPONSE_GETCURRENTHORSEPRICE(cltServer* server, const UI8* record) {
+    HorsePrice(server, record, "DoMsg_DBMSG_RESPONSE_GETCURRENTHORSEPRICE", false);
+}
+
+// 57: the person's link for the community pages: the MD5 of its encoded text. The web side reads
+// an unkeyed digest of a public text; nothing secret goes into it and it is never logged.
+void DoMsg_DBMSG_RESPONSE_COMMUNITYLINK(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_CommunityLink>(record);
+    if (r.siValue < 1) return;
+    cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID);
+    if (!c) return;
+    sMsgCommunityLink answer{};
+    if (r.uiFlag) {
+        char text[sizeof r.szText + 1] = {};
+        std::memcpy(text, r.szText, sizeof r.szText);
+        const std::string encoded = UrlEncode(text);
+        char digest[MD5_STRING_SIZE];
+        MakeMD5String(encoded.data(), digest, encoded.size());
+        CopyStringN(answer.szText, digest, sizeof answer.szText);
+    }
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_COMMUNITYLINK, answer);
+}
+
+// 1: the horse the database took away: the person dismounts.
+void DoMsg_DBMSG_RESPONSE_HORSEREMOVED(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_HorseRemoved>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One) || r.siReason != kHorseRemovedReason) return;
+    cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    c->UnrideHorse();
+    c->siNeedRefresh = 1;
+    c->SendMsg7218(c->GetPersonInfo()->clHorseInfo.siCurrentHorseIndex);
+}
+
+// 84: the person's text, told to the person and counted for the quests.
+void DoMsg_DBMSG_RESPONSE_SETPERSONTEXT(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetPersonText>(record);
+    cltCharManager* chars = MainManager<cltCharManager>(server);
+    if (!chars || !chars->IsLiveCharId(r.siCharID) || !PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
+    cltCharServer* c = chars->GetCharServer(r.siCharID);
+    if (!c || !c->GetPersonInfo()) return;
+    char* text = c->GetPersonInfo()->clBI.szText216;
+    static_assert(sizeof c->GetPersonInfo()->clBI.szText216 == sizeof r.szText);
+    std::memcpy(text, r.szText, sizeof r.szText);
+    text[sizeof r.szText - 1] = '\0';
+    sMsgPersonText answer{};
+    std::memcpy(answer.szText, text, sizeof answer.szText);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_GREETING, answer);
+    c->SaveQuestCondition(kPersonTextCondition);
+}
+
+// 96 and 110: values the database stored, told to the person.
+void DoMsg_DBMSG_RESPONSE_SETVALUE5211(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetValue5211>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    if (cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID))
+        SendToOwnClient(*c, GAMEMSG_RESPONSE_RPPOINT, sMsgValue5211{1, r.siValue});
+}
+void DoMsg_DBMSG_RESPONSE_SETVALUE7616(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetValue7616>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    if (cltCharServer* c = DBOnlinePerson(server, r.siPersonID)) SendToOwnClient(*c, GAMEMSG_RESPONSE_VALUE7616, r.siValue);
+}
+
+// 98: the person's group value, told to every other person who shares it.
+void DoMsg_DBMSG_RESPONSE_SETGROUPVALUE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetGroupValue>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::NotMinusOne)) return;
+    cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
+    cltCharManager* chars = MainManager<cltCharManager>(server);
+    if (!c || !c->GetPersonInfo() || !chars) return;
+    c->GetPersonInfo()->clBI.siValue40[kGroupValueField] = r.siValue;
+    const sMsgGroupValue told{c->GetId(), r.siValue};
+    for (SI32 id = 1; id < MAX_PERSON_NUMBER; ++id) {
+        cltCharServer* other = id == c->GetId() ? nullptr : chars->GetCharServer(id);
+        if (other && other->GetPersonInfo() && other->GetPersonInfo()->clBI.siValue40[kGroupValueField] == r.siValue)
+            SendToOwnClient(*other, GAMEMSG_RESPONSE_GROUPVALUE, told);
+    }
+}
+
+// 132: the character's clock stamped once a second at most.
+void DoMsg_DBMSG_RESPONSE_STAMPCLOCK(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_StampClock>(record);
+    if (cltCharServer* c = r.siCharID != 0 ? DBCharOfId(server, r.siCharID) : nullptr) c->IsThrottled(kStampMs);
+}
+
+const sServerDBRow kRows[] = {
+    DBRow<sDBResponse_HorseRemoved>(DBMSG_RESPONSE_HORSEREMOVED, "DBMSG_RESPONSE_HORSEREMOVED", &DoMsg_DBMSG_RESPONSE_HORSEREMOVED),
+    DBRow<sDBResponse_SetPersonText>(DBMSG_RESPONSE_SETPERSONTEXT, "DBMSG_RESPONSE_SETPERSONTEXT", &DoMsg_DBMSG_RESPONSE_SETPERSONTEXT),
+    DBRow<sDBResponse_SetValue5211>(DBMSG_RESPONSE_SETVALUE5211, "DBMSG_RESPONSE_SETVALUE5211", &DoMsg_DBMSG_RESPONSE_SETVALUE5211),
+    DBRow<sDBResponse_SetValue7616>(DBMSG_RESPONSE_SETVALUE7616, "DBMSG_RESPONSE_SETVALUE7616", &DoMsg_DBMSG_RESPONSE_SETVALUE7616),
+    DBRow<sDBResponse_SetGroupValue>(DBMSG_RESPONSE_SETGROUPVALUE, "DBMSG_RESPONSE_SETGROUPVALUE", &DoMsg_DBMSG_RESPONSE_SETGROUPVALUE),
+    DBRow<sDBResponse_StampClock>(DBMSG_RESPONSE_STAMPCLOCK, "DBMSG_RESPONSE_STAMPCLOCK", &DoMsg_DBMSG_RESPONSE_STAMPCLOCK),
+    DBRow<sDBResponse_InitStatus>(DBMSG_RESPONSE_INITSTATUS, "DBMSG_RESPONSE_INITSTATUS", &DoMsg_DBMSG_RESPONSE_INITSTATUS),
+    DBRow<sDBResponse_SkillLevelUp>(DBMSG_RESPONSE_SKILLLEVELUP, "DBMSG_RESPONSE_SKILLLEVELUP", &DoMsg_DBMSG_RESPONSE_SKILLLEVELUP),
+    DBRow<sDBResponse_SkillLevelUp>(DBMSG_RESPONSE_SKILLLEVELUP2, "DBMSG_RESPONSE_SKILLLEVELUP2", &DoMsg_DBMSG_RESPONSE_SKILLLEVELUP),
+    DBRow<sDBResponse_SetSkillLevel>(DBMSG_RESPONSE_SETSKILLLEVEL, "DBMSG_RESPONSE_SETSKILLLEVEL", &DoMsg_DBMSG_RESPONSE_SETSKILLLEVEL),
+    DBRow<sDBResponse_BuySkill>(DBMSG_RESPONSE_BUYSKILL, "DBMSG_RESPONSE_BUYSKILL", &DoMsg_DBMSG_RESPONSE_BUYSKILL),
+    DBRow<sDBResponse_RandomQuestCheck>(DBMSG_RESPONSE_RANDOMQUESTCHECK, "DBMSG_RESPONSE_RANDOMQUESTCHECK", &DoMsg_DBMSG_RESPONSE_RANDOMQUESTCHECK),
+    DBRow<sDBResponse_ChangeMoney>(DBMSG_RESPONSE_CHANGEMONEY, "DBMSG_RESPONSE_CHANGEMONEY", &DoMsg_DBMSG_RESPONSE_CHANGEMONEY),
+    DBRow<sDBResponse_MoveMoney>(DBMSG_RESPONSE_MOVEMONEY, "DBMSG_RESPONSE_MOVEMONEY", &DoMsg_DBMSG_RESPONSE_MOVEMONEY),
+    DBRow<sDBResponse_TeacherReward>(DBMSG_RESPONSE_TEACHERREWARD, "DBMSG_RESPONSE_TEACHERREWARD", &DoMsg_DBMSG_RESPONSE_TEACHERREWARD),
+    DBRow<sDBResponse_RecommendReward>(DBMSG_RESPONSE_RECOMMENDREWARD, "DBMSG_RESPONSE_RECOMMENDREWARD", &DoMsg_DBMSG_RESPONSE_RECOMMENDREWARD),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_INCREASEEXP, "DBMSG_RESPONSE_INCREASEEXP", &DoMsg_Confirmation),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_INCREASEFAMEEXP, "DBMSG_RESPONSE_INCREASEFAMEEXP", &DoMsg_Confirmation),
+    DBRow<sDBResponse_TakeGift>(DBMSG_RESPONSE_TAKEGIFT, "DBMSG_RESPONSE_TAKEGIFT", &DoMsg_DBMSG_RESPONSE_TAKEGIFT),
+    DBRow<sDBResponse_AddBuf>(DBMSG_RESPONSE_ADDBUF, "DBMSG_RESPONSE_ADDBUF", &DoMsg_DBMSG_RESPONSE_ADDBUF),
+    DBRow<sDBResponse_DelBuf>(DBMSG_RESPONSE_DELBUF, "DBMSG_RESPONSE_DELBUF", &DoMsg_DBMSG_RESPONSE_DELBUF),
+    DBRow<sDBResponse_RideHorse>(DBMSG_RESPONSE_RIDEHORSE, "DBMSG_RESPONSE_RIDEHORSE", &DoMsg_DBMSG_RESPONSE_RIDEHORSE),
+    DBRow<sDBResponse_SetHorseName>(DBMSG_RESPONSE_SETHORSENAME, "DBMSG_RESPONSE_SETHORSENAME", &DoMsg_DBMSG_RESPONSE_SETHORSENAME),
+    DBRow<sDBResponse_HorsePrice>(DBMSG_RESPONSE_SETCURRENTHORSEPRICE, "DBMSG_RESPONSE_SETCURRENTHORSEPRICE", &DoMsg_DBMSG_RESPONSE_SETCURRENTHORSEPRICE),
+    DBRow<sDBResponse_HorsePrice>(DBMSG_RESPONSE_GETCURRENTHORSEPRICE, "DBMSG_RESPONSE_GETCURRENTHORSEPRICE", &DoMsg_DBMSG_RESPONSE_GETCURRENTHORSEPRICE),
+    DBRow<sDBResponse_CommunityLink>(DBMSG_RESPONSE_COMMUNITYLINK, "DBMSG_RESPONSE_COMMUNITYLINK", &DoMsg_DBMSG_RESPONSE_COMMUNITYLINK),
+};
+
+}  // namespace
+
+ServerDBRows PersonDBRows() { return kRows; }

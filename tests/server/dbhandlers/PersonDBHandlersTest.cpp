@@ -1,0 +1,375 @@
+// The answers about one person: abilities and skills, money and rewards, buffs, horses, the horse
+// price and the community link; each checks its person, changes the record and tells the client.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NLib/CountrySwitches.h"
+#include "NLib/NMD5.h"
+#include "NLib/NotBuilt.h"
+#include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0000PersonAnswers.h"
+#include "common/protocol/DbMsg5100Letters.h"
+#include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg7200Making.h"
+#include "common/records/cltPersonInfo.h"
+#include "tests/server/dbhandlers/DBHandlerFixture.h"
+#include "tests/support/FakeEventQueries.h"
+
+namespace {
+
+using dbtest::Bytes;
+using dbtest::Record;
+
+constexpr SI32 kPersonId = 500;
+constexpr SI32 kCharId = 3;
+
+class PersonDB : public dbtest::DBHandlerTest {
+protected:
+    void SetUp() override {
+        DBHandlerTest::SetUp();
+        person = &Online(kCharId, kPersonId);
+        Info().clIP.clCommon.siLevel = 30;
+    }
+    cltCharServer& Hero() { return person->character; }
+    cltPersonInfo& Info() { return *Hero().GetPersonInfo(); }
+    std::vector<UI16> SentTypes() {
+        std::vector<UI16> out;
+        for (const Bytes& m : person->TakeSent()) out.push_back(GetPacketType(m.data()));
+        return out;
+    }
+    std::vector<UI16> DBTypes() {
+        std::vector<UI16> out;
+        for (const auto& m : server->dbSent) out.push_back(GetPacketType(m.bytes.data()));
+        return out;
+    }
+    static cltItem Item(SI16 unique, SI16 count) {
+        cltItem item;
+        item.InitUnique(unique);
+        item.SetItemNum(count);
+        return item;
+    }
+    static Record SkillUp(UI16 type, UI8 skill, UI8 level, SI16 reason = 0, SI16 slot = 0, SI32 personId = kPersonId) {
+        return Record(type, sizeof(sDBResponse_SkillLevelUp), kCharId).Put<SI32>(8, 1).Put<SI32>(12, personId)
+            .Put<UI8>(16, skill).Put<UI8>(17, level).Put<SI16>(20, 7).Put<SI16>(24, reason).Put<SI16>(26, slot)
+            .Put(28, Item(5000, 1));
+    }
+
+    servertest::OnlinePerson* person = nullptr;
+};
+
+// ---- abilities, skills and the Kindbloom quest ----
+
+TEST_F(PersonDB, AnAbilityResetGivesTheLevelsPointsAndSendsThePersonToTheBeginnersMap) {
+    Info().clIP.clCommon.clBA.Set(40, 30, 20, 10, 9, 8, 7);
+    const auto reset = [](SI32 personId) {
+        return Record(DBMSG_RESPONSE_INITSTATUS, sizeof(sDBResponse_InitStatus)).Put<SI32>(8, 1)
+            .Put<UI16>(12, kCharId).Put<SI16>(20, 2).Put(24, Item(24030, 1)).Put<SI16>(108, 20).Put<SI32>(112, personId);
+    };
+    Db(reset(kPersonId + 1));  // another person in the slot: nothing
+    EXPECT_EQ(Info().clIP.clCommon.clBA.siStr, 40);
+    Db(reset(kPersonId));
+    const cltBasicAbility& ba = Info().clIP.clCommon.clBA;
+    EXPECT_EQ((std::vector<SI32>{ba.siStr, ba.siDex, ba.siVit, ba.siMag, ba.siHnd, ba.siLuk, ba.siWis}),
+              std::vector<SI32>(7, 5));
+    EXPECT_EQ(Info().clIP.clCommon.siBonus, 150);
+    EXPECT_TRUE(Hero().clPendingWarp.GetWarp());
+    EXPECT_EQ(Hero().clPendingWarp.GetMapIndex(), 158);
+    EXPECT_EQ(Hero().siWarpReason, 1900);
+    EXPECT_EQ(Info().clCharItem.clItem[20].siUnique, 24030);
+    EXPECT_EQ(SentTypes(), std::vector<UI16>{kMsgPersonItemChange});
+}
+
+TEST_F(PersonDB, ASkillRaisedAdvancesTheEventQuestOnlyWhenItsTotalGrows) {
+    server->SetCountrySwitch(Switch_Server_Event, true);
+    testsupport::FakeServerEventQueries events;
+    std::vector<std::vector<SI32>> progress;
+    events.addEventQuestProgress = [&](SI32 type, SI32 value, SI32 amount) { progress.push_back({type, value, amount}); };
+    Info().clCharSkill.clSkill[5].uiLevel = 3;
+    Db(SkillUp(DBMSG_RESPONSE_SKILLLEVELUP, 5, 2));  // lowered
+    EXPECT_EQ(Info().clCharSkill.clSkill[5].uiLevel, 2);
+    EXPECT_EQ(Info().clIP.siSkillBonus, 7);
+    EXPECT_TRUE(progress.empty());
+    Db(SkillUp(DBMSG_RESPONSE_SKILLLEVELUP2, 5, 3));  // raised by one (203 is the same answer)
+    EXPECT_EQ(progress, (std::vector<std::vector<SI32>>{{12, 3, 1}}));
+    Db(Record(DBMSG_RESPONSE_SETSKILLLEVEL, sizeof(sDBResponse_SetSkillLevel), kCharId).Put<SI32>(8, 1)
+           .Put<SI32>(12, kPersonId).Put<UI8>(16, 5).Put<UI8>(17, 4));
+    EXPECT_EQ(Info().clCharSkill.clSkill[5].uiLevel, 4);
+    EXPECT_EQ(progress.size(), 2u);
+}
+
+TEST_F(PersonDB, ASkillOrSlotOutOfRangeChangesNothingOrKeepsTheItems) {
+    const SI16 points = Info().clIP.siSkillBonus;
+    Db(SkillUp(DBMSG_RESPONSE_SKILLLEVELUP, 120, 9, 2, 20));
+    Db(Record(DBMSG_RESPONSE_SETSKILLLEVEL, sizeof(sDBResponse_SetSkillLevel), kCharId).Put<SI32>(8, 1)
+           .Put<SI32>(12, kPersonId).Put<UI8>(16, 120).Put<UI8>(17, 4));
+    EXPECT_EQ(Info().clIP.siSkillBonus, points);
+    EXPECT_TRUE(person->TakeSent().empty());
+    // a book's slot outside the 80: the level stands, the items stay
+    Db(SkillUp(DBMSG_RESPONSE_SKILLLEVELUP, 6, 2, 2, 80));
+    EXPECT_EQ(Info().clCharSkill.clSkill[6].uiLevel, 2);
+    EXPECT_TRUE(person->TakeSent().empty());
+    Db(SkillUp(DBMSG_RESPONSE_SKILLLEVELUP, 6, 3, 2, 20));
+    EXPECT_EQ(Info().clCharItem.clItem[20].siUnique, 5000);
+    EXPECT_EQ(SentTypes(), std::vector<UI16>{kMsgPersonItemChange});
+}
+
+TEST_F(PersonDB, ABoughtSkillAndARefusal) {
+    const auto buy = [](SI32 result, UI8 skill, SI16 slot) {
+        return Record(DBMSG_RESPONSE_BUYSKILL, sizeof(sDBResponse_BuySkill), kCharId).Put<SI32>(8, kPersonId)
+            .Put<SI32>(12, result).Put<UI8>(16, skill).Put<UI8>(17, 1).Put<SI16>(18, 4).Put<SI64>(24, 777)
+            .Put(40, Item(5000, 2)).Put<SI16>(124, slot);
+    };
+    Hero().bSkillPurchasePending = 1;
+    Db(buy(0, 9, 20));  // refused: only the flag
+    EXPECT_EQ(Hero().bSkillPurchasePending, 0);
+    EXPECT_EQ(Info().clIP.siMoney, 0);
+    EXPECT_TRUE(person->TakeSent().empty());
+    Db(buy(1, 0, 20));  // skill 0 is none
+    EXPECT_EQ(Info().clIP.siMoney, 0);
+    Db(buy(1, 9, 14));  // slot 14: the rest stands, the items stay
+    EXPECT_EQ(Info().clCharSkill.clSkill[9].uiLevel, 1);
+    EXPECT_EQ(Info().clIP.siMoney, 777);
+    EXPECT_EQ(Info().clCharItem.clItem[14].siUnique, 0);
+    const auto sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 105u);
+    Db(buy(1, 9, 20));
+    EXPECT_EQ(Info().clCharItem.clItem[20].siUnique, 5000);
+}
+
+TEST_F(PersonDB, TheKindbloomCountsDecideTheDraw) {
+    const struct {
+        SI32 first, second, answer;
+    } cases[] = {{1, 1, 1}, {2, 0, 1}, {0, 2, 0}, {3, 0, 0}};
+    for (const auto& c : cases) {
+        Db(Record(DBMSG_RESPONSE_RANDOMQUESTCHECK, sizeof(sDBResponse_RandomQuestCheck)).Put<SI32>(8, kPersonId)
+               .Put<SI32>(12, 21).Put<SI32>(16, c.first).Put<SI32>(20, c.second));
+        const auto sent = person->TakeSent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_KINDBLOOMQUESTFAIL);
+        SI32 value = -1;
+        std::memcpy(&value, sent[0].data() + kPacketHeaderSize, sizeof value);
+        EXPECT_EQ(value, c.answer) << c.first << " " << c.second;  // 1: a draw was tried
+    }
+}
+
+// ---- money and rewards ----
+
+TEST_F(PersonDB, MovedMoneySetsBothAndAZeroAmountIsSilent) {
+    servertest::OnlinePerson& other = Online(4, 600);
+    const auto move = [](SI64 amount) {
+        return Record(DBMSG_RESPONSE_MOVEMONEY, sizeof(sDBResponse_MoveMoney)).Put<SI32>(8, 1).Put<SI32>(12, kPersonId)
+            .Put<SI64>(16, 100).Put<SI32>(24, 600).Put<SI64>(32, 900).Put<SI64>(48, amount);
+    };
+    Db(move(0));
+    EXPECT_EQ(Info().clIP.siMoney, 100);
+    EXPECT_EQ(other.character.GetPersonInfo()->clIP.siMoney, 900);
+    EXPECT_TRUE(person->TakeSent().empty());
+    EXPECT_TRUE(other.TakeSent().empty());
+    Db(move(50));
+    const auto sent = other.TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    sMsgPaidService body;
+    std::memcpy(&body, sent[0].data() + kPacketHeaderSize, sizeof body);
+    EXPECT_EQ(body.siAmount, 50);
+    EXPECT_EQ(body.siReason, 1);
+    EXPECT_EQ(person->TakeSent().size(), 1u);
+}
+
+TEST_F(PersonDB, TheTeachersRewardInJapan) {
+    server->uiServiceArea = ConstServiceArea_Japan;
+    const struct {
+        UI8 v;
+        SI64 money;
+        SI32 fame;
+    } cases[] = {{15, 1000, 15}, {19, 200, 5}};
+    for (const auto& c : cases) {
+        Info().clBI.clTeacher.uiValue1 = c.v;
+        server->dbSent.clear();
+        Db(Record(DBMSG_RESPONSE_TEACHERREWARD, sizeof(sDBResponse_TeacherReward)).Put<SI32>(8, 1)
+               .Put<SI32>(12, kCharId).Put<SI32>(16, 900).Put<UI8>(20, 1).Put<SI16>(22, 1));
+        // the letter kept for the offline teacher, its money, and its fame
+        ASSERT_EQ(DBTypes(), (std::vector<UI16>{DBMSG_REQUEST_PUSHLETTER, DBMSG_REQUEST_CHANGEMONEY,
+                                                DBMSG_REQUEST_INCREASEFAMEEXP}));
+        sLetterTeacherReward letter;
+        std::memcpy(&letter, server->dbSent[0].bytes.data() + 12, sizeof letter);
+        EXPECT_EQ(letter.siMoney, c.money);
+        EXPECT_EQ(letter.siFame, c.fame);
+        SI64 money = 0;
+        std::memcpy(&money, server->dbSent[1].bytes.data() + 16, sizeof money);
+        EXPECT_EQ(money, c.money);
+        SI32 fame = 0;
+        std::memcpy(&fame, server->dbSent[2].bytes.data() + 16, sizeof fame);
+        EXPECT_EQ(fame, c.fame);
+    }
+}
+
+TEST_F(PersonDB, TheRecommendersLetterIsKeptOfflineOnlyAboveLevelFifty) {
+    const auto reward = [](SI32 level) {
+        return Record(DBMSG_RESPONSE_RECOMMENDREWARD, sizeof(sDBResponse_RecommendReward)).Put<SI32>(8, kCharId)
+            .Put<SI32>(12, kPersonId).Put<SI32>(16, 1).Put<SI32>(40, 901).Put<SI32>(48, level);
+    };
+    Db(reward(40));
+    EXPECT_TRUE(server->dbSent.empty());
+    Db(reward(60));
+    EXPECT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_PUSHLETTER});
+}
+
+TEST_F(PersonDB, AGiftTakenFillsItsSlotAndAsksForTheListAgainButNotOutsideTheEighty) {
+    const auto take = [](SI16 slot) {
+        return Record(DBMSG_RESPONSE_TAKEGIFT, 512).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<UI16>(16, kCharId)
+            .Put<SI16>(416, slot).Put(420, Item(5000, 3)).Put<SI64>(504, 1234);
+    };
+    Db(take(80));
+    EXPECT_EQ(Info().clIP.siMoney, 0);
+    EXPECT_TRUE(person->TakeSent().empty());
+    EXPECT_TRUE(server->dbSent.empty());
+    Db(take(20));
+    EXPECT_EQ(Info().clCharItem.clItem[20].siItemNum, 3);
+    EXPECT_EQ(Info().clIP.siMoney, 1234);
+    const auto sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 493u);
+    EXPECT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_GIFTLIST});
+}
+
+// ---- buffs, horses and values ----
+
+TEST_F(PersonDB, ABuffOutsideTheTwelveOrAFailedRemovalChangesNothing) {
+    Info().clBI.clBufInfo.SetBuf(0, 12, 5, 0, 100);
+    for (const Record& r : {Record(DBMSG_RESPONSE_DELBUF, 20).Put<SI32>(8, 0).Put<SI32>(12, kPersonId).Put<SI32>(16, 12),
+                            Record(DBMSG_RESPONSE_DELBUF, 20).Put<SI32>(8, 0).Put<SI32>(12, kPersonId).Put<SI32>(16, -1),
+                            Record(DBMSG_RESPONSE_DELBUF, 20).Put<SI32>(8, -1).Put<SI32>(12, kPersonId).Put<SI32>(16, 0)})
+        Db(r);
+    EXPECT_TRUE(Info().clBI.clBufInfo.IsHave(12));
+    EXPECT_TRUE(person->TakeSent().empty());
+    Db(Record(DBMSG_RESPONSE_DELBUF, 20).Put<SI32>(8, 0).Put<SI32>(12, kPersonId).Put<SI32>(16, 0));
+    EXPECT_FALSE(Info().clBI.clBufInfo.IsHave(12));
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_RESPONSE_DELETEBUF}));
+}
+
+TEST_F(PersonDB, AFailedHorsePriceIsLoggedAndChangesNothing) {
+    server->clCurrentHorsePrice = 40;
+    server->siHorsePriceChanges = 3;
+    Db(Record(DBMSG_RESPONSE_GETCURRENTHORSEPRICE, 24).Put<SI32>(8, 0).Put<SI32>(12, 1).Put<SI64>(16, 99));
+    EXPECT_EQ(server->clCurrentHorsePrice, 40);
+    EXPECT_FALSE(server->bHorsePriceValid);
+    EXPECT_EQ(servertest::LogLines("Config/CurrentHorsePrice.log"),
+              std::vector<std::string>{"DoMsg_DBMSG_RESPONSE_GETCURRENTHORSEPRICE pclMsg->siResult = 0"});
+    Db(Record(DBMSG_RESPONSE_GETCURRENTHORSEPRICE, 24).Put<SI32>(8, 1).Put<SI32>(12, 1).Put<SI64>(16, 99));
+    EXPECT_EQ(server->clCurrentHorsePrice, 99);
+    EXPECT_EQ(server->siHorsePriceChanges, 3);
+    Db(Record(DBMSG_RESPONSE_SETCURRENTHORSEPRICE, 24).Put<SI32>(8, 1).Put<SI32>(12, 1).Put<SI64>(16, 120));
+    EXPECT_EQ(server->siHorsePriceChanges, 0);
+}
+
+TEST_F(PersonDB, RidingAMissingHorseSendsNothing) {
+    const auto ride = Record(DBMSG_RESPONSE_RIDEHORSE, 24).Put<SI32>(8, 1).Put<SI32>(12, kCharId)
+                          .Put<SI32>(16, kPersonId).Put<SI16>(20, 2).Put<UI8>(22, 1);
+    Info().clHorseInfo.siCurrentHorseIndex = 5;
+    Db(ride);
+    Info().clHorseInfo.siCurrentHorseIndex = 0;
+    Info().clHorseInfo.clHorse[0].siHorseType = 0;
+    Db(ride);
+    EXPECT_TRUE(person->TakeSent().empty());
+    Info().clHorseInfo.clHorse[0].siHorseType = 3;
+    Db(ride);
+    EXPECT_EQ(Info().clHorseInfo.uiFlag, 1);
+    EXPECT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_RESPONSE_RIDEHORSE});
+}
+
+TEST_F(PersonDB, AHorseTakenAwayDismountsOnlyForItsReason) {
+    Info().clHorseInfo.uiFlag = 1;
+    const auto removed = [](SI16 reason) {
+        return Record(DBMSG_RESPONSE_HORSEREMOVED, 24).Put<SI32>(8, 1).Put<SI32>(12, kCharId).Put<SI32>(16, kPersonId)
+            .Put<SI16>(20, reason);
+    };
+    Db(removed(3));
+    EXPECT_EQ(Info().clHorseInfo.uiFlag, 1);
+    Db(removed(4));
+    EXPECT_EQ(Info().clHorseInfo.uiFlag, 0);
+    EXPECT_EQ(Hero().siNeedRefresh, 1);
+}
+
+TEST_F(PersonDB, AGroupValueIsToldToTheOthersWhoShareItNeverToThePerson) {
+    servertest::OnlinePerson& same = Online(4, 600);
+    servertest::OnlinePerson& other = Online(5, 700);
+    same.character.GetPersonInfo()->clBI.siValue40[4] = 9;
+    other.character.GetPersonInfo()->clBI.siValue40[4] = 8;
+    Db(Record(DBMSG_RESPONSE_SETGROUPVALUE, 20).Put<SI32>(8, 0).Put<SI32>(12, kPersonId).Put<SI32>(16, 9));
+    EXPECT_EQ(Info().clBI.siValue40[4], 9);
+    EXPECT_TRUE(person->TakeSent().empty());
+    EXPECT_TRUE(other.TakeSent().empty());
+    const auto sent = same.TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    SI32 id = 0;
+    std::memcpy(&id, sent[0].data() + kPacketHeaderSize, sizeof id);
+    EXPECT_EQ(id, kCharId);
+    Db(Record(DBMSG_RESPONSE_SETGROUPVALUE, 20).Put<SI32>(8, -1).Put<SI32>(12, kPersonId).Put<SI32>(16, 8));
+    EXPECT_EQ(Info().clBI.siValue40[4], 9);
+}
+
+TEST_F(PersonDB, ThePersonsTextIsKeptAndTold) {
+    Db(Record(DBMSG_RESPONSE_SETPERSONTEXT, 148).Put<SI32>(8, 1).Put<SI32>(12, kCharId).Text(20, "hello"));
+    EXPECT_STREQ(Info().clBI.szText216, "hello");
+    const auto sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 155u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sent[0].data() + kPacketHeaderSize + 22), "hello");
+}
+
+TEST_F(PersonDB, TheCommunityLinkDigestsTheEncodedText) {
+    Db(Record(DBMSG_RESPONSE_COMMUNITYLINK, 40, kCharId).Put<SI32>(8, kPersonId).Put<SI32>(12, 1)
+           .Text(16, "a b@c!").Put<UI8>(36, 1));
+    const auto sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 521u);
+    char want[MD5_STRING_SIZE];
+    MakeMD5String("a+b@c%21", want, 8);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + kPacketHeaderSize)), want);
+}
+
+TEST_F(PersonDB, EachAnswerCutByOneByteIsDroppedWithItsLine) {
+    const std::pair<UI16, size_t> types[] = {
+        {DBMSG_RESPONSE_INITSTATUS, sizeof(sDBResponse_InitStatus)},
+        {DBMSG_RESPONSE_SKILLLEVELUP, sizeof(sDBResponse_SkillLevelUp)},
+        {DBMSG_RESPONSE_SKILLLEVELUP2, sizeof(sDBResponse_SkillLevelUp)},
+        {DBMSG_RESPONSE_SETSKILLLEVEL, sizeof(sDBResponse_SetSkillLevel)},
+        {DBMSG_RESPONSE_BUYSKILL, sizeof(sDBResponse_BuySkill)},
+        {DBMSG_RESPONSE_RANDOMQUESTCHECK, sizeof(sDBResponse_RandomQuestCheck)},
+        {DBMSG_RESPONSE_CHANGEMONEY, sizeof(sDBResponse_ChangeMoney)},
+        {DBMSG_RESPONSE_MOVEMONEY, sizeof(sDBResponse_MoveMoney)},
+        {DBMSG_RESPONSE_TEACHERREWARD, sizeof(sDBResponse_TeacherReward)},
+        {DBMSG_RESPONSE_RECOMMENDREWARD, sizeof(sDBResponse_RecommendReward)},
+        {DBMSG_RESPONSE_INCREASEEXP, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_INCREASEFAMEEXP, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_ADDBUF, sizeof(sDBResponse_AddBuf)},
+        {DBMSG_RESPONSE_DELBUF, sizeof(sDBResponse_DelBuf)},
+        {DBMSG_RESPONSE_RIDEHORSE, sizeof(sDBResponse_RideHorse)},
+        {DBMSG_RESPONSE_SETHORSENAME, sizeof(sDBResponse_SetHorseName)},
+        {DBMSG_RESPONSE_SETCURRENTHORSEPRICE, sizeof(sDBResponse_HorsePrice)},
+        {DBMSG_RESPONSE_GETCURRENTHORSEPRICE, sizeof(sDBResponse_HorsePrice)},
+        {DBMSG_RESPONSE_COMMUNITYLINK, sizeof(sDBResponse_CommunityLink)},
+        {DBMSG_RESPONSE_HORSEREMOVED, sizeof(sDBResponse_HorseRemoved)},
+        {DBMSG_RESPONSE_SETPERSONTEXT, sizeof(sDBResponse_SetPersonText)},
+        {DBMSG_RESPONSE_SETVALUE5211, sizeof(sDBResponse_SetValue5211)},
+        {DBMSG_RESPONSE_SETVALUE7616, sizeof(sDBResponse_SetValue7616)},
+        {DBMSG_RESPONSE_STAMPCLOCK, sizeof(sDBResponse_StampClock)},
+        {DBMSG_RESPONSE_SETGROUPVALUE, sizeof(sDBResponse_SetGroupValue)},
+        {DBMSG_RESPONSE_TAKEGIFT, sizeof(sDBResponse_TakeGift)},
+    };
+    for (const auto& [type, size] : types) {
+        // a whole record of ones would pass every check that a cut one must not reach
+        Record cut(type, size - 1, kCharId);
+        const size_t before = servertest::LogLines().size();
+        Db(cut);
+        EXPECT_EQ(servertest::LogLines().size(), before + 1) << type;
+    }
+    EXPECT_TRUE(person->TakeSent().empty());
+    EXPECT_TRUE(server->dbSent.empty());
+}
+
+}  // namespace
