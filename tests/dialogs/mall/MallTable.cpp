@@ -25,6 +25,15 @@ dialogtest::sFamilyDialog Row(const char* className) {
             names, true, ids};
 }
 
+// The board starts as its 54-pixel icon, which only its icon button fills.
+dialogtest::sFamilyDialog AttendBoardRow() {
+    dialogtest::sFamilyDialog row = Row<CNAttendCheckDlg>("CNAttendCheckDlg");
+    row.writeLayout = [] {
+        malltest::WriteMallLayout(CNAttendCheckDlg::Layout(), {{CNAttendCheckDlg::ID_ATTEND, {0, 0, 54, 54}}});
+    };
+    return row;
+}
+
 std::vector<dialogtest::sFamilyDialog> MallRows() {
     std::vector<const char*> names;
     std::vector<SI16> ids;
@@ -49,7 +58,7 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             Row<CNChoiseItemGameStartDlg>("CNChoiseItemGameStartDlg"),
             Row<CNOpenBoxDlg>("CNOpenBoxDlg"),
             Row<CNRecievedItemDlg>("CNRecievedItemDlg"),
-            Row<CNAttendCheckDlg>("CNAttendCheckDlg"),
+            AttendBoardRow(),
             Row<CNAttendNoticeDlg>("CNAttendNoticeDlg"),
             Row<CNNamingQuestListDlg>("CNNamingQuestListDlg"),
             Row<CNSelectNamingDlg>("CNSelectNamingDlg")};
