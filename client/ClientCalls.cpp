@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "NLib/Managers.h"
@@ -286,8 +287,16 @@ bool cltClient::GetQuestClearCondText(SI32 questType, const cltQuestClearConditi
     out[0] = 0;
     return quests->MakeStatusText(own, questType, record, out, static_cast<SI16>(size)) && out[0] != 0;
 }
-void cltClient::SetNamingLevel(SI32, SI32) { NotBuilt("cltPersonInfo::SetNamingLevel"); }
-void cltClient::SetSelectedNaming(cltCharClient*, SI32, SI32) { NotBuilt("cltPersonInfo::SetSelectedNaming"); }
+void cltClient::SetNamingLevel(SI32 type, SI32 level) {
+    cltCharManager* chars = MainManager<cltCharManager>(this);
+    cltCharClient* own = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+    if (own && type >= 0 && type < static_cast<SI32>(std::size(own->siNamingLevel))) own->siNamingLevel[type] = level;
+}
+void cltClient::SetSelectedNaming(cltCharClient* who, SI32 type, SI32 level) {
+    if (!who) return;
+    who->siSelectedNamingType = type;
+    who->siSelectedNamingLevel = level;
+}
 void cltClient::SetPersonCounterSlot(const UI8*) { NotBuilt("cltPersonInfo::SetTwoSlot"); }
 void cltClient::SetCharRecord20(cltCharClient*, const SI32*, bool) { NotBuilt("cltCharClient::SetRecord20"); }
 void cltClient::StartFeastEffect(SI32) { NotBuilt("CFeastEffectManager::Start"); }

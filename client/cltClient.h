@@ -465,11 +465,9 @@ public:
     bool bBusyNoticeShown = false;  // the busy notice (1600) shows at most once in 30,000 ms
     UI32 uiBusyNoticeClock = 0;
     SI16 siServerValue16 = 0;       // the 16-bit value of response 30023
-    // ---- what the country, logout and attendance answers keep (handlers/CountryHandlers.cpp) ----
+    // ---- what the country and logout answers keep (handlers/CountryHandlers.cpp) ----
     UI32 uiLanguageArea = 0;        // the service-area bit of the client's texts; 0: the service area
     UI32 GetLanguageArea() const { return uiLanguageArea ? uiLanguageArea : uiServiceArea; }
-    SI16 siAttendTotal = 0;         // the attendance notice's last counts (a negative one keeps them)
-    SI16 siAttendNeeded = 0;
     // ---- The friend record and the election speeches ----
     // The player's friend record: the own character's, null while there is none; made empty for
     // each own character.

@@ -20,6 +20,7 @@
 #include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
+#include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/social/people/CNLowLevelDlg.h"
 #include "dialogs/trade/merchants/CNCountryDlgs.h"
@@ -54,8 +55,6 @@ cltCharClient* CharOfUnique(cltClient* client, SI32 unique) {
 
 // ---- the dialogs and fields these answers reach that are not built yet ----
 void RewardList(const sGiveItemInfo*, SI32) { NotBuilt("CNSystemRewardListDlg::SetList"); }
-void AttendNotice(const char*, bool) { NotBuilt("CNAttendNoticeDlg::SetText"); }
-void AttendCheck(SI32) { NotBuilt("CNAttendCheckDlg::SetStamp"); }
 void EmpirePage(bool list, const UI8*, UI32) {
     if (list) NotBuilt("CNCityhallDlg::SetEmpireList");
     else NotBuilt("CNCityhallDlg::SetEmpireCombo");
@@ -174,23 +173,22 @@ void OnReceiveSystemReward(cltClient* client, const UI8* msg) {
     person->clIP.siMoney = m.siMoney;
 }
 
+// The notice and the board are built when absent; a negative count keeps the former one.
 void OnAttendance(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI16 total = body.Get<SI16>(0), needed = body.Get<SI16>(2);
-    if (total >= 0) client->siAttendTotal = total;
-    if (needed >= 0) client->siAttendNeeded = needed;
-    if (const char* format = Txt(7991)) {
-        char text[512];
-        const std::string t = std::to_string(client->siAttendTotal), n = std::to_string(client->siAttendNeeded);
-        FillTextTemplate(text, sizeof text, format, "totalstamp", t.c_str(), "needstamp", n.c_str());
-        AttendNotice(text, body.Get<UI8>(5) != 0);
+    if (auto* notice = client->OpenDialogAs<CNAttendNoticeDlg>(CNAttendNoticeDlg::kIndex)) {
+        notice->SetStamps(total, needed);
+        notice->ShowNotice(body.Get<UI8>(5) != 0);
     }
-    AttendCheck(client->siAttendTotal);
+    if (auto* board = client->OpenDialogAs<CNAttendCheckDlg>(CNAttendCheckDlg::kIndex)) board->SetStampCount(total);
 }
 
-void OnAttendanceStamp(cltClient*, const UI8* msg) {
+void OnAttendanceStamp(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (body.Get<UI8>(8) == 1) AttendCheck(body.Get<SI32>(0));
+    if (body.Get<SI8>(8) != 1) return;
+    if (auto* board = client->OpenDialogAs<CNAttendCheckDlg>(CNAttendCheckDlg::kIndex))
+        board->SetStampCount(body.Get<SI32>(0));
 }
 
 void OnEmpireInvite(cltClient* client, const UI8* msg) {

@@ -29,6 +29,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltQuestManager.h"
+#include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/quest/summon/CNMudangDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
@@ -183,7 +184,9 @@ void ExpAndItemNotice(cltClient* client, SI32 item, SI32 count, SI32 villagePoin
     if (auto* notice = client->OpenDialogAs<CNNotifyGetExpAndItemDlg>(DLG_NOTIFYGETEXPANDITEM))
         notice->ShowVillageReward(item, count, villagePoints);
 }
-void NamingQuestText(const char*) { NotBuilt("CNNamingQuestListDlg::SetText"); }
+void NamingQuestText(cltClient* client, const char* text) {
+    if (auto* list = client->GetDialogAs<CNNamingQuestListDlg>(CNNamingQuestListDlg::kIndex)) list->SetQuestExplain(text);
+}
 void HelperQuestion(bool reset) {
     if (reset) NotBuilt("CNHelperQuestionOrAnswerDlg::Reset");
     else NotBuilt("CNYesOrNoDlg::Show");
@@ -703,7 +706,7 @@ RESPONSE(30023) { client->siServerValue16 = static_cast<SI16>(Para1(v) & 0xFFFF)
 RESPONSE(30024) { NotifyTexts(client, 5614, Para1(v)); }
 RESPONSE(30025) {
     if (!HasDialog(client, 280)) return;
-    if (const char* text = Txt(8565)) NamingQuestText(text);
+    if (const char* text = Txt(8565)) NamingQuestText(client, text);
     Sound(client, kFail);
 }
 RESPONSE(30026) { Sound(client, kSucc); }

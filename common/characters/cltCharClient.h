@@ -349,6 +349,12 @@ public:
     UI32 uiWaitStartFrame = 0;
     SI32 siLeaderId = 0;
 
+    // The naming quests beside the fixed-size person record: the highest level earned of each of the
+    // fifteen naming types (0 none), and the title worn (type and level; level 0 none).
+    SI32 siNamingLevel[15] = {};
+    SI32 siSelectedNamingType = 0;
+    SI32 siSelectedNamingLevel = 0;
+
 private:
     // The size of the display kind's first animation of a number 1 or more; false (reported) when
     // it has none.

@@ -73,3 +73,20 @@ struct sMsgSetNaming {
     SI32 siLevel;
 };
 static_assert(sizeof(sMsgSetNaming) == 12);
+
+// The attendance board's asks: 7821 with 1 (today's stamp), 7823 with 3 (the reward).
+constexpr UI16 GAMEMSG_REQUEST_ATTENDANCE_STAMP = 7821;
+constexpr UI16 GAMEMSG_REQUEST_ATTENDANCE_REWARD = 7823;
+struct sRequest_Attendance {
+    UI8 uiKind;
+};
+static_assert(sizeof(sRequest_Attendance) == 1);
+
+// The naming quests: 7800 starts the quest of a type's level, 7802 wears a title (0, 0 takes it off).
+constexpr UI16 GAMEMSG_REQUEST_NAMINGQUEST_START = 7800;
+constexpr UI16 GAMEMSG_REQUEST_NAMINGQUEST_SETNAMING = 7802;
+struct sRequest_Naming {
+    SI32 siType;
+    SI32 siLevel;
+};
+static_assert(sizeof(sRequest_Naming) == 8);

@@ -1,6 +1,8 @@
 #include "dialogs/mall/MallFamily.h"
 
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
+#include "dialogs/mall/events/AttendDialogs.h"
+#include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
@@ -28,4 +30,8 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNOpenBoxDlg::kIndex, {&Construct<CNOpenBoxDlg>, nullptr, nullptr});
     classes.Set(CNRecievedItemDlg::kIndex, {&Construct<CNRecievedItemDlg>, nullptr, nullptr});
     classes.Set(CNMagicCoolTimeDlg::kIndex, {&Construct<CNMagicCoolTimeDlg>, nullptr, nullptr});
+    classes.Set(CNAttendCheckDlg::kIndex, {&Construct<CNAttendCheckDlg>, nullptr, nullptr});
+    classes.Set(CNAttendNoticeDlg::kIndex, {&Construct<CNAttendNoticeDlg>, nullptr, nullptr});
+    classes.Set(CNNamingQuestListDlg::kIndex, {&Construct<CNNamingQuestListDlg>, nullptr, nullptr});
+    classes.Set(CNSelectNamingDlg::kIndex, {&Construct<CNSelectNamingDlg>, nullptr, nullptr});
 }

@@ -176,7 +176,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
-    "CNNamingQuestListDlg::SetText",          // item mall, gacha and event dialogs: CNNamingQuestListDlg (280)
     "CNHelperQuestionOrAnswerDlg::Reset",     // item mall, gacha and event dialogs: CNHelperQuestionOrAnswerDlg (372)
     "CNYesOrNoDlg::Show",                     // item mall, gacha and event dialogs: CNYesOrNoDlg (369)
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
@@ -188,8 +187,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltItemInfo name-image field (missing)",
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNSystemRewardListDlg::SetList",         // item mall, gacha and event dialogs: CNSystemRewardListDlg (284)
-    "CNAttendNoticeDlg::SetText",             // item mall, gacha and event dialogs: CNAttendNoticeDlg (315)
-    "CNAttendCheckDlg::SetStamp",             // item mall, gacha and event dialogs: CNAttendCheckDlg (285)
     "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
@@ -206,8 +203,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNDailyQuest2Dlg::ShowResult",
     "CNDailyQuest3Dlg::ShowResult",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
-    "cltPersonInfo::SetNamingLevel",         // missing field: the person's naming levels and naming-quest progress
-    "cltPersonInfo::SetSelectedNaming",      // missing field: the person's selected naming
     "CNAuctionEventDlg::ShowResult",         // item mall, gacha and event dialogs: CNAuctionEventDlg (290); was cltAuctionEventFace::ShowResult
     "CNQuestNoticeDlg::Show",                // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Show
     // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305); item mall, gacha and event

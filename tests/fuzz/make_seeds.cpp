@@ -1417,6 +1417,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : DailyQuestSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
              s.push_back({"userlistbycountry", Cat({{0xB8, 0x1D}, UserListByCountryBody()})});
+             // the attendance counts (7820: total, need, show flag at 5) and a stamp (7822: count, result
+             // at 8), the auction result (7904: kind 2, value 3) and the new-year button (7909), whole and cut
+             s.push_back({"attendance", {0x8C, 0x1E, 3, 0, 10, 0, 0, 1}});
+             s.push_back({"attendancecut", {0x8C, 0x1E, 3, 0, 10}});
+             s.push_back({"attendstamp", {0x8E, 0x1E, 4, 0, 0, 0, 0, 0, 0, 0, 1}});
+             s.push_back({"attendstampcut", {0x8E, 0x1E, 4, 0, 0, 0}});
+             s.push_back({"auctionevent", {0xE0, 0x1E, 2, 0, 0, 0, 3, 0, 0, 0}});
+             s.push_back({"auctioneventcut", {0xE0, 0x1E, 2, 0, 0, 0, 3}});
+             s.push_back({"newyearopen", {0xE5, 0x1E}});
+             s.push_back({"newyearopenlong", {0xE5, 0x1E, 1, 2, 3}});
              // the weapon-skill master's price (294: unique, level, 64-bit price) and a learned
              // level's item (296: skill value, unique, level, the item, its slot), whole and cut
              const Bytes price{0x26, 0x01, 36, 0, 0, 0, 3, 0, 0, 0, 0x10, 0x27, 0, 0, 1, 0, 0, 0};

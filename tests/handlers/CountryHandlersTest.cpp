@@ -9,6 +9,7 @@
 #include "common/combat/CharEffectObjects.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/cltEmoticonInfo.h"
+#include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "tests/handlers/HandlerFixture.h"
 
@@ -47,9 +48,9 @@ protected:
             .I32(time);
         return m;
     }
-    static MsgBuilder Attendance(SI16 total, SI16 needed) {
+    static MsgBuilder Attendance(SI16 total, SI16 needed, UI8 show = 1) {
         MsgBuilder m(GAMEMSG_RESPONSE_ATTENDANCE);
-        m.I16(total).I16(needed).Zeros(1).U8(1);
+        m.I16(total).I16(needed).Zeros(1).U8(show);
         return m;
     }
 };
@@ -130,9 +131,39 @@ TEST_F(CountryHandlersTest, TheNoticeBoxLogoutsLeaveAtOnce) {
 TEST_F(CountryHandlersTest, AttendanceKeepsAFormerCountForANegativeOne) {
     Dispatch(Attendance(3, 10));
     Dispatch(Attendance(4, -1));
-    EXPECT_EQ(client->siAttendTotal, 4);
-    EXPECT_EQ(client->siAttendNeeded, 10);
-    EXPECT_TRUE(NotBuiltReached().count("CNAttendNoticeDlg::SetText"));
+    const auto* notice = client->GetDialogAs<CNAttendNoticeDlg>(DLG_ATTENDNOTICE);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetTotalStamp(), 4);
+    EXPECT_EQ(notice->GetNeedStamp(), 10);
+    const auto* board = client->GetDialogAs<CNAttendCheckDlg>(DLG_ATTENDCHECK);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->GetStampCount(), 4);
+    EXPECT_TRUE(notice->IsShown());
+    Dispatch(Attendance(-1, -1));
+    EXPECT_EQ(board->GetStampCount(), 4);
+    Dispatch(Attendance(6, 11, 0));  // hidden, still counted
+    EXPECT_FALSE(notice->IsShown());
+    EXPECT_EQ(notice->GetTotalStamp(), 6);
+    EXPECT_EQ(board->GetStampCount(), 6);
+    EXPECT_EQ(client->GetDialog(DLG_ATTENDNOTICE), notice);
+}
+
+// Only result 1 sets the count; a negative count is ignored.
+TEST_F(CountryHandlersTest, AStampAnswerSetsTheBoardOnlyWithResultOne) {
+    auto stamp = [](SI32 count, SI8 result) {
+        MsgBuilder m(GAMEMSG_RESPONSE_ATTENDANCE_STAMP);
+        m.I32(count).Zeros(4).U8(static_cast<UI8>(result));
+        return m;
+    };
+    Dispatch(stamp(5, 0));
+    EXPECT_EQ(client->GetDialog(DLG_ATTENDCHECK), nullptr);
+    Dispatch(stamp(5, 1));
+    const auto* board = client->GetDialogAs<CNAttendCheckDlg>(DLG_ATTENDCHECK);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->GetStampCount(), 5);
+    Dispatch(stamp(9, 2));
+    Dispatch(stamp(-3, 1));
+    EXPECT_EQ(board->GetStampCount(), 5);
 }
 
 TEST_F(CountryHandlersTest, AReceivedRewardFillsItsSlotAndTheMoney) {

@@ -1,6 +1,7 @@
 #pragma once
 // The new item mall's layout with every control the window builds, written into the current game
 // folder (the page digits' second controls under their own ids).
+#include <array>
 #include <map>
 #include <string>
 
@@ -29,8 +30,9 @@ inline void WriteNewItemMallLayoutWithImages(const std::map<SI16, std::string>& 
 
 inline void WriteNewItemMallLayout() { WriteNewItemMallLayoutWithImages({}); }
 
-// A smaller mall window's layout from its control table, the controls stacked inside it.
-inline void WriteMallLayout(const sMallLayout& layout) {
+// A smaller mall window's layout from its control table, the controls stacked inside it; a control
+// named in places takes its rectangle (x, y, width, height) from there.
+inline void WriteMallLayout(const sMallLayout& layout, const std::map<SI16, std::array<int, 4>>& places = {}) {
     const int height = 40 + 6 * static_cast<int>(layout.controls.size()) + 30;
     std::string text = std::string("dialog>dialog,") + layout.entry + ",100,100,420," + std::to_string(height) + ",,420," +
                        std::to_string(height) + ",0,1,0,0,,0,Title,0,1,1,\n";
@@ -41,7 +43,11 @@ inline void WriteMallLayout(const sMallLayout& layout) {
         if (kind == "listbox") tail = "1,1,16,1,";
         else if (kind == "editbox") tail = ",0,0,";
         else if (kind == "listview") tail = "1,1,1,0,0,0,0,4,4,40,40,";
-        text += kind + ">" + kind + "," + c.name + ",10," + std::to_string(y) + ",120,14,,120,14,0,1,0,0,,0,0," + tail + "\n";
+        const auto place = places.find(c.id);
+        const std::array<int, 4> r = place != places.end() ? place->second : std::array<int, 4>{10, y, 120, 14};
+        const std::string size = std::to_string(r[2]) + "," + std::to_string(r[3]);
+        text += kind + ">" + kind + "," + c.name + "," + std::to_string(r[0]) + "," + std::to_string(r[1]) + "," + size +
+                ",," + size + ",0,1,0,0,,0,0," + tail + "\n";
         y += 6;
     }
     testsupport::WriteGameFile(layout.file, text);

@@ -1,5 +1,7 @@
 // The mall family's rows: the new item mall window and the smaller windows, each from its layout.
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
+#include "dialogs/mall/events/AttendDialogs.h"
+#include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
@@ -22,6 +24,15 @@ dialogtest::sFamilyDialog Row(const char* className) {
     }
     return {Dialog::kIndex, className, [] { malltest::WriteMallLayout(Dialog::Layout()); }, Dialog::Layout().file,
             names, true, ids};
+}
+
+// The board starts as its 54-pixel icon, which only its icon button fills.
+dialogtest::sFamilyDialog AttendBoardRow() {
+    dialogtest::sFamilyDialog row = Row<CNAttendCheckDlg>("CNAttendCheckDlg");
+    row.writeLayout = [] {
+        malltest::WriteMallLayout(CNAttendCheckDlg::Layout(), {{CNAttendCheckDlg::ID_ATTEND, {0, 0, 54, 54}}});
+    };
+    return row;
 }
 
 std::vector<dialogtest::sFamilyDialog> MallRows() {
@@ -48,7 +59,11 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             Row<CNChoiseItemGameStartDlg>("CNChoiseItemGameStartDlg"),
             Row<CNOpenBoxDlg>("CNOpenBoxDlg"),
             Row<CNRecievedItemDlg>("CNRecievedItemDlg"),
-            Row<CNMagicCoolTimeDlg>("CNMagicCoolTimeDlg")};
+            Row<CNMagicCoolTimeDlg>("CNMagicCoolTimeDlg"),
+            AttendBoardRow(),
+            Row<CNAttendNoticeDlg>("CNAttendNoticeDlg"),
+            Row<CNNamingQuestListDlg>("CNNamingQuestListDlg"),
+            Row<CNSelectNamingDlg>("CNSelectNamingDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);
