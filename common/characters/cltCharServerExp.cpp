@@ -25,6 +25,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/MinisterQueries.h"
+#include "common/services/PartyQueries.h"
 #include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
 
@@ -250,6 +251,7 @@ void cltCharServer::LevelUp() {
         if (MainService<cltMinisterQueries>().GetLevelBonus(units))
             GrantMoney(*this, ApplyTiredRate(units * kBonusUnit), kLevel20Reason, kLevel20Stat);
     }
+    if (siPartyIndex > 0) MainService<cltPartyQueries>().NotifyPartyLevel(siPartyIndex, GetCharUnique(), level);
     if (pclClient->IsCountrySwitch(Switch_Server_Event))
         MainService<cltServerEventQueries>().AddEventQuestProgress(kEventQuestLevel, level, std::max<SI32>(siRewardRate, 1));
 }

@@ -24,6 +24,7 @@
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeEventQueries.h"
 #include "tests/support/FakeServerCore.h"
+#include "tests/support/FakeSocialQueries.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/FakeSystemQueries.h"
 
@@ -337,8 +338,13 @@ TEST_F(ServerCharProgressTest, TheLevelTwentyMoneyFollowsTheTiredState) {
 TEST_F(ServerCharProgressTest, ALevelUpAtOneHundredStaysThereAndFameAtOneHundredRisesInTotalOnly) {
     cltCharServer* p = Person(1, 100);
     const SI16 bonus = p->GetPersonInfo()->clIP.clCommon.siBonus;
+    testsupport::FakePartyQueries parties;
+    std::vector<SI32> told;
+    parties.notifyPartyLevel = [&](SI32 party, SI32 unique, SI32 level) { told = {party, unique, level}; };
+    p->siPartyIndex = 7;
     p->LevelUp();
     EXPECT_EQ(p->GetLevel(), 100);
+    EXPECT_EQ(told, (std::vector<SI32>{7, 1, 100}));  // the party hears the level too
     EXPECT_EQ(p->GetPersonInfo()->clIP.clCommon.siBonus, bonus + 5);
     EXPECT_EQ(p->GetLife(), 1000);
     cltPIPInfo& ip = p->GetPersonInfo()->clIP;
