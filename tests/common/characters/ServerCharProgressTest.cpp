@@ -365,6 +365,16 @@ TEST_F(ServerCharProgressTest, ALevelUpAtOneHundredStaysThereAndFameAtOneHundred
     EXPECT_EQ(ip.siFameExp, 510);
 }
 
+TEST_F(ServerCharProgressTest, ThePersonLeavesTheBeginnersMapAtLevelTen) {
+    cltCharServer* p = Person(1, 8);
+    p->GetPersonInfo()->clBI.siMapIndex = 108;
+    p->LevelUp();  // level 9 stays
+    EXPECT_EQ(p->siWarpReason, 0);
+    p->LevelUp();
+    EXPECT_EQ(p->siWarpReason, 56);
+    EXPECT_EQ(p->clPendingWarp.GetMapIndex(), 158);
+}
+
 TEST_F(ServerCharProgressTest, ALevelRewardThatDoesNotFitGoesByPostAndAnUnknownOneIsSkipped) {
     main->uiServiceArea = ConstServiceArea_Korea;
     testsupport::WriteTable("ServerData\\LevelUpRewardK.txt",
