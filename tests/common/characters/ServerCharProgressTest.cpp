@@ -15,6 +15,7 @@
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0100Buf.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
+#include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200Progress.h"
 #include "common/records/LevelThresholds.h"
@@ -212,6 +213,19 @@ TEST_F(ServerCharProgressTest, APoisonTicksWhileAliveAndEndsAfterItsTime) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].clEffect.siStatusBit, 1);
     EXPECT_EQ(sent[0].clEffect.uiOn, 0);
+}
+
+TEST_F(ServerCharProgressTest, AnItemStateThatWearsOffTellsItsOwnChat) {
+    cltCharServer* p = Person(1);
+    Client(1);  // the session is in place before the state ends
+    p->clStatus.siStatus |= 1024;
+    p->clLasting[10].dwStart = main->CurrentClock;
+    p->clLasting[10].dwDuration = 1000;
+    Advance(1001);
+    p->StatusStep();
+    EXPECT_EQ(p->clStatus.siStatus & 1024, 0);
+    const auto own = Client(1).Types();
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 1);
 }
 
 TEST_F(ServerCharProgressTest, ADrainHealsAtMostTheMissingLifeAndPaysItsMana) {
