@@ -8,6 +8,7 @@
 #include "client/dialogtable/ClientToolWindows.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/EntryDialogs.h"
+#include "client/dialogtable/MusicFace.h"
 #include "client/frame/QuitRequest.h"
 #include "client/input/GameInput.h"
 #include "common/protocol/Msg0100Person.h"
@@ -131,7 +132,9 @@ void cltClient::GetDesktopSize(SI32* width, SI32* height) const {
     *height = desktop.height;
 }
 
-void cltClient::RadioStopped() { NotBuilt("cltClient::RadioStopped"); }
+void cltClient::RadioStopped() {
+    if (pclMusicPanel) pclMusicPanel->RadioStopped();
+}
 
 bool cltClient::GetClientAreaSize(SI32* width, SI32* height) const {
     int w = 0, h = 0;

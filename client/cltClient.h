@@ -32,6 +32,7 @@
 #include "platform/SystemTime.h"
 
 class NClientNetThread;
+class cltMusicFace;
 class cltEntryDialogs;
 class cltGameInput;
 class cltClient;
@@ -806,7 +807,9 @@ public:
     bool IsFullScreen() const override;
     SI32 GetScreenSizeSetting() const override { return siResolutionKind; }
     void GetDesktopSize(SI32* width, SI32* height) const override;
+    // The held radio panel, if any, starts over.
     void RadioStopped() override;
+    cltMusicFace* pclMusicPanel = nullptr;  // set by the panel while it lives
     // The screenshot's main window and map view.
     bool GetClientAreaSize(SI32* width, SI32* height) const override;
     void GetMapViewOrigin(SI32* x, SI32* y) const override;

@@ -125,6 +125,10 @@ public:
     void PutSprScaled(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror, float angle, float scale);
     void PutSprAlphaScaled(const CSprFile* spr, SI32 x, SI32 y, SI32 level, SI32 frame, bool mirror, float angle,
                            float scale);
+    // Unmirrored, rotated by the angle and zoomed; angle 0 and zoom 1 draw exactly as PutSpr.
+    void PutSprRotateZoom(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, float angle, float zoom) {
+        PutSprScaled(spr, x, y, frame, false, angle, zoom);
+    }
     // The palette index at (x, y) of the frame as drawn (mirrored when asked); 254 where it is
     // transparent, outside the frame, or for a missing sprite or frame.
     SI32 TestSprPixel(const CSprFile* spr, SI32 x, SI32 y, SI32 frame, bool mirror) const;

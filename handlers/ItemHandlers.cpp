@@ -22,10 +22,13 @@
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
+#include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "dialogs/social/chat/CNChatDlg.h"
 #include "handlers/HandlerDialogs.h"
 
 namespace {
+
+CNSpaceBoxDlg* SpaceBox(cltClient* client) { return client->GetDialogAs<CNSpaceBoxDlg>(CNSpaceBoxDlg::kIndex); }
 
 constexpr SI32 kItemAnnounceChat = cltClient::CHATMODE_UNMUTED;  // chat kind 8, passed on around
 constexpr SI32 kRankMarkSlot = 11;
@@ -98,6 +101,7 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
     }
     // 4.
     if (client->HasDialog(DLG_ITEMINFO)) NotBuilt("CNInfoParentDlg::RefreshPage");
+    if (CNSpaceBoxDlg* box = SpaceBox(client)) box->ShowMyInventory();
     // 5.
     const auto* items = MainManager<cltItemManager>(client);
     char name[128] = {};
@@ -280,24 +284,34 @@ void OnSummonItem(cltClient* client, const UI8* msg) {
     if (cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr) change.Apply(person);
 }
 
-// The space box dialog (304) refreshes itself and the lists named; built first when asked.
-void RefreshSpaceBox(bool, bool, bool) { NotBuilt("CNSpaceBoxDlg::Refresh"); }
-
 void OnSpaceBoxList(cltClient* client, const UI8* msg) {
     cltCharClient* me = OwnChar(client);
     if (!me || !MsgView(msg).Copy(0, me->clSpaceBox, sizeof me->clSpaceBox)) return;
-    if (client->HasDialog(DLG_SPACEBOX)) RefreshSpaceBox(true, true, false);
+    if (CNSpaceBoxDlg* box = SpaceBox(client)) {
+        box->ShowMyInventory();
+        box->ShowTreasureBoxList();
+        box->ShowSpaceBoxList();
+    }
 }
 
+// A move rewrites both places, only when both lie in range: inventory positions 15 to 79, box
+// entries 0 to 31. The box is built when missing.
 void OnSpaceBoxMove(cltClient* client, const UI8* msg) {
     sMsgSpaceBoxMove m{};
     cltCharClient* me = OwnChar(client);
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!person || !MsgView(msg).Read(0, &m)) return;
+    if (m.siItemSlot < CNSpaceBoxDlg::kFirstSlot || m.siItemSlot > 79 || m.siBoxIndex < 0 ||
+        m.siBoxIndex >= MAX_ITEM_SPACE_BOX)
+        return;
     const SI32 list = m.uiList == 0 ? 0 : 1;
-    if (m.siItemSlot >= 0 && m.siItemSlot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[m.siItemSlot] = m.clSlotItem;
-    if (m.siBoxIndex >= 0 && m.siBoxIndex < MAX_ITEM_SPACE_BOX) me->clSpaceBox[list][m.siBoxIndex] = m.clBoxItem;
-    RefreshSpaceBox(list == 0, list == 1, true);
+    person->clCharItem.clItem[m.siItemSlot] = m.clSlotItem;
+    me->clSpaceBox[list][m.siBoxIndex] = m.clBoxItem;
+    if (!SpaceBox(client)) client->CreateInterface(CNSpaceBoxDlg::kIndex, false);
+    if (CNSpaceBoxDlg* box = SpaceBox(client)) {
+        box->ShowMyInventory();
+        box->ShowBoxList(static_cast<UI8>(list));
+    }
     if (client->HasDialog(DLG_ELIXIRNPC)) client->MarkDialogDirty(DLG_ELIXIRNPC);
 }
 
@@ -307,7 +321,10 @@ void SpaceBoxItem(cltClient* client, const UI8* msg, SI32 list) {
     if (!me || !MsgView(msg).Read(0, &m)) return;
     if (m.siBoxIndex < 0 || m.siBoxIndex >= MAX_ITEM_SPACE_BOX) return;
     me->clSpaceBox[list][m.siBoxIndex] = m.clItem;
-    if (client->HasDialog(DLG_SPACEBOX)) RefreshSpaceBox(list == 0, list == 1, false);
+    if (CNSpaceBoxDlg* box = SpaceBox(client)) {
+        box->ShowMyInventory();
+        box->ShowBoxList(static_cast<UI8>(list));
+    }
 }
 void OnSpaceBoxItemA(cltClient* client, const UI8* msg) { SpaceBoxItem(client, msg, 0); }
 void OnSpaceBoxItemB(cltClient* client, const UI8* msg) { SpaceBoxItem(client, msg, 1); }

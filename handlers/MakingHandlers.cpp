@@ -35,6 +35,7 @@
 #include "dialogs/trade/making/CNNewEnchantOtherDlg.h"
 #include "dialogs/trade/making/CNNewMakeItemDlg.h"
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
+#include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "graphics/PromptTicker.h"
 #include "handlers/HandlerDialogs.h"
 
@@ -121,6 +122,7 @@ void OnEnchantOtherFee(cltClient* client, const UI8* msg) {
 // 7211: the materials of a placed enchant were used.
 void OnMaterialUsed(cltClient* client, const UI8* msg) {
     if (client->HasDialog(DLG_ARTIFACTBASE)) client->MarkDialogDirty(DLG_ARTIFACTBASE);  // its pages reset
+    if (auto* box = client->GetDialogAs<CNSpaceBoxDlg>(CNSpaceBoxDlg::kIndex)) box->ShowMyInventory();
     auto* window = client->GetDialogAs<CNNewMakeItemDlg>(DLG_NEWMAKEITEM);
     const sMakingSelection* selection = Selection(client);
     if (!window || !selection || selection->siEnchantItemSlot <= 0) return;

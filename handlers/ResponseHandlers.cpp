@@ -39,6 +39,7 @@
 #include "dialogs/mall/itemmall/ItemMallStorage.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
+#include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "interface/CInterfaceMgr.h"
@@ -162,7 +163,9 @@ void MudangText(cltClient* client, const char* text) {
 void GachaState(cltClient* client, SI16 state) {
     if (auto* gacha = client->GetDialogAs<CNGachaDlg>(CNGachaDlg::kIndex)) gacha->SetState(state);
 }
-void SpaceBoxState(SI32) { NotBuilt("CNSpaceBoxDlg::SetState"); }
+void SpaceBoxExplain(cltClient* client, SI32 kind) {
+    if (auto* box = client->GetDialogAs<CNSpaceBoxDlg>(CNSpaceBoxDlg::kIndex)) box->SetExplain(kind);
+}
 // The main information book, built when missing, at its village tab.
 void InfoParentRefresh(cltClient* client) {
     if (!client->GetDialog(CNInfoParentDlg::kMainIndex)) client->CreateInterface(CNInfoParentDlg::kMainIndex, true);
@@ -612,10 +615,10 @@ RESPONSE(25109) {
     NotifyTitled(client, 7880, text);
 }
 RESPONSE(25110) {
-    if (client->IsDialogShown(DLG_SPACEBOX)) SpaceBoxState(2);
+    if (client->IsDialogShown(DLG_SPACEBOX)) SpaceBoxExplain(client, 2);
 }
 RESPONSE(25111) {
-    if (client->IsDialogShown(DLG_SPACEBOX)) SpaceBoxState(1);
+    if (client->IsDialogShown(DLG_SPACEBOX)) SpaceBoxExplain(client, 1);
 }
 RESPONSE(25112) { InfoParentRefresh(client); }
 RESPONSE(26036) {

@@ -24,6 +24,9 @@
 #include "dialogs/quest/artifact/NArtifactMixtureDlg.h"
 #include "dialogs/quest/artifact/NArtifactRemoveDlg.h"
 #include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
+#include "dialogs/quest/dungeon/CNBlackWarReformDlgs.h"
+#include "dialogs/quest/dungeon/CNInstantDungeonDlgs.h"
+#include "dialogs/quest/dungeon/CNRareItem2Dlg.h"
 #include "handlers/HandlerDialogs.h"
 
 namespace {
@@ -66,32 +69,9 @@ void OnPersonSlot(cltClient* client, const UI8* msg) {
     if (me && me->GetCharUnique() == client->siMyCharUnique) client->SetPersonCounterSlot(MsgView(msg).Body());
 }
 
-// ---- the dialogs of this block not built yet: CNInstantDungeonBoardDlg (298), CNInstantDungeonStatusDlg
-// (299), CNInstantDungeonRunInfoDlg (300), CNRareItem2Dlg (301), CNBlackWarReformRunDlg (302),
-// CNBlackWarReformRewardDlg (303), the artifact window's pages (306 to 308), CNBuffRouletteDlg (335) ----
+// ---- the dialogs of this block not built yet: the artifact window's remove page (307),
+// CNBuffRouletteDlg (335) ----
 
-// When the board exists: ten 52-byte entries of the hall of fame or of the ranking.
-void SetHallOfFameList(cltClient*, const UI8*, UI16, const sBoardPage&) {
-    NotBuilt("CNInstantDungeonBoardDlg::SetHallOfFameList");
-}
-void SetRankingList(cltClient*, const UI8*, UI16, const sBoardPage&) {
-    NotBuilt("CNInstantDungeonBoardDlg::SetRankingList");
-}
-// The status window (created when missing) takes the six entries; the run window (created when
-// missing, shown) the run record.
-void SetStatusList(cltClient*, const UI8*) { NotBuilt("CNInstantDungeonStatusDlg::SetStatusList"); }
-void SetRunInfo(cltClient*, const UI8*) { NotBuilt("CNInstantDungeonRunInfoDlg::SetRunInfo"); }
-// The second rare-item window (created when missing) with a guild's notice or score.
-void ShowGuildDungeonNotice(cltClient*, const UI8*, UI32, bool score) {
-    if (score) NotBuilt("CNRareItem2Dlg::SetGuildScoreNotice");
-    else NotBuilt("CNRareItem2Dlg::SetGuildNotice");
-}
-// The reward window (created when missing): a personal or a rank reward; the run window's end.
-void ShowBlackWarReward(cltClient*, SI32, SI32, SI64, bool, bool rank) {
-    if (rank) NotBuilt("CNBlackWarReformRewardDlg::SetVillageResult");
-    else NotBuilt("CNBlackWarReformRewardDlg::SetCharResult");
-}
-void EndBlackWarRun(cltClient*) { NotBuilt("CNBlackWarReformRunDlg::SetEnded"); }
 // The artifact window's mixture (0), remove (1) or slot-create (2) page shows the artifact.
 void ShowArtifact(cltClient* client, SI32 page, const cltItem& artifact) {
     auto* window = client->GetDialogAs<CNArtifactBaseDlg>(DLG_ARTIFACTBASE);
@@ -103,32 +83,39 @@ void ShowArtifact(cltClient* client, SI32 page, const cltItem& artifact) {
 // The player's result and value.
 void ShowBuffRoulette(cltClient*, UI8, SI32) { NotBuilt("CNBuffRouletteDlg::SetResult"); }
 
-void OnHallOfFame(cltClient* client, const UI8* msg) {
+// The board's answers, dropped without a board.
+void OnBoardPage(cltClient* client, const UI8* msg, bool ranking) {
+    auto* board = client->GetDialogAs<CNInstantDungeonBoardDlg>(CNInstantDungeonBoardDlg::kIndex);
+    if (!board) return;
     const MsgView body(msg);
-    const UI16 page = body.Get<UI16>(kInstantDungeonBoardPageAt);
-    SetHallOfFameList(client, body.Body(), page, BoardPage(page, body.Get<UI16>(kInstantDungeonBoardPageAt + 2)));
+    const SI32 page = body.Get<SI16>(kInstantDungeonBoardPageAt), last = body.Get<SI16>(kInstantDungeonBoardPageAt + 2);
+    if (ranking) board->SetRankingList(body.Body(), body.Size(), page, last);
+    else board->SetHallOfFameList(body.Body(), body.Size(), page, last);
 }
-void OnRanking(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
-    const UI16 page = body.Get<UI16>(kInstantDungeonBoardPageAt);
-    SetRankingList(client, body.Body(), page, BoardPage(page, body.Get<UI16>(kInstantDungeonBoardPageAt + 2)));
+void OnHallOfFame(cltClient* client, const UI8* msg) { OnBoardPage(client, msg, false); }
+void OnRanking(cltClient* client, const UI8* msg) { OnBoardPage(client, msg, true); }
+
+// The dialog of the index, built when missing.
+template <class Dialog>
+Dialog* Opened(cltClient* client) {
+    if (!client->GetDialog(Dialog::kIndex)) client->CreateInterface(Dialog::kIndex, false);
+    return client->GetDialogAs<Dialog>(Dialog::kIndex);
 }
 
-void OnDungeonStatus(cltClient* client, const UI8* msg) { SetStatusList(client, MsgView(msg).Body()); }
+void OnDungeonStatus(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (auto* status = Opened<CNInstantDungeonStatusDlg>(client)) status->SetStatusList(body.Body(), body.Size());
+}
 
-// The run record; a finished run of kind 1 tells its score, and a finished run closes the window.
+// The run record reaches the overlay, shown; a finished run closes it.
 void OnRunInfo(cltClient* client, const UI8* msg) {
     sMsgInstanceRunInfo m{};
     if (!MsgView(msg).Read(0, &m)) return;
-    SetRunInfo(client, MsgView(msg).Body());
-    if (m.uiStatus != INSTANCE_STATUS_ENDED) return;
-    if (m.siKind == 1) {
-        Text512 text;
-        text.Copy(GetTxtFromMgr(7844));
-        text.Replace("#Score#", std::to_string(m.siValueA).c_str());
-        ShowNotifyText(*client, 5614, text.Get());
+    if (auto* run = Opened<CNInstantDungeonRunInfoDlg>(client)) {
+        run->Show(true);
+        run->SetRunInfo(m);
     }
-    client->CloseDialog(DLG_INSTANTDUNGEONRUNINFO);
+    if (m.uiStatus == INSTANCE_STATUS_ENDED) client->CloseDialog(DLG_INSTANTDUNGEONRUNINFO);
 }
 
 void OnMapFieldObjects(cltClient* client, const UI8* msg) {
@@ -152,29 +139,34 @@ void OnMapFieldObjects(cltClient* client, const UI8* msg) {
     }
 }
 
+// A guild's notice (names within their 20-byte fields) in the second rare-item window.
 void OnGuildDungeonNotice(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    ShowGuildDungeonNotice(client, body.Body(), body.Size(), false);
+    char guild[21], name[21];
+    body.Text(0, 20, guild, sizeof guild);
+    body.Text(24, 20, name, sizeof name);
+    if (auto* notice = Opened<CNRareItem2Dlg>(client)) notice->SetGuildNotice(body.Get<SI32>(20), guild, name);
 }
 void OnGuildDungeonScore(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    ShowGuildDungeonNotice(client, body.Body(), body.Size(), true);
+    char guild[21], name[21];
+    body.Text(0, 20, guild, sizeof guild);
+    body.Text(28, 20, name, sizeof name);
+    if (auto* notice = Opened<CNRareItem2Dlg>(client))
+        notice->SetGuildScoreNotice(body.Get<SI32>(20), guild, body.Get<SI32>(24), name);
 }
 
-void EndRun(cltClient* client) {
-    if (client->HasDialog(DLG_BLACKWARREFORMRUN)) EndBlackWarRun(client);
-}
+// The results; each folds an open run panel.
 void OnBlackWarReward(cltClient* client, const UI8* msg) {
-    sMsgBlackWarReward m{};
-    if (!MsgView(msg).Read(0, &m)) return;
-    ShowBlackWarReward(client, m.siFirstValue, m.siCount, m.siMoney, m.uiFlag != 1, false);
-    EndRun(client);
+    sBlackWarCharResult r{};
+    if (!MsgView(msg).Read(0, &r)) return;
+    if (auto* reward = Opened<CNBlackWarReformRewardDlg>(client)) reward->SetCharResult(r);
 }
 void OnBlackWarRankReward(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    ShowBlackWarReward(client, body.Get<SI32>(0), body.Get<SI8>(kBlackWarRankAt), body.Get<SI64>(kBlackWarRankMoneyAt),
-                       body.Get<UI8>(kBlackWarRankFlagAt) != 1, true);
-    EndRun(client);
+    sBlackWarVillageResult r{};
+    body.Copy(0, &r, std::min<UI32>(body.Size(), sizeof r));  // the last four bytes are always 0
+    if (auto* reward = Opened<CNBlackWarReformRewardDlg>(client)) reward->SetVillageResult(r);
 }
 
 void OnIgnored(cltClient*, const UI8*) {}
@@ -289,7 +281,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_GUILDDUNGEON_SCORE, "GAMEMSG_RESPONSE_GUILDDUNGEON_SCORE", &OnGuildDungeonScore,
      sizeof(sMsgGuildDungeonScore)},
     {GAMEMSG_RESPONSE_BLACKWARREFORM_REWARD, "GAMEMSG_RESPONSE_BLACKWARREFORM_REWARD", &OnBlackWarReward,
-     sizeof(sMsgBlackWarReward)},
+     sizeof(sBlackWarCharResult)},
     {GAMEMSG_RESPONSE_BLACKWARREFORM_RANKREWARD, "GAMEMSG_RESPONSE_BLACKWARREFORM_RANKREWARD", &OnBlackWarRankReward,
      kBlackWarRankRewardBody},
     {GAMEMSG_RESPONSE_IGNORED8064, "GAMEMSG_RESPONSE_IGNORED8064", &OnIgnored, 0},
@@ -306,14 +298,6 @@ constexpr sClientHandlerRow kRows[] = {
 };
 
 }  // namespace
-
-sBoardPage BoardPage(UI16 page, UI16 pages) {
-    sBoardPage view{};
-    std::snprintf(view.szText, sizeof view.szText, "%d/%d", page, pages);
-    view.bPrevious = page > 1;
-    view.bNext = page < pages;
-    return view;
-}
 
 SI32 PickMapFieldObjects(const MsgView& body, SI32 mapIndex, sMsgMapFieldObject* out) {
     if (!out) return 0;

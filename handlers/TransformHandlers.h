@@ -10,14 +10,6 @@
 // The family's table of rows.
 ClientHandlerRows TransformHandlerRows();
 
-// The instant dungeon board's page line ("%d/%d") and its previous and next buttons' enabling.
-struct sBoardPage {
-    char szText[24];
-    bool bPrevious;
-    bool bNext;
-};
-sBoardPage BoardPage(UI16 page, UI16 pages);
-
 // The field objects of a 8058 body to place on the map: the first stated entries, never more than
 // the body holds (none for a count of 0 or less), that name an object and lie on the map. Copied into
 // out (at most MAX_MAPFIELDOBJECT_PER_MSG); the count copied.

@@ -4,6 +4,10 @@
 #include "dialogs/quest/CNQuestDlg.h"
 #include "dialogs/quest/CNQuestViewerDlg.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
+#include "dialogs/quest/dungeon/CNBlackWarReformDlgs.h"
+#include "dialogs/quest/dungeon/CNInstantDungeonDlgs.h"
+#include "dialogs/quest/dungeon/CNRareItem2Dlg.h"
+#include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "dialogs/quest/quest/CNDailyQuestDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
 #include "dialogs/quest/quest/CNStockDistributionDlg.h"
@@ -26,6 +30,13 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNTradeMerchantHorse2Dlg::kIndex, {&Construct<CNTradeMerchantHorse2Dlg>, nullptr, nullptr});
     // its pages exist only inside it: their rows build nothing
     classes.Set(CNArtifactBaseDlg::kIndex, {&Construct<CNArtifactBaseDlg>, nullptr, nullptr});
+    classes.Set(CNSpaceBoxDlg::kIndex, {&Construct<CNSpaceBoxDlg>, nullptr, nullptr});
+    classes.Set(CNInstantDungeonBoardDlg::kIndex, {&Construct<CNInstantDungeonBoardDlg>, nullptr, nullptr});
+    classes.Set(CNInstantDungeonStatusDlg::kIndex, {&Construct<CNInstantDungeonStatusDlg>, nullptr, nullptr});
+    classes.Set(CNInstantDungeonRunInfoDlg::kIndex, {&Construct<CNInstantDungeonRunInfoDlg>, nullptr, nullptr});
+    classes.Set(CNRareItem2Dlg::kIndex, {&Construct<CNRareItem2Dlg>, nullptr, nullptr});
+    classes.Set(CNBlackWarReformRunDlg::kIndex, {&Construct<CNBlackWarReformRunDlg>, nullptr, nullptr});
+    classes.Set(CNBlackWarReformRewardDlg::kIndex, {&Construct<CNBlackWarReformRewardDlg>, nullptr, nullptr});
     classes.Set(CNDailyQuestDlg::kIndex, {&Construct<CNDailyQuestDlg>, nullptr, nullptr});
     classes.Set(CNNotifyGetExpAndItemDlg::kIndex, {&Construct<CNNotifyGetExpAndItemDlg>, nullptr, nullptr});
     classes.Set(CNStockDistributionDlg::kIndex, {&Construct<CNStockDistributionDlg>, nullptr, nullptr});

@@ -61,7 +61,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::IsHideOwnChar",          // client core: options; was CharClientServices.IsHideOwnChar
     "cltClient::GetTextFontFace",        // client core: fonts; was CharClientServices.GetTextFontFace
     "cltClient::GetTextLanguage",        // missing field: the client's text language; was CharClientServices.GetTextLanguage
-    "cltClient::RadioStopped",           // dialogs: internet-radio dialog; was WebPageServices.ClearRadioPlaying
     "cltClient::ReadBannerCookie",       // client core: the web site's cookie store; was cltClient.ReadBannerCookie
     // characters: the client character; missing field: the record names none yet for the value
     "cltCharClient::GetRestrictionByte",      // missing field: the three restriction bytes; was WorldInputServices.GetRestrictionByte
@@ -95,7 +94,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNTreasureBox2Dlg::ShowPrize",           // item mall dialogs: CNTreasureBox2Dlg (341); was cltTreasureBox2Face::ShowPrize
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
-    "CNSpaceBoxDlg::Refresh",                 // menus, panels and inventory: CNSpaceBoxDlg (304); was cltSpaceBoxFace::Refresh
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
     "cltCharCommon::UpdateSummonInfo",        // characters: the summon information after a weapon change
@@ -176,7 +174,6 @@ const std::set<std::string> kNotYetOwned = {
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
-    "CNSpaceBoxDlg::SetState",                // menus, panels and inventory: CNSpaceBoxDlg (304)
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
@@ -214,18 +211,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo::SetSelectedNaming",      // missing field: the person's selected naming
     "CNAuctionEventDlg::ShowResult",         // item mall, gacha and event dialogs: CNAuctionEventDlg (290); was cltAuctionEventFace::ShowResult
     "CNQuestNoticeDlg::Show",                // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Show
-    // quest, skill, summon and artifact dialogs: CNInstantDungeonBoardDlg (298), CNInstantDungeonStatusDlg (299),
-    // CNInstantDungeonRunInfoDlg (300), CNBlackWarReformRewardDlg (303), CNBlackWarReformRunDlg (302),
-    // CNArtifactBaseDlg (305); item mall, gacha and event dialogs: CNRareItem2Dlg (301), CNBuffRouletteDlg (335)
-    "CNInstantDungeonBoardDlg::SetHallOfFameList",    // was cltInstantDungeonBoardFace::SetHallOfFameList
-    "CNInstantDungeonBoardDlg::SetRankingList",       // was cltInstantDungeonBoardFace::SetRankingList
-    "CNInstantDungeonStatusDlg::SetStatusList",       // was cltInstantDungeonStatusFace::SetStatus
-    "CNInstantDungeonRunInfoDlg::SetRunInfo",         // was cltInstantDungeonRunInfoFace::SetInfo
-    "CNRareItem2Dlg::SetGuildNotice",                 // was cltRareItem2Face::ShowGuild
-    "CNRareItem2Dlg::SetGuildScoreNotice",            // was cltRareItem2Face::ShowGuild
-    "CNBlackWarReformRewardDlg::SetCharResult",       // was cltBlackWarReformRewardFace::SetReward
-    "CNBlackWarReformRewardDlg::SetVillageResult",    // was cltBlackWarReformRewardFace::SetReward
-    "CNBlackWarReformRunDlg::SetEnded",               // was cltBlackWarReformRunFace::SetEnded
+    // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305); item mall, gacha and event
+    // dialogs: CNBuffRouletteDlg (335)
     "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult
     "cltPersonInfo::SetTwoSlot",             // missing field: the person's two 16-byte counter slots (sTwoSlots)
     // item mall, gacha and event dialogs: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369),

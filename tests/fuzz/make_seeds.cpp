@@ -971,6 +971,39 @@ Seeds ResponseSeeds() {
     s.push_back({"noticeadmin", Cat({type(5906), text("The server closes at 5 %s", 32)})});
     s.push_back({"autohuntinfo", Cat({type(170), limit, questionId, Bytes{3, 0, 2, 0}, text("type apple", 32)})});
     s.push_back({"autohuntcount", Cat({type(173), used, second})});
+    // the space box, the instant dungeon's board, status and run, the guild notice and the black
+    // war's results, whole and cut
+    {
+        Bytes lists(5376, 0);
+        lists[0] = 0x92, lists[1] = 0x13, lists[2] = 3;  // unique 5010, three pieces
+        Bytes move(176, 0);
+        move[0] = 1, move[2] = 20, move[88] = 3, move[92] = 0x92, move[93] = 0x13;
+        Bytes entry(88, 0);
+        entry[0] = 5, entry[4] = 0x92, entry[5] = 0x13;
+        Bytes page(524, 0);
+        page[0] = 1;
+        std::memcpy(page.data() + 12, "Guild", 5);
+        page[520] = 3, page[522] = 5;
+        Bytes status(192, 0);
+        std::memcpy(status.data(), "Alpha", 5);
+        status[24] = 0x40, status[25] = 0x0D, status[26] = 0x03;  // 200,000 ms
+        const Bytes run{0, 0, 0, 0, 0xA4, 1, 0, 0, 2, 0, 0, 0, 1, 0, 2, 0};
+        Bytes notice(44, 0);
+        std::memcpy(notice.data(), "Guild", 5);
+        notice[20] = 7;
+        std::memcpy(notice.data() + 24, "Lead", 4);
+        Bytes result(24, 0);
+        result[0] = 30, result[8] = 0x40, result[9] = 0x42, result[10] = 0x0F, result[16] = 1, result[20] = 3;
+        const std::pair<const char*, std::pair<UI16, const Bytes*>> bodies[] = {
+            {"spaceboxlist", {349, &lists}}, {"spaceboxmove", {353, &move}},      {"spaceboxitem", {356, &entry}},
+            {"dungeonranking", {8054, &page}}, {"dungeonstatus", {8056, &status}}, {"dungeonrun", {8057, &run}},
+            {"guildnotice", {8059, &notice}},    {"blackwarchar", {8061, &result}},  {"blackwarvillage", {8062, &result}},
+        };
+        for (const auto& [name, b] : bodies) {
+            s.push_back({name, Cat({type(b.first), *b.second})});
+            s.push_back({std::string(name) + "cut", Cat({type(b.first), Bytes(b.second->begin(), b.second->end() - 1)})});
+        }
+    }
     return s;
 }
 

@@ -175,6 +175,23 @@ TEST_P(SpriteCalls, NoTurnAndScaleOneDrawsExactlyAsThePlainCalls) {
     }
 }
 
+TEST_P(SpriteCalls, RotateZoomIsThePlainCallUnturnedAndTheScaledOneZoomed) {
+    CSprFile spr;
+    Load(Fixture(Small(), false), spr);
+    CSurface16 want;
+    for (float zoom : {1.0f, 0.5f, 1.023f}) {
+        for (int x : {-3, 10, 36}) {
+            FillBackground(Screen(), format);
+            if (zoom == 1.0f) g_Graphics.PutSpr(&spr, x, 5, 0, false);
+            else g_Graphics.PutSprScaled(&spr, x, 5, 0, false, 0, zoom);
+            want = Screen();
+            FillBackground(Screen(), format);
+            g_Graphics.PutSprRotateZoom(&spr, x, 5, 0, 0, zoom);
+            ASSERT_TRUE(Screen().SamePixels(want)) << zoom << " at " << x;
+        }
+    }
+}
+
 TEST_P(SpriteCalls, RotationRefusesFramesBeyondTheWorkBufferAndBadScales) {
     struct Case {
         int w, h;

@@ -13,9 +13,11 @@
 #include "NLib/NotBuilt.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
+#include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "dialogs/quest/skill/CNHongGilDongDlg.h"
 #include "dialogs/social/chat/CNChatDlg.h"
 #include "interface/CChatEdit.h"
+#include "interface/CListView.h"
 #include "interface/CStaticText.h"
 
 namespace testsupport {
@@ -224,13 +226,22 @@ TEST_F(Items, AnItemIntoTheInventoryNeedsAnInventorySlotAndTellsTheWeaponSkillDi
 }
 
 TEST_F(Items, SpaceBoxListsMovesAndEntries) {
+    auto boxCells = [this]() {
+        std::vector<SI32> cells;
+        auto* box = client->GetDialogAs<CNSpaceBoxDlg>(DLG_SPACEBOX);
+        if (!box) return cells;
+        CListView* view = box->Control<CListView>(CNSpaceBoxDlg::ID_BOX);
+        for (SI16 i = 0; i < 32; ++i)
+            if (view->GetItem(i)) cells.push_back(i);
+        return cells;
+    };
     sMsgSpaceBoxList lists{};
     lists.clListA[0].InitUnique(5010);
     lists.clListB[31].InitUnique(5020);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_LIST).Raw(&lists, sizeof lists));
     EXPECT_EQ(me->clSpaceBox[0][0].siUnique, 5010);
     EXPECT_EQ(me->clSpaceBox[1][31].siUnique, 5020);
-    EXPECT_FALSE(Reached("CNSpaceBoxDlg::Refresh"));  // no space box dialog to refresh
+    EXPECT_FALSE(client->HasDialog(DLG_SPACEBOX));  // no space box dialog to refresh
 
     sMsgSpaceBoxMove move{};
     move.uiList = 1;
@@ -240,28 +251,31 @@ TEST_F(Items, SpaceBoxListsMovesAndEntries) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_MOVE2).Raw(&move, sizeof move));
     EXPECT_EQ(Person().clCharItem.clItem[20].siUnique, 0);
     EXPECT_EQ(me->clSpaceBox[1][3].siUnique, 5010);
-    move.siBoxIndex = 32;  // outside the list: the item slot still written
-    move.siItemSlot = 21;
-    move.clSlotItem.InitUnique(5020);
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_MOVE).Raw(&move, sizeof move));
-    EXPECT_EQ(Person().clCharItem.clItem[21].siUnique, 5020);
-    EXPECT_TRUE(Reached("CNSpaceBoxDlg::Refresh"));  // a move refreshes the box, built when missing
+    auto* box = client->GetDialogAs<CNSpaceBoxDlg>(DLG_SPACEBOX);
+    ASSERT_NE(box, nullptr);  // a move refreshes the box, built when missing
+    EXPECT_EQ(box->GetBoxKind(), CNSpaceBoxDlg::BOX_SPACE);
+    EXPECT_EQ(boxCells(), (std::vector<SI32>{3, 31}));  // the treasure list, the kind moved
+    for (auto [slot, index] : {std::pair<SI16, SI16>{21, 32}, {14, 4}, {80, 4}}) {
+        move.siItemSlot = slot;  // either place outside its list: nothing written
+        move.siBoxIndex = index;
+        move.clSlotItem.InitUnique(5020);
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_MOVE).Raw(&move, sizeof move));
+        if (slot < MAX_ITEM_PER_PERSON) EXPECT_EQ(Person().clCharItem.clItem[slot].siUnique, 0) << slot;
+        EXPECT_EQ(me->clSpaceBox[1][4].siUnique, 0) << slot;
+    }
 
-    ClearNotBuiltReached();
-    RegisterPanel(304);
-    client->CreateInterface(DLG_SPACEBOX, false);
     sMsgSpaceBoxItem entry{};
     entry.siBoxIndex = 5;
     entry.clItem.InitUnique(5020);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_ITEM).Raw(&entry, sizeof entry));
+    EXPECT_EQ(boxCells(), (std::vector<SI32>{0, 5}));  // the space box's list
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_ITEM2).Raw(&entry, sizeof entry));
     EXPECT_EQ(me->clSpaceBox[0][5].siUnique, 5020);
     EXPECT_EQ(me->clSpaceBox[1][5].siUnique, 5020);
-    EXPECT_TRUE(Reached("CNSpaceBoxDlg::Refresh"));
-    ClearNotBuiltReached();
+    EXPECT_EQ(boxCells(), (std::vector<SI32>{3, 5, 31}));
     entry.siBoxIndex = -1;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_ITEM).Raw(&entry, sizeof entry));
-    EXPECT_FALSE(Reached("CNSpaceBoxDlg::Refresh"));
+    EXPECT_EQ(boxCells(), (std::vector<SI32>{3, 5, 31}));
 }
 
 TEST_F(Items, NPCPricesOnlyForKnownUniques) {
@@ -483,3 +497,4 @@ TEST_F(Items, EquipLookDrawsAnotherCharacterAndLeavesTheOwnOne) {
 
 }  // namespace
 }  // namespace testsupport
+

@@ -19,6 +19,13 @@
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
 #include "common/protocol/Msg7300Dismantle.h"
 #include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
+#include "dialogs/quest/dungeon/CNBlackWarReformDlgs.h"
+#include "dialogs/quest/dungeon/CNInstantDungeonDlgs.h"
+#include "dialogs/quest/dungeon/CNRareItem2Dlg.h"
+#include "interface/CButton.h"
+#include "interface/CEditBox.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/CListBox.h"
 #include "handlers/MakingHandlers.h"
 #include "handlers/TransformHandlers.h"
 #include "interface/CStaticText.h"
@@ -41,6 +48,7 @@ protected:
         client->CreateInterface(index, false);
     }
     static bool Reached(const char* name) { return NotBuiltReached().count(name) > 0; }
+    void Pump() { MainManager<CInterfaceMgr>(client.get())->ProcessDeletes(); }
 };
 
 // A 8058 body: the stated count, then the entries given (kind, map index, x).
@@ -82,44 +90,57 @@ TEST(MapFieldObjectPick, TheStatedEntriesOnTheMapThatNameAnObjectAndNoMoreThanTh
     }
 }
 
-TEST(InstantDungeonBoardPage, ShowsItsPageLineAndEnablesItsButtons) {
+TEST_F(TransformHandlersTest, TheBoardsPageShowsItsPageLineAndEnablesItsButtons) {
+    client->CreateInterface(DLG_INSTANTDUNGEONBOARD, false);
+    auto* board = client->GetDialogAs<CNInstantDungeonBoardDlg>(DLG_INSTANTDUNGEONBOARD);
+    ASSERT_NE(board, nullptr);
     struct Case {
         UI16 page, pages;
         const char* text;
         bool previous, next;
     } cases[] = {{1, 3, "1/3", false, true}, {2, 3, "2/3", true, true}, {3, 3, "3/3", true, false}};
     for (const Case& c : cases) {
-        const sBoardPage view = BoardPage(c.page, c.pages);
-        EXPECT_STREQ(view.szText, c.text);
-        EXPECT_EQ(view.bPrevious, c.previous) << c.text;
-        EXPECT_EQ(view.bNext, c.next) << c.text;
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_INSTANTDUNGEON_RANKLIST).Zeros(kInstantDungeonBoardPageAt).U16(c.page).U16(c.pages));
+        EXPECT_STREQ(board->Control<CEditBox>(CNInstantDungeonBoardDlg::ID_PAGE)->GetText(), c.text);
+        EXPECT_EQ(board->Control<CButton>(CNInstantDungeonBoardDlg::ID_RANK_PREV)->IsEnabled(), c.previous) << c.text;
+        EXPECT_EQ(board->Control<CButton>(CNInstantDungeonBoardDlg::ID_RANK_NEXT)->IsEnabled(), c.next) << c.text;
     }
 }
 
 TEST_F(TransformHandlersTest, TheBoardAnswersGoToTheirListsOfTheBoard) {
     auto board = [](UI16 type, UI16 page, UI16 pages) {
-        return std::move(MsgBuilder(type).Zeros(kInstantDungeonBoardPageAt).U16(page).U16(pages));
+        // the first entry holds the hall of fame's number 4
+        return std::move(MsgBuilder(type).U8(4).Zeros(kInstantDungeonBoardPageAt - 1).U16(page).U16(pages));
     };
     Dispatch(board(GAMEMSG_RESPONSE_INSTANTDUNGEON_HOFLIST, 1, 3));
-    EXPECT_TRUE(Reached("CNInstantDungeonBoardDlg::SetHallOfFameList"));
-    EXPECT_FALSE(Reached("CNInstantDungeonBoardDlg::SetRankingList"));
+    EXPECT_EQ(client->GetDialog(DLG_INSTANTDUNGEONBOARD), nullptr);  // dropped without a board
+    client->CreateInterface(DLG_INSTANTDUNGEONBOARD, false);
+    auto* window = client->GetDialogAs<CNInstantDungeonBoardDlg>(DLG_INSTANTDUNGEONBOARD);
+    ASSERT_NE(window, nullptr);
+    CListBox* list = window->Control<CListBox>(CNInstantDungeonBoardDlg::ID_LIST);
+    Dispatch(board(GAMEMSG_RESPONSE_INSTANTDUNGEON_HOFLIST, 1, 3));
+    ASSERT_EQ(list->GetRowCount(), 1);
+    EXPECT_STREQ(list->GetItem(0, 0)->szText[0], "4");
     Dispatch(board(GAMEMSG_RESPONSE_INSTANTDUNGEON_RANKLIST, 2, 3));
-    EXPECT_TRUE(Reached("CNInstantDungeonBoardDlg::SetRankingList"));
+    ASSERT_EQ(list->GetRowCount(), 10);
+    EXPECT_STREQ(list->GetItem(0, 0)->szText[0], "11");
 }
 
 TEST_F(TransformHandlersTest, AFinishedRunShowsItsRecordThenClosesAndKindOneTellsTheScore) {
-    OpenDialog(DLG_INSTANTDUNGEONRUNINFO);
     auto run = [](UI8 state, SI16 kind) {
         return std::move(MsgBuilder(GAMEMSG_RESPONSE_INSTANTDUNGEON_RUNINFO).I32(0).I32(420).I32(3).U8(state).U8(0).I16(kind));
     };
     Dispatch(run(2, 1));
-    EXPECT_TRUE(Reached("CNInstantDungeonRunInfoDlg::SetRunInfo"));  // each record reaches the window
-    EXPECT_TRUE(client->HasDialog(DLG_INSTANTDUNGEONRUNINFO));
+    auto* window = client->GetDialogAs<CNInstantDungeonRunInfoDlg>(DLG_INSTANTDUNGEONRUNINFO);
+    ASSERT_NE(window, nullptr);  // built for the first record
+    EXPECT_EQ(window->GetScore(), 420);  // each record reaches the window
     Dispatch(run(3, 2));
+    Pump();
     EXPECT_FALSE(client->HasDialog(DLG_INSTANTDUNGEONRUNINFO));
-    ClearNotBuiltReached();
+    EXPECT_TRUE(Notices().empty());
     Dispatch(run(3, 1));
-    EXPECT_TRUE(Reached("CNInstantDungeonRunInfoDlg::SetRunInfo"));
+    Pump();
+    EXPECT_FALSE(client->HasDialog(DLG_INSTANTDUNGEONRUNINFO));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/score 420"}));
 }
 
@@ -298,22 +319,31 @@ TEST_F(TransformHandlersTest, SmallRecordsOfTheOwnCharacter) {
     EXPECT_TRUE(Reached("CNBuffRouletteDlg::SetResult"));  // the own character's only
 }
 
-TEST_F(TransformHandlersTest, BlackWarRewardsGoToTheirResultAndEndAnOpenRun) {
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BLACKWARREFORM_REWARD).I32(3).Zeros(4).I32(900).Zeros(4).U8(1).Zeros(3).I32(2));
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNBlackWarReformRewardDlg::SetCharResult"});
-    OpenDialog(DLG_BLACKWARREFORMRUN);
-    ClearNotBuiltReached();
+TEST_F(TransformHandlersTest, BlackWarRewardsGoToTheirResultAndFoldAnOpenRun) {
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BLACKWARREFORM_REWARD).I32(3).Zeros(4).I64(900).U8(1).Zeros(3).I32(2));
+    auto* reward = client->GetDialogAs<CNBlackWarReformRewardDlg>(DLG_BLACKWARREFORMREWARD);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->GetResultFrame(), 0);
+    client->CreateInterface(DLG_BLACKWARREFORMRUN, false);
+    auto* run = client->GetDialogAs<CNBlackWarReformRunDlg>(DLG_BLACKWARREFORMRUN);
+    ASSERT_NE(run, nullptr);
+    run->ShowLarge();
+    // the rank reward as its sender writes it: 20 bytes are enough
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BLACKWARREFORM_RANKREWARD).I32(3).I8(-1).Zeros(3).I64(5000000000LL).U8(0).Zeros(3));
-    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"CNBlackWarReformRewardDlg::SetVillageResult",
-                                                        "CNBlackWarReformRunDlg::SetEnded"}));
+    EXPECT_EQ(reward->GetResultFrame(), 1);
+    EXPECT_TRUE(run->IsSmall());
 }
 
-TEST_F(TransformHandlersTest, AGuildDungeonNoticeOrScoreGoesToItsNotice) {
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDDUNGEON_NOTICE).Zeros(kGuildDungeonNoticeBody));
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNRareItem2Dlg::SetGuildNotice"});
-    ClearNotBuiltReached();
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDDUNGEON_SCORE).Zeros(sizeof(sMsgGuildDungeonScore)));
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNRareItem2Dlg::SetGuildScoreNotice"});
+TEST_F(TransformHandlersTest, AGuildDungeonNoticeOrScoreGoesToItsNoticeWithNamesWithinTheirFields) {
+    const std::string full(20, 'G');  // no terminator in its field
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDDUNGEON_NOTICE).Text(full, 20).I32(7).Text(full, 20));
+    auto* notice = client->GetDialogAs<CNRareItem2Dlg>(DLG_RAREITEM2);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetMark(), 7);
+    EXPECT_EQ(std::string(notice->GetName()), std::string(19, 'G'));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GUILDDUNGEON_SCORE).Zeros(20).I32(9).I32(50).Text("Lead", 20));
+    EXPECT_EQ(notice->GetMark(), 9);
+    EXPECT_STREQ(notice->GetName(), "Lead");
 }
 
 }  // namespace

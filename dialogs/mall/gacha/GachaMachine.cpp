@@ -5,16 +5,14 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "NLib/NMD5.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/NUrlEncode.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/records/cltPersonInfo.h"
-#include "dialogs/mall/itemmall/ChargePages.h"
+#include "dialogs/base/billing/BillingPage.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/CSoundDevice.h"
@@ -27,9 +25,6 @@
 namespace {
 
 constexpr const char kMusic[] = "./Music/Music_TugOfWar.ogg";
-constexpr const char kBillingPath[] = "/charge/vardun/vardunitemlist.asp";
-constexpr SI32 kServerIndex = 100;
-constexpr SI32 kBillingWidth = 970, kBillingHeight = 756;
 constexpr platform::TextColor kWhite = platform::TextRGB(255, 255, 255);
 constexpr platform::TextColor kBlue = platform::TextRGB(50, 146, 255);
 constexpr platform::TextColor kDark = platform::TextRGB(3, 28, 56);
@@ -90,22 +85,6 @@ std::array<SI32, 3> GachaDigitFrames(SI32 count, SI32 offset) {
 
 SI32 GachaGaugeSlices(SI32 frames, SI32 counter) { return frames * std::clamp(counter, SI32(0), SI32(100)) / 100; }
 
-std::string GachaBillingAddress(const std::string& host, const std::string& salt, SI32 accountNumber,
-                                const char* account, const char* name) {
-    if (host.empty()) return {};
-    account = account ? account : "";
-    name = name ? name : "";
-    const std::string input = std::to_string(kServerIndex) + std::to_string(accountNumber) + account + name + salt;
-    char digest[MD5_STRING_SIZE] = {};
-    MakeMD5String(input.data(), digest, input.size());
-    std::string out = host;
-    while (!out.empty() && out.back() == '/') out.pop_back();
-    out += kBillingPath;
-    out += "?server_index=" + std::to_string(kServerIndex) + "&m_idPlayer=" + std::to_string(accountNumber) +
-           "&m_szName=" + PercentEncode(name) + "&user_id=" + PercentEncode(account) + "&md5=" + digest;
-    return out;
-}
-
 void OpenGachaKeyShop() {
     cltClient* c = ClientObject();
     if (!c) return;
@@ -113,15 +92,7 @@ void OpenGachaKeyShop() {
         c->CreateInterface(DLG_NEWITEMMALL, false);
         return;
     }
-    if (!c->IsWhereServiceArea(ConstServiceArea_Taiwan)) return;
-    const cltPersonInfo* person = MallPerson();
-    if (!person) return;
-    const sChargePageHosts& hosts = ChargePageHosts();
-    const std::string address = GachaBillingAddress(hosts.strGachaBillingHost, hosts.strGachaBillingSalt,
-                                                     person->clBI.siIDNum, person->clBI.szAccountID,
-                                                     person->clBI.clPerson.GetName());
-    if (!address.empty())
-        g_WebPageDlg.Open(address.c_str(), kBillingWidth, kBillingHeight, CWebPageDlg::CALLER_DEFAULT, nullptr);
+    OpenBillingPage();
 }
 
 void DrawGachaGauge(const CSprFile& gauge, SI32 x, SI32 y, SI32 counter) {

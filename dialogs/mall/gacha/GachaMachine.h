@@ -34,11 +34,6 @@ bool GachaHasKey(SI32 kind);
 std::array<SI32, 3> GachaDigitFrames(SI32 count, SI32 offset);
 // The gauge slices drawn of an image of `frames` frames: counters above 100 fill it.
 SI32 GachaGaugeSlices(SI32 frames, SI32 counter);
-// The Taiwan billing page of a character: the digest over "%d%d%s%s%s" (100, account number,
-// account id, name, salt) in code-page bytes, the query's name and account percent-encoded. Empty
-// without a host.
-std::string GachaBillingAddress(const std::string& host, const std::string& salt, SI32 accountNumber,
-                                const char* account, const char* name);
 // The item mall (switch 34 off) or, in the Taiwan edition with switch 34 on, the billing page.
 void OpenGachaKeyShop();
 

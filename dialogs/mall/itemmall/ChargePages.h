@@ -20,9 +20,6 @@ struct sChargePageHosts {
     std::string strEurope;
     std::string strMaker;
     std::string strPartnerPage;
-    // The Taiwan gacha's billing page: its host and the salt of its digest.
-    std::string strGachaBillingHost;
-    std::string strGachaBillingSalt;
 };
 sChargePageHosts& ChargePageHosts();
 

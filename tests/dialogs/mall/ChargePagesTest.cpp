@@ -20,7 +20,7 @@ protected:
         MallFixture::SetUp();
         sChargePageHosts& h = ChargePageHosts();
         h = {"https://cn.example/", "https://qzt.example", "https://usa.example/", "https://eu.example/",
-             "https://maker.example/", "https://partner.example/coins", "", ""};
+             "https://maker.example/", "https://partner.example/coins"};
     }
     void TearDown() override {
         ChargePageHosts() = {};

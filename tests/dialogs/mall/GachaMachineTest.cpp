@@ -3,6 +3,7 @@
 // the Taiwan billing page.
 #include <set>
 
+#include "dialogs/base/billing/BillingPage.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/protocol/Msg1100Village.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
@@ -379,10 +380,10 @@ TEST_F(GachaMachineTest, OutlinedTextsAreDrawnEightTimesShiftedThenOnceInPlace) 
 }
 
 TEST_F(GachaMachineTest, TheTaiwanBillingPageEncodesTheNameAndAccountAndDigestsThemPlain) {
-    EXPECT_EQ(GachaBillingAddress("https://bill.example/", "abcdefghijklmnopqr", 42, "ac&c t", "A&B C"),
+    EXPECT_EQ(BillingPageAddress("https://bill.example/", "abcdefghijklmnopqr", 42, "ac&c t", "A&B C"),
               "https://bill.example/charge/vardun/vardunitemlist.asp?server_index=100&m_idPlayer=42"
               "&m_szName=A%26B%20C&user_id=ac%26c%20t&md5=b2cac1f2a5935dba622ba5f7c2779183");
-    EXPECT_EQ(GachaBillingAddress("", "salt", 1, "a", "b"), "");
+    EXPECT_EQ(BillingPageAddress("", "salt", 1, "a", "b"), "");
     // switch 34 off: the mall key opens the item mall
     auto* d = OpenMachine();
     d->OnEvent(0, 762);

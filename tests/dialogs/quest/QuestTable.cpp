@@ -2,6 +2,7 @@
 // it builds.
 #include "NLib/cltCommonLogic.h"
 #include "tests/dialogs/DialogFamilyTable.h"
+#include "tests/dialogs/quest/DungeonLayouts.h"
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
 #include "tests/dialogs/quest/QuestLayouts.h"
 
@@ -15,6 +16,11 @@ sFamilyDialog Row(SI16 index, const char* className, void (*write)(), const ques
         row.controls.push_back(c.name);
         row.controlIds.push_back(c.id);
     }
+    return row;
+}
+
+sFamilyDialog ControlsOutside(sFamilyDialog row) {
+    row.controlsOutside = true;
     return row;
 }
 
@@ -37,6 +43,15 @@ std::vector<sFamilyDialog> QuestRows() {
         WithSwitch(Row(125, "CNMudangDlg", &questtest::WriteShamanStonesLayouts, questtest::ShamanStonesLayout()),
                    Switch_Summon_EquipSton),
         Row(305, "CNArtifactBaseDlg", &questtest::WriteArtifactLayouts, questtest::ArtifactBaseLayout()),
+        Row(304, "CNSpaceBoxDlg", &questtest::WriteSpaceBoxLayout, questtest::SpaceBoxLayout()),
+        Row(298, "CNInstantDungeonBoardDlg", &questtest::WriteDungeonBoardLayout, questtest::DungeonBoardLayout()),
+        Row(299, "CNInstantDungeonStatusDlg", &questtest::WriteDungeonStatusLayout, questtest::DungeonStatusLayout()),
+        // the overlay has no size of its own: it draws from the screen's origin
+        Row(300, "CNInstantDungeonRunInfoDlg", &questtest::WriteDungeonRunInfoLayout, questtest::DungeonRunInfoLayout()),
+        Row(301, "CNRareItem2Dlg", &questtest::WriteGuildNoticeLayout, questtest::GuildNoticeLayout()),
+        // folded, the panel is one button wide
+        ControlsOutside(Row(302, "CNBlackWarReformRunDlg", &questtest::WriteBlackWarRunLayout, questtest::BlackWarRunLayout())),
+        Row(303, "CNBlackWarReformRewardDlg", &questtest::WriteBlackWarRewardLayout, questtest::BlackWarRewardLayout()),
         Row(152, "CNDailyQuestDlg", &questtest::WriteDailyQuestLayout, questtest::DailyQuestLayout()),
         Row(153, "CNNotifyGetExpAndItemDlg", &questtest::WriteNotifyGetExpAndItemLayout,
             questtest::NotifyGetExpAndItemLayout()),

@@ -31,8 +31,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {292, "CNChristnasEventDlg", nullptr, nullptr, {}},
         {293, "CNChristmasQuestDlg", nullptr, nullptr, {}},
         {295, "CNTransformCharInfoDlg", nullptr, nullptr, {}},
-        {298, "CNInstantDungeonBoardDlg", nullptr, nullptr, {}},
-        {304, "CNSpaceBoxDlg", nullptr, nullptr, {}},
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},
         {314, "CNDailyQuest2Dlg", nullptr, nullptr, {}},
         {326, "CNDailyQuest3Dlg", nullptr, nullptr, {}},
