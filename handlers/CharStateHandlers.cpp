@@ -37,6 +37,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/notices/CNDeathDlg.h"
 #include "dialogs/entry/notices/CNSiegeWinDlg.h"
+#include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/panels/CNPannelSummonDlg.h"
 #include "dialogs/menus/world/CNCharListDlg.h"
@@ -110,8 +111,7 @@ void SetForm(cltCharClient* c, UI8 form) {
     c->StartEnchantEffect(form);
 }
 
-// ---- the cool-time, notify and quest notice dialogs, not built yet ----
-void MagicCoolTimeStart(SI32) { NotBuilt("CNMagicCoolTimeDlg::Start"); }
+// ---- the notify and quest notice dialogs, not built yet ----
 void NewNotifyShow(const char*, const char*) { NotBuilt("CNNewNotifyDlg::Show"); }
 void QuestNoticeRefresh() { NotBuilt("CNQuestNoticeDlg::Refresh"); }
 
@@ -516,7 +516,9 @@ void StartCoolTime(cltClient* client, const cltCharClient* c, SI32 id, SI32 magi
     const SI64 ms = static_cast<SI64>(record->siDelay) * 50;
     if (ms <= 0 || ms > INT32_MAX) return;
     if (client->GetDialog(DLG_MAGICCOOLTIME)) {
-        if (id == PLAYER_CHAR_ID && record->uiCategory == 1) MagicCoolTimeStart(static_cast<SI32>(ms));
+        if (auto* cool = client->GetDialogAs<CNMagicCoolTimeDlg>(DLG_MAGICCOOLTIME);
+            cool && id == PLAYER_CHAR_ID && record->uiCategory == 1)
+            cool->SetCoolTime(static_cast<UI32>(ms));
     } else if (client->GetDialog(DLG_PANNELSUMMON) && magicKind > 1 && c && c->IsSummon() &&
                c->GetParentCharId() == PLAYER_CHAR_ID) {
         if (auto* panel = client->GetDialogAs<CNPannelSummonDlg>(DLG_PANNELSUMMON)) panel->SetCoolTime(static_cast<SI32>(ms));

@@ -61,11 +61,12 @@ public:
     virtual void RunKeyBinding(UI16 commandId) = 0;
 };
 
-// CNMagicInfoDlg (27): the quick slot chosen by Ctrl and a digit.
+// CNMagicInfoDlg (27): the quick slot chosen by Ctrl and a digit, and the book shown or hidden.
 class cltMagicInfoFace {
 public:
     virtual ~cltMagicInfoFace() = default;
     virtual void SelectQuickSlot(SI32 slot) = 0;
+    virtual void Toggle() = 0;
 };
 
 // CNCharStatusDlg (92): shown and hidden by the status-window command, its summon page's slot

@@ -109,6 +109,10 @@ void ToggleEquip(cltClient& client) {
 }
 
 // The residents dialog asks for its list when it opens.
+void ToggleMagicInfo(cltClient& client) {
+    if (auto* magic = client.OpenDialogFace<cltMagicInfoFace>(DLG_MAGICINFO)) magic->Toggle();
+}
+
 void ToggleResidents(cltClient& client) {
     if (auto* residents = client.OpenDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->Toggle();
 }
@@ -249,7 +253,7 @@ bool RunAcceleratorCommand(cltClient* client, UI16 id) {
         }
         case 40033: command(14); return true;
         case 40034: command(13); return true;
-        case 40035: Toggle(c, 27); return true;
+        case 40035: ToggleMagicInfo(c); return true;
         case 40036: command(15); return true;
         case 40037: command(20); return true;
         case 40038: command(11); return true;
@@ -323,7 +327,7 @@ bool cltClient::OnCommand(UI16 id) {
         case 17: Open(*this, 33); break;
         case 19: Open(*this, 34); break;
         case 20: Open(*this, 43); break;
-        case 21: Toggle(*this, 27); break;
+        case 21: ToggleMagicInfo(*this); break;
         case 23: ToggleFriends(*this); break;
         case 29: Toggle(*this, 32); break;
         case 32: TakeScreenShot(*this); break;

@@ -18,6 +18,7 @@
 class cltFriendList;
 class cltHorse;
 class cltItemManager;
+class cltItemInfo;
 class cltMapManager;
 struct sNameValue50;
 struct sSummon;
@@ -463,12 +464,29 @@ public:
     SI32 siQuestCountOverride = 0;
     // A dated-service request pending, by service kind 1..6.
     UI8 bServicePending[7] = {};
+    // The item requests' locks: the making state (above 0 while an item is being made), the enchant
+    // window (1 while open) and one trade-server lock byte per slot, set while the slot's item is
+    // offered on the world trade server.
+    UI8 uiMakingState = 0;
+    UI8 uiEnchantWindow = 0;
+    UI8 uiTradeServerSlot[80] = {};
+    // 1 for a locked slot, 0 for a free one, -1 for a slot outside 0..79.
+    SI32 IsTradeServerSlot(SI32 slot) const {
+        return slot < 0 || slot >= 80 ? -1 : (uiTradeServerSlot[slot] != 0 ? 1 : 0);
+    }
+    void SetTradeServerSlot(SI32 slot, UI8 value) {
+        if (slot >= 0 && slot < 80) uiTradeServerSlot[slot] = value;
+    }
+    // The storage-box service of the person: the first box opens only while both are non-zero. The
+    // person's answer that carries them is not read yet.
+    UI8 uiStorageService = 0;
+    SI32 siStorageServiceValue = 0;
 
 private:
     bool UseFood(const cltItemManager* items, const cltItem& item, SI32 slot, SI32 unique);
     bool UsePlainFood(const cltItemManager* items, const cltItem& item, SI32 unique);
     bool UseBuffItem(const cltItem& item, SI32 slot, SI32 kind, SI32 power, SI32 hours, std::initializer_list<SI32> excluded,
-                     SI32 type = 0, bool anyState = false);
+                     SI32 type = 0, bool anyState = false, bool zeroEnd = false);
     bool UseLuckyFood(const cltItem& item, SI32 slot);
     bool UseBoxFood(const cltItemManager* items, const cltItem& item, SI32 slot);
     bool UsePremiumFood(const cltItem& item, SI32 slot);
@@ -481,6 +499,30 @@ private:
     cltItemChangeTable clItemChanges{false};
     cltItemChangeTable clAmmoChanges{true};
     cltSummonAmmoTable clSummonAmmoChanges;
+
+public:
+    // ---- healing items ----
+    // A heal-type item by its heal kind; a kind without a branch of its own is a potion.
+    bool UseHealItem(const cltItemInfo& info, const cltItem& item, SI32 slot);
+    // The no-first-attack and unfreeze states a healing item sets, with their start clocks.
+    UI8 bNoFirstAttack = 0, bUnfreeze = 0;
+    UI32 dwNoFirstAttackClock = 0, dwUnfreezeClock = 0;
+
+    // ---- the personal shop's answers ----
+    // The shop's small list record, refreshed from the shop (null clears it).
+    void SetShopList(const sPersonShopData* shop);
+    // Whether the person has a shop open (either of the shop bytes is 1).
+    bool IsShopOpen() const { return uiPersonalShop[0] == 1 || uiPersonalShop[1] == 1; }
+    sPersonShopView clShopList;
+    // The item the owner keeps for the shop and its slot: used up when a customer buys.
+    cltItem clShopKeptItem;
+    SI16 siShopKeptPos = 0;
+
+private:
+    bool UsePotion(const cltItemInfo& info, const cltItem& item);
+    bool UseServiceItem(const cltItem& item, SI32 slot, SI32 kind, SI32 entry, SI32 days, std::initializer_list<SI32> excluded);
+    bool UseCandy(const cltItem& item, SI32 slot);
+    void SendHealEffect(SI32 effectKind);
 
 public:
 

@@ -1,5 +1,6 @@
 // The server character's life between set-ups: construction, the reset of every set-up, its first
 // action, the pass step, and the small operations on its clocks, warp and connection.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -65,6 +66,8 @@ void cltCharServer::Init() {
     siWarpReason = 0;
     bRenewCoderKey = 0;
     clStep = {};
+    uiMakingState = uiEnchantWindow = 0;
+    std::fill(std::begin(uiTradeServerSlot), std::end(uiTradeServerSlot), UI8{0});
     dwSaveClock = 0;
     dwVisitClock = now;
     dwBirthClock = 0;

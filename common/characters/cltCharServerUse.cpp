@@ -94,7 +94,7 @@ bool cltCharServer::UseItem(const cltItem& item, SI32 slot) {
         case ITEMTYPE_SEAFOOD: return UseFood(items, item, slot, unique);
         case ITEMTYPE_CRYSTAL:
         case ITEMTYPE_COMPOSITIONMATERIAL: return false;
-        case ITEMTYPE_HEAL: NotBuilt("cltCharServer::UseHealItem"); return false;
+        case ITEMTYPE_HEAL: return UseHealItem(*info, item, slot);
         case ITEMTYPE_BOX: NotBuilt("cltCharServer::UseBoxItem"); return false;
         case ITEMTYPE_ANIMAL:
         case ITEMTYPE_PREMIUM: NotBuilt("cltCharServer::UseHorseItem"); return false;
@@ -126,7 +126,7 @@ bool cltCharServer::CloseUse(const cltItem& item) {
 }
 
 bool cltCharServer::UseBuffItem(const cltItem& item, SI32 slot, SI32 kind, SI32 power, SI32 hours,
-                                std::initializer_list<SI32> excluded, SI32 type, bool anyState) {
+                                std::initializer_list<SI32> excluded, SI32 type, bool anyState, bool zeroEnd) {
     if (!pclCI || slot < 1 || slot >= MAX_ITEM_PER_PERSON || bBufRequestPending) return false;
     const cltBufInfo& buffs = pclCI->clBI.clBufInfo;
     for (SI32 k : excluded)
@@ -141,7 +141,7 @@ bool cltCharServer::UseBuffItem(const cltItem& item, SI32 slot, SI32 kind, SI32 
     }
     if (index < 0) return false;
     stBuf buf{};
-    buf.Set(static_cast<SI16>(kind), static_cast<SI16>(power), HourCount() + hours, static_cast<SI16>(type));
+    buf.Set(static_cast<SI16>(kind), static_cast<SI16>(power), zeroEnd ? 0 : HourCount() + hours, static_cast<SI16>(type));
     sDBRequest_AddBuf request(GetPersonID(), index, buf, &item);
     request.siValue1 = 1;
     request.siValue2 = static_cast<SI16>(slot);

@@ -135,6 +135,7 @@ public:
     SI32 siUseValue9 = 0;
     SI32 siUseValue10 = 0;
     SI32 siValue3 = 0;     // smallest count on the cross-server market
+    SI32 siFixedPrice = 0;  // above 0: repaired only by an NPC, at the price rate (no table column sets it yet)
     UI8 bValue21 = 0;
     UI8 bMarket = 0;
     cltItemRandomOption clRandomOption[MAX_ITEM_RANDOM_OPTION] = {};

@@ -343,3 +343,190 @@ struct sItemValueBody {
     cltItem clItem;
 };
 VARDUN_WIRE_RECORD(sItemValueBody, 92);
+
+// ---- the item requests of the client-request handlers ----
+constexpr UI16 DBMSG_REQUEST_MOVEITEM = 304;
+constexpr UI16 DBMSG_REQUEST_SETITEM = 318;
+constexpr UI16 DBMSG_REQUEST_REPAIRITEM = 326;
+constexpr UI16 DBMSG_REQUEST_DROPITEM = 328;
+constexpr UI16 DBMSG_REQUEST_STORAGEBOXQUERY1 = 348;
+constexpr UI16 DBMSG_REQUEST_STORAGEBOXQUERY2 = 350;
+constexpr UI16 DBMSG_REQUEST_EXTENDITEMDAYS = 367;
+constexpr UI16 DBMSG_REQUEST_CHANGEWEAPONVALUE = 369;
+constexpr UI16 DBMSG_REQUEST_PUTINTOSTORAGEBOX = 371;
+constexpr UI16 DBMSG_REQUEST_TAKEFROMSTORAGEBOX = 373;
+constexpr UI16 DBMSG_REQUEST_SUMMONEQUIP = 377;
+constexpr UI16 DBMSG_REQUEST_SUMMONUNEQUIP = 379;
+
+// The head of these requests: the character id and the person id.
+inline sDBRequest_Head ItemRequestHead(UI16 type, UI16 size, UI16 charId) {
+    sDBRequest_Head head(type, size);
+    head.usCharID = charId;
+    return head;
+}
+
+// 304: an item (with the count that moves) from a slot onto another; the stack flag is set when
+// both sides can pile.
+struct sDBRequest_MoveItem {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siFromPos;
+    UI8 uiPad0[2];
+    cltItem clFromItem;
+    UI8 bCanPile;
+    UI8 uiPad1;
+    SI16 siToPos;
+    cltItem clToItem;
+
+    sDBRequest_MoveItem(UI16 charId, SI32 personId, SI16 from, const cltItem& item, bool canPile, SI16 to,
+                        const cltItem& toItem) {
+        ZeroRecord(this);
+        clHead = ItemRequestHead(DBMSG_REQUEST_MOVEITEM, sizeof *this, charId);
+        siPersonID = personId, siFromPos = from, clFromItem = item, bCanPile = canPile ? 1 : 0;
+        siToPos = to, clToItem = toItem;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_MoveItem, 188);
+static_assert(offsetof(sDBRequest_MoveItem, siFromPos) == 12 && offsetof(sDBRequest_MoveItem, clFromItem) == 16 &&
+              offsetof(sDBRequest_MoveItem, bCanPile) == 100 && offsetof(sDBRequest_MoveItem, siToPos) == 102 &&
+              offsetof(sDBRequest_MoveItem, clToItem) == 104);
+
+// 328: an item dropped from a slot onto a tile.
+struct sDBRequest_DropItem {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siMapIndex;
+    SI16 siX;
+    SI16 siY;
+    UI8 uiPad1[2];
+
+    sDBRequest_DropItem(UI16 charId, SI32 personId, SI16 pos, const cltItem& item, SI16 map, SI16 x, SI16 y) {
+        ZeroRecord(this);
+        clHead = ItemRequestHead(DBMSG_REQUEST_DROPITEM, sizeof *this, charId);
+        siPersonID = personId, siItemPos = pos, clItem = item, siMapIndex = map, siX = x, siY = y;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_DropItem, 108);
+static_assert(offsetof(sDBRequest_DropItem, clItem) == 16 && offsetof(sDBRequest_DropItem, siMapIndex) == 100 &&
+              offsetof(sDBRequest_DropItem, siY) == 104);
+
+// 318: a slot's new item.
+struct sDBRequest_SetItem {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+
+    sDBRequest_SetItem(UI16 charId, SI32 personId, SI16 pos, const cltItem& item) {
+        ZeroRecord(this);
+        clHead = ItemRequestHead(DBMSG_REQUEST_SETITEM, sizeof *this, charId);
+        siPersonID = personId, siItemPos = pos, clItem = item;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetItem, 100);
+static_assert(offsetof(sDBRequest_SetItem, clItem) == 16);
+
+// 367 and 369: a changed item and the item consumed for it (its unique, count 1).
+struct sDBRequest_ChangeItemPair {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siUsedPos;
+    UI8 uiPad1[2];
+    cltItem clUsedItem;
+
+    sDBRequest_ChangeItemPair(UI16 type, UI16 charId, SI32 personId, SI16 pos, const cltItem& item, SI16 usedPos,
+                              const cltItem& used) {
+        ZeroRecord(this);
+        clHead = ItemRequestHead(type, sizeof *this, charId);
+        siPersonID = personId, siItemPos = pos, clItem = item, siUsedPos = usedPos, clUsedItem = used;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_ChangeItemPair, 188);
+static_assert(offsetof(sDBRequest_ChangeItemPair, siUsedPos) == 100 && offsetof(sDBRequest_ChangeItemPair, clUsedItem) == 104);
+
+// 326: a repaired item, the repairer (0 an NPC), the fee and the NPC's map type (0 without one).
+struct sDBRequest_RepairItem {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    UI32 uiRepairerPersonID;
+    SI64 siFee;
+    UI32 uiMapType;
+    UI8 uiPad1[4];
+
+    sDBRequest_RepairItem(UI16 charId, SI32 personId, SI16 pos, const cltItem& item, SI32 repairer, SI64 fee,
+                          SI32 mapType) {
+        ZeroRecord(this);
+        clHead = ItemRequestHead(DBMSG_REQUEST_REPAIRITEM, sizeof *this, charId);
+        uiPersonID = static_cast<UI32>(personId), siItemPos = pos, clItem = item;
+        uiRepairerPersonID = static_cast<UI32>(repairer), siFee = fee, uiMapType = static_cast<UI32>(mapType);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RepairItem, 120);
+static_assert(offsetof(sDBRequest_RepairItem, uiRepairerPersonID) == 100 && offsetof(sDBRequest_RepairItem, siFee) == 104 &&
+              offsetof(sDBRequest_RepairItem, uiMapType) == 112);
+
+// 371 and 373: an inventory slot and its item, a box slot and its item, the box.
+struct sDBRequest_StorageBox {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siBoxPos;
+    UI8 uiPad1[2];
+    cltItem clBoxItem;
+    UI8 uiBox;
+    UI8 uiPad2[3];
+
+    sDBRequest_StorageBox(UI16 type, UI16 charId, SI32 personId, SI16 pos, const cltItem& item, SI16 boxPos,
+                          const cltItem& boxItem, UI8 box) {
+        ZeroRecord(this);
+        clHead = ItemRequestHead(type, sizeof *this, charId);
+        siPersonID = personId, siItemPos = pos, clItem = item, siBoxPos = boxPos, clBoxItem = boxItem, uiBox = box;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_StorageBox, 192);
+static_assert(offsetof(sDBRequest_StorageBox, siBoxPos) == 100 && offsetof(sDBRequest_StorageBox, clBoxItem) == 104 &&
+              offsetof(sDBRequest_StorageBox, uiBox) == 188);
+
+// 348 and 350: the box lists asked with no character named.
+struct sDBRequest_StorageBoxQuery {
+    sPacketHeader clHeader;
+    UI8 uiZero[4];
+
+    explicit sDBRequest_StorageBoxQuery(UI16 type) {
+        ZeroRecord(this);
+        clHeader.uiSize = sizeof *this;
+        clHeader.uiType = type;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_StorageBoxQuery, 9);
+
+// 377 and 379: an item from one side to a summon's equipment or back (377: inventory slot and item,
+// then the equipment slot and the summon's item there; 379 the other way round).
+struct sDBRequest_SummonItem {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    UI32 uiSummonID;
+    SI16 siFromPos;
+    UI8 uiPad0[2];
+    cltItem clFromItem;
+    UI8 bCanPile;
+    UI8 uiPad1;
+    SI16 siToPos;
+    cltItem clToItem;
+};
+VARDUN_WIRE_RECORD(sDBRequest_SummonItem, 192);
+static_assert(offsetof(sDBRequest_SummonItem, uiSummonID) == 12 && offsetof(sDBRequest_SummonItem, siFromPos) == 16 &&
+              offsetof(sDBRequest_SummonItem, clFromItem) == 20 && offsetof(sDBRequest_SummonItem, bCanPile) == 104 &&
+              offsetof(sDBRequest_SummonItem, siToPos) == 106 && offsetof(sDBRequest_SummonItem, clToItem) == 108);

@@ -9,6 +9,7 @@ constexpr UI16 GAMEMSG_REQUEST_DECREASESKILL = 251;     // sMsgDecreaseSkill
 constexpr UI16 GAMEMSG_REQUEST_WEAPONSKILLPRICE = 293;  // sMsgWeaponSkillLevel
 constexpr UI16 GAMEMSG_RESPONSE_WEAPONSKILLPRICE = 294; // sMsgWeaponSkillPrice
 constexpr UI16 GAMEMSG_REQUEST_WEAPONSKILLUP = 295;     // sMsgWeaponSkillLevel
+constexpr UI16 GAMEMSG_REQUEST_CURRENT_MAGIC = 278;     // sMsgSelectMagic
 
 // 251: lower a skill. Flag 0 one level free, 1 one level for one item 24040, 2 the whole base level
 // for that many items 24040.
@@ -33,3 +34,9 @@ struct sMsgWeaponSkillPrice {
 };
 VARDUN_WIRE_RECORD(sMsgWeaponSkillPrice, 16);
 static_assert(offsetof(sMsgWeaponSkillPrice, siPrice) == 8);
+
+// 278: the magic kind (1 to 114) the player's character is to hold as its current magic.
+struct sMsgSelectMagic {
+    SI32 siMagicKind;
+};
+VARDUN_WIRE_RECORD(sMsgSelectMagic, 4);

@@ -97,6 +97,8 @@ public:
     virtual void CountLogout(bool asked) = 0;
     virtual void AddEventMarked(SI32 delta) = 0;
     virtual void DropConnection(SI32 accountClass) = 0;
+    // The four-leaf item the server runs with now (0 before the start-up answer).
+    virtual SI16 GetFourLeafUnique() = 0;
 
     // The neutral answers, while no server core implements this.
     static cltServerCore& Null();
@@ -139,4 +141,5 @@ public:
     void CountLogout(bool) override {}
     void AddEventMarked(SI32) override {}
     void DropConnection(SI32) override {}
+    SI16 GetFourLeafUnique() override { return 0; }
 };

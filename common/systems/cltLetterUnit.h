@@ -69,3 +69,31 @@ struct sLetterSuccession {
 static_assert(sizeof(sLetterSuccession) == 16 && offsetof(sLetterSuccession, uiDate) == 8 &&
               offsetof(sLetterSuccession, uiKindByte) == 12);
 constexpr UI16 LETTER_SUCCESSION = 49;
+
+// Kind 75: an item lost in a fight between persons: who it is written to, the two names, the mode
+// of the loss and the item.
+struct sLetterPKDestroyItem {
+    UI16 uiKind;
+    UI16 uiSize;
+    UI8 uiSide;       // 1 to the other party, 0 to the loser's side
+    UI8 uiAddressee;  // 0 the other party, 1 the loser, 3 a villager or guild member of the loser
+    char szName1[20];
+    char szName2[20];
+    UI8 uiMode;
+    UI8 uiPad;
+    SI16 siItemUnique;
+};
+static_assert(sizeof(sLetterPKDestroyItem) == 50 && offsetof(sLetterPKDestroyItem, szName1) == 6 &&
+              offsetof(sLetterPKDestroyItem, uiMode) == 46 && offsetof(sLetterPKDestroyItem, siItemUnique) == 48);
+constexpr UI16 LETTER_PKDESTROYITEM = 75;
+
+// Kind 73: a friend was added.
+struct sLetterFriendAdded {
+    UI16 uiKind;
+    UI16 uiSize;
+    UI8 uiZero;
+    char szName[20];
+    UI8 uiPad;
+};
+static_assert(sizeof(sLetterFriendAdded) == 26 && offsetof(sLetterFriendAdded, szName) == 5);
+constexpr UI16 LETTER_FRIEND_ADDED = 73;

@@ -1,5 +1,6 @@
 #include "dialogs/mall/MallFamily.h"
 
+#include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
@@ -26,4 +27,5 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNChoiseItemGameStartDlg::kIndex, {&Construct<CNChoiseItemGameStartDlg>, nullptr, nullptr});
     classes.Set(CNOpenBoxDlg::kIndex, {&Construct<CNOpenBoxDlg>, nullptr, nullptr});
     classes.Set(CNRecievedItemDlg::kIndex, {&Construct<CNRecievedItemDlg>, nullptr, nullptr});
+    classes.Set(CNMagicCoolTimeDlg::kIndex, {&Construct<CNMagicCoolTimeDlg>, nullptr, nullptr});
 }

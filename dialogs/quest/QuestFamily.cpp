@@ -12,6 +12,7 @@
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
 #include "dialogs/quest/quest/CNStockDistributionDlg.h"
 #include "dialogs/quest/skill/CNHongGilDongDlg.h"
+#include "dialogs/quest/skill/CNMagicInfoDlg.h"
 #include "dialogs/quest/skill/CNSkillDlg.h"
 #include "dialogs/quest/skill/CNWeaponSkillDlg.h"
 #include "dialogs/quest/summon/CNMudangDlg.h"
@@ -28,6 +29,7 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNMudangDlg::kIndex, {&Construct<CNMudangDlg>, nullptr, nullptr});
     classes.Set(CNSaveItemListDlg::kIndex, {&Construct<CNSaveItemListDlg>, nullptr, nullptr});
     classes.Set(CNTradeMerchantHorse2Dlg::kIndex, {&Construct<CNTradeMerchantHorse2Dlg>, nullptr, nullptr});
+    classes.Set(CNMagicInfoDlg::kIndex, {&Construct<CNMagicInfoDlg>, nullptr, nullptr});
     // its pages exist only inside it: their rows build nothing
     classes.Set(CNArtifactBaseDlg::kIndex, {&Construct<CNArtifactBaseDlg>, nullptr, nullptr});
     classes.Set(CNSpaceBoxDlg::kIndex, {&Construct<CNSpaceBoxDlg>, nullptr, nullptr});

@@ -22,13 +22,6 @@ public:
     bool PopRequest(void*) override { return false; }
 };
 
-// CNMagicInfoDlg (27).
-class cltMagicInfoStandIn : public cltStandInDlg, public cltMagicInfoFace {
-public:
-    cltMagicInfoStandIn() : cltStandInDlg(27) {}
-    void SelectQuickSlot(SI32) override {}
-};
-
 // CNMyKeyDlg (355).
 class cltMyKeyStandIn : public cltStandInDlg, public cltMyKeyFace {
 public:

@@ -3,14 +3,25 @@
 #include "server/core/ServerHandlers.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/InventoryDBHandlers.h"
+#include "server/dbhandlers/ItemUseDBHandlers.h"
+#include "server/dbhandlers/NPCTradeDBHandlers.h"
+#include "server/dbhandlers/PersonalShopDBHandlers.h"
+#include "server/dbhandlers/PrivateTradeDBHandlers.h"
+#include "server/dbhandlers/FriendDBHandlers.h"
+#include "server/dbhandlers/TradeMerchantDBHandlers.h"
 #include "server/dbhandlers/PersonDBHandlers.h"
 #include "server/dbhandlers/LetterDBHandlers.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
 #include "server/dbhandlers/VoteDBHandlers.h"
 #include "server/requests/CharInfoRequests.h"
+#include "server/requests/GroundItemRequests.h"
+#include "server/requests/InventoryRequests.h"
+#include "server/requests/ItemUseRequests.h"
 #include "server/requests/LogonRequests.h"
+#include "server/requests/RepairRequests.h"
 #include "server/requests/Requests.h"
+#include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
 
 void RegisterServerProgram() {
@@ -20,6 +31,12 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(VoteDBRows());
     ServerDBFamilies().Register(LoginDBRows());
     ServerDBFamilies().Register(InventoryDBRows());
+    ServerDBFamilies().Register(ItemUseDBRows());
+    ServerDBFamilies().Register(NPCTradeDBRows());
+    ServerDBFamilies().Register(PersonalShopDBRows());
+    ServerDBFamilies().Register(PrivateTradeDBRows());
+    ServerDBFamilies().Register(FriendDBRows());
+    ServerDBFamilies().Register(TradeMerchantDBRows());
     ServerDBFamilies().Register(PersonDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
@@ -27,6 +44,11 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(LogonRequestRows());
     ServerRequestFamilies().Register(CharInfoRequestRows());
     ServerRequestFamilies().Register(VillageDataRequestRows());
+    ServerRequestFamilies().Register(InventoryRequestRows());
+    ServerRequestFamilies().Register(GroundItemRequestRows());
+    ServerRequestFamilies().Register(RepairRequestRows());
+    ServerRequestFamilies().Register(StorageRequestRows());
+    ServerRequestFamilies().Register(ItemUseRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

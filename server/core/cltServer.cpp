@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NDate.h"
 #include "NLib/NLog.h"
@@ -536,7 +537,11 @@ bool cltServer::GetItemRemainDays(const cltItem* item, SI32& days) {
     start.Set(static_cast<UI16>(2000 + item->uiDateYear), item->uiDateMonth, item->uiDateDay);
     today.Set(static_cast<UI16>(sTime.wYear), static_cast<UI8>(sTime.wMonth), static_cast<UI8>(sTime.wDay));
     days = start.GetDayNumber() + item->uiDateUseDay - today.GetDayNumber();
-    if (days < kLowestRemainDays) days = kLowestRemainDays;
+    // an expired item that this edition keeps: marked for the server, its days not below -10,000
+    if (days < 0 && IsCountrySwitch(Switch_DateOverItemNoDestroy)) {
+        uiExpiredItemWord = 1;
+        if (days < kLowestRemainDays) days = kLowestRemainDays;
+    }
     return true;
 }
 

@@ -14,15 +14,18 @@
 #include "NLib/NShareBuffer.h"
 #include "common/logic/cltGameLogic.h"
 #include "common/records/DateMoney.h"
+#include "common/records/cltTradeMerchantNPC.h"
 #include "common/services/ServerCore.h"
 #include "platform/SystemTime.h"
 #include "server/core/ServerHandlers.h"
 #include "server/core/ServerLinks.h"
 #include "server/core/ServerSettings.h"
+#include "server/core/cltItemDropManager.h"
 
 class cltCharCommon;
 class cltGuildDungeonMgr;
 class cltGuildWarReserveManager;
+class NSectorGrid;
 class cltServerFrame;
 class NSessionPool;
 
@@ -204,8 +207,10 @@ public:
 
     // ---- the server core for the shared layers ----
     bool KeepsItemCalendar() override { return true; }
-    // The days left: start date plus days of use minus today, not below -10,000; the days of use
-    // for an item whose period has not started.
+    // The days left: false for no item; a sealed item or one whose period has not begun gives its
+    // whole period, one without a period 0; otherwise start date plus days of use minus today by
+    // the Gregorian calendar. Under switch 6 an expired item sets the expired-item word and its
+    // days are not below -10,000.
     bool GetItemRemainDays(const cltItem* item, SI32& days) override;
     void StartInstance(SI32 mapIndex) override;
     void ReleaseInstance(SI32 parentMap) override;
@@ -227,6 +232,7 @@ public:
     void CountLogout(bool asked) override { ++siLogouts[asked ? 1 : 0]; }
     void AddEventMarked(SI32 delta) override { siEventMarkedPersons += delta; }
     void DropConnection(SI32 accountClass) override;
+    SI16 GetFourLeafUnique() override { return siFourLeafUnique; }
     // The log-outs of dropped connections [0] and of leaves asked for [1]; the connections of the
     // account classes 0, 2, 4, 8 and 10.
     SI32 siLogouts[2] = {};
@@ -247,6 +253,28 @@ public:
         SendServerResponseStub(0, code, value1, value2, charId);
     }
     void SendGameLog(SI32 category, SI32 subCategory) override { SendGameLogStub(category, subCategory); }
+
+    // ---- items on the ground (ServerGroundItems.cpp) ----
+    // A tile for a dropped item within two tiles of (x, y), nearest first by the larger axis: inside
+    // the map, none of the collision bits 0x2E, no ground item on it. False when none.
+    bool FindDropPos(SI32 mapIndex, SI32 x, SI32 y, SI32& outX, SI32& outY) const;
+    // An item the database took out of a slot, laid on its tile: listed, linked to the tile (a tile
+    // already holding an item gives the nearest free one) and announced with 309 to the nine
+    // sectors around; maps below 400 mark their tile record too. The ground item's id, 0 when the
+    // list is full.
+    SI32 AddGroundItem(SI32 mapIndex, SI32 x, SI32 y, const cltItem& item, SI32 value);
+    // A ground item off its tile (announced as gone) and out of the list; false unless its tile
+    // holds its link and the list its entry.
+    bool TakeGroundItem(SI32 id);
+    const cltItemDropManager& ItemDrops() const { return clItemDrop; }
+
+    // ---- an item used (ServerItemUse.cpp) ----
+    // One item of the character's slot, when the slot holds the unique: refused while the database
+    // answers more than 3,000 ms late, in the blocked state, for ammunition, for an item the open
+    // shop offers as many of as the slot holds, and when the character may not use it. Food,
+    // medicine and the first-action items act at once and leave the slot (7210 tells the client);
+    // any other goes to the database (308, reason 0). True when it was used or asked for.
+    bool UseItemInSlot(SI32 charId, SI32 slot, SI32 unique);
 
     // ---- the links ----
     // A whole message to the local agent, the front server (its first session) or the world trade
@@ -301,6 +329,7 @@ public:
     cltMoney clSellToNPCMoney;
     cltMoney clBuyFromNPCMoney;
     cltMoney clTreasury;
+    cltMoney clNPCRepairMoney;  // what the NPC repairs charged
     SI32 siHorsesSoldSincePrice = 0;
     SI64 clCurrentHorsePrice = 0;
     bool bHorsePriceValid = false;
@@ -308,6 +337,8 @@ public:
     SI64 clForeignMerchantBuyLimit = 0;
     SI64 clForeignMerchantBuyLimit2 = 0;
     SI64 clForeignMerchantNowMoney = 0;
+    // The trade merchants the database answers set.
+    cltTradeMerchantNPCMgr clTradeMerchantNPCMgr;
     UI8 uiPostNoFee = 0;  // the post office's kept goods cost nothing while set
     SI32 siVillage1170[kMaxCharsPerVillageList] = {};
     SI32 siBeginner[kBeginnerListSize] = {};
@@ -365,6 +396,9 @@ public:
     SI16 siResidentId[kMaxResidents] = {};
 
 private:
+    NSectorGrid* GroundGrid(SI32 mapIndex) const;
+    void AnnounceTile(SI32 mapIndex, SI32 x, SI32 y, SI32 unique, SI32 id);
+    cltItemDropManager clItemDrop;
     void Init();
     void InitUserPool(SI32 count, SI32 mode);
     void CreateServerManagers();

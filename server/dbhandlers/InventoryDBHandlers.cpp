@@ -2,7 +2,6 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
-#include "NLib/NotBuilt.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
@@ -163,13 +162,11 @@ void DoMsg_DBMSG_RESPONSE_EXCHANGEITEM(cltServer* server, const UI8* record) {
     }
 }
 
-void DropItemOnGround(cltServer*, SI32, SI32, SI32, const cltItem&, SI32) { NotBuilt("cltServer::DropItemOnGround"); }
-
 void DoMsg_DBMSG_RESPONSE_DROPITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_DropItem>(record);
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsSlot(r.siItemPos)) return;
     if (r.clDropped.siUnique != 0 && r.clDropped.siItemNum != 0)
-        DropItemOnGround(server, r.siMapIndex, r.siX, r.siY, r.clDropped, r.siPersonID);
+        server->AddGroundItem(r.siMapIndex, r.siX, r.siY, r.clDropped, r.siPersonID);
     if (cltCharServer* c = ById(server, r.clHead, r.siPersonID)) PutSlot(*c, r.siItemPos, r.clItem);
 }
 

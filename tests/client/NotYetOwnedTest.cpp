@@ -85,7 +85,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
-    "CNMagicCoolTimeDlg::Start",              // item mall, gacha and event dialogs: CNMagicCoolTimeDlg (375); was cltMagicCoolTimeFace::Start
     "CNIndunScoreDlg::SetMapIndex",           // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336); was cltIndunScoreFace::SetMapIndex
     "CNNewNotifyDlg::Show",                   // item mall, gacha and event dialogs: CNNewNotifyDlg (287); was cltNewNotifyFace::Show
     "CNQuestNoticeDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Refresh
@@ -270,7 +269,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::AfterLevelUp",
     "cltCharServer::UsedMakeMtrl",
     "cltCharServer::SetMakeOrder",
-    "cltCharServer::UseHealItem",            // server characters: healing items
     "cltCharServer::MakeKindbloomQuest",     // server characters: the Kindbloom quest's draw
     "cltCharServer::UseBoxItem",             // server characters: boxes and random-content items
     "cltCharServer::UseHorseItem",           // server characters: horses and horse parts
@@ -278,7 +276,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
     "cltCharServer::UseBaitItem",            // server characters: the fishing step's bait
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
-    "cltServer::DropItemOnGround",           // server client-request handlers: items laid on the ground
     // what a person's log-in asks of parts not built yet
     "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154
     "cltItemManager::AddUseCount",            // items: the count of each item in use

@@ -1471,6 +1471,11 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                             // the inventory answers
                             {301, 192}, {303, 104}, {305, 192}, {319, 16},  {323, 216}, {329, 196}, {335, 192},
                             {336, 104}, {358, 132}, {360, 112}, {362, 188}, {366, 12},  {368, 192}, {370, 192},
+                            // item loss and use, NPC trade, shops, the private trade, friends, merchants
+                            {307, 244}, {309, 192}, {315, 128}, {317, 112}, {327, 144}, {338, 112}, {340, 232},
+                            {342, 232}, {5008, 1220}, {5859, 6732}, {5501, 44}, {5503, 24}, {5505, 76}, {5507, 24},
+                            {5509, 220}, {5511, 16}, {5513, 28}, {5515, 116}, {5517, 4616}, {5405, 144}, {5407, 40},
+                            {5409, 144}, {5413, 48}, {5415, 136}, {5419, 24}, {5423, 32},
                             // the person answers: abilities, skills, money, rewards, buffs, horses, the link
                             {75, 116},  {201, 112}, {203, 112}, {207, 20},  {209, 128}, {37, 24},   {47, 40},
                             {63, 56},   {69, 28},   {94, 56},   {49, 12},   {51, 12},   {106, 124}, {108, 20},
@@ -1528,7 +1533,18 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"allcharinfo", {0xF6, 0}},
                           {"villagedata", Cat({{0x20, 0x1C}, {9, 0}})},
                           {"villagedatashort", Cat({{0x20, 0x1C}, {9}})},
-                          {"villagedatalong", Cat({{0x20, 0x1C}, {24, 0}, Bytes(100, 0xFF)})}};
+                          {"villagedatalong", Cat({{0x20, 0x1C}, {24, 0}, Bytes(100, 0xFF)})},
+                          // the inventory moves: slots in and out of range, a split's counts, an item
+                          // thrown away whole and short, a pick-up with a negative id
+                          {"moveitem", Cat({{0x2F, 0x01}, {15, 0, 16, 0}})},
+                          {"moveitemfar", Cat({{0x2F, 0x01}, {0xFF, 0xFF, 2, 0}})},
+                          {"exchangeitem", Cat({{0x31, 0x01}, {2, 0, 8, 0}})},
+                          {"splititem", Cat({{0x55, 0x01}, {15, 0, 20, 0, 3, 0, 0, 0}})},
+                          {"splitnegative", Cat({{0x55, 0x01}, {15, 0, 20, 0, 0xFF, 0xFF, 0xFF, 0xFF}})},
+                          {"destroyitem", Cat({{0x90, 0x1C}, {15, 0, 0, 0}, Bytes(84, 0)})},
+                          {"destroyshort", Cat({{0x90, 0x1C}, {15, 0, 0, 0}, Bytes(83, 0)})},
+                          {"pickup", Cat({{0x34, 0x01}, {0x88, 0x13, 1, 0, 0, 0, 10, 0, 10, 0}})},
+                          {"pickupnegative", Cat({{0x34, 0x01}, {0x88, 0x13, 0xFF, 0xFF, 0, 0, 10, 0, 10, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

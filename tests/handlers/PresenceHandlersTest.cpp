@@ -30,6 +30,7 @@
 #include "tests/support/MsgBuilder.h"
 #include "dialogs/entry/notices/CNDeathDlg.h"
 #include "dialogs/entry/notices/CNSiegeWinDlg.h"
+#include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/menus/letters/CNLetterDlg.h"
 #include "dialogs/menus/panels/CNPannelSummonDlg.h"
 #include "dialogs/menus/world/CNCharListDlg.h"
@@ -452,30 +453,31 @@ TEST_F(PresenceTest, ACheckOfAnUnplacedCharacterDropsItsPendingRecord) {
 
 }  // namespace
 
-// A magic order starts the player's cool time for a kind the table holds; a kind past the table's
-// end has no record and starts nothing.
+// A magic order starts the player's cool time (the kind's delay in 50 ms frames) for a kind the
+// table holds; a kind past the table's end has no record and starts nothing.
 TEST_F(PresenceTest, MagicOrderStartsTheCoolTimeOnlyForAKindWithARecord) {
     auto* magics = client->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(PROGRAMMODE_CLIENT));
     cltMagicKindRecord r = {};
     r.uiCategory = 1;
     r.siDelay = 4;
     ASSERT_TRUE(magics->SetMagicKind(5, r));
-    DialogClasses().Set(DLG_MAGICCOOLTIME, {&testsupport::recordingdetail::MakeAt<testsupport::RecordingPanel, DLG_MAGICCOOLTIME>, nullptr, nullptr});
+    DialogClasses().Set(DLG_MAGICCOOLTIME, {[]() -> CDialogBase* { return new CNMagicCoolTimeDlg(); }, nullptr, nullptr});
     client->CreateInterface(DLG_MAGICCOOLTIME, false);
-    ASSERT_NE(client->GetDialog(DLG_MAGICCOOLTIME), nullptr);
+    auto* cool = client->GetDialogAs<CNMagicCoolTimeDlg>(DLG_MAGICCOOLTIME);
+    ASSERT_NE(cool, nullptr);
     auto order = [&](SI16 kind) {
         MsgBuilder m(GAMEMSG_RESPONSE_ORDER);
         m.U8(9).Zeros(9).I16(kind).Zeros(8).I32(kOwnUnique);
         return m;
     };
     for (SI16 kind : {SI16(115), SI16(30000), SI16(-3)}) {
-        ClearNotBuiltReached();
         Send(order(kind));
-        EXPECT_EQ(NotBuiltReached().count("CNMagicCoolTimeDlg::Start"), 0u) << kind;
+        EXPECT_EQ(cool->GetCoolTime(), 0u) << kind;
     }
-    ClearNotBuiltReached();
+    client->CurrentClock = 7000;
     Send(order(5));
-    EXPECT_EQ(NotBuiltReached().count("CNMagicCoolTimeDlg::Start"), 1u);
+    EXPECT_EQ(cool->GetCoolTime(), 200u);
+    EXPECT_EQ(cool->GetCoolStart(), 7000u);
 }
 
 // Without the magic cool-time window, a magic of the player's summon starts the summon panel's cool

@@ -153,6 +153,8 @@ public:
     void AddEventMarked(SI32 delta) override { eventMarked += delta; }
     std::vector<SI32> droppedConnections;
     void DropConnection(SI32 accountClass) override { droppedConnections.push_back(accountClass); }
+    SI16 GetFourLeafUnique() override { return siFourLeafUnique; }
+    SI16 siFourLeafUnique = 0;
 };
 
 }  // namespace testsupport

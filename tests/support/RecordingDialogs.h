@@ -426,6 +426,7 @@ class RecordingMagicInfo : public RecordingPanel, public cltMagicInfoFace {
 public:
     RecordingMagicInfo() : RecordingPanel(DLG_MAGICINFO) {}
     void SelectQuickSlot(SI32 slot) override { clQuickSlots.push_back(slot); }
+    void Toggle() override { RecordingPanel::Show(!m_bShow); }
     std::vector<SI32> clQuickSlots;
 };
 

@@ -667,6 +667,28 @@ void WriteSkillWindowLayouts() {
     master += button("button_SkillPlus", 8, 390, 60, "+");
     master += button("button_Ok", 300, 390, 60, "OK");
     WriteGameFile("NInterface/Data/NHongGilDong/DLG_NHongGilDong.ddf", master);
+    // the magic book: the weapons' tabs over the magic list, the figures beside the magic's icon
+    std::string book = frame("dialog_NMagicInfo", 160, 60, 480, 400, "Magic");
+    for (int i = 0; i < 6; ++i) book += button("button_NONAME" + std::to_string(i + 1), 8 + i * 58, 28, 56, weapons[i]);
+    book += StyledLine("listbox", "listbox_NONAME1", 8, 52, 240, 200, kBoxSpr, 9, "1,1,16,1,");
+    book += StyledLine("listbox", "listbox_NONAME2", 254, 110, 218, 220, kBoxSpr, 9, "1,1,16,1,");
+    book += box("editbox_NONAME1", 8, 258, 240, 72);
+    book += button("button_NONAME7", 8, 340, 120, "Set");
+    book += button("button_NONAME8", 412, 372, 60, "Close");
+    WriteGameFile("NInterface/Data/NMagicInfoDlg/DLG_NMagicInfo.ddf", book);
+    // the cool-time display: no frame; the current magic and the two blessings in a row
+    std::string cool = "dialog>dialog,dialog_magiccooltime,0,0,140,56,,140,56,0,1,0,0,,0,,0,0,0,\n";
+    const char* const times[] = {"statictext_remaintime1", "statictext_remaintime2"};
+    for (int k = 0; k < 2; ++k) {
+        cool += StyledLine("statictext", times[k], 48 + 46 * k, 40, 40, 14, nullptr, 1, ",");
+        cool += StyledLine("statictext", std::string(times[k]) + "Shadow", 49 + 46 * k, 41, 40, 14, nullptr, 1, ",");
+    }
+    const char* const images[][3] = {{"statictext_activeBack", "statictext_active", "statictext_activeCooltime"},
+                                     {"statictext_buf1Back", "statictext_buf1", "statictext_buf1Cooltime"},
+                                     {"statictext_buf2Back", "statictext_buf2", "statictext_buf2Cooltime"}};
+    for (int i = 0; i < 3; ++i)
+        for (const char* name : images[i]) cool += StyledLine("statictext", name, 4 + 46 * i, 4, 36, 36, nullptr, 1, ",");
+    WriteGameFile("NInterface/Data/NMagicCoolTimeDlg/DLG_NMagicCoolTime.ddf", cool);
 }
 
 // The character select's layout (both screen forms): the slot buttons over the three slot pictures,

@@ -225,7 +225,9 @@ void RunItem(cltClient* client, SI32 id) {
             if (client->GetGameState() == kGameState && MainManager<cltSkillManager>(client))
                 client->CreateInterface(DLG_SKILL, false);
             break;
-        case CNStatusMenuDlg::ID_MAGIC: ToggleShown(client, DLG_MAGICINFO); break;
+        case CNStatusMenuDlg::ID_MAGIC:
+            if (auto* magic = client->GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO)) magic->Toggle();
+            break;
         case CNStatusMenuDlg::ID_QUEST:
             if (client->IsCountrySwitch(kSwitchQuestInfo)) client->CreateInterface(DLG_QUESTINFOPARENT, false);
             else {

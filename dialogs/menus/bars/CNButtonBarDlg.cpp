@@ -4,6 +4,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/cltPersonInfo.h"
@@ -119,7 +120,7 @@ void CNButtonBarDlg::OnControl(SI32 event, SI32 controlId) {
             break;
         case ID_MAGICINFO: {
             if (!client->GetDialog(DLG_MAGICINFO)) client->CreateInterface(DLG_MAGICINFO, true);
-            if (CDialogBase* magic = client->GetDialog(DLG_MAGICINFO)) magic->Show(!magic->IsShown());
+            if (auto* magic = client->GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO)) magic->Toggle();
             break;
         }
         case ID_EXIT: {

@@ -83,7 +83,7 @@ protected:
         mgr = client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
         for (auto [index, make] : std::initializer_list<std::pair<SI16, CDialogBase* (*)()>>{
-                 {22, &Panel<22>},   {27, &Panel<27>},   {28, &Panel<28>},   {29, &Panel<29>},   {43, &Panel<43>},
+                 {22, &Panel<22>},   {27, []() -> CDialogBase* { return new testsupport::RecordingMagicInfo(); }},   {28, &Panel<28>},   {29, &Panel<29>},   {43, &Panel<43>},
                  {131, &Panel<131>}, {135, &Panel<135>}, {199, []() -> CDialogBase* { return new QuestWindow(); }}, {247, &Panel<247>}, {263, &Panel<263>},
                  {267, &Panel<267>}, {346, &Panel<346>}, {376, &Panel<376>}})
             DialogClasses().Set(index, {make, nullptr, nullptr});

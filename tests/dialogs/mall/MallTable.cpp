@@ -1,4 +1,5 @@
 // The mall family's rows: the new item mall window and the smaller windows, each from its layout.
+#include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
@@ -46,7 +47,8 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             Row<CNGachaNewDlg>("CNGachaNewDlg"),
             Row<CNChoiseItemGameStartDlg>("CNChoiseItemGameStartDlg"),
             Row<CNOpenBoxDlg>("CNOpenBoxDlg"),
-            Row<CNRecievedItemDlg>("CNRecievedItemDlg")};
+            Row<CNRecievedItemDlg>("CNRecievedItemDlg"),
+            Row<CNMagicCoolTimeDlg>("CNMagicCoolTimeDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);

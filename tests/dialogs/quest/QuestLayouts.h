@@ -232,6 +232,24 @@ inline void WriteNewQuestLayout() { WriteLayout(NewQuestLayout()); }
 inline void WriteQuestLayout() { WriteLayout(QuestLayout()); }
 inline void WriteQuestViewerLayout() { WriteLayout(QuestViewerLayout()); }
 inline void WriteSkillLayout() { WriteLayout(SkillLayout()); }
+inline const sLayout& MagicInfoLayout() {
+    static const sLayout layout{"NInterface/Data/NMagicInfoDlg/DLG_NMagicInfo.ddf",
+                                "dialog_NMagicInfo",
+                                {{"listbox", "listbox_NONAME1", 175},
+                                 {"listbox", "listbox_NONAME2", 176},
+                                 {"button", "button_NONAME1", 177},
+                                 {"button", "button_NONAME2", 178},
+                                 {"button", "button_NONAME3", 179},
+                                 {"button", "button_NONAME4", 180},
+                                 {"button", "button_NONAME5", 181},
+                                 {"button", "button_NONAME6", 182},
+                                 {"button", "button_NONAME7", 183},
+                                 {"button", "button_NONAME8", 184},
+                                 {"editbox", "editbox_NONAME1", 185}}};
+    return layout;
+}
+
+inline void WriteMagicInfoLayout() { WriteLayout(MagicInfoLayout()); }
 inline void WriteWeaponSkillLayout() { WriteLayout(WeaponSkillLayout()); }
 inline void WriteHongGilDongLayout() { WriteLayout(HongGilDongLayout()); }
 inline void WriteSummonMerchantLayout() { WriteLayout(SummonMerchantLayout()); }

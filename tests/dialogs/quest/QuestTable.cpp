@@ -42,6 +42,7 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(125, "CNMudangDlg", &questtest::WriteShamanLayouts, questtest::ShamanLayout()),
         WithSwitch(Row(125, "CNMudangDlg", &questtest::WriteShamanStonesLayouts, questtest::ShamanStonesLayout()),
                    Switch_Summon_EquipSton),
+        Row(27, "CNMagicInfoDlg", &questtest::WriteMagicInfoLayout, questtest::MagicInfoLayout()),
         Row(305, "CNArtifactBaseDlg", &questtest::WriteArtifactLayouts, questtest::ArtifactBaseLayout()),
         Row(304, "CNSpaceBoxDlg", &questtest::WriteSpaceBoxLayout, questtest::SpaceBoxLayout()),
         Row(298, "CNInstantDungeonBoardDlg", &questtest::WriteDungeonBoardLayout, questtest::DungeonBoardLayout()),

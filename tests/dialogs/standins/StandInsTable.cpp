@@ -8,7 +8,6 @@ using dialogtest::sFamilyDialog;
 
 std::vector<sFamilyDialog> StandInRows() {
     return {
-        {27, "CNMagicInfoDlg", nullptr, nullptr, {}},
         {73, "CNByungzoDlg", nullptr, nullptr, {}},
         {74, "CNIzoBaseDlg", nullptr, nullptr, {}},
         {76, "CNGongzoDlg", nullptr, nullptr, {}},

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "common/protocol/DbMsg1400ItemPrice.h"
@@ -37,7 +38,7 @@ TEST_F(ServerCoreServices, TheServerIsTheCoreOfTheSharedLayers) {
     EXPECT_EQ(MainService<cltServerCore>().GetServerValue(), 17);
 }
 
-TEST_F(ServerCoreServices, TheDaysLeftCountFromTheStartDateToTodayNotBelowMinus10000) {
+TEST_F(ServerCoreServices, TheDaysLeftCountFromTheStartDateToTodayAndSwitch6MarksAndBoundsTheExpired) {
     platform::SYSTEMTIME today{};
     today.wYear = 2010;
     today.wMonth = 3;
@@ -62,12 +63,18 @@ TEST_F(ServerCoreServices, TheDaysLeftCountFromTheStartDateToTodayNotBelowMinus1
         EXPECT_EQ(server->GetItemRemainDays(&c.item, days), c.known);
         EXPECT_EQ(days, c.days);
     }
+    // about -20,000 days: kept as counted; under switch 6 raised to -10,000 and the server marked
     today.wYear = 2060;
     server->sTime = today;
     SI32 days = 0;
     const cltItem old = Dated(5, 1, 1, 1, 1);
     EXPECT_TRUE(server->GetItemRemainDays(&old, days));
+    EXPECT_LT(days, -18000);
+    EXPECT_EQ(server->uiExpiredItemWord, 0);
+    server->SetCountrySwitch(Switch_DateOverItemNoDestroy, true);
+    EXPECT_TRUE(server->GetItemRemainDays(&old, days));
     EXPECT_EQ(days, -10000);
+    EXPECT_EQ(server->uiExpiredItemWord, 1);
 }
 
 TEST_F(ServerCoreServices, TheLoginTablesFindOnlineNamesAndPersonsUntilTheyGo) {

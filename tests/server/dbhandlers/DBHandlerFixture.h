@@ -39,7 +39,31 @@ protected:
         ServerFrontFamilies().Clear();
     }
     void Db(const Record& r) { server->DBMsgOperation(r.bytes.data(), r.bytes.size()); }
+    // A record one byte short of its type's least size: dropped with the dispatcher's one line.
+    void DbShort(const Record& r, size_t fullSize) {
+        const UI16 type = GetPacketType(r.bytes.data());
+        const size_t lines = LogLines().size();
+        Db(r);
+        const auto after = LogLines();
+        ASSERT_EQ(after.size(), lines + 1);
+        EXPECT_EQ(after.back(), "DBMsgOperation: Msg:" + std::to_string(type) + " Size:" + std::to_string(r.bytes.size()) +
+                                    " below " + std::to_string(fullSize));
+    }
 };
+
+inline cltItem Item(SI16 unique, SI16 count) {
+    cltItem item;
+    item.InitUnique(unique);
+    item.SetItemNum(count);
+    return item;
+}
+
+// The types of the messages sent, in order.
+inline std::vector<UI16> Types(const std::vector<std::vector<UI8>>& sent) {
+    std::vector<UI16> out;
+    for (const auto& m : sent) out.push_back(GetPacketType(m.data()));
+    return out;
+}
 
 // The body of a game message as it reached the client.
 inline Bytes BodyOf(const Bytes& msg) { return Bytes(msg.begin() + kPacketHeaderSize, msg.end()); }

@@ -243,10 +243,15 @@ TEST_F(InventoryDB, AnEnchantNoticeWithSlotBOutsideReplacesNeitherButTellsSlotA)
 
 TEST_F(InventoryDB, ADropWithNothingDroppedLaysNothingButTheSlotChanges) {
     for (const SI16 count : {SI16(0), SI16(2)}) {
-        NotBuiltReached().clear();
         Db(Record(329, 196, kCharId).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<SI16>(16, 20).Put(20, Item(6000, 3))
                .Put<SI16>(104, 6000).Put<SI16>(106, count).Put<SI16>(188, 0).Put<SI16>(190, 5).Put<SI16>(192, 6));
-        EXPECT_EQ(NotBuiltReached().count("cltServer::DropItemOnGround"), count ? 1u : 0u);
+        EXPECT_EQ(server->ItemDrops().GetCount(), count ? 1 : 0);
+        if (const sGroundItem* lying = server->ItemDrops().Get(1); count && lying) {
+            EXPECT_EQ(lying->clItem.siItemNum, count);
+            EXPECT_EQ(lying->siX, 5);
+            EXPECT_EQ(lying->siY, 6);
+            EXPECT_EQ(lying->siValue, kPersonId);
+        }
         EXPECT_EQ(Slot(20).siItemNum, 3);
         EXPECT_EQ(SentTypes(), std::vector<UI16>{kMsgPersonItemChange});
     }

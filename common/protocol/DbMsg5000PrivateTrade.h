@@ -1,0 +1,85 @@
+#pragma once
+// Database-manager block 5000, the private trade's end: the whole exchange of two persons as the
+// database made it, and the inventory asked again afterwards.
+#include <cstddef>
+
+#include "NLib/NDataTypes.h"
+#include "common/protocol/DbMsg0300Inventory.h"
+#include "common/records/HorseRecord.h"
+#include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
+#include "common/records/cltPItemInfo.h"
+
+constexpr UI16 DBMSG_RESPONSE_PRIVATETRADE = 5008;
+constexpr UI16 DBMSG_REQUEST_GETPERSONITEMS = 5858;
+constexpr UI16 DBMSG_RESPONSE_GETPERSONITEMS = 5859;
+
+constexpr SI32 kPrivateTradeItems = 5;
+
+// One side's village and amount, or village and house index.
+struct sTradeVillageValue {
+    SI32 siVillage;
+    SI32 siValue;
+};
+
+// 5008: the outcome for both sides (1 success, -2 refused, any other a failure).
+struct sDBResponse_PrivateTrade {
+    sDBRequest_Head clHead;
+    SI16 siResult;
+    UI8 uiPad0[2];
+    SI32 siPersonA;
+    UI16 uiCharA;
+    UI8 uiPad1[2];
+    SI32 siPersonB;
+    UI16 uiCharB;
+    UI8 uiPad2[2];
+    cltItem clItemA[kPrivateTradeItems];
+    SI16 siPosA[kPrivateTradeItems];
+    UI8 uiPad3[10];
+    cltItem clItemB[kPrivateTradeItems];
+    SI16 siPosB[kPrivateTradeItems];
+    UI8 uiPad4[10];
+    sTradeVillageValue clStockGivenA;     // village, A's remaining amount
+    sTradeVillageValue clStockReceivedA;  // village, A's new amount
+    sTradeVillageValue clStockGivenB;
+    sTradeVillageValue clStockReceivedB;
+    sTradeVillageValue clHouseGivenA;  // village, house index
+    sTradeVillageValue clHouseReceivedA;
+    char szNameA[20];
+    sTradeVillageValue clHouseGivenB;
+    sTradeVillageValue clHouseReceivedB;
+    char szNameB[20];
+    cltHorse clHorseToA;
+    cltHorse clHorseToB;
+    SI16 siHorseGivenA, siHorseGivenB;          // -1 none
+    SI16 siHorseReceivingA, siHorseReceivingB;  // -1 none
+};
+VARDUN_WIRE_RECORD(sDBResponse_PrivateTrade, 1220);
+static_assert(offsetof(sDBResponse_PrivateTrade, siResult) == 8 && offsetof(sDBResponse_PrivateTrade, uiCharA) == 16 &&
+              offsetof(sDBResponse_PrivateTrade, siPersonB) == 20 && offsetof(sDBResponse_PrivateTrade, clItemA) == 28 &&
+              offsetof(sDBResponse_PrivateTrade, siPosA) == 448 && offsetof(sDBResponse_PrivateTrade, clItemB) == 468 &&
+              offsetof(sDBResponse_PrivateTrade, siPosB) == 888 && offsetof(sDBResponse_PrivateTrade, clStockGivenA) == 908 &&
+              offsetof(sDBResponse_PrivateTrade, clStockReceivedB) == 932 && offsetof(sDBResponse_PrivateTrade, clHouseGivenA) == 940 &&
+              offsetof(sDBResponse_PrivateTrade, szNameA) == 956 && offsetof(sDBResponse_PrivateTrade, clHouseGivenB) == 976 &&
+              offsetof(sDBResponse_PrivateTrade, szNameB) == 992 && offsetof(sDBResponse_PrivateTrade, clHorseToA) == 1012 &&
+              offsetof(sDBResponse_PrivateTrade, clHorseToB) == 1112 && offsetof(sDBResponse_PrivateTrade, siHorseGivenA) == 1212 &&
+              offsetof(sDBResponse_PrivateTrade, siHorseReceivingA) == 1216);
+
+// 5858: a person's whole inventory asked again.
+struct sDBRequest_GetPersonItems {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+
+    sDBRequest_GetPersonItems(UI16 charId, SI32 personId) : clHead(DBMSG_REQUEST_GETPERSONITEMS, 12), siPersonID(personId) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GetPersonItems, 12);
+
+// 5859: the inventory, whole.
+struct sDBResponse_GetPersonItems {
+    sDBResponse_ItemHead clHead;
+    cltPItemInfo clItems;
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetPersonItems, 12 + sizeof(cltPItemInfo));
+static_assert(offsetof(sDBResponse_GetPersonItems, clItems) == 12);
