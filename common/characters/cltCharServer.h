@@ -652,6 +652,7 @@ private:
     SI32 ApplyCurse(SI32 bit, SI32 cap, SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
     // Clears the bit with its clean-up and tells everyone around.
     SI32 EndLasting(SI32 bit);
+    void ItemStateEndNotice();
     void SendStatus(SI32 kind, bool on, SI32 value1, SI32 value2, SI32 value3);
     void StatusTick(SI32 bit, SI32 hitKind, SI32 hitValue, UI32 now);
 };

@@ -25,6 +25,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/MinisterQueries.h"
+#include "common/services/PartyQueries.h"
 #include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
 
@@ -33,6 +34,8 @@ namespace {
 constexpr SI32 kAnyCharReason = 512;
 constexpr SI32 kMaxLevel = 100, kMaxFameLevel = 100;
 constexpr SI16 kLevelUpBonus = 5;
+// The beginners' map, which a person leaves for the start village at this level.
+constexpr SI32 kTutorialMap = 108, kTutorialLeaveLevel = 10;
 constexpr SI32 kUpdateIP = 1;
 constexpr SI32 kMaxVillage = 88;
 // Guild points: 10 for a member's level, 6 for a skill level; the teacher's point at the pupil's
@@ -250,6 +253,8 @@ void cltCharServer::LevelUp() {
         if (MainService<cltMinisterQueries>().GetLevelBonus(units))
             GrantMoney(*this, ApplyTiredRate(units * kBonusUnit), kLevel20Reason, kLevel20Stat);
     }
+    if (level >= kTutorialLeaveLevel && GetMapIndex() == kTutorialMap) SendToReturnPlace();
+    if (siPartyIndex > 0) MainService<cltPartyQueries>().NotifyPartyLevel(siPartyIndex, GetCharUnique(), level);
     if (pclClient->IsCountrySwitch(Switch_Server_Event))
         MainService<cltServerEventQueries>().AddEventQuestProgress(kEventQuestLevel, level, std::max<SI32>(siRewardRate, 1));
 }

@@ -7,6 +7,8 @@
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "NLib/NTextMgr.h"
+#include "common/protocol/Msg0100Notice.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/TupleRecords.h"
@@ -28,6 +30,7 @@ constexpr UI32 kEffect5Ms = 60000, kEffect6Ms = 30001;
 constexpr SI32 kPoisonHitKind = 21, kBurnHitKind = 61;
 constexpr SI32 kHungerFloor = -300;
 constexpr SI32 kHealthUpdate = 10;
+constexpr SI32 kNoticeCaptionText = 5614, kItemStateEndText = 6413;
 
 SI32 KindOf(SI32 bit) {
     for (const sStatusKind& k : kKinds)
@@ -156,6 +159,14 @@ bool cltCharServer::DrainHeal(SI32 amountBase, SI32 percent, SI32 manaCost) {
     return true;
 }
 
+// The item's state has worn off: a notice in the person's own chat.
+void cltCharServer::ItemStateEndNotice() {
+    sChatNoticeInfo notice;
+    notice.Set(GetTxtFromMgr(kNoticeCaptionText), GetTxtFromMgr(kItemStateEndText), true);
+    cltMsg msg(GAMEMSG_RESPONSE_NAMED_LINE, notice.BodySize(), notice.Body());
+    SendNetMsg(msg);
+}
+
 SI32 cltCharServer::EndLasting(SI32 bit) {
     clStatus.siStatus &= ~bit;
     clLasting[IndexOf(bit)].siPower = 0;
@@ -164,8 +175,8 @@ SI32 cltCharServer::EndLasting(SI32 bit) {
         case kBitCurse4: siAttackCursePercent = 0, value1 = GetMana(); break;
         case kBitCurse8: siCriticalCursePercent = 0, value1 = GetMana(); break;
         case kBitCurse64: siDefenceCursePercent = 0, value1 = GetMana(); break;
-        case kBitCurse128:
-        case kBitItemState: siSpeedCut = 0; break;
+        case kBitCurse128: siSpeedCut = 0; break;
+        case kBitItemState: siSpeedCut = 0, ItemStateEndNotice(); break;
         default: break;
     }
     SendStatus(KindOf(bit), false, value1, 0, 0);

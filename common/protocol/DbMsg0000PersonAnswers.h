@@ -16,6 +16,7 @@
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/PersonBasicInfo.h"
 #include "common/records/RecordBase.h"
+#include "common/records/TupleRecords.h"
 #include "common/records/cltItem.h"
 
 // ---- abilities, skills and the Kindbloom quest ----
@@ -410,3 +411,218 @@ struct sDBResponse_StampClock {
     SI32 siCharID;
 };
 VARDUN_WIRE_RECORD(sDBResponse_StampClock, 16);
+
+// ---- more answers about one person: confirmations, counters, the teacher's lists, the gift list
+// and the event checks ----
+// Confirmations that carry only a result.
+constexpr UI16 DBMSG_RESPONSE_SETABILITY = 25;
+constexpr UI16 DBMSG_RESPONSE_SETPLAYTIME = 27;
+constexpr UI16 DBMSG_RESPONSE_SETNAMING = 31;
+constexpr UI16 DBMSG_RESPONSE_WORDPUZZLE = 39;
+constexpr UI16 DBMSG_RESPONSE_SETVALUE77 = 77;
+constexpr UI16 DBMSG_RESPONSE_SETVALUE104 = 104;
+constexpr UI16 DBMSG_RESPONSE_GIVEGIFT = 124;
+constexpr UI16 DBMSG_RESPONSE_SETABILITY2 = 205;
+constexpr UI16 DBMSG_RESPONSE_WORDPUZZLE2 = 9046;
+
+constexpr UI16 DBMSG_RESPONSE_STOCKINFO = 21;
+constexpr UI16 DBMSG_RESPONSE_SPECIALQUESTREWARD = 33;
+constexpr UI16 DBMSG_RESPONSE_SETCOUNTER = 41;
+constexpr UI16 DBMSG_RESPONSE_SETPAIRVALUE = 45;
+constexpr UI16 DBMSG_RESPONSE_TEACHERINFO = 71;
+constexpr UI16 DBMSG_RESPONSE_PUPILLIST = 73;
+constexpr UI16 DBMSG_RESPONSE_SETGROUPBYTE = 100;
+constexpr UI16 DBMSG_RESPONSE_SETVALUEBYTE = 102;
+constexpr UI16 DBMSG_RESPONSE_GIFTLIST = 120;
+constexpr UI16 DBMSG_RESPONSE_EVENTCHECK = 126;
+constexpr UI16 DBMSG_RESPONSE_EVENTREWARD = 128;
+constexpr UI16 DBMSG_RESPONSE_FORWARDTEXT = 130;
+constexpr UI16 DBMSG_REQUEST_EVENTDONE = 127;
+constexpr UI16 DBMSG_REQUEST_FORWARDTEXT = 180;
+// The client of this block reads 7801 and 7803 as naming-quest answers; the server sends the
+// counter and the value pair under them.
+constexpr UI16 GAMEMSG_RESPONSE_COUNTER = 7801;
+constexpr UI16 GAMEMSG_RESPONSE_PAIRVALUE = 7803;
+constexpr UI16 GAMEMSG_RESPONSE_TEACHERVALUE = 203;
+
+constexpr SI32 kStockHoldingsSize = 164;
+struct sDBResponse_StockInfo {
+    sDBRequest_Head clHead;
+    UI8 uiPad8[8];
+    UI8 uiHoldings[kStockHoldingsSize];
+};
+VARDUN_WIRE_RECORD(sDBResponse_StockInfo, 180);
+static_assert(offsetof(sDBResponse_StockInfo, uiHoldings) == 16);
+
+struct sDBResponse_SpecialQuestReward {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    UI8 uiPad12[4];
+    UI8 uiFlag;
+    UI8 uiPad17[3];
+    SI32 siCount;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SpecialQuestReward, 24);
+static_assert(offsetof(sDBResponse_SpecialQuestReward, uiFlag) == 16 && offsetof(sDBResponse_SpecialQuestReward, siCount) == 20);
+
+// 286: the special quest's count, its money reward and the money now.
+struct sMsgSpecialQuestReward {
+    SI32 siCount;
+    SI32 siZero;
+    SI64 siReward;
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(sMsgSpecialQuestReward, 24);
+
+// 41 (index and value) and 45 (the value pair): value at 12 positive means stored.
+struct sDBResponse_SetCounter {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siValue;
+    SI32 siIndex;
+    SI32 siCounter;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetCounter, 24);
+
+struct sDBResponse_SetPairValue {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siValue;
+    SI32 siFirst;
+    SI32 siSecond;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetPairValue, 24);
+
+// 7801: a counter and its value.
+struct sMsgCounter {
+    SI32 siIndex;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sMsgCounter, 8);
+
+// 7803: the value pair of a character, to those around.
+struct sMsgPairValue {
+    SI32 siCharUnique;
+    SI32 siFirst;
+    SI32 siSecond;
+};
+VARDUN_WIRE_RECORD(sMsgPairValue, 12);
+
+struct sDBResponse_TeacherInfo {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sDBResponse_TeacherInfo, 20);
+
+// 203: the character id and the teacher's value.
+struct sMsgTeacherValue {
+    SI16 siCharID;
+    SI16 siValue;
+};
+VARDUN_WIRE_RECORD(sMsgTeacherValue, 4);
+
+struct sDBResponse_PupilList {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+    UI8 uiPad16[4];
+    sPersonIdName2 clPupil[10];
+};
+VARDUN_WIRE_RECORD(sDBResponse_PupilList, 500);
+static_assert(offsetof(sDBResponse_PupilList, clPupil) == 20);
+
+// 208: the person's pupils.
+struct sMsgPupilList {
+    SI32 siCharID;
+    sPersonIdName2 clPupil[10];
+};
+VARDUN_WIRE_RECORD(sMsgPupilList, 484);
+
+// 100 and 102: a byte stored for the person.
+struct sDBResponse_SetPersonByte {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI8 uiValue;
+    UI8 uiPad17[3];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetPersonByte, 20);
+
+constexpr SI32 kGiftListEntries = 20;
+struct sDBResponse_GiftList {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI16 usCharID;
+    UI8 uiPad18[6];
+    sGiveItemInfo clGift[kGiftListEntries];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GiftList, 7864);
+static_assert(offsetof(sDBResponse_GiftList, usCharID) == 16 && offsetof(sDBResponse_GiftList, clGift) == 24);
+
+struct sDBResponse_EventCheck {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    UI16 usCharID;
+    UI8 uiPad14[2];
+    SI32 siResult;
+    SI32 siValue;
+    SI32 siValue2;
+    UI8 uiKind;
+    UI8 uiPad29[3];
+};
+VARDUN_WIRE_RECORD(sDBResponse_EventCheck, 32);
+static_assert(offsetof(sDBResponse_EventCheck, siResult) == 16 && offsetof(sDBResponse_EventCheck, uiKind) == 28);
+
+// 7822: a check of kind 1.
+struct sMsgEventStamp {
+    SI32 siValue;
+    SI32 siZero;
+    SI32 siKind;
+};
+VARDUN_WIRE_RECORD(sMsgEventStamp, 12);
+
+// 7820: the day count of the daily rewards and the empty days skipped to the next one.
+struct sMsgEventDays {
+    SI16 siDays;
+    SI16 siSkipped;
+    UI8 uiKind;
+    UI8 uiZero;
+};
+VARDUN_WIRE_RECORD(sMsgEventDays, 6);
+
+// 127: a check of the day done.
+struct sDBRequest_EventDone {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siCharID;
+    sDBDate4 clDate;
+    SI16 siKind;
+};
+VARDUN_WIRE_RECORD(sDBRequest_EventDone, 20);
+static_assert(offsetof(sDBRequest_EventDone, clDate) == 14 && offsetof(sDBRequest_EventDone, siKind) == 18);
+
+struct sDBResponse_EventReward {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    UI16 usCharID;
+    UI8 uiPad14[2];
+    SI32 siResult;
+    UI8 uiKind;
+    UI8 uiPad21[3];
+};
+VARDUN_WIRE_RECORD(sDBResponse_EventReward, 24);
+static_assert(offsetof(sDBResponse_EventReward, siResult) == 16 && offsetof(sDBResponse_EventReward, uiKind) == 20);
+
+constexpr SI32 kForwardTextSize = 128;
+struct sDBResponse_ForwardText {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI32 siTargetID;
+    char szText[kForwardTextSize];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ForwardText, 148);
+static_assert(offsetof(sDBResponse_ForwardText, siTargetID) == 16 && offsetof(sDBResponse_ForwardText, szText) == 20);

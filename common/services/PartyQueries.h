@@ -38,6 +38,8 @@ public:
     // The party's other members hear that the member's character got the item; nothing for a
     // missing party.
     virtual void NotifyItemGet(SI32 partyIndex, SI32 charId, const cltItem& item) = 0;
+    // The party's members hear the member's new level; nothing for a missing party.
+    virtual void NotifyPartyLevel(SI32 partyIndex, SI32 charUnique, SI32 level) = 0;
 
     // The neutral answers, while no party manager implements this.
     static cltPartyQueries& Null();
@@ -53,4 +55,5 @@ public:
     void AddExperience(SI32, SI32, SI32) override {}
     SI32 CountMembersWithQuest(SI32, SI32) override { return 0; }
     void NotifyItemGet(SI32, SI32, const cltItem&) override {}
+    void NotifyPartyLevel(SI32, SI32, SI32) override {}
 };

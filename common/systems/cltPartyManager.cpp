@@ -346,6 +346,10 @@ void cltPartyManager::NotifyItemGet(SI32 index, SI32 charId, const cltItem& item
     if (cltParty* party = GetParty(index)) party->NotifyItem(charId, &item);
 }
 
+void cltPartyManager::NotifyPartyLevel(SI32 index, SI32 charUnique, SI32 level) {
+    if (cltParty* party = GetParty(index)) party->NotifyLevel(charUnique, level);
+}
+
 SI32 cltPartyManager::CountMembersWithQuest(SI32 index, SI32 clearKind) {
     const cltParty* party = GetParty(index);
     if (!party) return 0;

@@ -120,6 +120,7 @@ public:
     void AddExperience(SI32 index, SI32 personId, SI32 amount) override;
     SI32 CountMembersWithQuest(SI32 index, SI32 clearKind) override;
     void NotifyItemGet(SI32 index, SI32 charId, const cltItem& item) override;
+    void NotifyPartyLevel(SI32 index, SI32 charUnique, SI32 level) override;
 
 private:
     cltParty* m_party[MAX_PARTY_NUMBER + 1] = {};

@@ -44,6 +44,34 @@
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {
+constexpr UI16 kCalendarBase = 2000;  // the period's years, as the items' dates count them
+sDBDate4 Calendar(const cltDate& d) {
+    return sDBDate4{static_cast<UI16>(kCalendarBase + d.uiYear), static_cast<UI8>(d.uiMonth), static_cast<UI8>(d.uiDay)};
+}
+SI32 DateKey(const sDBDate4& d) { return (static_cast<SI32>(d.uiYear) * 13 + d.uiMonth) * 32 + d.uiDay; }
+bool EventPeriodHoldsToday(const cltServer* server) {
+    const SI32 today = DateKey(TodayDate(server));
+    return DateKey(Calendar(server->clEventStart)) <= today && today <= DateKey(Calendar(server->clEventEnd));
+}
+}  // namespace
+
+sDBDate4 TodayDate(const cltServer* server) {
+    return sDBDate4{server->sTime.wYear, static_cast<UI8>(server->sTime.wMonth), static_cast<UI8>(server->sTime.wDay)};
+}
+
+void RequestEventCheck(cltServer* server, SI32 personId, SI32 charId, bool period) {
+    constexpr SI16 kPeriodCheck = 3, kTodayCheck = 2;
+    sDBRequest_EventCheck r{};
+    r.clHead = sDBRequest_Head(DBMSG_REQUEST_EVENTCHECK, sizeof r);
+    r.siPersonID = personId;
+    r.siCharID = static_cast<SI16>(charId);
+    r.clStart = period ? Calendar(server->clEventStart) : TodayDate(server);
+    r.clEnd = period ? Calendar(server->clEventEnd) : TodayDate(server);
+    r.siKind = period ? kPeriodCheck : kTodayCheck;
+    server->SendDBMsg(0, &r, sizeof r);
+}
+
+namespace {
 
 constexpr SI32 kWaitingKind = 9;
 constexpr size_t kGuildCharInfoGuild = 32;
@@ -360,25 +388,9 @@ void SendSetItems(cltServer* server, cltCharServer& c, SI32 id) {
 // Today (the main object's calendar date) within the event period asks for the period's check; a
 // person with the event mark whose second event check has not run asks for today's.
 void RequestEventChecks(cltServer* server, const cltPersonInfo& person, SI32 personId, SI32 id) {
-    constexpr SI16 kPeriodCheck = 3, kTodayCheck = 2;
     constexpr SI32 kEventCheckFlag2 = 2;  // of the seven event-check flags
-    constexpr UI16 kCalendarBase = 2000;  // the period's years, as the items' dates count them
-    auto send = [&](const sDBDate4& from, const sDBDate4& to, SI16 kind) {
-        sDBRequest_EventCheck r{};
-        r.clHead = sDBRequest_Head(DBMSG_REQUEST_EVENTCHECK, sizeof r);
-        r.siPersonID = personId;
-        r.siCharID = static_cast<SI16>(id);
-        r.clStart = from, r.clEnd = to, r.siKind = kind;
-        server->SendDBMsg(0, &r, sizeof r);
-    };
-    auto calendar = [](const cltDate& d) {
-        return sDBDate4{static_cast<UI16>(kCalendarBase + d.uiYear), static_cast<UI8>(d.uiMonth), static_cast<UI8>(d.uiDay)};
-    };
-    auto key = [](const sDBDate4& d) { return (static_cast<SI32>(d.uiYear) * 13 + d.uiMonth) * 32 + d.uiDay; };
-    const sDBDate4 today{server->sTime.wYear, static_cast<UI8>(server->sTime.wMonth), static_cast<UI8>(server->sTime.wDay)};
-    const sDBDate4 start = calendar(server->clEventStart), end = calendar(server->clEventEnd);
-    if (server->clEventStart.GetWord() != 0 && key(start) <= key(today) && key(today) <= key(end)) send(start, end, kPeriodCheck);
-    if (IsEventMarked(person) && person.clBI.uiOption[kEventCheckFlag2] == 0) send(today, today, kTodayCheck);
+    if (server->clEventStart.GetWord() != 0 && EventPeriodHoldsToday(server)) RequestEventCheck(server, personId, id, true);
+    if (IsEventMarked(person) && person.clBI.uiOption[kEventCheckFlag2] == 0) RequestEventCheck(server, personId, id, false);
 }
 
 void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8* record) {

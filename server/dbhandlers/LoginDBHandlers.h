@@ -8,6 +8,7 @@
 
 class cltServer;
 struct sDBResponse_PersonTotalInfoGetByIDNum;
+struct sDBDate4;
 
 ServerDBRows LoginDBRows();
 
@@ -22,3 +23,8 @@ struct sLoginPos {
     bool bHeld;
 };
 sLoginPos CorrectLoginPos(cltServer* server, SI32 map, SI32 x, SI32 y, SI32 level, bool held, SI32 charId);
+
+// Request 125 for the person: the main object's event period (kind 3), or today alone (kind 2).
+void RequestEventCheck(cltServer* server, SI32 personId, SI32 charId, bool period);
+// The main object's calendar date of the current pass.
+sDBDate4 TodayDate(const cltServer* server);

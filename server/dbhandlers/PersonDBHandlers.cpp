@@ -18,14 +18,18 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000PersonAnswers.h"
+#include "common/protocol/Msg0100Masters.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg0200PersonRecord.h"
 #include "common/records/SkillLevelUpExp.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
+#include "platform/Random.h"
 #include "platform/SystemTime.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
+#include "server/dbhandlers/LoginDBHandlers.h"
 
 namespace {
 
@@ -516,6 +520,230 @@ void DoMsg_DBMSG_RESPONSE_STAMPCLOCK(cltServer* server, const UI8* record) {
     if (cltCharServer* c = r.siCharID != 0 ? DBCharOfId(server, r.siCharID) : nullptr) c->IsThrottled(kStampMs);
 }
 
+
+// ---- counters, lists, the gift list and the event checks ----
+
+constexpr SI32 kUpdateStock = 5;
+constexpr SI32 kCounterCount = 15;
+constexpr SI32 kSpecialQuestReason = 28, kSpecialQuestMoneyStat = 7, kSpecialQuestItemReason = 12;
+constexpr SI32 kSpecialQuestRareGrade = 7;
+// The event checks: the flags of the basic info, the day count after them and the reward table's
+// week of days.
+constexpr SI32 kEventFlags = 7, kRewardWeeks = 28;
+constexpr UI8 kEventDaysKind = 3;
+constexpr SI16 kEventDoneKind = 2;
+
+// 21: the stock holdings the database keeps.
+void DoMsg_DBMSG_RESPONSE_STOCKINFO(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_StockInfo>(record);
+    cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
+    if (!c || !c->GetPersonInfo()) return;
+    static_assert(sizeof(cltStockAccount) >= kStockHoldingsSize);
+    std::memcpy(static_cast<void*>(&c->GetPersonInfo()->clStockAccount), r.uiHoldings, sizeof r.uiHoldings);
+    c->SetUpdateSwitch(kUpdateStock, 1, 0);
+}
+
+// An item of the special quest's reward, given when it can be made and has room.
+void GiveSpecialQuestItem(cltServer* server, cltCharServer& c, SI32 unique, SI32 count, SI16 grade) {
+    cltItemManager* items = MainManager<cltItemManager>(server);
+    if (!items || unique <= 0) return;
+    cltItem item;
+    item.Init();
+    if (!items->MakeRandItem(unique, &item, 0, 0, &grade)) return;
+    item.SetItemNum(static_cast<SI16>(count));
+    SI32 full = 0;
+    c.GiveItem(items, item, kSpecialQuestItemReason, &full);
+}
+
+// 33: the special quest's count stored; the reward by the server's setting.
+void DoMsg_DBMSG_RESPONSE_SPECIALQUESTREWARD(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SpecialQuestReward>(record);
+    if (!r.uiFlag || r.siCount <= 0) return;
+    cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    cltPersonInfo& person = *c->GetPersonInfo();
+    person.clQuestInfo.siValue1 = r.siCount;
+    SI64 reward = 0;
+    switch (server->GetGlobalValue("GV_SpecialQuestReward")) {
+        case 0: {
+            const cltItemManager* items = MainManager<cltItemManager>(server);
+            reward = static_cast<SI64>(person.clIP.clCommon.siLevel) * (items ? items->GetNPCPriceRate() : 0) * 50;
+            SendDB(server, sDBRequest_ChangeMoney(r.siPersonID, static_cast<SI16>(c->GetId()), kSpecialQuestReason, reward));
+            MainService<cltServerCore>().AddMoneyCount(kSpecialQuestMoneyStat, reward);
+            // the random reward item: the item manager has no choice of one yet, so none is given
+            break;
+        }
+        case 1: {
+            const SI32 roll = static_cast<SI32>(platform::GameRand() % 100);
+            if (roll < 10) GiveSpecialQuestItem(server, *c, 3899, 1, 0);
+            else if (roll >= 30) GiveSpecialQuestItem(server, *c, 23055, 1, kSpecialQuestRareGrade);
+            break;
+        }
+        default: break;
+    }
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_PERSON_QUESTVALUE,
+                    sMsgSpecialQuestReward{r.siCount, 0, reward, person.clIP.siMoney});
+}
+
+// 41: one of the fifteen counters.
+void DoMsg_DBMSG_RESPONSE_SETCOUNTER(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetCounter>(record);
+    if (r.siValue <= 0 || r.siIndex < 0 || r.siIndex >= kCounterCount) return;
+    cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    c->GetPersonInfo()->clBlock68.siValue[r.siIndex] = r.siCounter;
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_COUNTER, sMsgCounter{r.siIndex, r.siCounter});
+}
+
+// 45: the value pair, shown to the characters around.
+void DoMsg_DBMSG_RESPONSE_SETPAIRVALUE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetPairValue>(record);
+    if (r.siValue <= 0) return;
+    cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    cltValueBlock68& block = c->GetPersonInfo()->clBlock68;
+    block.uiLow = static_cast<UI32>(r.siFirst);
+    block.uiHigh = static_cast<UI32>(r.siSecond);
+    const sMsgPairValue body{c->GetCharUnique(), r.siFirst, r.siSecond};
+    cltMsg msg(GAMEMSG_RESPONSE_PAIRVALUE, sizeof body, &body);
+    c->SendClientMsg(msg, 1);
+}
+
+// 71: the teacher's value told to the person.
+void DoMsg_DBMSG_RESPONSE_TEACHERINFO(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_TeacherInfo>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
+    if (cltCharServer* c = DBOnlinePerson(server, r.siPersonID))
+        SendToOwnClient(*c, GAMEMSG_RESPONSE_TEACHERVALUE,
+                        sMsgTeacherValue{static_cast<SI16>(c->GetId()), static_cast<SI16>(r.siValue)});
+}
+
+// 73: the person's pupils.
+void DoMsg_DBMSG_RESPONSE_PUPILLIST(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_PupilList>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
+    cltCharServer* c = DBCharOfId(server, r.siCharID);
+    if (!c) return;
+    sMsgPupilList answer{};
+    answer.siCharID = r.siCharID;
+    std::memcpy(static_cast<void*>(answer.clPupil), r.clPupil, sizeof answer.clPupil);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_PUPILLIST, answer);
+}
+
+// 100 and 102: the group byte (the second value of 7600 at log-in) and the value byte (7606).
+void DoMsg_DBMSG_RESPONSE_SETGROUPBYTE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetPersonByte>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::NotMinusOne)) return;
+    cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
+    if (c && c->GetPersonInfo()) c->GetPersonInfo()->clBI.uiShowCountry = r.uiValue;
+}
+void DoMsg_DBMSG_RESPONSE_SETVALUEBYTE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetPersonByte>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::NotMinusOne)) return;
+    cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    c->GetPersonInfo()->clBI.uiValue349 = r.uiValue;
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_SOUNDOPTION, r.uiValue);
+}
+
+// 120: the gift list.
+void DoMsg_DBMSG_RESPONSE_GIFTLIST(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_GiftList>(record);
+    cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
+    if (!c || !PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_SYSTEMREWARDLIST, r.clGift, sizeof r.clGift);
+}
+
+UI8* EventFlags(cltPersonInfo& person) {
+    static_assert(sizeof person.clBI.uiOption == kEventFlags);
+    return person.clBI.uiOption;
+}
+// The event's day count, kept behind the flags.
+SI32& EventDays(cltPersonInfo& person) { return person.clBI.siValue788; }
+
+bool IsRewardDay(const cltServer& server, SI32 entry) {
+    return server.clDailyReward[entry].siItemUnique > 0;
+}
+
+// The empty days from the day of the count to the next day with a reward; 0 when none follows.
+SI16 SkippedRewardDays(const cltServer& server, SI32 days) {
+    SI16 skipped = 0;
+    for (SI32 entry = days % kRewardWeeks; entry < cltServer::kDailyRewardCount; ++entry, ++skipped)
+        if (IsRewardDay(server, entry)) return skipped;
+    return 0;
+}
+
+// The days 1 to N that had a reward.
+SI32 RewardDaysUpTo(const cltServer& server, SI32 days) {
+    SI32 count = 0;
+    for (SI32 day = 1; day <= days; ++day) count += IsRewardDay(server, day % kRewardWeeks);
+    return count;
+}
+
+void SendEventDone(cltServer* server, SI32 personId, SI32 charId) {
+    sDBRequest_EventDone done{};
+    done.clHead = sDBRequest_Head(DBMSG_REQUEST_EVENTDONE, sizeof done);
+    done.siPersonID = personId;
+    done.siCharID = static_cast<SI16>(charId);
+    done.clDate = TodayDate(server);
+    done.siKind = kEventDoneKind;
+    SendDB(server, done);
+}
+
+// 126: an event check: the stamp of kind 1, the day of kind 2, the daily rewards' count of kind 3.
+void DoMsg_DBMSG_RESPONSE_EVENTCHECK(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_EventCheck>(record);
+    cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo() || r.siResult != 1) return;
+    cltPersonInfo& person = *c->GetPersonInfo();
+    UI8* flags = EventFlags(person);
+    switch (r.uiKind) {
+        case 1:
+            flags[1] = 1;
+            SendToOwnClient(*c, GAMEMSG_RESPONSE_ATTENDANCE_STAMP, sMsgEventStamp{r.siValue, 0, r.uiKind});
+            break;
+        case 2:
+            // the day's gift item is not made here yet; the day is marked done all the same
+            SendEventDone(server, r.siPersonID, c->GetId());
+            flags[2] = 1;
+            break;
+        case kEventDaysKind: {
+            if (r.siValue < 0) return;
+            const SI32 days = r.siValue;
+            const SI32 rewarded = RewardDaysUpTo(*server, days);
+            flags[5] = r.siValue2 >= rewarded;
+            flags[6] = r.siValue2 < rewarded;
+            EventDays(person) = days;
+            SendToOwnClient(*c, GAMEMSG_RESPONSE_ATTENDANCE,
+                            sMsgEventDays{static_cast<SI16>(days), SkippedRewardDays(*server, days), kEventDaysKind, 0});
+            break;
+        }
+        default: break;
+    }
+}
+
+// 128: an event reward taken: kind 1 asks for the period's check again.
+void DoMsg_DBMSG_RESPONSE_EVENTREWARD(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_EventReward>(record);
+    cltCharServer* c = DBCharOfId(server, r.usCharID);
+    if (!c || !c->GetPersonInfo() || r.siResult != 1 || r.uiKind >= kEventFlags) return;
+    UI8* flags = EventFlags(*c->GetPersonInfo());
+    if (r.uiKind == 1) RequestEventCheck(server, c->GetPersonID(), c->GetId(), true);
+    if (r.uiKind == kEventDaysKind) flags[3] = flags[5] = 1;
+    flags[r.uiKind] = 1;
+}
+
+// 130: a text the database forwards to an online person's server link.
+void DoMsg_DBMSG_RESPONSE_FORWARDTEXT(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_ForwardText>(record);
+    if (r.siPersonID <= 0 || !DBCharOfId(server, r.siCharID) || !DBOnlinePerson(server, r.siTargetID)) return;
+    UI8 out[kPacketHeaderSize + kForwardTextSize] = {};
+    SetPacketSize(out, sizeof out);
+    SetPacketType(out, DBMSG_REQUEST_FORWARDTEXT);
+    std::memcpy(out + kPacketHeaderSize, r.szText, sizeof r.szText);
+    server->SendDBMsg(0, out, sizeof out);
+}
+
 const sServerDBRow kRows[] = {
     DBRow<sDBResponse_HorseRemoved>(DBMSG_RESPONSE_HORSEREMOVED, "DBMSG_RESPONSE_HORSEREMOVED", &DoMsg_DBMSG_RESPONSE_HORSEREMOVED),
     DBRow<sDBResponse_SetPersonText>(DBMSG_RESPONSE_SETPERSONTEXT, "DBMSG_RESPONSE_SETPERSONTEXT", &DoMsg_DBMSG_RESPONSE_SETPERSONTEXT),
@@ -543,6 +771,28 @@ const sServerDBRow kRows[] = {
     DBRow<sDBResponse_HorsePrice>(DBMSG_RESPONSE_SETCURRENTHORSEPRICE, "DBMSG_RESPONSE_SETCURRENTHORSEPRICE", &DoMsg_DBMSG_RESPONSE_SETCURRENTHORSEPRICE),
     DBRow<sDBResponse_HorsePrice>(DBMSG_RESPONSE_GETCURRENTHORSEPRICE, "DBMSG_RESPONSE_GETCURRENTHORSEPRICE", &DoMsg_DBMSG_RESPONSE_GETCURRENTHORSEPRICE),
     DBRow<sDBResponse_CommunityLink>(DBMSG_RESPONSE_COMMUNITYLINK, "DBMSG_RESPONSE_COMMUNITYLINK", &DoMsg_DBMSG_RESPONSE_COMMUNITYLINK),
+    // confirmations and the further answers
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_SETABILITY, "DBMSG_RESPONSE_SETABILITY", &DoMsg_Confirmation),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_SETPLAYTIME, "DBMSG_RESPONSE_SETPLAYTIME", &DoMsg_Confirmation),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_SETNAMING, "DBMSG_RESPONSE_SETNAMING", &DoMsg_Confirmation),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_WORDPUZZLE, "DBMSG_RESPONSE_WORDPUZZLE", &DoMsg_Confirmation),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_SETVALUE77, "DBMSG_RESPONSE_SETVALUE77", &DoMsg_Confirmation),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_SETVALUE104, "DBMSG_RESPONSE_SETVALUE104", &DoMsg_Confirmation),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_GIVEGIFT, "DBMSG_RESPONSE_GIVEGIFT", &DoMsg_Confirmation),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_SETABILITY2, "DBMSG_RESPONSE_SETABILITY2", &DoMsg_Confirmation),
+    DBRow<sDBResponse_Result>(DBMSG_RESPONSE_WORDPUZZLE2, "DBMSG_RESPONSE_WORDPUZZLE2", &DoMsg_Confirmation),
+    DBRow<sDBResponse_StockInfo>(DBMSG_RESPONSE_STOCKINFO, "DBMSG_RESPONSE_STOCKINFO", &DoMsg_DBMSG_RESPONSE_STOCKINFO),
+    DBRow<sDBResponse_SpecialQuestReward>(DBMSG_RESPONSE_SPECIALQUESTREWARD, "DBMSG_RESPONSE_SPECIALQUESTREWARD", &DoMsg_DBMSG_RESPONSE_SPECIALQUESTREWARD),
+    DBRow<sDBResponse_SetCounter>(DBMSG_RESPONSE_SETCOUNTER, "DBMSG_RESPONSE_SETCOUNTER", &DoMsg_DBMSG_RESPONSE_SETCOUNTER),
+    DBRow<sDBResponse_SetPairValue>(DBMSG_RESPONSE_SETPAIRVALUE, "DBMSG_RESPONSE_SETPAIRVALUE", &DoMsg_DBMSG_RESPONSE_SETPAIRVALUE),
+    DBRow<sDBResponse_TeacherInfo>(DBMSG_RESPONSE_TEACHERINFO, "DBMSG_RESPONSE_TEACHERINFO", &DoMsg_DBMSG_RESPONSE_TEACHERINFO),
+    DBRow<sDBResponse_PupilList>(DBMSG_RESPONSE_PUPILLIST, "DBMSG_RESPONSE_PUPILLIST", &DoMsg_DBMSG_RESPONSE_PUPILLIST),
+    DBRow<sDBResponse_SetPersonByte>(DBMSG_RESPONSE_SETGROUPBYTE, "DBMSG_RESPONSE_SETGROUPBYTE", &DoMsg_DBMSG_RESPONSE_SETGROUPBYTE),
+    DBRow<sDBResponse_SetPersonByte>(DBMSG_RESPONSE_SETVALUEBYTE, "DBMSG_RESPONSE_SETVALUEBYTE", &DoMsg_DBMSG_RESPONSE_SETVALUEBYTE),
+    DBRow<sDBResponse_GiftList>(DBMSG_RESPONSE_GIFTLIST, "DBMSG_RESPONSE_GIFTLIST", &DoMsg_DBMSG_RESPONSE_GIFTLIST),
+    DBRow<sDBResponse_EventCheck>(DBMSG_RESPONSE_EVENTCHECK, "DBMSG_RESPONSE_EVENTCHECK", &DoMsg_DBMSG_RESPONSE_EVENTCHECK),
+    DBRow<sDBResponse_EventReward>(DBMSG_RESPONSE_EVENTREWARD, "DBMSG_RESPONSE_EVENTREWARD", &DoMsg_DBMSG_RESPONSE_EVENTREWARD),
+    DBRow<sDBResponse_ForwardText>(DBMSG_RESPONSE_FORWARDTEXT, "DBMSG_RESPONSE_FORWARDTEXT", &DoMsg_DBMSG_RESPONSE_FORWARDTEXT),
 };
 
 }  // namespace

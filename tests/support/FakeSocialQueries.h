@@ -22,6 +22,7 @@ public:
     std::function<void(SI32, SI32, SI32)> addExperience;
     std::function<SI32(SI32, SI32)> countMembersWithQuest;
     std::function<void(SI32, SI32, const cltItem&)> notifyItemGet;
+    std::function<void(SI32, SI32, SI32)> notifyPartyLevel;
 
     bool GetPartyMembers(SI32 party, cltPartyMemberEntry (&members)[MAX_PARTY_MEMBER]) override {
         return getPartyMembers ? getPartyMembers(party, members) : Null().GetPartyMembers(party, members);
@@ -46,6 +47,9 @@ public:
     }
     void NotifyItemGet(SI32 party, SI32 charId, const cltItem& item) override {
         if (notifyItemGet) notifyItemGet(party, charId, item);
+    }
+    void NotifyPartyLevel(SI32 party, SI32 unique, SI32 level) override {
+        if (notifyPartyLevel) notifyPartyLevel(party, unique, level);
     }
     // Each item notice from now on, as "party charId uniquexcount".
     void RecordItemGets(std::vector<std::string>& out) {

@@ -15,6 +15,7 @@
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0100Buf.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
+#include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200Progress.h"
 #include "common/records/LevelThresholds.h"
@@ -24,6 +25,7 @@
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeEventQueries.h"
 #include "tests/support/FakeServerCore.h"
+#include "tests/support/FakeSocialQueries.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/FakeSystemQueries.h"
 
@@ -213,6 +215,19 @@ TEST_F(ServerCharProgressTest, APoisonTicksWhileAliveAndEndsAfterItsTime) {
     EXPECT_EQ(sent[0].clEffect.uiOn, 0);
 }
 
+TEST_F(ServerCharProgressTest, AnItemStateThatWearsOffTellsItsOwnChat) {
+    cltCharServer* p = Person(1);
+    Client(1);  // the session is in place before the state ends
+    p->clStatus.siStatus |= 1024;
+    p->clLasting[10].dwStart = main->CurrentClock;
+    p->clLasting[10].dwDuration = 1000;
+    Advance(1001);
+    p->StatusStep();
+    EXPECT_EQ(p->clStatus.siStatus & 1024, 0);
+    const auto own = Client(1).Types();
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 1);
+}
+
 TEST_F(ServerCharProgressTest, ADrainHealsAtMostTheMissingLifeAndPaysItsMana) {
     cltCharServer* p = Person(1);
     p->SetMana(100);
@@ -337,8 +352,13 @@ TEST_F(ServerCharProgressTest, TheLevelTwentyMoneyFollowsTheTiredState) {
 TEST_F(ServerCharProgressTest, ALevelUpAtOneHundredStaysThereAndFameAtOneHundredRisesInTotalOnly) {
     cltCharServer* p = Person(1, 100);
     const SI16 bonus = p->GetPersonInfo()->clIP.clCommon.siBonus;
+    testsupport::FakePartyQueries parties;
+    std::vector<SI32> told;
+    parties.notifyPartyLevel = [&](SI32 party, SI32 unique, SI32 level) { told = {party, unique, level}; };
+    p->siPartyIndex = 7;
     p->LevelUp();
     EXPECT_EQ(p->GetLevel(), 100);
+    EXPECT_EQ(told, (std::vector<SI32>{7, 1, 100}));  // the party hears the level too
     EXPECT_EQ(p->GetPersonInfo()->clIP.clCommon.siBonus, bonus + 5);
     EXPECT_EQ(p->GetLife(), 1000);
     cltPIPInfo& ip = p->GetPersonInfo()->clIP;
@@ -357,6 +377,16 @@ TEST_F(ServerCharProgressTest, ALevelUpAtOneHundredStaysThereAndFameAtOneHundred
     EXPECT_EQ(BodyOf<sMsgLevelUp>(around[0].bytes).uiFameLevel, 4);
     EXPECT_FALSE(p->IncreaseFame(-5, 0));
     EXPECT_EQ(ip.siFameExp, 510);
+}
+
+TEST_F(ServerCharProgressTest, ThePersonLeavesTheBeginnersMapAtLevelTen) {
+    cltCharServer* p = Person(1, 8);
+    p->GetPersonInfo()->clBI.siMapIndex = 108;
+    p->LevelUp();  // level 9 stays
+    EXPECT_EQ(p->siWarpReason, 0);
+    p->LevelUp();
+    EXPECT_EQ(p->siWarpReason, 56);
+    EXPECT_EQ(p->clPendingWarp.GetMapIndex(), 158);
 }
 
 TEST_F(ServerCharProgressTest, ALevelRewardThatDoesNotFitGoesByPostAndAnUnknownOneIsSkipped) {

@@ -562,6 +562,7 @@ public:
         return party == 7 && clearKind == 197 ? withQuest : 0;
     }
     void NotifyItemGet(SI32, SI32, const cltItem&) override {}
+    void NotifyPartyLevel(SI32, SI32, SI32) override {}
     cltPartyMemberEntry members[MAX_PARTY_MEMBER];
     struct Recorded {
         SI32 party, personId, amount;

@@ -9,11 +9,13 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NMD5.h"
 #include "NLib/NotBuilt.h"
+#include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000PersonAnswers.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/FakeEventQueries.h"
@@ -332,6 +334,149 @@ TEST_F(PersonDB, TheCommunityLinkDigestsTheEncodedText) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + kPacketHeaderSize)), want);
 }
 
+// ---- counters, lists and the event checks ----
+
+TEST_F(PersonDB, TheSpecialQuestPaysItsMoneyWithoutAnItemAndNeedsItsFlagAndCount) {
+    cltItemManager* items = server->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
+    items->clStatistic.siNPCPriceRate = 4;
+    Info().clIP.siMoney = 70;
+    const auto reward = [](UI8 flag, SI32 count) {
+        return Record(DBMSG_RESPONSE_SPECIALQUESTREWARD, sizeof(sDBResponse_SpecialQuestReward)).Put<SI32>(8, kPersonId)
+            .Put<UI8>(16, flag).Put<SI32>(20, count);
+    };
+    Db(reward(0, 3));
+    Db(reward(1, 0));
+    EXPECT_EQ(Info().clQuestInfo.siValue1, 0);
+    EXPECT_TRUE(person->TakeSent().empty());
+    Db(reward(1, 3));
+    EXPECT_EQ(Info().clQuestInfo.siValue1, 3);
+    // level 30 x rate 4 x 50, asked of the database with reason 28; no reward item is chosen
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_CHANGEMONEY});
+    SI64 asked = 0;
+    SI16 reason = 0;
+    std::memcpy(&asked, server->dbSent[0].bytes.data() + 16, sizeof asked);
+    std::memcpy(&reason, server->dbSent[0].bytes.data() + 14, sizeof reason);
+    EXPECT_EQ(asked, 6000);
+    EXPECT_EQ(reason, 28);
+    const auto sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 29u);
+    sMsgSpecialQuestReward body;
+    std::memcpy(&body, sent[0].data() + kPacketHeaderSize, sizeof body);
+    EXPECT_EQ(body.siCount, 3);
+    EXPECT_EQ(body.siReward, 6000);
+    EXPECT_EQ(body.siMoney, 70);  // the money changes when the database answers
+}
+
+TEST_F(PersonDB, ACounterOutsideTheFifteenOrNotStoredChangesNothing) {
+    const auto counter = [](SI32 stored, SI32 index) {
+        return Record(DBMSG_RESPONSE_SETCOUNTER, sizeof(sDBResponse_SetCounter)).Put<SI32>(8, kPersonId)
+            .Put<SI32>(12, stored).Put<SI32>(16, index).Put<SI32>(20, 44);
+    };
+    Db(counter(1, 15));
+    Db(counter(1, -1));
+    Db(counter(0, 14));
+    EXPECT_EQ(Info().clBlock68.siValue[14], 0);
+    EXPECT_TRUE(person->TakeSent().empty());
+    Db(counter(1, 14));
+    EXPECT_EQ(Info().clBlock68.siValue[14], 44);
+    const auto sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 13u);
+}
+
+TEST_F(PersonDB, TheDailyRewardCountWalksFromItsDayOfTheWeeks) {
+    // rewards on days 0 and 3 of the 28
+    server->clDailyReward[0].siItemUnique = 5000;
+    server->clDailyReward[3].siItemUnique = 5000;
+    const auto check = [](SI32 days, SI32 taken) {
+        return Record(DBMSG_RESPONSE_EVENTCHECK, sizeof(sDBResponse_EventCheck), kCharId).Put<SI32>(8, kPersonId)
+            .Put<UI16>(12, kCharId).Put<SI32>(16, 1).Put<SI32>(20, days).Put<SI32>(24, taken).Put<UI8>(28, 3);
+    };
+    const struct {
+        SI32 days, taken;
+        SI16 skipped;
+        UI8 flag5, flag6;
+    } cases[] = {
+        {28, 2, 0, 1, 0},  // day 28 is day 0 of the table: a reward, nothing skipped; days 3 and 28 had one
+        {1, 0, 2, 1, 0},   // from day 1 two empty days to day 3; no reward day yet
+        {29, 1, 2, 0, 1},  // two reward days up to 29, one taken
+        {4, 1, 0, 1, 0},   // no filled day after 3 before the end of the table
+    };
+    for (const auto& c : cases) {
+        Db(check(c.days, c.taken));
+        const auto sent = person->TakeSent();
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent[0].size(), 11u);
+        sMsgEventDays body;
+        std::memcpy(&body, sent[0].data() + kPacketHeaderSize, sizeof body);
+        EXPECT_EQ(body.siDays, c.days);
+        EXPECT_EQ(body.siSkipped, c.skipped) << c.days;
+        EXPECT_EQ(body.uiKind, 3);
+        EXPECT_EQ(Info().clBI.uiOption[5], c.flag5) << c.days;
+        EXPECT_EQ(Info().clBI.uiOption[6], c.flag6) << c.days;
+        EXPECT_EQ(Info().clBI.siValue788, c.days);
+    }
+    Db(check(-1, 0));  // a negative count: nothing
+    EXPECT_EQ(Info().clBI.siValue788, 4);
+    EXPECT_TRUE(person->TakeSent().empty());
+}
+
+TEST_F(PersonDB, AnEventRewardMarksItsKindAndTheFirstKindAsksForThePeriodAgain) {
+    const auto reward = [](SI32 result, UI8 kind) {
+        return Record(DBMSG_RESPONSE_EVENTREWARD, sizeof(sDBResponse_EventReward)).Put<SI32>(8, kPersonId)
+            .Put<UI16>(12, kCharId).Put<SI32>(16, result).Put<UI8>(20, kind);
+    };
+    Db(reward(0, 2));
+    Db(reward(1, 7));
+    EXPECT_EQ(Info().clBI.uiOption[2], 0);
+    Db(reward(1, 2));
+    EXPECT_EQ(Info().clBI.uiOption[2], 1);
+    EXPECT_TRUE(server->dbSent.empty());
+    Db(reward(1, 1));
+    EXPECT_EQ(Info().clBI.uiOption[1], 1);
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_EVENTCHECK});
+    SI16 kind = 0;
+    std::memcpy(&kind, server->dbSent[0].bytes.data() + 22, sizeof kind);
+    EXPECT_EQ(kind, 3);
+}
+
+TEST_F(PersonDB, ValuesAndListsGoToThePerson) {
+    Db(Record(DBMSG_RESPONSE_SETVALUEBYTE, 20).Put<SI32>(8, 0).Put<SI32>(12, kPersonId).Put<UI8>(16, 6));
+    Db(Record(DBMSG_RESPONSE_SETGROUPBYTE, 20).Put<SI32>(8, -1).Put<SI32>(12, kPersonId).Put<UI8>(16, 2));
+    EXPECT_EQ(Info().clBI.uiValue349, 6);
+    EXPECT_EQ(Info().clBI.uiShowCountry, 0);
+    Db(Record(DBMSG_RESPONSE_GIFTLIST, sizeof(sDBResponse_GiftList)).Put<SI32>(8, 1).Put<SI32>(12, kPersonId + 1)
+           .Put<UI16>(16, kCharId));  // another person
+    Db(Record(DBMSG_RESPONSE_GIFTLIST, sizeof(sDBResponse_GiftList)).Put<SI32>(8, 1).Put<SI32>(12, kPersonId)
+           .Put<UI16>(16, kCharId).Put<SI32>(24, 77));
+    Db(Record(DBMSG_RESPONSE_PUPILLIST, sizeof(sDBResponse_PupilList)).Put<SI32>(8, 1).Put<SI32>(12, kCharId));
+    const auto sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_SOUNDOPTION);
+    EXPECT_EQ(sent[0].size(), 6u);
+    EXPECT_EQ(sent[1].size(), 7845u);
+    SI32 index = 0;
+    std::memcpy(&index, sent[1].data() + kPacketHeaderSize, sizeof index);
+    EXPECT_EQ(index, 77);
+    EXPECT_EQ(sent[2].size(), 489u);
+}
+
+TEST_F(PersonDB, AForwardedTextTravelsBehindAShortHeadOnlyToAnOnlinePerson) {
+    const auto forward = [](SI32 target) {
+        return Record(DBMSG_RESPONSE_FORWARDTEXT, sizeof(sDBResponse_ForwardText)).Put<SI32>(8, kPersonId)
+            .Put<SI32>(12, kCharId).Put<SI32>(16, target).Text(20, "word");
+    };
+    Db(forward(kPersonId + 1));
+    EXPECT_TRUE(server->dbSent.empty());
+    Db(forward(kPersonId));
+    ASSERT_EQ(server->dbSent.size(), 1u);
+    const auto& out = server->dbSent[0].bytes;
+    ASSERT_EQ(out.size(), 133u);
+    EXPECT_EQ(GetPacketType(out.data()), DBMSG_REQUEST_FORWARDTEXT);
+    EXPECT_STREQ(reinterpret_cast<const char*>(out.data() + kPacketHeaderSize), "word");
+}
+
 TEST_F(PersonDB, EachAnswerCutByOneByteIsDroppedWithItsLine) {
     const std::pair<UI16, size_t> types[] = {
         {DBMSG_RESPONSE_INITSTATUS, sizeof(sDBResponse_InitStatus)},
@@ -360,6 +505,27 @@ TEST_F(PersonDB, EachAnswerCutByOneByteIsDroppedWithItsLine) {
         {DBMSG_RESPONSE_STAMPCLOCK, sizeof(sDBResponse_StampClock)},
         {DBMSG_RESPONSE_SETGROUPVALUE, sizeof(sDBResponse_SetGroupValue)},
         {DBMSG_RESPONSE_TAKEGIFT, sizeof(sDBResponse_TakeGift)},
+        {DBMSG_RESPONSE_SETABILITY, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_SETPLAYTIME, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_SETNAMING, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_WORDPUZZLE, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_SETVALUE77, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_SETVALUE104, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_GIVEGIFT, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_SETABILITY2, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_WORDPUZZLE2, sizeof(sDBResponse_Result)},
+        {DBMSG_RESPONSE_STOCKINFO, sizeof(sDBResponse_StockInfo)},
+        {DBMSG_RESPONSE_SPECIALQUESTREWARD, sizeof(sDBResponse_SpecialQuestReward)},
+        {DBMSG_RESPONSE_SETCOUNTER, sizeof(sDBResponse_SetCounter)},
+        {DBMSG_RESPONSE_SETPAIRVALUE, sizeof(sDBResponse_SetPairValue)},
+        {DBMSG_RESPONSE_TEACHERINFO, sizeof(sDBResponse_TeacherInfo)},
+        {DBMSG_RESPONSE_PUPILLIST, sizeof(sDBResponse_PupilList)},
+        {DBMSG_RESPONSE_SETGROUPBYTE, sizeof(sDBResponse_SetPersonByte)},
+        {DBMSG_RESPONSE_SETVALUEBYTE, sizeof(sDBResponse_SetPersonByte)},
+        {DBMSG_RESPONSE_GIFTLIST, sizeof(sDBResponse_GiftList)},
+        {DBMSG_RESPONSE_EVENTCHECK, sizeof(sDBResponse_EventCheck)},
+        {DBMSG_RESPONSE_EVENTREWARD, sizeof(sDBResponse_EventReward)},
+        {DBMSG_RESPONSE_FORWARDTEXT, sizeof(sDBResponse_ForwardText)},
     };
     for (const auto& [type, size] : types) {
         // a whole record of ones would pass every check that a cut one must not reach
