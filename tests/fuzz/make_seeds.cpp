@@ -1301,16 +1301,17 @@ Seeds ArtifactSeeds() {
     Bytes slotCreate(176, 0);
     slotCreate[0] = 20, slotCreate[4] = 100, slotCreate[6] = 1;
     slotCreate[88] = 21, slotCreate[92] = 202, slotCreate[94] = 1;
+    const Bytes remove = RemoveAnswer(), list = DismantleAnswer(false), result = DismantleAnswer(true);
     return {{"artifactmixture", typed(8066, mixture)},
             {"artifactmixturecut", typed(8066, Bytes(mixture.begin(), mixture.begin() + 150))},
             {"artifactslotcreate", typed(8070, slotCreate)},
             {"artifactslotcreatecut", typed(8070, Bytes(slotCreate.begin(), slotCreate.begin() + 90))},
-            {"artifactremove", typed(8068, RemoveAnswer())},
-            {"artifactremovecut", typed(8068, Bytes(RemoveAnswer().begin(), RemoveAnswer().begin() + 600))},
-            {"restorelist", typed(7316, DismantleAnswer(false))},
-            {"restorelistcut", typed(7316, Bytes(DismantleAnswer(false).begin(), DismantleAnswer(false).end() - 1))},
-            {"restoreresult", typed(7314, DismantleAnswer(true))},
-            {"restoreresultcut", typed(7314, Bytes(DismantleAnswer(true).begin(), DismantleAnswer(true).end() - 3))}};
+            {"artifactremove", typed(8068, remove)},
+            {"artifactremovecut", typed(8068, Bytes(remove.begin(), remove.begin() + 600))},
+            {"restorelist", typed(7316, list)},
+            {"restorelistcut", typed(7316, Bytes(list.begin(), list.end() - 1))},
+            {"restoreresult", typed(7314, result)},
+            {"restoreresultcut", typed(7314, Bytes(result.begin(), result.end() - 3))}};
 }
 
 // The daily quest's list (6235: two offers among empty entries, one of an unknown kind), its end
