@@ -25,7 +25,7 @@ constexpr SI32 kNoticeKind = 2;
 
 void CopyName(char (&out)[GUILDWAR_NAME_SIZE], const char* name) {
     std::memset(out, 0, sizeof out);
-    if (name) std::memcpy(out, name, ::strnlen(name, GUILDWAR_NAME_SIZE - 1));
+    CopyStringN(out, name, GUILDWAR_NAME_SIZE);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NSession.h"
+#include "NLib/NString.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/ServiceArea.h"
 #include "common/characters/cltCharManager.h"
@@ -97,7 +98,7 @@ bool IsDeletionDue(const platform::SYSTEMTIME& now, const platform::SYSTEMTIME& 
 
 void CopyAddress(char (&out)[kNetAddressSize], const cltCharServer& c) {
     std::memset(out, 0, sizeof out);
-    if (const NSession* s = c.GetSession()) std::memcpy(out, s->GetIP(), ::strnlen(s->GetIP(), sizeof out - 1));
+    if (const NSession* s = c.GetSession()) CopyStringN(out, s->GetIP(), sizeof out);
 }
 
 SI32 IdNumOf(const cltCharServer& c) { return c.GetPersonInfo() ? c.GetPersonInfo()->clBI.siIDNum : 0; }

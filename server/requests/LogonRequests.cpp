@@ -48,7 +48,7 @@ SI32 AccountOf(const cltCharServer& c) { return c.GetPersonInfo() ? c.GetPersonI
 
 void CopyAddress(char (&out)[kNetAddressSize], const cltCharServer& c) {
     std::memset(out, 0, sizeof out);
-    if (const NSession* s = c.GetSession()) std::memcpy(out, s->GetIP(), ::strnlen(s->GetIP(), sizeof out - 1));
+    if (const NSession* s = c.GetSession()) CopyStringN(out, s->GetIP(), sizeof out);
 }
 
 // The account's waiting character of a sender: valid, still of kind 9.

@@ -138,6 +138,21 @@ sSummon* LiveSummon(cltCharServer& c, SI32 index) {
     return s.uiValueA == 1 ? &s : nullptr;
 }
 
+// The summon equipment move to the database: from a slot to a slot, with both slots' items.
+void SendSummonItem(cltServer* server, const cltSlotGuard& guard, UI16 type, const sSummon& summon, SI32 from,
+                    const cltItem& fromItem, SI32 to, const cltItem& toItem) {
+    sDBRequest_SummonItem request{};
+    request.clHead = ItemRequestHead(type, sizeof request, guard.CharId());
+    request.siPersonID = guard.PersonId();
+    request.uiSummonID = static_cast<UI32>(summon.siSummonID);
+    request.siFromPos = static_cast<SI16>(from);
+    request.clFromItem = fromItem;
+    request.bCanPile = fromItem.CanPile(guard.Items()) ? 1 : 0;
+    request.siToPos = static_cast<SI16>(to);
+    request.clToItem = toItem;
+    SendDBRequest(server, 0, &request);
+}
+
 void DoMsg_GAMEMSG_REQUEST_SUMMONEQUIP(cltServer* server, const UI8* msg, SI32 senderId) {
     std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
     if (!guarded) return;
@@ -166,16 +181,7 @@ void DoMsg_GAMEMSG_REQUEST_SUMMONEQUIP(cltServer* server, const UI8* msg, SI32 s
         if (count < 1) return;
         moving.SetItemNum(count);
     }
-    sDBRequest_SummonItem request{};
-    request.clHead = ItemRequestHead(DBMSG_REQUEST_SUMMONEQUIP, sizeof request, guard.CharId());
-    request.siPersonID = guard.PersonId();
-    request.uiSummonID = static_cast<UI32>(summon->siSummonID);
-    request.siFromPos = static_cast<SI16>(inv);
-    request.clFromItem = moving;
-    request.bCanPile = moving.CanPile(items) ? 1 : 0;
-    request.siToPos = static_cast<SI16>(equip);
-    request.clToItem = current;
-    SendDBRequest(server, 0, &request);
+    SendSummonItem(server, guard, DBMSG_REQUEST_SUMMONEQUIP, *summon, inv, moving, equip, current);
 }
 
 void DoMsg_GAMEMSG_REQUEST_SUMMONUNEQUIP(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -191,16 +197,7 @@ void DoMsg_GAMEMSG_REQUEST_SUMMONUNEQUIP(cltServer* server, const UI8* msg, SI32
     if (equip >= kEquipSlots || inv < kEquipSlots || !guard.IsFree(inv) || !guard.IsSectionOpen(inv)) return;
     const cltItem worn = c->GetPersonInfo()->clSummonInfo.clEquip[body.uiSummon].clItem[equip];
     if (worn.siUnique <= 0 || guard.Item(inv).siUnique != 0) return;
-    sDBRequest_SummonItem request{};
-    request.clHead = ItemRequestHead(DBMSG_REQUEST_SUMMONUNEQUIP, sizeof request, guard.CharId());
-    request.siPersonID = guard.PersonId();
-    request.uiSummonID = static_cast<UI32>(summon->siSummonID);
-    request.siFromPos = static_cast<SI16>(equip);
-    request.clFromItem = worn;
-    request.bCanPile = worn.CanPile(guard.Items()) ? 1 : 0;
-    request.siToPos = static_cast<SI16>(inv);
-    request.clToItem = guard.Item(inv);
-    SendDBRequest(server, 0, &request);
+    SendSummonItem(server, guard, DBMSG_REQUEST_SUMMONUNEQUIP, *summon, equip, worn, inv, guard.Item(inv));
 }
 
 const sServerRequestRow kRows[] = {
