@@ -8,6 +8,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/BasicRecords.h"
+#include "common/records/TupleRecords.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 #include "platform/SystemTime.h"
