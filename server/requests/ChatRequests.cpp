@@ -172,11 +172,7 @@ void SetHeadMessage(const sLine& l) {
     if (l.speaker.IsShopOpen()) return;
     l.speaker.clTalk.bHeadMsg = 1;
     CopyStringN(l.speaker.clTalk.szHeadMsg, l.text, kHeadMsgMax + 1);
-    sHeadMsgAnswer a{};
-    a.uiCharUnique = static_cast<UI16>(l.speaker.GetCharUnique());
-    CopyStringN(a.szText, l.speaker.clTalk.szHeadMsg, sizeof a.szText);
-    a.siLength = static_cast<SI16>(std::strlen(a.szText) + 1);
-    cltMsg msg(GAMEMSG_RESPONSE_HEADCHAT, static_cast<UI32>(a.siLength) + 5, &a);
+    cltMsg msg = HeadMsgAnswer(l.speaker.GetCharUnique(), l.speaker.clTalk.szHeadMsg);
     l.speaker.SendClientMsg(msg, 1);
 }
 

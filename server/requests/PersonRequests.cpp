@@ -150,11 +150,8 @@ void DoMsg_GAMEMSG_REQUEST_HEADMSG(cltServer* server, const UI8* msg, SI32 sende
     const UI16 unique = MsgValue<UI16>(msg, kPacketHeaderSize);
     const cltCharServer* of = cm->GetCharServer(cm->CharIdFromUnique(unique));
     if (!of || !of->clTalk.bHeadMsg || of->clTalk.bHeadMsgHidden) return;
-    sHeadMsgAnswer a{};
-    a.uiCharUnique = unique;
-    CopyStringN(a.szText, of->clTalk.szHeadMsg, sizeof a.szText);
-    a.siLength = static_cast<SI16>(std::strlen(a.szText) + 1);
-    Answer(*c, GAMEMSG_RESPONSE_HEADCHAT, a, static_cast<UI32>(a.siLength) + 5);
+    cltMsg out = HeadMsgAnswer(unique, of->clTalk.szHeadMsg);
+    c->SendNetMsg(out);
 }
 
 // ---- warps ----
@@ -305,6 +302,14 @@ void SendWhisperResult(cltCharCommon& to, SI16 result, const char* name, SI32 va
     r.siPartner = value;
     cltMsg msg(GAMEMSG_RESPONSE_WHISPER_RESULT, sizeof r, &r);
     to.SendNetMsg(msg);
+}
+
+cltMsg HeadMsgAnswer(SI32 charUnique, const char* text) {
+    sHeadMsgAnswer a{};
+    a.uiCharUnique = static_cast<UI16>(charUnique);
+    CopyStringN(a.szText, text, sizeof a.szText);
+    a.siLength = static_cast<SI16>(std::strlen(a.szText) + 1);
+    return cltMsg(GAMEMSG_RESPONSE_HEADCHAT, static_cast<UI32>(a.siLength) + 5, &a);
 }
 
 void CountWhisper(cltServer* server) { ++server->clTalkCounts.siWhisper; }

@@ -8,6 +8,7 @@ class cltServer;
 class cltCharServer;
 class cltCharCommon;
 struct sMsgChat;
+class cltMsg;
 
 ServerRequestRows PersonRequestRows();
 
@@ -23,5 +24,7 @@ bool IsChatTooSoon(const cltServer* server, const cltCharServer& c);
 void MakeWhisperRecord(sMsgChat& chat, const cltCharCommon& speaker, bool gameMaster, const char* text);
 // The whisper result 120 to the speaker: the result, the name (at most 19 characters), the value.
 void SendWhisperResult(cltCharCommon& to, SI16 result, const char* name, SI32 value);
+// The head message 122 of a char unique: at most 127 characters.
+cltMsg HeadMsgAnswer(SI32 charUnique, const char* text);
 // The server's count of whispers.
 void CountWhisper(cltServer* server);
