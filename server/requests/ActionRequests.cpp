@@ -131,8 +131,8 @@ void DoMsg_GAMEMSG_REQUEST_BULLET(cltServer* server, const UI8* msg, SI32 sender
         return;
     }
     const cltAttackTypeInfo* types = MainManager<cltAttackTypeInfo>(server);
-    if (a->GetId() >= 1 && a->GetId() <= kLastPersonId && types &&
-        types->IsAtb(a->GetAttackType(), ATTACKTYPE_ATB_RANGED) && a->IsWithinDistance(t->GetId(), 1))
+    // point-blank: any ranged attack type, a summon's monster types too
+    if (types && types->IsAtb(a->GetAttackType(), ATTACKTYPE_ATB_RANGED) && a->IsWithinDistance(t->GetId(), 1))
         power = std::max(power * 7 / 10, 1);
     MainService<cltBulletEffects>().SetBullet(a->GetMap(), b.siBulletKind, a->GetId(), power, a->GetX(), a->GetY(),
                                               fromX, fromY, b.clTarget, toX, toY);

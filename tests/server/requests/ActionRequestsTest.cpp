@@ -195,7 +195,16 @@ TEST_F(ActionRequest, APlainShotAtAnAdjacentTargetLosesAThirdOfItsPowerButKeepsO
         Send(5, GAMEMSG_REQUEST_BULLET, ShotBody(5, 7));
         EXPECT_EQ(shots, (std::vector<Shot>{{3, 5, c.power}}));
     }
+    // a summon's ranged type too
+    servertest::OnlinePerson& pet = Summon(9, archer);
+    Arm(pet, kBow, 5, 15);
+    Place(pet, 12, 10);
+    Place(foe, 13, 10);
+    shots.clear();
+    Send(5, GAMEMSG_REQUEST_BULLET, ShotBody(9, 7));
+    EXPECT_EQ(shots, (std::vector<Shot>{{3, 9, 10}}));
     // a magic shot of a magic the shooter has not chosen, and a target out of reach, are dropped
+    Place(foe, 11, 10);
     shots.clear();
     Advance(200);
     Send(5, GAMEMSG_REQUEST_BULLET, ShotBody(5, 7, 31));

@@ -12,6 +12,7 @@
 #include "common/protocol/Msg0100PersonRequests.h"
 #include "common/protocol/Msg5800Party.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
+#include "common/systems/cltGMInfoManager.h"
 #include "common/systems/cltPartyManager.h"
 #include "tests/server/requests/support/TalkHarness.h"
 
@@ -149,6 +150,15 @@ TEST_F(ChatRequest, SlashTWhispersByNameAndAnythingElseIsAMasterOrderForGameMast
     EXPECT_EQ(server->siUserLimit, before);
     Say(6, "/limituser 7");
     EXPECT_EQ(server->siUserLimit, 7);
+    // a command the GM table lists needs its level
+    auto* table = server->Install(MainManagerMember<cltGMInfoManager>(), new cltGMInfoManager(cltGMInfoManager::NoFile{}));
+    table->Add(150, "limituser", "", "", GM_ATB_NONE);
+    Say(6, "/limituser 9");
+    EXPECT_EQ(server->siUserLimit, 7);
+    ASSERT_EQ(Received(gm, GAMEMSG_RESPONSE_NAMED_LINE).size(), 1u);
+    gm.character.SetGMLevel(150);
+    Say(6, "/limituser 9");
+    EXPECT_EQ(server->siUserLimit, 9);
 }
 
 TEST_F(ChatRequest, OnlyGameMastersOfLevel100SlashLinesPassTheFilterUnmasked) {
