@@ -178,6 +178,8 @@ void DoMsg_GAMEMSG_REQUEST_FREEWARP(cltServer* server, const UI8* msg, SI32 send
         if (map == kBeginnerMap && c->GetLevel() > kBeginnerMapLevel) return;
         if (!gates || !gates->GetArrivalOfMap(map, x, y)) return;
     }
+    // the gate table's point must lie on the map (the warp record keeps 10 bits of each)
+    if (!maps->IsInMapBounds(map, x, y)) return;
     OrderStop(senderId, 0);
     sWarpInfo warp;
     warp.Set(1, map, 0, 1, x, y, -1, -1);

@@ -237,6 +237,10 @@ TEST_F(FreeWarp, LowLevelsWarpToTheGateArrivalOrTheVillage) {
         servertest::OnlinePerson& p = Person(static_cast<SI32>(people.size()) + 5, "Walker", c.level);
         EXPECT_EQ(WarpOf(p, c.map), c.warp);
     }
+    // a gate point off the map is refused
+    AddGate(5, 122, 1100, 12);
+    AddMap(122, 53, 1, 100);
+    EXPECT_EQ(WarpOf(Person(39, "Far", 30), 122), (std::vector<SI32>{0, 0, 0, 0}));
     servertest::OnlinePerson& stopped = Person(40, "Stopped", 5);
     stopped.character.clStatus.siStatus |= 32;
     EXPECT_EQ(WarpOf(stopped, 108), (std::vector<SI32>{0, 0, 0, 0}));
