@@ -14,8 +14,6 @@
 #include "platform/SystemTime.h"
 
 // ---- block 100 ----
-constexpr UI16 GAMEMSG_RESPONSE_EXITGAME = 108;  // header only
-constexpr UI16 GAMEMSG_RESPONSE_LOGOUT = 110;    // header only
 constexpr UI16 GAMEMSG_REQUEST_FREEWARP = 130;   // SI32 map index
 constexpr UI16 GAMEMSG_REQUEST_HIT = 267;
 constexpr UI16 GAMEMSG_REQUEST_BULLET = 269;

@@ -62,10 +62,10 @@ void Leave(cltServer* server, SI32 senderId, UI16 answer) {
 }
 
 void DoMsg_GAMEMSG_REQUEST_EXITGAME(cltServer* server, const UI8*, SI32 senderId) {
-    Leave(server, senderId, GAMEMSG_RESPONSE_EXITGAME);
+    Leave(server, senderId, GAMEMSG_RESPONSE_GAME_READY);
 }
 void DoMsg_GAMEMSG_REQUEST_LOGOUT(cltServer* server, const UI8*, SI32 senderId) {
-    Leave(server, senderId, GAMEMSG_RESPONSE_LOGOUT);
+    Leave(server, senderId, GAMEMSG_RESPONSE_GAMESERVER_LEAVE);
 }
 
 // ---- whispers ----

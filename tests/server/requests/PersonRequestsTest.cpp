@@ -32,7 +32,7 @@ protected:
 TEST_F(PersonRequest, LeavingAnswersHeaderOnlyAndMarksANormalLogoutUnlessLockedOrDead) {
     struct Case {
         UI16 request, answer;
-    } cases[] = {{GAMEMSG_REQUEST_EXIT, GAMEMSG_RESPONSE_EXITGAME}, {GAMEMSG_REQUEST_GAMESERVER_LEAVE, GAMEMSG_RESPONSE_LOGOUT}};
+    } cases[] = {{GAMEMSG_REQUEST_EXIT, GAMEMSG_RESPONSE_GAME_READY}, {GAMEMSG_REQUEST_GAMESERVER_LEAVE, GAMEMSG_RESPONSE_GAMESERVER_LEAVE}};
     for (const Case& c : cases) {
         servertest::OnlinePerson& p = Person(static_cast<SI32>(people.size()) + 5, "Leaver");
         Send(p.character.GetId(), c.request, {});
