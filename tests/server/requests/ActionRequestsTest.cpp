@@ -287,6 +287,7 @@ TEST_F(ActionRequest, APoseIsOneOfItsCodesAndAStandOrder) {
     pose(1, 16);
     EXPECT_EQ(p.character.GetDirection(), 16);
     EXPECT_EQ(p.character.clReservedOrder.uiKind, ORDER_STAND);
+    EXPECT_EQ(p.character.clCalls.back(), "ReportQuestCondition 144");
     pose(1, 2);
     EXPECT_EQ(p.character.GetDirection(), 16);
     reinterpret_cast<UI8*>(p.character.GetPersonInfo())[192] = 4;
