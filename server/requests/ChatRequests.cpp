@@ -58,7 +58,7 @@ struct sLine {
 // most 100 characters of the line.
 cltMsg ChatMsg(const sLine& l, SI32 kind, SI32 extra = 0) {
     char cut[kDeliveredTextMax + 1], name[20];
-    CopyStringN(cut, l.text, sizeof cut);
+    CutText(cut, sizeof cut, l.text, kDeliveredTextMax);
     CopyName20(name, l.speaker.GetName());
     sMsgChat chat;
     chat.Set(l.speaker.GetCharUnique(), name, cut, static_cast<SI16>(kind));
@@ -171,7 +171,7 @@ void Megaphone(const sLine& l) {
 void SetHeadMessage(const sLine& l) {
     if (l.speaker.IsShopOpen()) return;
     l.speaker.clTalk.bHeadMsg = 1;
-    CopyStringN(l.speaker.clTalk.szHeadMsg, l.text, kHeadMsgMax + 1);
+    CutText(l.speaker.clTalk.szHeadMsg, sizeof l.speaker.clTalk.szHeadMsg, l.text, kHeadMsgMax);
     cltMsg msg = HeadMsgAnswer(l.speaker.GetCharUnique(), l.speaker.clTalk.szHeadMsg);
     l.speaker.SendClientMsg(msg, 1);
 }
@@ -218,7 +218,7 @@ bool ChatByKind(const sLine& l) {
             cltParty* party = parties && l.speaker.siPartyIndex > 0 ? parties->GetParty(l.speaker.siPartyIndex) : nullptr;
             if (!party) return false;
             char cut[kDeliveredTextMax + 1], name[20];
-            CopyStringN(cut, l.text, sizeof cut);
+            CutText(cut, sizeof cut, l.text, kDeliveredTextMax);
             CopyName20(name, l.speaker.GetName());
             party->SendChat(l.speaker.GetCharUnique(), name, cut);
             return true;
@@ -264,8 +264,10 @@ void SendMuteState(cltCharServer& c) {
 }
 
 void DoMsg_GAMEMSG_REQUEST_CHAT(cltServer* server, const UI8* msg, SI32 senderId) {
-    char line[kChatLineMax + 1];
-    CopyBodyText(msg, offsetof(sChatRequest, szText), sizeof line, line, sizeof line);
+    // the whole field, then cut to 255 bytes without halving a double-byte character
+    char field[CHAT_REQUEST_TEXT_SIZE + 1], line[kChatLineMax + 1];
+    CopyBodyText(msg, offsetof(sChatRequest, szText), sizeof field, field, sizeof field);
+    CutText(line, sizeof line, field, kChatLineMax);
     cltCharServer* c = GetRequestSender(server, senderId);
     if (!c || !c->GetPersonInfo() || !line[0]) return;
     const bool slash = line[0] == '/';

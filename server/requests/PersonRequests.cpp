@@ -23,6 +23,7 @@
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltSkillMasterList.h"
 #include "server/core/cltServer.h"
+#include "platform/CodePage.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {
@@ -289,7 +290,7 @@ bool IsChatTooSoon(const cltServer* server, const cltCharServer& c) {
 
 void MakeWhisperRecord(sMsgChat& chat, const cltCharCommon& speaker, bool gameMaster, const char* text) {
     char cut[kDeliveredTextMax + 1];
-    CopyStringN(cut, text, sizeof cut);
+    CutText(cut, sizeof cut, text, kDeliveredTextMax);
     char name[20];
     CopyName20(name, speaker.GetName());
     chat.Set(speaker.GetCharUnique(), name, cut, 2);
@@ -306,10 +307,18 @@ void SendWhisperResult(cltCharCommon& to, SI16 result, const char* name, SI32 va
     to.SendNetMsg(msg);
 }
 
+void CutText(char* out, size_t size, const char* text, size_t maxBytes) {
+    if (!out || size == 0) return;
+    const size_t length = text ? std::strlen(text) : 0;
+    size_t n = platform::SafeCutLength(text, length, maxBytes < size - 1 ? maxBytes : size - 1);
+    if (n) std::memcpy(out, text, n);
+    out[n] = 0;
+}
+
 cltMsg HeadMsgAnswer(SI32 charUnique, const char* text) {
     sHeadMsgAnswer a{};
     a.uiCharUnique = static_cast<UI16>(charUnique);
-    CopyStringN(a.szText, text, sizeof a.szText);
+    CutText(a.szText, sizeof a.szText, text, kHeadMsgMax);
     a.siLength = static_cast<SI16>(std::strlen(a.szText) + 1);
     return cltMsg(GAMEMSG_RESPONSE_HEADCHAT, static_cast<UI32>(a.siLength) + 5, &a);
 }

@@ -2,6 +2,8 @@
 // What a person does apart from items and skills: leaving the game, whispers, another person's
 // head message, the four refusal flags, the masters of a skill, the free warp of the low levels and
 // the return home with a warp ticket. The chat line shares the whisper's rules (PersonTalk below).
+#include <cstddef>
+
 #include "server/core/ServerHandlers.h"
 
 class cltServer;
@@ -24,6 +26,8 @@ bool IsChatTooSoon(const cltServer* server, const cltCharServer& c);
 void MakeWhisperRecord(sMsgChat& chat, const cltCharCommon& speaker, bool gameMaster, const char* text);
 // The whisper result 120 to the speaker: the result, the name (at most 19 characters), the value.
 void SendWhisperResult(cltCharCommon& to, SI16 result, const char* name, SI32 value);
+// At most maxBytes of the text into out (of size bytes), never half of a double-byte character.
+void CutText(char* out, size_t size, const char* text, size_t maxBytes);
 // The head message 122 of a char unique: at most 127 characters.
 cltMsg HeadMsgAnswer(SI32 charUnique, const char* text);
 // The server's count of whispers.

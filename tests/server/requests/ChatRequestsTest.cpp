@@ -14,6 +14,7 @@
 #include "common/protocol/Msg8100ServerEventBodies.h"
 #include "common/systems/cltGMInfoManager.h"
 #include "common/systems/cltPartyManager.h"
+#include "platform/CodePage.h"
 #include "tests/server/requests/support/TalkHarness.h"
 
 namespace {
@@ -253,6 +254,26 @@ TEST_F(ChatRequest, TheHeadMessageGoesAroundUnlessAShopIsOpenAndLocalChatClearsI
     }
     Say(5, "plain");
     EXPECT_EQ(speaker.character.clTalk.bHeadMsg, 0);
+}
+
+TEST_F(ChatRequest, TextsAreCutWithoutHalvingADoubleByteCharacter) {
+    struct CodePage949 {
+        platform::CodePage before = platform::GetCodePage();
+        CodePage949() { platform::SetCodePage(platform::CodePage::CP949); }
+        ~CodePage949() { platform::SetCodePage(before); }
+    } codePage;
+    servertest::OnlinePerson& speaker = Placed(5, "Speaker");
+    servertest::OnlinePerson& to = Person(7, "Hearer");
+    const std::string wide = "\xB0\xA1";
+    // the whisper's 100 characters, the head message's 127
+    Say(5, "/t Hearer " + std::string(99, 'a') + wide + "zz");
+    const std::vector<Bytes> got = Received(to, GAMEMSG_RESPONSE_CHAT);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(TextAt(got[0], 20), "Speaker" + std::string(99, 'a'));
+    Say(5, std::string(126, 'b') + wide + "zz", 4);
+    EXPECT_EQ(std::string(speaker.character.clTalk.szHeadMsg), std::string(126, 'b'));
+    Say(5, std::string(125, 'b') + wide + "zz", 4);
+    EXPECT_EQ(std::string(speaker.character.clTalk.szHeadMsg), std::string(125, 'b') + wide);
 }
 
 TEST_F(ChatRequest, AMutedSpeakerIsToldAndNobodyHearsHim) {
