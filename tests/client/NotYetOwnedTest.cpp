@@ -203,7 +203,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNDailyQuest2Dlg::ShowResult",
     "CNDailyQuest3Dlg::ShowResult",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
-    "CNAuctionEventDlg::ShowResult",         // item mall, gacha and event dialogs: CNAuctionEventDlg (290); was cltAuctionEventFace::ShowResult
     "CNQuestNoticeDlg::Show",                // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Show
     // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305); item mall, gacha and event
     // dialogs: CNBuffRouletteDlg (335)

@@ -2,6 +2,7 @@
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
+#include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
@@ -63,7 +64,9 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             AttendBoardRow(),
             Row<CNAttendNoticeDlg>("CNAttendNoticeDlg"),
             Row<CNNamingQuestListDlg>("CNNamingQuestListDlg"),
-            Row<CNSelectNamingDlg>("CNSelectNamingDlg")};
+            Row<CNSelectNamingDlg>("CNSelectNamingDlg"),
+            Row<CNKindbloomDlg>("CNKindbloomDlg"),
+            Row<CNAuctionEventDlg>("CNAuctionEventDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);

@@ -24,7 +24,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {276, "CNMofuMofuListDlg", nullptr, nullptr, {}},
-        {283, "CNKindbloomDlg", nullptr, nullptr, {}},
         {284, "CNSystemRewardListDlg", nullptr, nullptr, {}},
         {292, "CNChristnasEventDlg", nullptr, nullptr, {}},
         {293, "CNChristmasQuestDlg", nullptr, nullptr, {}},
