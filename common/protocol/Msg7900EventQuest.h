@@ -98,3 +98,6 @@ struct sRequest_KindbloomDonate {
     SI32 siValue;
 };
 static_assert(sizeof(sRequest_KindbloomDonate) == 8);
+
+// 7908: the new-year gift button clicked; the body is SI32 0.
+constexpr UI16 GAMEMSG_REQUEST_NEWYEARGIFT = 7908;

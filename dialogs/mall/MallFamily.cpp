@@ -3,6 +3,7 @@
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
+#include "dialogs/mall/events/SeasonDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
@@ -37,4 +38,8 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNSelectNamingDlg::kIndex, {&Construct<CNSelectNamingDlg>, nullptr, nullptr});
     classes.Set(CNKindbloomDlg::kIndex, {&Construct<CNKindbloomDlg>, nullptr, nullptr});
     classes.Set(CNAuctionEventDlg::kIndex, {&Construct<CNAuctionEventDlg>, nullptr, nullptr});
+    classes.Set(CNQuestSelectItemDlg::kIndex, {&Construct<CNQuestSelectItemDlg>, nullptr, nullptr});
+    classes.Set(CNNewNotifyDlg::kIndex, {&Construct<CNNewNotifyDlg>, nullptr, nullptr});
+    classes.Set(CNChristmasQuestDlg::kIndex, {&Construct<CNChristmasQuestDlg>, nullptr, nullptr});
+    classes.Set(CNNewYearDlg::kIndex, {&Construct<CNNewYearDlg>, nullptr, nullptr});
 }

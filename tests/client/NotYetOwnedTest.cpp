@@ -86,7 +86,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "CNIndunScoreDlg::SetMapIndex",           // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336); was cltIndunScoreFace::SetMapIndex
-    "CNNewNotifyDlg::Show",                   // item mall, gacha and event dialogs: CNNewNotifyDlg (287); was cltNewNotifyFace::Show
     "CNQuestNoticeDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Refresh
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
     "CNOpenBigItemBoxDlg::ShowPrize",         // item mall dialogs: CNOpenBigItemBoxDlg (329); was cltTreasureBoxFace::ShowPrize

@@ -26,7 +26,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {276, "CNMofuMofuListDlg", nullptr, nullptr, {}},
         {284, "CNSystemRewardListDlg", nullptr, nullptr, {}},
         {292, "CNChristnasEventDlg", nullptr, nullptr, {}},
-        {293, "CNChristmasQuestDlg", nullptr, nullptr, {}},
         {295, "CNTransformCharInfoDlg", nullptr, nullptr, {}},
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},
         {314, "CNDailyQuest2Dlg", nullptr, nullptr, {}},
@@ -43,7 +42,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {378, "CNNewYearEventRouletteDlg", nullptr, nullptr, {}},
         {381, "CNElixirNPCDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
-        {286, "CNQuestSelectItemDlg", nullptr, nullptr, {}},
     };
 }
 
