@@ -34,33 +34,9 @@ protected:
         malltest::WriteMallLayout(CNNewNotifyDlg::Layout());
         malltest::WriteMallLayout(CNChristmasQuestDlg::Layout());
         malltest::WriteMallLayout(CNNewYearDlg::Layout());
-        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
-        auto text = [&texts](int key, const std::string& t) {
-            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
-        };
-        text(223, "t223");
-        text(7146, "held 100%");
-        for (int key = 7566; key <= 7571; ++key) text(key, "t" + std::to_string(key));
-        text(676, "%s x%d");
-        text(5614, "t5614");
-        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
-        const UI32 area = client->uiServiceArea;
-        client->uiServiceArea = 0;
-        client->LoadTexts();
-        client->uiServiceArea = area;
+        LoadTextTable({{223, "t223"}, {7146, "held 100%"}, {676, "%s x%d"}, {5614, "t5614"}, {7566, "t7566"},
+                       {7567, "t7567"}, {7568, "t7568"}, {7569, "t7569"}, {7570, "t7570"}, {7571, "t7571"}});
     }
-    template <class Dialog>
-    Dialog* Open() {
-        client->CreateInterface(Dialog::kIndex, false);
-        return client->GetDialogAs<Dialog>(Dialog::kIndex);
-    }
-    std::vector<std::vector<UI8>> Sent(UI16 type) const {
-        std::vector<std::vector<UI8>> out;
-        for (const auto& m : client->sent)
-            if (GetPacketType(m.data()) == type) out.push_back(m);
-        return out;
-    }
-    void Pump() { MainManager<CInterfaceMgr>(client)->ProcessDeletes(); }
     void TearDown() override {
         platform::ClearFakeClock();
         MallFixture::TearDown();
