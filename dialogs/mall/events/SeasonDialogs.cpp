@@ -8,7 +8,6 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg7900EventQuest.h"
-#include "common/records/KindQueries.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltQuestManager.h"
 #include "interface/CButton.h"
@@ -45,14 +44,7 @@ void CNChristmasQuestDlg::Create() {
     if (m_bCreated) return;
     if (!Build(kIndex, Layout())) return;
     cltClient* c = ClientObject();
-    char file[256] = {};
-    SI32 frame = 0;
-    const SI32 rudolph = c ? c->GetUniqueFromHash("KIND_RUDOLPH") : 0;
-    if (CControllerObj* portrait = GetControl(ID_PORTRAIT);
-        portrait && rudolph > 0 && GetPortraitIcon(rudolph, file, sizeof file, &frame)) {
-        SetControlFileName(portrait, file);
-        portrait->m_siImageFrame = static_cast<SI16>(frame);
-    }
+    SetKindPortrait(ID_PORTRAIT, "KIND_RUDOLPH");
     SetText(ID_EXPLAIN, GetTxtFromMgr(7640));
     if (CListBox* list = GetList()) {
         list->SetColumn(0, 320, GetTxtFromMgr(601));
