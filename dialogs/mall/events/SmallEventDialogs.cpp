@@ -1,5 +1,7 @@
 #include "dialogs/mall/events/SmallEventDialogs.h"
 
+#include <cstdint>
+
 #include "NLib/cltCommonLogic.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
@@ -105,6 +107,8 @@ void CNQuestSelectItemDlg::Create() {
 void CNQuestSelectItemDlg::SetReward(const cltQuestReward& reward, SI32 questType, SI32 questUnique) {
     // the quest manager hands the reward each time the player asks to clear: the window comes back
     // after a receive that did not clear the quest
+    // the step request carries both as SI16
+    if (questType < 0 || questType > INT16_MAX || questUnique < 0 || questUnique > INT16_MAX) return;
     if (m_bCreated && !IsShown()) Show(true);
     if (questUnique == m_siQuestUnique) return;
     m_siQuestType = static_cast<SI16>(questType);
@@ -169,8 +173,9 @@ void CNNewNotifyDlg::Create() {
     if (!Build(kIndex, Layout())) return;
     if (auto* notify = Get<CEditBox>(ID_NOTIFY)) notify->SetTextTags(true);
     SetFormat(ID_NOTIFY, 16);  // word-wrapped
-    if (CControllerObj* portrait = GetControl(ID_PORTRAIT)) {
-        portrait->m_siImageFrame = static_cast<SI16>(c->GetUniqueFromHash("KIND_WAITINGMAN") - 1);
+    const SI32 waitingMan = c->GetUniqueFromHash("KIND_WAITINGMAN");
+    if (CControllerObj* portrait = GetControl(ID_PORTRAIT); portrait && waitingMan > 0 && waitingMan <= INT16_MAX) {
+        portrait->m_siImageFrame = static_cast<SI16>(waitingMan - 1);
         portrait->Refresh();
     }
     Show(false);

@@ -119,6 +119,10 @@ TEST_F(SmallEventDialogsTest, TheRewardChoiceListsTheItemsFourRowsHighAtMost) {
     list->GetSelectedIndex(&row, &column);
     EXPECT_EQ(row, 2);
 
+    d->SetReward(Rewards({{1, 1}}), 3, 40000);  // no quest the step request can name
+    EXPECT_EQ(list->GetRowCount(), 3);
+    EXPECT_EQ(d->GetQuestUnique(), 7);
+
     d->SetReward(Rewards({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}), 3, 8);
     EXPECT_EQ(list->GetRowCount(), 6);
     EXPECT_EQ(list->m_siHeight, header + 4 * list->GetRowHeight());
