@@ -587,7 +587,8 @@ void OnLevelUp(cltClient* client, const UI8* msg) {
     char guide[cltLevelUpText::kTextSize];
     if (client->IsCountrySwitch(Switch_LevelupUpText) && client->pclLevelUpText &&
         client->pclLevelUpText->GetText(level, guide, sizeof guide))
-        if (auto* notice = client->OpenDialogAs<CNNewNotifyDlg>(DLG_NEWNOTIFY)) notice->ShowText(GetTxtFromMgr(5614), "%s", {guide});
+        if (auto* notice = client->OpenDialogAs<CNNewNotifyDlg>(DLG_NEWNOTIFY))
+            notice->ShowText(GetTxtFromMgr(5614), "%s", {guide});
     const bool china = client->IsWhereServiceArea(ConstServiceArea_China);
     if (level == 10 || (!china && level == 30))
         OpenNoticeBox(client, kLevelUpBoxKind);

@@ -1,5 +1,8 @@
 #include "dialogs/mall/events/SeasonDialogs.h"
 
+#include <cstring>
+#include <string>
+
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
@@ -53,9 +56,9 @@ void CNChristmasQuestDlg::Create() {
         for (SI32 type : kQuestTypes) {
             const SI32 cleared = quests && person ? person->clQuestInfo.GetClearCount(*quests, type) : 0;
             const cltQuestInfo* info = quests ? quests->GetQuestInfo(quests->GetQuestUnique(type, cleared)) : nullptr;
+            const std::string title = info ? std::string(info->szTitle, strnlen(info->szTitle, sizeof info->szTitle)) : "";
             sListBoxItem row;
-            row.SetTextAndValue(0, info ? std::string(info->szTitle, strnlen(info->szTitle, sizeof info->szTitle)).c_str() : "",
-                                type);
+            row.SetTextAndValue(0, title.c_str(), type);
             list->AddItem(&row);
         }
         list->Refresh();

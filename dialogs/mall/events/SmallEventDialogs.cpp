@@ -42,11 +42,13 @@ void CNKindbloomDlg::OnEvent(SI32 event, SI32 id) {
     if (person && person->clQuestInfo.clKindbloomQuestInfo.siUnique != 0) {
         // the text is a format without arguments: a "%" in it prints as it stands
         char text[256] = {};
-        if (!FormatDataText(text, sizeof text, GetTxtFromMgr(7146), {})) MallCopyText(text, sizeof text, GetTxtFromMgr(7146));
+        if (!FormatDataText(text, sizeof text, GetTxtFromMgr(7146), {}))
+            MallCopyText(text, sizeof text, GetTxtFromMgr(7146));
         MallNotifyText(GetTxtFromMgr(223), text);
         return;
     }
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_KINDBLOOM_DONATE, sRequest_KindbloomDonate{kQuestType, 10});
+    if (cltClient* c = ClientObject())
+        c->SendBody(GAMEMSG_REQUEST_KINDBLOOM_DONATE, sRequest_KindbloomDonate{kQuestType, 10});
     DeleteDialog();
 }
 
@@ -88,7 +90,8 @@ void CNAuctionEventDlg::OnEvent(SI32, SI32 id) {
 const sMallLayout& CNQuestSelectItemDlg::Layout() {
     static const sMallLayout layout{"NInterface/Data/NQuestSelectItem/DLG_NQuestSelectItem.ddf",
                                     "dialog_questselectitem",
-                                    {{"listbox", "listbox_itemlist", ID_LIST}, {"button", "button_receive", ID_RECEIVE}}};
+                                    {{"listbox", "listbox_itemlist", ID_LIST},
+                                     {"button", "button_receive", ID_RECEIVE}}};
     return layout;
 }
 
@@ -163,7 +166,8 @@ void CNQuestSelectItemDlg::OnEvent(SI32 event, SI32 id) {
 const sMallLayout& CNNewNotifyDlg::Layout() {
     static const sMallLayout layout{"NInterface/Data/NNewNotify/DLG_NNewNotify.ddf",
                                     "dialog_newnotify",
-                                    {{"editbox", "editbox_notify", ID_NOTIFY}, {"imagestatic", "imagestatic_portrait", ID_PORTRAIT}}};
+                                    {{"editbox", "editbox_notify", ID_NOTIFY},
+                                     {"imagestatic", "imagestatic_portrait", ID_PORTRAIT}}};
     return layout;
 }
 
