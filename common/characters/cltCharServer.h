@@ -655,4 +655,9 @@ private:
     void ItemStateEndNotice();
     void SendStatus(SI32 kind, bool on, SI32 value1, SI32 value2, SI32 value3);
     void StatusTick(SI32 bit, SI32 hitKind, SI32 hitValue, UI32 now);
+
+public:
+    // ---- making, enchanting, farming, mining and fishing ----
+    // The making records the make's answer reports (323) and then clears.
+    SI32 siMakeLogValue1 = 0, siMakeLogValue2 = 0;
 };

@@ -23,6 +23,7 @@
 #include "server/core/cltItemDropManager.h"
 
 class cltCharCommon;
+class cltCharServer;
 class cltGuildDungeonMgr;
 class cltGuildWarReserveManager;
 class NSectorGrid;
@@ -394,6 +395,28 @@ public:
     // The persons of one village standing on its map (cltCharManager::ListResidentsOnVillageMap).
     SI32 siResidentCount = 0;
     SI16 siResidentId[kMaxResidents] = {};
+
+    // ---- making: the answer's experience rules and settings ----
+    // The making-experience rules of the request side (variant 1 takes the price; 2 and 3 are the
+    // country-switch forms). Not built yet: they report themselves and answer 0.
+    virtual SI32 GetMakeExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
+    virtual SI32 GetMakeExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    virtual SI32 GetMakeExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    virtual SI32 GetMakeSkillExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
+    virtual SI32 GetMakeSkillExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    virtual SI32 GetMakeSkillExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    // The making-bonus switch and its configured percent (0: the edition's own), the USA bytes.
+    bool bMakeBonusSwitch = false;
+    SI32 siMakeBonusPercent = 0;
+    UI8 uiUSAException = 0, uiUSAException2 = 0;
+    // The two making-event periods: dates as yyyymmdd, both ends included, and the chance cap.
+    struct sMakingEventPeriod {
+        SI32 siStartDate = 0, siEndDate = 0;
+        SI32 siChanceCap = 0;
+    };
+    sMakingEventPeriod clMakingEvent[2];
+    // The price total of the items made with experience.
+    SI64 siMadeItemPriceTotal = 0;
 
 private:
     NSectorGrid* GroundGrid(SI32 mapIndex) const;

@@ -166,6 +166,12 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::ReleaseInstance",
     "cltServer::GetWaveEntryMap",
     "cltServer::HoldsInstanceSlot",
+    "cltServer::GetMakeExp",                 // server client-request handlers: the making-experience rules
+    "cltServer::GetMakeExp2",
+    "cltServer::GetMakeExp3",
+    "cltServer::GetMakeSkillExp",
+    "cltServer::GetMakeSkillExp2",
+    "cltServer::GetMakeSkillExp3",
     "cltCharServer::CreateNPC",              // server characters: NPC creation; was ServerCharHooks.CreateNPC
     "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
     "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
