@@ -13,6 +13,7 @@
 #include "NLib/NPacket.h"
 #include "common/characters/CharRecords.h"
 #include "common/characters/ItemChangeTables.h"
+#include "common/characters/cltRentList.h"
 #include "common/characters/cltCharCommon.h"
 
 class cltFriendList;
@@ -188,19 +189,6 @@ public:
     // decisions are not built yet (1).
     SI32 IdleStep();
 
-    // ---- what the action step asks (recording forms) ----
-    // The catch timer: the first call starts it and answers false; afterwards true when more than
-    // 99,999 ms have passed since the last try (which restarts it).
-    bool IsCatchTime(bool isPerson);
-    // Uses the bait item for a catch: recorded, answering bUseBaitAnswer.
-    bool UseBait(SI32 baitUnique);
-    // Clears the bait and gives a stand order (auto flag 0); recorded.
-    void StopFishing();
-    // The server's work of a farming or mining swing, and the clearing of its timer: recorded.
-    void FarmWork(bool isPerson);
-    void MineWork(bool isPerson);
-    void ClearWorkTimer();
-
     // ---- what the attack step asks (recording forms) ----
     void WearWeapon();
     void WearSummonWeapon();
@@ -250,12 +238,6 @@ public:
     SI16 siRecordedAttacker = 0;
     UI8 uiSummonLock = 0;
     UI8 uiServerFlag = 0;  // the flag byte that IsServerFlag and quest condition 27 read
-    // Fishing: the bait flag, the bait item, and the catch timer's clock and whether it has started.
-    UI8 uiBaitFlag = 0;
-    SI32 siBaitUnique = 0;
-    UI32 uiCatchClock = 0;
-    bool bCatchTimerStarted = false;
-    bool bUseBaitAnswer = true;
     // The action timer of CanAct (milliseconds).
     sIntervalTimer clActionTimer;
 
@@ -660,4 +642,45 @@ public:
     // ---- making, enchanting, farming, mining and fishing ----
     // The making records the make's answer reports (323) and then clears.
     SI32 siMakeLogValue1 = 0, siMakeLogValue2 = 0;
+
+    // Farming and mining: one try each completed swing of the work order (true when a produce went
+    // to the database); the stops, the event items and the work timers' restart on a new target.
+    using cltCharCommon::FarmStep;
+    using cltCharCommon::MineStep;
+    using cltCharCommon::FishStep;
+    bool FarmStep(bool isPerson);
+    bool MineStep(bool isPerson);
+    void FarmStop();
+    void MineStop();
+    SI32 GetFarmEventItem() const;
+    SI32 GetMineEventItem() const;
+    void ClearWorkTimer() { dwFarmClock = dwMineClock = 0; }
+    SI16 siFarmItem = 0, siMineItem = 0;
+    UI8 bAutoFarm = 0, bAutoMine = 0;
+    UI32 dwFarmClock = 0, dwMineClock = 0;
+    SI16 siFarmCount = 0, siMineCount = 0;
+    // The rents paid, made at the first set-up and zeroed at every later one.
+    std::unique_ptr<cltRentList> pclEventData;
+
+    // Fishing: a try at most every 100,000 ms (true when it ended in a catch decision), the stop,
+    // one bait taken for the next try, the event and lucky items.
+    bool FishStep(bool isPerson);
+    void FishStop();
+    bool UseBait(SI16 bait);
+    SI32 GetFishEventItem() const;
+    SI32 GetLuckyFishItem(SI32 level) const;
+    SI16 siFishBait = 0;
+    UI8 bAutoFish = 0;
+    UI32 dwFishClock = 0;
+
+    // The equipment a make or a gathering uses (slots 11, 0, 1, 12 and 3) loses durability: the items
+    // that serve the skill, or every item with force.
+    void WearMakeTools(SI32 skill, bool force);
+
+private:
+    bool GatherStep(bool farm, bool isPerson);
+    void GatherStop(bool farm);
+    SI32 GatherEventItem(SI32 first, SI32 second) const;
+    cltCharServer* WorkOwner(UI8 order);
+    void SendGatherStop(UI8 kind);
 };

@@ -116,6 +116,12 @@ void cltCharServer::Init() {
     pclFriendInfo.reset();
     if (IsPersonCharUnique(GetCharUnique()) && !pclSlotRecords)
         pclSlotRecords.reset(new (std::nothrow) sCharSlotInfo[kSlotRecordCount]);
+    siFishBait = 0, bAutoFish = 0, dwFishClock = 0;
+    siFarmItem = siMineItem = 0, bAutoFarm = bAutoMine = 0;
+    dwFarmClock = dwMineClock = 0, siFarmCount = siMineCount = 0;
+    if (pclEventData) pclEventData->Clear();
+    else pclEventData = std::make_unique<cltRentList>();
+    siMakeLogValue1 = siMakeLogValue2 = 0;
 }
 
 bool cltCharServer::CheckSilence() {

@@ -418,6 +418,26 @@ public:
     // The price total of the items made with experience.
     SI64 siMadeItemPriceTotal = 0;
 
+    // ---- gathering (ServerGathering.cpp) ----
+    bool IsGatherTenant(bool farm, SI32 village, SI32 personId) override;
+    SI32 GetNearMineProduct(SI32 x, SI32 y) override;
+    SI64 GetPriceLevel() override { return siPriceLevel; }
+    SI32 GetGatherEventPercent(SI32 window) override;
+    SI32 GetCollectionMultiplier() override;
+    SI32 FindFishCandidates(SI32 bait, SI32 x, SI32 y, SI32 level, SI32* out, SI32 capacity) override;
+    bool GetFishRecord(SI32 fish, SI32& itemUnique, SI32& exp) override;
+    SI32 GetFishCatch(SI32 fish, SI32 level, SI32 roll, SI32 kindValue) override;
+    bool IsDoubleCatch() override { return bDoubleCatch; }
+    // The item prices' level (its answer sets it), the two gathering-event windows (dates as
+    // yyyymmdd, both ends included, and the percentage) and the double flag.
+    SI64 siPriceLevel = 0;
+    struct sGatherEventWindow {
+        SI32 siStartDate = 0, siEndDate = 0;
+        SI32 siPercent = 0;
+    };
+    sGatherEventWindow clGatherEvent[2];
+    bool bDoubleCatch = false;
+
 private:
     NSectorGrid* GroundGrid(SI32 mapIndex) const;
     void AnnounceTile(SI32 mapIndex, SI32 x, SI32 y, SI32 unique, SI32 id);
