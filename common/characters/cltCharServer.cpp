@@ -99,14 +99,6 @@ SI32 cltCharServer::CanHoldItem(const cltItem*) {
 void cltCharServer::OnMapChange() { NotBuilt("cltCharServer::OnMapChange"); }
 void cltCharServer::DeadStep() { NotBuilt("cltCharServer::DeadStep"); }
 void cltCharServer::AfterLevelUp(SI32, SI32) { NotBuilt("cltCharServer::AfterLevelUp"); }
-bool cltCharServer::UsedMakeMtrl(SI32) {
-    NotBuilt("cltCharServer::UsedMakeMtrl");
-    return false;
-}
-bool cltCharServer::SetMakeOrder(SI32, SI32) {
-    NotBuilt("cltCharServer::SetMakeOrder");
-    return false;
-}
 
 SI32 cltCharServer::GetFrameNum(SI32) {
     static constexpr SI32 kMsPerDelay = 50;

@@ -54,6 +54,17 @@ private:
     UI32 m_start = 0;
 };
 
+// A make or enchant order: the unique, the count, the customer's character id (0 for one's own), a
+// byte, and the service-make flag.
+struct sMakeOrder {
+    SI16 siItemUnique = 0;
+    SI16 siItemNum = 0;
+    SI16 siCustomerId = 0;
+    UI8 uiValue = 0;
+    UI8 bServiceMake = 0;
+};
+static_assert(sizeof(sMakeOrder) == 8);
+
 // At most 19 characters and the zero into a 20-byte name; nothing for a null text.
 void CopyName20(char (&out)[20], const char* text);
 
@@ -112,8 +123,11 @@ public:
     bool IsWarpReady() override;
     // True when less than ms passed since the last stamp; otherwise stamps and answers false.
     bool IsThrottled(SI32 ms) override;
-    bool UsedMakeMtrl(SI32 value) override;
-    bool SetMakeOrder(SI32 a, SI32 b) override;
+    // The make of an order whose time has passed: the materials out and the item in with one
+    // request; false when the make stopped.
+    bool UsedMakeMtrl(const sMakeOrder& order) override;
+    // Stores the order with its making time and the clock now; true.
+    bool SetMakeOrder(SI32 time, const sMakeOrder& order) override;
     // The frame by the time since the animation started (delay x 50 ms a frame): 1 when it changed
     // or the animation restarted after its last frame, 0 when unchanged or there is nothing to play.
     SI32 GetFrameNum(SI32 flags) override;
@@ -365,7 +379,7 @@ public:
     SI16 siCountdown = 0;
     UI8 bTimedState = 0;
     UI32 dwTimedStart = 0, dwTimedDuration = 0;
-    SI32 siTimedRecord = 0;  // the making or enchanting record the material logs end with
+    sMakeOrder clTimedRecord;  // the making or enchanting order the timed state ends with
     UI8 bTimedStep[5] = {};
     // The value shown with effect 13 and the copy last sent.
     SI16 siShownValue = 0, siShownValueSent = 0;
@@ -677,7 +691,28 @@ public:
     // that serve the skill, or every item with force.
     void WearMakeTools(SI32 skill, bool force);
 
+    // Making and enchanting: the checks of an order (false with a refusal code), the counts by the
+    // maker's skill, and the enchant of an order whose time has passed.
+    bool CanMakeItem(const sMakeOrder& order, SI32* code, SI32* value);
+    bool CanEnchantItem(const sMakeOrder& order, SI32* code);
+    SI32 MakeCountBySkill(SI32 skill, SI32 skillFlag, SI32 unique, SI32 count);
+    SI32 CrystalCountBySkill(SI32 skill, SI32 skillFlag, SI32 unique, SI32 count);
+    bool UsedEnchantMtrl(const sMakeOrder& order);
+    // The make request's 28 material slots, the enchant window's item slot and five material slots,
+    // the making mini-game's score (the make bonus) and start clock, and a GM's sure-enchant switch.
+    SI16 siMakeMaterialSlot[28] = {};
+    SI16 siEnchantItemSlot = 0;
+    SI16 siEnchantMaterialSlot[5] = {};
+    SI32 siMakeBonus = 0;
+    UI32 dwMakeGameClock = 0;
+    UI8 bSureEnchant = 0;
+
 private:
+    bool StopMake();
+    bool StopEnchant(SI32 code, const cltItem& item);
+    void SetMakingEffect(UI8 on);
+    bool FindMakeMaterial(const cltItem* slots, SI32 unique, SI32 amount, SI16* pos) const;
+
     bool GatherStep(bool farm, bool isPerson);
     void GatherStop(bool farm);
     SI32 GatherEventItem(SI32 first, SI32 second) const;

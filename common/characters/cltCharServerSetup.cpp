@@ -107,7 +107,7 @@ void cltCharServer::Init() {
     bKickPending = 0, siKickCountdown = 0;
     dwEventClock = dwEventClock2 = dwCountdownClock = now;
     siCountdown = 0;
-    bTimedState = 0, dwTimedStart = dwTimedDuration = 0, siTimedRecord = 0;
+    bTimedState = 0, dwTimedStart = dwTimedDuration = 0, clTimedRecord = {};
     std::memset(bTimedStep, 0, sizeof bTimedStep);
     siShownValue = siShownValueSent = 0;
     clLastSaved = {};

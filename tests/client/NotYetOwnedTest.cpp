@@ -268,8 +268,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::OnMapChange",
     "cltCharServer::DeadStep",
     "cltCharServer::AfterLevelUp",
-    "cltCharServer::UsedMakeMtrl",
-    "cltCharServer::SetMakeOrder",
     "cltCharServer::MakeKindbloomQuest",     // server characters: the Kindbloom quest's draw
     "cltCharServer::UseBoxItem",             // server characters: boxes and random-content items
     "cltCharServer::UseHorseItem",           // server characters: horses and horse parts
