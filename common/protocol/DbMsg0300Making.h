@@ -222,3 +222,31 @@ struct sPerformanceUpgradeBody {
 };
 VARDUN_WIRE_RECORD(sPerformanceUpgradeBody, 176);
 static_assert(offsetof(sPerformanceUpgradeBody, siScrollPos) == 88 && offsetof(sPerformanceUpgradeBody, clScroll) == 92);
+
+// 310: a scroll used on an object item: the scroll's slot and unique, the target's slot and the
+// client's copy of the target.
+constexpr UI16 GAMEMSG_REQUEST_USESCROLL = 310;
+struct sUseScrollBody {
+    SI16 siScrollPos;
+    SI16 siScrollUnique;
+    SI16 siTargetPos;
+    UI8 uiPad[2];
+    cltItem clTarget;
+};
+VARDUN_WIRE_RECORD(sUseScrollBody, 92);
+static_assert(offsetof(sUseScrollBody, clTarget) == 8);
+
+// 334: the scroll out of its slot and the upgraded target into its own.
+constexpr UI16 DBMSG_REQUEST_USESCROLL = 334;
+struct sDBRequest_UseScroll {
+    sDBRequest_Head clHead{DBMSG_REQUEST_USESCROLL, 104};
+    UI32 uiPersonID = 0;
+    SI16 siScrollPos = 0;
+    SI16 siScrollUnique = 0;
+    SI16 siTargetPos = 0;
+    UI8 uiPad[2] = {};
+    cltItem clTarget{};
+};
+VARDUN_WIRE_RECORD(sDBRequest_UseScroll, 104);
+static_assert(offsetof(sDBRequest_UseScroll, siScrollPos) == 12 && offsetof(sDBRequest_UseScroll, siTargetPos) == 16 &&
+              offsetof(sDBRequest_UseScroll, clTarget) == 20);
