@@ -698,6 +698,9 @@ public:
     SI32 MakeCountBySkill(SI32 skill, SI32 skillFlag, SI32 unique, SI32 count);
     SI32 CrystalCountBySkill(SI32 skill, SI32 skillFlag, SI32 unique, SI32 count);
     bool UsedEnchantMtrl(const sMakeOrder& order);
+    // A made item's rare grade into its mark (1 and 2 kept, 3 becoming 5 outside China, -1 becoming
+    // 6) with the maker; true when the make carries the server's number.
+    static bool MarkRareGrade(cltItem& item, SI32 grade, SI32 makerPersonId, bool china);
     // The make request's 28 material slots, the enchant window's item slot and five material slots,
     // the making mini-game's score (the make bonus) and start clock, and a GM's sure-enchant switch.
     SI16 siMakeMaterialSlot[28] = {};

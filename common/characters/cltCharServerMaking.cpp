@@ -287,13 +287,8 @@ bool cltCharServer::UsedMakeMtrl(const sMakeOrder& order) {
     cltItem made;
     SI16 grade = 0;
     if (!items->MakeRandItem(order.siItemUnique, &made, rate, extra, &grade, 0, 0, 0, 0, siMakeBonus)) return StopMake();
-    if (grade == 1 || grade == 2 || (grade == 3 && !(pclClient && pclClient->IsWhereServiceArea(ConstServiceArea_China)))) {
-        made.SetRareGrade(grade == 3 ? 5 : static_cast<UI32>(grade));
-        made.siMakerPersonID = GetPersonID();
+    if (MarkRareGrade(made, grade, GetPersonID(), pclClient && pclClient->IsWhereServiceArea(ConstServiceArea_China)))
         request.siServerUnique = static_cast<SI16>(MainService<cltServerCore>().GetServerValue());
-    } else if (grade == -1) {
-        made.SetRareGrade(6);
-    }
     if (grade == 1 || grade == 2) {
         const sPersonGuildInfo& guild = person->clBI.clGuild;
         if (guild.IsMember()) {
@@ -371,6 +366,14 @@ bool cltCharServer::UsedMakeMtrl(const sMakeOrder& order) {
         siMakeBonus = 0;
         dwMakeGameClock = 0;
     }
+    return true;
+}
+
+bool cltCharServer::MarkRareGrade(cltItem& item, SI32 grade, SI32 makerPersonId, bool china) {
+    if (grade == -1) item.SetRareGrade(6);
+    if (!(grade == 1 || grade == 2 || (grade == 3 && !china))) return false;
+    item.SetRareGrade(grade == 3 ? 5 : static_cast<UI32>(grade));
+    item.siMakerPersonID = makerPersonId;
     return true;
 }
 

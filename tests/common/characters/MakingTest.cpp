@@ -341,3 +341,20 @@ TEST_F(EnchantTest, TheRequestCarriesTheRollAndProtectionCountsOnlyOnAnEnchanted
     EXPECT_EQ(LastSlotOption(), 25);
     EXPECT_TRUE(GotStop());
 }
+
+TEST(MakeRareGrade, TheGradeBecomesTheItemsMark) {
+    const struct {
+        SI32 grade;
+        bool china;
+        UI32 mark;
+        bool marked;
+    } cases[] = {{0, false, 0, false}, {1, false, 1, true}, {2, true, 2, true}, {3, false, 5, true},
+                 {3, true, 0, false}, {-1, false, 6, false}, {4, false, 0, false}};
+    for (const auto& c : cases) {
+        cltItem item;
+        item.InitUnique(kSword);
+        EXPECT_EQ(cltCharServer::MarkRareGrade(item, c.grade, kPersonId, c.china), c.marked) << c.grade;
+        EXPECT_EQ(static_cast<UI32>(item.GetRareGrade()), c.mark) << c.grade;
+        EXPECT_EQ(item.siMakerPersonID, c.marked ? kPersonId : 0) << c.grade;
+    }
+}
