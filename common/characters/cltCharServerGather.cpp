@@ -136,6 +136,22 @@ SI32 EventItemOf(SI32 first, SI32 second) {
     return item;
 }
 
+// A produce or a catch of the worker into a slot of its owner (the person itself, or a summon's
+// owner).
+template <class Request>
+void SendIntoSlot(Request& request, cltCharServer& owner, cltCharServer& worker, SI32 slot, const cltItem& item,
+                  const cltItemManager* items) {
+    request.clHead.usCharID = static_cast<UI16>(owner.GetId());
+    request.siPersonID = owner.GetPersonID();
+    request.siCharID = owner.GetId();
+    request.siItemPos = slot;
+    request.clItem = item;
+    request.bCannotPile = items && !item.CanPile(items) ? 1 : 0;
+    request.siCharUnique = worker.GetCharUnique();
+    request.siKind = worker.GetKind();
+    if (pclClient) pclClient->SendDBMsg(0, &request, sizeof request);
+}
+
 template <class Body>
 void SendOwn(cltCharServer& c, UI16 type, const Body& body) {
     cltMsg msg(type, sizeof body, &body);
@@ -272,16 +288,8 @@ bool cltCharServer::GatherStep(bool farm, bool isPerson) {
         }
     }
     sDBRequest_GatherProduct request;
-    request.clHead.usCharID = static_cast<UI16>(owner->GetId());
-    request.siPersonID = owner->GetPersonID();
-    request.siCharID = owner->GetId();
-    request.siItemPos = slot;
-    request.clItem = produce;
-    request.bCannotPile = items && !produce.CanPile(items) ? 1 : 0;
-    request.siCharUnique = GetCharUnique();
-    request.siKind = GetKind();
     request.siWork = w.siWork;
-    if (pclClient) pclClient->SendDBMsg(0, &request, sizeof request);
+    SendIntoSlot(request, *owner, *this, slot, produce, items);
 
     if (!isPerson) {
         IncreaseExp(2);
@@ -435,15 +443,7 @@ bool cltCharServer::FishStep(bool isPerson) {
     cltItemManager* items = Items();
     auto sendCatch = [&](SI32 at) {
         sDBRequest_FishCatch request;
-        request.clHead.usCharID = static_cast<UI16>(owner->GetId());
-        request.siPersonID = owner->GetPersonID();
-        request.siCharID = owner->GetId();
-        request.siItemPos = at;
-        request.clItem = catchItem;
-        request.bCannotPile = items && !catchItem.CanPile(items) ? 1 : 0;
-        request.siCharUnique = GetCharUnique();
-        request.siKind = GetKind();
-        if (pclClient) pclClient->SendDBMsg(0, &request, sizeof request);
+        SendIntoSlot(request, *owner, *this, at, catchItem, items);
     };
     if (!isPerson) {
         sendCatch(slot);
