@@ -71,6 +71,16 @@ bool ListsInShop(const cltCharServer& c, SI32 unique) {
     return false;
 }
 
+// The material rows of a make: the running quest's own list when it brings one, else the item's.
+const cltItemMaterial* MakeMaterials(const cltItemInfo& info, bool questMake, const cltQuestGoing& going,
+                                     cltItemMaterial (&questRows)[MAX_MATERIAL_NUMBER]) {
+    if (!questMake) return info.clMaterial;
+    for (cltItemMaterial& row : questRows) row = {0, 0};
+    return MainService<cltQuestQueries>().GetMakeMaterials(going.siQuestUnique, going.siPara1, questRows)
+               ? questRows
+               : info.clMaterial;
+}
+
 void SendDB(const void* request, size_t size) {
     if (pclClient) pclClient->SendDBMsg(0, request, size);
 }
@@ -138,20 +148,23 @@ bool cltCharServer::CanMakeItem(const sMakeOrder& order, SI32* code, SI32* value
     if (!info || !person || !ownerInfo) return refuse(0);
     if (clStatus.siStatus & kMakeBlockedStatus) return refuse(kCodeBlocked);
     bool questMake = false;
+    cltQuestGoing going;
     if (order.siCustomerId == 0) {
-        cltQuestGoing going;
         cltQuestQueries& quests = MainService<cltQuestQueries>();
         questMake = (quests.IsQuestGoing(GetId(), kQuestMake, &going) && going.siPara1 == order.siItemUnique) ||
                     (quests.IsQuestGoing(GetId(), kQuestMakeGroup, &going) && going.siPara1 == info->siValue1);
     }
     if (!questMake && !order.bServiceMake && !info->CanMake(pclCM, GetId(), &person->clCharItem, &person->clIP.clCommon.clBA))
         return refuse(kCodeSkill);
-    for (const cltItemMaterial& need : info->clMaterial)
-        if (need.siUnique > 0 && ListsInShop(*this, need.siUnique)) return refuse(kCodeShopListed, need.siUnique);
+    cltItemMaterial questRows[MAX_MATERIAL_NUMBER];
+    const cltItemMaterial* materials = MakeMaterials(*info, questMake, going, questRows);
+    for (SI32 i = 0; i < MAX_MATERIAL_NUMBER; ++i)
+        if (materials[i].siUnique > 0 && ListsInShop(*this, materials[i].siUnique))
+            return refuse(kCodeShopListed, materials[i].siUnique);
     SI32 allowed = 0, reason = 0, missing = 0;
     const cltItem* inventory = &ownerInfo->clCharItem.clItem[kInvFirst];
-    if (!info->GetMakeCount(kInvLast - kInvFirst + 1, inventory, nullptr, &allowed, &reason, &missing, true, false, false,
-                            nullptr))
+    if (!info->GetMakeCount(kInvLast - kInvFirst + 1, inventory, nullptr, &allowed, &reason, &missing, true, true, true,
+                            materials))
         return refuse(reason == MAKEREASON_MATERIAL ? kCodeMaterial
                       : reason == MAKEREASON_LOCKED ? kCodeShopListed
                                                     : kCodeMaterialOther,
@@ -235,8 +248,8 @@ bool cltCharServer::UsedMakeMtrl(const sMakeOrder& order) {
 
     bool questMake = false;
     SI32 notice = 0;
+    cltQuestGoing going;
     if (!customer) {
-        cltQuestGoing going;
         cltQuestQueries& quests = MainService<cltQuestQueries>();
         questMake = quests.IsQuestGoing(GetId(), kQuestMake, &going) &&
                     (going.siPara1 == order.siItemUnique || going.siPara1 == info->siValue1);
@@ -249,7 +262,10 @@ bool cltCharServer::UsedMakeMtrl(const sMakeOrder& order) {
 
     sDBRequest_MakeItem request;
     SI32 rows = 0;
-    for (const cltItemMaterial& need : info->clMaterial) {
+    cltItemMaterial questRows[MAX_MATERIAL_NUMBER];
+    const cltItemMaterial* materials = MakeMaterials(*info, questMake, going, questRows);
+    for (SI32 i = 0; i < MAX_MATERIAL_NUMBER; ++i) {
+        const cltItemMaterial& need = materials[i];
         if (need.siUnique <= 0 || rows >= kMakeMaterialRows) continue;
         const SI32 amount = need.siNum * batches;
         SI16 pos = 0;

@@ -16,6 +16,7 @@
 #include "common/records/ItemTypeNumbers.h"
 #include "platform/Random.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeQuestQueries.h"
 
 using namespace chartest;
 
@@ -195,6 +196,42 @@ TEST_F(MakingTest, AMakeSendsItsMaterialsItemAndFeeInOneRequest) {
     EXPECT_EQ(at(268, UI8{}), 1);
     EXPECT_EQ(at(270, SI16{}), 0);             // no rare grade
     EXPECT_NE(hero->GetSlotValue(slot), 0);    // the made item's slot is locked
+}
+
+TEST_F(MakingTest, AQuestMakeTakesTheQuestsOwnMaterials) {
+    constexpr SI32 kQuest = 25150;
+    testsupport::FakeQuestQueries quests;
+    quests.isQuestGoing = [](SI32, SI32 kind, cltQuestGoing* going) {
+        going->siQuestUnique = kQuest, going->siPara1 = kMade;
+        return kind == 87;
+    };
+    quests.getMakeMaterials = [](SI32 quest, SI32 item, cltItemMaterial* rows) {
+        if (quest != kQuest || item != kMade) return false;
+        rows[0] = {kElement, 3};
+        return true;
+    };
+    SI32 code = -1, value = 0;
+    EXPECT_FALSE(hero->CanMakeItem(Order(kMade, 1), &code, &value));  // the item's own material is there
+    EXPECT_EQ(code, 42);
+    EXPECT_EQ(value, kElement);
+
+    Slot(21) = Item(kElement, 7);
+    EXPECT_TRUE(hero->CanMakeItem(Order(kMade, 2), &code, &value));
+    EXPECT_FALSE(hero->CanMakeItem(Order(kMade, 3), &code, &value));  // two batches of three only
+    EXPECT_EQ(code, 44);
+    EXPECT_TRUE(hero->UsedMakeMtrl(Order(kMade, 2)));
+    const auto r = Last<sDBRequest_MakeItem>(DBMSG_REQUEST_MAKEITEM);
+    EXPECT_EQ(r.clMaterial[0].siPos, 21);
+    EXPECT_EQ(r.clMaterial[0].siUnique, kElement);
+    EXPECT_EQ(r.clMaterial[0].siAmount, 6);
+    EXPECT_EQ(r.clMaterial[1].siUnique, 0);
+    EXPECT_EQ(r.clItem.siItemNum, 2);
+
+    // a quest without a list of its own makes from the item's rows
+    quests.getMakeMaterials = nullptr;
+    dbSent.clear();
+    EXPECT_TRUE(hero->UsedMakeMtrl(Order(kMade, 2)));
+    EXPECT_EQ(Last<sDBRequest_MakeItem>(DBMSG_REQUEST_MAKEITEM).clMaterial[0].siUnique, kMaterial);
 }
 
 TEST_F(MakingTest, AnObjectItemIsMadeOneAtATime) {
