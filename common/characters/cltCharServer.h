@@ -24,6 +24,7 @@ class cltMapManager;
 struct sNameValue50;
 struct sSummon;
 struct sCharSlotInfo;
+struct sFishingToolEntry;
 struct stBuf;
 
 // The parts of the person record the server marks and sends once per pass.
@@ -683,6 +684,11 @@ public:
     bool UseBait(SI16 bait);
     SI32 GetFishEventItem() const;
     SI32 GetLuckyFishItem(SI32 level) const;
+    // The wielded rod suits the fish: it is one of the fish's rods, passes the use check and covers
+    // the rod types the fish asks for. The first also wants the bait in the inventory; the second
+    // lists the rod with its slot.
+    bool CheckRodForBait(SI16 bait, SI16 fish);
+    bool CollectRodForBait(SI16 fish, sFishingToolEntry (&list)[10]);
     SI16 siFishBait = 0;
     UI8 bAutoFish = 0;
     UI32 dwFishClock = 0;

@@ -115,6 +115,36 @@ bool HasOrganDisease(const cltHealthInfo& h) {
 
 void Refuse(cltCharServer& c) { MainService<cltServerCore>().SendServerResponse(kRefusedNotice, 0, 0, c.GetId()); }
 
+// The fish's rods against the wielded one: every rod type the fish lists must be met by the wielded
+// rod (one of the listed uniques that passes the use check), no more and no less. Matches go into
+// list when one is given.
+bool WieldsRodFor(cltCharServer& c, SI32 fish, sFishingToolEntry* list) {
+    const cltItemManager* items = MainManager<cltItemManager>();
+    SI32 rods[kFishingStartTools] = {};
+    const cltPersonInfo* person = c.GetPersonInfo();
+    if (!items || !person || !MainService<cltServerCore>().GetFishRods(fish, rods)) return false;
+    const SI32 weaponPos = c.siEquipSlot[0];
+    const bool wields = weaponPos >= 0 && weaponPos < MAX_ITEM_PER_PERSON;
+    const cltItem wielded = wields ? person->clCharItem.clItem[weaponPos] : cltItem{};
+    auto typeMask = [&](SI32 unique) -> UI64 {
+        const SI32 type = items->HasItemInfo(unique) ? items->GetItemType(unique) : -1;
+        return type >= 0 && type < 64 ? UI64{1} << type : 0;
+    };
+    UI64 required = 0, found = 0;
+    SI32 listed = 0;
+    for (SI32 rod : rods) {
+        if (rod <= 0) continue;
+        required |= typeMask(rod);
+        SI32 reason = 0;
+        if (!wields || wielded.siUnique != rod || !c.CheckUseItem(&wielded, &reason)) continue;
+        found |= typeMask(rod);
+        if (list && listed < kFishingStartTools) list[listed++] = {wielded, static_cast<SI16>(weaponPos), {}};
+    }
+    if (found == required) return true;
+    Refuse(c);
+    return false;
+}
+
 // The weapon slot holds a tool worn down to 9 or below; a slot outside 0..79 passes.
 bool HasWornTool(cltCharServer& c) {
     const SI32 pos = c.siEquipSlot[0];
@@ -320,6 +350,15 @@ void cltCharServer::FishStop() {
     if (!bAutoFish) return;
     bAutoFish = 0;
     SendGatherStop(kStopFishing);
+}
+
+bool cltCharServer::CheckRodForBait(SI16 bait, SI16 fish) {
+    return bait > 0 && pclCI && pclCI->clCharItem.FindItemPos(bait) >= 0 && WieldsRodFor(*this, fish, nullptr);
+}
+
+bool cltCharServer::CollectRodForBait(SI16 fish, sFishingToolEntry (&list)[kFishingStartTools]) {
+    for (sFishingToolEntry& entry : list) entry = {};
+    return WieldsRodFor(*this, fish, list);
 }
 
 SI32 cltCharServer::GetLuckyFishItem(SI32 level) const {

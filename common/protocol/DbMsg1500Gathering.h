@@ -6,11 +6,13 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/protocol/DbMsg5000Startup.h"
+#include "common/protocol/Msg1800FishingTools.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 
 constexpr UI16 DBMSG_REQUEST_AGRICULTUREGETPRODUCTS = 1562;
 constexpr UI16 DBMSG_REQUEST_AGRICULTUREPAYMONEY_END = 1568;
+constexpr UI16 DBMSG_REQUEST_FISHINGSTART = 1570;
 constexpr UI16 DBMSG_REQUEST_FISHINGGETITEM = 1572;
 
 // 1562: the produce into the slot (work 1 farming, 2 mining).
@@ -57,6 +59,24 @@ struct sDBRequest_FishCatch {
 VARDUN_WIRE_RECORD(sDBRequest_FishCatch, 120);
 static_assert(offsetof(sDBRequest_FishCatch, bCannotPile) == 104 && offsetof(sDBRequest_FishCatch, siSkill) == 106 &&
               offsetof(sDBRequest_FishCatch, siCharUnique) == 112 && offsetof(sDBRequest_FishCatch, siKind) == 116);
+
+// 1570: the rods a person starts fishing with, each with its slot.
+struct sDBRequest_FishingStart {
+    sDBRequest_Head clHead{DBMSG_REQUEST_FISHINGSTART, 896};
+    SI32 siPersonID = 0;
+    SI32 siCharID = 0;
+    sFishingToolEntry clTool[kFishingStartTools] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_FishingStart, 896);
+static_assert(offsetof(sDBRequest_FishingStart, clTool) == 16);
+
+// 1808: the bait, then the same rods.
+struct sFishingStartBody {
+    SI32 siBait = 0;
+    sFishingToolEntry clTool[kFishingStartTools] = {};
+};
+VARDUN_WIRE_RECORD(sFishingStartBody, 884);
+static_assert(offsetof(sFishingStartBody, clTool) == kFishingStartToolsAt);
 
 // 1801: the kind of work that stopped (0 fishing, 1 farming, 2 mining), then 0.
 struct sGatherStopBody {

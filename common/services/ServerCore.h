@@ -120,6 +120,12 @@ public:
     virtual SI32 GetFishCatch(SI32 fish, SI32 level, SI32 roll, SI32 kindValue) = 0;
     // The main object's double flag: catches and fishing experience doubled.
     virtual bool IsDoubleCatch() = 0;
+    // The first fish whose baits list the bait (here: and whose areas hold the tile), 0 when none.
+    virtual SI32 FindBaitFish(SI32 bait, SI32 x, SI32 y, bool here) = 0;
+    // Whether an area of some fish holds the tile.
+    virtual bool IsFishingTile(SI32 x, SI32 y) = 0;
+    // The fish's ten rod uniques (0: none); false for no fish.
+    virtual bool GetFishRods(SI32 fish, SI32 (&rods)[10]) = 0;
 
     // The neutral answers, while no server core implements this.
     static cltServerCore& Null();
@@ -175,4 +181,10 @@ public:
     }
     SI32 GetFishCatch(SI32, SI32, SI32, SI32) override { return 0; }
     bool IsDoubleCatch() override { return false; }
+    SI32 FindBaitFish(SI32, SI32, SI32, bool) override { return 0; }
+    bool IsFishingTile(SI32, SI32) override { return false; }
+    bool GetFishRods(SI32, SI32 (&rods)[10]) override {
+        for (SI32& r : rods) r = 0;
+        return false;
+    }
 };

@@ -76,3 +76,29 @@ SI32 cltServer::GetFishCatch(SI32 number, SI32 level, SI32 roll, SI32 kindValue)
     const cltFishKindInfo* kind = fish ? fish->GetKind(number - 1) : nullptr;
     return kind ? kind->Cast(level, roll, kindValue) : 0;
 }
+
+SI32 cltServer::FindBaitFish(SI32 bait, SI32 x, SI32 y, bool here) {
+    const cltFishKindManager* fish = MainManager<cltFishKindManager>(this);
+    for (SI32 i = 0; fish && i < cltFishKindManager::kMaxKinds; ++i) {
+        const cltFishKindInfo* kind = fish->GetKind(i);
+        if (kind && kind->HasBait(bait) && (!here || kind->HoldsTile(x, y))) return i + 1;
+    }
+    return 0;
+}
+
+bool cltServer::IsFishingTile(SI32 x, SI32 y) {
+    const cltFishKindManager* fish = MainManager<cltFishKindManager>(this);
+    for (SI32 i = 0; fish && i < cltFishKindManager::kMaxKinds; ++i)
+        if (const cltFishKindInfo* kind = fish->GetKind(i); kind && kind->HoldsTile(x, y)) return true;
+    return false;
+}
+
+bool cltServer::GetFishRods(SI32 number, SI32 (&rods)[10]) {
+    static_assert(cltFishKindInfo::kTools == 10);
+    for (SI32& r : rods) r = 0;
+    const cltFishKindManager* fish = MainManager<cltFishKindManager>(this);
+    const cltFishKindInfo* kind = fish ? fish->GetKind(number - 1) : nullptr;
+    if (!kind) return false;
+    for (SI32 i = 0; i < cltFishKindInfo::kTools; ++i) rods[i] = kind->siTool[i];
+    return true;
+}

@@ -428,6 +428,9 @@ public:
     bool GetFishRecord(SI32 fish, SI32& itemUnique, SI32& exp) override;
     SI32 GetFishCatch(SI32 fish, SI32 level, SI32 roll, SI32 kindValue) override;
     bool IsDoubleCatch() override { return bDoubleCatch; }
+    SI32 FindBaitFish(SI32 bait, SI32 x, SI32 y, bool here) override;
+    bool IsFishingTile(SI32 x, SI32 y) override;
+    bool GetFishRods(SI32 fish, SI32 (&rods)[10]) override;
     // The item prices' level (its answer sets it), the two gathering-event windows (dates as
     // yyyymmdd, both ends included, and the percentage) and the double flag.
     SI64 siPriceLevel = 0;

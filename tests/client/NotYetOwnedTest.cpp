@@ -271,7 +271,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::UseHorseItem",           // server characters: horses and horse parts
     "cltCharServer::UseOtherItem",           // server characters: books, dolls, tickets, event and quest items
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
-    "cltCharServer::UseBaitItem",            // server characters: the fishing step's bait
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
     // what a person's log-in asks of parts not built yet
     "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154

@@ -161,6 +161,9 @@ public:
     // fish, each with its item, experience and catch) and the double flag.
     struct sFish {
         SI32 siItem, siExp, siCatch;
+        SI32 siBait = 0;         // listed by the fish's bait list
+        bool bHere = true;       // its areas hold every tile
+        SI32 siRods[10] = {};
     };
     std::vector<std::vector<SI32>> gatherTenants;
     SI32 siNearMineProduct = 0;
@@ -195,6 +198,21 @@ public:
         return number >= 1 && number <= static_cast<SI32>(fish.size()) ? fish[number - 1].siCatch : 0;
     }
     bool IsDoubleCatch() override { return bDoubleCatch; }
+    SI32 FindBaitFish(SI32 bait, SI32, SI32, bool here) override {
+        for (size_t i = 0; i < fish.size(); ++i)
+            if (fish[i].siBait == bait && (!here || fish[i].bHere)) return static_cast<SI32>(i + 1);
+        return 0;
+    }
+    bool IsFishingTile(SI32, SI32) override {
+        for (const sFish& f : fish)
+            if (f.bHere) return true;
+        return false;
+    }
+    bool GetFishRods(SI32 number, SI32 (&rods)[10]) override {
+        if (number < 1 || number > static_cast<SI32>(fish.size())) return Null().GetFishRods(number, rods);
+        for (SI32 i = 0; i < 10; ++i) rods[i] = fish[number - 1].siRods[i];
+        return true;
+    }
 };
 
 }  // namespace testsupport
