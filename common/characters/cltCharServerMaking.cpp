@@ -486,7 +486,7 @@ bool cltCharServer::UsedEnchantMtrl(const sMakeOrder& order) {
     cltItemManager::cltEnchantMaterialUse used[cltItemManager::MAX_ENCHANT_MATERIAL_USE] = {};
     for (SI32 i = 0; i < std::min(rows, cltItemManager::MAX_ENCHANT_MATERIAL_USE); ++i)
         used[i] = {request.clMaterial[i].siPos, request.clMaterial[i].siUnique, request.clMaterial[i].siAmount};
-    items->AddEnchantResult(item.siUnique, item.siEnchantLevel, used, result);
+    items->AddEnchantResultStat(item.siUnique, item.siEnchantLevel, used, result, Now(), pclClient ? pclClient->uiFrame : 0);
 
     if (result == 1) {
         item.siEnchantLevel = static_cast<SI16>(rule.siTargetLevel);
