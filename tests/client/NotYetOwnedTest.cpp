@@ -165,6 +165,12 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::ReleaseInstance",
     "cltServer::GetWaveEntryMap",
     "cltServer::HoldsInstanceSlot",
+    "cltServer::GetMakeExp",                 // server client-request handlers: the making-experience rules
+    "cltServer::GetMakeExp2",
+    "cltServer::GetMakeExp3",
+    "cltServer::GetMakeSkillExp",
+    "cltServer::GetMakeSkillExp2",
+    "cltServer::GetMakeSkillExp3",
     "cltCharServer::CreateNPC",              // server characters: NPC creation; was ServerCharHooks.CreateNPC
     "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
     "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
@@ -260,14 +266,11 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::OnMapChange",
     "cltCharServer::DeadStep",
     "cltCharServer::AfterLevelUp",
-    "cltCharServer::UsedMakeMtrl",
-    "cltCharServer::SetMakeOrder",
     "cltCharServer::MakeKindbloomQuest",     // server characters: the Kindbloom quest's draw
     "cltCharServer::UseBoxItem",             // server characters: boxes and random-content items
     "cltCharServer::UseHorseItem",           // server characters: horses and horse parts
     "cltCharServer::UseOtherItem",           // server characters: books, dolls, tickets, event and quest items
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
-    "cltCharServer::UseBaitItem",            // server characters: the fishing step's bait
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
     // what a person's log-in asks of parts not built yet
     "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154

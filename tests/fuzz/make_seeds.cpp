@@ -1495,12 +1495,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                             // the person's confirmations, counters, lists, gift list and event checks
                             {25, 12},   {27, 12},   {31, 12},   {39, 12},   {77, 12},   {104, 12},  {124, 12},
                             {205, 12},  {9046, 12}, {21, 180},  {33, 24},   {41, 24},   {45, 24},   {71, 20},
-                            {73, 500},  {100, 20},  {102, 20},  {120, 7864}, {126, 32}, {128, 24},  {130, 148}};
+                            {73, 500},  {100, 20},  {102, 20},  {120, 7864}, {126, 32}, {128, 24},  {130, 148},
+                            // making, enchanting and the performance upgrade
+                            {331, 144}, {333, 136}, {325, 196}};
              for (const auto& a : answers) {
                  Bytes data(a.size - 8, 0);
                  data[0] = 1;
                  if (a.type == 5109) data[8] = 3, data[12] = 1;
                  if (a.type == 5111) data[4] = 3;
+                 if (a.type == 333) data[4] = 1;  // the mode: done
                  seeds.push_back({"answer" + std::to_string(a.type), record(0, a.type, data)});
                  data.pop_back();
                  seeds.push_back({"short" + std::to_string(a.type), record(0, a.type, data)});
