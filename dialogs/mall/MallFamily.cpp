@@ -4,6 +4,9 @@
 #include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
+#include "dialogs/mall/gacha/CNAmberBoxDlg.h"
+#include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
+#include "dialogs/mall/gacha/Roulettes.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
@@ -34,4 +37,8 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNAttendNoticeDlg::kIndex, {&Construct<CNAttendNoticeDlg>, nullptr, nullptr});
     classes.Set(CNNamingQuestListDlg::kIndex, {&Construct<CNNamingQuestListDlg>, nullptr, nullptr});
     classes.Set(CNSelectNamingDlg::kIndex, {&Construct<CNSelectNamingDlg>, nullptr, nullptr});
+    classes.Set(CNAmberBoxDlg::kIndex, {&Construct<CNAmberBoxDlg>, nullptr, nullptr});
+    classes.Set(CNCharRouletteDlg::kIndex, {&Construct<CNCharRouletteDlg>, nullptr, nullptr});
+    classes.Set(CNNewYearEventRouletteDlg::kIndex, {&Construct<CNNewYearEventRouletteDlg>, nullptr, nullptr});
+    classes.Set(CNNewSelectBoxDlg::kIndex, {&Construct<CNNewSelectBoxDlg>, nullptr, nullptr});
 }

@@ -3,6 +3,9 @@
 #include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
+#include "dialogs/mall/gacha/CNAmberBoxDlg.h"
+#include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
+#include "dialogs/mall/gacha/Roulettes.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
@@ -63,7 +66,11 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             AttendBoardRow(),
             Row<CNAttendNoticeDlg>("CNAttendNoticeDlg"),
             Row<CNNamingQuestListDlg>("CNNamingQuestListDlg"),
-            Row<CNSelectNamingDlg>("CNSelectNamingDlg")};
+            Row<CNSelectNamingDlg>("CNSelectNamingDlg"),
+            Row<CNAmberBoxDlg>("CNAmberBoxDlg"),
+            Row<CNCharRouletteDlg>("CNCharRouletteDlg"),
+            Row<CNNewYearEventRouletteDlg>("CNNewYearEventRouletteDlg"),
+            Row<CNNewSelectBoxDlg>("CNNewSelectBoxDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);
