@@ -266,21 +266,28 @@ const CSprFile* CRouletteDialog::ReelPicture(SI16 candidate, SI32* frame) const 
     return file < kPortraitFiles ? GlobalSpr(GIMG_PORTRAIT + file) : nullptr;
 }
 
-void CRouletteDialog::RenderReel() {
-    CSurface16* surface = m_pReelSurface.get();
-    if (!surface || m_siCandidateCount <= 0) return;
+bool RenderReelRows(CSurface16* surface, CInterfaceImage& image, const CSprFile* const pictures[4],
+                    const SI32 frames[4], SI32 offset) {
+    if (!surface) return false;
     g_Graphics.Device().FillSurface(surface, kInterfaceColorKey);
     {
         CSurfaceDrawScope scope(g_Graphics, surface);
-        if (!scope.IsLocked()) return;
-        for (SI32 row = 0; row < 4; ++row) {
-            const SI16 candidate = m_siCandidate[static_cast<size_t>((m_siReelPos + row) % m_siCandidateCount)];
-            SI32 frame = 0;
-            if (const CSprFile* spr = ReelPicture(candidate, &frame); spr && spr->IsLoaded())
-                g_Graphics.PutSpr(spr, 0, m_siReelOffset + row * kRowHeight, frame, false);
-        }
+        if (!scope.IsLocked()) return false;
+        for (SI32 row = 0; row < 4; ++row)
+            if (pictures[row] && pictures[row]->IsLoaded())
+                g_Graphics.PutSpr(pictures[row], 0, offset + row * CRouletteDialog::kRowHeight, frames[row], false);
     }
-    m_bReelImageValid = m_clReelImage.Encode(surface, kReelWidth, kReelHeight);
+    return image.Encode(surface, CRouletteDialog::kReelWidth, CRouletteDialog::kReelHeight);
+}
+
+void CRouletteDialog::RenderReel() {
+    if (!m_pReelSurface || m_siCandidateCount <= 0) return;
+    const CSprFile* pictures[4] = {};
+    SI32 frames[4] = {};
+    for (SI32 row = 0; row < 4; ++row)
+        pictures[row] = ReelPicture(m_siCandidate[static_cast<size_t>((m_siReelPos + row) % m_siCandidateCount)],
+                                    &frames[row]);
+    m_bReelImageValid = RenderReelRows(m_pReelSurface.get(), m_clReelImage, pictures, frames, m_siReelOffset);
 }
 
 void CRouletteDialog::DrawFront(SI16 x, SI16 y) {

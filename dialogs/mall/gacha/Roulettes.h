@@ -36,6 +36,12 @@ struct sRouletteRules {
     bool coveredReel;                // every row shows the covered picture
 };
 
+// The reel's four rows (each a picture and its frame, null for none) drawn from the top at the
+// offset onto the keyed surface after filling it with the key, then the window encoded into the
+// image; false when the surface cannot be locked or the image stays empty.
+bool RenderReelRows(CSurface16* surface, CInterfaceImage& image, const CSprFile* const pictures[4],
+                    const SI32 frames[4], SI32 offset);
+
 class CRouletteDialog : public CMallDialog {
 public:
     static constexpr SI32 kReelWidth = 40, kReelHeight = 120;
