@@ -60,7 +60,7 @@ CNAmberBoxDlg::~CNAmberBoxDlg() {
 
 void CNAmberBoxDlg::Create() {
     if (m_bCreated) return;
-    if (!Build(kIndex, Layout())) return;
+    if (!Build(kIndex, Layout(), true, true)) return;
     for (SI16 n = 0; n < MAX_AMBERBOX_SLOT; ++n) {
         SetFormat(static_cast<SI16>(ID_NAME0 + n), kNameFormat);
         SetText(static_cast<SI16>(ID_NAME0 + n), GetTxtFromMgr(kEmptySlotText));

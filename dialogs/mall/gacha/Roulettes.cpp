@@ -78,7 +78,7 @@ void CRouletteDialog::Create() {
         DeleteDialog();
         return;
     }
-    if (!Build(m_rules.index, *m_rules.layout)) return;
+    if (!Build(m_rules.index, *m_rules.layout, true, true)) return;
     if (!g_Graphics.Device().CreateOffScreen(m_pReelSurface, kSurfaceWidth, kSurfaceHeight, true,
                                              kInterfaceColorKey)) {
         m_pReelSurface.reset();

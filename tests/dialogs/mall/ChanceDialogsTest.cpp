@@ -92,14 +92,7 @@ protected:
         const std::vector<UI8> bytes = m.Bytes();
         client->InBufferMessageOperation(bytes.data(), 1);
     }
-    std::vector<std::vector<UI8>> Sent(UI16 type) const {
-        std::vector<std::vector<UI8>> out;
-        for (const auto& m : client->sent)
-            if (GetPacketType(m.data()) == type) out.push_back(m);
-        return out;
-    }
     SI32 Sounds(SI32 effect) const { return SI32(std::count(client->sounds.begin(), client->sounds.end(), effect)); }
-    void Pump() { MainManager<CInterfaceMgr>(client.get())->ProcessDeletes(); }
     void FillInventory() {
         Named(900, "Filler");
         for (SI32 slot = 0; slot < MAX_INVITEM_PER_PERSON; ++slot) {

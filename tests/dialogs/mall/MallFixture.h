@@ -73,6 +73,15 @@ protected:
         std::snprintf(p.szName, sizeof p.szName, "%s", name.c_str());
         return p;
     }
+    // The requests sent of one type, whole.
+    std::vector<std::vector<UI8>> Sent(UI16 type) const {
+        std::vector<std::vector<UI8>> out;
+        for (const auto& m : client->sent)
+            if (GetPacketType(m.data()) == type) out.push_back(m);
+        return out;
+    }
+    // The dialogs deleted since are gone.
+    void Pump() { MainManager<CInterfaceMgr>(client.get())->ProcessDeletes(); }
     template <class T>
     static T At(const std::vector<UI8>& message, size_t bodyOffset) {
         T v{};
