@@ -1,5 +1,6 @@
 #include "dialogs/mall/gacha/ChancePlay.h"
 
+#include <algorithm>
 #include <span>
 
 #include "NLib/Managers.h"
@@ -54,7 +55,8 @@ bool ShowItem(CListView* view, SI16 slot, SI32 unique, SI32 count) {
                                                    true);
     if (!view) return true;
     sListViewItem cell;
-    cell.Set(static_cast<SI16>(file), static_cast<SI16>(frame), slot, static_cast<UI16>(count), name, explain, 0, 0);
+    const UI16 shown = static_cast<UI16>(std::clamp<SI32>(count, 0, 0xFFFF));
+    cell.Set(static_cast<SI16>(file), static_cast<SI16>(frame), slot, shown, name, explain, 0, 0);
     view->AddItem(&cell);
     return true;
 }

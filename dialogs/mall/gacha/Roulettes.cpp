@@ -42,14 +42,15 @@ CRouletteDialog::~CRouletteDialog() {
     if (m_clFrameSpr.IsLoaded()) g_Graphics.FreeSpr(&m_clFrameSpr);
 }
 
+SI64 CRouletteDialog::BandFee(SI32 priceIndex) const {
+    for (const sRouletteFee& band : m_rules.fees)
+        if (priceIndex < band.bound) return band.fee;
+    return m_rules.feeAbove;
+}
+
+// Whole numbers: the factors 1.5 and 0.7 as fractions, truncated.
 SI64 CRouletteDialog::FeeFor(SI32 priceIndex, SI32 home, SI32 mapIndex) const {
-    SI64 fee = m_rules.feeAbove;
-    for (const sRouletteFee& band : m_rules.fees) {
-        if (priceIndex < band.bound) {
-            fee = band.fee;
-            break;
-        }
-    }
+    const SI64 fee = BandFee(priceIndex);
     if (!m_rules.homeFactor) return fee;
     if (home < 1) return fee * 3 / 2;
     if (mapIndex == home) return fee * 7 / 10;
@@ -130,7 +131,7 @@ void CRouletteDialog::StartButton() {
     }
     SI32 home = 0, map = 0;
     PlayerHome(&home, &map);
-    const SI64 band = FeeFor(PriceIndex(), 1, 0);  // the band alone
+    const SI64 band = BandFee(PriceIndex());
     m_siFee = FeeFor(PriceIndex(), home, map);
     std::string text = chance::Text(m_rules.explainText, m_rules.feeMark, Commas(m_siFee).c_str());
     if (m_rules.homeFactor && home >= 1 && map == home)

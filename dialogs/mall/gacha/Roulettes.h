@@ -58,7 +58,8 @@ public:
     void DrawFront(SI16 x, SI16 y) override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
 
-    // The fee at a price index for the player's home village and map.
+    // The fee of the price index's band, and that fee for the player's home village and map.
+    SI64 BandFee(SI32 priceIndex) const;
     SI64 FeeFor(SI32 priceIndex, SI32 home, SI32 mapIndex) const;
     void StartButton();
     // Answer mode 1 for the player: the entries copied (at most the list's, the count held to them),

@@ -13,6 +13,7 @@
 #include "graphics/GlobalImages.h"
 #include "graphics/SurfaceText.h"
 #include "common/records/KindQueries.h"
+#include "common/records/cltKindInfoSet.h"
 #include "handlers/BoxHandlers.h"
 #include "interface/CButton.h"
 #include "interface/CListView.h"
@@ -341,12 +342,23 @@ TEST_F(RouletteTest, TheReelTurnsUntilTheMarkedRowShowsTheResultThenAccepts) {
 }
 
 TEST_F(RouletteTest, FinishNamesThePrizeByItsKind) {
-    const SI16 entries[2] = {1001, 22};
+    testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_RACCOON\n");
+    testsupport::WriteTable("Data/KindInfo_Create.txt",
+                            "<data>\nkind\tcode\nKIND_HERO\tKIND_HERO\t0\t0\t1\nKIND_RACCOON\tKIND_RACCOON\t0\t0\t1\n");
+    const UI32 area = client->uiServiceArea;
+    client->uiServiceArea = 0;
+    cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
+    client->uiServiceArea = area;
+    ASSERT_NE(kinds, nullptr);
+    const SI16 raccoon = static_cast<SI16>(kinds->FindKindFromCode("KIND_RACCOON"));
+    const char* name = kinds->GetName(raccoon);
+    ASSERT_TRUE(raccoon > 0 && name && *name);
+    const SI16 entries[2] = {1001, raccoon};
     auto* chr = Open<CNCharRouletteDlg>();
     chr->StartButton();
-    chr->SetEntries(2, entries, 22);
+    chr->SetEntries(2, entries, raccoon);
     Spin(chr);
-    EXPECT_EQ(chr->TextOf(CNCharRouletteDlg::ID_INFORMATION), "got ");  // no kind set: an empty name
+    EXPECT_EQ(chr->TextOf(CNCharRouletteDlg::ID_INFORMATION), std::string("got ") + name);
     struct Case {
         SI16 type;
         const char* text;
