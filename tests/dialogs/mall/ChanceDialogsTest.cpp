@@ -42,6 +42,29 @@ struct ChanceBox : testsupport::RecordingPanel, CMsgBoxTarget {
     static inline std::vector<std::string> shown;
 };
 
+std::string Slashed(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// A 40 x 40 picture of n frames, each its own pattern, with a transparent column at x = 39.
+std::string Frames(int n) {
+    sSprImage spr;
+    spr.version = SPR_VERSION_WITH_PALETTE;
+    spr.width = 40;
+    spr.height = 40;
+    for (int i = 0; i < 256; ++i) spr.palette565[i] = spr.palette555[i] = static_cast<UI16>(4 * i + 2);
+    for (int k = 0; k < n; ++k) {
+        std::vector<UI8> pixels(1600);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                pixels[size_t(y) * 40 + x] = x == 39 ? SPR_TRANSPARENT_RUN : static_cast<UI8>((50 * k + x + 7 * y) % 200 + 1);
+        spr.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
+    }
+    const std::vector<UI8> bytes = spr.Bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
 class ChanceTest : public MallFixture {
 protected:
     void SetUp() override {
@@ -219,6 +242,41 @@ TEST_F(AmberBoxTest, CountsOutsideOneToFortyEightAreIgnoredAndPrizesWithoutAPict
     Send(Slots({{1, 6000}, {2, 6002}, {3, 6002}}));
     Box()->TakePrize(0);
     EXPECT_EQ(At<SI32>(Sent(GAMEMSG_REQUEST_AMBERBOX_GET).at(0), 0), kAmberBox) << "the box's low half";
+}
+
+TEST_F(AmberBoxTest, TheGridDrawsWholeRowsOfCellsAndTheLightAndMarksOnTheirCells) {
+    platform::TakeRecordedErrors();
+    Send(Table(5));
+    std::vector<std::string> missing;
+    for (const platform::ErrorRecord& e : platform::TakeRecordedErrors())
+        if (e.caption == "\xc6\xc4\xc0\xcf\xbf\xad\xb1\xe2 \xbd\xc7\xc6\xd0") missing.push_back(e.text);
+    EXPECT_EQ(missing, (std::vector<std::string>{"AmberBox_42X42_Line_out.SPR", "ListView_Item_Slot_44X44.SPR"}));
+    client->DestroyInterface(Box());
+    dir.Write("NInterface/image/AmberBox_42X42_Line_out.SPR", Frames(1));
+    dir.Write("NInterface/image/ListView_Item_Slot_44X44.SPR", Frames(1));
+    Send(Table(7));
+    CNAmberBoxDlg* box = Box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty()) << "both sprites load";
+    const CControllerObj* grid = box->GetControl(CNAmberBoxDlg::ID_ITEMLIST);
+    const SI32 gx = 3 + box->m_siX + grid->m_siX, gy = 4 + box->m_siY + grid->m_siY;
+    testsupport::RecordingGraphics drawn;
+    box->DrawBack(3, 4);
+    const auto cells = drawn.Records();
+    ASSERT_EQ(cells.size(), 12u) << "seven prizes: two rows of six";
+    EXPECT_EQ(cells[7].x, gx + 44);
+    EXPECT_EQ(cells[7].y, gy + 44);
+    drawn.Clear();
+    Send(Slots({{1, 6002}, {0, 0}, {0, 0}}));
+    platform::ScriptGameRand({0, 0, 0, 0, 0, 0, 0});  // the order 6, 0, 1 ... by the swaps
+    box->StartLight(1);
+    box->DrawFront(3, 4);
+    const auto marks = drawn.Records();
+    ASSERT_EQ(marks.size(), 2u) << "slot 0's mark and the light";
+    EXPECT_EQ(marks[0].x, gx + 2 * 44);
+    EXPECT_EQ(marks[0].y, gy);
+    EXPECT_EQ(marks[1].x, gx + box->GetOrder(0) % 6 * 44);
+    EXPECT_EQ(marks[1].y, gy + box->GetOrder(0) / 6 * 44);
 }
 
 // ---- the roulettes ----
@@ -436,29 +494,6 @@ TEST_F(RouletteTest, TheAnswerHoldsTheCountToTheEntriesTheListTakes) {
     EXPECT_EQ(ny->GetCandidateCount(), 50) << "no entries: the list stays";
 }
 
-std::string Slashed(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
-
-// A 40 x 40 picture of n frames, each its own pattern, with a transparent column at x = 39.
-std::string Frames(int n) {
-    sSprImage spr;
-    spr.version = SPR_VERSION_WITH_PALETTE;
-    spr.width = 40;
-    spr.height = 40;
-    for (int i = 0; i < 256; ++i) spr.palette565[i] = spr.palette555[i] = static_cast<UI16>(4 * i + 2);
-    for (int k = 0; k < n; ++k) {
-        std::vector<UI8> pixels(1600);
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x)
-                pixels[size_t(y) * 40 + x] = x == 39 ? SPR_TRANSPARENT_RUN : static_cast<UI8>((50 * k + x + 7 * y) % 200 + 1);
-        spr.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
-    }
-    const std::vector<UI8> bytes = spr.Bytes();
-    return std::string(bytes.begin(), bytes.end());
-}
-
 TEST_F(RouletteTest, TheReelImageIsTheFourRowsOfPortraitsCutToTheWindow) {
     ASSERT_TRUE(g_Graphics.InitMemory(200, 200, PIXELFORMAT_565));
     client->pclGlobalImage = std::make_unique<CGlobalImage>();
@@ -659,6 +694,31 @@ TEST_F(SelectBoxTest, TheWheelSlowsByThreeMillisecondsAStepThenKeepsItsPaceUntil
     const SI32 pos = d->GetWheelPos();
     d->WheelStep(now + 1000);
     EXPECT_EQ(d->GetWheelPos(), pos) << "stopped";
+}
+
+TEST_F(SelectBoxTest, TheWheelShowsSevenPicturesFromItsPosition) {
+    client->pclGlobalImage = std::make_unique<CGlobalImage>();
+    for (SI32 i = 0; i < 12; ++i) Named(7100 + i, "Wheel item");
+    items->GetItemInfo(7104)->siImageIndex = -1;  // drawn as nothing
+    SI32 file = 0, frame = 0;
+    ASSERT_TRUE(items->GetItemGImgNum(7100, file, frame));
+    dir.Write(Slashed(client->pclGlobalImage->GetFileName(file)), Frames(1));
+    auto* d = OpenBox();
+    ASSERT_NE(d, nullptr);
+    testsupport::RecordingGraphics drawn;
+    d->DrawFront(5, 6);
+    EXPECT_TRUE(drawn.Records().empty()) << "idle";
+    Send(List(3, 7100));
+    d->WheelStep(platform::GetMilliseconds());  // one step: 7101 leftmost
+    d->DrawFront(5, 6);
+    const auto shown = drawn.Records();
+    ASSERT_EQ(shown.size(), 6u) << "seven places, one without a picture";
+    std::vector<SI32> xs;
+    for (const auto& r : shown) {
+        xs.push_back(r.x - 5 - d->m_siX);
+        EXPECT_EQ(r.y, 6 + d->m_siY + 260);
+    }
+    EXPECT_EQ(xs, (std::vector<SI32>{40, 80, 120, 200, 240, 280})) << "7104 is the fourth place";
 }
 
 TEST_F(SelectBoxTest, APrizeAlreadyInTheSevenFromTheCentreStaysWhereItIs) {
