@@ -31,7 +31,8 @@ std::vector<UI8> Pictures() {
         std::vector<UI8> pixels(1600);
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x)
-                pixels[size_t(y) * 40 + x] = x + y < 6 ? SPR_TRANSPARENT_RUN : static_cast<UI8>((50 * k + x + 7 * y) % 200 + 1);
+                pixels[size_t(y) * 40 + x] =
+                    x + y < 6 ? SPR_TRANSPARENT_RUN : static_cast<UI8>((50 * k + x + 7 * y) % 200 + 1);
         spr.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
     }
     return spr.Bytes();

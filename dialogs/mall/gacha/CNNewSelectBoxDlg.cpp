@@ -40,15 +40,18 @@ const sMallLayout& CNNewSelectBoxDlg::Layout() {
                        {"imagestatic", "imagestatic_NONAME1", ID_DECOR1},
                        {"imagestatic", "imagestatic_center", ID_CENTER},
                        {"imagestatic", "imagestatic_getitem", ID_GETITEM}}};
-        static const char* const kBoxNames[kBoxes] = {
-            "button_NONAME1", "button_NONAME2", "button_NONAME3", "button_NONAME4",  "button_NONAME5",  "button_NONAME6",
-            "button_NONAME7", "button_NONAME8", "button_NONAME9", "button_NONAME10", "button_NONAME11", "button_NONAME12"};
-        for (SI16 i = 0; i < kBoxes; ++i) l.controls.push_back({"button", kBoxNames[i], static_cast<SI16>(ID_BOX1 + i)});
+        static const char* const kBoxNames[kBoxes] = {"button_NONAME1",  "button_NONAME2",  "button_NONAME3",
+                                                       "button_NONAME4",  "button_NONAME5",  "button_NONAME6",
+                                                       "button_NONAME7",  "button_NONAME8",  "button_NONAME9",
+                                                       "button_NONAME10", "button_NONAME11", "button_NONAME12"};
+        for (SI16 i = 0; i < kBoxes; ++i)
+            l.controls.push_back({"button", kBoxNames[i], static_cast<SI16>(ID_BOX1 + i)});
         l.controls.push_back({"button", "button_close", ID_CLOSE});
         l.controls.push_back({"editbox", "editbox_NONAME1", ID_EXPLAIN});
         l.controls.push_back({"editbox", "editbox_getitem", ID_PRIZETEXT});
         static const char* const kOutlines[3] = {"outline_NONAME1", "outline_NONAME2", "outline_NONAME3"};
-        for (SI16 i = 0; i < 3; ++i) l.controls.push_back({"outline", kOutlines[i], static_cast<SI16>(ID_OUTLINE1 + i)});
+        for (SI16 i = 0; i < 3; ++i)
+            l.controls.push_back({"outline", kOutlines[i], static_cast<SI16>(ID_OUTLINE1 + i)});
         return l;
     }();
     return layout;

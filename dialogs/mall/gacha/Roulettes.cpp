@@ -1,7 +1,6 @@
 #include "dialogs/mall/gacha/Roulettes.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
@@ -18,7 +17,6 @@
 #include "dialogs/mall/gacha/ChancePlay.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
-#include "graphics/GlobalImages.h"
 #include "graphics/SurfaceText.h"
 #include "interface/CControllerObj.h"
 
@@ -29,8 +27,6 @@ constexpr SI32 kItemCandidates = 1000;
 constexpr SI32 kBufImage = 151;
 constexpr SI32 kPortraitFiles = 2;  // the small portraits of the global image table
 constexpr SI32 kFrameMark = 5;
-
-std::string Commas(SI64 value) { return MallCommas(value); }
 
 }  // namespace
 
@@ -91,7 +87,7 @@ void CRouletteDialog::Create() {
     SI32 home = 0, map = 0;
     PlayerHome(&home, &map);
     SetText(m_rules.idExplain,
-            chance::Text(m_rules.explainText, m_rules.feeMark, Commas(FeeFor(PriceIndex(), home, map)).c_str()));
+            chance::Text(m_rules.explainText, m_rules.feeMark, MallCommas(FeeFor(PriceIndex(), home, map)).c_str()));
     Reset();
     RenderReel();
     g_Graphics.LoadSpr("NINTERFACE/IMAGE/Artifact_Slot_Image_40x40_005.SPR", &m_clFrameSpr);
@@ -111,8 +107,6 @@ void CRouletteDialog::ClearEffect() {
     if (cltCharClient* me = chance::Player()) me->clState.uiRoulette = 0;
 }
 
-void CRouletteDialog::Refuse(SI32 title, SI32 text) { MallNotify(title, text); }
-
 void CRouletteDialog::RefuseNoRoom() {
     ClearEffect();
     MallNotifyText(GetTxtFromMgr(m_rules.title), chance::Text(kNoRoomText, "#count#", "1").c_str());
@@ -122,7 +116,7 @@ void CRouletteDialog::StartButton() {
     cltCharClient* me = chance::Player();
     if (m_siResult > 0 || !me) return;
     if (me->uiDisguise == 1) {
-        Refuse(m_rules.transformTitle, kTransformedText);
+        MallNotify(m_rules.transformTitle, kTransformedText);
         return;
     }
     if (!chance::HasRoom()) {
@@ -133,16 +127,17 @@ void CRouletteDialog::StartButton() {
     PlayerHome(&home, &map);
     const SI64 band = BandFee(PriceIndex());
     m_siFee = FeeFor(PriceIndex(), home, map);
-    std::string text = chance::Text(m_rules.explainText, m_rules.feeMark, Commas(m_siFee).c_str());
+    std::string text = chance::Text(m_rules.explainText, m_rules.feeMark, MallCommas(m_siFee).c_str());
     if (m_rules.homeFactor && home >= 1 && map == home)
-        text = chance::Text(8871, "#transmoney#", Commas(band).c_str(), "#distransmoney#", Commas(m_siFee).c_str());
+        text = chance::Text(8871, "#transmoney#", MallCommas(band).c_str(), "#distransmoney#",
+                            MallCommas(m_siFee).c_str());
     const cltPersonInfo* person = me->GetPersonInfo();
     const SI64 money = person ? person->clIP.siMoney : 0;
     if (m_siFee > 0 && money >= m_siFee) {
         Ask(GetTxtFromMgr(m_rules.title), text.c_str(), 1, kAskNumber);
         SetText(m_rules.idInformation, "");
     } else {
-        Refuse(m_rules.title, kShortMoneyText);
+        MallNotify(m_rules.title, kShortMoneyText);
     }
 }
 
@@ -218,7 +213,7 @@ void CRouletteDialog::Finish() {
     const bool paid = m_siFee > 0 && m_siFee <= money;
     if (!paid) {
         ClearEffect();
-        Refuse(m_rules.title, kShortMoneyText);
+        MallNotify(m_rules.title, kShortMoneyText);
     }
     if (!chance::HasRoom()) {
         RefuseNoRoom();

@@ -97,7 +97,6 @@ protected:
 private:
     void SendMode(UI8 mode);
     void ClearEffect();
-    void Refuse(SI32 title, SI32 text);
     void RefuseNoRoom();
 
     std::vector<SI16> m_siCandidate;
