@@ -394,7 +394,9 @@ TEST_F(RouletteTest, TheReelTurnsUntilTheMarkedRowShowsTheResultThenAccepts) {
         ASSERT_EQ(accepted.size(), 1u);
         EXPECT_EQ(accepted[0][5], 3);
         EXPECT_EQ(At<SI16>(accepted[0], 2), c.result);
-        if (c.newYear) EXPECT_EQ(At<SI16>(accepted[0], 4), 3);
+        if (c.newYear) {
+            EXPECT_EQ(At<SI16>(accepted[0], 4), 3);
+        }
         client->DestroyInterface(d);
     }
 }
@@ -468,7 +470,9 @@ TEST_F(RouletteTest, ClosingOrOpeningAgainDuringASpinCancelsItAndDeletesTheDialo
         const auto sent = Sent(GAMEMSG_REQUEST_CHARROULETTE);
         ASSERT_EQ(sent.size(), 1u) << viaClose << ": one cancel, not one more at destruction";
         EXPECT_EQ(sent[0][5], 2);
-        if (viaClose) EXPECT_EQ(me->clState.uiRoulette, 0);
+        if (viaClose) {
+            EXPECT_EQ(me->clState.uiRoulette, 0);
+        }
     }
     auto* idle = Open<CNCharRouletteDlg>();
     client->sent.clear();
@@ -682,7 +686,9 @@ TEST_F(SelectBoxTest, TheWheelSlowsByThreeMillisecondsAStepThenKeepsItsPaceUntil
     SI32 steps = 0;
     while (d->GetState() == CNNewSelectBoxDlg::STATE_PRIZE && steps < 50) {
         d->WheelStep(now);
-        if (d->GetState() == CNNewSelectBoxDlg::STATE_PRIZE) EXPECT_EQ(d->GetNextStep() - now, 30u);
+        if (d->GetState() == CNNewSelectBoxDlg::STATE_PRIZE) {
+            EXPECT_EQ(d->GetNextStep() - now, 30u);
+        }
         now = d->GetNextStep();
         ++steps;
     }
