@@ -69,24 +69,12 @@ class ChanceTest : public MallFixture {
 protected:
     void SetUp() override {
         MallFixture::SetUp();
-        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
-        auto text = [&texts](int key, const std::string& t) {
-            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
-        };
-        for (int key : {1619, 5614, 5870, 6634, 8662, 8860, 8861, 8869, 8872, 9676, 9677, 9738, 9777, 9778, 10304})
-            text(key, "t" + std::to_string(key));
-        text(8870, "fee #transmoney#");
-        text(8871, "home #transmoney# to #distransmoney#");
-        text(8886, "room #count#");
-        text(8881, "got #monname#");
-        text(9675, "ny #newyearmoney#");
-        text(9678, "item #name#");
-        text(9779, "#itemname# x#itemnum#");
-        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
-        const UI32 area = client->uiServiceArea;
-        client->uiServiceArea = 0;
-        client->LoadTexts();
-        client->uiServiceArea = area;
+        LoadTextTable({{8870, "fee #transmoney#"}, {8871, "home #transmoney# to #distransmoney#"}, {8886, "room #count#"},
+                       {8881, "got #monname#"}, {9675, "ny #newyearmoney#"}, {9678, "item #name#"},
+                       {9779, "#itemname# x#itemnum#"},
+                       {1619, "t1619"}, {5614, "t5614"}, {5870, "t5870"}, {6634, "t6634"}, {8662, "t8662"}, {8860, "t8860"},
+                       {8861, "t8861"}, {8869, "t8869"}, {8872, "t8872"}, {9676, "t9676"}, {9677, "t9677"}, {9738, "t9738"},
+                       {9777, "t9777"}, {9778, "t9778"}, {10304, "t10304"}});
         for (const sMallLayout* l : {&CNAmberBoxDlg::Layout(), &CNCharRouletteDlg::Layout(),
                                      &CNNewYearEventRouletteDlg::Layout(), &CNNewSelectBoxDlg::Layout()})
             malltest::WriteMallLayout(*l);
@@ -123,11 +111,6 @@ protected:
             Person().clCharItem.clItem[PERSONITEM_INV0 + slot].siUnique = 900;
             Person().clCharItem.clItem[PERSONITEM_INV0 + slot].siItemNum = 1;
         }
-    }
-    template <class T>
-    T* Open() {
-        client->CreateInterface(T::kIndex, false);
-        return client->GetDialogAs<T>(T::kIndex);
     }
 };
 
