@@ -385,13 +385,7 @@ TEST_F(RouletteTest, TheReelTurnsUntilTheMarkedRowShowsTheResultThenAccepts) {
 }
 
 TEST_F(RouletteTest, FinishNamesThePrizeByItsKind) {
-    testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_RACCOON\n");
-    testsupport::WriteTable("Data/KindInfo_Create.txt",
-                            "<data>\nkind\tcode\nKIND_HERO\tKIND_HERO\t0\t0\t1\nKIND_RACCOON\tKIND_RACCOON\t0\t0\t1\n");
-    const UI32 area = client->uiServiceArea;
-    client->uiServiceArea = 0;
-    cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
-    client->uiServiceArea = area;
+    cltKindInfoSet* kinds = LoadHeroAndRaccoon();
     ASSERT_NE(kinds, nullptr);
     const SI16 raccoon = static_cast<SI16>(kinds->FindKindFromCode("KIND_RACCOON"));
     const char* name = kinds->GetName(raccoon);
