@@ -213,13 +213,8 @@ const std::set<std::string> kNotYetOwned = {
     // dialogs: CNBuffRouletteDlg (335)
     "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult
     "cltPersonInfo::SetTwoSlot",             // missing field: the person's two 16-byte counter slots (sTwoSlots)
-    // item mall, gacha and event dialogs: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369),
-    // CNNewYearEventRouletteDlg (378), CNNewSelectBoxDlg (383); quest, skill, summon and artifact dialogs: the
+    // item mall, gacha and event dialogs: CNYesOrNoDlg (369); quest, skill, summon and artifact dialogs: the
     // question desk (372, 373, 374), the elixir dialogs (379, 381); village structure dialogs: the new market (384, 385)
-    "CNAmberBoxDlg::SetList",                         // was cltAmberBoxFace::SetList
-    "CNAmberBoxDlg::SetSelect",                       // was cltAmberBoxFace::SetSelect
-    "CNCharRouletteDlg::SetEntries",                  // was cltCharRouletteFace::SetEntries
-    "CNNewYearEventRouletteDlg::SetEntries",          // was cltNewYearRouletteFace::SetEntries
     "CNYesOrNoDlg::Ask",                              // was cltYesOrNoFace::Ask
     "CNHelperQuestionListDlg::SetList",               // was cltHelperQuestionListFace::SetList
     "CNHelperQuestionListDlg::SetContents",           // was cltHelperQuestionListFace::SetContents
@@ -228,8 +223,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNElixirNPCDlg::SetInfo",                        // was cltElixirNPCFace::SetInfo
     "CNElixirStatusDlg::SetElixir",                   // was cltElixirStatusFace::SetElixir
     "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp
-    "CNNewSelectBoxDlg::SetList",                     // was cltNewSelectBoxFace::SetList
-    "CNNewSelectBoxDlg::SetResult",                   // was cltNewSelectBoxFace::SetResult
     "CNNewMarketUserSellDlg::SetInfo",                // was cltNewMarketUserSellFace::SetInfo
     "CNNewMarketUserBuySubDlg::SetList",              // was cltNewMarketBuyFace::SetList
     // missing field: the person record's wealth rank and total, wealth assessment day, battle wins and
