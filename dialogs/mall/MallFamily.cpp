@@ -2,6 +2,8 @@
 
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/events/AttendDialogs.h"
+#include "dialogs/mall/events/CNYesOrNoDlg.h"
+#include "dialogs/mall/events/ElixirDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
@@ -34,4 +36,8 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNAttendNoticeDlg::kIndex, {&Construct<CNAttendNoticeDlg>, nullptr, nullptr});
     classes.Set(CNNamingQuestListDlg::kIndex, {&Construct<CNNamingQuestListDlg>, nullptr, nullptr});
     classes.Set(CNSelectNamingDlg::kIndex, {&Construct<CNSelectNamingDlg>, nullptr, nullptr});
+    classes.Set(CNYesOrNoDlg::kIndex, {&Construct<CNYesOrNoDlg>, nullptr, nullptr});
+    classes.Set(CNElixirStatusDlg::kIndex, {&Construct<CNElixirStatusDlg>, nullptr, nullptr});
+    classes.Set(CNElixirUseDlg::kIndex, {&Construct<CNElixirUseDlg>, nullptr, nullptr});
+    classes.Set(CNElixirNPCDlg::kIndex, {&Construct<CNElixirNPCDlg>, nullptr, nullptr});
 }

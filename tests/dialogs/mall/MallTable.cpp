@@ -1,6 +1,8 @@
 // The mall family's rows: the new item mall window and the smaller windows, each from its layout.
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/events/AttendDialogs.h"
+#include "dialogs/mall/events/CNYesOrNoDlg.h"
+#include "dialogs/mall/events/ElixirDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
@@ -63,7 +65,11 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             AttendBoardRow(),
             Row<CNAttendNoticeDlg>("CNAttendNoticeDlg"),
             Row<CNNamingQuestListDlg>("CNNamingQuestListDlg"),
-            Row<CNSelectNamingDlg>("CNSelectNamingDlg")};
+            Row<CNSelectNamingDlg>("CNSelectNamingDlg"),
+            Row<CNYesOrNoDlg>("CNYesOrNoDlg"),
+            Row<CNElixirStatusDlg>("CNElixirStatusDlg"),
+            Row<CNElixirUseDlg>("CNElixirUseDlg"),
+            Row<CNElixirNPCDlg>("CNElixirNPCDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);

@@ -42,7 +42,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {363, "CNCharRouletteDlg", nullptr, nullptr, {}},
         {376, "CNPVPLeagueDlg", nullptr, nullptr, {}},
         {378, "CNNewYearEventRouletteDlg", nullptr, nullptr, {}},
-        {381, "CNElixirNPCDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
         {286, "CNQuestSelectItemDlg", nullptr, nullptr, {}},
     };
