@@ -6,12 +6,10 @@
 // and damage range, cltCharParamClassic.cpp). The ability layers, the attack information and the
 // movement speed are common (cltCharParam.cpp). Calc allocates nothing; other code reads the derived
 // values directly.
-#include <cstddef>
-#include <type_traits>
-
 #include "NLib/NDataTypes.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/CharMakeInfo.h"
+#include "common/records/ElixirInfo.h"
 #include "common/characters/cltHealth.h"
 
 class cltCharCommon;
@@ -25,24 +23,6 @@ class cltPersonInfo;
 class cltPIPInfo;
 class cltPSkillInfo;
 struct cltKindAttackDisplay;
-
-// A character's elixir: its end (a packed game date), the multiple (0 when none is in force), the
-// points not yet distributed and the shares of the six abilities.
-struct cltElixirInfo {
-    UI32 uiEndDate = 0;
-    UI8 uiMultiple = 0;
-    UI8 uiReserved = 0;
-    SI16 siBonus = 0;
-    SI16 siStr = 0;
-    SI16 siDex = 0;
-    SI16 siLife = 0;
-    SI16 siMag = 0;
-    SI16 siHnd = 0;
-    SI16 siWis = 0;
-};
-static_assert(sizeof(cltElixirInfo) == 20 && std::is_trivially_copyable_v<cltElixirInfo>);
-static_assert(offsetof(cltElixirInfo, uiMultiple) == 4 && offsetof(cltElixirInfo, siBonus) == 6);
-static_assert(offsetof(cltElixirInfo, siStr) == 8 && offsetof(cltElixirInfo, siWis) == 18);
 
 constexpr SI32 CHARPARAM_TIMED_BONUS_MS = 10000;  // a timed bonus ends this long after its start
 constexpr SI32 CHARPARAM_CRITICAL_FRAMES = 100;   // the critical rate is recomputed at most this often

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/ElixirInfo.h"
 
 constexpr UI16 GAMEMSG_REQUEST_APPLYRESIDENTBYLETTER = 1127;
 constexpr UI16 GAMEMSG_REQUEST_QUESTION_DELETE = 8162;
@@ -16,31 +17,20 @@ constexpr UI16 GAMEMSG_REQUEST_ELIXIR_SET = 8175;
 constexpr UI8 ELIXIR_REQUEST_DISTRIBUTE = 0;
 constexpr UI8 ELIXIR_REQUEST_USE = 1;
 
-// 8175: the elixir item and the water it costs (the use form only), then the elixir record with its
-// end in game-calendar minutes, then which form it is.
+// 8175: the elixir item and the water it costs (the use form only), then the elixir record, whose
+// end word carries game-calendar minutes here, then which form it is.
 struct sElixirRequest {
     SI32 siElixirUnique = 0;
     SI32 siElixirPos = 0;
     SI32 siWaterUnique = 0;
     SI32 siWaterPos = 0;
     SI32 siWaterNum = 0;
-    SI32 siEndMinutes = 0;
-    UI8 uiMultiple = 0;
-    UI8 uiReserved = 0;
-    SI16 siBonus = 0;
-    SI16 siStr = 0;
-    SI16 siDex = 0;
-    SI16 siLife = 0;
-    SI16 siMag = 0;
-    SI16 siHnd = 0;
-    SI16 siWis = 0;
+    cltElixirInfo clElixir;
     UI8 uiForm = ELIXIR_REQUEST_DISTRIBUTE;
     UI8 uiPad[3] = {};
 };
 static_assert(sizeof(sElixirRequest) == 44 && std::is_trivially_copyable_v<sElixirRequest>);
-static_assert(offsetof(sElixirRequest, siEndMinutes) == 20 && offsetof(sElixirRequest, uiMultiple) == 24);
-static_assert(offsetof(sElixirRequest, siBonus) == 26 && offsetof(sElixirRequest, siWis) == 38);
-static_assert(offsetof(sElixirRequest, uiForm) == 40);
+static_assert(offsetof(sElixirRequest, clElixir) == 20 && offsetof(sElixirRequest, uiForm) == 40);
 
 // 8169: the equipment type whose exchange list is asked for.
 struct sElixirRateListRequest {

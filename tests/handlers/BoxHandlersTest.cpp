@@ -8,6 +8,8 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "handlers/BoxHandlers.h"
 #include "common/protocol/Msg0300ItemNotices.h"
+#include "common/protocol/Msg0300Making.h"
+#include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg8100BoxBodies.h"
 #include "common/protocol/Msg8100ElixirRequests.h"
 #include "dialogs/mall/events/CNYesOrNoDlg.h"
@@ -109,7 +111,7 @@ TEST_F(BoxHandlersTest, TheElixirFollowsItsMultipleAndTheStatusDialogShowsTheOwn
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/elixir x2"}));
 }
 
-TEST_F(BoxHandlersTest, TheElixirNPCTakesTheListAndTheSpaceBoxMoveRefreshesItsOwnItems) {
+TEST_F(BoxHandlersTest, TheElixirNPCTakesTheListAndTheItemAnswersRefreshItsOwnItems) {
     DialogClasses().Set(DLG_ELIXIRNPC, {&Construct<CNElixirNPCDlg>, nullptr, nullptr});
     malltest::WriteMallLayout(CNElixirNPCDlg::Layout());
     AddItem(6300, "Blade");  // a sword
@@ -123,15 +125,38 @@ TEST_F(BoxHandlersTest, TheElixirNPCTakesTheListAndTheSpaceBoxMoveRefreshesItsOw
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ELIXIR_NPC).Raw(&list, sizeof list));
     EXPECT_STREQ(npc->Get<CListBox>(CNElixirNPCDlg::ID_LIST)->GetText(0, 0), "Blade");
 
+    // each item answer puts the own items of the chosen type anew: the item it wrote (or, for 7211,
+    // one placed before it) appears in its cell
     auto* own = npc->Get<CListView>(CNElixirNPCDlg::ID_INVENTORY);
-    EXPECT_EQ(own->GetItem(20), nullptr);
+    cltItem blade;
+    blade.InitUnique(6300);
+    blade.siItemNum = 1;
     sMsgSpaceBoxMove move{};
-    move.siItemSlot = 20;
-    move.clSlotItem.InitUnique(6300);
-    move.clSlotItem.siItemNum = 1;
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_MOVE).Raw(&move, sizeof move));
-    ASSERT_NE(own->GetItem(20), nullptr);
-    EXPECT_STREQ(own->GetItem(20)->szName, "Blade");
+    move.clSlotItem = blade;
+    sPersonItemChange change;
+    struct Case {
+        UI16 type;
+        SI16 slot;
+    } cases[] = {{GAMEMSG_RESPONSE_SPACEBOX_MOVE, 20}, {GAMEMSG_RESPONSE_SPACEBOX_MOVE2, 21},
+                 {kMsgPersonItemChange, 22}, {GAMEMSG_RESPONSE_MAKE_MATERIALUSED, 23}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(own->GetItem(c.slot), nullptr);
+        MsgBuilder m(c.type);
+        if (c.type == kMsgPersonItemChange) {
+            change.Set(c.slot, 0, 0, 0, &blade, 0, 0);
+            m.Raw(&change, sizeof change);
+        } else if (c.type == GAMEMSG_RESPONSE_MAKE_MATERIALUSED) {
+            Person().clCharItem.clItem[c.slot] = blade;
+            m.Zeros(kMaterialUsedBody);
+        } else {
+            move.siItemSlot = c.slot;
+            m.Raw(&move, sizeof move);
+        }
+        Dispatch(m);
+        ASSERT_NE(own->GetItem(c.slot), nullptr);
+        EXPECT_STREQ(own->GetItem(c.slot)->szName, "Blade");
+    }
 }
 
 TEST_F(BoxHandlersTest, BoxItemsGoIntoSlotsOneToSeventyNineOnly) {

@@ -23,7 +23,7 @@ const sMallLayout& CNYesOrNoDlg::Layout() {
 
 void CNYesOrNoDlg::Create() {
     if (m_bCreated) return;
-    if (!Build(kIndex, Layout(), false)) return;
+    if (!Build(kIndex, Layout(), false, true)) return;
     Show(true);
 }
 

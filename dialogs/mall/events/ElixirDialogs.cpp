@@ -71,15 +71,8 @@ SI32 ElixirEndMinutes(UI32 endDate) {
 
 sElixirRequest ElixirRequestOf(const cltElixirInfo& record) {
     sElixirRequest body;
-    body.siEndMinutes = ElixirEndMinutes(record.uiEndDate);
-    body.uiMultiple = record.uiMultiple;
-    body.siBonus = record.siBonus;
-    body.siStr = record.siStr;
-    body.siDex = record.siDex;
-    body.siLife = record.siLife;
-    body.siMag = record.siMag;
-    body.siHnd = record.siHnd;
-    body.siWis = record.siWis;
+    body.clElixir = record;
+    body.clElixir.uiEndDate = static_cast<UI32>(ElixirEndMinutes(record.uiEndDate));
     return body;
 }
 
@@ -297,7 +290,7 @@ void CNElixirUseDlg::SendUse() {
     body.siWaterUnique = person->clCharItem.clItem[waterPos].siUnique;
     body.siWaterPos = waterPos;
     body.siWaterNum = need;
-    body.uiMultiple = static_cast<UI8>(multiple);
+    body.clElixir.uiMultiple = static_cast<UI8>(multiple);
     body.uiForm = ELIXIR_REQUEST_USE;
     c->SendBody(GAMEMSG_REQUEST_ELIXIR_SET, body);
 }

@@ -4,8 +4,8 @@
 // use; CNElixirNPCDlg (381) is the elixir NPC's exchange of equipment for elixirs.
 #include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/MallFaces.h"
-#include "common/characters/cltCharParam.h"
 #include "common/protocol/Msg8100BoxBodies.h"
+#include "common/records/ElixirInfo.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 
 struct sElixirRequest;

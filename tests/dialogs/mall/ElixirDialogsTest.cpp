@@ -84,20 +84,6 @@ protected:
             if (GetPacketType(m.data()) == type) out.push_back(m);
         return out;
     }
-    template <class T>
-    static T At(const std::vector<UI8>& message, size_t bodyOffset) {
-        return MallFixture::At<T>(message, bodyOffset);
-    }
-    const CMsgBoxDlg* BoxOf(const CDialogController* owner) {
-        for (SI32 i = 0; i < MAX_DIALOG; ++i)
-            if (auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(i)); box && box->GetRequest().pOwner == owner)
-                return box;
-        return nullptr;
-    }
-    bool Gone(SI32 index) {
-        MainManager<CInterfaceMgr>(client)->ProcessDeletes();
-        return client->GetDialog(index) == nullptr;
-    }
     cltCharClient& Me() { return *MainManager<cltCharManager>(client)->GetCharClient(PLAYER_CHAR_ID); }
 
     platform::NullWindow keys;
