@@ -78,12 +78,6 @@ protected:
         client->sent.clear();
         return client->GetDialogAs<Dialog>(Dialog::kIndex);
     }
-    std::vector<std::vector<UI8>> Sent(UI16 type) const {
-        std::vector<std::vector<UI8>> out;
-        for (const auto& m : client->sent)
-            if (GetPacketType(m.data()) == type) out.push_back(m);
-        return out;
-    }
     cltCharClient& Me() { return *MainManager<cltCharManager>(client)->GetCharClient(PLAYER_CHAR_ID); }
 
     platform::NullWindow keys;

@@ -75,6 +75,13 @@ protected:
         std::snprintf(p.szName, sizeof p.szName, "%s", name.c_str());
         return p;
     }
+    // The requests sent of one type, whole.
+    std::vector<std::vector<UI8>> Sent(UI16 type) const {
+        std::vector<std::vector<UI8>> out;
+        for (const auto& m : client->sent)
+            if (GetPacketType(m.data()) == type) out.push_back(m);
+        return out;
+    }
     // The message box a window asked, or null.
     const CMsgBoxDlg* BoxOf(const CDialogController* owner) {
         for (SI32 i = 0; i < MAX_DIALOG; ++i)

@@ -64,12 +64,6 @@ protected:
         client->CreateInterface(Dialog::kIndex, false);
         return client->GetDialogAs<Dialog>(Dialog::kIndex);
     }
-    std::vector<std::vector<UI8>> Sent(UI16 type) const {
-        std::vector<std::vector<UI8>> out;
-        for (const auto& m : client->sent)
-            if (GetPacketType(m.data()) == type) out.push_back(m);
-        return out;
-    }
     static std::vector<std::string> Rows(CListBox* list, SI16 columns) {
         std::vector<std::string> out;
         for (SI16 r = 0; r < list->GetRowCount(); ++r) {
