@@ -42,18 +42,10 @@ protected:
         for (const sMallLayout* l : {&CNElixirStatusDlg::Layout(), &CNElixirUseDlg::Layout(), &CNElixirNPCDlg::Layout(),
                                      &CNYesOrNoDlg::Layout()})
             malltest::WriteMallLayout(*l);
-        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
-        for (auto [key, t] : std::initializer_list<std::pair<int, const char*>>{
-                 {8917, "#name# asks you to #villagename#"}, {9615, "withdraw?"}, {9928, "replace?"},
-                 {10100, "no elixir"}, {3808, "%d/%d/%d %dh"}, {6437, "apply?"}, {6438, "Elixir"},
-                 {5614, "Notice"}, {9750, "no water"}, {9760, "pick"}, {9761, "Number"}, {9762, "not taken"},
-                 {9763, "give for #itemnum#?"}, {8120, "Item"}, {2366, "Swords"}, {2370, "Axes"}})
-            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
-        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
-        const UI32 area = client->uiServiceArea;
-        client->uiServiceArea = 0;
-        client->LoadTexts();
-        client->uiServiceArea = area;
+        LoadTextTable({{8917, "#name# asks you to #villagename#"}, {9615, "withdraw?"}, {9928, "replace?"},
+                       {10100, "no elixir"}, {3808, "%d/%d/%d %dh"}, {6437, "apply?"}, {6438, "Elixir"},
+                       {5614, "Notice"}, {9750, "no water"}, {9760, "pick"}, {9761, "Number"}, {9762, "not taken"},
+                       {9763, "give for #itemnum#?"}, {8120, "Item"}, {2366, "Swords"}, {2370, "Axes"}});
         MainManager<cltNameValueTable>(client)->Add("KIND_ELIXIRNPC", kElixirNPCKind);
         platform::SetKeyboardDevice(&keys);
     }
@@ -72,11 +64,12 @@ protected:
         if (unique) item.InitUnique(unique);
         item.siItemNum = static_cast<SI16>(count);
     }
+    // Opened, the requests its creation sent forgotten.
     template <class Dialog>
     Dialog* Open() {
-        client->CreateInterface(Dialog::kIndex, false);
+        auto* d = MallFixture::Open<Dialog>();
         client->sent.clear();
-        return client->GetDialogAs<Dialog>(Dialog::kIndex);
+        return d;
     }
     cltCharClient& Me() { return *MainManager<cltCharManager>(client)->GetCharClient(PLAYER_CHAR_ID); }
 
