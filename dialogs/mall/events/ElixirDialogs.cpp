@@ -17,7 +17,6 @@
 #include "common/protocol/Msg8100ElixirRequests.h"
 #include "common/records/DateMoney.h"
 #include "common/records/FixedText.h"
-#include "common/records/KindQueries.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/mall/events/CNYesOrNoDlg.h"
@@ -354,15 +353,7 @@ void CNElixirNPCDlg::Create() {
 }
 
 void CNElixirNPCDlg::InitControls() {
-    cltClient* c = ClientObject();
-    const SI32 kind = c ? c->GetUniqueFromHash("KIND_ELIXIRNPC") : 0;
-    char file[256] = {};
-    SI32 frame = 0;
-    if (CControllerObj* portrait = GetControl(ID_PORTRAIT);
-        portrait && kind > 0 && GetPortraitIcon(kind, file, sizeof file, &frame)) {
-        SetControlFileName(portrait, file);
-        portrait->m_siImageFrame = static_cast<SI16>(frame);
-    }
+    SetKindPortrait(ID_PORTRAIT, "KIND_ELIXIRNPC");
     SetText(ID_EXPLAIN, GetTxtFromMgr(9760));
     if (CListBox* list = Get<CListBox>(ID_LIST)) {
         list->SetColumn(0, 120, GetTxtFromMgr(8120));
