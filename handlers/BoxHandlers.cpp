@@ -20,6 +20,8 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/mall/events/CNYesOrNoDlg.h"
+#include "dialogs/mall/events/ElixirDialogs.h"
 #include "dialogs/mall/gacha/CNAmberBoxDlg.h"
 #include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
 #include "dialogs/mall/gacha/Roulettes.h"
@@ -54,11 +56,8 @@ void PutBoxItem(cltClient* client, SI16 slot, const cltItem& item) {
     if (person && slot >= 1 && slot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[slot] = item;
 }
 
-// ---- the dialogs not built yet: CNYesOrNoDlg (369), the question desk (372 to 374), CNElixirStatusDlg
-// (379), CNElixirNPCDlg (381) and the new market's pages (384, 385) ----
+// ---- the dialogs not built yet: the question desk (372 to 374) and the new market's pages (384, 385) ----
 
-// The yes-or-no dialog (created when missing) asks its question for the name and village.
-void AskYesOrNo(cltClient*, const char*, SI32, const char*) { NotBuilt("CNYesOrNoDlg::Ask"); }
 // The question list (created when missing) takes the lists; its delete button for the high levels.
 void SetQuestionList(cltClient*, const UI8*, bool) { NotBuilt("CNHelperQuestionListDlg::SetList"); }
 void SetQuestionContents(cltClient*, const char*) { NotBuilt("CNHelperQuestionListDlg::SetContents"); }
@@ -70,10 +69,6 @@ void OpenQuestionAnswer(cltClient*, const char*, const char*, SI32) {
 void ShowAnswerComplete(cltClient*, SI32, const char*, const char*) {
     NotBuilt("CNHelperAnswerCompleteDlg::SetAnswer");
 }
-// The elixir NPC's list: the uniques and values up to the first empty unique.
-void SetElixirNPCList(cltClient*, const SI32*, const SI32*, SI32) { NotBuilt("CNElixirNPCDlg::SetInfo"); }
-// The status window: the elixir's end, multiple and values.
-void ShowElixirStatus(cltClient*, const cltDate&, UI8, const SI16*) { NotBuilt("CNElixirStatusDlg::SetElixir"); }
 // The new market's sell page takes the 1,152-byte record; its buy page the page count and the offers.
 void SetNewMarketSellInfo(cltClient*, const UI8*) { NotBuilt("CNNewMarketUserSellDlg::SetInfo"); }
 void SetNewMarketList(cltClient*, SI16, const UI8*) { NotBuilt("CNNewMarketUserBuySubDlg::SetList"); }
@@ -138,12 +133,7 @@ void OnYesOrNo(cltClient* client, const UI8* msg) {
     if (!MsgView(msg).Read(0, &m)) return;
     char name[21];
     MsgView(reinterpret_cast<const UI8*>(m.szName), 20).Text(0, 20, name, sizeof name);
-    const char* village = client->GetVillageName(m.siVillage);
-    Text512 text;
-    text.Copy(GetTxtFromMgr(8917));
-    text.Replace("#name#", name);
-    text.Replace("#villagename#", village ? village : "");
-    AskYesOrNo(client, name, m.siVillage, text.Get());
+    if (auto* prompt = client->OpenDialogAs<CNYesOrNoDlg>(CNYesOrNoDlg::kIndex)) prompt->OpenResidentInvite(name, m.siVillage);
 }
 
 void OnQuestionList(cltClient* client, const UI8* msg) {
@@ -198,10 +188,8 @@ void OnItemNotice(cltClient* client, const UI8* msg) {
 
 void OnElixirNPC(cltClient* client, const UI8* msg) {
     sMsgElixirNPC m{};
-    if (!client->HasDialog(DLG_ELIXIRNPC) || !MsgView(msg).Read(0, &m)) return;
-    SI32 n = 0;
-    while (n < MAX_ELIXIR_NPC_ITEM && m.siItemUnique[n] > 0) ++n;
-    SetElixirNPCList(client, m.siItemUnique, m.siValue, n);
+    auto* npc = client->GetDialogAs<CNElixirNPCDlg>(CNElixirNPCDlg::kIndex);
+    if (npc && MsgView(msg).Read(0, &m)) npc->SetExchangeList(m.siItemUnique, m.siValue);
 }
 
 void OnElixirSet(cltClient* client, const UI8* msg) {
@@ -211,9 +199,16 @@ void OnElixirSet(cltClient* client, const UI8* msg) {
     if (!who) return;
     if (!who->pclElixir) who->pclElixir = std::make_unique<cltElixirInfo>();
     const cltDate end = DateFromMinutes(m.siEndMinutes);
-    who->pclElixir->uiEndDate = end.GetWord();
-    who->pclElixir->uiMultiple = m.uiMultiple;
-    std::memcpy(who->pclElixir->siValue, m.siValue, sizeof m.siValue);
+    cltElixirInfo& e = *who->pclElixir;
+    e.uiEndDate = end.GetWord();
+    e.uiMultiple = m.uiMultiple;
+    e.siBonus = m.siValue[0];
+    e.siStr = m.siValue[1];
+    e.siDex = m.siValue[2];
+    e.siLife = m.siValue[3];
+    e.siMag = m.siValue[4];
+    e.siHnd = m.siValue[5];
+    e.siWis = m.siValue[6];
     who->clState.uiElixir = m.uiMultiple != 0 ? 1 : 0;
     if (client->HasDialog(DLG_ELIXIRUSE)) {
         client->CloseDialog(DLG_ELIXIRUSE);
@@ -222,8 +217,8 @@ void OnElixirSet(cltClient* client, const UI8* msg) {
         text.Replace("#multiple#", std::to_string(m.uiMultiple).c_str());
         ShowNotifyText(*client, 5614, text.Get());
     }
-    if (client->HasDialog(DLG_ELIXIRSTATUS) && who == OwnChar(client))
-        ShowElixirStatus(client, end, m.uiMultiple, m.siValue);
+    if (auto* status = client->GetDialogAs<CNElixirStatusDlg>(CNElixirStatusDlg::kIndex); status && who == OwnChar(client))
+        status->Refresh(&e);
 }
 
 void OnCharRecord20(cltClient* client, const UI8* msg) {

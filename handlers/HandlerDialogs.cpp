@@ -5,6 +5,7 @@
 #include "common/records/cltItem.h"
 #include "dialogs/entry/charstatus/CNCharStatusDlg.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
+#include "dialogs/mall/events/ElixirDialogs.h"
 #include "dialogs/menus/letters/CNLetterDlg.h"
 #include "dialogs/menus/notices/CNErrorPrintDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
@@ -55,4 +56,8 @@ void ShowPrint(cltClient* client, SI16 index, const char* title, const char* tex
         window->SetTitleText(title);
         window->SetText(text);
     }
+}
+
+void RefreshElixirNPC(cltClient* client) {
+    if (auto* npc = client->GetDialogAs<CNElixirNPCDlg>(CNElixirNPCDlg::kIndex)) npc->RefreshInventory();
 }

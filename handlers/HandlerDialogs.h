@@ -38,3 +38,5 @@ void OpenNoticeBox(cltClient* client, SI32 kind);
 void ShowNotify(cltClient* client, const char* title, const char* text, bool build = true);
 // One of the two print windows (150, 151), built when missing, with a title and a text.
 void ShowPrint(cltClient* client, SI16 index, const char* title, const char* text);
+// The elixir NPC's (381) own-item list shown again after an inventory change, when the NPC is open.
+void RefreshElixirNPC(cltClient* client);

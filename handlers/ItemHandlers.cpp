@@ -32,7 +32,7 @@ CNSpaceBoxDlg* SpaceBox(cltClient* client) { return client->GetDialogAs<CNSpaceB
 
 constexpr SI32 kItemAnnounceChat = cltClient::CHATMODE_UNMUTED;  // chat kind 8, passed on around
 constexpr SI32 kRankMarkSlot = 11;
-constexpr SI32 kItemDialogsToRefresh[] = {DLG_ARTIFACTBASE, DLG_SPACEBOX, DLG_ELIXIRNPC};
+constexpr SI32 kItemDialogsToRefresh[] = {DLG_ARTIFACTBASE, DLG_SPACEBOX};
 constexpr SI32 kEatTextNumber = 1321;
 constexpr SI32 kLastItemUnique = 29999;
 constexpr SI16 kReasonNewMarketBuy = 39;
@@ -189,6 +189,7 @@ void OnPersonItemChange(cltClient* client, const UI8* msg) {
     // 6.
     for (const SI32 dialog : kItemDialogsToRefresh)
         if (client->HasDialog(dialog)) client->MarkDialogDirty(dialog);
+    RefreshElixirNPC(client);
 }
 
 constexpr SI16 kFirstInventorySlot = 15;
@@ -312,7 +313,7 @@ void OnSpaceBoxMove(cltClient* client, const UI8* msg) {
         box->ShowMyInventory();
         box->ShowBoxList(static_cast<UI8>(list));
     }
-    if (client->HasDialog(DLG_ELIXIRNPC)) client->MarkDialogDirty(DLG_ELIXIRNPC);
+    RefreshElixirNPC(client);
 }
 
 void SpaceBoxItem(cltClient* client, const UI8* msg, SI32 list) {

@@ -123,6 +123,7 @@ void OnEnchantOtherFee(cltClient* client, const UI8* msg) {
 void OnMaterialUsed(cltClient* client, const UI8* msg) {
     if (client->HasDialog(DLG_ARTIFACTBASE)) client->MarkDialogDirty(DLG_ARTIFACTBASE);  // its pages reset
     if (auto* box = client->GetDialogAs<CNSpaceBoxDlg>(CNSpaceBoxDlg::kIndex)) box->ShowMyInventory();
+    RefreshElixirNPC(client);
     auto* window = client->GetDialogAs<CNNewMakeItemDlg>(DLG_NEWMAKEITEM);
     const sMakingSelection* selection = Selection(client);
     if (!window || !selection || selection->siEnchantItemSlot <= 0) return;

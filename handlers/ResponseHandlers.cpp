@@ -29,6 +29,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltQuestManager.h"
+#include "dialogs/mall/events/CNYesOrNoDlg.h"
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/quest/summon/CNMudangDlg.h"
@@ -187,9 +188,11 @@ void ExpAndItemNotice(cltClient* client, SI32 item, SI32 count, SI32 villagePoin
 void NamingQuestText(cltClient* client, const char* text) {
     if (auto* list = client->GetDialogAs<CNNamingQuestListDlg>(CNNamingQuestListDlg::kIndex)) list->SetQuestExplain(text);
 }
-void HelperQuestion(bool reset) {
+// No question of the player's open: the question dialog starts afresh; else the prompt offers to
+// withdraw it.
+void HelperQuestion(cltClient* client, bool reset) {
     if (reset) NotBuilt("CNHelperQuestionOrAnswerDlg::Reset");
-    else NotBuilt("CNYesOrNoDlg::Show");
+    else if (auto* prompt = client->OpenDialogAs<CNYesOrNoDlg>(CNYesOrNoDlg::kIndex)) prompt->OpenQuestionPending();
 }
 void ManufactureText(cltClient* client, const char* text) {
     if (auto* npc = client->GetDialogAs<CNManufactureNPCDlg>(CNManufactureNPCDlg::kIndex))
@@ -721,7 +724,7 @@ RESPONSE(30206) {
     const SI32 p = Para1(v);
     auto closeQuestion = [client] { CloseIfOpen(client, 372); };
     switch (p) {
-        case 0: HelperQuestion(Para2(v) < 1); break;
+        case 0: HelperQuestion(client, Para2(v) < 1); break;
         case 1: NotifyTexts(client, 5614, 9623); break;
         case 2: NotifyTexts(client, 5614, 9619); break;
         case 3: closeQuestion(); NotifyTexts(client, 5614, 9620); break;

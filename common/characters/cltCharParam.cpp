@@ -461,7 +461,7 @@ void cltCharParam::SetElixirBA(const cltCharCommon* character) {
     clElixirBA = cltBasicAbility();
     const cltElixirInfo* e = character->pclElixir.get();
     if (!e) return;
-    clElixirBA.Set(e->siValue[0], e->siValue[1], e->siValue[2], e->siValue[3], e->siValue[4], 0, e->siValue[5]);
+    clElixirBA.Set(e->siStr, e->siDex, e->siLife, e->siMag, e->siHnd, 0, e->siWis);
 }
 
 void cltCharParam::SetEventBA(const cltCharCommon* character) {

@@ -9,6 +9,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/CharMakeInfo.h"
+#include "common/records/ElixirInfo.h"
 #include "common/characters/cltHealth.h"
 
 class cltCharCommon;
@@ -22,15 +23,6 @@ class cltPersonInfo;
 class cltPIPInfo;
 class cltPSkillInfo;
 struct cltKindAttackDisplay;
-
-// A character's elixir: its end (a packed game date), the multiple, then the shares of str, dex, vit,
-// mag, hnd and wis and one more value.
-struct cltElixirInfo {
-    UI32 uiEndDate = 0;
-    UI8 uiMultiple = 0;
-    UI8 uiPad[3] = {};
-    SI16 siValue[7] = {};
-};
 
 constexpr SI32 CHARPARAM_TIMED_BONUS_MS = 10000;  // a timed bonus ends this long after its start
 constexpr SI32 CHARPARAM_CRITICAL_FRAMES = 100;   // the critical rate is recomputed at most this often

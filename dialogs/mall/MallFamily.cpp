@@ -2,6 +2,8 @@
 
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/events/AttendDialogs.h"
+#include "dialogs/mall/events/CNYesOrNoDlg.h"
+#include "dialogs/mall/events/ElixirDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/events/SeasonDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
@@ -49,4 +51,8 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNCharRouletteDlg::kIndex, {&Construct<CNCharRouletteDlg>, nullptr, nullptr});
     classes.Set(CNNewYearEventRouletteDlg::kIndex, {&Construct<CNNewYearEventRouletteDlg>, nullptr, nullptr});
     classes.Set(CNNewSelectBoxDlg::kIndex, {&Construct<CNNewSelectBoxDlg>, nullptr, nullptr});
+    classes.Set(CNYesOrNoDlg::kIndex, {&Construct<CNYesOrNoDlg>, nullptr, nullptr});
+    classes.Set(CNElixirStatusDlg::kIndex, {&Construct<CNElixirStatusDlg>, nullptr, nullptr});
+    classes.Set(CNElixirUseDlg::kIndex, {&Construct<CNElixirUseDlg>, nullptr, nullptr});
+    classes.Set(CNElixirNPCDlg::kIndex, {&Construct<CNElixirNPCDlg>, nullptr, nullptr});
 }

@@ -587,7 +587,10 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
         if (needMet) open(DLG_GACHA2);
         else Refuse(TEXT_NEED_TITLE, TEXT_NEED);
     } else if (unique == 13634) {
-        if (Switch(Switch_Elixir)) open(DLG_ELIXIRUSE);
+        if (Switch(Switch_Elixir)) {
+            open(DLG_ELIXIRUSE);
+            if (auto* use = c->GetDialogFace<cltElixirUseFace>(DLG_ELIXIRUSE)) use->SetElixirItem(unique);
+        }
     } else if (unique == 24080) {
         // the server's answer that allows the stump is not kept by the client yet
         Refuse(TEXT_NEED_TITLE, TEXT_STUMP);

@@ -182,7 +182,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
     "CNHelperQuestionOrAnswerDlg::Reset",     // item mall, gacha and event dialogs: CNHelperQuestionOrAnswerDlg (372)
-    "CNYesOrNoDlg::Show",                     // item mall, gacha and event dialogs: CNYesOrNoDlg (369)
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
     "CNMySummonDlg::Rebuild",                 // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
@@ -213,15 +212,12 @@ const std::set<std::string> kNotYetOwned = {
     // dialogs: CNBuffRouletteDlg (335)
     "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult
     "cltPersonInfo::SetTwoSlot",             // missing field: the person's two 16-byte counter slots (sTwoSlots)
-    // item mall, gacha and event dialogs: CNYesOrNoDlg (369); quest, skill, summon and artifact dialogs: the
-    // question desk (372, 373, 374), the elixir dialogs (379, 381); village structure dialogs: the new market (384, 385)
-    "CNYesOrNoDlg::Ask",                              // was cltYesOrNoFace::Ask
+    // quest, skill, summon and artifact dialogs: the question desk (372, 373, 374); village structure dialogs:
+    // the new market (384, 385)
     "CNHelperQuestionListDlg::SetList",               // was cltHelperQuestionListFace::SetList
     "CNHelperQuestionListDlg::SetContents",           // was cltHelperQuestionListFace::SetContents
     "CNHelperQuestionOrAnswerDlg::SetQuestion",       // was cltHelperQuestionOrAnswerFace::SetQuestion
     "CNHelperAnswerCompleteDlg::SetAnswer",           // was cltHelperAnswerCompleteFace::SetAnswer
-    "CNElixirNPCDlg::SetInfo",                        // was cltElixirNPCFace::SetInfo
-    "CNElixirStatusDlg::SetElixir",                   // was cltElixirStatusFace::SetElixir
     "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp
     "CNNewMarketUserSellDlg::SetInfo",                // was cltNewMarketUserSellFace::SetInfo
     "CNNewMarketUserBuySubDlg::SetList",              // was cltNewMarketBuyFace::SetList

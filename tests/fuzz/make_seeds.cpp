@@ -1428,6 +1428,28 @@ Seeds BoxGameSeeds() {
             {"selectboxget", typed(8187, won)}};
 }
 
+// The invitation (8148: a name of all 20 bytes, the village), the elixir NPC's list (8170: uniques,
+// then numbers) and an elixir (8176: character, end minutes, multiple, the seven values), whole and cut.
+Seeds ElixirSeeds() {
+    auto typed = [](UI16 type, const Bytes& body) {
+        return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body});
+    };
+    auto cut = [](const Bytes& whole, size_t size) { return Bytes(whole.begin(), whole.begin() + size); };
+    Bytes invite(24, 'M');
+    invite[20] = 12, invite[21] = invite[22] = invite[23] = 0;
+    Bytes list(384, 0);
+    list[0] = 0x9C, list[1] = 0x18;  // 6300
+    list[4] = 0x00, list[5] = 0x19;  // 6400
+    list[192] = 3, list[196] = 5;
+    Bytes elixir(24, 0);
+    elixir[4] = 0xC0, elixir[5] = 0x27, elixir[6] = 0x09;  // 600,000 minutes
+    elixir[8] = 3;
+    for (size_t i = 0; i < 7; ++i) elixir[10 + 2 * i] = static_cast<UI8>(i + 1);
+    const Bytes whole[] = {typed(8148, invite), typed(8170, list), typed(8176, elixir)};
+    return {{"yesorno", whole[0]}, {"yesornocut", cut(whole[0], 12)}, {"elixirnpc", whole[1]},
+            {"elixirnpccut", cut(whole[1], 100)}, {"elixirset", whole[2]}, {"elixirsetcut", cut(whole[2], 11)}};
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -1467,6 +1489,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : BoxGameSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
              s.push_back({"userlistbycountry", Cat({{0xB8, 0x1D}, UserListByCountryBody()})});
+             for (auto& seed : ElixirSeeds()) s.push_back(std::move(seed));
              // the attendance counts (7820: total, need, show flag at 5) and a stamp (7822: count, result
              // at 8), the auction result (7904: kind 2, value 3) and the new-year button (7909), whole and cut
              s.push_back({"attendance", {0x8C, 0x1E, 3, 0, 10, 0, 0, 1}});

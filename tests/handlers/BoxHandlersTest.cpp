@@ -7,10 +7,18 @@
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "handlers/BoxHandlers.h"
+#include "common/protocol/Msg0300ItemNotices.h"
+#include "common/protocol/Msg0300Making.h"
+#include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg8100BoxBodies.h"
 #include "dialogs/mall/MallFamily.h"
 #include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
 #include "dialogs/mall/gacha/Roulettes.h"
+#include "common/protocol/Msg8100ElixirRequests.h"
+#include "dialogs/mall/events/CNYesOrNoDlg.h"
+#include "dialogs/mall/events/ElixirDialogs.h"
+#include "interface/CListBox.h"
+#include "interface/CListView.h"
 #include "tests/dialogs/mall/MallLayouts.h"
 #include "tests/handlers/SocialHandlerFixture.h"
 
@@ -46,8 +54,13 @@ protected:
         m.uiCount = count;
         return std::move(MsgBuilder(GAMEMSG_RESPONSE_CHARROULETTE).Raw(&m, sizeof m));
     }
-    static MsgBuilder Elixir(SI32 unique, SI32 minutes, UI8 multiple) {
-        return std::move(MsgBuilder(GAMEMSG_RESPONSE_ELIXIR_SET).I32(unique).I32(minutes).U8(multiple).Zeros(1).Zeros(14));
+    // The points and the six abilities, zeros after those given.
+    static MsgBuilder Elixir(SI32 unique, SI32 minutes, UI8 multiple, std::initializer_list<SI16> values) {
+        MsgBuilder m(GAMEMSG_RESPONSE_ELIXIR_SET);
+        m.I32(unique).I32(minutes).U8(multiple).Zeros(1);
+        for (SI16 v : values) m.I16(v);
+        m.Zeros(2 * (7 - values.size()));
+        return m;
     }
 };
 
@@ -81,28 +94,83 @@ TEST_F(BoxHandlersTest, ARouletteOfAnotherSetsOnlyItsFlagAndTheOwnDialogTakesThi
     EXPECT_EQ(me->clState.uiRoulette, 1);
 }
 
-TEST_F(BoxHandlersTest, TheElixirFollowsItsMultipleAndTheStatusDialogShowsTheOwnEnd) {
-    Dispatch(Elixir(0, 600000, 3));
-    EXPECT_FALSE(Reached("CNElixirStatusDlg::SetElixir"));  // no status dialog
-    OpenDialog(DLG_ELIXIRSTATUS);
-    Dispatch(Elixir(0, 600000, 3));
+TEST_F(BoxHandlersTest, TheElixirFollowsItsMultipleAndTheStatusDialogShowsTheOwnRecord) {
+    DialogClasses().Set(DLG_ELIXIRSTATUS, {&Construct<CNElixirStatusDlg>, nullptr, nullptr});
+    malltest::WriteMallLayout(CNElixirStatusDlg::Layout());
+    Dispatch(Elixir(0, 600000, 3, {9, 1, 2, 3, 4, 5, 6}));  // no status window
     EXPECT_EQ(me->clState.uiElixir, 1);
     ASSERT_NE(me->pclElixir, nullptr);
-    EXPECT_EQ(me->pclElixir->uiMultiple, 3);
-    EXPECT_EQ(me->pclElixir->uiEndDate, DateFromMinutes(600000).GetWord());
-    EXPECT_TRUE(Reached("CNElixirStatusDlg::SetElixir"));
-    ClearNotBuiltReached();
+    const cltElixirInfo& e = *me->pclElixir;
+    EXPECT_EQ(e.uiMultiple, 3);
+    EXPECT_EQ(e.uiEndDate, DateFromMinutes(600000).GetWord());
+    // the points not yet given come first, then strength, dex, life, magic, hand and wisdom
+    EXPECT_EQ((std::vector<SI16>{e.siBonus, e.siStr, e.siDex, e.siLife, e.siMag, e.siHnd, e.siWis}),
+              (std::vector<SI16>{9, 1, 2, 3, 4, 5, 6}));
+
+    client->CreateInterface(DLG_ELIXIRSTATUS, false);
+    auto* status = client->GetDialogAs<CNElixirStatusDlg>(DLG_ELIXIRSTATUS);
+    ASSERT_NE(status, nullptr);
     auto* other = AddOther(2, 55);
-    Dispatch(Elixir(55, 1000, 2));
+    Dispatch(Elixir(55, 1000, 2, {7}));
     EXPECT_EQ(other->clState.uiElixir, 1);
-    EXPECT_FALSE(Reached("CNElixirStatusDlg::SetElixir"));  // another's elixir is not shown
-    Dispatch(Elixir(OwnUnique(), 600000, 0));
+    EXPECT_EQ(status->GetReceived().siBonus, 9);  // another's elixir is not shown
+    Dispatch(Elixir(OwnUnique(), 600000, 0, {4}));
     EXPECT_EQ(me->clState.uiElixir, 0);
-    EXPECT_TRUE(Reached("CNElixirStatusDlg::SetElixir"));
+    EXPECT_EQ(status->GetReceived().siBonus, 4);
+    EXPECT_EQ(status->GetEdited().uiMultiple, 0);
+
     OpenDialog(DLG_ELIXIRUSE);
-    Dispatch(Elixir(0, 10, 2));
+    Dispatch(Elixir(0, 10, 2, {}));
     EXPECT_FALSE(client->HasDialog(DLG_ELIXIRUSE));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/elixir x2"}));
+}
+
+TEST_F(BoxHandlersTest, TheElixirNPCTakesTheListAndTheItemAnswersRefreshItsOwnItems) {
+    DialogClasses().Set(DLG_ELIXIRNPC, {&Construct<CNElixirNPCDlg>, nullptr, nullptr});
+    malltest::WriteMallLayout(CNElixirNPCDlg::Layout());
+    AddItem(6300, "Blade");  // a sword
+    client->CreateInterface(DLG_ELIXIRNPC, false);
+    auto* npc = client->GetDialogAs<CNElixirNPCDlg>(DLG_ELIXIRNPC);
+    ASSERT_NE(npc, nullptr);
+    npc->SelectType();  // the first row, the swords
+    sMsgElixirNPC list{};
+    list.siItemUnique[0] = 6300;
+    list.siValue[0] = 4;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ELIXIR_NPC).Raw(&list, sizeof list));
+    EXPECT_STREQ(npc->Get<CListBox>(CNElixirNPCDlg::ID_LIST)->GetText(0, 0), "Blade");
+
+    // each item answer puts the own items of the chosen type anew: the item it wrote (or, for 7211,
+    // one placed before it) appears in its cell
+    auto* own = npc->Get<CListView>(CNElixirNPCDlg::ID_INVENTORY);
+    cltItem blade;
+    blade.InitUnique(6300);
+    blade.siItemNum = 1;
+    sMsgSpaceBoxMove move{};
+    move.clSlotItem = blade;
+    sPersonItemChange change;
+    struct Case {
+        UI16 type;
+        SI16 slot;
+    } cases[] = {{GAMEMSG_RESPONSE_SPACEBOX_MOVE, 20}, {GAMEMSG_RESPONSE_SPACEBOX_MOVE2, 21},
+                 {kMsgPersonItemChange, 22}, {GAMEMSG_RESPONSE_MAKE_MATERIALUSED, 23}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(own->GetItem(c.slot), nullptr);
+        MsgBuilder m(c.type);
+        if (c.type == kMsgPersonItemChange) {
+            change.Set(c.slot, 0, 0, 0, &blade, 0, 0);
+            m.Raw(&change, sizeof change);
+        } else if (c.type == GAMEMSG_RESPONSE_MAKE_MATERIALUSED) {
+            Person().clCharItem.clItem[c.slot] = blade;
+            m.Zeros(kMaterialUsedBody);
+        } else {
+            move.siItemSlot = c.slot;
+            m.Raw(&move, sizeof move);
+        }
+        Dispatch(m);
+        ASSERT_NE(own->GetItem(c.slot), nullptr);
+        EXPECT_STREQ(own->GetItem(c.slot)->szName, "Blade");
+    }
 }
 
 TEST_F(BoxHandlersTest, BoxItemsGoIntoSlotsOneToSeventyNineOnly) {
@@ -150,8 +218,24 @@ TEST_F(BoxHandlersTest, NoticesAndTheQuestion) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEMNOTICE).U8(0).Zeros(3).I32(6300).I16(3));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GIFTITEMNOTICE));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t5614/3 Gem", "t5614/t9116", "t9766/gift Gift"}));
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_YESORNO).Text("Mayor", 20).I32(0));
-    EXPECT_TRUE(Reached("CNYesOrNoDlg::Ask"));
+}
+
+TEST_F(BoxHandlersTest, TheInvitationOpensThePromptWithTheWholeTwentyByteName) {
+    DialogClasses().Set(DLG_YESORNO, {&Construct<CNYesOrNoDlg>, nullptr, nullptr});
+    const std::string name(20, 'M');
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_YESORNO).Raw(name.data(), 20).I32(12));  // no terminator
+    auto* prompt = client->GetDialogAs<CNYesOrNoDlg>(DLG_YESORNO);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->GetMode(), CNYesOrNoDlg::MODE_RESIDENT_INVITE);
+    prompt->Execute();
+    ASSERT_EQ(client->sent.size(), 1u);
+    const std::vector<UI8>& sent = client->sent[0];
+    EXPECT_EQ(GetPacketType(sent.data()), GAMEMSG_REQUEST_APPLYRESIDENTBYLETTER);
+    ASSERT_EQ(sent.size(), 29u);
+    SI32 village = 0;
+    std::memcpy(&village, sent.data() + 5, 4);
+    EXPECT_EQ(village, 12);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent.data()) + 9, 20), name);
 }
 
 TEST_F(BoxHandlersTest, TheNewMarketListNeedsResultZeroAndTheBuyWindow) {

@@ -18,6 +18,7 @@
 #include "common/protocol/Msg7200Making.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
 #include "dialogs/quest/artifact/NArtifactMixtureDlg.h"
+#include "dialogs/mall/events/CNYesOrNoDlg.h"
 #include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
 #include "interface/CEditBox.h"
@@ -346,4 +347,15 @@ TEST_F(ResponseHandlersTest, ArtifactPagesResetOn30015AndTheItemAnswers) {
         EXPECT_EQ(window->GetMixture()->GetEntry(0).siUnique, 0) << type;
         EXPECT_FALSE(window->IsBusy()) << type;
     }
+}
+
+// 30206 with an open question of the player's: the prompt offers to withdraw it (mode 2).
+TEST_F(ResponseHandlersTest, TheDeskAnswerWithAnOpenQuestionOpensTheWithdrawPrompt) {
+    DialogClasses().Set(DLG_YESORNO, {&Construct<CNYesOrNoDlg>, nullptr, nullptr});
+    Value(0, 30206, 0, 0);
+    EXPECT_EQ(client->GetDialog(DLG_YESORNO), nullptr);
+    Value(0, 30206, 0, 1);
+    auto* prompt = client->GetDialogAs<CNYesOrNoDlg>(DLG_YESORNO);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->GetMode(), CNYesOrNoDlg::MODE_QUESTION_PENDING);
 }

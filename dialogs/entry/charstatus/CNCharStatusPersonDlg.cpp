@@ -810,12 +810,12 @@ SI32 AbilityPercent(const cltCharParam& p, SI32 ability) {
 SI32 ElixirShare(const cltElixirInfo* elixir, SI32 ability) {
     if (!elixir) return 0;
     switch (ability) {
-        case CNCharStatusPersonDlg::ABILITY_STR: return elixir->siValue[0];
-        case CNCharStatusPersonDlg::ABILITY_DEX: return elixir->siValue[1];
-        case CNCharStatusPersonDlg::ABILITY_VIT: return elixir->siValue[2];
-        case CNCharStatusPersonDlg::ABILITY_MAG: return elixir->siValue[3];
-        case CNCharStatusPersonDlg::ABILITY_HND: return elixir->siValue[4];
-        case CNCharStatusPersonDlg::ABILITY_WIS: return elixir->siValue[5];
+        case CNCharStatusPersonDlg::ABILITY_STR: return elixir->siStr;
+        case CNCharStatusPersonDlg::ABILITY_DEX: return elixir->siDex;
+        case CNCharStatusPersonDlg::ABILITY_VIT: return elixir->siLife;
+        case CNCharStatusPersonDlg::ABILITY_MAG: return elixir->siMag;
+        case CNCharStatusPersonDlg::ABILITY_HND: return elixir->siHnd;
+        case CNCharStatusPersonDlg::ABILITY_WIS: return elixir->siWis;
         default: return 0;
     }
 }

@@ -288,7 +288,7 @@ TEST_F(CharParamTest, BuffsSetItemsEventDollsAndElixirsEachFillTheirLayer) {
     c->siSetItem[0] = 1;   // the old set bonus
     c->siEventKind[2] = main->GetUniqueFromHash("KIND_HINADOLL");
     c->pclElixir = std::make_unique<cltElixirInfo>();
-    for (SI16 i = 0; i < 6; ++i) c->pclElixir->siValue[i] = static_cast<SI16>(i + 1);
+    *c->pclElixir = cltElixirInfo{0, 1, 0, 9, 1, 2, 3, 4, 5, 6};  // 9 points not yet given go nowhere
     c->UpdateParam();
     const cltCharParam& p = c->clParam;
     EXPECT_EQ(p.clBuffBA.siStr, 10);
@@ -297,6 +297,8 @@ TEST_F(CharParamTest, BuffsSetItemsEventDollsAndElixirsEachFillTheirLayer) {
     EXPECT_EQ(p.clSetItemBA.siHnd, 0);
     EXPECT_EQ(p.clElixirBA.siWis, 6);
     EXPECT_EQ(p.clElixirBA.siHnd, 5);
+    EXPECT_EQ(p.clElixirBA.siStr, 1);
+    EXPECT_EQ(p.clElixirBA.siVit, 3);  // life
     // the doll needs its kind name; the fixture's name table has none, so it gives nothing
     EXPECT_EQ(p.clEventBA.siStr, 0);
     EXPECT_EQ(p.clTotalBA.siStr, 10 + 10 + 10 + 1);

@@ -16,6 +16,7 @@
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
 #include "handlers/ItemMallHandlers.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/CMsgBoxDlg.h"
 #include "platform/UrlOpener.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/mall/MallLayouts.h"
@@ -110,6 +111,18 @@ protected:
         const std::string name = "P" + std::to_string(key);
         std::snprintf(p.szName, sizeof p.szName, "%s", name.c_str());
         return p;
+    }
+    // The message box a window asked, or null.
+    const CMsgBoxDlg* BoxOf(const CDialogController* owner) {
+        for (SI32 i = 0; i < MAX_DIALOG; ++i)
+            if (auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(i)); box && box->GetRequest().pOwner == owner)
+                return box;
+        return nullptr;
+    }
+    // The dialog of the index was deleted.
+    bool Gone(SI32 index) {
+        MainManager<CInterfaceMgr>(client)->ProcessDeletes();
+        return client->GetDialog(index) == nullptr;
     }
     template <class T>
     static T At(const std::vector<UI8>& message, size_t bodyOffset) {

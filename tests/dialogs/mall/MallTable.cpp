@@ -2,6 +2,8 @@
 #include "NLib/cltCommonLogic.h"
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/events/AttendDialogs.h"
+#include "dialogs/mall/events/CNYesOrNoDlg.h"
+#include "dialogs/mall/events/ElixirDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/events/SeasonDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
@@ -92,7 +94,11 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             Row<CNAmberBoxDlg>("CNAmberBoxDlg"),
             Row<CNCharRouletteDlg>("CNCharRouletteDlg"),
             Row<CNNewYearEventRouletteDlg>("CNNewYearEventRouletteDlg"),
-            Row<CNNewSelectBoxDlg>("CNNewSelectBoxDlg")};
+            Row<CNNewSelectBoxDlg>("CNNewSelectBoxDlg"),
+            Row<CNYesOrNoDlg>("CNYesOrNoDlg"),
+            Row<CNElixirStatusDlg>("CNElixirStatusDlg"),
+            Row<CNElixirUseDlg>("CNElixirUseDlg"),
+            Row<CNElixirNPCDlg>("CNElixirNPCDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);

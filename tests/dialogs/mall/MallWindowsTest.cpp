@@ -43,18 +43,6 @@ protected:
         client->sent.clear();
         return client->GetDialogAs<T>(index);
     }
-    // The message box a window asked, or null.
-    const CMsgBoxDlg* BoxOf(const CDialogController* owner) {
-        for (SI32 i = 0; i < MAX_DIALOG; ++i)
-            if (auto* box = dynamic_cast<CMsgBoxDlg*>(client->GetDialog(i)); box && box->GetRequest().pOwner == owner)
-                return box;
-        return nullptr;
-    }
-    // The dialog of the index was deleted.
-    bool Gone(SI32 index) {
-        MainManager<CInterfaceMgr>(client)->ProcessDeletes();
-        return client->GetDialog(index) == nullptr;
-    }
     std::vector<std::string> TakeNotices() {
         auto out = Notices();
         if (Notify()) Notify()->clTexts.clear();

@@ -288,14 +288,22 @@ struct SelectBoxDouble : testsupport::RecordingPanel, cltNewSelectBoxFace {
     static inline SI16 opened = 0;
 };
 
+// The elixir use dialog's face: the item it was handed.
+struct ElixirUsePanel : testsupport::RecordingPanel, cltElixirUseFace {
+    ElixirUsePanel() : RecordingPanel(DLG_MSGBOX0) {}
+    void SetElixirItem(SI32 unique) override { siItem = unique; }
+    SI32 siItem = 0;
+};
+
 TEST_F(InventoryOperationsTest, UseItemByUnique) {
     for (SI32 unique : {7975, 13310, 13325, 13340, 13602, 13630, 13634, 24080, 24094, 24099, 24111, 24114, 24117})
         AddItem(unique, ITEMTYPE_ETC);
-    for (SI16 index : {260, 275, 329, 351, 377, 380, 383, 95}) {
+    for (SI16 index : {260, 275, 329, 351, 377, 383, 95}) {
         DialogClasses().Set(index, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_MSGBOX0); }, nullptr, nullptr});
     }
     DialogClasses().Set(DLG_NEWSELECTBOX, {[]() -> CDialogBase* { return new SelectBoxDouble(); }, nullptr, nullptr});
     SelectBoxDouble::opened = 0;
+    DialogClasses().Set(DLG_ELIXIRUSE, {[]() -> CDialogBase* { return new ElixirUsePanel(); }, nullptr, nullptr});
     struct Row {
         SI32 unique;
         std::function<void()> setUp;
@@ -310,7 +318,7 @@ TEST_F(InventoryOperationsTest, UseItemByUnique) {
         {13630, [] {}, "dialog 377"},
         {13630, [this] { FillInventory(); }, "notice t5614/t6634"},
         {13634, [] {}, "none"},
-        {13634, [this] { SetSwitch(Switch_Elixir, true); }, "dialog 380"},
+        {13634, [this] { SetSwitch(Switch_Elixir, true); }, "dialog 380 item 13634"},
         {24080, [] {}, "notice t5614/t8797"},
         {24094, [] {}, "box t4381/use Item? 4"},
         {24099, [] {}, "box t10157/use Item? 4"},
@@ -336,6 +344,8 @@ TEST_F(InventoryOperationsTest, UseItemByUnique) {
         std::string got = "none";
         for (SI16 index : {260, 275, 329, 351, 377, 380, 383, 95})
             if (client->GetDialog(index)) got = "dialog " + std::to_string(index);
+        if (auto* use = dynamic_cast<ElixirUsePanel*>(client->GetDialog(DLG_ELIXIRUSE)))
+            got += " item " + std::to_string(use->siItem);
         if (!Notices().empty()) got = "notice " + Notices().back();
         if (Box()) got = "box " + BoxText();
         for (const std::string& op : Ops()) got = op;

@@ -38,7 +38,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {356, "CNMyKeyMiniDlg", nullptr, nullptr, {}},
         {357, "CNAcuTradeParentDlg", nullptr, nullptr, {}},
         {376, "CNPVPLeagueDlg", nullptr, nullptr, {}},
-        {381, "CNElixirNPCDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
     };
 }
