@@ -19,6 +19,7 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/mall/events/HelperDialogs.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ void PutBoxItem(cltClient* client, SI16 slot, const cltItem& item) {
     if (person && slot >= 1 && slot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[slot] = item;
 }
 
-// ---- the dialogs not built yet: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369), the
-// question desk (372 to 374), CNNewYearEventRouletteDlg (378), CNElixirStatusDlg (379), CNElixirNPCDlg
+// ---- the dialogs not built yet: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369),
+// CNNewYearEventRouletteDlg (378), CNElixirStatusDlg (379), CNElixirNPCDlg
 // (381), CNNewSelectBoxDlg (383) and the new market's pages (384, 385) ----
 
 // The amber box built anew with its contents, and (created when missing) its three chosen items.
@@ -64,17 +65,6 @@ void StartNewYearRoulette(cltClient*, SI16, const SI16*, SI16, UI16) {
 }
 // The yes-or-no dialog (created when missing) asks its question for the name and village.
 void AskYesOrNo(cltClient*, const char*, SI32, const char*) { NotBuilt("CNYesOrNoDlg::Ask"); }
-// The question list (created when missing) takes the lists; its delete button for the high levels.
-void SetQuestionList(cltClient*, const UI8*, bool) { NotBuilt("CNHelperQuestionListDlg::SetList"); }
-void SetQuestionContents(cltClient*, const char*) { NotBuilt("CNHelperQuestionListDlg::SetContents"); }
-// The question dialog (created) in answer mode with the asker, the title and the id.
-void OpenQuestionAnswer(cltClient*, const char*, const char*, SI32) {
-    NotBuilt("CNHelperQuestionOrAnswerDlg::SetQuestion");
-}
-// The answer dialog (created) with the question id, its heading and the contents.
-void ShowAnswerComplete(cltClient*, SI32, const char*, const char*) {
-    NotBuilt("CNHelperAnswerCompleteDlg::SetAnswer");
-}
 // The elixir NPC's list: the uniques and values up to the first empty unique.
 void SetElixirNPCList(cltClient*, const SI32*, const SI32*, SI32) { NotBuilt("CNElixirNPCDlg::SetInfo"); }
 // The status window: the elixir's end, multiple and values.
@@ -138,19 +128,25 @@ void OnYesOrNo(cltClient* client, const UI8* msg) {
     AskYesOrNo(client, name, m.siVillage, text.Get());
 }
 
+// The list (created when missing) appends the page; its delete button shows for the high GM levels.
 void OnQuestionList(cltClient* client, const UI8* msg) {
+    auto* list = client->OpenDialogAs<CNHelperQuestionListDlg>(DLG_HELPERQUESTIONLIST);
+    if (!list) return;
+    list->AddQuestions(MsgView(msg).Body());
     cltCharClient* me = OwnChar(client);
-    SetQuestionList(client, MsgView(msg).Body(), me && me->GetLevel() > kQuestionDeleteLevel);
+    list->ShowGmDelete(me && me->GetGMLevel() > kQuestionDeleteLevel);
 }
 
 void OnQuestionContents(cltClient* client, const UI8* msg) {
-    if (!client->HasDialog(DLG_HELPERQUESTIONLIST)) return;
+    auto* list = client->GetDialogAs<CNHelperQuestionListDlg>(DLG_HELPERQUESTIONLIST);
+    if (!list) return;
     const MsgView body(msg);
     std::string text(body.Size() + 1, '\0');
     body.Text(0, body.Size(), text.data(), text.size());
-    SetQuestionContents(client, text.c_str());
+    list->SetContents(text.c_str());
 }
 
+// The answer window opens in answer mode where the list was, and the list goes.
 void OnQuestion(cltClient* client, const UI8* msg) {
     sMsgQuestion m{};
     if (client->HasDialog(DLG_HELPERQUESTIONORANSWER) || !MsgView(msg).Read(0, &m)) return;
@@ -158,20 +154,31 @@ void OnQuestion(cltClient* client, const UI8* msg) {
     char title[49];
     MsgView(reinterpret_cast<const UI8*>(m.szName), 20).Text(0, 20, name, sizeof name);
     MsgView(reinterpret_cast<const UI8*>(m.szTitle), 48).Text(0, 48, title, sizeof title);
-    OpenQuestionAnswer(client, name, title, m.siId);
+    auto* answer = client->OpenDialogAs<CNHelperQuestionOrAnswerDlg>(DLG_HELPERQUESTIONORANSWER);
+    if (!answer) return;
+    answer->SetMode(CNHelperQuestionOrAnswerDlg::MODE_ANSWER);
+    answer->SetQuestion(name, title, m.siId);
+    if (CDialogBase* list = client->GetDialog(DLG_HELPERQUESTIONLIST)) {
+        answer->m_siX = static_cast<SI16>(list->m_siX + list->m_siWidth / 2 - answer->m_siWidth / 2);
+        answer->m_siY = list->m_siY;
+        client->CloseDialog(DLG_HELPERQUESTIONLIST);
+    }
 }
 
 void OnAnswerComplete(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (client->HasDialog(DLG_HELPERANSWERCOMPLETE)) return;
     char name[64];
+    char title[49];
     body.Text(kAnswerNameAt, kAnswerNameSize, name, sizeof name);
+    body.Text(kAnswerTitleAt, 48, title, sizeof title);
     std::string contents(body.Size() + 1, '\0');
     body.Text(kAnswerContentsAt, body.Size(), contents.data(), contents.size());
     Text512 heading;
     heading.Copy(GetTxtFromMgr(9624));
     heading.Replace("#name#", name);
-    ShowAnswerComplete(client, body.Get<SI32>(0), heading.Get(), contents.c_str());
+    if (auto* answer = client->OpenDialogAs<CNHelperAnswerCompleteDlg>(DLG_HELPERANSWERCOMPLETE))
+        answer->SetAnswer(body.Get<SI32>(0), heading.Get(), title, contents.c_str());
 }
 
 void OnItemNotice(cltClient* client, const UI8* msg) {

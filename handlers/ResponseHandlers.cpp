@@ -29,6 +29,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltQuestManager.h"
+#include "dialogs/mall/events/HelperDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/quest/summon/CNMudangDlg.h"
@@ -187,9 +188,15 @@ void ExpAndItemNotice(cltClient* client, SI32 item, SI32 count, SI32 villagePoin
 void NamingQuestText(cltClient* client, const char* text) {
     if (auto* list = client->GetDialogAs<CNNamingQuestListDlg>(CNNamingQuestListDlg::kIndex)) list->SetQuestExplain(text);
 }
-void HelperQuestion(bool reset) {
-    if (reset) NotBuilt("CNHelperQuestionOrAnswerDlg::Reset");
-    else NotBuilt("CNYesOrNoDlg::Show");
+// No open question of the asker's: the question window in question mode; else the prompt that
+// withdraws his open one.
+void HelperQuestion(cltClient* client, bool reset) {
+    if (!reset) {
+        NotBuilt("CNYesOrNoDlg::Show");
+        return;
+    }
+    if (auto* question = client->OpenDialogAs<CNHelperQuestionOrAnswerDlg>(DLG_HELPERQUESTIONORANSWER))
+        question->SetMode(CNHelperQuestionOrAnswerDlg::MODE_QUESTION);
 }
 void ManufactureText(cltClient* client, const char* text) {
     if (auto* npc = client->GetDialogAs<CNManufactureNPCDlg>(CNManufactureNPCDlg::kIndex))
@@ -721,7 +728,7 @@ RESPONSE(30206) {
     const SI32 p = Para1(v);
     auto closeQuestion = [client] { CloseIfOpen(client, 372); };
     switch (p) {
-        case 0: HelperQuestion(Para2(v) < 1); break;
+        case 0: HelperQuestion(client, Para2(v) < 1); break;
         case 1: NotifyTexts(client, 5614, 9623); break;
         case 2: NotifyTexts(client, 5614, 9619); break;
         case 3: closeQuestion(); NotifyTexts(client, 5614, 9620); break;

@@ -7,6 +7,10 @@
 #include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
+#include "dialogs/mall/gacha/MofuMofuDialogs.h"
+#include "dialogs/mall/events/CNPVPLeagueDlg.h"
+#include "dialogs/mall/events/CNValantineDlg.h"
+#include "dialogs/mall/events/HelperDialogs.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
@@ -42,4 +46,14 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNewNotifyDlg::kIndex, {&Construct<CNNewNotifyDlg>, nullptr, nullptr});
     classes.Set(CNChristmasQuestDlg::kIndex, {&Construct<CNChristmasQuestDlg>, nullptr, nullptr});
     classes.Set(CNNewYearDlg::kIndex, {&Construct<CNNewYearDlg>, nullptr, nullptr});
+    // the MofuMofu list, the help button, the Valentine question, the desk, the PVP league and the
+    // guild dungeon list's second form
+    classes.Set(CNMofuMofuListDlg::kIndex, {&Construct<CNMofuMofuListDlg>, nullptr, nullptr});
+    classes.Set(CNHelpButtonDlg::kIndex, {&Construct<CNHelpButtonDlg>, nullptr, nullptr});
+    classes.Set(CNValantineDlg::kIndex, {&Construct<CNValantineDlg>, nullptr, nullptr});
+    classes.Set(CNPVPLeagueDlg::kIndex, {&Construct<CNPVPLeagueDlg>, nullptr, nullptr});
+    classes.Set(CNHelperMiniDlg::kIndex, {&Construct<CNHelperMiniDlg>, nullptr, nullptr});
+    classes.Set(CNHelperQuestionListDlg::kIndex, {&Construct<CNHelperQuestionListDlg>, nullptr, nullptr});
+    classes.Set(CNHelperQuestionOrAnswerDlg::kIndex, {&Construct<CNHelperQuestionOrAnswerDlg>, nullptr, nullptr});
+    classes.Set(CNHelperAnswerCompleteDlg::kIndex, {&Construct<CNHelperAnswerCompleteDlg>, nullptr, nullptr});
 }

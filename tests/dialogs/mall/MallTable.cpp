@@ -2,6 +2,10 @@
 #include "NLib/cltCommonLogic.h"
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/events/AttendDialogs.h"
+#include "dialogs/mall/events/CNPVPLeagueDlg.h"
+#include "dialogs/mall/events/CNValantineDlg.h"
+#include "dialogs/mall/events/HelperDialogs.h"
+#include "dialogs/mall/gacha/MofuMofuDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/events/SeasonDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
@@ -50,6 +54,14 @@ dialogtest::sFamilyDialog NewNotifyRow(bool on) {
     return row;
 }
 
+// The help icon builds only for a player below level 50; the table's client has none.
+dialogtest::sFamilyDialog HelpButtonRow() {
+    dialogtest::sFamilyDialog row = Row<CNHelpButtonDlg>("CNHelpButtonDlg");
+    row.built = false;
+    row.layoutFile = nullptr;
+    return row;
+}
+
 std::vector<dialogtest::sFamilyDialog> MallRows() {
     std::vector<const char*> names;
     std::vector<SI16> ids;
@@ -85,7 +97,15 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             NewNotifyRow(true),
             NewNotifyRow(false),
             Row<CNChristmasQuestDlg>("CNChristmasQuestDlg"),
-            Row<CNNewYearDlg>("CNNewYearDlg")};
+            Row<CNNewYearDlg>("CNNewYearDlg"),
+            Row<CNMofuMofuListDlg>("CNMofuMofuListDlg"),
+            HelpButtonRow(),
+            Row<CNHelperMiniDlg>("CNHelperMiniDlg"),
+            Row<CNHelperQuestionOrAnswerDlg>("CNHelperQuestionOrAnswerDlg"),
+            Row<CNHelperQuestionListDlg>("CNHelperQuestionListDlg"),
+            Row<CNHelperAnswerCompleteDlg>("CNHelperAnswerCompleteDlg"),
+            Row<CNPVPLeagueDlg>("CNPVPLeagueDlg"),
+            Row<CNValantineDlg>("CNValantineDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);
