@@ -10,6 +10,7 @@
 #include "dialogs/mall/gacha/MofuMofuDialogs.h"
 #include "dialogs/mall/events/CNPVPLeagueDlg.h"
 #include "dialogs/mall/events/CNValantineDlg.h"
+#include "dialogs/mall/events/GuildDungeon2Dialogs.h"
 #include "dialogs/mall/events/HelperDialogs.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
@@ -56,4 +57,6 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNHelperQuestionListDlg::kIndex, {&Construct<CNHelperQuestionListDlg>, nullptr, nullptr});
     classes.Set(CNHelperQuestionOrAnswerDlg::kIndex, {&Construct<CNHelperQuestionOrAnswerDlg>, nullptr, nullptr});
     classes.Set(CNHelperAnswerCompleteDlg::kIndex, {&Construct<CNHelperAnswerCompleteDlg>, nullptr, nullptr});
+    classes.Set(CNGuildDungeon2Dlg::kIndex, {&Construct<CNGuildDungeon2Dlg>, nullptr, nullptr});
+    classes.Set(CNGuildHutmapRequestDlg::kIndex, {&Construct<CNGuildHutmapRequestDlg>, nullptr, nullptr});
 }

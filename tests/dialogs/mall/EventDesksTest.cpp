@@ -1,5 +1,6 @@
-// The Valentine question, the MofuMofu slot list, the help icon, the PVP league window and the
-// question-and-answer desk, driven through their handlers where an answer opens or fills them.
+// The Valentine question, the MofuMofu slot list, the help icon, the PVP league window, the
+// question-and-answer desk and the newer play match's guild dungeon list and hunting-map request,
+// driven through their handlers where an answer opens or fills them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,17 +10,24 @@
 #include "NLib/cltGlobalValueTable.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/characters/cltCharClient.h"
+#include "common/items/cltGuildDungeonItemInfo.h"
+#include "common/map/cltMapManager.h"
+#include "common/protocol/Msg2900GuildBodies.h"
+#include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/protocol/Msg8100BoxBodies.h"
 #include "common/protocol/Msg8100EventRequests.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "dialogs/mall/events/CNPVPLeagueDlg.h"
 #include "dialogs/mall/events/CNValantineDlg.h"
+#include "dialogs/mall/events/GuildDungeon2Dialogs.h"
 #include "dialogs/mall/events/HelperDialogs.h"
 #include "dialogs/mall/gacha/MofuMofuDialogs.h"
 #include "handlers/BoxHandlers.h"
 #include "handlers/ResponseHandlers.h"
+#include "handlers/VillageHandlers.h"
 #include "handlers/WorldMoneyHandlers.h"
+#include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
 #include "interface/CListBox.h"
 #include "interface/CMsgBoxDlg.h"
@@ -515,6 +523,85 @@ TEST_F(EventDesksTest, TheAnswerReceivedRatesItsAnswererOnce) {
         const sMsgQnaRating expected{rating, 42};
         EXPECT_EQ(client->sent[0], testsupport::Message(GAMEMSG_REQUEST_QNA_RATING, Of(Raw(&expected, sizeof expected))));
     }
+}
+
+// ---- the guild dungeon list's second form and the hunting-map request ----
+
+class PlayMatchEventsTest : public EventDesksTest {
+protected:
+    void SetUp() override {
+        EventDesksTest::SetUp();
+        malltest::WriteMallLayout(CNGuildDungeon2Dlg::Layout());
+        malltest::WriteMallLayout(CNGuildHutmapRequestDlg::Layout());
+        client->SetCountrySwitch(Switch_NewGuildHuntMapWar, true);
+        table = client->Install(MainManagerMember<cltGuildDungeonItemInfo>(), new cltGuildDungeonItemInfo());
+        auto* r = new cltGuildDungeonItem{};
+        r->siKey = 40;
+        r->siValue = 5010;
+        for (SI32 j = 0; j < 5; ++j) r->siLimit[j] = 10 * j, r->siItem[j] = j + 1;
+        table->pclInfo[3] = r;
+        AddItem(5010, 1);
+        NameMap(40, "Den");
+    }
+    void NameMap(SI32 index, const char* name) {
+        auto* info = const_cast<sMapInfo*>(maps->GetMapInfo(index));
+        std::snprintf(info->szMapName, sizeof info->szMapName, "%s", name);
+    }
+    static std::vector<std::string> Rows(const CListBox* list, SI16 columns) {
+        std::vector<std::string> out;
+        for (SI16 r = 0; list && r < list->GetRowCount(); ++r) {
+            std::string row;
+            for (SI16 c = 0; c < columns; ++c) row += (c ? "|" : "") + std::string(list->GetText(r, c));
+            out.push_back(row);
+        }
+        return out;
+    }
+    cltGuildDungeonItemInfo* table = nullptr;
+};
+
+TEST_F(PlayMatchEventsTest, TheSecondDungeonListAsksFillsAndShowsTheSelectedReward) {
+    auto* d = Open<CNGuildDungeon2Dlg>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(client->sent, std::vector<std::vector<UI8>>{testsupport::Message(GAMEMSG_REQUEST_GUILDDUNGEON_LIST, Of({0, 0, 0, 0}))});
+    sGuildDungeonListAnswer list{};
+    list.siMapIndex[0] = 40, list.siMapIndex[1] = 0, list.siMapIndex[2] = 77;
+    std::memcpy(list.szGuild[0], "Wolves", 6);
+    list.siAmount[0] = 12, list.siMoney[0] = 5000000000LL;
+    Deliver(VillageHandlerRows(), GAMEMSG_RESPONSE_GUILDDUNGEON_LIST, Raw(&list, sizeof list));
+    EXPECT_EQ(Rows(d->GetDungeons(), 4), (std::vector<std::string>{"Den|Wolves|12|5000000000", "||0|0"}));
+
+    Select(d->GetDungeons(), 0);
+    d->OnEvent(EVENT_LISTBOX_SELECTION, CNGuildDungeon2Dlg::ID_DUNGEONS);
+    EXPECT_EQ(Rows(d->GetTiers(), 2),
+              (std::vector<std::string>{"1 ~ 10|1", "11 ~ 20|2", "21 ~ 30|3", "31 ~ 40|4", "40 ~|5"}));
+    EXPECT_EQ(d->GetRewardItem(), 5010);
+    EXPECT_EQ(d->TextOf(CNGuildDungeon2Dlg::ID_ITEMNAME), "Item");
+    // a dungeon without a table entry empties the reward
+    Select(d->GetDungeons(), 1);
+    d->OnEvent(EVENT_LISTBOX_SELECTION, CNGuildDungeon2Dlg::ID_DUNGEONS);
+    EXPECT_EQ(d->GetTiers()->GetRowCount(), 0);
+    EXPECT_EQ(d->GetRewardItem(), 0);
+    EXPECT_EQ(d->TextOf(CNGuildDungeon2Dlg::ID_ITEMNAME), "");
+}
+
+TEST_F(PlayMatchEventsTest, TheHuntMapRequestListsFlaggedMapsInOrderAndItsButtonsSendNothing) {
+    NameMap(250, "Hollow");
+    NameMap(12, "Cave");
+    NameMap(13, "Plain");
+    for (SI32 m : {250, 12}) const_cast<sMapInfo*>(maps->GetMapInfo(m))->bGuildDungeon = 1;
+    auto* d = Open<CNGuildHutmapRequestDlg>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->GetMaps()->GetCount(), 2);
+    EXPECT_STREQ(d->GetMaps()->GetItemText(0), "Cave");
+    EXPECT_EQ(d->GetMaps()->GetItemData(1), 250);
+    for (SI16 button : {CNGuildHutmapRequestDlg::ID_BUTTON1, CNGuildHutmapRequestDlg::ID_BUTTON2})
+        d->OnEvent(EVENT_BUTTON_CLICKED, button);
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(Dlg<CNGuildHutmapRequestDlg>(), d);
+    d->OnEvent(EVENT_BUTTON_CLICKED, CNGuildHutmapRequestDlg::ID_CLOSE);
+    Pump();
+    EXPECT_EQ(Dlg<CNGuildHutmapRequestDlg>(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/events/CNPVPLeagueDlg.h"
 #include "dialogs/mall/events/CNValantineDlg.h"
+#include "dialogs/mall/events/GuildDungeon2Dialogs.h"
 #include "dialogs/mall/events/HelperDialogs.h"
 #include "dialogs/mall/gacha/MofuMofuDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
@@ -105,7 +106,9 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             Row<CNHelperQuestionListDlg>("CNHelperQuestionListDlg"),
             Row<CNHelperAnswerCompleteDlg>("CNHelperAnswerCompleteDlg"),
             Row<CNPVPLeagueDlg>("CNPVPLeagueDlg"),
-            Row<CNValantineDlg>("CNValantineDlg")};
+            Row<CNValantineDlg>("CNValantineDlg"),
+            Row<CNGuildDungeon2Dlg>("CNGuildDungeon2Dlg"),
+            Row<CNGuildHutmapRequestDlg>("CNGuildHutmapRequestDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);
