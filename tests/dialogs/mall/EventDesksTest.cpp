@@ -148,6 +148,8 @@ sMofuMofuSlot Slot(UI16 year, UI16 month, UI16 day, UI16 hour, SI32 village = 0)
 TEST_F(EventDesksTest, MofuMofuFillsItsTwentyFourRowsWhateverTheCount) {
     auto* d = Open<CNMofuMofuListDlg>();
     ASSERT_NE(d, nullptr);
+    // the NPC click disables the confirm button through the world input's face
+    EXPECT_EQ(static_cast<cltMofuMofuListFace*>(d)->GetFirstButton(), d->GetControl(CNMofuMofuListDlg::ID_CONFIRM));
     EXPECT_EQ(Sent(GAMEMSG_REQUEST_MOFUMOFU_LIST).size(), 1u);
     EXPECT_EQ(Sent(GAMEMSG_REQUEST_MOFUMOFU_LIST)[0].size(), 6u);
     for (SI16 count : {30, 0, -5}) {
