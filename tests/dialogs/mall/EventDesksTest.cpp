@@ -478,10 +478,12 @@ TEST_F(EventDesksTest, TheAnswerWindowTakesTheListsPlaceCountsDownAndGivesUp) {
     a->OnEvent(EVENT_BUTTON_CLICKED, CNHelperQuestionOrAnswerDlg::ID_SEND);
     const auto answers = Sent(GAMEMSG_REQUEST_QNA_ANSWER);
     ASSERT_EQ(answers.size(), 1u);
+    sMsgQnaAnswer expected{};
+    expected.siAskerId = 77;
+    std::memcpy(expected.szTitle, "Title", 5);
+    std::memcpy(expected.szText, "the answer", 10);
+    EXPECT_EQ(answers[0], testsupport::Message(GAMEMSG_REQUEST_QNA_ANSWER, Of(Raw(&expected, sizeof expected))));
     EXPECT_EQ(answers[0].size(), 2105u);
-    EXPECT_EQ(At<SI32>(answers[0], 0), 77);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(answers[0].data()) + 5 + 4), "Title");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(answers[0].data()) + 5 + 52), "the answer");
 
     client->sent.clear();
     platform::AdvanceFakeClock(600000);
