@@ -25,6 +25,7 @@
 #include "dialogs/mall/gacha/CNAmberBoxDlg.h"
 #include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
 #include "dialogs/mall/gacha/Roulettes.h"
+#include "dialogs/mall/events/HelperDialogs.h"
 
 namespace {
 
@@ -56,19 +57,8 @@ void PutBoxItem(cltClient* client, SI16 slot, const cltItem& item) {
     if (person && slot >= 1 && slot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[slot] = item;
 }
 
-// ---- the dialogs not built yet: the question desk (372 to 374) and the new market's pages (384, 385) ----
+// ---- the dialogs not built yet: the new market's pages (384, 385) ----
 
-// The question list (created when missing) takes the lists; its delete button for the high levels.
-void SetQuestionList(cltClient*, const UI8*, bool) { NotBuilt("CNHelperQuestionListDlg::SetList"); }
-void SetQuestionContents(cltClient*, const char*) { NotBuilt("CNHelperQuestionListDlg::SetContents"); }
-// The question dialog (created) in answer mode with the asker, the title and the id.
-void OpenQuestionAnswer(cltClient*, const char*, const char*, SI32) {
-    NotBuilt("CNHelperQuestionOrAnswerDlg::SetQuestion");
-}
-// The answer dialog (created) with the question id, its heading and the contents.
-void ShowAnswerComplete(cltClient*, SI32, const char*, const char*) {
-    NotBuilt("CNHelperAnswerCompleteDlg::SetAnswer");
-}
 // The new market's sell page takes the 1,152-byte record; its buy page the page count and the offers.
 void SetNewMarketSellInfo(cltClient*, const UI8*) { NotBuilt("CNNewMarketUserSellDlg::SetInfo"); }
 void SetNewMarketList(cltClient*, SI16, const UI8*) { NotBuilt("CNNewMarketUserBuySubDlg::SetList"); }
@@ -136,19 +126,25 @@ void OnYesOrNo(cltClient* client, const UI8* msg) {
     if (auto* prompt = client->OpenDialogAs<CNYesOrNoDlg>(CNYesOrNoDlg::kIndex)) prompt->OpenResidentInvite(name, m.siVillage);
 }
 
+// The list (created when missing) appends the page; its delete button shows for the high GM levels.
 void OnQuestionList(cltClient* client, const UI8* msg) {
+    auto* list = client->OpenDialogAs<CNHelperQuestionListDlg>(DLG_HELPERQUESTIONLIST);
+    if (!list) return;
+    list->AddQuestions(MsgView(msg).Body());
     cltCharClient* me = OwnChar(client);
-    SetQuestionList(client, MsgView(msg).Body(), me && me->GetLevel() > kQuestionDeleteLevel);
+    list->ShowGmDelete(me && me->GetGMLevel() > kQuestionDeleteLevel);
 }
 
 void OnQuestionContents(cltClient* client, const UI8* msg) {
-    if (!client->HasDialog(DLG_HELPERQUESTIONLIST)) return;
+    auto* list = client->GetDialogAs<CNHelperQuestionListDlg>(DLG_HELPERQUESTIONLIST);
+    if (!list) return;
     const MsgView body(msg);
     std::string text(body.Size() + 1, '\0');
     body.Text(0, body.Size(), text.data(), text.size());
-    SetQuestionContents(client, text.c_str());
+    list->SetContents(text.c_str());
 }
 
+// The answer window opens in answer mode where the list was, and the list goes.
 void OnQuestion(cltClient* client, const UI8* msg) {
     sMsgQuestion m{};
     if (client->HasDialog(DLG_HELPERQUESTIONORANSWER) || !MsgView(msg).Read(0, &m)) return;
@@ -156,20 +152,31 @@ void OnQuestion(cltClient* client, const UI8* msg) {
     char title[49];
     MsgView(reinterpret_cast<const UI8*>(m.szName), 20).Text(0, 20, name, sizeof name);
     MsgView(reinterpret_cast<const UI8*>(m.szTitle), 48).Text(0, 48, title, sizeof title);
-    OpenQuestionAnswer(client, name, title, m.siId);
+    auto* answer = client->OpenDialogAs<CNHelperQuestionOrAnswerDlg>(DLG_HELPERQUESTIONORANSWER);
+    if (!answer) return;
+    answer->SetMode(CNHelperQuestionOrAnswerDlg::MODE_ANSWER);
+    answer->SetQuestion(name, title, m.siId);
+    if (CDialogBase* list = client->GetDialog(DLG_HELPERQUESTIONLIST)) {
+        answer->m_siX = static_cast<SI16>(list->m_siX + list->m_siWidth / 2 - answer->m_siWidth / 2);
+        answer->m_siY = list->m_siY;
+        client->CloseDialog(DLG_HELPERQUESTIONLIST);
+    }
 }
 
 void OnAnswerComplete(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (client->HasDialog(DLG_HELPERANSWERCOMPLETE)) return;
     char name[64];
+    char title[49];
     body.Text(kAnswerNameAt, kAnswerNameSize, name, sizeof name);
+    body.Text(kAnswerTitleAt, 48, title, sizeof title);
     std::string contents(body.Size() + 1, '\0');
     body.Text(kAnswerContentsAt, body.Size(), contents.data(), contents.size());
     Text512 heading;
     heading.Copy(GetTxtFromMgr(9624));
     heading.Replace("#name#", name);
-    ShowAnswerComplete(client, body.Get<SI32>(0), heading.Get(), contents.c_str());
+    if (auto* answer = client->OpenDialogAs<CNHelperAnswerCompleteDlg>(DLG_HELPERANSWERCOMPLETE))
+        answer->SetAnswer(body.Get<SI32>(0), heading.Get(), title, contents.c_str());
 }
 
 void OnItemNotice(cltClient* client, const UI8* msg) {

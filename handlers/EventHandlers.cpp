@@ -30,6 +30,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "platform/CodePage.h"
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
+#include "dialogs/mall/events/CNPVPLeagueDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "handlers/HandlerDialogs.h"
 
@@ -332,7 +333,7 @@ const char* ResultText(SI8 result) {
 
 // 8142: the lines and both lists, while the dialog and the player's own character exist.
 void OnPVPLeagueDialog(cltClient* client, const UI8* msg) {
-    auto* dialog = EventDialog<cltPVPLeagueFace>(client, DLG_PVPLEAGUE, false, [] { NotBuilt("cltPVPLeagueFace::SetLines"); });
+    auto* dialog = client->GetDialogAs<CNPVPLeagueDlg>(DLG_PVPLEAGUE);
     cltCharClient* me = Me(client);
     if (!dialog || !me) return;
     sMsgPVPLeagueDialog d;

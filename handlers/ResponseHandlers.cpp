@@ -30,6 +30,7 @@
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/mall/events/CNYesOrNoDlg.h"
+#include "dialogs/mall/events/HelperDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/quest/summon/CNMudangDlg.h"
@@ -188,11 +189,15 @@ void ExpAndItemNotice(cltClient* client, SI32 item, SI32 count, SI32 villagePoin
 void NamingQuestText(cltClient* client, const char* text) {
     if (auto* list = client->GetDialogAs<CNNamingQuestListDlg>(CNNamingQuestListDlg::kIndex)) list->SetQuestExplain(text);
 }
-// No question of the player's open: the question dialog starts afresh; else the prompt offers to
-// withdraw it.
+// No open question of the asker's: the question window in question mode; else the prompt that
+// withdraws his open one.
 void HelperQuestion(cltClient* client, bool reset) {
-    if (reset) NotBuilt("CNHelperQuestionOrAnswerDlg::Reset");
-    else if (auto* prompt = client->OpenDialogAs<CNYesOrNoDlg>(CNYesOrNoDlg::kIndex)) prompt->OpenQuestionPending();
+    if (!reset) {
+        if (auto* prompt = client->OpenDialogAs<CNYesOrNoDlg>(CNYesOrNoDlg::kIndex)) prompt->OpenQuestionPending();
+        return;
+    }
+    if (auto* question = client->OpenDialogAs<CNHelperQuestionOrAnswerDlg>(DLG_HELPERQUESTIONORANSWER))
+        question->SetMode(CNHelperQuestionOrAnswerDlg::MODE_QUESTION);
 }
 void ManufactureText(cltClient* client, const char* text) {
     if (auto* npc = client->GetDialogAs<CNManufactureNPCDlg>(CNManufactureNPCDlg::kIndex))

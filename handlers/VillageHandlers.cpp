@@ -47,6 +47,7 @@
 #include "dialogs/menus/letters/CNAutoHuntingDlg.h"
 #include "dialogs/social/chat/CNResidentsDlg.h"
 #include "dialogs/social/guild/CNBeGuildMemberDlg.h"
+#include "dialogs/mall/events/GuildDungeon2Dialogs.h"
 #include "dialogs/social/guild/CNGuildDungeonDlg.h"
 #include "dialogs/social/guild/CNGuildInfoDlg.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
@@ -1331,13 +1332,15 @@ void OnGuildDungeonApply(cltClient* client, const UI8* msg) {
     }
 }
 
-// With the newer hunting-map war the list goes to the second dungeon window (387), a window of the
-// same class on the same layout.
+// With the newer hunting-map war the list goes to the second dungeon window (387).
 void OnGuildDungeonList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    const SI16 index = client->IsCountrySwitch(Switch_NewGuildHuntMapWar) ? 387 : CNGuildDungeonDlg::kIndex;
-    if (auto* dungeons = client->GetDialogAs<CNGuildDungeonDlg>(index))
+    if (client->IsCountrySwitch(Switch_NewGuildHuntMapWar)) {
+        if (auto* dungeons = client->GetDialogAs<CNGuildDungeon2Dlg>(CNGuildDungeon2Dlg::kIndex))
+            dungeons->SetDungeonList(body.Body(), body.Size());
+    } else if (auto* dungeons = client->GetDialogAs<CNGuildDungeonDlg>(CNGuildDungeonDlg::kIndex)) {
         dungeons->SetList(body.Body(), body.Size());
+    }
 }
 
 void OnGuildMemberList(cltClient* client, const UI8* msg) {

@@ -14,6 +14,7 @@
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/protocol/Msg7700VillageEvent.h"
 #include "common/protocol/MsgView.h"
+#include "dialogs/mall/gacha/MofuMofuDialogs.h"
 #include "dialogs/trade/worldmarket/CNAqTradeWindowDlg.h"
 #include "dialogs/trade/worldmarket/CNSetWorldMoneyBuyDlg.h"
 #include "dialogs/trade/worldmarket/CNTradeBaseDlg.h"
@@ -49,11 +50,10 @@ void AskWorldMoneyList(cltClient* client) {
     client->SendMsg(ask);
 }
 
-// ---- the acu trade and MofuMofu dialogs, not built yet ----
+// ---- the acu trade dialogs, not built yet ----
 void AcuTradeSetValues(SI64) { NotBuilt("CNAcuTradeParentDlg::SetValues"); }
 void AcuTradeSetList(SI32, SI32, const UI8*, UI32) { NotBuilt("CNAcuTradeParentDlg::SetList"); }
 void AcuTradeRefresh() { NotBuilt("CNAcuTradeParentDlg::Refresh"); }
-void MofuMofuSetList(const UI8*, SI32) { NotBuilt("CNMofuMofuListDlg::SetList"); }
 
 // ---- world money ----
 
@@ -269,9 +269,12 @@ void OnMofuEnter(cltClient* client, const UI8* msg) {
 
 void OnMofuList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (!client->GetDialog(DLG_MOFUMOFULIST)) return;
+    auto* list = client->GetDialogAs<CNMofuMofuListDlg>(DLG_MOFUMOFULIST);
+    if (!list) return;
     const SI32 count = body.Count(body.Get<SI16>(0), 2, kMofuMofuEntrySize, kMofuMofuEntries);
-    MofuMofuSetList(body.Body() + 2, count);
+    sMofuMofuSlot slots[kMofuMofuEntries] = {};
+    if (count > 0) body.Copy(2, slots, static_cast<UI32>(count * sizeof(sMofuMofuSlot)));
+    list->SetList(count, slots);
 }
 
 void OnMofuStart(cltClient* client, const UI8* msg) { client->GetGameInput().siEventVillage = MsgView(msg).Get<SI16>(0); }

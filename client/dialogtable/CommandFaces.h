@@ -52,6 +52,8 @@ public:
     virtual void KeepChatTab(SI16 tab) = 0;
     // The option to refuse duel requests (the PVP mode box) is on.
     virtual bool IsDuelRefused() const = 0;
+    // The option that hides the question desk's mini button is on.
+    virtual bool IsHelperButtonHidden() const = 0;
 };
 
 // CNMyKeyDlg (355): the key binding of Alt+1 to Alt+5.

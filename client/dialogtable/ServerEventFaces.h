@@ -1,5 +1,5 @@
 #pragma once
-// What the server-event and PVP-league handlers hand to the dialogs that show them. Each face is
+// What the server-event handlers hand to the dialogs that show them. Each face is
 // implemented by the dialog class named at it; until that class is built the handlers report the
 // call through NotBuilt.
 #include "NLib/NDataTypes.h"
@@ -43,13 +43,4 @@ class cltServerEventIndunInfoFace {
 public:
     virtual ~cltServerEventIndunInfoFace() = default;
     virtual void SetInfo(SI32 stage, SI32 clearStep, const char* const (&lines)[4]) = 0;
-};
-
-// CNPVPLeagueDlg (376): the score and grade lines, and a row of the latest-match list (list 0) or the
-// top list (list 1): name, number, grade, "wins/draws/losses" and the result or the win rate.
-class cltPVPLeagueFace {
-public:
-    virtual ~cltPVPLeagueFace() = default;
-    virtual void SetLines(const char* score, const char* grade) = 0;
-    virtual void AddRow(SI32 list, const char* const (&columns)[5]) = 0;
 };

@@ -12,6 +12,11 @@
 #include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
 #include "dialogs/mall/gacha/Roulettes.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
+#include "dialogs/mall/gacha/MofuMofuDialogs.h"
+#include "dialogs/mall/events/CNPVPLeagueDlg.h"
+#include "dialogs/mall/events/CNValantineDlg.h"
+#include "dialogs/mall/events/GuildDungeon2Dialogs.h"
+#include "dialogs/mall/events/HelperDialogs.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
@@ -55,4 +60,16 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNElixirStatusDlg::kIndex, {&Construct<CNElixirStatusDlg>, nullptr, nullptr});
     classes.Set(CNElixirUseDlg::kIndex, {&Construct<CNElixirUseDlg>, nullptr, nullptr});
     classes.Set(CNElixirNPCDlg::kIndex, {&Construct<CNElixirNPCDlg>, nullptr, nullptr});
+    // the MofuMofu list, the help button, the Valentine question, the desk, the PVP league and the
+    // guild dungeon list's second form
+    classes.Set(CNMofuMofuListDlg::kIndex, {&Construct<CNMofuMofuListDlg>, nullptr, nullptr});
+    classes.Set(CNHelpButtonDlg::kIndex, {&Construct<CNHelpButtonDlg>, nullptr, nullptr});
+    classes.Set(CNValantineDlg::kIndex, {&Construct<CNValantineDlg>, nullptr, nullptr});
+    classes.Set(CNPVPLeagueDlg::kIndex, {&Construct<CNPVPLeagueDlg>, nullptr, nullptr});
+    classes.Set(CNHelperMiniDlg::kIndex, {&Construct<CNHelperMiniDlg>, nullptr, nullptr});
+    classes.Set(CNHelperQuestionListDlg::kIndex, {&Construct<CNHelperQuestionListDlg>, nullptr, nullptr});
+    classes.Set(CNHelperQuestionOrAnswerDlg::kIndex, {&Construct<CNHelperQuestionOrAnswerDlg>, nullptr, nullptr});
+    classes.Set(CNHelperAnswerCompleteDlg::kIndex, {&Construct<CNHelperAnswerCompleteDlg>, nullptr, nullptr});
+    classes.Set(CNGuildDungeon2Dlg::kIndex, {&Construct<CNGuildDungeon2Dlg>, nullptr, nullptr});
+    classes.Set(CNGuildHutmapRequestDlg::kIndex, {&Construct<CNGuildHutmapRequestDlg>, nullptr, nullptr});
 }

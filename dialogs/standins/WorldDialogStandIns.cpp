@@ -7,14 +7,6 @@
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
 
-cltMofuMofuListStandIn::cltMofuMofuListStandIn()
-    : cltStandInDlg(DLG_MOFUMOFULIST), m_pButton(std::make_unique<CButton>(this)) {
-    m_pButton->m_siId = 1;
-    AddController(m_pButton.get());
-}
-
-cltMofuMofuListStandIn::~cltMofuMofuListStandIn() = default;
-
 // ---- The dialog table as the world input uses it ----
 
 void RegisterWorldDialogClasses(cltStandInClasses& classes) {
@@ -23,5 +15,4 @@ void RegisterWorldDialogClasses(cltStandInClasses& classes) {
                                            172, 173, 176, 177, 178, 179, 180, 181, 182,
                                            284, 292, 310, 314, 326, 333,
                                            335, 357, 384>{});
-    classes.Add<cltMofuMofuListStandIn>(DLG_MOFUMOFULIST);
 }

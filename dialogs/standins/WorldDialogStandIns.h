@@ -15,14 +15,3 @@
 
 // Registers the stand-ins, and a plain stand-in for every other index the world input opens.
 void RegisterWorldDialogClasses(cltStandInClasses& classes);
-
-// CNMofuMofuListDlg (276): its first button.
-class cltMofuMofuListStandIn : public cltStandInDlg, public cltMofuMofuListFace {
-public:
-    cltMofuMofuListStandIn();
-    ~cltMofuMofuListStandIn() override;
-    CControllerObj* GetFirstButton() const override { return m_pButton.get(); }
-
-private:
-    std::unique_ptr<CControllerObj> m_pButton;
-};

@@ -137,7 +137,6 @@ const std::set<std::string> kNotYetOwned = {
     // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357), the world money's value under
     // country switch 144; was cltWorldMoneyWindowFace::SetValues (at row 357)
     "CNAcuTradeParentDlg::SetValues",
-    "CNMofuMofuListDlg::SetList",                // item mall, gacha and event dialogs: CNMofuMofuListDlg (276); was cltMofuMofuListFace::SetList
     "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
     "CNMySummonDlg::Refresh",                    // quest, skill, summon and artifact dialogs: CNMySummonDlg (350); was cltMySummonFace::Refresh
     "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
@@ -153,7 +152,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltServerEventBonusFace::SetBonus",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "cltServerEventBonusFace::ShowMessage",      // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "cltServerEventIndunInfoFace::SetInfo",      // item mall, gacha and event dialogs: CNServerEventIndunInfoDlg (340)
-    "cltPVPLeagueFace::SetLines",                // item mall, gacha and event dialogs: CNPVPLeagueDlg (376)
     "cltClient::IsWebItemMallInUse",          // item mall dialogs: the web item mall; was cltWebItemMallFace::IsInUse, ClientCommandServices.IsWebItemMallInUse
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
@@ -181,7 +179,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
-    "CNHelperQuestionOrAnswerDlg::Reset",     // item mall, gacha and event dialogs: CNHelperQuestionOrAnswerDlg (372)
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
     "CNMySummonDlg::Rebuild",                 // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
@@ -212,12 +209,7 @@ const std::set<std::string> kNotYetOwned = {
     // dialogs: CNBuffRouletteDlg (335)
     "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult
     "cltPersonInfo::SetTwoSlot",             // missing field: the person's two 16-byte counter slots (sTwoSlots)
-    // quest, skill, summon and artifact dialogs: the question desk (372, 373, 374); village structure dialogs:
-    // the new market (384, 385)
-    "CNHelperQuestionListDlg::SetList",               // was cltHelperQuestionListFace::SetList
-    "CNHelperQuestionListDlg::SetContents",           // was cltHelperQuestionListFace::SetContents
-    "CNHelperQuestionOrAnswerDlg::SetQuestion",       // was cltHelperQuestionOrAnswerFace::SetQuestion
-    "CNHelperAnswerCompleteDlg::SetAnswer",           // was cltHelperAnswerCompleteFace::SetAnswer
+    // village structure dialogs: the new market (384, 385)
     "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp
     "CNNewMarketUserSellDlg::SetInfo",                // was cltNewMarketUserSellFace::SetInfo
     "CNNewMarketUserBuySubDlg::SetList",              // was cltNewMarketBuyFace::SetList

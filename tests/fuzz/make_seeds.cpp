@@ -1450,6 +1450,43 @@ Seeds ElixirSeeds() {
             {"elixirnpccut", cut(whole[1], 100)}, {"elixirset", whole[2]}, {"elixirsetcut", cut(whole[2], 11)}};
 }
 
+// The desk's list page (8150), question (8157) and answer (8159), the league record (8142), the
+// MofuMofu slots (7703) and the guild dungeon list (2945), each whole and cut in half.
+Seeds DeskSeeds() {
+    Bytes page(1460, 0);
+    page[0] = 1;
+    page[20] = 7;                                    // the first asker id
+    std::memcpy(page.data() + 100, "Why?", 4);       // its title
+    std::memcpy(page.data() + 1060, "Asker", 5);     // its name
+    Bytes question(72, 0);
+    std::memcpy(question.data(), "Asker", 5);
+    std::memcpy(question.data() + 20, "Why?", 4);
+    question[68] = 7;
+    Bytes answer(4148, 0);
+    answer[0] = 9;
+    std::memcpy(answer.data() + 4, "Sage", 4);
+    std::memcpy(answer.data() + 2100, "Because.", 8);
+    Bytes league(556, 0);
+    league[0] = 3, league[12] = 1, league[16] = 40, league[18] = 45, league[19] = 1;
+    Bytes slots(482, 0);
+    slots[0] = 30;                                   // more records than the list holds
+    slots[2] = 0xEA, slots[3] = 0x07, slots[4] = 12, slots[8] = 29, slots[10] = 20, slots[18] = 4;
+    Bytes dungeons(872, 0);
+    dungeons[0] = 40, dungeons[4] = 0xFF, dungeons[5] = 0xFF, dungeons[6] = 0xFF, dungeons[7] = 0xFF;
+    std::memcpy(dungeons.data() + 120, "Wolves", 6);
+    Seeds out;
+    const std::pair<const char*, std::pair<UI16, const Bytes*>> bodies[] = {
+        {"qnalist", {8150, &page}},      {"qnaquestion", {8157, &question}}, {"qnaanswer", {8159, &answer}},
+        {"pvpleague", {8142, &league}},  {"mofumofulist", {7703, &slots}},   {"guilddungeonlist", {2945, &dungeons}}};
+    for (const auto& [name, typed] : bodies) {
+        const Bytes type{static_cast<UI8>(typed.first & 0xFF), static_cast<UI8>(typed.first >> 8)};
+        const Bytes& body = *typed.second;
+        out.push_back({name, Cat({type, body})});
+        out.push_back({std::string(name) + "cut", Cat({type, Bytes(body.begin(), body.begin() + body.size() / 2)})});
+    }
+    return out;
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -1477,6 +1514,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : PersonalShopSeeds()) s.push_back(std::move(seed));
              for (auto& seed : EventSeeds()) s.push_back(std::move(seed));
              for (auto& seed : SummonPageSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : DeskSeeds()) s.push_back(std::move(seed));
              s.push_back({"whisperabsent", Cat({{120, 0}, {0xFE, 0xFF}, Bytes(22, 0), {44, 1, 0, 0}})});
              s.push_back({"residentlist", Cat({{0x27, 0x1C}, ResidentList(2, 2)})});
              for (auto& seed : MastersSeeds()) s.push_back(std::move(seed));

@@ -15,6 +15,9 @@
 #include "common/protocol/Msg8100ServerEventBodies.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
+#include "dialogs/mall/events/CNPVPLeagueDlg.h"
+#include "interface/CListBox.h"
+#include "tests/dialogs/mall/MallLayouts.h"
 #include "interface/CInterfaceMgr.h"
 
 namespace testsupport {
@@ -66,19 +69,6 @@ struct IndunDouble : RecordingPanel, cltServerEventIndunInfoFace {
     std::vector<std::string> lines;
 };
 
-struct LeagueDouble : RecordingPanel, cltPVPLeagueFace {
-    LeagueDouble() : RecordingPanel(DLG_PVPLEAGUE) {}
-    void SetLines(const char* s, const char* g) override {
-        score = s;
-        grade = g;
-    }
-    void AddRow(SI32 list, const char* const (&c)[5]) override {
-        rows.push_back(std::to_string(list) + ":" + c[0] + "|" + c[1] + "|" + c[2] + "|" + c[3] + "|" + c[4]);
-    }
-    std::string score, grade;
-    std::vector<std::string> rows;
-};
-
 // A message box that records what it is asked to show.
 struct BoxDouble : RecordingPanel, CMsgBoxTarget {
     BoxDouble() : RecordingPanel(DLG_MSGBOX0) {}
@@ -101,7 +91,8 @@ protected:
         Register<QuestDouble>();
         Register<BonusDouble>();
         Register<IndunDouble>();
-        Register<LeagueDouble>();
+        DialogClasses().Set(CNPVPLeagueDlg::kIndex, {&Construct<CNPVPLeagueDlg>, nullptr, nullptr});
+        malltest::WriteMallLayout(CNPVPLeagueDlg::Layout());
         InstallClientHooks(client.get());  // the interface manager opens the box through the client core
         DialogClasses().Set(DLG_MSGBOX0, {[]() -> CDialogBase* { return new BoxDouble(); }, nullptr, nullptr});
         BoxDouble::shown.clear();
@@ -426,12 +417,28 @@ TEST_F(Events, TheLeagueDialogShowsLinesAndUsedEntries) {
     d.clLatest[2] = {5, 12, 7, 0, 0, 0, "Bob"};
     d.clTop[0] = {1, 45, 0, 9, 1, 0, "Cy"};
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PVPLEAGUE_DIALOG).Raw(&d, sizeof d));  // no dialog: nothing
-    LeagueDouble* league = Open<LeagueDouble>();
+    client->CreateInterface(CNPVPLeagueDlg::kIndex, false);
+    auto* league = client->GetDialogAs<CNPVPLeagueDlg>(CNPVPLeagueDlg::kIndex);
+    ASSERT_NE(league, nullptr);
     me->SetPVPGrade(35);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PVPLEAGUE_DIALOG).Raw(&d, sizeof d));
-    EXPECT_EQ(league->score, "3-0-1 75%");
-    EXPECT_EQ(league->grade, "grade 3 group 2");
-    EXPECT_EQ(league->rows, (std::vector<std::string>{"0:Amy|4|2|1/3/2|t6487", "0:Bob|5|0|0/0/0|", "1:Cy|1|1|9/0/1|90"}));
+    EXPECT_EQ(league->TextOf(CNPVPLeagueDlg::ID_SCORE), "3-0-1 75%");
+    EXPECT_EQ(league->TextOf(CNPVPLeagueDlg::ID_GRADE), "grade 3 group 2");
+    auto rows = [league](SI32 l) {
+        std::vector<std::string> out;
+        const CListBox* list = league->GetList(l);
+        for (SI16 r = 0; list && r < list->GetRowCount(); ++r) {
+            std::string row;
+            for (SI16 c = 0; c < 5; ++c) row += (c ? "|" : "") + std::string(list->GetText(r, c));
+            out.push_back(row);
+        }
+        return out;
+    };
+    EXPECT_EQ(rows(0), (std::vector<std::string>{"Amy|4|2|1/3/2|t6487", "Bob|5|0|0/0/0|"}));
+    EXPECT_EQ(rows(1), std::vector<std::string>{"Cy|1|1|9/0/1|90"});
+    // a second answer appends its rows to those the lists hold
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PVPLEAGUE_DIALOG).Raw(&d, sizeof d));
+    EXPECT_EQ(rows(0).size(), 4u);
 }
 
 TEST_F(Events, MuteReportsToTheGMAndToThePlayer) {

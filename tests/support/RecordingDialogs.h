@@ -406,7 +406,9 @@ public:
     void SetPuchikomiCheck(bool checked) override { bPuchikomi = checked; }
     void KeepChatTab(SI16 tab) override { clKeptTabs.push_back(tab); }
     bool IsDuelRefused() const override { return bDuelRefused; }
+    bool IsHelperButtonHidden() const override { return bHelperHidden; }
     bool bDuelRefused = false;
+    bool bHelperHidden = false;
     std::vector<SI16> clKeptTabs;
     SI32 siPlayTime = -1;
     SI32 siSecondCounter = -1;

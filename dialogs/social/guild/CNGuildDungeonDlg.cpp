@@ -12,6 +12,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
+#include "dialogs/base/guilddungeon/GuildDungeonRows.h"
 #include "dialogs/social/guild/GuildInfoParts.h"
 #include "graphics/CGraphics.h"
 #include "interface/CButton.h"
@@ -109,26 +110,7 @@ void CNGuildDungeonDlg::OnEvent(SI32 event, SI32 controlId) {
     }
 }
 
-void CNGuildDungeonDlg::SetList(const UI8* body, UI32 size) {
-    const sGuildDungeonListAnswer list = ReadBody<sGuildDungeonListAnswer>(body, size);
-    cltClient* c = ClientObject();
-    m_pDungeons->Clear();
-    for (SI32 i = 0; i < 30; ++i) {
-        if (list.siMapIndex[i] <= 0) continue;
-        sListBoxItem row;
-        char text[32];
-        row.SetText(0, guildinfo::MapName(c, list.siMapIndex[i]));
-        guildinfo::CopyField(text, sizeof text, list.szGuild[i], sizeof list.szGuild[i]);
-        row.SetText(1, text);
-        std::snprintf(text, sizeof text, "%d", static_cast<int>(list.siAmount[i]));
-        row.SetText(2, text);
-        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(list.siMoney[i]));
-        row.SetText(3, text);
-        row.siData[0] = list.siMapIndex[i];
-        m_pDungeons->AddItem(&row);
-    }
-    m_pDungeons->Refresh();
-}
+void CNGuildDungeonDlg::SetList(const UI8* body, UI32 size) { FillGuildDungeonRows(m_pDungeons.get(), body, size, ClientObject()); }
 
 void CNGuildDungeonDlg::ShowReward() {
     m_pTiers->Clear();
@@ -137,30 +119,11 @@ void CNGuildDungeonDlg::ShowReward() {
     SI16 row = -1, column = -1;
     m_pDungeons->GetSelectedIndex(&row, &column);
     cltClient* c = ClientObject();
-    const cltGuildDungeonItemInfo* table = c ? MainManager<cltGuildDungeonItemInfo>(c) : nullptr;
-    if (row >= 0 && table) {
-        const SI32 map = m_pDungeons->GetItemData(row, 0);
-        const cltItemManager* items = MainManager<cltItemManager>(c);
-        for (const cltGuildDungeonItem* record : table->pclInfo) {
-            if (!record || record->siKey != map) continue;
-            for (SI32 j = 0; j < MAX_GUILDDUNGEON_ITEM_STEP; ++j) {
-                sListBoxItem tier;
-                char text[64];
-                // the last tier shows its own bound, not the bound plus one
-                if (j + 1 < MAX_GUILDDUNGEON_ITEM_STEP)
-                    std::snprintf(text, sizeof text, "%d ~ %d", static_cast<int>(record->siLimit[j]) + 1,
-                                  static_cast<int>(record->siLimit[j + 1]));
-                else
-                    std::snprintf(text, sizeof text, "%d ~", static_cast<int>(record->siLimit[j]));
-                tier.SetText(0, text);
-                std::snprintf(text, sizeof text, "%d", static_cast<int>(record->siItem[j]));
-                tier.SetText(1, text);
-                m_pTiers->AddItem(&tier);
-            }
-            m_siRewardItem = record->siValue;
-            const char* name = items ? items->GetName(m_siRewardItem) : nullptr;
-            m_pItemName->SetText(name ? name : "", kFormatCentred);
-        }
+    if (row >= 0) {
+        m_siRewardItem = FillGuildDungeonTiers(m_pTiers.get(), m_pDungeons->GetItemData(row, 0), c);
+        const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
+        const char* name = items && m_siRewardItem ? items->GetName(m_siRewardItem) : nullptr;
+        m_pItemName->SetText(name ? name : "", kFormatCentred);
     }
     m_pTiers->Refresh();
 }

@@ -4,6 +4,11 @@
 #include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/events/CNYesOrNoDlg.h"
 #include "dialogs/mall/events/ElixirDialogs.h"
+#include "dialogs/mall/events/CNPVPLeagueDlg.h"
+#include "dialogs/mall/events/CNValantineDlg.h"
+#include "dialogs/mall/events/GuildDungeon2Dialogs.h"
+#include "dialogs/mall/events/HelperDialogs.h"
+#include "dialogs/mall/gacha/MofuMofuDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/events/SeasonDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
@@ -55,6 +60,14 @@ dialogtest::sFamilyDialog NewNotifyRow(bool on) {
     return row;
 }
 
+// The help icon builds only for a player below level 50; the table's client has none.
+dialogtest::sFamilyDialog HelpButtonRow() {
+    dialogtest::sFamilyDialog row = Row<CNHelpButtonDlg>("CNHelpButtonDlg");
+    row.built = false;
+    row.layoutFile = nullptr;
+    return row;
+}
+
 std::vector<dialogtest::sFamilyDialog> MallRows() {
     std::vector<const char*> names;
     std::vector<SI16> ids;
@@ -98,7 +111,17 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             Row<CNYesOrNoDlg>("CNYesOrNoDlg"),
             Row<CNElixirStatusDlg>("CNElixirStatusDlg"),
             Row<CNElixirUseDlg>("CNElixirUseDlg"),
-            Row<CNElixirNPCDlg>("CNElixirNPCDlg")};
+            Row<CNElixirNPCDlg>("CNElixirNPCDlg"),
+            Row<CNMofuMofuListDlg>("CNMofuMofuListDlg"),
+            HelpButtonRow(),
+            Row<CNHelperMiniDlg>("CNHelperMiniDlg"),
+            Row<CNHelperQuestionOrAnswerDlg>("CNHelperQuestionOrAnswerDlg"),
+            Row<CNHelperQuestionListDlg>("CNHelperQuestionListDlg"),
+            Row<CNHelperAnswerCompleteDlg>("CNHelperAnswerCompleteDlg"),
+            Row<CNPVPLeagueDlg>("CNPVPLeagueDlg"),
+            Row<CNValantineDlg>("CNValantineDlg"),
+            Row<CNGuildDungeon2Dlg>("CNGuildDungeon2Dlg"),
+            Row<CNGuildHutmapRequestDlg>("CNGuildHutmapRequestDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);

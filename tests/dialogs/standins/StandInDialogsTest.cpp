@@ -66,8 +66,8 @@ TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
 
 TEST_F(StandInDialogsTest, AStandInThePlayerOpenedClosesByItsButtonAndByEscape) {
     for (const bool escape : {false, true}) {
-        client->CreateInterface(DLG_MOFUMOFULIST, false);
-        CDialogBase* dialog = client->GetDialog(DLG_MOFUMOFULIST);
+        client->CreateInterface(DLG_BYUNGZO, false);
+        CDialogBase* dialog = client->GetDialog(DLG_BYUNGZO);
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->GetCloseButton(), nullptr);
         if (escape) {
@@ -79,6 +79,6 @@ TEST_F(StandInDialogsTest, AStandInThePlayerOpenedClosesByItsButtonAndByEscape) 
             dialog->Notify(EVENT_BUTTON_CLICKED, 1, dialog->GetCloseButton());
         }
         mgr->ProcessDeletes();
-        EXPECT_EQ(client->GetDialog(DLG_MOFUMOFULIST), nullptr) << escape;
+        EXPECT_EQ(client->GetDialog(DLG_BYUNGZO), nullptr) << escape;
     }
 }

@@ -23,7 +23,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {181, "CNLandDlg", nullptr, nullptr, {}},
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
-        {276, "CNMofuMofuListDlg", nullptr, nullptr, {}},
         {284, "CNSystemRewardListDlg", nullptr, nullptr, {}},
         {292, "CNChristnasEventDlg", nullptr, nullptr, {}},
         {295, "CNTransformCharInfoDlg", nullptr, nullptr, {}},
@@ -37,7 +36,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {355, "CNMyKeyDlg", nullptr, nullptr, {}},
         {356, "CNMyKeyMiniDlg", nullptr, nullptr, {}},
         {357, "CNAcuTradeParentDlg", nullptr, nullptr, {}},
-        {376, "CNPVPLeagueDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
     };
 }
