@@ -15,21 +15,6 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/records/cltPersonInfo.h"
 
-SI32 cltCharServer::CreateNPC(SI32, SI32, SI32, SI32) {
-    NotBuilt("cltCharServer::CreateNPC");
-    return 0;
-}
-
-void cltCharServer::RemoveNPC() {
-    Record("RemoveNPC");
-    NotBuilt("cltCharServer::RemoveNPC");
-}
-
-void cltCharServer::WarpToMap(SI32 value) {
-    Record("WarpToMap %d", static_cast<int>(value));
-    NotBuilt("cltCharServer::WarpToMap");
-}
-
 bool cltCharServer::bKeepCallTrace = true;
 
 void cltCharServer::Record(const char* format, ...) {

@@ -154,12 +154,9 @@ public:
     void ReviveInPlace(SI32 value);
     void ReviveInVillage(SI32 id, SI32 value);
     // The server's NPC creation (the event gates): the new character's id, 0 when none was made.
-    // The server characters do not make NPCs yet: none is made.
     static SI32 CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y);
-    // An NPC's removal before its delete, and the warp to the warp request set in the character:
-    // recorded; the server characters' own work of each is not built yet.
+    // An NPC's removal before its delete: off its tile and out of its cell.
     void RemoveNPC();
-    void WarpToMap(SI32 value);
 
     // The make record other clients receive of this character, in its least form: kind, char unique,
     // level, life, map and tile, home village, identity and status, and with the flag the stop order.
@@ -655,4 +652,27 @@ private:
     void ItemStateEndNotice();
     void SendStatus(SI32 kind, bool on, SI32 value1, SI32 value2, SI32 value3);
     void StatusTick(SI32 bit, SI32 hitKind, SI32 hitValue, UI32 now);
+
+public:
+    // ---- warps, the server's own characters, revival ----
+    // Carries out the pending warp: 1, or 0 (nothing changed) when its map does not exist. The notify
+    // flag goes to the server's warp notice, which does nothing.
+    SI32 WarpToMap(bool notify);
+    // The server's character maker: a character of the kind on a free id of the monster range, set
+    // up on the map at the tile with the identity (null: a plain one) and the status (null: a fresh
+    // one), its level at least 1 and the home village given, and with the order given (null: none).
+    // 0 when the map does not exist or the range is full.
+    static SI32 MakeChar(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, const sCharIdentity* identity,
+                         const sCharStatus* status, SI32 level, SI32 village, const sCharOrder* order);
+    // The two counters of the instance the character stands in: for a guild's instance its score
+    // and the server's value, for a party's the monsters still to beat and 0; both 0 elsewhere.
+    void GetInstanceCounters(SI32& first, SI32& second) const;
+    // Where the person stood on the world map before it warped off it (the record names no field).
+    SI16 siWorldX = 0, siWorldY = 0;
+    // The summon index taken back into its ticket; -1 none.
+    SI16 siTakenBackSummon = -1;
+
+private:
+    void EndFreePVP(bool onWarp);
+    void SendInstanceInfo(cltMapManager& maps, SI32 mother);
 };

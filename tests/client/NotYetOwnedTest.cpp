@@ -166,10 +166,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::ReleaseInstance",
     "cltServer::GetWaveEntryMap",
     "cltServer::HoldsInstanceSlot",
-    "cltCharServer::CreateNPC",              // server characters: NPC creation; was ServerCharHooks.CreateNPC
-    "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
-    "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
-    "cltCharManager::GetInstanceCounters",   // server characters: instance counters; was MapEventServices.GetInstanceCounters
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
