@@ -59,10 +59,6 @@ void cltCharServer::SetUpdateSwitch(SI32 kind, SI32 on, SI32 argument) {
     clUpdateSwitch[kind].siArgument = argument;
 }
 
-bool cltCharServer::DyingStep() {
-    Record("DyingStep");
-    return cltCharCommon::DyingStep();
-}
 
 void cltCharServer::GetDrawAnchor(sPixelPos* anchor) {
     if (anchor) *anchor = clPixelPos;
@@ -82,7 +78,6 @@ SI32 cltCharServer::CanHoldItem(const cltItem*) {
     return 0;
 }
 void cltCharServer::OnMapChange() { NotBuilt("cltCharServer::OnMapChange"); }
-void cltCharServer::DeadStep() { NotBuilt("cltCharServer::DeadStep"); }
 void cltCharServer::AfterLevelUp(SI32, SI32) { NotBuilt("cltCharServer::AfterLevelUp"); }
 bool cltCharServer::UsedMakeMtrl(SI32) {
     NotBuilt("cltCharServer::UsedMakeMtrl");
@@ -177,10 +172,6 @@ void cltCharServer::MineWork(bool isPerson) { Record("MineWork %d", isPerson ? 1
 
 void cltCharServer::ClearWorkTimer() { Record("ClearWorkTimer"); }
 
-bool cltCharServer::TryMonsterAction() {
-    Record("TryMonsterAction");
-    return bMonsterActionAnswer;
-}
 
 void cltCharServer::WearWeapon() { Record("WearWeapon"); }
 

@@ -56,6 +56,9 @@ private:
 // At most 19 characters and the zero into a 20-byte name; nothing for a null text.
 void CopyName20(char (&out)[20], const char* text);
 
+// Message 7105: the owner's summon record of an index to a client.
+void SendSummonUpdate(cltCharCommon& to, SI32 ownerUnique, SI32 index, const sSummon& summon);
+
 class cltCharServer : public cltCharCommon {
 public:
     static constexpr UI32 kSilenceMs = 180000;
@@ -81,6 +84,7 @@ public:
     SI32 GetSpawnGroup() const { return siSpawnGroup; }
     void SetLastMsgClock(UI32 clock) override { dwLastMsgClock = clock; }
     void LeaveCell() override;
+    // 50 calls (17 with the short dying), then true; a summon dying of a fight loses experience.
     bool DyingStep() override;
     void GetDrawAnchor(sPixelPos* anchor) override;
     void SetAvailableMana(SI32 value) override { siAvailableMana = value; }
@@ -93,7 +97,8 @@ public:
     // a person on an instance dungeon whose instance does not run there goes back to its entrance
     // gate (reason 56).
     bool PassStep() override;
-    // Recorded; answers bMonsterActionAnswer.
+    // The magic decision of monsters, NPCs and summons (a summon one call in five, any other in two):
+    // a magic order of the kind's magic on the current target; true when one was given.
     bool TryMonsterAction() override;
     // Once per set-up, when the character is ready: into its cell, and for a connection the
     // person's data asked of the database manager (5102).
@@ -104,6 +109,7 @@ public:
     // The server character's own work, not built yet: neutral answers.
     SI32 CanHoldItem(const cltItem* item) override;
     void OnMapChange() override;
+    // A dead summon's record in its owner's list is marked dead and saved, and the owner told.
     void DeadStep() override;
     void AfterLevelUp(SI32 oldLevel, SI32 newLevel) override;
     // A warp is pending and, with a source position, the character stands at most 11 tiles from it
@@ -131,7 +137,7 @@ public:
     void SetLastHitClock();
     // Struck within the last 20,000 ms on a battle map (not the beginners' map 158 nor 195..199),
     // unless the status word frees it: no slot choice or log-out then.
-    bool IsInBattleLock() const;
+    bool IsInBattle() const;
     void SetMark() { clStep.bMarkFlag = 1, clStep.dwMarkClock = NowClock(); }
     // The banner flag and at most 128 characters of text.
     void SetShopBanner(UI8 on, const char* text);
@@ -202,7 +208,6 @@ public:
     void WearWeapon();
     void WearSummonWeapon();
     void SelfBomb();
-    bool bMonsterActionAnswer = false;
 
     // ---- what the hit rules ask (recording forms) ----
     // Takes the amount off the life, not below 0; recorded.
@@ -672,7 +677,22 @@ public:
     // The summon index taken back into its ticket; -1 none.
     SI16 siTakenBackSummon = -1;
 
+    // ---- hits, claims and help ----
+    // The battle rules' notice of a landed attack: the pending hit, the claim of a monster by the
+    // person who hits it first, and the call for help against an attacker above level 30.
+    void OnHitBy(SI16 attackerId);
+    // A claim run out: the claimer lets go, and everyone around is told.
+    void ReleaseClaim();
+    // Message 252 around and life 0.
+    void DieAtOnce();
+    // A healer kind casts its heal on an injured character near it, at most once per 5,000 ms.
+    bool HealerStep();
+    sFlagIdPair clPendingHit;
+    UI32 dwHealerClock = 0;
+
 private:
+    SI32 FindHelper() const;
+    void SendClaim(SI32 claimerUnique);
     void EndFreePVP(bool onWarp);
     void SendInstanceInfo(cltMapManager& maps, SI32 mother);
 };
