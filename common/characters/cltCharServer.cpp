@@ -173,10 +173,6 @@ void cltCharServer::MineWork(bool isPerson) { Record("MineWork %d", isPerson ? 1
 void cltCharServer::ClearWorkTimer() { Record("ClearWorkTimer"); }
 
 
-void cltCharServer::WearWeapon() { Record("WearWeapon"); }
-
-void cltCharServer::WearSummonWeapon() { Record("WearSummonWeapon"); }
-
 void cltCharServer::SelfBomb() { Record("SelfBomb"); }
 
 void cltCharServer::DecreaseLife(SI32 amount) {

@@ -19,6 +19,9 @@ class cltFriendList;
 class cltHorse;
 class cltItemManager;
 class cltItemInfo;
+template <SI32 N>
+struct cltItemListOf;
+using cltItemList15 = cltItemListOf<15>;
 class cltMapManager;
 struct sNameValue50;
 struct sSummon;
@@ -204,9 +207,7 @@ public:
     void MineWork(bool isPerson);
     void ClearWorkTimer();
 
-    // ---- what the attack step asks (recording forms) ----
-    void WearWeapon();
-    void WearSummonWeapon();
+    // ---- what the attack step asks ----
     void SelfBomb();
 
     // ---- what the hit rules ask (recording forms) ----
@@ -690,7 +691,29 @@ public:
     sFlagIdPair clPendingHit;
     UI32 dwHealerClock = 0;
 
+    // ---- equipment wear and the slots' values ----
+    // The changed mark of an inventory position 0..79; a set mark also marks the inventory.
+    void MarkItemChanged(SI32 pos, UI8 flag);
+    // An equipment position 0..14 worn by the amount (each crystal slot: a spent one is lost, a
+    // filled one loses the amount with a chance of 15 in 100); marked changed when it has crystals.
+    void WearEquip(SI16 pos, SI32 amount);
+    void WearWeapon(SI32 amount);
+    void WearArmour(SI32 amount);
+    // The same on the owner's stored equipment of a summon (index 0..2, a valid owner), marked in
+    // the summon's own flags.
+    void WearSummonEquip(SI16 pos, SI32 amount);
+    void WearSummonWeapon(SI32 amount);
+    void WearSummonArmour(SI32 amount);
+    // Message 7237 of an equipment position whose item has crystal slots; and of positions 0, 1, 6,
+    // 7 and the active weapon.
+    void SendSlotInfo(SI16 pos);
+    void SendWeaponSlotInfo();
+    // Message 347 to the owner for each of the summon's equipment items with crystal slots.
+    void SendSummonEquip();
+
 private:
+    cltItemList15* SummonEquipment() const;
+    void MarkEquipChanged(SI32 pos);
     SI32 FindHelper() const;
     void SendClaim(SI32 claimerUnique);
     void EndFreePVP(bool onWarp);
