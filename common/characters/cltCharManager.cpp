@@ -254,12 +254,12 @@ SI32 cltCharManager::ActionAll() {
             if (IsMatchMap(s->GetMapIndex())) {
                 MainService<cltGuildQueries>().ArenaRevive(s->GetMapIndex(), s->GetPersonID());
             } else if (s->siReviveMarker == -100) {
-                s->ReviveInPlace(1);
+                s->ReviveInPlace(true);
                 s->siReviveMarker = 0;
                 s->siReviveRecord = 0;
             } else {
                 s->DeathPenalty(-1, nullptr);
-                s->ReviveInVillage(id, 1);
+                s->ReviveAtVillage();
                 s->siReviveMarker = 0;
             }
         }

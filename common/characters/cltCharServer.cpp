@@ -112,18 +112,6 @@ SI32 cltCharServer::GetFrameNum(SI32) {
 void cltCharServer::ReportQuestCondition(SI32 kind) { Record("ReportQuestCondition %d", static_cast<int>(kind)); }
 
 
-void cltCharServer::ReviveInPlace(SI32 value) {
-    SetLife(clParam.GetMaxLife());
-    sWarpInfo warp;
-    warp.Set(1, GetMapIndex(), 0, 0, GetX(), GetY(), -1, -1);
-    SetWarp(warp, 3000);
-    Record("ReviveInPlace %d", static_cast<int>(value));
-}
-
-void cltCharServer::ReviveInVillage(SI32 id, SI32 value) {
-    Record("ReviveInVillage %d %d", static_cast<int>(id), static_cast<int>(value));
-}
-
 bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
     if (!out || siRecordedAttacker == 0) return false;
     const SI32 attacker = siRecordedAttacker;

@@ -160,8 +160,6 @@ public:
     // Every marked part whole to the own client, in the fixed order; a summon's abilities also to
     // its owner. 1.
     SI32 SendUpdatedInfo();
-    void ReviveInPlace(SI32 value);
-    void ReviveInVillage(SI32 id, SI32 value);
     // The server's NPC creation (the event gates): the new character's id, 0 when none was made.
     static SI32 CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y);
     // An NPC's removal before its delete: off its tile and out of its cell.
@@ -670,6 +668,12 @@ public:
     // 0 when the map does not exist or the range is full.
     static SI32 MakeChar(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, const sCharIdentity* identity,
                          const sCharStatus* status, SI32 level, SI32 village, const sCharOrder* order);
+    // A revival: in place (exactly there with the flag), or at the home or nearest village (the
+    // start village below level 10, for a death of cause 10 and out of an instance); life full,
+    // the position saved, the shop closed and the death forgotten.
+    void ReviveInPlace(bool exact);
+    void ReviveAtVillage();
+    void WarpToStartVillage();
     // The two counters of the instance the character stands in: for a guild's instance its score
     // and the server's value, for a party's the monsters still to beat and 0; both 0 elsewhere.
     void GetInstanceCounters(SI32& first, SI32& second) const;
@@ -717,5 +721,6 @@ private:
     SI32 FindHelper() const;
     void SendClaim(SI32 claimerUnique);
     void EndFreePVP(bool onWarp);
+    void AfterRevival();
     void SendInstanceInfo(cltMapManager& maps, SI32 mother);
 };

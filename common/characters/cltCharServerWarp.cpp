@@ -15,6 +15,7 @@
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
@@ -163,6 +164,84 @@ void cltCharServer::SendInstanceInfo(cltMapManager& maps, SI32 mother) {
     run.Set(first, second, INSTANCE_STATUS_RUNNING, kind);
     cltMsg msg(GAMEMSG_RESPONSE_INSTANTDUNGEON_RUNINFO, sizeof run, &run);
     SendNetMsg(msg);
+}
+
+// ---- revival ----
+
+namespace {
+
+constexpr SI32 kStartReason = 56, kReviveReason = 200;
+constexpr SI32 kEventDeath = 9, kStartDeath = 10, kHomeDeath = 2;
+constexpr SI32 kVillageReviveLevel = 10;
+
+}  // namespace
+
+void cltCharServer::WarpToStartVillage() {
+    OrderStop(GetId(), 0);
+    sWarpInfo warp;
+    warp.Set(1, kStartMap, 0, 0, kStartX, kStartY, -1, -1);
+    SetWarp(warp, kStartReason);
+    WarpToMap(false);
+}
+
+void cltCharServer::AfterRevival() {
+    SendPositionSave();
+    SetUpdateSwitch(1, 1, 0);
+    SetShopMode(0, nullptr);
+    siDeathCause = 0;
+    std::memset(szKillerName, 0, sizeof szKillerName);
+}
+
+void cltCharServer::ReviveInPlace(bool exact) {
+    dwDeathClock = NowClock();
+    SetLife(clParam.GetMaxLife());
+    SetCurrentOrder(ORDER_REVIVE);
+    OrderStop(GetId(), 0);
+    sWarpInfo warp;
+    warp.Set(1, GetMapIndex(), exact ? 1 : 0, 0, GetX(), GetY(), -1, -1);
+    SetWarp(warp, kReviveReason);
+    WarpToMap(false);
+    AfterRevival();
+}
+
+void cltCharServer::ReviveAtVillage() {
+    cltPersonInfo* person = GetPersonInfo();
+    cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
+    if (!person || !maps) return;
+    dwDeathClock = NowClock();
+    const SI32 mapIndex = GetMapIndex();
+    SI32 village = siDeathCause == kHomeDeath ? person->clBI.siHomeVillage : maps->GetMapTypeUnique(mapIndex);
+    bool done = false;
+    if (village <= 0) {
+        const SI32 parent = maps->GetParentMap(mapIndex);
+        const SI32 mother = parent > 0 ? parent : mapIndex;
+        if (maps->IsMapTextNumber(mapIndex)) {
+            village = mother;
+        } else if (parent > 0 && siDeathCause != kEventDeath) {
+            sWarpInfo warp;
+            warp.Set(1, kStartMap, 0, 0, kStartX, kStartY, -1, -1);
+            SetWarp(warp, kStartReason);
+            WarpToMap(false);
+            done = true;
+        } else {
+            SI32 x = siWorldX, y = siWorldY;
+            const cltGateManager* gates = maps->GetGateManager();
+            if (const sGateInfo* gate = mother != 0 && gates ? gates->GetGate(mother) : nullptr) x = gate->siX, y = gate->siY;
+            const cltVillageManager* villages = MainManager<cltVillageManager>();
+            village = villages ? villages->FindNearVillage(x, y) : 0;
+        }
+    }
+    SetLife(clParam.GetMaxLife());
+    SetCurrentOrder(ORDER_REVIVE);
+    // an event map's own revival places are not kept here: its dead go to the start village
+    if (!done && (siDeathCause == kStartDeath || siDeathCause == kEventDeath || GetLevel() < kVillageReviveLevel)) {
+        WarpToStartVillage();
+    } else if (!done && IsVillageIndex(village)) {
+        OrderStop(GetId(), 0);
+        SetWarpToGate(maps, static_cast<SI16>(village), kReviveReason);
+        if (clPendingWarp.GetWarp()) WarpToMap(false);
+    }
+    AfterRevival();
 }
 
 // ---- the server's own characters ----

@@ -243,3 +243,56 @@ TEST_F(ServerCharWarpTest, AFullRangeMakesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServerCharWarpTest, TheDeadAreRevivedByTheirLevelAndCause) {
+    sMapInfoColumns village = {};
+    village.siMapType = 6;  // map 6 is village 6's
+    maps->SetMapInfo(6, village);
+    struct Case {
+        const char* what;
+        SI32 level, cause;
+        SI32 map;
+    } cases[] = {
+        {"below level 10 in a village: the start village", 9, 0, kStartMap},
+        {"cause 10 always goes to the start village", 40, 10, kStartMap},
+        {"from level 10 a village without a gate keeps it where it is", 10, 0, 6},
+    };
+    SI32 id = 7;
+    for (const Case& c : cases) {
+        cltCharServer* p = Person(id++, 6, 10, 10);
+        p->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(c.level);
+        p->clParam.siMaxLife = p->clParam.siClassicMaxLife = 300;
+        p->SetLife(0);
+        p->siDeathCause = static_cast<SI16>(c.cause);
+        std::strcpy(p->szKillerName, "Wolf");
+        p->ReviveAtVillage();
+        EXPECT_EQ(p->GetMapIndex(), c.map) << c.what;
+        if (c.map == kStartMap) {
+            EXPECT_EQ(p->clPendingWarp.GetMapIndex(), kStartMap) << c.what;
+            EXPECT_EQ(p->clPendingWarp.GetX(), 27) << c.what;
+            EXPECT_EQ(p->clPendingWarp.GetY(), 87) << c.what;
+            EXPECT_EQ(p->siWarpReason, 56) << c.what;
+        }
+        EXPECT_EQ(p->GetLife(), p->clParam.GetMaxLife()) << c.what;
+        EXPECT_EQ(p->siDeathCause, 0) << c.what;
+        EXPECT_STREQ(p->szKillerName, "") << c.what;
+    }
+}
+
+TEST_F(ServerCharWarpTest, ARevivalInPlaceStaysExactlyThere) {
+    cltCharServer* p = Person(7, 6, 10, 10);
+    Person(8, 6, 11, 11);
+    p->SetLife(0);
+    p->RemoveFromMap();
+    p->SetX(11), p->SetY(11);  // where the other stands
+    p->ReviveInPlace(true);
+    EXPECT_EQ(p->GetMapIndex(), 6);
+    EXPECT_EQ(p->GetX(), 11);
+    EXPECT_EQ(p->GetY(), 11);
+    EXPECT_EQ(p->siWarpReason, 200);
+    EXPECT_GT(p->GetLife(), 0);
+}
+
+}  // namespace
