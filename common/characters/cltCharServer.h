@@ -694,6 +694,10 @@ public:
     bool HealerStep();
     sFlagIdPair clPendingHit;
     UI32 dwHealerClock = 0;
+    // The timed step of a monster: 2 mana, the end of an event monster's life (30,000 ms from its
+    // birth unless its kind lives longer), and a breeding monster's copy near it at most once per
+    // 45,000..45,029 ms.
+    void MonsterStep();
 
     // ---- equipment wear and the slots' values ----
     // The changed mark of an inventory position 0..79; a set mark also marks the inventory.
@@ -722,5 +726,6 @@ private:
     void SendClaim(SI32 claimerUnique);
     void EndFreePVP(bool onWarp);
     void AfterRevival();
+    UI32 LifeLimit() const;
     void SendInstanceInfo(cltMapManager& maps, SI32 mother);
 };
