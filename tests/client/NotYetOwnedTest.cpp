@@ -256,7 +256,6 @@ const std::set<std::string> kNotYetOwned = {
     // server characters: the server character's own operations
     "cltCharServer::CanHoldItem",
     "cltCharServer::OnMapChange",
-    "cltCharServer::DeadStep",
     "cltCharServer::AfterLevelUp",
     "cltCharServer::UsedMakeMtrl",
     "cltCharServer::SetMakeOrder",
