@@ -38,6 +38,7 @@
 #include "dialogs/entry/notices/CNDeathDlg.h"
 #include "dialogs/entry/notices/CNSiegeWinDlg.h"
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
+#include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/panels/CNPannelSummonDlg.h"
 #include "dialogs/menus/world/CNCharListDlg.h"
@@ -111,8 +112,7 @@ void SetForm(cltCharClient* c, UI8 form) {
     c->StartEnchantEffect(form);
 }
 
-// ---- the notify and quest notice dialogs, not built yet ----
-void NewNotifyShow(const char*, const char*) { NotBuilt("CNNewNotifyDlg::Show"); }
+// ---- the quest notice dialog, not built yet ----
 void QuestNoticeRefresh() { NotBuilt("CNQuestNoticeDlg::Refresh"); }
 
 // The siege-win notice (built when missing) given a text; each replaces the last.
@@ -587,7 +587,8 @@ void OnLevelUp(cltClient* client, const UI8* msg) {
     char guide[cltLevelUpText::kTextSize];
     if (client->IsCountrySwitch(Switch_LevelupUpText) && client->pclLevelUpText &&
         client->pclLevelUpText->GetText(level, guide, sizeof guide))
-        NewNotifyShow(GetTxtFromMgr(5614), guide);
+        if (auto* notice = client->OpenDialogAs<CNNewNotifyDlg>(DLG_NEWNOTIFY))
+            notice->ShowText(GetTxtFromMgr(5614), "%s", {guide});
     const bool china = client->IsWhereServiceArea(ConstServiceArea_China);
     if (level == 10 || (!china && level == 30))
         OpenNoticeBox(client, kLevelUpBoxKind);

@@ -21,6 +21,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltNamingQuestManager.h"
+#include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "handlers/HandlerDialogs.h"
 
@@ -37,9 +38,7 @@ void HeadLine(cltClient* client, const char* text) {
     if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetMsg(text, nullptr, kEventYellow, 0);
 }
 
-// Not built yet: the auction event's result window (290), with the result 0 to 5 or -1, and the
-// quest notice (349) with the monster kind, its title and text.
-void ShowAuctionResult(SI32) { NotBuilt("CNAuctionEventDlg::ShowResult"); }
+// Not built yet: the quest notice (349) with the monster kind, its title and text.
 void ShowQuestNotice(SI32, const char*, const char*) { NotBuilt("CNQuestNoticeDlg::Show"); }
 
 cltCharClient* CharOfUnique(cltClient* client, SI32 unique) {
@@ -84,7 +83,11 @@ void OnAuctionEvent(cltClient* client, const UI8* msg) {
     if (!MsgView(msg).Read(0, &m)) return;
     switch (m.siKind) {
         case 1: OpenNoticeBox(client, 18); break;
-        case 2: ShowAuctionResult(m.siValue >= 1 && m.siValue <= 6 ? m.siValue - 1 : -1); break;
+        case 2:
+            // the window opens for any value; only 1 to 6 name a result
+            if (auto* result = client->OpenDialogAs<CNAuctionEventDlg>(CNAuctionEventDlg::kIndex))
+                if (m.siValue >= 1 && m.siValue <= 6) result->SetResult(m.siValue - 1);
+            break;
         case 4:
             if (m.siValue == 1 || m.siValue == 2) OpenNoticeBox(client, 20);
             break;

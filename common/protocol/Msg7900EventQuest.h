@@ -90,3 +90,14 @@ struct sRequest_Naming {
     SI32 siLevel;
 };
 static_assert(sizeof(sRequest_Naming) == 8);
+
+// 7900: the Kindbloom donation quest asked for (its quest type 21 and 10).
+constexpr UI16 GAMEMSG_REQUEST_KINDBLOOM_DONATE = 7900;
+struct sRequest_KindbloomDonate {
+    SI32 siQuestType;
+    SI32 siValue;
+};
+static_assert(sizeof(sRequest_KindbloomDonate) == 8);
+
+// 7908: the new-year gift button clicked; the body is SI32 0.
+constexpr UI16 GAMEMSG_REQUEST_NEWYEARGIFT = 7908;

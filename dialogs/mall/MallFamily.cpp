@@ -3,6 +3,8 @@
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
+#include "dialogs/mall/events/SeasonDialogs.h"
+#include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
@@ -34,4 +36,10 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNAttendNoticeDlg::kIndex, {&Construct<CNAttendNoticeDlg>, nullptr, nullptr});
     classes.Set(CNNamingQuestListDlg::kIndex, {&Construct<CNNamingQuestListDlg>, nullptr, nullptr});
     classes.Set(CNSelectNamingDlg::kIndex, {&Construct<CNSelectNamingDlg>, nullptr, nullptr});
+    classes.Set(CNKindbloomDlg::kIndex, {&Construct<CNKindbloomDlg>, nullptr, nullptr});
+    classes.Set(CNAuctionEventDlg::kIndex, {&Construct<CNAuctionEventDlg>, nullptr, nullptr});
+    classes.Set(CNQuestSelectItemDlg::kIndex, {&Construct<CNQuestSelectItemDlg>, nullptr, nullptr});
+    classes.Set(CNNewNotifyDlg::kIndex, {&Construct<CNNewNotifyDlg>, nullptr, nullptr});
+    classes.Set(CNChristmasQuestDlg::kIndex, {&Construct<CNChristmasQuestDlg>, nullptr, nullptr});
+    classes.Set(CNNewYearDlg::kIndex, {&Construct<CNNewYearDlg>, nullptr, nullptr});
 }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "client/dialogtable/DialogTable.h"
-#include "common/records/PersonParts.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
 
@@ -22,15 +21,7 @@ void RegisterWorldDialogClasses(cltStandInClasses& classes) {
     // every dialog the clicks only open
     classes.AddPlain(std::integer_sequence<SI16, 73, 74, 76, 77, 83,
                                            172, 173, 176, 177, 178, 179, 180, 181, 182,
-                                           283, 284, 292, 293, 310, 314, 326, 333,
+                                           284, 292, 310, 314, 326, 333,
                                            335, 357, 363, 378, 381, 384>{});
     classes.Add<cltMofuMofuListStandIn>(DLG_MOFUMOFULIST);
-    classes.Add<cltSelectRewardStandIn>(cltSelectRewardStandIn::kIndex);
-}
-
-void cltSelectRewardStandIn::SetReward(const cltQuestReward& reward, SI32 questType, SI32 questUnique) {
-    bRewardSet = true;
-    siQuestType = questType;
-    siQuestUnique = questUnique;
-    uiChooseItem = reward.bChooseItem;
 }

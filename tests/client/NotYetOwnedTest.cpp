@@ -86,7 +86,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "CNIndunScoreDlg::SetMapIndex",           // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336); was cltIndunScoreFace::SetMapIndex
-    "CNNewNotifyDlg::Show",                   // item mall, gacha and event dialogs: CNNewNotifyDlg (287); was cltNewNotifyFace::Show
     "CNQuestNoticeDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Refresh
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
     "CNOpenBigItemBoxDlg::ShowPrize",         // item mall dialogs: CNOpenBigItemBoxDlg (329); was cltTreasureBoxFace::ShowPrize
@@ -199,7 +198,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNDailyQuest2Dlg::ShowResult",
     "CNDailyQuest3Dlg::ShowResult",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
-    "CNAuctionEventDlg::ShowResult",         // item mall, gacha and event dialogs: CNAuctionEventDlg (290); was cltAuctionEventFace::ShowResult
     "CNQuestNoticeDlg::Show",                // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Show
     // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305); item mall, gacha and event
     // dialogs: CNBuffRouletteDlg (335)

@@ -2,8 +2,12 @@
 // level-up sets the mouse mode.
 #include "tests/handlers/HandlerFixture.h"
 
+#include "NLib/cltCommonLogic.h"
+#include "NLib/NClientUtil.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/records/CharMakeInfo.h"
+#include "dialogs/mall/events/SmallEventDialogs.h"
+#include "tests/dialogs/mall/MallLayouts.h"
 
 namespace testsupport {
 namespace {
@@ -75,6 +79,27 @@ TEST_F(LevelUp, TheOwnLevelUpSetsTheMouseModeAndTheBeginnersLinesByAreaCode) {
     client->siMapDataAreaCode = 2;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(unique).I8(6));
     EXPECT_EQ(HeadTexts().size(), 2u);
+}
+
+// Under the level-notice switch the own level-up shows the level's text in the timed notice.
+TEST_F(LevelUp, TheOwnLevelUpShowsTheLevelsTextInTheNoticeUnderItsSwitch) {
+    WriteTable("TextMgr\\TextMgr.txt", "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n5614\tLevel\t-\t-\t-\t-\n");
+    client->LoadTexts();
+    WriteTable("TextMgr\\LevelUpText.txt", "<data>\nlevel\ttext\n51\tHalf way: 50%\n");
+    client->pclLevelUpText = std::make_unique<cltLevelUpText>();
+    malltest::WriteMallLayout(CNNewNotifyDlg::Layout());
+    SetCharIdOfUnique(me->GetCharUnique(), PLAYER_CHAR_ID);
+    const SI16 unique = static_cast<SI16>(me->GetCharUnique());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(unique).I8(51));
+    EXPECT_FALSE(client->GetDialog(DLG_NEWNOTIFY) && client->GetDialog(DLG_NEWNOTIFY)->IsShown());
+
+    client->SetCountrySwitch(Switch_LevelupUpText, true);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(unique).I8(51));
+    auto* notice = client->GetDialogAs<CNNewNotifyDlg>(DLG_NEWNOTIFY);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_EQ(notice->TextOf(CNNewNotifyDlg::ID_NOTIFY), "Half way: 50%");
+    client->SetCountrySwitch(Switch_LevelupUpText, false);
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST_F(QuestEventHandlersTest, AuctionEventKindsPickTheirBoxOrResult) {
         ClearNotBuiltReached();
         Dispatch(MsgBuilder(GAMEMSG_RESPONSE_AUCTIONEVENT).I32(c.kind).I32(c.value));
         EXPECT_EQ(Box() ? Box()->GetKind() : 0, c.box) << c.kind << " " << c.value;
-        EXPECT_EQ(NotBuiltReached().count("CNAuctionEventDlg::ShowResult"), c.result ? 1u : 0u) << c.kind << " " << c.value;
+        EXPECT_EQ(client->GetDialog(DLG_AUCTIONEVENT) != nullptr, c.result) << c.kind << " " << c.value;
+        if (CDialogBase* result = client->GetDialog(DLG_AUCTIONEVENT)) client->DestroyInterface(result);
     }
 }
 

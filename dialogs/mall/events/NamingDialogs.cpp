@@ -12,7 +12,6 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7900EventQuest.h"
-#include "common/records/KindQueries.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltNamingQuestManager.h"
@@ -70,14 +69,7 @@ void CNNamingQuestListDlg::Create() {
     if (m_bCreated) return;
     if (!Build(kIndex, Layout())) return;
     cltClient* c = ClientObject();
-    char file[256] = {};
-    SI32 frame = 0;
-    const SI32 kind = c ? c->GetUniqueFromHash("KIND_TITLENPC") : 0;
-    if (CControllerObj* portrait = GetControl(ID_PORTRAIT); portrait && kind > 0 &&
-                                                            GetPortraitIcon(kind, file, sizeof file, &frame)) {
-        SetControlFileName(portrait, file);
-        portrait->m_siImageFrame = static_cast<SI16>(frame);
-    }
+    SetKindPortrait(ID_PORTRAIT, "KIND_TITLENPC");
     SetText(ID_EXPLAIN, GetTxtFromMgr(10155));
     if (CListBox* list = GetList()) {
         static constexpr struct {

@@ -13,6 +13,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/KindQueries.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
@@ -89,6 +90,18 @@ bool CMallDialog::SetItemImage(SI16 id, SI32 unique) {
     SetControlFileName(c, file);
     c->m_siImageFrame = static_cast<SI16>(frame);
     c->Refresh();
+    return true;
+}
+
+bool CMallDialog::SetKindPortrait(SI16 id, const char* kindName) {
+    cltClient* client = ClientObject();
+    CControllerObj* c = GetControl(id);
+    const SI32 kind = client ? client->GetUniqueFromHash(kindName) : 0;
+    char file[256] = {};
+    SI32 frame = 0;
+    if (!c || kind <= 0 || !GetPortraitIcon(kind, file, sizeof file, &frame)) return false;
+    SetControlFileName(c, file);
+    c->m_siImageFrame = static_cast<SI16>(frame);
     return true;
 }
 

@@ -51,6 +51,8 @@ protected:
     void SetFormat(SI16 id, UI32 format);
     // The item picture of a unique (file and frame) in the control; false when it has none.
     bool SetItemImage(SI16 id, SI32 unique);
+    // The portrait icon of the kind named by its hash name in the control; false when it has none.
+    bool SetKindPortrait(SI16 id, const char* kindName);
     // A product's name in the mall's bold name face.
     void SetProductName(SI16 id, const char* name);
     // A question owned by this window; its answer comes back through RetMsgBox.

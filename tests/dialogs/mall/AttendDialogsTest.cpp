@@ -21,28 +21,14 @@ protected:
         MallFixture::SetUp();
         malltest::WriteMallLayout(CNAttendCheckDlg::Layout());
         malltest::WriteMallLayout(CNAttendNoticeDlg::Layout());
-        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
-        for (auto [key, t] : std::initializer_list<std::pair<int, const char*>>{
-                 {7990, "notice"}, {7994, "explain"}, {8189, "count"}, {7991, "#totalstamp# of #needstamp# (#totalstamp#)"}})
-            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
-        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
-        const UI32 area = client->uiServiceArea;  // the edition's texts are read as the fixture reads them
-        client->uiServiceArea = 0;
-        client->LoadTexts();
-        client->uiServiceArea = area;
+        LoadTextTable({{7990, "notice"}, {7994, "explain"}, {8189, "count"},
+                       {7991, "#totalstamp# of #needstamp# (#totalstamp#)"}});
         g_clClientSettings.bFullScreen = false;
     }
     CNAttendCheckDlg* Board() {
         client->CreateInterface(CNAttendCheckDlg::kIndex, false);
         return client->GetDialogAs<CNAttendCheckDlg>(CNAttendCheckDlg::kIndex);
     }
-    std::vector<std::vector<UI8>> Sent(UI16 type) const {
-        std::vector<std::vector<UI8>> out;
-        for (const auto& m : client->sent)
-            if (GetPacketType(m.data()) == type) out.push_back(m);
-        return out;
-    }
-    void Pump() { MainManager<CInterfaceMgr>(client)->ProcessDeletes(); }
     bool Shown(CMallDialog* d, SI16 id) { return d->GetControl(id) && d->GetControl(id)->m_bShow; }
     // A raccoon whose walk has the frame count and whose standing has one frame.
     void AddRaccoon(SI32 walkFrames) {

@@ -2,6 +2,7 @@
 // The client in game with the mall family registered over the recording doubles: texts "t<n>" (the
 // level limit's carries its mark), the window's layout, the mall answers given to the item-mall
 // block's handlers, and a recording web opener.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "dialogs/mall/MallFamily.h"
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
 #include "handlers/ItemMallHandlers.h"
+#include "interface/CInterfaceMgr.h"
 #include "platform/UrlOpener.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/mall/MallLayouts.h"
@@ -54,6 +56,30 @@ protected:
         client->CreateInterface(CNNewItemMallDlg::kIndex, false);
         return client->GetDialogAs<CNNewItemMallDlg>(CNNewItemMallDlg::kIndex);
     }
+    template <class Dialog>
+    Dialog* Open() {
+        client->CreateInterface(Dialog::kIndex, false);
+        return client->GetDialogAs<Dialog>(Dialog::kIndex);
+    }
+    // Texts by number, every edition's column the same, read as the fixture's texts are read.
+    void LoadTextTable(std::initializer_list<std::pair<int, std::string>> rows) {
+        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
+        for (const auto& [key, t] : rows)
+            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
+        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
+        const UI32 area = client->uiServiceArea;
+        client->uiServiceArea = 0;
+        client->LoadTexts();
+        client->uiServiceArea = area;
+    }
+    // The whole messages sent of the type, header first.
+    std::vector<std::vector<UI8>> Sent(UI16 type) const {
+        std::vector<std::vector<UI8>> out;
+        for (const auto& m : client->sent)
+            if (GetPacketType(m.data()) == type) out.push_back(m);
+        return out;
+    }
+    void Pump() { MainManager<CInterfaceMgr>(client)->ProcessDeletes(); }
     void Dispatch(UI16 type, const testsupport::Bytes& body) {
         for (const sClientHandlerRow& row : ItemMallHandlerRows())
             if (row.uiType < kClientMsgTypeCount) client->pHandler[row.uiType] = &row;

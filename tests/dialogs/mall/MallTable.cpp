@@ -1,7 +1,10 @@
 // The mall family's rows: the new item mall window and the smaller windows, each from its layout.
+#include "NLib/cltCommonLogic.h"
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/events/NamingDialogs.h"
+#include "dialogs/mall/events/SeasonDialogs.h"
+#include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
@@ -35,6 +38,18 @@ dialogtest::sFamilyDialog AttendBoardRow() {
     return row;
 }
 
+// The level notice builds only under its country switch.
+dialogtest::sFamilyDialog NewNotifyRow(bool on) {
+    dialogtest::sFamilyDialog row = Row<CNNewNotifyDlg>("CNNewNotifyDlg");
+    if (on) {
+        row.countrySwitch = Switch_LevelupUpText;
+    } else {
+        row.built = false;
+        row.layoutFile = nullptr;
+    }
+    return row;
+}
+
 std::vector<dialogtest::sFamilyDialog> MallRows() {
     std::vector<const char*> names;
     std::vector<SI16> ids;
@@ -63,7 +78,14 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             AttendBoardRow(),
             Row<CNAttendNoticeDlg>("CNAttendNoticeDlg"),
             Row<CNNamingQuestListDlg>("CNNamingQuestListDlg"),
-            Row<CNSelectNamingDlg>("CNSelectNamingDlg")};
+            Row<CNSelectNamingDlg>("CNSelectNamingDlg"),
+            Row<CNKindbloomDlg>("CNKindbloomDlg"),
+            Row<CNAuctionEventDlg>("CNAuctionEventDlg"),
+            Row<CNQuestSelectItemDlg>("CNQuestSelectItemDlg"),
+            NewNotifyRow(true),
+            NewNotifyRow(false),
+            Row<CNChristmasQuestDlg>("CNChristmasQuestDlg"),
+            Row<CNNewYearDlg>("CNNewYearDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);

@@ -24,16 +24,11 @@ protected:
         MallFixture::SetUp();
         malltest::WriteMallLayout(CNNamingQuestListDlg::Layout());
         malltest::WriteMallLayout(CNSelectNamingDlg::Layout());
-        std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
-        for (auto [key, t] : std::initializer_list<std::pair<int, const char*>>{
-                 {10089, "Hunt"}, {10090, "Gather"}, {10091, "Third"}, {10098, "kill #NUM# #NAME# for #TITLE#"},
-                 {10099, "bring #NUM# #NAME# for #TITLE#"}, {4399, "atk"}, {4400, "def"}, {8431, "t8431"},
-                 {8432, "t8432"}, {10155, "t10155"}})
-            texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
-        testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
-        const UI32 area = client->uiServiceArea;
+        LoadTextTable({{10089, "Hunt"}, {10090, "Gather"}, {10091, "Third"}, {10098, "kill #NUM# #NAME# for #TITLE#"},
+                       {10099, "bring #NUM# #NAME# for #TITLE#"}, {4399, "atk"}, {4400, "def"}, {8431, "t8431"},
+                       {8432, "t8432"}, {10155, "t10155"}});
+        const UI32 area = client->uiServiceArea;  // the naming table is read as the fixture reads it
         client->uiServiceArea = 0;
-        client->LoadTexts();
         client->SetCountrySwitch(Switch_NamingQuest, true);
         // type 0 hunts (levels 1 to 3), type 1 gathers (one level), type 2 has a third category (one
         // level); the manager keeps a record for every level up to the highest, so a type's rows end
@@ -59,17 +54,6 @@ protected:
         items->AddItemInfo(0, 0, "Herb", type, 1, nullptr, nullptr, nullptr, "", "", 1, 0, &item, 0, 0, nullptr, false, 0);
     }
     cltCharClient* Me() { return MainManager<cltCharManager>(client)->GetCharClient(PLAYER_CHAR_ID); }
-    template <class Dialog>
-    Dialog* Open() {
-        client->CreateInterface(Dialog::kIndex, false);
-        return client->GetDialogAs<Dialog>(Dialog::kIndex);
-    }
-    std::vector<std::vector<UI8>> Sent(UI16 type) const {
-        std::vector<std::vector<UI8>> out;
-        for (const auto& m : client->sent)
-            if (GetPacketType(m.data()) == type) out.push_back(m);
-        return out;
-    }
     static std::vector<std::string> Rows(CListBox* list, SI16 columns) {
         std::vector<std::string> out;
         for (SI16 r = 0; r < list->GetRowCount(); ++r) {
@@ -79,7 +63,6 @@ protected:
         }
         return out;
     }
-    void Pump() { MainManager<CInterfaceMgr>(client)->ProcessDeletes(); }
     cltNamingQuestManager* naming = nullptr;
 };
 

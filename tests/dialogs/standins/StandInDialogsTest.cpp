@@ -11,9 +11,6 @@
 #include "client/ClientHooks.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/cltClient.h"
-#include "common/records/PersonParts.h"
-#include "common/services/QuestDialogView.h"
-#include "common/systems/cltQuestManager.h"
 #include "dialogs/standins/DialogStandIns.h"
 #include "dialogs/standins/WorldDialogStandIns.h"
 #include "interface/CButton.h"
@@ -63,19 +60,6 @@ TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
     }
     // the client's own rows are no stand-ins
     for (SI16 index : {0, 11, 44, 217}) EXPECT_FALSE(DialogClasses().Get(index)->standIn) << index;
-}
-
-TEST_F(StandInDialogsTest, TheRewardSelectionKeepsWhatTheQuestManagerHandsIt) {
-    cltQuestManager quests(PROGRAMMODE_CLIENT, 0);
-    cltQuestReward reward{};
-    reward.bChooseItem = 1;
-    quests.OpenSelectRewardDialog(reward, 3, 7);
-    auto* select = Slot<cltSelectRewardStandIn>(cltSelectRewardStandIn::kIndex);
-    ASSERT_NE(select, nullptr);
-    EXPECT_TRUE(select->bRewardSet);
-    EXPECT_EQ(select->siQuestType, 3);
-    EXPECT_EQ(select->siQuestUnique, 7);
-    EXPECT_EQ(select->uiChooseItem, 1);
 }
 
 }  // namespace

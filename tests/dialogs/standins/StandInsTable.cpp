@@ -24,10 +24,8 @@ std::vector<sFamilyDialog> StandInRows() {
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {276, "CNMofuMofuListDlg", nullptr, nullptr, {}},
-        {283, "CNKindbloomDlg", nullptr, nullptr, {}},
         {284, "CNSystemRewardListDlg", nullptr, nullptr, {}},
         {292, "CNChristnasEventDlg", nullptr, nullptr, {}},
-        {293, "CNChristmasQuestDlg", nullptr, nullptr, {}},
         {295, "CNTransformCharInfoDlg", nullptr, nullptr, {}},
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},
         {314, "CNDailyQuest2Dlg", nullptr, nullptr, {}},
@@ -44,7 +42,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {378, "CNNewYearEventRouletteDlg", nullptr, nullptr, {}},
         {381, "CNElixirNPCDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
-        {286, "CNQuestSelectItemDlg", nullptr, nullptr, {}},
     };
 }
 
