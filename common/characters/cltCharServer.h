@@ -723,6 +723,8 @@ private:
     cltItemList15* SummonEquipment() const;
     void MarkEquipChanged(SI32 pos);
     SI32 FindHelper() const;
+    // Message 252 with the reason around, and life 0.
+    void EndLife(SI16 reason);
     void SendClaim(SI32 claimerUnique);
     void EndFreePVP(bool onWarp);
     void AfterRevival();

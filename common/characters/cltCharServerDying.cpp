@@ -191,10 +191,13 @@ void cltCharServer::ReleaseClaim() {
     SendClaim(0);
 }
 
-void cltCharServer::DieAtOnce() {
+void cltCharServer::DieAtOnce() { EndLife(0); }
+
+void cltCharServer::EndLife(SI16 reason) {
     UI8 body[msg252::kSize + 4] = {};
     const SI16 unique = static_cast<SI16>(GetCharUnique());
     std::memcpy(body + msg252::kCharUnique, &unique, sizeof unique);
+    std::memcpy(body + msg252::kReason, &reason, sizeof reason);
     cltMsg msg(GAMEMSG_RESPONSE_CHAR_LIFE, sizeof body, body);
     SendClientMsg(msg, 1);
     SetLife(0);

@@ -1,13 +1,9 @@
 // The timed step of monsters: mana, the life limit of event monsters and the copies of breeding
 // monsters.
-#include <cstring>
-
-#include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapCommon.h"
-#include "common/protocol/Msg0200CharState.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/EventTimeQueries.h"
 #include "platform/Random.h"
@@ -46,15 +42,7 @@ UI32 cltCharServer::LifeLimit() const {
 void cltCharServer::MonsterStep() {
     if (!IsSummon() && GetMana() < clParam.GetMaxMana()) SetMana(GetMana() + 2);
     const UI32 now = NowClock();
-    if (dwBirthClock != 0 && GetLife() > 0 && ClockInterval(now, dwBirthClock) >= LifeLimit()) {
-        UI8 body[msg252::kSize + 4] = {};
-        const SI16 unique = static_cast<SI16>(GetCharUnique());
-        std::memcpy(body + msg252::kCharUnique, &unique, sizeof unique);
-        std::memcpy(body + msg252::kReason, &kLifeLimitReason, sizeof kLifeLimitReason);
-        cltMsg msg(GAMEMSG_RESPONSE_CHAR_LIFE, sizeof body, body);
-        SendClientMsg(msg, 1);
-        SetLife(0);
-    }
+    if (dwBirthClock != 0 && GetLife() > 0 && ClockInterval(now, dwBirthClock) >= LifeLimit()) EndLife(kLifeLimitReason);
     if (!(clStatus.siStatus & kBreedStatus) || (clStatus.uiFlagWord & kCopyMark) || IsSummon() || !pclMap) return;
     const UI32 wait = kBreedMs + static_cast<UI32>(platform::GameRand() % 30);
     if (ClockInterval(now, dwSpawnClock) < wait) return;
