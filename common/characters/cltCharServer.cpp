@@ -169,8 +169,6 @@ void cltCharServer::DecreaseLife(SI32 amount) {
     Record("DecreaseLife %d", static_cast<int>(amount));
 }
 
-void cltCharServer::OnDamaged(SI32 attackerId) { Record("OnDamaged %d", static_cast<int>(attackerId)); }
-
 void cltCharServer::SetKillTime(UI32 clock) {
     uiKillClock = clock;
     Record("SetKillTime %u", static_cast<unsigned>(clock));

@@ -211,8 +211,9 @@ public:
     // ---- what the hit rules ask (recording forms) ----
     // Takes the amount off the life, not below 0; recorded.
     void DecreaseLife(SI32 amount);
-    // The struck character's reactions to its attacker; recorded.
-    void OnDamaged(SI32 attackerId);
+    // What a hit by the attacker causes besides the damage: armour wear, the dragon's bomb, and at a
+    // kill the daily kill quests and the quest progress of the killer (a summon's owner).
+    void OnHit(SI32 attackerId);
     // Keeps the clock as the last kill time; recorded.
     void SetKillTime(UI32 clock);
     // Halved in tired state 1, 0 in state 2.
