@@ -719,6 +719,11 @@ public:
     void SendWeaponSlotInfo();
     // Message 347 to the owner for each of the summon's equipment items with crystal slots.
     void SendSummonEquip();
+    // The weapon-skill grade shown around the character (0: none).
+    UI8 uiWeaponSkillGrade = 0;
+    // New content of an inventory position: when it is the active weapon's position and the new
+    // item gives no weapon skill, a shown grade is dropped and message 231 of kind 22 goes around.
+    void DropWeaponSkillGrade(SI32 pos, const cltItem& item);
 
 private:
     cltItemList15* SummonEquipment() const;

@@ -2,12 +2,15 @@
 // database writes, and the messages that show the slots' values.
 #include <cstring>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/Msg0300Items.h"
+#include "common/records/cltWeaponSkillMaster.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltPersonInfo.h"
 
@@ -19,6 +22,7 @@ constexpr SI32 kSummonSlots = 3;
 // The positions a hit wears, in order.
 constexpr SI16 kArmourPositions[] = {0, 1, 3, 4, 5, 6, 7, 9, 11, 12};
 constexpr SI16 kShownSlotPositions[] = {0, 1, 6, 7};
+constexpr SI32 kWeaponSkillGradeEffect = 22;
 
 bool IsEquipPosition(SI32 pos) { return pos >= 0 && pos < kEquipPositions; }
 
@@ -101,4 +105,11 @@ void cltCharServer::SendSummonEquip() {
         cltMsg msg(kMsgSummonItemChange, sizeof change, &change);
         owner->SendNetMsg(msg);
     }
+}
+
+void cltCharServer::DropWeaponSkillGrade(SI32 pos, const cltItem& item) {
+    if (pos != siEquipSlot[0] || !uiWeaponSkillGrade) return;
+    if (GetUseWeaponSkill(item.GetType(pclClient ? MainManager<cltItemManager>() : nullptr)) > 0) return;
+    uiWeaponSkillGrade = 0;
+    SendStatus(kWeaponSkillGradeEffect, false, 0, 0, 0);
 }
