@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "NLib/NPacket.h"
+#include "platform/SystemTime.h"
 #include "common/characters/CharRecords.h"
 #include "common/characters/ItemChangeTables.h"
 #include "common/characters/cltCharCommon.h"
@@ -659,6 +660,19 @@ private:
     void StatusTick(SI32 bit, SI32 hitKind, SI32 hitValue, UI32 now);
 
 public:
+    // ---- what the person, chat and setting requests keep (cleared at every set-up) ----
+    struct sTalkState {
+        // The four refusals: whispers, private trades, party invitations, friend requests.
+        UI8 bWhisperChatReject = 0, bPrivateTradeReject = 0, bPartyInviteReject = 0, bFriendAddReject = 0;
+        UI32 dwChatClock = 0;  // the last delivered chat line
+        UI8 bHeadMsg = 0;
+        char szHeadMsg[128] = {};
+        UI8 bHeadMsgHidden = 0;  // the head message is not shown to others while set
+        platform::SYSTEMTIME clMuteEnd = {};  // a year above 0 while a mute is set
+        SI32 siHeadMark[5] = {};  // the mark kind first
+        SI16 siCharMode = 0;      // 2: the home-page flag is kept in place
+    } clTalk;
+
     // ---- warps, the server's own characters, revival ----
     // Carries out the pending warp: 1, or 0 (nothing changed) when its map does not exist. The notify
     // flag goes to the server's warp notice, which does nothing.

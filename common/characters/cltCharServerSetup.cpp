@@ -66,6 +66,7 @@ void cltCharServer::Init() {
     siWarpReason = 0;
     bRenewCoderKey = 0;
     clStep = {};
+    clTalk = {};
     uiMakingState = uiEnchantWindow = 0;
     std::fill(std::begin(uiTradeServerSlot), std::end(uiTradeServerSlot), UI8{0});
     dwSaveClock = 0;

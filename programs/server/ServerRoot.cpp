@@ -18,6 +18,10 @@
 #include "server/requests/GroundItemRequests.h"
 #include "server/requests/InventoryRequests.h"
 #include "server/requests/ItemUseRequests.h"
+#include "server/requests/PersonRequests.h"
+#include "server/requests/ChatRequests.h"
+#include "server/requests/ActionRequests.h"
+#include "server/requests/SettingRequests.h"
 #include "server/requests/LogonRequests.h"
 #include "server/requests/RepairRequests.h"
 #include "server/requests/Requests.h"
@@ -49,6 +53,10 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(RepairRequestRows());
     ServerRequestFamilies().Register(StorageRequestRows());
     ServerRequestFamilies().Register(ItemUseRequestRows());
+    ServerRequestFamilies().Register(PersonRequestRows());
+    ServerRequestFamilies().Register(ChatRequestRows());
+    ServerRequestFamilies().Register(ActionRequestRows());
+    ServerRequestFamilies().Register(SettingRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -26,6 +26,7 @@
 #include "common/protocol/DbMsg1400ItemPrice.h"
 #include "common/protocol/DbMsgOtherLinks.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/systems/cltGMInfoManager.h"
 #include "common/records/cltItem.h"
 #include "common/systems/cltBlackWarManager.h"
 #include "common/systems/cltBlackWarReformManager.h"
@@ -486,6 +487,10 @@ SI32 cltServer::DoGMCommand(SI32 senderId, const char* text) {
     char command[32], type[16], flag[16], extra[4];
     if (!NextWord(at, command, sizeof command)) return 0;
     const char* name = command[0] == '/' ? command + 1 : command;
+    // a command the GM table lists needs its own level
+    if (const cltGMInfoManager* table = MainManager<cltGMInfoManager>(this))
+        if (const sGMCommandInfo* info = table->GetCommand(table->FindCommand(name)))
+            if (sender->GetGMLevel() < info->siLevel) return 0;
     long t = 0, f = 0;
     if (std::strcmp(name, "limituser") == 0) {
         if (!NextWord(at, type, sizeof type) || NextWord(at, extra, sizeof extra) || !ToNumber(type, t) || t < 1 ||

@@ -380,6 +380,22 @@ public:
     UI16 uiExpiredItemWord = 0;
 
     cltServerStatistics clServerStatistics;
+    // The char uniques of the newcomers below level 20 the log-in answer keeps (the rolling index
+    // wraps at 21), and the attendance rewards by reward index (an item unique, its count and the
+    // making value; the item's own default when below 1).
+    static constexpr SI32 kNewcomerCount = 21;
+    SI32 siNewcomer[kNewcomerCount] = {};
+    SI32 siNewcomerIndex = 0;
+    struct sAttendReward {
+        SI16 siItemUnique = 0, siCount = 0, siMaking = 0;
+    };
+    static constexpr SI32 kAttendRewardCount = 100;
+    sAttendReward clAttendReward[kAttendRewardCount];
+    // The counts of the person and chat requests: whispers, chat lines, skill-master lists asked,
+    // and the client's own counter.
+    struct sTalkCounts {
+        SI32 siWhisper = 0, siChat = 0, siSkillMasterAsked = 0, siAdd = 0;
+    } clTalkCounts;
     cltMoneyFlow clMoneyFlow;
     // The senders' error lines past their minute's share: counted, not written.
     SI32 siErrorLinesHeld = 0;

@@ -1555,7 +1555,23 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"destroyitem", Cat({{0x90, 0x1C}, {15, 0, 0, 0}, Bytes(84, 0)})},
                           {"destroyshort", Cat({{0x90, 0x1C}, {15, 0, 0, 0}, Bytes(83, 0)})},
                           {"pickup", Cat({{0x34, 0x01}, {0x88, 0x13, 1, 0, 0, 0, 10, 0, 10, 0}})},
-                          {"pickupnegative", Cat({{0x34, 0x01}, {0x88, 0x13, 0xFF, 0xFF, 0, 0, 10, 0, 10, 0}})}};
+                          {"pickupnegative", Cat({{0x34, 0x01}, {0x88, 0x13, 0xFF, 0xFF, 0, 0, 10, 0, 10, 0}})},
+                          // chat lines: a whisper and a party invitation by name, a GM command, a
+                          // megaphone, a line without its end, a lead byte at the cut
+                          {"chatwhisper", Cat({{0x75, 0}, {0, 0, 1, 0, 0, 0, 0, 0}, Bytes{'/', 't', ' ', 'F', 'u', 'z', 'z', 'e', 'r', ' ', 'h', 'i', 0}})},
+                          {"chatparty", Cat({{0x75, 0}, {0, 0, 1, 0, 0, 0, 0, 0}, Bytes{'/', 'p', ' ', 'F', 'u', 'z', 'z', 'e', 'r', 0}})},
+                          {"chatcommand", Cat({{0x75, 0}, {0, 0, 1, 0, 0, 0, 0, 0}, Bytes{'/', 'l', 'i', 'm', 'i', 't', 'u', 's', 'e', 'r', ' ', '5', 0}})},
+                          {"chatmegaphone", Cat({{0x75, 0}, {0, 0, 12, 0, 0, 0, 0, 0}, Bytes{'h', 'e', 'y', 0}})},
+                          {"chatunterminated", Cat({{0x75, 0}, {0, 0, 1, 0, 7, 0, 0, 0}, Bytes(256, 'x')})},
+                          {"chatleadcut", Cat({{0x75, 0}, {0, 0, 4, 0, 0, 0, 0, 0}, Bytes(254, 'a'), {0xB0, 0xA1, 0}})},
+                          {"chatslashonly", Cat({{0x75, 0}, {0, 0, 1, 0, 0, 0, 0, 0}, {'/', 'T', 0}})},
+                          // a hit and a shot of the sender at itself, whole and one byte short, and
+                          // a magic shot
+                          {"hit", Cat({{0x0B, 0x01}, {1, 0, 0, 0}, {1, 0, 0, 0}, Bytes(20, 0)})},
+                          {"hitshort", Cat({{0x0B, 0x01}, {1, 0, 0, 0}, {1, 0, 0, 0}, Bytes(19, 0)})},
+                          {"bullet", Cat({{0x0D, 0x01}, {1, 0, 0, 0, 3, 0, 0, 0}, Bytes(24, 0), {1, 0, 0, 0}, Bytes(28, 0)})},
+                          {"bulletmagic", Cat({{0x0D, 0x01}, {1, 0, 0, 0, 3, 0, 0, 0, 5, 0, 0, 0, 0x10, 0x27}, Bytes(18, 0), {1, 0, 0, 0}, Bytes(28, 0)})},
+                          {"bulletshort", Cat({{0x0D, 0x01}, Bytes(63, 1)})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
