@@ -16,9 +16,13 @@
 #include "common/characters/cltCharParam.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg8100BoxBodies.h"
+#include "common/protocol/Msg8100BoxRequests.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/mall/gacha/CNAmberBoxDlg.h"
+#include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
+#include "dialogs/mall/gacha/Roulettes.h"
 
 namespace {
 
@@ -50,18 +54,9 @@ void PutBoxItem(cltClient* client, SI16 slot, const cltItem& item) {
     if (person && slot >= 1 && slot < MAX_ITEM_PER_PERSON) person->clCharItem.clItem[slot] = item;
 }
 
-// ---- the dialogs not built yet: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369), the
-// question desk (372 to 374), CNNewYearEventRouletteDlg (378), CNElixirStatusDlg (379), CNElixirNPCDlg
-// (381), CNNewSelectBoxDlg (383) and the new market's pages (384, 385) ----
+// ---- the dialogs not built yet: CNYesOrNoDlg (369), the question desk (372 to 374), CNElixirStatusDlg
+// (379), CNElixirNPCDlg (381) and the new market's pages (384, 385) ----
 
-// The amber box built anew with its contents, and (created when missing) its three chosen items.
-void SetAmberBoxList(cltClient*, const UI8*) { NotBuilt("CNAmberBoxDlg::SetList"); }
-void SetAmberBoxSelect(cltClient*, const UI8*) { NotBuilt("CNAmberBoxDlg::SetSelect"); }
-// The count as sent, the entries copied (at most the dialog's) and the values.
-void StartCharRoulette(cltClient*, UI16, const SI16*, UI16) { NotBuilt("CNCharRouletteDlg::SetEntries"); }
-void StartNewYearRoulette(cltClient*, SI16, const SI16*, SI16, UI16) {
-    NotBuilt("CNNewYearEventRouletteDlg::SetEntries");
-}
 // The yes-or-no dialog (created when missing) asks its question for the name and village.
 void AskYesOrNo(cltClient*, const char*, SI32, const char*) { NotBuilt("CNYesOrNoDlg::Ask"); }
 // The question list (created when missing) takes the lists; its delete button for the high levels.
@@ -79,15 +74,26 @@ void ShowAnswerComplete(cltClient*, SI32, const char*, const char*) {
 void SetElixirNPCList(cltClient*, const SI32*, const SI32*, SI32) { NotBuilt("CNElixirNPCDlg::SetInfo"); }
 // The status window: the elixir's end, multiple and values.
 void ShowElixirStatus(cltClient*, const cltDate&, UI8, const SI16*) { NotBuilt("CNElixirStatusDlg::SetElixir"); }
-// The select box's choices and the item won.
-void SetSelectBoxList(cltClient*, SI16, const SI16*) { NotBuilt("CNNewSelectBoxDlg::SetList"); }
-void SetSelectBoxResult(cltClient*, SI16, SI16) { NotBuilt("CNNewSelectBoxDlg::SetResult"); }
 // The new market's sell page takes the 1,152-byte record; its buy page the page count and the offers.
 void SetNewMarketSellInfo(cltClient*, const UI8*) { NotBuilt("CNNewMarketUserSellDlg::SetInfo"); }
 void SetNewMarketList(cltClient*, SI16, const UI8*) { NotBuilt("CNNewMarketUserBuySubDlg::SetList"); }
 
-void OnAmberBoxList(cltClient* client, const UI8* msg) { SetAmberBoxList(client, MsgView(msg).Body()); }
-void OnAmberBoxSelect(cltClient* client, const UI8* msg) { SetAmberBoxSelect(client, MsgView(msg).Body()); }
+// The amber box built anew with its prize table.
+void OnAmberBoxList(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    sAmberBoxPrize prizes[MAX_AMBERBOX_PRIZE] = {};
+    if (!body.Copy(0, prizes, sizeof prizes)) return;
+    if (CDialogBase* old = client->GetDialog(DLG_AMBERBOX)) client->DestroyInterface(old);
+    if (auto* box = client->OpenDialogAs<CNAmberBoxDlg>(DLG_AMBERBOX))
+        box->SetPrizeTable(prizes, body.Get<SI16>(kAmberBoxCountAt), body.Get<SI16>(kAmberBoxUniqueAt));
+}
+
+// The amber box (created when missing) takes its three slots.
+void OnAmberBoxSelect(cltClient* client, const UI8* msg) {
+    sAmberBoxSlot slots[MAX_AMBERBOX_SLOT] = {};
+    if (!MsgView(msg).Copy(0, slots, sizeof slots)) return;
+    if (auto* box = client->OpenDialogAs<CNAmberBoxDlg>(DLG_AMBERBOX)) box->SetSlots(slots);
+}
 
 void OnAmberBoxGet(cltClient* client, const UI8* msg) {
     sMsgTwoItems m{};
@@ -108,8 +114,9 @@ void OnCharRoulette(cltClient* client, const UI8* msg) {
     if (m.uiKind == ROULETTE_STOP) who->clState.uiRoulette = 0;
     if (m.uiKind != ROULETTE_START) return;
     who->clState.uiRoulette = 1;
-    if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_CHARROULETTE))
-        StartCharRoulette(client, m.uiCount, m.siEntry, m.uiValue);
+    if (id != PLAYER_CHAR_ID) return;
+    if (auto* roulette = client->GetDialogAs<CNCharRouletteDlg>(DLG_CHARROULETTE))
+        roulette->SetEntries(m.uiCount, m.siEntry, static_cast<SI16>(m.uiValue));
 }
 
 void OnNewYearRoulette(cltClient* client, const UI8* msg) {
@@ -121,8 +128,9 @@ void OnNewYearRoulette(cltClient* client, const UI8* msg) {
     if (m.uiKind == ROULETTE_STOP) who->clState.uiRoulette = 0;
     if (m.uiKind != ROULETTE_START) return;
     who->clState.uiRoulette = 1;
-    if (id == PLAYER_CHAR_ID && client->HasDialog(DLG_NEWYEAREVENTROULETTE))
-        StartNewYearRoulette(client, m.siCount, m.siEntry, m.siValue, m.uiSecondValue);
+    if (id != PLAYER_CHAR_ID) return;
+    if (auto* roulette = client->GetDialogAs<CNNewYearEventRouletteDlg>(DLG_NEWYEAREVENTROULETTE))
+        roulette->SetEntries(m.siCount, m.siEntry, m.siValue, static_cast<SI16>(m.uiSecondValue));
 }
 
 void OnYesOrNo(cltClient* client, const UI8* msg) {
@@ -235,9 +243,9 @@ void OnValentine2(cltClient* client, const UI8* msg) { OnValentine(client, msg);
 
 void OnSelectBoxList(cltClient* client, const UI8* msg) {
     sMsgNewSelectBoxList m{};
-    if (!client->HasDialog(DLG_NEWSELECTBOX) || !MsgView(msg).Read(0, &m)) return;
-    if (m.siCount < 1 || m.siCount > MAX_NEWSELECTBOX_ITEM) return;
-    SetSelectBoxList(client, m.siCount, m.siItemUnique);
+    auto* box = client->GetDialogAs<CNNewSelectBoxDlg>(DLG_NEWSELECTBOX);
+    if (!box || !MsgView(msg).Read(0, &m)) return;
+    box->StartSpin(m.siBoxNumber, m.siItemUnique);
 }
 
 void OnSelectBoxGet(cltClient* client, const UI8* msg) {
@@ -246,7 +254,7 @@ void OnSelectBoxGet(cltClient* client, const UI8* msg) {
     PutBoxItem(client, body.Get<SI16>(172), body.Get<cltItem>(88));
     const SI16 unique = body.Get<SI16>(kNewSelectBoxWonAt);
     const SI16 count = body.Get<SI16>(kNewSelectBoxWonAt + 2);
-    if (client->HasDialog(DLG_NEWSELECTBOX) && unique > 0 && count > 0) SetSelectBoxResult(client, unique, count);
+    if (auto* box = client->GetDialogAs<CNNewSelectBoxDlg>(DLG_NEWSELECTBOX)) box->SetPrize(unique, count);
 }
 
 void OnGiftItemNotice(cltClient* client, const UI8*) {

@@ -381,9 +381,9 @@ bool cltCharCommon::FishStep() {
     }
 
     const bool person = IsPersonCharUnique(siCharUnique);
-    if (!self->IsCatchTime(person)) return true;
+    if (!self->FishStep(person)) return true;
     if (person) {
-        if (!(self->uiBaitFlag && self->UseBait(self->siBaitUnique))) self->StopFishing();
+        if (!(self->bAutoFish && self->UseBait(self->siFishBait))) self->FishStop();
         return true;
     }
     if (ownerUnique <= 0) return true;
@@ -392,7 +392,7 @@ bool cltCharCommon::FishStep() {
     cltCharServer* ownerServer = dynamic_cast<cltCharServer*>(owner);
     cltPersonInfo* ownerInfo = owner ? owner->GetPersonInfo() : nullptr;
     if (!ownerServer || !ownerInfo) return false;
-    const SI32 bait = ownerServer->siBaitUnique;
+    const SI32 bait = ownerServer->siFishBait;
     const SI32 pos = bait > 0 ? ownerInfo->clCharItem.FindItemPos(bait) : -1;
     if (pos < 0 || pos >= MAX_ITEM_PER_PERSON) return false;
     cltItem& item = ownerInfo->clCharItem.clItem[pos];
@@ -547,8 +547,8 @@ bool cltCharCommon::WorkAnimation(bool farm) {
     if (clAni.IsAtLimit() && IsServer()) {
         if (auto* self = dynamic_cast<cltCharServer*>(this)) {
             const bool person = IsPersonCharUnique(siCharUnique);
-            if (farm) self->FarmWork(person);
-            else self->MineWork(person);
+            if (farm) self->FarmStep(person);
+            else self->MineStep(person);
         }
     }
     if (clAni.siAniStep != 0) return false;

@@ -316,8 +316,8 @@ UI32 cltCharCommon::GetDrawnFrame() { return 0; }
 void cltCharCommon::UpdateClaimMark() {}
 bool cltCharCommon::TryMonsterAction() { return false; }
 bool cltCharCommon::IsThrottled(SI32) { return false; }
-bool cltCharCommon::UsedMakeMtrl(SI32) { return false; }
-bool cltCharCommon::SetMakeOrder(SI32, SI32) { return false; }
+bool cltCharCommon::UsedMakeMtrl(const sMakeOrder&) { return false; }
+bool cltCharCommon::SetMakeOrder(SI32, const sMakeOrder&) { return false; }
 bool cltCharCommon::SetMakingProgress(SI32) { return false; }
 void cltCharCommon::FirstActionStep() {}
 void cltCharCommon::ReportQuestCondition(SI32) {}

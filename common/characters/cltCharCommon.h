@@ -19,6 +19,7 @@
 #include "common/records/cltItem.h"
 
 class cltCharAnimation;
+struct sMakeOrder;
 class cltCharManager;
 class cltHeroImage;
 class cltKindInfo;
@@ -141,8 +142,8 @@ public:
     virtual void UpdateClaimMark();
     virtual bool TryMonsterAction();
     virtual bool IsThrottled(SI32 value);
-    virtual bool UsedMakeMtrl(SI32 value);
-    virtual bool SetMakeOrder(SI32 a, SI32 b);
+    virtual bool UsedMakeMtrl(const sMakeOrder& order);
+    virtual bool SetMakeOrder(SI32 time, const sMakeOrder& order);
     virtual bool SetMakingProgress(SI32 durationMs);
     virtual void FirstActionStep();
     virtual void ReportQuestCondition(SI32 kind);

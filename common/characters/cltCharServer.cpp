@@ -79,14 +79,6 @@ SI32 cltCharServer::CanHoldItem(const cltItem*) {
 }
 void cltCharServer::OnMapChange() { NotBuilt("cltCharServer::OnMapChange"); }
 void cltCharServer::AfterLevelUp(SI32, SI32) { NotBuilt("cltCharServer::AfterLevelUp"); }
-bool cltCharServer::UsedMakeMtrl(SI32) {
-    NotBuilt("cltCharServer::UsedMakeMtrl");
-    return false;
-}
-bool cltCharServer::SetMakeOrder(SI32, SI32) {
-    NotBuilt("cltCharServer::SetMakeOrder");
-    return false;
-}
 
 SI32 cltCharServer::GetFrameNum(SI32) {
     static constexpr SI32 kMsPerDelay = 50;
@@ -128,37 +120,6 @@ SI32 cltCharServer::IdleStep() {
     NotBuilt("cltCharServer::IdleStep");
     return 1;
 }
-
-bool cltCharServer::IsCatchTime(bool isPerson) {
-    const UI32 now = pclClient ? pclClient->CurrentClock : 0;
-    Record("IsCatchTime %d", isPerson ? 1 : 0);
-    if (!bCatchTimerStarted) {
-        bCatchTimerStarted = true;
-        uiCatchClock = now;
-        return false;
-    }
-    if (now - uiCatchClock <= 99999) return false;
-    uiCatchClock = now;
-    return true;
-}
-
-bool cltCharServer::UseBait(SI32 baitUnique) {
-    Record("UseBait %d", static_cast<int>(baitUnique));
-    return bUseBaitAnswer;
-}
-
-void cltCharServer::StopFishing() {
-    uiBaitFlag = 0;
-    siBaitUnique = 0;
-    OrderStand(GetId(), 0);
-    Record("StopFishing");
-}
-
-void cltCharServer::FarmWork(bool isPerson) { Record("FarmWork %d", isPerson ? 1 : 0); }
-
-void cltCharServer::MineWork(bool isPerson) { Record("MineWork %d", isPerson ? 1 : 0); }
-
-void cltCharServer::ClearWorkTimer() { Record("ClearWorkTimer"); }
 
 
 void cltCharServer::SelfBomb() { Record("SelfBomb"); }

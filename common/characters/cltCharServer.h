@@ -14,6 +14,7 @@
 #include "platform/SystemTime.h"
 #include "common/characters/CharRecords.h"
 #include "common/characters/ItemChangeTables.h"
+#include "common/characters/cltRentList.h"
 #include "common/characters/cltCharCommon.h"
 
 class cltFriendList;
@@ -27,6 +28,7 @@ class cltMapManager;
 struct sNameValue50;
 struct sSummon;
 struct sCharSlotInfo;
+struct sFishingToolEntry;
 struct stBuf;
 
 // The parts of the person record the server marks and sends once per pass.
@@ -56,6 +58,17 @@ private:
     SI32 m_count = 0;
     UI32 m_start = 0;
 };
+
+// A make or enchant order: the unique, the count, the customer's character id (0 for one's own), a
+// byte, and the service-make flag.
+struct sMakeOrder {
+    SI16 siItemUnique = 0;
+    SI16 siItemNum = 0;
+    SI16 siCustomerId = 0;
+    UI8 uiValue = 0;
+    UI8 bServiceMake = 0;
+};
+static_assert(sizeof(sMakeOrder) == 8);
 
 // At most 19 characters and the zero into a 20-byte name; nothing for a null text.
 void CopyName20(char (&out)[20], const char* text);
@@ -121,8 +134,11 @@ public:
     bool IsWarpReady() override;
     // True when less than ms passed since the last stamp; otherwise stamps and answers false.
     bool IsThrottled(SI32 ms) override;
-    bool UsedMakeMtrl(SI32 value) override;
-    bool SetMakeOrder(SI32 a, SI32 b) override;
+    // The make of an order whose time has passed: the materials out and the item in with one
+    // request; false when the make stopped.
+    bool UsedMakeMtrl(const sMakeOrder& order) override;
+    // Stores the order with its making time and the clock now; true.
+    bool SetMakeOrder(SI32 time, const sMakeOrder& order) override;
     // The frame by the time since the animation started (delay x 50 ms a frame): 1 when it changed
     // or the animation restarted after its last frame, 0 when unchanged or there is nothing to play.
     SI32 GetFrameNum(SI32 flags) override;
@@ -193,19 +209,6 @@ public:
     // decisions are not built yet (1).
     SI32 IdleStep();
 
-    // ---- what the action step asks (recording forms) ----
-    // The catch timer: the first call starts it and answers false; afterwards true when more than
-    // 99,999 ms have passed since the last try (which restarts it).
-    bool IsCatchTime(bool isPerson);
-    // Uses the bait item for a catch: recorded, answering bUseBaitAnswer.
-    bool UseBait(SI32 baitUnique);
-    // Clears the bait and gives a stand order (auto flag 0); recorded.
-    void StopFishing();
-    // The server's work of a farming or mining swing, and the clearing of its timer: recorded.
-    void FarmWork(bool isPerson);
-    void MineWork(bool isPerson);
-    void ClearWorkTimer();
-
     // ---- what the attack step asks ----
     void SelfBomb();
 
@@ -253,12 +256,6 @@ public:
     SI16 siRecordedAttacker = 0;
     UI8 uiSummonLock = 0;
     UI8 uiServerFlag = 0;  // the flag byte that IsServerFlag and quest condition 27 read
-    // Fishing: the bait flag, the bait item, and the catch timer's clock and whether it has started.
-    UI8 uiBaitFlag = 0;
-    SI32 siBaitUnique = 0;
-    UI32 uiCatchClock = 0;
-    bool bCatchTimerStarted = false;
-    bool bUseBaitAnswer = true;
     // The action timer of CanAct (milliseconds).
     sIntervalTimer clActionTimer;
 
@@ -386,7 +383,7 @@ public:
     SI16 siCountdown = 0;
     UI8 bTimedState = 0;
     UI32 dwTimedStart = 0, dwTimedDuration = 0;
-    SI32 siTimedRecord = 0;  // the making or enchanting record the material logs end with
+    sMakeOrder clTimedRecord;  // the making or enchanting order the timed state ends with
     UI8 bTimedStep[5] = {};
     // The value shown with effect 13 and the copy last sent.
     SI16 siShownValue = 0, siShownValueSent = 0;
@@ -673,6 +670,81 @@ public:
         SI16 siCharMode = 0;      // 2: the home-page flag is kept in place
     } clTalk;
 
+    // ---- making, enchanting, farming, mining and fishing ----
+    // The making records the make's answer reports (323) and then clears.
+    SI32 siMakeLogValue1 = 0, siMakeLogValue2 = 0;
+
+    // Farming and mining: one try each completed swing of the work order (true when a produce went
+    // to the database); the stops, the event items and the work timers' restart on a new target.
+    using cltCharCommon::FarmStep;
+    using cltCharCommon::MineStep;
+    using cltCharCommon::FishStep;
+    bool FarmStep(bool isPerson);
+    bool MineStep(bool isPerson);
+    void FarmStop();
+    void MineStop();
+    SI32 GetFarmEventItem() const;
+    SI32 GetMineEventItem() const;
+    void ClearWorkTimer() { dwFarmClock = dwMineClock = 0; }
+    SI16 siFarmItem = 0, siMineItem = 0;
+    UI8 bAutoFarm = 0, bAutoMine = 0;
+    UI32 dwFarmClock = 0, dwMineClock = 0;
+    SI16 siFarmCount = 0, siMineCount = 0;
+    // The rents paid, made at the first set-up and zeroed at every later one.
+    std::unique_ptr<cltRentList> pclEventData;
+
+    // Fishing: a try at most every 100,000 ms (true when it ended in a catch decision), the stop,
+    // one bait taken for the next try, the event and lucky items.
+    bool FishStep(bool isPerson);
+    void FishStop();
+    bool UseBait(SI16 bait);
+    SI32 GetFishEventItem() const;
+    SI32 GetLuckyFishItem(SI32 level) const;
+    // The wielded rod suits the fish: it is one of the fish's rods, passes the use check and covers
+    // the rod types the fish asks for. The first also wants the bait in the inventory; the second
+    // lists the rod with its slot.
+    bool CheckRodForBait(SI16 bait, SI16 fish);
+    bool CollectRodForBait(SI16 fish, sFishingToolEntry (&list)[10]);
+    SI16 siFishBait = 0;
+    UI8 bAutoFish = 0;
+    UI32 dwFishClock = 0;
+
+    // The equipment a make or a gathering uses (slots 11, 0, 1, 12 and 3) loses durability: the items
+    // that serve the skill, or every item with force.
+    void WearMakeTools(SI32 skill, bool force);
+
+    // Making and enchanting: the checks of an order (false with a refusal code), the counts by the
+    // maker's skill, and the enchant of an order whose time has passed.
+    bool CanMakeItem(const sMakeOrder& order, SI32* code, SI32* value);
+    bool CanEnchantItem(const sMakeOrder& order, SI32* code);
+    SI32 MakeCountBySkill(SI32 skill, SI32 skillFlag, SI32 unique, SI32 count);
+    SI32 CrystalCountBySkill(SI32 skill, SI32 skillFlag, SI32 unique, SI32 count);
+    bool UsedEnchantMtrl(const sMakeOrder& order);
+    // A made item's rare grade into its mark (1 and 2 kept, 3 becoming 5 outside China, -1 becoming
+    // 6) with the maker; true when the make carries the server's number.
+    static bool MarkRareGrade(cltItem& item, SI32 grade, SI32 makerPersonId, bool china);
+    // The make request's 28 material slots, the enchant window's item slot and five material slots,
+    // the making mini-game's score (the make bonus) and start clock, and a GM's sure-enchant switch.
+    SI16 siMakeMaterialSlot[28] = {};
+    SI16 siEnchantItemSlot = 0;
+    SI16 siEnchantMaterialSlot[5] = {};
+    SI32 siMakeBonus = 0;
+    UI32 dwMakeGameClock = 0;
+    UI8 bSureEnchant = 0;
+
+private:
+    bool StopMake();
+    bool StopEnchant(SI32 code, const cltItem& item);
+    void SetMakingEffect(UI8 on);
+    bool FindMakeMaterial(const cltItem* slots, SI32 unique, SI32 amount, SI16* pos) const;
+
+    bool GatherStep(bool farm, bool isPerson);
+    void GatherStop(bool farm);
+    SI32 GatherEventItem(SI32 first, SI32 second) const;
+    cltCharServer* WorkOwner(UI8 order);
+    void SendGatherStop(UI8 kind);
+
+public:
     // ---- warps, the server's own characters, revival ----
     // Carries out the pending warp: 1, or 0 (nothing changed) when its map does not exist. The notify
     // flag goes to the server's warp notice, which does nothing.

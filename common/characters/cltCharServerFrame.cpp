@@ -350,12 +350,12 @@ void cltCharServer::TimedStateSteps(UI32 now) {
         bTimedState = 0;
         if (bTimedStep[0] == 1) {
             bTimedStep[0] = 0;
-            UsedMakeMtrl(siTimedRecord);
+            UsedMakeMtrl(clTimedRecord);
             bTimedStep[2] = 1;
         }
         if (bTimedStep[3] == 1) {
             bTimedStep[3] = 0;
-            Record("UsedEnchantMtrl %d", static_cast<int>(siTimedRecord));
+            UsedEnchantMtrl(clTimedRecord);
             bTimedStep[4] = 1;
         }
         UI8 body[4] = {};
@@ -364,7 +364,7 @@ void cltCharServer::TimedStateSteps(UI32 now) {
     }
     if (!bTimedState && bTimedStep[1] && !bTimedStep[0] && !bTimedStep[2]) {
         bTimedStep[1] = 0;
-        UsedMakeMtrl(siTimedRecord);
+        UsedMakeMtrl(clTimedRecord);
         bTimedStep[2] = 1;
     }
 }

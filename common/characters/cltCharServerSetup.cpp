@@ -108,7 +108,7 @@ void cltCharServer::Init() {
     bKickPending = 0, siKickCountdown = 0;
     dwEventClock = dwEventClock2 = dwCountdownClock = now;
     siCountdown = 0;
-    bTimedState = 0, dwTimedStart = dwTimedDuration = 0, siTimedRecord = 0;
+    bTimedState = 0, dwTimedStart = dwTimedDuration = 0, clTimedRecord = {};
     std::memset(bTimedStep, 0, sizeof bTimedStep);
     siShownValue = siShownValueSent = 0;
     clLastSaved = {};
@@ -117,6 +117,12 @@ void cltCharServer::Init() {
     pclFriendInfo.reset();
     if (IsPersonCharUnique(GetCharUnique()) && !pclSlotRecords)
         pclSlotRecords.reset(new (std::nothrow) sCharSlotInfo[kSlotRecordCount]);
+    siFishBait = 0, bAutoFish = 0, dwFishClock = 0;
+    siFarmItem = siMineItem = 0, bAutoFarm = bAutoMine = 0;
+    dwFarmClock = dwMineClock = 0, siFarmCount = siMineCount = 0;
+    if (pclEventData) pclEventData->Clear();
+    else pclEventData = std::make_unique<cltRentList>();
+    siMakeLogValue1 = siMakeLogValue2 = 0;
 }
 
 bool cltCharServer::CheckSilence() {

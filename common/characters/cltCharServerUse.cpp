@@ -10,14 +10,18 @@
 #include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/CharOrders.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0100Buf.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/DbMsg1500Gathering.h"
+#include "common/protocol/Msg1800Gathering.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/services/GuildQueries.h"
 #include "common/services/QuestQueries.h"
+#include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/records/DateMoney.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -247,12 +251,42 @@ bool cltCharServer::UsePlainFood(const cltItemManager* items, const cltItem& ite
     return CloseUse(item);
 }
 
-bool cltCharServer::UseBaitItem(const cltItemManager*, const cltItem&, SI32) {
+bool cltCharServer::UseBaitItem(const cltItemManager*, const cltItem& item, SI32 unique) {
     // bait is only cast within two tiles of water
     SI32 direction = 0;
     if (!FindWaterDirAround(GetX(), GetY(), &direction)) return false;
-    NotBuilt("cltCharServer::UseBaitItem");
-    return false;
+    cltServerCore& core = MainService<cltServerCore>();
+    if (core.FindBaitFish(unique, GetX(), GetY(), false) <= 0) {
+        FishStop();
+        return false;
+    }
+    SI32 fish = 0;
+    if (Switch(Switch_FishFarmMineChange)) {
+        fish = core.FindBaitFish(unique, GetX(), GetY(), true);  // only the areas around count
+        if (fish <= 0) return false;
+    } else {
+        if (!core.IsFishingTile(GetX(), GetY())) return false;
+        fish = core.FindBaitFish(unique, GetX(), GetY(), false);
+    }
+    const SI16 bait = static_cast<SI16>(unique);
+    const SI16 record = static_cast<SI16>(fish);  // at most the table's hundred
+    sDBRequest_FishingStart request;
+    if (!CheckRodForBait(bait, record) || !CollectRodForBait(record, request.clTool)) {
+        FishStop();
+        return false;
+    }
+    siFishBait = bait;
+    dwFishClock = pclClient ? pclClient->CurrentClock : 0;
+    request.siPersonID = GetPersonID();
+    request.siCharID = GetId();
+    if (pclClient) pclClient->SendDBMsg(0, &request, sizeof request);
+    sFishingStartBody started;
+    started.siBait = unique;
+    std::copy(std::begin(request.clTool), std::end(request.clTool), started.clTool);
+    cltMsg msg(GAMEMSG_RESPONSE_FISHING_START, sizeof started, &started);
+    SendNetMsg(msg);
+    OrderFish(GetId(), direction, 0);
+    return CloseUse(item);
 }
 
 bool cltCharServer::UseFood(const cltItemManager* items, const cltItem& item, SI32 slot, SI32 unique) {

@@ -8,6 +8,7 @@
 #include "common/items/ItemBackupFile.h"
 #include "common/items/cltItemManager.h"
 #include "platform/Paths.h"
+#include "platform/SystemTime.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr const char* kBackupPath = "Config\\Enchant_backup.bak";
 constexpr size_t kCounterBytes = sizeof(cltItemManager::siEnchantStatistic);
 static_assert(kCounterBytes == 540000);
 constexpr size_t kBackupSize = ITEM_BACKUP_HEADER_SIZE + kCounterBytes;
+constexpr UI32 kEnchantStampMs = 300000;
+constexpr UI32 kEnchantStampFrames = 100;
 
 enum : SI32 {
     ENCHANT_S = 0,  // result 1
@@ -83,11 +86,28 @@ void cltItemManager::AddEnchantResult(SI32 itemUnique, SI32 level, const cltEnch
     }
 }
 
+void cltItemManager::AddEnchantResultStat(SI32 itemUnique, SI32 level, const cltEnchantMaterialUse* materials,
+                                          SI32 result, UI32 clock, UI32 frame) {
+    AddEnchantResult(itemUnique, level, materials, result);
+    const bool first = !bEnchantStatisticsStamped;
+    if (!first && !(clock - uiEnchantStampClock > kEnchantStampMs && frame > kEnchantStampFrames)) return;
+    bEnchantStatisticsStamped = true;
+    uiEnchantStampClock = clock;
+    platform::SYSTEMTIME now;
+    platform::GetLocalTime(&now);
+    // the backup's counters replace this attempt's count: count it once more
+    if (first && LoadEnchantStatistics(now)) AddEnchantResult(itemUnique, level, materials, result);
+    SaveEnchantStatistics(true, now);
+}
+
+bool cltItemManager::LoadEnchantStatistics(const platform::SYSTEMTIME& time) {
+    const bool replaced = ReadEnchantBackup(kBackupPath, time);
+    siEnchantStatisticsDay = time.wDay;
+    return replaced;
+}
+
 void cltItemManager::SaveEnchantStatistics(bool loaded, const platform::SYSTEMTIME& time) {
-    if (!loaded) {
-        ReadEnchantBackup(kBackupPath, time);
-        siEnchantStatisticsDay = time.wDay;
-    }
+    if (!loaded) LoadEnchantStatistics(time);
     if (time.wDay != siEnchantStatisticsDay) {
         ClearEnchantStatistics();
         siEnchantStatisticsDay = time.wDay;

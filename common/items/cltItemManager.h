@@ -496,6 +496,15 @@ public:
     // One enchant attempt at the level before it, with the 4 material entries used (may be null).
     void AddEnchantResult(SI32 itemUnique, SI32 level, const cltEnchantMaterialUse* materials, SI32 result);
     SI32 GetEnchantStat(SI32 block, SI32 level, SI32 itemUnique) const;
+    // The same attempt counted from an enchant of the server, which then stamps the counters with the
+    // local time on its first attempt and on each one more than 300,000 ms of the clock after the
+    // last stamp while the frame count is above 100: the first stamp reads the backup (the attempt
+    // counted again when the backup replaced the counters), and every stamp saves.
+    void AddEnchantResultStat(SI32 itemUnique, SI32 level, const cltEnchantMaterialUse* materials, SI32 result,
+                              UI32 clock, UI32 frame);
+    // Reads the backup of that day into the counters (true when it replaced them) and takes the day.
+    bool LoadEnchantStatistics(const platform::SYSTEMTIME& time);
+    // Loads first unless loaded; a new day clears; writes the day's logs and the backup.
     void SaveEnchantStatistics(bool loaded, const platform::SYSTEMTIME& time);
     bool WriteEnchantLogs(const platform::SYSTEMTIME& time);
     bool WriteEnchantBackup(const char* path, const platform::SYSTEMTIME& time);
@@ -533,6 +542,8 @@ public:
     bool bItemStatisticsStarted = false;  // the first statistics write has restored the backup
     SI32 siItemStatisticsDay = 0;         // day of month the counters belong to
     SI32 siEnchantStatisticsDay = 0;      // day of month the enchant counters belong to; 0 before the first save
+    bool bEnchantStatisticsStamped = false;  // an enchant has stamped the counters in this run
+    UI32 uiEnchantStampClock = 0;            // main object's clock at the last stamp
     bool bNPCRateClockSet = false;        // the price step's hour gate has its first clock
     UI32 uiNPCRateHourClock = 0;          // main object's clock at the last hourly pass
     bool bNPCRateSet = false;             // the NPC rate has been computed in this run

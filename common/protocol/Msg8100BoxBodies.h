@@ -135,11 +135,11 @@ struct sMsgCharRecord20 {
 };
 static_assert(sizeof(sMsgCharRecord20) == 24);
 
-// 8185: the select box's choices.
+// 8185: the chosen box's twelve items.
 constexpr SI32 MAX_NEWSELECTBOX_ITEM = 12;
 struct sMsgNewSelectBoxList {
-    UI8 uiReserved[2];
-    SI16 siCount;
+    SI16 siBoxItemUnique;
+    SI16 siBoxNumber;
     SI16 siItemUnique[MAX_NEWSELECTBOX_ITEM];
 };
 static_assert(sizeof(sMsgNewSelectBoxList) == 28);

@@ -9,6 +9,7 @@
 class cltPersonInfo;
 class cltPersonQuestInfo;
 struct cltQuestClearCond;
+struct cltItemMaterial;
 
 
 // The player's open quest of kind 19 that has a target: its map and its four values in the record's
@@ -46,6 +47,9 @@ public:
     virtual bool IsAllClear(const cltPersonQuestInfo& progress, SI32 questType) = 0;
     // The guide marker over the player character at a screen point.
     virtual void DrawQuestGuide(SI32 x, SI32 y) = 0;
+    // The quest's own material rows (ten) for making the item, in place of the item's; false, the
+    // rows untouched, when the quest brings none.
+    virtual bool GetMakeMaterials(SI32 /*questUnique*/, SI32 /*itemUnique*/, cltItemMaterial* /*rows*/) { return false; }
 
     // The neutral answers, while no quest manager implements this.
     static cltQuestQueries& Null();

@@ -100,6 +100,33 @@ public:
     // The four-leaf item the server runs with now (0 before the start-up answer).
     virtual SI16 GetFourLeafUnique() = 0;
 
+    // ---- what the farming, mining and fishing steps ask of the game systems ----
+    // The person rents a plot of the village's land (farm) or mine.
+    virtual bool IsGatherTenant(bool farm, SI32 village, SI32 personId) = 0;
+    // The mine product of the village nearest to the world-map tile; 0 when none.
+    virtual SI32 GetNearMineProduct(SI32 x, SI32 y) = 0;
+    // The item prices' level that the land and mine intervals use.
+    virtual SI64 GetPriceLevel() = 0;
+    // The percentage of gathering-event window 0 or 1 when it runs now; -1 otherwise.
+    virtual SI32 GetGatherEventPercent(SI32 window) = 0;
+    // The collection-item events' multiplier of a yield (1 while none runs).
+    virtual SI32 GetCollectionMultiplier() = 0;
+    // The fish that can bite the bait at the tile for the level: up to capacity fish numbers.
+    virtual SI32 FindFishCandidates(SI32 bait, SI32 x, SI32 y, SI32 level, SI32* out, SI32 capacity) = 0;
+    // A fish's item and experience value; false for no fish.
+    virtual bool GetFishRecord(SI32 fish, SI32& itemUnique, SI32& exp) = 0;
+    // The fish a cast brings for the level, a roll 0..99,999 and the summon kind's value (below 1:
+    // none).
+    virtual SI32 GetFishCatch(SI32 fish, SI32 level, SI32 roll, SI32 kindValue) = 0;
+    // The main object's double flag: catches and fishing experience doubled.
+    virtual bool IsDoubleCatch() = 0;
+    // The first fish whose baits list the bait (here: and whose areas hold the tile), 0 when none.
+    virtual SI32 FindBaitFish(SI32 bait, SI32 x, SI32 y, bool here) = 0;
+    // Whether an area of some fish holds the tile.
+    virtual bool IsFishingTile(SI32 x, SI32 y) = 0;
+    // The fish's ten rod uniques (0: none); false for no fish.
+    virtual bool GetFishRods(SI32 fish, SI32 (&rods)[10]) = 0;
+
     // The neutral answers, while no server core implements this.
     static cltServerCore& Null();
 };
@@ -142,4 +169,22 @@ public:
     void AddEventMarked(SI32) override {}
     void DropConnection(SI32) override {}
     SI16 GetFourLeafUnique() override { return 0; }
+    bool IsGatherTenant(bool, SI32, SI32) override { return false; }
+    SI32 GetNearMineProduct(SI32, SI32) override { return 0; }
+    SI64 GetPriceLevel() override { return 0; }
+    SI32 GetGatherEventPercent(SI32) override { return -1; }
+    SI32 GetCollectionMultiplier() override { return 1; }
+    SI32 FindFishCandidates(SI32, SI32, SI32, SI32, SI32*, SI32) override { return 0; }
+    bool GetFishRecord(SI32, SI32& itemUnique, SI32& exp) override {
+        itemUnique = exp = 0;
+        return false;
+    }
+    SI32 GetFishCatch(SI32, SI32, SI32, SI32) override { return 0; }
+    bool IsDoubleCatch() override { return false; }
+    SI32 FindBaitFish(SI32, SI32, SI32, bool) override { return 0; }
+    bool IsFishingTile(SI32, SI32) override { return false; }
+    bool GetFishRods(SI32, SI32 (&rods)[10]) override {
+        for (SI32& r : rods) r = 0;
+        return false;
+    }
 };

@@ -16,6 +16,7 @@
 #include "common/characters/QuestClearCond.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0000Quest.h"
 #include "common/records/KindConstants.h"
@@ -698,6 +699,10 @@ bool cltQuestManager::GetTutorialMaterials(SI32 questUnique, SI32 para1, cltQues
     out[2] = {7000, 2};
     out[3] = {6110, 3};
     return true;
+}
+
+bool cltQuestManager::GetMakeMaterials(SI32 questUnique, SI32 itemUnique, cltItemMaterial* rows) {
+    return GetQuestMakeMaterials(questUnique, itemUnique, rows);
 }
 
 // ---- saving ----

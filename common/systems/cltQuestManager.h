@@ -140,6 +140,8 @@ public:
     SI32 GetConditionWordCount() const { return m_words.UsedCount(); }
     SI32 GetConditionWordBucket(const char* word) const { return m_words.BucketOf(word); }
     bool GetTutorialMaterials(SI32 questUnique, SI32 para1, cltQuestMaterial (&out)[4]) const;
+    // The same list as ten make rows; the rows are cleared when the pair has none.
+    bool GetMakeMaterials(SI32 questUnique, SI32 itemUnique, cltItemMaterial* rows) override;
 
     // Saves the person's quest state: for each type with a going quest that has its data, the
     // naming (type 20) and mission (type 41) records on database link 2, then the type's state row on

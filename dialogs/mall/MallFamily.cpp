@@ -6,6 +6,9 @@
 #include "dialogs/mall/events/SeasonDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
+#include "dialogs/mall/gacha/CNAmberBoxDlg.h"
+#include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
+#include "dialogs/mall/gacha/Roulettes.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
@@ -42,4 +45,8 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNNewNotifyDlg::kIndex, {&Construct<CNNewNotifyDlg>, nullptr, nullptr});
     classes.Set(CNChristmasQuestDlg::kIndex, {&Construct<CNChristmasQuestDlg>, nullptr, nullptr});
     classes.Set(CNNewYearDlg::kIndex, {&Construct<CNNewYearDlg>, nullptr, nullptr});
+    classes.Set(CNAmberBoxDlg::kIndex, {&Construct<CNAmberBoxDlg>, nullptr, nullptr});
+    classes.Set(CNCharRouletteDlg::kIndex, {&Construct<CNCharRouletteDlg>, nullptr, nullptr});
+    classes.Set(CNNewYearEventRouletteDlg::kIndex, {&Construct<CNNewYearEventRouletteDlg>, nullptr, nullptr});
+    classes.Set(CNNewSelectBoxDlg::kIndex, {&Construct<CNNewSelectBoxDlg>, nullptr, nullptr});
 }

@@ -11,6 +11,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/MakingFaces.h"
+#include "client/dialogtable/MallFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0300Inventory.h"
@@ -577,7 +578,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
         open(DLG_OPENBIGITEMBOX);
     } else if (unique == 13340) {
         if (CDialogBase* box = c->GetDialog(DLG_NEWSELECTBOX)) c->DestroyInterface(box);
-        open(DLG_NEWSELECTBOX);
+        if (auto* box = c->OpenDialogFace<cltNewSelectBoxFace>(DLG_NEWSELECTBOX)) box->Open(static_cast<SI16>(unique));
     } else if (in({13602, 13603, 13604, 13605, 13622})) {
         if (!Switch(Switch_Gacha_Reform)) open(DLG_GACHA);
         else if (needMet) open(DLG_GACHANEW);

@@ -22,6 +22,6 @@ void RegisterWorldDialogClasses(cltStandInClasses& classes) {
     classes.AddPlain(std::integer_sequence<SI16, 73, 74, 76, 77, 83,
                                            172, 173, 176, 177, 178, 179, 180, 181, 182,
                                            284, 292, 310, 314, 326, 333,
-                                           335, 357, 363, 378, 381, 384>{});
+                                           335, 357, 381, 384>{});
     classes.Add<cltMofuMofuListStandIn>(DLG_MOFUMOFULIST);
 }

@@ -4,6 +4,8 @@
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/InventoryDBHandlers.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"
+#include "server/dbhandlers/MakingDBHandlers.h"
+#include "server/dbhandlers/EnchantDBHandlers.h"
 #include "server/dbhandlers/NPCTradeDBHandlers.h"
 #include "server/dbhandlers/PersonalShopDBHandlers.h"
 #include "server/dbhandlers/PrivateTradeDBHandlers.h"
@@ -42,6 +44,8 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(FriendDBRows());
     ServerDBFamilies().Register(TradeMerchantDBRows());
     ServerDBFamilies().Register(PersonDBRows());
+    ServerDBFamilies().Register(MakingDBRows());
+    ServerDBFamilies().Register(EnchantDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

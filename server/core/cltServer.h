@@ -23,6 +23,7 @@
 #include "server/core/cltItemDropManager.h"
 
 class cltCharCommon;
+class cltCharServer;
 class cltGuildDungeonMgr;
 class cltGuildWarReserveManager;
 class NSectorGrid;
@@ -414,6 +415,51 @@ public:
     // The persons of one village standing on its map (cltCharManager::ListResidentsOnVillageMap).
     SI32 siResidentCount = 0;
     SI16 siResidentId[kMaxResidents] = {};
+
+    // ---- making: the answer's experience rules and settings ----
+    // The making-experience rules of the request side (variant 1 takes the price; 2 and 3 are the
+    // country-switch forms). Not built yet: they report themselves and answer 0.
+    virtual SI32 GetMakeExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
+    virtual SI32 GetMakeExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    virtual SI32 GetMakeExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    virtual SI32 GetMakeSkillExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
+    virtual SI32 GetMakeSkillExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    virtual SI32 GetMakeSkillExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    // The making-bonus switch and its configured percent (0: the edition's own), the USA bytes.
+    bool bMakeBonusSwitch = false;
+    SI32 siMakeBonusPercent = 0;
+    UI8 uiUSAException = 0, uiUSAException2 = 0;
+    // The two making-event periods: dates as yyyymmdd, both ends included, and the chance cap.
+    struct sMakingEventPeriod {
+        SI32 siStartDate = 0, siEndDate = 0;
+        SI32 siChanceCap = 0;
+    };
+    sMakingEventPeriod clMakingEvent[2];
+    // The price total of the items made with experience.
+    SI64 siMadeItemPriceTotal = 0;
+
+    // ---- gathering (ServerGathering.cpp) ----
+    bool IsGatherTenant(bool farm, SI32 village, SI32 personId) override;
+    SI32 GetNearMineProduct(SI32 x, SI32 y) override;
+    SI64 GetPriceLevel() override { return siPriceLevel; }
+    SI32 GetGatherEventPercent(SI32 window) override;
+    SI32 GetCollectionMultiplier() override;
+    SI32 FindFishCandidates(SI32 bait, SI32 x, SI32 y, SI32 level, SI32* out, SI32 capacity) override;
+    bool GetFishRecord(SI32 fish, SI32& itemUnique, SI32& exp) override;
+    SI32 GetFishCatch(SI32 fish, SI32 level, SI32 roll, SI32 kindValue) override;
+    bool IsDoubleCatch() override { return bDoubleCatch; }
+    SI32 FindBaitFish(SI32 bait, SI32 x, SI32 y, bool here) override;
+    bool IsFishingTile(SI32 x, SI32 y) override;
+    bool GetFishRods(SI32 fish, SI32 (&rods)[10]) override;
+    // The item prices' level (its answer sets it), the two gathering-event windows (dates as
+    // yyyymmdd, both ends included, and the percentage) and the double flag.
+    SI64 siPriceLevel = 0;
+    struct sGatherEventWindow {
+        SI32 siStartDate = 0, siEndDate = 0;
+        SI32 siPercent = 0;
+    };
+    sGatherEventWindow clGatherEvent[2];
+    bool bDoubleCatch = false;
 
 private:
     NSectorGrid* GroundGrid(SI32 mapIndex) const;

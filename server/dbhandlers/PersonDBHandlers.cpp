@@ -182,6 +182,8 @@ void DoMsg_DBMSG_RESPONSE_RANDOMQUESTCHECK(cltServer* server, const UI8* record)
 
 // ---- money and rewards ----
 
+}  // namespace
+
 void SendMoney(cltCharServer& c, SI64 money, SI64 change, SI32 reason) {
     sMsgPaidService body{};
     body.siMoney = money;
@@ -189,6 +191,8 @@ void SendMoney(cltCharServer& c, SI64 money, SI64 change, SI32 reason) {
     body.siReason = reason;
     SendToOwnClient(c, GAMEMSG_RESPONSE_PAID_SERVICE, body);
 }
+
+namespace {
 
 // 47: the money the database set.
 void DoMsg_DBMSG_RESPONSE_CHANGEMONEY(cltServer* server, const UI8* record) {

@@ -5,4 +5,11 @@
 // community link. Answers that only confirm a stored value check their person and do nothing.
 #include "server/core/ServerHandlers.h"
 
+#include "NLib/NDataTypes.h"
+
+class cltCharServer;
+
 ServerDBRows PersonDBRows();
+
+// 259 to the person's own client: the money now, the change and its reason.
+void SendMoney(cltCharServer& c, SI64 money, SI64 change, SI32 reason);

@@ -172,3 +172,10 @@ const sServerDBRow kRows[] = {
 }  // namespace
 
 ServerDBRows PersonalShopDBRows() { return kRows; }
+
+void SendShopData(cltCharServer& to, SI16 ownerCharId, const sPersonShopData& shop) {
+    sShopUpdateBody update{};
+    update.siOwnerCharID = ownerCharId;
+    update.clShop = shop;
+    SendToOwnClient(to, GAMEMSG_RESPONSE_PERSONALSHOPUPDATE, update);
+}

@@ -8,6 +8,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/DbMsg0300Making.h"
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/protocol/Msg0300Items.h"
@@ -209,6 +210,36 @@ void DoMsg_GAMEMSG_REQUEST_CHANGECLOTHES(cltServer* server, const UI8*, SI32 sen
     c->SendNetMsg(out);
 }
 
+// A scroll on an object item: both slots free and as the client saw them, the scroll of a scroll
+// type and fitting the target; the upgraded copy and the scroll go to the database together.
+void DoMsg_GAMEMSG_REQUEST_USESCROLL(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = PassRequestTests(server, senderId, {});
+    if (!c || c->GetPersonID() <= 0) return;
+    cltSlotGuard guard(server, *c);
+    const auto body = MsgValue<sUseScrollBody>(msg, kPacketHeaderSize);
+    cltItemManager* items = MainManager<cltItemManager>(server);
+    if (!items || guard.IsBusy() || !guard.IsFree(body.siScrollPos) || !guard.IsFree(body.siTargetPos) ||
+        body.siScrollPos == body.siTargetPos)
+        return;
+    const cltItem& scroll = guard.Item(body.siScrollPos);
+    const cltItem& target = guard.Item(body.siTargetPos);
+    if (scroll.siUnique != body.siScrollUnique || scroll.siItemNum < 1 || !target.IsSame(&body.clTarget, true)) return;
+    if ((items->GetItemAtb(scroll.siUnique) & ITEMATB_SCROLL) == 0 || (items->GetItemAtb(target.siUnique) & ITEMATB_OBJECT) == 0 ||
+        !items->CanApplyScroll(scroll.siUnique, target.siUnique))
+        return;
+    sDBRequest_UseScroll request;
+    request.clHead.usCharID = static_cast<UI16>(guard.CharId());
+    request.uiPersonID = static_cast<UI32>(guard.PersonId());
+    request.siScrollPos = body.siScrollPos;
+    request.siScrollUnique = body.siScrollUnique;
+    request.siTargetPos = body.siTargetPos;
+    request.clTarget = target;
+    SI32 reason = 0, value = 0, kind = 0;
+    if (!items->ApplyScroll(&request.clTarget, scroll.siUnique, &reason, &value, &kind)) return;
+    SendDBRequest(server, 0, &request);
+    items->AddItemStatUseNum(body.siScrollUnique, 1);
+}
+
 void DoMsg_Nothing(cltServer*, const UI8*, SI32) {}
 
 const sServerRequestRow kRows[] = {
@@ -217,6 +248,7 @@ const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_CHANGEWEAPONVALUE, "DoMsg_GAMEMSG_REQUEST_CHANGEWEAPONVALUE", &DoMsg_GAMEMSG_REQUEST_CHANGEWEAPONVALUE,
      sizeof(sChangeWeaponValueBody)},
     {MSG_UNSEAL, "DoMsg_GAMEMSG_REQUEST_UNSEALITEM", &DoMsg_GAMEMSG_REQUEST_UNSEALITEM, 4},
+    {GAMEMSG_REQUEST_USESCROLL, "DoMsg_GAMEMSG_REQUEST_USESCROLL", &DoMsg_GAMEMSG_REQUEST_USESCROLL, sizeof(sUseScrollBody)},
     // 8093's 13 bytes: a body of 7 is the least it reads
     {GAMEMSG_REQUEST_SETAVATAROPTION, "DoMsg_GAMEMSG_REQUEST_SETAVATAROPTION", &DoMsg_GAMEMSG_REQUEST_SETAVATAROPTION, 7},
     {kMsgWeaponSwap, "DoMsg_GAMEMSG_REQUEST_CHANGEWEAPON", &DoMsg_GAMEMSG_REQUEST_CHANGEWEAPON, 0},

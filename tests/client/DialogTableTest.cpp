@@ -81,7 +81,7 @@ TEST(DialogRows, TheTableNames315ClassesAndLeaves74RowsEmpty) {
 }
 
 TEST_F(DialogTableTest, OutOfRangeEmptyAndUnbuiltRowsDoNothing) {
-    for (SI16 index : {389, -1, 14, 194, 362}) {  // 362: a class not built yet
+    for (SI16 index : {389, -1, 14, 194, 385}) {  // 385: a class not built yet
         client->CreateInterface(index, true);
         EXPECT_EQ(client->GetDialog(index), nullptr) << index;
     }

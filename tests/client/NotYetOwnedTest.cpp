@@ -165,6 +165,12 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::ReleaseInstance",
     "cltServer::GetWaveEntryMap",
     "cltServer::HoldsInstanceSlot",
+    "cltServer::GetMakeExp",                 // server client-request handlers: the making-experience rules
+    "cltServer::GetMakeExp2",
+    "cltServer::GetMakeExp3",
+    "cltServer::GetMakeSkillExp",
+    "cltServer::GetMakeSkillExp2",
+    "cltServer::GetMakeSkillExp3",
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
@@ -203,13 +209,8 @@ const std::set<std::string> kNotYetOwned = {
     // dialogs: CNBuffRouletteDlg (335)
     "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult
     "cltPersonInfo::SetTwoSlot",             // missing field: the person's two 16-byte counter slots (sTwoSlots)
-    // item mall, gacha and event dialogs: CNAmberBoxDlg (362), CNCharRouletteDlg (363), CNYesOrNoDlg (369),
-    // CNNewYearEventRouletteDlg (378), CNNewSelectBoxDlg (383); quest, skill, summon and artifact dialogs: the
+    // item mall, gacha and event dialogs: CNYesOrNoDlg (369); quest, skill, summon and artifact dialogs: the
     // question desk (372, 373, 374), the elixir dialogs (379, 381); village structure dialogs: the new market (384, 385)
-    "CNAmberBoxDlg::SetList",                         // was cltAmberBoxFace::SetList
-    "CNAmberBoxDlg::SetSelect",                       // was cltAmberBoxFace::SetSelect
-    "CNCharRouletteDlg::SetEntries",                  // was cltCharRouletteFace::SetEntries
-    "CNNewYearEventRouletteDlg::SetEntries",          // was cltNewYearRouletteFace::SetEntries
     "CNYesOrNoDlg::Ask",                              // was cltYesOrNoFace::Ask
     "CNHelperQuestionListDlg::SetList",               // was cltHelperQuestionListFace::SetList
     "CNHelperQuestionListDlg::SetContents",           // was cltHelperQuestionListFace::SetContents
@@ -218,8 +219,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNElixirNPCDlg::SetInfo",                        // was cltElixirNPCFace::SetInfo
     "CNElixirStatusDlg::SetElixir",                   // was cltElixirStatusFace::SetElixir
     "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp
-    "CNNewSelectBoxDlg::SetList",                     // was cltNewSelectBoxFace::SetList
-    "CNNewSelectBoxDlg::SetResult",                   // was cltNewSelectBoxFace::SetResult
     "CNNewMarketUserSellDlg::SetInfo",                // was cltNewMarketUserSellFace::SetInfo
     "CNNewMarketUserBuySubDlg::SetList",              // was cltNewMarketBuyFace::SetList
     // missing field: the person record's wealth rank and total, wealth assessment day, battle wins and
@@ -255,14 +254,11 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::CanHoldItem",
     "cltCharServer::OnMapChange",
     "cltCharServer::AfterLevelUp",
-    "cltCharServer::UsedMakeMtrl",
-    "cltCharServer::SetMakeOrder",
     "cltCharServer::MakeKindbloomQuest",     // server characters: the Kindbloom quest's draw
     "cltCharServer::UseBoxItem",             // server characters: boxes and random-content items
     "cltCharServer::UseHorseItem",           // server characters: horses and horse parts
     "cltCharServer::UseOtherItem",           // server characters: books, dolls, tickets, event and quest items
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
-    "cltCharServer::UseBaitItem",            // server characters: the fishing step's bait
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
     // what a person's log-in asks of parts not built yet
     "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154

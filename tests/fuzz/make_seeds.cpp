@@ -1380,6 +1380,54 @@ Bytes UserListByCountryBody() {
     return body;
 }
 
+// The box games' answers, whole and cut: the amber box's prize table (13 prizes of box 13100) and
+// its slots, the two roulettes' starts (a count over the list), the select box's twelve items and
+// the sender's 265-byte prize.
+Seeds BoxGameSeeds() {
+    auto typed = [](UI16 type, const Bytes& body) {
+        return Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body});
+    };
+    auto put16 = [](Bytes& b, size_t at, UI16 v) {
+        b[at] = static_cast<UI8>(v & 0xFF);
+        b[at + 1] = static_cast<UI8>(v >> 8);
+    };
+    Bytes table(776, 0);
+    for (size_t i = 0; i < 13; ++i) {
+        put16(table, 16 * i + 4, static_cast<UI16>(6000 + i));
+        table[16 * i + 8] = 1;
+    }
+    table[768] = 13;
+    put16(table, 772, 13100);
+    Bytes slots(18, 0);
+    put16(slots, 6, 1), put16(slots, 8, 2), put16(slots, 10, 6001);
+    Bytes roulette(68, 0);
+    roulette[0] = 1, roulette[2] = 1, roulette[4] = 23;
+    for (size_t i = 0; i < 30; ++i) roulette[6 + 2 * i] = static_cast<UI8>(21 + i);
+    roulette[66] = 40;
+    Bytes newYear(110, 0);
+    newYear[0] = 1, newYear[2] = 1, newYear[4] = 23;
+    for (size_t i = 0; i < 50; ++i) newYear[6 + 2 * i] = static_cast<UI8>(21 + i);
+    newYear[106] = 60, newYear[108] = 2;
+    Bytes choices(28, 0);
+    put16(choices, 0, 13340);
+    choices[2] = 3;
+    for (size_t i = 0; i < 12; ++i) put16(choices, 4 + 2 * i, static_cast<UI16>(7000 + i));
+    Bytes won(265, 0);
+    put16(won, 0, 6301), won[2] = 1, won[84] = 7;
+    put16(won, 176, 7003), won[178] = 2;
+    return {{"amberboxlist", typed(8129, table)},
+            {"amberboxlistcut", typed(8129, Bytes(table.begin(), table.begin() + 400))},
+            {"amberboxselect", typed(8131, slots)},
+            {"amberboxselectcut", typed(8131, Bytes(slots.begin(), slots.begin() + 10))},
+            {"charroulette", typed(8137, roulette)},
+            {"charroulettecut", typed(8137, Bytes(roulette.begin(), roulette.begin() + 30))},
+            {"newyearroulette", typed(8167, newYear)},
+            {"newyearroulettecut", typed(8167, Bytes(newYear.begin(), newYear.begin() + 50))},
+            {"selectboxlist", typed(8185, choices)},
+            {"selectboxlistcut", typed(8185, Bytes(choices.begin(), choices.begin() + 10))},
+            {"selectboxget", typed(8187, won)}};
+}
+
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
     static const std::map<std::string, std::function<Seeds(const fs::path&)>> makers = {
         {"fuzz_clientmessages",
@@ -1416,6 +1464,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : GatheringSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ArtifactSeeds()) s.push_back(std::move(seed));
              for (auto& seed : DailyQuestSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : BoxGameSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
              s.push_back({"userlistbycountry", Cat({{0xB8, 0x1D}, UserListByCountryBody()})});
              // the attendance counts (7820: total, need, show flag at 5) and a stamp (7822: count, result
@@ -1495,12 +1544,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                             // the person's confirmations, counters, lists, gift list and event checks
                             {25, 12},   {27, 12},   {31, 12},   {39, 12},   {77, 12},   {104, 12},  {124, 12},
                             {205, 12},  {9046, 12}, {21, 180},  {33, 24},   {41, 24},   {45, 24},   {71, 20},
-                            {73, 500},  {100, 20},  {102, 20},  {120, 7864}, {126, 32}, {128, 24},  {130, 148}};
+                            {73, 500},  {100, 20},  {102, 20},  {120, 7864}, {126, 32}, {128, 24},  {130, 148},
+                            // making, enchanting and the performance upgrade
+                            {331, 144}, {333, 136}, {325, 196}};
              for (const auto& a : answers) {
                  Bytes data(a.size - 8, 0);
                  data[0] = 1;
                  if (a.type == 5109) data[8] = 3, data[12] = 1;
                  if (a.type == 5111) data[4] = 3;
+                 if (a.type == 333) data[4] = 1;  // the mode: done
                  seeds.push_back({"answer" + std::to_string(a.type), record(0, a.type, data)});
                  data.pop_back();
                  seeds.push_back({"short" + std::to_string(a.type), record(0, a.type, data)});

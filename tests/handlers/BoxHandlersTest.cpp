@@ -8,6 +8,10 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "handlers/BoxHandlers.h"
 #include "common/protocol/Msg8100BoxBodies.h"
+#include "dialogs/mall/MallFamily.h"
+#include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
+#include "dialogs/mall/gacha/Roulettes.h"
+#include "tests/dialogs/mall/MallLayouts.h"
 #include "tests/handlers/SocialHandlerFixture.h"
 
 namespace {
@@ -24,6 +28,14 @@ protected:
     void OpenDialog(SI16 index) {
         RegisterPanel(index);
         client->CreateInterface(index, false);
+    }
+    // A dialog of the mall family from its layout.
+    template <class T>
+    T* OpenMall() {
+        RegisterMallDialogClasses(DialogClasses());
+        malltest::WriteMallLayout(T::Layout());
+        client->CreateInterface(T::kIndex, false);
+        return client->GetDialogAs<T>(T::kIndex);
     }
     static MsgBuilder Roulette(SI16 unique, UI8 kind, UI16 count) {
         sMsgCharRoulette m{};
@@ -54,13 +66,16 @@ TEST(GameMinutes, MakeTheCalendarsYearsMonthsDaysAndClock) {
 
 TEST_F(BoxHandlersTest, ARouletteOfAnotherSetsOnlyItsFlagAndTheOwnDialogTakesThirtyEntries) {
     auto* other = AddOther(2, 55);
-    OpenDialog(DLG_CHARROULETTE);
+    auto* roulette = OpenMall<CNCharRouletteDlg>();
+    ASSERT_NE(roulette, nullptr);
     Dispatch(Roulette(55, ROULETTE_START, 5));
     EXPECT_EQ(other->clState.uiRoulette, 1);
     EXPECT_EQ(me->clState.uiRoulette, 0);
-    EXPECT_FALSE(Reached("CNCharRouletteDlg::SetEntries"));
+    EXPECT_EQ(roulette->GetResult(), 0);
     Dispatch(Roulette(static_cast<SI16>(OwnUnique()), ROULETTE_START, 40));
-    EXPECT_TRUE(Reached("CNCharRouletteDlg::SetEntries"));
+    EXPECT_EQ(roulette->GetCandidateCount(), 30);
+    EXPECT_EQ(roulette->GetCandidate(29), 30);
+    EXPECT_EQ(roulette->GetResult(), 9);
     Dispatch(Roulette(55, ROULETTE_STOP, 0));
     EXPECT_EQ(other->clState.uiRoulette, 0);
     EXPECT_EQ(me->clState.uiRoulette, 1);
@@ -105,13 +120,15 @@ TEST_F(BoxHandlersTest, BoxItemsGoIntoSlotsOneToSeventyNineOnly) {
     EXPECT_FALSE(client->HasDialog(DLG_AMBERBOX));
 }
 
-TEST_F(BoxHandlersTest, TheSelectBoxTakesACountOfOneToTwelveAndTheWonItemOfTheLongerForm) {
-    OpenDialog(DLG_NEWSELECTBOX);
+TEST_F(BoxHandlersTest, TheSelectBoxTakesABoxOfOneToTwelveAndTheWonItemOfTheLongerForm) {
+    auto* box = OpenMall<CNNewSelectBoxDlg>();
+    ASSERT_NE(box, nullptr);
     for (SI16 count : {SI16(0), SI16(13)})
         Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NEWSELECTBOX_LIST).Zeros(2).I16(count).I16(77).Zeros(22));
-    EXPECT_FALSE(Reached("CNNewSelectBoxDlg::SetList"));
+    EXPECT_EQ(box->GetState(), CNNewSelectBoxDlg::STATE_IDLE);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NEWSELECTBOX_LIST).Zeros(2).I16(12).I16(77).Zeros(22));
-    EXPECT_TRUE(Reached("CNNewSelectBoxDlg::SetList"));
+    EXPECT_EQ(box->GetState(), CNNewSelectBoxDlg::STATE_SPINNING);
+    EXPECT_EQ(box->GetWheel(0), 77);
     cltItem item;
     item.siUnique = 6301;
     item.siItemNum = 1;
@@ -122,7 +139,8 @@ TEST_F(BoxHandlersTest, TheSelectBoxTakesACountOfOneToTwelveAndTheWonItemOfTheLo
     get.Raw(&item, sizeof item).I32(7).Raw(&item, sizeof item).I32(0).Raw(&won, sizeof won).Zeros(5);  // 265 bytes
     Dispatch(get);
     EXPECT_EQ(Person().clCharItem.clItem[7].siUnique, 6301);
-    EXPECT_TRUE(Reached("CNNewSelectBoxDlg::SetResult"));
+    EXPECT_EQ(box->GetState(), CNNewSelectBoxDlg::STATE_PRIZE);
+    EXPECT_EQ(box->GetWheel(7), 6302) << "the prize four steps past the centre";
 }
 
 TEST_F(BoxHandlersTest, NoticesAndTheQuestion) {

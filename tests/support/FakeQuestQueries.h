@@ -29,6 +29,7 @@ public:
     std::function<bool(const cltPersonInfo&, SI32, SI32, cltQuestClearCond&, SI32&)> getQuestClearCond;
     std::function<bool(const cltPersonQuestInfo&, SI32)> isAllClear;
     std::function<void(SI32, SI32)> drawQuestGuide;
+    std::function<bool(SI32, SI32, cltItemMaterial*)> getMakeMaterials;
 
     SI32 FindQuestType(const char* name) override {
         return findQuestType ? findQuestType(name) : Null().FindQuestType(name);
@@ -68,6 +69,10 @@ public:
     }
     void DrawQuestGuide(SI32 x, SI32 y) override {
         if (drawQuestGuide) drawQuestGuide(x, y);
+    }
+    bool GetMakeMaterials(SI32 questUnique, SI32 itemUnique, cltItemMaterial* rows) override {
+        return getMakeMaterials ? getMakeMaterials(questUnique, itemUnique, rows)
+                                : Null().GetMakeMaterials(questUnique, itemUnique, rows);
     }
 };
 

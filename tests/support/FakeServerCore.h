@@ -155,6 +155,64 @@ public:
     void DropConnection(SI32 accountClass) override { droppedConnections.push_back(accountClass); }
     SI16 GetFourLeafUnique() override { return siFourLeafUnique; }
     SI16 siFourLeafUnique = 0;
+
+    // Gathering: the tenants as (farm, village, person), the mine product, the price level, the
+    // event windows' percentages, the multiplier, the fish table (fish number n at index n - 1 of
+    // fish, each with its item, experience and catch) and the double flag.
+    struct sFish {
+        SI32 siItem, siExp, siCatch;
+        SI32 siBait = 0;         // listed by the fish's bait list
+        bool bHere = true;       // its areas hold every tile
+        SI32 siRods[10] = {};
+    };
+    std::vector<std::vector<SI32>> gatherTenants;
+    SI32 siNearMineProduct = 0;
+    SI64 siPriceLevel = 0;
+    SI32 siGatherEventPercent[2] = {-1, -1};
+    SI32 siCollectionMultiplier = 1;
+    std::vector<sFish> fish;
+    bool bDoubleCatch = false;
+    std::vector<SI32> fishLevels;  // the levels the candidates were asked for
+    bool IsGatherTenant(bool farm, SI32 village, SI32 personId) override {
+        for (const auto& t : gatherTenants)
+            if (t == std::vector<SI32>{farm ? 1 : 0, village, personId}) return true;
+        return false;
+    }
+    SI32 GetNearMineProduct(SI32, SI32) override { return siNearMineProduct; }
+    SI64 GetPriceLevel() override { return siPriceLevel; }
+    SI32 GetGatherEventPercent(SI32 window) override { return window == 0 || window == 1 ? siGatherEventPercent[window] : -1; }
+    SI32 GetCollectionMultiplier() override { return siCollectionMultiplier; }
+    SI32 FindFishCandidates(SI32, SI32, SI32, SI32 level, SI32* out, SI32 capacity) override {
+        fishLevels.push_back(level);
+        SI32 n = 0;
+        for (; n < static_cast<SI32>(fish.size()) && n < capacity; ++n) out[n] = n + 1;
+        return n;
+    }
+    bool GetFishRecord(SI32 number, SI32& itemUnique, SI32& exp) override {
+        if (number < 1 || number > static_cast<SI32>(fish.size())) return Null().GetFishRecord(number, itemUnique, exp);
+        itemUnique = fish[number - 1].siItem;
+        exp = fish[number - 1].siExp;
+        return true;
+    }
+    SI32 GetFishCatch(SI32 number, SI32, SI32, SI32) override {
+        return number >= 1 && number <= static_cast<SI32>(fish.size()) ? fish[number - 1].siCatch : 0;
+    }
+    bool IsDoubleCatch() override { return bDoubleCatch; }
+    SI32 FindBaitFish(SI32 bait, SI32, SI32, bool here) override {
+        for (size_t i = 0; i < fish.size(); ++i)
+            if (fish[i].siBait == bait && (!here || fish[i].bHere)) return static_cast<SI32>(i + 1);
+        return 0;
+    }
+    bool IsFishingTile(SI32, SI32) override {
+        for (const sFish& f : fish)
+            if (f.bHere) return true;
+        return false;
+    }
+    bool GetFishRods(SI32 number, SI32 (&rods)[10]) override {
+        if (number < 1 || number > static_cast<SI32>(fish.size())) return Null().GetFishRods(number, rods);
+        for (SI32 i = 0; i < 10; ++i) rods[i] = fish[number - 1].siRods[i];
+        return true;
+    }
 };
 
 }  // namespace testsupport

@@ -40,13 +40,13 @@ void CMallDialog::Callback(CDialogController* dialog, SI32 event, SI32 controlId
     if (auto* self = dynamic_cast<CMallDialog*>(dialog)) self->OnEvent(event, controlId);
 }
 
-bool CMallDialog::Build(SI16 index, const sMallLayout& layout, bool closable) {
+bool CMallDialog::Build(SI16 index, const sMallLayout& layout, bool closable, bool remember) {
     CInterfaceFactory factory;
     if (!factory.LoadFile(layout.file)) return false;
     sDdfEntry* entry = factory.GetEntry(factory.FindEntry(layout.entry));
     if (!entry) return false;
     if (!closable) entry->bClosable = false;
-    if (!factory.CreateDialog(this, index, layout.entry, &Callback, false)) return false;
+    if (!factory.CreateDialog(this, index, layout.entry, &Callback, remember)) return false;
     for (const sMallControl& c : layout.controls) {
         CControllerObj* control = CreateControllerByKind(&m_controls, ClassOfKind(c.kind), c.id, this);
         if (control) factory.CreateController(control, c.id, c.name, 0);

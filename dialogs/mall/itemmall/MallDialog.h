@@ -41,8 +41,9 @@ public:
 
 protected:
     // Loads the layout, creates the dialog under the index and makes every control of the table;
-    // false when the layout or its dialog entry is missing (nothing is built then).
-    bool Build(SI16 index, const sMallLayout& layout, bool closable = true);
+    // false when the layout or its dialog entry is missing (nothing is built then). remember: the
+    // dialog takes its remembered position.
+    bool Build(SI16 index, const sMallLayout& layout, bool closable = true, bool remember = false);
     void SetText(SI16 id, const char* text);
     void SetText(SI16 id, const std::string& text) { SetText(id, text.c_str()); }
     void ShowControl(SI16 id, bool show);

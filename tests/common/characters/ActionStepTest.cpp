@@ -304,29 +304,31 @@ TEST_F(ActionStepTest, FarmingWalksToTheTileChecksThenWorks) {
     sCharIdentity summon;
     summon.uiIdentity = IDENTITY_SUMMON;  // the check passes for summons without skill or tool
     cltCharServer* c = static_cast<cltCharServer*>(Dog(8600, 10, 10, 20, &summon));
+    main->CurrentClock = 1000;
+    c->dwFarmClock = 77;
     ASSERT_EQ(OrderFarm(8600, 13, 10, 0), 1);
     Frame(c, 300);
     EXPECT_EQ(c->GetCurrentOrder(), ORDER_FARM);
-    EXPECT_TRUE(Has(c, "ClearWorkTimer"));
+    EXPECT_EQ(c->dwFarmClock, 0u);  // a new target restarts the work timer
     EXPECT_EQ(c->GetAttackPhase(), 3);  // not on the tile: walking
     SI32 frames = 1;
-    while (!Has(c, "FarmWork 0") && frames < 30) {
+    while (c->dwFarmClock == 0 && frames < 30) {
         Frame(c, 300);
         ++frames;
     }
     EXPECT_EQ(c->GetX(), 13);
     EXPECT_EQ(c->GetY(), 10);
-    EXPECT_TRUE(Has(c, "FarmWork 0"));
+    EXPECT_NE(c->dwFarmClock, 0u);  // the swing's first try started the timer
     EXPECT_EQ(c->uiBusy, 0);
 
     // a failed check keeps the order without work
     map->GetTileLayer(0)->SetField3(13, 10, 0);
     for (SI32 f = 0; f < 3; ++f) Frame(c, 300);
-    c->clCalls.clear();
+    c->dwFarmClock = 0;
     EXPECT_FALSE(c->FarmStep());
     EXPECT_EQ(c->GetCurrentOrder(), ORDER_FARM);
     EXPECT_EQ(c->GetAttackPhase(), 1);
-    EXPECT_FALSE(Has(c, "FarmWork 0"));
+    EXPECT_EQ(c->dwFarmClock, 0u);
 }
 
 TEST_F(ActionStepTest, MiningWithinTwoTilesWorksWithoutWalking) {
@@ -438,26 +440,27 @@ TEST_F(ActionStepTest, FishingInTheClientAndForTheServersPersons) {
     EXPECT_EQ(c->siAnimation, ANITYPE_FISH);
 
     StartMode(PROGRAMMODE_SERVER);
+    testsupport::FakeServerCore core;
+    core.fish = {{7000, 4, 0}};  // bites, catches nothing
+    testsupport::FakeQuestQueries quests;
+    quests.isQuestGoing = [](SI32, SI32 kind, cltQuestGoing*) { return kind == 161; };
     cltCharServer* p = AddOwnSlot(100);
     Place(100, 100, KIND_HERO);
     p->SetLife(10);
+    p->GetPersonInfo()->clBI.SetMapIndex(0);  // fish bite on the world map only
+    main->CurrentClock = 1000;
+    p->siFishBait = 5000;
     EXPECT_TRUE(p->FishStep());  // the first call starts the catch timer
-    EXPECT_TRUE(Has(p, "IsCatchTime 1"));
-    EXPECT_FALSE(Has(p, "StopFishing"));
+    EXPECT_EQ(p->dwFishClock, 1000u);
     main->CurrentClock += 99999;
     EXPECT_TRUE(p->FishStep());
-    EXPECT_FALSE(Has(p, "StopFishing"));
+    EXPECT_TRUE(core.fishLevels.empty());
+    EXPECT_EQ(p->siFishBait, 5000);
     main->CurrentClock += 1;
-    p->uiBaitFlag = 1;
-    p->siBaitUnique = 5000;
     EXPECT_TRUE(p->FishStep());
-    EXPECT_TRUE(Has(p, "UseBait 5000"));
-    EXPECT_FALSE(Has(p, "StopFishing"));
-    main->CurrentClock += 100000;
-    p->bUseBaitAnswer = false;
-    EXPECT_TRUE(p->FishStep());
-    EXPECT_TRUE(Has(p, "StopFishing"));
-    EXPECT_EQ(p->uiBaitFlag, 0);
+    // a try at level 10 through the quest; its decision without automatic fishing stops the fishing
+    EXPECT_EQ(core.fishLevels, std::vector<SI32>{10});
+    EXPECT_EQ(p->siFishBait, 0);
     EXPECT_EQ(p->clReservedOrder.uiKind, ORDER_STAND);
     EXPECT_FALSE(p->clReservedOrder.IsAuto());
 }
@@ -471,6 +474,10 @@ TEST_F(ActionStepTest, AFishingSummonStandsWithoutItsOwnerAndTakesItsOwnersBait)
     identity.Set(IDENTITY_SUMMON, 100 << 16, 77);
     cltCharServer* summon = static_cast<cltCharServer*>(Dog(8600, 11, 10, 10, &identity));
     summon->SetCurrentOrder(ORDER_FISH);
+    testsupport::FakeServerCore core;
+    core.fish = {{7000, 0, 0}};
+    if (summon->GetPersonInfo()) summon->GetPersonInfo()->clBI.SetMapIndex(0);
+    main->CurrentClock = 1000;
 
     owner->SetCurrentOrder(ORDER_WAIT);
     EXPECT_FALSE(summon->FishStep());
@@ -486,7 +493,7 @@ TEST_F(ActionStepTest, AFishingSummonStandsWithoutItsOwnerAndTakesItsOwnersBait)
     cltItem& bait = owner->GetPersonInfo()->clCharItem.clItem[20];
     bait.InitUnique(5000);
     bait.siItemNum = 2;
-    owner->siBaitUnique = 5000;
+    owner->siFishBait = 5000;
     EXPECT_TRUE(summon->FishStep());  // starts the timer
     EXPECT_EQ(bait.siItemNum, 2);
     main->CurrentClock += 100000;

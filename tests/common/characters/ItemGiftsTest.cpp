@@ -13,12 +13,14 @@
 #include "common/items/cltItemInfo.h"
 #include "common/protocol/DbMsg0100Buf.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/DbMsg1500Gathering.h"
 #include "common/protocol/Msg7200Making.h"
 #include "NLib/CountrySwitches.h"
 #include "platform/Paths.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeEventQueries.h"
 #include "tests/support/FakeQuestQueries.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeSocialQueries.h"
 
 using namespace chartest;
@@ -538,14 +540,78 @@ TEST_F(ItemGiftsTest, AMatchMapLimitsItsItemsAndTheServerEventCountsAUse) {
     EXPECT_EQ(counted.size(), 2u);
 }
 
-TEST_F(ItemGiftsTest, BaitIsRefusedAwayFromWater) {
+// A bait cast by the water with a rod the fish asks for: the rods to the database and the client,
+// the bait remembered; every refusal sends nothing.
+TEST_F(ItemGiftsTest, BaitStartsFishingWithTheRodTheFishAsksFor) {
+    constexpr SI32 kRod = 17000, kOtherRod = 17001;
+    testsupport::AddGiftItems(main.get(), {kRod, kOtherRod}, ITEMTYPE_FISHINGROD);
+    for (SI32 u : {kRod, kOtherRod}) items->GetItemInfo(u)->uiAtb |= ITEMINFOATB_CANUSEITEM;
     items->GetItemInfo(kFood)->bValue14 = 1;
-    ClearNotBuiltReached();
-    EXPECT_FALSE(hero->UseItem(Item(kFood, 1), 20));
-    EXPECT_EQ(NotBuiltReached().count("cltCharServer::UseBaitItem"), 0u);
-    map->SetCollision(12, 10, BLOCK_SHALLOWWATER);
-    EXPECT_FALSE(hero->UseItem(Item(kFood, 1), 20));
-    EXPECT_EQ(NotBuiltReached().count("cltCharServer::UseBaitItem"), 1u);
+    testsupport::FakeServerCore core;
+    const SI32 weapon = hero->siEquipSlot[0];
+    struct Case {
+        const char* what;
+        bool water, baitListed, here, areaSwitch, baitHeld;
+        SI32 wielded;
+        bool started, stopped;
+    } cases[] = {
+        {"away from water", false, true, true, false, true, kRod, false, false},
+        {"a bait no fish takes", true, false, true, false, true, kRod, false, true},
+        {"no fishing area here", true, true, false, false, true, kRod, false, false},
+        {"not an area of this bait", true, true, false, true, true, kRod, false, false},
+        {"another rod", true, true, true, false, true, kOtherRod, false, true},
+        {"no rod", true, true, true, false, true, 0, false, true},
+        {"the bait is gone", true, true, true, false, false, kRod, false, true},
+        {"started", true, true, true, false, true, kRod, true, false},
+        {"started in its area", true, true, true, true, true, kRod, true, false},
+    };
+    for (const Case& c : cases) {
+        map->SetCollision(12, 10, c.water ? BLOCK_SHALLOWWATER : 0);
+        main->SetCountrySwitch(Switch_FishFarmMineChange, c.areaSwitch);
+        core.fish = {{7000, 4, 1}};
+        core.fish[0].siBait = c.baitListed ? kFood : kFood + 1;
+        core.fish[0].bHere = c.here;
+        core.fish[0].siRods[3] = kRod;
+        Slot(20) = c.baitHeld ? Item(kFood, 3) : cltItem{};
+        Slot(weapon) = c.wielded ? Item(c.wielded, 1) : cltItem{};
+        hero->siFishBait = 77;
+        hero->dwFishClock = 0;
+        dbSent.clear();
+        Client(1).clear();
+
+        EXPECT_EQ(hero->UseItem(Item(kFood, 1), 20), c.started) << c.what;
+        const auto fishing = Sent(1570);
+        bool told = false;
+        for (const Bytes& m : Client(1).All()) told = told || GetPacketType(m.data()) == 1808;
+        if (!c.started) {
+            EXPECT_TRUE(fishing.empty()) << c.what;
+            EXPECT_FALSE(told) << c.what;
+            EXPECT_EQ(hero->siFishBait, c.stopped ? 0 : 77) << c.what;
+            continue;
+        }
+        EXPECT_EQ(hero->siFishBait, kFood) << c.what;
+        EXPECT_EQ(hero->dwFishClock, 50000u) << c.what;
+        ASSERT_EQ(fishing.size(), 1u) << c.what;
+        sDBRequest_FishingStart request;
+        ASSERT_EQ(fishing[0].size(), sizeof request);
+        std::memcpy(static_cast<void*>(&request), fishing[0].data(), sizeof request);
+        EXPECT_EQ(request.siPersonID, kPersonId);
+        EXPECT_EQ(request.siCharID, 1);
+        EXPECT_EQ(request.clTool[0].clItem.siUnique, kRod);
+        EXPECT_EQ(request.clTool[0].siSlot, weapon);
+        EXPECT_EQ(request.clTool[1].clItem.siUnique, 0);
+        for (const Bytes& m : Client(1).All())
+            if (GetPacketType(m.data()) == 1808) {
+                ASSERT_EQ(m.size(), kPacketHeaderSize + 884u);
+                SI32 bait = 0;
+                SI16 rod = 0;
+                std::memcpy(&bait, m.data() + kPacketHeaderSize, sizeof bait);
+                std::memcpy(&rod, m.data() + kPacketHeaderSize + 4, sizeof rod);
+                EXPECT_EQ(bait, kFood);
+                EXPECT_EQ(rod, kRod);
+            }
+        EXPECT_TRUE(told) << c.what;
+    }
 }
 
 // The server logs its reports: the text alone reaches the file.

@@ -333,6 +333,41 @@ TEST_F(StatisticsTest, EnchantRestartResumesTheSameDayOnly) {
     EXPECT_EQ(nextDay->GetEnchantStat(1, 2, 1100), 0);
 }
 
+TEST_F(StatisticsTest, AnEnchantStampsTheCountersFirstThenEveryFiveMinutesOfARunningServer) {
+    const SI32 kStart = 1000;
+    platform::SetFakeLocalTime(Date(2024, 5, 3, 9));
+    auto backupCount = [&] { return Get<SI32>(economytest::Bytes(dir.Read("Config/Enchant_backup.bak")), EnchantOffset(0, 2, 2)); };
+
+    // no backup yet: the first attempt starts from nothing and is counted once
+    m->AddEnchantResultStat(1100, 2, nullptr, 1, kStart, 0);
+    EXPECT_EQ(m->GetEnchantStat(0, 2, 1100), 1);
+    EXPECT_EQ(backupCount(), 1);
+
+    // a restart the same day: the backup replaces the counters, the first attempt comes on top
+    for (SI32 i = 0; i < 4; ++i) m->AddEnchantResult(1100, 2, nullptr, 1);
+    m->SaveEnchantStatistics(true, Date(2024, 5, 3, 9));
+    auto restarted = MakeManager();
+    restarted->AddEnchantResultStat(1100, 2, nullptr, 1, kStart, 0);
+    EXPECT_EQ(restarted->GetEnchantStat(0, 2, 1100), 6);
+    EXPECT_EQ(backupCount(), 6);
+
+    const struct {
+        UI32 clock, frame;
+        SI32 saved;
+    } later[] = {
+        {kStart + 300000, 500, 6},  // not more than five minutes
+        {kStart + 300001, 100, 6},  // the frame count not above 100
+        {kStart + 300001, 101, 9},  // stamped: the counts so far
+        {kStart + 600001, 500, 9},  // five minutes from this stamp, not the first
+    };
+    for (const auto& step : later) {
+        restarted->AddEnchantResultStat(1100, 2, nullptr, 1, step.clock, step.frame);
+        EXPECT_EQ(backupCount(), step.saved) << step.clock << " " << step.frame;
+    }
+    EXPECT_EQ(restarted->GetEnchantStat(0, 2, 1100), 10);
+    platform::ClearFakeLocalTime();
+}
+
 TEST_F(StatisticsTest, BrokenEnchantBackupsLeaveTheCountersAsTheyAre) {
     m->AddEnchantResult(1100, 1, nullptr, 1);
     ASSERT_TRUE(m->WriteEnchantBackup("Config\\Enchant_backup.bak", Date(2024, 5, 3)));

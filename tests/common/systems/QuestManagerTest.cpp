@@ -280,6 +280,14 @@ TEST_F(QuestManagerTest, LookupsFindTheLowerTypeAndAnswerOutOfRangeQuietly) {
         EXPECT_EQ(list[i].siUnique, want[i][0]);
         EXPECT_EQ(list[i].siCount, want[i][1]);
     }
+    // the makers ask through the queries
+    cltItemMaterial rows[MAX_MATERIAL_NUMBER];
+    cltQuestQueries& queries = q;
+    ASSERT_TRUE(queries.GetMakeMaterials(25150, 10, rows));
+    EXPECT_EQ(rows[3].siUnique, 6110);
+    EXPECT_EQ(rows[3].siNum, 3);
+    EXPECT_FALSE(queries.GetMakeMaterials(25151, 10, rows));
+    EXPECT_EQ(rows[0].siUnique, 0);
 }
 
 TEST_F(QuestManagerTest, ARereadReplacesTheOldRecords) {

@@ -32,13 +32,7 @@ protected:
     bool Shown(CMallDialog* d, SI16 id) { return d->GetControl(id) && d->GetControl(id)->m_bShow; }
     // A raccoon whose walk has the frame count and whose standing has one frame.
     void AddRaccoon(SI32 walkFrames) {
-        testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_RACCOON\n");
-        testsupport::WriteTable("Data/KindInfo_Create.txt",
-                                "<data>\nkind\tcode\nKIND_HERO\tKIND_HERO\t0\t0\t1\nKIND_RACCOON\tKIND_RACCOON\t0\t0\t1\n");
-        const UI32 area = client->uiServiceArea;
-        client->uiServiceArea = 0;
-        cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
-        client->uiServiceArea = area;
+        cltKindInfoSet* kinds = LoadHeroAndRaccoon();
         ASSERT_NE(kinds, nullptr);
         const SI32 kind = kinds->FindKindFromCode("KIND_RACCOON");
         ASSERT_GE(kind, 1);

@@ -81,12 +81,6 @@ protected:
         const std::vector<UI8> bytes = m.Bytes();
         client->InBufferMessageOperation(bytes.data(), 1);
     }
-    std::vector<std::vector<UI8>> Sent(UI16 type) const {
-        std::vector<std::vector<UI8>> out;
-        for (const auto& m : client->sent)
-            if (GetPacketType(m.data()) == type) out.push_back(m);
-        return out;
-    }
     bool Open(SI16 index) { return client->GetDialog(index) != nullptr; }
     std::vector<std::string> Notes() {
         std::vector<std::string> out;
@@ -94,7 +88,6 @@ protected:
             for (const auto& t : n->clTexts) out.push_back(t.title + "/" + t.text);
         return out;
     }
-    void Pump() { MainManager<CInterfaceMgr>(client.get())->ProcessDeletes(); }
     static constexpr SI32 kPrize = 900;
     UI32 m_uiNow = 1000;
 };

@@ -11,6 +11,7 @@
 #include "client/ClientHooks.h"
 #include "client/dialogtable/DialogTable.h"
 #include "common/protocol/Msg6800ItemMall.h"
+#include "common/records/cltKindInfoSet.h"
 #include "dialogs/mall/MallFamily.h"
 #include "dialogs/mall/itemmall/CNNewItemMallDlg.h"
 #include "handlers/ItemMallHandlers.h"
@@ -71,6 +72,17 @@ protected:
         client->uiServiceArea = 0;
         client->LoadTexts();
         client->uiServiceArea = area;
+    }
+    // The kind set of the hero and the raccoon, read from the plain text files; null when it fails.
+    cltKindInfoSet* LoadHeroAndRaccoon() {
+        testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_RACCOON\n");
+        testsupport::WriteTable("Data/KindInfo_Create.txt",
+                                "<data>\nkind\tcode\nKIND_HERO\tKIND_HERO\t0\t0\t1\nKIND_RACCOON\tKIND_RACCOON\t0\t0\t1\n");
+        const UI32 area = client->uiServiceArea;
+        client->uiServiceArea = 0;
+        cltKindInfoSet* kinds = CreateKindInfoSet(client.get());
+        client->uiServiceArea = area;
+        return kinds;
     }
     // The whole messages sent of the type, header first.
     std::vector<std::vector<UI8>> Sent(UI16 type) const {

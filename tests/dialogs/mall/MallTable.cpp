@@ -6,6 +6,9 @@
 #include "dialogs/mall/events/SeasonDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
+#include "dialogs/mall/gacha/CNAmberBoxDlg.h"
+#include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
+#include "dialogs/mall/gacha/Roulettes.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/CNItemMallProductDlg.h"
@@ -85,7 +88,11 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             NewNotifyRow(true),
             NewNotifyRow(false),
             Row<CNChristmasQuestDlg>("CNChristmasQuestDlg"),
-            Row<CNNewYearDlg>("CNNewYearDlg")};
+            Row<CNNewYearDlg>("CNNewYearDlg"),
+            Row<CNAmberBoxDlg>("CNAmberBoxDlg"),
+            Row<CNCharRouletteDlg>("CNCharRouletteDlg"),
+            Row<CNNewYearEventRouletteDlg>("CNNewYearEventRouletteDlg"),
+            Row<CNNewSelectBoxDlg>("CNNewSelectBoxDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);

@@ -6,6 +6,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "client/dialogtable/MallFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -280,12 +281,21 @@ TEST_F(InventoryOperationsTest, DragAndDropMovesExchangesAndDropsOutsideOnlyTheS
     EXPECT_EQ(Box(), nullptr);
 }
 
+// The select box as the inventory opens it: the item it is opened with.
+struct SelectBoxDouble : testsupport::RecordingPanel, cltNewSelectBoxFace {
+    SelectBoxDouble() : RecordingPanel(DLG_NEWSELECTBOX) {}
+    void Open(SI16 itemUnique) override { opened = itemUnique; }
+    static inline SI16 opened = 0;
+};
+
 TEST_F(InventoryOperationsTest, UseItemByUnique) {
     for (SI32 unique : {7975, 13310, 13325, 13340, 13602, 13630, 13634, 24080, 24094, 24099, 24111, 24114, 24117})
         AddItem(unique, ITEMTYPE_ETC);
     for (SI16 index : {260, 275, 329, 351, 377, 380, 383, 95}) {
         DialogClasses().Set(index, {[]() -> CDialogBase* { return new testsupport::RecordingPanel(DLG_MSGBOX0); }, nullptr, nullptr});
     }
+    DialogClasses().Set(DLG_NEWSELECTBOX, {[]() -> CDialogBase* { return new SelectBoxDouble(); }, nullptr, nullptr});
+    SelectBoxDouble::opened = 0;
     struct Row {
         SI32 unique;
         std::function<void()> setUp;
@@ -331,6 +341,7 @@ TEST_F(InventoryOperationsTest, UseItemByUnique) {
         for (const std::string& op : Ops()) got = op;
         EXPECT_EQ(got, r.expect);
     }
+    EXPECT_EQ(SelectBoxDouble::opened, 13340);
 }
 
 TEST_F(InventoryOperationsTest, TheServiceFlagAnswersFirstAndTheBoxesActOnlyOnOkWithTheItemStillThere) {

@@ -37,9 +37,7 @@ std::vector<sFamilyDialog> StandInRows() {
         {355, "CNMyKeyDlg", nullptr, nullptr, {}},
         {356, "CNMyKeyMiniDlg", nullptr, nullptr, {}},
         {357, "CNAcuTradeParentDlg", nullptr, nullptr, {}},
-        {363, "CNCharRouletteDlg", nullptr, nullptr, {}},
         {376, "CNPVPLeagueDlg", nullptr, nullptr, {}},
-        {378, "CNNewYearEventRouletteDlg", nullptr, nullptr, {}},
         {381, "CNElixirNPCDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
     };

@@ -236,3 +236,37 @@ TEST_F(ItemUseRequest, AWeaponSwitchKeepsTheTimersBetweenWeaponsOfOneType) {
 }
 
 }  // namespace
+
+TEST_F(ItemUseRequest, AScrollUpgradesACopyOfItsTargetAndBothGoToTheDatabase) {
+    constexpr SI16 kScroll = 5500;
+    testsupport::AddGiftItems(server.get(), {kScroll}, ITEMTYPE_SCROLL);
+    cltItemInfo* scroll = items->GetItemInfo(kScroll);
+    scroll->siUseValue3 = 1;  // repair: the maximum durability grows
+    scroll->siUseValue4 = 1, scroll->siUseValue5 = 50;
+    items->pclItemTypeInfo[ITEMTYPE_SWORD]->siEquipAtb |= 1;
+    Put(20, kScroll, 3);
+    Put(15, kSword, 1);
+    Slot(15).SetMaxDurabilityBits(100);
+    auto use = [&](SI16 scrollPos, SI16 scrollUnique, SI16 targetPos, const cltItem& seen) {
+        Send(kId, 310, BodyBuilder(92).Put<SI16>(0, scrollPos).Put<SI16>(2, scrollUnique).Put<SI16>(4, targetPos).Put(8, seen).bytes);
+        return TakeDB();
+    };
+    const auto db = use(20, kScroll, 15, Slot(15));
+    ASSERT_EQ(db.size(), 1u);
+    ASSERT_EQ(db[0].size(), 104u);
+    EXPECT_EQ(GetPacketType(db[0].data()), 334);
+    EXPECT_EQ(At<UI32>(db[0], 8), 501u);
+    EXPECT_EQ(At<SI16>(db[0], 12), 20);
+    EXPECT_EQ(At<SI16>(db[0], 14), kScroll);
+    EXPECT_EQ(At<SI16>(db[0], 16), 15);
+    EXPECT_EQ(At<cltItem>(db[0], 20).GetMaxDurabilityBits(), 150u);
+    EXPECT_EQ(Slot(15).GetMaxDurabilityBits(), 100u);  // the slot waits for the database
+    EXPECT_EQ(items->GetItemStat(1, kScroll), 1);  // the use column
+    // refused: a stale copy, another unique in the scroll slot, a target that is no object
+    cltItem stale = Slot(15);
+    stale.SetMaxDurabilityBits(90);
+    EXPECT_TRUE(use(20, kScroll, 15, stale).empty());
+    EXPECT_TRUE(use(20, kHerb, 15, Slot(15)).empty());
+    Put(16, kHerb, 1);
+    EXPECT_TRUE(use(20, kScroll, 16, Slot(16)).empty());
+}

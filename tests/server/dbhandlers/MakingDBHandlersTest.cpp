@@ -1,0 +1,218 @@
+// The answer to a make: the receiver's slot, the maker's experience with its bonuses, the log of a
+// large skill experience, the making events' gifts and a making order served at another's shop.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "common/items/cltItemInfo.h"
+#include "common/items/cltItemManager.h"
+#include "common/protocol/DbMsg0300Making.h"
+#include "common/protocol/Msg0300Making.h"
+#include "common/protocol/Msg7000PersonalShop.h"
+#include "common/protocol/Msg7200Making.h"
+#include "platform/Random.h"
+#include "tests/server/dbhandlers/DBHandlerFixture.h"
+#include "tests/support/GiftItems.h"
+
+namespace {
+
+using dbtest::Bytes;
+using dbtest::Item;
+using dbtest::Record;
+
+constexpr SI32 kMaker = 500, kCustomer = 600;
+constexpr SI32 kMakerId = 3, kCustomerId = 4;
+constexpr SI16 kSword = 6000, kPlain = 6001;
+
+// The making-experience rules answer what the test sets.
+class MakingServer : public servertest::RecordingServer {
+public:
+    SI32 siExp = 0, siSkillExp = 0;
+    SI32 GetMakeExp(cltCharServer*, SI32, SI32, SI32, SI64) override { return siExp; }
+    SI32 GetMakeSkillExp(cltCharServer*, SI32, SI32, SI32, SI64) override { return siSkillExp; }
+};
+
+class MakingDB : public dbtest::DBHandlerTest {
+protected:
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override { return std::make_unique<MakingServer>(); }
+    MakingServer& Rules() { return static_cast<MakingServer&>(*server); }
+    void SetUp() override {
+        DBHandlerTest::SetUp();
+        items = testsupport::AddGiftItems(server.get(), {kSword}, ITEMTYPE_SWORD);
+        testsupport::AddGiftItems(server.get(), {kPlain}, 11);
+        items->CreatePriceTables();
+        for (SI16 unique : {kSword, kPlain}) {
+            cltItemInfo* info = items->GetItemInfo(unique);
+            info->sMake.siMakeSkill = 5;
+            info->sMake.siMakeSkillLevel = 1;
+            items->SetItemPrice(unique, 1000, 1, true);
+        }
+        platform::ClearGameRandScript();
+    }
+    void TearDown() override {
+        platform::ClearGameRandScript();
+        DBHandlerTest::TearDown();
+    }
+    static Record Made(SI32 result, SI16 count, SI16 unique = kSword, SI32 receiver = kMaker, SI16 pos = 20) {
+        return Record(DBMSG_RESPONSE_MAKEITEM, sizeof(sDBResponse_MakeItem), kMakerId).Put<SI32>(8, result)
+            .Put<SI32>(12, kMaker).Put<SI32>(16, receiver).Put<SI16>(20, pos).Put<SI16>(22, count)
+            .Put(24, Item(unique, count)).Put<SI16>(138, unique);
+    }
+    static sMakeItemResultBody ResultOf(const std::vector<Bytes>& sent) {
+        sMakeItemResultBody body{};
+        for (const Bytes& m : sent)
+            if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_MAKEITEM_INFO) std::memcpy(&body, m.data() + kPacketHeaderSize, sizeof body);
+        return body;
+    }
+    size_t DBCount(UI16 type) const {
+        size_t n = 0;
+        for (const auto& s : server->dbSent) n += GetPacketType(s.bytes.data()) == type;
+        return n;
+    }
+    // The skill experience the maker's 323 reports for a make of the sword.
+    SI32 SkillExpOf(servertest::OnlinePerson& p) {
+        p.TakeSent();
+        Db(Made(1, 1));
+        return ResultOf(p.TakeSent()).siSkillExp;
+    }
+    cltItemManager* items = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MakingDB, AFailedMakeForAnotherRestoresThatPersonsOwnSlot) {
+    servertest::OnlinePerson& maker = Online(kMakerId, kMaker, "Maker");
+    servertest::OnlinePerson& customer = Online(kCustomerId, kCustomer, "Customer");
+    maker.character.GetPersonInfo()->clCharItem.clItem[20] = Item(kPlain, 9);
+    customer.character.SetSlotValue(20, 1234);
+    Db(Made(2, 1, kSword, kCustomer));
+    EXPECT_EQ(customer.character.GetSlotValue(20), 0);
+    const auto sent = customer.TakeSent();
+    ASSERT_EQ(dbtest::Types(sent), std::vector<UI16>{kMsgPersonItemChange});
+    sPersonItemChange change;
+    ASSERT_TRUE(change.FromBody(sent[0].data() + kPacketHeaderSize, sent[0].size() - kPacketHeaderSize));
+    EXPECT_EQ(change.clItem.siUnique, kSword);
+    EXPECT_TRUE(maker.TakeSent().empty());
+    EXPECT_EQ(maker.character.GetPersonInfo()->clCharItem.clItem[20].siUnique, kPlain);
+}
+
+TEST_F(MakingDB, ACountOfZeroGivesNoExperienceButStillReports) {
+    servertest::OnlinePerson& maker = Online(kMakerId, kMaker, "Maker", 7);
+    Rules().siExp = 50, Rules().siSkillExp = 200;
+    server->clMakingEvent[0] = {20000101, 20991231, 100};
+    Db(Made(1, 0));
+    const auto sent = maker.TakeSent();
+    EXPECT_EQ(dbtest::Types(sent), (std::vector<UI16>{GAMEMSG_RESPONSE_MAKEITEM_INFO, kMsgPersonItemChange}));
+    const sMakeItemResultBody body = ResultOf(sent);
+    EXPECT_EQ(body.siExp, 0);
+    EXPECT_EQ(body.siSkillExp, 0);
+    EXPECT_EQ(DBCount(DBMSG_REQUEST_VILLAGEMAKEEXP), 0u);
+    EXPECT_TRUE(testsupport::GiftLines([&] {
+        std::vector<Bytes> all;
+        for (const auto& s : server->dbSent) all.push_back(s.bytes);
+        return all;
+    }(), kMakerId).empty());
+    // a count made gives both and the village's share on session 4
+    Db(Made(1, 2));
+    EXPECT_EQ(ResultOf(maker.TakeSent()).siSkillExp, 200);
+    ASSERT_EQ(DBCount(DBMSG_REQUEST_VILLAGEMAKEEXP), 1u);
+    for (const auto& s : server->dbSent)
+        if (GetPacketType(s.bytes.data()) == DBMSG_REQUEST_VILLAGEMAKEEXP) EXPECT_EQ(s.session, 4);
+}
+
+TEST_F(MakingDB, TheBonusPartsRaiseTheSkillExperience) {
+    servertest::OnlinePerson& maker = Online(kMakerId, kMaker, "Maker");
+    cltBufInfo& buffs = maker.character.GetPersonInfo()->clBI.clBufInfo;
+    Rules().siSkillExp = 200;
+    EXPECT_EQ(SkillExpOf(maker), 200);
+    // the Japan edition's switch without a configured percent: 20
+    server->bMakeBonusSwitch = true;
+    server->uiServiceArea = ConstServiceArea_Japan;
+    EXPECT_EQ(SkillExpOf(maker), 240);
+    server->bMakeBonusSwitch = false;
+    // buffs 7 and 8 raise B to 150, but a buff 4 of 180 keeps its own
+    buffs.SetBuf(0, 7, 0, 0, 0);
+    buffs.SetBuf(1, 8, 0, 0, 0);
+    EXPECT_EQ(SkillExpOf(maker), 500);
+    buffs.SetBuf(2, 4, 100, 0, 0);
+    EXPECT_EQ(SkillExpOf(maker), 500);
+    buffs.SetBuf(2, 4, 180, 0, 0);
+    EXPECT_EQ(SkillExpOf(maker), 560);
+}
+
+TEST_F(MakingDB, ALargeSkillExperienceIsLoggedFromThreeThousand) {
+    servertest::OnlinePerson& maker = Online(kMakerId, kMaker, "Maker");
+    Rules().siSkillExp = 2999;
+    SkillExpOf(maker);
+    EXPECT_TRUE(LogLines("Config\\SkillExp.log").empty());
+    Rules().siSkillExp = 3000;
+    SkillExpOf(maker);
+    EXPECT_EQ(LogLines("Config\\SkillExp.log"),
+              std::vector<std::string>{"Name:Maker Exp:3000 Item:6000 Num:1 Item2:6000 Result:1"});
+}
+
+TEST_F(MakingDB, AMakingEventHitGivesAGiftOnlyForTheListedTypes) {
+    Online(kMakerId, kMaker, "Maker");
+    Rules().siSkillExp = 200;
+    server->sTime.wYear = 2026, server->sTime.wMonth = 6, server->sTime.wDay = 1;
+    server->clMakingEvent[1] = {20260601, 20260601, 100};
+    auto gifts = [&] {
+        std::vector<Bytes> all;
+        for (const auto& s : server->dbSent) all.push_back(s.bytes);
+        server->dbSent.clear();
+        return testsupport::GiftLines(all, kMakerId).size();
+    };
+    testsupport::AddGiftItems(server.get(), {13017});
+    platform::ScriptGameRand({0});
+    Db(Made(1, 1, kPlain));  // type 11
+    EXPECT_EQ(gifts(), 0u);
+    platform::ScriptGameRand({0});
+    Db(Made(1, 1, kSword));
+    EXPECT_EQ(gifts(), 1u);
+    server->sTime.wDay = 2;  // after the period
+    platform::ScriptGameRand({0});
+    Db(Made(1, 1, kSword));
+    EXPECT_EQ(gifts(), 0u);
+}
+
+TEST_F(MakingDB, AnOrderReachingZeroClosesTheShopForEveryoneAround) {
+    servertest::OnlinePerson& maker = Online(kMakerId, kMaker, "Maker");
+    servertest::OnlinePerson& customer = Online(kCustomerId, kCustomer, "Customer");
+    cltCharServer& shopOwner = customer.character;
+    shopOwner.uiPersonalShop[0] = 1;
+    shopOwner.clShopData.siShopMode = 3;
+    shopOwner.clShopData.clItem[0] = Item(kSword, 0);
+    ASSERT_EQ(maker.character.EnterCell(), 1);
+    ASSERT_EQ(shopOwner.EnterCell(), 1);
+    Db(Made(1, 1, kSword, kCustomer).Put<SI16>(136, 1));
+    const auto makerSent = dbtest::Types(maker.TakeSent());
+    EXPECT_EQ(std::count(makerSent.begin(), makerSent.end(), GAMEMSG_RESPONSE_MAKEPERSONALSHOP), 1);
+    EXPECT_EQ(std::count(makerSent.begin(), makerSent.end(), GAMEMSG_RESPONSE_STOPPERSONALSHOP), 1);
+    EXPECT_EQ(makerSent.back(), GAMEMSG_RESPONSE_PERSONALSHOPUPDATE);
+    const auto ownerSent = dbtest::Types(customer.TakeSent());
+    EXPECT_EQ(std::count(ownerSent.begin(), ownerSent.end(), GAMEMSG_RESPONSE_STOPPERSONALSHOP), 1);
+    EXPECT_FALSE(shopOwner.IsShopOpen());
+    EXPECT_EQ(shopOwner.clShopData.siShopMode, 0);
+}
+
+TEST_F(MakingDB, AnOrderWithCountLeftStaysOpen) {
+    servertest::OnlinePerson& maker = Online(kMakerId, kMaker, "Maker");
+    servertest::OnlinePerson& customer = Online(kCustomerId, kCustomer, "Customer");
+    customer.character.uiPersonalShop[0] = 1;
+    customer.character.clShopData.siShopMode = 3;
+    customer.character.clShopData.clItem[0] = Item(kSword, 2);
+    // nothing made: the reserved count goes back to the order
+    Db(Made(1, 0, kSword, kCustomer).Put<SI16>(136, 3));
+    EXPECT_EQ(customer.character.clShopData.clItem[0].siItemNum, 5);
+    EXPECT_TRUE(customer.character.IsShopOpen());
+    EXPECT_EQ(dbtest::Types(maker.TakeSent()).back(), GAMEMSG_RESPONSE_PERSONALSHOPUPDATE);
+}
+
+TEST_F(MakingDB, ATruncatedAnswerIsDropped) {
+    Online(kMakerId, kMaker, "Maker");
+    Record r = Made(1, 1);
+    r.bytes.pop_back();
+    SetPacketSize(r.bytes.data(), static_cast<UI16>(r.bytes.size()));
+    DbShort(r, sizeof(sDBResponse_MakeItem));
+}
