@@ -597,8 +597,8 @@ SI32 cltCharCommon::AttackStep() {
                 uiBusy = 0;
                 if (server) {
                     if (auto* self = dynamic_cast<cltCharServer*>(this)) {
-                        if (IsSummon()) self->WearSummonWeapon();
-                        else self->WearWeapon();
+                        if (IsSummon()) self->WearSummonWeapon(1);
+                        else self->WearWeapon(1);
                     }
                 }
             }

@@ -110,9 +110,9 @@ SI32 cltCharManager::CharIdFromName(const char* name) const {
     return MainService<cltServerCore>().FindNameHash(key, id) ? id : 0;
 }
 
-void cltCharManager::GetInstanceCounters(SI32, SI32& first, SI32& second) const {
-    NotBuilt("cltCharManager::GetInstanceCounters");
+void cltCharManager::GetInstanceCounters(SI32 id, SI32& first, SI32& second) const {
     first = second = 0;
+    if (const cltCharServer* c = GetCharServer(id)) c->GetInstanceCounters(first, second);
 }
 
 SI32 cltCharManager::CharIdFromKind(SI32 kind) const {
@@ -254,12 +254,12 @@ SI32 cltCharManager::ActionAll() {
             if (IsMatchMap(s->GetMapIndex())) {
                 MainService<cltGuildQueries>().ArenaRevive(s->GetMapIndex(), s->GetPersonID());
             } else if (s->siReviveMarker == -100) {
-                s->ReviveInPlace(1);
+                s->ReviveInPlace(true);
                 s->siReviveMarker = 0;
                 s->siReviveRecord = 0;
             } else {
                 s->DeathPenalty(-1, nullptr);
-                s->ReviveInVillage(id, 1);
+                s->ReviveAtVillage();
                 s->siReviveMarker = 0;
             }
         }

@@ -86,7 +86,7 @@ public:
     void WarpOutOfVillageMap(SI32 mapIndex);
 
     // ---- instances (server) ----
-    // The server characters keep no instance counters yet: both 0.
+    // A server character's two counters of the instance it stands in; both 0 for any other id.
     void GetInstanceCounters(SI32 id, SI32& first, SI32& second) const override;
 
     // ---- rewards (server) ----

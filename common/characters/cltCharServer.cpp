@@ -15,21 +15,6 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/records/cltPersonInfo.h"
 
-SI32 cltCharServer::CreateNPC(SI32, SI32, SI32, SI32) {
-    NotBuilt("cltCharServer::CreateNPC");
-    return 0;
-}
-
-void cltCharServer::RemoveNPC() {
-    Record("RemoveNPC");
-    NotBuilt("cltCharServer::RemoveNPC");
-}
-
-void cltCharServer::WarpToMap(SI32 value) {
-    Record("WarpToMap %d", static_cast<int>(value));
-    NotBuilt("cltCharServer::WarpToMap");
-}
-
 bool cltCharServer::bKeepCallTrace = true;
 
 void cltCharServer::Record(const char* format, ...) {
@@ -74,10 +59,6 @@ void cltCharServer::SetUpdateSwitch(SI32 kind, SI32 on, SI32 argument) {
     clUpdateSwitch[kind].siArgument = argument;
 }
 
-bool cltCharServer::DyingStep() {
-    Record("DyingStep");
-    return cltCharCommon::DyingStep();
-}
 
 void cltCharServer::GetDrawAnchor(sPixelPos* anchor) {
     if (anchor) *anchor = clPixelPos;
@@ -97,7 +78,6 @@ SI32 cltCharServer::CanHoldItem(const cltItem*) {
     return 0;
 }
 void cltCharServer::OnMapChange() { NotBuilt("cltCharServer::OnMapChange"); }
-void cltCharServer::DeadStep() { NotBuilt("cltCharServer::DeadStep"); }
 void cltCharServer::AfterLevelUp(SI32, SI32) { NotBuilt("cltCharServer::AfterLevelUp"); }
 
 SI32 cltCharServer::GetFrameNum(SI32) {
@@ -124,18 +104,6 @@ SI32 cltCharServer::GetFrameNum(SI32) {
 void cltCharServer::ReportQuestCondition(SI32 kind) { Record("ReportQuestCondition %d", static_cast<int>(kind)); }
 
 
-void cltCharServer::ReviveInPlace(SI32 value) {
-    SetLife(clParam.GetMaxLife());
-    sWarpInfo warp;
-    warp.Set(1, GetMapIndex(), 0, 0, GetX(), GetY(), -1, -1);
-    SetWarp(warp, 3000);
-    Record("ReviveInPlace %d", static_cast<int>(value));
-}
-
-void cltCharServer::ReviveInVillage(SI32 id, SI32 value) {
-    Record("ReviveInVillage %d %d", static_cast<int>(id), static_cast<int>(value));
-}
-
 bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
     if (!out || siRecordedAttacker == 0) return false;
     const SI32 attacker = siRecordedAttacker;
@@ -153,14 +121,6 @@ SI32 cltCharServer::IdleStep() {
     return 1;
 }
 
-bool cltCharServer::TryMonsterAction() {
-    Record("TryMonsterAction");
-    return bMonsterActionAnswer;
-}
-
-void cltCharServer::WearWeapon() { Record("WearWeapon"); }
-
-void cltCharServer::WearSummonWeapon() { Record("WearSummonWeapon"); }
 
 void cltCharServer::SelfBomb() { Record("SelfBomb"); }
 
@@ -169,8 +129,6 @@ void cltCharServer::DecreaseLife(SI32 amount) {
     SetLife(static_cast<SI32>(life < 0 ? 0 : life));
     Record("DecreaseLife %d", static_cast<int>(amount));
 }
-
-void cltCharServer::OnDamaged(SI32 attackerId) { Record("OnDamaged %d", static_cast<int>(attackerId)); }
 
 void cltCharServer::SetKillTime(UI32 clock) {
     uiKillClock = clock;

@@ -21,6 +21,9 @@ class cltFriendList;
 class cltHorse;
 class cltItemManager;
 class cltItemInfo;
+template <SI32 N>
+struct cltItemListOf;
+using cltItemList15 = cltItemListOf<15>;
 class cltMapManager;
 struct sNameValue50;
 struct sSummon;
@@ -70,6 +73,9 @@ static_assert(sizeof(sMakeOrder) == 8);
 // At most 19 characters and the zero into a 20-byte name; nothing for a null text.
 void CopyName20(char (&out)[20], const char* text);
 
+// Message 7105: the owner's summon record of an index to a client.
+void SendSummonUpdate(cltCharCommon& to, SI32 ownerUnique, SI32 index, const sSummon& summon);
+
 class cltCharServer : public cltCharCommon {
 public:
     static constexpr UI32 kSilenceMs = 180000;
@@ -95,6 +101,7 @@ public:
     SI32 GetSpawnGroup() const { return siSpawnGroup; }
     void SetLastMsgClock(UI32 clock) override { dwLastMsgClock = clock; }
     void LeaveCell() override;
+    // 50 calls (17 with the short dying), then true; a summon dying of a fight loses experience.
     bool DyingStep() override;
     void GetDrawAnchor(sPixelPos* anchor) override;
     void SetAvailableMana(SI32 value) override { siAvailableMana = value; }
@@ -107,7 +114,8 @@ public:
     // a person on an instance dungeon whose instance does not run there goes back to its entrance
     // gate (reason 56).
     bool PassStep() override;
-    // Recorded; answers bMonsterActionAnswer.
+    // The magic decision of monsters, NPCs and summons (a summon one call in five, any other in two):
+    // a magic order of the kind's magic on the current target; true when one was given.
     bool TryMonsterAction() override;
     // Once per set-up, when the character is ready: into its cell, and for a connection the
     // person's data asked of the database manager (5102).
@@ -118,6 +126,7 @@ public:
     // The server character's own work, not built yet: neutral answers.
     SI32 CanHoldItem(const cltItem* item) override;
     void OnMapChange() override;
+    // A dead summon's record in its owner's list is marked dead and saved, and the owner told.
     void DeadStep() override;
     void AfterLevelUp(SI32 oldLevel, SI32 newLevel) override;
     // A warp is pending and, with a source position, the character stands at most 11 tiles from it
@@ -148,7 +157,7 @@ public:
     void SetLastHitClock();
     // Struck within the last 20,000 ms on a battle map (not the beginners' map 158 nor 195..199),
     // unless the status word frees it: no slot choice or log-out then.
-    bool IsInBattleLock() const;
+    bool IsInBattle() const;
     void SetMark() { clStep.bMarkFlag = 1, clStep.dwMarkClock = NowClock(); }
     // The banner flag and at most 128 characters of text.
     void SetShopBanner(UI8 on, const char* text);
@@ -168,15 +177,10 @@ public:
     // Every marked part whole to the own client, in the fixed order; a summon's abilities also to
     // its owner. 1.
     SI32 SendUpdatedInfo();
-    void ReviveInPlace(SI32 value);
-    void ReviveInVillage(SI32 id, SI32 value);
     // The server's NPC creation (the event gates): the new character's id, 0 when none was made.
-    // The server characters do not make NPCs yet: none is made.
     static SI32 CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y);
-    // An NPC's removal before its delete, and the warp to the warp request set in the character:
-    // recorded; the server characters' own work of each is not built yet.
+    // An NPC's removal before its delete: off its tile and out of its cell.
     void RemoveNPC();
-    void WarpToMap(SI32 value);
 
     // The make record other clients receive of this character, in its least form: kind, char unique,
     // level, life, map and tile, home village, identity and status, and with the flag the stop order.
@@ -205,17 +209,15 @@ public:
     // decisions are not built yet (1).
     SI32 IdleStep();
 
-    // ---- what the attack step asks (recording forms) ----
-    void WearWeapon();
-    void WearSummonWeapon();
+    // ---- what the attack step asks ----
     void SelfBomb();
-    bool bMonsterActionAnswer = false;
 
     // ---- what the hit rules ask (recording forms) ----
     // Takes the amount off the life, not below 0; recorded.
     void DecreaseLife(SI32 amount);
-    // The struck character's reactions to its attacker; recorded.
-    void OnDamaged(SI32 attackerId);
+    // What a hit by the attacker causes besides the damage: armour wear, the dragon's bomb, and at a
+    // kill the daily kill quests and the quest progress of the killer (a summon's owner).
+    void OnHit(SI32 attackerId);
     // Keeps the clock as the last kill time; recorded.
     void SetKillTime(UI32 clock);
     // Halved in tired state 1, 0 in state 2.
@@ -741,4 +743,83 @@ private:
     SI32 GatherEventItem(SI32 first, SI32 second) const;
     cltCharServer* WorkOwner(UI8 order);
     void SendGatherStop(UI8 kind);
+
+public:
+    // ---- warps, the server's own characters, revival ----
+    // Carries out the pending warp: 1, or 0 (nothing changed) when its map does not exist. The notify
+    // flag goes to the server's warp notice, which does nothing.
+    SI32 WarpToMap(bool notify);
+    // The server's character maker: a character of the kind on a free id of the monster range, set
+    // up on the map at the tile with the identity (null: a plain one) and the status (null: a fresh
+    // one), its level at least 1 and the home village given, and with the order given (null: none).
+    // 0 when the map does not exist or the range is full.
+    static SI32 MakeChar(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, const sCharIdentity* identity,
+                         const sCharStatus* status, SI32 level, SI32 village, const sCharOrder* order);
+    // A revival: in place (exactly there with the flag), or at the home or nearest village (the
+    // start village below level 10, for a death of cause 10 and out of an instance); life full,
+    // the position saved, the shop closed and the death forgotten.
+    void ReviveInPlace(bool exact);
+    void ReviveAtVillage();
+    void WarpToStartVillage();
+    // The two counters of the instance the character stands in: for a guild's instance its score
+    // and the server's value, for a party's the monsters still to beat and 0; both 0 elsewhere.
+    void GetInstanceCounters(SI32& first, SI32& second) const;
+    // Where the person stood on the world map before it warped off it (the record names no field).
+    SI16 siWorldX = 0, siWorldY = 0;
+    // The summon index taken back into its ticket; -1 none.
+    SI16 siTakenBackSummon = -1;
+
+    // ---- hits, claims and help ----
+    // The battle rules' notice of a landed attack: the pending hit, the claim of a monster by the
+    // person who hits it first, and the call for help against an attacker above level 30.
+    void OnHitBy(SI16 attackerId);
+    // A claim run out: the claimer lets go, and everyone around is told.
+    void ReleaseClaim();
+    // Message 252 around and life 0.
+    void DieAtOnce();
+    // A healer kind casts its heal on an injured character near it, at most once per 5,000 ms.
+    bool HealerStep();
+    sFlagIdPair clPendingHit;
+    UI32 dwHealerClock = 0;
+    // The timed step of a monster: 2 mana, the end of an event monster's life (30,000 ms from its
+    // birth unless its kind lives longer), and a breeding monster's copy near it at most once per
+    // 45,000..45,029 ms.
+    void MonsterStep();
+
+    // ---- equipment wear and the slots' values ----
+    // The changed mark of an inventory position 0..79; a set mark also marks the inventory.
+    void MarkItemChanged(SI32 pos, UI8 flag);
+    // An equipment position 0..14 worn by the amount (each crystal slot: a spent one is lost, a
+    // filled one loses the amount with a chance of 15 in 100); marked changed when it has crystals.
+    void WearEquip(SI16 pos, SI32 amount);
+    void WearWeapon(SI32 amount);
+    void WearArmour(SI32 amount);
+    // The same on the owner's stored equipment of a summon (index 0..2, a valid owner), marked in
+    // the summon's own flags.
+    void WearSummonEquip(SI16 pos, SI32 amount);
+    void WearSummonWeapon(SI32 amount);
+    void WearSummonArmour(SI32 amount);
+    // Message 7237 of an equipment position whose item has crystal slots; and of positions 0, 1, 6,
+    // 7 and the active weapon.
+    void SendSlotInfo(SI16 pos);
+    void SendWeaponSlotInfo();
+    // Message 347 to the owner for each of the summon's equipment items with crystal slots.
+    void SendSummonEquip();
+    // The weapon-skill grade shown around the character (0: none).
+    UI8 uiWeaponSkillGrade = 0;
+    // New content of an inventory position: when it is the active weapon's position and the new
+    // item gives no weapon skill, a shown grade is dropped and message 231 of kind 22 goes around.
+    void DropWeaponSkillGrade(SI32 pos, const cltItem& item);
+
+private:
+    cltItemList15* SummonEquipment() const;
+    void MarkEquipChanged(SI32 pos);
+    SI32 FindHelper() const;
+    // Message 252 with the reason around, and life 0.
+    void EndLife(SI16 reason);
+    void SendClaim(SI32 claimerUnique);
+    void EndFreePVP(bool onWarp);
+    void AfterRevival();
+    UI32 LifeLimit() const;
+    void SendInstanceInfo(cltMapManager& maps, SI32 mother);
 };

@@ -73,7 +73,7 @@ void cltCharServer::ServerAction() {
     }
     if (Due(now, clStep.dwMonsterClock, kMonsterStepMs)) {
         clStep.dwMonsterClock = now;
-        Record("MonsterTimedStep");
+        MonsterStep();
     }
 }
 

@@ -169,7 +169,11 @@ void cltCharServer::SaveUsedTimeMeters() {
     }
 }
 
-void cltCharServer::EndPVPOnLogout() {
+void cltCharServer::EndPVPOnLogout() { EndFreePVP(false); }
+
+// The one who leaves a free match loses it: on a warp both sides' states end and both sides are
+// told, on a log-out only the winner stays to be told.
+void cltCharServer::EndFreePVP(bool onWarp) {
     const SI32 loserId = IsSummon() ? GetParentCharId() : GetId();
     cltCharServer* loser = pclCM->GetCharServer(loserId);
     cltCharServer* winner = loser ? pclCM->GetCharServer(loser->siPVPOpponent) : nullptr;
@@ -191,21 +195,26 @@ void cltCharServer::EndPVPOnLogout() {
         }
     }
     winner->EndAllStatus();
-    sMsgPVPDuel body;
-    body.siKind = PVPDUEL_RESULT;
-    body.siValue1 = PVPDUEL_WIN;
-    body.siValue2 = winner->GetCharUnique();
-    cltMsg msg(GAMEMSG_RESPONSE_PVP_DUEL, sizeof body, &body);
-    winner->SendClientMsg(msg, 1);
+    if (onWarp) loser->EndAllStatus();
+    auto tell = [](cltCharServer* around, SI32 result) {
+        sMsgPVPDuel body;
+        body.siKind = PVPDUEL_RESULT;
+        body.siValue1 = result;
+        body.siValue2 = around->GetCharUnique();
+        cltMsg msg(GAMEMSG_RESPONSE_PVP_DUEL, sizeof body, &body);
+        around->SendClientMsg(msg, 1);
+    };
+    tell(winner, PVPDUEL_WIN);
+    if (onWarp) tell(loser, PVPDUEL_LOSE);
     winner->UpdateTimedRecord(kPVPClearCondition, 0, 1);
-    MainService<cltServerCore>().SendGameLog(kGameLogPVP, kGameLogPVPLogout);
+    if (!onWarp) MainService<cltServerCore>().SendGameLog(kGameLogPVP, kGameLogPVPLogout);
     if (cltLog* log = MainManager<cltLog>()) {
         platform::SYSTEMTIME now;
         platform::GetLocalTime(&now);
         char path[64];
         std::snprintf(path, sizeof path, "Config\\PVPLog_%04d%02d%02d.log", now.wYear, now.wMonth, now.wDay);
-        log->Write(path, " PVPEND_LOGOUT \tWINOPERSON : \t[%s]\t \t LOSEPERSON2 : \t[%s]\t Time", winner->GetName(),
-                   loser->GetName());
+        log->Write(path, " %s \tWINOPERSON : \t[%s]\t \t LOSEPERSON2 : \t[%s]\t Time",
+                   onWarp ? "PVPEND_WARP" : "PVPEND_LOGOUT", winner->GetName(), loser->GetName());
     }
 }
 

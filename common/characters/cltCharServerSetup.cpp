@@ -186,7 +186,7 @@ void cltCharServer::RenewCoderKey() {
 
 void cltCharServer::SetLastHitClock() { clStep.dwLastHitClock = NowClock(); }
 
-bool cltCharServer::IsInBattleLock() const {
+bool cltCharServer::IsInBattle() const {
     constexpr UI32 kBattleLockMs = 20000;
     constexpr SI32 kBattleLockFree = 32;  // the status word's bit that frees a character from the lock
     if (clStep.dwLastHitClock == 0 || NowClock() - clStep.dwLastHitClock > kBattleLockMs) return false;

@@ -30,16 +30,6 @@ constexpr size_t kStockHoldings = 164;
 // The order the switches are handled in.
 constexpr SI32 kOrder[kUpdateSwitchCount] = {0, 1, 10, 2, 3, 4, 5, 6, 15, 16, 17, 7, 8, 9, 11, 12, 13, 14};
 
-void SendSummonUpdate(cltCharCommon& to, SI32 ownerUnique, SI32 index, const sSummon& summon) {
-    UI8 body[kSummonUpdateBody] = {};
-    const SI16 unique = static_cast<SI16>(ownerUnique);
-    std::memcpy(body, &unique, sizeof unique);
-    body[kSummonIndexAt] = static_cast<UI8>(index);
-    std::memcpy(body + kSummonRecordAt, &summon, sizeof summon);
-    cltMsg msg(GAMEMSG_RESPONSE_SUMMONUPDATE, sizeof body, body);
-    to.SendNetMsg(msg);
-}
-
 static_assert(4 + sizeof(sStoredSummon) == kSummonBonusBody && kSummonBonusBody + kPacketHeaderSize == 29);
 
 // The owner's bonus entry of the summon takes its level and goes to the owner (8120).
@@ -59,6 +49,16 @@ void SendSummonBonus(cltCharCommon& owner, cltSummonInfo& summons, SI32 summonId
 }
 
 }  // namespace
+
+void SendSummonUpdate(cltCharCommon& to, SI32 ownerUnique, SI32 index, const sSummon& summon) {
+    UI8 body[kSummonUpdateBody] = {};
+    const SI16 unique = static_cast<SI16>(ownerUnique);
+    std::memcpy(body, &unique, sizeof unique);
+    body[kSummonIndexAt] = static_cast<UI8>(index);
+    std::memcpy(body + kSummonRecordAt, &summon, sizeof summon);
+    cltMsg msg(GAMEMSG_RESPONSE_SUMMONUPDATE, sizeof body, body);
+    to.SendNetMsg(msg);
+}
 
 void cltCharServer::SendPart(UI16 type, const void* part, size_t size, bool withUnique) {
     UI8 body[kMsgDataCapacity];

@@ -457,7 +457,7 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
     CalcDamageValues(attackerId, targetId, attack, critical, life, shown);
 
     targetServer->DecreaseLife(life);
-    targetServer->OnDamaged(attackerId);
+    targetServer->OnHit(attackerId);
     const sAttackInfo lifeRecord{attack.siAttackType, life, attack.siMagicKind};
     if (Alive(targetId)) {
         WeaponSkillEffect(attackerId, targetId, lifeRecord);

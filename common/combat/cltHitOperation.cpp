@@ -114,6 +114,7 @@ bool BattleHitOperation(cltCommonLogic& main, SI32 attackerId, const sAttackInfo
         SendMiss(*chars, attackerId, aimed, dodge);
         return false;
     }
+    if (cltCharServer* struck = chars->GetCharServer(aimedId)) struck->OnHitBy(static_cast<SI16>(attackerId));
 
     const cltAttackTypeInfo* types = MainManager<cltAttackTypeInfo>(&main);
     const UI32 flags = types ? types->GetTargetFlags(attack->siAttackType) : 0;

@@ -14,6 +14,7 @@
 #include "common/characters/SightTree.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharServer.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltScreenMsg.h"
@@ -251,7 +252,11 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     main->Install(&M::pclGacha2Manager, new cltGacha2Manager());
     main->Install(&M::pclRestoreListManager, new cltRestoreListManager());
     main->Install(&M::pclFourLeafManager, new cltFourLeafManager());
-    if (server) main->Install(&M::pclGuardSpawner, new cltGuardSpawner());
+    if (server)
+        main->Install(&M::pclGuardSpawner,
+                      new cltGuardSpawner([](SI32 kind, SI32 mapIndex, SI32 level, SI32 x, SI32 y, const sCharStatus& status) {
+                          return cltCharServer::MakeChar(kind, mapIndex, x, y, nullptr, &status, level, 0, nullptr);
+                      }));
 
     Progress(35);
     if (main->Managers().pclCM) {

@@ -1,6 +1,7 @@
 // The instance maps of the server: groups of maps one guild, party, village or anybody claims for a
 // limited time, their gates, their end, the evacuation and the pirate ship's reward.
 #include <cstring>
+#include <functional>
 
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
@@ -330,7 +331,7 @@ void cltMapManager::GivePirateShipReward(SI32 partyUnique) {
 
 // ---- the steps of running instances ----
 
-void cltMapManager::SendGatesOpened(SI32 parent, SI32 variant) {
+SI32 cltMapManager::SendInstanceGates(SI32 parent, SI32 variant, const std::function<void(cltMsg&)>& send) const {
     sInstantGateInfo found[kMaxGatesSent];
     const SI32 n = m_instantGates ? m_instantGates->CollectGates(parent, variant, found, kMaxGatesSent) : 0;
     // one record holds 68 entries: the rest follow in further messages
@@ -341,8 +342,13 @@ void cltMapManager::SendGatesOpened(SI32 parent, SI32 variant) {
         body.siCount = static_cast<SI16>(count);
         for (SI32 i = 0; i < count; ++i) body.clEntry[i].Set(found[first + i]);
         cltMsg msg(GAMEMSG_RESPONSE_MAPFIELDOBJECTS, body.GetBodySize(), &body);
-        SendToInstance(parent, msg);
+        send(msg);
     }
+    return n;
+}
+
+void cltMapManager::SendGatesOpened(SI32 parent, SI32 variant) {
+    SendInstanceGates(parent, variant, [&](cltMsg& msg) { SendToInstance(parent, msg); });
     sShort4 notice;
     notice.Set(0, TEXT_GATES_OPENED, 0, 0);
     cltMsg msg(GAMEMSG_RESPONSE_SERVERRESPONSEVALUE, sizeof notice, &notice);

@@ -3,6 +3,7 @@
 // clone groups, the map types, the gates, the loaded map objects, the client's current map and, in
 // the server, the area-of-interest grid with one section per map index. The main object creates it
 // once; the client, the map editor and the server reach maps through it.
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -176,6 +177,8 @@ public:
     // Warps every person of the instance out; the last person handled, 0 when none.
     void EvacuateInstance(SI32 mapIndex, SI32& lastCharId);
     void SendToInstance(SI32 parentMap, cltMsg& msg);
+    // The gates of the instance's variant as messages 8058 (68 entries each) to the sender; the count.
+    SI32 SendInstanceGates(SI32 parent, SI32 variant, const std::function<void(cltMsg&)>& send) const;
     // Message 8112 to every character on the map.
     void SendInstanceStatus(SI32 mapIndex);
     // The party's members whose character exists with the member's person id.

@@ -32,6 +32,7 @@ public:
     bool bFlag8 = false;
     bool bFlag9 = false;
     SI16 siUserCount = 0;  // users on the village map (server)
+    SI32 siVisitorCount = 0;  // the characters' visits to the village map (server)
     bool bCrowded = false;  // more than nine open personal shops stand in the village (server)
     // The village ranking's two counts and further value (server); the village step keeps them.
     SI16 siRankCount[2] = {};

@@ -1,9 +1,11 @@
 #pragma once
 // Block 200: the state corrections of characters: position, life and mana, life alone, mana alone,
 // the current magic, PVP results, the tired state and the revive question. Offsets of each body.
+#include <cstddef>
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_STATE = 200;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_LIFE = 252;
@@ -93,3 +95,11 @@ struct sCharUnique16Request {
     SI16 siCharUnique;
 };
 static_assert(sizeof(sCharUnique16Request) == 2 && std::is_trivially_copyable_v<sCharUnique16Request>);
+
+// 263: the claim of a monster (claimer 0: released).
+struct sMsgCharClaim {
+    SI16 siCharUnique = 0;
+    SI16 siClaimer = 0;
+};
+VARDUN_WIRE_RECORD(sMsgCharClaim, msg263::kSize);
+static_assert(offsetof(sMsgCharClaim, siClaimer) == msg263::kClaimer);

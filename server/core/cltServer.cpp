@@ -615,7 +615,17 @@ void cltServer::StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32
 
 // ---- the empty routines ----
 
-SI32 cltServer::ReturnZeroStub11(SI32, SI32, SI32, SI32, const void*, const void*, SI32, SI32, SI32, SI32, SI32) { return 0; }
+// The character maker: the order of the kind on the target when the kind is above 0.
+SI32 cltServer::ReturnZeroStub11(SI32 kind, SI32 x, SI32 y, SI32 mapIndex, const void* identity, const void* status,
+                                 SI32 level, SI32 village, SI32 orderKind, SI32 orderTarget, SI32) {
+    sCharOrder order;
+    order.Init();
+    if (orderKind > 0 && orderKind <= 0xFF && orderTarget >= 0 && orderTarget <= 0x7FFF)
+        order.Set(orderKind, 0, 0, static_cast<SI16>(orderTarget), 0, 0);
+    return cltCharServer::MakeChar(kind, mapIndex, x, y, static_cast<const sCharIdentity*>(identity),
+                                   static_cast<const sCharStatus*>(status), level, village,
+                                   order.uiKind != 0 ? &order : nullptr);
+}
 void* cltServer::ReturnZeroStub2(SI32, SI32) { return nullptr; }
 SI32 cltServer::IsInSpawnArea(SI32, SI32, SI32, SI32) { return 0; }
 void cltServer::SendServerResponseStub(SI32, SI32, SI32, SI32, SI32) {}

@@ -194,8 +194,12 @@ public:
     void SendDBStartRequests2();
 
     // ---- the empty routines, overridable ----
+    // The character maker (cltCharServer::MakeChar): a new character of the kind at the tile with
+    // the identity and status records (null: plain), the level and home village, and an order of
+    // the kind on the target (0: none); its id, 0 when the map or the id range is full.
     virtual SI32 ReturnZeroStub11(SI32 kind, SI32 x, SI32 y, SI32 mapIndex, const void* identity,
-                                  const void* status, SI32 a, SI32 b, SI32 c, SI32 d, SI32 e);
+                                  const void* status, SI32 level, SI32 village, SI32 orderKind, SI32 orderTarget,
+                                  SI32 unused);
     virtual void* ReturnZeroStub2(SI32 villageUnique, SI32 rankType);
     virtual SI32 IsInSpawnArea(SI32 area, SI32 mapIndex, SI32 x, SI32 y);
     virtual void SendServerResponseStub(SI32 a, SI32 code, SI32 value1, SI32 value2, SI32 charId);

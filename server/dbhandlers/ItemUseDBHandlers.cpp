@@ -83,7 +83,10 @@ void DoMsg_DBMSG_RESPONSE_PKDESTROYITEM(cltServer* server, const UI8* record) {
     const bool letters = r.siKind == kLossWithLetters;
     if (cltCharServer* a = DBOnlinePerson(server, r.siPersonA)) {
         PutItemSlot(*a, r.siPosA, r.clItemA);
-        if (letters) LetterLoserSide(server, *a, r);
+        if (letters) {
+            LetterLoserSide(server, *a, r);
+            a->DropWeaponSkillGrade(r.siPosA, r.clItemA);
+        }
     }
     if (cltCharServer* b = DBOnlinePerson(server, r.siPersonB)) {
         if (letters) {

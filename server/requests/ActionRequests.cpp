@@ -153,7 +153,7 @@ cltCharServer* DeadSender(cltServer* server, const UI8* msg, SI32 senderId) {
 void DoMsg_GAMEMSG_REQUEST_REVIVEATVILLAGE(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = GetRequestSender(server, senderId);
     if (!c || c->IsThrottled(kReviveIntervalMs)) return;
-    if (DeadSender(server, msg, senderId)) c->ReviveInVillage(senderId, 0);
+    if (DeadSender(server, msg, senderId)) c->ReviveAtVillage();
 }
 
 // The first inventory slot holding a revival item.
@@ -191,7 +191,7 @@ void DoMsg_GAMEMSG_REQUEST_REVIVE(cltServer* server, const UI8* msg, SI32 sender
         return;
     }
     if (MsgValue<SI16>(msg, kPacketHeaderSize + offsetof(sMsgRevive, siMode)) == kReviveInPlaceChoice) c->ReviveInPlace(1);
-    else c->ReviveInVillage(senderId, 0);
+    else c->ReviveAtVillage();
 }
 
 // ---- poses ----

@@ -132,7 +132,7 @@ void DoMsg_GAMEMSG_REQUEST_LOGINBYACCOUNT(cltServer* server, const UI8* msg, SI3
 void DoMsg_GAMEMSG_REQUEST_SELECTCHAR(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = WaitingSender(server, senderId);
     const SI32 slot = MsgValue<SI32>(msg, kPacketHeaderSize);
-    if (!c || slot < 0 || slot >= kListSlots || AccountOf(*c) <= 0 || c->IsInBattleLock() ||
+    if (!c || slot < 0 || slot >= kListSlots || AccountOf(*c) <= 0 || c->IsInBattle() ||
         (c->clStatus.uiFlagWord & kStatusNoLeave) || c->GetLife() <= 0)
         return;
     const NSession* s = c->GetSession();

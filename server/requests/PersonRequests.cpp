@@ -51,7 +51,7 @@ void Answer(cltCharCommon& to, UI16 type, const Body& body, UI32 size = sizeof(B
 // ---- leaving ----
 
 bool MayLeave(cltCharServer& c) {
-    return !c.IsInBattleLock() && !(c.clStatus.uiFlagWord & kNoWarpStatus) && c.GetLife() > 0;
+    return !c.IsInBattle() && !(c.clStatus.uiFlagWord & kNoWarpStatus) && c.GetLife() > 0;
 }
 
 void Leave(cltServer* server, SI32 senderId, UI16 answer) {

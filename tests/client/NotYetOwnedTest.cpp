@@ -169,10 +169,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::GetMakeSkillExp",
     "cltServer::GetMakeSkillExp2",
     "cltServer::GetMakeSkillExp3",
-    "cltCharServer::CreateNPC",              // server characters: NPC creation; was ServerCharHooks.CreateNPC
-    "cltCharServer::RemoveNPC",              // server characters: NPC removal; was ServerCharHooks.RemoveNPC
-    "cltCharServer::WarpToMap",              // server characters: warps; was ServerCharHooks.WarpToMap
-    "cltCharManager::GetInstanceCounters",   // server characters: instance counters; was MapEventServices.GetInstanceCounters
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
@@ -245,7 +241,6 @@ const std::set<std::string> kNotYetOwned = {
     // server characters: the server character's own operations
     "cltCharServer::CanHoldItem",
     "cltCharServer::OnMapChange",
-    "cltCharServer::DeadStep",
     "cltCharServer::AfterLevelUp",
     "cltCharServer::MakeKindbloomQuest",     // server characters: the Kindbloom quest's draw
     "cltCharServer::UseBoxItem",             // server characters: boxes and random-content items

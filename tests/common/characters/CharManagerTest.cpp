@@ -298,8 +298,8 @@ TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
     };
     const Case cases[] = {
         {196, 0, {}, 196007, false, false},
-        {5, -100, {"ReviveInPlace 1"}, 0, true, false},
-        {5, 0, {"ReviveInVillage 10 1"}, 0, false, true},
+        {5, -100, {}, 0, true, false},
+        {5, 0, {}, 0, false, true},
     };
     cltCharServer* person = AddOwnSlot(10);
     for (const Case& c : cases) {
@@ -314,7 +314,12 @@ TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
         main->uiFrame = 10;  // id 10 acts on frames 4, 10, 16, ...
         cm->ActionAll();
         EXPECT_EQ(person->clCalls, c.calls) << c.mapIndex << " " << c.marker;
-        EXPECT_EQ(HasWarp(person, 5, 10, 10, 3000), c.warpInPlace) << c.mapIndex << " " << c.marker;
+        // in place: carried out at once where it stood; else to the start village, which this
+        // fixture does not hold, so the warp stays pending
+        const bool inPlace = !person->clPendingWarp.GetWarp() && person->siWarpReason == 200 &&
+                             person->GetMapIndex() == 5 && person->GetX() == 10 && person->GetY() == 10;
+        EXPECT_EQ(inPlace, c.warpInPlace) << c.mapIndex << " " << c.marker;
+        EXPECT_EQ(HasWarp(person, 158, 27, 87, 56), c.penalty) << c.mapIndex << " " << c.marker;
         EXPECT_EQ(arena, c.arena);
         EXPECT_EQ(person->bDeathPenaltyDone != 0, c.penalty) << c.mapIndex << " " << c.marker;
         EXPECT_TRUE(cm->IsValidCharId(10));

@@ -41,10 +41,16 @@ TEST_F(CharMapEventAnswersTest, WarpsPartiesAndSendsReachTheCharacters) {
     sWarpInfo warp;
     warp.Set(1, 0, 0, 0, 32, 42, -1, -1);
     hooks.WarpChar(3000, warp);
+    // map 0 is not held here: the warp stays pending and nothing moves
     EXPECT_TRUE(HasWarp(c, 0, 32, 42, 3000));
-    EXPECT_TRUE(Has(c, "WarpToMap 0"));
-    // the server characters' own warp is not built yet: the call reaches its stub
-    EXPECT_EQ(NotBuiltReached().count("cltCharServer::WarpToMap"), 1u);
+    EXPECT_EQ(c->GetMapIndex(), kMapIndex);
+    warp.Set(1, kMapIndex, 1, 0, 32, 36, -1, -1);
+    hooks.WarpChar(3000, warp);
+    EXPECT_EQ(c->GetX(), 32);
+    EXPECT_EQ(c->GetY(), 36);
+    EXPECT_FALSE(c->clPendingWarp.GetWarp());
+    EXPECT_TRUE(NotBuiltReached().empty());
+    hooks.WarpChar(3000, warp);
     hooks.ClearWarpRequest(3000);
     EXPECT_FALSE(c->clPendingWarp.GetWarp());
     hooks.WarpChar(3999, warp);  // no such character: nothing
@@ -72,16 +78,18 @@ TEST_F(CharMapEventAnswersTest, TheEventGatesAreMadeAndRemovedThroughTheServerCh
     // the character manager answers the map events through its slot
     ASSERT_EQ(InstalledService<cltCharacterServices>(), static_cast<cltCharacterServices*>(cm));
     cltCharacterServices& hooks = MainService<cltCharacterServices>();
-    // the server characters make no NPC yet: the creation reaches its stub and nothing is made
+    // a map the server does not hold makes nothing
     ClearNotBuiltReached();
     EXPECT_EQ(hooks.CreateNPC(KIND_DOG, 0, 160, 160), 0);
-    EXPECT_EQ(NotBuiltReached().count("cltCharServer::CreateNPC"), 1u);
+    EXPECT_GE(hooks.CreateNPC(KIND_DOG, kMapIndex, 16, 16), 8500);
 
-    cltCharServer* gate = static_cast<cltCharServer*>(Place(3001, 3001, KIND_DOG));
+    cltCharServer* gate = static_cast<cltCharServer*>(Place(3001, 3001, KIND_DOG, 12, 13));
     ASSERT_NE(gate, nullptr);
+    gate->PlaceOnMap();
+    ASSERT_EQ(map->GetCharAt(12, 13), 3001);
     EXPECT_TRUE(hooks.RemoveNPC(3001));
-    EXPECT_TRUE(Has(gate, "RemoveNPC"));
-    EXPECT_EQ(NotBuiltReached().count("cltCharServer::RemoveNPC"), 1u);
+    EXPECT_EQ(map->GetCharAt(12, 13), 0);
+    EXPECT_TRUE(NotBuiltReached().empty());
     EXPECT_FALSE(cm->IsValidCharId(3001));
     ClearNotBuiltReached();
     EXPECT_FALSE(hooks.RemoveNPC(3001));  // no such character: its removal is not asked

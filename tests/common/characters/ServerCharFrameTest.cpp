@@ -213,9 +213,11 @@ TEST_F(ServerCharFrameTest, TheActionTurnRunsTheStepsOfItsKind) {
     wolf->clCalls.clear();
     main->CurrentClock = 104002;
     iceDue(wolf);
+    wolf->clParam.siMaxMana = wolf->clParam.siClassicMaxMana = 100;
+    wolf->SetMana(10);
     wolf->ServerAction();
     EXPECT_EQ(wolf->clStatus.siStatus & 2, 0);
-    EXPECT_EQ(wolf->clCalls, (std::vector<std::string>{"MonsterTimedStep"}));
+    EXPECT_EQ(wolf->GetMana(), 12) << "the monster step";
 }
 
 }  // namespace

@@ -365,7 +365,7 @@ TEST_F(DamageTest, ASurvivorGetsTheEffectsAndAKilledTargetTheKillRecords) {
     EXPECT_TRUE(rules->CalcDamage(1, 8500, {2, 100, 0}, true));
     ExpectAllDrawn();
     EXPECT_EQ(Without(Server(8500)->clCalls, "SendClientMsg"),
-              (std::vector<std::string>{"DecreaseLife 200", "OnDamaged 1", "SetHitMotion 1"}));
+              (std::vector<std::string>{"DecreaseLife 200", "SetHitMotion 1"}));
     EXPECT_EQ(Server(8500)->clStatus.siStatus & 1, 1);
     EXPECT_EQ(Server(8500)->clLasting[0].siPower, 100);  // the poison ticks half the damage
     const sMsgHit hit = SentHit(sent);
@@ -383,7 +383,7 @@ TEST_F(DamageTest, ASurvivorGetsTheEffectsAndAKilledTargetTheKillRecords) {
     rules->CalcDamage(1, 8500, {2, 5000, 0}, false);
     ExpectAllDrawn();
     EXPECT_EQ(Without(Server(8500)->clCalls, "SendClientMsg"),
-              (std::vector<std::string>{"DecreaseLife 5000", "OnDamaged 1", "SetHitMotion 1"}));
+              (std::vector<std::string>{"DecreaseLife 5000", "SetHitMotion 1"}));
     EXPECT_EQ(Server(1)->uiKillClock, main->CurrentClock);
     EXPECT_EQ(Server(1)->siKillCount, 1);
     // a person killed gets the PVP end: the victim keeps its killer's name

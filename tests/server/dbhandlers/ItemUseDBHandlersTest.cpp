@@ -243,3 +243,25 @@ TEST_F(ItemUseDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
         EXPECT_TRUE(a.TakeSent().empty());
     }
 }
+
+TEST_F(ItemUseDB, ALostWeaponDropsTheShownWeaponSkillGrade) {
+    struct Case {
+        SI16 slot;
+        SI32 kind;
+        bool dropped;
+    } cases[] = {{2, 2, true}, {20, 2, false}, {2, 1, false}};
+    servertest::OnlinePerson& a = Online(kCharA, kA, "Loser");
+    a.character.EnterCell();
+    for (const Case& c : cases) {
+        a.character.uiWeaponSkillGrade = 3;
+        Db(Loss(c.kind, 0).Put<SI16>(16, c.slot));
+        EXPECT_EQ(a.character.uiWeaponSkillGrade, c.dropped ? 0 : 3) << c.slot << " " << c.kind;
+        SI32 shown = 0;
+        for (const Bytes& m : a.TakeSent())
+            if (GetPacketType(m.data()) == 231) {
+                ++shown;
+                EXPECT_EQ(m[kPacketHeaderSize + 4], 22);  // the effect kind
+            }
+        EXPECT_EQ(shown, c.dropped ? 1 : 0) << c.slot << " " << c.kind;
+    }
+}

@@ -225,6 +225,15 @@ protected:
         p->character.SetLife(0);
     }
     Bytes Body(SI16 mode) { return BodyBuilder(6).Put<SI16>(0, 5).Put<SI16>(2, 1).Put<SI16>(4, mode).bytes; }
+    // The revival the last requests gave, read from the warp it left ("" for none), then forgotten.
+    std::string Revived() {
+        cltCharServer& c = p->character;
+        std::string out;
+        if (c.siWarpReason == 200) out = c.clPendingWarp.uiFlag1 ? "in place exactly" : "in place";
+        else if (c.siWarpReason == 56 && c.clPendingWarp.uiMapIndex == 158) out = "start village";
+        c.siWarpReason = 0;
+        return out;
+    }
     static constexpr SI16 kRevive = 5100, kOther = 5101;
     cltItemManager* items = nullptr;
     servertest::OnlinePerson* p = nullptr;
@@ -238,12 +247,12 @@ TEST_F(Revival, TheFirstRevivalItemIsUsedInPlace) {
     const std::vector<Bytes> slot = Received(*p, 7210);
     ASSERT_EQ(slot.size(), 1u);
     EXPECT_EQ(slot[0].size(), 109u);
-    EXPECT_EQ(p->character.clCalls.back(), "ReviveInPlace 0");
+    EXPECT_EQ(Revived(), "in place");
     // a living character is not revived
-    p->character.clCalls.clear();
+    p->character.SetLife(1);
     Send(5, GAMEMSG_REQUEST_REVIVE_ITEM, Body(1));
     Send(5, GAMEMSG_REQUEST_REVIVE, Body(1));
-    EXPECT_TRUE(p->character.clCalls.empty());
+    EXPECT_EQ(Revived(), "");
     EXPECT_EQ(inv.clItem[16].siItemNum, 1);
 }
 
@@ -265,18 +274,18 @@ TEST_F(Revival, OnAMapWithAMotherMapTheDeadGoToTheBeginnersMapEvenWithItems) {
 TEST_F(Revival, WithoutItemsTheChoiceRevivesInPlaceOrAtTheVillage) {
     for (SI32 slot : {16, 20}) p->character.GetPersonInfo()->clCharItem.clItem[slot].Init();
     Send(5, GAMEMSG_REQUEST_REVIVE_ITEM, Body(2));
-    EXPECT_EQ(p->character.clCalls.back(), "ReviveInPlace 1");
+    EXPECT_EQ(Revived(), "in place exactly");
     p->character.SetLife(0);
     Send(5, GAMEMSG_REQUEST_REVIVE_ITEM, Body(1));
-    EXPECT_EQ(p->character.clCalls.back(), "ReviveInVillage 5 0");
-    p->character.clCalls.clear();
+    EXPECT_EQ(Revived(), "start village");  // below level 10
+    p->character.SetLife(0);
     Send(5, GAMEMSG_REQUEST_REVIVE, Body(1));
-    EXPECT_EQ(p->character.clCalls, (std::vector<std::string>{"ReviveInVillage 5 0"}));
+    EXPECT_EQ(Revived(), "start village");
     // at most one revival at a village a second
-    p->character.clCalls.clear();
+    p->character.SetLife(0);
     Advance(999);
     Send(5, GAMEMSG_REQUEST_REVIVE, Body(1));
-    EXPECT_TRUE(p->character.clCalls.empty());
+    EXPECT_EQ(Revived(), "");
 }
 
 TEST_F(ActionRequest, APoseIsOneOfItsCodesAndAStandOrder) {

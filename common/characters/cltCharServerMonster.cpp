@@ -1,0 +1,62 @@
+// The timed step of monsters: mana, the life limit of event monsters and the copies of breeding
+// monsters.
+#include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharServer.h"
+#include "common/map/cltMapCommon.h"
+#include "common/records/cltPersonInfo.h"
+#include "common/services/EventTimeQueries.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr UI32 kDefaultLifeMs = 30000;
+constexpr SI32 kBreedStatus = 1 << 21;
+constexpr UI32 kCopyMark = 1u << 16;
+constexpr UI32 kBreedMs = 45000;
+constexpr SI32 kBreedRange = 20;
+constexpr SI16 kLifeLimitReason = 3;
+
+struct sLifeLimit {
+    const char* kind;
+    UI32 ms;
+};
+constexpr sLifeLimit kLifeLimits[] = {
+    {"KIND_JOKER", 30000},          {"KIND_WILDBOARBOSS", 1800000}, {"KIND_TURKEY", 10800000},
+    {"KIND_MOON", 1800000},         {"KIND_COSMOSRABBIT2", 1800000}, {"KIND_HALLOWEENPC", 1800000},
+    {"KIND_QUESTEMPERORMASTER", 3600000},
+};
+
+}  // namespace
+
+UI32 cltCharServer::LifeLimit() const {
+    const SI32 kind = GetKind();
+    if (!pclClient || kind <= 0) return kDefaultLifeMs;
+    if (kind == pclClient->GetUniqueFromHash("KIND_KITERACCOON"))
+        return IsEventTimeAtLocalTime("NewYear_RaccoonTime") ? 3000000 : kDefaultLifeMs;
+    for (const sLifeLimit& l : kLifeLimits)
+        if (kind == pclClient->GetUniqueFromHash(l.kind)) return l.ms;
+    return kDefaultLifeMs;
+}
+
+void cltCharServer::MonsterStep() {
+    if (!IsSummon() && GetMana() < clParam.GetMaxMana()) SetMana(GetMana() + 2);
+    const UI32 now = NowClock();
+    if (dwBirthClock != 0 && GetLife() > 0 && ClockInterval(now, dwBirthClock) >= LifeLimit()) EndLife(kLifeLimitReason);
+    if (!(clStatus.siStatus & kBreedStatus) || (clStatus.uiFlagWord & kCopyMark) || IsSummon() || !pclMap) return;
+    const UI32 wait = kBreedMs + static_cast<UI32>(platform::GameRand() % 30);
+    if (ClockInterval(now, dwSpawnClock) < wait) return;
+    SI32 x = 0, y = 0;
+    if (!pclMap->FindEmptyPosNear(GetKind(), GetX(), GetY(), kBreedRange, x, y, true)) return;
+    sCharStatus fresh;
+    fresh.Init();
+    fresh.siValue1 = 1, fresh.siValue2 = 0;
+    const cltPersonInfo* person = GetPersonInfo();
+    const SI32 id = MakeChar(GetKind(), GetMapIndex(), x, y, nullptr, &fresh, GetLevel() < 1 ? 1 : GetLevel(),
+                             person ? person->clBI.siHomeVillage : 0, nullptr);
+    cltCharServer* copy = id && pclCM ? pclCM->GetCharServer(id) : nullptr;
+    if (!copy) return;
+    copy->dwBirthClock = now;
+    copy->clStatus.uiFlagWord |= kCopyMark;
+    dwSpawnClock = now;
+}

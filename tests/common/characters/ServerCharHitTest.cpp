@@ -1,0 +1,125 @@
+// What a hit and a kill cause besides the damage: the dragon's bomb and the daily kill quests.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/protocol/Msg8000DailyQuest.h"
+#include "common/records/cltPersonInfo.h"
+#include "tests/common/characters/CharTestSupport.h"
+
+namespace {
+
+using namespace chartest;
+
+class ServerCharHitTest : public CharTest {
+protected:
+    void SetUp() override {
+        CharTest::SetUp();
+        Start(PROGRAMMODE_SERVER);
+        main->CurrentClock = 100000;
+    }
+    cltCharServer* Person(SI32 id) {
+        cltCharServer* p = AddOwnSlot(id);
+        Place(id, id, KIND_HERO, 10, 10, nullptr, 0, id * 10);
+        p->SetLife(100);
+        return p;
+    }
+    cltCharServer* Monster(SI32 id, SI32 kind = KIND_WOLF) {
+        Place(id, id, kind, 12, 12);
+        cltCharServer* m = Server(id);
+        m->SetLife(100);
+        return m;
+    }
+    template <class Q>
+    static void Quest(Q& q, SI16 kind, SI16 needed, SI16 done) {
+        q.Clear();
+        q.siShort[0] = kind;
+        q.siShort[1] = needed;
+        q.siShort2 = done;
+        q.siValue2[3] = 600;
+    }
+};
+
+TEST_F(ServerCharHitTest, AKillCountsTheDailyQuestOfThePersonOrTheSummonsOwner) {
+    struct Case {
+        const char* what;
+        bool bySummon, copy;
+        SI16 needed, done;
+        SI32 rate;
+        SI16 after;
+        bool shown;
+    } cases[] = {
+        {"a person's kill", false, false, 10, 3, 0, 4, true},
+        {"a summon's kill counts for its owner", true, false, 10, 3, 1, 4, true},
+        {"the reward rate is the step", false, false, 10, 3, 3, 6, true},
+        {"a breeding copy counts nothing", false, true, 10, 3, 1, 3, false},
+        {"the reached count is not shown", false, false, 4, 3, 1, 4, false},
+        {"the count stops at 30,000", false, false, 32000, 30000, 1, 30000, true},
+    };
+    cltCharServer* p = Person(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p->siRewardRate = c.rate;
+        OwnClient own(p);
+        cltPersonInfo* person = p->GetPersonInfo();
+        Quest(person->clDailyQuest, KIND_WOLF, c.needed, c.done);
+        Quest(person->clDailyQuest2, KIND_DOG, 10, 3);
+        SI32 attacker = 7;
+        if (c.bySummon) {
+            sCharIdentity identity;
+            identity.Set(IDENTITY_SUMMON, (7 << 16) | 1, 70);
+            Place(8800, 8800, KIND_DOG, 11, 11, &identity);
+            p->SetChildSummonUnique(8800);
+            Server(8800)->SetLife(50);
+            ASSERT_EQ(Server(8800)->GetParentCharId(), 7);
+            attacker = 8800;
+        }
+        cltCharServer* m = Monster(8500);
+        m->clStatus.uiFlagWord = c.copy ? 1u << 16 : 0;
+        m->SetLife(0);
+        m->OnHit(attacker);
+        EXPECT_EQ(person->clDailyQuest.siShort2, c.after);
+        EXPECT_EQ(person->clDailyQuest2.siShort2, 3) << "the second quest hunts another kind";
+        const auto& got = own.All();
+        ASSERT_EQ(got.size(), c.shown ? 1u : 0u);
+        if (!c.shown) continue;
+        EXPECT_EQ(GetPacketType(got[0].data()), GAMEMSG_RESPONSE_DAILYQUEST_SITUATION);
+        ASSERT_EQ(got[0].size(), 13u);
+        sMsgDailyQuestSituation body;
+        std::memcpy(&body, got[0].data() + kPacketHeaderSize, sizeof body);
+        EXPECT_EQ(body.siSeconds, 600);
+        EXPECT_EQ(body.siCount, c.after);
+    }
+}
+
+TEST_F(ServerCharHitTest, NoKillIsCountedForAnInvalidOrDeadAttackerOrAMonsterHit) {
+    cltCharServer* p = Person(7);
+    Quest(p->GetPersonInfo()->clDailyQuest, KIND_WOLF, 10, 3);
+    cltCharServer* m = Monster(8500);
+    m->SetLife(0);
+    for (SI32 attacker : {0, -1, 19999}) m->OnHit(attacker);
+    p->SetLife(0);
+    m->OnHit(7);
+    p->SetLife(100);
+    m->SetLife(50);
+    m->OnHit(7);  // still alive
+    EXPECT_EQ(p->GetPersonInfo()->clDailyQuest.siShort2, 3);
+}
+
+TEST_F(ServerCharHitTest, TheDragonKingCallsABombDragonOnItsAttacker) {
+    main->hashValues["KIND_DRAGONKING"] = KIND_DOG;
+    main->hashValues["KIND_BOMBDRAGON"] = KIND_BOMB;
+    Person(7);
+    cltCharServer* dragon = Monster(8500, KIND_DOG);
+    dragon->OnHit(7);
+    cltCharServer* bomb = nullptr;
+    for (SI32 id = 8501; id < 19999 && !bomb; ++id)
+        if (cltCharServer* c = Server(id); c && c->GetKind() == KIND_BOMB && c->GetLife() > 0) bomb = c;
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(bomb->dwBirthClock, main->CurrentClock);
+    EXPECT_EQ(bomb->GetMapIndex(), dragon->GetMapIndex());
+    EXPECT_EQ(bomb->clReservedOrder.uiKind, ORDER_ATTACK);
+    EXPECT_EQ(bomb->clReservedOrder.siTarget, 7);
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// The warp of a server character and the server's character maker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NLib/NLog.h"
+#include "NLib/NotBuilt.h"
+#include "common/characters/CharOrders.h"
+#include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/Msg8100PVPDuel.h"
+#include "common/records/CharMakeInfo.h"
+#include "platform/SystemTime.h"
+#include "tests/common/characters/CharTestSupport.h"
+
+namespace {
+
+using namespace chartest;
+
+class ServerCharWarpTest : public CharTest {
+protected:
+    void SetUp() override {
+        CharTest::SetUp();
+        dir.MakeDir("Config");
+        Start(PROGRAMMODE_SERVER);
+        main->CurrentClock = 500000;
+        maps = MainManager<cltMapManager>(main.get());
+        cltMapClient(kStartMap, mapType, 100, 100, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\Big.Map");
+        for (SI32 m : {6, 7, 8}) ASSERT_NE(maps->LoadMapFile(m, mapType, "map\\Test\\Test.Map", cm, nullptr, nullptr), nullptr);
+        ASSERT_NE(maps->LoadMapFile(kStartMap, mapType, "map\\Test\\Big.Map", cm, nullptr, nullptr), nullptr);
+    }
+    void TearDown() override {
+        platform::ClearFakeLocalTime();
+        CharTest::TearDown();
+    }
+    // A person of the id (person id ten times the id) standing on a map.
+    cltCharServer* Person(SI32 id, SI32 mapIndex = kMapIndex, SI32 x = 10, SI32 y = 10) {
+        cltCharServer* p = AddOwnSlot(id);
+        auto person = std::make_unique<cltPersonInfo>();
+        person->clBI.SetKind(KIND_HERO);
+        person->clBI.SetMapIndex(static_cast<SI16>(mapIndex));
+        person->clBI.SetX(static_cast<SI16>(x));
+        person->clBI.SetY(static_cast<SI16>(y));
+        person->clBI.clPerson.Set(id * 10, "Someone");
+        p->SetCharInfo(id, id, 0, 0, 1, maps->GetMap(mapIndex), nullptr, person.get(), nullptr);
+        p->PlaceOnMap();
+        p->SetLife(50);
+        return p;
+    }
+    static void Warp(cltCharServer* c, SI32 mapIndex, SI32 x, SI32 y, bool exact, SI32 reason = 3000) {
+        sWarpInfo warp;
+        warp.Set(1, mapIndex, exact ? 1 : 0, 0, x, y, -1, -1);
+        c->SetWarp(warp, reason);
+    }
+    void Limit(SI32 mapIndex, SI32 users) {
+        sMapInfoColumns cols = {};
+        cols.siMapType = 1;
+        cols.siMaxUsers = users;
+        maps->SetMapInfo(mapIndex, cols);
+    }
+
+    static constexpr SI32 kStartMap = 158;
+    cltMapManager* maps = nullptr;
+};
+
+TEST_F(ServerCharWarpTest, TheWarpPicksItsPlace) {
+    cltCharServer* other = Person(20, kMapIndex, 12, 12);
+    ASSERT_EQ(map->GetCharAt(12, 12), 20);
+    struct Case {
+        const char* what;
+        bool exact;
+        bool landsOnTile;
+    } cases[] = {
+        {"without the exact bit a free place is looked for", false, false},
+        {"the exact bit lands on the occupied tile", true, true},
+    };
+    SI32 id = 7;
+    for (const Case& c : cases) {
+        cltCharServer* p = Person(id, 6, 5, 5);
+        Warp(p, kMapIndex, 12, 12, c.exact);
+        EXPECT_EQ(p->WarpToMap(false), 1) << c.what;
+        EXPECT_EQ(p->GetMapIndex(), kMapIndex) << c.what;
+        EXPECT_EQ(p->GetPersonInfo()->clBI.siMapIndex, kMapIndex) << c.what;
+        EXPECT_EQ(p->GetX() == 12 && p->GetY() == 12, c.landsOnTile) << c.what;
+        EXPECT_FALSE(p->clPendingWarp.GetWarp()) << c.what;
+        EXPECT_EQ(map->GetCharAt(p->GetX(), p->GetY()), id) << c.what;
+        EXPECT_EQ(maps->GetMap(6)->GetCharAt(5, 5), 0) << c.what << ": the old tile is released";
+        EXPECT_EQ(p->bReady, 0);
+        p->RemoveFromMap();
+        ++id;
+    }
+    (void)other;
+}
+
+TEST_F(ServerCharWarpTest, AMissingMapChangesNothing) {
+    cltCharServer* p = Person(7);
+    Warp(p, 77, 3, 3, false);
+    p->bReady = 1;
+    EXPECT_EQ(p->WarpToMap(false), 0);
+    EXPECT_EQ(p->GetMapIndex(), kMapIndex);
+    EXPECT_EQ(p->GetX(), 10);
+    EXPECT_EQ(map->GetCharAt(10, 10), 7);
+    EXPECT_TRUE(p->clPendingWarp.GetWarp());
+    EXPECT_EQ(p->bReady, 1);
+}
+
+TEST_F(ServerCharWarpTest, AFullMapSendsPersonsToTheFullestOverflowMapWithRoom) {
+    maps->AddCloneMap(6, 7);
+    maps->AddCloneMap(6, 8);
+    for (SI32 m : {6, 7, 8}) Limit(m, 2);
+    Person(20, 6), Person(21, 6);  // 6 is full
+    Person(22, 7);                 // 7 holds one, 8 none
+    cltCharServer* p = Person(7);
+    Warp(p, 6, 10, 10, false);
+    ASSERT_EQ(p->WarpToMap(false), 1);
+    EXPECT_EQ(p->GetMapIndex(), 7);
+    // with 7 full too, the emptier 8 takes the next
+    cltCharServer* q = Person(9);
+    Warp(q, 6, 10, 10, false);
+    ASSERT_EQ(q->WarpToMap(false), 1);
+    EXPECT_EQ(q->GetMapIndex(), 8);
+}
+
+TEST_F(ServerCharWarpTest, TheStartVillageDrawsItsOwnPlace) {
+    cltCharServer* p = Person(7);
+    platform::ScriptGameRand({3, 19});
+    Warp(p, kStartMap, 60, 10, true);
+    ASSERT_EQ(p->WarpToMap(false), 1);
+    EXPECT_EQ(p->GetMapIndex(), kStartMap);
+    EXPECT_EQ(p->GetX(), 27);
+    EXPECT_EQ(p->GetY(), 87);
+}
+
+TEST_F(ServerCharWarpTest, NoFreePlaceSendsToTheStartVillageWithALogLine) {
+    cltCharServer* p = Person(7);
+    // every tile within 30 of the target lies outside the map
+    platform::ScriptGameRand({3, 19});
+    Warp(p, 6, 900, 900, false);
+    ASSERT_EQ(p->WarpToMap(false), 1);
+    EXPECT_EQ(p->GetMapIndex(), kStartMap);
+    EXPECT_EQ(p->GetX(), 27);
+    EXPECT_EQ(p->GetY(), 87);
+    // the line's layout is text 2818's, which this fixture leaves out: a line after the start's
+    const std::string log = dir.Read("Config/ErrorLog.log");
+    EXPECT_GE(std::count(log.begin(), log.end(), '\n'), 2) << log;
+}
+
+TEST_F(ServerCharWarpTest, APlayerWarpingOutOfAFreeMatchLosesIt) {
+    platform::SYSTEMTIME today = {};
+    today.wYear = 2026, today.wMonth = 5, today.wDay = 6;
+    platform::SetFakeLocalTime(today);
+    for (SI32 reason : {10000, 3000}) {
+        const SI32 l = reason == 10000 ? 17 : 7, w = l + 1;
+        cltCharServer* loser = Person(l);
+        cltCharServer* winner = Person(w, kMapIndex, 20, 20);
+        loser->siPVPOpponent = static_cast<SI16>(w), winner->siPVPOpponent = static_cast<SI16>(l);
+        SentAround& around = Watch(w);
+        Warp(loser, kMapIndex, 30, 30, true, reason);
+        ASSERT_EQ(loser->WarpToMap(false), 1);
+        if (reason == 10000) {
+            EXPECT_EQ(loser->siPVPOpponent, w) << "a re-place keeps the match";
+            EXPECT_EQ(winner->siPVPOpponent, l);
+            EXPECT_TRUE(around.empty());
+            continue;
+        }
+        EXPECT_EQ(loser->siPVPOpponent, 0);
+        EXPECT_EQ(winner->siPVPOpponent, 0);
+        ASSERT_FALSE(around.empty());
+        // 8139 around the winner: kind 3, result 4, the winner's unique
+        const std::vector<UI8>& bytes = around.back().bytes;
+        ASSERT_EQ(bytes.size(), 37u);
+        EXPECT_EQ(GetPacketType(bytes.data()), GAMEMSG_RESPONSE_PVP_DUEL);
+        sMsgPVPDuel duel;
+        std::memcpy(&duel, bytes.data() + kPacketHeaderSize, sizeof duel);
+        EXPECT_EQ(duel.siKind, 3);
+        EXPECT_EQ(duel.siValue1, 4);
+        EXPECT_EQ(duel.siValue2, 8);
+        EXPECT_NE(dir.Read("Config/PVPLog_20260506.log")
+                      .find(" PVPEND_WARP \tWINOPERSON : \t[Someone]\t \t LOSEPERSON2 : \t[Someone]\t Time"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(ServerCharWarpTest, TheOwnClientLearnsItsNewState) {
+    cltCharServer* p = Person(7);
+    OwnClient own(p);
+    p->bReady = p->bEnteredCell = 1;
+    Warp(p, 6, 15, 16, true);
+    ASSERT_EQ(p->WarpToMap(false), 1);
+    const auto& got = own.All();
+    ASSERT_FALSE(got.empty());
+    const std::vector<UI8>& make = got.back();
+    EXPECT_EQ(GetPacketType(make.data()), GAMEMSG_RESPONSE_SETMYCHAR);
+    EXPECT_EQ(make.size(), kPacketHeaderSize + sizeof(sCharMakeInfo));
+    EXPECT_EQ(make.size(), 349u);
+    sCharMakeInfo info;
+    std::memcpy(&info, make.data() + kPacketHeaderSize, sizeof info);
+    EXPECT_EQ(info.siCharUnique, 7);
+    EXPECT_EQ(info.GetX(), 15);
+    EXPECT_EQ(info.GetY(), 16);
+    EXPECT_EQ(p->bReady, 0);
+    EXPECT_EQ(p->bEnteredCell, 0);
+}
+
+TEST_F(ServerCharWarpTest, TheMakerPlacesACharacterAndGivesItsId) {
+    ClearNotBuiltReached();
+    sCharOrder attack;
+    attack.Set(ORDER_ATTACK, 0, 0, 7, 0, 0);
+    const SI32 id = cltCharServer::MakeChar(KIND_WOLF, kMapIndex, 20, 21, nullptr, nullptr, 4, 3, &attack);
+    ASSERT_GE(id, 8500);
+    cltCharServer* c = Server(id);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetKind(), KIND_WOLF);
+    EXPECT_EQ(c->GetCharUnique(), id);
+    EXPECT_EQ(c->GetX(), 20);
+    EXPECT_EQ(c->GetY(), 21);
+    EXPECT_EQ(c->GetLevel(), 4);
+    EXPECT_EQ(c->GetPersonInfo()->clBI.siHomeVillage, 3);
+    EXPECT_EQ(map->GetCharAt(20, 21), id);
+    EXPECT_EQ(c->clReservedOrder.uiKind, ORDER_ATTACK);
+    // the NPC form, and its removal
+    const SI32 npc = MainService<cltCharacterServices>().CreateNPC(KIND_DOG, kMapIndex, 30, 30);
+    ASSERT_GT(npc, id);
+    EXPECT_TRUE(MainService<cltCharacterServices>().RemoveNPC(npc));
+    EXPECT_FALSE(cm->IsValidCharId(npc));
+    EXPECT_EQ(map->GetCharAt(30, 30), 0);
+    EXPECT_TRUE(NotBuiltReached().empty());
+    // no map, or no tile of it: nothing
+    EXPECT_EQ(cltCharServer::MakeChar(KIND_WOLF, 77, 1, 1, nullptr, nullptr, 1, 0, nullptr), 0);
+    EXPECT_EQ(cltCharServer::MakeChar(KIND_WOLF, kMapIndex, 400, 1, nullptr, nullptr, 1, 0, nullptr), 0);
+}
+
+TEST_F(ServerCharWarpTest, AFullRangeMakesNothing) {
+    cltIDManager* ids = cm->GetIDManager();
+    for (SI32 id = 8500; id < 20000; ++id) ids->SetEntry(id, KIND_WOLF, false, false);
+    EXPECT_EQ(cltCharServer::MakeChar(KIND_WOLF, kMapIndex, 1, 1, nullptr, nullptr, 1, 0, nullptr), 0);
+    EXPECT_EQ(cltCharServer::CreateNPC(KIND_DOG, kMapIndex, 2, 2), 0);
+    EXPECT_EQ(map->GetCharAt(1, 1), 0);
+    for (SI32 id = 8500; id < 20000; ++id) ids->ClearEntry(id);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServerCharWarpTest, TheDeadAreRevivedByTheirLevelAndCause) {
+    sMapInfoColumns village = {};
+    village.siMapType = 6;  // map 6 is village 6's
+    maps->SetMapInfo(6, village);
+    struct Case {
+        const char* what;
+        SI32 level, cause;
+        SI32 map;
+    } cases[] = {
+        {"below level 10 in a village: the start village", 9, 0, kStartMap},
+        {"cause 10 always goes to the start village", 40, 10, kStartMap},
+        {"from level 10 a village without a gate keeps it where it is", 10, 0, 6},
+    };
+    SI32 id = 7;
+    for (const Case& c : cases) {
+        cltCharServer* p = Person(id++, 6, 10, 10);
+        p->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(c.level);
+        p->clParam.siMaxLife = p->clParam.siClassicMaxLife = 300;
+        p->SetLife(0);
+        p->siDeathCause = static_cast<SI16>(c.cause);
+        std::strcpy(p->szKillerName, "Wolf");
+        p->ReviveAtVillage();
+        EXPECT_EQ(p->GetMapIndex(), c.map) << c.what;
+        if (c.map == kStartMap) {
+            EXPECT_EQ(p->clPendingWarp.GetMapIndex(), kStartMap) << c.what;
+            EXPECT_EQ(p->clPendingWarp.GetX(), 27) << c.what;
+            EXPECT_EQ(p->clPendingWarp.GetY(), 87) << c.what;
+            EXPECT_EQ(p->siWarpReason, 56) << c.what;
+        }
+        EXPECT_EQ(p->GetLife(), p->clParam.GetMaxLife()) << c.what;
+        EXPECT_EQ(p->siDeathCause, 0) << c.what;
+        EXPECT_STREQ(p->szKillerName, "") << c.what;
+    }
+}
+
+TEST_F(ServerCharWarpTest, ARevivalInPlaceStaysExactlyThere) {
+    cltCharServer* p = Person(7, 6, 10, 10);
+    Person(8, 6, 11, 11);
+    p->SetLife(0);
+    p->RemoveFromMap();
+    p->SetX(11), p->SetY(11);  // where the other stands
+    p->ReviveInPlace(true);
+    EXPECT_EQ(p->GetMapIndex(), 6);
+    EXPECT_EQ(p->GetX(), 11);
+    EXPECT_EQ(p->GetY(), 11);
+    EXPECT_EQ(p->siWarpReason, 200);
+    EXPECT_GT(p->GetLife(), 0);
+}
+
+}  // namespace
