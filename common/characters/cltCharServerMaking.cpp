@@ -367,6 +367,8 @@ bool cltCharServer::UsedMakeMtrl(const sMakeOrder& order) {
     SendDB(&request, sizeof request);
     CountMaterials(items, request.clMaterial, kMakeMaterialRows, "UsedMakeMtrl");
     WearMakeTools(info->sMake.siMakeSkill, false);
+    WearWeapon(10);
+    WearArmour(10);
 
     const SI32 rare = made.GetRareGrade();
     const char* logFile = rare == 1 || rare == 2 ? "config\\RareItemRecord.log" : rare == 5 ? "config\\RareItemRecord_HighGrade.log" : nullptr;

@@ -198,6 +198,21 @@ TEST_F(MakingTest, AMakeSendsItsMaterialsItemAndFeeInOneRequest) {
     EXPECT_NE(hero->GetSlotValue(slot), 0);    // the made item's slot is locked
 }
 
+TEST_F(MakingTest, AMakeWearsTheWeaponAndTheArmourByTen) {
+    auto crystal = [](cltItem& item) {
+        item.siUnique = 900, item.siItemNum = 1, item.uiCrystalSlotNum = 1;
+        item.clCrystal[0].siCrystalUnique = 1, item.clCrystal[0].siDurability = 30;
+    };
+    crystal(Slot(hero->siEquipSlot[0]));
+    crystal(Slot(4));  // armour the tools' walk never reaches
+    platform::ScriptGameRand(std::vector<int>(200, 0));  // every wear draw hits
+    EXPECT_TRUE(hero->UsedMakeMtrl(Order(kMade, 3)));
+    platform::ClearGameRandScript();
+    EXPECT_EQ(Slot(hero->siEquipSlot[0]).clCrystal[0].siDurability, 20);
+    EXPECT_EQ(Slot(4).clCrystal[0].siDurability, 20);
+    EXPECT_EQ(hero->clStep.bEquipDirty[4], 1);
+}
+
 TEST_F(MakingTest, AQuestMakeTakesTheQuestsOwnMaterials) {
     constexpr SI32 kQuest = 25150;
     testsupport::FakeQuestQueries quests;
