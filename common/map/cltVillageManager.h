@@ -63,6 +63,7 @@ public:
     char szStrAccount[20][20] = {};
     UI8 uiDisplayByte = 0;        // 7236
     SI32 siVillageValue[5] = {};  // 7203: the five values of the village pages
+    UI8 uiValue6 = 0;             // the database's village value 6 (server)
     // Builds the title label when it has none (client and map editor); false when it cannot.
     bool BuildTitle();
     // The label centred on x, 20 pixels above y; nothing until it is built.
