@@ -6,6 +6,7 @@
 #include "NLib/NotBuilt.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
@@ -46,7 +47,9 @@ void TellVillageMapType(cltServer* server, UI16 type, SI32 village, SI32 slot, S
     site.uiSlot = static_cast<UI16>(slot);
     site.siStrUnique = kind;
     cltMsg msg(type, sizeof site, &site);
-    cm->SendMsgToMapTypeChars(msg, maps->GetMapTypeUnique(village));
+    // the village map's own type, or the map table's while it is not loaded
+    const cltMapCommon* map = maps->GetMap(village);
+    cm->SendMsgToMapTypeChars(msg, map ? map->GetMapTypeUnique() : maps->GetMapTypeUnique(village));
 }
 
 void DoMsg_DBMSG_RESPONSE_INVESTLIST(cltServer* server, const UI8* record) {
