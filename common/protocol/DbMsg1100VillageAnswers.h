@@ -11,7 +11,6 @@
 #include "common/records/BasicRecords.h"
 #include "common/records/DateMoney.h"
 #include "common/records/RecordBase.h"
-#include "common/systems/cltRankManager.h"
 
 constexpr UI16 DBMSG_RESPONSE_INVESTLIST = 1101;
 constexpr UI16 DBMSG_RESPONSE_APPLYCANDIDATE = 1103;
@@ -51,6 +50,18 @@ constexpr UI16 DBMSG_REQUEST_CHANGEVILLAGEVALUE = 456;
 
 // ---- the posts ----
 
+constexpr SI32 kRankTypes = 20;         // rank types 0..19
+constexpr SI32 kCandidatesPerRank = 50;
+
+// A post and its holder, as the rank manager keeps it.
+struct sRankRecord {
+    sBytePair clRank;  // rank type, village
+    UI8 uiPad2[2];
+    sPersonIdName clPerson;
+};
+VARDUN_WIRE_RECORD(sRankRecord, 28);
+static_assert(offsetof(sRankRecord, clPerson) == 4);
+
 // 1103 and 1105: a candidate entry stored into (or emptied from) a slot of a post's list.
 struct sDBResponse_Candidate {
     sPacketHeader clHeader;
@@ -72,7 +83,7 @@ struct sDBResponse_ManyCandidateInfo {
     SI32 siResult;
     sBytePair clRank;
     UI8 uiPad14[2];
-    sPersonIdName clCandidate[MAX_CANDIDATE_NUMBER];
+    sPersonIdName clCandidate[kCandidatesPerRank];
 };
 VARDUN_WIRE_RECORD(sDBResponse_ManyCandidateInfo, 1216);
 static_assert(offsetof(sDBResponse_ManyCandidateInfo, clRank) == 12 && offsetof(sDBResponse_ManyCandidateInfo, clCandidate) == 16);
@@ -81,7 +92,7 @@ struct sDBResponse_ManyRank {
     sPacketHeader clHeader;
     UI8 uiPad5[3];
     SI32 siResult;
-    sRankInfo clRank[MAX_RANKTYPE_NUMBER];
+    sRankRecord clRank[kRankTypes];
 };
 VARDUN_WIRE_RECORD(sDBResponse_ManyRank, 572);
 static_assert(offsetof(sDBResponse_ManyRank, clRank) == 12);
@@ -126,7 +137,7 @@ struct sDBResponse_BeRank {
     UI8 uiPad5;
     UI16 usCharID;
     SI32 siResult;
-    sRankInfo clRankInfo;  // the post and its new holder
+    sRankRecord clRankInfo;  // the post and its new holder
     UI32 uiSlot;
     sPersonIdName clCandidate;
 };

@@ -1,5 +1,6 @@
 #include "server/dbhandlers/VillagePostDBHandlers.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "NLib/Managers.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr SI32 kTutorialVillage = 1;
+static_assert(kCandidatesPerRank == MAX_CANDIDATE_NUMBER && kRankTypes == MAX_RANKTYPE_NUMBER);
+static_assert(sizeof(sRankRecord) == sizeof(sRankInfo) && offsetof(sRankRecord, clPerson) == offsetof(sRankInfo, clPerson));
 
 cltCityHallManager* Halls(cltServer* server) { return MainManager<cltCityHallManager>(server); }
 
@@ -61,7 +64,7 @@ void DoMsg_DBMSG_RESPONSE_CANCELCANDIDATE(cltServer* server, const UI8* record) 
 void DoMsg_DBMSG_RESPONSE_MANYCANDIDATEINFO(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_ManyCandidateInfo>(record);
     if (r.siResult == 0) return;
-    for (UI32 i = 0; i < MAX_CANDIDATE_NUMBER; ++i) StoreCandidate(server, r.clRank, r.clCandidate[i], i);
+    for (UI32 i = 0; i < static_cast<UI32>(kCandidatesPerRank); ++i) StoreCandidate(server, r.clRank, r.clCandidate[i], i);
 }
 
 // 1109: the holders of the twenty posts; an all-zero post record stays empty.
@@ -69,7 +72,7 @@ void DoMsg_DBMSG_RESPONSE_MANYRANK(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_ManyRank>(record);
     cltRankManager* ranks = Ranks(server);
     if (r.siResult == 0 || !ranks) return;
-    for (const sRankInfo& info : r.clRank) {
+    for (const sRankRecord& info : r.clRank) {
         UI32 head = 0;
         std::memcpy(&head, &info, sizeof head);
         if (head != 0) ranks->SetRank(&info.clRank, &info.clPerson);

@@ -33,8 +33,6 @@ protected:
             .Put<SI32>(24, first).Put<SI64>(32, 100);
     }
     cltPersonInfo& PersonOf(servertest::OnlinePerson& p) { return *p.character.GetPersonInfo(); }
-    // The reports the server writes to its error-box log.
-    static std::vector<std::string> ErrorTexts() { return servertest::LogLines("Config\\MsgBoxError.log"); }
     cltBankManager* banks = nullptr;
 };
 
@@ -62,7 +60,7 @@ TEST_F(BankDB, AFirstRateOfZeroIsStoredAsOneAndAnotherResultIsReported) {
     EXPECT_EQ(banks->GetBankUnit(4)->Bank()->clFee.siMinFee, 100);
     EXPECT_EQ(Server().responses.size(), 1u);
     Db(Rate(2, 30));
-    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"fdd:2"});
+    EXPECT_EQ(Reports(), std::vector<std::string>{"fdd:2"});
     EXPECT_EQ(Server().responses.size(), 1u);
 }
 
@@ -83,7 +81,7 @@ TEST_F(BankDB, AnAccountChangeStoresAndAnswersForEveryListedResult) {
     PersonOf(p).clIP.siMoney = 1;
     Db(Change(5));
     Db(Change(0));
-    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"fld9j:5"});
+    EXPECT_EQ(Reports(), std::vector<std::string>{"fld9j:5"});
     EXPECT_EQ(PersonOf(p).clIP.siMoney, 1);
     EXPECT_EQ(Server().responses.size(), 2u);
 }

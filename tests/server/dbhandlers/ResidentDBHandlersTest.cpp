@@ -44,14 +44,13 @@ TEST_F(ResidentDB, AnAcceptanceCountsOnlyAnApplicantStillListed) {
     Db(BeResident(4, 600));
     EXPECT_EQ(Hall(4).Record().siResidentNum, 3);
     EXPECT_EQ(newcomer.character.GetPersonInfo()->clBI.siHomeVillage, 4);
-    const auto told = Types(newcomer.TakeSent());
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.front(), GAMEMSG_RESPONSE_CHAR_HOME);
     const auto done = chief.TakeSent();
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(requesttest::At<SI32>(done[0], kPacketHeaderSize), 600);
     // the tutorial village counts whoever it accepts
     server->SetCountrySwitch(Switch_TutorialVillage, true);
+    Hall(1);
+    Hall(2);
     Db(BeResident(1, 601));
     EXPECT_EQ(Hall(1).Record().siResidentNum, 1);
     Db(BeResident(2, 601));

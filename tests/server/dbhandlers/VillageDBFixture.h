@@ -35,7 +35,16 @@ protected:
         DBHandlerTest::SetUp();
         halls = server->Install(MainManagerMember<cltCityHallManager>(), new cltCityHallManager(cm, PROGRAMMODE_SERVER, 1, ""));
         ranks = server->Install(MainManagerMember<cltRankManager>(), new cltRankManager());
+        reportsAtStart = servertest::LogLines(kReportLog).size();
     }
+    // The reports (their texts) the server wrote to its error-box log since the set-up.
+    std::vector<std::string> Reports() const {
+        const auto lines = servertest::LogLines(kReportLog);
+        return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(std::min(reportsAtStart, lines.size())),
+                                        lines.end());
+    }
+    static constexpr const char* kReportLog = "Config\\MsgBoxError.log";
+    size_t reportsAtStart = 0;
     std::unique_ptr<servertest::RecordingServer> MakeServer() override { return std::make_unique<VillageServer>(); }
     VillageServer& Server() { return static_cast<VillageServer&>(*server); }
     // The manager's unit of the village, made on first use.

@@ -13,7 +13,6 @@ using dbtest::Record;
 using villagetest::Person;
 
 constexpr UI16 kActing = 3;
-constexpr const char* kReports = "Config\\MsgBoxError.log";
 
 class VillagePostDB : public villagetest::VillageDBTest {
 protected:
@@ -76,7 +75,7 @@ TEST_F(VillagePostDB, CandidateResultsStoreAnswerOrReport) {
         Db(Candidate(c.type, c.result, 2, 5, 3, 600));
         EXPECT_EQ(static_cast<size_t>(Hall(5).GetCandidateCount(2)), c.candidates) << c.type << " " << c.result;
         EXPECT_EQ(Server().responses.size(), c.responses) << c.type << " " << c.result;
-        EXPECT_EQ(servertest::LogLines(kReports).size(), reports += c.errors) << c.type << " " << c.result;
+        EXPECT_EQ(Reports().size(), reports += c.errors) << c.type << " " << c.result;
     }
     // a withdrawal stores the emptied entry in the slot
     Db(Candidate(DBMSG_RESPONSE_APPLYCANDIDATE, 1, 2, 5, 3, 600));
@@ -124,7 +123,7 @@ TEST_F(VillagePostDB, AReappointmentSendsOnlyTheAppointmentLetter) {
     EXPECT_EQ(p.character.GetPersonInfo()->clCharRank.GetVillageUnique(), 6);
     // another result is reported and changes nothing
     Db(BeRank(5, 2, 6, 300));
-    EXPECT_EQ(servertest::LogLines(kReports), std::vector<std::string>{"F11d099:5"});
+    EXPECT_EQ(Reports(), std::vector<std::string>{"F11d099:5"});
     EXPECT_EQ(ranks->GetRank(2, 6)->clPerson.siPersonID, 301);
 }
 
