@@ -110,13 +110,9 @@ TEST_F(BankDB, AGoneCharacterChangesNothingAndAVillageWithoutABankIsSkipped) {
 }
 
 TEST_F(BankDB, EachAnswerOneByteShortIsDropped) {
-    const struct {
-        UI16 type;
-        size_t size;
-    } answers[] = {{DBMSG_RESPONSE_SETBANKACCOUNT, sizeof(sDBResponse_SetBankAccount)},
-                   {DBMSG_RESPONSE_BANKACCOUNTMONEY, sizeof(sDBResponse_BankAccountMoney)},
-                   {DBMSG_RESPONSE_BANKACCOUNTFEE, sizeof(sDBResponse_BankAccountFee)},
-                   {DBMSG_RESPONSE_CHANGEBANKACCOUNT, sizeof(sDBResponse_ChangeBankAccount)},
-                   {DBMSG_RESPONSE_SETBANKRATE, sizeof(sDBResponse_SetBankRate)}};
-    for (const auto& a : answers) DbShort(Record(a.type, a.size - 1), a.size);
+    ExpectShortDropped({{DBMSG_RESPONSE_SETBANKACCOUNT, sizeof(sDBResponse_SetBankAccount)},
+                        {DBMSG_RESPONSE_BANKACCOUNTMONEY, sizeof(sDBResponse_BankAccountMoney)},
+                        {DBMSG_RESPONSE_BANKACCOUNTFEE, sizeof(sDBResponse_BankAccountFee)},
+                        {DBMSG_RESPONSE_CHANGEBANKACCOUNT, sizeof(sDBResponse_ChangeBankAccount)},
+                        {DBMSG_RESPONSE_SETBANKRATE, sizeof(sDBResponse_SetBankRate)}});
 }

@@ -130,16 +130,12 @@ TEST_F(CityHallDB, OnlyThePotPayoutWritesAMoneyListEntry) {
 }
 
 TEST_F(CityHallDB, EachAnswerOneByteShortIsDropped) {
-    const struct {
-        UI16 type;
-        size_t size;
-    } answers[] = {{DBMSG_RESPONSE_INVESTLIST, sizeof(sDBResponse_InvestList)},
-                   {DBMSG_RESPONSE_BUILDSTRUCTURE, sizeof(sDBResponse_BuildStructure)},
-                   {DBMSG_RESPONSE_DESTROYSTRUCTURE, sizeof(sDBResponse_DestroyStructure)},
-                   {DBMSG_RESPONSE_CHANGECITYHALLPROFIT, sizeof(sDBResponse_ChangeCityHallProfit)},
-                   {DBMSG_RESPONSE_SETCITYHALLMONEY, sizeof(sDBResponse_SetCityHallMoney)},
-                   {DBMSG_RESPONSE_VILLAGEMONEYTRANSFER, sizeof(sDBResponse_VillageMoneyTransfer)},
-                   {DBMSG_RESPONSE_SETVILLAGEVALUE6, sizeof(sDBResponse_SetVillageValue6)},
-                   {DBMSG_RESPONSE_SETALLVILLAGEVALUE6, sizeof(sDBResponse_SetAllVillageValue6)}};
-    for (const auto& a : answers) DbShort(Record(a.type, a.size - 1), a.size);
+    ExpectShortDropped({{DBMSG_RESPONSE_INVESTLIST, sizeof(sDBResponse_InvestList)},
+                        {DBMSG_RESPONSE_BUILDSTRUCTURE, sizeof(sDBResponse_BuildStructure)},
+                        {DBMSG_RESPONSE_DESTROYSTRUCTURE, sizeof(sDBResponse_DestroyStructure)},
+                        {DBMSG_RESPONSE_CHANGECITYHALLPROFIT, sizeof(sDBResponse_ChangeCityHallProfit)},
+                        {DBMSG_RESPONSE_SETCITYHALLMONEY, sizeof(sDBResponse_SetCityHallMoney)},
+                        {DBMSG_RESPONSE_VILLAGEMONEYTRANSFER, sizeof(sDBResponse_VillageMoneyTransfer)},
+                        {DBMSG_RESPONSE_SETVILLAGEVALUE6, sizeof(sDBResponse_SetVillageValue6)},
+                        {DBMSG_RESPONSE_SETALLVILLAGEVALUE6, sizeof(sDBResponse_SetAllVillageValue6)}});
 }

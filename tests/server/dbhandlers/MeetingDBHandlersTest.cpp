@@ -153,16 +153,12 @@ TEST_F(MeetingDB, TheElectionStateFollowsItsKindsInTheLookedUpUnit) {
 }
 
 TEST_F(MeetingDB, EachAnswerOneByteShortIsDropped) {
-    const struct {
-        UI16 type;
-        size_t size;
-    } answers[] = {{DBMSG_RESPONSE_GENERALMEETINGINFO, sizeof(sDBResponse_GeneralMeetingInfo)},
-                   {DBMSG_RESPONSE_GENERALMEETINGSUGGEST, sizeof(sDBResponse_GeneralMeetingSuggest)},
-                   {DBMSG_RESPONSE_GENERALMEETINGVOTE, sizeof(sDBResponse_GeneralMeetingVote)},
-                   {DBMSG_RESPONSE_GENERALMEETINGOPEN, sizeof(sDBResponse_GeneralMeetingOpen)},
-                   {DBMSG_RESPONSE_CLOSEGENERALMEETING, sizeof(sDBResponse_CloseGeneralMeeting)},
-                   {DBMSG_RESPONSE_SETCHIEFELECTIONSTATE, sizeof(sDBResponse_SetChiefElectionState)},
-                   {DBMSG_RESPONSE_GENERALMEETINGLETTERS, sizeof(sDBResponse_GeneralMeetingLetters)},
-                   {DBMSG_RESPONSE_GENERALMEETINGANSWER, sizeof(sDBResponse_GeneralMeetingAnswer)}};
-    for (const auto& a : answers) DbShort(Record(a.type, a.size - 1), a.size);
+    ExpectShortDropped({{DBMSG_RESPONSE_GENERALMEETINGINFO, sizeof(sDBResponse_GeneralMeetingInfo)},
+                        {DBMSG_RESPONSE_GENERALMEETINGSUGGEST, sizeof(sDBResponse_GeneralMeetingSuggest)},
+                        {DBMSG_RESPONSE_GENERALMEETINGVOTE, sizeof(sDBResponse_GeneralMeetingVote)},
+                        {DBMSG_RESPONSE_GENERALMEETINGOPEN, sizeof(sDBResponse_GeneralMeetingOpen)},
+                        {DBMSG_RESPONSE_CLOSEGENERALMEETING, sizeof(sDBResponse_CloseGeneralMeeting)},
+                        {DBMSG_RESPONSE_SETCHIEFELECTIONSTATE, sizeof(sDBResponse_SetChiefElectionState)},
+                        {DBMSG_RESPONSE_GENERALMEETINGLETTERS, sizeof(sDBResponse_GeneralMeetingLetters)},
+                        {DBMSG_RESPONSE_GENERALMEETINGANSWER, sizeof(sDBResponse_GeneralMeetingAnswer)}});
 }

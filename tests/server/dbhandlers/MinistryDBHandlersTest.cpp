@@ -41,12 +41,12 @@ TEST_F(MinistryDB, EachGetAnswerReachesOnlyItsMinistry) {
         SI32 entry;
         UI32 body;
     } answers[] = {{DBMSG_RESPONSE_GETBYUNGZOINFO, MINISTER_BYUNGZO, kByungzoInfoBody},
-                   {DBMSG_RESPONSE_GETGONGZOINFO, MINISTER_GONGZO, kGongzoInfoBody},
-                   {DBMSG_RESPONSE_GETHYUNGZOINFO, MINISTER_HYUNGZO, kHyungzoInfoBody},
-                   {DBMSG_RESPONSE_GETHOZOINFO, MINISTER_HOZO, kHozoInfoBody},
-                   {DBMSG_RESPONSE_GETIZOINFO, MINISTER_IZO, kIzoInfoBody},
-                   {DBMSG_RESPONSE_GETYEZOINFO, MINISTER_YEZO, kYezoInfoBody},
-                   {DBMSG_RESPONSE_GETVARDUNINFO, MINISTER_VARDUN, kVardunInfoBody}};
+                        {DBMSG_RESPONSE_GETGONGZOINFO, MINISTER_GONGZO, kGongzoInfoBody},
+                        {DBMSG_RESPONSE_GETHYUNGZOINFO, MINISTER_HYUNGZO, kHyungzoInfoBody},
+                        {DBMSG_RESPONSE_GETHOZOINFO, MINISTER_HOZO, kHozoInfoBody},
+                        {DBMSG_RESPONSE_GETIZOINFO, MINISTER_IZO, kIzoInfoBody},
+                        {DBMSG_RESPONSE_GETYEZOINFO, MINISTER_YEZO, kYezoInfoBody},
+                        {DBMSG_RESPONSE_GETVARDUNINFO, MINISTER_VARDUN, kVardunInfoBody}};
     for (const auto& a : answers) {
         server->Install(MainManagerMember<cltMinisterMgr>(), new cltMinisterMgr());
         ministers = MainManager<cltMinisterMgr>(server.get());
@@ -113,17 +113,13 @@ TEST_F(MinistryDB, AnAppointmentMovesThePostAndRefreshesEveryMinistry) {
 }
 
 TEST_F(MinistryDB, EachOwnAnswerOneByteShortIsDropped) {
-    const struct {
-        UI16 type;
-        size_t size;
-    } answers[] = {{DBMSG_RESPONSE_SETBYUNGZODETAIL, sizeof(sDBResponse_SetByungzoDetail)},
-                   {DBMSG_RESPONSE_VARDUNREFRESH, sizeof(sDBResponse_VardunRefresh)},
-                   {DBMSG_RESPONSE_GETCHANGEDNAMELIST, sizeof(sDBResponse_GetChangedNameList)},
-                   {DBMSG_RESPONSE_SETPRISONUSER, sizeof(sDBResponse_SetPrisonUser)},
-                   {DBMSG_RESPONSE_SETMINISTER, sizeof(sDBResponse_SetMinister)},
-                   {DBMSG_RESPONSE_HOZOAPPOINTMENTDONE, sizeof(sDBResponse_MinisterActionDone)},
-                   {DBMSG_RESPONSE_MINISTERACTIONDONE, sizeof(sDBResponse_MinisterActionDone)},
-                   {DBMSG_RESPONSE_SETHOZOLIMITS, dbministry::kShopLimit + 4},
-                   {DBMSG_RESPONSE_GETHYUNGZOPOLICELIST, dbministry::kListEntries + HYUNGZO_POLICE_ENTRIES * HYUNGZO_POLICE_ENTRY_SIZE}};
-    for (const auto& a : answers) DbShort(Record(a.type, a.size - 1), a.size);
+    ExpectShortDropped({{DBMSG_RESPONSE_SETBYUNGZODETAIL, sizeof(sDBResponse_SetByungzoDetail)},
+                        {DBMSG_RESPONSE_VARDUNREFRESH, sizeof(sDBResponse_VardunRefresh)},
+                        {DBMSG_RESPONSE_GETCHANGEDNAMELIST, sizeof(sDBResponse_GetChangedNameList)},
+                        {DBMSG_RESPONSE_SETPRISONUSER, sizeof(sDBResponse_SetPrisonUser)},
+                        {DBMSG_RESPONSE_SETMINISTER, sizeof(sDBResponse_SetMinister)},
+                        {DBMSG_RESPONSE_HOZOAPPOINTMENTDONE, sizeof(sDBResponse_MinisterActionDone)},
+                        {DBMSG_RESPONSE_MINISTERACTIONDONE, sizeof(sDBResponse_MinisterActionDone)},
+                        {DBMSG_RESPONSE_SETHOZOLIMITS, dbministry::kShopLimit + 4},
+                        {DBMSG_RESPONSE_GETHYUNGZOPOLICELIST, dbministry::kListEntries + HYUNGZO_POLICE_ENTRIES * HYUNGZO_POLICE_ENTRY_SIZE}});
 }

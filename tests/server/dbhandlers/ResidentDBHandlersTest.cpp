@@ -137,16 +137,12 @@ TEST_F(ResidentDB, TheResidentListCarriesOnlyThePresentEntries) {
 }
 
 TEST_F(ResidentDB, EachAnswerOneByteShortIsDropped) {
-    const struct {
-        UI16 type;
-        size_t size;
-    } answers[] = {{DBMSG_RESPONSE_APPLYRESIDENT, sizeof(sDBResponse_ApplyResident)},
-                   {DBMSG_RESPONSE_GETRESIDENTAPPLYERLIST, sizeof(sDBResponse_GetResidentApplyerList)},
-                   {DBMSG_RESPONSE_GETRESIDENTLIST, sizeof(sDBResponse_GetResidentList)},
-                   {DBMSG_RESPONSE_BERESIDENT, sizeof(sDBResponse_BeResident)},
-                   {DBMSG_RESPONSE_CANCELRESIDENT, sizeof(sDBResponse_CancelResident)},
-                   {DBMSG_RESPONSE_GETRESIDENTINFO, sizeof(sDBResponse_GetResidentInfo)},
-                   {DBMSG_RESPONSE_MANYRESIDENTOUT, sizeof(sDBResponse_ManyResidentOut)},
-                   {DBMSG_RESPONSE_PAYRESIDENTSHARE, sizeof(sDBResponse_PayResidentShare)}};
-    for (const auto& a : answers) DbShort(Record(a.type, a.size - 1), a.size);
+    ExpectShortDropped({{DBMSG_RESPONSE_APPLYRESIDENT, sizeof(sDBResponse_ApplyResident)},
+                        {DBMSG_RESPONSE_GETRESIDENTAPPLYERLIST, sizeof(sDBResponse_GetResidentApplyerList)},
+                        {DBMSG_RESPONSE_GETRESIDENTLIST, sizeof(sDBResponse_GetResidentList)},
+                        {DBMSG_RESPONSE_BERESIDENT, sizeof(sDBResponse_BeResident)},
+                        {DBMSG_RESPONSE_CANCELRESIDENT, sizeof(sDBResponse_CancelResident)},
+                        {DBMSG_RESPONSE_GETRESIDENTINFO, sizeof(sDBResponse_GetResidentInfo)},
+                        {DBMSG_RESPONSE_MANYRESIDENTOUT, sizeof(sDBResponse_ManyResidentOut)},
+                        {DBMSG_RESPONSE_PAYRESIDENTSHARE, sizeof(sDBResponse_PayResidentShare)}});
 }

@@ -3,6 +3,7 @@
 // lookup by village and rank type answering from units the test names, and the server responses
 // recorded (character id, result).
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -42,6 +43,10 @@ protected:
         const auto lines = servertest::LogLines(kReportLog);
         return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(std::min(reportsAtStart, lines.size())),
                                         lines.end());
+    }
+    // Each answer (type, whole size) one byte short is dropped with the dispatcher's line.
+    void ExpectShortDropped(std::initializer_list<std::pair<UI16, size_t>> answers) {
+        for (const auto& [type, size] : answers) DbShort(dbtest::Record(type, size - 1), size);
     }
     static constexpr const char* kReportLog = "Config\\MsgBoxError.log";
     size_t reportsAtStart = 0;

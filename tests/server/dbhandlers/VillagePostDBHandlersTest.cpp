@@ -146,16 +146,12 @@ TEST_F(VillagePostDB, AChiefsResignationKeepsItsValueInTheLookedUpCityHallOnly) 
 }
 
 TEST_F(VillagePostDB, EachAnswerOneByteShortIsDropped) {
-    const struct {
-        UI16 type;
-        size_t size;
-    } answers[] = {{DBMSG_RESPONSE_APPLYCANDIDATE, sizeof(sDBResponse_Candidate)},
-                   {DBMSG_RESPONSE_CANCELCANDIDATE, sizeof(sDBResponse_Candidate)},
-                   {DBMSG_RESPONSE_MANYCANDIDATEINFO, sizeof(sDBResponse_ManyCandidateInfo)},
-                   {DBMSG_RESPONSE_MANYRANK, sizeof(sDBResponse_ManyRank)},
-                   {DBMSG_RESPONSE_SETPERSONRANK, sizeof(sDBResponse_SetPersonRank)},
-                   {DBMSG_RESPONSE_BERANK, sizeof(sDBResponse_BeRank)},
-                   {DBMSG_RESPONSE_DELETECANDIDATES, sizeof(sDBResponse_DeleteCandidates)},
-                   {DBMSG_RESPONSE_RESIGNRANK, sizeof(sDBResponse_ResignRank)}};
-    for (const auto& a : answers) DbShort(Record(a.type, a.size - 1), a.size);
+    ExpectShortDropped({{DBMSG_RESPONSE_APPLYCANDIDATE, sizeof(sDBResponse_Candidate)},
+                        {DBMSG_RESPONSE_CANCELCANDIDATE, sizeof(sDBResponse_Candidate)},
+                        {DBMSG_RESPONSE_MANYCANDIDATEINFO, sizeof(sDBResponse_ManyCandidateInfo)},
+                        {DBMSG_RESPONSE_MANYRANK, sizeof(sDBResponse_ManyRank)},
+                        {DBMSG_RESPONSE_SETPERSONRANK, sizeof(sDBResponse_SetPersonRank)},
+                        {DBMSG_RESPONSE_BERANK, sizeof(sDBResponse_BeRank)},
+                        {DBMSG_RESPONSE_DELETECANDIDATES, sizeof(sDBResponse_DeleteCandidates)},
+                        {DBMSG_RESPONSE_RESIGNRANK, sizeof(sDBResponse_ResignRank)}});
 }
