@@ -32,6 +32,11 @@ constexpr UI16 DBMSG_RESPONSE_GETHOZOANGELLIST = 5835;
 constexpr UI16 DBMSG_RESPONSE_GETHYUNGZOPOLICELIST = 5841;
 constexpr UI16 DBMSG_RESPONSE_GETHYUNGZOCRIMINALLIST = 5845;
 constexpr UI16 DBMSG_RESPONSE_SETHOZOLIMITS = 5851;
+// set answers of single list entries; kept whole, no layout read from them
+constexpr UI16 DBMSG_RESPONSE_SETHOZOANGELAPPLYER = 5837;
+constexpr UI16 DBMSG_RESPONSE_SETHOZOANGEL = 5839;
+constexpr UI16 DBMSG_RESPONSE_SETHYUNGZOPOLICE = 5843;
+constexpr UI16 DBMSG_RESPONSE_SETHYUNGZOCRIMINAL = 5847;
 
 // A get request: the header and the asking character (0 for the server's own).
 struct sDBRequest_GetMinisterInfo {

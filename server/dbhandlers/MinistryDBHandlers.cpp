@@ -22,7 +22,10 @@ cltMinisterMgr* Ministers(cltServer* server) { return MainManager<cltMinisterMgr
 
 // ---- the records handed whole to their entry ----
 
-enum class eMinisterOp { SetInfoFromDB, SetInfoResult, AngelApplyerList, AngelList, PoliceList, CriminalList, Limits };
+enum class eMinisterOp {
+    SetInfoFromDB, SetInfoResult, AngelApplyerList, AngelList, PoliceList, CriminalList, Limits,
+    AngelApplyer, Angel, Police, Criminal
+};
 struct sForward {
     UI16 uiType;
     SI32 siEntry;
@@ -48,6 +51,10 @@ constexpr sForward kForwards[] = {
     {DBMSG_RESPONSE_GETHYUNGZOPOLICELIST, MINISTER_HYUNGZO, eMinisterOp::PoliceList},
     {DBMSG_RESPONSE_GETHYUNGZOCRIMINALLIST, MINISTER_HYUNGZO, eMinisterOp::CriminalList},
     {DBMSG_RESPONSE_SETHOZOLIMITS, MINISTER_HOZO, eMinisterOp::Limits},
+    {DBMSG_RESPONSE_SETHOZOANGELAPPLYER, MINISTER_HOZO, eMinisterOp::AngelApplyer},
+    {DBMSG_RESPONSE_SETHOZOANGEL, MINISTER_HOZO, eMinisterOp::Angel},
+    {DBMSG_RESPONSE_SETHYUNGZOPOLICE, MINISTER_HYUNGZO, eMinisterOp::Police},
+    {DBMSG_RESPONSE_SETHYUNGZOCRIMINAL, MINISTER_HYUNGZO, eMinisterOp::Criminal},
 };
 
 void Forward(cltServer* server, const UI8* record) {
@@ -66,6 +73,10 @@ void Forward(cltServer* server, const UI8* record) {
             case eMinisterOp::PoliceList: ministers->GetHyungzo()->SetPoliceList(record); break;
             case eMinisterOp::CriminalList: ministers->GetHyungzo()->SetCriminalList(record); break;
             case eMinisterOp::Limits: ministers->GetHozo()->SetLimits(record); break;
+            case eMinisterOp::AngelApplyer: ministers->GetHozo()->SetAngelApplyer(record); break;
+            case eMinisterOp::Angel: ministers->GetHozo()->SetAngel(record); break;
+            case eMinisterOp::Police: ministers->GetHyungzo()->SetPolice(record); break;
+            case eMinisterOp::Criminal: ministers->GetHyungzo()->SetCriminal(record); break;
         }
         return;
     }
@@ -219,6 +230,10 @@ const sServerDBRow kRows[] = {
     ForwardRow(DBMSG_RESPONSE_GETHYUNGZOCRIMINALLIST, "DBMSG_RESPONSE_GETHYUNGZOCRIMINALLIST",
                List(HYUNGZO_CRIMINAL_ENTRIES * HYUNGZO_CRIMINAL_ENTRY_SIZE)),
     ForwardRow(DBMSG_RESPONSE_SETHOZOLIMITS, "DBMSG_RESPONSE_SETHOZOLIMITS", dbministry::kShopLimit + 4),
+    ForwardRow(DBMSG_RESPONSE_SETHOZOANGELAPPLYER, "DBMSG_RESPONSE_SETHOZOANGELAPPLYER", kPacketHeaderSize),
+    ForwardRow(DBMSG_RESPONSE_SETHOZOANGEL, "DBMSG_RESPONSE_SETHOZOANGEL", kPacketHeaderSize),
+    ForwardRow(DBMSG_RESPONSE_SETHYUNGZOPOLICE, "DBMSG_RESPONSE_SETHYUNGZOPOLICE", kPacketHeaderSize),
+    ForwardRow(DBMSG_RESPONSE_SETHYUNGZOCRIMINAL, "DBMSG_RESPONSE_SETHYUNGZOCRIMINAL", kPacketHeaderSize),
     DBRow<sDBResponse_SetByungzoDetail>(DBMSG_RESPONSE_SETBYUNGZODETAIL, "DBMSG_RESPONSE_SETBYUNGZODETAIL",
                                         &DoMsg_DBMSG_RESPONSE_SETBYUNGZODETAIL),
     DBRow<sDBResponse_VardunRefresh>(DBMSG_RESPONSE_VARDUNREFRESH, "DBMSG_RESPONSE_VARDUNREFRESH", &DoMsg_DBMSG_RESPONSE_VARDUNREFRESH),

@@ -1,7 +1,10 @@
 // The ministries' answers: each get answer reaching its own entry, the Byungzo's rate range, the
 // imprisonment with its request for the justice ministry, and the minister appointment's letters.
 #include <gtest/gtest.h>
+#include <vector>
 
+
+#include "NLib/NPacket.h"
 #include "common/protocol/DbMsg5800Ministry.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/records/cltPersonInfo.h"
@@ -122,4 +125,24 @@ TEST_F(MinistryDB, EachOwnAnswerOneByteShortIsDropped) {
                         {DBMSG_RESPONSE_MINISTERACTIONDONE, sizeof(sDBResponse_MinisterActionDone)},
                         {DBMSG_RESPONSE_SETHOZOLIMITS, dbministry::kShopLimit + 4},
                         {DBMSG_RESPONSE_GETHYUNGZOPOLICELIST, dbministry::kListEntries + HYUNGZO_POLICE_ENTRIES * HYUNGZO_POLICE_ENTRY_SIZE}});
+}
+
+TEST_F(MinistryDB, EachEntrySetAnswerIsKeptWholeByItsMinistry) {
+    const struct {
+        UI16 type;
+        const std::vector<UI8>& (*kept)(cltMinisterMgr&);
+    } answers[] = {
+        {DBMSG_RESPONSE_SETHOZOANGELAPPLYER, [](cltMinisterMgr& m) -> const std::vector<UI8>& { return m.GetHozo()->GetAngelApplyerAnswer(); }},
+        {DBMSG_RESPONSE_SETHOZOANGEL, [](cltMinisterMgr& m) -> const std::vector<UI8>& { return m.GetHozo()->GetAngelAnswer(); }},
+        {DBMSG_RESPONSE_SETHYUNGZOPOLICE, [](cltMinisterMgr& m) -> const std::vector<UI8>& { return m.GetHyungzo()->GetPoliceAnswer(); }},
+        {DBMSG_RESPONSE_SETHYUNGZOCRIMINAL, [](cltMinisterMgr& m) -> const std::vector<UI8>& { return m.GetHyungzo()->GetCriminalAnswer(); }},
+    };
+    for (const auto& a : answers) {
+        const Record r = Record(a.type, 24).Put<SI32>(8, 1).Put<SI32>(12, 4242);
+        Db(r);
+        EXPECT_EQ(a.kept(*ministers), r.bytes) << a.type;
+    }
+    // each answer went to its own store only
+    EXPECT_EQ(GetPacketType(ministers->GetHozo()->GetAngelApplyerAnswer().data()), DBMSG_RESPONSE_SETHOZOANGELAPPLYER);
+    EXPECT_EQ(GetPacketType(ministers->GetHyungzo()->GetCriminalAnswer().data()), DBMSG_RESPONSE_SETHYUNGZOCRIMINAL);
 }
