@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "NLib/NotBuilt.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapCommon.h"
@@ -95,7 +94,10 @@ void DoMsg_DBMSG_RESPONSE_DESTROYSTRUCTURE(cltServer* server, const UI8* record)
         post.Set(r.siRankType, r.siVillage);
         ranks->DeleteRank(r.siChiefPersonID, &post);
     }
-    NotBuilt("cltMapCommon::ClearStructureTiles");
+    // the objects go while the slot still names the structure they belong to
+    if (cltMapManager* maps = MainManager<cltMapManager>(server))
+        if (cltMapCommon* map = maps->GetMap(r.siVillage); map && map->siVillageUnique == r.siVillage)
+            map->RemoveStructureObjects(r.uiSlot);
     if (cltVillageInfo* info = Village(server, r.siVillage)) info->clStrSlots.Remove(r.uiSlot);
     if (r.siKind == kMineKind || r.siKind == kLandKind) {
         cltStrManager* rentals = r.siKind == kMineKind ? static_cast<cltStrManager*>(MainManager<cltMineManager>(server))
