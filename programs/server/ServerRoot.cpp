@@ -29,6 +29,10 @@
 #include "server/requests/Requests.h"
 #include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
+#include "server/dbhandlers/EventStructureDBHandlers.h"
+#include "server/dbhandlers/HuntDBHandlers.h"
+#include "server/dbhandlers/StructureDBHandlers.h"
+#include "server/dbhandlers/VillageDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -46,6 +50,10 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(PersonDBRows());
     ServerDBFamilies().Register(MakingDBRows());
     ServerDBFamilies().Register(EnchantDBRows());
+    ServerDBFamilies().Register(StructureDBRows());
+    ServerDBFamilies().Register(VillageDBRows());
+    ServerDBFamilies().Register(EventStructureDBRows());
+    ServerDBFamilies().Register(HuntDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

@@ -1,0 +1,3 @@
+#include "server/dbhandlers/EventStructureDBHandlers.h"
+
+ServerDBRows EventStructureDBRows() { return {}; }

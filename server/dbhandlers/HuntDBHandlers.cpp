@@ -1,0 +1,3 @@
+#include "server/dbhandlers/HuntDBHandlers.h"
+
+ServerDBRows HuntDBRows() { return {}; }

@@ -1,0 +1,3 @@
+#include "server/dbhandlers/VillageDBHandlers.h"
+
+ServerDBRows VillageDBRows() { return {}; }
