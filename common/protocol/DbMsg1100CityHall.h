@@ -111,10 +111,7 @@ static_assert(offsetof(sDBRequest_SuccessionNotice, siVillage) == 8 && offsetof(
 constexpr UI16 DBMSG_REQUEST_SETEVENTSTRUCTURE = DBMSG_REQUEST_CITYHALLREMOVE;
 using sDBRequest_SetEventStructure = sDBRequest_CityHallRemove;  // list 0 event structures, 1 seasonal
 constexpr UI16 DBMSG_RESPONSE_SETEVENTSTRUCTURE = 1119;
-constexpr UI16 GAMEMSG_RESPONSE_SETEVENTSTRUCTURE = 1122;
 constexpr UI16 GAMEMSG_RESPONSE_VILLAGESEASONKINDS = 5217;
-constexpr UI16 GAMEMSG_RESPONSE_UPGRADESEASONKIND = 5142;
-constexpr UI16 GAMEMSG_RESPONSE_SEASONKINDCHANGED = 5143;
 
 // A slot of either list as the answers carry it: the seasonal list keeps the kind, the price, the
 // monthly price and the further value.

@@ -9,6 +9,8 @@
 #include "common/protocol/DbMsg0400Guardians.h"
 #include "common/protocol/DbMsg1100CityHall.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg1100VillageBodies.h"
+#include "common/protocol/Msg5100StructureBodies.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
@@ -78,7 +80,7 @@ void BuyEventStructure(cltServer* server, const sDBResponse_SetEventStructure& r
     if (unit && r.uiSlot < MAX_CITYHALL_SLOT) std::memcpy(&GetHiredNPCs(&unit->Record())[r.uiSlot], &r.clSlot, sizeof r.clSlot);
     if (c) {
         const cltGameMsgResponse_SetEventStructure answer{1, r.siVillage};
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_SETEVENTSTRUCTURE, answer);
+        SendToOwnClient(*c, GAMEMSG_RESPONSE_STRINFOREFRESH, answer);
     }
 }
 
@@ -155,7 +157,7 @@ void DoMsg_DBMSG_RESPONSE_UPGRADESEASONKIND(cltServer* server, const UI8* record
     for (const sSeasonUpgrade& u : kUpgrades)
         if (u.siType == r.siType) upgrade = &u;
     if (!upgrade) {
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_UPGRADESEASONKIND, answer);
+        SendToOwnClient(*c, GAMEMSG_RESPONSE_EVENTSTRUCTURE_DONATE, answer);
         return;
     }
     const SI32 base = server->GetUniqueFromHash(upgrade->pszBase);
@@ -170,13 +172,13 @@ void DoMsg_DBMSG_RESPONSE_UPGRADESEASONKIND(cltServer* server, const UI8* record
             break;
         }
     if (r.siResult != 1 || slot < 0) {
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_UPGRADESEASONKIND, answer);
+        SendToOwnClient(*c, GAMEMSG_RESPONSE_EVENTSTRUCTURE_DONATE, answer);
         return;
     }
     SendSeasonalSlot(server, r.usCharID, r.siVillage, slot, 0);
     SendSeasonalSlot(server, r.usCharID, r.siVillage, slot, upgraded);
     const cltGameMsgResponse_SeasonKindChanged changed{r.siVillage, r.siType, upgraded};
-    cltMsg msg(GAMEMSG_RESPONSE_SEASONKINDCHANGED, sizeof changed, &changed);
+    cltMsg msg(GAMEMSG_RESPONSE_EVENTSTRUCTURE_NOTICE, sizeof changed, &changed);
     if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToAllChars(msg);
 }
 

@@ -12,6 +12,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg1100CityHall.h"
 #include "common/protocol/DbMsg5300StructureIncome.h"
+#include "common/protocol/Msg5100StructureBodies.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
@@ -285,7 +286,7 @@ void DoMsg_DBMSG_RESPONSE_GETSTRCHIEFINFO(cltServer* server, const UI8* record) 
     cltGameMsgResponse_StrChiefInfo answer;
     answer.clRank = r.clRank;
     std::memcpy(answer.szText, r.szText, sizeof answer.szText);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_STRCHIEFINFO, answer);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_STRCHIEF, answer);
 }
 
 // The repair values at 532, 536 and 540 of the structure information.
@@ -308,7 +309,7 @@ void DoMsg_DBMSG_RESPONSE_SETSTRMAINTENANCE(cltServer* server, const UI8* record
     answer.siFirst = static_cast<SI32>(r.uiFirst);
     answer.siSecond = static_cast<SI32>(r.uiSecond);
     answer.siThird = static_cast<SI32>(r.uiThird);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_STRMAINTENANCE, answer);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_STRDURABILITY, answer);
     if (r.siItemFlag != 0) PutItemSlot(*c, r.siItemSlot, r.clItem);
 }
 
