@@ -1607,13 +1607,22 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                             {205, 12},  {9046, 12}, {21, 180},  {33, 24},   {41, 24},   {45, 24},   {71, 20},
                             {73, 500},  {100, 20},  {102, 20},  {120, 7864}, {126, 32}, {128, 24},  {130, 148},
                             // making, enchanting and the performance upgrade
-                            {331, 144}, {333, 136}, {325, 196}};
+                            {331, 144}, {333, 136}, {325, 196},
+                            // the structures, the villages, the event structures and the hunting grounds
+                            {5301, 5680}, {5303, 5680}, {5305, 32}, {5307, 72}, {5311, 14528}, {5313, 56},
+                            {5315, 48}, {5319, 64}, {5321, 132}, {5323, 24}, {5325, 20}, {5327, 20}, {5329, 48},
+                            {5331, 16}, {401, 36}, {403, 36}, {407, 24}, {409, 24}, {413, 48}, {417, 48},
+                            {419, 276}, {421, 20}, {423, 20}, {425, 40}, {427, 20}, {429, 40}, {435, 12},
+                            {437, 20}, {439, 20}, {445, 20}, {447, 80}, {449, 348}, {451, 104}, {453, 64},
+                            {457, 20}, {1119, 72}, {455, 112}, {1701, 32}, {1703, 28}, {1705, 36}, {1707, 36},
+                            {1709, 76}, {1711, 24}};
              for (const auto& a : answers) {
                  Bytes data(a.size - 8, 0);
                  data[0] = 1;
                  if (a.type == 5109) data[8] = 3, data[12] = 1;
                  if (a.type == 5111) data[4] = 3;
                  if (a.type == 333) data[4] = 1;  // the mode: done
+                 if (a.type == 5301 || a.type == 5303) data[4] = 3, data[8] = 1;  // village 3's city hall
                  seeds.push_back({"answer" + std::to_string(a.type), record(0, a.type, data)});
                  data.pop_back();
                  seeds.push_back({"short" + std::to_string(a.type), record(0, a.type, data)});

@@ -279,4 +279,13 @@ TEST_F(StructureDB, BadVillagesAndShortRecordsChangeNothing) {
     for (const auto& [type, size] : sizes) DbShort(Record(type, size - 1), size);
 }
 
+TEST_F(StructureDB, TheUnitLookupAnswersTheVillagesUnitOfTheRankType) {
+    EXPECT_EQ(server->ReturnZeroStub2(kVillage, RANKTYPE_CITYHALL), halls->GetUnit(kVillage));
+    EXPECT_EQ(server->ReturnZeroStub2(kVillage, RANKTYPE_BANK), banks->GetUnit(kVillage));
+    EXPECT_EQ(server->GetStrInfo(kOther, RANKTYPE_HUNT), hunts->GetStrUnit(kOther));
+    for (const auto& [village, rankType] : {std::pair{kVillage, 8}, std::pair{kVillage, 19}, std::pair{kVillage, 3},
+                                            std::pair{50, 1}, std::pair{0, 1}, std::pair{100, 1}})
+        EXPECT_EQ(server->GetStrInfo(village, rankType), nullptr) << village << " " << rankType;
+}
+
 }  // namespace
