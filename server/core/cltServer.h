@@ -221,6 +221,8 @@ public:
     cltStrManager* GetStrManager(SI32 rankType);
     // The structure information of the unit the lookup above gives; null without one.
     cltStrInfo* GetStrInfo(SI32 villageUnique, SI32 rankType);
+    // The local date as the city hall's start-up answer stamps it (years since 2000).
+    cltDate clRealDate;
 
     // ---- the server core for the shared layers ----
     bool KeepsItemCalendar() override { return true; }

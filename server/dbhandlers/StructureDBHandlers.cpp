@@ -132,6 +132,10 @@ void DoMsg_DBMSG_RESPONSE_GETSTRINFO(cltServer* server, const UI8* record) {
         if (slots[i].siKind > 0 && kinds && kinds->IsValidKind(slots[i].siKind))
             server->SetVillageKindChar(r.siVillage, i, slots[i].siKind);
     LoadWarTable(server, r.siVillage, hall);
+    // the year's low byte plus 48 is the year since 2000 (modulo 256), as the date word keeps it
+    server->clRealDate.uiYear = static_cast<UI8>((server->sTime.wYear & 0xFF) + 48);
+    server->clRealDate.uiMonth = server->sTime.wMonth & 0xF;
+    server->clRealDate.uiDay = server->sTime.wDay & 0x3F;
 }
 
 // 5305: a year's tax entered into the structure's tax list.

@@ -73,6 +73,9 @@ TEST_F(StructureDB, AWarDeclaredTwoDaysAgoIsActiveAndOneDayAgoOnlyDeclared) {
         EXPECT_EQ(villages->clDeclareDate[kVillage].uiDay, day);
         EXPECT_EQ(villages->GetVillage(kVillage)->siWarTarget, active) << day;
     }
+    EXPECT_EQ(server->clRealDate.uiYear, 24u);
+    EXPECT_EQ(server->clRealDate.uiMonth, 3u);
+    EXPECT_EQ(server->clRealDate.uiDay, 10u);
 }
 
 TEST_F(StructureDB, UnknownRankTypesAreReported) {
