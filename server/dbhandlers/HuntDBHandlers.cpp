@@ -19,6 +19,8 @@ constexpr const char* kHuntLog = "HuntError.txt";
 constexpr SI32 kFirstInventorySlot = 15;
 constexpr SI32 kInventorySlots = 80;
 constexpr SI32 kMaxStorageCount = 10000;
+// The monster table keeps a level in 16 signed bits.
+constexpr UI16 kMaxLevel = 0x7FFF;
 
 bool IsEntry(SI32 entry) { return entry >= 0 && entry < MAX_HUNT_ENTRIES; }
 bool IsInventorySlot(SI32 slot) { return slot >= kFirstInventorySlot && slot < kInventorySlots; }
@@ -43,7 +45,7 @@ cltCharServer* PersonChar(cltServer* server, const sDBHuntHead& h) {
 void DoMsg_DBMSG_RESPONSE_SETHUNTMONSTER(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SetHuntMonster>(record);
     const sDBHuntHead& h = r.clHead;
-    if (h.siResult != 1 || h.siPersonID <= 0 || h.siCharID < 1 || !IsEntry(r.siEntry)) return;
+    if (h.siResult != 1 || h.siPersonID <= 0 || h.siCharID < 1 || !IsEntry(r.siEntry) || r.uiLevel > kMaxLevel) return;
     cltHuntPart* hunt = HuntOf(server, h.siVillage);
     if (!hunt) return;
     hunt->clMonster[r.siEntry] = {r.siKind, r.siCount, static_cast<SI16>(r.uiLevel)};

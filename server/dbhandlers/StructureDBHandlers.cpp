@@ -141,7 +141,7 @@ void DoMsg_DBMSG_RESPONSE_GETSTRINFO(cltServer* server, const UI8* record) {
 // 5305: a year's tax entered into the structure's tax list.
 void DoMsg_DBMSG_RESPONSE_SETTAX(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SetTax>(record);
-    if (!PassesDBResult(r.siResult, eDBResultTest::NonZero) || !IsVillageIndex(r.siVillage)) return;
+    if (!PassesDBResult(r.siResult, eDBResultTest::NonZero) || !IsVillageIndex(r.siVillage) || r.siYear < 0) return;
     if (cltStrManager* manager = server->GetStrManager(r.siRankType))
         manager->SetUnitKeyedA(r.siVillage, static_cast<UI16>(r.siYear), &r.clTax);
     else

@@ -1,5 +1,6 @@
 #include "server/dbhandlers/VillageDBHandlers.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "NLib/Managers.h"
@@ -94,7 +95,7 @@ sVillageWarDate WarDate(const sDBResponse_DeclareWar& r) { return {static_cast<S
 void DoMsg_DBMSG_RESPONSE_DECLAREWAR(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_DeclareWar>(record);
     const SI32 village = r.clHead.siVillage;
-    if (!IsVillageIndex(village) || !IsVillageIndex(r.siTarget)) return;
+    if (!IsVillageIndex(village) || !IsVillageIndex(r.siTarget) || r.uiYear > INT16_MAX) return;
     if (r.clHead.siResult == 1) {
         const sVillageWarDate date = WarDate(r);
         cltVillageManager* villages = Villages(server);
@@ -116,7 +117,7 @@ void DoMsg_DBMSG_RESPONSE_DECLAREWAR(cltServer* server, const UI8* record) {
 void DoMsg_DBMSG_RESPONSE_CANCELDECLAREWAR(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_DeclareWar>(record);
     const SI32 village = r.clHead.siVillage;
-    if (!IsVillageIndex(village) || !IsVillageIndex(r.siTarget)) return;
+    if (!IsVillageIndex(village) || !IsVillageIndex(r.siTarget) || r.uiYear > INT16_MAX) return;
     if (r.clHead.siResult == 1) {
         if (cltCityHallUnit* hall = HallOf(server, village)) {
             hall->Record().siWarDeclare[r.siTarget] = 0;
@@ -172,7 +173,8 @@ void SetGuardian(cltServer* server, const UI8* record, bool second) {
         if (c) Respond(server, r.clHead.usCharID);
         return;
     }
-    if (r.clHead.siResult != 1) return;
+    // value 4 (the level) is kept in 16 bits
+    if (r.clHead.siResult != 1 || (r.siType == kGuardLevel && (r.siValue < INT16_MIN || r.siValue > INT16_MAX))) return;
     cltStrUnit* unit = CityHallUnit(server, village);
     cltCityHallPart* hall = CityHallPart(unit);
     if (!hall) return;

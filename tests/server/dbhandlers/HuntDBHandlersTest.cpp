@@ -48,6 +48,7 @@ TEST_F(HuntDB, AMonsterEntryIsSetToldAndCleared) {
     // an entry out of range changes nothing
     Db(Head(1701, 32).Put<SI16>(24, 10).Put<SI16>(26, 77));
     Db(Head(1701, 32).Put<SI16>(24, -1).Put<SI16>(26, 77));
+    Db(Head(1701, 32).Put<SI16>(24, 3).Put<SI16>(26, 77).Put<UI16>(30, 40000));  // a level the table cannot keep
     for (const sHuntMonster& m : Hunt().clMonster) EXPECT_EQ(m.siKind, 0);
 }
 

@@ -91,6 +91,11 @@ TEST_F(VillageDB, TheFirstGuardiansKindResetsItsValuesAndIsPaidFor) {
     const SI16 castleKind = Hall().siCastleKind;
     Db(Guardian(417, kVillage, 1, 99));
     EXPECT_EQ(Hall().siCastleKind, castleKind);
+    // a level that 16 bits cannot keep changes nothing
+    const SI32 entries = Book().siCount;
+    Db(Guardian(417, kVillage, 4, 70000));
+    EXPECT_EQ(Hall().siCastleLevel, 180);
+    EXPECT_EQ(Book().siCount, entries);
     // result 2: only the answer
     Db(Guardian(413, kVillage, 2, 5, 2));
     EXPECT_EQ(Hall().siGodLife, 0);
