@@ -35,6 +35,10 @@
 #include "server/requests/Requests.h"
 #include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
+#include "server/dbhandlers/EventStructureDBHandlers.h"
+#include "server/dbhandlers/HuntDBHandlers.h"
+#include "server/dbhandlers/StructureDBHandlers.h"
+#include "server/dbhandlers/VillageDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -58,6 +62,10 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(CityHallDBRows());
     ServerDBFamilies().Register(BankDBRows());
     ServerDBFamilies().Register(MinistryDBRows());
+    ServerDBFamilies().Register(StructureDBRows());
+    ServerDBFamilies().Register(VillageDBRows());
+    ServerDBFamilies().Register(EventStructureDBRows());
+    ServerDBFamilies().Register(HuntDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

@@ -157,13 +157,13 @@ void DoMsg_DBMSG_RESPONSE_VILLAGEMONEYTRANSFER(cltServer* server, const UI8* rec
 void DoMsg_DBMSG_RESPONSE_SETVILLAGEVALUE6(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SetVillageValue6>(record);
     if (!IsVillageUnique(r.siVillage)) return;
-    if (cltVillageInfo* info = Village(server, r.siVillage)) info->uiValue6 = r.uiValue;
+    if (cltVillageInfo* info = Village(server, r.siVillage)) info->uiVillageValue6 = r.uiValue;
 }
 
 void DoMsg_DBMSG_RESPONSE_SETALLVILLAGEVALUE6(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SetAllVillageValue6>(record);
     for (SI32 v = 0; v <= kLastVillage; ++v)
-        if (cltVillageInfo* info = Village(server, v)) info->uiValue6 = r.uiValue[v];
+        if (cltVillageInfo* info = Village(server, v)) info->uiVillageValue6 = r.uiValue[v];
 }
 
 const sServerDBRow kRows[] = {
