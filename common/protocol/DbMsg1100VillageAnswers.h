@@ -624,24 +624,5 @@ struct sDBRequest_ChangeVillageValue {
 VARDUN_WIRE_RECORD(sDBRequest_ChangeVillageValue, 20);
 static_assert(offsetof(sDBRequest_ChangeVillageValue, siVillage) == 12);
 
-// 5324: a new structure's durability (village, rank type, durability).
-constexpr UI16 DBMSG_REQUEST_NEWSTRDURABILITY = 5324;
+// A new structure starts at full durability (request 5324).
 constexpr SI32 kNewStructureDurability = 10000;
-struct sDBRequest_NewStrDurability {
-    sPacketHeader clHeader;
-    UI8 uiPad5[3];
-    SI32 siVillage;
-    SI32 siRankType;
-    SI32 siDurability;
-
-    sDBRequest_NewStrDurability(SI32 village, SI32 rankType) {
-        ZeroRecord(this);
-        clHeader.uiSize = sizeof *this;
-        clHeader.uiType = DBMSG_REQUEST_NEWSTRDURABILITY;
-        siVillage = village;
-        siRankType = rankType;
-        siDurability = kNewStructureDurability;
-    }
-};
-VARDUN_WIRE_RECORD(sDBRequest_NewStrDurability, 20);
-static_assert(offsetof(sDBRequest_NewStrDurability, siDurability) == 16);

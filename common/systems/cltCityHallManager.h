@@ -211,7 +211,6 @@ public:
     // ---- values the database's answers keep (server) ----
     UI32 uiResignValue = 0;    // from the chief's resignation
     SI32 siTornDownValue = 0;  // from the latest structure torn down
-    SI32 siStockValue = 0;     // from the village's stock payment
 
 private:
     void SendGuardian(bool castle);

@@ -10,6 +10,7 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg1100VillageAnswers.h"
+#include "common/protocol/DbMsg5300StructureIncome.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltRentalManagers.h"
@@ -79,7 +80,7 @@ void DoMsg_DBMSG_RESPONSE_BUILDSTRUCTURE(cltServer* server, const UI8* record) {
     TellVillageMapType(server, GAMEMSG_RESPONSE_BUILDSTRUCTURE, r.siVillage, r.uiSlot, r.uiKind);
     const cltStrKindSet* kinds = MainManager<cltStrKindSet>(server);
     if (const SI32 rankType = kinds ? kinds->FindRankType(r.uiKind) : 0; rankType > 0) {
-        const sDBRequest_NewStrDurability durability(r.siVillage, rankType);
+        const sDBRequest_SetStrDurability durability(r.siVillage, rankType, kNewStructureDurability);
         server->SendDBMsg(0, &durability, sizeof durability);
     }
     GameLog(server);

@@ -214,7 +214,7 @@ void DoMsg_DBMSG_RESPONSE_SETCHIEFELECTIONSTATE(cltServer* server, const UI8* re
                 server->SendDBMsg(0, &request, sizeof request);
             }
             break;
-        case 2: state = unit->siStockValue != 0 ? 1 : (value == 1 ? 2 : 1); break;
+        case 2: state = unit->Record().siTotalStock != 0 ? 1 : (value == 1 ? 2 : 1); break;
         case 3: state = value == 2 ? 3 : 2; break;
         default: break;
     }

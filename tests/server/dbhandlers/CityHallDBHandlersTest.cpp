@@ -5,6 +5,7 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/protocol/DbMsg1100Money.h"
 #include "common/protocol/DbMsg1100VillageAnswers.h"
+#include "common/protocol/DbMsg5300StructureIncome.h"
 #include "common/systems/cltRentalManagers.h"
 #include "tests/server/dbhandlers/VillageDBFixture.h"
 
@@ -42,9 +43,9 @@ TEST_F(CityHallDB, ABuildingGetsItsDurabilityAndIsToldToTheVillagesMapType) {
     cltCityHallUnit& hall = LookedUp(kVillage);
     Db(Build(60, 3));
     EXPECT_EQ(hall.clStrInfo.clMoney.itMoney, 123456);
-    const auto durability = DbSent(DBMSG_REQUEST_NEWSTRDURABILITY);
+    const auto durability = DbSent(DBMSG_REQUEST_SETSTRDURABILITY);
     ASSERT_EQ(durability.size(), 1u);
-    const auto d = As<sDBRequest_NewStrDurability>(durability[0]);
+    const auto d = As<sDBRequest_SetStrDurability>(durability[0]);
     EXPECT_EQ(d.siVillage, kVillage);
     EXPECT_EQ(d.siRankType, RANKTYPE_HUNT);
     EXPECT_EQ(d.siDurability, 10000);
@@ -58,7 +59,7 @@ TEST_F(CityHallDB, ABuildingGetsItsDurabilityAndIsToldToTheVillagesMapType) {
     // a kind without a rank type asks no durability
     server->dbSent.clear();
     Db(Build(61, 4));
-    EXPECT_TRUE(DbSent(DBMSG_REQUEST_NEWSTRDURABILITY).empty());
+    EXPECT_TRUE(DbSent(DBMSG_REQUEST_SETSTRDURABILITY).empty());
     // a village outside 1..99 changes nothing
     server->dbSent.clear();
     Db(Build(60, 3).Put<SI32>(12, 100));

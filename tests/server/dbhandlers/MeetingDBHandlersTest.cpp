@@ -146,7 +146,7 @@ TEST_F(MeetingDB, TheElectionStateFollowsItsKindsInTheLookedUpUnit) {
     EXPECT_EQ(state(1, 1, 0), 1);
     EXPECT_EQ(DbSent(DBMSG_REQUEST_SUCCESSIONNOTICE).size(), 1u);
     EXPECT_EQ(state(1, 2, 1), 2);
-    unit.siStockValue = 5;
+    unit.Record().siTotalStock = 5;  // as the stock payment (419) sets it
     EXPECT_EQ(state(1, 2, 1), 1);
     EXPECT_EQ(state(1, 3, 2), 3);
     EXPECT_EQ(state(0, 2, 0), 2);
