@@ -104,7 +104,7 @@ void OnStockOrderList(cltClient* client, const UI8* msg) {
 
 void OnStockExchange(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (body.Get<UI8>(0) != 1) {
+    if (body.Get<SI32>(0) != 1) {
         ShowNotifyText(*client, kExchangeTitle, GetTxtFromMgr(7549));
         return;
     }

@@ -125,6 +125,7 @@ void CNChristnasEventDlg::SetNumber(SI16 id, SI32 value) {
 
 void CNChristnasEventDlg::BuildFor(const sEventStructureBuild& build) {
     if (!Build(kIndex, build.tree ? TreeLayout() : Layout())) return;
+    Show(false);  // shown once the build knows it has something to show
     const SI16 finish = build.tree ? ID_HAVEITEM : ID_MAKETREE;
     if (build.finishText) SetText(finish, GetTxtFromMgr(build.finishText));
     EnableControl(finish, false);
