@@ -272,6 +272,8 @@ void CNExchangeStockDlg::Exchange() {
     MallCopyText(order.szSecondPassword, sizeof order.szSecondPassword, password ? password->GetText() : "");
     c->SendBody(GAMEMSG_REQUEST_STOCKEXCHANGE, order);
     WipeBytes(&order, sizeof order);
+    // the password is typed again for another order
+    if (password) password->Clear();
 }
 
 void CNExchangeStockDlg::OnEvent(SI32 event, SI32 id) {

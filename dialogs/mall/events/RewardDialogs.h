@@ -61,7 +61,8 @@ public:
     void Create() override;
     void OnEvent(SI32 event, SI32 controlId) override;
     void SetStockAmount(SI32 amount);
-    // Sends the order when the chosen amount is held; says nothing otherwise.
+    // Sends the order when the chosen amount is held, then empties the password box; says nothing
+    // otherwise.
     void Exchange();
     SI32 GetVillageUnique() const { return m_siVillageUnique; }
 

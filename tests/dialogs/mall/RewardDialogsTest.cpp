@@ -180,6 +180,7 @@ TEST_F(RewardDialogsTest, AnAmountUpToTheHoldingIsOrderedAndOneMoreIsNot) {
     std::memcpy(golden.data() + 37, "secret", 6);
     EXPECT_EQ(orders[0], golden);
     EXPECT_EQ(client->GetDialog(CNExchangeStockDlg::kIndex), d);  // stays open
+    EXPECT_STREQ(password->GetText(), "");                      // without the password
 }
 
 TEST_F(RewardDialogsTest, TheExchangeAnswerShowsTheSaleOrTheRefusal) {
