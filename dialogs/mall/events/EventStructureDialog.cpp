@@ -147,15 +147,15 @@ void CNChristnasEventDlg::BuildFor(const sEventStructureBuild& build) {
     }
     cltClient* c = ClientObject();
     const cltEventStructureInfo* table = c ? MainManager<cltEventStructureInfo>(c) : nullptr;
-    const bool hasRecord = table && table->Find(build.key);
+    const sEventStructure* record = table ? table->Find(build.key) : nullptr;
     const bool showFirst = build.key == 11 || build.key == kTreeKey;
-    if (!hasRecord) {
+    if (!record) {
         // the roulette statue, the Halloween structure and the Christmas tree's base need their record
         if (build.key == 1 || build.key == 11 || build.key == kTreeKey) Show(true);
         return;
     }
     if (showFirst) Show(true);
-    LoadMaterials(build.key);
+    LoadMaterials(build.key, *record);
     if (build.key == kHalloweenKey) {
         for (SI32 i = 4; i < kShown; ++i)
             for (SI16 id : {IconId(i), NameId(i), NeedId(i), CountId(i)}) ShowControl(id, false);
@@ -163,10 +163,9 @@ void CNChristnasEventDlg::BuildFor(const sEventStructureBuild& build) {
     if (!showFirst) Show(true);
 }
 
-void CNChristnasEventDlg::LoadMaterials(SI32 key) {
+void CNChristnasEventDlg::LoadMaterials(SI32 key, const sEventStructure& record) {
     cltClient* c = ClientObject();
     cltItemManager* items = MainManager<cltItemManager>(c);
-    const sEventStructure* record = MainManager<cltEventStructureInfo>(c)->Find(key);
     m_siEventKind = static_cast<SI16>(key);
     cltCharCommon* me = Me();
     sEventStructureRequest ask{};
@@ -175,7 +174,7 @@ void CNChristnasEventDlg::LoadMaterials(SI32 key) {
     c->SendBody(GAMEMSG_REQUEST_EVENTSTRUCTURE_STATUS, ask);
 
     for (SI32 i = 0; i < kMaterials && items; ++i) {
-        const sEventStructureItem& m = record->clItem[i];
+        const sEventStructureItem& m = record.clItem[i];
         if (m.siUnique <= 0 || m.siNum <= 0) continue;
         cltItem item;
         SI16 grade = 0;
@@ -197,7 +196,7 @@ void CNChristnasEventDlg::LoadMaterials(SI32 key) {
         view->AddItem(&cell);
     }
     for (SI32 i = 0; i < kShown; ++i) {
-        const char* name = m_siMaterialUnique[i] > 0 ? items->GetName(m_siMaterialUnique[i]) : nullptr;
+        const char* name = items && m_siMaterialUnique[i] > 0 ? items->GetName(m_siMaterialUnique[i]) : nullptr;
         if (name) SetText(NameId(i), name);
     }
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;

@@ -6,6 +6,7 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 
+struct sEventStructure;
 struct sEventStructureBuild;
 
 class CNChristnasEventDlg : public CMallDialog {
@@ -38,7 +39,7 @@ public:
 
 private:
     void BuildFor(const sEventStructureBuild& build);
-    void LoadMaterials(SI32 key);
+    void LoadMaterials(SI32 key, const sEventStructure& record);
     void Donate();
     void Finish();
     void TakeTreeItem();
