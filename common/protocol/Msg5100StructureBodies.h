@@ -128,11 +128,11 @@ struct sMsgEventStructureNotice {
 };
 static_assert(sizeof(sMsgEventStructureNotice) == 12 && std::is_trivially_copyable_v<sMsgEventStructureNotice>);
 
-// The event structure's requests: 5139 asks for the donated totals, 5137 donates materials and 5141
-// finishes the structure (or takes the finished tree's item).
-constexpr UI16 GAMEMSG_REQUEST_EVENTSTRUCTURE_DONATE = 5137;
+// The event structure's requests: 5139 asks for the donated totals (answer 5140), 5137 donates
+// materials (answer 5138) and 5141 finishes the structure or takes the finished tree's item (5142).
+constexpr UI16 GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL = 5137;
 constexpr UI16 GAMEMSG_REQUEST_EVENTSTRUCTURE_STATUS = 5139;
-constexpr UI16 GAMEMSG_REQUEST_EVENTSTRUCTURE_MAKE = 5141;
+constexpr UI16 GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH = 5141;
 constexpr SI32 kEventStructureMaterialSlots = 10;
 
 // 5139 and 5141: the map type the player stands on and the event key.

@@ -265,7 +265,7 @@ void CNChristnasEventDlg::Donate() {
     body.siMapType = mapType;
     body.siEventKind = m_siEventKind;
     for (SI32 i = 0; i < kMaterials; ++i) body.siUnique[i] = m_siMaterialUnique[i];
-    c->SendBody(GAMEMSG_REQUEST_EVENTSTRUCTURE_DONATE, body);
+    c->SendBody(GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL, body);
     DeleteDialog();
 }
 
@@ -282,7 +282,7 @@ void CNChristnasEventDlg::Finish() {
     sEventStructureRequest body{};
     body.siMapType = mapType;
     body.siEventKind = m_siEventKind;
-    c->SendBody(GAMEMSG_REQUEST_EVENTSTRUCTURE_MAKE, body);
+    c->SendBody(GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH, body);
     DeleteDialog();
 }
 
@@ -302,7 +302,7 @@ void CNChristnasEventDlg::TakeTreeItem() {
     sEventStructureRequest body{};
     body.siMapType = strpages::MapVillageOf(me);
     body.siEventKind = m_siEventKind;
-    c->SendBody(GAMEMSG_REQUEST_EVENTSTRUCTURE_MAKE, body);
+    c->SendBody(GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH, body);
     DeleteDialog();
 }
 

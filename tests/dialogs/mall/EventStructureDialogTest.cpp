@@ -153,14 +153,14 @@ TEST_F(EventStructureDialogTest, DonatingSendsTheTypedCountsAtHomeOnly) {
     d->OnEvent(EVENT_BUTTON_CLICKED, D::ID_DONATE);
     EXPECT_EQ(d->TextOf(D::ID_EXPLAIN), "t8464");
     EXPECT_FALSE(Gone(D::kIndex));
-    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_DONATE).empty());
+    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL).empty());
 
     Person().clBI.siHomeVillage = kHomeVillage;
     Deliver(10, {0, 0});
     Type(d, 0, "7");
     d->OnEvent(EVENT_BUTTON_CLICKED, D::ID_DONATE);
     EXPECT_TRUE(Gone(D::kIndex));
-    const auto sent = Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_DONATE);
+    const auto sent = Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL);
     ASSERT_EQ(sent.size(), 1u);
     std::vector<UI8> golden = {73, 0, 0, 0x11, 0x14, 1, 0, 0, 0, 10, 0, 0x89, 0x13, 0x8A, 0x13};
     golden.resize(73);
@@ -175,7 +175,7 @@ TEST_F(EventStructureDialogTest, NothingTypedShowsTheNoticeAndCloses) {
     ASSERT_NE(d, nullptr);
     d->OnEvent(EVENT_BUTTON_CLICKED, D::ID_DONATE);
     EXPECT_TRUE(Gone(D::kIndex));
-    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_DONATE).empty());
+    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL).empty());
     EXPECT_EQ(Notices(), std::vector<std::string>{"t7651/t7700"});
 }
 
@@ -194,11 +194,11 @@ TEST_F(EventStructureDialogTest, FinishWaitsForEveryMaterialAndIsTheChiefsAlone)
     Person().clCharRank.Set(1, 2);  // the chief of another village
     d->OnEvent(EVENT_BUTTON_CLICKED, D::ID_MAKETREE);
     EXPECT_EQ(d->TextOf(D::ID_EXPLAIN), "t7658");
-    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_MAKE).empty());
+    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH).empty());
     Person().clCharRank.Set(1, kHomeVillage);
     d->OnEvent(EVENT_BUTTON_CLICKED, D::ID_MAKETREE);
     EXPECT_TRUE(Gone(D::kIndex));
-    EXPECT_EQ(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_MAKE),
+    EXPECT_EQ(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH),
               (std::vector<std::vector<UI8>>{{13, 0, 0, 0x15, 0x14, 1, 0, 0, 0, 10, 0, 0, 0}}));
 }
 
@@ -218,13 +218,13 @@ TEST_F(EventStructureDialogTest, TheTreesItemNeedsRoomInTheFirstBag) {
     d->OnEvent(EVENT_BUTTON_CLICKED, D::ID_HAVEITEM);
     EXPECT_TRUE(Gone(D::kIndex));
     EXPECT_EQ(Notices(), std::vector<std::string>{"t422/t6981"});
-    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_MAKE).empty());
+    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH).empty());
 
     Person().clCharItem.clItem[34].Init();
     Record(1001, {});
     d = OpenFor("KIND_CHRISTMASTREE");
     d->OnEvent(EVENT_BUTTON_CLICKED, D::ID_HAVEITEM);
-    EXPECT_EQ(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_MAKE),
+    EXPECT_EQ(Sent(GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH),
               (std::vector<std::vector<UI8>>{{13, 0, 0, 0x15, 0x14, 1, 0, 0, 0, 0xE9, 0x03, 0, 0}}));
 }
 
