@@ -42,6 +42,7 @@
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/entry/notices/CNVillageWarInfoDlg.h"
 #include "dialogs/government/cityhall/CNAppointmentDlg.h"
+#include "dialogs/mall/events/EventStructureDialog.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
 #include "dialogs/menus/letters/CNAutoHuntingDlg.h"
@@ -107,11 +108,9 @@ bool CloseMeetingLetter(cltClient*) {
 void AddMeetingChatLine(cltClient*, const char*, const char*) { NotBuilt("CNCityhallGeneralMeeting2Dlg::AddChatLine"); }
 void OpenMeeting(cltClient*) { NotBuilt("CNCityhallGeneralMeeting2Dlg::Open"); }
 // Not built yet: the city hall's (163) donation tab takes ten donors and the page count, its chief
-// page the 584-byte chief block; the event
-// structure window (292) shows the materials given for a kind.
+// page the 584-byte chief block.
 void SetDonorList(cltClient*, const sDonationEntry*, SI32) { NotBuilt("CNCityhallDonateDlg::SetDonorList"); }
 void SetChiefInfo(cltClient*, const UI8*) { NotBuilt("CNCityhallDlg::SetChiefInfo"); }
-void SetDonationState(cltClient*, const SI16*, UI16) { NotBuilt("CNChristnasEventDlg::SetDonationState"); }
 // Not built yet: a ministry's list or policy answer to its window, when the window exists.
 void SetMinistryAnswer(cltClient* client, UI16 type, const UI8* body, UI32 size) {
     switch (type) {
@@ -672,7 +671,8 @@ void OnEventStructureStatus(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     SI16 counts[kEventStructureMaterials] = {};
     body.Copy(kEventStructureCounts, counts, sizeof counts);
-    SetDonationState(client, counts, body.Get<UI16>(kEventStructureKind));
+    if (auto* window = client->GetDialogAs<CNChristnasEventDlg>(DLG_CHRISTNASEVENT))
+        window->SetDonationState(body.Get<UI16>(kEventStructureKind), counts);
 }
 
 void OnEventStructureNotice(cltClient* client, const UI8* msg) {

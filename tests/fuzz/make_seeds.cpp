@@ -1550,6 +1550,24 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              s.push_back({"weaponskillpricecut", Bytes(price.begin(), price.begin() + 11)});
              s.push_back({"weaponskilllearned", learned});
              s.push_back({"weaponskilllearnedcut", Bytes(learned.begin(), learned.begin() + 60)});
+             // the reward list (7811: twenty 392-byte rewards, items in 0 and 3), the stock exchange's
+             // result (1325: result, village, sold, left) and an event structure's totals (5140: key at
+             // 4, six counts at 26), whole and cut
+             Bytes rewards(2 + 20 * 392, 0);
+             rewards[0] = 0x83, rewards[1] = 0x1E;
+             rewards[2 + 48] = 0x92, rewards[2 + 49] = 0x13, rewards[2 + 50] = 1;    // entry 0: item 5010
+             rewards[2 + 3 * 392 + 40] = 100;                                       // entry 3: money
+             rewards[2 + 3 * 392 + 132] = 'x';
+             const Bytes exchange{0x2D, 0x05, 1, 0, 0, 0, 3, 0, 0, 0, 100, 0, 0, 0, 200, 0, 0, 0};
+             Bytes structure(2 + 38, 0);
+             structure[0] = 0x14, structure[1] = 0x14;
+             structure[2 + 4] = 10, structure[2 + 26] = 5, structure[2 + 36] = 0xFF, structure[2 + 37] = 0x7F;
+             s.push_back({"systemrewardlist", rewards});
+             s.push_back({"systemrewardlistcut", Bytes(rewards.begin(), rewards.begin() + 2 + 392 * 3 + 100)});
+             s.push_back({"stockexchange", exchange});
+             s.push_back({"stockexchangecut", Bytes(exchange.begin(), exchange.begin() + 9)});
+             s.push_back({"eventstructurestatus", structure});
+             s.push_back({"eventstructurestatuscut", Bytes(structure.begin(), structure.begin() + 20)});
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
