@@ -167,7 +167,6 @@ TEST_F(CityHall, EachBoxNumberReachesItsPageOnce) {
     client->SetCountrySwitch(Switch_DonateDlg, true);
     CNCityhallDlg* w = Open();
     const std::pair<SI16, const char*> routes[] = {
-        {0, "CNCityhallGeneralMeetingDlg::RetMsgBox"}, {1, "CNCityhallGeneralMeetingDlg::RetMsgBox"},
         {20, "CNCityhallEventDlg::RetMsgBox"},         {21, "CNCityhallGodDlg::RetMsgBox"},
         {25, "CNCityhallGodDlg::RetMsgBox"},           {30, "CNCityhallChiefDlg::RetMsgBox"},
         {31, "CNCityhallDonateDlg::RetMsgBox"},
@@ -177,9 +176,12 @@ TEST_F(CityHall, EachBoxNumberReachesItsPageOnce) {
         w->RetMsgBox(true, number, nullptr, 0);
         EXPECT_EQ(NotBuiltReached(), std::set<std::string>{page}) << number;
     }
+    // the meeting tab asks nothing of its own: its numbers reach it and do nothing
     ClearNotBuiltReached();
-    w->RetMsgBox(true, 26, nullptr, 0);
+    for (SI16 number : {0, 1, 26}) w->RetMsgBox(true, number, nullptr, 0);
     EXPECT_TRUE(NotBuiltReached().empty());
+    EXPECT_EQ(w->PageOfBox(0), w->GetPage(CNCityhallDlg::USER_MEETING, 0));
+    EXPECT_EQ(w->PageOfBox(1), w->GetPage(CNCityhallDlg::USER_MEETING, 0));
     EXPECT_EQ(w->PageOfBox(2), Resident());
     EXPECT_EQ(w->PageOfBox(3), Resident());
     EXPECT_TRUE(client->sent.empty());
