@@ -50,15 +50,20 @@ void AskPersonalPage(const char* name) {
     if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, request);
 }
 
-// A share count through text 1594: the whole 64-bit value where the text takes it, else as 32 bits
-// when it fits, else the plain number.
+// A share count through text 1594, whole even where the text's number takes only 32 bits: such a
+// value goes in as its digits.
 void CountText(char* out, size_t size, SI64 value) {
     const char* format = GetTxtFromMgr(kCountText);
     if (FormatDataText(out, size, format, {value})) return;
     if (value >= std::numeric_limits<SI32>::min() && value <= std::numeric_limits<SI32>::max() &&
         FormatDataText(out, size, format, {static_cast<SI32>(value)}))
         return;
-    std::snprintf(out, size, "%lld", static_cast<long long>(value));
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+    Text512 asText;
+    asText.Copy(format);
+    asText.Replace("%d", "%s");
+    if (!FormatDataText(out, size, asText.Get(), {static_cast<const char*>(digits)})) std::snprintf(out, size, "%s", digits);
 }
 
 void HideUnlessPersonalPages(CNStrTabDlg& page, SI32 n) {

@@ -128,7 +128,8 @@ void CNHireNPCDlg::ShowExplain(SI32 kind) {
     if (!GetNPCQuestInfoText(kind, explain, sizeof explain)) return;
     cltCityHallManager* hall = HireHall();
     char text[2048] = {};
-    if (hall && hall->GetState(hall->siOpenVillage) == kFreeState) {
+    // the open city hall's state, as the structure answer brought it
+    if (hall && hall->clOpenStrInfo.CityHall()->uiSuccessionState == kFreeState) {
         char cost[1024] = {};
         ministry::FormatText(cost, sizeof cost, 1646, {static_cast<const char*>(explain), "0"});
         std::snprintf(text, sizeof text, "%s\r\n%s\r\n\r\n%s", GetTxtFromMgr(5168), GetTxtFromMgr(5170), cost);
