@@ -6,7 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "dialogs/government/ministry/MinistryParts.h"
+#include "interface/CControllerMap.h"
 #include "interface/CDialogController.h"
 
 class CNAccountBookPart1Dlg : public CDialogBase {
@@ -28,7 +28,7 @@ public:
 private:
     static void Callback(CDialogController*, SI32, SI32, CControllerObj*) {}
 
-    ministry::cControls m_controls;
+    CControllerMap m_controls;
 };
 
 class CNAccountBookBaseDlg : public CDialogBase {
@@ -52,6 +52,6 @@ public:
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
 
-    ministry::cControls m_controls;
+    CControllerMap m_controls;
     std::unique_ptr<CNAccountBookPart1Dlg> m_pPage;
 };
