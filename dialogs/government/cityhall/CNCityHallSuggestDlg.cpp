@@ -37,14 +37,10 @@ void CNCityHallSuggestDlg::Callback(CDialogController* dialog, SI32 event, SI32 
 }
 
 void CNCityHallSuggestDlg::Create() {
-    if (m_bCreated) {
-        DeleteDialog();
-        return;
-    }
     CInterfaceFactory f;
-    ministry::BuildTop(this, f, kLayoutFile, kDialogName, kIndex, &Callback);
+    if (!cityhall::OpenAt(this, f, kLayoutFile, kDialogName, kIndex, &Callback, 0, sideplace::kTop)) return;
+    // against the large screen's edge whatever the placement option
     m_siX = static_cast<SI16>(kRightEdge - sideplace::EntryWidth(f, kDialogName));
-    m_siY = sideplace::kTop;
     m_controls.Make<CStaticText>(f, this, ID_CHIEF, "statictext_chief");
     m_controls.Make<CStaticText>(f, this, ID_CANDIDATE_LABEL, "statictext_cityhall_candidate");
     m_controls.Make<CStaticText>(f, this, ID_CONFIRM, "statictext_confirm");

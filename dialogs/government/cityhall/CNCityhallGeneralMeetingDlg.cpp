@@ -14,6 +14,7 @@
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 #include "dialogs/base/structure/StrPageParts.h"
 #include "dialogs/government/cityhall/CNCityhallResidentDlg.h"
+#include "dialogs/government/cityhall/CityhallRequests.h"
 #include "interface/CButton.h"
 #include "interface/CChatEdit.h"
 #include "interface/CEditBox.h"
@@ -177,14 +178,8 @@ void CNCityhallGeneralMeeting2Dlg::Callback(CDialogController* dialog, SI32 even
 }
 
 void CNCityhallGeneralMeeting2Dlg::Create() {
-    if (m_bCreated) {
-        DeleteDialog();
-        return;
-    }
     CInterfaceFactory f;
-    ministry::BuildTop(this, f, kLayoutFile, kDialogName, kIndex, &Callback);
-    m_siX = kX;
-    m_siY = kY;
+    if (!cityhall::OpenAt(this, f, kLayoutFile, kDialogName, kIndex, &Callback, kX, kY)) return;
     struct sStatic {
         SI16 id;
         const char* name;
@@ -342,14 +337,8 @@ void CNGeneralMeetingLetterDlg::Callback(CDialogController* dialog, SI32 event, 
 }
 
 void CNGeneralMeetingLetterDlg::Create() {
-    if (m_bCreated) {
-        DeleteDialog();
-        return;
-    }
     CInterfaceFactory f;
-    ministry::BuildTop(this, f, kLayoutFile, kDialogName, kIndex, &Callback);
-    m_siX = kX;
-    m_siY = kY;
+    if (!cityhall::OpenAt(this, f, kLayoutFile, kDialogName, kIndex, &Callback, kX, kY)) return;
     m_controls.Make<CStaticText>(f, this, ID_QUESTION, "statictext_NONAME1");
     m_controls.Make<CStaticText>(f, this, ID_NOTE, "statictext_NONAME2");
     m_controls.Make<CButton>(f, this, ID_OK, "button_ok");

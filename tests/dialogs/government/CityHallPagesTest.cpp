@@ -2,6 +2,7 @@
 // structure message dialogs and the hire NPC dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -35,6 +36,20 @@ public:
                      false, false, 0);
     }
     static void Ignore(CDialogController*, SI32, SI32, CControllerObj*) {}
+};
+
+// The clear conditions the quest manager is asked about while it lives.
+struct QuestKinds {
+    QuestKinds() {
+        quests.isQuestGoing = [this](SI32, SI32 kind, cltQuestGoing*) {
+            asked.push_back(kind);
+            return false;
+        };
+    }
+    bool Asked(SI32 kind) const { return std::find(asked.begin(), asked.end(), kind) != asked.end(); }
+
+    testsupport::FakeQuestQueries quests;
+    std::vector<SI32> asked;
 };
 
 class CityHallPages : public CityHall {
@@ -190,19 +205,14 @@ MsgBuilder History(std::vector<std::tuple<UI32, SI32, SI64>> entries, SI32 count
 }
 
 TEST_F(CityHallPages, TheFinanceTabListsTheDividendsNewestFirstOnce) {
-    testsupport::FakeQuestQueries quests;
-    std::vector<SI32> asked;
-    quests.isQuestGoing = [&asked](SI32, SI32 kind, cltQuestGoing*) {
-        asked.push_back(kind);
-        return false;
-    };
+    QuestKinds quests;
     Open();
     hall->clOpenStrInfo.clMoney.itMoney = 5000000;
     Part().clProfit.itMoney = 1234;
     Part().siCurrentPrice = 700;
     Part().siTotalStock = 1500;
     Window()->ShowTab(CNCityhallDlg::USER_FINANCE);
-    EXPECT_NE(std::find(asked.begin(), asked.end(), 150), asked.end());
+    EXPECT_TRUE(quests.Asked(150));
 
     Dispatch(History({{Date(3, 1, 2), 10, 100}, {Date(3, 2, 3), 20, 1000}, {Date(4, 5, 6), 70000, 50000}}, 3));
     CNCityhallInfo2Dlg* finance = Finance();
@@ -270,17 +280,12 @@ TEST_F(CityHallPages, TheStockHolderTabListsHoldersInTableOrderAndSkipsEmptyCoun
 // ---- the general-meeting tab ----
 
 TEST_F(CityHallPages, TheMeetingTabShowsItsStateAndRefusesWhatTheStateDoesNotAllow) {
-    testsupport::FakeQuestQueries quests;
-    std::vector<SI32> asked;
-    quests.isQuestGoing = [&asked](SI32, SI32 kind, cltQuestGoing*) {
-        asked.push_back(kind);
-        return false;
-    };
+    QuestKinds quests;
     Open();
     CNCityhallGeneralMeetingDlg* tab = MeetingTab();
     ASSERT_NE(tab, nullptr);
     Window()->ShowTab(CNCityhallDlg::USER_MEETING);
-    EXPECT_NE(std::find(asked.begin(), asked.end(), 151), asked.end());
+    EXPECT_TRUE(quests.Asked(151));
     struct sCase {
         SI32 state, accepted;
         std::string text;
