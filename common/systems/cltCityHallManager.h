@@ -344,6 +344,7 @@ public:
     bool bHallValuesChanged = false;
     alignas(8) UI8 uiGeneralMeeting[3652] = {};
     bool bGeneralMeetingChanged = false;
+    bool bAccountBookShown = false;  // the account book drew its list; its page clears it when built
     bool bChanged = false;  // the village tables behind the city-hall pages changed
     SI32 siWarDeclared[100] = {};  // by village unique: a war was declared on it
     SI16 siDeclareYear = 0;         // the latest declaration's date
