@@ -207,10 +207,11 @@ void CNByungzoDlg::SetByungzoInfo(const UI8* body, UI32 size) {
         }
         CopyHead(body);
         const SI32 marked = info.siRate == 50 ? 1 : info.siRate == 60 ? 2 : 0;
-        if (auto* radio = m_controls.Get<CRadioButton>(static_cast<SI16>(ID_RADIO_FIRST + marked))) {
-            radio->Select();
-            radio->SetCheck(true, true);
-        }
+        for (SI32 n = 0; n < 3; ++n)
+            if (auto* radio = m_controls.Get<CRadioButton>(static_cast<SI16>(ID_RADIO_FIRST + n))) {
+                radio->SetChecked(false);
+                if (n == marked) radio->SetCheck(true, true);
+            }
         m_siChoice = info.siRate;
         ShowHead(2109, ID_HEADING, ID_GREETING, 0);
     }
