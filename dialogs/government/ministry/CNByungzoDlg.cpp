@@ -51,10 +51,7 @@ void CNByungzoDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlI
 }
 
 void CNByungzoDlg::Create() {
-    if (m_bCreated) {
-        DeleteDialog();
-        return;
-    }
+    if (CloseIfOpen()) return;
     CInterfaceFactory f;
     BuildTop(this, f, kLayout, "dialog_Byungzo", kIndex, &Callback);
     m_controls.Make<CStaticText>(f, this, ID_HEADING, "statictext_NONAME1");

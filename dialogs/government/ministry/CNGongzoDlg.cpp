@@ -46,10 +46,7 @@ void CNGongzoDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId
 }
 
 void CNGongzoDlg::Create() {
-    if (m_bCreated) {
-        DeleteDialog();
-        return;
-    }
+    if (CloseIfOpen()) return;
     CInterfaceFactory f;
     BuildTop(this, f, kLayout, "dialog_Gongzo", kIndex, &Callback);
     char name[32];

@@ -53,10 +53,7 @@ void CNIzoBaseDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlI
 }
 
 void CNIzoBaseDlg::Create() {
-    if (m_bCreated) {
-        DeleteDialog();
-        return;
-    }
+    if (CloseIfOpen()) return;
     CInterfaceFactory f;
     BuildTop(this, f, Layout("DLG_Izo_Base.ddf").c_str(), "dialog_Izo_Base", kIndex, &Callback);
     m_controls.Make<COutLine>(f, this, ID_OUTLINE, "outline_NONAME1");

@@ -161,6 +161,12 @@ void BuildPage(CDialogBase* page, const char* layout, const char* entry, SI16 in
 
 CNMinistryBaseDlg::~CNMinistryBaseDlg() { m_controls.Clear(); }
 
+bool CNMinistryBaseDlg::CloseIfOpen() {
+    if (!m_bCreated) return false;
+    DeleteDialog();
+    return true;
+}
+
 bool CNMinistryBaseDlg::TakeDoneNotice() {
     if (!m_bSetSent) return false;
     m_bSetSent = false;

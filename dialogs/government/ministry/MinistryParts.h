@@ -101,6 +101,8 @@ public:
 
 protected:
     ~CNMinistryBaseDlg() override;
+    // Create on a built office closes it (true: the caller stops).
+    bool CloseIfOpen();
     // An answer after a set shows the done notice only (true: the caller stops).
     bool TakeDoneNotice();
     // The minister record of an information body (at least 300 bytes).

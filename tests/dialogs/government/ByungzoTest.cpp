@@ -9,7 +9,6 @@
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
 #include "tests/dialogs/government/OfficeFixture.h"
-#include "tests/support/FakeQuestQueries.h"
 
 namespace governmenttest {
 namespace {
@@ -69,10 +68,7 @@ protected:
 TEST_F(Byungzo, OpeningSetsTheWindowAndTheModeOfTheMinisterOrAViewer) {
     testsupport::FakeQuestQueries quests;
     std::vector<SI32> conditions;
-    quests.isQuestGoing = [&conditions](SI32, SI32 kind, cltQuestGoing*) {
-        conditions.push_back(kind);
-        return false;
-    };
+    RecordConditions(quests, conditions);
     for (bool minister : {true, false}) {
         conditions.clear();
         Office* d = Open(minister ? 5 : 2);

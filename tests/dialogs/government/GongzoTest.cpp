@@ -6,7 +6,6 @@
 #include "NLib/CountrySwitches.h"
 #include "dialogs/government/ministry/CNGongzoDlg.h"
 #include "tests/dialogs/government/OfficeFixture.h"
-#include "tests/support/FakeQuestQueries.h"
 
 namespace governmenttest {
 namespace {
@@ -45,10 +44,7 @@ protected:
 TEST_F(Gongzo, AViewerSeesTheValuesWithEveryButtonGrey) {
     testsupport::FakeQuestQueries quests;
     std::vector<SI32> conditions;
-    quests.isQuestGoing = [&conditions](SI32, SI32 kind, cltQuestGoing*) {
-        conditions.push_back(kind);
-        return false;
-    };
+    RecordConditions(quests, conditions);
     SetToday(kLastChange + 40);
     Office* d = Open(2);
     ASSERT_NE(d, nullptr);

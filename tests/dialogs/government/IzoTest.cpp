@@ -7,7 +7,6 @@
 #include "dialogs/government/ministry/CNIzoBaseDlg.h"
 #include "interface/CCheckBox.h"
 #include "tests/dialogs/government/OfficeFixture.h"
-#include "tests/support/FakeQuestQueries.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace governmenttest {
@@ -53,10 +52,7 @@ protected:
 TEST_F(Izo, OpeningAsksAndSetsTheModeOfTheMinisterOrAViewer) {
     testsupport::FakeQuestQueries quests;
     std::vector<SI32> conditions;
-    quests.isQuestGoing = [&conditions](SI32, SI32 kind, cltQuestGoing*) {
-        conditions.push_back(kind);
-        return false;
-    };
+    RecordConditions(quests, conditions);
     for (bool minister : {true, false}) {
         conditions.clear();
         Office* d = Open(minister ? 2 : 5);

@@ -2,11 +2,13 @@
 // The government fixture with the defence, finance and works offices' layouts and texts, their
 // sounds registered and the local clock fixed.
 #include <string>
+#include <vector>
 
 #include "common/records/cltNameValueTable.h"
 #include "platform/SystemTime.h"
 #include "tests/dialogs/government/GovernmentFixture.h"
 #include "tests/dialogs/government/OfficeLayouts.h"
+#include "tests/support/FakeQuestQueries.h"
 
 namespace governmenttest {
 
@@ -45,6 +47,13 @@ protected:
         text(2108, "%s war %d");
         text(2109, "byungzo %s");
         return rows;
+    }
+    // The quest clear conditions the own character asks about while the fake lives.
+    static void RecordConditions(testsupport::FakeQuestQueries& quests, std::vector<SI32>& conditions) {
+        quests.isQuestGoing = [&conditions](SI32, SI32 kind, cltQuestGoing*) {
+            conditions.push_back(kind);
+            return false;
+        };
     }
     // A dialog of the table opened with the player's rank.
     template <class T>
