@@ -178,7 +178,9 @@ void CNGongzoDlg::StepValue(SI32 row, SI32 step) {
 
 void CNGongzoDlg::ChangeRate(SI32 step) {
     if (!m_bEditable) return;
-    m_siRate += step;
+    // clamped before the step: the answer's rate may lie anywhere
+    const SI64 rate = m_siRate < 0 ? 0 : m_siRate > kMaxRate ? kMaxRate : m_siRate;
+    m_siRate = rate + step;
     if (m_siRate < 0) m_siRate = 0;
     if (m_siRate > kMaxRate) m_siRate = kMaxRate;
     char text[32];

@@ -35,6 +35,9 @@ void Write(CControllerObj* box, const char* prefix, SI32 value, const char* suff
     SetControlText(box, text);
 }
 
+// How far apart two values are, without overflow.
+SI64 Apart(SI32 a, SI32 b) { return a > b ? static_cast<SI64>(a) - b : static_cast<SI64>(b) - a; }
+
 }  // namespace
 
 // ---- the office ----
@@ -161,8 +164,10 @@ void CNIzoBaseDlg::SetIzoInfo(const UI8* body, UI32 size) {
         price.siSecondRate = info.siSecondRate;
         Write(price.GetControl(CNIzoPriceValueDlg::ID_SECOND), "", info.siSecondRate);
     } else {
-        const SI32 percent = static_cast<SI32>(13.0 - (75 - info.siPriceRate) * 0.5);
-        Write(price.GetControl(CNIzoPriceValueDlg::ID_PERCENT), "", percent, " %");
+        // in floating point and cut toward zero; a rate far out of range stays within the text
+        double percent = 13.0 - (75.0 - static_cast<double>(info.siPriceRate)) * 0.5;
+        percent = percent < -1e9 ? -1e9 : percent > 1e9 ? 1e9 : percent;
+        Write(price.GetControl(CNIzoPriceValueDlg::ID_PERCENT), "", static_cast<SI32>(percent), " %");
     }
     m_pTax->ShowValues();
     m_pMarket->ShowValue();
@@ -205,7 +210,7 @@ void CNIzoBaseDlg::Set() {
         Notice(2019, 2060);
         return;
     }
-    if (rate - m_siAnswerPriceRate > 1 || m_siAnswerPriceRate - rate > 1) {
+    if (Apart(rate, m_siAnswerPriceRate) > 1) {
         Notice(2019, 2061);
         return;
     }
@@ -217,7 +222,7 @@ void CNIzoBaseDlg::Set() {
             Notice(2019, 8664);
             return;
         }
-        if (s - m_siAnswerSecondRate > 1 || m_siAnswerSecondRate - s > 1) {
+        if (Apart(s, m_siAnswerSecondRate) > 1) {
             Notice(2019, 8665);
             return;
         }
@@ -260,12 +265,12 @@ void CNIzoPageDlg::EnableButton(SI16 id, bool on) const {
 
 void CNIzoPageDlg::Step(SI32& value, SI32 step, SI32 low, SI32 high, CControllerObj* box, const char* prefix,
                         bool rewriteAtLimit) {
-    const SI32 next = value + step;
+    const SI64 next = static_cast<SI64>(value) + step;  // an answer's value may lie anywhere
     if (next > high || next < low) {
         value = next > high ? high : low;
         if (!rewriteAtLimit) return;
     } else {
-        value = next;
+        value = static_cast<SI32>(next);
     }
     Write(box, prefix, value);
 }

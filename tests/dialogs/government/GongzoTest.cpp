@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,11 @@ TEST_F(Gongzo, TheButtonsStepTheRowsThePoolAndTheRate) {
     EXPECT_EQ(Notices(), std::vector<std::string>{"t2053/t2054"});
     EXPECT_EQ(ShownBox(), nullptr);
     EXPECT_TRUE(client->sent.empty());
+    // a rate far out of range steps from its limit
+    Close(DLG_GONGZO);
+    d = Minister(30, 10, INT64_MAX);
+    Click(d, Office::ID_RATE_UP);
+    EXPECT_EQ(d->GetRate(), 100);
 }
 
 TEST_F(Gongzo, ApplyAsksThenSendsOrRestores) {

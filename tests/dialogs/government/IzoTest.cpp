@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,16 @@ TEST_F(Izo, ThePageButtonsStepWithinTheirLimits) {
     // the price rate stops at 75
     for (int i = 0; i < 20; ++i) Click(d->GetPricePage(), Price::ID_UP);
     EXPECT_EQ(Text(PriceBox(d, Price::ID_RATE)), "75");
+    // an answer's values far out of range step to the limits and are refused, without overflow
+    Close(DLG_IZOBASE);
+    v.taxRange = INT32_MAX;
+    v.priceRate = INT32_MIN;
+    d = MinisterWithInfo(v);
+    Click(d->GetTaxPage(), Tax::ID_RANGE_UP);
+    EXPECT_EQ(d->GetTaxPage()->siTaxRange, 150);
+    Type(PriceBox(d, Price::ID_RATE), "60");
+    Click(d, Office::ID_SET);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t2019/t2061"});
 }
 
 TEST_F(Izo, SetChecksTheRatesTheDaysAndTheGreeting) {
