@@ -10,6 +10,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
+#include "common/records/DateMoney.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CEditBox.h"
@@ -146,7 +147,9 @@ void CNIzoBaseDlg::SetIzoInfo(const UI8* body, UI32 size) {
         if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_IZO"), 0, 0);
     }
     CopyHead(body);
-    if (DayText(info.siDay, date, sizeof date)) {
+    cltDate day;
+    day.SetFromDays(info.siDay);
+    if (day.GetDateText(date, sizeof date)) {
         FormatText(text, sizeof text, 612, {static_cast<const char*>(date)});
         SetControlText(price.GetControl(CNIzoPriceValueDlg::ID_DATE), text);
     }

@@ -90,7 +90,7 @@ TEST_F(Izo, TheAnswerFillsThePages) {
     EXPECT_EQ(Text(PriceBox(d, Price::ID_AMOUNT)), "1,234");
     EXPECT_EQ(Text(PriceBox(d, Price::ID_RATE)), "60");
     EXPECT_EQ(Text(PriceBox(d, Price::ID_AMOUNT2)), "12,345 won");
-    EXPECT_EQ(Text(PriceBox(d, Price::ID_DATE)), "day 1/1/30");
+    EXPECT_EQ(Text(PriceBox(d, Price::ID_DATE)), "day 1-1-30 0h");
     EXPECT_TRUE(dynamic_cast<CCheckBox*>(TaxBox(d, Tax::ID_SWITCH))->IsChecked());
     EXPECT_EQ(Text(TaxBox(d, Tax::ID_RANGE)), "120");
     EXPECT_EQ(Text(TaxBox(d, Tax::ID_RATE)), "10");

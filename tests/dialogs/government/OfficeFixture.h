@@ -46,6 +46,7 @@ protected:
         text(2067, "izo %s");
         text(2108, "%s war %d");
         text(2109, "byungzo %s");
+        text(3808, "%d-%d-%d %dh");
         return rows;
     }
     // The quest clear conditions the own character asks about while the fake lives.
