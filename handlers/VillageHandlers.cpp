@@ -48,6 +48,9 @@
 #include "dialogs/mall/events/EventStructureDialog.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
+#include "dialogs/government/ministry/CNByungzoDlg.h"
+#include "dialogs/government/ministry/CNGongzoDlg.h"
+#include "dialogs/government/ministry/CNIzoBaseDlg.h"
 #include "dialogs/menus/letters/CNAutoHuntingDlg.h"
 #include "dialogs/social/chat/CNResidentsDlg.h"
 #include "dialogs/social/guild/CNBeGuildMemberDlg.h"
@@ -127,9 +130,15 @@ void SetMinistryInfo(cltClient* client, const sMinistryInfo& info, const UI8* bo
         case DLG_HOZOBASE:
             if (auto* hozo = client->GetDialogAs<CNHozoBaseDlg>(DLG_HOZOBASE)) hozo->SetHozoInfo(body, size);
             return;
-        case DLG_BYUNGZO: NotBuilt("CNByungzoDlg::SetInfo"); return;
-        case DLG_IZOBASE: NotBuilt("CNIzoBaseDlg::SetInfo"); return;
-        case DLG_GONGZO: NotBuilt("CNGongzoDlg::SetInfo"); return;
+        case DLG_BYUNGZO:
+            if (auto* byungzo = client->GetDialogAs<CNByungzoDlg>(DLG_BYUNGZO)) byungzo->SetByungzoInfo(body, size);
+            return;
+        case DLG_IZOBASE:
+            if (auto* izo = client->GetDialogAs<CNIzoBaseDlg>(DLG_IZOBASE)) izo->SetIzoInfo(body, size);
+            return;
+        case DLG_GONGZO:
+            if (auto* gongzo = client->GetDialogAs<CNGongzoDlg>(DLG_GONGZO)) gongzo->SetGongzoInfo(body, size);
+            return;
         case DLG_VARDUN: NotBuilt("CNVardunDlg::SetInfo"); return;
         case DLG_YEZOBASE:
             if (auto* yezo = client->GetDialogAs<CNYezoBaseDlg>(DLG_YEZOBASE)) yezo->SetYezoInfo(body, size);
@@ -1544,7 +1553,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_GETGONGZOINFO, "GAMEMSG_RESPONSE_GETGONGZOINFO", &OnMinistryInfo, kGongzoInfoBody},
     {GAMEMSG_RESPONSE_GETHYUNGZOINFO, "GAMEMSG_RESPONSE_GETHYUNGZOINFO", &OnMinistryInfo, kHyungzoInfoBody},
     {GAMEMSG_RESPONSE_GETHOZOINFO, "GAMEMSG_RESPONSE_GETHOZOINFO", &OnMinistryInfo, kHozoInfoRead},
-    {GAMEMSG_RESPONSE_GETIZOINFO, "GAMEMSG_RESPONSE_GETIZOINFO", &OnMinistryInfo, kIzoInfoBody},
+    {GAMEMSG_RESPONSE_GETIZOINFO, "GAMEMSG_RESPONSE_GETIZOINFO", &OnMinistryInfo, kIzoInfoRead},
     {GAMEMSG_RESPONSE_GETYEZOINFO, "GAMEMSG_RESPONSE_GETYEZOINFO", &OnMinistryInfo, kYezoInfoBody},
     {GAMEMSG_RESPONSE_GETVARDUNINFO, "GAMEMSG_RESPONSE_GETVARDUNINFO", &OnMinistryInfo, kVardunInfoBody},
     {GAMEMSG_RESPONSE_HOZO_LIST1, "GAMEMSG_RESPONSE_HOZO_LIST1", &OnMinistryListAnswer, kHozoListBody},

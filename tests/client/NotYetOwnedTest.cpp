@@ -101,10 +101,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
     "CNCityhallDonateDlg::SetDonorList",         // government and city-hall dialogs: CNCityhallDlg (163), its donation tab; was cltCityHallFace::SetDonations
-    // government and city-hall dialogs: the ministry windows (73, 74, 76, 77, 83); was cltMinistryFace::SetInfo
-    "CNByungzoDlg::SetInfo",
-    "CNIzoBaseDlg::SetInfo",
-    "CNGongzoDlg::SetInfo",
+    // government and city-hall dialogs: the ministry windows (77, 83); was cltMinistryFace::SetInfo
     "CNVardunDlg::SetInfo",
     "CNHyungzoBaseDlg::SetInfo",
     "CNVardunSiegeRankDlg::SetVillageRank",      // government and city-hall dialogs: CNVardunSiegeDlg (249), its rank page; was cltSiegeFace::SetSiegeInfo

@@ -662,11 +662,20 @@ Seeds VillageSeeds() {
                      Cat({{static_cast<UI8>(row.uiType & 0xFF), static_cast<UI8>(row.uiType >> 8)}, body})});
     }
     // the ministry answers the offices read, longer than their fields
-    for (UI16 type : {GAMEMSG_RESPONSE_GETHOZOINFO, GAMEMSG_RESPONSE_GETYEZOINFO, GAMEMSG_RESPONSE_HOZO_LIST1}) {
+    for (UI16 type : {GAMEMSG_RESPONSE_GETHOZOINFO, GAMEMSG_RESPONSE_GETYEZOINFO, GAMEMSG_RESPONSE_HOZO_LIST1,
+                      GAMEMSG_RESPONSE_GETBYUNGZOINFO, GAMEMSG_RESPONSE_GETGONGZOINFO, GAMEMSG_RESPONSE_GETIZOINFO}) {
         Bytes body(kHozoListBody + 64, 0x31);
         body[0] = 1;
         body[1] = body[2] = body[3] = 0;
         s.push_back({"long" + std::to_string(type), Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body})});
+    }
+    // and one byte short of them
+    const std::pair<UI16, UI32> offices[] = {{GAMEMSG_RESPONSE_GETBYUNGZOINFO, kByungzoInfoBody},
+                                             {GAMEMSG_RESPONSE_GETGONGZOINFO, kGongzoInfoBody},
+                                             {GAMEMSG_RESPONSE_GETIZOINFO, kIzoInfoRead}};
+    for (const auto& [type, size] : offices) {
+        Bytes body(size - 1, 0x32);
+        s.push_back({"short" + std::to_string(type), Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body})});
     }
     Bytes strInfo(568, 0);
     strInfo[0] = 3;
