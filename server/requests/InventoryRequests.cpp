@@ -45,7 +45,7 @@ void Move(cltServer* server, const UI8* msg, SI32 senderId, bool exchange) {
     const cltItem dest = guard.Item(to);
     // a move goes only onto an empty slot or a stack of the same item
     if (!exchange && dest.siUnique > 0 && !(dest.siUnique == source.siUnique && dest.CanPile(guard.Items()))) return;
-    LeaveEquipment(*c, from);
+    LeaveEquipment(guard.Sender(), from);
     if (CheckStackLimit(server, guard, source, from, dest, to)) return;
     SendMoveItem(server, guard, from, source, to, dest);
 }
