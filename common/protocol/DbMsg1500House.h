@@ -103,3 +103,360 @@ struct sDBRequest_HouseUseItem {
 VARDUN_WIRE_RECORD(sDBRequest_HouseUseItem, 32);
 static_assert(offsetof(sDBRequest_HouseUseItem, siSlot) == 24 && offsetof(sDBRequest_HouseUseItem, siItemUnique) == 26 &&
               offsetof(sDBRequest_HouseUseItem, siUsed) == 28);
+
+
+// ---- the house answers (1501-1551), the messages and letters they send ----
+#include "common/protocol/Msg1500HouseBodies.h"
+#include "common/records/BasicRecords.h"
+#include "common/records/DateMoney.h"
+#include "common/records/cltItem.h"
+
+constexpr UI16 DBMSG_RESPONSE_SETRENTCONTRACT = 1501;
+constexpr UI16 DBMSG_RESPONSE_MANYHOUSEUNIT = 1503;
+constexpr UI16 DBMSG_RESPONSE_GETHOUSEAPPLYERLIST = 1505;
+constexpr UI16 DBMSG_RESPONSE_HOUSEAPPLY = 1507;
+constexpr UI16 DBMSG_RESPONSE_HOUSEAPPLYCANCEL = 1509;
+constexpr UI16 DBMSG_RESPONSE_HOUSERENT = 1511;
+constexpr UI16 DBMSG_RESPONSE_MOVEITEMINVTOHOUSE = 1513;
+constexpr UI16 DBMSG_RESPONSE_MOVEITEMHOUSETOINV = 1515;
+constexpr UI16 DBMSG_RESPONSE_SETHOUSESTORAGEITEM = 1519;
+constexpr UI16 DBMSG_RESPONSE_HOUSEAPPLYREMOVE = 1521;
+constexpr UI16 DBMSG_RESPONSE_PAYRENT = 1523;
+constexpr UI16 DBMSG_RESPONSE_ENDHOUSECONTRACT = 1525;
+constexpr UI16 DBMSG_RESPONSE_BUILDHOUSESTABLE = 1527;
+constexpr UI16 DBMSG_RESPONSE_HORSEINTOHOUSE = 1529;
+constexpr UI16 DBMSG_RESPONSE_HORSEFROMHOUSE = 1531;
+constexpr UI16 DBMSG_RESPONSE_SETHOUSEHORSE = 1533;
+constexpr UI16 DBMSG_RESPONSE_HOUSEITEMMADE = 1535;
+constexpr UI16 DBMSG_RESPONSE_HOUSEITEMTAKEN = 1549;
+constexpr UI16 DBMSG_RESPONSE_HOUSE1551 = 1551;
+constexpr SI32 kHouseRecordWireSize = 3072;
+constexpr SI32 kManyHouseUnits = 20;
+constexpr SI32 kHouseApplicants = 50;
+
+// The head of a rental answer: the asking character at 6, the result at 8.
+struct sDBRentHead {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+};
+VARDUN_WIRE_RECORD(sDBRentHead, 12);
+
+// An applicant as the answers carry it: the person and the terms asked for.
+struct sRentApplyerWire {
+    sPersonIdName clPerson;
+    cltRentContract clContract;
+};
+VARDUN_WIRE_RECORD(sRentApplyerWire, 40);
+
+// 1501: the rental terms the chief set.
+struct sDBResponse_SetRentContract {
+    sDBRentHead clHead;
+    SI32 siVillage;
+    cltRentContract clContract;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetRentContract, 32);
+
+// 1503: twenty houses from a first index, each as the house record.
+struct sDBResponse_ManyHouseUnit {
+    sDBRentHead clHead;
+    SI32 siVillage;
+    SI32 siFirst;
+    UI8 uiPad20[4];
+    UI8 uiHouse[kManyHouseUnits][kHouseRecordWireSize];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ManyHouseUnit, 24 + kManyHouseUnits * kHouseRecordWireSize);
+
+// 1505: the fifty applicants.
+struct sDBResponse_GetHouseApplyerList {
+    sDBRentHead clHead;
+    SI32 siVillage;
+    sRentApplyerWire clApplyer[kHouseApplicants];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetHouseApplyerList, 2016);
+
+// 1507: an applicant entry set.
+struct sDBResponse_HouseApply {
+    sDBRentHead clHead;
+    SI32 siVillage;
+    SI32 siIndex;
+    sPersonIdName clPerson;
+    UI8 uiPad44[4];
+    cltRentContract clContract;
+};
+VARDUN_WIRE_RECORD(sDBResponse_HouseApply, 64);
+static_assert(offsetof(sDBResponse_HouseApply, clPerson) == 20 && offsetof(sDBResponse_HouseApply, clContract) == 48);
+
+// 1509: an application withdrawn; the entry as it now is (empty).
+struct sDBResponse_HouseApplyCancel {
+    sDBRentHead clHead;
+    SI32 siVillage;
+    SI32 siIndex;
+    UI8 uiPad20[4];
+    sPersonIdName clPerson;
+    cltRentContract clContract;
+};
+VARDUN_WIRE_RECORD(sDBResponse_HouseApplyCancel, 64);
+static_assert(offsetof(sDBResponse_HouseApplyCancel, clPerson) == 24 && offsetof(sDBResponse_HouseApplyCancel, clContract) == 48);
+
+// 1511: a house rented to an applicant; the applicant's slot as it now is.
+struct sDBResponse_HouseRent {
+    sDBRentHead clHead;
+    SI32 siVillage;
+    sPersonIdName clPerson;
+    SI32 siHouseIndex;
+    UI8 uiPad44[4];
+    cltRentContract clContract;
+    SI32 siApplyerIndex;
+    UI8 uiPad68[4];
+    sPersonIdName clApplyer;
+    cltRentContract clApplyerContract;
+};
+VARDUN_WIRE_RECORD(sDBResponse_HouseRent, 112);
+static_assert(offsetof(sDBResponse_HouseRent, siHouseIndex) == 40 && offsetof(sDBResponse_HouseRent, clContract) == 48 &&
+              offsetof(sDBResponse_HouseRent, siApplyerIndex) == 64 && offsetof(sDBResponse_HouseRent, clApplyer) == 72 &&
+              offsetof(sDBResponse_HouseRent, clApplyerContract) == 96);
+
+// 1513: an inventory item put into a storage slot: both slots as they now are.
+struct sDBResponse_MoveItemInvToHouse {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+    SI16 siInvSlot;
+    UI8 uiPad18[2];
+    cltItem clInvItem;
+    SI32 siVillage;
+    SI32 siHouseIndex;
+    SI32 siStorageSlot;
+    cltItem clStorageItem;
+};
+VARDUN_WIRE_RECORD(sDBResponse_MoveItemInvToHouse, 200);
+static_assert(offsetof(sDBResponse_MoveItemInvToHouse, clInvItem) == 20 &&
+              offsetof(sDBResponse_MoveItemInvToHouse, siVillage) == 104 &&
+              offsetof(sDBResponse_MoveItemInvToHouse, clStorageItem) == 116);
+
+// 1515: a storage item taken into the inventory.
+struct sDBResponse_MoveItemHouseToInv {
+    sDBRentHead clHead;
+    SI32 siVillage;
+    SI32 siHouseIndex;
+    SI32 siStorageSlot;
+    cltItem clStorageItem;
+    SI32 siPersonID;
+    SI16 siInvSlot;
+    UI8 uiPad114[2];
+    cltItem clInvItem;
+};
+VARDUN_WIRE_RECORD(sDBResponse_MoveItemHouseToInv, 200);
+static_assert(offsetof(sDBResponse_MoveItemHouseToInv, clStorageItem) == 24 &&
+              offsetof(sDBResponse_MoveItemHouseToInv, siPersonID) == 108 &&
+              offsetof(sDBResponse_MoveItemHouseToInv, clInvItem) == 116);
+
+// 1519: a storage slot set.
+struct sDBResponse_SetHouseStorageItem {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+    SI32 siHouseIndex;
+    SI32 siStorageSlot;
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetHouseStorageItem, 112);
+
+// 1521: an applicant removed by the chief.
+struct sDBResponse_HouseApplyRemove {
+    sDBRentHead clHead;
+    UI8 uiPad12[4];
+    SI32 siVillage;
+    SI32 siIndex;
+};
+VARDUN_WIRE_RECORD(sDBResponse_HouseApplyRemove, 24);
+
+// 1523: the monthly rent paid or not.
+struct sDBResponse_PayRent {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+    SI64 siBankMoney;
+    SI64 siRent;
+    SI32 siUnpaidMonths;
+    UI8 uiPad36[4];
+    SI32 siValue40;
+    SI32 siValue44;
+    SI32 siVillage;
+    SI32 siHouseIndex;
+    SI64 siUnitMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_PayRent, 64);
+static_assert(offsetof(sDBResponse_PayRent, siBankMoney) == 16 && offsetof(sDBResponse_PayRent, siUnpaidMonths) == 32 &&
+              offsetof(sDBResponse_PayRent, siValue40) == 40 && offsetof(sDBResponse_PayRent, siVillage) == 48 &&
+              offsetof(sDBResponse_PayRent, siUnitMoney) == 56);
+
+// 1525: a contract ended (kinds 1 and 2) or given up by the renter (3).
+struct sDBResponse_EndHouseContract {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+    SI32 siKind;
+    SI32 siVillage;
+    SI32 siHouseIndex;
+    UI8 uiPad28[12];
+    SI64 siMoney;
+    UI8 uiPad48[8];
+    char szText[20];
+    UI8 uiPad76[4];
+};
+VARDUN_WIRE_RECORD(sDBResponse_EndHouseContract, 80);
+static_assert(offsetof(sDBResponse_EndHouseContract, siMoney) == 40 && offsetof(sDBResponse_EndHouseContract, szText) == 56);
+
+// The head of the storage and stable answers: the character and person, the village and house.
+struct sDBHouseUnitHead {
+    sDBRentHead clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siVillage;
+    SI32 siHouseIndex;
+};
+VARDUN_WIRE_RECORD(sDBHouseUnitHead, 28);
+
+// 1527: a stall built for a cost.
+struct sDBResponse_BuildHouseStable {
+    sDBHouseUnitHead clHead;
+    UI8 uiPad28[4];
+    SI64 siCost;
+    SI16 siStall;
+    UI8 uiPad42[6];
+};
+VARDUN_WIRE_RECORD(sDBResponse_BuildHouseStable, 48);
+static_assert(offsetof(sDBResponse_BuildHouseStable, siCost) == 32 && offsetof(sDBResponse_BuildHouseStable, siStall) == 40);
+
+// 1529 (a horse into a stall: the person's horse index and entry first, then the stall) and 1531
+// (the stall first, then the person's horse).
+struct sDBResponse_HouseHorseMove {
+    sDBHouseUnitHead clHead;
+    SI32 siFirstIndex;
+    cltHorse clFirst;
+    SI16 siSecondIndex;
+    UI8 uiPad134[2];
+    cltHorse clSecond;
+};
+VARDUN_WIRE_RECORD(sDBResponse_HouseHorseMove, 236);
+static_assert(offsetof(sDBResponse_HouseHorseMove, clFirst) == 32 && offsetof(sDBResponse_HouseHorseMove, siSecondIndex) == 132 &&
+              offsetof(sDBResponse_HouseHorseMove, clSecond) == 136);
+
+// 1533: a stall's horse as it now is.
+struct sDBResponse_SetHouseHorse {
+    sDBHouseUnitHead clHead;
+    SI16 siStall;
+    UI8 uiPad30[2];
+    cltHorse clHorse;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetHouseHorse, 132);
+
+// 1535: an item made into a storage slot.
+struct sDBResponse_HouseItemMade {
+    sDBHouseUnitHead clHead;
+    SI16 siItemUnique;
+    SI16 siCount;
+    SI16 siStorageSlot;
+    UI8 uiPad34[2];
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sDBResponse_HouseItemMade, 120);
+static_assert(offsetof(sDBResponse_HouseItemMade, clItem) == 36);
+
+// 1549: the house's item taken into an inventory slot.
+struct sDBResponse_HouseItemTaken {
+    sDBHouseUnitHead clHead;
+    SI16 siInvSlot;
+    UI8 uiPad30[2];
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sDBResponse_HouseItemTaken, 116);
+
+// 1517: a storage slot as it now is.
+struct cltGameMsgResponse_HouseStorageItem {
+    SI16 siVillage;
+    SI8 siHouseIndex;
+    SI8 siStorageSlot;
+    SI16 siZero4;
+    SI16 siZero6;
+    SI32 siZero8;
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_HouseStorageItem, kStorageItemBody);
+static_assert(offsetof(cltGameMsgResponse_HouseStorageItem, clItem) == 12);
+
+// 1519: a stall built.
+struct cltGameMsgResponse_HouseStablePay {
+    SI32 siVillage;
+    SI32 siHouseIndex;
+    SI16 siStall;
+    UI8 uiPad10[6];
+    SI64 siCost;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_HouseStablePay, kStablePayBody);
+
+// 1521 (the person's horse first, then the stall) and 1523 (the stall first).
+struct cltGameMsgResponse_HouseStableMove {
+    SI32 siVillage;
+    SI32 siHouseIndex;
+    SI32 siFirstIndex;
+    cltHorse clFirst;
+    SI32 siSecondIndex;
+    cltHorse clSecond;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_HouseStableMove, kStableInBody);
+static_assert(offsetof(cltGameMsgResponse_HouseStableMove, siSecondIndex) == kStableInSlot);
+
+// 1524: a stall's horse.
+struct cltGameMsgResponse_HouseStableSet {
+    SI32 siVillage;
+    SI32 siHouseIndex;
+    SI32 siStall;
+    cltHorse clHorse;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_HouseStableSet, 112);
+
+// 1525 (an item made into a storage slot) and 1527 (an item taken into an inventory slot).
+struct cltGameMsgResponse_HouseSlotItem {
+    SI32 siVillage;
+    SI32 siHouseIndex;
+    SI32 siSlot;
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_HouseSlotItem, 96);
+
+// Letter kind 3: a contract ended (kind of the end, village, house, a text).
+struct sLetterHouseEnd {
+    UI16 uiKind = 3;
+    UI16 uiSize = sizeof(sLetterHouseEnd);
+    SI32 siEndKind = 0;
+    SI32 siVillage = 0;
+    SI32 siHouseIndex = 0;
+    char szText[20] = {};
+};
+VARDUN_WIRE_RECORD(sLetterHouseEnd, 36);
+
+// Letter kind 4: the rent due with the months not paid.
+struct sLetterHouseRent {
+    UI16 uiKind = 4;
+    UI16 uiSize = sizeof(sLetterHouseRent);
+    SI32 siVillage = 0;
+    SI32 siHouseIndex = 0;
+    UI8 uiPad12[4] = {};
+    SI64 siRent = 0;
+    SI32 siUnpaidMonths = 0;
+    UI8 uiPad28[4] = {};
+    SI32 siValue32 = 0;
+    SI32 siValue36 = 0;
+};
+VARDUN_WIRE_RECORD(sLetterHouseRent, 40);
+static_assert(offsetof(sLetterHouseRent, siRent) == 16 && offsetof(sLetterHouseRent, siValue32) == 32);
+
+// Letter kind 9: a house rented.
+struct sLetterHouseRented {
+    UI16 uiKind = 9;
+    UI16 uiSize = sizeof(sLetterHouseRented);
+    SI16 siVillage = 0;
+    SI16 siHouseIndex = 0;
+};
+VARDUN_WIRE_RECORD(sLetterHouseRented, 8);

@@ -39,6 +39,7 @@
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
 #include "server/dbhandlers/VillageDBHandlers.h"
+#include "server/dbhandlers/HouseDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -66,6 +67,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(VillageDBRows());
     ServerDBFamilies().Register(EventStructureDBRows());
     ServerDBFamilies().Register(HuntDBRows());
+    ServerDBFamilies().Register(HouseDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

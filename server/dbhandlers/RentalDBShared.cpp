@@ -1,0 +1,32 @@
+#include "server/dbhandlers/RentalDBShared.h"
+
+#include <algorithm>
+
+#include "common/characters/cltCharServer.h"
+#include "common/protocol/Msg5100StructureBodies.h"
+#include "common/records/cltPersonInfo.h"
+#include "common/systems/cltStrUnit.h"
+#include "server/dbhandlers/DBFrame.h"
+
+namespace {
+constexpr SI32 kUpdateRentedUnits = 9;
+}
+
+void SendStrInfo(cltCharServer& c, cltStrUnit& unit, SI32 rankType) {
+    cltStrInfo info = *unit.GetStrInfo();
+    info.siStrType = rankType;
+    const size_t size = std::min<size_t>(StrInfoWireSize(rankType), sizeof info);
+    SendToOwnClient(c, GAMEMSG_RESPONSE_STRINFO, &info, size);
+}
+
+void AddRentedUnit(cltCharServer& c, SI32 kind, SI32 village, SI32 index, const cltRentContract& contract) {
+    if (!c.GetPersonInfo()) return;
+    c.GetPersonInfo()->clRentHouse.Set(kind, village, index, &contract);
+    c.SetUpdateSwitch(kUpdateRentedUnits, 1, 0);
+}
+
+void RemoveRentedUnit(cltCharServer& c, SI32 kind, SI32 village, SI32 index) {
+    if (!c.GetPersonInfo()) return;
+    c.GetPersonInfo()->clRentHouse.Remove(kind, village, index);
+    c.SetUpdateSwitch(kUpdateRentedUnits, 1, 0);
+}

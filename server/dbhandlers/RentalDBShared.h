@@ -1,0 +1,14 @@
+#pragma once
+// What the house, land and mine answers share: a unit's structure information sent to a client cut
+// to its kind's length, and the person's rented-unit list changed with its pending update.
+#include "NLib/NDataTypes.h"
+
+class cltCharServer;
+class cltStrUnit;
+struct cltRentContract;
+
+// Message 5101 with the unit's structure information as the rank type's, cut to its wire length.
+void SendStrInfo(cltCharServer& c, cltStrUnit& unit, SI32 rankType);
+// The person's rented-unit list gains or loses the entry (kind, village, index); update 9 follows.
+void AddRentedUnit(cltCharServer& c, SI32 kind, SI32 village, SI32 index, const cltRentContract& contract);
+void RemoveRentedUnit(cltCharServer& c, SI32 kind, SI32 village, SI32 index);
