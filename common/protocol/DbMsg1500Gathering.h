@@ -124,3 +124,161 @@ struct sFishFailBody {
 };
 VARDUN_WIRE_RECORD(sFishFailBody, 16);
 static_assert(offsetof(sFishFailBody, siCharUnique) == 8 && offsetof(sFishFailBody, siKind) == 12);
+
+
+// ---- the production, land-rent and fishing answers (1563-1573) and their messages ----
+#include "common/protocol/DbMsg1500House.h"  // sDBRentHead
+
+constexpr UI16 DBMSG_RESPONSE_PRODUCTION = 1563;
+constexpr UI16 DBMSG_RESPONSE_AGRICULTUREPAYMONEYFORRENTLAND = 1565;
+constexpr UI16 DBMSG_RESPONSE_GETAGRICULTURERENT = 1567;
+constexpr UI16 DBMSG_RESPONSE_AGRICULTUREEND = 1569;
+constexpr UI16 DBMSG_RESPONSE_PRODUCTIONITEMS = 1571;
+constexpr UI16 DBMSG_RESPONSE_FISHING = 1573;
+constexpr SI32 kProductionEntries = 10;
+constexpr SI32 kRentEntries = 10;
+
+// 1563: items produced into an inventory slot; the three values at 108 go to the client as they are.
+struct sDBResponse_Production {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI16 siInvSlot;
+    SI16 siNumber;
+    cltItem clItem;
+    SI32 siValue108;
+    SI32 siValue112;
+    SI16 siValue116;
+    UI8 uiPad118[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_Production, 120);
+static_assert(offsetof(sDBResponse_Production, clItem) == 24 && offsetof(sDBResponse_Production, siValue116) == 116);
+
+// 1565: rent paid for a village's land (13) or mine (16). The village is 16 bits: the rank type
+// follows it at 22.
+struct sDBResponse_PayRentLand {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI16 siVillage;
+    SI16 siRankType;
+    SI64 siRent;
+    SI64 siMoney;
+    SI16 siItemUnique;
+    UI8 uiPad42[2];
+    SI32 siPaidUntil;
+};
+VARDUN_WIRE_RECORD(sDBResponse_PayRentLand, 48);
+static_assert(offsetof(sDBResponse_PayRentLand, siRankType) == 22 && offsetof(sDBResponse_PayRentLand, siMoney) == 32 &&
+              offsetof(sDBResponse_PayRentLand, siPaidUntil) == 44);
+
+// 1567: the person's rent times per village.
+struct sDBResponse_GetAgricultureRent {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+    SI16 siVillage[kRentEntries];
+    SI32 siPaidUntil[kRentEntries];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetAgricultureRent, 76);
+static_assert(offsetof(sDBResponse_GetAgricultureRent, siPaidUntil) == 36);
+
+// 1569: the work ended.
+struct sDBResponse_AgricultureEnd {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+};
+VARDUN_WIRE_RECORD(sDBResponse_AgricultureEnd, 16);
+
+// An item and the inventory slot it went to.
+struct sProductionEntry {
+    cltItem clItem;
+    SI16 siInvSlot;
+    UI8 uiPad86[2];
+};
+VARDUN_WIRE_RECORD(sProductionEntry, 88);
+
+// 1571: several items at once.
+struct sDBResponse_ProductionItems {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+    SI32 siCharID;
+    sProductionEntry clEntry[kProductionEntries];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ProductionItems, 900);
+
+// 1573: a catch into an inventory slot; the values at 200 go to the client as they are.
+struct sDBResponse_Fishing {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+    SI32 siCharID;
+    UI8 uiPad20[84];
+    SI16 siInvSlot;
+    SI16 siNumber;
+    cltItem clItem;
+    UI8 uiPad192[8];
+    SI32 siValue200;
+    SI32 siValue204;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Fishing, 208);
+static_assert(offsetof(sDBResponse_Fishing, siInvSlot) == 104 && offsetof(sDBResponse_Fishing, clItem) == 108 &&
+              offsetof(sDBResponse_Fishing, siValue200) == 200);
+
+// 1802: the produced item to its maker.
+struct cltGameMsgResponse_ProductionItem {
+    SI16 siInvSlot;
+    SI16 siNumber;
+    cltItem clItem;
+    SI32 siValue108;
+    SI32 siValue112;
+    SI32 siValue116;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_ProductionItem, 100);
+
+// 1803: what was produced, to everyone around.
+struct cltGameMsgResponse_ProductionResult {
+    SI16 siItemUnique;
+    SI16 siNumber;
+    SI32 siValue108;
+    SI32 siValue112;
+    SI16 siValue116;
+    UI8 uiPad14[2];
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_ProductionResult, 16);
+
+// 1805: the rent paid and the money after.
+struct cltGameMsgResponse_AgriculturePay {
+    SI16 siVillage;
+    SI16 siRankType;
+    UI8 uiPad4[4];
+    SI64 siRent;
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_AgriculturePay, 24);
+
+// 1809: the items received, as the answer carried them.
+struct cltGameMsgResponse_ProductionItems {
+    sProductionEntry clEntry[kProductionEntries];
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_ProductionItems, 880);
+
+// 1810: the catch to its fisher.
+struct cltGameMsgResponse_FishingItem {
+    SI16 siOne;
+    SI16 siItemUnique;
+    SI16 siInvSlot;
+    UI8 uiPad6[2];
+    cltItem clItem;
+    SI32 siValue204;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_FishingItem, 96);
+
+// 1811: the catch, to everyone around.
+struct cltGameMsgResponse_FishingResult {
+    SI16 siOne;
+    SI16 siItemUnique;
+    SI16 siNumber;
+    UI8 uiPad6[2];
+    SI32 siValue200;
+    SI32 siValue204;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_FishingResult, 16);

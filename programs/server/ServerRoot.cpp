@@ -40,6 +40,7 @@
 #include "server/dbhandlers/StructureDBHandlers.h"
 #include "server/dbhandlers/VillageDBHandlers.h"
 #include "server/dbhandlers/HouseDBHandlers.h"
+#include "server/dbhandlers/ProductionDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -68,6 +69,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(EventStructureDBRows());
     ServerDBFamilies().Register(HuntDBRows());
     ServerDBFamilies().Register(HouseDBRows());
+    ServerDBFamilies().Register(ProductionDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
