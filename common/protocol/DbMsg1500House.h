@@ -130,6 +130,7 @@ constexpr UI16 DBMSG_RESPONSE_SETHOUSEHORSE = 1533;
 constexpr UI16 DBMSG_RESPONSE_HOUSEITEMMADE = 1535;
 constexpr UI16 DBMSG_RESPONSE_HOUSEITEMTAKEN = 1549;
 constexpr UI16 DBMSG_RESPONSE_HOUSE1551 = 1551;
+constexpr UI16 LETTER_HOUSE_ENDED = 3, LETTER_HOUSE_RENTDUE = 4, LETTER_HOUSE_RENTED = 9;
 constexpr SI32 kHouseRecordWireSize = 3072;
 constexpr SI32 kManyHouseUnits = 20;
 constexpr SI32 kHouseApplicants = 50;
@@ -168,13 +169,13 @@ struct sDBResponse_ManyHouseUnit {
 };
 VARDUN_WIRE_RECORD(sDBResponse_ManyHouseUnit, 24 + kManyHouseUnits * kHouseRecordWireSize);
 
-// 1505: the fifty applicants.
-struct sDBResponse_GetHouseApplyerList {
+// 1505 (the houses' applicants) and the land's and mine's plots and applicants: fifty entries.
+struct sDBResponse_RentEntryList {
     sDBRentHead clHead;
     SI32 siVillage;
     sRentApplyerWire clApplyer[kHouseApplicants];
 };
-VARDUN_WIRE_RECORD(sDBResponse_GetHouseApplyerList, 2016);
+VARDUN_WIRE_RECORD(sDBResponse_RentEntryList, 2016);
 
 // 1507: an applicant entry set.
 struct sDBResponse_HouseApply {
@@ -263,16 +264,16 @@ struct sDBResponse_SetHouseStorageItem {
 };
 VARDUN_WIRE_RECORD(sDBResponse_SetHouseStorageItem, 112);
 
-// 1521: an applicant removed by the chief.
-struct sDBResponse_HouseApplyRemove {
+// 1521 (and the land's and mine's): an applicant removed by the chief.
+struct sDBResponse_RentApplyRemove {
     sDBRentHead clHead;
     UI8 uiPad12[4];
     SI32 siVillage;
     SI32 siIndex;
 };
-VARDUN_WIRE_RECORD(sDBResponse_HouseApplyRemove, 24);
+VARDUN_WIRE_RECORD(sDBResponse_RentApplyRemove, 24);
 
-// 1523: the monthly rent paid or not.
+// 1523 (and the land's and mine's): the monthly rent paid or not.
 struct sDBResponse_PayRent {
     sDBRentHead clHead;
     SI32 siPersonID;
@@ -436,10 +437,11 @@ struct sLetterHouseEnd {
 };
 VARDUN_WIRE_RECORD(sLetterHouseEnd, 36);
 
-// Letter kind 4: the rent due with the months not paid.
-struct sLetterHouseRent {
-    UI16 uiKind = 4;
-    UI16 uiSize = sizeof(sLetterHouseRent);
+// Letter kinds 4 (a house), 35 (land) and 46 (a mine): the rent due with the months not paid.
+struct sLetterRentDue {
+    explicit sLetterRentDue(UI16 kind) : uiKind(kind) {}
+    UI16 uiKind;
+    UI16 uiSize = sizeof(sLetterRentDue);
     SI32 siVillage = 0;
     SI32 siHouseIndex = 0;
     UI8 uiPad12[4] = {};
@@ -449,14 +451,15 @@ struct sLetterHouseRent {
     SI32 siValue32 = 0;
     SI32 siValue36 = 0;
 };
-VARDUN_WIRE_RECORD(sLetterHouseRent, 40);
-static_assert(offsetof(sLetterHouseRent, siRent) == 16 && offsetof(sLetterHouseRent, siValue32) == 32);
+VARDUN_WIRE_RECORD(sLetterRentDue, 40);
+static_assert(offsetof(sLetterRentDue, siRent) == 16 && offsetof(sLetterRentDue, siValue32) == 32);
 
-// Letter kind 9: a house rented.
-struct sLetterHouseRented {
-    UI16 uiKind = 9;
-    UI16 uiSize = sizeof(sLetterHouseRented);
+// Letter kinds 9 (a house), 34 (a land plot) and 45 (a mine plot): rented.
+struct sLetterRented {
+    explicit sLetterRented(UI16 kind) : uiKind(kind) {}
+    UI16 uiKind;
+    UI16 uiSize = sizeof(sLetterRented);
     SI16 siVillage = 0;
     SI16 siHouseIndex = 0;
 };
-VARDUN_WIRE_RECORD(sLetterHouseRented, 8);
+VARDUN_WIRE_RECORD(sLetterRented, 8);

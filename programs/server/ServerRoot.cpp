@@ -41,6 +41,7 @@
 #include "server/dbhandlers/VillageDBHandlers.h"
 #include "server/dbhandlers/HouseDBHandlers.h"
 #include "server/dbhandlers/ProductionDBHandlers.h"
+#include "server/dbhandlers/LandMineDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -70,6 +71,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(HuntDBRows());
     ServerDBFamilies().Register(HouseDBRows());
     ServerDBFamilies().Register(ProductionDBRows());
+    ServerDBFamilies().Register(LandMineDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

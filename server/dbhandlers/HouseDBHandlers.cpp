@@ -97,7 +97,10 @@ void DoMsg_DBMSG_RESPONSE_SETRENTCONTRACT(cltServer* server, const UI8* record) 
     if (!unit) return;
     unit->SetContract(&r.clContract);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
-    if (c && HasClientSession(*c)) SendStrInfo(*c, *unit, RANKTYPE_HOUSE);
+    if (!c || !HasClientSession(*c)) return;
+    cltStrInfo info = *unit->GetStrInfo();
+    info.siStrType = RANKTYPE_HOUSE;  // a house unit's information, whether or not it was loaded yet
+    SendStrInfo(*c, info);
 }
 
 // 1503: twenty houses from the first index (the unit skips indexes outside 0..99).
@@ -122,7 +125,7 @@ void DoMsg_DBMSG_RESPONSE_MANYHOUSEUNIT(cltServer* server, const UI8* record) {
 
 // 1505: the fifty applicants.
 void DoMsg_DBMSG_RESPONSE_GETHOUSEAPPLYERLIST(cltServer* server, const UI8* record) {
-    const auto r = ReadDBRecord<sDBResponse_GetHouseApplyerList>(record);
+    const auto r = ReadDBRecord<sDBResponse_RentEntryList>(record);
     if (r.clHead.siResult == 0 || !IsApplyVillage(r.siVillage)) return;
     cltHouseUnit* unit = HouseUnit(server, r.siVillage);
     if (!unit) return;
@@ -154,7 +157,7 @@ void DoMsg_DBMSG_RESPONSE_HOUSERENT(cltServer* server, const UI8* record) {
     if (!unit) return;
     unit->SetHouseOwner(r.siHouseIndex, &r.clPerson, &r.clContract);
     unit->SetApplicant(r.siApplyerIndex, &r.clApplyer, &r.clApplyerContract);
-    sLetterHouseRented letter;
+    sLetterRented letter(LETTER_HOUSE_RENTED);
     letter.siVillage = static_cast<SI16>(r.siVillage);
     letter.siHouseIndex = static_cast<SI16>(r.siHouseIndex);
     server->SendLetterMsg(r.clPerson.siPersonID, &letter, sizeof letter);
@@ -209,7 +212,7 @@ void DoMsg_DBMSG_RESPONSE_SETHOUSESTORAGEITEM(cltServer* server, const UI8* reco
 
 // 1521: an applicant removed by the chief, who is told the index.
 void DoMsg_DBMSG_RESPONSE_HOUSEAPPLYREMOVE(cltServer* server, const UI8* record) {
-    const auto r = ReadDBRecord<sDBResponse_HouseApplyRemove>(record);
+    const auto r = ReadDBRecord<sDBResponse_RentApplyRemove>(record);
     if (r.clHead.siResult != 1 || !IsVillageIndex(r.siVillage) || r.siIndex < 0 || r.siIndex > cltHouseUnit::kApplicants)
         return;
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
@@ -234,7 +237,7 @@ void DoMsg_DBMSG_RESPONSE_PAYRENT(cltServer* server, const UI8* record) {
     cltCharServer* renter = r.clHead.usCharID != 0 ? Holder(server, r.clHead.usCharID, r.siPersonID)
                                                    : DBOnlinePerson(server, r.siPersonID);
     if (r.siUnpaidMonths <= kMaxUnpaidMonths) {
-        sLetterHouseRent letter;
+        sLetterRentDue letter(LETTER_HOUSE_RENTDUE);
         letter.siVillage = r.siVillage;
         letter.siHouseIndex = r.siHouseIndex;
         letter.siRent = r.siRent;
@@ -379,14 +382,14 @@ void DoMsg_DBMSG_RESPONSE_HOUSE1551(cltServer*, const UI8*) {}
 const sServerDBRow kRows[] = {
     HOUSE_ROW(sDBResponse_SetRentContract, DBMSG_RESPONSE_SETRENTCONTRACT),
     HOUSE_ROW(sDBResponse_ManyHouseUnit, DBMSG_RESPONSE_MANYHOUSEUNIT),
-    HOUSE_ROW(sDBResponse_GetHouseApplyerList, DBMSG_RESPONSE_GETHOUSEAPPLYERLIST),
+    HOUSE_ROW(sDBResponse_RentEntryList, DBMSG_RESPONSE_GETHOUSEAPPLYERLIST),
     HOUSE_ROW(sDBResponse_HouseApply, DBMSG_RESPONSE_HOUSEAPPLY),
     HOUSE_ROW(sDBResponse_HouseApplyCancel, DBMSG_RESPONSE_HOUSEAPPLYCANCEL),
     HOUSE_ROW(sDBResponse_HouseRent, DBMSG_RESPONSE_HOUSERENT),
     HOUSE_ROW(sDBResponse_MoveItemInvToHouse, DBMSG_RESPONSE_MOVEITEMINVTOHOUSE),
     HOUSE_ROW(sDBResponse_MoveItemHouseToInv, DBMSG_RESPONSE_MOVEITEMHOUSETOINV),
     HOUSE_ROW(sDBResponse_SetHouseStorageItem, DBMSG_RESPONSE_SETHOUSESTORAGEITEM),
-    HOUSE_ROW(sDBResponse_HouseApplyRemove, DBMSG_RESPONSE_HOUSEAPPLYREMOVE),
+    HOUSE_ROW(sDBResponse_RentApplyRemove, DBMSG_RESPONSE_HOUSEAPPLYREMOVE),
     HOUSE_ROW(sDBResponse_PayRent, DBMSG_RESPONSE_PAYRENT),
     HOUSE_ROW(sDBResponse_EndHouseContract, DBMSG_RESPONSE_ENDHOUSECONTRACT),
     HOUSE_ROW(sDBResponse_BuildHouseStable, DBMSG_RESPONSE_BUILDHOUSESTABLE),

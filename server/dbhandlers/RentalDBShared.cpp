@@ -5,17 +5,15 @@
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/systems/cltStrUnit.h"
+#include "common/systems/cltStrInfo.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {
 constexpr SI32 kUpdateRentedUnits = 9;
 }
 
-void SendStrInfo(cltCharServer& c, cltStrUnit& unit, SI32 rankType) {
-    cltStrInfo info = *unit.GetStrInfo();
-    info.siStrType = rankType;
-    const size_t size = std::min<size_t>(StrInfoWireSize(rankType), sizeof info);
+void SendStrInfo(cltCharServer& c, const cltStrInfo& info) {
+    const size_t size = std::min<size_t>(StrInfoWireSize(info.siStrType), sizeof info);
     SendToOwnClient(c, GAMEMSG_RESPONSE_STRINFO, &info, size);
 }
 

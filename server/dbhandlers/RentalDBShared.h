@@ -4,11 +4,11 @@
 #include "NLib/NDataTypes.h"
 
 class cltCharServer;
-class cltStrUnit;
+struct cltStrInfo;
 struct cltRentContract;
 
-// Message 5101 with the unit's structure information as the rank type's, cut to its wire length.
-void SendStrInfo(cltCharServer& c, cltStrUnit& unit, SI32 rankType);
+// Message 5101 with the structure information, cut to its kind's wire length (its first value).
+void SendStrInfo(cltCharServer& c, const cltStrInfo& info);
 // The person's rented-unit list gains or loses the entry (kind, village, index); update 9 follows.
 void AddRentedUnit(cltCharServer& c, SI32 kind, SI32 village, SI32 index, const cltRentContract& contract);
 void RemoveRentedUnit(cltCharServer& c, SI32 kind, SI32 village, SI32 index);
