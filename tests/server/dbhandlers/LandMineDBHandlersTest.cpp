@@ -157,10 +157,11 @@ TEST_F(LandMineDB, ADirectHouseRentalNeedsItsConfirmation) {
         return Record(5201, 72, 4).Put<SI32>(8, 1).Put(12, Person(kTenant)).Put<SI32>(36, kVillage)
             .Put<SI32>(40, confirmation).Put<SI32>(44, 8).Put<SI64>(48, 90).Put<SI64>(64, 1500);
     };
-    const size_t lines = LogLines().size();
+    const char* errors = "Config\\MsgBoxError.log";
+    const size_t lines = LogLines(errors).size();
     Db(direct(2));
     EXPECT_EQ(houses->GetHouseUnit(kVillage)->clHouse[8].clOwner.siPersonID, 0);
-    const auto after = LogLines();
+    const auto after = LogLines(errors);
     ASSERT_GT(after.size(), lines);
     EXPECT_TRUE(std::any_of(after.begin() + lines, after.end(),
                             [](const std::string& l) { return l.find("fdfef:2") != std::string::npos; }));
