@@ -38,3 +38,148 @@ struct sDBRequest_HorseMarketUpdateOrder {
 VARDUN_WIRE_RECORD(sDBRequest_HorseMarketUpdateOrder, 136);
 static_assert(offsetof(sDBRequest_HorseMarketUpdateOrder, siPlace) == 8 &&
               offsetof(sDBRequest_HorseMarketUpdateOrder, clOrder) == 16);
+
+
+// ---- the horse market's answers (1901-1913), its messages, letters and requests ----
+#include "common/protocol/DbMsg1500House.h"  // sDBRentHead
+
+constexpr UI16 DBMSG_RESPONSE_HORSEMARKETGETMANYORDER = 1901;
+constexpr UI16 DBMSG_RESPONSE_HORSEMARKETORDERSELL = 1903;
+constexpr UI16 DBMSG_RESPONSE_HORSEMARKETBUY = 1905;
+constexpr UI16 DBMSG_RESPONSE_HORSEMARKETMYORDER = 1907;
+constexpr UI16 DBMSG_RESPONSE_HORSEMARKETORDERCANCEL = 1909;
+constexpr UI16 DBMSG_RESPONSE_SETHORSEMARKETFEE = 1911;
+constexpr UI16 DBMSG_RESPONSE_HORSEMARKETREDUCEPRICE = 1913;
+constexpr UI16 GAMEMSG_RESPONSE_HORSEMARKET_CANCEL = 2101;
+constexpr UI16 GAMEMSG_RESPONSE_HORSEMARKET_MYORDER = 2103;
+constexpr UI16 GAMEMSG_RESPONSE_HORSEMARKET_SELL = 2107;
+constexpr UI16 GAMEMSG_RESPONSE_HORSEMARKET_BUY = 2109;
+constexpr UI16 DBMSG_REQUEST_HORSEMADE = 5858;
+constexpr SI32 kMaxReadOrders = 50;
+
+// 1901: the stored orders, at most 50 read.
+struct sDBResponse_HorseMarketGetManyOrder {
+    sDBRentHead clHead;
+    UI16 uiCount;
+    UI8 uiPad14[2];
+    cltHorseMarketOrder clOrder[kMaxReadOrders];
+};
+VARDUN_WIRE_RECORD(sDBResponse_HorseMarketGetManyOrder, 16 + 50 * 120);
+
+// 1903: an order placed with one of the person's horses.
+struct sDBResponse_HorseMarketOrderSell {
+    sDBRentHead clHead;
+    SI32 siVillage;
+    SI16 siHorseIndex;
+    UI8 uiPad18[6];
+    cltHorseMarketOrder clOrder;
+    UI8 uiPad144[8];
+    SI64 siMarketMoney;
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_HorseMarketOrderSell, 168);
+static_assert(offsetof(sDBResponse_HorseMarketOrderSell, clOrder) == 24 &&
+              offsetof(sDBResponse_HorseMarketOrderSell, siMarketMoney) == 152);
+
+// 1905: a horse bought (1), refused (2), or its order gone (3, 4).
+struct sDBResponse_HorseMarketBuy {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+    SI64 siMoney;
+    SI32 siVillage;
+    SI32 siOrderID;
+    SI64 siPrice;
+    cltHorse clHorse;
+    SI16 siHorseIndex;
+    UI8 uiPad142[2];
+    SI32 siSellerPersonID;
+    UI8 uiPad148[4];
+};
+VARDUN_WIRE_RECORD(sDBResponse_HorseMarketBuy, 152);
+static_assert(offsetof(sDBResponse_HorseMarketBuy, clHorse) == 40 && offsetof(sDBResponse_HorseMarketBuy, siHorseIndex) == 140 &&
+              offsetof(sDBResponse_HorseMarketBuy, siSellerPersonID) == 144);
+
+// 1907 (the person's order) and 1913 (an order repriced at a table slot).
+struct sDBResponse_HorseMarketOrder {
+    sDBRentHead clHead;
+    SI32 siSlot;
+    cltHorseMarketOrder clOrder;
+};
+VARDUN_WIRE_RECORD(sDBResponse_HorseMarketOrder, 136);
+
+// 1909: an order cancelled and its horse back.
+struct sDBResponse_HorseMarketOrderCancel {
+    sDBRentHead clHead;
+    UI8 uiPad12[4];
+    SI32 siOrderID;
+    cltHorse clHorse;
+    SI16 siHorseIndex;
+    UI8 uiPad122[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_HorseMarketOrderCancel, 124);
+
+// 1911 and the other markets' fee answers: a structure's fee record.
+struct sDBResponse_SetMarketFee {
+    sDBRentHead clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+    UI8 uiPad20[4];
+    cltFee clFee;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetMarketFee, 48);
+
+// 2107: an order placed.
+struct cltGameMsgResponse_HorseMarketSell {
+    SI32 siHorseIndex;
+    UI8 uiPad4[4];
+    cltHorseMarketOrder clOrder;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_HorseMarketSell, 128);
+
+// 2109: a horse bought.
+struct cltGameMsgResponse_HorseMarketBuy {
+    SI32 siHorseIndex;
+    cltHorse clHorse;
+    SI32 siOrderID;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_HorseMarketBuy, 108);
+
+// 2101: an order cancelled.
+struct cltGameMsgResponse_HorseMarketCancel {
+    SI32 siHorseIndex;
+    cltHorse clHorse;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_HorseMarketCancel, 104);
+
+// 5858: a horse came to the person.
+struct sDBRequest_HorseMade {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siPersonID;
+
+    sDBRequest_HorseMade(UI16 charId, SI32 personId) : clHeader{}, uiPad5(0), usCharID(charId), siPersonID(personId) {
+        clHeader.uiSize = sizeof *this;
+        clHeader.uiType = DBMSG_REQUEST_HORSEMADE;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_HorseMade, 12);
+
+// Letter kind 20: a horse sold.
+struct sLetterHorseSold {
+    UI16 uiKind = 20;
+    UI16 uiSize = sizeof(sLetterHorseSold);
+    UI8 uiPad4[4] = {};
+    SI64 siPrice = 0;
+    SI64 siFee = 0;
+};
+VARDUN_WIRE_RECORD(sLetterHorseSold, 24);
+
+// Letter kind 21: a horse's order repriced.
+struct sLetterHorseRepriced {
+    UI16 uiKind = 21;
+    UI16 uiSize = sizeof(sLetterHorseRepriced);
+    char szName[12] = {};
+    SI64 siPrice = 0;
+};
+VARDUN_WIRE_RECORD(sLetterHorseRepriced, 24);

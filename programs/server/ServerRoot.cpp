@@ -42,6 +42,7 @@
 #include "server/dbhandlers/HouseDBHandlers.h"
 #include "server/dbhandlers/ProductionDBHandlers.h"
 #include "server/dbhandlers/LandMineDBHandlers.h"
+#include "server/dbhandlers/OrderMarketDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -72,6 +73,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(HouseDBRows());
     ServerDBFamilies().Register(ProductionDBRows());
     ServerDBFamilies().Register(LandMineDBRows());
+    ServerDBFamilies().Register(OrderMarketDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

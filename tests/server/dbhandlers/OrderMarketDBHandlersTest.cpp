@@ -1,0 +1,144 @@
+// The horse market's answers: orders loaded, placed, bought with the seller's fee, cancelled and
+// repriced, and the market's fee.
+#include <gtest/gtest.h>
+
+#include "NLib/NString.h"
+#include "common/protocol/DbMsg1900HorseMarket.h"
+#include "common/systems/cltOrderMarkets.h"
+#include "server/dbhandlers/MarketDBShared.h"
+#include "tests/server/dbhandlers/StructureDBFixture.h"
+
+namespace {
+
+using dbtest::Record;
+
+class HorseMarketDB : public dbtest::StructureDBTest {
+protected:
+    static constexpr SI32 kSeller = 600, kBuyer = 700;
+    void SetUp() override {
+        StructureDBTest::SetUp();
+        market = server->Install(MainManagerMember<cltHorseMarketManager>(),
+                                 new cltHorseMarketManager(cm, PROGRAMMODE_SERVER, RANKTYPE_HORSEMARKET, ""));
+        market->MakeUnit(kVillage);
+        UnitFee(*market->GetUnit(kVillage))->siFeeRate = 20;  // 2 %
+    }
+    static cltHorseMarketOrder Order(SI32 id, SI64 price, const char* name = "Star") {
+        cltHorseMarketOrder o{};
+        o.siIndex = id;
+        o.siPersonID = kSeller;
+        o.siPrice = price;
+        o.clHorse.siHorseType = 2;
+        CopyStringN(o.clHorse.szName, name, MAX_HORSE_NAME);
+        return o;
+    }
+    static Record Many(SI32 count) {
+        Record r(1901, 6016);
+        r.Put<SI32>(8, 1).Put<UI16>(12, static_cast<UI16>(count));
+        for (SI32 i = 0; i < 50; ++i) r.Put(16 + i * 120, Order(100 + i, 1000));
+        return r;
+    }
+    static Record Buy(SI32 result, SI32 village = kVillage) {
+        cltHorse horse;
+        horse.siHorseType = 2;
+        return Record(1905, 152, 4).Put<SI32>(8, result).Put<SI32>(12, kBuyer).Put<SI64>(16, 5000).Put<SI32>(24, village)
+            .Put<SI32>(28, 100).Put<SI64>(32, 10000).Put(40, horse).Put<SI16>(140, 1).Put<SI32>(144, kSeller);
+    }
+    SI32 Orders() const { return market->pclTable->GetUsedCount(); }
+    cltHorseMarketManager* market = nullptr;
+};
+
+TEST_F(HorseMarketDB, AtMostFiftyOrdersAreLoadedAndAFullTableKeepsTheRestOut) {
+    Db(Many(70));
+    EXPECT_EQ(Orders(), 50);
+    for (SI32 i = 0; i < 199; ++i) Db(Many(50));
+    EXPECT_EQ(Orders(), 10000);
+    Db(Many(1));  // the 10,001st: out of memory only
+    EXPECT_EQ(Orders(), 10000);
+}
+
+TEST_F(HorseMarketDB, APurchaseGivesTheBuyerTheHorseAndChargesTheSellersFee) {
+    Db(Many(1));
+    servertest::OnlinePerson& buyer = Online(4, kBuyer);
+    Db(Buy(1));
+    EXPECT_EQ(Orders(), 0);
+    EXPECT_EQ(buyer.character.GetPersonInfo()->clHorseInfo.clHorse[1].siHorseType, 2);
+    EXPECT_EQ(buyer.character.GetPersonInfo()->clIP.siMoney, 5000);
+    auto sent = buyer.TakeSent();
+    ASSERT_EQ(dbtest::Types(sent), (std::vector<UI16>{2109}));
+    EXPECT_EQ(sent[0].size(), 113u);
+    EXPECT_EQ(Sent(5858).size(), 1u);
+    const auto fee = Sent(5312);
+    ASSERT_EQ(fee.size(), 1u);
+    EXPECT_EQ(At<SI32>(fee[0], 8), kSeller);
+    EXPECT_EQ(At<SI32>(fee[0], 16), RANKTYPE_HORSEMARKET);
+    EXPECT_EQ(At<SI32>(fee[0], 20), 300);
+    EXPECT_EQ(At<SI64>(fee[0], 24), 200);
+    EXPECT_EQ(server->clMoneyFlow.Get(1), 200);
+    const auto letters = Sent(5100);
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(At<SI16>(letters[0], 12), 20);
+    EXPECT_EQ(At<SI64>(letters[0], 12 + 16), 200);
+    EXPECT_EQ(server->clServerStatistics.siHorseMarketCount, 1);
+    EXPECT_EQ(server->clServerStatistics.siHorseMarketMoney, 10000);
+}
+
+TEST_F(HorseMarketDB, AGoneOrderIsOnlyRemovedAndAMissingMarketEndsBeforeTheFee) {
+    Db(Many(1));
+    Db(Buy(2));
+    EXPECT_EQ(Orders(), 1);
+    Db(Buy(3));
+    EXPECT_EQ(Orders(), 0);
+    EXPECT_TRUE(server->dbSent.empty());
+    Db(Many(1));
+    Db(Buy(1, kOther));  // no market in that village
+    EXPECT_EQ(Orders(), 0);
+    EXPECT_TRUE(Sent(5312).empty());
+    EXPECT_TRUE(Letters().empty());
+    EXPECT_EQ(server->clServerStatistics.siHorseMarketCount, 0);
+}
+
+TEST_F(HorseMarketDB, ARepricedOrderIsLetteredWithAtMostElevenCharactersOfTheName) {
+    Db(Many(1));
+    Db(Record(1913, 136).Put<SI32>(8, 1).Put<SI32>(12, 0).Put(16, Order(100, 0, "ABCDEFGHIJKL")));
+    EXPECT_EQ(Orders(), 0);
+    const auto letters = Sent(5100);
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(At<SI16>(letters[0], 12), 21);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(letters[0].data() + 12 + 4)), "ABCDEFGHIJK");
+    EXPECT_EQ(At<SI64>(letters[0], 12 + 16), 0);
+}
+
+TEST_F(HorseMarketDB, PlacingAndCancellingMoveTheHorseAndTheFeeIsStored) {
+    servertest::OnlinePerson& seller = Online(4, kSeller);
+    seller.character.GetPersonInfo()->clHorseInfo.clHorse[2].siHorseType = 2;
+    Db(Record(1903, 168, 4).Put<SI32>(8, 1).Put<SI32>(12, kVillage).Put<SI16>(16, 2).Put(24, Order(100, 900))
+           .Put<SI64>(152, 77).Put<SI64>(160, 400));
+    EXPECT_EQ(seller.character.GetPersonInfo()->clHorseInfo.clHorse[2].siHorseType, 0);
+    EXPECT_EQ(Orders(), 1);
+    EXPECT_EQ(seller.character.GetPersonInfo()->clIP.siMoney, 400);
+    EXPECT_EQ(market->GetStrUnit(kVillage)->clMoney.itMoney, 77);
+    cltHorse back;
+    back.siHorseType = 5;
+    Db(Record(1909, 124, 4).Put<SI32>(8, 1).Put<SI32>(16, 100).Put(20, back).Put<SI16>(120, 2));
+    EXPECT_EQ(Orders(), 0);
+    EXPECT_EQ(seller.character.GetPersonInfo()->clHorseInfo.clHorse[2].siHorseType, 5);
+    auto sent = seller.TakeSent();
+    ASSERT_EQ(dbtest::Types(sent), (std::vector<UI16>{2107, 2101}));
+    EXPECT_EQ(sent[0].size(), 133u);
+    EXPECT_EQ(sent[1].size(), 109u);
+
+    cltFee fee;
+    fee.siFeeRate = 0;
+    fee.siMaxFee = 900;
+    Db(Record(1911, 48, 4).Put<SI32>(12, kSeller).Put<SI32>(16, kVillage).Put(24, fee));
+    EXPECT_EQ(UnitFee(*market->GetUnit(kVillage))->siFeeRate, 1);
+    EXPECT_EQ(UnitFee(*market->GetUnit(kVillage))->siMaxFee, 900);
+}
+
+TEST_F(HorseMarketDB, EachAnswerOneByteShortIsDropped) {
+    const std::pair<UI16, size_t> sizes[] = {{1901, 6016}, {1903, 168}, {1905, 152}, {1907, 136},
+                                             {1909, 124},  {1911, 48},  {1913, 136}};
+    for (const auto& [type, size] : sizes) DbShort(Record(type, size - 1).Put<SI32>(8, 1), size);
+}
+
+}  // namespace
