@@ -42,6 +42,7 @@ static_assert(offsetof(sDBRequest_HorseMarketUpdateOrder, siPlace) == 8 &&
 
 // ---- the horse market's answers (1901-1913), its messages, letters and requests ----
 #include "common/protocol/DbMsg1500House.h"  // sDBRentHead
+#include "common/protocol/Msg1900HuntPostMarkets.h"
 
 constexpr UI16 DBMSG_RESPONSE_HORSEMARKETGETMANYORDER = 1901;
 constexpr UI16 DBMSG_RESPONSE_HORSEMARKETORDERSELL = 1903;
@@ -50,10 +51,6 @@ constexpr UI16 DBMSG_RESPONSE_HORSEMARKETMYORDER = 1907;
 constexpr UI16 DBMSG_RESPONSE_HORSEMARKETORDERCANCEL = 1909;
 constexpr UI16 DBMSG_RESPONSE_SETHORSEMARKETFEE = 1911;
 constexpr UI16 DBMSG_RESPONSE_HORSEMARKETREDUCEPRICE = 1913;
-constexpr UI16 GAMEMSG_RESPONSE_HORSEMARKET_CANCEL = 2101;
-constexpr UI16 GAMEMSG_RESPONSE_HORSEMARKET_MYORDER = 2103;
-constexpr UI16 GAMEMSG_RESPONSE_HORSEMARKET_SELL = 2107;
-constexpr UI16 GAMEMSG_RESPONSE_HORSEMARKET_BUY = 2109;
 constexpr UI16 DBMSG_REQUEST_HORSEMADE = 5858;
 constexpr SI32 kMaxReadOrders = 50;
 

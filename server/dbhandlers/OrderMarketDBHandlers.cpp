@@ -7,7 +7,10 @@
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/protocol/DbMsg1900HorseMarket.h"
+#include "common/protocol/DbMsg2000RealEstateMarket.h"
+#include "common/protocol/Msg5900AdminNotices.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltHouseManager.h"
 #include "common/systems/cltOrderMarkets.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
@@ -89,7 +92,7 @@ void DoMsg_DBMSG_RESPONSE_HORSEMARKETORDERCANCEL(cltServer* server, const UI8* r
     if (cltHorseMarketManager* market = HorseMarket(server)) market->DeleteOrder(r.siOrderID);
     if (cltHorse* horse = PersonHorse(*c, r.siHorseIndex)) *horse = r.clHorse;
     const cltGameMsgResponse_HorseMarketCancel answer{r.siHorseIndex, r.clHorse};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_HORSEMARKET_CANCEL, answer);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_HORSEMARKET_BACK, answer);
 }
 
 // 1911: the market's fee set by its chief.
@@ -112,6 +115,123 @@ void DoMsg_DBMSG_RESPONSE_HORSEMARKETREDUCEPRICE(cltServer* server, const UI8* r
     server->SendLetterMsg(r.clOrder.siPersonID, &letter, sizeof letter);
 }
 
+// ---- the real-estate market ----
+
+constexpr SI32 kHouseEstateKind = 1;
+
+cltRealEstateMarketManager* RealEstate(cltServer* server) { return MainManager<cltRealEstateMarketManager>(server); }
+void DeleteRealEstateOrder(cltServer* server, SI32 orderId) {
+    if (cltRealEstateMarketManager* market = RealEstate(server)) market->DeleteOrder(orderId);
+}
+
+// 2001: the stored orders, at most 50.
+void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETGETMANYORDER(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_RealEstateMarketGetManyOrder>(record);
+    cltRealEstateMarketManager* market = RealEstate(server);
+    if (r.clHead.siResult == 0 || !market) return;
+    const SI32 count = std::min<SI32>(r.uiCount, kRealEstateReadOrders);
+    for (SI32 i = 0; i < count; ++i) market->AddOrder(&r.clOrder[i]);
+}
+
+// 2003: an order placed.
+void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETORDERSELL(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_RealEstateMarketOrderSell>(record);
+    if (r.clHead.siResult != 1) return;
+    cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.clOrder.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    if (cltRealEstateMarketManager* market = RealEstate(server)) market->AddOrder(&r.clOrder);
+    SetPersonMoney(*c, r.siMoney);
+    if (cltStrUnit* unit = MarketUnit(server, r.siVillage, RANKTYPE_REALESTATEMARKET))
+        unit->GetStrInfo()->clMoney.Set(r.siMarketMoney);
+    cltRealEstateOrder shown = r.clOrder;
+    shown.siValue = 0;
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_REALESTATE_SETORDER, shown);
+}
+
+// 2005: a house contract bought: the house's renter, the buyer, then the seller's fee and list.
+void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETBUY(cltServer* server, const UI8* record) {
+    auto r = ReadDBRecord<sDBResponse_RealEstateMarketBuy>(record);
+    if (!IsVillageIndex(r.siHouseVillage) || !DBCharOfId(server, r.clHead.usCharID)) return;
+    const SI32 result = r.clHead.siResult;
+    if (result != 1 && result != 4) return;
+    DeleteRealEstateOrder(server, r.siOrderID);
+    if (result != 1) return;
+    auto* houses = dynamic_cast<cltHouseUnit*>(server->ReturnZeroStub2(r.siHouseVillage, RANKTYPE_HOUSE));
+    cltHouseRecord* house = houses ? houses->GetHouse(r.siHouseIndex) : nullptr;
+    if (!house) return;
+    r.szName[sizeof r.szName - 1] = '\0';
+    house->clOwner.Set(r.siPersonID, r.szName);
+    if (cltCharServer* buyer = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID); buyer && buyer->GetPersonInfo()) {
+        buyer->GetPersonInfo()->clRentHouse.Set(kHouseEstateKind, r.siHouseVillage, r.siHouseIndex, &house->clContract);
+        SetPersonMoney(*buyer, r.siMoney);
+        const cltGameMsgResponse_RealEstateBuy answer{r.siOrderID, r.siHouseVillage, r.siHouseIndex, {}, house->clContract};
+        SendToOwnClient(*buyer, GAMEMSG_RESPONSE_REALESTATE_BUY, answer);
+    }
+    cltCharServer* seller = DBOnlinePerson(server, r.siSellerPersonID);
+    ++server->clServerStatistics.siRealEstateCount;
+    server->clServerStatistics.siRealEstateMoney += r.siPrice;
+    cltStrUnit* unit = MarketUnit(server, r.siVillage, RANKTYPE_REALESTATEMARKET);
+    if (!unit) return;
+    sLetterRealEstateSold letter;
+    letter.siVillage = r.siHouseVillage;
+    letter.siHouseIndex = r.siHouseIndex;
+    letter.siPrice = r.siPrice;
+    letter.siFee = ChargeSaleFee(server, *unit, seller ? seller->GetId() : 0, r.siSellerPersonID, r.siVillage,
+                                 RANKTYPE_REALESTATEMARKET, r.siPrice);
+    server->SendLetterMsg(r.siSellerPersonID, &letter, sizeof letter);
+    if (seller && seller->GetPersonInfo()) {
+        sAccountEntryList& list = seller->GetPersonInfo()->clRentHouse;
+        list.Remove(kHouseEstateKind, r.siHouseVillage, r.siHouseIndex);
+        SendToOwnClient(*seller, GAMEMSG_RESPONSE_REALESTATELIST, list);
+    }
+}
+
+// 2007: the person's orders, at most 10.
+void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETMYORDER(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_RealEstateMarketMyOrder>(record);
+    cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
+    if (r.clHead.siResult != 1 || !c) return;
+    cltGameMsgResponse_RealEstateMyOrders answer{};
+    answer.siCount = std::min<SI32>(r.uiCount, kRealEstateMyOrders);
+    for (SI32 i = 0; i < answer.siCount; ++i) answer.clOrder[i] = r.clOrder[i];
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_REALESTATE_MYORDERS, answer);
+}
+
+// 2009: an order cancelled.
+void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETORDERCANCEL(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_RealEstateMarketOrderCancel>(record);
+    cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
+    if (r.clHead.siResult != 1 || !c) return;
+    DeleteRealEstateOrder(server, r.siOrderID);
+    const cltGameMsgResponse_RealEstateCancel answer{r.siOrderID, r.siVillage, r.siHouseIndex};
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_REALESTATE_CANCELORDER, answer);
+}
+
+// 2011: an order deleted.
+void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETDELORDER(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_RealEstateMarketDelOrder>(record);
+    if (r.clHead.siResult == 1) DeleteRealEstateOrder(server, r.siOrderID);
+}
+
+// 2013: the market's fee.
+void DoMsg_DBMSG_RESPONSE_SETREALESTATEMARKETFEE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetMarketFee>(record);
+    if (DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID))
+        StoreMarketFee(server, r.siVillage, RANKTYPE_REALESTATEMARKET, r.clFee);
+}
+
+// 2015: an order repriced; the seller is told.
+void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETREDUCEPRICE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_RealEstateMarketReducePrice>(record);
+    if (r.clHead.siResult == 0) return;
+    if (cltRealEstateMarketManager* market = RealEstate(server)) market->UpdateOrder(r.siSlot, &r.clOrder);
+    sLetterRealEstateRepriced letter;
+    letter.siVillage = r.clOrder.siVillage;
+    letter.siHouseIndex = r.clOrder.siHouseIndex;
+    letter.siPrice = r.clOrder.siPrice;
+    server->SendLetterMsg(r.clOrder.siPersonID, &letter, sizeof letter);
+}
+
 #define MARKET_ROW(Record, name) DBRow<Record>(name, #name, &DoMsg_##name)
 const sServerDBRow kRows[] = {
     MARKET_ROW(sDBResponse_HorseMarketGetManyOrder, DBMSG_RESPONSE_HORSEMARKETGETMANYORDER),
@@ -121,6 +241,14 @@ const sServerDBRow kRows[] = {
     MARKET_ROW(sDBResponse_HorseMarketOrderCancel, DBMSG_RESPONSE_HORSEMARKETORDERCANCEL),
     MARKET_ROW(sDBResponse_SetMarketFee, DBMSG_RESPONSE_SETHORSEMARKETFEE),
     MARKET_ROW(sDBResponse_HorseMarketOrder, DBMSG_RESPONSE_HORSEMARKETREDUCEPRICE),
+    MARKET_ROW(sDBResponse_RealEstateMarketGetManyOrder, DBMSG_RESPONSE_REALESTATEMARKETGETMANYORDER),
+    MARKET_ROW(sDBResponse_RealEstateMarketOrderSell, DBMSG_RESPONSE_REALESTATEMARKETORDERSELL),
+    MARKET_ROW(sDBResponse_RealEstateMarketBuy, DBMSG_RESPONSE_REALESTATEMARKETBUY),
+    MARKET_ROW(sDBResponse_RealEstateMarketMyOrder, DBMSG_RESPONSE_REALESTATEMARKETMYORDER),
+    MARKET_ROW(sDBResponse_RealEstateMarketOrderCancel, DBMSG_RESPONSE_REALESTATEMARKETORDERCANCEL),
+    MARKET_ROW(sDBResponse_RealEstateMarketDelOrder, DBMSG_RESPONSE_REALESTATEMARKETDELORDER),
+    MARKET_ROW(sDBResponse_SetMarketFee, DBMSG_RESPONSE_SETREALESTATEMARKETFEE),
+    MARKET_ROW(sDBResponse_RealEstateMarketReducePrice, DBMSG_RESPONSE_REALESTATEMARKETREDUCEPRICE),
 };
 #undef MARKET_ROW
 

@@ -1,6 +1,6 @@
 #pragma once
-// The order markets' answers: the horse market's orders placed, bought, cancelled and repriced, and
-// its fee.
+// The order markets' answers: the horse and real-estate markets' orders loaded, placed, bought with
+// the seller's fee, cancelled and repriced, and their fees.
 #include "server/core/ServerHandlers.h"
 
 ServerDBRows OrderMarketDBRows();

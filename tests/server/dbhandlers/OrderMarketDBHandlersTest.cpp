@@ -4,6 +4,7 @@
 
 #include "NLib/NString.h"
 #include "common/protocol/DbMsg1900HorseMarket.h"
+#include "common/systems/cltHouseManager.h"
 #include "common/systems/cltOrderMarkets.h"
 #include "server/dbhandlers/MarketDBShared.h"
 #include "tests/server/dbhandlers/StructureDBFixture.h"
@@ -138,6 +139,119 @@ TEST_F(HorseMarketDB, PlacingAndCancellingMoveTheHorseAndTheFeeIsStored) {
 TEST_F(HorseMarketDB, EachAnswerOneByteShortIsDropped) {
     const std::pair<UI16, size_t> sizes[] = {{1901, 6016}, {1903, 168}, {1905, 152}, {1907, 136},
                                              {1909, 124},  {1911, 48},  {1913, 136}};
+    for (const auto& [type, size] : sizes) DbShort(Record(type, size - 1).Put<SI32>(8, 1), size);
+}
+
+}  // namespace
+
+namespace {
+
+using dbtest::Record;
+
+class RealEstateDB : public dbtest::StructureDBTest {
+protected:
+    static constexpr SI32 kSeller = 600, kBuyer = 700;
+    void SetUp() override {
+        StructureDBTest::SetUp();
+        market = server->Install(MainManagerMember<cltRealEstateMarketManager>(),
+                                 new cltRealEstateMarketManager(cm, PROGRAMMODE_SERVER, RANKTYPE_REALESTATEMARKET, ""));
+        houses = server->Install(MainManagerMember<cltHouseManager>(), new cltHouseManager(cm, PROGRAMMODE_SERVER, 5, ""));
+        market->MakeUnit(kVillage);
+        houses->MakeUnit(kOther);
+        UnitFee(*market->GetUnit(kVillage))->siFeeRate = 10;  // 1 %
+        sPersonIdName seller;
+        seller.Set(kSeller, "Seller");
+        cltRentContract contract;
+        contract.siRentFee = 44;
+        houses->GetHouseUnit(kOther)->SetHouseOwner(3, &seller, &contract);
+    }
+    static cltRealEstateOrder Order(SI32 id, SI64 price = 5000) {
+        cltRealEstateOrder o{};
+        o.siIndex = id, o.siPersonID = kSeller, o.siPrice = price, o.siVillage = kOther, o.siHouseIndex = 3;
+        return o;
+    }
+    static Record Orders(UI16 type, size_t size, SI32 orders, SI32 count) {
+        Record r(type, size, 4);
+        r.Put<SI32>(8, 1).Put<UI16>(12, static_cast<UI16>(count));
+        for (SI32 i = 0; i < orders; ++i) r.Put(16 + i * 32, Order(100 + i));
+        return r;
+    }
+    static Record Buy(SI32 result, SI32 houseVillage = kOther, SI32 house = 3) {
+        return Record(2005, 80, 4).Put<SI32>(8, result).Put<SI32>(12, kBuyer).Text(16, "ABCDEFGHIJKLMNOPQRST")
+            .Put<SI64>(40, 900).Put<SI32>(48, kVillage).Put<SI32>(52, 100).Put<SI64>(56, 10000)
+            .Put<SI32>(64, houseVillage).Put<SI32>(68, house).Put<SI32>(72, kSeller);
+    }
+    cltHouseRecord& House() { return houses->GetHouseUnit(kOther)->clHouse[3]; }
+    SI32 Count() const { return market->pclTable->GetUsedCount(); }
+    cltRealEstateMarketManager* market = nullptr;
+    cltHouseManager* houses = nullptr;
+};
+
+TEST_F(RealEstateDB, AtMostFiftyOrdersAreLoadedAndTenListed) {
+    Db(Orders(2001, 1616, 50, 60));
+    EXPECT_EQ(Count(), 50);
+    servertest::OnlinePerson& p = Online(4, kSeller);
+    Db(Orders(2007, 336, 10, 12));
+    auto sent = p.TakeSent();
+    ASSERT_EQ(dbtest::Types(sent), (std::vector<UI16>{2203}));
+    EXPECT_EQ(sent[0].size(), 333u);
+    EXPECT_EQ(At<SI32>(sent[0], 5), 10);
+}
+
+TEST_F(RealEstateDB, ABuyerOfflineStillTakesTheHouseAndTheSellerIsPaidByLetter) {
+    Online(4, 999);  // the asking slot now holds somebody else
+    servertest::OnlinePerson& seller = Online(5, kSeller);
+    cltRentContract contract;
+    seller.character.GetPersonInfo()->clRentHouse.Set(1, kOther, 3, &contract);
+    Db(Orders(2001, 1616, 1, 1));
+    Db(Buy(1));
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(House().clOwner.siPersonID, kBuyer);
+    EXPECT_EQ(std::string(House().clOwner.szName), "ABCDEFGHIJKLMNOPQRS");  // cut to 19 characters
+    EXPECT_EQ(House().clContract.siRentFee, 44);
+    const auto fee = Sent(5312);
+    ASSERT_EQ(fee.size(), 1u);
+    EXPECT_EQ(At<SI64>(fee[0], 24), 100);
+    EXPECT_EQ(At<UI16>(fee[0], 6), 5);
+    EXPECT_EQ(server->clServerStatistics.siRealEstateCount, 1);
+    EXPECT_EQ(seller.character.GetPersonInfo()->clRentHouse.FindFree(), 0);
+    auto sent = seller.TakeSent();
+    ASSERT_GE(sent.size(), 2u);  // the letter, then the list
+    EXPECT_EQ(GetPacketType(sent.back().data()), 5000);
+    EXPECT_EQ(sent.back().size(), 325u);
+}
+
+TEST_F(RealEstateDB, ABuyerOnlineGetsTheContractAndTheMoney) {
+    servertest::OnlinePerson& buyer = Online(4, kBuyer);
+    Db(Buy(1));
+    EXPECT_EQ(buyer.character.GetPersonInfo()->clIP.siMoney, 900);
+    const cltRentHouse* entry = buyer.character.GetPersonInfo()->clRentHouse.Find(kOther, 1, 3);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->clContract.siRentFee, 44);
+    EXPECT_EQ(buyer.character.GetUpdateSwitch(9).uiOn, 0);
+    auto sent = buyer.TakeSent();
+    ASSERT_EQ(dbtest::Types(sent), (std::vector<UI16>{2209}));
+    EXPECT_EQ(sent[0].size(), 37u);
+}
+
+TEST_F(RealEstateDB, APurchaseEndsEarlyForABadVillageAGoneHouseOrAMissingMarket) {
+    Online(4, kBuyer);
+    Db(Orders(2001, 1616, 1, 1));
+    Db(Buy(1, 120));
+    EXPECT_EQ(Count(), 1);
+    Db(Buy(1, kOther, 100));  // the house no longer exists: the order goes, nothing else
+    EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(server->dbSent.empty());
+    EXPECT_EQ(server->clServerStatistics.siRealEstateCount, 0);
+    Db(Buy(1).Put<SI32>(48, kOther));  // no market unit there: the buyer's changes only
+    EXPECT_EQ(House().clOwner.siPersonID, kBuyer);
+    EXPECT_TRUE(Sent(5312).empty());
+    EXPECT_TRUE(Letters().empty());
+}
+
+TEST_F(RealEstateDB, EachAnswerOneByteShortIsDropped) {
+    const std::pair<UI16, size_t> sizes[] = {{2001, 1616}, {2003, 72}, {2005, 80}, {2007, 336},
+                                             {2009, 28},   {2011, 16}, {2013, 48}, {2015, 48}};
     for (const auto& [type, size] : sizes) DbShort(Record(type, size - 1).Put<SI32>(8, 1), size);
 }
 
