@@ -3,11 +3,19 @@
 #include <algorithm>
 
 #include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
+#include "NLib/NLog.h"
+#include "NLib/NPacket.h"
 #include "NLib/NString.h"
+#include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/protocol/DbMsg1900HorseMarket.h"
 #include "common/protocol/DbMsg2000RealEstateMarket.h"
+#include "common/protocol/DbMsg2100SummonMarket.h"
+#include "common/protocol/Msg0200CharState.h"
+#include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltHouseManager.h"
@@ -232,6 +240,177 @@ void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETREDUCEPRICE(cltServer* server, const U
     server->SendLetterMsg(r.clOrder.siPersonID, &letter, sizeof letter);
 }
 
+// ---- the summon and summon-hero markets: one family over two managers ----
+
+struct sSummonKind {
+    SI32 siRankType;
+    UI16 uiMsgOffset;  // added to the summon market's messages
+    UI16 uiLetterSold, uiLetterRepriced;
+    bool bLog;  // the summon market logs its sales
+};
+constexpr sSummonKind kSummonMarket{RANKTYPE_SUMMONMARKET, 0, 28, 29, true};
+constexpr sSummonKind kSummonHeroMarket{RANKTYPE_SUMMONHEROMARKET, kSummonHeroTypeOffset, 42, 43, false};
+constexpr const char* kSummonLog = "Config\\SummonMarket.log";
+constexpr SI32 kInventorySlots = 80;
+
+cltSummonMarketBase* SummonMarket(cltServer* server, const sSummonKind& kind) {
+    return dynamic_cast<cltSummonMarketBase*>(server->GetStrManager(kind.siRankType));
+}
+void DeleteSummonOrder(cltServer* server, const sSummonKind& kind, SI32 orderId) {
+    if (cltSummonMarketBase* market = SummonMarket(server, kind)) market->DeleteOrder(orderId);
+}
+// A summon's place among its owner's three: the low 16 bits of its identity.
+SI32 SummonIndex(const sSummon& summon) { return static_cast<SI16>(summon.siSummonID & 0xFFFF); }
+
+void SummonLog(cltServer* server, const sSummonKind& kind, const char* format, std::initializer_list<cltDataTextArg> args) {
+    char line[512];
+    cltLog* log = MainManager<cltLog>(server);
+    if (kind.bLog && log && FormatDataText(line, sizeof line, format, args)) log->Write(kSummonLog, "%s", line);
+}
+const char* SummonKindName(cltServer* server, SI32 kind) {
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(server);
+    const char* name = kinds ? kinds->GetName(kind) : nullptr;
+    return name ? name : "";
+}
+template <size_t N>
+void CopySummonName(char (&out)[N], const sSummon& summon) {
+    CopyStringN(out, summon.szName, static_cast<SI32>(std::min<size_t>(N, MAX_SUMMON_NAME)));
+}
+
+void SummonGetMany(cltServer* server, const sSummonKind& kind, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SummonMarketGetManyOrder>(record);
+    cltSummonMarketBase* market = SummonMarket(server, kind);
+    if (r.clHead.siResult == 0 || !market) return;
+    const SI32 count = std::min<SI32>(r.uiCount, kSummonReadOrders);
+    for (SI32 i = 0; i < count; ++i) market->AddOrder(&r.clOrder[i]);
+}
+
+// An order placed: a summon walking beside its owner is taken away first.
+void SummonSell(cltServer* server, const sSummonKind& kind, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SummonMarketOrderSell>(record);
+    if (r.clHead.siResult != 1) return;
+    cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.clOrder.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    if (cltSummonMarketBase* market = SummonMarket(server, kind)) market->AddOrder(&r.clOrder);
+    const SI32 index = SummonIndex(r.clOrder.clSummon);
+    cltCharManager* cm = c->GetCharManager();
+    const SI32 summonId = c->GetSummonCharId();
+    cltCharServer* walking = cm && summonId ? cm->GetCharServer(summonId) : nullptr;
+    if (walking && walking->GetSummonIndex() == index) {
+        walking->LeaveCell();
+        cm->DeleteChar(summonId);
+        c->SetChildSummonUnique(0);
+        const SI16 body[3] = {static_cast<SI16>(c->GetId()), 0, 0};
+        cltMsg msg(GAMEMSG_RESPONSE_CHAR_PAIR2, sizeof body, body);
+        c->SendNetMsg(msg);
+    }
+    cltPersonInfo* person = c->GetPersonInfo();
+    person->clSummonInfo.ClearSummon(index);
+    const SI64 tax = person->clIP.siMoney - r.siMoney;
+    SetPersonMoney(*c, r.siMoney);
+    if (cltStrUnit* unit = MarketUnit(server, r.siVillage, kind.siRankType)) unit->GetStrInfo()->clMoney.Set(r.siMarketMoney);
+    if (r.clOrder.siReservedPersonID != 0 && r.siInvSlot >= 0 && r.siInvSlot < kInventorySlots) {
+        person->clCharItem.clItem[r.siInvSlot] = r.clItem;
+        sPersonItemChange change;
+        change.Set(r.siInvSlot, 0, 0, 0, &r.clItem, 0, 0);
+        SendToOwnClient(*c, kMsgPersonItemChange, change);
+    }
+    SendToOwnClient(*c, GAMEMSG_SUMMONMARKET_PLACED + kind.uiMsgOffset, r.clOrder);
+    SummonLog(server, kind,
+              "[SUMMON_SELL] VillageUnique = %d, PersonID = %d, SummonKind  = %s, Price = %I64d, Tax = %I64d, SelectPersonID = %d",
+              {r.siVillage, r.clOrder.siPersonID, SummonKindName(server, r.clOrder.clSummon.siKind), r.clOrder.siPrice, tax,
+               r.clOrder.siReservedPersonID});
+}
+
+// A purchase: the buyer's summon, then the seller's fee and letter.
+void SummonBuy(cltServer* server, const sSummonKind& kind, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SummonMarketBuy>(record);
+    cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
+    if (r.clHead.siResult != 1 || !c) return;
+    DeleteSummonOrder(server, kind, r.siOrderID);
+    if (c->GetPersonInfo() && c->GetPersonID() == r.siPersonID) {
+        c->GetPersonInfo()->clSummonInfo.SetSummon(SummonIndex(r.clSummon), &r.clSummon);
+        SetPersonMoney(*c, r.siMoney);
+        const cltGameMsgResponse_SummonMarketSummon answer{r.siOrderID, {}, r.clSummon};
+        SendToOwnClient(*c, GAMEMSG_SUMMONMARKET_BOUGHT + kind.uiMsgOffset, answer);
+    }
+    cltCharServer* seller = DBOnlinePerson(server, r.siSellerPersonID);
+    cltStrUnit* unit = MarketUnit(server, r.siVillage, kind.siRankType);
+    if (!unit) return;
+    sLetterSummonSold letter(kind.uiLetterSold);
+    letter.siSummonKind = r.clSummon.siKind;
+    CopySummonName(letter.szName, r.clSummon);
+    letter.siPrice = r.siPrice;
+    letter.siFee = ChargeSaleFee(server, *unit, seller ? seller->GetId() : 0, r.siSellerPersonID, r.siVillage,
+                                 kind.siRankType, r.siPrice);
+    server->SendLetterMsg(r.siSellerPersonID, &letter, sizeof letter);
+    ++server->clServerStatistics.siSummonMarketCount;
+    server->clServerStatistics.siSummonMarketMoney += r.siPrice;
+    SummonLog(server, kind,
+              "[SUMMON_BUY] VillageUnique = %d, BuyerPersonID = %d, SellerPersonID = %d, SummonKind  = %s, Price = %I64d, Fee = %I64d",
+              {r.siVillage, r.siPersonID, r.siSellerPersonID, SummonKindName(server, r.clSummon.siKind), r.siPrice,
+               letter.siFee});
+}
+
+// The person's orders: at most three, none for a result other than 1.
+void SummonMyOrders(cltServer* server, const sSummonKind& kind, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SummonMarketMyOrder>(record);
+    cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
+    if (!c) return;
+    cltGameMsgResponse_SummonMarketMyOrders answer{};
+    if (r.clHead.siResult == 1) answer.siCount = std::min<SI32>(r.uiCount, kSummonMyOrders);
+    for (SI32 i = 0; i < answer.siCount; ++i) answer.clOrder[i] = r.clOrder[i];
+    SendToOwnClient(*c, GAMEMSG_SUMMONMARKET_MYORDERS + kind.uiMsgOffset, answer);
+}
+
+// An order cancelled and its summon back.
+void SummonCancel(cltServer* server, const sSummonKind& kind, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SummonMarketOrderCancel>(record);
+    cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
+    if (r.clHead.siResult != 1 || !c || !c->GetPersonInfo()) return;
+    DeleteSummonOrder(server, kind, r.siOrderID);
+    c->GetPersonInfo()->clSummonInfo.SetSummon(SummonIndex(r.clSummon), &r.clSummon);
+    const cltGameMsgResponse_SummonMarketSummon answer{r.siOrderID, {}, r.clSummon};
+    SendToOwnClient(*c, GAMEMSG_SUMMONMARKET_CANCELLED + kind.uiMsgOffset, answer);
+}
+
+void SummonFee(cltServer* server, const sSummonKind& kind, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetMarketFee>(record);
+    if (DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID)) StoreMarketFee(server, r.siVillage, kind.siRankType, r.clFee);
+}
+
+void SummonReprice(cltServer* server, const sSummonKind& kind, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SummonMarketReducePrice>(record);
+    if (r.clHead.siResult == 0) return;
+    if (cltSummonMarketBase* market = SummonMarket(server, kind)) market->UpdateOrder(r.siSlot, &r.clOrder);
+    sLetterSummonRepriced letter(kind.uiLetterRepriced);
+    letter.siSummonKind = r.clOrder.clSummon.siKind;
+    CopySummonName(letter.szName, r.clOrder.clSummon);
+    letter.siPrice = r.clOrder.siPrice;
+    server->SendLetterMsg(r.clOrder.siPersonID, &letter, sizeof letter);
+}
+
+template <const sSummonKind& Kind, void (*Step)(cltServer*, const sSummonKind&, const UI8*)>
+void OnSummon(cltServer* server, const UI8* record) {
+    Step(server, Kind, record);
+}
+
+#define SUMMON_ROWS(Kind, offset, prefix)                                                                              \
+    DBRow<sDBResponse_SummonMarketGetManyOrder>(DBMSG_RESPONSE_SUMMONMARKETGETMANYORDER + offset, prefix "GETMANYORDER", \
+                                                &OnSummon<Kind, SummonGetMany>),                                       \
+        DBRow<sDBResponse_SummonMarketOrderSell>(DBMSG_RESPONSE_SUMMONMARKETORDERSELL + offset, prefix "ORDERSELL",    \
+                                                 &OnSummon<Kind, SummonSell>),                                         \
+        DBRow<sDBResponse_SummonMarketBuy>(DBMSG_RESPONSE_SUMMONMARKETBUY + offset, prefix "BUY",                      \
+                                           &OnSummon<Kind, SummonBuy>),                                                \
+        DBRow<sDBResponse_SummonMarketMyOrder>(DBMSG_RESPONSE_SUMMONMARKETMYORDER + offset, prefix "MYORDER",          \
+                                               &OnSummon<Kind, SummonMyOrders>),                                       \
+        DBRow<sDBResponse_SummonMarketOrderCancel>(DBMSG_RESPONSE_SUMMONMARKETORDERCANCEL + offset, prefix "ORDERCANCEL", \
+                                                   &OnSummon<Kind, SummonCancel>),                                     \
+        DBRow<sDBResponse_SetMarketFee>(DBMSG_RESPONSE_SETSUMMONMARKETFEE + offset, prefix "SETFEE",                   \
+                                        &OnSummon<Kind, SummonFee>),                                                   \
+        DBRow<sDBResponse_SummonMarketReducePrice>(DBMSG_RESPONSE_SUMMONMARKETREDUCEPRICE + offset, prefix "REDUCEPRICE", \
+                                                   &OnSummon<Kind, SummonReprice>)
+
 #define MARKET_ROW(Record, name) DBRow<Record>(name, #name, &DoMsg_##name)
 const sServerDBRow kRows[] = {
     MARKET_ROW(sDBResponse_HorseMarketGetManyOrder, DBMSG_RESPONSE_HORSEMARKETGETMANYORDER),
@@ -249,8 +428,11 @@ const sServerDBRow kRows[] = {
     MARKET_ROW(sDBResponse_RealEstateMarketDelOrder, DBMSG_RESPONSE_REALESTATEMARKETDELORDER),
     MARKET_ROW(sDBResponse_SetMarketFee, DBMSG_RESPONSE_SETREALESTATEMARKETFEE),
     MARKET_ROW(sDBResponse_RealEstateMarketReducePrice, DBMSG_RESPONSE_REALESTATEMARKETREDUCEPRICE),
+    SUMMON_ROWS(kSummonMarket, 0, "DBMSG_RESPONSE_SUMMONMARKET_"),
+    SUMMON_ROWS(kSummonHeroMarket, kSummonHeroTypeOffset, "DBMSG_RESPONSE_SUMMONHEROMARKET_"),
 };
 #undef MARKET_ROW
+#undef SUMMON_ROWS
 
 }  // namespace
 

@@ -256,3 +256,133 @@ TEST_F(RealEstateDB, EachAnswerOneByteShortIsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+using dbtest::Record;
+
+struct SummonKind {
+    UI16 offset;
+    SI32 rankType;
+    SI16 letterSold;
+    bool logs;
+};
+const SummonKind kSummons{0, RANKTYPE_SUMMONMARKET, 28, true};
+const SummonKind kHeroes{400, RANKTYPE_SUMMONHEROMARKET, 42, false};
+
+class SummonMarketDB : public dbtest::StructureDBTest {
+protected:
+    static constexpr SI32 kSeller = 600, kBuyer = 700;
+    void SetUp() override {
+        StructureDBTest::SetUp();
+        summons = server->Install(MainManagerMember<cltSummonMarketManager>(),
+                                  new cltSummonMarketManager(cm, PROGRAMMODE_SERVER, RANKTYPE_SUMMONMARKET, ""));
+        heroes = server->Install(MainManagerMember<cltSummonHeroMarketManager>(),
+                                 new cltSummonHeroMarketManager(cm, PROGRAMMODE_SERVER, RANKTYPE_SUMMONHEROMARKET, ""));
+        summons->MakeUnit(kVillage);
+        heroes->MakeUnit(kVillage);
+    }
+    static sSummon Summon(SI32 index, SI16 kind = 7) {
+        sSummon s{};
+        s.siKind = kind;
+        s.siSummonID = 0x50000 | index;
+        CopyStringN(s.szName, "Pet", MAX_SUMMON_NAME);
+        return s;
+    }
+    static cltSummonMarketOrder Order(SI32 id, SI32 index, SI32 chosen = 0) {
+        cltSummonMarketOrder o{};
+        o.siIndex = id, o.siPersonID = kSeller, o.siPrice = 3000, o.clSummon = Summon(index), o.siReservedPersonID = chosen;
+        return o;
+    }
+    static Record Sell(const SummonKind& k, const cltSummonMarketOrder& order) {
+        return Record(2103 + k.offset, 248, 4).Put<SI32>(8, 1).Put<SI32>(12, kVillage).Put(16, order).Put<SI64>(152, 250)
+            .Put<SI16>(160, 30).Put(164, dbtest::Item(500, 1));
+    }
+    static Record Buy(const SummonKind& k) {
+        return Record(2105 + k.offset, 136, 4).Put<SI32>(8, 1).Put<SI32>(12, kBuyer).Put<SI64>(16, 800).Put<SI32>(24, kVillage)
+            .Put<SI32>(28, 100).Put<SI64>(32, 3000).Put(40, Summon(1)).Put<SI32>(128, kSeller);
+    }
+    cltSummonMarketBase& Market(const SummonKind& k) {
+        return k.offset ? static_cast<cltSummonMarketBase&>(*heroes) : static_cast<cltSummonMarketBase&>(*summons);
+    }
+    static std::vector<std::string> Log() { return LogLines("Config\\SummonMarket.log"); }
+    cltSummonMarketManager* summons = nullptr;
+    cltSummonHeroMarketManager* heroes = nullptr;
+};
+
+TEST_F(SummonMarketDB, AnOrderPlacedWhileTheSummonWalksTakesItAwayAndTellsTheOwner) {
+    servertest::OnlinePerson& seller = Online(4, kSeller);
+    servertest::OnlinePerson& pet = Online(5, 0, "Pet");
+    sCharIdentity who;
+    who.uiIdentity = IDENTITY_SUMMON;
+    who.siOwnerCharUnique = 4;
+    who.siOwnerPersonID = kSeller;
+    who.siSummonIndex = 2;
+    pet.character.SetCharInfo(5, 5, 0, 0, 1, map, &who, pet.character.GetPersonInfo(), nullptr);
+    seller.character.SetChildSummonUnique(5);
+    const sSummon owned = Summon(2);
+    seller.character.GetPersonInfo()->clSummonInfo.SetSummon(2, &owned);
+    const size_t lines = Log().size();
+    Db(Sell(kSummons, Order(100, 2)));
+    EXPECT_FALSE(cm->IsValidCharId(5));
+    EXPECT_EQ(seller.character.GetChildSummonUnique(), 0);
+    EXPECT_EQ(seller.character.GetPersonInfo()->clSummonInfo.GetSummon(2)->siKind, 0);
+    EXPECT_EQ(seller.character.GetPersonInfo()->clIP.siMoney, 250);
+    EXPECT_EQ(Market(kSummons).pclTable->GetUsedCount(), 1);
+    auto sent = seller.TakeSent();
+    ASSERT_EQ(dbtest::Types(sent), (std::vector<UI16>{277, 2307}));
+    EXPECT_EQ(sent[0].size(), 11u);
+    EXPECT_EQ(sent[1].size(), 125u);
+    ASSERT_EQ(Log().size(), lines + 1);
+    EXPECT_NE(Log().back().find("[SUMMON_SELL] VillageUnique = 3, PersonID = 600"), std::string::npos);
+}
+
+TEST_F(SummonMarketDB, ASaleToAChosenBuyerUpdatesTheNamedSlot) {
+    servertest::OnlinePerson& seller = Online(4, kSeller);
+    Db(Sell(kHeroes, Order(100, 0, kBuyer)));
+    EXPECT_EQ(seller.character.GetPersonInfo()->clCharItem.clItem[30].siUnique, 500);
+    EXPECT_EQ(dbtest::Types(seller.TakeSent()), (std::vector<UI16>{7210, 2707}));
+}
+
+TEST_F(SummonMarketDB, APurchaseIsCountedByBothMarketsButLoggedByTheSummonMarketOnly) {
+    servertest::OnlinePerson& buyer = Online(4, kBuyer);
+    for (const SummonKind* k : {&kSummons, &kHeroes}) {
+        SCOPED_TRACE(k->offset);
+        server->dbSent.clear();
+        UnitFee(*Market(*k).GetUnit(kVillage))->siFeeRate = 10;
+        const size_t lines = Log().size();
+        Db(Buy(*k));
+        EXPECT_EQ(buyer.character.GetPersonInfo()->clSummonInfo.GetSummon(1)->siKind, 7);
+        EXPECT_EQ(buyer.character.GetPersonInfo()->clIP.siMoney, 800);
+        EXPECT_EQ(dbtest::Types(buyer.TakeSent()), (std::vector<UI16>{static_cast<UI16>(2309 + k->offset)}));
+        EXPECT_EQ(At<SI64>(Sent(5312).at(0), 24), 30);
+        EXPECT_EQ(Letters(), (std::vector<std::pair<SI32, SI16>>{{kSeller, k->letterSold}}));
+        EXPECT_EQ(Log().size(), lines + (k->logs ? 1 : 0));
+    }
+    EXPECT_EQ(server->clServerStatistics.siSummonMarketCount, 2);
+    EXPECT_EQ(server->clServerStatistics.siSummonMarketMoney, 6000);
+}
+
+TEST_F(SummonMarketDB, TheOwnOrdersListHoldsAtMostThreeAndNoneForResultZero) {
+    servertest::OnlinePerson& p = Online(4, kSeller);
+    Record list(2107, 376, 4);
+    list.Put<SI32>(8, 1).Put<UI16>(12, 5);
+    for (SI32 i = 0; i < 3; ++i) list.Put(16 + i * 120, Order(100 + i, i));
+    Db(list);
+    Db(Record(list).Put<SI32>(8, 0));
+    auto sent = p.TakeSent();
+    ASSERT_EQ(dbtest::Types(sent), (std::vector<UI16>{2303, 2303}));
+    EXPECT_EQ(sent[0].size(), 373u);
+    EXPECT_EQ(At<SI32>(sent[0], 5), 3);
+    EXPECT_EQ(At<SI32>(sent[1], 5), 0);
+    EXPECT_EQ(At<SI32>(sent[1], 5 + 8), 0);
+}
+
+TEST_F(SummonMarketDB, EachAnswerOneByteShortIsDropped) {
+    const std::pair<UI16, size_t> sizes[] = {{2101, 6016}, {2103, 248}, {2105, 136}, {2107, 376},
+                                             {2109, 112},  {2111, 48},  {2113, 136}};
+    for (const SummonKind* k : {&kSummons, &kHeroes})
+        for (const auto& [type, size] : sizes) DbShort(Record(type + k->offset, size - 1).Put<SI32>(8, 1), size);
+}
+
+}  // namespace
