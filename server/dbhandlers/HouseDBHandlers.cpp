@@ -237,14 +237,7 @@ void DoMsg_DBMSG_RESPONSE_PAYRENT(cltServer* server, const UI8* record) {
     cltCharServer* renter = r.clHead.usCharID != 0 ? Holder(server, r.clHead.usCharID, r.siPersonID)
                                                    : DBOnlinePerson(server, r.siPersonID);
     if (r.siUnpaidMonths <= kMaxUnpaidMonths) {
-        sLetterRentDue letter(LETTER_HOUSE_RENTDUE);
-        letter.siVillage = r.siVillage;
-        letter.siHouseIndex = r.siHouseIndex;
-        letter.siRent = r.siRent;
-        letter.siUnpaidMonths = r.siUnpaidMonths;
-        letter.siValue32 = r.siValue40;
-        letter.siValue36 = r.siValue44;
-        server->SendLetterMsg(r.siPersonID, &letter, sizeof letter);
+        SendRentDueLetter(server, LETTER_HOUSE_RENTDUE, r);
     } else {
         SendContractEnd(server, r.siPersonID, r.siVillage, r.siHouseIndex);
     }

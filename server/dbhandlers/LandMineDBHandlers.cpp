@@ -136,14 +136,7 @@ void PayRent(cltServer* server, const sRentKind& kind, const UI8* record) {
     if (r.siUnpaidMonths > kMaxUnpaidMonths) {
         SendRecall(server, kind, r.siPersonID, r.siVillage, r.siHouseIndex);
     } else {
-        sLetterRentDue letter(kind.uiLetterRent);
-        letter.siVillage = r.siVillage;
-        letter.siHouseIndex = r.siHouseIndex;
-        letter.siRent = r.siRent;
-        letter.siUnpaidMonths = r.siUnpaidMonths;
-        letter.siValue32 = r.siValue40;
-        letter.siValue36 = r.siValue44;
-        server->SendLetterMsg(r.siPersonID, &letter, sizeof letter);
+        SendRentDueLetter(server, kind.uiLetterRent, r);
     }
     if (tenant) SetPersonBank(*tenant, r.siBankMoney);
     if (IsVillageUnique(r.siVillage))
