@@ -47,6 +47,7 @@
 #include "dialogs/government/ministry/CNByungzoDlg.h"
 #include "dialogs/government/ministry/CNGongzoDlg.h"
 #include "dialogs/government/ministry/CNIzoBaseDlg.h"
+#include "dialogs/government/ruler/CNVardunSiegeDlg.h"
 #include "dialogs/menus/letters/CNAutoHuntingDlg.h"
 #include "dialogs/social/chat/CNResidentsDlg.h"
 #include "dialogs/social/guild/CNBeGuildMemberDlg.h"
@@ -909,7 +910,8 @@ void OnAutoHuntResult(cltClient* client, const UI8* msg) {
 void OnSiegeInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (CNVillageinfoDlg* page = VillagePage(client)) page->ShowDetailList(body.Body(), body.Size());
-    if (client->GetDialog(DLG_VARDUNSIEGE)) NotBuilt("CNVardunSiegeRankDlg::SetVillageRank");
+    if (auto* siege = client->GetDialogAs<CNVardunSiegeDlg>(DLG_VARDUNSIEGE); siege && siege->GetRankPage())
+        siege->GetRankPage()->SetVillageRank(body.Body(), body.Size());
 }
 
 void OnResidentsInfo(cltClient* client, const UI8* msg) {

@@ -108,7 +108,6 @@ const std::set<std::string> kNotYetOwned = {
     // government and city-hall dialogs: the ministry windows (77, 83); was cltMinistryFace::SetInfo
     "CNVardunDlg::SetInfo",
     "CNHyungzoBaseDlg::SetInfo",
-    "CNVardunSiegeRankDlg::SetVillageRank",      // government and city-hall dialogs: CNVardunSiegeDlg (249), its rank page; was cltSiegeFace::SetSiegeInfo
     "CNCityhallDlg::SetChiefInfo",               // government and city-hall dialogs: CNCityhallDlg (163), its chief page; was cltCityHallFace::SetChiefInfo
     // government and city-hall dialogs: the city hall's (163) pages that take its questions
     "CNCityhallGeneralMeetingDlg::RetMsgBox",

@@ -4,6 +4,7 @@
 #include "tests/dialogs/government/CityHallLayouts.h"
 #include "tests/dialogs/government/GovernmentLayouts.h"
 #include "tests/dialogs/government/OfficeLayouts.h"
+#include "tests/dialogs/government/RulerLayouts.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ std::vector<sFamilyDialog> GovernmentRows() {
         Row(166, "CNBeResidentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::BeResidentLayout()),
         // without a structure picked in the city hall the appointment dialog builds no controls
         {167, "CNAppointmentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::AppointmentLayout().file, {}},
+        Row(249, "CNVardunSiegeDlg", &governmenttest::WriteSiegeLayouts, governmenttest::SiegeLayout()),
     };
 }
 
