@@ -47,6 +47,7 @@
 #include "dialogs/government/ministry/CNByungzoDlg.h"
 #include "dialogs/government/ministry/CNGongzoDlg.h"
 #include "dialogs/government/ministry/CNIzoBaseDlg.h"
+#include "dialogs/government/ruler/CNVardunDlg.h"
 #include "dialogs/government/ruler/CNVardunSiegeDlg.h"
 #include "dialogs/menus/letters/CNAutoHuntingDlg.h"
 #include "dialogs/social/chat/CNResidentsDlg.h"
@@ -129,7 +130,13 @@ void SetMinistryAnswer(cltClient* client, UI16 type, const UI8* body, UI32 size)
             return;
         case GAMEMSG_RESPONSE_HYUNGZO_LIST1: NotBuilt("CNHyungzoBaseDlg::SetList1"); return;
         case GAMEMSG_RESPONSE_HYUNGZO_LIST2: NotBuilt("CNHyungzoBaseDlg::SetList2"); return;
-        case GAMEMSG_RESPONSE_VARDUN_POLICY: NotBuilt("CNVardunPolicyDlg::SetPolicy"); return;
+        case GAMEMSG_RESPONSE_VARDUN_POLICY:
+            if (auto* policy = client->GetDialogAs<CNVardunPolicyDlg>(DLG_VARDUNPOLICY); policy && size >= kVardunPolicyBody) {
+                sVardunPolicy hours{};
+                std::memcpy(&hours, body, sizeof hours);
+                policy->SetPolicy(hours.siFirstHour, hours.siSecondHour, body[kVardunPolicyEditable] != 0);
+            }
+            return;
         default: return;
     }
 }
@@ -149,7 +156,9 @@ void SetMinistryInfo(cltClient* client, const sMinistryInfo& info, const UI8* bo
         case DLG_GONGZO:
             if (auto* gongzo = client->GetDialogAs<CNGongzoDlg>(DLG_GONGZO)) gongzo->SetGongzoInfo(body, size);
             return;
-        case DLG_VARDUN: NotBuilt("CNVardunDlg::SetInfo"); return;
+        case DLG_VARDUN:
+            if (auto* ruler = client->GetDialogAs<CNVardunDlg>(DLG_VARDUN)) ruler->SetVardunInfo(body, size);
+            return;
         case DLG_YEZOBASE:
             if (auto* yezo = client->GetDialogAs<CNYezoBaseDlg>(DLG_YEZOBASE)) yezo->SetYezoInfo(body, size);
             return;

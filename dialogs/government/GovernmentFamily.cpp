@@ -8,6 +8,7 @@
 #include "dialogs/government/ministry/CNGongzoDlg.h"
 #include "dialogs/government/ministry/CNIzoBaseDlg.h"
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
+#include "dialogs/government/ruler/CNVardunDlg.h"
 #include "dialogs/government/ruler/CNVardunSiegeDlg.h"
 
 void RegisterGovernmentDialogClasses(cltDialogClasses& classes) {
@@ -20,5 +21,7 @@ void RegisterGovernmentDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNResidentListDlg::kIndex, {&Construct<CNResidentListDlg>, nullptr, nullptr});
     classes.Set(CNBeResidentDlg::kIndex, {&Construct<CNBeResidentDlg>, nullptr, nullptr});
     classes.Set(CNAppointmentDlg::kIndex, {&Construct<CNAppointmentDlg>, nullptr, nullptr});
+    classes.Set(CNVardunDlg::kIndex, {&Construct<CNVardunDlg>, nullptr, nullptr});
+    classes.Set(CNVardunPolicyDlg::kIndex, {&Construct<CNVardunPolicyDlg>, nullptr, nullptr});
     classes.Set(CNVardunSiegeDlg::kIndex, {&Construct<CNVardunSiegeDlg>, nullptr, nullptr});
 }

@@ -45,6 +45,8 @@ std::vector<sFamilyDialog> GovernmentRows() {
         Row(166, "CNBeResidentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::BeResidentLayout()),
         // without a structure picked in the city hall the appointment dialog builds no controls
         {167, "CNAppointmentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::AppointmentLayout().file, {}},
+        Row(77, "CNVardunDlg", &governmenttest::WriteVardunLayout, governmenttest::VardunLayout()),
+        Row(218, "CNVardunPolicyDlg", &governmenttest::WriteVardunPolicyLayout, governmenttest::VardunPolicyLayout()),
         Row(249, "CNVardunSiegeDlg", &governmenttest::WriteSiegeLayouts, governmenttest::SiegeLayout()),
     };
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/dialogs/government/GovernmentLayouts.h"
+#include "tests/dialogs/government/OfficeLayouts.h"
 
 namespace governmenttest {
 
@@ -20,6 +21,56 @@ inline void WriteSiegeLayouts() {
                          {{"listbox", "listbox_villagerank", 315}, {"button", "button_siege", 316}}});
     WriteMinistryLayout({"NInterface/Data/NVardunDlg/DLG_VardunSiegeList.ddf", "dialog_vardunsiegelist",
                          {{"listbox", "listbox_siegelist", 317}, {"statictext", "statictext_NONAME1", 318}}});
+}
+
+inline const sLayout& VardunLayout() {
+    static const sLayout layout = [] {
+        sLayout l{"NInterface/Data/NVardunDlg/DLG_Vardun.ddf", "dialog_Vardun", {}};
+        Numbered(l.controls, "statictext", "statictext_NONAME", 2161, 4);
+        Numbered(l.controls, "editbox", "editbox_NONAME", 2165, 2);
+        Numbered(l.controls, "button", "button_NONAME", 2167, 6);
+        l.controls.insert(l.controls.end(), {{"checkbox", "checkbox_IZO", 2173},
+                                             {"checkbox", "checkbox_BYUNGZO", 2174},
+                                             {"checkbox", "checkbox_HOZO", 2175},
+                                             {"checkbox", "checkbox_HYUNGZO", 2176},
+                                             {"checkbox", "checkbox_YEZO", 2177},
+                                             {"checkbox", "checkbox_GONGZO", 2178},
+                                             {"editbox", "editbox_SETMINISTER", 2179},
+                                             {"button", "button_SETMINISTER", 2180},
+                                             {"button", "button_LEAVEMINISTER", 2181}});
+        return l;
+    }();
+    return layout;
+}
+
+inline const sLayout& VardunPolicyLayout() {
+    static const sLayout layout = [] {
+        sLayout l{"NInterface/Data/NVardunDlg/DLG_VardunPolicy.ddf", "dialog_VardunPolicy", {}};
+        static const char* const kStatics[] = {"statictext_NONAME4", "statictext_NONAME5", "statictext_NONAME6",
+                                               "statictext_NONAME7", "statictext_NONAME8", "statictext_NONAME9",
+                                               "statictext_NONAME10", "statictext_NONAME11"};
+        for (int n = 0; n < 8; ++n) l.controls.push_back({"statictext", kStatics[n], static_cast<SI16>(293 + n)});
+        l.controls.insert(l.controls.end(), {{"button", "button_NONAME2", 303},
+                                             {"button", "button_NONAME4", 304},
+                                             {"button", "button_NONAME3", 305},
+                                             {"combobox", "combobox_NONAME2", 307},
+                                             {"combobox", "combobox_NONAME3", 308},
+                                             {"combobox", "combobox_NONAME4", 309},
+                                             {"outline", "outline_NONAME2", 311},
+                                             {"outline", "outline_NONAME3", 312}});
+        return l;
+    }();
+    return layout;
+}
+
+inline void WriteVardunLayout() { WriteGridLayout(VardunLayout()); }
+inline void WriteVardunPolicyLayout() { WriteGridLayout(VardunPolicyLayout()); }
+
+// Every layout of the ruler's dialogs.
+inline void WriteRulerLayouts() {
+    WriteVardunLayout();
+    WriteVardunPolicyLayout();
+    WriteSiegeLayouts();
 }
 
 }  // namespace governmenttest
