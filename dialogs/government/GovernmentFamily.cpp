@@ -10,6 +10,7 @@
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
 #include "dialogs/government/ruler/CNVardunDlg.h"
 #include "dialogs/government/ruler/CNVardunSiegeDlg.h"
+#include "dialogs/government/ruler/CNWarJoinDlg.h"
 
 void RegisterGovernmentDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNHozoBaseDlg::kIndex, {&Construct<CNHozoBaseDlg>, nullptr, nullptr});
@@ -24,4 +25,5 @@ void RegisterGovernmentDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNVardunDlg::kIndex, {&Construct<CNVardunDlg>, nullptr, nullptr});
     classes.Set(CNVardunPolicyDlg::kIndex, {&Construct<CNVardunPolicyDlg>, nullptr, nullptr});
     classes.Set(CNVardunSiegeDlg::kIndex, {&Construct<CNVardunSiegeDlg>, nullptr, nullptr});
+    classes.Set(CNWarJoinDlg::kIndex, {&Construct<CNWarJoinDlg>, nullptr, nullptr});
 }

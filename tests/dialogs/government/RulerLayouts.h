@@ -66,11 +66,21 @@ inline const sLayout& VardunPolicyLayout() {
 inline void WriteVardunLayout() { WriteGridLayout(VardunLayout()); }
 inline void WriteVardunPolicyLayout() { WriteGridLayout(VardunPolicyLayout()); }
 
+inline const sLayout& WarJoinLayout() {
+    static const sLayout layout{"NInterface/Data/NWarJoinDlg/DLG_WarJoin.ddf", "dialog_WarJoin",
+                                {{"button", "button_NONAME1", 4281},
+                                 {"button", "button_NONAME2", 4282},
+                                 {"statictext", "statictext_NONAME1", 4283}}};
+    return layout;
+}
+inline void WriteWarJoinLayout() { WriteMinistryLayout(WarJoinLayout()); }
+
 // Every layout of the ruler's dialogs.
 inline void WriteRulerLayouts() {
     WriteVardunLayout();
     WriteVardunPolicyLayout();
     WriteSiegeLayouts();
+    WriteWarJoinLayout();
 }
 
 }  // namespace governmenttest

@@ -4,6 +4,7 @@
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "dialogs/government/ruler/CNVardunDlg.h"
 #include "dialogs/government/ruler/CNVardunSiegeDlg.h"
+#include "dialogs/government/ruler/CNWarJoinDlg.h"
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
 #include "tests/dialogs/government/OfficeFixture.h"
@@ -28,7 +29,7 @@ protected:
         auto text = [&rows](int key, const std::string& t) {
             rows += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
-        for (int key : {5514, 5515, 5516, 5517, 6917}) text(key, "t" + std::to_string(key));
+        for (int key : {1891, 1892, 5514, 5515, 5516, 5517, 6917}) text(key, "t" + std::to_string(key));
         text(2111, "%s rules %d");
         text(2112, "ruler %s");
         text(6918, "%d and %d?");
@@ -213,6 +214,37 @@ TEST_F(Ruler, TheSiegeButtonOpensTheSiegeDialogOnce) {
     Click(d, Office::ID_SIEGE);
     EndPass();
     EXPECT_EQ(client->GetDialog(DLG_VARDUNSIEGE), siege);
+}
+
+TEST_F(Ruler, TheWarJoinWindowLetsOnlyAFreePlayerOfTheWarLevelGo) {
+    struct Case {
+        SI16 map;
+        SI16 level;
+        bool prisoner;
+        bool closes;
+    } cases[] = {{329, 99, false, false}, {329, 100, false, true}, {12, 5, false, true},
+                 {12, 100, true, false},  {329, 100, true, false}};
+    for (const Case& c : cases) {
+        Person().clBI.SetMapIndex(c.map);
+        SetLevel(c.level);
+        me->clStatus.siStatus = c.prisoner ? CNWarJoinDlg::kPrisonFlag : 0;
+        client->CreateInterface(DLG_WARJOIN, false);
+        CDialogBase* d = client->GetDialog(DLG_WARJOIN);
+        ASSERT_NE(d, nullptr);
+        ClearSent();
+        Click(d, CNWarJoinDlg::ID_CONFIRM);
+        EndPass();
+        EXPECT_EQ(client->GetDialog(DLG_WARJOIN) == nullptr, c.closes) << c.map << " " << c.level;
+        EXPECT_EQ(Notices(), c.prisoner ? std::vector<std::string>{"t1891/t1892"} : std::vector<std::string>{});
+        EXPECT_TRUE(client->sent.empty());
+        // both close buttons always close it
+        for (SI16 id : {static_cast<SI16>(CNWarJoinDlg::ID_CLOSE), SI16{0}}) {
+            if (!client->GetDialog(DLG_WARJOIN)) client->CreateInterface(DLG_WARJOIN, false);
+            Click(client->GetDialog(DLG_WARJOIN), id);
+            EndPass();
+            EXPECT_EQ(client->GetDialog(DLG_WARJOIN), nullptr) << id;
+        }
+    }
 }
 
 }  // namespace
