@@ -8,6 +8,7 @@
 #include "dialogs/government/ministry/CNGongzoDlg.h"
 #include "dialogs/government/ministry/CNIzoBaseDlg.h"
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
+#include "dialogs/government/ministry/CNHyungzoBaseDlg.h"
 #include "dialogs/government/ruler/CNVardunDlg.h"
 #include "dialogs/government/ruler/CNVardunSiegeDlg.h"
 #include "dialogs/government/ruler/CNWarJoinDlg.h"
@@ -25,5 +26,6 @@ void RegisterGovernmentDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNVardunDlg::kIndex, {&Construct<CNVardunDlg>, nullptr, nullptr});
     classes.Set(CNVardunPolicyDlg::kIndex, {&Construct<CNVardunPolicyDlg>, nullptr, nullptr});
     classes.Set(CNVardunSiegeDlg::kIndex, {&Construct<CNVardunSiegeDlg>, nullptr, nullptr});
+    classes.Set(CNHyungzoBaseDlg::kIndex, {&Construct<CNHyungzoBaseDlg>, nullptr, nullptr});
     classes.Set(CNWarJoinDlg::kIndex, {&Construct<CNWarJoinDlg>, nullptr, nullptr});
 }

@@ -105,8 +105,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNCityhallGeneralMeeting2Dlg::AddChatLine", // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201); was cltGeneralMeetingFace::AddChatLine
     "CNCityhallGeneralMeeting2Dlg::Open",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201); was cltGeneralMeetingFace::Open
     "CNCityhallDonateDlg::SetDonorList",         // government and city-hall dialogs: CNCityhallDlg (163), its donation tab; was cltCityHallFace::SetDonations
-    // government and city-hall dialogs: the justice ministry (83); was cltMinistryFace::SetInfo
-    "CNHyungzoBaseDlg::SetInfo",
     "CNCityhallDlg::SetChiefInfo",               // government and city-hall dialogs: CNCityhallDlg (163), its chief page; was cltCityHallFace::SetChiefInfo
     // government and city-hall dialogs: the city hall's (163) pages that take its questions
     "CNCityhallGeneralMeetingDlg::RetMsgBox",
@@ -115,9 +113,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNCityhallEventDlg::RetMsgBox",
     "CNCityhallChiefDlg::RetMsgBox",
     "CNChristnasEventDlg::SetDonationState",     // item mall dialogs: CNChristnasEventDlg (292); was cltChristmasEventFace::SetProgress
-    // government and city-hall dialogs: CNHyungzoBaseDlg (83); was cltMinistryFace::SetList
-    "CNHyungzoBaseDlg::SetList1",
-    "CNHyungzoBaseDlg::SetList2",
     "CNExchangeStockDlg::SetStockAmount",        // item mall, gacha and event dialogs: CNExchangeStockDlg (291); was cltExchangeStockFace::SetValue
     "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh

@@ -47,6 +47,7 @@ std::vector<sFamilyDialog> GovernmentRows() {
         {167, "CNAppointmentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::AppointmentLayout().file, {}},
         Row(77, "CNVardunDlg", &governmenttest::WriteVardunLayout, governmenttest::VardunLayout()),
         Row(218, "CNVardunPolicyDlg", &governmenttest::WriteVardunPolicyLayout, governmenttest::VardunPolicyLayout()),
+        Row(83, "CNHyungzoBaseDlg", &governmenttest::WriteHyungzoLayouts, governmenttest::HyungzoBaseLayout()),
         Row(134, "CNWarJoinDlg", &governmenttest::WriteWarJoinLayout, governmenttest::WarJoinLayout()),
         Row(249, "CNVardunSiegeDlg", &governmenttest::WriteSiegeLayouts, governmenttest::SiegeLayout()),
     };

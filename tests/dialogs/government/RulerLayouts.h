@@ -75,6 +75,48 @@ inline const sLayout& WarJoinLayout() {
 }
 inline void WriteWarJoinLayout() { WriteMinistryLayout(WarJoinLayout()); }
 
+inline const sLayout& HyungzoBaseLayout() {
+    static const sLayout layout = [] {
+        sLayout l{"NInterface/Data/NHyungzoDlg/DLG_Hyungzo_Base.ddf", "dialog_Hyungzo_Base",
+                  {{"statictext", "statictext_NONAME1", 2211}}};
+        Numbered(l.controls, "button", "button_NONAME", 2212, 8);
+        l.controls.insert(l.controls.end(), {{"button", "button_NONAME19", 2220}, {"editbox", "editbox_NONAME1", 2221}});
+        return l;
+    }();
+    return layout;
+}
+
+// The office and its pages and window.
+inline void WriteHyungzoLayouts() {
+    WriteMinistryLayout(HyungzoBaseLayout());
+    std::vector<sControl> c;
+    Numbered(c, "statictext", "statictext_NONAME", 2222, 9);
+    Numbered(c, "editbox", "editbox_NONAME", 2223, 3);
+    Numbered(c, "button", "button_NONAME", 2226, 2);
+    Numbered(c, "radiobutton", "radiobutton_NONAME", 2228, 5);
+    c.push_back({"outline", "outline_NONAME1", 2233});
+    WriteGridLayout({"NInterface/Data/NHyungzoDlg/DLG_Hyungzo_Main.ddf", "dialog_Hyungzo_Main", c});
+    WriteMinistryLayout({"NInterface/Data/NHyungzoDlg/DLG_Hyungzo_Announcement.ddf", "dialog_Hyungzo_Announcement",
+                         {{"statictext", "statictext_NONAME1", 2243}, {"listbox", "listbox_NONAME1", 2245}}});
+    c.clear();
+    Numbered(c, "statictext", "statictext_NONAME", 2234, 9);
+    Numbered(c, "editbox", "editbox_NONAME", 2235, 4);
+    Numbered(c, "button", "button_NONAME", 2239, 3);
+    c.push_back({"outline", "outline_NONAME1", 2242});
+    WriteGridLayout({"NInterface/Data/NHyungzoDlg/DLG_Hyungzo_User.ddf", "dialog_Hyungzo_User", c});
+    c.clear();
+    Numbered(c, "editbox", "editbox_NONAME", 2247, 3);
+    c.push_back({"listbox", "listbox_NONAME1", 2250});
+    Numbered(c, "button", "button_NONAME", 2251, 4);
+    Numbered(c, "statictext", "statictext_NONAME", 2255, 5);
+    c.push_back({"outline", "outline_NONAME1", 2246});
+    WriteMinistryLayout({"NInterface/Data/NHyungzoDlg/DLG_Hyungzo_Police.ddf", "dialog_Hyungzo_Police", c});
+    WriteMinistryLayout({"NInterface/Data/NHyungzoDlg/DLG_Hyungzo_CriminalList.ddf", "dialog_CriminalList",
+                         {{"listbox", "listbox_NONAME1", 2260},
+                          {"button", "button_NONAME1", 2261},
+                          {"button", "button_NONAME2", 2262}}});
+}
+
 // Every layout of the ruler's dialogs.
 inline void WriteRulerLayouts() {
     WriteVardunLayout();
