@@ -233,6 +233,10 @@ TEST_F(Justice, AnAccusationNeedsLevelTwentyAndAName) {
     EXPECT_EQ(golden.size(), 25u);
     EXPECT_EQ(client->sent, std::vector<std::vector<UI8>>{golden});
     EXPECT_EQ(Text(user->GetControl(User::ID_ACCUSED)), "");
+    UI8 shortData[3] = {'C', 'a', 'b'};
+    ClearSent();
+    d->RetMsgBox(true, Base::kAccuseBox, shortData, 3);
+    EXPECT_EQ(client->sent, std::vector<std::vector<UI8>>{MsgBuilder(GAMEMSG_REQUEST_REPORTUSER).Text("Cab", 20).Bytes()});
     ClearSent();
     Click(user, User::ID_ACCUSE);
     EXPECT_EQ(Notices(), std::vector<std::string>{"t567/t2039"});

@@ -162,6 +162,12 @@ TEST_F(Ruler, AppointAndDismissActOnTheTickedMinistryOnly) {
     Type(d->GetControl(Office::ID_NAME), "ABCDEFGHIJKLMNOPQRSTUV");
     Click(d, Office::ID_APPOINT);
     EXPECT_STREQ(reinterpret_cast<const char*>(ShownBox()->GetData()), "ABCDEFGHIJKLMNOPQRS");
+    // an answer's data shorter than a name is read no further than it goes
+    UI8 shortData[3] = {'A', 'b', 'e'};
+    ClearSent();
+    d->RetMsgBox(true, Office::kDismissBox, shortData, 3);
+    EXPECT_EQ(client->sent,
+              std::vector<std::vector<UI8>>{MsgBuilder(GAMEMSG_REQUEST_SETMINISTER).I32(6).Text("Abe", 20).U8(1).Zeros(3).Bytes()});
 }
 
 TEST_F(Ruler, ThePolicyDialogIsLockedUntilTheAnswerAllowsASet) {
