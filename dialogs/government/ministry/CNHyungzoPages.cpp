@@ -10,8 +10,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
-#include "common/characters/cltCharCommon.h"
-#include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/government/ministry/CNHyungzoBaseDlg.h"
@@ -33,18 +31,6 @@ constexpr size_t kNameChars = 19;
 constexpr size_t kReasonChars = 49;
 
 std::string Layout(const char* file) { return std::string(kFolder) + file; }
-
-const cltPersonInfo* Person() {
-    cltClient* client = ClientObject();
-    cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
-    cltCharCommon* me = chars && chars->IsValidCharId(1) ? chars->GetChar(1) : nullptr;
-    return me ? me->GetPersonInfo() : nullptr;
-}
-
-bool InArea(UI32 mask) {
-    cltClient* c = ClientObject();
-    return c && c->IsWhereServiceArea(mask);
-}
 
 // At most count characters of a text (null for none) into a zeroed field.
 template <size_t N>
@@ -78,7 +64,7 @@ namespace hyungzo {
 bool IsMinister() { return GovernmentRank() == kRank; }
 
 bool MayImprison() {
-    const cltPersonInfo* person = Person();
+    const cltPersonInfo* person = OwnPerson();
     if (IsMinister() && person && person->clCharItem.clItem[kPrisonItemSlot].siUnique == kPrisonItem) return true;
     Notice(2035, 2036);
     return false;
@@ -263,9 +249,9 @@ void CNHyungzoUserDlg::Create(CDialogController* parent) {
     }
     m_controls.Make<COutLine>(f, this, ID_OUTLINE, "outline_NONAME1");
     Show(false);
-    if (InArea(ConstServiceArea_China))
+    if (InServiceArea(ConstServiceArea_China))
         if (CControllerObj* accuse = m_controls.Get(ID_ACCUSE)) accuse->Enable(false);
-    if (InArea(ConstServiceArea_Korea)) m_controls.Show(ID_HELP, false);
+    if (InServiceArea(ConstServiceArea_Korea)) m_controls.Show(ID_HELP, false);
 }
 
 void CNHyungzoUserDlg::SetEditable(bool minister) {
@@ -292,7 +278,7 @@ void CNHyungzoUserDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNHyungzoUserDlg::Accuse() {
-    const cltPersonInfo* person = Person();
+    const cltPersonInfo* person = OwnPerson();
     if (!person || person->clIP.clCommon.siLevel < kAccuseLevel) {
         Notice(2037, 2038);
         return;
@@ -415,7 +401,7 @@ void CNHyungzoCriminalListDlg::Create() {
     CInterfaceFactory f;
     BuildTop(this, f, Layout("DLG_Hyungzo_CriminalList.ddf").c_str(), "dialog_CriminalList", 88, &Callback);
     auto* list = m_controls.Make<CListBox>(f, this, ID_LIST, "listbox_NONAME1");
-    const bool china = InArea(ConstServiceArea_China);
+    const bool china = InServiceArea(ConstServiceArea_China);
     list->SetColumn(0, china ? 160 : 100, GetTxtFromMgr(1556));
     list->SetColumn(1, china ? 250 : 100, GetTxtFromMgr(5547));
     m_controls.Make<CButton>(f, this, ID_IMPRISON, "button_NONAME1");

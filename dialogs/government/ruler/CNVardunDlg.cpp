@@ -64,9 +64,7 @@ void CNVardunDlg::Create() {
     m_controls.Make<CEditBox>(f, this, ID_NAME, "editbox_SETMINISTER");
     m_controls.Make<CButton>(f, this, ID_APPOINT, "button_SETMINISTER");
     m_controls.Make<CButton>(f, this, ID_DISMISS, "button_LEAVEMINISTER");
-    cltClient* client = ClientObject();
-    if (client && client->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina |
-                                             ConstServiceArea_Europe))
+    if (InServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe))
         if (CControllerObj* text = m_controls.Get(ID_TEXT3)) {
             text->m_uiTextFormat = kLeftFormat;
             text->Refresh();

@@ -11,7 +11,6 @@
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
-#include "common/characters/cltCharManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg5100VillagePage.h"
 #include "common/records/cltPersonInfo.h"
@@ -33,22 +32,6 @@ cltVillageManager* Villages() {
     return c ? MainManager<cltVillageManager>(c) : nullptr;
 }
 
-cltCharCommon* Own() {
-    cltClient* c = ClientObject();
-    cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
-    return chars && chars->IsValidCharId(1) ? chars->GetChar(1) : nullptr;
-}
-
-const cltPersonInfo* OwnPerson() {
-    cltCharCommon* own = Own();
-    return own ? own->GetPersonInfo() : nullptr;
-}
-
-bool InArea(UI32 mask) {
-    cltClient* c = ClientObject();
-    return c && c->IsWhereServiceArea(mask);
-}
-
 // The own village rank type 1: the chief of the village's city hall.
 bool IsVillageChief() {
     const cltPersonInfo* person = OwnPerson();
@@ -56,7 +39,7 @@ bool IsVillageChief() {
 }
 
 void SendOwn(UI16 type, const void* body, UI32 size) {
-    if (cltCharCommon* own = Own()) {
+    if (cltCharCommon* own = OwnChar()) {
         cltMsg msg(type, size, body);
         own->SendNetMsg(msg);
     }
@@ -160,7 +143,7 @@ void CNVardunSiegeRankDlg::Create(CDialogController* parent) {
     list->m_uiTextFormat = 0;
     list->Clear();
     list->Refresh();
-    if (InArea(ConstServiceArea_China) || !IsVillageChief())
+    if (InServiceArea(ConstServiceArea_China) || !IsVillageChief())
         if (CControllerObj* button = m_controls.Get(ID_SIEGE)) button->Enable(false);
 }
 
@@ -278,10 +261,10 @@ void CNVardunSiegeListDlg::Refresh() {
     NDate today;
     today.Set(now.wYear, static_cast<UI8>(now.wMonth), static_cast<UI8>(now.wDay));
     const SI32 todayNumber = today.GetDayNumber();
-    const SI32 hourLimit = InArea(ConstServiceArea_English | ConstServiceArea_Europe) ? 1
-                           : InArea(ConstServiceArea_USA)                              ? 18
+    const SI32 hourLimit = InServiceArea(ConstServiceArea_English | ConstServiceArea_Europe) ? 1
+                           : InServiceArea(ConstServiceArea_USA)                              ? 18
                                                                                        : 21;
-    const bool monthFirst = InArea(ConstServiceArea_English | ConstServiceArea_USA | ConstServiceArea_Europe);
+    const bool monthFirst = InServiceArea(ConstServiceArea_English | ConstServiceArea_USA | ConstServiceArea_Europe);
     SI64 key[siege::kVillages];
     NDate declared[siege::kVillages];
     for (SI32 v = 0; v < siege::kVillages; ++v) {

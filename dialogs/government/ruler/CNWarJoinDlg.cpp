@@ -1,9 +1,6 @@
 #include "dialogs/government/ruler/CNWarJoinDlg.h"
 
-#include "NLib/Managers.h"
-#include "client/cltClient.h"
 #include "common/characters/cltCharCommon.h"
-#include "common/characters/cltCharManager.h"
 #include "interface/CButton.h"
 #include "interface/CStaticText.h"
 
@@ -34,9 +31,7 @@ void CNWarJoinDlg::OnEvent(SI32 event, SI32 controlId) {
         return;
     }
     if (controlId != ID_CONFIRM || event != EVENT_BUTTON_CLICKED) return;
-    cltClient* client = ClientObject();
-    cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
-    cltCharCommon* me = chars && chars->IsValidCharId(1) ? chars->GetChar(1) : nullptr;
+    cltCharCommon* me = OwnChar();
     if (!me) return;
     if ((me->clStatus.siStatus & kPrisonFlag) != 0) {
         Notice(1891, 1892);

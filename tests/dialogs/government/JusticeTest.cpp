@@ -66,12 +66,6 @@ protected:
     static CRadioButton* Radio(Base* d, SI16 n) {
         return dynamic_cast<CRadioButton*>(d->GetMainPage()->GetControl(static_cast<SI16>(Main::ID_RADIO_FIRST + n - 1)));
     }
-    static std::vector<std::string> Rows(CControllerObj* control, SI16 column = 0) {
-        std::vector<std::string> out;
-        auto* list = dynamic_cast<CListBox*>(control);
-        for (SI16 r = 0; list && r < list->GetRowCount(); ++r) out.emplace_back(list->GetText(r, column));
-        return out;
-    }
     void WearPrisonItem(bool wear) { Person().clCharItem.clItem[hyungzo::kPrisonItemSlot].siUnique = wear ? 23510 : 0; }
     static MsgBuilder PoliceList(SI32 result) {
         MsgBuilder m(GAMEMSG_RESPONSE_HYUNGZO_LIST1);

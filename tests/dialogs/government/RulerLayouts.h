@@ -5,9 +5,18 @@
 #include <vector>
 
 #include "tests/dialogs/government/GovernmentLayouts.h"
+#include "interface/CListBox.h"
 #include "tests/dialogs/government/OfficeLayouts.h"
 
 namespace governmenttest {
+
+// A list box's texts of one column, row by row.
+inline std::vector<std::string> Rows(CControllerObj* control, SI16 column = 0) {
+    std::vector<std::string> out;
+    auto* list = dynamic_cast<CListBox*>(control);
+    for (SI16 r = 0; list && r < list->GetRowCount(); ++r) out.emplace_back(list->GetText(r, column));
+    return out;
+}
 
 inline const sLayout& SiegeLayout() {
     static const sLayout layout{"NInterface/Data/NVardunDlg/DLG_VardunSiege.ddf", "dialog_vardunSiege",

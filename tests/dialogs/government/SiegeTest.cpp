@@ -50,12 +50,6 @@ protected:
         for (SI32 s : table) m.I32(s);
         return m;
     }
-    static std::vector<std::string> Rows(CControllerObj* control, SI16 column = 0) {
-        std::vector<std::string> out;
-        auto* list = dynamic_cast<CListBox*>(control);
-        for (SI16 r = 0; list && r < list->GetRowCount(); ++r) out.emplace_back(list->GetText(r, column));
-        return out;
-    }
     void Declare(SI32 who, SI32 on, SI16 year, UI8 month, UI8 day) {
         villages->siDeclareWar[who] = on;
         villages->clDeclareDate[who] = sVillageWarDate{year, month, day};
