@@ -33,7 +33,7 @@ constexpr UI32 kVillageRankingSecondTable = 200;
 
 // 5110: a village chief's war declaration on the target village; it leaves through the own character.
 constexpr UI16 GAMEMSG_REQUEST_DECLAREWAR = 5110;
-struct sMsgDeclareWar {
+struct sMsgDeclareWarRequest {
     SI32 siTargetVillage;
 };
-static_assert(sizeof(sMsgDeclareWar) == 4 && std::is_trivially_copyable_v<sMsgDeclareWar>);
+static_assert(sizeof(sMsgDeclareWarRequest) == 4 && std::is_trivially_copyable_v<sMsgDeclareWarRequest>);

@@ -1,7 +1,10 @@
 #include "dialogs/government/GovernmentFamily.h"
 
 #include "dialogs/government/cityhall/CNAppointmentDlg.h"
+#include "dialogs/government/cityhall/CNCityHallSuggestDlg.h"
 #include "dialogs/government/cityhall/CNCityhallDlg.h"
+#include "dialogs/government/cityhall/CNCityhallGeneralMeetingDlg.h"
+#include "dialogs/government/cityhall/CNHireNPCDlg.h"
 #include "dialogs/government/cityhall/CNResidentListDlg.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
 #include "dialogs/government/ministry/CNByungzoDlg.h"
@@ -23,6 +26,11 @@ void RegisterGovernmentDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNResidentListDlg::kIndex, {&Construct<CNResidentListDlg>, nullptr, nullptr});
     classes.Set(CNBeResidentDlg::kIndex, {&Construct<CNBeResidentDlg>, nullptr, nullptr});
     classes.Set(CNAppointmentDlg::kIndex, {&Construct<CNAppointmentDlg>, nullptr, nullptr});
+    classes.Set(CNHireNPCDlg::kIndex, {&Construct<CNHireNPCDlg>, nullptr, nullptr});
+    classes.Set(CNCityHallSuggestDlg::kIndex, {&Construct<CNCityHallSuggestDlg>, nullptr, nullptr});
+    classes.Set(CNStructureMessageDlg::kIndex, {&Construct<CNStructureMessageDlg>, nullptr, nullptr});
+    classes.Set(CNGeneralMeetingLetterDlg::kIndex, {&Construct<CNGeneralMeetingLetterDlg>, nullptr, nullptr});
+    classes.Set(CNCityhallGeneralMeeting2Dlg::kIndex, {&Construct<CNCityhallGeneralMeeting2Dlg>, nullptr, nullptr});
     classes.Set(CNVardunDlg::kIndex, {&Construct<CNVardunDlg>, nullptr, nullptr});
     classes.Set(CNVardunPolicyDlg::kIndex, {&Construct<CNVardunPolicyDlg>, nullptr, nullptr});
     classes.Set(CNVardunSiegeDlg::kIndex, {&Construct<CNVardunSiegeDlg>, nullptr, nullptr});

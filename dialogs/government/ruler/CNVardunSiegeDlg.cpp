@@ -223,7 +223,7 @@ void CNVardunSiegeRankDlg::DeclareWar() {
         return;
     }
     if (refused) return;
-    const sMsgDeclareWar request{target};
+    const sMsgDeclareWarRequest request{target};
     SendOwn(GAMEMSG_REQUEST_DECLAREWAR, &request, sizeof request);
 }
 

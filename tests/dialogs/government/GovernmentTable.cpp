@@ -45,6 +45,11 @@ std::vector<sFamilyDialog> GovernmentRows() {
         Row(166, "CNBeResidentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::BeResidentLayout()),
         // without a structure picked in the city hall the appointment dialog builds no controls
         {167, "CNAppointmentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::AppointmentLayout().file, {}},
+        Row(107, "CNHireNPCDlg", &governmenttest::WriteCityHallLayouts, governmenttest::HireNPCLayout()),
+        Row(154, "CNCityHallSuggestDlg", &governmenttest::WriteCityHallLayouts, governmenttest::SuggestLayout()),
+        Row(168, "CNStructureMessageDlg", &governmenttest::WriteCityHallLayouts, governmenttest::StructureMessageLayout()),
+        Row(200, "CNGeneralMeetingLetterDlg", &governmenttest::WriteCityHallLayouts, governmenttest::LetterLayout()),
+        Row(201, "CNCityhallGeneralMeeting2Dlg", &governmenttest::WriteCityHallLayouts, governmenttest::VoteLayout()),
         Row(77, "CNVardunDlg", &governmenttest::WriteVardunLayout, governmenttest::VardunLayout()),
         Row(218, "CNVardunPolicyDlg", &governmenttest::WriteVardunPolicyLayout, governmenttest::VardunPolicyLayout()),
         Row(83, "CNHyungzoBaseDlg", &governmenttest::WriteHyungzoLayouts, governmenttest::HyungzoBaseLayout()),
