@@ -100,7 +100,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
-    "CNCityhallDonateDlg::SetDonorList",         // government and city-hall dialogs: CNCityhallDlg (163), its donation tab; was cltCityHallFace::SetDonations
     // government and city-hall dialogs: the ministry windows (73, 74, 76, 77, 83); was cltMinistryFace::SetInfo
     "CNByungzoDlg::SetInfo",
     "CNIzoBaseDlg::SetInfo",
@@ -109,7 +108,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNHyungzoBaseDlg::SetInfo",
     "CNVardunSiegeRankDlg::SetVillageRank",      // government and city-hall dialogs: CNVardunSiegeDlg (249), its rank page; was cltSiegeFace::SetSiegeInfo
     // government and city-hall dialogs: the city hall's (163) pages that take its questions
-    "CNCityhallDonateDlg::RetMsgBox",
     "CNCityhallGodDlg::RetMsgBox",
     "CNCityhallEventDlg::RetMsgBox",
     "CNCityhallChiefDlg::RetMsgBox",

@@ -5,26 +5,6 @@
 #include "NLib/NDataTypes.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 
-#define VARDUN_CITYHALL_PAGE(Class, Layout, Entry)                                              \
-    class Class : public CNStrTabDlg {                                                          \
-    public:                                                                                     \
-        static constexpr const char* kLayoutFile = "NInterface/Data/NStructureDlg/" Layout;   \
-        static constexpr const char* kDialogName = Entry;                                       \
-        void NotifyEvent(SI32, SI32, CControllerObj*) override {}                               \
-    };
-
-VARDUN_CITYHALL_PAGE(CNCityhallCapitalDlg, "DLG_Cityhall_Capital.ddf", "dialog_cityhallcapital")
-VARDUN_CITYHALL_PAGE(CNCityhallSetBaseMoneyDlg, "DLG_Cityhall_SetBaseMoney.ddf", "dialog_cityhallsetbasemoney")
-#undef VARDUN_CITYHALL_PAGE
-
-class CNCityhallDonateDlg : public CNStrTabDlg {
-public:
-    static constexpr const char* kLayoutFile = "NInterface/Data/NStructureDlg/DLG_Cityhall_Donate.ddf";
-    static constexpr const char* kDialogName = "dialog_donate";
-    void NotifyEvent(SI32, SI32, CControllerObj*) override {}
-    void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-};
-
 class CNCityhallGodDlg : public CNStrTabDlg {
 public:
     static constexpr const char* kLayoutFile = "NInterface/Data/NStructureDlg/DLG_Cityhall_God.ddf";

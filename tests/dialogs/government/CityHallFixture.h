@@ -41,6 +41,9 @@ protected:
         for (int key : {393, 1335, 3465, 4990, 4991, 4992, 4993, 5168, 5170, 5321, 5617, 6016, 6017, 6480, 6482, 8555,
                         10046, 10162})
             text(key, "t" + std::to_string(key));
+        // the money, guardian, event and construction pages
+        for (int key : {3890, 5991, 5992, 6006, 6007, 10158, 10161, 10164}) text(key, "t" + std::to_string(key));
+        text(10159, "#money# to #village#");
         text(611, " won");
         text(1551, "for %d?");
         text(1554, "against %d?");

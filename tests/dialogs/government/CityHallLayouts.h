@@ -172,10 +172,25 @@ inline void WriteCityHallLayouts() {
         "editbox>editbox,editbox_message,10,20,1800,300,,1800,300,0,1,0,0,,0,0,,1,0,\n"
         "button>button,button_set,10,330,160,40,,160,40,0,1,0,0,,0,0,,\n"
         "button>button,button_close,10,380,160,40,,160,40,0,1,0,0,,0,0,,\n");
-    page("DLG_Cityhall_Donate.ddf", "dialog_donate", plain);
-    page("DLG_Cityhall_Capital.ddf", "dialog_cityhallcapital", plain);
+    page("DLG_Cityhall_Donate.ddf", "dialog_donate",
+         {{"button", "button_donate", 1},
+          {"button", "button_prev", 2},
+          {"button", "button_next", 3},
+          {"listbox", "listbox_donatemember", 4},
+          {"editbox", "editbox_donatemoney", 5},
+          {"editbox", "editbox_page", 6}});
+    page("DLG_Cityhall_Capital.ddf", "dialog_cityhallcapital",
+         {{"button", "button_requeststock", 1},
+          {"button", "button_tocapitalfund", 2},
+          {"editbox", "editbox_stockmoney", 3},
+          {"editbox", "editbox_money", 4},
+          {"statictext", "statictext_NONAME1", 5},
+          {"statictext", "statictext_NONAME2", 6},
+          {"statictext", "statictext_NONAME5", 7},
+          {"outline", "outline_NONAME2", 8}});
     page("DLG_Cityhall_God.ddf", "dialog_cityhallgod", plain);
-    page("DLG_Cityhall_SetBaseMoney.ddf", "dialog_cityhallsetbasemoney", plain);
+    page("DLG_Cityhall_SetBaseMoney.ddf", "dialog_cityhallsetbasemoney",
+         {{"listbox", "listbox_structure", 1}, {"button", "button_setmoney", 2}, {"editbox", "editbox_setmoney", 3}});
     page("DLG_Cityhall_Event.ddf", "dialog_cityhallevent", plain);
     page("DLG_Cityhall_Chief.ddf", "dialog_cityhallchief", {{"combobox", "combobox_struct", 1}});
     page("DLG_Cityhall_Resident.ddf", "dialog_cityhallresident",

@@ -67,9 +67,9 @@ TEST_F(CityHall, TheTabsStandInTwoLinesPerRowWithTheirWidths) {
         EXPECT_EQ(w->GetShownPage(), w->GetPage(0, 0));
         EXPECT_EQ(w->m_uiActionInterval, 200u);
         EXPECT_TRUE(w->m_bActionTimer);
-        ClearNotBuiltReached();
-        w->RetMsgBox(true, 31, nullptr, 0);
-        EXPECT_EQ(NotBuiltReached().count("CNCityhallDonateDlg::RetMsgBox"), c.donate ? 1u : 0u);
+        ClearSent();
+        w->RetMsgBox(true, 31, nullptr, 0);  // the donation tab refuses an empty amount
+        EXPECT_EQ(Notices().size(), c.donate ? 1u : 0u);
         client->CreateInterface(CNCityhallDlg::kIndex, false);
         EndPass();
         ASSERT_EQ(Window(), nullptr);
@@ -92,7 +92,6 @@ TEST_F(CityHall, EachBoxNumberReachesItsPageOnce) {
     const std::pair<SI16, const char*> routes[] = {
         {20, "CNCityhallEventDlg::RetMsgBox"},         {21, "CNCityhallGodDlg::RetMsgBox"},
         {25, "CNCityhallGodDlg::RetMsgBox"},           {30, "CNCityhallChiefDlg::RetMsgBox"},
-        {31, "CNCityhallDonateDlg::RetMsgBox"},
     };
     for (auto [number, page] : routes) {
         ClearNotBuiltReached();
@@ -103,6 +102,7 @@ TEST_F(CityHall, EachBoxNumberReachesItsPageOnce) {
     ClearNotBuiltReached();
     for (SI16 number : {0, 1, 26}) w->RetMsgBox(true, number, nullptr, 0);
     EXPECT_TRUE(NotBuiltReached().empty());
+    EXPECT_EQ(w->PageOfBox(31), w->GetPage(CNCityhallDlg::USER_DONATE, 0));
     EXPECT_EQ(w->PageOfBox(0), w->GetPage(CNCityhallDlg::USER_MEETING, 0));
     EXPECT_EQ(w->PageOfBox(1), w->GetPage(CNCityhallDlg::USER_MEETING, 0));
     EXPECT_EQ(w->PageOfBox(2), Resident());
