@@ -12,6 +12,7 @@
 #include "common/systems/cltCityHallManager.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "dialogs/government/cityhall/CNCityhallDlg.h"
+#include "dialogs/government/cityhall/CNCityhallChiefDlg.h"
 #include "dialogs/government/cityhall/CNCityhallPages.h"
 #include "dialogs/government/cityhall/CNCityhallResidentDlg.h"
 #include "dialogs/government/cityhall/CityhallRequests.h"

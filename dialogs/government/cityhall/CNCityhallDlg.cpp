@@ -10,6 +10,7 @@
 #include "dialogs/government/cityhall/CNCityhallFundDlgs.h"
 #include "dialogs/government/cityhall/CNCityhallGeneralMeetingDlg.h"
 #include "dialogs/government/cityhall/CNCityhallInfoDlg.h"
+#include "dialogs/government/cityhall/CNCityhallChiefDlg.h"
 #include "dialogs/government/cityhall/CNCityhallPages.h"
 #include "dialogs/government/cityhall/CNCityhallResidentDlg.h"
 

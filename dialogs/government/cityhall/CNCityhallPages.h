@@ -1,7 +1,6 @@
 #pragma once
 // The city hall's pages that only stand in their tabs so far: each is built from its layout, shows
-// nothing of its own and reports the questions handed to it. The chief's page also gives the
-// structure picked in its "combobox_struct", which the appointment dialog serves.
+// nothing of its own and reports the questions handed to it.
 #include "NLib/NDataTypes.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 
@@ -19,16 +18,4 @@ public:
     static constexpr const char* kDialogName = "dialog_cityhallevent";
     void NotifyEvent(SI32, SI32, CControllerObj*) override {}
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-};
-
-class CNCityhallChiefDlg : public CNStrTabDlg {
-public:
-    static constexpr const char* kLayoutFile = "NInterface/Data/NStructureDlg/DLG_Cityhall_Chief.ddf";
-    static constexpr const char* kDialogName = "dialog_cityhallchief";
-    static constexpr const char* kStructCombo = "combobox_struct";
-    void NotifyEvent(SI32, SI32, CControllerObj*) override {}
-    void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    // The text of the entry picked in "combobox_struct"; null when nothing is picked or the layout
-    // has no such box.
-    const char* GetPickedStructName() const;
 };

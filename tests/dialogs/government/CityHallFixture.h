@@ -8,6 +8,7 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/systems/cltCityHallManager.h"
 #include "dialogs/government/cityhall/CNCityhallDlg.h"
+#include "dialogs/government/cityhall/CNCityhallChiefDlg.h"
 #include "dialogs/government/cityhall/CNCityhallPages.h"
 #include "dialogs/government/cityhall/CNCityhallResidentDlg.h"
 #include "interface/CComboBox.h"
@@ -44,6 +45,11 @@ protected:
         // the money, guardian, event and construction pages
         for (int key : {3890, 5991, 5992, 6006, 6007, 10158, 10161, 10164}) text(key, "t" + std::to_string(key));
         text(10159, "#money# to #village#");
+        for (int key : {512, 6708, 6709, 6853, 7630, 7746, 9673}) text(key, "t" + std::to_string(key));
+        text(6710, "nothing %I64d");
+        text(7654, "%s costs %I64d for %s");
+        text(7685, "short of %s");
+        text(8796, "%s is %I64d for %s");
         text(611, " won");
         text(1551, "for %d?");
         text(1554, "against %d?");

@@ -192,7 +192,20 @@ inline void WriteCityHallLayouts() {
     page("DLG_Cityhall_SetBaseMoney.ddf", "dialog_cityhallsetbasemoney",
          {{"listbox", "listbox_structure", 1}, {"button", "button_setmoney", 2}, {"editbox", "editbox_setmoney", 3}});
     page("DLG_Cityhall_Event.ddf", "dialog_cityhallevent", plain);
-    page("DLG_Cityhall_Chief.ddf", "dialog_cityhallchief", {{"combobox", "combobox_struct", 1}});
+    page("DLG_Cityhall_Chief.ddf", "dialog_cityhallchief",
+         {{"combobox", "combobox_struct", 1},
+          {"editbox", "editbox_tax", 2},
+          {"button", "button_settax", 3},
+          {"button", "button_berank", 4},
+          {"button", "button_construct", 5},
+          {"button", "button_reg_resident", 6},
+          {"button", "button_admin_resident", 7},
+          {"button", "button_hirenpc", 8},
+          {"button", "button_setnotice", 9},
+          {"button", "button_declarewar", 10},
+          {"button", "button_MakeTree", 11},
+          {"statictext", "statictext_Tree", 12},
+          {"combobox", "combobox_eventnpc", 13}});
     page("DLG_Cityhall_Resident.ddf", "dialog_cityhallresident",
          {{"editbox", "editbox_chiefname", 1},
           {"editbox", "editbox_beginchief", 2},

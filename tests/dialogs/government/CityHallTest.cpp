@@ -91,7 +91,7 @@ TEST_F(CityHall, EachBoxNumberReachesItsPageOnce) {
     CNCityhallDlg* w = Open();
     const std::pair<SI16, const char*> routes[] = {
         {20, "CNCityhallEventDlg::RetMsgBox"},         {21, "CNCityhallGodDlg::RetMsgBox"},
-        {25, "CNCityhallGodDlg::RetMsgBox"},           {30, "CNCityhallChiefDlg::RetMsgBox"},
+        {25, "CNCityhallGodDlg::RetMsgBox"},
     };
     for (auto [number, page] : routes) {
         ClearNotBuiltReached();
@@ -102,6 +102,7 @@ TEST_F(CityHall, EachBoxNumberReachesItsPageOnce) {
     ClearNotBuiltReached();
     for (SI16 number : {0, 1, 26}) w->RetMsgBox(true, number, nullptr, 0);
     EXPECT_TRUE(NotBuiltReached().empty());
+    EXPECT_EQ(w->PageOfBox(30), w->GetPage(CNCityhallDlg::CHIEF_CHIEF, 1));
     EXPECT_EQ(w->PageOfBox(31), w->GetPage(CNCityhallDlg::USER_DONATE, 0));
     EXPECT_EQ(w->PageOfBox(0), w->GetPage(CNCityhallDlg::USER_MEETING, 0));
     EXPECT_EQ(w->PageOfBox(1), w->GetPage(CNCityhallDlg::USER_MEETING, 0));
