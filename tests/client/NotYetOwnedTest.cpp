@@ -108,8 +108,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNHyungzoBaseDlg::SetInfo",
     "CNVardunSiegeRankDlg::SetVillageRank",      // government and city-hall dialogs: CNVardunSiegeDlg (249), its rank page; was cltSiegeFace::SetSiegeInfo
     // government and city-hall dialogs: the city hall's (163) pages that take its questions
-    "CNCityhallGodDlg::RetMsgBox",
-    "CNCityhallEventDlg::RetMsgBox",
     "CNChristnasEventDlg::SetDonationState",     // item mall dialogs: CNChristnasEventDlg (292); was cltChristmasEventFace::SetProgress
     // government and city-hall dialogs: CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218); was cltMinistryFace::SetList
     "CNHyungzoBaseDlg::SetList1",

@@ -13,7 +13,7 @@
 #include "dialogs/base/side/SidePlacement.h"
 #include "dialogs/government/cityhall/CNCityhallDlg.h"
 #include "dialogs/government/cityhall/CNCityhallChiefDlg.h"
-#include "dialogs/government/cityhall/CNCityhallPages.h"
+#include "dialogs/government/cityhall/CNCityhallGuardianDlgs.h"
 #include "dialogs/government/cityhall/CNCityhallResidentDlg.h"
 #include "dialogs/government/cityhall/CityhallRequests.h"
 #include "interface/CButton.h"

@@ -11,7 +11,7 @@
 #include "dialogs/government/cityhall/CNCityhallGeneralMeetingDlg.h"
 #include "dialogs/government/cityhall/CNCityhallInfoDlg.h"
 #include "dialogs/government/cityhall/CNCityhallChiefDlg.h"
-#include "dialogs/government/cityhall/CNCityhallPages.h"
+#include "dialogs/government/cityhall/CNCityhallGuardianDlgs.h"
 #include "dialogs/government/cityhall/CNCityhallResidentDlg.h"
 
 namespace {

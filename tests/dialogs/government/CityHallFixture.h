@@ -9,7 +9,7 @@
 #include "common/systems/cltCityHallManager.h"
 #include "dialogs/government/cityhall/CNCityhallDlg.h"
 #include "dialogs/government/cityhall/CNCityhallChiefDlg.h"
-#include "dialogs/government/cityhall/CNCityhallPages.h"
+#include "dialogs/government/cityhall/CNCityhallGuardianDlgs.h"
 #include "dialogs/government/cityhall/CNCityhallResidentDlg.h"
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
@@ -50,6 +50,14 @@ protected:
         text(7654, "%s costs %I64d for %s");
         text(7685, "short of %s");
         text(8796, "%s is %I64d for %s");
+        for (int key : {6481, 7555, 7556, 8117, 8118}) text(key, "t" + std::to_string(key));
+        text(1514, "changed %d.%d.%d");
+        text(1516, "#god# for #money#");
+        text(1519, "restore %d for %d");
+        text(1521, "raise for %I64d");
+        text(1523, "costs %I64d value %d");
+        text(1525, "repair %d for %d");
+        text(1527, "castle for %I64d");
         text(611, " won");
         text(1551, "for %d?");
         text(1554, "against %d?");

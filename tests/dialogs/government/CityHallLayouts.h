@@ -161,7 +161,6 @@ inline void WriteCityHallLayouts() {
         const std::string path = folder + file;
         WriteMinistryLayout({path.c_str(), entry, std::move(controls)});
     };
-    const std::vector<sControl> plain{{"button", "button_ok", 1}};
     for (const sLayout* layout : {&InfoLayout(), &Info2Layout(), &StockHolderLayout(), &MeetingLayout(), &VoteLayout(),
                                   &LetterLayout(), &SuggestLayout(), &HireNPCLayout()})
         WriteMinistryLayout(*layout);
@@ -188,10 +187,31 @@ inline void WriteCityHallLayouts() {
           {"statictext", "statictext_NONAME2", 6},
           {"statictext", "statictext_NONAME5", 7},
           {"outline", "outline_NONAME2", 8}});
-    page("DLG_Cityhall_God.ddf", "dialog_cityhallgod", plain);
+    {
+        std::vector<sControl> god;
+        SI16 id = 1;
+        for (const char* b : {"button_god_kind", "button_god_lifeup", "button_god_levelup", "button_castle_lifeup",
+                              "button_castle_levelup"})
+            god.push_back({"button", b, id++});
+        for (const char* e : {"editbox_god_lastupdate", "editbox_god_kind", "editbox_god_kindexp", "editbox_god_life",
+                              "editbox_god_level", "editbox_castle_lastupdate", "editbox_castle_kind",
+                              "editbox_castle_kindexp", "editbox_castle_life", "editbox_castle_level"})
+            god.push_back({"editbox", e, id++});
+        god.push_back({"combobox", "combobox_god_kind", id++});
+        page("DLG_Cityhall_God.ddf", "dialog_cityhallgod", god);
+    }
     page("DLG_Cityhall_SetBaseMoney.ddf", "dialog_cityhallsetbasemoney",
          {{"listbox", "listbox_structure", 1}, {"button", "button_setmoney", 2}, {"editbox", "editbox_setmoney", 3}});
-    page("DLG_Cityhall_Event.ddf", "dialog_cityhallevent", plain);
+    page("DLG_Cityhall_Event.ddf", "dialog_cityhallevent",
+         {{"button", "button_startevent", 1},
+          {"button", "button_prev", 2},
+          {"button", "button_next", 3},
+          {"button", "button_setup", 4},
+          {"editbox", "editbox_villagename", 5},
+          {"editbox", "editbox_explain", 6},
+          {"listbox", "listbox_event", 7},
+          {"imagestatic", "imagestatic_myvillmark", 8},
+          {"imagestatic", "imagestatic_villagemark", 9}});
     page("DLG_Cityhall_Chief.ddf", "dialog_cityhallchief",
          {{"combobox", "combobox_struct", 1},
           {"editbox", "editbox_tax", 2},
