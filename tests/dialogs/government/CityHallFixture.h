@@ -50,7 +50,7 @@ protected:
         text(7654, "%s costs %I64d for %s");
         text(7685, "short of %s");
         text(8796, "%s is %I64d for %s");
-        for (int key : {6481, 7555, 7556, 8117, 8118}) text(key, "t" + std::to_string(key));
+        for (int key : {3961, 5169, 6481, 7555, 7556, 8117, 8118, 8603, 9844, 9859, 10044}) text(key, "t" + std::to_string(key));
         text(1514, "changed %d.%d.%d");
         text(1516, "#god# for #money#");
         text(1519, "restore %d for %d");

@@ -153,6 +153,17 @@ inline const sLayout& HireNPCLayout() {
     return layout;
 }
 
+inline const sLayout& ConstructLayout() {
+    static const sLayout layout{"NInterface/Data/NStructureDlg/DLG_CityHallConstructDlg.ddf", "dialog_cityhallconstruct",
+                                {{"statictext", "statictext_able_structure", 4154},
+                                 {"button", "button_destruction", 4158},
+                                 {"button", "button_construction", 4159},
+                                 {"editbox", "editbox_explain", 4162},
+                                 {"listbox", "listbox_able_structure", 4165},
+                                 {"statictext", "statictext_background", 4168}}};
+    return layout;
+}
+
 inline void WriteCityHallLayouts() {
     strtest::WriteFrameLayout();
     strtest::WriteCommonPageLayouts();
@@ -162,7 +173,7 @@ inline void WriteCityHallLayouts() {
         WriteMinistryLayout({path.c_str(), entry, std::move(controls)});
     };
     for (const sLayout* layout : {&InfoLayout(), &Info2Layout(), &StockHolderLayout(), &MeetingLayout(), &VoteLayout(),
-                                  &LetterLayout(), &SuggestLayout(), &HireNPCLayout()})
+                                  &LetterLayout(), &SuggestLayout(), &HireNPCLayout(), &ConstructLayout()})
         WriteMinistryLayout(*layout);
     // the message box wide enough that only its line breaks make its lines
     testsupport::WriteGameFile(
