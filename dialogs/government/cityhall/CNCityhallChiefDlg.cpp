@@ -161,7 +161,7 @@ void CNCityhallChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*
         if (controlId == GetMappedId(m)) n = m;
     // one action per click
     if (n < 0 || event != EVENT_BUTTON_CLICKED) return;
-    if (!strpages::IsChief(GetStrManager())) return SetMainExplain(GetTxtFromMgr(strpages::kNotCityHallChiefText));
+    if (!cityhall::ChiefOrRefuse(*this)) return;
     cltClient* client = ClientObject();
     if (!client) return;
     switch (n) {

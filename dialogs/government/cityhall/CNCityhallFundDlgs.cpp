@@ -22,13 +22,6 @@
 
 namespace {
 
-// The chief's pages refuse everyone else with the frame's explanation.
-bool ChiefOrRefuse(CNStrTabDlg& page) {
-    if (strpages::IsChief(page.GetStrManager())) return true;
-    page.SetMainExplain(GetTxtFromMgr(strpages::kNotCityHallChiefText));
-    return false;
-}
-
 void Refuse(CNStrTabDlg& page, SI32 text) { page.SetMainExplain(GetTxtFromMgr(text)); }
 
 template <class Body>
@@ -60,7 +53,7 @@ void CNCityhallCapitalDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
     if (event != EVENT_BUTTON_CLICKED || controlId == 0) return;
     const bool stock = controlId == GetMappedId(MAP_REQUESTSTOCK);
     if (!stock && controlId != GetMappedId(MAP_TOCAPITAL)) return;
-    if (!ChiefOrRefuse(*this)) return;
+    if (!cityhall::ChiefOrRefuse(*this)) return;
     if (stock) {
         const SI32 village = PlayerVillage();
         if (village < 0) return Refuse(*this, 6006);
@@ -132,7 +125,7 @@ void CNCityhallSetBaseMoneyDlg::NotifyEvent(SI32 event, SI32 controlId, CControl
         return;
     }
     if (event != EVENT_BUTTON_CLICKED || controlId != GetMappedId(MAP_SETMONEY)) return;
-    if (!ChiefOrRefuse(*this)) return;
+    if (!cityhall::ChiefOrRefuse(*this)) return;
     const SI64 amount = cityhall::ReadMoney(*this, MAP_AMOUNT);
     if (amount <= 0) return Refuse(*this, 5991);
     if (m_siRankType <= 0) return Refuse(*this, 5992);

@@ -35,12 +35,6 @@ namespace {
 constexpr SI32 kRefreshTicks = 3;
 constexpr SI32 kLevelBase = 99;
 
-bool ChiefOrRefuse(CNStrTabDlg& page) {
-    if (strpages::IsChief(page.GetStrManager())) return true;
-    page.SetMainExplain(GetTxtFromMgr(strpages::kNotCityHallChiefText));
-    return false;
-}
-
 const cltKindInfoSet* Kinds() { return pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr; }
 const cltKindInfo* KindInfo(SI32 kind) {
     const cltKindInfoSet* kinds = Kinds();
@@ -167,7 +161,7 @@ void CNCityhallGodDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) 
         if (controlId == GetMappedId(m)) n = m;
     // one question per click
     if (n < 0 || event != EVENT_BUTTON_CLICKED) return;
-    if (!ChiefOrRefuse(*this)) return;
+    if (!cityhall::ChiefOrRefuse(*this)) return;
     const cltCityHallPart* part = HallPart();
     if (!part) return;
     const cltKindInfo* guardian = KindInfo(part->siGodKind);
@@ -320,10 +314,10 @@ void CNCityhallEventDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*
         return ShowMarkOwner();
     }
     if (controlId == GetMappedId(MAP_SETUP)) {
-        if (!ChiefOrRefuse(*this) || m_siSelectedMark == m_siCurrentMark) return;
+        if (!cityhall::ChiefOrRefuse(*this) || m_siSelectedMark == m_siCurrentMark) return;
         return cityhall::AskPage(*this, GetTxtFromMgr(1532), GetTxtFromMgr(1531), kBoxNumber);
     }
-    if (controlId != GetMappedId(MAP_START) || !ChiefOrRefuse(*this)) return;
+    if (controlId != GetMappedId(MAP_START) || !cityhall::ChiefOrRefuse(*this)) return;
     const sEventStructureOffer* offer = hall ? hall->GetEventStructureOffer(m_siSelectedEvent) : nullptr;
     if (!offer || offer->siNumber == 0 || cityhall::IsTutorialVillage(cityhall::HallVillage())) return;
     const cltPersonInfo* person = strpages::OwnPerson();

@@ -1,5 +1,6 @@
 #include "dialogs/government/cityhall/CityhallRequests.h"
 
+#include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
@@ -51,6 +52,12 @@ void AskPage(const CNStrTabDlg& page, const char* title, const char* text, SI16 
     sMsgBox box{};
     box.Set(page.GetFrame(), title, text, 1, number);
     client->PushMsgBox(&box, data, length);
+}
+
+bool ChiefOrRefuse(CNStrTabDlg& page) {
+    if (strpages::IsChief(page.GetStrManager())) return true;
+    page.SetMainExplain(GetTxtFromMgr(strpages::kNotCityHallChiefText));
+    return false;
 }
 
 SI64 ReadMoney(const CNStrTabDlg& page, SI32 n) { return strpages::ReadInt64(page.GetControlText(n)); }

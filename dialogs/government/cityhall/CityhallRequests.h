@@ -39,6 +39,8 @@ bool OpenAt(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout,
 // number; data, when given, travels with the box. Nothing without the window.
 void AskPage(const CNStrTabDlg& page, const char* title, const char* text, SI16 number, const UI8* data = nullptr,
              SI32 length = 0);
+// The chief of the page's structure; anyone else is refused with the frame's explanation (1547).
+bool ChiefOrRefuse(CNStrTabDlg& page);
 // The typed amount read whole (a sign, digits); 0 for none.
 SI64 ReadMoney(const CNStrTabDlg& page, SI32 n);
 
