@@ -46,8 +46,12 @@
 #include "dialogs/government/cityhall/CNCityhallFundDlgs.h"
 #include "dialogs/government/cityhall/CNCityhallGeneralMeetingDlg.h"
 #include "dialogs/government/cityhall/CNCityhallInfoDlg.h"
+#include "dialogs/mall/events/EventStructureDialog.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
+#include "dialogs/government/ministry/CNByungzoDlg.h"
+#include "dialogs/government/ministry/CNGongzoDlg.h"
+#include "dialogs/government/ministry/CNIzoBaseDlg.h"
 #include "dialogs/menus/letters/CNAutoHuntingDlg.h"
 #include "dialogs/social/chat/CNResidentsDlg.h"
 #include "dialogs/social/guild/CNBeGuildMemberDlg.h"
@@ -101,8 +105,6 @@ void CloseAutoHunting(cltClient* client) {
     if (auto* question = client->GetDialogAs<CNAutoHuntingDlg>(DLG_AUTOHUNTING)) question->Close();
 }
 
-// Not built yet: the event structure window (292) shows the materials given for a kind.
-void SetDonationState(cltClient*, const SI16*, UI16) { NotBuilt("CNChristnasEventDlg::SetDonationState"); }
 // Not built yet: a ministry's list or policy answer to its window, when the window exists.
 void SetMinistryAnswer(cltClient* client, UI16 type, const UI8* body, UI32 size) {
     switch (type) {
@@ -127,9 +129,15 @@ void SetMinistryInfo(cltClient* client, const sMinistryInfo& info, const UI8* bo
         case DLG_HOZOBASE:
             if (auto* hozo = client->GetDialogAs<CNHozoBaseDlg>(DLG_HOZOBASE)) hozo->SetHozoInfo(body, size);
             return;
-        case DLG_BYUNGZO: NotBuilt("CNByungzoDlg::SetInfo"); return;
-        case DLG_IZOBASE: NotBuilt("CNIzoBaseDlg::SetInfo"); return;
-        case DLG_GONGZO: NotBuilt("CNGongzoDlg::SetInfo"); return;
+        case DLG_BYUNGZO:
+            if (auto* byungzo = client->GetDialogAs<CNByungzoDlg>(DLG_BYUNGZO)) byungzo->SetByungzoInfo(body, size);
+            return;
+        case DLG_IZOBASE:
+            if (auto* izo = client->GetDialogAs<CNIzoBaseDlg>(DLG_IZOBASE)) izo->SetIzoInfo(body, size);
+            return;
+        case DLG_GONGZO:
+            if (auto* gongzo = client->GetDialogAs<CNGongzoDlg>(DLG_GONGZO)) gongzo->SetGongzoInfo(body, size);
+            return;
         case DLG_VARDUN: NotBuilt("CNVardunDlg::SetInfo"); return;
         case DLG_YEZOBASE:
             if (auto* yezo = client->GetDialogAs<CNYezoBaseDlg>(DLG_YEZOBASE)) yezo->SetYezoInfo(body, size);
@@ -675,7 +683,8 @@ void OnEventStructureStatus(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     SI16 counts[kEventStructureMaterials] = {};
     body.Copy(kEventStructureCounts, counts, sizeof counts);
-    SetDonationState(client, counts, body.Get<UI16>(kEventStructureKind));
+    if (auto* window = client->GetDialogAs<CNChristnasEventDlg>(DLG_CHRISTNASEVENT))
+        window->SetDonationState(body.Get<UI16>(kEventStructureKind), counts);
 }
 
 void OnEventStructureNotice(cltClient* client, const UI8* msg) {
@@ -1545,7 +1554,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_GETGONGZOINFO, "GAMEMSG_RESPONSE_GETGONGZOINFO", &OnMinistryInfo, kGongzoInfoBody},
     {GAMEMSG_RESPONSE_GETHYUNGZOINFO, "GAMEMSG_RESPONSE_GETHYUNGZOINFO", &OnMinistryInfo, kHyungzoInfoBody},
     {GAMEMSG_RESPONSE_GETHOZOINFO, "GAMEMSG_RESPONSE_GETHOZOINFO", &OnMinistryInfo, kHozoInfoRead},
-    {GAMEMSG_RESPONSE_GETIZOINFO, "GAMEMSG_RESPONSE_GETIZOINFO", &OnMinistryInfo, kIzoInfoBody},
+    {GAMEMSG_RESPONSE_GETIZOINFO, "GAMEMSG_RESPONSE_GETIZOINFO", &OnMinistryInfo, kIzoInfoRead},
     {GAMEMSG_RESPONSE_GETYEZOINFO, "GAMEMSG_RESPONSE_GETYEZOINFO", &OnMinistryInfo, kYezoInfoBody},
     {GAMEMSG_RESPONSE_GETVARDUNINFO, "GAMEMSG_RESPONSE_GETVARDUNINFO", &OnMinistryInfo, kVardunInfoBody},
     {GAMEMSG_RESPONSE_HOZO_LIST1, "GAMEMSG_RESPONSE_HOZO_LIST1", &OnMinistryListAnswer, kHozoListBody},

@@ -208,6 +208,9 @@ public:
     cltGeneralMeeting clMeeting = {};
     cltMeetingAttendees clAttendees;
     SI32 siValue = 0;
+    // ---- values the database's answers keep (server) ----
+    UI32 uiResignValue = 0;    // from the chief's resignation
+    SI32 siTornDownValue = 0;  // from the latest structure torn down
 
 private:
     void SendGuardian(bool castle);

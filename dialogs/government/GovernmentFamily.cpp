@@ -8,11 +8,17 @@
 #include "dialogs/government/cityhall/CNHireNPCDlg.h"
 #include "dialogs/government/cityhall/CNResidentListDlg.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
+#include "dialogs/government/ministry/CNByungzoDlg.h"
+#include "dialogs/government/ministry/CNGongzoDlg.h"
+#include "dialogs/government/ministry/CNIzoBaseDlg.h"
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
 
 void RegisterGovernmentDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNHozoBaseDlg::kIndex, {&Construct<CNHozoBaseDlg>, nullptr, nullptr});
     classes.Set(CNYezoBaseDlg::kIndex, {&Construct<CNYezoBaseDlg>, nullptr, nullptr});
+    classes.Set(CNByungzoDlg::kIndex, {&Construct<CNByungzoDlg>, nullptr, nullptr});
+    classes.Set(CNIzoBaseDlg::kIndex, {&Construct<CNIzoBaseDlg>, nullptr, nullptr});
+    classes.Set(CNGongzoDlg::kIndex, {&Construct<CNGongzoDlg>, nullptr, nullptr});
     classes.Set(CNCityhallDlg::kIndex, {&Construct<CNCityhallDlg>, nullptr, nullptr});
     classes.Set(CNResidentListDlg::kIndex, {&Construct<CNResidentListDlg>, nullptr, nullptr});
     classes.Set(CNBeResidentDlg::kIndex, {&Construct<CNBeResidentDlg>, nullptr, nullptr});

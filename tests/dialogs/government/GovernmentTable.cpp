@@ -3,6 +3,7 @@
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/government/CityHallLayouts.h"
 #include "tests/dialogs/government/GovernmentLayouts.h"
+#include "tests/dialogs/government/OfficeLayouts.h"
 
 namespace {
 
@@ -17,10 +18,20 @@ sFamilyDialog Row(SI16 index, const char* className, void (*write)(), const gove
     return row;
 }
 
+// The works ministry with its mode buttons (country switch 110).
+sFamilyDialog GongzoRow() {
+    sFamilyDialog row = Row(76, "CNGongzoDlg", &governmenttest::WriteGongzoLayout, governmenttest::GongzoLayout());
+    row.countrySwitch = 110;
+    return row;
+}
+
 std::vector<sFamilyDialog> GovernmentRows() {
     return {
         Row(64, "CNHozoBaseDlg", &governmenttest::WriteHozoBaseLayout, governmenttest::HozoBaseLayout()),
         Row(78, "CNYezoBaseDlg", &governmenttest::WriteYezoBaseLayout, governmenttest::YezoBaseLayout()),
+        Row(73, "CNByungzoDlg", &governmenttest::WriteByungzoLayout, governmenttest::ByungzoLayout()),
+        Row(74, "CNIzoBaseDlg", &governmenttest::WriteIzoLayouts, governmenttest::IzoBaseLayout()),
+        GongzoRow(),
         {163,
          "CNCityhallDlg",
          &governmenttest::WriteCityHallLayouts,
