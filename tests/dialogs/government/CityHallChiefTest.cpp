@@ -71,7 +71,7 @@ protected:
     void Reopen() {
         if (Window()) client->CreateInterface(CNCityhallDlg::kIndex, false);
         EndPass();
-        if (const CMsgBoxDlg* box = ShownBox()) client->DestroyInterface(client->GetDialog(DLG_MSGBOX0));
+        if (ShownBox()) client->DestroyInterface(client->GetDialog(DLG_MSGBOX0));
         (void)Open();
     }
 

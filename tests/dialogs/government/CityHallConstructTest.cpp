@@ -48,8 +48,11 @@ protected:
     void Pick(D* d, SI32 unique) {
         auto* list = dynamic_cast<CListBox*>(d->GetControl(D::ID_KINDS));
         ASSERT_NE(list, nullptr);
-        for (SI16 r = 0; r < list->GetRowCount(); ++r)
-            if (list->GetItemData(r, 0) == unique) ASSERT_TRUE(list->SetSelectIndex(r));
+        for (SI16 r = 0; r < list->GetRowCount(); ++r) {
+            if (list->GetItemData(r, 0) == unique) {
+                ASSERT_TRUE(list->SetSelectIndex(r));
+            }
+        }
         Click(d, D::ID_KINDS, EVENT_LISTBOX_SELECTION);
     }
     std::string ExplainOf(D* d) { return Text(d->GetControl(D::ID_EXPLAIN)); }
