@@ -190,8 +190,8 @@ void CNCityHallConstructDlg::RefreshSlots() {
 
 void CNCityHallConstructDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     if (!surface || !IsShown()) return;
-    const bool latin = pclClient && pclClient->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina |
-                                                                   ConstServiceArea_Europe);
+    const bool latin =
+        ministry::InServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe);
     platform::TextCanvas canvas(TextSurfaceOf(*surface));
     canvas.SelectFont(g_FontCache.GetFont(kNameFontHeight, latin ? platform::kTextFaceTahoma : platform::kTextFaceGulim));
     canvas.SetBkMode(platform::BK_TRANSPARENT);
