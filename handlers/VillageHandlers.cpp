@@ -44,6 +44,7 @@
 #include "dialogs/entry/notices/CNVillageWarInfoDlg.h"
 #include "dialogs/government/cityhall/CNAppointmentDlg.h"
 #include "dialogs/government/cityhall/CNCityhallDlg.h"
+#include "dialogs/government/cityhall/CNCityhallFundDlgs.h"
 #include "dialogs/government/cityhall/CNCityhallGeneralMeetingDlg.h"
 #include "dialogs/government/cityhall/CNCityhallInfoDlg.h"
 #include "dialogs/mall/events/EventStructureDialog.h"
@@ -108,8 +109,6 @@ void CloseAutoHunting(cltClient* client) {
     if (auto* question = client->GetDialogAs<CNAutoHuntingDlg>(DLG_AUTOHUNTING)) question->Close();
 }
 
-// Not built yet: the city hall's (163) donation tab takes ten donors and the page count.
-void SetDonorList(cltClient*, const sDonationEntry*, SI32) { NotBuilt("CNCityhallDonateDlg::SetDonorList"); }
 // Not built yet: a ministry's list or policy answer to its window, when the window exists.
 void SetMinistryAnswer(cltClient* client, UI16 type, const UI8* body, UI32 size) {
     switch (type) {
@@ -434,7 +433,9 @@ void OnMapValueNotice(cltClient* client, const UI8* msg) {
 void OnDonationList(cltClient* client, const UI8* msg) {
     sMsgDonationList m{};
     if (!MsgView(msg).Copy(0, &m, kDonationListBody)) return;
-    SetDonorList(client, m.clEntry, m.siPages);
+    auto* window = client->GetDialogAs<CNCityhallDlg>(DLG_CITYHALL);
+    auto* page = window ? dynamic_cast<CNCityhallDonateDlg*>(window->GetPage(CNCityhallDlg::USER_DONATE, 0)) : nullptr;
+    if (page) page->SetDonorList(m.clEntry, m.siPages);
 }
 
 

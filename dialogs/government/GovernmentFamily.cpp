@@ -1,6 +1,7 @@
 #include "dialogs/government/GovernmentFamily.h"
 
 #include "dialogs/government/cityhall/CNAppointmentDlg.h"
+#include "dialogs/government/cityhall/CNCityHallConstructDlg.h"
 #include "dialogs/government/cityhall/CNCityHallSuggestDlg.h"
 #include "dialogs/government/cityhall/CNCityhallDlg.h"
 #include "dialogs/government/cityhall/CNCityhallGeneralMeetingDlg.h"
@@ -27,6 +28,7 @@ void RegisterGovernmentDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNBeResidentDlg::kIndex, {&Construct<CNBeResidentDlg>, nullptr, nullptr});
     classes.Set(CNAppointmentDlg::kIndex, {&Construct<CNAppointmentDlg>, nullptr, nullptr});
     classes.Set(CNHireNPCDlg::kIndex, {&Construct<CNHireNPCDlg>, nullptr, nullptr});
+    classes.Set(CNCityHallConstructDlg::kIndex, {&Construct<CNCityHallConstructDlg>, nullptr, nullptr});
     classes.Set(CNCityHallSuggestDlg::kIndex, {&Construct<CNCityHallSuggestDlg>, nullptr, nullptr});
     classes.Set(CNStructureMessageDlg::kIndex, {&Construct<CNStructureMessageDlg>, nullptr, nullptr});
     classes.Set(CNGeneralMeetingLetterDlg::kIndex, {&Construct<CNGeneralMeetingLetterDlg>, nullptr, nullptr});

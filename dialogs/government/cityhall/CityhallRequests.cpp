@@ -1,9 +1,14 @@
 #include "dialogs/government/cityhall/CityhallRequests.h"
 
+#include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "dialogs/base/side/SidePlacement.h"
+#include "dialogs/base/structure/CNStrBaseDlg.h"
+#include "dialogs/base/structure/CNStrTabDlg.h"
+#include "dialogs/base/structure/StrPageParts.h"
 #include "dialogs/government/ministry/MinistryParts.h"
 #include "interface/CInterfaceFactory.h"
+#include "interface/CInterfaceMgr.h"
 
 namespace cityhall {
 
@@ -39,5 +44,22 @@ bool OpenSide(CDialogBase* dialog, CInterfaceFactory& factory, const char* layou
     sideplace::Place(dialog, sideplace::EntryWidth(factory, entry));
     return true;
 }
+
+void AskPage(const CNStrTabDlg& page, const char* title, const char* text, SI16 number, const UI8* data,
+             SI32 length) {
+    cltClient* client = ClientObject();
+    if (!client || !page.GetFrame()) return;
+    sMsgBox box{};
+    box.Set(page.GetFrame(), title, text, 1, number);
+    client->PushMsgBox(&box, data, length);
+}
+
+bool ChiefOrRefuse(CNStrTabDlg& page) {
+    if (strpages::IsChief(page.GetStrManager())) return true;
+    page.SetMainExplain(GetTxtFromMgr(strpages::kNotCityHallChiefText));
+    return false;
+}
+
+SI64 ReadMoney(const CNStrTabDlg& page, SI32 n) { return strpages::ReadInt64(page.GetControlText(n)); }
 
 }  // namespace cityhall

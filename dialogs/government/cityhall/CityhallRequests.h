@@ -6,6 +6,7 @@
 #include "interface/CDialogController.h"
 
 class CInterfaceFactory;
+class CNStrTabDlg;
 
 namespace cityhall {
 
@@ -33,5 +34,14 @@ bool OpenSide(CDialogBase* dialog, CInterfaceFactory& factory, const char* layou
 // The same placed at (x, y).
 bool OpenAt(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entry, SI16 index,
             DialogCallback callback, SI16 x, SI16 y);
+
+// A page's question (kind 1) through its window, which hands the answer back to the page by the
+// number; data, when given, travels with the box. Nothing without the window.
+void AskPage(const CNStrTabDlg& page, const char* title, const char* text, SI16 number, const UI8* data = nullptr,
+             SI32 length = 0);
+// The chief of the page's structure; anyone else is refused with the frame's explanation (1547).
+bool ChiefOrRefuse(CNStrTabDlg& page);
+// The typed amount read whole (a sign, digits); 0 for none.
+SI64 ReadMoney(const CNStrTabDlg& page, SI32 n);
 
 }  // namespace cityhall

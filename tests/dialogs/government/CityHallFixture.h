@@ -8,7 +8,8 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/systems/cltCityHallManager.h"
 #include "dialogs/government/cityhall/CNCityhallDlg.h"
-#include "dialogs/government/cityhall/CNCityhallPages.h"
+#include "dialogs/government/cityhall/CNCityhallChiefDlg.h"
+#include "dialogs/government/cityhall/CNCityhallGuardianDlgs.h"
 #include "dialogs/government/cityhall/CNCityhallResidentDlg.h"
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
@@ -41,6 +42,22 @@ protected:
         for (int key : {393, 1335, 3465, 4990, 4991, 4992, 4993, 5168, 5170, 5321, 5617, 6016, 6017, 6480, 6482, 8555,
                         10046, 10162})
             text(key, "t" + std::to_string(key));
+        // the money, guardian, event and construction pages
+        for (int key : {3890, 5991, 5992, 6006, 6007, 10158, 10161, 10164}) text(key, "t" + std::to_string(key));
+        text(10159, "#money# to #village#");
+        for (int key : {512, 6708, 6709, 6853, 7630, 7746, 9673}) text(key, "t" + std::to_string(key));
+        text(6710, "nothing %I64d");
+        text(7654, "%s costs %I64d for %s");
+        text(7685, "short of %s");
+        text(8796, "%s is %I64d for %s");
+        for (int key : {3961, 5169, 6481, 7555, 7556, 8117, 8118, 8603, 9844, 9859, 10044}) text(key, "t" + std::to_string(key));
+        text(1514, "changed %d.%d.%d");
+        text(1516, "#god# for #money#");
+        text(1519, "restore %d for %d");
+        text(1521, "raise for %I64d");
+        text(1523, "costs %I64d value %d");
+        text(1525, "repair %d for %d");
+        text(1527, "castle for %I64d");
         text(611, " won");
         text(1551, "for %d?");
         text(1554, "against %d?");

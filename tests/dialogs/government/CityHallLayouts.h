@@ -153,6 +153,17 @@ inline const sLayout& HireNPCLayout() {
     return layout;
 }
 
+inline const sLayout& ConstructLayout() {
+    static const sLayout layout{"NInterface/Data/NStructureDlg/DLG_CityHallConstructDlg.ddf", "dialog_cityhallconstruct",
+                                {{"statictext", "statictext_able_structure", 4154},
+                                 {"button", "button_destruction", 4158},
+                                 {"button", "button_construction", 4159},
+                                 {"editbox", "editbox_explain", 4162},
+                                 {"listbox", "listbox_able_structure", 4165},
+                                 {"statictext", "statictext_background", 4168}}};
+    return layout;
+}
+
 inline void WriteCityHallLayouts() {
     strtest::WriteFrameLayout();
     strtest::WriteCommonPageLayouts();
@@ -161,9 +172,8 @@ inline void WriteCityHallLayouts() {
         const std::string path = folder + file;
         WriteMinistryLayout({path.c_str(), entry, std::move(controls)});
     };
-    const std::vector<sControl> plain{{"button", "button_ok", 1}};
     for (const sLayout* layout : {&InfoLayout(), &Info2Layout(), &StockHolderLayout(), &MeetingLayout(), &VoteLayout(),
-                                  &LetterLayout(), &SuggestLayout(), &HireNPCLayout()})
+                                  &LetterLayout(), &SuggestLayout(), &HireNPCLayout(), &ConstructLayout()})
         WriteMinistryLayout(*layout);
     // the message box wide enough that only its line breaks make its lines
     testsupport::WriteGameFile(
@@ -172,12 +182,61 @@ inline void WriteCityHallLayouts() {
         "editbox>editbox,editbox_message,10,20,1800,300,,1800,300,0,1,0,0,,0,0,,1,0,\n"
         "button>button,button_set,10,330,160,40,,160,40,0,1,0,0,,0,0,,\n"
         "button>button,button_close,10,380,160,40,,160,40,0,1,0,0,,0,0,,\n");
-    page("DLG_Cityhall_Donate.ddf", "dialog_donate", plain);
-    page("DLG_Cityhall_Capital.ddf", "dialog_cityhallcapital", plain);
-    page("DLG_Cityhall_God.ddf", "dialog_cityhallgod", plain);
-    page("DLG_Cityhall_SetBaseMoney.ddf", "dialog_cityhallsetbasemoney", plain);
-    page("DLG_Cityhall_Event.ddf", "dialog_cityhallevent", plain);
-    page("DLG_Cityhall_Chief.ddf", "dialog_cityhallchief", {{"combobox", "combobox_struct", 1}});
+    page("DLG_Cityhall_Donate.ddf", "dialog_donate",
+         {{"button", "button_donate", 1},
+          {"button", "button_prev", 2},
+          {"button", "button_next", 3},
+          {"listbox", "listbox_donatemember", 4},
+          {"editbox", "editbox_donatemoney", 5},
+          {"editbox", "editbox_page", 6}});
+    page("DLG_Cityhall_Capital.ddf", "dialog_cityhallcapital",
+         {{"button", "button_requeststock", 1},
+          {"button", "button_tocapitalfund", 2},
+          {"editbox", "editbox_stockmoney", 3},
+          {"editbox", "editbox_money", 4},
+          {"statictext", "statictext_NONAME1", 5},
+          {"statictext", "statictext_NONAME2", 6},
+          {"statictext", "statictext_NONAME5", 7},
+          {"outline", "outline_NONAME2", 8}});
+    {
+        std::vector<sControl> god;
+        SI16 id = 1;
+        for (const char* b : {"button_god_kind", "button_god_lifeup", "button_god_levelup", "button_castle_lifeup",
+                              "button_castle_levelup"})
+            god.push_back({"button", b, id++});
+        for (const char* e : {"editbox_god_lastupdate", "editbox_god_kind", "editbox_god_kindexp", "editbox_god_life",
+                              "editbox_god_level", "editbox_castle_lastupdate", "editbox_castle_kind",
+                              "editbox_castle_kindexp", "editbox_castle_life", "editbox_castle_level"})
+            god.push_back({"editbox", e, id++});
+        god.push_back({"combobox", "combobox_god_kind", id++});
+        page("DLG_Cityhall_God.ddf", "dialog_cityhallgod", god);
+    }
+    page("DLG_Cityhall_SetBaseMoney.ddf", "dialog_cityhallsetbasemoney",
+         {{"listbox", "listbox_structure", 1}, {"button", "button_setmoney", 2}, {"editbox", "editbox_setmoney", 3}});
+    page("DLG_Cityhall_Event.ddf", "dialog_cityhallevent",
+         {{"button", "button_startevent", 1},
+          {"button", "button_prev", 2},
+          {"button", "button_next", 3},
+          {"button", "button_setup", 4},
+          {"editbox", "editbox_villagename", 5},
+          {"editbox", "editbox_explain", 6},
+          {"listbox", "listbox_event", 7},
+          {"imagestatic", "imagestatic_myvillmark", 8},
+          {"imagestatic", "imagestatic_villagemark", 9}});
+    page("DLG_Cityhall_Chief.ddf", "dialog_cityhallchief",
+         {{"combobox", "combobox_struct", 1},
+          {"editbox", "editbox_tax", 2},
+          {"button", "button_settax", 3},
+          {"button", "button_berank", 4},
+          {"button", "button_construct", 5},
+          {"button", "button_reg_resident", 6},
+          {"button", "button_admin_resident", 7},
+          {"button", "button_hirenpc", 8},
+          {"button", "button_setnotice", 9},
+          {"button", "button_declarewar", 10},
+          {"button", "button_MakeTree", 11},
+          {"statictext", "statictext_Tree", 12},
+          {"combobox", "combobox_eventnpc", 13}});
     page("DLG_Cityhall_Resident.ddf", "dialog_cityhallresident",
          {{"editbox", "editbox_chiefname", 1},
           {"editbox", "editbox_beginchief", 2},

@@ -18,7 +18,7 @@
 #include "common/systems/cltCityHallManager.h"
 #include "dialogs/government/cityhall/CNAppointmentDlg.h"
 #include "dialogs/government/cityhall/CNCityhallDlg.h"
-#include "dialogs/government/cityhall/CNCityhallPages.h"
+#include "dialogs/government/cityhall/CNCityhallGuardianDlgs.h"
 #include "dialogs/government/cityhall/CNCityhallResidentDlg.h"
 #include "dialogs/government/cityhall/CNResidentListDlg.h"
 #include "interface/CButton.h"
@@ -67,9 +67,9 @@ TEST_F(CityHall, TheTabsStandInTwoLinesPerRowWithTheirWidths) {
         EXPECT_EQ(w->GetShownPage(), w->GetPage(0, 0));
         EXPECT_EQ(w->m_uiActionInterval, 200u);
         EXPECT_TRUE(w->m_bActionTimer);
-        ClearNotBuiltReached();
-        w->RetMsgBox(true, 31, nullptr, 0);
-        EXPECT_EQ(NotBuiltReached().count("CNCityhallDonateDlg::RetMsgBox"), c.donate ? 1u : 0u);
+        ClearSent();
+        w->RetMsgBox(true, 31, nullptr, 0);  // the donation tab refuses an empty amount
+        EXPECT_EQ(Notices().size(), c.donate ? 1u : 0u);
         client->CreateInterface(CNCityhallDlg::kIndex, false);
         EndPass();
         ASSERT_EQ(Window(), nullptr);
@@ -89,20 +89,29 @@ TEST_F(CityHall, TheTutorialVillageLeavesTheChiefOnlyItsFirstTab) {
 TEST_F(CityHall, EachBoxNumberReachesItsPageOnce) {
     client->SetCountrySwitch(Switch_DonateDlg, true);
     CNCityhallDlg* w = Open();
-    const std::pair<SI16, const char*> routes[] = {
-        {20, "CNCityhallEventDlg::RetMsgBox"},         {21, "CNCityhallGodDlg::RetMsgBox"},
-        {25, "CNCityhallGodDlg::RetMsgBox"},           {30, "CNCityhallChiefDlg::RetMsgBox"},
-        {31, "CNCityhallDonateDlg::RetMsgBox"},
+    // each box number reaches the page that asked: what it sends tells which page took it
+    SI32 kind = 7;
+    UI8* data = reinterpret_cast<UI8*>(&kind);
+    const struct {
+        SI16 number;
+        std::vector<UI8> sent;
+    } routes[] = {
+        {21, MsgBuilder(1115).I16(1).Zeros(2).I32(7).Bytes()},
+        {25, MsgBuilder(1117).I16(4).Zeros(2).I32(0).Bytes()},
+        {30, MsgBuilder(5135).I32(1).I32(7).Bytes()},
     };
-    for (auto [number, page] : routes) {
-        ClearNotBuiltReached();
-        w->RetMsgBox(true, number, nullptr, 0);
-        EXPECT_EQ(NotBuiltReached(), std::set<std::string>{page}) << number;
+    for (const auto& r : routes) {
+        w->RetMsgBox(true, r.number, data, sizeof kind);
+        EXPECT_EQ(client->sent, std::vector<std::vector<UI8>>{r.sent}) << r.number;
+        ClearSent();
     }
+    EXPECT_EQ(w->PageOfBox(20), w->GetPage(CNCityhallDlg::CHIEF_EVENT, 1));
     // the meeting tab asks nothing of its own: its numbers reach it and do nothing
     ClearNotBuiltReached();
     for (SI16 number : {0, 1, 26}) w->RetMsgBox(true, number, nullptr, 0);
     EXPECT_TRUE(NotBuiltReached().empty());
+    EXPECT_EQ(w->PageOfBox(30), w->GetPage(CNCityhallDlg::CHIEF_CHIEF, 1));
+    EXPECT_EQ(w->PageOfBox(31), w->GetPage(CNCityhallDlg::USER_DONATE, 0));
     EXPECT_EQ(w->PageOfBox(0), w->GetPage(CNCityhallDlg::USER_MEETING, 0));
     EXPECT_EQ(w->PageOfBox(1), w->GetPage(CNCityhallDlg::USER_MEETING, 0));
     EXPECT_EQ(w->PageOfBox(2), Resident());

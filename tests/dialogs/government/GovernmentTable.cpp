@@ -41,6 +41,7 @@ std::vector<sFamilyDialog> GovernmentRows() {
           "button_chief"},
          true,
          {10001, 10002, 10003, 10004, 10005, 10006}},
+        Row(164, "CNCityHallConstructDlg", &governmenttest::WriteCityHallLayouts, governmenttest::ConstructLayout()),
         Row(165, "CNResidentListDlg", &governmenttest::WriteCityHallLayouts, governmenttest::ResidentListLayout()),
         Row(166, "CNBeResidentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::BeResidentLayout()),
         // without a structure picked in the city hall the appointment dialog builds no controls
