@@ -4,6 +4,8 @@
 #include "dialogs/structures/hunt/CNHuntDlg.h"
 #include "dialogs/structures/market/CNMarketDlg.h"
 #include "dialogs/structures/market/CNMarketUserBuySubDlg.h"
+#include "dialogs/structures/postoffice/CNPostOfficeDlg.h"
+#include "dialogs/structures/postoffice/CNPostOfficeGroup.h"
 #include "dialogs/structures/stock/CNStockDlg.h"
 
 void RegisterStructureDialogClasses(cltDialogClasses& classes) {
@@ -12,4 +14,6 @@ void RegisterStructureDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNMarketDlg::kIndex, {&Construct<CNMarketDlg>, nullptr, nullptr});
     classes.Set(CNHuntDlg::kIndex, {&Construct<CNHuntDlg>, nullptr, nullptr});
     classes.Set(CNMarketUserBuySubDlg::kIndex, {&Construct<CNMarketUserBuySubDlg>, nullptr, nullptr});
+    classes.Set(CNPostOfficeDlg::kIndex, {&Construct<CNPostOfficeDlg>, nullptr, nullptr});
+    classes.Set(CNPostOfficeGroupListDlg::kIndex, {&Construct<CNPostOfficeGroupListDlg>, nullptr, nullptr});
 }

@@ -14,7 +14,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {77, "CNVardunDlg", nullptr, nullptr, {}},
         {83, "CNHyungzoBaseDlg", nullptr, nullptr, {}},
         {172, "CNHouseDlg", nullptr, nullptr, {}},
-        {173, "CNPostOfficeDlg", nullptr, nullptr, {}},
         {176, "CNHorseMarketDlg", nullptr, nullptr, {}},
         {177, "CNRealEstateMarketDlg", nullptr, nullptr, {}},
         {178, "CNSummonMarketDlg", nullptr, nullptr, {}},
