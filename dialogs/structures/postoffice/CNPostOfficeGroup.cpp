@@ -279,9 +279,10 @@ void CNPostOfficeSendItem2Dlg::Show() {
     if (!client) return;
     CNPostOfficeGroupListDlg* group = client->OpenDialogAs<CNPostOfficeGroupListDlg>(CNPostOfficeGroupListDlg::kIndex);
     const CDialogController* frame = GetFrame();
-    if (group && frame)
-        group->MoveBy(static_cast<SI16>(frame->m_siX + frame->m_siWidth - group->m_siX),
-                      static_cast<SI16>(frame->m_siY - group->m_siY));
+    if (!group || !frame) return;
+    // beside the window even where that runs past the screen's edge
+    group->m_siX = static_cast<SI16>(frame->m_siX + frame->m_siWidth);
+    group->m_siY = frame->m_siY;
 }
 
 void CNPostOfficeSendItem2Dlg::Hide() {

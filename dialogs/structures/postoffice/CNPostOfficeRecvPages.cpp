@@ -1,6 +1,8 @@
 #include "dialogs/structures/postoffice/CNPostOfficeRecvPages.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -19,6 +21,7 @@
 #include "dialogs/structures/postoffice/CNPostOfficeSendPages.h"
 #include "dialogs/structures/postoffice/PostOfficeBodies.h"
 #include "interface/CListBox.h"
+#include "interface/CStaticText.h"
 
 namespace {
 
@@ -133,15 +136,24 @@ void CNPostOfficeRecvDlg::Redraw(bool forced) {
     if (list) list->Clear();
     using Entry = cltPostOfficeManager::sEntry;
     constexpr SI32 n = cltPostOfficeManager::kEntries;
-    // newest first, empty places last; a stable exchange, so one day keeps the arrival order
-    for (SI32 i = 0; i < n - 1; ++i)
-        for (SI32 j = i + 1; j < n; ++j) {
-            const Entry &a = post->clEntry[i], &b = post->clEntry[j];
-            if (b.siKey == 0 || (a.siKey != 0 && Date(a.siDate).GetDateVary() >= Date(b.siDate).GetDateVary()))
-                continue;
-            std::swap(post->clEntry[i], post->clEntry[j]);
-            std::swap(post->uiItemParcel[i], post->uiItemParcel[j]);
-        }
+    // newest first, empty places last; entries of one day keep the order they arrived in
+    SI32 order[n];
+    for (SI32 i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order, order + n, [post](SI32 a, SI32 b) {
+        const Entry &x = post->clEntry[a], &y = post->clEntry[b];
+        if (x.siKey == 0 || y.siKey == 0) return x.siKey != 0 && y.siKey == 0;
+        return Date(x.siDate).GetDateVary() > Date(y.siDate).GetDateVary();
+    });
+    auto entries = std::make_unique<Entry[]>(n);
+    auto parcels = std::make_unique<UI8[][cltPostOfficeManager::kItemParcelSize]>(n);
+    for (SI32 i = 0; i < n; ++i) {
+        entries[i] = post->clEntry[order[i]];
+        std::memcpy(parcels[i], post->uiItemParcel[order[i]], cltPostOfficeManager::kItemParcelSize);
+    }
+    for (SI32 i = 0; i < n; ++i) {
+        post->clEntry[i] = entries[i];
+        std::memcpy(post->uiItemParcel[i], parcels[i], cltPostOfficeManager::kItemParcelSize);
+    }
     if (!list) return;
     for (const Entry& e : post->clEntry) {
         if (e.siKey == 0) continue;
@@ -180,7 +192,8 @@ void CNPostOfficeRecvDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj
             SetControlText(MAP_MESSAGE, text);
             break;
         }
-        if (kind >= 1 && kind <= 3) SetControlText(MAP_TAKE, GetTxtFromMgr(kTakeCaption[kind]));
+        if (auto* take = dynamic_cast<CStaticText*>(GetMapped(MAP_TAKE)); take && kind >= 1 && kind <= 3)
+            take->SetText(GetTxtFromMgr(kTakeCaption[kind]), BUTTON_FORMAT);
         post->siSelectedKind = kind;
         post->siSelectedId = key & 0xFFFF;
         return;
