@@ -1,5 +1,6 @@
 #include "dialogs/structures/StructuresFamily.h"
 
+#include "dialogs/structures/accountbook/CNAccountBookBaseDlg.h"
 #include "dialogs/structures/bank/CNBankDlg.h"
 #include "dialogs/structures/hunt/CNHuntDlg.h"
 #include "dialogs/structures/market/CNMarketDlg.h"
@@ -16,4 +17,5 @@ void RegisterStructureDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNMarketUserBuySubDlg::kIndex, {&Construct<CNMarketUserBuySubDlg>, nullptr, nullptr});
     classes.Set(CNPostOfficeDlg::kIndex, {&Construct<CNPostOfficeDlg>, nullptr, nullptr});
     classes.Set(CNPostOfficeGroupListDlg::kIndex, {&Construct<CNPostOfficeGroupListDlg>, nullptr, nullptr});
+    classes.Set(CNAccountBookBaseDlg::kIndex, {&Construct<CNAccountBookBaseDlg>, nullptr, nullptr});
 }

@@ -100,21 +100,12 @@ const std::set<std::string> kNotYetOwned = {
     "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
-    "CNGeneralMeetingLetterDlg::SetVillages",    // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200); was cltGeneralMeetingLetterFace::SetVillages
-    "CNGeneralMeetingLetterDlg::Close",          // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200); was cltGeneralMeetingLetterFace::Close
-    "CNCityhallGeneralMeeting2Dlg::AddChatLine", // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201); was cltGeneralMeetingFace::AddChatLine
-    "CNCityhallGeneralMeeting2Dlg::Open",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201); was cltGeneralMeetingFace::Open
     "CNCityhallDonateDlg::SetDonorList",         // government and city-hall dialogs: CNCityhallDlg (163), its donation tab; was cltCityHallFace::SetDonations
-    // government and city-hall dialogs: the ministry windows (73, 74, 76, 77, 83); was cltMinistryFace::SetInfo
-    "CNByungzoDlg::SetInfo",
-    "CNIzoBaseDlg::SetInfo",
-    "CNGongzoDlg::SetInfo",
+    // government and city-hall dialogs: the ministry windows (77, 83); was cltMinistryFace::SetInfo
     "CNVardunDlg::SetInfo",
     "CNHyungzoBaseDlg::SetInfo",
     "CNVardunSiegeRankDlg::SetVillageRank",      // government and city-hall dialogs: CNVardunSiegeDlg (249), its rank page; was cltSiegeFace::SetSiegeInfo
-    "CNCityhallDlg::SetChiefInfo",               // government and city-hall dialogs: CNCityhallDlg (163), its chief page; was cltCityHallFace::SetChiefInfo
     // government and city-hall dialogs: the city hall's (163) pages that take its questions
-    "CNCityhallGeneralMeetingDlg::RetMsgBox",
     "CNCityhallDonateDlg::RetMsgBox",
     "CNCityhallGodDlg::RetMsgBox",
     "CNCityhallEventDlg::RetMsgBox",

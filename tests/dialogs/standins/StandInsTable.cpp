@@ -8,9 +8,6 @@ using dialogtest::sFamilyDialog;
 
 std::vector<sFamilyDialog> StandInRows() {
     return {
-        {73, "CNByungzoDlg", nullptr, nullptr, {}},
-        {74, "CNIzoBaseDlg", nullptr, nullptr, {}},
-        {76, "CNGongzoDlg", nullptr, nullptr, {}},
         {77, "CNVardunDlg", nullptr, nullptr, {}},
         {83, "CNHyungzoBaseDlg", nullptr, nullptr, {}},
         {172, "CNHouseDlg", nullptr, nullptr, {}},

@@ -69,6 +69,11 @@ std::vector<dialogtest::sFamilyDialog> StructureRows() {
         PostOfficeRow(Switch_reply),
         PostOfficeRow(Switch_Postoffice_Group_Message),
         PostOfficeGroupRow(),
+        {212, "CNAccountBookBaseDlg", &structurestest::WriteAccountBookLayouts,
+         "NInterface/Data/NStructureDlg/NAccountBook/DLG_AccountBookBase.ddf",
+         {"button_NONAME1", "button_NONAME2", "button_NONAME3", "button_NONAME4", "outline_NONAME1"},
+         true,
+         {275, 276, 277, 278, 279}},
     };
 }
 
