@@ -7,6 +7,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "dialogs/quest/summon/CNSaveItemListDlg.h"
+#include "dialogs/structures/postoffice/CNPostOfficeGroup.h"
 #include "handlers/HandlerDialogs.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/logic/StandInManagers.h"
@@ -100,11 +101,15 @@ void OnSendList(cltClient* client, const UI8* msg) {
 }
 
 // The post office's group list (345) takes the whole list of the body, or its selected row.
-void OnGroupList(cltClient* client, const UI8*) {
-    if (client->GetDialog(DLG_POSTOFFICEGROUPLIST)) NotBuilt("CNPostOfficeGroupListDlg::SetList");
+void OnGroupList(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (auto* group = client->GetDialogAs<CNPostOfficeGroupListDlg>(DLG_POSTOFFICEGROUPLIST))
+        group->SetUserList(body.Body(), body.Size());
 }
-void OnGroupMember(cltClient* client, const UI8*) {
-    if (client->GetDialog(DLG_POSTOFFICEGROUPLIST)) NotBuilt("CNPostOfficeGroupListDlg::SetRow");
+void OnGroupMember(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (auto* group = client->GetDialogAs<CNPostOfficeGroupListDlg>(DLG_POSTOFFICEGROUPLIST))
+        group->AddUser(body.Body(), body.Size());
 }
 
 void OnPostMoney(cltClient* client, const UI8* msg) {

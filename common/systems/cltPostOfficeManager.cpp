@@ -31,7 +31,8 @@ void cltPostOfficeManager::ClearBox() {
 }
 
 void cltPostOfficeManager::RemoveEntry(SI32 key) {
-    if (!bReceived[0] && !bReceived[1] && !bReceived[2]) return;
+    // the open window redraws from the flags: it takes removals after it cleared them
+    if (!bReceived[0] && !bReceived[1] && !bReceived[2] && !MainService<cltClientCore>().HasDialog(kDialog)) return;
     for (SI32 i = 0; i < kEntries; ++i) {
         if (clEntry[i].siKey != key) continue;
         clEntry[i] = sEntry{};
@@ -82,8 +83,8 @@ bool cltPostOfficeManager::Add(SI32 kind, const UI8* record) {
             FormatNumberWithCommas(amount, money, sizeof money);
             FillTextTemplate(e.szText, sizeof e.szText, GetTxtFromMgr(kMoneyText), "money", money);
         }
+        // the arrival flags, not the forced redraw, tell the window of a new list
         e.siKey = kind * 0x10000 + (id & 0xFFFF);
-        bBoxChanged = true;
         return true;
     }
     return false;

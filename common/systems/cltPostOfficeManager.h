@@ -49,6 +49,9 @@ public:
     UI8 uiSendRecord[kSendRecords][kSendRecordSize] = {};
     SI32 siSendCount = 0;
     bool bSendChanged = false;
+    // The receive tab's choice: kind (0 none) and the entry's id.
+    SI32 siSelectedKind = 0;
+    SI32 siSelectedId = 0;
 
 private:
     bool Add(SI32 kind, const UI8* record);

@@ -5,6 +5,8 @@
 #include "dialogs/structures/hunt/CNHuntDlg.h"
 #include "dialogs/structures/market/CNMarketDlg.h"
 #include "dialogs/structures/market/CNMarketUserBuySubDlg.h"
+#include "dialogs/structures/postoffice/CNPostOfficeDlg.h"
+#include "dialogs/structures/postoffice/CNPostOfficeGroup.h"
 #include "dialogs/structures/stock/CNStockDlg.h"
 
 void RegisterStructureDialogClasses(cltDialogClasses& classes) {
@@ -13,5 +15,7 @@ void RegisterStructureDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNMarketDlg::kIndex, {&Construct<CNMarketDlg>, nullptr, nullptr});
     classes.Set(CNHuntDlg::kIndex, {&Construct<CNHuntDlg>, nullptr, nullptr});
     classes.Set(CNMarketUserBuySubDlg::kIndex, {&Construct<CNMarketUserBuySubDlg>, nullptr, nullptr});
+    classes.Set(CNPostOfficeDlg::kIndex, {&Construct<CNPostOfficeDlg>, nullptr, nullptr});
+    classes.Set(CNPostOfficeGroupListDlg::kIndex, {&Construct<CNPostOfficeGroupListDlg>, nullptr, nullptr});
     classes.Set(CNAccountBookBaseDlg::kIndex, {&Construct<CNAccountBookBaseDlg>, nullptr, nullptr});
 }

@@ -103,8 +103,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
-    "CNPostOfficeGroupListDlg::SetList",         // village structure dialogs: CNPostOfficeGroupListDlg (345); was cltPostOfficeGroupListFace::SetList
-    "CNPostOfficeGroupListDlg::SetRow",          // village structure dialogs: CNPostOfficeGroupListDlg (345); was cltPostOfficeGroupListFace::SetRow
     "CNMarketConditionsDlg::SetList",            // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344); was cltMarketConditionsFace::SetList
     "CNSummonMarketDlg::ResetList",              // village structure dialogs: CNSummonMarketDlg (178), its list page; was cltSummonMarketListFace::Reset
     "CNAcuTradeParentDlg::SetList",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::SetList

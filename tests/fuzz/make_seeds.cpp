@@ -1477,6 +1477,32 @@ Seeds ElixirSeeds() {
 
 // The desk's list page (8150), question (8157) and answer (8159), the league record (8142), the
 // MofuMofu slots (7703) and the guild dungeon list (2945), each whole and cut in half.
+// The post office's group answers: the list (2025: 100 names, levels, villages, flags) whole, cut
+// and with 120 names' worth, and one person (2027: name, level at 24, village at 26, flag at 28).
+Seeds PostGroupSeeds() {
+    Bytes list(2 + 2500, 0);
+    list[0] = 0xE9, list[1] = 0x07;
+    for (int i = 0; i < 3; ++i) {
+        list[2 + i * 20] = static_cast<UI8>('A' + i);
+        list[2 + 2000 + i * 2] = 10;
+        list[2 + 2200 + i * 2] = 1;
+        list[2 + 2400 + i] = 1;
+    }
+    Bytes many(2 + 120 * 20 + 500, 0);
+    many[0] = 0xE9, many[1] = 0x07;
+    for (int i = 0; i < 120; ++i) many[2 + i * 20] = 'N', many[3 + i * 20] = static_cast<UI8>('0' + i % 10);
+    const Bytes member{0xEB, 0x07, 'B', 'o', 'b', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                       0, 0, 0, 0, 9, 0, 1, 0, 1};
+    Bytes longMember(2 + 64, 'x');
+    longMember[0] = 0xEB, longMember[1] = 0x07;
+    return {{"postgrouplist", list},
+            {"postgrouplistcut", Bytes(list.begin(), list.begin() + 100)},
+            {"postgrouplist120", many},
+            {"postgroupmember", member},
+            {"postgroupmembercut", Bytes(member.begin(), member.begin() + 8)},
+            {"postgroupmemberlong", longMember}};
+}
+
 Seeds DeskSeeds() {
     Bytes page(1460, 0);
     page[0] = 1;
@@ -1540,6 +1566,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : EventSeeds()) s.push_back(std::move(seed));
              for (auto& seed : SummonPageSeeds()) s.push_back(std::move(seed));
              for (auto& seed : DeskSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : PostGroupSeeds()) s.push_back(std::move(seed));
              s.push_back({"whisperabsent", Cat({{120, 0}, {0xFE, 0xFF}, Bytes(22, 0), {44, 1, 0, 0}})});
              s.push_back({"residentlist", Cat({{0x27, 0x1C}, ResidentList(2, 2)})});
              for (auto& seed : MastersSeeds()) s.push_back(std::move(seed));

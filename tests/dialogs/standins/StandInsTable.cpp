@@ -9,7 +9,6 @@ using dialogtest::sFamilyDialog;
 std::vector<sFamilyDialog> StandInRows() {
     return {
         {172, "CNHouseDlg", nullptr, nullptr, {}},
-        {173, "CNPostOfficeDlg", nullptr, nullptr, {}},
         {176, "CNHorseMarketDlg", nullptr, nullptr, {}},
         {177, "CNRealEstateMarketDlg", nullptr, nullptr, {}},
         {178, "CNSummonMarketDlg", nullptr, nullptr, {}},

@@ -168,6 +168,65 @@ inline void WriteHuntLayouts() {
                          540);
 }
 
+
+inline const strtest::Controls& PostOfficeGroupControls() {
+    static const strtest::Controls controls{{"listbox", "listbox_user_list"},  {"statictext", "statictext_recv_name"},
+                                            {"editbox", "editbox_recv_user"},  {"button", "button_add"},
+                                            {"button", "button_del"},          {"statictext", "statictext_request_group"},
+                                            {"button", "button_ friend"},      {"button", "button_guild"},
+                                            {"button", "button_village"}};
+    return controls;
+}
+
+// The post office's pages (both receive layouts) and the group window beside it.
+inline void WritePostOfficeLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::WriteLayout((folder + "DLG_PostOfficeSendItem.ddf").c_str(), "dialog_postoffice_senditem",
+                         {{"statictext", "statictext_NONAME1"},
+                          {"editbox", "editbox_playername"},
+                          {"editbox", "editbox_itemname"},
+                          {"editbox", "editbox_amount"},
+                          {"editbox", "editbox_receivername"},
+                          {"editbox", "editbox_msg"},
+                          {"listview", "listview_myinventory"},
+                          {"button", "button_senditem"},
+                          {"button", "button_sendmsg"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_PostOfficeSendMoney.ddf").c_str(), "dialog_postoffice_sendmoney",
+                         {{"editbox", "editbox_playername"},
+                          {"editbox", "editbox_currentmoney"},
+                          {"editbox", "editbox_money"},
+                          {"editbox", "editbox_money_unit"},
+                          {"editbox", "editbox_fee"},
+                          {"editbox", "editbox_feerate"},
+                          {"editbox", "editbox_msg"},
+                          {"editbox", "editbox_receivername"},
+                          {"button", "button_sendmoney"},
+                          {"button", "button_sendmsg"}},
+                         540);
+    const strtest::Controls recv{{"listbox", "listbox_recvlist"},
+                                 {"editbox", "editbox_msg"},
+                                 {"button", "button_recv"},
+                                 {"button", "button_recvok"}};
+    strtest::WriteLayout((folder + "DLG_PostOfficeRecv.ddf").c_str(), "dialog_postoffice_recv", recv, 540);
+    strtest::Controls recvNew = recv;
+    recvNew.push_back({"button", "button_reply"});
+    strtest::WriteLayout((folder + "DLG_PostOfficeRecv_New.ddf").c_str(), "dialog_postoffice_recv", recvNew, 540);
+    strtest::WriteLayout((folder + "DLG_PostOfficeRecord.ddf").c_str(), "dialog_postoffice_record",
+                         {{"listbox", "listbox_recordlist"}, {"editbox", "editbox_msg"}, {"button", "button_record"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_PostOfficeChief.ddf").c_str(), "dialog_postoffice_chief",
+                         {{"editbox", "editbox_feerate_money"},
+                          {"editbox", "editbox_feerate_item"},
+                          {"editbox", "editbox_fee_msg"},
+                          {"button", "button_setup"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_PostOfficeGroupList.ddf").c_str(), "dialog_PostOfficeGroupList",
+                         PostOfficeGroupControls(), 320);
+}
+
 // The account book's window and its one page.
 inline void WriteAccountBookLayouts() {
     const std::string folder = std::string(kFolder) + "NAccountBook/";

@@ -40,6 +40,23 @@ dialogtest::sFamilyDialog BuySubRow(bool newLayout) {
     return row;
 }
 
+dialogtest::sFamilyDialog PostOfficeRow(SI32 countrySwitch) {
+    dialogtest::sFamilyDialog row = StructureRow(173, "CNPostOfficeDlg", &structurestest::WritePostOfficeLayouts);
+    row.countrySwitch = countrySwitch;
+    return row;
+}
+
+dialogtest::sFamilyDialog PostOfficeGroupRow() {
+    static std::vector<std::string> names;
+    names.clear();
+    for (const auto& [kind, name] : structurestest::PostOfficeGroupControls()) names.push_back(name);
+    std::vector<const char*> controls;
+    for (const std::string& name : names) controls.push_back(name.c_str());
+    return {345, "CNPostOfficeGroupListDlg", &structurestest::WritePostOfficeLayouts,
+            "NInterface/Data/NStructureDlg/DLG_PostOfficeGroupList.ddf", controls, true,
+            {453, 454, 455, 456, 457, 458, 459, 460, 461}};
+}
+
 std::vector<dialogtest::sFamilyDialog> StructureRows() {
     return {
         StructureRow(169, "CNBankDlg", &structurestest::WriteBankLayouts),
@@ -48,6 +65,10 @@ std::vector<dialogtest::sFamilyDialog> StructureRows() {
         StructureRow(174, "CNHuntDlg", &structurestest::WriteHuntLayouts),
         BuySubRow(false),
         BuySubRow(true),
+        PostOfficeRow(-1),
+        PostOfficeRow(Switch_reply),
+        PostOfficeRow(Switch_Postoffice_Group_Message),
+        PostOfficeGroupRow(),
         {212, "CNAccountBookBaseDlg", &structurestest::WriteAccountBookLayouts,
          "NInterface/Data/NStructureDlg/NAccountBook/DLG_AccountBookBase.ddf",
          {"button_NONAME1", "button_NONAME2", "button_NONAME3", "button_NONAME4", "outline_NONAME1"},
