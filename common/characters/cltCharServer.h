@@ -205,12 +205,16 @@ public:
     void SetRecordedAttacker(SI32 id) { siRecordedAttacker = static_cast<SI16>(id); }
     bool HasRecordedAttacker() const { return siRecordedAttacker != 0; }
     bool TakeRecordedAttacker(sCharOrder* out);
-    // The idle decision of the order step's wait: 0 for a person, which takes none; a non-person's
-    // decisions are not built yet (1).
+    // The idle decision of the order step's wait: 0 for a person, which takes none; 1 for any other
+    // character, which blows itself up, looks for a target, wanders, follows its group's leader,
+    // heals or helps its owner work, by chance.
     SI32 IdleStep();
 
     // ---- what the attack step asks ----
     void SelfBomb();
+    // The rest item a seated person holds: by the person's kind, the candidate at the lowest
+    // inventory position; 0 when none (or not seated).
+    SI32 RestItem() const;
 
     // ---- what the hit rules ask (recording forms) ----
     // Takes the amount off the life, not below 0; recorded.
@@ -811,7 +815,34 @@ public:
     // item gives no weapon skill, a shown grade is dropped and message 231 of kind 22 goes around.
     void DropWeaponSkillGrade(SI32 pos, const cltItem& item);
 
+    // ---- idle decisions ----
+    // The monster mode of a spawned group's member.
+    static constexpr SI16 kGroupMemberMode = 2;
+    // The first character of the square of range tiles around, row by row, that this one may and
+    // will attack: given the attack order; true then.
+    bool FindTarget(SI32 range);
+    // A move order to a random free tile near (status bit 1 needed), or back to the spawn point
+    // while the server finds the character outside its spawn area; true when one was given.
+    bool Wander();
+    // Beyond 7 tiles the character is warped beside the live leader; 4 to 7 tiles, a move to it.
+    // True when it was warped or given the move.
+    bool FollowLeader(SI32 leaderId);
+    // A working summon joins its owner's fishing, farming or mining.
+    void FishingSummonStep();
+    void FarmSummonStep();
+    void MineSummonStep();
+    // Cleared at every idle decision.
+    UI8 bMovedByOrder = 0;
+    // A held character neither wanders nor follows; a staying spawned monster does not wander.
+    UI8 bHold = 0, bStay = 0;
+    // The spawn area (negative: none) and the point a monster outside it walks back to.
+    SI32 siSpawnArea = -1;
+    SI16 siSpawnAreaX = 0, siSpawnAreaY = 0;
+
 private:
+    bool IsSparedTarget(const cltCharCommon& target) const;
+    // The summon's owner while the summon is of a working kind; null otherwise.
+    cltCharCommon* WorkingOwner(UI32 atb) const;
     cltItemList15* SummonEquipment() const;
     void MarkEquipChanged(SI32 pos);
     SI32 FindHelper() const;
