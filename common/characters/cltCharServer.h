@@ -815,6 +815,15 @@ public:
     // item gives no weapon skill, a shown grade is dropped and message 231 of kind 22 goes around.
     void DropWeaponSkillGrade(SI32 pos, const cltItem& item);
 
+    // ---- gates and transformation ----
+    // The character arrived on a tile: a village entrance or a gate there sets up its warp (the
+    // frame step carries it out near the tile; a paid gate at once). Only while the status flag
+    // word carries bit 4.
+    void UseGate(SI32 x, SI32 y);
+    // A kind of 1 or more transforms the character, 0 or less ends it; re-placed where it stands
+    // without ending a PVP match, and the transformation list to the own client when transforming.
+    bool SetTransform(SI16 kind);
+
     // ---- idle decisions ----
     // The monster mode of a spawned group's member.
     static constexpr SI16 kGroupMemberMode = 2;
