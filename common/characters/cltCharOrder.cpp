@@ -292,6 +292,7 @@ SI32 cltCharCommon::CharOrder() {
     }
 
     if (IsActionBlocked()) return 1;
+    if (self) self->RetaliateStep();
     if (clReservedOrder.uiKind != ORDER_WAIT) TakeReservedOrder();
     FirstActionStep();
 

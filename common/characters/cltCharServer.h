@@ -779,6 +779,11 @@ public:
     void OnHitBy(SI16 attackerId);
     // A claim run out: the claimer lets go, and everyone around is told.
     void ReleaseClaim();
+    // The answer to a pending hit: a live, non-summon character that is not at a person already
+    // turns on its live attacker.
+    void RetaliateStep();
+    // The attack order on the target when it lives and the attack rules allow it; whether given.
+    bool OrderAttackOn(SI16 targetId);
     // Message 252 around and life 0.
     void DieAtOnce();
     // A healer kind casts its heal on an injured character near it, at most once per 5,000 ms.

@@ -191,6 +191,21 @@ void cltCharServer::ReleaseClaim() {
     SendClaim(0);
 }
 
+void cltCharServer::RetaliateStep() {
+    if (clPendingHit.siFlag == 0 || uiBusy == 1 || !pclCM) return;
+    if (GetLife() < 1 || IsPersonId(clAttackTarget.siKind) || IsSummon()) return;
+    const SI16 attacker = clPendingHit.siId;
+    if (!pclCM->IsLiveCharId(attacker)) return;
+    clPendingHit.Clear();
+    OrderAttackOn(attacker);
+}
+
+bool cltCharServer::OrderAttackOn(SI16 targetId) {
+    if (!pclCM || !pclCM->IsLiveCharId(targetId) || !AttackById(targetId, false)) return false;
+    OrderAttack(GetId(), targetId, 1);
+    return true;
+}
+
 void cltCharServer::DieAtOnce() { EndLife(0); }
 
 void cltCharServer::EndLife(SI16 reason) {
