@@ -123,7 +123,7 @@ bool cltCharServer::Wander() {
     if (!(clStatus.siStatus & kWanderStatus) || !pclMap) return false;
     SI32 reach = kWanderReach;
     if (siSpawnArea >= 0) {
-        if (!MainService<cltServerCore>().IsInSpawnArea(siSpawnArea, GetMapIndex(), GetX(), GetY())) {
+        if (MainService<cltServerCore>().IsInSpawnArea(siSpawnArea, GetMapIndex(), GetX(), GetY()) == 0) {
             OrderMove(GetId(), siSpawnAreaX, siSpawnAreaY, 1);
             return true;
         }

@@ -41,6 +41,8 @@ public:
     UI32 uiNoticeTime = 0;
     SI16 siGodId = 0;
     SI16 siCastleId = 0;
+    // When the castle (first guardian) and the god (second) last fell.
+    UI32 uiCastleDeathClock = 0, uiGodDeathClock = 0;
     SI16 siMonumentId = 0;
     SI32 siNoticePending = 0;  // 1: text 1436 is to be sent
     SI32 siGradeScore = 0;

@@ -131,8 +131,8 @@ public:
     static cltServerCore& Null();
 
     // ---- the idle decisions of monsters ----
-    // Whether the tile lies inside the spawn area: the server keeps no spawn areas, so never.
-    virtual bool IsInSpawnArea(SI32 /*area*/, SI32 /*mapIndex*/, SI32 /*x*/, SI32 /*y*/) { return false; }
+    // 1 when the tile lies inside the spawn area: the server keeps no spawn areas, so never (0).
+    virtual SI32 IsInSpawnArea(SI32 /*area*/, SI32 /*mapIndex*/, SI32 /*x*/, SI32 /*y*/) { return 0; }
 };
 
 class cltNullServerCore final : public cltServerCore {

@@ -201,7 +201,7 @@ public:
                                   const void* status, SI32 level, SI32 village, SI32 orderKind, SI32 orderTarget,
                                   SI32 unused);
     virtual void* ReturnZeroStub2(SI32 villageUnique, SI32 rankType);
-    virtual SI32 IsInSpawnArea(SI32 area, SI32 mapIndex, SI32 x, SI32 y);
+    SI32 IsInSpawnArea(SI32 area, SI32 mapIndex, SI32 x, SI32 y) override;
     virtual void SendServerResponseStub(SI32 a, SI32 code, SI32 value1, SI32 value2, SI32 charId);
     virtual void SendGameLogStub(SI32 category, SI32 subCategory);
     virtual void NoOpStub3b(SI32 a, SI32 b, SI32 c);

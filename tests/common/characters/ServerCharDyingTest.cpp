@@ -11,7 +11,9 @@
 #include "common/protocol/Msg7100Summon.h"
 #include "common/records/KindConstants.h"
 #include "common/records/SummonInfo.h"
+#include "common/map/cltVillageManager.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeVillageQueries.h"
 
 namespace {
 
@@ -238,4 +240,27 @@ TEST_F(ServerCharDyingTest, TheStatusStepEndsAStaleClaim) {
         EXPECT_EQ(around.size(), c.released ? 1u : 0u) << c.what;
         if (c.released && !c.claimerTurned) EXPECT_EQ(p->clClaim.siClaimant, 0) << c.what;
     }
+}
+
+TEST_F(ServerCharDyingTest, AFallenGuardianLeavesItsVillage) {
+    auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager);
+    villages->AddVillage(3, "Three", 5, 5, 0, 0, false, false);
+    testsupport::FakeVillageQueries queries;
+    std::vector<std::pair<SI32, bool>> ended;
+    queries.endGuardian = [&](SI32 village, bool castle) { ended.push_back({village, castle}); };
+    for (UI8 identity : {UI8{1}, UI8{2}}) {
+        sCharIdentity guardian;
+        guardian.Set(identity, 0);
+        Place(8500, 8500, KIND_DOG, 12, 12, &guardian);
+        Server(8500)->GetPersonInfo()->clBI.siHomeVillage = 3;
+        cltVillageInfo* info = villages->GetVillage(3);
+        info->siCastleId = info->siGodId = 8500;
+        main->CurrentClock = 200000 + identity;
+        Server(8500)->DeadStep();
+        const bool castle = identity == 1;
+        EXPECT_EQ(castle ? info->siCastleId : info->siGodId, 0);
+        EXPECT_EQ(castle ? info->siGodId : info->siCastleId, 8500) << "the other guardian stands";
+        EXPECT_EQ(castle ? info->uiCastleDeathClock : info->uiGodDeathClock, 200000u + identity);
+    }
+    EXPECT_EQ(ended, (std::vector<std::pair<SI32, bool>>{{3, true}, {3, false}}));
 }
