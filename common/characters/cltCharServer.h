@@ -222,6 +222,8 @@ public:
     // What a hit by the attacker causes besides the damage: armour wear, the dragon's bomb, and at a
     // kill the daily kill quests and the quest progress of the killer (a summon's owner).
     void OnHit(SI32 attackerId);
+    // A seasonal variant of a kind (the _1 and _2 forms) becomes its base kind; others stay.
+    static void NormalizeKind(SI32& kind);
     // Keeps the clock as the last kill time; recorded.
     void SetKillTime(UI32 clock);
     // Halved in tired state 1, 0 in state 2.
@@ -867,4 +869,5 @@ private:
     void AfterRevival();
     UI32 LifeLimit() const;
     void SendInstanceInfo(cltMapManager& maps, SI32 mother);
+    void GuardStruck(SI32 attackerId);
 };

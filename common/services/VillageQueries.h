@@ -31,6 +31,8 @@ public:
     virtual bool GetMarkSpr(SI32 mark, CSprFile** image, SI32* frame) = 0;
     // A village guardian fell (the castle, or the god): the structure unit takes its fresh values.
     virtual void EndGuardian(SI32 /*village*/, bool /*castle*/) {}
+    // The kind of the village's castle (first guardian) or god; 0 when it has none.
+    virtual SI32 GetGuardianKind(SI32 /*village*/, bool /*castle*/) { return 0; }
 
     // The neutral answers, while no city-hall manager implements this.
     static cltVillageQueries& Null();

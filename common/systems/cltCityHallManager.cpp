@@ -423,6 +423,11 @@ void cltCityHallManager::EndGuardian(SI32 village, bool castle) {
     unit->SetCastle(kind, 0, 0, level);
 }
 
+SI32 cltCityHallManager::GetGuardianKind(SI32 village, bool castle) {
+    cltCityHallUnit* unit = GetCityHallUnit(village);
+    return unit ? (castle ? unit->Record().siCastleKind : unit->Record().siGodKind) : 0;
+}
+
 bool cltCityHallManager::HasEventStatue(SI32 village, SI32 kind) {
     cltCityHallUnit* unit = GetCityHallUnit(village);
     if (!unit) return false;
