@@ -16,16 +16,6 @@ constexpr SI32 kGateObject = 900, kEntranceObject = 901;
 constexpr SI32 kGate = 3, kPaidGate = 4, kHighGate = 5, kEntryGate = 1;
 constexpr SI32 kFee = 5370;
 
-// Villages whose god stands as the test says.
-class GodVillages : public cltVillageManager {
-public:
-    bool GetGodChar(SI32 unique, SI32& id) override {
-        id = unique == godVillage ? godId : 0;
-        return id != 0;
-    }
-    SI32 godVillage = 0, godId = 0;
-};
-
 class ServerCharGateTest : public CharTest {
 protected:
     void SetUp() override {
