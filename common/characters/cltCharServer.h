@@ -796,6 +796,8 @@ public:
     // birth unless its kind lives longer), and a breeding monster's copy near it at most once per
     // 45,000..45,029 ms.
     void MonsterStep();
+    // The character that acts for this one: a summon's valid owner, else the character itself.
+    cltCharCommon* GetOwnerOrSelf();
 
     // ---- equipment wear and the slots' values ----
     // The changed mark of an inventory position 0..79; a set mark also marks the inventory.
