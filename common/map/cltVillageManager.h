@@ -66,7 +66,10 @@ public:
     } clStrHead[20] = {};
     char szStrAccount[20][20] = {};
     UI8 uiDisplayByte = 0;        // 7236
-    SI32 siVillageValue[5] = {};  // 7203: the five values of the village pages
+    SI32 siVillageValue[5] = {};  // 7203: the five values of the village pages (the server: values 1 to 5)
+    // The server's further village values the database answers keep: the sixth (8-bit), 7 and 8.
+    UI8 uiVillageValue6 = 0;
+    SI32 siVillageValue78[2] = {};
     // Builds the title label when it has none (client and map editor); false when it cannot.
     bool BuildTitle();
     // The label centred on x, 20 pixels above y; nothing until it is built.

@@ -30,14 +30,17 @@ VARDUN_WIRE_RECORD(sDBRequest_ChiefTermEnd, 16);
 static_assert(offsetof(sDBRequest_ChiefTermEnd, siZero) == 6 && offsetof(sDBRequest_ChiefTermEnd, siPersonID) == 8 &&
               offsetof(sDBRequest_ChiefTermEnd, uiRankType) == 12 && offsetof(sDBRequest_ChiefTermEnd, uiVillage) == 13);
 
-// 1118: a hired NPC (flag 0) or an event structure (flag 1) of the city hall is removed.
+// 1118: a hired NPC (flag 0) or an event structure (flag 1) of the city hall is set (a kind) or
+// removed (kind 0); the character id at 6 where a character asked.
 struct sDBRequest_CityHallRemove {
     sPacketHeader clHeader;
     UI8 uiPad5;
     SI16 siZero;
     SI32 siVillage;
     SI16 siIndex;
-    UI8 uiPad14[26];
+    UI8 uiPad14[2];
+    SI32 siKind;
+    UI8 uiPad20[20];
     SI32 siToday;
     UI8 uiPad44[4];
     UI8 uiEventStructure;
@@ -47,6 +50,7 @@ struct sDBRequest_CityHallRemove {
 };
 VARDUN_WIRE_RECORD(sDBRequest_CityHallRemove, 56);
 static_assert(offsetof(sDBRequest_CityHallRemove, siVillage) == 8 && offsetof(sDBRequest_CityHallRemove, siIndex) == 12 &&
+              offsetof(sDBRequest_CityHallRemove, siKind) == 16 &&
               offsetof(sDBRequest_CityHallRemove, siToday) == 40 &&
               offsetof(sDBRequest_CityHallRemove, uiEventStructure) == 48);
 
@@ -102,3 +106,64 @@ struct sDBRequest_SuccessionNotice {
 };
 VARDUN_WIRE_RECORD(sDBRequest_SuccessionNotice, 16);
 static_assert(offsetof(sDBRequest_SuccessionNotice, siVillage) == 8 && offsetof(sDBRequest_SuccessionNotice, uiZero) == 12);
+
+// ---- the event structures and seasonal characters of a city hall ----
+constexpr UI16 DBMSG_REQUEST_SETEVENTSTRUCTURE = DBMSG_REQUEST_CITYHALLREMOVE;
+using sDBRequest_SetEventStructure = sDBRequest_CityHallRemove;  // list 0 event structures, 1 seasonal
+constexpr UI16 DBMSG_RESPONSE_SETEVENTSTRUCTURE = 1119;
+constexpr UI16 GAMEMSG_RESPONSE_VILLAGESEASONKINDS = 5217;
+
+// A slot of either list as the answers carry it: the seasonal list keeps the kind, the price, the
+// monthly price and the further value.
+struct sEventSlotRecord {
+    UI32 uiKind;
+    UI8 uiPad4[4];
+    SI64 siPrice;
+    SI64 siMonthlyPrice;
+    SI32 siValue;
+    UI8 uiPad28[4];
+};
+VARDUN_WIRE_RECORD(sEventSlotRecord, 32);
+static_assert(offsetof(sEventSlotRecord, siPrice) == 8 && offsetof(sEventSlotRecord, siValue) == 24);
+
+// 1119: a slot bought or emptied.
+struct sDBResponse_SetEventStructure {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siVillage;
+    UI16 uiSlot;
+    UI8 uiPad18[6];
+    sEventSlotRecord clSlot;
+    SI64 siCityHallMoney;
+    UI8 uiList;
+    UI8 uiPad65[7];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetEventStructure, 72);
+static_assert(offsetof(sDBResponse_SetEventStructure, clSlot) == 24 &&
+              offsetof(sDBResponse_SetEventStructure, siCityHallMoney) == 56 && offsetof(sDBResponse_SetEventStructure, uiList) == 64);
+
+// 1122 (1, village), 5217 (the village's four seasonal kinds), 5142 (result, village, type) and 5143
+// (village, type, new kind).
+struct cltGameMsgResponse_SetEventStructure {
+    SI32 siOne;
+    SI32 siVillage;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_SetEventStructure, 8);
+struct cltGameMsgResponse_VillageSeasonKinds {
+    SI32 siKind[4];
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_VillageSeasonKinds, 16);
+struct cltGameMsgResponse_UpgradeSeasonKind {
+    SI32 siResult;
+    SI32 siVillage;
+    SI32 siType;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_UpgradeSeasonKind, 12);
+struct cltGameMsgResponse_SeasonKindChanged {
+    SI32 siVillage;
+    SI32 siType;
+    SI32 siKind;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_SeasonKindChanged, 12);

@@ -49,3 +49,113 @@ struct sDBRequest_HuntReturnDolls {
 VARDUN_WIRE_RECORD(sDBRequest_HuntReturnDolls, 20);
 static_assert(offsetof(sDBRequest_HuntReturnDolls, siSlot) == 12 && offsetof(sDBRequest_HuntReturnDolls, siAmount) == 16);
 
+
+// ---- the hunting-ground answers (1701-1711) and the bodies of their messages 1902-1908 ----
+#include "common/records/cltItem.h"
+
+constexpr UI16 DBMSG_RESPONSE_SETHUNTMONSTER = 1701;
+constexpr UI16 DBMSG_RESPONSE_DELHUNTMONSTER = 1703;
+constexpr UI16 DBMSG_RESPONSE_HUNTSTORAGEINPUT = 1705;
+constexpr UI16 DBMSG_RESPONSE_HUNTSTORAGEOUTPUT = 1707;
+constexpr UI16 DBMSG_RESPONSE_GETHUNTSTORAGE = 1709;
+constexpr UI16 DBMSG_RESPONSE_SETHUNTSTORAGEITEM = 1711;
+
+// The head every hunting-ground answer of a person shares.
+struct sDBHuntHead {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI32 siVillage;
+};
+VARDUN_WIRE_RECORD(sDBHuntHead, 24);
+
+// 1701: a monster entry set.
+struct sDBResponse_SetHuntMonster {
+    sDBHuntHead clHead;
+    SI16 siEntry;
+    SI16 siKind;
+    SI16 siCount;
+    UI16 uiLevel;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetHuntMonster, 32);
+
+// 1703: a monster entry cleared.
+struct sDBResponse_DelHuntMonster {
+    sDBHuntHead clHead;
+    SI16 siEntry;
+    UI8 uiPad26[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_DelHuntMonster, 28);
+
+// 1705 (an inventory slot into a storage entry) and 1707 (the other way): the first triple is the
+// side the item left (1705: the inventory slot, 1707: the storage entry), the second the side it
+// went to, each with its unique and count now.
+struct sDBResponse_HuntStorageMove {
+    sDBHuntHead clHead;
+    SI16 siFrom;
+    SI16 siFromUnique;
+    SI16 siFromCount;
+    SI16 siTo;
+    SI16 siToUnique;
+    SI16 siToCount;
+};
+VARDUN_WIRE_RECORD(sDBResponse_HuntStorageMove, 36);
+static_assert(offsetof(sDBResponse_HuntStorageMove, siTo) == 30 && offsetof(sDBResponse_HuntStorageMove, siToCount) == 34);
+
+// 1709: the storage list.
+struct sDBResponse_GetHuntStorage {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    SI32 siVillage;
+    SI16 siItemUnique[HUNT_DOLL_ENTRIES];
+    SI16 siEntry[HUNT_DOLL_ENTRIES];
+    SI16 siCount[HUNT_DOLL_ENTRIES];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetHuntStorage, 76);
+static_assert(offsetof(sDBResponse_GetHuntStorage, siEntry) == 36 && offsetof(sDBResponse_GetHuntStorage, siCount) == 56);
+
+// 1711: one storage entry set.
+struct sDBResponse_SetHuntStorageItem {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    SI32 siVillage;
+    SI16 siEntry;
+    SI16 siItemUnique;
+    SI16 siCount;
+    UI8 uiPad22[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetHuntStorageItem, 24);
+
+// 1902: a monster entry set, to the chief.
+struct cltGameMsgResponse_SetHuntMonster {
+    SI32 siVillage;
+    SI16 siEntry;
+    UI8 uiPad6[2];
+    SI32 siKind;
+    SI16 siCount;
+    SI16 siLevel;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_SetHuntMonster, 16);
+
+// 1904: a monster entry cleared.
+struct cltGameMsgResponse_DelHuntMonster {
+    SI32 siVillage;
+    SI32 siEntry;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_DelHuntMonster, 8);
+
+// 1906 and 1908: the inventory slot and the storage entry after a move.
+struct cltGameMsgResponse_HuntStorageMove {
+    SI32 siVillage;
+    cltItem clItem;
+    SI16 siInvSlot;
+    SI16 siStorageEntry;
+    SI32 siStorageUnique;
+    SI32 siStorageCount;
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_HuntStorageMove, 100);
+static_assert(offsetof(cltGameMsgResponse_HuntStorageMove, siInvSlot) == 88);

@@ -22,6 +22,12 @@
 #include "server/requests/ItemUseRequests.h"
 #include "server/requests/PersonRequests.h"
 #include "server/requests/ChatRequests.h"
+#include "server/dbhandlers/BankDBHandlers.h"
+#include "server/dbhandlers/CityHallDBHandlers.h"
+#include "server/dbhandlers/MeetingDBHandlers.h"
+#include "server/dbhandlers/MinistryDBHandlers.h"
+#include "server/dbhandlers/ResidentDBHandlers.h"
+#include "server/dbhandlers/VillagePostDBHandlers.h"
 #include "server/requests/ActionRequests.h"
 #include "server/requests/SettingRequests.h"
 #include "server/requests/LogonRequests.h"
@@ -29,6 +35,10 @@
 #include "server/requests/Requests.h"
 #include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
+#include "server/dbhandlers/EventStructureDBHandlers.h"
+#include "server/dbhandlers/HuntDBHandlers.h"
+#include "server/dbhandlers/StructureDBHandlers.h"
+#include "server/dbhandlers/VillageDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -46,6 +56,16 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(PersonDBRows());
     ServerDBFamilies().Register(MakingDBRows());
     ServerDBFamilies().Register(EnchantDBRows());
+    ServerDBFamilies().Register(VillagePostDBRows());
+    ServerDBFamilies().Register(ResidentDBRows());
+    ServerDBFamilies().Register(MeetingDBRows());
+    ServerDBFamilies().Register(CityHallDBRows());
+    ServerDBFamilies().Register(BankDBRows());
+    ServerDBFamilies().Register(MinistryDBRows());
+    ServerDBFamilies().Register(StructureDBRows());
+    ServerDBFamilies().Register(VillageDBRows());
+    ServerDBFamilies().Register(EventStructureDBRows());
+    ServerDBFamilies().Register(HuntDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

@@ -626,7 +626,6 @@ SI32 cltServer::ReturnZeroStub11(SI32 kind, SI32 x, SI32 y, SI32 mapIndex, const
                                    static_cast<const sCharStatus*>(status), level, village,
                                    order.uiKind != 0 ? &order : nullptr);
 }
-void* cltServer::ReturnZeroStub2(SI32, SI32) { return nullptr; }
 SI32 cltServer::IsInSpawnArea(SI32, SI32, SI32, SI32) { return 0; }
 void cltServer::SendServerResponseStub(SI32, SI32, SI32, SI32, SI32) {}
 void cltServer::SendGameLogStub(SI32, SI32) {}

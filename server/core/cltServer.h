@@ -25,6 +25,9 @@
 class cltCharCommon;
 class cltCharServer;
 class cltGuildDungeonMgr;
+class cltStrManager;
+class cltStrUnit;
+struct cltStrInfo;
 class cltGuildWarReserveManager;
 class NSectorGrid;
 class cltServerFrame;
@@ -200,7 +203,9 @@ public:
     virtual SI32 ReturnZeroStub11(SI32 kind, SI32 x, SI32 y, SI32 mapIndex, const void* identity,
                                   const void* status, SI32 level, SI32 village, SI32 orderKind, SI32 orderTarget,
                                   SI32 unused);
-    virtual void* ReturnZeroStub2(SI32 villageUnique, SI32 rankType);
+    // The unit lookup by village and rank type: the unit of a village 1..99 in the structure manager
+    // of that rank type; null for an unknown rank type, a missing manager or a village without one.
+    virtual cltStrUnit* ReturnZeroStub2(SI32 villageUnique, SI32 rankType);
     SI32 IsInSpawnArea(SI32 area, SI32 mapIndex, SI32 x, SI32 y) override;
     virtual void SendServerResponseStub(SI32 a, SI32 code, SI32 value1, SI32 value2, SI32 charId);
     virtual void SendGameLogStub(SI32 category, SI32 subCategory);
@@ -209,6 +214,15 @@ public:
     virtual void WarpNotice(SI32 personId, SI32 value);
     virtual bool SetEventStructure(SI32 village, SI32 slot, SI32 kind);
     virtual bool SetVillageKindChar(SI32 village, SI32 slot, SI32 kind);
+
+    // ---- the village structures ----
+    // The structure manager of a rank type (1 city hall .. 18 new market); null for another rank
+    // type or a manager not installed.
+    cltStrManager* GetStrManager(SI32 rankType);
+    // The structure information of the unit the lookup above gives; null without one.
+    cltStrInfo* GetStrInfo(SI32 villageUnique, SI32 rankType);
+    // The local date as the city hall's start-up answer stamps it (years since 2000).
+    cltDate clRealDate;
 
     // ---- the server core for the shared layers ----
     bool KeepsItemCalendar() override { return true; }
