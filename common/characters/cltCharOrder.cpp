@@ -292,6 +292,7 @@ SI32 cltCharCommon::CharOrder() {
     }
 
     if (IsActionBlocked()) return 1;
+    if (self) self->RetaliateStep();
     if (clReservedOrder.uiKind != ORDER_WAIT) TakeReservedOrder();
     FirstActionStep();
 
@@ -346,13 +347,17 @@ SI32 cltCharCommon::CharOrder() {
             PlaceOnMap();
             break;
         case ORDER_MOVE:
-        case ORDER_STRAIGHTMOVE:
+        case ORDER_STRAIGHTMOVE: {
             RemoveFromMap();
+            const SI32 fromX = GetX(), fromY = GetY();
             if (MoveStep(kind == ORDER_STRAIGHTMOVE) == 1) OrderStop(siID, 1);
             // busy in the middle of a tile step: the reserved order waits for the tile
             uiBusy = GetMoveProgress() != 0 ? 1 : 0;
             PlaceOnMap();
+            // a server character arriving on a tile may stand on a gate
+            if (self && (GetX() != fromX || GetY() != fromY)) self->UseGate(GetX(), GetY());
             break;
+        }
         case ORDER_ATTACK:
         case ORDER_ATTACK_NOFORCE: {
             RemoveFromMap();

@@ -115,11 +115,6 @@ bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
     return true;
 }
 
-SI32 cltCharServer::IdleStep() {
-    if (IsPersonCharUnique(GetCharUnique())) return 0;
-    NotBuilt("cltCharServer::IdleStep");
-    return 1;
-}
 
 
 void cltCharServer::SelfBomb() { Record("SelfBomb"); }

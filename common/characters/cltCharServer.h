@@ -205,12 +205,16 @@ public:
     void SetRecordedAttacker(SI32 id) { siRecordedAttacker = static_cast<SI16>(id); }
     bool HasRecordedAttacker() const { return siRecordedAttacker != 0; }
     bool TakeRecordedAttacker(sCharOrder* out);
-    // The idle decision of the order step's wait: 0 for a person, which takes none; a non-person's
-    // decisions are not built yet (1).
+    // The idle decision of the order step's wait: 0 for a person, which takes none; 1 for any other
+    // character, which blows itself up, looks for a target, wanders, follows its group's leader,
+    // heals or helps its owner work, by chance.
     SI32 IdleStep();
 
     // ---- what the attack step asks ----
     void SelfBomb();
+    // The rest item a seated person holds: by the person's kind, the candidate at the lowest
+    // inventory position; 0 when none (or not seated).
+    SI32 RestItem() const;
 
     // ---- what the hit rules ask (recording forms) ----
     // Takes the amount off the life, not below 0; recorded.
@@ -218,6 +222,8 @@ public:
     // What a hit by the attacker causes besides the damage: armour wear, the dragon's bomb, and at a
     // kill the daily kill quests and the quest progress of the killer (a summon's owner).
     void OnHit(SI32 attackerId);
+    // A seasonal variant of a kind (the _1 and _2 forms) becomes its base kind; others stay.
+    static void NormalizeKind(SI32& kind);
     // Keeps the clock as the last kill time; recorded.
     void SetKillTime(UI32 clock);
     // Halved in tired state 1, 0 in state 2.
@@ -775,6 +781,11 @@ public:
     void OnHitBy(SI16 attackerId);
     // A claim run out: the claimer lets go, and everyone around is told.
     void ReleaseClaim();
+    // The answer to a pending hit: a live, non-summon character that is not at a person already
+    // turns on its live attacker.
+    void RetaliateStep();
+    // The attack order on the target when it lives and the attack rules allow it; whether given.
+    bool OrderAttackOn(SI16 targetId);
     // Message 252 around and life 0.
     void DieAtOnce();
     // A healer kind casts its heal on an injured character near it, at most once per 5,000 ms.
@@ -785,6 +796,8 @@ public:
     // birth unless its kind lives longer), and a breeding monster's copy near it at most once per
     // 45,000..45,029 ms.
     void MonsterStep();
+    // The character that acts for this one: a summon's valid owner, else the character itself.
+    cltCharCommon* GetOwnerOrSelf();
 
     // ---- equipment wear and the slots' values ----
     // The changed mark of an inventory position 0..79; a set mark also marks the inventory.
@@ -811,7 +824,43 @@ public:
     // item gives no weapon skill, a shown grade is dropped and message 231 of kind 22 goes around.
     void DropWeaponSkillGrade(SI32 pos, const cltItem& item);
 
+    // ---- gates and transformation ----
+    // The character arrived on a tile: a village entrance or a gate there sets up its warp (the
+    // frame step carries it out near the tile; a paid gate at once). Only while the status flag
+    // word carries bit 4.
+    void UseGate(SI32 x, SI32 y);
+    // A kind of 1 or more transforms the character, 0 or less ends it; re-placed where it stands
+    // without ending a PVP match, and the transformation list to the own client when transforming.
+    bool SetTransform(SI16 kind);
+
+    // ---- idle decisions ----
+    // The monster mode of a spawned group's member.
+    static constexpr SI16 kGroupMemberMode = 2;
+    // The first character of the square of range tiles around, row by row, that this one may and
+    // will attack: given the attack order; true then.
+    bool FindTarget(SI32 range);
+    // A move order to a random free tile near (status bit 1 needed), or back to the spawn point
+    // while the server finds the character outside its spawn area; true when one was given.
+    bool Wander();
+    // Beyond 7 tiles the character is warped beside the live leader; 4 to 7 tiles, a move to it.
+    // True when it was warped or given the move.
+    bool FollowLeader(SI32 leaderId);
+    // A working summon joins its owner's fishing, farming or mining.
+    void FishingSummonStep();
+    void FarmSummonStep();
+    void MineSummonStep();
+    // Cleared at every idle decision.
+    UI8 bMovedByOrder = 0;
+    // A held character neither wanders nor follows; a staying spawned monster does not wander.
+    UI8 bHold = 0, bStay = 0;
+    // The spawn area (negative: none) and the point a monster outside it walks back to.
+    SI32 siSpawnArea = -1;
+    SI16 siSpawnAreaX = 0, siSpawnAreaY = 0;
+
 private:
+    bool IsSparedTarget(const cltCharCommon& target) const;
+    // The summon's owner while the summon is of a working kind; null otherwise.
+    cltCharCommon* WorkingOwner(UI32 atb) const;
     cltItemList15* SummonEquipment() const;
     void MarkEquipChanged(SI32 pos);
     SI32 FindHelper() const;
@@ -822,4 +871,5 @@ private:
     void AfterRevival();
     UI32 LifeLimit() const;
     void SendInstanceInfo(cltMapManager& maps, SI32 mother);
+    void GuardStruck(SI32 attackerId);
 };

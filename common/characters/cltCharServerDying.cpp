@@ -11,6 +11,8 @@
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/map/cltVillageManager.h"
+#include "common/services/VillageQueries.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/records/KindConstants.h"
 #include "common/records/SummonInfo.h"
@@ -30,6 +32,8 @@ constexpr UI32 kHealIntervalMs = 5000;
 constexpr SI32 kHealRange = 10;
 constexpr UI8 kDeadSummonStatus = 3;
 constexpr SI16 kSummonSaveAction = 2;
+// The village's first guardian (its castle) and second (its god).
+constexpr UI8 kCastleIdentity = 1, kGodIdentity = 2;
 
 SI32 Distance(const cltCharCommon& a, const cltCharCommon& b) {
     return std::max(std::abs(a.GetX() - b.GetX()), std::abs(a.GetY() - b.GetY()));
@@ -53,6 +57,18 @@ bool cltCharServer::DyingStep() {
 }
 
 void cltCharServer::DeadStep() {
+    const UI8 identity = clIdentity.uiIdentity;
+    if (identity == kCastleIdentity || identity == kGodIdentity) {
+        const bool castle = identity == kCastleIdentity;
+        const cltPersonInfo* own = GetPersonInfo();
+        const SI32 village = own ? own->clBI.siHomeVillage : -1;
+        cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>() : nullptr;
+        if (cltVillageInfo* info = villages && village >= 0 && village < MAX_VILLAGE_NUMBER ? villages->GetVillage(village) : nullptr) {
+            (castle ? info->siCastleId : info->siGodId) = 0;
+            (castle ? info->uiCastleDeathClock : info->uiGodDeathClock) = NowClock();
+        }
+        if (village >= 0 && village < MAX_VILLAGE_NUMBER) MainService<cltVillageQueries>().EndGuardian(village, castle);
+    }
     if (!IsSummon() || !pclCM) return;
     const SI32 ownerId = GetParentCharId();
     cltCharServer* owner = ownerId ? pclCM->GetCharServer(ownerId) : nullptr;
@@ -189,6 +205,21 @@ void cltCharServer::ReleaseClaim() {
     }
     clClaim.Clear();
     SendClaim(0);
+}
+
+void cltCharServer::RetaliateStep() {
+    if (clPendingHit.siFlag == 0 || uiBusy == 1 || !pclCM) return;
+    if (GetLife() < 1 || IsPersonId(clAttackTarget.siKind) || IsSummon()) return;
+    const SI16 attacker = clPendingHit.siId;
+    if (!pclCM->IsLiveCharId(attacker)) return;
+    clPendingHit.Clear();
+    OrderAttackOn(attacker);
+}
+
+bool cltCharServer::OrderAttackOn(SI16 targetId) {
+    if (!pclCM || !pclCM->IsLiveCharId(targetId) || !AttackById(targetId, false)) return false;
+    OrderAttack(GetId(), targetId, 1);
+    return true;
 }
 
 void cltCharServer::DieAtOnce() { EndLife(0); }

@@ -95,14 +95,16 @@ void cltCharServer::EnterPrison() {
 
 namespace {
 
-// The rest item a seated person holds: by the person's kind, the candidate at the lowest inventory
-// position; 0 when none (or not seated).
-SI32 SeatItem(const cltCharServer& c) {
+bool IsSleepItem(SI32 unique) { return unique == 13628 || unique == 13629; }
+
+}  // namespace
+
+SI32 cltCharServer::RestItem() const {
     static constexpr SI32 kCandidates[4][3] = {
         {13610, 13617, 13629}, {13611, 13619, 13628}, {13608, 13618, 13629}, {13609, 13620, 13628}};
-    if (c.clCurrentOrder.uiKind != kSeatOrder) return 0;
-    const cltPersonInfo* person = c.GetPersonInfo();
-    const SI32 kind = c.GetKind();
+    if (clCurrentOrder.uiKind != kSeatOrder) return 0;
+    const cltPersonInfo* person = GetPersonInfo();
+    const SI32 kind = GetKind();
     if (!person || kind < 5 || kind > 8) return 0;
     const SI32(&row)[3] = kCandidates[kind - 5];
     for (const cltItem& item : person->clCharItem.clItem)
@@ -110,10 +112,6 @@ SI32 SeatItem(const cltCharServer& c) {
             if (item.siUnique == unique && item.siItemNum > 0) return unique;
     return 0;
 }
-
-bool IsSleepItem(SI32 unique) { return unique == 13628 || unique == 13629; }
-
-}  // namespace
 
 void cltCharServer::PersonAction() {
     if (!pclClient) return;
@@ -194,7 +192,7 @@ void cltCharServer::SecondPassGuild(UI32 now) {
 void cltCharServer::RecoverySteps(UI32 now, cltPersonInfo& person) {
     const bool alive = GetLife() > 0;
     const SI32 health = person.clHealthInfo.uiHealthPoint;
-    const SI32 seat = SeatItem(*this);
+    const SI32 seat = RestItem();
     auto pass = [&](SI32 i, UI32 interval) {
         if (!Due(now, dwPassClock[i], interval)) return false;
         dwPassClock[i] = now;

@@ -1,11 +1,17 @@
 // What a hit causes besides the damage: armour wear, the spawns of a hit, the daily kill quests
 // and the quest progress of the killer.
 #include <algorithm>
+#include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/map/cltVillageManager.h"
+#include "common/services/EventTimeQueries.h"
+#include "common/services/VillageQueries.h"
+#include "platform/Random.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
 
@@ -40,7 +46,49 @@ void CountDailyKill(cltCharServer& counter, Quest& quest, SI32 kind, SI32 amount
     counter.SendNetMsg(msg);
 }
 
+constexpr UI8 kCastleIdentity = 1, kGodIdentity = 2;
+constexpr SI32 kGuardCallChance = 3, kGuardCallRolls = 10;
+constexpr const char* kSeasonalKinds[] = {"KIND_YETI", "KIND_SNOWELF", "KIND_MARIONETTE_SANTA", "KIND_WILDCAT_SANTA",
+                                          "KIND_TONGUEGIRL", "KIND_SNOWMAN"};
+
 }  // namespace
+
+void cltCharServer::NormalizeKind(SI32& kind) {
+    if (!pclClient || kind <= 0) return;
+    for (const char* base : kSeasonalKinds) {
+        const std::string name = base;
+        for (const char* suffix : {"_1", "_2"})
+            if (kind == pclClient->GetUniqueFromHash((name + suffix).c_str())) {
+                const SI32 baseKind = pclClient->GetUniqueFromHash(base);
+                if (baseKind > 0) kind = baseKind;
+                return;
+            }
+    }
+}
+
+// A struck village guard puts its village under attack and, three times in ten, calls a character
+// of the village's castle kind onto the attacker.
+void cltCharServer::GuardStruck(SI32 attackerId) {
+    const UI8 identity = clIdentity.uiIdentity;
+    if (identity != kCastleIdentity && identity != kGodIdentity) return;
+    const cltPersonInfo* own = GetPersonInfo();
+    const SI32 village = own ? own->clBI.siHomeVillage : -1;
+    if (village < 0 || village >= MAX_VILLAGE_NUMBER) return;
+    if (cltVillageManager* villages = MainManager<cltVillageManager>())
+        if (cltVillageInfo* info = villages->GetVillage(village)) info->bUnderAttack = true;
+    if (platform::GameRand() % kGuardCallRolls >= kGuardCallChance) return;
+    const SI32 kind = MainService<cltVillageQueries>().GetGuardianKind(village, true);
+    if (kind <= 0) return;
+    sCharOrder order;
+    order.Set(ORDER_ATTACK, 0, 0, static_cast<SI16>(attackerId), 0, 0);
+    const SI32 id = MakeChar(kind, GetMapIndex(), GetX(), GetY(), nullptr, nullptr, 1, village, &order);
+    cltCharServer* made = id && pclCM ? pclCM->GetCharServer(id) : nullptr;
+    if (!made) return;
+    made->UpdateParam();
+    made->SetLife(made->clParam.GetMaxLife());
+    made->SetMana(made->clParam.GetMaxMana());
+    made->dwBirthClock = NowClock();
+}
 
 void cltCharServer::OnHit(SI32 attackerId) {
     cltCharCommon* attacker = pclCM ? pclCM->GetValidChar(attackerId) : nullptr;
@@ -49,6 +97,7 @@ void cltCharServer::OnHit(SI32 attackerId) {
         WearSummonArmour(1);
     else
         WearArmour(1);
+    GuardStruck(attackerId);
 
     const SI32 kind = GetKind();
     if (GetLife() > 0) {
@@ -82,12 +131,15 @@ void cltCharServer::OnHit(SI32 attackerId) {
     }
 
     if (bySummon) counter->UpdateTimedRecord(kSummonKillRecord, kind, 1);
-    counter->UpdateTimedRecord(kKillRecord, kind, amount);
+    // the seasonal monsters count as their base kind while the winter event runs
+    SI32 counted = kind;
+    if (IsEventTimeAtLocalTime("ChristmasEvent")) NormalizeKind(counted);
+    counter->UpdateTimedRecord(kKillRecord, counted, amount);
     for (const char* boss : kBossQuestKinds)
-        if (kind == pclClient->GetUniqueFromHash(boss)) {
+        if (counted == pclClient->GetUniqueFromHash(boss)) {
             counter->UpdateTimedRecord(kBossQuest, 1, amount);
             break;
         }
     if (counter->siPartyIndex <= 0)
-        for (SI32 record : kSoloKillRecords) counter->UpdateTimedRecord(record, kind, amount);
+        for (SI32 record : kSoloKillRecords) counter->UpdateTimedRecord(record, counted, amount);
 }

@@ -39,6 +39,11 @@ UI32 cltCharServer::LifeLimit() const {
     return kDefaultLifeMs;
 }
 
+cltCharCommon* cltCharServer::GetOwnerOrSelf() {
+    const SI32 owner = IsSummon() ? GetParentCharId() : 0;
+    return owner && pclCM ? pclCM->GetChar(owner) : this;
+}
+
 void cltCharServer::MonsterStep() {
     if (!IsSummon() && GetMana() < clParam.GetMaxMana()) SetMana(GetMana() + 2);
     const UI32 now = NowClock();

@@ -92,6 +92,9 @@ void cltCharServer::Init() {
     clShopData.Zero();
     uiShopSecondState = 0;
     siAIMode = siAIValue = siDeathCause = 0;
+    bMovedByOrder = bHold = bStay = 0;
+    siSpawnArea = -1;
+    siSpawnAreaX = siSpawnAreaY = 0;
     std::memset(szKillerName, 0, sizeof szKillerName);
     bAIFlag = 0;
     dwPlayClock = now;

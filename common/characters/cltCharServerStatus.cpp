@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr UI32 kClaimFrames = 140;
+
 constexpr SI32 kBitPoison = 1, kBitIce = 2, kBitCurse4 = 4, kBitCurse8 = 8, kBitCurse64 = 64, kBitCurse128 = 128,
                kBitBurn = 256, kBitFrozen = 512, kBitItemState = 1024;
 // The effect kind of each lasting bit in message 231.
@@ -231,6 +233,14 @@ void cltCharServer::StatusStep() {
     }
     StatusTick(kBitBurn, kBurnHitKind, 100, now);
     bDrainFlag = 0;
+    // a claim ends with its claimer, when the claimer turned to another, or 140 frames after the hit
+    if (clClaim.siClaimer != 0 && pclCM) {
+        const SI32 id = pclCM->CharIdFromUnique(clClaim.siClaimer);
+        const cltCharCommon* claimer = pclCM->IsValidCharId(id) ? pclCM->GetChar(id) : nullptr;
+        const UI32 frame = pclClient ? pclClient->uiFrame : 0;
+        if (!claimer || claimer->clClaim.siClaimant != GetCharUnique() || frame - clClaim.uiLastHitFrame > kClaimFrames)
+            ReleaseClaim();
+    }
     if (bEffectFlag5 && Elapsed(now, dwEffectClock5, kEffect5Ms)) {
         bEffectFlag5 = 0;
         SendStatus(kEffect5, false, 0, 0, 0);

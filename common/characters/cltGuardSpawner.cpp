@@ -97,6 +97,7 @@ void cltGuardSpawner::Spawn(SI32 group) {
         if (cltCharServer* c = chars ? chars->GetCharServer(id) : nullptr) {
             c->siSpawnVillage = group;
             c->siSpawnSlot = slot;
+            c->siAIMode = cltCharServer::kGroupMemberMode;
         }
     }
 }

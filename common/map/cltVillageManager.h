@@ -41,6 +41,10 @@ public:
     UI32 uiNoticeTime = 0;
     SI16 siGodId = 0;
     SI16 siCastleId = 0;
+    // When the castle (first guardian) and the god (second) last fell.
+    UI32 uiCastleDeathClock = 0, uiGodDeathClock = 0;
+    // A guard of the village was struck (server).
+    bool bUnderAttack = false;
     SI16 siMonumentId = 0;
     SI32 siNoticePending = 0;  // 1: text 1436 is to be sent
     SI32 siGradeScore = 0;

@@ -230,6 +230,8 @@ public:
     SI16 siBaseLevel = 0;
     SI32 siAttackValue4 = 0;
     SI32 siMagicKind = 0;
+    // Tiles around in which an idle monster of the kind looks for a target; 0: it does not look.
+    SI32 siSearchRange = 0;
     SI32 siSkillLevel = 0;
     SI32 siCreateValueD = 0;
     SI32 siEtcValue1 = 0;

@@ -129,6 +129,10 @@ public:
 
     // The neutral answers, while no server core implements this.
     static cltServerCore& Null();
+
+    // ---- the idle decisions of monsters ----
+    // 1 when the tile lies inside the spawn area: the server keeps no spawn areas, so never (0).
+    virtual SI32 IsInSpawnArea(SI32 /*area*/, SI32 /*mapIndex*/, SI32 /*x*/, SI32 /*y*/) { return 0; }
 };
 
 class cltNullServerCore final : public cltServerCore {

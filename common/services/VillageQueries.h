@@ -29,6 +29,10 @@ public:
     virtual bool GetRankNameText(SI32 postKind, char* buffer, SI32 size) = 0;
     // The image and frame of a village or guild mark; false (nothing written) when none.
     virtual bool GetMarkSpr(SI32 mark, CSprFile** image, SI32* frame) = 0;
+    // A village guardian fell (the castle, or the god): the structure unit takes its fresh values.
+    virtual void EndGuardian(SI32 /*village*/, bool /*castle*/) {}
+    // The kind of the village's castle (first guardian) or god; 0 when it has none.
+    virtual SI32 GetGuardianKind(SI32 /*village*/, bool /*castle*/) { return 0; }
 
     // The neutral answers, while no city-hall manager implements this.
     static cltVillageQueries& Null();

@@ -1,5 +1,6 @@
 #include "common/systems/cltCityHallManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +20,8 @@
 #include "common/protocol/DbMsg1100CityHall.h"
 #include "common/protocol/Msg1100CityHall.h"
 #include "common/protocol/Msg1100VillageBodies.h"
+#include "common/records/KindConstants.h"
+#include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/systems/cltMineItemManager.h"
@@ -400,6 +403,29 @@ bool cltCityHallManager::HasMine(SI32 mineNumber) {
 SI32 cltCityHallManager::GetGuardVillage() {
     NotBuilt("cltCityHallManager::GetGuardVillage");
     return 0;
+}
+
+void cltCityHallManager::EndGuardian(SI32 village, bool castle) {
+    cltCityHallUnit* unit = GetCityHallUnit(village);
+    if (!unit) return;
+    constexpr SI32 kLevelDrop = 5, kLowestLevel = 100;
+    const cltCityHallPart& hall = unit->Record();
+    const SI32 level = std::max<SI32>((castle ? hall.siCastleLevel : hall.siGodLevel) - kLevelDrop, kLowestLevel);
+    if (!castle) {
+        unit->SetGod(hall.siGodKind, 0, 0, level);
+        return;
+    }
+    SI32 kind = 0;
+    if (const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>() : nullptr)
+        for (SI32 k = 0; k < MAX_KINDINFO_NUMBER && kind == 0; ++k)
+            if (const cltKindInfo* info = kinds->GetKindInfo(k); info && info->IsAtb(ATB_DEFAULTCASTLE)) kind = k;
+    if (kind == 0 && pclClient) kind = pclClient->GetUniqueFromHash("KIND_CASTLE");
+    unit->SetCastle(kind, 0, 0, level);
+}
+
+SI32 cltCityHallManager::GetGuardianKind(SI32 village, bool castle) {
+    cltCityHallUnit* unit = GetCityHallUnit(village);
+    return unit ? (castle ? unit->Record().siCastleKind : unit->Record().siGodKind) : 0;
 }
 
 bool cltCityHallManager::HasEventStatue(SI32 village, SI32 kind) {

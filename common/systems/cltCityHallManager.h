@@ -267,6 +267,10 @@ public:
     bool HasMine(SI32 mineNumber) override;
     SI32 GetGuardVillage() override;
     bool HasEventStatue(SI32 village, SI32 kind) override;
+    // A new castle (the first castle kind) or the same god, both without life and mana and five
+    // levels down, at least 100.
+    void EndGuardian(SI32 village, bool castle) override;
+    SI32 GetGuardianKind(SI32 village, bool castle) override;
     bool GetRankNameText(SI32 postKind, char* buffer, SI32 size) override;
     bool GetMarkSpr(SI32 mark, CSprFile** image, SI32* frame) override;
     // The marks' images (the client's, loaded with country switch 56); none without.

@@ -206,7 +206,7 @@ public:
     // The unit lookup by village and rank type: the unit of a village 1..99 in the structure manager
     // of that rank type; null for an unknown rank type, a missing manager or a village without one.
     virtual cltStrUnit* ReturnZeroStub2(SI32 villageUnique, SI32 rankType);
-    virtual SI32 IsInSpawnArea(SI32 area, SI32 mapIndex, SI32 x, SI32 y);
+    SI32 IsInSpawnArea(SI32 area, SI32 mapIndex, SI32 x, SI32 y) override;
     virtual void SendServerResponseStub(SI32 a, SI32 code, SI32 value1, SI32 value2, SI32 charId);
     virtual void SendGameLogStub(SI32 category, SI32 subCategory);
     virtual void NoOpStub3b(SI32 a, SI32 b, SI32 c);

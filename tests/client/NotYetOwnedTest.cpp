@@ -228,7 +228,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltBasicInfo::SetMinisterMark",          // game records: the basic information's two minister marks
     "cltSkillRankManager::SetRank",           // game systems: the skill ranking
     "cltCityHallUnit::GetRPCounters",         // game systems: the home village unit's four counters
-    "cltCharServer::IdleStep",  // server characters: the monster idle decisions; was WaitStep
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

@@ -18,6 +18,8 @@ public:
     std::function<bool(SI32, SI32)> hasEventStatue;
     std::function<bool(SI32, char*, SI32)> getRankNameText;
     std::function<bool(SI32, CSprFile**, SI32*)> getMarkSpr;
+    std::function<void(SI32, bool)> endGuardian;
+    std::function<SI32(SI32, bool)> getGuardianKind;
 
     bool GetVillageLevel(SI32 village, SI32& level) override {
         return getVillageLevel ? getVillageLevel(village, level) : Null().GetVillageLevel(village, level);
@@ -36,6 +38,12 @@ public:
     }
     bool GetMarkSpr(SI32 mark, CSprFile** image, SI32* frame) override {
         return getMarkSpr ? getMarkSpr(mark, image, frame) : Null().GetMarkSpr(mark, image, frame);
+    }
+    SI32 GetGuardianKind(SI32 village, bool castle) override {
+        return getGuardianKind ? getGuardianKind(village, castle) : Null().GetGuardianKind(village, castle);
+    }
+    void EndGuardian(SI32 village, bool castle) override {
+        if (endGuardian) endGuardian(village, castle);
     }
 };
 

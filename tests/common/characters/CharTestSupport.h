@@ -25,6 +25,7 @@
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/map/cltVillageManager.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
@@ -263,6 +264,16 @@ private:
     NSession m_session;
     std::vector<UI8> m_pending;
     std::vector<std::vector<UI8>> m_got;
+};
+
+// Villages whose god stands as the test says.
+class GodVillages : public cltVillageManager {
+public:
+    bool GetGodChar(SI32 unique, SI32& id) override {
+        id = unique == godVillage ? godId : 0;
+        return id != 0;
+    }
+    SI32 godVillage = 0, godId = 0;
 };
 
 // The warp pending on a server character: to the map and tile, for the reason.

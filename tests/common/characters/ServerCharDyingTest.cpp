@@ -11,7 +11,9 @@
 #include "common/protocol/Msg7100Summon.h"
 #include "common/records/KindConstants.h"
 #include "common/records/SummonInfo.h"
+#include "common/map/cltVillageManager.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeVillageQueries.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ protected:
         main->CurrentClock = 100000;
     }
     cltCharServer* Person(SI32 id, SI32 level, SI32 x = 10, SI32 y = 10) {
-        cltCharServer* p = AddOwnSlot(id);
+        cltCharServer* p = Server(id) ? Server(id) : AddOwnSlot(id);
         Place(id, id, KIND_HERO, x, y, nullptr, 0, id * 10);
         p->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(level);
         p->SetLife(100);
@@ -180,3 +182,85 @@ TEST_F(ServerCharDyingTest, ADeadSummonIsMarkedDeadInItsOwnersList) {
 }
 
 }  // namespace
+
+TEST_F(ServerCharDyingTest, AHitMonsterTurnsOnItsAttacker) {
+    for (SI32 k : {KIND_HERO, KIND_WOLF}) {
+        kinds->GetKindInfo(k)->uiAtb |= ATB_ATTACK | ATB_MOVE;
+        kinds->GetKindInfo(k)->clCharAniManager.Add(ANITYPE_ATTACK, 0, nullptr, 0, 4, 2, 0, 0, 0, 0, 0, 0, 0);
+    }
+    struct Case {
+        const char* what;
+        void (*prepare)(cltCharServer* monster);
+        bool retaliates;
+    } cases[] = {
+        {"a plain monster", nullptr, true},
+        {"a dead one", [](cltCharServer* m) { m->SetLife(0); }, false},
+        {"one at a person already", [](cltCharServer* m) { m->clAttackTarget.siKind = 8; }, false},
+        {"one in its dying", [](cltCharServer* m) { m->uiBusy = 1; }, false},
+    };
+    for (const Case& c : cases) {
+        cltCharServer* p = Person(7, 10);
+        p->clStatus.siValue1 = SIDE_A;
+        cltCharServer* m = Monster(8500);
+        m->clStatus.siValue1 = SIDE_B;
+        m->OnHitBy(7);
+        if (c.prepare) c.prepare(m);
+        m->RetaliateStep();
+        EXPECT_EQ(m->clReservedOrder.uiKind == ORDER_ATTACK && m->clReservedOrder.siTarget == 7, c.retaliates) << c.what;
+        EXPECT_EQ(m->clPendingHit.siFlag == 0, c.retaliates) << c.what;
+    }
+    // an attacker gone meanwhile is not answered
+    cltCharServer* m = Monster(8500);
+    m->OnHitBy(7);
+    Server(7)->SetLife(0);
+    m->RetaliateStep();
+    EXPECT_NE(m->clReservedOrder.uiKind, ORDER_ATTACK);
+}
+
+TEST_F(ServerCharDyingTest, TheStatusStepEndsAStaleClaim) {
+    struct Case {
+        const char* what;
+        UI32 frames;
+        bool claimerTurned;
+        bool released;
+    } cases[] = {{"140 frames on", 140, false, false},
+                 {"141 frames on", 141, false, true},
+                 {"a claimer at another monster", 1, true, true}};
+    for (const Case& c : cases) {
+        main->uiFrame = 1000;
+        cltCharServer* p = Person(7, 10);
+        cltCharServer* m = Monster(8500);
+        m->OnHitBy(7);
+        ASSERT_EQ(m->clClaim.siClaimer, 7) << c.what;
+        if (c.claimerTurned) p->clClaim.siClaimant = 8501;
+        main->uiFrame += c.frames;
+        SentAround& around = Watch(8500);
+        m->StatusStep();
+        EXPECT_EQ(m->clClaim.siClaimer == 0, c.released) << c.what;
+        EXPECT_EQ(around.size(), c.released ? 1u : 0u) << c.what;
+        if (c.released && !c.claimerTurned) EXPECT_EQ(p->clClaim.siClaimant, 0) << c.what;
+    }
+}
+
+TEST_F(ServerCharDyingTest, AFallenGuardianLeavesItsVillage) {
+    auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager);
+    villages->AddVillage(3, "Three", 5, 5, 0, 0, false, false);
+    testsupport::FakeVillageQueries queries;
+    std::vector<std::pair<SI32, bool>> ended;
+    queries.endGuardian = [&](SI32 village, bool castle) { ended.push_back({village, castle}); };
+    for (UI8 identity : {UI8{1}, UI8{2}}) {
+        sCharIdentity guardian;
+        guardian.Set(identity, 0);
+        Place(8500, 8500, KIND_DOG, 12, 12, &guardian);
+        Server(8500)->GetPersonInfo()->clBI.siHomeVillage = 3;
+        cltVillageInfo* info = villages->GetVillage(3);
+        info->siCastleId = info->siGodId = 8500;
+        main->CurrentClock = 200000 + identity;
+        Server(8500)->DeadStep();
+        const bool castle = identity == 1;
+        EXPECT_EQ(castle ? info->siCastleId : info->siGodId, 0);
+        EXPECT_EQ(castle ? info->siGodId : info->siCastleId, 8500) << "the other guardian stands";
+        EXPECT_EQ(castle ? info->uiCastleDeathClock : info->uiGodDeathClock, 200000u + identity);
+    }
+    EXPECT_EQ(ended, (std::vector<std::pair<SI32, bool>>{{3, true}, {3, false}}));
+}

@@ -5,7 +5,10 @@
 
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/characters/cltIDManager.h"
+#include "common/map/cltVillageManager.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeVillageQueries.h"
 
 namespace {
 
@@ -123,3 +126,48 @@ TEST_F(ServerCharHitTest, TheDragonKingCallsABombDragonOnItsAttacker) {
 }
 
 }  // namespace
+
+TEST_F(ServerCharHitTest, AStruckGuardAlarmsItsVillageAndSometimesCallsACastleGuard) {
+    auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager);
+    villages->AddVillage(3, "Three", 5, 5, 0, 0, false, false);
+    testsupport::FakeVillageQueries queries;
+    queries.getGuardianKind = [](SI32 village, bool castle) { return village == 3 && castle ? KIND_DOG : 0; };
+    Person(7);
+    sCharIdentity guard;
+    guard.Set(2, 0);
+    struct Case {
+        int draw;
+        bool called;
+    } cases[] = {{2, true}, {3, false}};
+    for (const Case& c : cases) {
+        Place(8500, 8500, KIND_WOLF, 12, 12, &guard);
+        cltCharServer* g = Server(8500);
+        g->SetLife(100);
+        g->GetPersonInfo()->clBI.siHomeVillage = 3;
+        villages->GetVillage(3)->bUnderAttack = false;
+        const SI32 before = cm->GetIDManager()->GetActiveNum();
+        platform::ScriptGameRand({c.draw});
+        g->OnHit(7);
+        EXPECT_TRUE(villages->GetVillage(3)->bUnderAttack) << c.draw;
+        EXPECT_EQ(cm->GetIDManager()->GetActiveNum() - before, c.called ? 1 : 0) << c.draw;
+    }
+    // a plain monster alarms nobody
+    Place(8500, 8500, KIND_WOLF, 12, 12);
+    villages->GetVillage(3)->bUnderAttack = false;
+    Server(8500)->OnHit(7);
+    EXPECT_FALSE(villages->GetVillage(3)->bUnderAttack);
+}
+
+TEST_F(ServerCharHitTest, SeasonalKindsCountAsTheirBase) {
+    main->hashValues["KIND_YETI"] = 20;
+    main->hashValues["KIND_YETI_1"] = 21;
+    main->hashValues["KIND_YETI_2"] = 22;
+    for (SI32 kind : {20, 21, 22}) {
+        SI32 k = kind;
+        cltCharServer::NormalizeKind(k);
+        EXPECT_EQ(k, 20) << kind;
+    }
+    SI32 other = KIND_WOLF;
+    cltCharServer::NormalizeKind(other);
+    EXPECT_EQ(other, KIND_WOLF);
+}

@@ -82,3 +82,17 @@ TEST_F(ServerCharMonsterTest, ABreedingMonsterCopiesItselfNoSoonerThanItsWait) {
 }
 
 }  // namespace
+
+TEST_F(ServerCharMonsterTest, ASummonActsThroughItsOwner) {
+    cltCharServer* owner = AddOwnSlot(7);
+    Place(7, 7, KIND_HERO, 10, 10, nullptr, 0, 70);
+    sCharIdentity summon;
+    summon.Set(IDENTITY_SUMMON, 7 << 16, 70);
+    Place(8500, 8500, KIND_DOG, 12, 12, &summon);
+    cltCharServer* dog = Server(8500);
+    EXPECT_EQ(dog->GetOwnerOrSelf(), dog) << "the owner does not hold it out";
+    owner->SetChildSummonUnique(8500);
+    EXPECT_EQ(dog->GetOwnerOrSelf(), owner);
+    cltCharServer* wolf = Monster(8501, KIND_WOLF);
+    EXPECT_EQ(wolf->GetOwnerOrSelf(), wolf);
+}

@@ -36,16 +36,6 @@ protected:
     }
 };
 
-// Villages whose god stands as the test says.
-class GodVillages : public cltVillageManager {
-public:
-    bool GetGodChar(SI32 unique, SI32& id) override {
-        id = unique == godVillage ? godId : 0;
-        return id != 0;
-    }
-    SI32 godVillage = 0, godId = 0;
-};
-
 }  // namespace
 
 TEST_F(ServerCharTest, ThePoolsHoldEveryOtherCharacterAndAPersonIsFoundByItsCharUnique) {

@@ -334,6 +334,25 @@ TEST_F(CityHallTest, TheStateLogListsEveryVillageWithItsStateDeadlineChiefMeetin
     EXPECT_EQ(log.find("Three"), std::string::npos) << log;
 }
 
+TEST_F(CityHallTest, AFallenGuardianIsStoredAnew) {
+    Begin();
+    cltCityHallUnit* unit = hall->GetCityHallUnit(2);
+    unit->SetGod(KIND_DOG, 500, 40, 120);
+    unit->SetCastle(KIND_WOLF, 300, 20, 102);
+    kinds->GetKindInfo(chartest::KIND_HORSE)->uiAtb |= ATB_DEFAULTCASTLE;
+    db.clear();
+    MainService<cltVillageQueries>().EndGuardian(2, false);
+    MainService<cltVillageQueries>().EndGuardian(2, true);
+    MainService<cltVillageQueries>().EndGuardian(50, true);  // no city hall: nothing
+    auto values = [](const sDBRequest_SetGuardian& r) {
+        return std::vector<SI32>{r.siVillage, r.siKind, r.siLife, r.siMana, r.siLevel};
+    };
+    ASSERT_EQ(db.size(), 2u);
+    EXPECT_EQ(values(As<sDBRequest_SetGuardian>(Sent(410).at(0))), (std::vector<SI32>{2, KIND_DOG, 0, 0, 115}));
+    // the first castle kind, five levels down but not below 100
+    EXPECT_EQ(values(As<sDBRequest_SetGuardian>(Sent(414).at(0))), (std::vector<SI32>{2, chartest::KIND_HORSE, 0, 0, 100}));
+}
+
 TEST_F(CityHallTest, TheRecordsTablesKeepTheirLatestEntriesAndTheGuardiansAreStored) {
     Begin();
     cltAccountBook* book = GetAccountBook(&Record(1));
