@@ -88,6 +88,8 @@ public:
     SI32 siStepValue[2] = {};  // the server step runs only when both are set
     bool bOfferingsChanged = false;
     bool bOfferingSent = false;
+    // The book's two lists (sell, buy) have arrived from the database (1301).
+    bool bOrderListLoaded[2] = {};
 
 private:
     std::unique_ptr<cltTradeOrderManager> pclOrderManager;

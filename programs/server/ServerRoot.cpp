@@ -33,6 +33,7 @@
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
 #include "server/dbhandlers/VillageDBHandlers.h"
+#include "server/dbhandlers/StockDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -54,6 +55,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(VillageDBRows());
     ServerDBFamilies().Register(EventStructureDBRows());
     ServerDBFamilies().Register(HuntDBRows());
+    ServerDBFamilies().Register(StockDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
