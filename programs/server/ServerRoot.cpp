@@ -56,6 +56,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(EventStructureDBRows());
     ServerDBFamilies().Register(HuntDBRows());
     ServerDBFamilies().Register(StockDBRows());
+    ServerDBFamilies().Register(StockBidDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

@@ -10,6 +10,8 @@ struct cltStrInfo;
 struct cltFee;
 
 ServerDBRows StockDBRows();
+// The biddings, the distribution, the public offering, the holdings and the exchange.
+ServerDBRows StockBidDBRows();
 
 // The fee record of a stock, market or new-market unit (the start of its kind part).
 cltFee UnitFee(const cltStrInfo& unit);
