@@ -34,6 +34,7 @@
 #include "server/dbhandlers/StructureDBHandlers.h"
 #include "server/dbhandlers/VillageDBHandlers.h"
 #include "server/dbhandlers/StockDBHandlers.h"
+#include "server/dbhandlers/MarketDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -57,6 +58,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(HuntDBRows());
     ServerDBFamilies().Register(StockDBRows());
     ServerDBFamilies().Register(StockBidDBRows());
+    ServerDBFamilies().Register(MarketDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
