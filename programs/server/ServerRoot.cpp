@@ -35,6 +35,8 @@
 #include "server/dbhandlers/VillageDBHandlers.h"
 #include "server/dbhandlers/StockDBHandlers.h"
 #include "server/dbhandlers/MarketDBHandlers.h"
+#include "server/dbhandlers/NewMarketDBHandlers.h"
+#include "server/dbhandlers/PVPLeagueDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -59,6 +61,8 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(StockDBRows());
     ServerDBFamilies().Register(StockBidDBRows());
     ServerDBFamilies().Register(MarketDBRows());
+    ServerDBFamilies().Register(NewMarketDBRows());
+    ServerDBFamilies().Register(PVPLeagueDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
