@@ -127,16 +127,8 @@ struct sDBResponse_SetMarketOrder {
 };
 VARDUN_WIRE_RECORD(sDBResponse_SetMarketOrder, 136);
 
-// 1417 (and 9101's fee at the same place): a village's market fee.
-struct sDBResponse_SetMarketFee {
-    sDBRequest_Head clHead;
-    SI32 siResult;
-    UI8 uiPad12[4];
-    SI32 siVillageUnique;
-    UI8 uiPad20[4];
-    cltFee clFee;
-};
-VARDUN_WIRE_RECORD(sDBResponse_SetMarketFee, 48);
+// 1417: a village's market fee, laid out as the stock fee (1311).
+using sDBResponse_SetMarketFee = sDBResponse_SetStockFee;
 
 // Letter 6 (32 bytes): a market sale, to the seller; the flag is 1 for the new market.
 struct sLetterMarketSale {

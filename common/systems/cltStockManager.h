@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/DbMsg1300StockBid.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/PersonParts.h"
 #include "common/systems/cltStrManager.h"
@@ -93,16 +94,8 @@ public:
     bool bOrderListLoaded[2] = {};
 
     // ---- the server's biddings and the public offering's draw ----
-    // A village's bidding as the database keeps it (32 bytes, 1313's record).
-    struct sBidRecord {
-        SI32 siVillageUnique;
-        SI32 siValue;
-        SI32 siIncrease;
-        SI32 siLeft;
-        SI64 siPrice;
-        UI32 uiStartDate;
-        UI8 uiPad28[4];
-    };
+    // A village's bidding as the database keeps it (1313's record).
+    using sBidRecord = sStockBidRecord;
     sBidRecord clBidRecord[MAX_STR_VILLAGE] = {};
     bool bBidRecordsChanged = false;  // the biddings are to be sent again
     // Village 0..99; nothing outside.
@@ -140,5 +133,4 @@ private:
 };
 static_assert(sizeof(cltStockManager::sHolder) == 48 && offsetof(cltStockManager::sHolder, siValue) == 24);
 static_assert(sizeof(cltStockManager::sOrder) == 32 && offsetof(cltStockManager::sOrder, siAmount) == 16);
-static_assert(sizeof(cltStockManager::sBidRecord) == 32 && offsetof(cltStockManager::sBidRecord, uiStartDate) == 24);
 static_assert(sizeof(cltStockManager::sOffering) == 32 && offsetof(cltStockManager::sOffering, siStartDate) == 20);

@@ -26,7 +26,6 @@
 #include "server/dbhandlers/StockDBHandlers.h"
 #include "server/dbhandlers/StructureDBShared.h"
 
-static_assert(sizeof(cltStockManager::sBidRecord) == sizeof(sStockBidRecord));
 static_assert(sizeof(cltStockManager::sHolder) == kStockBidderSize);
 static_assert(offsetof(cltPersonInfo, clStockAccount) % 8 == 0 && kStockHoldingsWireSize <= sizeof(cltStockAccount));
 
@@ -65,11 +64,6 @@ void SetHolding(cltCharServer& c, SI32 village, SI32 stocks) {
 void SendPurchase(cltCharServer& c, SI32 village, SI32 stocks, SI64 price) {
     SendToOwnClient(c, GAMEMSG_RESPONSE_STOCKPURCHASE, cltGameMsgResponse_StockPurchase{village, stocks, price});
 }
-cltStockManager::sBidRecord BidOf(const sStockBidRecord& r) {
-    cltStockManager::sBidRecord out;
-    std::memcpy(&out, &r, sizeof out);
-    return out;
-}
 
 // ---- biddings ----
 
@@ -80,7 +74,7 @@ void DoMsg_DBMSG_RESPONSE_GETSTOCKBIDVILLAGELIST(cltServer* server, const UI8* r
     if (!stocks) return;
     const SI32 count = r.siCount < kStockBidRecords ? r.siCount : kStockBidRecords;
     for (SI32 i = 0; i < count; ++i)
-        if (IsVillageIndex(r.clRecord[i].siVillageUnique)) stocks->SetBidRecord(r.clRecord[i].siVillageUnique, BidOf(r.clRecord[i]));
+        if (IsVillageIndex(r.clRecord[i].siVillageUnique)) stocks->SetBidRecord(r.clRecord[i].siVillageUnique, r.clRecord[i]);
     if (count > 0) stocks->bBidRecordsChanged = true;
 }
 
@@ -101,7 +95,7 @@ void DoMsg_DBMSG_RESPONSE_BIDSTOCK(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_BidStock>(record);
     cltStockManager* stocks = Stocks(server);
     if (!stocks || !DBCharOfId(server, r.clHead.usCharID) || r.siResult != 1) return;
-    stocks->SetBidRecord(r.clRecord.siVillageUnique, BidOf(r.clRecord));
+    stocks->SetBidRecord(r.clRecord.siVillageUnique, r.clRecord);
     stocks->bBidRecordsChanged = true;
 }
 
@@ -151,7 +145,7 @@ void DoMsg_DBMSG_RESPONSE_BUYBIDSTOCK(cltServer* server, const UI8* record) {
     cltMoney kept;
     kept.Set(r.siKeptOut);
     server->clStockBidKeptMoney.Increase(&kept);
-    stocks->SetBidRecord(village, BidOf(r.clRecord));
+    stocks->SetBidRecord(village, r.clRecord);
     SendBidRecords(*stocks, *c);
     SendDB(server, sDBRequest_Value(DBMSG_REQUEST_INVESTLIST, village));
     UI8 block[sizeof info->uiStockRecord];
