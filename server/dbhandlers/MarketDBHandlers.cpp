@@ -145,7 +145,7 @@ bool SettlePurchase(cltServer* server, const sDBResponse_TradeMarket& r) {
     if (r.clInvItem.siUnique != 0) {
         cltStrInfo* unit = server->GetStrInfo(r.siVillageUnique, RANKTYPE_MARKET);
         if (!unit) return false;
-        const SI64 value = static_cast<SI64>(r.siBought) * r.siPrice;
+        const SI64 value = TradeValue(r.siBought, r.siPrice);
         cltFee rate = UnitFee(*unit);
         const SI64 fee = rate.CalcFee(value, 1000);
         if (fee != 0) {
@@ -189,7 +189,9 @@ void DoMsg_DBMSG_RESPONSE_TRADEMARKET(cltServer* server, const UI8* record) {
     if (r.clHead.usCharID != 0) return;
     server->clSystemBuy.clTime = server->sTime;
     ++server->clSystemBuy.siCount;
-    server->clSystemBuy.siTotal += static_cast<SI64>(r.clGoods.siItemNum) * static_cast<SI64>(static_cast<SI32>(r.siPrice & 0xffffffff));
+    // the count times the price's low 32 bits, in 64 bits
+    server->clSystemBuy.siTotal = SumMoney(server->clSystemBuy.siTotal,
+                                           SI64{r.clGoods.siItemNum} * static_cast<SI32>(r.siPrice & 0xffffffff));
 }
 
 // 1407: the whole market account.
@@ -232,8 +234,9 @@ void DoMsg_DBMSG_RESPONSE_MANYITEMPRICE(cltServer* server, const UI8* record) {
         const SI32 ref = unique >= 1 && unique < 30000 ? items->GetItemRef(unique) : 0;
         if (ref < 1 || ref >= MAX_ITEMINFO_NUMBER) continue;
         cltItemPriceEntry& e = table.clEntry[ref];
-        e.siPrice = static_cast<SI64>(r.fPrice[i]);
-        e.fAverage = r.fPrice[i];
+        const double price = r.fPrice[i];
+        e.siPrice = price > -9.2e18 && price < 9.2e18 ? static_cast<SI64>(price) : 0;
+        e.fAverage = price;
         e.siWeight = static_cast<SI16>(r.siCount[i] & 0xffff);
     }
     if (r.siResult != -1) return;

@@ -2,6 +2,7 @@
 // offering with its subscriptions and draw, a person's holdings and the exchange of stocks.
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ constexpr SI64 kMostBankDeposit = 1000000000;
 constexpr SI32 kDrawGiven = 1, kDrawRefused = 2;
 constexpr SI32 kSwitchBank = 4, kSwitchHoldings = 5;
 
+// A village's total stocks grow; a count past the 32-bit range stays as it was.
+void AddTotalStock(cltCityHallPart& hall, SI32 stocks) {
+    SI32 total;
+    if (!__builtin_add_overflow(hall.siTotalStock, stocks, &total)) hall.siTotalStock = total;
+}
 cltStockManager* Stocks(cltServer* server) { return MainManager<cltStockManager>(server); }
 cltVillageInfo* VillageOf(cltServer* server, SI32 village) {
     cltVillageManager* villages = MainManager<cltVillageManager>(server);
@@ -134,13 +140,13 @@ void DoMsg_DBMSG_RESPONSE_BUYBIDSTOCK(cltServer* server, const UI8* record) {
     c->GetPersonInfo()->clIP.siMoney = r.siMoney;
     AddHolding(*c, village, r.siStocks);
     SendMoney(*c, r.siMoney, 0, kMoneyReasonBidBought);
-    SendPurchase(*c, village, r.siStocks, r.uiPriceKind == 1 ? r.clRecord.siPrice : r.clRecord.siPrice * 8 / 10);
+    SendPurchase(*c, village, r.siStocks, r.uiPriceKind == 1 ? r.clRecord.siPrice : r.clRecord.siPrice / 10 * 8 + r.clRecord.siPrice % 10 * 8 / 10);
     cltStrUnit* unit = CityHallUnit(server, village);
     cltCityHallPart* hall = CityHallPart(unit);
     cltVillageInfo* info = VillageOf(server, village);
     if (!hall || !info) return;
     unit->clStrInfo.clMoney.Set(r.siCityHallMoney);
-    hall->siTotalStock += r.siStocks;
+    AddTotalStock(*hall, r.siStocks);
     AddInOutMoney(server, village, unit, kInOutCounterpart, kInOutBidSale, r.siPricePaid - r.siKeptOut, r.siCityHallMoney);
     cltMoney kept;
     kept.Set(r.siKeptOut);
@@ -170,7 +176,7 @@ void DoMsg_DBMSG_RESPONSE_BUYSTOCKDISTRIBUTION(cltServer* server, const UI8* rec
     const auto r = ReadDBRecord<sDBResponse_BuyStockDistribution>(record);
     if (r.siValue < 1 || r.siBuyerCharID < 1 || r.siResult != 1 || !IsVillageUnique(r.siVillageUnique)) return;
     if (r.uiNotFromCityHall == 0)
-        if (cltCityHallPart* hall = CityHallPart(CityHallUnit(server, r.siVillageUnique))) hall->siTotalStock += r.siStocks;
+        if (cltCityHallPart* hall = CityHallPart(CityHallUnit(server, r.siVillageUnique))) AddTotalStock(*hall, r.siStocks);
     if (cltStockOfferingManager* list = MainManager<cltStockOfferingManager>(server)) list->AddSold(r.siVillageUnique, r.siStocks);
     if (cltCharServer* c = DBCharOfId(server, r.siBuyerCharID); c && c->GetPersonInfo()) {
         AddHolding(*c, r.siVillageUnique, r.siStocks);
@@ -179,7 +185,7 @@ void DoMsg_DBMSG_RESPONSE_BUYSTOCKDISTRIBUTION(cltServer* server, const UI8* rec
         SendPurchase(*c, r.siVillageUnique, r.siStocks, r.siPrice);
     }
     cltMoney sold;
-    sold.Set(static_cast<SI64>(r.siStocks) * r.siPrice);
+    sold.Set(TradeValue(r.siStocks, r.siPrice));
     server->clStockDistributionMoney.Increase(&sold);
 }
 
@@ -216,7 +222,8 @@ void DoMsg_DBMSG_RESPONSE_STOCKOFFERINGORDER(cltServer* server, const UI8* recor
     const auto r = ReadDBRecord<sDBResponse_StockOfferingOrder>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c || !c->GetPersonInfo() || r.siResult != 1) return;
-    c->GetPersonInfo()->clIP.siMoney -= r.siMoney;
+    SI64& money = c->GetPersonInfo()->clIP.siMoney;
+    money = r.siMoney == std::numeric_limits<SI64>::min() ? money : SumMoney(money, -r.siMoney);
     SendMoney(*c, c->GetPersonInfo()->clIP.siMoney, 0, kMoneyReasonBought);
     server->clMoneyFlow.Add(kMoneyFlowSubscription, r.siMoney);
 }
@@ -315,7 +322,8 @@ void DoMsg_DBMSG_RESPONSE_EXECUTESTOCKOFFERINGORDER(cltServer* server, const UI8
             AddHolding(*c, r.siVillageUnique, r.siStocks);
         } else {
             cltMoney& bank = c->GetPersonInfo()->clBankMoney;
-            if (bank.itMoney + r.siMoney <= kMostBankDeposit) bank.Set(bank.itMoney + r.siMoney);
+            const SI64 after = SumMoney(bank.itMoney, r.siMoney);
+            if (after <= kMostBankDeposit) bank.Set(after);
             c->SetUpdateSwitch(kSwitchBank, 1, 0);
         }
     }

@@ -1,6 +1,7 @@
 #include "server/dbhandlers/StockDBHandlers.h"
 
 #include <cstring>
+#include <limits>
 
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
@@ -29,6 +30,17 @@ void SetUnitFee(cltStrInfo& unit, const cltFee& fee) {
     cltFee copy;
     copy.Copy(&fee);
     std::memcpy(unit.uiKindPart, &copy, sizeof copy);
+}
+
+SI64 TradeValue(SI64 count, SI64 price) {
+    SI64 value;
+    if (!__builtin_mul_overflow(count, price, &value)) return value;
+    return (count < 0) != (price < 0) ? std::numeric_limits<SI64>::min() : std::numeric_limits<SI64>::max();
+}
+SI64 SumMoney(SI64 a, SI64 b) {
+    SI64 sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<SI64>::max() : std::numeric_limits<SI64>::min();
 }
 
 void SendChangeStrMoney(cltServer* server, SI32 payerCharId, SI32 payerPersonId, SI32 village, SI32 rankType,
@@ -143,7 +155,8 @@ void DoMsg_DBMSG_RESPONSE_TRADESTOCK(cltServer* server, const UI8* record) {
             trade.siVillageUnique = order.siVillageUnique;
             std::memcpy(trade.uiOrder, &order, sizeof order);
             trade.siOppositeIndex = next->siIndex;
-            trade.siPrice = (order.siPrice + next->siPrice) / 2;
+            // the 64-bit sum halved, toward zero
+            trade.siPrice = order.siPrice / 2 + next->siPrice / 2 + (order.siPrice % 2 + next->siPrice % 2) / 2;
             server->SendDBMsg(0, &trade, sizeof trade);
         } else {
             sDBRequest_OrderStock place;
@@ -158,7 +171,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESTOCK(cltServer* server, const UI8* record) {
 
     cltStrInfo* unit = server->GetStrInfo(r.siVillageUnique, RANKTYPE_STOCK);
     if (!unit || r.siTraded == 0) return;
-    const SI64 value = static_cast<SI64>(r.siTraded) * r.siPrice;
+    const SI64 value = TradeValue(r.siTraded, r.siPrice);
     cltFee rate = UnitFee(*unit);
     const SI64 fee = rate.CalcFee(value, 1000);
     server->clServerStatistics.siStockTradeMoney += r.siTraded;

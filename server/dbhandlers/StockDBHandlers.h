@@ -16,6 +16,11 @@ ServerDBRows StockBidDBRows();
 // The fee record of a stock, market or new-market unit (the start of its kind part).
 cltFee UnitFee(const cltStrInfo& unit);
 void SetUnitFee(cltStrInfo& unit, const cltFee& fee);
+// count x price of the goods traded, held at the 64-bit bounds (the database's values are not trusted
+// to stay small).
+SI64 TradeValue(SI64 count, SI64 price);
+// The sum of two money values held at the 64-bit bounds.
+SI64 SumMoney(SI64 a, SI64 b);
 // 5312 on session 0: a trade's fee paid by the payer to the village's structure of the rank type.
 void SendChangeStrMoney(cltServer* server, SI32 payerCharId, SI32 payerPersonId, SI32 village, SI32 rankType,
                         SI32 reason, SI64 amount);
