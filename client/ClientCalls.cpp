@@ -297,7 +297,21 @@ void cltClient::SetSelectedNaming(cltCharClient* who, SI32 type, SI32 level) {
     who->siSelectedNamingType = type;
     who->siSelectedNamingLevel = level;
 }
-void cltClient::SetPersonCounterSlot(const UI8*) { NotBuilt("cltPersonInfo::SetTwoSlot"); }
+// One time meter as the server keeps it (8050: its 16 bytes); a slot number the person has no meter
+// of is dropped, and the meter keeps its number.
+void cltClient::SetPersonCounterSlot(const UI8* record) {
+    cltCharManager* chars = MainManager<cltCharManager>(this);
+    cltCharClient* own = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+    cltPersonInfo* person = own ? own->GetPersonInfo() : nullptr;
+    if (!record || !person) return;
+    cltTimeUseSlot meter;
+    std::memcpy(&meter, record, sizeof meter);
+    cltTimeUseSlot* slot = person->clBI.clTimeUse.GetSlot(meter.siSlot);
+    if (!slot) return;
+    slot->siRemain = meter.siRemain;
+    slot->siInUse = meter.siInUse;
+    slot->uiStartTick = meter.uiStartTick;
+}
 void cltClient::SetCharRecord20(cltCharClient*, const SI32*, bool) { NotBuilt("cltCharClient::SetRecord20"); }
 void cltClient::StartFeastEffect(SI32) { NotBuilt("CFeastEffectManager::Start"); }
 

@@ -21,6 +21,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
 #include "dialogs/mall/events/AttendDialogs.h"
+#include "dialogs/mall/events/RewardDialogs.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/social/people/CNLowLevelDlg.h"
 #include "dialogs/trade/merchants/CNCountryDlgs.h"
@@ -54,7 +55,6 @@ cltCharClient* CharOfUnique(cltClient* client, SI32 unique) {
 }
 
 // ---- the dialogs and fields these answers reach that are not built yet ----
-void RewardList(const sGiveItemInfo*, SI32) { NotBuilt("CNSystemRewardListDlg::SetList"); }
 void EmpirePage(bool list, const UI8*, UI32) {
     if (list) NotBuilt("CNCityhallDlg::SetEmpireList");
     else NotBuilt("CNCityhallDlg::SetEmpireCombo");
@@ -158,10 +158,12 @@ void OnEmoticon(cltClient* client, const UI8* msg) {
 }
 
 void OnSystemRewardList(cltClient* client, const UI8* msg) {
-    if (!client->GetDialog(DLG_SYSTEMREWARDLIST)) return;
+    auto* list = client->GetDialogAs<CNSystemRewardListDlg>(DLG_SYSTEMREWARDLIST);
+    if (!list) return;
     static sGiveItemInfo rewards[kRewardEntries];
+    static_assert(kRewardEntries == CNSystemRewardListDlg::kSlots);
     if (!MsgView(msg).Copy(0, rewards, sizeof rewards)) return;
-    RewardList(rewards, kRewardEntries);
+    list->SetRewardList(rewards);
 }
 
 void OnReceiveSystemReward(cltClient* client, const UI8* msg) {

@@ -22,6 +22,7 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/mall/events/RewardDialogs.h"
 #include "dialogs/trade/make/CNManufactureNPCDlg.h"
 #include "graphics/PromptTicker.h"
 
@@ -101,12 +102,9 @@ void OnStockOrderList(cltClient* client, const UI8* msg) {
     stock->bOrdersChanged = true;
 }
 
-// The stock exchange window (291), not built yet, shows the amount left in its edit box.
-void SetStockAmount(cltClient*, SI32) { NotBuilt("CNExchangeStockDlg::SetStockAmount"); }
-
 void OnStockExchange(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (body.Get<UI8>(0) != 1) {
+    if (body.Get<SI32>(0) != 1) {
         ShowNotifyText(*client, kExchangeTitle, GetTxtFromMgr(7549));
         return;
     }
@@ -116,7 +114,8 @@ void OnStockExchange(cltClient* client, const UI8* msg) {
     char text[512];
     FillTextTemplate(text, sizeof text, GetTxtFromMgr(10290), "village", name ? name : "", "amount", amount);
     ShowNotifyText(*client, kExchangeTitle, text);
-    if (client->GetDialog(DLG_EXCHANGESTOCK)) SetStockAmount(client, body.Get<SI32>(12));
+    if (auto* exchange = client->GetDialogAs<CNExchangeStockDlg>(DLG_EXCHANGESTOCK))
+        exchange->SetStockAmount(body.Get<SI32>(12));
 }
 
 // ---- market ----

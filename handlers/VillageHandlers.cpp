@@ -42,8 +42,15 @@
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/entry/notices/CNVillageWarInfoDlg.h"
 #include "dialogs/government/cityhall/CNAppointmentDlg.h"
+#include "dialogs/government/cityhall/CNCityhallDlg.h"
+#include "dialogs/government/cityhall/CNCityhallGeneralMeetingDlg.h"
+#include "dialogs/government/cityhall/CNCityhallInfoDlg.h"
+#include "dialogs/mall/events/EventStructureDialog.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
+#include "dialogs/government/ministry/CNByungzoDlg.h"
+#include "dialogs/government/ministry/CNGongzoDlg.h"
+#include "dialogs/government/ministry/CNIzoBaseDlg.h"
 #include "dialogs/menus/letters/CNAutoHuntingDlg.h"
 #include "dialogs/social/chat/CNResidentsDlg.h"
 #include "dialogs/social/guild/CNBeGuildMemberDlg.h"
@@ -97,21 +104,8 @@ void CloseAutoHunting(cltClient* client) {
     if (auto* question = client->GetDialogAs<CNAutoHuntingDlg>(DLG_AUTOHUNTING)) question->Close();
 }
 
-// Not built yet: the general-meeting letter (200) lists the villages (created when missing) and is
-// closed (false when it was not open); the general meeting (201) takes a chat line and is opened.
-void SetMeetingLetterVillages(cltClient*, const SI32*, SI32) { NotBuilt("CNGeneralMeetingLetterDlg::SetVillages"); }
-bool CloseMeetingLetter(cltClient*) {
-    NotBuilt("CNGeneralMeetingLetterDlg::Close");
-    return false;
-}
-void AddMeetingChatLine(cltClient*, const char*, const char*) { NotBuilt("CNCityhallGeneralMeeting2Dlg::AddChatLine"); }
-void OpenMeeting(cltClient*) { NotBuilt("CNCityhallGeneralMeeting2Dlg::Open"); }
-// Not built yet: the city hall's (163) donation tab takes ten donors and the page count, its chief
-// page the 584-byte chief block; the event
-// structure window (292) shows the materials given for a kind.
+// Not built yet: the city hall's (163) donation tab takes ten donors and the page count.
 void SetDonorList(cltClient*, const sDonationEntry*, SI32) { NotBuilt("CNCityhallDonateDlg::SetDonorList"); }
-void SetChiefInfo(cltClient*, const UI8*) { NotBuilt("CNCityhallDlg::SetChiefInfo"); }
-void SetDonationState(cltClient*, const SI16*, UI16) { NotBuilt("CNChristnasEventDlg::SetDonationState"); }
 // Not built yet: a ministry's list or policy answer to its window, when the window exists.
 void SetMinistryAnswer(cltClient* client, UI16 type, const UI8* body, UI32 size) {
     switch (type) {
@@ -136,9 +130,15 @@ void SetMinistryInfo(cltClient* client, const sMinistryInfo& info, const UI8* bo
         case DLG_HOZOBASE:
             if (auto* hozo = client->GetDialogAs<CNHozoBaseDlg>(DLG_HOZOBASE)) hozo->SetHozoInfo(body, size);
             return;
-        case DLG_BYUNGZO: NotBuilt("CNByungzoDlg::SetInfo"); return;
-        case DLG_IZOBASE: NotBuilt("CNIzoBaseDlg::SetInfo"); return;
-        case DLG_GONGZO: NotBuilt("CNGongzoDlg::SetInfo"); return;
+        case DLG_BYUNGZO:
+            if (auto* byungzo = client->GetDialogAs<CNByungzoDlg>(DLG_BYUNGZO)) byungzo->SetByungzoInfo(body, size);
+            return;
+        case DLG_IZOBASE:
+            if (auto* izo = client->GetDialogAs<CNIzoBaseDlg>(DLG_IZOBASE)) izo->SetIzoInfo(body, size);
+            return;
+        case DLG_GONGZO:
+            if (auto* gongzo = client->GetDialogAs<CNGongzoDlg>(DLG_GONGZO)) gongzo->SetGongzoInfo(body, size);
+            return;
         case DLG_VARDUN: NotBuilt("CNVardunDlg::SetInfo"); return;
         case DLG_YEZOBASE:
             if (auto* yezo = client->GetDialogAs<CNYezoBaseDlg>(DLG_YEZOBASE)) yezo->SetYezoInfo(body, size);
@@ -362,12 +362,15 @@ void OnGeneralMeetingLetter(cltClient* client, const UI8* msg) {
         villages[count++] = unique;
         NotifyFormatted(client, kNoticeTitle, 2951, {VillageName(client, unique)});
     }
-    SetMeetingLetterVillages(client, villages, count);
+    if (auto* letter = client->OpenDialogAs<CNGeneralMeetingLetterDlg>(DLG_GENERALMEETINGLETTER))
+        letter->SetVillages(villages, count);
 }
 
 void OnGeneralMeetingLetterResult(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (!CloseMeetingLetter(client)) return;
+    auto* letter = client->GetDialogAs<CNGeneralMeetingLetterDlg>(DLG_GENERALMEETINGLETTER);
+    if (!letter) return;
+    letter->DeleteDialog();
     NotifyFormatted(client, kNoticeTitle, body.Get<SI32>(4) == 1 ? 5840 : 5851, {VillageName(client, body.Get<SI32>(0))});
 }
 
@@ -377,10 +380,13 @@ void OnGeneralMeetingChat(cltClient* client, const UI8* msg) {
     char text[101];
     body.Text(0, 24, name, sizeof name);
     body.Text(24, 100, text, sizeof text);
-    AddMeetingChatLine(client, name, text);
+    if (auto* meeting = client->GetDialogAs<CNCityhallGeneralMeeting2Dlg>(DLG_CITYHALLGENERALMEETING2))
+        meeting->AddChatLine(name, text);
 }
 
-void OnGeneralMeetingOpen(cltClient* client, const UI8*) { OpenMeeting(client); }
+void OnGeneralMeetingOpen(cltClient* client, const UI8*) {
+    if (!client->GetDialog(DLG_CITYHALLGENERALMEETING2)) client->CreateInterface(DLG_CITYHALLGENERALMEETING2, false);
+}
 
 void OnGeneralMeetingVillage(cltClient* client, const UI8* msg) {
     NotifyFormatted(client, kNoticeTitle, 2951, {VillageName(client, MsgView(msg).Get<SI32>(0))});
@@ -647,8 +653,12 @@ void OnEventStructureDonate(cltClient* client, const UI8* msg) {
 }
 
 
+// The dividend block to the finance tab of the city hall while its window is shown.
 void OnCityHallChiefInfo(cltClient* client, const UI8* msg) {
-    SetChiefInfo(client, MsgView(msg).Body() + kCityHallChiefBlock);
+    auto* window = client->GetDialogAs<CNCityhallDlg>(DLG_CITYHALL);
+    if (!window || !window->m_bCreated || !window->IsShown()) return;
+    if (auto* finance = dynamic_cast<CNCityhallInfo2Dlg*>(window->GetPage(CNCityhallDlg::USER_FINANCE, 0)))
+        finance->SetHistory(MsgView(msg).Body() + kCityHallChiefBlock);
 }
 
 // The residency window, while it is open and built, drops the applicant's rows.
@@ -672,7 +682,8 @@ void OnEventStructureStatus(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     SI16 counts[kEventStructureMaterials] = {};
     body.Copy(kEventStructureCounts, counts, sizeof counts);
-    SetDonationState(client, counts, body.Get<UI16>(kEventStructureKind));
+    if (auto* window = client->GetDialogAs<CNChristnasEventDlg>(DLG_CHRISTNASEVENT))
+        window->SetDonationState(body.Get<UI16>(kEventStructureKind), counts);
 }
 
 void OnEventStructureNotice(cltClient* client, const UI8* msg) {
@@ -1542,7 +1553,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_GETGONGZOINFO, "GAMEMSG_RESPONSE_GETGONGZOINFO", &OnMinistryInfo, kGongzoInfoBody},
     {GAMEMSG_RESPONSE_GETHYUNGZOINFO, "GAMEMSG_RESPONSE_GETHYUNGZOINFO", &OnMinistryInfo, kHyungzoInfoBody},
     {GAMEMSG_RESPONSE_GETHOZOINFO, "GAMEMSG_RESPONSE_GETHOZOINFO", &OnMinistryInfo, kHozoInfoRead},
-    {GAMEMSG_RESPONSE_GETIZOINFO, "GAMEMSG_RESPONSE_GETIZOINFO", &OnMinistryInfo, kIzoInfoBody},
+    {GAMEMSG_RESPONSE_GETIZOINFO, "GAMEMSG_RESPONSE_GETIZOINFO", &OnMinistryInfo, kIzoInfoRead},
     {GAMEMSG_RESPONSE_GETYEZOINFO, "GAMEMSG_RESPONSE_GETYEZOINFO", &OnMinistryInfo, kYezoInfoBody},
     {GAMEMSG_RESPONSE_GETVARDUNINFO, "GAMEMSG_RESPONSE_GETVARDUNINFO", &OnMinistryInfo, kVardunInfoBody},
     {GAMEMSG_RESPONSE_HOZO_LIST1, "GAMEMSG_RESPONSE_HOZO_LIST1", &OnMinistryListAnswer, kHozoListBody},

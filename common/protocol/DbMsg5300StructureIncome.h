@@ -256,7 +256,8 @@ struct sDBResponse_SetStrMaintenancePair {
 VARDUN_WIRE_RECORD(sDBResponse_SetStrMaintenancePair, 24);
 static_assert(offsetof(sDBResponse_SetStrMaintenancePair, uiValue) == 16 && offsetof(sDBResponse_SetStrMaintenancePair, siShort) == 20);
 
-// 5325 and 5327: a structure's durability set or lowered; 5324 asks for it (village, rank type, 0).
+// 5325 and 5327: a structure's durability set or lowered; 5324 asks for it (village, rank type,
+// durability: 0 for a structure run down, full for a new one).
 struct sDBResponse_StrDurability {
     sPacketHeader clHeader;
     UI8 uiPad5[3];
@@ -267,12 +268,13 @@ struct sDBResponse_StrDurability {
 VARDUN_WIRE_RECORD(sDBResponse_StrDurability, 20);
 static_assert(offsetof(sDBResponse_StrDurability, siDurability) == 16);
 struct sDBRequest_SetStrDurability : sDBResponse_StrDurability {
-    sDBRequest_SetStrDurability(SI32 village, SI32 rankType) : sDBResponse_StrDurability() {
+    sDBRequest_SetStrDurability(SI32 village, SI32 rankType, SI32 durability = 0) : sDBResponse_StrDurability() {
         ZeroRecord(this);
         clHeader.uiSize = sizeof *this;
         clHeader.uiType = DBMSG_REQUEST_SETSTRDURABILITY;
         siVillage = village;
         siRankType = rankType;
+        siDurability = durability;
     }
 };
 VARDUN_WIRE_RECORD(sDBRequest_SetStrDurability, 20);

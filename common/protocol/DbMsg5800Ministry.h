@@ -7,7 +7,9 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/records/BasicRecords.h"
 #include "common/records/RecordBase.h"
+#include "common/records/TupleRecords.h"
 
 constexpr UI16 DBMSG_REQUEST_GETBYUNGZOINFO = 5800;
 constexpr UI16 DBMSG_RESPONSE_GETBYUNGZOINFO = 5801;
@@ -30,6 +32,11 @@ constexpr UI16 DBMSG_RESPONSE_GETHOZOANGELLIST = 5835;
 constexpr UI16 DBMSG_RESPONSE_GETHYUNGZOPOLICELIST = 5841;
 constexpr UI16 DBMSG_RESPONSE_GETHYUNGZOCRIMINALLIST = 5845;
 constexpr UI16 DBMSG_RESPONSE_SETHOZOLIMITS = 5851;
+// set answers of single list entries; kept whole, no layout read from them
+constexpr UI16 DBMSG_RESPONSE_SETHOZOANGELAPPLYER = 5837;
+constexpr UI16 DBMSG_RESPONSE_SETHOZOANGEL = 5839;
+constexpr UI16 DBMSG_RESPONSE_SETHYUNGZOPOLICE = 5843;
+constexpr UI16 DBMSG_RESPONSE_SETHYUNGZOCRIMINAL = 5847;
 
 // A get request: the header and the asking character (0 for the server's own).
 struct sDBRequest_GetMinisterInfo {
@@ -76,3 +83,107 @@ struct sDBRequest_VardunRefresh {
 };
 VARDUN_WIRE_RECORD(sDBRequest_VardunRefresh, 16);
 static_assert(offsetof(sDBRequest_VardunRefresh, siMoney) == 8);
+
+// ---- the answers with work of their own, and the set answers ----
+constexpr UI16 DBMSG_RESPONSE_SETBYUNGZOINFO = 5815;
+constexpr UI16 DBMSG_RESPONSE_SETBYUNGZODETAIL = 5817;
+constexpr UI16 DBMSG_RESPONSE_SETGONGZOINFO = 5819;
+constexpr UI16 DBMSG_RESPONSE_SETHYUNGZOINFO = 5821;
+constexpr UI16 DBMSG_RESPONSE_SETHOZOINFO = 5823;
+constexpr UI16 DBMSG_RESPONSE_SETIZOINFO = 5825;
+constexpr UI16 DBMSG_RESPONSE_SETYEZOINFO = 5827;
+constexpr UI16 DBMSG_RESPONSE_SETVARDUNINFO = 5829;
+constexpr UI16 DBMSG_RESPONSE_GETCHANGEDNAMELIST = 5849;
+constexpr UI16 DBMSG_RESPONSE_SETPRISONUSER = 5853;
+constexpr UI16 DBMSG_RESPONSE_SETMINISTER = 5855;
+constexpr UI16 DBMSG_RESPONSE_HOZOAPPOINTMENTDONE = 5867;
+constexpr UI16 DBMSG_RESPONSE_MINISTERACTIONDONE = 5871;
+
+constexpr SI32 kByungzoTextSize = 256;
+constexpr SI32 kChangedNameEntries = 100;
+
+struct sDBResponse_SetByungzoDetail {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    UI16 usCharID;
+    UI8 uiPad14[2];
+    SI32 siValue;
+    char szText[kByungzoTextSize];
+    SI32 siRate;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetByungzoDetail, 280);
+static_assert(offsetof(sDBResponse_SetByungzoDetail, usCharID) == 12 && offsetof(sDBResponse_SetByungzoDetail, szText) == 20 &&
+              offsetof(sDBResponse_SetByungzoDetail, siRate) == 276);
+
+struct sDBResponse_VardunRefresh {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+};
+VARDUN_WIRE_RECORD(sDBResponse_VardunRefresh, 12);
+
+// A person renamed: its id, the old name and the new one.
+struct sChangedNameEntry {
+    SI32 siPersonID;
+    char szOldName[MAX_PLAYER_NAME];
+    char szNewName[MAX_PLAYER_NAME];
+};
+VARDUN_WIRE_RECORD(sChangedNameEntry, 44);
+
+struct sDBResponse_GetChangedNameList {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siPersonID;
+    SI32 siResult;
+    SI32 siCount;
+    sChangedNameEntry clEntry[kChangedNameEntries];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetChangedNameList, 4420);
+static_assert(offsetof(sDBResponse_GetChangedNameList, siResult) == 12 && offsetof(sDBResponse_GetChangedNameList, clEntry) == 20);
+
+// 434: the list to the asking character.
+struct sMsgChangedNameList {
+    SI32 siResult;
+    SI32 siCount;
+    sChangedNameEntry clEntry[kChangedNameEntries];
+};
+VARDUN_WIRE_RECORD(sMsgChangedNameList, 4408);
+
+struct sDBResponse_SetPrisonUser {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    char szName[MAX_PLAYER_NAME];
+    SI32 siPersonID;
+    sNameValue50 clPrison;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetPrisonUser, 100);
+static_assert(offsetof(sDBResponse_SetPrisonUser, siPersonID) == 32 && offsetof(sDBResponse_SetPrisonUser, clPrison) == 36);
+
+struct sDBResponse_SetMinister {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    UI16 uiPost;  // the low byte is the post number
+    UI8 uiPad14[2];
+    SI32 siAppointer;
+    SI32 siDismissed;
+    SI32 siAppointed;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetMinister, 28);
+static_assert(offsetof(sDBResponse_SetMinister, siAppointer) == 16 && offsetof(sDBResponse_SetMinister, siAppointed) == 24);
+
+// 5867 and 5871: a ministry action the database carried out for a person.
+struct sDBResponse_MinisterActionDone {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    SI32 siPersonID;
+    SI16 siValue;
+    UI8 uiPad18[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_MinisterActionDone, 20);
+static_assert(offsetof(sDBResponse_MinisterActionDone, siValue) == 16);

@@ -253,3 +253,60 @@ struct sHozoAngelEntry {
 };
 VARDUN_WIRE_RECORD(sHozoAngelEntry, HOZO_ANGEL_ENTRY_SIZE);
 static_assert(offsetof(sHozoAngelEntry, szName) == 32 && offsetof(sHozoAngelEntry, siPersonID) == 60);
+
+// ---- The defence, finance and works ministries' requests (400, 402, 408 header only) ----
+constexpr UI16 GAMEMSG_REQUEST_GETBYUNGZOINFO = 400;
+constexpr UI16 GAMEMSG_REQUEST_GETGONGZOINFO = 402;
+constexpr UI16 GAMEMSG_REQUEST_GETIZOINFO = 408;
+constexpr UI16 GAMEMSG_REQUEST_SETBYUNGZOINFO = 414;
+constexpr UI16 GAMEMSG_REQUEST_SETBYUNGZOINFO2 = 415;
+constexpr UI16 GAMEMSG_REQUEST_SETGONGZOINFO = 416;
+constexpr UI16 GAMEMSG_REQUEST_SETIZOINFO = 420;
+
+// The fewest bytes of 409 the client reads: the 16-bit second rate at 352 ends the fields.
+constexpr UI32 kIzoInfoRead = 354;
+
+// 414: the greeting, the choice, value A and the set count as last received, the chosen war time
+// (calendar minutes) and the war value.
+struct sByungzoSetInfo {
+    char szGreeting[256];
+    SI32 siRate;
+    SI32 siValue;
+    SI32 siWarDate;
+    SI32 siSetCount;
+    SI32 siWarStrength;
+};
+VARDUN_WIRE_RECORD(sByungzoSetInfo, 276);
+static_assert(offsetof(sByungzoSetInfo, siWarDate) == 264 && offsetof(sByungzoSetInfo, siWarStrength) == 272);
+
+// 415: the greeting and the choice alone.
+struct sByungzoSetInfo2 {
+    char szGreeting[256];
+    SI32 siRate;
+};
+VARDUN_WIRE_RECORD(sByungzoSetInfo2, 260);
+
+// 420: the finance minister's rates; the second rate is 0 where the edition has none.
+struct sIzoSetInfo {
+    char szGreeting[256];
+    SI32 siPriceRate;
+    SI32 siTaxSwitch;
+    SI32 siTaxRange;
+    SI32 siTaxRate;
+    SI32 siPriceDropRate;
+    SI32 siSecondRate;
+};
+VARDUN_WIRE_RECORD(sIzoSetInfo, 280);
+static_assert(offsetof(sIzoSetInfo, siPriceRate) == 256 && offsetof(sIzoSetInfo, siSecondRate) == 276);
+
+// 416: the works minister's pools and making rates (entry 0 unused, 0) and the rate.
+struct sGongzoSetInfo {
+    char szGreeting[256];
+    SI16 siWeaponPool;
+    SI16 siRate[GONGZO_RATE_CLASSES];
+    SI16 siArmourPool;
+    SI64 siValue;
+};
+VARDUN_WIRE_RECORD(sGongzoSetInfo, 296);
+static_assert(offsetof(sGongzoSetInfo, siRate) == 258 && offsetof(sGongzoSetInfo, siArmourPool) == 286 &&
+              offsetof(sGongzoSetInfo, siValue) == 288);

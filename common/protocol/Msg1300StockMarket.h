@@ -1,6 +1,9 @@
 #pragma once
 // Blocks 1300, 1400 and 2200 as the client reads them: the stock exchange's tables, lists and
 // notices, the market's orders and prices, and the real-estate market's orders.
+#include <cstddef>
+#include <type_traits>
+
 #include "NLib/NDataTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_STOCKTABLES = 1301;
@@ -50,3 +53,17 @@ constexpr UI32 kMarketSellInfoBody = 16;
 constexpr UI32 kRealEstateBuyBody = 32;
 // 2212: five values, then six.
 constexpr UI32 kRealEstateInfoBody = 44;
+
+// 1324: sells shares of a village for a payment to a bank account.
+constexpr UI16 GAMEMSG_REQUEST_STOCKEXCHANGE = 1324;
+constexpr SI32 kExchangeStockTextSize = 20;  // 19 characters and the terminator
+struct sExchangeStockOrder {
+    SI32 siVillageUnique;
+    SI32 siAmount;
+    SI32 siZero;
+    char szBankAccount[kExchangeStockTextSize];
+    char szSecondPassword[kExchangeStockTextSize];
+};
+static_assert(sizeof(sExchangeStockOrder) == 52 && offsetof(sExchangeStockOrder, szBankAccount) == 12 &&
+              offsetof(sExchangeStockOrder, szSecondPassword) == 32);
+static_assert(std::is_trivially_copyable_v<sExchangeStockOrder>);

@@ -127,3 +127,31 @@ struct sMsgEventStructureNotice {
     SI32 siCharKind;
 };
 static_assert(sizeof(sMsgEventStructureNotice) == 12 && std::is_trivially_copyable_v<sMsgEventStructureNotice>);
+
+// The event structure's requests: 5139 asks for the donated totals (answer 5140), 5137 donates
+// materials (answer 5138) and 5141 finishes the structure or takes the finished tree's item (5142).
+constexpr UI16 GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL = 5137;
+constexpr UI16 GAMEMSG_REQUEST_EVENTSTRUCTURE_STATUS = 5139;
+constexpr UI16 GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH = 5141;
+constexpr SI32 kEventStructureMaterialSlots = 10;
+
+// 5139 and 5141: the map type the player stands on and the event key.
+struct sEventStructureRequest {
+    SI32 siMapType;
+    SI16 siEventKind;
+    UI8 uiPad[2];
+};
+static_assert(sizeof(sEventStructureRequest) == 8 && offsetof(sEventStructureRequest, siEventKind) == 4);
+
+// 5137: the materials and the counts given (the last four counts and the third list stay 0).
+struct sDonateMaterial {
+    SI32 siMapType;
+    SI16 siEventKind;
+    SI16 siUnique[kEventStructureMaterialSlots];
+    SI16 siCount[kEventStructureMaterialSlots];
+    SI16 siZero[kEventStructureMaterialSlots];
+    UI8 uiPad[2];
+};
+static_assert(sizeof(sDonateMaterial) == 68 && offsetof(sDonateMaterial, siUnique) == 6 &&
+              offsetof(sDonateMaterial, siCount) == 26 && offsetof(sDonateMaterial, siZero) == 46);
+static_assert(std::is_trivially_copyable_v<sDonateMaterial> && std::is_trivially_copyable_v<sEventStructureRequest>);

@@ -72,3 +72,8 @@ struct sMsgReceiveSystemReward {
 static_assert(std::is_trivially_copyable_v<sMsgReceiveSystemReward> && sizeof(sMsgReceiveSystemReward) == 488 &&
               offsetof(sMsgReceiveSystemReward, siSlot) == 392 && offsetof(sMsgReceiveSystemReward, clItem) == 396 &&
               offsetof(sMsgReceiveSystemReward, siMoney) == 480);
+
+// The reward list's requests: 7810 (SI32 0) asks for the list, 7812 claims one sGiveItemInfo.
+constexpr UI16 GAMEMSG_REQUEST_SYSTEMREWARDLIST = 7810;
+constexpr UI16 GAMEMSG_REQUEST_RECEIVESYSTEMREWARD = 7812;
+static_assert(kPacketHeaderSize + sizeof(sGiveItemInfo) == 397);

@@ -323,3 +323,9 @@ struct sMsgBuffRoulette {
     SI32 siValue;
 };
 static_assert(sizeof(sMsgBuffRoulette) == 12 && offsetof(sMsgBuffRoulette, siCharUnique) == 4);
+
+// The transform window's requests, each one SI32: 8000 transforms into a kind, 8002 stops the
+// transform of a kind, 8003 uses an item (the kind's transform item or a time ticket).
+constexpr UI16 GAMEMSG_REQUEST_TRANSFORM = 8000;
+constexpr UI16 GAMEMSG_REQUEST_TRANSFORM_END = 8002;
+constexpr UI16 GAMEMSG_REQUEST_TRANSFORM_USEITEM = 8003;

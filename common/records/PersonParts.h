@@ -301,6 +301,26 @@ struct alignas(8) cltStockAccount {
         }
         return 0;
     }
+    // The shares held of a village: into its holding, else into the first empty one (counted);
+    // false when all ten hold other villages.
+    bool SetStockAmount(SI32 village, SI32 shares) {
+        if (village == 0) return false;
+        SI32 empty = -1;
+        for (SI32 i = 0; i < kHoldings; ++i) {
+            SI32 v = 0, held = 0;
+            GetHolding(i, v, held);
+            if (v == village) {
+                std::memcpy(uiHoldings + i * kHoldingSize + 4, &shares, sizeof shares);
+                return true;
+            }
+            if (v == 0 && empty < 0) empty = i;
+        }
+        if (empty < 0) return false;
+        std::memcpy(uiHoldings + empty * kHoldingSize, &village, sizeof village);
+        std::memcpy(uiHoldings + empty * kHoldingSize + 4, &shares, sizeof shares);
+        if (siCount < kHoldings) ++siCount;
+        return true;
+    }
 };
 static_assert(cltStockAccount::kHoldings * cltStockAccount::kHoldingSize == sizeof(cltStockAccount::uiHoldings));
 VARDUN_WIRE_RECORD(cltStockAccount, 168);

@@ -208,6 +208,9 @@ public:
     cltGeneralMeeting clMeeting = {};
     cltMeetingAttendees clAttendees;
     SI32 siValue = 0;
+    // ---- values the database's answers keep (server) ----
+    UI32 uiResignValue = 0;    // from the chief's resignation
+    SI32 siTornDownValue = 0;  // from the latest structure torn down
 
 private:
     void SendGuardian(bool castle);
@@ -341,6 +344,7 @@ public:
     bool bHallValuesChanged = false;
     alignas(8) UI8 uiGeneralMeeting[3652] = {};
     bool bGeneralMeetingChanged = false;
+    bool bAccountBookShown = false;  // the account book drew its list; its page clears it when built
     bool bChanged = false;  // the village tables behind the city-hall pages changed
     SI32 siWarDeclared[100] = {};  // by village unique: a war was declared on it
     SI16 siDeclareYear = 0;         // the latest declaration's date

@@ -25,6 +25,11 @@ bool TakeList(const UI8* record, UI8* store, UI32 size, bool needResult) {
     return rec.Copy(dbministry::kListEntries, store, size);
 }
 
+// A record as the database gave it, header included.
+void KeepRecord(const UI8* record, std::vector<UI8>& store) {
+    if (record) store.assign(record, record + GetPacketSize(record));
+}
+
 }  // namespace
 
 // ---- every entry ----
@@ -108,6 +113,10 @@ bool cltHozo::SetLimits(const UI8* record) {
     return true;
 }
 
+void cltHozo::SetAngelApplyer(const UI8* record) { KeepRecord(record, clApplyerAnswer); }
+
+void cltHozo::SetAngel(const UI8* record) { KeepRecord(record, clAngelAnswer); }
+
 cltYezo::cltYezo() : cltMinisterOf(MINISTER_YEZO, DBMSG_REQUEST_GETYEZOINFO, GAMEMSG_RESPONSE_GETYEZOINFO) {}
 
 cltByungzo::cltByungzo()
@@ -119,6 +128,10 @@ cltHyungzo::cltHyungzo()
 bool cltHyungzo::SetPoliceList(const UI8* record) { return TakeList(record, uiPolice, sizeof uiPolice, false); }
 
 bool cltHyungzo::SetCriminalList(const UI8* record) { return TakeList(record, uiCriminal, sizeof uiCriminal, true); }
+
+void cltHyungzo::SetPolice(const UI8* record) { KeepRecord(record, clPoliceAnswer); }
+
+void cltHyungzo::SetCriminal(const UI8* record) { KeepRecord(record, clCriminalAnswer); }
 
 cltGongzo::cltGongzo()
     : cltMinisterOf(MINISTER_GONGZO, DBMSG_REQUEST_GETGONGZOINFO, GAMEMSG_RESPONSE_GETGONGZOINFO) {}

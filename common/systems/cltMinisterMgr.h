@@ -6,6 +6,7 @@
 // through cltMinisterQueries.
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
@@ -121,9 +122,16 @@ public:
     const UI8* GetAngelList() const { return uiAngel; }
     // 5851: the two limits, each taken only when it is higher than the one kept.
     bool SetLimits(const UI8* record);
+    // The last set answer of an applicant (5837) and of an angel (5839), kept whole as received.
+    void SetAngelApplyer(const UI8* record);
+    void SetAngel(const UI8* record);
+    const std::vector<UI8>& GetAngelApplyerAnswer() const { return clApplyerAnswer; }
+    const std::vector<UI8>& GetAngelAnswer() const { return clAngelAnswer; }
 
 private:
     void OnInfo() override;
+    std::vector<UI8> clApplyerAnswer;
+    std::vector<UI8> clAngelAnswer;
     UI8 uiApplyer[HOZO_ANGEL_ENTRIES * HOZO_ANGEL_ENTRY_SIZE] = {};
     UI8 uiAngel[HOZO_ANGEL_ENTRIES * HOZO_ANGEL_ENTRY_SIZE] = {};
 };
@@ -147,8 +155,15 @@ public:
     bool SetCriminalList(const UI8* record);
     const UI8* GetPoliceList() const { return uiPolice; }
     const UI8* GetCriminalList() const { return uiCriminal; }
+    // The last set answer of a police officer (5843) and of a criminal (5847), kept whole as received.
+    void SetPolice(const UI8* record);
+    void SetCriminal(const UI8* record);
+    const std::vector<UI8>& GetPoliceAnswer() const { return clPoliceAnswer; }
+    const std::vector<UI8>& GetCriminalAnswer() const { return clCriminalAnswer; }
 
 private:
+    std::vector<UI8> clPoliceAnswer;
+    std::vector<UI8> clCriminalAnswer;
     UI8 uiPolice[HYUNGZO_POLICE_ENTRIES * HYUNGZO_POLICE_ENTRY_SIZE] = {};
     UI8 uiCriminal[HYUNGZO_CRIMINAL_ENTRIES * HYUNGZO_CRIMINAL_ENTRY_SIZE] = {};
 };

@@ -91,6 +91,10 @@ void cltRentalUnit::ClearApplicants() {
     for (cltRentApplyer& entry : clApplicant) entry.Reset();
 }
 
+void cltRentalUnit::Clear() {
+    for (cltRentApplyer& entry : clPlace) entry.Reset();
+}
+
 cltRentalManager::cltRentalManager(const sRentalKind& kind, cltCharManager* chars, SI32 programMode, SI32 rankType,
                                    const char* portrait)
     : cltStrManager(rankType, chars, rankType, portrait), siProgramMode(programMode), clKind(kind) {

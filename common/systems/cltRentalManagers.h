@@ -47,6 +47,8 @@ public:
     bool IsRenterAt(SI32 personId, SI32 place);
     cltRentApplyer* FindApplicant(SI32 personId);
     void ClearApplicants();
+    // Empties the 50 places (the structure was torn down).
+    void Clear();
 
     cltRentApplyer clPlace[kPlaces];
     cltRentApplyer clApplicant[kPlaces];

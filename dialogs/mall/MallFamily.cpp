@@ -7,6 +7,9 @@
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/events/SeasonDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
+#include "dialogs/mall/events/EventStructureDialog.h"
+#include "dialogs/mall/events/RewardDialogs.h"
+#include "dialogs/mall/events/TransformDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/CNAmberBoxDlg.h"
 #include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
@@ -72,4 +75,11 @@ void RegisterMallDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNHelperAnswerCompleteDlg::kIndex, {&Construct<CNHelperAnswerCompleteDlg>, nullptr, nullptr});
     classes.Set(CNGuildDungeon2Dlg::kIndex, {&Construct<CNGuildDungeon2Dlg>, nullptr, nullptr});
     classes.Set(CNGuildHutmapRequestDlg::kIndex, {&Construct<CNGuildHutmapRequestDlg>, nullptr, nullptr});
+    // the reward list, the stock exchange, the event structure and the transform windows
+    classes.Set(CNSystemRewardListDlg::kIndex, {&Construct<CNSystemRewardListDlg>, nullptr, nullptr});
+    classes.Set(CNExchangeStockDlg::kIndex, {&Construct<CNExchangeStockDlg>, nullptr, nullptr});
+    classes.Set(CNChristnasEventDlg::kIndex, {&Construct<CNChristnasEventDlg>, nullptr, nullptr});
+    classes.Set(CNTransformCharInfoDlg::kIndex, {&Construct<CNTransformCharInfoDlg>, nullptr, nullptr});
+    classes.Set(CNTransformCharStoryDlg::kIndex, {&Construct<CNTransformCharStoryDlg>, nullptr, nullptr});
+    classes.Set(CNTransformCharStoryReadDlg::kIndex, {&Construct<CNTransformCharStoryReadDlg>, nullptr, nullptr});
 }

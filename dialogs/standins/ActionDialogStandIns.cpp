@@ -5,7 +5,7 @@
 void RegisterActionDialogClasses(cltStandInClasses& classes) {
     // the dialogs the commands and the pump only open, toggle or look for
     classes.AddPlain(std::integer_sequence<SI16,
-                                           295, 346, 356>{});
+                                           346, 356>{});
     classes.Add<cltHouseActionStandIn>(185);
     classes.Add<cltDestroyItemStandIn>(342);
     classes.Add<cltMyKeyStandIn>(355);

@@ -11,8 +11,8 @@
 
 void RegisterWorldDialogClasses(cltStandInClasses& classes) {
     // every dialog the clicks only open
-    classes.AddPlain(std::integer_sequence<SI16, 73, 74, 76, 77, 83,
+    classes.AddPlain(std::integer_sequence<SI16, 77, 83,
                                            172, 173, 176, 177, 178, 179, 180, 181, 182,
-                                           284, 292, 310, 314, 326, 333,
+                                           310, 314, 326, 333,
                                            335, 357, 384>{});
 }

@@ -1,5 +1,6 @@
 #include "dialogs/structures/StructuresFamily.h"
 
+#include "dialogs/structures/accountbook/CNAccountBookBaseDlg.h"
 #include "dialogs/structures/bank/CNBankDlg.h"
 #include "dialogs/structures/hunt/CNHuntDlg.h"
 #include "dialogs/structures/market/CNMarketDlg.h"
@@ -12,4 +13,5 @@ void RegisterStructureDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNMarketDlg::kIndex, {&Construct<CNMarketDlg>, nullptr, nullptr});
     classes.Set(CNHuntDlg::kIndex, {&Construct<CNHuntDlg>, nullptr, nullptr});
     classes.Set(CNMarketUserBuySubDlg::kIndex, {&Construct<CNMarketUserBuySubDlg>, nullptr, nullptr});
+    classes.Set(CNAccountBookBaseDlg::kIndex, {&Construct<CNAccountBookBaseDlg>, nullptr, nullptr});
 }

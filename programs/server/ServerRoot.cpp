@@ -22,6 +22,12 @@
 #include "server/requests/ItemUseRequests.h"
 #include "server/requests/PersonRequests.h"
 #include "server/requests/ChatRequests.h"
+#include "server/dbhandlers/BankDBHandlers.h"
+#include "server/dbhandlers/CityHallDBHandlers.h"
+#include "server/dbhandlers/MeetingDBHandlers.h"
+#include "server/dbhandlers/MinistryDBHandlers.h"
+#include "server/dbhandlers/ResidentDBHandlers.h"
+#include "server/dbhandlers/VillagePostDBHandlers.h"
 #include "server/requests/ActionRequests.h"
 #include "server/requests/SettingRequests.h"
 #include "server/requests/LogonRequests.h"
@@ -54,6 +60,12 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(PersonDBRows());
     ServerDBFamilies().Register(MakingDBRows());
     ServerDBFamilies().Register(EnchantDBRows());
+    ServerDBFamilies().Register(VillagePostDBRows());
+    ServerDBFamilies().Register(ResidentDBRows());
+    ServerDBFamilies().Register(MeetingDBRows());
+    ServerDBFamilies().Register(CityHallDBRows());
+    ServerDBFamilies().Register(BankDBRows());
+    ServerDBFamilies().Register(MinistryDBRows());
     ServerDBFamilies().Register(StructureDBRows());
     ServerDBFamilies().Register(VillageDBRows());
     ServerDBFamilies().Register(EventStructureDBRows());

@@ -38,7 +38,6 @@ void Move(cltServer* server, const UI8* msg, SI32 senderId, bool exchange) {
     std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
     if (!guarded) return;
     cltSlotGuard& guard = *guarded;
-    cltCharServer* c = &guard.Sender();
     const auto body = MsgValue<sMoveItemBody>(msg, kPacketHeaderSize);
     const SI32 from = body.uiSource, to = body.uiDestination;
     if (!PassesMove(guard, from, to, exchange)) return;
@@ -46,7 +45,7 @@ void Move(cltServer* server, const UI8* msg, SI32 senderId, bool exchange) {
     const cltItem dest = guard.Item(to);
     // a move goes only onto an empty slot or a stack of the same item
     if (!exchange && dest.siUnique > 0 && !(dest.siUnique == source.siUnique && dest.CanPile(guard.Items()))) return;
-    LeaveEquipment(*c, from);
+    LeaveEquipment(guard.Sender(), from);
     if (CheckStackLimit(server, guard, source, from, dest, to)) return;
     SendMoveItem(server, guard, from, source, to, dest);
 }
@@ -59,7 +58,6 @@ void DoMsg_GAMEMSG_REQUEST_SPLITITEM(cltServer* server, const UI8* msg, SI32 sen
     std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
     if (!guarded) return;
     cltSlotGuard& guard = *guarded;
-    cltCharServer* c = &guard.Sender();
     const auto body = MsgValue<sSplitItemBody>(msg, kPacketHeaderSize);
     const SI32 from = static_cast<UI16>(body.siSource), to = static_cast<UI16>(body.siTarget);
     // a split never lands in equipment
@@ -78,7 +76,6 @@ void DoMsg_GAMEMSG_REQUEST_DESTROYITEM(cltServer* server, const UI8* msg, SI32 s
     std::optional<cltSlotGuard> guarded = GuardSender(server, senderId);
     if (!guarded) return;
     cltSlotGuard& guard = *guarded;
-    cltCharServer* c = &guard.Sender();
     const auto body = MsgValue<sDropItemBody>(msg, kPacketHeaderSize);
     if (!cltSlotGuard::IsSlot(body.siSlot)) return;
     if (!body.clItem.IsSame(&guard.Item(body.siSlot), false)) {

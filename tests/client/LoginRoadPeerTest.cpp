@@ -66,17 +66,19 @@ protected:
         client->Action();
         Note(gameStates, client->GetGameState());
         Note(netStates, static_cast<SI32>(client->clUserState.load()));
+        // seen from the client: the peer's two links report from threads of their own, so the
+        // order of its lines does not tell which link went first
+        const NSession* front = client->GetFrontSession();
+        const bool frontUp = front && front->GetState() != SESSION_STATE_NONE && front->GetState() != SESSION_STATE_CLOSING;
+        if (frontUp)
+            frontWasUp = true;
+        else if (frontWasUp && !client->IsGameLinkUp())
+            frontClosedBeforeGame = true;
     }
     static void Note(std::vector<SI32>& seen, SI32 state) {
         if (seen.empty() || seen.back() != state) seen.push_back(state);
     }
     bool PumpUntil(const std::function<bool()>& done, UI32 ms = 6000) { return peer.PumpUntil(done, [&] { Pass(); }, ms); }
-    size_t LineIndex(const std::string& prefix) const {
-        const auto& lines = peer.Lines();
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].rfind(prefix, 0) == 0) return i;
-        return lines.size();
-    }
     std::vector<UI16> Types(Link link) const {
         std::vector<UI16> out;
         for (const auto& m : peer.Received(link)) out.push_back(m.wireType);
@@ -93,6 +95,8 @@ protected:
     peer::PeerProcess peer;
     std::vector<SI32> gameStates{GAMESTATE_LOGIN_START};
     std::vector<SI32> netStates{cltClient::USERSTATE_NONE};
+    bool frontWasUp = false;
+    bool frontClosedBeforeGame = false;
 
 private:
     bool m_savedSwitch = false;
@@ -137,7 +141,9 @@ TEST_F(LoginRoad, FromTheLoginDialogToTheCharacterSelect) {
     EXPECT_EQ(Types(Link::Game), (std::vector<UI16>{2}));
     // the front link is closed once the game link is up
     ASSERT_TRUE(PumpUntil([&] { return peer.HasLine("CLOSE front"); }));
-    EXPECT_LT(LineIndex("CONNECT game"), LineIndex("CLOSE front"));
+    EXPECT_TRUE(peer.HasLine("CONNECT game"));
+    EXPECT_TRUE(frontWasUp);
+    EXPECT_FALSE(frontClosedBeforeGame);
     // the dialog went once the front server accepted, and holds nothing typed
     auto* login = dynamic_cast<CNLoginDlg*>(client->GetDialog(CNLoginDlg::kIndex));
     ASSERT_NE(login, nullptr);

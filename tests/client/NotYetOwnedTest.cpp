@@ -100,31 +100,20 @@ const std::set<std::string> kNotYetOwned = {
     "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
-    "CNGeneralMeetingLetterDlg::SetVillages",    // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200); was cltGeneralMeetingLetterFace::SetVillages
-    "CNGeneralMeetingLetterDlg::Close",          // government and city-hall dialogs: CNGeneralMeetingLetterDlg (200); was cltGeneralMeetingLetterFace::Close
-    "CNCityhallGeneralMeeting2Dlg::AddChatLine", // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201); was cltGeneralMeetingFace::AddChatLine
-    "CNCityhallGeneralMeeting2Dlg::Open",        // government and city-hall dialogs: CNCityhallGeneralMeeting2Dlg (201); was cltGeneralMeetingFace::Open
     "CNCityhallDonateDlg::SetDonorList",         // government and city-hall dialogs: CNCityhallDlg (163), its donation tab; was cltCityHallFace::SetDonations
-    // government and city-hall dialogs: the ministry windows (73, 74, 76, 77, 83); was cltMinistryFace::SetInfo
-    "CNByungzoDlg::SetInfo",
-    "CNIzoBaseDlg::SetInfo",
-    "CNGongzoDlg::SetInfo",
+    // government and city-hall dialogs: the ministry windows (77, 83); was cltMinistryFace::SetInfo
     "CNVardunDlg::SetInfo",
     "CNHyungzoBaseDlg::SetInfo",
     "CNVardunSiegeRankDlg::SetVillageRank",      // government and city-hall dialogs: CNVardunSiegeDlg (249), its rank page; was cltSiegeFace::SetSiegeInfo
-    "CNCityhallDlg::SetChiefInfo",               // government and city-hall dialogs: CNCityhallDlg (163), its chief page; was cltCityHallFace::SetChiefInfo
     // government and city-hall dialogs: the city hall's (163) pages that take its questions
-    "CNCityhallGeneralMeetingDlg::RetMsgBox",
     "CNCityhallDonateDlg::RetMsgBox",
     "CNCityhallGodDlg::RetMsgBox",
     "CNCityhallEventDlg::RetMsgBox",
     "CNCityhallChiefDlg::RetMsgBox",
-    "CNChristnasEventDlg::SetDonationState",     // item mall dialogs: CNChristnasEventDlg (292); was cltChristmasEventFace::SetProgress
     // government and city-hall dialogs: CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218); was cltMinistryFace::SetList
     "CNHyungzoBaseDlg::SetList1",
     "CNHyungzoBaseDlg::SetList2",
     "CNVardunPolicyDlg::SetPolicy",
-    "CNExchangeStockDlg::SetStockAmount",        // item mall, gacha and event dialogs: CNExchangeStockDlg (291); was cltExchangeStockFace::SetValue
     "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
@@ -183,7 +172,6 @@ const std::set<std::string> kNotYetOwned = {
     // the item information names no name picture (the new mall's product names)
     "cltItemInfo name-image field (missing)",
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
-    "CNSystemRewardListDlg::SetList",         // item mall, gacha and event dialogs: CNSystemRewardListDlg (284)
     "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
@@ -204,7 +192,7 @@ const std::set<std::string> kNotYetOwned = {
     // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305); item mall, gacha and event
     // dialogs: CNBuffRouletteDlg (335)
     "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult
-    "cltPersonInfo::SetTwoSlot",             // missing field: the person's two 16-byte counter slots (sTwoSlots)
+    "cltPersonInfo::SetTwoSlot",             // server core: the oil horse's fuel in the log-in's time meters
     // village structure dialogs: the new market (384, 385)
     "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp
     "CNNewMarketUserSellDlg::SetInfo",                // was cltNewMarketUserSellFace::SetInfo

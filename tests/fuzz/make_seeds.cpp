@@ -662,11 +662,20 @@ Seeds VillageSeeds() {
                      Cat({{static_cast<UI8>(row.uiType & 0xFF), static_cast<UI8>(row.uiType >> 8)}, body})});
     }
     // the ministry answers the offices read, longer than their fields
-    for (UI16 type : {GAMEMSG_RESPONSE_GETHOZOINFO, GAMEMSG_RESPONSE_GETYEZOINFO, GAMEMSG_RESPONSE_HOZO_LIST1}) {
+    for (UI16 type : {GAMEMSG_RESPONSE_GETHOZOINFO, GAMEMSG_RESPONSE_GETYEZOINFO, GAMEMSG_RESPONSE_HOZO_LIST1,
+                      GAMEMSG_RESPONSE_GETBYUNGZOINFO, GAMEMSG_RESPONSE_GETGONGZOINFO, GAMEMSG_RESPONSE_GETIZOINFO}) {
         Bytes body(kHozoListBody + 64, 0x31);
         body[0] = 1;
         body[1] = body[2] = body[3] = 0;
         s.push_back({"long" + std::to_string(type), Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body})});
+    }
+    // and one byte short of them
+    const std::pair<UI16, UI32> offices[] = {{GAMEMSG_RESPONSE_GETBYUNGZOINFO, kByungzoInfoBody},
+                                             {GAMEMSG_RESPONSE_GETGONGZOINFO, kGongzoInfoBody},
+                                             {GAMEMSG_RESPONSE_GETIZOINFO, kIzoInfoRead}};
+    for (const auto& [type, size] : offices) {
+        Bytes body(size - 1, 0x32);
+        s.push_back({"short" + std::to_string(type), Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body})});
     }
     Bytes strInfo(568, 0);
     strInfo[0] = 3;
@@ -1550,6 +1559,24 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              s.push_back({"weaponskillpricecut", Bytes(price.begin(), price.begin() + 11)});
              s.push_back({"weaponskilllearned", learned});
              s.push_back({"weaponskilllearnedcut", Bytes(learned.begin(), learned.begin() + 60)});
+             // the reward list (7811: twenty 392-byte rewards, items in 0 and 3), the stock exchange's
+             // result (1325: result, village, sold, left) and an event structure's totals (5140: key at
+             // 4, six counts at 26), whole and cut
+             Bytes rewards(2 + 20 * 392, 0);
+             rewards[0] = 0x83, rewards[1] = 0x1E;
+             rewards[2 + 48] = 0x92, rewards[2 + 49] = 0x13, rewards[2 + 50] = 1;    // entry 0: item 5010
+             rewards[2 + 3 * 392 + 40] = 100;                                       // entry 3: money
+             rewards[2 + 3 * 392 + 132] = 'x';
+             const Bytes exchange{0x2D, 0x05, 1, 0, 0, 0, 3, 0, 0, 0, 100, 0, 0, 0, 200, 0, 0, 0};
+             Bytes structure(2 + 38, 0);
+             structure[0] = 0x14, structure[1] = 0x14;
+             structure[2 + 4] = 10, structure[2 + 26] = 5, structure[2 + 36] = 0xFF, structure[2 + 37] = 0x7F;
+             s.push_back({"systemrewardlist", rewards});
+             s.push_back({"systemrewardlistcut", Bytes(rewards.begin(), rewards.begin() + 2 + 392 * 3 + 100)});
+             s.push_back({"stockexchange", exchange});
+             s.push_back({"stockexchangecut", Bytes(exchange.begin(), exchange.begin() + 9)});
+             s.push_back({"eventstructurestatus", structure});
+             s.push_back({"eventstructurestatuscut", Bytes(structure.begin(), structure.begin() + 20)});
              // a body one byte short of each registered row's minimum
              RegisterClientProgram();
              for (ClientHandlerRows rows : ClientHandlerFamilies().Get())
@@ -1608,6 +1635,17 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                             {73, 500},  {100, 20},  {102, 20},  {120, 7864}, {126, 32}, {128, 24},  {130, 148},
                             // making, enchanting and the performance upgrade
                             {331, 144}, {333, 136}, {325, 196},
+                            // the village posts, residents, meeting, city hall, banks and ministries
+                            {1103, 44}, {1105, 44}, {1107, 1216}, {1109, 572}, {1111, 40}, {1113, 68}, {1115, 16},
+                            {1117, 48}, {1121, 52}, {1123, 3216}, {1125, 4016}, {1127, 40}, {1129, 24}, {1131, 48},
+                            {1135, 824}, {1139, 2440}, {1149, 3664}, {1151, 3660}, {1153, 44}, {1155, 28}, {1157, 48},
+                            {1165, 16}, {1167, 2020}, {1169, 24}, {1101, 2816}, {1141, 48}, {1143, 36}, {1145, 40},
+                            {1147, 32}, {1159, 56}, {1161, 20}, {1163, 105}, {1201, 40}, {1203, 56}, {1205, 104},
+                            {1207, 112}, {1209, 48}, {5801, 336}, {5803, 392}, {5805, 4324}, {5807, 376}, {5809, 376},
+                            {5811, 336}, {5813, 336}, {5815, 336}, {5819, 392}, {5821, 4324}, {5823, 376}, {5825, 376},
+                            {5827, 336}, {5829, 336}, {5833, 3212}, {5835, 3212}, {5841, 432}, {5845, 3372},
+                            {5851, 20}, {5817, 280}, {5831, 12}, {5849, 4420}, {5853, 100}, {5855, 28}, {5867, 20},
+                            {5871, 20},
                             // the structures, the villages, the event structures and the hunting grounds
                             {5301, 5680}, {5303, 5680}, {5305, 32}, {5307, 72}, {5311, 14528}, {5313, 56},
                             {5315, 48}, {5319, 64}, {5321, 132}, {5323, 24}, {5325, 20}, {5327, 20}, {5329, 48},

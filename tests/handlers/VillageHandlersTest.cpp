@@ -17,6 +17,8 @@
 #include "dialogs/government/cityhall/CNAppointmentDlg.h"
 #include "interface/CListBox.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
+#include "dialogs/government/ministry/CNByungzoDlg.h"
+#include "interface/CCheckBox.h"
 #include "NLib/CountrySwitches.h"
 #include "handlers/VillageHandlers.h"
 #include "common/systems/cltStrInfo.h"
@@ -875,6 +877,19 @@ TEST_F(Village, MinistryInformationAsItsWindowShowsIt) {
     auto* hozo = client->GetDialogAs<CNHozoBaseDlg>(DLG_HOZOBASE);
     ASSERT_NE(hozo, nullptr);
     EXPECT_STREQ(hozo->GetMinisterName(), "Sage");
+    // the defence office marks the choice's radio: 50 the second, any value but 40, 50, 60 the first
+    client->CreateInterface(DLG_BYUNGZO, false);
+    auto* byungzo = client->GetDialogAs<CNByungzoDlg>(DLG_BYUNGZO);
+    ASSERT_NE(byungzo, nullptr);
+    for (const Mode& c : {Mode{50, 1}, Mode{60, 2}, Mode{7, 0}}) {
+        Dispatch(info(GAMEMSG_RESPONSE_GETBYUNGZOINFO, c.mode, 0, 0));
+        for (SI32 n = 0; n < 3; ++n) {
+            auto* radio = dynamic_cast<CRadioButton*>(byungzo->GetControl(static_cast<SI16>(CNByungzoDlg::ID_RADIO_FIRST + n)));
+            ASSERT_NE(radio, nullptr);
+            EXPECT_EQ(radio->IsChecked(), n == c.box) << c.mode;
+        }
+    }
+    EXPECT_TRUE(NotBuiltReached().empty());
 }
 
 TEST_F(Village, TheGameDateGoesToTheDatePanel) {

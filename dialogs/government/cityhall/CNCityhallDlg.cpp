@@ -7,6 +7,8 @@
 #include "common/systems/cltCityHallManager.h"
 #include "dialogs/base/structure/CNStrRepairDlg.h"
 #include "dialogs/base/structure/CNStrResignChiefDlg.h"
+#include "dialogs/government/cityhall/CNCityhallGeneralMeetingDlg.h"
+#include "dialogs/government/cityhall/CNCityhallInfoDlg.h"
 #include "dialogs/government/cityhall/CNCityhallPages.h"
 #include "dialogs/government/cityhall/CNCityhallResidentDlg.h"
 

@@ -5,7 +5,6 @@
 #include "NLib/NotBuilt.h"
 #include "interface/CComboBox.h"
 
-void CNCityhallGeneralMeetingDlg::RetMsgBox(bool, SI16, UI8*, SI16) { NotBuilt("CNCityhallGeneralMeetingDlg::RetMsgBox"); }
 void CNCityhallDonateDlg::RetMsgBox(bool, SI16, UI8*, SI16) { NotBuilt("CNCityhallDonateDlg::RetMsgBox"); }
 void CNCityhallGodDlg::RetMsgBox(bool, SI16, UI8*, SI16) { NotBuilt("CNCityhallGodDlg::RetMsgBox"); }
 void CNCityhallEventDlg::RetMsgBox(bool, SI16, UI8*, SI16) { NotBuilt("CNCityhallEventDlg::RetMsgBox"); }

@@ -13,20 +13,9 @@
         void NotifyEvent(SI32, SI32, CControllerObj*) override {}                               \
     };
 
-VARDUN_CITYHALL_PAGE(CNCityhallInfoDlg, "DLG_Cityhall_Info.ddf", "dialog_cityhallinfo")
-VARDUN_CITYHALL_PAGE(CNCityhallInfo2Dlg, "DLG_Cityhall_Info2.ddf", "dialog_cityhallinfo2")
-VARDUN_CITYHALL_PAGE(CNCityhallStockHolderDlg, "DLG_Cityhall_StockHolder.ddf", "dialog_cityhallstockholder")
 VARDUN_CITYHALL_PAGE(CNCityhallCapitalDlg, "DLG_Cityhall_Capital.ddf", "dialog_cityhallcapital")
 VARDUN_CITYHALL_PAGE(CNCityhallSetBaseMoneyDlg, "DLG_Cityhall_SetBaseMoney.ddf", "dialog_cityhallsetbasemoney")
 #undef VARDUN_CITYHALL_PAGE
-
-class CNCityhallGeneralMeetingDlg : public CNStrTabDlg {
-public:
-    static constexpr const char* kLayoutFile = "NInterface/Data/NStructureDlg/DLG_Cityhall_GeneralMeeting.ddf";
-    static constexpr const char* kDialogName = "dialog_cityhallgeneralmeeting";
-    void NotifyEvent(SI32, SI32, CControllerObj*) override {}
-    void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-};
 
 class CNCityhallDonateDlg : public CNStrTabDlg {
 public:

@@ -30,5 +30,8 @@ void SendPerson(UI16 type, SI32 village, SI32 personId);
 // false when it was open: the same request closes it.
 bool OpenSide(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entry, SI16 index,
               DialogCallback callback);
+// The same placed at (x, y).
+bool OpenAt(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entry, SI16 index,
+            DialogCallback callback, SI16 x, SI16 y);
 
 }  // namespace cityhall

@@ -36,12 +36,6 @@ constexpr SI16 kBankruptcyBox = 0;
 
 cltClient* Client() { return ClientObject(); }
 
-void ReportCondition(SI32 condition) {
-    cltClient* c = Client();
-    cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
-    if (cltCharClient* me = chars ? chars->GetCharClient(1) : nullptr) me->ReportQuestCondition(condition);
-}
-
 void SendSetAngel(SI32 index, bool appoint) {
     sHozoSetAngel body{};
     body.siIndex = index;
@@ -135,7 +129,7 @@ void CNHozoBaseDlg::Create() {
         if (CControllerObj* set = m_controls.Get(ID_SET)) set->Enable(false);
     }
     SendEmpty(GAMEMSG_REQUEST_GETHOZOINFO);
-    ReportCondition(kOpenCondition);
+    ReportOpen(kOpenCondition);
     Show(true);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
 }
@@ -389,7 +383,7 @@ void CNHozoAngelDlg::OnEvent(SI32 event, SI32 controlId) {
         else
             Notice(2100, 2101);
     } else if (controlId == 2030) {
-        ReportCondition(kAngelListCondition);
+        ReportOpen(kAngelListCondition);
         SendEmpty(GAMEMSG_REQUEST_HOZO_LIST2);
     }
 }

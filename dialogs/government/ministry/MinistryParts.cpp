@@ -97,10 +97,12 @@ SI32 ReadValue(CControllerObj* box, size_t count) {
 
 SI64 ReadAmount(CControllerObj* box) { return ReadWholeNumber(box ? box->GetText() : nullptr); }
 
-void cControls::Grey(SI16 id) {
+void cControls::Grey(SI16 id, UI32 colour) { Enable(id, false, colour); }
+
+void cControls::Enable(SI16 id, bool on, UI32 offColour) {
     if (CControllerObj* c = Get(id)) {
-        c->Enable(false);
-        c->m_uiTextColor = kGreyText;
+        c->Enable(on);
+        c->m_uiTextColor = on ? InterfaceRGB(0, 0, 0) : offColour;
         c->Refresh();
     }
 }
@@ -118,6 +120,12 @@ void SendAngelApply(bool apply, SI32 index) {
 
 void SendEmpty(UI16 type) {
     if (cltClient* c = ClientObject()) c->SendBytes(type, nullptr, 0);
+}
+
+void ReportOpen(SI32 condition) {
+    cltClient* c = ClientObject();
+    cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
+    if (cltCharClient* me = chars ? chars->GetCharClient(1) : nullptr) me->ReportQuestCondition(condition);
 }
 
 void SetControlText(CControllerObj* control, const char* text) {
@@ -152,6 +160,12 @@ void BuildPage(CDialogBase* page, const char* layout, const char* entry, SI16 in
 }
 
 CNMinistryBaseDlg::~CNMinistryBaseDlg() { m_controls.Clear(); }
+
+bool CNMinistryBaseDlg::CloseIfOpen() {
+    if (!m_bCreated) return false;
+    DeleteDialog();
+    return true;
+}
 
 bool CNMinistryBaseDlg::TakeDoneNotice() {
     if (!m_bSetSent) return false;

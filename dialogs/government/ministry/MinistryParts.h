@@ -45,6 +45,8 @@ SI64 ReadAmount(CControllerObj* box);
 void SendAngelApply(bool apply, SI32 index);
 // A header-only request.
 void SendEmpty(UI16 type);
+// The quest clear condition of opening an office, reported by the own character.
+void ReportOpen(SI32 condition);
 
 // The text of any control: a static or a button keeps its drawing format.
 void SetControlText(CControllerObj* control, const char* text);
@@ -67,7 +69,9 @@ public:
     }
     void Clear() { m_controls.clear(); }
     // Disabled and drawn in the grey text colour.
-    void Grey(SI16 id);
+    void Grey(SI16 id, UI32 colour = kGreyText);
+    // Enabled in black text, or disabled in the grey.
+    void Enable(SI16 id, bool on, UI32 offColour = kGreyText);
     void Show(SI16 id, bool show);
     void SetText(SI16 id, const char* text);
 
@@ -97,6 +101,8 @@ public:
 
 protected:
     ~CNMinistryBaseDlg() override;
+    // Create on a built office closes it (true: the caller stops).
+    bool CloseIfOpen();
     // An answer after a set shows the done notice only (true: the caller stops).
     bool TakeDoneNotice();
     // The minister record of an information body (at least 300 bytes).

@@ -48,6 +48,111 @@ inline const sLayout& BeResidentLayout() {
     return layout;
 }
 
+inline const sLayout& InfoLayout() {
+    static const sLayout layout{"NInterface/Data/NStructureDlg/DLG_Cityhall_Info.ddf", "dialog_cityhallinfo",
+                                {{"editbox", "editbox_village_score", 1},
+                                 {"editbox", "editbox_residentnum", 2},
+                                 {"editbox", "editbox_strdura", 3},
+                                 {"editbox", "editbox_chiefname", 4},
+                                 {"listbox", "listbox_ranklist", 5},
+                                 {"button", "button_board", 6},
+                                 {"button", "button_openminihome", 7}}};
+    return layout;
+}
+
+inline const sLayout& Info2Layout() {
+    static const sLayout layout{"NInterface/Data/NStructureDlg/DLG_Cityhall_Info2.ddf", "dialog_cityhallinfo2",
+                                {{"editbox", "editbox_strmoney", 1},
+                                 {"editbox", "editbox_profit", 2},
+                                 {"editbox", "editbox_current_price", 3},
+                                 {"editbox", "editbox_total_stock", 4},
+                                 {"listbox", "listbox_inoutmoney", 5},
+                                 {"button", "button_accountbook", 6}}};
+    return layout;
+}
+
+inline const sLayout& StockHolderLayout() {
+    static const sLayout layout{"NInterface/Data/NStructureDlg/DLG_Cityhall_StockHolder.ddf",
+                                "dialog_cityhallstockholder",
+                                {{"listbox", "listbox_stockholder", 1},
+                                 {"editbox", "editbox_stockholdername", 2},
+                                 {"button", "button_openminihome", 3}}};
+    return layout;
+}
+
+inline const sLayout& MeetingLayout() {
+    static const sLayout layout{"NInterface/Data/NStructureDlg/DLG_Cityhall_GeneralMeeting.ddf",
+                                "dialog_cityhallgeneralmeeting",
+                                {{"button", "button_suggest", 1},
+                                 {"button", "button_accept", 2},
+                                 {"editbox", "editbox_explain", 3},
+                                 {"editbox", "editbox_NONAME1", 4},
+                                 {"editbox", "editbox_date", 5},
+                                 {"button", "button_vote", 6}}};
+    return layout;
+}
+
+inline const sLayout& VoteLayout() {
+    static const sLayout layout{"NInterface/Data/NStructureDlg/DLG_Cityhall_GeneralMeeting2.ddf",
+                                "dialog_cityhallgeneralmeeting2",
+                                {{"statictext", "statictext_NONAME1", 54},
+                                 {"statictext", "statictext_NONAME0", 55},
+                                 {"statictext", "statictext_NONAME12", 56},
+                                 {"statictext", "statictext_NONAME13", 57},
+                                 {"statictext", "statictext_NONAME22", 58},
+                                 {"button", "button_agreement", 59},
+                                 {"button", "button_opposition", 60},
+                                 {"button", "button_refresh", 61},
+                                 {"listbox", "listbox_agreement", 62},
+                                 {"listbox", "listbox_opposition", 63},
+                                 {"editbox", "editbox_agreement", 65},
+                                 {"editbox", "editbox_opposition", 64},
+                                 {"chatedit", "editbox_chat", 66},
+                                 {"editbox", "editbox_chatinput", 67}}};
+    return layout;
+}
+
+inline const sLayout& LetterLayout() {
+    static const sLayout layout{"NInterface/Data/DLG_GeneralMeetingLetter.ddf", "dialog_generalmeetingletter",
+                                {{"statictext", "statictext_NONAME1", 51},
+                                 {"statictext", "statictext_NONAME2", 50},
+                                 {"button", "button_ok", 52},
+                                 {"button", "button_cancel", 53}}};
+    return layout;
+}
+
+inline const sLayout& SuggestLayout() {
+    static const sLayout layout{"NInterface/Data/NStructureDlg/DLG_CityHallSuggest.ddf", "dialog_cityhallsubmit",
+                                {{"statictext", "statictext_chief", 4235},
+                                 {"statictext", "statictext_cityhall_candidate", 4236},
+                                 {"statictext", "statictext_confirm", 4237},
+                                 {"button", "button_suggest", 4238},
+                                 {"editbox", "editbox_explain", 4239},
+                                 {"editbox", "editbox_CANDIDATURE", 4240}}};
+    return layout;
+}
+
+inline const sLayout& StructureMessageLayout() {
+    static const sLayout layout{"NInterface/Data/NStructureMessage/DLG_StructureMessage.ddf",
+                                "dialog_structure_message",
+                                {{"editbox", "editbox_message", 4186},
+                                 {"button", "button_set", 4187},
+                                 {"button", "button_close", 4188}}};
+    return layout;
+}
+
+inline const sLayout& HireNPCLayout() {
+    static const sLayout layout{"NInterface/Data/NStructureDlg/DLG_NHireNPC/DLG_NHireNPC.ddf", "dialog_NHireNPC",
+                                {{"editbox", "editbox_NHireNPC1", 137},
+                                 {"statictext", "statictext_NHireNPC1", 139},
+                                 {"statictext", "statictext_NHireNPC2", 140},
+                                 {"combobox", "combobox_NHireNPC", 141},
+                                 {"button", "button_NHireNPC1", 142},
+                                 {"button", "button_NHireNPC2", 143},
+                                 {"listbox", "listbox_NHireNPC", 144}}};
+    return layout;
+}
+
 inline void WriteCityHallLayouts() {
     strtest::WriteFrameLayout();
     strtest::WriteCommonPageLayouts();
@@ -57,10 +162,16 @@ inline void WriteCityHallLayouts() {
         WriteMinistryLayout({path.c_str(), entry, std::move(controls)});
     };
     const std::vector<sControl> plain{{"button", "button_ok", 1}};
-    page("DLG_Cityhall_Info.ddf", "dialog_cityhallinfo", plain);
-    page("DLG_Cityhall_Info2.ddf", "dialog_cityhallinfo2", plain);
-    page("DLG_Cityhall_StockHolder.ddf", "dialog_cityhallstockholder", plain);
-    page("DLG_Cityhall_GeneralMeeting.ddf", "dialog_cityhallgeneralmeeting", plain);
+    for (const sLayout* layout : {&InfoLayout(), &Info2Layout(), &StockHolderLayout(), &MeetingLayout(), &VoteLayout(),
+                                  &LetterLayout(), &SuggestLayout(), &HireNPCLayout()})
+        WriteMinistryLayout(*layout);
+    // the message box wide enough that only its line breaks make its lines
+    testsupport::WriteGameFile(
+        StructureMessageLayout().file,
+        "dialog>dialog,dialog_structure_message,100,100,1900,460,,1900,460,0,1,0,0,,0,Title,0,1,1,\n"
+        "editbox>editbox,editbox_message,10,20,1800,300,,1800,300,0,1,0,0,,0,0,,1,0,\n"
+        "button>button,button_set,10,330,160,40,,160,40,0,1,0,0,,0,0,,\n"
+        "button>button,button_close,10,380,160,40,,160,40,0,1,0,0,,0,0,,\n");
     page("DLG_Cityhall_Donate.ddf", "dialog_donate", plain);
     page("DLG_Cityhall_Capital.ddf", "dialog_cityhallcapital", plain);
     page("DLG_Cityhall_God.ddf", "dialog_cityhallgod", plain);

@@ -56,6 +56,7 @@ protected:
         text(2106, "yezo %s");
         text(6056, "set %d?");
         text(6057, "%d since %d/%d/%d");
+        texts += ExtraTexts();
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         villages = client->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
@@ -66,6 +67,8 @@ protected:
         client->CreateInterface(DLG_NOTIFYMSG, false);
     }
 
+    // Rows a fixture adds to the text table, in its format.
+    virtual std::string ExtraTexts() const { return {}; }
     void SetRank(UI8 rank, UI8 angel = 0) {
         Person().clBI.uiGrade = rank;
         Person().clBI.uiValue30[0] = angel;

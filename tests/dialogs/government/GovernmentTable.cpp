@@ -3,6 +3,7 @@
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/government/CityHallLayouts.h"
 #include "tests/dialogs/government/GovernmentLayouts.h"
+#include "tests/dialogs/government/OfficeLayouts.h"
 
 namespace {
 
@@ -17,10 +18,20 @@ sFamilyDialog Row(SI16 index, const char* className, void (*write)(), const gove
     return row;
 }
 
+// The works ministry with its mode buttons (country switch 110).
+sFamilyDialog GongzoRow() {
+    sFamilyDialog row = Row(76, "CNGongzoDlg", &governmenttest::WriteGongzoLayout, governmenttest::GongzoLayout());
+    row.countrySwitch = 110;
+    return row;
+}
+
 std::vector<sFamilyDialog> GovernmentRows() {
     return {
         Row(64, "CNHozoBaseDlg", &governmenttest::WriteHozoBaseLayout, governmenttest::HozoBaseLayout()),
         Row(78, "CNYezoBaseDlg", &governmenttest::WriteYezoBaseLayout, governmenttest::YezoBaseLayout()),
+        Row(73, "CNByungzoDlg", &governmenttest::WriteByungzoLayout, governmenttest::ByungzoLayout()),
+        Row(74, "CNIzoBaseDlg", &governmenttest::WriteIzoLayouts, governmenttest::IzoBaseLayout()),
+        GongzoRow(),
         {163,
          "CNCityhallDlg",
          &governmenttest::WriteCityHallLayouts,
@@ -33,6 +44,11 @@ std::vector<sFamilyDialog> GovernmentRows() {
         Row(166, "CNBeResidentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::BeResidentLayout()),
         // without a structure picked in the city hall the appointment dialog builds no controls
         {167, "CNAppointmentDlg", &governmenttest::WriteCityHallLayouts, governmenttest::AppointmentLayout().file, {}},
+        Row(107, "CNHireNPCDlg", &governmenttest::WriteCityHallLayouts, governmenttest::HireNPCLayout()),
+        Row(154, "CNCityHallSuggestDlg", &governmenttest::WriteCityHallLayouts, governmenttest::SuggestLayout()),
+        Row(168, "CNStructureMessageDlg", &governmenttest::WriteCityHallLayouts, governmenttest::StructureMessageLayout()),
+        Row(200, "CNGeneralMeetingLetterDlg", &governmenttest::WriteCityHallLayouts, governmenttest::LetterLayout()),
+        Row(201, "CNCityhallGeneralMeeting2Dlg", &governmenttest::WriteCityHallLayouts, governmenttest::VoteLayout()),
     };
 }
 

@@ -12,6 +12,9 @@
 #include "dialogs/mall/events/NamingDialogs.h"
 #include "dialogs/mall/events/SeasonDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
+#include "dialogs/mall/events/EventStructureDialog.h"
+#include "dialogs/mall/events/RewardDialogs.h"
+#include "dialogs/mall/events/TransformDialogs.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/CNAmberBoxDlg.h"
 #include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
@@ -121,7 +124,13 @@ std::vector<dialogtest::sFamilyDialog> MallRows() {
             Row<CNPVPLeagueDlg>("CNPVPLeagueDlg"),
             Row<CNValantineDlg>("CNValantineDlg"),
             Row<CNGuildDungeon2Dlg>("CNGuildDungeon2Dlg"),
-            Row<CNGuildHutmapRequestDlg>("CNGuildHutmapRequestDlg")};
+            Row<CNGuildHutmapRequestDlg>("CNGuildHutmapRequestDlg"),
+            Row<CNSystemRewardListDlg>("CNSystemRewardListDlg"),
+            Row<CNExchangeStockDlg>("CNExchangeStockDlg"),
+            Row<CNChristnasEventDlg>("CNChristnasEventDlg"),
+            Row<CNTransformCharInfoDlg>("CNTransformCharInfoDlg"),
+            Row<CNTransformCharStoryDlg>("CNTransformCharStoryDlg"),
+            Row<CNTransformCharStoryReadDlg>("CNTransformCharStoryReadDlg")};
 }
 
 const dialogtest::FamilyTableRegistrar kMall("mall", false, &MallRows);

@@ -8,9 +8,6 @@ using dialogtest::sFamilyDialog;
 
 std::vector<sFamilyDialog> StandInRows() {
     return {
-        {73, "CNByungzoDlg", nullptr, nullptr, {}},
-        {74, "CNIzoBaseDlg", nullptr, nullptr, {}},
-        {76, "CNGongzoDlg", nullptr, nullptr, {}},
         {77, "CNVardunDlg", nullptr, nullptr, {}},
         {83, "CNHyungzoBaseDlg", nullptr, nullptr, {}},
         {172, "CNHouseDlg", nullptr, nullptr, {}},
@@ -23,9 +20,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {181, "CNLandDlg", nullptr, nullptr, {}},
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
-        {284, "CNSystemRewardListDlg", nullptr, nullptr, {}},
-        {292, "CNChristnasEventDlg", nullptr, nullptr, {}},
-        {295, "CNTransformCharInfoDlg", nullptr, nullptr, {}},
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},
         {314, "CNDailyQuest2Dlg", nullptr, nullptr, {}},
         {326, "CNDailyQuest3Dlg", nullptr, nullptr, {}},

@@ -168,4 +168,23 @@ inline void WriteHuntLayouts() {
                          540);
 }
 
+// The account book's window and its one page.
+inline void WriteAccountBookLayouts() {
+    const std::string folder = std::string(kFolder) + "NAccountBook/";
+    strtest::WriteLayout((folder + "DLG_AccountBookBase.ddf").c_str(), "dialog_accountbookbase",
+                         {{"button", "button_NONAME1"},
+                          {"button", "button_NONAME2"},
+                          {"button", "button_NONAME3"},
+                          {"button", "button_NONAME4"},
+                          {"outline", "outline_NONAME1"}},
+                         420);
+    strtest::WriteLayout((folder + "DLG_AccountBookPart1.ddf").c_str(), "dialog_accountbook_part1",
+                         {{"statictext", "statictext_NONAME1"},
+                          {"statictext", "statictext_NONAME2"},
+                          {"statictext", "statictext_NONAME3"},
+                          {"editbox", "editbox_NONAME1"},
+                          {"listbox", "listbox_NONAME1"}},
+                         400);
+}
+
 }  // namespace structurestest

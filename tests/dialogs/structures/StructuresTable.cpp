@@ -48,6 +48,11 @@ std::vector<dialogtest::sFamilyDialog> StructureRows() {
         StructureRow(174, "CNHuntDlg", &structurestest::WriteHuntLayouts),
         BuySubRow(false),
         BuySubRow(true),
+        {212, "CNAccountBookBaseDlg", &structurestest::WriteAccountBookLayouts,
+         "NInterface/Data/NStructureDlg/NAccountBook/DLG_AccountBookBase.ddf",
+         {"button_NONAME1", "button_NONAME2", "button_NONAME3", "button_NONAME4", "outline_NONAME1"},
+         true,
+         {275, 276, 277, 278, 279}},
     };
 }
 

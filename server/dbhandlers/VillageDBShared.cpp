@@ -1,0 +1,59 @@
+#include "server/dbhandlers/VillageDBShared.h"
+
+#include "NLib/Managers.h"
+#include "common/characters/cltCharServer.h"
+#include "common/protocol/DbMsg1100Money.h"
+#include "common/protocol/DbMsg1100VillageAnswers.h"
+#include "common/records/cltPersonInfo.h"
+#include "common/systems/cltCityHallManager.h"
+#include "common/systems/cltRankManager.h"
+#include "server/core/cltServer.h"
+
+namespace {
+constexpr SI32 kUpdateRank = 8;
+}
+
+cltCityHallUnit* HeldCityHall(cltServer* server, SI32 village) {
+    cltCityHallManager* halls = server ? MainManager<cltCityHallManager>(server) : nullptr;
+    return halls && IsVillageUnique(village) ? halls->GetCityHallUnit(village) : nullptr;
+}
+
+cltCityHallUnit* LookedUpCityHall(cltServer* server, SI32 village) {
+    if (!server) return nullptr;
+    // the lookup gives a structure unit of the rank type, or none
+    cltStrUnit* unit = static_cast<cltStrUnit*>(server->ReturnZeroStub2(village, kCityHallRankType));
+    return dynamic_cast<cltCityHallUnit*>(unit);
+}
+
+cltRankManager* Ranks(cltServer* server) { return server ? MainManager<cltRankManager>(server) : nullptr; }
+
+UI32 GameDateWord(const cltServer* server) { return server->clDate.GetWord(); }
+
+void SetOwnRank(cltCharServer& c, const sBytePair* rank) {
+    cltPersonInfo* person = c.GetPersonInfo();
+    if (!person) return;
+    if (rank) person->clCharRank.Set(rank->uiFirst, rank->uiSecond);
+    else person->clCharRank.Clear();
+    c.SetUpdateSwitch(kUpdateRank, 1, 0);
+}
+
+SI32 SendRankLetter(cltServer* server, SI16 kind, const sBytePair& rank, SI32 personId, UI8 government) {
+    const sLetterRank letter(kind, rank, GameDateWord(server), government);
+    return server->SendLetterMsg(personId, &letter, sizeof letter);
+}
+
+void AddInOutMoney(cltServer* server, cltCityHallUnit& unit, SI32 village, SI32 counterpart, SI32 reason, SI64 amount,
+                   SI64 moneyAfter) {
+    const cltDate today = server->clDate;
+    GetAccountBook(&unit.Record())->Add(counterpart, reason, &today, amount, moneyAfter);
+    const SI32 date = static_cast<SI32>(today.GetWord());
+    cltMoney moved, after;
+    moved.Set(amount);
+    after.Set(moneyAfter);
+    sDBRequest_InOutMoney request;
+    request.Init(village, counterpart, reason, &date, &moved, &after);
+    server->SendDBMsg(0, &request, sizeof request);
+}
+
+void Answer(cltServer* server, SI32 charId, SI32 result) { server->SendServerResponse(0, result, 0, charId); }
+void GameLog(cltServer* server) { server->SendGameLog(0, 0); }
