@@ -5,6 +5,7 @@
 #include <vector>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
@@ -51,6 +52,9 @@
 #include "dialogs/government/ministry/CNByungzoDlg.h"
 #include "dialogs/government/ministry/CNGongzoDlg.h"
 #include "dialogs/government/ministry/CNIzoBaseDlg.h"
+#include "dialogs/government/ministry/CNHyungzoBaseDlg.h"
+#include "dialogs/government/ruler/CNVardunDlg.h"
+#include "dialogs/government/ruler/CNVardunSiegeDlg.h"
 #include "dialogs/menus/letters/CNAutoHuntingDlg.h"
 #include "dialogs/social/chat/CNResidentsDlg.h"
 #include "dialogs/social/guild/CNBeGuildMemberDlg.h"
@@ -117,9 +121,27 @@ void SetMinistryAnswer(cltClient* client, UI16 type, const UI8* body, UI32 size)
                 if (hozo->ShowAppointment(type == GAMEMSG_RESPONSE_HOZO_LIST1 ? 1 : 2)) hozo->SetAppointmentList(entries);
             }
             return;
-        case GAMEMSG_RESPONSE_HYUNGZO_LIST1: NotBuilt("CNHyungzoBaseDlg::SetList1"); return;
-        case GAMEMSG_RESPONSE_HYUNGZO_LIST2: NotBuilt("CNHyungzoBaseDlg::SetList2"); return;
-        case GAMEMSG_RESPONSE_VARDUN_POLICY: NotBuilt("CNVardunPolicyDlg::SetPolicy"); return;
+        case GAMEMSG_RESPONSE_HYUNGZO_LIST1:
+            if (auto* justice = client->GetDialogAs<CNHyungzoBaseDlg>(DLG_HYUNGZOBASE); justice && size >= kHyungzoList1Body) {
+                sHyungzoPoliceEntry entries[HYUNGZO_POLICE_ENTRIES];
+                std::memcpy(static_cast<void*>(entries), body + 4, sizeof entries);
+                justice->SetPoliceList(entries);
+            }
+            return;
+        case GAMEMSG_RESPONSE_HYUNGZO_LIST2:
+            if (auto* justice = client->GetDialogAs<CNHyungzoBaseDlg>(DLG_HYUNGZOBASE); justice && size >= kHyungzoList2Body) {
+                auto entries = std::make_unique<sHyungzoCriminalEntry[]>(HYUNGZO_CRIMINAL_ENTRIES);
+                std::memcpy(static_cast<void*>(entries.get()), body + 4, HYUNGZO_CRIMINAL_ENTRIES * sizeof(sHyungzoCriminalEntry));
+                justice->SetCriminalList(entries.get());
+            }
+            return;
+        case GAMEMSG_RESPONSE_VARDUN_POLICY:
+            if (auto* policy = client->GetDialogAs<CNVardunPolicyDlg>(DLG_VARDUNPOLICY); policy && size >= kVardunPolicyBody) {
+                sVardunPolicy hours{};
+                std::memcpy(&hours, body, sizeof hours);
+                policy->SetPolicy(hours.siFirstHour, hours.siSecondHour, body[kVardunPolicyEditable] != 0);
+            }
+            return;
         default: return;
     }
 }
@@ -139,11 +161,15 @@ void SetMinistryInfo(cltClient* client, const sMinistryInfo& info, const UI8* bo
         case DLG_GONGZO:
             if (auto* gongzo = client->GetDialogAs<CNGongzoDlg>(DLG_GONGZO)) gongzo->SetGongzoInfo(body, size);
             return;
-        case DLG_VARDUN: NotBuilt("CNVardunDlg::SetInfo"); return;
+        case DLG_VARDUN:
+            if (auto* ruler = client->GetDialogAs<CNVardunDlg>(DLG_VARDUN)) ruler->SetVardunInfo(body, size);
+            return;
         case DLG_YEZOBASE:
             if (auto* yezo = client->GetDialogAs<CNYezoBaseDlg>(DLG_YEZOBASE)) yezo->SetYezoInfo(body, size);
             return;
-        case DLG_HYUNGZOBASE: NotBuilt("CNHyungzoBaseDlg::SetInfo"); return;
+        case DLG_HYUNGZOBASE:
+            if (auto* justice = client->GetDialogAs<CNHyungzoBaseDlg>(DLG_HYUNGZOBASE)) justice->SetHyungzoInfo(body, size);
+            return;
         default: return;
     }
 }
@@ -911,7 +937,8 @@ void OnAutoHuntResult(cltClient* client, const UI8* msg) {
 void OnSiegeInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (CNVillageinfoDlg* page = VillagePage(client)) page->ShowDetailList(body.Body(), body.Size());
-    if (client->GetDialog(DLG_VARDUNSIEGE)) NotBuilt("CNVardunSiegeRankDlg::SetVillageRank");
+    if (auto* siege = client->GetDialogAs<CNVardunSiegeDlg>(DLG_VARDUNSIEGE); siege && siege->GetRankPage())
+        siege->GetRankPage()->SetVillageRank(body.Body(), body.Size());
 }
 
 void OnResidentsInfo(cltClient* client, const UI8* msg) {

@@ -310,3 +310,82 @@ struct sGongzoSetInfo {
 VARDUN_WIRE_RECORD(sGongzoSetInfo, 296);
 static_assert(offsetof(sGongzoSetInfo, siRate) == 258 && offsetof(sGongzoSetInfo, siArmourPool) == 286 &&
               offsetof(sGongzoSetInfo, siValue) == 288);
+
+// ---- The ruler's office (412, 422, 423, 445, 447) and the justice ministry's requests ----
+constexpr UI16 GAMEMSG_REQUEST_GETHYUNGZOINFO = 404;
+constexpr UI16 GAMEMSG_REQUEST_GETVARDUNINFO = 412;
+constexpr UI16 GAMEMSG_REQUEST_SETHYUNGZOINFO = 417;
+constexpr UI16 GAMEMSG_REQUEST_HYUNGZO_PRISON = 418;
+constexpr UI16 GAMEMSG_REQUEST_SETVARDUNINFO = 422;
+constexpr UI16 GAMEMSG_REQUEST_SETMINISTER = 423;
+constexpr UI16 GAMEMSG_REQUEST_HYUNGZO_SETPOLICE = 437;
+constexpr UI16 GAMEMSG_REQUEST_HYUNGZO_SETCRIMINAL = 441;
+constexpr UI16 GAMEMSG_REQUEST_GETVARDUNPOLICY = 445;
+constexpr UI16 GAMEMSG_REQUEST_SETVARDUNPOLICY = 447;
+
+// 422: the ruler's greeting.
+struct sVardunSetInfo {
+    char szGreeting[256];
+};
+VARDUN_WIRE_RECORD(sVardunSetInfo, 256);
+
+// 423: the ministry appointed to or dismissed from (1 Izo, 2 Byungzo, 3 Hozo, 4 Hyungzo, 5 Yezo,
+// 6 Gongzo) and the person.
+struct sSetMinister {
+    SI32 siMinistry;
+    char szName[20];
+    UI8 uiDismiss;
+    UI8 uiReserved25[3];
+};
+VARDUN_WIRE_RECORD(sSetMinister, 28);
+static_assert(offsetof(sSetMinister, szName) == 4 && offsetof(sSetMinister, uiDismiss) == 24);
+
+// 446 (the hours and whether they may be set today) and 447 (the hours, 0..23).
+struct sVardunPolicy {
+    SI16 siFirstHour;
+    SI16 siSecondHour;
+};
+VARDUN_WIRE_RECORD(sVardunPolicy, 4);
+constexpr UI32 kVardunPolicyEditable = 4;
+
+// 417: the justice minister's greeting and the four questioning values.
+struct sHyungzoSetInfo {
+    char szGreeting[256];
+    SI16 siValue[4];
+};
+VARDUN_WIRE_RECORD(sHyungzoSetInfo, 264);
+static_assert(offsetof(sHyungzoSetInfo, siValue) == 256);
+
+// 436 and 440: the police officers and the criminal list, behind the SI32 result.
+struct sHyungzoPoliceEntry {
+    char szText[32];
+    char szName[20];
+    SI32 siValueA;
+    SI32 siValueB;
+};
+VARDUN_WIRE_RECORD(sHyungzoPoliceEntry, HYUNGZO_POLICE_ENTRY_SIZE);
+static_assert(offsetof(sHyungzoPoliceEntry, szName) == 32 && offsetof(sHyungzoPoliceEntry, siValueB) == 56);
+struct sHyungzoCriminalEntry {
+    char szText[32];
+    char szName[20];
+    char szReason[52];
+    SI32 siValue;
+    UI8 uiReserved108[4];
+};
+VARDUN_WIRE_RECORD(sHyungzoCriminalEntry, HYUNGZO_CRIMINAL_ENTRY_SIZE);
+static_assert(offsetof(sHyungzoCriminalEntry, szReason) == 52 && offsetof(sHyungzoCriminalEntry, siValue) == 104);
+
+// 437: a police officer appointed (1) or dismissed (0).
+struct sHyungzoSetPolice {
+    char szName[20];
+    UI8 uiAppoint;
+};
+VARDUN_WIRE_RECORD(sHyungzoSetPolice, 21);
+// 441: a name added to (1) or removed from (0) the criminal list.
+struct sHyungzoSetCriminal {
+    char szName[20];
+    char szReason[50];
+    UI8 uiAdd;
+};
+VARDUN_WIRE_RECORD(sHyungzoSetCriminal, 71);
+static_assert(offsetof(sHyungzoSetCriminal, uiAdd) == 70);

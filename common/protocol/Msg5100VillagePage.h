@@ -30,3 +30,10 @@ constexpr UI32 kVillageRankingValues = 8;
 constexpr SI32 kVillageRankingCount = 100;
 // Kind 25 holds two 16-bit tables, the second this far after the first.
 constexpr UI32 kVillageRankingSecondTable = 200;
+
+// 5110: a village chief's war declaration on the target village; it leaves through the own character.
+constexpr UI16 GAMEMSG_REQUEST_DECLAREWAR = 5110;
+struct sMsgDeclareWarRequest {
+    SI32 siTargetVillage;
+};
+static_assert(sizeof(sMsgDeclareWarRequest) == 4 && std::is_trivially_copyable_v<sMsgDeclareWarRequest>);

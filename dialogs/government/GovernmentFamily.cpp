@@ -11,6 +11,10 @@
 #include "dialogs/government/ministry/CNGongzoDlg.h"
 #include "dialogs/government/ministry/CNIzoBaseDlg.h"
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
+#include "dialogs/government/ministry/CNHyungzoBaseDlg.h"
+#include "dialogs/government/ruler/CNVardunDlg.h"
+#include "dialogs/government/ruler/CNVardunSiegeDlg.h"
+#include "dialogs/government/ruler/CNWarJoinDlg.h"
 
 void RegisterGovernmentDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNHozoBaseDlg::kIndex, {&Construct<CNHozoBaseDlg>, nullptr, nullptr});
@@ -27,4 +31,9 @@ void RegisterGovernmentDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNStructureMessageDlg::kIndex, {&Construct<CNStructureMessageDlg>, nullptr, nullptr});
     classes.Set(CNGeneralMeetingLetterDlg::kIndex, {&Construct<CNGeneralMeetingLetterDlg>, nullptr, nullptr});
     classes.Set(CNCityhallGeneralMeeting2Dlg::kIndex, {&Construct<CNCityhallGeneralMeeting2Dlg>, nullptr, nullptr});
+    classes.Set(CNVardunDlg::kIndex, {&Construct<CNVardunDlg>, nullptr, nullptr});
+    classes.Set(CNVardunPolicyDlg::kIndex, {&Construct<CNVardunPolicyDlg>, nullptr, nullptr});
+    classes.Set(CNVardunSiegeDlg::kIndex, {&Construct<CNVardunSiegeDlg>, nullptr, nullptr});
+    classes.Set(CNHyungzoBaseDlg::kIndex, {&Construct<CNHyungzoBaseDlg>, nullptr, nullptr});
+    classes.Set(CNWarJoinDlg::kIndex, {&Construct<CNWarJoinDlg>, nullptr, nullptr});
 }

@@ -101,19 +101,11 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
     "CNCityhallDonateDlg::SetDonorList",         // government and city-hall dialogs: CNCityhallDlg (163), its donation tab; was cltCityHallFace::SetDonations
-    // government and city-hall dialogs: the ministry windows (77, 83); was cltMinistryFace::SetInfo
-    "CNVardunDlg::SetInfo",
-    "CNHyungzoBaseDlg::SetInfo",
-    "CNVardunSiegeRankDlg::SetVillageRank",      // government and city-hall dialogs: CNVardunSiegeDlg (249), its rank page; was cltSiegeFace::SetSiegeInfo
     // government and city-hall dialogs: the city hall's (163) pages that take its questions
     "CNCityhallDonateDlg::RetMsgBox",
     "CNCityhallGodDlg::RetMsgBox",
     "CNCityhallEventDlg::RetMsgBox",
     "CNCityhallChiefDlg::RetMsgBox",
-    // government and city-hall dialogs: CNHyungzoBaseDlg (83), CNVardunPolicyDlg (218); was cltMinistryFace::SetList
-    "CNHyungzoBaseDlg::SetList1",
-    "CNHyungzoBaseDlg::SetList2",
-    "CNVardunPolicyDlg::SetPolicy",
     "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList

@@ -677,6 +677,22 @@ Seeds VillageSeeds() {
         Bytes body(size - 1, 0x32);
         s.push_back({"short" + std::to_string(type), Cat({{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)}, body})});
     }
+    // the ruler's, the siege page's and the justice ministry's answers: longer than their fields (the
+    // ranking of kind 2, the lists with result 1) and one byte short of them
+    const std::pair<UI16, UI32> rulerAnswers[] = {{GAMEMSG_RESPONSE_GETHYUNGZOINFO, kHyungzoInfoBody},
+                                                  {GAMEMSG_RESPONSE_GETVARDUNINFO, kVardunInfoBody},
+                                                  {GAMEMSG_RESPONSE_HYUNGZO_LIST1, kHyungzoList1Body},
+                                                  {GAMEMSG_RESPONSE_HYUNGZO_LIST2, kHyungzoList2Body},
+                                                  {GAMEMSG_RESPONSE_VARDUN_POLICY, 6},
+                                                  {GAMEMSG_RESPONSE_SIEGE_INFO, 808}};
+    for (const auto& [type, size] : rulerAnswers) {
+        const Bytes head{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)};
+        Bytes body(size + 64, 0x33);
+        body[0] = type == GAMEMSG_RESPONSE_SIEGE_INFO ? 2 : 1;
+        body[1] = body[2] = body[3] = 0;
+        s.push_back({"long" + std::to_string(type), Cat({head, body})});
+        s.push_back({"short" + std::to_string(type), Cat({head, Bytes(size - 1, 0x34)})});
+    }
     Bytes strInfo(568, 0);
     strInfo[0] = 3;
     s.push_back({"strinfo3", Cat({{0xED, 0x13}, strInfo})});

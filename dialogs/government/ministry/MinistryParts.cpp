@@ -25,13 +25,6 @@ namespace ministry {
 
 namespace {
 
-const cltPersonInfo* Person() {
-    cltClient* client = ClientObject();
-    cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
-    cltCharCommon* me = chars && chars->IsValidCharId(1) ? chars->GetChar(1) : nullptr;
-    return me ? me->GetPersonInfo() : nullptr;
-}
-
 // At most size - 1 bytes of a field that may lack its zero, always ended.
 void CopyField(char* out, size_t size, const UI8* field, size_t width) {
     const size_t n = strnlen(reinterpret_cast<const char*>(field), std::min(width, size - 1));
@@ -41,13 +34,29 @@ void CopyField(char* out, size_t size, const UI8* field, size_t width) {
 
 }  // namespace
 
+cltCharCommon* OwnChar() {
+    cltClient* client = ClientObject();
+    cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
+    return chars && chars->IsValidCharId(1) ? chars->GetChar(1) : nullptr;
+}
+
+const cltPersonInfo* OwnPerson() {
+    cltCharCommon* me = OwnChar();
+    return me ? me->GetPersonInfo() : nullptr;
+}
+
+bool InServiceArea(UI32 mask) {
+    cltClient* client = ClientObject();
+    return client && client->IsWhereServiceArea(mask);
+}
+
 SI32 GovernmentRank() {
-    const cltPersonInfo* person = Person();
+    const cltPersonInfo* person = OwnPerson();
     return person ? person->clBI.uiGrade : 0;
 }
 
 bool IsAngel() {
-    const cltPersonInfo* person = Person();
+    const cltPersonInfo* person = OwnPerson();
     return person && person->clBI.uiValue30[0] != 0;
 }
 

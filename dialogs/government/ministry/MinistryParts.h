@@ -14,6 +14,8 @@
 #include "interface/CInterfaceFactory.h"
 
 class cltClient;
+class cltCharCommon;
+class cltPersonInfo;
 
 namespace ministry {
 
@@ -24,6 +26,10 @@ constexpr UI32 kLeftFormat = 36;   // single line, centred vertically
 constexpr UI32 kRightFormat = 38;  // the same, right-aligned
 constexpr UI32 kActionMs = 500;
 
+// The player's own character and person record; null before they exist.
+cltCharCommon* OwnChar();
+const cltPersonInfo* OwnPerson();
+bool InServiceArea(UI32 mask);
 // The own person's government rank (0 none, 1 ruler, 2 Izo ... 7 Gongzo) and angel post.
 SI32 GovernmentRank();
 bool IsAngel();

@@ -4,6 +4,7 @@
 #include "tests/dialogs/government/CityHallLayouts.h"
 #include "tests/dialogs/government/GovernmentLayouts.h"
 #include "tests/dialogs/government/OfficeLayouts.h"
+#include "tests/dialogs/government/RulerLayouts.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ std::vector<sFamilyDialog> GovernmentRows() {
         Row(168, "CNStructureMessageDlg", &governmenttest::WriteCityHallLayouts, governmenttest::StructureMessageLayout()),
         Row(200, "CNGeneralMeetingLetterDlg", &governmenttest::WriteCityHallLayouts, governmenttest::LetterLayout()),
         Row(201, "CNCityhallGeneralMeeting2Dlg", &governmenttest::WriteCityHallLayouts, governmenttest::VoteLayout()),
+        Row(77, "CNVardunDlg", &governmenttest::WriteVardunLayout, governmenttest::VardunLayout()),
+        Row(218, "CNVardunPolicyDlg", &governmenttest::WriteVardunPolicyLayout, governmenttest::VardunPolicyLayout()),
+        Row(83, "CNHyungzoBaseDlg", &governmenttest::WriteHyungzoLayouts, governmenttest::HyungzoBaseLayout()),
+        Row(134, "CNWarJoinDlg", &governmenttest::WriteWarJoinLayout, governmenttest::WarJoinLayout()),
+        Row(249, "CNVardunSiegeDlg", &governmenttest::WriteSiegeLayouts, governmenttest::SiegeLayout()),
     };
 }
 

@@ -54,7 +54,7 @@ private:
 };
 
 TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
-    for (SI16 index : {77, 342}) {
+    for (SI16 index : {182, 342}) {
         ASSERT_NE(DialogClasses().Get(index), nullptr) << index;
         EXPECT_TRUE(DialogClasses().Get(index)->standIn) << index;
     }
@@ -66,8 +66,8 @@ TEST_F(StandInDialogsTest, EveryStandInRowIsMarkedAsOne) {
 
 TEST_F(StandInDialogsTest, AStandInThePlayerOpenedClosesByItsButtonAndByEscape) {
     for (const bool escape : {false, true}) {
-        client->CreateInterface(DLG_VARDUN, false);
-        CDialogBase* dialog = client->GetDialog(DLG_VARDUN);
+        client->CreateInterface(DLG_MINE, false);
+        CDialogBase* dialog = client->GetDialog(DLG_MINE);
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->GetCloseButton(), nullptr);
         if (escape) {
@@ -79,6 +79,6 @@ TEST_F(StandInDialogsTest, AStandInThePlayerOpenedClosesByItsButtonAndByEscape) 
             dialog->Notify(EVENT_BUTTON_CLICKED, 1, dialog->GetCloseButton());
         }
         mgr->ProcessDeletes();
-        EXPECT_EQ(client->GetDialog(DLG_VARDUN), nullptr) << escape;
+        EXPECT_EQ(client->GetDialog(DLG_MINE), nullptr) << escape;
     }
 }

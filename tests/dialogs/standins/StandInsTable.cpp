@@ -8,8 +8,6 @@ using dialogtest::sFamilyDialog;
 
 std::vector<sFamilyDialog> StandInRows() {
     return {
-        {77, "CNVardunDlg", nullptr, nullptr, {}},
-        {83, "CNHyungzoBaseDlg", nullptr, nullptr, {}},
         {172, "CNHouseDlg", nullptr, nullptr, {}},
         {173, "CNPostOfficeDlg", nullptr, nullptr, {}},
         {176, "CNHorseMarketDlg", nullptr, nullptr, {}},
