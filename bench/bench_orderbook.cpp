@@ -1,6 +1,7 @@
 // The market's order book full of 15,000 sell and 15,000 buy orders over 50 items: the best match of
 // an order and its price view, against a plain scan of a packed array of (kind, key, price, person)
-// that answers the same questions.
+// that answers the same questions; and the stock exchange's full book of 5,000 share orders over the
+// villages, matched against a plain linear scan of an array of the same orders.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -66,6 +67,44 @@ Fixture& Data() {
     return f;
 }
 
+constexpr SI32 kStockBook = 5000;
+constexpr SI32 kVillages = 99;
+
+struct StockFixture {
+    cltTradeOrderManager book{kStockBook};
+    std::vector<cltTradeOrder> buys;  // the same orders, slot by slot
+    std::vector<cltTradeOrder> asks;
+
+    StockFixture() {
+        platform::SetErrorEcho(false);
+        for (SI32 i = 0; i < kStockBook; ++i) {
+            cltTradeOrder o{};
+            o.siIndex = static_cast<SI16>(i);
+            o.siKind = TRADEORDER_KIND_STOCK;
+            o.siPersonID = 1 + (i * 7919) % 3000;
+            o.siPrice = 1000 + (i * 104729) % 9000;
+            o.siAmount = 10;
+            o.siVillageUnique = 1 + i % kVillages;
+            book.SetOrder(ORDERMODE_BUY, &o);
+            buys.push_back(o);
+        }
+        for (SI32 i = 0; i < 64; ++i) {
+            cltTradeOrder o{};
+            o.siKind = TRADEORDER_KIND_STOCK;
+            o.siPersonID = 5000 + i;
+            o.siPrice = 5000;
+            o.siAmount = 10;
+            o.siVillageUnique = 1 + (i * 13) % kVillages;
+            asks.push_back(o);
+        }
+    }
+};
+
+StockFixture& StockData() {
+    static StockFixture f;
+    return f;
+}
+
 void BM_FindMatch(benchmark::State& state) {
     Fixture& f = Data();
     size_t i = 0;
@@ -84,6 +123,32 @@ void BM_FindMatchBaseline(benchmark::State& state) {
             if (p.siKind != a.siKind || p.siKey != a.clItem.siUnique || p.siPerson == a.siPersonID || p.siPrice > a.siPrice)
                 continue;
             if (!best || p.siPrice <= best->siPrice) best = &p;
+        }
+        benchmark::DoNotOptimize(best);
+        i = (i + 1) % f.asks.size();
+    }
+}
+// A sell order of a village against the book's buys: the dearest buy of another person at or above
+// the price, the later slot on a tie.
+void BM_StockMatch(benchmark::State& state) {
+    StockFixture& f = StockData();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.book.FindMatch(ORDERMODE_SELL, &f.asks[i]));
+        i = (i + 1) % f.asks.size();
+    }
+}
+void BM_StockMatchBaseline(benchmark::State& state) {
+    StockFixture& f = StockData();
+    size_t i = 0;
+    for (auto _ : state) {
+        const cltTradeOrder& a = f.asks[i];
+        const cltTradeOrder* best = nullptr;
+        for (const cltTradeOrder& o : f.buys) {
+            if (o.siPersonID == 0 || o.siPersonID == a.siPersonID || o.siKind != a.siKind ||
+                o.siVillageUnique != a.siVillageUnique || o.siPrice < a.siPrice)
+                continue;
+            if (!best || o.siPrice >= best->siPrice) best = &o;
         }
         benchmark::DoNotOptimize(best);
         i = (i + 1) % f.asks.size();
@@ -130,6 +195,8 @@ void BM_PriceViewBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_FindMatch)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
 BENCHMARK(BM_FindMatchBaseline)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
+BENCHMARK(BM_StockMatch)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
+BENCHMARK(BM_StockMatchBaseline)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
 BENCHMARK(BM_PriceView)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
 BENCHMARK(BM_PriceViewBaseline)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
 
@@ -143,13 +210,17 @@ int main(int argc, char** argv) {
     if (BenchSmoke()) return 0;
     bool ok = true;
     const std::string suffix = "/repeats:5_median";
-    for (const char* name : {"BM_FindMatch", "BM_PriceView"}) {
-        const std::string run = name + suffix, base = std::string(name) + "Baseline" + suffix;
+    const struct {
+        const char* name;
+        double target;
+    } goals[] = {{"BM_FindMatch", 0.5}, {"BM_PriceView", 0.5}, {"BM_StockMatch", 0.8}};
+    for (const auto& g : goals) {
+        const std::string run = g.name + suffix, base = std::string(g.name) + "Baseline" + suffix;
         if (!reporter.ns.count(run) || !reporter.ns.count(base)) continue;
         const double ratio = reporter.ns[base] / reporter.ns[run];
-        const bool met = ratio >= 0.5;
+        const bool met = ratio >= g.target;
         ok = ok && met;
-        std::printf("%s: %.2fx the packed scan's speed (target >= 0.50x): %s\n", name, ratio,
+        std::printf("%s: %.2fx the plain scan's speed (target >= %.2fx): %s\n", g.name, ratio, g.target,
                     met ? "target met" : "TARGET MISSED");
     }
     return ok ? 0 : 1;

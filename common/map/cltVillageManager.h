@@ -59,6 +59,7 @@ public:
     SI32 siMarkNumber = 0;  // the village's mark (cltVillageMark), 0 none
     UI8 uiStockRecord[2804] = {};  // the client's copy of the stock answer (1114)
     SI32 siEventValue = 0;          // the city hall's event page value (1157)
+    SI64 siCurrentStockPrice = 0;   // the last trade's price of the village's stock (server)
     // By structure rank type: the head and the head's account name (5130).
     struct sStrHead {
         SI32 siPersonID;
@@ -125,6 +126,10 @@ public:
     cltVillageInfo* GetVillage(SI32 unique) const;
     // The flag of a unique 1..99: the village exists. False outside.
     bool GetFlag100(SI32 unique) const { return GetVillage(unique) != nullptr; }
+    // Nothing for a village that does not exist.
+    void SetStockPrice(SI32 unique, SI64 price) {
+        if (cltVillageInfo* v = GetVillage(unique)) v->siCurrentStockPrice = price;
+    }
     // Makes the village in its slot: 0 for a null name or a unique outside 1..99, else 1 (also when
     // the slot was taken, which is reported).
     virtual SI32 AddVillage(SI32 unique, const char* name, SI32 x, SI32 y, SI32 column6, SI32 kind, bool flag8,

@@ -150,27 +150,6 @@ static_assert(offsetof(sDBResponse_PayDividend, uiChiefLetter) == 48 && offsetof
               offsetof(sDBResponse_PayDividend, clFirst) == 112 && offsetof(sDBResponse_PayDividend, uiSecondCount) == 7312 &&
               offsetof(sDBResponse_PayDividend, clSecond) == 7320 && offsetof(sDBResponse_PayDividend, siSecondBankMoney) == 14520);
 
-// 5312: a market fee the seller pays to the village's structure.
-constexpr UI16 DBMSG_REQUEST_CHANGESTRMONEY = 5312;
-struct sDBRequest_ChangeStrMoney {
-    sPacketHeader clHeader;
-    UI8 uiPad5;
-    UI16 usCharID;
-    SI32 siPersonID;
-    SI32 siVillage;
-    SI32 siRankType;
-    SI32 siReason;
-    SI64 siAmount;
-
-    sDBRequest_ChangeStrMoney() {
-        ZeroRecord(this);
-        clHeader.uiSize = sizeof *this;
-        clHeader.uiType = DBMSG_REQUEST_CHANGESTRMONEY;
-    }
-};
-VARDUN_WIRE_RECORD(sDBRequest_ChangeStrMoney, 32);
-static_assert(offsetof(sDBRequest_ChangeStrMoney, siReason) == 20 && offsetof(sDBRequest_ChangeStrMoney, siAmount) == 24);
-
 // 5313: a fee moved from a person's bank account to a structure.
 struct sDBResponse_ChangeStrMoney {
     sPacketHeader clHeader;

@@ -60,3 +60,57 @@ VARDUN_WIRE_RECORD(cltItemGiveRecord, 116);
 static_assert(offsetof(cltItemGiveRecord, siPersonID) == 20 && offsetof(cltItemGiveRecord, clItem) == 24 &&
               offsetof(cltItemGiveRecord, siReason) == 108 && offsetof(cltItemGiveRecord, siValue) == 112 &&
               kPacketHeaderSize + sizeof(cltItemGiveRecord) == 121);
+
+// ---- the league's answers and the messages they send ----
+constexpr UI16 DBMSG_RESPONSE_PVPLEAGUEINFO = 9069;
+constexpr UI16 DBMSG_RESPONSE_PVPLEAGUEPAGE = 9071;
+constexpr UI16 DBMSG_RESPONSE_PVPLEAGUEGRADE = 9077;
+constexpr UI16 GAMEMSG_RESPONSE_PVPLEAGUEINFO = 8140;
+constexpr UI16 GAMEMSG_RESPONSE_PVPLEAGUEPAGE = 8142;
+constexpr UI16 GAMEMSG_RESPONSE_PVPLEAGUEGRADE = 8146;
+constexpr size_t kPVPLeagueRecordSize = 40;
+constexpr size_t kPVPLeaguePageEntrySize = 36;
+
+// 9067 carries 9066's fields back.
+using sDBResponse_PVPLeagueResult = sDBRequest_PVPLeagueResult;
+
+// 9069: a person's league record (the server character's 40 bytes).
+struct sDBResponse_PVPLeagueInfo {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siPersonID;
+    UI8 uiRecord[kPVPLeagueRecordSize];
+};
+VARDUN_WIRE_RECORD(sDBResponse_PVPLeagueInfo, 52);
+
+// 9071: the league page of the client's dialog.
+struct sDBResponse_PVPLeaguePage {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siPersonID;  // 0: not checked
+    SI32 siCharID;
+    SI32 siValue[4];  // wins, losses, draws, group
+    UI8 uiTop[5][kPVPLeaguePageEntrySize];
+    UI8 uiList[10][kPVPLeaguePageEntrySize];
+};
+VARDUN_WIRE_RECORD(sDBResponse_PVPLeaguePage, 572);
+static_assert(offsetof(sDBResponse_PVPLeaguePage, uiTop) == 32 && offsetof(sDBResponse_PVPLeaguePage, uiList) == 212);
+
+struct cltGameMsgResponse_PVPLeaguePage {
+    SI32 siValue[4];
+    UI8 uiTop[5][kPVPLeaguePageEntrySize];
+    UI8 uiList[10][kPVPLeaguePageEntrySize];
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_PVPLeaguePage, 556);
+
+// 9077: a new grade and its time.
+struct sDBResponse_PVPLeagueGrade {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siPersonID;
+    UI16 uiGrade;
+    UI8 uiPad14[2];
+    platform::SYSTEMTIME clTime;
+};
+VARDUN_WIRE_RECORD(sDBResponse_PVPLeagueGrade, 32);
+static_assert(offsetof(sDBResponse_PVPLeagueGrade, uiGrade) == 12 && offsetof(sDBResponse_PVPLeagueGrade, clTime) == 16);

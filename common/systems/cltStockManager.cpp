@@ -126,6 +126,15 @@ const cltStockManager::sOffering* cltStockManager::GetOffering(SI32 village) con
     return &clOffering[village];
 }
 
+void cltStockManager::SetBidRecord(SI32 village, const sBidRecord& record) {
+    if (village >= 0 && village < MAX_STR_VILLAGE) clBidRecord[village] = record;
+}
+
+cltStockManager::sHolder* cltStockManager::GetBidders(SI32 village) {
+    if (village < 1 || village >= MAX_STR_VILLAGE) return nullptr;
+    return &pclVillageList[static_cast<size_t>(village) * kHolders];
+}
+
 void cltStockManager::ClearVillageList(SI32 village) {
     if (village < 1 || village >= MAX_STR_VILLAGE) return;
     for (SI32 i = 0; i < kHolders; ++i) {

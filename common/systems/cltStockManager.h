@@ -3,8 +3,10 @@
 // issue of new shares when nobody offers any; in the client the exchange's lists for its windows.
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/DbMsg1300StockBid.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/PersonParts.h"
 #include "common/systems/cltStrManager.h"
@@ -88,6 +90,39 @@ public:
     SI32 siStepValue[2] = {};  // the server step runs only when both are set
     bool bOfferingsChanged = false;
     bool bOfferingSent = false;
+    // The book's two lists (sell, buy) have arrived from the database (1301).
+    bool bOrderListLoaded[2] = {};
+
+    // ---- the server's biddings and the public offering's draw ----
+    // A village's bidding as the database keeps it (1313's record).
+    using sBidRecord = sStockBidRecord;
+    sBidRecord clBidRecord[MAX_STR_VILLAGE] = {};
+    bool bBidRecordsChanged = false;  // the biddings are to be sent again
+    // Village 0..99; nothing outside.
+    void SetBidRecord(SI32 village, const sBidRecord& record);
+    // The 20 bidders of village 1..99 (the village list); null outside.
+    sHolder* GetBidders(SI32 village);
+
+    // A village's public offering: 0 none, 1 open, 2 closed for subscription.
+    struct sOfferingRecord {
+        SI32 siVillageUnique;
+        SI32 siStocks;
+        SI32 siValue;
+        SI64 siPrice;
+        SI32 siState;
+    };
+    struct sSubscription {
+        SI32 siNumber;
+        SI32 siPersonID;
+        SI32 siStocks;
+        SI64 siMoney;
+        char szAddress[3][20];  // address, second address, MAC
+    };
+    static constexpr SI32 kMaxSubscriptions = 2000;
+    sOfferingRecord clOfferingRecord[MAX_STR_VILLAGE] = {};
+    std::vector<sSubscription> clSubscriptions;  // at most kMaxSubscriptions
+    SI32 siDrawVillage = 0;                      // the village of the draw in progress
+    SI32 siDrawRepeatLimit = 1;                  // the times one address triple may be given
 
 private:
     std::unique_ptr<cltTradeOrderManager> pclOrderManager;

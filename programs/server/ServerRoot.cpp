@@ -43,6 +43,10 @@
 #include "server/dbhandlers/ProductionDBHandlers.h"
 #include "server/dbhandlers/LandMineDBHandlers.h"
 #include "server/dbhandlers/OrderMarketDBHandlers.h"
+#include "server/dbhandlers/StockDBHandlers.h"
+#include "server/dbhandlers/MarketDBHandlers.h"
+#include "server/dbhandlers/NewMarketDBHandlers.h"
+#include "server/dbhandlers/PVPLeagueDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -74,6 +78,11 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(ProductionDBRows());
     ServerDBFamilies().Register(LandMineDBRows());
     ServerDBFamilies().Register(OrderMarketDBRows());
+    ServerDBFamilies().Register(StockDBRows());
+    ServerDBFamilies().Register(StockBidDBRows());
+    ServerDBFamilies().Register(MarketDBRows());
+    ServerDBFamilies().Register(NewMarketDBRows());
+    ServerDBFamilies().Register(PVPLeagueDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

@@ -1,5 +1,6 @@
 #include "server/dbhandlers/MarketDBShared.h"
 
+#include "common/protocol/DbMsg1300StockTrade.h"
 #include "common/protocol/DbMsg5300StructureIncome.h"
 #include "common/records/DateMoney.h"
 #include "common/systems/cltStrUnit.h"
@@ -32,13 +33,8 @@ SI64 ChargeSaleFee(cltServer* server, cltStrUnit& unit, SI32 sellerCharId, SI32 
     cltFee rate = *UnitFee(unit);
     const SI64 fee = rate.CalcFee(price, kPerMille);
     if (fee == 0) return 0;
-    sDBRequest_ChangeStrMoney request;
-    request.usCharID = static_cast<UI16>(sellerCharId);
-    request.siPersonID = sellerPersonId;
-    request.siVillage = village;
-    request.siRankType = rankType;
-    request.siReason = kSaleFeeReason;
-    request.siAmount = fee;
+    const sDBRequest_ChangeStrMoney request(static_cast<UI16>(sellerCharId), sellerPersonId, village, rankType,
+                                            kSaleFeeReason, fee);
     server->SendDBMsg(0, &request, sizeof request);
     server->clMoneyFlow.Add(kFlowStructureFee, fee);
     return fee;
