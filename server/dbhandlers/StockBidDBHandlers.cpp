@@ -54,9 +54,11 @@ template <class T>
 void SendDB(cltServer* server, const T& request) {
     server->SendDBMsg(0, &request, sizeof request);
 }
-void Log(cltServer* server, const char* format, auto... args) {
-    if (cltLog* log = MainManager<cltLog>(server)) log->Write(kStockLog, format, args...);
-}
+// a macro, so that the log's format check sees each line's literal
+#define STOCK_LOG(server, ...)                                                            \
+    do {                                                                                  \
+        if (cltLog* log = MainManager<cltLog>(server)) log->Write(kStockLog, __VA_ARGS__); \
+    } while (0)
 void AddHolding(cltCharServer& c, SI32 village, SI32 stocks) {
     if (!c.GetPersonInfo()) return;
     StockHoldings::AddStock(c.GetPersonInfo()->clStockAccount, village, stocks);
@@ -289,18 +291,18 @@ void DoMsg_DBMSG_RESPONSE_GETSTOCKOFFERINGORDERLIST(cltServer* server, const UI8
         std::memcpy(s.szAddress, &r.clAddress, sizeof s.szAddress);
         if (static_cast<SI32>(stocks->clSubscriptions.size()) < cltStockManager::kMaxSubscriptions) {
             stocks->clSubscriptions.push_back(s);
-            Log(server, "ORDERLIST..(make) %d, IP:%s(%s), MAC:%s", static_cast<int>(r.siPersonID),
+            STOCK_LOG(server, "ORDERLIST..(make) %d, IP:%s(%s), MAC:%s", static_cast<int>(r.siPersonID),
                 Text(r.clAddress.szIP).c_str(), Text(r.clAddress.szIP2).c_str(), Text(r.clAddress.szMac).c_str());
         } else {
             // beyond the list the money stays held unless the subscription is refused now
             cltCharManager* cm = MainManager<cltCharManager>(server);
             SendDB(server, Execution(kDrawRefused, stocks->siDrawVillage, cm ? cm->CharIdFromPersonId(s.siPersonID) : 0, s));
-            Log(server, "ORDERLIST..(full) %d, IP:%s(%s), MAC:%s", static_cast<int>(r.siPersonID),
+            STOCK_LOG(server, "ORDERLIST..(full) %d, IP:%s(%s), MAC:%s", static_cast<int>(r.siPersonID),
                 Text(r.clAddress.szIP).c_str(), Text(r.clAddress.szIP2).c_str(), Text(r.clAddress.szMac).c_str());
         }
         return;
     }
-    Log(server, "ORDERLIST..(last) %d", static_cast<int>(stocks->clSubscriptions.size()));
+    STOCK_LOG(server, "ORDERLIST..(last) %d", static_cast<int>(stocks->clSubscriptions.size()));
     const SI32 village = stocks->siDrawVillage;
     if (!IsVillageIndex(village)) return;
     Draw(server, *stocks, village);
@@ -313,7 +315,7 @@ void DoMsg_DBMSG_RESPONSE_GETSTOCKOFFERINGORDERLIST(cltServer* server, const UI8
 // 1349: one subscription executed: stocks given, or the money back into the bank.
 void DoMsg_DBMSG_RESPONSE_EXECUTESTOCKOFFERINGORDER(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_ExecuteStockOfferingOrder>(record);
-    Log(server, "excute result %d, type %d, personid %d, IP:%s(%s), MAC:%s", static_cast<int>(r.siResult),
+    STOCK_LOG(server, "excute result %d, type %d, personid %d, IP:%s(%s), MAC:%s", static_cast<int>(r.siResult),
         static_cast<int>(r.siKind), static_cast<int>(r.siPersonID), Text(r.clAddress.szIP).c_str(),
         Text(r.clAddress.szIP2).c_str(), Text(r.clAddress.szMac).c_str());
     if (r.siResult != 1) return;
