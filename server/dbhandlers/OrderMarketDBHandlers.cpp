@@ -1,6 +1,7 @@
 #include "server/dbhandlers/OrderMarketDBHandlers.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
@@ -26,6 +27,15 @@
 #include "server/dbhandlers/StructureDBShared.h"
 
 namespace {
+
+// A name from a record, which need not be terminated: at most its field and one less than the
+// output, always terminated.
+void CopyRecordName(char* out, size_t outSize, const char* name, size_t nameSize) {
+    if (outSize == 0) return;
+    const size_t n = std::min(strnlen(name, nameSize), std::min(outSize, nameSize) - 1);
+    std::memcpy(out, name, n);
+    out[n] = 0;
+}
 
 cltHorseMarketManager* HorseMarket(cltServer* server) { return MainManager<cltHorseMarketManager>(server); }
 
@@ -118,7 +128,7 @@ void DoMsg_DBMSG_RESPONSE_HORSEMARKETREDUCEPRICE(cltServer* server, const UI8* r
         if (r.clOrder.siPrice == 0) market->DeleteOrder(r.clOrder.siIndex);
     }
     sLetterHorseRepriced letter;
-    CopyStringN(letter.szName, r.clOrder.clHorse.szName, std::min<SI32>(sizeof letter.szName, MAX_HORSE_NAME));
+    CopyRecordName(letter.szName, sizeof letter.szName, r.clOrder.clHorse.szName, MAX_HORSE_NAME);
     letter.siPrice = r.clOrder.siPrice;
     server->SendLetterMsg(r.clOrder.siPersonID, &letter, sizeof letter);
 }
@@ -274,7 +284,7 @@ const char* SummonKindName(cltServer* server, SI32 kind) {
 }
 template <size_t N>
 void CopySummonName(char (&out)[N], const sSummon& summon) {
-    CopyStringN(out, summon.szName, static_cast<SI32>(std::min<size_t>(N, MAX_SUMMON_NAME)));
+    CopyRecordName(out, N, summon.szName, MAX_SUMMON_NAME);
 }
 
 void SummonGetMany(cltServer* server, const sSummonKind& kind, const UI8* record) {

@@ -2,6 +2,11 @@
 // repriced, and the market's fee.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
 #include "NLib/NString.h"
 #include "common/protocol/DbMsg1900HorseMarket.h"
 #include "common/systems/cltHouseManager.h"
@@ -386,3 +391,21 @@ TEST_F(SummonMarketDB, EachAnswerOneByteShortIsDropped) {
 }
 
 }  // namespace
+
+TEST_F(SummonMarketDB, ARepricedOrderWhoseNameFillsItsFieldIsLetteredCutAndTerminated) {
+    cltSummonMarketOrder order = Order(100, 0);
+    std::memset(order.clSummon.szName, 'A', sizeof order.clSummon.szName);
+    constexpr size_t kOrderAt = offsetof(sDBResponse_SummonMarketReducePrice, clOrder);
+    Record r(2113, sizeof(sDBResponse_SummonMarketReducePrice));
+    r.Put<SI32>(8, 1).Put(kOrderAt, order);
+    // nothing after the name ends it either
+    for (size_t i = kOrderAt + offsetof(cltSummonMarketOrder, clSummon) + offsetof(sSummon, szName) + MAX_SUMMON_NAME;
+         i < r.bytes.size(); ++i)
+        r.bytes[i] = 'B';
+    Db(r);
+    const auto letters = Sent(5100);
+    ASSERT_EQ(letters.size(), 1u);
+    constexpr size_t kNameSize = sizeof(sLetterSummonRepriced::szName);
+    const char* name = reinterpret_cast<const char*>(letters[0].data() + 12 + offsetof(sLetterSummonRepriced, szName));
+    EXPECT_EQ(std::string(name, strnlen(name, kNameSize)), std::string(std::min<size_t>(kNameSize, MAX_SUMMON_NAME) - 1, 'A'));
+}
