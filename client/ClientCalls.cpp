@@ -19,6 +19,7 @@
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/QuestionFaces.h"
+#include "client/dialogtable/StructureFaces.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/FrontProtocol.h"
@@ -99,6 +100,9 @@ void cltClient::SetMailMark() { NotBuilt("cltClient::SetMailMark"); }
 bool cltClient::IsPartyMember(SI32 charUnique) const {
     auto* party = GetDialogFace<cltPartyFace>(DLG_PARTY);
     return party && party->IsMember(charUnique);
+}
+void cltClient::ResetSummonMarketList() {
+    if (auto* market = GetDialogFace<cltSummonMarketListFace>(DLG_SUMMONMARKET)) market->Reset();
 }
 // A line of 118 (no second name) asks the server for the sender first; the answer 124 opens.
 void cltClient::ReceiveWhisper(bool gm, SI32 id, const char* name, const char* text, SI32 level, const char* second) {

@@ -378,6 +378,8 @@ public:
     virtual void SetMailMark();
     // Whether the party dialog (30) holds the character.
     bool IsPartyMember(SI32 charUnique) const;
+    // The summon market window's buy list starts over from its first page with the same kind.
+    void ResetSummonMarketList();
     // The whisper windows: a line from a partner, and a partner gone.
     virtual void ReceiveWhisper(bool reply, SI32 charUnique, const char* name, const char* text, SI32 level,
                                 const char* secondName);

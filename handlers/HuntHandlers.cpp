@@ -141,7 +141,8 @@ void HorseBack(cltClient* client, const UI8* msg, bool bought) {
     cltHorseMarketManager* market = HorseMarket(client);
     if (market) market->clMyOrder = cltHorseMarketManager::sOrder{};
     if (cltHorse* horse = OwnHorse(client, body.Get<SI16>(0))) body.Read(4, horse);
-    if (market && bought) market->bChanged = true;
+    // a purchase asks the buy tab's list again
+    if (market && bought) market->bQueryNeeded = true;
 }
 void OnHorseBack(cltClient* client, const UI8* msg) { HorseBack(client, msg, false); }
 void OnHorseBuy(cltClient* client, const UI8* msg) { HorseBack(client, msg, true); }
@@ -254,7 +255,7 @@ void OnSummonCancel(cltClient* client, const UI8* msg) {
     SetOwnSummon(client, body);
     cltSummonOrders* market = SummonMarket<Manager>(client);
     if constexpr (std::is_same_v<Manager, cltSummonMarketManager>) {
-        if (client->GetDialog(DLG_SUMMONMARKET)) NotBuilt("CNSummonMarketDlg::ResetList");
+        client->ResetSummonMarketList();
         if (market) market->bListChanged = true;
     }
     if (market) market->bMyOrdersChanged = true;

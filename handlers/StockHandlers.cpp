@@ -173,7 +173,7 @@ void ReadSevenValues(const MsgView& body, UI32 at, cltRealEstateMarketManager::s
 void OnRealEstateCancelOrder(cltClient* client, const UI8* msg) {
     if (cltRealEstateMarketManager* market = RealEstate(client)) {
         market->DelOrder(MsgView(msg).Get<SI32>(0));
-        market->bChanged = true;
+        market->bMyOrdersChanged = true;
     }
 }
 
@@ -186,7 +186,7 @@ void OnRealEstateMyOrders(cltClient* client, const UI8* msg) {
     for (auto& order : market->clMyOrder) order = cltRealEstateMarketManager::sOrder{};
     for (SI32 i = 0; i < count; ++i)
         ReadSevenValues(body, kCountedListFirst + static_cast<UI32>(i) * kSevenValueRecord, market->clMyOrder[i]);
-    market->bChanged = true;
+    market->bMyOrdersChanged = true;
 }
 
 void OnRealEstateOrderList(cltClient* client, const UI8* msg) {
@@ -208,7 +208,7 @@ void OnRealEstateSetOrder(cltClient* client, const UI8* msg) {
     cltRealEstateMarketManager::sOrder order;
     MsgView(msg).Read(0, &order);
     market->AddOrder(order);
-    market->bChanged = true;
+    market->bMyOrdersChanged = true;
 }
 
 void OnRealEstateBuy(cltClient* client, const UI8* msg) {

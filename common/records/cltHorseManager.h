@@ -40,8 +40,8 @@ struct cltHorseTypeInfo {
     char szCode[HORSE_TYPE_CODE_SIZE];  // the image set used while ridden
     char szName[HORSE_TYPE_CODE_SIZE];  // display name
     SI32 siKind;                        // the kind of the horse's own character
-    SI32 siValue;                       // kept, read by no rule here
-    SI32 siFlag;                        // kept, read by no rule here
+    SI32 siValue;                       // the editions' bits where the type is sold
+    SI32 siFlag;                        // 1: not for sale in the horse market
 };
 
 // Hour count of a game date: year × 8,640 + month × 720 + day × 24 + hour − 744.

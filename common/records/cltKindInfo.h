@@ -181,6 +181,13 @@ public:
     SI32 GetFixedSummonStamina() const { return siEtcValue8; }
     // A summon kind the summon merchant does not buy: the first of the etc table's further columns.
     bool IsUnsellableSummon() const { return siMoreEtcValue[0] != 0; }
+    // The summon market's fields, the etc table's further columns 2 to 5: the summon class (below 99
+    // an ordinary summon, 99 a pet, 100 on a boss), the market's exclusion flag, the catalogue
+    // number (1..399) and the portrait frame of the market's portrait sprite.
+    SI32 GetSummonClass() const { return siMoreEtcValue[1]; }
+    bool IsSummonMarketExcluded() const { return siMoreEtcValue[2] == 1; }
+    SI32 GetSummonCatalogue() const { return siMoreEtcValue[3]; }
+    SI32 GetSummonPortraitFrame() const { return siMoreEtcValue[4]; }
 
     // Drops: "5110(300-1:3)+5120(50)"; false when an entry names "NULL" or a part runs over 100
     // characters (the entries before stay). Entries naming no item are reported and dropped.

@@ -22,7 +22,6 @@
 #include "common/map/cltMapManager.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
-#include "common/protocol/Msg2300SummonMarket.h"
 #include "common/records/DateMoney.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltItem.h"
@@ -341,11 +340,9 @@ bool Build(LetterText& t, SI32 kind) {
         const char* k = KindOrNull(r.I32(4));
         if (!k) return false;
         t.T(2933, {{"s1", k}, {"s2", r.Text(8)}, {"money", Commas(r.Money(24))}, {"fee", Commas(r.Money(32))}});
-        if (pclClient && MainService<cltClientCore>().HasDialog(kSummonMarketDialog)) {
-            const SI32 zero = 0;
-            cltMsg msg(GAMEMSG_REQUEST_SUMMONMARKET_MYORDER, sizeof zero, &zero);
-            pclClient->SendMsg(msg);
-        }
+        // the open summon market's sell tab asks for its orders again
+        if (pclClient && MainService<cltClientCore>().HasDialog(kSummonMarketDialog))
+            MainService<cltClientCore>().MarkDialogDirty(kSummonMarketDialog);
         return true;
     }
     case 29:

@@ -119,7 +119,12 @@ public:
     sOrder clMyOrder = {};
     sOrder clList[kListOrders] = {};
     SI32 siListCount = 0;
-    bool bChanged = false;
+    bool bChanged = false;  // the list arrived
+    // The buy tab's query: horse type, price band 0..6, the order chosen (-1 none).
+    SI32 siTypeFilter = 1;
+    SI32 siPriceBand = 0;
+    SI32 siSelectedOrder = -1;
+    bool bQueryNeeded = false;
 };
 static_assert(sizeof(cltHorseMarketManager::sOrder) == sizeof(cltHorseMarketOrder));
 
@@ -179,8 +184,15 @@ public:
     SI32 siListCount = 0;
     SI32 siSummary[11] = {};  // five values, then six
     sRentedHouse clRentedHouse[kRentedHouses] = {};
-    bool bChanged = false;
-    bool bSummaryChanged = false;
+    bool bChanged = false;          // the list arrived
+    bool bMyOrdersChanged = false;  // the own orders arrived
+    bool bSummaryChanged = false;   // the house details arrived
+    // The tabs' choices (-1 none): the order of the list, the rented house and the own order.
+    SI32 siSelectedOrder = -1;
+    SI32 siSelectedHouse = -1;
+    SI32 siSelectedMyOrder = -1;
+    bool bDetailNeeded = false;
+    bool bQueryNeeded = false;
 
 protected:
     // The tenant of a village's house as the house manager records it; 0 when none.
@@ -219,10 +231,20 @@ public:
     UI8 uiMyOrder[kMyOrders][kOrderSize] = {};
     UI8 uiList[kListOrders][kOrderSize] = {};
     SI32 siListCount = 0;
-    SI32 siValue = 0;
-    SI32 siPage = 0;
+    SI32 siValue = 0;  // the page shown, from 0
+    SI32 siPage = 0;   // the last page's index
     bool bMyOrdersChanged = false;
     bool bListChanged = false;
+    // The tabs' query and choices: the kind asked (-1 none), the query mode (1: the orders meant for
+    // the asker), the order of the page, the own summon and own order chosen (-1 none each), and
+    // the kind whose portrait the buy tab shows.
+    SI32 siKindFilter = -1;
+    SI32 siQueryMode = 0;
+    SI32 siSelectedOrder = -1;
+    SI32 siSelectedSummon = -1;
+    SI32 siSelectedMyOrder = -1;
+    SI32 siPortraitKind = 0;
+    bool bQueryNeeded = false;
 };
 static_assert(cltSummonOrders::kOrderSize == sizeof(cltSummonMarketOrder));
 

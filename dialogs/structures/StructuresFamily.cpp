@@ -5,6 +5,9 @@
 #include "dialogs/structures/hunt/CNHuntDlg.h"
 #include "dialogs/structures/market/CNMarketDlg.h"
 #include "dialogs/structures/market/CNMarketUserBuySubDlg.h"
+#include "dialogs/structures/markets/CNHorseMarketDlg.h"
+#include "dialogs/structures/markets/CNRealEstateMarketDlg.h"
+#include "dialogs/structures/markets/CNSummonMarketDlg.h"
 #include "dialogs/structures/postoffice/CNPostOfficeDlg.h"
 #include "dialogs/structures/postoffice/CNPostOfficeGroup.h"
 #include "dialogs/structures/stock/CNStockDlg.h"
@@ -18,4 +21,7 @@ void RegisterStructureDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNPostOfficeDlg::kIndex, {&Construct<CNPostOfficeDlg>, nullptr, nullptr});
     classes.Set(CNPostOfficeGroupListDlg::kIndex, {&Construct<CNPostOfficeGroupListDlg>, nullptr, nullptr});
     classes.Set(CNAccountBookBaseDlg::kIndex, {&Construct<CNAccountBookBaseDlg>, nullptr, nullptr});
+    classes.Set(CNHorseMarketDlg::kIndex, {&Construct<CNHorseMarketDlg>, nullptr, nullptr});
+    classes.Set(CNRealEstateMarketDlg::kIndex, {&Construct<CNRealEstateMarketDlg>, nullptr, nullptr});
+    classes.Set(CNSummonMarketDlg::kIndex, {&Construct<CNSummonMarketDlg>, nullptr, nullptr});
 }

@@ -104,7 +104,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
     "CNMarketConditionsDlg::SetList",            // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344); was cltMarketConditionsFace::SetList
-    "CNSummonMarketDlg::ResetList",              // village structure dialogs: CNSummonMarketDlg (178), its list page; was cltSummonMarketListFace::Reset
     "CNAcuTradeParentDlg::SetList",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::SetList
     "CNAcuTradeParentDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::Refresh
     // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357), the world money's value under

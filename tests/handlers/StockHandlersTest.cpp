@@ -158,7 +158,8 @@ TEST_F(Stock, RealEstateOrdersFillTheirSlotsAndListsWithinBounds) {
     std::initializer_list<SI32> twelve = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     Dispatch(CountedList(GAMEMSG_RESPONSE_REALESTATE_MYORDERS, 12, twelve));
     EXPECT_EQ(estate->clMyOrder[9].siValue[0], 10);
-    EXPECT_TRUE(estate->bChanged);
+    EXPECT_TRUE(estate->bMyOrdersChanged);
+    EXPECT_FALSE(estate->bChanged);
 
     // cancelling empties the first slot of the key; a new order takes the first free slot
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_REALESTATE_CANCELORDER).I32(4));
@@ -170,6 +171,7 @@ TEST_F(Stock, RealEstateOrdersFillTheirSlotsAndListsWithinBounds) {
     Dispatch(CountedList(GAMEMSG_RESPONSE_REALESTATE_ORDERLIST, 300, {5, 6, 7}));
     EXPECT_EQ(estate->siListCount, 3);
     EXPECT_EQ(estate->clList[2].siValue[1], 70);
+    EXPECT_TRUE(estate->bChanged);
 }
 
 }  // namespace

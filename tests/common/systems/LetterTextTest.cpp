@@ -302,21 +302,22 @@ TEST_F(LetterTextTest, TheServiceAreaAndTheSwitchesChooseTheirTexts) {
     }
 }
 
-TEST_F(LetterTextTest, TheSummonMarketSaleAsksForTheListWhileItsWindowIsOpen) {
+TEST_F(LetterTextTest, TheSummonMarketSaleMarksItsWindowWhileOpen) {
     const cltLetterUnit sale = L(28, 40).i32(4, chartest::KIND_DOG).text(8, "Rex").money(24, 9).money(32, 1).get();
+    std::vector<SI32> marked;
+    core.markDialogDirty = [&marked](SI32 index) { marked.push_back(index); };
     main->sent.clear();
     EXPECT_EQ(Text(sale), "2933:Dog Rex 9 1");
-    EXPECT_TRUE(main->sent.empty());
+    EXPECT_TRUE(marked.empty());
     core.hasDialog = [](SI32 index) { return index == 178; };
     EXPECT_EQ(Text(sale), "2933:Dog Rex 9 1");
-    ASSERT_EQ(main->sent.size(), 1u);
-    ASSERT_EQ(main->sent[0].size(), 9u);
-    EXPECT_EQ(main->sent[0][3] + (main->sent[0][4] << 8), 2302);
-    EXPECT_EQ(main->sent[0][5] | main->sent[0][6] | main->sent[0][7] | main->sent[0][8], 0);
+    EXPECT_EQ(marked, std::vector<SI32>{178});
+    // the window asks on its tick; the letter sends nothing itself
+    EXPECT_TRUE(main->sent.empty());
     bool ok = true;
     EXPECT_EQ(Text(L(28, 40).i32(4, 999).get(), &ok), "");
     EXPECT_FALSE(ok);
-    EXPECT_EQ(main->sent.size(), 1u);
+    EXPECT_EQ(marked.size(), 1u);
 }
 
 TEST_F(LetterTextTest, KindsWithoutATextAreRefusedAndLoggedOncePerKind) {

@@ -9,9 +9,6 @@ using dialogtest::sFamilyDialog;
 std::vector<sFamilyDialog> StandInRows() {
     return {
         {172, "CNHouseDlg", nullptr, nullptr, {}},
-        {176, "CNHorseMarketDlg", nullptr, nullptr, {}},
-        {177, "CNRealEstateMarketDlg", nullptr, nullptr, {}},
-        {178, "CNSummonMarketDlg", nullptr, nullptr, {}},
         {179, "CNSummonHeroMarketDlg", nullptr, nullptr, {}},
         {180, "CNPartyHallDlg", nullptr, nullptr, {}},
         {181, "CNLandDlg", nullptr, nullptr, {}},

@@ -246,4 +246,92 @@ inline void WriteAccountBookLayouts() {
                          400);
 }
 
+// The three order markets: their sell, buy and fee-rate pages.
+inline void WriteMarketChiefLayout(const char* file, const char* entry) {
+    strtest::WriteLayout((std::string(kFolder) + file).c_str(), entry,
+                         {{"editbox", "editbox_feerate"}, {"button", "button_setfeerate"}}, 540);
+}
+
+inline void WriteHorseMarketLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::WriteLayout((folder + "DLG_HorseMarketUserDlg.ddf").c_str(), "dialog_horsemarket_user",
+                         {{"button", "button_sell"},
+                          {"button", "button_cancelorder"},
+                          {"editbox", "editbox_realfee"},
+                          {"editbox", "editbox_sellprice"},
+                          {"editbox", "editbox_sellpricechar"},
+                          {"editbox", "editbox_explain"},
+                          {"editbox", "editbox_myhorse"},
+                          {"editbox", "editbox_myorder"},
+                          {"statictext", "statictext_feerate"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_HorseMarketBuyDlg.ddf").c_str(), "dialog_horsemarket_buy",
+                         {{"button", "button_buy"},
+                          {"button", "button_refresh"},
+                          {"listbox", "listbox_horse"},
+                          {"editbox", "editbox_explain"},
+                          {"combobox", "combobox_kind"},
+                          {"combobox", "combobox_price"}},
+                         540);
+    WriteMarketChiefLayout("DLG_HorseMarketChiefDlg.ddf", "dialog_horsemarketchief");
+}
+
+inline void WriteRealEstateMarketLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::WriteLayout((folder + "DLG_RealEstateMarketUserDLG.ddf").c_str(), "dialog_realestatemarket_user",
+                         {{"button", "button_sell"},
+                          {"button", "button_cancelorder"},
+                          {"editbox", "editbox_realfee"},
+                          {"editbox", "editbox_sellprice"},
+                          {"editbox", "editbox_sellpricechar"},
+                          {"listbox", "listbox_myhouse"},
+                          {"listbox", "listbox_myorder"},
+                          {"editbox", "editbox_explain"},
+                          {"statictext", "statictext_feerate"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_RealEstateMarketBuyDLG.ddf").c_str(), "dialog_realestatemarket_buy",
+                         {{"button", "button_buy"},
+                          {"button", "button_refresh"},
+                          {"listbox", "listbox_house"},
+                          {"editbox", "editbox_explain"}},
+                         540);
+    WriteMarketChiefLayout("DLG_RealEstateMarketChiefDlg.ddf", "dialog_realestatemarketchief");
+}
+
+inline void WriteSummonMarketLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::Controls user{{"button", "button_sell"},           {"button", "button_cancelorder"},
+                           {"editbox", "editbox_realfee"},      {"editbox", "editbox_sellprice"},
+                           {"editbox", "editbox_sellpricechar"}, {"editbox", "editbox_playername"},
+                           {"listbox", "listbox_mysummon"},     {"listbox", "listbox_myorder"},
+                           {"listbox", "listbox_base_info"},    {"statictext", "statictext_feerate"},
+                           {"checkbox", "checkbox_selectsell"}, {"listbox", "listbox_ability_ifo"}};
+    for (int i = 1; i <= 6; ++i) user.push_back({"imagestatic", "imagestatic_NONAME" + std::to_string(i)});
+    user.push_back({"statictext", "statictext_NONAME6"});
+    strtest::WriteLayout((folder + "DLG_SummonMarketUserDLG.ddf").c_str(), "dialog_summonmarket_user", user, 540);
+    strtest::WriteLayout((folder + "DLG_SummonMarketBuyDLG.ddf").c_str(), "dialog_summonmarket_buy",
+                         {{"imagestatic", "imagestatic_portrait"},
+                          {"button", "button_buy"},
+                          {"button", "button_first"},
+                          {"button", "button_next"},
+                          {"button", "button_selectorder"},
+                          {"button", "button_refresh"},
+                          {"listbox", "listbox_summon"},
+                          {"listbox", "listbox_base_info"},
+                          {"listbox", "listbox_ability_ifo"},
+                          {"combobox", "combobox_kind"},
+                          {"radiobutton", "radiobutton_summon"},
+                          {"radiobutton", "radiobutton_summon_pet"},
+                          {"radiobutton", "radiobutton_summon_boss"},
+                          {"statictext", "statictext_page"}},
+                         540);
+    WriteMarketChiefLayout("DLG_SummonMarketChiefDlg.ddf", "dialog_summonmarketchief");
+}
+
 }  // namespace structurestest
