@@ -19,6 +19,7 @@
 #include "interface/CCheckBox.h"
 #include "interface/CComboBox.h"
 #include "interface/CListBox.h"
+#include "interface/CStaticText.h"
 
 using namespace tradingmarket;
 
@@ -219,7 +220,7 @@ void CNSummonMarketBuyDlg::Action() {
         RefreshOrderList();
         char page[64] = {};
         std::snprintf(page, sizeof page, "%d / %d", market->siValue + 1, market->siPage + 1);
-        SetControlText(MAP_PAGE, page);
+        if (auto* shown = dynamic_cast<CStaticText*>(GetMapped(MAP_PAGE))) shown->SetText(page, TEXTFORMAT_KEEP);
     }
     if (market->bQueryNeeded) {
         ShowDetail();

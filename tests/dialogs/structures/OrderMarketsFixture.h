@@ -83,7 +83,11 @@ protected:
         }
         testsupport::WriteTable("data/kindinfo_Unique.txt", unique);
         testsupport::WriteTable("Data/KindInfo_Create.txt", create);
+        // the plain tables are read outside any edition
+        const UI32 area = client->uiServiceArea;
+        client->uiServiceArea = 0;
         kinds = CreateKindInfoSet(client.get());
+        client->uiServiceArea = area;
         ASSERT_NE(kinds, nullptr);
         struct Summon { SI32 kind; const char* name; SI32 cls, excluded, catalogue; };
         const Summon summons[] = {{kWolf, "Wolf", 10, 0, 1}, {kFox, "Fox", 99, 0, 2},  {kOgre, "Ogre", 100, 0, 3},
