@@ -385,5 +385,34 @@ TEST_F(SummonMarketTest, TakingBackNeedsAFreePlace) {
     EXPECT_EQ(OneBody(GAMEMSG_REQUEST_SUMMONMARKET_CANCELORDER), testsupport::Bytes().Put<SI32>(61).v);
 }
 
+// A purchase from end to end: the order chosen, the request, the answer's summon in the player's
+// place and the list asked again.
+TEST_F(SummonMarketTest, ASummonPurchaseRunsThroughTheAnswer) {
+    OpenWindow();
+    window->ShowTab(1);
+    ChooseKind("Wolf");
+    buy->Action();
+    Page(0, 0, {{6000, "Rex"}});
+    buy->Action();
+    Choose(buy, Buy::MAP_LIST, 0);
+    ClearSent();
+    Click(buy, Buy::MAP_BUY);
+    ASSERT_EQ(OneBody(GAMEMSG_REQUEST_SUMMONMARKET_BUY), testsupport::Bytes().Put<SI32>(70).v);
+    // 2309: the key, the summon at 8, its place (SI16 at 24 within the record's bytes)
+    std::vector<UI8> body(96, 0);
+    const SI32 key = 70;
+    std::memcpy(body.data(), &key, 4);
+    const sSummon bought = MakeSummon(kWolf, "Rex");
+    std::memcpy(body.data() + 8, &bought, sizeof bought);
+    const SI16 place = 1;
+    std::memcpy(body.data() + 24, &place, 2);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONMARKET_CANCEL).Raw(body.data(), body.size()));
+    EXPECT_EQ(Person().clSummonInfo.clSummon[1].siKind, kWolf);
+    ClearSent();
+    window->Action();
+    EXPECT_EQ(OneBody(GAMEMSG_REQUEST_SUMMONMARKET_ORDERLIST),
+              (testsupport::Bytes().Put<SI32>(0).Put<SI32>(kWolf).Put<SI32>(0).v));
+}
+
 }  // namespace
 }  // namespace structurestest
