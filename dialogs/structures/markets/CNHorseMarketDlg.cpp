@@ -52,19 +52,11 @@ std::string HorseText(const cltHorse& horse) {
     return horses && horses->GetHorseText(&horse, text, sizeof text) ? text : std::string();
 }
 
-SI64 PriceOf(const cltHorseMarketManager::sOrder& order) {
-    SI64 price = 0;
-    std::memcpy(&price, &order.siValue[2], sizeof price);
-    return price;
-}
 
 void Refuse(CNStrTabDlg& page, SI32 text) { page.SetMainExplain(GetTxtFromMgr(text)); }
 
 }  // namespace
 
-cltHorseMarketManager* ClientHorseMarket() {
-    return pclClient ? MainManager<cltHorseMarketManager>(pclClient) : nullptr;
-}
 
 // ---- the window ----
 
@@ -224,12 +216,12 @@ void CNHorseMarketBuyDlg::RefreshOrderList() {
     if (!market || !list) return;
     list->Clear();
     const SI32 count = std::min(market->siListCount, cltHorseMarketManager::kListOrders);
-    const auto order = CheapestFirst(count, [market](SI32 i) { return PriceOf(market->clList[i]); }, kPriceBound);
+    const auto order = CheapestFirst(count, [market](SI32 i) { return OrderPrice(&market->clList[i]); }, kPriceBound);
     for (SI32 i : order) {
         const cltHorse& horse = market->clList[i].clHorse;
         char name[MAX_HORSE_NAME + 1] = {};
         std::memcpy(name, horse.szName, MAX_HORSE_NAME);
-        const std::string price = Commas(PriceOf(market->clList[i]), GetTxtFromMgr(kMoneyUnitText));
+        const std::string price = Commas(OrderPrice(&market->clList[i]), GetTxtFromMgr(kMoneyUnitText));
         AddRow(list, {name[0] ? name : GetTxtFromMgr(kNamelessText), price.c_str()}, i);
     }
     market->siSelectedOrder = -1;

@@ -9,8 +9,10 @@
 
 class cltHorseMarketManager;
 
-// The horse market manager of the client; null without one.
-cltHorseMarketManager* ClientHorseMarket();
+// The client's manager of the market; null without one.
+inline cltHorseMarketManager* ClientHorseMarket() {
+    return tradingmarket::ClientManager<cltHorseMarketManager>();
+}
 
 class CNHorseMarketDlg : public CNTradingMarketDlg {
 public:

@@ -35,13 +35,7 @@ constexpr SI32 kDetailText = 1772;
 constexpr SI32 kVillageColumnText = 1770;
 constexpr SI32 kHouseColumnText = 1771;
 
-// The words of an order as the tabs read them: its index, the seller, the price at 8, the village at
-// 20 and the house index at 24.
-SI64 PriceOf(const Order& order) {
-    SI64 price = 0;
-    std::memcpy(&price, &order.siValue[2], sizeof price);
-    return price;
-}
+// An order's village at 20 and house index at 24 (its index and seller lead, the price at 8).
 SI32 VillageOf(const Order& order) { return order.siValue[5]; }
 SI32 HouseOf(const Order& order) { return order.siValue[6]; }
 
@@ -69,9 +63,6 @@ void AddHouseRow(CListBox* list, SI32 village, SI32 house, SI32 key, const char*
 
 }  // namespace
 
-cltRealEstateMarketManager* ClientRealEstateMarket() {
-    return pclClient ? MainManager<cltRealEstateMarketManager>(pclClient) : nullptr;
-}
 
 // ---- the window ----
 
@@ -253,9 +244,9 @@ void CNRealEstateMarketBuyDlg::RefreshOrderList() {
     if (!market || !list) return;
     list->Clear();
     const SI32 count = std::min(market->siListCount, cltRealEstateMarketManager::kListOrders);
-    for (SI32 i : CheapestFirst(count, [market](SI32 i) { return PriceOf(market->clList[i]); }, 0)) {
+    for (SI32 i : CheapestFirst(count, [market](SI32 i) { return OrderPrice(&market->clList[i]); }, 0)) {
         const Order& order = market->clList[i];
-        const std::string price = Commas(PriceOf(order), GetTxtFromMgr(kMoneyUnitText));
+        const std::string price = Commas(OrderPrice(&order), GetTxtFromMgr(kMoneyUnitText));
         AddHouseRow(list, VillageOf(order), HouseOf(order), i, price.c_str());
     }
     market->siSelectedOrder = -1;

@@ -9,8 +9,10 @@
 
 class cltRealEstateMarketManager;
 
-// The real-estate market manager of the client; null without one.
-cltRealEstateMarketManager* ClientRealEstateMarket();
+// The client's manager of the market; null without one.
+inline cltRealEstateMarketManager* ClientRealEstateMarket() {
+    return tradingmarket::ClientManager<cltRealEstateMarketManager>();
+}
 
 class CNRealEstateMarketDlg : public CNTradingMarketDlg {
 public:

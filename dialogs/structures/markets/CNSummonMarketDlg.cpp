@@ -22,6 +22,8 @@
 #include "interface/CStaticText.h"
 
 using namespace tradingmarket;
+using summonmarket::OrderSeller;
+using summonmarket::OrderSummon;
 
 namespace {
 
@@ -48,13 +50,6 @@ T At(const UI8* bytes, size_t offset) {
     return value;
 }
 
-SI64 PriceOf(const UI8* order) { return At<SI64>(order, 8); }
-SI32 SellerOf(const UI8* order) { return At<SI32>(order, 4); }
-sSummon SummonOf(const UI8* order) {
-    sSummon summon;
-    std::memcpy(static_cast<void*>(&summon), order + summonmarket::kOrderSummonAt, sizeof summon);
-    return summon;
-}
 
 std::string SummonName(const sSummon& summon) {
     char name[MAX_SUMMON_NAME + 1] = {};
@@ -73,11 +68,15 @@ bool InClass(const cltKindInfo& k, SI32 cls) {
 
 }  // namespace
 
-cltSummonMarketManager* ClientSummonMarket() {
-    return pclClient ? MainManager<cltSummonMarketManager>(pclClient) : nullptr;
-}
 
 namespace summonmarket {
+
+SI32 OrderSeller(const UI8* order) { return At<SI32>(order, 4); }
+sSummon OrderSummon(const UI8* order) {
+    sSummon summon;
+    std::memcpy(static_cast<void*>(&summon), order + kOrderSummonAt, sizeof summon);
+    return summon;
+}
 
 const cltKindInfo* KindRecord(SI32 kind) {
     const cltKindInfoSet* kinds = Kinds();
@@ -240,13 +239,13 @@ void CNSummonMarketBuyDlg::RefreshOrderList() {
     if (!market || !list) return;
     list->Clear();
     const SI32 count = std::clamp(market->siListCount, 0, cltSummonOrders::kListOrders);
-    for (SI32 i : CheapestFirst(count, [market](SI32 i) { return PriceOf(market->uiList[i]); }, kPriceBound)) {
-        const sSummon summon = SummonOf(market->uiList[i]);
+    for (SI32 i : CheapestFirst(count, [market](SI32 i) { return OrderPrice(market->uiList[i]); }, kPriceBound)) {
+        const sSummon summon = OrderSummon(market->uiList[i]);
         const std::string name = SummonName(summon);
         char shown[256] = {};
         if (name.empty()) FormatDataText(shown, sizeof shown, GetTxtFromMgr(kNamelessText), {KindName(summon.siKind)});
         else std::snprintf(shown, sizeof shown, "[%s]%s", KindName(summon.siKind), name.c_str());
-        const std::string price = Commas(PriceOf(market->uiList[i]), GetTxtFromMgr(kMoneyUnitText));
+        const std::string price = Commas(OrderPrice(market->uiList[i]), GetTxtFromMgr(kMoneyUnitText));
         AddRow(list, {shown, price.c_str()}, i);
     }
     market->siSelectedOrder = -1;
@@ -274,7 +273,7 @@ void CNSummonMarketBuyDlg::ShowDetail() {
         summonmarket::ShowSummonDetail(base, ability, nullptr, 10);
         return;
     }
-    const sSummon summon = SummonOf(market->uiList[chosen]);
+    const sSummon summon = OrderSummon(market->uiList[chosen]);
     summonmarket::ShowSummonDetail(base, ability, &summon,
                                    summonmarket::ValueDivisor(summonmarket::KindRecord(summon.siKind)));
     ShowPortrait(summon.siKind);
@@ -329,7 +328,7 @@ void CNSummonMarketBuyDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
     } else if (controlId == GetMappedId(MAP_BUY)) {
         if (RefuseBelowLevel(*this, kMinLevel)) return;
         const SI32 chosen = market->siSelectedOrder;
-        if (chosen < 0 || chosen >= market->siListCount || SellerOf(market->uiList[chosen]) == 0) return;
+        if (chosen < 0 || chosen >= market->siListCount || OrderSeller(market->uiList[chosen]) == 0) return;
         const SI32 key = cltSummonOrders::KeyOf(market->uiList[chosen]);
         Send(GAMEMSG_REQUEST_SUMMONMARKET_BUY, key);
     }

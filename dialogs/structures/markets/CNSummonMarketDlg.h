@@ -4,6 +4,7 @@
 // the orders of one kind a page at a time. Main thread only.
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "common/records/SummonInfo.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/StructureFaces.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
@@ -12,13 +13,18 @@
 class CListBox;
 class cltKindInfo;
 class cltSummonMarketManager;
-struct sSummon;
 
-// The summon market manager of the client; null without one.
-cltSummonMarketManager* ClientSummonMarket();
+// The client's manager of the market; null without one.
+inline cltSummonMarketManager* ClientSummonMarket() {
+    return tradingmarket::ClientManager<cltSummonMarketManager>();
+}
 
 namespace summonmarket {
 constexpr SI32 kOrderSummonAt = 24;  // the summon record within a 120-byte order
+// The fields of a 120-byte order besides its price: the seller's person id at 4 (0: an empty place)
+// and the summon.
+SI32 OrderSeller(const UI8* order);
+sSummon OrderSummon(const UI8* order);
 // The summon's kind record: of kind + 400 while the summon kinds are separate; null for no summon kind.
 const cltKindInfo* KindRecord(SI32 kind);
 // The divisor of the value at 52 shown: 10 for kinds of attribute 8, else 10 - rank / 5, at least 1.

@@ -23,6 +23,8 @@
 #include "interface/CListBox.h"
 
 using namespace tradingmarket;
+using summonmarket::OrderSeller;
+using summonmarket::OrderSummon;
 
 namespace {
 
@@ -58,17 +60,6 @@ const UI8* OwnOrder(const cltSummonMarketManager* market, SI32 index) {
     return market && index >= 0 && index < cltSummonOrders::kMyOrders ? market->uiMyOrder[index] : nullptr;
 }
 
-SI32 SellerOf(const UI8* order) {
-    SI32 seller;
-    std::memcpy(&seller, order + 4, sizeof seller);
-    return seller;
-}
-
-sSummon SummonOf(const UI8* order) {
-    sSummon summon;
-    std::memcpy(static_cast<void*>(&summon), order + summonmarket::kOrderSummonAt, sizeof summon);
-    return summon;
-}
 
 void AddSummonRow(CListBox* list, const sSummon& summon, SI32 key) {
     const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr;
@@ -127,7 +118,7 @@ void CNSummonMarketUserDlg::RefreshMyOrderList() {
     if (!market) return;
     if (list) list->Clear();
     for (SI32 i = 0; i < cltSummonOrders::kMyOrders; ++i)
-        if (SellerOf(market->uiMyOrder[i]) != 0) AddSummonRow(list, SummonOf(market->uiMyOrder[i]), i);
+        if (OrderSeller(market->uiMyOrder[i]) != 0) AddSummonRow(list, OrderSummon(market->uiMyOrder[i]), i);
     market->siSelectedMyOrder = -1;
 }
 
@@ -144,10 +135,8 @@ void CNSummonMarketUserDlg::ShowMyOrderDetail() {
     const cltSummonMarketManager* market = ClientSummonMarket();
     const UI8* order = OwnOrder(market, market ? market->siSelectedMyOrder : -1);
     if (!order) return;
-    SI64 price = 0;
-    std::memcpy(&price, order + 8, sizeof price);
-    SetControlText(MAP_SELLPRICECHAR, Commas(price, GetTxtFromMgr(kMoneyUnitText)).c_str());
-    const sSummon summon = SummonOf(order);
+    SetControlText(MAP_SELLPRICECHAR, Commas(OrderPrice(order), GetTxtFromMgr(kMoneyUnitText)).c_str());
+    const sSummon summon = OrderSummon(order);
     const cltKindInfo* kind = summon.siKind != 0 ? summonmarket::KindRecord(summon.siKind) : nullptr;
     summonmarket::ShowSummonDetail(dynamic_cast<CListBox*>(GetMapped(MAP_BASEINFO)),
                                    dynamic_cast<CListBox*>(GetMapped(MAP_ABILITYINFO)), kind ? &summon : nullptr,
@@ -180,7 +169,7 @@ void CNSummonMarketUserDlg::DrawFront(SI16 x, SI16 y) {
     }
     const cltSummonMarketManager* market = ClientSummonMarket();
     for (SI32 i = 0; market && i < cltSummonOrders::kMyOrders; ++i) {
-        const sSummon summon = SummonOf(market->uiMyOrder[i]);
+        const sSummon summon = OrderSummon(market->uiMyOrder[i]);
         const cltKindInfo* kind = IsSummonKind(summon.siKind) ? summonmarket::KindRecord(summon.siKind) : nullptr;
         if (kind && kind->GetSummonPortraitFrame() >= 0)
             put(left + kPortraitStep * i + kOrderPortraitsX, 2 * kind->GetSummonPortraitFrame());

@@ -33,6 +33,12 @@ cltFee FeeOf(const cltStrManager* manager) {
     return fee;
 }
 
+SI64 OrderPrice(const void* order) {
+    SI64 price = 0;
+    if (order) std::memcpy(&price, static_cast<const UI8*>(order) + 8, sizeof price);
+    return price;
+}
+
 std::string FeeRateText(SI32 tenths) {
     char text[32] = {};
     strpages::RateText(tenths, text, sizeof text);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTypes.h"
+#include "NLib/cltCommonLogic.h"
 #include "common/records/DateMoney.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 #include "dialogs/structures/bank/CNBankPages.h"
@@ -24,8 +26,16 @@ constexpr SI32 kPriceTooLowText = 1759;
 constexpr SI32 kLevelText = 1753;
 constexpr size_t kMaxPriceChars = 50;  // a longer price box is left alone
 
+// The client's manager of a market; null without one.
+template <class Manager>
+Manager* ClientManager() {
+    return pclClient ? MainManager<Manager>(pclClient) : nullptr;
+}
+
 // The market's fee record (zero without a manager).
 cltFee FeeOf(const cltStrManager* manager);
+// The price of an order: every market's order record holds it as SI64 at 8.
+SI64 OrderPrice(const void* order);
 // "3.7%" of a rate in tenths.
 std::string FeeRateText(SI32 tenths);
 // The value with separators and an optional suffix.

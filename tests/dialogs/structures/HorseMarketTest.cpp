@@ -32,10 +32,6 @@ protected:
         ASSERT_NE(sell, nullptr);
         ASSERT_NE(buy, nullptr);
     }
-    void Dispatch(const testsupport::MsgBuilder& m) {
-        const std::vector<UI8> bytes = m.Bytes();
-        client->InBufferMessageOperation(bytes.data(), 1);
-    }
     void TrySell(const char* price) {
         ClearSent();
         Type(sell, Sell::MAP_SELLPRICE, price);

@@ -20,6 +20,7 @@
 #include "interface/CListBox.h"
 #include "tests/dialogs/structures/StructuresFixture.h"
 #include "tests/support/FixtureWriter.h"
+#include "tests/support/MsgBuilder.h"
 
 namespace structurestest {
 
@@ -119,6 +120,10 @@ protected:
     template <class Page>
     static Page* PageOf(CNStrBaseDlg* w, SI32 tab, SI32 chief = 0) {
         return w ? dynamic_cast<Page*>(w->GetPage(tab, chief)) : nullptr;
+    }
+    void Dispatch(const testsupport::MsgBuilder& m) {
+        const std::vector<UI8> bytes = m.Bytes();
+        client->InBufferMessageOperation(bytes.data(), 1);
     }
     // The requests of a type sent, whole (header first).
     std::vector<std::vector<UI8>> SentOf(UI16 type) const {

@@ -30,10 +30,6 @@ protected:
         ASSERT_NE(sell, nullptr);
         ASSERT_NE(buy, nullptr);
     }
-    void Dispatch(const MsgBuilder& m) {
-        const std::vector<UI8> bytes = m.Bytes();
-        client->InBufferMessageOperation(bytes.data(), 1);
-    }
     CListBox* ListOf(CNStrTabDlg* page, SI32 map) { return dynamic_cast<CListBox*>(page->GetMapped(map)); }
     // An order record of 32 bytes: index, seller, price, a word, village, house, 4 bytes.
     static MsgBuilder& Order(MsgBuilder& m, SI32 index, SI32 seller, SI64 price, SI32 village, SI32 house) {

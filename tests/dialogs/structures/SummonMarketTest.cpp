@@ -35,10 +35,6 @@ protected:
         ASSERT_NE(sell, nullptr);
         ASSERT_NE(buy, nullptr);
     }
-    void Dispatch(const MsgBuilder& m) {
-        const std::vector<UI8> bytes = m.Bytes();
-        client->InBufferMessageOperation(bytes.data(), 1);
-    }
     std::vector<std::string> ComboTexts() {
         auto* combo = dynamic_cast<CComboBox*>(buy->GetMapped(Buy::MAP_KIND));
         std::vector<std::string> out;
