@@ -120,7 +120,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGECITYHALLPROFIT(cltServer* server, const UI8* rec
     if (!unit) return;
     unit->Record().clProfit.Set(&r.clProfit);
     if (r.siKind == kPotPayoutKind)
-        AddInOutMoney(server, *unit, r.siVillage, 0, kPotPayoutReason, r.siAmount, r.clProfit.itMoney);
+        AddInOutMoney(server, r.siVillage, unit, 0, kPotPayoutReason, r.siAmount, r.clProfit.itMoney);
 }
 
 // 1147: the money and the profit money (nothing to keep them in when the lookup gives no unit).
@@ -141,12 +141,12 @@ void DoMsg_DBMSG_RESPONSE_VILLAGEMONEYTRANSFER(cltServer* server, const UI8* rec
     GameLog(server);
     if (cltCityHallUnit* receiver = IsVillageUnique(r.siReceiver) ? LookedUpCityHall(server, r.siReceiver) : nullptr) {
         receiver->clStrInfo.clMoney.Set(r.siReceiverMoney);
-        AddInOutMoney(server, *receiver, r.siReceiver, 1, kTransferReason, r.siAmount, r.siReceiverMoney);
+        AddInOutMoney(server, r.siReceiver, receiver, 1, kTransferReason, r.siAmount, r.siReceiverMoney);
         ++receiver->Record().siValues[0];
     }
     if (cltCityHallUnit* payer = IsVillageUnique(r.siPayer) ? LookedUpCityHall(server, r.siPayer) : nullptr) {
         payer->clStrInfo.clMoney.Set(r.siPayerMoney);
-        AddInOutMoney(server, *payer, r.siPayer, 1, kTransferReason, -r.siAmount, r.siPayerMoney);
+        AddInOutMoney(server, r.siPayer, payer, 1, kTransferReason, -r.siAmount, r.siPayerMoney);
         ++payer->Record().siValues[1];
         UI8* date = payer->Record().uiPayDate;
         std::memcpy(date, &r.siYear, sizeof r.siYear);

@@ -7,8 +7,6 @@
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/StructureDBShared.h"
 
-static_assert(sizeof(cltFee) <= kStrKindPartSize);
-
 namespace {
 constexpr SI32 kSaleFeeReason = 300;
 constexpr SI32 kFlowStructureFee = 1;
@@ -19,18 +17,16 @@ cltStrUnit* MarketUnit(cltServer* server, SI32 village, SI32 rankType) {
     return IsVillageIndex(village) ? server->ReturnZeroStub2(village, rankType) : nullptr;
 }
 
-cltFee* UnitFee(cltStrUnit& unit) { return reinterpret_cast<cltFee*>(unit.GetStrInfo()->uiKindPart); }
-
 bool StoreMarketFee(cltServer* server, SI32 village, SI32 rankType, const cltFee& fee) {
     cltStrUnit* unit = MarketUnit(server, village, rankType);
     if (!unit) return false;
-    UnitFee(*unit)->Copy(&fee);
+    SetUnitFee(*unit->GetStrInfo(), fee);
     return true;
 }
 
 SI64 ChargeSaleFee(cltServer* server, cltStrUnit& unit, SI32 sellerCharId, SI32 sellerPersonId, SI32 village,
                    SI32 rankType, SI64 price) {
-    cltFee rate = *UnitFee(unit);
+    cltFee rate = UnitFee(*unit.GetStrInfo());
     const SI64 fee = rate.CalcFee(price, kPerMille);
     if (fee == 0) return 0;
     const sDBRequest_ChangeStrMoney request(static_cast<UI16>(sellerCharId), sellerPersonId, village, rankType,

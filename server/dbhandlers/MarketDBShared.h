@@ -9,7 +9,6 @@ struct cltFee;
 
 // The village's unit of the rank type from the server's unit lookup; null when none.
 cltStrUnit* MarketUnit(cltServer* server, SI32 village, SI32 rankType);
-cltFee* UnitFee(cltStrUnit& unit);
 // A fee answer: stored into the village's unit of the rank type (a rate of 0 or less kept as 1);
 // false when the village has no unit.
 bool StoreMarketFee(cltServer* server, SI32 village, SI32 rankType, const cltFee& fee);

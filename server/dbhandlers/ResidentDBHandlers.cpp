@@ -190,7 +190,7 @@ void DoMsg_DBMSG_RESPONSE_PAYRESIDENTSHARE(cltServer* server, const UI8* record)
     if (r.siResult != 1 || !IsVillageUnique(r.siVillage)) return;
     if (cltCityHallUnit* unit = LookedUpCityHall(server, r.siVillage)) {
         unit->Record().clProfit.Set(&r.clProfit);
-        AddInOutMoney(server, *unit, r.siVillage, 1, kResidentShareReason, -r.siAmount, r.clProfit.itMoney);
+        AddInOutMoney(server, r.siVillage, unit, 1, kResidentShareReason, -r.siAmount, r.clProfit.itMoney);
     }
     const SI32 count = std::clamp<SI32>(r.siCount, 0, kMaxResidentShare);
     for (SI32 i = 0; i < count; ++i) {

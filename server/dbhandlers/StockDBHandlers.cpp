@@ -21,16 +21,6 @@
 static_assert(sizeof(cltTradeOrder) == kTradeOrderWireSize);
 static_assert(sizeof(cltTradeOrderManager::sMyOrder) == sizeof(cltStockOrder));
 
-cltFee UnitFee(const cltStrInfo& unit) {
-    cltFee fee;
-    std::memcpy(&fee, unit.uiKindPart, sizeof fee);
-    return fee;
-}
-void SetUnitFee(cltStrInfo& unit, const cltFee& fee) {
-    cltFee copy;
-    copy.Copy(&fee);
-    std::memcpy(unit.uiKindPart, &copy, sizeof copy);
-}
 
 SI64 TradeValue(SI64 count, SI64 price) {
     SI64 value;

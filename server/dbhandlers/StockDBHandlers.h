@@ -4,6 +4,7 @@
 // The trade answers of the markets share the fee helpers.
 #include "NLib/NDataTypes.h"
 #include "server/core/ServerHandlers.h"
+#include "server/dbhandlers/StructureDBShared.h"
 
 class cltServer;
 struct cltStrInfo;
@@ -13,9 +14,6 @@ ServerDBRows StockDBRows();
 // The biddings, the distribution, the public offering, the holdings and the exchange.
 ServerDBRows StockBidDBRows();
 
-// The fee record of a stock, market or new-market unit (the start of its kind part).
-cltFee UnitFee(const cltStrInfo& unit);
-void SetUnitFee(cltStrInfo& unit, const cltFee& fee);
 // count x price of the goods traded, held at the 64-bit bounds (the database's values are not trusted
 // to stay small).
 SI64 TradeValue(SI64 count, SI64 price);

@@ -1,11 +1,15 @@
 #include "server/dbhandlers/StructureDBShared.h"
 
+#include <cstring>
+
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/protocol/DbMsg1100Money.h"
 #include "common/protocol/DbMsg5300StructureIncome.h"
+#include "common/records/DateMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
+#include "common/systems/cltStrInfo.h"
 #include "server/core/cltServer.h"
 
 cltCityHallPart* CityHallPart(cltStrUnit* unit) {
@@ -14,6 +18,19 @@ cltCityHallPart* CityHallPart(cltStrUnit* unit) {
 }
 
 cltStrUnit* CityHallUnit(cltServer* server, SI32 village) { return server->ReturnZeroStub2(village, RANKTYPE_CITYHALL); }
+
+cltFee UnitFee(const cltStrInfo& unit) {
+    static_assert(sizeof(cltFee) <= sizeof unit.uiKindPart);
+    cltFee fee;
+    std::memcpy(&fee, unit.uiKindPart, sizeof fee);
+    return fee;
+}
+
+void SetUnitFee(cltStrInfo& unit, const cltFee& fee) {
+    cltFee copy;
+    copy.Copy(&fee);
+    std::memcpy(unit.uiKindPart, &copy, sizeof copy);
+}
 
 void AddInOutMoney(cltServer* server, SI32 village, cltStrUnit* unit, SI32 counterpart, SI32 reason, SI64 amount,
                    SI64 moneyAfter) {

@@ -7,6 +7,8 @@ class cltServer;
 class cltStrUnit;
 class cltCharServer;
 struct cltCityHallPart;
+struct cltFee;
+struct cltStrInfo;
 
 // Villages 0..99 (the answers' own range) and 1..99 (the villages that exist).
 constexpr bool IsVillageIndex(SI32 village) { return village >= 0 && village < 100; }
@@ -16,6 +18,11 @@ constexpr bool IsVillageUnique(SI32 village) { return village >= 1 && village < 
 cltCityHallPart* CityHallPart(cltStrUnit* unit);
 // The city hall unit of a village from the server's unit lookup; null when none.
 cltStrUnit* CityHallUnit(cltServer* server, SI32 village);
+
+// A market or stock unit's fee record: the first bytes of its kind part, where the client reads it.
+// Set copies it as cltFee::Copy does (a rate of 0 or less kept as 1).
+cltFee UnitFee(const cltStrInfo& unit);
+void SetUnitFee(cltStrInfo& unit, const cltFee& fee);
 
 // The entry goes into the unit's in-out money list (a city hall's) and is saved with 1136.
 void AddInOutMoney(cltServer* server, SI32 village, cltStrUnit* unit, SI32 counterpart, SI32 reason, SI64 amount,

@@ -19,10 +19,7 @@ cltCityHallUnit* HeldCityHall(cltServer* server, SI32 village) {
 }
 
 cltCityHallUnit* LookedUpCityHall(cltServer* server, SI32 village) {
-    if (!server) return nullptr;
-    // the lookup gives a structure unit of the rank type, or none
-    cltStrUnit* unit = static_cast<cltStrUnit*>(server->ReturnZeroStub2(village, kCityHallRankType));
-    return dynamic_cast<cltCityHallUnit*>(unit);
+    return server ? dynamic_cast<cltCityHallUnit*>(CityHallUnit(server, village)) : nullptr;
 }
 
 cltRankManager* Ranks(cltServer* server) { return server ? MainManager<cltRankManager>(server) : nullptr; }
@@ -40,19 +37,6 @@ void SetOwnRank(cltCharServer& c, const sBytePair* rank) {
 SI32 SendRankLetter(cltServer* server, SI16 kind, const sBytePair& rank, SI32 personId, UI8 government) {
     const sLetterRank letter(kind, rank, GameDateWord(server), government);
     return server->SendLetterMsg(personId, &letter, sizeof letter);
-}
-
-void AddInOutMoney(cltServer* server, cltCityHallUnit& unit, SI32 village, SI32 counterpart, SI32 reason, SI64 amount,
-                   SI64 moneyAfter) {
-    const cltDate today = server->clDate;
-    GetAccountBook(&unit.Record())->Add(counterpart, reason, &today, amount, moneyAfter);
-    const SI32 date = static_cast<SI32>(today.GetWord());
-    cltMoney moved, after;
-    moved.Set(amount);
-    after.Set(moneyAfter);
-    sDBRequest_InOutMoney request;
-    request.Init(village, counterpart, reason, &date, &moved, &after);
-    server->SendDBMsg(0, &request, sizeof request);
 }
 
 void Answer(cltServer* server, SI32 charId, SI32 result) { server->SendServerResponse(0, result, 0, charId); }

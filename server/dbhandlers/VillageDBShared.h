@@ -4,6 +4,7 @@
 // the two post letters, and an entry of the city hall's money list saved with the database.
 #include "NLib/NDataTypes.h"
 #include "common/records/BasicRecords.h"
+#include "server/dbhandlers/StructureDBShared.h"
 
 class cltServer;
 class cltCharServer;
@@ -14,7 +15,6 @@ class cltRankManager;
 constexpr SI32 kCityHallRankType = 1;
 constexpr SI32 kFirstVillage = 1;
 constexpr SI32 kLastVillage = 99;
-constexpr bool IsVillageUnique(SI32 village) { return village >= kFirstVillage && village <= kLastVillage; }
 
 // The city-hall manager's unit of a village 1..99; null otherwise.
 cltCityHallUnit* HeldCityHall(cltServer* server, SI32 village);
@@ -31,10 +31,6 @@ void SetOwnRank(cltCharServer& c, const sBytePair* rank);
 // the character id of the online addressee, 0 when it was kept for later.
 SI32 SendRankLetter(cltServer* server, SI16 kind, const sBytePair& rank, SI32 personId, UI8 government = 0);
 
-// An entry of the unit's money list (today's date) and the same entry saved with the database:
-// village, counterpart, reason, date, amount and the money after.
-void AddInOutMoney(cltServer* server, cltCityHallUnit& unit, SI32 village, SI32 counterpart, SI32 reason, SI64 amount,
-                   SI64 moneyAfter);
 
 // The server response and the game-log record of the frame (empty routines for now).
 void Answer(cltServer* server, SI32 charId, SI32 result);

@@ -12,9 +12,16 @@
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltOrderMarkets.h"
 #include "server/dbhandlers/MarketDBShared.h"
+#include "server/dbhandlers/StructureDBShared.h"
 #include "tests/server/dbhandlers/StructureDBFixture.h"
 
 namespace {
+
+void SetFeeRate(cltStrUnit& unit, SI32 rate) {
+    cltFee fee = UnitFee(*unit.GetStrInfo());
+    fee.siFeeRate = rate;
+    SetUnitFee(*unit.GetStrInfo(), fee);
+}
 
 using dbtest::Record;
 
@@ -26,7 +33,7 @@ protected:
         market = server->Install(MainManagerMember<cltHorseMarketManager>(),
                                  new cltHorseMarketManager(cm, PROGRAMMODE_SERVER, RANKTYPE_HORSEMARKET, ""));
         market->MakeUnit(kVillage);
-        UnitFee(*market->GetUnit(kVillage))->siFeeRate = 20;  // 2 %
+        SetFeeRate(*market->GetUnit(kVillage), 20);  // 2 %
     }
     static cltHorseMarketOrder Order(SI32 id, SI64 price, const char* name = "Star") {
         cltHorseMarketOrder o{};
@@ -137,8 +144,8 @@ TEST_F(HorseMarketDB, PlacingAndCancellingMoveTheHorseAndTheFeeIsStored) {
     fee.siFeeRate = 0;
     fee.siMaxFee = 900;
     Db(Record(1911, 48, 4).Put<SI32>(12, kSeller).Put<SI32>(16, kVillage).Put(24, fee));
-    EXPECT_EQ(UnitFee(*market->GetUnit(kVillage))->siFeeRate, 1);
-    EXPECT_EQ(UnitFee(*market->GetUnit(kVillage))->siMaxFee, 900);
+    EXPECT_EQ(UnitFee(*market->GetUnit(kVillage)->GetStrInfo()).siFeeRate, 1);
+    EXPECT_EQ(UnitFee(*market->GetUnit(kVillage)->GetStrInfo()).siMaxFee, 900);
 }
 
 TEST_F(HorseMarketDB, EachAnswerOneByteShortIsDropped) {
@@ -163,7 +170,7 @@ protected:
         houses = server->Install(MainManagerMember<cltHouseManager>(), new cltHouseManager(cm, PROGRAMMODE_SERVER, 5, ""));
         market->MakeUnit(kVillage);
         houses->MakeUnit(kOther);
-        UnitFee(*market->GetUnit(kVillage))->siFeeRate = 10;  // 1 %
+        SetFeeRate(*market->GetUnit(kVillage), 10);  // 1 %
         sPersonIdName seller;
         seller.Set(kSeller, "Seller");
         cltRentContract contract;
@@ -354,7 +361,7 @@ TEST_F(SummonMarketDB, APurchaseIsCountedByBothMarketsButLoggedByTheSummonMarket
     for (const SummonKind* k : {&kSummons, &kHeroes}) {
         SCOPED_TRACE(k->offset);
         server->dbSent.clear();
-        UnitFee(*Market(*k).GetUnit(kVillage))->siFeeRate = 10;
+        SetFeeRate(*Market(*k).GetUnit(kVillage), 10);
         const size_t lines = Log().size();
         Db(Buy(*k));
         EXPECT_EQ(buyer.character.GetPersonInfo()->clSummonInfo.GetSummon(1)->siKind, 7);
