@@ -163,14 +163,6 @@ const std::set<std::string> kNotYetOwned = {
     // missing field: a character's campaign speech (shown flag, title, text, balloon)
     "cltCharClient::SetStumpSpeech",
     "cltCharClient::ClearStumpSpeech",
-    // quest, skill, summon and artifact dialogs: CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326); were
-    // cltDailyQuestFace::SetList, cltDailyQuestFace::ShowCurrentQuest and cltDailyQuestFace::ShowResult
-    "CNDailyQuest2Dlg::SetList",
-    "CNDailyQuest3Dlg::SetList",
-    "CNDailyQuest2Dlg::ShowCurrentQuest",
-    "CNDailyQuest3Dlg::ShowCurrentQuest",
-    "CNDailyQuest2Dlg::ShowResult",
-    "CNDailyQuest3Dlg::ShowResult",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
     "CNQuestNoticeDlg::Show",                // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Show
     // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305); item mall, gacha and event

@@ -57,6 +57,9 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(153, "CNNotifyGetExpAndItemDlg", &questtest::WriteNotifyGetExpAndItemLayout,
             questtest::NotifyGetExpAndItemLayout()),
         Row(155, "CNStockDistributionDlg", &questtest::WriteStockDistributionLayout, questtest::StockDistributionLayout()),
+        Row(314, "CNDailyQuest2Dlg", &questtest::WriteDailyQuest2Layout, questtest::DailyQuest2Layout()),
+        Row(326, "CNDailyQuest3Dlg", &questtest::WriteDailyQuest3Layout, questtest::DailyQuest3Layout()),
+        Row(317, "CNHiddenQuestDlg", &questtest::WriteHiddenQuestLayout, questtest::HiddenQuestLayout()),
     };
 }
 
