@@ -19,6 +19,7 @@
 #include "dialogs/quest/skill/CNSkillDlg.h"
 #include "dialogs/quest/skill/CNWeaponSkillDlg.h"
 #include "dialogs/quest/summon/CNMudangDlg.h"
+#include "dialogs/quest/summon/CNMySummonDlg.h"
 #include "dialogs/quest/summon/CNSaveItemListDlg.h"
 #include "dialogs/quest/summon/CNTradeMerchantHorse2Dlg.h"
 
@@ -49,4 +50,5 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNDailyQuest3Dlg::kIndex, {&Construct<CNDailyQuest3Dlg>, nullptr, nullptr});
     classes.Set(CNHiddenQuestDlg::kIndex, {&Construct<CNHiddenQuestDlg>, nullptr, nullptr});
     classes.Set(CNMarketConditionsDlg::kIndex, {&Construct<CNMarketConditionsDlg>, nullptr, nullptr});
+    classes.Set(CNMySummonDlg::kIndex, {&Construct<CNMySummonDlg>, nullptr, nullptr});
 }

@@ -103,7 +103,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
-    "CNMarketConditionsDlg::SetList",            // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344); was cltMarketConditionsFace::SetList
     "CNSummonMarketDlg::ResetList",              // village structure dialogs: CNSummonMarketDlg (178), its list page; was cltSummonMarketListFace::Reset
     "CNAcuTradeParentDlg::SetList",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::SetList
     "CNAcuTradeParentDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::Refresh
@@ -111,7 +110,6 @@ const std::set<std::string> kNotYetOwned = {
     // country switch 144; was cltWorldMoneyWindowFace::SetValues (at row 357)
     "CNAcuTradeParentDlg::SetValues",
     "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
-    "CNMySummonDlg::Refresh",                    // quest, skill, summon and artifact dialogs: CNMySummonDlg (350); was cltMySummonFace::Refresh
     "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
     "cltAcuTradeInfo::Set",                      // missing field: the person record's acu-trade record
     "cltAcuTradeInfo::SetFlags",                 // missing field: the person record's acu-trade flag word
@@ -150,7 +148,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
-    "CNMySummonDlg::Rebuild",                 // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
     // the person record has no start time for the mall's English-edition limits
     "cltPersonInfo start time field (missing)",
     // the item information names no name picture (the new mall's product names)

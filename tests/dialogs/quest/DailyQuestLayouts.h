@@ -82,7 +82,7 @@ inline const sLayout& DailyQuest2Layout() {
                                  {"button", "button_queststop", 229}}};
     return layout;
 }
-inline void WriteDailyQuest2Layout() { WriteLayout(DailyQuest2Layout()); }
+inline void WriteDailyQuest2Layout() { WriteLayout(DailyQuest2Layout(), 320); }
 
 inline const sLayout& DailyQuest3Layout() {
     static const sLayout layout{"NInterface/Data/NDailyQuestDlg3/DLG_NDailyQuest3.ddf",
@@ -117,7 +117,7 @@ inline const sLayout& DailyQuest3Layout() {
                                  {"button", "button_queststop", 335}}};
     return layout;
 }
-inline void WriteDailyQuest3Layout() { WriteLayout(DailyQuest3Layout()); }
+inline void WriteDailyQuest3Layout() { WriteLayout(DailyQuest3Layout(), 320); }
 
 inline const sLayout& HiddenQuestLayout() {
     static const sLayout layout{"NInterface/Data/NDailyQuestDlg2/DLG_HiddenQuest.ddf",
