@@ -169,7 +169,7 @@ void CNDailyQuestBoardDlg::RequestOffers() {
 }
 
 void CNDailyQuestBoardDlg::SetOfferList(const UI8* body, UI32 size) {
-    if (!body || size < kDailyQuestListSize[m_kind.siIndex == DLG_DAILYQUEST2 ? 1 : 2]) return;
+    if (!body || size < ListBytes()) return;
     CopyOffers(body);
     FillOfferList();
     ShowMyQuest();
@@ -352,6 +352,22 @@ void CNDailyQuestBoardDlg::OnEvent(SI32 event, SI32 controlId) {
     else if (id == ID_REFRESH) RequestOffers();
 }
 
+void CNDailyQuestBoardDlg::SendRequest(UI16 type, const void* body, UI32 size) const {
+    if (cltClient* client = ClientObject()) client->SendBytes(type, body, size);
+}
+
+CNHiddenQuestDlg* CNDailyQuestBoardDlg::HiddenDialog() const {
+    cltClient* client = ClientObject();
+    return client ? client->OpenDialogAs<CNHiddenQuestDlg>(DLG_HIDDENQUEST) : nullptr;
+}
+
+void HandOffer(CNHiddenQuestDlg& hidden, SI16 index, const sDailyQuest2Offer* offers) {
+    hidden.SetDailyQuest2Offer(index, offers);
+}
+void HandOffer(CNHiddenQuestDlg& hidden, SI16 index, const sDailyQuest3Offer* offers) {
+    hidden.SetDailyQuest3Offer(index, offers);
+}
+
 // ---- daily quest 2: hunting ----
 
 namespace {
@@ -372,18 +388,9 @@ constexpr sDailyQuestBoardKind kBoard3 = {
     kDraws3, 5,
 };
 
-template <class Accept, class Offer>
-void SendOffer(UI16 type, const Offer& offer, SI32 mode, SI32 index) {
-    Accept body{};
-    body.clOffer = offer;
-    body.siRewardMode = mode;
-    body.siIndex = static_cast<SI16>(index);
-    if (cltClient* client = ClientObject()) client->SendBody(type, body);
-}
-
 }  // namespace
 
-CNDailyQuest2Dlg::CNDailyQuest2Dlg() : CNDailyQuestBoardDlg(kBoard2), m_offers(MAX_DAILYQUEST2_OFFER) {}
+CNDailyQuest2Dlg::CNDailyQuest2Dlg() : CNDailyQuestOffersDlg(kBoard2) {}
 
 sDailyQuestOfferView CNDailyQuest2Dlg::Offer(SI32 index) const {
     const sDailyQuest2Offer& o = m_offers[index];
@@ -398,11 +405,6 @@ sDailyQuestOfferView CNDailyQuest2Dlg::Offer(SI32 index) const {
     v.siSeconds = o.siSeconds;
     return v;
 }
-
-void CNDailyQuest2Dlg::CopyOffers(const UI8* body) {
-    std::memcpy(m_offers.data(), body, m_offers.size() * sizeof(sDailyQuest2Offer));
-}
-void CNDailyQuest2Dlg::ClearOffers() { std::fill(m_offers.begin(), m_offers.end(), sDailyQuest2Offer{}); }
 
 sDailyQuestRunning CNDailyQuest2Dlg::Running() const {
     sDailyQuestRunning r;
@@ -438,19 +440,10 @@ void CNDailyQuest2Dlg::ShowTargetPicture(const sDailyQuestOfferView& offer) {
     picture->m_siImageFrame = static_cast<SI16>(frame);
 }
 
-void CNDailyQuest2Dlg::SendAccept(SI32 index) {
-    SendOffer<sDailyQuest2Accept>(m_kind.uiAcceptRequest, m_offers[index], GetRewardMode(), index);
-}
-
-void CNDailyQuest2Dlg::OpenHidden(SI32 index) {
-    cltClient* client = ClientObject();
-    if (auto* hidden = client ? client->OpenDialogAs<CNHiddenQuestDlg>(DLG_HIDDENQUEST) : nullptr)
-        hidden->SetDailyQuest2Offer(static_cast<SI16>(index), m_offers.data());
-}
 
 // ---- daily quest 3: making ----
 
-CNDailyQuest3Dlg::CNDailyQuest3Dlg() : CNDailyQuestBoardDlg(kBoard3), m_offers(MAX_DAILYQUEST3_OFFER) {}
+CNDailyQuest3Dlg::CNDailyQuest3Dlg() : CNDailyQuestOffersDlg(kBoard3) {}
 
 sDailyQuestOfferView CNDailyQuest3Dlg::Offer(SI32 index) const {
     const sDailyQuest3Offer& o = m_offers[index];
@@ -464,11 +457,6 @@ sDailyQuestOfferView CNDailyQuest3Dlg::Offer(SI32 index) const {
     v.siSeconds = o.siSeconds;
     return v;
 }
-
-void CNDailyQuest3Dlg::CopyOffers(const UI8* body) {
-    std::memcpy(m_offers.data(), body, m_offers.size() * sizeof(sDailyQuest3Offer));
-}
-void CNDailyQuest3Dlg::ClearOffers() { std::fill(m_offers.begin(), m_offers.end(), sDailyQuest3Offer{}); }
 
 sDailyQuestRunning CNDailyQuest3Dlg::Running() const {
     sDailyQuestRunning r;
@@ -521,12 +509,3 @@ void CNDailyQuest3Dlg::ShowTargetPicture(const sDailyQuestOfferView& offer) {
     questdialogs::ShowItemCell(GetListView(ID_TARGET_PICTURE), sample, 1);
 }
 
-void CNDailyQuest3Dlg::SendAccept(SI32 index) {
-    SendOffer<sDailyQuest3Accept>(m_kind.uiAcceptRequest, m_offers[index], GetRewardMode(), index);
-}
-
-void CNDailyQuest3Dlg::OpenHidden(SI32 index) {
-    cltClient* client = ClientObject();
-    if (auto* hidden = client ? client->OpenDialogAs<CNHiddenQuestDlg>(DLG_HIDDENQUEST) : nullptr)
-        hidden->SetDailyQuest3Offer(static_cast<SI16>(index), m_offers.data());
-}

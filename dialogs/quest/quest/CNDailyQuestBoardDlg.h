@@ -3,6 +3,8 @@
 // monsters or making items. Both take the reward kind first (the notice box asks it in China), then
 // list the server's offers sorted by name, describe and accept the chosen one (sometimes as the
 // hidden quest, 317), show the running quest, give it up, and ask for a new list after a success.
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,7 @@ class CControllerObj;
 class CEditBox;
 class CListBox;
 class CListView;
+class CNHiddenQuestDlg;
 
 // What a board reads of one offer.
 struct sDailyQuestOfferView {
@@ -124,6 +127,7 @@ public:
 
 protected:
     virtual SI32 OfferCount() const = 0;
+    virtual UI32 ListBytes() const = 0;
     virtual sDailyQuestOfferView Offer(SI32 index) const = 0;
     virtual void CopyOffers(const UI8* body) = 0;
     virtual void ClearOffers() = 0;
@@ -141,6 +145,9 @@ protected:
     virtual bool KindAllows(const sDailyQuestOfferView& offer) = 0;
     virtual void SendAccept(SI32 index) = 0;
     virtual void OpenHidden(SI32 index) = 0;
+    void SendRequest(UI16 type, const void* body, UI32 size) const;
+    // The hidden quest's dialog, built when missing.
+    CNHiddenQuestDlg* HiddenDialog() const;
 
     const sDailyQuestBoardKind& m_kind;
 
@@ -161,18 +168,44 @@ private:
     std::unique_ptr<CControllerObj> m_pControls[kControls];
 };
 
-class CNDailyQuest2Dlg : public CNDailyQuestBoardDlg {
+// Hands the chosen offer and the whole list to the hidden quest.
+void HandOffer(CNHiddenQuestDlg& hidden, SI16 index, const sDailyQuest2Offer* offers);
+void HandOffer(CNHiddenQuestDlg& hidden, SI16 index, const sDailyQuest3Offer* offers);
+
+// A board over its own offer records.
+template <class OfferRecord, SI32 Count>
+class CNDailyQuestOffersDlg : public CNDailyQuestBoardDlg {
+public:
+    explicit CNDailyQuestOffersDlg(const sDailyQuestBoardKind& kind) : CNDailyQuestBoardDlg(kind), m_offers(Count) {}
+    const OfferRecord& GetOffer(SI32 index) const { return m_offers[index]; }
+
+protected:
+    SI32 OfferCount() const override { return Count; }
+    UI32 ListBytes() const override { return Count * sizeof(OfferRecord); }
+    void CopyOffers(const UI8* body) override { std::memcpy(m_offers.data(), body, Count * sizeof(OfferRecord)); }
+    void ClearOffers() override { std::fill(m_offers.begin(), m_offers.end(), OfferRecord{}); }
+    void SendAccept(SI32 index) override {
+        sDailyQuestAccept<OfferRecord> body{};
+        body.clOffer = m_offers[index];
+        body.siRewardMode = GetRewardMode();
+        body.siIndex = static_cast<SI16>(index);
+        SendRequest(m_kind.uiAcceptRequest, &body, sizeof body);
+    }
+    void OpenHidden(SI32 index) override {
+        if (CNHiddenQuestDlg* hidden = HiddenDialog()) HandOffer(*hidden, static_cast<SI16>(index), m_offers.data());
+    }
+
+    std::vector<OfferRecord> m_offers;
+};
+
+class CNDailyQuest2Dlg : public CNDailyQuestOffersDlg<sDailyQuest2Offer, MAX_DAILYQUEST2_OFFER> {
 public:
     static constexpr SI16 kIndex = DLG_DAILYQUEST2;
     static constexpr SI32 kLevelNeeded = 90;
     CNDailyQuest2Dlg();
-    const sDailyQuest2Offer& GetOffer(SI32 index) const { return m_offers[index]; }
 
 protected:
-    SI32 OfferCount() const override { return MAX_DAILYQUEST2_OFFER; }
     sDailyQuestOfferView Offer(SI32 index) const override;
-    void CopyOffers(const UI8* body) override;
-    void ClearOffers() override;
     sDailyQuestRunning Running() const override;
     const char* TargetName(SI32 target) const override;
     bool IsGrey(const sDailyQuestOfferView& offer) const override;
@@ -182,25 +215,16 @@ protected:
     SI64 RewardMoney(const sDailyQuestOfferView& offer) const override { return offer.siRewardMoney; }
     SI32 RunningText(const sDailyQuestRunning&) const override { return 1876; }
     bool KindAllows(const sDailyQuestOfferView&) override { return true; }
-    void SendAccept(SI32 index) override;
-    void OpenHidden(SI32 index) override;
-
-private:
-    std::vector<sDailyQuest2Offer> m_offers;
 };
 
-class CNDailyQuest3Dlg : public CNDailyQuestBoardDlg {
+class CNDailyQuest3Dlg : public CNDailyQuestOffersDlg<sDailyQuest3Offer, MAX_DAILYQUEST3_OFFER> {
 public:
     static constexpr SI16 kIndex = DLG_DAILYQUEST3;
     static constexpr SI32 kSkillNeeded = 40;
     CNDailyQuest3Dlg();
-    const sDailyQuest3Offer& GetOffer(SI32 index) const { return m_offers[index]; }
 
 protected:
-    SI32 OfferCount() const override { return MAX_DAILYQUEST3_OFFER; }
     sDailyQuestOfferView Offer(SI32 index) const override;
-    void CopyOffers(const UI8* body) override;
-    void ClearOffers() override;
     sDailyQuestRunning Running() const override;
     const char* TargetName(SI32 target) const override;
     bool IsGrey(const sDailyQuestOfferView& offer) const override;
@@ -210,13 +234,9 @@ protected:
     SI64 RewardMoney(const sDailyQuestOfferView&) const override { return 0; }
     SI32 RunningText(const sDailyQuestRunning& running) const override { return running.bHidden ? 8535 : 8214; }
     bool KindAllows(const sDailyQuestOfferView& offer) override;
-    void SendAccept(SI32 index) override;
-    void OpenHidden(SI32 index) override;
 
 private:
     // The player's level in the item's making skill (base and experience level); -1 for an item
     // that names no making skill.
     SI32 MakingLevel(SI32 item, SI32* required) const;
-
-    std::vector<sDailyQuest3Offer> m_offers;
 };
