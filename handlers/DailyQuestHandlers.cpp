@@ -6,7 +6,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -16,9 +15,9 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/quest/quest/CNDailyQuestBoardDlg.h"
 #include "dialogs/quest/quest/CNDailyQuestDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
-#include "platform/Random.h"
 
 namespace {
 
@@ -27,53 +26,53 @@ struct sFamily {
     SI32 siDialog;
     SI32 siTakenText;      // the progress line after the select and info answers
     SI32 siSituationText;  // the progress line after a situation
-    SI32 siFailText;       // a failure in the open dialog
     SI32 siFailTitle;      // a failure's notice with the dialog closed
 };
 constexpr sFamily kFamily[3] = {
-    {152, 1255, 1255, 3916, 1256},
-    {314, 8096, 8267, 8076, 8058},
-    {326, 8217, 8268, 1257, 8058},
+    {152, 1255, 1255, 1256},
+    {314, 8096, 8267, 8058},
+    {326, 8217, 8268, 8058},
 };
 constexpr SI32 kItemFamily = 2;           // the third family gathers items
 constexpr SI32 kAllGatheredText = 8453;  // its line once every item is gathered
 
-// ---- the families' dialogs: 152 built, 314 and 326 not yet ----
+// ---- the families' dialogs ----
+// The second and third families' boards.
+CNDailyQuestBoardDlg* Board(cltClient* client, SI32 f, bool create) {
+    if (f == 1)
+        return create ? client->OpenDialogAs<CNDailyQuest2Dlg>(DLG_DAILYQUEST2)
+                      : client->GetDialogAs<CNDailyQuest2Dlg>(DLG_DAILYQUEST2);
+    return create ? client->OpenDialogAs<CNDailyQuest3Dlg>(DLG_DAILYQUEST3)
+                  : client->GetDialogAs<CNDailyQuest3Dlg>(DLG_DAILYQUEST3);
+}
 // The family's dialog, created when missing, takes the offered list.
 void DialogSetList(cltClient* client, SI32 f, const MsgView& body) {
     if (f == 0) {
         if (auto* d = client->OpenDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST)) d->SetQuestList(body.Body(), body.Size());
-    } else if (f == 1) {
-        NotBuilt("CNDailyQuest2Dlg::SetList");
-    } else {
-        NotBuilt("CNDailyQuest3Dlg::SetList");
+    } else if (auto* d = Board(client, f, true)) {
+        d->SetOfferList(body.Body(), body.Size());
     }
 }
-// The current quest shown, with a fresh list asked for when the quest was just taken.
+// The current quest shown, with a fresh list asked for when the quest was just taken; the second and
+// third families' boards are created for it.
 void DialogShowCurrentQuest(cltClient* client, SI32 f, bool taken) {
     if (f == 0) {
         if (auto* d = client->GetDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST)) {
             d->ShowCurrentQuest();
             if (taken) d->RequestList();
         }
-    } else if (f == 1) {
-        NotBuilt("CNDailyQuest2Dlg::ShowCurrentQuest");
-    } else {
-        NotBuilt("CNDailyQuest3Dlg::ShowCurrentQuest");
+    } else if (auto* d = Board(client, f, true)) {
+        d->ShowMyQuest();
+        if (taken) d->RequestOffers();
     }
 }
-// The second and third families' dialogs take the result's text.
-void OtherResult(SI32 f, const char*) {
-    if (f == 1) NotBuilt("CNDailyQuest2Dlg::ShowResult");
-    else NotBuilt("CNDailyQuest3Dlg::ShowResult");
-}
-// A result in the open dialog; the first family's dialog draws its own text.
+// A result in the open dialog, which draws its own text.
 void DialogShowResult(cltClient* client, SI32 f, bool success) {
     if (f == 0) {
         if (auto* d = client->GetDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST)) d->ShowResult(success);
-        return;
+    } else if (auto* d = Board(client, f, false)) {
+        d->ShowQuestResult(success);
     }
-    OtherResult(f, GetTxtFromMgr(success ? 3912 + platform::GameRand() % 4 : kFamily[f].siFailText));
 }
 // The reward notice (created when missing): the item with the count shown, the experience gained,
 // the bonus and, for the first family, the money.

@@ -6,6 +6,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "dialogs/quest/quest/CNMarketConditionsDlg.h"
 #include "dialogs/quest/summon/CNSaveItemListDlg.h"
 #include "dialogs/structures/postoffice/CNPostOfficeGroup.h"
 #include "handlers/HandlerDialogs.h"
@@ -118,13 +119,16 @@ void OnPostMoney(cltClient* client, const UI8* msg) {
     client->SendMsg(ask);
 }
 
-// The saved-item list (158) and the market conditions (344) list the body.
+// The saved-item list (158) and the market conditions (344) list the body; a short price board
+// changes nothing.
 void OnSaveItemList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (auto* list = client->GetDialogAs<CNSaveItemListDlg>(DLG_SAVEITEMLIST)) list->SetList(body.Body(), body.Size());
 }
-void OnMarketConditions(cltClient* client, const UI8*) {
-    if (client->GetDialog(DLG_MARKETCONDITIONS)) NotBuilt("CNMarketConditionsDlg::SetList");
+void OnMarketConditions(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (auto* board = client->GetDialogAs<CNMarketConditionsDlg>(DLG_MARKETCONDITIONS))
+        board->SetMarketConditions(body.Body(), body.Size());
 }
 
 // ---- horse market ----
@@ -275,7 +279,8 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_POSTOFFICE_GROUPMEMBER, "GAMEMSG_RESPONSE_POSTOFFICE_GROUPMEMBER", &OnGroupMember, 0},
     {GAMEMSG_RESPONSE_POSTOFFICE_MONEY, "GAMEMSG_RESPONSE_POSTOFFICE_MONEY", &OnPostMoney, 8},
     {GAMEMSG_RESPONSE_SAVEITEMLIST, "GAMEMSG_RESPONSE_SAVEITEMLIST", &OnSaveItemList, 0},
-    {GAMEMSG_RESPONSE_MARKETCONDITIONS, "GAMEMSG_RESPONSE_MARKETCONDITIONS", &OnMarketConditions, 0},
+    {GAMEMSG_RESPONSE_MARKETCONDITIONS, "GAMEMSG_RESPONSE_MARKETCONDITIONS", &OnMarketConditions,
+     sizeof(sMsgMarketConditions)},
     {GAMEMSG_RESPONSE_HORSEMARKET_BACK, "GAMEMSG_RESPONSE_HORSEMARKET_BACK", &OnHorseBack, 4 + kHorseRecordBytes},
     {GAMEMSG_RESPONSE_HORSEMARKET_MYORDER, "GAMEMSG_RESPONSE_HORSEMARKET_MYORDER", &OnHorseMyOrder, kHorseOrderSize},
     {GAMEMSG_RESPONSE_HORSEMARKET_LIST, "GAMEMSG_RESPONSE_HORSEMARKET_LIST", &OnHorseList, 2},

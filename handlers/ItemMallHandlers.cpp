@@ -30,6 +30,7 @@
 #include "dialogs/mall/itemmall/CNNewItemMallInfoDlg.h"
 #include "dialogs/mall/itemmall/ItemMallStorage.h"
 #include "dialogs/mall/itemmall/PresentWindows.h"
+#include "dialogs/quest/summon/CNMySummonDlg.h"
 #include "graphics/CWebPageDlg.h"
 #include "platform/UrlOpener.h"
 #include "handlers/HandlerDialogs.h"
@@ -64,8 +65,7 @@ cltPersonInfo* MyPerson(cltClient* client) {
 }
 bool China(const cltClient* client) { return client->IsWhereServiceArea(ConstServiceArea_China); }
 
-// ---- the mall and gacha dialogs, not built yet ----
-void MySummonRebuild() { NotBuilt("CNMySummonDlg::Rebuild"); }
+// ---- the mall and gacha dialogs ----
 void GachaList(cltClient* client, SI32 dialog, const sMsgGachaProductList& m) {
     if (dialog == CNGachaNewDlg::kIndex) {
         if (auto* gacha = client->GetDialogAs<CNGachaNewDlg>(dialog)) gacha->SetLineup(m.clItem, m.uiValue);
@@ -163,7 +163,8 @@ void OnItemMallService(cltClient* client, const UI8* msg) {
     cltPremiumPair& pair = person->clBI.clPremium[service - 1];
     pair.uiUse = body.Get<UI8>(4);
     pair.clEndDate.MakeFromWord(static_cast<UI32>(body.Get<SI32>(8)));
-    if (service == 4) MySummonRebuild();
+    if (service == 4)
+        if (auto* mine = client->GetDialogAs<CNMySummonDlg>(DLG_MYSUMMON)) mine->RefreshList();
 }
 
 void OnNewMallProductList(cltClient* client, const UI8* msg) {

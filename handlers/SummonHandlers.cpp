@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "dialogs/quest/summon/CNMySummonDlg.h"
 #include "dialogs/quest/summon/CNTradeMerchantHorse2Dlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "handlers/StructureHandlerParts.h"
@@ -24,9 +24,12 @@ cltSummonInfo* SummonsOf(cltCharClient* who) {
     return person ? &person->clSummonInfo : nullptr;
 }
 
-// The own-summons dialog (350) rebuilds its list and its bonus list.
+// The own-summons dialog (350) redraws its slots and its storage list.
 void RefreshMySummons(cltClient* client) {
-    if (client->GetDialog(DLG_MYSUMMON)) NotBuilt("CNMySummonDlg::Refresh");
+    if (auto* mine = client->GetDialogAs<CNMySummonDlg>(DLG_MYSUMMON)) {
+        mine->RefreshSlots();
+        mine->RefreshList();
+    }
 }
 
 // The index of the character's summon that is out; -1 when none is.

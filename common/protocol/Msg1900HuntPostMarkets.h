@@ -1,7 +1,12 @@
 #pragma once
 // Blocks 1900, 2000, 2100, 2300 and 2700 as the client reads them: the hunting ground, the post
 // office, the horse market and the summon and summon-hero markets.
+#include <cstddef>
+
 #include "NLib/NDataTypes.h"
+#include "NLib/NPacket.h"
+#include "common/records/RecordBase.h"
+#include "platform/SystemTime.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_HUNT_SETMONSTER = 1902;
 constexpr UI16 GAMEMSG_RESPONSE_HUNT_DELMONSTER = 1904;
@@ -16,6 +21,7 @@ constexpr UI16 GAMEMSG_RESPONSE_POSTOFFICE_GROUPLIST = 2025;
 constexpr UI16 GAMEMSG_RESPONSE_POSTOFFICE_GROUPMEMBER = 2027;
 constexpr UI16 GAMEMSG_RESPONSE_POSTOFFICE_MONEY = 2029;
 constexpr UI16 GAMEMSG_RESPONSE_SAVEITEMLIST = 2033;
+constexpr UI16 GAMEMSG_REQUEST_MARKETCONDITIONS = 2034;
 constexpr UI16 GAMEMSG_RESPONSE_MARKETCONDITIONS = 2035;
 constexpr UI16 GAMEMSG_RESPONSE_HORSEMARKET_BACK = 2101;
 constexpr UI16 GAMEMSG_RESPONSE_HORSEMARKET_MYORDER = 2103;
@@ -63,3 +69,36 @@ constexpr UI32 kSummonListCount = 10;
 constexpr UI32 kSummonListFirst = 16;
 // 2705: the value after the 60 orders.
 constexpr UI32 kHeroListValue = 7208;
+
+// 2034: the investment NPC's price board, for its fee: mode 1 the ranking, 2 the price table, 3 one
+// item's history.
+struct sMsgMarketConditionsRequest {
+    SI32 siNPCCharId;
+    SI32 siMode;
+    SI32 siItemType;  // the item type's index
+    SI16 siItemUnique;
+    UI8 uiPad[2];
+};
+VARDUN_WIRE_RECORD(sMsgMarketConditionsRequest, 16);
+static_assert(offsetof(sMsgMarketConditionsRequest, siItemUnique) == 12 &&
+              kPacketHeaderSize + sizeof(sMsgMarketConditionsRequest) == 21);
+
+// One price of 2035's list; unique 0 ends the list.
+struct sMarketPriceRecord {
+    SI16 siItemUnique;
+    UI8 uiServer2[6];
+    SI64 siPrice;
+    SI64 siChange;  // its sign picks the arrow
+};
+VARDUN_WIRE_RECORD(sMarketPriceRecord, 24);
+static_assert(offsetof(sMarketPriceRecord, siPrice) == 8 && offsetof(sMarketPriceRecord, siChange) == 16);
+
+// 2035: 100 prices, then the eight dates of a history (month and day shown).
+constexpr SI32 MAX_MARKET_PRICE_RECORD = 100;
+constexpr SI32 MAX_MARKET_PRICE_DATE = 8;
+struct sMsgMarketConditions {
+    sMarketPriceRecord clRecord[MAX_MARKET_PRICE_RECORD];
+    platform::SYSTEMTIME clDate[MAX_MARKET_PRICE_DATE];
+};
+VARDUN_WIRE_RECORD(sMsgMarketConditions, 2528);
+static_assert(offsetof(sMsgMarketConditions, clDate) == 2400 && sizeof(platform::SYSTEMTIME) == 16);

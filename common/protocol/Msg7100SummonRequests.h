@@ -17,6 +17,8 @@ constexpr UI16 GAMEMSG_REQUEST_SUMMONATTACKCHANGE = 7110;  // sMsgSummonValue, 1
 constexpr UI16 GAMEMSG_REQUEST_SUMMONABILITYINIT = 7116;   // sMsgSummonId
 constexpr UI16 GAMEMSG_REQUEST_SUMMONAUTOHEAL = 7117;      // sMsgSummonAutoHeal
 constexpr UI16 GAMEMSG_REQUEST_SUMMONSTAMINACHARGE = 8113; // sMsgSummonStaminaCharge
+constexpr UI16 GAMEMSG_REQUEST_SUMMONSLOTOUT = 8121;       // sMsgSummonSlotOut
+constexpr UI16 GAMEMSG_REQUEST_SUMMONSLOTIN = 8123;        // sMsgSummonSlotIn
 
 constexpr SI16 kSummonReviveWay = 2;
 constexpr SI16 kSummonTakeOut = 1;
@@ -92,3 +94,21 @@ struct sMsgSummonStaminaCharge {
 };
 VARDUN_WIRE_RECORD(sMsgSummonStaminaCharge, 4);
 static_assert(kPacketHeaderSize + sizeof(sMsgSummonStaminaCharge) == 9);
+
+// 8121: a stored summon into an active slot (0..2).
+struct sMsgSummonSlotOut {
+    SI32 siSummonID;
+    UI8 uiSlot;
+    UI8 uiPad[3];
+};
+VARDUN_WIRE_RECORD(sMsgSummonSlotOut, 8);
+static_assert(offsetof(sMsgSummonSlotOut, uiSlot) == 4 && kPacketHeaderSize + sizeof(sMsgSummonSlotOut) == 13);
+
+// 8123: the summon of an active slot into storage.
+struct sMsgSummonSlotIn {
+    UI8 uiSlot;
+    UI8 uiPad[3];
+    SI32 siSummonID;
+};
+VARDUN_WIRE_RECORD(sMsgSummonSlotIn, 8);
+static_assert(offsetof(sMsgSummonSlotIn, siSummonID) == 4 && kPacketHeaderSize + sizeof(sMsgSummonSlotIn) == 13);

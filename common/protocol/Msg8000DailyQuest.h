@@ -166,6 +166,76 @@ constexpr UI32 kDailyQuestSecondsAt = 36;  // SI32 seconds left
 constexpr UI32 kDailyQuestCountAt = 40;    // SI16 count so far
 constexpr UI32 kDailyQuestFlagAt = 48;     // one byte, families 2 and 3
 
+// The second and third kinds' requests: the list (one byte, 0) and the start of an offer.
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST2_LIST = 8074;
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST2_SELECT = 8076;
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST3_LIST = 8083;
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST3_SELECT = 8085;
+
+// One offer of the hunting kind (30 in 8075). The bytes the client does not read are the server's
+// and go back unchanged in 8076; the hidden flag is set only when the hidden quest is taken.
+struct sDailyQuest2Offer {
+    UI8 uiServer0[4];
+    SI16 siMonsterKind;  // 0 or less: an empty slot
+    SI16 siMonsterNum;
+    UI16 uiRewardItemUnique;
+    UI16 uiRewardItemNum;
+    UI8 uiServer12[4];
+    SI64 siRewardMoney;
+    SI32 siRewardExp;
+    UI8 uiServer28[4];
+    SI64 siFee;
+    SI32 siSeconds;
+    UI8 uiServer44[8];
+    UI8 uiHidden;
+    UI8 uiServer53[3];
+};
+VARDUN_WIRE_RECORD(sDailyQuest2Offer, 56);
+static_assert(offsetof(sDailyQuest2Offer, siMonsterKind) == 4 && offsetof(sDailyQuest2Offer, uiRewardItemNum) == 10 &&
+              offsetof(sDailyQuest2Offer, siRewardMoney) == 16 && offsetof(sDailyQuest2Offer, siRewardExp) == 24 &&
+              offsetof(sDailyQuest2Offer, siFee) == 32 && offsetof(sDailyQuest2Offer, siSeconds) == 40 &&
+              offsetof(sDailyQuest2Offer, uiHidden) == 52);
+constexpr SI32 MAX_DAILYQUEST2_OFFER = 30;
+
+// One offer of the making kind (100 in 8084), echoed in 8085 as the other kind's.
+struct sDailyQuest3Offer {
+    UI8 uiHidden;
+    UI8 uiServer1[5];
+    SI16 siItemUnique;  // 0 or less: an empty slot
+    SI16 siItemNum;
+    SI16 siRewardItemUnique;
+    SI16 siRewardItemNum;
+    UI8 uiServer14[2];
+    SI32 siRewardExp;
+    UI8 uiServer20[4];
+    SI64 siFee;
+    SI32 siSeconds;
+    UI8 uiServer36[4];
+};
+VARDUN_WIRE_RECORD(sDailyQuest3Offer, 40);
+static_assert(offsetof(sDailyQuest3Offer, siItemUnique) == 6 && offsetof(sDailyQuest3Offer, siRewardItemNum) == 12 &&
+              offsetof(sDailyQuest3Offer, siRewardExp) == 16 && offsetof(sDailyQuest3Offer, siFee) == 24 &&
+              offsetof(sDailyQuest3Offer, siSeconds) == 32);
+constexpr SI32 MAX_DAILYQUEST3_OFFER = 100;
+static_assert(MAX_DAILYQUEST2_OFFER * sizeof(sDailyQuest2Offer) == kDailyQuestListSize[1] &&
+              MAX_DAILYQUEST3_OFFER * sizeof(sDailyQuest3Offer) == kDailyQuestListSize[2]);
+
+// 8076 and 8085: the chosen offer, the reward kind (0 item, else money) and the offer's index.
+template <class Offer>
+struct sDailyQuestAccept {
+    Offer clOffer;
+    SI32 siRewardMode;
+    SI16 siIndex;
+    UI8 uiPad[2];
+};
+using sDailyQuest2Accept = sDailyQuestAccept<sDailyQuest2Offer>;
+using sDailyQuest3Accept = sDailyQuestAccept<sDailyQuest3Offer>;
+VARDUN_WIRE_RECORD(sDailyQuest2Accept, 64);
+VARDUN_WIRE_RECORD(sDailyQuest3Accept, 48);
+static_assert(offsetof(sDailyQuest2Accept, siRewardMode) == 56 && offsetof(sDailyQuest2Accept, siIndex) == 60 &&
+              offsetof(sDailyQuest3Accept, siRewardMode) == 40 && offsetof(sDailyQuest3Accept, siIndex) == 44 &&
+              kPacketHeaderSize + sizeof(sDailyQuest2Accept) == 69 && kPacketHeaderSize + sizeof(sDailyQuest3Accept) == 53);
+
 // Situation: the seconds left, the count so far and (families 2 and 3) the flag.
 struct sMsgDailyQuestSituation {
     SI32 siSeconds;

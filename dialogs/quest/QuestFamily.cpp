@@ -8,7 +8,10 @@
 #include "dialogs/quest/dungeon/CNInstantDungeonDlgs.h"
 #include "dialogs/quest/dungeon/CNRareItem2Dlg.h"
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
+#include "dialogs/quest/quest/CNDailyQuestBoardDlg.h"
 #include "dialogs/quest/quest/CNDailyQuestDlg.h"
+#include "dialogs/quest/quest/CNHiddenQuestDlg.h"
+#include "dialogs/quest/quest/CNMarketConditionsDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
 #include "dialogs/quest/quest/CNStockDistributionDlg.h"
 #include "dialogs/quest/skill/CNHongGilDongDlg.h"
@@ -16,6 +19,7 @@
 #include "dialogs/quest/skill/CNSkillDlg.h"
 #include "dialogs/quest/skill/CNWeaponSkillDlg.h"
 #include "dialogs/quest/summon/CNMudangDlg.h"
+#include "dialogs/quest/summon/CNMySummonDlg.h"
 #include "dialogs/quest/summon/CNSaveItemListDlg.h"
 #include "dialogs/quest/summon/CNTradeMerchantHorse2Dlg.h"
 
@@ -42,4 +46,9 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNDailyQuestDlg::kIndex, {&Construct<CNDailyQuestDlg>, nullptr, nullptr});
     classes.Set(CNNotifyGetExpAndItemDlg::kIndex, {&Construct<CNNotifyGetExpAndItemDlg>, nullptr, nullptr});
     classes.Set(CNStockDistributionDlg::kIndex, {&Construct<CNStockDistributionDlg>, nullptr, nullptr});
+    classes.Set(CNDailyQuest2Dlg::kIndex, {&Construct<CNDailyQuest2Dlg>, nullptr, nullptr});
+    classes.Set(CNDailyQuest3Dlg::kIndex, {&Construct<CNDailyQuest3Dlg>, nullptr, nullptr});
+    classes.Set(CNHiddenQuestDlg::kIndex, {&Construct<CNHiddenQuestDlg>, nullptr, nullptr});
+    classes.Set(CNMarketConditionsDlg::kIndex, {&Construct<CNMarketConditionsDlg>, nullptr, nullptr});
+    classes.Set(CNMySummonDlg::kIndex, {&Construct<CNMySummonDlg>, nullptr, nullptr});
 }

@@ -103,14 +103,12 @@ const std::set<std::string> kNotYetOwned = {
     "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
-    "CNMarketConditionsDlg::SetList",            // quest, skill, summon and artifact dialogs: CNMarketConditionsDlg (344); was cltMarketConditionsFace::SetList
     "CNAcuTradeParentDlg::SetList",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::SetList
     "CNAcuTradeParentDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::Refresh
     // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357), the world money's value under
     // country switch 144; was cltWorldMoneyWindowFace::SetValues (at row 357)
     "CNAcuTradeParentDlg::SetValues",
     "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
-    "CNMySummonDlg::Refresh",                    // quest, skill, summon and artifact dialogs: CNMySummonDlg (350); was cltMySummonFace::Refresh
     "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
     "cltAcuTradeInfo::Set",                      // missing field: the person record's acu-trade record
     "cltAcuTradeInfo::SetFlags",                 // missing field: the person record's acu-trade flag word
@@ -149,7 +147,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
-    "CNMySummonDlg::Rebuild",                 // quest, skill, summon and artifact dialogs: CNMySummonDlg (350)
     // the person record has no start time for the mall's English-edition limits
     "cltPersonInfo start time field (missing)",
     // the item information names no name picture (the new mall's product names)
@@ -162,14 +159,6 @@ const std::set<std::string> kNotYetOwned = {
     // missing field: a character's campaign speech (shown flag, title, text, balloon)
     "cltCharClient::SetStumpSpeech",
     "cltCharClient::ClearStumpSpeech",
-    // quest, skill, summon and artifact dialogs: CNDailyQuest2Dlg (314), CNDailyQuest3Dlg (326); were
-    // cltDailyQuestFace::SetList, cltDailyQuestFace::ShowCurrentQuest and cltDailyQuestFace::ShowResult
-    "CNDailyQuest2Dlg::SetList",
-    "CNDailyQuest3Dlg::SetList",
-    "CNDailyQuest2Dlg::ShowCurrentQuest",
-    "CNDailyQuest3Dlg::ShowCurrentQuest",
-    "CNDailyQuest2Dlg::ShowResult",
-    "CNDailyQuest3Dlg::ShowResult",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
     "CNQuestNoticeDlg::Show",                // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Show
     // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305); item mall, gacha and event

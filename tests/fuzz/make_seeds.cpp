@@ -1366,6 +1366,36 @@ Seeds DailyQuestSeeds() {
             {"stockdistributioncut", typed(5319, Bytes(offer.begin(), offer.begin() + 20))}};
 }
 
+// The second and third daily quests' offer lists and the price board, whole and cut short: a few
+// offers and prices set, the rest empty.
+Seeds OfferBoardSeeds() {
+    Bytes hunts(30 * 56, 0), makes(100 * 40, 0), prices(2528, 0);
+    for (size_t offer : {0u, 3u, 29u}) {
+        const size_t at = offer * 56;
+        hunts[at + 4] = static_cast<UI8>(offer + 1), hunts[at + 6] = 5, hunts[at + 8] = 0xD4, hunts[at + 9] = 0x17;
+        hunts[at + 32] = 100, hunts[at + 40] = 61;
+    }
+    for (size_t offer : {0u, 50u, 99u}) {
+        const size_t at = offer * 40;
+        makes[at + 6] = 0xD4, makes[at + 7] = 0x17, makes[at + 8] = 2, makes[at + 24] = 10, makes[at + 32] = 120;
+    }
+    for (size_t record : {0u, 1u, 2u}) {
+        const size_t at = record * 24;
+        prices[at] = 0xD4, prices[at + 1] = 0x17, prices[at + 8] = 50;
+        prices[at + 16] = static_cast<UI8>(record == 1 ? 0xFF : record);
+    }
+    prices[2400 + 2] = 4, prices[2400 + 6] = 10;  // the first date's month and day
+    Seeds out;
+    for (auto [name, type, body] : {std::tuple{"dailyquest2list", UI16(8075), &hunts},
+                                    std::tuple{"dailyquest3list", UI16(8084), &makes},
+                                    std::tuple{"marketconditions", UI16(2035), &prices}}) {
+        const Bytes typeBytes{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)};
+        out.push_back({name, Cat({typeBytes, *body})});
+        out.push_back({std::string(name) + "cut", Cat({typeBytes, Bytes(body->begin(), body->begin() + body->size() / 3)})});
+    }
+    return out;
+}
+
 // One valid body each of the gathering answers: automatic fishing, a result, a start, a rent paid,
 // a rent offer, the remaining time, fishing started and a catch.
 Seeds GatheringSeeds() {
@@ -1576,6 +1606,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : GatheringSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ArtifactSeeds()) s.push_back(std::move(seed));
              for (auto& seed : DailyQuestSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : OfferBoardSeeds()) s.push_back(std::move(seed));
              for (auto& seed : BoxGameSeeds()) s.push_back(std::move(seed));
              for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
              s.push_back({"userlistbycountry", Cat({{0xB8, 0x1D}, UserListByCountryBody()})});

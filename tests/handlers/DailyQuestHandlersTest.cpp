@@ -9,10 +9,12 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltKindInfoSet.h"
+#include "dialogs/quest/quest/CNDailyQuestBoardDlg.h"
 #include "dialogs/quest/quest/CNDailyQuestDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
+#include "interface/CListBox.h"
 #include "platform/Random.h"
 #include "tests/handlers/SocialHandlerFixture.h"
 
@@ -27,6 +29,8 @@ protected:
         SocialFixture::SetUp();
         AddItem(kHerb, "Herb");
         DialogClasses().Set(DLG_DAILYQUEST, {&Construct<CNDailyQuestDlg>, nullptr, nullptr});
+        DialogClasses().Set(DLG_DAILYQUEST2, {&Construct<CNDailyQuest2Dlg>, nullptr, nullptr});
+        DialogClasses().Set(DLG_DAILYQUEST3, {&Construct<CNDailyQuest3Dlg>, nullptr, nullptr});
         DialogClasses().Set(DLG_NOTIFYGETEXPANDITEM, {&Construct<CNNotifyGetExpAndItemDlg>, nullptr, nullptr});
         ClearNotBuiltReached();
     }
@@ -112,7 +116,11 @@ TEST_F(DailyQuestHandlersTest, EachFamilysLineFollowsItsOwnTimer) {
     Dispatch(second.I16(2).I16(4).Zeros(32).I32(45).I16(0).Zeros(14).I64(777));
     EXPECT_EQ(social->progress, (std::vector<std::string>{"one " + wolf + " 1/9 5m", "two " + wolf + " 0/4 45s"}));
     EXPECT_EQ(Person().clIP.siMoney, 777);
-    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"CNDailyQuest2Dlg::ShowCurrentQuest"}));
+    // the second family's board is built to show its quest, and asks for a fresh list
+    auto* board = client->GetDialogAs<CNDailyQuest2Dlg>(DLG_DAILYQUEST2);
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->GetButton(CNDailyQuestBoardDlg::ID_START)->IsEnabled());
+    EXPECT_EQ(SentOf(GAMEMSG_REQUEST_DAILYQUEST2_LIST), 1u);
     // the open dialog shows the task; the answer to a start asks for a fresh list as well
     EXPECT_FALSE(quest->GetButton(CNDailyQuestDlg::ID_START)->IsEnabled());
     EXPECT_TRUE(quest->GetButton(CNDailyQuestDlg::ID_STOP)->IsEnabled());
@@ -171,7 +179,9 @@ TEST_F(DailyQuestHandlersTest, ListsReachTheFamilysDialogExceptOnMapZero) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DAILYQUEST2_LIST).Zeros(1680));
     me->GetPersonInfo()->clBI.SetMapIndex(0);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DAILYQUEST_LIST).Zeros(2400));
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"CNDailyQuest2Dlg::SetList"});
+    auto* board = client->GetDialogAs<CNDailyQuest2Dlg>(DLG_DAILYQUEST2);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->GetList()->GetRowCount(), 0);
     EXPECT_EQ(client->GetDialog(DLG_DAILYQUEST), nullptr);
     me->GetPersonInfo()->clBI.SetMapIndex(1);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DAILYQUEST_LIST).Zeros(2400));  // builds the dialog

@@ -3,7 +3,11 @@
 #include "tests/handlers/HandlerFixture.h"
 
 #include "handlers/SummonHandlers.h"
+#include "common/protocol/Msg6800ItemMall.h"
 #include "common/protocol/Msg7100Summon.h"
+#include "common/records/cltKindInfoSet.h"
+#include "dialogs/quest/summon/CNMySummonDlg.h"
+#include "interface/CListBox.h"
 
 namespace testsupport {
 namespace {
@@ -16,7 +20,7 @@ protected:
         auto text = [&texts](int key, const std::string& t) {
             texts += std::to_string(key) + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\t" + t + "\n";
         };
-        for (int key : {449, 1400, 1401, 1404, 1405, 1407, 1408}) text(key, "t" + std::to_string(key));
+        for (int key : {449, 8775, 1400, 1401, 1404, 1405, 1407, 1408}) text(key, "t" + std::to_string(key));
         WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         cltSummonInfo& mine = Person().clSummonInfo;
@@ -127,6 +131,36 @@ TEST_F(Summon, BonusAndSlotRecordsByIndex) {
     for (const sSummon& s : Person().clSummonInfo.clSummon) EXPECT_EQ(s.siKind, 10);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONSLOTDEL).Zeros(2).U8(2));
     EXPECT_EQ(Person().clSummonInfo.clSummon[2].siKind, 0);
+}
+
+// The own summons redraw from the bonus, slot, emptied-slot, release and storage-premium answers.
+TEST_F(Summon, TheSummonAnswersRedrawTheOwnSummons) {
+    WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n10\tKIND_PET\n");
+    WriteTable("Data/KindInfo_Create.txt", "<data>\nkind\tcode\nKIND_PET\tPET\t0\t0\t1\n");
+    ASSERT_NE(CreateKindInfoSet(client.get()), nullptr);
+    client->CreateInterface(DLG_MYSUMMON, false);
+    auto* mine = client->GetDialogAs<CNMySummonDlg>(DLG_MYSUMMON);
+    ASSERT_NE(mine, nullptr);
+    CListBox* list = mine->GetList();
+    ASSERT_EQ(list->GetRowCount(), 7);
+    EXPECT_STREQ(list->GetText(2, 0), "");
+    sStoredSummon stored;
+    stored.Set(10, 3, 77, "Pup");
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONBONUS).I16(kOwn).U8(2).U8(0).Raw(&stored, sizeof stored));
+    EXPECT_STREQ(list->GetText(2, 2), "Pup");
+    EXPECT_TRUE(mine->GetControl(CNMySummonDlg::ID_FACE1 + 1)->m_bShow);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONSLOTDEL).I16(kOwn).U8(1));
+    EXPECT_FALSE(mine->GetControl(CNMySummonDlg::ID_FACE1 + 1)->m_bShow);
+    sSummon summon;
+    summon.siKind = 10;
+    summon.siSummonID = 77;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONSLOT).I16(kOwn).U8(1).Zeros(5).Raw(&summon, sizeof summon).Zeros(1260));
+    EXPECT_TRUE(mine->GetControl(CNMySummonDlg::ID_FACE1 + 1)->m_bShow);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONFREE).I16(kOwn).Zeros(2).I32(77));
+    EXPECT_STREQ(list->GetText(2, 2), "");
+    EXPECT_STREQ(list->GetText(5, 4), "t8775");
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEMMALLSERVICE).I32(4).U8(1).Zeros(3).I32(400));
+    EXPECT_STRNE(list->GetText(5, 4), "t8775");
 }
 
 }  // namespace

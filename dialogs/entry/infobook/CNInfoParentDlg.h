@@ -8,12 +8,13 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "client/dialogtable/InfoBookFace.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CNInfoPageDlg;
 
-class CNInfoParentDlg : public CDialogBase {
+class CNInfoParentDlg : public CDialogBase, public cltInfoParentFace {
 public:
     static constexpr SI16 kMainIndex = DLG_INFOPARENT0;
     static constexpr SI16 kSecondIndex = DLG_INFOPARENT1;
@@ -58,7 +59,7 @@ public:
     bool IsActive() const { return m_bActive && IsShown(); }
     SI32 GetTick() const { return m_siTick; }
     // Opens the book at the tab with the page's entry of the name.
-    void OpenPageByName(SI16 tab, const char* name);
+    void OpenPageByName(SI16 tab, const char* name) override;
 
     SI16 GetIndex() const { return m_siIndex; }
     SI16 GetCurrentTab() const { return m_siCurrentTab; }

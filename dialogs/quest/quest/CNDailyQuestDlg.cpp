@@ -21,6 +21,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "dialogs/quest/QuestDialogParts.h"
+#include "dialogs/quest/quest/DailyQuestParts.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
@@ -68,31 +69,13 @@ struct sColumn {
 };
 constexpr sColumn kColumns[] = {{110, 1869}, {102, 1870}, {80, 1871}, {18, 0}};
 
-const char* MonsterName(cltClient* client, SI32 kind) {
-    const cltKindInfoSet* kinds = client && kind > 0 ? MainManager<cltKindInfoSet>(client) : nullptr;
-    const char* name = kinds ? kinds->GetName(kind) : nullptr;
-    return name && name[0] ? name : nullptr;
-}
-
-const char* ItemName(cltClient* client, SI32 unique) {
-    const cltItemManager* items = client && unique > 0 ? MainManager<cltItemManager>(client) : nullptr;
-    const char* name = items ? items->GetName(unique) : nullptr;
-    return name && name[0] ? name : nullptr;
-}
+using dailyquest::Commas;
+using dailyquest::ItemName;
+using dailyquest::MonsterName;
 
 std::string Decimal(SI64 value) { return std::to_string(value); }
 
-std::string Commas(SI64 value) {
-    char text[64] = {};
-    FormatNumberWithCommas(value, text, sizeof text);
-    return text;
-}
-
-std::string Printf(SI32 textNumber, cltDataTextArg value) {
-    char text[256] = {};
-    if (!FormatDataText(text, sizeof text, GetTxtFromMgr(textNumber), {value})) text[0] = '\0';
-    return text;
-}
+std::string Printf(SI32 textNumber, cltDataTextArg value) { return dailyquest::Formatted(textNumber, value); }
 
 // The four abilities the grey test weighs.
 SI32 AbilityTotal(SI32 str, SI32 dex, SI32 vit, SI32 mag) { return std::max<SI32>(1, str + dex + vit + mag); }
@@ -144,16 +127,7 @@ void CNDailyQuestDlg::Create() {
     GetEditBox(ID_EXPLAIN)->SetText(GetTxtFromMgr(1872));
     GetButton(ID_REFRESH)->Enable(false);
     GetButton(ID_STOP)->Enable(false);
-    cltClient* client = ClientObject();
-    const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
-    const SI32 npc = kinds ? kinds->FindKindFromName(GetTxtFromMgr(2691)) : 0;
-    char file[256] = {};
-    SI32 frame = 0;
-    if (npc > 0 && GetPortraitIcon(npc, file, sizeof file, &frame)) {
-        CControllerObj* portrait = GetControl(ID_PORTRAIT);
-        SetControlFileName(portrait, file);
-        portrait->m_siImageFrame = static_cast<SI16>(frame);
-    }
+    dailyquest::SetNPCPortrait(ClientObject(), GetControl(ID_PORTRAIT), 2691);
     m_bFirstOpen = true;
     m_bActionTimer = false;
 }

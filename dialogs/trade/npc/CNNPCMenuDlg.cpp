@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/dialogtable/QuestFaces.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemInfo.h"
@@ -189,8 +190,9 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
             DeleteDialog();
             return;
         case ID_BUTTON4:
-            // the market-conditions dialog has no way yet to take the NPC: it is only opened
             if (!investment || !OpenOrClose(DLG_MARKETCONDITIONS)) return;
+            if (auto* board = client->GetDialogFace<cltMarketConditionsFace>(DLG_MARKETCONDITIONS))
+                board->SetNPCCharId(m_siNPCId);
             DeleteDialog();
             return;
         default: return;

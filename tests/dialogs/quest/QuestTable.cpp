@@ -2,6 +2,7 @@
 // it builds.
 #include "NLib/cltCommonLogic.h"
 #include "tests/dialogs/DialogFamilyTable.h"
+#include "tests/dialogs/quest/BoardLayouts.h"
 #include "tests/dialogs/quest/DungeonLayouts.h"
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
 #include "tests/dialogs/quest/QuestLayouts.h"
@@ -57,6 +58,11 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(153, "CNNotifyGetExpAndItemDlg", &questtest::WriteNotifyGetExpAndItemLayout,
             questtest::NotifyGetExpAndItemLayout()),
         Row(155, "CNStockDistributionDlg", &questtest::WriteStockDistributionLayout, questtest::StockDistributionLayout()),
+        Row(314, "CNDailyQuest2Dlg", &questtest::WriteDailyQuest2Layout, questtest::DailyQuest2Layout()),
+        Row(326, "CNDailyQuest3Dlg", &questtest::WriteDailyQuest3Layout, questtest::DailyQuest3Layout()),
+        Row(317, "CNHiddenQuestDlg", &questtest::WriteHiddenQuestLayout, questtest::HiddenQuestLayout()),
+        Row(344, "CNMarketConditionsDlg", &questtest::WriteMarketConditionsLayout, questtest::MarketConditionsLayout()),
+        Row(350, "CNMySummonDlg", &questtest::WriteMySummonLayout, questtest::MySummonLayout()),
     };
 }
 

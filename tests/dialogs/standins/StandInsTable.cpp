@@ -15,8 +15,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},
-        {314, "CNDailyQuest2Dlg", nullptr, nullptr, {}},
-        {326, "CNDailyQuest3Dlg", nullptr, nullptr, {}},
         {333, "CNChangeDlg", nullptr, nullptr, {}},
         {335, "CNBuffRouletteDlg", nullptr, nullptr, {}},
         {342, "CNDestroyItemDlg", nullptr, nullptr, {}},

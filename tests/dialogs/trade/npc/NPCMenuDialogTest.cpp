@@ -8,6 +8,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "client/dialogtable/QuestFaces.h"
 #include "common/items/cltItemInfo.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/records/cltKindInfoSet.h"
@@ -150,6 +151,27 @@ TEST_F(NPCMenuTest, TheSaveItemListButtonOpensItsDialogAndSendsTheBareRequest) {
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0].size(), 5u);
     EXPECT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_REQUEST_SAVEITEMLIST});
+    EXPECT_TRUE(Gone(CNNPCMenuDlg::kIndex));
+}
+
+// The price board keeps the NPC it was opened for.
+class RecordingPriceBoard : public testsupport::RecordingPanel, public cltMarketConditionsFace {
+public:
+    RecordingPriceBoard() : RecordingPanel(DLG_MARKETCONDITIONS) {}
+    void SetNPCCharId(SI32 charId) override { siNPC = charId; }
+    SI32 siNPC = 0;
+};
+
+TEST_F(NPCMenuTest, TheFourthButtonOpensThePriceBoardForTheNPC) {
+    DialogClasses().Set(DLG_MARKETCONDITIONS, {[]() -> CDialogBase* { return new RecordingPriceBoard(); }, nullptr, nullptr});
+    client->SetCountrySwitch(129, true);
+    CNNPCMenuDlg* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    menu->OnEvent(EVENT_BUTTON_CLICKED, CNNPCMenuDlg::ID_BUTTON4);
+    auto* board = dynamic_cast<RecordingPriceBoard*>(client->GetDialog(DLG_MARKETCONDITIONS));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->siNPC, kNPCUnique);
+    EXPECT_TRUE(client->sent.empty());
     EXPECT_TRUE(Gone(CNNPCMenuDlg::kIndex));
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// What the other dialog families ask of the quest family's dialogs: each face is implemented by the
+// dialog class named at it; callers reach it through cltClient::GetDialogFace.
+#include "NLib/NDataTypes.h"
+
+// CNMarketConditionsDlg (344): the investment NPC's menu hands it the NPC whose board it shows.
+class cltMarketConditionsFace {
+public:
+    virtual ~cltMarketConditionsFace() = default;
+    virtual void SetNPCCharId(SI32 charId) = 0;
+};
