@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/NDate.h"
 #include "NLib/NPacket.h"
 #include "platform/SystemTime.h"
 #include "common/characters/CharRecords.h"
@@ -226,8 +227,34 @@ public:
     static void NormalizeKind(SI32& kind);
     // Keeps the clock as the last kill time; recorded.
     void SetKillTime(UI32 clock);
-    // Halved in tired state 1, 0 in state 2.
+    // Halved in tired state 1 (rounded down), 0 in state 2; the 16-bit form for counts.
     SI64 ApplyTiredRate(SI64 amount) const;
+    SI16 ApplyTiredRate16(SI16 amount) const;
+    // One play-time step: whole seconds since the last into the play counters, the play-time event
+    // and the tired state.
+    void CalcPlayTime();
+    // The play-time event the server's settings fill: a notice once a session passes the minutes
+    // within the dates (both included); no event while a date is empty.
+    struct sPlayTimeEvent {
+        SI32 siMinutes = 0;
+        NDate clFirst, clLast;
+    };
+    static sPlayTimeEvent& PlayTimeEvent();
+    // The person's seconds played as a village resident.
+    static SI32& ResidentPlaySeconds(cltPersonInfo& person);
+
+    // ---- time meters ----
+    // Each running meter used up by the whole seconds since its last step at the meters' rate (the
+    // rest of a second carried over); a used-up meter is saved as ended, the transformation's seconds
+    // feed its kind's sync rate, and an ended meter ends the transformation or the ride.
+    void TimeMeterPass(UI32 now);
+    // Every ten minutes: the units used since the last save. Every 20 seconds: each running meter to
+    // the own client. Every minute while transformed: the transformation record.
+    void SaveTimeMeters();
+    void SendTimeMeters();
+    void SendTransformRate();
+    // The sync rate of a transformation kind in whole percent (0 for a kind not listed).
+    SI32 TransformRate(SI16 kind) const;
     // The quest step of a clear kind, and a kill of a kind counted for a clear kind: recorded.
     void QuestClearStep(SI32 clearKind);
     void CountQuestKill(SI32 clearKind, SI32 kind);
@@ -566,6 +593,13 @@ private:
     void LogoutSaves(UI8 flag);
     void EndPVPOnLogout();
     void SaveUsedTimeMeters();
+    void PlayTimeEventStep(cltPersonInfo& person);
+    void SetTiredState(UI8 state, const char* name);
+    void SendMeterUse(SI16 type, SI32 used, bool ended);
+    void SendTransformUse(SI32 used);
+    void SendTransformInfo();
+    void TransformMeterStep(SI32 used, SI32 remaining);
+    void AnnounceFullRate(SI16 kind);
     void ReturnToVillage();
     void SendAccountLogout();
 

@@ -119,12 +119,12 @@ void cltCharServer::PersonAction() {
     cltPersonInfo* person = GetPersonInfo();
     if (person && Due(now, clStep.dwSecondClock, kSecondMs)) {
         clStep.dwSecondClock = now;
-        Record("CalcPlayTime");
+        CalcPlayTime();
         SecondPassGuild(now);
-        Record("TimeMeterPass");
-        static constexpr const char* kMeterTimers[3] = {"SaveTimeMeters", "SendTimeMeters", "SendTransformRate"};
-        for (SI32 i = 0; i < 3; ++i)
-            if (clTimer[i].CheckAndStamp(now, true)) Record("%s", kMeterTimers[i]);
+        TimeMeterPass(now);
+        if (clTimer[0].CheckAndStamp(now, true)) SaveTimeMeters();
+        if (clTimer[1].CheckAndStamp(now, true)) SendTimeMeters();
+        if (clTimer[2].CheckAndStamp(now, true)) SendTransformRate();
         if (Due(now, clStep.dwJokerClock, kJokerMs)) {
             // the monster-placing operation of the server makes no joker yet: the count only resets
             clStep.dwJokerClock = now;

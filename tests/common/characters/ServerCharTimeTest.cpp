@@ -1,0 +1,306 @@
+// A person's play time and tired state, and its time meters with the transformation's sync rate, on
+// a fake clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/characters/cltCharServer.h"
+#include "common/protocol/DbMsg6400TimeMeter.h"
+#include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg0200CharState.h"
+#include "common/protocol/Msg7600CountryAnswers.h"
+#include "common/protocol/Msg8000DailyQuest.h"
+#include "common/records/cltPersonInfo.h"
+#include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/GiftItems.h"
+
+namespace {
+
+using namespace chartest;
+
+constexpr SI32 kId = 7;
+constexpr UI32 kNow = 1000000;
+
+class ServerCharTimeTest : public CharTest {
+protected:
+    void SetUp() override {
+        CharTest::SetUp();
+        dir.MakeDir("Config");
+        Start(PROGRAMMODE_SERVER);
+        RecordDBSends(*main, db);
+        main->CurrentClock = kNow;
+        p = AddOwnSlot(kId);
+        Place(kId, kId, KIND_HERO, 10, 10, nullptr, 0, 70);
+        p->SetLife(100);
+        p->dwPlayClock = kNow;
+        Client(kId).clear();
+    }
+    void TearDown() override {
+        cltCharServer::PlayTimeEvent() = {};
+        platform::ClearFakeLocalTime();
+        CharTest::TearDown();
+    }
+    cltPersonInfo& Person() { return *p->GetPersonInfo(); }
+    cltTimeUseSlot& Meter(SI32 type) { return Person().clBI.clTimeUse.clSlot[type]; }
+    std::vector<UI16> DBTypes() const {
+        std::vector<UI16> out;
+        for (const auto& m : db) out.push_back(GetPacketType(m.bytes.data()));
+        return out;
+    }
+    template <class T>
+    T DBRecord(size_t i) const {
+        T r;
+        std::memcpy(&r, db.at(i).bytes.data(), sizeof r);
+        return r;
+    }
+    std::vector<std::vector<UI8>> OwnOfType(UI16 type) {
+        std::vector<std::vector<UI8>> out;
+        for (const auto& m : Client(kId).All())
+            if (GetPacketType(m.data()) == type) out.push_back(m);
+        return out;
+    }
+    size_t LogLines() {
+        const std::string text = dir.Read("Config/TiredSystemLog.log");
+        size_t n = 0;
+        for (char c : text) n += c == '\n';
+        return n;
+    }
+    // A transformation kind listed in the record with its seconds, the person transformed into it.
+    void Transformed(SI16 kind, SI32 seconds) {
+        p->clTransform.Add(kind);
+        p->clTransform.AddTime(kind, seconds);
+        p->uiDisguise = 1;
+        p->uiDisguiseKind = static_cast<UI16>(kind);
+    }
+    void RunMeter(SI32 type, SI32 remaining, SI32 rate, UI32 lastAgo) {
+        Person().clBI.siValue652 = rate;
+        Meter(type).siRemain = remaining;
+        Meter(type).uiStartTick = kNow - lastAgo;
+    }
+
+    std::vector<DBSent> db;
+    cltCharServer* p = nullptr;
+};
+
+TEST_F(ServerCharTimeTest, TheTiredStateFollowsThePlayingTime) {
+    const struct {
+        UI32 playing;
+        UI8 state;
+    } cases[] = {{10800, 0}, {10801, 1}, {18000, 1}, {18001, 2}, {0, 0}};
+    p->bTiredSystem = 1;
+    for (const auto& c : cases) {
+        p->dwPlayingTime = c.playing;
+        Client(kId).clear();
+        p->CalcPlayTime();
+        EXPECT_EQ(p->uiTiredState, c.state) << c.playing;
+    }
+    EXPECT_EQ(OwnOfType(GAMEMSG_RESPONSE_TIRED_STATUS).size(), 1u) << "the last change only";
+}
+
+TEST_F(ServerCharTimeTest, AMuchTiredStateIsLoggedAndToldOnce) {
+    p->bTiredSystem = 1;
+    p->dwPlayingTime = 18001;
+    std::memcpy(Person().clBI.szAccountID, "acct", 5);
+    p->CalcPlayTime();
+    p->CalcPlayTime();
+    const auto told = OwnOfType(GAMEMSG_RESPONSE_TIRED_STATUS);
+    ASSERT_EQ(told.size(), 1u);
+    ASSERT_EQ(GetPacketSize(told[0].data()), 7);
+    SI16 state = 0;
+    std::memcpy(&state, told[0].data() + 5, 2);
+    EXPECT_EQ(state, 2);
+    EXPECT_EQ(LogLines(), 1u);
+    EXPECT_NE(dir.Read("Config/TiredSystemLog.log")
+                  .find("[CalcPlayTime - MUCH_TIRED]szAccountID : acct - bTiredSystem : 1  ,dwPlayingTime:18001"),
+              std::string::npos);
+
+    p->bTiredSystem = 0;
+    p->dwPlayingTime = 30000;
+    p->uiTiredState = 0;
+    p->CalcPlayTime();
+    EXPECT_EQ(p->uiTiredState, 0) << "an account outside the tired system";
+}
+
+TEST_F(ServerCharTimeTest, TheTiredRatesHalveDownwardsOrTakeAll) {
+    const struct {
+        UI8 state;
+        SI64 in, out;
+    } cases[] = {{0, 7, 7}, {1, 7, 3}, {1, -7, -4}, {2, 7, 0}, {3, 7, 7}};
+    for (const auto& c : cases) {
+        p->uiTiredState = c.state;
+        EXPECT_EQ(p->ApplyTiredRate(c.in), c.out) << int(c.state) << " " << c.in;
+        EXPECT_EQ(p->ApplyTiredRate16(static_cast<SI16>(c.in)), c.out);
+    }
+}
+
+TEST_F(ServerCharTimeTest, PlayTimeCountsWholeSecondsAndKeepsTheRest) {
+    cltBasicInfo& bi = Person().clBI;
+    bi.siHomeVillage = 3;
+    main->CurrentClock = kNow + 999;
+    p->CalcPlayTime();
+    EXPECT_EQ(bi.siValue40[0], 0) << "999 ms make no second";
+    // an hour of turns 300 ms apart
+    for (SI32 i = 0; i < 12000; ++i) {
+        main->CurrentClock = kNow + 999 + 300u * static_cast<UI32>(i + 1);
+        p->CalcPlayTime();
+    }
+    // 999 + 3,600,000 ms: 3,600 seconds and 999 ms still on the clock
+    EXPECT_EQ(bi.siValue40[0], 3600);
+    EXPECT_EQ(bi.siValue40[1], 3600);
+    EXPECT_EQ(p->dwSessionPlaySeconds, 3600);
+    EXPECT_EQ(p->dwPlayingTime, 3600u);
+    EXPECT_EQ(cltCharServer::ResidentPlaySeconds(Person()), 3600);
+    EXPECT_EQ(main->CurrentClock - p->dwPlayClock, 999u);
+
+    bi.siHomeVillage = 0;
+    main->CurrentClock += 5000;
+    p->CalcPlayTime();
+    EXPECT_EQ(cltCharServer::ResidentPlaySeconds(Person()), 3600) << "no resident";
+    EXPECT_EQ(bi.siValue40[0], 3605);
+}
+
+TEST_F(ServerCharTimeTest, ThePlayTimeEventNoticeGoesOnceWithinItsDates) {
+    cltCharServer::sPlayTimeEvent& event = cltCharServer::PlayTimeEvent();
+    event.siMinutes = 10;
+    event.clFirst.Set(2026, 12, 1);
+    event.clLast.Set(2026, 12, 29);
+    platform::SYSTEMTIME today = {2026, 12, 2, 29, 10, 0, 0, 0};
+    platform::SetFakeLocalTime(today);
+    p->dwSessionPlaySeconds = 600;
+    p->CalcPlayTime();
+    EXPECT_TRUE(OwnOfType(GAMEMSG_RESPONSE_ATTENDANCE).empty()) << "600 s do not exceed ten minutes";
+    EXPECT_EQ(Person().clBI.uiValue30[1], 0);
+    main->CurrentClock = kNow + 1000;
+    p->CalcPlayTime();
+    const auto notices = OwnOfType(GAMEMSG_RESPONSE_ATTENDANCE);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(std::vector<UI8>(notices[0].begin() + 5, notices[0].end()), (std::vector<UI8>{0xff, 0xff, 0xff, 0xff, 3, 1}));
+    EXPECT_EQ(Person().clBI.uiValue30[1], 1);
+    Client(kId).clear();
+    main->CurrentClock = kNow + 2000;
+    p->CalcPlayTime();
+    EXPECT_TRUE(OwnOfType(GAMEMSG_RESPONSE_ATTENDANCE).empty()) << "once";
+
+    Person().clBI.uiValue30[1] = 0;
+    today.wDay = 30;
+    platform::SetFakeLocalTime(today);
+    main->CurrentClock = kNow + 3000;
+    p->CalcPlayTime();
+    EXPECT_TRUE(OwnOfType(GAMEMSG_RESPONSE_ATTENDANCE).empty());
+    EXPECT_EQ(Person().clBI.uiValue30[1], 0) << "after the last day";
+}
+
+TEST_F(ServerCharTimeTest, AMeterCarriesThePartOfASecondAndEndsWhenUsedUp) {
+    RunMeter(2, 3, 1, 2600);
+    p->TimeMeterPass(kNow);
+    EXPECT_EQ(Meter(2).siRemain, 1);
+    EXPECT_EQ(Meter(2).siInUse, 2);
+    EXPECT_EQ(Meter(2).uiStartTick, kNow - 600);
+    EXPECT_TRUE(db.empty());
+    p->TimeMeterPass(kNow + 1001);
+    EXPECT_EQ(Meter(2).siRemain, 0);
+    EXPECT_EQ(Meter(2).siInUse, 0);
+    EXPECT_EQ(Meter(2).uiStartTick, 0u);
+    ASSERT_EQ(DBTypes(), (std::vector<UI16>{DBMSG_REQUEST_TIMEMETERUSE, DBMSG_REQUEST_RIDEHORSE}));
+    const auto use = DBRecord<sDBRequest_TimeMeterUse>(0);
+    EXPECT_EQ(use.siType, 2);
+    EXPECT_EQ(use.siUsed, 3);
+    EXPECT_EQ(use.uiEnded, 1);
+    EXPECT_EQ(use.siPersonID, 70);
+    const auto ride = DBRecord<sDBRequest_RideHorse>(1);
+    EXPECT_EQ(ride.siHorseIndex, Person().clHorseInfo.siCurrentHorseIndex);
+    EXPECT_EQ(ride.uiRiding, 0);
+    db.clear();
+    p->TimeMeterPass(kNow + 5000);
+    EXPECT_TRUE(db.empty()) << "an ended meter is not active";
+}
+
+TEST_F(ServerCharTimeTest, AMeterIsCutToWhatRemains) {
+    RunMeter(2, 5, 10, 1000);
+    p->TimeMeterPass(kNow);
+    EXPECT_EQ(Meter(2).siRemain, 0);
+    ASSERT_FALSE(db.empty());
+    EXPECT_EQ(DBRecord<sDBRequest_TimeMeterUse>(0).siUsed, 5);
+}
+
+TEST_F(ServerCharTimeTest, AMeterOfRateZeroNeverEndsAndIsSavedEveryTenMinutes) {
+    RunMeter(1, 5, 0, 10000);
+    Meter(1).siInUse = 4;
+    p->TimeMeterPass(kNow);
+    EXPECT_EQ(Meter(1).siRemain, 5);
+    EXPECT_TRUE(db.empty());
+    main->CurrentClock = kNow + 600001;
+    p->PersonAction();
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_TIMEMETERUSE});
+    EXPECT_EQ(DBRecord<sDBRequest_TimeMeterUse>(0).siUsed, 4);
+    EXPECT_EQ(DBRecord<sDBRequest_TimeMeterUse>(0).uiEnded, 0);
+    EXPECT_EQ(Meter(1).siInUse, 0);
+    EXPECT_NE(Meter(1).uiStartTick, 0u) << "still running";
+    // the 20-second show carries the entry
+    const auto shown = OwnOfType(GAMEMSG_RESPONSE_PERSONSLOT);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(GetPacketSize(shown[0].data()), 21);
+}
+
+TEST_F(ServerCharTimeTest, TheSyncRateTruncatesAndReachesAHundredAtThirtyThreeDays) {
+    Transformed(40, 2851199);
+    EXPECT_EQ(p->TransformRate(40), 99);
+    EXPECT_EQ(p->TransformRate(41), 0) << "a kind not listed";
+    p->clTransform.AddTime(40, 1);
+    EXPECT_EQ(p->TransformRate(40), 100);
+}
+
+TEST_F(ServerCharTimeTest, ReachingAHundredIsAnnouncedOnceWithTheRewardItem) {
+    ASSERT_TRUE(MainManager<cltNameValueTable>(main.get())->Add("KIND_NINJAMAN", 40));
+    testsupport::AddGiftItems(main.get(), {13615});
+    Transformed(40, 2851199);
+    RunMeter(1, 100, 1, 1000);
+    Around(kId).clear();
+    p->TimeMeterPass(kNow);
+    std::vector<UI16> own = Client(kId).Types();
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_TRANSFORM_NOTICE), 1);
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_TRANSFORM_INFO), 1);
+    EXPECT_EQ(Around(kId).Types(), std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_EFFECT});
+    Client(kId).clear();
+    Around(kId).clear();
+    p->TimeMeterPass(kNow + 1000);
+    own = Client(kId).Types();
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_TRANSFORM_NOTICE), 0) << "no second notice";
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_TRANSFORM_INFO), 0) << "the rate unchanged";
+    EXPECT_EQ(Around(kId).Types(), std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_EFFECT}) << "shown every second";
+}
+
+TEST_F(ServerCharTimeTest, AFailedRewardItemSendsNoNoticeButShowsTheRate) {
+    ASSERT_TRUE(MainManager<cltNameValueTable>(main.get())->Add("KIND_NINJAMAN", 40));
+    Transformed(40, 2851199);  // no item information: the item cannot be made
+    RunMeter(1, 100, 1, 1000);
+    p->TimeMeterPass(kNow);
+    EXPECT_EQ(Client(kId).Types(), std::vector<UI16>{GAMEMSG_RESPONSE_TRANSFORM_INFO});
+}
+
+TEST_F(ServerCharTimeTest, AKindOutsideTheRecordGainsNothing) {
+    p->uiDisguise = 1;
+    p->uiDisguiseKind = 41;
+    RunMeter(1, 100, 1, 3000);
+    p->TimeMeterPass(kNow);
+    for (const cltTransformEntry& e : p->clTransform.clEntry) EXPECT_EQ(e.siSeconds, 0);
+    EXPECT_TRUE(Client(kId).Types().empty());
+    EXPECT_EQ(Meter(1).siRemain, 97);
+}
+
+TEST_F(ServerCharTimeTest, ATransformationEndsWithItsSavesThenTheUntransform) {
+    Transformed(40, 10);
+    RunMeter(1, 1, 1, 1000);
+    p->TimeMeterPass(kNow);
+    ASSERT_EQ(DBTypes(), (std::vector<UI16>{DBMSG_REQUEST_TIMEMETERUSE, DBMSG_REQUEST_TRANSFORMTIME}));
+    EXPECT_EQ(DBRecord<sDBRequest_TimeMeterUse>(0).uiEnded, 1);
+    EXPECT_EQ(DBRecord<sDBRequest_TransformTime>(1).siKind, 40);
+    EXPECT_EQ(DBRecord<sDBRequest_TransformTime>(1).siUsed, 1);
+    EXPECT_EQ(p->uiDisguise, 0);
+    EXPECT_EQ(p->clTransform.clEntry[0].siSeconds, 11);
+}
+
+}  // namespace
