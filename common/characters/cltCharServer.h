@@ -255,6 +255,19 @@ public:
     void SendTransformRate();
     // The sync rate of a transformation kind in whole percent (0 for a kind not listed).
     SI32 TransformRate(SI16 kind) const;
+
+    // ---- daily quests ----
+    // The once-a-second step of quest 0, 1 or 2: its time limit in 30-second steps (none for the
+    // third in mode 1), its progress to the client, and its end request (with the reward once the
+    // count is reached, without when the time ran out). An end request waits for its answer.
+    void DailyQuestPass(SI32 n, UI32 now);
+    // The record of quest 0..2 in the person record; null without a person.
+    void* DailyQuestRecord(SI32 n);
+    // The quest's seconds left and count done (and mode byte) to the own client.
+    void SendDailyQuestProgress(SI32 n);
+    // One clock per quest, and the end request each has asked for and not had answered.
+    UI32 dwPassClock2[3] = {};
+    UI8 bDailyQuestPending[3] = {};
     // The quest step of a clear kind, and a kill of a kind counted for a clear kind: recorded.
     void QuestClearStep(SI32 clearKind);
     void CountQuestKill(SI32 clearKind, SI32 kind);
@@ -600,6 +613,9 @@ private:
     void SendTransformInfo();
     void TransformMeterStep(SI32 used, SI32 remaining);
     void AnnounceFullRate(SI16 kind);
+    void DailyQuestReward(SI32 n);
+    void RefuseDailyQuestReward(SI32 n);
+    void SendDailyQuestEnd(SI32 n, bool success, SI16 slot, const cltItem* item, SI64 money = 0);
     void ReturnToVillage();
     void SendAccountLogout();
 

@@ -164,9 +164,7 @@ void cltCharServer::PersonAction() {
         if (clStep.bMarkFlag && DueAtLeast(now, clStep.dwMarkClock, kMarkMs)) clStep.bMarkFlag = 0;
         if (bReady) ReadySteps(now);
         Record("Key41Pass");
-        Record("DailyQuestPass 1");
-        Record("DailyQuestPass 2");
-        Record("DailyQuestPass 3");
+        for (SI32 n = 0; n < 3; ++n) DailyQuestPass(n, now);
         Record("SummonStaminaPass");
         Record("MuteEndPass");
     }

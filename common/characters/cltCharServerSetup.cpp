@@ -82,6 +82,7 @@ void cltCharServer::Init() {
     // the fifth and sixth recovery clocks run across set-ups
     for (SI32 i = 0; i < 7; ++i)
         if (i != 4 && i != 5) dwPassClock[i] = now;
+    for (SI32 i = 0; i < 3; ++i) dwPassClock2[i] = now, bDailyQuestPending[i] = 0;
     for (SI32 i = 0; i < kTimerCount; ++i)
         if (i != 3) {
             clTimer[i].uiEnabled = 1;

@@ -188,7 +188,7 @@ TEST_F(ServerCharFrameTest, PersonActionRunsItsStepsInOrder) {
     const std::vector<std::string> expected = {
         "ServiceExpiry",
         "BufExpiry", "TimedItemStep", "LevelCheck 0 0", "HorsePass",
-        "EquipUpdate", "Key41Pass", "DailyQuestPass 1", "DailyQuestPass 2", "DailyQuestPass 3", "SummonStaminaPass",
+        "EquipUpdate", "Key41Pass", "SummonStaminaPass",
         "MuteEndPass", "ExpireSlotLocks"};
     EXPECT_EQ(p->clCalls, expected);
 }

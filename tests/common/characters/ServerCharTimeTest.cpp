@@ -15,6 +15,8 @@
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "common/protocol/DbMsg5100DailyQuest.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/GiftItems.h"
 
 namespace {
@@ -301,6 +303,160 @@ TEST_F(ServerCharTimeTest, ATransformationEndsWithItsSavesThenTheUntransform) {
     EXPECT_EQ(DBRecord<sDBRequest_TransformTime>(1).siUsed, 1);
     EXPECT_EQ(p->uiDisguise, 0);
     EXPECT_EQ(p->clTransform.clEntry[0].siSeconds, 11);
+}
+
+// The daily quests' clocks: a person with an inventory of a few kinds of plain items.
+class DailyQuestClockTest : public ServerCharTimeTest {
+protected:
+    static constexpr SI32 kReward = 6000, kFiller = 6001;
+    void SetUp() override {
+        ServerCharTimeTest::SetUp();
+        testsupport::AddGiftItems(main.get(), {kReward, kFiller, 13321});
+        for (SI32 n = 0; n < 3; ++n) p->dwPassClock2[n] = kNow;
+    }
+    // A running quest: the target, the count asked and done, the seconds left, the reward and mode.
+    void Quest(SI32 n, SI32 needed, SI32 done, SI32 seconds, SI32 rewardCount = 1, UI8 mode = 0) {
+        UI8* q = static_cast<UI8*>(p->DailyQuestRecord(n));
+        auto put = [&](size_t at, auto v) { std::memcpy(q + at, &v, sizeof v); };
+        if (n < 2) {
+            put(0, SI16(40)), put(2, SI16(needed)), put(4, SI16(kReward)), put(6, SI16(rewardCount));
+        } else {
+            put(0, SI32(kReward)), put(4, SI32(needed)), put(8, SI16(kReward)), put(12, SI32(rewardCount));
+        }
+        put(36, SI32(seconds)), put(40, SI16(done));
+        if (n > 0) q[48] = mode;
+    }
+    SI32 Seconds(SI32 n) {
+        SI32 s = 0;
+        std::memcpy(&s, static_cast<UI8*>(p->DailyQuestRecord(n)) + 36, 4);
+        return s;
+    }
+    void Pass(UI32 at) {
+        main->CurrentClock = at;
+        p->DailyQuestPass(0, at), p->DailyQuestPass(1, at), p->DailyQuestPass(2, at);
+    }
+    void FillInventoryBut(SI32 free) {
+        cltPItemInfo& inv = Person().clCharItem;
+        for (SI32 s = PERSONITEM_INV0; s < PERSONITEM_HORSE0; ++s) {
+            inv.clItem[s].Init();
+            if (s >= PERSONITEM_HORSE0 - free) continue;
+            inv.clItem[s].siUnique = kFiller;
+            inv.clItem[s].SetItemNum(1);
+        }
+    }
+    testsupport::FakeServerCore server;
+};
+
+TEST_F(DailyQuestClockTest, TheFirstQuestRunsOutInThirtySecondSteps) {
+    Quest(0, 5, 1, 31);
+    Pass(kNow + 29999);
+    EXPECT_TRUE(db.empty());
+    EXPECT_TRUE(Client(kId).Types().empty()) << "only at a 30-second step";
+    Pass(kNow + 30000);
+    EXPECT_EQ(Seconds(0), 1);
+    EXPECT_TRUE(db.empty());
+    const auto shown = OwnOfType(GAMEMSG_RESPONSE_DAILYQUEST_SITUATION);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(GetPacketSize(shown[0].data()), 13);
+    EXPECT_EQ(shown[0][5], 1);
+    EXPECT_EQ(shown[0][9], 1) << "the count done";
+    Pass(kNow + 60000);
+    EXPECT_EQ(Seconds(0), 0);
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_DAILYQUEST_END});
+    const auto end = DBRecord<sDBRequest_DailyQuestEnd>(0);
+    EXPECT_EQ(end.uiSuccess, 0);
+    EXPECT_EQ(end.siSlot, 0);
+    EXPECT_EQ(end.clItem.siUnique, 0);
+    EXPECT_EQ(end.uiOne, 1);
+    EXPECT_EQ(end.siPersonID, 70);
+    EXPECT_EQ(end.siCharID, kId);
+    Pass(kNow + 90000);
+    EXPECT_EQ(db.size(), 1u) << "asked once while the answer is due";
+}
+
+TEST_F(DailyQuestClockTest, SecondsAtZeroAtAStepEndWithTheFailure) {
+    Quest(0, 5, 0, 0);
+    Pass(kNow + 30000);
+    EXPECT_EQ(Seconds(0), 0);
+    EXPECT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_DAILYQUEST_END});
+}
+
+TEST_F(DailyQuestClockTest, AReachedCountAsksForTheRewardWithItsCount) {
+    Quest(0, 5, 5, 600, 7);
+    Pass(kNow + 30000);
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_DAILYQUEST_END});
+    const auto end = DBRecord<sDBRequest_DailyQuestEnd>(0);
+    EXPECT_EQ(end.uiSuccess, 1);
+    EXPECT_EQ(end.clItem.siUnique, kReward);
+    EXPECT_EQ(end.clItem.GetItemNum(), 7);
+    EXPECT_GE(end.siSlot, PERSONITEM_INV0);
+    EXPECT_EQ(Seconds(0), 570);
+}
+
+TEST_F(DailyQuestClockTest, TheSecondQuestsRewardGoesAtTheNextSecondAndOnce) {
+    Quest(1, 5, 4, 600);
+    Pass(kNow + 30000);
+    EXPECT_TRUE(Client(kId).Types().empty()) << "the step does nothing else";
+    Pass(kNow + 31000);
+    EXPECT_EQ(Client(kId).Types(), std::vector<UI16>{GAMEMSG_RESPONSE_DAILYQUEST2_SITUATION});
+    std::memcpy(static_cast<UI8*>(p->DailyQuestRecord(1)) + 40, "\5\0", 2);  // the fifth kill
+    Pass(kNow + 32001);
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_DAILYQUEST2_END});
+    EXPECT_EQ(DBRecord<sDBRequest_DailyQuestEnd>(0).uiSuccess, 1);
+    Pass(kNow + 33002);
+    Pass(kNow + 34003);
+    EXPECT_EQ(db.size(), 1u) << "not every second while unanswered";
+}
+
+TEST_F(DailyQuestClockTest, ASecondQuestInModeOneNeedsRoomForTheSecondItem) {
+    Quest(1, 5, 5, 600, 1, 1);
+    FillInventoryBut(1);
+    Pass(kNow + 1000);
+    EXPECT_TRUE(db.empty());
+    EXPECT_EQ(server.responses, (std::vector<testsupport::FakeServerCore::Response>{{1600, 0, 0, kId}}));
+    const auto shown = OwnOfType(GAMEMSG_RESPONSE_DAILYQUEST2_SITUATION);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0][11], 1) << "the mode byte";
+    FillInventoryBut(2);
+    Pass(kNow + 2000);
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_DAILYQUEST2_END});
+    EXPECT_EQ(DBRecord<sDBRequest_DailyQuestEnd>(0).siLast, 1);
+}
+
+TEST_F(DailyQuestClockTest, TheThirdQuestInModeOneHasNoTimeLimit) {
+    Quest(2, 5, 1, 30, 1, 1);
+    for (UI32 t = 30000; t <= 120000; t += 30000) Pass(kNow + t);
+    EXPECT_EQ(Seconds(2), 30);
+    EXPECT_TRUE(db.empty());
+    const auto shown = OwnOfType(GAMEMSG_RESPONSE_DAILYQUEST3_SITUATION);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(GetPacketSize(shown[0].data()), 17);
+
+    Quest(2, 5, 1, 30, 1, 0);
+    Pass(kNow + 150000);
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_DAILYQUEST3_END}) << "mode 0 runs out";
+    const auto end = DBRecord<sDBRequest_DailyQuest3End>(0);
+    EXPECT_EQ(end.uiSuccess, 0);
+    EXPECT_EQ(end.siQuestUnique, kReward);
+    EXPECT_EQ(end.uiOne, 1);
+}
+
+TEST_F(DailyQuestClockTest, AMoneyRewardNeedsNoRoom) {
+    Quest(0, 5, 5, 600);
+    UI8* q = static_cast<UI8*>(p->DailyQuestRecord(0));
+    const SI64 money = 12345;
+    const SI32 moneySwitch = 1;
+    std::memcpy(q + 8, &money, 8);
+    std::memcpy(q + 44, &moneySwitch, 4);
+    FillInventoryBut(0);
+    Pass(kNow + 30000);
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_DAILYQUEST_END});
+    const auto end = DBRecord<sDBRequest_DailyQuestEnd>(0);
+    EXPECT_EQ(end.siSlot, -1);
+    EXPECT_EQ(end.siMoney, 12345);
+    EXPECT_EQ(end.siMoneySwitch, 1);
+    ASSERT_EQ(server.moneyCounts.size(), 1u);
+    EXPECT_EQ(server.moneyCounts[0].amount, 12345);
 }
 
 }  // namespace
