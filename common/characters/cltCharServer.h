@@ -616,6 +616,11 @@ private:
     void DailyQuestReward(SI32 n);
     void RefuseDailyQuestReward(SI32 n);
     void SendDailyQuestEnd(SI32 n, bool success, SI16 slot, const cltItem* item, SI64 money = 0);
+    struct sRecommendGift {
+        SI32 siUnique, siCount;
+    };
+    void SendRecommendLetter(SI32 personId, UI8 receiver, UI8 tired, const char* name, SI32 level,
+                             const sRecommendGift& gift);
     void ReturnToVillage();
     void SendAccountLogout();
 
@@ -693,8 +698,12 @@ public:
     void SendDeathNotice(SI16 id, SI16 value);
     // A buff asked of the database; false while another is pending.
     bool RequestBuf(SI32 slot, const stBuf& buf, const cltItem* item);
-    // An item made from its unique and sent to the person by post.
+    // An item made from its unique and sent to the person (or to another person id) by post.
     void PostItem(SI32 unique, SI32 count, SI32 reason);
+    void PostItemTo(SI32 personId, SI32 unique, SI32 count, SI32 reason);
+    // The gifts of a level for a person who has a recommender, and for the recommender: by post
+    // (counts scaled by each one's tired state) and each with a letter, also for a count of 0.
+    void GiveRecommendGifts(SI32 level);
     // Skill experience of a position 0..119 (amount 1 or more), with the skill's level-up.
     void AddSkillExp(SI32 position, SI32 amount);
 
