@@ -256,6 +256,20 @@ public:
     // The sync rate of a transformation kind in whole percent (0 for a kind not listed).
     SI32 TransformRate(SI16 kind) const;
 
+    // ---- expiry passes ----
+    // Services ending the day after their end day and service items on it, buffs past their end
+    // hour, the mission's seconds, summons out of stamina for 20 minutes, and the mute end.
+    void ServiceExpiryPass();
+    void BufExpiryPass();
+    void MissionTimeoutPass();
+    void SummonStaminaPass();
+    void MuteEndPass();
+    // An end asked of the database for a service 1..5, a service item code 1..6 and a buff entry,
+    // until the record no longer shows it run out.
+    UI8 bServiceEndPending[6] = {};
+    UI8 bServiceItemEndPending[7] = {};
+    UI8 bBufEndPending[12] = {};
+
     // ---- daily quests ----
     // The once-a-second step of quest 0, 1 or 2: its time limit in 30-second steps (none for the
     // third in mode 1), its progress to the client, and its end request (with the reward once the
@@ -614,6 +628,10 @@ private:
     void TransformMeterStep(SI32 used, SI32 remaining);
     void AnnounceFullRate(SI16 kind);
     void DailyQuestReward(SI32 n);
+    // True when the state ran out and is not asked yet (then marked asked); a state no longer run
+    // out clears the mark.
+    static bool AskOnce(UI8& pending, bool expired);
+    void EndSummonBonuses(cltPersonInfo& person);
     void RefuseDailyQuestReward(SI32 n);
     void SendDailyQuestEnd(SI32 n, bool success, SI16 slot, const cltItem* item, SI64 money = 0);
     struct sRecommendGift {

@@ -131,8 +131,8 @@ void cltCharServer::PersonAction() {
             clStep.siJokerCount = 0;
         }
         RecoverySteps(now, *person);
-        Record("ServiceExpiry");
-        Record("BufExpiry");
+        ServiceExpiryPass();
+        BufExpiryPass();
         Record("TimedItemStep");
         PrisonStep(now, *person);
         if (!clStep.bStepFlag && pclClient->uiFrame - uiSetupFrame > kFirstStepFrames) {
@@ -163,10 +163,10 @@ void cltCharServer::PersonAction() {
         }
         if (clStep.bMarkFlag && DueAtLeast(now, clStep.dwMarkClock, kMarkMs)) clStep.bMarkFlag = 0;
         if (bReady) ReadySteps(now);
-        Record("Key41Pass");
+        MissionTimeoutPass();
         for (SI32 n = 0; n < 3; ++n) DailyQuestPass(n, now);
-        Record("SummonStaminaPass");
-        Record("MuteEndPass");
+        SummonStaminaPass();
+        MuteEndPass();
     }
     if ((pclClient->uiFrame / 6) % 50 == 0) Record("ExpireSlotLocks");
     TimedStateSteps(now);

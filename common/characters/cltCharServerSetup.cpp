@@ -97,6 +97,9 @@ void cltCharServer::Init() {
     siSpawnArea = -1;
     siSpawnAreaX = siSpawnAreaY = 0;
     std::memset(szKillerName, 0, sizeof szKillerName);
+    std::memset(bServiceEndPending, 0, sizeof bServiceEndPending);
+    std::memset(bServiceItemEndPending, 0, sizeof bServiceItemEndPending);
+    std::memset(bBufEndPending, 0, sizeof bBufEndPending);
     bAIFlag = 0;
     dwPlayClock = now;
     dwSessionPlaySeconds = 0;

@@ -186,10 +186,8 @@ TEST_F(ServerCharFrameTest, PersonActionRunsItsStepsInOrder) {
     p->clStep.dwHorseClock = p->clStep.dwQuestSaveClock = 100000;
     p->PersonAction();
     const std::vector<std::string> expected = {
-        "ServiceExpiry",
-        "BufExpiry", "TimedItemStep", "LevelCheck 0 0", "HorsePass",
-        "EquipUpdate", "Key41Pass", "SummonStaminaPass",
-        "MuteEndPass", "ExpireSlotLocks"};
+        "TimedItemStep", "LevelCheck 0 0", "HorsePass",
+        "EquipUpdate", "ExpireSlotLocks"};
     EXPECT_EQ(p->clCalls, expected);
 }
 
