@@ -264,6 +264,12 @@ public:
     void MissionTimeoutPass();
     void SummonStaminaPass();
     void MuteEndPass();
+    // Every two seconds: the first horse dead of age is cleared and saved, else the current horse's
+    // daily step, saved when it changed or a timed state of it ended.
+    void HorsePass();
+    // The daily step of a person's horse: 0, 1 (changed), 3 or 4 (a timed state ended) or 200 and
+    // more (dead of age); twice its training value as horse-skill experience.
+    SI32 HorseStep(cltHorse* horse, UI8 flag);
     // An end asked of the database for a service 1..5, a service item code 1..6 and a buff entry,
     // until the record no longer shows it run out.
     UI8 bServiceEndPending[6] = {};

@@ -8,6 +8,8 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/SkillTotals.h"
+#include "common/records/cltHorseManager.h"
+#include "NLib/Managers.h"
 #include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg5700Expiry.h"
@@ -18,7 +20,7 @@
 namespace {
 
 constexpr SI32 kMissionType = 41;
-constexpr SI32 kUpdateQuest = 11, kUpdateSummon = 13;
+constexpr SI32 kUpdateQuest = 11, kUpdateHorse = 12, kUpdateSummon = 13;
 constexpr UI32 kStaminaRefillMinutes = 20;
 constexpr SI32 kFirstBonusRecord = 3, kLastBonusRecord = 6;
 constexpr SI32 kServiceItemCodes[5] = {1, 2, 4, 5, 6};
@@ -191,4 +193,45 @@ void cltCharServer::MuteEndPass() {
     req.siPersonID = GetPersonID();
     req.clMuteEnd = end;
     pclClient->SendDBMsg(0, &req, sizeof req);
+}
+
+SI32 cltCharServer::HorseStep(cltHorse* horse, UI8 flag) {
+    cltPersonInfo* person = GetPersonInfo();
+    cltHorseManager* horses = pclClient ? MainManager<cltHorseManager>() : nullptr;
+    if (!person || !horses || !horse || !IsPersonCharUnique(GetCharUnique()) || horse->siHorseType == 0) return 0;
+    cltDate date;
+    date.MakeFromWord(pclClient->uiGameDate);
+    const SI32 level = GetTotalSkillLevel(&person->clCharSkill, SKILL_HORSETRAINING, 0, 0, &person->clCharItem, pclCM, GetId());
+    SI32 training = 0;
+    const SI32 r = horses->Update(pclClient, horse, level, date.GetDateVary(), flag != 0, &training);
+    if (r == HORSE_UPDATE_PREMIUM_END || r == HORSE_UPDATE_PART_END || r >= HORSE_UPDATE_DEAD) return r;
+    if (training != 0) AddSkillExp(SKILL_HORSETRAINING, training * 2);
+    return r == HORSE_UPDATE_CHANGED ? 1 : 0;
+}
+
+void cltCharServer::HorsePass() {
+    cltPersonInfo* person = GetPersonInfo();
+    if (!person || !pclClient) return;
+    cltPersonHorseInfo& info = person->clHorseInfo;
+    cltDate date;
+    date.MakeFromWord(pclClient->uiGameDate);
+    SI32 r = 0;
+    // one horse dead of age is cleared a pass
+    for (SI32 i = 0; i < MAX_HORSE_PER_PERSON && r == 0; ++i) {
+        cltHorse& horse = info.clHorse[i];
+        if (horse.siHorseType == 0 || horse.GetAge(date.GetDateVary()) > 0) continue;
+        std::memset(&horse, 0, sizeof horse);
+        r = HORSE_UPDATE_DEAD + i;
+    }
+    const SI16 current = info.siCurrentHorseIndex;
+    if (r == 0 && current >= 0 && current < MAX_HORSE_PER_PERSON) r = HorseStep(&info.clHorse[current], 1);
+    SI16 index = current, reason = 0;
+    if (r == 1) reason = 2;
+    else if (r == HORSE_UPDATE_PREMIUM_END) reason = 7;
+    else if (r == HORSE_UPDATE_PART_END) reason = 8;
+    else if (r >= HORSE_UPDATE_DEAD && r < HORSE_UPDATE_DEAD + MAX_HORSE_PER_PERSON)
+        index = static_cast<SI16>(r - HORSE_UPDATE_DEAD), reason = 4;
+    if (reason == 0 || index < 0 || index >= MAX_HORSE_PER_PERSON) return;
+    SendHorseSave(index, info.clHorse[index], reason);
+    SetUpdateSwitch(kUpdateHorse, 1, 0);
 }

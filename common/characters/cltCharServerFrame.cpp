@@ -155,7 +155,7 @@ void cltCharServer::PersonAction() {
         }
         if (DueAtLeast(now, clStep.dwHorseClock, kHorsePassMs)) {
             clStep.dwHorseClock = now;
-            Record("HorsePass");
+            HorsePass();
             if (DueAtLeast(now, clStep.dwQuestSaveClock, kQuestSaveMs)) {
                 clStep.dwQuestSaveClock = now;
                 SaveQuestCondition(kQuestConditionHunt);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/characters/cltCharServer.h"
+#include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg5700Expiry.h"
@@ -192,6 +193,37 @@ TEST_F(ServerCharExpiryTest, AMuteEndingNowIsLifted) {
     ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_MUTEEND});
     EXPECT_EQ(DBRecord<sDBRequest_MuteEnd>(0).siPersonID, kPersonId);
     EXPECT_EQ(DBRecord<sDBRequest_MuteEnd>(0).clMuteEnd.wYear, 0);
+}
+
+TEST_F(ServerCharExpiryTest, TwoHorsesDeadOfAgeAreClearedOnePerPass) {
+    cltPersonHorseInfo& horses = p->GetPersonInfo()->clHorseInfo;
+    horses.siCurrentHorseIndex = 0;
+    const cltDate unborn = Day(20);  // an age of 0
+    for (SI32 i : {1, 3}) {
+        horses.clHorse[i].siHorseType = 2;
+        horses.clHorse[i].clBirthDate = unborn;
+    }
+    p->HorsePass();
+    EXPECT_EQ(horses.clHorse[1].siHorseType, 0);
+    EXPECT_EQ(horses.clHorse[3].siHorseType, 2);
+    ASSERT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_SETHORSE});
+    sDBRequest_SetHorse save;
+    std::memcpy(&save, db[0].bytes.data(), sizeof save);
+    EXPECT_EQ(save.siHorseIndex, 1);
+    EXPECT_EQ(save.siReason, 4);
+    EXPECT_EQ(save.clHorse.siHorseType, 0);
+    EXPECT_EQ(p->GetUpdateSwitch(12).uiOn, 1);
+    db.clear();
+    p->HorsePass();
+    EXPECT_EQ(horses.clHorse[3].siHorseType, 0);
+    ASSERT_EQ(db.size(), 1u);
+    std::memcpy(&save, db[0].bytes.data(), sizeof save);
+    EXPECT_EQ(save.siHorseIndex, 3);
+    db.clear();
+    p->HorsePass();
+    EXPECT_TRUE(db.empty());
+    EXPECT_EQ(p->HorseStep(nullptr, 1), 0) << "no current horse";
+    EXPECT_EQ(p->HorseStep(&horses.clHorse[0], 1), 0) << "an empty entry";
 }
 
 }  // namespace

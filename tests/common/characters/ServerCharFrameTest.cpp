@@ -186,7 +186,7 @@ TEST_F(ServerCharFrameTest, PersonActionRunsItsStepsInOrder) {
     p->clStep.dwHorseClock = p->clStep.dwQuestSaveClock = 100000;
     p->PersonAction();
     const std::vector<std::string> expected = {
-        "TimedItemStep", "LevelCheck 0 0", "HorsePass",
+        "TimedItemStep", "LevelCheck 0 0",
         "EquipUpdate", "ExpireSlotLocks"};
     EXPECT_EQ(p->clCalls, expected);
 }
