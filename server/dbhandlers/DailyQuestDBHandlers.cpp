@@ -69,12 +69,16 @@ cltCharServer* TakeQuest(cltServer* server, SI32 result, SI32 personId, SI32 cha
     return c && c->GetPersonInfo() ? c : nullptr;
 }
 
+// The taken quest's record (its leading fields already set) filled, the person's money after the
+// fee, and the record with the money to the client.
 template <class Quest>
-void SendTaken(cltCharServer& c, UI16 type, const Quest& quest) {
+void Taken(cltCharServer& c, SI32 n, Quest& q, const sTakenQuest& t, SI64 money, UI16 type) {
+    FillTaken(&q, n, t);
+    c.bDailyQuestPending[n] = 0;
+    c.GetPersonInfo()->clIP.siMoney = money;
     UI8 body[sizeof(Quest) + 8];
-    const SI64 money = c.GetPersonInfo()->clIP.siMoney;
-    std::memcpy(body, &quest, sizeof quest);
-    std::memcpy(body + sizeof quest, &money, 8);
+    std::memcpy(body, &q, sizeof q);
+    std::memcpy(body + sizeof q, &money, 8);
     SendToOwnClient(c, type, body, sizeof body);
 }
 
@@ -83,14 +87,11 @@ void DoMsg_DBMSG_RESPONSE_DAILYQUEST_ADD(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_DailyQuestAdd>(record);
     cltCharServer* c = TakeQuest(server, r.clHead.siResult, r.siPersonID, r.siCharID, r.siFee);
     if (!c) return;
-    cltPersonInfo& person = *c->GetPersonInfo();
-    sDailyQuestInfo& q = person.clDailyQuest;
+    sDailyQuestInfo& q = c->GetPersonInfo()->clDailyQuest;
     q.Clear();
     q.siShort[0] = r.siTarget, q.siShort[1] = r.siNeeded, q.siShort[2] = r.siRewardUnique, q.siShort[3] = r.siRewardCount;
-    FillTaken(&q, 0, {r.siRewardMoney, r.siValue, r.siFee, r.siFurther, r.siSeconds, r.siMoneySwitch, 0});
-    c->bDailyQuestPending[0] = 0;
-    person.clIP.siMoney = r.siMoney;
-    SendTaken(*c, GAMEMSG_RESPONSE_DAILYQUEST_SELECT, q);
+    Taken(*c, 0, q, {r.siRewardMoney, r.siValue, r.siFee, r.siFurther, r.siSeconds, r.siMoneySwitch, 0}, r.siMoney,
+          GAMEMSG_RESPONSE_DAILYQUEST_SELECT);
 }
 
 // 9006: the second quest taken from its board.
@@ -99,15 +100,12 @@ void DoMsg_DBMSG_RESPONSE_DAILYQUEST2_ADD(cltServer* server, const UI8* record) 
     // the quest board (which would replace the offer taken) is not kept by this server
     cltCharServer* c = TakeQuest(server, r.clHead.siResult, r.siPersonID, r.siCharID, r.siFee);
     if (!c) return;
-    cltPersonInfo& person = *c->GetPersonInfo();
-    sDailyQuest2Info& q = person.clDailyQuest2;
+    sDailyQuest2Info& q = c->GetPersonInfo()->clDailyQuest2;
     q.Clear();
     q.siShort[0] = static_cast<SI16>(r.uiTarget), q.siShort[1] = static_cast<SI16>(r.uiNeeded);
     q.siShort[2] = static_cast<SI16>(r.uiRewardUnique), q.siShort[3] = static_cast<SI16>(r.uiRewardCount);
-    FillTaken(&q, 1, {r.siRewardMoney, r.siValue, r.siFee, r.siFurther, r.siSeconds, r.uiMoneySwitch, r.uiMode});
-    c->bDailyQuestPending[1] = 0;
-    person.clIP.siMoney = r.siMoney;
-    SendTaken(*c, GAMEMSG_RESPONSE_DAILYQUEST2_SELECT, q);
+    Taken(*c, 1, q, {r.siRewardMoney, r.siValue, r.siFee, r.siFurther, r.siSeconds, r.uiMoneySwitch, r.uiMode}, r.siMoney,
+          GAMEMSG_RESPONSE_DAILYQUEST2_SELECT);
 }
 
 // 9012: the third quest taken from its board.
@@ -115,16 +113,13 @@ void DoMsg_DBMSG_RESPONSE_DAILYQUEST3_ADD(cltServer* server, const UI8* record) 
     const auto r = ReadAnswer<sDBResponse_DailyQuest3Add>(record);
     cltCharServer* c = TakeQuest(server, r.clHead.siResult, r.siPersonID, r.siCharID, r.siFee);
     if (!c) return;
-    cltPersonInfo& person = *c->GetPersonInfo();
-    sDailyQuest3Info& q = person.clDailyQuest3;
+    sDailyQuest3Info& q = c->GetPersonInfo()->clDailyQuest3;
     q.Clear();
     q.siLead[0] = r.siTarget, q.siLead[1] = r.siNeeded;
     Put<SI16>(&q, 8, r.siRewardUnique);
     Put<SI32>(&q, 12, r.siRewardCount);
-    FillTaken(&q, 2, {0, r.siValue, r.siFee, r.siFurther, r.siSeconds, r.uiMoneySwitch, r.uiMode});
-    c->bDailyQuestPending[2] = 0;
-    person.clIP.siMoney = r.siMoney;
-    SendTaken(*c, GAMEMSG_RESPONSE_DAILYQUEST3_SELECT, q);
+    Taken(*c, 2, q, {0, r.siValue, r.siFee, r.siFurther, r.siSeconds, r.uiMoneySwitch, r.uiMode}, r.siMoney,
+          GAMEMSG_RESPONSE_DAILYQUEST3_SELECT);
 }
 
 // What an ending answer says, whichever quest it ends.

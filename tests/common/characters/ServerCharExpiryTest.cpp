@@ -48,16 +48,10 @@ protected:
         return d;
     }
     cltBasicInfo& Bi() { return p->GetPersonInfo()->clBI; }
-    std::vector<UI16> DBTypes() const {
-        std::vector<UI16> out;
-        for (const auto& m : db) out.push_back(GetPacketType(m.bytes.data()));
-        return out;
-    }
+    std::vector<UI16> DBTypes() const { return DBTypesOf(db); }
     template <class T>
     T DBRecord(size_t i) const {
-        std::array<UI8, sizeof(T)> raw;
-        std::memcpy(raw.data(), db.at(i).bytes.data(), raw.size());
-        return std::bit_cast<T>(raw);
+        return DBRecordOf<T>(db, i);
     }
 
     std::vector<DBSent> db;

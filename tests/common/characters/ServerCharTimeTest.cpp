@@ -47,16 +47,10 @@ protected:
     }
     cltPersonInfo& Person() { return *p->GetPersonInfo(); }
     cltTimeUseSlot& Meter(SI32 type) { return Person().clBI.clTimeUse.clSlot[type]; }
-    std::vector<UI16> DBTypes() const {
-        std::vector<UI16> out;
-        for (const auto& m : db) out.push_back(GetPacketType(m.bytes.data()));
-        return out;
-    }
+    std::vector<UI16> DBTypes() const { return DBTypesOf(db); }
     template <class T>
     T DBRecord(size_t i) const {
-        T r;
-        std::memcpy(&r, db.at(i).bytes.data(), sizeof r);
-        return r;
+        return DBRecordOf<T>(db, i);
     }
     std::vector<std::vector<UI8>> OwnOfType(UI16 type) {
         std::vector<std::vector<UI8>> out;
