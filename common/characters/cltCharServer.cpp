@@ -130,12 +130,6 @@ void cltCharServer::SetKillTime(UI32 clock) {
     Record("SetKillTime %u", static_cast<unsigned>(clock));
 }
 
-SI64 cltCharServer::ApplyTiredRate(SI64 amount) const {
-    if (uiTiredState == 1) return amount / 2;
-    if (uiTiredState == 2) return 0;
-    return amount;
-}
-
 void cltCharServer::QuestClearStep(SI32 clearKind) { Record("QuestClearStep %d", static_cast<int>(clearKind)); }
 
 void cltCharServer::CountQuestKill(SI32 clearKind, SI32 kind) {

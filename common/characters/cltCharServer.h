@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/NDate.h"
 #include "NLib/NPacket.h"
 #include "platform/SystemTime.h"
 #include "common/characters/CharRecords.h"
@@ -226,8 +227,67 @@ public:
     static void NormalizeKind(SI32& kind);
     // Keeps the clock as the last kill time; recorded.
     void SetKillTime(UI32 clock);
-    // Halved in tired state 1, 0 in state 2.
+    // Halved in tired state 1 (rounded down), 0 in state 2; the 16-bit form for counts.
     SI64 ApplyTiredRate(SI64 amount) const;
+    SI16 ApplyTiredRate16(SI16 amount) const;
+    // One play-time step: whole seconds since the last into the play counters, the play-time event
+    // and the tired state.
+    void CalcPlayTime();
+    // The play-time event the server's settings fill: a notice once a session passes the minutes
+    // within the dates (both included); no event while a date is empty.
+    struct sPlayTimeEvent {
+        SI32 siMinutes = 0;
+        NDate clFirst, clLast;
+    };
+    static sPlayTimeEvent& PlayTimeEvent();
+    // The person's seconds played as a village resident.
+    static SI32& ResidentPlaySeconds(cltPersonInfo& person);
+
+    // ---- time meters ----
+    // Each running meter used up by the whole seconds since its last step at the meters' rate (the
+    // rest of a second carried over); a used-up meter is saved as ended, the transformation's seconds
+    // feed its kind's sync rate, and an ended meter ends the transformation or the ride.
+    void TimeMeterPass(UI32 now);
+    // Every ten minutes: the units used since the last save. Every 20 seconds: each running meter to
+    // the own client. Every minute while transformed: the transformation record.
+    void SaveTimeMeters();
+    void SendTimeMeters();
+    void SendTransformRate();
+    // The sync rate of a transformation kind in whole percent (0 for a kind not listed).
+    SI32 TransformRate(SI16 kind) const;
+
+    // ---- expiry passes ----
+    // Services ending the day after their end day and service items on it, buffs past their end
+    // hour, the mission's seconds, summons out of stamina for 20 minutes, and the mute end.
+    void ServiceExpiryPass();
+    void BufExpiryPass();
+    void MissionTimeoutPass();
+    void SummonStaminaPass();
+    void MuteEndPass();
+    // Every two seconds: the first horse dead of age is cleared and saved, else the current horse's
+    // daily step, saved when it changed or a timed state of it ended.
+    void HorsePass();
+    // The daily step of a person's horse: 0, 1 (changed), 3 or 4 (a timed state ended) or 200 and
+    // more (dead of age); twice its training value as horse-skill experience.
+    SI32 HorseStep(cltHorse* horse, UI8 flag);
+    // An end asked of the database for a service 1..5, a service item code 1..6 and a buff entry,
+    // until the record no longer shows it run out.
+    UI8 bServiceEndPending[6] = {};
+    UI8 bServiceItemEndPending[7] = {};
+    UI8 bBufEndPending[12] = {};
+
+    // ---- daily quests ----
+    // The once-a-second step of quest 0, 1 or 2: its time limit in 30-second steps (none for the
+    // third in mode 1), its progress to the client, and its end request (with the reward once the
+    // count is reached, without when the time ran out). An end request waits for its answer.
+    void DailyQuestPass(SI32 n, UI32 now);
+    // The record of quest 0..2 in the person record; null without a person.
+    void* DailyQuestRecord(SI32 n);
+    // The quest's seconds left and count done (and mode byte) to the own client.
+    void SendDailyQuestProgress(SI32 n);
+    // One clock per quest, and the end request each has asked for and not had answered.
+    UI32 dwPassClock2[3] = {};
+    UI8 bDailyQuestPending[3] = {};
     // The quest step of a clear kind, and a kill of a kind counted for a clear kind: recorded.
     void QuestClearStep(SI32 clearKind);
     void CountQuestKill(SI32 clearKind, SI32 kind);
@@ -566,6 +626,25 @@ private:
     void LogoutSaves(UI8 flag);
     void EndPVPOnLogout();
     void SaveUsedTimeMeters();
+    void PlayTimeEventStep(cltPersonInfo& person);
+    void SetTiredState(UI8 state, const char* name);
+    void SendMeterUse(SI16 type, SI32 used, bool ended);
+    void SendTransformUse(SI32 used);
+    void SendTransformInfo();
+    void TransformMeterStep(SI32 used, SI32 remaining);
+    void AnnounceFullRate(SI16 kind);
+    void DailyQuestReward(SI32 n);
+    // True when the state ran out and is not asked yet (then marked asked); a state no longer run
+    // out clears the mark.
+    static bool AskOnce(UI8& pending, bool expired);
+    void EndSummonBonuses(cltPersonInfo& person);
+    void RefuseDailyQuestReward(SI32 n);
+    void SendDailyQuestEnd(SI32 n, bool success, SI16 slot, const cltItem* item, SI64 money = 0);
+    struct sRecommendGift {
+        SI32 siUnique, siCount;
+    };
+    void SendRecommendLetter(SI32 personId, UI8 receiver, UI8 tired, const char* name, SI32 level,
+                             const sRecommendGift& gift);
     void ReturnToVillage();
     void SendAccountLogout();
 
@@ -643,8 +722,12 @@ public:
     void SendDeathNotice(SI16 id, SI16 value);
     // A buff asked of the database; false while another is pending.
     bool RequestBuf(SI32 slot, const stBuf& buf, const cltItem* item);
-    // An item made from its unique and sent to the person by post.
+    // An item made from its unique and sent to the person (or to another person id) by post.
     void PostItem(SI32 unique, SI32 count, SI32 reason);
+    void PostItemTo(SI32 personId, SI32 unique, SI32 count, SI32 reason);
+    // The gifts of a level for a person who has a recommender, and for the recommender: by post
+    // (counts scaled by each one's tired state) and each with a letter, also for a count of 0.
+    void GiveRecommendGifts(SI32 level);
     // Skill experience of a position 0..119 (amount 1 or more), with the skill's level-up.
     void AddSkillExp(SI32 position, SI32 amount);
 

@@ -176,7 +176,9 @@ bool cltCharServer::RequestBuf(SI32 slot, const stBuf& buf, const cltItem* item)
     return true;
 }
 
-void cltCharServer::PostItem(SI32 unique, SI32 count, SI32 reason) {
+void cltCharServer::PostItem(SI32 unique, SI32 count, SI32 reason) { PostItemTo(GetPersonID(), unique, count, reason); }
+
+void cltCharServer::PostItemTo(SI32 personId, SI32 unique, SI32 count, SI32 reason) {
     cltItemManager* items = pclClient ? MainManager<cltItemManager>() : nullptr;
     sDBRequest_PostOfficeSendItem post;
     SI16 grade = 0;
@@ -184,7 +186,7 @@ void cltCharServer::PostItem(SI32 unique, SI32 count, SI32 reason) {
     post.clItem.SetItemNum(static_cast<SI16>(count));
     post.clHeader.uiSize = sizeof post;
     post.clHeader.uiType = DBMSG_REQUEST_POSTOFFICE_SENDITEM;
-    post.siPersonID = GetPersonID();
+    post.siPersonID = personId;
     post.siCode = reason;
     CopyStringN(post.szSenderName, GetName(), sizeof post.szSenderName);
     SendDB(post, 4);
@@ -216,6 +218,7 @@ void cltCharServer::LevelUp() {
         SendGuildPoint(bi.clGuild.siGuildUnique, GetPersonID(), kGuildLevelPoints, kGuildLevelReason);
         SendAchievement(*this, pclCM, level, 0, 0, true, false);
     }
+    if (!pclClient->IsWhereServiceArea(ConstServiceArea_Japan)) GiveRecommendGifts(level);
     TeacherBuffs(level);
     SendAround(*this, GAMEMSG_RESPONSE_LEVEL_UP, sMsgLevelUp{static_cast<SI16>(GetCharUnique()), static_cast<UI8>(level), 0});
     if (bi.siHomeVillage >= 1 && bi.siHomeVillage <= kMaxVillage) {

@@ -119,20 +119,20 @@ void cltCharServer::PersonAction() {
     cltPersonInfo* person = GetPersonInfo();
     if (person && Due(now, clStep.dwSecondClock, kSecondMs)) {
         clStep.dwSecondClock = now;
-        Record("CalcPlayTime");
+        CalcPlayTime();
         SecondPassGuild(now);
-        Record("TimeMeterPass");
-        static constexpr const char* kMeterTimers[3] = {"SaveTimeMeters", "SendTimeMeters", "SendTransformRate"};
-        for (SI32 i = 0; i < 3; ++i)
-            if (clTimer[i].CheckAndStamp(now, true)) Record("%s", kMeterTimers[i]);
+        TimeMeterPass(now);
+        if (clTimer[0].CheckAndStamp(now, true)) SaveTimeMeters();
+        if (clTimer[1].CheckAndStamp(now, true)) SendTimeMeters();
+        if (clTimer[2].CheckAndStamp(now, true)) SendTransformRate();
         if (Due(now, clStep.dwJokerClock, kJokerMs)) {
             // the monster-placing operation of the server makes no joker yet: the count only resets
             clStep.dwJokerClock = now;
             clStep.siJokerCount = 0;
         }
         RecoverySteps(now, *person);
-        Record("ServiceExpiry");
-        Record("BufExpiry");
+        ServiceExpiryPass();
+        BufExpiryPass();
         Record("TimedItemStep");
         PrisonStep(now, *person);
         if (!clStep.bStepFlag && pclClient->uiFrame - uiSetupFrame > kFirstStepFrames) {
@@ -155,7 +155,7 @@ void cltCharServer::PersonAction() {
         }
         if (DueAtLeast(now, clStep.dwHorseClock, kHorsePassMs)) {
             clStep.dwHorseClock = now;
-            Record("HorsePass");
+            HorsePass();
             if (DueAtLeast(now, clStep.dwQuestSaveClock, kQuestSaveMs)) {
                 clStep.dwQuestSaveClock = now;
                 SaveQuestCondition(kQuestConditionHunt);
@@ -163,12 +163,10 @@ void cltCharServer::PersonAction() {
         }
         if (clStep.bMarkFlag && DueAtLeast(now, clStep.dwMarkClock, kMarkMs)) clStep.bMarkFlag = 0;
         if (bReady) ReadySteps(now);
-        Record("Key41Pass");
-        Record("DailyQuestPass 1");
-        Record("DailyQuestPass 2");
-        Record("DailyQuestPass 3");
-        Record("SummonStaminaPass");
-        Record("MuteEndPass");
+        MissionTimeoutPass();
+        for (SI32 n = 0; n < 3; ++n) DailyQuestPass(n, now);
+        SummonStaminaPass();
+        MuteEndPass();
     }
     if ((pclClient->uiFrame / 6) % 50 == 0) Record("ExpireSlotLocks");
     TimedStateSteps(now);

@@ -120,13 +120,13 @@ void cltCharServer::LogoutSaves(UI8 flag) {
     SendLevelInfo(0, 0);
     SaveSkillExp();
     SendEquipSave();
-    Record("CalcPlayTime");
+    CalcPlayTime();
     const SI32 home = person.clBI.siHomeVillage;
     if (home >= 1 && home <= kMaxResidentVillage) {
         sDBRequest_SetResidentPlayTime req;
         InitDBCharRequest(&req, DBMSG_REQUEST_SETRESIDENTPLAYTIME, 0);
         req.siPersonID = personId;
-        req.siSeconds = dwSessionPlaySeconds;
+        req.siSeconds = ResidentPlaySeconds(person);
         req.siVillage = home;
         pclClient->SendDBMsg(0, &req, sizeof req);
     }
@@ -150,22 +150,10 @@ void cltCharServer::LogoutSaves(UI8 flag) {
 
 // The used counts stay: the meters go on counting from them if the person is kept.
 void cltCharServer::SaveUsedTimeMeters() {
-    const SI32 personId = GetPersonID();
     for (const cltTimeUseSlot& meter : GetPersonInfo()->clBI.clTimeUse.clSlot) {
         if (meter.siInUse <= 0) continue;
-        sDBRequest_TimeMeterUse use;
-        InitDBCharRequest(&use, DBMSG_REQUEST_TIMEMETERUSE, GetId());
-        use.siPersonID = personId;
-        use.siType = meter.siSlot;
-        use.siUsed = meter.siInUse;
-        pclClient->SendDBMsg(0, &use, sizeof use);
-        if (meter.siSlot != kTransformMeter || !uiDisguise) continue;
-        sDBRequest_TransformTime time;
-        InitDBCharRequest(&time, DBMSG_REQUEST_TRANSFORMTIME, GetId());
-        time.siPersonID = personId;
-        time.siKind = static_cast<SI16>(uiDisguiseKind);
-        time.siUsed = meter.siInUse;
-        pclClient->SendDBMsg(0, &time, sizeof time);
+        SendMeterUse(meter.siSlot, meter.siInUse, false);
+        if (meter.siSlot == kTransformMeter && uiDisguise) SendTransformUse(meter.siInUse);
     }
 }
 

@@ -82,6 +82,7 @@ void cltCharServer::Init() {
     // the fifth and sixth recovery clocks run across set-ups
     for (SI32 i = 0; i < 7; ++i)
         if (i != 4 && i != 5) dwPassClock[i] = now;
+    for (SI32 i = 0; i < 3; ++i) dwPassClock2[i] = now, bDailyQuestPending[i] = 0;
     for (SI32 i = 0; i < kTimerCount; ++i)
         if (i != 3) {
             clTimer[i].uiEnabled = 1;
@@ -96,6 +97,9 @@ void cltCharServer::Init() {
     siSpawnArea = -1;
     siSpawnAreaX = siSpawnAreaY = 0;
     std::memset(szKillerName, 0, sizeof szKillerName);
+    std::memset(bServiceEndPending, 0, sizeof bServiceEndPending);
+    std::memset(bServiceItemEndPending, 0, sizeof bServiceItemEndPending);
+    std::memset(bBufEndPending, 0, sizeof bBufEndPending);
     bAIFlag = 0;
     dwPlayClock = now;
     dwSessionPlaySeconds = 0;

@@ -145,3 +145,21 @@ struct sDBResponse_VoteInit {
 };
 VARDUN_WIRE_RECORD(sDBResponse_VoteInit, 12);
 static_assert(offsetof(sDBResponse_VoteInit, siResult) == 8);
+
+// Letter 74: a level gift of a recommendation, to the recommended person (receiver 1, no name) or
+// to the recommender (receiver 0, the recommended person's name).
+constexpr UI16 LETTER_RECOMMEND_GIFT = 74;
+struct sLetterRecommendGift {
+    UI16 uiKind;
+    UI16 uiSize;
+    UI8 uiReceiver;
+    UI8 uiTiredState;
+    char szName[20];
+    UI8 uiSpare[2];
+    SI32 siLevel;
+    SI32 siItemUnique;
+    SI32 siCount;
+};
+VARDUN_WIRE_RECORD(sLetterRecommendGift, 40);
+static_assert(offsetof(sLetterRecommendGift, szName) == 6 && offsetof(sLetterRecommendGift, siLevel) == 28 &&
+              offsetof(sLetterRecommendGift, siCount) == 36);

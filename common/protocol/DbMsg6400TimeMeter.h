@@ -33,3 +33,16 @@ struct sDBRequest_TransformTime {
 };
 VARDUN_WIRE_RECORD(sDBRequest_TransformTime, 20);
 static_assert(offsetof(sDBRequest_TransformTime, siKind) == 12 && offsetof(sDBRequest_TransformTime, siUsed) == 16);
+
+// 2: the person's riding state: the current horse and the riding byte (0 when the riding meter ran
+// out).
+constexpr UI16 DBMSG_REQUEST_RIDEHORSE = 2;
+struct sDBRequest_RideHorse {
+    sDBCharHead clHead;
+    SI32 siPersonID;
+    SI16 siHorseIndex;
+    UI8 uiRiding;
+    UI8 uiPad15;
+};
+VARDUN_WIRE_RECORD(sDBRequest_RideHorse, 16);
+static_assert(offsetof(sDBRequest_RideHorse, siHorseIndex) == 12 && offsetof(sDBRequest_RideHorse, uiRiding) == 14);

@@ -16,6 +16,7 @@
 #include "server/dbhandlers/LoginDBHandlers.h"
 #include "server/dbhandlers/StartupDBHandlers.h"
 #include "server/dbhandlers/VoteDBHandlers.h"
+#include "server/dbhandlers/DailyQuestDBHandlers.h"
 #include "server/requests/CharInfoRequests.h"
 #include "server/requests/GroundItemRequests.h"
 #include "server/requests/InventoryRequests.h"
@@ -83,6 +84,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(MarketDBRows());
     ServerDBFamilies().Register(NewMarketDBRows());
     ServerDBFamilies().Register(PVPLeagueDBRows());
+    ServerDBFamilies().Register(DailyQuestDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

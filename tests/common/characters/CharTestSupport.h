@@ -4,6 +4,10 @@
 // a character.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -426,6 +430,19 @@ inline void RecordDBSends(RecordingMain& main, std::vector<DBSent>& out) {
         out.push_back({session, std::vector<UI8>(b, b + size)});
         return true;
     };
+}
+
+// The types of the requests sent, in order, and one of them read as its record.
+inline std::vector<UI16> DBTypesOf(const std::vector<DBSent>& sent) {
+    std::vector<UI16> out;
+    for (const auto& m : sent) out.push_back(GetPacketType(m.bytes.data()));
+    return out;
+}
+template <class T>
+T DBRecordOf(const std::vector<DBSent>& sent, size_t i) {
+    std::array<UI8, sizeof(T)> raw{};
+    std::memcpy(raw.data(), sent.at(i).bytes.data(), std::min(raw.size(), sent.at(i).bytes.size()));
+    return std::bit_cast<T>(raw);
 }
 
 inline std::vector<std::string> TakeReports() {

@@ -57,10 +57,9 @@ TEST_F(ServerCharFrameTest, TheOnceASecondPassNeedsMoreThan1000Ms) {
     p->clStep.dwSecondClock = 100000;
     main->CurrentClock = 101000;
     p->PersonAction();
-    EXPECT_FALSE(Called(p, "CalcPlayTime"));
+    EXPECT_EQ(p->clStep.dwSecondClock, 100000u);
     main->CurrentClock = 101001;
     p->PersonAction();
-    EXPECT_TRUE(Called(p, "CalcPlayTime"));
     EXPECT_EQ(p->clStep.dwSecondClock, 101001u);
 }
 
@@ -187,10 +186,8 @@ TEST_F(ServerCharFrameTest, PersonActionRunsItsStepsInOrder) {
     p->clStep.dwHorseClock = p->clStep.dwQuestSaveClock = 100000;
     p->PersonAction();
     const std::vector<std::string> expected = {
-        "CalcPlayTime", "TimeMeterPass", "SaveTimeMeters", "SendTimeMeters", "SendTransformRate", "ServiceExpiry",
-        "BufExpiry", "TimedItemStep", "LevelCheck 0 0", "HorsePass",
-        "EquipUpdate", "Key41Pass", "DailyQuestPass 1", "DailyQuestPass 2", "DailyQuestPass 3", "SummonStaminaPass",
-        "MuteEndPass", "ExpireSlotLocks"};
+        "TimedItemStep", "LevelCheck 0 0",
+        "EquipUpdate", "ExpireSlotLocks"};
     EXPECT_EQ(p->clCalls, expected);
 }
 
@@ -207,7 +204,7 @@ TEST_F(ServerCharFrameTest, TheActionTurnRunsTheStepsOfItsKind) {
     p->ServerAction();
     EXPECT_EQ(p->siStepCount, 6);
     EXPECT_EQ(p->clStatus.siStatus & 2, 0);
-    EXPECT_TRUE(Called(p, "CalcPlayTime")) << "a person's passes";
+    EXPECT_EQ(p->clStep.dwSecondClock, 101001u) << "a person's passes";
     Place(8500, 8500, KIND_WOLF);
     cltCharServer* wolf = Server(8500);
     wolf->clCalls.clear();
