@@ -220,7 +220,7 @@ void cltCharServer::HorsePass() {
     for (SI32 i = 0; i < MAX_HORSE_PER_PERSON && r == 0; ++i) {
         cltHorse& horse = info.clHorse[i];
         if (horse.siHorseType == 0 || horse.GetAge(date.GetDateVary()) > 0) continue;
-        std::memset(&horse, 0, sizeof horse);
+        horse.Init();
         r = HORSE_UPDATE_DEAD + i;
     }
     const SI16 current = info.siCurrentHorseIndex;
