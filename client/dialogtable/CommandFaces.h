@@ -56,6 +56,14 @@ public:
     virtual bool IsHelperButtonHidden() const = 0;
 };
 
+// CNInfoParentDlg (227): the info book shown on its current page, or hidden, by a key binding.
+class cltInfoParentFace {
+public:
+    virtual ~cltInfoParentFace() = default;
+    virtual void ShowPage() = 0;
+    virtual void Hide() = 0;
+};
+
 // CNMyKeyDlg (355): the key binding of Alt+1 to Alt+5.
 class cltMyKeyFace {
 public:

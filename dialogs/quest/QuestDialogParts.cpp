@@ -92,6 +92,8 @@ std::unique_ptr<CControllerObj> MakeControl(CDialogController* parent, CInterfac
         make(new CListView(parent), [&](CListView& v) {
             v.Create(id, nullptr, 0, false, 0, 8, y, 40, 40, 40, 40, 0, 0, 0, 0, 36, 36, false, true, false, 0, 0);
         });
+    else if (kind == "checkbox")
+        make(new CCheckBox(parent), [&](CCheckBox& b) { b.Create(id, "", nullptr, 0, false, 0, 8, y, 120, 18, 120, 18); });
     else if (kind == "imagestatic")
         make(new CImageStatic(parent), [&](CImageStatic& s) { s.Create(id, nullptr, 0, false, 0, 8, y, 40, 40, 40, 40); });
     else if (kind == "outline")

@@ -9,7 +9,10 @@
 #include "dialogs/quest/dungeon/CNRareItem2Dlg.h"
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "dialogs/quest/quest/CNDailyQuestDlg.h"
+#include "dialogs/quest/quest/CNMyKeyDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
+#include "dialogs/quest/quest/CNQuestInfoParentDlg.h"
+#include "dialogs/quest/quest/CNQuestNoticeDlg.h"
 #include "dialogs/quest/quest/CNStockDistributionDlg.h"
 #include "dialogs/quest/skill/CNHongGilDongDlg.h"
 #include "dialogs/quest/skill/CNMagicInfoDlg.h"
@@ -42,4 +45,9 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNDailyQuestDlg::kIndex, {&Construct<CNDailyQuestDlg>, nullptr, nullptr});
     classes.Set(CNNotifyGetExpAndItemDlg::kIndex, {&Construct<CNNotifyGetExpAndItemDlg>, nullptr, nullptr});
     classes.Set(CNStockDistributionDlg::kIndex, {&Construct<CNStockDistributionDlg>, nullptr, nullptr});
+    // the window builds its two pages itself: their rows build nothing
+    classes.Set(CNQuestInfoParentDlg::kIndex, {&Construct<CNQuestInfoParentDlg>, nullptr, nullptr});
+    classes.Set(CNQuestNoticeDlg::kIndex, {&Construct<CNQuestNoticeDlg>, nullptr, nullptr});
+    classes.Set(CNMyKeyDlg::kIndex, {&Construct<CNMyKeyDlg>, nullptr, nullptr});
+    classes.Set(CNMyKeyMiniDlg::kIndex, {&Construct<CNMyKeyMiniDlg>, nullptr, nullptr});
 }

@@ -7,13 +7,14 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "interface/CDialogController.h"
 
 class CButton;
 class CNInfoPageDlg;
 
-class CNInfoParentDlg : public CDialogBase {
+class CNInfoParentDlg : public CDialogBase, public cltInfoParentFace {
 public:
     static constexpr SI16 kMainIndex = DLG_INFOPARENT0;
     static constexpr SI16 kSecondIndex = DLG_INFOPARENT1;
@@ -46,12 +47,12 @@ public:
 
     // Shows the book and makes it active; a created, visible current page runs its Action once (the
     // item page after its OpenPage), the residents page always.
-    void ShowPage();
+    void ShowPage() override;
     // The page of the tab becomes current: the tick counter restarts, its OpenPage, the others'
     // ClosePage, and the tabs' styles.
     void SelectPage(SI16 tab);
     // The first book hides the second one and then itself; the second only itself.
-    void Hide();
+    void Hide() override;
     // The village tab.
     void ShowVillages();
     // Shown through ShowPage and not hidden since.

@@ -14,8 +14,10 @@ namespace questtest {
 using sControl = testsupport::sLayoutControl;
 using sLayout = testsupport::sDialogLayout;
 
-inline void WriteLayout(const sLayout& layout) {
-    std::string text = std::string("dialog>dialog,") + layout.entry + ",100,100,566,300,,566,300,0,1,0,0,,0,Title,0,1,1,\n";
+inline void WriteLayout(const sLayout& layout, int height = 300) {
+    const std::string h = std::to_string(height);
+    std::string text = std::string("dialog>dialog,") + layout.entry + ",100,100,566," + h + ",,566," + h +
+                       ",0,1,0,0,,0,Title,0,1,1,\n";
     int y = 20;
     for (const sControl& c : layout.controls) {
         const std::string kind = c.kind, at = ",10," + std::to_string(y);

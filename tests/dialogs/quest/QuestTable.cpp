@@ -4,6 +4,7 @@
 #include "tests/dialogs/DialogFamilyTable.h"
 #include "tests/dialogs/quest/DungeonLayouts.h"
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
+#include "tests/dialogs/quest/QuestInfoLayouts.h"
 #include "tests/dialogs/quest/QuestLayouts.h"
 
 namespace {
@@ -57,6 +58,10 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(153, "CNNotifyGetExpAndItemDlg", &questtest::WriteNotifyGetExpAndItemLayout,
             questtest::NotifyGetExpAndItemLayout()),
         Row(155, "CNStockDistributionDlg", &questtest::WriteStockDistributionLayout, questtest::StockDistributionLayout()),
+        Row(346, "CNQuestInfoParentDlg", &questtest::WriteQuestInfoLayouts, questtest::QuestInfoLayout()),
+        Row(349, "CNQuestNoticeDlg", &questtest::WriteQuestNoticeLayout, questtest::QuestNoticeLayout()),
+        Row(355, "CNMyKeyDlg", &questtest::WriteMyKeyLayout, questtest::MyKeyLayout()),
+        Row(356, "CNMyKeyMiniDlg", &questtest::WriteMyKeyMiniLayout, questtest::MyKeyMiniLayout()),
     };
 }
 
