@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NLib/Managers.h"
+#include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -60,6 +61,18 @@ void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const cha
     if (factory.LoadFile(file) && factory.CreateDialog(dialog, index, entry, callback, true)) return;
     dialog->CreateDialog(index, DIALOG_KIND_TOP, nullptr, callback, "", "", 0, true, 9, x, y, width, height, true, true,
                          true, 0);
+}
+
+void CreateChildFromLayout(CDialogBase* page, CInterfaceFactory& factory, const char* file, SI16 index,
+                           const char* entry, DialogCallback callback, CDialogController* parent, SI16 x, SI16 y,
+                           SI16 width, SI16 height) {
+    if (factory.LoadFile(file) && factory.CreateChildDialog(page, index, entry, callback, parent)) return;
+    page->CreateDialog(index, DIALOG_KIND_CHILD, parent, callback, "", "", 0, true, 9, x, y, width, height, false, true,
+                       false, 0);
+}
+
+const char* TextIfAny(SI32 number) {
+    return number > 0 ? g_clTextMgr.GetText(std::to_string(number).c_str()) : nullptr;
 }
 
 // A control of the layout's kind, from its entry or, without one, in code at the row's place.

@@ -33,12 +33,9 @@ constexpr SI16 kCheckBoxKind = 12;
 constexpr SI32 kEventCheck = 6;
 constexpr UI32 kExplainFormat = 37;
 constexpr SI32 kInGame = 9;
-constexpr SI32 kOptionsDialog = 32;
 constexpr SI32 kShopQuestCondition = 152;
 constexpr SI32 kTeacherLevelJapan = 20;
 constexpr size_t kChannelSize = 20;
-constexpr SI16 kQuestInfoIndex = 346;
-constexpr SI16 kQuestPageIndex = 199;
 constexpr SI32 kQuestInfoEntry = 7;
 constexpr SI32 kLastEntry = CNMyKeyDlg::kEntries - 1;
 
@@ -101,7 +98,7 @@ bool ReadSlotsFile(cltMyKeySlots& slots) {
 cltCharClient* Player() { return questdialogs::Me(ClientObject()); }
 
 bool KeyBindingOptionOn(cltClient& c) {
-    const auto* options = c.GetDialogFace<cltSoundOnOffFace>(kOptionsDialog);
+    const auto* options = c.GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
     return options && options->IsKeyBindingOptionOn();
 }
 
@@ -177,7 +174,7 @@ const std::string* HomePageFor(UI32 serviceArea, const char* accountId, size_t a
 std::array<sMyKeyEntry, CNMyKeyDlg::kEntries> CNMyKeyDlg::Table() {
     std::array<sMyKeyEntry, kEntries> table = kTable;
     cltClient* c = ClientObject();
-    if (!(c && c->IsCountrySwitch(Switch_QuestInfoDlg_Renewal))) table[kQuestInfoEntry].siIndex = kQuestPageIndex;
+    if (!(c && c->IsCountrySwitch(Switch_QuestInfoDlg_Renewal))) table[kQuestInfoEntry].siIndex = DLG_CHARSTATUSQUEST;
     return table;
 }
 
@@ -194,7 +191,7 @@ SI32 CNMyKeyDlg::GetTextNumber(SI32 index) {
 bool CNMyKeyDlg::IsFactoryAction(SI32 index) {
     switch (index) {
         case 22: case 25: case 28: case 43: case 92: case 109: case 110: case 123: case 124:
-        case 131: case 207: case 236: case 263: case 295: case 304: case kQuestInfoIndex: case 376: return true;
+        case 131: case 207: case 236: case 263: case 295: case 304: case DLG_QUESTINFOPARENT: case 376: return true;
         default: return false;
     }
 }

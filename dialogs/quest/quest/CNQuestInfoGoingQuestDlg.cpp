@@ -199,10 +199,8 @@ CNQuestInfoGoingQuestDlg::~CNQuestInfoGoingQuestDlg() {
 
 void CNQuestInfoGoingQuestDlg::Build(CDialogController* parent) {
     CInterfaceFactory factory;
-    if (!(factory.LoadFile(kLayout) &&
-          factory.CreateChildDialog(this, kIndex, kEntry, &questdialogs::ForwardEvent<CNQuestInfoGoingQuestDlg>, parent)))
-        CreateDialog(kIndex, DIALOG_KIND_CHILD, parent, &questdialogs::ForwardEvent<CNQuestInfoGoingQuestDlg>, "", "",
-                     0, true, 9, 0, 40, 400, 420, false, true, false, 0);
+    questdialogs::CreateChildFromLayout(this, factory, kLayout, kIndex, kEntry,
+                                        &questdialogs::ForwardEvent<CNQuestInfoGoingQuestDlg>, parent, 0, 40, 400, 420);
     m_clControls.Build(this, factory, Rows());
     CListBox* list = Control<CListBox>(ID_LIST);
     list->SetColumn(0, kImageColumnWidth, nullptr);

@@ -1,7 +1,6 @@
 #include "dialogs/quest/quest/CNQuestInfoParentDlg.h"
 
 #include <algorithm>
-#include <string>
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
@@ -53,11 +52,6 @@ const std::vector<sControlRow>& AllRows() {
     return rows;
 }
 
-// The text of the number, null when there is none (nothing reported: such a record is left out).
-const char* TextIfAny(SI32 number) {
-    return number > 0 ? g_clTextMgr.GetText(std::to_string(number).c_str()) : nullptr;
-}
-
 void MarkTab(CButton* button, bool current) {
     if (!button) return;
     button->m_uiTextColor = current ? kCurrentTab : kOtherTab;
@@ -74,10 +68,8 @@ CNQuestInfoAllQuestDlg::~CNQuestInfoAllQuestDlg() { m_clControls.Clear(); }
 
 void CNQuestInfoAllQuestDlg::Build(CDialogController* parent) {
     CInterfaceFactory factory;
-    if (!(factory.LoadFile(kAllLayout) &&
-          factory.CreateChildDialog(this, kIndex, kAllEntry, &questdialogs::ForwardEvent<CNQuestInfoAllQuestDlg>, parent)))
-        CreateDialog(kIndex, DIALOG_KIND_CHILD, parent, &questdialogs::ForwardEvent<CNQuestInfoAllQuestDlg>, "", "", 0,
-                     true, 9, 0, 40, 400, 460, false, true, false, 0);
+    questdialogs::CreateChildFromLayout(this, factory, kAllLayout, kIndex, kAllEntry,
+                                        &questdialogs::ForwardEvent<CNQuestInfoAllQuestDlg>, parent, 0, 40, 400, 460);
     m_clControls.Build(this, factory, AllRows());
     CListBox* list = Control<CListBox>(ID_LIST);
     const SI16 rest = static_cast<SI16>(std::max(0, list->m_siWidth - kNpcColumnWidth) / 2);
@@ -103,8 +95,8 @@ void CNQuestInfoAllQuestDlg::FillNPCList(SI32 category) {
         for (const sSystemNPCInfo& r : records) {
             if (r.siKind <= 0) continue;
             const char* name = kinds->GetName(r.siKind);
-            const char* place = TextIfAny(r.siPlaceText);
-            const char* function = TextIfAny(r.siFunctionText);
+            const char* place = questdialogs::TextIfAny(r.siPlaceText);
+            const char* function = questdialogs::TextIfAny(r.siFunctionText);
             if (!name || !name[0] || !place || !function) continue;
             sListBoxItem row;
             row.SetText(0, name);

@@ -1,7 +1,6 @@
 #include "dialogs/quest/quest/CNQuestNoticeDlg.h"
 
 #include <cstring>
-#include <string>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
@@ -39,10 +38,6 @@ const std::vector<sControlRow>& Rows() {
         {"editbox", "editbox_explain", CNQuestNoticeDlg::ID_EXPLAIN},
     };
     return rows;
-}
-
-const char* TextIfAny(SI32 number) {
-    return number > 0 ? g_clTextMgr.GetText(std::to_string(number).c_str()) : nullptr;
 }
 
 }  // namespace
@@ -158,7 +153,7 @@ void CNQuestNoticeDlg::OnGoto() {
 void CNQuestNoticeDlg::AskGoto(SI32 titleText, SI32 text) {
     cltClient* c = ClientObject();
     if (!c || titleText <= 0 || text <= 0) return;
-    const char* name = TextIfAny(m_siNameText);
+    const char* name = questdialogs::TextIfAny(m_siNameText);
     if (!name || !name[0]) name = c->GetMapDisplayName(m_siMapIndex);
     if (!name || !name[0]) return;
     char question[256] = {};

@@ -192,21 +192,21 @@ TEST_F(MyKeyTest, EachBoundDialogDoesWhatItsKindAsks) {
     Bound({-1, 198, -1, -1, -1})->RunAction(40052);
     Bound({-1, 198, -1, -1, -1})->RunAction(40053);
     Bound({-1, 198, -1, -1, -1})->RunAction(40060);
-    EXPECT_EQ(client->GetDialog(198), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_CHARSTATUSEQUIP), nullptr);
     // another built dialog toggles
-    auto* status = Built<testsupport::RecordingPanel>(198);
+    auto* status = Built<testsupport::RecordingPanel>(DLG_CHARSTATUSEQUIP);
     const bool shown = status->IsShown();
     Bound({198, -1, -1, -1, -1})->RunAction(40052);
     EXPECT_EQ(status->IsShown(), !shown);
     // a factory dialog is built, then closed
     Keys* keys = Bound({43, -1, -1, -1, -1});
     keys->RunAction(40052);
-    EXPECT_NE(client->GetDialog(43), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_MASTER), nullptr);
     keys->RunAction(40052);
-    EXPECT_EQ(client->GetDialog(43), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_MASTER), nullptr);
     // the status window through the client's toggle
     Bound({92, -1, -1, -1, -1})->RunAction(40052);
-    ASSERT_NE(client->GetDialog(92), nullptr);
+    ASSERT_NE(client->GetDialog(DLG_CHARSTATUS), nullptr);
     // inventory, info book and residents through their own open and hide
     auto* bag = Built<testsupport::RecordingInventory>(DLG_NEWINVENTORY0);
     auto* book = Built<RecordingBook>(DLG_INFOPARENT0);
@@ -244,11 +244,11 @@ TEST_F(MyKeyTest, TheShopAndManufactureKeysAskTheServerUnlessTheirDialogIsOpen) 
         EXPECT_EQ(body.siMode, mode);
     }
     EXPECT_EQ(conditions, std::vector<SI32>{152});
-    Built<testsupport::RecordingPanel>(109);
+    Built<testsupport::RecordingPanel>(DLG_PERSONALSHOPNEW);
     client->sent.clear();
     keys->RunAction(40052);
     EXPECT_TRUE(client->sent.empty());
-    EXPECT_EQ(client->GetDialog(109), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_PERSONALSHOPNEW), nullptr);
 }
 
 TEST_F(MyKeyTest, TheTeacherKeyOpensByEditionAndLevel) {
@@ -317,7 +317,7 @@ TEST_F(MyKeyTest, TheMiniBarRunsTheBindingsAndShowsWhenTheKeyDialogCloses) {
     // the second button runs Alt+2, building the key dialog first
     mini->OnEvent(EVENT_BUTTON_CLICKED, Mini::ID_FIRST_ALT + 1);
     EXPECT_NE(client->GetDialog(DLG_MYKEY), nullptr);
-    EXPECT_NE(client->GetDialog(43), nullptr);
+    EXPECT_NE(client->GetDialog(DLG_MASTER), nullptr);
     // the big-window button shows the key dialog; its close brings the bar back with the new file
     mini->OnEvent(EVENT_BUTTON_CLICKED, Mini::ID_BIG_WINDOW);
     auto* keys = client->GetDialogAs<Keys>(DLG_MYKEY);
