@@ -12,7 +12,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
@@ -40,6 +39,7 @@
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/quest/quest/CNQuestNoticeDlg.h"
 #include "dialogs/menus/panels/CNPannelSummonDlg.h"
 #include "dialogs/menus/world/CNCharListDlg.h"
 #include "graphics/DamageNumbers.h"
@@ -112,8 +112,10 @@ void SetForm(cltCharClient* c, UI8 form) {
     c->StartEnchantEffect(form);
 }
 
-// ---- the quest notice dialog, not built yet ----
-void QuestNoticeRefresh() { NotBuilt("CNQuestNoticeDlg::Refresh"); }
+// The level-up's quest recommendation, the notice built when missing.
+void RecommendQuest(cltClient* client) {
+    if (auto* notice = client->OpenDialogAs<CNQuestNoticeDlg>(DLG_QUESTNOTICE)) notice->ShowRecommendedQuest();
+}
 
 // The siege-win notice (built when missing) given a text; each replaces the last.
 void SiegeWinText(cltClient* client, const char* text) {
@@ -592,7 +594,7 @@ void OnLevelUp(cltClient* client, const UI8* msg) {
     const bool china = client->IsWhereServiceArea(ConstServiceArea_China);
     if (level == 10 || (!china && level == 30))
         OpenNoticeBox(client, kLevelUpBoxKind);
-    if (client->IsCountrySwitch(Switch_ShowQuestNotice)) QuestNoticeRefresh();
+    if (client->IsCountrySwitch(Switch_ShowQuestNotice)) RecommendQuest(client);
 }
 
 // Small updates of one character.

@@ -6,7 +6,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/requests/DialogActionPump.h"
@@ -23,6 +22,7 @@
 #include "common/systems/cltNamingQuestManager.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/quest/quest/CNQuestNoticeDlg.h"
 #include "handlers/HandlerDialogs.h"
 
 namespace {
@@ -38,8 +38,7 @@ void HeadLine(cltClient* client, const char* text) {
     if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetMsg(text, nullptr, kEventYellow, 0);
 }
 
-// Not built yet: the quest notice (349) with the monster kind, its title and text.
-void ShowQuestNotice(SI32, const char*, const char*) { NotBuilt("CNQuestNoticeDlg::Show"); }
+CNQuestNoticeDlg* QuestNotice(cltClient* client) { return client->OpenDialogAs<CNQuestNoticeDlg>(DLG_QUESTNOTICE); }
 
 cltCharClient* CharOfUnique(cltClient* client, SI32 unique) {
     auto* chars = MainManager<cltCharManager>(client);
@@ -215,24 +214,25 @@ void OnQuestNotice(cltClient* client, const UI8* msg) {
     cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
     if (!me || !MsgView(msg).Read(0, &m)) return;
     if (m.siNoticeKind == EVENT_QUESTNOTICE_HALLOWEEN) {
-        ShowQuestNotice(0, GetTxtFromMgr(8878), GetTxtFromMgr(8879));
+        if (CNQuestNoticeDlg* notice = QuestNotice(client))
+            notice->SetNoticeText(m.siKind, GetTxtFromMgr(8878), GetTxtFromMgr(8879));
         return;
     }
     if (m.siNoticeKind != EVENT_QUESTNOTICE_MONSTER) return;
-    const char* mapName = client->GetMapDisplayName(m.siMapIndex);
+    CNQuestNoticeDlg* notice = QuestNotice(client);
+    if (!notice) return;
     const SI32 level = me->GetLevel();
-    Text512 text;
-    if (level >= 100 && level <= 102) {
-        text.Copy(GetTxtFromMgr(9577));
-        text.Replace("#map#", mapName ? mapName : "");
-        text.Replace("#x#", std::to_string(m.siX).c_str());
-        text.Replace("#y#", std::to_string(m.siY).c_str());
-        ShowQuestNotice(m.siKind, GetTxtFromMgr(8867), text.Get());
-    } else {
-        text.Copy(GetTxtFromMgr(8868));
-        text.Replace("#map#", mapName ? mapName : "");
-        ShowQuestNotice(0, GetTxtFromMgr(8867), text.Get());
+    if (level < 100 || level > 102) {
+        notice->SetMapNotice(m.siKind, m.siMapIndex);
+        return;
     }
+    const char* mapName = client->GetMapDisplayName(m.siMapIndex);
+    Text512 text;
+    text.Copy(GetTxtFromMgr(9577));
+    text.Replace("#map#", mapName ? mapName : "");
+    text.Replace("#x#", std::to_string(m.siX).c_str());
+    text.Replace("#y#", std::to_string(m.siY).c_str());
+    notice->SetNoticeWithPortrait(m.siKind, GetTxtFromMgr(8867), text.Get());
 }
 
 constexpr sClientHandlerRow kRows[] = {

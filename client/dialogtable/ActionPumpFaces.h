@@ -100,6 +100,9 @@ public:
     virtual void RefreshCells() = 0;
     virtual bool PushOperation(const sItemAction& action) = 0;
     virtual void EnableMakeButton() = 0;
+    // The key bindings: opened and refreshed, or all four windows hidden.
+    virtual void Open() = 0;
+    virtual void HideAllWindows() = 0;
 };
 
 // CNCharStatusEquipDlg (198): the equipment page's queue, its summon selector and its key action.

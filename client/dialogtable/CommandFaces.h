@@ -3,6 +3,7 @@
 // implemented by the dialog class named at it (the stand-in until that class is built); the core
 // reaches it through cltClient::GetDialogFace.
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/InfoBookFace.h"
 #include "client/requests/DialogActionPump.h"
 #include "interface/CDialogController.h"
 

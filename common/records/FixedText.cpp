@@ -85,6 +85,7 @@ template class cltFixedText<100>;
 template class cltFixedText<128>;
 template class cltFixedText<256>;
 template class cltFixedText<512>;
+template class cltFixedText<2048>;
 
 void Text1024::Print(const char* format, ...) {
     Clear();

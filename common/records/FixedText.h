@@ -42,6 +42,8 @@ using Text100 = cltFixedText<100>;
 using Text128 = cltFixedText<128>;
 using Text256 = cltFixedText<256>;
 using Text512 = cltFixedText<512>;
+// The quest explanations and the handlers' texts.
+using sText2048 = cltFixedText<2048>;
 
 static_assert(sizeof(Text32) == 32 && sizeof(Text100) == 100 && sizeof(Text128) == 128);
 static_assert(sizeof(Text256) == 256 && sizeof(Text512) == 512);
@@ -66,3 +68,4 @@ extern template class cltFixedText<100>;
 extern template class cltFixedText<128>;
 extern template class cltFixedText<256>;
 extern template class cltFixedText<512>;
+extern template class cltFixedText<2048>;

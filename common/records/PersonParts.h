@@ -139,6 +139,10 @@ public:
 
     // False outside 0..42; true when the type has a cleared quest or one going.
     bool HasQuest(SI32 questType) const;
+    // False outside 0..42; true when a quest of the type is going.
+    bool IsGoing(SI32 questType) const {
+        return questType >= 0 && questType < MAX_QUEST_TYPE && clQuest[questType].siCurQuestUnique != 0;
+    }
     // Clears the letter flags and the spare bytes after them.
     void ClearLetters();
     // The last two letter flags read as one 16-bit value (the quest condition 159 reads these bytes).

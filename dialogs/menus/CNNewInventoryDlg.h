@@ -67,8 +67,9 @@ public:
     void SetupSubWindow(SI16 index);
 
     // ---- the main window's operations ----
-    void Open();
+    void Open() override;
     static void HideAll();
+    void HideAllWindows() override { HideAll(); }
     void Refresh();
     void EnableMakeButton(bool enable);
     void SetExtendedLayout(bool on);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "NLib/Managers.h"
+#include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -62,6 +63,18 @@ void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const cha
                          true, 0);
 }
 
+void CreateChildFromLayout(CDialogBase* page, CInterfaceFactory& factory, const char* file, SI16 index,
+                           const char* entry, DialogCallback callback, CDialogController* parent, SI16 x, SI16 y,
+                           SI16 width, SI16 height) {
+    if (factory.LoadFile(file) && factory.CreateChildDialog(page, index, entry, callback, parent)) return;
+    page->CreateDialog(index, DIALOG_KIND_CHILD, parent, callback, "", "", 0, true, 9, x, y, width, height, false, true,
+                       false, 0);
+}
+
+const char* TextIfAny(SI32 number) {
+    return number > 0 ? g_clTextMgr.GetText(std::to_string(number).c_str()) : nullptr;
+}
+
 // A control of the layout's kind, from its entry or, without one, in code at the row's place.
 std::unique_ptr<CControllerObj> MakeControl(CDialogController* parent, CInterfaceFactory& factory,
                                             const sControlRow& row, SI16 y) {
@@ -92,6 +105,8 @@ std::unique_ptr<CControllerObj> MakeControl(CDialogController* parent, CInterfac
         make(new CListView(parent), [&](CListView& v) {
             v.Create(id, nullptr, 0, false, 0, 8, y, 40, 40, 40, 40, 0, 0, 0, 0, 36, 36, false, true, false, 0, 0);
         });
+    else if (kind == "checkbox")
+        make(new CCheckBox(parent), [&](CCheckBox& b) { b.Create(id, "", nullptr, 0, false, 0, 8, y, 120, 18, 120, 18); });
     else if (kind == "imagestatic")
         make(new CImageStatic(parent), [&](CImageStatic& s) { s.Create(id, nullptr, 0, false, 0, 8, y, 40, 40, 40, 40); });
     else if (kind == "outline")

@@ -35,6 +35,15 @@ cltPersonInfo* Person(cltClient* client);
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, SI16 index, const char* entry,
                       DialogCallback callback, SI16 x, SI16 y, SI16 width, SI16 height);
 
+// A page inside its window from its layout file's child entry; without the file, an empty child
+// dialog at the rectangle given.
+void CreateChildFromLayout(CDialogBase* page, CInterfaceFactory& factory, const char* file, SI16 index,
+                           const char* entry, DialogCallback callback, CDialogController* parent, SI16 x, SI16 y,
+                           SI16 width, SI16 height);
+
+// The text of the number; null for none (nothing reported, unlike GetTxtFromMgr).
+const char* TextIfAny(SI32 number);
+
 // The Create of a dialog that toggles: false on the first call (the dialog marked built), true once a
 // later call has deleted the dialog.
 bool ClosedByToggle(CDialogBase* dialog, bool& built);

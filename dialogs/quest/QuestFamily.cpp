@@ -12,7 +12,10 @@
 #include "dialogs/quest/quest/CNDailyQuestDlg.h"
 #include "dialogs/quest/quest/CNHiddenQuestDlg.h"
 #include "dialogs/quest/quest/CNMarketConditionsDlg.h"
+#include "dialogs/quest/quest/CNMyKeyDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
+#include "dialogs/quest/quest/CNQuestInfoParentDlg.h"
+#include "dialogs/quest/quest/CNQuestNoticeDlg.h"
 #include "dialogs/quest/quest/CNStockDistributionDlg.h"
 #include "dialogs/quest/skill/CNHongGilDongDlg.h"
 #include "dialogs/quest/skill/CNMagicInfoDlg.h"
@@ -51,4 +54,9 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNHiddenQuestDlg::kIndex, {&Construct<CNHiddenQuestDlg>, nullptr, nullptr});
     classes.Set(CNMarketConditionsDlg::kIndex, {&Construct<CNMarketConditionsDlg>, nullptr, nullptr});
     classes.Set(CNMySummonDlg::kIndex, {&Construct<CNMySummonDlg>, nullptr, nullptr});
+    // the window builds its two pages itself: their rows build nothing
+    classes.Set(CNQuestInfoParentDlg::kIndex, {&Construct<CNQuestInfoParentDlg>, nullptr, nullptr});
+    classes.Set(CNQuestNoticeDlg::kIndex, {&Construct<CNQuestNoticeDlg>, nullptr, nullptr});
+    classes.Set(CNMyKeyDlg::kIndex, {&Construct<CNMyKeyDlg>, nullptr, nullptr});
+    classes.Set(CNMyKeyMiniDlg::kIndex, {&Construct<CNMyKeyMiniDlg>, nullptr, nullptr});
 }

@@ -12,7 +12,7 @@
 #include "client/input/WorldInputFaces.h"
 #include "dialogs/standins/DialogStandIns.h"
 
-// Registers the stand-ins below, and plain ones for the other dialogs the commands open or test.
+// Registers the stand-ins below.
 void RegisterActionDialogClasses(cltStandInClasses& classes);
 
 // CNHouseUserInfoBaseDlg (185).
@@ -20,13 +20,6 @@ class cltHouseActionStandIn : public cltStandInDlg, public cltHouseFace {
 public:
     cltHouseActionStandIn() : cltStandInDlg(185) {}
     bool PopRequest(void*) override { return false; }
-};
-
-// CNMyKeyDlg (355).
-class cltMyKeyStandIn : public cltStandInDlg, public cltMyKeyFace {
-public:
-    cltMyKeyStandIn() : cltStandInDlg(355) {}
-    void RunKeyBinding(UI16) override {}
 };
 
 // CNDestroyItemDlg (342): the item to confirm shows it.

@@ -86,7 +86,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "CNIndunScoreDlg::SetMapIndex",           // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336); was cltIndunScoreFace::SetMapIndex
-    "CNQuestNoticeDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Refresh
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
     "CNOpenBigItemBoxDlg::ShowPrize",         // item mall dialogs: CNOpenBigItemBoxDlg (329); was cltTreasureBoxFace::ShowPrize
     "CNTreasureBox2Dlg::ShowPrize",           // item mall dialogs: CNTreasureBox2Dlg (341); was cltTreasureBox2Face::ShowPrize
@@ -160,7 +159,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::SetStumpSpeech",
     "cltCharClient::ClearStumpSpeech",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
-    "CNQuestNoticeDlg::Show",                // quest, skill, summon and artifact dialogs: CNQuestNoticeDlg (349); was cltQuestNoticeFace::Show
     // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305); item mall, gacha and event
     // dialogs: CNBuffRouletteDlg (335)
     "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult

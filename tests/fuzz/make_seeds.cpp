@@ -2550,6 +2550,14 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"offers10", Cat({{1}, offers(10)})},
                           {"offerscut", Cat({{1}, Bytes(1100, 7)})}};
          }},
+        {"fuzz_mykey",
+         [](const fs::path&) {
+             // five slots (92, 197, empty, 346, empty), one byte short, one too many
+             const Bytes five{92, 0, 0, 0, 197, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x5A, 1, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+             return Seeds{{"slots", five},
+                          {"short", Bytes(five.begin(), five.begin() + 19)},
+                          {"long", Cat({five, {0}})}};
+         }},
     };
     return makers;
 }

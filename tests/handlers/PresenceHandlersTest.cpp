@@ -25,6 +25,9 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "NLib/NotBuilt.h"
+#include "dialogs/quest/quest/CNQuestNoticeDlg.h"
+#include "common/records/cltSystemNPCManager.h"
+#include "common/systems/cltQuestManager.h"
 #include "tests/client/ActionFixture.h"
 #include "graphics/DamageNumbers.h"
 #include "tests/support/MsgBuilder.h"
@@ -677,13 +680,29 @@ TEST_F(PresenceTest, ExperienceNoticeTextsAreFilledOnlyWhenTheyTakeOneNumber) {
     }
 }
 
-TEST_F(PresenceTest, LevelUpRefreshesTheQuestNoticeOnlyWithItsSwitch) {
-    ClearNotBuiltReached();
+TEST_F(PresenceTest, LevelUpRecommendsAQuestOnlyWithItsSwitch) {
+    auto* npcs = client->Install(MainManagerMember<cltSystemNPCManager>(), new cltSystemNPCManager());
+    sSystemNPCInfo guide{};
+    guide.siKind = 3;
+    guide.siQuestType = 1;
+    guide.siGuideOrder = 1;
+    guide.siValue10 = 7;
+    ASSERT_TRUE(npcs->Add(&guide));
+    auto* quests = client->Install(MainManagerMember<cltQuestManager>(), new cltQuestManager(PROGRAMMODE_MAPEDIT, 0));
+    std::string list;
+    for (int i = 0; i < 8; ++i) list += "header\r\n";
+    list += "0 101\r\n";
+    quests->ReadQuestTypeList(1, list.c_str(), list.size());
+    const SI32 level[QUEST_PREREQUISITES] = {5, 0, 0, 0};
+    ASSERT_TRUE(quests->AddQuest(1, 101, level, cltQuestClearCondition{}, cltQuestReward{}, "T", ""));
     Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(12));
-    EXPECT_EQ(NotBuiltReached().count("CNQuestNoticeDlg::Refresh"), 0u);
+    EXPECT_EQ(client->GetDialog(DLG_QUESTNOTICE), nullptr);
     client->SetCountrySwitch(Switch_ShowQuestNotice, true);
     Send(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(kOwnUnique).I8(13));
-    EXPECT_EQ(NotBuiltReached().count("CNQuestNoticeDlg::Refresh"), 1u);
+    auto* notice = client->GetDialogAs<CNQuestNoticeDlg>(DLG_QUESTNOTICE);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_EQ(notice->GetDestinationMap(), 7);
 }
 
 TEST_F(PresenceTest, SkillExperienceIsStoredForSkillsOneTo119AndAGainIsShown) {

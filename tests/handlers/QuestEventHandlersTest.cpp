@@ -11,6 +11,8 @@
 #include "common/protocol/Msg8100EventTime.h"
 #include "common/records/cltKindInfoSet.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/quest/quest/CNQuestNoticeDlg.h"
+#include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "tests/handlers/SocialHandlerFixture.h"
 
@@ -123,21 +125,39 @@ TEST_F(QuestEventHandlersTest, NamingLevelsKeepToTheFifteenTypes) {
     EXPECT_TRUE(Notices().empty());  // no naming table
 }
 
-// The monster's notice (kind 1) at any level and the Halloween notice (kind 2) reach the quest
-// notice, which is not built yet; another kind shows nothing.
-TEST_F(QuestEventHandlersTest, TheMonsterAndHalloweenNoticesReachTheQuestNotice) {
+// The monster's notice (kind 1) names the map, with the tile for levels 100 to 102; the Halloween
+// notice (kind 2) is plain; another kind shows nothing. None offers the warp.
+TEST_F(QuestEventHandlersTest, TheMonsterAndHalloweenNoticesShowOnTheQuestNotice) {
     auto notice = [](SI32 kind) {
         return std::move(MsgBuilder(GAMEMSG_RESPONSE_QUESTNOTICE).I32(9).I32(kMapIndex).I32(kind).I16(3).I16(4));
     };
+    const std::string map = client->GetMapDisplayName(kMapIndex) ? client->GetMapDisplayName(kMapIndex) : "";
     struct Case {
         SI32 level, kind;
-        bool shown;
+        std::string texts;  // empty: no notice
     };
-    for (const Case& c : {Case{50, 1, true}, Case{101, 1, true}, Case{101, 2, true}, Case{101, 3, false}}) {
+    const Case cases[] = {{99, 1, "t8867|seen at " + map},
+                          {100, 1, "t8867|seen at " + map + " 3,4"},
+                          {102, 1, "t8867|seen at " + map + " 3,4"},
+                          {103, 1, "t8867|seen at " + map},
+                          {101, 2, "t8878|t8879"},
+                          {101, 3, ""}};
+    for (const Case& c : cases) {
         Person().clIP.clCommon.siLevel = c.level;
-        ClearNotBuiltReached();
         Dispatch(notice(c.kind));
-        EXPECT_EQ(NotBuiltReached().count("CNQuestNoticeDlg::Show"), c.shown ? 1u : 0u) << c.level << " " << c.kind;
+        auto* dialog = client->GetDialogAs<CNQuestNoticeDlg>(DLG_QUESTNOTICE);
+        if (c.texts.empty()) {
+            EXPECT_EQ(dialog, nullptr) << c.level << " " << c.kind;
+            continue;
+        }
+        ASSERT_NE(dialog, nullptr) << c.level << " " << c.kind;
+        EXPECT_EQ(std::string(dialog->Control<CEditBox>(CNQuestNoticeDlg::ID_TITLE)->GetText()) + "|" +
+                      dialog->Control<CEditBox>(CNQuestNoticeDlg::ID_EXPLAIN)->GetText(),
+                  c.texts)
+            << c.level << " " << c.kind;
+        EXPECT_FALSE(dialog->Control<CButton>(CNQuestNoticeDlg::ID_GOTO)->IsShown());
+        EXPECT_TRUE(dialog->IsShown());
+        client->DestroyInterface(dialog);
     }
 }
 

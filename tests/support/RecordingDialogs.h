@@ -355,7 +355,11 @@ public:
     void RefreshCells() override {}
     bool PushOperation(const sItemAction& action) override { return clQueue.Push(action) > 0; }
     void EnableMakeButton() override {}
+    // the key bindings' open and hide
+    void Open() override { clKeyCalls.push_back("open"); }
+    void HideAllWindows() override { clKeyCalls.push_back("hide"); }
     cltActionQueue<sItemAction> clQueue;
+    std::vector<std::string> clKeyCalls;
     std::vector<SI32> clQuickUses;
     std::vector<SI32> clQuickEquips;
     std::vector<SI32> clDropsOutside;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/InfoBookFace.h"
 #include "interface/CDialogController.h"
@@ -47,12 +48,12 @@ public:
 
     // Shows the book and makes it active; a created, visible current page runs its Action once (the
     // item page after its OpenPage), the residents page always.
-    void ShowPage();
+    void ShowPage() override;
     // The page of the tab becomes current: the tick counter restarts, its OpenPage, the others'
     // ClosePage, and the tabs' styles.
     void SelectPage(SI16 tab);
     // The first book hides the second one and then itself; the second only itself.
-    void Hide();
+    void Hide() override;
     // The village tab.
     void ShowVillages();
     // Shown through ShowPage and not hidden since.

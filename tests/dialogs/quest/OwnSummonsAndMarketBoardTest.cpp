@@ -193,6 +193,8 @@ class RecordingInfoBook : public testsupport::RecordingPanel, public cltInfoPare
 public:
     RecordingInfoBook() : RecordingPanel(DLG_INFOPARENT1) {}
     void OpenPageByName(SI16 tab, const char* name) override { clOpened.push_back(std::to_string(tab) + " " + name); }
+    void ShowPage() override {}
+    void Hide() override {}
     std::vector<std::string> clOpened;
 };
 

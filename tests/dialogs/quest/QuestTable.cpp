@@ -5,6 +5,7 @@
 #include "tests/dialogs/quest/BoardLayouts.h"
 #include "tests/dialogs/quest/DungeonLayouts.h"
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
+#include "tests/dialogs/quest/QuestInfoLayouts.h"
 #include "tests/dialogs/quest/QuestLayouts.h"
 
 namespace {
@@ -63,6 +64,10 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(317, "CNHiddenQuestDlg", &questtest::WriteHiddenQuestLayout, questtest::HiddenQuestLayout()),
         Row(344, "CNMarketConditionsDlg", &questtest::WriteMarketConditionsLayout, questtest::MarketConditionsLayout()),
         Row(350, "CNMySummonDlg", &questtest::WriteMySummonLayout, questtest::MySummonLayout()),
+        Row(346, "CNQuestInfoParentDlg", &questtest::WriteQuestInfoLayouts, questtest::QuestInfoLayout()),
+        Row(349, "CNQuestNoticeDlg", &questtest::WriteQuestNoticeLayout, questtest::QuestNoticeLayout()),
+        Row(355, "CNMyKeyDlg", &questtest::WriteMyKeyLayout, questtest::MyKeyLayout()),
+        Row(356, "CNMyKeyMiniDlg", &questtest::WriteMyKeyMiniLayout, questtest::MyKeyMiniLayout()),
     };
 }
 

@@ -18,9 +18,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {333, "CNChangeDlg", nullptr, nullptr, {}},
         {335, "CNBuffRouletteDlg", nullptr, nullptr, {}},
         {342, "CNDestroyItemDlg", nullptr, nullptr, {}},
-        {346, "CNQuestInfoParentDlg", nullptr, nullptr, {}},
-        {355, "CNMyKeyDlg", nullptr, nullptr, {}},
-        {356, "CNMyKeyMiniDlg", nullptr, nullptr, {}},
         {357, "CNAcuTradeParentDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
     };

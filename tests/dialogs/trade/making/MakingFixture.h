@@ -38,6 +38,8 @@ public:
     void OnDoubleClick(SI32) override {}
     bool IsEquipItem(SI32) const override { return false; }
     void DropOutside(const cltItem&, SI32) override {}
+    void Open() override {}
+    void HideAllWindows() override {}
     sMakingSelection* GetMakingSelection() override { return &clSelection; }
     void AddMaterial(SI32 slot) override {
         clAdded.push_back("material " + std::to_string(slot));
