@@ -47,6 +47,7 @@
 #include "server/dbhandlers/MarketDBHandlers.h"
 #include "server/dbhandlers/NewMarketDBHandlers.h"
 #include "server/dbhandlers/PVPLeagueDBHandlers.h"
+#include "server/dbhandlers/PostOfficeDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -83,6 +84,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(MarketDBRows());
     ServerDBFamilies().Register(NewMarketDBRows());
     ServerDBFamilies().Register(PVPLeagueDBRows());
+    ServerDBFamilies().Register(PostOfficeDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
