@@ -48,6 +48,7 @@
 #include "server/dbhandlers/NewMarketDBHandlers.h"
 #include "server/dbhandlers/PVPLeagueDBHandlers.h"
 #include "server/dbhandlers/PostOfficeDBHandlers.h"
+#include "server/dbhandlers/GuildDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -85,6 +86,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(NewMarketDBRows());
     ServerDBFamilies().Register(PVPLeagueDBRows());
     ServerDBFamilies().Register(PostOfficeDBRows());
+    ServerDBFamilies().Register(GuildDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
