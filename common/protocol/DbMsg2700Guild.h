@@ -258,7 +258,7 @@ struct sDBResponse_Guild_SetStrFeeRate {
 };
 VARDUN_WIRE_RECORD(sDBResponse_Guild_SetStrFeeRate, 28);
 
-// 2729: the record at 16.
+// 2713 and 2729: the record at 16.
 struct sDBResponse_Guild_SetLevel {
     sPacketHeader clHeader;
     UI8 uiPad5;
@@ -349,3 +349,138 @@ struct sLetterGuildTakeMaster {
     char szName[20] = {};
 };
 VARDUN_WIRE_RECORD(sLetterGuildTakeMaster, 24);
+
+// ---- guild points, war reservations and the guild dungeon ----
+
+constexpr UI16 DBMSG_RESPONSE_GUILD_ADDPOINT = 2713;
+constexpr UI16 DBMSG_RESPONSE_GUILD_GETGUILDINFO = 2715;
+constexpr UI16 DBMSG_RESPONSE_GUILDWAR_RESERVELIST = 2741;
+constexpr UI16 DBMSG_RESPONSE_GUILDDUNGEON_APPLY = 2743;
+constexpr UI16 DBMSG_RESPONSE_GUILDDUNGEON_SAVESTATUS = 2745;
+constexpr UI16 DBMSG_RESPONSE_GUILDDUNGEON_LOADSTATUS = 2747;
+constexpr UI16 DBMSG_RESPONSE_GUILDDUNGEON_SETTLE = 2749;
+constexpr UI16 DBMSG_RESPONSE_GUILD_OVERMONTHLIST = 9043;
+constexpr UI16 DBMSG_REQUEST_GUILD_DESTROYGUILD = 2702;
+
+constexpr SI32 kGuildInfoPage = 25;
+constexpr SI32 kGuildDungeonEntries = 30;
+constexpr SI32 kGuildWarPageSlots = 48;
+
+// 2715 and 9043: 25 guild records from 16 (2715: the first slot at 12).
+struct sDBResponse_Guild_GetGuildInfo {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siFirstSlot;
+    alignas(8) sGuildRecordBytes uiGuild[kGuildInfoPage];
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_GetGuildInfo, 61016);
+static_assert(offsetof(sDBResponse_Guild_GetGuildInfo, uiGuild) == 16);
+
+// A reservation entry of the database: the slot and the two guilds with their names.
+struct sGuildWarReserveEntry {
+    SI32 siSlot;
+    SI32 siHomeGuild;
+    char szHomeName[13];
+    UI8 uiPad21[3];
+    SI32 siAwayGuild;
+    char szAwayName[13];
+    UI8 uiPad41[3];
+};
+VARDUN_WIRE_RECORD(sGuildWarReserveEntry, 44);
+static_assert(offsetof(sGuildWarReserveEntry, siAwayGuild) == 24 && offsetof(sGuildWarReserveEntry, szAwayName) == 28);
+
+struct sDBResponse_GuildWar_ReserveList {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siPage;
+    sGuildWarReserveEntry clEntry[kGuildWarPageSlots];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GuildWar_ReserveList, 2128);
+
+struct sDBResponse_GuildDungeon_Apply {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siGuildUnique;
+    SI32 siMapIndex;
+    UI8 uiPad20[4];
+    alignas(8) sGuildRecordBytes uiGuild;
+    SI32 siCharID;  // the asker
+    UI8 uiPad2468[4];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GuildDungeon_Apply, 2472);
+static_assert(offsetof(sDBResponse_GuildDungeon_Apply, uiGuild) == 24 && offsetof(sDBResponse_GuildDungeon_Apply, siCharID) == 2464);
+
+struct sDBResponse_GuildDungeon_LoadStatus {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siMapIndex;
+    SI32 siOwner;
+    SI32 siPoints;
+    SI32 siValue[2];  // the period's two further values: its money, as the save request carries it
+};
+VARDUN_WIRE_RECORD(sDBResponse_GuildDungeon_LoadStatus, 32);
+static_assert(offsetof(sDBResponse_GuildDungeon_LoadStatus, siValue) == 24);
+
+struct sGuildDungeonSettleEntry {
+    SI32 siGuildUnique;
+    SI32 siPoints;  // negative counts as 0
+    UI8 uiPad8[8];
+    SI64 siMoney;   // negative counts as 0
+    UI8 uiPad24[8];
+};
+VARDUN_WIRE_RECORD(sGuildDungeonSettleEntry, 32);
+static_assert(offsetof(sGuildDungeonSettleEntry, siMoney) == 16);
+
+struct sGuildDungeonOwner {
+    SI32 siMapIndex;
+    SI32 siGuildUnique;
+};
+VARDUN_WIRE_RECORD(sGuildDungeonOwner, 8);
+
+struct sDBResponse_GuildDungeon_Settle {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    UI8 uiPad12[4];
+    sGuildDungeonSettleEntry clSettle[kGuildDungeonEntries];
+    sGuildDungeonOwner clOwner[kGuildDungeonEntries];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GuildDungeon_Settle, 1216);
+static_assert(offsetof(sDBResponse_GuildDungeon_Settle, clSettle) == 16 &&
+              offsetof(sDBResponse_GuildDungeon_Settle, clOwner) == 976);
+
+// 2702: a guild dissolved (reason 4: left over a month).
+struct sDBRequest_Guild_DestroyGuild {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usZero;
+    SI32 siZero8;
+    SI32 siZero12;
+    SI32 siGuildUnique;
+    SI32 siVillage;
+    UI8 uiReason;
+    UI8 uiPad25[3];
+    sDBRequest_Guild_DestroyGuild() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_DestroyGuild, 28);
+static_assert(offsetof(sDBRequest_Guild_DestroyGuild, siGuildUnique) == 16 && offsetof(sDBRequest_Guild_DestroyGuild, uiReason) == 24);
+
+// Letter 70: a dungeon period's points, money and reward item.
+struct sLetterGuildDungeonReward {
+    UI16 uiKind = 70;
+    UI16 uiSize = sizeof(sLetterGuildDungeonReward);
+    SI32 siPoints = 0;
+    SI64 siMoney = 0;
+    SI32 siItemUnique = 0;
+    SI32 siItemCount = 0;
+};
+VARDUN_WIRE_RECORD(sLetterGuildDungeonReward, 24);

@@ -308,6 +308,8 @@ public:
     // The managers the server keeps of its own: the guild-war reservations and the guild dungeons.
     cltGuildWarReserveManager* GetGuildWarReserve() { return m_guildWarReserve.get(); }
     cltGuildDungeonMgr* GetGuildDungeon() { return m_guildDungeon.get(); }
+    // Both made anew (the start-up's step, and a test's without links).
+    void CreateServerManagers();
 
     // ---- state the handlers and the server characters read and write ----
     platform::SYSTEMTIME sTime = {};  // the local time of the current pass
@@ -481,7 +483,6 @@ private:
     cltItemDropManager clItemDrop;
     void Init();
     void InitUserPool(SI32 count, SI32 mode);
-    void CreateServerManagers();
     // The preliminary requests of one connection of the database link.
     void SendPreliminaryRequests();
     // A client session's turn: a new one gets its waiting character and message 1; an established

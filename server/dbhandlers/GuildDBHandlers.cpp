@@ -1,16 +1,22 @@
 #include "server/dbhandlers/GuildDBHandlers.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
+#include "NLib/ServiceArea.h"
+#include "common/items/cltGuildDungeonItemInfo.h"
+#include "common/items/cltItemManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg2700Guild.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
+#include "common/systems/cltGuildWarReserve.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/DBText.h"
@@ -431,6 +437,155 @@ void DoMsg_DBMSG_RESPONSE_GUILD_DELETEGUILD(cltServer* server, const UI8* record
 
 void DoMsg_DBMSG_RESPONSE_GUILDWAR_RESERVE(cltServer*, const UI8*) {}
 
+// ---- guild points, war reservations and the guild dungeon ----
+
+constexpr SI32 kBankLimit = 1000000000;
+constexpr UI8 kMemberStatusApplicant = 3;
+
+void DoMsg_DBMSG_RESPONSE_GUILD_ADDPOINT(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_Guild_SetLevel>(record);
+    if (r.siResult != 1) return;
+    if (const cltGuild* guild = StoreGuild(server, GuildOfBytes(r.uiGuild))) CheckGuildLevel(server, *guild, true, true);
+}
+
+// 2715: a page of the guild table at start-up; the slots past the table's end are dropped.
+void DoMsg_DBMSG_RESPONSE_GUILD_GETGUILDINFO(cltServer* server, const UI8* record) {
+    const auto r = std::make_unique<sDBResponse_Guild_GetGuildInfo>(ReadDBRecord<sDBResponse_Guild_GetGuildInfo>(record));
+    cltGuildManager* guilds = Guilds(server);
+    if (r->siResult != 1 || r->siFirstSlot < 0 || !guilds) return;
+    for (SI32 i = 0; i < kGuildInfoPage && r->siFirstSlot + i < MAX_GUILD_NUM; ++i)
+        std::memcpy(guilds->Record(r->siFirstSlot + i), r->uiGuild[i], kGuildRecordBytes);
+}
+
+void DoMsg_DBMSG_RESPONSE_GUILDWAR_RESERVELIST(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_GuildWar_ReserveList>(record);
+    cltGuildWarReserveManager* wars = server->GetGuildWarReserve();
+    if (r.siResult < 1 || !wars || r.siPage < 0 || r.siPage >= GUILDWAR_FIELD_NUM) return;
+    for (const sGuildWarReserveEntry& e : r.clEntry) {
+        if (e.siSlot < 0 || e.siSlot >= GUILDWAR_SLOT_NUM || e.siHomeGuild <= 0 || e.siAwayGuild <= 0) continue;
+        char home[GUILDWAR_NAME_SIZE], away[GUILDWAR_NAME_SIZE];
+        CopyNameField(home, e.szHomeName);
+        CopyNameField(away, e.szAwayName);
+        wars->GetUnit(r.siPage, e.siSlot)->Set(e.siSlot, e.siHomeGuild, home, e.siAwayGuild, away);
+    }
+}
+
+void DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_APPLY(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_GuildDungeon_Apply>(record);
+    cltCharServer* c = DBCharOfId(server, r.siCharID);
+    if (!c) return;
+    SI32 applied = 0;
+    if (r.siResult > 0) {
+        cltGuildManager* guilds = Guilds(server);
+        if (!guilds || !guilds->GetGuild(r.siGuildUnique)) return;
+        const cltGuild* guild = StoreGuild(server, GuildOfBytes(r.uiGuild));
+        if (!guild) return;
+        const sLetterGuildFlag letter(69, r.siMapIndex);
+        ForPeople(server, *guild, false, [&](SI32 personId, cltCharServer*) { Letter(server, personId, &letter, sizeof letter); });
+        applied = 1;
+    }
+    const SI32 body[2] = {applied, r.siMapIndex};
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_GUILDDUNGEON_APPLY, body);
+}
+
+void DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_LOADSTATUS(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_GuildDungeon_LoadStatus>(record);
+    cltGuildDungeonMgr* dungeons = server->GetGuildDungeon();
+    if (r.siResult <= 0 || !dungeons) return;
+    SI64 money;
+    std::memcpy(&money, r.siValue, sizeof money);
+    dungeons->SetStatus(r.siMapIndex, r.siOwner, r.siPoints, money);
+}
+
+// The reward score of a dungeon's points: the rates are single-precision constants taken into a
+// double product, so 1,000 points score 29 (29.9999993), as the settlement always did.
+SI32 DungeonScore(cltServer* server, SI32 points) {
+    const float rate = server->IsWhereServiceArea(ConstServiceArea_QZTChina | ConstServiceArea_Europe) ? 0.0003f : 0.03f;
+    return static_cast<SI32>(static_cast<double>(points) * static_cast<double>(rate));
+}
+
+// The reward item of a dungeon's period posted to the guild's master.
+void PostDungeonReward(cltServer* server, const cltGuild& guild, SI32 map, SI32 score) {
+    const cltGuildDungeonItemInfo* table = MainManager<cltGuildDungeonItemInfo>(server);
+    cltItemManager* items = MainManager<cltItemManager>(server);
+    SI32 count = 0;
+    const SI32 unique = table ? table->GetItem(map, score, &count) : 0;
+    if (unique <= 0 || count <= 0 || !items) return;
+    sDBRequest_PostOfficeSendItem post;
+    SI16 grade = 0;
+    if (!items->MakeRandItem(unique, &post.clItem, 0, 0, &grade)) return;
+    post.clItem.SetItemNum(count);
+    SetPacketSize(&post, sizeof post);
+    SetPacketType(&post, DBMSG_REQUEST_POSTOFFICE_SENDITEM);
+    post.siPersonID = guild.siMasterPersonID;
+    post.siCode = kPostSenderServer;
+    server->SendDBMsg(0, &post, sizeof post);
+}
+
+void DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_SETTLE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_GuildDungeon_Settle>(record);
+    cltGuildManager* guilds = Guilds(server);
+    cltGuildDungeonMgr* dungeons = server->GetGuildDungeon();
+    if (r.siResult <= 0 || !guilds || !dungeons) return;
+    for (SI32 i = 0; i < MAX_GUILD_NUM; ++i) {
+        guilds->Record(i)->siDungeonMap = 0;
+        std::memset(guilds->Record(i)->uiValue64, 0, 4);
+    }
+    for (SI32 i = 0; i < MAX_GUILDDUNGEON_NUM; ++i) {
+        const sGuildDungeonStatus entry = dungeons->Entry(i);
+        if (const cltGuild* owner = guilds->GetGuild(entry.siGuildUnique))
+            PostDungeonReward(server, *owner, entry.siMapIndex, DungeonScore(server, entry.siExp));
+        dungeons->SetStatus(entry.siMapIndex, 0, 0, 0);
+    }
+    for (SI32 i = 0; i < kGuildDungeonEntries; ++i) {
+        const sGuildDungeonOwner& own = r.clOwner[i];
+        if (own.siGuildUnique > 0) {
+            dungeons->SetStatus(own.siMapIndex, own.siGuildUnique, 0, 0);
+            if (const cltGuild* guild = guilds->GetGuild(own.siGuildUnique)) {
+                const sLetterGuildFlag letter(71, own.siMapIndex);
+                ForPeople(server, *guild, false, [&](SI32 personId, cltCharServer*) { Letter(server, personId, &letter, sizeof letter); });
+            }
+        }
+        const sGuildDungeonSettleEntry& won = r.clSettle[i];
+        cltGuild* guild = won.siGuildUnique > 0 ? guilds->GetGuild(won.siGuildUnique) : nullptr;
+        if (!guild) continue;
+        const SI32 points = won.siPoints < 0 ? 0 : won.siPoints;
+        const SI64 money = won.siMoney < 0 ? 0 : won.siMoney;
+        if (cltCharServer* master = DBOnlinePerson(server, guild->siMasterPersonID)) {
+            cltMoney& bank = master->GetPersonInfo()->clBankMoney;
+            if (bank.itMoney + money <= kBankLimit) bank.Set(bank.itMoney + money);
+            master->SetUpdateSwitch(kUpdateBank, 1, 0);
+        }
+        guild->siPoint += points;
+        CheckGuildLevel(server, *guild, true, true);
+        sLetterGuildDungeonReward letter;
+        letter.siPoints = points;
+        letter.siMoney = money;
+        for (const sGuildMember& m : guild->clMember)
+            if (m.siPersonID > 0 && m.uiGrade != kMemberStatusApplicant) Letter(server, m.siPersonID, &letter, sizeof letter);
+    }
+}
+
+// 9043: the guilds left over a month are dissolved (the dissolution answers as 2703).
+void DoMsg_DBMSG_RESPONSE_GUILD_OVERMONTHLIST(cltServer* server, const UI8* record) {
+    if (!server->IsCountrySwitch(Switch_Guild_DestroyOverMOnth)) return;
+    const auto r = std::make_unique<sDBResponse_Guild_GetGuildInfo>(ReadDBRecord<sDBResponse_Guild_GetGuildInfo>(record));
+    if (r->siResult != 1) return;
+    for (const sGuildRecordBytes& bytes : r->uiGuild) {
+        const cltGuild guild = GuildOfBytes(bytes);
+        if (guild.siUnique <= 0) continue;
+        sDBRequest_Guild_DestroyGuild request;
+        SetPacketSize(&request, sizeof request);
+        SetPacketType(&request, DBMSG_REQUEST_GUILD_DESTROYGUILD);
+        request.siGuildUnique = guild.siUnique;
+        request.siVillage = guild.siVillageUnique;
+        request.uiReason = kReasonOverMonth;
+        server->SendDBMsg(0, &request, sizeof request);
+    }
+}
+
+void DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_SAVESTATUS(cltServer*, const UI8*) {}
+
 #define GUILD_ROW(Record, type, fn) DBRow<Record>(type, #type, &fn)
 const sServerDBRow kRows[] = {
     GUILD_ROW(sDBResponse_GuildRecord, DBMSG_RESPONSE_GUILD_CREATEGUILD, DoMsg_DBMSG_RESPONSE_GUILD_CREATEGUILD),
@@ -452,6 +607,15 @@ const sServerDBRow kRows[] = {
     GUILD_ROW(sDBResponse_Guild_TakeMaster, DBMSG_RESPONSE_GUILD_TAKEMASTER, DoMsg_DBMSG_RESPONSE_GUILD_TAKEMASTER),
     GUILD_ROW(sDBResponse_Guild_Delete, DBMSG_RESPONSE_GUILD_DELETEGUILD, DoMsg_DBMSG_RESPONSE_GUILD_DELETEGUILD),
     DBRowNoBody(DBMSG_RESPONSE_GUILDWAR_RESERVE, "DBMSG_RESPONSE_GUILDWAR_RESERVE", &DoMsg_DBMSG_RESPONSE_GUILDWAR_RESERVE),
+    GUILD_ROW(sDBResponse_Guild_SetLevel, DBMSG_RESPONSE_GUILD_ADDPOINT, DoMsg_DBMSG_RESPONSE_GUILD_ADDPOINT),
+    GUILD_ROW(sDBResponse_Guild_GetGuildInfo, DBMSG_RESPONSE_GUILD_GETGUILDINFO, DoMsg_DBMSG_RESPONSE_GUILD_GETGUILDINFO),
+    GUILD_ROW(sDBResponse_GuildWar_ReserveList, DBMSG_RESPONSE_GUILDWAR_RESERVELIST, DoMsg_DBMSG_RESPONSE_GUILDWAR_RESERVELIST),
+    GUILD_ROW(sDBResponse_GuildDungeon_Apply, DBMSG_RESPONSE_GUILDDUNGEON_APPLY, DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_APPLY),
+    DBRowNoBody(DBMSG_RESPONSE_GUILDDUNGEON_SAVESTATUS, "DBMSG_RESPONSE_GUILDDUNGEON_SAVESTATUS",
+                &DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_SAVESTATUS),
+    GUILD_ROW(sDBResponse_GuildDungeon_LoadStatus, DBMSG_RESPONSE_GUILDDUNGEON_LOADSTATUS, DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_LOADSTATUS),
+    GUILD_ROW(sDBResponse_GuildDungeon_Settle, DBMSG_RESPONSE_GUILDDUNGEON_SETTLE, DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_SETTLE),
+    GUILD_ROW(sDBResponse_Guild_GetGuildInfo, DBMSG_RESPONSE_GUILD_OVERMONTHLIST, DoMsg_DBMSG_RESPONSE_GUILD_OVERMONTHLIST),
 };
 #undef GUILD_ROW
 

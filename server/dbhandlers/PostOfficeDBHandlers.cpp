@@ -187,9 +187,9 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETKEPTITEM(cltServer* server, const UI8* r
     SendToOwnClient(*c, GAMEMSG_RESPONSE_POSTOFFICE_MONEY, r.siMoney);
 }
 
-// The take-out fee of a kept horse: the single-precision hundredth is kept, so a base of 120 costs
-// 23,999.
-SI64 HorseFee(SI32 base) { return static_cast<SI64>(static_cast<float>(base) * 0.01f * 20000.0f); }
+// The take-out fee of a kept horse: the hundredth is a single-precision constant, so a base of 120
+// costs 23,999, as the take-out request computes it.
+SI64 HorseFee(SI32 base) { return static_cast<SI64>(static_cast<double>(base) * static_cast<double>(0.01f) * 20000.0); }
 
 void DoMsg_DBMSG_RESPONSE_POSTOFFICE_KEPTLIST(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_PostOfficeKeptList>(record);

@@ -9,6 +9,11 @@
 #include <tuple>
 
 #include "NLib/CountrySwitches.h"
+#include "common/characters/LevelTables.h"
+#include "common/items/cltGuildDungeonItemInfo.h"
+#include "common/map/cltMapManager.h"
+#include "NLib/ServiceArea.h"
+#include "tests/support/GiftItems.h"
 #include "common/protocol/DbMsg2700Guild.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
@@ -276,4 +281,128 @@ TEST_F(GuildDB, TheFeeRateIsKeptWithinItsBoundsAndAnsweredAsReceived) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(At<SI32>(sent[0], 13), rate);
     }
+}
+
+namespace {
+
+// Points that give the level under the thresholds 1,000 x (row + 1).
+SI32 PointsOfLevel(SI32 level) {
+    for (SI32 points = 0; points < 200000; points += 100)
+        if (GetLevelFromExp(points) == level) return points;
+    return -1;
+}
+
+class GuildPointDB : public GuildDB {
+protected:
+    void SetUp() override {
+        GuildDB::SetUp();
+        std::string table = "h\nh\nh\nh\nh\n";
+        for (int row = 0; row < MAX_LEVEL_ROWS; ++row) table += "0 " + std::to_string(1000 * (row + 1)) + " 0\n";
+        ParseLevelTable(table.data(), table.size(), false);
+    }
+    void TearDown() override {
+        ClearLevelTables();
+        GuildDB::TearDown();
+    }
+    static Record Points(SI32 level, SI32 points) {
+        cltGuild g = Guild();
+        g.siLevel = level;
+        g.siPoint = points;
+        return Record(2713, sizeof(sDBResponse_Guild_SetLevel)).Put<SI32>(8, 1).Put(16, g);
+    }
+};
+
+}  // namespace
+
+TEST_F(GuildPointDB, TheLevelFollowsThePointsWithinOneToAHundred) {
+    struct Case {
+        SI32 level, pointsLevel;
+        bool asked;
+    } const cases[] = {{5, 3, true}, {3, 5, true}, {100, 100, false}, {1, 1, false}, {4, 4, false}};
+    for (const Case& c : cases) {
+        server->dbSent.clear();
+        Db(Points(c.level, PointsOfLevel(c.pointsLevel)));
+        const auto asked = Sent(2728);
+        ASSERT_EQ(asked.size(), c.asked ? 1u : 0u) << c.level << " " << c.pointsLevel;
+        if (c.asked) {
+            EXPECT_EQ(At<SI32>(asked[0], 8), kGuild);
+            EXPECT_EQ(At<SI32>(asked[0], 12), c.pointsLevel);
+        }
+    }
+    // level 1 never goes down, even below its points' level
+    server->dbSent.clear();
+    Db(Points(1, -5));
+    EXPECT_TRUE(Sent(2728).empty());
+}
+
+TEST_F(GuildPointDB, AGuildInfoPageFillsItsSlotsUpToTheTablesEnd) {
+    Record page(2715, sizeof(sDBResponse_Guild_GetGuildInfo));
+    page.Put<SI32>(8, 1).Put<SI32>(12, 490);
+    cltGuild g = Guild();
+    for (SI32 i = 0; i < 25; ++i) {
+        g.siUnique = 2000 + i;
+        page.Put(16 + 2440 * i, g);
+    }
+    Db(page);
+    EXPECT_EQ(guilds->Record(490)->siUnique, 2000);
+    EXPECT_EQ(guilds->Record(499)->siUnique, 2009);
+    EXPECT_EQ(guilds->GetGuild(2010), nullptr);
+    Db(page.Put<SI32>(12, -1).Put<SI32>(16, 3000));
+    EXPECT_EQ(guilds->GetGuild(3000), nullptr);
+}
+
+TEST_F(GuildPointDB, ASettlementHandsDungeonsOverAndPaysTheGuildsWithinTheBankLimit) {
+    cltMapManager* maps = MainManager<cltMapManager>(server.get());
+    const_cast<sMapInfo*>(maps->GetMapInfo(7))->bGuildDungeon = true;  // map 7 a guild dungeon
+    server->CreateServerManagers();
+    cltGuildDungeonMgr* dungeons = server->GetGuildDungeon();
+    dungeons->SetStatus(7, 0, 0, 0);
+    Record settle(2749, sizeof(sDBResponse_GuildDungeon_Settle));
+    settle.Put<SI32>(8, 1);
+    settle.Put<SI32>(976, 7).Put<SI32>(980, 4444);  // handed to a guild that is not in the table
+    settle.Put<SI32>(16, kGuild).Put<SI32>(20, PointsOfLevel(3)).Put<SI64>(32, 500);
+    master->character.GetPersonInfo()->clBankMoney.Set(SI64{100});
+    Db(settle);
+    EXPECT_EQ(dungeons->Entry(0).siGuildUnique, 4444);
+    EXPECT_EQ(guilds->GetGuild(kGuild)->siPoint, PointsOfLevel(3));
+    EXPECT_EQ(master->character.GetPersonInfo()->clBankMoney.itMoney, 600);
+    ASSERT_EQ(Sent(2728).size(), 1u);
+    const auto letters = Sent(5100);  // letter 70 to the offline member; no 71 for the unknown guild
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(At<SI32>(letters[0], 8), kOffline);
+    EXPECT_EQ(At<UI16>(letters[0], 12), 70);
+    EXPECT_EQ(At<SI32>(letters[0], 16), PointsOfLevel(3));
+    EXPECT_EQ(At<SI64>(letters[0], 20), 500);
+    EXPECT_TRUE(OnlineLetters(71).empty());
+    // a sum past 1,000,000,000 leaves the bank as it was; negative winnings count as 0
+    master->character.GetPersonInfo()->clBankMoney.Set(SI64{999999900});
+    Db(settle.Put<SI32>(20, -3));
+    EXPECT_EQ(master->character.GetPersonInfo()->clBankMoney.itMoney, 999999900);
+    EXPECT_EQ(guilds->GetGuild(kGuild)->siPoint, PointsOfLevel(3));
+}
+
+TEST_F(GuildPointDB, ADungeonOfAThousandPointsScores29AndItsRewardIsPostedToTheMaster) {
+    cltMapManager* maps = MainManager<cltMapManager>(server.get());
+    const_cast<sMapInfo*>(maps->GetMapInfo(7))->bGuildDungeon = true;
+    server->CreateServerManagers();
+    testsupport::AddGiftItems(server.get(), {500, 600});
+    auto* table = server->Install(MainManagerMember<cltGuildDungeonItemInfo>(), new cltGuildDungeonItemInfo());
+    static cltGuildDungeonItem rewards{7, 4, {10, 29, 100, 200, 300}, {500, 600, 600, 600, 600}};
+    table->pclInfo[0] = &rewards;  // 29 reaches the first step only, 30 the second
+    for (auto [area, unique] : {std::pair{0u, 500}, {UI32{ConstServiceArea_Europe}, 0}}) {
+        server->uiServiceArea = area;
+        server->GetGuildDungeon()->SetStatus(7, kGuild, 1000, 0);
+        server->dbSent.clear();
+        Db(Record(2749, sizeof(sDBResponse_GuildDungeon_Settle)).Put<SI32>(8, 1));
+        const auto posted = Sent(1820);
+        ASSERT_EQ(posted.size(), unique ? 1u : 0u);  // Europe scores 0: no reward
+        if (unique) {
+            EXPECT_EQ(At<SI32>(posted[0], 8), kMaster);
+            EXPECT_EQ(At<SI16>(posted[0], 12), unique);
+            EXPECT_EQ(At<SI16>(posted[0], 14), 4);
+            EXPECT_EQ(At<SI32>(posted[0], 96), 100);
+        }
+        EXPECT_EQ(server->GetGuildDungeon()->Entry(0).siGuildUnique, 0);
+    }
+    table->pclInfo[0] = nullptr;
 }
