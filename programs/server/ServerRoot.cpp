@@ -49,6 +49,7 @@
 #include "server/dbhandlers/PVPLeagueDBHandlers.h"
 #include "server/dbhandlers/PostOfficeDBHandlers.h"
 #include "server/dbhandlers/GuildDBHandlers.h"
+#include "server/dbhandlers/EmpireDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -87,6 +88,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(PVPLeagueDBRows());
     ServerDBFamilies().Register(PostOfficeDBRows());
     ServerDBFamilies().Register(GuildDBRows());
+    ServerDBFamilies().Register(EmpireDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
