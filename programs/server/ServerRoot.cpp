@@ -50,6 +50,8 @@
 #include "server/dbhandlers/PostOfficeDBHandlers.h"
 #include "server/dbhandlers/GuildDBHandlers.h"
 #include "server/dbhandlers/EmpireDBHandlers.h"
+#include "server/dbhandlers/WorldMoneyDBHandlers.h"
+#include "server/dbhandlers/TradeServerHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -89,6 +91,8 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(PostOfficeDBRows());
     ServerDBFamilies().Register(GuildDBRows());
     ServerDBFamilies().Register(EmpireDBRows());
+    ServerDBFamilies().Register(WorldMoneyDBRows());
+    ServerDBFamilies().Register(TradeServerDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
