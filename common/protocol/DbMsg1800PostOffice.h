@@ -49,8 +49,6 @@ constexpr UI16 DBMSG_RESPONSE_POSTOFFICE_FRIENDLIST = 1833;
 constexpr UI16 DBMSG_RESPONSE_POSTOFFICE_GUILDMEMBERLIST = 1835;
 constexpr UI16 DBMSG_RESPONSE_POSTOFFICE_RESIDENTLIST = 1837;
 
-constexpr UI16 GAMEMSG_RESPONSE_POSTOFFICE_KEPTLIST = 2033;
-
 constexpr SI32 kPostListMax = 30;        // received lists reach the client cut to this
 constexpr SI32 kPostRecordMax = 100;     // send records
 constexpr SI32 kPostKeptItems = 60;

@@ -30,7 +30,6 @@ constexpr SI32 kUpdateBank = 4;
 constexpr SI32 kReasonOverMonth = 4;
 constexpr SI32 kDonationUnit = 10000;
 constexpr SI32 kRegisterFee = 1000000;
-constexpr UI16 GAMEMSG_RESPONSE_GUILD_DESTROY = GAMEMSG_RESPONSE_GUILD_NOTICE;
 
 cltGuildManager* Guilds(cltServer* server) { return MainManager<cltGuildManager>(server); }
 
@@ -127,7 +126,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_DESTROYGUILD(cltServer* server, const UI8* recor
     if (!guilds->DeleteGuild(r.siGuildUnique)) return;
     if (cltCharServer* c = Asker(server, r.clHead)) {
         const SI32 body[4] = {r.clHead.siResult, r.siReason, r.siGuildUnique, r.siVillage};
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_GUILD_DESTROY, body);
+        SendToOwnClient(*c, GAMEMSG_RESPONSE_GUILD_NOTICE, body);  // 2903: the guild destroyed
     }
 }
 

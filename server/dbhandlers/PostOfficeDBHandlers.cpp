@@ -211,7 +211,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_KEPTLIST(cltServer* server, const UI8* reco
     const SI64 horseFee = free ? 0 : HorseFee(items ? items->GetNPCPriceRate() : 0);
     for (sPostKeptHorse& e : out.clHorse)
         if (e.clHorse.siHorseType != 0) e.siFee = horseFee;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_POSTOFFICE_KEPTLIST, out);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_SAVEITEMLIST, out);
 }
 
 void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETKEPTHORSE(cltServer* server, const UI8* record) {

@@ -10,6 +10,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0500WorldMoney.h"
+#include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
@@ -17,13 +18,6 @@
 
 namespace {
 
-constexpr UI16 GAMEMSG_RESPONSE_TRADESERVER_SETORDER = 7501;
-constexpr UI16 GAMEMSG_RESPONSE_TRADESERVER_CANCELORDER = 7503;
-constexpr UI16 GAMEMSG_RESPONSE_TRADESERVER_BUY = 7505;
-constexpr UI16 GAMEMSG_RESPONSE_TRADESERVER_ORDERDONE = 7508;
-constexpr UI16 GAMEMSG_RESPONSE_TRADESERVER_GETMONEY = 7514;
-constexpr UI16 GAMEMSG_RESPONSE_TRADESERVER_SETACCOUNT = 7551;
-constexpr UI16 GAMEMSG_RESPONSE_TRADESERVER_SETACCOUNTFLAG = 7553;
 constexpr SI32 kLastPersonId = 2999;
 constexpr const char* kIndexErrorLog = "Config\\TradeServerSellIndexError.log";
 constexpr const char* kSessionErrorLog = "Config\\TradeServerSellError.log";
@@ -156,7 +150,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_GETMONEY(cltServer* server, const UI8* rec
     }
     c->uiTradeServerBusy = 0;
     const SI64 body[2] = {r.siWorldMoney, r.siAmount};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_TRADESERVER_GETMONEY, body);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_ACUTRADE_SELL, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETACCOUNT(cltServer* server, const UI8* record) {
@@ -174,7 +168,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETACCOUNT(cltServer* server, const UI8* r
         SI64 siWorldMoney;
     } body{{}, account.siValue, account.siFlag, {}, r.siWorldMoney};
     std::memcpy(body.szText, account.szText, sizeof body.szText);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_TRADESERVER_SETACCOUNT, body);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_ACUTRADE_PASSPORT, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETACCOUNTFLAG(cltServer* server, const UI8* record) {
@@ -187,7 +181,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETACCOUNTFLAG(cltServer* server, const UI
         SI32 siFlag, siZero;
         SI64 siWorldMoney;
     } body{r.siFlag, 0, r.siWorldMoney};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_TRADESERVER_SETACCOUNTFLAG, body);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_ACUTRADE_WITHDRAW, body);
 }
 
 #define TS_ROW(Record, type, fn) DBRow<Record>(type, #type, &fn)

@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg0500WorldMoney.h"
+#include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltWorldMoneyMarket.h"
 #include "server/core/cltServer.h"
@@ -12,11 +13,6 @@
 
 namespace {
 
-constexpr UI16 GAMEMSG_RESPONSE_WORLDMONEY_BUY = 7402;
-constexpr UI16 GAMEMSG_RESPONSE_WORLDMONEY_SELL = 7406;
-constexpr UI16 GAMEMSG_RESPONSE_WORLDMONEY_TRADE = 7408;
-constexpr UI16 GAMEMSG_RESPONSE_WORLDMONEY_CANCELSELL = 7410;
-constexpr UI16 GAMEMSG_RESPONSE_WORLDMONEY_NOTICE = 7411;
 constexpr SI32 kUpdateBank = 4;
 constexpr SI32 kUpdateWorldMoney = 17;
 constexpr SI32 kLastPersonId = 2999;
