@@ -536,6 +536,8 @@ public:
     UI8 uiMakingState = 0;
     UI8 uiEnchantWindow = 0;
     UI8 uiTradeServerSlot[80] = {};
+    // Set while a trade-server step of the person waits for the database.
+    UI8 uiTradeServerBusy = 0;
     // 1 for a locked slot, 0 for a free one, -1 for a slot outside 0..79.
     SI32 IsTradeServerSlot(SI32 slot) const {
         return slot < 0 || slot >= 80 ? -1 : (uiTradeServerSlot[slot] != 0 ? 1 : 0);

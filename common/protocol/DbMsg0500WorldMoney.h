@@ -26,3 +26,301 @@ static_assert(offsetof(sDBRequest_WorldMoneyReducePrice, siOrderIndex) == 8 &&
               offsetof(sDBRequest_WorldMoneyReducePrice, siDate) == 24 &&
               offsetof(sDBRequest_WorldMoneyReducePrice, siPersonID) == 28 &&
               offsetof(sDBRequest_WorldMoneyReducePrice, siAmount) == 32);
+
+#include "common/records/TradeServerRecords.h"
+#include "common/records/cltItem.h"
+
+constexpr UI16 DBMSG_RESPONSE_WORLDMONEY_BUYFROMSYSTEM = 501;
+constexpr UI16 DBMSG_RESPONSE_WORLDMONEY_TRADELIST = 503;
+constexpr UI16 DBMSG_RESPONSE_WORLDMONEY_SETORDER = 505;
+constexpr UI16 DBMSG_RESPONSE_WORLDMONEY_BUYORDER = 507;
+constexpr UI16 DBMSG_RESPONSE_WORLDMONEY_CANCELORDER = 509;
+constexpr UI16 DBMSG_RESPONSE_TRADESERVER_SETORDER = 511;
+constexpr UI16 DBMSG_RESPONSE_TRADESERVER_CANCELORDER = 513;
+constexpr UI16 DBMSG_RESPONSE_TRADESERVER_BUYITEM = 515;
+constexpr UI16 DBMSG_RESPONSE_TRADESERVER_SOLDITEM = 517;
+constexpr UI16 DBMSG_RESPONSE_TRADESERVER_GETMONEY = 519;
+constexpr UI16 DBMSG_REQUEST_WORLDMONEY_SETPRICE = 520;
+constexpr UI16 DBMSG_RESPONSE_WORLDMONEY_SETPRICE = 521;
+constexpr UI16 DBMSG_RESPONSE_WORLDMONEY_CHANGEORDERPRICE = 523;
+constexpr UI16 DBMSG_RESPONSE_WORLDMONEY_SET = 525;
+constexpr UI16 DBMSG_RESPONSE_TRADESERVER_SETACCOUNT = 527;
+constexpr UI16 DBMSG_RESPONSE_TRADESERVER_SETACCOUNTFLAG = 529;
+constexpr UI16 TRADESERVER_SETTLED = 8;
+constexpr UI16 TRADESERVER_MONEYTAKEN = 15;
+constexpr SI32 kWorldMoneyPage = 50;
+
+// The head of the world-money answers: the character and person at 12 and 16.
+struct sDBWorldMoneyHead {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    UI16 uiCharID;
+    UI8 uiPad14[2];
+    SI32 siPersonID;
+};
+VARDUN_WIRE_RECORD(sDBWorldMoneyHead, 20);
+
+struct sDBResponse_WorldMoney_BuyFromSystem {
+    sDBWorldMoneyHead clHead;
+    UI8 uiPad20[4];
+    SI64 siPaid;
+    SI64 siMoney;
+    SI64 siBought;
+    SI64 siWorldMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_WorldMoney_BuyFromSystem, 56);
+static_assert(offsetof(sDBResponse_WorldMoney_BuyFromSystem, siPaid) == 24 &&
+              offsetof(sDBResponse_WorldMoney_BuyFromSystem, siWorldMoney) == 48);
+
+struct sDBResponse_WorldMoney_TradeList {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siFirst;
+    SI32 siSeller[kWorldMoneyPage];
+    SI64 siAmount[kWorldMoneyPage];
+    SI64 siPrice[kWorldMoneyPage];
+    SI32 siDate[kWorldMoneyPage];
+    UI8 uiPad1216[8];
+};
+VARDUN_WIRE_RECORD(sDBResponse_WorldMoney_TradeList, 1224);
+static_assert(offsetof(sDBResponse_WorldMoney_TradeList, siSeller) == 16 &&
+              offsetof(sDBResponse_WorldMoney_TradeList, siAmount) == 216 &&
+              offsetof(sDBResponse_WorldMoney_TradeList, siPrice) == 616 &&
+              offsetof(sDBResponse_WorldMoney_TradeList, siDate) == 1016);
+
+struct sDBResponse_WorldMoney_SetOrder {
+    sDBWorldMoneyHead clHead;
+    SI32 siIndex;
+    SI64 siPrice;
+    SI64 siAmount;
+    SI64 siMoney;
+    SI64 siWorldMoney;
+    SI32 siDate;
+    UI8 uiPad60[4];
+};
+VARDUN_WIRE_RECORD(sDBResponse_WorldMoney_SetOrder, 64);
+static_assert(offsetof(sDBResponse_WorldMoney_SetOrder, siPrice) == 24 && offsetof(sDBResponse_WorldMoney_SetOrder, siDate) == 56);
+
+struct sDBResponse_WorldMoney_BuyOrder {
+    sDBWorldMoneyHead clHead;
+    SI32 siIndex;
+    SI64 siBought;
+    SI64 siLeft;
+    SI64 siPrice;
+    SI64 siMoney;
+    SI64 siWorldMoney;
+    SI32 siSeller;
+    UI8 uiPad68[4];
+    SI64 siSellerBank;
+};
+VARDUN_WIRE_RECORD(sDBResponse_WorldMoney_BuyOrder, 80);
+static_assert(offsetof(sDBResponse_WorldMoney_BuyOrder, siBought) == 24 && offsetof(sDBResponse_WorldMoney_BuyOrder, siSeller) == 64 &&
+              offsetof(sDBResponse_WorldMoney_BuyOrder, siSellerBank) == 72);
+
+struct sDBResponse_WorldMoney_CancelOrder {
+    sDBWorldMoneyHead clHead;
+    SI32 siIndex;
+    SI64 siWorldMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_WorldMoney_CancelOrder, 32);
+
+struct sDBResponse_WorldMoney_SetPrice {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    UI8 uiPad12[4];
+    SI64 siPrice;
+};
+VARDUN_WIRE_RECORD(sDBResponse_WorldMoney_SetPrice, 24);
+
+struct sDBResponse_WorldMoney_ChangeOrderPrice {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siSeller;
+    SI32 siIndex;
+    UI8 uiPad20[4];
+    SI64 siPrice;
+    SI32 siDate;
+    UI8 uiPad36[4];
+};
+VARDUN_WIRE_RECORD(sDBResponse_WorldMoney_ChangeOrderPrice, 40);
+static_assert(offsetof(sDBResponse_WorldMoney_ChangeOrderPrice, siPrice) == 24 &&
+              offsetof(sDBResponse_WorldMoney_ChangeOrderPrice, siDate) == 32);
+
+struct sDBResponse_WorldMoney_Set {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siCharID;
+    SI32 siPersonID;
+    UI8 uiPad20[4];
+    SI64 siAmount;
+    SI64 siWorldMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_WorldMoney_Set, 40);
+
+// 520: the reference price stored.
+struct sDBRequest_WorldMoney_SetPrice {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI64 siPrice;
+    sDBRequest_WorldMoney_SetPrice() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_WorldMoney_SetPrice, 16);
+
+// 511, 513 and 515: the character, the person, the order, the slot and its new content.
+struct sDBResponse_TradeServer_Order {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siCharID;
+    SI32 siPersonID;
+    UI8 uiPad20[4];
+    cltTradeServerOrder clOrder;
+    SI16 siSlot;
+    UI8 uiPad146[2];
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sDBResponse_TradeServer_Order, 232);
+static_assert(offsetof(sDBResponse_TradeServer_Order, clOrder) == 24 && offsetof(sDBResponse_TradeServer_Order, siSlot) == 144 &&
+              offsetof(sDBResponse_TradeServer_Order, clItem) == 148);
+
+// 511 and 515 carry the world money after the item.
+struct sDBResponse_TradeServer_OrderMoney {
+    sDBResponse_TradeServer_Order clOrder;
+    SI64 siWorldMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_TradeServer_OrderMoney, 240);
+static_assert(offsetof(sDBResponse_TradeServer_OrderMoney, siWorldMoney) == 232);
+
+struct sDBResponse_TradeServer_SoldItem {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    char szBuyerName[20];
+    char szBuyerText[20];
+    UI8 uiPad52[20];
+    cltTradeServerOrder clOrder;
+    SI64 siWorldMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_TradeServer_SoldItem, 200);
+static_assert(offsetof(sDBResponse_TradeServer_SoldItem, clOrder) == 72 &&
+              offsetof(sDBResponse_TradeServer_SoldItem, siWorldMoney) == 192);
+
+struct sDBResponse_TradeServer_GetMoney {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI16 uiCharID;
+    UI8 uiPad18[6];
+    SI64 siAmount;
+    UI8 uiPad32[8];
+    SI64 siWorldMoney;
+    SI32 siValue;
+    UI8 uiPad52[4];
+};
+VARDUN_WIRE_RECORD(sDBResponse_TradeServer_GetMoney, 56);
+static_assert(offsetof(sDBResponse_TradeServer_GetMoney, uiCharID) == 16 &&
+              offsetof(sDBResponse_TradeServer_GetMoney, siAmount) == 24 &&
+              offsetof(sDBResponse_TradeServer_GetMoney, siWorldMoney) == 40 &&
+              offsetof(sDBResponse_TradeServer_GetMoney, siValue) == 48);
+
+// The person's trade-server account: a text, a value and a flag word.
+struct sTradeServerAccount {
+    char szText[20];
+    SI32 siValue;
+    SI32 siFlag;
+};
+VARDUN_WIRE_RECORD(sTradeServerAccount, 28);
+
+struct sDBResponse_TradeServer_SetAccount {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI8 uiPad16[4];
+    sTradeServerAccount clAccount;
+    UI8 uiPad48[8];
+    SI64 siWorldMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_TradeServer_SetAccount, 64);
+static_assert(offsetof(sDBResponse_TradeServer_SetAccount, clAccount) == 20 &&
+              offsetof(sDBResponse_TradeServer_SetAccount, siWorldMoney) == 56);
+
+struct sDBResponse_TradeServer_SetAccountFlag {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI8 uiPad16[4];
+    SI32 siFlag;
+    UI8 uiPad24[8];
+    SI64 siWorldMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_TradeServer_SetAccountFlag, 40);
+static_assert(offsetof(sDBResponse_TradeServer_SetAccountFlag, siFlag) == 20 &&
+              offsetof(sDBResponse_TradeServer_SetAccountFlag, siWorldMoney) == 32);
+
+// Trade-server message 8: an order settled on this server.
+struct sTradeServerMsg_Settled {
+    UI16 uiSize = sizeof(sTradeServerMsg_Settled);
+    UI16 uiType = TRADESERVER_SETTLED;
+    UI8 uiPad4[4] = {};
+    cltTradeServerOrder clOrder;
+};
+VARDUN_WIRE_RECORD(sTradeServerMsg_Settled, 128);
+
+// Trade-server message 15: the money taken from the trade account.
+struct sTradeServerMsg_MoneyTaken {
+    UI16 uiSize = sizeof(sTradeServerMsg_MoneyTaken);
+    UI16 uiType = TRADESERVER_MONEYTAKEN;
+    UI8 uiPad4[4] = {};
+    SI32 siValue = 0;
+};
+VARDUN_WIRE_RECORD(sTradeServerMsg_MoneyTaken, 12);
+
+// Letters 56 (world money sold), 57 (an item sold on the trade server) and 60 (an order's new price).
+struct sLetterWorldMoneySold {
+    UI16 uiKind = 56;
+    UI16 uiSize = sizeof(sLetterWorldMoneySold);
+    UI8 uiPad4[4] = {};
+    SI64 siAmount = 0;
+    SI64 siTotal = 0;
+};
+VARDUN_WIRE_RECORD(sLetterWorldMoneySold, 24);
+
+struct sLetterTradeServerSold {
+    UI16 uiKind = 57;
+    UI16 uiSize = sizeof(sLetterTradeServerSold);
+    SI16 siUnique = 0;
+    SI16 siCount = 0;
+    SI64 siPrice = 0;
+    char szBuyerName[20] = {};
+    char szBuyerText[20] = {};
+};
+VARDUN_WIRE_RECORD(sLetterTradeServerSold, 56);
+
+struct sLetterWorldMoneyRepriced {
+    UI16 uiKind = 60;
+    UI16 uiSize = sizeof(sLetterWorldMoneyRepriced);
+    UI8 uiPad4[4] = {};
+    SI64 siPrice = 0;
+    SI64 siAmount = 0;
+    SI32 siDate = 0;
+    UI8 uiPad28[4] = {};
+};
+VARDUN_WIRE_RECORD(sLetterWorldMoneyRepriced, 32);

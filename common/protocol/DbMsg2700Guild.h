@@ -108,10 +108,10 @@ struct sDBRequest_Guild_ChangeGuildPoint {
     sPacketHeader clHeader;
     UI8 uiPad5[3];
     SI32 siGuildUnique;
-    SI32 siZero12;
+    SI32 siPersonID;  // the giver of a donation, else 0
     SI32 siChange;
-    SI32 siReason;
-    SI32 siZero24;
+    SI32 siReason;    // 10 a donation, 14 a daily quest, 18 the second and third daily quests
+    SI32 siExtra;     // 100 for a donation, else 0
     sDBRequest_Guild_ChangeGuildPoint() { ZeroRecord(this); }
 };
 VARDUN_WIRE_RECORD(sDBRequest_Guild_ChangeGuildPoint, 28);
@@ -135,3 +135,352 @@ static_assert(offsetof(sDBRequest_Guild_ChangeGuildMoney, siGuildUnique) == 8 &&
               offsetof(sDBRequest_Guild_ChangeGuildMoney, siPersonID) == 12 &&
               offsetof(sDBRequest_Guild_ChangeGuildMoney, siCharID) == 16 &&
               offsetof(sDBRequest_Guild_ChangeGuildMoney, siAmount) == 24);
+
+// ---- the guild answers ----
+// Each carries the 2,440-byte guild record (kept here as its bytes: the record's type belongs to the
+// game systems above this layer).
+
+constexpr UI16 DBMSG_RESPONSE_GUILD_CREATEGUILD = 2701;
+constexpr UI16 DBMSG_RESPONSE_GUILD_DESTROYGUILD = 2703;
+constexpr UI16 DBMSG_RESPONSE_GUILD_JOINGUILD = 2705;
+constexpr UI16 DBMSG_RESPONSE_GUILD_CONFIRMJOIN = 2707;
+constexpr UI16 DBMSG_RESPONSE_GUILD_LEAVEGUILD = 2709;
+constexpr UI16 DBMSG_RESPONSE_GUILD_CHANGEVILLAGE = 2711;
+constexpr UI16 DBMSG_RESPONSE_GUILD_PAYREGISTERFEE = 2717;
+constexpr UI16 DBMSG_RESPONSE_GUILD_CHANGERANK = 2719;
+constexpr UI16 DBMSG_RESPONSE_GUILD_DONATE = 2721;
+constexpr UI16 DBMSG_RESPONSE_GUILD_PAYMONTHFEE = 2723;
+constexpr UI16 DBMSG_RESPONSE_GUILD_SETSTATUS = 2725;
+constexpr UI16 DBMSG_RESPONSE_GUILD_SETSTRFEERATE = 2727;
+constexpr UI16 DBMSG_RESPONSE_GUILD_SETLEVEL = 2729;
+constexpr UI16 DBMSG_RESPONSE_GUILD_CHANGEMARK = 2731;
+constexpr UI16 DBMSG_RESPONSE_GUILD_CHANGENAME = 2733;
+constexpr UI16 DBMSG_RESPONSE_GUILD_CHANGEMASTER = 2735;
+constexpr UI16 DBMSG_RESPONSE_GUILD_DELETEGUILD = 2737;
+constexpr UI16 DBMSG_RESPONSE_GUILDWAR_RESERVE = 2739;
+constexpr UI16 DBMSG_RESPONSE_GUILD_TAKEMASTER = 9045;
+constexpr UI16 DBMSG_REQUEST_GUILD_SETLEVEL = 2728;
+
+constexpr size_t kGuildRecordBytes = 2440;
+using sGuildRecordBytes = UI8[kGuildRecordBytes];
+
+// The head every guild answer starts with: the person id and the asker's character id.
+struct sDBGuildHead {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siPersonID;
+    SI32 siCharID;
+};
+VARDUN_WIRE_RECORD(sDBGuildHead, 20);
+
+// 2701, 2705, 2709, 2711, 2725, 2731 and 2733: the head and the record at 24.
+struct sDBResponse_GuildRecord {
+    sDBGuildHead clHead;
+    UI8 uiPad20[4];
+    alignas(8) sGuildRecordBytes uiGuild;
+};
+VARDUN_WIRE_RECORD(sDBResponse_GuildRecord, 2464);
+static_assert(offsetof(sDBResponse_GuildRecord, uiGuild) == 24);
+
+struct sDBResponse_Guild_Destroy {
+    sDBGuildHead clHead;
+    SI32 siGuildUnique;
+    SI32 siVillage;
+    SI32 siReason;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_Destroy, 32);
+static_assert(offsetof(sDBResponse_Guild_Destroy, siGuildUnique) == 20 && offsetof(sDBResponse_Guild_Destroy, siReason) == 28);
+
+// 2707 and 2719: a value, a person or flag at 24 and the record at 32.
+struct sDBResponse_Guild_MemberAnswer {
+    sDBGuildHead clHead;
+    SI32 siValue20;  // 2707: the accept flag in its first byte; 2719: the member's person id
+    SI32 siValue24;  // 2707: the applicant's person id; 2719: the rank flag
+    UI8 uiPad28[4];
+    alignas(8) sGuildRecordBytes uiGuild;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_MemberAnswer, 2472);
+static_assert(offsetof(sDBResponse_Guild_MemberAnswer, siValue24) == 24 && offsetof(sDBResponse_Guild_MemberAnswer, uiGuild) == 32);
+
+struct sDBResponse_Guild_PayRegisterFee {
+    sDBGuildHead clHead;
+    UI8 uiAgreement;
+    UI8 uiPad21[3];
+    SI32 siGuildUnique;
+    UI8 uiPad28[4];
+    alignas(8) sGuildRecordBytes uiGuild;
+    UI8 uiPad2472[16];
+    SI64 siMasterBank;
+    UI8 uiPad2496[4];
+    UI8 uiFeeCase;  // 0 or 2
+    UI8 uiPayment;
+    UI8 uiPad2502[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_PayRegisterFee, 2504);
+static_assert(offsetof(sDBResponse_Guild_PayRegisterFee, siGuildUnique) == 24 &&
+              offsetof(sDBResponse_Guild_PayRegisterFee, uiGuild) == 32 &&
+              offsetof(sDBResponse_Guild_PayRegisterFee, siMasterBank) == 2488 &&
+              offsetof(sDBResponse_Guild_PayRegisterFee, uiFeeCase) == 2500 &&
+              offsetof(sDBResponse_Guild_PayRegisterFee, uiPayment) == 2501);
+
+struct sDBResponse_Guild_Donate {
+    sDBGuildHead clHead;
+    UI8 uiPad20[4];
+    alignas(8) sGuildRecordBytes uiGuild;
+    SI64 siAmount;
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_Donate, 2480);
+static_assert(offsetof(sDBResponse_Guild_Donate, siAmount) == 2464 && offsetof(sDBResponse_Guild_Donate, siMoney) == 2472);
+
+struct sDBResponse_Guild_PayMonthFee {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    UI8 uiPad12[4];
+    alignas(8) sGuildRecordBytes uiGuild;  // its village at 36
+    SI64 siStrMoney;
+    SI32 siUnpaid;
+    UI8 uiPad2468[4];
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_PayMonthFee, 2472);
+static_assert(offsetof(sDBResponse_Guild_PayMonthFee, uiGuild) == 16 &&
+              offsetof(sDBResponse_Guild_PayMonthFee, siStrMoney) == 2456 &&
+              offsetof(sDBResponse_Guild_PayMonthFee, siUnpaid) == 2464);
+
+struct sDBResponse_Guild_SetStrFeeRate {
+    sDBGuildHead clHead;
+    SI32 siVillage;
+    SI32 siRate;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_SetStrFeeRate, 28);
+
+// 2713 and 2729: the record at 16.
+struct sDBResponse_Guild_SetLevel {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    UI8 uiPad12[4];
+    alignas(8) sGuildRecordBytes uiGuild;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_SetLevel, 2456);
+
+struct sDBResponse_Guild_ChangeMaster {
+    sDBGuildHead clHead;
+    UI8 uiPad20[4];
+    alignas(8) sGuildRecordBytes uiGuild;
+    SI32 siNewMaster;
+    UI8 uiPad2468[4];
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_ChangeMaster, 2472);
+static_assert(offsetof(sDBResponse_Guild_ChangeMaster, siNewMaster) == 2464);
+
+struct sDBResponse_Guild_TakeMaster {
+    sDBGuildHead clHead;
+    SI32 siNewMaster;
+    char szNewMaster[20];
+    UI8 uiPad44[2980];
+    alignas(8) sGuildRecordBytes uiGuild;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_TakeMaster, 5464);
+static_assert(offsetof(sDBResponse_Guild_TakeMaster, szNewMaster) == 24 && offsetof(sDBResponse_Guild_TakeMaster, uiGuild) == 3024);
+
+struct sDBResponse_Guild_Delete {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    UI8 uiPad12[4];
+    SI32 siGuildUnique;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_Delete, 20);
+
+// 2728: a guild's level set to the level of its points.
+struct sDBRequest_Guild_SetLevel {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siGuildUnique;
+    SI32 siLevel;
+    sDBRequest_Guild_SetLevel() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_SetLevel, 16);
+
+// The guild letters: 62 an applicant accepted or refused, 63 the registration fee, 64 a rank, 65
+// the mastership handed over, 68 the guild's end or its fee unpaid, 78 the mastership taken.
+struct sLetterGuildFlag {
+    explicit sLetterGuildFlag(UI16 kind, SI32 flag) : uiKind(kind), siFlag(flag) {}
+    UI16 uiKind;
+    UI16 uiSize = sizeof(sLetterGuildFlag);
+    SI32 siFlag;
+};
+VARDUN_WIRE_RECORD(sLetterGuildFlag, 8);
+
+struct sLetterGuildRegisterFee {
+    UI16 uiKind = 63;
+    UI16 uiSize = sizeof(sLetterGuildRegisterFee);
+    SI32 siAgreement = 0;
+    SI32 siAmount = 0;
+    SI32 siZero = 0;
+};
+VARDUN_WIRE_RECORD(sLetterGuildRegisterFee, 16);
+
+struct sLetterGuildMaster {
+    UI16 uiKind = 65;
+    UI16 uiSize = sizeof(sLetterGuildMaster);
+};
+VARDUN_WIRE_RECORD(sLetterGuildMaster, 4);
+
+struct sLetterGuildEnd {
+    explicit sLetterGuildEnd(UI8 reason) : uiReason(reason) {}
+    UI16 uiKind = 68;
+    UI16 uiSize = sizeof(sLetterGuildEnd);
+    UI8 uiReason;
+    UI8 uiPad5 = 0;
+};
+VARDUN_WIRE_RECORD(sLetterGuildEnd, 6);
+
+struct sLetterGuildTakeMaster {
+    UI16 uiKind = 78;
+    UI16 uiSize = sizeof(sLetterGuildTakeMaster);
+    char szName[20] = {};
+};
+VARDUN_WIRE_RECORD(sLetterGuildTakeMaster, 24);
+
+// ---- guild points, war reservations and the guild dungeon ----
+
+constexpr UI16 DBMSG_RESPONSE_GUILD_ADDPOINT = 2713;
+constexpr UI16 DBMSG_RESPONSE_GUILD_GETGUILDINFO = 2715;
+constexpr UI16 DBMSG_RESPONSE_GUILDWAR_RESERVELIST = 2741;
+constexpr UI16 DBMSG_RESPONSE_GUILDDUNGEON_APPLY = 2743;
+constexpr UI16 DBMSG_RESPONSE_GUILDDUNGEON_SAVESTATUS = 2745;
+constexpr UI16 DBMSG_RESPONSE_GUILDDUNGEON_LOADSTATUS = 2747;
+constexpr UI16 DBMSG_RESPONSE_GUILDDUNGEON_SETTLE = 2749;
+constexpr UI16 DBMSG_RESPONSE_GUILD_OVERMONTHLIST = 9043;
+constexpr UI16 DBMSG_REQUEST_GUILD_DESTROYGUILD = 2702;
+
+constexpr SI32 kGuildInfoPage = 25;
+constexpr SI32 kGuildDungeonEntries = 30;
+constexpr SI32 kGuildWarPageSlots = 48;
+
+// 2715 and 9043: 25 guild records from 16 (2715: the first slot at 12).
+struct sDBResponse_Guild_GetGuildInfo {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siFirstSlot;
+    alignas(8) sGuildRecordBytes uiGuild[kGuildInfoPage];
+};
+VARDUN_WIRE_RECORD(sDBResponse_Guild_GetGuildInfo, 61016);
+static_assert(offsetof(sDBResponse_Guild_GetGuildInfo, uiGuild) == 16);
+
+// A reservation entry of the database: the slot and the two guilds with their names.
+struct sGuildWarReserveEntry {
+    SI32 siSlot;
+    SI32 siHomeGuild;
+    char szHomeName[13];
+    UI8 uiPad21[3];
+    SI32 siAwayGuild;
+    char szAwayName[13];
+    UI8 uiPad41[3];
+};
+VARDUN_WIRE_RECORD(sGuildWarReserveEntry, 44);
+static_assert(offsetof(sGuildWarReserveEntry, siAwayGuild) == 24 && offsetof(sGuildWarReserveEntry, szAwayName) == 28);
+
+struct sDBResponse_GuildWar_ReserveList {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siPage;
+    sGuildWarReserveEntry clEntry[kGuildWarPageSlots];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GuildWar_ReserveList, 2128);
+
+struct sDBResponse_GuildDungeon_Apply {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siGuildUnique;
+    SI32 siMapIndex;
+    UI8 uiPad20[4];
+    alignas(8) sGuildRecordBytes uiGuild;
+    SI32 siCharID;  // the asker
+    UI8 uiPad2468[4];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GuildDungeon_Apply, 2472);
+static_assert(offsetof(sDBResponse_GuildDungeon_Apply, uiGuild) == 24 && offsetof(sDBResponse_GuildDungeon_Apply, siCharID) == 2464);
+
+struct sDBResponse_GuildDungeon_LoadStatus {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    SI32 siMapIndex;
+    SI32 siOwner;
+    SI32 siPoints;
+    SI32 siValue[2];  // the period's two further values: its money, as the save request carries it
+};
+VARDUN_WIRE_RECORD(sDBResponse_GuildDungeon_LoadStatus, 32);
+static_assert(offsetof(sDBResponse_GuildDungeon_LoadStatus, siValue) == 24);
+
+struct sGuildDungeonSettleEntry {
+    SI32 siGuildUnique;
+    SI32 siPoints;  // negative counts as 0
+    UI8 uiPad8[8];
+    SI64 siMoney;   // negative counts as 0
+    UI8 uiPad24[8];
+};
+VARDUN_WIRE_RECORD(sGuildDungeonSettleEntry, 32);
+static_assert(offsetof(sGuildDungeonSettleEntry, siMoney) == 16);
+
+struct sGuildDungeonOwner {
+    SI32 siMapIndex;
+    SI32 siGuildUnique;
+};
+VARDUN_WIRE_RECORD(sGuildDungeonOwner, 8);
+
+struct sDBResponse_GuildDungeon_Settle {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siResult;
+    UI8 uiPad12[4];
+    sGuildDungeonSettleEntry clSettle[kGuildDungeonEntries];
+    sGuildDungeonOwner clOwner[kGuildDungeonEntries];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GuildDungeon_Settle, 1216);
+static_assert(offsetof(sDBResponse_GuildDungeon_Settle, clSettle) == 16 &&
+              offsetof(sDBResponse_GuildDungeon_Settle, clOwner) == 976);
+
+// 2702: a guild dissolved (reason 4: left over a month).
+struct sDBRequest_Guild_DestroyGuild {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usZero;
+    SI32 siZero8;
+    SI32 siZero12;
+    SI32 siGuildUnique;
+    SI32 siVillage;
+    UI8 uiReason;
+    UI8 uiPad25[3];
+    sDBRequest_Guild_DestroyGuild() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_DestroyGuild, 28);
+static_assert(offsetof(sDBRequest_Guild_DestroyGuild, siGuildUnique) == 16 && offsetof(sDBRequest_Guild_DestroyGuild, uiReason) == 24);
+
+// Letter 70: a dungeon period's points, money and reward item.
+struct sLetterGuildDungeonReward {
+    UI16 uiKind = 70;
+    UI16 uiSize = sizeof(sLetterGuildDungeonReward);
+    SI32 siPoints = 0;
+    SI64 siMoney = 0;
+    SI32 siItemUnique = 0;
+    SI32 siItemCount = 0;
+};
+VARDUN_WIRE_RECORD(sLetterGuildDungeonReward, 24);

@@ -21,3 +21,89 @@ struct cltEmpireInfo {
 VARDUN_WIRE_RECORD(cltEmpireInfo, 88);
 static_assert(offsetof(cltEmpireInfo, siVillage) == 4 && offsetof(cltEmpireInfo, siVillageMoney) == 24 &&
               offsetof(cltEmpireInfo, siGuild) == 64 && offsetof(cltEmpireInfo, siMoney) == 80);
+
+#include "NLib/NPacket.h"
+
+constexpr UI16 DBMSG_RESPONSE_EMPIRE_CREATE = 6301;
+constexpr UI16 DBMSG_RESPONSE_EMPIRE_6303 = 6303;
+constexpr UI16 DBMSG_RESPONSE_EMPIRE_JOIN = 6305;
+constexpr UI16 DBMSG_RESPONSE_EMPIRE_PAYMONEY = 6307;
+constexpr UI16 DBMSG_RESPONSE_ALLEMPIREINFO = 6309;
+constexpr UI16 GAMEMSG_RESPONSE_EMPIRE_JOIN = 7962;
+constexpr SI32 kEmpireTable = 45;
+
+struct sDBResponse_Empire_Create {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    SI32 siFounderCharID;
+    SI32 siEmpire;
+    SI32 siVillage;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Empire_Create, 24);
+static_assert(offsetof(sDBResponse_Empire_Create, siResult) == 8 && offsetof(sDBResponse_Empire_Create, siVillage) == 20);
+
+struct sDBResponse_Empire_Join {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    SI32 siInviterCharID;
+    SI32 siAskerCharID;
+    SI32 siEmpire;
+    SI32 siKind;  // 0 a village joins, 1 a guild joins
+    SI32 siVillage;
+    SI32 siGuild;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Empire_Join, 36);
+static_assert(offsetof(sDBResponse_Empire_Join, siKind) == 24 && offsetof(sDBResponse_Empire_Join, siGuild) == 32);
+
+struct sDBResponse_Empire_PayMoney {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    SI32 siAskerCharID;
+    SI32 siEmpire;
+    SI32 siVillage;
+    SI64 siEmpireMoney;
+    UI8 uiPad32[8];
+    SI64 siVillageMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_Empire_PayMoney, 48);
+static_assert(offsetof(sDBResponse_Empire_PayMoney, siEmpireMoney) == 24 &&
+              offsetof(sDBResponse_Empire_PayMoney, siVillageMoney) == 40);
+
+struct sDBResponse_AllEmpireInfo {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    cltEmpireInfo clEmpire[kEmpireTable];
+};
+VARDUN_WIRE_RECORD(sDBResponse_AllEmpireInfo, 3968);
+static_assert(offsetof(sDBResponse_AllEmpireInfo, clEmpire) == 8);
+
+// 7960: one empire's view with its chiefs' and masters' names and counts.
+struct cltGameMsgResponse_EmpireInfo {
+    UI8 uiZero;
+    UI8 uiView;  // 1: the view of one empire
+    UI8 uiPad2[2];
+    SI32 siEmpireList[kEmpireTable];
+    cltEmpireInfo clEmpire;
+    char szChiefName[EMPIRE_VILLAGES][20];
+    SI32 siResidentCount[EMPIRE_VILLAGES];
+    char szMasterName[EMPIRE_GUILDS][20];
+    SI32 siMemberCount[EMPIRE_GUILDS];
+};
+VARDUN_WIRE_RECORD(cltGameMsgResponse_EmpireInfo, 464);
+static_assert(offsetof(cltGameMsgResponse_EmpireInfo, clEmpire) == 184 &&
+              offsetof(cltGameMsgResponse_EmpireInfo, szChiefName) == 272 &&
+              offsetof(cltGameMsgResponse_EmpireInfo, siResidentCount) == 372 &&
+              offsetof(cltGameMsgResponse_EmpireInfo, szMasterName) == 392 &&
+              offsetof(cltGameMsgResponse_EmpireInfo, siMemberCount) == 452);
+
+struct sMsgEmpireJoin {
+    UI8 uiToAsker;  // 0 to the inviter, 1 to the asker
+    UI8 uiPad1[3];
+    SI32 siEmpire;
+    SI32 siVillage;
+    SI32 siGuild;
+};
+VARDUN_WIRE_RECORD(sMsgEmpireJoin, 16);

@@ -48,6 +48,11 @@
 #include "server/dbhandlers/MarketDBHandlers.h"
 #include "server/dbhandlers/NewMarketDBHandlers.h"
 #include "server/dbhandlers/PVPLeagueDBHandlers.h"
+#include "server/dbhandlers/PostOfficeDBHandlers.h"
+#include "server/dbhandlers/GuildDBHandlers.h"
+#include "server/dbhandlers/EmpireDBHandlers.h"
+#include "server/dbhandlers/WorldMoneyDBHandlers.h"
+#include "server/dbhandlers/TradeServerHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -85,6 +90,11 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(NewMarketDBRows());
     ServerDBFamilies().Register(PVPLeagueDBRows());
     ServerDBFamilies().Register(DailyQuestDBRows());
+    ServerDBFamilies().Register(PostOfficeDBRows());
+    ServerDBFamilies().Register(GuildDBRows());
+    ServerDBFamilies().Register(EmpireDBRows());
+    ServerDBFamilies().Register(WorldMoneyDBRows());
+    ServerDBFamilies().Register(TradeServerDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

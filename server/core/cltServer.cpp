@@ -183,6 +183,7 @@ void cltServer::FramePass() {
     platform::GetLocalTime(&sTime);
     ++uiFrame;
     if (m_links) m_links->Action(CurrentClock, *this);
+    SendHeldTradeMsgs();
     SessionPass();
     StartupCheck();
     ManagerActions();
@@ -452,6 +453,19 @@ void cltServer::FrontMsgOperation(const UI8* msg, size_t length) {
 bool cltServer::SendAgentMsg(const void* msg) { return m_links && m_links->clAgent.SendMsg(msg); }
 bool cltServer::SendFrontMsg(const void* msg) { return m_links && m_links->clFront.SendMsg(msg); }
 bool cltServer::SendTradeMsg(const void* msg) { return m_links && m_links->clTrade.SendMsg(msg); }
+bool cltServer::IsTradeLinkUp() const { return m_links && m_links->clTrade.IsConnected(); }
+
+void cltServer::HoldTradeMsg(const void* msg) {
+    const UI8* b = static_cast<const UI8*>(msg);
+    if (b && GetPacketSize(b) >= 4) m_heldTrade.emplace_back(b, b + GetPacketSize(b));
+}
+
+void cltServer::SendHeldTradeMsgs() {
+    if (m_heldTrade.empty() || !IsTradeLinkUp()) return;
+    size_t sent = 0;
+    while (sent < m_heldTrade.size() && SendTradeMsg(m_heldTrade[sent].data())) ++sent;
+    m_heldTrade.erase(m_heldTrade.begin(), m_heldTrade.begin() + static_cast<std::ptrdiff_t>(sent));
+}
 
 // ---- game masters' commands ----
 

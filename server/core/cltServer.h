@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "NLib/KeyCaches.h"
 #include "NLib/NHashTable.h"
@@ -301,6 +302,13 @@ public:
     virtual bool SendAgentMsg(const void* msg);
     bool SendFrontMsg(const void* msg) override;
     virtual bool SendTradeMsg(const void* msg);
+    // The trade server's session is up.
+    virtual bool IsTradeLinkUp() const;
+    // A trade-server message kept while the link is down; the kept ones go out, in order, on the
+    // first pass the link is up.
+    void HoldTradeMsg(const void* msg);
+    void SendHeldTradeMsgs();
+    size_t HeldTradeMsgCount() const { return m_heldTrade.size(); }
     const cltServerSettings& Settings() const { return m_settings; }
     cltDBManagerLink* GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
     cltServerLinks* GetLinks() { return m_links.get(); }
@@ -308,6 +316,8 @@ public:
     // The managers the server keeps of its own: the guild-war reservations and the guild dungeons.
     cltGuildWarReserveManager* GetGuildWarReserve() { return m_guildWarReserve.get(); }
     cltGuildDungeonMgr* GetGuildDungeon() { return m_guildDungeon.get(); }
+    // Both made anew (the start-up's step, and a test's without links).
+    void CreateServerManagers();
 
     // ---- state the handlers and the server characters read and write ----
     platform::SYSTEMTIME sTime = {};  // the local time of the current pass
@@ -481,7 +491,6 @@ private:
     cltItemDropManager clItemDrop;
     void Init();
     void InitUserPool(SI32 count, SI32 mode);
-    void CreateServerManagers();
     // The preliminary requests of one connection of the database link.
     void SendPreliminaryRequests();
     // A client session's turn: a new one gets its waiting character and message 1; an established
@@ -523,6 +532,7 @@ private:
     NHashTable<SI32, SI32> m_personHash;
     std::unique_ptr<cltGuildWarReserveManager> m_guildWarReserve;
     std::unique_ptr<cltGuildDungeonMgr> m_guildDungeon;
+    std::vector<std::vector<UI8>> m_heldTrade;
     // Per client-pool character: greeted with message 1 while its session is in use.
     std::unique_ptr<bool[]> m_greeted;
     std::unique_ptr<UI32[]> m_greetedGeneration;  // the connection each slot's greeting went to
