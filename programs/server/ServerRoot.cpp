@@ -47,6 +47,9 @@
 #include "server/dbhandlers/MarketDBHandlers.h"
 #include "server/dbhandlers/NewMarketDBHandlers.h"
 #include "server/dbhandlers/PVPLeagueDBHandlers.h"
+#include "server/dbhandlers/ItemMallDBHandlers.h"
+#include "server/dbhandlers/NoticeDBHandlers.h"
+#include "server/dbhandlers/EventDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -83,6 +86,9 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(MarketDBRows());
     ServerDBFamilies().Register(NewMarketDBRows());
     ServerDBFamilies().Register(PVPLeagueDBRows());
+    ServerDBFamilies().Register(ItemMallDBRows());
+    ServerDBFamilies().Register(NoticeDBRows());
+    ServerDBFamilies().Register(EventDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

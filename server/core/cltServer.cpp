@@ -91,6 +91,7 @@ cltServer::cltServer(const cltServerSettings& settings) : m_settings(settings) {
 
 void cltServer::Init() {
     m_errorLines = std::make_unique<sErrorLines[]>(MAX_PERSON_NUMBER);
+    m_notices = std::make_unique<sNotice[]>(kNoticeQueueSize);
     m_nameHash.Build(512, 3000, 21, NHashTextMixed);
     m_personHash.Build(512, 3000);
     platform::GetLocalTime(&sTime);
@@ -275,6 +276,10 @@ void cltServer::ManagerActions() {
     if (auto* carp = MainManager<cltKoinoboryManager>(this)) carp->Action();
     if (auto* santa = MainManager<cltSantaRaccoonManager>(this)) santa->Action();
     if (auto* family = MainManager<cltKoinoboryFamilyManager>(this)) family->Action();
+    if (CurrentClock - m_lastNoticeFlushClock >= kNoticeFlushIntervalMs) {
+        m_lastNoticeFlushClock = CurrentClock;
+        FlushNotices();
+    }
 }
 
 // ---- the request table ----

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
@@ -15,6 +16,7 @@
 
 class cltServer;
 class cltCharServer;
+class cltItem;
 
 // A response record, copied out of the message bytes (they sit unaligned in the link's buffer).
 template <class Record>
@@ -62,3 +64,21 @@ void SendToOwnClient(cltCharServer& c, UI16 type, const Body& body) {
     static_assert(std::is_trivially_copyable_v<Body>);
     SendToOwnClient(c, type, &body, sizeof body);
 }
+
+// A text field of a record: at most the field's bytes, whether or not a 0 ends it.
+template <size_t N>
+std::string FieldText(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}
+
+// An inventory slot 0..79 takes the database's item and the own client hears of it (7210, option
+// 0); false, and nothing changed, outside the inventory.
+bool PutDBItemSlot(cltCharServer& c, SI32 slot, const cltItem& item);
+
+// A whole request on a session of the database link.
+template <class Request>
+void SendDBRequest(cltServer* server, const Request& request, SI32 session = 0) {
+    static_assert(std::is_trivially_copyable_v<Request>);
+    SendDBBytes(server, &request, sizeof request, session);
+}
+void SendDBBytes(cltServer* server, const void* request, size_t size, SI32 session);
