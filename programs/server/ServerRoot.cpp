@@ -50,6 +50,7 @@
 #include "server/dbhandlers/ItemMallDBHandlers.h"
 #include "server/dbhandlers/NoticeDBHandlers.h"
 #include "server/dbhandlers/EventDBHandlers.h"
+#include "server/dbhandlers/DismantleDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -89,6 +90,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(ItemMallDBRows());
     ServerDBFamilies().Register(NoticeDBRows());
     ServerDBFamilies().Register(EventDBRows());
+    ServerDBFamilies().Register(DismantleDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

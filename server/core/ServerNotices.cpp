@@ -32,8 +32,11 @@ cltServer::sNotice MakeNotice(const char* text, const char* name, const char* te
 
 bool cltServer::AddNotice(const char* text, const char* name, const char* text2, SI32 kind, SI32 audience) {
     if (siNoticeWrite < 0) return false;
-    if (siNoticeWrite >= kNoticeQueueSize) siNoticeWrite = 0;
-    // an entry not yet sent is never written over (the ring is full)
+    if (siNoticeWrite >= kNoticeQueueSize) {
+        if (m_notices[0].Holds()) return false;
+        siNoticeWrite = 0;
+    }
+    // nor is any other entry not yet sent written over
     if (m_notices[siNoticeWrite].Holds()) return false;
     m_notices[siNoticeWrite++] = MakeNotice(text, name, text2, kind, audience);
     return true;

@@ -3,7 +3,6 @@
 #include "NLib/Managers.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
-#include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 
 cltCharServer* DBCharOfId(cltServer* server, SI32 charId) {
@@ -26,14 +25,6 @@ bool HasClientSession(const cltCharServer& c) { return c.GetSession() != nullptr
 void SendToOwnClient(cltCharServer& c, UI16 type, const void* body, size_t size) {
     cltMsg msg(type, static_cast<UI32>(size), body);
     c.SendNetMsg(msg);
-}
-
-bool PutDBItemSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    cltPersonInfo* person = c.GetPersonInfo();
-    if (!person || slot < 0 || slot >= MAX_ITEM_PER_PERSON) return false;
-    person->clCharItem.clItem[slot] = item;
-    c.SendItemSlot(slot, 0, 0, 0);
-    return true;
 }
 
 void SendDBBytes(cltServer* server, const void* request, size_t size, SI32 session) {

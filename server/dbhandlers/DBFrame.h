@@ -16,7 +16,6 @@
 
 class cltServer;
 class cltCharServer;
-class cltItem;
 
 // A response record, copied out of the message bytes (they sit unaligned in the link's buffer).
 template <class Record>
@@ -70,10 +69,6 @@ template <size_t N>
 std::string FieldText(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
 }
-
-// An inventory slot 0..79 takes the database's item and the own client hears of it (7210, option
-// 0); false, and nothing changed, outside the inventory.
-bool PutDBItemSlot(cltCharServer& c, SI32 slot, const cltItem& item);
 
 // A whole request on a session of the database link.
 template <class Request>

@@ -17,6 +17,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
+#include "server/dbhandlers/ItemUseDBHandlers.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void DoMsg_DBMSG_RESPONSE_ADDTRANSFORMTIME(cltServer* server, const UI8* record)
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
     if (!c || r.siResult != 1) return;
     GrowMeter(*c, r.siSlotKey, r.siAdded);
-    PutDBItemSlot(*c, r.siItemSlot, r.clItem);
+    PutItemSlot(*c, r.siItemSlot, r.clItem);
 }
 
 // 6453: a meter's value set; a refusal resets the meter and ends a transformation of meter 1 or 2.

@@ -23,6 +23,7 @@
 #include "common/systems/cltEventTimeManager.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
+#include "server/dbhandlers/ItemUseDBHandlers.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGENAME(cltServer* server, const UI8* record) {
         c->GetPersonInfo()->clBI.SetName(name.c_str());
         CountMallItem(server, kNameChangeItem, 1, nullptr);
     }
-    PutDBItemSlot(*c, r.siSlot, r.clItem);
+    PutItemSlot(*c, r.siSlot, r.clItem);
     sMsgChangeNameResult answer{};
     answer.siResult = r.clHead.siResult;
     CopyStringN(answer.szName, name.c_str(), sizeof answer.szName);
@@ -179,7 +180,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGECHARKIND(cltServer* server, const UI8* record) {
     sWarpInfo warp;
     warp.Set(1, kKindChangeMap, 0, 0, kKindChangeX, kKindChangeY, -1, -1);
     c->SetWarp(warp, kKindChangeWarpReason);
-    PutDBItemSlot(*c, r.siSlot, r.clItem);
+    PutItemSlot(*c, r.siSlot, r.clItem);
     sMsgChangeCharKindResult answer{};
     answer.siResult = r.clHead.siResult;
     answer.siKind = r.siKind;
@@ -193,7 +194,7 @@ void DoMsg_DBMSG_RESPONSE_MEGAPHONENOTICE(cltServer* server, const UI8* record) 
     if (r.clHead.clHead.siResult != 1) return;
     cltCharServer* c = MallChar(server, r.clHead);
     if (!c || !IsSlot(r.siSlot)) return;
-    PutDBItemSlot(*c, r.siSlot, r.clItem);
+    PutItemSlot(*c, r.siSlot, r.clItem);
     const std::string text = FieldText(r.szText);
     server->AddNoticeOrWait(text.c_str(), c->GetName(), "", r.uiKind ? kMegaphoneKind : 0, 0);
 }
@@ -217,7 +218,7 @@ void DoMsg_DBMSG_RESPONSE_SETPREMIUM(cltServer* server, const UI8* record) {
     if (!c) return;
     if (r.uiSwitch && IsSlot(r.siSlot)) {
         CountMallItem(server, r.clItem.siUnique, 1, nullptr);
-        PutDBItemSlot(*c, r.siSlot, r.clItem);
+        PutItemSlot(*c, r.siSlot, r.clItem);
     }
     cltBasicInfo& bi = c->GetPersonInfo()->clBI;
     if (cltPremiumPair* pair = PremiumOf(bi, r.siKind)) {
@@ -241,10 +242,10 @@ void DoMsg_DBMSG_RESPONSE_MALLPACKAGEITEMS(cltServer* server, const UI8* record)
     cltCharServer* c = MallChar(server, r.clHead);
     if (!c) return;
     c->clAnswers.bPackageRequest = 0;
-    PutDBItemSlot(*c, r.siSlot, r.clItem);
+    PutItemSlot(*c, r.siSlot, r.clItem);
     for (SI32 k = 0; k < kMallPackageItems; ++k) {
         const cltItem& item = r.clPackageItem[k];
-        if (r.siItemSlot[k] != 0 && item.siUnique > 0 && item.GetItemNum() > 0) PutDBItemSlot(*c, r.siItemSlot[k], item);
+        if (r.siItemSlot[k] != 0 && item.siUnique > 0 && item.GetItemNum() > 0) PutItemSlot(*c, r.siItemSlot[k], item);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "common/systems/cltVillageEvents.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
+#include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/StructureDBShared.h"
 
 namespace {
@@ -47,8 +48,8 @@ void DoMsg_DBMSG_RESPONSE_TOKENLOTTERY(cltServer* server, const UI8* record) {
     c->clAnswers.siLotteryCounter = r.siCounter;
     c->clStep.dwSlotLock[r.siSlotA] = 0;
     c->clStep.dwSlotLock[r.siSlotB] = 0;
-    PutDBItemSlot(*c, r.siSlotB, r.clItemB);
-    PutDBItemSlot(*c, r.siSlotA, r.clItemA);
+    PutItemSlot(*c, r.siSlotB, r.clItemB);
+    PutItemSlot(*c, r.siSlotA, r.clItemA);
     sMsgGachaBuy prize{};
     prize.uiRare = r.uiFirstPrize;
     prize.clItem = r.clPrize;
