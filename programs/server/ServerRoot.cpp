@@ -51,6 +51,7 @@
 #include "server/dbhandlers/NoticeDBHandlers.h"
 #include "server/dbhandlers/EventDBHandlers.h"
 #include "server/dbhandlers/DismantleDBHandlers.h"
+#include "server/dbhandlers/ServerEventDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -91,6 +92,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(NoticeDBRows());
     ServerDBFamilies().Register(EventDBRows());
     ServerDBFamilies().Register(DismantleDBRows());
+    ServerDBFamilies().Register(ServerEventDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

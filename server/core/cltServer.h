@@ -428,6 +428,8 @@ public:
     // billing service's value of the server.
     SI32 siMallRecommendDivisor = 0;
     SI32 siBillingValue = 0;
+    // The server event's counter that moves the score threshold of the event's entry.
+    SI32 siServerEventCounter = 0;
     // The char uniques of the newcomers below level 20 the log-in answer keeps (the rolling index
     // wraps at 21), and the attendance rewards by reward index (an item unique, its count and the
     // making value; the item's own default when below 1).
