@@ -52,6 +52,7 @@
 #include "server/dbhandlers/EventDBHandlers.h"
 #include "server/dbhandlers/DismantleDBHandlers.h"
 #include "server/dbhandlers/ServerEventDBHandlers.h"
+#include "server/dbhandlers/GMDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -93,6 +94,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(EventDBRows());
     ServerDBFamilies().Register(DismantleDBRows());
     ServerDBFamilies().Register(ServerEventDBRows());
+    ServerDBFamilies().Register(GMDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

@@ -457,6 +457,7 @@ void cltServer::FrontMsgOperation(const UI8* msg, size_t length) {
 bool cltServer::SendAgentMsg(const void* msg) { return m_links && m_links->clAgent.SendMsg(msg); }
 bool cltServer::SendFrontMsg(const void* msg) { return m_links && m_links->clFront.SendMsg(msg); }
 bool cltServer::SendTradeMsg(const void* msg) { return m_links && m_links->clTrade.SendMsg(msg); }
+bool cltServer::SendMasterMsg(const void* msg) { return m_links && m_links->clMaster.SendMsg(msg); }
 
 // ---- game masters' commands ----
 

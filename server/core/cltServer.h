@@ -24,6 +24,7 @@
 #include "server/core/cltItemDropManager.h"
 
 class cltCharCommon;
+class cltItem;
 class cltCharServer;
 class cltGuildDungeonMgr;
 class cltStrManager;
@@ -330,6 +331,11 @@ public:
     virtual bool SendAgentMsg(const void* msg);
     bool SendFrontMsg(const void* msg) override;
     virtual bool SendTradeMsg(const void* msg);
+    // A whole message to the master server; false without its link or session.
+    virtual bool SendMasterMsg(const void* msg);
+    // The system post: the item (when its count is above 0) with request 1820, and the text (when
+    // one is given) with request 1804, both from the sender's name.
+    void SendItemByPost(SI32 personId, const cltItem* item, const char* text, const char* sender);
     const cltServerSettings& Settings() const { return m_settings; }
     cltDBManagerLink* GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
     cltServerLinks* GetLinks() { return m_links.get(); }
@@ -430,6 +436,8 @@ public:
     SI32 siBillingValue = 0;
     // The server event's counter that moves the score threshold of the event's entry.
     SI32 siServerEventCounter = 0;
+    // The server's own text the master server's account answers carry.
+    char szMasterText[32] = {};
     // The char uniques of the newcomers below level 20 the log-in answer keeps (the rolling index
     // wraps at 21), and the attendance rewards by reward index (an item unique, its count and the
     // making value; the item's own default when below 1).
