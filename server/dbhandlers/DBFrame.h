@@ -12,6 +12,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/records/cltPItemInfo.h"
 #include "server/core/ServerHandlers.h"
 
 class cltServer;
@@ -77,3 +78,8 @@ void SendDBRequest(cltServer* server, const Request& request, SI32 session = 0) 
     SendDBBytes(server, &request, sizeof request, session);
 }
 void SendDBBytes(cltServer* server, const void* request, size_t size, SI32 session);
+
+// One of a person's 80 inventory slots.
+constexpr bool IsPersonItemSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
+// The handler of an answer that asks for nothing.
+inline void DoMsgDBNothing(cltServer*, const UI8*) {}

@@ -30,8 +30,6 @@ constexpr SI32 kFeeMaterials = 5;
 constexpr SI32 kLastFeeInfo = 1499;
 constexpr SI32 kDismantleQuestA = 182, kDismantleQuestB = 183;
 
-bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
-
 cltItemManager* Items(cltServer* server) { return MainManager<cltItemManager>(server); }
 
 // The village's fee of a dismantling: 5,000 with the profit switch off; with it on, from the
@@ -100,7 +98,7 @@ void Dismantled(cltServer* server, const sDismantled& d) {
     result.siValue = static_cast<SI16>(d.value);
     result.siForm = d.form;
     SendToOwnClient(*c, GAMEMSG_RESPONSE_DISMANTLERESULT, result);
-    if (IsSlot(d.slot)) PutItemSlot(*c, d.slot, *d.slotItem);
+    if (IsPersonItemSlot(d.slot)) PutItemSlot(*c, d.slot, *d.slotItem);
     ChargeVillageFee(server, *c, d.unique);
     c->SaveQuestCondition(kQuestDismantle);
     if (d.form != 1) return;
@@ -185,10 +183,10 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE5(cltServer* server, const UI8* record) {
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c) return;
     cltItem* inventory = c->GetPersonInfo()->clCharItem.clItem;
-    if (IsSlot(r.siMainSlot)) inventory[r.siMainSlot] = r.clMainItem;
+    if (IsPersonItemSlot(r.siMainSlot)) inventory[r.siMainSlot] = r.clMainItem;
     for (SI32 i = 0; i < kExchangeList; ++i) {
         const SI16 slot = ListSlot(r.uiSlots, i);
-        if (slot > 0 && IsSlot(slot)) inventory[slot] = r.clItem[i];
+        if (slot > 0 && IsPersonItemSlot(slot)) inventory[slot] = r.clItem[i];
     }
     UI8 body[kItemExchange5Body] = {};
     std::memcpy(body, &r.siMainSlot, 2);
@@ -210,9 +208,9 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE10(cltServer* server, const UI8* record) {
         const SI16 first = ListSlot(r.uiSlots1, i);
         if (first >= 1 && first < MAX_ITEM_PER_PERSON) inventory[first] = r.clItem1[i];
         const SI16 second = ListSlot(r.uiSlots2, i);
-        if (r.clItem2[i].siUnique > 0 && IsSlot(second)) inventory[second] = r.clItem2[i];
+        if (r.clItem2[i].siUnique > 0 && IsPersonItemSlot(second)) inventory[second] = r.clItem2[i];
     }
-    if (r.clMainItem.siUnique > 0 && IsSlot(r.siMainSlot)) inventory[r.siMainSlot] = r.clMainItem;
+    if (r.clMainItem.siUnique > 0 && IsPersonItemSlot(r.siMainSlot)) inventory[r.siMainSlot] = r.clMainItem;
     static UI8 body[kItemExchange10Body];
     std::memset(body, 0, sizeof body);
     std::memcpy(body, &r.siMainSlot, 2);
@@ -233,8 +231,8 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE2(cltServer* server, const UI8* record) {
     cltItem second;
     std::memcpy(static_cast<void*>(&second), r.uiSecondItem, sizeof second);
     cltItem* inventory = c->GetPersonInfo()->clCharItem.clItem;
-    if (IsSlot(r.siFirstSlot)) inventory[r.siFirstSlot] = r.clFirstItem;
-    if (IsSlot(r.siSecondSlot)) inventory[r.siSecondSlot] = second;
+    if (IsPersonItemSlot(r.siFirstSlot)) inventory[r.siFirstSlot] = r.clFirstItem;
+    if (IsPersonItemSlot(r.siSecondSlot)) inventory[r.siSecondSlot] = second;
     UI8 body[kItemExchange2Body] = {};
     std::memcpy(body, &r.siFirstSlot, 2);
     std::memcpy(body + 2, &r.clFirstItem, sizeof(cltItem));

@@ -88,7 +88,7 @@ void GrowMeter(cltCharServer& c, SI32 key, SI32 amount) {
 }
 
 void PutCountedSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    if (slot < 0 || slot >= MAX_ITEM_PER_PERSON) return;
+    if (!IsPersonItemSlot(slot)) return;
     c.GetPersonInfo()->clCharItem.clItem[slot] = item;
     c.SendItemSlot(slot, 0, item.GetItemNum(), 0);
 }

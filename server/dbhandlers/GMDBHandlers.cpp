@@ -203,8 +203,6 @@ void DoMsg_DBMSG_RESPONSE_USERITEMS(cltServer* server, const UI8* record) {
     SendToOwnClient(*gm, GAMEMSG_RESPONSE_USERITEMS, body);
 }
 
-void DoMsg_Empty(cltServer*, const UI8*) {}
-
 #define GM_ROW(Record, type) DBRow<Record>(type, #type, &DoMsg_##type)
 const sServerDBRow kRows[] = {
     GM_ROW(sDBRequest_Head, DBMSG_RESPONSE_GMANSWER),
@@ -214,8 +212,8 @@ const sServerDBRow kRows[] = {
     {DBMSG_RESPONSE_GIVEITEMTOMANY, "DBMSG_RESPONSE_GIVEITEMTOMANY", &DoMsg_DBMSG_RESPONSE_GIVEITEMTOMANY,
      static_cast<UI16>(offsetof(sDBResponse_GiveItemToMany, siPersonID) - kPacketHeaderSize)},
     GM_ROW(sDBResponse_GMLog, DBMSG_RESPONSE_GMLOG),
-    DBRowNoBody(DBMSG_RESPONSE_GM_5032, "DBMSG_RESPONSE_GM_5032", &DoMsg_Empty),
-    DBRowNoBody(DBMSG_RESPONSE_GM_5034, "DBMSG_RESPONSE_GM_5034", &DoMsg_Empty),
+    DBRowNoBody(DBMSG_RESPONSE_GM_5032, "DBMSG_RESPONSE_GM_5032", &DoMsgDBNothing),
+    DBRowNoBody(DBMSG_RESPONSE_GM_5034, "DBMSG_RESPONSE_GM_5034", &DoMsgDBNothing),
     GM_ROW(sDBResponse_UserItems, DBMSG_RESPONSE_USERITEMS),
 };
 #undef GM_ROW

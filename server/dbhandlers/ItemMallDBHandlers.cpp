@@ -43,8 +43,6 @@ constexpr SI32 kMaxItemCount = 10000;
 constexpr const char* kMallLog = "Config\\MRSLog.log";
 constexpr const char* kPurchaseEvent = "ItemMall_GiveItem";
 
-bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
-
 // The character of a mall answer: the online character of the person at 16, which must be the one
 // at 12.
 cltCharServer* MallChar(cltServer* server, SI32 charId, SI32 personId) {
@@ -132,7 +130,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALLTAKEITEM(cltServer* server, const UI8* record)
     if (!c) return;
     c->clAnswers.bMallRequest = 0;
     cltPersonInfo& person = *c->GetPersonInfo();
-    if (r.clHead.siResult != 1 || !IsSlot(r.siSlot) || r.clItem.siUnique <= 0 || r.clItem.GetItemNum() <= 0) return;
+    if (r.clHead.siResult != 1 || !IsPersonItemSlot(r.siSlot) || r.clItem.siUnique <= 0 || r.clItem.GetItemNum() <= 0) return;
     if (!TakeFits(server, person, r.siSlot, r.clItem)) return;
     CountMallItem(server, r.clItem.siUnique, r.clItem.GetItemNum(), "MallItemNum");
     c->SaveQuestCondition(kQuestTakeMallItem);
@@ -193,7 +191,7 @@ void DoMsg_DBMSG_RESPONSE_MEGAPHONENOTICE(cltServer* server, const UI8* record) 
     const auto r = ReadDBRecord<sDBResponse_MegaphoneNotice>(record);
     if (r.clHead.clHead.siResult != 1) return;
     cltCharServer* c = MallChar(server, r.clHead);
-    if (!c || !IsSlot(r.siSlot)) return;
+    if (!c || !IsPersonItemSlot(r.siSlot)) return;
     PutItemSlot(*c, r.siSlot, r.clItem);
     const std::string text = FieldText(r.szText);
     server->AddNoticeOrWait(text.c_str(), c->GetName(), "", r.uiKind ? kMegaphoneKind : 0, 0);
@@ -216,7 +214,7 @@ void DoMsg_DBMSG_RESPONSE_SETPREMIUM(cltServer* server, const UI8* record) {
     if (r.clHead.clHead.siResult != 1) return;
     cltCharServer* c = MallChar(server, r.clHead);
     if (!c) return;
-    if (r.uiSwitch && IsSlot(r.siSlot)) {
+    if (r.uiSwitch && IsPersonItemSlot(r.siSlot)) {
         CountMallItem(server, r.clItem.siUnique, 1, nullptr);
         PutItemSlot(*c, r.siSlot, r.clItem);
     }
@@ -490,8 +488,6 @@ void DoMsg_ForXNoti(cltServer* server, const UI8* record) {
 constexpr char kBuyNoti[] = "sDBResponse_ItemMall_Buyitem_ForXNoti";
 constexpr char kGiftNoti[] = "sDBResponse_ItemMall_Giftitem_ForXNoti";
 
-void DoMsg_Empty(cltServer*, const UI8*) {}
-
 #define MALL_ROW(Record, type) DBRow<Record>(type, #type, &DoMsg_##type)
 const sServerDBRow kRows[] = {
     MALL_ROW(sDBResponse_ItemMallNewItem, DBMSG_RESPONSE_ITEMMALLNEWITEM),
@@ -508,7 +504,7 @@ const sServerDBRow kRows[] = {
     MALL_ROW(sDBResponse_ItemMall_Giftitem, DBMSG_RESPONSE_ITEMMALL_GIFTITEM),
     MALL_ROW(sDBResponse_CheckGiftReceiver, DBMSG_RESPONSE_CHECKGIFTRECEIVER),
     MALL_ROW(sDBResponse_MallPackageItems, DBMSG_RESPONSE_MALLPACKAGEITEMS),
-    DBRowNoBody(DBMSG_RESPONSE_ITEMMALL_5731, "DBMSG_RESPONSE_ITEMMALL_5731", &DoMsg_Empty),
+    DBRowNoBody(DBMSG_RESPONSE_ITEMMALL_5731, "DBMSG_RESPONSE_ITEMMALL_5731", &DoMsgDBNothing),
     DBRow<sDBResponse_ItemMall_ForXNoti>(DBMSG_RESPONSE_ITEMMALL_BUYITEM_FORXNOTI, "DBMSG_RESPONSE_ITEMMALL_BUYITEM_FORXNOTI",
                                          &DoMsg_ForXNoti<kBuyNoti>),
     DBRow<sDBResponse_ItemMall_ForXNoti>(DBMSG_RESPONSE_ITEMMALL_GIFTITEM_FORXNOTI,

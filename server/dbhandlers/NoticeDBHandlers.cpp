@@ -36,15 +36,13 @@ constexpr SI32 kRewardDays = 12;
 constexpr SI32 kRewardText = 7845;
 constexpr SI16 kBestGuildMarkValue = 25107;
 
-bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
-
 // 6001: a token lottery's answer; -2 only ends the wait.
 void DoMsg_DBMSG_RESPONSE_TOKENLOTTERY(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_TokenLottery>(record);
     cltCharServer* c = DBCharOfPerson(server, r.clHead.clHead.usCharID, r.siPersonID);
     if (!c) return;
     c->clAnswers.bLotteryPending = 0;
-    if (!IsSlot(r.siSlotA) || !IsSlot(r.siSlotB) || r.clHead.siResult != 1) return;
+    if (!IsPersonItemSlot(r.siSlotA) || !IsPersonItemSlot(r.siSlotB) || r.clHead.siResult != 1) return;
     c->clAnswers.siLotteryCounter = r.siCounter;
     c->clStep.dwSlotLock[r.siSlotA] = 0;
     c->clStep.dwSlotLock[r.siSlotB] = 0;

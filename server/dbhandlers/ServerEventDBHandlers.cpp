@@ -228,7 +228,7 @@ void DoMsg_DBMSG_RESPONSE_USEELIXIR(cltServer* server, const UI8* record) {
     SendElixir(*c, true);
     if (!r.uiConsume || r.siFirstUnique <= 0 || r.siSecondUnique <= 0) return;
     const auto slotHolds = [c](SI32 slot, SI32 unique) {
-        return slot >= 0 && slot < MAX_ITEM_PER_PERSON && c->GetPersonInfo()->clCharItem.clItem[slot].siUnique == unique;
+        return IsPersonItemSlot(slot) && c->GetPersonInfo()->clCharItem.clItem[slot].siUnique == unique;
     };
     if (!slotHolds(r.siFirstSlot, r.siFirstUnique) || !slotHolds(r.siSecondSlot, r.siSecondUnique)) return;
     const SI32 f = std::min<SI32>(c->GetLevel() * r.clElixir.uiLevel * 10, kMaxElixirValue);
@@ -262,10 +262,8 @@ void DoMsg_DBMSG_RESPONSE_SETELIXIR(cltServer* server, const UI8* record) {
     SendElixir(*c, false);
 }
 
-void DoMsg_Empty(cltServer*, const UI8*) {}
-
 #define EVENT_ROW(Record, type) DBRow<Record>(type, #type, &DoMsg_##type)
-#define EMPTY_ROW(type) DBRowNoBody(type, #type, &DoMsg_Empty)
+#define EMPTY_ROW(type) DBRowNoBody(type, #type, &DoMsgDBNothing)
 const sServerDBRow kRows[] = {
     EVENT_ROW(sDBResponse_SetVillageMark2, DBMSG_RESPONSE_SETVILLAGEMARK2),
     EVENT_ROW(sDBResponse_ServerEventRank, DBMSG_RESPONSE_SERVEREVENTRANK),

@@ -136,7 +136,9 @@ TEST_F(ItemMallDB, AnObjectItemComesOutAloneIntoAnEmptySlotAPileAnywhere) {
         if (!c.done) {
             EXPECT_TRUE(sent.empty());
             EXPECT_TRUE(server->dbSent.empty());
-            if (c.slot < 80) EXPECT_EQ(Info().clCharItem.clItem[c.slot].siUnique, before.siUnique);
+            if (c.slot < 80) {
+                EXPECT_EQ(Info().clCharItem.clItem[c.slot].siUnique, before.siUnique);
+            }
             continue;
         }
         EXPECT_EQ(Info().clCharItem.clItem[c.slot].siUnique, c.item.siUnique);
