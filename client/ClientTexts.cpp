@@ -28,7 +28,6 @@ namespace {
 constexpr SI32 kHelpWidth = 600;
 constexpr SI32 kHelpHeight = 500;
 constexpr SI32 kCharStatusQuestKind = 5;
-constexpr SI32 kNoKindText = 1287;
 constexpr SI32 kFameHeaderLines = 5;
 constexpr SI32 kLowestRemainDays = -10000;
 
@@ -84,26 +83,6 @@ UI32 cltClient::GetColorByMoney(SI64 amount) {
     if (amount >= 1000000000) return RGB(250, 20, 20);
     if (amount >= 1000000) return RGB(255, 115, 0);
     return 0;
-}
-
-const char* cltClient::GetKindTextByArea(SI32 kind) const {
-    static constexpr SI32 kKorea[5] = {8560, 8561, 8562, 8563, 1287};
-    static constexpr SI32 kJapan[5] = {6090, 6091, 6928, 7110, 7110};
-    static constexpr SI32 kEnglish[5] = {8557, 8558, 1287, 1287, 1287};
-    static constexpr SI32 kUSA[5] = {8558, 8559, 1287, 1287, 1287};
-    if (kind < 1 || kind > 5) return GetTxtFromMgr(kNoKindText);
-    const SI32* row = nullptr;
-    switch (uiServiceArea) {
-        case ConstServiceArea_Korea: row = kKorea; break;
-        case ConstServiceArea_Japan: row = kJapan; break;
-        case ConstServiceArea_English:
-        case ConstServiceArea_Taiwan: row = kEnglish; break;
-        case ConstServiceArea_USA:
-        case ConstServiceArea_QZTChina:
-        case ConstServiceArea_Europe: row = kUSA; break;
-        default: break;
-    }
-    return GetTxtFromMgr(row ? row[kind - 1] : kNoKindText);
 }
 
 bool cltClient::GetFameLevelName(SI32 level, char* name, size_t size) {

@@ -930,8 +930,6 @@ public:
     SI32 OpenCharStatus();
     // Black below 1,000,000 (and for a negative amount), orange from 1,000,000, red from 1,000,000,000.
     static UI32 GetColorByMoney(SI64 amount);
-    // The edition's text of a kind 1 to 5 (text 1287 for anything else).
-    const char* GetKindTextByArea(SI32 kind) const;
     // The name of fame level n from Fame/FameLevelName.txt (line 6 + n) within size bytes.
     static bool GetFameLevelName(SI32 level, char* name, size_t size);
     // The days left of a dated item on the client's date; 1, or 0 for no item.

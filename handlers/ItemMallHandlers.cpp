@@ -219,7 +219,8 @@ void OnNewMallPresent(cltClient* client, const UI8* msg) {
     }
     if (result == 1) {
         char recipient[33], product[51];
-        body.Text(offsetof(sMsgNewItemMallPresent, szRecipient), 32, recipient, sizeof recipient);
+        body.Text(offsetof(sMsgNewItemMallPresent, szRecipient), sizeof(sMsgNewItemMallPresent::szRecipient), recipient,
+                  sizeof recipient);
         body.Text(offsetof(sMsgNewItemMallPresent, szProduct), 50, product, sizeof product);
         SetBalances(client, body.Get<SI32>(offsetof(sMsgNewItemMallPresent, siCash)),
                     body.Get<SI32>(offsetof(sMsgNewItemMallPresent, siSecondCash)));

@@ -761,6 +761,21 @@ public:
         SI16 siCharMode = 0;      // 2: the home-page flag is kept in place
     } clTalk;
 
+    // ---- what the item mall, the events and the server event's answers keep ----
+    struct sAnswerState {
+        UI8 bMallRequest = 0;      // a mall request is on its way
+        UI8 bPackageRequest = 0;   // a mall package's request is on its way
+        UI8 bLotteryPending = 0;   // a token lottery is on its way
+        UI8 uiBestGuildMark = 0;   // 1 while the person's guild is the best guild
+        UI8 bElixirActive = 0;
+        UI8 uiCharFlag = 0;
+        SI16 siLotteryCounter = 0;
+        SI32 siBillingValue = 0;   // the billing service's value of the account
+        SI32 siEventRecord[5] = {};
+        SI32 siAutoFriendValue = 0;
+        SI32 siCharValue[2] = {};
+    } clAnswers;
+
     // ---- making, enchanting, farming, mining and fishing ----
     // The making records the make's answer reports (323) and then clears.
     SI32 siMakeLogValue1 = 0, siMakeLogValue2 = 0;

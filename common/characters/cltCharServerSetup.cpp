@@ -67,6 +67,7 @@ void cltCharServer::Init() {
     bRenewCoderKey = 0;
     clStep = {};
     clTalk = {};
+    clAnswers = {};
     uiMakingState = uiEnchantWindow = 0;
     std::fill(std::begin(uiTradeServerSlot), std::end(uiTradeServerSlot), UI8{0});
     dwSaveClock = 0;

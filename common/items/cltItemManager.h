@@ -372,6 +372,8 @@ public:
     cltItemPriceTable* pclItemPrice2 = nullptr;
     cltSetItemStepInfo* pclSetItemStepInfo = nullptr;  // only with the set-item switch
     cltItemStatisticBlock clStatistic;
+    // The base of a dismantling's village fee.
+    SI32 siDismantleBase = 0;
     UI8 bFirstNPCRate = 0;
     SI32 siEnchantStatistic[MAX_ENCHANT_STATISTIC_BLOCK][MAX_ENCHANT_STATISTIC_LEVEL * MAX_ITEMINFO_NUMBER];
     std::unique_ptr<std::unique_ptr<cltDailyItemPrice>[]> pclDailyPrice[MAX_DAILY_PRICE_HISTORY];

@@ -15,6 +15,8 @@
 #include "common/systems/cltVillageSystem.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/TupleRecords.h"
+#include "NLib/NTextMgr.h"
+#include "NLib/ServiceArea.h"
 
 bool cltGameLogic::HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16 range, sDamageInfo* target,
                                 cltMapCommon* map) {
@@ -88,3 +90,28 @@ bool cltGameLogic::TakeToolDialogMessage(const void* message) {
     cltItemManager* items = MainManager<cltItemManager>(this);
     return items && items->TakeWindowMessage(message);
 }
+
+namespace {
+constexpr SI32 kNoKindText = 1287;
+}  // namespace
+
+const char* cltGameLogic::GetKindTextByArea(SI32 kind) const {
+    static constexpr SI32 kKorea[5] = {8560, 8561, 8562, 8563, 1287};
+    static constexpr SI32 kJapan[5] = {6090, 6091, 6928, 7110, 7110};
+    static constexpr SI32 kEnglish[5] = {8557, 8558, 1287, 1287, 1287};
+    static constexpr SI32 kUSA[5] = {8558, 8559, 1287, 1287, 1287};
+    if (kind < 1 || kind > 5) return GetTxtFromMgr(kNoKindText);
+    const SI32* row = nullptr;
+    switch (uiServiceArea) {
+        case ConstServiceArea_Korea: row = kKorea; break;
+        case ConstServiceArea_Japan: row = kJapan; break;
+        case ConstServiceArea_English:
+        case ConstServiceArea_Taiwan: row = kEnglish; break;
+        case ConstServiceArea_USA:
+        case ConstServiceArea_QZTChina:
+        case ConstServiceArea_Europe: row = kUSA; break;
+        default: break;
+    }
+    return GetTxtFromMgr(row ? row[kind - 1] : kNoKindText);
+}
+

@@ -38,6 +38,8 @@ public:
     bool ToggleVillageManager(bool& removed) override;
     // The characters' level tables and the server's level-up rewards.
     void LoadLevelTables() override;
+    // The edition's text of a kind 1 to 5 (text 1287 for anything else).
+    const char* GetKindTextByArea(SI32 kind) const;
     void LoadLevelUpReward() override;
     // The map manager: every map in the server, map 0 in the map editor; nothing in the client.
     void LoadWorldMaps() override;

@@ -102,7 +102,9 @@ void InitItemArray10(cltItem* items);
 // 6822: a page of six products. Offset 16 is the current page and 20 the number of pages.
 struct sMsgNewItemMallProductList {
     SI32 siResult;
-    UI8 uiPad[12];
+    SI32 siValue4;
+    SI32 siValue8;
+    char szValue12[4];
     SI32 siPage;
     SI32 siPageCount;
     sItemMallProduct clProduct[6];
@@ -123,26 +125,58 @@ static_assert(std::is_trivially_copyable_v<sMsgNewItemMallProductInfo> && sizeof
 struct sMsgNewItemMallBuy {
     SI32 siResult;
     sItemMallProduct clProduct;
-    SI32 siValue;
+    SI32 siValue;  // the count bought
     SI32 siCash;
     SI32 siSecondCash;
+    char szText[50];
+    UI8 uiPad1586[2];
 };
-static_assert(std::is_trivially_copyable_v<sMsgNewItemMallBuy> && sizeof(sMsgNewItemMallBuy) == 1536 &&
-              offsetof(sMsgNewItemMallBuy, siValue) == 1524 && offsetof(sMsgNewItemMallBuy, siCash) == 1528);
+static_assert(std::is_trivially_copyable_v<sMsgNewItemMallBuy> && sizeof(sMsgNewItemMallBuy) == 1588 &&
+              offsetof(sMsgNewItemMallBuy, siValue) == 1524 && offsetof(sMsgNewItemMallBuy, siCash) == 1528 &&
+              offsetof(sMsgNewItemMallBuy, szText) == 1536);
 
 // 6830: a present's result.
 struct sMsgNewItemMallPresent {
     SI32 siResult;
-    char szRecipient[32];
+    char szRecipient[20];
+    SI32 siValue;
+    SI32 siUnitPrice;
+    SI32 siCount;
     SI32 siCash;
     SI32 siSecondCash;
-    UI8 uiPad[50];
-    char szProduct[50];
+    char szProductName[50];
+    char szProduct[50];  // the answer's text
     SI32 siReason;
 };
 static_assert(std::is_trivially_copyable_v<sMsgNewItemMallPresent> && sizeof(sMsgNewItemMallPresent) == 148 &&
               offsetof(sMsgNewItemMallPresent, siCash) == 36 && offsetof(sMsgNewItemMallPresent, szProduct) == 94 &&
               offsetof(sMsgNewItemMallPresent, siReason) == 144);
+
+// 6815, 6817, 6820, 6826: a name change, a kind change, a premium service and the cash.
+struct sMsgChangeNameResult {
+    SI32 siResult;
+    char szName[20];
+};
+static_assert(std::is_trivially_copyable_v<sMsgChangeNameResult> && sizeof(sMsgChangeNameResult) == 24);
+struct sMsgChangeCharKindResult {
+    SI32 siResult;
+    SI16 siKind;
+    UI8 uiPad[2];
+};
+static_assert(std::is_trivially_copyable_v<sMsgChangeCharKindResult> && sizeof(sMsgChangeCharKindResult) == 8);
+struct sMsgItemMallService {
+    SI32 siKind;
+    UI8 uiSwitch;
+    UI8 uiPad[3];
+    SI32 siDate;
+};
+static_assert(std::is_trivially_copyable_v<sMsgItemMallService> && sizeof(sMsgItemMallService) == 12);
+struct sMsgNewItemMallMyCash {
+    SI32 siResult;
+    SI32 siCash;
+    SI32 siSecondCash;
+};
+static_assert(std::is_trivially_copyable_v<sMsgNewItemMallMyCash> && sizeof(sMsgNewItemMallMyCash) == 12);
 
 // 6832: whether the present's recipient exists, with the texts handed to the present window.
 struct sMsgNewItemMallCheckName {
@@ -170,7 +204,9 @@ struct sMsgGachaBuy {
     UI8 uiPad[3];
     cltItem clItem;
     UI16 uiCounter;
+    UI8 uiPad90[2];
 };
+static_assert(std::is_trivially_copyable_v<sMsgGachaBuy> && sizeof(sMsgGachaBuy) == 92);
 static_assert(std::is_trivially_copyable_v<sMsgGachaBuy> && offsetof(sMsgGachaBuy, clItem) == 4 &&
               offsetof(sMsgGachaBuy, uiCounter) == 88);
 constexpr UI32 kGachaBuyBody = 90;

@@ -168,6 +168,12 @@ public:
     bool IsAllClear(const cltQuestDataSource& data, SI32 questType) const;
     SI32 GetClearCount(const cltQuestDataSource& data, SI32 questType) const;
     bool IsClear(const cltQuestDataSource& data, SI32 questUnique) const;
+    // Whether a type's row has the quest going.
+    bool IsQuestRunning(SI32 questUnique) const {
+        for (const cltQuestRecord& q : clQuest)
+            if (questUnique > 0 && q.siCurQuestUnique == questUnique) return true;
+        return false;
+    }
 
     UI8 bLetter[MAX_QUEST_LETTER];  // 1 = collected
     UI8 uiLetterPad[2];

@@ -133,6 +133,16 @@ public:
     // ---- the idle decisions of monsters ----
     // 1 when the tile lies inside the spawn area: the server keeps no spawn areas, so never (0).
     virtual SI32 IsInSpawnArea(SI32 /*area*/, SI32 /*mapIndex*/, SI32 /*x*/, SI32 /*y*/) { return 0; }
+
+    // ---- notices ----
+    // A notice into the server's notice queue (texts, kind, the notice group of its receivers);
+    // false when the queue refused it: without a server, always.
+    virtual bool AddNotice(const char* /*text*/, const char* /*name*/, const char* /*text2*/, SI32 /*kind*/,
+                           SI32 /*audience*/) {
+        return false;
+    }
+    // The chat notice (112) by map type, village or character; without a server nothing is sent.
+    virtual bool SendNoticeMsg(SI32 /*mapType*/, SI32 /*village*/, SI32 /*charId*/, const char* /*text*/) { return false; }
 };
 
 class cltNullServerCore final : public cltServerCore {

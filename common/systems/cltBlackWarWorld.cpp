@@ -219,7 +219,9 @@ void cltBlackWarWorld::SendDBLink(SI32 session, const void* packet, size_t size)
     if (pclClient) pclClient->SendDBMsg(session, packet, size);
 }
 void cltBlackWarWorld::ChatNotice(SI32, const char*, const char*) { NotBuilt("cltBlackWarWorld::ChatNotice"); }
-void cltBlackWarWorld::QueueNotice(const char*, const char*, SI32) { NotBuilt("cltBlackWarWorld::QueueNotice"); }
+void cltBlackWarWorld::QueueNotice(const char* text, const char* title, SI32 selector) {
+    MainService<cltServerCore>().AddNotice(text, title, "", selector, 0);
+}
 void cltBlackWarWorld::ServerResponse(SI32 id, SI32 code, SI32 value1, SI32 value2) {
     MainService<cltServerCore>().SendServerResponse(code, value1, value2, id);
 }

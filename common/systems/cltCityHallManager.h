@@ -173,6 +173,8 @@ public:
 
     explicit cltCityHallUnit(SI32 village);
     cltCityHallPart& Record() { return *clStrInfo.CityHall(); }
+    // The village mark the server event sets (the warp consults it).
+    SI32 siVillageMark = 0;
 
     // The candidates (rows are rank types).
     SI32 SetCandidate(SI32 rankType, const sPersonIdName* person, SI32 index) {

@@ -20,6 +20,7 @@
 #include "common/records/BasicRecords.h"
 #include "common/records/DateMoney.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/ServerCore.h"
 #include "common/services/CharacterServices.h"
 #include "platform/Random.h"
 
@@ -160,7 +161,9 @@ void cltFeastWorld::Refresh(SI32) { NotBuilt("cltFeastWorld::Refresh"); }
 void cltFeastWorld::SendDB(const void* packet, size_t size) {
     if (pclClient) pclClient->SendDBMsg(0, packet, size);
 }
-void cltFeastWorld::QueueNotice(const char*, const char*, SI32) { NotBuilt("cltFeastWorld::QueueNotice"); }
+void cltFeastWorld::QueueNotice(const char* text, const char* title, SI32 selector) {
+    MainService<cltServerCore>().AddNotice(text, title, "", selector, 0);
+}
 void cltFeastWorld::Log(const char* file, const char* line) {
     if (cltLog* log = MainManager<cltLog>()) log->Write(file, "%s", line);
 }

@@ -183,7 +183,7 @@ void cltGuildWarReserveManager::Action() {
 SI32 cltGuildWarReserveManager::ReserveOther(SI32, SI32, SI32, SI32) const { return 0; }
 
 void cltGuildWarReserveManager::QueueNotice(const char* text, const char* caption, SI32 kind) {
-    clNotices.push_back({text ? text : "", caption ? caption : "", kind});
+    MainService<cltServerCore>().AddNotice(text, caption, "", kind, 0);
 }
 
 void cltGuildWarReserveManager::SendLetterMsg(SI32 personId, const void* letter, size_t size) {

@@ -97,15 +97,6 @@ public:
     // Once per server frame: the day's reset at hour 0, and the slot's wars at minutes 0 and 30.
     void Action();
 
-    // The server's notice queue is recorded until the server core builds it; the letters go through
-    // the server core.
-    struct Notice {
-        std::string text;
-        std::string caption;
-        SI32 kind;
-    };
-    std::vector<Notice> clNotices;
-
 protected:
     virtual void QueueNotice(const char* text, const char* caption, SI32 kind);
     virtual void SendLetterMsg(SI32 personId, const void* letter, size_t size);

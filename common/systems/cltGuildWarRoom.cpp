@@ -19,6 +19,7 @@
 #include "common/systems/cltGuildManager.h"
 #include "platform/Random.h"
 #include "NLib/Services.h"
+#include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
 
 namespace {
@@ -102,7 +103,7 @@ bool cltGuildWarWorld::MakeItem(SI32 unique, cltItem* item) {
 void cltGuildWarWorld::PostItem(SI32 personId, const cltItem& item) { clPosts.push_back({personId, item}); }
 
 void cltGuildWarWorld::QueueNotice(const char* text, const char* caption, SI32 kind) {
-    clNotices.push_back({text ? text : "", caption ? caption : "", kind});
+    MainService<cltServerCore>().AddNotice(text, caption, "", kind, 0);
 }
 
 void cltGuildWarWorld::AddProgress(SI32 conditionType, SI32 value, SI32 amount) {

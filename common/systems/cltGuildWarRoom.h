@@ -42,12 +42,6 @@ public:
         cltItem item;
     };
     std::vector<Post> clPosts;
-    struct Notice {
-        std::string text;
-        std::string caption;
-        SI32 kind;
-    };
-    std::vector<Notice> clNotices;
 
     static cltGuildWarWorld& Current();
     // Null restores the default world.

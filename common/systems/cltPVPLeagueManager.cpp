@@ -6,12 +6,12 @@
 #include <iterator>
 #include <utility>
 
-#include "NLib/NotBuilt.h"
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -23,6 +23,7 @@
 #include "common/records/BasicRecords.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/ServerCore.h"
 #include "common/systems/cltEventTimeManager.h"
 
 namespace {
@@ -157,8 +158,12 @@ void cltPVPLeagueWorld::Warp(SI32 personId, SI32 mapIndex, SI32 x, SI32 y, bool 
 void cltPVPLeagueWorld::SendDB(SI32 session, const void* packet, size_t size) {
     if (pclClient) pclClient->SendDBMsg(session, packet, size);
 }
-void cltPVPLeagueWorld::ChatNoticeToAll(const char*, const char*) { NotBuilt("cltPVPLeagueWorld::ChatNoticeToAll"); }
-void cltPVPLeagueWorld::QueueNotice(const char*, const char*, SI32) { NotBuilt("cltPVPLeagueWorld::QueueNotice"); }
+void cltPVPLeagueWorld::ChatNoticeToAll(const char*, const char* text) {
+    MainService<cltServerCore>().SendNoticeMsg(-1, 0, 0, text);
+}
+void cltPVPLeagueWorld::QueueNotice(const char* text, const char* title, SI32 selector) {
+    MainService<cltServerCore>().AddNotice(text, title, "", selector, 0);
+}
 void cltPVPLeagueWorld::Log(const char* file, const char* line) {
     if (cltLog* log = MainManager<cltLog>()) log->Write(file, "%s", line);
 }

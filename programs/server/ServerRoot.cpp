@@ -53,6 +53,12 @@
 #include "server/dbhandlers/EmpireDBHandlers.h"
 #include "server/dbhandlers/WorldMoneyDBHandlers.h"
 #include "server/dbhandlers/TradeServerHandlers.h"
+#include "server/dbhandlers/ItemMallDBHandlers.h"
+#include "server/dbhandlers/NoticeDBHandlers.h"
+#include "server/dbhandlers/EventDBHandlers.h"
+#include "server/dbhandlers/DismantleDBHandlers.h"
+#include "server/dbhandlers/ServerEventDBHandlers.h"
+#include "server/dbhandlers/GMDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -95,6 +101,12 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(EmpireDBRows());
     ServerDBFamilies().Register(WorldMoneyDBRows());
     ServerDBFamilies().Register(TradeServerDBRows());
+    ServerDBFamilies().Register(ItemMallDBRows());
+    ServerDBFamilies().Register(NoticeDBRows());
+    ServerDBFamilies().Register(EventDBRows());
+    ServerDBFamilies().Register(DismantleDBRows());
+    ServerDBFamilies().Register(ServerEventDBRows());
+    ServerDBFamilies().Register(GMDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

@@ -91,6 +91,7 @@ cltServer::cltServer(const cltServerSettings& settings) : m_settings(settings) {
 
 void cltServer::Init() {
     m_errorLines = std::make_unique<sErrorLines[]>(MAX_PERSON_NUMBER);
+    m_notices = std::make_unique<sNotice[]>(kNoticeQueueSize);
     m_nameHash.Build(512, 3000, 21, NHashTextMixed);
     m_personHash.Build(512, 3000);
     platform::GetLocalTime(&sTime);
@@ -276,6 +277,10 @@ void cltServer::ManagerActions() {
     if (auto* carp = MainManager<cltKoinoboryManager>(this)) carp->Action();
     if (auto* santa = MainManager<cltSantaRaccoonManager>(this)) santa->Action();
     if (auto* family = MainManager<cltKoinoboryFamilyManager>(this)) family->Action();
+    if (CurrentClock - m_lastNoticeFlushClock >= kNoticeFlushIntervalMs) {
+        m_lastNoticeFlushClock = CurrentClock;
+        FlushNotices();
+    }
 }
 
 // ---- the request table ----
@@ -466,6 +471,7 @@ void cltServer::SendHeldTradeMsgs() {
     while (sent < m_heldTrade.size() && SendTradeMsg(m_heldTrade[sent].data())) ++sent;
     m_heldTrade.erase(m_heldTrade.begin(), m_heldTrade.begin() + static_cast<std::ptrdiff_t>(sent));
 }
+bool cltServer::SendMasterMsg(const void* msg) { return m_links && m_links->clMaster.SendMsg(msg); }
 
 // ---- game masters' commands ----
 

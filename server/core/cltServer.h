@@ -4,6 +4,7 @@
 // tables. It answers the shared game layers as their server core. One logic-frame thread runs every
 // handler of both tables, the link steps and the managers' per-frame work, so that state needs no
 // lock of its own; only the send path (the base's send lock) and the dispatch lock are shared.
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,7 @@
 #include "server/core/cltItemDropManager.h"
 
 class cltCharCommon;
+class cltItem;
 class cltCharServer;
 class cltGuildDungeonMgr;
 class cltStrManager;
@@ -184,11 +186,39 @@ public:
     // A chat notice: map type -1 and village below 1 to the character of a valid id (title 5614) or
     // else to every character (5482); -1 and a village to its residents (1218); a map type above 0
     // to the characters on maps of that type (5483). True.
-    bool SendNoticeMsg(SI32 mapType, SI32 village, SI32 charId, const char* text);
+    bool SendNoticeMsg(SI32 mapType, SI32 village, SI32 charId, const char* text) override;
     // A person holding no rank of rank type 1 applies for rank (1, 1) (request 1102).
     void ApplyTutorialChiefCandidate(SI32 personId);
     // The records of every character in a person's sight into messages of at most 11,000 bytes.
     void SendNewOthersInfoToPerson(SI32 charId);
+
+    // ---- the server notice queue (ServerNotices.cpp) ----
+    static constexpr SI32 kNoticeQueueSize = 1000;
+    static constexpr SI32 kNoticesPerFlush = 20;
+    static constexpr UI32 kNoticeFlushIntervalMs = 1000;
+    // Notices the full ring refused for a caller that has already spent something on them (a
+    // megaphone): they wait here and enter the ring as its entries are sent.
+    static constexpr size_t kNoticeOverflowSize = 50;
+    struct sNotice {
+        char szText[128];
+        char szName[32];
+        char szText2[260];
+        SI32 siKind;
+        SI32 siAudience;  // the notice group (channel) of its receivers
+        bool Holds() const { return szText[0] != 0 || szName[0] != 0; }
+    };
+    // A notice into the ring (texts cut to their fields); false when the ring is full: the write
+    // index wrapped onto an entry not yet sent.
+    bool AddNotice(const char* text, const char* name, const char* text2, SI32 kind, SI32 audience) override;
+    // As AddNotice, but a notice the full ring refuses waits in the overflow list; false only when
+    // that list is full too.
+    bool AddNoticeOrWait(const char* text, const char* name, const char* text2, SI32 kind, SI32 audience);
+    // The next 20 entries to their audiences (6000), then the waiting notices into the freed room.
+    void FlushNotices();
+    const sNotice& Notice(SI32 index) const { return m_notices[index]; }
+    SI32 siNoticeWrite = 0;
+    SI32 siNoticeRead = 0;
+    size_t WaitingNotices() const { return m_noticeOverflow.size(); }
 
     // ---- the start-up road ----
     // The periodic check: the preliminary requests once a connection of the database link while
@@ -309,6 +339,11 @@ public:
     void HoldTradeMsg(const void* msg);
     void SendHeldTradeMsgs();
     size_t HeldTradeMsgCount() const { return m_heldTrade.size(); }
+    // A whole message to the master server; false without its link or session.
+    virtual bool SendMasterMsg(const void* msg);
+    // The system post: the item (when its count is above 0) with request 1820, and the text (when
+    // one is given) with request 1804, both from the sender's name.
+    void SendItemByPost(SI32 personId, const cltItem* item, const char* text, const char* sender);
     const cltServerSettings& Settings() const { return m_settings; }
     cltDBManagerLink* GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
     cltServerLinks* GetLinks() { return m_links.get(); }
@@ -405,6 +440,14 @@ public:
     UI16 uiExpiredItemWord = 0;
 
     cltServerStatistics clServerStatistics;
+    // The item mall's recommendation divisor (0: no recommendation reward for purchases) and the
+    // billing service's value of the server.
+    SI32 siMallRecommendDivisor = 0;
+    SI32 siBillingValue = 0;
+    // The server event's counter that moves the score threshold of the event's entry.
+    SI32 siServerEventCounter = 0;
+    // The server's own text the master server's account answers carry.
+    char szMasterText[32] = {};
     // The char uniques of the newcomers below level 20 the log-in answer keeps (the rolling index
     // wraps at 21), and the attendance rewards by reward index (an item unique, its count and the
     // making value; the item's own default when below 1).
@@ -533,6 +576,9 @@ private:
     std::unique_ptr<cltGuildWarReserveManager> m_guildWarReserve;
     std::unique_ptr<cltGuildDungeonMgr> m_guildDungeon;
     std::vector<std::vector<UI8>> m_heldTrade;
+    std::unique_ptr<sNotice[]> m_notices;
+    std::deque<sNotice> m_noticeOverflow;
+    UI32 m_lastNoticeFlushClock = 0;
     // Per client-pool character: greeted with message 1 while its session is in use.
     std::unique_ptr<bool[]> m_greeted;
     std::unique_ptr<UI32[]> m_greetedGeneration;  // the connection each slot's greeting went to

@@ -26,3 +26,7 @@ void SendToOwnClient(cltCharServer& c, UI16 type, const void* body, size_t size)
     cltMsg msg(type, static_cast<UI32>(size), body);
     c.SendNetMsg(msg);
 }
+
+void SendDBBytes(cltServer* server, const void* request, size_t size, SI32 session) {
+    if (server) server->SendDBMsg(session, request, size);
+}

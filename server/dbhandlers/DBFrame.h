@@ -7,10 +7,12 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/records/cltPItemInfo.h"
 #include "server/core/ServerHandlers.h"
 
 class cltServer;
@@ -62,3 +64,22 @@ void SendToOwnClient(cltCharServer& c, UI16 type, const Body& body) {
     static_assert(std::is_trivially_copyable_v<Body>);
     SendToOwnClient(c, type, &body, sizeof body);
 }
+
+// A text field of a record: at most the field's bytes, whether or not a 0 ends it.
+template <size_t N>
+std::string FieldText(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}
+
+// A whole request on a session of the database link.
+template <class Request>
+void SendDBRequest(cltServer* server, const Request& request, SI32 session = 0) {
+    static_assert(std::is_trivially_copyable_v<Request>);
+    SendDBBytes(server, &request, sizeof request, session);
+}
+void SendDBBytes(cltServer* server, const void* request, size_t size, SI32 session);
+
+// One of a person's 80 inventory slots.
+constexpr bool IsPersonItemSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
+// The handler of an answer that asks for nothing.
+inline void DoMsgDBNothing(cltServer*, const UI8*) {}

@@ -173,16 +173,12 @@ const std::set<std::string> kNotYetOwned = {
     "CNCharStatusHorseDlg::OilHorseFuel",  // missing field: the person's two-slot value record (the oil horse's fuel)
     "cltBlackWarWorld::IsBusy",               // server characters: the two flags that keep a fighter from a room's start
     "cltBlackWarWorld::ChatNotice",           // server core: the chat notice (112) to one character
-    "cltBlackWarWorld::QueueNotice",          // server core: the notice queue (cltServer::QueueNotice)
     "cltBlackWarWorld::CountWorldMoney",      // server core: the statistics' world money of reason 5
     "cltBlackWarWorld::AddWarPayout",         // server core: the statistics' total of war payouts
     "cltBlackWarWorld::LowerWarFee",          // server core: the statistics' war-fee total
     "cltBlackWarWorld::DefenceMinister",      // game systems: the defence ministry's war record as the war rooms change it
     "cltBlackWarWorld::ScreenFlag",           // client core: the client's screen flag
     "cltFeastWorld::Refresh",                 // server characters: the update of a character's client
-    "cltFeastWorld::QueueNotice",             // server core: the notice queue (cltServer::QueueNotice)
-    "cltPVPLeagueWorld::ChatNoticeToAll",     // server core: the chat notice (112) to every character
-    "cltPVPLeagueWorld::QueueNotice",         // server core: the notice queue (cltServer::QueueNotice)
     "cltVillageEventWorld::SetAttackFlag",    // server characters: a monster's attack flag
     "cltVillageEventWorld::CountHuntingEvent",  // server core: the statistics' count of hunting events
     "cltEventMonsterWorld::NoticeToAll",      // server core: the notice to every character

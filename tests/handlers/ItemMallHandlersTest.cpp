@@ -181,7 +181,8 @@ TEST_F(ItemMallHandlersTest, APurchaseClearsTheStorageAndAsksAgain) {
     std::strcpy(product.szName, "Hat");
     for (SI32 count : {3, 7}) {  // the second buy reuses the open window
         MsgBuilder m(GAMEMSG_RESPONSE_NEWITEMMALL_BUY);
-        m.I32(1).Raw(&product, sizeof product).I32(count).I32(1000).I32(0);
+        const char text[52] = {};  // the answer's text and the record's two last bytes
+        m.I32(1).Raw(&product, sizeof product).I32(count).I32(1000).I32(0).Raw(text, sizeof text);
         Dispatch(m);
         auto* info = client->GetDialogAs<CNNewItemMallInfoDlg>(DLG_NEWITEMMALLINFO);
         ASSERT_NE(info, nullptr);

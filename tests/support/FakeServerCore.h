@@ -59,6 +59,26 @@ public:
         return findPersonHash ? findPersonHash(personId, id) : Null().FindPersonHash(personId, id);
     }
 
+    // The notices queued and the chat notices sent.
+    struct Notice {
+        std::string text, name, text2;
+        SI32 kind, audience;
+    };
+    std::vector<Notice> notices;
+    bool AddNotice(const char* text, const char* name, const char* text2, SI32 kind, SI32 audience) override {
+        notices.push_back({text ? text : "", name ? name : "", text2 ? text2 : "", kind, audience});
+        return true;
+    }
+    struct ChatNotice {
+        SI32 mapType, village, charId;
+        std::string text;
+    };
+    std::vector<ChatNotice> chatNotices;
+    bool SendNoticeMsg(SI32 mapType, SI32 village, SI32 charId, const char* text) override {
+        chatNotices.push_back({mapType, village, charId, text ? text : ""});
+        return true;
+    }
+
     struct Letter {
         SI32 personId;
         std::vector<UI8> bytes;

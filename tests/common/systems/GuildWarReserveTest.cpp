@@ -56,12 +56,12 @@ protected:
 
 TEST_F(GuildWarReserveTest, AReservationIsAnnouncedStoredAndLetteredToBothGuildsHomeFirst) {
     ASSERT_TRUE(reserve.Reserve(2, 47, 1, 2));
-    ASSERT_EQ(reserve.clNotices.size(), 1u);
-    EXPECT_EQ(reserve.clNotices[0].text, "23:30 Wolves vs Bears");
-    EXPECT_EQ(reserve.clNotices[0].caption, "Guild war");
-    EXPECT_EQ(reserve.clNotices[0].kind, 2);
+    ASSERT_EQ(core.notices.size(), 1u);
+    EXPECT_EQ(core.notices[0].text, "23:30 Wolves vs Bears");
+    EXPECT_EQ(core.notices[0].name, "Guild war");
+    EXPECT_EQ(core.notices[0].kind, 2);
     ASSERT_TRUE(reserve.Reserve(0, 0, 3, 4));
-    EXPECT_EQ(reserve.clNotices[1].text, "00:00 Hawks vs Foxes");
+    EXPECT_EQ(core.notices[1].text, "00:00 Hawks vs Foxes");
 
     ASSERT_EQ(db.size(), 2u);
     sDBRequest_GuildWar_Reserve r;

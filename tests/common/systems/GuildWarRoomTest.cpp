@@ -295,14 +295,14 @@ TEST_F(GuildWarRoomTest, TheEndMovesTenPointsPerScoreBoundedByTheLoserAndRewards
         Sent(bear);
         db.clear();
         world.clPosts.clear();
-        world.clNotices.clear();
+        server.notices.clear();
         room->End();
         EXPECT_TRUE(room->IsEnded());
         EXPECT_FALSE(room->IsStarted());
         EXPECT_EQ(TakePoints(), (std::vector<std::pair<SI32, SI32>>{{1, c.homeChange}, {2, -c.homeChange}}));
-        ASSERT_EQ(world.clNotices.size(), 1u);
-        EXPECT_EQ(world.clNotices[0].text, "Wolves " + std::to_string(c.home) + " : " + std::to_string(c.away) + " Bears");
-        EXPECT_EQ(world.clNotices[0].caption, "Guild war over");
+        ASSERT_EQ(server.notices.size(), 1u);
+        EXPECT_EQ(server.notices[0].text, "Wolves " + std::to_string(c.home) + " : " + std::to_string(c.away) + " Bears");
+        EXPECT_EQ(server.notices[0].name, "Guild war over");
         if (c.rewardTo == 0) {
             EXPECT_TRUE(world.clPosts.empty());
         } else {
@@ -354,13 +354,13 @@ TEST_F(GuildWarRoomTest, BothSidesGoneEndTheWarOnce) {
     cm->DeleteChar(CharId(1001));
     cm->DeleteChar(CharId(2001));
     db.clear();
-    world.clNotices.clear();
+    server.notices.clear();
     room->Action();
     EXPECT_TRUE(room->IsEnded());
     EXPECT_EQ(room->GetHomeScore(), 10);
     EXPECT_EQ(room->GetAwayScore(), 10);
     EXPECT_EQ(TakePoints(), (std::vector<std::pair<SI32, SI32>>{{1, 0}, {2, 0}}));
-    EXPECT_EQ(world.clNotices.size(), 1u);
+    EXPECT_EQ(server.notices.size(), 1u);
     // the offline members were taken off their slots
     EXPECT_EQ(room->Member(0, 0), 0);
     EXPECT_EQ(room->Member(1, 0), 0);

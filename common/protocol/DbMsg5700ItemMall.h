@@ -1,0 +1,320 @@
+#pragma once
+// Database-manager block 5700, the item mall: the mall box and its items taken out, the items that
+// act at once (name, kind, premium switch, megaphone, package), product pages and lists, the cash,
+// purchases and gifts with the receiver check, the gift letter and the billing refresh requests.
+#include <cstddef>
+
+#include "NLib/NDataTypes.h"
+#include "common/protocol/DbMsg0300Inventory.h"
+#include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
+
+constexpr UI16 DBMSG_RESPONSE_ITEMMALLNEWITEM = 5701;
+constexpr UI16 DBMSG_RESPONSE_ITEMMALLBOXLIST = 5703;
+constexpr UI16 DBMSG_RESPONSE_ITEMMALLTAKEITEM = 5705;
+constexpr UI16 DBMSG_RESPONSE_CHANGENAME = 5707;
+constexpr UI16 DBMSG_RESPONSE_CHANGECHARKIND = 5709;
+constexpr UI16 DBMSG_RESPONSE_MEGAPHONENOTICE = 5713;
+constexpr UI16 DBMSG_RESPONSE_SETPREMIUM = 5715;
+constexpr UI16 DBMSG_RESPONSE_ITEMMALLPRODUCTPAGE = 5717;
+constexpr UI16 DBMSG_RESPONSE_ITEMMALLPRODUCTLIST = 5719;
+constexpr UI16 DBMSG_RESPONSE_ITEMMALLCASH = 5721;
+constexpr UI16 DBMSG_RESPONSE_ITEMMALL_BUYITEM = 5723;
+constexpr UI16 DBMSG_RESPONSE_ITEMMALL_GIFTITEM = 5725;
+constexpr UI16 DBMSG_RESPONSE_CHECKGIFTRECEIVER = 5727;
+constexpr UI16 DBMSG_RESPONSE_MALLPACKAGEITEMS = 5729;
+constexpr UI16 DBMSG_RESPONSE_ITEMMALL_5731 = 5731;
+constexpr UI16 DBMSG_RESPONSE_ITEMMALL_BUYITEM_FORXNOTI = 5747;
+constexpr UI16 DBMSG_RESPONSE_ITEMMALL_GIFTITEM_FORXNOTI = 5749;
+// The billing refresh requests by edition; their answers have no handler.
+constexpr UI16 DBMSG_REQUEST_BILLINGREFRESH_JAPAN = 5720;
+constexpr UI16 DBMSG_REQUEST_BILLINGREFRESH_ENGLISH = 5736;
+constexpr UI16 DBMSG_REQUEST_BILLINGREFRESH_CHINA = 5740;
+constexpr UI16 DBMSG_REQUEST_BILLINGREFRESH_USA = 5754;
+constexpr UI16 DBMSG_REQUEST_BILLINGREFRESH_QZT = 5758;
+
+constexpr SI32 kMallBoxItems = 8;
+constexpr SI32 kMallPageProducts = 6;
+constexpr SI32 kMallListProducts = 3;
+constexpr SI32 kMallPackageItems = 10;
+
+// The answers' common start: the result at 8, the character id at 12 and the person id at 16.
+struct sDBResponse_MallHead {
+    sDBResponse_ItemHead clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+};
+VARDUN_WIRE_RECORD(sDBResponse_MallHead, 20);
+
+// 5701: the new-item mark of the mall box.
+struct sDBResponse_ItemMallNewItem {
+    sDBResponse_MallHead clHead;
+    UI8 uiMark;
+    UI8 uiPad[3];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemMallNewItem, 24);
+
+// 5703: a page of the mall box.
+struct sDBResponse_ItemMallBoxList {
+    sDBResponse_MallHead clHead;
+    SI32 siPage;
+    SI32 siCount;
+    SI32 siValue[kMallBoxItems];
+    cltItem clItem[kMallBoxItems];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemMallBoxList, 732);
+static_assert(offsetof(sDBResponse_ItemMallBoxList, siValue) == 28 && offsetof(sDBResponse_ItemMallBoxList, clItem) == 60);
+
+// 5705: an item taken out of the mall box (the character id is 16 bits here).
+struct sDBResponse_ItemMallTakeItem {
+    sDBResponse_ItemHead clHead;
+    UI16 usCharID;
+    UI8 uiPad14[2];
+    SI32 siPersonID;
+    SI16 siSlot;
+    UI8 uiPad22[2];
+    SI32 siValue;
+    cltItem clItem;
+    UI8 uiPutIntoSlot;  // 1: the slot takes the item
+    UI8 uiPad113[3];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemMallTakeItem, 116);
+static_assert(offsetof(sDBResponse_ItemMallTakeItem, siSlot) == 20 && offsetof(sDBResponse_ItemMallTakeItem, clItem) == 28 &&
+              offsetof(sDBResponse_ItemMallTakeItem, uiPutIntoSlot) == 112);
+
+// 5707: a name change by a mall item (the character by the person id at 12).
+struct sDBResponse_ChangeName {
+    sDBResponse_ItemHead clHead;
+    SI32 siPersonID;
+    char szName[20];
+    SI16 siSlot;
+    UI8 uiPad38[2];
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sDBResponse_ChangeName, 124);
+static_assert(offsetof(sDBResponse_ChangeName, szName) == 16 && offsetof(sDBResponse_ChangeName, siSlot) == 36 &&
+              offsetof(sDBResponse_ChangeName, clItem) == 40);
+
+// 5709: a change of the character's kind (1..8).
+struct sDBResponse_ChangeCharKind {
+    sDBResponse_ItemHead clHead;
+    SI32 siPersonID;
+    SI16 siKind;
+    SI16 siSlot;
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sDBResponse_ChangeCharKind, 104);
+static_assert(offsetof(sDBResponse_ChangeCharKind, siKind) == 16 && offsetof(sDBResponse_ChangeCharKind, clItem) == 20);
+
+// 5713: a megaphone's notice (kind byte set: kind 6).
+struct sDBResponse_MegaphoneNotice {
+    sDBResponse_MallHead clHead;
+    SI16 siSlot;
+    UI8 uiPad22[2];
+    cltItem clItem;
+    UI8 uiKind;
+    char szText[128];
+    UI8 uiPad237[3];
+};
+VARDUN_WIRE_RECORD(sDBResponse_MegaphoneNotice, 240);
+static_assert(offsetof(sDBResponse_MegaphoneNotice, clItem) == 24 && offsetof(sDBResponse_MegaphoneNotice, uiKind) == 108 &&
+              offsetof(sDBResponse_MegaphoneNotice, szText) == 109);
+
+// 5715: a premium service switched by a mall item.
+struct sDBResponse_SetPremium {
+    sDBResponse_MallHead clHead;
+    UI8 uiSwitch;
+    UI8 uiPad21;
+    SI16 siSlot;
+    cltItem clItem;
+    SI32 siDate;
+    SI32 siKind;  // 1..5
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetPremium, 116);
+static_assert(offsetof(sDBResponse_SetPremium, siSlot) == 22 && offsetof(sDBResponse_SetPremium, siDate) == 108 &&
+              offsetof(sDBResponse_SetPremium, siKind) == 112);
+
+// One product of a page answer.
+struct sDBMallProductBlock {
+    SI32 siProductKey;   // to the product's 844
+    SI32 siGroupKey;     // to 848
+    UI8 uiFlagA;         // to 1496
+    char szName[128];
+    UI8 uiPad137[3];
+    SI32 siPrice;        // to 840
+    SI32 siImageUnique;  // to 852
+    char szExplain[512];
+    UI8 uiSilverCoin;    // to 1497 (China only; elsewhere 0)
+    UI8 uiBuyFlag;       // to 1498
+    UI8 uiPad662[2];
+};
+VARDUN_WIRE_RECORD(sDBMallProductBlock, 664);
+static_assert(offsetof(sDBMallProductBlock, szName) == 9 && offsetof(sDBMallProductBlock, siPrice) == 140 &&
+              offsetof(sDBMallProductBlock, szExplain) == 148 && offsetof(sDBMallProductBlock, uiSilverCoin) == 660);
+
+// A product's items in a page answer: uniques, counts and level requirements.
+struct sDBMallProductItems {
+    SI32 siUnique[10];
+    SI32 siCount[10];
+    SI16 siNeedLevel[10];
+};
+VARDUN_WIRE_RECORD(sDBMallProductItems, 100);
+
+// 5717: a product page.
+struct sDBResponse_ItemMallProductPage {
+    sDBResponse_MallHead clHead;
+    SI32 siValue20;
+    SI32 siValue24;
+    char szValue28[4];
+    SI32 siPage;
+    SI32 siPageCount;
+    sDBMallProductBlock clProduct[kMallPageProducts];
+    sDBMallProductItems clItems[kMallPageProducts];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemMallProductPage, 4624);
+static_assert(offsetof(sDBResponse_ItemMallProductPage, clProduct) == 40 &&
+              offsetof(sDBResponse_ItemMallProductPage, clItems) == 4024);
+
+// 5719: three short products.
+struct sDBMallShortProduct {
+    SI32 siProductKey;  // to 844
+    char szName[128];
+    SI32 siPrice;       // to 840
+};
+VARDUN_WIRE_RECORD(sDBMallShortProduct, 136);
+struct sDBResponse_ItemMallProductList {
+    sDBResponse_MallHead clHead;
+    sDBMallShortProduct clProduct[kMallListProducts];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemMallProductList, 428);
+
+// 5721: the account's cash (the character id is 16 bits here).
+struct sDBResponse_ItemMallCash {
+    sDBResponse_ItemHead clHead;
+    UI16 usCharID;
+    UI8 uiPad14[2];
+    SI32 siCash;
+    SI32 siSecondCash;
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemMallCash, 24);
+
+// 5723: a purchase for oneself.
+struct sDBResponse_ItemMall_Buyitem {
+    sDBResponse_MallHead clHead;
+    SI32 siProductKey;
+    UI8 uiPad24[20];
+    SI32 siCount;
+    SI32 siUnitPrice;
+    SI32 siCash;
+    SI32 siSecondCash;
+    char szText[50];
+    char szProductName[50];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemMall_Buyitem, 160);
+static_assert(offsetof(sDBResponse_ItemMall_Buyitem, siCount) == 44 && offsetof(sDBResponse_ItemMall_Buyitem, szText) == 60 &&
+              offsetof(sDBResponse_ItemMall_Buyitem, szProductName) == 110);
+
+// 5725: a purchase as a gift. The receiver's server is 16 bits: its name follows at 382.
+struct sDBResponse_ItemMall_Giftitem {
+    sDBResponse_MallHead clHead;
+    SI32 siValue20;
+    UI8 uiPad24[20];
+    char szReceiverAccount[20];
+    SI32 siUnitPrice;
+    SI32 siCount;
+    SI32 siCash;
+    SI32 siSecondCash;
+    char szProductName[50];
+    char szText[50];
+    char szMessage[200];
+    SI16 siReceiverServer;
+    char szReceiverName[20];
+    UI8 uiPad402[2];
+    SI32 siValue404;
+    SI32 siReceiverPersonID;
+    SI32 siValue412;
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemMall_Giftitem, 416);
+static_assert(offsetof(sDBResponse_ItemMall_Giftitem, szReceiverAccount) == 44 &&
+              offsetof(sDBResponse_ItemMall_Giftitem, siUnitPrice) == 64 &&
+              offsetof(sDBResponse_ItemMall_Giftitem, szProductName) == 80 &&
+              offsetof(sDBResponse_ItemMall_Giftitem, szMessage) == 180 &&
+              offsetof(sDBResponse_ItemMall_Giftitem, siReceiverServer) == 380 &&
+              offsetof(sDBResponse_ItemMall_Giftitem, szReceiverName) == 382 &&
+              offsetof(sDBResponse_ItemMall_Giftitem, siValue404) == 404 &&
+              offsetof(sDBResponse_ItemMall_Giftitem, siValue412) == 412);
+
+// 5727: the gift receiver's check (it counts only with the first text set).
+struct sDBResponse_CheckGiftReceiver {
+    sDBResponse_MallHead clHead;
+    UI16 uiKind;
+    char szName[20];
+    char szText1[20];
+    char szText2[20];
+    UI8 uiPad82[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_CheckGiftReceiver, 84);
+static_assert(offsetof(sDBResponse_CheckGiftReceiver, szName) == 22 && offsetof(sDBResponse_CheckGiftReceiver, szText2) == 62);
+
+// 5729: a package's items into their slots.
+struct sDBResponse_MallPackageItems {
+    sDBResponse_MallHead clHead;
+    SI16 siSlot;
+    UI8 uiPad22[2];
+    cltItem clItem;
+    SI16 siItemSlot[kMallPackageItems];
+    cltItem clPackageItem[kMallPackageItems];
+};
+VARDUN_WIRE_RECORD(sDBResponse_MallPackageItems, 968);
+static_assert(offsetof(sDBResponse_MallPackageItems, siItemSlot) == 108 &&
+              offsetof(sDBResponse_MallPackageItems, clPackageItem) == 128);
+
+// 5747, 5749: a notification's array index.
+struct sDBResponse_ItemMall_ForXNoti {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siArrayIndex;
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemMall_ForXNoti, 12);
+
+// Letter kind 54, a gift bought for the receiver: the account-letter channel carries it.
+constexpr UI16 LETTER_KIND_ITEMMALLGIFT = 54;
+struct sLetterItemMallGift {
+    UI16 uiKind;
+    UI16 uiSize;
+    SI16 siServerUnique;
+    char szGiverName[20];
+    char szMessage[200];
+    char szProductName[50];
+    SI32 siUnitPrice;
+    SI32 siValue;
+    char szGiverAccount[20];
+
+    sLetterItemMallGift() {
+        ZeroRecord(this);
+        uiKind = LETTER_KIND_ITEMMALLGIFT;
+        uiSize = sizeof *this;
+    }
+};
+VARDUN_WIRE_RECORD(sLetterItemMallGift, 304);
+static_assert(offsetof(sLetterItemMallGift, szGiverName) == 6 && offsetof(sLetterItemMallGift, szMessage) == 26 &&
+              offsetof(sLetterItemMallGift, szProductName) == 226 && offsetof(sLetterItemMallGift, siUnitPrice) == 276 &&
+              offsetof(sLetterItemMallGift, siValue) == 280 && offsetof(sLetterItemMallGift, szGiverAccount) == 284);
+
+// The billing refresh after a purchase or a gift: 32 bytes, or 36 with the extra value.
+struct sDBRequest_BillingRefresh {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siPersonID;
+    char szAccount[20];
+    SI32 siExtra;
+
+    sDBRequest_BillingRefresh(UI16 type, bool withExtra) {
+        ZeroRecord(this);
+        clHeader.uiType = type;
+        clHeader.uiSize = withExtra ? sizeof *this : offsetof(sDBRequest_BillingRefresh, siExtra);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_BillingRefresh, 36);
+static_assert(offsetof(sDBRequest_BillingRefresh, szAccount) == 12 && offsetof(sDBRequest_BillingRefresh, siExtra) == 32);

@@ -1,0 +1,170 @@
+#pragma once
+// Database-manager answers of item dismantling (both forms) and of the item exchanges, with the
+// result windows they fill. Some message fields sit unaligned after a 16-bit slot: those records
+// keep the item as its 84 bytes.
+#include <cstddef>
+
+#include "NLib/NDataTypes.h"
+#include "NLib/NPacket.h"
+#include "common/protocol/DbMsg5000Startup.h"
+#include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
+
+constexpr UI16 DBMSG_RESPONSE_DISMANTLEITEM = 5861;
+constexpr UI16 DBMSG_RESPONSE_DISMANTLEDONE = 5863;
+constexpr UI16 DBMSG_REQUEST_GETDISMANTLELIST = 5864;
+constexpr UI16 DBMSG_RESPONSE_GETDISMANTLELIST = 5865;
+constexpr UI16 DBMSG_REQUEST_GETDISMANTLELIST2 = 8914;
+constexpr UI16 DBMSG_RESPONSE_GETDISMANTLELIST2 = 8915;
+constexpr UI16 DBMSG_RESPONSE_DISMANTLEITEM2 = 8917;
+constexpr UI16 DBMSG_RESPONSE_DISMANTLEDONE2 = 8919;
+constexpr UI16 DBMSG_RESPONSE_ITEMEXCHANGE5 = 8921;
+constexpr UI16 DBMSG_RESPONSE_ITEMEXCHANGE10 = 8923;
+constexpr UI16 DBMSG_RESPONSE_ITEMEXCHANGE2 = 8925;
+constexpr UI16 GAMEMSG_RESPONSE_DISMANTLERESULT = 7314;
+constexpr UI16 GAMEMSG_RESPONSE_DISMANTLELIST = 7316;
+constexpr UI16 GAMEMSG_RESPONSE_ITEMEXCHANGE5 = 8066;
+constexpr UI16 GAMEMSG_RESPONSE_ITEMEXCHANGE10 = 8068;
+constexpr UI16 GAMEMSG_RESPONSE_ITEMEXCHANGE2 = 8070;
+
+constexpr SI32 kDismantleItems = 20;
+constexpr SI32 kDismantleItems2 = 5;
+constexpr SI32 kExchangeList = 5;
+
+// 5861: the first form of a dismantling.
+struct sDBResponse_DismantleItem {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siSlot;
+    UI8 uiPad14[2];
+    SI32 siCount;
+    SI16 siResultKind;
+    SI16 siValue;
+    cltItem clSlotItem;
+    cltItem clProduced[kDismantleItems];
+    SI16 siUnique;
+    UI8 uiPad1790[2];
+    SI32 siUniqueCount;
+};
+VARDUN_WIRE_RECORD(sDBResponse_DismantleItem, 1796);
+static_assert(offsetof(sDBResponse_DismantleItem, siCount) == 16 && offsetof(sDBResponse_DismantleItem, clSlotItem) == 24 &&
+              offsetof(sDBResponse_DismantleItem, clProduced) == 108 && offsetof(sDBResponse_DismantleItem, siUnique) == 1788 &&
+              offsetof(sDBResponse_DismantleItem, siUniqueCount) == 1792);
+
+// 8917: the second form.
+struct sDBResponse_DismantleItem2 {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siSlot;
+    SI16 siCount;
+    SI16 siResultKind;
+    SI16 siValue;
+    cltItem clSlotItem;
+    cltItem clProduced[kDismantleItems2];
+    SI16 siUnique;
+    UI8 uiPad526[2];
+    SI16 siUniqueCount;
+    SI16 siResolved;
+};
+VARDUN_WIRE_RECORD(sDBResponse_DismantleItem2, 532);
+static_assert(offsetof(sDBResponse_DismantleItem2, clSlotItem) == 20 && offsetof(sDBResponse_DismantleItem2, clProduced) == 104 &&
+              offsetof(sDBResponse_DismantleItem2, siUnique) == 524 && offsetof(sDBResponse_DismantleItem2, siUniqueCount) == 528 &&
+              offsetof(sDBResponse_DismantleItem2, siResolved) == 530);
+
+// 5863 and 8919: a dismantling finished.
+struct sDBResponse_DismantleDone {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sDBResponse_DismantleDone, 96);
+struct sDBResponse_DismantleDone2 {
+    sDBRequest_Head clHead;
+    SI16 siResult;
+    UI8 uiPad10[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_DismantleDone2, 12);
+
+// 5864 and 8914: the stored dismantled items asked again.
+struct sDBRequest_GetDismantleList {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+
+    sDBRequest_GetDismantleList(UI16 type, UI16 charId, SI32 personId) : clHead(type, sizeof *this), siPersonID(personId) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GetDismantleList, 12);
+
+// 5865 and 8915: the stored dismantled items (the second form's count is 16 bits).
+struct sDBResponse_GetDismantleList {
+    sDBRequest_Head clHead;
+    UI8 uiPad8[4];
+    SI32 siCount;
+    cltItem clItem[kDismantleItems];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetDismantleList, 1696);
+static_assert(offsetof(sDBResponse_GetDismantleList, clItem) == 16);
+
+// 7314, 7316.
+struct sMsgDismantleResult {
+    SI32 siCount;
+    cltItem clItem[kDismantleItems];
+    SI16 siResultKind;
+    SI16 siValue;
+    SI32 siForm;  // 0 first form, 1 second
+};
+VARDUN_WIRE_RECORD(sMsgDismantleResult, 1692);
+static_assert(offsetof(sMsgDismantleResult, siResultKind) == 1684 && offsetof(sMsgDismantleResult, siForm) == 1688);
+struct sMsgDismantleList {
+    SI32 siCount;
+    cltItem clItem[kDismantleItems];
+    SI32 siForm;
+};
+VARDUN_WIRE_RECORD(sMsgDismantleList, 1688);
+
+// 8921: one main item and five more.
+struct sDBResponse_ItemExchange5 {
+    sDBRequest_Head clHead;
+    UI8 uiPad8[6];
+    SI16 siMainSlot;
+    cltItem clMainItem;
+    UI8 uiSlots[12];  // five SI16 slots and two bytes carried along
+    cltItem clItem[kExchangeList];
+    cltItem clLogItem[kExchangeList];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemExchange5, 952);
+static_assert(offsetof(sDBResponse_ItemExchange5, clMainItem) == 16 && offsetof(sDBResponse_ItemExchange5, uiSlots) == 100 &&
+              offsetof(sDBResponse_ItemExchange5, clItem) == 112 && offsetof(sDBResponse_ItemExchange5, clLogItem) == 532);
+
+// 8923: one main item and two lists of five.
+struct sDBResponse_ItemExchange10 {
+    sDBRequest_Head clHead;
+    UI8 uiPad8[6];
+    SI16 siMainSlot;
+    cltItem clMainItem;
+    UI8 uiSlots1[12];
+    cltItem clItem1[kExchangeList];
+    UI8 uiSlots2[12];
+    cltItem clItem2[kExchangeList];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemExchange10, 964);
+static_assert(offsetof(sDBResponse_ItemExchange10, uiSlots2) == 532 && offsetof(sDBResponse_ItemExchange10, clItem2) == 544);
+
+// 8925: two items into their slots; the second item sits unaligned at 102.
+struct sDBResponse_ItemExchange2 {
+    sDBRequest_Head clHead;
+    UI8 uiPad8[6];
+    SI16 siFirstSlot;
+    cltItem clFirstItem;
+    SI16 siSecondSlot;
+    UI8 uiSecondItem[sizeof(cltItem)];
+    UI8 uiPad186[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemExchange2, 188);
+static_assert(offsetof(sDBResponse_ItemExchange2, siSecondSlot) == 100 && offsetof(sDBResponse_ItemExchange2, uiSecondItem) == 102);
+
+// The exchange windows: each item follows its 16-bit slot unaligned, so the bodies are bytes.
+constexpr UI32 kItemExchange5Body = 520;
+constexpr UI32 kItemExchange10Body = 952;
+constexpr UI32 kItemExchange2Body = 176;

@@ -1,0 +1,142 @@
+#pragma once
+// Database-manager blocks 6000-6200 and the year ranking: the token lottery, the MofuMofu
+// reservations, an event's steps and the guild year ranking, with the game messages they answer.
+#include <cstddef>
+
+#include "NLib/NDataTypes.h"
+#include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/Msg8100EventRequests.h"
+#include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
+
+constexpr UI16 DBMSG_RESPONSE_TOKENLOTTERY = 6001;
+constexpr UI16 DBMSG_RESPONSE_MOFUMOFUEVENT_RESERVE = 6101;
+constexpr UI16 DBMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST = 6103;
+constexpr UI16 DBMSG_RESPONSE_EVENTSTEP = 6201;
+constexpr UI16 DBMSG_RESPONSE_YEARRANKING = 8929;
+constexpr UI16 GAMEMSG_RESPONSE_TOKENLOTTERY = 6903;
+constexpr UI16 GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVE = 7701;
+constexpr UI16 GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST = 7703;
+constexpr UI16 GAMEMSG_RESPONSE_EVENTSTEP = 7904;
+constexpr UI16 GAMEMSG_RESPONSE_YEARRANKINGLIST = 8054;
+constexpr UI16 GAMEMSG_RESPONSE_BESTGUILD = 8059;
+constexpr UI16 GAMEMSG_RESPONSE_BESTGUILDMARK = 1108;
+
+constexpr SI32 kMofuMofuReservations = 24;
+constexpr SI32 kYearRankingEntries = 10;
+
+// 6001: a token lottery's prize and the two token slots' new content.
+struct sDBResponse_TokenLottery {
+    sDBResponse_ItemHead clHead;  // 1 done, -2 refused
+    SI32 siPersonID;
+    SI16 siSlotA;
+    SI16 siSlotB;
+    cltItem clItemA;
+    cltItem clItemB;
+    SI16 siCounter;
+    UI8 uiFirstPrize;
+    UI8 uiPad191;
+    cltItem clPrize;
+};
+VARDUN_WIRE_RECORD(sDBResponse_TokenLottery, 276);
+static_assert(offsetof(sDBResponse_TokenLottery, clItemA) == 20 && offsetof(sDBResponse_TokenLottery, clItemB) == 104 &&
+              offsetof(sDBResponse_TokenLottery, siCounter) == 188 && offsetof(sDBResponse_TokenLottery, uiFirstPrize) == 190 &&
+              offsetof(sDBResponse_TokenLottery, clPrize) == 192);
+
+// 6101: a village's MofuMofu reservation, its cost and the city hall's money after it.
+struct sDBResponse_MofuMofuEvent_Reserve {
+    sDBResponse_ItemHead clHead;
+    sMofuMofuSlot clReserve;
+    SI64 siCost;
+    SI64 siCityHallMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_MofuMofuEvent_Reserve, 48);
+static_assert(offsetof(sDBResponse_MofuMofuEvent_Reserve, clReserve) == 12 &&
+              offsetof(sDBResponse_MofuMofuEvent_Reserve, siCost) == 32 &&
+              offsetof(sDBResponse_MofuMofuEvent_Reserve, siCityHallMoney) == 40);
+
+// 6103: the stored reservations.
+struct sDBResponse_MofuMofuEvent_ReserveList {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    sMofuMofuSlot clReserve[kMofuMofuReservations];
+};
+VARDUN_WIRE_RECORD(sDBResponse_MofuMofuEvent_ReserveList, 488);
+
+// 7701 and 7703.
+struct sMsgMofuMofuReserveResult {
+    SI32 siResult;
+    SI16 siYear, siMonth, siDay, siHour;
+};
+VARDUN_WIRE_RECORD(sMsgMofuMofuReserveResult, 12);
+// 7703: SI16 count, then the reservations unaligned from 2 (482 bytes).
+constexpr UI32 kMofuMofuReserveListBody = 2 + kMofuMofuReservations * sizeof(sMofuMofuSlot);
+static_assert(kMofuMofuReserveListBody == 482);
+
+// 6201: an event's step and kind.
+struct sDBResponse_EventStep {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siPersonID;
+    SI32 siStep;
+    SI32 siKind;
+};
+VARDUN_WIRE_RECORD(sDBResponse_EventStep, 20);
+static_assert(offsetof(sDBResponse_EventStep, siPersonID) == 8 && offsetof(sDBResponse_EventStep, siStep) == 12);
+struct sMsgEventStep {
+    SI32 siStep;
+    SI32 siKind;
+};
+VARDUN_WIRE_RECORD(sMsgEventStep, 8);
+
+// 8929: the guild year ranking. Entries are 52 bytes apart but use 44: the last one's unused tail
+// holds the record's last three fields, which gives their stated offsets.
+struct sYearRankingCore {
+    SI32 siValue;
+    char szGuildName[13];
+    UI8 uiPad17[3];
+    SI32 siValues[6];
+};
+VARDUN_WIRE_RECORD(sYearRankingCore, 44);
+static_assert(offsetof(sYearRankingCore, siValues) == 20);
+struct sYearRankingEntry {
+    sYearRankingCore clCore;
+    UI8 uiTail[8];  // 0 in the messages
+};
+VARDUN_WIRE_RECORD(sYearRankingEntry, 52);
+struct sDBResponse_YearRanking {
+    sDBRequest_Head clHead;  // the asking character; 0 for the server's own request
+    UI8 uiPad8[6];
+    UI8 uiYear;
+    UI8 uiPad15[5];
+    SI32 siBestGuild;
+    sYearRankingEntry clEntry[kYearRankingEntries - 1];
+    sYearRankingCore clLast;
+    UI8 uiGiveRewards;
+    UI8 uiPad537[3];
+    SI32 siValue540;
+    SI32 siValue544;
+
+    const sYearRankingCore& Entry(SI32 i) const { return i < kYearRankingEntries - 1 ? clEntry[i].clCore : clLast; }
+};
+VARDUN_WIRE_RECORD(sDBResponse_YearRanking, 548);
+static_assert(offsetof(sDBResponse_YearRanking, uiYear) == 14 && offsetof(sDBResponse_YearRanking, siBestGuild) == 20 &&
+              offsetof(sDBResponse_YearRanking, clEntry) == 24 && offsetof(sDBResponse_YearRanking, uiGiveRewards) == 536 &&
+              offsetof(sDBResponse_YearRanking, siValue544) == 544);
+
+// 8054 (its entries laid out as the record's, the two values in the last one's tail) and 8059.
+struct sMsgYearRankingList {
+    UI8 uiZero[8];
+    sYearRankingEntry clEntry[kYearRankingEntries - 1];
+    sYearRankingCore clLast;
+    SI16 siValue540;
+    SI16 siValue544;
+};
+VARDUN_WIRE_RECORD(sMsgYearRankingList, 524);
+static_assert(offsetof(sMsgYearRankingList, siValue540) == 520);
+struct sMsgBestGuild {
+    char szGuildName[20];
+    SI32 siValue;
+    char szMasterName[20];
+};
+VARDUN_WIRE_RECORD(sMsgBestGuild, 44);
