@@ -58,11 +58,7 @@ bool HoldsRank(cltServer* s, SI32 personId, const sBytePair& rank) {
     return info && personId > 0 && info->clPerson.siPersonID == personId;
 }
 
-bool IsChief(cltServer* s, SI32 personId, SI32 village) {
-    sBytePair chief;
-    chief.Set(kChiefRank, village);
-    return HoldsRank(s, personId, chief);
-}
+bool IsChief(cltServer* s, SI32 personId, SI32 village) { return IsVillageChief(s, personId, village); }
 
 SI32 ChiefOf(cltServer* s, SI32 village) {
     const cltRankManager* ranks = Ranks(s);
@@ -75,12 +71,7 @@ cltCityHallUnit* Hall(cltServer* s, SI32 village) {
     return halls && IsVillage(village) ? halls->GetCityHallUnit(village) : nullptr;
 }
 
-// The village the sender stands in: his map's type.
-SI32 SenderVillage(cltServer* s, const cltCharServer& c) {
-    const cltMapManager* maps = MainManager<cltMapManager>(s);
-    const cltMapCommon* map = maps ? maps->GetMap(c.GetMapIndex()) : nullptr;
-    return map ? map->GetMapTypeUnique() : 0;
-}
+SI32 SenderVillage(cltServer* s, const cltCharServer& c) { return RequestSenderVillage(s, c); }
 
 SI32 ResidentLimit(cltServer* s) {
     const cltMinisterMgr* ministers = MainManager<cltMinisterMgr>(s);
@@ -354,3 +345,15 @@ const sServerRequestRow kRows[] = {
 }  // namespace
 
 ServerRequestRows VillagePostRequestRows() { return kRows; }
+
+SI32 RequestSenderVillage(cltServer* server, const cltCharServer& sender) {
+    const cltMapManager* maps = MainManager<cltMapManager>(server);
+    const cltMapCommon* map = maps ? maps->GetMap(sender.GetMapIndex()) : nullptr;
+    return map ? map->GetMapTypeUnique() : 0;
+}
+
+bool IsVillageChief(cltServer* server, SI32 personId, SI32 village) {
+    sBytePair chief;
+    chief.Set(kChiefRank, village);
+    return HoldsRank(server, personId, chief);
+}

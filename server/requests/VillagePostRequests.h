@@ -4,4 +4,11 @@
 // database; its answers change the tables.
 #include "server/core/ServerHandlers.h"
 
+class cltCharServer;
+
 ServerRequestRows VillagePostRequestRows();
+
+// The village the sender stands in (his map's type); 0 off the maps.
+SI32 RequestSenderVillage(cltServer* server, const cltCharServer& sender);
+// The person holds the chief post {1, village}.
+bool IsVillageChief(cltServer* server, SI32 personId, SI32 village);
