@@ -23,11 +23,6 @@ constexpr SI32 kCityHallRankType = 1;
 constexpr SI32 kStrChiefSession = 2;
 constexpr SI32 kTopVillageIntervalMs = 1000;
 
-cltCityHallUnit* HallOf(cltServer* s, SI32 village) {
-    cltCityHallManager* halls = MainManager<cltCityHallManager>(s);
-    return halls && village >= 1 && village <= 99 ? halls->GetCityHallUnit(village) : nullptr;
-}
-
 void DoMsg_GAMEMSG_REQUEST_STRINFO(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = GetRequestSender(server, senderId);
     if (!c || MsgValue<SI32>(msg, kPacketHeaderSize + 4) != kHuntRankType) return;
@@ -50,7 +45,7 @@ void DoMsg_GAMEMSG_REQUEST_SETSTRTAX(cltServer* server, const UI8* msg, SI32 sen
 void DoMsg_GAMEMSG_REQUEST_CITYHALLSTRINFO(cltServer* server, const UI8*, SI32 senderId) {
     cltCharServer* c = GetRequestSender(server, senderId);
     const SI32 village = c ? RequestSenderVillage(server, *c) : 0;
-    cltCityHallUnit* hall = HallOf(server, village);
+    cltCityHallUnit* hall = RequestVillageHall(server, village);
     if (!c || !hall) return;
     UI8 body[8 + sizeof hall->Record().uiDividends] = {};
     const SI32 head[2] = {kCityHallRankType, village};
@@ -74,7 +69,7 @@ void DoMsg_GAMEMSG_REQUEST_TOPVILLAGE(cltServer* server, const UI8*, SI32 sender
     SI32 best = 1;
     SI32 bestValue = 0;
     for (SI32 v = 1; v <= 99; ++v) {
-        cltCityHallUnit* hall = HallOf(server, v);
+        cltCityHallUnit* hall = RequestVillageHall(server, v);
         if (hall && hall->Record().siTopValue > bestValue) {
             best = v;
             bestValue = hall->Record().siTopValue;

@@ -66,10 +66,7 @@ SI32 ChiefOf(cltServer* s, SI32 village) {
     return info ? info->clPerson.siPersonID : 0;
 }
 
-cltCityHallUnit* Hall(cltServer* s, SI32 village) {
-    cltCityHallManager* halls = MainManager<cltCityHallManager>(s);
-    return halls && IsVillage(village) ? halls->GetCityHallUnit(village) : nullptr;
-}
+cltCityHallUnit* Hall(cltServer* s, SI32 village) { return RequestVillageHall(s, village); }
 
 SI32 SenderVillage(cltServer* s, const cltCharServer& c) { return RequestSenderVillage(s, c); }
 
@@ -350,6 +347,11 @@ SI32 RequestSenderVillage(cltServer* server, const cltCharServer& sender) {
     const cltMapManager* maps = MainManager<cltMapManager>(server);
     const cltMapCommon* map = maps ? maps->GetMap(sender.GetMapIndex()) : nullptr;
     return map ? map->GetMapTypeUnique() : 0;
+}
+
+cltCityHallUnit* RequestVillageHall(cltServer* server, SI32 village) {
+    cltCityHallManager* halls = MainManager<cltCityHallManager>(server);
+    return halls && IsVillage(village) ? halls->GetCityHallUnit(village) : nullptr;
 }
 
 bool IsVillageChief(cltServer* server, SI32 personId, SI32 village) {

@@ -5,6 +5,7 @@
 #include "server/core/ServerHandlers.h"
 
 class cltCharServer;
+class cltCityHallUnit;
 
 ServerRequestRows VillagePostRequestRows();
 
@@ -12,3 +13,5 @@ ServerRequestRows VillagePostRequestRows();
 SI32 RequestSenderVillage(cltServer* server, const cltCharServer& sender);
 // The person holds the chief post {1, village}.
 bool IsVillageChief(cltServer* server, SI32 personId, SI32 village);
+// The city-hall unit of a village 1..99; null otherwise.
+cltCityHallUnit* RequestVillageHall(cltServer* server, SI32 village);
