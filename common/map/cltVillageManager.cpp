@@ -128,6 +128,11 @@ bool cltVillageManager::GetGodChar(SI32, SI32& id) {
 
 bool cltVillageManager::IsWarTime() { return pclClient && pclClient->uiWarSwitch != 0; }
 
+bool cltVillageManager::IsVillageHost(SI32 unique, SI32 personId) const {
+    const cltVillageInfo* v = GetVillage(unique);
+    return v && personId > 0 && v->siHostPersonID == personId;
+}
+
 bool cltVillageManager::IsAtWar(SI32 unique) const {
     if (!IsWarTime() || !IsVillage(unique)) return false;
     const cltVillageInfo* v = m_village[unique].get();

@@ -53,6 +53,7 @@ public:
     SI32 siParentVillage = 0;  // the village this one belongs to, 0 none
     SI64 siMoney = 0;          // set from the server's database answers
     SI32 siDisplayFlag = 0;   // the villages listed by the message of type 1170
+    SI32 siHostPersonID = 0;  // the village's host (server), 0 none
     SI32 siNoticeFlag = 0;    // set by the messages of types 127 and 128
     cltVillageStrSlots clStrSlots;
     SI32 siWarTarget = 0;   // the village this one is at war with, 0 none (not a mere declaration)
@@ -149,6 +150,8 @@ public:
     bool IsWarBetween(SI32 a, SI32 b) const;
     // While the village-war time runs: the village has a war target or is one.
     bool IsAtWar(SI32 unique) const;
+    // The village record (0..99) names the person as its host.
+    bool IsVillageHost(SI32 unique, SI32 personId) const;
     // The village's second guardian (its god) and its id while it stands; the village manager alone
     // keeps no guardians (false, id 0), the game systems' villages do.
     virtual bool GetGodChar(SI32 unique, SI32& id);

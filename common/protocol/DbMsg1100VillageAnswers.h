@@ -7,6 +7,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 #include "common/protocol/DbMsg1100CityHall.h"
+#include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/DateMoney.h"
@@ -626,3 +627,112 @@ static_assert(offsetof(sDBRequest_ChangeVillageValue, siVillage) == 12);
 
 // A new structure starts at full durability (request 5324).
 constexpr SI32 kNewStructureDurability = 10000;
+
+// ---- the requests of the posts and the residents ----
+
+constexpr UI16 DBMSG_REQUEST_CANCELCANDIDATE = 1104;
+constexpr UI16 DBMSG_REQUEST_DELCANDIDATE = 1114;
+constexpr UI16 DBMSG_REQUEST_RESIGN = DBMSG_REQUEST_CHIEFTERMEND;  // the same record, with the acting character
+constexpr UI16 DBMSG_REQUEST_APPLYRESIDENT = 1120;
+constexpr UI16 DBMSG_REQUEST_GETRESIDENTLIST = 1124;
+constexpr UI16 DBMSG_REQUEST_BERESIDENT = 1126;
+constexpr UI16 DBMSG_REQUEST_CANCELRESIDENT = 1128;
+constexpr UI16 DBMSG_REQUEST_GETRESIDENTINFO = 1130;
+constexpr UI16 DBMSG_REQUEST_SETRESIDENTVALUE = 1132;
+
+// The acting character at 6, then the record's values; unset bytes are zero.
+struct sDBRequest_CancelCandidate {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    sDBRequest_CancelCandidate(UI16 charId, SI32 personId)
+        : clHead(DBMSG_REQUEST_CANCELCANDIDATE, sizeof *this), siPersonID(personId) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_CancelCandidate, 12);
+
+struct sDBRequest_DelCandidate {
+    sDBRequest_Head clHead;
+    sBytePair clRank;
+    sDBRequest_DelCandidate(UI16 charId, const sBytePair& rank)
+        : clHead(DBMSG_REQUEST_DELCANDIDATE, sizeof *this), clRank(rank) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_DelCandidate, 10);
+static_assert(offsetof(sDBRequest_DelCandidate, clRank) == 8);
+
+struct sDBRequest_Resign {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    sBytePair clRank;
+    UI8 uiPad14[2] = {};
+    sDBRequest_Resign(UI16 charId, SI32 personId, const sBytePair& rank)
+        : clHead(DBMSG_REQUEST_RESIGN, sizeof *this), siPersonID(personId), clRank(rank) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Resign, 16);
+static_assert(offsetof(sDBRequest_Resign, clRank) == 12);
+
+// 1120 (last: the letter flag) and 1126 (last: the tutorial village, else 0).
+struct sDBRequest_Residency {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+    UI32 uiDate;
+    SI32 siLast;
+    sDBRequest_Residency(UI16 type, UI16 charId, SI32 personId, SI32 village, UI32 date, SI32 last)
+        : clHead(type, sizeof *this), siPersonID(personId), siVillage(village), uiDate(date), siLast(last) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Residency, 24);
+static_assert(offsetof(sDBRequest_Residency, uiDate) == 16 && offsetof(sDBRequest_Residency, siLast) == 20);
+
+struct sDBRequest_GetResidentList {
+    sDBRequest_Head clHead;
+    SI32 siValue[2];
+    sDBRequest_GetResidentList(UI16 charId, SI32 a, SI32 b)
+        : clHead(DBMSG_REQUEST_GETRESIDENTLIST, sizeof *this), siValue{a, b} {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GetResidentList, 16);
+
+struct sDBRequest_CancelResident {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+    UI8 uiZero = 0;
+    UI8 uiPad17[3] = {};
+    sDBRequest_CancelResident(UI16 charId, SI32 personId, SI32 village)
+        : clHead(DBMSG_REQUEST_CANCELRESIDENT, sizeof *this), siPersonID(personId), siVillage(village) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_CancelResident, 20);
+static_assert(offsetof(sDBRequest_CancelResident, uiZero) == 16);
+
+struct sDBRequest_GetResidentInfo {
+    sDBRequest_Head clHead;
+    SI32 siVillage;
+    char szName[MAX_PLAYER_NAME];  // the last byte 0
+    sDBRequest_GetResidentInfo(UI16 charId, SI32 village)
+        : clHead(DBMSG_REQUEST_GETRESIDENTINFO, sizeof *this), siVillage(village), szName{} {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GetResidentInfo, 32);
+static_assert(offsetof(sDBRequest_GetResidentInfo, szName) == 12);
+
+struct sDBRequest_SetResidentValue {
+    sDBRequest_Head clHead;
+    SI32 siVillage;
+    SI32 siPersonID;
+    SI32 siValue;
+    sDBRequest_SetResidentValue(SI32 village, SI32 personId, SI32 value)
+        : clHead(DBMSG_REQUEST_SETRESIDENTVALUE, sizeof *this), siVillage(village), siPersonID(personId), siValue(value) {}
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetResidentValue, 20);
+static_assert(offsetof(sDBRequest_SetResidentValue, siValue) == 16);

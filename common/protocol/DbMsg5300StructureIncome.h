@@ -355,3 +355,54 @@ struct sLetterDividendSecond {
     SI64 siSecond = 0;
 };
 VARDUN_WIRE_RECORD(sLetterDividendSecond, 24);
+
+// ---- the structure requests of the chief pages ----
+
+constexpr UI16 DBMSG_REQUEST_SETSTRTAX = 5304;
+constexpr UI16 DBMSG_REQUEST_GETSTRCHIEFINFO = 5318;
+
+// 5304: the yearly tax of a village's structure, recorded under the year.
+struct sDBRequest_SetStrTax {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siVillage;
+    SI32 siRankType;
+    UI16 uiYear;
+    UI8 uiPad18[6];
+    cltMoney clMoney;
+
+    sDBRequest_SetStrTax(UI16 charId, SI32 village, SI32 rankType, UI16 year, SI64 amount) {
+        ZeroRecord(this);
+        clHeader.uiSize = sizeof *this;
+        clHeader.uiType = DBMSG_REQUEST_SETSTRTAX;
+        usCharID = charId;
+        siVillage = village;
+        siRankType = rankType;
+        uiYear = year;
+        clMoney.itMoney = amount;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetStrTax, 32);
+static_assert(offsetof(sDBRequest_SetStrTax, uiYear) == 16 && offsetof(sDBRequest_SetStrTax, clMoney) == 24);
+
+// 5318 (session 2): the post holder's record, answered as 5130 to the asker.
+struct sDBRequest_GetStrChiefInfo {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siPersonID;
+    sBytePair clRank;
+    UI8 uiPad14[2];
+
+    sDBRequest_GetStrChiefInfo(UI16 charId, SI32 personId, const sBytePair& rank) {
+        ZeroRecord(this);
+        clHeader.uiSize = sizeof *this;
+        clHeader.uiType = DBMSG_REQUEST_GETSTRCHIEFINFO;
+        usCharID = charId;
+        siPersonID = personId;
+        clRank = rank;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GetStrChiefInfo, 16);
+static_assert(offsetof(sDBRequest_GetStrChiefInfo, clRank) == 12);

@@ -155,3 +155,7 @@ struct sDonateMaterial {
 static_assert(sizeof(sDonateMaterial) == 68 && offsetof(sDonateMaterial, siUnique) == 6 &&
               offsetof(sDonateMaterial, siCount) == 26 && offsetof(sDonateMaterial, siZero) == 46);
 static_assert(std::is_trivially_copyable_v<sDonateMaterial> && std::is_trivially_copyable_v<sEventStructureRequest>);
+
+// The post holder of a structure (rank key) and the village of the highest city-hall ranking value.
+constexpr UI16 GAMEMSG_REQUEST_GETSTRCHIEFINFO = 5129;
+constexpr UI16 GAMEMSG_REQUEST_TOPVILLAGE = 5133;

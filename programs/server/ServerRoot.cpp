@@ -36,6 +36,8 @@
 #include "server/requests/Requests.h"
 #include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
+#include "server/requests/StructureInfoRequests.h"
+#include "server/requests/VillagePostRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -113,6 +115,8 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(LogonRequestRows());
     ServerRequestFamilies().Register(CharInfoRequestRows());
     ServerRequestFamilies().Register(VillageDataRequestRows());
+    ServerRequestFamilies().Register(VillagePostRequestRows());
+    ServerRequestFamilies().Register(StructureInfoRequestRows());
     ServerRequestFamilies().Register(InventoryRequestRows());
     ServerRequestFamilies().Register(GroundItemRequestRows());
     ServerRequestFamilies().Register(RepairRequestRows());

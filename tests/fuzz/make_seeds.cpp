@@ -1864,7 +1864,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"hitshort", Cat({{0x0B, 0x01}, {1, 0, 0, 0}, {1, 0, 0, 0}, Bytes(19, 0)})},
                           {"bullet", Cat({{0x0D, 0x01}, {1, 0, 0, 0, 3, 0, 0, 0}, Bytes(24, 0), {1, 0, 0, 0}, Bytes(28, 0)})},
                           {"bulletmagic", Cat({{0x0D, 0x01}, {1, 0, 0, 0, 3, 0, 0, 0, 5, 0, 0, 0, 0x10, 0x27}, Bytes(18, 0), {1, 0, 0, 0}, Bytes(28, 0)})},
-                          {"bulletshort", Cat({{0x0D, 0x01}, Bytes(63, 1)})}};
+                          {"bulletshort", Cat({{0x0D, 0x01}, Bytes(63, 1)})},
+                          // the posts: candidacy for villages 0 and 100, an appointment whose name
+                          // has no end, a residency letter and a resident's name without their ends
+                          {"candidacy0", Cat({{0x50, 0x04}, {2, 0}})},
+                          {"candidacy100", Cat({{0x50, 0x04}, {2, 100}})},
+                          {"appoint", Cat({{0x4C, 0x04}, {2, 7, 0, 0}, {1, 0, 0, 0}, Bytes(20, 'n')})},
+                          {"appoint100", Cat({{0x4C, 0x04}, {2, 100, 0, 0}, {1, 0, 0, 0}, Bytes(20, 'n')})},
+                          {"residentletter", Cat({{0x67, 0x04}, {7, 0, 0, 0}, Bytes(20, 'l')})},
+                          {"residentletter0", Cat({{0x67, 0x04}, {0, 0, 0, 0}, Bytes(20, 'l')})},
+                          {"residentinfo", Cat({{0x70, 0x04}, {7, 0, 0, 0}, Bytes(20, 'r')})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
