@@ -8,7 +8,6 @@ using dialogtest::sFamilyDialog;
 
 std::vector<sFamilyDialog> StandInRows() {
     return {
-        {172, "CNHouseDlg", nullptr, nullptr, {}},
         {179, "CNSummonHeroMarketDlg", nullptr, nullptr, {}},
         {180, "CNPartyHallDlg", nullptr, nullptr, {}},
         {181, "CNLandDlg", nullptr, nullptr, {}},

@@ -334,4 +334,35 @@ inline void WriteSummonMarketLayouts() {
     WriteMarketChiefLayout("DLG_SummonMarketChiefDlg.ddf", "dialog_summonmarketchief");
 }
 
+inline void WriteHouseLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    const strtest::Controls list{
+        {"listbox", "listbox_houselist"}, {"button", "button_enter"}, {"button", "button_recall_house"}};
+    strtest::WriteLayout((folder + "DLG_HouseList.ddf").c_str(), "dialog_houselist", list, 540);
+    strtest::Controls newList = list;
+    newList.push_back({"listbox", "listbox_myhouselist"});
+    strtest::WriteLayout((folder + "DLG_HouseNewList.ddf").c_str(), "dialog_houselist", newList, 540);
+    strtest::WriteLayout((folder + "DLG_HouseUser.ddf").c_str(), "dialog_houseuser",
+                         {{"editbox", "editbox_rent_fee"},
+                          {"editbox", "editbox_rent_period"},
+                          {"editbox", "editbox_contract"},
+                          {"button", "button_apply"},
+                          {"button", "button_cancel_apply"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_HouseChief.ddf").c_str(), "dialog_housechief",
+                         {{"editbox", "editbox_rent_fee"},
+                          {"editbox", "editbox_rent_period"},
+                          {"editbox", "editbox_explain"},
+                          {"listbox", "listbox_rentlist"},
+                          {"listbox", "listbox_applylist"},
+                          {"button", "button_setup"},
+                          {"button", "button_refresh_rentlist"},
+                          {"button", "button_refresh_applylist"},
+                          {"button", "button_rent"},
+                          {"button", "button_clear_list"}},
+                         540);
+}
+
 }  // namespace structurestest
