@@ -3,6 +3,7 @@
 #include "dialogs/structures/accountbook/CNAccountBookBaseDlg.h"
 #include "dialogs/structures/bank/CNBankDlg.h"
 #include "dialogs/structures/house/CNHouseDlg.h"
+#include "dialogs/structures/house/CNLandDlg.h"
 #include "dialogs/structures/hunt/CNHuntDlg.h"
 #include "dialogs/structures/market/CNMarketDlg.h"
 #include "dialogs/structures/market/CNMarketUserBuySubDlg.h"
@@ -26,4 +27,5 @@ void RegisterStructureDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNRealEstateMarketDlg::kIndex, {&Construct<CNRealEstateMarketDlg>, nullptr, nullptr});
     classes.Set(CNSummonMarketDlg::kIndex, {&Construct<CNSummonMarketDlg>, nullptr, nullptr});
     classes.Set(CNHouseDlg::kIndex, {&Construct<CNHouseDlg>, nullptr, nullptr});
+    classes.Set(CNLandDlg::kIndex, {&Construct<CNLandDlg>, nullptr, nullptr});
 }

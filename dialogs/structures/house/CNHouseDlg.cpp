@@ -22,10 +22,12 @@
 #include "dialogs/base/structure/CNStrRepairDlg.h"
 #include "dialogs/base/structure/CNStrResignChiefDlg.h"
 #include "dialogs/base/structure/StrPageParts.h"
+#include "dialogs/structures/house/RentalParts.h"
 #include "dialogs/structures/markets/TradingMarket.h"
 #include "interface/CListBox.h"
 
 using tradingmarket::Send;
+using namespace rentalparts;
 
 cltHouseManager* ClientHouses() { return tradingmarket::ClientManager<cltHouseManager>(); }
 
@@ -66,48 +68,6 @@ sHouseTerms TermsBody(SI64 fee, SI32 period, UI32 date) {
 void SendVillage(UI16 type) { Send(type, OpenVillage()); }
 
 void SendPlace(UI16 type, SI32 house) { Send(type, sHousePlace{OpenVillage(), house}); }
-
-// The name as a text that need not end inside its field.
-std::string NameOf(const sPersonIdName& person) {
-    return std::string(person.szName, strnlen(person.szName, sizeof person.szName));
-}
-
-std::string WithCommas(SI64 value) {
-    char text[64] = {};
-    FormatNumberWithCommas(value, text, sizeof text);
-    return text;
-}
-
-// The typed number without its separators.
-SI64 ReadFee(const char* typed) {
-    std::string digits;
-    for (const char* c = typed ? typed : ""; *c; ++c)
-        if (*c != ',') digits += *c;
-    return strpages::ReadInt64(digits.c_str());
-}
-
-// The fee box written back with separators; an empty box stays empty.
-void RewriteFee(CNStrTabDlg& page, SI32 map, SI64 limit) {
-    const char* typed = page.GetControlText(map);
-    if (!typed || !*typed) return;
-    SI64 fee = ReadFee(typed);
-    if (limit > 0 && fee > limit) fee = limit;
-    const std::string text = WithCommas(fee);
-    if (text != typed) page.SetControlText(map, text.c_str());
-}
-
-void ExplainText(CNStrTabDlg& page, SI32 number, std::initializer_list<cltDataTextArg> args = {}) {
-    char text[512] = {};
-    if (args.size() == 0) std::snprintf(text, sizeof text, "%s", GetTxtFromMgr(number));
-    else FormatDataText(text, sizeof text, GetTxtFromMgr(number), args);
-    page.SetMainExplain(text);
-}
-
-void SetUpList(CListBox* list) {
-    if (!list) return;
-    list->m_bFlag1 = true;
-    list->m_bFlag2 = true;
-}
 
 }  // namespace
 
@@ -274,25 +234,15 @@ void CNHouseUserDlg::Action() {
     if (GetFrame() && GetFrame()->GetActionCounter() % 4 == 0) ShowTerms();
 }
 
-void CNHouseUserDlg::Refuse(const char* text) {
-    if (cltClient* client = ClientObject())
-        client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
-    SetMainExplain(text);
-}
-
 void CNHouseUserDlg::Apply() {
     const cltCharCommon* me = strpages::OwnChar();
     const cltPersonInfo* person = strpages::OwnPerson();
     if (!me || !person) return;
     const cltRentContract terms = OfferedTerms();
-    char text[512] = {};
-    if (me->GetLevel() < kMinLevel) {
-        FormatDataText(text, sizeof text, GetTxtFromMgr(1051), {kMinLevel});
-        return Refuse(text);
-    }
-    if (!strpages::HasBankAccount(*person)) return Refuse(GetTxtFromMgr(15241));
-    if (me->GetBankMoney() < terms.siRentFee) return Refuse(GetTxtFromMgr(7115));
-    if (terms.siRentPeriod == 0) return Refuse(GetTxtFromMgr(1699));
+    if (me->GetLevel() < kMinLevel) return RefuseWithSound(*this, 1051, {kMinLevel});
+    if (!strpages::HasBankAccount(*person)) return RefuseWithSound(*this, 15241);
+    if (me->GetBankMoney() < terms.siRentFee) return RefuseWithSound(*this, 7115);
+    if (terms.siRentPeriod == 0) return RefuseWithSound(*this, 1699);
     Send(GAMEMSG_REQUEST_HOUSE_APPLY, TermsBody(terms.siRentFee, terms.siRentPeriod, terms.clDate.GetWord()));
 }
 
@@ -336,47 +286,23 @@ void CNHouseChiefDlg::InitDlg() {
 void CNHouseChiefDlg::Action() {
     cltHouseManager* houses = ClientHouses();
     if (!houses) return;
-    char row[128] = {};
     if (houses->bHousesChanged[1]) {
         houses->bHousesChanged[1] = false;
-        if (auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_RENTLIST))) {
-            list->Clear();
-            for (SI32 i = 0; i < cltHouseManager::kHouses; ++i) {
-                const sPersonIdName& tenant = houses->clHouse[i].clOwner;
-                std::snprintf(row, sizeof row, "%d %s", i + 1,
-                              tenant.siPersonID != 0 ? NameOf(tenant).c_str() : GetTxtFromMgr(kFreeText));
-                tradingmarket::AddRow(list, {row}, i);
-            }
-            list->Refresh();
-        }
+        const sPersonIdName* tenants[cltHouseManager::kHouses];
+        for (SI32 i = 0; i < cltHouseManager::kHouses; ++i) tenants[i] = &houses->clHouse[i].clOwner;
+        FillNumberedNames(dynamic_cast<CListBox*>(GetMapped(MAP_RENTLIST)), tenants, cltHouseManager::kHouses,
+                          kFreeText);
     }
     if (houses->bApplicantsChanged) {
         houses->bApplicantsChanged = false;
-        if (auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_APPLYLIST))) {
-            list->Clear();
-            for (SI32 i = 0; i < cltHouseManager::kApplicants; ++i) {
-                const sPersonIdName& person = houses->clApplicant[i].clPerson;
-                std::snprintf(row, sizeof row, "%d %s", i + 1,
-                              person.siPersonID != 0 ? NameOf(person).c_str() : GetTxtFromMgr(kEmptyApplicantText));
-                tradingmarket::AddRow(list, {row}, i);
-            }
-            list->Refresh();
-        }
+        const sPersonIdName* people[cltHouseManager::kApplicants];
+        for (SI32 i = 0; i < cltHouseManager::kApplicants; ++i) people[i] = &houses->clApplicant[i].clPerson;
+        FillNumberedNames(dynamic_cast<CListBox*>(GetMapped(MAP_APPLYLIST)), people, cltHouseManager::kApplicants,
+                          kEmptyApplicantText);
     }
 }
 
-void CNHouseChiefDlg::EndDateText(const cltRentContract& contract, char* out, SI32 size) {
-    cltDate end = contract.clDate;
-    end.uiYear = static_cast<UI32>(end.uiYear + static_cast<UI32>(contract.siRentPeriod));
-    end.GetDateText(out, size);
-}
-
-bool CNHouseChiefDlg::CheckChief() {
-    const cltHouseManager* houses = ClientHouses();
-    if (houses && strpages::IsChief(houses)) return true;
-    ExplainText(*this, strpages::NotChiefText(houses));
-    return false;
-}
+bool CNHouseChiefDlg::CheckChief() { return rentalparts::CheckChief(*this, ClientHouses()); }
 
 void CNHouseChiefDlg::ShowHouse() {
     const cltHouseManager* houses = ClientHouses();
@@ -387,9 +313,7 @@ void CNHouseChiefDlg::ShowHouse() {
     char text[512] = {};
     FormatDataText(text, sizeof text, GetTxtFromMgr(1693),
                    {house + 1, NameOf(record.clOwner).c_str(), record.clContract.siRentFee});
-    char date[128] = {};
-    EndDateText(record.clContract, date, sizeof date);
-    SetControlText(MAP_EXPLAIN, (std::string(text) + date).c_str());
+    SetControlText(MAP_EXPLAIN, (std::string(text) + EndDateText(record.clContract)).c_str());
 }
 
 void CNHouseChiefDlg::Setup() {

@@ -70,7 +70,6 @@ public:
 
 private:
     void Apply();
-    void Refuse(const char* text);
 };
 
 class CNHouseChiefDlg : public CNStrTabDlg {
@@ -96,9 +95,6 @@ public:
     void InitDlg() override;
     void Action() override;
     void NotifyEvent(SI32 event, SI32 controlId, CControllerObj* control) override;
-
-    // The contract's end: the date plus the period in years, month, day and hour kept.
-    static void EndDateText(const cltRentContract& contract, char* out, SI32 size);
 
 private:
     void ShowHouse();

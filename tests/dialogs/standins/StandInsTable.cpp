@@ -10,7 +10,6 @@ std::vector<sFamilyDialog> StandInRows() {
     return {
         {179, "CNSummonHeroMarketDlg", nullptr, nullptr, {}},
         {180, "CNPartyHallDlg", nullptr, nullptr, {}},
-        {181, "CNLandDlg", nullptr, nullptr, {}},
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},

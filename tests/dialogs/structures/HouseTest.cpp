@@ -1,5 +1,5 @@
-// The house rental window: the house list and its own-houses form, the application under the
-// village's terms, the chief's terms, lists and renting, and the recall question.
+// The house rental and farm land windows: the lists (the house's own-houses form), the application
+// under the village's terms, the chief's terms, lists and renting, the recall and account questions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +7,11 @@
 #include "common/protocol/Msg1500House.h"
 #include "common/protocol/Msg1500HouseBodies.h"
 #include "common/systems/cltHouseManager.h"
+#include "common/protocol/Msg1200Bank.h"
+#include "common/protocol/Msg2500Land.h"
+#include "common/systems/cltRentalManagers.h"
 #include "dialogs/structures/house/CNHouseDlg.h"
+#include "dialogs/structures/house/CNLandDlg.h"
 #include "interface/CListBox.h"
 #include "tests/dialogs/structures/OrderMarketsFixture.h"
 #include "tests/support/MsgBuilder.h"
@@ -33,10 +37,11 @@ protected:
         OrderMarketsFixture::SetUp();
         // the texts load as the markets' did, before the edition was set
         client->uiServiceArea = 0;
-        WriteTexts({1440, 1547, 1684, 1685, 1686, 1687, 1691, 1692, 1695, 1696, 1697, 1698, 1699, 1703, 3443, 3444,
-                    3445, 3457, 3458, 3459, 3460, 7115, 7532, 15241},
+        WriteTexts({1440, 1547, 1669, 1684, 1685, 1686, 1687, 1691, 1692, 1695, 1696, 1697, 1698, 1699, 1703,
+                    1820, 1821, 1824, 1827, 1828, 1829, 3442, 3443, 3444, 3445, 3457, 3458, 3459, 3460, 3493, 3494,
+                    3495, 3942, 7115, 7532, 7533, 8417, 8418, 15241},
                    {{1051, "level %d"}, {1682, "at least %d"}, {1683, "at most %d"}, {1693, "#%d %s %I64d until "},
-                    {3808, "%d/%d/%d %d"}});
+                    {1825, "plot %d %s %I64d until "}, {3808, "%d/%d/%d %d"}});
         client->uiServiceArea = ConstServiceArea_Korea;
         houses = client->Install(MainManagerMember<cltHouseManager>(),
                                  new cltHouseManager(cm, PROGRAMMODE_CLIENT, RANKTYPE_HOUSE, ""));
@@ -330,6 +335,220 @@ TEST_F(HouseTest, ConfirmingTheRecallQuestionSendsTheConfirmation) {
     window->RetMsgBox(true, CNHouseDlg::MSG_RECALL, nullptr, 0);
     EXPECT_EQ(One(GAMEMSG_REQUEST_HOUSE_RECALL_OK),
               (std::pair<size_t, std::vector<UI8>>{13u, Body(MsgBuilder(0).I32(1).I32(6).Bytes())}));
+}
+
+// ---- the farm land ----
+
+class LandTest : public HouseTest {
+protected:
+    void SetUp() override {
+        HouseTest::SetUp();
+        land = client->Install(MainManagerMember<cltLandManager>(),
+                               new cltLandManager(cm, PROGRAMMODE_CLIENT, RANKTYPE_LAND, ""));
+        land->siOpenVillage = 1;
+        SetOffer(50000, 1);
+        WriteLandLayouts();
+        Person().clBankAccount.Set(1, 7);
+    }
+    void SetOffer(SI64 fee, SI32 period) {
+        cltRentalPart part{};
+        part.clContract.siRentFee = fee;
+        part.clContract.siRentPeriod = period;
+        std::memcpy(land->clOpenStrInfo.uiKindPart, &part, sizeof part);
+    }
+    CNLandDlg* OpenLand() {
+        landWindow = Open<CNLandDlg>();
+        EXPECT_NE(landWindow, nullptr);
+        return landWindow;
+    }
+    // 2502: plot 3 rented.
+    void ReceivePlots() {
+        MsgBuilder m(GAMEMSG_RESPONSE_LANDOWNERS);
+        m.I32(1);
+        for (SI32 i = 0; i < cltRentUnits::kUnits; ++i) {
+            if (i == 2) m.I32(77).Text("Farmer", 20);
+            else m.I32(0).Text("", 20);
+        }
+        Dispatch(m);
+    }
+    void Apply(CNLandUserDlg* user) {
+        ClearSent();
+        client->sounds.clear();
+        landWindow->SetExplainText("");
+        Click(user, CNLandUserDlg::MAP_APPLY);
+    }
+
+    cltLandManager* land = nullptr;
+    CNLandDlg* landWindow = nullptr;
+};
+
+TEST_F(LandTest, TheListAsksForTheVillagesPlotsAndShowsThemWithoutTheRentedColumnInChina) {
+    ASSERT_NE(OpenLand(), nullptr);
+    auto* list = PageOf<CNLandListDlg>(landWindow, 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(One(GAMEMSG_REQUEST_LAND_UNITLIST), (std::pair<size_t, std::vector<UI8>>{9u, Body(MsgBuilder(0).I32(1).Bytes())}));
+    ReceivePlots();
+    list->Action();
+    const CListBox* rows = ListOf(list, CNLandListDlg::MAP_LIST);
+    ASSERT_EQ(rows->GetRowCount(), 50);
+    EXPECT_EQ(Cell(rows, 0, 1), "t1824");
+    EXPECT_EQ(Cell(rows, 2, 1), "Farmer");
+    EXPECT_EQ(Cell(rows, 2, 2), "t7532");
+    client->uiServiceArea = ConstServiceArea_China;
+    land->clRent.bUnitsChanged[0] = true;
+    list->Action();
+    EXPECT_EQ(Cell(rows, 2, 2), "");
+    landWindow->ShowDefaultExplain();
+    EXPECT_EQ(Explain(landWindow), "t1829");
+}
+
+TEST_F(LandTest, TheApplicationShowsTheWholeFeeAndRefusesInOrder) {
+    SetOffer(3000000000LL, 2);
+    ASSERT_NE(OpenLand(), nullptr);
+    auto* user = PageOf<CNLandUserDlg>(landWindow, 1);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(Text(user, CNLandUserDlg::MAP_FEE), "3000000000");
+
+    SetLevel(29);
+    Apply(user);
+    EXPECT_EQ(Explain(landWindow), "level 30");
+    EXPECT_EQ(client->sounds.size(), 1u);
+    SetLevel(30);
+    Person().clBankMoney.itMoney = 2999999999LL;
+    Apply(user);
+    EXPECT_EQ(Explain(landWindow), "t7115");
+    Person().clBankMoney.itMoney = 3000000000LL;
+    SetOffer(50000, 0);
+    Apply(user);
+    EXPECT_EQ(Explain(landWindow), "t1827");
+    EXPECT_EQ(client->sounds.size(), 1u);
+    EXPECT_TRUE(client->sent.empty());
+
+    SetOffer(50000, 2);
+    Apply(user);
+    Click(user, CNLandUserDlg::MAP_APPLY, EVENT_EDITBOX_CHANGE);  // not a press
+    EXPECT_EQ(One(GAMEMSG_REQUEST_LAND_APPLY),
+              (std::pair<size_t, std::vector<UI8>>{21u, Body(MsgBuilder(0).I64(50000).I32(2).I32(0).Bytes())}));
+    Click(user, CNLandUserDlg::MAP_CANCEL);
+    EXPECT_EQ(One(GAMEMSG_REQUEST_LAND_APPLYCANCEL).first, 9u);
+}
+
+TEST_F(LandTest, WithoutAnAccountTheVillagesBankIsOfferedOrTheNoticeShown) {
+    ASSERT_NE(OpenLand(), nullptr);
+    auto* user = PageOf<CNLandUserDlg>(landWindow, 1);
+    Person().clBankAccount.Set(7, 0);  // an account number of 0 is no account
+    Apply(user);
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(Notices(), std::vector<std::string>{"t3942/t8418"});
+
+    villages->GetVillage(1)->clStrSlots.siRankTypeFlag[RANKTYPE_BANK] = 1;
+    Apply(user);
+    EXPECT_EQ(Explain(landWindow), "t1669");
+    ASSERT_NE(ShownBox(), nullptr);
+    EXPECT_TRUE(client->sent.empty());
+    // the answer's character id is read only when it is whole
+    const SI32 id = 1;
+    UI8 data[4] = {};
+    std::memcpy(data, &id, sizeof id);
+    landWindow->RetMsgBox(true, CNLandUserDlg::MSG_OPEN_ACCOUNT, data, 3);
+    landWindow->RetMsgBox(false, CNLandUserDlg::MSG_OPEN_ACCOUNT, data, 4);
+    EXPECT_TRUE(client->sent.empty());
+    landWindow->RetMsgBox(true, CNLandUserDlg::MSG_OPEN_ACCOUNT, data, 4);
+    EXPECT_EQ(One(GAMEMSG_REQUEST_CREATEBANKACCOUNT), (std::pair<size_t, std::vector<UI8>>{9u, Body(MsgBuilder(0).I32(1).Bytes())}));
+}
+
+class LandChiefTest : public LandTest {
+protected:
+    void SetUp() override {
+        LandTest::SetUp();
+        MakeChief(RANKTYPE_LAND, 1);
+        ASSERT_NE(OpenLand(), nullptr);
+        chief = PageOf<CNLandChiefDlg>(landWindow, 0, 1);
+        ASSERT_NE(chief, nullptr);
+        opening = client->sent;
+        ClearSent();
+    }
+    CNLandChiefDlg* chief = nullptr;
+    std::vector<std::vector<UI8>> opening;
+};
+
+TEST_F(LandChiefTest, TheChiefTabAsksForTheListsAndChecksTheTerms) {
+    std::vector<std::vector<UI8>> asked;
+    for (const auto& m : opening)
+        if (GetPacketType(m.data()) != GAMEMSG_REQUEST_LAND_UNITLIST || m[kPacketHeaderSize] == 0) asked.push_back(m);
+    const std::vector<std::vector<UI8>> expected = {MsgBuilder(GAMEMSG_REQUEST_LAND_UNITLIST).I32(0).Bytes(),
+                                                    MsgBuilder(GAMEMSG_REQUEST_LAND_CONTRACTLIST).I32(0).Bytes(),
+                                                    MsgBuilder(GAMEMSG_REQUEST_LAND_APPLYERLIST).I32(0).Bytes()};
+    std::vector<std::vector<UI8>> ours;
+    for (const auto& m : asked)
+        if (GetPacketType(m.data()) >= 2500 && GetPacketType(m.data()) < 2600) ours.push_back(m);
+    EXPECT_EQ(ours, expected);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"4999", "at least 5000"}, {"200001", "at most 200000"}, {"99999999999", "at most 200000"}};
+    for (const auto& [fee, explain] : cases) {
+        ClearSent();
+        Type(chief, CNLandChiefDlg::MAP_FEE, fee);
+        Type(chief, CNLandChiefDlg::MAP_PERIOD, "1");
+        Click(chief, CNLandChiefDlg::MAP_SETUP);
+        EXPECT_EQ(Explain(landWindow), explain) << fee;
+        EXPECT_TRUE(client->sent.empty()) << fee;
+    }
+    Type(chief, CNLandChiefDlg::MAP_FEE, "5000");
+    Type(chief, CNLandChiefDlg::MAP_PERIOD, "3");
+    Click(chief, CNLandChiefDlg::MAP_SETUP);
+    EXPECT_EQ(Explain(landWindow), "t1684");
+    Type(chief, CNLandChiefDlg::MAP_PERIOD, "2");
+    Click(chief, CNLandChiefDlg::MAP_SETUP);
+    Type(chief, CNLandChiefDlg::MAP_FEE, "200000");
+    Click(chief, CNLandChiefDlg::MAP_SETUP);
+    const auto sent = SentOf(GAMEMSG_REQUEST_LAND_SETCONTRACT);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], MsgBuilder(GAMEMSG_REQUEST_LAND_SETCONTRACT).I32(1).Zeros(4).I64(5000).I32(2).Zeros(4).Bytes());
+    EXPECT_EQ(sent[1].size(), 29u);
+}
+
+TEST_F(LandChiefTest, APlotShowsItsEndAndRentingNeedsAFreePlotAndARealApplicant) {
+    ReceivePlots();
+    cltDate date;
+    date.Set(10, 4, 2, 6, 0);
+    land->clRent.clUnit[2].clContract.Set(6000, 2, &date);
+    land->clRent.clApplicant[1].clPerson.Set(90, "Asker");
+    land->clRent.bApplicantsChanged = true;
+    chief->Action();
+    EXPECT_EQ(Cell(ListOf(chief, CNLandChiefDlg::MAP_RENTLIST), 0, 0), "1 t1824");
+    EXPECT_EQ(Cell(ListOf(chief, CNLandChiefDlg::MAP_APPLYLIST), 0, 0), "1 t1692");
+    Choose(chief, CNLandChiefDlg::MAP_RENTLIST, 2);
+    EXPECT_EQ(Text(chief, CNLandChiefDlg::MAP_EXPLAIN), "plot 3 Farmer 6000 until 12/4/2 6");
+
+    struct Case {
+        SI16 plot, applicant;
+        const char* explain;
+    };
+    const Case cases[] = {{-1, 1, "t1820"}, {2, 1, "t1821"}, {4, -1, "t1687"}, {4, 0, "t1687"}};
+    for (const Case& c : cases) {
+        land->clRent.siChiefSelectedUnit = land->clRent.siChiefSelectedApplicant = -1;
+        if (c.plot >= 0) Choose(chief, CNLandChiefDlg::MAP_RENTLIST, c.plot);
+        if (c.applicant >= 0) Choose(chief, CNLandChiefDlg::MAP_APPLYLIST, c.applicant);
+        ClearSent();
+        Click(chief, CNLandChiefDlg::MAP_RENT);
+        EXPECT_EQ(Explain(landWindow), c.explain) << c.plot << " " << c.applicant;
+        EXPECT_TRUE(client->sent.empty()) << c.explain;
+    }
+    Choose(chief, CNLandChiefDlg::MAP_RENTLIST, 4);
+    Choose(chief, CNLandChiefDlg::MAP_APPLYLIST, 1);
+    ClearSent();
+    Click(chief, CNLandChiefDlg::MAP_RENT);
+    EXPECT_EQ(One(GAMEMSG_REQUEST_LAND_RENT),
+              (std::pair<size_t, std::vector<UI8>>{17u, Body(MsgBuilder(0).I32(90).I32(1).I32(4).Bytes())}));
+    Click(chief, CNLandChiefDlg::MAP_CLEAR);
+    EXPECT_EQ(One(GAMEMSG_REQUEST_LAND_CLEARAPPLYER), (std::pair<size_t, std::vector<UI8>>{9u, Body(MsgBuilder(0).I32(1).Bytes())}));
+
+    Person().clCharRank.Set(0, 0);
+    ClearSent();
+    Click(chief, CNLandChiefDlg::MAP_RENT);
+    EXPECT_EQ(Explain(landWindow), "t1440");
+    EXPECT_TRUE(client->sent.empty());
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ std::vector<dialogtest::sFamilyDialog> StructureRows() {
         StructureRow(178, "CNSummonMarketDlg", &structurestest::WriteSummonMarketLayouts),
         StructureRow(172, "CNHouseDlg", &structurestest::WriteHouseLayouts),
         HouseNewListRow(),
+        StructureRow(181, "CNLandDlg", &structurestest::WriteLandLayouts),
         {212, "CNAccountBookBaseDlg", &structurestest::WriteAccountBookLayouts,
          "NInterface/Data/NStructureDlg/NAccountBook/DLG_AccountBookBase.ddf",
          {"button_NONAME1", "button_NONAME2", "button_NONAME3", "button_NONAME4", "outline_NONAME1"},
