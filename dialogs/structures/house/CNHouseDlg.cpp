@@ -45,16 +45,7 @@ SI32 OpenVillage() {
     return houses ? houses->siOpenVillage : 0;
 }
 
-// The village's rent terms offered now (empty without a manager).
-cltRentContract OfferedTerms() {
-    cltRentContract terms;
-    if (const cltHouseManager* houses = ClientHouses()) {
-        cltHousePart part{};
-        std::memcpy(&part, houses->clOpenStrInfo.uiKindPart, sizeof part);
-        terms = part.clContract;
-    }
-    return terms;
-}
+cltRentContract OfferedTerms() { return OfferedContract(ClientHouses()); }
 
 sHouseTerms TermsBody(SI64 fee, SI32 period, UI32 date) {
     sHouseTerms body{};
@@ -214,9 +205,7 @@ void CNHouseUserDlg::Show() {
 }
 
 void CNHouseUserDlg::InitDlg() {
-    static constexpr const char* kNames[] = {"editbox_rent_fee", "editbox_rent_period", "editbox_contract",
-                                             "button_apply", "button_cancel_apply"};
-    for (SI32 n = 0; n < static_cast<SI32>(std::size(kNames)); ++n) SetControlMap(n, kNames[n]);
+    MapUserControls(*this);
     ShowTerms();
     const cltHouseManager* houses = ClientHouses();
     if (pclClient && pclClient->IsCountrySwitch(Switch_BasicStructureSet))
@@ -261,17 +250,7 @@ void CNHouseUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
 // ---- the chief page ----
 
 void CNHouseChiefDlg::InitDlg() {
-    static constexpr const char* kNames[] = {"editbox_rent_fee",         "editbox_rent_period",    "editbox_explain",
-                                             "listbox_rentlist",         "listbox_applylist",      "button_setup",
-                                             "button_refresh_rentlist",  "button_refresh_applylist", "button_rent",
-                                             "button_clear_list"};
-    for (SI32 n = 0; n < static_cast<SI32>(std::size(kNames)); ++n) SetControlMap(n, kNames[n]);
-    for (SI32 map : {MAP_RENTLIST, MAP_APPLYLIST})
-        if (auto* list = dynamic_cast<CListBox*>(GetMapped(map))) {
-            SetUpList(list);
-            list->SetColumn(0, 148, "");
-            list->Refresh();
-        }
+    MapChiefControls(*this, MAP_RENTLIST, MAP_APPLYLIST);
     cltHouseManager* houses = ClientHouses();
     if (!houses) return;
     houses->siChiefSelectedHouse = -1;

@@ -49,16 +49,7 @@ SI32 OpenVillage() {
     return land ? land->siOpenVillage : 0;
 }
 
-// The contract the land offers now (empty without a manager).
-cltRentContract OfferedTerms() {
-    cltRentContract terms;
-    if (const cltLandManager* land = ClientLand()) {
-        cltRentalPart part{};
-        std::memcpy(&part, land->clOpenStrInfo.uiKindPart, sizeof part);
-        terms = part.clContract;
-    }
-    return terms;
-}
+cltRentContract OfferedTerms() { return OfferedContract(ClientLand()); }
 
 bool Valid(SI32 index) { return index >= 0 && index < kPlots; }
 
@@ -136,9 +127,7 @@ void CNLandListDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
 // ---- the application ----
 
 void CNLandUserDlg::InitDlg() {
-    static constexpr const char* kNames[] = {"editbox_rent_fee", "editbox_rent_period", "editbox_contract",
-                                             "button_apply", "button_cancel_apply"};
-    for (SI32 n = 0; n < static_cast<SI32>(std::size(kNames)); ++n) SetControlMap(n, kNames[n]);
+    MapUserControls(*this);
     ShowTerms();
 }
 
@@ -202,17 +191,7 @@ void CNLandUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
 // ---- the chief ----
 
 void CNLandChiefDlg::InitDlg() {
-    static constexpr const char* kNames[] = {"editbox_rent_fee",        "editbox_rent_period",      "editbox_explain",
-                                             "listbox_rentlist",        "listbox_applylist",        "button_setup",
-                                             "button_refresh_rentlist", "button_refresh_applylist", "button_rent",
-                                             "button_clear_list"};
-    for (SI32 n = 0; n < static_cast<SI32>(std::size(kNames)); ++n) SetControlMap(n, kNames[n]);
-    for (SI32 map : {MAP_RENTLIST, MAP_APPLYLIST})
-        if (CListBox* list = ListOf(*this, map)) {
-            SetUpList(list);
-            list->SetColumn(0, 148, "");
-            list->Refresh();
-        }
+    MapChiefControls(*this, MAP_RENTLIST, MAP_APPLYLIST);
     cltLandManager* land = ClientLand();
     cltRentUnits* rent = LandRent();
     if (!land || !rent) return;

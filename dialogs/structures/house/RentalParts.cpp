@@ -9,6 +9,7 @@
 #include "client/cltClient.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/DateMoney.h"
+#include "common/systems/cltStrManager.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 #include "dialogs/base/structure/StrPageParts.h"
 #include "dialogs/structures/markets/TradingMarket.h"
@@ -80,6 +81,32 @@ std::string EndDateText(const cltRentContract& contract) {
     char date[128] = {};
     end.GetDateText(date, sizeof date);
     return date;
+}
+
+cltRentContract OfferedContract(const cltStrManager* manager) {
+    cltRentContract terms;
+    if (manager) std::memcpy(static_cast<void*>(&terms), manager->clOpenStrInfo.uiKindPart, sizeof terms);
+    return terms;
+}
+
+void MapUserControls(CNStrTabDlg& page) {
+    static constexpr const char* kNames[] = {"editbox_rent_fee", "editbox_rent_period", "editbox_contract",
+                                             "button_apply", "button_cancel_apply"};
+    for (SI32 n = 0; n < static_cast<SI32>(std::size(kNames)); ++n) page.SetControlMap(n, kNames[n]);
+}
+
+void MapChiefControls(CNStrTabDlg& page, SI32 rentList, SI32 applyList) {
+    static constexpr const char* kNames[] = {"editbox_rent_fee",        "editbox_rent_period",      "editbox_explain",
+                                             "listbox_rentlist",        "listbox_applylist",        "button_setup",
+                                             "button_refresh_rentlist", "button_refresh_applylist", "button_rent",
+                                             "button_clear_list"};
+    for (SI32 n = 0; n < static_cast<SI32>(std::size(kNames)); ++n) page.SetControlMap(n, kNames[n]);
+    for (SI32 map : {rentList, applyList})
+        if (auto* list = dynamic_cast<CListBox*>(page.GetMapped(map))) {
+            SetUpList(list);
+            list->SetColumn(0, 148, "");
+            list->Refresh();
+        }
 }
 
 bool CheckChief(CNStrTabDlg& page, const cltStrManager* manager) {

@@ -6,12 +6,12 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NDataTypes.h"
+#include "common/records/DateMoney.h"
 
 class CListBox;
 class CNStrTabDlg;
 class cltStrManager;
 struct cltRentApplyer;
-struct cltRentContract;
 struct sPersonIdName;
 
 namespace rentalparts {
@@ -34,6 +34,12 @@ void SetUpList(CListBox* list);
 void FillNumberedNames(CListBox* list, const sPersonIdName* const* people, SI32 count, SI32 emptyText);
 // The contract's end: the date plus the period in years, month, day and hour kept.
 std::string EndDateText(const cltRentContract& contract);
+// The contract a house or land structure offers now: its structure information's kind part starts
+// with it (empty without a manager).
+cltRentContract OfferedContract(const cltStrManager* manager);
+// The application page's five controls and the chief page's ten, both lists with one column.
+void MapUserControls(CNStrTabDlg& page);
+void MapChiefControls(CNStrTabDlg& page, SI32 rentList, SI32 applyList);
 // The refused text of a non-chief for the manager, true for the chief.
 bool CheckChief(CNStrTabDlg& page, const cltStrManager* manager);
 
