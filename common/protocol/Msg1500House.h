@@ -1,6 +1,9 @@
 #pragma once
 // Block 1500: house rental, house storage and the stable.
+#include <cstddef>
+
 #include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
 
 // The house lists of the open village: renters, contracts, applicants (header, SI32 village).
 constexpr UI16 GAMEMSG_REQUEST_HOUSE_UNITLIST = 1501;
@@ -10,3 +13,39 @@ constexpr UI16 GAMEMSG_REQUEST_HOUSE_APPLYERLIST = 1505;
 constexpr UI16 MSG_HOUSE_1514 = 1514;
 constexpr UI16 MSG_HOUSE_1515 = 1515;
 constexpr UI16 MSG_HOUSE_1516 = 1516;
+
+// The rental window's requests.
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_SETCONTRACT = 1500;  // sHouseTerms (chief)
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_APPLY = 1507;        // sHouseTerms
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_APPLYCANCEL = 1508;  // SI32 village
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_RENT = 1509;         // sHouseRent (chief)
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_CLEARAPPLYERS = 1510;  // SI32 the chosen applicant's index (chief)
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_ENTER = 1512;        // sHousePlace
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_RECALL = 7232;       // sHousePlace
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_RECALL_OK = 7234;    // sHousePlace
+
+// 1500 and 1507: the village and a rent contract (fee, period, date word).
+struct sHouseTerms {
+    SI32 siVillageUnique;
+    SI32 siPad;
+    SI64 siRentFee;
+    SI32 siRentPeriod;
+    UI32 uiDate;
+};
+VARDUN_WIRE_RECORD(sHouseTerms, 24);
+static_assert(offsetof(sHouseTerms, siRentFee) == 8 && offsetof(sHouseTerms, uiDate) == 20);
+
+// 1509: the applicant given the house.
+struct sHouseRent {
+    SI32 siPersonID;
+    SI32 siVillageUnique;
+    SI32 siHouseIndex;
+};
+VARDUN_WIRE_RECORD(sHouseRent, 12);
+
+// 1512, 7232 and 7234: one house of a village.
+struct sHousePlace {
+    SI32 siVillageUnique;
+    SI32 siHouseIndex;
+};
+VARDUN_WIRE_RECORD(sHousePlace, 8);

@@ -157,6 +157,10 @@ public:
     cltRentApplyer clApplicant[kApplicants];
     bool bHousesChanged[2] = {};
     bool bApplicantsChanged = false;
+    // The rental window's choices: the player's house, the chief's house and applicant (-1: none).
+    SI32 siSelectedHouse = -1;
+    SI32 siChiefSelectedHouse = -1;
+    SI32 siChiefSelectedApplicant = -1;
 
 
 protected:

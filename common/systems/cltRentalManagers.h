@@ -21,6 +21,10 @@ struct cltRentUnits {
     cltRentApplyer clApplicant[kUnits];
     bool bUnitsChanged[2] = {};  // the list and the information page
     bool bApplicantsChanged = false;
+    // The rental window's choices: the list's place, the chief's place and applicant (-1: none).
+    SI32 siSelectedUnit = -1;
+    SI32 siChiefSelectedUnit = -1;
+    SI32 siChiefSelectedApplicant = -1;
 };
 
 // The land's and the mine's part of the structure information: the offered contract and two values.

@@ -11,7 +11,7 @@
 
 void RegisterWorldDialogClasses(cltStandInClasses& classes) {
     // every dialog the clicks only open
-    classes.AddPlain(std::integer_sequence<SI16, 172, 179, 180, 181, 182,
+    classes.AddPlain(std::integer_sequence<SI16, 179, 180, 182,
                                            310, 333,
                                            335, 357, 384>{});
 }

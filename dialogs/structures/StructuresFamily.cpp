@@ -2,6 +2,8 @@
 
 #include "dialogs/structures/accountbook/CNAccountBookBaseDlg.h"
 #include "dialogs/structures/bank/CNBankDlg.h"
+#include "dialogs/structures/house/CNHouseDlg.h"
+#include "dialogs/structures/house/CNLandDlg.h"
 #include "dialogs/structures/hunt/CNHuntDlg.h"
 #include "dialogs/structures/market/CNMarketDlg.h"
 #include "dialogs/structures/market/CNMarketUserBuySubDlg.h"
@@ -24,4 +26,6 @@ void RegisterStructureDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNHorseMarketDlg::kIndex, {&Construct<CNHorseMarketDlg>, nullptr, nullptr});
     classes.Set(CNRealEstateMarketDlg::kIndex, {&Construct<CNRealEstateMarketDlg>, nullptr, nullptr});
     classes.Set(CNSummonMarketDlg::kIndex, {&Construct<CNSummonMarketDlg>, nullptr, nullptr});
+    classes.Set(CNHouseDlg::kIndex, {&Construct<CNHouseDlg>, nullptr, nullptr});
+    classes.Set(CNLandDlg::kIndex, {&Construct<CNLandDlg>, nullptr, nullptr});
 }

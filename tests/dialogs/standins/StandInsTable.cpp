@@ -8,10 +8,8 @@ using dialogtest::sFamilyDialog;
 
 std::vector<sFamilyDialog> StandInRows() {
     return {
-        {172, "CNHouseDlg", nullptr, nullptr, {}},
         {179, "CNSummonHeroMarketDlg", nullptr, nullptr, {}},
         {180, "CNPartyHallDlg", nullptr, nullptr, {}},
-        {181, "CNLandDlg", nullptr, nullptr, {}},
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},

@@ -334,4 +334,44 @@ inline void WriteSummonMarketLayouts() {
     WriteMarketChiefLayout("DLG_SummonMarketChiefDlg.ddf", "dialog_summonmarketchief");
 }
 
+// The house's and the land's application and chief pages.
+inline strtest::Controls RentalUserControls() {
+    return {{"editbox", "editbox_rent_fee"},
+            {"editbox", "editbox_rent_period"},
+            {"editbox", "editbox_contract"},
+            {"button", "button_apply"},
+            {"button", "button_cancel_apply"}};
+}
+inline strtest::Controls RentalChiefControls() {
+    return {{"editbox", "editbox_rent_fee"},       {"editbox", "editbox_rent_period"},
+            {"editbox", "editbox_explain"},        {"listbox", "listbox_rentlist"},
+            {"listbox", "listbox_applylist"},      {"button", "button_setup"},
+            {"button", "button_refresh_rentlist"}, {"button", "button_refresh_applylist"},
+            {"button", "button_rent"},             {"button", "button_clear_list"}};
+}
+
+inline void WriteHouseLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    const strtest::Controls list{
+        {"listbox", "listbox_houselist"}, {"button", "button_enter"}, {"button", "button_recall_house"}};
+    strtest::WriteLayout((folder + "DLG_HouseList.ddf").c_str(), "dialog_houselist", list, 540);
+    strtest::Controls newList = list;
+    newList.push_back({"listbox", "listbox_myhouselist"});
+    strtest::WriteLayout((folder + "DLG_HouseNewList.ddf").c_str(), "dialog_houselist", newList, 540);
+    strtest::WriteLayout((folder + "DLG_HouseUser.ddf").c_str(), "dialog_houseuser", RentalUserControls(), 540);
+    strtest::WriteLayout((folder + "DLG_HouseChief.ddf").c_str(), "dialog_housechief", RentalChiefControls(), 540);
+}
+
+inline void WriteLandLayouts() {
+    strtest::WriteFrameLayout();
+    strtest::WriteCommonPageLayouts();
+    const std::string folder = kFolder;
+    strtest::WriteLayout((folder + "DLG_LandList.ddf").c_str(), "dialog_landlist", {{"listbox", "listbox_houselist"}},
+                         540);
+    strtest::WriteLayout((folder + "DLG_LandUser.ddf").c_str(), "dialog_landuser", RentalUserControls(), 540);
+    strtest::WriteLayout((folder + "DLG_LandChief.ddf").c_str(), "dialog_landchief", RentalChiefControls(), 540);
+}
+
 }  // namespace structurestest

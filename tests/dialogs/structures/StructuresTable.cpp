@@ -57,6 +57,13 @@ dialogtest::sFamilyDialog PostOfficeGroupRow() {
             {453, 454, 455, 456, 457, 458, 459, 460, 461}};
 }
 
+// The house window with the own houses' list (switch 127).
+dialogtest::sFamilyDialog HouseNewListRow() {
+    dialogtest::sFamilyDialog row = StructureRow(172, "CNHouseDlg", &structurestest::WriteHouseLayouts);
+    row.countrySwitch = Switch_ChangeHouseList;
+    return row;
+}
+
 std::vector<dialogtest::sFamilyDialog> StructureRows() {
     return {
         StructureRow(169, "CNBankDlg", &structurestest::WriteBankLayouts),
@@ -72,6 +79,9 @@ std::vector<dialogtest::sFamilyDialog> StructureRows() {
         StructureRow(176, "CNHorseMarketDlg", &structurestest::WriteHorseMarketLayouts),
         StructureRow(177, "CNRealEstateMarketDlg", &structurestest::WriteRealEstateMarketLayouts),
         StructureRow(178, "CNSummonMarketDlg", &structurestest::WriteSummonMarketLayouts),
+        StructureRow(172, "CNHouseDlg", &structurestest::WriteHouseLayouts),
+        HouseNewListRow(),
+        StructureRow(181, "CNLandDlg", &structurestest::WriteLandLayouts),
         {212, "CNAccountBookBaseDlg", &structurestest::WriteAccountBookLayouts,
          "NInterface/Data/NStructureDlg/NAccountBook/DLG_AccountBookBase.ddf",
          {"button_NONAME1", "button_NONAME2", "button_NONAME3", "button_NONAME4", "outline_NONAME1"},
