@@ -194,9 +194,13 @@ void CashRefused(cltClient* client) {
     KeepNoticeOnTop(client);
 }
 
+constexpr UI32 kNewMallBuyRead = offsetof(sMsgNewItemMallBuy, szText);
+
 void OnNewMallBuy(cltClient* client, const UI8* msg) {
+    // the client reads up to the balances; the server's text after them is not shown
     static sMsgNewItemMallBuy m;
-    if (!MsgView(msg).Read(0, &m)) return;
+    m = {};
+    if (!MsgView(msg).Copy(0, &m, kNewMallBuyRead)) return;
     if (China(client) && m.siResult == kCashRefused) {
         CashRefused(client);
         return;
@@ -334,7 +338,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO, "GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO", &OnNewMallProductInfo,
      sizeof(sMsgNewItemMallProductInfo)},
     {GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH, "GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH", &OnNewMallMyCash, 12},
-    {GAMEMSG_RESPONSE_NEWITEMMALL_BUY, "GAMEMSG_RESPONSE_NEWITEMMALL_BUY", &OnNewMallBuy, sizeof(sMsgNewItemMallBuy)},
+    {GAMEMSG_RESPONSE_NEWITEMMALL_BUY, "GAMEMSG_RESPONSE_NEWITEMMALL_BUY", &OnNewMallBuy, kNewMallBuyRead},
     {GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT, "GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT", &OnNewMallPresent,
      sizeof(sMsgNewItemMallPresent)},
     {GAMEMSG_RESPONSE_NEWITEMMALL_CHECKNAME, "GAMEMSG_RESPONSE_NEWITEMMALL_CHECKNAME", &OnNewMallCheckName, 6},

@@ -179,10 +179,13 @@ TEST_F(ItemMallHandlersTest, APurchaseClearsTheStorageAndAsksAgain) {
     sItemMallProduct product;
     product.Init();
     std::strcpy(product.szName, "Hat");
-    for (SI32 count : {3, 7}) {  // the second buy reuses the open window
+    // the second buy reuses the open window; the first answer ends at the balances, the second
+    // carries the server's text after them
+    for (SI32 count : {3, 7}) {
         MsgBuilder m(GAMEMSG_RESPONSE_NEWITEMMALL_BUY);
         const char text[52] = {};  // the answer's text and the record's two last bytes
-        m.I32(1).Raw(&product, sizeof product).I32(count).I32(1000).I32(0).Raw(text, sizeof text);
+        m.I32(1).Raw(&product, sizeof product).I32(count).I32(1000).I32(0);
+        if (count == 7) m.Raw(text, sizeof text);
         Dispatch(m);
         auto* info = client->GetDialogAs<CNNewItemMallInfoDlg>(DLG_NEWITEMMALLINFO);
         ASSERT_NE(info, nullptr);
