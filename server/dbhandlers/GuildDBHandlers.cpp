@@ -6,11 +6,14 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
+#include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg2700Guild.h"
 #include "common/protocol/Msg2900GuildBodies.h"
@@ -440,6 +443,24 @@ void DoMsg_DBMSG_RESPONSE_GUILDWAR_RESERVE(cltServer*, const UI8*) {}
 
 constexpr SI32 kBankLimit = 1000000000;
 constexpr UI8 kMemberStatusApplicant = 3;
+constexpr SI32 kDungeonOwnerText = 6756, kDungeonOwnerTitle = 6755;
+constexpr SI32 kDungeonOwnerNoticeKind = 5;
+constexpr size_t kDungeonOwnerTextMax = 256;
+
+// The notice that a guild now holds a dungeon: the guild's and the map's names in text 6756.
+void QueueDungeonOwnerNotice(cltServer* server, const cltGuild& guild, SI32 mapIndex) {
+    const char* format = GetTxtFromMgr(kDungeonOwnerText);
+    const char* title = GetTxtFromMgr(kDungeonOwnerTitle);
+    const cltMapManager* maps = MainManager<cltMapManager>(server);
+    const sMapInfo* map = maps ? maps->GetMapInfo(mapIndex) : nullptr;
+    char mapName[sizeof map->szMapName + 1] = {};
+    if (map) std::memcpy(mapName, map->szMapName, strnlen(map->szMapName, sizeof map->szMapName));
+    char guildName[sizeof guild.szName + 1] = {};
+    std::memcpy(guildName, guild.szName, strnlen(guild.szName, sizeof guild.szName));
+    char text[kDungeonOwnerTextMax + 1];
+    if (!FormatDataText(text, sizeof text, format, {guildName, mapName})) return;
+    server->AddNotice(text, title, "", kDungeonOwnerNoticeKind, 0);
+}
 
 void DoMsg_DBMSG_RESPONSE_GUILD_ADDPOINT(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_Guild_SetLevel>(record);
@@ -541,6 +562,7 @@ void DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_SETTLE(cltServer* server, const UI8* reco
         if (own.siGuildUnique > 0) {
             dungeons->SetStatus(own.siMapIndex, own.siGuildUnique, 0, 0);
             if (const cltGuild* guild = guilds->GetGuild(own.siGuildUnique)) {
+                QueueDungeonOwnerNotice(server, *guild, own.siMapIndex);
                 const sLetterGuildFlag letter(71, own.siMapIndex);
                 ForPeople(server, *guild, false, [&](SI32 personId, cltCharServer*) { Letter(server, personId, &letter, sizeof letter); });
             }

@@ -9,10 +9,12 @@
 #include <tuple>
 
 #include "NLib/CountrySwitches.h"
+#include "NLib/NTextMgr.h"
 #include "common/characters/LevelTables.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/map/cltMapManager.h"
 #include "NLib/ServiceArea.h"
+#include "tests/support/FixtureWriter.h"
 #include "tests/support/GiftItems.h"
 #include "common/protocol/DbMsg2700Guild.h"
 #include "common/records/cltPersonInfo.h"
@@ -379,6 +381,26 @@ TEST_F(GuildPointDB, ASettlementHandsDungeonsOverAndPaysTheGuildsWithinTheBankLi
     Db(settle.Put<SI32>(20, -3));
     EXPECT_EQ(master->character.GetPersonInfo()->clBankMoney.itMoney, 999999900);
     EXPECT_EQ(guilds->GetGuild(kGuild)->siPoint, PointsOfLevel(3));
+}
+
+TEST_F(GuildPointDB, ADungeonHandedToAKnownGuildIsNoticedWithTheGuildsAndTheMapsNames) {
+    cltMapManager* maps = MainManager<cltMapManager>(server.get());
+    auto* map = const_cast<sMapInfo*>(maps->GetMapInfo(7));
+    map->bGuildDungeon = true;
+    std::memset(map->szMapName, 'M', sizeof map->szMapName);  // a name filling its field, no end
+    server->CreateServerManagers();
+    Record settle(2749, sizeof(sDBResponse_GuildDungeon_Settle));
+    settle.Put<SI32>(8, 1).Put<SI32>(976, 7).Put<SI32>(980, kGuild);
+    g_clTextMgr.Init();
+    const std::string texts = testsupport::TableBytes("6755\tDungeon\n6756\t%s holds %s\n");
+    ASSERT_TRUE(g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1));
+    Db(settle);
+    g_clTextMgr.Init();
+    ASSERT_EQ(server->siNoticeWrite, 1);
+    const auto& notice = server->Notice(0);
+    EXPECT_EQ(std::string(notice.szText), "Guildname holds " + std::string(sizeof map->szMapName, 'M'));
+    EXPECT_STREQ(notice.szName, "Dungeon");
+    EXPECT_EQ(notice.siKind, 5);
 }
 
 TEST_F(GuildPointDB, ADungeonOfAThousandPointsScores29AndItsRewardIsPostedToTheMaster) {
