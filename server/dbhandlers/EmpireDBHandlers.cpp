@@ -7,6 +7,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltVillageManager.h"
+#include "common/records/RecordText.h"
 #include "common/protocol/DbMsg1100VillageAnswers.h"
 #include "common/protocol/DbMsg6300Empire.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
@@ -17,7 +18,6 @@
 #include "common/systems/cltRankManager.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
-#include "server/dbhandlers/DBText.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ cltGameMsgResponse_EmpireInfo EmpireView(cltServer* server, const cltEmpireInfo&
         const SI32 v = info.siVillage[k];
         if (v < 1 || v > 99 || !villages || !villages->GetVillage(v)) continue;
         const sRankInfo* chief = ranks ? ranks->GetRank(kRankChief, v) : nullptr;
-        if (chief && chief->clPerson.siPersonID != 0) CopyNameField(view.szChiefName[k], chief->clPerson.szName);
+        if (chief && chief->clPerson.siPersonID != 0) CopyRecordText(view.szChiefName[k], chief->clPerson.szName);
         if (cltCityHallUnit* hall = halls ? halls->GetCityHallUnit(v) : nullptr) view.siResidentCount[k] = hall->Record().siResidentNum;
     }
     cltGuildManager* guilds = MainManager<cltGuildManager>(server);
@@ -130,7 +130,7 @@ cltGameMsgResponse_EmpireInfo EmpireView(cltServer* server, const cltEmpireInfo&
         if (!guild) continue;
         for (const sGuildMember& m : guild->clMember)
             if (m.uiGrade == GUILD_GRADE_MASTER) {
-                CopyNameField(view.szMasterName[j], m.szName);
+                CopyRecordText(view.szMasterName[j], m.szName);
                 break;
             }
         view.siMemberCount[j] = guild->GetMemberCount();

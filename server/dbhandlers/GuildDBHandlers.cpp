@@ -14,6 +14,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapManager.h"
+#include "common/records/RecordText.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg2700Guild.h"
 #include "common/protocol/Msg2900GuildBodies.h"
@@ -22,7 +23,6 @@
 #include "common/systems/cltGuildWarReserve.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
-#include "server/dbhandlers/DBText.h"
 #include "server/dbhandlers/GuildDBShared.h"
 
 namespace {
@@ -41,7 +41,7 @@ sPersonGuildInfo& InfoOf(cltCharServer& c) { return c.GetPersonInfo()->clBI.clGu
 // The member joins from the record: its village, unique, name, registration state and mark.
 void JoinFromRecord(cltCharServer& c, UI8 status, const cltGuild& guild) {
     char name[GUILD_NAME_SIZE];
-    CopyNameField(name, guild.szName);
+    CopyRecordText(name, guild.szName);
     InfoOf(c).Set(status, guild.siVillageUnique, guild.siUnique, name, guild.uiStatus, guild.siMark, 0, 0);
 }
 
@@ -372,7 +372,7 @@ void SendNameAnswer(cltCharServer& c, SI32 result, const cltGuild& guild) {
         SI32 siResult;
         char szName[16];
     } body{result, {}};
-    CopyNameField(body.szName, guild.szName);
+    CopyRecordText(body.szName, guild.szName);
     SendToOwnClient(c, GAMEMSG_RESPONSE_GUILD_CHANGENAME, body);
 }
 
@@ -386,7 +386,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_CHANGENAME(cltServer* server, const UI8* record)
     if (r.clHead.siResult != 1) return;
     const cltGuild* guild = StoreGuild(server, sent);
     if (!guild) return;
-    ForOnlineMembers(server, *guild, [&](cltCharServer& c) { CopyNameField(InfoOf(c).szGuildName, guild->szName); });
+    ForOnlineMembers(server, *guild, [&](cltCharServer& c) { CopyRecordText(InfoOf(c).szGuildName, guild->szName); });
     if (cltCharServer* c = Asker(server, r.clHead)) SendNameAnswer(*c, 1, *guild);
 }
 
@@ -416,7 +416,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_TAKEMASTER(cltServer* server, const UI8* record)
     const cltGuild* guild = StoreGuild(server, GuildOfBytes(r.uiGuild));
     if (!guild) return;
     sLetterGuildTakeMaster letter;
-    CopyNameField(letter.szName, r.szNewMaster);
+    CopyRecordText(letter.szName, r.szNewMaster);
     ForPeople(server, *guild, false, [&](SI32 personId, cltCharServer* c) {
         if (c) {
             sPersonGuildInfo& info = InfoOf(*c);
@@ -454,9 +454,9 @@ void QueueDungeonOwnerNotice(cltServer* server, const cltGuild& guild, SI32 mapI
     const cltMapManager* maps = MainManager<cltMapManager>(server);
     const sMapInfo* map = maps ? maps->GetMapInfo(mapIndex) : nullptr;
     char mapName[sizeof map->szMapName + 1] = {};
-    if (map) std::memcpy(mapName, map->szMapName, strnlen(map->szMapName, sizeof map->szMapName));
-    char guildName[sizeof guild.szName + 1] = {};
-    std::memcpy(guildName, guild.szName, strnlen(guild.szName, sizeof guild.szName));
+    if (map) CopyRecordText(mapName, map->szMapName);
+    char guildName[sizeof guild.szName + 1];
+    CopyRecordText(guildName, guild.szName);
     char text[kDungeonOwnerTextMax + 1];
     if (!FormatDataText(text, sizeof text, format, {guildName, mapName})) return;
     server->AddNotice(text, title, "", kDungeonOwnerNoticeKind, 0);
@@ -484,8 +484,8 @@ void DoMsg_DBMSG_RESPONSE_GUILDWAR_RESERVELIST(cltServer* server, const UI8* rec
     for (const sGuildWarReserveEntry& e : r.clEntry) {
         if (e.siSlot < 0 || e.siSlot >= GUILDWAR_SLOT_NUM || e.siHomeGuild <= 0 || e.siAwayGuild <= 0) continue;
         char home[GUILDWAR_NAME_SIZE], away[GUILDWAR_NAME_SIZE];
-        CopyNameField(home, e.szHomeName);
-        CopyNameField(away, e.szAwayName);
+        CopyRecordText(home, e.szHomeName);
+        CopyRecordText(away, e.szAwayName);
         wars->GetUnit(r.siPage, e.siSlot)->Set(e.siSlot, e.siHomeGuild, home, e.siAwayGuild, away);
     }
 }

@@ -10,6 +10,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapCommon.h"
+#include "common/records/RecordText.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/Msg1900HuntPostMarkets.h"
@@ -17,7 +18,6 @@
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
-#include "server/dbhandlers/DBText.h"
 
 namespace {
 
@@ -239,7 +239,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_CHECKNAME(cltServer* server, const UI8* rec
     cltMapCommon* map = c->GetMap();
     if (!map || map->GetMapTypeUnique() < 1) return;
     sMsgPostCheckName out{};
-    CopyNameField(out.szName, r.szName);
+    CopyRecordText(out.szName, r.szName);
     out.siPersonID = r.siPersonID;
     out.uiValue1 = r.uiValue1;
     out.uiValue2 = r.uiValue2;
@@ -259,7 +259,7 @@ void SendGroupList(cltServer* server, const UI8* record, size_t capacity) {
         sPostGroupEntry e;
         std::memcpy(&e, record + sizeof head + i * sizeof e, sizeof e);
         if (e.szName[0] == 0) break;
-        CopyNameField(out.szName[i], e.szName);
+        CopyRecordText(out.szName[i], e.szName);
         out.siValue1[i] = e.siValue1;
         out.siValue2[i] = e.siValue2;
         out.uiOnline[i] = IsOnlineName(server, out.szName[i]) ? 1 : 0;

@@ -9,12 +9,12 @@
 #include "NLib/NStatistics.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/RecordText.h"
 #include "common/protocol/DbMsg0500WorldMoney.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
-#include "server/dbhandlers/DBText.h"
 
 namespace {
 
@@ -131,8 +131,8 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_SOLDITEM(cltServer* server, const UI8* rec
     letter.siUnique = static_cast<SI16>(unique);
     letter.siCount = static_cast<SI16>(count);
     letter.siPrice = order.clitem.siPrice;
-    CopyNameField(letter.szBuyerName, r.szBuyerName);
-    CopyNameField(letter.szBuyerText, r.szBuyerText);
+    CopyRecordText(letter.szBuyerName, r.szBuyerName);
+    CopyRecordText(letter.szBuyerText, r.szBuyerText);
     server->SendLetterMsg(seller, &letter, sizeof letter);
     if (cltItemManager* manager = MainManager<cltItemManager>(server)) manager->AddItemStatTradeExport(unique, count);
     CountItem(server, unique, count, "TradeExport");
@@ -158,7 +158,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETACCOUNT(cltServer* server, const UI8* r
     cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
     if (!c || r.siResult <= 0) return;
     sTradeServerAccount account = r.clAccount;
-    CopyNameField(account.szText, r.clAccount.szText);
+    CopyRecordText(account.szText, r.clAccount.szText);
     std::memcpy(static_cast<void*>(&c->GetPersonInfo()->clWorldMarketOrder), &account, sizeof account);
     c->GetPersonInfo()->clWorldMoney.siWorldMoney = r.siWorldMoney;
     struct {
