@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
-
 enum : SI32 { kEnchantDone = 1, kEnchantRefused = 2 };
 constexpr SI32 kRefusedOption = 23;
 constexpr SI32 kMoneyReasonEnchant = 18;
@@ -104,7 +102,7 @@ void DoMsg_DBMSG_RESPONSE_ENCHANTITEM(cltServer* server, const UI8* record) {
     if (owner && !owner->GetPersonInfo()) owner = nullptr;
     if (owner) owner->SetSlotValue(r.siItemPos, 0);
     if (r.siMode == kEnchantRefused) {
-        if (owner && IsSlot(r.siItemPos)) {
+        if (owner && IsPersonItemSlot(r.siItemPos)) {
             owner->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
             SendOwnerSlot(*owner, kMsgPersonItemChange, r.siItemPos, kRefusedOption);
         }
@@ -112,7 +110,7 @@ void DoMsg_DBMSG_RESPONSE_ENCHANTITEM(cltServer* server, const UI8* record) {
     }
     if (r.siMode != kEnchantDone) return;
     GuildReward(server, *enchanter, r);
-    if (owner && IsSlot(r.siItemPos)) {
+    if (owner && IsPersonItemSlot(r.siItemPos)) {
         owner->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
         SendOwnerSlot(*owner, kMsgPersonItemChange, r.siItemPos, 0);
         SendOwnerSlot(*owner, GAMEMSG_RESPONSE_MAKE_MATERIALUSED, r.siItemPos, 0);
@@ -145,7 +143,7 @@ void DoMsg_DBMSG_RESPONSE_PERFORMANCEUPGRADEITEM(cltServer* server, const UI8* r
     if (r.siCharID < 1) return;
     cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
     if (!c || !c->GetPersonInfo()) return;
-    if (IsSlot(r.siItemPos) && IsSlot(r.siScrollPos)) {
+    if (IsPersonItemSlot(r.siItemPos) && IsPersonItemSlot(r.siScrollPos)) {
         cltItem* slots = c->GetPersonInfo()->clCharItem.clItem;
         slots[r.siItemPos] = r.clItem;
         slots[r.siScrollPos] = r.clScroll;

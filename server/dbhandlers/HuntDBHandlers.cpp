@@ -31,8 +31,14 @@ cltHuntPart* HuntOf(cltServer* server, SI32 village) {
     return unit ? unit->Hunt() : nullptr;
 }
 
-void HuntLog(cltServer* server, const char* format, int a, int b = 0) {
-    if (cltLog* log = MainManager<cltLog>(server)) log->Write(kHuntLog, format, a, b);
+void HuntLog(cltServer* server, const char* format, ...) NLIB_PRINTF(2, 3);
+void HuntLog(cltServer* server, const char* format, ...) {
+    cltLog* log = MainManager<cltLog>(server);
+    if (!log) return;
+    va_list args;
+    va_start(args, format);
+    log->WriteV(kHuntLog, format, args);
+    va_end(args);
 }
 
 // The person's character while it holds the person; null otherwise.

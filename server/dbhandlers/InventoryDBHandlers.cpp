@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
-
 // The answer's character by the id of its header, while it still holds the person.
 cltCharServer* ById(cltServer* server, const sDBResponse_ItemHead& head, SI32 personId) {
     return DBCharOfPerson(server, head.clHead.usCharID, personId);
@@ -67,7 +65,7 @@ void RaisePersonFlag(cltPersonInfo& person, size_t offset) {
 
 void DoMsg_DBMSG_RESPONSE_INPUTITEMTOPERSON(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_InputItemToPerson>(record);
-    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsSlot(r.siItemPos)) return;
+    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsPersonItemSlot(r.siItemPos)) return;
     cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
     if (!c) return;
     cltPersonInfo& person = *c->GetPersonInfo();
@@ -88,7 +86,7 @@ void DoMsg_DBMSG_RESPONSE_INPUTITEMTOPERSON(cltServer* server, const UI8* record
 
 void DoMsg_OneSlot(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_OneSlot>(record);
-    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsSlot(r.siItemPos)) return;
+    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsPersonItemSlot(r.siItemPos)) return;
     if (cltCharServer* c = ById(server, r.clHead, r.siPersonID)) PutSlot(*c, r.siItemPos, r.clItem);
 }
 
@@ -124,7 +122,7 @@ constexpr bool IsWeaponFitSlot(SI32 slot) {
 
 void DoMsg_DBMSG_RESPONSE_MOVEITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_TwoSlots>(record);
-    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsSlot(r.siPosA) || !IsSlot(r.siPosB)) return;
+    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsPersonItemSlot(r.siPosA) || !IsPersonItemSlot(r.siPosB)) return;
     cltCharServer* c = ById(server, r.clHead, r.siPersonID);
     if (!c) return;
     c->GetPersonInfo()->clCharItem.clItem[r.siPosA] = r.clItemA;
@@ -145,7 +143,7 @@ void DoMsg_DBMSG_RESPONSE_EXCHANGEITEM(cltServer* server, const UI8* record) {
     if (r.siCharID < 1 || r.siPersonID < 1) return;
     cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
     if (!c) return;
-    if (IsSlot(r.siPosA) && IsSlot(r.siPosB)) {
+    if (IsPersonItemSlot(r.siPosA) && IsPersonItemSlot(r.siPosB)) {
         c->GetPersonInfo()->clCharItem.clItem[r.siPosA] = r.clItemA;
         c->GetPersonInfo()->clCharItem.clItem[r.siPosB] = r.clItemB;
         sExchangeItemBody body{};
@@ -164,7 +162,7 @@ void DoMsg_DBMSG_RESPONSE_EXCHANGEITEM(cltServer* server, const UI8* record) {
 
 void DoMsg_DBMSG_RESPONSE_DROPITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_DropItem>(record);
-    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsSlot(r.siItemPos)) return;
+    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero) || !IsPersonItemSlot(r.siItemPos)) return;
     if (r.clDropped.siUnique != 0 && r.clDropped.siItemNum != 0)
         server->AddGroundItem(r.siMapIndex, r.siX, r.siY, r.clDropped, r.siPersonID);
     if (cltCharServer* c = ById(server, r.clHead, r.siPersonID)) PutSlot(*c, r.siItemPos, r.clItem);
@@ -175,8 +173,8 @@ void DoMsg_DBMSG_RESPONSE_CONVERTITEM(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::NonZero)) return;
     cltCharServer* c = ById(server, r.clHead, r.siPersonID);
     if (!c) return;
-    if (IsSlot(r.siPosA)) PutSlot(*c, r.siPosA, r.clItemA);
-    if (IsSlot(r.siPosB)) PutSlot(*c, r.siPosB, r.clItemB);
+    if (IsPersonItemSlot(r.siPosA)) PutSlot(*c, r.siPosA, r.clItemA);
+    if (IsPersonItemSlot(r.siPosB)) PutSlot(*c, r.siPosB, r.clItemB);
     if (r.clHead.siResult == 1) c->ReportQuestCondition(61);
 }
 
@@ -202,14 +200,14 @@ void DoMsg_DBMSG_RESPONSE_USEDATEITEM(cltServer* server, const UI8* record) {
     // the pending flag goes whatever the answer, so that the player can ask again
     if (entry >= 0) c->bServicePending[r.uiKind] = 0;
     if (!PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
-    if (IsSlot(r.siItemPos)) c->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
+    if (IsPersonItemSlot(r.siItemPos)) c->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
     if (entry < 0) return;
     cltPremiumPair& service = c->GetPersonInfo()->clBI.clPremium[entry];
     service.uiUse = r.bServiceFlag;
     service.clEndDate.MakeFromWord(static_cast<UI32>(r.siDate[entry]));
     sUseDateItemBody body{};
     body.siItemPos = r.siItemPos;
-    if (IsSlot(r.siItemPos)) body.clItem = r.clItem;
+    if (IsPersonItemSlot(r.siItemPos)) body.clItem = r.clItem;
     body.bServiceFlag = r.bServiceFlag;
     for (SI32 i = 0; i < 5; ++i) body.siDate[i] = r.siDate[i];
     body.uiKind = r.uiKind;
@@ -221,7 +219,7 @@ void DoMsg_DBMSG_RESPONSE_SETITEMVALUE(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clSlot.clHead.siResult, eDBResultTest::One)) return;
     cltCharServer* c = ById(server, r.clSlot.clHead, r.clSlot.siPersonID);
     if (!c) return;
-    if (IsSlot(r.clSlot.siItemPos)) PutSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
+    if (IsPersonItemSlot(r.clSlot.siItemPos)) PutSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
     c->SetUpdateSwitch(1, 1, 0);
     sItemValueBody body{r.siValue1, r.siValue2, r.clSlot.clItem};
     SendToOwnClient(*c, GAMEMSG_RESPONSE_ITEMVALUE, body);
@@ -229,7 +227,7 @@ void DoMsg_DBMSG_RESPONSE_SETITEMVALUE(cltServer* server, const UI8* record) {
 
 void DoMsg_DBMSG_RESPONSE_ITEMSTATCHANGE(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_ItemStatChange>(record);
-    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::One) || !IsSlot(r.siItemPos)) return;
+    if (!PassesDBResult(r.clHead.siResult, eDBResultTest::One) || !IsPersonItemSlot(r.siItemPos)) return;
     cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
     if (!c) return;
     PutSlot(*c, r.siItemPos, r.clItem);
@@ -247,13 +245,13 @@ void DoMsg_EnchantNotice(cltServer* server, const UI8* record) {
     }
     if (!c || !PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
     cltPItemInfo& inv = c->GetPersonInfo()->clCharItem;
-    if (IsSlot(r.siPosA) && IsSlot(r.siPosB)) {
+    if (IsPersonItemSlot(r.siPosA) && IsPersonItemSlot(r.siPosB)) {
         inv.clItem[r.siPosA] = r.clItemA;
         inv.clItem[r.siPosB] = r.clItemB;
     }
     // each slot in range is told with the answer's own item
     for (const auto& [slot, item] : {std::pair{r.siPosA, r.clItemA}, std::pair{r.siPosB, r.clItemB}}) {
-        if (!IsSlot(slot)) continue;
+        if (!IsPersonItemSlot(slot)) continue;
         sPersonItemChange change;
         change.Set(slot, 0, 0, 0, &item, 0, 0);
         SendToOwnClient(*c, kMsgPersonItemChange, change);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
 constexpr SI32 kLossWithLetters = 2;
 constexpr UI8 kModeBothLetters = 1;
 constexpr SI32 kReasonDateOver = 1;
@@ -111,7 +110,7 @@ void DoMsg_DBMSG_RESPONSE_USEITEM(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.clSlot.clHead.siResult, eDBResultTest::One)) return;
     if (r.siUseReason == kReasonDateOver) CountItem(server, r.clUsed.siUnique, "DateOver", r.clUsed.siItemNum);
     cltCharServer* c = DBCharOfPerson(server, r.clSlot.clHead.clHead.usCharID, r.clSlot.siPersonID);
-    if (!c || !IsSlot(r.clSlot.siItemPos)) return;
+    if (!c || !IsPersonItemSlot(r.clSlot.siItemPos)) return;
     PutItemSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
     cltItemManager* items = MainManager<cltItemManager>(server);
     if (AppliesEffect(items, r.clUsed, r.siUseReason)) c->UseItem(r.clUsed, r.clSlot.siItemPos);
@@ -140,7 +139,7 @@ void SendCityHallProfit(cltServer* server, SI32 village, SI64 amount) {
 }
 
 void PutItemSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
-    if (!IsSlot(slot)) return;
+    if (!IsPersonItemSlot(slot)) return;
     c.GetPersonInfo()->clCharItem.clItem[slot] = item;
     c.SendItemSlot(slot, 0, 0, 0);
 }

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
-
 enum : SI32 { kMadeFailed = 2 };
 constexpr SI32 kExpReasonMaking = 4;
 constexpr SI32 kMoneyReasonMaking = 18;
@@ -269,14 +267,14 @@ void DoMsg_DBMSG_RESPONSE_MAKEITEM(cltServer* server, const UI8* record) {
     receiver->SetSlotValue(r.siItemPos, 0);
     cltItem* slots = receiver->GetPersonInfo()->clCharItem.clItem;
     if (r.siResult == kMadeFailed) {
-        if (IsSlot(r.siItemPos)) {
+        if (IsPersonItemSlot(r.siItemPos)) {
             slots[r.siItemPos] = r.clItem;
             receiver->SendItemSlot(r.siItemPos, 0, 0, 0);
         }
         return;
     }
     if (r.siResult != 1 && r.siResult != 3) return;
-    if (IsSlot(r.siItemPos)) slots[r.siItemPos] = r.clItem;
+    if (IsPersonItemSlot(r.siItemPos)) slots[r.siItemPos] = r.clItem;
 
     const sMakeExp exp = r.siMadeNum != 0 ? MakingExperience(server, *maker, r) : sMakeExp{};
     sMakeItemResultBody result{};
@@ -288,7 +286,7 @@ void DoMsg_DBMSG_RESPONSE_MAKEITEM(cltServer* server, const UI8* record) {
     result.siMakeLogValue = maker->siMakeLogValue1;
     SendToOwnClient(*maker, GAMEMSG_RESPONSE_MAKEITEM_INFO, result);
     maker->siMakeLogValue1 = maker->siMakeLogValue2 = 0;
-    if (IsSlot(r.siItemPos)) SendMadeSlot(*receiver, r, exp.siExp);
+    if (IsPersonItemSlot(r.siItemPos)) SendMadeSlot(*receiver, r, exp.siExp);
 
     if (r.siChangedMoney != 0) {
         maker->GetPersonInfo()->clIP.siMoney = r.siMakerMoney;

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
 constexpr SI64 kLargeSaleEach = 10000;
 constexpr SI32 kSellAnswer = 3;
 constexpr SI32 kRepairerReason = 8;
@@ -83,7 +82,7 @@ void DoMsg_DBMSG_RESPONSE_BUYNPC(cltServer* server, const UI8* record) {
 
 void DoMsg_DBMSG_RESPONSE_REPAIRITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_RepairItem>(record);
-    if (!PassesDBResult(r.clSlot.clHead.siResult, eDBResultTest::NonZero) || !IsSlot(r.clSlot.siItemPos)) return;
+    if (!PassesDBResult(r.clSlot.clHead.siResult, eDBResultTest::NonZero) || !IsPersonItemSlot(r.clSlot.siItemPos)) return;
     // the owner's side, with the village's share, while the owner is here; an owner who left still
     // leaves the repairer paid, so that the repairer's money here follows the database's
     if (cltCharServer* owner = DBCharOfPerson(server, r.clSlot.clHead.clHead.usCharID, r.clSlot.siPersonID)) {

@@ -54,7 +54,6 @@ constexpr SI32 kGiftMoneyStat = 10;
 // The group value: the fifth value of the basic info (the group count reads it there too).
 constexpr SI32 kGroupValueField = 4;
 constexpr SI32 kSkillEnd = MAX_SKILL_NUMBER;
-constexpr bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
 
 template <class Request>
 void SendDB(cltServer* server, const Request& request, SI32 session = 0) {
@@ -90,7 +89,7 @@ void DoMsg_DBMSG_RESPONSE_INITSTATUS(cltServer* server, const UI8* record) {
     sWarpInfo warp;
     warp.Set(1, kResetMap, 0, 0, kResetX, kResetY, -1, -1);
     c->SetWarp(warp, kResetWarpReason);
-    if ((r.siReason == 2 || r.siReason == 4) && IsSlot(r.siSlot)) {
+    if ((r.siReason == 2 || r.siReason == 4) && IsPersonItemSlot(r.siSlot)) {
         PutSlot(*c, r.siSlot, r.clItem);
         if (cltItemManager* items = MainManager<cltItemManager>(server))
             items->AddItemStatUseNum(r.siReason == 2 ? kResetTicket2 : kResetTicket4, 1);
@@ -118,7 +117,7 @@ void DoMsg_DBMSG_RESPONSE_SKILLLEVELUP(cltServer* server, const UI8* record) {
     SetBaseLevel(*c, r.uiSkill, r.uiLevel, &before, &after);
     c->GetPersonInfo()->clIP.siSkillBonus = r.siSkillPoints;
     c->SetUpdateSwitch(kUpdateIP, 1, 0);
-    if ((r.siReason == 2 || r.siReason == 3) && IsSlot(r.siSlot)) PutSlot(*c, r.siSlot, r.clItem);
+    if ((r.siReason == 2 || r.siReason == 3) && IsPersonItemSlot(r.siSlot)) PutSlot(*c, r.siSlot, r.clItem);
     SkillQuestProgress(server, *c, before, after);
 }
 
@@ -152,13 +151,13 @@ void DoMsg_DBMSG_RESPONSE_BUYSKILL(cltServer* server, const UI8* record) {
     person.clIP.siSkillBonus = r.siSkillPoints;
     person.clIP.siMoney = r.siMoney;
     c->SetUpdateSwitch(kUpdateIP, 1, 0);
-    if (r.siSlot >= kBuySkillFirstSlot && IsSlot(r.siSlot)) person.clCharItem.clItem[r.siSlot] = r.clItem;
+    if (r.siSlot >= kBuySkillFirstSlot && IsPersonItemSlot(r.siSlot)) person.clCharItem.clItem[r.siSlot] = r.clItem;
     c->bSkillPurchasePending = 0;
     sMsgBuySkill answer{};
     answer.siResult = r.siResult;
     answer.siSkill = r.uiSkill;
     answer.siLevel = r.uiLevel;
-    if (IsSlot(r.siSlot)) answer.clItem = person.clCharItem.clItem[r.siSlot];
+    if (IsPersonItemSlot(r.siSlot)) answer.clItem = person.clCharItem.clItem[r.siSlot];
     answer.siSlot = r.siSlot;
     SendToOwnClient(*c, GAMEMSG_RESPONSE_BUYSKILL, answer);
 }
@@ -300,7 +299,7 @@ void DoMsg_DBMSG_RESPONSE_RECOMMENDREWARD(cltServer* server, const UI8* record) 
 // 122: a gift taken: the slot and the money, then the gift list asked again.
 void DoMsg_DBMSG_RESPONSE_TAKEGIFT(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_TakeGift>(record);
-    if (!IsSlot(r.siSlot)) return;
+    if (!IsPersonItemSlot(r.siSlot)) return;
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
     if (!c || !c->GetPersonInfo() || !PassesDBResult(r.siResult, eDBResultTest::One)) return;
     cltPersonInfo& person = *c->GetPersonInfo();
@@ -364,7 +363,7 @@ void DoMsg_DBMSG_RESPONSE_ADDBUF(cltServer* server, const UI8* record) {
     static_assert(sizeof(stBuf) == sizeof added - offsetof(sMsgAddBuf, siKindAndPower));
     std::memcpy(&added.siKindAndPower, &r.clBuf, sizeof r.clBuf);
     SendToOwnClient(*c, GAMEMSG_RESPONSE_ADDBUF, added);
-    if (r.uiUseItem && IsSlot(r.siSlot)) {
+    if (r.uiUseItem && IsPersonItemSlot(r.siSlot)) {
         PutSlot(*c, r.siSlot, r.clItem);
         if (cltItemManager* items = MainManager<cltItemManager>(server)) items->AddItemStatUseNum(r.siItemUnique, r.siItemCount);
     }

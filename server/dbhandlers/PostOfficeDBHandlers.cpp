@@ -33,8 +33,6 @@ constexpr SI16 kFourLeafA = 2754;
 constexpr SI16 kFourLeafB = 2755;
 constexpr char kGMName[] = "[GM]";
 
-bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
-
 void SetMoney(cltCharServer& c, SI64 money) {
     c.GetPersonInfo()->clIP.siMoney = money;
     c.SetUpdateSwitch(kUpdateMoney, 1, 0);
@@ -62,7 +60,7 @@ void BoxRemove(cltCharServer& c, SI32 entry) {
 // 1801: the sender's slot keeps what is left, the money is paid and the receiver hears of it.
 void DoMsg_DBMSG_RESPONSE_POSTOFFICE_SENDITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_PostOfficeSendItem>(record);
-    if (r.siResult != 1 || !IsSlot(r.siSlot)) return;
+    if (r.siResult != 1 || !IsPersonItemSlot(r.siSlot)) return;
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siSenderPersonID);
     if (!c || r.siCountLeft < 0 || r.siCountLeft > 10000) return;
     cltItem& slot = c->GetPersonInfo()->clCharItem.clItem[r.siSlot];
@@ -136,7 +134,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETITEM(cltServer* server, const UI8* recor
         BoxRemove(*c, kEntryItem + r.uiEntry);
         return;
     }
-    if (IsSlot(r.siSlot)) SetSlot(*c, r.siSlot, item);
+    if (IsPersonItemSlot(r.siSlot)) SetSlot(*c, r.siSlot, item);
     BoxRemove(*c, kEntryItem + r.uiEntry);
 }
 
@@ -180,7 +178,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETKEPTITEM(cltServer* server, const UI8* r
         return;
     }
     const cltItemManager* items = MainManager<cltItemManager>(server);
-    if (r.siResult != 1 || unique < 1 || !IsSlot(r.siSlot) || !items || items->GetItemRef(unique) < 1) return;
+    if (r.siResult != 1 || unique < 1 || !IsPersonItemSlot(r.siSlot) || !items || items->GetItemRef(unique) < 1) return;
     if (c->GetPersonID() != r.siPersonID) return;
     c->GetPersonInfo()->clIP.siMoney = r.siMoney;
     SetSlot(*c, r.siSlot, r.clItem);

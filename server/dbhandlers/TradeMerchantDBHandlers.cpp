@@ -18,10 +18,14 @@ namespace {
 constexpr const char* kLogFile = "Config/TradeMerchant.log";
 constexpr SI32 kUpdateHorse = 12;
 
-constexpr bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
-
-void Log(cltServer* server, const char* format, int value) {
-    if (cltLog* log = MainManager<cltLog>(server)) log->Write(kLogFile, format, value);
+void Log(cltServer* server, const char* format, ...) NLIB_PRINTF(2, 3);
+void Log(cltServer* server, const char* format, ...) {
+    cltLog* log = MainManager<cltLog>(server);
+    if (!log) return;
+    va_list args;
+    va_start(args, format);
+    log->WriteV(kLogFile, format, args);
+    va_end(args);
 }
 
 // The seller or buyer of a merchant answer: a character id of 1 or more, valid, still the person.
@@ -41,7 +45,7 @@ void AddTo(SI64& total, SI64 amount) {
 
 void DoMsg_DBMSG_RESPONSE_BUYCASHITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_BuyCashItem>(record);
-    if (!IsSlot(r.siItemPos) || !PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
+    if (!IsPersonItemSlot(r.siItemPos) || !PassesDBResult(r.clHead.siResult, eDBResultTest::One)) return;
     cltCharServer* c = Person(server, r.siCharID, r.siPersonID);
     if (!c) return;
     c->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
@@ -70,7 +74,7 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTSET(cltServer* server, const UI8* record)
 
 void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEMFROMPERSON(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_TradeMerchantBuyItemFromPerson>(record);
-    if (!IsSlot(r.siItemPos)) return;
+    if (!IsPersonItemSlot(r.siItemPos)) return;
     if (r.clHead.siResult == 2) return;
     if (r.clHead.siResult != 1) {
         Log(server, "DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEMFROMPERSON siResult = %d", r.clHead.siResult);
@@ -130,7 +134,7 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYHORSEFROMPERSON(cltServer* server, con
 
 void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEM(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_TradeMerchantBuyItem>(record);
-    if (!IsSlot(r.siItemPos)) return;
+    if (!IsPersonItemSlot(r.siItemPos)) return;
     if (r.clHead.siResult != 1) {
         Log(server, "DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEM siResult = %d", r.clHead.siResult);
         return;

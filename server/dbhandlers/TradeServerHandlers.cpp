@@ -22,8 +22,6 @@ constexpr SI32 kLastPersonId = 2999;
 constexpr const char* kIndexErrorLog = "Config\\TradeServerSellIndexError.log";
 constexpr const char* kSessionErrorLog = "Config\\TradeServerSellError.log";
 
-bool IsSlot(SI32 slot) { return slot >= 0 && slot < MAX_ITEM_PER_PERSON; }
-
 void Release(cltCharServer& c, SI32 slot) {
     c.SetSlotValue(slot, 0);
     c.uiTradeServerBusy = 0;
@@ -54,7 +52,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETORDER(cltServer* server, const UI8* rec
     const auto r = ReadDBRecord<sDBResponse_TradeServer_OrderMoney>(record);
     const sDBResponse_TradeServer_Order& o = r.clOrder;
     cltCharServer* c = DBCharOfId(server, o.siCharID);
-    if (!c || !IsSlot(o.siSlot)) return;
+    if (!c || !IsPersonItemSlot(o.siSlot)) return;
     if (o.siResult != 1) {
         // the slot may belong to another person by now: its lock is not this answer's
         if (c->GetPersonID() == o.siPersonID) Release(*c, o.siSlot);
@@ -69,7 +67,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETORDER(cltServer* server, const UI8* rec
 void DoMsg_DBMSG_RESPONSE_TRADESERVER_CANCELORDER(cltServer* server, const UI8* record) {
     const auto o = ReadDBRecord<sDBResponse_TradeServer_Order>(record);
     cltCharServer* c = DBCharOfId(server, o.siCharID);
-    if (!c || !IsSlot(o.siSlot)) return;
+    if (!c || !IsPersonItemSlot(o.siSlot)) return;
     Release(*c, o.siSlot);
     if (o.siResult != 1) return;
     c->GetPersonInfo()->clCharItem.clItem[o.siSlot] = o.clItem;
@@ -80,7 +78,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_BUYITEM(cltServer* server, const UI8* reco
     const auto r = ReadDBRecord<sDBResponse_TradeServer_OrderMoney>(record);
     const sDBResponse_TradeServer_Order& o = r.clOrder;
     cltCharServer* c = DBCharOfId(server, o.siCharID);
-    if (!c || !IsSlot(o.siSlot)) return;
+    if (!c || !IsPersonItemSlot(o.siSlot)) return;
     Release(*c, o.siSlot);
     if (o.siResult != 1) return;
     c->GetPersonInfo()->clCharItem.clItem[o.siSlot] = o.clItem;

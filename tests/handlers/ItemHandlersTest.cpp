@@ -260,7 +260,7 @@ TEST_F(Items, SpaceBoxListsMovesAndEntries) {
         move.siBoxIndex = index;
         move.clSlotItem.InitUnique(5020);
         Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SPACEBOX_MOVE).Raw(&move, sizeof move));
-        if (slot < MAX_ITEM_PER_PERSON) EXPECT_EQ(Person().clCharItem.clItem[slot].siUnique, 0) << slot;
+        if (slot < MAX_ITEM_PER_PERSON) { EXPECT_EQ(Person().clCharItem.clItem[slot].siUnique, 0) << slot; }
         EXPECT_EQ(me->clSpaceBox[1][4].siUnique, 0) << slot;
     }
 

@@ -566,7 +566,7 @@ TEST_F(ItemGiftsTest, BaitStartsFishingWithTheRodTheFishAsksFor) {
         {"started in its area", true, true, true, true, true, kRod, true, false},
     };
     for (const Case& c : cases) {
-        map->SetCollision(12, 10, c.water ? BLOCK_SHALLOWWATER : 0);
+        map->SetCollision(12, 10, c.water ? static_cast<UI32>(BLOCK_SHALLOWWATER) : 0u);
         main->SetCountrySwitch(Switch_FishFarmMineChange, c.areaSwitch);
         core.fish = {{7000, 4, 1}};
         core.fish[0].siBait = c.baitListed ? kFood : kFood + 1;

@@ -163,7 +163,7 @@ TEST_F(MakingTest, AnOrderIsRefusedWithItsCode) {
         SI32 code = -1, value = 0;
         EXPECT_EQ(hero->CanMakeItem(Order(kMade, c.count), &code, &value), c.code == 0) << c.what;
         EXPECT_EQ(code, c.code) << c.what;
-        if (c.code == 42) EXPECT_EQ(value, kMaterial);
+        if (c.code == 42) { EXPECT_EQ(value, kMaterial); }
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(ServerCharDyingTest, AnAttackerAboveLevel30DrawsAHelper) {
         hit->OnHitBy(static_cast<SI16>(id));
         EXPECT_EQ(hit->clClaim.siClaimer, 0) << "a kind that is never claimed";
         EXPECT_EQ(helper->clReservedOrder.uiKind == ORDER_ATTACK, c.helped) << c.level;
-        if (c.helped) EXPECT_EQ(helper->clReservedOrder.siTarget, id);
+        if (c.helped) { EXPECT_EQ(helper->clReservedOrder.siTarget, id); }
         EXPECT_NE(far->clReservedOrder.uiKind, ORDER_ATTACK);
         ++id;
     }
@@ -238,7 +238,7 @@ TEST_F(ServerCharDyingTest, TheStatusStepEndsAStaleClaim) {
         m->StatusStep();
         EXPECT_EQ(m->clClaim.siClaimer == 0, c.released) << c.what;
         EXPECT_EQ(around.size(), c.released ? 1u : 0u) << c.what;
-        if (c.released && !c.claimerTurned) EXPECT_EQ(p->clClaim.siClaimant, 0) << c.what;
+        if (c.released && !c.claimerTurned) { EXPECT_EQ(p->clClaim.siClaimant, 0) << c.what; }
     }
 }
 

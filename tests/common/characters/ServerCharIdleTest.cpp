@@ -202,8 +202,8 @@ TEST_F(ServerCharIdleTest, AFollowerFarAwayIsWarpedBesideItsLeader) {
         } else {
             EXPECT_EQ(follower->GetX(), c.x);
         }
-        if (c.walks) ExpectMove(follower, ORDER_MOVE, 11, 9);
-        else if (!c.warped) EXPECT_EQ(follower->clReservedOrder.uiKind, ORDER_WAIT) << c.x;
+        if (c.walks) { ExpectMove(follower, ORDER_MOVE, 11, 9); }
+        else if (!c.warped) { EXPECT_EQ(follower->clReservedOrder.uiKind, ORDER_WAIT) << c.x; }
         follower->RemoveFromMap();
     }
     cltCharServer* follower = Monster(kMonster, KIND_WOLF, 17, 10);

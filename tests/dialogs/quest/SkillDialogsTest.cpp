@@ -133,9 +133,9 @@ TEST_F(SkillDialogsTest, AWeaponSkillListsItsFightSkillsOnlyUnderTheSwitchAndSec
         const std::vector<SI16> expected =
             on ? std::vector<SI16>{kUseSword, kSwordA, kSwordB, kUseSpear} : std::vector<SI16>{kUseSword, kUseSpear};
         EXPECT_EQ(RowIds(dialog->GetTree()), expected);
-        if (on) EXPECT_EQ(dialog->GetTree()->FindNode(kSwordB)->siParentId, kSwordA);
+        if (on) { EXPECT_EQ(dialog->GetTree()->FindNode(kSwordB)->siParentId, kSwordA); }
         Choose(dialog->GetTree(), dialog, on ? kSwordA : kUseSpear);  // a fight skill: no rebuild
-        if (on) EXPECT_EQ(RowIds(dialog->GetTree()), expected);
+        if (on) { EXPECT_EQ(RowIds(dialog->GetTree()), expected); }
         dialog->DeleteDialog();
         MainManager<CInterfaceMgr>(client.get())->ProcessDeletes();
     }
@@ -159,7 +159,7 @@ TEST_F(SkillDialogsTest, ASecondWeaponSkillIsAbsentUntilBaseLevelOneThenHangsAtI
         if (base) expected.push_back(kMixedA);
         expected.push_back(kUseSpear);
         EXPECT_EQ(RowIds(dialog->GetTree()), expected);
-        if (base) EXPECT_EQ(dialog->GetTree()->FindNode(kMixedA)->siParentId, kSwordC);
+        if (base) { EXPECT_EQ(dialog->GetTree()->FindNode(kMixedA)->siParentId, kSwordC); }
         dialog->DeleteDialog();
         CNHongGilDongDlg* master = Open<CNHongGilDongDlg>();
         expected = {kSwordA, kSwordB, kSwordC};
@@ -223,7 +223,7 @@ TEST_F(SkillDialogsTest, LoweringASkillAsksOrRefusesByLevelAndItem) {
         CNSkillTreeDlg* dialog = c.wholeLevel ? static_cast<CNSkillTreeDlg*>(Open<CNWeaponSkillDlg>())
                                               : static_cast<CNSkillTreeDlg*>(Open<CNSkillDlg>());
         dialog->SetSelectedSkill(kSkill);
-        dialog->Notify(0, 0, dialog->GetController(c.wholeLevel ? CNWeaponSkillDlg::ID_RESET : CNSkillDlg::ID_MINUS));
+        dialog->Notify(0, 0, dialog->GetController(c.wholeLevel ? static_cast<SI32>(CNWeaponSkillDlg::ID_RESET) : static_cast<SI32>(CNSkillDlg::ID_MINUS)));
         EXPECT_EQ(c.box ? RecordingBox::shown : Notices(), std::vector<std::string>{c.shown});
         const SI16 number = c.shown == std::string("Reset|Free?") ? 0 : 1;
         dialog->RetMsgBox(false, number, nullptr, 0);
@@ -248,7 +248,7 @@ TEST_F(SkillDialogsTest, OpeningReportsTheSkillWindowAndTheEtcTabEachTimeForAGoi
     ASSERT_EQ(SentOfType(GAMEMSG_REQUEST_QUEST_PROGRESS).size(), 1u);
     EXPECT_EQ(SentOfType(GAMEMSG_REQUEST_QUEST_PROGRESS)[0][4], 8);
     for (int i = 0; i < 2; ++i) {
-        dialog->OnEvent(0, CNSkillDlg::ID_TAB_FIRST + SKILLTYPE_ETC - 1);
+        dialog->OnEvent(0, static_cast<SI32>(CNSkillDlg::ID_TAB_FIRST) + SKILLTYPE_ETC - 1);
         dialog->OnEvent(0, CNSkillDlg::ID_TAB_FIRST);
     }
     const auto reports = SentOfType(GAMEMSG_REQUEST_QUEST_PROGRESS);

@@ -264,7 +264,7 @@ TEST_F(HouseDB, TheStableAndStorageAnswersWorkOnAnExistingHouseOnly) {
     EXPECT_EQ(sent.back().size(), 101u);
     EXPECT_EQ(std::count(types.begin(), types.end(), 1521), 1);
     for (const auto& m : sent)
-        if (GetPacketType(m.data()) == 1521) EXPECT_EQ(m.size(), 221u);
+        if (GetPacketType(m.data()) == 1521) { EXPECT_EQ(m.size(), 221u); }
     EXPECT_EQ(renter.character.GetUpdateSwitch(12).uiOn, 1);
 }
 

@@ -142,7 +142,7 @@ TEST_F(LandMineDB, ARecalledPlotIsClearedAndItsTenantTold) {
 
 TEST_F(LandMineDB, TheInformationSetIsSentCutToItsKind) {
     servertest::OnlinePerson& chief = Online(4, 900);
-    for (const auto [kind, size] : {std::pair<SI32, size_t>{1, 2888}, {13, 568}}) {
+    for (const auto& [kind, size] : {std::pair<SI32, size_t>{1, 2888}, {13, 568}}) {
         Db(Record(2303, 5680, 4).Put<SI32>(8, 1).Put<SI32>(12, kVillage).Put<SI32>(16, kind).Put<SI64>(24, 4321));
         EXPECT_EQ(Unit(kLand).GetStrInfo()->clMoney.itMoney, 4321);
         auto sent = chief.TakeSent();

@@ -118,7 +118,7 @@ TEST_F(MakingDB, ACountOfZeroGivesNoExperienceButStillReports) {
     EXPECT_EQ(ResultOf(maker.TakeSent()).siSkillExp, 200);
     ASSERT_EQ(DBCount(DBMSG_REQUEST_VILLAGEMAKEEXP), 1u);
     for (const auto& s : server->dbSent)
-        if (GetPacketType(s.bytes.data()) == DBMSG_REQUEST_VILLAGEMAKEEXP) EXPECT_EQ(s.session, 4);
+        if (GetPacketType(s.bytes.data()) == DBMSG_REQUEST_VILLAGEMAKEEXP) { EXPECT_EQ(s.session, 4); }
 }
 
 TEST_F(MakingDB, TheBonusPartsRaiseTheSkillExperience) {

@@ -119,8 +119,8 @@ TEST_F(ProductionDB, ProducedAndCaughtItemsAreCountedEvenForAnAbsentPerson) {
         if (GetPacketType(m.data()) == 1802 || GetPacketType(m.data()) == 1810) own.push_back(GetPacketType(m.data()));
     EXPECT_EQ(own, (std::vector<UI16>{1802, 1810}));
     for (const auto& m : sent) {
-        if (GetPacketType(m.data()) == 1802) EXPECT_EQ(m.size(), 105u);
-        if (GetPacketType(m.data()) == 1810) EXPECT_EQ(m.size(), 101u);
+        if (GetPacketType(m.data()) == 1802) { EXPECT_EQ(m.size(), 105u); }
+        if (GetPacketType(m.data()) == 1810) { EXPECT_EQ(m.size(), 101u); }
     }
     EXPECT_EQ(statistics->GetValue("Item", 500, "ProductionNum"), 6);
 }

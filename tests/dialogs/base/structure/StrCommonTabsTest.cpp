@@ -322,7 +322,7 @@ TEST_F(StrCommonTabsTest, DuringAGeneralMeetingAnyPostHolderOfTheHomeVillageRepa
         client->sent.clear();
         Click(Repair(), CNStrRepairDlg::MAP_BUTTON_REPAIR);
         EXPECT_EQ(client->sent.size(), c.explain ? 0u : 1u);
-        if (c.explain) EXPECT_EQ(Explain(), c.explain);
+        if (c.explain) { EXPECT_EQ(Explain(), c.explain); }
     }
 }
 
