@@ -67,7 +67,7 @@ sWorld& World() {
         InstallClientHooks(c);
         auto* skills = c->Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
         for (SI32 s = 1; s <= kSkills; ++s) {
-            const std::string code = "S" + std::to_string(s);
+            const std::string code = std::string("S").append(std::to_string(s));
             skills->AddSkill(s, SKILLTYPE_USEWEAPON, 0, code.c_str(), code.c_str(), 30, 0, 0, 0, 0);
         }
         c->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));

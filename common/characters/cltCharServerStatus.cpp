@@ -171,7 +171,7 @@ void cltCharServer::ItemStateEndNotice() {
 
 SI32 cltCharServer::EndLasting(SI32 bit) {
     clStatus.siStatus &= ~bit;
-    clLasting[IndexOf(bit)].siPower = 0;
+    if (const SI32 index = IndexOf(bit); index < kLastingStatusCount) clLasting[index].siPower = 0;
     SI32 value1 = 0;
     switch (bit) {
         case kBitCurse4: siAttackCursePercent = 0, value1 = GetMana(); break;

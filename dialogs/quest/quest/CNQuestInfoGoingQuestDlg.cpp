@@ -279,7 +279,8 @@ void CNQuestInfoGoingQuestDlg::AddQuestRow(SI32 questType, SI32 unique, SI16 sta
     }
     for (char* p = status; *p; ++p)
         if (*p == '\r' || *p == '\n') *p = ' ';
-    const std::string text = " " + std::string(header) + " \r " + status;
+    std::string text = " ";
+    text.append(header).append(" \r ").append(status);
     AddRow(text.c_str(), image, frame, questType, false);
 }
 
