@@ -20,6 +20,26 @@ UI32 NHashTextMixed(const char* key, size_t len) {
     return h;
 }
 
+UI32 NHashTextWords(const char* key, size_t len) {
+    constexpr UI64 kMul = 0x9E3779B97F4A7C15ull;
+    UI64 h = len * kMul;
+    size_t i = 0;
+    for (; i + 8 <= len; i += 8) {
+        UI64 word;
+        std::memcpy(&word, key + i, sizeof word);
+        h = (h ^ word) * kMul;
+        h ^= h >> 29;
+    }
+    if (i < len) {
+        UI64 word = 0;
+        std::memcpy(&word, key + i, len - i);
+        h = (h ^ word) * kMul;
+    }
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    return static_cast<UI32>(h ^ (h >> 32));
+}
+
 // ---------------------------------------------------------------------------------------------------
 
 bool cltNameHashTable::Create(SI32 bucketCount, SI32 capacity) {

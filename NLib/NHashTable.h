@@ -16,6 +16,9 @@
 UI32 NHashTextPositional(const char* key, size_t len);
 // A well-mixed text hash (FNV-1a) for owners whose keys crowd the positional sum into few buckets.
 UI32 NHashTextMixed(const char* key, size_t len);
+// As well mixed, eight bytes at a step, for tables asked on a hot path; buckets differ by machine
+// byte order, so nothing stored may depend on them.
+UI32 NHashTextWords(const char* key, size_t len);
 inline UI32 NHashIdentity(SI32 key) { return static_cast<UI32>(key); }
 
 template <class Key, class Value>
@@ -222,9 +225,7 @@ private:
         if constexpr (kText) {
             if (!key || !key[0]) return false;
             size_t limit = static_cast<size_t>(m_keyWidth - 1);
-            size_t len = 0;
-            while (len < limit && key[len]) ++len;
-            p.len = len;
+            p.len = strnlen(key, limit);
             p.bucket = BucketIndex(m_hash(key, p.len));
         } else {
             p.bucket = BucketIndex(m_hash(key));
@@ -239,16 +240,10 @@ private:
         return static_cast<UI32>((static_cast<unsigned __int128>(low) * static_cast<UI32>(m_bucketCount)) >> 64);
     }
 
-    static bool SameBytes(const char* a, const char* b, size_t n) {
-        for (size_t i = 0; i < n; ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
-
     Entry* FindIn(const Probe& p, Key key) const {
         for (Entry* e = m_buckets[p.bucket].pFirst; e; e = e->pNext) {
             if constexpr (kText) {
-                if (e->key[p.len] == 0 && SameBytes(e->key, key, p.len)) return e;
+                if (e->key[p.len] == 0 && std::memcmp(e->key, key, p.len) == 0) return e;
             } else {
                 if (e->key == key) return e;
             }

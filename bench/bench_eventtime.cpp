@@ -121,9 +121,9 @@ int main(int argc, char** argv) {
             continue;
         }
         const double ratio = reporter.ns[base] / reporter.ns[run];
-        const bool met = ratio >= 0.5 && allocs == 0;
+        const bool met = ratio >= 1.0 && allocs == 0;
         ok = ok && met;
-        std::printf("%s: %.2fx the map's speed (target >= 0.50x), %.3f allocations per call: %s\n", name, ratio,
+        std::printf("%s: %.2fx the map's speed (target >= 1.00x), %.3f allocations per call: %s\n", name, ratio,
                     allocs, met ? "target met" : "TARGET MISSED");
     }
     return ok ? 0 : 1;

@@ -25,6 +25,20 @@ struct EncAlpha {
     UI16 operator()(UI16 src, UI16 dst) const { return static_cast<UI16>(source[src] + screen[dst]); }
 };
 
+// The first column from c on (before end) that is not the key; end when there is none. Mostly
+// transparent pictures spend their time here, so four pixels are compared at once.
+SI32 SkipKey(const UI16* line, SI32 c, SI32 end, UI16 key) {
+    const UI64 keys = UI64{key} * 0x0001000100010001ull;
+    while (c + 4 <= end) {
+        UI64 four;
+        std::memcpy(&four, line + c, sizeof four);
+        if (four != keys) break;
+        c += 4;
+    }
+    while (c < end && line[c] == key) ++c;
+    return c;
+}
+
 }  // namespace
 
 CSurface16* CGraphicsDevice::DrawTarget() const {
@@ -61,24 +75,23 @@ SI32 CGraphicsDevice::MakeEncBuffer(UI16* words, size_t capacityBytes, SI32 widt
         // only what the surface holds is read; the rest of the request is transparent
         const UI16* line = row < sh ? pixels + static_cast<ptrdiff_t>(row) * pitch : nullptr;
         const SI32 inside = line ? std::min(width, sw) : 0;
-        auto pixel = [&](SI32 c) { return c < inside ? line[c] : key; };
-        SI32 start = 0;
-        bool transparent = pixel(0) == key;
-        for (SI32 c = 1; c <= width; ++c) {
-            if (c < width && (pixel(c) == key) == transparent) continue;
-            const SI32 count = c - start;
-            const size_t need = transparent ? 2 : 1 + static_cast<size_t>(count);
-            if (capacity - n < need) return 0;
-            if (transparent) {
-                words[n++] = key;
-                words[n++] = static_cast<UI16>(count);
-            } else {
+        SI32 c = 0;
+        while (c < width) {
+            const SI32 start = c;
+            if (c < inside && line[c] != key) {
+                while (c < inside && line[c] != key) ++c;
+                const SI32 count = c - start;
+                if (capacity - n < 1 + static_cast<size_t>(count)) return 0;
                 words[n++] = static_cast<UI16>(count);
                 std::memcpy(words + n, line + start, static_cast<size_t>(count) * sizeof(UI16));
                 n += static_cast<size_t>(count);
+            } else {
+                c = SkipKey(line, c, inside, key);
+                if (c >= inside) c = width;
+                if (capacity - n < 2) return 0;
+                words[n++] = key;
+                words[n++] = static_cast<UI16>(c - start);
             }
-            start = c;
-            transparent = !transparent;
         }
     }
     const SI32 bytes = static_cast<SI32>(n * 2);

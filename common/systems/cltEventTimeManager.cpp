@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NLib/Managers.h"
+#include "NLib/NHashTable.h"
 #include "NLib/NLog.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/NTextMgr.h"
@@ -120,7 +121,6 @@ void sEventTimeInfo::SetUse(UI8 use, bool broadcast) {
 }
 
 cltEventTimeManager::cltEventTimeManager() {
-    m_index.Build(kMaxEvents, kMaxEvents, kNameCell);
     m_uiStepTick = platform::GetMilliseconds();
 }
 
@@ -142,8 +142,7 @@ sEventTimeInfo* cltEventTimeManager::AddRecord(const char* name, UI8 kind, SI32 
     if (!name || !name[0] || siEventCount >= kMaxEvents) return nullptr;
     char key[sEventTimeInfo::kNameSize];
     CopyName(key, name);
-    SI32 found = 0;
-    if (m_index.Find(key, &found)) return nullptr;
+    if (FindIndex(key) >= 0) return nullptr;
     auto* e = new sEventTimeInfo();
     std::memset(e, 0, sizeof *e);
     CopyName(e->szName, name);
@@ -165,7 +164,7 @@ bool cltEventTimeManager::AddPeriodEvent(const char* name, SI32 startYear, SI32 
                 TimeValue(endMinute), 0, 0};
     EndOfDayIfLast(e->stEnd);
     m_events[siEventCount] = e;
-    m_index.Insert(e->szName, siEventCount);
+    IndexEvent(siEventCount);
     ++siEventCount;
     return true;
 }
@@ -181,7 +180,7 @@ bool cltEventTimeManager::AddWeekEvent(const char* name, SI32 startDayOfWeek, SI
     e->stEnd = {kAny, kAny, static_cast<UI16>(endDayOfWeek), kAny, TimeValue(endHour), TimeValue(endMinute), 0, 0};
     EndOfDayIfLast(e->stEnd);
     m_events[siEventCount] = e;
-    m_index.Insert(e->szName, siEventCount);
+    IndexEvent(siEventCount);
     ++siEventCount;
     return true;
 }
@@ -196,18 +195,36 @@ bool cltEventTimeManager::AddShotEvent(const char* name, SI32 year, SI32 month, 
                   TimeValue(minute), 0, 0};
     CopyName(e->szCondition, condition);
     m_events[siEventCount] = e;
-    m_index.Insert(e->szName, siEventCount);
+    IndexEvent(siEventCount);
     ++siEventCount;
     return true;
 }
 
+SI32 cltEventTimeManager::FindIndex(const char* name) const {
+    // a longer name was cut when its event was added, so it names none
+    const size_t length = strnlen(name, sEventTimeInfo::kNameSize);
+    if (length == 0 || length >= static_cast<size_t>(sEventTimeInfo::kNameSize)) return -1;
+    const UI32 hash = NHashTextWords(name, length);
+    for (UI32 i = hash & (kNameSlots - 1);; i = (i + 1) & (kNameSlots - 1)) {
+        const sNameSlot& slot = m_nameSlots[i];
+        if (slot.siIndex < 0) return -1;
+        if (slot.uiHash == hash && std::memcmp(m_events[slot.siIndex]->szName, name, length + 1) == 0)
+            return slot.siIndex;
+    }
+}
+
+void cltEventTimeManager::IndexEvent(SI32 index) {
+    const char* name = m_events[index]->szName;
+    const UI32 hash = NHashTextWords(name, strnlen(name, sEventTimeInfo::kNameSize));
+    UI32 i = hash & (kNameSlots - 1);
+    while (m_nameSlots[i].siIndex >= 0) i = (i + 1) & (kNameSlots - 1);
+    m_nameSlots[i] = {hash, index};
+}
+
 sEventTimeInfo* cltEventTimeManager::GetEvent(const char* name) const {
     if (!name || !name[0]) return nullptr;
-    SI32 index = -1;
-    if (!m_index.Find(name, &index) || index < 0 || index >= siEventCount) return nullptr;
-    sEventTimeInfo* e = m_events[index];
-    if (!e || std::strcmp(e->szName, name) != 0) return nullptr;
-    return e;
+    const SI32 index = FindIndex(name);
+    return index >= 0 ? m_events[index] : nullptr;
 }
 
 SI32 cltEventTimeManager::GetEventKind(const char* name) const {

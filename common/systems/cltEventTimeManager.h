@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "NLib/NHashTable.h"
 #include "NLib/NPacket.h"
 #include "common/services/EventTimeQueries.h"
 #include "platform/SystemTime.h"
@@ -162,7 +161,17 @@ private:
     UI8 m_uiStepOn = 1;
     UI64 m_uiStepTick = 0;
     UI64 m_uiStepInterval = kStepIntervalMs;
-    NHashTable<const char*, SI32> m_index;
+    // name -> event index by open addressing over the names' hashes: a question reads one slot line
+    // and the event itself
+    struct sNameSlot {
+        UI32 uiHash = 0;
+        SI32 siIndex = -1;  // -1: free
+    };
+    static constexpr SI32 kNameSlots = 2 * kMaxEvents > 1024 ? 2048 : 1024;  // a power of two
+    static_assert(kNameSlots >= 2 * kMaxEvents);
+    sNameSlot m_nameSlots[kNameSlots];
+    SI32 FindIndex(const char* name) const;
+    void IndexEvent(SI32 index);
     SI16 m_siAppeared[kMaxAppeared] = {};
     SI32 m_siAppearedCount = 0;
     SI16 m_siHuntMaps[kMaxHuntMaps] = {};

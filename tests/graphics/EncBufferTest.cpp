@@ -66,6 +66,39 @@ TEST_F(EncBufferTest, RowsEncodeAsTransparentAndLiteralRuns) {
     EXPECT_EQ(Encode(*thin), (std::vector<UI16>{1, 3, K, 1, 1, 4}));
 }
 
+TEST_F(EncBufferTest, LongRowsEncodeAsTheirWholeRuns) {
+    // transparent runs of every length from 0 to 9 against every start column, so the runs that
+    // are compared several pixels at a time start and end anywhere
+    std::vector<std::vector<UI16>> rows;
+    for (int shift = 0; shift < 4; ++shift) {
+        std::vector<UI16> row(UI16(shift), UI16(100));
+        for (int run = 0; run <= 9; ++run) {
+            row.insert(row.end(), size_t(run), K);
+            row.push_back(UI16(run + 1));
+        }
+        row.resize(64, K);  // a row that ends transparent
+        rows.push_back(row);
+    }
+    rows.push_back(std::vector<UI16>(64, K));
+    auto pic = Picture(rows);
+    std::vector<UI16> expected;
+    for (const auto& row : rows) {
+        for (size_t c = 0; c < row.size();) {
+            size_t e = c;
+            const bool clear = row[c] == K;
+            while (e < row.size() && (row[e] == K) == clear) ++e;
+            if (clear) {
+                expected.insert(expected.end(), {K, UI16(e - c)});
+            } else {
+                expected.push_back(UI16(e - c));
+                expected.insert(expected.end(), row.begin() + ptrdiff_t(c), row.begin() + ptrdiff_t(e));
+            }
+            c = e;
+        }
+    }
+    EXPECT_EQ(Encode(*pic), expected);
+}
+
 TEST_F(EncBufferTest, DrawingReproducesOpaquePixelsAndKeepsTheScreenUnderKeys) {
     std::vector<std::vector<UI16>> rows(5, std::vector<UI16>(7));
     for (SI32 y = 0; y < 5; ++y)

@@ -177,6 +177,27 @@ TEST_F(EventTimeTest, TheLoaderCutsNamesReplacesRepeatedRowsAndRefusesBadOnes) {
     EXPECT_EQ(cltEventTimeManager::GetExecKind(nullptr), -1);
 }
 
+TEST_F(EventTimeTest, AFullTableFindsEveryEventByItsWholeNameAndRefusesOneMore) {
+    cltEventTimeManager m;
+    auto name = [](int i) {
+        // long shared heads and tails, so names differ only in a few bytes anywhere
+        return "Event_" + std::string(size_t(i % 23), 'x') + std::to_string(i) + "_Period";
+    };
+    for (int i = 0; i < cltEventTimeManager::kMaxEvents; ++i)
+        ASSERT_TRUE(m.AddPeriodEvent(name(i).c_str(), 2010, 1, 1, 0, 0, 2010, 12, 28, 23, 59, 1)) << i;
+    EXPECT_FALSE(m.AddPeriodEvent("OneMore", 2010, 1, 1, 0, 0, 2010, 12, 28, 23, 59, 1));
+    EXPECT_FALSE(m.AddPeriodEvent(name(7).c_str(), 2011, 1, 1, 0, 0, 2011, 12, 28, 23, 59, 1));
+    for (int i = 0; i < cltEventTimeManager::kMaxEvents; ++i) {
+        const sEventTimeInfo* e = m.GetEvent(name(i).c_str());
+        ASSERT_NE(e, nullptr) << i;
+        EXPECT_EQ(std::string(e->szName), name(i));
+        EXPECT_EQ(m.GetEvent((name(i) + "x").c_str()), nullptr) << i;
+        EXPECT_EQ(m.GetEvent(name(i).substr(0, name(i).size() - 1).c_str()), nullptr) << i;
+    }
+    EXPECT_EQ(m.GetEvent("OneMore"), nullptr);
+    EXPECT_EQ(m.GetEvent(""), nullptr);
+}
+
 TEST_F(EventTimeTest, UseZeroNeverHoldsUntilSetUseWhichBroadcasts8125) {
     auto* m = main.Install(MainManagerMember<cltEventTimeManager>(), new RecordingEvents());
     LoadFixtures(*m);
