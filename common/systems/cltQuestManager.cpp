@@ -1,5 +1,6 @@
 #include "common/systems/cltQuestManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -339,6 +340,7 @@ cltQuestManager::~cltQuestManager() = default;
 void cltQuestManager::Build() {
     m_records = std::make_unique<cltQuestInfo[]>(MAX_QUEST_TYPE * MAX_QUEST_TYPE_INDEX);
     m_byUnique.Build(2048, MAX_QUEST_TYPE * MAX_QUEST_TYPE_INDEX);
+    m_placeBySmallUnique = std::make_unique<SI16[]>(kSmallUniques);
     std::memset(szLetter, 0, sizeof szLetter);
     for (SI32 i = 0; i < 8; ++i) CopyCut(szLetter[i], QUEST_LETTER_SIZE, GetTxtFromMgr(2998 + i), QUEST_LETTER_SIZE - 1);
     siLetterCount = 8;
@@ -354,6 +356,7 @@ void cltQuestManager::Build() {
 void cltQuestManager::ClearRecords() {
     for (SI32 i = 0; i < MAX_QUEST_TYPE * MAX_QUEST_TYPE_INDEX; ++i) m_records[i].Clear();
     m_byUnique.Build(2048, MAX_QUEST_TYPE * MAX_QUEST_TYPE_INDEX);
+    std::fill_n(m_placeBySmallUnique.get(), kSmallUniques, SI16{0});
     m_texts.reset();
     MakeTexts();
 }
@@ -622,8 +625,12 @@ bool cltQuestManager::AddQuest(SI32 questType, SI32 questUnique, const SI32 prer
         rec.Set(questType, questUnique, prerequisites, cond, reward, title, text);
         const SI32 place = questType * MAX_QUEST_TYPE_INDEX + i;
         SI32 known = 0;
-        if (questUnique != 0 && (!m_byUnique.Find(questUnique, &known) || known > place))
+        if (questUnique > 0 && questUnique < kSmallUniques) {
+            SI16& small = m_placeBySmallUnique[questUnique];
+            if (small == 0 || small - 1 > place) small = static_cast<SI16>(place + 1);
+        } else if (questUnique != 0 && (!m_byUnique.Find(questUnique, &known) || known > place)) {
             m_byUnique.Insert(questUnique, place);
+        }
         return true;
     }
     return false;
@@ -632,6 +639,10 @@ bool cltQuestManager::AddQuest(SI32 questType, SI32 questUnique, const SI32 prer
 // ---- lookups ----
 
 const cltQuestInfo* cltQuestManager::GetQuestInfo(SI32 questUnique) const {
+    if (questUnique > 0 && questUnique < kSmallUniques) {
+        const SI16 small = m_placeBySmallUnique[questUnique];
+        return small ? &m_records[small - 1] : nullptr;
+    }
     SI32 place = 0;
     if (questUnique == 0 || !m_byUnique.Find(questUnique, &place)) return nullptr;
     return &m_records[place];

@@ -301,6 +301,11 @@ private:
     // unique -> place of its first record (type by type, index by index): the rules ask it on
     // every character action
     NHashTable<SI32, SI32> m_byUnique;
+    // the same for the uniques a person's 16-bit quest fields can hold, read without a search:
+    // place + 1, 0 for none
+    static constexpr SI32 kSmallUniques = 32768;
+    static_assert(MAX_QUEST_TYPE * MAX_QUEST_TYPE_INDEX < 32767, "a place + 1 fits a 16-bit number");
+    std::unique_ptr<SI16[]> m_placeBySmallUnique;
     sRefreshCache m_newCache;
     sRefreshCache m_oldCache;
     sRefreshCache m_windowCache;

@@ -259,6 +259,12 @@ TEST_F(QuestManagerTest, LookupsFindTheLowerTypeAndAnswerOutOfRangeQuietly) {
     EXPECT_EQ(type, 3);
     EXPECT_EQ(index, 0);
     EXPECT_EQ(q.GetQuestOrder(3, 0), 600);
+    // uniques past a 16-bit field are kept as well, the lower type first too
+    Read(q, 9, 40000, QuestFile(kKillDog, dogCode + " 1", "1", ""));
+    Read(q, 5, 40000, QuestFile(kKillDog, dogCode + " 2", "1", ""));
+    ASSERT_NE(q.GetQuestInfo(40000), nullptr);
+    EXPECT_EQ(q.GetQuestInfo(40000)->siQuestType, 5);
+    for (SI32 none : {0, -600, 601, 32767, 32768, 40001}) EXPECT_EQ(q.GetQuestInfo(none), nullptr) << none;
     // out of range: -1 and 0, never a read outside the tables
     EXPECT_EQ(q.GetQuestIndex(43, 600), -1);
     EXPECT_EQ(q.GetQuestIndex(-1, 600), -1);
