@@ -553,11 +553,11 @@ void DoMsg_GAMEMSG_REQUEST_VILLAGEOVERVIEW(cltServer* server, const UI8*, SI32 s
     SI32 table[8][kVillageTableCount] = {};
     static_assert(sizeof table == kVillageAllInfoBody);
     for (SI32 v = 1; v < kVillageTableCount; ++v) {
+        const cltVillageInfo* info = villages->GetVillage(v);
+        if (!info) continue;
         table[2][v] = villages->siFirstTable[v];
         std::memcpy(&table[3][v], &villages->clDeclareDate[v], sizeof table[3][v]);
         table[7][v] = villages->siSecondTable[v];
-        const cltVillageInfo* info = villages->GetVillage(v);
-        if (!info) continue;
         table[0][v] = info->siVillageValue[0];
         table[1][v] = info->siVillageValue[1];
         table[4][v] = info->siVillageValue[2];

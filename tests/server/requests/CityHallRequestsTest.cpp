@@ -542,6 +542,7 @@ TEST_F(CityHallRequest, TheOverviewAndTheResidentsOnline) {
     villages->GetVillage(kHere)->siVillageValue[2] = 31;
     villages->GetVillage(kHere)->siVillageScore = 77;
     villages->siSecondTable[kHere] = 12;
+    villages->siSecondTable[kHere + 1] = 13;  // no such village
     Send(5, GAMEMSG_REQUEST_CHAR_STATE, {});
     const auto overview = Answers(*chief, GAMEMSG_RESPONSE_VILLAGE_ALLINFO);
     ASSERT_EQ(overview.size(), 1u);
@@ -549,6 +550,7 @@ TEST_F(CityHallRequest, TheOverviewAndTheResidentsOnline) {
     EXPECT_EQ(At<SI32>(overview[0], 5 + 1600 + 4 * kHere), 31);
     EXPECT_EQ(At<SI32>(overview[0], 5 + 2000 + 4 * kHere), 77);
     EXPECT_EQ(At<SI32>(overview[0], 5 + 2800 + 4 * kHere), 12);
+    EXPECT_EQ(At<SI32>(overview[0], 5 + 2800 + 4 * (kHere + 1)), 0);
 
     const Bytes ask = BodyBuilder(4).Put<SI32>(0, 3).bytes;
     chief->character.GetPersonInfo()->clBI.siHomeVillage = 3;
