@@ -7,6 +7,7 @@
 #include "common/records/RecordBase.h"
 #include "common/records/DateMoney.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/DbMsg5000Startup.h"
 
 constexpr UI16 DBMSG_REQUEST_SETGOD = 410;
 constexpr UI16 DBMSG_REQUEST_SETCASTLE = 414;
@@ -344,3 +345,80 @@ struct sLetterStockPay {
     SI32 siValue = 0;
 };
 VARDUN_WIRE_RECORD(sLetterStockPay, 20);
+
+// ---- donations and the event structures' materials ----
+constexpr UI16 DBMSG_REQUEST_DONATEVILLAGEMONEY = 446;
+constexpr UI16 DBMSG_REQUEST_GETDONATELIST = DBMSG_REQUEST_GETVILLAGEDONORLIST;
+constexpr UI16 DBMSG_REQUEST_GIVEEVENTSTRUCTUREMATERIAL = 450;
+constexpr UI16 DBMSG_REQUEST_GETEVENTSTRUCTUREINFO = DBMSG_REQUEST_GETVILLAGEITEMINFO;
+constexpr UI16 DBMSG_REQUEST_GETEVENTSTRUCTUREREWARD = 454;
+constexpr SI32 kEventMaterialEntries = 10;
+
+// 446: a donation to a village (the character id in the data, not the head).
+struct sDBRequest_DonateVillageMoney {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siVillage;
+    SI32 siDays;  // the game date's day count
+    SI64 siAmount;
+    sDBRequest_DonateVillageMoney(SI32 charId, SI32 personId, SI32 village, SI32 days, SI64 amount)
+        : clHead(DBMSG_REQUEST_DONATEVILLAGEMONEY, sizeof *this), siCharID(charId), siPersonID(personId),
+          siVillage(village), siDays(days), siAmount(amount) {}
+};
+VARDUN_WIRE_RECORD(sDBRequest_DonateVillageMoney, 32);
+static_assert(offsetof(sDBRequest_DonateVillageMoney, siDays) == 20 && offsetof(sDBRequest_DonateVillageMoney, siAmount) == 24);
+
+struct sEventMaterialGiven {
+    SI16 siSlot;  // -1 none found
+    SI16 siUnique;
+    SI16 siCount;
+    SI16 siRequired;
+};
+VARDUN_WIRE_RECORD(sEventMaterialGiven, 8);
+
+// 450: the materials a person gives towards an event structure.
+struct sDBRequest_GiveEventStructureMaterial {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siValue;
+    SI16 siNumber;
+    sEventMaterialGiven clMaterial[kEventMaterialEntries];
+    UI8 uiPad98[2];
+    sDBRequest_GiveEventStructureMaterial(UI16 charId, SI32 personId, SI32 value, SI16 number)
+        : clHead(DBMSG_REQUEST_GIVEEVENTSTRUCTUREMATERIAL, sizeof *this), siPersonID(personId), siValue(value),
+          siNumber(number), clMaterial{}, uiPad98{} {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GiveEventStructureMaterial, 100);
+static_assert(offsetof(sDBRequest_GiveEventStructureMaterial, siNumber) == 16 &&
+              offsetof(sDBRequest_GiveEventStructureMaterial, clMaterial) == 18);
+
+// 448 and 452 go as sDBRequest_VillageThree: {character id, village, page} with 0 at 6, and
+// {person id, value, structure number} with the character id at 6.
+
+// 454: the reward of a finished event structure, with its materials and the item's place.
+struct sDBRequest_GetEventStructureReward {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siValue;
+    SI16 siNumber;
+    SI16 siUnique[kEventMaterialEntries];
+    SI16 siCount[kEventMaterialEntries];
+    SI16 siSlot;
+    cltItem clItem;
+    UI8 uiStackable;
+    UI8 uiPad145[3];
+    sDBRequest_GetEventStructureReward(UI16 charId, SI32 personId, SI32 value, SI16 number)
+        : clHead(DBMSG_REQUEST_GETEVENTSTRUCTUREREWARD, sizeof *this), siPersonID(personId), siValue(value),
+          siNumber(number), siUnique{}, siCount{}, siSlot(0), clItem(), uiStackable(0), uiPad145{} {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GetEventStructureReward, 148);
+static_assert(offsetof(sDBRequest_GetEventStructureReward, siUnique) == 18 &&
+              offsetof(sDBRequest_GetEventStructureReward, siCount) == 38 &&
+              offsetof(sDBRequest_GetEventStructureReward, siSlot) == 58 &&
+              offsetof(sDBRequest_GetEventStructureReward, clItem) == 60 &&
+              offsetof(sDBRequest_GetEventStructureReward, uiStackable) == 144);

@@ -40,7 +40,9 @@ struct sDBRequest_CityHallRemove {
     SI16 siIndex;
     UI8 uiPad14[2];
     SI32 siKind;
-    UI8 uiPad20[20];
+    UI8 uiPad20[4];
+    SI64 siPrice;        // what the city hall pays
+    SI64 siSecondPrice;  // the hire price again for a hired NPC, 0 for an event structure
     SI32 siToday;
     UI8 uiPad44[4];
     UI8 uiEventStructure;
@@ -50,7 +52,8 @@ struct sDBRequest_CityHallRemove {
 };
 VARDUN_WIRE_RECORD(sDBRequest_CityHallRemove, 56);
 static_assert(offsetof(sDBRequest_CityHallRemove, siVillage) == 8 && offsetof(sDBRequest_CityHallRemove, siIndex) == 12 &&
-              offsetof(sDBRequest_CityHallRemove, siKind) == 16 &&
+              offsetof(sDBRequest_CityHallRemove, siKind) == 16 && offsetof(sDBRequest_CityHallRemove, siPrice) == 24 &&
+              offsetof(sDBRequest_CityHallRemove, siSecondPrice) == 32 &&
               offsetof(sDBRequest_CityHallRemove, siToday) == 40 &&
               offsetof(sDBRequest_CityHallRemove, uiEventStructure) == 48);
 

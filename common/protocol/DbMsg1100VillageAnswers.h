@@ -736,3 +736,78 @@ struct sDBRequest_SetResidentValue {
 };
 VARDUN_WIRE_RECORD(sDBRequest_SetResidentValue, 20);
 static_assert(offsetof(sDBRequest_SetResidentValue, siValue) == 16);
+
+// ---- the requests of the city hall's administration ----
+
+constexpr UI16 DBMSG_REQUEST_SETVILLAGENPC = DBMSG_REQUEST_CITYHALLREMOVE;  // the same record, with prices
+using sDBRequest_SetVillageNPC = sDBRequest_CityHallRemove;
+constexpr UI16 DBMSG_REQUEST_BUILDSTRUCTURE = 1140;
+constexpr UI16 DBMSG_REQUEST_CITYHALLCAPITAL = 1146;
+constexpr UI16 DBMSG_REQUEST_GENERALMEETINGSUGGEST = 1150;
+constexpr UI16 DBMSG_REQUEST_GENERALMEETINGVOTE = 1152;
+constexpr UI16 DBMSG_REQUEST_GENERALMEETINGACCEPT = 1154;
+constexpr UI16 DBMSG_REQUEST_GENERALMEETINGLETTER = 1168;
+
+struct sDBRequest_BuildStructure {
+    sDBRequest_Head clHead;
+    SI32 siVillage;
+    SI32 siSlot;
+    SI32 siKind;
+    UI8 uiPad20[4] = {};
+    SI64 siPrice;
+    SI32 siZero = 0;
+    SI32 siKindValue;
+    sDBRequest_BuildStructure(UI16 charId, SI32 village, SI32 slot, SI32 kind, SI64 price, SI32 kindValue)
+        : clHead(DBMSG_REQUEST_BUILDSTRUCTURE, sizeof *this), siVillage(village), siSlot(slot), siKind(kind),
+          siPrice(price), siKindValue(kindValue) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_BuildStructure, 40);
+static_assert(offsetof(sDBRequest_BuildStructure, siPrice) == 24 && offsetof(sDBRequest_BuildStructure, siKindValue) == 36);
+
+struct sDBRequest_CityHallCapital {
+    sDBRequest_Head clHead;
+    SI32 siVillage;
+    UI8 uiPad12[4] = {};
+    SI64 siAmount;
+    sDBRequest_CityHallCapital(UI16 charId, SI32 village, SI64 amount)
+        : clHead(DBMSG_REQUEST_CITYHALLCAPITAL, sizeof *this), siVillage(village), siAmount(amount) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_CityHallCapital, 24);
+static_assert(offsetof(sDBRequest_CityHallCapital, siAmount) == 16);
+
+struct sDBRequest_GeneralMeetingSuggest {
+    sDBRequest_Head clHead;
+    SI32 siVillage;
+    SI32 siPersonID;
+    char szText[20];  // the last byte 0
+    SI32 siDays;      // today's day count
+    UI32 uiCloseDate;  // three months ahead
+    sDBRequest_GeneralMeetingSuggest(UI16 charId, SI32 village, SI32 personId, SI32 days, UI32 closeDate)
+        : clHead(DBMSG_REQUEST_GENERALMEETINGSUGGEST, sizeof *this), siVillage(village), siPersonID(personId),
+          szText{}, siDays(days), uiCloseDate(closeDate) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GeneralMeetingSuggest, 44);
+static_assert(offsetof(sDBRequest_GeneralMeetingSuggest, szText) == 16 &&
+              offsetof(sDBRequest_GeneralMeetingSuggest, siDays) == 36);
+
+// 1152 (village, person, vote) and 1168 (the answer's first value, person, its second value) go as
+// sDBRequest_VillageThree.
+struct sDBRequest_GeneralMeetingAccept {
+    sDBRequest_Head clHead;
+    SI32 siVillage;
+    SI32 siPersonID;
+    SI32 siDays;  // the meeting date's day count
+    SI32 siValue;
+    sDBRequest_GeneralMeetingAccept(UI16 charId, SI32 village, SI32 personId, SI32 days, SI32 value)
+        : clHead(DBMSG_REQUEST_GENERALMEETINGACCEPT, sizeof *this), siVillage(village), siPersonID(personId),
+          siDays(days), siValue(value) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GeneralMeetingAccept, 24);

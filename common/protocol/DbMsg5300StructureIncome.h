@@ -406,3 +406,27 @@ struct sDBRequest_GetStrChiefInfo {
 };
 VARDUN_WIRE_RECORD(sDBRequest_GetStrChiefInfo, 16);
 static_assert(offsetof(sDBRequest_GetStrChiefInfo, clRank) == 12);
+
+// 5328: city-hall money set aside for a purpose (the character id in the data, not the head).
+constexpr UI16 DBMSG_REQUEST_SETBASEMONEY = 5328;
+struct sDBRequest_SetBaseMoney {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siCharID;
+    SI32 siVillage;
+    SI32 siTarget;
+    UI8 uiPad20[4];
+    SI64 siAmount;
+
+    sDBRequest_SetBaseMoney(SI32 charId, SI32 village, SI32 target, SI64 amount) {
+        ZeroRecord(this);
+        clHeader.uiSize = sizeof *this;
+        clHeader.uiType = DBMSG_REQUEST_SETBASEMONEY;
+        siCharID = charId;
+        siVillage = village;
+        siTarget = target;
+        siAmount = amount;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetBaseMoney, 32);
+static_assert(offsetof(sDBRequest_SetBaseMoney, siTarget) == 16 && offsetof(sDBRequest_SetBaseMoney, siAmount) == 24);

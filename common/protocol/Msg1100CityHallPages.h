@@ -52,3 +52,26 @@ struct sStructureMessage {
 };
 static_assert(sizeof(sStructureMessage) == 264 && offsetof(sStructureMessage, szText) == 8 &&
               std::is_trivially_copyable_v<sStructureMessage>);
+
+// The city hall's administration: the hired guards, the stockholders' meeting chat, the posts'
+// holders and the residents online.
+constexpr UI16 GAMEMSG_REQUEST_HIREDNPCLIST = 1123;              // none
+constexpr UI16 GAMEMSG_RESPONSE_HIREDNPCLIST = 1124;             // village, 4 reserved, the 4 guard entries
+constexpr UI16 GAMEMSG_REQUEST_RANKLIST = 1150;                  // SI32 village
+constexpr UI16 GAMEMSG_REQUEST_LEAVEGENERALMEETINGCHAT = 1179;   // none
+constexpr UI16 GAMEMSG_REQUEST_ONLINERESIDENTLIST = 7206;        // SI32 home village
+constexpr UI32 kHiredNPCListBody = 136;
+constexpr UI32 kRankListBody = 420;      // 20 flags, 20 names of 20 bytes
+constexpr UI32 kMeetingChatHead = 24;    // the speaker's name and the line's length
+constexpr UI32 kMeetingChatExtra = 36;   // the answer's body is this much longer than the line
+constexpr UI32 kHirePriceListBody = 1288;
+constexpr SI32 kHirePriceEntries = 80;
+
+// 5126: one hireable kind with its value and its price.
+struct sHirePriceEntry {
+    SI32 siKind;
+    SI32 siValue;
+    SI64 siPrice;
+};
+static_assert(sizeof(sHirePriceEntry) == 16 && std::is_trivially_copyable_v<sHirePriceEntry>);
+static_assert(8 + kHirePriceEntries * sizeof(sHirePriceEntry) == kHirePriceListBody);

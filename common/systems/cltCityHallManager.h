@@ -248,6 +248,13 @@ struct sDayChange {
     cltDate clDate;
 };
 
+// A guard kind the chiefs may hire, with its three values.
+struct sHireableNPC {
+    SI32 siKind;  // 0 = empty
+    SI32 siValue[3];
+};
+VARDUN_WIRE_RECORD(sHireableNPC, 16);
+
 class cltCityHallManager : public cltStrManager, public cltVillageQueries {
 public:
     using ServiceInterface = cltVillageQueries;
@@ -357,6 +364,10 @@ public:
     UI8 uiDeclareMonth = 0;
     UI8 uiDeclareDay = 0;
     SI32 siWarRefresh = 0;  // the city-hall window clears it after redrawing
+
+    // The guard kinds the chiefs may hire, in the order their price list shows them (server).
+    static constexpr SI32 kMaxHireableNPC = 80;
+    sHireableNPC clHireableNPC[kMaxHireableNPC] = {};
 
     SI32 siProgramMode;
     // The open city hall's candidates (the client's).

@@ -17,6 +17,7 @@
 #include "server/dbhandlers/StartupDBHandlers.h"
 #include "server/dbhandlers/VoteDBHandlers.h"
 #include "server/dbhandlers/DailyQuestDBHandlers.h"
+#include "server/requests/CityHallRequests.h"
 #include "server/requests/CharInfoRequests.h"
 #include "server/requests/GroundItemRequests.h"
 #include "server/requests/InventoryRequests.h"
@@ -117,6 +118,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(VillageDataRequestRows());
     ServerRequestFamilies().Register(VillagePostRequestRows());
     ServerRequestFamilies().Register(StructureInfoRequestRows());
+    ServerRequestFamilies().Register(CityHallRequestRows());
     ServerRequestFamilies().Register(InventoryRequestRows());
     ServerRequestFamilies().Register(GroundItemRequestRows());
     ServerRequestFamilies().Register(RepairRequestRows());

@@ -1873,7 +1873,17 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"appoint100", Cat({{0x4C, 0x04}, {2, 100, 0, 0}, {1, 0, 0, 0}, Bytes(20, 'n')})},
                           {"residentletter", Cat({{0x67, 0x04}, {7, 0, 0, 0}, Bytes(20, 'l')})},
                           {"residentletter0", Cat({{0x67, 0x04}, {0, 0, 0, 0}, Bytes(20, 'l')})},
-                          {"residentinfo", Cat({{0x70, 0x04}, {7, 0, 0, 0}, Bytes(20, 'r')})}};
+                          {"residentinfo", Cat({{0x70, 0x04}, {7, 0, 0, 0}, Bytes(20, 'r')})},
+                          // the meeting: its chat line and proposal without their ends, the join,
+                          // and the city-hall pages for villages 0 and 100
+                          {"meetingchat", Cat({{0x97, 0x04}, {0x7F, 0, 0, 0}, Bytes(128, 'c')})},
+                          {"meetingchatshort", Cat({{0x97, 0x04}, {0x7F, 0, 0, 0}, Bytes(3, 'c')})},
+                          {"meetingjoin", Cat({{0x99, 0x04}})},
+                          {"meetingsuggest", Cat({{0x8C, 0x04}, Bytes(20, 's')})},
+                          {"ranklist0", Cat({{0x7E, 0x04}, {0, 0, 0, 0}})},
+                          {"ranklist100", Cat({{0x7E, 0x04}, {100, 0, 0, 0}})},
+                          {"onlineresidents100", Cat({{0x26, 0x1C}, {100, 0, 0, 0}})},
+                          {"donate100", Cat({{0xA2, 0x04}, {100, 0, 0, 0}, {0, 0, 0, 0}, {0xA0, 0x86, 1, 0, 0, 0, 0, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
