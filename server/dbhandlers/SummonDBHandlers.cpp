@@ -139,38 +139,25 @@ cltCharServer* Owner16(cltServer* server, const sDBResponse_SummonHead& h) {
 
 // ---- revival, scroll, change of kind and ability reset ----
 
-void DoMsg_DBMSG_RESPONSE_SUMMONREVIVE(cltServer* server, const UI8* record) {
+// Revival (346) and scroll (350): paid with an item, the village's share by the count, then the
+// summon's new record; a revived summon is called when none is out.
+template <UI16 kAnswer, SI32 kShareEach, bool kRevive>
+void DoMsg_SummonPaidChange(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SummonRevive>(record);
     cltCharServer* c = Owner(server, r.clHead);
     if (!c) return;
     const SI32 summonId = r.clSummon.siSummonID;
     if (!PassesDBResult(r.clHead.clHead.siResult, eDBResultTest::Positive)) {
-        SendResult(*c, GAMEMSG_RESPONSE_SUMMON_ACTIONRESULT, 0, summonId);
+        SendResult(*c, kAnswer, 0, summonId);
         return;
     }
     PutItemSlot(*c, r.siItemPos, r.clItem);
-    if (IsSharingVillage(r.siVillage) && r.siShareCount >= 0) SendCityHallProfit(server, r.siVillage, r.siShareCount * 10);
+    if (IsSharingVillage(r.siVillage) && r.siShareCount >= 0) SendCityHallProfit(server, r.siVillage, r.siShareCount * kShareEach);
     if (IsBarredKind(server, r.clSummon.siKind)) return;
     UpdateRecord(*c, summonId, r.clSummon);
-    if (!c->GetSummonCharId()) CallOut(*c, r.clSummon);
-    SendResult(*c, GAMEMSG_RESPONSE_SUMMON_ACTIONRESULT, 1, summonId);
-}
-
-void DoMsg_DBMSG_RESPONSE_SUMMONSCROLL(cltServer* server, const UI8* record) {
-    const auto r = ReadDBRecord<sDBResponse_SummonRevive>(record);
-    cltCharServer* c = Owner(server, r.clHead);
-    if (!c) return;
-    const SI32 summonId = r.clSummon.siSummonID;
-    if (!PassesDBResult(r.clHead.clHead.siResult, eDBResultTest::Positive)) {
-        SendResult(*c, GAMEMSG_RESPONSE_SUMMON_OPERATIONRESULT, 0, summonId);
-        return;
-    }
-    PutItemSlot(*c, r.siItemPos, r.clItem);
-    if (IsSharingVillage(r.siVillage) && r.siShareCount >= 0) SendCityHallProfit(server, r.siVillage, r.siShareCount * 20);
-    if (IsBarredKind(server, r.clSummon.siKind)) return;
-    UpdateRecord(*c, summonId, r.clSummon);
-    SendResult(*c, GAMEMSG_RESPONSE_SUMMON_OPERATIONRESULT, 1, summonId);
-    c->SaveQuestCondition(kQuestSummonScroll);
+    if (kRevive && !c->GetSummonCharId()) CallOut(*c, r.clSummon);
+    SendResult(*c, kAnswer, 1, summonId);
+    if (!kRevive) c->SaveQuestCondition(kQuestSummonScroll);
 }
 
 // The village's share of a change of kind: in Japan half the price of the unique paid with.
@@ -443,9 +430,11 @@ void DoMsg_DBMSG_RESPONSE_DELETESUMMON(cltServer* server, const UI8* record) {
 
 const sServerDBRow kRows[] = {
     DBRow<sDBResponse_SummonAction>(DBMSG_RESPONSE_SUMMONACTION, "DBMSG_RESPONSE_SUMMONACTION", &DoMsg_DBMSG_RESPONSE_SUMMONACTION),
-    DBRow<sDBResponse_SummonRevive>(DBMSG_RESPONSE_SUMMONREVIVE, "DBMSG_RESPONSE_SUMMONREVIVE", &DoMsg_DBMSG_RESPONSE_SUMMONREVIVE),
+    DBRow<sDBResponse_SummonRevive>(DBMSG_RESPONSE_SUMMONREVIVE, "DBMSG_RESPONSE_SUMMONREVIVE",
+                                    &DoMsg_SummonPaidChange<GAMEMSG_RESPONSE_SUMMON_ACTIONRESULT, 10, true>),
     DBRow<sDBResponse_SummonEvolve>(DBMSG_RESPONSE_SUMMONEVOLVE, "DBMSG_RESPONSE_SUMMONEVOLVE", &DoMsg_DBMSG_RESPONSE_SUMMONEVOLVE),
-    DBRow<sDBResponse_SummonRevive>(DBMSG_RESPONSE_SUMMONSCROLL, "DBMSG_RESPONSE_SUMMONSCROLL", &DoMsg_DBMSG_RESPONSE_SUMMONSCROLL),
+    DBRow<sDBResponse_SummonRevive>(DBMSG_RESPONSE_SUMMONSCROLL, "DBMSG_RESPONSE_SUMMONSCROLL",
+                                    &DoMsg_SummonPaidChange<GAMEMSG_RESPONSE_SUMMON_OPERATIONRESULT, 20, false>),
     DBRow<sDBResponse_SummonAbilityInit>(DBMSG_RESPONSE_SUMMONABILITYINIT, "DBMSG_RESPONSE_SUMMONABILITYINIT",
                                          &DoMsg_DBMSG_RESPONSE_SUMMONABILITYINIT),
     DBRow<sDBResponse_SummonSetting>(DBMSG_RESPONSE_SUMMONSETTING, "DBMSG_RESPONSE_SUMMONSETTING",

@@ -46,12 +46,6 @@ protected:
         for (const auto& [place, item] : box2) r.Put(2704 + place * 84, item);
         return r;
     }
-    std::vector<Bytes> DBSent(UI16 type) {
-        std::vector<Bytes> out;
-        for (const auto& s : server->dbSent)
-            if (GetPacketType(s.bytes.data()) == type) out.push_back(s.bytes);
-        return out;
-    }
     // The places each removal request names (box 1: 310, box 2: 312).
     std::vector<SI32> Removed(UI16 type) {
         std::vector<SI32> out;

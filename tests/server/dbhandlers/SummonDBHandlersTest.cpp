@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/NotBuilt.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg0300ItemUse.h"
@@ -50,24 +51,18 @@ protected:
     }
     cltSummonInfo& Summons() { return p->character.GetPersonInfo()->clSummonInfo; }
     // The owner's summon of the index walks beside it.
-    void SummonOut(SI32 index) {
-        servertest::OnlinePerson& pet = Online(kPetId, 0, "Pet");
+    void SummonOut(SI32 index, SI32 petId = kPetId) {
+        servertest::OnlinePerson& pet = Online(petId, 0, "Pet");
         sCharIdentity who;
         who.uiIdentity = IDENTITY_SUMMON;
         who.siOwnerCharUnique = kChar;
         who.siOwnerPersonID = kPerson;
         who.siSummonIndex = static_cast<SI16>(index);
-        pet.character.SetCharInfo(kPetId, kPetId, 0, 0, 1, map, &who, pet.character.GetPersonInfo(), nullptr);
-        p->character.SetChildSummonUnique(kPetId);
-        ASSERT_EQ(p->character.GetSummonCharId(), kPetId);
+        pet.character.SetCharInfo(petId, petId, 0, 0, 1, map, &who, pet.character.GetPersonInfo(), nullptr);
+        p->character.SetChildSummonUnique(petId);
+        ASSERT_EQ(p->character.GetSummonCharId(), petId);
     }
     std::vector<UI16> Types() { return dbtest::Types(p->TakeSent()); }
-    std::vector<Bytes> DBSent(UI16 type) {
-        std::vector<Bytes> out;
-        for (const auto& s : server->dbSent)
-            if (GetPacketType(s.bytes.data()) == type) out.push_back(s.bytes);
-        return out;
-    }
     servertest::OnlinePerson* p = nullptr;
 };
 
@@ -268,4 +263,97 @@ TEST_F(SummonDB, EachAnswerOneByteShortIsDropped) {
         DbShort(r, a.size);
     }
     EXPECT_TRUE(p->TakeSent().empty());
+}
+
+TEST_F(SummonDB, ScrollsSettingsAndResetsAnswerTheOwner) {
+    MainManager<cltKindInfoSet>(server.get())->GetKindInfo(1)->siSummonRank = 1;
+    Db(Record(DBMSG_RESPONSE_SUMMONSCROLL, sizeof(sDBResponse_SummonRevive)).Put<SI32>(8, 1).Put<SI32>(12, kChar)
+           .Put<SI32>(16, kPerson).Put<SI32>(20, 100).Put<SI16>(24, 2).Put<SI16>(26, 90).Put(112, Summon(102)));
+    // village 100 takes no share, slot 90 is no slot
+    EXPECT_TRUE(DBSent(DBMSG_REQUEST_CHANGECITYHALLPROFIT).empty());
+    EXPECT_EQ(Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_SUMMONUPDATE, GAMEMSG_RESPONSE_SUMMON_OPERATIONRESULT}));
+
+    const auto reset = [](SI32 result) {
+        return Record(DBMSG_RESPONSE_SUMMONABILITYINIT, sizeof(sDBResponse_SummonAbilityInit)).Put<SI32>(8, result)
+            .Put<SI32>(12, kChar).Put<SI32>(16, kPerson).Put<SI16>(20, 30).Put(24, Item(5000, 2)).Put(112, Summon(101));
+    };
+    Db(reset(2));  // only a result of 1 acts
+    EXPECT_TRUE(p->TakeSent().empty());
+    SummonOut(1);
+    Db(reset(1));
+    EXPECT_FALSE(cm->IsValidCharId(kPetId));
+    EXPECT_EQ(Types(), (std::vector<UI16>{kMsgPersonItemChange, GAMEMSG_RESPONSE_CHAR_PAIR2, GAMEMSG_RESPONSE_SUMMONUPDATE}));
+
+    Db(Record(DBMSG_RESPONSE_SUMMONSETTING, sizeof(sDBResponse_SummonSetting)).Put<SI32>(8, 1).Put<SI32>(12, kChar)
+           .Put<SI32>(16, kPerson).Put<SI16>(20, 2).Put<UI8>(22, 1));
+    EXPECT_EQ((std::vector<SI32>{Summons().siAutoHealLevel, Summons().uiAutoHeal}), (std::vector<SI32>{2, 1}));
+    const auto sent = p->TakeSent();
+    ASSERT_EQ(dbtest::Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_SUMMON_SETVALUE});
+    EXPECT_EQ(dbtest::BodyOf(sent[0]), (Bytes{kChar, 0, 1, 0, 2, 0, 1, 0}));
+}
+
+TEST_F(SummonDB, ActionsTakeTheSummonInAndRewriteTheirRecords) {
+    const auto action = [](SI16 act, const sSummon& record, SI32 id) {
+        return Record(DBMSG_RESPONSE_SUMMONACTION, sizeof(sDBResponse_SummonAction)).Put<SI32>(8, 1)
+            .Put<UI16>(12, kChar).Put<SI32>(16, kPerson).Put<SI16>(20, act).Put(24, record).Put<SI32>(128, id);
+    };
+    sSummon changed = Summon(101);
+    changed.siValueD = 7, changed.siValueE = 8;
+    changed.clIP.clBA.SetLuk(55);
+    changed.clIP.siLevel = 99;
+    Db(action(10, changed, 101));  // luck only
+    EXPECT_EQ(Summons().clSummon[1].clIP.clBA.GetLuk(), 55);
+    EXPECT_EQ(Summons().clSummon[1].clIP.siLevel, 12);
+    Db(action(11, changed, 101));  // the two values, then a call as nothing is out
+    EXPECT_EQ((std::vector<SI32>{Summons().clSummon[1].siValueD, Summons().clSummon[1].siValueE}), (std::vector<SI32>{7, 8}));
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"cltCharServer::CallSummon"});
+    EXPECT_EQ(Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_SUMMONUPDATE, GAMEMSG_RESPONSE_SUMMONUPDATE}));
+
+    SummonOut(1);
+    Db(action(6, changed, 101));
+    EXPECT_FALSE(cm->IsValidCharId(kPetId));
+    EXPECT_EQ(Summons().clSummon[1].clIP.siLevel, 99);
+    EXPECT_EQ(Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_PAIR2, GAMEMSG_RESPONSE_SUMMONUPDATE}));
+
+    // 7: the summon out is taken in and marked; the call of the other one makes none here
+    SummonOut(0, kPetId + 1);
+    Db(action(7, Summon(102), 102));
+    EXPECT_FALSE(cm->IsValidCharId(kPetId + 1));
+    EXPECT_EQ(Summons().clSummon[0].uiValueA, 2);
+    EXPECT_EQ(Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_PAIR2, GAMEMSG_RESPONSE_SUMMONUPDATE}));
+}
+
+TEST_F(SummonDB, AnUnequippedOrSetSummonSlotIsToldBeforeTheInventory) {
+    SummonOut(0);
+    Db(Record(DBMSG_RESPONSE_SUMMONUNEQUIP, sizeof(sDBResponse_SummonEquip)).Put<SI32>(8, 1).Put<UI16>(12, kChar)
+           .Put<SI32>(16, kPerson).Put<SI32>(20, 100).Put<SI16>(24, 3).Put<SI16>(114, 40).Put(116, Item(6000, 1)));
+    EXPECT_EQ(p->character.GetPersonInfo()->clCharItem.clItem[40].siUnique, 6000);
+    EXPECT_EQ(Types(), (std::vector<UI16>{kMsgSummonItemChange, kMsgPersonItemChange}));
+    const auto set = [](SI32 result) {
+        return Record(DBMSG_RESPONSE_SETSUMMONEQUIP, sizeof(sDBResponse_SetSummonEquip)).Put<SI32>(8, result)
+            .Put<UI16>(12, kChar).Put<SI32>(16, kPerson).Put<SI32>(20, 100).Put<SI16>(24, 14).Put(28, Item(6001, 1));
+    };
+    Db(set(2));  // only 1 acts
+    EXPECT_TRUE(p->TakeSent().empty());
+    Db(set(1));
+    EXPECT_EQ(Summons().clEquip[0].clItem[14].siUnique, 6001);
+    EXPECT_EQ(Types(), std::vector<UI16>{kMsgSummonItemChange});
+}
+
+TEST_F(SummonDB, APlacedSummonOfStatusOneIsCalledOutUnlessTheSummonHouseRuns) {
+    Summons().ClearSummon(2);
+    sSummon fresh = Summon(400);
+    fresh.uiValueA = 1;
+    const auto place = [&fresh] {
+        Record r(DBMSG_RESPONSE_SETSUMMONSLOT, sizeof(sDBResponse_SetSummonSlot));
+        r.Put<UI8>(5, 2).Put<SI32>(8, 1).Put<SI32>(12, kChar).Put(24, fresh);
+        return r;
+    };
+    server->SetCountrySwitch(Switch_SummonHouse, true);
+    Db(place());
+    EXPECT_TRUE(NotBuiltReached().empty());
+    Summons().ClearSummon(2);
+    server->SetCountrySwitch(Switch_SummonHouse, false);
+    Db(place());
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"cltCharServer::CallSummon"});
 }
