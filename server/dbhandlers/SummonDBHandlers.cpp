@@ -7,7 +7,6 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
-#include "common/items/cltItemPrice.h"
 #include "common/items/cltNPCItemList.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg0200CharState.h"
@@ -168,8 +167,8 @@ SI64 EvolveShare(cltServer* server, const sDBResponse_SummonEvolve& r) {
     if (r.siItemUnique == kInvestmentPriced) {
         if (const cltNPCItemList* npc = MainManager<cltNPCItemList>(server))
             price = npc->GetPrice(server->GetUniqueFromHash("KIND_INVESTMENT"), r.siItemUnique);
-    } else if (cltItemManager* items = MainManager<cltItemManager>(server)) {
-        if (const cltItemPriceEntry* entry = items->GetItemPrice(r.siItemUnique)) price = entry->siPrice;
+    } else if (const cltItemManager* items = MainManager<cltItemManager>(server)) {
+        price = items->GetItemPriceValue(r.siItemUnique);
     }
     return count * price / 2;
 }

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "NLib/CountrySwitches.h"
+#include "NLib/ServiceArea.h"
 #include "NLib/NotBuilt.h"
+#include "common/items/cltItemManager.h"
+#include "common/items/cltItemPrice.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg0300ItemUse.h"
 #include "common/protocol/Msg0200CharState.h"
@@ -18,6 +21,7 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
+#include "tests/support/GiftItems.h"
 
 namespace {
 
@@ -356,4 +360,38 @@ TEST_F(SummonDB, APlacedSummonOfStatusOneIsCalledOutUnlessTheSummonHouseRuns) {
     server->SetCountrySwitch(Switch_SummonHouse, false);
     Db(place());
     EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"cltCharServer::CallSummon"});
+}
+
+TEST_F(SummonDB, AChangeOfKindPaysItsVillageByEditionAndTakesTheChangedSummonIn) {
+    cltItemManager* items = testsupport::AddGiftItems(server.get(), {5000});
+    items->CreatePriceTables();
+    items->pclItemPrice->SetPrice(5000, 3000, 1, true);
+    const auto evolve = [] {
+        return Record(DBMSG_RESPONSE_SUMMONEVOLVE, sizeof(sDBResponse_SummonEvolve)).Put<SI32>(8, 1).Put<SI32>(12, kChar)
+            .Put<SI32>(16, kPerson).Put<SI32>(20, 12).Put<SI16>(24, 3).Put<SI16>(26, 30).Put(112, Summon(101, 9))
+            .Put<SI16>(202, 1).Put<SI16>(204, 5000);
+    };
+    const auto share = [this] {
+        const auto sent = DBSent(DBMSG_REQUEST_CHANGECITYHALLPROFIT);
+        sMsgCharValue v{};
+        if (sent.size() == 1) std::memcpy(&v, sent[0].data(), sizeof v);
+        server->dbSent.clear();
+        return v.siValue64;
+    };
+    server->uiServiceArea = ConstServiceArea_Korea;
+    Db(evolve());
+    EXPECT_EQ(share(), 300000);
+    server->uiServiceArea = ConstServiceArea_Japan;
+    Db(evolve());
+    EXPECT_EQ(share(), 3 * 3000 / 2);
+
+    // a kind that may be summoned: the summon out of this record is taken in before it changes
+    MainManager<cltKindInfoSet>(server.get())->GetKindInfo(9)->siSummonRank = 1;
+    SummonOut(1);
+    p->TakeSent();
+    Db(evolve());
+    EXPECT_FALSE(cm->IsValidCharId(kPetId));
+    EXPECT_EQ(Summons().clSummon[1].siKind, 9);
+    EXPECT_EQ(Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_PAIR2, GAMEMSG_RESPONSE_SUMMONUPDATE,
+                                           GAMEMSG_RESPONSE_SHAMAN_SUMMONRESULT}));
 }
