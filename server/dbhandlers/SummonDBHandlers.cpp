@@ -80,11 +80,6 @@ void TakeIn(cltCharServer& owner) {
     SendSummonChar(owner, 0, 0);
 }
 
-// The summon out is taken in when it is the summon of the index.
-void TakeInIndex(cltCharServer& owner, SI32 index) {
-    const cltCharCommon* out = SummonOut(owner);
-    if (out && index >= 0 && out->GetSummonIndex() == index) TakeIn(owner);
-}
 
 // The summon's character made from its record; true when one was made.
 bool CallOut(cltCharServer& owner, const sSummon& record) {
@@ -191,7 +186,7 @@ void DoMsg_DBMSG_RESPONSE_SUMMONEVOLVE(cltServer* server, const UI8* record) {
     const SI32 kind = v.clSummon.siKind;
     if (IsBarredKind(server, kind)) return;
     const SI32 summonId = v.clSummon.siSummonID;
-    TakeInIndex(*c, IndexOfId(*c, summonId));
+    TakeSummonIn(*c, IndexOfId(*c, summonId));
     UpdateRecord(*c, summonId, v.clSummon);
     cltSummonInfo& summons = Summons(*c);
     const SI32 bonusIndex = summonId > 0 ? summons.GetStoredIndexById(summonId) : -1;
@@ -225,7 +220,7 @@ void DoMsg_DBMSG_RESPONSE_SUMMONABILITYINIT(cltServer* server, const UI8* record
     if (!c) return;
     PutItemSlot(*c, r.siItemPos, r.clItem);
     if (IsBarredKind(server, r.clSummon.siKind)) return;
-    TakeInIndex(*c, IndexOfId(*c, r.clSummon.siSummonID));
+    TakeSummonIn(*c, IndexOfId(*c, r.clSummon.siSummonID));
     UpdateRecord(*c, r.clSummon.siSummonID, r.clSummon);
 }
 
@@ -297,7 +292,7 @@ void DoMsg_DBMSG_RESPONSE_SUMMONACTION(cltServer* server, const UI8* record) {
         case 1: PlaceBonus(server, *c, r); return;
         case 3:
         case 4:
-            TakeInIndex(*c, IndexOfId(*c, actedId));
+            TakeSummonIn(*c, IndexOfId(*c, actedId));
             if (r.siAction == 3) {
                 const SI32 index = IndexOfId(*c, r.siSummonID);
                 if (index >= 0) summons.ClearSummon(index);
@@ -306,7 +301,7 @@ void DoMsg_DBMSG_RESPONSE_SUMMONACTION(cltServer* server, const UI8* record) {
             SendResult(*c, GAMEMSG_RESPONSE_SUMMONFREE, 0, actedId);
             return;
         case 6:
-            TakeInIndex(*c, IndexOfId(*c, actedId));
+            TakeSummonIn(*c, IndexOfId(*c, actedId));
             UpdateRecord(*c, r.siSummonID, r.clSummon);
             return;
         case 7: {
@@ -424,7 +419,7 @@ void DoMsg_DBMSG_RESPONSE_DELETESUMMON(cltServer* server, const UI8* record) {
     Summons(*c).clEquip[index].Clear();
     SendToOwnClient(*c, GAMEMSG_RESPONSE_SUMMONSLOTDEL, sMsgSummonSlotDel{static_cast<SI16>(c->GetId()), r.uiSummonIndex, 0});
     c->SetUpdateSwitch(kSummonPart, 1, 0);
-    TakeInIndex(*c, index);
+    TakeSummonIn(*c, index);
 }
 
 const sServerDBRow kRows[] = {
@@ -453,3 +448,8 @@ const sServerDBRow kRows[] = {
 }  // namespace
 
 ServerDBRows SummonDBRows() { return kRows; }
+
+void TakeSummonIn(cltCharServer& owner, SI32 index) {
+    const cltCharCommon* out = SummonOut(owner);
+    if (out && index >= 0 && out->GetSummonIndex() == index) TakeIn(owner);
+}
