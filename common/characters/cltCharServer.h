@@ -321,6 +321,8 @@ public:
     SI32 siAvailableMana = 10000;
     SI16 siRecordedAttacker = 0;
     UI8 uiSummonLock = 0;
+    // The summon requests on their way: a change of kind, a sale to the merchant, a bonus record.
+    UI8 bSummonEvolvePending = 0, bSummonSellPending = 0, bSummonBonusPending = 0;
     UI8 uiServerFlag = 0;  // the flag byte that IsServerFlag and quest condition 27 read
     // The action timer of CanAct (milliseconds).
     sIntervalTimer clActionTimer;
@@ -434,6 +436,9 @@ public:
     void UpdateSummons(SI16 action, SI32 index);
     // Index 0..2 (0..6 under switch 139) of a summon kind: DB 343.
     void SendSummonSave(SI16 action, UI8 index, const sSummon& record);
+    // A summon of the person's list called out into the world: the new character's id, 0 when none
+    // was made.
+    SI32 CallSummon(const sSummon& summon);
     void CopySummonAbility();
     // A person's leave: off every list, friends told, the rest saved, the log-out record (DB 78)
     // with the flag. The character stays in place.

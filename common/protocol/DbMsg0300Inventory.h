@@ -9,6 +9,7 @@
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/PersonBasicInfo.h"
 #include "common/records/RecordBase.h"
+#include "common/records/SummonInfo.h"
 #include "common/records/cltItem.h"
 
 constexpr UI16 DBMSG_REQUEST_DELBUF = 107;
@@ -139,6 +140,101 @@ static_assert(offsetof(sDBRequest_OpenBoxItem, siPersonID) == 8 && offsetof(sDBR
               offsetof(sDBRequest_OpenBoxItem, bIsObject1) == 277 && offsetof(sDBRequest_OpenBoxItem, siPos2) == 278 &&
               offsetof(sDBRequest_OpenBoxItem, clItem2) == 280 && offsetof(sDBRequest_OpenBoxItem, bIsObject2) == 364 &&
               offsetof(sDBRequest_OpenBoxItem, bNotObject2) == 365);
+
+// ---- the box openings' answers ----
+constexpr UI16 DBMSG_RESPONSE_OPENBOXITEM = 364;
+constexpr UI16 DBMSG_RESPONSE_ITEMUSEVALUES = 9056;
+constexpr UI16 DBMSG_RESPONSE_OPENKEYBOX = 9059;
+constexpr UI16 DBMSG_RESPONSE_NEWYEARBOX = 9089;
+
+// 364: a box opened: the box's slot, the key's, the prize's and a second prize's, each with its new
+// content, and two values passed on to the client.
+struct sDBResponse_OpenBoxItem {
+    sDBRequest_Head clHead;
+    SI32 siResult;  // 1: opened
+    SI32 siPersonID;
+    SI16 siBoxPos;
+    UI8 uiPad0[2];
+    cltItem clBox;  // its unique names the box
+    SI16 siKeyPos;
+    UI8 uiPad1[2];
+    cltItem clKey;
+    SI16 siPrizePos;
+    UI8 uiPad2[2];
+    cltItem clPrize;
+    SI32 siPrizeValue;
+    SI16 siSecondPos;
+    UI8 uiPad3[2];
+    cltItem clSecond;
+    SI32 siSecondValue;
+};
+VARDUN_WIRE_RECORD(sDBResponse_OpenBoxItem, 376);
+static_assert(offsetof(sDBResponse_OpenBoxItem, siPersonID) == 12 && offsetof(sDBResponse_OpenBoxItem, siBoxPos) == 16 &&
+              offsetof(sDBResponse_OpenBoxItem, clBox) == 20 && offsetof(sDBResponse_OpenBoxItem, siKeyPos) == 104 &&
+              offsetof(sDBResponse_OpenBoxItem, clKey) == 108 && offsetof(sDBResponse_OpenBoxItem, siPrizePos) == 192 &&
+              offsetof(sDBResponse_OpenBoxItem, clPrize) == 196 && offsetof(sDBResponse_OpenBoxItem, siPrizeValue) == 280 &&
+              offsetof(sDBResponse_OpenBoxItem, siSecondPos) == 284 && offsetof(sDBResponse_OpenBoxItem, clSecond) == 288 &&
+              offsetof(sDBResponse_OpenBoxItem, siSecondValue) == 372);
+
+// 9056: the values the database decided for an item used (13334, 13339).
+struct sDBResponse_ItemUseValues {
+    sDBRequest_Head clHead;
+    SI32 siResult;  // not tested
+    SI32 siCharID;
+    SI32 siValue[4];
+    SI16 siValue5;
+    UI8 uiPad[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ItemUseValues, 36);
+static_assert(offsetof(sDBResponse_ItemUseValues, siCharID) == 12 && offsetof(sDBResponse_ItemUseValues, siValue) == 16 &&
+              offsetof(sDBResponse_ItemUseValues, siValue5) == 32);
+
+// 9059: a key box opened: the box's slot and the prize's with their new contents, the box as used
+// and the prize handed out.
+struct sDBResponse_OpenKeyBox {
+    sDBRequest_Head clHead;
+    SI32 siResult;  // 1 and more: opened
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI16 siBoxPos;
+    UI8 uiPad0[2];
+    cltItem clBox;
+    SI16 siPrizePos;
+    UI8 uiPad1[2];
+    cltItem clPrizeSlot;
+    cltItem clBoxUsed;
+    cltItem clPrize;
+};
+VARDUN_WIRE_RECORD(sDBResponse_OpenKeyBox, 364);
+static_assert(offsetof(sDBResponse_OpenKeyBox, siCharID) == 16 && offsetof(sDBResponse_OpenKeyBox, siBoxPos) == 20 &&
+              offsetof(sDBResponse_OpenKeyBox, clBox) == 24 && offsetof(sDBResponse_OpenKeyBox, siPrizePos) == 108 &&
+              offsetof(sDBResponse_OpenKeyBox, clPrizeSlot) == 112 && offsetof(sDBResponse_OpenKeyBox, clBoxUsed) == 196 &&
+              offsetof(sDBResponse_OpenKeyBox, clPrize) == 280);
+
+// 9089: the New-Year select box: the box as used, the item got, the index chosen, and the two slots
+// with their new contents.
+struct sDBResponse_NewYearBox {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI32 siResult;  // 1: opened
+    cltItem clBox;
+    cltItem clGot;
+    SI16 siSelectIndex;
+    UI8 uiPad0[2];
+    cltItem clItem1;
+    SI16 siPos1;
+    UI8 uiPad1[2];
+    cltItem clItem2;
+    SI16 siPos2;
+    SI16 siGotNum;
+};
+VARDUN_WIRE_RECORD(sDBResponse_NewYearBox, 368);
+static_assert(offsetof(sDBResponse_NewYearBox, siCharID) == 12 && offsetof(sDBResponse_NewYearBox, siResult) == 16 &&
+              offsetof(sDBResponse_NewYearBox, clBox) == 20 && offsetof(sDBResponse_NewYearBox, clGot) == 104 &&
+              offsetof(sDBResponse_NewYearBox, siSelectIndex) == 188 && offsetof(sDBResponse_NewYearBox, clItem1) == 192 &&
+              offsetof(sDBResponse_NewYearBox, siPos1) == 276 && offsetof(sDBResponse_NewYearBox, clItem2) == 280 &&
+              offsetof(sDBResponse_NewYearBox, siPos2) == 364 && offsetof(sDBResponse_NewYearBox, siGotNum) == 366);
 
 // 254: the food eaten and the hunger after it.
 struct sEatFoodBody {
@@ -530,3 +626,173 @@ VARDUN_WIRE_RECORD(sDBRequest_SummonItem, 192);
 static_assert(offsetof(sDBRequest_SummonItem, uiSummonID) == 12 && offsetof(sDBRequest_SummonItem, siFromPos) == 16 &&
               offsetof(sDBRequest_SummonItem, clFromItem) == 20 && offsetof(sDBRequest_SummonItem, bCanPile) == 104 &&
               offsetof(sDBRequest_SummonItem, siToPos) == 106 && offsetof(sDBRequest_SummonItem, clToItem) == 108);
+
+// ---- the summon answers ----
+constexpr UI16 DBMSG_RESPONSE_SUMMONACTION = 344;
+constexpr UI16 DBMSG_RESPONSE_SUMMONREVIVE = 346;
+constexpr UI16 DBMSG_RESPONSE_SUMMONEVOLVE = 348;
+constexpr UI16 DBMSG_RESPONSE_SUMMONSCROLL = 350;
+constexpr UI16 DBMSG_RESPONSE_SUMMONABILITYINIT = 352;
+constexpr UI16 DBMSG_RESPONSE_SUMMONSETTING = 354;
+constexpr UI16 DBMSG_RESPONSE_BUYSUMMON = 356;
+constexpr UI16 DBMSG_RESPONSE_SUMMONEQUIP = 378;
+constexpr UI16 DBMSG_RESPONSE_SUMMONUNEQUIP = 380;
+constexpr UI16 DBMSG_RESPONSE_SETSUMMONEQUIP = 384;
+constexpr UI16 DBMSG_RESPONSE_9041 = 9041;
+constexpr UI16 DBMSG_REQUEST_SETSUMMONBONUS = 9047;
+constexpr UI16 DBMSG_RESPONSE_SETSUMMONSLOT = 9048;
+constexpr UI16 DBMSG_RESPONSE_DELETESUMMON = 9050;
+
+// The character and the person of a summon answer: the character id at 12, the person at 16.
+struct sDBResponse_SummonHead {
+    sDBResponse_ItemHead clHead;
+    SI32 siCharID;  // 344 and the equipment answers read its low 16 bits
+    SI32 siPersonID;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SummonHead, 20);
+
+// 344: an action of the summon dialog on the summon record at 24 (kind at 28, the values at 30 and
+// 32, id at 40, name at 44, abilities at 56, level at 84), for the summon of the id at 128.
+struct sDBResponse_SummonAction {
+    sDBResponse_SummonHead clHead;
+    SI16 siAction;
+    SI16 siBonusIndex;
+    sSummon clSummon;
+    UI8 uiReserved[16];
+    SI32 siSummonID;
+    UI8 uiPad[4];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SummonAction, 136);
+static_assert(offsetof(sDBResponse_SummonAction, siAction) == 20 && offsetof(sDBResponse_SummonAction, siBonusIndex) == 22 &&
+              offsetof(sDBResponse_SummonAction, clSummon) == 24 && offsetof(sDBResponse_SummonAction, siSummonID) == 128);
+
+// 346 and 350: a revival or a scroll paid with an item, the village's share of it, and the summon's
+// new record (its id at 128).
+struct sDBResponse_SummonRevive {
+    sDBResponse_SummonHead clHead;
+    SI32 siVillage;  // 1..99 takes a share
+    SI16 siShareCount;
+    SI16 siItemPos;
+    cltItem clItem;
+    sSummon clSummon;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SummonRevive, 200);
+static_assert(offsetof(sDBResponse_SummonRevive, siVillage) == 20 && offsetof(sDBResponse_SummonRevive, siShareCount) == 24 &&
+              offsetof(sDBResponse_SummonRevive, siItemPos) == 26 && offsetof(sDBResponse_SummonRevive, clItem) == 28 &&
+              offsetof(sDBResponse_SummonRevive, clSummon) == 112);
+
+// 348: a change of kind, as 346 with the item's change mark and the unique used.
+struct sDBResponse_SummonEvolve {
+    sDBResponse_SummonRevive clRevive;
+    UI8 uiFlag;         // sets the person's byte 211 at a plain change
+    UI8 bItemChanged;   // the item's slot is told to the client
+    SI16 siValue;       // 0: a plain change
+    SI16 siItemUnique;  // the unique paid with, for the share's price
+    UI8 uiPad[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SummonEvolve, 208);
+static_assert(offsetof(sDBResponse_SummonEvolve, uiFlag) == 200 && offsetof(sDBResponse_SummonEvolve, bItemChanged) == 201 &&
+              offsetof(sDBResponse_SummonEvolve, siValue) == 202 && offsetof(sDBResponse_SummonEvolve, siItemUnique) == 204);
+
+// 352: an ability reset paid with an item.
+struct sDBResponse_SummonAbilityInit {
+    sDBResponse_SummonHead clHead;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    UI8 uiPad1[4];
+    sSummon clSummon;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SummonAbilityInit, 200);
+static_assert(offsetof(sDBResponse_SummonAbilityInit, siItemPos) == 20 && offsetof(sDBResponse_SummonAbilityInit, clItem) == 24 &&
+              offsetof(sDBResponse_SummonAbilityInit, clSummon) == 112);
+
+// 354: the summons' auto-heal level and switch.
+struct sDBResponse_SummonSetting {
+    sDBResponse_SummonHead clHead;
+    SI16 siValue;
+    UI8 uiValue;
+    UI8 uiPad;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SummonSetting, 24);
+static_assert(offsetof(sDBResponse_SummonSetting, siValue) == 20 && offsetof(sDBResponse_SummonSetting, uiValue) == 22);
+
+// 356: a summon sold to the merchant: its index, the price and the money afterwards.
+struct sDBResponse_BuySummon {
+    sDBResponse_SummonHead clHead;
+    UI8 uiReserved0[20];
+    SI32 siSummonIndex;
+    UI8 uiReserved1[68];
+    SI32 siPrice;
+    SI32 siValue;
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(sDBResponse_BuySummon, 128);
+static_assert(offsetof(sDBResponse_BuySummon, siSummonIndex) == 40 && offsetof(sDBResponse_BuySummon, siPrice) == 112 &&
+              offsetof(sDBResponse_BuySummon, siValue) == 116 && offsetof(sDBResponse_BuySummon, siMoney) == 120);
+
+// 378 and 380: an item between an inventory slot and a summon's equipment slot (378: A the
+// inventory, B the summon; 380 the other way round); 384: a summon slot's new content alone.
+struct sDBResponse_SummonEquip {
+    sDBResponse_SummonHead clHead;
+    SI32 siSummonID;
+    SI16 siPosA;
+    UI8 uiPad0[2];
+    cltItem clItemA;
+    UI8 uiPad1[2];
+    SI16 siPosB;
+    cltItem clItemB;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SummonEquip, 200);
+static_assert(offsetof(sDBResponse_SummonEquip, siSummonID) == 20 && offsetof(sDBResponse_SummonEquip, siPosA) == 24 &&
+              offsetof(sDBResponse_SummonEquip, clItemA) == 28 && offsetof(sDBResponse_SummonEquip, siPosB) == 114 &&
+              offsetof(sDBResponse_SummonEquip, clItemB) == 116);
+struct sDBResponse_SetSummonEquip {
+    sDBResponse_SummonHead clHead;
+    SI32 siSummonID;
+    SI16 siPos;
+    UI8 uiPad[2];
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetSummonEquip, 112);
+static_assert(offsetof(sDBResponse_SetSummonEquip, siPos) == 24 && offsetof(sDBResponse_SetSummonEquip, clItem) == 28);
+
+// 9047: a summon placed in a free record (the index in the header's spare byte).
+struct sDBRequest_SetSummonBonus {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siSummonID;
+
+    sDBRequest_SetSummonBonus(UI8 index, SI32 charId, SI32 personId, SI32 summonId)
+        : clHead(DBMSG_REQUEST_SETSUMMONBONUS, sizeof *this), siCharID(charId), siPersonID(personId), siSummonID(summonId) {
+        clHead.uiReserved = index;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetSummonBonus, 20);
+static_assert(offsetof(sDBRequest_SetSummonBonus, siCharID) == 8 && offsetof(sDBRequest_SetSummonBonus, siSummonID) == 16);
+
+// 9048: a summon record placed, with its 15 items (the index echoed in the header's spare byte).
+struct sDBResponse_SetSummonSlot {
+    sDBResponse_ItemHead clHead;
+    SI32 siCharID;
+    UI8 uiReserved[8];
+    sSummon clSummon;
+    cltItemList15 clItems;
+    UI8 uiPad[4];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetSummonSlot, 1376);
+static_assert(offsetof(sDBResponse_SetSummonSlot, siCharID) == 12 && offsetof(sDBResponse_SetSummonSlot, clSummon) == 24 &&
+              offsetof(sDBResponse_SetSummonSlot, clItems) == 112);
+
+// 9050: a summon record deleted; the result sits at 12.
+struct sDBResponse_DeleteSummon {
+    sDBRequest_Head clHead;
+    UI8 uiSummonIndex;
+    UI8 uiPad[3];
+    SI32 siResult;
+    SI32 siCharID;
+};
+VARDUN_WIRE_RECORD(sDBResponse_DeleteSummon, 20);
+static_assert(offsetof(sDBResponse_DeleteSummon, uiSummonIndex) == 8 && offsetof(sDBResponse_DeleteSummon, siResult) == 12 &&
+              offsetof(sDBResponse_DeleteSummon, siCharID) == 16);

@@ -1,16 +1,20 @@
 #pragma once
-// Database-manager block 300: dated items of the inventory and of an item store.
+// Database-manager block 300: dated items of the inventory and of an item store, and the answers
+// that load the two space boxes, purge them and move items between them and the inventory.
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/DbMsg0300Inventory.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/records/cltPItemInfo.h"
 
 // Requests 308 (a dated item of the inventory) and 310 (of an item store), 104 bytes.
 constexpr UI16 DBMSG_REQUEST_INPUTITEMTOPERSON = 300;
 constexpr UI16 DBMSG_REQUEST_CHARINFO_UPDATE = 308;
 constexpr UI16 DBMSG_REQUEST_CHARITEMSTORE_UPDATE = 310;
+constexpr UI16 DBMSG_REQUEST_CHARITEMSTORE2_UPDATE = 312;  // the second space box
 
 struct sMsgCharItemUpdate {
     sPacketHeader clHeader;
@@ -66,3 +70,32 @@ struct sMsgCharItemStoreUpdate : sMsgCharItemUpdate {
     }
 };
 static_assert(sizeof(sMsgCharInfoUpdate) == 104 && sizeof(sMsgCharItemStoreUpdate) == 104);
+
+// ---- the space boxes' answers ----
+constexpr UI16 DBMSG_RESPONSE_CHARITEMSTORE_UPDATE = 311;
+constexpr UI16 DBMSG_RESPONSE_CHARITEMSTORE2_UPDATE = 313;
+constexpr UI16 DBMSG_RESPONSE_PUTINTOSTORAGEBOX = 372;
+constexpr UI16 DBMSG_RESPONSE_TAKEFROMSTORAGEBOX = 374;
+constexpr UI16 DBMSG_RESPONSE_STORAGEBOXLIST = 376;
+
+// 311 and 313: a box place's new content after a removal (the character id at 6, the place at 16).
+using sDBResponse_StorageBoxUpdate = sDBResponse_OneSlot;
+
+// 372 and 374: an inventory slot and a box place after a move, and the box they belong to.
+struct sDBResponse_StorageBoxMove {
+    sDBResponse_TwoSlots clSlots;  // the person; A the inventory slot, B the box place
+    UI8 uiBox;                     // 0 the first box, any other the second
+    UI8 uiPad[3];
+};
+VARDUN_WIRE_RECORD(sDBResponse_StorageBoxMove, 196);
+static_assert(offsetof(sDBResponse_StorageBoxMove, uiBox) == 192);
+
+// 376: both boxes of the character at 6.
+struct sDBResponse_StorageBoxList {
+    sDBResponse_ItemHead clHead;
+    SI32 siPersonID;
+    cltItem clBox1[MAX_ITEM_SPACE_BOX];
+    cltItem clBox2[MAX_ITEM_SPACE_BOX];
+};
+VARDUN_WIRE_RECORD(sDBResponse_StorageBoxList, 5392);
+static_assert(offsetof(sDBResponse_StorageBoxList, clBox1) == 16 && offsetof(sDBResponse_StorageBoxList, clBox2) == 2704);

@@ -1,7 +1,12 @@
 #pragma once
 // Block 7100 and types 8120 to 8124 as the client reads them: a person's summons released, renamed,
-// updated, set and sold, the summon results, the bonus records and the summon slots.
+// updated, set and sold, the summon results, the bonus records and the summon slots; and the bodies
+// the server builds for them.
+#include <cstddef>
+
 #include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
+#include "common/records/SummonInfo.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_SUMMONFREE = 7101;
 constexpr UI16 GAMEMSG_RESPONSE_SUMMONNAMECHANGE = 7103;
@@ -36,3 +41,80 @@ constexpr UI32 kSummonPriceBody = 16;
 constexpr UI32 kSummonSellBody = 24;
 // 8120: SI16 char unique, the bonus index byte at 2, the 20-byte bonus record at 4.
 constexpr UI32 kSummonBonusBody = 24;
+
+// ---- the server's bodies ----
+constexpr UI16 GAMEMSG_RESPONSE_SUMMONEVOLVE_NOTICE = 141;
+
+// 7101, 7107 and 7115: the owner's char unique, a value (7107, 7115: 1 done, 0 refused) and the
+// summon id.
+struct sMsgSummonResult {
+    SI16 siCharUnique;
+    SI16 siValue;
+    SI32 siSummonID;
+};
+VARDUN_WIRE_RECORD(sMsgSummonResult, 8);
+// 7113: as 7107 with the kind and the change's value.
+struct sMsgSummonEvolveResult {
+    sMsgSummonResult clResult;
+    SI32 siKind;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sMsgSummonEvolveResult, 16);
+// 7118: the auto-heal level and switch as set.
+struct sMsgSummonSetting {
+    SI16 siCharUnique;
+    SI16 siResult;
+    SI16 siValue;
+    UI8 uiValue;
+    UI8 uiPad;
+};
+VARDUN_WIRE_RECORD(sMsgSummonSetting, 8);
+// 7122: a summon sold: its index, the price, a value and the money afterwards.
+struct sMsgSummonSold {
+    SI16 siCharID;
+    SI16 siResult;
+    SI32 siSummonIndex;
+    SI32 siPrice;
+    SI32 siValue;
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(sMsgSummonSold, 24);
+static_assert(offsetof(sMsgSummonSold, siMoney) == 16);
+// 8120: a bonus record.
+struct sMsgSummonBonus {
+    SI16 siCharUnique;
+    UI8 uiIndex;
+    UI8 uiPad;
+    sStoredSummon clBonus;
+};
+VARDUN_WIRE_RECORD(sMsgSummonBonus, kSummonBonusBody);
+// 8122: a summon record placed, with its items; the stated body is four bytes longer.
+struct sMsgSummonSlot {
+    SI16 siCharUnique;
+    UI8 uiIndex;
+    UI8 uiPad0[5];
+    sSummon clSummon;
+    cltItemList15 clItems;
+    UI8 uiPad1[4];
+};
+VARDUN_WIRE_RECORD(sMsgSummonSlot, 1360);
+static_assert(offsetof(sMsgSummonSlot, uiIndex) == kSummonIndexAt && offsetof(sMsgSummonSlot, clSummon) == kSummonRecordAt &&
+              offsetof(sMsgSummonSlot, clItems) == kSummonItemsAt);
+// 8124: a summon record deleted.
+struct sMsgSummonSlotDel {
+    SI16 siCharID;
+    UI8 uiIndex;
+    UI8 uiPad;
+};
+VARDUN_WIRE_RECORD(sMsgSummonSlotDel, 4);
+// 141: a summon changed into a rare kind, for every player.
+struct sMsgSummonEvolveNotice {
+    char szName[20];
+    SI32 siPersonID;
+    SI16 siKind;
+    UI8 uiPad[2];
+    SI32 siZero;
+};
+VARDUN_WIRE_RECORD(sMsgSummonEvolveNotice, 32);
+static_assert(offsetof(sMsgSummonEvolveNotice, siPersonID) == 20 && offsetof(sMsgSummonEvolveNotice, siKind) == 24 &&
+              offsetof(sMsgSummonEvolveNotice, siZero) == 28);

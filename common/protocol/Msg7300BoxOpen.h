@@ -1,8 +1,10 @@
 #pragma once
-// Block 7300: the result of opening a box, as the client reads it.
+// Block 7300: the result of opening a box, as the client reads it, and the notice of a rare prize
+// to every player.
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 
@@ -32,3 +34,12 @@ static_assert(offsetof(sMsgBoxOpenResult, clItemA) == 4 && offsetof(sMsgBoxOpenR
               offsetof(sMsgBoxOpenResult, clItemC) == 180 && offsetof(sMsgBoxOpenResult, siPrizeValue) == 264 &&
               offsetof(sMsgBoxOpenResult, siSlotD) == 268 && offsetof(sMsgBoxOpenResult, clItemD) == 272 &&
               offsetof(sMsgBoxOpenResult, siSecondValue) == 356);
+
+// 7322: the winner's name (at most 19 characters and a zero), the box and the prize.
+struct sMsgBoxPrizeNotice {
+    char szName[20];
+    cltItem clBox;
+    cltItem clPrize;
+};
+VARDUN_WIRE_RECORD(sMsgBoxPrizeNotice, kTreasureBoxPrizeBody);
+static_assert(offsetof(sMsgBoxPrizeNotice, clBox) == kTreasureBoxItem && offsetof(sMsgBoxPrizeNotice, clPrize) == kTreasureBoxPrize);

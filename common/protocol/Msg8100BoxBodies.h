@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_AMBERBOX_LIST = 8129;
@@ -39,6 +40,15 @@ constexpr UI16 GAMEMSG_RESPONSE_IGNORED8208 = 8208;
 constexpr UI32 kAmberBoxListBody = 48 * 16 + 4 + 2;
 // 8131: three chosen items of 6 bytes.
 constexpr UI32 kAmberBoxSelectBody = 18;
+// The server's form of 8131: the five values an item use got from the database, in their order;
+// the body is the first 18 bytes.
+struct sMsgItemUseValues {
+    SI32 siValue[4];
+    SI16 siValue5;
+    UI8 uiPad[2];
+};
+VARDUN_WIRE_RECORD(sMsgItemUseValues, 20);
+static_assert(offsetof(sMsgItemUseValues, siValue5) + sizeof(SI16) == kAmberBoxSelectBody);
 // 8134 and 8187: two items, each with its inventory slot.
 struct sMsgTwoItems {
     SI16 siSlot1;
@@ -147,6 +157,16 @@ static_assert(sizeof(sMsgNewSelectBoxList) == 28);
 // item at 176; the low halves and the item's first two fields sit at the same offsets.
 constexpr UI32 kNewSelectBoxWonAt = 176;
 constexpr UI32 kNewSelectBoxGetBody = 180;
+struct sMsgNewSelectBoxGet {
+    cltItem clItem1;
+    SI32 siSlot1;
+    cltItem clItem2;
+    SI32 siSlot2;
+    cltItem clWon;
+};
+VARDUN_WIRE_RECORD(sMsgNewSelectBoxGet, 260);
+static_assert(offsetof(sMsgNewSelectBoxGet, siSlot1) == 84 && offsetof(sMsgNewSelectBoxGet, clItem2) == 88 &&
+              offsetof(sMsgNewSelectBoxGet, siSlot2) == 172 && offsetof(sMsgNewSelectBoxGet, clWon) == kNewSelectBoxWonAt);
 
 // 8198: the sell page's record; 8200: a buy page of fifty offers.
 constexpr UI32 kNewMarketInfoBody = 1152;

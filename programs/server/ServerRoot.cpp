@@ -62,6 +62,9 @@
 #include "server/dbhandlers/DismantleDBHandlers.h"
 #include "server/dbhandlers/ServerEventDBHandlers.h"
 #include "server/dbhandlers/GMDBHandlers.h"
+#include "server/dbhandlers/SpaceBoxDBHandlers.h"
+#include "server/dbhandlers/BoxDBHandlers.h"
+#include "server/dbhandlers/SummonDBHandlers.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -110,6 +113,9 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(DismantleDBRows());
     ServerDBFamilies().Register(ServerEventDBRows());
     ServerDBFamilies().Register(GMDBRows());
+    ServerDBFamilies().Register(SpaceBoxDBRows());
+    ServerDBFamilies().Register(BoxDBRows());
+    ServerDBFamilies().Register(SummonDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());

@@ -8,14 +8,12 @@
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
-#include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/protocol/DbMsg1900HorseMarket.h"
 #include "common/protocol/DbMsg2000RealEstateMarket.h"
 #include "common/protocol/DbMsg2100SummonMarket.h"
-#include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "common/records/cltPersonInfo.h"
@@ -23,6 +21,7 @@
 #include "common/systems/cltOrderMarkets.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
+#include "server/dbhandlers/SummonDBHandlers.h"
 #include "server/dbhandlers/MarketDBShared.h"
 #include "server/dbhandlers/StructureDBShared.h"
 
@@ -303,17 +302,7 @@ void SummonSell(cltServer* server, const sSummonKind& kind, const UI8* record) {
     if (!c || !c->GetPersonInfo()) return;
     if (cltSummonMarketBase* market = SummonMarket(server, kind)) market->AddOrder(&r.clOrder);
     const SI32 index = SummonIndex(r.clOrder.clSummon);
-    cltCharManager* cm = c->GetCharManager();
-    const SI32 summonId = c->GetSummonCharId();
-    cltCharServer* walking = cm && summonId ? cm->GetCharServer(summonId) : nullptr;
-    if (walking && walking->GetSummonIndex() == index) {
-        walking->LeaveCell();
-        cm->DeleteChar(summonId);
-        c->SetChildSummonUnique(0);
-        const SI16 body[3] = {static_cast<SI16>(c->GetId()), 0, 0};
-        cltMsg msg(GAMEMSG_RESPONSE_CHAR_PAIR2, sizeof body, body);
-        c->SendNetMsg(msg);
-    }
+    TakeSummonIn(*c, index);
     cltPersonInfo* person = c->GetPersonInfo();
     person->clSummonInfo.ClearSummon(index);
     const SI64 tax = person->clIP.siMoney - r.siMoney;

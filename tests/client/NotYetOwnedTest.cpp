@@ -200,6 +200,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::UseBoxItem",             // server characters: boxes and random-content items
     "cltCharServer::UseHorseItem",           // server characters: horses and horse parts
     "cltCharServer::UseOtherItem",           // server characters: books, dolls, tickets, event and quest items
+    "cltCharServer::CallSummon",             // server characters: calling a summon out
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
     // what a person's log-in asks of parts not built yet

@@ -1786,13 +1786,19 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                             {5861, 1796}, {8917, 532}, {5863, 96}, {8919, 12}, {5865, 1696}, {8915, 1696},
                             {8921, 952}, {8923, 964}, {8925, 188}, {5874, 40}, {9022, 540}, {9032, 16},
                             {9039, 24}, {9061, 20}, {9063, 20}, {9073, 36}, {9075, 36}, {9085, 64}, {9087, 36},
-                            {5010, 11408}, {5012, 108}, {5014, 128}, {5024, 4224}, {5026, 88}, {5036, 6740}};
+                            {5010, 11408}, {5012, 108}, {5014, 128}, {5024, 4224}, {5026, 88}, {5036, 6740},
+                            // the space boxes, the box openings and the summons
+                            {311, 104}, {313, 104}, {372, 196}, {374, 196}, {376, 5392}, {364, 376}, {9056, 36},
+                            {9059, 364}, {9089, 368}, {344, 136}, {346, 200}, {348, 208}, {350, 200}, {352, 200},
+                            {354, 24}, {356, 128}, {378, 200}, {380, 200}, {384, 112}, {9048, 1376}, {9050, 20}};
              for (const auto& a : answers) {
                  Bytes data(a.size - 8, 0);
                  data[0] = 1;
                  if (a.type == 5109) data[8] = 3, data[12] = 1;
                  if (a.type == 5111) data[4] = 3;
                  if (a.type == 333) data[4] = 1;  // the mode: done
+                 if (a.type == 9089) data[8] = 1;  // the New-Year box's result sits at 16
+                 if (a.type == 9050) data[4] = 1;  // the summon delete's at 12
                  if (a.type == 5301 || a.type == 5303) data[4] = 3, data[8] = 1;  // village 3's city hall
                  seeds.push_back({"answer" + std::to_string(a.type), record(0, a.type, data)});
                  data.pop_back();

@@ -39,6 +39,13 @@ protected:
         ServerFrontFamilies().Clear();
     }
     void Db(const Record& r) { server->DBMsgOperation(r.bytes.data(), r.bytes.size()); }
+    // The database requests of the type the server sent, whole.
+    std::vector<std::vector<UI8>> DBSent(UI16 type) const {
+        std::vector<std::vector<UI8>> out;
+        for (const auto& s : server->dbSent)
+            if (GetPacketType(s.bytes.data()) == type) out.push_back(s.bytes);
+        return out;
+    }
     // A record one byte short of its type's least size: dropped with the dispatcher's one line.
     void DbShort(const Record& r, size_t fullSize) {
         const UI16 type = GetPacketType(r.bytes.data());
