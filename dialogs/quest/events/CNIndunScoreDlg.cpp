@@ -32,7 +32,8 @@ void CNIndunScoreDlg::Create() {
     }
     cltClient* c = ClientObject();
     const SI16 x = static_cast<SI16>(((c ? c->GetScreenXSize() : 800) - 620) / 2);
-    CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &NoEvent, "", "", 0, false, 0, x, kY, kWidth, kTipY + kTipHeight,
+    // one pixel more each way for the shadows
+    CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &NoEvent, "", "", 0, false, 0, x, kY, kWidth + 1, kTipY + kTipHeight + 1,
                  false, true, false, 0);
     const SI16 tipFont = c && c->uiServiceArea == kKorea ? 13 : 14;
     for (SI16 i = 0; i < 2; ++i) {
