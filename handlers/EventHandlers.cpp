@@ -66,10 +66,12 @@ cltCharClient* Resolve(cltClient* client, SI32 unique) {
 // Server-event messages wait until the player has entered the game.
 bool BeforeGame(cltClient* client) { return client->GetDialog(DLG_SELECTCHAR) != nullptr; }
 
-// The dialog of the index through its face, built first when asked; null when it is not there.
+// The dialog of the index as what the server-event messages hand it, built first when asked; null
+// when it is not there.
 template <class Face>
 Face* EventDialog(cltClient* client, SI16 index, bool create) {
-    return create ? client->OpenDialogFace<Face>(index) : client->GetDialogFace<Face>(index);
+    if (create && !client->GetDialog(index)) client->CreateInterface(index, false);
+    return dynamic_cast<Face*>(client->GetDialog(index));
 }
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
