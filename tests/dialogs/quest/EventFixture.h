@@ -40,12 +40,6 @@ protected:
         platform::ClearFakeClock();
         QuestDialogFixture::TearDown();
     }
-    template <class D>
-    D* Open() {
-        client->CreateInterface(D::kIndex, false);
-        return client->GetDialogAs<D>(D::kIndex);
-    }
-    void Pump() { MainManager<CInterfaceMgr>(client.get())->ProcessDeletes(); }
 
     // Maps 7 "Harbour", 4 "Arena" with its clone 30 "Arena B", 9 without a name.
     cltMapManager* InstallMaps() {
