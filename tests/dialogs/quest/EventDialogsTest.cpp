@@ -10,6 +10,10 @@
 #include "dialogs/quest/events/CNElectionStumpDlg.h"
 #include "dialogs/quest/events/CNMonsterAttackEventDlg.h"
 #include "dialogs/quest/events/CNSetChatDlg.h"
+#include "NLib/NSprFile.h"
+#include "graphics/CGraphics.h"
+#include "graphics/CGraphicsDevice.h"
+#include "graphics/SurfaceText.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CEditBox.h"
@@ -70,6 +74,40 @@ TEST_F(EventDialogsTest, FacesStandInARowWithTheKilledOnesMarked) {
     EXPECT_EQ(std::vector<SI32>({marks[0].frame, marks[0].level, marks[0].x}),
               std::vector<SI32>({12, 7, poster->m_siX + 10 + 15 + 42}));
     EXPECT_EQ(marks[1].x, poster->m_siX + 10 + 15 + 42 * 6);
+}
+
+// The faces from a sprite whose frame k is one flat colour: a killed face has the mark blended over
+// it, the others show their own frame.
+TEST_F(EventDialogsTest, TheKilledFacesShowTheMarkBlendedOverThem) {
+    ASSERT_TRUE(g_Graphics.InitMemory(800, 600, PIXELFORMAT_565));
+    sSprImage spr;
+    spr.version = SPR_VERSION_WITH_PALETTE;
+    spr.width = spr.height = 42;
+    for (int i = 0; i < 256; ++i) spr.palette565[i] = spr.palette555[i] = static_cast<UI16>(4 * i + 2);
+    for (int k = 0; k < 13; ++k) {
+        const std::vector<UI8> pixels(42 * 42, static_cast<UI8>(k + 1));
+        spr.AddFrame(pixels.data(), SPR_TRANSPARENT_RUN);
+    }
+    const std::vector<UI8> bytes = spr.Bytes();
+    testsupport::WriteGameFile("NInterface/image/image_42x42_00_008_monster_attack_monster_face.SPR",
+                               std::string(bytes.begin(), bytes.end()));
+    auto* poster = Open<CNMonsterAttackEventDlg>();
+    ASSERT_NE(poster, nullptr);
+    ASSERT_TRUE(poster->FaceSprite().IsLoaded());
+    poster->SetKilled(2);
+    std::unique_ptr<CSurface16> screen;
+    ASSERT_EQ(g_GraphicsDevice.CreateOffScreen(screen, 800, 600, true, 0), 1);
+    screen->Fill(0);
+    {
+        CSurfaceDrawScope scope(g_Graphics, screen.get());
+        ASSERT_TRUE(scope.IsLocked());
+        poster->DrawFront(0, 0);
+    }
+    auto at = [&](SI32 i) { return screen->GetPixel(poster->m_siX + 15 + 42 * i + 20, poster->m_siY + 80 + 20); };
+    for (SI32 i : {0, 1, 3, 6}) EXPECT_EQ(at(i), 4 * (i + 1) + 2) << i;
+    EXPECT_NE(at(2), 4 * 3 + 2);
+    EXPECT_NE(at(2), 4 * 13 + 2);
+    EXPECT_EQ(screen->GetPixel(poster->m_siX + 14, poster->m_siY + 80), 0);  // left of the row
 }
 
 // ---- the election stump ----
