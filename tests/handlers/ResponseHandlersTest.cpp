@@ -309,14 +309,8 @@ TEST_F(ResponseHandlersTest, MonsterAttackStepsBuildMarkTimeAndCloseThePoster) {
     EXPECT_EQ(poster(), nullptr);
     Value(0, 30018, 0, 0);
     ASSERT_NE(poster(), nullptr);
-    struct Mark {
-        SI32 position;
-        bool marked;
-    };
-    for (const Mark& m : {Mark{2, true}, Mark{6, true}, Mark{7, false}, Mark{-1, false}}) {
-        Value(0, 30018, 3, m.position);
-        if (m.position >= 0 && m.position < 7) EXPECT_EQ(poster()->IsKilled(m.position), m.marked) << m.position;
-    }
+    for (SI16 position : {2, 6, 7, -1}) Value(0, 30018, 3, position);  // 7 and -1 mark nothing
+    for (SI32 i = 0; i < 7; ++i) EXPECT_EQ(poster()->IsKilled(i), i == 2 || i == 6) << i;
     Value(0, 30018, 0, 0);  // a second step 0 keeps the poster and its marks
     EXPECT_TRUE(poster()->IsKilled(2));
     EXPECT_FALSE(poster()->IsKilled(0));

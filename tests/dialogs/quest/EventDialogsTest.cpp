@@ -164,7 +164,9 @@ TEST_F(EventDialogsTest, EndingSendsOnlyForARunningSpeechAndClosesEitherWay) {
         EXPECT_EQ(client->GetDialog(CNElectionStumpDlg::kIndex), nullptr);
         const auto sent = SentMessages(GAMEMSG_REQUEST_ELECTIONSTUMP_END);
         ASSERT_EQ(sent.size(), running ? 1u : 0u);
-        if (running) EXPECT_EQ(sent[0], (std::vector<UI8>{5, 0, 0, 6227 & 0xFF, 6227 >> 8}));
+        if (running) {
+            EXPECT_EQ(sent[0], (std::vector<UI8>{5, 0, 0, 6227 & 0xFF, 6227 >> 8}));
+        }
     }
 }
 
@@ -319,7 +321,9 @@ TEST_F(DiscardTest, AValuableItemNeedsItsNameInAnyLetterCase) {
         EXPECT_EQ(std::vector<UI8>(sent.begin(), sent.begin() + 13),
                   (std::vector<UI8>{93, 0, 0, 0x90, 0x1C, 22, 0, 0, 0, static_cast<UI8>(c.unique & 0xFF),
                                     static_cast<UI8>(c.unique >> 8), 1, 0}));
-        if (!c.enchanted) EXPECT_EQ(sent, Golden(MSG_DROP_ENCHANTED, kNoTrade, 1));
+        if (!c.enchanted) {
+            EXPECT_EQ(sent, Golden(MSG_DROP_ENCHANTED, kNoTrade, 1));
+        }
     }
 }
 
