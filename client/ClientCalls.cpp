@@ -18,6 +18,7 @@
 #include "client/dialogtable/CommandFaces.h"
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/dialogtable/QuestFaces.h"
 #include "client/dialogtable/QuestionFaces.h"
 #include "client/dialogtable/StructureFaces.h"
 #include "client/dialogtable/ActionPumpFaces.h"
@@ -220,6 +221,10 @@ const char* cltClient::GetMapDisplayName(SI32 mapIndex) const {
     return name && *name ? name : nullptr;
 }
 
+void cltClient::SetIndunScoreMap(SI32 mapIndex) {
+    if (auto* notice = OpenDialogFace<cltIndunScoreFace>(DLG_INDUNSCORE)) notice->SetMapIndex(mapIndex);
+}
+
 const char* cltClient::GetMapMusicFile(SI32 mapIndex) const {
     const cltMapManager* maps = MainManager<cltMapManager>(this);
     const sMapInfo* info = maps ? maps->GetMapInfo(mapIndex) : nullptr;
@@ -277,8 +282,6 @@ cltFriendList* cltClient::GetFriendRecord() {
 void cltClient::ShowFriendLogin(const char* name) {
     if (cltScreenObjects* screen = GetScreenObjects()) screen->clFriendLogin.Show(name);
 }
-void cltClient::SetCampaignSpeech(cltCharClient*, const char*, const char*) { NotBuilt("cltCharClient::SetStumpSpeech"); }
-void cltClient::ClearCampaignSpeech(cltCharClient*) { NotBuilt("cltCharClient::ClearStumpSpeech"); }
 void cltClient::SetHeadChatProgressLine(const char*) { NotBuilt("cltHeadChat::SetProgressMsg"); }
 bool cltClient::GetQuestClearCondText(SI32 questType, const cltQuestClearCondition& cond, char* out, SI32 size) {
     cltQuestManager* quests = MainManager<cltQuestManager>(this);

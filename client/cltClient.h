@@ -321,6 +321,8 @@ public:
     // village's name (null for an empty slot) and its position (false for an empty slot).
     bool IsVillageMap() const;
     const char* GetMapDisplayName(SI32 mapIndex) const;
+    // The map name banner (336), built when missing, told the map entered.
+    void SetIndunScoreMap(SI32 mapIndex);
     const char* GetMapMusicFile(SI32 mapIndex) const;
     const char* GetMapFileName(SI32 mapIndex) const;
     SI32 FindNearVillage(SI32 x, SI32 y) const;
@@ -476,9 +478,6 @@ public:
     virtual cltFriendList* GetFriendRecord();
     // The friend login notice over the game screen.
     virtual void ShowFriendLogin(const char* name);
-    // A character's campaign speech balloon in style 6 under its title, and its end.
-    virtual void SetCampaignSpeech(cltCharClient* who, const char* title, const char* text);
-    virtual void ClearCampaignSpeech(cltCharClient* who);
     // ---- The daily quests: the head chat's single progress line ----
     virtual void SetHeadChatProgressLine(const char* text);
     // ---- The quest events: the quest texts and the person's naming fields ----

@@ -9,7 +9,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
-#include "NLib/NotBuilt.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
@@ -67,15 +66,12 @@ cltCharClient* Resolve(cltClient* client, SI32 unique) {
 // Server-event messages wait until the player has entered the game.
 bool BeforeGame(cltClient* client) { return client->GetDialog(DLG_SELECTCHAR) != nullptr; }
 
-// The dialog of the index through its face, built first when asked. Null when it is not there, and
-// null with the call reported when the dialog there has no class of its own yet.
-template <class Face, class Report>
-Face* EventDialog(cltClient* client, SI16 index, bool create, Report report) {
+// The dialog of the index as what the server-event messages hand it, built first when asked; null
+// when it is not there.
+template <class Face>
+Face* EventDialog(cltClient* client, SI16 index, bool create) {
     if (create && !client->GetDialog(index)) client->CreateInterface(index, false);
-    CDialogBase* dialog = client->GetDialog(index);
-    Face* face = dialog ? dynamic_cast<Face*>(dialog) : nullptr;
-    if (!face && (create || dialog)) report();
-    return face;
+    return dynamic_cast<Face*>(client->GetDialog(index));
 }
 
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
@@ -106,7 +102,7 @@ void OnRankInfo(cltClient* client, const UI8* msg) {
         for (auto* list : {info.clServerRank, info.clServerDailyRank})
             for (SI32 i = 0; i < SERVEREVENT_SERVER_ENTRIES; ++i)
                 platform::CopyText(list[i].szName, sizeof list[i].szName, client->GetKindTextByArea(list[i].siEdition));
-        if (auto* rank = EventDialog<cltServerEventRankFace>(client, DLG_SERVEREVENTRANK, true, [] { NotBuilt("cltServerEventRankFace::SetRankInfo"); }))
+        if (auto* rank = EventDialog<cltServerEventRankFace>(client, DLG_SERVEREVENTRANK, true))
             rank->SetRankInfo(info);
         if (manager) manager->SetState(body.Get<UI16>(msg8101::kStep));
     } else if (events->IsEventTime("server_event_reward", &now)) {
@@ -118,7 +114,7 @@ void OnRankInfo(cltClient* client, const UI8* msg) {
 
 // 8102, 8103, 8104: one list into the rank dialog's record, the names as they came.
 void RankList(cltClient* client, const UI8* msg, UI32 offset, UI32 size) {
-    if (auto* rank = EventDialog<cltServerEventRankFace>(client, DLG_SERVEREVENTRANK, true, [] { NotBuilt("cltServerEventRankFace::SetRankList"); }))
+    if (auto* rank = EventDialog<cltServerEventRankFace>(client, DLG_SERVEREVENTRANK, true))
         rank->SetRankList(offset, MsgView(msg).Body(), size);
 }
 void OnServerRank(cltClient* client, const UI8* msg) {
@@ -134,16 +130,16 @@ void OnPersonalRank(cltClient* client, const UI8* msg) {
 // 8106.
 void OnBonus(cltClient* client, const UI8* msg) {
     if (BeforeGame(client)) return;
-    const MsgView body(msg);
-    if (auto* bonus = EventDialog<cltServerEventBonusFace>(client, DLG_SERVEREVENTBONUS, true, [] { NotBuilt("cltServerEventBonusFace::SetBonus"); }))
-        bonus->SetBonus(body.Get<SI32>(msg8106::kFirst), body.Get<SI32>(msg8106::kSecond));
+    SI16 numbers[msg8106::kNumbers] = {};
+    MsgView(msg).Copy(0, numbers, sizeof numbers);
+    if (auto* bonus = EventDialog<cltServerEventBonusFace>(client, DLG_SERVEREVENTBONUS, true)) bonus->ShowNumbers(numbers);
 }
 
 // 8108: a count of words outside 0..15 leaves the dialog as it was.
 void OnQuestInfo(cltClient* client, const UI8* msg) {
     if (BeforeGame(client)) return;
     const MsgView body(msg);
-    auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, true, [] { NotBuilt("cltServerEventQuestFace::SetQuest"); });
+    auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, true);
     const SI16 count = body.Get<SI16>(msg8108::kWordCount);
     if (!quest || count < 0 || count > msg8108::kMaxWords) return;
     sServerEventQuestRecord record{};
@@ -163,7 +159,7 @@ void OnQuestProgress(cltClient* client, const UI8* msg) {
         me->SendNetMsg(ask);
         return;
     }
-    if (auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, false, [] { NotBuilt("cltServerEventQuestFace::SetProgress"); }))
+    if (auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, false))
         quest->SetProgress(body.Get<SI32>(msg8109::kMinutes), body.Get<SI32>(msg8109::kReached));
 }
 
@@ -178,9 +174,9 @@ void OnQuestState(cltClient* client, const UI8* msg) {
         return;
     }
     if (state != msg8110::kFound && state != msg8110::kGivenUp) return;
-    auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, false, [] { NotBuilt("cltServerEventQuestFace::MarkWord"); });
+    auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, false);
     if (!quest) return;
-    auto* bonus = EventDialog<cltServerEventBonusFace>(client, DLG_SERVEREVENTBONUS, true, [] { NotBuilt("cltServerEventBonusFace::ShowMessage"); });
+    auto* bonus = EventDialog<cltServerEventBonusFace>(client, DLG_SERVEREVENTBONUS, true);
     if (state == msg8110::kGivenUp) {
         if (bonus) bonus->ShowMessage(GetTxtFromMgr(8514));
         PlaySound(client, "SOUND_EFFECT_DAILYQUEST_GIVEUP");
@@ -202,7 +198,7 @@ void OnIndunInfo(cltClient* client, const UI8* msg) {
     sMsgServerEventIndunInfo info{};
     MsgView(msg).Copy(0, &info, std::min<UI32>(MsgView(msg).Size(), sizeof info));
     auto* dialog =
-        EventDialog<cltServerEventIndunInfoFace>(client, DLG_SERVEREVENTINDUNINFO, true, [] { NotBuilt("cltServerEventIndunInfoFace::SetInfo"); });
+        EventDialog<cltServerEventIndunInfoFace>(client, DLG_SERVEREVENTINDUNINFO, true);
     if (!dialog) return;
     const SI32 stage = info.siServerValue >= 1 && info.siServerValue <= 4 ? info.siServerValue - 1 : 0;
     const std::string time =
@@ -419,7 +415,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_SERVEREVENT_PERSONALRANK, "GAMEMSG_RESPONSE_SERVEREVENT_PERSONALRANK", &OnPersonalRank,
      SERVEREVENT_PERSONAL_RANK_SIZE},
     {GAMEMSG_RESPONSE_SERVEREVENT_BONUS, "GAMEMSG_RESPONSE_SERVEREVENT_BONUS", &OnBonus, msg8106::kSize},
-    {GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO, "GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO", &OnQuestInfo, msg8108::kWords},
+    {GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO, "GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO", &OnQuestInfo, msg8108::kSize},
     {GAMEMSG_RESPONSE_SERVEREVENT_QUESTPROGRESS, "GAMEMSG_RESPONSE_SERVEREVENT_QUESTPROGRESS", &OnQuestProgress,
      msg8109::kSize},
     {GAMEMSG_RESPONSE_SERVEREVENT_QUESTSTATE, "GAMEMSG_RESPONSE_SERVEREVENT_QUESTSTATE", &OnQuestState, msg8110::kSize},

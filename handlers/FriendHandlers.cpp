@@ -202,15 +202,13 @@ void OnStumpStart(cltClient* client, const UI8* msg) {
     char text[kStumpTextSize];
     body.Text(offsetof(sElectionStumpBody, szTitle), kStumpTitleSize, title, sizeof title);
     body.Text(offsetof(sElectionStumpBody, szText), kStumpTextSize, text, sizeof text);
-    who->clState.uiElectionSpeech = 1;
-    client->SetCampaignSpeech(who, title, text);
+    who->SetStumpSpeech(title, text);
 }
 
 void OnStumpEnd(cltClient* client, const UI8* msg) {
     cltCharClient* who = CharOfUnique(client, MsgView(msg).Get<SI32>(0));
     if (!who) return;
-    who->clState.uiElectionSpeech = 0;
-    client->ClearCampaignSpeech(who);
+    who->ClearStumpSpeech();
 }
 
 void OnVoteStatusStart(cltClient* client, const UI8* msg) {

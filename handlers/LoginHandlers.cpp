@@ -7,7 +7,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/NotBuilt.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -30,9 +29,6 @@
 #include "common/systems/cltQuestManager.h"
 
 namespace {
-
-// Not built yet: the instant-dungeon score window (336), built when missing, told the current map.
-void SetIndunScoreMap(SI32) { NotBuilt("CNIndunScoreDlg::SetMapIndex"); }
 
 void OnGameLogin(cltClient* client, const UI8* msg) { client->OnGameLogin(msg); }
 
@@ -145,7 +141,7 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     if (info.uiValue17a == 1)
         if (cltCharClient* own = cm->GetCharClient(PLAYER_CHAR_ID)) own->DeleteChild();
     // 17.
-    if (client->IsCountrySwitch(Switch_Show_MapName)) SetIndunScoreMap(mapIndex);
+    if (client->IsCountrySwitch(Switch_Show_MapName)) client->SetIndunScoreMap(mapIndex);
 }
 
 // Records of the characters in sight: whole ones for persons, heads for the rest.

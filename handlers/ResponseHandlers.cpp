@@ -43,6 +43,8 @@
 #include "dialogs/mall/gacha/GachaMachine.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
+#include "dialogs/quest/events/CNMonsterAttackEventDlg.h"
+#include "dialogs/quest/events/CNServerEventBonusDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "interface/CInterfaceMgr.h"
@@ -174,13 +176,17 @@ void InfoParentRefresh(cltClient* client) {
     if (!client->GetDialog(CNInfoParentDlg::kMainIndex)) client->CreateInterface(CNInfoParentDlg::kMainIndex, true);
     if (auto* book = client->GetDialogAs<CNInfoParentDlg>(CNInfoParentDlg::kMainIndex)) book->ShowVillages();
 }
-void ServerEventBonus(SI32) { NotBuilt("CNServerEventBonusDlg::SetMode"); }
-void ServerEventBonusText(const char*) { NotBuilt("CNServerEventBonusDlg::SetText"); }
+// The server event's bonus panel, built when missing.
+CNServerEventBonusDlg* ServerEventBonus(cltClient* client) {
+    return client->OpenDialogAs<CNServerEventBonusDlg>(CNServerEventBonusDlg::kIndex);
+}
 // The artifact window's pages drop what they hold.
 void ArtifactRefresh(cltClient* client) {
     if (auto* window = client->GetDialogAs<CNArtifactBaseDlg>(DLG_ARTIFACTBASE)) window->ResetPages();
 }
-void MonsterAttackEvent(SI32, SI32) { NotBuilt("CNMonsterAttackEventDlg::SetState"); }
+CNMonsterAttackEventDlg* MonsterAttack(cltClient* client) {
+    return client->GetDialogAs<CNMonsterAttackEventDlg>(CNMonsterAttackEventDlg::kIndex);
+}
 // The reward notice, built when missing, with a village event's prize.
 void ExpAndItemNotice(cltClient* client, SI32 item, SI32 count, SI32 villagePoints) {
     if (auto* notice = client->OpenDialogAs<CNNotifyGetExpAndItemDlg>(DLG_NOTIFYGETEXPANDITEM))
@@ -639,9 +645,12 @@ RESPONSE(26036) {
     FillTextTemplate(text, sizeof text, format, "level", "40");
     NotifyTitled(client, 512, text);
 }
-RESPONSE(26039) { ServerEventBonus(1); }
+RESPONSE(26039) {
+    if (auto* bonus = ServerEventBonus(client)) bonus->ShowResult(true);
+}
 RESPONSE(26040) {
-    if (!HasDialog(client, 339)) ServerEventBonus(0);
+    if (HasDialog(client, CNServerEventBonusDlg::kIndex)) return;
+    if (auto* bonus = ServerEventBonus(client)) bonus->ShowResult(false);
 }
 RESPONSE(30000) {
     char text[128];
@@ -686,26 +695,31 @@ RESPONSE(30017) {
 }
 RESPONSE(30018) {
     switch (Para1(v)) {
-        case 0: MonsterAttackEvent(0, 0); break;
+        case 0:
+            if (!HasDialog(client, CNMonsterAttackEventDlg::kIndex))
+                client->CreateInterface(CNMonsterAttackEventDlg::kIndex, false);
+            break;
         case 1:
-            CloseIfOpen(client, 330);
+            CloseIfOpen(client, CNMonsterAttackEventDlg::kIndex);
             ExpAndItemNotice(client, 24082, 1, Para2(v));
             break;
         case 2:
-            CloseIfOpen(client, 330);
+            CloseIfOpen(client, CNMonsterAttackEventDlg::kIndex);
             NotifyTexts(client, 5614, 8161);
             break;
         case 3:
-            if (Para2(v) >= 0 && Para2(v) <= 6 && HasDialog(client, 330)) MonsterAttackEvent(3, Para2(v));
+            if (auto* event = MonsterAttack(client)) event->SetKilled(Para2(v));
             break;
         case 4: NotifyTexts(client, 5614, 8160); break;
         case 5:
-            if (HasDialog(client, 330)) MonsterAttackEvent(5, Para2(v));
+            if (auto* event = MonsterAttack(client)) event->SetRemainTime(Para2(v));
             break;
         default: break;
     }
 }
-RESPONSE(30021) { ServerEventBonus(2); }
+RESPONSE(30021) {
+    if (auto* bonus = ServerEventBonus(client)) bonus->ShowWin();
+}
 RESPONSE(30022) {
     CloseIfOpen(client, 337);
     CloseIfOpen(client, 338);
@@ -745,7 +759,7 @@ RESPONSE(30206) {
 }
 RESPONSE(30207) {
     const SI32 number = 9679 + platform::GameRand() % 40;
-    if (const char* text = Txt(number)) ServerEventBonusText(text);
+    if (auto* bonus = ServerEventBonus(client)) bonus->ShowTextNumber(number);
 }
 RESPONSE(30208) { NotifyTitled(client, 5614, "0\xB0\xB3\xB6\xF3 \xB1\xB3\xC8\xAF\xC0\xCC \xBE\xC8\xB5\xC8\xB4\xD9."); }
 RESPONSE(30209) { NotifyTexts(client, 5614, Para1(v) != 0 ? 9901 : 9900); }

@@ -142,6 +142,20 @@ bool CopyText(char* dst, size_t dstSize, const char* src) {
     return n == len;
 }
 
+bool EqualNoCaseText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]);
+        if (IsLeadByte(x) && i + 1 < a.size()) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+            ++i;
+            continue;
+        }
+        if (!EqualNoCaseAscii(a.substr(i, 1), b.substr(i, 1))) return false;
+    }
+    return true;
+}
+
 bool EqualNoCaseAscii(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {

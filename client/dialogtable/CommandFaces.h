@@ -55,6 +55,8 @@ public:
     virtual bool IsDuelRefused() const = 0;
     // The option that hides the question desk's mini button is on.
     virtual bool IsHelperButtonHidden() const = 0;
+    // The option that hides the game tips is on.
+    virtual bool IsGameTipHidden() const = 0;
 };
 
 // CNMyKeyDlg (355): the key binding of Alt+1 to Alt+5.

@@ -9,3 +9,10 @@ public:
     virtual ~cltMarketConditionsFace() = default;
     virtual void SetNPCCharId(SI32 charId) = 0;
 };
+
+// CNIndunScoreDlg (336): the banner of the map the player entered.
+class cltIndunScoreFace {
+public:
+    virtual ~cltIndunScoreFace() = default;
+    virtual void SetMapIndex(SI32 mapIndex) = 0;
+};

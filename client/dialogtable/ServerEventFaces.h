@@ -1,7 +1,6 @@
 #pragma once
 // What the server-event handlers hand to the dialogs that show them. Each face is
-// implemented by the dialog class named at it; until that class is built the handlers report the
-// call through NotBuilt.
+// implemented by the dialog class named at it.
 #include "NLib/NDataTypes.h"
 
 struct cltServerEventRankInfo;
@@ -29,11 +28,11 @@ public:
     virtual void MarkWord(UI16 index) = 0;
 };
 
-// CNServerEventBonusDlg (339): the two bonus values, and a line in its message line.
+// CNServerEventBonusDlg (339): the four bonus numbers, and a line in its message line.
 class cltServerEventBonusFace {
 public:
     virtual ~cltServerEventBonusFace() = default;
-    virtual void SetBonus(SI32 first, SI32 second) = 0;
+    virtual void ShowNumbers(const SI16 (&numbers)[4]) = 0;
     virtual void ShowMessage(const char* text) = 0;
 };
 

@@ -17,6 +17,7 @@
 
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
+#include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
@@ -736,4 +737,16 @@ bool cltCharCommon::CheckItemNeed(SI32 count, SI32 area) const {
             return items[13].siUnique != 0 && room(67, 78);
         default: return false;
     }
+}
+
+void cltCharClient::SetStumpSpeech(const char* candidate, const char* speech) {
+    CopyStringN(szNameText1, candidate, static_cast<SI32>(sizeof szNameText1));
+    CopyStringN(szNameText2, speech, static_cast<SI32>(sizeof szNameText2));
+    clState.uiElectionSpeech = 1;
+}
+
+void cltCharClient::ClearStumpSpeech() {
+    std::memset(szNameText1, 0, sizeof szNameText1);
+    std::memset(szNameText2, 0, sizeof szNameText2);
+    clState.uiElectionSpeech = 0;
 }

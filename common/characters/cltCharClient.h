@@ -343,6 +343,12 @@ public:
     sCharClientState clState;
     sShownEquipWords clShown;
 
+    // The campaign speech over the character: the candidate line and the speech (kept in the name
+    // texts the balloon shows, each bounded by its field), and its end.
+    void SetStumpSpeech(const char* candidate, const char* speech);
+    void ClearStumpSpeech();
+    bool IsStumpSpeechRunning() const { return clState.uiElectionSpeech == 1; }
+
     // The idle step's state: the main clock and the frame counter when the last ANITYPE_WAIT1
     // started, and the character this one follows (0: none).
     UI32 uiWaitClock = 0;

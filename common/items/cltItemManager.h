@@ -214,6 +214,8 @@ public:
     bool IsItemInfoAtb(SI32 itemUnique, UI32 mask) const;
     bool IsObjectItem(SI32 itemUnique) const;
     bool CanTrade(SI32 itemUnique) const;
+    // The item information lacks the no-trade attribute (so an item without information is plain).
+    bool IsPlainItem(SI32 itemUnique) const { return !IsItemInfoAtb(itemUnique, ITEMINFOATB_NOTTRADE); }
     bool CanPile(SI32 itemUnique) const;
     bool HasMaterial(SI32 itemUnique) const;
     SI32 IsMarketItem(SI32 itemUnique) const;

@@ -28,7 +28,9 @@ constexpr UI16 GAMEMSG_RESPONSE_FRIENDALLLIST = 6219;
 constexpr UI16 GAMEMSG_RESPONSE_VOTEKINGLIST = 6221;
 constexpr UI16 GAMEMSG_RESPONSE_VOTEKINGNOTICE = 6223;
 constexpr UI16 GAMEMSG_RESPONSE_VOTEKINGRANK = 6224;
+constexpr UI16 GAMEMSG_REQUEST_ELECTIONSTUMP_START = 6225;  // sMsgElectionStumpStart
 constexpr UI16 GAMEMSG_RESPONSE_ELECTIONSTUMP_START = 6226;
+constexpr UI16 GAMEMSG_REQUEST_ELECTIONSTUMP_END = 6227;    // header only
 constexpr UI16 GAMEMSG_RESPONSE_ELECTIONSTUMP_END = 6228;
 constexpr UI16 GAMEMSG_REQUEST_VOTE = 6222;        // SI16 candidate number (its low 16 bits)
 constexpr UI16 GAMEMSG_REQUEST_VOTESTATUS = 6230;  // header only
@@ -218,6 +220,14 @@ struct sElectionStumpBody {
 };
 static_assert(offsetof(sElectionStumpBody, szTitle) == 4 && offsetof(sElectionStumpBody, szText) == 25 &&
               sizeof(sElectionStumpBody) == 284);
+
+// 6225: the player's campaign speech to start.
+struct sMsgElectionStumpStart {
+    char szCandidate[kStumpTitleSize];  // at most 20 characters and the end
+    char szSpeech[kStumpTextSize];      // at most 255 characters and the end
+};
+VARDUN_WIRE_RECORD(sMsgElectionStumpStart, 277);
+static_assert(offsetof(sMsgElectionStumpStart, szSpeech) == 21);
 
 // 6231: the vote count starts.
 struct sVoteStatusStartBody {

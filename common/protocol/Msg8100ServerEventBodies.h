@@ -61,6 +61,15 @@ struct cltServerEventRankInfo {
     UI8 uiReserved520[8];
 
     cltServerEventRankInfo() { ZeroRecord(this); }
+
+    // The entry of a place in each list; null outside the list.
+    sServerEventServerEntry* GetServerRank(SI32 i) { return i >= 0 && i < SERVEREVENT_SERVER_ENTRIES ? &clServerRank[i] : nullptr; }
+    sServerEventServerEntry* GetDailyRank(SI32 i) {
+        return i >= 0 && i < SERVEREVENT_SERVER_ENTRIES ? &clServerDailyRank[i] : nullptr;
+    }
+    sServerEventPersonalEntry* GetPersonalRank(SI32 i) {
+        return i >= 0 && i < SERVEREVENT_PERSONAL_ENTRIES ? &clPersonalRank[i] : nullptr;
+    }
 };
 VARDUN_WIRE_RECORD(cltServerEventRankInfo, 528);
 static_assert(offsetof(cltServerEventRankInfo, clServerDailyRank) == 160 &&
@@ -74,10 +83,9 @@ constexpr UI32 kStep = 528;
 constexpr UI32 kSize = 530;
 }  // namespace msg8101
 
-// 8106: the bonus dialog's two values.
+// 8106: the bonus dialog's four numbers.
 namespace msg8106 {
-constexpr UI32 kFirst = 0;
-constexpr UI32 kSecond = 4;
+constexpr UI32 kNumbers = 4;
 constexpr UI32 kSize = 8;
 }  // namespace msg8106
 
@@ -98,6 +106,7 @@ constexpr UI32 kWordCount = 28;
 constexpr UI32 kReached = 32;
 constexpr UI32 kWords = 36;
 constexpr SI16 kMaxWords = 15;
+constexpr UI32 kSize = kWords + kMaxWords;  // one flag byte per word
 }  // namespace msg8108
 
 // 8109: the minutes and the amount reached.

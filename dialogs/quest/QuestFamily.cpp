@@ -8,6 +8,15 @@
 #include "dialogs/quest/dungeon/CNInstantDungeonDlgs.h"
 #include "dialogs/quest/dungeon/CNRareItem2Dlg.h"
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
+#include "dialogs/quest/events/CNDestroyItemDlg.h"
+#include "dialogs/quest/events/CNElectionStumpDlg.h"
+#include "dialogs/quest/events/CNIndunScoreDlg.h"
+#include "dialogs/quest/events/CNMonsterAttackEventDlg.h"
+#include "dialogs/quest/events/CNServerEventBonusDlg.h"
+#include "dialogs/quest/events/CNServerEventIndunInfoDlg.h"
+#include "dialogs/quest/events/CNServerEventQuestDlg.h"
+#include "dialogs/quest/events/CNServerEventRankDlg.h"
+#include "dialogs/quest/events/CNSetChatDlg.h"
 #include "dialogs/quest/quest/CNDailyQuestBoardDlg.h"
 #include "dialogs/quest/quest/CNDailyQuestDlg.h"
 #include "dialogs/quest/quest/CNHiddenQuestDlg.h"
@@ -59,4 +68,13 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNQuestNoticeDlg::kIndex, {&Construct<CNQuestNoticeDlg>, nullptr, nullptr});
     classes.Set(CNMyKeyDlg::kIndex, {&Construct<CNMyKeyDlg>, nullptr, nullptr});
     classes.Set(CNMyKeyMiniDlg::kIndex, {&Construct<CNMyKeyMiniDlg>, nullptr, nullptr});
+    classes.Set(CNServerEventQuestDlg::kIndex, {&Construct<CNServerEventQuestDlg>, nullptr, nullptr});
+    classes.Set(CNServerEventRankDlg::kIndex, {&Construct<CNServerEventRankDlg>, nullptr, nullptr});
+    classes.Set(CNServerEventBonusDlg::kIndex, {&Construct<CNServerEventBonusDlg>, nullptr, nullptr});
+    classes.Set(CNServerEventIndunInfoDlg::kIndex, {&Construct<CNServerEventIndunInfoDlg>, nullptr, nullptr});
+    classes.Set(CNMonsterAttackEventDlg::kIndex, {&Construct<CNMonsterAttackEventDlg>, nullptr, nullptr});
+    classes.Set(CNElectionStumpDlg::kIndex, {&Construct<CNElectionStumpDlg>, nullptr, nullptr});
+    classes.Set(CNSetChatDlg::kIndex, {&Construct<CNSetChatDlg>, nullptr, nullptr});
+    classes.Set(CNIndunScoreDlg::kIndex, {&Construct<CNIndunScoreDlg>, nullptr, nullptr});
+    classes.Set(CNDestroyItemDlg::kIndex, {&Construct<CNDestroyItemDlg>, nullptr, nullptr});
 }

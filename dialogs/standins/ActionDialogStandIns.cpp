@@ -2,5 +2,4 @@
 
 void RegisterActionDialogClasses(cltStandInClasses& classes) {
     classes.Add<cltHouseActionStandIn>(185);
-    classes.Add<cltDestroyItemStandIn>(342);
 }

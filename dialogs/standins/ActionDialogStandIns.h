@@ -22,10 +22,3 @@ public:
     bool PopRequest(void*) override { return false; }
 };
 
-// CNDestroyItemDlg (342): the item to confirm shows it.
-class cltDestroyItemStandIn : public cltStandInDlg, public cltDestroyItemFace {
-public:
-    cltDestroyItemStandIn() : cltStandInDlg(342) {}
-    void SetItem(SI32, const UI8 (&)[sItemAction::kItemSize]) override { Show(true); }
-};
-

@@ -85,7 +85,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
-    "CNIndunScoreDlg::SetMapIndex",           // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336); was cltIndunScoreFace::SetMapIndex
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
     "CNOpenBigItemBoxDlg::ShowPrize",         // item mall dialogs: CNOpenBigItemBoxDlg (329); was cltTreasureBoxFace::ShowPrize
     "CNTreasureBox2Dlg::ShowPrize",           // item mall dialogs: CNTreasureBox2Dlg (341); was cltTreasureBox2Face::ShowPrize
@@ -113,14 +112,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltAcuTradeInfo::SetFlags",                 // missing field: the person record's acu-trade flag word
     "cltCharClient::SetEventCounter",            // missing field: a village-event monster's event counter
     "CFeastEffectManager::Start",                // village structure dialogs: the feast effects
-    "cltServerEventRankFace::SetRankInfo",       // item mall, gacha and event dialogs: CNServerEventRankDlg (337)
-    "cltServerEventRankFace::SetRankList",       // item mall, gacha and event dialogs: CNServerEventRankDlg (337)
-    "cltServerEventQuestFace::SetQuest",         // item mall, gacha and event dialogs: CNServerEventQuestDlg (338)
-    "cltServerEventQuestFace::SetProgress",      // item mall, gacha and event dialogs: CNServerEventQuestDlg (338)
-    "cltServerEventQuestFace::MarkWord",         // item mall, gacha and event dialogs: CNServerEventQuestDlg (338)
-    "cltServerEventBonusFace::SetBonus",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
-    "cltServerEventBonusFace::ShowMessage",      // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
-    "cltServerEventIndunInfoFace::SetInfo",      // item mall, gacha and event dialogs: CNServerEventIndunInfoDlg (340)
     "cltClient::IsWebItemMallInUse",          // item mall dialogs: the web item mall; was cltWebItemMallFace::IsInUse, ClientCommandServices.IsWebItemMallInUse
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
@@ -141,9 +132,6 @@ const std::set<std::string> kNotYetOwned = {
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
-    "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
-    "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
-    "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
     // the person record has no start time for the mall's English-edition limits
@@ -155,9 +143,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
-    // missing field: a character's campaign speech (shown flag, title, text, balloon)
-    "cltCharClient::SetStumpSpeech",
-    "cltCharClient::ClearStumpSpeech",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
     // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305); item mall, gacha and event
     // dialogs: CNBuffRouletteDlg (335)

@@ -1155,6 +1155,14 @@ Seeds EventSeeds() {
         body[0] = 2;
         for (size_t i = 4; i < body.size(); i += 4) body[i] = static_cast<UI8>(i % 5 + 1);
         s.push_back({"event" + std::to_string(row.uiType), typed(row.uiType, body)});
+        // the server event's bodies one byte short and with bytes beyond them
+        for (UI16 type : {8101, 8106, 8108, 8109, 8110, 8112}) {
+            if (row.uiType != type) continue;
+            s.push_back({"event" + std::to_string(type) + "short", typed(type, Bytes(body.begin(), body.end() - 1))});
+            Bytes longer = body;
+            longer.resize(body.size() + 40, 0x7F);
+            s.push_back({"event" + std::to_string(type) + "long", typed(type, longer)});
+        }
     }
     Bytes duel(32, 0);
     duel[4] = 1;

@@ -19,6 +19,8 @@
 #include "interface/CListBox.h"
 #include "tests/dialogs/mall/MallLayouts.h"
 #include "interface/CInterfaceMgr.h"
+#include "dialogs/quest/events/CNServerEventBonusDlg.h"
+#include "dialogs/quest/events/CNServerEventIndunInfoDlg.h"
 
 namespace testsupport {
 namespace {
@@ -53,7 +55,11 @@ struct QuestDouble : RecordingPanel, cltServerEventQuestFace {
 
 struct BonusDouble : RecordingPanel, cltServerEventBonusFace {
     BonusDouble() : RecordingPanel(DLG_SERVEREVENTBONUS) {}
-    void SetBonus(SI32 a, SI32 b) override { calls.push_back("bonus " + std::to_string(a) + " " + std::to_string(b)); }
+    void ShowNumbers(const SI16 (&n)[4]) override {
+        std::string line = "bonus";
+        for (SI16 v : n) line += " " + std::to_string(v);
+        calls.push_back(line);
+    }
     void ShowMessage(const char* text) override { calls.push_back(std::string("say ") + text); }
     std::vector<std::string> calls;
 };
@@ -212,38 +218,40 @@ TEST_F(Events, RankListsGoToTheirOffsetsAsTheyCame) {
     EXPECT_EQ(rank->lists[2].second[0], 9);
 }
 
-TEST_F(Events, WithoutTheDialogsClassesTheCallsReportThemselves) {
+TEST_F(Events, TheProgramsOwnPanelsTakeTheBonusAndTheDungeonInfo) {
     DialogClasses().ResetToDefaults();
     RegisterClientProgram();
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_BONUS).I32(1).I32(2));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_BONUS).I16(1).I16(2).I16(3).I16(4));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_INDUNINFO).Zeros(32));
-    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltServerEventBonusFace::SetBonus",
-                                                        "cltServerEventIndunInfoFace::SetInfo"}));
-    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    EXPECT_NE(client->GetDialogAs<CNServerEventBonusDlg>(DLG_SERVEREVENTBONUS), nullptr);
+    EXPECT_NE(client->GetDialogAs<CNServerEventIndunInfoDlg>(DLG_SERVEREVENTINDUNINFO), nullptr);
+    EXPECT_TRUE(NotBuiltReached().empty());
 }
 
 TEST_F(Events, BonusAndQuestWaitForTheGameAndTheQuestTakesAtMostFifteenWords) {
     RegisterPanel(49);
     client->CreateInterface(DLG_SELECTCHAR, false);
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_BONUS).I32(5).I32(6));
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO).Zeros(40));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_BONUS).I16(5).I16(6).I16(7).I16(8));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO).Zeros(51));
     EXPECT_EQ(Shown<BonusDouble>(), nullptr);
     EXPECT_EQ(Shown<QuestDouble>(), nullptr);
     client->CloseDialog(DLG_SELECTCHAR);
 
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_BONUS).I32(5).I32(6));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_BONUS).I16(5).I16(6).I16(7).I16(8));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_BONUS).I16(5).I16(6).I16(7));  // short: dropped
     ASSERT_NE(Shown<BonusDouble>(), nullptr);
-    EXPECT_EQ(Shown<BonusDouble>()->calls, std::vector<std::string>{"bonus 5 6"});
-    auto quest = [](SI16 count) {
+    EXPECT_EQ(Shown<BonusDouble>()->calls, std::vector<std::string>{"bonus 5 6 7 8"});
+    auto quest = [](SI16 count, size_t flags = 15) {
         MsgBuilder m(GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO);
-        m.I32(3).I32(0).I32(0).I32(40).Zeros(8).I32(30).I16(count).Zeros(2).I32(12).Zeros(10);
+        m.I32(3).I32(0).I32(0).I32(40).Zeros(8).I32(30).I16(count).Zeros(2).I32(12).Zeros(flags);
         return m;
     };
     Dispatch(quest(15));
     Dispatch(quest(16));
     Dispatch(quest(-1));
+    Dispatch(quest(4, 14));  // a body short of its fifteen flags
     ASSERT_NE(Shown<QuestDouble>(), nullptr);
-    EXPECT_EQ(Shown<QuestDouble>()->calls, std::vector<std::string>{"quest 3 40 15 12 10"});
+    EXPECT_EQ(Shown<QuestDouble>()->calls, std::vector<std::string>{"quest 3 40 15 12 15"});
 }
 
 TEST_F(Events, ProgressWithoutTheQuestDialogAsksForTheQuest) {
@@ -298,6 +306,30 @@ TEST_F(Events, TheEventDungeonReadsTheSendersCountersAsOneScore) {
         sent.siServerValue = outside;
         Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_INDUNINFO).Raw(&sent, sizeof sent));
         EXPECT_EQ(info->stage, 0) << outside;
+    }
+}
+
+// The dungeon panel itself: its frame from the stage, whole seconds, no size; a body short of the
+// listed fields builds nothing.
+TEST_F(Events, TheDungeonPanelShowsTheStageAsItsFrameAndTakesNoClicks) {
+    DialogClasses().Set(DLG_SERVEREVENTINDUNINFO, {&Construct<CNServerEventIndunInfoDlg>, nullptr, nullptr});
+    sMsgServerEventIndunInfo sent{};
+    sent.siServerValue = 3, sent.siWave = 7, sent.siTimeLeft = 59999;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_INDUNINFO).Raw(&sent, 27));
+    EXPECT_EQ(client->GetDialog(DLG_SERVEREVENTINDUNINFO), nullptr);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_INDUNINFO).Raw(&sent, 28));
+    auto* panel = client->GetDialogAs<CNServerEventIndunInfoDlg>(DLG_SERVEREVENTINDUNINFO);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(panel->GetFrame(), 2);
+    EXPECT_STREQ(panel->Text(CNServerEventIndunInfoDlg::ID_REMAINTIME), "time 59");
+    EXPECT_STREQ(panel->Text(CNServerEventIndunInfoDlg::ID_CLEARSTEP), "7");
+    EXPECT_EQ(panel->m_siWidth, 0);
+    EXPECT_EQ(panel->m_siHeight, 0);
+    for (SI16 outside : {0, 5}) {
+        sent.siServerValue = outside;
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVEREVENT_INDUNINFO).Raw(&sent, sizeof sent));
+        EXPECT_EQ(panel->GetFrame(), 0) << outside;
     }
 }
 

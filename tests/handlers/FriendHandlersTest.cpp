@@ -210,14 +210,20 @@ TEST_F(FriendHandlersTest, TheVoteCountStartsOnlyWithCandidatesAndATotalAndAsksW
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_VOTESTATUS}));
 }
 
-TEST_F(FriendHandlersTest, ASpeechGoesOverALivingCharacterOnly) {
-    AddOther(2, 55);
+TEST_F(FriendHandlersTest, ASpeechGoesOverALivingCharacterOnlyBoundedByItsFields) {
+    cltCharClient* other = AddOther(2, 55);
     MsgBuilder m(GAMEMSG_RESPONSE_ELECTIONSTUMP_START);
-    Dispatch(m.I32(55).Text("Title", 21).Text("Vote me", 256));
+    // a candidate line that fills its field without an end keeps 20 characters
+    Dispatch(m.I32(55).Text(std::string(21, 'c').c_str(), 21).Text("Vote me", 256));
+    EXPECT_TRUE(other->IsStumpSpeechRunning());
+    EXPECT_EQ(std::string(other->szNameText1), std::string(20, 'c'));
+    EXPECT_STREQ(other->szNameText2, "Vote me");
     MsgBuilder gone(GAMEMSG_RESPONSE_ELECTIONSTUMP_START);
     Dispatch(gone.I32(56).Text("Title", 21).Text("Vote me", 256));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ELECTIONSTUMP_END).I32(55));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"speech 55 Title:Vote me", "speech end 55"}));
+    EXPECT_FALSE(other->IsStumpSpeechRunning());
+    EXPECT_STREQ(other->szNameText1, "");
+    EXPECT_STREQ(other->szNameText2, "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/dialogtable/DialogIndex.h"
+#include "client/dialogtable/QuestFaces.h"
 #include "handlers/CharStateHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "common/characters/cltCharClient.h"
@@ -573,17 +574,25 @@ TEST_F(PresenceTest, ManaLifeAndClaimOfTheOwnSummonAndOtherCharacters) {
     EXPECT_EQ(me->uiFormByte, 0);
 }
 
+// The map name banner: the maps it is told.
+struct MapBanner : testsupport::RecordingPanel, cltIndunScoreFace {
+    MapBanner() : RecordingPanel(DLG_INDUNSCORE) {}
+    void SetMapIndex(SI32 mapIndex) override { maps.push_back(mapIndex); }
+    static inline std::vector<SI32> maps;
+};
+
 // Entering a map once the own data came in keeps the own record at the new place, alive; the
 // placement puts it back on the new own character.
 TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
     client->bMyCharDataComplete = true;
     Person().clIP.clCommon.siLife = 0;
     client->SetCountrySwitch(Switch_Show_MapName, true);
+    MapBanner::maps.clear();
+    DialogClasses().Set(DLG_INDUNSCORE, {[]() -> CDialogBase* { return new MapBanner(); }, nullptr, nullptr});
     sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true, 7, 8);
-    ClearNotBuiltReached();
     Send(MsgBuilder(GAMEMSG_RESPONSE_SETMYCHAR).Raw(&own, sizeof own));
     map = nullptr;
-    EXPECT_EQ(NotBuiltReached().count("CNIndunScoreDlg::SetMapIndex"), 1u);
+    EXPECT_EQ(MapBanner::maps, std::vector<SI32>{kMapIndex});
     for (UI16 type : SentTypes()) EXPECT_NE(type, GAMEMSG_REQUEST_REFUSE_WHISPER);  // the own data came in
     ASSERT_TRUE(client->bSavedState);
     ASSERT_NE(client->pclSavedState, nullptr);

@@ -20,6 +20,8 @@
 #include "dialogs/quest/artifact/NArtifactMixtureDlg.h"
 #include "dialogs/mall/events/CNYesOrNoDlg.h"
 #include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
+#include "dialogs/quest/events/CNMonsterAttackEventDlg.h"
+#include "dialogs/quest/events/CNServerEventBonusDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
 #include "interface/CEditBox.h"
 #include "platform/Random.h"
@@ -274,8 +276,51 @@ TEST_F(ResponseHandlersTest, TheBonusTextIsOneDrawAmongForty) {
     Texts({{picked, "bonus"}});
     platform::SeedGameRand(99);
     Value(0, 30207);
-    EXPECT_TRUE(NotBuiltReached().count("CNServerEventBonusDlg::SetText"));
+    auto* bonus = client->GetDialogAs<CNServerEventBonusDlg>(DLG_SERVEREVENTBONUS);
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_STREQ(bonus->Explain()->GetText(), "bonus");
+    EXPECT_EQ(bonus->GetState(), CNServerEventBonusDlg::STATE_MESSAGE);
     EXPECT_EQ(platform::GameRand(), after);
+}
+
+// The results build the bonus panel when missing; a lost result only while there is none.
+TEST_F(ResponseHandlersTest, BonusResultsReachThePanelAndALossOnlyANewOne) {
+    Texts({{8517, "won"}, {8518, "lost"}, {8489, "server won"}});
+    Value(0, 26040);
+    auto* bonus = client->GetDialogAs<CNServerEventBonusDlg>(DLG_SERVEREVENTBONUS);
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_STREQ(bonus->Explain()->GetText(), "lost");
+    Value(0, 30021);
+    EXPECT_STREQ(bonus->Explain()->GetText(), "server won");
+    EXPECT_EQ(bonus->GetState(), CNServerEventBonusDlg::STATE_WON);
+    Value(0, 26040);  // shown already: nothing
+    EXPECT_STREQ(bonus->Explain()->GetText(), "server won");
+    Value(0, 26039);
+    EXPECT_STREQ(bonus->Explain()->GetText(), "won");
+    EXPECT_EQ(bonus->GetState(), CNServerEventBonusDlg::STATE_RESULT);
+}
+
+// 30018: the monster attack's steps by the first parameter.
+TEST_F(ResponseHandlersTest, MonsterAttackStepsBuildMarkTimeAndCloseThePoster) {
+    Texts({{8160, "t8160"}, {8161, "t8161"}, {5614, "Event"}});
+    auto poster = [this] { return client->GetDialogAs<CNMonsterAttackEventDlg>(DLG_MONSTERATTACKEVENT); };
+    Value(0, 30018, 3, 2);  // no poster: nothing to mark
+    Value(0, 30018, 5, 60);
+    EXPECT_EQ(poster(), nullptr);
+    Value(0, 30018, 0, 0);
+    ASSERT_NE(poster(), nullptr);
+    for (SI16 position : {2, 6, 7, -1}) Value(0, 30018, 3, position);  // 7 and -1 mark nothing
+    for (SI32 i = 0; i < 7; ++i) EXPECT_EQ(poster()->IsKilled(i), i == 2 || i == 6) << i;
+    Value(0, 30018, 0, 0);  // a second step 0 keeps the poster and its marks
+    EXPECT_TRUE(poster()->IsKilled(2));
+    EXPECT_FALSE(poster()->IsKilled(0));
+    Value(0, 30018, 5, 90);
+    EXPECT_EQ(poster()->GetRemainTime(), 90);
+    Value(0, 30018, 4, 0);
+    EXPECT_EQ(Notices().back(), "Event/t8160");
+    Value(0, 30018, 2, 0);
+    EXPECT_EQ(poster(), nullptr);
+    EXPECT_EQ(Notices().back(), "Event/t8161");
 }
 
 TEST_F(ResponseHandlersTest, TextResultsFillTheirTags) {

@@ -16,12 +16,6 @@ class SocialClient : public HandlerClient {
 public:
     cltFriendList* GetFriendRecord() override { return &friends; }
     void ShowFriendLogin(const char* name) override { calls.push_back(std::string("login ") + name); }
-    void SetCampaignSpeech(cltCharClient* who, const char* title, const char* text) override {
-        calls.push_back("speech " + std::to_string(who->GetCharUnique()) + " " + title + ":" + text);
-    }
-    void ClearCampaignSpeech(cltCharClient* who) override {
-        calls.push_back("speech end " + std::to_string(who->GetCharUnique()));
-    }
     void SetHeadChatProgressLine(const char* text) override { progress.emplace_back(text); }
     std::vector<std::string> progress;
     bool GetQuestClearCondText(SI32 type, const cltQuestClearCondition& cond, char* out, SI32 size) override {

@@ -411,6 +411,8 @@ public:
     void KeepChatTab(SI16 tab) override { clKeptTabs.push_back(tab); }
     bool IsDuelRefused() const override { return bDuelRefused; }
     bool IsHelperButtonHidden() const override { return bHelperHidden; }
+    bool IsGameTipHidden() const override { return bGameTipHidden; }
+    bool bGameTipHidden = false;
     bool bDuelRefused = false;
     bool bHelperHidden = false;
     std::vector<SI16> clKeptTabs;

@@ -89,6 +89,7 @@ public:
     void KeepChatTab(SI16 tab) override;
     bool IsDuelRefused() const override { return m_config.siPVPMode == 1; }
     bool IsHelperButtonHidden() const override { return m_config.siHelper == 1; }
+    bool IsGameTipHidden() const override { return m_config.siGameTip == 1; }
 
     // A control's event, as the dialog's callback passes it on.
     void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);

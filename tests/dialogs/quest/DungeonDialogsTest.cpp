@@ -43,12 +43,6 @@ protected:
         platform::ClearFakeClock();
         QuestDialogFixture::TearDown();
     }
-    template <class D>
-    D* Open() {
-        client->CreateInterface(D::kIndex, false);
-        return client->GetDialogAs<D>(D::kIndex);
-    }
-    void Pump() { MainManager<CInterfaceMgr>(client.get())->ProcessDeletes(); }
     static std::string Cell(CListBox* list, SI16 row, SI16 column) {
         const sListBoxItem* item = list->GetItem(row, 0);
         return item ? item->szText[column] : "";

@@ -151,6 +151,13 @@ protected:
         ASSERT_TRUE(quests->AddQuest(type, unique, prerequisites.data(), cond, cltQuestReward{}, title, ""));
     }
     cltPersonInfo& Person() { return *me->GetPersonInfo(); }
+    // The dialog of the class's index, built.
+    template <class D>
+    D* Open() {
+        client->CreateInterface(D::kIndex, false);
+        return client->GetDialogAs<D>(D::kIndex);
+    }
+    void Pump() { MainManager<CInterfaceMgr>(client.get())->ProcessDeletes(); }
     // The whole messages sent of the type, header first.
     std::vector<std::vector<UI8>> SentMessages(UI16 type) const {
         std::vector<std::vector<UI8>> out;

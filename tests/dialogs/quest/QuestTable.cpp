@@ -5,6 +5,7 @@
 #include "tests/dialogs/quest/BoardLayouts.h"
 #include "tests/dialogs/quest/DungeonLayouts.h"
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
+#include "tests/dialogs/quest/EventLayouts.h"
 #include "tests/dialogs/quest/QuestInfoLayouts.h"
 #include "tests/dialogs/quest/QuestLayouts.h"
 
@@ -68,6 +69,20 @@ std::vector<sFamilyDialog> QuestRows() {
         Row(349, "CNQuestNoticeDlg", &questtest::WriteQuestNoticeLayout, questtest::QuestNoticeLayout()),
         Row(355, "CNMyKeyDlg", &questtest::WriteMyKeyLayout, questtest::MyKeyLayout()),
         Row(356, "CNMyKeyMiniDlg", &questtest::WriteMyKeyMiniLayout, questtest::MyKeyMiniLayout()),
+        // shrunk to a button at first
+        ControlsOutside(Row(338, "CNServerEventQuestDlg", &questtest::WriteEventQuestLayout, questtest::EventQuestLayout())),
+        ControlsOutside(Row(337, "CNServerEventRankDlg", &questtest::WriteEventRankLayout, questtest::EventRankLayout())),
+        // the paper it draws is wider than the panel
+        ControlsOutside(Row(339, "CNServerEventBonusDlg", &questtest::WriteEventBonusLayout, questtest::EventBonusLayout())),
+        // no size of its own, so that clicks reach the scene
+        ControlsOutside(Row(340, "CNServerEventIndunInfoDlg", &questtest::WriteEventIndunInfoLayout,
+                            questtest::EventIndunInfoLayout())),
+        Row(330, "CNMonsterAttackEventDlg", &questtest::WriteMonsterAttackLayout, questtest::MonsterAttackLayout()),
+        Row(316, "CNElectionStumpDlg", &questtest::WriteElectionStumpLayout, questtest::ElectionStumpLayout()),
+        Row(334, "CNSetChatDlg", &questtest::WriteSetChatLayout, questtest::SetChatLayout()),
+        // no layout: its texts are made in code
+        sFamilyDialog{336, "CNIndunScoreDlg", nullptr, nullptr, {}},
+        Row(342, "CNDestroyItemDlg", &questtest::WriteDestroyItemLayout, questtest::DestroyItemLayout()),
     };
 }
 

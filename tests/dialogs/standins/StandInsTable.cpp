@@ -15,7 +15,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},
         {333, "CNChangeDlg", nullptr, nullptr, {}},
         {335, "CNBuffRouletteDlg", nullptr, nullptr, {}},
-        {342, "CNDestroyItemDlg", nullptr, nullptr, {}},
         {357, "CNAcuTradeParentDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
     };

@@ -1,0 +1,38 @@
+#pragma once
+// The map name banner (336): a frameless notice near the top of the screen with the entered map's
+// name in large shadowed letters and, where the edition has them, a game tip; it closes itself 16
+// ticks of 300 ms after the last name.
+#include <memory>
+
+#include "NLib/NDataTypes.h"
+#include "client/dialogtable/DialogIndex.h"
+#include "client/dialogtable/QuestFaces.h"
+#include "interface/CDialogController.h"
+
+class CEditBox;
+class CStaticText;
+
+class CNIndunScoreDlg : public CDialogBase, public cltIndunScoreFace {
+public:
+    static constexpr SI16 kIndex = DLG_INDUNSCORE;
+    static constexpr SI32 kLastTick = 15;
+    static constexpr UI32 kTickMs = 300;
+    static constexpr SI16 kY = 70;
+
+    CNIndunScoreDlg();
+    ~CNIndunScoreDlg() override;
+    // A second Create deletes the banner.
+    void Create() override;
+    void Action() override;
+    // A map without a name changes nothing.
+    void SetMapIndex(SI32 mapIndex) override;
+
+    SI32 GetTicks() const { return m_siTicks; }
+    CStaticText* GetName(SI32 i) const { return m_pName[i].get(); }
+    CEditBox* GetTip(SI32 i) const { return m_pTip[i].get(); }
+
+private:
+    std::unique_ptr<CStaticText> m_pName[2];
+    std::unique_ptr<CEditBox> m_pTip[2];
+    SI32 m_siTicks = 0;
+};
