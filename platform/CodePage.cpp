@@ -153,6 +153,23 @@ bool EqualNoCaseAscii(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool EqualNoCaseText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const CodePage cp = GetCodePage();
+    const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+    for (size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (IsLeadByte(cp, x) && i + 1 < a.size()) {
+            // the lead bytes and the trail bytes as they are
+            if (x != y || a[i + 1] != b[i + 1]) return false;
+            ++i;
+            continue;
+        }
+        if (fold(x) != fold(y)) return false;
+    }
+    return true;
+}
+
 const char* FindChar(const char* s, char c) {
     if (!s) return nullptr;
     CodePage cp = GetCodePage();

@@ -42,6 +42,9 @@ size_t SafeCutLength(const char* s, size_t len, size_t maxBytes);
 bool CopyText(char* dst, size_t dstSize, const char* src);
 // Equal when they differ only in the case of ASCII letters (file and key names).
 bool EqualNoCaseAscii(std::string_view a, std::string_view b);
+// The same for texts of the active code page (person names): a double-byte character compares
+// whole and its trail byte is never folded.
+bool EqualNoCaseText(std::string_view a, std::string_view b);
 // strchr that never matches a trail byte.
 const char* FindChar(const char* s, char c);
 // strstr that only matches at character starts.
