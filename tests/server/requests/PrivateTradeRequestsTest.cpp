@@ -394,6 +394,39 @@ TEST_F(PrivateTradeRequest, TheRentRenewalTakesTheStructuresTermsAndTheGameDate)
     EXPECT_EQ(At<UI32>(r, 36), server->clDate.GetWord());
 }
 
+TEST_F(PrivateTradeRequest, EveryAnswerHasItsSize) {
+    static_assert(kPacketHeaderSize + sizeof(sPrivateTradeStockMsg) == 17);
+    static_assert(kPacketHeaderSize + sizeof(sPrivateTradeHouseMsg) == 37);
+    static_assert(kPacketHeaderSize + sizeof(sPrivateTradeEndMsg) == 165);
+    Open();
+    Info(a).clCharItem.clItem[15] = Item(kSword, 1);
+    cltPersonHorseInfo& horses = Info(a).clHorseInfo;
+    horses.siCurrentHorseIndex = 2;
+    horses.clHorse[2].siHorseType = 1;
+    Offer(kA, 15, Item(kSword, 1), 1);
+    Take();
+    const auto sizes = [&](const std::vector<Bytes>& msgs) {
+        std::vector<std::pair<UI16, size_t>> out;
+        for (const Bytes& m : msgs) out.push_back({GetPacketType(m.data()), m.size()});
+        return out;
+    };
+    using Sizes = std::vector<std::pair<UI16, size_t>>;
+    Send(kA, GAMEMSG_REQUEST_PRIVATETRADE_SETHORSE, Body(10).Put<SI16>(8, 2).bytes);
+    EXPECT_EQ(sizes(Take().b), (Sizes{{5425, 7}, {5419, 113}}));
+    Send(kA, GAMEMSG_REQUEST_PRIVATETRADE_DELLIST, Body(12).Put<SI16>(8, 4).bytes);
+    EXPECT_EQ(sizes(Take().a), (Sizes{{5423, 7}, {5409, 13}}));
+    Send(kA, GAMEMSG_REQUEST_PRIVATETRADE_DELITEM, Body(96).Put<SI16>(8, 0).Put(12, Item(kSword, 1)).bytes);
+    EXPECT_EQ(sizes(Take().b), (Sizes{{5425, 7}, {5411, 13}}));
+    Accept(kA, Counter());
+    const Sent s = Take();
+    EXPECT_EQ(sizes(s.a), (Sizes{{5421, 7}}));
+    EXPECT_EQ(sizes(s.b), (Sizes{{5424, 7}}));
+    // a horse of a kind that never changes hands is refused
+    horses.clHorse[2].siHorseType = 9;
+    Send(kA, GAMEMSG_REQUEST_PRIVATETRADE_SETHORSE, Body(10).Put<SI16>(8, 2).bytes);
+    EXPECT_TRUE(Take().b.empty());
+}
+
 TEST(PrivateTradeHorses, KindsThatNeverChangeHands) {
     for (SI32 k : {6, 9, 12, 15, 19}) EXPECT_TRUE(IsUntradableHorseKind(k)) << k;
     for (SI32 k : {0, 1, 5, 7, 10, 11, 20}) EXPECT_FALSE(IsUntradableHorseKind(k)) << k;
