@@ -191,13 +191,26 @@ std::vector<std::string> GroupNames(const UI8* msg) {
 
 // ---- posting ----
 
-void DoMsg_GAMEMSG_REQUEST_POSTOFFICE_SENDITEM(cltServer* server, const UI8* msg, SI32 senderId) {
+// An item post's sender: standing in a village, not busy, its pending changes flushed.
+struct sItemPostSender {
+    SI32 village;
+    cltSlotGuard guard;
+};
+std::optional<sItemPostSender> ItemPostSender(cltServer* server, SI32 senderId) {
     cltCharServer* c = PassRequestTests(server, senderId, {});
-    if (!c) return;
-    const SI32 village = RequestSenderVillage(server, *c);
-    if (village < 1) return;
+    const SI32 village = c ? RequestSenderVillage(server, *c) : 0;
+    if (village < 1) return std::nullopt;
     auto guard = GuardSender(server, senderId);
-    if (!guard) return;
+    if (!guard) return std::nullopt;
+    return sItemPostSender{village, *guard};
+}
+
+void DoMsg_GAMEMSG_REQUEST_POSTOFFICE_SENDITEM(cltServer* server, const UI8* msg, SI32 senderId) {
+    auto start = ItemPostSender(server, senderId);
+    if (!start) return;
+    cltCharServer* c = &start->guard.Sender();
+    const SI32 village = start->village;
+    cltSlotGuard* guard = &start->guard;
     const std::string to = ReceiverName(msg, 0, true);
     if (IsSelf(*c, to)) return;
     const auto body = MsgValue<sPostSendItem>(msg, kPacketHeaderSize);
@@ -243,12 +256,11 @@ void DoMsg_GAMEMSG_REQUEST_POSTOFFICE_SENDMSG(cltServer* server, const UI8* msg,
 }
 
 void DoMsg_GAMEMSG_REQUEST_POSTOFFICE_GROUPITEM(cltServer* server, const UI8* msg, SI32 senderId) {
-    cltCharServer* c = PassRequestTests(server, senderId, {});
-    if (!c) return;
-    const SI32 village = RequestSenderVillage(server, *c);
-    if (village < 1) return;
-    auto guard = GuardSender(server, senderId);
-    if (!guard) return;
+    auto start = ItemPostSender(server, senderId);
+    if (!start) return;
+    cltCharServer* c = &start->guard.Sender();
+    const SI32 village = start->village;
+    cltSlotGuard* guard = &start->guard;
     const auto body = MsgValue<sPostGroupItem>(msg, kPacketHeaderSize);
     const auto item = CheckPostItem(server, *guard, body.siPos, body.siUnique, body.siCount, 1);
     if (!item) return;
