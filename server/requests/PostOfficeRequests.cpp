@@ -512,7 +512,8 @@ void DoMsg_GAMEMSG_REQUEST_MARKETCONDITIONS(cltServer* server, const UI8* msg, S
     if (!c) return;
     const auto body = MsgValue<sMsgMarketConditionsRequest>(msg, kPacketHeaderSize);
     cltCharManager* chars = MainManager<cltCharManager>(server);
-    cltCharCommon* npc = body.siNPCCharId >= 1 && chars ? chars->GetValidChar(body.siNPCCharId) : nullptr;
+    const SI32 npcId = body.siNPCCharId >= 1 && chars ? chars->CharIdFromUnique(body.siNPCCharId) : 0;
+    cltCharCommon* npc = npcId >= 1 ? chars->GetValidChar(npcId) : nullptr;
     if (!npc) return;
     const cltMapManager* maps = MainManager<cltMapManager>(server);
     const cltMapCommon* npcMap = maps ? maps->GetMap(npc->GetMapIndex()) : nullptr;

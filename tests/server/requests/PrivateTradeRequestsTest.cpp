@@ -359,6 +359,34 @@ TEST_F(PrivateTradeRequest, ARepairOfTwoItemsOrNoneEndsWithoutEffect) {
     EXPECT_TRUE(Server().dbSent.empty());
 }
 
+TEST_F(PrivateTradeRequest, ARepairOfOneItemIsRepairedByThePartnerAndEndsTheSession) {
+    testsupport::AddGiftItems(server.get(), {6300}, ITEMTYPE_MANTLE);
+    Open(PRIVATETRADE_MODE_ENCHANT);
+    cltItem mantle = Item(6300, 1);
+    mantle.SetDurabilityBits(50);
+    mantle.SetMaxDurabilityBits(100);
+    Info(a).clCharItem.clItem[15] = mantle;
+    ASSERT_GE(trades->AddItem(kPersonA, kPersonB, index, serial, mantle, 15), 0);
+    Info(b).clHorseInfo.siCurrentHorseIndex = 0;
+    Info(b).clHorseInfo.clHorse[0].siHorseType = 3;
+    server->uiFrame = 100;
+    Accept(kA, Counter());
+    server->uiFrame = 200;
+    Accept(kB, Counter());
+    ASSERT_EQ(Server().dbSent.size(), 1u);  // the repair's own request
+    const Sent s = Take();
+    const Bytes* endA = Find(s.a, GAMEMSG_RESPONSE_PRIVATETRADE_END);
+    const Bytes* endB = Find(s.b, GAMEMSG_RESPONSE_PRIVATETRADE_END);
+    ASSERT_NE(endA, nullptr);
+    ASSERT_NE(endB, nullptr);
+    ASSERT_EQ(endA->size(), 165u);
+    EXPECT_EQ(At<SI16>(*endA, 5), 1);
+    EXPECT_EQ(At<SI16>(*endA, 61), -1);
+    EXPECT_EQ(At<SI16>(*endA, 65), 0);  // Alice has no horse
+    EXPECT_EQ(At<SI16>(*endB, 65), 3);  // each gets his own current horse
+    EXPECT_EQ(trades->FindTrade(index, serial), nullptr);
+}
+
 TEST_F(PrivateTradeRequest, TheRentRenewalTakesTheStructuresTermsAndTheGameDate) {
     auto* houses = server->Install(MainManagerMember<cltHouseManager>(), new cltHouseManager(cm, PROGRAMMODE_SERVER, 5, ""));
     houses->MakeUnit(kMapType);
