@@ -46,6 +46,7 @@ constexpr SI64 kGroupTextFee = 500;
 constexpr SI32 kFriendEntries = 20;
 constexpr SI32 kLastHomeVillage = 100;
 constexpr SI32 kRareGradeKept = 5;
+constexpr SI16 kFourLeafA = 2754, kFourLeafB = 2755;
 constexpr SI16 kExpiredReason = 1;
 constexpr SI32 kMaxFeeRate = 100;
 constexpr SI64 kMaxFlatFee = 10000;
@@ -316,6 +317,9 @@ void DoMsg_GAMEMSG_REQUEST_POSTOFFICE_GETITEM(cltServer* server, const UI8* msg,
     if (!guard) return;
     const auto body = MsgValue<sPostGetItem>(msg, kPacketHeaderSize);
     if (body.clItem.siUnique <= 0) return;
+    // of the four-leaf pair only the current one may change hands
+    const bool fourLeaf = body.clItem.siUnique == kFourLeafA || body.clItem.siUnique == kFourLeafB;
+    if (fourLeaf && server->IsCountrySwitch(Switch_FourLeaf) && body.clItem.siUnique != server->GetFourLeafUnique()) return;
     const SI32 slot = guard->Sender().FindItemPlace(body.clItem, 5);
     if (slot < 0) return;
     SendValues(server, DBMSG_REQUEST_POSTOFFICE_GETITEM, 24, guard->Sender(),

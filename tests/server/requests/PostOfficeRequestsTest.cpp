@@ -3,6 +3,7 @@
 // the kept goods' fees, the market board's fee and its split, and the system post.
 #include <gtest/gtest.h>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/cltGlobalValueTable.h"
 #include "NLib/cltManagerSet.h"
@@ -225,6 +226,27 @@ TEST_F(PostOfficeRequest, ThePostBoxClearsTheWindowAndAsksTheThreeListsInOrder) 
     ASSERT_EQ(sent[0].size(), 13u);
     EXPECT_EQ(At<SI32>(sent[0], 5), 10);
     EXPECT_EQ(At<SI32>(sent[0], 9), 7 + (2 << 16));
+}
+
+TEST_F(PostOfficeRequest, TakingOutAPostedItemNeedsRoomAndUnderTheSwitchTheCurrentFourLeaf) {
+    testsupport::AddGiftItems(server.get(), {2754, 2755});
+    server->siFourLeafUnique = 2755;
+    const auto take = [&](SI16 unique) {
+        cltItem item;
+        item.InitUnique(unique);
+        Send(kId, GAMEMSG_REQUEST_POSTOFFICE_GETITEM, BodyBuilder(88).Put<SI32>(0, 12).Put(4, item).bytes);
+    };
+    take(2754);  // the other leaf passes while the switch is off
+    server->SetCountrySwitch(Switch_FourLeaf, true);
+    take(2754);
+    take(2755);
+    const auto db = DB(DBMSG_REQUEST_POSTOFFICE_GETITEM);
+    ASSERT_EQ(db.size(), 2u);
+    ASSERT_EQ(db[1].size(), 24u);
+    EXPECT_EQ(At<SI32>(db[1], 8), kPerson);
+    EXPECT_EQ(At<SI32>(db[1], 12), 12);
+    EXPECT_EQ(At<SI16>(db[1], 16), 16);  // the first free slot
+    EXPECT_EQ(At<SI32>(db[1], 20), 1);
 }
 
 TEST_F(PostOfficeRequest, KeptGoodsUseTheDatabasesItemAndTheHorseCosts19999AtIndex100) {
