@@ -142,20 +142,6 @@ bool CopyText(char* dst, size_t dstSize, const char* src) {
     return n == len;
 }
 
-bool EqualNoCaseText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const unsigned char x = static_cast<unsigned char>(a[i]);
-        if (IsLeadByte(x) && i + 1 < a.size()) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-            ++i;
-            continue;
-        }
-        if (!EqualNoCaseAscii(a.substr(i, 1), b.substr(i, 1))) return false;
-    }
-    return true;
-}
-
 bool EqualNoCaseAscii(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -163,6 +149,23 @@ bool EqualNoCaseAscii(std::string_view a, std::string_view b) {
         if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
         if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
         if (x != y) return false;
+    }
+    return true;
+}
+
+bool EqualNoCaseText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const CodePage cp = GetCodePage();
+    const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+    for (size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (IsLeadByte(cp, x) && i + 1 < a.size()) {
+            // the lead bytes and the trail bytes as they are
+            if (x != y || a[i + 1] != b[i + 1]) return false;
+            ++i;
+            continue;
+        }
+        if (fold(x) != fold(y)) return false;
     }
     return true;
 }

@@ -590,6 +590,14 @@ public:
     // The item the owner keeps for the shop and its slot: used up when a customer buys.
     cltItem clShopKeptItem;
     SI16 siShopKeptPos = 0;
+    // The post office's kept items as the database last listed them (entry id in the first 16
+    // bits of each head, 0 free): a take-out places and charges the listed item, not the client's.
+    static constexpr SI32 kSavedItemCount = 60;
+    struct sSavedItem {
+        SI16 siEntry;
+        cltItem clItem;
+    };
+    sSavedItem clSavedItem[kSavedItemCount] = {};
 
 private:
     bool UsePotion(const cltItemInfo& info, const cltItem& item);

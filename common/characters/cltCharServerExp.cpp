@@ -180,16 +180,13 @@ void cltCharServer::PostItem(SI32 unique, SI32 count, SI32 reason) { PostItemTo(
 
 void cltCharServer::PostItemTo(SI32 personId, SI32 unique, SI32 count, SI32 reason) {
     cltItemManager* items = pclClient ? MainManager<cltItemManager>() : nullptr;
-    sDBRequest_PostOfficeSendItem post;
+    cltItem item;
     SI16 grade = 0;
-    if (!items || !items->MakeRandItem(unique, &post.clItem, 0, 0, &grade)) return;
-    post.clItem.SetItemNum(static_cast<SI16>(count));
-    post.clHeader.uiSize = sizeof post;
-    post.clHeader.uiType = DBMSG_REQUEST_POSTOFFICE_SENDITEM;
-    post.siPersonID = personId;
-    post.siCode = reason;
-    CopyStringN(post.szSenderName, GetName(), sizeof post.szSenderName);
-    SendDB(post, 4);
+    if (!items || !items->MakeRandItem(unique, &item, 0, 0, &grade)) return;
+    item.SetItemNum(static_cast<SI16>(count));
+    cltDate today;
+    today.MakeFromWord(pclClient ? pclClient->uiGameDate : 0);
+    SendDB(sDBRequest_PostOfficeSendItem(reason, personId, nullptr, &item, today), 4);
 }
 
 // A reward item into the inventory, by post when there is no room; an item the table cannot make is

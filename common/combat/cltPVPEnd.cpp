@@ -259,13 +259,11 @@ void cltPVPEnd::DuelEnd(cltCharServer& w, cltCharServer& l, cltCharServer& victi
         w.siDuelGroup != 0 && l.siDuelGroup != 0 && w.siDuelGroup != l.siDuelGroup && !w.bDuelRewarded) {
         // without room the reward goes by post
         if (w.GiveRandItem(kDuelRewardItem, 1, kDuelRewardNotice, 0) != 1) {
-            sDBRequest_PostOfficeSendItem post;
-            if (MakeRewardItem(kDuelRewardItem, &post.clItem)) {
-                post.clHeader.uiSize = sizeof post;
-                post.clHeader.uiType = DBMSG_REQUEST_POSTOFFICE_SENDITEM;
-                post.siPersonID = w.GetPersonID();
-                post.siCode = kDuelRewardNotice;
-                std::strncpy(post.szSenderName, w.GetName(), sizeof post.szSenderName - 1);
+            cltItem reward;
+            if (MakeRewardItem(kDuelRewardItem, &reward)) {
+                cltDate today;
+                today.MakeFromWord(m_main.uiGameDate);
+                const sDBRequest_PostOfficeSendItem post(kDuelRewardNotice, w.GetPersonID(), nullptr, &reward, today);
                 SendDB(&post, sizeof post);
             }
         }

@@ -1,31 +1,225 @@
 #pragma once
-// Database-manager request 1820: an item posted to a person by the system, with its code and the
-// sender's name. Zero-filled.
+// Database-manager block 1800, the post office: the posts the players send and take out, the fees
+// and the kept goods, and the system post of item 1820. Zero-filled; texts bounded by their fields.
 #include <cstddef>
+#include <cstring>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/DbMsg5000Startup.h"
+#include "common/records/DateMoney.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 
-constexpr UI16 DBMSG_REQUEST_POSTOFFICE_SENDITEM = 1820;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_SENDITEM = 1800;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_SENDMONEY = 1802;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_SENDMSG = 1804;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_RECVITEMLIST = 1806;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_RECVMONEYLIST = 1808;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_RECVMSGLIST = 1810;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_GETITEM = 1812;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_GETMONEY = 1814;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_DELMSG = 1816;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_SETFEE = 1818;
+constexpr UI16 DBMSG_REQUEST_SYSTEMPOST_SENDITEM = 1820;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_RECORD = 1822;
+constexpr UI16 DBMSG_REQUEST_SAVEDITEM_GETITEM = 1824;
+constexpr UI16 DBMSG_REQUEST_SAVEDITEM_LIST = 1826;
+constexpr UI16 DBMSG_REQUEST_SAVEDITEM_GETHORSE = 1828;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_CHECKNAME = 1830;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_FRIENDLIST = 1832;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_GUILDLIST = 1834;
+constexpr UI16 DBMSG_REQUEST_POSTOFFICE_VILLAGELIST = 1836;
 
-// The person, the item, the code and the sender's name, in that order.
-struct sDBRequest_PostOfficeSendItem {
-    sPacketHeader clHeader;
-    UI8 uiReserved5[3];
-    SI32 siPersonID;
-    cltItem clItem;
-    SI32 siCode;
-    char szSenderName[20];
+constexpr size_t kPostName = 20;
+constexpr size_t kPostText = 128;
 
-    sDBRequest_PostOfficeSendItem() { ZeroRecord(this); }
+// A name or text field: the source bounded by the field and by its own size, always terminated.
+inline void CopyPostText(char* field, size_t fieldSize, const char* text, size_t textSize) {
+    std::memset(field, 0, fieldSize);
+    if (!text) return;
+    const size_t n = strnlen(text, textSize < fieldSize ? textSize : fieldSize - 1);
+    std::memcpy(field, text, n);
+}
+
+// The sender part every player's post starts with (0 throughout for the system post).
+struct sPostSenderHead {
+    sDBRequest_Head clHead;
+    SI32 siGMFlag;
+    SI32 siVillage;
+    SI32 siSenderPersonID;
 };
-VARDUN_WIRE_RECORD(sDBRequest_PostOfficeSendItem, 120);
-static_assert(offsetof(sDBRequest_PostOfficeSendItem, siPersonID) == 8 &&
-              offsetof(sDBRequest_PostOfficeSendItem, clItem) == 12 &&
-              offsetof(sDBRequest_PostOfficeSendItem, siCode) == 96 &&
-              offsetof(sDBRequest_PostOfficeSendItem, szSenderName) == 100);
+VARDUN_WIRE_RECORD(sPostSenderHead, 20);
+
+// 1800: an item of a slot posted by name.
+struct sDBRequest_PostOffice_SendItem {
+    sPostSenderHead clFrom;
+    char szReceiver[kPostName];
+    SI16 siPos;
+    UI8 uiPad42[2];
+    SI32 siItemUnique;
+    SI16 siCount;
+    UI8 uiPad50[2];
+    cltDate clDate;
+    SI64 siFee;
+    SI32 siFree;  // 1: a rare gacha item, travelling without fee
+    UI8 uiPad68[4];
+
+    sDBRequest_PostOffice_SendItem() {
+        ZeroRecord(this);
+        clFrom.clHead = sDBRequest_Head(DBMSG_REQUEST_POSTOFFICE_SENDITEM, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PostOffice_SendItem, 72);
+static_assert(offsetof(sDBRequest_PostOffice_SendItem, szReceiver) == 20 &&
+              offsetof(sDBRequest_PostOffice_SendItem, siPos) == 40 &&
+              offsetof(sDBRequest_PostOffice_SendItem, siItemUnique) == 44 &&
+              offsetof(sDBRequest_PostOffice_SendItem, siCount) == 48 &&
+              offsetof(sDBRequest_PostOffice_SendItem, clDate) == 52 && offsetof(sDBRequest_PostOffice_SendItem, siFee) == 56 &&
+              offsetof(sDBRequest_PostOffice_SendItem, siFree) == 64);
+
+// 1802: money, to a name or (person id above 0) to a person.
+struct sDBRequest_PostOffice_SendMoney {
+    sPostSenderHead clFrom;
+    SI32 siReceiverPersonID;
+    char szReceiver[kPostName];
+    UI8 uiPad44[4];
+    SI64 siMoney;
+    cltDate clDate;
+    UI8 uiPad60[4];
+    SI64 siFee;
+
+    sDBRequest_PostOffice_SendMoney() {
+        ZeroRecord(this);
+        clFrom.clHead = sDBRequest_Head(DBMSG_REQUEST_POSTOFFICE_SENDMONEY, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PostOffice_SendMoney, 72);
+static_assert(offsetof(sDBRequest_PostOffice_SendMoney, siReceiverPersonID) == 20 &&
+              offsetof(sDBRequest_PostOffice_SendMoney, szReceiver) == 24 &&
+              offsetof(sDBRequest_PostOffice_SendMoney, siMoney) == 48 &&
+              offsetof(sDBRequest_PostOffice_SendMoney, clDate) == 56 && offsetof(sDBRequest_PostOffice_SendMoney, siFee) == 64);
+
+// 1804: a text, to a name or to a person.
+struct sDBRequest_PostOffice_SendMsg {
+    sPostSenderHead clFrom;
+    SI32 siReceiverPersonID;
+    char szReceiver[kPostName];
+    char szText[kPostText];
+    cltDate clDate;
+    SI64 siFee;
+
+    sDBRequest_PostOffice_SendMsg() {
+        ZeroRecord(this);
+        clFrom.clHead = sDBRequest_Head(DBMSG_REQUEST_POSTOFFICE_SENDMSG, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PostOffice_SendMsg, 184);
+static_assert(offsetof(sDBRequest_PostOffice_SendMsg, szReceiver) == 24 && offsetof(sDBRequest_PostOffice_SendMsg, szText) == 44 &&
+              offsetof(sDBRequest_PostOffice_SendMsg, clDate) == 172 && offsetof(sDBRequest_PostOffice_SendMsg, siFee) == 176);
+
+// 1806..1836 and 1826: a head and up to three 32-bit values from 8; the size says how many travel.
+struct sDBRequest_PostOfficeValues {
+    sDBRequest_Head clHead;
+    SI32 siValue[4];
+
+    sDBRequest_PostOfficeValues(UI16 type, UI16 size, UI16 charId) {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(type, size);
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PostOfficeValues, 24);
+
+// 1830: a name looked up.
+struct sDBRequest_PostOffice_CheckName {
+    sDBRequest_Head clHead;
+    SI16 siZero;
+    char szName[kPostName];
+
+    sDBRequest_PostOffice_CheckName(UI16 charId, const char* name) {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_POSTOFFICE_CHECKNAME, sizeof *this);
+        clHead.usCharID = charId;
+        CopyPostText(szName, sizeof szName, name, kPostName);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PostOffice_CheckName, 30);
+static_assert(offsetof(sDBRequest_PostOffice_CheckName, szName) == 10);
+
+// 1818: the chief's new fees.
+struct sDBRequest_PostOffice_SetFee {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+    cltFee clMoneyFee;
+    cltFee clItemFee;
+    SI64 siMsgFee;
+    SI64 siFurtherFee;
+};
+VARDUN_WIRE_RECORD(sDBRequest_PostOffice_SetFee, 80);
+static_assert(offsetof(sDBRequest_PostOffice_SetFee, clMoneyFee) == 16 && offsetof(sDBRequest_PostOffice_SetFee, clItemFee) == 40 &&
+              offsetof(sDBRequest_PostOffice_SetFee, siMsgFee) == 64 && offsetof(sDBRequest_PostOffice_SetFee, siFurtherFee) == 72);
+
+// 1824: a kept item taken out into a slot.
+struct sDBRequest_SavedItem_GetItem {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siEntry;
+    SI16 siPos;
+    UI8 uiPile;
+    UI8 uiPad17[7];
+    SI64 siFee;
+};
+VARDUN_WIRE_RECORD(sDBRequest_SavedItem_GetItem, 32);
+static_assert(offsetof(sDBRequest_SavedItem_GetItem, siPos) == 14 && offsetof(sDBRequest_SavedItem_GetItem, uiPile) == 16 &&
+              offsetof(sDBRequest_SavedItem_GetItem, siFee) == 24);
+
+// 1828: a kept horse taken out into a free place of the horse list.
+struct sDBRequest_SavedItem_GetHorse {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siEntry;
+    UI8 uiPad14[2];
+    SI32 siHorsePlace;
+    UI8 uiPad20[4];
+    SI64 siFee;
+};
+VARDUN_WIRE_RECORD(sDBRequest_SavedItem_GetHorse, 32);
+static_assert(offsetof(sDBRequest_SavedItem_GetHorse, siHorsePlace) == 16 && offsetof(sDBRequest_SavedItem_GetHorse, siFee) == 24);
+
+// The take-out fees of kept goods, as the list shows them and the take-out charges: an item's price
+// in hundredths (truncated) per piece; a horse 20,000 at the price index, the hundredth a
+// single-precision constant so that an index of 100 costs 19,999.
+inline SI64 SavedItemFee(SI64 price, SI32 count) { return SI64{count} * (price / 100); }
+inline SI64 SavedHorseFee(SI32 priceIndex) {
+    return static_cast<SI64>(static_cast<double>(priceIndex) * static_cast<double>(0.01f) * 20000.0);
+}
+
+// 1820: the system post's item, to a person id or (id 0) to a name. The value at 8 is 0 for the
+// system post; the reward senders carry their reason in it.
+struct sDBRequest_PostOfficeSendItem {
+    sDBRequest_Head clHead;
+    SI32 siCode;
+    SI32 siPersonID;
+    char szName[kPostName];  // byte 35 always 0
+    cltItem clItem;
+    cltDate clDate;
+
+    sDBRequest_PostOfficeSendItem() { ZeroRecord(this); clHead = sDBRequest_Head(DBMSG_REQUEST_SYSTEMPOST_SENDITEM, sizeof *this); }
+    sDBRequest_PostOfficeSendItem(SI32 code, SI32 personId, const char* name, const cltItem* item, cltDate date)
+        : sDBRequest_PostOfficeSendItem() {
+        siCode = code;
+        siPersonID = personId;
+        CopyPostText(szName, sizeof szName, name, kPostName);
+        if (item) clItem = *item;
+        clDate = date;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PostOfficeSendItem, 124);
+static_assert(offsetof(sDBRequest_PostOfficeSendItem, siCode) == 8 && offsetof(sDBRequest_PostOfficeSendItem, siPersonID) == 12 &&
+              offsetof(sDBRequest_PostOfficeSendItem, szName) == 16 && offsetof(sDBRequest_PostOfficeSendItem, clItem) == 36 &&
+              offsetof(sDBRequest_PostOfficeSendItem, clDate) == 120);
 
 #include "common/records/HorseRecord.h"
 

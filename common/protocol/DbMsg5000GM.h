@@ -26,7 +26,6 @@ constexpr UI16 GAMEMSG_RESPONSE_ACCOUNTINFO = 105;
 constexpr UI16 GAMEMSG_RESPONSE_USERITEMS = 178;
 constexpr UI16 MASTERMSG_RESPONSE_ACCOUNTINFO = 13001;
 constexpr UI16 MASTERMSG_RESPONSE_USERINFO = 13003;
-constexpr UI16 DBMSG_REQUEST_POSTOFFICE_SENDMSG = 1804;
 
 constexpr SI32 kGMPersonItems = 80;
 constexpr SI32 kMasterItems = 110;
@@ -207,18 +206,3 @@ struct sMsgUserItems {
 };
 VARDUN_WIRE_RECORD(sMsgUserItems, 6724);
 
-// 1804: the system post's text to a person (the sender's name and the text).
-struct sDBRequest_PostOfficeSendMsg {
-    sPacketHeader clHeader;
-    UI8 uiReserved5[3];
-    SI32 siPersonID;
-    char szSenderName[20];
-    char szText[256];
-
-    sDBRequest_PostOfficeSendMsg() {
-        ZeroRecord(this);
-        clHeader.uiSize = sizeof *this;
-        clHeader.uiType = DBMSG_REQUEST_POSTOFFICE_SENDMSG;
-    }
-};
-VARDUN_WIRE_RECORD(sDBRequest_PostOfficeSendMsg, 288);

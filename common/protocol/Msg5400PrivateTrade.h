@@ -202,3 +202,77 @@ static_assert(offsetof(sPrivateTradeEndMsg, siStockInVillage) == 4 && offsetof(s
               offsetof(sPrivateTradeEndMsg, clHouseInContract) == 32 &&
               offsetof(sPrivateTradeEndMsg, siHouseOutVillage) == 48 && offsetof(sPrivateTradeEndMsg, siHorseSlot) == 56 &&
               offsetof(sPrivateTradeEndMsg, uiHorse) == 60);
+
+// ---- the requests as the server reads them ----
+
+// The head of every request after the open: the partner's char unique and the session.
+struct sPrivateTradeSessionHead {
+    SI32 siOtherUnique;
+    SI16 siIndex;
+    SI16 siSerial;
+};
+VARDUN_WIRE_RECORD(sPrivateTradeSessionHead, 8);
+
+struct sPrivateTradeAddItemReq {  // 5406
+    sPrivateTradeSessionHead clHead;
+    SI16 siPos;
+    UI8 uiPad[2];
+    cltItem clItem;
+    SI32 siCount;
+};
+VARDUN_WIRE_RECORD(sPrivateTradeAddItemReq, 100);
+static_assert(offsetof(sPrivateTradeAddItemReq, clItem) == 12 && offsetof(sPrivateTradeAddItemReq, siCount) == 96);
+
+struct sPrivateTradeDelListReq {  // 5408
+    sPrivateTradeSessionHead clHead;
+    SI16 siKind;
+    SI16 siSlot;
+};
+VARDUN_WIRE_RECORD(sPrivateTradeDelListReq, 12);
+
+struct sPrivateTradeDelItemReq {  // 5410
+    sPrivateTradeSessionHead clHead;
+    SI16 siSlot;
+    UI8 uiPad[2];
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sPrivateTradeDelItemReq, 96);
+static_assert(offsetof(sPrivateTradeDelItemReq, clItem) == 12);
+
+struct sPrivateTradeMoneyReq {  // 5412
+    sPrivateTradeSessionHead clHead;
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(sPrivateTradeMoneyReq, 16);
+
+struct sPrivateTradePairReq {  // 5414 (village, amount) and 5416 (village, house index)
+    sPrivateTradeSessionHead clHead;
+    SI32 siVillage;
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sPrivateTradePairReq, 16);
+
+struct sPrivateTradeShortReq {  // 5418 (horse index) and 5420 (the change counter seen); 10 bytes sent
+    static constexpr UI16 kBodySize = 10;
+    sPrivateTradeSessionHead clHead;
+    SI16 siValue;
+    UI8 uiPad[2];
+};
+VARDUN_WIRE_RECORD(sPrivateTradeShortReq, 12);
+
+// Request 5001 (MSG_HOUSE_RENT): a house rent renewed on the contract terms the client saw.
+struct sHouseExtendContractReq {
+    SI32 siUnused0;
+    SI32 siUnitKind;
+    SI32 siHouseIndex;
+    UI8 uiUnused12[4];
+    cltRentContract clContract;
+};
+VARDUN_WIRE_RECORD(sHouseExtendContractReq, 32);
+static_assert(offsetof(sHouseExtendContractReq, clContract) == 16);
+
+// The one-value answers 5421, 5423, 5424 and 5425 carry 1; 5405 carries a zero word.
+struct sPrivateTradeFlagMsg {
+    UI16 uiValue = 1;
+};
+VARDUN_WIRE_RECORD(sPrivateTradeFlagMsg, 2);

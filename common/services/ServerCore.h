@@ -143,6 +143,10 @@ public:
     }
     // The chat notice (112) by map type, village or character; without a server nothing is sent.
     virtual bool SendNoticeMsg(SI32 /*mapType*/, SI32 /*village*/, SI32 /*charId*/, const char* /*text*/) { return false; }
+
+    // ---- the system post ----
+    // A text, an item and money posted by the server to a person id; without a server nothing goes.
+    virtual void SendItemByPost(SI32 /*personId*/, const cltItem* /*item*/, const char* /*text*/, SI64 /*money*/) {}
 };
 
 class cltNullServerCore final : public cltServerCore {

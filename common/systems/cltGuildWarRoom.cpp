@@ -100,7 +100,9 @@ bool cltGuildWarWorld::MakeItem(SI32 unique, cltItem* item) {
     return items && items->MakeRandItem(unique, item, 0, 0, &grade);
 }
 
-void cltGuildWarWorld::PostItem(SI32 personId, const cltItem& item) { clPosts.push_back({personId, item}); }
+void cltGuildWarWorld::PostItem(SI32 personId, const cltItem& item) {
+    MainService<cltServerCore>().SendItemByPost(personId, &item, nullptr, 0);
+}
 
 void cltGuildWarWorld::QueueNotice(const char* text, const char* caption, SI32 kind) {
     MainService<cltServerCore>().AddNotice(text, caption, "", kind, 0);

@@ -25,9 +25,9 @@ constexpr SI32 GUILDWAR_REWARD_ITEM = 3860;
 // The items a member on a war map may use only a few times per life.
 bool IsGuildWarLimitedItem(SI32 itemUnique);
 
-// What the war does outside the characters: the item made for the reward, and the post and the
-// server notice, recorded until the server core builds them; the server event's progress goes to the
-// server-event manager. Tests set their own.
+// What the war does outside the characters: the item made for the reward, the reward's system post
+// and the server notice through the server core, the server event's progress to the server-event
+// manager. Tests set their own.
 class cltGuildWarWorld {
 public:
     virtual ~cltGuildWarWorld() = default;
@@ -36,12 +36,6 @@ public:
     virtual void PostItem(SI32 personId, const cltItem& item);
     virtual void QueueNotice(const char* text, const char* caption, SI32 kind);
     virtual void AddProgress(SI32 conditionType, SI32 value, SI32 amount);
-
-    struct Post {
-        SI32 personId;
-        cltItem item;
-    };
-    std::vector<Post> clPosts;
 
     static cltGuildWarWorld& Current();
     // Null restores the default world.

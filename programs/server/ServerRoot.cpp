@@ -24,6 +24,8 @@
 #include "server/requests/ItemUseRequests.h"
 #include "server/requests/PersonRequests.h"
 #include "server/requests/ChatRequests.h"
+#include "server/requests/PrivateTradeRequests.h"
+#include "server/requests/PostOfficeRequests.h"
 #include "server/dbhandlers/BankDBHandlers.h"
 #include "server/dbhandlers/CityHallDBHandlers.h"
 #include "server/dbhandlers/MeetingDBHandlers.h"
@@ -134,6 +136,8 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(ChatRequestRows());
     ServerRequestFamilies().Register(ActionRequestRows());
     ServerRequestFamilies().Register(SettingRequestRows());
+    ServerRequestFamilies().Register(PrivateTradeRequestRows());
+    ServerRequestFamilies().Register(PostOfficeRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

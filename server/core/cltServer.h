@@ -341,9 +341,11 @@ public:
     size_t HeldTradeMsgCount() const { return m_heldTrade.size(); }
     // A whole message to the master server; false without its link or session.
     virtual bool SendMasterMsg(const void* msg);
-    // The system post: the item (when its count is above 0) with request 1820, and the text (when
-    // one is given) with request 1804, both from the sender's name.
-    void SendItemByPost(SI32 personId, const cltItem* item, const char* text, const char* sender);
+    // The system post to a person id: the text (when not empty, 1804), the item (when its count is
+    // above 0, 1820) and the money (when above 0, 1802), in that order, without fee.
+    void SendItemByPost(SI32 personId, const cltItem* item, const char* text, SI64 money) override;
+    // The same to a 20-byte name; the item is posted whenever one is given.
+    void SendItemByPostToName(const char* name, const cltItem* item, const char* text, SI64 money);
     const cltServerSettings& Settings() const { return m_settings; }
     cltDBManagerLink* GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
     cltServerLinks* GetLinks() { return m_links.get(); }

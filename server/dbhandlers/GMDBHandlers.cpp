@@ -19,7 +19,6 @@ namespace {
 constexpr SI16 kGMLevel = 100;
 constexpr SI32 kBlockPostText = 5231;
 constexpr UI8 kBlockClose = 0, kBlockPost = 1, kLastBlockKind = 4;
-constexpr const char* kSystemSender = "GM";
 
 // The asking character when it is a game master of level 100 or more; null otherwise.
 cltCharServer* GameMaster(cltServer* server, SI32 charId) {
@@ -163,7 +162,7 @@ void DoMsg_DBMSG_RESPONSE_GMBLOCKUSER(cltServer* server, const UI8* record) {
         char posted[256] = {};
         const char* format = GetTxtFromMgr(kBlockPostText);
         if (!format || !FormatDataText(posted, sizeof posted, format, {text.c_str()})) CopyStringN(posted, text.c_str(), sizeof posted);
-        server->SendItemByPost(r.siPersonID, nullptr, posted, kSystemSender);
+        server->SendItemByPost(r.siPersonID, nullptr, posted, 0);
         return;
     }
     if (cm && ((r.uiKind == kBlockClose && r.siFlag != 0) || (r.uiKind > kBlockPost && r.uiKind <= kLastBlockKind)))
@@ -182,7 +181,7 @@ void DoMsg_DBMSG_RESPONSE_GIVEITEMTOMANY(cltServer* server, const UI8* record) {
     const size_t held = (size - offsetof(sDBResponse_GiveItemToMany, siPersonID)) / sizeof(SI32);
     const SI32 count = static_cast<SI32>(std::min<size_t>({r.uiCount, static_cast<size_t>(kGiveItemToManyMax), held}));
     const std::string text = FieldText(r.szText);
-    for (SI32 i = 0; i < count; ++i) server->SendItemByPost(r.siPersonID[i], &r.clItem, text.c_str(), kSystemSender);
+    for (SI32 i = 0; i < count; ++i) server->SendItemByPost(r.siPersonID[i], &r.clItem, text.c_str(), 0);
 }
 
 // 5026: a game-log record only.

@@ -531,15 +531,11 @@ void PostDungeonReward(cltServer* server, const cltGuild& guild, SI32 map, SI32 
     SI32 count = 0;
     const SI32 unique = table ? table->GetItem(map, score, &count) : 0;
     if (unique <= 0 || count <= 0 || !items) return;
-    sDBRequest_PostOfficeSendItem post;
+    cltItem reward;
     SI16 grade = 0;
-    if (!items->MakeRandItem(unique, &post.clItem, 0, 0, &grade)) return;
-    post.clItem.SetItemNum(count);
-    SetPacketSize(&post, sizeof post);
-    SetPacketType(&post, DBMSG_REQUEST_POSTOFFICE_SENDITEM);
-    post.siPersonID = guild.siMasterPersonID;
-    post.siCode = kPostSenderServer;
-    server->SendDBMsg(0, &post, sizeof post);
+    if (!items->MakeRandItem(unique, &reward, 0, 0, &grade)) return;
+    reward.SetItemNum(count);
+    server->SendItemByPost(guild.siMasterPersonID, &reward, nullptr, 0);
 }
 
 void DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_SETTLE(cltServer* server, const UI8* record) {

@@ -185,10 +185,6 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETKEPTITEM(cltServer* server, const UI8* r
     SendToOwnClient(*c, GAMEMSG_RESPONSE_POSTOFFICE_MONEY, r.siMoney);
 }
 
-// The take-out fee of a kept horse: the hundredth is a single-precision constant, so a base of 120
-// costs 23,999, as the take-out request computes it.
-SI64 HorseFee(SI32 base) { return static_cast<SI64>(static_cast<double>(base) * static_cast<double>(0.01f) * 20000.0); }
-
 void DoMsg_DBMSG_RESPONSE_POSTOFFICE_KEPTLIST(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_PostOfficeKeptList>(record);
     cltCharServer* c = DBCharOfId(server, r.siCharID);
@@ -200,13 +196,17 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_KEPTLIST(cltServer* server, const UI8* reco
     out.siPersonID = r.siPersonID;
     std::memcpy(out.clItem, r.clItem, sizeof out.clItem);
     std::memcpy(out.clHorse, r.clHorse, sizeof out.clHorse);
+    for (SI32 i = 0; i < cltCharServer::kSavedItemCount; ++i) {
+        std::memcpy(&c->clSavedItem[i].siEntry, r.clItem[i].uiHead, sizeof(SI16));
+        c->clSavedItem[i].clItem = r.clItem[i].clItem;
+    }
     for (sPostKeptItem& e : out.clItem) {
         if (e.clItem.siUnique == 0) continue;
         const cltItemPriceEntry* price =
             items && items->pclItemPrice ? items->pclItemPrice->GetEntry(e.clItem.siUnique) : nullptr;
-        e.siFee = free || !price ? 0 : SI64{e.clItem.siItemNum} * (price->siPrice / 100);
+        e.siFee = free || !price ? 0 : SavedItemFee(price->siPrice, e.clItem.siItemNum);
     }
-    const SI64 horseFee = free ? 0 : HorseFee(items ? items->GetNPCPriceRate() : 0);
+    const SI64 horseFee = free ? 0 : SavedHorseFee(items ? items->GetNPCPriceRate() : 0);
     for (sPostKeptHorse& e : out.clHorse)
         if (e.clHorse.siHorseType != 0) e.siFee = horseFee;
     SendToOwnClient(*c, GAMEMSG_RESPONSE_SAVEITEMLIST, out);

@@ -1897,7 +1897,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"ranklist0", Cat({{0x7E, 0x04}, {0, 0, 0, 0}})},
                           {"ranklist100", Cat({{0x7E, 0x04}, {100, 0, 0, 0}})},
                           {"onlineresidents100", Cat({{0x26, 0x1C}, {100, 0, 0, 0}})},
-                          {"donate100", Cat({{0xA2, 0x04}, {100, 0, 0, 0}, {0, 0, 0, 0}, {0xA0, 0x86, 1, 0, 0, 0, 0, 0}})}};
+                          {"donate100", Cat({{0xA2, 0x04}, {100, 0, 0, 0}, {0, 0, 0, 0}, {0xA0, 0x86, 1, 0, 0, 0, 0, 0}})},
+                          // private trade: an item offer whole and short, an acceptance of 10 bytes
+                          {"tradeadditem", Cat({{0x1E, 0x15}, {6, 0, 0, 0, 1, 0, 0, 0, 15, 0, 0, 0}, Bytes(84, 0), {7, 0, 0, 0}})},
+                          {"tradeadditemshort", Cat({{0x1E, 0x15}, {6, 0, 0, 0, 1, 0, 0, 0, 15, 0}, Bytes(80, 0)})},
+                          {"tradeaccept", Cat({{0x2C, 0x15}, {6, 0, 0, 0, 1, 0, 0, 0, 3, 0}})},
+                          // posts: a name without its end, group posts of count 0 and of 101 full names
+                          {"postitem", Cat({{0xD0, 0x07}, Bytes(20, 'n'), {15, 0, 0, 0, 0x88, 0x13, 0, 0, 1, 0, 0, 0}})},
+                          {"postgroupnone", Cat({{0xE5, 0x07}, Bytes(2000, 0), {15, 0, 0, 0, 0x88, 0x13, 0, 0, 0, 0, 0, 0}})},
+                          {"postgroupfull", Cat({{0xE5, 0x07}, Bytes(2020, 'n'), {15, 0, 0, 0, 0x88, 0x13, 0, 0, 1, 0, 0, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

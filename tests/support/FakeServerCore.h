@@ -78,6 +78,20 @@ public:
         chatNotices.push_back({mapType, village, charId, text ? text : ""});
         return true;
     }
+    // The system posts asked for.
+    struct Post {
+        SI32 personId;
+        cltItem item;  // zero without an item
+        std::string text;
+        SI64 money;
+    };
+    std::vector<Post> posts;
+    void SendItemByPost(SI32 personId, const cltItem* item, const char* text, SI64 money) override {
+        cltItem copy;
+        copy.Init();
+        if (item) copy = *item;
+        posts.push_back({personId, copy, text ? text : "", money});
+    }
 
     struct Letter {
         SI32 personId;

@@ -45,7 +45,7 @@ protected:
     std::vector<std::vector<SI32>> Posts() const {
         std::vector<std::vector<SI32>> out;
         for (const auto& m : db) {
-            if (GetPacketType(m.bytes.data()) != DBMSG_REQUEST_POSTOFFICE_SENDITEM) continue;
+            if (GetPacketType(m.bytes.data()) != DBMSG_REQUEST_SYSTEMPOST_SENDITEM) continue;
             sDBRequest_PostOfficeSendItem r;
             std::memcpy(&r, m.bytes.data(), sizeof r);
             out.push_back({r.siPersonID, r.clItem.siUnique, r.clItem.GetItemNum()});

@@ -135,22 +135,22 @@ TEST_F(ServerCharLogoutTest, TheBetPrizeGoesByPostWhenTheWinnersInventoryIsFull)
         loser->Logout(0);
         std::vector<UI16> prize;
         for (UI16 type : Types())
-            if (type == DBMSG_REQUEST_POSTOFFICE_SENDITEM || type == DBMSG_REQUEST_PVPBETPRIZE ||
+            if (type == DBMSG_REQUEST_SYSTEMPOST_SENDITEM || type == DBMSG_REQUEST_PVPBETPRIZE ||
                 type == DBMSG_REQUEST_INPUTITEMTOPERSON)
                 prize.push_back(type);
         const std::vector<UI16> expected =
-            full ? std::vector<UI16>{DBMSG_REQUEST_POSTOFFICE_SENDITEM, DBMSG_REQUEST_PVPBETPRIZE}
+            full ? std::vector<UI16>{DBMSG_REQUEST_SYSTEMPOST_SENDITEM, DBMSG_REQUEST_PVPBETPRIZE}
                  : std::vector<UI16>{DBMSG_REQUEST_INPUTITEMTOPERSON, DBMSG_REQUEST_PVPBETPRIZE};
         EXPECT_EQ(prize, expected) << full;
         EXPECT_EQ(SessionOf(DBMSG_REQUEST_PVPBETPRIZE), 4);
         if (!full) continue;
-        EXPECT_EQ(SessionOf(DBMSG_REQUEST_POSTOFFICE_SENDITEM), 4);
+        EXPECT_EQ(SessionOf(DBMSG_REQUEST_SYSTEMPOST_SENDITEM), 4);
         sDBRequest_PostOfficeSendItem post;
-        std::memcpy(static_cast<void*>(&post), Find(DBMSG_REQUEST_POSTOFFICE_SENDITEM)->data(), sizeof post);
-        EXPECT_EQ(post.clHeader.uiSize, sizeof post);
+        std::memcpy(static_cast<void*>(&post), Find(DBMSG_REQUEST_SYSTEMPOST_SENDITEM)->data(), sizeof post);
+        EXPECT_EQ(post.clHead.clHeader.uiSize, sizeof post);
         EXPECT_EQ(post.siPersonID, 80);
         EXPECT_EQ(post.siCode, 48);
-        EXPECT_STREQ(post.szSenderName, "Winner");
+        EXPECT_EQ(post.szName[0], 0);  // addressed by person id
         EXPECT_EQ(post.clItem.siUnique, 2781);
         EXPECT_EQ(post.clItem.siItemNum, 1);
     }

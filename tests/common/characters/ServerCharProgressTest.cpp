@@ -408,7 +408,7 @@ TEST_F(ServerCharProgressTest, ALevelRewardThatDoesNotFitGoesByPostAndAnUnknownO
     EXPECT_TRUE(p->IncreaseExp(1, 0));
     std::vector<sDBRequest_PostOfficeSendItem> posts;
     for (const auto& m : dbSent)
-        if (GetPacketType(m.data()) == DBMSG_REQUEST_POSTOFFICE_SENDITEM) posts.push_back(ReadRecord<sDBRequest_PostOfficeSendItem>(m));
+        if (GetPacketType(m.data()) == DBMSG_REQUEST_SYSTEMPOST_SENDITEM) posts.push_back(ReadRecord<sDBRequest_PostOfficeSendItem>(m));
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].clItem.siUnique, 5000);
     EXPECT_EQ(posts[0].clItem.siItemNum, 2);

@@ -411,18 +411,18 @@ TEST_F(PVPEndTest, ADuelRewardWithoutRoomGoesByPostAndEitherWayIsRecorded) {
         }
         ASSERT_EQ(pvp->sent.size(), 1u);
         const std::vector<UI8>& post = pvp->sent[0];
-        ASSERT_EQ(post.size(), 120u);
+        ASSERT_EQ(post.size(), 124u);
         auto at = [&post](size_t offset) {
             SI32 v = 0;
             std::memcpy(&v, &post[offset], sizeof v);
             return v;
         };
-        EXPECT_EQ(post[0] | post[1] << 8, 120);
+        EXPECT_EQ(post[0] | post[1] << 8, 124);
         EXPECT_EQ(post[3] | post[4] << 8, 1820);
-        EXPECT_EQ(at(8), w->GetPersonID());
-        EXPECT_EQ(post[12] | post[13] << 8, 2781);
-        EXPECT_EQ(at(96), 48);
-        EXPECT_STREQ(reinterpret_cast<const char*>(&post[100]), "Ann");
+        EXPECT_EQ(at(8), 48);  // the reward's notice
+        EXPECT_EQ(at(12), w->GetPersonID());
+        EXPECT_EQ(post[16], 0);  // by person id, no name
+        EXPECT_EQ(post[36] | post[37] << 8, 2781);
     }
 }
 

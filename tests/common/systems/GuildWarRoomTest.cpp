@@ -294,7 +294,7 @@ TEST_F(GuildWarRoomTest, TheEndMovesTenPointsPerScoreBoundedByTheLoserAndRewards
         Sent(wolf);
         Sent(bear);
         db.clear();
-        world.clPosts.clear();
+        server.posts.clear();
         server.notices.clear();
         room->End();
         EXPECT_TRUE(room->IsEnded());
@@ -304,12 +304,12 @@ TEST_F(GuildWarRoomTest, TheEndMovesTenPointsPerScoreBoundedByTheLoserAndRewards
         EXPECT_EQ(server.notices[0].text, "Wolves " + std::to_string(c.home) + " : " + std::to_string(c.away) + " Bears");
         EXPECT_EQ(server.notices[0].name, "Guild war over");
         if (c.rewardTo == 0) {
-            EXPECT_TRUE(world.clPosts.empty());
+            EXPECT_TRUE(server.posts.empty());
         } else {
-            ASSERT_EQ(world.clPosts.size(), 1u);
-            EXPECT_EQ(world.clPosts[0].personId, c.rewardTo);
-            EXPECT_EQ(world.clPosts[0].item.siUnique, 3860);
-            EXPECT_EQ(world.clPosts[0].item.GetItemNum(), c.rewardCount);
+            ASSERT_EQ(server.posts.size(), 1u);
+            EXPECT_EQ(server.posts[0].personId, c.rewardTo);
+            EXPECT_EQ(server.posts[0].item.siUnique, 3860);
+            EXPECT_EQ(server.posts[0].item.GetItemNum(), c.rewardCount);
         }
         for (cltCharServer* m : {wolf, bear}) {
             const auto sent = Sent(m);

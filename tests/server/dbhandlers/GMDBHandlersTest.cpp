@@ -135,7 +135,7 @@ TEST_F(GMDB, ABlockOfKindOnePostsTheTextOnlyTheOthersCloseTheConnection) {
     };
     Db(block(1, 1));
     EXPECT_EQ(Requests(DBMSG_REQUEST_POSTOFFICE_SENDMSG), 1u);
-    EXPECT_EQ(Requests(DBMSG_REQUEST_POSTOFFICE_SENDITEM), 0u);
+    EXPECT_EQ(Requests(DBMSG_REQUEST_SYSTEMPOST_SENDITEM), 0u);
     EXPECT_NE(target.character.GetSession(), nullptr);
     Db(block(0, 0));  // kind 0 closes only with the flag
     Db(block(7, 1));
@@ -147,14 +147,14 @@ TEST_F(GMDB, AGiveItemAnswerOfFifteenHundredPostsToTheFirstThousand) {
     r.Put(8, dbtest::Item(5010, 2)).Text(92, "thanks").Put<UI16>(220, 1500);
     for (SI32 i = 0; i < kGiveItemToManyMax; ++i) r.Put<SI32>(224 + 4 * i, 1000 + i);
     Db(r);
-    EXPECT_EQ(Requests(DBMSG_REQUEST_POSTOFFICE_SENDITEM), 1000u);
+    EXPECT_EQ(Requests(DBMSG_REQUEST_SYSTEMPOST_SENDITEM), 1000u);
     EXPECT_EQ(Requests(DBMSG_REQUEST_POSTOFFICE_SENDMSG), 1000u);
     // a record holding three persons posts to those three whatever its count says
     server->dbSent.clear();
     Record few(DBMSG_RESPONSE_GIVEITEMTOMANY, 224 + 12);
     few.Put(8, dbtest::Item(5010, 2)).Put<UI16>(220, 1500).Put<SI32>(224, 7).Put<SI32>(228, 8).Put<SI32>(232, 9);
     Db(few);
-    EXPECT_EQ(Requests(DBMSG_REQUEST_POSTOFFICE_SENDITEM), 3u);
+    EXPECT_EQ(Requests(DBMSG_REQUEST_SYSTEMPOST_SENDITEM), 3u);
 }
 
 TEST_F(GMDB, WithoutTheMasterLinkTheMessageIsDropped) {

@@ -419,10 +419,13 @@ TEST_F(GuildPointDB, ADungeonOfAThousandPointsScores29AndItsRewardIsPostedToTheM
         const auto posted = Sent(1820);
         ASSERT_EQ(posted.size(), unique ? 1u : 0u);  // Europe scores 0: no reward
         if (unique) {
-            EXPECT_EQ(At<SI32>(posted[0], 8), kMaster);
-            EXPECT_EQ(At<SI16>(posted[0], 12), unique);
-            EXPECT_EQ(At<SI16>(posted[0], 14), 4);
-            EXPECT_EQ(At<SI32>(posted[0], 96), 100);
+            // the system post: value 0, the master by person id, no name, the item at 36
+            ASSERT_EQ(posted[0].size(), 124u);
+            EXPECT_EQ(At<SI32>(posted[0], 8), 0);
+            EXPECT_EQ(At<SI32>(posted[0], 12), kMaster);
+            EXPECT_EQ(posted[0][16], 0);
+            EXPECT_EQ(At<SI16>(posted[0], 36), unique);
+            EXPECT_EQ(At<SI16>(posted[0], 38), 4);
         }
         EXPECT_EQ(server->GetGuildDungeon()->Entry(0).siGuildUnique, 0);
     }
