@@ -432,7 +432,7 @@ public:
     virtual void SetHeadChatNotice(const char* text);
     // A summon character's name plate redrawn with its name.
     virtual void SetCharNamePlate(cltCharClient* who, const char* name);
-    // The acu-trade record of a person: its name and values, or its flag word.
+    // The person's acu passport: its name, issue and expiry days, or its expiry day alone.
     virtual void SetAcuTradeRecord(cltPersonInfo* person, const char* name, SI32 first, SI32 second);
     virtual void SetAcuTradeFlags(cltPersonInfo* person, SI32 flags);
     // A village-event monster's event counter.

@@ -87,8 +87,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SetMailMark",                 // client core: the mail mark
     "CNIndunScoreDlg::SetMapIndex",           // quest, skill, summon and artifact dialogs: CNIndunScoreDlg (336); was cltIndunScoreFace::SetMapIndex
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
-    "CNOpenBigItemBoxDlg::ShowPrize",         // item mall dialogs: CNOpenBigItemBoxDlg (329); was cltTreasureBoxFace::ShowPrize
-    "CNTreasureBox2Dlg::ShowPrize",           // item mall dialogs: CNTreasureBox2Dlg (341); was cltTreasureBox2Face::ShowPrize
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
@@ -102,15 +100,8 @@ const std::set<std::string> kNotYetOwned = {
     "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
-    "CNAcuTradeParentDlg::SetList",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::SetList
-    "CNAcuTradeParentDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::Refresh
-    // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357), the world money's value under
-    // country switch 144; was cltWorldMoneyWindowFace::SetValues (at row 357)
-    "CNAcuTradeParentDlg::SetValues",
     "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
     "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
-    "cltAcuTradeInfo::Set",                      // missing field: the person record's acu-trade record
-    "cltAcuTradeInfo::SetFlags",                 // missing field: the person record's acu-trade flag word
     "cltCharClient::SetEventCounter",            // missing field: a village-event monster's event counter
     "CFeastEffectManager::Start",                // village structure dialogs: the feast effects
     "cltServerEventRankFace::SetRankInfo",       // item mall, gacha and event dialogs: CNServerEventRankDlg (337)
@@ -140,7 +131,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::GetMakeSkillExp3",
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
-    "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
     "CNServerEventBonusDlg::SetMode",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNServerEventBonusDlg::SetText",         // item mall, gacha and event dialogs: CNServerEventBonusDlg (339)
     "CNMonsterAttackEventDlg::SetState",      // item mall, gacha and event dialogs: CNMonsterAttackEventDlg (330)
@@ -159,9 +149,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::SetStumpSpeech",
     "cltCharClient::ClearStumpSpeech",
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
-    // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305); item mall, gacha and event
-    // dialogs: CNBuffRouletteDlg (335)
-    "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult
     "cltPersonInfo::SetTwoSlot",             // server core: the oil horse's fuel in the log-in's time meters
     // village structure dialogs: the new market (384, 385)
     "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp

@@ -13,10 +13,7 @@ std::vector<sFamilyDialog> StandInRows() {
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},
-        {333, "CNChangeDlg", nullptr, nullptr, {}},
-        {335, "CNBuffRouletteDlg", nullptr, nullptr, {}},
         {342, "CNDestroyItemDlg", nullptr, nullptr, {}},
-        {357, "CNAcuTradeParentDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
     };
 }
