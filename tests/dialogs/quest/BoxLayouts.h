@@ -31,16 +31,23 @@ inline void WriteTreasureBox2Layout() { WriteLayout(TreasureBox2Layout()); }
 inline const sLayout& ChangeLayout() {
     static const sLayout layout{"NInterface/Data/NChange/DLG_NChange.ddf",
                                 "dialog_Change",
-                                {{"statictext", "statictext_explain_front", 365},
+                                {{"statictext", "statictext_expalain_back", 364},
+                                 {"statictext", "statictext_explain_front", 365},
+                                 {"statictext", "statictext_item", 366},
+                                 {"statictext", "statictext_statusnow", 367},
                                  {"listview", "listview_itemslot", 368},
                                  {"statictext", "statictext_statusexplain", 369},
+                                 {"statictext", "statictext_NONAME1", 370},
                                  {"button", "button_str", 371},
                                  {"button", "button_dex", 372},
                                  {"button", "button_agi", 373},
                                  {"button", "button_int", 374},
                                  {"button", "button_vit", 375},
                                  {"button", "button_luck", 376},
-                                 {"button", "button_close", 377}}};
+                                 {"button", "button_close", 377},
+                                 {"outline", "outline_NONAME1", 378},
+                                 {"outline", "outline_NONAME2", 379},
+                                 {"outline", "outline_NONAME3", 380}}};
     return layout;
 }
 inline void WriteChangeLayout() { WriteLayout(ChangeLayout()); }
