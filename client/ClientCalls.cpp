@@ -37,6 +37,7 @@
 #include "common/systems/cltLetterUnit.h"
 #include "common/services/QuestDialogView.h"
 #include "common/systems/cltQuestManager.h"
+#include "common/systems/cltEventTimeManager.h"
 #include "common/systems/cltWorldMoneyMarket.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphics.h"
@@ -62,6 +63,14 @@ void cltClient::GetServerTime(platform::SYSTEMTIME* now) const {
     if (!now) return;
     if (bServerTimeSet) *now = clServerTime;
     else platform::GetLocalTime(now);
+}
+
+bool cltClient::IsEventRunning(const char* name) const {
+    cltEventTimeManager* events = MainManager<cltEventTimeManager>(this);
+    if (!events) return false;
+    platform::SYSTEMTIME now{};
+    GetServerTime(&now);
+    return events->IsEventTime(name, &now);
 }
 
 void cltClient::SetServerTime(const platform::SYSTEMTIME& time) {

@@ -297,6 +297,9 @@ public:
     virtual void RunHandlerTask();
     // The server's time as message 177 last gave it; the local time until one came.
     virtual void GetServerTime(platform::SYSTEMTIME* now) const;
+    // Whether the named event runs at the client's copy of the server's clock; false without the
+    // event manager.
+    bool IsEventRunning(const char* name) const;
     // The game screen's panels at (80, 40): a redraw is asked on the first frame of a run only, and
     // each drawn frame runs the panel manager with the two values drawn then. The web item mall has
     // no face yet: it is not in use.

@@ -11,8 +11,6 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/systems/cltEventTimeManager.h"
-#include "platform/SystemTime.h"
 #include "interface/CButton.h"
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
@@ -73,12 +71,8 @@ bool ShowItemPicture(CControllerObj* control, SI32 itemUnique) {
 }
 
 bool EventRuns(const char* name) {
-    cltClient* client = ClientObject();
-    cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
-    if (!events) return false;
-    platform::SYSTEMTIME now{};
-    client->GetServerTime(&now);
-    return events->IsEventTime(name, &now);
+    const cltClient* client = ClientObject();
+    return client && client->IsEventRunning(name);
 }
 
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, SI16 index, const char* entry,

@@ -1,5 +1,6 @@
 #include "dialogs/quest/trade/CNAcuTradeDlgs.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <string>
@@ -155,7 +156,8 @@ void CNAcuTradeSellDlg::Sell() {
     if (amount > person->clWorldMoney.siWorldMoney) return Notice(6261, 6262);
     const SI64 unit = Typed(ID_UNIT);
     if (unit <= 0) return FocusOn(ID_UNIT);
-    const SI64 fee = amount * unit / 100;
+    // a typed price too large for the product asks for more money than anyone holds
+    const SI64 fee = unit > INT64_MAX / amount ? INT64_MAX : amount * unit / 100;
     if (person->clIP.siMoney < fee) return Notice(6198, 6199);
     if (person->clBankAccount.siSecond == 0) return Notice(6357, 6175);
     char text[kTokenTextSize] = {};

@@ -200,6 +200,7 @@ TEST_F(AcuTradeTest, SellingAsksWithTheFeeAndSendsTheConfirmedBytes) {
         {"21", "10", 1'000, 77, "n6261|n6262"},  // above the acu held
         {"20", "600", 100, 77, "n6198|n6199"},   // money below the fee of 120
         {"20", "10", 1'000, 0, "n6357|n6175"},   // no bank account
+        {"20", "999999999999999999", 1'000, 77, "n6198|n6199"},  // a product beyond 64 bits
     };
     for (const Case& c : cases) {
         ClearNotices();

@@ -7,6 +7,7 @@
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "dialogs/quest/boxes/CNBuffRouletteDlg.h"
+#include "graphics/GlobalImages.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/Random.h"
@@ -24,6 +25,17 @@ std::vector<UI8> Request(UI8 mode, SI16 result, SI64 money) {
     for (int i = 0; i < 8; ++i) out.push_back(static_cast<UI8>(static_cast<uint64_t>(money) >> (8 * i)));
     return out;
 }
+
+// The buff panel's tooltips: "tip <icon frame>".
+class TipPanel : public testsupport::RecordingPanel, public cltBuffPanelFace {
+public:
+    TipPanel() : RecordingPanel(DLG_BUFFPANEL) {}
+    const char* GetToolTip(SI32 icon) const override {
+        m_tip = "tip " + std::to_string(icon);
+        return m_tip.c_str();
+    }
+    mutable std::string m_tip;
+};
 
 class BuffRouletteTest : public QuestDialogFixture {
 protected:
@@ -175,6 +187,8 @@ TEST_F(BuffRouletteTest, ASpinPaysAfterTheDelayAndStopsOnlyOnTheServersResultAtT
     EXPECT_TRUE(roulette->IsSpinning());
     EXPECT_EQ(roulette->GetDelay(), delay);
 
+    DialogClasses().Set(DLG_BUFFPANEL, {[]() -> CDialogBase* { return new TipPanel(); }, nullptr, nullptr});
+    client->CreateInterface(DLG_BUFFPANEL, false);
     const SI32 result = roulette->GetCandidate((roulette->GetCentre() + 2) % roulette->GetCandidateCount());
     roulette->SetResult(false, result);
     runUntil([&] { return !roulette->IsSpinning(); }, now + 20'000);
@@ -182,6 +196,8 @@ TEST_F(BuffRouletteTest, ASpinPaysAfterTheDelayAndStopsOnlyOnTheServersResultAtT
     EXPECT_EQ(roulette->GetCandidate(roulette->GetCentre()), result);
     EXPECT_EQ(client->sounds.back(), kStopSound);
     EXPECT_EQ(client->sent.size(), 1u);
+    // the state names the buff won by its icon's tooltip
+    EXPECT_EQ(State(roulette), "tip " + std::to_string(CGlobalImage::GetBufImageFrame(result)));
 }
 
 TEST_F(BuffRouletteTest, ClosingGivesTheSpinUp) {
