@@ -38,6 +38,9 @@
 #include "common/systems/cltLetterUnit.h"
 #include "common/services/QuestDialogView.h"
 #include "common/systems/cltQuestManager.h"
+#include "common/systems/cltEventTimeManager.h"
+#include "common/systems/cltWorldMoneyMarket.h"
+#include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphics.h"
 #include "interface/CDialogController.h"
 #include "platform/SystemTime.h"
@@ -61,6 +64,14 @@ void cltClient::GetServerTime(platform::SYSTEMTIME* now) const {
     if (!now) return;
     if (bServerTimeSet) *now = clServerTime;
     else platform::GetLocalTime(now);
+}
+
+bool cltClient::IsEventRunning(const char* name) const {
+    cltEventTimeManager* events = MainManager<cltEventTimeManager>(this);
+    if (!events) return false;
+    platform::SYSTEMTIME now{};
+    GetServerTime(&now);
+    return events->IsEventTime(name, &now);
 }
 
 void cltClient::SetServerTime(const platform::SYSTEMTIME& time) {
@@ -256,8 +267,17 @@ bool cltClient::GetVillagePosition(SI32 village, SI32& x, SI32& y) const {
 }
 void cltClient::SetHeadChatNotice(const char*) { NotBuilt("cltHeadChat::SetNotice"); }
 void cltClient::SetCharNamePlate(cltCharClient*, const char*) { NotBuilt("cltCharClient::SetNamePlate"); }
-void cltClient::SetAcuTradeRecord(cltPersonInfo*, const char*, SI32, SI32) { NotBuilt("cltAcuTradeInfo::Set"); }
-void cltClient::SetAcuTradeFlags(cltPersonInfo*, SI32) { NotBuilt("cltAcuTradeInfo::SetFlags"); }
+// The passport is the person record's cross-server order record, as the log-in fills it.
+void cltClient::SetAcuTradeRecord(cltPersonInfo* person, const char* name, SI32 first, SI32 second) {
+    if (!person) return;
+    cltTradeServerOrderInfo passport{};
+    passport.Set(name ? name : "", first, second);
+    static_assert(sizeof passport == sizeof person->clWorldMarketOrder);
+    std::memcpy(static_cast<void*>(&person->clWorldMarketOrder), &passport, sizeof passport);
+}
+void cltClient::SetAcuTradeFlags(cltPersonInfo* person, SI32 flags) {
+    if (person) person->clWorldMarketOrder.siValue[6] = flags;
+}
 void cltClient::SetCharEventCounter(cltCharClient*, SI32) { NotBuilt("cltCharClient::SetEventCounter"); }
 void cltClient::SetPersonSummonValues(cltPersonInfo* person, SI16 value, UI8 byteValue) {
     if (!person) return;

@@ -297,6 +297,9 @@ public:
     virtual void RunHandlerTask();
     // The server's time as message 177 last gave it; the local time until one came.
     virtual void GetServerTime(platform::SYSTEMTIME* now) const;
+    // Whether the named event runs at the client's copy of the server's clock; false without the
+    // event manager.
+    bool IsEventRunning(const char* name) const;
     // The game screen's panels at (80, 40): a redraw is asked on the first frame of a run only, and
     // each drawn frame runs the panel manager with the two values drawn then. The web item mall has
     // no face yet: it is not in use.
@@ -434,7 +437,7 @@ public:
     virtual void SetHeadChatNotice(const char* text);
     // A summon character's name plate redrawn with its name.
     virtual void SetCharNamePlate(cltCharClient* who, const char* name);
-    // The acu-trade record of a person: its name and values, or its flag word.
+    // The person's acu passport: its name, issue and expiry days, or its expiry day alone.
     virtual void SetAcuTradeRecord(cltPersonInfo* person, const char* name, SI32 first, SI32 second);
     virtual void SetAcuTradeFlags(cltPersonInfo* person, SI32 flags);
     // A village-event monster's event counter.

@@ -22,6 +22,8 @@
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
+#include "dialogs/quest/boxes/CNOpenBigItemBoxDlg.h"
+#include "dialogs/quest/boxes/CNTreasureBox2Dlg.h"
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "dialogs/social/chat/CNChatDlg.h"
 #include "handlers/HandlerDialogs.h"
@@ -200,6 +202,15 @@ bool IsInventorySlot(SI16 slot) { return slot >= kFirstInventorySlot && slot < M
 // inventory slot, the second prize only when it is an item), and the prizes to the box dialogs: the
 // big box's (a key used) or else the treasure box's when it exists, the second prize to the second
 // treasure box.
+// The second treasure box, built beside the first (a new one at three times its x).
+void ShowSecondPrize(cltClient* client, SI32 unique, SI32 count) {
+    const bool built = client->GetDialog(DLG_TREASUREBOX2) != nullptr;
+    auto* second = client->OpenDialogAs<CNTreasureBox2Dlg>(DLG_TREASUREBOX2);
+    if (!second) return;
+    if (!built) second->m_siX = static_cast<SI16>(second->m_siX * 3);
+    second->ShowResult(unique, count);
+}
+
 void OnBoxOpenResult(cltClient* client, const UI8* msg) {
     auto* chars = MainManager<cltCharManager>(client);
     cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
@@ -213,9 +224,13 @@ void OnBoxOpenResult(cltClient* client, const UI8* msg) {
     if (IsInventorySlot(r.siSlotB)) put(r.siSlotB, r.clItemB);
     put(r.siSlotC, r.clItemC);
     if (IsInventorySlot(r.siSlotD) && r.clItemD.siUnique > 0) put(r.siSlotD, r.clItemD);
-    if (r.siSlotB > 0) NotBuilt("CNOpenBigItemBoxDlg::ShowPrize");
-    else if (auto* box = client->GetDialogAs<CNTreasureBoxDlg>(DLG_TREASUREBOX)) box->ShowResult(r.clItemC.siUnique, r.siPrizeValue);
-    if (r.siSlotD > 0 && r.clItemD.siUnique > 0) NotBuilt("CNTreasureBox2Dlg::ShowPrize");
+    if (r.siSlotB > 0) {
+        if (auto* big = client->GetDialogAs<CNOpenBigItemBoxDlg>(DLG_OPENBIGITEMBOX))
+            big->ShowResult(r.clItemC.siUnique, r.siPrizeValue);
+    } else if (auto* box = client->GetDialogAs<CNTreasureBoxDlg>(DLG_TREASUREBOX)) {
+        box->ShowResult(r.clItemC.siUnique, r.siPrizeValue);
+    }
+    if (r.siSlotD > 0 && r.clItemD.siUnique > 0) ShowSecondPrize(client, r.clItemD.siUnique, r.siSecondValue);
 }
 
 

@@ -36,6 +36,7 @@
 #include "dialogs/quest/summon/CNMudangDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
+#include "dialogs/quest/boxes/CNOpenBigItemBoxDlg.h"
 #include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
 #include "dialogs/trade/make/CNManufactureNPCDlg.h"
 #include "dialogs/trade/merchants/CNWennyManDlg.h"
@@ -161,7 +162,10 @@ bool HasDialog(cltClient* client, SI32 index) { return client->GetDialog(index) 
 void CloseIfOpen(cltClient* client, SI32 index) {
     if (client->IsDialogShown(index)) client->CloseDialog(index);
 }
-void BigItemBoxReset() { NotBuilt("CNOpenBigItemBoxDlg::Reset"); }
+// The big box opened nothing: the opened empty box shows.
+void BigItemBoxReset(cltClient* client) {
+    if (auto* box = client->GetDialogAs<CNOpenBigItemBoxDlg>(DLG_OPENBIGITEMBOX)) box->ShowResult(0, 0);
+}
 void MudangText(cltClient* client, const char* text) {
     if (auto* shaman = client->GetDialogAs<CNMudangDlg>(CNMudangDlg::kIndex)) shaman->SetMessage(text);
 }
@@ -790,7 +794,7 @@ RESPONSE(1960) {
         Sound(client, kFail);
         if (const char* text = Txt(6634)) box->ShowMessage(text);
     } else if (Para1(v) == 1) {
-        if (HasDialog(client, 329)) BigItemBoxReset();
+        BigItemBoxReset(client);
     } else if (Para1(v) == 100) {
         NotifyTexts(client, 5614, 6634);
     }

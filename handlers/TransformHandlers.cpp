@@ -8,7 +8,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -24,6 +23,7 @@
 #include "dialogs/quest/artifact/NArtifactMixtureDlg.h"
 #include "dialogs/quest/artifact/NArtifactRemoveDlg.h"
 #include "dialogs/quest/artifact/NArtifactSlotCreateDlg.h"
+#include "dialogs/quest/boxes/CNBuffRouletteDlg.h"
 #include "dialogs/quest/dungeon/CNBlackWarReformDlgs.h"
 #include "dialogs/quest/dungeon/CNInstantDungeonDlgs.h"
 #include "dialogs/quest/dungeon/CNRareItem2Dlg.h"
@@ -69,8 +69,7 @@ void OnPersonSlot(cltClient* client, const UI8* msg) {
     if (me && me->GetCharUnique() == client->siMyCharUnique) client->SetPersonCounterSlot(MsgView(msg).Body());
 }
 
-// ---- the dialogs of this block not built yet: the artifact window's remove page (307),
-// CNBuffRouletteDlg (335) ----
+// ---- the dialogs of this block ----
 
 // The artifact window's mixture (0), remove (1) or slot-create (2) page shows the artifact.
 void ShowArtifact(cltClient* client, SI32 page, const cltItem& artifact) {
@@ -81,7 +80,9 @@ void ShowArtifact(cltClient* client, SI32 page, const cltItem& artifact) {
     else window->GetSlotCreate()->SetResult(artifact);
 }
 // The player's result and value.
-void ShowBuffRoulette(cltClient*, UI8, SI32) { NotBuilt("CNBuffRouletteDlg::SetResult"); }
+void ShowBuffRoulette(cltClient* client, UI8 result, SI32 value) {
+    if (auto* roulette = client->GetDialogAs<CNBuffRouletteDlg>(DLG_BUFFROULETTE)) roulette->SetResult(result != 0, value);
+}
 
 // The board's answers, dropped without a board.
 void OnBoardPage(cltClient* client, const UI8* msg, bool ranking) {

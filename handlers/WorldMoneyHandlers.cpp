@@ -6,7 +6,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
-#include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "handlers/StructureHandlerParts.h"
 #include "client/input/GameInput.h"
@@ -15,6 +14,7 @@
 #include "common/protocol/Msg7700VillageEvent.h"
 #include "common/protocol/MsgView.h"
 #include "dialogs/mall/gacha/MofuMofuDialogs.h"
+#include "dialogs/quest/trade/CNAcuTradeDlgs.h"
 #include "dialogs/trade/worldmarket/CNAqTradeWindowDlg.h"
 #include "dialogs/trade/worldmarket/CNSetWorldMoneyBuyDlg.h"
 #include "dialogs/trade/worldmarket/CNTradeBaseDlg.h"
@@ -50,10 +50,11 @@ void AskWorldMoneyList(cltClient* client) {
     client->SendMsg(ask);
 }
 
-// ---- the acu trade dialogs, not built yet ----
-void AcuTradeSetValues(SI64) { NotBuilt("CNAcuTradeParentDlg::SetValues"); }
-void AcuTradeSetList(SI32, SI32, const UI8*, UI32) { NotBuilt("CNAcuTradeParentDlg::SetList"); }
-void AcuTradeRefresh() { NotBuilt("CNAcuTradeParentDlg::Refresh"); }
+CNAcuTradeParentDlg* AcuTrade(cltClient* client) { return client->GetDialogAs<CNAcuTradeParentDlg>(DLG_ACUTRADEPARENT); }
+// The answers that change the acu held refresh every page with the rate kept.
+void RefreshAcuTrade(cltClient* client) {
+    if (CNAcuTradeParentDlg* window = AcuTrade(client)) window->Refresh(-1);
+}
 
 // ---- world money ----
 
@@ -81,7 +82,9 @@ void OnList(cltClient* client, const UI8* msg) {
     const SI32 window = WorldMoneyWindow(client);
     if (!body.Get<UI8>(kWorldMoneyListPage + 4) || !client->GetDialog(window)) return;
     const SI64 money = body.Get<SI64>(1208);
-    if (window == DLG_ACUTRADEPARENT) AcuTradeSetValues(money);
+    if (window == DLG_ACUTRADEPARENT) {
+        if (CNAcuTradeParentDlg* acu = AcuTrade(client)) acu->Refresh(money);
+    }
     else if (auto* exchange = client->GetDialogAs<CNAqTradeWindowDlg>(window)) exchange->SetValues(money);
 }
 
@@ -225,19 +228,20 @@ void OnMyOrder(cltClient* client, const UI8* msg) {
 
 // ---- acu trade ----
 
+// 7512: the saved acu and its ten sales (the row's size holds them all).
 void OnAcuList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (client->GetDialog(DLG_ACUTRADEPARENT))
-        AcuTradeSetList(body.Get<SI32>(0), body.Get<SI32>(4), body.Body() + 8, body.Size() - 8);
+    if (CNAcuTradeParentDlg* window = AcuTrade(client)) window->SetWithdrawInfo(body.Get<SI64>(0), body.Body() + 8);
 }
 
+// 7514: the acu held after a withdrawal and the saved acu left.
 void OnAcuSell(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (!OwnChar(client)) return;
     SetBalance(client, body.Get<SI64>(0));
-    if (client->GetDialog(DLG_ACUTRADEPARENT)) {
-        AcuTradeSetList(body.Get<SI32>(8), body.Get<SI32>(12), nullptr, 0);
-        AcuTradeRefresh();
+    if (CNAcuTradeParentDlg* window = AcuTrade(client)) {
+        window->SetWithdrawInfo(body.Get<SI64>(8), nullptr);
+        window->Refresh(-1);
     }
 }
 
@@ -249,7 +253,7 @@ void OnAcuPassport(cltClient* client, const UI8* msg) {
     body.Text(0, 20, name, sizeof name);
     client->SetAcuTradeRecord(person, name, body.Get<SI32>(20), body.Get<SI32>(24));
     SetBalance(client, body.Get<SI64>(32));
-    if (client->GetDialog(DLG_ACUTRADEPARENT)) AcuTradeRefresh();
+    RefreshAcuTrade(client);
 }
 
 void OnAcuWithdraw(cltClient* client, const UI8* msg) {
@@ -258,7 +262,7 @@ void OnAcuWithdraw(cltClient* client, const UI8* msg) {
     if (!person) return;
     client->SetAcuTradeFlags(person, body.Get<SI32>(0));
     SetBalance(client, body.Get<SI64>(8));
-    if (client->GetDialog(DLG_ACUTRADEPARENT)) AcuTradeRefresh();
+    RefreshAcuTrade(client);
 }
 
 // ---- the MofuMofu event ----
@@ -318,7 +322,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_TRADESERVER_LIST, "GAMEMSG_RESPONSE_TRADESERVER_LIST", &OnTradeServerList, kTradeServerListBody},
     {GAMEMSG_RESPONSE_TRADESERVER_ORDERDONE, "GAMEMSG_RESPONSE_TRADESERVER_ORDERDONE", &OnOrderDone, 128},
     {GAMEMSG_RESPONSE_TRADESERVER_MYORDER, "GAMEMSG_RESPONSE_TRADESERVER_MYORDER", &OnMyOrder, kMyOrderBody},
-    {GAMEMSG_RESPONSE_ACUTRADE_LIST, "GAMEMSG_RESPONSE_ACUTRADE_LIST", &OnAcuList, 8},
+    {GAMEMSG_RESPONSE_ACUTRADE_LIST, "GAMEMSG_RESPONSE_ACUTRADE_LIST", &OnAcuList, kAcuSavedBody},
     {GAMEMSG_RESPONSE_ACUTRADE_SELL, "GAMEMSG_RESPONSE_ACUTRADE_SELL", &OnAcuSell, 16},
     {GAMEMSG_RESPONSE_ACUTRADE_PASSPORT, "GAMEMSG_RESPONSE_ACUTRADE_PASSPORT", &OnAcuPassport, 40},
     {GAMEMSG_RESPONSE_ACUTRADE_WITHDRAW, "GAMEMSG_RESPONSE_ACUTRADE_WITHDRAW", &OnAcuWithdraw, 16},

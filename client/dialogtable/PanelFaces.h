@@ -22,3 +22,10 @@ public:
     virtual ~cltBuffRouletteFace() = default;
     virtual bool IsRunning() const = 0;
 };
+
+// CNBuffPanelDlg (279): the tooltip it last gave a buff icon (by the icon's frame); empty when none.
+class cltBuffPanelFace {
+public:
+    virtual ~cltBuffPanelFace() = default;
+    virtual const char* GetToolTip(SI32 icon) const = 0;
+};

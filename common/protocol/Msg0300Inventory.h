@@ -68,6 +68,16 @@ struct sMoveItemBody {
 };
 static_assert(sizeof(sMoveItemBody) == 4 && std::is_trivially_copyable_v<sMoveItemBody>);
 
+// 8093: the open bonus of a rare item in a slot turned into an ability bonus of the value.
+struct sAvatarOptionMsg {
+    SI32 siSlot;
+    UI16 uiValue;
+    UI8 uiKind;  // the ability bonus it becomes, 1..6
+    UI8 uiPad;
+};
+static_assert(sizeof(sAvatarOptionMsg) == 8 && offsetof(sAvatarOptionMsg, uiKind) == 6 &&
+              std::is_trivially_copyable_v<sAvatarOptionMsg>);
+
 // 308 as the server reads it: the unique, the ground item's id (signed), the map and the tile.
 struct sPickUpRequestBody {
     SI16 siItemUnique;

@@ -9,6 +9,20 @@
 #include "common/records/cltItem.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_BOX_OPENRESULT = 7319;
+constexpr UI16 GAMEMSG_REQUEST_OPENBIGITEMBOX = 358;
+
+// 358: a big item box opened with a key, each with its inventory slot and a count of 1.
+struct sMsgOpenBigItemBox {
+    SI16 siBoxSlot;
+    UI8 uiPadBox[2];
+    cltItem clBox;
+    SI16 siKeySlot;
+    UI8 uiPadKey[2];
+    cltItem clKey;
+};
+VARDUN_WIRE_RECORD(sMsgOpenBigItemBox, 176);
+static_assert(offsetof(sMsgOpenBigItemBox, clBox) == 4 && offsetof(sMsgOpenBigItemBox, siKeySlot) == 88 &&
+              offsetof(sMsgOpenBigItemBox, clKey) == 92);
 
 // The box (A), the key used (B: an inventory slot, or 0 and below for none), the prize (C) with its
 // value and a second prize (D) with its value, each item with its slot.

@@ -3,6 +3,7 @@
 // the acu trade and the MofuMofu event (its start, end, boss and score names are the village
 // events', Msg7700VillageEvent.h).
 #include <cstddef>
+#include <type_traits>
 
 #include "NLib/NDataTypes.h"
 #include "common/records/TradeServerRecords.h"
@@ -88,6 +89,44 @@ struct sWorldMoneyTradeMsg {
     SI64 siAmount;
 };
 static_assert(sizeof(sWorldMoneyTradeMsg) == 16 && offsetof(sWorldMoneyTradeMsg, siAmount) == 8);
+
+// The acu trade's saved acu and passport requests: 7511 asks for the saved acu and its sales, 7513
+// withdraws an amount of it, 7550 issues a passport under a name, 7552 extends it (7511 and 7552
+// are header only).
+constexpr UI16 GAMEMSG_REQUEST_ACUTRADE_SAVEDACU = 7511;
+constexpr UI16 GAMEMSG_REQUEST_ACUTRADE_WITHDRAW = 7513;
+constexpr UI16 GAMEMSG_REQUEST_ACUTRADE_ISSUEPASSPORT = 7550;
+constexpr UI16 GAMEMSG_REQUEST_ACUTRADE_EXTENDPASSPORT = 7552;
+
+struct sAcuWithdrawMsg {
+    SI64 siAmount;
+};
+static_assert(sizeof(sAcuWithdrawMsg) == 8);
+
+struct sAcuPassportIssueMsg {
+    char szName[20];  // zero-filled
+};
+static_assert(sizeof(sAcuPassportIssueMsg) == 20);
+
+// One sale of the cross-server market whose acu waits to be withdrawn (ten in answer 7512, after
+// the SI64 saved acu).
+struct sAcuTradeRecord {
+    SI16 siItemUnique;
+    UI8 uiUnread[6];
+    SI64 siAcu;
+    UI8 uiYear;  // year - 2000
+    UI8 uiMonth;
+    UI8 uiDay;
+    UI8 uiFourth;
+    UI8 uiUnread2[4];
+
+    bool IsEmpty() const { return siItemUnique <= 0 && siAcu <= 0 && !uiYear && !uiMonth && !uiDay && !uiFourth; }
+};
+static_assert(sizeof(sAcuTradeRecord) == 24 && offsetof(sAcuTradeRecord, siAcu) == 8 &&
+              offsetof(sAcuTradeRecord, uiYear) == 16 && std::is_trivially_copyable_v<sAcuTradeRecord>);
+constexpr SI32 kAcuTradeRecords = 10;
+// 7512: the saved acu, then the ten records.
+constexpr UI32 kAcuSavedBody = 8 + kAcuTradeRecords * sizeof(sAcuTradeRecord);
 
 // 7500: the item offered (its count the amount), its inventory slot and the price in world money.
 struct sTradeServerSetOrderMsg {

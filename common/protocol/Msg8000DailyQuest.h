@@ -2,6 +2,7 @@
 // Block 8000: daily quests, transformation, the instance maps and the guild dungeon, the data-file
 // check. Bodies are copied into message records whole; sizes and offsets are part of the formats.
 #include <cstddef>
+#include <type_traits>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
@@ -394,6 +395,19 @@ struct sMsgBuffRoulette {
     SI32 siValue;
 };
 static_assert(sizeof(sMsgBuffRoulette) == 12 && offsetof(sMsgBuffRoulette, siCharUnique) == 4);
+
+// 8098: a spin of the buff roulette started (mode 1), paid for with the result held or given up
+// (mode 0, result -1).
+constexpr UI16 GAMEMSG_REQUEST_BUFFROULETTE = 8098;
+struct sMsgBuffRouletteRequest {
+    UI8 uiMode;
+    UI8 uiPad;
+    SI16 siResult;
+    UI8 uiReserved[4];
+    SI64 siMoney;  // minus the price when paying
+};
+static_assert(sizeof(sMsgBuffRouletteRequest) == 16 && offsetof(sMsgBuffRouletteRequest, siResult) == 2 &&
+              offsetof(sMsgBuffRouletteRequest, siMoney) == 8 && std::is_trivially_copyable_v<sMsgBuffRouletteRequest>);
 
 // The transform window's requests, each one SI32: 8000 transforms into a kind, 8002 stops the
 // transform of a kind, 8003 uses an item (the kind's transform item or a time ticket).

@@ -1,5 +1,6 @@
 #include "dialogs/quest/QuestDialogParts.h"
 
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -54,6 +55,24 @@ bool ShowItemCell(CListView* view, const cltItem& item, SI32 count) {
     view->AddItem(&cell);
     view->Refresh();
     return true;
+}
+
+bool ShowItemPicture(CControllerObj* control, SI32 itemUnique) {
+    cltClient* c = ClientObject();
+    const cltItemManager* items = c && itemUnique > 0 ? MainManager<cltItemManager>(c) : nullptr;
+    SI32 file = -1, frame = -1;
+    if (!control || !items || !items->GetItemGImgNum(itemUnique, file, frame)) return false;
+    // the item image files 155 to 161 are "GImg/ItemImg01.spr" to "GImg/ItemImg07.spr"
+    char name[64];
+    std::snprintf(name, sizeof name, "GImg/ItemImg%02d.spr", static_cast<int>(file - 154));
+    SetControlFileName(control, name);
+    control->m_siImageFrame = static_cast<SI16>(frame);
+    return true;
+}
+
+bool EventRuns(const char* name) {
+    const cltClient* client = ClientObject();
+    return client && client->IsEventRunning(name);
 }
 
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, SI16 index, const char* entry,

@@ -52,6 +52,13 @@ bool ClosedByToggle(CDialogBase* dialog, bool& built);
 // view as it was, for an item without a name or a picture.
 bool ShowItemCell(CListView* view, const cltItem& item, SI32 count);
 
+// The item's picture on an image control: its item image file and frame; false, and the control as
+// it was, for an item without a picture.
+bool ShowItemPicture(CControllerObj* control, SI32 itemUnique);
+
+// Whether the named event runs at the client's copy of the server's clock.
+bool EventRuns(const char* name);
+
 // The static callback of a dialog class that handles (event, control id) in its OnEvent.
 template <class D>
 void ForwardEvent(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {

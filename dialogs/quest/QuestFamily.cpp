@@ -4,6 +4,10 @@
 #include "dialogs/quest/CNQuestDlg.h"
 #include "dialogs/quest/CNQuestViewerDlg.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
+#include "dialogs/quest/boxes/CNBuffRouletteDlg.h"
+#include "dialogs/quest/boxes/CNChangeDlg.h"
+#include "dialogs/quest/boxes/CNOpenBigItemBoxDlg.h"
+#include "dialogs/quest/boxes/CNTreasureBox2Dlg.h"
 #include "dialogs/quest/dungeon/CNBlackWarReformDlgs.h"
 #include "dialogs/quest/dungeon/CNInstantDungeonDlgs.h"
 #include "dialogs/quest/dungeon/CNRareItem2Dlg.h"
@@ -34,6 +38,7 @@
 #include "dialogs/quest/summon/CNMySummonDlg.h"
 #include "dialogs/quest/summon/CNSaveItemListDlg.h"
 #include "dialogs/quest/summon/CNTradeMerchantHorse2Dlg.h"
+#include "dialogs/quest/trade/CNAcuTradeDlgs.h"
 
 void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNQuestDlg::kIndex, {&Construct<CNQuestDlg>, nullptr, nullptr});
@@ -77,4 +82,10 @@ void RegisterQuestDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNSetChatDlg::kIndex, {&Construct<CNSetChatDlg>, nullptr, nullptr});
     classes.Set(CNIndunScoreDlg::kIndex, {&Construct<CNIndunScoreDlg>, nullptr, nullptr});
     classes.Set(CNDestroyItemDlg::kIndex, {&Construct<CNDestroyItemDlg>, nullptr, nullptr});
+    classes.Set(CNOpenBigItemBoxDlg::kIndex, {&Construct<CNOpenBigItemBoxDlg>, nullptr, nullptr});
+    classes.Set(CNChangeDlg::kIndex, {&Construct<CNChangeDlg>, nullptr, nullptr});
+    classes.Set(CNBuffRouletteDlg::kIndex, {&Construct<CNBuffRouletteDlg>, nullptr, nullptr});
+    classes.Set(CNTreasureBox2Dlg::kIndex, {&Construct<CNTreasureBox2Dlg>, nullptr, nullptr});
+    // the window builds its four pages itself
+    classes.Set(CNAcuTradeParentDlg::kIndex, {&Construct<CNAcuTradeParentDlg>, nullptr, nullptr});
 }

@@ -12,6 +12,6 @@
 void RegisterWorldDialogClasses(cltStandInClasses& classes) {
     // every dialog the clicks only open
     classes.AddPlain(std::integer_sequence<SI16, 179, 180, 182,
-                                           310, 333,
-                                           335, 357, 384>{});
+                                           310,
+                                           384>{});
 }

@@ -86,8 +86,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
-    "CNOpenBigItemBoxDlg::ShowPrize",         // item mall dialogs: CNOpenBigItemBoxDlg (329); was cltTreasureBoxFace::ShowPrize
-    "CNTreasureBox2Dlg::ShowPrize",           // item mall dialogs: CNTreasureBox2Dlg (341); was cltTreasureBox2Face::ShowPrize
     "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
@@ -101,15 +99,8 @@ const std::set<std::string> kNotYetOwned = {
     "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
-    "CNAcuTradeParentDlg::SetList",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::SetList
-    "CNAcuTradeParentDlg::Refresh",              // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357); was cltAcuTradeFace::Refresh
-    // quest, skill, summon and artifact dialogs: CNAcuTradeParentDlg (357), the world money's value under
-    // country switch 144; was cltWorldMoneyWindowFace::SetValues (at row 357)
-    "CNAcuTradeParentDlg::SetValues",
     "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
     "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
-    "cltAcuTradeInfo::Set",                      // missing field: the person record's acu-trade record
-    "cltAcuTradeInfo::SetFlags",                 // missing field: the person record's acu-trade flag word
     "cltCharClient::SetEventCounter",            // missing field: a village-event monster's event counter
     "CFeastEffectManager::Start",                // village structure dialogs: the feast effects
     "cltClient::IsWebItemMallInUse",          // item mall dialogs: the web item mall; was cltWebItemMallFace::IsInUse, ClientCommandServices.IsWebItemMallInUse
@@ -131,7 +122,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::GetMakeSkillExp3",
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
-    "CNOpenBigItemBoxDlg::Reset",             // item mall, gacha and event dialogs: CNOpenBigItemBoxDlg (329)
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
     // the person record has no start time for the mall's English-edition limits
@@ -144,9 +134,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
-    // quest, skill, summon and artifact dialogs: CNArtifactBaseDlg (305); item mall, gacha and event
-    // dialogs: CNBuffRouletteDlg (335)
-    "CNBuffRouletteDlg::SetResult",                   // was cltBuffRouletteFace::SetResult
     "cltPersonInfo::SetTwoSlot",             // server core: the oil horse's fuel in the log-in's time meters
     // village structure dialogs: the new market (384, 385)
     "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp

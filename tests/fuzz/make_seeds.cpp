@@ -1541,6 +1541,18 @@ Seeds PostGroupSeeds() {
             {"postgroupmemberlong", longMember}};
 }
 
+// Each named body after its type, whole and cut to its first half.
+Seeds WholeAndCut(std::initializer_list<std::pair<const char*, std::pair<UI16, const Bytes*>>> bodies) {
+    Seeds out;
+    for (const auto& [name, typed] : bodies) {
+        const Bytes type{static_cast<UI8>(typed.first & 0xFF), static_cast<UI8>(typed.first >> 8)};
+        const Bytes& body = *typed.second;
+        out.push_back({name, Cat({type, body})});
+        out.push_back({std::string(name) + "cut", Cat({type, Bytes(body.begin(), body.begin() + body.size() / 2)})});
+    }
+    return out;
+}
+
 Seeds DeskSeeds() {
     Bytes page(1460, 0);
     page[0] = 1;
@@ -1563,17 +1575,32 @@ Seeds DeskSeeds() {
     Bytes dungeons(872, 0);
     dungeons[0] = 40, dungeons[4] = 0xFF, dungeons[5] = 0xFF, dungeons[6] = 0xFF, dungeons[7] = 0xFF;
     std::memcpy(dungeons.data() + 120, "Wolves", 6);
-    Seeds out;
-    const std::pair<const char*, std::pair<UI16, const Bytes*>> bodies[] = {
-        {"qnalist", {8150, &page}},      {"qnaquestion", {8157, &question}}, {"qnaanswer", {8159, &answer}},
-        {"pvpleague", {8142, &league}},  {"mofumofulist", {7703, &slots}},   {"guilddungeonlist", {2945, &dungeons}}};
-    for (const auto& [name, typed] : bodies) {
-        const Bytes type{static_cast<UI8>(typed.first & 0xFF), static_cast<UI8>(typed.first >> 8)};
-        const Bytes& body = *typed.second;
-        out.push_back({name, Cat({type, body})});
-        out.push_back({std::string(name) + "cut", Cat({type, Bytes(body.begin(), body.begin() + body.size() / 2)})});
-    }
-    return out;
+    return WholeAndCut({{"qnalist", {8150, &page}},      {"qnaquestion", {8157, &question}},
+                        {"qnaanswer", {8159, &answer}},  {"pvpleague", {8142, &league}},
+                        {"mofumofulist", {7703, &slots}}, {"guilddungeonlist", {2945, &dungeons}}});
+}
+
+// The acu trade's answers and the buff roulette's result, each whole (a long one) and cut: the order
+// list (7404: the last page 9 with a rate, and a page outside the table), the saved acu with its
+// sales (7512), the passport (7551) and the roulette (8099).
+Seeds AcuTradeSeeds() {
+    Bytes list(1216, 0);
+    list[0] = 5, list[8] = 100, list[16] = 3;  // 5 acu at 100 by person 3
+    list[1200] = 9, list[1204] = 1, list[1208] = 0x10, list[1209] = 0x27;
+    Bytes outside = list;
+    outside[1200] = 12;
+    Bytes saved(248, 0);
+    saved[0] = 40;
+    saved[8] = 0x92, saved[9] = 0x13, saved[16] = 0xDC, saved[17] = 0x05, saved[24] = 7, saved[25] = 3, saved[26] = 9;
+    Bytes passport(40, 0);
+    std::memcpy(passport.data(), "Hero", 4);
+    passport[20] = 100, passport[24] = 0xE8, passport[25] = 0x03, passport[32] = 9;
+    const Bytes roulette{2, 0, 0, 0, 1, 0, 0, 0, 6, 0, 0, 0};
+    return WholeAndCut({{"acuorders", {7404, &list}},
+                        {"acuordersoutside", {7404, &outside}},
+                        {"acusaved", {7512, &saved}},
+                        {"acupassport", {7551, &passport}},
+                        {"buffroulette", {8099, &roulette}}});
 }
 
 const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
@@ -1619,6 +1646,7 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (auto& seed : ShopSearchSeeds(true)) s.push_back(std::move(seed));
              s.push_back({"userlistbycountry", Cat({{0xB8, 0x1D}, UserListByCountryBody()})});
              for (auto& seed : ElixirSeeds()) s.push_back(std::move(seed));
+             for (auto& seed : AcuTradeSeeds()) s.push_back(std::move(seed));
              // the attendance counts (7820: total, need, show flag at 5) and a stamp (7822: count, result
              // at 8), the auction result (7904: kind 2, value 3) and the new-year button (7909), whole and cut
              s.push_back({"attendance", {0x8C, 0x1E, 3, 0, 10, 0, 0, 1}});

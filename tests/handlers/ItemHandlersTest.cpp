@@ -13,6 +13,7 @@
 #include "NLib/NotBuilt.h"
 #include "dialogs/menus/notices/CNShowGetItemDlg.h"
 #include "dialogs/menus/present/CNTreasureBoxDlg.h"
+#include "dialogs/quest/boxes/CNOpenBigItemBoxDlg.h"
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "dialogs/quest/skill/CNHongGilDongDlg.h"
 #include "dialogs/social/chat/CNChatDlg.h"
@@ -156,9 +157,15 @@ TEST_F(Items, ABoxsPrizesGoToTheirSlotsAndDialogs) {
         {25, 10, 5010, "", true, true, 0},  // slot 10 is equipment
         {25, 31, 0, "", true, false, 0},
     };
+    client->CreateInterface(DLG_OPENBIGITEMBOX, false);
+    auto* big = client->GetDialogAs<CNOpenBigItemBoxDlg>(DLG_OPENBIGITEMBOX);
+    ASSERT_NE(big, nullptr);
+    auto* bigStatus = big->Control<CStaticText>(CNOpenBigItemBoxDlg::ID_STATUS);
+    ASSERT_NE(bigStatus, nullptr);
     for (const Case& c : cases) {
         box->ShowMessage("");
-        ClearNotBuiltReached();
+        bigStatus->SetText("idle", TEXTFORMAT_KEEP);
+        if (CDialogBase* second = client->GetDialog(DLG_TREASUREBOX2)) client->DestroyInterface(second);
         for (SI32 slot : {10, 30, 31}) Person().clCharItem.clItem[slot] = cltItem();
         sMsgBoxOpenResult r{};
         r.siSlotA = 40;
@@ -175,8 +182,8 @@ TEST_F(Items, ABoxsPrizesGoToTheirSlotsAndDialogs) {
         m.Put(r);
         Dispatch(m);
         EXPECT_STREQ(box->GetStatus()->GetText(), c.treasureBox) << c.slotB << " " << c.slotD;
-        EXPECT_EQ(Reached("CNOpenBigItemBoxDlg::ShowPrize"), c.bigBox) << c.slotB << " " << c.slotD;
-        EXPECT_EQ(Reached("CNTreasureBox2Dlg::ShowPrize"), c.secondBox) << c.slotB << " " << c.slotD;
+        EXPECT_EQ(std::string(bigStatus->GetText()) != "idle", c.bigBox) << c.slotB << " " << c.slotD;
+        EXPECT_EQ(client->GetDialog(DLG_TREASUREBOX2) != nullptr, c.secondBox) << c.slotB << " " << c.slotD;
         EXPECT_EQ(Person().clCharItem.clItem[41].siUnique, 5020);
         if (c.slotD > 0) {
             EXPECT_EQ(Person().clCharItem.clItem[c.slotD].siUnique, c.inD) << c.slotD;

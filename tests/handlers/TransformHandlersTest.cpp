@@ -12,6 +12,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
+#include "dialogs/quest/boxes/CNBuffRouletteDlg.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"
 #include "dialogs/quest/artifact/NArtifactMixtureDlg.h"
 #include "dialogs/quest/artifact/NArtifactRemoveDlg.h"
@@ -310,13 +311,15 @@ TEST_F(TransformHandlersTest, SmallRecordsOfTheOwnCharacter) {
     EXPECT_EQ(Person().clChatOption.uiOption[5], 7);
     EXPECT_EQ(Person().clChatOption.uiOption[2], 1);
     AddOther(2, 55);
-    OpenDialog(DLG_BUFFROULETTE);
+    client->CreateInterface(DLG_BUFFROULETTE, false);
+    auto* roulette = client->GetDialogAs<CNBuffRouletteDlg>(DLG_BUFFROULETTE);
+    ASSERT_NE(roulette, nullptr);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BUFFROULETTE).U8(4).Zeros(3).I32(55).I32(6));
-    EXPECT_FALSE(Reached("CNBuffRouletteDlg::SetResult"));
+    EXPECT_FALSE(roulette->IsSpinning());
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BUFFROULETTE).U8(2).Zeros(3).I32(OwnUnique()).I32(6));
     EXPECT_EQ(static_cast<cltCharClient*>(cm->GetCharClient(2))->clState.uiRoulette, 4);
     EXPECT_EQ(me->clState.uiRoulette, 2);
-    EXPECT_TRUE(Reached("CNBuffRouletteDlg::SetResult"));  // the own character's only
+    EXPECT_TRUE(roulette->IsSpinning());  // the own character's only
 }
 
 TEST_F(TransformHandlersTest, BlackWarRewardsGoToTheirResultAndFoldAnOpenRun) {

@@ -2,12 +2,15 @@
 // table's pages, the event village and the event monster's counter.
 #include "tests/handlers/HandlerFixture.h"
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "handlers/WorldMoneyHandlers.h"
 #include "client/input/GameInput.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/protocol/Msg7700VillageEvent.h"
+#include "common/systems/cltWorldMoneyMarket.h"
+#include "dialogs/quest/trade/CNAcuTradeDlgs.h"
 #include "dialogs/trade/worldmarket/CNSetWorldMoneyBuyDlg.h"
 #include "interface/CEditBox.h"
 #include "tests/dialogs/trade/worldmarket/WorldMarketLayouts.h"
@@ -155,6 +158,57 @@ TEST_F(WorldMoney, TradeServerBuyTakesTheItemAndClearsItsOrder) {
     EXPECT_EQ(OrderValue(8), 9);
     EXPECT_EQ(Person().clCharItem.clItem[20].siUnique, 5);
     EXPECT_EQ(Person().clWorldMoney.siWorldMoney, 321);
+}
+
+}  // namespace
+}  // namespace testsupport
+
+namespace testsupport {
+namespace {
+
+// The acu trade's answers with its window open: the last order page's rate, the saved acu and its
+// sales (a short answer changes nothing), the withdrawal and the passport kept in the person record.
+TEST_F(WorldMoney, TheAcuAnswersReachTheAcuTradeWindow) {
+    client->SetCountrySwitch(Switch_Trade_Renewal, true);
+    client->CreateInterface(DLG_ACUTRADEPARENT, false);
+    auto* window = client->GetDialogAs<CNAcuTradeParentDlg>(DLG_ACUTRADEPARENT);
+    ASSERT_NE(window, nullptr);
+    auto shown = [&](CControllerObj* c) { return std::string(c && c->GetText() ? c->GetText() : ""); };
+    CControllerObj* rate = window->Control<CControllerObj>(CNAcuTradeParentDlg::ID_RATE);
+
+    MsgBuilder orders(GAMEMSG_RESPONSE_WORLDMONEY_LIST);
+    orders.I64(5).I64(100).I32(3).I32(0).Zeros(49 * 24).I32(0).U8(1).Zeros(3).I64(1'234);
+    Dispatch(orders);
+    EXPECT_EQ(shown(rate).rfind("1,234", 0), 0u) << shown(rate);
+    EXPECT_EQ(window->GetBuyPage()->GetOrderIndex(0), 0);
+
+    CNAcuTradeWithdrawDlg* withdraw = window->GetWithdrawPage();
+    MsgBuilder saved(GAMEMSG_RESPONSE_ACUTRADE_LIST);
+    saved.I64(40).I16(0).Zeros(6).I64(9).U8(7).U8(3).U8(9).U8(0).Zeros(4).Zeros(9 * 24);
+    MsgBuilder cut(GAMEMSG_RESPONSE_ACUTRADE_LIST);
+    cut.I64(99).Zeros(100);
+    Dispatch(cut);
+    EXPECT_EQ(withdraw->GetSaved(), 0);
+    Dispatch(saved);
+    EXPECT_EQ(withdraw->GetSaved(), 40);
+
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ACUTRADE_SELL).I64(70).I64(12));
+    EXPECT_EQ(withdraw->GetSaved(), 12);
+    EXPECT_EQ(Person().clWorldMoney.siWorldMoney, 70);
+    EXPECT_EQ(shown(window->Control<CControllerObj>(CNAcuTradeParentDlg::ID_HAVE)), "70");
+    EXPECT_EQ(shown(rate).rfind("1,234", 0), 0u);  // kept
+
+    MsgBuilder passport(GAMEMSG_RESPONSE_ACUTRADE_PASSPORT);
+    passport.Text("Hero", 20).I32(100).I32(1'000).Zeros(4).I64(65);
+    Dispatch(passport);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ACUTRADE_WITHDRAW).I32(1'360).Zeros(4).I64(62));
+    cltTradeServerOrderInfo kept{};
+    std::memcpy(&kept, &Person().clWorldMarketOrder, sizeof kept);
+    EXPECT_STREQ(kept.szName, "Hero");
+    EXPECT_EQ(kept.siCount, 100);
+    EXPECT_EQ(kept.siPrice, 1'360);
+    EXPECT_EQ(Person().clWorldMoney.siWorldMoney, 62);
+    EXPECT_EQ(shown(window->GetPassportPage()->Control<CControllerObj>(CNAcuTradePassportDlg::ID_NAME)), "Hero");
 }
 
 }  // namespace

@@ -9,11 +9,12 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "client/dialogtable/PanelFaces.h"
 #include "interface/CDialogController.h"
 
 class CImageStatic;
 
-class CNBuffPanelDlg : public CDialogBase {
+class CNBuffPanelDlg : public CDialogBase, public cltBuffPanelFace {
 public:
     static constexpr SI16 kIndex = DLG_BUFFPANEL;
     static constexpr SI16 kIconId = 797;
@@ -35,7 +36,7 @@ public:
     // field order, its text with "#N#" the sum of both; false when either set has no record.
     static bool MakeSetBonusText(const SI16 (&sets)[4], char* text, size_t size);
     // The tooltip the panel last gave the icon; empty when none.
-    const char* GetToolTip(SI32 i) const;
+    const char* GetToolTip(SI32 i) const override;
 
 private:
     // Shows and places the icon, or hides it.

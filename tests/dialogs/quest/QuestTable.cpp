@@ -2,7 +2,9 @@
 // it builds.
 #include "NLib/cltCommonLogic.h"
 #include "tests/dialogs/DialogFamilyTable.h"
+#include "tests/dialogs/quest/AcuTradeLayouts.h"
 #include "tests/dialogs/quest/BoardLayouts.h"
+#include "tests/dialogs/quest/BoxLayouts.h"
 #include "tests/dialogs/quest/DungeonLayouts.h"
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
 #include "tests/dialogs/quest/EventLayouts.h"
@@ -83,6 +85,12 @@ std::vector<sFamilyDialog> QuestRows() {
         // no layout: its texts are made in code
         sFamilyDialog{336, "CNIndunScoreDlg", nullptr, nullptr, {}},
         Row(342, "CNDestroyItemDlg", &questtest::WriteDestroyItemLayout, questtest::DestroyItemLayout()),
+        Row(329, "CNOpenBigItemBoxDlg", &questtest::WriteBigItemBoxLayout, questtest::BigItemBoxLayout()),
+        Row(333, "CNChangeDlg", &questtest::WriteChangeLayout, questtest::ChangeLayout()),
+        Row(335, "CNBuffRouletteDlg", &questtest::WriteBuffRouletteLayout, questtest::BuffRouletteLayout()),
+        Row(341, "CNTreasureBox2Dlg", &questtest::WriteTreasureBox2Layout, questtest::TreasureBox2Layout()),
+        // the pages (358 to 361) lie inside the window and are built with it
+        Row(357, "CNAcuTradeParentDlg", &questtest::WriteAcuTradeLayouts, questtest::AcuTradeLayout()),
     };
 }
 

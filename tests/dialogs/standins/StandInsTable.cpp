@@ -13,9 +13,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {182, "CNMineDlg", nullptr, nullptr, {}},
         {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},
-        {333, "CNChangeDlg", nullptr, nullptr, {}},
-        {335, "CNBuffRouletteDlg", nullptr, nullptr, {}},
-        {357, "CNAcuTradeParentDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
     };
 }
