@@ -583,7 +583,7 @@ void DoMsg_GAMEMSG_REQUEST_ONLINERESIDENTLIST(cltServer* server, const UI8* msg,
         entry.siValueA = resident->GetLevel();
         entry.siValueB = resident->GetMapIndex();
         entry.clRank.Set(person.clCharRank.uiRankType, person.clCharRank.uiVillageUnique);
-        std::memcpy(entry.uiUnused, person.clBI.szAccountID, strnlen(person.clBI.szAccountID, MAX_ACCOUNT_ID - 1));
+        // the account's login name stays out: the list goes to other players and no client reads it
         std::memcpy(body.data() + kResidentsInfoRecord + sizeof entry * count, &entry, sizeof entry);
         ++count;
     }

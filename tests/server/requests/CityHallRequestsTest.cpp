@@ -570,7 +570,8 @@ TEST_F(CityHallRequest, TheOverviewAndTheResidentsOnline) {
     EXPECT_EQ(At<SI32>(list[0], 5), 1);
     EXPECT_EQ(At<SI32>(list[0], 9), 3);
     EXPECT_EQ(At<SI32>(list[0], 13), 602);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&list[0][13 + 34])), "ACCOUNTNAMEWITHOUTE");
+    // another player's login name is not handed out: its 20 bytes stay 0
+    EXPECT_EQ(Bytes(list[0].begin() + 13 + 34, list[0].begin() + 13 + 54), Bytes(20, 0));
 }
 
 }  // namespace
