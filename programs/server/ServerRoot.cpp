@@ -38,6 +38,9 @@
 #include "server/requests/VillageDataRequests.h"
 #include "server/requests/StructureInfoRequests.h"
 #include "server/requests/VillagePostRequests.h"
+#include "server/requests/HorseMarketRequests.h"
+#include "server/requests/RealEstateMarketRequests.h"
+#include "server/requests/SummonMarketRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -126,6 +129,9 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(ChatRequestRows());
     ServerRequestFamilies().Register(ActionRequestRows());
     ServerRequestFamilies().Register(SettingRequestRows());
+    ServerRequestFamilies().Register(HorseMarketRequestRows());
+    ServerRequestFamilies().Register(RealEstateMarketRequestRows());
+    ServerRequestFamilies().Register(SummonMarketRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
