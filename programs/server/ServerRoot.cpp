@@ -41,6 +41,7 @@
 #include "server/requests/HorseMarketRequests.h"
 #include "server/requests/RealEstateMarketRequests.h"
 #include "server/requests/SummonMarketRequests.h"
+#include "server/requests/MarketRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -132,6 +133,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(HorseMarketRequestRows());
     ServerRequestFamilies().Register(RealEstateMarketRequestRows());
     ServerRequestFamilies().Register(SummonMarketRequestRows());
+    ServerRequestFamilies().Register(MarketRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
