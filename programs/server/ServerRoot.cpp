@@ -42,6 +42,7 @@
 #include "server/requests/RealEstateMarketRequests.h"
 #include "server/requests/SummonMarketRequests.h"
 #include "server/requests/MarketRequests.h"
+#include "server/requests/StockRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -134,6 +135,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(RealEstateMarketRequestRows());
     ServerRequestFamilies().Register(SummonMarketRequestRows());
     ServerRequestFamilies().Register(MarketRequestRows());
+    ServerRequestFamilies().Register(StockRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

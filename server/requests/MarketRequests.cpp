@@ -54,11 +54,6 @@ bool IsStaleFourLeaf(cltServer* server, SI32 unique) {
     return false;
 }
 
-SI32 CountMarketOrders(const cltPersonInfo& person) {
-    SI32 n = 0;
-    for (const cltItem& item : person.clMarketAccount.clItem) n += item.siUnique != 0 ? 1 : 0;
-    return n;
-}
 bool HasMarketOrderOf(const cltPersonInfo& person, SI32 unique) {
     for (const cltItem& item : person.clMarketAccount.clItem)
         if (item.siUnique == unique) return true;
@@ -123,7 +118,7 @@ void DoMsg_GAMEMSG_REQUEST_MARKET_SELL(cltServer* server, const UI8* msg, SI32 s
     else if (person.clIP.siMoney < fee) return;
     order.siPersonID = c.GetPersonID();
     order.siDate = server->clDate.GetDateVary();
-    if (CountMarketOrders(person) >= (premium ? kPremiumOrders : kOrders)) return;
+    if (c.CountSaleItems() >= (premium ? kPremiumOrders : kOrders)) return;
     if (!item.IsObject(items) && HasMarketOrderOf(person, item.siUnique)) return;
     const SI32 pos = person.clCharItem.FindSameItem(&item, true);
     if (pos >= 0 && guard.IsShopHeld(pos)) return;
