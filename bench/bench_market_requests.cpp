@@ -1,14 +1,13 @@
 // The market's order list request (1401) through the server's dispatch over a type list of 15,000
 // orders of which 50 are of the item asked, and the summon market's list request (2304) over its
 // 10,000 full slots, each against a plain scan of the same arrays that picks the same orders and
-// fills the same answer bytes. Counter: ours/plain time, goal 2 or less.
+// fills the same answer bytes. Verdict: the plain scan's speed over ours, goal 0.5 or more (within
+// twice its time).
 // The figures: bench_market_requests --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //   --benchmark_report_aggregates_only=true (the medians' ratios).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "NLib/Managers.h"
@@ -169,15 +168,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (BenchSmoke()) return 0;
-    bool ok = true;
-    const std::string suffix = "/repeats:5_median";
-    for (const char* name : {"BM_MarketList", "BM_SummonList"}) {
-        const std::string run = name + suffix, base = std::string(name) + "Baseline" + suffix;
-        if (!reporter.ns.count(run) || !reporter.ns.count(base)) continue;
-        const double ratio = reporter.ns[run] / reporter.ns[base];
-        const bool met = ratio <= 2.0;
-        ok = ok && met;
-        std::printf("%s: %.2fx the plain scan's time (target <= 2x): %s\n", name, ratio, met ? "target met" : "TARGET MISSED");
-    }
-    return ok ? 0 : 1;
+    // within twice the plain scan's time
+    return MeetsSpeedGoals(reporter, {{"BM_MarketList", 0.5}, {"BM_SummonList", 0.5}}, "plain scan") ? 0 : 1;
 }

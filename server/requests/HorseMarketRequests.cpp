@@ -55,11 +55,8 @@ void DoMsg_GAMEMSG_REQUEST_HORSEMARKET_CANCELORDER(cltServer* server, const UI8*
 }
 
 void DoMsg_GAMEMSG_REQUEST_HORSEMARKET_MYORDER(cltServer* server, const UI8*, SI32 senderId) {
-    cltCharServer* c = GetRequestSender(server, senderId);
-    if (!c) return;
-    sDBRequest_Value request(DBMSG_REQUEST_HORSEMARKETMYORDER, c->GetPersonID());
-    request.clHead.usCharID = CharIdOf(senderId);
-    SendDBRequest(server, 0, &request);
+    if (cltCharServer* c = GetRequestSender(server, senderId))
+        SendPersonDBRequest(server, senderId, c->GetPersonID(), DBMSG_REQUEST_HORSEMARKETMYORDER);
 }
 
 void DoMsg_GAMEMSG_REQUEST_HORSEMARKET_ORDERLIST(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -150,6 +147,12 @@ void RequestStructureFee(cltServer* server, const UI8* msg, SI32 senderId, SI32 
     const cltFee fee = MsgValue<cltFee>(msg, kPacketHeaderSize);
     if (village == 0 || !fee.IsValidFeeRate() || !IsStructureChief(server, c->GetPersonID(), rankType, village)) return;
     const sDBRequest_SetStrFee request(dbType, CharIdOf(senderId), c->GetPersonID(), village, fee);
+    SendDBRequest(server, 0, &request);
+}
+
+void SendPersonDBRequest(cltServer* server, SI32 senderId, SI32 personId, UI16 type) {
+    sDBRequest_Value request(type, personId);
+    request.clHead.usCharID = CharIdOf(senderId);
     SendDBRequest(server, 0, &request);
 }
 

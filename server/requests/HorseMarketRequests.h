@@ -40,5 +40,8 @@ void WalkMarketOrders(Table& table, Visit visit) {
         if (!visit(i, *order)) return;
     }
 }
+// A request to the database that names only the sender: his person id at 8, his character id in
+// the head.
+void SendPersonDBRequest(cltServer* server, SI32 senderId, SI32 personId, UI16 type);
 // A list answer: an unsigned 16-bit count, six zero bytes, then the records.
 void SendCountedList(cltCharServer& to, UI16 type, const void* records, SI32 count, UI32 recordSize);

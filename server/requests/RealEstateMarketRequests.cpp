@@ -61,11 +61,8 @@ void DoMsg_GAMEMSG_REQUEST_REALESTATE_CANCELORDER(cltServer* server, const UI8* 
 }
 
 void DoMsg_GAMEMSG_REQUEST_REALESTATE_MYORDERS(cltServer* server, const UI8*, SI32 senderId) {
-    cltCharServer* c = GetRequestSender(server, senderId);
-    if (!c) return;
-    sDBRequest_Value request(DBMSG_REQUEST_REALESTATEMARKETMYORDER, c->GetPersonID());
-    request.clHead.usCharID = CharIdOf(senderId);
-    SendDBRequest(server, 0, &request);
+    if (cltCharServer* c = GetRequestSender(server, senderId))
+        SendPersonDBRequest(server, senderId, c->GetPersonID(), DBMSG_REQUEST_REALESTATEMARKETMYORDER);
 }
 
 void DoMsg_GAMEMSG_REQUEST_REALESTATE_ORDERLIST(cltServer* server, const UI8*, SI32 senderId) {

@@ -114,11 +114,8 @@ void DoMsg_GAMEMSG_REQUEST_STOCK_ORDERINFO(cltServer* server, const UI8* msg, SI
 }
 
 void DoMsg_GAMEMSG_REQUEST_STOCK_CANCELORDER(cltServer* server, const UI8*, SI32 senderId) {
-    cltCharServer* c = GetRequestSender(server, senderId);
-    if (!c) return;
-    sDBRequest_Value request(DBMSG_REQUEST_CANCELSTOCKORDER, c->GetPersonID());
-    request.clHead.usCharID = CharIdOf(senderId);
-    SendDBRequest(server, 0, &request);
+    if (cltCharServer* c = GetRequestSender(server, senderId))
+        SendPersonDBRequest(server, senderId, c->GetPersonID(), DBMSG_REQUEST_CANCELSTOCKORDER);
 }
 
 // Both sides: at most 1,000 shares bought at once, a price of 1 up to the trade limit, a seller
@@ -259,10 +256,7 @@ void DoMsg_GAMEMSG_REQUEST_STOCK_DISTRIBUTION(cltServer* server, const UI8* msg,
 
 void DoMsg_GAMEMSG_REQUEST_STOCK_MYSTOCKINFO(cltServer* server, const UI8*, SI32 senderId) {
     cltCharServer* c = LiveSender(server, senderId);
-    if (!c || c->GetPersonID() < 0) return;
-    sDBRequest_Value request(DBMSG_REQUEST_PERSONSTOCKINFO, c->GetPersonID());
-    request.clHead.usCharID = CharIdOf(senderId);
-    SendDBRequest(server, 0, &request);
+    if (c && c->GetPersonID() >= 0) SendPersonDBRequest(server, senderId, c->GetPersonID(), DBMSG_REQUEST_PERSONSTOCKINFO);
 }
 
 void DoMsg_GAMEMSG_REQUEST_STOCK_OFFERINGORDER(cltServer* server, const UI8* msg, SI32 senderId) {

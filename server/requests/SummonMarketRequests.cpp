@@ -70,11 +70,8 @@ void CancelOrder(cltServer* server, const UI8* msg, SI32 senderId, const sSummon
 }
 
 void MyOrder(cltServer* server, SI32 senderId, const sSummonMarket& m) {
-    cltCharServer* c = GetRequestSender(server, senderId);
-    if (!c) return;
-    sDBRequest_Value request(DBMSG_REQUEST_SUMMONMARKETMYORDER + m.uiTypeOffset, c->GetPersonID());
-    request.clHead.usCharID = CharIdOf(senderId);
-    SendDBRequest(server, 0, &request);
+    if (cltCharServer* c = GetRequestSender(server, senderId))
+        SendPersonDBRequest(server, senderId, c->GetPersonID(), DBMSG_REQUEST_SUMMONMARKETMYORDER + m.uiTypeOffset);
 }
 
 // Mode 1 lists the orders meant for the asker. Otherwise the summon market pages through the
