@@ -42,6 +42,8 @@ constexpr SI32 kOfferingLevel = 20;
 constexpr SI32 kExchangeLot = 100;
 constexpr SI32 kBeginnerLevelBelow = 30;
 constexpr SI32 kBeginnerShares = 10;
+constexpr SI32 kStockSaleLevel = 20;
+constexpr SI32 kStockSaleSession = 4;
 constexpr size_t kListedBidBytes = 28;  // a bid record's last word is not listed
 
 bool IsVillage(SI32 v) { return v >= 1 && v <= 99; }
@@ -322,6 +324,23 @@ void DoMsg_GAMEMSG_REQUEST_STOCK_EXCHANGE(cltServer* server, const UI8* msg, SI3
     asm volatile("" : : "r"(request.szSecondPassword) : "memory");
 }
 
+// Whole lots, cut to what the sale has left, at the sale's own price.
+void DoMsg_GAMEMSG_REQUEST_BUYSTOCKSALE(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = LiveSender(server, senderId);
+    const sBuyStockSale body = MsgValue<sBuyStockSale>(msg, kPacketHeaderSize);
+    const cltStockManager* stocks = Stocks(server);
+    if (!c || !stocks || c->GetPersonInfo()->clIP.GetLevel() < kStockSaleLevel || c->GetPersonID() < 1) return;
+    const cltStockManager::sStockSale* sale = body.siVillageUnique >= 1 ? stocks->FindStockSale(body.siVillageUnique, body.uiKind) : nullptr;
+    if (!sale || body.siAmount < 1 || body.siAmount != sale->siLotSize) return;
+    const SI32 left = sale->siTotal - sale->siSold;
+    if (left < 1 || sale->siPrice < 1) return;
+    const SI32 amount = body.siAmount > left ? left : body.siAmount;
+    const SI64 total = static_cast<SI64>(amount) * sale->siPrice;
+    if (c->GetPersonInfo()->clIP.siMoney < total) return;
+    const sDBRequest_BuyStockSale request(body.siVillageUnique, c->GetPersonID(), senderId, amount, sale->siPrice, body.uiKind);
+    if (SendDBRequest(server, kStockSaleSession, &request)) server->clMoneyFlow.Add(kSubscriptionFlow, total);
+}
+
 void DoMsg_GAMEMSG_REQUEST_BEGINNERSTOCK(cltServer* server, const UI8*, SI32 senderId) {
     cltCharServer* c = LiveSender(server, senderId);
     if (!c || c->GetPersonID() < 0) return;
@@ -355,6 +374,8 @@ const sServerRequestRow kRows[] = {
      4},
     {GAMEMSG_REQUEST_STOCKORDERLIST, "DoMsg_GAMEMSG_REQUEST_STOCK_OFFERINGLIST", &DoMsg_GAMEMSG_REQUEST_STOCK_OFFERINGLIST, 0},
     {GAMEMSG_REQUEST_STOCKEXCHANGE, "DoMsg_GAMEMSG_REQUEST_STOCK_EXCHANGE", &DoMsg_GAMEMSG_REQUEST_STOCK_EXCHANGE, 12},
+    {GAMEMSG_REQUEST_BUYSTOCKSALE, "DoMsg_GAMEMSG_REQUEST_BUYSTOCKSALE", &DoMsg_GAMEMSG_REQUEST_BUYSTOCKSALE,
+     offsetof(sBuyStockSale, uiKind) + 1},
     {GAMEMSG_REQUEST_BEGINNERSTOCK, "DoMsg_GAMEMSG_REQUEST_BEGINNERSTOCK", &DoMsg_GAMEMSG_REQUEST_BEGINNERSTOCK, 0},
 };
 

@@ -186,6 +186,29 @@ TEST_F(StockRequest, AnExchangeIsInLotsOf100WithinTheHolding) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(db[0].data() + 48)), "ACC-1");
 }
 
+TEST_F(StockRequest, AStockSaleSellsWholeLotsCutToWhatIsLeftAtItsOwnPrice) {
+    stocks->clStockSales.push_back({kStock, 2, 50, 120, 100, 300});
+    const auto buy = [&](SI32 amount, UI8 kind = 2) {
+        Send(kTrader, GAMEMSG_REQUEST_BUYSTOCKSALE, BodyBuilder(12).Put<SI32>(0, kStock).Put<SI32>(4, amount).Put<UI8>(8, kind).bytes);
+        return Server().DBOn(4);
+    };
+    EXPECT_TRUE(buy(40).empty());     // not a lot
+    EXPECT_TRUE(buy(50, 1).empty());  // no sale of that kind
+    Info(*trader).clIP.clCommon.siLevel = 19;
+    EXPECT_TRUE(buy(50).empty());
+    Info(*trader).clIP.clCommon.siLevel = 20;
+    const auto db = buy(50);
+    ASSERT_EQ(db.size(), 1u);
+    ASSERT_EQ(db[0].size(), 40u);
+    EXPECT_EQ(At<UI16>(db[0], 6), 0u);
+    EXPECT_EQ(At<SI32>(db[0], 8), kStock);
+    EXPECT_EQ(At<SI32>(db[0], 16), kTrader);
+    EXPECT_EQ(At<SI32>(db[0], 20), 20);  // cut to the 20 left
+    EXPECT_EQ(At<SI64>(db[0], 24), 300);
+    EXPECT_EQ(db[0][32], 2);
+    EXPECT_EQ(server->clMoneyFlow.Get(11), 6000);
+}
+
 TEST_F(StockRequest, TheBeginnersGiftGoesOnlyToALowLevelOfVillage1WithoutItsStock) {
     cltPersonInfo& info = Info(*trader);
     info.clBI.siHomeVillage = 1;
