@@ -208,20 +208,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (BenchSmoke()) return 0;
-    bool ok = true;
-    const std::string suffix = "/repeats:5_median";
-    const struct {
-        const char* name;
-        double target;
-    } goals[] = {{"BM_FindMatch", 0.5}, {"BM_PriceView", 0.5}, {"BM_StockMatch", 0.8}};
-    for (const auto& g : goals) {
-        const std::string run = g.name + suffix, base = std::string(g.name) + "Baseline" + suffix;
-        if (!reporter.ns.count(run) || !reporter.ns.count(base)) continue;
-        const double ratio = reporter.ns[base] / reporter.ns[run];
-        const bool met = ratio >= g.target;
-        ok = ok && met;
-        std::printf("%s: %.2fx the plain scan's speed (target >= %.2fx): %s\n", g.name, ratio, g.target,
-                    met ? "target met" : "TARGET MISSED");
-    }
-    return ok ? 0 : 1;
+    return MeetsSpeedGoals(reporter, {{"BM_FindMatch", 0.5}, {"BM_PriceView", 0.5}, {"BM_StockMatch", 0.8}}, "plain scan")
+               ? 0
+               : 1;
 }

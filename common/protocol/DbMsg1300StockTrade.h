@@ -167,3 +167,126 @@ struct sLetterStockTrade {
 };
 VARDUN_WIRE_RECORD(sLetterStockTrade, 32);
 static_assert(offsetof(sLetterStockTrade, siValue) == 16 && offsetof(sLetterStockTrade, siFee) == 24);
+
+
+// ---- the stock exchange window's further requests to the database manager ----
+constexpr UI16 DBMSG_REQUEST_CANCELSTOCKORDER = 1306;  // sDBRequest_Value: the person id
+constexpr UI16 DBMSG_REQUEST_SETSTOCKFEE = 1310;       // sDBRequest_SetStrFee (DbMsg1900HorseMarket.h)
+constexpr UI16 DBMSG_REQUEST_BIDSTOCK = 1318;
+constexpr UI16 DBMSG_REQUEST_BUYSTOCKSALE = 1326;
+constexpr UI16 DBMSG_REQUEST_BUYSTOCKDISTRIBUTION = 1334;
+constexpr UI16 DBMSG_REQUEST_PERSONSTOCKINFO = 1336;  // sDBRequest_Value: the person id
+constexpr UI16 DBMSG_REQUEST_STOCKOFFERINGORDER = 1344;
+constexpr UI16 DBMSG_REQUEST_EXCHANGESTOCK = 1352;
+constexpr UI16 DBMSG_REQUEST_BEGINNERSTOCK = 1354;
+constexpr size_t kStockRequestTextSize = 20;
+
+// 1318: a bid for a village's stock, dated today.
+struct sDBRequest_StockBid {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillageUnique;
+    SI64 siBid;
+    cltDate clDate;
+    UI8 uiPad28[4];
+
+    sDBRequest_StockBid(UI16 charId, SI32 personId, SI32 village, SI64 bid, const cltDate& date)
+        : clHead(DBMSG_REQUEST_BIDSTOCK, sizeof *this), siPersonID(personId), siVillageUnique(village), siBid(bid),
+          clDate(date), uiPad28{} {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_StockBid, 32);
+static_assert(offsetof(sDBRequest_StockBid, siBid) == 16 && offsetof(sDBRequest_StockBid, clDate) == 24);
+
+// 1326: shares bought from a village's stock sale; the character id travels at 16, not in the head.
+struct sDBRequest_BuyStockSale {
+    sDBRequest_Head clHead;
+    SI32 siVillageUnique;
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI32 siAmount;
+    SI64 siPrice;
+    UI8 uiKind;
+    UI8 uiPad33[7];
+
+    sDBRequest_BuyStockSale(SI32 village, SI32 personId, SI32 charId, SI32 amount, SI64 price, UI8 kind)
+        : clHead(DBMSG_REQUEST_BUYSTOCKSALE, sizeof *this), siVillageUnique(village), siPersonID(personId),
+          siCharID(charId), siAmount(amount), siPrice(price), uiKind(kind), uiPad33{} {}
+};
+VARDUN_WIRE_RECORD(sDBRequest_BuyStockSale, 40);
+static_assert(offsetof(sDBRequest_BuyStockSale, siCharID) == 16 && offsetof(sDBRequest_BuyStockSale, siPrice) == 24 &&
+              offsetof(sDBRequest_BuyStockSale, uiKind) == 32);
+
+// 1334: a subscription to a village's stock distribution, as a holder (kind 0) or as anyone.
+struct sDBRequest_StockDistribution {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    UI8 uiKind;
+    UI8 uiPad13[3];
+    SI32 siVillageUnique;
+    SI32 siAmount;
+    SI64 siPrice;
+    SI64 siTotal;
+    UI8 uiHolder;
+    UI8 uiPad41[7];
+    SI64 siTenth;
+
+    sDBRequest_StockDistribution() { ZeroRecord(this); clHead = sDBRequest_Head(DBMSG_REQUEST_BUYSTOCKDISTRIBUTION, sizeof *this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_StockDistribution, 56);
+static_assert(offsetof(sDBRequest_StockDistribution, siVillageUnique) == 16 &&
+              offsetof(sDBRequest_StockDistribution, siTotal) == 32 &&
+              offsetof(sDBRequest_StockDistribution, uiHolder) == 40 && offsetof(sDBRequest_StockDistribution, siTenth) == 48);
+
+// 1344: an order in a village's stock offering, with the sender's address and the window's texts.
+struct sDBRequest_StockOfferingOrder {
+    sDBRequest_Head clHead;
+    SI32 siVillageUnique;
+    SI32 siPersonID;
+    SI32 siOfferingValue;
+    UI8 uiPad20[4];
+    SI64 siPrice;
+    char szAddress[kStockRequestTextSize];
+    char szSecondText[kStockRequestTextSize];
+    char szFirstText[kStockRequestTextSize];
+    UI8 uiPad92[4];
+
+    sDBRequest_StockOfferingOrder() { ZeroRecord(this); clHead = sDBRequest_Head(DBMSG_REQUEST_STOCKOFFERINGORDER, sizeof *this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_StockOfferingOrder, 96);
+static_assert(offsetof(sDBRequest_StockOfferingOrder, siPrice) == 24 && offsetof(sDBRequest_StockOfferingOrder, szAddress) == 32 &&
+              offsetof(sDBRequest_StockOfferingOrder, szSecondText) == 52 &&
+              offsetof(sDBRequest_StockOfferingOrder, szFirstText) == 72);
+
+// 1352: shares exchanged for a payment to a bank account; the database checks the second password.
+// The character id travels at 8, not in the head.
+struct sDBRequest_StockExchange {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    char szSecondPassword[kStockRequestTextSize];
+    SI32 siVillageUnique;
+    SI32 siAmount;
+    SI32 siBank;
+    char szBankAccount[kStockRequestTextSize];
+
+    sDBRequest_StockExchange() { ZeroRecord(this); clHead = sDBRequest_Head(DBMSG_REQUEST_EXCHANGESTOCK, sizeof *this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_StockExchange, 68);
+static_assert(offsetof(sDBRequest_StockExchange, szSecondPassword) == 16 && offsetof(sDBRequest_StockExchange, siVillageUnique) == 36 &&
+              offsetof(sDBRequest_StockExchange, szBankAccount) == 48);
+
+// 1354: the beginners' gift of shares; the character id travels at 8, not in the head.
+struct sDBRequest_BeginnerStock {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siVillageUnique;
+    SI32 siAmount;
+
+    sDBRequest_BeginnerStock(SI32 charId, SI32 personId, SI32 village, SI32 amount)
+        : clHead(DBMSG_REQUEST_BEGINNERSTOCK, sizeof *this), siCharID(charId), siPersonID(personId),
+          siVillageUnique(village), siAmount(amount) {}
+};
+VARDUN_WIRE_RECORD(sDBRequest_BeginnerStock, 24);

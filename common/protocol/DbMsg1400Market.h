@@ -156,3 +156,68 @@ struct sLetterMarketOrder {
 };
 VARDUN_WIRE_RECORD(sLetterMarketOrder, 24);
 static_assert(offsetof(sLetterMarketOrder, siPrice) == 8 && offsetof(sLetterMarketOrder, uiNewMarket) == 16);
+
+
+// ---- the market window's requests to the database manager ----
+constexpr UI16 DBMSG_REQUEST_ORDERMARKET = 1402;
+constexpr UI16 DBMSG_REQUEST_TRADEMARKET = 1404;
+constexpr UI16 DBMSG_REQUEST_GETITEMFROMMARKET = 1408;
+constexpr UI16 DBMSG_REQUEST_SETMARKETFEE = 1416;  // sDBRequest_SetStrFee (DbMsg1900HorseMarket.h)
+// 1404's purchase kinds.
+constexpr SI16 MARKETBUY_PLAYER = 1;
+constexpr SI16 MARKETBUY_SYSTEM = 2;
+
+// 1402: goods of an inventory position put up for sale, with the sale fee.
+struct sDBRequest_OrderMarket {
+    sDBRequest_Head clHead;
+    SI32 siOrderMode;
+    SI32 siVillageUnique;
+    alignas(8) UI8 uiOrder[kTradeOrderWireSize];
+    SI16 siInvPos;
+    UI8 uiPile;
+    UI8 uiPad139[5];
+    SI64 siFee;
+
+    sDBRequest_OrderMarket() { ZeroRecord(this); clHead = sDBRequest_Head(DBMSG_REQUEST_ORDERMARKET, sizeof *this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_OrderMarket, 152);
+static_assert(offsetof(sDBRequest_OrderMarket, uiOrder) == 16 && offsetof(sDBRequest_OrderMarket, siInvPos) == 136 &&
+              offsetof(sDBRequest_OrderMarket, uiPile) == 138 && offsetof(sDBRequest_OrderMarket, siFee) == 144);
+
+// 1404: a purchase from a stored sell order, by a player (kind 1) or the market itself (kind 2).
+struct sDBRequest_TradeMarket {
+    sDBRequest_Head clHead;
+    SI32 siVillageUnique;
+    UI8 uiPile;
+    UI8 uiPad13[3];
+    alignas(8) UI8 uiOrder[kTradeOrderWireSize];
+    SI32 siStoredIndex;
+    UI8 uiPad140[4];
+    SI64 siStoredPrice;
+    SI16 siInvPos;
+    SI16 siKind;
+    UI8 uiPad156[4];
+
+    sDBRequest_TradeMarket() { ZeroRecord(this); clHead = sDBRequest_Head(DBMSG_REQUEST_TRADEMARKET, sizeof *this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_TradeMarket, 160);
+static_assert(offsetof(sDBRequest_TradeMarket, uiPile) == 12 && offsetof(sDBRequest_TradeMarket, uiOrder) == 16 &&
+              offsetof(sDBRequest_TradeMarket, siStoredIndex) == 136 && offsetof(sDBRequest_TradeMarket, siStoredPrice) == 144 &&
+              offsetof(sDBRequest_TradeMarket, siInvPos) == 152 && offsetof(sDBRequest_TradeMarket, siKind) == 154);
+
+// 1408: goods taken back from an order into an inventory position.
+struct sDBRequest_GetItemFromMarket {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siOrderIndex;
+    UI8 uiPile;
+    UI8 uiPad15;
+    cltItem clItem;
+    SI16 siInvPos;
+    UI8 uiPad102[2];
+
+    sDBRequest_GetItemFromMarket() { ZeroRecord(this); clHead = sDBRequest_Head(DBMSG_REQUEST_GETITEMFROMMARKET, sizeof *this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GetItemFromMarket, 104);
+static_assert(offsetof(sDBRequest_GetItemFromMarket, uiPile) == 14 && offsetof(sDBRequest_GetItemFromMarket, clItem) == 16 &&
+              offsetof(sDBRequest_GetItemFromMarket, siInvPos) == 100);

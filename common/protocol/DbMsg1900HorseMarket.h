@@ -180,3 +180,66 @@ struct sLetterHorseRepriced {
     SI64 siPrice = 0;
 };
 VARDUN_WIRE_RECORD(sLetterHorseRepriced, 24);
+
+
+// ---- the village markets' requests to the database manager (the horse market's here; the fee
+// request serves every structure market and the stock exchange) ----
+#include "common/protocol/DbMsg5000Startup.h"  // sDBRequest_Head
+
+constexpr UI16 DBMSG_REQUEST_HORSEMARKETORDERSELL = 1902;
+constexpr UI16 DBMSG_REQUEST_HORSEMARKETBUY = 1904;
+constexpr UI16 DBMSG_REQUEST_HORSEMARKETMYORDER = 1906;     // sDBRequest_Value: the person id
+constexpr UI16 DBMSG_REQUEST_HORSEMARKETORDERCANCEL = 1908;  // sDBRequest_Pair: person id, free horse index
+constexpr UI16 DBMSG_REQUEST_SETHORSEMARKETFEE = 1910;
+
+// A structure's fee set by its chief (1910, 2012, 2110, 2510, the stock exchange's 1310 and the
+// market's 1416).
+struct sDBRequest_SetStrFee {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillageUnique;
+    cltFee clFee;
+
+    sDBRequest_SetStrFee(UI16 type, UI16 charId, SI32 personId, SI32 village, const cltFee& fee)
+        : clHead(type, sizeof *this), siPersonID(personId), siVillageUnique(village) {
+        clHead.usCharID = charId;
+        clFee.Copy(&fee);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetStrFee, 40);
+static_assert(offsetof(sDBRequest_SetStrFee, siVillageUnique) == 12 && offsetof(sDBRequest_SetStrFee, clFee) == 16);
+
+// 1902: one of the seller's horses put on sale, with the fee.
+struct sDBRequest_HorseMarketOrderSell {
+    sDBRequest_Head clHead;
+    SI32 siVillageUnique;
+    SI32 siHorseIndex;
+    cltHorseMarketOrder clOrder;
+    SI64 siFee;
+
+    sDBRequest_HorseMarketOrderSell() : clHead(DBMSG_REQUEST_HORSEMARKETORDERSELL, sizeof *this) {
+        siVillageUnique = siHorseIndex = 0;
+        ZeroRecord(&clOrder);
+        siFee = 0;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_HorseMarketOrderSell, 144);
+static_assert(offsetof(sDBRequest_HorseMarketOrderSell, clOrder) == 16 && offsetof(sDBRequest_HorseMarketOrderSell, siFee) == 136);
+
+// 1904: a horse bought at the stored order's price into the buyer's free horse index.
+struct sDBRequest_HorseMarketBuy {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siHorseIndex;
+    SI32 siVillageUnique;
+    SI32 siOrderIndex;
+    SI64 siPrice;
+
+    sDBRequest_HorseMarketBuy(UI16 charId, SI32 personId, SI32 horseIndex, SI32 village, SI32 orderIndex, SI64 price)
+        : clHead(DBMSG_REQUEST_HORSEMARKETBUY, sizeof *this), siPersonID(personId), siHorseIndex(horseIndex),
+          siVillageUnique(village), siOrderIndex(orderIndex), siPrice(price) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_HorseMarketBuy, 32);
+static_assert(offsetof(sDBRequest_HorseMarketBuy, siOrderIndex) == 20 && offsetof(sDBRequest_HorseMarketBuy, siPrice) == 24);

@@ -190,3 +190,68 @@ struct sLetterRealEstateRepriced {
     SI64 siPrice = 0;
 };
 VARDUN_WIRE_RECORD(sLetterRealEstateRepriced, 24);
+
+
+// ---- the real-estate market's requests from its window ----
+#include "common/protocol/DbMsg5000Startup.h"  // sDBRequest_Head
+
+constexpr UI16 DBMSG_REQUEST_REALESTATEMARKETORDERSELL = 2002;
+constexpr UI16 DBMSG_REQUEST_REALESTATEMARKETBUY = 2004;
+constexpr UI16 DBMSG_REQUEST_REALESTATEMARKETMYORDER = 2006;  // sDBRequest_Value: the person id
+constexpr UI16 DBMSG_REQUEST_REALESTATEMARKETORDERCANCEL = 2008;
+constexpr UI16 DBMSG_REQUEST_SETREALESTATEMARKETFEE = 2012;    // sDBRequest_SetStrFee
+
+// 2002: the rented house put on sale; the order's last word stays 0.
+struct sDBRequest_RealEstateMarketOrderSell {
+    sDBRequest_Head clHead;
+    SI32 siVillageUnique;  // of the seller's map
+    UI8 uiPad12[4];
+    cltRealEstateOrder clOrder;
+    SI64 siFee;
+
+    sDBRequest_RealEstateMarketOrderSell() : clHead(DBMSG_REQUEST_REALESTATEMARKETORDERSELL, sizeof *this) {
+        siVillageUnique = 0;
+        std::memset(uiPad12, 0, sizeof uiPad12);
+        ZeroRecord(&clOrder);
+        siFee = 0;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RealEstateMarketOrderSell, 56);
+static_assert(offsetof(sDBRequest_RealEstateMarketOrderSell, clOrder) == 16 &&
+              offsetof(sDBRequest_RealEstateMarketOrderSell, siFee) == 48);
+
+// 2004: a house contract bought at the stored order's price.
+struct sDBRequest_RealEstateMarketBuy {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillageUnique;  // of the buyer's map
+    SI32 siOrderIndex;
+    SI32 siHouseVillage;
+    SI32 siHouseIndex;
+    UI8 uiPad28[4];
+    SI64 siPrice;
+
+    sDBRequest_RealEstateMarketBuy(UI16 charId, SI32 personId, SI32 village, const cltRealEstateOrder& order)
+        : clHead(DBMSG_REQUEST_REALESTATEMARKETBUY, sizeof *this), siPersonID(personId), siVillageUnique(village),
+          siOrderIndex(order.siIndex), siHouseVillage(order.siVillage), siHouseIndex(order.siHouseIndex), uiPad28{},
+          siPrice(order.siPrice) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RealEstateMarketBuy, 40);
+static_assert(offsetof(sDBRequest_RealEstateMarketBuy, siHouseIndex) == 24 && offsetof(sDBRequest_RealEstateMarketBuy, siPrice) == 32);
+
+// 2008: the seller's order of one house withdrawn.
+struct sDBRequest_RealEstateMarketOrderCancel {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillageUnique;
+    SI32 siHouseIndex;
+
+    sDBRequest_RealEstateMarketOrderCancel(UI16 charId, SI32 personId, SI32 village, SI32 houseIndex)
+        : clHead(DBMSG_REQUEST_REALESTATEMARKETORDERCANCEL, sizeof *this), siPersonID(personId),
+          siVillageUnique(village), siHouseIndex(houseIndex) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RealEstateMarketOrderCancel, 20);

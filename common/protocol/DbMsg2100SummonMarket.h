@@ -167,3 +167,60 @@ struct sLetterSummonRepriced {
     SI64 siPrice = 0;
 };
 VARDUN_WIRE_RECORD(sLetterSummonRepriced, 32);
+
+
+// ---- the summon markets' requests from their windows (the summon-hero market's at + 400) ----
+#include "common/protocol/DbMsg5000Startup.h"  // sDBRequest_Head
+
+constexpr UI16 DBMSG_REQUEST_SUMMONMARKETORDERSELL = 2102;
+constexpr UI16 DBMSG_REQUEST_SUMMONMARKETBUY = 2104;
+constexpr UI16 DBMSG_REQUEST_SUMMONMARKETMYORDER = 2106;     // sDBRequest_Value: the person id
+constexpr UI16 DBMSG_REQUEST_SUMMONMARKETORDERCANCEL = 2108;  // sDBRequest_Pair: person id, order index
+constexpr UI16 DBMSG_REQUEST_SETSUMMONMARKETFEE = 2110;       // sDBRequest_SetStrFee
+constexpr SI32 kSummonSaleNameSize = 20;
+
+// 2102: a summon put on sale, to anyone (kind 1) or to the named person (kind 2, with the
+// designation item taken from its slot).
+struct sDBRequest_SummonMarketOrderSell {
+    sDBRequest_Head clHead;
+    SI32 siVillageUnique;
+    UI8 uiPad12[4];
+    cltSummonMarketOrder clOrder;
+    SI64 siFee;
+    char szBuyerName[kSummonSaleNameSize];
+    SI16 siItemPos;
+    UI8 uiPad166[2];
+    cltItem clItem;
+    UI8 uiSaleKind;
+    UI8 uiPad253[3];
+
+    explicit sDBRequest_SummonMarketOrderSell(UI16 type = DBMSG_REQUEST_SUMMONMARKETORDERSELL) {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(type, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SummonMarketOrderSell, 256);
+static_assert(offsetof(sDBRequest_SummonMarketOrderSell, clOrder) == 16 &&
+              offsetof(sDBRequest_SummonMarketOrderSell, siFee) == 136 &&
+              offsetof(sDBRequest_SummonMarketOrderSell, szBuyerName) == 144 &&
+              offsetof(sDBRequest_SummonMarketOrderSell, siItemPos) == 164 &&
+              offsetof(sDBRequest_SummonMarketOrderSell, clItem) == 168 &&
+              offsetof(sDBRequest_SummonMarketOrderSell, uiSaleKind) == 252);
+
+// 2104: a summon bought at the stored order's price.
+struct sDBRequest_SummonMarketBuy {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillageUnique;
+    SI32 siOrderIndex;
+    UI8 uiPad20[4];
+    SI64 siPrice;
+
+    sDBRequest_SummonMarketBuy(UI16 type, UI16 charId, SI32 personId, SI32 village, SI32 orderIndex, SI64 price)
+        : clHead(type, sizeof *this), siPersonID(personId), siVillageUnique(village), siOrderIndex(orderIndex),
+          uiPad20{}, siPrice(price) {
+        clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SummonMarketBuy, 32);
+static_assert(offsetof(sDBRequest_SummonMarketBuy, siOrderIndex) == 16 && offsetof(sDBRequest_SummonMarketBuy, siPrice) == 24);

@@ -67,3 +67,23 @@ struct sExchangeStockOrder {
 static_assert(sizeof(sExchangeStockOrder) == 52 && offsetof(sExchangeStockOrder, szBankAccount) == 12 &&
               offsetof(sExchangeStockOrder, szSecondPassword) == 32);
 static_assert(std::is_trivially_copyable_v<sExchangeStockOrder>);
+
+// The stock exchange's further requests: a village's bidders (SI32 village), a bid (SI32 village,
+// SI64 bid at 8), a distribution's date (SI32 village), a stock-sale purchase and the beginners' gift.
+constexpr UI16 GAMEMSG_REQUEST_STOCKBIDDERLIST = 1308;
+constexpr UI16 GAMEMSG_REQUEST_STOCKBID = 1310;
+constexpr UI16 GAMEMSG_REQUEST_STOCKDISTRIBUTIONINFO = 1314;
+constexpr UI16 GAMEMSG_RESPONSE_STOCKDISTRIBUTIONINFO = 1315;
+constexpr UI16 GAMEMSG_REQUEST_BUYSTOCKSALE = 5320;
+constexpr UI16 GAMEMSG_REQUEST_BEGINNERSTOCK = 5322;
+// 1315: SI32 village, the date of its distribution.
+constexpr UI32 kStockDistributionInfoBody = 8;
+// 5320: SI32 village, SI32 amount, byte kind at 8.
+struct sBuyStockSale {
+    SI32 siVillageUnique;
+    SI32 siAmount;
+    UI8 uiKind;
+    UI8 uiPad[3];
+};
+static_assert(sizeof(sBuyStockSale) == 12 && offsetof(sBuyStockSale, uiKind) == 8);
+static_assert(std::is_trivially_copyable_v<sBuyStockSale>);

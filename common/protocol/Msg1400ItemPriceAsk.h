@@ -14,3 +14,14 @@ struct sItemPriceRequest {
 };
 static_assert(sizeof(sItemPriceRequest) == 8 && offsetof(sItemPriceRequest, siWindowId) == 4 &&
               std::is_trivially_copyable_v<sItemPriceRequest>);
+
+// 1405: the item's current price for the asking window (0 with the market's list).
+struct sItemPriceAnswer {
+    SI16 siItemUnique;
+    UI8 uiPad2[6];
+    SI64 siPrice;
+    SI32 siWindowId;
+    UI8 uiPad20[4];
+};
+static_assert(sizeof(sItemPriceAnswer) == 24 && offsetof(sItemPriceAnswer, siPrice) == 8 &&
+              offsetof(sItemPriceAnswer, siWindowId) == 16 && std::is_trivially_copyable_v<sItemPriceAnswer>);

@@ -36,3 +36,13 @@ struct sSummonMarketSell {
 VARDUN_WIRE_RECORD(sSummonMarketSell, 40);
 static_assert(offsetof(sSummonMarketSell, siPrice) == 8 && offsetof(sSummonMarketSell, szBuyerName) == 16 &&
               offsetof(sSummonMarketSell, uiMode) == 36);
+
+// Block 2700: the summon-hero market's requests, in the summon market's bodies (2704's page is the
+// slot after which the list starts).
+constexpr UI16 GAMEMSG_REQUEST_SUMMONHEROMARKET_CANCELORDER = 2700;
+constexpr UI16 GAMEMSG_REQUEST_SUMMONHEROMARKET_MYORDER = 2702;
+constexpr UI16 GAMEMSG_REQUEST_SUMMONHEROMARKET_ORDERLIST = 2704;
+constexpr UI16 GAMEMSG_REQUEST_SUMMONHEROMARKET_SELL = 2706;
+constexpr UI16 GAMEMSG_REQUEST_SUMMONHEROMARKET_BUY = 2708;
+constexpr UI16 GAMEMSG_REQUEST_SUMMONHEROMARKET_SETFEE = 2710;
+constexpr UI8 SUMMONMARKET_SALE_NAMED = 2;

@@ -41,6 +41,11 @@
 #include "server/requests/VillageDataRequests.h"
 #include "server/requests/StructureInfoRequests.h"
 #include "server/requests/VillagePostRequests.h"
+#include "server/requests/HorseMarketRequests.h"
+#include "server/requests/RealEstateMarketRequests.h"
+#include "server/requests/SummonMarketRequests.h"
+#include "server/requests/MarketRequests.h"
+#include "server/requests/StockRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -138,6 +143,11 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(SettingRequestRows());
     ServerRequestFamilies().Register(PrivateTradeRequestRows());
     ServerRequestFamilies().Register(PostOfficeRequestRows());
+    ServerRequestFamilies().Register(HorseMarketRequestRows());
+    ServerRequestFamilies().Register(RealEstateMarketRequestRows());
+    ServerRequestFamilies().Register(SummonMarketRequestRows());
+    ServerRequestFamilies().Register(MarketRequestRows());
+    ServerRequestFamilies().Register(StockRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -1933,7 +1933,29 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           // posts: a name without its end, group posts of count 0 and of 101 full names
                           {"postitem", Cat({{0xD0, 0x07}, Bytes(20, 'n'), {15, 0, 0, 0, 0x88, 0x13, 0, 0, 1, 0, 0, 0}})},
                           {"postgroupnone", Cat({{0xE5, 0x07}, Bytes(2000, 0), {15, 0, 0, 0, 0x88, 0x13, 0, 0, 0, 0, 0, 0}})},
-                          {"postgroupfull", Cat({{0xE5, 0x07}, Bytes(2020, 'n'), {15, 0, 0, 0, 0x88, 0x13, 0, 0, 1, 0, 0, 0}})}};
+                          {"postgroupfull", Cat({{0xE5, 0x07}, Bytes(2020, 'n'), {15, 0, 0, 0, 0x88, 0x13, 0, 0, 1, 0, 0, 0}})},
+                          // the village markets' lists and buys: a band past 6, a page far out, the
+                          // orders meant for the asker, a named summon sale whose name has no end
+                          {"horselist", Cat({{0x38, 0x08}, {1, 0, 0, 0, 7, 0, 0, 0}})},
+                          {"horsebuy", Cat({{0x3C, 0x08}, {100, 0, 0, 0, 0x59, 2, 0, 0}})},
+                          {"realestatelist", {0x9C, 0x08}},
+                          {"realestatebuy", Cat({{0xA0, 0x08}, {10, 0, 0, 0}, Bytes(8, 0)})},
+                          {"summonlist", Cat({{0x00, 0x09}, {0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0, 0, 0, 0, 0}})},
+                          {"summonlistmine", Cat({{0x00, 0x09}, {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}})},
+                          {"summonsell", Cat({{0x02, 0x09}, Bytes(8, 0), {0x80, 0x96, 0x98, 0, 0, 0, 0, 0}, Bytes(20, 'n'), {2, 0, 0, 0}})},
+                          {"summonbuy", Cat({{0x04, 0x09}, {0xE8, 3, 0, 0}})},
+                          {"heroelist", Cat({{0x90, 0x0A}, {5, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}})},
+                          {"herobuy", Cat({{0x94, 0x0A}, {0xE8, 3, 0, 0}})},
+                          // the market: a list with a price ceiling, a sale and a buy of whole orders
+                          {"marketlist", Cat({{0x79, 0x05}, {0xB8, 0x0B, 0, 0, 0, 0, 0, 0}, {0xE8, 3, 0, 0, 0, 0, 0, 0}})},
+                          {"marketsell", Cat({{0x7B, 0x05}, {0, 0, 3, 0}, Bytes(4, 0), {0x64, 0, 0, 0, 0, 0, 0, 0}, {10, 0, 0, 0}, Bytes(8, 0), {0xB8, 0x0B, 10, 0}, Bytes(88, 0)})},
+                          {"marketbuy", Cat({{0x7C, 0x05}, {4, 0, 3, 0}, {0x59, 2, 0, 0}, {0x2C, 1, 0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF}, Bytes(100, 0)})},
+                          // the stock orders: a sell and a buy of village 9, a distribution, an
+                          // exchange whose texts have no end
+                          {"stocksell", Cat({{0x18, 0x05}, {0, 0, 1, 0}, Bytes(4, 0), {100, 0, 0, 0, 0, 0, 0, 0}, {30, 0, 0, 0}, Bytes(92, 0), {9, 0, 0, 0}, Bytes(4, 0)})},
+                          {"stockbuy", Cat({{0x19, 0x05}, {0, 0, 1, 0}, Bytes(4, 0), {100, 0, 0, 0, 0, 0, 0, 0}, {0xE9, 3, 0, 0}, Bytes(92, 0), {9, 0, 0, 0}, Bytes(4, 0)})},
+                          {"stockdistribution", Cat({{0x26, 0x05}, {0, 0, 0, 0}, {9, 0, 0, 0}, {100, 0, 0, 0}, Bytes(4, 0), {1, 0, 0, 0, 0, 0, 0, 0}})},
+                          {"stockexchange", Cat({{0x2C, 0x05}, {9, 0, 0, 0}, {200, 0, 0, 0}, {3, 0, 0, 0}, Bytes(40, 'p')})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
