@@ -43,19 +43,7 @@ protected:
     void LeaveEmpty(SI32 empty) {
         cltItem* inv = hero->GetPersonInfo()->clCharItem.clItem;
         for (SI32 s = 0; s < MAX_INVITEM_PER_PERSON; ++s)
-            inv[PERSONITEM_INV0 + s] = s < MAX_INVITEM_PER_PERSON - empty ? Item(kFiller) : cltItem{};
-    }
-    static cltItem Item(SI32 unique) {
-        cltItem item;
-        item.InitUnique(unique);
-        item.SetItemNum(1);
-        return item;
-    }
-    std::vector<Bytes> Sent(UI16 type) const {
-        std::vector<Bytes> out;
-        for (const Bytes& b : dbSent)
-            if (GetPacketType(b.data()) == type) out.push_back(b);
-        return out;
+            inv[PERSONITEM_INV0 + s] = s < MAX_INVITEM_PER_PERSON - empty ? OneItem(kFiller) : cltItem{};
     }
     SI32 Locks() const {
         SI32 n = 0;
@@ -71,13 +59,13 @@ protected:
 
 TEST_F(BoxItemsTest, ATwoItemBoxTakesTwoLockedSlotsInOneRequest) {
     LeaveEmpty(1);
-    EXPECT_FALSE(hero->UseItem(Item(13300), 40));
+    EXPECT_FALSE(hero->UseItem(OneItem(13300), 40));
     EXPECT_TRUE(dbSent.empty());
     EXPECT_EQ(Locks(), 0);
 
     LeaveEmpty(2);
-    EXPECT_FALSE(hero->UseItem(Item(13300), 40));  // the answer takes the box, not the caller
-    const auto sent = Sent(DBMSG_REQUEST_OPENBOXITEM);
+    EXPECT_FALSE(hero->UseItem(OneItem(13300), 40));  // the answer takes the box, not the caller
+    const auto sent = DBOfType(DBMSG_REQUEST_OPENBOXITEM);
     ASSERT_EQ(sent.size(), 1u);
     // golden bytes: the box at slot 40 turns into 23695 at slot 33 and 23395 at slot 34
     Bytes golden(368, 0);
@@ -118,8 +106,8 @@ TEST_F(BoxItemsTest, APairedBoxFollowsTheHeroKindUnderTheSwitch) {
         main->SetCountrySwitch(Switch_GachaAvatarCorrect, c.pairSwitch);
         dbSent.clear();
         platform::ScriptGameRand(c.rolls);
-        EXPECT_FALSE(hero->UseItem(Item(13306), 40));
-        const auto sent = Sent(DBMSG_REQUEST_OPENBOXITEM);
+        EXPECT_FALSE(hero->UseItem(OneItem(13306), 40));
+        const auto sent = DBOfType(DBMSG_REQUEST_OPENBOXITEM);
         ASSERT_EQ(sent.size(), c.first ? 1u : 0u);
         if (!c.first) {
             EXPECT_EQ(Locks(), 0);
@@ -134,7 +122,7 @@ TEST_F(BoxItemsTest, APairedBoxFollowsTheHeroKindUnderTheSwitch) {
 
 TEST_F(BoxItemsTest, ThePrizeWheelIsUsedAtOnceAndAsksForItsValues) {
     OwnClient& client = Client(1);
-    EXPECT_TRUE(hero->UseItem(Item(13339), 40));
+    EXPECT_TRUE(hero->UseItem(OneItem(13339), 40));
     const auto& got = client.All();
     ASSERT_EQ(got.size(), 1u);
     ASSERT_EQ(got[0].size(), 781u);
@@ -144,7 +132,7 @@ TEST_F(BoxItemsTest, ThePrizeWheelIsUsedAtOnceAndAsksForItsValues) {
     EXPECT_EQ(list.siCount, 48);
     EXPECT_EQ(list.siBoxUnique, 13339);
     EXPECT_EQ(std::memcmp(list.clPrize, boxcontent::kWheel2, sizeof list.clPrize), 0);
-    const auto asked = Sent(DBMSG_REQUEST_ITEMUSEVALUES);
+    const auto asked = DBOfType(DBMSG_REQUEST_ITEMUSEVALUES);
     ASSERT_EQ(asked.size(), 1u);
     sDBRequest_ItemUseValues r(0, 0, 0);
     std::memcpy(&r, asked[0].data(), sizeof r);
@@ -155,19 +143,19 @@ TEST_F(BoxItemsTest, ThePrizeWheelIsUsedAtOnceAndAsksForItsValues) {
     // with no empty slot the wheel does not start
     LeaveEmpty(0);
     client.clear();
-    EXPECT_FALSE(hero->UseItem(Item(13334), 40));
+    EXPECT_FALSE(hero->UseItem(OneItem(13334), 40));
     EXPECT_TRUE(client.All().empty());
-    EXPECT_EQ(Sent(DBMSG_REQUEST_ITEMUSEVALUES).size(), 1u);
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_ITEMUSEVALUES).size(), 1u);
 }
 
 TEST_F(BoxItemsTest, UsesThatMakeNothingSendNothingAndLockNothing) {
     // none of 13304's uniques is known, so its draw is empty
-    EXPECT_FALSE(hero->UseItem(Item(13304), 40));
+    EXPECT_FALSE(hero->UseItem(OneItem(13304), 40));
     // 13342's rows name uniques the item manager cannot make
-    EXPECT_FALSE(hero->UseItem(Item(13342), 40));
+    EXPECT_FALSE(hero->UseItem(OneItem(13342), 40));
     // a box unique without contents
     testsupport::AddGiftItems(main.get(), {13399}, ITEMTYPE_BOX)->GetItemInfo(13399)->uiAtb |= ITEMINFOATB_CANUSEITEM;
-    EXPECT_FALSE(hero->UseItem(Item(13399), 40));
+    EXPECT_FALSE(hero->UseItem(OneItem(13399), 40));
     EXPECT_TRUE(dbSent.empty());
     EXPECT_EQ(Locks(), 0);
 }

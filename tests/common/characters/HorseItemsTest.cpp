@@ -65,19 +65,8 @@ protected:
         horses().Init();
         horses().uiFlag = 0;
         platform::ScriptGameRand(rolls);
-        hero->UseItem(Item(kCertificate), 20);
+        hero->UseItem(OneItem(kCertificate), 20);
         return horses().clHorse[0].siHorseType ? &horses().clHorse[0] : nullptr;
-    }
-    static cltItem Item(SI32 unique) {
-        cltItem item;
-        item.InitUnique(unique);
-        item.SetItemNum(1);
-        return item;
-    }
-    size_t DBCount(UI16 type) const {
-        size_t n = 0;
-        for (const Bytes& b : dbSent) n += GetPacketType(b.data()) == type;
-        return n;
     }
 
     cltItemManager* items = nullptr;
@@ -127,8 +116,8 @@ TEST_F(HorseItemsTest, AMadeHorseIsNamedSavedAnnouncedAndTheInventoryReadAgain) 
     EXPECT_EQ(horse->uiSex, 1);
     EXPECT_EQ((std::vector<SI32>{horse->siLostLifeDays, horse->siStr, horse->siSpeed}), (std::vector<SI32>{1, 500, 800}));
     EXPECT_EQ(horses().siCurrentHorseIndex, 0);
-    EXPECT_EQ(DBCount(DBMSG_REQUEST_SETHORSE), 1u);
-    EXPECT_EQ(DBCount(DBMSG_REQUEST_GETPERSONITEMS), 1u);
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_SETHORSE).size(), 1u);
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_GETPERSONITEMS).size(), 1u);
     const auto types = client.Types();
     EXPECT_EQ(std::count(types.begin(), types.end(), GAMEMSG_RESPONSE_HORSENOTICE), 1);
 
@@ -146,15 +135,15 @@ TEST_F(HorseItemsTest, AMadeHorseIsNamedSavedAnnouncedAndTheInventoryReadAgain) 
 TEST_F(HorseItemsTest, ASixthHorseIsRefusedWithItsNoticeBeforeTheDatabaseTakesTheCertificate) {
     for (cltHorse& h : horses().clHorse) h.siHorseType = 3;
     OwnClient& client = Client(1);
-    EXPECT_FALSE(hero->CanSendHorseItemUse(Item(kCertificate)));
+    EXPECT_FALSE(hero->CanSendHorseItemUse(OneItem(kCertificate)));
     EXPECT_EQ(client.Types(), std::vector<UI16>{GAMEMSG_RESPONSE_HORSEFULL});
     ASSERT_EQ(client.All()[0].size(), 7u);
     // a certificate taken anyway makes nothing
     items->GetItemInfo(kCertificate)->sCondition.siReserved = 5710;
-    EXPECT_FALSE(hero->UseItem(Item(kCertificate), 20));
-    EXPECT_EQ(DBCount(DBMSG_REQUEST_SETHORSE), 0u);
+    EXPECT_FALSE(hero->UseItem(OneItem(kCertificate), 20));
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_SETHORSE).size(), 0u);
     horses().clHorse[4].siHorseType = 0;
-    EXPECT_TRUE(hero->CanSendHorseItemUse(Item(kCertificate)));
+    EXPECT_TRUE(hero->CanSendHorseItemUse(OneItem(kCertificate)));
 }
 
 TEST_F(HorseItemsTest, APremiumPartIsFittedOnlyWhereItFits) {
@@ -162,10 +151,10 @@ TEST_F(HorseItemsTest, APremiumPartIsFittedOnlyWhereItFits) {
     horses().siCurrentHorseIndex = 0;
     cltHorse& horse = horses().clHorse[0];
     horse.siHorseType = 3;
-    EXPECT_TRUE(hero->CanSendHorseItemUse(Item(13638)));
-    EXPECT_FALSE(hero->UseItem(Item(13638), 20));  // the database took it; fitted, false
+    EXPECT_TRUE(hero->CanSendHorseItemUse(OneItem(13638)));
+    EXPECT_FALSE(hero->UseItem(OneItem(13638), 20));  // the database took it; fitted, false
     EXPECT_EQ(horse.GetPartCount(), 1);
-    EXPECT_EQ(DBCount(DBMSG_REQUEST_SETHORSE), 1u);
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_SETHORSE).size(), 1u);
     EXPECT_EQ(hero->GetUpdateSwitch(12).uiOn, 1);
 
     struct Case {
@@ -175,15 +164,15 @@ TEST_F(HorseItemsTest, APremiumPartIsFittedOnlyWhereItFits) {
     const Case refused[] = {{"fitted twice", 13638}, {"a part of type 17 only", 13635}};
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(hero->CanSendHorseItemUse(Item(c.unique)));
+        EXPECT_FALSE(hero->CanSendHorseItemUse(OneItem(c.unique)));
     }
-    hero->UseItem(Item(13639), 20);
-    hero->UseItem(Item(13640), 20);
+    hero->UseItem(OneItem(13639), 20);
+    hero->UseItem(OneItem(13640), 20);
     EXPECT_EQ(horse.GetPartCount(), 3);
     // three parts, 13638 no longer among them: nothing more is fitted
     horse.clPart[0].siItemUnique = 13637;
-    EXPECT_FALSE(hero->CanSendHorseItemUse(Item(13638)));
+    EXPECT_FALSE(hero->CanSendHorseItemUse(OneItem(13638)));
     dbSent.clear();
-    EXPECT_FALSE(hero->UseItem(Item(13638), 20));
-    EXPECT_EQ(DBCount(DBMSG_REQUEST_SETHORSE), 0u);
+    EXPECT_FALSE(hero->UseItem(OneItem(13638), 20));
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_SETHORSE).size(), 0u);
 }

@@ -52,18 +52,6 @@ protected:
         hero->GetPersonInfo()->clIP.clCommon.siLevel = 30;
         platform::TakeRecordedErrors();
     }
-    static cltItem Item(SI32 unique) {
-        cltItem item;
-        item.InitUnique(unique);
-        item.SetItemNum(1);
-        return item;
-    }
-    std::vector<Bytes> Sent(UI16 type) const {
-        std::vector<Bytes> out;
-        for (const Bytes& b : dbSent)
-            if (GetPacketType(b.data()) == type) out.push_back(b);
-        return out;
-    }
     // The kinds of the characters on the map other than the hero.
     std::vector<SI32> Called() const {
         std::vector<SI32> out;
@@ -83,18 +71,18 @@ TEST_F(OtherItemsTest, TheFailingDollIsUsedUpWithoutASummonFortyTimesInAHundred)
     SI32 withoutSummon = 0;
     for (int r = 0; r < 100; ++r) {
         hero->uiSummonLock = 0;
-        const size_t asked = Sent(DBMSG_REQUEST_SETSUMMON).size();
+        const size_t asked = DBOfType(DBMSG_REQUEST_SETSUMMON).size();
         platform::ScriptGameRand({r});
-        EXPECT_TRUE(hero->UseItem(Item(kDoll), 20));
-        withoutSummon += Sent(DBMSG_REQUEST_SETSUMMON).size() == asked ? 1 : 0;
+        EXPECT_TRUE(hero->UseItem(OneItem(kDoll), 20));
+        withoutSummon += DBOfType(DBMSG_REQUEST_SETSUMMON).size() == asked ? 1 : 0;
     }
     EXPECT_EQ(withoutSummon, 40);
 }
 
 TEST_F(OtherItemsTest, ADollAsksForItsSummonOnceAtATime) {
     platform::ScriptGameRand({0});
-    EXPECT_TRUE(hero->UseItem(Item(kDoll), 20));
-    const auto sent = Sent(DBMSG_REQUEST_SETSUMMON);
+    EXPECT_TRUE(hero->UseItem(OneItem(kDoll), 20));
+    const auto sent = DBOfType(DBMSG_REQUEST_SETSUMMON);
     ASSERT_EQ(sent.size(), 1u);
     sDBRequest_SetSummon r{};
     std::memcpy(static_cast<void*>(&r), sent[0].data(), sizeof r);
@@ -105,8 +93,8 @@ TEST_F(OtherItemsTest, ADollAsksForItsSummonOnceAtATime) {
     EXPECT_GT(r.clSummon.clIP.clBA.siLuk, 0);  // the summon stamina
     EXPECT_EQ(hero->uiSummonLock, 1);
     platform::ScriptGameRand({0});
-    EXPECT_FALSE(hero->UseItem(Item(kDoll), 20));  // the first is unanswered
-    EXPECT_EQ(Sent(DBMSG_REQUEST_SETSUMMON).size(), 1u);
+    EXPECT_FALSE(hero->UseItem(OneItem(kDoll), 20));  // the first is unanswered
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_SETSUMMON).size(), 1u);
 }
 
 TEST_F(OtherItemsTest, MonsterCallsKeepOffTheirMapsAndSpendNothingWhenNoneIsMade) {
@@ -129,21 +117,21 @@ TEST_F(OtherItemsTest, MonsterCallsKeepOffTheirMapsAndSpendNothingWhenNoneIsMade
         cm->DeleteNonPersonsOnMap(kMapIndex);
         hero->clCalls.clear();
         platform::ScriptGameRand(c.rolls);
-        EXPECT_EQ(hero->UseItem(Item(c.unique), 20), !c.called.empty());
+        EXPECT_EQ(hero->UseItem(OneItem(c.unique), 20), !c.called.empty());
         EXPECT_EQ(Called(), c.called);
     }
     hero->GetPersonInfo()->clBI.SetMapIndex(108);
     platform::ScriptGameRand({20, 0, 0});
-    EXPECT_FALSE(hero->UseItem(Item(7865), 20));
+    EXPECT_FALSE(hero->UseItem(OneItem(7865), 20));
 }
 
 TEST_F(OtherItemsTest, TheLongBuffRunsOnFromTheOldEnd) {
     cltBufInfo& buffs = hero->GetPersonInfo()->clBI.clBufInfo;
     buffs.SetBuf(3, 21, 30, 0, 5000);
     platform::ScriptGameRand({0});  // kind 21
-    EXPECT_FALSE(hero->UseItem(Item(13043), 20));
-    const auto ended = Sent(DBMSG_REQUEST_DELBUF);
-    const auto added = Sent(DBMSG_REQUEST_ADDBUF);
+    EXPECT_FALSE(hero->UseItem(OneItem(13043), 20));
+    const auto ended = DBOfType(DBMSG_REQUEST_DELBUF);
+    const auto added = DBOfType(DBMSG_REQUEST_ADDBUF);
     ASSERT_EQ(ended.size(), 1u);
     ASSERT_EQ(added.size(), 1u);
     sDBRequest_AddBuf r(0, 0, stBuf{});
@@ -151,10 +139,10 @@ TEST_F(OtherItemsTest, TheLongBuffRunsOnFromTheOldEnd) {
     EXPECT_EQ((std::vector<SI32>{r.siIndex, r.clBuf.siKind, r.clBuf.siPower, r.clBuf.siOverTime, r.siValue1}),
               (std::vector<SI32>{3, 21, 30, 5024, 0}));
     platform::ScriptGameRand({0});
-    EXPECT_FALSE(hero->UseItem(Item(13043), 20));  // the first request is unanswered
-    EXPECT_EQ(Sent(DBMSG_REQUEST_ADDBUF).size(), 1u);
+    EXPECT_FALSE(hero->UseItem(OneItem(13043), 20));  // the first request is unanswered
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_ADDBUF).size(), 1u);
 }
 
 TEST_F(OtherItemsTest, EveryTicketIsUsed) {
-    for (SI32 ticket : {14300, 14000}) EXPECT_TRUE(hero->UseItem(Item(ticket), 20));
+    for (SI32 ticket : {14300, 14000}) EXPECT_TRUE(hero->UseItem(OneItem(ticket), 20));
 }
