@@ -6,6 +6,10 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/protocol/DbMsg5000Startup.h"
+#include "common/protocol/Msg0100Connection.h"
+#include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg1500HouseBodies.h"
+#include "common/protocol/Msg8100BoxBodies.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 
@@ -14,10 +18,13 @@ constexpr UI16 DBMSG_REQUEST_SETTIMEDSERVICE = 6450;
 constexpr UI16 DBMSG_REQUEST_ITEMUSEVALUES = 9055;
 constexpr UI16 DBMSG_RESPONSE_ITEMUSEVALUES = 9056;
 
-constexpr UI16 GAMEMSG_RESPONSE_HORSENOTICE = 139;
-constexpr UI16 GAMEMSG_RESPONSE_HORSEFULL = 140;
-constexpr UI16 GAMEMSG_RESPONSE_FIREWORK = 2616;
-constexpr UI16 GAMEMSG_RESPONSE_ROULETTEBOXLIST = 8129;
+// The item use's names of messages other blocks already name.
+constexpr UI16 GAMEMSG_RESPONSE_HORSENOTICE = GAMEMSG_RESPONSE_ITEMUSENOTICE;    // 139
+constexpr UI16 GAMEMSG_RESPONSE_HORSEFULL = GAMEMSG_RESPONSE_NOTICE_1618;       // 140
+constexpr UI16 GAMEMSG_RESPONSE_FIREWORK = GAMEMSG_RESPONSE_FEASTEFFECT;        // 2616
+constexpr UI16 GAMEMSG_RESPONSE_ROULETTEBOXLIST = GAMEMSG_RESPONSE_AMBERBOX_LIST;  // 8129
+static_assert(GAMEMSG_RESPONSE_HORSENOTICE == 139 && GAMEMSG_RESPONSE_HORSEFULL == 140 &&
+              GAMEMSG_RESPONSE_FIREWORK == 2616 && GAMEMSG_RESPONSE_ROULETTEBOXLIST == 8129);
 
 // 200: a skill learnt from a book, the book taken by the database manager.
 struct sDBRequest_SkillBook {
