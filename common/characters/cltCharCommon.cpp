@@ -258,7 +258,7 @@ void cltCharCommon::SetWarpToGate(cltMapManager*, SI16, SI32) {}
 SI32 cltCharCommon::IsPointInView(SI32, SI32, SI32*) { return 0; }
 void cltCharCommon::SetUpdateSwitch(SI32, SI32, SI32) {}
 void cltCharCommon::SetSpawnGroup(SI32) {}
-SI32 cltCharCommon::CanHoldItem(const cltItem*) { return 0; }
+SI32 cltCharCommon::AddItemIfCarryable(const cltItem*) { return 0; }
 bool cltCharCommon::TestItem(cltItem) { return false; }
 void cltCharCommon::OnMapChange() {}
 SI32 cltCharCommon::GetExtra() { return 0; }

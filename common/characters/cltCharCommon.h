@@ -96,7 +96,7 @@ public:
     virtual SI32 IsPointInView(SI32 x, SI32 y, SI32* distance);
     virtual void SetUpdateSwitch(SI32 index, SI32 value, SI32 value2);
     virtual void SetSpawnGroup(SI32 value);
-    virtual SI32 CanHoldItem(const cltItem* item);
+    virtual SI32 AddItemIfCarryable(const cltItem* item);
     virtual bool TestItem(cltItem item);
     virtual void OnMapChange();
     virtual SI32 GetExtra();

@@ -73,10 +73,6 @@ void cltCharServer::SendLetterMsg(const void* letter) {
     SendNetMsg(msg);
 }
 
-SI32 cltCharServer::CanHoldItem(const cltItem*) {
-    NotBuilt("cltCharServer::CanHoldItem");
-    return 0;
-}
 void cltCharServer::OnMapChange() { NotBuilt("cltCharServer::OnMapChange"); }
 void cltCharServer::AfterLevelUp(SI32, SI32) { NotBuilt("cltCharServer::AfterLevelUp"); }
 

@@ -22,6 +22,8 @@ class cltFriendList;
 class cltHorse;
 class cltItemManager;
 class cltItemInfo;
+class cltKindInfo;
+struct cltPIPInfoCommon;
 template <SI32 N>
 struct cltItemListOf;
 using cltItemList15 = cltItemListOf<15>;
@@ -125,7 +127,6 @@ public:
     // The 64-byte letter to the character's own client (message 116).
     void SendLetterMsg(const void* letter) override;
     // The server character's own work, not built yet: neutral answers.
-    SI32 CanHoldItem(const cltItem* item) override;
     void OnMapChange() override;
     // A dead summon's record in its owner's list is marked dead and saved, and the owner told.
     void DeadStep() override;
@@ -436,9 +437,6 @@ public:
     void UpdateSummons(SI16 action, SI32 index);
     // Index 0..2 (0..6 under switch 139) of a summon kind: DB 343.
     void SendSummonSave(SI16 action, UI8 index, const sSummon& record);
-    // A summon of the person's list called out into the world: the new character's id, 0 when none
-    // was made.
-    SI32 CallSummon(const sSummon& summon);
     void CopySummonAbility();
     // A person's leave: off every list, friends told, the rest saved, the log-out record (DB 78)
     // with the flag. The character stays in place.
@@ -559,7 +557,9 @@ private:
     bool UseFood(const cltItemManager* items, const cltItem& item, SI32 slot, SI32 unique);
     bool UsePlainFood(const cltItemManager* items, const cltItem& item, SI32 unique);
     bool UseBuffItem(const cltItem& item, SI32 slot, SI32 kind, SI32 power, SI32 hours, std::initializer_list<SI32> excluded,
-                     SI32 type = 0, bool anyState = false, bool zeroEnd = false);
+                     SI32 type = 0, bool anyState = false, bool zeroEnd = false, SI16 useFlag = 1);
+    // The buff asked of the database with the item of the slot; the buff request is then pending.
+    void SendItemBuf(const cltItem& item, SI32 slot, SI32 index, const stBuf& buf, SI16 useFlag);
     bool UseLuckyFood(const cltItem& item, SI32 slot);
     bool UseBoxFood(const cltItemManager* items, const cltItem& item, SI32 slot);
     bool UsePremiumFood(const cltItem& item, SI32 slot);
@@ -572,6 +572,72 @@ private:
     cltItemChangeTable clItemChanges{false};
     cltItemChangeTable clAmmoChanges{true};
     cltSummonAmmoTable clSummonAmmoChanges;
+
+public:
+    // ---- boxes, horses, books, dolls, tickets, event, miscellaneous and quest items ----
+    // What a box turns into: a unique with its count and period; stamped items take today as the
+    // start of their use period.
+    struct sBoxDraw {
+        SI32 unique = 0, count = 1, period = 0;
+        bool stampDate = false;
+    };
+    // A box that turns into its draws: the person needs that many empty slots; each new item is
+    // made and placed (a box item in slots 15..78, its slot locked), then one request swaps the box
+    // for them. Always false: the database's answer takes the box. A single-item box sends the
+    // server's refusal when no slot is empty and locks nothing.
+    bool OpenBox(const cltItem& box, SI32 slot, const sBoxDraw (&draws)[2], bool single, SI32 packedShift);
+    // The box and its slot with the new items and theirs (one or two), as one request.
+    void SendOpenBox(const cltItem& box, SI32 slot, const cltItem* made, const SI32* at, SI32 count);
+    // A certificate or a premium part the database would take: true when its use can succeed. A full
+    // horse list is told to the own client (140).
+    bool CanSendHorseItemUse(const cltItem& item);
+    // The summon out into the world near the person (on its own tile where the tiles around block):
+    // the new character's id, 0 when none was made, with the record left unchanged.
+    SI32 CallSummon(const sSummon& summon);
+    // The item into the inventory when its weight keeps within the carry limit; 1 when taken.
+    SI32 AddItemIfCarryable(const cltItem* item) override;
+    // The number board's timer started, or the board cleared with its cells numbered 1..25.
+    void ResetBoard(bool start);
+    struct sBoardCell {
+        UI8 bMarked = 0, uiFlag2 = 0, uiFlag3 = 0;
+        SI16 siValue1 = 0, siValue2 = 0;
+        SI16 siNumber = 0;
+    };
+    struct sNumberBoard {
+        UI8 uiState = 0;
+        SI16 siValue = 0;
+        SI16 siCount = 0;
+        UI32 dwStartClock = 0;
+        UI32 dwLimitMs = 0;
+        sBoardCell clCell[25];
+        SI16 siRow[5] = {};
+    } clBoard;
+    // A monster made by a monster call; the target the quest master was called for.
+    UI8 bCalledByItem = 0;
+    struct sItemTarget {
+        SI32 siKind = 0, siPersonID = 0, siCharUnique = 0;
+    } clItemTarget;
+
+private:
+    struct sHorseMake;
+    bool UseBoxItem(const cltItem& box, SI32 slot);
+    bool UsePrizeWheel(const cltItem& box);
+    bool MakeBoxItem(const sBoxDraw& draw, cltItem* out);
+    bool KeepsSummonOfDoll(SI32 doll) const;
+    bool DrawRandomHorse(sHorseMake& out);
+    bool CertificateHorse(SI32 kind, sHorseMake& out);
+    bool UseHorseCertificate(const cltItemInfo& info, const cltItem& item);
+    bool UseHorsePart(const cltItem& item);
+    cltHorse* FittableHorse(SI32 unique);
+    void SendHorseFull();
+    bool UseSkillBook(const cltItemInfo& info, const cltItem& book);
+    bool UseDoll(const cltItem& doll);
+    void FreshKindLifeMana(const cltKindInfo& kind, cltPIPInfoCommon& ip);
+    bool UseEventItem(const cltItem& item, SI32 slot);
+    bool UseLongBuff(const cltItem& item, SI32 slot);
+    bool UseEtcItem(const cltItem& item, SI32 slot);
+    bool UseQuestItem(const cltItem& item);
+    SI32 CallMonsterNear(SI32 kind);
 
 public:
     // ---- healing items ----

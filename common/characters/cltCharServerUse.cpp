@@ -99,15 +99,15 @@ bool cltCharServer::UseItem(const cltItem& item, SI32 slot) {
         case ITEMTYPE_CRYSTAL:
         case ITEMTYPE_COMPOSITIONMATERIAL: return false;
         case ITEMTYPE_HEAL: return UseHealItem(*info, item, slot);
-        case ITEMTYPE_BOX: NotBuilt("cltCharServer::UseBoxItem"); return false;
-        case ITEMTYPE_ANIMAL:
-        case ITEMTYPE_PREMIUM: NotBuilt("cltCharServer::UseHorseItem"); return false;
-        case ITEMTYPE_BOOK:
-        case ITEMTYPE_DOLL:
-        case ITEMTYPE_TICKET:
-        case ITEMTYPE_EVENTITEM:
-        case ITEMTYPE_ETC:
-        case ITEMTYPE_QUEST: NotBuilt("cltCharServer::UseOtherItem"); return false;
+        case ITEMTYPE_BOX: return UseBoxItem(item, slot);
+        case ITEMTYPE_ANIMAL: return UseHorseCertificate(*info, item);
+        case ITEMTYPE_PREMIUM: return UseHorsePart(item);
+        case ITEMTYPE_BOOK: return UseSkillBook(*info, item);
+        case ITEMTYPE_DOLL: return UseDoll(item);
+        case ITEMTYPE_TICKET: return CloseUse(item);
+        case ITEMTYPE_EVENTITEM: return UseEventItem(item, slot);
+        case ITEMTYPE_ETC: return UseEtcItem(item, slot);
+        case ITEMTYPE_QUEST: return UseQuestItem(item);
         default: ReportError("UseItem()", "re974:%d", static_cast<int>(info->siType)); return false;
     }
 }
@@ -129,8 +129,17 @@ bool cltCharServer::CloseUse(const cltItem& item) {
     return true;
 }
 
+void cltCharServer::SendItemBuf(const cltItem& item, SI32 slot, SI32 index, const stBuf& buf, SI16 useFlag) {
+    sDBRequest_AddBuf request(GetPersonID(), index, buf, &item);
+    request.siValue1 = useFlag;
+    request.siValue2 = static_cast<SI16>(slot);
+    SendDB(request);
+    bBufRequestPending = 1;
+}
+
 bool cltCharServer::UseBuffItem(const cltItem& item, SI32 slot, SI32 kind, SI32 power, SI32 hours,
-                                std::initializer_list<SI32> excluded, SI32 type, bool anyState, bool zeroEnd) {
+                                std::initializer_list<SI32> excluded, SI32 type, bool anyState, bool zeroEnd,
+                                SI16 useFlag) {
     if (!pclCI || slot < 1 || slot >= MAX_ITEM_PER_PERSON || bBufRequestPending) return false;
     const cltBufInfo& buffs = pclCI->clBI.clBufInfo;
     for (SI32 k : excluded)
@@ -146,11 +155,7 @@ bool cltCharServer::UseBuffItem(const cltItem& item, SI32 slot, SI32 kind, SI32 
     if (index < 0) return false;
     stBuf buf{};
     buf.Set(static_cast<SI16>(kind), static_cast<SI16>(power), zeroEnd ? 0 : HourCount() + hours, static_cast<SI16>(type));
-    sDBRequest_AddBuf request(GetPersonID(), index, buf, &item);
-    request.siValue1 = 1;
-    request.siValue2 = static_cast<SI16>(slot);
-    SendDB(request);
-    bBufRequestPending = 1;
+    SendItemBuf(item, slot, index, buf, useFlag);
     return false;
 }
 
@@ -213,12 +218,7 @@ bool cltCharServer::UseBoxFood(const cltItemManager* items, const cltItem& item,
     made.SetItemNum(count);
     SI32 at = -1;
     if (!FindItemPlace(INVSECTION_ALL, made, &at, nullptr, nullptr)) return false;
-    sDBRequest_OpenBoxItem request(GetPersonID(), static_cast<SI16>(slot), item);
-    request.siPos1 = static_cast<SI16>(at);
-    request.clItem1 = made;
-    request.bNotObject1 = items->IsObjectItem(unique) ? 0 : 1;
-    request.bIsObject1 = made.IsObject(items) ? 1 : 0;
-    SendDB(request);
+    SendOpenBox(item, slot, &made, &at, 1);
     return false;
 }
 

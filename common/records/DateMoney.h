@@ -38,6 +38,8 @@ struct cltDate {
         return static_cast<SI32>(uiYear) * 8640 + static_cast<SI32>(uiMonth) * 720 + static_cast<SI32>(uiDay) * 24 +
                static_cast<SI32>(uiHour) - 744;
     }
+    // Minutes since the calendar's start: the hour count × 60 + minute.
+    SI32 GetMinuteCount() const { return GetHourCount() * 60 + static_cast<SI32>(uiMinute); }
     // The date of a day count (the inverse of GetDateVary) at hour 0; bits 18-28 cleared, bits 29-31
     // kept.
     void SetFromDays(SI32 days);

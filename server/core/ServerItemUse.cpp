@@ -28,6 +28,8 @@ bool cltServer::UseItemInSlot(SI32 charId, SI32 slot, SI32 unique) {
     if (slot < 0 || slot >= MAX_ITEM_PER_PERSON) return false;
     cltItem& held = person->clCharItem.clItem[slot];
     if (held.siUnique <= 0 || held.siUnique != unique) return false;
+    // a certificate or a part that cannot take effect stays in the slot
+    if (!c->CanSendHorseItemUse(held)) return false;
     SI32 reason = 0;
     if (!c->CheckUseItem(&held, &reason) || IsAmmo(unique)) return false;
     // an item the open shop offers as many of as the slot holds stays for the shop

@@ -165,15 +165,12 @@ const std::set<std::string> kNotYetOwned = {
     "cltHouseManager::CheckHorse",            // server characters: the check of a stabled horse
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
     // server characters: the server character's own operations
-    "cltCharServer::CanHoldItem",
     "cltCharServer::OnMapChange",
     "cltCharServer::AfterLevelUp",
     "cltCharServer::MakeKindbloomQuest",     // server characters: the Kindbloom quest's draw
-    "cltCharServer::UseBoxItem",             // server characters: boxes and random-content items
-    "cltCharServer::UseHorseItem",           // server characters: horses and horse parts
-    "cltCharServer::UseOtherItem",           // server characters: books, dolls, tickets, event and quest items
-    "cltCharServer::CallSummon",             // server characters: calling a summon out
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
+    "cltCharServer::MakeSpecialQuest",       // server characters: random quests (the special quest of event item 13025)
+    "cltItemManager::GetRandItemSource",     // items: the server's random-item source of item 7975
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
     // what a person's log-in asks of parts not built yet
     "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154

@@ -377,6 +377,20 @@ protected:
     // "Gift <unique> <count> <reason>" of each item the character of the id asked for.
     std::vector<std::string> Gifts(SI32 id) const { return testsupport::GiftLines(dbSent, id); }
     std::vector<std::vector<UI8>> dbSent;
+    // The recorded database requests of one type, in order.
+    std::vector<std::vector<UI8>> DBOfType(UI16 type) const {
+        std::vector<std::vector<UI8>> out;
+        for (const auto& b : dbSent)
+            if (GetPacketType(b.data()) == type) out.push_back(b);
+        return out;
+    }
+    // One item of the unique, as a use takes it.
+    static cltItem OneItem(SI32 unique) {
+        cltItem item;
+        item.InitUnique(unique);
+        item.SetItemNum(1);
+        return item;
+    }
     // Starts a fresh watch of what the character of the id sends around.
     SentAround& Watch(SI32 id) {
         auto& w = watched[id];

@@ -41,17 +41,6 @@ protected:
         platform::TakeRecordedErrors();
     }
     cltItemInfo& Info(SI32 unique = kHeal) { return *items->GetItemInfo(unique); }
-    static cltItem Item(SI32 unique) {
-        cltItem item;
-        item.InitUnique(unique);
-        item.SetItemNum(1);
-        return item;
-    }
-    size_t DBCount(UI16 type) const {
-        size_t n = 0;
-        for (const Bytes& b : dbSent) n += GetPacketType(b.data()) == type;
-        return n;
-    }
     size_t Calls(const std::string& prefix) const {
         size_t n = 0;
         for (const std::string& c : hero->clCalls) n += c.rfind(prefix, 0) == 0;
@@ -68,14 +57,14 @@ TEST_F(HealItemsTest, APotionHealsWhatRoomThereIsAndIsConsumedEvenAtFullLife) {
     Info().siValue19 = 50;
     Info().siValue20 = 30;
     OwnClient& client = Client(1);
-    EXPECT_TRUE(hero->UseItem(Item(kHeal), 20));  // full life and mana: nothing to tell
+    EXPECT_TRUE(hero->UseItem(OneItem(kHeal), 20));  // full life and mana: nothing to tell
     EXPECT_TRUE(client.Types().empty());
     EXPECT_EQ(hero->siPendingLifeGain, 0);
     EXPECT_EQ(Calls("UpdateTimedRecord 47"), 1u);  // still consumed: the closing step ran
 
     hero->SetLife(170);
     hero->SetMana(90);
-    EXPECT_TRUE(hero->UseItem(Item(kHeal), 20));
+    EXPECT_TRUE(hero->UseItem(OneItem(kHeal), 20));
     EXPECT_EQ(hero->siPendingLifeGain, 30);  // the room, not the item's 50
     EXPECT_EQ(hero->GetMana(), 100);
     const auto& got = client.All();
@@ -116,7 +105,7 @@ TEST_F(HealItemsTest, HealKindsThatRefuseOrConsume) {
         cltPIPInfo& ip = hero->GetPersonInfo()->clIP;
         const SI64 exp = ip.clCommon.siExp;
         const SI32 fame = ip.siFameExp;
-        EXPECT_EQ(hero->UseItem(Item(kHeal), 20), c.used);
+        EXPECT_EQ(hero->UseItem(OneItem(kHeal), 20), c.used);
         EXPECT_EQ(ip.clCommon.siExp - exp, c.exp);
         EXPECT_EQ(ip.siFameExp - fame, c.fame);
         EXPECT_EQ(Calls("UpdateTimedRecord 47"), c.used ? 1u : 0u);
@@ -129,12 +118,12 @@ TEST_F(HealItemsTest, ACandyWithEveryBuffExcludedSendsNothing) {
     cltBufInfo& buffs = hero->GetPersonInfo()->clBI.clBufInfo;
     SI32 index = 0;
     for (SI32 k : {13, 1, 2, 4, 5, 10, 12, 6}) buffs.SetBuf(index++, static_cast<SI16>(k), 0, 0, 1000);
-    EXPECT_FALSE(hero->UseItem(Item(kHeal), 20));
-    EXPECT_EQ(DBCount(DBMSG_REQUEST_ADDBUF), 0u);
+    EXPECT_FALSE(hero->UseItem(OneItem(kHeal), 20));
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_ADDBUF).size(), 0u);
     // with one kind left the draw takes it
     buffs.SetBuf(7, 0, 0, 0, 0);
-    EXPECT_FALSE(hero->UseItem(Item(kHeal), 20));
-    ASSERT_EQ(DBCount(DBMSG_REQUEST_ADDBUF), 1u);
+    EXPECT_FALSE(hero->UseItem(OneItem(kHeal), 20));
+    ASSERT_EQ(DBOfType(DBMSG_REQUEST_ADDBUF).size(), 1u);
     sDBRequest_AddBuf buf(0, 0, stBuf{});
     std::memcpy(static_cast<void*>(&buf), dbSent.back().data(), sizeof buf);
     EXPECT_EQ(buf.clBuf.siKind, 6);
@@ -143,20 +132,20 @@ TEST_F(HealItemsTest, ACandyWithEveryBuffExcludedSendsNothing) {
 
 TEST_F(HealItemsTest, ServiceItemsWaitForTheirAnswerAndBuffsKeyOnTheUnique) {
     Info().siHealEffect = 3;
-    EXPECT_FALSE(hero->UseItem(Item(kHeal), 20));
-    EXPECT_FALSE(hero->UseItem(Item(kHeal), 20));  // the first is unanswered
-    ASSERT_EQ(DBCount(DBMSG_REQUEST_USEDATEITEM), 1u);
+    EXPECT_FALSE(hero->UseItem(OneItem(kHeal), 20));
+    EXPECT_FALSE(hero->UseItem(OneItem(kHeal), 20));  // the first is unanswered
+    ASSERT_EQ(DBOfType(DBMSG_REQUEST_USEDATEITEM).size(), 1u);
     EXPECT_EQ(dbSent.back()[126], 1);
     EXPECT_EQ(hero->bServicePending[1], 1);
     hero->bServicePending[1] = 0;
     hero->GetPersonInfo()->clBI.clBufInfo.SetBuf(0, 13, 0, 0, 1000);  // premium experience refuses it
-    EXPECT_FALSE(hero->UseItem(Item(kHeal), 20));
-    EXPECT_EQ(DBCount(DBMSG_REQUEST_USEDATEITEM), 1u);
+    EXPECT_FALSE(hero->UseItem(OneItem(kHeal), 20));
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_USEDATEITEM).size(), 1u);
 
     Info(2757).siHealEffect = Info(2758).siHealEffect = 22;
     hero->GetPersonInfo()->clBI.clBufInfo.SetBuf(0, 0, 0, 0, 0);
-    EXPECT_FALSE(hero->UseItem(Item(2758), 20));  // not one of the listed uniques
-    EXPECT_EQ(DBCount(DBMSG_REQUEST_ADDBUF), 0u);
-    EXPECT_FALSE(hero->UseItem(Item(2757), 20));
-    EXPECT_EQ(DBCount(DBMSG_REQUEST_ADDBUF), 1u);
+    EXPECT_FALSE(hero->UseItem(OneItem(2758), 20));  // not one of the listed uniques
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_ADDBUF).size(), 0u);
+    EXPECT_FALSE(hero->UseItem(OneItem(2757), 20));
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_ADDBUF).size(), 1u);
 }

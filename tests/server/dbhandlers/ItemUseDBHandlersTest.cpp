@@ -12,6 +12,7 @@
 #include <set>
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/DbMsg0300ItemUseRequests.h"
 #include "common/protocol/DbMsg0300ItemUse.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/Msg0100Connection.h"
@@ -107,8 +108,8 @@ TEST_F(ItemUseDB, TheLosersVillagersAndEveryGuildEntryAreWritten) {
 TEST_F(ItemUseDB, AConfirmedUseCountsRemovesAndAppliesOrGivesTheVillageItsShare) {
     auto* statistics = server->Install(MainManagerMember<NStatistics>(), new NStatistics());
     // a box: its type's attribute word lacks the bit of value 4, so the answer applies its effect
-    cltItemManager* items = testsupport::AddGiftItems(server.get(), {6000}, ITEMTYPE_BOX);
-    items->GetItemInfo(6000)->uiAtb |= ITEMINFOATB_CANUSEITEM;
+    cltItemManager* items = testsupport::AddGiftItems(server.get(), {6000, 13334}, ITEMTYPE_BOX);
+    for (SI32 u : {6000, 13334}) items->GetItemInfo(u)->uiAtb |= ITEMINFOATB_CANUSEITEM;
     ClearNotBuiltReached();
     servertest::OnlinePerson& a = Online(kCharA, kA);
     a.character.clCalls.clear();
@@ -118,12 +119,12 @@ TEST_F(ItemUseDB, AConfirmedUseCountsRemovesAndAppliesOrGivesTheVillageItsShare)
     EXPECT_EQ(statistics->GetText("Item", 6000, "Name"), "Gift");
     Db(Use(2));
     EXPECT_TRUE(NotBuiltReached().empty());  // no effect applied
-    Db(Use(0));
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"cltCharServer::UseBoxItem"});
-    items->GetItemInfo(6000)->uiAtb |= 4096;  // the item's own attribute also keeps it from the effect
-    ClearNotBuiltReached();
-    Db(Use(0));
-    EXPECT_TRUE(NotBuiltReached().empty());
+    // the prize-wheel box's effect: its values asked of the database
+    Db(Use(0, 13334));
+    EXPECT_EQ(DBSent(DBMSG_REQUEST_ITEMUSEVALUES).size(), 1u);
+    items->GetItemInfo(13334)->uiAtb |= 4096;  // the item's own attribute also keeps it from the effect
+    Db(Use(0, 13334));
+    EXPECT_EQ(DBSent(DBMSG_REQUEST_ITEMUSEVALUES).size(), 1u);
 
     // reason 6: 5,000 for the village the person stands in, nothing on a hunting map
     cltMapManager* maps = MainManager<cltMapManager>(server.get());

@@ -111,6 +111,29 @@ TEST_F(ItemUseRequest, TheShopHoldsAnItemItOffersAsManyOfAsTheSlotHolds) {
     EXPECT_EQ(TakeDB().size(), 1u);
 }
 
+TEST_F(ItemUseRequest, ACertificateForAFullHorseListStaysWithItsNotice) {
+    constexpr SI16 kCertificate = 5720;
+    testsupport::AddGiftItems(server.get(), {kCertificate}, ITEMTYPE_ANIMAL);
+    items->GetItemInfo(kCertificate)->uiAtb |= ITEMINFOATB_CANUSEITEM;
+    server->SetCountrySwitch(Switch_Can5Horse, true);
+    cltPersonHorseInfo& horses = p->character.GetPersonInfo()->clHorseInfo;
+    horses.uiFlag = 0;
+    for (cltHorse& h : horses.clHorse) h.siHorseType = 2;
+    Put(15, kCertificate, 1);
+    p->TakeSent();
+    Use(15, kCertificate);
+    EXPECT_TRUE(TakeDB().empty());
+    EXPECT_EQ(Slot(15).siItemNum, 1);
+    const auto sent = p->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(GetPacketType(sent[0].data()), 140);
+    horses.clHorse[2].siHorseType = 0;
+    Use(15, kCertificate);
+    const auto db = TakeDB();
+    ASSERT_EQ(db.size(), 1u);
+    EXPECT_EQ(GetPacketType(db[0].data()), DBMSG_REQUEST_USEITEM);
+}
+
 TEST_F(ItemUseRequest, ExtendingRestartsAnExpiredItemTodayAndLengthensARunningOne) {
     server->SetCountrySwitch(Switch_UseDayPlusRevitalize, true);
     Put(20, kStretcher, 2);
