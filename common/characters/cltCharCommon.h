@@ -567,6 +567,9 @@ public:
     SI32 siNextTileY = 0;
     UI32 uiMoveClock = 0;
     SI32 siSeatValue = 0;
+    // The summon order of the owner, -1 once a summon action of the database has taken it in or
+    // changed it.
+    SI16 siSummonOrder = 0;
     // The client's tower list of its own village and the portal flag of the character message.
     SI32 siVillageTower[MAX_VILLAGE_TOWER_ENTRY] = {};
     UI8 uiPortalFlag = 0;

@@ -299,12 +299,15 @@ void DoMsg_DBMSG_RESPONSE_SUMMONACTION(cltServer* server, const UI8* record) {
                 if (sStoredSummon* bonus = r.siSummonID > 0 ? summons.FindStoredById(r.siSummonID) : nullptr) bonus->Clear();
             }
             SendResult(*c, GAMEMSG_RESPONSE_SUMMONFREE, 0, actedId);
+            c->siSummonOrder = -1;
             return;
         case 6:
             TakeSummonIn(*c, IndexOfId(*c, actedId));
             UpdateRecord(*c, r.siSummonID, r.clSummon);
+            c->siSummonOrder = -1;
             return;
         case 7: {
+            c->siSummonOrder = -1;
             if (const cltCharCommon* out = SummonOut(*c)) {
                 const SI32 index = out->GetSummonIndex();
                 c->UpdateSummons(2, index);

@@ -150,11 +150,11 @@ TEST_F(SummonDB, ARevivalOfAKindThatMayNotBeSummonedStopsAfterTheItemAndTheShare
     EXPECT_EQ(Summons().GetSummon(1)->siKind, 1);
 
     MainManager<cltKindInfoSet>(server.get())->GetKindInfo(9)->siSummonRank = 1;
-    Db(revive(1));  // nothing out: the summon is called (the call-out is not built: none is made)
+    Db(revive(1));  // nothing out: the revived summon is called out beside its owner
     EXPECT_EQ(Summons().GetSummon(1)->siKind, 9);
-    EXPECT_EQ(Types(), (std::vector<UI16>{kMsgPersonItemChange, GAMEMSG_RESPONSE_SUMMONUPDATE,
+    EXPECT_EQ(Types(), (std::vector<UI16>{kMsgPersonItemChange, GAMEMSG_RESPONSE_SUMMONUPDATE, 277,
                                            GAMEMSG_RESPONSE_SUMMON_ACTIONRESULT}));
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"cltCharServer::CallSummon"});
+    EXPECT_NE(p->character.GetSummonCharId(), 0);
 }
 
 TEST_F(SummonDB, ActionOneSetsTheBonusRecordAndPlacesTheSummonOnlyInAFreeRecord) {
@@ -181,9 +181,12 @@ TEST_F(SummonDB, ActionOneSetsTheBonusRecordAndPlacesTheSummonOnlyInAFreeRecord)
 
     // action 3 frees the record of the id at 128 and its bonus; a refusal changes nothing
     Summons().clStored[2].Set(1, 1, 101, "Old");
+    p->character.siSummonOrder = 4;
     Db(action(3, 0));
     EXPECT_EQ(Summons().clSummon[0].siSummonID, 100);
+    EXPECT_EQ(p->character.siSummonOrder, 4);
     Db(action(3));
+    EXPECT_EQ(p->character.siSummonOrder, -1);
     EXPECT_EQ(Summons().GetIndexById(101), -1);
     EXPECT_EQ(Summons().clStored[2].siSummonID, 0);
     EXPECT_EQ(Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_SUMMONBONUS, GAMEMSG_RESPONSE_SUMMONFREE}));
@@ -308,23 +311,32 @@ TEST_F(SummonDB, ActionsTakeTheSummonInAndRewriteTheirRecords) {
     Db(action(10, changed, 101));  // luck only
     EXPECT_EQ(Summons().clSummon[1].clIP.clBA.GetLuk(), 55);
     EXPECT_EQ(Summons().clSummon[1].clIP.siLevel, 12);
+    MainManager<cltKindInfoSet>(server.get())->GetKindInfo(changed.siKind)->siSummonRank = 1;
     Db(action(11, changed, 101));  // the two values, then a call as nothing is out
     EXPECT_EQ((std::vector<SI32>{Summons().clSummon[1].siValueD, Summons().clSummon[1].siValueE}), (std::vector<SI32>{7, 8}));
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"cltCharServer::CallSummon"});
-    EXPECT_EQ(Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_SUMMONUPDATE, GAMEMSG_RESPONSE_SUMMONUPDATE}));
+    EXPECT_NE(p->character.GetSummonCharId(), 0);
+    const std::vector<UI16> sent = Types();
+    EXPECT_EQ(std::vector<UI16>(sent.begin(), sent.begin() + 2),
+              (std::vector<UI16>{GAMEMSG_RESPONSE_SUMMONUPDATE, GAMEMSG_RESPONSE_SUMMONUPDATE}));
 
     SummonOut(1);
+    p->character.siSummonOrder = 4;
     Db(action(6, changed, 101));
+    EXPECT_EQ(p->character.siSummonOrder, -1);
     EXPECT_FALSE(cm->IsValidCharId(kPetId));
     EXPECT_EQ(Summons().clSummon[1].clIP.siLevel, 99);
     EXPECT_EQ(Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_PAIR2, GAMEMSG_RESPONSE_SUMMONUPDATE}));
 
-    // 7: the summon out is taken in and marked; the call of the other one makes none here
+    // 7: the summon out is taken in and marked, then the other one is called out and its record kept
     SummonOut(0, kPetId + 1);
+    p->character.siSummonOrder = 4;
     Db(action(7, Summon(102), 102));
+    EXPECT_EQ(p->character.siSummonOrder, -1);
     EXPECT_FALSE(cm->IsValidCharId(kPetId + 1));
     EXPECT_EQ(Summons().clSummon[0].uiValueA, 2);
-    EXPECT_EQ(Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_PAIR2, GAMEMSG_RESPONSE_SUMMONUPDATE}));
+    EXPECT_NE(p->character.GetSummonCharId(), 0);
+    EXPECT_EQ(Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_PAIR2, GAMEMSG_RESPONSE_SUMMONUPDATE,
+                                           GAMEMSG_RESPONSE_CHAR_PAIR2, GAMEMSG_RESPONSE_SUMMONUPDATE}));
 }
 
 TEST_F(SummonDB, AnUnequippedOrSetSummonSlotIsToldBeforeTheInventory) {
@@ -353,13 +365,14 @@ TEST_F(SummonDB, APlacedSummonOfStatusOneIsCalledOutUnlessTheSummonHouseRuns) {
         r.Put<UI8>(5, 2).Put<SI32>(8, 1).Put<SI32>(12, kChar).Put(24, fresh);
         return r;
     };
+    MainManager<cltKindInfoSet>(server.get())->GetKindInfo(fresh.siKind)->siSummonRank = 1;
     server->SetCountrySwitch(Switch_SummonHouse, true);
     Db(place());
-    EXPECT_TRUE(NotBuiltReached().empty());
+    EXPECT_EQ(p->character.GetSummonCharId(), 0);
     Summons().ClearSummon(2);
     server->SetCountrySwitch(Switch_SummonHouse, false);
     Db(place());
-    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"cltCharServer::CallSummon"});
+    EXPECT_NE(p->character.GetSummonCharId(), 0);
 }
 
 TEST_F(SummonDB, AChangeOfKindPaysItsVillageByEditionAndTakesTheChangedSummonIn) {
