@@ -15,13 +15,6 @@
 // Registers the stand-ins below.
 void RegisterActionDialogClasses(cltStandInClasses& classes);
 
-// CNHouseUserInfoBaseDlg (185).
-class cltHouseActionStandIn : public cltStandInDlg, public cltHouseFace {
-public:
-    cltHouseActionStandIn() : cltStandInDlg(185) {}
-    bool PopRequest(void*) override { return false; }
-};
-
 // CNDestroyItemDlg (342): the item to confirm shows it.
 class cltDestroyItemStandIn : public cltStandInDlg, public cltDestroyItemFace {
 public:
