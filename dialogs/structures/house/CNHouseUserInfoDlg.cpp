@@ -5,15 +5,20 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
+#include "common/items/cltItemManager.h"
+#include "common/protocol/Msg1500House.h"
+#include "common/records/cltHorseManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltHouseManager.h"
 #include "dialogs/base/structure/StrPageParts.h"
 #include "dialogs/structures/house/CNHouseDlg.h"
 #include "dialogs/structures/house/RentalParts.h"
+#include "dialogs/structures/markets/TradingMarket.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
@@ -26,6 +31,7 @@ namespace {
 
 constexpr UI32 kChosenPageText = InterfaceRGB(50, 60, 85);
 constexpr UI32 kOtherPageText = InterfaceRGB(140, 150, 180);
+constexpr UI32 kDisabledButtonText = InterfaceRGB(225, 225, 225);
 constexpr SI32 kRentKind = 1;  // the house's kind in the person's rent entries
 
 std::string Formatted(SI32 text, std::initializer_list<cltDataTextArg> args) {
@@ -33,6 +39,9 @@ std::string Formatted(SI32 text, std::initializer_list<cltDataTextArg> args) {
     FormatDataText(out, sizeof out, GetTxtFromMgr(text), args);
     return out;
 }
+
+// A record's name, which need not end in 0.
+std::string BoundedText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 void Notice(SI32 title, SI32 text) {
     if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
@@ -144,14 +153,170 @@ void CNHouseUserHorseDlg::Build(CDialogController* parent) {
     CInterfaceFactory f;
     BuildPage(f, parent, kLayoutFile, kId, kDialogName);
     Make<CEditBox>(f, ID_PICTURE, "editbox_NONAME1");
-    Make<CListBox>(f, ID_PLACES, "listbox_NONAME1");
-    for (auto [id, name] : {std::pair{ID_OPEN, "button_NONAME1"}, std::pair{ID_PUTIN, "button_NONAME2"},
-                            std::pair{ID_TAKEOUT, "button_NONAME3"}}) {
-        CButton* button = Make<CButton>(f, id, name);
-        button->Enable(false);
-        button->m_uiTextColor = InterfaceRGB(225, 225, 225);
-    }
+    auto* places = Make<CListBox>(f, ID_PLACES, "listbox_NONAME1");
+    places->SetColumn(0, 140, "");
+    places->Refresh();
+    Make<CButton>(f, ID_OPEN, "button_NONAME1");
+    Make<CButton>(f, ID_PUTIN, "button_NONAME2");
+    Make<CButton>(f, ID_TAKEOUT, "button_NONAME3");
+    EnableOnly(0);
     Show(false);
+}
+
+bool CNHouseUserHorseDlg::IsTenant() const {
+    const cltHouseRecord* house = House();
+    const cltPersonInfo* person = strpages::OwnPerson();
+    return house && person && house->clOwner.siPersonID != 0 && house->clOwner.siPersonID == person->clBI.clPerson.siPersonID;
+}
+
+void CNHouseUserHorseDlg::EnableOnly(SI16 chosen) {
+    for (SI16 id : {ID_OPEN, ID_PUTIN, ID_TAKEOUT})
+        if (CControllerObj* button = m_controls.FindController(id)) {
+            button->Enable(id == chosen);
+            button->m_uiTextColor = id == chosen ? 0 : kDisabledButtonText;
+            button->Refresh();
+        }
+}
+
+SI32 CNHouseUserHorseDlg::FrameOf(const cltHouseStorage& storage, SI32 place) {
+    const SI16 kind = storage.clHorse[place].siHorseType;
+    if (kind > 0) return kind <= 3 ? kind + 1 : 2;
+    return storage.uiHorseFlag[place] == 1 ? 1 : 0;
+}
+
+void CNHouseUserHorseDlg::Fill() {
+    const cltHouseRecord* house = House();
+    auto* list = Get<CListBox>(ID_PLACES);
+    if (!house || !list || !IsTenant()) return;
+    const cltHouseStorage& storage = house->clStorage;
+    if (m_siSelection < 0) EnableOnly(0);
+    if (auto* description = Get<CEditBox>(ID_PICTURE)) description->SetText("");
+    std::memcpy(m_uiFlags, storage.uiHorseFlag, sizeof m_uiFlags);
+    std::memcpy(m_uiHorses, storage.clHorse, sizeof m_uiHorses);
+    list->Clear();
+    for (SI32 place = 0; place < cltHouseStorage::kHorses; ++place) {
+        const cltHorse& horse = storage.clHorse[place];
+        sListBoxItem row;
+        if (horse.siHorseType > 0) row.SetText(0, BoundedText(horse.szName, sizeof horse.szName).c_str());
+        else row.SetText(0, GetTxtFromMgr(storage.uiHorseFlag[place] == 1 ? 2149 : 1192));
+        row.siData[0] = place;
+        list->AddItem(&row);
+    }
+    list->Refresh();
+    m_siPictureFrame = FrameOf(storage, 0);
+}
+
+void CNHouseUserHorseDlg::Action() {
+    const cltHouseRecord* house = House();
+    if (!house || !IsTenant()) return;
+    if (std::memcmp(m_uiFlags, house->clStorage.uiHorseFlag, sizeof m_uiFlags) != 0 ||
+        std::memcmp(m_uiHorses, house->clStorage.clHorse, sizeof m_uiHorses) != 0)
+        Fill();
+}
+
+void CNHouseUserHorseDlg::Select(SI32 place) {
+    const cltHouseRecord* house = House();
+    if (!house || place < 0 || place >= cltHouseStorage::kHorses) return;
+    m_siSelection = place;
+    const cltHouseStorage& storage = house->clStorage;
+    const cltHorse& horse = storage.clHorse[place];
+    const bool open = storage.uiHorseFlag[place] == 1;
+    auto* description = Get<CEditBox>(ID_PICTURE);
+    m_siPictureFrame = FrameOf(storage, place);
+    if (horse.siHorseType <= 0) {
+        EnableOnly(open ? ID_PUTIN : ID_OPEN);
+        if (description) description->SetText(GetTxtFromMgr(open ? 3899 : 3898));
+        return;
+    }
+    EnableOnly(open ? ID_TAKEOUT : 0);
+    char text[1024] = {}, premium[512] = {};
+    cltClient* client = ClientObject();
+    if (const cltHorseManager* horses = client ? MainManager<cltHorseManager>(client) : nullptr) {
+        if (!horses->GetHorseText(&horse, text, sizeof text)) text[0] = 0;
+        if (horses->GetPremiumText(&horse, premium, sizeof premium)) {
+            const size_t used = strnlen(text, sizeof text);
+            std::snprintf(text + used, sizeof text - used, "%s", premium);
+        }
+    }
+    if (description) description->SetText(text);
+}
+
+void CNHouseUserHorseDlg::AskOpen() {
+    const cltHouseRecord* house = House();
+    const cltPersonInfo* person = strpages::OwnPerson();
+    cltClient* client = ClientObject();
+    if (!house || !person || !client) return;
+    SI16 place = -1;
+    for (SI16 i = 0; i < cltHouseStorage::kHorses && place < 0; ++i)
+        if (house->clStorage.uiHorseFlag[i] != 1) place = i;
+    if (place < 0) return ShowNotifyText(*client, 2125, Formatted(2126, {cltHouseStorage::kHorses}).c_str());
+    const cltItemManager* items = MainManager<cltItemManager>(client);
+    const SI64 price = (items ? items->GetNPCPriceRate() : 0) * kPricePerIndex;
+    if (price == 0) return;
+    if (person->clIP.siMoney < price) return ShowNotifyText(*client, 2125, Formatted(6132, {price}).c_str());
+    sMsgBox box{};
+    const std::string text = Formatted(6133, {price});
+    box.Set(GetParent(), GetTxtFromMgr(825), text.c_str(), 1, MSG_OPEN_PLACE);
+    client->PushMsgBox(&box, reinterpret_cast<const UI8*>(&place), sizeof place);
+}
+
+void CNHouseUserHorseDlg::OpenPlace(SI16 place) {
+    sHouseStablePlace body{};
+    body.siVillageUnique = m_siVillage;
+    body.siHouseIndex = m_siHouse;
+    body.siPlace = place;
+    tradingmarket::Send(GAMEMSG_REQUEST_HOUSE_STABLE_OPEN, body);
+    m_siSelection = -1;
+}
+
+void CNHouseUserHorseDlg::PutIn() {
+    const cltHouseRecord* house = House();
+    const cltPersonInfo* person = strpages::OwnPerson();
+    if (!house || !person) return;
+    if (m_siSelection < 0 || house->clStorage.uiHorseFlag[m_siSelection] != 1) return Notice(2129, 2130);
+    if (person->clHorseInfo.uiFlag == 1) return Notice(372, 2131);
+    const cltHorse* horse = person->clHorseInfo.GetCurrentHorse();
+    if (!horse || horse->siHorseType < 1) return Notice(372, 3273);
+    if (person->clCharItem.HasItemInSection2()) return Notice(2132, 2133);
+    sHouseStableIn body{};
+    body.siVillageUnique = m_siVillage;
+    body.siHouseIndex = m_siHouse;
+    body.siHorseIndex = person->clHorseInfo.siCurrentHorseIndex;
+    body.siHorseType = horse->siHorseType;
+    body.siPlace = m_siSelection;
+    tradingmarket::Send(GAMEMSG_REQUEST_HOUSE_STABLE_IN, body);
+}
+
+void CNHouseUserHorseDlg::TakeOut() {
+    const cltHouseRecord* house = House();
+    const cltPersonInfo* person = strpages::OwnPerson();
+    if (!house || !person) return;
+    if (m_siSelection < 0) return Notice(2129, 2134);
+    const cltHorse& horse = house->clStorage.clHorse[m_siSelection];
+    if (horse.siHorseType <= 0) return;
+    if (person->clHorseInfo.uiFlag == 1) return Notice(372, 2135);
+    sHouseStablePlace body{};
+    body.siVillageUnique = m_siVillage;
+    body.siHouseIndex = m_siHouse;
+    body.siPlace = static_cast<SI16>(m_siSelection);
+    body.siHorseType = horse.siHorseType;
+    tradingmarket::Send(GAMEMSG_REQUEST_HOUSE_STABLE_OUT, body);
+}
+
+void CNHouseUserHorseDlg::OnEvent(SI32 event, SI32 controlId) {
+    if (controlId == ID_PLACES && event == EVENT_LISTBOX_SELECTION) {
+        auto* list = Get<CListBox>(ID_PLACES);
+        SI16 row = -1, column = -1;
+        if (list) list->GetSelectedIndex(&row, &column);
+        if (row >= 0) Select(row);
+        return;
+    }
+    if (event != EVENT_BUTTON_CLICKED || (controlId != ID_OPEN && controlId != ID_PUTIN && controlId != ID_TAKEOUT))
+        return;
+    if (!IsTenant()) return Notice(370, 1196);
+    if (controlId == ID_OPEN) AskOpen();
+    else if (controlId == ID_PUTIN) PutIn();
+    else TakeOut();
 }
 
 void CNHouseUserSecondhandDlg::Build(CDialogController* parent) {
@@ -269,6 +434,7 @@ void CNHouseUserInfoBaseDlg::ShowPage(SI32 page) {
     m_siCurrentPage = page;
     Highlight(page);
     if (page == PAGE_ITEM) m_pItem->FillStorage();
+    if (page == PAGE_HORSE) m_pHorse->Fill();
     if (page != PAGE_HORSE) m_pHorse->m_siSelection = -1;
     m_pItem->Show(page == PAGE_ITEM);
     m_pHorse->Show(page == PAGE_HORSE);
@@ -287,6 +453,7 @@ void CNHouseUserInfoBaseDlg::Highlight(SI32 page) {
 
 void CNHouseUserInfoBaseDlg::Action() {
     if (m_siCurrentPage == PAGE_ITEM && m_pItem) m_pItem->Action();
+    else if (m_siCurrentPage == PAGE_HORSE && m_pHorse) m_pHorse->Action();
     else if (m_siCurrentPage == PAGE_MANAGE && m_pManage) m_pManage->Action();
 }
 
@@ -308,8 +475,16 @@ void CNHouseUserInfoBaseDlg::QueueRenewal() {
     m_clQueue.Push(request);
 }
 
-void CNHouseUserInfoBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    if (ok && msgNumber == CNHouseUserManagementDlg::MSG_RENEW) QueueRenewal();
+void CNHouseUserInfoBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
+    if (!ok) return;
+    if (msgNumber == CNHouseUserManagementDlg::MSG_RENEW) {
+        QueueRenewal();
+    } else if (msgNumber == CNHouseUserHorseDlg::MSG_OPEN_PLACE && m_pHorse && data &&
+               dataLength >= static_cast<SI16>(sizeof(SI16))) {
+        SI16 place;
+        std::memcpy(&place, data, sizeof place);
+        m_pHorse->OpenPlace(place);
+    }
 }
 
 // The house user record names no field the window keeps: the window shows again what it holds.

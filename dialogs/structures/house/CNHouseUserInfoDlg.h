@@ -93,16 +93,40 @@ private:
     CItemListSelection m_clStorage;
 };
 
-// The stable: built with its controls; the stable operations are not built yet.
+// The stable's five places: the tenant opens a place, puts the current horse in or takes it out.
 class CNHouseUserHorseDlg : public CNHouseUserPageDlg {
 public:
     static constexpr const char* kLayoutFile = "NInterface/Data/NStructureDlg/NHouseUserInfoDlg/DLG_HouseUserHorse.ddf";
     static constexpr const char* kDialogName = "dialog_HouseUserHorse";
     static constexpr SI16 kId = 187;
     enum : SI16 { ID_PICTURE = 2275, ID_PLACES = 2276, ID_OPEN = 2278, ID_PUTIN = 2279, ID_TAKEOUT = 2280 };
+    static constexpr SI16 MSG_OPEN_PLACE = 4;
+    static constexpr SI64 kPricePerIndex = 1000;
 
     void Build(CDialogController* parent);
+    // The places as rows, for the tenant only.
+    void Fill();
+    void Action() override;
+    void OnEvent(SI32 event, SI32 controlId) override;
+    // The confirmed opening of the place.
+    void OpenPlace(SI16 place);
+
     SI32 m_siSelection = -1;
+    // The picture's frame: 0 closed, 1 open and empty, 2 to 4 by the horse's kind.
+    SI32 m_siPictureFrame = 0;
+
+private:
+    bool IsTenant() const;
+    // Only the button given enabled (0: none).
+    void EnableOnly(SI16 id);
+    void Select(SI32 place);
+    void AskOpen();
+    void PutIn();
+    void TakeOut();
+    static SI32 FrameOf(const class cltHouseStorage& storage, SI32 place);
+
+    UI8 m_uiFlags[5] = {};
+    UI8 m_uiHorses[5][100] = {};
 };
 
 // Built with the window; nothing shows it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "dialogs/structures/house/CNHouseUserInfoDlg.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
+#include "interface/CListBox.h"
 #include "interface/CListView.h"
 #include "tests/dialogs/structures/OrderMarketsFixture.h"
 #include "tests/support/MsgBuilder.h"
@@ -36,8 +38,10 @@ protected:
         OrderMarketsFixture::SetUp();
         client->uiServiceArea = 0;
         WriteTexts({1050, 1163, 1164, 1691, 1692, 1695, 1696, 1697, 1698, 2139, 2140, 2141, 2142, 2143, 2148, 3457,
-                    3458, 3459, 3460, 7532},
-                   {{1051, "level %d"}, {2136, "fee %I64d "}, {2137, "period %d "}, {2138, "from %s"}});
+                    3458, 3459, 3460, 7532, 370, 372, 825, 1192, 1196, 2125, 2129, 2130, 2131, 2132, 2133, 2134,
+                    2135, 2149, 3273, 3898, 3899},
+                   {{1051, "level %d"}, {2136, "fee %I64d "}, {2137, "period %d "}, {2138, "from %s"},
+                    {2126, "all %d open"}, {6132, "need %I64d"}, {6133, "pay %I64d?"}});
         client->uiServiceArea = ConstServiceArea_Korea;
         houses = client->Install(MainManagerMember<cltHouseManager>(),
                                  new cltHouseManager(cm, PROGRAMMODE_CLIENT, RANKTYPE_HOUSE, ""));
@@ -218,6 +222,156 @@ TEST_F(HouseUserInfoTest, TheHouseUserRecordShowsTheWindowAgain) {
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HOUSEUSERINFO).I32(0));
     EXPECT_TRUE(w->IsShown());
     EXPECT_TRUE(w->GetItemPage()->IsShown());
+}
+
+class StableTest : public HouseUserInfoTest {
+protected:
+    using Stable = CNHouseUserHorseDlg;
+    void SetUp() override {
+        HouseUserInfoTest::SetUp();
+        w = Enter();
+        ASSERT_NE(w, nullptr);
+        // place 0 holds a horse, place 1 is open and empty, the others closed
+        cltHouseStorage& storage = houses->clHouse[kHouse].clStorage;
+        storage.uiHorseFlag[0] = storage.uiHorseFlag[1] = 1;
+        storage.clHorse[0].siHorseType = 2;
+        std::memcpy(storage.clHorse[0].szName, "Swift", 5);  // the name's field need not end in 0
+        Person().clHorseInfo.uiFlag = 0;
+        Person().clHorseInfo.siCurrentHorseIndex = 1;
+        Person().clHorseInfo.clHorse[1].siHorseType = 3;
+        items->clStatistic.siNPCPriceRate = 7;
+        Person().clIP.siMoney = 7000;
+        w->OnEvent(EVENT_BUTTON_CLICKED, Window::ID_HORSEPAGE);
+        page = w->GetHorsePage();
+        ClearSent();
+    }
+    void Choose(SI16 place) {
+        ASSERT_TRUE(page->Get<CListBox>(Stable::ID_PLACES)->SetSelectIndex(place));
+        page->OnEvent(EVENT_LISTBOX_SELECTION, Stable::ID_PLACES);
+    }
+    // The notices and requests of one click.
+    std::pair<std::vector<std::string>, std::vector<std::vector<UI8>>> Press(SI16 button) {
+        if (Notify()) Notify()->clTexts.clear();
+        ClearSent();
+        page->OnEvent(EVENT_BUTTON_CLICKED, button);
+        return {Notices(), client->sent};
+    }
+    std::vector<bool> Enabled() const {
+        std::vector<bool> out;
+        for (SI16 id : {Stable::ID_OPEN, Stable::ID_PUTIN, Stable::ID_TAKEOUT}) out.push_back(page->Get(id)->IsEnabled());
+        return out;
+    }
+
+    Window* w = nullptr;
+    Stable* page = nullptr;
+};
+
+TEST_F(StableTest, ThePlacesShowAsRowsAndAChoiceEnablesItsOneButton) {
+    const auto* list = page->Get<CListBox>(Stable::ID_PLACES);
+    ASSERT_EQ(list->GetRowCount(), 5);
+    EXPECT_EQ(Cell(list, 0, 0), "Swift");
+    EXPECT_EQ(Cell(list, 1, 0), "t2149");
+    EXPECT_EQ(Cell(list, 4, 0), "t1192");
+    EXPECT_EQ(page->m_siPictureFrame, 3);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(page->Get(Stable::ID_OPEN)->m_uiTextColor, InterfaceRGB(225, 225, 225));
+    const struct {
+        SI16 place;
+        std::vector<bool> enabled;
+        SI32 frame;
+        const char* description;  // null: the horse's explanation
+    } kCases[] = {
+        {1, {false, true, false}, 1, "t3899"},
+        {2, {true, false, false}, 0, "t3898"},
+        {0, {false, false, true}, 3, nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.place);
+        Choose(c.place);
+        EXPECT_EQ(Enabled(), c.enabled);
+        EXPECT_EQ(page->m_siPictureFrame, c.frame);
+        if (c.description) {
+            EXPECT_EQ(Shown(page->Get(Stable::ID_PICTURE)), c.description);
+        }
+    }
+    EXPECT_EQ(page->Get(Stable::ID_TAKEOUT)->m_uiTextColor, 0u);
+    // a change of the stable fills the rows again
+    houses->clHouse[kHouse].clStorage.uiHorseFlag[2] = 1;
+    w->Action();
+    EXPECT_EQ(Cell(list, 2, 0), "t2149");
+}
+
+TEST_F(StableTest, OnlyTheTenantUsesTheStable) {
+    houses->clHouse[kHouse].clOwner.Set(77, "Other");
+    page->Get<CListBox>(Stable::ID_PLACES)->Clear();
+    page->Fill();
+    EXPECT_EQ(page->Get<CListBox>(Stable::ID_PLACES)->GetRowCount(), 0);
+    for (SI16 button : {Stable::ID_OPEN, Stable::ID_PUTIN, Stable::ID_TAKEOUT})
+        EXPECT_EQ(Press(button).first, std::vector<std::string>{"t370/t1196"}) << button;
+    EXPECT_TRUE(client->sent.empty());
+}
+
+TEST_F(StableTest, OpeningAPlaceAsksAtTheIndexPriceAndSendsOnConfirmation) {
+    Person().clIP.siMoney = 6999;
+    EXPECT_EQ(Press(Stable::ID_OPEN).first, std::vector<std::string>{"t2125/need 7000"});
+    EXPECT_EQ(ShownBox(), nullptr);
+    Person().clIP.siMoney = 7000;
+    EXPECT_TRUE(Press(Stable::ID_OPEN).first.empty());
+    ASSERT_NE(ShownBox(), nullptr);
+    EXPECT_TRUE(client->sent.empty());
+    const SI16 place = 2;
+    UI8 data[2];
+    std::memcpy(data, &place, sizeof data);
+    w->RetMsgBox(true, Stable::MSG_OPEN_PLACE, data, 1);  // short data is no place
+    w->RetMsgBox(false, Stable::MSG_OPEN_PLACE, data, 2);
+    EXPECT_TRUE(client->sent.empty());
+    w->RetMsgBox(true, Stable::MSG_OPEN_PLACE, data, 2);
+    const std::vector<UI8> open = MsgBuilder(GAMEMSG_REQUEST_HOUSE_STABLE_OPEN).I32(1).I32(kHouse).I16(2).Zeros(2).Bytes();
+    EXPECT_EQ(client->sent, std::vector<std::vector<UI8>>{open});
+    EXPECT_EQ(open.size(), 17u);
+    EXPECT_EQ(page->m_siSelection, -1);
+
+    for (UI8& flag : houses->clHouse[kHouse].clStorage.uiHorseFlag) flag = 1;
+    EXPECT_EQ(Press(Stable::ID_OPEN).first, std::vector<std::string>{"t2125/all 5 open"});
+}
+
+TEST_F(StableTest, PuttingTheHorseInAndTakingItOutAreCheckedFirst) {
+    const std::vector<UI8> in = MsgBuilder(GAMEMSG_REQUEST_HOUSE_STABLE_IN).I32(1).I32(kHouse).I16(1).I16(3).I32(1).Bytes();
+    const std::vector<UI8> out = MsgBuilder(GAMEMSG_REQUEST_HOUSE_STABLE_OUT).I32(1).I32(kHouse).I16(0).I16(2).Bytes();
+    EXPECT_EQ(in.size(), 21u);
+    EXPECT_EQ(out.size(), 17u);
+    const struct {
+        const char* name;
+        SI16 place;  // -1: none chosen
+        std::function<void()> arrange;
+        SI16 button;
+        std::vector<std::string> notices;
+        std::vector<std::vector<UI8>> sent;
+    } kCases[] = {
+        {"in, nothing chosen", -1, [] {}, Stable::ID_PUTIN, {"t2129/t2130"}, {}},
+        {"in, closed place", 3, [] {}, Stable::ID_PUTIN, {"t2129/t2130"}, {}},
+        {"in, riding", 1, [this] { Person().clHorseInfo.uiFlag = 1; }, Stable::ID_PUTIN, {"t372/t2131"}, {}},
+        {"in, no horse", 1, [this] { Person().clHorseInfo.siCurrentHorseIndex = 7; }, Stable::ID_PUTIN,
+         {"t372/t3273"}, {}},
+        {"in, horse bag", 1, [this] { Own(40, kApple, 1); }, Stable::ID_PUTIN, {"t2132/t2133"}, {}},
+        {"in", 1, [] {}, Stable::ID_PUTIN, {}, {in}},
+        {"out, nothing chosen", -1, [] {}, Stable::ID_TAKEOUT, {"t2129/t2134"}, {}},
+        {"out, empty place", 1, [] {}, Stable::ID_TAKEOUT, {}, {}},
+        {"out, riding", 0, [this] { Person().clHorseInfo.uiFlag = 1; }, Stable::ID_TAKEOUT, {"t372/t2135"}, {}},
+        {"out", 0, [] {}, Stable::ID_TAKEOUT, {}, {out}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Person().clHorseInfo.uiFlag = 0;
+        Person().clHorseInfo.siCurrentHorseIndex = 1;
+        Person().clCharItem.clItem[40] = cltItem{};
+        page->m_siSelection = -1;
+        if (c.place >= 0) Choose(c.place);
+        c.arrange();
+        const auto [notices, sent] = Press(c.button);
+        EXPECT_EQ(notices, c.notices);
+        EXPECT_EQ(sent, c.sent);
+    }
 }
 
 }  // namespace
