@@ -8,8 +8,8 @@
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/dialogtable/StructureFaces.h"
 #include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
+#include "dialogs/structures/house/CNHouseUserInfoDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/items/cltItemManager.h"
@@ -160,7 +160,7 @@ void OnStorageOut(cltClient* client, const UI8* msg) {
 // The house user window (185) shows the body's house user record.
 void OnHouseUserInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    if (auto* window = client->GetDialogFace<cltHouseUserInfoFace>(DLG_HOUSEUSERINFOBASE))
+    if (auto* window = client->GetDialogAs<CNHouseUserInfoBaseDlg>(DLG_HOUSEUSERINFOBASE))
         window->SetInfo(body.Body(), body.Size());
 }
 

@@ -9,10 +9,3 @@ public:
     // The buy tab's query starts over from page 0 with the same kind.
     virtual void Reset() = 0;
 };
-
-// The house user window (185): the server's house user record shown.
-class cltHouseUserInfoFace {
-public:
-    virtual ~cltHouseUserInfoFace() = default;
-    virtual void SetInfo(const unsigned char* record, unsigned int size) = 0;
-};

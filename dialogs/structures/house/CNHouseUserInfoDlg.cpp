@@ -488,7 +488,7 @@ void CNHouseUserInfoBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 
 }
 
 // The house user record names no field the window keeps: the window shows again what it holds.
-void CNHouseUserInfoBaseDlg::SetInfo(const unsigned char*, unsigned int) {
+void CNHouseUserInfoBaseDlg::SetInfo(const UI8*, UI32) {
     Show(true);
     ShowPage(m_siCurrentPage);
 }

@@ -9,7 +9,6 @@
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/StructureFaces.h"
 #include "client/requests/RecordQueues.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
@@ -154,7 +153,7 @@ public:
     void OnEvent(SI32 event, SI32 controlId) override;
 };
 
-class CNHouseUserInfoBaseDlg : public CDialogBase, public cltHouseFace, public cltHouseUserInfoFace {
+class CNHouseUserInfoBaseDlg : public CDialogBase, public cltHouseFace {
 public:
     static constexpr SI16 kIndex = DLG_HOUSEUSERINFOBASE;
     static constexpr const char* kLayoutFile =
@@ -175,7 +174,8 @@ public:
     void ShowItemPage();
     void ShowPage(SI32 page);
     bool PopRequest(void* record) override { return record && m_clQueue.Pop(static_cast<sHouseRequest*>(record)); }
-    void SetInfo(const unsigned char* record, unsigned int size) override;
+    // The server's house user record (1529).
+    void SetInfo(const UI8* record, UI32 size);
     // The renewal under the village's terms joins the queue.
     void QueueRenewal();
 
