@@ -65,9 +65,7 @@ void CNHouseUserPageDlg::Callback(CDialogController* dialog, SI32 event, SI32 co
 
 void CNHouseUserPageDlg::BuildPage(CInterfaceFactory& f, CDialogController* parent, const char* file, SI16 index,
                                    const char* name) {
-    if (!(f.LoadFile(file) && f.CreateChildDialog(this, index, name, &Callback, parent)))
-        CreateDialog(index, DIALOG_KIND_CHILD, parent, &Callback, "", "", 0, true, 9, 10, 40, 380, 300, false, true,
-                     false, 0);
+    strpages::CreateWindowPage(this, f, file, index, name, &Callback, parent);
 }
 
 template <class T>
@@ -380,15 +378,7 @@ void CNHouseUserInfoBaseDlg::Create() {
         return;
     }
     CInterfaceFactory f;
-    bool built = false;
-    if (f.LoadFile(kLayoutFile))
-        if (sDdfEntry* entry = f.GetEntry(f.FindEntry(kDialogName))) {
-            entry->bClosable = true;
-            built = f.CreateDialog(this, kIndex, kDialogName, &Callback, false);
-        }
-    if (!built)
-        CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 400, 380, true, true, true,
-                     0);
+    strpages::CreateClosableWindow(this, f, kLayoutFile, kIndex, kDialogName, &Callback, 400, 380);
     for (auto [id, name] : {std::pair{ID_ITEMPAGE, "button_NONAME1"}, std::pair{ID_HORSEPAGE, "button_NONAME2"},
                             std::pair{ID_MANAGEPAGE, "button_NONAME4"}}) {
         auto* button = new CButton(this);
