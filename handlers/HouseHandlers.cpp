@@ -9,6 +9,7 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
+#include "dialogs/structures/house/CNHouseUserInfoDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/items/cltItemManager.h"
@@ -157,8 +158,10 @@ void OnStorageOut(cltClient* client, const UI8* msg) {
 }
 
 // The house user window (185) shows the body's house user record.
-void OnHouseUserInfo(cltClient* client, const UI8*) {
-    if (client->GetDialog(DLG_HOUSEUSERINFOBASE)) NotBuilt("CNHouseUserInfoBaseDlg::SetInfo");
+void OnHouseUserInfo(cltClient* client, const UI8* msg) {
+    const MsgView body(msg);
+    if (auto* window = client->GetDialogAs<CNHouseUserInfoBaseDlg>(DLG_HOUSEUSERINFOBASE))
+        window->SetInfo(body.Body(), body.Size());
 }
 
 void OnStorageArrange(cltClient* client, const UI8* msg) {

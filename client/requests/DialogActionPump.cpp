@@ -283,7 +283,8 @@ void cltPump::Whispers() {
 void cltPump::House() {
     auto* house = Dialog<cltHouseFace>(185);
     UI8 r[kHouseActionSize];
-    if (!house || !house->PopRequest(r) || !PlayerAlive()) return;
+    // A house record waits in its queue until the character can send it.
+    if (!house || !PlayerAlive() || !house->PopRequest(r)) return;
     auto at32 = [&r](size_t offset) {
         SI32 v;
         std::memcpy(&v, r + offset, sizeof v);

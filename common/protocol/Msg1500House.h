@@ -49,3 +49,29 @@ struct sHousePlace {
     SI32 siHouseIndex;
 };
 VARDUN_WIRE_RECORD(sHousePlace, 8);
+
+// The stable's requests.
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_STABLE_OPEN = 1518;  // sHouseStablePlace (no horse kind)
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_STABLE_IN = 1520;    // sHouseStableIn
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_STABLE_OUT = 1522;   // sHouseStablePlace
+
+// 1518 and 1522: a place of a house's stable and, taking out, its horse's kind.
+struct sHouseStablePlace {
+    SI32 siVillageUnique;
+    SI32 siHouseIndex;
+    SI16 siPlace;
+    SI16 siHorseType;
+};
+VARDUN_WIRE_RECORD(sHouseStablePlace, 12);
+static_assert(offsetof(sHouseStablePlace, siPlace) == 8 && offsetof(sHouseStablePlace, siHorseType) == 10);
+
+// 1520: the player's current horse into a place.
+struct sHouseStableIn {
+    SI32 siVillageUnique;
+    SI32 siHouseIndex;
+    SI16 siHorseIndex;
+    SI16 siHorseType;
+    SI32 siPlace;
+};
+VARDUN_WIRE_RECORD(sHouseStableIn, 16);
+static_assert(offsetof(sHouseStableIn, siHorseIndex) == 8 && offsetof(sHouseStableIn, siPlace) == 12);

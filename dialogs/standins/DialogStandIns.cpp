@@ -5,7 +5,6 @@
 
 #include "client/dialogtable/DialogTable.h"
 #include "graphics/CGraphics.h"
-#include "dialogs/standins/ActionDialogStandIns.h"
 #include "dialogs/standins/WorldDialogStandIns.h"
 #include "graphics/CGraphicsDevice.h"
 #include "interface/CInterfaceFactory.h"
@@ -32,8 +31,6 @@ void RegisterStandInDialogs(cltDialogClasses& table) {
     cltStandInClasses classes(table);
     // the dialogs the clicks on the world open and talk to, the notify box among them
     RegisterWorldDialogClasses(classes);
-    // the dialogs the pump and the commands talk to, the party among them
-    RegisterActionDialogClasses(classes);
 }
 
 // ---- cltStandInClasses ----

@@ -4,7 +4,7 @@
 // its callers rely on and implements the face the client core reaches it through with the neutral
 // answer; the family that builds the real class registers it over the stand-in's row, and the row
 // here is deleted. Rows with a stand-in here: 13 status bar; the others are those of
-// dialogs/standins/WorldDialogStandIns.h and ActionDialogStandIns.h.
+// dialogs/standins/WorldDialogStandIns.h.
 #include <memory>
 #include <utility>
 #include <vector>

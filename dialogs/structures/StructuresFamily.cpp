@@ -3,6 +3,7 @@
 #include "dialogs/structures/accountbook/CNAccountBookBaseDlg.h"
 #include "dialogs/structures/bank/CNBankDlg.h"
 #include "dialogs/structures/house/CNHouseDlg.h"
+#include "dialogs/structures/house/CNHouseUserInfoDlg.h"
 #include "dialogs/structures/house/CNLandDlg.h"
 #include "dialogs/structures/hunt/CNHuntDlg.h"
 #include "dialogs/structures/market/CNMarketDlg.h"
@@ -28,4 +29,5 @@ void RegisterStructureDialogClasses(cltDialogClasses& classes) {
     classes.Set(CNSummonMarketDlg::kIndex, {&Construct<CNSummonMarketDlg>, nullptr, nullptr});
     classes.Set(CNHouseDlg::kIndex, {&Construct<CNHouseDlg>, nullptr, nullptr});
     classes.Set(CNLandDlg::kIndex, {&Construct<CNLandDlg>, nullptr, nullptr});
+    classes.Set(CNHouseUserInfoBaseDlg::kIndex, {&Construct<CNHouseUserInfoBaseDlg>, nullptr, nullptr});
 }

@@ -108,9 +108,25 @@ TEST_F(PumpTest, EachInventoryGivesOneActionAPassAndTheFirstWithOneWins) {
     EXPECT_EQ(pass(), -1);
 }
 
-TEST_F(PumpTest, ADeadPlayerLosesTheActionsOfTheHouseNPCTradeMerchantInventoryAndEquipment) {
+TEST_F(PumpTest, ADeadPlayersHouseRecordWaitsUntilTheCharacterLives) {
     Kill();
-    Dlg<testsupport::RecordingHouse>(DLG_HOUSEUSERINFOBASE)->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr);
+    auto* house = Dlg<testsupport::RecordingHouse>(DLG_HOUSEUSERINFOBASE);
+    house->clQueue.Push(HOUSEACTION_1514, 1, 2, 3, 4, nullptr);
+    house->clQueue.Push(HOUSEACTION_1515, 1, 2, 3, 4, nullptr);
+    Pump();
+    Pump();
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_EQ(house->clQueue.GetCount(), 2);
+    Person().clIP.clCommon.siLife = 10;
+    Pump();
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{1514}));  // one record a step
+    client->sent.clear();
+    Pump();
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{1515}));
+}
+
+TEST_F(PumpTest, ADeadPlayerLosesTheActionsOfTheNPCTradeMerchantInventoryAndEquipment) {
+    Kill();
     SI32 values[24] = {NPCTRADEACTION_5200};
     Dlg<testsupport::RecordingNPCTrade1>(DLG_NPCTRADE1)->clQueue.Push(values);
     Dlg<testsupport::RecordingForeignMerchant>(DLG_FOREIGNMERCHANTNORMAL2)->QueueCommand({MERCHANTACTION_SELL, 16, 1, 20, 3, 4, 5});
@@ -119,7 +135,6 @@ TEST_F(PumpTest, ADeadPlayerLosesTheActionsOfTheHouseNPCTradeMerchantInventoryAn
     Dlg<testsupport::RecordingPrivateTrade>(DLG_PRIVATETRADE)->QueueRequest(Trade(5000));  // not a gated source
     Pump();
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{5404}));
-    EXPECT_EQ(Dlg<testsupport::RecordingHouse>(DLG_HOUSEUSERINFOBASE)->clQueue.GetCount(), 0);
     EXPECT_EQ(Dlg<testsupport::RecordingNPCTrade1>(DLG_NPCTRADE1)->clQueue.GetCount(), 0);
     EXPECT_EQ(Dlg<testsupport::RecordingForeignMerchant>(DLG_FOREIGNMERCHANTNORMAL2)->clQueue.GetCount(), 0);
     EXPECT_EQ(Inventory(239)->clQueue.GetCount(), 0);

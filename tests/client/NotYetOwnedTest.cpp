@@ -96,7 +96,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
-    "CNHouseUserInfoBaseDlg::SetInfo",           // village structure dialogs: CNHouseUserInfoBaseDlg (185); was cltHouseUserInfoFace::SetInfo
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
     "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line

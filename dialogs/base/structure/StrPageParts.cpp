@@ -18,6 +18,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltStrManager.h"
+#include "interface/CInterfaceFactory.h"
 #include "interface/CListBox.h"
 #include "interface/ListRows.h"
 
@@ -162,6 +163,24 @@ bool ReadTenths(const char* text, SI64& tenths) {
     if (!digits) return false;
     tenths = (whole * 10 + tenth) * (negative ? -1 : 1);
     return true;
+}
+
+void CreateClosableWindow(CDialogBase* window, CInterfaceFactory& f, const char* file, SI16 index, const char* name,
+                          DialogCallback callback, SI16 width, SI16 height) {
+    if (f.LoadFile(file))
+        if (sDdfEntry* entry = f.GetEntry(f.FindEntry(name))) {
+            entry->bClosable = true;
+            if (f.CreateDialog(window, index, name, callback, false)) return;
+        }
+    window->CreateDialog(index, DIALOG_KIND_TOP, nullptr, callback, "", "", 0, true, 9, 0, 0, width, height, true, true,
+                         true, 0);
+}
+
+void CreateWindowPage(CDialogBase* page, CInterfaceFactory& f, const char* file, SI16 index, const char* name,
+                      DialogCallback callback, CDialogController* parent) {
+    if (f.LoadFile(file) && f.CreateChildDialog(page, index, name, callback, parent)) return;
+    page->CreateDialog(index, DIALOG_KIND_CHILD, parent, callback, "", "", 0, true, 9, 10, 40, 380, 300, false, true,
+                       false, 0);
 }
 
 }  // namespace strpages

@@ -4,7 +4,9 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "interface/CDialogController.h"
 
+class CInterfaceFactory;
 class CListBox;
 class cltCharCommon;
 class cltPersonInfo;
@@ -53,5 +55,13 @@ SI64 ReadInt64(const char* text, size_t maxChars = 0);
 // A decimal text in tenths, truncated ("2.5" is 25, "0.99" 9), read with "." whatever the locale; false
 // when the text holds no number.
 bool ReadTenths(const char* text, SI64& tenths);
+
+// A structure window from its layout's entry, closable; without the file, a top dialog of the size
+// given. The factory keeps the layout for the window's controls.
+void CreateClosableWindow(CDialogBase* window, CInterfaceFactory& factory, const char* file, SI16 index,
+                          const char* name, DialogCallback callback, SI16 width, SI16 height);
+// A page under its window from the layout's entry; without the file, an empty child dialog.
+void CreateWindowPage(CDialogBase* page, CInterfaceFactory& factory, const char* file, SI16 index, const char* name,
+                      DialogCallback callback, CDialogController* parent);
 
 }  // namespace strpages

@@ -38,9 +38,7 @@ CNAccountBookPart1Dlg::~CNAccountBookPart1Dlg() { m_controls.Clear(); }
 
 void CNAccountBookPart1Dlg::Build(CDialogController* parent) {
     CInterfaceFactory f;
-    if (!(f.LoadFile(kLayoutFile) && f.CreateChildDialog(this, kId, kDialogName, &Callback, parent)))
-        CreateDialog(kId, DIALOG_KIND_CHILD, parent, &Callback, "", "", 0, true, 9, 10, 40, 380, 300, false, true, false,
-                     0);
+    strpages::CreateWindowPage(this, f, kLayoutFile, kId, kDialogName, &Callback, parent);
     Make<CStaticText>(m_controls, f, this, ID_LABEL1, "statictext_NONAME1");
     Make<CStaticText>(m_controls, f, this, ID_LABEL2, "statictext_NONAME2");
     Make<CStaticText>(m_controls, f, this, ID_LABEL3, "statictext_NONAME3");
@@ -104,15 +102,7 @@ void CNAccountBookBaseDlg::Create() {
         return;
     }
     CInterfaceFactory f;
-    bool built = false;
-    if (f.LoadFile(kLayoutFile))
-        if (sDdfEntry* entry = f.GetEntry(f.FindEntry(kDialogName))) {
-            entry->bClosable = true;
-            built = f.CreateDialog(this, kIndex, kDialogName, &Callback, false);
-        }
-    if (!built)
-        CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 400, 420, true, true, true,
-                     0);
+    strpages::CreateClosableWindow(this, f, kLayoutFile, kIndex, kDialogName, &Callback, 400, 420);
     Make<CButton>(m_controls, f, this, ID_PAGE1, "button_NONAME1");
     Make<CButton>(m_controls, f, this, ID_PAGE2, "button_NONAME2");
     Make<CButton>(m_controls, f, this, ID_PAGE3, "button_NONAME3");

@@ -22,6 +22,7 @@
 #include "dialogs/base/structure/CNStrRepairDlg.h"
 #include "dialogs/base/structure/CNStrResignChiefDlg.h"
 #include "dialogs/base/structure/StrPageParts.h"
+#include "dialogs/structures/house/CNHouseUserInfoDlg.h"
 #include "dialogs/structures/house/RentalParts.h"
 #include "dialogs/structures/markets/TradingMarket.h"
 #include "interface/CListBox.h"
@@ -177,6 +178,8 @@ void CNHouseListDlg::Enter() {
     if (house < 0 || house >= cltHouseManager::kHouses) return;
     houses->clHouse[house].clStorage.Clear();
     if (!client->GetDialog(DLG_HOUSEUSERINFOBASE)) client->CreateInterface(DLG_HOUSEUSERINFOBASE, false);
+    if (auto* window = client->GetDialogAs<CNHouseUserInfoBaseDlg>(DLG_HOUSEUSERINFOBASE))
+        window->SetHouse(OpenVillage(), house);
     SendPlace(GAMEMSG_REQUEST_HOUSE_ENTER, house);
 }
 

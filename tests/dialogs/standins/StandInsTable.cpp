@@ -11,7 +11,6 @@ std::vector<sFamilyDialog> StandInRows() {
         {179, "CNSummonHeroMarketDlg", nullptr, nullptr, {}},
         {180, "CNPartyHallDlg", nullptr, nullptr, {}},
         {182, "CNMineDlg", nullptr, nullptr, {}},
-        {185, "CNHouseUserInfoBaseDlg", nullptr, nullptr, {}},
         {310, "CNPartyHallInBaseDlg", nullptr, nullptr, {}},
         {384, "CNNewMarketDlg", nullptr, nullptr, {}},
     };

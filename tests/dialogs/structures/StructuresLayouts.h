@@ -374,4 +374,35 @@ inline void WriteLandLayouts() {
     strtest::WriteLayout((folder + "DLG_LandChief.ddf").c_str(), "dialog_landchief", RentalChiefControls(), 540);
 }
 
+// The house user window and its four pages.
+inline void WriteHouseUserInfoLayouts() {
+    const std::string folder = std::string(kFolder) + "NHouseUserInfoDlg/";
+    strtest::WriteLayout((folder + "DLG_HouseUserInfoBase.ddf").c_str(), "dialog_HouseUserInfoBase",
+                         {{"button", "button_NONAME1"}, {"button", "button_NONAME2"}, {"button", "button_NONAME4"}},
+                         420);
+    strtest::WriteLayout((folder + "DLG_HouseUserItem.ddf").c_str(), "dialog_HouseUserItem",
+                         {{"editbox", "editbox_NONAME1"},
+                          {"statictext", "statictext_NONAME1"},
+                          {"button", "button_NONAME1"},
+                          {"button", "button_NONAME2"},
+                          {"listview", "listview_NONAME1"},
+                          {"listview", "listview_NONAME2"},
+                          {"editbox", "editbox_Item_Count"}},
+                         400);
+    strtest::WriteLayout((folder + "DLG_HouseUserHorse.ddf").c_str(), "dialog_HouseUserHorse",
+                         {{"editbox", "editbox_NONAME1"},
+                          {"listbox", "listbox_NONAME1"},
+                          {"button", "button_NONAME1"},
+                          {"button", "button_NONAME2"},
+                          {"button", "button_NONAME3"}},
+                         400);
+    strtest::WriteLayout((folder + "DLG_HouseUserSecondhand.ddf").c_str(), "dialog_HouseUserSecondhand", {}, 400);
+    strtest::WriteLayout((folder + "DLG_HouseUserManagement.ddf").c_str(), "dialog_HouseUserManagement",
+                         {{"statictext", "statictext_NONAME1"},
+                          {"editbox", "editbox_NONAME1"},
+                          {"editbox", "editbox_NONAME2"},
+                          {"button", "button_NONAME1"}},
+                         400);
+}
+
 }  // namespace structurestest

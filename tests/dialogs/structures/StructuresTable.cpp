@@ -87,6 +87,11 @@ std::vector<dialogtest::sFamilyDialog> StructureRows() {
          {"button_NONAME1", "button_NONAME2", "button_NONAME3", "button_NONAME4", "outline_NONAME1"},
          true,
          {275, 276, 277, 278, 279}},
+        {185, "CNHouseUserInfoBaseDlg", &structurestest::WriteHouseUserInfoLayouts,
+         "NInterface/Data/NStructureDlg/NHouseUserInfoDlg/DLG_HouseUserInfoBase.ddf",
+         {"button_NONAME1", "button_NONAME2", "button_NONAME4"},
+         true,
+         {2263, 2264, 2266}},
     };
 }
 
