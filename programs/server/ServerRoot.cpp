@@ -38,6 +38,7 @@
 #include "server/requests/VillageDataRequests.h"
 #include "server/requests/StructureInfoRequests.h"
 #include "server/requests/VillagePostRequests.h"
+#include "server/requests/GuildRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -126,6 +127,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(ChatRequestRows());
     ServerRequestFamilies().Register(ActionRequestRows());
     ServerRequestFamilies().Register(SettingRequestRows());
+    ServerRequestFamilies().Register(GuildRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
