@@ -39,6 +39,7 @@
 #include "server/requests/StructureInfoRequests.h"
 #include "server/requests/VillagePostRequests.h"
 #include "server/requests/GuildRequests.h"
+#include "server/requests/GuildWarRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -128,6 +129,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(ActionRequestRows());
     ServerRequestFamilies().Register(SettingRequestRows());
     ServerRequestFamilies().Register(GuildRequestRows());
+    ServerRequestFamilies().Register(GuildWarRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
