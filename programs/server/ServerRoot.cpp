@@ -40,6 +40,7 @@
 #include "server/requests/VillagePostRequests.h"
 #include "server/requests/GuildRequests.h"
 #include "server/requests/GuildWarRequests.h"
+#include "server/requests/GovernmentRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -130,6 +131,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(SettingRequestRows());
     ServerRequestFamilies().Register(GuildRequestRows());
     ServerRequestFamilies().Register(GuildWarRequestRows());
+    ServerRequestFamilies().Register(GovernmentRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -441,6 +441,7 @@ public:
     cltKeyRecordCache clKeyRecordCache;
     UI8 uiServerOption[32] = {};
     UI8 uiGuildWarSwitch = 0;
+    UI8 uiStateBytes[6] = {};  // [0]: the government lock (1: the ministers may not change their pages)
     UI8 bElectionStump = 0;
     UI8 uiShopsAllowed = 1;
     UI8 uiTradeServerOpen = 0;
