@@ -41,6 +41,7 @@
 #include "server/requests/GuildRequests.h"
 #include "server/requests/GuildWarRequests.h"
 #include "server/requests/GovernmentRequests.h"
+#include "server/requests/ElectionRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -132,6 +133,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(GuildRequestRows());
     ServerRequestFamilies().Register(GuildWarRequestRows());
     ServerRequestFamilies().Register(GovernmentRequestRows());
+    ServerRequestFamilies().Register(ElectionRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
