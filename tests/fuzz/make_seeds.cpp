@@ -1873,7 +1873,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"appoint100", Cat({{0x4C, 0x04}, {2, 100, 0, 0}, {1, 0, 0, 0}, Bytes(20, 'n')})},
                           {"residentletter", Cat({{0x67, 0x04}, {7, 0, 0, 0}, Bytes(20, 'l')})},
                           {"residentletter0", Cat({{0x67, 0x04}, {0, 0, 0, 0}, Bytes(20, 'l')})},
-                          {"residentinfo", Cat({{0x70, 0x04}, {7, 0, 0, 0}, Bytes(20, 'r')})}};
+                          {"residentinfo", Cat({{0x70, 0x04}, {7, 0, 0, 0}, Bytes(20, 'r')})},
+                          // a guild's status points: a negative value beside a large one, and cut short
+                          {"guildstatus", Cat({{0x6C, 0x0B}, {10, 0, 0, 0, 0xFB, 0xFF, 0xFF, 0xFF}, Bytes(24, 0)})},
+                          {"guildstatusshort", Cat({{0x6C, 0x0B}, Bytes(31, 1)})},
+                          // a guild war's consent with unended names, and a vote for candidates 20 and -1
+                          {"guildwarconsent", Cat({{0x88, 0x0B}, {1, 0, 0, 0, 4, 0, 0, 0, 47, 0, 0, 0, 1, 0, 0, 0},
+                                                   Bytes(16, 'h'), {2, 0, 0, 0}, Bytes(16, 'a')})},
+                          {"votekingvote", Cat({{0x4E, 0x18}, {20, 0}})},
+                          {"votekingvotenegative", Cat({{0x4E, 0x18}, {0xFF, 0xFF}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
