@@ -141,6 +141,14 @@ TEST_F(GuildWarRequest, OnlyTheInvitedMasterConsentsWhileTheInvitationWaits) {
     EXPECT_FALSE(wars->IsTaken(1, 40)) << "expired";
 }
 
+TEST_F(GuildWarRequest, TheInvitedMastersLeaveEndsTheInvitation) {
+    Send(kHomeId, GAMEMSG_REQUEST_GUILDWAR_APPLY, Invite(0, 31, "Awayguild"));
+    ASSERT_EQ(PendingOffers(server.get()).Count(), 1u);
+    server->LeaveServerLists(kAwayId, MasterOf(kAway), 0);
+    Send(kAwayId, GAMEMSG_REQUEST_GUILDWAR_ANSWER, Consent(1, 0, 31, kHome, kAway));
+    EXPECT_FALSE(wars->IsTaken(0, 31));
+}
+
 TEST_F(GuildWarRequest, AcceptanceStopsAtABusySlotNotAtThreeHomeReservations) {
     Send(kHomeId, GAMEMSG_REQUEST_GUILDWAR_APPLY, Invite(0, 12, "Awayguild"));
     Book(2, 12, kLow, kAway);
