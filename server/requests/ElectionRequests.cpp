@@ -8,6 +8,7 @@
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/Msg6200Friends.h"
+#include "common/records/BasicRecords.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltVoteManager.h"
 #include "server/core/cltServer.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr SI32 kVoterMinLevel = 40;
 constexpr SI32 kVoteQuestCondition = 113;
+constexpr SI32 kPrisonFlag = 32;
+constexpr SI32 kVotePlaceX = 26, kVotePlaceY = 38;
+constexpr SI32 kVotePlaceReason = 905;
 
 const cltVoteManager* Votes(cltServer* s) { return MainManager<cltVoteManager>(s); }
 bool IsRunning(cltServer* s) { return Votes(s) && Votes(s)->IsRunning(); }
@@ -103,6 +107,16 @@ void DoMsg_GAMEMSG_REQUEST_VOTEKING_ELECTIONSTUMP(cltServer* server, const UI8* 
     c->SendNetMsg(speech);
 }
 
+void DoMsg_GAMEMSG_REQUEST_VOTEKING_GOTOVOTEPLACE(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = LiveSender(server, senderId);
+    if (!c || !IsRunning(server) || c->GetMapIndex() == VOTE_MAP || c->IsShopOpen() || c->uiPersonalShop[1] != 0) return;
+    if (c->clStatus.siStatus & kPrisonFlag) return;
+    sWarpInfo warp;
+    warp.Set(1, VOTE_MAP, 1, 0, kVotePlaceX, kVotePlaceY, -1, -1);
+    c->SetWarp(warp, kVotePlaceReason);
+    c->WarpToMap(false);
+}
+
 #define ROW(type, name, size) {type, "DoMsg_GAMEMSG_REQUEST_VOTEKING_" #name, &DoMsg_GAMEMSG_REQUEST_VOTEKING_##name, size}
 const sServerRequestRow kRows[] = {
     ROW(GAMEMSG_REQUEST_BALLOTBOX, CANDIDATES, 0),
@@ -110,6 +124,7 @@ const sServerRequestRow kRows[] = {
     ROW(GAMEMSG_REQUEST_ELECTIONSTUMP_START, STARTELECTIONSTUMP, 1),
     ROW(GAMEMSG_REQUEST_ELECTIONSTUMP_END, ENDELECTIONSTUMP, 0),
     ROW(kStatusRequest6229, ELECTIONSTUMP, sizeof(SI16)),
+    ROW(GAMEMSG_REQUEST_POLLINGGATE, GOTOVOTEPLACE, 0),
 };
 #undef ROW
 

@@ -122,4 +122,23 @@ TEST_F(ElectionRequest, ASpeechUsesOneStumpItemAndCutsItsTexts) {
     EXPECT_EQ(end[0].size(), 9u);
 }
 
+TEST_F(ElectionRequest, TheJourneyToTheVotingPlaceWhileTheElectionRuns) {
+    auto asked = [&] {
+        voter->character.clPendingWarp.Init();
+        Send(kVoterId, GAMEMSG_REQUEST_POLLINGGATE, {});
+        return voter->character.clPendingWarp.GetMapIndex() == VOTE_MAP;
+    };
+    EXPECT_FALSE(asked()) << "no election";
+    StartElection();
+    voter->character.clStatus.siStatus |= 32;
+    EXPECT_FALSE(asked()) << "in prison";
+    voter->character.clStatus.siStatus &= ~32;
+    voter->character.uiPersonalShop[0] = 1;
+    EXPECT_FALSE(asked()) << "a shop open";
+    voter->character.uiPersonalShop[0] = 0;
+    ASSERT_TRUE(asked());
+    EXPECT_EQ(voter->character.clPendingWarp.GetX(), 26);
+    EXPECT_EQ(voter->character.clPendingWarp.GetY(), 38);
+}
+
 }  // namespace
