@@ -191,6 +191,7 @@ static_assert(offsetof(sDBResponse_MinisterActionDone, siValue) == 16);
 
 // ---- the government's requests ----
 constexpr UI16 DBMSG_REQUEST_SETBYUNGZOTEXT = 5816;
+constexpr UI16 DBMSG_REQUEST_GETHYUNGZOCRIMINALLIST = 5844;  // header only: the list again
 constexpr UI16 DBMSG_REQUEST_GETMINISTRYLIST = 5848;
 constexpr UI16 DBMSG_REQUEST_APPOINTMINISTER = 5854;
 constexpr UI16 DBMSG_REQUEST_SETHOZORATE = 5866;

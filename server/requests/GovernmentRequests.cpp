@@ -1,6 +1,7 @@
 #include "server/requests/GovernmentRequests.h"
 
 #include <cstring>
+#include <vector>
 
 #include "NLib/Managers.h"
 #include "common/characters/cltCharManager.h"
@@ -191,6 +192,49 @@ void DoMsg_GAMEMSG_REQUEST_GETMINISTRYLIST(cltServer* server, const UI8* msg, SI
     SendDBRequest(server, 0, &request);
 }
 
+// A ministry's list to the sender: a 32-bit 0 and the entries as the database gave them.
+void SendList(cltCharServer& c, UI16 type, const UI8* entries, size_t size) {
+    std::vector<UI8> body(4 + size, 0);
+    std::memcpy(body.data() + 4, entries, size);
+    cltMsg answer(type, static_cast<UI32>(body.size()), body.data());
+    c.SendNetMsg(answer);
+}
+
+cltCharServer* ValidSender(cltServer* s, SI32 senderId) {
+    const cltCharManager* chars = MainManager<cltCharManager>(s);
+    return chars && chars->IsValidCharId(senderId) ? GetRequestSender(s, senderId) : nullptr;
+}
+
+void DoMsg_GAMEMSG_REQUEST_HOZO_GETANGELAPPLYERLIST(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = ValidSender(server, senderId);
+    const cltHozo* hozo = Ministers(server) ? Ministers(server)->GetHozo() : nullptr;
+    if (!c || !hozo || PostOf(*c) != 3 || IsLocked(server)) return;
+    SendList(*c, GAMEMSG_RESPONSE_HOZO_LIST1, hozo->GetAngelApplyerList(), HOZO_ANGEL_ENTRIES * HOZO_ANGEL_ENTRY_SIZE);
+}
+
+void DoMsg_GAMEMSG_REQUEST_HOZO_GETANGELLIST(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = ValidSender(server, senderId);
+    const cltHozo* hozo = Ministers(server) ? Ministers(server)->GetHozo() : nullptr;
+    if (c && hozo) SendList(*c, GAMEMSG_RESPONSE_HOZO_LIST2, hozo->GetAngelList(), HOZO_ANGEL_ENTRIES * HOZO_ANGEL_ENTRY_SIZE);
+}
+
+void DoMsg_GAMEMSG_REQUEST_HYUNGZO_GETPOLICELIST(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = ValidSender(server, senderId);
+    const cltHyungzo* justice = Ministers(server) ? Ministers(server)->GetHyungzo() : nullptr;
+    if (c && justice)
+        SendList(*c, GAMEMSG_RESPONSE_HYUNGZO_LIST1, justice->GetPoliceList(), HYUNGZO_POLICE_ENTRIES * HYUNGZO_POLICE_ENTRY_SIZE);
+}
+
+void DoMsg_GAMEMSG_REQUEST_HYUNGZO_GETCRIMINALLIST(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = ValidSender(server, senderId);
+    const cltHyungzo* justice = Ministers(server) ? Ministers(server)->GetHyungzo() : nullptr;
+    if (!c || !justice) return;
+    const sDBRequest_Head refresh(DBMSG_REQUEST_GETHYUNGZOCRIMINALLIST, sizeof(sDBRequest_Head));
+    SendDBRequest(server, 0, &refresh);
+    SendList(*c, GAMEMSG_RESPONSE_HYUNGZO_LIST2, justice->GetCriminalList(),
+             HYUNGZO_CRIMINAL_ENTRIES * HYUNGZO_CRIMINAL_ENTRY_SIZE);
+}
+
 #define ROW(type, name, size) {type, "DoMsg_GAMEMSG_REQUEST_" #name, &DoMsg_GAMEMSG_REQUEST_##name, size}
 #define PAGE(type, name, handler, size) {type, "DoMsg_GAMEMSG_REQUEST_" #name, &DoMsg_GAMEMSG_REQUEST_##handler, size}
 const sServerRequestRow kRows[] = {
@@ -214,6 +258,10 @@ const sServerRequestRow kRows[] = {
     ROW(GAMEMSG_REQUEST_GETVARDUNPOLICY, GETVARDUNPOLICY, 0),
     ROW(GAMEMSG_REQUEST_SETVARDUNPOLICY, SETVARDUNPOLICY, sizeof(sVardunPolicy)),
     ROW(GAMEMSG_REQUEST_GETMINISTRYLIST, GETMINISTRYLIST, sizeof(SI32)),
+    PAGE(GAMEMSG_REQUEST_HOZO_LIST1, HOZO_GETANGELAPPLYERLIST, HOZO_GETANGELAPPLYERLIST, 0),
+    PAGE(GAMEMSG_REQUEST_HOZO_LIST2, HOZO_GETANGELLIST, HOZO_GETANGELLIST, 0),
+    PAGE(GAMEMSG_REQUEST_HYUNGZO_LIST1, HYUNGZO_GETPOLICELIST, HYUNGZO_GETPOLICELIST, 0),
+    PAGE(GAMEMSG_REQUEST_HYUNGZO_LIST2, HYUNGZO_GETCRIMINALLIST, HYUNGZO_GETCRIMINALLIST, 0),
 };
 #undef PAGE
 #undef ROW

@@ -131,4 +131,19 @@ TEST_F(GovernmentRequest, OnePolicyADayAndTheAnswerSaysSo) {
     EXPECT_EQ(Session4().size(), 2u);
 }
 
+TEST_F(GovernmentRequest, TheMinistriesListsReachTheirReaders) {
+    citizen->TakeSent();
+    Send(kCitizenId, GAMEMSG_REQUEST_HOZO_LIST1, {});
+    EXPECT_TRUE(citizen->TakeSent().empty()) << "the applicants are the Hozo's";
+    for (UI16 type : {GAMEMSG_REQUEST_HOZO_LIST2, GAMEMSG_REQUEST_HYUNGZO_LIST1, GAMEMSG_REQUEST_HYUNGZO_LIST2})
+        Send(kCitizenId, type, {});
+    const std::vector<Bytes> out = citizen->TakeSent();
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].size(), 3209u);
+    EXPECT_EQ(out[1].size(), 429u);
+    EXPECT_EQ(out[2].size(), 3369u);
+    ASSERT_EQ(Server().DBOn(0).size(), 1u);
+    EXPECT_EQ(Server().DBOn(0)[0], Bytes({8, 0, 0, 0xD4, 0x16, 0, 0, 0})) << "the criminal list asked again";
+}
+
 }  // namespace
