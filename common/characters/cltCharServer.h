@@ -379,6 +379,11 @@ public:
     UI32 dwBonusClock = 0;
     UI32 dwThrottleClock = 0;
     UI8 bBufRequestPending = 0;
+    // The election: a vote waiting for the database's answer, and the campaign speech held.
+    UI8 bVotePending = 0;
+    UI8 bSpeaking = 0;
+    char szSpeechTitle[21] = {};
+    char szSpeechText[256] = {};
     UI32 dwSpawnClock = 0;
     SI16 siPendingTargetId = 0;
     SI32 siRewardRate = 0;

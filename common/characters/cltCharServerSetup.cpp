@@ -109,6 +109,9 @@ void cltCharServer::Init() {
     dwBonusClock = 0;
     dwThrottleClock = 0;
     bBufRequestPending = 0;
+    bVotePending = bSpeaking = 0;
+    std::memset(szSpeechTitle, 0, sizeof szSpeechTitle);
+    std::memset(szSpeechText, 0, sizeof szSpeechText);
     dwSpawnClock = now - 25000;
     siPendingTargetId = 0;
     siRewardRate = 0;

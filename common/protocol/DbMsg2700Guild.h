@@ -5,6 +5,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/RecordBase.h"
 #include "platform/SystemTime.h"
 
@@ -484,3 +485,151 @@ struct sLetterGuildDungeonReward {
     SI32 siItemCount = 0;
 };
 VARDUN_WIRE_RECORD(sLetterGuildDungeonReward, 24);
+
+// ---- the guild members' requests ----
+// Each carries the asking person at 8 and, mostly, his character at 12; the head's character field
+// stays 0.
+
+constexpr UI16 DBMSG_REQUEST_GUILD_CREATEGUILD = 2700;
+constexpr UI16 DBMSG_REQUEST_GUILD_REGISTERHALL = 2702;  // the dissolution's type, its reason 0
+constexpr UI16 DBMSG_REQUEST_GUILD_JOINGUILD = 2704;
+constexpr UI16 DBMSG_REQUEST_GUILD_CONFIRMJOIN = 2706;
+constexpr UI16 DBMSG_REQUEST_GUILD_LEAVEGUILD = 2708;
+constexpr UI16 DBMSG_REQUEST_GUILD_CHANGEVILLAGE = 2710;
+constexpr UI16 DBMSG_REQUEST_GUILD_CONFIRMHALL = 2716;
+constexpr UI16 DBMSG_REQUEST_GUILD_SETSECONDMASTER = 2718;
+constexpr UI16 DBMSG_REQUEST_GUILD_GIVEMONEY = DBMSG_REQUEST_GUILD_CHANGEGUILDMONEY;
+constexpr UI16 DBMSG_REQUEST_GUILD_SETSTATUS = 2724;
+constexpr UI16 DBMSG_REQUEST_GUILD_SETHALLFEE = 2726;
+constexpr UI16 DBMSG_REQUEST_GUILD_SETMARK = 2730;
+constexpr UI16 DBMSG_REQUEST_GUILD_CHANGENAME = 2732;
+constexpr UI16 DBMSG_REQUEST_GUILD_CHANGEMASTER = 2734;
+constexpr UI16 DBMSG_REQUEST_GUILD_CLAIMMASTER = 9044;
+constexpr UI16 DBMSG_REQUEST_GUILDDUNGEON_APPLY = 2742;
+constexpr size_t kGuildRequestNameSize = 13;
+
+// The head every member request shares: the person, and his character id or unique.
+struct sDBGuildAsker {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siCharID;
+};
+VARDUN_WIRE_RECORD(sDBGuildAsker, 16);
+
+// The asker and two 32-bit values: 2706 {decision, person}, 2718 {member, appoint}, 2726 {village,
+// rate}, 2730 {guild, mark}, 2734 {guild, new master}.
+template <UI16 kType>
+struct sDBRequest_GuildTwo {
+    sDBGuildAsker clAsker;
+    SI32 siValue1;
+    SI32 siValue2;
+    sDBRequest_GuildTwo(SI32 personId, SI32 charId, SI32 v1, SI32 v2) : clAsker{{kType, sizeof *this}, personId, charId},
+        siValue1(v1), siValue2(v2) {}
+};
+// The asker and three values: 2702 {guild, village, 0}, 2710 {guild, new village, current village}.
+template <UI16 kType>
+struct sDBRequest_GuildThree {
+    sDBGuildAsker clAsker;
+    SI32 siValue1;
+    SI32 siValue2;
+    SI32 siValue3;
+    sDBRequest_GuildThree(SI32 personId, SI32 charId, SI32 v1, SI32 v2, SI32 v3)
+        : clAsker{{kType, sizeof *this}, personId, charId}, siValue1(v1), siValue2(v2), siValue3(v3) {}
+};
+using sDBRequest_Guild_ConfirmJoin = sDBRequest_GuildTwo<DBMSG_REQUEST_GUILD_CONFIRMJOIN>;
+using sDBRequest_Guild_SetSecondMaster = sDBRequest_GuildTwo<DBMSG_REQUEST_GUILD_SETSECONDMASTER>;
+using sDBRequest_Guild_SetHallFee = sDBRequest_GuildTwo<DBMSG_REQUEST_GUILD_SETHALLFEE>;
+using sDBRequest_Guild_SetMark = sDBRequest_GuildTwo<DBMSG_REQUEST_GUILD_SETMARK>;
+using sDBRequest_Guild_ChangeMaster = sDBRequest_GuildTwo<DBMSG_REQUEST_GUILD_CHANGEMASTER>;
+using sDBRequest_Guild_RegisterHall = sDBRequest_GuildThree<DBMSG_REQUEST_GUILD_REGISTERHALL>;
+using sDBRequest_Guild_ChangeVillage = sDBRequest_GuildThree<DBMSG_REQUEST_GUILD_CHANGEVILLAGE>;
+VARDUN_WIRE_RECORD(sDBRequest_Guild_ConfirmJoin, 24);
+VARDUN_WIRE_RECORD(sDBRequest_Guild_RegisterHall, 28);
+static_assert(offsetof(sDBRequest_Guild_ConfirmJoin, siValue1) == 16 &&
+              offsetof(sDBRequest_Guild_RegisterHall, siValue3) == 24);
+
+// 2700: a guild founded at a village's guild hall.
+struct sDBRequest_Guild_CreateGuild {
+    sDBGuildAsker clAsker;
+    SI32 siVillage;
+    char szName[kGuildRequestNameSize];
+    UI8 uiPad33[3];
+    UI32 uiDate;  // the current game date (cltDate word)
+    sDBRequest_Guild_CreateGuild() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_CreateGuild, 40);
+static_assert(offsetof(sDBRequest_Guild_CreateGuild, szName) == 20 && offsetof(sDBRequest_Guild_CreateGuild, uiDate) == 36);
+
+// 2704: an application, with the guild record as the server holds it.
+struct sDBRequest_Guild_JoinGuild {
+    sDBGuildAsker clAsker;
+    UI8 uiGuild[kGuildRecordBytes];
+    sDBRequest_Guild_JoinGuild() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_JoinGuild, 2456);
+
+// 2708: a member leaves.
+struct sDBRequest_Guild_LeaveGuild {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siGuildUnique;
+    sDBRequest_Guild_LeaveGuild() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_LeaveGuild, 16);
+
+// 2716: the hall chief's decision on a founding or a move, with the fees it costs.
+struct sDBRequest_Guild_ConfirmHall {
+    sDBGuildAsker clAsker;
+    SI32 siGuildUnique;
+    UI8 uiDecision;
+    UI8 uiPad21[3];
+    SI64 siFoundingFee;
+    SI64 siHallFee;
+    UI32 uiDate;
+    UI8 uiPad44[4];
+    sDBRequest_Guild_ConfirmHall() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_ConfirmHall, 48);
+static_assert(offsetof(sDBRequest_Guild_ConfirmHall, siFoundingFee) == 24 &&
+              offsetof(sDBRequest_Guild_ConfirmHall, siHallFee) == 32 && offsetof(sDBRequest_Guild_ConfirmHall, uiDate) == 40);
+
+// 2724: the master's spread of the status points.
+struct sDBRequest_Guild_SetStatus {
+    sDBGuildAsker clAsker;
+    SI32 siGuildUnique;
+    SI32 siStatus[8];
+    sDBRequest_Guild_SetStatus() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_SetStatus, 52);
+static_assert(offsetof(sDBRequest_Guild_SetStatus, siStatus) == 20);
+
+// 2732: a new name.
+struct sDBRequest_Guild_ChangeName {
+    sDBGuildAsker clAsker;
+    SI32 siGuildUnique;
+    char szName[kGuildRequestNameSize];
+    UI8 uiPad33[3];
+    sDBRequest_Guild_ChangeName() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_ChangeName, 36);
+static_assert(offsetof(sDBRequest_Guild_ChangeName, szName) == 20);
+
+// 9044: a member claims the mastership of a master absent since the given time.
+struct sDBRequest_Guild_ClaimMaster {
+    sDBGuildAsker clAsker;
+    SI32 siGuildUnique;
+    platform::SYSTEMTIME clSince;
+    sDBRequest_Guild_ClaimMaster() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_Guild_ClaimMaster, 36);
+static_assert(offsetof(sDBRequest_Guild_ClaimMaster, clSince) == 20);
+
+// 2742: a master applies for a guild dungeon.
+struct sDBRequest_GuildDungeon_Apply {
+    sDBRequest_Head clHead;
+    SI32 siGuildUnique;
+    SI32 siMap;
+    SI32 siCharID;
+    sDBRequest_GuildDungeon_Apply() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GuildDungeon_Apply, 20);

@@ -111,6 +111,17 @@ VARDUN_WIRE_RECORD(sDBResponse_GetAccountLetter, 544);
 static_assert(offsetof(sDBResponse_GetAccountLetter, szAccount) == 12 &&
               offsetof(sDBResponse_GetAccountLetter, uiLetter) == 32);
 
+// 5108: a person's vote, counted by the database.
+struct sDBRequest_VoteKing {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVoterCharID;
+    SI32 siCandidate;
+    sDBRequest_VoteKing(SI32 personId, SI32 charId, SI32 candidate)
+        : clHead(5108, sizeof *this), siPersonID(personId), siVoterCharID(charId), siCandidate(candidate) {}
+};
+VARDUN_WIRE_RECORD(sDBRequest_VoteKing, 20);
+
 // 5109: the voter (person and character) and the candidate voted for.
 struct sDBResponse_Vote {
     sDBRequest_Head clHead;

@@ -7,6 +7,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/RecordBase.h"
 #include "common/records/TupleRecords.h"
@@ -187,3 +188,68 @@ struct sDBResponse_MinisterActionDone {
 };
 VARDUN_WIRE_RECORD(sDBResponse_MinisterActionDone, 20);
 static_assert(offsetof(sDBResponse_MinisterActionDone, siValue) == 16);
+
+// ---- the government's requests ----
+constexpr UI16 DBMSG_REQUEST_SETBYUNGZOTEXT = 5816;
+constexpr UI16 DBMSG_REQUEST_GETHYUNGZOCRIMINALLIST = 5844;  // header only: the list again
+constexpr UI16 DBMSG_REQUEST_GETMINISTRYLIST = 5848;
+constexpr UI16 DBMSG_REQUEST_APPOINTMINISTER = 5854;
+constexpr UI16 DBMSG_REQUEST_SETHOZORATE = 5866;
+constexpr UI16 DBMSG_REQUEST_SETVARDUNPOLICY = 5870;
+constexpr UI32 kMinisterTextSize = 256;
+constexpr UI32 kMinisterNameSize = 20;
+constexpr SI32 kMinistryListValue = 100;
+
+// 5816: the defence minister's text (the head's character field: the sender).
+struct sDBRequest_SetByungzoText {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    char szText[kMinisterTextSize];
+    SI32 siValue;
+    sDBRequest_SetByungzoText() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetByungzoText, 272);
+static_assert(offsetof(sDBRequest_SetByungzoText, szText) == 12 && offsetof(sDBRequest_SetByungzoText, siValue) == 268);
+
+// 5848 {person, value, 100} and 5866 {person, rate, today's game day}: three 32-bit values.
+template <UI16 kType>
+struct sDBRequest_MinistryThree {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siValue1;
+    SI32 siValue2;
+    sDBRequest_MinistryThree(UI16 charId, SI32 personId, SI32 v1, SI32 v2)
+        : clHead(kType, sizeof *this), siPersonID(personId), siValue1(v1), siValue2(v2) {
+        clHead.usCharID = charId;
+    }
+};
+using sDBRequest_GetMinistryList = sDBRequest_MinistryThree<DBMSG_REQUEST_GETMINISTRYLIST>;
+using sDBRequest_SetHozoRate = sDBRequest_MinistryThree<DBMSG_REQUEST_SETHOZORATE>;
+VARDUN_WIRE_RECORD(sDBRequest_GetMinistryList, 20);
+
+// 5854: a post (in the head's character field) given to a name, or emptied with day 0.
+struct sDBRequest_AppointMinister {
+    sDBRequest_Head clHead;
+    SI32 siRulerID;
+    char szName[kMinisterNameSize];
+    UI8 uiZero;
+    UI8 uiPad33[3];
+    SI32 siDay;
+    sDBRequest_AppointMinister() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_AppointMinister, 40);
+static_assert(offsetof(sDBRequest_AppointMinister, szName) == 12 && offsetof(sDBRequest_AppointMinister, siDay) == 36);
+
+// 5870: the ruler's two policy hours and the local date they are set on.
+struct sDBRequest_SetVardunPolicy {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siHour[2];
+    SI16 siYear;
+    SI16 siMonth;
+    SI16 siDay;
+    UI8 uiPad22[2];
+    sDBRequest_SetVardunPolicy() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetVardunPolicy, 24);
+static_assert(offsetof(sDBRequest_SetVardunPolicy, siHour) == 12 && offsetof(sDBRequest_SetVardunPolicy, siYear) == 16);

@@ -8,6 +8,7 @@
 
 constexpr UI16 GAMEMSG_REQUEST_GUILDWAR_APPLY = 2950;
 constexpr UI16 GAMEMSG_REQUEST_GUILDWAR_ANSWER = 2952;
+constexpr UI16 GAMEMSG_REQUEST_GUILDWAR_RESERVE = 2935;  // the room; a direct reservation
 constexpr size_t kGuildWarNameSize = 13;  // twelve characters and the terminator
 
 // 2950: the room, the free slot chosen and the guild to fight.

@@ -5,6 +5,8 @@
 constexpr UI16 GAMEMSG_REQUEST_BALLOTBOX = 6220;   // header only
 constexpr UI16 kStatusRequest6229 = 6229;          // a char unique, 16 bits
 constexpr UI16 GAMEMSG_REQUEST_POLLINGGATE = 6233; // header only
+constexpr UI16 GAMEMSG_REQUEST_ELECTIONSTUMP_START = 6225;  // the title (21 bytes) and the text (256)
+constexpr UI16 GAMEMSG_REQUEST_ELECTIONSTUMP_END = 6227;    // header only
 
 #include <cstddef>
 #include <cstring>

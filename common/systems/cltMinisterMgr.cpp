@@ -66,6 +66,8 @@ bool cltMinisterBase::SetInfoResult(const UI8* record) {
     return true;
 }
 
+void cltMinisterBase::SetInfo(const UI8*, SI32) { ++siSetRequests; }
+
 bool cltMinisterBase::SendInfo(SI32 charId) const {
     cltCharManager* chars = MainManager<cltCharManager>();
     cltCharServer* c = chars && chars->IsLiveCharId(charId) ? chars->GetCharServer(charId) : nullptr;

@@ -49,6 +49,10 @@ public:
     bool IsHolder(SI32 personId) const;
     // Whether an information record has come from the database.
     bool HasInfo() const { return bInfo; }
+    // A minister's set request (the whole message) from the sender. The ministries' own checks and
+    // database requests are not built yet: the request is only counted.
+    virtual void SetInfo(const UI8* msg, SI32 senderId);
+    SI32 GetSetRequests() const { return siSetRequests; }
     const sMinisterHead& GetHead() const { return *static_cast<const sMinisterHead*>(InfoRecord()); }
 
 protected:
@@ -62,6 +66,7 @@ protected:
 private:
     bool TakeInfo(const UI8* record);
     SI32 siIndex;
+    SI32 siSetRequests = 0;
     UI16 uiGetRequest;
     UI16 uiInfoMessage;
     bool bInfo = false;
@@ -111,6 +116,8 @@ public:
     static constexpr SI32 kMaxShopLimit = 40;
     cltHozo();
     SI32 GetResidentLimit() const { return clInfo.siResidentLimit; }
+    // The game date of the last rate setting, stamped when it goes to the database.
+    UI32 uiRateDate = 0;
     // Personal shops a village allows, 0..40.
     SI32 GetShopLimit() const { return clInfo.siShopLimit; }
 
@@ -176,7 +183,14 @@ public:
 
 class cltVardun final : public cltMinisterOf<sVardunInfo> {
 public:
+    static constexpr SI32 kPosts = 8;  // government posts 1..7
     cltVardun();
+    // The office's own record of its decisions, stamped when they go to the database: the game day
+    // of each post's last appointment (posts 2..7), the policy hours and the local date (year,
+    // month, day) they were last set.
+    SI32 siAppointDay[kPosts] = {};
+    SI16 siPolicyHour[2] = {};
+    SI16 siPolicyDate[3] = {};
 };
 
 class cltMinisterMgr : public cltMinisterQueries {

@@ -46,6 +46,10 @@
 #include "server/requests/SummonMarketRequests.h"
 #include "server/requests/MarketRequests.h"
 #include "server/requests/StockRequests.h"
+#include "server/requests/GuildRequests.h"
+#include "server/requests/GuildWarRequests.h"
+#include "server/requests/GovernmentRequests.h"
+#include "server/requests/ElectionRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -148,6 +152,10 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(SummonMarketRequestRows());
     ServerRequestFamilies().Register(MarketRequestRows());
     ServerRequestFamilies().Register(StockRequestRows());
+    ServerRequestFamilies().Register(GuildRequestRows());
+    ServerRequestFamilies().Register(GuildWarRequestRows());
+    ServerRequestFamilies().Register(GovernmentRequestRows());
+    ServerRequestFamilies().Register(ElectionRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -17,6 +17,7 @@ void cltServer::LeaveServerLists(SI32 charId, SI32 personId, SI32 partyIndex) {
     if (partyIndex >= 1)
         if (cltPartyManager* parties = MainManager<cltPartyManager>(this)) parties->LeaveParty(personId, partyIndex);
     if (cltPrivateTradeManager* trades = MainManager<cltPrivateTradeManager>(this)) trades->EndTrade(personId);
+    if (pclPendingOffers) pclPendingOffers->OnPersonLeave(personId);
 }
 
 void cltServer::SaveAllQuests(SI32 personId, const cltPersonQuestInfo& quests) {

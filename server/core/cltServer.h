@@ -36,6 +36,13 @@ class NSectorGrid;
 class cltServerFrame;
 class NSessionPool;
 
+// State of the request families kept for the server's life that must hear of a person's leave.
+class cltLeaveListener {
+public:
+    virtual ~cltLeaveListener() = default;
+    virtual void OnPersonLeave(SI32 personId) = 0;
+};
+
 // The server's daily statistics, the 144 bytes the database manager keeps (answer 9003 fills them
 // whole). The first member is the NPC trade's money.
 struct cltServerStatistics {
@@ -277,6 +284,8 @@ public:
     // the hashes emptied, the counts of log-outs, marked persons and connections kept.
     bool IsGuildKnown(SI32 guildUnique) override;
     void LeaveServerLists(SI32 charId, SI32 personId, SI32 partyIndex) override;
+    // The offers waiting for an answer (the request families create it on first use).
+    std::unique_ptr<cltLeaveListener> pclPendingOffers;
     void SaveAllQuests(SI32 personId, const cltPersonQuestInfo& quests) override;
     void RemoveLoginHashes(const char* name, SI32 personId) override { RemoveHashes(name, personId); }
     void CountLogout(bool asked) override { ++siLogouts[asked ? 1 : 0]; }
@@ -434,6 +443,7 @@ public:
     cltKeyRecordCache clKeyRecordCache;
     UI8 uiServerOption[32] = {};
     UI8 uiGuildWarSwitch = 0;
+    UI8 uiStateBytes[6] = {};  // [0]: the government lock (1: the ministers may not change their pages)
     UI8 bElectionStump = 0;
     UI8 uiShopsAllowed = 1;
     UI8 uiTradeServerOpen = 0;

@@ -43,10 +43,11 @@ void CopyName(char (&out)[kFriendNameSize], const char* name) {
 // 5109: the vote is stored; a vote for a listed candidate is answered and gets its gift.
 void DoMsg_DBMSG_RESPONSE_VOTE(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_Vote>(record);
+    cltCharServer* voter = r.siVoterCharID >= 1 ? DBCharOfPerson(server, r.siVoterCharID, r.siPersonID) : nullptr;
+    // any answer ends the wait, so that a refused vote may be cast again
+    if (voter) voter->bVotePending = 0;
     if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
-    if (r.siCandidate < 1 || r.siCandidate > kVoteCandidateCount || r.siVoterCharID < 1) return;
-    cltCharServer* voter = DBCharOfPerson(server, r.siVoterCharID, r.siPersonID);
-    if (!voter || !voter->GetPersonInfo()) return;
+    if (r.siCandidate < 1 || r.siCandidate > kVoteCandidateCount || !voter || !voter->GetPersonInfo()) return;
     voter->GetPersonInfo()->clBI.SetVote(r.siCandidate);
     const sVoteCandidate* candidate = FindCandidate(server, r.siCandidate);
     if (!candidate) return;

@@ -1955,7 +1955,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"stocksell", Cat({{0x18, 0x05}, {0, 0, 1, 0}, Bytes(4, 0), {100, 0, 0, 0, 0, 0, 0, 0}, {30, 0, 0, 0}, Bytes(92, 0), {9, 0, 0, 0}, Bytes(4, 0)})},
                           {"stockbuy", Cat({{0x19, 0x05}, {0, 0, 1, 0}, Bytes(4, 0), {100, 0, 0, 0, 0, 0, 0, 0}, {0xE9, 3, 0, 0}, Bytes(92, 0), {9, 0, 0, 0}, Bytes(4, 0)})},
                           {"stockdistribution", Cat({{0x26, 0x05}, {0, 0, 0, 0}, {9, 0, 0, 0}, {100, 0, 0, 0}, Bytes(4, 0), {1, 0, 0, 0, 0, 0, 0, 0}})},
-                          {"stockexchange", Cat({{0x2C, 0x05}, {9, 0, 0, 0}, {200, 0, 0, 0}, {3, 0, 0, 0}, Bytes(40, 'p')})}};
+                          {"stockexchange", Cat({{0x2C, 0x05}, {9, 0, 0, 0}, {200, 0, 0, 0}, {3, 0, 0, 0}, Bytes(40, 'p')})},
+                          // a guild's status points: a negative value beside a large one, and cut short
+                          {"guildstatus", Cat({{0x6C, 0x0B}, {10, 0, 0, 0, 0xFB, 0xFF, 0xFF, 0xFF}, Bytes(24, 0)})},
+                          {"guildstatusshort", Cat({{0x6C, 0x0B}, Bytes(31, 1)})},
+                          // a guild war's consent with unended names, and a vote for candidates 20 and -1
+                          {"guildwarconsent", Cat({{0x88, 0x0B}, {1, 0, 0, 0, 4, 0, 0, 0, 47, 0, 0, 0, 1, 0, 0, 0},
+                                                   Bytes(16, 'h'), {2, 0, 0, 0}, Bytes(16, 'a')})},
+                          {"votekingvote", Cat({{0x4E, 0x18}, {20, 0}})},
+                          {"votekingvotenegative", Cat({{0x4E, 0x18}, {0xFF, 0xFF}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

@@ -1,0 +1,39 @@
+#pragma once
+// Offers one person makes another that wait for the other's answer: one per pair and kind, each
+// with its key (what was offered) and an expiry on the loop clock. The answer, the expiry or
+// either side's leave ends an offer.
+#include <array>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+#include "server/core/cltServer.h"
+
+constexpr SI32 kOfferGuildWar = 1;
+
+using sOfferKey = std::array<SI32, 4>;
+
+class cltPendingOffers : public cltLeaveListener {
+public:
+    struct sOffer {
+        SI32 siInviter;
+        SI32 siInvitee;
+        SI32 siKind;
+        sOfferKey clKey;
+        UI32 uiExpiry;
+    };
+
+    // Replaces the pair's offer of the kind.
+    void Offer(SI32 inviter, SI32 invitee, SI32 kind, const sOfferKey& key, UI32 now, UI32 lifeMs);
+    // The invitee's answer: true when that very offer waits and has not expired; it ends then, as
+    // an expired one does. An answer naming another key leaves the offer waiting.
+    bool Take(SI32 inviter, SI32 invitee, SI32 kind, const sOfferKey& key, UI32 now);
+    bool IsPending(SI32 inviter, SI32 invitee, SI32 kind, UI32 now) const;
+    void OnPersonLeave(SI32 personId) override;
+    size_t Count() const { return clOffers.size(); }
+
+private:
+    std::vector<sOffer> clOffers;
+};
+
+// The server's registry, made on first use.
+cltPendingOffers& PendingOffers(cltServer* server);
