@@ -463,3 +463,102 @@ struct sLetterRented {
     SI16 siHouseIndex = 0;
 };
 VARDUN_WIRE_RECORD(sLetterRented, 8);
+
+// ---- the rental requests the house, land and mine structures share (their type set by kind) ----
+constexpr UI16 DBMSG_REQUEST_HOUSE_SETCONTRACT = 1500;
+constexpr UI16 DBMSG_REQUEST_MANYHOUSEUNIT = 1502;
+constexpr UI16 DBMSG_REQUEST_HOUSE_APPLY = 1506;
+constexpr UI16 DBMSG_REQUEST_HOUSE_CANCELAPPLY = 1508;
+constexpr UI16 DBMSG_REQUEST_HOUSE_RENTOUT = 1510;
+constexpr UI16 DBMSG_REQUEST_HOUSE_DELETEAPPLYER = 1520;
+
+// The head every rental request has: the asking character at 6.
+struct sDBRentRequestHead {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+
+    // Zeroes the whole record it heads, then sets the header.
+    template <class R>
+    static void Start(R* record, UI16 type, UI16 charId) {
+        ZeroRecord(record);
+        record->clHead.clHeader.uiSize = sizeof *record;
+        record->clHead.clHeader.uiType = type;
+        record->clHead.usCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRentRequestHead, 8);
+
+// New contract conditions of a village's structure, and the day they were set.
+struct sDBRequest_RentSetContract {
+    sDBRentRequestHead clHead;
+    SI32 siVillage;
+    UI8 uiPad12[4];
+    cltRentContract clContract;
+    cltDate clToday;
+    UI8 uiPad36[4];
+
+    sDBRequest_RentSetContract(UI16 type, UI16 charId) { sDBRentRequestHead::Start(this, type, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RentSetContract, 40);
+static_assert(offsetof(sDBRequest_RentSetContract, clContract) == 16 && offsetof(sDBRequest_RentSetContract, clToday) == 32);
+
+// An application under the contract the person asked for.
+struct sDBRequest_RentApply {
+    sDBRentRequestHead clHead;
+    SI32 siVillage;
+    SI32 siPersonID;
+    cltRentContract clContract;
+
+    sDBRequest_RentApply(UI16 type, UI16 charId) { sDBRentRequestHead::Start(this, type, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RentApply, 32);
+static_assert(offsetof(sDBRequest_RentApply, siPersonID) == 12 && offsetof(sDBRequest_RentApply, clContract) == 16);
+
+// An application withdrawn.
+struct sDBRequest_RentCancelApply {
+    sDBRentRequestHead clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+
+    sDBRequest_RentCancelApply(UI16 type, UI16 charId) { sDBRentRequestHead::Start(this, type, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RentCancelApply, 16);
+
+// A unit rented to an applicant under the offered conditions dated today. The house puts the village
+// first, the land and the mine the applicant.
+struct sDBRequest_RentOut {
+    sDBRentRequestHead clHead;
+    SI32 siFirst;
+    SI32 siSecond;
+    SI32 siIndex;
+    UI8 uiPad20[4];
+    cltRentContract clContract;
+
+    sDBRequest_RentOut(UI16 type, UI16 charId) { sDBRentRequestHead::Start(this, type, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RentOut, 40);
+static_assert(offsetof(sDBRequest_RentOut, siIndex) == 16 && offsetof(sDBRequest_RentOut, clContract) == 24);
+
+// An applicant place emptied by the chief.
+struct sDBRequest_RentDeleteApplyer {
+    sDBRentRequestHead clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+    SI32 siPlace;
+
+    sDBRequest_RentDeleteApplyer(UI16 type, UI16 charId) { sDBRentRequestHead::Start(this, type, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RentDeleteApplyer, 20);
+
+// 1502: a village's houses asked for again.
+struct sDBRequest_ManyHouseUnit {
+    sDBRentRequestHead clHead;
+    SI32 siVillage;
+
+    explicit sDBRequest_ManyHouseUnit(SI32 village) {
+        sDBRentRequestHead::Start(this, DBMSG_REQUEST_MANYHOUSEUNIT, 0);
+        siVillage = village;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_ManyHouseUnit, 12);

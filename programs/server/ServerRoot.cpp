@@ -61,6 +61,7 @@
 #include "server/dbhandlers/DismantleDBHandlers.h"
 #include "server/dbhandlers/ServerEventDBHandlers.h"
 #include "server/dbhandlers/GMDBHandlers.h"
+#include "server/requests/RentalRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -126,6 +127,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(ChatRequestRows());
     ServerRequestFamilies().Register(ActionRequestRows());
     ServerRequestFamilies().Register(SettingRequestRows());
+    ServerRequestFamilies().Register(RentalRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
