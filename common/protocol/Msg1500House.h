@@ -4,6 +4,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
 
 // The house lists of the open village: renters, contracts, applicants (header, SI32 village).
 constexpr UI16 GAMEMSG_REQUEST_HOUSE_UNITLIST = 1501;
@@ -49,3 +50,37 @@ struct sHousePlace {
     SI32 siHouseIndex;
 };
 VARDUN_WIRE_RECORD(sHousePlace, 8);
+
+// The store room's, stables' and second-hand shop's requests (1512, 1514, 1515, 7232 and 7234 above).
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_BUILDSTABLE = 1518;       // village, house, SI16 place at 8
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_PUTHORSE = 1520;          // village, house, SI16 type at 10, UI16 place at 12
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_TAKEHORSE = 1522;         // village, house, SI16 place at 8, SI16 type at 10
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_BUILDSECONDHAND = 1526;   // sHousePlace
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_DISMANTLEPREVIEW = 1528;  // cltItem
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_DISMANTLE = 1530;         // sHouseDismantle
+constexpr UI16 GAMEMSG_RESPONSE_HOUSE_DISMANTLEPREVIEW = 1529;
+constexpr UI16 GAMEMSG_RESPONSE_HOUSE_RENTFEE = 7233;
+
+// 1514 and 1515: an item with its count moved between an inventory slot (1514) or a storage slot
+// (1515) and one house.
+struct sHouseItemMove {
+    SI32 siCode;
+    SI32 siSlot;
+    SI32 siPad8;
+    SI32 siVillageUnique;
+    SI32 siHouseIndex;
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sHouseItemMove, 104);
+static_assert(offsetof(sHouseItemMove, siVillageUnique) == 12 && offsetof(sHouseItemMove, clItem) == 20);
+
+// 1530: a stored item and its count to dismantle.
+struct sHouseDismantle {
+    SI32 siVillageUnique;
+    SI32 siHouseIndex;
+    SI16 siSlot;
+    UI8 uiPad10[2];
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sHouseDismantle, 96);
+static_assert(offsetof(sHouseDismantle, clItem) == 12);

@@ -62,6 +62,7 @@
 #include "server/dbhandlers/ServerEventDBHandlers.h"
 #include "server/dbhandlers/GMDBHandlers.h"
 #include "server/requests/RentalRequests.h"
+#include "server/requests/HouseStorageRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -128,6 +129,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(ActionRequestRows());
     ServerRequestFamilies().Register(SettingRequestRows());
     ServerRequestFamilies().Register(RentalRequestRows());
+    ServerRequestFamilies().Register(HouseStorageRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
