@@ -63,6 +63,7 @@
 #include "server/dbhandlers/GMDBHandlers.h"
 #include "server/requests/RentalRequests.h"
 #include "server/requests/HouseStorageRequests.h"
+#include "server/requests/FarmingRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -130,6 +131,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(SettingRequestRows());
     ServerRequestFamilies().Register(RentalRequestRows());
     ServerRequestFamilies().Register(HouseStorageRequestRows());
+    ServerRequestFamilies().Register(FarmingRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
