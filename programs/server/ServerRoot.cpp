@@ -64,6 +64,7 @@
 #include "server/requests/RentalRequests.h"
 #include "server/requests/HouseStorageRequests.h"
 #include "server/requests/FarmingRequests.h"
+#include "server/requests/PartyHallRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -132,6 +133,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(RentalRequestRows());
     ServerRequestFamilies().Register(HouseStorageRequestRows());
     ServerRequestFamilies().Register(FarmingRequestRows());
+    ServerRequestFamilies().Register(PartyHallRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
