@@ -95,6 +95,7 @@ constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_RESERVE = 2600;        // date, hour, m
 constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_ADDMENU = 2604;        // SI16 unique, SI16 count
 constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_PUTITEM = 2608;        // SI16 slot, SI16 unique, SI16 count
 constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_SERVEMENU = 2612;      // SI32 place, SI32 unique, SI32 count
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_NOTICE = 2614;         // the text from 2
 constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_RESERVELIST = 2617;    // none read
 constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_RESERVEHALL = 2619;    // sPartyHallReserveHall
 constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_ENTER = 2623;          // SI16 hall

@@ -2,12 +2,16 @@
 
 #include <cstring>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "NLib/NTextMgr.h"
 #include "NLib/NDate.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg2400Feast.h"
+#include "common/protocol/Msg0100Connection.h"
+#include "common/protocol/Msg0100Notice.h"
 #include "common/protocol/Msg1500HouseBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltFeastManager.h"
@@ -28,6 +32,7 @@ constexpr SI32 kReserveMoneyKind = 1;
 constexpr SI32 kWarpReason = 1024;
 constexpr SI32 kExitMap = 158, kExitCorner = 12, kExitSpread = 5;
 constexpr SI32 kGiftSource = 28;
+constexpr SI32 kNoticeTitle = 6134;
 constexpr SI16 kEntranceAll = 1, kEntranceVillage = 2, kEntranceGuild = 3, kEntranceAdmission = 4;
 
 struct sMenuPlace {
@@ -407,6 +412,30 @@ void DoMsg_GAMEMSG_REQUEST_PARTYHALL_GIFT(cltServer* s, const UI8* msg, SI32 id)
     c->GiveRandItem(unique, 1, kGiftSource, 0);
 }
 
+// The party notice comes only from a host: under switch 99 of the hall party he stands in, to that
+// map; otherwise of his village's running feast, to the village's maps.
+void DoMsg_GAMEMSG_REQUEST_PARTYHALL_NOTICE(cltServer* s, const UI8* msg, SI32 id) {
+    cltCharServer* c = PassRequestTests(s, id, {});
+    cltFeastManager* halls = Feasts(s);
+    if (!c || !halls) return;
+    char text[sChatNoticeInfo::kTextMax + 1];
+    CopyBodyText(msg, 2, sizeof text, text, sizeof text);
+    sChatNoticeInfo notice;
+    notice.Set(GetTxtFromMgr(kNoticeTitle), text, true);
+    cltMsg out(GAMEMSG_RESPONSE_NAMED_LINE, notice.BodySize(), notice.Body());
+    if (s->IsCountrySwitch(Switch_PartyHall)) {
+        const SI32 map = c->GetMapIndex();
+        if (!cltFeastManager::IsPartyHallMap(map) ||
+            ReservationNow(s, *halls, map - cltFeastManager::kFirstHallMap).siHostPersonID != c->GetPersonID())
+            return;
+        for (SI32 to = 1; to < MAX_PERSON_NUMBER; ++to)
+            if (cltCharServer* p = GetRequestSender(s, to); p && p->GetMapIndex() == map) p->SendNetMsg(out);
+        return;
+    }
+    const sFeastSender f = FeastSender(s, id, eFeastRole::Host);
+    if (f.c) c->GetCharManager()->SendMsgToMapTypeChars(out, f.village);
+}
+
 #define ROW(type, body) {type, "DoMsg_" #type, &DoMsg_##type, body}
 const sServerRequestRow kRows[] = {
     ROW(GAMEMSG_REQUEST_PARTYHALL_RESERVE, 138),
@@ -422,6 +451,7 @@ const sServerRequestRow kRows[] = {
     ROW(GAMEMSG_REQUEST_PARTYHALL_CANCELRESERVATION, 0),
     ROW(GAMEMSG_REQUEST_PARTYHALL_EXIT, 0),
     ROW(GAMEMSG_REQUEST_PARTYHALL_ADMIT, 4),
+    ROW(GAMEMSG_REQUEST_PARTYHALL_NOTICE, 3),
 };
 #undef ROW
 

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "common/protocol/Msg0100Connection.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg2400Feast.h"
@@ -232,6 +234,23 @@ TEST_F(PartyHallRequest, AGiftComesFromTheHostsListToAGuestWithoutOne) {
     guest->character.GetPersonInfo()->clCharItem.clItem[30] = cltItem{};
     Send(kGuest, GAMEMSG_REQUEST_PARTYHALL_GIFT, cake);
     EXPECT_EQ(DBCount(), 1u);
+}
+
+TEST_F(PartyHallRequest, OnlyTheHostSendsThePartyNotice) {
+    const Bytes body = BodyBuilder(20).Text(2, "Dance!").bytes;
+    Feast().siState = FEAST_RUNNING;
+    Feast().siHostPersonID = kChiefPerson;
+    Send(kGuest, GAMEMSG_REQUEST_PARTYHALL_NOTICE, body);
+    EXPECT_TRUE(guest->TakeSent().empty());
+    Send(kChief, GAMEMSG_REQUEST_PARTYHALL_NOTICE, body);
+    const auto sent = guest->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_NAMED_LINE);
+    // under the hall switch, nobody outside a hall party he hosts
+    server->SetCountrySwitch(Switch_PartyHall, true);
+    chief->TakeSent();
+    Send(kChief, GAMEMSG_REQUEST_PARTYHALL_NOTICE, body);
+    EXPECT_TRUE(guest->TakeSent().empty() && chief->TakeSent().empty());
 }
 
 }  // namespace
