@@ -1,6 +1,7 @@
 #include "server/requests/HouseStorageRequests.h"
 
 #include <cstring>
+#include <optional>
 
 #include "NLib/Managers.h"
 #include "common/characters/cltCharServer.h"
@@ -81,12 +82,22 @@ void DoMsg_GAMEMSG_REQUEST_HOUSE_ENTER(cltServer* s, const UI8* msg, SI32 id) {
     c->SendNetMsg(out);
 }
 
-void DoMsg_GAMEMSG_REQUEST_HOUSE_PUTITEM(cltServer* s, const UI8* msg, SI32 id) {
-    if (s->siDBDelay > kMaxDBDelayMs) return;
+// An item request's sender while the database answers within 3,000 ms, standing in a village; the
+// pending item changes are sent first.
+std::optional<cltSlotGuard> ItemMover(cltServer* s, SI32 id) {
+    if (s->siDBDelay > kMaxDBDelayMs) return std::nullopt;
     cltCharServer* c = PassRequestTests(s, id, {});
-    if (!c || !IsVillage(RequestSenderVillage(s, *c))) return;
-    cltSlotGuard guard(s, *c);
-    guard.Flush();
+    if (!c || !IsVillage(RequestSenderVillage(s, *c))) return std::nullopt;
+    std::optional<cltSlotGuard> guard(std::in_place, s, *c);
+    guard->Flush();
+    return guard;
+}
+
+void DoMsg_GAMEMSG_REQUEST_HOUSE_PUTITEM(cltServer* s, const UI8* msg, SI32 id) {
+    std::optional<cltSlotGuard> mover = ItemMover(s, id);
+    if (!mover) return;
+    cltSlotGuard& guard = *mover;
+    cltCharServer* c = &guard.Sender();
     const sHouseItemMove body = MsgValue<sHouseItemMove>(msg, kPacketHeaderSize);
     if (!cltSlotGuard::IsSlot(body.siSlot)) return;
     cltItem held = guard.Item(body.siSlot);
@@ -126,11 +137,10 @@ void DoMsg_GAMEMSG_REQUEST_HOUSE_PUTITEM(cltServer* s, const UI8* msg, SI32 id) 
 }
 
 void DoMsg_GAMEMSG_REQUEST_HOUSE_TAKEITEM(cltServer* s, const UI8* msg, SI32 id) {
-    if (s->siDBDelay > kMaxDBDelayMs) return;
-    cltCharServer* c = PassRequestTests(s, id, {});
-    if (!c || !IsVillage(RequestSenderVillage(s, *c))) return;
-    cltSlotGuard guard(s, *c);
-    guard.Flush();
+    std::optional<cltSlotGuard> mover = ItemMover(s, id);
+    if (!mover) return;
+    cltSlotGuard& guard = *mover;
+    cltCharServer* c = &guard.Sender();
     const sHouseItemMove body = MsgValue<sHouseItemMove>(msg, kPacketHeaderSize);
     cltHouseRecord* house = RentedHouse(s, *c, body.siVillageUnique, body.siHouseIndex);
     if (!house || body.siSlot < 0 || body.siSlot >= cltHouseStorage::kItems) return;
