@@ -52,7 +52,12 @@ static_assert(offsetof(sDBRequest_SetHealth, siPersonID) == 8 && offsetof(sDBReq
 #include "common/protocol/DbMsg1500House.h"  // StartDBRequest
 
 constexpr UI16 DBMSG_REQUEST_PARTYHALL_RESERVE = 2400;
+constexpr UI16 DBMSG_REQUEST_PARTYHALL_SETFEE = 2406;
 constexpr UI16 DBMSG_REQUEST_PARTYHALL_ADDMENU = 2408;
+constexpr UI16 DBMSG_REQUEST_PARTYHALL_DELMENU = 2410;
+constexpr UI16 DBMSG_REQUEST_PARTYHALL_TAKEITEM = 2414;
+constexpr UI16 DBMSG_REQUEST_PARTYHALL_FIREWORKS = 2418;
+constexpr UI16 DBMSG_REQUEST_PARTYHALL_CHANGERESERVATION = 2422;
 constexpr UI16 DBMSG_REQUEST_PARTYHALL_PUTITEM = 2412;
 constexpr UI16 DBMSG_REQUEST_PARTYHALL_SERVEMENU = 2416;
 constexpr UI16 DBMSG_REQUEST_PARTYHALL_RESERVEHALL = 2420;
@@ -178,3 +183,72 @@ struct sDBRequest_PartyHallCancelReservation {
 };
 VARDUN_WIRE_RECORD(sDBRequest_PartyHallCancelReservation, 32);
 static_assert(offsetof(sDBRequest_PartyHallCancelReservation, clNow) == 14);
+
+// 2406: the feast's fee as its two 32-bit words.
+struct sDBRequest_PartyHallSetFee {
+    sDBRequest_Head clHead;
+    SI32 siVillage;
+    UI8 uiPad12[4];
+    SI32 siFeeLow;
+    SI32 siFeeHigh;
+
+    explicit sDBRequest_PartyHallSetFee(UI16 charId) { StartDBRequest(this, DBMSG_REQUEST_PARTYHALL_SETFEE, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PartyHallSetFee, 24);
+static_assert(offsetof(sDBRequest_PartyHallSetFee, siFeeLow) == 16);
+
+// 2410: a menu place emptied.
+struct sDBRequest_PartyHallDelMenu {
+    sDBRequest_Head clHead;
+    SI32 siVillage;
+    SI32 siPlace;
+
+    explicit sDBRequest_PartyHallDelMenu(UI16 charId) { StartDBRequest(this, DBMSG_REQUEST_PARTYHALL_DELMENU, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PartyHallDelMenu, 16);
+
+// 2414: stock taken into an inventory slot.
+struct sDBRequest_PartyHallTakeItem {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+    SI16 siEntry;
+    SI16 siItemUnique;
+    SI16 siCount;
+    SI16 siInvSlot;
+
+    explicit sDBRequest_PartyHallTakeItem(UI16 charId) { StartDBRequest(this, DBMSG_REQUEST_PARTYHALL_TAKEITEM, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PartyHallTakeItem, 24);
+static_assert(offsetof(sDBRequest_PartyHallTakeItem, siInvSlot) == 22);
+
+// 2418: fireworks at the feast from an inventory slot.
+struct sDBRequest_PartyHallFireworks {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+    SI16 siSlot;
+    UI8 uiPad18[2];
+    cltItem clItem;
+    SI16 siEffect;
+    UI8 uiPad106[2];
+
+    explicit sDBRequest_PartyHallFireworks(UI16 charId) { StartDBRequest(this, DBMSG_REQUEST_PARTYHALL_FIREWORKS, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PartyHallFireworks, 108);
+static_assert(offsetof(sDBRequest_PartyHallFireworks, clItem) == 20 && offsetof(sDBRequest_PartyHallFireworks, siEffect) == 104);
+
+// 2422: a hall reservation changed; the body's values pass through.
+struct sDBRequest_PartyHallChangeReservation {
+    sDBRequest_Head clHead;
+    SI16 siHall;
+    UI16 uiTime[8];
+    SI16 siValue[4];  // the body's byte at 8, its values at 6, 0 and 2
+
+    explicit sDBRequest_PartyHallChangeReservation(UI16 charId) {
+        StartDBRequest(this, DBMSG_REQUEST_PARTYHALL_CHANGERESERVATION, charId);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PartyHallChangeReservation, 34);
+static_assert(offsetof(sDBRequest_PartyHallChangeReservation, uiTime) == 10 &&
+              offsetof(sDBRequest_PartyHallChangeReservation, siValue) == 26);

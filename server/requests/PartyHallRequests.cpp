@@ -9,6 +9,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg2400Feast.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Notice.h"
@@ -33,6 +34,7 @@ constexpr SI32 kWarpReason = 1024;
 constexpr SI32 kExitMap = 158, kExitCorner = 12, kExitSpread = 5;
 constexpr SI32 kGiftSource = 28;
 constexpr SI32 kNoticeTitle = 6134;
+constexpr SI32 kFireworks = 24060;
 constexpr SI16 kEntranceAll = 1, kEntranceVillage = 2, kEntranceGuild = 3, kEntranceAdmission = 4;
 
 struct sMenuPlace {
@@ -190,6 +192,91 @@ void DoMsg_GAMEMSG_REQUEST_PARTYHALL_SERVEMENU(cltServer* s, const UI8* msg, SI3
     SendDBRequest(s, 0, &request);
 }
 
+void DoMsg_GAMEMSG_REQUEST_PARTYHALL_SETFEE(cltServer* s, const UI8* msg, SI32 id) {
+    const sFeastSender f = FeastSender(s, id, eFeastRole::Chief);
+    if (!f.c) return;
+    sDBRequest_PartyHallSetFee request(static_cast<UI16>(id));
+    request.siVillage = f.village;
+    request.siFeeLow = MsgValue<SI32>(msg, kPacketHeaderSize);
+    request.siFeeHigh = MsgValue<SI32>(msg, kPacketHeaderSize + 4);
+    SendDBRequest(s, 0, &request);
+}
+
+void DoMsg_GAMEMSG_REQUEST_PARTYHALL_DELMENU(cltServer* s, const UI8* msg, SI32 id) {
+    const sFeastSender f = FeastSender(s, id, eFeastRole::Chief);
+    const SI32 place = MsgValue<SI32>(msg, kPacketHeaderSize);
+    if (!f.c || place < 0 || place >= kMenuPlaces) return;
+    const sMenuPlace m = MenuPlace(*f.feast, place);
+    if (m.siUnique != MsgValue<SI16>(msg, kPacketHeaderSize + 4) || m.siCount != MsgValue<SI16>(msg, kPacketHeaderSize + 6))
+        return;
+    sDBRequest_PartyHallDelMenu request(static_cast<UI16>(id));
+    request.siVillage = f.village;
+    request.siPlace = place;
+    SendDBRequest(s, 0, &request);
+}
+
+void DoMsg_GAMEMSG_REQUEST_PARTYHALL_TAKEITEM(cltServer* s, const UI8* msg, SI32 id) {
+    const sFeastSender f = FeastSender(s, id, eFeastRole::Chief);
+    const SI16 entry = MsgValue<SI16>(msg, kPacketHeaderSize);
+    const SI16 unique = MsgValue<SI16>(msg, kPacketHeaderSize + 2);
+    const SI16 count = MsgValue<SI16>(msg, kPacketHeaderSize + 4);
+    if (!f.c || entry < 0 || entry >= kStockEntries || count < 1 || count > kPileLimit) return;
+    if (f.feast->siPresent[entry][0] != unique || f.feast->siPresent[entry][1] < count) return;
+    cltItem item;
+    item.InitUnique(unique);
+    item.siItemNum = count;
+    const SI32 slot = f.c->FindItemPlace(item, 1);
+    if (slot < 0) return;
+    sDBRequest_PartyHallTakeItem request(static_cast<UI16>(id));
+    request.siPersonID = f.c->GetPersonID();
+    request.siVillage = f.village;
+    request.siEntry = entry;
+    request.siItemUnique = unique;
+    request.siCount = count;
+    request.siInvSlot = static_cast<SI16>(slot);
+    SendDBRequest(s, 0, &request);
+}
+
+// The fireworks item's slot, its use counted; -1 when the sender holds none.
+SI32 UseFireworks(cltServer* s, cltCharServer& c) {
+    const SI32 slot = c.GetPersonInfo()->clCharItem.FindItemPos(kFireworks);
+    if (slot < 0) return -1;
+    if (cltItemManager* items = MainManager<cltItemManager>(s)) items->AddItemStatUseNum(kFireworks, 1);
+    return slot;
+}
+
+void DoMsg_GAMEMSG_REQUEST_PARTYHALL_FIREWORKS(cltServer* s, const UI8* msg, SI32 id) {
+    const sFeastSender f = FeastSender(s, id, eFeastRole::Host);
+    const SI32 slot = f.c ? UseFireworks(s, *f.c) : -1;
+    if (slot < 0) return;
+    sDBRequest_PartyHallFireworks request(static_cast<UI16>(id));
+    request.siPersonID = f.c->GetPersonID();
+    request.siVillage = f.village;
+    request.siSlot = static_cast<SI16>(slot);
+    request.clItem = f.c->GetPersonInfo()->clCharItem.clItem[slot];
+    request.clItem.siItemNum = 1;
+    request.siEffect = MsgValue<SI16>(msg, kPacketHeaderSize);
+    SendDBRequest(s, 0, &request);
+}
+
+void SendToMap(cltServer* s, SI32 map, cltMsg& msg) {
+    for (SI32 to = 1; to < MAX_PERSON_NUMBER; ++to)
+        if (cltCharServer* p = GetRequestSender(s, to); p && p->GetMapIndex() == map) p->SendNetMsg(msg);
+}
+
+void DoMsg_GAMEMSG_REQUEST_FIREWORKS(cltServer* s, const UI8* msg, SI32 id) {
+    cltCharServer* c = PassRequestTests(s, id, {});
+    const SI32 slot = c ? UseFireworks(s, *c) : -1;
+    if (slot < 0) return;
+    cltItem one = c->GetPersonInfo()->clCharItem.clItem[slot];
+    one.siItemNum = 1;
+    const sDBRequest_UseItem request(static_cast<UI16>(id), c->GetPersonID(), static_cast<SI16>(slot), one, 0);
+    SendDBRequest(s, 0, &request);
+    const SI16 body[3] = {MsgValue<SI16>(msg, kPacketHeaderSize), c->GetX(), c->GetY()};
+    cltMsg out(GAMEMSG_RESPONSE_FEASTEFFECT, sizeof body, body);
+    SendToMap(s, c->GetMapIndex(), out);
+}
+
 // ---- the five halls ----
 
 UI8* Reservation(cltFeastManager& halls, SI32 hall, SI32 hour) { return halls.uiReservation[hall][hour]; }
@@ -262,6 +349,23 @@ void DoMsg_GAMEMSG_REQUEST_PARTYHALL_RESERVEHALL(cltServer* s, const UI8* msg, S
     request.siValue148 = body.siValue148;
     request.siValue152 = body.siValue152;
     request.siVillage = RequestSenderVillage(s, *c);
+    SendDBRequest(s, 0, &request);
+}
+
+void DoMsg_GAMEMSG_REQUEST_PARTYHALL_CHANGERESERVATION(cltServer* s, const UI8* msg, SI32 id) {
+    cltCharServer* c = PassRequestTests(s, id, {});
+    cltFeastManager* halls = Feasts(s);
+    const SI16 hall = MsgValue<SI16>(msg, kPacketHeaderSize + 4);
+    const SI32 hour = c && halls ? halls->FindReservation(hall, c->GetPersonID()) : -1;
+    if (hour < 0 || c->GetPersonID() <= 0) return;
+    sDBRequest_PartyHallChangeReservation request(static_cast<UI16>(id));
+    request.siHall = hall;
+    const sPartyHallReservation r = halls->GetReservation(hall, hour);
+    std::memcpy(request.uiTime, &r.clTime, sizeof request.uiTime);
+    request.siValue[0] = MsgValue<UI8>(msg, kPacketHeaderSize + 8);
+    request.siValue[1] = MsgValue<SI16>(msg, kPacketHeaderSize + 6);
+    request.siValue[2] = MsgValue<SI16>(msg, kPacketHeaderSize);
+    request.siValue[3] = MsgValue<SI16>(msg, kPacketHeaderSize + 2);
     SendDBRequest(s, 0, &request);
 }
 
@@ -428,8 +532,7 @@ void DoMsg_GAMEMSG_REQUEST_PARTYHALL_NOTICE(cltServer* s, const UI8* msg, SI32 i
         if (!cltFeastManager::IsPartyHallMap(map) ||
             ReservationNow(s, *halls, map - cltFeastManager::kFirstHallMap).siHostPersonID != c->GetPersonID())
             return;
-        for (SI32 to = 1; to < MAX_PERSON_NUMBER; ++to)
-            if (cltCharServer* p = GetRequestSender(s, to); p && p->GetMapIndex() == map) p->SendNetMsg(out);
+        SendToMap(s, map, out);
         return;
     }
     const sFeastSender f = FeastSender(s, id, eFeastRole::Host);
@@ -439,7 +542,13 @@ void DoMsg_GAMEMSG_REQUEST_PARTYHALL_NOTICE(cltServer* s, const UI8* msg, SI32 i
 #define ROW(type, body) {type, "DoMsg_" #type, &DoMsg_##type, body}
 const sServerRequestRow kRows[] = {
     ROW(GAMEMSG_REQUEST_PARTYHALL_RESERVE, 138),
+    ROW(GAMEMSG_REQUEST_PARTYHALL_SETFEE, 8),
     ROW(GAMEMSG_REQUEST_PARTYHALL_ADDMENU, 4),
+    ROW(GAMEMSG_REQUEST_PARTYHALL_DELMENU, 8),
+    ROW(GAMEMSG_REQUEST_PARTYHALL_TAKEITEM, 6),
+    ROW(GAMEMSG_REQUEST_PARTYHALL_FIREWORKS, 2),
+    ROW(GAMEMSG_REQUEST_FIREWORKS, 2),
+    ROW(GAMEMSG_REQUEST_PARTYHALL_CHANGERESERVATION, 9),
     ROW(GAMEMSG_REQUEST_PARTYHALL_PUTITEM, 6),
     ROW(GAMEMSG_REQUEST_PARTYHALL_SERVEMENU, 12),
     ROW(GAMEMSG_REQUEST_PARTYHALL_RESERVELIST, 0),

@@ -236,6 +236,45 @@ TEST_F(PartyHallRequest, AGiftComesFromTheHostsListToAGuestWithoutOne) {
     EXPECT_EQ(DBCount(), 1u);
 }
 
+TEST_F(PartyHallRequest, OnlyTheHallsChiefSetsTheFeeAndTakesMenuAndStockOut) {
+    Menu(3, kCake, 2);
+    Feast().siPresent[1][0] = kWine;
+    Feast().siPresent[1][1] = 8;
+    const Bytes fee = BodyBuilder(8).Put<SI32>(0, 9000).bytes;
+    const Bytes del = BodyBuilder(8).Put<SI32>(0, 3).Put<SI16>(4, kCake).Put<SI16>(6, 2).bytes;
+    const Bytes take = BodyBuilder(6).Put<SI16>(0, 1).Put<SI16>(2, kWine).Put<SI16>(4, 8).bytes;
+    for (UI16 type : {GAMEMSG_REQUEST_PARTYHALL_SETFEE, GAMEMSG_REQUEST_PARTYHALL_DELMENU, GAMEMSG_REQUEST_PARTYHALL_TAKEITEM})
+        Send(kGuest, type, type == GAMEMSG_REQUEST_PARTYHALL_SETFEE ? fee : type == GAMEMSG_REQUEST_PARTYHALL_DELMENU ? del : take);
+    EXPECT_EQ(DBCount(), 0u);
+    Send(kChief, GAMEMSG_REQUEST_PARTYHALL_DELMENU, BodyBuilder(8).Put<SI32>(0, 3).Put<SI16>(4, kCake).Put<SI16>(6, 1).bytes);
+    Send(kChief, GAMEMSG_REQUEST_PARTYHALL_TAKEITEM, BodyBuilder(6).Put<SI16>(0, 1).Put<SI16>(2, kWine).Put<SI16>(4, 9).bytes);
+    EXPECT_EQ(DBCount(), 0u);  // another count, more than the stock
+    Send(kChief, GAMEMSG_REQUEST_PARTYHALL_SETFEE, fee);
+    Send(kChief, GAMEMSG_REQUEST_PARTYHALL_DELMENU, del);
+    Send(kChief, GAMEMSG_REQUEST_PARTYHALL_TAKEITEM, take);
+    const auto sent = Server().DBOn(0);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(At<SI32>(sent[0], 16), 9000);
+    EXPECT_EQ(At<SI32>(sent[1], 12), 3);
+    EXPECT_EQ(At<SI16>(sent[2], 22), 15);  // the first inventory slot
+}
+
+TEST_F(PartyHallRequest, FireworksAnywhereUseOneAndShowOnTheMap) {
+    Send(kGuest, GAMEMSG_REQUEST_FIREWORKS, BodyBuilder(2).Put<SI16>(0, 3).bytes);
+    EXPECT_EQ(DBCount(), 0u);
+    guest->character.GetPersonInfo()->clCharItem.clItem[18].InitUnique(24060);
+    guest->character.GetPersonInfo()->clCharItem.clItem[18].siItemNum = 4;
+    chief->TakeSent();
+    Send(kGuest, GAMEMSG_REQUEST_FIREWORKS, BodyBuilder(2).Put<SI16>(0, 3).bytes);
+    const auto db = Server().DBOn(0);
+    ASSERT_EQ(db.size(), 1u);
+    EXPECT_EQ(At<SI16>(db[0], 12), 18);
+    EXPECT_EQ(At<SI16>(db[0], 18), 1);  // one of the four
+    const auto seen = chief->TakeSent();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], Bytes({11, 0, 0, 0x38, 0x0A, 3, 0, 10, 0, 10, 0}));
+}
+
 TEST_F(PartyHallRequest, OnlyTheHostSendsThePartyNotice) {
     const Bytes body = BodyBuilder(20).Text(2, "Dance!").bytes;
     Feast().siState = FEAST_RUNNING;
