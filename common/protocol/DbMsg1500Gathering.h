@@ -282,3 +282,29 @@ struct cltGameMsgResponse_FishingResult {
     SI32 siValue204;
 };
 VARDUN_WIRE_RECORD(cltGameMsgResponse_FishingResult, 16);
+
+// 1564: a land's (13) or mine's (16) rent paid for a village until a game-clock minute; the character
+// rides at 12 and offset 6 stays zero.
+constexpr UI16 DBMSG_REQUEST_AGRICULTUREPAYMONEYFORRENTLAND = 1564;
+struct sDBRequest_AgriculturePayMoneyForRentLand {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    UI32 uiCharID;
+    SI16 siVillage;
+    SI16 siRankType;
+    UI8 uiPad20[4];
+    SI64 siPrice;
+    SI16 siItemUnique;
+    UI8 uiPad34[2];
+    UI32 uiRentEnd;
+
+    sDBRequest_AgriculturePayMoneyForRentLand() {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_AGRICULTUREPAYMONEYFORRENTLAND, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_AgriculturePayMoneyForRentLand, 40);
+static_assert(offsetof(sDBRequest_AgriculturePayMoneyForRentLand, siVillage) == 16 &&
+              offsetof(sDBRequest_AgriculturePayMoneyForRentLand, siPrice) == 24 &&
+              offsetof(sDBRequest_AgriculturePayMoneyForRentLand, siItemUnique) == 32 &&
+              offsetof(sDBRequest_AgriculturePayMoneyForRentLand, uiRentEnd) == 36);

@@ -3,6 +3,7 @@
 // stabled horse stored again and a storage item used as horse food. Zero-filled; the constructor sets
 // the header.
 #include <cstddef>
+#include <cstring>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
@@ -36,7 +37,8 @@ static_assert(offsetof(sDBRequest_HouseRent, siZero) == 6 && offsetof(sDBRequest
               offsetof(sDBRequest_HouseRent, siRent) == 16 && offsetof(sDBRequest_HouseRent, siVillage) == 24 &&
               offsetof(sDBRequest_HouseRent, siHouseIndex) == 28);
 
-// 1524: a contract ended; the name stays empty.
+// 1524: a contract ended; a renter giving the house up pays the amount and names himself, the
+// house step's end leaves both empty.
 struct sDBRequest_HouseContractEnd {
     sPacketHeader clHeader;
     UI8 uiPad5[3];
@@ -44,7 +46,7 @@ struct sDBRequest_HouseContractEnd {
     SI32 siReason;
     SI32 siVillage;
     SI32 siHouseIndex;
-    SI32 siZero[2];
+    SI64 siAmount;
     char szName[20];
     UI8 uiPad52[4];
 
@@ -463,3 +465,197 @@ struct sLetterRented {
     SI16 siHouseIndex = 0;
 };
 VARDUN_WIRE_RECORD(sLetterRented, 8);
+
+// ---- the house's, land's and mine's rental and storage requests ----
+#include "common/protocol/DbMsg5000Startup.h"  // sDBRequest_Head, sDBRequest_Value
+
+constexpr UI16 DBMSG_REQUEST_HOUSE_SETCONTRACT = 1500;
+constexpr UI16 DBMSG_REQUEST_MANYHOUSEUNIT = 1502;  // sDBRequest_Value: the village
+constexpr UI16 DBMSG_REQUEST_HOUSE_APPLY = 1506;
+constexpr UI16 DBMSG_REQUEST_HOUSE_CANCELAPPLY = 1508;
+constexpr UI16 DBMSG_REQUEST_HOUSE_RENTOUT = 1510;
+constexpr UI16 DBMSG_REQUEST_HOUSE_PUTITEM = 1512;
+constexpr UI16 DBMSG_REQUEST_HOUSE_TAKEITEM = 1514;
+constexpr UI16 DBMSG_REQUEST_HOUSE_DELETEAPPLYER = 1520;
+constexpr UI16 DBMSG_REQUEST_HOUSE_BUILDSTABLE = 1526;
+constexpr UI16 DBMSG_REQUEST_HOUSE_PUTHORSE = 1528;
+constexpr UI16 DBMSG_REQUEST_HOUSE_TAKEHORSE = 1530;
+constexpr UI16 DBMSG_REQUEST_HOUSE_BUILDSECONDHAND = 1548;
+constexpr UI16 DBMSG_REQUEST_HOUSE_DISMANTLE = 1550;
+
+// The whole record zeroed, then the head it begins with: the type, its size and the asking
+// character at 6.
+template <class R>
+void StartDBRequest(R* record, UI16 type, UI16 charId) {
+    ZeroRecord(record);
+    sDBRequest_Head head(type, sizeof *record);
+    head.usCharID = charId;
+    std::memcpy(static_cast<void*>(record), &head, sizeof head);
+}
+
+// New contract conditions of a village's structure, and the day they were set.
+struct sDBRequest_RentSetContract {
+    sDBRequest_Head clHead;
+    SI32 siVillage;
+    UI8 uiPad12[4];
+    cltRentContract clContract;
+    cltDate clToday;
+    UI8 uiPad36[4];
+
+    sDBRequest_RentSetContract(UI16 type, UI16 charId) { StartDBRequest(this, type, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RentSetContract, 40);
+static_assert(offsetof(sDBRequest_RentSetContract, clContract) == 16 && offsetof(sDBRequest_RentSetContract, clToday) == 32);
+
+// An application under the contract the person asked for.
+struct sDBRequest_RentApply {
+    sDBRequest_Head clHead;
+    SI32 siVillage;
+    SI32 siPersonID;
+    cltRentContract clContract;
+
+    sDBRequest_RentApply(UI16 type, UI16 charId) { StartDBRequest(this, type, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RentApply, 32);
+static_assert(offsetof(sDBRequest_RentApply, siPersonID) == 12 && offsetof(sDBRequest_RentApply, clContract) == 16);
+
+// An application withdrawn.
+struct sDBRequest_RentCancelApply {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+
+    sDBRequest_RentCancelApply(UI16 type, UI16 charId) { StartDBRequest(this, type, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RentCancelApply, 16);
+
+// A unit rented to an applicant under the offered conditions dated today. The house puts the village
+// first, the land and the mine the applicant.
+struct sDBRequest_RentOut {
+    sDBRequest_Head clHead;
+    SI32 siFirst;
+    SI32 siSecond;
+    SI32 siIndex;
+    UI8 uiPad20[4];
+    cltRentContract clContract;
+
+    sDBRequest_RentOut(UI16 type, UI16 charId) { StartDBRequest(this, type, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RentOut, 40);
+static_assert(offsetof(sDBRequest_RentOut, siIndex) == 16 && offsetof(sDBRequest_RentOut, clContract) == 24);
+
+// An applicant place emptied by the chief.
+struct sDBRequest_RentDeleteApplyer {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+    SI32 siPlace;
+
+    sDBRequest_RentDeleteApplyer(UI16 type, UI16 charId) { StartDBRequest(this, type, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RentDeleteApplyer, 20);
+
+// 1512: an inventory item put into a storage slot.
+struct sDBRequest_HousePutItem {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siInvSlot;
+    UI8 uiPad14[2];
+    SI32 siVillage;
+    SI32 siHouseIndex;
+    SI16 siStorageSlot;
+    UI8 uiPad26[2];
+    cltItem clItem;
+    UI8 uiCanPile;
+    UI8 uiPad113[3];
+
+    explicit sDBRequest_HousePutItem(UI16 charId) { StartDBRequest(this, DBMSG_REQUEST_HOUSE_PUTITEM, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_HousePutItem, 116);
+static_assert(offsetof(sDBRequest_HousePutItem, siVillage) == 16 && offsetof(sDBRequest_HousePutItem, siStorageSlot) == 24 &&
+              offsetof(sDBRequest_HousePutItem, clItem) == 28 && offsetof(sDBRequest_HousePutItem, uiCanPile) == 112);
+
+// 1514: a storage item taken into an inventory slot.
+struct sDBRequest_HouseTakeItem {
+    sDBRequest_Head clHead;
+    SI32 siVillage;
+    SI32 siHouseIndex;
+    SI16 siStorageSlot;
+    UI8 uiPad18[2];
+    SI32 siPersonID;
+    SI16 siInvSlot;
+    UI8 uiPad26[2];
+    cltItem clItem;
+    UI8 uiCanPile;
+    UI8 uiPad113[3];
+
+    explicit sDBRequest_HouseTakeItem(UI16 charId) { StartDBRequest(this, DBMSG_REQUEST_HOUSE_TAKEITEM, charId); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_HouseTakeItem, 116);
+static_assert(offsetof(sDBRequest_HouseTakeItem, siPersonID) == 20 && offsetof(sDBRequest_HouseTakeItem, siInvSlot) == 24 &&
+              offsetof(sDBRequest_HouseTakeItem, clItem) == 28 && offsetof(sDBRequest_HouseTakeItem, uiCanPile) == 112);
+
+// The stable and second-hand requests carry the character as a 32-bit value at 8 and leave 6 zero.
+struct sDBHouseCharHead {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siVillage;
+    SI32 siHouseIndex;
+};
+VARDUN_WIRE_RECORD(sDBHouseCharHead, 24);
+
+// 1526: a stable built at a place, for its price.
+struct sDBRequest_HouseBuildStable {
+    sDBHouseCharHead clHead;
+    SI64 siPrice;
+    SI16 siPlace;
+    UI8 uiPad34[6];
+
+    sDBRequest_HouseBuildStable() { StartDBRequest(this, DBMSG_REQUEST_HOUSE_BUILDSTABLE, 0); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_HouseBuildStable, 40);
+static_assert(offsetof(sDBRequest_HouseBuildStable, siPrice) == 24 && offsetof(sDBRequest_HouseBuildStable, siPlace) == 32);
+
+// 1528 (a horse led in: the person's horse index, then the place) and 1530 (a horse taken out: the
+// place, then the index that receives it).
+struct sDBRequest_HouseHorse {
+    sDBHouseCharHead clHead;
+    SI16 siFirst;
+    SI16 siSecond;
+
+    explicit sDBRequest_HouseHorse(UI16 type) { StartDBRequest(this, type, 0); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_HouseHorse, 28);
+static_assert(offsetof(sDBRequest_HouseHorse, siFirst) == 24 && offsetof(sDBRequest_HouseHorse, siSecond) == 26);
+
+// 1548: the second-hand shop set up with two of the item from a slot.
+struct sDBRequest_HouseBuildSecondhand {
+    sDBHouseCharHead clHead;
+    SI16 siSlot;
+    UI8 uiPad26[2];
+    cltItem clItem;
+
+    sDBRequest_HouseBuildSecondhand() { StartDBRequest(this, DBMSG_REQUEST_HOUSE_BUILDSECONDHAND, 0); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_HouseBuildSecondhand, 112);
+static_assert(offsetof(sDBRequest_HouseBuildSecondhand, clItem) == 28);
+
+// 1550: a stored item dismantled; the database manager fills the result slots and items.
+struct sDBRequest_HouseDismantle {
+    static constexpr SI32 kResults = 10;
+    sDBHouseCharHead clHead;
+    SI16 siSlot;
+    SI16 siItemUnique;
+    SI16 siResultSlot[kResults];
+    cltItem clResult[kResults];
+    SI32 siZero;
+
+    sDBRequest_HouseDismantle() {
+        StartDBRequest(this, DBMSG_REQUEST_HOUSE_DISMANTLE, 0);
+        for (SI16& slot : siResultSlot) slot = -1;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_HouseDismantle, 892);
+static_assert(offsetof(sDBRequest_HouseDismantle, siResultSlot) == 28 && offsetof(sDBRequest_HouseDismantle, clResult) == 48 &&
+              offsetof(sDBRequest_HouseDismantle, siZero) == 888);

@@ -140,3 +140,9 @@ struct sLetterRecalled {
     SI32 siPlot = 0;
 };
 VARDUN_WIRE_RECORD(sLetterRecalled, 16);
+// The land's rental requests (layouts shared with the houses').
+constexpr UI16 DBMSG_REQUEST_LAND_SETCONTRACT = 2302;
+constexpr UI16 DBMSG_REQUEST_LAND_APPLY = 2304;
+constexpr UI16 DBMSG_REQUEST_LAND_CANCELAPPLY = 2306;
+constexpr UI16 DBMSG_REQUEST_LAND_DELETEAPPLYER = 2310;
+constexpr UI16 DBMSG_REQUEST_LAND_RENTOUT = 2312;

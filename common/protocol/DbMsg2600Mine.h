@@ -46,3 +46,9 @@ struct sDBRequest_MineContractEnd {
 };
 VARDUN_WIRE_RECORD(sDBRequest_MineContractEnd, 24);
 static_assert(offsetof(sDBRequest_MineContractEnd, siReason) == 12 && offsetof(sDBRequest_MineContractEnd, siPlace) == 20);
+// The mine's rental requests (layouts shared with the houses').
+constexpr UI16 DBMSG_REQUEST_MINE_SETCONTRACT = 2602;
+constexpr UI16 DBMSG_REQUEST_MINE_APPLY = 2604;
+constexpr UI16 DBMSG_REQUEST_MINE_CANCELAPPLY = 2606;
+constexpr UI16 DBMSG_REQUEST_MINE_DELETEAPPLYER = 2610;
+constexpr UI16 DBMSG_REQUEST_MINE_RENTOUT = 2612;

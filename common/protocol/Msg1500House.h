@@ -4,6 +4,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
 
 // The house lists of the open village: renters, contracts, applicants (header, SI32 village).
 constexpr UI16 GAMEMSG_REQUEST_HOUSE_UNITLIST = 1501;
@@ -75,3 +76,38 @@ struct sHouseStableIn {
 };
 VARDUN_WIRE_RECORD(sHouseStableIn, 16);
 static_assert(offsetof(sHouseStableIn, siHorseIndex) == 8 && offsetof(sHouseStableIn, siPlace) == 12);
+
+// The store room's, stables' and second-hand shop's requests (1512, 1514, 1515, 7232 and 7234 above).
+// the server's names of the stable's requests
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_BUILDSTABLE = GAMEMSG_REQUEST_HOUSE_STABLE_OPEN;  // 1518
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_PUTHORSE = GAMEMSG_REQUEST_HOUSE_STABLE_IN;       // 1520
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_TAKEHORSE = GAMEMSG_REQUEST_HOUSE_STABLE_OUT;     // 1522
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_BUILDSECONDHAND = 1526;   // sHousePlace
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_DISMANTLEPREVIEW = 1528;  // cltItem
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_DISMANTLE = 1530;         // sHouseDismantle
+constexpr UI16 GAMEMSG_RESPONSE_HOUSE_DISMANTLEPREVIEW = 1529;
+constexpr UI16 GAMEMSG_RESPONSE_HOUSE_RENTFEE = 7233;
+
+// 1514 and 1515: an item with its count moved between an inventory slot (1514) or a storage slot
+// (1515) and one house.
+struct sHouseItemMove {
+    SI32 siCode;
+    SI32 siSlot;
+    SI32 siPad8;
+    SI32 siVillageUnique;
+    SI32 siHouseIndex;
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sHouseItemMove, 104);
+static_assert(offsetof(sHouseItemMove, siVillageUnique) == 12 && offsetof(sHouseItemMove, clItem) == 20);
+
+// 1530: a stored item and its count to dismantle.
+struct sHouseDismantle {
+    SI32 siVillageUnique;
+    SI32 siHouseIndex;
+    SI16 siSlot;
+    UI8 uiPad10[2];
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sHouseDismantle, 96);
+static_assert(offsetof(sHouseDismantle, clItem) == 12);

@@ -1,7 +1,10 @@
 #pragma once
 // Blocks 1500, 2500, 2600 and 2800 as the client reads them: the houses with their storage and
 // stable, the land and mine rentals, and the party hall.
+#include <cstddef>
+
 #include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_HOUSEOWNERS = 1502;
 constexpr UI16 GAMEMSG_RESPONSE_HOUSECONTRACTS = 1504;
@@ -86,3 +89,45 @@ constexpr UI32 kDecorationRecord = 8;
 // 2638: ten entries of 6 bytes from 2.
 constexpr UI32 kDecorationListFirst = 2;
 constexpr UI32 kDecorationEntrySize = 6;
+
+// ---- the party hall's requests (block 2600) ----
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_RESERVE = 2600;        // date, hour, minute, title
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_SETFEE = 2602;         // SI32 low word, SI32 high word
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_ADDMENU = 2604;        // SI16 unique, SI16 count
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_DELMENU = 2606;        // SI32 place, SI16 unique, SI16 count
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_PUTITEM = 2608;        // SI16 slot, SI16 unique, SI16 count
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_TAKEITEM = 2610;       // SI16 entry, SI16 unique, SI16 count
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_SERVEMENU = 2612;      // SI32 place, SI32 unique, SI32 count
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_NOTICE = 2614;         // the text from 2
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_FIREWORKS = 2615;      // SI16 effect value
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_RESERVELIST = 2617;    // none read
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_RESERVEHALL = 2619;    // sPartyHallReserveHall
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_CHANGERESERVATION = 2621;  // SI16 0, SI16 2, SI16 hall, SI16 6, byte 8
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_ENTER = 2623;          // SI16 hall
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_WAITINGGUESTS = 2625;  // none read
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_GIFT = 2627;           // SI32 unique
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_DECORATE = 2629;       // SI16 village, SI16 kind, SI16 value, 40 bytes
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_CANCELRESERVATION = 2631;  // none read
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_EXIT = 2633;           // none read
+constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_ADMIT = 2634;          // SI32 the waiting guest's person id
+constexpr UI16 GAMEMSG_REQUEST_FIREWORKS = 2636;                 // SI16 effect value
+constexpr UI32 kPartyHallListPart = 4 + 8 * 360;
+constexpr UI32 kWaitingGuestsBody = 20 * 28;
+
+// 2619: a hall hour reserved; the values no check reads go on to the database unchanged.
+struct sPartyHallReserveHall {
+    SI16 siYear, siMonth, siDay, siHour, siMinute;
+    char szTitle[128];
+    SI16 siValue138;
+    SI16 siEntranceType;
+    SI16 siEntranceValue;
+    SI16 siHall;
+    UI8 uiPad146[2];
+    SI32 siValue148;
+    SI16 siValue152;
+    UI8 uiPad154[2];
+};
+VARDUN_WIRE_RECORD(sPartyHallReserveHall, 156);
+static_assert(offsetof(sPartyHallReserveHall, szTitle) == 10 && offsetof(sPartyHallReserveHall, siEntranceType) == 140 &&
+              offsetof(sPartyHallReserveHall, siHall) == 144 && offsetof(sPartyHallReserveHall, siValue148) == 148 &&
+              offsetof(sPartyHallReserveHall, siValue152) == 152);

@@ -198,8 +198,8 @@ bool cltRentContract::IsValid() const {
 }
 
 bool cltRentContract::IsSame(const cltRentContract* other) const {
-    return other && siRentFee == other->siRentFee && siRentPeriod == other->siRentPeriod &&
-           clDate.GetWord() == other->clDate.GetWord();
+    // an application is dated the day it is made, the offer by its end: only fee and period match
+    return other && siRentFee == other->siRentFee && siRentPeriod == other->siRentPeriod;
 }
 
 bool cltRentContract::IsEnd(const cltDate* today) const {

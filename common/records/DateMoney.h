@@ -145,6 +145,7 @@ struct cltRentContract {
     }
     // Fee 0..1,000,000 and period 1..9.
     bool IsValid() const;
+    // Fee and period equal; the date is not compared.
     bool IsSame(const cltRentContract* other) const;
     // True when today is at or after the contract date plus the period in years.
     bool IsEnd(const cltDate* today) const;

@@ -76,6 +76,10 @@
 #include "server/dbhandlers/SpaceBoxDBHandlers.h"
 #include "server/dbhandlers/BoxDBHandlers.h"
 #include "server/dbhandlers/SummonDBHandlers.h"
+#include "server/requests/RentalRequests.h"
+#include "server/requests/HouseStorageRequests.h"
+#include "server/requests/FarmingRequests.h"
+#include "server/requests/PartyHallRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -156,6 +160,10 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(GuildWarRequestRows());
     ServerRequestFamilies().Register(GovernmentRequestRows());
     ServerRequestFamilies().Register(ElectionRequestRows());
+    ServerRequestFamilies().Register(RentalRequestRows());
+    ServerRequestFamilies().Register(HouseStorageRequestRows());
+    ServerRequestFamilies().Register(FarmingRequestRows());
+    ServerRequestFamilies().Register(PartyHallRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -1,10 +1,12 @@
 #include "server/requests/SlotGuard.h"
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/Msg0300Inventory.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
@@ -134,3 +136,18 @@ bool CheckStackLimit(cltServer* server, cltSlotGuard& guard, const cltItem& from
 }
 
 void SendRealItem(const cltSlotGuard& guard, SI32 slot) { guard.Sender().SendItemSlot(slot, 0, 0, 0); }
+
+bool StopsExpiredItem(cltServer* server, const cltSlotGuard& guard, const cltItem& item,
+                      const std::function<void()>& useUp) {
+    constexpr SI32 kRareGradeKept = 5;
+    if (item.siUnique <= 0 || item.uiDateUseDay == 0) return false;
+    SI32 days = 0;
+    if (!server->GetItemRemainDays(&item, days)) return true;
+    if (days >= 0) return false;
+    if (server->IsCountrySwitch(Switch_DateOverItemNoDestroy) || item.GetRareGrade() == kRareGradeKept) return true;
+    useUp();
+    const sItemExpiredBody notice{item.siUnique, days};
+    cltMsg msg(GAMEMSG_RESPONSE_ITEMEXPIRED, sizeof notice, &notice);
+    guard.Sender().SendNetMsg(msg);
+    return true;
+}

@@ -3,6 +3,7 @@
 // change: the slot range, the slot a personal shop holds, the trade-server lock, the busy state,
 // the mark of an item that never leaves its owner and a count of 1 up to what the slot holds; and
 // the sections a slot belongs to (the horse's and the two bags', usable only while they are there).
+#include <functional>
 #include <optional>
 
 #include "NLib/NDataTypes.h"
@@ -79,3 +80,9 @@ bool SendMoveItem(cltServer* server, const cltSlotGuard& guard, SI32 fromSlot, c
                   const cltItem& to);
 // 7210 with the slot's real item, when the client named another.
 void SendRealItem(const cltSlotGuard& guard, SI32 slot);
+
+// A dated item whose days ran out stops a move: true when its days cannot be told or ran out. Run
+// out, it is used up through useUp and the client told its days (7228), unless switch 6 or rare
+// grade 5 keeps it.
+bool StopsExpiredItem(cltServer* server, const cltSlotGuard& guard, const cltItem& item,
+                      const std::function<void()>& useUp);

@@ -21,7 +21,6 @@ namespace {
 constexpr SI32 kBoxSlots = 32;
 constexpr SI32 kPileLimit = 10000;
 constexpr SI16 kExpired = 1;
-constexpr SI32 kRareGradeKept = 5;
 
 cltItemList32* Box(cltCharServer& c, UI8 selector) {
     return (selector == 0 ? c.pclItemStore1 : c.pclItemStore2).get();
@@ -30,27 +29,19 @@ cltItemList32* Box(cltCharServer& c, UI8 selector) {
 // Two items alike but for their count.
 bool SameItem(const cltItem& a, const cltItem& b) { return a.IsSame(&b, false); }
 
-// An item whose days ran out is removed rather than moved (308 from the inventory, 310 from a box)
-// and the client told its days (7228); under switch 6, or for rare grade 5, nothing happens. True
-// when the item stops the move.
+// An item whose days ran out is removed rather than moved (308 from the inventory, 310 from a box).
+// True when the item stops the move.
 bool HandleExpired(cltServer* server, const cltSlotGuard& guard, SI32 slot, const cltItem& item, bool fromBox) {
-    if (item.uiDateUseDay == 0) return false;
-    SI32 days = 0;
-    if (!server->GetItemRemainDays(&item, days)) return true;
-    if (days >= 0) return false;
-    if (server->IsCountrySwitch(Switch_DateOverItemNoDestroy) || item.GetRareGrade() == kRareGradeKept) return true;
-    if (fromBox) {
-        sMsgCharItemStoreUpdate request;
-        request.Init(guard.CharId(), guard.PersonId(), slot, &item, kExpired);
-        SendDBRequest(server, 0, &request);
-    } else {
-        const sDBRequest_UseItem request(guard.CharId(), guard.PersonId(), static_cast<SI16>(slot), item, kExpired);
-        SendDBRequest(server, 0, &request);
-    }
-    const sItemExpiredBody notice{item.siUnique, days};
-    cltMsg msg(GAMEMSG_RESPONSE_ITEMEXPIRED, sizeof notice, &notice);
-    guard.Sender().SendNetMsg(msg);
-    return true;
+    return StopsExpiredItem(server, guard, item, [&] {
+        if (fromBox) {
+            sMsgCharItemStoreUpdate request;
+            request.Init(guard.CharId(), guard.PersonId(), slot, &item, kExpired);
+            SendDBRequest(server, 0, &request);
+        } else {
+            const sDBRequest_UseItem request(guard.CharId(), guard.PersonId(), static_cast<SI16>(slot), item, kExpired);
+            SendDBRequest(server, 0, &request);
+        }
+    });
 }
 
 // A box slot for the item: a pile joins the first stack of its unique that stays within 10,000,

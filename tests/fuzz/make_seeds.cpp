@@ -1963,7 +1963,18 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"guildwarconsent", Cat({{0x88, 0x0B}, {1, 0, 0, 0, 4, 0, 0, 0, 47, 0, 0, 0, 1, 0, 0, 0},
                                                    Bytes(16, 'h'), {2, 0, 0, 0}, Bytes(16, 'a')})},
                           {"votekingvote", Cat({{0x4E, 0x18}, {20, 0}})},
-                          {"votekingvotenegative", Cat({{0x4E, 0x18}, {0xFF, 0xFF}})}};
+                          {"votekingvotenegative", Cat({{0x4E, 0x18}, {0xFF, 0xFF}})},
+                          // rent conditions (house, land: village, rent 20,000, a term), a horse led into
+                          // a stable whole and cut, the party's day and a hall hour
+                          {"houseterms", Cat({{0xDC, 0x05}, {7, 0, 0, 0, 0, 0, 0, 0, 0x20, 0x4E, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+                                              Bytes(4, 0)})},
+                          {"landterms", Cat({{0xC4, 0x09}, {7, 0, 0, 0, 0, 0, 0, 0, 0x20, 0x4E, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0},
+                                             Bytes(4, 0)})},
+                          {"puthorse", Cat({{0xF0, 0x05}, {7, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 9, 0}})},
+                          {"puthorseshort", Cat({{0xF0, 0x05}, {7, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 9}})},
+                          {"partyreserve", Cat({{0x28, 0x0A}, {0xDA, 0x07, 4, 0, 1, 0, 10, 0, 0, 0}, Bytes(128, 'p')})},
+                          {"partyhall", Cat({{0x3B, 0x0A}, {0xDA, 0x07, 4, 0, 1, 0, 10, 0, 0, 0}, Bytes(128, 'h'),
+                                             {0, 0, 4, 0, 0, 0, 9, 0}, Bytes(10, 0xFF)})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
