@@ -5,8 +5,6 @@
 constexpr UI16 GAMEMSG_REQUEST_BALLOTBOX = 6220;   // header only
 constexpr UI16 kStatusRequest6229 = 6229;          // a char unique, 16 bits
 constexpr UI16 GAMEMSG_REQUEST_POLLINGGATE = 6233; // header only
-constexpr UI16 GAMEMSG_REQUEST_ELECTIONSTUMP_START = 6225;  // the title (21 bytes) and the text (256)
-constexpr UI16 GAMEMSG_REQUEST_ELECTIONSTUMP_END = 6227;    // header only
 
 #include <cstddef>
 #include <cstring>
@@ -30,7 +28,7 @@ constexpr UI16 GAMEMSG_RESPONSE_FRIENDALLLIST = 6219;
 constexpr UI16 GAMEMSG_RESPONSE_VOTEKINGLIST = 6221;
 constexpr UI16 GAMEMSG_RESPONSE_VOTEKINGNOTICE = 6223;
 constexpr UI16 GAMEMSG_RESPONSE_VOTEKINGRANK = 6224;
-constexpr UI16 GAMEMSG_REQUEST_ELECTIONSTUMP_START = 6225;  // sMsgElectionStumpStart
+constexpr UI16 GAMEMSG_REQUEST_ELECTIONSTUMP_START = 6225;  // sMsgElectionStumpStart: the title (21 bytes) and the text (256)
 constexpr UI16 GAMEMSG_RESPONSE_ELECTIONSTUMP_START = 6226;
 constexpr UI16 GAMEMSG_REQUEST_ELECTIONSTUMP_END = 6227;    // header only
 constexpr UI16 GAMEMSG_RESPONSE_ELECTIONSTUMP_END = 6228;
