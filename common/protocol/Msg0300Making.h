@@ -9,6 +9,7 @@
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 
+constexpr UI16 GAMEMSG_REQUEST_MAKEITEM = 300;             // the 8-byte make order
 constexpr UI16 MSG_MAKING_STATE_OFF = 301;                 // sMsgMakingFlag, 0
 constexpr UI16 GAMEMSG_RESPONSE_ENCHANT_RESULT = 324;      // sMsgEnchantResult
 constexpr UI16 MSG_MAKING_SELECT = 332;                    // sMsgMakingSelect

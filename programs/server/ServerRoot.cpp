@@ -33,6 +33,7 @@
 #include "server/requests/SettingRequests.h"
 #include "server/requests/LogonRequests.h"
 #include "server/requests/RepairRequests.h"
+#include "server/requests/MakingRequests.h"
 #include "server/requests/Requests.h"
 #include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
@@ -126,6 +127,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(ChatRequestRows());
     ServerRequestFamilies().Register(ActionRequestRows());
     ServerRequestFamilies().Register(SettingRequestRows());
+    ServerRequestFamilies().Register(MakingRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
