@@ -834,6 +834,7 @@ public:
     SI16 siMakeMaterialSlot[29] = {};
     SI16 siEnchantItemSlot = 0;
     SI16 siEnchantMaterialSlot[5] = {};
+    SI16 siEnchantKind = 0;  // the enchant window's kind word
     SI32 siMakeBonus = 0;
     UI32 dwMakeGameClock = 0;
     // The making mini game's board (25 cells of 10 bytes: chosen, hit mark, second mark, a spare byte,

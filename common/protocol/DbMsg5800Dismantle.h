@@ -168,3 +168,31 @@ static_assert(offsetof(sDBResponse_ItemExchange2, siSecondSlot) == 100 && offset
 constexpr UI32 kItemExchange5Body = 520;
 constexpr UI32 kItemExchange10Body = 952;
 constexpr UI32 kItemExchange2Body = 176;
+
+// 8924: new crystal places on an item: the changed item (its places emptied), the material taken
+// and the item as it was.
+constexpr UI16 DBMSG_REQUEST_CREATECRYSTALSLOT = 8924;
+struct sDBRequest_CreateCrystalSlot {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siMaterialPos;
+    UI8 uiPad1[2];
+    cltItem clMaterial;
+    cltItem clBefore;
+
+    sDBRequest_CreateCrystalSlot(UI16 charId, SI32 personId, SI16 itemPos, const cltItem& item, SI16 materialPos,
+                                 const cltItem& material, const cltItem& before) {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_CREATECRYSTALSLOT, sizeof *this);
+        clHead.usCharID = charId;
+        uiPersonID = static_cast<UI32>(personId), siItemPos = itemPos, clItem = item;
+        siMaterialPos = materialPos, clMaterial = material, clBefore = before;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_CreateCrystalSlot, 272);
+static_assert(offsetof(sDBRequest_CreateCrystalSlot, siItemPos) == 12 && offsetof(sDBRequest_CreateCrystalSlot, clItem) == 16 &&
+              offsetof(sDBRequest_CreateCrystalSlot, siMaterialPos) == 100 &&
+              offsetof(sDBRequest_CreateCrystalSlot, clMaterial) == 104 && offsetof(sDBRequest_CreateCrystalSlot, clBefore) == 188);

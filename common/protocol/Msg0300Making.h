@@ -22,6 +22,45 @@ constexpr UI16 MSG_ENCHANT_MATERIALUSED = 340;             // sMsgMakingFlag, 0
 constexpr UI16 MSG_ENCHANT_UPDATEMATERIAL = 342;           // sMsgUpdateMaterial
 constexpr UI16 MSG_ENCHANT_CHANGEELEMENT = 344;            // sMsgChangeElement
 constexpr UI16 GAMEMSG_RESPONSE_MAKE_MATERIALUSED = 7211;  // kMaterialUsedBody bytes at least
+constexpr UI16 GAMEMSG_REQUEST_ENCHANTITEM = 304;          // the 8-byte make order
+constexpr UI16 GAMEMSG_RESPONSE_ENCHANTOPTION = 334;       // sMsgMakingFlag: the server's enchant switch
+constexpr UI16 GAMEMSG_REQUEST_SHOWENCHANT = 336;          // sMsgEnchantShow
+constexpr UI16 GAMEMSG_REQUEST_CREATECRYSTALSLOT = 8069;   // sMsgCreateCrystalSlot
+
+// 333 and 336: the item slot and five material slots, then the enchant kind (333) or the partner's
+// character id (336).
+struct sMsgEnchantSlots {
+    SI32 siItemSlot;
+    SI32 siMaterialSlot[5];
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sMsgEnchantSlots, 28);
+
+// 337's body as the server sends it: the item and the five materials, their slots, the partner's
+// mark (1 in the partner's copy) and a zero.
+struct sEnchantShowMsg {
+    cltItem clItem;
+    cltItem clMaterial[5];
+    SI32 siItemSlot;
+    SI32 siMaterialSlot[5];
+    UI8 uiForPartner;
+    UI8 uiZero;
+    UI8 uiPad[2];
+};
+VARDUN_WIRE_RECORD(sEnchantShowMsg, 532);
+static_assert(offsetof(sEnchantShowMsg, siItemSlot) == 504 && offsetof(sEnchantShowMsg, uiForPartner) == 528);
+
+// 8069: the item's slot and the item, the material's slot and the material, as the client sees them.
+struct sMsgCreateCrystalSlot {
+    UI16 uiItemSlot;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siMaterialSlot;
+    UI8 uiPad1[2];
+    cltItem clMaterial;
+};
+VARDUN_WIRE_RECORD(sMsgCreateCrystalSlot, 176);
+static_assert(offsetof(sMsgCreateCrystalSlot, siMaterialSlot) == 84 + 4 && offsetof(sMsgCreateCrystalSlot, clMaterial) == 92);
 
 // 301, 335 and 340: one byte.
 struct sMsgMakingFlag {

@@ -34,6 +34,7 @@
 #include "server/requests/LogonRequests.h"
 #include "server/requests/RepairRequests.h"
 #include "server/requests/MakingRequests.h"
+#include "server/requests/EnchantRequests.h"
 #include "server/requests/Requests.h"
 #include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
@@ -128,6 +129,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(ActionRequestRows());
     ServerRequestFamilies().Register(SettingRequestRows());
     ServerRequestFamilies().Register(MakingRequestRows());
+    ServerRequestFamilies().Register(EnchantRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
