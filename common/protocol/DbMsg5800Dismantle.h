@@ -196,3 +196,23 @@ VARDUN_WIRE_RECORD(sDBRequest_CreateCrystalSlot, 272);
 static_assert(offsetof(sDBRequest_CreateCrystalSlot, siItemPos) == 12 && offsetof(sDBRequest_CreateCrystalSlot, clItem) == 16 &&
               offsetof(sDBRequest_CreateCrystalSlot, siMaterialPos) == 100 &&
               offsetof(sDBRequest_CreateCrystalSlot, clMaterial) == 104 && offsetof(sDBRequest_CreateCrystalSlot, clBefore) == 188);
+
+// 8922: crystals out of an item's places: the changed item, the material slots and materials taken,
+// then the slots and items of the crystals given back.
+constexpr UI16 DBMSG_REQUEST_REMOVECRYSTAL = 8922;
+struct sDBRequest_RemoveCrystal {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siMaterialPos[6];
+    cltItem clMaterial[5];
+    SI16 siReturnPos[6];
+    cltItem clReturned[5];
+
+    sDBRequest_RemoveCrystal() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RemoveCrystal, 964);
+static_assert(offsetof(sDBRequest_RemoveCrystal, siMaterialPos) == 100 && offsetof(sDBRequest_RemoveCrystal, clMaterial) == 112 &&
+              offsetof(sDBRequest_RemoveCrystal, siReturnPos) == 532 && offsetof(sDBRequest_RemoveCrystal, clReturned) == 544);

@@ -25,6 +25,7 @@ constexpr UI16 GAMEMSG_RESPONSE_MAKE_MATERIALUSED = 7211;  // kMaterialUsedBody 
 constexpr UI16 GAMEMSG_REQUEST_ENCHANTITEM = 304;          // the 8-byte make order
 constexpr UI16 GAMEMSG_RESPONSE_ENCHANTOPTION = 334;       // sMsgMakingFlag: the server's enchant switch
 constexpr UI16 GAMEMSG_REQUEST_SHOWENCHANT = 336;          // sMsgEnchantShow
+constexpr UI16 GAMEMSG_REQUEST_REMOVECRYSTAL = 8067;       // sMsgRemoveCrystal
 constexpr UI16 GAMEMSG_REQUEST_CREATECRYSTALSLOT = 8069;   // sMsgCreateCrystalSlot
 
 // 333 and 336: the item slot and five material slots, then the enchant kind (333) or the partner's
@@ -49,6 +50,22 @@ struct sEnchantShowMsg {
 };
 VARDUN_WIRE_RECORD(sEnchantShowMsg, 532);
 static_assert(offsetof(sEnchantShowMsg, siItemSlot) == 504 && offsetof(sEnchantShowMsg, uiForPartner) == 528);
+
+// 8067: the item's slot and the item, six material slot numbers (five used), five materials and
+// the places to act on (1 = this place), as the client sees them.
+struct sMsgRemoveCrystal {
+    UI16 uiItemSlot;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siMaterialSlot[6];
+    cltItem clMaterial[5];
+    UI8 uiPlace[5];
+    UI8 uiPad1[3];
+};
+VARDUN_WIRE_RECORD(sMsgRemoveCrystal, 528);
+static_assert(offsetof(sMsgRemoveCrystal, siMaterialSlot) == 88 && offsetof(sMsgRemoveCrystal, clMaterial) == 100 &&
+              offsetof(sMsgRemoveCrystal, uiPlace) == 520);
+constexpr UI16 kRemoveCrystalBody = 525;
 
 // 8069: the item's slot and the item, the material's slot and the material, as the client sees them.
 struct sMsgCreateCrystalSlot {

@@ -168,6 +168,78 @@ void DoMsg_GAMEMSG_REQUEST_CREATECRYSTALSLOT(cltServer* server, const UI8* msg, 
     SendDBRequest(server, 0, &request);
 }
 
+constexpr SI32 kRemoveMaterial = 1803, kWearMaterial = 1804;
+constexpr SI16 kWearLeast = 1501, kWearCost = 1500;
+constexpr SI32 kReturnedDurability = 3000, kReturnedFrom = 6000, kReturnedTo = 35767;
+
+// A crystal item of a place: its durability (the place's less 3,000 from 6,000 up, else 3,000) at
+// byte 28 and the place's ability bytes at 30 and 31.
+bool ReturnedCrystal(const cltItemManager* items, const cltCrystalSlot& place, cltItem* out) {
+    SI16 grade = 0;
+    if (!const_cast<cltItemManager*>(items)->MakeRandItem(place.siCrystalUnique, out, 0, 0, &grade)) return false;
+    const SI16 durability = place.siValue3 >= kReturnedFrom && place.siValue3 <= kReturnedTo
+                                ? static_cast<SI16>(place.siValue3 - kReturnedDurability)
+                                : static_cast<SI16>(kReturnedDurability);
+    out->SetTypeBits(0, 16, static_cast<UI16>(durability));
+    out->SetTypeByte(2, place.uiAbilityCode);
+    out->SetTypeByte(3, place.uiAbilityValue);
+    return true;
+}
+
+void DoMsg_GAMEMSG_REQUEST_REMOVECRYSTAL(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = PassRequestTests(server, senderId, {});
+    if (!c) return;
+    sMsgRemoveCrystal body{};
+    std::memcpy(&body, msg + kPacketHeaderSize, std::min<size_t>(sizeof body, GetPacketSize(msg) - kPacketHeaderSize));
+    cltSlotGuard guard(server, *c);
+    const SI32 itemSlot = body.uiItemSlot;
+    if (!cltSlotGuard::IsSlot(itemSlot) || !body.clItem.IsSame(&guard.Item(itemSlot), true)) return;
+    cltItem materials[MAX_CRYSTAL_NUM] = {};
+    for (SI32 k = 0; k < MAX_CRYSTAL_NUM; ++k) {
+        if (body.clMaterial[k].siUnique <= 0) continue;
+        const SI32 slot = body.siMaterialSlot[k];
+        if (!cltSlotGuard::IsSlot(slot) || !body.clMaterial[k].IsSame(&guard.Item(slot), true)) return;
+        materials[k] = guard.Item(slot);
+        materials[k].SetItemNum(body.clMaterial[k].siItemNum);
+    }
+    const cltItemManager* items = guard.Items();
+    const cltItem& held = guard.Item(itemSlot);
+    if (CheckCrystalRemove(items, &held, body.uiPlace, materials) != CRYSTALCHECK_OK) return;
+    sDBRequest_RemoveCrystal request;
+    request.clHead = sDBRequest_Head(DBMSG_REQUEST_REMOVECRYSTAL, sizeof request);
+    request.clHead.usCharID = guard.CharId();
+    request.uiPersonID = static_cast<UI32>(guard.PersonId());
+    request.siItemPos = static_cast<SI16>(itemSlot);
+    cltItem changed = held;
+    SI32 returned = 0;
+    for (SI32 k = 0; k < MAX_CRYSTAL_NUM; ++k) {
+        request.siMaterialPos[k] = body.siMaterialSlot[k];
+        request.clMaterial[k] = materials[k];
+        if (body.uiPlace[k] != 1) continue;
+        cltCrystalSlot& place = changed.clCrystal[k];
+        if (materials[k].siUnique == kRemoveMaterial) {
+            if (place.siCrystalUnique != 0) {
+                cltItem crystal;
+                if (!ReturnedCrystal(items, place, &crystal)) return;
+                const SI32 slot = c->FindItemPlace(crystal, 5);
+                if (slot < 0) return;
+                // two crystals found one empty slot: the second would overwrite the first
+                for (SI32 i = 0; i < returned; ++i)
+                    if (request.siReturnPos[i] == slot && request.clReturned[i].siUnique != crystal.siUnique) return;
+                request.siReturnPos[returned] = static_cast<SI16>(slot);
+                request.clReturned[returned++] = crystal;
+            }
+            place = {};
+        } else if (materials[k].siUnique == kWearMaterial && place.siCrystalUnique != 0) {
+            if (place.siValue3 < kWearLeast) return;
+            place.siValue3 = static_cast<SI16>(place.siValue3 - kWearCost);
+            place.siDurability = place.siValue3;
+        }
+    }
+    request.clItem = changed;
+    SendDBRequest(server, 0, &request);
+}
+
 const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_ENCHANTITEM, "DoMsg_GAMEMSG_REQUEST_ENCHANTITEM", &DoMsg_GAMEMSG_REQUEST_ENCHANTITEM, sizeof(sMakeOrder)},
     {MSG_ENCHANT_SELECT, "DoMsg_GAMEMSG_REQUEST_SETENCHANTSLOTS", &DoMsg_GAMEMSG_REQUEST_SETENCHANTSLOTS,
@@ -177,6 +249,8 @@ const sServerRequestRow kRows[] = {
     {MSG_ENCHANT_MATERIALUSED, "DoMsg_GAMEMSG_REQUEST_SETENCHANTWINDOW", &DoMsg_GAMEMSG_REQUEST_SETENCHANTWINDOW, 1},
     {MSG_ENCHANT_OPEN_ASK, "DoMsg_GAMEMSG_REQUEST_ENCHANTOPTION", &DoMsg_GAMEMSG_REQUEST_ENCHANTOPTION, 1},
     {MSG_ENCHANTOTHER_ORIGINAL, "DoMsg_GAMEMSG_REQUEST_ITEMPRICE", &DoMsg_GAMEMSG_REQUEST_ITEMPRICE, sizeof(SI32)},
+    {GAMEMSG_REQUEST_REMOVECRYSTAL, "DoMsg_GAMEMSG_REQUEST_REMOVECRYSTAL", &DoMsg_GAMEMSG_REQUEST_REMOVECRYSTAL,
+     kRemoveCrystalBody},
     {GAMEMSG_REQUEST_CREATECRYSTALSLOT, "DoMsg_GAMEMSG_REQUEST_CREATECRYSTALSLOT", &DoMsg_GAMEMSG_REQUEST_CREATECRYSTALSLOT,
      sizeof(sMsgCreateCrystalSlot)},
 };

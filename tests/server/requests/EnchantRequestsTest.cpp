@@ -1,5 +1,6 @@
 // Enchant and crystal requests: the enchant's switch and timer, the window's slots in range, the
-// show to a partner who has his window open, the switch and price answers, and new crystal places.
+// show to a partner who has his window open, the switch and price answers, new crystal places and
+// crystals taken out.
 #include <gtest/gtest.h>
 
 #include "common/characters/cltCharServer.h"
@@ -192,6 +193,79 @@ TEST_F(EnchantRequest, CrystalPlacesTakeTheSlotsOwnItems) {
     CreatePlaces(80);
     Slot(22) = Slot(20);  // not a crystal as material
     CreatePlaces(22);
+    EXPECT_TRUE(Server().DBOn(0).empty());
+}
+
+class CrystalRemoval : public EnchantRequest {
+protected:
+    void SetUp() override {
+        EnchantRequest::SetUp();
+        testsupport::AddGiftItems(server.get(), {kCrystal, kRemover, kWearer}, ITEMTYPE_CRYSTAL);
+        Slot(20).uiCrystalSlotNum = 2;
+        Slot(20).clCrystal[0] = {kCrystal, 5000, 5000, 1, 3};
+        Slot(20).clCrystal[1] = {kCrystal, 10000, 10000, 2, 4};
+    }
+    // Removal with a material per place (its slot 22 + place) and the flagged places.
+    void Remove(std::initializer_list<SI16> materials, std::initializer_list<UI8> flags) {
+        BodyBuilder b(525);
+        b.Put<UI16>(0, 20).Put(4, Slot(20));
+        SI32 k = 0;
+        for (SI16 m : materials) {
+            if (m != 0) {
+                Slot(22 + k).InitUnique(m);
+                Slot(22 + k).SetItemNum(1);
+                b.Put<SI16>(88 + 2 * k, static_cast<SI16>(22 + k)).Put(100 + 84 * k, Slot(22 + k));
+            }
+            ++k;
+        }
+        k = 0;
+        for (UI8 f : flags) b.Put<UI8>(520 + k++, f);
+        Send(kId, GAMEMSG_REQUEST_REMOVECRYSTAL, b.bytes);
+    }
+    static constexpr SI16 kCrystal = 5350, kRemover = 1803, kWearer = 1804;
+};
+
+TEST_F(CrystalRemoval, ReturnedCrystalsLoseThreeThousandOrKeepThreeThousand) {
+    Remove({kRemover, kRemover}, {1, 1});
+    const auto sent = Server().DBOn(0);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& r = sent[0];
+    ASSERT_EQ(r.size(), 964u);
+    EXPECT_EQ(GetPacketType(r.data()), DBMSG_REQUEST_REMOVECRYSTAL);
+    EXPECT_EQ(At<SI16>(r, 12), 20);
+    EXPECT_EQ(At<SI16>(r, 16 + 44), 0) << "both places cleared";
+    EXPECT_EQ(At<SI16>(r, 16 + 52), 0);
+    EXPECT_EQ(At<SI16>(r, 100), 22);
+    EXPECT_EQ(At<SI16>(r, 112), kRemover);
+    EXPECT_GE(At<SI16>(r, 532), 15);
+    EXPECT_EQ(At<SI16>(r, 544), kCrystal);
+    EXPECT_EQ(At<SI16>(r, 544 + 28), 3000);
+    EXPECT_EQ(r[544 + 30], 1);
+    EXPECT_EQ(At<SI16>(r, 544 + 84 + 28), 7000);
+    EXPECT_EQ(r[544 + 84 + 31], 4);
+}
+
+TEST_F(CrystalRemoval, AWornPlaceLosesFifteenHundredOrDropsTheRequest) {
+    Remove({0, kWearer}, {0, 1});
+    auto sent = Server().DBOn(0);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(At<SI16>(sent[0], 16 + 52), kCrystal);
+    EXPECT_EQ(At<SI16>(sent[0], 16 + 52 + 2), 8500);
+    EXPECT_EQ(At<SI16>(sent[0], 16 + 52 + 4), 8500);
+    Server().dbSent.clear();
+    Slot(20).clCrystal[1] = {kCrystal, 2000, 1500, 2, 4};
+    Remove({0, kWearer}, {0, 1});
+    EXPECT_TRUE(Server().DBOn(0).empty());
+}
+
+TEST_F(CrystalRemoval, MaterialsAreTheSlotsOwn) {
+    BodyBuilder b(525);
+    cltItem remover;
+    remover.InitUnique(kRemover);
+    remover.SetItemNum(1);
+    // no remover lies in slot 22
+    b.Put<UI16>(0, 20).Put(4, Slot(20)).Put<SI16>(88, 22).Put(100, remover).Put<UI8>(520, 1);
+    Send(kId, GAMEMSG_REQUEST_REMOVECRYSTAL, b.bytes);
     EXPECT_TRUE(Server().DBOn(0).empty());
 }
 
