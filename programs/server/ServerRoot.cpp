@@ -35,6 +35,7 @@
 #include "server/requests/RepairRequests.h"
 #include "server/requests/MakingRequests.h"
 #include "server/requests/EnchantRequests.h"
+#include "server/requests/BoxRequests.h"
 #include "server/requests/Requests.h"
 #include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
@@ -130,6 +131,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(SettingRequestRows());
     ServerRequestFamilies().Register(MakingRequestRows());
     ServerRequestFamilies().Register(EnchantRequestRows());
+    ServerRequestFamilies().Register(BoxRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
