@@ -1873,7 +1873,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"appoint100", Cat({{0x4C, 0x04}, {2, 100, 0, 0}, {1, 0, 0, 0}, Bytes(20, 'n')})},
                           {"residentletter", Cat({{0x67, 0x04}, {7, 0, 0, 0}, Bytes(20, 'l')})},
                           {"residentletter0", Cat({{0x67, 0x04}, {0, 0, 0, 0}, Bytes(20, 'l')})},
-                          {"residentinfo", Cat({{0x70, 0x04}, {7, 0, 0, 0}, Bytes(20, 'r')})}};
+                          {"residentinfo", Cat({{0x70, 0x04}, {7, 0, 0, 0}, Bytes(20, 'r')})},
+                          // a make with a partner, the enchant window's slots (one out of range) and its
+                          // show to a partner, crystals out of an item and a big box opened with its key
+                          {"makeitem", Cat({{0x2C, 0x01}, {0x10, 0x19, 1, 0, 2, 0, 1, 1}})},
+                          {"enchantslots", Cat({{0x4D, 0x01}, {20, 0, 0, 0, 80, 0, 0, 0}, Bytes(20, 0)})},
+                          {"showenchant", Cat({{0x50, 0x01}, {20, 0, 0, 0, 21, 0, 0, 0}, Bytes(16, 0), {1, 0, 0, 0}})},
+                          {"removecrystal", Cat({{0x83, 0x1F}, {20, 0, 0, 0}, Bytes(84, 0), {21, 0}, Bytes(10, 0),
+                                                 {0x0B, 0x07, 1, 0}, Bytes(416, 0), {1, 0, 0, 0, 0}})},
+                          {"openbigbox", Cat({{0x66, 0x01}, {20, 0, 0, 0}, {0x40, 0x1F, 1, 0}, Bytes(80, 0), {21, 0, 0, 0},
+                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
