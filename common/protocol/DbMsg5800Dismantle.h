@@ -216,3 +216,30 @@ struct sDBRequest_RemoveCrystal {
 VARDUN_WIRE_RECORD(sDBRequest_RemoveCrystal, 964);
 static_assert(offsetof(sDBRequest_RemoveCrystal, siMaterialPos) == 100 && offsetof(sDBRequest_RemoveCrystal, clMaterial) == 112 &&
               offsetof(sDBRequest_RemoveCrystal, siReturnPos) == 532 && offsetof(sDBRequest_RemoveCrystal, clReturned) == 544);
+
+// 5862 and 8918: a stored result taken into an inventory slot: the list index, the slot, the item and
+// whether it is a count item.
+constexpr UI16 DBMSG_REQUEST_TAKETUNED = 5862;
+constexpr UI16 DBMSG_REQUEST_TAKERESOLVED = 8918;
+struct sDBRequest_TakeDismantled {
+    sDBRequest_Head clHead;
+    SI16 siIndex;
+    UI8 uiPad0[2];
+    UI32 uiPersonID;
+    SI16 siInvPos;
+    UI8 uiPad1[2];
+    cltItem clItem;
+    UI8 bCountItem;
+    UI8 uiPad2[3];
+
+    sDBRequest_TakeDismantled(UI16 type, UI16 charId, SI16 index, SI32 personId, SI16 pos, const cltItem& item, bool count) {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(type, sizeof *this);
+        clHead.usCharID = charId;
+        siIndex = index, uiPersonID = static_cast<UI32>(personId), siInvPos = pos, clItem = item;
+        bCountItem = count ? 1 : 0;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_TakeDismantled, 108);
+static_assert(offsetof(sDBRequest_TakeDismantled, uiPersonID) == 12 && offsetof(sDBRequest_TakeDismantled, siInvPos) == 16 &&
+              offsetof(sDBRequest_TakeDismantled, clItem) == 20 && offsetof(sDBRequest_TakeDismantled, bCountItem) == 104);

@@ -36,6 +36,7 @@
 #include "server/requests/MakingRequests.h"
 #include "server/requests/EnchantRequests.h"
 #include "server/requests/BoxRequests.h"
+#include "server/requests/DismantleRequests.h"
 #include "server/requests/Requests.h"
 #include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
@@ -132,6 +133,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(MakingRequestRows());
     ServerRequestFamilies().Register(EnchantRequestRows());
     ServerRequestFamilies().Register(BoxRequestRows());
+    ServerRequestFamilies().Register(DismantleRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
