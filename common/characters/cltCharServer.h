@@ -851,6 +851,13 @@ public:
     UI8 uiMakeBoardState = 0;
     UI32 dwMakeBoardStart = 0, dwMakeBoardDuration = 0;
     UI8 bFastMake = 0;
+    // The amber box's rolls of its three places (unique and count) and the box they were rolled for:
+    // a take gives only what was rolled.
+    struct sAmberRoll {
+        SI16 siUnique, siCount;
+    };
+    sAmberRoll clAmberRoll[3] = {};
+    SI32 siAmberRollBox = 0;
     UI8 bSureEnchant = 0;
     // The making state to 0: the own client's form answer and the neighbours' 7213; false.
     bool StopMake();

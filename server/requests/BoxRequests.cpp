@@ -10,6 +10,7 @@
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/DbMsg9000ServerEvent.h"
 #include "common/protocol/Msg8100BoxRequests.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr SI32 kInvFirst = 15, kInvLast = 78;
 constexpr SI32 kMaxCount = 10000;
+constexpr SI32 kAmberTotal = 1000;
+// The take's least body: the box, the place byte, the count and the unique.
+constexpr UI16 kAmberTakeBody = 10;
 
 // A weighted draw of r = rand() % total.
 const sBoxPrize* Draw(std::span<const sBoxPrize> table) {
@@ -88,11 +92,65 @@ void DoMsg_GAMEMSG_REQUEST_OPENBIGITEMBOX(cltServer* server, const UI8* msg, SI3
     SendDBRequest(server, 0, &request);
 }
 
+void DoMsg_GAMEMSG_REQUEST_AMBERBOX_ROLL(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = PassRequestTests(server, senderId, {});
+    if (!c) return;
+    const auto body = MsgValue<sMsgAmberBoxSelectItem>(msg, kPacketHeaderSize);
+    if (body.siSlot < 0 || body.siSlot >= MAX_AMBERBOX_SLOT) return;
+    const auto table = AmberBoxTable(body.siBoxUnique);
+    if (table.empty()) return;
+    const sAmberPrize* prize = DrawAmber(table, platform::GameRand() % kAmberTotal);
+    if (!prize) return;
+    const SI16 count = static_cast<SI16>(prize->siMinCount + platform::GameRand() % (prize->siMaxCount - prize->siMinCount + 1));
+    // a new box's rolls start afresh
+    if (c->siAmberRollBox != body.siBoxUnique) std::fill(std::begin(c->clAmberRoll), std::end(c->clAmberRoll), cltCharServer::sAmberRoll{});
+    c->siAmberRollBox = body.siBoxUnique;
+    c->clAmberRoll[body.siSlot] = {prize->siUnique, count};
+    const sDBRequest_AmberBoxRoll request(c->GetPersonID(), senderId, static_cast<UI8>(body.siSlot), count, prize->siUnique,
+                                          body.siBoxUnique);
+    SendDBRequest(server, 0, &request);
+}
+
+void DoMsg_GAMEMSG_REQUEST_AMBERBOX_TAKE(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = PassRequestTests(server, senderId, {});
+    if (!c) return;
+    const auto body = MsgPrefix<sMsgAmberBoxGet>(msg, kPacketHeaderSize);
+    const SI32 place = body.clSlot.siSlot & 0xFF;
+    if (place >= MAX_AMBERBOX_SLOT || AmberBoxTable(body.siBoxUnique).empty()) return;
+    const SI32 boxPos = c->GetPersonInfo()->clCharItem.GetItemPos(body.siBoxUnique);
+    if (boxPos < 0) return;
+    // only what this box rolled for the place
+    const cltCharServer::sAmberRoll roll = c->clAmberRoll[place];
+    if (c->siAmberRollBox != body.siBoxUnique || roll.siUnique <= 0 || roll.siUnique != body.clSlot.siItemUnique ||
+        roll.siCount != body.clSlot.siCount)
+        return;
+    c->FlushItemChanges();
+    c->FlushPendingUpdates();
+    cltItem box = c->GetPersonInfo()->clCharItem.clItem[boxPos];
+    box.SetItemNum(1);
+    if (roll.siCount < 1 || roll.siCount > kMaxCount) return;
+    const cltItemManager* items = MainManager<cltItemManager>(server);
+    cltItem made;
+    if (!MakePrize(items, roll.siUnique, roll.siCount, 0, &made)) return;
+    const SI32 slot = c->FindItemPlace(made, 5);
+    if (slot < 0) return;
+    const bool pile = made.CanPile(items);
+    const sDBRequest_AmberBoxTake request(c->GetPersonID(), senderId, static_cast<UI8>(place), static_cast<SI16>(boxPos), box,
+                                          static_cast<SI16>(pile ? slot : -1), made, pile);
+    if (SendDBRequest(server, 0, &request)) {
+        std::fill(std::begin(c->clAmberRoll), std::end(c->clAmberRoll), cltCharServer::sAmberRoll{});
+        c->siAmberRollBox = 0;
+    }
+}
+
 void DoMsg_GAMEMSG_REQUEST_NEWYEARGIFT(cltServer*, const UI8*, SI32) {}
 
 const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_OPENBIGITEMBOX, "DoMsg_GAMEMSG_REQUEST_OPENBIGITEMBOX", &DoMsg_GAMEMSG_REQUEST_OPENBIGITEMBOX,
      sizeof(sOpenBigBoxBody)},
+    {GAMEMSG_REQUEST_AMBERBOX_SELECT_ITEM, "DoMsg_GAMEMSG_REQUEST_AMBERBOX_ROLL", &DoMsg_GAMEMSG_REQUEST_AMBERBOX_ROLL,
+     sizeof(sMsgAmberBoxSelectItem)},
+    {GAMEMSG_REQUEST_AMBERBOX_GET, "DoMsg_GAMEMSG_REQUEST_AMBERBOX_TAKE", &DoMsg_GAMEMSG_REQUEST_AMBERBOX_TAKE, kAmberTakeBody},
     {GAMEMSG_REQUEST_NEWYEARGIFT, "DoMsg_GAMEMSG_REQUEST_NEWYEARGIFT", &DoMsg_GAMEMSG_REQUEST_NEWYEARGIFT, sizeof(SI32)},
 };
 

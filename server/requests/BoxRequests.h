@@ -25,4 +25,16 @@ std::span<const sBoxPrize> BigBoxGrades(SI32 key);
 std::span<const sBoxPrize> BigBoxTable(SI32 grade, bool artifact);
 std::span<const sBoxPrize> BigBoxGradeOne(bool artifact);
 
+// The amber boxes: their uniques, and per box a table of weights out of 1,000 with a count range.
+constexpr SI32 kFirstAmberBox = 13334, kSecondAmberBox = 13339;
+struct sAmberPrize {
+    SI32 siWeight;
+    SI16 siUnique;
+    SI16 siMinCount;
+    SI16 siMaxCount;
+};
+// The table of a box (none for another unique) and the entry holding r (0 <= r < 1,000).
+std::span<const sAmberPrize> AmberBoxTable(SI32 box);
+const sAmberPrize* DrawAmber(std::span<const sAmberPrize> table, SI32 r);
+
 ServerRequestRows BoxRequestRows();

@@ -3,6 +3,19 @@
 
 namespace {
 
+// The entry whose running-sum range holds r, first entry first; a zero weight ends the table.
+template <class Entry>
+const Entry* DrawIn(std::span<const Entry> table, SI32 r) {
+    if (r < 0) return nullptr;
+    for (const Entry& e : table) {
+        const SI32 w = e.siWeight;
+        if (r < w) return &e;
+        if (w <= 0) return nullptr;
+        r -= w;
+    }
+    return nullptr;
+}
+
 constexpr SI16 kFirstKey = 8113, kSecondKey = 13621;
 
 constexpr sBoxPrize kGradeByFirstKey[] = {{5, 1, 0, 0}, {30, 2, 0, 0}, {65, 3, 0, 0}};
@@ -32,19 +45,31 @@ constexpr sBoxPrize kGradeThree[] = {
     {5, 2000, 10, 0},  {5, 5075, 10, 0}, {5, 24047, 10, 0}, {5, 24000, 10, 0}, {2, 7860, 10, 0}, {1, 5375, 10, 0},
 };
 
+// The amber boxes' prizes: weight out of 1,000, unique, least and most count.
+constexpr sAmberPrize kAmberFirst[] = {
+    {40, 13607, 5, 9}, {40, 2730, 13, 24}, {40, 2725, 40, 70}, {40, 24075, 15, 26}, {40, 3897, 3, 5}, {40, 7860, 25, 50},
+    {40, 2740, 2, 3}, {30, 2710, 17, 35}, {30, 24040, 17, 35}, {30, 5350, 17, 35}, {30, 5355, 17, 35}, {30, 5360, 17, 35},
+    {30, 5365, 17, 35}, {30, 24099, 2, 3}, {30, 2745, 2, 3}, {30, 2672, 43, 90}, {30, 3855, 29, 60}, {20, 5400, 15, 30},
+    {20, 24020, 14, 30}, {20, 24112, 2, 3}, {20, 24000, 55, 100}, {20, 2735, 6, 15}, {20, 5600, 1, 2}, {20, 13606, 11, 25},
+    {20, 5414, 3, 6}, {20, 5415, 3, 6}, {20, 5395, 10, 20}, {20, 2715, 3, 6}, {20, 2720, 3, 6}, {20, 15900, 1, 2},
+    {20, 2757, 1, 2}, {20, 24096, 1, 2}, {20, 3880, 4, 8}, {10, 2690, 5, 10}, {10, 5411, 1, 1}, {10, 24098, 1, 1},
+    {10, 24030, 1, 1}, {10, 2759, 1, 1}, {5, 5710, 1, 1}, {5, 5715, 1, 1}, {5, 5720, 1, 1}, {5, 5725, 1, 1},
+    {5, 5730, 1, 1}, {5, 5735, 1, 1}, {10, 7615, 1, 2}, {4, 12531, 1, 1}, {3, 13626, 1, 1}, {3, 13627, 1, 1},
+};
+constexpr sAmberPrize kAmberSecond[] = {
+    {40, 13607, 5, 7}, {40, 2730, 13, 20}, {40, 2725, 40, 60}, {30, 24075, 15, 21}, {30, 3897, 3, 4}, {40, 7860, 25, 40},
+    {40, 2740, 2, 3}, {30, 2710, 17, 25}, {30, 24040, 17, 25}, {30, 5350, 17, 24}, {30, 5355, 17, 24}, {30, 5360, 17, 24},
+    {30, 5365, 17, 24}, {30, 24099, 2, 3}, {30, 2745, 2, 2}, {30, 2672, 43, 66}, {30, 3855, 29, 44}, {30, 5400, 15, 22},
+    {20, 24020, 14, 21}, {20, 24112, 2, 2}, {20, 24000, 55, 86}, {20, 2735, 6, 8}, {20, 5600, 1, 2}, {30, 13606, 11, 16},
+    {20, 5414, 3, 5}, {20, 5415, 3, 5}, {20, 5395, 10, 15}, {20, 2715, 3, 5}, {20, 2720, 3, 5}, {20, 15900, 1, 2},
+    {20, 2757, 1, 2}, {20, 24096, 1, 2}, {20, 3880, 4, 5}, {10, 2690, 5, 7}, {10, 5411, 1, 2}, {10, 24098, 1, 1},
+    {10, 24030, 1, 1}, {10, 2759, 1, 1}, {5, 5705, 1, 1}, {5, 5715, 1, 1}, {5, 5720, 1, 1}, {5, 5725, 1, 1},
+    {5, 5730, 1, 1}, {5, 5735, 1, 1}, {5, 7615, 1, 2}, {5, 2788, 2, 3}, {4, 12532, 1, 1}, {6, 5748, 1, 1},
+};
+
 }  // namespace
 
-const sBoxPrize* DrawWeighted(std::span<const sBoxPrize> table, SI32 r) {
-    if (r < 0) return nullptr;
-    for (const sBoxPrize& e : table) {
-        const SI32 w = e.siWeight;
-        if (r < w) return &e;
-        // a zero weight ends the table
-        if (w <= 0) return nullptr;
-        r -= w;
-    }
-    return nullptr;
-}
+const sBoxPrize* DrawWeighted(std::span<const sBoxPrize> table, SI32 r) { return DrawIn(table, r); }
 
 SI32 WeightTotal(std::span<const sBoxPrize> table) {
     SI32 total = 0;
@@ -72,3 +97,11 @@ std::span<const sBoxPrize> BigBoxTable(SI32 grade, bool artifact) {
     if (grade == 3) return kGradeThree;
     return {};
 }
+
+std::span<const sAmberPrize> AmberBoxTable(SI32 box) {
+    if (box == kFirstAmberBox) return kAmberFirst;
+    if (box == kSecondAmberBox) return kAmberSecond;
+    return {};
+}
+
+const sAmberPrize* DrawAmber(std::span<const sAmberPrize> table, SI32 r) { return DrawIn(table, r); }

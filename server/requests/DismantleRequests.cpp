@@ -31,8 +31,7 @@ void DoMsg_GAMEMSG_REQUEST_DISMANTLELIST(cltServer* server, const UI8* msg, SI32
 void DoMsg_GAMEMSG_REQUEST_TAKEDISMANTLED(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = PassRequestTests(server, senderId, {});
     if (!c) return;
-    sDismantleReceive body{};
-    std::memcpy(&body, msg + kPacketHeaderSize, std::min<size_t>(sizeof body, GetPacketSize(msg) - kPacketHeaderSize));
+    const auto body = MsgPrefix<sDismantleReceive>(msg, kPacketHeaderSize);
     const UI8 mode = static_cast<UI8>(body.siTarget & 0xFF);
     if (body.clItem.siUnique <= 0 || body.siIndex < 0 || body.siIndex >= kListSize) return;
     if (mode != DISMANTLE_TARGET_NPC && mode != DISMANTLE_TARGET_ARTIFACT) return;

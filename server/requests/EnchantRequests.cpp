@@ -189,8 +189,7 @@ bool ReturnedCrystal(const cltItemManager* items, const cltCrystalSlot& place, c
 void DoMsg_GAMEMSG_REQUEST_REMOVECRYSTAL(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = PassRequestTests(server, senderId, {});
     if (!c) return;
-    sMsgRemoveCrystal body{};
-    std::memcpy(&body, msg + kPacketHeaderSize, std::min<size_t>(sizeof body, GetPacketSize(msg) - kPacketHeaderSize));
+    const auto body = MsgPrefix<sMsgRemoveCrystal>(msg, kPacketHeaderSize);
     cltSlotGuard guard(server, *c);
     const SI32 itemSlot = body.uiItemSlot;
     if (!cltSlotGuard::IsSlot(itemSlot) || !body.clItem.IsSame(&guard.Item(itemSlot), true)) return;

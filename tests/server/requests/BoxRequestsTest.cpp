@@ -1,12 +1,13 @@
 // Item boxes: the big item box's grade by key and its tables, the rare grade's log line, the days of
 // a dated prize, the request to the database with the key and the new item, and the slots' own box
-// and key.
+// and key; the amber box's recorded rolls and the take of a rolled prize only.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/DbMsg9000ServerEvent.h"
 #include "common/protocol/Msg8100BoxRequests.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
@@ -128,6 +129,77 @@ TEST_F(BoxRequest, TheNewYearRequestChangesNothing) {
     Send(kId, GAMEMSG_REQUEST_NEWYEARGIFT, BodyBuilder(4).bytes);
     EXPECT_TRUE(Server().DBOn(0).empty());
     EXPECT_TRUE(p->TakeSent().empty());
+}
+
+class AmberBox : public BoxRequest {
+protected:
+    void SetUp() override {
+        BoxRequest::SetUp();
+        testsupport::AddGiftItems(server.get(), {kAmber, 13607, 2730}, ITEMTYPE_ETC);
+        Slot(25).InitUnique(kAmber);
+        Slot(25).SetItemNum(3);
+    }
+    void Roll(SI16 place, SI32 box = kAmber) {
+        Send(kId, GAMEMSG_REQUEST_AMBERBOX_SELECT_ITEM, BodyBuilder(8).Put<SI16>(0, place).Put<SI32>(4, box).bytes);
+    }
+    void Take(UI8 place, SI16 count, SI16 unique, SI32 box = kAmber) {
+        Send(kId, GAMEMSG_REQUEST_AMBERBOX_GET,
+             BodyBuilder(10).Put<SI32>(0, box).Put<UI8>(4, place).Put<SI16>(6, count).Put<SI16>(8, unique).bytes);
+    }
+    static constexpr SI32 kAmber = 13334;
+};
+
+TEST_F(AmberBox, ARollIsDrawnAndRecorded) {
+    ScriptRandom({0, 2, 999, 3});  // 13607 with 5 + 2; then the last entry 13627
+    Roll(1);
+    Roll(3);
+    Roll(0, 13335);
+    const auto sent = Server().DBOn(0);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& r = sent[0];
+    ASSERT_EQ(r.size(), 32u);
+    EXPECT_EQ(GetPacketType(r.data()), DBMSG_REQUEST_AMBERBOX_ROLL);
+    EXPECT_EQ(Bytes(r.begin() + 5, r.begin() + 12), Bytes(7, 0));
+    EXPECT_EQ(At<UI32>(r, 12), 501u);
+    EXPECT_EQ(At<UI32>(r, 16), static_cast<UI32>(kId));
+    EXPECT_EQ(r[20], 1);
+    EXPECT_EQ(At<SI16>(r, 22), 7);
+    EXPECT_EQ(At<SI16>(r, 24), 13607);
+    EXPECT_EQ(At<SI32>(r, 28), kAmber);
+    EXPECT_EQ(p->character.clAmberRoll[1].siUnique, 13607);
+    for (SI32 box : {13334, 13339}) {
+        SI32 total = 0;
+        for (const sAmberPrize& e : AmberBoxTable(box)) total += e.siWeight;
+        EXPECT_EQ(total, 1000) << box;
+        EXPECT_EQ(AmberBoxTable(box).size(), 48u);
+    }
+}
+
+TEST_F(AmberBox, ATakeGivesOnlyTheRolledPrize) {
+    ScriptRandom({0, 2});
+    Roll(1);
+    Server().dbSent.clear();
+    Take(0, 7, 13607);     // another place
+    Take(1, 8, 13607);     // another count
+    Take(1, 7, 2730);      // another prize
+    Take(1, 0, 13607);
+    Take(1, 10001, 13607);
+    Take(1, 7, 13607, 13339);
+    EXPECT_TRUE(Server().DBOn(0).empty());
+    Take(1, 7, 13607);
+    const auto sent = Server().DBOn(0);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& r = sent[0];
+    ASSERT_EQ(r.size(), 196u);
+    EXPECT_EQ(GetPacketType(r.data()), DBMSG_REQUEST_AMBERBOX_TAKE);
+    EXPECT_EQ(r[16], 1);
+    EXPECT_EQ(At<SI16>(r, 18), 25);
+    EXPECT_EQ(At<SI16>(r, 20), kAmber);
+    EXPECT_EQ(At<SI16>(r, 22), 1) << "one box";
+    EXPECT_EQ(At<SI16>(r, 108), 13607);
+    EXPECT_EQ(At<SI16>(r, 110), 7);
+    Take(1, 7, 13607);
+    EXPECT_EQ(Server().DBOn(0).size(), 1u) << "a roll is taken once";
 }
 
 }  // namespace
