@@ -26,7 +26,7 @@ constexpr UI16 GAMEMSG_REQUEST_ENCHANTITEM = 304;          // the 8-byte make or
 constexpr UI16 GAMEMSG_RESPONSE_ENCHANTOPTION = 334;       // sMsgMakingFlag: the server's enchant switch
 constexpr UI16 GAMEMSG_REQUEST_SHOWENCHANT = 336;          // sMsgEnchantShow
 constexpr UI16 GAMEMSG_REQUEST_REMOVECRYSTAL = 8067;       // sMsgRemoveCrystal
-constexpr UI16 GAMEMSG_REQUEST_CREATECRYSTALSLOT = 8069;   // sMsgCreateCrystalSlot
+constexpr UI16 GAMEMSG_REQUEST_CREATECRYSTALSLOT = 8069;   // sMsgSlotItemPair
 
 // 333 and 336: the item slot and five material slots, then the enchant kind (333) or the partner's
 // character id (336).
@@ -67,17 +67,18 @@ static_assert(offsetof(sMsgRemoveCrystal, siMaterialSlot) == 88 && offsetof(sMsg
               offsetof(sMsgRemoveCrystal, uiPlace) == 520);
 constexpr UI16 kRemoveCrystalBody = 525;
 
-// 8069: the item's slot and the item, the material's slot and the material, as the client sees them.
-struct sMsgCreateCrystalSlot {
-    UI16 uiItemSlot;
+// Two slots with the items the client sees there: 8069 the item (its slot unsigned) and the material,
+// 358 the box and the key.
+struct sMsgSlotItemPair {
+    SI16 siSlot1;
     UI8 uiPad0[2];
-    cltItem clItem;
-    SI16 siMaterialSlot;
+    cltItem clItem1;
+    SI16 siSlot2;
     UI8 uiPad1[2];
-    cltItem clMaterial;
+    cltItem clItem2;
 };
-VARDUN_WIRE_RECORD(sMsgCreateCrystalSlot, 176);
-static_assert(offsetof(sMsgCreateCrystalSlot, siMaterialSlot) == 84 + 4 && offsetof(sMsgCreateCrystalSlot, clMaterial) == 92);
+VARDUN_WIRE_RECORD(sMsgSlotItemPair, 176);
+static_assert(offsetof(sMsgSlotItemPair, siSlot2) == 88 && offsetof(sMsgSlotItemPair, clItem2) == 92);
 
 // 301, 335 and 340: one byte.
 struct sMsgMakingFlag {

@@ -11,6 +11,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg9000ServerEvent.h"
+#include "common/protocol/Msg0300Making.h"
 #include "common/protocol/Msg8100BoxRequests.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
@@ -45,27 +46,17 @@ bool MakePrize(const cltItemManager* items, SI32 unique, SI32 count, SI32 days, 
     return true;
 }
 
-// 358: the box's slot and item, the key's slot and item.
-struct sOpenBigBoxBody {
-    SI16 siBoxSlot;
-    UI8 uiPad0[2];
-    cltItem clBox;
-    SI16 siKeySlot;
-    UI8 uiPad1[2];
-    cltItem clKey;
-};
-static_assert(sizeof(sOpenBigBoxBody) == 176 && offsetof(sOpenBigBoxBody, clKey) == 92);
-
 void DoMsg_GAMEMSG_REQUEST_OPENBIGITEMBOX(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = PassRequestTests(server, senderId, {});
     if (!c) return;
-    const auto body = MsgValue<sOpenBigBoxBody>(msg, kPacketHeaderSize);
+    const auto body = MsgValue<sMsgSlotItemPair>(msg, kPacketHeaderSize);
+    const SI16 boxSlot = body.siSlot1, keySlot = body.siSlot2;
     cltSlotGuard guard(server, *c);
     // the box and the key are the slots' own, not what the client names
-    if (!cltSlotGuard::IsSlot(body.siBoxSlot) || !cltSlotGuard::IsSlot(body.siKeySlot) || body.siBoxSlot == body.siKeySlot)
+    if (!cltSlotGuard::IsSlot(boxSlot) || !cltSlotGuard::IsSlot(keySlot) || boxSlot == keySlot)
         return;
-    const cltItem box = guard.Item(body.siBoxSlot), key = guard.Item(body.siKeySlot);
-    if (box.siUnique <= 0 || !body.clBox.IsSame(&box, false) || !body.clKey.IsSame(&key, false)) return;
+    const cltItem box = guard.Item(boxSlot), key = guard.Item(keySlot);
+    if (box.siUnique <= 0 || !body.clItem1.IsSame(&box, false) || !body.clItem2.IsSame(&key, false)) return;
     const sBoxPrize* grade = Draw(BigBoxGrades(key.siUnique));
     if (!grade) return;
     const sBoxPrize* prize = Draw(BigBoxTable(grade->siUnique, server->IsCountrySwitch(Switch_Artifact)));
@@ -82,15 +73,17 @@ void DoMsg_GAMEMSG_REQUEST_OPENBIGITEMBOX(cltServer* server, const UI8* msg, SI3
                        "RareItem(Grade:%d) Get User : \t[%s]\t / RareItem Unique, Num : \t[%d]\t[%d] / Use Key Unique : \t[%d]", 1,
                        c->GetName(), static_cast<int>(made.siUnique), static_cast<int>(made.siItemNum),
                        static_cast<int>(key.siUnique));
-    sDBRequest_OpenBoxItem request(guard.PersonId(), body.siBoxSlot, box);
+    sDBRequest_OpenBoxItem request(guard.PersonId(), boxSlot, box);
     request.clHead.usCharID = 0;
-    request.siValue = body.siKeySlot;
+    request.siValue = keySlot;
     request.clEmpty = key;
     request.siPos1 = static_cast<SI16>(slot);
     request.clItem1 = made;
     request.bNotObject1 = items->IsObjectItem(made.siUnique) ? 1 : 0;
     SendDBRequest(server, 0, &request);
 }
+
+void ClearAmberRolls(cltCharServer& c) { std::fill(std::begin(c.clAmberRoll), std::end(c.clAmberRoll), cltCharServer::sAmberRoll{}); }
 
 void DoMsg_GAMEMSG_REQUEST_AMBERBOX_ROLL(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = PassRequestTests(server, senderId, {});
@@ -103,7 +96,7 @@ void DoMsg_GAMEMSG_REQUEST_AMBERBOX_ROLL(cltServer* server, const UI8* msg, SI32
     if (!prize) return;
     const SI16 count = static_cast<SI16>(prize->siMinCount + platform::GameRand() % (prize->siMaxCount - prize->siMinCount + 1));
     // a new box's rolls start afresh
-    if (c->siAmberRollBox != body.siBoxUnique) std::fill(std::begin(c->clAmberRoll), std::end(c->clAmberRoll), cltCharServer::sAmberRoll{});
+    if (c->siAmberRollBox != body.siBoxUnique) ClearAmberRolls(*c);
     c->siAmberRollBox = body.siBoxUnique;
     c->clAmberRoll[body.siSlot] = {prize->siUnique, count};
     const sDBRequest_AmberBoxRoll request(c->GetPersonID(), senderId, static_cast<UI8>(body.siSlot), count, prize->siUnique,
@@ -138,7 +131,7 @@ void DoMsg_GAMEMSG_REQUEST_AMBERBOX_TAKE(cltServer* server, const UI8* msg, SI32
     const sDBRequest_AmberBoxTake request(c->GetPersonID(), senderId, static_cast<UI8>(place), static_cast<SI16>(boxPos), box,
                                           static_cast<SI16>(pile ? slot : -1), made, pile);
     if (SendDBRequest(server, 0, &request)) {
-        std::fill(std::begin(c->clAmberRoll), std::end(c->clAmberRoll), cltCharServer::sAmberRoll{});
+        ClearAmberRolls(*c);
         c->siAmberRollBox = 0;
     }
 }
@@ -147,7 +140,7 @@ void DoMsg_GAMEMSG_REQUEST_NEWYEARGIFT(cltServer*, const UI8*, SI32) {}
 
 const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_OPENBIGITEMBOX, "DoMsg_GAMEMSG_REQUEST_OPENBIGITEMBOX", &DoMsg_GAMEMSG_REQUEST_OPENBIGITEMBOX,
-     sizeof(sOpenBigBoxBody)},
+     sizeof(sMsgSlotItemPair)},
     {GAMEMSG_REQUEST_AMBERBOX_SELECT_ITEM, "DoMsg_GAMEMSG_REQUEST_AMBERBOX_ROLL", &DoMsg_GAMEMSG_REQUEST_AMBERBOX_ROLL,
      sizeof(sMsgAmberBoxSelectItem)},
     {GAMEMSG_REQUEST_AMBERBOX_GET, "DoMsg_GAMEMSG_REQUEST_AMBERBOX_TAKE", &DoMsg_GAMEMSG_REQUEST_AMBERBOX_TAKE, kAmberTakeBody},

@@ -16,6 +16,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
 #include "server/core/cltServer.h"
+#include "server/requests/MakingRequests.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"
 
@@ -34,18 +35,11 @@ cltCharServer* LiveChar(cltServer* server, SI32 id) {
     return c && c->GetLife() > 0 ? c : nullptr;
 }
 
-void SendState(cltCharServer& c, UI8 state) {
-    const sMsgMakingFlag body{state};
-    cltMsg out(GAMEMSG_RESPONSE_OWN_FORM, sizeof body, &body);
-    c.SendNetMsg(out);
-    c.SetMakingEffect(state);
-}
-
 void DoMsg_GAMEMSG_REQUEST_ENCHANTITEM(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = PassRequestTests(server, senderId, {});
     if (!c) return;
     const auto order = MsgValue<sMakeOrder>(msg, kPacketHeaderSize);
-    SendState(*c, order.uiValue);
+    SetMakingState(*c, order.uiValue);
     if (server->uiServerOption[kEnchantOption] == 0) return;
     if (order.siCustomerId != 0 && !LiveChar(server, order.siCustomerId)) {
         c->StopMake();
@@ -150,13 +144,13 @@ void DoMsg_GAMEMSG_REQUEST_ITEMPRICE(cltServer* server, const UI8* msg, SI32 sen
 void DoMsg_GAMEMSG_REQUEST_CREATECRYSTALSLOT(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = PassRequestTests(server, senderId, {});
     if (!c) return;
-    const auto body = MsgValue<sMsgCreateCrystalSlot>(msg, kPacketHeaderSize);
-    const SI32 itemSlot = body.uiItemSlot, materialSlot = body.siMaterialSlot;
+    const auto body = MsgValue<sMsgSlotItemPair>(msg, kPacketHeaderSize);
+    const SI32 itemSlot = static_cast<UI16>(body.siSlot1), materialSlot = body.siSlot2;
     if (!cltSlotGuard::IsSlot(materialSlot) || !cltSlotGuard::IsSlot(itemSlot)) return;
     cltSlotGuard guard(server, *c);
     // the slots' own items, when they are the ones the client names
     const cltItem item = guard.Item(itemSlot), material = guard.Item(materialSlot);
-    if (!body.clItem.IsSame(&item, true) || !body.clMaterial.IsSame(&material, true)) return;
+    if (!body.clItem1.IsSame(&item, true) || !body.clItem2.IsSame(&material, true)) return;
     const cltItemManager* items = guard.Items();
     if (CheckCrystalSlotCreate(items, &item, &material) != CRYSTALCHECK_OK) return;
     cltItem changed = item;
@@ -251,7 +245,7 @@ const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_REMOVECRYSTAL, "DoMsg_GAMEMSG_REQUEST_REMOVECRYSTAL", &DoMsg_GAMEMSG_REQUEST_REMOVECRYSTAL,
      kRemoveCrystalBody},
     {GAMEMSG_REQUEST_CREATECRYSTALSLOT, "DoMsg_GAMEMSG_REQUEST_CREATECRYSTALSLOT", &DoMsg_GAMEMSG_REQUEST_CREATECRYSTALSLOT,
-     sizeof(sMsgCreateCrystalSlot)},
+     sizeof(sMsgSlotItemPair)},
 };
 
 }  // namespace

@@ -44,13 +44,6 @@ enum : SI32 { kStepNoGame = 0, kStepScored = 1, kStepMade = 2 };
 
 bool IsMaking(const cltCharServer& c) { return c.bTimedState != 0; }
 
-void SendState(cltCharServer& c, UI8 state) {
-    const sMsgMakingFlag body{state};
-    cltMsg out(GAMEMSG_RESPONSE_OWN_FORM, sizeof body, &body);
-    c.SendNetMsg(out);
-    c.SetMakingEffect(state);
-}
-
 bool Refused(cltServer* server, SI32 unique) {
     if (unique == kOptionGatedUnique && server->uiServerOption[kOptionMakeGated] == 0) return true;
     if (std::find(std::begin(kChuseokUniques), std::end(kChuseokUniques), unique) == std::end(kChuseokUniques)) return false;
@@ -93,7 +86,7 @@ void DoMsg_GAMEMSG_REQUEST_SETMAKESTATE(cltServer* server, const UI8* msg, SI32 
     cltCharServer* c = PassRequestTests(server, senderId, {});
     // a running make keeps the character busy until its end
     if (!c || IsMaking(*c)) return;
-    SendState(*c, MsgValue<UI8>(msg, kPacketHeaderSize));
+    SetMakingState(*c, MsgValue<UI8>(msg, kPacketHeaderSize));
 }
 
 // The mini game is open: a make waits for its score.
@@ -195,7 +188,7 @@ const sServerRequestRow kRows[] = {
 
 bool MakeItem(cltServer* server, cltCharServer& c, const sMakeOrder& order) {
     if (Refused(server, order.siItemUnique)) return false;
-    SendState(c, order.uiValue);
+    SetMakingState(c, order.uiValue);
     if (order.siCustomerId != 0 && !PartnerServes(server, order.siCustomerId)) return c.StopMake();
     SI32 code = 0, value = 0;
     // a refusal without a reason ends the make too: a state left set would hold every item request
@@ -224,6 +217,13 @@ bool MakeItem(cltServer* server, cltCharServer& c, const sMakeOrder& order) {
     c.siMakeBonus = 0;
     c.dwMakeGameClock = server->CurrentClock;
     return true;
+}
+
+void SetMakingState(cltCharServer& c, UI8 state) {
+    const sMsgMakingFlag body{state};
+    cltMsg out(GAMEMSG_RESPONSE_OWN_FORM, sizeof body, &body);
+    c.SendNetMsg(out);
+    c.SetMakingEffect(state);
 }
 
 ServerRequestRows MakingRequestRows() { return kRows; }

@@ -14,4 +14,7 @@ struct sMakeOrder;
 // order's flag, set only by the server) takes a minute with no mini game and no material search.
 bool MakeItem(cltServer* server, cltCharServer& maker, const sMakeOrder& order);
 
+// The making state byte told to the character's own client (302) and to those around it (7213).
+void SetMakingState(cltCharServer& c, UI8 state);
+
 ServerRequestRows MakingRequestRows();
