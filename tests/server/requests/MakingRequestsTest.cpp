@@ -3,9 +3,12 @@
 // board and the make dialog's list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "NLib/ServiceArea.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemInfo.h"
+#include "common/items/MakingRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0300Making.h"
@@ -75,6 +78,17 @@ TEST_F(MakingRequest, AMakeStartsItsTimerAndTellsTheTime) {
     EXPECT_EQ(At<UI8>(sent[0], kPacketHeaderSize), 1);
     EXPECT_EQ(At<SI32>(sent[1], kPacketHeaderSize), 10000);
     EXPECT_EQ(C().bTimedStep[0], 1);  // no mini game: the time alone makes the item
+}
+
+TEST_F(MakingRequest, TheServersRulesTakeTheItemAndTheMaker) {
+    const SI32 level = C().GetLevel();
+    EXPECT_EQ(server->GetMakeTime(&C(), 0, kCake, 1, 50), 10000);
+    EXPECT_EQ(server->GetMakeTime(&C(), 0, kCake, 100, 1000), 50000);
+    EXPECT_EQ(server->GetMakeExp(&C(), 0, kCake, 10, 1000), std::min(200, 20 * level));
+    EXPECT_EQ(server->GetMakeSkillExp(&C(), 0, kCake, 10, 1000), items->GetMakeExp2(10000, level));
+    server->SetCountrySwitch(108, true);
+    EXPECT_EQ(server->MakeRuleOf(kCake), eMakeRule::Skill);
+    server->SetCountrySwitch(108, false);
 }
 
 TEST_F(MakingRequest, TheMiniGameIsOfferedEvenWhenTheClientAsksToSkipIt) {
