@@ -913,19 +913,43 @@ public:
     // A made item's rare grade into its mark (1 and 2 kept, 3 becoming 5 outside China, -1 becoming
     // 6) with the maker; true when the make carries the server's number.
     static bool MarkRareGrade(cltItem& item, SI32 grade, SI32 makerPersonId, bool china);
-    // The make request's 28 material slots, the enchant window's item slot and five material slots,
+    // The make dialog's 29 material and tool slots, the enchant window's item slot and five material slots,
     // the making mini-game's score (the make bonus) and start clock, and a GM's sure-enchant switch.
-    SI16 siMakeMaterialSlot[28] = {};
+    SI16 siMakeMaterialSlot[29] = {};
     SI16 siEnchantItemSlot = 0;
     SI16 siEnchantMaterialSlot[5] = {};
+    SI16 siEnchantKind = 0;  // the enchant window's kind word
     SI32 siMakeBonus = 0;
     UI32 dwMakeGameClock = 0;
+    // The making mini game's board (25 cells of 10 bytes: chosen, hit mark, second mark, a spare byte,
+    // two words and the cell number), its chosen count, the five drawn numbers and the board timer;
+    // the fast-make switch (every make takes a second).
+    struct sMakeBoardCell {
+        UI8 uiChosen, uiHit, uiSecond, uiSpare;
+        SI16 siValue1, siValue2, siNumber;
+    };
+    static_assert(sizeof(sMakeBoardCell) == 10);
+    sMakeBoardCell clMakeBoard[25] = {};
+    SI32 siMakeBoardChosen = 0;
+    SI16 siMakeBoardDrawn[5] = {};
+    UI8 uiMakeBoardState = 0;
+    UI32 dwMakeBoardStart = 0, dwMakeBoardDuration = 0;
+    UI8 bFastMake = 0;
+    // The amber box's rolls of its three places (unique and count) and the box they were rolled for:
+    // a take gives only what was rolled.
+    struct sAmberRoll {
+        SI16 siUnique, siCount;
+    };
+    sAmberRoll clAmberRoll[3] = {};
+    SI32 siAmberRollBox = 0;
     UI8 bSureEnchant = 0;
+    // The making state to 0: the own client's form answer and the neighbours' 7213; false.
+    bool StopMake();
+    // The making state byte with its 7213 to the character and its neighbours.
+    void SetMakingEffect(UI8 on);
 
 private:
-    bool StopMake();
     bool StopEnchant(SI32 code, const cltItem& item);
-    void SetMakingEffect(UI8 on);
     bool FindMakeMaterial(const cltItem* slots, SI32 unique, SI32 amount, SI16* pos) const;
 
     bool GatherStep(bool farm, bool isPerson);

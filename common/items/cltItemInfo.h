@@ -138,6 +138,7 @@ public:
     SI32 siFixedPrice = 0;  // above 0: repaired only by an NPC, at the price rate (no table column sets it yet)
     UI8 bValue21 = 0;
     UI8 bMarket = 0;
+    UI8 bMiniGame = 0;  // the make of this item offers the making mini game
     cltItemRandomOption clRandomOption[MAX_ITEM_RANDOM_OPTION] = {};
     std::string strMaterialText;
     std::string strToolText;

@@ -168,3 +168,78 @@ static_assert(offsetof(sDBResponse_ItemExchange2, siSecondSlot) == 100 && offset
 constexpr UI32 kItemExchange5Body = 520;
 constexpr UI32 kItemExchange10Body = 952;
 constexpr UI32 kItemExchange2Body = 176;
+
+// 8924: new crystal places on an item: the changed item (its places emptied), the material taken
+// and the item as it was.
+constexpr UI16 DBMSG_REQUEST_CREATECRYSTALSLOT = 8924;
+struct sDBRequest_CreateCrystalSlot {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siMaterialPos;
+    UI8 uiPad1[2];
+    cltItem clMaterial;
+    cltItem clBefore;
+
+    sDBRequest_CreateCrystalSlot(UI16 charId, SI32 personId, SI16 itemPos, const cltItem& item, SI16 materialPos,
+                                 const cltItem& material, const cltItem& before) {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_CREATECRYSTALSLOT, sizeof *this);
+        clHead.usCharID = charId;
+        uiPersonID = static_cast<UI32>(personId), siItemPos = itemPos, clItem = item;
+        siMaterialPos = materialPos, clMaterial = material, clBefore = before;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_CreateCrystalSlot, 272);
+static_assert(offsetof(sDBRequest_CreateCrystalSlot, siItemPos) == 12 && offsetof(sDBRequest_CreateCrystalSlot, clItem) == 16 &&
+              offsetof(sDBRequest_CreateCrystalSlot, siMaterialPos) == 100 &&
+              offsetof(sDBRequest_CreateCrystalSlot, clMaterial) == 104 && offsetof(sDBRequest_CreateCrystalSlot, clBefore) == 188);
+
+// 8922: crystals out of an item's places: the changed item, the material slots and materials taken,
+// then the slots and items of the crystals given back.
+constexpr UI16 DBMSG_REQUEST_REMOVECRYSTAL = 8922;
+struct sDBRequest_RemoveCrystal {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siMaterialPos[6];
+    cltItem clMaterial[5];
+    SI16 siReturnPos[6];
+    cltItem clReturned[5];
+
+    sDBRequest_RemoveCrystal() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RemoveCrystal, 964);
+static_assert(offsetof(sDBRequest_RemoveCrystal, siMaterialPos) == 100 && offsetof(sDBRequest_RemoveCrystal, clMaterial) == 112 &&
+              offsetof(sDBRequest_RemoveCrystal, siReturnPos) == 532 && offsetof(sDBRequest_RemoveCrystal, clReturned) == 544);
+
+// 5862 and 8918: a stored result taken into an inventory slot: the list index, the slot, the item and
+// whether it is a count item.
+constexpr UI16 DBMSG_REQUEST_TAKETUNED = 5862;
+constexpr UI16 DBMSG_REQUEST_TAKERESOLVED = 8918;
+struct sDBRequest_TakeDismantled {
+    sDBRequest_Head clHead;
+    SI16 siIndex;
+    UI8 uiPad0[2];
+    UI32 uiPersonID;
+    SI16 siInvPos;
+    UI8 uiPad1[2];
+    cltItem clItem;
+    UI8 bCountItem;
+    UI8 uiPad2[3];
+
+    sDBRequest_TakeDismantled(UI16 type, UI16 charId, SI16 index, SI32 personId, SI16 pos, const cltItem& item, bool count) {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(type, sizeof *this);
+        clHead.usCharID = charId;
+        siIndex = index, uiPersonID = static_cast<UI32>(personId), siInvPos = pos, clItem = item;
+        bCountItem = count ? 1 : 0;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_TakeDismantled, 108);
+static_assert(offsetof(sDBRequest_TakeDismantled, uiPersonID) == 12 && offsetof(sDBRequest_TakeDismantled, siInvPos) == 16 &&
+              offsetof(sDBRequest_TakeDismantled, clItem) == 20 && offsetof(sDBRequest_TakeDismantled, bCountItem) == 104);

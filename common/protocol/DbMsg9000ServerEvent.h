@@ -6,8 +6,10 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
 #include "common/records/RecordBase.h"
+#include "common/records/cltItem.h"
 #include "platform/SystemTime.h"
 
 constexpr UI16 DBMSG_REQUEST_SETDAILYBUF = 9031;
@@ -254,3 +256,56 @@ struct sDBResponse_SetElixir {
 VARDUN_WIRE_RECORD(sDBResponse_SetElixir, 36);
 static_assert(offsetof(sDBResponse_SetElixir, siValue) == 16 && offsetof(sDBResponse_SetElixir, siValues) == 22 &&
               offsetof(sDBResponse_SetElixir, uiByte) == 34);
+
+// 9057: the amber box's roll of a place recorded; 9058: the box taken and the rolled prize given.
+constexpr UI16 DBMSG_REQUEST_AMBERBOX_ROLL = 9057;
+constexpr UI16 DBMSG_REQUEST_AMBERBOX_TAKE = 9058;
+struct sDBRequest_AmberBoxRoll {
+    sDBRequest_Head clHead;
+    UI8 uiPad0[4];
+    UI32 uiPersonID;
+    UI32 uiCharID;
+    UI8 uiPlace;
+    UI8 uiPad1;
+    SI16 siCount;
+    SI16 siUnique;
+    UI8 uiPad2[2];
+    SI32 siBoxUnique;
+
+    sDBRequest_AmberBoxRoll(SI32 personId, SI32 charId, UI8 place, SI16 count, SI16 unique, SI32 box) {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_AMBERBOX_ROLL, sizeof *this);
+        uiPersonID = static_cast<UI32>(personId), uiCharID = static_cast<UI32>(charId), uiPlace = place;
+        siCount = count, siUnique = unique, siBoxUnique = box;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_AmberBoxRoll, 32);
+static_assert(offsetof(sDBRequest_AmberBoxRoll, uiPersonID) == 12 && offsetof(sDBRequest_AmberBoxRoll, uiPlace) == 20 &&
+              offsetof(sDBRequest_AmberBoxRoll, siCount) == 22 && offsetof(sDBRequest_AmberBoxRoll, siBoxUnique) == 28);
+
+struct sDBRequest_AmberBoxTake {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    UI32 uiCharID;
+    UI8 uiPlace;
+    UI8 uiPad0;
+    SI16 siBoxPos;
+    cltItem clBox;
+    SI16 siItemPos;
+    UI8 uiPad1[2];
+    cltItem clItem;
+    UI8 bPile;
+    UI8 uiPad2[3];
+
+    sDBRequest_AmberBoxTake(SI32 personId, SI32 charId, UI8 place, SI16 boxPos, const cltItem& box, SI16 itemPos,
+                            const cltItem& item, bool pile) {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_AMBERBOX_TAKE, sizeof *this);
+        uiPersonID = static_cast<UI32>(personId), uiCharID = static_cast<UI32>(charId), uiPlace = place;
+        siBoxPos = boxPos, clBox = box, siItemPos = itemPos, clItem = item, bPile = pile ? 1 : 0;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_AmberBoxTake, 196);
+static_assert(offsetof(sDBRequest_AmberBoxTake, siBoxPos) == 18 && offsetof(sDBRequest_AmberBoxTake, clBox) == 20 &&
+              offsetof(sDBRequest_AmberBoxTake, siItemPos) == 104 && offsetof(sDBRequest_AmberBoxTake, clItem) == 108 &&
+              offsetof(sDBRequest_AmberBoxTake, bPile) == 192);

@@ -9,6 +9,7 @@
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 
+constexpr UI16 GAMEMSG_REQUEST_MAKEITEM = 300;             // the 8-byte make order
 constexpr UI16 MSG_MAKING_STATE_OFF = 301;                 // sMsgMakingFlag, 0
 constexpr UI16 GAMEMSG_RESPONSE_ENCHANT_RESULT = 324;      // sMsgEnchantResult
 constexpr UI16 MSG_MAKING_SELECT = 332;                    // sMsgMakingSelect
@@ -21,6 +22,63 @@ constexpr UI16 MSG_ENCHANT_MATERIALUSED = 340;             // sMsgMakingFlag, 0
 constexpr UI16 MSG_ENCHANT_UPDATEMATERIAL = 342;           // sMsgUpdateMaterial
 constexpr UI16 MSG_ENCHANT_CHANGEELEMENT = 344;            // sMsgChangeElement
 constexpr UI16 GAMEMSG_RESPONSE_MAKE_MATERIALUSED = 7211;  // kMaterialUsedBody bytes at least
+constexpr UI16 GAMEMSG_REQUEST_ENCHANTITEM = 304;          // the 8-byte make order
+constexpr UI16 GAMEMSG_RESPONSE_ENCHANTOPTION = 334;       // sMsgMakingFlag: the server's enchant switch
+constexpr UI16 GAMEMSG_REQUEST_SHOWENCHANT = 336;          // sMsgEnchantShow
+constexpr UI16 GAMEMSG_REQUEST_REMOVECRYSTAL = 8067;       // sMsgRemoveCrystal
+constexpr UI16 GAMEMSG_REQUEST_CREATECRYSTALSLOT = 8069;   // sMsgSlotItemPair
+
+// 333 and 336: the item slot and five material slots, then the enchant kind (333) or the partner's
+// character id (336).
+struct sMsgEnchantSlots {
+    SI32 siItemSlot;
+    SI32 siMaterialSlot[5];
+    SI32 siValue;
+};
+VARDUN_WIRE_RECORD(sMsgEnchantSlots, 28);
+
+// 337's body as the server sends it: the item and the five materials, their slots, the partner's
+// mark (1 in the partner's copy) and a zero.
+struct sEnchantShowMsg {
+    cltItem clItem;
+    cltItem clMaterial[5];
+    SI32 siItemSlot;
+    SI32 siMaterialSlot[5];
+    UI8 uiForPartner;
+    UI8 uiZero;
+    UI8 uiPad[2];
+};
+VARDUN_WIRE_RECORD(sEnchantShowMsg, 532);
+static_assert(offsetof(sEnchantShowMsg, siItemSlot) == 504 && offsetof(sEnchantShowMsg, uiForPartner) == 528);
+
+// 8067: the item's slot and the item, six material slot numbers (five used), five materials and
+// the places to act on (1 = this place), as the client sees them.
+struct sMsgRemoveCrystal {
+    UI16 uiItemSlot;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siMaterialSlot[6];
+    cltItem clMaterial[5];
+    UI8 uiPlace[5];
+    UI8 uiPad1[3];
+};
+VARDUN_WIRE_RECORD(sMsgRemoveCrystal, 528);
+static_assert(offsetof(sMsgRemoveCrystal, siMaterialSlot) == 88 && offsetof(sMsgRemoveCrystal, clMaterial) == 100 &&
+              offsetof(sMsgRemoveCrystal, uiPlace) == 520);
+constexpr UI16 kRemoveCrystalBody = 525;
+
+// Two slots with the items the client sees there: 8069 the item (its slot unsigned) and the material,
+// 358 the box and the key.
+struct sMsgSlotItemPair {
+    SI16 siSlot1;
+    UI8 uiPad0[2];
+    cltItem clItem1;
+    SI16 siSlot2;
+    UI8 uiPad1[2];
+    cltItem clItem2;
+};
+VARDUN_WIRE_RECORD(sMsgSlotItemPair, 176);
+static_assert(offsetof(sMsgSlotItemPair, siSlot2) == 88 && offsetof(sMsgSlotItemPair, clItem2) == 92);
 
 // 301, 335 and 340: one byte.
 struct sMsgMakingFlag {

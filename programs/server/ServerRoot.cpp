@@ -36,6 +36,10 @@
 #include "server/requests/SettingRequests.h"
 #include "server/requests/LogonRequests.h"
 #include "server/requests/RepairRequests.h"
+#include "server/requests/MakingRequests.h"
+#include "server/requests/EnchantRequests.h"
+#include "server/requests/BoxRequests.h"
+#include "server/requests/DismantleRequests.h"
 #include "server/requests/Requests.h"
 #include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
@@ -164,6 +168,10 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(HouseStorageRequestRows());
     ServerRequestFamilies().Register(FarmingRequestRows());
     ServerRequestFamilies().Register(PartyHallRequestRows());
+    ServerRequestFamilies().Register(MakingRequestRows());
+    ServerRequestFamilies().Register(EnchantRequestRows());
+    ServerRequestFamilies().Register(BoxRequestRows());
+    ServerRequestFamilies().Register(DismantleRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

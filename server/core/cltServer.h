@@ -31,6 +31,7 @@ class cltGuildDungeonMgr;
 class cltStrManager;
 class cltStrUnit;
 struct cltStrInfo;
+enum class eMakeRule;
 class cltGuildWarReserveManager;
 class NSectorGrid;
 class cltServerFrame;
@@ -496,8 +497,11 @@ public:
     SI16 siResidentId[kMaxResidents] = {};
 
     // ---- making: the answer's experience rules and settings ----
-    // The making-experience rules of the request side (variant 1 takes the price; 2 and 3 are the
-    // country-switch forms). Not built yet: they report themselves and answer 0.
+    // The making rules: the form of an item's make (the food form under switch 158 for food and heal
+    // items, else the skill form under switch 108, else the default), the make's time in ms, and its
+    // experience (variant 1 takes the price; 2 and 3 are the country-switch forms).
+    eMakeRule MakeRuleOf(SI32 unique) const;
+    SI32 GetMakeTime(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
     virtual SI32 GetMakeExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
     virtual SI32 GetMakeExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
     virtual SI32 GetMakeExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);

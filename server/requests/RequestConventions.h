@@ -2,6 +2,7 @@
 // What every client-request handler shares: the sender's server character and its common tests in
 // their order (a valid sender, a loaded person, the one request clock), texts read within the
 // message, and database requests whose pending mark does not outlive a send the link refused.
+#include <algorithm>
 #include <cstring>
 
 #include "NLib/NDataTypes.h"
@@ -38,6 +39,16 @@ template <class T>
 T MsgValue(const UI8* msg, UI32 at) {
     T value{};
     if (at + sizeof(T) <= GetPacketSize(msg)) std::memcpy(&value, msg + at, sizeof(T));
+    return value;
+}
+
+// A record at a message offset of which the message may hold only the first bytes (a least body
+// shorter than the record): the bytes it holds, zeros after.
+template <class T>
+T MsgPrefix(const UI8* msg, UI32 at) {
+    T value{};
+    const UI32 size = GetPacketSize(msg);
+    if (at < size) std::memcpy(static_cast<void*>(&value), msg + at, std::min<size_t>(sizeof(T), size - at));
     return value;
 }
 

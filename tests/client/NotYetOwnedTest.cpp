@@ -113,12 +113,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::ReleaseInstance",
     "cltServer::GetWaveEntryMap",
     "cltServer::HoldsInstanceSlot",
-    "cltServer::GetMakeExp",                 // server client-request handlers: the making-experience rules
-    "cltServer::GetMakeExp2",
-    "cltServer::GetMakeExp3",
-    "cltServer::GetMakeSkillExp",
-    "cltServer::GetMakeSkillExp2",
-    "cltServer::GetMakeSkillExp3",
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records

@@ -1974,7 +1974,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"puthorseshort", Cat({{0xF0, 0x05}, {7, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 9}})},
                           {"partyreserve", Cat({{0x28, 0x0A}, {0xDA, 0x07, 4, 0, 1, 0, 10, 0, 0, 0}, Bytes(128, 'p')})},
                           {"partyhall", Cat({{0x3B, 0x0A}, {0xDA, 0x07, 4, 0, 1, 0, 10, 0, 0, 0}, Bytes(128, 'h'),
-                                             {0, 0, 4, 0, 0, 0, 9, 0}, Bytes(10, 0xFF)})}};
+                                             {0, 0, 4, 0, 0, 0, 9, 0}, Bytes(10, 0xFF)})},
+                          // a make with a partner, the enchant window's slots (one out of range) and its
+                          // show to a partner, crystals out of an item and a big box opened with its key
+                          {"makeitem", Cat({{0x2C, 0x01}, {0x10, 0x19, 1, 0, 2, 0, 1, 1}})},
+                          {"enchantslots", Cat({{0x4D, 0x01}, {20, 0, 0, 0, 80, 0, 0, 0}, Bytes(20, 0)})},
+                          {"showenchant", Cat({{0x50, 0x01}, {20, 0, 0, 0, 21, 0, 0, 0}, Bytes(16, 0), {1, 0, 0, 0}})},
+                          {"removecrystal", Cat({{0x83, 0x1F}, {20, 0, 0, 0}, Bytes(84, 0), {21, 0}, Bytes(10, 0),
+                                                 {0x0B, 0x07, 1, 0}, Bytes(416, 0), {1, 0, 0, 0, 0}})},
+                          {"openbigbox", Cat({{0x66, 0x01}, {20, 0, 0, 0}, {0x40, 0x1F, 1, 0}, Bytes(80, 0), {21, 0, 0, 0},
+                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
