@@ -77,7 +77,9 @@ void DoMsg_GAMEMSG_REQUEST_HORSEMARKET_SELL(cltServer* server, const UI8* msg, S
     cltCharServer* c = PassRequestTests(server, senderId, {});
     const sHorseMarketSell body = MsgValue<sHorseMarketSell>(msg, kPacketHeaderSize);
     const SI32 village = c ? RequestSenderVillage(server, *c) : 0;
-    if (!c || village <= 0 || body.siHorseIndex < 0 || body.siHorseIndex >= MAX_HORSE_PER_PERSON) return;
+    // a price of 0 or less would make the fee the seller pays a gain
+    if (!c || village <= 0 || body.siHorseIndex < 0 || body.siHorseIndex >= MAX_HORSE_PER_PERSON || body.siPrice <= 0)
+        return;
     cltPersonInfo& person = *c->GetPersonInfo();
     const cltHorse& horse = person.clHorseInfo.clHorse[body.siHorseIndex];
     if (horse.siHorseType == 0 || IsUnsellableHorse(horse.siHorseType)) return;

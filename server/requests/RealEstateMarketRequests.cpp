@@ -86,7 +86,7 @@ void DoMsg_GAMEMSG_REQUEST_REALESTATE_SELL(cltServer* server, const UI8* msg, SI
     cltCharServer* c = PassRequestTests(server, senderId, {.bPerson = false});
     const SI32 village = c ? RequestSenderVillage(server, *c) : 0;
     const sRealEstateSell body = MsgValue<sRealEstateSell>(msg, kPacketHeaderSize);
-    if (!c || village < 1) return;
+    if (!c || village < 1 || body.siPrice <= 0) return;  // no fee turned into a gain
     cltHouseManager* houses = MainManager<cltHouseManager>(server);
     cltHouseUnit* unit = houses ? houses->GetHouseUnit(body.siVillageUnique) : nullptr;
     const cltHouseRecord* house = unit ? unit->GetHouse(body.siHouseIndex) : nullptr;

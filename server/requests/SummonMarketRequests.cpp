@@ -138,6 +138,7 @@ void Sell(cltServer* server, const UI8* msg, SI32 senderId, const sSummonMarket&
         if (!kinds || !kinds->IsValidKind(summon->siKind) || !record || record->siSummonRank <= 0) return;
     }
     if (summon->uiValueA == kDeadState || summon->clIP.siLife <= 0) return;
+    if (body.siPrice <= 0) return;  // no fee turned into a gain
 
     sDBRequest_SummonMarketOrderSell request(DBMSG_REQUEST_SUMMONMARKETORDERSELL + m.uiTypeOffset);
     request.clHead.usCharID = CharIdOf(senderId);

@@ -112,6 +112,8 @@ TEST_F(HorseMarketRequest, ASaleTakesAHundredthAsFeeAndRefusesHorsesThatCannotBe
     info.clCharItem.clItem[40].siUnique = 5000;  // the horse carries an item
     EXPECT_TRUE(sell(2, 500000).empty());
     info.clCharItem.clItem[40].siUnique = 0;
+    EXPECT_TRUE(sell(2, 0).empty());
+    EXPECT_TRUE(sell(2, -500000).empty());  // its fee would be paid to the seller
     server->clDate.Set(12, 3, 4, 0, 0);
     const auto db = sell(2, 512345);
     ASSERT_EQ(db.size(), 1u);

@@ -79,6 +79,8 @@ TEST_F(RealEstateMarketRequest, ASaleChargesAHundredthWholeAndStopsAtWhatCannotL
     Info(*seller).clBankAccount.Set(kMapType, 12345);
     Send(kBuyer, GAMEMSG_REQUEST_REALESTATE_SELL, BodyBuilder(16).Put<SI32>(0, kMapType).Put<SI32>(4, kHouse).bytes);
     EXPECT_TRUE(TakeDB().empty());  // not the renter
+    EXPECT_TRUE(Sell(0).empty());
+    EXPECT_TRUE(Sell(-1000000).empty());  // its fee would be paid to the seller
 
     const auto db = Sell(300000000000LL);
     ASSERT_EQ(db.size(), 1u);

@@ -137,6 +137,8 @@ TEST_F(SummonMarketRequest, ANamedSaleNeedsKind2TheDesignationItemAndTheMinister
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(GetPacketType(open[0].data()), DBMSG_REQUEST_SUMMONHEROMARKETORDERSELL);
     EXPECT_EQ(At<SI16>(open[0], 168), 0);
+    EXPECT_TRUE(Sell(GAMEMSG_REQUEST_SUMMONHEROMARKET_SELL, 0, "", SUMMONMARKET_SALE_OPEN).empty());
+    EXPECT_TRUE(Sell(GAMEMSG_REQUEST_SUMMONMARKET_SELL, -5000, "", SUMMONMARKET_SALE_OPEN).empty());  // a fee paid out
     OwnSummon().clIP.siLife = 0;
     EXPECT_TRUE(Sell(GAMEMSG_REQUEST_SUMMONHEROMARKET_SELL, 5000, "", SUMMONMARKET_SALE_OPEN).empty());
 }
