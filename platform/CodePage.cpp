@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -153,11 +154,34 @@ bool EqualNoCaseAscii(std::string_view a, std::string_view b) {
     return true;
 }
 
+namespace {
+
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+constexpr uint64_t kEachByte = 0x0101010101010101ull;
+
+// Eight bytes below 0x80 with their capitals made small: a byte gets 0x20 when it is 'A'..'Z'.
+uint64_t LowerAscii8(uint64_t w) {
+    const uint64_t fromA = w + (0x80 - 'A') * kEachByte;
+    const uint64_t pastZ = w + (0x80 - 'Z' - 1) * kEachByte;
+    return w | (((fromA & ~pastZ) & kHighBits) >> 2);
+}
+
+}  // namespace
+
 bool EqualNoCaseText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    size_t i = 0;
+    // plain ASCII eight bytes at a step: no byte below 0x80 leads a double-byte character
+    for (; i + 8 <= a.size(); i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a.data() + i, sizeof x);
+        std::memcpy(&y, b.data() + i, sizeof y);
+        if ((x | y) & kHighBits) break;
+        if (LowerAscii8(x) != LowerAscii8(y)) return false;
+    }
     const CodePage cp = GetCodePage();
     const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
-    for (size_t i = 0; i < a.size(); ++i) {
+    for (; i < a.size(); ++i) {
         const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
         if (IsLeadByte(cp, x) && i + 1 < a.size()) {
             // the lead bytes and the trail bytes as they are

@@ -90,3 +90,30 @@ TEST(CodePage, AlternatingDirectionsKeepTheirConvertersAndResults) {
     EXPECT_EQ(platform::AnsiToUtf16("\x93\xFA"), u"\u65E5");  // a new code page opens afresh
     EXPECT_EQ(platform::ConverterOpenCount(), opened + 1);
 }
+
+TEST(CodePage, CaseBlindTextsFoldOnlyLettersAndNeverATrailByte) {
+    CodePageScope scope(platform::CodePage::CP949);
+    // "\xB0\x41" is one character whose trail byte is the code of 'A': it must match exactly, at any
+    // place, also past the first eight bytes
+    const struct {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"PostmasterAlice", "postmasterALICE", true},
+        {"PostmasterAlice", "PostmasterAlicf", false},
+        {"PostmasterAlice", "PostmasterAlic", false},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ@[`{", "abcdefghijklmnopqrstuvwxyz@[`{", true},
+        {"abcdefgh@", "ABCDEFGH`", false},  // '@' and '`' are no letters
+        {"abcdefgh[", "ABCDEFGH{", false},
+        {"abcdefg\xB0\x41z", "ABCDEFG\xB0\x41Z", true},
+        {"abcdefg\xB0\x41z", "ABCDEFG\xB0\x61Z", false},
+        {"abcdefghij\xB0\x41", "ABCDEFGHIJ\xB0\x61", false},
+        {"\xB0\x41\xB0\x41\xB0\x41\xB0\x41", "\xB0\x41\xB0\x41\xB0\x41\xB0\x61", false},
+        {"", "", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::EqualNoCaseText(c.a, c.b), c.equal) << c.a << " / " << c.b;
+        EXPECT_EQ(platform::EqualNoCaseText(c.b, c.a), c.equal) << c.b << " / " << c.a;
+    }
+}
