@@ -159,3 +159,9 @@ static_assert(std::is_trivially_copyable_v<sDonateMaterial> && std::is_trivially
 // The post holder of a structure (rank key) and the village of the highest city-hall ranking value.
 constexpr UI16 GAMEMSG_REQUEST_GETSTRCHIEFINFO = 5129;
 constexpr UI16 GAMEMSG_REQUEST_TOPVILLAGE = 5133;
+
+// A structure's tax list asked (rank type at 4), a war declaration withdrawn (target village at 0)
+// and the chief's gift of city-hall money to the residents (SI64 at 0).
+constexpr UI16 GAMEMSG_REQUEST_STRINFODETAIL = 5102;
+constexpr UI16 GAMEMSG_REQUEST_CANCELWAR = 5112;
+constexpr UI16 GAMEMSG_REQUEST_GIVEMONEYTORESIDENTS = 5116;
