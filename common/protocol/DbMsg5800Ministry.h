@@ -253,3 +253,58 @@ struct sDBRequest_SetVardunPolicy {
 };
 VARDUN_WIRE_RECORD(sDBRequest_SetVardunPolicy, 24);
 static_assert(offsetof(sDBRequest_SetVardunPolicy, siHour) == 12 && offsetof(sDBRequest_SetVardunPolicy, siYear) == 16);
+
+// ---- the household and justice ministries' requests ----
+constexpr UI16 DBMSG_REQUEST_SETHOZOANGELAPPLYER = 5836;
+constexpr UI16 DBMSG_REQUEST_SETHOZOANGEL = 5838;
+constexpr UI16 DBMSG_REQUEST_SETHYUNGZOPOLICE = 5842;
+constexpr UI16 DBMSG_REQUEST_SETHYUNGZOCRIMINAL = 5846;
+constexpr UI32 kCriminalReasonSize = 50;
+constexpr SI32 kCriminalListValue = 60;
+
+// 5836 (an angel application made, 1, or withdrawn, 0) and 5838 (from the applicant list, 1, or
+// the angel list, 0): a person and a flag.
+template <UI16 kType>
+struct sDBRequest_HozoPerson {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    UI8 uiFlag;
+    UI8 uiPad13[3];
+    sDBRequest_HozoPerson(UI16 charId, SI32 personId, UI8 flag) {
+        ZeroRecord(this);
+        clHead = {kType, sizeof *this};
+        clHead.usCharID = charId;
+        siPersonID = personId;
+        uiFlag = flag;
+    }
+};
+using sDBRequest_SetHozoAngelApplyer = sDBRequest_HozoPerson<DBMSG_REQUEST_SETHOZOANGELAPPLYER>;
+using sDBRequest_SetHozoAngel = sDBRequest_HozoPerson<DBMSG_REQUEST_SETHOZOANGEL>;
+VARDUN_WIRE_RECORD(sDBRequest_SetHozoAngelApplyer, 16);
+static_assert(offsetof(sDBRequest_SetHozoAngelApplyer, uiFlag) == 12);
+
+// 5842: a police officer named, with the request's value after the name.
+struct sDBRequest_SetHyungzoPolice {
+    sDBRequest_Head clHead;
+    char szName[kMinisterNameSize];
+    UI8 uiValue;
+    UI8 uiPad29;
+    sDBRequest_SetHyungzoPolice() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetHyungzoPolice, 30);
+static_assert(offsetof(sDBRequest_SetHyungzoPolice, uiValue) == 28);
+
+// 5846: a name put on (1) or taken off (0) the criminal list with its reason.
+struct sDBRequest_SetHyungzoCriminal {
+    sDBRequest_Head clHead;
+    char szName[kMinisterNameSize];
+    char szReason[kCriminalReasonSize];
+    UI8 uiPad78[2];
+    SI32 siValue;
+    UI8 uiFlag;
+    UI8 uiPad85[3];
+    sDBRequest_SetHyungzoCriminal() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetHyungzoCriminal, 88);
+static_assert(offsetof(sDBRequest_SetHyungzoCriminal, szReason) == 28 && offsetof(sDBRequest_SetHyungzoCriminal, siValue) == 80 &&
+              offsetof(sDBRequest_SetHyungzoCriminal, uiFlag) == 84);

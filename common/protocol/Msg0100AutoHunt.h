@@ -64,7 +64,8 @@ static_assert(offsetof(sPrisonRecord, szReason) == 8);
 
 struct sDBRequest_Prison {
     sPacketHeader clHeader;
-    UI8 uiReserved5[3];
+    UI8 uiReserved5;
+    UI16 usCharID;  // the minister who ordered it, 0 for the auto-hunting watch
     SI32 siDateVary;
     char szName[20];
     SI32 siPersonID;  // the reporter's, or 0

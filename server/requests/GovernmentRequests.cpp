@@ -7,6 +7,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg5800Ministry.h"
+#include "common/protocol/Msg0100AutoHunt.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltMinisterMgr.h"
@@ -235,6 +236,132 @@ void DoMsg_GAMEMSG_REQUEST_HYUNGZO_GETCRIMINALLIST(cltServer* server, const UI8*
              HYUNGZO_CRIMINAL_ENTRIES * HYUNGZO_CRIMINAL_ENTRY_SIZE);
 }
 
+// ---- the household ministry's angels ----
+
+constexpr UI8 kHozoPost = 3, kHyungzoPost = 6;
+constexpr SI32 kAngelSession = 0;
+
+UI8 AngelFlagOf(const cltCharServer& c) { return const_cast<cltCharServer&>(c).GetPersonInfo()->clBI.uiValue30[1]; }
+
+sHozoAngelEntry AngelEntry(const UI8* list, SI32 index) {
+    sHozoAngelEntry entry{};
+    if (index >= 0 && index < HOZO_ANGEL_ENTRIES) std::memcpy(&entry, list + index * HOZO_ANGEL_ENTRY_SIZE, sizeof entry);
+    return entry;
+}
+
+bool IsListed(const UI8* list, SI32 personId) {
+    for (SI32 i = 0; i < HOZO_ANGEL_ENTRIES; ++i)
+        if (AngelEntry(list, i).siPersonID == personId) return true;
+    return false;
+}
+
+// 429: a person applies to be an angel or withdraws; the Hozo may strike any applicant off.
+void DoMsg_GAMEMSG_REQUEST_HOZO_ANGELAPPLY(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = ValidSender(server, senderId);
+    const cltHozo* hozo = Ministers(server) ? Ministers(server)->GetHozo() : nullptr;
+    const auto body = MsgValue<sHozoAngelApply>(msg, kPacketHeaderSize);
+    if (!c || !hozo || body.uiApply > 1) return;
+    SI32 person = 0;
+    if (body.uiApply == 1 || body.siIndex == -1) {
+        person = c->GetPersonID();
+        if ((body.uiApply == 1) == IsListed(hozo->GetAngelApplyerList(), person)) return;
+    } else {
+        if (PostOf(*c) != kHozoPost || body.siIndex < 0 || body.siIndex >= HOZO_ANGEL_ENTRIES) return;
+        person = AngelEntry(hozo->GetAngelApplyerList(), body.siIndex).siPersonID;
+    }
+    if (person <= 0) return;
+    const sDBRequest_SetHozoAngelApplyer request(static_cast<UI16>(senderId), person, body.uiApply);
+    SendDBRequest(server, kAngelSession, &request);
+}
+
+// 431: the Hozo takes an applicant into the angels (list 1) or dismisses an angel (list 0); an
+// angel may resign (index -1 of the angel list).
+void DoMsg_GAMEMSG_REQUEST_HOZO_SETANGEL(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = ValidSender(server, senderId);
+    const cltHozo* hozo = Ministers(server) ? Ministers(server)->GetHozo() : nullptr;
+    const auto body = MsgValue<sHozoSetAngel>(msg, kPacketHeaderSize);
+    if (!c || !hozo || IsLocked(server) || body.uiAppoint > 1) return;
+    const bool isHozo = PostOf(*c) == kHozoPost;
+    SI32 person = 0;
+    if (body.siIndex == -1 && body.uiAppoint == 0 && AngelFlagOf(*c) != 0) {
+        person = c->GetPersonID();
+    } else if (isHozo) {
+        const sHozoAngelEntry entry =
+            AngelEntry(body.uiAppoint == 1 ? hozo->GetAngelApplyerList() : hozo->GetAngelList(), body.siIndex);
+        if (entry.szName[0] != 0 && entry.siValue1 >= 1) person = entry.siPersonID;
+    }
+    if (person < 1) return;
+    const sDBRequest_SetHozoAngel request(static_cast<UI16>(senderId), person, body.uiAppoint);
+    SendDBRequest(server, kAngelSession, &request);
+}
+
+// ---- the justice ministry's police, criminals and prison ----
+
+constexpr SI32 kPoliceBadge = 23490, kPoliceBadgeSlot = 11;
+constexpr SI32 kPrisonSeal = 23510, kPrisonSealSlot = 12;
+constexpr SI32 kLastPrisonableLevel = 99;
+constexpr SI32 kLongestPrisonMinutes = 30;
+
+bool Wears(cltCharServer& c, SI32 slot, SI32 unique) { return c.GetPersonInfo()->clCharItem.clItem[slot].siUnique == unique; }
+
+// 437: the Hyungzo names a police officer.
+void DoMsg_GAMEMSG_REQUEST_HYUNGZO_SETPOLICE(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = ValidSender(server, senderId);
+    if (!c || PostOf(*c) != kHyungzoPost || !Ministers(server) || !Ministers(server)->GetHyungzo()) return;
+    sDBRequest_SetHyungzoPolice request;
+    if (CopyBodyText(msg, 0, kMinisterNameSize, request.szName, sizeof request.szName) == 0) return;
+    request.clHead = {DBMSG_REQUEST_SETHYUNGZOPOLICE, sizeof request};
+    request.clHead.usCharID = static_cast<UI16>(senderId);
+    request.uiValue = MsgValue<UI8>(msg, kPacketHeaderSize + offsetof(sHyungzoSetPolice, uiAppoint));
+    SendDBRequest(server, kAngelSession, &request);
+}
+
+// 441: a police officer wearing his badge puts a name on the criminal list; the Hyungzo takes one off.
+void DoMsg_GAMEMSG_REQUEST_HYUNGZO_SETCRIMINAL(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = ValidSender(server, senderId);
+    if (!c || !Ministers(server) || !Ministers(server)->GetHyungzo()) return;
+    const UI8 add = MsgValue<UI8>(msg, kPacketHeaderSize + offsetof(sHyungzoSetCriminal, uiAdd));
+    const bool allowed = add != 0 ? c->GetPassFlagB() != 0 && Wears(*c, kPoliceBadgeSlot, kPoliceBadge)
+                                  : PostOf(*c) == kHyungzoPost;
+    if (!allowed) return;
+    sDBRequest_SetHyungzoCriminal request;
+    if (CopyBodyText(msg, 0, kMinisterNameSize, request.szName, sizeof request.szName) == 0 ||
+        CopyBodyText(msg, offsetof(sHyungzoSetCriminal, szReason), kCriminalReasonSize, request.szReason,
+                     sizeof request.szReason) == 0)
+        return;
+    request.clHead = {DBMSG_REQUEST_SETHYUNGZOCRIMINAL, sizeof request};
+    request.clHead.usCharID = static_cast<UI16>(senderId);
+    request.siValue = kCriminalListValue;
+    request.uiFlag = add;
+    SendDBRequest(server, kAngelSession, &request);
+}
+
+// 418: the Hyungzo wearing his seal sends a player online (level 99 or less) to prison for 1 to
+// 30 minutes; the database's answer puts him there.
+void DoMsg_GAMEMSG_REQUEST_HYUNGZO_PRISON(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = Holder(server, senderId, kHyungzoPost);
+    cltCharManager* chars = MainManager<cltCharManager>(server);
+    if (!c || !chars || IsLocked(server) || !Wears(*c, kPrisonSealSlot, kPrisonSeal)) return;
+    const auto body = MsgValue<sHyungzoPrisonRecord>(msg, kPacketHeaderSize);
+    const SI32 minutes = body.siSeconds;  // the client sends minutes there
+    sDBRequest_Prison request;
+    if (minutes < 1 || minutes > kLongestPrisonMinutes ||
+        CopyBodyText(msg, offsetof(sHyungzoPrisonRecord, szName), kMinisterNameSize, request.szName, sizeof request.szName) == 0 ||
+        CopyBodyText(msg, offsetof(sHyungzoPrisonRecord, szReason), sizeof body.szReason, request.clPrison.szReason,
+                     sizeof request.clPrison.szReason) == 0)
+        return;
+    const SI32 prisonerId = chars->CharIdFromName(request.szName);
+    cltCharServer* prisoner = chars->IsValidCharId(prisonerId) ? chars->GetCharServer(prisonerId) : nullptr;
+    if (!prisoner || prisoner->GetPersonID() <= 0 || prisoner->GetLevel() > kLastPrisonableLevel) return;
+    request.clHeader.uiSize = sizeof request;
+    request.clHeader.uiType = DBMSG_REQUEST_PRISON;
+    request.usCharID = static_cast<UI16>(senderId);
+    request.siDateVary = server->clDate.GetDateVary();
+    request.siPersonID = c->GetPersonID();
+    request.clPrison.siSeconds = request.clPrison.siTotalSeconds = minutes * 60;
+    SendDBRequest(server, kAngelSession, &request);
+}
+
 #define ROW(type, name, size) {type, "DoMsg_GAMEMSG_REQUEST_" #name, &DoMsg_GAMEMSG_REQUEST_##name, size}
 #define PAGE(type, name, handler, size) {type, "DoMsg_GAMEMSG_REQUEST_" #name, &DoMsg_GAMEMSG_REQUEST_##handler, size}
 const sServerRequestRow kRows[] = {
@@ -262,6 +389,11 @@ const sServerRequestRow kRows[] = {
     PAGE(GAMEMSG_REQUEST_HOZO_LIST2, HOZO_GETANGELLIST, HOZO_GETANGELLIST, 0),
     PAGE(GAMEMSG_REQUEST_HYUNGZO_LIST1, HYUNGZO_GETPOLICELIST, HYUNGZO_GETPOLICELIST, 0),
     PAGE(GAMEMSG_REQUEST_HYUNGZO_LIST2, HYUNGZO_GETCRIMINALLIST, HYUNGZO_GETCRIMINALLIST, 0),
+    PAGE(GAMEMSG_REQUEST_HOZO_SET1, HOZO_ANGELAPPLY, HOZO_ANGELAPPLY, sizeof(sHozoAngelApply)),
+    PAGE(GAMEMSG_REQUEST_HOZO_SET2, HOZO_SETANGEL, HOZO_SETANGEL, 5),
+    ROW(GAMEMSG_REQUEST_HYUNGZO_SETPOLICE, HYUNGZO_SETPOLICE, sizeof(sHyungzoSetPolice)),
+    ROW(GAMEMSG_REQUEST_HYUNGZO_SETCRIMINAL, HYUNGZO_SETCRIMINAL, sizeof(sHyungzoSetCriminal)),
+    ROW(GAMEMSG_REQUEST_HYUNGZO_PRISON, HYUNGZO_PRISON, sizeof(sHyungzoPrisonRecord) - 2),
 };
 #undef PAGE
 #undef ROW
