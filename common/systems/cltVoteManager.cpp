@@ -228,15 +228,20 @@ void cltVoteResult::ShowResult(const SI32* votes) {
     siWinnerScore = siScore[winner];
     bShowing = 1;
     sVoteStatusStartBody body{};
-    std::memcpy(body.szName, szName, sizeof body.szName);
-    body.uiCount = uiCount;
-    body.siTotal = siTotalScore;
-    body.siValue = siWinnerScore;
+    FillStatus(body);
     cltMsg msg(GAMEMSG_RESPONSE_VOTESTATUS_START, sizeof body, &body);
     SendToAll(msg);
     bTimerOn = true;
     uiLastTick = platform::GetMilliseconds();
     uiInterval = kTickInterval;
+}
+
+void cltVoteResult::FillStatus(sVoteStatusStartBody& body) const {
+    static_assert(sizeof body.szName == sizeof szName);
+    std::memcpy(body.szName, szName, sizeof body.szName);
+    body.uiCount = uiCount;
+    body.siTotal = siTotalScore;
+    body.siValue = siWinnerScore;
 }
 
 void cltVoteResult::Tick() {

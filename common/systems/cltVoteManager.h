@@ -7,6 +7,7 @@
 #include "NLib/NDataTypes.h"
 
 class cltMsg;
+struct sVoteStatusStartBody;
 
 constexpr const char* kVoteFile = "./Vote/Vote.txt";
 constexpr const char* kVoteResultLog = "Config\\voteresult.txt";
@@ -73,6 +74,8 @@ public:
     SI32 GetShown(SI32 i) const { return i >= 0 && i < MAX_VOTE_CANDIDATE ? siShown[i] : 0; }
     SI32 GetScore(SI32 i) const { return i >= 0 && i < MAX_VOTE_CANDIDATE ? siScore[i] : 0; }
     SI32 GetCount() const { return uiCount; }
+    // The count as shown: the names, how many, the total and the winner's score.
+    void FillStatus(sVoteStatusStartBody& body) const;
 
 protected:
     // Every character receives the message.

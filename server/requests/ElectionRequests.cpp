@@ -117,6 +117,17 @@ void DoMsg_GAMEMSG_REQUEST_VOTEKING_GOTOVOTEPLACE(cltServer* server, const UI8*,
     c->WarpToMap(false);
 }
 
+// The count as everybody was shown it, to one who opens the window late.
+void DoMsg_GAMEMSG_REQUEST_VOTEKING_STATUS(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = LiveSender(server, senderId);
+    const cltVoteResult* result = MainManager<cltVoteResult>(server);
+    if (!c || !result) return;
+    sVoteStatusStartBody body{};
+    result->FillStatus(body);
+    cltMsg answer(GAMEMSG_RESPONSE_VOTESTATUS_START, sizeof body, &body);
+    c->SendNetMsg(answer);
+}
+
 #define ROW(type, name, size) {type, "DoMsg_GAMEMSG_REQUEST_VOTEKING_" #name, &DoMsg_GAMEMSG_REQUEST_VOTEKING_##name, size}
 const sServerRequestRow kRows[] = {
     ROW(GAMEMSG_REQUEST_BALLOTBOX, CANDIDATES, 0),
@@ -125,6 +136,7 @@ const sServerRequestRow kRows[] = {
     ROW(GAMEMSG_REQUEST_ELECTIONSTUMP_END, ENDELECTIONSTUMP, 0),
     ROW(kStatusRequest6229, ELECTIONSTUMP, sizeof(SI16)),
     ROW(GAMEMSG_REQUEST_POLLINGGATE, GOTOVOTEPLACE, 0),
+    ROW(GAMEMSG_REQUEST_VOTESTATUS, STATUS, 0),
 };
 #undef ROW
 

@@ -141,4 +141,21 @@ TEST_F(ElectionRequest, TheJourneyToTheVotingPlaceWhileTheElectionRuns) {
     EXPECT_EQ(voter->character.clPendingWarp.GetY(), 38);
 }
 
+TEST_F(ElectionRequest, TheStatusRepeatsTheCountAsItWasShownToEverybody) {
+    auto* result = server->Install(MainManagerMember<cltVoteResult>(), new cltVoteResult());
+    dir.Write("Vote/Vote.txt", "Elect\nnumber name text\n1 Alder a\n2 Birch b\n");
+    const SI32 counts[MAX_VOTE_CANDIDATE] = {5, 9};
+    result->ShowResult(counts);
+    voter->TakeSent();
+    Send(kVoterId, GAMEMSG_REQUEST_VOTESTATUS, {});
+    const auto sent = voter->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 417u);
+    EXPECT_EQ(requesttest::At<UI16>(sent[0], 3), GAMEMSG_RESPONSE_VOTESTATUS_START);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sent[0].data()) + 5 + 20, "Birch");
+    EXPECT_EQ(sent[0][5 + 400], 2);
+    EXPECT_EQ(requesttest::At<SI32>(sent[0], 5 + 404), 205 + 209) << "the total of the shown scores";
+    EXPECT_EQ(requesttest::At<SI32>(sent[0], 5 + 408), 209) << "the winner's";
+}
+
 }  // namespace
