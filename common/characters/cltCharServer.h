@@ -384,6 +384,8 @@ public:
     UI8 bSpeaking = 0;
     char szSpeechTitle[21] = {};
     char szSpeechText[256] = {};
+    // Four bytes that each stop the person from starting farm work while set.
+    UI8 uiFarmBlock[4] = {};
     UI32 dwSpawnClock = 0;
     SI16 siPendingTargetId = 0;
     SI32 siRewardRate = 0;

@@ -112,6 +112,7 @@ void cltCharServer::Init() {
     bVotePending = bSpeaking = 0;
     std::memset(szSpeechTitle, 0, sizeof szSpeechTitle);
     std::memset(szSpeechText, 0, sizeof szSpeechText);
+    std::memset(uiFarmBlock, 0, sizeof uiFarmBlock);
     dwSpawnClock = now - 25000;
     siPendingTargetId = 0;
     siRewardRate = 0;

@@ -175,6 +175,8 @@ public:
     cltCityHallPart& Record() { return *clStrInfo.CityHall(); }
     // The village mark the server event sets (the warp consults it).
     SI32 siVillageMark = 0;
+    // While set the village's farm land is let at the ordinary rate in every service area.
+    bool bFeeFree = false;
 
     // The candidates (rows are rank types).
     SI32 SetCandidate(SI32 rankType, const sPersonIdName* person, SI32 index) {

@@ -2,6 +2,9 @@
 // village.
 #include "NLib/Managers.h"
 #include "common/map/cltStrKindSet.h"
+#include "common/map/cltVillageManager.h"
+#include "common/protocol/DbMsg1500House.h"
+#include "common/protocol/DbMsg5000Startup.h"
 #include "common/systems/cltBankManager.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltFeastManager.h"
@@ -24,6 +27,16 @@ cltStrInfo* cltServer::GetStrInfo(SI32 villageUnique, SI32 rankType) {
     cltStrUnit* unit = ReturnZeroStub2(villageUnique, rankType);
     return unit ? unit->GetStrInfo() : nullptr;
 }
+void cltServer::RefreshHouseUnits() {
+    const cltVillageManager* villages = MainManager<cltVillageManager>(this);
+    if (!villages) return;
+    for (SI32 v = 1; v <= 99; ++v) {
+        if (!villages->GetVillage(v)) continue;
+        const sDBRequest_Value request(DBMSG_REQUEST_MANYHOUSEUNIT, v);
+        SendDBMsg(0, &request, sizeof request);
+    }
+}
+
 cltStrManager* cltServer::GetStrManager(SI32 rankType) {
     switch (rankType) {
         case RANKTYPE_CITYHALL: return MainManager<cltCityHallManager>(this);

@@ -519,6 +519,11 @@ SI32 cltServer::DoGMCommand(SI32 senderId, const char* text) {
         siUserLimit = static_cast<SI16>(t);
         return 1;
     }
+    if (std::strcmp(name, "refreshhouse") == 0) {
+        if (NextWord(at, extra, sizeof extra)) return 0;
+        RefreshHouseUnits();
+        return 1;
+    }
     if (std::strcmp(name, "packetenable") != 0) return 0;
     if (!NextWord(at, type, sizeof type) || !NextWord(at, flag, sizeof flag) || NextWord(at, extra, sizeof extra) ||
         !ToNumber(type, t) || !ToNumber(flag, f) || t < 0 || t >= kServerRequestTypeCount)

@@ -260,6 +260,9 @@ public:
     cltStrManager* GetStrManager(SI32 rankType);
     // The structure information of the unit the lookup above gives; null without one.
     cltStrInfo* GetStrInfo(SI32 villageUnique, SI32 rankType);
+    // Asks the database for the houses of every village the village manager holds again (session 0,
+    // no character); the GM command "refreshhouse".
+    void RefreshHouseUnits();
     // The local date as the city hall's start-up answer stamps it (years since 2000).
     cltDate clRealDate;
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "NLib/Managers.h"
+#include "NLib/ServiceArea.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
@@ -19,6 +21,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/services/QuestQueries.h"
+#include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRentalManagers.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
@@ -54,14 +57,20 @@ SI32 WorkTime(cltServer* s, const sWorkKind& kind) {
     return static_cast<SI32>(std::max<SI64>(kind.siBaseTime - 2000 * k, kind.siMinTime));
 }
 
-// The structure's fee (the rent of its offered contract) when above 0, else 10,000, by the price index.
-SI64 RentPrice(cltServer* s, const cltStrInfo* info) {
+constexpr SI64 kFixedAreaRent = 250000;
+
+// The structure's fee (the rent of its offered contract) when above 0, else 10,000, by the price
+// index; a fixed rent in the one service area that has it, unless the village's city hall waives it.
+SI64 RentPrice(cltServer* s, SI32 village, SI32 rankType) {
     SI64 base = kBaseRent;
-    if (info) {
+    if (const cltStrInfo* info = s->GetStrInfo(village, rankType)) {
         SI64 fee;
         std::memcpy(&fee, info->uiKindPart, sizeof fee);
         if (fee > 0) base = fee;
     }
+    cltCityHallManager* halls = MainManager<cltCityHallManager>(s);
+    const cltCityHallUnit* hall = halls && village >= 1 && village <= 99 ? halls->GetCityHallUnit(village) : nullptr;
+    if (s->IsWhereServiceArea(ConstServiceArea_Taiwan) && hall && !hall->bFeeFree) return kFixedAreaRent;
     const cltItemManager* items = Items(s);
     return (items ? items->GetNPCPriceRate() : 0) * base / 100;
 }
@@ -132,7 +141,7 @@ void StartWork(cltServer* s, const sWorkKind& kind, cltCharServer& c, SI32 sende
     }
     const SI16 head[3] = {static_cast<SI16>(village), static_cast<SI16>(kind.siRankType == RANKTYPE_LAND ? product : 0),
                           static_cast<SI16>(kind.siRankType)};
-    const SI64 price = RentPrice(s, s->GetStrInfo(village, kind.siRankType));
+    const SI64 price = RentPrice(s, village, kind.siRankType);
     std::memcpy(body, head, sizeof head);
     std::memcpy(body + 8, &price, sizeof price);
     cltMsg answer(GAMEMSG_RESPONSE_AGRICULTURE_LEASEINFO, sizeof body, body);
@@ -165,7 +174,8 @@ void DoMsg_GAMEMSG_REQUEST_FARMING_START(cltServer* s, const UI8* msg, SI32 send
     const SI32 product = MsgValue<SI16>(msg, kPacketHeaderSize);
     if (!c || product <= 0) return;
     const SI32 village = VillageHere(s, *c);
-    const bool allowed = IsFarmProduct(product) && CanWorkHere(*c, kFarm) && IsWorkVillage(s, kFarm, village);
+    const bool blocked = std::any_of(std::begin(c->uiFarmBlock), std::end(c->uiFarmBlock), [](UI8 b) { return b != 0; });
+    const bool allowed = !blocked && IsFarmProduct(product) && CanWorkHere(*c, kFarm) && IsWorkVillage(s, kFarm, village);
     StartWork(s, kFarm, *c, senderId, village, product, allowed);
 }
 
@@ -185,7 +195,7 @@ void DoMsg_GAMEMSG_REQUEST_FARMING_PAYRENT(cltServer* s, const UI8* msg, SI32 se
     if (!c || body.siFee < 1) return;
     const SI32 village = VillageHere(s, *c);
     if (!CanWorkHere(*c, kFarm) || !IsWorkVillage(s, kFarm, village) ||
-        body.siFee != RentPrice(s, s->GetStrInfo(village, kFarm.siRankType))) {
+        body.siFee != RentPrice(s, village, kFarm.siRankType)) {
         Stand(senderId);
         return;
     }
@@ -201,7 +211,7 @@ void DoMsg_GAMEMSG_REQUEST_MINING_PAYRENT(cltServer* s, const UI8* msg, SI32 sen
     const cltStrInfo* mine = s->GetStrInfo(village, kMine.siRankType);
     if (!CanWorkHere(*c, kMine) || village < 1 || village > kLastWorkVillage ||
         !MainManager<cltVillageManager>(s)->IsStructureBuilt(village, kMine.siRankType) || product < 1 || !mine ||
-        !s->GetStrInfo(village, RANKTYPE_CITYHALL) || price != RentPrice(s, mine)) {
+        !s->GetStrInfo(village, RANKTYPE_CITYHALL) || price != RentPrice(s, village, kMine.siRankType)) {
         Stand(senderId);
         return;
     }

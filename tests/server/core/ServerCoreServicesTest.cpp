@@ -8,6 +8,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg1400ItemPrice.h"
 #include "common/systems/cltServerEventManager.h"
 #include "common/records/cltItem.h"
@@ -165,4 +166,21 @@ TEST_F(ServerCoreServices, TheEmptyRoutinesAnswerWhatTheirCallersExpect) {
     EXPECT_FALSE(core.HoldsInstanceSlot(1, 180));
     EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltServer::GetWaveEntryMap", "cltServer::HoldsInstanceSlot",
                                                          "cltServer::ReleaseInstance", "cltServer::StartInstance"}));
+}
+
+TEST_F(ServerCoreServices, RefreshHouseAsksForTheHousesOfEveryVillageHeldAndOnlyForAGameMaster) {
+    auto* villages = server->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager(PROGRAMMODE_SERVER));
+    for (SI32 v : {3, 99}) villages->AddVillage(v, "V", 1, 1, 0, 0, true, false);
+    Online(7, 4242).character.SetGMLevel(100);
+    Online(8, 4343).character.SetGMLevel(99);
+    EXPECT_EQ(server->DoGMCommand(8, "/refreshhouse"), 0);
+    EXPECT_EQ(server->DoGMCommand(7, "/refreshhouse now"), 0);
+    EXPECT_TRUE(server->dbSent.empty());
+    ASSERT_EQ(server->DoGMCommand(7, "/refreshhouse"), 1);
+    ASSERT_EQ(server->dbSent.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const SI32 village = i == 0 ? 3 : 99;
+        EXPECT_EQ(server->dbSent[i].session, 0);
+        EXPECT_EQ(server->dbSent[i].bytes, std::vector<UI8>({12, 0, 0, 0xDE, 0x05, 0, 0, 0, static_cast<UI8>(village), 0, 0, 0}));
+    }
 }

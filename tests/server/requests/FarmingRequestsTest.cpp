@@ -6,6 +6,7 @@
 #include <string>
 
 #include "NLib/Managers.h"
+#include "NLib/ServiceArea.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapCommon.h"
@@ -172,6 +173,38 @@ TEST_F(FarmingRequest, TheMineIsPaidOnlyWithTheMinesAndTheCityHallsInformation) 
     EXPECT_EQ(At<SI16>(db[0], 18), RANKTYPE_MINE);
     EXPECT_EQ(At<SI64>(db[0], 24), 30000);
     EXPECT_EQ(At<SI16>(db[0], 32), kOre);
+}
+
+TEST_F(FarmingRequest, AnyOfTheFourBlockingBytesStopsTheFarmStart) {
+    p->character.pclEventData->Set(kVillage, Now() + 100);
+    for (size_t b = 0; b < 4; ++b) {
+        SCOPED_TRACE(b);
+        p->character.uiFarmBlock[b] = 1;
+        EXPECT_TRUE(Answers(GAMEMSG_REQUEST_FARMING_START, BodyBuilder(2).Put<SI16>(0, kCrop).bytes).empty());
+        EXPECT_TRUE(Stood());
+        p->character.uiFarmBlock[b] = 0;
+    }
+    EXPECT_EQ(Answers(GAMEMSG_REQUEST_FARMING_START, BodyBuilder(2).Put<SI16>(0, kCrop).bytes).size(), 1u);
+}
+
+TEST_F(FarmingRequest, TheFixedAreaRentHoldsWhereTheCityHallDoesNotWaiveIt) {
+    const auto price = [&] {
+        const auto sent = Answers(GAMEMSG_REQUEST_FARMING_START, BodyBuilder(2).Put<SI16>(0, kCrop).bytes);
+        return sent.size() == 1 ? At<SI64>(sent[0], 13) : -1;
+    };
+    server->uiServiceArea = ConstServiceArea_Taiwan;
+    EXPECT_EQ(price(), 15000) << "no city hall record";
+    auto* halls = server->Install(MainManagerMember<cltCityHallManager>(), new cltCityHallManager(cm, PROGRAMMODE_SERVER, 1, ""));
+    halls->MakeUnit(kVillage);
+    EXPECT_EQ(price(), 250000);
+    Person().clIP.siMoney = 250000;
+    Answers(GAMEMSG_REQUEST_FARMING_PAYRENT, FarmPay(250000));
+    EXPECT_EQ(Server().DBOn(0).size(), 1u) << "the payment matches the fixed rent";
+    halls->GetCityHallUnit(kVillage)->bFeeFree = true;
+    EXPECT_EQ(price(), 15000);
+    halls->GetCityHallUnit(kVillage)->bFeeFree = false;
+    server->uiServiceArea = ConstServiceArea_Korea;
+    EXPECT_EQ(price(), 15000) << "another service area";
 }
 
 }  // namespace
