@@ -158,6 +158,9 @@ void AnswerBody(cltCharServer& c, UI16 type, const T& body) {
     c.SendNetMsg(answer);
 }
 
+// The info book's village page: {village, rank type}, open to anybody.
+constexpr sRecordAsk kVillagePageAsk = {0, 0, 4, eAsker::kAnyone};
+
 // The text of a record, ended within the client's 255 characters.
 void CopyPageText(const cltStrInfo& info, char* out) {
     std::memcpy(out, info.szText, strnlen(info.szText, kPageTextMax));
@@ -186,9 +189,9 @@ void DoMsg_GAMEMSG_REQUEST_DESTROYSTRUCTURE(cltServer* server, const UI8* msg, S
 // 1148: the city hall's notice of a village for the strip over the map.
 void DoMsg_GAMEMSG_REQUEST_VILLAGENOTICE(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = GetRequestSender(server, senderId);
-    const SI32 village = MsgValue<SI32>(msg, kPacketHeaderSize);
-    const cltStrInfo* info = c ? NeededRecord(server, *c, village, kCityHallRankType, eAsker::kAnyone) : nullptr;
+    const cltStrInfo* info = c ? AskedRecord(server, msg, *c, {0, 0, -1, eAsker::kAnyone}) : nullptr;
     if (!info) return;
+    const SI32 village = MsgValue<SI32>(msg, kPacketHeaderSize);
     struct {
         SI32 siVillage;
         char szText[256];
@@ -200,10 +203,9 @@ void DoMsg_GAMEMSG_REQUEST_VILLAGENOTICE(cltServer* server, const UI8* msg, SI32
 // 5102: the structure's keyed list (its years' taxes) for the client's copy.
 void DoMsg_GAMEMSG_REQUEST_STRINFODETAIL(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = GetRequestSender(server, senderId);
-    const SI32 village = c ? RequestSenderVillage(server, *c) : 0;
-    const SI32 rankType = MsgValue<SI32>(msg, kPacketHeaderSize + 4);
-    const cltStrInfo* info = c ? NeededRecord(server, *c, village, rankType, eAsker::kAnyone) : nullptr;
+    const cltStrInfo* info = c ? AskedRecord(server, msg, *c, {0, -1, 4, eAsker::kAnyone}) : nullptr;
     if (!info) return;
+    const SI32 village = RequestSenderVillage(server, *c);
     static_assert(offsetof(cltStrInfo, szText) - offsetof(cltStrInfo, siKeyedCount) == kStrRecordSize);
     UI8 body[kStrRecordOffset + kStrRecordSize] = {};
     const SI32 head[4] = {1, village, info->siStrType, 0};
@@ -215,8 +217,7 @@ void DoMsg_GAMEMSG_REQUEST_STRINFODETAIL(cltServer* server, const UI8* msg, SI32
 // 5121: the structure's page text for the info book.
 void DoMsg_GAMEMSG_REQUEST_GETSTRMESSAGE(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = GetRequestSender(server, senderId);
-    const auto ask = MsgValue<sMsgVillageInfoRequest>(msg, kPacketHeaderSize);
-    const cltStrInfo* info = c ? NeededRecord(server, *c, ask.siVillage, ask.siKind, eAsker::kAnyone) : nullptr;
+    const cltStrInfo* info = c ? AskedRecord(server, msg, *c, kVillagePageAsk) : nullptr;
     if (!info) return;
     char text[256] = {};
     CopyPageText(*info, text);
@@ -226,9 +227,9 @@ void DoMsg_GAMEMSG_REQUEST_GETSTRMESSAGE(cltServer* server, const UI8* msg, SI32
 // 5127: the whole record with the village's chief and its running meeting, for the info book.
 void DoMsg_GAMEMSG_REQUEST_STRDETAILINFO(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = GetRequestSender(server, senderId);
-    const auto ask = MsgValue<sMsgVillageInfoRequest>(msg, kPacketHeaderSize);
-    const cltStrInfo* info = c ? NeededRecord(server, *c, ask.siVillage, ask.siKind, eAsker::kAnyone) : nullptr;
+    const cltStrInfo* info = c ? AskedRecord(server, msg, *c, kVillagePageAsk) : nullptr;
     if (!info) return;
+    const auto ask = MsgValue<sMsgVillageInfoRequest>(msg, kPacketHeaderSize);
     const cltRankManager* ranks = MainManager<cltRankManager>(server);
     const sRankInfo* chief = ranks ? ranks->GetRank(kChiefRankType, ask.siVillage) : nullptr;
     const cltCityHallUnit* hall = RequestVillageHall(server, ask.siVillage);
