@@ -1,9 +1,10 @@
 // The game server's area attack: 200 area attacks (range 2, aimed at spread points) by one character
-// among 19,999 on one map (every id of the character table, each on its own tile of a 150 by 150
-// map, all enemies of the attacker); against a plain loop over the same positions that computes each
-// one's tile distance to the same aimed points, in the same run. Counters: attack and loop
-// nanoseconds per attack, loop/attack (target at least 0.5, a guess), struck targets per attack and
-// heap allocations per attack (must be 0).
+// among 1,000 or 19,999 on one map (the first ids of the character table or every one, each on its
+// own tile of a 150 by 150 map, all enemies of the attacker); against a plain loop over the same
+// positions that computes each one's tile distance to the same aimed points, in the same run.
+// Counters: attack and loop nanoseconds per attack, loop/attack (target at least 2 at 19,999: the
+// attack reads the tiles in reach, so its cost stays flat as the map fills), struck targets per
+// attack and heap allocations per attack (must be 0). The table holds no more than 19,999 ids.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,7 +71,7 @@ struct World {
     std::vector<sDamageInfo> aims;     // one aimed record per attack
     bool ok = false;
 
-    World() {
+    explicit World(SI32 count) {
         platform::SetErrorEcho(false);
         char name[] = "/tmp/vardun_areahit_XXXXXX";
         dir = mkdtemp(name);
@@ -101,7 +102,7 @@ struct World {
         map = maps->LoadMapFile(kMapIndex, 0, "map\\Test\\Test.Map", chars, nullptr, nullptr);
         if (!map) return;
 
-        for (SI32 id = 1; id < MAX_CHAR_NUMBER; ++id) {
+        for (SI32 id = 1; id <= count; ++id) {
             if (!chars->GetChar(id)) {
                 persons.push_back(std::make_unique<cltCharServer>());
                 if (!chars->SetForeignChar(id, persons.back().get())) return;
@@ -126,7 +127,7 @@ struct World {
         platform::TakeRecordedErrors();  // the tables this world leaves out
         // aimed points spread over the map, each on a character
         for (SI32 i = 0; i < kAttacks; ++i) {
-            const SI32 id = 2 + (i * 7919) % (MAX_CHAR_NUMBER - 2);
+            const SI32 id = 2 + (i * 7919) % (count - 1);
             const cltCharCommon* t = chars->GetChar(id);
             sShort3 place;
             place.Set(static_cast<SI16>(kMapIndex), t->GetX(), t->GetY());
@@ -134,7 +135,7 @@ struct World {
             d.Set(id, &place, 100, 0, 0);
             aims.push_back(d);
         }
-        ok = chars->GetIDManager()->GetActiveNum() == MAX_CHAR_NUMBER - 1;
+        ok = chars->GetIDManager()->GetActiveNum() == count;
     }
     ~World() {
         main.reset();
@@ -166,7 +167,7 @@ struct World {
 };
 
 void BM_AreaHit(benchmark::State& state) {
-    World world;
+    World world(static_cast<SI32>(state.range(0)));
     if (!world.ok) {
         state.SkipWithError("the characters were not all set up");
         return;
@@ -199,7 +200,7 @@ void BM_AreaHit(benchmark::State& state) {
     state.counters["allocs/attack"] = static_cast<double>(allocations) / static_cast<double>(attacks);
     if (allocations != 0) state.SkipWithError("an attack allocated");
 }
-BENCHMARK(BM_AreaHit)->Repetitions(BenchCount(5, 1))->Iterations(BenchCount(20, 1));
+BENCHMARK(BM_AreaHit)->Arg(1000)->Arg(MAX_CHAR_NUMBER - 1)->Repetitions(BenchCount(5, 1))->Iterations(BenchCount(20, 1));
 
 }  // namespace
 

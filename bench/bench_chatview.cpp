@@ -1,6 +1,7 @@
 // The main chat window's chat lines (the length checks, the kind and colour table, the refusal flag
 // of the player's person record, the bounded copies) into a full chat view, against the same lines
-// handed to the chat view directly. Counter: chat/plain, the ratio (target 1.3 or less).
+// handed to the chat view directly. Counters: chat/plain, the ratio (target 1.3 or less); chat_ns, a
+// line (target 10 us); render_ns, the one render of the full view the next frame's draw makes.
 // The figures: bench_chatview --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //   --benchmark_report_aggregates_only=true (the medians' ratios).
 #include <benchmark/benchmark.h>
@@ -65,7 +66,7 @@ void BM_ChatView(benchmark::State& state) {
         std::strcpy(d.szText, "fill");
         plain.AddLine(&d);
     }
-    double chatNs = 0, plainNs = 0;
+    double chatNs = 0, plainNs = 0, renderNs = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -81,14 +82,18 @@ void BM_ChatView(benchmark::State& state) {
             plain.AddLine(&d);
         }
         auto t2 = Clock::now();
+        benchmark::DoNotOptimize(&chat.GetView()->GetTextImage());
+        auto t3 = Clock::now();
         chatNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
         plainNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        renderNs += std::chrono::duration<double, std::nano>(t3 - t2).count();
     }
     benchmark::DoNotOptimize(client.CurrentClock);
     const double n = double(state.iterations()) * count;
     state.counters["chat_ns"] = chatNs / n;
     state.counters["plain_ns"] = plainNs / n;
     state.counters["chat/plain"] = plainNs > 0 ? chatNs / plainNs : 0;
+    state.counters["render_ns"] = renderNs / double(state.iterations());
     if (chat.GetView()->GetLineCount() != plain.GetLineCount())
         state.SkipWithError(("the views differ: " + std::to_string(chat.GetView()->GetLineCount()) + " " +
                              std::to_string(plain.GetLineCount()) + (pclClient == &client ? "" : " other client")).c_str());

@@ -96,6 +96,7 @@ std::unique_ptr<TextFont> CChatEdit::MakeFont() const {
 
 void CChatEdit::AddLine(sChatEditData* record) {
     if (!record) return;
+    RenderBeforeCounting();
     if (m_Lines.size() > m_uiMaxLines) m_Lines.pop_front();
     if (CSurface16* surface = GetSurfaceObj() ? GetSurfaceObj()->GetSurface() : nullptr) {
         std::unique_ptr<TextFont> font = MakeFont();
@@ -123,6 +124,7 @@ void CChatEdit::AddLine(sChatEditData* record) {
 }
 
 void CChatEdit::Clear() {
+    m_bRenderAsked = false;
     m_clTextImage.Free();
     m_Lines.clear();
     m_pScrollBar->Show(false);
@@ -135,6 +137,7 @@ void CChatEdit::Show(bool show) {
 }
 
 void CChatEdit::UpdateScrollBar() {
+    RenderBeforeCounting();
     const SI32 total = TotalRows();
     const SI16 barW = m_pScrollBar->m_siWidth;
     m_pScrollBar->SetRect(static_cast<SI16>(m_siX + m_siWidth - barW - 1), static_cast<SI16>(m_siY + m_siTopMargin),
@@ -147,11 +150,13 @@ void CChatEdit::UpdateScrollBar() {
 }
 
 void CChatEdit::SetLineKindFilter(SI32 kind) {
+    RenderBeforeCounting();
     m_siLineKindFilter = kind;
     UpdateScrollBar();
 }
 
 void CChatEdit::Relayout() {
+    RenderBeforeCounting();
     m_siTextWidth = static_cast<SI16>(m_siWidth - m_siLeftMargin - kChatEditBarWidth);
     if (CSurface16* surface = GetSurfaceObj() ? GetSurfaceObj()->GetSurface() : nullptr) {
         std::unique_ptr<TextFont> font = MakeFont();
@@ -318,7 +323,22 @@ void CChatEdit::DrawRecordRows(TextCanvas& canvas, SI32 x, SI32 y, sChatEditData
 }
 
 void CChatEdit::Refresh() {
-    if (!m_bShow || !m_bEnable) return;
+    if (m_bShow && m_bEnable) m_bRenderAsked = true;
+}
+
+void CChatEdit::RenderBeforeCounting() {
+    if (!m_bRenderAsked) return;
+    for (const sChatEditData& r : m_Lines) {
+        if (r.siLineCount > kChatEditMaxRows) {
+            RenderIfAsked();
+            return;
+        }
+    }
+}
+
+void CChatEdit::RenderIfAsked() {
+    if (!m_bRenderAsked) return;
+    m_bRenderAsked = false;
     m_clTextImage.Free();
     CSurface16* surface = GetSurfaceObj() ? GetSurfaceObj()->GetSurface() : nullptr;
     if (!surface) return;
@@ -369,6 +389,7 @@ void CChatEdit::Refresh() {
 // ---- Drawing and input ----
 
 void CChatEdit::Draw(SI16 ox, SI16 oy, SI16) {
+    RenderIfAsked();
     const SI32 x = m_siX + ox, y = m_siY + oy;
     if (const CSprFile* spr = GetInterfaceSpr(m_pParent, m_szImageFile)) {
         if (m_bFrameFlag)

@@ -82,15 +82,26 @@ public:
     SI32 BreakLines(platform::TextCanvas& canvas, const char* text, SI32 length, SI32* ends) const;
 
     size_t GetLineCount() const { return m_Lines.size(); }
-    const sChatEditData& GetLine(size_t index) const { return m_Lines[index]; }
+    // A render asked for is made first (it marks the records it cannot draw): the image and the
+    // marks are a cache of the records, so reading them stays const.
+    const sChatEditData& GetLine(size_t index) const {
+        const_cast<CChatEdit*>(this)->RenderIfAsked();
+        return m_Lines[index];
+    }
     CScrollBar* GetScrollBar() const { return m_pScrollBar.get(); }
-    const CInterfaceImage& GetTextImage() const { return m_clTextImage; }
+    // The rendered records; a render asked for since the last one is made first.
+    const CInterfaceImage& GetTextImage() const {
+        const_cast<CChatEdit*>(this)->RenderIfAsked();
+        return m_clTextImage;
+    }
     SI16 GetTextWidth() const { return m_siTextWidth; }
     const CSprFile* GetEmoticonSpr() const { return m_pEmoticonSpr; }
 
     void Draw(SI16 x, SI16 y, SI16 spare) override;
     bool MouseProc(UI32 message, SI16 x, SI16 y, uintptr_t* wParam, intptr_t* lParam) override;
-    // Renders the records that fit, newest at the bottom; nothing while hidden or disabled.
+    // Asks for a render of the records that fit, newest at the bottom; nothing while hidden or
+    // disabled. The render is made once, at the next draw or read of the image, however many lines
+    // came in between.
     void Refresh() override;
 
     // ---- Fields ----
@@ -116,6 +127,10 @@ private:
     bool DrawRowText(platform::TextCanvas& canvas, SI32 x, SI32 y, const sChatEditData& record);
     bool DrawRecordRow(platform::TextCanvas& canvas, SI32 x, SI32 y, const sChatEditData& record);
     void DrawRecordRows(platform::TextCanvas& canvas, SI32 x, SI32 y, sChatEditData& record);
+    void RenderIfAsked();
+    // The asked render made now when a stored record has more rows than a render draws: the render
+    // marks it, and the rows it then no longer counts change the bar.
+    void RenderBeforeCounting();
 
     CInterfaceImage m_clTextImage;
     std::deque<sChatEditData> m_Lines;
@@ -124,4 +139,5 @@ private:
     std::vector<sChatEmoticonPlace> m_Emoticons;
     const CSprFile* m_pEmoticonSpr = nullptr;
     SI32 m_siLineKindFilter = 0;
+    bool m_bRenderAsked = false;
 };

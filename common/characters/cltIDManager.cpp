@@ -29,8 +29,9 @@ cltIDManager::cltIDManager(SI32 idCount, SI32 firstBound, SI32 secondSize)
     : m_siIdCount(idCount < 0 ? 0 : (idCount > MAX_ID_ENTRY ? MAX_ID_ENTRY : idCount)),
       m_siFirstBound(firstBound),
       m_siSecondSize(secondSize),
-      m_siActive(new (std::nothrow) SI32[m_siIdCount > 0 ? m_siIdCount : 1]()) {
-    if (!m_siActive) m_siIdCount = 0;
+      m_siActive(new (std::nothrow) SI32[m_siIdCount > 0 ? m_siIdCount : 1]()),
+      m_siActiveAt(new (std::nothrow) SI32[m_siIdCount > 0 ? m_siIdCount : 1]()) {
+    if (!m_siActive || !m_siActiveAt) m_siIdCount = 0;
 }
 
 SI32 cltIDManager::AddChar(SI32 id, SI32 kind, bool person, bool middle) {
@@ -45,6 +46,7 @@ SI32 cltIDManager::AddChar(SI32 id, SI32 kind, bool person, bool middle) {
     e.siKind = kind;
     e.uiPerson = person ? 1 : 0;
     e.uiMiddle = middle ? 1 : 0;
+    m_siActiveAt[id] = m_siActiveCount;
     m_siActive[m_siActiveCount++] = id;
     if (person) ++m_siPersonCount;
     else if (middle) ++m_siMiddleCount;
@@ -58,6 +60,7 @@ SI32 cltIDManager::DelChar(SI32 id) {
     while (at < m_siActiveCount && m_siActive[at] != id) ++at;
     if (at == m_siActiveCount) return 0;
     m_siActive[at] = m_siActive[m_siActiveCount - 1];
+    m_siActiveAt[m_siActive[at]] = at;
     m_siActive[m_siActiveCount - 1] = 0;
     --m_siActiveCount;
     cltIDEntry& e = m_clEntry[id];
@@ -90,6 +93,13 @@ SI32 cltIDManager::FindFreeId(SI32 range) const {
 SI32 cltIDManager::GetActiveId(SI32 i) const {
     if (i < 0 || i >= m_siActiveCount) return 0;
     return m_siActive[i];
+}
+
+SI32 cltIDManager::GetActivePos(SI32 id) const {
+    if (id < 0 || id >= m_siIdCount) return -1;
+    // an id is in the list at most once: AddChar refuses an id in use
+    const SI32 at = m_siActiveAt[id];
+    return at >= 0 && at < m_siActiveCount && m_siActive[at] == id ? at : -1;
 }
 
 void cltIDManager::ClearEntry(SI32 id) {

@@ -34,6 +34,8 @@ public:
     bool IsUsed(SI32 id) const { return id >= 1 && id < MAX_ID_ENTRY && m_clEntry[id].siKind != 0; }
     // The i-th id of the active list; 0 past its end.
     SI32 GetActiveId(SI32 i) const;
+    // The id's position in the active list, or -1 when it is not in it.
+    SI32 GetActivePos(SI32 id) const;
     SI32 GetMaxId() const { return m_siIdCount; }
     SI32 GetActiveNum() const { return m_siActiveCount; }
 
@@ -62,6 +64,7 @@ private:
     SI32 m_siSecondSize;
     cltIDEntry m_clEntry[MAX_ID_ENTRY];
     std::unique_ptr<SI32[]> m_siActive;
+    std::unique_ptr<SI32[]> m_siActiveAt;  // id -> its place in m_siActive, checked on use
     SI32 m_siActiveCount = 0;
     SI32 m_siPersonCount = 0;
     SI32 m_siOtherCount = 0;

@@ -11,6 +11,7 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/characters/cltIDManager.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/protocol/Msg0200Char.h"
@@ -86,6 +87,32 @@ SI32 CriticalChance(cltCharCommon& attacker) {
 
 SI32 TileDistance(SI32 x1, SI32 y1, SI32 x2, SI32 y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)); }
 
+// An area of up to 25 by 25 tiles is read from the map's character layer, a wider one by the walk
+// over every active character.
+constexpr SI32 kAreaTileReach = 12;
+constexpr SI32 kAreaTileLimit = (2 * kAreaTileReach + 1) * (2 * kAreaTileReach + 1);
+
+// The active-list places of the characters standing on the tiles within reach of (cx, cy) on the
+// attacker's map, in the active list's order, so the struck targets and their order are those of
+// the walk over every active character; -1 when the area is too wide or the attacker has no map.
+SI32 AreaCandidates(const cltCharCommon& attacker, const cltIDManager& ids, SI32 cx, SI32 cy, SI32 reach,
+                    SI32 (&found)[kAreaTileLimit]) {
+    const cltMapCommon* on = attacker.GetMap();
+    if (!on || reach > kAreaTileReach) return -1;
+    const SI32 x0 = std::max(cx - reach, 0), x1 = std::min(cx + reach, on->GetWidth() - 1);
+    const SI32 y0 = std::max(cy - reach, 0), y1 = std::min(cy + reach, on->GetHeight() - 1);
+    SI32 count = 0;
+    for (SI32 y = y0; y <= y1; ++y) {
+        for (SI32 x = x0; x <= x1; ++x) {
+            const SI32 id = on->GetCharAt(x, y);
+            const SI32 at = id > 0 ? ids.GetActivePos(id) : -1;
+            if (at >= 0) found[count++] = at;
+        }
+    }
+    std::sort(found, found + count);
+    return count;
+}
+
 }  // namespace
 
 bool BattleHitOperation(cltCommonLogic& main, SI32 attackerId, const sAttackInfo* attack, SI16 range,
@@ -133,18 +160,24 @@ bool BattleHitOperation(cltCommonLogic& main, SI32 attackerId, const sAttackInfo
         const SI32 cx = target->clShort3.siSecond, cy = target->clShort3.siThird;
         const SI32 map = attacker->GetMapIndex();
         const cltIDManager* ids = chars->GetIDManager();
-        for (SI32 i = 0, n = ids ? ids->GetActiveNum() : 0; i < n; ++i) {
-            const SI32 id = ids->GetActiveId(i);
+        auto consider = [&](SI32 id) {
             // the place first: the enemy rules are the dear test, and few are in reach
-            if (!chars->IsLiveCharId(id)) continue;
+            if (!chars->IsLiveCharId(id)) return;
             const cltCharCommon* c = chars->GetChar(id);
-            if (!c || c->GetMapIndex() != map) continue;
+            if (!c || c->GetMapIndex() != map) return;
             const SI32 d = TileDistance(c->GetX(), c->GetY(), cx, cy);
-            if (d > reach || !attacker->IsEnemy(id) || list.Contains(id)) continue;
+            if (d > reach || !attacker->IsEnemy(id) || list.Contains(id)) return;
             sAttackInfo each = *attack;
             // kept in 32 bits: a strong attack must not turn negative
             each.siPower = attack->siPower - (d * 100 / (reach + 1)) * attack->siPower / 100;
             list.Add(id, each);
+        };
+        SI32 found[kAreaTileLimit];
+        const SI32 count = ids ? AreaCandidates(*attacker, *ids, cx, cy, reach, found) : -1;
+        if (count >= 0) {
+            for (SI32 i = 0; i < count; ++i) consider(ids->GetActiveId(found[i]));
+        } else {
+            for (SI32 i = 0, n = ids ? ids->GetActiveNum() : 0; i < n; ++i) consider(ids->GetActiveId(i));
         }
     } else {
         ReportError("A1284", "attacktype:%d kind:%d", attack->siAttackType, attacker->GetKind());

@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltHeroImage.h"
+#include "common/characters/cltIDManager.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "common/map/cltVillageManager.h"
@@ -556,4 +557,14 @@ TEST_F(CharManagerTest, TheVillageMapsPersonsAreSentToTheVillagesWorldPosition) 
     EXPECT_EQ(home->siWarpReason, 60);
     EXPECT_FALSE(away->clPendingWarp.GetWarp());
     EXPECT_FALSE(Server(3000)->clPendingWarp.GetWarp());
+}
+
+TEST(IDManagerTest, TheActivePlaceOfAnIdFollowsTheLastIdIntoAFreedPlace) {
+    cltIDManager ids(100, 10, 20);
+    for (SI32 id : {5, 7, 9, 11, 13}) ASSERT_GE(ids.AddChar(id, 1, false, false), 0);
+    ASSERT_EQ(ids.DelChar(7), 1);  // 13 takes its place
+    ASSERT_EQ(ids.DelChar(13), 1);
+    ASSERT_EQ(ids.AddChar(7, 1, false, false), 3);
+    for (SI32 i = 0; i < ids.GetActiveNum(); ++i) EXPECT_EQ(ids.GetActivePos(ids.GetActiveId(i)), i);
+    for (SI32 id : {13, 0, -1, 100, 4000}) EXPECT_EQ(ids.GetActivePos(id), -1) << id;
 }

@@ -197,8 +197,8 @@ TEST_F(BattleTest, AnAreaStrikesTheEnemiesRoundTheAimedPointWithItsFallOff) {
     EXPECT_TRUE(Hit(1, TYPE_AREA, 100000, 2, Aim(centre, 100)));
     ASSERT_EQ(main->damages.size(), 3u);
     EXPECT_EQ(main->damages[1].attack.siPower, 67000);
-    // of 21 candidates the first 20 in the manager's order
-    for (SI32 i = 0; i < 21; ++i) Char(9000 + i, KIND_WOLF, 30 + i % 3, 30 + i / 7, SIDE_B);
+    // of 21 candidates the first 20 in the manager's order, not the order of their tiles
+    for (SI32 i = 0; i < 21; ++i) Char(9000 + i, KIND_WOLF, 34 - i % 5, 34 - i / 5, SIDE_B);
     std::vector<SI32> order;
     const cltIDManager* ids = cm->GetIDManager();
     for (SI32 i = 0; i < ids->GetActiveNum(); ++i)
@@ -207,8 +207,8 @@ TEST_F(BattleTest, AnAreaStrikesTheEnemiesRoundTheAimedPointWithItsFallOff) {
     main->damages.clear();
     platform::ScriptGameRand(std::vector<int>(21, 0));
     sDamageInfo aimed = Aim(cm->GetChar(9000), 100);
-    aimed.clShort3.siSecond = 31;
-    aimed.clShort3.siThird = 31;
+    aimed.clShort3.siSecond = 32;
+    aimed.clShort3.siThird = 32;
     EXPECT_TRUE(Hit(1, TYPE_AREA, 100, 5, aimed));
     std::vector<SI32> struck;
     for (const auto& d : main->damages) struck.push_back(d.target);
