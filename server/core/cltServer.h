@@ -105,6 +105,20 @@ struct cltDailyReward {
     SI32 siCount;
 };
 
+// Money kept by kind number (9: NPC trade): one recorder for what players pay, one for what is paid
+// to them. A kind outside the table is not kept.
+class cltMoneyStatistics {
+public:
+    static constexpr SI32 kKinds = 32;
+    void AddMoney(SI32 kind, SI64 amount) {
+        if (kind >= 0 && kind < kKinds) m_siMoney[kind] += amount;
+    }
+    SI64 GetMoney(SI32 kind) const { return kind >= 0 && kind < kKinds ? m_siMoney[kind] : 0; }
+
+private:
+    SI64 m_siMoney[kKinds] = {};
+};
+
 class cltServer : public cltGameLogic, public cltServerCore {
 public:
     static constexpr SI32 kMaxCharsPerVillageList = 10;
@@ -404,6 +418,8 @@ public:
     cltMoney clNewMarketListingMoney;
     cltMoney clSellToNPCMoney;
     cltMoney clBuyFromNPCMoney;
+    cltMoneyStatistics clMoneyStatistics;   // money that players pay
+    cltMoneyStatistics clPayoutStatistics;  // money paid to players
     cltMoney clTreasury;
     cltMoney clNPCRepairMoney;  // what the NPC repairs charged
     SI32 siHorsesSoldSincePrice = 0;
@@ -502,12 +518,12 @@ public:
     // experience (variant 1 takes the price; 2 and 3 are the country-switch forms).
     eMakeRule MakeRuleOf(SI32 unique) const;
     SI32 GetMakeTime(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
-    virtual SI32 GetMakeExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
-    virtual SI32 GetMakeExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
-    virtual SI32 GetMakeExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
-    virtual SI32 GetMakeSkillExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
-    virtual SI32 GetMakeSkillExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
-    virtual SI32 GetMakeSkillExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    SI32 GetMakeExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
+    SI32 GetMakeExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    SI32 GetMakeExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    SI32 GetMakeSkillExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
+    SI32 GetMakeSkillExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    SI32 GetMakeSkillExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
     // The making-bonus switch and its configured percent (0: the edition's own), the USA bytes.
     bool bMakeBonusSwitch = false;
     SI32 siMakeBonusPercent = 0;
