@@ -197,6 +197,24 @@ static_assert(offsetof(sDBRequest_CreateCrystalSlot, siItemPos) == 12 && offseto
               offsetof(sDBRequest_CreateCrystalSlot, siMaterialPos) == 100 &&
               offsetof(sDBRequest_CreateCrystalSlot, clMaterial) == 104 && offsetof(sDBRequest_CreateCrystalSlot, clBefore) == 188);
 
+// 8920: crystals mixed into an item's places: the changed item, the crystals' slots and the crystals
+// taken (an empty record where no crystal is taken).
+constexpr UI16 DBMSG_REQUEST_MIXCRYSTAL = 8920;
+struct sDBRequest_MixCrystal {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siCrystalPos[6];
+    cltItem clCrystal[5];
+
+    sDBRequest_MixCrystal() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_MixCrystal, 532);
+static_assert(offsetof(sDBRequest_MixCrystal, siItemPos) == 12 && offsetof(sDBRequest_MixCrystal, clItem) == 16 &&
+              offsetof(sDBRequest_MixCrystal, siCrystalPos) == 100 && offsetof(sDBRequest_MixCrystal, clCrystal) == 112);
+
 // 8922: crystals out of an item's places: the changed item, the material slots and materials taken,
 // then the slots and items of the crystals given back.
 constexpr UI16 DBMSG_REQUEST_REMOVECRYSTAL = 8922;
