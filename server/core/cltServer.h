@@ -23,6 +23,7 @@
 #include "server/core/ServerLinks.h"
 #include "server/core/ServerSettings.h"
 #include "server/core/cltItemDropManager.h"
+#include "server/core/cltNewSelectBoxMgr.h"
 
 class cltCharCommon;
 class cltItem;
@@ -462,6 +463,8 @@ public:
     UI8 uiGuildWarSwitch = 0;
     UI8 uiStateBytes[6] = {};  // [0]: the government lock (1: the ministers may not change their pages)
     UI8 bElectionStump = 0;
+    // The new select box's table; none when its file could not be read.
+    std::unique_ptr<cltNewSelectBoxMgr> pclNewSelectBoxMgr;
     UI8 uiShopsAllowed = 1;
     UI8 uiTradeServerOpen = 0;
     SI16 siTradeServerStartHour = 0;
