@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "NLib/NStatistics.h"
 #include "common/characters/cltCharServer.h"
+#include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg5800Dismantle.h"
 #include "common/protocol/Msg7300Dismantle.h"
 #include "server/core/cltServer.h"
+#include "platform/Random.h"
 #include "server/requests/RequestConventions.h"
+#include "server/requests/SlotGuard.h"
 
 namespace {
 
@@ -48,7 +53,152 @@ void DoMsg_GAMEMSG_REQUEST_TAKEDISMANTLED(cltServer* server, const UI8* msg, SI3
     SendDBRequest(server, 0, &request);
 }
 
+constexpr SI32 kMaxCount = 10000;
+constexpr SI32 kFirstTuneSlot = 15, kLastTuneSlot = 78;
+constexpr SI32 kDungeonTicket = 24107, kBlackArmyTicket = 24084;
+// The least body of 7313: the slot, the item and the mode.
+constexpr UI16 kDismantleBody = 90;
+
+// One result made of a unique with its count kept by the item's rule (0..10,000).
+void FixedResult(cltItemManager* items, SI32 unique, SI32 count, cltItem* out) {
+    SI16 grade = 0;
+    if (items->MakeRandItem(unique, out, 0, 0, &grade)) out->SetItemNum(count);
+}
+
+// The results of a dismantling kind; false for kind 8 (nothing to give, the request ends).
+bool TuneResults(cltItemManager* items, SI32 kind, SI32 percent, SI32 unique, cltItem* results) {
+    auto roll = [] { return platform::GameRand() % 100; };
+    switch (kind) {
+    case 1: case 2: case 3: case 4:
+        items->GetDismantleResults(percent, unique, results, kDismantleItems);
+        break;
+    case 5: FixedResult(items, 13301, 1, &results[0]); break;
+    case 6: FixedResult(items, items->GetRandomTuneItem(), 1, &results[0]); break;
+    case 7: FixedResult(items, 3750, 100, &results[0]); break;
+    case 8: return false;
+    case 9: {
+        static constexpr SI32 kOld[] = {6140, 5380, 7175};
+        const SI32 pick = kOld[platform::GameRand() % 3];
+        FixedResult(items, pick, platform::GameRand() % 100 + 1, &results[0]);
+        break;
+    }
+    case 10: {
+        const SI32 r = roll();
+        const SI32 u = r < 20 ? 13604 : r < 50 ? 13603 : 13602;
+        FixedResult(items, u, (r < 5 || (r >= 20 && r < 30) || (r >= 50 && r < 70)) ? 2 : 1, &results[0]);
+        break;
+    }
+    case 11: {
+        const SI32 r = roll();
+        if (r < 45) FixedResult(items, 3916, 1, &results[0]);
+        else if (r < 50) FixedResult(items, 13040, 1, &results[0]);
+        else if (r < 70) FixedResult(items, 2010, platform::GameRand() % 5 + 1, &results[0]);
+        else if (r < 90) FixedResult(items, 2016, platform::GameRand() % 5 + 1, &results[0]);
+        else FixedResult(items, 3875, 1, &results[0]);
+        break;
+    }
+    case 12: {
+        const SI32 r = roll();
+        if (r < 55) FixedResult(items, 3917, 1, &results[0]);
+        else if (r < 65) FixedResult(items, 13041, 1, &results[0]);
+        else if (r < 80) FixedResult(items, 5010, platform::GameRand() % 5 + 1, &results[0]);
+        else if (r < 95) FixedResult(items, 5075, platform::GameRand() % 3 + 1, &results[0]);
+        else FixedResult(items, 3875, 1, &results[0]);
+        break;
+    }
+    default: break;
+    }
+    return true;
+}
+
+void CountTune(cltServer* server, cltItemManager* items, SI32 unique, const char* column, SI32 count) {
+    if (NStatistics* statistics = MainManager<NStatistics>(server)) {
+        statistics->AddValue("Item", unique, column, count);
+        statistics->SetValue("Item", unique, "Name", items->GetName(unique));
+    }
+}
+
+// A ticket into the first empty result place, if any.
+void AddTicket(cltItemManager* items, cltItem* results, SI32 unique) {
+    for (SI32 i = 0; i < kDismantleItems; ++i)
+        if (results[i].siUnique <= 0) return FixedResult(items, unique, 1, &results[i]);
+}
+
+// The black-army ticket's rule: A = the making skill level the source needs less 10, p the percent.
+bool GivesBlackArmyTicket(SI32 needLevel, SI32 p) {
+    const SI32 a = needLevel - 10;
+    if (a < 1 || !(p <= 0 || a / p >= 1)) return false;
+    const SI32 hundredths = p / 100;
+    return hundredths == 0 || static_cast<double>(a) / hundredths > 1.0;
+}
+
+void Tune(cltServer* server, cltCharServer& c, const sDismantleItem& body) {
+    cltSlotGuard guard(server, c);
+    const SI32 slot = body.siPos;
+    if (slot < kFirstTuneSlot || slot > kLastTuneSlot || !guard.IsFree(slot)) return;
+    const cltItem source = guard.Item(slot);
+    cltItemManager* items = MainManager<cltItemManager>(server);
+    if (!items || source.siUnique <= 0 || body.clItem.siUnique != source.siUnique || !source.CanDismantle(items)) return;
+    cltItem named = body.clItem;
+    named.siItemNum = source.siItemNum;
+    if (!named.IsSame(&source, false)) return;
+    guard.Flush();
+    sDBRequest_TuneItem request;
+    SI16 percent = 0;
+    const SI32 kind = items->GetDismantleResult(&source, &percent);
+    if (!TuneResults(items, kind, percent, source.siUnique, request.clResult)) return;
+    bool any = false;
+    for (cltItem& r : request.clResult) {
+        if (r.siUnique <= 0) continue;
+        r.SetItemNum(std::clamp<SI32>(r.siItemNum, 1, kMaxCount));
+        items->AddItemStatFromTuneNum(r.siUnique, r.siItemNum);
+        CountTune(server, items, r.siUnique, "FromTuneNum", r.siItemNum);
+        any = true;
+    }
+    items->AddItemStatTuneNum(source.siUnique, source.siItemNum);
+    CountTune(server, items, source.siUnique, "TuneNum", source.siItemNum);
+    if (!any) return;
+    const cltItemInfo* info = items->GetItemInfo(source.siUnique);
+    if (server->IsCountrySwitch(Switch_InstanceDungeonTicket) && info &&
+        platform::GameRand() % 100 < info->sCondition.siLevel + 10)
+        AddTicket(items, request.clResult, kDungeonTicket);
+    if (server->IsCountrySwitch(Switch_BlackArmyTicket) && info && GivesBlackArmyTicket(info->sMake.siMakeSkillLevel, percent))
+        AddTicket(items, request.clResult, kBlackArmyTicket);
+    for (SI32 i = 0; i < kDismantleItems; ++i)
+        request.bObject[i] = request.clResult[i].siUnique > 0 && !request.clResult[i].CanPile(items) ? 1 : 0;
+    request.clHead = sDBRequest_Head(DBMSG_REQUEST_TUNEITEM, sizeof request);
+    request.clHead.usCharID = guard.CharId();
+    request.uiPersonID = static_cast<UI32>(guard.PersonId());
+    request.siItemPos = static_cast<SI16>(slot);
+    request.clItem = source;
+    request.clItem.SetItemNum(1);
+    request.siKind = static_cast<SI16>(kind);
+    request.siPercent = percent;
+    SendDBRequest(server, 0, &request);
+}
+
+void Resolve(cltServer* server, cltCharServer& c, const sDismantleItem& body) {
+    const cltItemManager* items = MainManager<cltItemManager>(server);
+    sDBRequest_ResolveItem request;
+    if (!items || !items->ResolveItem(body.clItem, request.clResult, kDismantleItems2)) return;
+    request.clHead = sDBRequest_Head(DBMSG_REQUEST_RESOLVEITEM, sizeof request);
+    request.clHead.usCharID = static_cast<UI16>(c.GetId());
+    request.uiPersonID = static_cast<UI32>(c.GetPersonID());
+    request.siItemPos = static_cast<SI16>(body.siPos & 0xFFFF);
+    request.clItem = body.clItem;
+    SendDBRequest(server, 0, &request);
+}
+
+void DoMsg_GAMEMSG_REQUEST_DISMANTLEITEM(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = PassRequestTests(server, senderId, {});
+    if (!c || c->IsShopOpen()) return;
+    const auto body = MsgPrefix<sDismantleItem>(msg, kPacketHeaderSize);
+    if (body.siTarget == DISMANTLE_TARGET_NPC) Tune(server, *c, body);
+    else if (body.siTarget == DISMANTLE_TARGET_ARTIFACT) Resolve(server, *c, body);
+}
+
 const sServerRequestRow kRows[] = {
+    {GAMEMSG_REQUEST_DISMANTLEITEM, "DoMsg_GAMEMSG_REQUEST_DISMANTLEITEM", &DoMsg_GAMEMSG_REQUEST_DISMANTLEITEM, kDismantleBody},
     {GAMEMSG_REQUEST_DISMANTLELIST, "DoMsg_GAMEMSG_REQUEST_DISMANTLELIST", &DoMsg_GAMEMSG_REQUEST_DISMANTLELIST, sizeof(SI16)},
     {GAMEMSG_REQUEST_TAKEDISMANTLED, "DoMsg_GAMEMSG_REQUEST_TAKEDISMANTLED", &DoMsg_GAMEMSG_REQUEST_TAKEDISMANTLED, kTakeBody},
 };
