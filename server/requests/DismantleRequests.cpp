@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
@@ -65,9 +66,28 @@ void FixedResult(cltItemManager* items, SI32 unique, SI32 count, cltItem* out) {
     if (items->MakeRandItem(unique, out, 0, 0, &grade)) out->SetItemNum(count);
 }
 
+// One band of a roll of 100: below the bound, the unique with a fixed count or, with a maximum,
+// rand() % maximum + 1 of it.
+struct sTuneBand {
+    SI32 siBelow;
+    SI32 siUnique;
+    SI32 siCount;
+    SI32 siMaxCount;
+};
+constexpr sTuneBand kKind10[] = {{5, 13604, 2, 0},  {20, 13604, 1, 0}, {30, 13603, 2, 0},
+                                 {50, 13603, 1, 0}, {70, 13602, 2, 0}, {100, 13602, 1, 0}};
+constexpr sTuneBand kKind11[] = {{45, 3916, 1, 0}, {50, 13040, 1, 0}, {70, 2010, 0, 5}, {90, 2016, 0, 5}, {100, 3875, 1, 0}};
+constexpr sTuneBand kKind12[] = {{55, 3917, 1, 0}, {65, 13041, 1, 0}, {80, 5010, 0, 5}, {95, 5075, 0, 3}, {100, 3875, 1, 0}};
+
+void BandResult(cltItemManager* items, std::span<const sTuneBand> bands, cltItem* out) {
+    const SI32 r = platform::GameRand() % 100;
+    for (const sTuneBand& b : bands)
+        if (r < b.siBelow)
+            return FixedResult(items, b.siUnique, b.siMaxCount > 0 ? platform::GameRand() % b.siMaxCount + 1 : b.siCount, out);
+}
+
 // The results of a dismantling kind; false for kind 8 (nothing to give, the request ends).
 bool TuneResults(cltItemManager* items, SI32 kind, SI32 percent, SI32 unique, cltItem* results) {
-    auto roll = [] { return platform::GameRand() % 100; };
     switch (kind) {
     case 1: case 2: case 3: case 4:
         items->GetDismantleResults(percent, unique, results, kDismantleItems);
@@ -82,30 +102,9 @@ bool TuneResults(cltItemManager* items, SI32 kind, SI32 percent, SI32 unique, cl
         FixedResult(items, pick, platform::GameRand() % 100 + 1, &results[0]);
         break;
     }
-    case 10: {
-        const SI32 r = roll();
-        const SI32 u = r < 20 ? 13604 : r < 50 ? 13603 : 13602;
-        FixedResult(items, u, (r < 5 || (r >= 20 && r < 30) || (r >= 50 && r < 70)) ? 2 : 1, &results[0]);
-        break;
-    }
-    case 11: {
-        const SI32 r = roll();
-        if (r < 45) FixedResult(items, 3916, 1, &results[0]);
-        else if (r < 50) FixedResult(items, 13040, 1, &results[0]);
-        else if (r < 70) FixedResult(items, 2010, platform::GameRand() % 5 + 1, &results[0]);
-        else if (r < 90) FixedResult(items, 2016, platform::GameRand() % 5 + 1, &results[0]);
-        else FixedResult(items, 3875, 1, &results[0]);
-        break;
-    }
-    case 12: {
-        const SI32 r = roll();
-        if (r < 55) FixedResult(items, 3917, 1, &results[0]);
-        else if (r < 65) FixedResult(items, 13041, 1, &results[0]);
-        else if (r < 80) FixedResult(items, 5010, platform::GameRand() % 5 + 1, &results[0]);
-        else if (r < 95) FixedResult(items, 5075, platform::GameRand() % 3 + 1, &results[0]);
-        else FixedResult(items, 3875, 1, &results[0]);
-        break;
-    }
+    case 10: BandResult(items, kKind10, &results[0]); break;
+    case 11: BandResult(items, kKind11, &results[0]); break;
+    case 12: BandResult(items, kKind12, &results[0]); break;
     default: break;
     }
     return true;

@@ -167,6 +167,15 @@ constexpr SI32 kRemoveMaterial = 1803, kWearMaterial = 1804;
 constexpr SI16 kWearLeast = 1501, kWearCost = 1500;
 constexpr SI32 kReturnedDurability = 3000, kReturnedFrom = 6000, kReturnedTo = 35767;
 
+// The head of a crystal request: the sender, the person and the item's slot.
+template <class Record>
+void StartCrystalRequest(Record& request, UI16 type, const cltSlotGuard& guard, SI32 itemSlot) {
+    request.clHead = sDBRequest_Head(type, sizeof request);
+    request.clHead.usCharID = guard.CharId();
+    request.uiPersonID = static_cast<UI32>(guard.PersonId());
+    request.siItemPos = static_cast<SI16>(itemSlot);
+}
+
 // A crystal item of a place: its durability (the place's less 3,000 from 6,000 up, else 3,000) at
 // byte 28 and the place's ability bytes at 30 and 31.
 bool ReturnedCrystal(const cltItemManager* items, const cltCrystalSlot& place, cltItem* out) {
@@ -200,10 +209,7 @@ void DoMsg_GAMEMSG_REQUEST_REMOVECRYSTAL(cltServer* server, const UI8* msg, SI32
     const cltItem& held = guard.Item(itemSlot);
     if (CheckCrystalRemove(items, &held, body.uiPlace, materials) != CRYSTALCHECK_OK) return;
     sDBRequest_RemoveCrystal request;
-    request.clHead = sDBRequest_Head(DBMSG_REQUEST_REMOVECRYSTAL, sizeof request);
-    request.clHead.usCharID = guard.CharId();
-    request.uiPersonID = static_cast<UI32>(guard.PersonId());
-    request.siItemPos = static_cast<SI16>(itemSlot);
+    StartCrystalRequest(request, DBMSG_REQUEST_REMOVECRYSTAL, guard, itemSlot);
     cltItem changed = held;
     SI32 returned = 0;
     for (SI32 k = 0; k < MAX_CRYSTAL_NUM; ++k) {
@@ -268,10 +274,7 @@ void DoMsg_GAMEMSG_REQUEST_MIXCRYSTAL(cltServer* server, const UI8* msg, SI32 se
     cltItemManager* items = MainManager<cltItemManager>(server);
     if (CheckCrystalMixture(items, &held, given) != CRYSTALCHECK_OK) return;
     sDBRequest_MixCrystal request;
-    request.clHead = sDBRequest_Head(DBMSG_REQUEST_MIXCRYSTAL, sizeof request);
-    request.clHead.usCharID = guard.CharId();
-    request.uiPersonID = static_cast<UI32>(guard.PersonId());
-    request.siItemPos = static_cast<SI16>(itemSlot);
+    StartCrystalRequest(request, DBMSG_REQUEST_MIXCRYSTAL, guard, itemSlot);
     cltItem changed = held;
     for (SI32 k = 0; k < places; ++k) {
         cltCrystalSlot& place = changed.clCrystal[k];
