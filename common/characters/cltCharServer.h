@@ -944,6 +944,7 @@ public:
     };
     sAmberRoll clAmberRoll[3] = {};
     SI32 siAmberRollBox = 0;
+    SI16 siNewSelectBoxList = 0;  // the new select box's list last opened (1..12), 0 none
     UI8 bSureEnchant = 0;
     // The making state to 0: the own client's form answer and the neighbours' 7213; false.
     bool StopMake();

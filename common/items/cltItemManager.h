@@ -261,6 +261,13 @@ public:
     SI32 SetItemPrice2(SI32 itemUnique, SI64 price, SI32 count, bool force);
     SI64 GetSystemBuyPrice(SI32 itemUnique) const;
     SI16 GetDismantleResult(const cltItem* item, SI16* percent);
+    // A tune's share of the unique's recipe: percent x count / 100 of each material (below 1 none),
+    // an object material taken apart in turn, merged by unique into the results (each at most
+    // 10,000, at most capacity of them). The number of results.
+    SI32 GetDismantleResults(SI32 percent, SI32 unique, cltItem* results, SI32 capacity) const;
+    // The resolve results of an item drawn from the server's resolve table by its level; false
+    // when it cannot be resolved.
+    bool ResolveItem(const cltItem& item, cltItem* results, SI32 capacity) const;
     bool RollItemChance(const cltItem* item);
 
     // --- Equipment totals over a person's (or a summon's) 15 equipment records. ---

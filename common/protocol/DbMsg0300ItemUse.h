@@ -7,6 +7,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg1100Money.h"
+#include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 
@@ -95,3 +96,81 @@ VARDUN_WIRE_RECORD(sDBResponse_RepairItem, 144);
 static_assert(offsetof(sDBResponse_RepairItem, siRepairerPersonID) == 104 &&
               offsetof(sDBResponse_RepairItem, siPrice) == 112 && offsetof(sDBResponse_RepairItem, siRepairerMoney) == 120 &&
               offsetof(sDBResponse_RepairItem, siOwnerMoney) == 128 && offsetof(sDBResponse_RepairItem, siVillageUnique) == 136);
+
+// ---- the NPC trade's requests ----
+constexpr UI16 DBMSG_REQUEST_SELLNPC = 314;
+constexpr UI16 DBMSG_REQUEST_BUYNPC = 316;
+constexpr UI16 DBMSG_REQUEST_BUYRECOMMANDPRODUCT = 359;
+// sDBRequest_Pair: the sender's id and the person (character id 0).
+constexpr UI16 DBMSG_REQUEST_GETRECOMMANDPOINT = 95;
+// sDBRequest_Pair: the person and the page.
+constexpr UI16 DBMSG_REQUEST_RECOMMANDPERSONLIST = 5868;
+
+// 314: an item sold to an NPC with the count sold, the price of one, the NPC's map type and kind.
+struct sDBRequest_SellNPC {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    UI8 uiPad1[4];
+    SI64 siPrice;
+    SI32 siMapTypeUnique;
+    SI32 siNPCKind;
+
+    sDBRequest_SellNPC(UI16 charId, SI32 personId, SI16 pos, const cltItem& item, SI64 price, SI32 mapType, SI32 kind) {
+        ZeroRecord(this);
+        clHead = ItemRequestHead(DBMSG_REQUEST_SELLNPC, sizeof *this, charId);
+        siPersonID = personId, siItemPos = pos, clItem = item, siPrice = price, siMapTypeUnique = mapType, siNPCKind = kind;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SellNPC, 120);
+static_assert(offsetof(sDBRequest_SellNPC, siItemPos) == 12 && offsetof(sDBRequest_SellNPC, clItem) == 16 &&
+              offsetof(sDBRequest_SellNPC, siPrice) == 104 && offsetof(sDBRequest_SellNPC, siMapTypeUnique) == 112 &&
+              offsetof(sDBRequest_SellNPC, siNPCKind) == 116);
+
+// 316: an item bought from a shop NPC with the count, its pile flag, the price of one, the slot
+// that receives it and the shop's kind.
+struct sDBRequest_BuyNPC {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    cltItem clItem;
+    UI8 bPile;
+    UI8 uiPad0[7];
+    SI64 siPrice;
+    SI16 siItemPos;
+    UI8 uiPad1[2];
+    SI32 siNPCKind;
+
+    sDBRequest_BuyNPC(UI16 charId, SI32 personId, const cltItem& item, bool pile, SI64 price, SI16 pos, SI32 kind) {
+        ZeroRecord(this);
+        clHead = ItemRequestHead(DBMSG_REQUEST_BUYNPC, sizeof *this, charId);
+        siPersonID = personId, clItem = item, bPile = pile ? 1 : 0, siPrice = price, siItemPos = pos, siNPCKind = kind;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_BuyNPC, 120);
+static_assert(offsetof(sDBRequest_BuyNPC, clItem) == 12 && offsetof(sDBRequest_BuyNPC, bPile) == 96 &&
+              offsetof(sDBRequest_BuyNPC, siPrice) == 104 && offsetof(sDBRequest_BuyNPC, siItemPos) == 112 &&
+              offsetof(sDBRequest_BuyNPC, siNPCKind) == 116);
+
+// 359: a recommendation product with its pile flag, its price in points and the receiving slot.
+struct sDBRequest_BuyRecommandProduct {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    cltItem clItem;
+    UI8 bPile;
+    UI8 uiPad0[3];
+    SI32 siPointPrice;
+    SI16 siItemPos;
+    UI8 uiPad1[2];
+
+    sDBRequest_BuyRecommandProduct(UI16 charId, SI32 personId, const cltItem& item, bool pile, SI32 points, SI16 pos) {
+        ZeroRecord(this);
+        clHead = ItemRequestHead(DBMSG_REQUEST_BUYRECOMMANDPRODUCT, sizeof *this, charId);
+        siPersonID = personId, clItem = item, bPile = pile ? 1 : 0, siPointPrice = points, siItemPos = pos;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_BuyRecommandProduct, 108);
+static_assert(offsetof(sDBRequest_BuyRecommandProduct, bPile) == 96 &&
+              offsetof(sDBRequest_BuyRecommandProduct, siPointPrice) == 100 &&
+              offsetof(sDBRequest_BuyRecommandProduct, siItemPos) == 104);

@@ -197,6 +197,24 @@ static_assert(offsetof(sDBRequest_CreateCrystalSlot, siItemPos) == 12 && offseto
               offsetof(sDBRequest_CreateCrystalSlot, siMaterialPos) == 100 &&
               offsetof(sDBRequest_CreateCrystalSlot, clMaterial) == 104 && offsetof(sDBRequest_CreateCrystalSlot, clBefore) == 188);
 
+// 8920: crystals mixed into an item's places: the changed item, the crystals' slots and the crystals
+// taken (an empty record where no crystal is taken).
+constexpr UI16 DBMSG_REQUEST_MIXCRYSTAL = 8920;
+struct sDBRequest_MixCrystal {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siCrystalPos[6];
+    cltItem clCrystal[5];
+
+    sDBRequest_MixCrystal() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_MixCrystal, 532);
+static_assert(offsetof(sDBRequest_MixCrystal, siItemPos) == 12 && offsetof(sDBRequest_MixCrystal, clItem) == 16 &&
+              offsetof(sDBRequest_MixCrystal, siCrystalPos) == 100 && offsetof(sDBRequest_MixCrystal, clCrystal) == 112);
+
 // 8922: crystals out of an item's places: the changed item, the material slots and materials taken,
 // then the slots and items of the crystals given back.
 constexpr UI16 DBMSG_REQUEST_REMOVECRYSTAL = 8922;
@@ -216,6 +234,52 @@ struct sDBRequest_RemoveCrystal {
 VARDUN_WIRE_RECORD(sDBRequest_RemoveCrystal, 964);
 static_assert(offsetof(sDBRequest_RemoveCrystal, siMaterialPos) == 100 && offsetof(sDBRequest_RemoveCrystal, clMaterial) == 112 &&
               offsetof(sDBRequest_RemoveCrystal, siReturnPos) == 532 && offsetof(sDBRequest_RemoveCrystal, clReturned) == 544);
+
+// 5860: an item tuned: the slot, the item taken (count 1), the 20 results with their flags (1: an
+// object item that cannot stack), the dismantling kind and the recipe's percentage.
+constexpr UI16 DBMSG_REQUEST_TUNEITEM = 5860;
+struct sDBRequest_TuneItem {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    cltItem clResult[kDismantleItems];
+    UI8 bObject[kDismantleItems];
+    SI16 siKind;
+    UI8 uiPad1[2];
+    SI32 siPercent;
+    UI8 uiPad2[4];
+
+    sDBRequest_TuneItem() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_TuneItem, 1812);
+static_assert(offsetof(sDBRequest_TuneItem, clItem) == 16 && offsetof(sDBRequest_TuneItem, clResult) == 100 &&
+              offsetof(sDBRequest_TuneItem, bObject) == 1780 && offsetof(sDBRequest_TuneItem, siKind) == 1800 &&
+              offsetof(sDBRequest_TuneItem, siPercent) == 1804);
+
+// 8916: an item resolved: the slot, the item, the five results and their flags.
+constexpr UI16 DBMSG_REQUEST_RESOLVEITEM = 8916;
+struct sDBRequest_ResolveItem {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    cltItem clResult[kDismantleItems2];
+    UI32 uiFlags;
+    UI8 uiFlag;
+    UI8 uiPad1;
+    SI16 siZero;
+    SI32 siZero2;
+    UI8 uiPad2[4];
+
+    sDBRequest_ResolveItem() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_ResolveItem, 536);
+static_assert(offsetof(sDBRequest_ResolveItem, clResult) == 100 && offsetof(sDBRequest_ResolveItem, uiFlags) == 520 &&
+              offsetof(sDBRequest_ResolveItem, uiFlag) == 524 && offsetof(sDBRequest_ResolveItem, siZero) == 526 &&
+              offsetof(sDBRequest_ResolveItem, siZero2) == 528);
 
 // 5862 and 8918: a stored result taken into an inventory slot: the list index, the slot, the item and
 // whether it is a count item.

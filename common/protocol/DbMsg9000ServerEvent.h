@@ -309,3 +309,34 @@ VARDUN_WIRE_RECORD(sDBRequest_AmberBoxTake, 196);
 static_assert(offsetof(sDBRequest_AmberBoxTake, siBoxPos) == 18 && offsetof(sDBRequest_AmberBoxTake, clBox) == 20 &&
               offsetof(sDBRequest_AmberBoxTake, siItemPos) == 104 && offsetof(sDBRequest_AmberBoxTake, clItem) == 108 &&
               offsetof(sDBRequest_AmberBoxTake, bPile) == 192);
+
+// 9088: the new select box taken (count 1) from its slot and the drawn item put into a slot, with the
+// list number, the stack flag and the entry's value.
+constexpr UI16 DBMSG_REQUEST_NEWSELECTBOX_TAKE = 9088;
+struct sDBRequest_NewSelectBoxTake {
+    sDBRequest_Head clHead;
+    UI32 uiPersonID;
+    SI16 siCharID;
+    SI16 siList;
+    cltItem clBox;
+    SI16 siBoxPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI16 siItemPos;
+    UI8 bPile;
+    UI8 uiPad1;
+    SI32 siValue;
+
+    sDBRequest_NewSelectBoxTake(SI32 personId, SI16 charId, SI16 list, const cltItem& box, SI16 boxPos, const cltItem& item,
+                                SI16 itemPos, bool pile, SI32 value) {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_NEWSELECTBOX_TAKE, sizeof *this);
+        uiPersonID = static_cast<UI32>(personId), siCharID = charId, siList = list, clBox = box, siBoxPos = boxPos;
+        clItem = item, siItemPos = itemPos, bPile = pile ? 1 : 0, siValue = value;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_NewSelectBoxTake, 196);
+static_assert(offsetof(sDBRequest_NewSelectBoxTake, siCharID) == 12 && offsetof(sDBRequest_NewSelectBoxTake, clBox) == 16 &&
+              offsetof(sDBRequest_NewSelectBoxTake, siBoxPos) == 100 && offsetof(sDBRequest_NewSelectBoxTake, clItem) == 104 &&
+              offsetof(sDBRequest_NewSelectBoxTake, siItemPos) == 188 && offsetof(sDBRequest_NewSelectBoxTake, bPile) == 190 &&
+              offsetof(sDBRequest_NewSelectBoxTake, siValue) == 192);

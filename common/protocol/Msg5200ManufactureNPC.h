@@ -5,3 +5,7 @@
 
 constexpr UI16 GAMEMSG_REQUEST_MANUFACTURENPC = 5218;
 constexpr UI16 GAMEMSG_REQUEST_BEGINNERWEAPON = 5219;
+
+// The six weapons the beginner-weapon NPC hands out.
+constexpr SI32 kBeginnerWeapons = 6;
+constexpr SI32 kBeginnerWeaponUnique[kBeginnerWeapons] = {1, 100, 300, 400, 200, 500};

@@ -120,6 +120,11 @@ public:
     // Slot merge: an empty record takes a copy; a pileable stack of the same unique takes the count
     // when the sum stays within 10,000. Anything else is refused and nothing changes.
     bool AddTo(const cltItemManager* manager, const cltItem* item);
+    // Whether the dismantling NPC takes the item apart: dated object items, unstackable item-mall
+    // items, gacha rare items, the two ranges 13006-13014 and 13016-13020 and (switch 10) object items
+    // of level 1 to 29; never necklaces, rings, mantles, untradable items and what the switches and
+    // the Chuseok event keep.
+    bool CanDismantle(const cltItemManager* manager) const;
 
     // Durability, damage, armour class.
     SI32 SetDurability(const cltItemManager* manager, SI32 value);

@@ -40,6 +40,7 @@
 #include "server/requests/EnchantRequests.h"
 #include "server/requests/BoxRequests.h"
 #include "server/requests/DismantleRequests.h"
+#include "server/requests/NPCShopRequests.h"
 #include "server/requests/Requests.h"
 #include "server/requests/StorageRequests.h"
 #include "server/requests/VillageDataRequests.h"
@@ -172,6 +173,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(EnchantRequestRows());
     ServerRequestFamilies().Register(BoxRequestRows());
     ServerRequestFamilies().Register(DismantleRequestRows());
+    ServerRequestFamilies().Register(NPCShopRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

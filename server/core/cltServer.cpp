@@ -126,6 +126,8 @@ bool cltServer::Create() {
 void cltServer::CreateServerManagers() {
     m_guildWarReserve = std::make_unique<cltGuildWarReserveManager>();
     m_guildDungeon = std::make_unique<cltGuildDungeonMgr>(MainManager<cltMapManager>(this));
+    pclNewSelectBoxMgr = std::make_unique<cltNewSelectBoxMgr>();
+    if (!pclNewSelectBoxMgr->Load()) pclNewSelectBoxMgr.reset();
 }
 
 void cltServer::InitNetwork() {

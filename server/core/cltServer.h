@@ -23,6 +23,7 @@
 #include "server/core/ServerLinks.h"
 #include "server/core/ServerSettings.h"
 #include "server/core/cltItemDropManager.h"
+#include "server/core/cltNewSelectBoxMgr.h"
 
 class cltCharCommon;
 class cltItem;
@@ -103,6 +104,20 @@ struct cltWarRankInfo {
 struct cltDailyReward {
     SI32 siItemUnique;
     SI32 siCount;
+};
+
+// Money kept by kind number (9: NPC trade): one recorder for what players pay, one for what is paid
+// to them. A kind outside the table is not kept.
+class cltMoneyStatistics {
+public:
+    static constexpr SI32 kKinds = 32;
+    void AddMoney(SI32 kind, SI64 amount) {
+        if (kind >= 0 && kind < kKinds) m_siMoney[kind] += amount;
+    }
+    SI64 GetMoney(SI32 kind) const { return kind >= 0 && kind < kKinds ? m_siMoney[kind] : 0; }
+
+private:
+    SI64 m_siMoney[kKinds] = {};
 };
 
 class cltServer : public cltGameLogic, public cltServerCore {
@@ -407,6 +422,8 @@ public:
     cltMoney clNewMarketListingMoney;
     cltMoney clSellToNPCMoney;
     cltMoney clBuyFromNPCMoney;
+    cltMoneyStatistics clMoneyStatistics;   // money that players pay
+    cltMoneyStatistics clPayoutStatistics;  // money paid to players
     cltMoney clTreasury;
     cltMoney clNPCRepairMoney;  // what the NPC repairs charged
     SI32 siHorsesSoldSincePrice = 0;
@@ -449,6 +466,8 @@ public:
     UI8 uiGuildWarSwitch = 0;
     UI8 uiStateBytes[6] = {};  // [0]: the government lock (1: the ministers may not change their pages)
     UI8 bElectionStump = 0;
+    // The new select box's table; none when its file could not be read.
+    std::unique_ptr<cltNewSelectBoxMgr> pclNewSelectBoxMgr;
     UI8 uiShopsAllowed = 1;
     UI8 uiTradeServerOpen = 0;
     SI16 siTradeServerStartHour = 0;
@@ -505,12 +524,12 @@ public:
     // experience (variant 1 takes the price; 2 and 3 are the country-switch forms).
     eMakeRule MakeRuleOf(SI32 unique) const;
     SI32 GetMakeTime(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
-    virtual SI32 GetMakeExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
-    virtual SI32 GetMakeExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
-    virtual SI32 GetMakeExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
-    virtual SI32 GetMakeSkillExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
-    virtual SI32 GetMakeSkillExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
-    virtual SI32 GetMakeSkillExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    SI32 GetMakeExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
+    SI32 GetMakeExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    SI32 GetMakeExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    SI32 GetMakeSkillExp(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count, SI64 price);
+    SI32 GetMakeSkillExp2(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
+    SI32 GetMakeSkillExp3(cltCharServer* maker, SI32 skill, SI32 unique, SI32 count);
     // The making-bonus switch and its configured percent (0: the edition's own), the USA bytes.
     bool bMakeBonusSwitch = false;
     SI32 siMakeBonusPercent = 0;

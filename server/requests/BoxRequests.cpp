@@ -12,6 +12,7 @@
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg9000ServerEvent.h"
 #include "common/protocol/Msg0300Making.h"
+#include "common/protocol/Msg8100BoxBodies.h"
 #include "common/protocol/Msg8100BoxRequests.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
@@ -136,6 +137,53 @@ void DoMsg_GAMEMSG_REQUEST_AMBERBOX_TAKE(cltServer* server, const UI8* msg, SI32
     }
 }
 
+constexpr SI32 kSelectBox = 13340;
+
+// The select box in the sender's inventory (15..78), -1 when it holds none.
+SI32 SelectBoxPos(cltCharServer& c) { return c.GetPersonInfo()->clCharItem.GetItemPos(kSelectBox); }
+
+// 8184: the list chosen is kept and its items shown.
+void DoMsg_GAMEMSG_REQUEST_NEWSELECTBOX_OPEN(cltServer* server, const UI8* msg, SI32 senderId) {
+    const auto body = MsgValue<sMsgNewSelectBox>(msg, kPacketHeaderSize);
+    sMsgNewSelectBoxList answer{};
+    const cltNewSelectBoxMgr* table = server->pclNewSelectBoxMgr.get();
+    if (!table || body.siBoxItemUnique != kSelectBox || !table->GetUniques(body.siBoxNumber, answer.siItemUnique)) return;
+    cltCharServer* c = PassRequestTests(server, senderId, {});
+    if (!c || SelectBoxPos(*c) < 0 || !c->HasEmptySlots(1, 5)) return;
+    c->siNewSelectBoxList = body.siBoxNumber;
+    answer.siBoxItemUnique = body.siBoxItemUnique;
+    answer.siBoxNumber = body.siBoxNumber;
+    cltMsg out(GAMEMSG_RESPONSE_NEWSELECTBOX_LIST, sizeof answer, &answer);
+    c->SendNetMsg(out);
+}
+
+// 8186: one entry of the list last opened drawn by its weights, the box taken for it.
+void DoMsg_GAMEMSG_REQUEST_NEWSELECTBOX_TAKE(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = PassRequestTests(server, senderId, {});
+    const cltNewSelectBoxMgr* table = server->pclNewSelectBoxMgr.get();
+    if (!c || !table) return;
+    const auto body = MsgValue<sMsgNewSelectBox>(msg, kPacketHeaderSize);
+    const SI32 list = body.siBoxNumber;
+    if (list < 1 || list > cltNewSelectBoxMgr::kLists || list != c->siNewSelectBoxList || body.siBoxItemUnique != kSelectBox)
+        return;
+    c->FlushItemChanges();
+    c->FlushPendingUpdates();
+    const sNewSelectBoxEntry* entry = table->Pick(list, platform::GameRand() % cltNewSelectBoxMgr::kWeightTotal);
+    const SI32 boxPos = SelectBoxPos(*c);
+    if (!entry || boxPos < 0) return;
+    cltItem box = c->GetPersonInfo()->clCharItem.clItem[boxPos];
+    box.SetItemNum(1);
+    const cltItemManager* items = MainManager<cltItemManager>(server);
+    cltItem made;
+    if (!MakePrize(items, entry->siUnique, entry->siCount, std::max<SI32>(entry->siDays, 0), &made)) return;
+    const SI32 slot = c->FindItemPlace(made, 5);
+    if (slot < 0) return;
+    const sDBRequest_NewSelectBoxTake request(c->GetPersonID(), static_cast<SI16>(senderId), static_cast<SI16>(list), box,
+                                              static_cast<SI16>(boxPos), made, static_cast<SI16>(slot), made.CanPile(items),
+                                              entry->siValue);
+    SendDBRequest(server, 0, &request);
+}
+
 void DoMsg_GAMEMSG_REQUEST_NEWYEARGIFT(cltServer*, const UI8*, SI32) {}
 
 const sServerRequestRow kRows[] = {
@@ -144,6 +192,10 @@ const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_AMBERBOX_SELECT_ITEM, "DoMsg_GAMEMSG_REQUEST_AMBERBOX_ROLL", &DoMsg_GAMEMSG_REQUEST_AMBERBOX_ROLL,
      sizeof(sMsgAmberBoxSelectItem)},
     {GAMEMSG_REQUEST_AMBERBOX_GET, "DoMsg_GAMEMSG_REQUEST_AMBERBOX_TAKE", &DoMsg_GAMEMSG_REQUEST_AMBERBOX_TAKE, kAmberTakeBody},
+    {GAMEMSG_REQUEST_NEWSELECTBOX_SELECT, "DoMsg_GAMEMSG_REQUEST_NEWSELECTBOX_OPEN", &DoMsg_GAMEMSG_REQUEST_NEWSELECTBOX_OPEN,
+     sizeof(sMsgNewSelectBox)},
+    {GAMEMSG_REQUEST_NEWSELECTBOX_OPEN, "DoMsg_GAMEMSG_REQUEST_NEWSELECTBOX_TAKE", &DoMsg_GAMEMSG_REQUEST_NEWSELECTBOX_TAKE,
+     sizeof(sMsgNewSelectBox)},
     {GAMEMSG_REQUEST_NEWYEARGIFT, "DoMsg_GAMEMSG_REQUEST_NEWYEARGIFT", &DoMsg_GAMEMSG_REQUEST_NEWYEARGIFT, sizeof(SI32)},
 };
 

@@ -13,6 +13,7 @@
 #include "common/protocol/DbMsg5800Dismantle.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0300Making.h"
+#include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
 #include "server/core/cltServer.h"
@@ -166,6 +167,15 @@ constexpr SI32 kRemoveMaterial = 1803, kWearMaterial = 1804;
 constexpr SI16 kWearLeast = 1501, kWearCost = 1500;
 constexpr SI32 kReturnedDurability = 3000, kReturnedFrom = 6000, kReturnedTo = 35767;
 
+// The head of a crystal request: the sender, the person and the item's slot.
+template <class Record>
+void StartCrystalRequest(Record& request, UI16 type, const cltSlotGuard& guard, SI32 itemSlot) {
+    request.clHead = sDBRequest_Head(type, sizeof request);
+    request.clHead.usCharID = guard.CharId();
+    request.uiPersonID = static_cast<UI32>(guard.PersonId());
+    request.siItemPos = static_cast<SI16>(itemSlot);
+}
+
 // A crystal item of a place: its durability (the place's less 3,000 from 6,000 up, else 3,000) at
 // byte 28 and the place's ability bytes at 30 and 31.
 bool ReturnedCrystal(const cltItemManager* items, const cltCrystalSlot& place, cltItem* out) {
@@ -199,10 +209,7 @@ void DoMsg_GAMEMSG_REQUEST_REMOVECRYSTAL(cltServer* server, const UI8* msg, SI32
     const cltItem& held = guard.Item(itemSlot);
     if (CheckCrystalRemove(items, &held, body.uiPlace, materials) != CRYSTALCHECK_OK) return;
     sDBRequest_RemoveCrystal request;
-    request.clHead = sDBRequest_Head(DBMSG_REQUEST_REMOVECRYSTAL, sizeof request);
-    request.clHead.usCharID = guard.CharId();
-    request.uiPersonID = static_cast<UI32>(guard.PersonId());
-    request.siItemPos = static_cast<SI16>(itemSlot);
+    StartCrystalRequest(request, DBMSG_REQUEST_REMOVECRYSTAL, guard, itemSlot);
     cltItem changed = held;
     SI32 returned = 0;
     for (SI32 k = 0; k < MAX_CRYSTAL_NUM; ++k) {
@@ -233,6 +240,57 @@ void DoMsg_GAMEMSG_REQUEST_REMOVECRYSTAL(cltServer* server, const UI8* msg, SI32
     SendDBRequest(server, 0, &request);
 }
 
+// A crystal's durability and ability (bytes 28, 30 and 31) into a place; the place's value follows
+// its durability.
+void FillPlace(const cltItem& crystal, cltCrystalSlot& place) {
+    place.siCrystalUnique = crystal.siUnique;
+    place.siValue3 = static_cast<SI16>(crystal.GetTypeBits(0, 16));
+    place.siDurability = place.siValue3;
+    place.uiAbilityCode = crystal.GetTypeByte(2);
+    place.uiAbilityValue = crystal.GetTypeByte(3);
+}
+
+// 8065: a crystal named by an inventory slot goes into its place (one without an ability gets one
+// first); slot 0 keeps the crystal the place already holds, whatever the client's copy says, and
+// takes nothing; an empty entry empties its place.
+void DoMsg_GAMEMSG_REQUEST_MIXCRYSTAL(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = PassRequestTests(server, senderId, {});
+    if (!c) return;
+    const auto body = MsgValue<sArtifactMixture>(msg, kPacketHeaderSize);
+    cltSlotGuard guard(server, *c);
+    const SI32 itemSlot = static_cast<UI16>(body.siEquipPos);
+    if (!guard.IsFree(itemSlot) || !body.clEquip.IsSame(&guard.Item(itemSlot), true)) return;
+    const cltItem& held = guard.Item(itemSlot);
+    const SI32 places = std::min<SI32>(held.uiCrystalSlotNum, MAX_CRYSTAL_NUM);
+    cltItem given[MAX_CRYSTAL_NUM] = {};
+    for (SI32 k = 0; k < places; ++k) {
+        const SI32 slot = body.siCrystalPos[k];
+        if (body.clCrystal[k].siUnique <= 0 || slot == 0) continue;
+        if (!guard.IsFree(slot) || slot == itemSlot || !body.clCrystal[k].IsSame(&guard.Item(slot), true)) return;
+        for (SI32 i = 0; i < k; ++i)
+            if (given[i].siUnique > 0 && body.siCrystalPos[i] == slot) return;  // one crystal twice
+        given[k] = guard.Item(slot);
+    }
+    cltItemManager* items = MainManager<cltItemManager>(server);
+    if (CheckCrystalMixture(items, &held, given) != CRYSTALCHECK_OK) return;
+    sDBRequest_MixCrystal request;
+    StartCrystalRequest(request, DBMSG_REQUEST_MIXCRYSTAL, guard, itemSlot);
+    cltItem changed = held;
+    for (SI32 k = 0; k < places; ++k) {
+        cltCrystalSlot& place = changed.clCrystal[k];
+        if (given[k].siUnique > 0) {
+            if (given[k].GetTypeByte(2) == 0) items->MakeCrystalAbility(&given[k]);
+            FillPlace(given[k], place);
+            request.siCrystalPos[k] = body.siCrystalPos[k];
+            request.clCrystal[k] = given[k];
+        } else if (body.clCrystal[k].siUnique <= 0) {
+            place = {};
+        }
+    }
+    request.clItem = changed;
+    SendDBRequest(server, 0, &request);
+}
+
 const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_ENCHANTITEM, "DoMsg_GAMEMSG_REQUEST_ENCHANTITEM", &DoMsg_GAMEMSG_REQUEST_ENCHANTITEM, sizeof(sMakeOrder)},
     {MSG_ENCHANT_SELECT, "DoMsg_GAMEMSG_REQUEST_SETENCHANTSLOTS", &DoMsg_GAMEMSG_REQUEST_SETENCHANTSLOTS,
@@ -242,6 +300,8 @@ const sServerRequestRow kRows[] = {
     {MSG_ENCHANT_MATERIALUSED, "DoMsg_GAMEMSG_REQUEST_SETENCHANTWINDOW", &DoMsg_GAMEMSG_REQUEST_SETENCHANTWINDOW, 1},
     {MSG_ENCHANT_OPEN_ASK, "DoMsg_GAMEMSG_REQUEST_ENCHANTOPTION", &DoMsg_GAMEMSG_REQUEST_ENCHANTOPTION, 1},
     {MSG_ENCHANTOTHER_ORIGINAL, "DoMsg_GAMEMSG_REQUEST_ITEMPRICE", &DoMsg_GAMEMSG_REQUEST_ITEMPRICE, sizeof(SI32)},
+    {GAMEMSG_REQUEST_ARTIFACT_MIXTURE, "DoMsg_GAMEMSG_REQUEST_MIXCRYSTAL", &DoMsg_GAMEMSG_REQUEST_MIXCRYSTAL,
+     sizeof(sArtifactMixture)},
     {GAMEMSG_REQUEST_REMOVECRYSTAL, "DoMsg_GAMEMSG_REQUEST_REMOVECRYSTAL", &DoMsg_GAMEMSG_REQUEST_REMOVECRYSTAL,
      kRemoveCrystalBody},
     {GAMEMSG_REQUEST_CREATECRYSTALSLOT, "DoMsg_GAMEMSG_REQUEST_CREATECRYSTALSLOT", &DoMsg_GAMEMSG_REQUEST_CREATECRYSTALSLOT,

@@ -1983,7 +1983,9 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"removecrystal", Cat({{0x83, 0x1F}, {20, 0, 0, 0}, Bytes(84, 0), {21, 0}, Bytes(10, 0),
                                                  {0x0B, 0x07, 1, 0}, Bytes(416, 0), {1, 0, 0, 0, 0}})},
                           {"openbigbox", Cat({{0x66, 0x01}, {20, 0, 0, 0}, {0x40, 0x1F, 1, 0}, Bytes(80, 0), {21, 0, 0, 0},
-                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})}};
+                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})},
+                          {"mixcrystal", Cat({{0x81, 0x1F}, {20, 0, 0, 0}, Bytes(84, 0), {0, 0, 22, 0}, Bytes(8, 0),
+                                              Bytes(84, 0), {0xE6, 0x14, 1, 0}, Bytes(80, 0), Bytes(252, 0)})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

@@ -23,30 +23,27 @@ using dbtest::Record;
 
 constexpr SI32 kMaker = 500, kCustomer = 600;
 constexpr SI32 kMakerId = 3, kCustomerId = 4;
-constexpr SI16 kSword = 6000, kPlain = 6001;
+constexpr SI16 kSword = 6000, kPlain = 6001, kGoods = 6002;
 
-// The making-experience rules answer what the test sets.
-class MakingServer : public servertest::RecordingServer {
-public:
-    SI32 siExp = 0, siSkillExp = 0;
-    SI32 GetMakeExp(cltCharServer*, SI32, SI32, SI32, SI64) override { return siExp; }
-    SI32 GetMakeSkillExp(cltCharServer*, SI32, SI32, SI32, SI64) override { return siSkillExp; }
-};
+// The goods' worth: at the maker's level of 40 and the default rate a make of one gives
+// 400,000 / 4,000 = 100, and half again, 150 of skill experience (the default rule of a non-object
+// item); its experience is at most 20 per level.
+constexpr SI64 kGoodsPrice = 400000;
+constexpr SI32 kMakerLevel = 40;
 
 class MakingDB : public dbtest::DBHandlerTest {
 protected:
-    std::unique_ptr<servertest::RecordingServer> MakeServer() override { return std::make_unique<MakingServer>(); }
-    MakingServer& Rules() { return static_cast<MakingServer&>(*server); }
     void SetUp() override {
         DBHandlerTest::SetUp();
         items = testsupport::AddGiftItems(server.get(), {kSword}, ITEMTYPE_SWORD);
         testsupport::AddGiftItems(server.get(), {kPlain}, 11);
+        testsupport::AddGiftItems(server.get(), {kGoods}, ITEMTYPE_ETC);
         items->CreatePriceTables();
-        for (SI16 unique : {kSword, kPlain}) {
+        for (SI16 unique : {kSword, kPlain, kGoods}) {
             cltItemInfo* info = items->GetItemInfo(unique);
             info->sMake.siMakeSkill = 5;
             info->sMake.siMakeSkillLevel = 1;
-            items->SetItemPrice(unique, 1000, 1, true);
+            items->SetItemPrice(unique, unique == kGoods ? kGoodsPrice : 1000, 1, true);
         }
         platform::ClearGameRandScript();
     }
@@ -70,10 +67,15 @@ protected:
         for (const auto& s : server->dbSent) n += GetPacketType(s.bytes.data()) == type;
         return n;
     }
-    // The skill experience the maker's 323 reports for a make of the sword.
-    SI32 SkillExpOf(servertest::OnlinePerson& p) {
+    servertest::OnlinePerson& Maker(SI32 village = 0) {
+        servertest::OnlinePerson& p = Online(kMakerId, kMaker, "Maker", village);
+        p.character.GetPersonInfo()->clIP.clCommon.siLevel = kMakerLevel;
+        return p;
+    }
+    // The skill experience the maker's 323 reports for a make of the goods.
+    SI32 SkillExpOf(servertest::OnlinePerson& p, SI16 count = 1) {
         p.TakeSent();
-        Db(Made(1, 1));
+        Db(Made(1, count, kGoods));
         return ResultOf(p.TakeSent()).siSkillExp;
     }
     cltItemManager* items = nullptr;
@@ -98,10 +100,9 @@ TEST_F(MakingDB, AFailedMakeForAnotherRestoresThatPersonsOwnSlot) {
 }
 
 TEST_F(MakingDB, ACountOfZeroGivesNoExperienceButStillReports) {
-    servertest::OnlinePerson& maker = Online(kMakerId, kMaker, "Maker", 7);
-    Rules().siExp = 50, Rules().siSkillExp = 200;
+    servertest::OnlinePerson& maker = Maker(7);
     server->clMakingEvent[0] = {20000101, 20991231, 100};
-    Db(Made(1, 0));
+    Db(Made(1, 0, kGoods));
     const auto sent = maker.TakeSent();
     EXPECT_EQ(dbtest::Types(sent), (std::vector<UI16>{GAMEMSG_RESPONSE_MAKEITEM_INFO, kMsgPersonItemChange}));
     const sMakeItemResultBody body = ResultOf(sent);
@@ -114,47 +115,49 @@ TEST_F(MakingDB, ACountOfZeroGivesNoExperienceButStillReports) {
         return all;
     }(), kMakerId).empty());
     // a count made gives both and the village's share on session 4
-    Db(Made(1, 2));
-    EXPECT_EQ(ResultOf(maker.TakeSent()).siSkillExp, 200);
+    Db(Made(1, 2, kGoods));
+    const sMakeItemResultBody two = ResultOf(maker.TakeSent());
+    EXPECT_EQ(two.siExp, 20 * kMakerLevel) << "800,000 / 50 capped at 20 per level";
+    EXPECT_EQ(two.siSkillExp, 300);
     ASSERT_EQ(DBCount(DBMSG_REQUEST_VILLAGEMAKEEXP), 1u);
     for (const auto& s : server->dbSent)
         if (GetPacketType(s.bytes.data()) == DBMSG_REQUEST_VILLAGEMAKEEXP) { EXPECT_EQ(s.session, 4); }
 }
 
 TEST_F(MakingDB, TheBonusPartsRaiseTheSkillExperience) {
-    servertest::OnlinePerson& maker = Online(kMakerId, kMaker, "Maker");
+    servertest::OnlinePerson& maker = Maker();
     cltBufInfo& buffs = maker.character.GetPersonInfo()->clBI.clBufInfo;
-    Rules().siSkillExp = 200;
-    EXPECT_EQ(SkillExpOf(maker), 200);
+    EXPECT_EQ(SkillExpOf(maker), 150);
     // the Japan edition's switch without a configured percent: 20
     server->bMakeBonusSwitch = true;
     server->uiServiceArea = ConstServiceArea_Japan;
-    EXPECT_EQ(SkillExpOf(maker), 240);
+    EXPECT_EQ(SkillExpOf(maker), 180);
     server->bMakeBonusSwitch = false;
     // buffs 7 and 8 raise B to 150, but a buff 4 of 180 keeps its own
     buffs.SetBuf(0, 7, 0, 0, 0);
     buffs.SetBuf(1, 8, 0, 0, 0);
-    EXPECT_EQ(SkillExpOf(maker), 500);
+    EXPECT_EQ(SkillExpOf(maker), 375);
     buffs.SetBuf(2, 4, 100, 0, 0);
-    EXPECT_EQ(SkillExpOf(maker), 500);
+    EXPECT_EQ(SkillExpOf(maker), 375);
     buffs.SetBuf(2, 4, 180, 0, 0);
-    EXPECT_EQ(SkillExpOf(maker), 560);
+    EXPECT_EQ(SkillExpOf(maker), 420);
 }
 
 TEST_F(MakingDB, ALargeSkillExperienceIsLoggedFromThreeThousand) {
-    servertest::OnlinePerson& maker = Online(kMakerId, kMaker, "Maker");
-    Rules().siSkillExp = 2999;
-    SkillExpOf(maker);
+    servertest::OnlinePerson& maker = Maker();
+    maker.character.GetPersonInfo()->clIP.clCommon.siLevel = 150;  // the cap of 20 per level reaches 3,000
+    // 20 made: 7,996,000 / 4,000 = 1,999 and half again 2,998; then 8,000,000 gives 3,000
+    items->SetItemPrice(kGoods, 399800, 1, true);
+    EXPECT_EQ(SkillExpOf(maker, 20), 2998);
     EXPECT_TRUE(LogLines("Config\\SkillExp.log").empty());
-    Rules().siSkillExp = 3000;
-    SkillExpOf(maker);
+    items->SetItemPrice(kGoods, kGoodsPrice, 1, true);
+    EXPECT_EQ(SkillExpOf(maker, 20), 3000);
     EXPECT_EQ(LogLines("Config\\SkillExp.log"),
-              std::vector<std::string>{"Name:Maker Exp:3000 Item:6000 Num:1 Item2:6000 Result:1"});
+              std::vector<std::string>{"Name:Maker Exp:3000 Item:6002 Num:20 Item2:6002 Result:1"});
 }
 
 TEST_F(MakingDB, AMakingEventHitGivesAGiftOnlyForTheListedTypes) {
-    Online(kMakerId, kMaker, "Maker");
-    Rules().siSkillExp = 200;
+    Maker();
     server->sTime.wYear = 2026, server->sTime.wMonth = 6, server->sTime.wDay = 1;
     server->clMakingEvent[1] = {20260601, 20260601, 100};
     auto gifts = [&] {

@@ -8,10 +8,15 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg9000ServerEvent.h"
+#include "common/protocol/Msg8100BoxBodies.h"
 #include "common/protocol/Msg8100BoxRequests.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
+#include "server/core/cltNewSelectBoxMgr.h"
 #include "server/requests/BoxRequests.h"
+#include "tests/support/FixtureWriter.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/TestMainObject.h"
 #include "tests/server/requests/support/RequestHarness.h"
 #include "tests/support/GiftItems.h"
 
@@ -200,6 +205,116 @@ TEST_F(AmberBox, ATakeGivesOnlyTheRolledPrize) {
     EXPECT_EQ(At<SI16>(r, 110), 7);
     Take(1, 7, 13607);
     EXPECT_EQ(Server().DBOn(0).size(), 1u) << "a roll is taken once";
+}
+
+TEST(NewSelectBoxTable, ReadsRowsByListAndPicksByWeight) {
+    testsupport::TempGameFolder dir;
+    dir.MakeDir("ServerData");
+    testsupport::TestMainObject main;
+    main.uiServiceArea = ConstServiceArea_Korea;
+    testsupport::WriteTable("ServerData\\NewSelectBoxItemListK.txt",
+                            "<data>\nSELECTINDEX_00\tunique\tcount\tweight\tdays\tvalue\n"
+                            "3\t5350\t2\t600\t0\t11\n3\t2756\t1\t400\t7\t12\n13\t2710\t1\t1000\t0\t0\n",
+                            testsupport::FileForm::Container);
+    cltNewSelectBoxMgr table;
+    ASSERT_TRUE(table.Load());
+    SI16 uniques[cltNewSelectBoxMgr::kEntries] = {};
+    ASSERT_TRUE(table.GetUniques(3, uniques));
+    EXPECT_EQ(uniques[0], 5350);
+    EXPECT_EQ(uniques[1], 2756);
+    EXPECT_EQ(uniques[2], 0);
+    EXPECT_FALSE(table.GetUniques(13, uniques)) << "no list 13";
+    ASSERT_NE(table.Pick(3, 999), nullptr);
+    EXPECT_EQ(table.Pick(3, 599)->siUnique, 5350);
+    EXPECT_EQ(table.Pick(3, 600)->siValue, 12);
+    EXPECT_EQ(table.Pick(3, 999)->siDays, 7);
+    EXPECT_EQ(table.Pick(4, 0), nullptr) << "an empty list";
+    main.uiServiceArea = ConstServiceArea_Europe;
+    EXPECT_FALSE(table.Load());
+    EXPECT_EQ(table.Pick(3, 0), nullptr);
+}
+
+class NewSelectBox : public BoxRequest {
+protected:
+    void SetUp() override {
+        BoxRequest::SetUp();
+        testsupport::AddGiftItems(server.get(), {kSelectBox});
+        Slot(22).InitUnique(kSelectBox);
+        Slot(22).SetItemNum(3);
+        server->pclNewSelectBoxMgr = std::make_unique<cltNewSelectBoxMgr>();
+        server->pclNewSelectBoxMgr->Add(2, {5350, 4, 300, 0, 77});
+        server->pclNewSelectBoxMgr->Add(2, {15900, 1, 700, 3, 78});
+        p->TakeSent();
+    }
+    void Open(SI16 list, SI16 box = kSelectBox) {
+        Send(kId, GAMEMSG_REQUEST_NEWSELECTBOX_SELECT, BodyBuilder(4).Put<SI16>(0, box).Put<SI16>(2, list).bytes);
+    }
+    void Take(SI16 list, SI16 box = kSelectBox) {
+        Send(kId, GAMEMSG_REQUEST_NEWSELECTBOX_OPEN, BodyBuilder(4).Put<SI16>(0, box).Put<SI16>(2, list).bytes);
+    }
+    static constexpr SI16 kSelectBox = 13340;
+};
+
+TEST_F(NewSelectBox, OpeningShowsTheListAndTakingDrawsFromIt) {
+    Open(2);
+    const auto sent = p->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& m = sent[0];
+    // golden: 33 bytes, the box, the list and its twelve uniques
+    ASSERT_EQ(m.size(), 33u);
+    EXPECT_EQ(GetPacketType(m.data()), GAMEMSG_RESPONSE_NEWSELECTBOX_LIST);
+    EXPECT_EQ(At<SI16>(m, 5), kSelectBox);
+    EXPECT_EQ(At<SI16>(m, 7), 2);
+    EXPECT_EQ(At<SI16>(m, 9), 5350);
+    EXPECT_EQ(At<SI16>(m, 11), 15900);
+    EXPECT_EQ(At<SI16>(m, 13), 0);
+
+    ScriptRandom({1299});  // 299 of 1,000: the first entry
+    Take(2);
+    const auto db = Server().DBOn(0);
+    ASSERT_EQ(db.size(), 1u);
+    const Bytes& r = db[0];
+    // golden: 196 bytes, the person, the character, the list, the box (count 1) and its slot, the
+    // item with its count and slot, the stack flag and the entry's value
+    ASSERT_EQ(r.size(), 196u);
+    EXPECT_EQ(GetPacketType(r.data()), DBMSG_REQUEST_NEWSELECTBOX_TAKE);
+    EXPECT_EQ(At<UI32>(r, 8), 501u);
+    EXPECT_EQ(At<SI16>(r, 12), kId);
+    EXPECT_EQ(At<SI16>(r, 14), 2);
+    EXPECT_EQ(At<SI16>(r, 16), kSelectBox);
+    EXPECT_EQ(At<SI16>(r, 18), 1);
+    EXPECT_EQ(At<SI16>(r, 100), 22);
+    EXPECT_EQ(At<SI16>(r, 104), 5350);
+    EXPECT_EQ(At<SI16>(r, 106), 4);
+    EXPECT_GE(At<SI16>(r, 188), 15);
+    EXPECT_EQ(r[190], 1);
+    EXPECT_EQ(At<SI32>(r, 192), 77);
+
+    Server().dbSent.clear();
+    ScriptRandom({300});  // the second entry: its own days
+    Take(2);
+    ASSERT_EQ(Server().DBOn(0).size(), 1u);
+    EXPECT_EQ(At<SI16>(Server().DBOn(0)[0], 104), 15900);
+    EXPECT_EQ(At<UI16>(Server().DBOn(0)[0], 104 + 8), 3);
+    EXPECT_EQ(Server().DBOn(0)[0][190], 0);
+}
+
+TEST_F(NewSelectBox, BadOpensAndTakesAreRefused) {
+    Open(13);
+    Open(0);
+    Open(2, 13341);
+    EXPECT_TRUE(p->TakeSent().empty());
+    Take(2);  // nothing opened
+    Open(2);
+    Take(3);  // another list than the one opened
+    Take(2, 13341);
+    EXPECT_TRUE(Server().DBOn(0).empty());
+    p->TakeSent();
+    Slot(22) = cltItem{};
+    Take(2);  // the box gone
+    EXPECT_TRUE(Server().DBOn(0).empty());
+    Open(2);
+    EXPECT_TRUE(p->TakeSent().empty()) << "no box held";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/protocol/DbMsg5800Dismantle.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0300Making.h"
+#include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/requests/EnchantRequests.h"
@@ -266,6 +267,85 @@ TEST_F(CrystalRemoval, MaterialsAreTheSlotsOwn) {
     // no remover lies in slot 22
     b.Put<UI16>(0, 20).Put(4, Slot(20)).Put<SI16>(88, 22).Put(100, remover).Put<UI8>(520, 1);
     Send(kId, GAMEMSG_REQUEST_REMOVECRYSTAL, b.bytes);
+    EXPECT_TRUE(Server().DBOn(0).empty());
+}
+
+class CrystalMix : public CrystalRemoval {
+protected:
+    void SetUp() override {
+        CrystalRemoval::SetUp();
+        Slot(20).uiCrystalSlotNum = 3;
+        items->GetItemInfo(kCrystal)->clRandomOption[0] = {6, 5, 5, 100};
+        // 22: a new crystal without an ability; 23: one with durability 4,000 and ability 2 of 9
+        for (SI32 slot : {22, 23}) {
+            Slot(slot).InitUnique(kCrystal);
+            Slot(slot).SetItemNum(1);
+        }
+        Slot(23).SetTypeBits(0, 16, 4000);
+        Slot(23).SetTypeByte(2, 2);
+        Slot(23).SetTypeByte(3, 9);
+    }
+    // Entries of {crystal slot, crystal}; a slot of 0 names the place's own crystal.
+    void Mix(std::initializer_list<std::pair<SI16, cltItem>> entries) {
+        BodyBuilder b(520);
+        b.Put<UI16>(0, 20).Put(4, Slot(20));
+        SI32 k = 0;
+        for (const auto& [slot, crystal] : entries) {
+            b.Put<SI16>(88 + 2 * k, slot).Put(100 + 84 * k, crystal);
+            ++k;
+        }
+        Send(kId, GAMEMSG_REQUEST_ARTIFACT_MIXTURE, b.bytes);
+    }
+};
+
+TEST_F(CrystalMix, NewCrystalsFillTheirPlacesAndSlotZeroKeepsThePlacesOwn) {
+    cltItem claimed = Slot(23);
+    claimed.SetTypeBits(0, 16, 30000);  // the client's copy of place 0 claims more
+    Mix({{0, claimed}, {22, Slot(22)}, {23, Slot(23)}});
+    const auto sent = Server().DBOn(0);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& r = sent[0];
+    // golden: 532 bytes, the person, the item's slot, the changed item, the crystal slots and items
+    ASSERT_EQ(r.size(), 532u);
+    EXPECT_EQ(GetPacketType(r.data()), DBMSG_REQUEST_MIXCRYSTAL);
+    EXPECT_EQ(At<UI16>(r, 6), kId);
+    EXPECT_EQ(At<UI32>(r, 8), 501u);
+    EXPECT_EQ(At<SI16>(r, 12), 20);
+    const size_t place = 16 + 44;
+    // place 0 as it was
+    EXPECT_EQ(At<SI16>(r, place + 2), 5000);
+    EXPECT_EQ(At<SI16>(r, place + 4), 5000);
+    EXPECT_EQ(r[place + 6], 1);
+    // place 1 from the crystal of slot 22, its ability drawn from its information
+    EXPECT_EQ(At<SI16>(r, place + 8), kCrystal);
+    EXPECT_EQ(r[place + 8 + 6], 6);
+    EXPECT_GE(r[place + 8 + 7], 5);
+    // place 2 from slot 23: value and durability 4,000, ability 2 of 9
+    EXPECT_EQ(At<SI16>(r, place + 16 + 2), 4000);
+    EXPECT_EQ(At<SI16>(r, place + 16 + 4), 4000);
+    EXPECT_EQ(r[place + 16 + 6], 2);
+    EXPECT_EQ(r[place + 16 + 7], 9);
+    // no crystal taken for place 0; slots 22 and 23 taken
+    EXPECT_EQ(At<SI16>(r, 100), 0);
+    EXPECT_EQ(At<SI16>(r, 112), 0);
+    EXPECT_EQ(At<SI16>(r, 102), 22);
+    EXPECT_EQ(At<SI16>(r, 112 + 84), kCrystal);
+    EXPECT_EQ(r[112 + 84 + 30], 6) << "the taken crystal carries its drawn ability";
+    EXPECT_EQ(At<SI16>(r, 104), 23);
+}
+
+TEST_F(CrystalMix, AnEmptyEntryEmptiesItsPlace) {
+    Mix({{0, Slot(23)}, {0, cltItem{}}, {22, Slot(22)}});
+    ASSERT_EQ(Server().DBOn(0).size(), 1u);
+    EXPECT_EQ(At<SI16>(Server().DBOn(0)[0], 16 + 44 + 8), 0);
+}
+
+TEST_F(CrystalMix, BadMixesAreDropped) {
+    Mix({{0, Slot(23)}, {0, Slot(23)}});  // nothing new
+    Mix({{0, Slot(23)}, {24, Slot(23)}});  // no crystal in slot 24
+    Mix({{0, Slot(23)}, {22, Slot(22)}, {22, Slot(22)}});  // one crystal twice
+    p->character.SetTradeServerSlot(22, 1);
+    Mix({{0, Slot(23)}, {22, Slot(22)}});  // offered on the trade server
     EXPECT_TRUE(Server().DBOn(0).empty());
 }
 
