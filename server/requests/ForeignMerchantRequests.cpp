@@ -1,0 +1,3 @@
+#include "server/requests/ForeignMerchantRequests.h"
+
+ServerRequestRows ForeignMerchantRequestRows() { return {}; }

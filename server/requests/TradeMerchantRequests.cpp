@@ -1,0 +1,3 @@
+#include "server/requests/TradeMerchantRequests.h"
+
+ServerRequestRows TradeMerchantRequestRows() { return {}; }
