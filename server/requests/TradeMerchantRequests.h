@@ -1,4 +1,21 @@
 #pragma once
+// The travelling merchants of the evening: the trade merchants (each buys one item at a price out of
+// its purse), the horse merchant (buys the current horse) and the potter (buys rare items at a
+// multiple of their price). The database manager moves money and goods; the quotes are answered
+// at once.
+#include "NLib/NDataTypes.h"
 #include "server/core/ServerHandlers.h"
+
+class cltHorse;
+class cltServer;
+
+// The hours the trade merchants and the horse merchant deal: 18:00 to 20:59 of the server's local
+// time, read anew.
+bool IsTradeMerchantHour(cltServer* server);
+// A horse of type 1..9 at the horse price: type 1 the price, 2 x 1.3, 3 x 1.6, 4..8 x 1.9, 9 x 2.2;
+// 0 for any other type.
+SI64 HorseMerchantPrice(SI32 horseType, SI64 horsePrice);
+// The four abilities and the shown value: a horse is bought from 9,000 up.
+SI64 HorseStatusSum(const cltHorse& horse);
 
 ServerRequestRows TradeMerchantRequestRows();
