@@ -275,6 +275,29 @@ TEST_F(PersonalShop, TheOwnerClosesTheShop) {
     EXPECT_EQ(At<SI16>(sent[0], kPacketHeaderSize + 8), 1);
 }
 
+TEST_F(PersonalShop, AMakingOrderAsksTheShopsTermsAndTheMakersSkill) {
+    items->GetItemInfo(kSword)->sMake.siMakeSkill = 10;
+    sPersonShopData shop = Shop(3, kSword, 2, 500);
+    shop.siValue1 = 0, shop.siValue2 = 5;  // no hand asked, skill level 5
+    Open(shop);
+    Person(owner).clIP.siMoney = 1000;
+    const auto order = [this](SI16 minSkill) {
+        cltItem item;
+        item.InitUnique(kSword);
+        item.SetItemNum(1);
+        Send(kCustomer, GAMEMSG_REQUEST_MAKEPERSONALSHOP,
+             BodyBuilder(112).Put<SI16>(0, kOwner).Put<UI8>(2, 3).Put<SI32>(4, 501).Put(8, item).Put<SI64>(96, 500)
+                 .Put<SI16>(104, 0).Put<SI16>(106, minSkill).Put<SI16>(108, 0).Put<UI8>(110, 1).bytes);
+        const auto sent = customer->TakeSent();
+        for (const Bytes& m : sent)
+            if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_MAKEPERSONALSHOP) return At<SI16>(m, kPacketHeaderSize + 2);
+        return SI16{99};
+    };
+    EXPECT_EQ(order(4), -3);  // not the shop's terms
+    EXPECT_EQ(order(5), -6);  // the customer has no skill
+    EXPECT_EQ(customer->character.uiMakingState, 0);
+}
+
 class ShopSearch : public PersonalShop {
 protected:
     // A person with an open shop of the mode holding herbs at the price.
