@@ -298,6 +298,46 @@ void SendTradeAnswer(cltCharServer& to, UI16 type, SI16 result, const cltItem& i
     Answer(to, type, sShopTradeBody{static_cast<SI16>(to.GetId()), result, item.siUnique, item.siItemNum, 0});
 }
 
+// A trade of an entry between a customer and a shop: the request type, both sides, which side
+// receives the item, the giver's position (the receiver's is found), the entry and the total.
+struct sShopTrade {
+    UI16 uiType;
+    cltCharServer* pclCustomer;
+    cltCharServer* pclOwner;
+    bool bToCustomer;
+    SI32 siCustomerPos, siOwnerPos;
+    SI32 siEntry;
+    SI64 siTotal;
+};
+
+// The item placed in the receiver's inventory, both sides' pending changes sent, the entry's count
+// lowered by the item's and the trade sent to the database; kNoRoom when the receiver has no place.
+SI16 SendTrade(cltServer* server, sShopTrade t, const cltItem& item) {
+    const cltItemManager* items = MainManager<cltItemManager>(server);
+    cltCharServer& receiver = t.bToCustomer ? *t.pclCustomer : *t.pclOwner;
+    SI32 to = -1, full = 0;
+    cltItem placed;
+    if (!receiver.GetPersonInfo()->clCharItem.CanAddInv(items, kPlaceMode, &item, nullptr, &to, &placed, &full, nullptr)) return kNoRoom;
+    (t.bToCustomer ? t.siCustomerPos : t.siOwnerPos) = to;
+    for (cltCharServer* side : {t.pclCustomer, t.pclOwner}) side->FlushItemChanges(), side->FlushPendingUpdates();
+    cltItem& entry = t.pclOwner->clShopData.clItem[t.siEntry];
+    entry.SetItemNum(entry.siItemNum - item.siItemNum);
+    const sDBRequest_PersonalShopTrade request(t.uiType, static_cast<UI16>(t.pclCustomer->GetId()), t.pclCustomer->GetPersonID(),
+                                               t.pclOwner->GetId(), t.pclOwner->GetPersonID(), static_cast<SI16>(t.siCustomerPos),
+                                               static_cast<SI16>(t.siOwnerPos), t.siEntry, t.siTotal, item, item.CanPile(items));
+    SendDBRequest(server, 0, &request);
+    return kDone;
+}
+
+// The sender and the owner of the shop a trade request names; false when either is missing.
+bool TradeParties(cltServer* server, const UI8* msg, SI32 senderId, cltCharServer*& sender, cltCharServer*& owner,
+                  sPersonalShopTradeMsg& body) {
+    sender = PassRequestTests(server, senderId, {});
+    body = MsgValue<sPersonalShopTradeMsg>(msg, kPacketHeaderSize);
+    owner = sender ? ByUnique(server, body.siOwnerCharId) : nullptr;
+    return owner != nullptr;
+}
+
 SI16 Buy(cltServer* server, cltCharServer& buyer, cltCharServer& owner, const sPersonalShopTradeMsg& body) {
     if (!IsShopOfTrade(owner, body, kSelling)) return kNoShop;
     const SI32 entry = body.siValue[0];
@@ -315,26 +355,13 @@ SI16 Buy(cltServer* server, cltCharServer& buyer, cltCharServer& owner, const sP
     if (total <= 0 || total > buyer.GetPersonInfo()->clIP.siMoney) return kNoMoney;
     cltItem bought = held;
     bought.SetItemNum(count);
-    const cltItemManager* items = MainManager<cltItemManager>(server);
-    SI32 to = -1, full = 0;
-    cltItem placed;
-    if (!buyer.GetPersonInfo()->clCharItem.CanAddInv(items, kPlaceMode, &bought, nullptr, &to, &placed, &full, nullptr))
-        return kNoRoom;
-    buyer.FlushItemChanges(), buyer.FlushPendingUpdates();
-    owner.FlushItemChanges(), owner.FlushPendingUpdates();
-    shop.clItem[entry].SetItemNum(offered.siItemNum - count);
-    const sDBRequest_PersonalShopTrade request(DBMSG_REQUEST_PERSONALSHOPBUYITEM, static_cast<UI16>(buyer.GetId()), buyer.GetPersonID(),
-                                               owner.GetId(), owner.GetPersonID(), static_cast<SI16>(to), static_cast<SI16>(pos), entry,
-                                               total, bought, bought.CanPile(items));
-    SendDBRequest(server, 0, &request);
-    return kDone;
+    return SendTrade(server, {DBMSG_REQUEST_PERSONALSHOPBUYITEM, &buyer, &owner, true, -1, pos, entry, total}, bought);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_BUYITEM(cltServer* server, const UI8* msg, SI32 senderId) {
-    cltCharServer* c = PassRequestTests(server, senderId, {});
-    const auto body = MsgValue<sPersonalShopTradeMsg>(msg, kPacketHeaderSize);
-    cltCharServer* owner = c ? ByUnique(server, body.siOwnerCharId) : nullptr;
-    if (!owner) return;
+    cltCharServer *c = nullptr, *owner = nullptr;
+    sPersonalShopTradeMsg body;
+    if (!TradeParties(server, msg, senderId, c, owner, body)) return;
     const SI16 result = Buy(server, *c, *owner, body);
     if (result != kDone) SendTradeAnswer(*c, GAMEMSG_RESPONSE_BUYPERSONALSHOP, result, body.clItem);
 }
@@ -363,24 +390,13 @@ SI16 Sell(cltServer* server, cltCharServer& seller, cltCharServer& owner, const 
     if (count <= 0 || total <= 0 || total > money) return kNoMoney;
     cltItem sold = held;
     sold.SetItemNum(count);
-    SI32 to = -1, full = 0;
-    cltItem placed;
-    if (!owner.GetPersonInfo()->clCharItem.CanAddInv(items, kPlaceMode, &sold, nullptr, &to, &placed, &full, nullptr)) return kNoRoom;
-    seller.FlushItemChanges(), seller.FlushPendingUpdates();
-    owner.FlushItemChanges(), owner.FlushPendingUpdates();
-    shop.clItem[entry].SetItemNum(wanted.siItemNum - count);
-    const sDBRequest_PersonalShopTrade request(DBMSG_REQUEST_PERSONALSHOPSELLITEM, static_cast<UI16>(seller.GetId()),
-                                               seller.GetPersonID(), owner.GetId(), owner.GetPersonID(), static_cast<SI16>(pos),
-                                               static_cast<SI16>(to), entry, total, sold, sold.CanPile(items));
-    SendDBRequest(server, 0, &request);
-    return kDone;
+    return SendTrade(server, {DBMSG_REQUEST_PERSONALSHOPSELLITEM, &seller, &owner, false, pos, -1, entry, total}, sold);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_SELLITEM(cltServer* server, const UI8* msg, SI32 senderId) {
-    cltCharServer* c = PassRequestTests(server, senderId, {});
-    const auto body = MsgValue<sPersonalShopTradeMsg>(msg, kPacketHeaderSize);
-    cltCharServer* owner = c ? ByUnique(server, body.siOwnerCharId) : nullptr;
-    if (!owner) return;
+    cltCharServer *c = nullptr, *owner = nullptr;
+    sPersonalShopTradeMsg body;
+    if (!TradeParties(server, msg, senderId, c, owner, body)) return;
     const SI16 result = Sell(server, *c, *owner, body);
     if (result == kDone) return;
     SendTradeAnswer(*c, GAMEMSG_RESPONSE_SELLPERSONALSHOP, result, body.clItem);
@@ -431,10 +447,9 @@ SI16 CheckMake(cltServer* server, cltCharServer& maker, cltCharServer& owner, co
 }
 
 void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_MAKEITEM(cltServer* server, const UI8* msg, SI32 senderId) {
-    cltCharServer* c = PassRequestTests(server, senderId, {});
-    const auto body = MsgValue<sPersonalShopTradeMsg>(msg, kPacketHeaderSize);
-    cltCharServer* owner = c ? ByUnique(server, body.siOwnerCharId) : nullptr;
-    if (!owner) return;
+    cltCharServer *c = nullptr, *owner = nullptr;
+    sPersonalShopTradeMsg body;
+    if (!TradeParties(server, msg, senderId, c, owner, body)) return;
     const SI16 result = CheckMake(server, *c, *owner, body);
     if (result == 0) return;
     if (result != kDone) {
