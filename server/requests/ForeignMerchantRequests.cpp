@@ -32,24 +32,6 @@ constexpr SI32 kLastCashItemType = 41;
 constexpr SI32 kCashSaleMs = 1000;
 constexpr SI32 kPayoutKind = 9;
 constexpr SI32 kSoldQuest = 63;
-constexpr UI16 DBMSG_REQUEST_SELLNPC = 314;
-
-// 314: an item sold to an NPC, here the merchant NPC; the database pays the price of one item for
-// each piece.
-struct sDBRequest_SellToNPC {
-    sDBRequest_Head clHead;
-    SI32 siPersonID;
-    SI16 siItemPos;
-    UI8 uiPad0[2];
-    cltItem clItem;
-    SI64 siPrice;
-    SI32 siMapTypeUnique;
-    SI32 siNPCKind;
-};
-VARDUN_WIRE_RECORD(sDBRequest_SellToNPC, 120);
-static_assert(offsetof(sDBRequest_SellToNPC, clItem) == 16 && offsetof(sDBRequest_SellToNPC, siPrice) == 104 &&
-              offsetof(sDBRequest_SellToNPC, siMapTypeUnique) == 112);
-
 // 5305: the position and the item as the client holds it, with the count to sell.
 struct sSellCashItemBody {
     SI16 siPos;
@@ -123,7 +105,7 @@ void DoMsg_GAMEMSG_REQUEST_FOREIGNMERCHANT_SELLITEM(cltServer* server, const UI8
     sold.SetItemNum(count);
     price = c->ApplyTiredRate(ByUsePeriod(price, days, held.IsUseDateUnset(items), held.uiDateUseDay > 0, true));
     sDBRequest_SellToNPC request{};
-    request.clHead = sDBRequest_Head(DBMSG_REQUEST_SELLNPC, sizeof request);
+    request.clHead = sDBRequest_Head(DBMSG_REQUEST_SELLTONPC, sizeof request);
     request.clHead.usCharID = static_cast<UI16>(senderId);
     request.siPersonID = c->GetPersonID();
     request.siItemPos = body.siPos;
