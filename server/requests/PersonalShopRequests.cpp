@@ -86,6 +86,10 @@ struct sShopMakeAnswer {
 };
 VARDUN_WIRE_RECORD(sShopMakeAnswer, 12);
 
+// The shop-open byte, which only the database's open sets: the special byte a stored record brings
+// does not open a shop.
+bool IsOpen(const cltCharServer& c) { return c.uiPersonalShop[0] == 1; }
+
 cltCharManager* Chars(cltServer* server) { return MainManager<cltCharManager>(server); }
 
 // The server character a char unique names, when valid.
@@ -132,7 +136,7 @@ bool IsBarred(cltServer* server, const cltItemManager* items, const cltItem& ite
 SI32 OpenShopsOn(const cltCharManager* chars, SI32 mapIndex) {
     SI32 n = 0;
     for (SI32 id = kSearchFirstId; id < kSearchEndId; ++id)
-        if (const cltCharServer* c = chars->GetCharServer(id); c && c->IsShopOpen() && c->GetMapIndex() == mapIndex) ++n;
+        if (const cltCharServer* c = chars->GetCharServer(id); c && IsOpen(*c) && c->GetMapIndex() == mapIndex) ++n;
     return n;
 }
 
@@ -187,7 +191,7 @@ void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_DATA(cltServer* server, const UI8* msg, 
     cltCharServer* owner = c ? ByUnique(server, ask.siCharUnique) : nullptr;
     if (!owner) return;
     sPersonShopData& shop = owner->clShopData;
-    if (!owner->IsShopOpen()) {
+    if (!IsOpen(*owner)) {
         shop.Zero();
         shop.siShopMode = ask.siMode != 0 ? kMaking : kSelling;
         shop.siValue = owner->GetPersonID();
@@ -220,7 +224,7 @@ SI16 CheckOpen(cltServer* server, cltCharServer& c, sPersonShopData& shop, bool 
         *licence = shop.siShopMode == kMaking ? kMakingLicence : kLicence;
     }
     if (server->uiShopsAllowed == 0) return kBadField;
-    if (c.IsShopOpen()) return kOpenAlready;
+    if (IsOpen(c)) return kOpenAlready;
     *licencePos = c.GetPersonInfo()->clCharItem.FindItemPos(*licence);
     if (!IsInventory(*licencePos) || Slot(c, *licencePos).siItemNum < 1) return kNoShop;
     for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
@@ -277,7 +281,7 @@ void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_START(cltServer* server, const UI8* msg,
 
 void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_STOP(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = PassRequestTests(server, senderId, {});
-    if (!c || MsgValue<SI16>(msg, kPacketHeaderSize) != c->GetCharUnique() || !c->IsShopOpen()) return;
+    if (!c || MsgValue<SI16>(msg, kPacketHeaderSize) != c->GetCharUnique() || !IsOpen(*c)) return;
     c->SetShopMode(0, nullptr);
     sPersonShopData& shop = c->clShopData;
     shop.siShopMode = 0;
@@ -290,7 +294,7 @@ void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_STOP(cltServer* server, const UI8* msg, 
 
 // The shop of a trade request: open in the body's mode, which is the one asked, of the owner named.
 bool IsShopOfTrade(const cltCharServer& owner, const sPersonalShopTradeMsg& body, UI8 mode) {
-    return owner.IsShopOpen() && owner.clShopData.siShopMode == body.uiShopMode && body.uiShopMode == mode &&
+    return IsOpen(owner) && owner.clShopData.siShopMode == body.uiShopMode && body.uiShopMode == mode &&
            owner.GetPersonID() == body.siOwnerPersonId;
 }
 
@@ -497,7 +501,7 @@ SI32 SearchPersonalShops(const cltCharManager* chars, const cltItemManager* item
     SI32 n = 0;
     for (SI32 id = kSearchFirstId; id < kSearchEndId && n < MAX_SHOP_SEARCH; ++id) {
         const cltCharServer* c = chars->GetCharServer(id);
-        if (!c || !c->IsShopOpen() || c->clShopData.siShopMode != ask.siMode) continue;
+        if (!c || !IsOpen(*c) || c->clShopData.siShopMode != ask.siMode) continue;
         const sPersonShopData& shop = c->clShopData;
         for (SI32 i = 0; i < MAX_SHOP_ITEM && n < MAX_SHOP_SEARCH; ++i) {
             const cltItem& item = shop.clItem[i];

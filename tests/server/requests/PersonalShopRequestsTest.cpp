@@ -132,6 +132,20 @@ TEST_F(PersonalShop, AnOpenSendsTheRecordWithItsLicenceAndKeepsTheBanner) {
     EXPECT_EQ(Bytes(sent[0].begin() + kPacketHeaderSize + 8, sent[0].end()), banner);
 }
 
+TEST_F(PersonalShop, AStoredShopTradesOnlyOnceTheDatabaseOpensIt) {
+    sPersonShopData shop = Shop(2, kHerb, 15, 10);
+    shop.uiTitleFlag = 1;  // the special flag sets the special byte, not the open one
+    Start(shop);
+    ASSERT_EQ(TakeDB().size(), 1u);
+    Person(customer).clIP.siMoney = 1000;
+    Send(kCustomer, GAMEMSG_REQUEST_BUYPERSONALSHOP, Trade(kHerb, 1, 10, 2));
+    EXPECT_EQ(Result(GAMEMSG_RESPONSE_BUYPERSONALSHOP), -1);
+    owner->character.SetShopMode(1, nullptr);
+    Send(kCustomer, GAMEMSG_REQUEST_BUYPERSONALSHOP, Trade(kHerb, 1, 10, 2));
+    EXPECT_TRUE(customer->TakeSent().empty());
+    EXPECT_EQ(TakeDB().size(), 1u);
+}
+
 TEST_F(PersonalShop, ASellingShopOffersNoItemThatMayNotChangeHands) {
     cltItem bound;
     bound.InitUnique(kHerb);
