@@ -25,6 +25,7 @@ constexpr SI32 kPotterFirst = 1;
 constexpr SI64 kLeastHorseStatus = 9000;
 constexpr SI32 kPayoutKind = 12;
 constexpr UI8 kRiding = 1;
+constexpr SI64 kMerchantPurse = 100000000;
 
 template <class T>
 void Answer(cltCharServer& to, UI16 type, const T& body) {
@@ -199,6 +200,32 @@ SI64 HorseMerchantPrice(SI32 horseType, SI64 horsePrice) {
 
 SI64 HorseStatusSum(const cltHorse& horse) {
     return SI64{horse.siStr} + horse.siDex + horse.siMag + horse.siSpeed + horse.siShownValue;
+}
+
+void StartTradeMerchants(cltServer* server) {
+    cltTradeMerchantNPC& first = server->clTradeMerchantNPCMgr.clMerchant[0];
+    if (first.siKind <= 0) first.siKind = server->GetUniqueFromHash("KIND_JAPANTRADER");
+}
+
+void TradeMerchantDayStep(cltServer* server, SI32 today, const TradeMerchantChoice& choose) {
+    cltTradeMerchantNPCMgr& table = server->clTradeMerchantNPCMgr;
+    const bool newDay = today != table.siTermsDay;
+    table.siTermsDay = today;
+    for (const cltTradeMerchantNPC& m : table.clMerchant) {
+        if (m.siKind <= 0) continue;
+        const bool spent = m.uiSet != 0 && (m.siPrice <= 0 || m.siPurse / m.siPrice == 0);
+        if (!newDay && !spent) continue;
+        sDBRequest_TradeMerchantSet request{};
+        request.clHead = sDBRequest_Head(DBMSG_REQUEST_TRADEMERCHANTSET, sizeof request);
+        request.siMerchantKind = m.siKind;
+        request.siPurse = kMerchantPurse;
+        SI32 unique = 0;
+        SI64 amount = 0;
+        if (!choose || !choose(m.siKind, &unique, &amount)) continue;
+        request.siItemUnique = unique;
+        request.siAmount = amount;
+        SendDBRequest(server, 0, &request);
+    }
 }
 
 ServerRequestRows TradeMerchantRequestRows() { return kRows; }

@@ -156,4 +156,33 @@ TEST_F(TradeMerchant, ThePotterQuotesRareGradesOneAndTwoOnly) {
     }
 }
 
+TEST_F(TradeMerchant, TheDayStepAsksNewTermsEachDayAndForASpentPurse) {
+    MainManager<cltNameValueTable>(server.get())->Add("KIND_JAPANTRADER", 40);
+    cltTradeMerchantNPCMgr& table = server->clTradeMerchantNPCMgr;
+    table.clMerchant[0] = {};
+    StartTradeMerchants(server.get());
+    EXPECT_EQ(table.clMerchant[0].siKind, 40);
+    const auto choose = [](SI32, SI32* unique, SI64* amount) { return *unique = kSword, *amount = 30, true; };
+    const auto asked = [this] {
+        std::vector<SI32> kinds;
+        for (const auto& s : Server().dbSent) {
+            EXPECT_EQ(s.bytes.size(), 40u);
+            EXPECT_EQ(At<SI64>(s.bytes, 16), 100000000);
+            EXPECT_EQ(At<SI32>(s.bytes, 24), kSword);
+            kinds.push_back(At<SI32>(s.bytes, 8));
+        }
+        Server().dbSent.clear();
+        return kinds;
+    };
+    TradeMerchantDayStep(server.get(), 700, choose);
+    EXPECT_EQ(asked(), std::vector<SI32>{40});
+    cltTradeMerchantNPC& m = table.clMerchant[0];
+    m.uiSet = 1, m.siPrice = 1000, m.siPurse = 1000;
+    TradeMerchantDayStep(server.get(), 700, choose);  // the purse still pays for one
+    EXPECT_TRUE(asked().empty());
+    m.siPurse = 999;
+    TradeMerchantDayStep(server.get(), 700, choose);
+    EXPECT_EQ(asked(), std::vector<SI32>{40});
+}
+
 }  // namespace
