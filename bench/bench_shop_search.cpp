@@ -50,9 +50,12 @@ struct ShopWorld {
     }
 };
 
-ShopWorld& Shops() {
+// The built world, or null with the run skipped.
+ShopWorld* Shops(benchmark::State& state) {
     static ShopWorld shops;
-    return shops;
+    if (shops.items) return &shops;
+    state.SkipWithError("the world was not built");
+    return nullptr;
 }
 
 // A type no shop holds: every shop and entry is looked at.
@@ -65,11 +68,9 @@ sShopSearchRequest Ask() {
 }
 
 void BM_ShopSearch(benchmark::State& state) {
-    ShopWorld& shops = Shops();
-    if (!shops.items) {
-        state.SkipWithError("the world was not built");
-        return;
-    }
+    ShopWorld* world = Shops(state);
+    if (!world) return;
+    ShopWorld& shops = *world;
     const sShopSearchRequest ask = Ask();
     auto list = std::make_unique<sShopSearchList>();
     for (auto _ : state) benchmark::DoNotOptimize(SearchPersonalShops(shops.world.chars, shops.items, ask, *list));
@@ -77,11 +78,9 @@ void BM_ShopSearch(benchmark::State& state) {
 }
 
 void BM_ShopSearchBaseline(benchmark::State& state) {
-    ShopWorld& shops = Shops();
-    if (!shops.items) {
-        state.SkipWithError("the world was not built");
-        return;
-    }
+    ShopWorld* world = Shops(state);
+    if (!world) return;
+    ShopWorld& shops = *world;
     const sShopSearchRequest ask = Ask();
     auto list = std::make_unique<sShopSearchList>();
     for (auto _ : state) {
