@@ -73,6 +73,27 @@ struct sMakeOrder {
 };
 static_assert(sizeof(sMakeOrder) == 8);
 
+// The shop's banner other players see over its owner: the mode, each entry's unique and price
+// (0 for an entry with nothing left), the making minimums, the text and the special flag.
+struct cltShopBanner {
+    UI8 uiMode;
+    UI8 uiPad0;
+    SI16 siItemUnique[MAX_SHOP_ITEM];
+    UI8 uiPad1[4];
+    SI64 siPrice[MAX_SHOP_ITEM];
+    SI16 siMinAbility;
+    SI16 siMinSkill;
+    char szText[MAX_SHOP_TITLE];
+    UI8 uiSpecial;
+    UI8 uiPad2[6];
+
+    cltShopBanner() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(cltShopBanner, 88);
+static_assert(offsetof(cltShopBanner, siItemUnique) == 2 && offsetof(cltShopBanner, siPrice) == 16 &&
+              offsetof(cltShopBanner, siMinAbility) == 56 && offsetof(cltShopBanner, szText) == 60 &&
+              offsetof(cltShopBanner, uiSpecial) == 81);
+
 // At most 19 characters and the zero into a 20-byte name; nothing for a null text.
 void CopyName20(char (&out)[20], const char* text);
 
@@ -163,8 +184,11 @@ public:
     void SetMark() { clStep.bMarkFlag = 1, clStep.dwMarkClock = NowClock(); }
     // The banner flag and at most 128 characters of text.
     void SetShopBanner(UI8 on, const char* text);
-    // Mode 0 also clears the shop's second state; a record is copied whole.
+    // The shop-open byte; 0 also clears the special-shop byte. A record is copied whole and gives
+    // the special byte its flag.
     void SetShopMode(UI8 mode, const sPersonShopData* record);
+    // The banner from a shop record.
+    void BuildShopBanner(const sPersonShopData& shop);
     bool IsBufRequestPending() const { return bBufRequestPending != 0; }
     // The 512-byte account letter to the own client (message 176, 517 bytes).
     void SendAccountLetter(const void* text);
@@ -660,6 +684,7 @@ public:
     // Whether the person has a shop open (either of the shop bytes is 1).
     bool IsShopOpen() const { return uiPersonalShop[0] == 1 || uiPersonalShop[1] == 1; }
     sPersonShopView clShopList;
+    cltShopBanner clShopBanner;
     // The item the owner keeps for the shop and its slot: used up when a customer buys.
     cltItem clShopKeptItem;
     SI16 siShopKeptPos = 0;

@@ -92,6 +92,7 @@ void cltCharServer::Init() {
     bShopBanner = 0;
     szShopBanner[0] = '\0';
     clShopData.Zero();
+    clShopBanner = cltShopBanner();
     uiShopSecondState = 0;
     siAIMode = siAIValue = siDeathCause = 0;
     bMovedByOrder = bHold = bStay = 0;
@@ -217,11 +218,11 @@ void cltCharServer::SetShopBanner(UI8 on, const char* text) {
 }
 
 void cltCharServer::SetShopMode(UI8 mode, const sPersonShopData* record) {
-    clShopData.siShopMode = mode;
-    if (mode == 0) uiShopSecondState = 0;
+    uiPersonalShop[0] = mode;
+    if (mode == 0) uiPersonalShop[1] = uiShopSecondState = 0;
     if (record) {
         clShopData.Set(record);
-        uiShopSecondState = static_cast<UI8>(record->siValue);
+        uiPersonalShop[1] = uiShopSecondState = record->uiTitleFlag;
     }
 }
 

@@ -77,3 +77,36 @@ struct sShopClosedBody {
     UI8 uiPad[2];
 };
 VARDUN_WIRE_RECORD(sShopClosedBody, 12);
+
+// 339 and 341: a customer buying from a selling shop or selling to a buying shop; the customer's
+// id is the head's character id. The count is the item's, the total what it costs.
+constexpr UI16 DBMSG_REQUEST_PERSONALSHOPOPEN = 337;
+constexpr UI16 DBMSG_REQUEST_PERSONALSHOPBUYITEM = 339;
+constexpr UI16 DBMSG_REQUEST_PERSONALSHOPSELLITEM = 341;
+struct sDBRequest_PersonalShopTrade {
+    sDBRequest_Head clHead;
+    SI32 siCustomerPersonID;
+    SI32 siOwnerCharID;
+    SI32 siOwnerPersonID;
+    SI16 siCustomerPos;  // buying: where the item goes; selling: where it comes from
+    SI16 siOwnerPos;
+    SI32 siShopEntry;
+    UI8 uiPad0[4];
+    SI64 siTotalPrice;
+    cltItem clItem;
+    UI8 bPile;
+    UI8 uiPad1[3];
+
+    sDBRequest_PersonalShopTrade(UI16 type, UI16 customerId, SI32 customerPerson, SI32 ownerId, SI32 ownerPerson,
+                                 SI16 customerPos, SI16 ownerPos, SI32 entry, SI64 total, const cltItem& item, bool pile) {
+        ZeroRecord(this);
+        clHead = ItemRequestHead(type, sizeof *this, customerId);
+        siCustomerPersonID = customerPerson, siOwnerCharID = ownerId, siOwnerPersonID = ownerPerson;
+        siCustomerPos = customerPos, siOwnerPos = ownerPos, siShopEntry = entry, siTotalPrice = total;
+        clItem = item, bPile = pile ? 1 : 0;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PersonalShopTrade, 128);
+static_assert(offsetof(sDBRequest_PersonalShopTrade, siOwnerCharID) == 12 && offsetof(sDBRequest_PersonalShopTrade, siCustomerPos) == 20 &&
+              offsetof(sDBRequest_PersonalShopTrade, siShopEntry) == 24 && offsetof(sDBRequest_PersonalShopTrade, siTotalPrice) == 32 &&
+              offsetof(sDBRequest_PersonalShopTrade, clItem) == 40 && offsetof(sDBRequest_PersonalShopTrade, bPile) == 124);

@@ -148,3 +148,114 @@ struct sPotterSoldBody {
 VARDUN_WIRE_RECORD(sPotterSoldBody, 112);
 static_assert(offsetof(sPotterSoldBody, clItem) == 8 && offsetof(sPotterSoldBody, siCount) == 92 &&
               offsetof(sPotterSoldBody, siPrice) == 96 && offsetof(sPotterSoldBody, siMoney) == 104);
+
+// The requests of the merchants' sales.
+constexpr UI16 DBMSG_REQUEST_SELLCASHITEM = 5404;
+constexpr UI16 DBMSG_REQUEST_TRADEMERCHANTSET = 5406;
+constexpr UI16 DBMSG_REQUEST_TRADEMERCHANTBUYITEMFROMPERSON = 5408;
+constexpr UI16 DBMSG_REQUEST_TRADEMERCHANTBUYHORSEFROMPERSON = 5412;
+constexpr UI16 DBMSG_REQUEST_TRADEMERCHANTBUYITEM = 5414;
+constexpr UI16 DBMSG_REQUEST_SETFOREIGNMERCHANTNOWMONEY = 5416;
+
+// 5404: a cash item sold for its value, credited to the account.
+struct sDBRequest_SellCashItem {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    char szAccountID[20];
+    SI16 siZero;
+    UI8 uiPad0[2];
+    SI32 siZero1;
+    SI32 siZero2;
+    SI16 siItemPos;
+    UI8 uiPad1[2];
+    cltItem clItem;
+    SI16 siTotalValue;
+    UI8 uiPad2[2];
+};
+VARDUN_WIRE_RECORD(sDBRequest_SellCashItem, 140);
+static_assert(offsetof(sDBRequest_SellCashItem, szAccountID) == 16 && offsetof(sDBRequest_SellCashItem, siItemPos) == 48 &&
+              offsetof(sDBRequest_SellCashItem, clItem) == 52 && offsetof(sDBRequest_SellCashItem, siTotalValue) == 136);
+
+// 5406: new terms asked for a merchant: its purse and the item and amount the item manager chose.
+struct sDBRequest_TradeMerchantSet {
+    sDBRequest_Head clHead;
+    SI32 siMerchantKind;
+    UI8 uiPad0[4];
+    SI64 siPurse;
+    SI32 siItemUnique;
+    UI8 uiPad1[4];
+    SI64 siAmount;
+};
+VARDUN_WIRE_RECORD(sDBRequest_TradeMerchantSet, 40);
+static_assert(offsetof(sDBRequest_TradeMerchantSet, siPurse) == 16 && offsetof(sDBRequest_TradeMerchantSet, siItemUnique) == 24 &&
+              offsetof(sDBRequest_TradeMerchantSet, siAmount) == 32);
+
+// 5408: an item a trade merchant buys; the seller gets the price less the tax.
+struct sDBRequest_TradeMerchantBuyItemFromPerson {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siMerchantKind;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI64 siMoney;
+    SI64 siTax;
+};
+VARDUN_WIRE_RECORD(sDBRequest_TradeMerchantBuyItemFromPerson, 128);
+static_assert(offsetof(sDBRequest_TradeMerchantBuyItemFromPerson, siItemPos) == 20 &&
+              offsetof(sDBRequest_TradeMerchantBuyItemFromPerson, clItem) == 24 &&
+              offsetof(sDBRequest_TradeMerchantBuyItemFromPerson, siMoney) == 112 &&
+              offsetof(sDBRequest_TradeMerchantBuyItemFromPerson, siTax) == 120);
+
+// 5412: the current horse the horse merchant buys.
+struct sDBRequest_TradeMerchantBuyHorseFromPerson {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siMerchantKind;
+    SI32 siHorseIndex;
+    SI64 siPrice;
+};
+VARDUN_WIRE_RECORD(sDBRequest_TradeMerchantBuyHorseFromPerson, 32);
+static_assert(offsetof(sDBRequest_TradeMerchantBuyHorseFromPerson, siHorseIndex) == 20 &&
+              offsetof(sDBRequest_TradeMerchantBuyHorseFromPerson, siPrice) == 24);
+
+// 5414: an item the potter buys whole.
+struct sDBRequest_TradeMerchantBuyItem {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siMerchantKind;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI64 siPrice;
+};
+VARDUN_WIRE_RECORD(sDBRequest_TradeMerchantBuyItem, 120);
+static_assert(offsetof(sDBRequest_TradeMerchantBuyItem, clItem) == 24 && offsetof(sDBRequest_TradeMerchantBuyItem, siPrice) == 112);
+
+// 5416: the money counted against the foreign merchant's daily limit.
+struct sDBRequest_SetForeignMerchantNowMoney {
+    sDBRequest_Head clHead;
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetForeignMerchantNowMoney, 16);
+
+// 314: an item sold to an NPC (here the foreign merchant's); the database pays the price of one
+// item for each piece.
+constexpr UI16 DBMSG_REQUEST_SELLTONPC = 314;
+struct sDBRequest_SellToNPC {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siItemPos;
+    UI8 uiPad0[2];
+    cltItem clItem;
+    SI64 siPrice;
+    SI32 siMapTypeUnique;
+    SI32 siNPCKind;
+};
+VARDUN_WIRE_RECORD(sDBRequest_SellToNPC, 120);
+static_assert(offsetof(sDBRequest_SellToNPC, clItem) == 16 && offsetof(sDBRequest_SellToNPC, siPrice) == 104 &&
+              offsetof(sDBRequest_SellToNPC, siMapTypeUnique) == 112);

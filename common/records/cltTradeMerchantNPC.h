@@ -32,4 +32,6 @@ public:
         return nullptr;
     }
     cltTradeMerchantNPC clMerchant[kMerchants] = {};
+    // The day (a day count) the day step last asked for new terms; 0 before its first step.
+    SI32 siTermsDay = 0;
 };

@@ -36,6 +36,9 @@
 #include "server/requests/SettingRequests.h"
 #include "server/requests/LogonRequests.h"
 #include "server/requests/RepairRequests.h"
+#include "server/requests/PersonalShopRequests.h"
+#include "server/requests/ForeignMerchantRequests.h"
+#include "server/requests/TradeMerchantRequests.h"
 #include "server/requests/MakingRequests.h"
 #include "server/requests/EnchantRequests.h"
 #include "server/requests/BoxRequests.h"
@@ -174,6 +177,9 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(BoxRequestRows());
     ServerRequestFamilies().Register(DismantleRequestRows());
     ServerRequestFamilies().Register(NPCShopRequestRows());
+    ServerRequestFamilies().Register(PersonalShopRequestRows());
+    ServerRequestFamilies().Register(ForeignMerchantRequestRows());
+    ServerRequestFamilies().Register(TradeMerchantRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

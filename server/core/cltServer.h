@@ -433,6 +433,14 @@ public:
     SI64 clForeignMerchantBuyLimit = 0;
     SI64 clForeignMerchantBuyLimit2 = 0;
     SI64 clForeignMerchantNowMoney = 0;
+    // The foreign merchant's sales by rare grade 1..5 and of any other grade: the date of the last
+    // sale, the money paid and the number of sales.
+    struct sGradeSales {
+        platform::SYSTEMTIME clDate;
+        SI64 siMoney;
+        SI32 siCount;
+    };
+    sGradeSales clForeignMerchantGradeSales[6] = {};
     // The trade merchants the database answers set.
     cltTradeMerchantNPCMgr clTradeMerchantNPCMgr;
     UI8 uiPostNoFee = 0;  // the post office's kept goods cost nothing while set

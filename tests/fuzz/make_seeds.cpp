@@ -157,6 +157,31 @@ Bytes Cat(std::initializer_list<Bytes> parts) {
 
 Bytes Text(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
+// A shop open (7006) from character 1: a selling shop of five entries of 10,000 at the price, in
+// slots 15..19.
+Bytes ShopOpenSeed(int64_t price) {
+    Bytes body(672, 0);
+    body[0] = 1;
+    Bytes shop(664, 0);
+    shop[0] = 2;
+    shop[4] = 0x92, shop[5] = 0x10;  // person 4242
+    for (int i = 0; i < 5; ++i) {
+        shop[28 + i * 84] = 0x88, shop[29 + i * 84] = 0x13;  // unique 5000
+        shop[30 + i * 84] = 0x10, shop[31 + i * 84] = 0x27;  // count 10,000
+        shop[448 + i * 2] = static_cast<UI8>(15 + i);
+        for (int b = 0; b < 8; ++b) shop[464 + i * 8 + b] = static_cast<UI8>(static_cast<uint64_t>(price) >> (8 * b));
+    }
+    std::copy(shop.begin(), shop.end(), body.begin() + 8);
+    return Cat({{0x5E, 0x1B}, body});
+}
+
+// A shop search (7014): mode, item type, the price bound.
+Bytes ShopSearchSeed(UI8 mode, int64_t bound) {
+    Bytes body = {mode, 0, 0, 0, 20, 0, 0, 0};
+    for (int b = 0; b < 8; ++b) body.push_back(static_cast<UI8>(static_cast<uint64_t>(bound) >> (8 * b)));
+    return Cat({{0x66, 0x1B}, body});
+}
+
 // ---- inputs the fixtures do not hold as such ----
 
 // An uncompressed bitmap file with a 40-byte info header, rows bottom-up, padded to 4 bytes.
@@ -1985,7 +2010,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"openbigbox", Cat({{0x66, 0x01}, {20, 0, 0, 0}, {0x40, 0x1F, 1, 0}, Bytes(80, 0), {21, 0, 0, 0},
                                               {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})},
                           {"mixcrystal", Cat({{0x81, 0x1F}, {20, 0, 0, 0}, Bytes(84, 0), {0, 0, 22, 0}, Bytes(8, 0),
-                                              Bytes(84, 0), {0xE6, 0x14, 1, 0}, Bytes(80, 0), Bytes(252, 0)})}};
+                                              Bytes(84, 0), {0xE6, 0x14, 1, 0}, Bytes(80, 0), Bytes(252, 0)})},
+                          // a shop opened with counts and prices at their limits and one past, and
+                          // searches of a selling and a buying shop with and without a bound
+                          {"shopopen", ShopOpenSeed(100000000000)},
+                          {"shopopenpastcap", ShopOpenSeed(100000000001)},
+                          {"shopopennegative", ShopOpenSeed(-1)},
+                          {"shopsearchsell", ShopSearchSeed(2, 1000)},
+                          {"shopsearchbuy", ShopSearchSeed(1, 0)},
+                          {"shopsearchnegative", ShopSearchSeed(3, -1)}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
