@@ -86,6 +86,7 @@
 #include "server/requests/PartyHallRequests.h"
 #include "server/requests/PartyRequests.h"
 #include "server/requests/FriendRequests.h"
+#include "server/requests/TeacherRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -176,6 +177,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(DismantleRequestRows());
     ServerRequestFamilies().Register(PartyRequestRows());
     ServerRequestFamilies().Register(FriendRequestRows());
+    ServerRequestFamilies().Register(TeacherRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
