@@ -87,6 +87,7 @@
 #include "server/requests/PartyRequests.h"
 #include "server/requests/FriendRequests.h"
 #include "server/requests/TeacherRequests.h"
+#include "server/requests/DuelRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -178,6 +179,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(PartyRequestRows());
     ServerRequestFamilies().Register(FriendRequestRows());
     ServerRequestFamilies().Register(TeacherRequestRows());
+    ServerRequestFamilies().Register(DuelRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
