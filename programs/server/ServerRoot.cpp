@@ -88,6 +88,7 @@
 #include "server/requests/FriendRequests.h"
 #include "server/requests/TeacherRequests.h"
 #include "server/requests/DuelRequests.h"
+#include "server/requests/LeagueRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -180,6 +181,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(FriendRequestRows());
     ServerRequestFamilies().Register(TeacherRequestRows());
     ServerRequestFamilies().Register(DuelRequestRows());
+    ServerRequestFamilies().Register(LeagueRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
