@@ -89,6 +89,7 @@
 #include "server/requests/TeacherRequests.h"
 #include "server/requests/DuelRequests.h"
 #include "server/requests/LeagueRequests.h"
+#include "server/requests/EmpireRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -182,6 +183,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(TeacherRequestRows());
     ServerRequestFamilies().Register(DuelRequestRows());
     ServerRequestFamilies().Register(LeagueRequestRows());
+    ServerRequestFamilies().Register(EmpireRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
