@@ -424,6 +424,7 @@ public:
     UI32 uiPVPMarkWord = 0;
     SI16 siDuelGroup = 0;
     bool bDuelRewarded = false;
+    SI16 siDuelPair[2] = {};  // an agreed duel not yet started: the requester and the accepter
     UI8 uiEventMark = 0;  // 2 a black-army monster, 3 a hunting-bonus monster, 4 and 5 server-event quest monsters
     // The person's two hunting-bonus flags (raised experience percents while hunting).
     bool bHuntBonusFlag1 = false, bHuntBonusFlag2 = false;

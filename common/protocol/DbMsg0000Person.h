@@ -276,3 +276,76 @@ struct sDBResponse_GetPersonNameByID {
 };
 VARDUN_WIRE_RECORD(sDBResponse_GetPersonNameByID, 44);
 static_assert(offsetof(sDBResponse_GetPersonNameByID, siValue) == 20 && offsetof(sDBResponse_GetPersonNameByID, szName) == 22);
+
+// ---- teachers, pupils and recommenders ----
+constexpr UI16 DBMSG_REQUEST_RECOMMENDPERSON = 58;
+constexpr UI16 DBMSG_REQUEST_SETFATHER = 66;
+constexpr UI16 DBMSG_REQUEST_GETCHILDLIST = 72;
+constexpr UI16 DBMSG_REQUEST_DELCHILD = 113;
+// The pupil-list requests go on their own session.
+constexpr SI32 kTeacherDBSession = 3;
+
+// 58: the player who recommended the account, for one of its character slots. The name follows
+// the 5-byte header directly.
+struct sDBRequest_RecommendPerson {
+    sPacketHeader clHeader;
+    char szName[20];
+    UI8 uiPad25[3];
+    SI32 siIDNum;
+    UI8 uiSlot;
+    UI8 uiPad33[3];
+    SI32 siSlotPersonID;
+    SI32 siCharID;
+
+    sDBRequest_RecommendPerson() {
+        ZeroRecord(this);
+        clHeader.uiSize = sizeof *this;
+        clHeader.uiType = DBMSG_REQUEST_RECOMMENDPERSON;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_RecommendPerson, 44);
+static_assert(offsetof(sDBRequest_RecommendPerson, szName) == 5 && offsetof(sDBRequest_RecommendPerson, siIDNum) == 28 &&
+              offsetof(sDBRequest_RecommendPerson, uiSlot) == 32 &&
+              offsetof(sDBRequest_RecommendPerson, siSlotPersonID) == 36 &&
+              offsetof(sDBRequest_RecommendPerson, siCharID) == 40);
+
+// 66: a pupil takes a teacher (the pupil's character in the head).
+struct sDBRequest_SetFather {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    char szFatherName[20];
+    SI16 siLevel;
+    UI8 uiPad[2];
+
+    sDBRequest_SetFather() {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_SETFATHER, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetFather, 36);
+static_assert(offsetof(sDBRequest_SetFather, szFatherName) == 12 && offsetof(sDBRequest_SetFather, siLevel) == 32);
+
+// 72: a teacher's pupils.
+struct sDBRequest_GetChildList {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+
+    sDBRequest_GetChildList() {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_GETCHILDLIST, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_GetChildList, 12);
+
+// 113: a teacher lets a pupil go.
+struct sDBRequest_DelChild {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siChildPersonID;
+
+    sDBRequest_DelChild() {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_DELCHILD, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_DelChild, 16);

@@ -5,6 +5,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/PersonLists.h"
 #include "common/records/RecordBase.h"
@@ -107,3 +108,105 @@ VARDUN_WIRE_RECORD(sDBResponse_FriendList, 4616);
 static_assert(offsetof(sDBResponse_FriendList, siCharID) == 8 && offsetof(sDBResponse_FriendList, szGroupName) == 16 &&
               offsetof(sDBResponse_FriendList, uiGroup) == 116 && offsetof(sDBResponse_FriendList, clFriend) == 216 &&
               offsetof(sDBResponse_FriendList, szText) == 2616);
+
+// ---- the requests of the friend lists (session 0) ----
+constexpr UI16 DBMSG_REQUEST_FRIENDADD = 5504;
+constexpr UI16 DBMSG_REQUEST_FRIENDDEL = 5506;
+constexpr UI16 DBMSG_REQUEST_FRIENDGETMEMO = 5508;
+constexpr UI16 DBMSG_REQUEST_FRIENDSETMEMO = 5510;
+constexpr UI16 DBMSG_REQUEST_FRIENDCHANGEGROUP = 5512;
+constexpr UI16 DBMSG_REQUEST_FRIENDCHANGEGROUPNAME = 5514;
+
+// 5504: an accepted friend request; the accepter's group rides in the reserved byte.
+struct sDBRequest_FriendAdd {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siCharID;
+    char szName[20];  // byte 19 always 0
+    SI32 siAskerPersonID;
+    SI32 siAskerCharID;
+    char szAskerName[20];
+
+    sDBRequest_FriendAdd() {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_FRIENDADD, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_FriendAdd, 64);
+static_assert(offsetof(sDBRequest_FriendAdd, siCharID) == 12 && offsetof(sDBRequest_FriendAdd, szName) == 16 &&
+              offsetof(sDBRequest_FriendAdd, siAskerPersonID) == 36 && offsetof(sDBRequest_FriendAdd, szAskerName) == 44);
+
+// 5506: a friend removed.
+struct sDBRequest_FriendDel {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI32 siFriendPersonID;
+
+    sDBRequest_FriendDel() {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_FRIENDDEL, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_FriendDel, 20);
+
+// 5508: a friend's memo asked for (the character last).
+struct sDBRequest_FriendGetMemo {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siFriendPersonID;
+    SI32 siCharID;
+
+    sDBRequest_FriendGetMemo() {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_FRIENDGETMEMO, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_FriendGetMemo, 20);
+
+// 5510: a friend's memo written: at most 200 characters and a zero.
+struct sDBRequest_FriendSetMemo {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siFriendPersonID;
+    char szMemo[204];
+    SI32 siCharID;
+
+    sDBRequest_FriendSetMemo() {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_FRIENDSETMEMO, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_FriendSetMemo, 224);
+static_assert(offsetof(sDBRequest_FriendSetMemo, szMemo) == 16 && offsetof(sDBRequest_FriendSetMemo, siCharID) == 220);
+
+// 5512: a friend moved to a group.
+struct sDBRequest_FriendChangeGroup {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI32 siGroup;
+    SI32 siFriendPersonID;
+
+    sDBRequest_FriendChangeGroup() {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_FRIENDCHANGEGROUP, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_FriendChangeGroup, 24);
+
+// 5514: the five group names.
+struct sDBRequest_FriendChangeGroupName {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    char szGroupName[MAX_FRIEND_GROUP][MAX_FRIEND_GROUPNAME];
+    SI32 siCharID;
+
+    sDBRequest_FriendChangeGroupName() {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_FRIENDCHANGEGROUPNAME, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_FriendChangeGroupName, 116);
+static_assert(offsetof(sDBRequest_FriendChangeGroupName, szGroupName) == 12 &&
+              offsetof(sDBRequest_FriendChangeGroupName, siCharID) == 112);

@@ -114,3 +114,23 @@ struct sDBResponse_PVPLeagueGrade {
 };
 VARDUN_WIRE_RECORD(sDBResponse_PVPLeagueGrade, 32);
 static_assert(offsetof(sDBResponse_PVPLeagueGrade, uiGrade) == 12 && offsetof(sDBResponse_PVPLeagueGrade, clTime) == 16);
+
+// ---- the league requests of a player ----
+constexpr UI16 DBMSG_REQUEST_PVPLEAGUE_INFO = 9070;
+
+// 9070: a person's league record, for the requester's character.
+struct sDBRequest_PVPLeagueInfo {
+    sPacketHeader clHeader;
+    UI8 uiReserved5[3];
+    SI32 siPersonID;
+    SI32 siCharID;
+
+    sDBRequest_PVPLeagueInfo() { ZeroRecord(this); }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PVPLeagueInfo, 16);
+static_assert(offsetof(sDBRequest_PVPLeagueInfo, siCharID) == 12);
+
+// 9076 for a person's first reservation: its record made at the starting grade (the grade record's
+// bytes).
+using sDBRequest_PVPLeagueCreate = sDBRequest_PVPLeagueGrade;
+constexpr SI32 PVPLEAGUE_START_GRADE = 20;

@@ -1,5 +1,13 @@
 #include "common/systems/cltEmpireManager.h"
 
+#include "NLib/Managers.h"
+#include "NLib/cltCommonLogic.h"
+#include "common/map/cltVillageManager.h"
+#include "common/records/RecordText.h"
+#include "common/systems/cltCityHallManager.h"
+#include "common/systems/cltGuildManager.h"
+#include "common/systems/cltRankManager.h"
+
 SI32 cltEmpireManager::PlaceOf(const SI32* places, SI32 count, SI32 member) {
     for (SI32 i = 0; i < count; ++i)
         if (places[i] == member) return i;
@@ -77,4 +85,43 @@ bool cltEmpireManager::HasVillage(SI32 empire, SI32 village) const {
 bool cltEmpireManager::HasGuild(SI32 empire, SI32 guild) const {
     const cltEmpireInfo* e = GetEmpire(empire);
     return e && guild > 0 && PlaceOf(e->siGuild, EMPIRE_GUILDS, guild) >= 0;
+}
+
+namespace {
+
+constexpr SI32 kEmpireRankChief = 1;
+
+template <class T>
+T* Manager() {
+    return pclClient ? MainManager<T>() : nullptr;
+}
+
+}  // namespace
+
+cltGameMsgResponse_EmpireInfo EmpireView(const cltEmpireInfo& info) {
+    cltGameMsgResponse_EmpireInfo view{};
+    view.uiView = 1;
+    view.clEmpire = info;
+    const cltVillageManager* villages = Manager<cltVillageManager>();
+    cltRankManager* ranks = Manager<cltRankManager>();
+    cltCityHallManager* halls = Manager<cltCityHallManager>();
+    for (SI32 k = 0; k < EMPIRE_VILLAGES; ++k) {
+        const SI32 v = info.siVillage[k];
+        if (v < 1 || v > 99 || !villages || !villages->GetVillage(v)) continue;
+        const sRankInfo* chief = ranks ? ranks->GetRank(kEmpireRankChief, v) : nullptr;
+        if (chief && chief->clPerson.siPersonID != 0) CopyRecordText(view.szChiefName[k], chief->clPerson.szName);
+        if (cltCityHallUnit* hall = halls ? halls->GetCityHallUnit(v) : nullptr) view.siResidentCount[k] = hall->Record().siResidentNum;
+    }
+    cltGuildManager* guilds = Manager<cltGuildManager>();
+    for (SI32 j = 0; j < EMPIRE_GUILDS; ++j) {
+        const cltGuild* guild = info.siGuild[j] >= 1 && guilds ? guilds->GetGuild(info.siGuild[j]) : nullptr;
+        if (!guild) continue;
+        for (const sGuildMember& m : guild->clMember)
+            if (m.uiGrade == GUILD_GRADE_MASTER) {
+                CopyRecordText(view.szMasterName[j], m.szName);
+                break;
+            }
+        view.siMemberCount[j] = guild->GetMemberCount();
+    }
+    return view;
 }

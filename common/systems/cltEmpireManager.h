@@ -36,3 +36,7 @@ private:
     static SI32 PlaceOf(const SI32* places, SI32 count, SI32 member);
     cltEmpireInfo clEmpire[kMaxEmpires];
 };
+
+// 7960 from an empire's record: each village's chief and residents, each guild's master and
+// members, from the main object's managers (each missing one leaves its part empty).
+cltGameMsgResponse_EmpireInfo EmpireView(const cltEmpireInfo& info);

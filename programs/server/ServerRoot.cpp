@@ -88,6 +88,12 @@
 #include "server/requests/HouseStorageRequests.h"
 #include "server/requests/FarmingRequests.h"
 #include "server/requests/PartyHallRequests.h"
+#include "server/requests/PartyRequests.h"
+#include "server/requests/FriendRequests.h"
+#include "server/requests/TeacherRequests.h"
+#include "server/requests/DuelRequests.h"
+#include "server/requests/LeagueRequests.h"
+#include "server/requests/EmpireRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -180,6 +186,12 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(PersonalShopRequestRows());
     ServerRequestFamilies().Register(ForeignMerchantRequestRows());
     ServerRequestFamilies().Register(TradeMerchantRequestRows());
+    ServerRequestFamilies().Register(PartyRequestRows());
+    ServerRequestFamilies().Register(FriendRequestRows());
+    ServerRequestFamilies().Register(TeacherRequestRows());
+    ServerRequestFamilies().Register(DuelRequestRows());
+    ServerRequestFamilies().Register(LeagueRequestRows());
+    ServerRequestFamilies().Register(EmpireRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

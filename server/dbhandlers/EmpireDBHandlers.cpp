@@ -6,16 +6,12 @@
 #include "NLib/NotBuilt.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
-#include "common/map/cltVillageManager.h"
-#include "common/records/RecordText.h"
 #include "common/protocol/DbMsg1100VillageAnswers.h"
 #include "common/protocol/DbMsg6300Empire.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltEmpireManager.h"
 #include "common/systems/cltGuildManager.h"
-#include "common/systems/cltRankManager.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
 
@@ -23,7 +19,6 @@ namespace {
 
 constexpr UI8 kThroughVillage = 0, kThroughGuild = 1;
 constexpr UI8 kMember = 1, kFounder = 2, kJoiningChief = 3;
-constexpr SI32 kRankChief = 1;
 constexpr SI32 kLastPersonId = 2999;
 
 cltEmpireManager* Empires(cltServer* server) { return MainManager<cltEmpireManager>(server); }
@@ -109,35 +104,6 @@ void DoMsg_DBMSG_RESPONSE_EMPIRE_JOIN(cltServer* server, const UI8* record) {
     if (asker) SendToOwnClient(*asker, GAMEMSG_RESPONSE_EMPIRE_JOIN, body);
 }
 
-// 7960 from the empire's record: each village's chief and residents, each guild's master and members.
-cltGameMsgResponse_EmpireInfo EmpireView(cltServer* server, const cltEmpireInfo& info) {
-    cltGameMsgResponse_EmpireInfo view{};
-    view.uiView = 1;
-    view.clEmpire = info;
-    const cltVillageManager* villages = MainManager<cltVillageManager>(server);
-    cltRankManager* ranks = MainManager<cltRankManager>(server);
-    cltCityHallManager* halls = MainManager<cltCityHallManager>(server);
-    for (SI32 k = 0; k < EMPIRE_VILLAGES; ++k) {
-        const SI32 v = info.siVillage[k];
-        if (v < 1 || v > 99 || !villages || !villages->GetVillage(v)) continue;
-        const sRankInfo* chief = ranks ? ranks->GetRank(kRankChief, v) : nullptr;
-        if (chief && chief->clPerson.siPersonID != 0) CopyRecordText(view.szChiefName[k], chief->clPerson.szName);
-        if (cltCityHallUnit* hall = halls ? halls->GetCityHallUnit(v) : nullptr) view.siResidentCount[k] = hall->Record().siResidentNum;
-    }
-    cltGuildManager* guilds = MainManager<cltGuildManager>(server);
-    for (SI32 j = 0; j < EMPIRE_GUILDS; ++j) {
-        const cltGuild* guild = info.siGuild[j] >= 1 && guilds ? guilds->GetGuild(info.siGuild[j]) : nullptr;
-        if (!guild) continue;
-        for (const sGuildMember& m : guild->clMember)
-            if (m.uiGrade == GUILD_GRADE_MASTER) {
-                CopyRecordText(view.szMasterName[j], m.szName);
-                break;
-            }
-        view.siMemberCount[j] = guild->GetMemberCount();
-    }
-    return view;
-}
-
 void DoMsg_DBMSG_RESPONSE_EMPIRE_PAYMONEY(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_Empire_PayMoney>(record);
     cltCharServer* asker = r.siAskerCharID >= 1 ? DBCharOfId(server, r.siAskerCharID) : nullptr;
@@ -146,7 +112,7 @@ void DoMsg_DBMSG_RESPONSE_EMPIRE_PAYMONEY(cltServer* server, const UI8* record) 
     empires->SetMoney(r.siEmpire, r.siEmpireMoney, r.siVillage, r.siVillageMoney);
     const cltEmpireInfo* info = empires->GetEmpire(r.siEmpire);
     if (!info) return;
-    SendToOwnClient(*asker, GAMEMSG_RESPONSE_EMPIRE_INFO, EmpireView(server, *info));
+    SendToOwnClient(*asker, GAMEMSG_RESPONSE_EMPIRE_INFO, EmpireView(*info));
 }
 
 void DoMsg_DBMSG_RESPONSE_ALLEMPIREINFO(cltServer* server, const UI8* record) {

@@ -37,3 +37,13 @@ private:
 
 // The server's registry, made on first use.
 cltPendingOffers& PendingOffers(cltServer* server);
+
+// The community offers: a party invitation (either form), a friend request, a pupil's ask of a
+// teacher, a duel challenge and an empire invitation.
+constexpr SI32 kOfferParty = 11;
+constexpr SI32 kOfferFriend = 12;
+constexpr SI32 kOfferTeacher = 13;
+constexpr SI32 kOfferDuel = 14;
+constexpr SI32 kOfferEmpire = 15;
+// How long a community offer waits for its answer.
+constexpr UI32 kCommunityOfferMs = 60000;

@@ -2018,7 +2018,15 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"shopopennegative", ShopOpenSeed(-1)},
                           {"shopsearchsell", ShopSearchSeed(2, 1000)},
                           {"shopsearchbuy", ShopSearchSeed(1, 0)},
-                          {"shopsearchnegative", ShopSearchSeed(3, -1)}};
+                          {"shopsearchnegative", ShopSearchSeed(3, -1)},
+                          // the answers to offers: a party accept, a friend accept with an unended name,
+                          // the duel's agree and defeat, an empire join; each names its asker
+                          {"partyaccept", Cat({{0xAA, 0x16}, {0xE9, 0x03, 0, 0}})},
+                          {"partyacceptshort", Cat({{0xAA, 0x16}, {0xE9, 0x03, 0}})},
+                          {"friendaccept", Cat({{0x3A, 0x18}, {1, 0, 0, 0, 0xE9, 0x03, 0, 0, 1, 0, 0, 0}, Bytes(20, 'f')})},
+                          {"duelagree", Cat({{0xCA, 0x1F}, {6, 0, 0, 0, 1, 0, 0, 0}})},
+                          {"dueldefeat", Cat({{0xCA, 0x1F}, {5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}})},
+                          {"empirejoin", Cat({{0x19, 0x1F}, {0, 0, 0, 0, 0xE9, 0x03, 0, 0, 7, 0, 0, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
