@@ -18,6 +18,7 @@
 #include "common/characters/cltRentList.h"
 #include "common/characters/cltCharCommon.h"
 
+class cltBasicInfo;
 class cltFriendList;
 class cltHorse;
 class cltItemManager;
@@ -75,6 +76,14 @@ static_assert(sizeof(sMakeOrder) == 8);
 
 // At most 19 characters and the zero into a 20-byte name; nothing for a null text.
 void CopyName20(char (&out)[20], const char* text);
+
+// A person's premium service 1..5: its active flag and its end day (a day count); none for another
+// number.
+struct sPremiumService {
+    UI8 uiOn = 0;
+    SI32 siEndDay = 0;
+};
+sPremiumService PremiumServiceOf(const cltBasicInfo& bi, SI32 n);
 
 // Message 7105: the owner's summon record of an index to a client.
 void SendSummonUpdate(cltCharCommon& to, SI32 ownerUnique, SI32 index, const sSummon& summon);
@@ -637,7 +646,6 @@ private:
     void SendHorseFull();
     bool UseSkillBook(const cltItemInfo& info, const cltItem& book);
     bool UseDoll(const cltItem& doll);
-    void FreshKindLifeMana(const cltKindInfo& kind, cltPIPInfoCommon& ip);
     bool UseEventItem(const cltItem& item, SI32 slot);
     bool UseLongBuff(const cltItem& item, SI32 slot);
     bool UseEtcItem(const cltItem& item, SI32 slot);
@@ -982,6 +990,10 @@ public:
     SI16 siWorldX = 0, siWorldY = 0;
     // The summon index taken back into its ticket; -1 none.
     SI16 siTakenBackSummon = -1;
+    // The summon entry (0..2) chosen to go along onto a clone map; -1 none.
+    SI16 siCloneMapSummon = -1;
+    // A summon kind's full life and mana at the record's level and abilities.
+    void FreshKindLifeMana(const cltKindInfo& kind, cltPIPInfoCommon& ip);
 
     // ---- hits, claims and help ----
     // The battle rules' notice of a landed attack: the pending hit, the claim of a monster by the

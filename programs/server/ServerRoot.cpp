@@ -84,6 +84,11 @@
 #include "server/requests/HouseStorageRequests.h"
 #include "server/requests/FarmingRequests.h"
 #include "server/requests/PartyHallRequests.h"
+#include "server/requests/SummonRequests.h"
+#include "server/requests/AbilityRequests.h"
+#include "server/requests/HorseRequests.h"
+#include "server/requests/TransformRequests.h"
+#include "server/requests/TicketRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -172,6 +177,11 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(EnchantRequestRows());
     ServerRequestFamilies().Register(BoxRequestRows());
     ServerRequestFamilies().Register(DismantleRequestRows());
+    ServerRequestFamilies().Register(SummonRequestRows());
+    ServerRequestFamilies().Register(AbilityRequestRows());
+    ServerRequestFamilies().Register(HorseRequestRows());
+    ServerRequestFamilies().Register(TransformRequestRows());
+    ServerRequestFamilies().Register(TicketRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -1,0 +1,4 @@
+#pragma once
+#include "server/core/ServerHandlers.h"
+
+ServerRequestRows AbilityRequestRows();
