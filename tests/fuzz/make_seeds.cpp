@@ -1983,7 +1983,22 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"removecrystal", Cat({{0x83, 0x1F}, {20, 0, 0, 0}, Bytes(84, 0), {21, 0}, Bytes(10, 0),
                                                  {0x0B, 0x07, 1, 0}, Bytes(416, 0), {1, 0, 0, 0, 0}})},
                           {"openbigbox", Cat({{0x66, 0x01}, {20, 0, 0, 0}, {0x40, 0x1F, 1, 0}, Bytes(80, 0), {21, 0, 0, 0},
-                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})}};
+                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})},
+                          // a summon's points one at a time and all at once (a negative value, a
+                          // total past the points), an evolution of each mode, and the horse items
+                          {"summonpoint", Cat({{0xC4, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0, 0x5C, 0x04, 1, 0}})},
+                          {"summonpoints", Cat({{0xC4, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0}, {1, 0, 0xFF, 0xFF, 2, 0, 0, 0},
+                                                {0, 0, 0, 0, 0x10, 0x27, 0, 0}})},
+                          {"summonpointsshort", Cat({{0xC4, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0}, {1, 0, 2, 0}})},
+                          {"summonevolve", Cat({{0xC8, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0}})},
+                          {"summondevolve", Cat({{0xC8, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0, 0x8F, 0x01, 0, 0, 1, 0, 0, 0}})},
+                          {"summontransform", Cat({{0xC8, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 2, 0}})},
+                          {"horsereset", {0x9B, 0x1A}},
+                          {"horsepoint", Cat({{0x9C, 0x1A}, {3}})},
+                          {"horsepointbad", Cat({{0x9C, 0x1A}, {0xFF}})},
+                          {"horsetype", Cat({{0x9D, 0x1A}, {9}})},
+                          {"horsetypebad", Cat({{0x9D, 0x1A}, {0xFF}})},
+                          {"horseitem", {0xA2, 0x1A}}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

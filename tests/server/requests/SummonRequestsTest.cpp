@@ -20,6 +20,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "tests/server/requests/support/MarketHarness.h"
+#include "tests/support/FakeEventQueries.h"
 #include "tests/support/FakeQuestQueries.h"
 #include "tests/support/GiftItems.h"
 
@@ -229,6 +230,23 @@ TEST_F(SummonRequest, APointTakenBackUsesOneItemTakenFromItsSlotAtOnce) {
     EXPECT_TRUE(Send7(GAMEMSG_REQUEST_SUMMONUSEBONUS, back).empty());
 }
 
+TEST_F(SummonRequest, ACloneMapChoiceOtherThanTheSummonOutEndsAsNone) {
+    sMapInfoColumns columns{};
+    columns.siMapType = kMapType;
+    columns.siParent = 3;
+    MainManager<cltMapManager>(server.get())->SetMapInfo(kMapIndex, columns);
+    SummonOut(0);
+    const auto choose = [&](SI16 entry) {
+        Send(kOwner, GAMEMSG_REQUEST_SUMMON_CLONEMAPSELECT, BodyBuilder(2).Put<SI16>(0, entry).bytes);
+        const auto answer = Received(*owner, GAMEMSG_RESPONSE_SUMMON_SETCURRENT);
+        EXPECT_EQ(answer.size(), 1u);
+        return answer.empty() ? SI16{-2} : At<SI16>(answer[0], 5);
+    };
+    EXPECT_EQ(choose(1), -1);
+    EXPECT_EQ(owner->character.siCloneMapSummon, -1);
+    EXPECT_EQ(choose(0), 0);
+}
+
 // ---- the shaman ----
 
 class SummonShamanRequest : public SummonRequest {
@@ -336,6 +354,32 @@ TEST_F(SummonShamanRequest, AGoingEvolutionQuestWithTheFreeFlagClearNeedsNoItem)
     EXPECT_EQ(At<UI16>(db[0], 24), 0u);
     EXPECT_EQ(db[0][120], 1);
     EXPECT_EQ(db[0][121], 0);
+}
+
+TEST_F(SummonShamanRequest, TheResetIsFreeDuringItsEventAndOtherwiseTakesItsItem) {
+    s->clIP.siLevel = 12;
+    s->clIP.clBA.siStr = 99;
+    Kind(kKind)->clBA.siStr = 7;
+    const Bytes body = BodyBuilder(8).Put<SI16>(0, kOwner).Put<SI32>(4, kId).bytes;
+    EXPECT_TRUE(Send7(GAMEMSG_REQUEST_SUMMONABILITYINIT, body).empty());
+    Give(22, 24030, 1);
+    auto db = Send7(GAMEMSG_REQUEST_SUMMONABILITYINIT, body);
+    ASSERT_EQ(db.size(), 1u);
+    EXPECT_EQ(At<UI16>(db[0], 16), 22u);
+    EXPECT_EQ(At<SI16>(db[0], 20), 24030);
+    testsupport::FakeEventTimeQueries events;
+    events.isEventTime = [](const char* name) { return std::string(name) == "char_ability_init"; };
+    Info(*owner).clCharItem.clItem[22].Init();
+    db = Send7(GAMEMSG_REQUEST_SUMMONABILITYINIT, body);
+    ASSERT_EQ(db.size(), 1u);
+    ASSERT_EQ(db[0].size(), 192u);
+    EXPECT_EQ(At<UI16>(db[0], 16), 0u);
+    EXPECT_EQ(At<SI16>(db[0], 20), 0);
+    sSummon reset;
+    std::memcpy(static_cast<void*>(&reset), db[0].data() + 104, sizeof reset);
+    EXPECT_EQ(reset.clIP.clBA.siStr, 7);
+    EXPECT_EQ(reset.clIP.siBonus, 60);
+    EXPECT_EQ(reset.clIP.siLevel, 12);
 }
 
 TEST_F(SummonShamanRequest, APriceOfGrade10AtIndex100AndRate5Is550000AndASaleWaitsForItsAnswer) {
