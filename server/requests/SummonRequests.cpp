@@ -535,11 +535,11 @@ void DoMsg_GAMEMSG_REQUEST_SUMMONEVOLVE(cltServer* server, const UI8* msg, SI32 
     if (!EvolveCost(mode, kind->siSummonRank, next->siSummonRank, &cost) || next->siNoEvolve == kRestrictedKind) return;
 
     cltQuestQueries& quests = MainService<cltQuestQueries>();
-    const bool free = mode == 0 && (quests.IsQuestGoing(senderId, kQuestSummonEvolutionRank, nullptr) ||
+    const bool costless = mode == 0 && (quests.IsQuestGoing(senderId, kQuestSummonEvolutionRank, nullptr) ||
                                     quests.IsQuestGoing(senderId, kQuestSummonEvolution, nullptr)) &&
                       o.Person().clBI.szText199[kFreeEvolveAt] == 0;
     sHeldItem held;
-    if (free) {
+    if (costless) {
         cost.siCount = 0;
     } else if (!HoldsInFirstSlot(o.Person(), cost.siUnique, cost.siCount, &held)) {
         const sMsgSummonEvolveResult answer{{static_cast<SI16>(c.GetCharUnique()), -1, s.siSummonID}, cost.siUnique, mode};
@@ -559,10 +559,10 @@ void DoMsg_GAMEMSG_REQUEST_SUMMONEVOLVE(cltServer* server, const UI8* msg, SI32 
 
     sDBRequest_SummonEvolve request;
     ZeroRecord(&request);
-    request.clBase = ItemHead(DBMSG_REQUEST_SUMMONEVOLVE, sizeof request, o, free ? nullptr : &held, cost.siUnique,
+    request.clBase = ItemHead(DBMSG_REQUEST_SUMMONEVOLVE, sizeof request, o, costless ? nullptr : &held, cost.siUnique,
                               cost.siCount, changed);
-    request.uiQuestFree = free ? 1 : 0;
-    request.uiItemsUsed = free ? 0 : 1;
+    request.uiQuestFree = costless ? 1 : 0;
+    request.uiItemsUsed = costless ? 0 : 1;
     request.uiMode = static_cast<UI16>(mode);
     request.clItem = MadeItem(server, cost.siUnique, cost.siCount);
     // the bonus comes with an evolution the database was asked for, never with one the link refused
@@ -577,8 +577,8 @@ void DoMsg_GAMEMSG_REQUEST_SUMMONABILITYINIT(cltServer* server, const UI8* msg, 
     if (o.pSummon->uiValueA == kDead || o.Summons().HasEquipItem(o.siIndex)) return;
     sHeldItem held;
     held.clItem.Init();
-    const bool free = MainService<cltEventTimeQueries>().IsEventTime(kFreeResetEvent, &server->sTime);
-    if (!free && !HoldsInFirstSlot(o.Person(), kResetItem, 1, &held)) return;
+    const bool costless = MainService<cltEventTimeQueries>().IsEventTime(kFreeResetEvent, &server->sTime);
+    if (!costless && !HoldsInFirstSlot(o.Person(), kResetItem, 1, &held)) return;
     const cltKindInfo* kind = GradedKind(server, o.pSummon->siKind);
     if (!kind) return;
     sDBRequest_SummonAbilityInit request;
@@ -586,7 +586,7 @@ void DoMsg_GAMEMSG_REQUEST_SUMMONABILITYINIT(cltServer* server, const UI8* msg, 
     request.clHead = sDBRequest_Head(DBMSG_REQUEST_SUMMONABILITYINIT, sizeof request);
     request.siCharID = senderId;
     request.siPersonID = o.c->GetPersonID();
-    request.uiItemPos = static_cast<UI16>(free ? 0 : held.siSlot);
+    request.uiItemPos = static_cast<UI16>(costless ? 0 : held.siSlot);
     request.clItem = held.clItem;
     request.clSummon = *o.pSummon;
     ResetToKind(server, *o.c, *kind, o.pSummon->siKind, request.clSummon);
