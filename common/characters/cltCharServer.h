@@ -18,6 +18,7 @@
 #include "common/characters/cltRentList.h"
 #include "common/characters/cltCharCommon.h"
 
+class cltBasicInfo;
 class cltFriendList;
 class cltHorse;
 class cltItemManager;
@@ -96,6 +97,14 @@ static_assert(offsetof(cltShopBanner, siItemUnique) == 2 && offsetof(cltShopBann
 
 // At most 19 characters and the zero into a 20-byte name; nothing for a null text.
 void CopyName20(char (&out)[20], const char* text);
+
+// A person's premium service 1..5: its active flag and its end day (a day count); none for another
+// number.
+struct sPremiumService {
+    UI8 uiOn = 0;
+    SI32 siEndDay = 0;
+};
+sPremiumService PremiumServiceOf(const cltBasicInfo& bi, SI32 n);
 
 // Message 7105: the owner's summon record of an index to a client.
 void SendSummonUpdate(cltCharCommon& to, SI32 ownerUnique, SI32 index, const sSummon& summon);
@@ -458,6 +467,8 @@ public:
     // when the owner is gone or the index is out of range.
     void SendSummonEquipSave();
     void SendHorseSave(SI16 horseIndex, const cltHorse& horse, SI16 reason);
+    // The characters around, this one included, see its worn look and the horse it rides (7212).
+    void SendEquipLook();
     // Marks the horse part; the others in the cell see the current horse (7218). True.
     bool SendMsg7218(SI16 horseIndex);
     // Slot 58: the first going quest of the condition saves its two counts (DB 30 on connection 2).
@@ -664,7 +675,6 @@ private:
     void SendHorseFull();
     bool UseSkillBook(const cltItemInfo& info, const cltItem& book);
     bool UseDoll(const cltItem& doll);
-    void FreshKindLifeMana(const cltKindInfo& kind, cltPIPInfoCommon& ip);
     bool UseEventItem(const cltItem& item, SI32 slot);
     bool UseLongBuff(const cltItem& item, SI32 slot);
     bool UseEtcItem(const cltItem& item, SI32 slot);
@@ -1011,6 +1021,10 @@ public:
     SI16 siWorldX = 0, siWorldY = 0;
     // The summon index taken back into its ticket; -1 none.
     SI16 siTakenBackSummon = -1;
+    // The summon entry (0..2) chosen to go along onto a clone map; -1 none.
+    SI16 siCloneMapSummon = -1;
+    // A summon kind's full life and mana at the record's level and abilities.
+    void FreshKindLifeMana(const cltKindInfo& kind, cltPIPInfoCommon& ip);
 
     // ---- hits, claims and help ----
     // The battle rules' notice of a landed attack: the pending hit, the claim of a monster by the

@@ -63,6 +63,11 @@ SI32 BufEffect(SI32 kind) {
 
 }  // namespace
 
+sPremiumService PremiumServiceOf(const cltBasicInfo& bi, SI32 n) {
+    const sService s = ServiceOf(bi, n);
+    return {s.uiOn, s.siEndDay};
+}
+
 bool cltCharServer::AskOnce(UI8& pending, bool expired) {
     if (!expired) {
         pending = 0;

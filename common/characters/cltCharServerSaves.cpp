@@ -9,6 +9,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Quest.h"
+#include "common/protocol/Msg0300ItemNotices.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/QuestQueries.h"
 
@@ -139,6 +140,19 @@ void cltCharServer::SendHorseSave(SI16 horseIndex, const cltHorse& horse, SI16 r
     req.siHorseIndex = horseIndex;
     req.clHorse = horse;
     pclClient->SendDBMsg(0, &req, sizeof req);
+}
+
+void cltCharServer::SendEquipLook() {
+    const cltPersonInfo* person = GetPersonInfo();
+    if (!person) return;
+    sMsgCharEquipLook body;
+    ZeroRecord(&body);
+    body.siCharUnique = GetCharUnique();
+    body.clPacked.Copy(&clParam.clPackedChar);
+    const cltHorse* horse = person->clHorseInfo.GetCurrentHorse();
+    if (horse && IsRiding()) body.siHorseKind = horse->siHorseType;
+    cltMsg msg(GAMEMSG_RESPONSE_CHAR_EQUIPLOOK, sizeof body, &body);
+    SendClientMsg(msg, 1);
 }
 
 bool cltCharServer::SendMsg7218(SI16 horseIndex) {

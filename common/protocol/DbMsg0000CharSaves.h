@@ -64,6 +64,17 @@ VARDUN_WIRE_RECORD(sDBRequest_SetHorse, 116);
 static_assert(offsetof(sDBRequest_SetHorse, siReason) == 12 && offsetof(sDBRequest_SetHorse, siHorseIndex) == 14 &&
               offsetof(sDBRequest_SetHorse, clHorse) == 16);
 
+// 4: the horse list's option byte.
+constexpr UI16 DBMSG_REQUEST_SETHORSEOPTION = 4;
+struct sDBRequest_SetHorseOption {
+    sDBCharHead clHead;
+    SI32 siPersonID;
+    UI8 uiOption;
+    UI8 uiPad13[3];
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetHorseOption, 16);
+static_assert(offsetof(sDBRequest_SetHorseOption, uiOption) == 12);
+
 // 22: level and experience.
 struct sDBRequest_SetLevelInfo {
     sDBCharHead clHead;

@@ -796,3 +796,91 @@ struct sDBResponse_DeleteSummon {
 VARDUN_WIRE_RECORD(sDBResponse_DeleteSummon, 20);
 static_assert(offsetof(sDBResponse_DeleteSummon, uiSummonIndex) == 8 && offsetof(sDBResponse_DeleteSummon, siResult) == 12 &&
               offsetof(sDBResponse_DeleteSummon, siCharID) == 16);
+
+// ---- the summon requests the shaman and the summon window send ----
+constexpr UI16 DBMSG_REQUEST_SUMMONREVIVE = 345;
+constexpr UI16 DBMSG_REQUEST_SUMMONEVOLVE = 347;
+constexpr UI16 DBMSG_REQUEST_SUMMONSCROLL = 349;
+constexpr UI16 DBMSG_REQUEST_SUMMONABILITYINIT = 351;
+constexpr UI16 DBMSG_REQUEST_SUMMONSETTING = 353;
+constexpr UI16 DBMSG_REQUEST_BUYSUMMON = 355;
+
+// 345, 347 and 349 begin alike: the owner, the map type, the item paid with (slot 0 when none) and
+// the summon's new record.
+struct sDBRequest_SummonItemHead {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siMapType;
+    UI16 uiItemPos;
+    UI16 uiItemUnique;
+    UI16 uiItemCount;
+    UI8 uiPad26[6];
+    sSummon clSummon;
+};
+VARDUN_WIRE_RECORD(sDBRequest_SummonItemHead, 120);
+static_assert(offsetof(sDBRequest_SummonItemHead, siMapType) == 16 && offsetof(sDBRequest_SummonItemHead, uiItemPos) == 20 &&
+              offsetof(sDBRequest_SummonItemHead, uiItemCount) == 24 && offsetof(sDBRequest_SummonItemHead, clSummon) == 32);
+
+// 345: a dead summon revived with dolls or a revival item.
+struct sDBRequest_SummonRevive {
+    sDBRequest_SummonItemHead clBase;
+    cltItem clItem;
+    UI8 uiPad204[4];
+};
+VARDUN_WIRE_RECORD(sDBRequest_SummonRevive, 208);
+static_assert(offsetof(sDBRequest_SummonRevive, clItem) == 120);
+
+// 347: a change of kind (mode 0 evolve, 1 devolve, 2 transform); the stated 216 bytes end in eight
+// spare ones.
+struct sDBRequest_SummonEvolve {
+    sDBRequest_SummonItemHead clBase;
+    UI8 uiQuestFree;
+    UI8 uiItemsUsed;
+    UI16 uiMode;
+    cltItem clItem;
+    UI8 uiPad208[8];
+};
+VARDUN_WIRE_RECORD(sDBRequest_SummonEvolve, 216);
+static_assert(offsetof(sDBRequest_SummonEvolve, uiQuestFree) == 120 && offsetof(sDBRequest_SummonEvolve, uiMode) == 122 &&
+              offsetof(sDBRequest_SummonEvolve, clItem) == 124);
+
+// 349: a supplement item fed to the summon out (count 1).
+using sDBRequest_SummonScroll = sDBRequest_SummonItemHead;
+
+// 351: the summon's abilities back to its kind's, paid with an item or free (slot 0, empty item).
+struct sDBRequest_SummonAbilityInit {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    UI16 uiItemPos;
+    UI8 uiPad18[2];
+    cltItem clItem;
+    sSummon clSummon;
+};
+VARDUN_WIRE_RECORD(sDBRequest_SummonAbilityInit, 192);
+static_assert(offsetof(sDBRequest_SummonAbilityInit, uiItemPos) == 16 && offsetof(sDBRequest_SummonAbilityInit, clItem) == 20 &&
+              offsetof(sDBRequest_SummonAbilityInit, clSummon) == 104);
+
+// 353: the person's summon setting.
+struct sDBRequest_SummonSetting {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    UI16 uiOption;
+    UI8 uiValue;
+    UI8 uiPad19;
+};
+VARDUN_WIRE_RECORD(sDBRequest_SummonSetting, 20);
+static_assert(offsetof(sDBRequest_SummonSetting, uiOption) == 16 && offsetof(sDBRequest_SummonSetting, uiValue) == 18);
+
+// 355: the summon out sold to the server at the quoted price.
+struct sDBRequest_BuySummon {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    UI8 uiPad12[4];
+    sSummon clSummon;
+    SI64 siPrice;
+};
+VARDUN_WIRE_RECORD(sDBRequest_BuySummon, 112);
+static_assert(offsetof(sDBRequest_BuySummon, clSummon) == 16 && offsetof(sDBRequest_BuySummon, siPrice) == 104);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
@@ -81,6 +82,51 @@ struct sDBResponse_ItemMallTakeItem {
 VARDUN_WIRE_RECORD(sDBResponse_ItemMallTakeItem, 116);
 static_assert(offsetof(sDBResponse_ItemMallTakeItem, siSlot) == 20 && offsetof(sDBResponse_ItemMallTakeItem, clItem) == 28 &&
               offsetof(sDBResponse_ItemMallTakeItem, uiPutIntoSlot) == 112);
+
+// ---- the requests of the mall items that change the character ----
+constexpr UI16 DBMSG_REQUEST_CHANGENAME = 5706;
+constexpr UI16 DBMSG_REQUEST_CHANGECHARKIND = 5708;
+constexpr UI16 DBMSG_REQUEST_SETPREMIUM = 5714;  // the service end of DbMsg5700Expiry.h is its switch-off form
+
+// 5706: a new name paid with the ticket of the slot (count 1). Sent whole: the database takes the
+// ticket away by the whole item record.
+struct sDBRequest_ChangeName {
+    sDBCharHead clHead;
+    SI32 siPersonID;
+    char szName[20];
+    UI16 uiSlot;
+    UI8 uiPad34[2];
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ChangeName, 120);
+static_assert(offsetof(sDBRequest_ChangeName, szName) == 12 && offsetof(sDBRequest_ChangeName, uiSlot) == 32 &&
+              offsetof(sDBRequest_ChangeName, clItem) == 36);
+
+// 5708: a new character kind (1..8) paid with the ticket of the slot.
+struct sDBRequest_ChangeCharKind {
+    sDBCharHead clHead;
+    SI32 siPersonID;
+    UI16 uiKind;
+    UI16 uiSlot;
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ChangeCharKind, 100);
+static_assert(offsetof(sDBRequest_ChangeCharKind, uiKind) == 12 && offsetof(sDBRequest_ChangeCharKind, clItem) == 16);
+
+// 5714: a premium service (1..5) switched on until a new end day, paid with the item of the slot.
+struct sDBRequest_SetPremium {
+    sDBCharHead clHead;
+    SI32 siPersonID;
+    UI8 uiSwitch;
+    UI8 uiPad13;
+    UI16 uiSlot;
+    cltItem clItem;
+    SI32 siEndDay;
+    SI32 siService;
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetPremium, 108);
+static_assert(offsetof(sDBRequest_SetPremium, uiSlot) == 14 && offsetof(sDBRequest_SetPremium, clItem) == 16 &&
+              offsetof(sDBRequest_SetPremium, siEndDay) == 100 && offsetof(sDBRequest_SetPremium, siService) == 104);
 
 // 5707: a name change by a mall item (the character by the person id at 12).
 struct sDBResponse_ChangeName {

@@ -105,3 +105,32 @@ struct sDBResponse_SetTransformTime {
 };
 VARDUN_WIRE_RECORD(sDBResponse_SetTransformTime, 32);
 static_assert(offsetof(sDBResponse_SetTransformTime, siSlotKey) == 20 && offsetof(sDBResponse_SetTransformTime, siFlag) == 28);
+
+// ---- the transformation requests ----
+constexpr UI16 DBMSG_REQUEST_TRANSFORMSTART = 6400;
+constexpr UI16 DBMSG_REQUEST_USETRANSFORMITEM = 6404;
+
+// 6400: a transformation begun into the kind now held.
+struct sDBRequest_TransformStart {
+    sDBCharHead clHead;
+    SI32 siPersonID;
+    SI16 siKind;
+    SI16 siZero;
+};
+VARDUN_WIRE_RECORD(sDBRequest_TransformStart, 16);
+static_assert(offsetof(sDBRequest_TransformStart, siKind) == 12);
+
+// 6404: a transformation kind learnt from its item, with the seconds the item grants.
+struct sDBRequest_UseTransformItem {
+    sDBCharHead clHead;
+    SI32 siPersonID;
+    SI16 siKind;
+    UI8 uiPad14[2];
+    cltItem clItem;
+    SI16 siItemPos;
+    SI16 siOne;
+    SI32 siSeconds;
+};
+VARDUN_WIRE_RECORD(sDBRequest_UseTransformItem, 108);
+static_assert(offsetof(sDBRequest_UseTransformItem, clItem) == 16 && offsetof(sDBRequest_UseTransformItem, siItemPos) == 100 &&
+              offsetof(sDBRequest_UseTransformItem, siOne) == 102 && offsetof(sDBRequest_UseTransformItem, siSeconds) == 104);

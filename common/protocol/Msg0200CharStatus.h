@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/HorseRecord.h"
 #include "common/records/RecordBase.h"
 
 constexpr UI16 GAMEMSG_REQUEST_HOMEPAGE_URL = 179;   // i32 person id
@@ -35,3 +36,18 @@ struct sMsgOptionRecord {
 };
 VARDUN_WIRE_RECORD(sMsgOptionRecord, 20);
 static_assert(offsetof(sMsgOptionRecord, uiState) == 4 && offsetof(sMsgOptionRecord, siValue) == 8);
+
+// The answers of the horse requests: 256 the char unique whose current horse was released; 258
+// the index asked, the current horse's record (zeros without one) and the char unique.
+constexpr UI16 GAMEMSG_RESPONSE_HORSE_REMOVE = 256;  // i16 char unique
+constexpr UI16 GAMEMSG_RESPONSE_HORSE_CHANGE = 258;  // sMsgHorseChange
+struct sMsgHorseChange {
+    SI16 siHorseIndex;
+    UI8 uiPad2[2];
+    cltHorse clHorse;
+    SI16 siCharUnique;
+    UI8 uiPad106[2];
+};
+VARDUN_WIRE_RECORD(sMsgHorseChange, 108);
+static_assert(offsetof(sMsgHorseChange, clHorse) == 4 && offsetof(sMsgHorseChange, siCharUnique) == 104);
+constexpr UI32 kHorseChangeBody = 106;

@@ -112,3 +112,7 @@ struct sMsgSummonSlotIn {
 };
 VARDUN_WIRE_RECORD(sMsgSummonSlotIn, 8);
 static_assert(offsetof(sMsgSummonSlotIn, siSummonID) == 4 && kPacketHeaderSize + sizeof(sMsgSummonSlotIn) == 13);
+
+// 7123: the summon entry (0..2, -1 none) that goes with the person onto a clone map; answered by
+// 7124 with the choice kept.
+constexpr UI16 GAMEMSG_REQUEST_SUMMON_CLONEMAPSELECT = 7123;  // SI16 entry index

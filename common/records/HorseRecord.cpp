@@ -73,6 +73,10 @@ void cltPersonHorseInfo::Init() {
     for (cltHorse& h : clHorse) h.Init();
 }
 
+void cltPersonHorseInfo::DeleteHorse(SI16 index) {
+    if (cltHorse* horse = GetHorseEntry(index)) horse->Init();
+}
+
 cltHorse* cltPersonHorseInfo::GetCurrentHorse() {
     if (siCurrentHorseIndex < 0 || siCurrentHorseIndex >= MAX_HORSE_PER_PERSON) return nullptr;
     return &clHorse[siCurrentHorseIndex];

@@ -102,6 +102,8 @@ public:
     cltHorse* GetHorseEntry(SI16 index) {
         return index >= 0 && index < MAX_HORSE_PER_PERSON ? &clHorse[index] : nullptr;
     }
+    // Clears the horse entry 0..4; nothing for another index.
+    void DeleteHorse(SI16 index);
     // Any of the five entries holds a horse (a nonzero horse type).
     bool HasAnyHorse() const;
 };

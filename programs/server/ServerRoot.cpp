@@ -94,6 +94,11 @@
 #include "server/requests/DuelRequests.h"
 #include "server/requests/LeagueRequests.h"
 #include "server/requests/EmpireRequests.h"
+#include "server/requests/SummonRequests.h"
+#include "server/requests/AbilityRequests.h"
+#include "server/requests/HorseRequests.h"
+#include "server/requests/TransformRequests.h"
+#include "server/requests/TicketRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -192,6 +197,11 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(DuelRequestRows());
     ServerRequestFamilies().Register(LeagueRequestRows());
     ServerRequestFamilies().Register(EmpireRequestRows());
+    ServerRequestFamilies().Register(SummonRequestRows());
+    ServerRequestFamilies().Register(AbilityRequestRows());
+    ServerRequestFamilies().Register(HorseRequestRows());
+    ServerRequestFamilies().Register(TransformRequestRows());
+    ServerRequestFamilies().Register(TicketRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -483,6 +483,8 @@ public:
     UI16 uiExpiredItemWord = 0;
 
     cltServerStatistics clServerStatistics;
+    // Horses released by their owners since the start.
+    SI32 siHorseFreeCount = 0;
     // The item mall's recommendation divisor (0: no recommendation reward for purchases) and the
     // billing service's value of the server.
     SI32 siMallRecommendDivisor = 0;

@@ -2026,7 +2026,22 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"friendaccept", Cat({{0x3A, 0x18}, {1, 0, 0, 0, 0xE9, 0x03, 0, 0, 1, 0, 0, 0}, Bytes(20, 'f')})},
                           {"duelagree", Cat({{0xCA, 0x1F}, {6, 0, 0, 0, 1, 0, 0, 0}})},
                           {"dueldefeat", Cat({{0xCA, 0x1F}, {5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}})},
-                          {"empirejoin", Cat({{0x19, 0x1F}, {0, 0, 0, 0, 0xE9, 0x03, 0, 0, 7, 0, 0, 0}})}};
+                          {"empirejoin", Cat({{0x19, 0x1F}, {0, 0, 0, 0, 0xE9, 0x03, 0, 0, 7, 0, 0, 0}})},
+                          // a summon's points one at a time and all at once (a negative value, a
+                          // total past the points), an evolution of each mode, and the horse items
+                          {"summonpoint", Cat({{0xC4, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0, 0x5C, 0x04, 1, 0}})},
+                          {"summonpoints", Cat({{0xC4, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0}, {1, 0, 0xFF, 0xFF, 2, 0, 0, 0},
+                                                {0, 0, 0, 0, 0x10, 0x27, 0, 0}})},
+                          {"summonpointsshort", Cat({{0xC4, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0}, {1, 0, 2, 0}})},
+                          {"summonevolve", Cat({{0xC8, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0}})},
+                          {"summondevolve", Cat({{0xC8, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0, 0x8F, 0x01, 0, 0, 1, 0, 0, 0}})},
+                          {"summontransform", Cat({{0xC8, 0x1B}, {1, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 2, 0}})},
+                          {"horsereset", {0x9B, 0x1A}},
+                          {"horsepoint", Cat({{0x9C, 0x1A}, {3}})},
+                          {"horsepointbad", Cat({{0x9C, 0x1A}, {0xFF}})},
+                          {"horsetype", Cat({{0x9D, 0x1A}, {9}})},
+                          {"horsetypebad", Cat({{0x9D, 0x1A}, {0xFF}})},
+                          {"horseitem", {0xA2, 0x1A}}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

@@ -1,0 +1,114 @@
+// The horse requests: a release refused while riding or with the horse's bags in use, the choice
+// that dismounts on an empty or unknown entry (and saves no horse for an unknown one), the metered
+// horse that needs its riding time, and the option byte.
+#include <gtest/gtest.h>
+
+#include "common/protocol/DbMsg0000CharSaves.h"
+#include "common/protocol/DbMsg6400TimeMeter.h"
+#include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg0200CharStatus.h"
+#include "tests/server/requests/support/MarketHarness.h"
+
+namespace {
+
+using requesttest::At;
+using requesttest::BodyBuilder;
+using requesttest::Bytes;
+
+constexpr SI32 kId = 5;
+
+class HorseRequest : public requesttest::MarketTest {
+protected:
+    void SetUp() override {
+        MarketTest::SetUp();
+        p = &Person(kId, 501);
+        p->character.EnterCell();
+        Horses().clHorse[1].siHorseType = 3;
+        Horses().clHorse[2].siHorseType = 17;
+        Horses().siCurrentHorseIndex = 1;
+        Horses().uiFlag = 1;  // riding
+    }
+    cltPersonHorseInfo& Horses() { return Info(*p).clHorseInfo; }
+    std::vector<Bytes> Select(SI16 index) {
+        Send(kId, GAMEMSG_REQUEST_CHANGEHORSE, BodyBuilder(2).Put<SI16>(0, index).bytes);
+        return TakeDB();
+    }
+    servertest::OnlinePerson* p = nullptr;
+};
+
+TEST_F(HorseRequest, AReleaseIsRefusedWhileRidingOrWithItemsInTheHorsesBags) {
+    Send(kId, GAMEMSG_REQUEST_HORSEFREE, {});
+    EXPECT_TRUE(TakeDB().empty());
+    Horses().uiFlag = 0;
+    Info(*p).clCharItem.clItem[40].InitUnique(5000);
+    Info(*p).clCharItem.clItem[40].siItemNum = 1;
+    Send(kId, GAMEMSG_REQUEST_HORSEFREE, {});
+    EXPECT_TRUE(TakeDB().empty());
+    EXPECT_EQ(Horses().clHorse[1].siHorseType, 3);
+    Info(*p).clCharItem.clItem[40].Init();
+    Send(kId, GAMEMSG_REQUEST_HORSEFREE, {});
+    const auto db = TakeDB();
+    ASSERT_EQ(db.size(), 1u);
+    EXPECT_EQ(At<SI16>(db[0], offsetof(sDBRequest_SetHorse, siReason)), 3);
+    EXPECT_EQ(At<SI16>(db[0], offsetof(sDBRequest_SetHorse, siHorseIndex)), 1);
+    EXPECT_EQ(At<SI16>(db[0], offsetof(sDBRequest_SetHorse, clHorse)), 0);
+    EXPECT_EQ(Horses().clHorse[1].siHorseType, 0);
+    EXPECT_EQ(server->siHorseFreeCount, 1);
+    const auto told = Received(*p, GAMEMSG_RESPONSE_HORSE_REMOVE);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].size(), 7u);
+}
+
+TEST_F(HorseRequest, AnUnknownIndexDismountsKeepsTheIndexAndSavesNoHorse) {
+    const auto db = Select(7);
+    EXPECT_TRUE(db.empty());
+    EXPECT_EQ(Horses().uiFlag, 0);
+    EXPECT_EQ(Horses().siCurrentHorseIndex, 1);
+    const auto answer = Received(*p, GAMEMSG_RESPONSE_HORSE_CHANGE);
+    ASSERT_EQ(answer.size(), 1u);
+    ASSERT_EQ(answer[0].size(), 111u);
+    EXPECT_EQ(At<SI16>(answer[0], 5), 7);
+    EXPECT_EQ(At<SI16>(answer[0], 9), 3);  // the current horse's record
+    EXPECT_EQ(At<SI16>(answer[0], 5 + 104), kId);
+}
+
+TEST_F(HorseRequest, AnEmptyEntryBecomesCurrentAndDismounts) {
+    const auto db = Select(4);
+    ASSERT_EQ(db.size(), 1u);
+    EXPECT_EQ(At<SI16>(db[0], offsetof(sDBRequest_SetHorse, siHorseIndex)), 4);
+    EXPECT_EQ(At<SI16>(db[0], offsetof(sDBRequest_SetHorse, siReason)), 2);
+    EXPECT_EQ(Horses().siCurrentHorseIndex, 4);
+    EXPECT_EQ(Horses().uiFlag, 0);
+}
+
+TEST_F(HorseRequest, TheMeteredHorseNeedsItsRidingTime) {
+    auto db = Select(2);
+    ASSERT_EQ(db.size(), 2u);
+    EXPECT_EQ(GetPacketType(db[1].data()), DBMSG_REQUEST_RIDEHORSE);
+    EXPECT_EQ(At<SI16>(db[1], 12), 2);
+    EXPECT_EQ(db[1][14], 0);
+    EXPECT_EQ(Horses().uiFlag, 0);
+    Horses().uiFlag = 1;
+    Info(*p).clBI.clTimeUse.GetSlot(2)->siRemain = 600;
+    db = Select(2);
+    ASSERT_EQ(db.size(), 1u);
+    EXPECT_EQ(Horses().uiFlag, 1);
+}
+
+TEST_F(HorseRequest, OnlyTheAutoFoodOptionIsSet) {
+    Send(kId, GAMEMSG_REQUEST_SETOPTION, BodyBuilder(20).Put<SI32>(0, 11).Put<UI8>(4, 1).bytes);
+    EXPECT_TRUE(TakeDB().empty());
+    EXPECT_TRUE(Received(*p, GAMEMSG_RESPONSE_CHAR_EFFECT).empty());
+    Send(kId, GAMEMSG_REQUEST_SETOPTION, BodyBuilder(20).Put<SI32>(0, OPTION_AUTOFOOD).Put<UI8>(4, 1).bytes);
+    const auto db = TakeDB();
+    ASSERT_EQ(db.size(), 1u);
+    EXPECT_EQ(GetPacketType(db[0].data()), DBMSG_REQUEST_SETHORSEOPTION);
+    EXPECT_EQ(db[0][12], 1);
+    EXPECT_EQ(Horses().uiReserved, 1);
+    const auto answer = Received(*p, GAMEMSG_RESPONSE_CHAR_EFFECT);
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].size(), 29u);
+    EXPECT_EQ(At<SI32>(answer[0], 9), OPTION_AUTOFOOD);
+}
+
+}  // namespace
