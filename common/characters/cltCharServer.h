@@ -382,6 +382,13 @@ public:
     // The election: a vote waiting for the database's answer, and the campaign speech held.
     UI8 bVotePending = 0;
     UI8 bSpeaking = 0;
+    // The quest error log lines this character's requests wrote in its session.
+    UI8 uiQuestErrorLines = 0;
+    // The client's quest condition reports: the window's start and the reports taken in it.
+    UI32 dwQuestReportClock = 0;
+    UI8 uiQuestReports = 0;
+    // A new random mission into the person's mission record; false when none was made.
+    bool MakeMissionQuest();
     char szSpeechTitle[21] = {};
     char szSpeechText[256] = {};
     UI32 dwSpawnClock = 0;

@@ -110,6 +110,9 @@ void cltCharServer::Init() {
     dwThrottleClock = 0;
     bBufRequestPending = 0;
     bVotePending = bSpeaking = 0;
+    uiQuestErrorLines = 0;
+    dwQuestReportClock = 0;
+    uiQuestReports = 0;
     std::memset(szSpeechTitle, 0, sizeof szSpeechTitle);
     std::memset(szSpeechText, 0, sizeof szSpeechText);
     dwSpawnClock = now - 25000;

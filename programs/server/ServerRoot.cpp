@@ -54,6 +54,7 @@
 #include "server/requests/GuildWarRequests.h"
 #include "server/requests/GovernmentRequests.h"
 #include "server/requests/ElectionRequests.h"
+#include "server/requests/QuestRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -172,6 +173,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(EnchantRequestRows());
     ServerRequestFamilies().Register(BoxRequestRows());
     ServerRequestFamilies().Register(DismantleRequestRows());
+    ServerRequestFamilies().Register(QuestRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
