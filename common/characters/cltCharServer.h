@@ -286,6 +286,8 @@ public:
     void* DailyQuestRecord(SI32 n);
     // The quest's seconds left and count done (and mode byte) to the own client.
     void SendDailyQuestProgress(SI32 n);
+    // Quest n given up by its taker: the end request without a reward.
+    void GiveUpDailyQuest(SI32 n) { SendDailyQuestEnd(n, false, 0, nullptr, 0); }
     // One clock per quest, and the end request each has asked for and not had answered.
     UI32 dwPassClock2[3] = {};
     UI8 bDailyQuestPending[3] = {};

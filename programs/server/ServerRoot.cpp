@@ -55,6 +55,7 @@
 #include "server/requests/GovernmentRequests.h"
 #include "server/requests/ElectionRequests.h"
 #include "server/requests/QuestRequests.h"
+#include "server/requests/DailyQuestRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -174,6 +175,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(BoxRequestRows());
     ServerRequestFamilies().Register(DismantleRequestRows());
     ServerRequestFamilies().Register(QuestRequestRows());
+    ServerRequestFamilies().Register(DailyQuestRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
