@@ -389,6 +389,11 @@ public:
     // The client's quest condition reports: the window's start and the reports taken in it.
     UI32 dwQuestReportClock = 0;
     UI8 uiQuestReports = 0;
+    // The draw games: the lottery's last mode, the monster draw's drawn kind and the prize draw's
+    // drawn place + 1 (0: nothing drawn), kept until claimed or given up.
+    UI8 uiBuffLotteryMode = 0;
+    SI16 siMonsterDrawn = 0;
+    SI16 siPrizeDrawnAt = 0;
     // A new random mission into the person's mission record; false when none was made.
     bool MakeMissionQuest();
     char szSpeechTitle[21] = {};

@@ -113,6 +113,8 @@ void cltCharServer::Init() {
     uiQuestErrorLines = 0;
     dwQuestReportClock = 0;
     uiQuestReports = 0;
+    uiBuffLotteryMode = 0;
+    siMonsterDrawn = siPrizeDrawnAt = 0;
     std::memset(szSpeechTitle, 0, sizeof szSpeechTitle);
     std::memset(szSpeechText, 0, sizeof szSpeechText);
     dwSpawnClock = now - 25000;

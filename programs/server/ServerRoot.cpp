@@ -56,6 +56,7 @@
 #include "server/requests/ElectionRequests.h"
 #include "server/requests/QuestRequests.h"
 #include "server/requests/DailyQuestRequests.h"
+#include "server/requests/DrawRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -176,6 +177,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(DismantleRequestRows());
     ServerRequestFamilies().Register(QuestRequestRows());
     ServerRequestFamilies().Register(DailyQuestRequestRows());
+    ServerRequestFamilies().Register(DrawRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
