@@ -57,6 +57,7 @@
 #include "server/requests/QuestRequests.h"
 #include "server/requests/DailyQuestRequests.h"
 #include "server/requests/DrawRequests.h"
+#include "server/requests/GachaRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -178,6 +179,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(QuestRequestRows());
     ServerRequestFamilies().Register(DailyQuestRequestRows());
     ServerRequestFamilies().Register(DrawRequestRows());
+    ServerRequestFamilies().Register(GachaRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
