@@ -58,6 +58,7 @@
 #include "server/requests/DailyQuestRequests.h"
 #include "server/requests/DrawRequests.h"
 #include "server/requests/GachaRequests.h"
+#include "server/requests/HuntRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -180,6 +181,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(DailyQuestRequestRows());
     ServerRequestFamilies().Register(DrawRequestRows());
     ServerRequestFamilies().Register(GachaRequestRows());
+    ServerRequestFamilies().Register(HuntRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -1983,7 +1983,14 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"removecrystal", Cat({{0x83, 0x1F}, {20, 0, 0, 0}, Bytes(84, 0), {21, 0}, Bytes(10, 0),
                                                  {0x0B, 0x07, 1, 0}, Bytes(416, 0), {1, 0, 0, 0, 0}})},
                           {"openbigbox", Cat({{0x66, 0x01}, {20, 0, 0, 0}, {0x40, 0x1F, 1, 0}, Bytes(80, 0), {21, 0, 0, 0},
-                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})}};
+                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})},
+                          // the quests: a claim with a pick past the six items, a close of type 42, a
+                          // condition report cut short; a hunting quest taken double; a gacha draw
+                          {"queststate", Cat({{0x44, 0x16}, {16, 0, 0x2D, 1, 40, 0, 6, 0}})},
+                          {"questclose", Cat({{0x44, 0x16}, {42, 0, 0xFF, 0x7F, 50, 0}})},
+                          {"questcondition", Cat({{0x46, 0x16}, {0, 0, 0, 0, 5}})},
+                          {"dailyquest2take", Cat({{0x8C, 0x1F}, {1, 0, 1, 0, 77, 0, 30, 0}, Bytes(44, 0xFF), {1}, Bytes(11, 0)})},
+                          {"gachadraw", Cat({{0xF6, 0x1A}, {4, 0, 0, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
