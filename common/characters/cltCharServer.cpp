@@ -75,9 +75,9 @@ void cltCharServer::SendLetterMsg(const void* letter) {
 
 void cltCharServer::OnMapChange() { NotBuilt("cltCharServer::OnMapChange"); }
 void cltCharServer::AfterLevelUp(SI32, SI32) { NotBuilt("cltCharServer::AfterLevelUp"); }
-bool cltCharServer::MakeMissionQuest() {
-    NotBuilt("cltCharServer::MakeMissionQuest");
-    return false;
+bool cltCharServer::MakeMission(SI32 flag) {
+    if (flag == 1) NotBuilt("cltCharServer::MakeMission");
+    return true;
 }
 
 SI32 cltCharServer::GetFrameNum(SI32) {

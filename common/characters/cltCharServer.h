@@ -394,8 +394,8 @@ public:
     UI8 uiBuffLotteryMode = 0;
     SI16 siMonsterDrawn = 0;
     SI16 siPrizeDrawnAt = 0;
-    // A new random mission into the person's mission record; false when none was made.
-    bool MakeMissionQuest();
+    // With flag 1, a new random mission into the person's mission record (nothing is sent); true.
+    bool MakeMission(SI32 flag);
     char szSpeechTitle[21] = {};
     char szSpeechText[256] = {};
     UI32 dwSpawnClock = 0;

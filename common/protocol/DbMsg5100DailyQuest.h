@@ -247,6 +247,22 @@ static_assert(offsetof(sDBRequest_DailyQuestAdd, siPersonID) == 8 && offsetof(sD
               offsetof(sDBRequest_DailyQuestAdd, siVillage) == 56 && offsetof(sDBRequest_DailyQuestAdd, siFeeShare) == 64 &&
               offsetof(sDBRequest_DailyQuestAdd, siValue) == 76);
 
+// The tail 9005 and 9011 share: the time limit twice, the sender's village, the fee share, the reward
+// kind the request names and the double flag.
+struct sDailyQuestTakeTail {
+    SI32 siSeconds;
+    SI32 siSeconds2;
+    SI32 siVillage;
+    SI32 siOne;
+    SI64 siFeeShare;
+    SI32 siZero;
+    SI32 siRewardMode;
+    SI32 siDouble;
+    UI8 uiZero[4];
+};
+VARDUN_WIRE_RECORD(sDailyQuestTakeTail, 40);
+static_assert(offsetof(sDailyQuestTakeTail, siFeeShare) == 16 && offsetof(sDailyQuestTakeTail, siDouble) == 32);
+
 // 9005: the hunting board's quest taken, in its double form when asked.
 struct sDBRequest_DailyQuest2Add {
     sDBCharHead clHead;  // usCharID: the list index
@@ -262,22 +278,12 @@ struct sDBRequest_DailyQuest2Add {
     UI8 uiZero36[4];
     SI32 siValue32;
     SI32 siValue36;
-    SI32 siSeconds;
-    SI32 siSeconds2;
-    SI32 siVillage;
-    SI32 siOne;
-    SI64 siFeeShare;
-    SI32 siZero72;
-    SI32 siRewardMode;
-    SI32 siDouble;
-    UI8 uiZero84[4];
+    sDailyQuestTakeTail clTail;
 };
 VARDUN_WIRE_RECORD(sDBRequest_DailyQuest2Add, 88);
 static_assert(offsetof(sDBRequest_DailyQuest2Add, siMonsterKind) == 16 && offsetof(sDBRequest_DailyQuest2Add, siValue16) == 24 &&
               offsetof(sDBRequest_DailyQuest2Add, siRewardMoney) == 32 && offsetof(sDBRequest_DailyQuest2Add, siValue32) == 40 &&
-              offsetof(sDBRequest_DailyQuest2Add, siSeconds) == 48 && offsetof(sDBRequest_DailyQuest2Add, siVillage) == 56 &&
-              offsetof(sDBRequest_DailyQuest2Add, siFeeShare) == 64 && offsetof(sDBRequest_DailyQuest2Add, siRewardMode) == 76 &&
-              offsetof(sDBRequest_DailyQuest2Add, siDouble) == 80);
+              offsetof(sDBRequest_DailyQuest2Add, clTail) == 48);
 
 // 9011: the making board's quest taken, in its double form when asked.
 struct sDBRequest_DailyQuest3Add {
@@ -292,18 +298,8 @@ struct sDBRequest_DailyQuest3Add {
     UI8 uiZero28[4];
     SI32 siValue24;
     SI32 siValue28;
-    SI32 siSeconds;
-    SI32 siSeconds2;
-    SI32 siVillage;
-    SI32 siOne;
-    SI64 siFeeShare;
-    SI32 siZero64;
-    SI32 siRewardMode;
-    SI32 siDouble;
-    UI8 uiZero76[4];
+    sDailyQuestTakeTail clTail;
 };
 VARDUN_WIRE_RECORD(sDBRequest_DailyQuest3Add, 80);
 static_assert(offsetof(sDBRequest_DailyQuest3Add, siItemUnique) == 16 && offsetof(sDBRequest_DailyQuest3Add, siRewardExp) == 24 &&
-              offsetof(sDBRequest_DailyQuest3Add, siValue24) == 32 && offsetof(sDBRequest_DailyQuest3Add, siSeconds) == 40 &&
-              offsetof(sDBRequest_DailyQuest3Add, siVillage) == 48 && offsetof(sDBRequest_DailyQuest3Add, siFeeShare) == 56 &&
-              offsetof(sDBRequest_DailyQuest3Add, siRewardMode) == 68 && offsetof(sDBRequest_DailyQuest3Add, siDouble) == 72);
+              offsetof(sDBRequest_DailyQuest3Add, siValue24) == 32 && offsetof(sDBRequest_DailyQuest3Add, clTail) == 40);

@@ -58,14 +58,20 @@ SI64 PriceOf(cltServer* server, SI32 unique) {
 
 // ---- the fee board ----
 
-void DoMsg_GAMEMSG_REQUEST_DAILYQUEST_LIST(cltServer* server, const UI8*, SI32 senderId) {
+// A board's whole list, as stored, to the sender.
+template <class Board>
+void SendBoard(cltServer* server, SI32 senderId, UI16 answerType, size_t (Board::*copy)(void*) const) {
     cltCharServer* c = PassRequestTests(server, senderId, {});
-    const cltFeeDailyQuestBoard* board = MainManager<cltFeeDailyQuestBoard>(server);
+    const Board* board = MainManager<Board>(server);
     if (!c || !board) return;
-    UI8 body[cltFeeDailyQuestBoard::kListBytes];
-    board->CopyAll(body);
-    cltMsg answer(GAMEMSG_RESPONSE_DAILYQUEST_LIST, sizeof body, body);
+    UI8 body[Board::kListBytes];
+    (board->*copy)(body);
+    cltMsg answer(answerType, sizeof body, body);
     c->SendNetMsg(answer);
+}
+
+void DoMsg_GAMEMSG_REQUEST_DAILYQUEST_LIST(cltServer* server, const UI8*, SI32 senderId) {
+    SendBoard(server, senderId, GAMEMSG_RESPONSE_DAILYQUEST_LIST, &cltFeeDailyQuestBoard::CopyAll);
 }
 
 bool SameQuest(const sFeeDailyQuestEntry& a, const sFeeDailyQuestEntry& b) {
@@ -171,13 +177,7 @@ void DoMsg_GAMEMSG_REQUEST_DAILYQUEST2_LIST(cltServer* server, const UI8*, SI32 
 }
 
 void DoMsg_GAMEMSG_REQUEST_DAILYQUEST3_LIST(cltServer* server, const UI8*, SI32 senderId) {
-    cltCharServer* c = PassRequestTests(server, senderId, {});
-    const cltDailyQuest2Board* board = MainManager<cltDailyQuest2Board>(server);
-    if (!c || !board) return;
-    UI8 body[cltDailyQuest2Board::kListBytes];
-    board->GetList(body);
-    cltMsg answer(GAMEMSG_RESPONSE_DAILYQUEST3_LIST, sizeof body, body);
-    c->SendNetMsg(answer);
+    SendBoard(server, senderId, GAMEMSG_RESPONSE_DAILYQUEST3_LIST, &cltDailyQuest2Board::GetList);
 }
 
 // What taking a hunting or making quest costs and uses, before its record goes: the ticket when one
@@ -206,6 +206,17 @@ SI64 PayForQuest(cltServer* server, cltCharServer& c, SI32 n, bool doubled, SI32
     share.Init(1, 0, village, feeShare);
     SendDBRequest(server, 0, &share);
     return feeShare;
+}
+
+sDailyQuestTakeTail TakeTail(SI32 seconds, SI32 village, SI64 feeShare, SI32 rewardMode, bool doubled) {
+    sDailyQuestTakeTail t{};
+    t.siSeconds = t.siSeconds2 = seconds;
+    t.siVillage = village;
+    t.siOne = 1;
+    t.siFeeShare = feeShare;
+    t.siRewardMode = rewardMode;
+    t.siDouble = doubled ? 1 : 0;
+    return t;
 }
 
 void DoMsg_GAMEMSG_REQUEST_DAILYQUEST2_SELECT(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -242,12 +253,7 @@ void DoMsg_GAMEMSG_REQUEST_DAILYQUEST2_SELECT(cltServer* server, const UI8* msg,
     r.siRewardMoney = q.siLevel * twice;
     r.siValue32 = q.siZero32;
     r.siValue36 = q.siZero36;
-    r.siSeconds = r.siSeconds2 = q.siTimeLimit;
-    r.siVillage = village;
-    r.siOne = 1;
-    r.siFeeShare = feeShare;
-    r.siRewardMode = body.siRewardMode;
-    r.siDouble = twice - 1;
+    r.clTail = TakeTail(q.siTimeLimit, village, feeShare, body.siRewardMode, doubled);
     SendDBRequest(server, 0, &r);
 }
 
@@ -278,12 +284,7 @@ void DoMsg_GAMEMSG_REQUEST_DAILYQUEST3_SELECT(cltServer* server, const UI8* msg,
     r.siRewardExp = q.siRewardValue * (doubled ? 2 : 1);
     r.siValue24 = q.siZero24;
     r.siValue28 = q.siZero28;
-    r.siSeconds = r.siSeconds2 = q.siTimeLimit;
-    r.siVillage = village;
-    r.siOne = 1;
-    r.siFeeShare = feeShare;
-    r.siRewardMode = body.siRewardMode;
-    r.siDouble = doubled ? 1 : 0;
+    r.clTail = TakeTail(q.siTimeLimit, village, feeShare, body.siRewardMode, doubled);
     SendDBRequest(server, 0, &r);
 }
 

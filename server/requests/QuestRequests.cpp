@@ -40,8 +40,8 @@ constexpr SI32 kBonusFlag = 1024;
 // Lines a sender may add to the quest error log in one session.
 constexpr UI8 kQuestErrorLinesPerSender = 8;
 
-// The condition kinds the client reports; the server counts 113 (the vote), 194 (the duel won) and
-// 195 (the league reservation) itself, so those reports are not taken.
+// The condition kinds the client reports; the server counts 195 (the league reservation) itself, so
+// that report is not taken.
 bool IsClientConditionKind(SI32 k) {
     static constexpr SI16 kKinds[] = {
         5,   8,   11,  16,  17,  19,  21,  23,  24,  25,  26,  30,  32,  37,  41,  42,  44,  45,  49,  50,  61,  63,
@@ -65,6 +65,12 @@ cltQuestCommonInfo* HeldRecord(cltPersonQuestInfo& q, SI32 type) {
         case QUEST_TYPE_MISSION1: return &q.clMissionQuestInfo;
         default: return nullptr;
     }
+}
+
+// The mission record with its time value.
+void ClearMission(cltPersonQuestInfo& q) {
+    q.clMissionQuestInfo.Clear();
+    q.siMissionValue = 0;
 }
 
 struct sQuestSender {
@@ -213,7 +219,7 @@ void FinishHeldClaim(const sQuestSender& s, const cltQuestReward& reward, bool r
         SaveHeld(s);
     } else if (s.type == QUEST_TYPE_MISSION1) {
         std::memset(&g, 0, sizeof g);
-        s.quests->clMissionQuestInfo.Clear();
+        ClearMission(*s.quests);
         SaveHeld(s);
     }
 }
@@ -361,12 +367,12 @@ void DoMsg_GAMEMSG_REQUEST_MISSIONQUEST(cltServer* server, const UI8* msg, SI32 
     cltQuestRecord& g = s.Going();
     if ((mission.siUnique > 0 || g.siCurQuestUnique > 0) && mission.siUnique != g.siCurQuestUnique) {
         LogMissionMismatch(server, *s.c, mission.siUnique, g.siCurQuestUnique);
-        mission.Clear();
+        ClearMission(*s.quests);
         std::memset(&g, 0, sizeof g);
     }
     if (g.siCurQuestUnique != 0 && g.siValue[0] == kStateGoing) return;
     const SI32 kind = MsgValue<SI32>(msg, kPacketHeaderSize);
-    if (kind == 1 && !s.c->MakeMissionQuest()) return;
+    s.c->MakeMission(kind);
     UI8 body[kMissionQuestBody] = {};
     std::memcpy(body, &kind, sizeof kind);
     std::memcpy(body + 8, &mission, 16);
@@ -397,7 +403,7 @@ void DoMsg_GAMEMSG_REQUEST_MISSIONQUEST_CANCEL(cltServer* server, const UI8* msg
     cltQuestRecord& g = s.Going();
     const SI32 unique = MsgValue<SI32>(msg, kPacketHeaderSize);
     if (unique <= 0 || unique != mission.siUnique || unique != g.siCurQuestUnique) return;
-    mission.Clear();
+    ClearMission(*s.quests);
     std::memset(&g, 0, sizeof g);
     SaveHeld(s);
     SaveRow(s);

@@ -162,6 +162,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::MakeKindbloomQuest",     // server characters: the Kindbloom quest's draw
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
     "cltCharServer::MakeSpecialQuest",       // server characters: random quests (the special quest of event item 13025)
+    "cltCharServer::MakeMission",            // server characters: random quests (the mission maker)
     "cltItemManager::GetRandItemSource",     // items: the server's random-item source of item 7975
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
     // what a person's log-in asks of parts not built yet

@@ -196,6 +196,10 @@ TEST_F(DailyQuestRequest, AHuntingTakeSendsTheListsValuesDoubledWithATicket) {
     const auto sent = Server().DBOn(0);
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(GetPacketType(sent[0].data()), DBMSG_REQUEST_USEITEM);
+    EXPECT_EQ(sent[0].size(), 104u);
+    EXPECT_EQ(At<SI16>(sent[0], 16), kDailyQuest2Ticket);
+    EXPECT_EQ(At<SI16>(sent[0], 18), 1) << "one ticket of the two";
+    EXPECT_EQ(At<UI16>(sent[0], 100), 8) << "the hunting board's reason";
     EXPECT_EQ(At<SI16>(sent[0], 12), 20);
     EXPECT_EQ(GetPacketType(sent[1].data()), DBMSG_REQUEST_CHANGEMONEY);
     EXPECT_EQ(At<SI64>(sent[1], 16), -100) << "a tenth of the ticket's 1,000";

@@ -3,6 +3,7 @@
 // and the client's condition reports within their window.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -206,9 +207,9 @@ TEST_F(QuestRequest, ConditionReportsFiveAWindowAndNotTheServersOwnKinds) {
         p->character.clCalls.clear();
         return n;
     };
-    report(194);
+    report(195);
     report(3);
-    EXPECT_EQ(steps(), 0u) << "the duel's kind is the server's; 3 is not reported by clients";
+    EXPECT_EQ(steps(), 0u) << "the league reservation's kind is the server's; 3 is not the client's";
     for (int i = 0; i < 6; ++i) report(5);
     EXPECT_EQ(steps(), 5u);
     Advance(1000);
@@ -225,6 +226,41 @@ TEST_F(QuestRequest, AMissionThatDoesNotMatchItsRowIsLoggedAndCleared) {
     const auto out = p->TakeSent();
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].size(), 133u);
+}
+
+TEST_F(QuestRequest, HeldQuestRecordsGolden) {
+    cltPersonQuestInfo& q = Q();
+    q.clKindbloomQuestInfo.siUnique = 5;
+    q.clKindbloomQuestInfo.clClearCond.siKind = 12;
+    q.clKindbloomQuestInfo.clReward.siMoney = 40;
+    q.clQuest[QUEST_TYPE_KINDBLOOM].siCurQuestUnique = 5;
+    q.clQuest[QUEST_TYPE_KINDBLOOM].siValue[0] = 20;
+    State(QUEST_TYPE_KINDBLOOM, 5, 40);
+    ASSERT_EQ(DBTypes(), (std::vector<UI16>{DBMSG_REQUEST_CHANGEMONEY, DBMSG_REQUEST_SETKINDBLOOMQUESTINFO,
+                                            DBMSG_REQUEST_SETQUESTINFO}));
+    Bytes money(152, 0);
+    std::memcpy(money.data(), BodyBuilder(24).Put<UI16>(0, 152).Put<UI16>(3, 46).Put<SI32>(8, kPid).Put<SI16>(12, kId)
+                                  .Put<SI16>(14, 2).Put<SI64>(16, 40).bytes.data(), 24);
+    EXPECT_EQ(server->dbSent[0].bytes, money);
+    EXPECT_EQ(server->dbSent[1].bytes, BodyBuilder(128).Put<UI16>(0, 128).Put<UI16>(3, 34).Put<SI32>(8, kPid).bytes)
+        << "the cleared record";
+    const auto done = p->TakeSent();
+    ASSERT_FALSE(done.empty());
+    EXPECT_EQ(done[0].size(), 101u);
+    EXPECT_EQ(At<SI64>(done[0], 5), 40);
+
+    ClearSent();
+    q.clMissionQuestInfo.siUnique = 1;
+    q.clMissionQuestInfo.clClearCond.siKind = 3;
+    q.siMissionValue = 900;
+    q.clQuest[QUEST_TYPE_MISSION1].siCurQuestUnique = 1;
+    Send(kId, GAMEMSG_REQUEST_MISSIONQUEST_CANCEL, BodyBuilder(4).Put<SI32>(0, 2).bytes);
+    EXPECT_TRUE(server->dbSent.empty()) << "another mission";
+    Send(kId, GAMEMSG_REQUEST_MISSIONQUEST_CANCEL, BodyBuilder(4).Put<SI32>(0, 1).bytes);
+    ASSERT_EQ(DBTypes(), (std::vector<UI16>{DBMSG_REQUEST_SETMISSIONQUESTINFO, DBMSG_REQUEST_SETQUESTINFO}));
+    EXPECT_EQ(server->dbSent[0].bytes,
+              BodyBuilder(136).Put<UI16>(0, 136).Put<UI16>(3, 133).Put<SI32>(8, kPid).bytes)
+        << "the time value cleared with the record";
 }
 
 }  // namespace
