@@ -75,6 +75,10 @@ void cltCharServer::SendLetterMsg(const void* letter) {
 
 void cltCharServer::OnMapChange() { NotBuilt("cltCharServer::OnMapChange"); }
 void cltCharServer::AfterLevelUp(SI32, SI32) { NotBuilt("cltCharServer::AfterLevelUp"); }
+bool cltCharServer::MakeMission(SI32 flag) {
+    if (flag == 1) NotBuilt("cltCharServer::MakeMission");
+    return true;
+}
 
 SI32 cltCharServer::GetFrameNum(SI32) {
     static constexpr SI32 kMsPerDelay = 50;

@@ -319,6 +319,8 @@ public:
     void* DailyQuestRecord(SI32 n);
     // The quest's seconds left and count done (and mode byte) to the own client.
     void SendDailyQuestProgress(SI32 n);
+    // Quest n given up by its taker: the end request without a reward.
+    void GiveUpDailyQuest(SI32 n) { SendDailyQuestEnd(n, false, 0, nullptr, 0); }
     // One clock per quest, and the end request each has asked for and not had answered.
     UI32 dwPassClock2[3] = {};
     UI8 bDailyQuestPending[3] = {};
@@ -415,6 +417,18 @@ public:
     // The election: a vote waiting for the database's answer, and the campaign speech held.
     UI8 bVotePending = 0;
     UI8 bSpeaking = 0;
+    // The quest error log lines this character's requests wrote in its session.
+    UI8 uiQuestErrorLines = 0;
+    // The client's quest condition reports: the window's start and the reports taken in it.
+    UI32 dwQuestReportClock = 0;
+    UI8 uiQuestReports = 0;
+    // The draw games: the lottery's last mode, the monster draw's drawn kind and the prize draw's
+    // drawn place + 1 (0: nothing drawn), kept until claimed or given up.
+    UI8 uiBuffLotteryMode = 0;
+    SI16 siMonsterDrawn = 0;
+    SI16 siPrizeDrawnAt = 0;
+    // With flag 1, a new random mission into the person's mission record (nothing is sent); true.
+    bool MakeMission(SI32 flag);
     char szSpeechTitle[21] = {};
     char szSpeechText[256] = {};
     // Four bytes that each stop the person from starting farm work while set.

@@ -155,8 +155,7 @@ void cltCharServer::MissionTimeoutPass() {
     quests.clMissionQuestInfo.Clear();
     quests.siMissionValue = 0;
     std::memset(&going, 0, sizeof going);
-    sDBRequest_SetHeldQuestInfo mission;
-    mission.Init(DBMSG_REQUEST_SETMISSIONQUESTINFO, GetPersonID(), quests.clMissionQuestInfo, 0);
+    const sDBRequest_SetMissionQuest mission(GetPersonID(), quests.clMissionQuestInfo, 0);
     pclClient->SendDBMsg(2, &mission, sizeof mission);
     sDBRequest_SetQuestInfo state;
     state.Init(GetPersonID(), kMissionType, going);

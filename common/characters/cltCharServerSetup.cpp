@@ -112,6 +112,11 @@ void cltCharServer::Init() {
     dwThrottleClock = 0;
     bBufRequestPending = 0;
     bVotePending = bSpeaking = 0;
+    uiQuestErrorLines = 0;
+    dwQuestReportClock = 0;
+    uiQuestReports = 0;
+    uiBuffLotteryMode = 0;
+    siMonsterDrawn = siPrizeDrawnAt = 0;
     std::memset(szSpeechTitle, 0, sizeof szSpeechTitle);
     std::memset(szSpeechText, 0, sizeof szSpeechText);
     std::memset(uiFarmBlock, 0, sizeof uiFarmBlock);

@@ -11,7 +11,6 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/services/GachaQueries.h"
 #include "common/services/GuildQueries.h"
 #include "common/services/MarketQueries.h"
 #include "common/services/PartyQueries.h"
@@ -73,7 +72,6 @@ VARDUN_EMPTY_STAND_IN(cltTimedSlotTable)
 VARDUN_EMPTY_STAND_IN(cltVoteTable)
 VARDUN_EMPTY_STAND_IN(cltVoteRecordPool)
 VARDUN_EMPTY_STAND_IN(cltServerRecordList)
-VARDUN_EMPTY_STAND_IN(cltGacha2Manager)
 VARDUN_EMPTY_STAND_IN(cltMineInfo)
 VARDUN_EMPTY_STAND_IN(cltEventCharTable)
 VARDUN_EMPTY_STAND_IN(cltEventRankTable)
@@ -88,7 +86,6 @@ VARDUN_EMPTY_STAND_IN(cltEventRankTable)
         name() = default;                          \
         virtual ~name() = default;                 \
     };
-VARDUN_ANSWERING_STAND_IN(cltGachaManager, cltGachaQueries)
 VARDUN_ANSWERING_STAND_IN(cltRestoreListManager, cltRestoreListQueries)
 #undef VARDUN_ANSWERING_STAND_IN
 

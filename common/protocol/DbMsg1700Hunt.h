@@ -159,3 +159,62 @@ struct cltGameMsgResponse_HuntStorageMove {
 };
 VARDUN_WIRE_RECORD(cltGameMsgResponse_HuntStorageMove, 100);
 static_assert(offsetof(cltGameMsgResponse_HuntStorageMove, siInvSlot) == 88);
+
+// ---- the chief's requests (1700-1706): the person and the sender's id ahead of the fields ----
+constexpr UI16 DBMSG_REQUEST_SETHUNTMONSTER = 1700;
+constexpr UI16 DBMSG_REQUEST_DELHUNTMONSTER = 1702;
+constexpr UI16 DBMSG_REQUEST_HUNTSTORAGEINPUT = 1704;
+constexpr UI16 DBMSG_REQUEST_HUNTSTORAGEOUTPUT = 1706;
+
+struct sDBHuntRequestHead {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siPersonID;
+    SI32 siCharID;
+
+    void Init(UI16 type, UI16 size, SI32 personId, SI32 charId) {
+        ZeroRecord(this);
+        clHeader.uiSize = size;
+        clHeader.uiType = type;
+        siPersonID = personId;
+        siCharID = charId;
+    }
+};
+VARDUN_WIRE_RECORD(sDBHuntRequestHead, 16);
+
+// 1700: a monster line set.
+struct sDBRequest_HuntSetMonster {
+    sDBHuntRequestHead clHead;
+    SI32 siVillage;
+    SI16 siLine;
+    SI16 siKind;
+    SI16 siCount;
+    SI16 siLevel;
+};
+VARDUN_WIRE_RECORD(sDBRequest_HuntSetMonster, 28);
+static_assert(offsetof(sDBRequest_HuntSetMonster, siVillage) == 16 && offsetof(sDBRequest_HuntSetMonster, siLine) == 20 &&
+              offsetof(sDBRequest_HuntSetMonster, siLevel) == 26);
+
+// 1702: a monster line cleared.
+struct sDBRequest_HuntRemoveMonster {
+    sDBHuntRequestHead clHead;
+    SI32 siVillage;
+    SI16 siLine;
+    UI8 uiPad22[2];
+};
+VARDUN_WIRE_RECORD(sDBRequest_HuntRemoveMonster, 24);
+static_assert(offsetof(sDBRequest_HuntRemoveMonster, siLine) == 20);
+
+// 1704 (from an inventory slot into a stock entry) and 1706 (the other way): the first slot is the
+// side the dolls leave.
+struct sDBRequest_HuntMoveDolls {
+    sDBHuntRequestHead clHead;
+    SI16 siFrom;
+    SI16 siTo;
+    SI32 siVillage;
+    SI16 siDollUnique;
+    SI16 siCount;
+};
+VARDUN_WIRE_RECORD(sDBRequest_HuntMoveDolls, 28);
+static_assert(offsetof(sDBRequest_HuntMoveDolls, siFrom) == 16 && offsetof(sDBRequest_HuntMoveDolls, siVillage) == 20 &&
+              offsetof(sDBRequest_HuntMoveDolls, siDollUnique) == 24 && offsetof(sDBRequest_HuntMoveDolls, siCount) == 26);

@@ -210,3 +210,96 @@ VARDUN_WIRE_RECORD(sDBResponse_DailyQuestSave, 32);
 static_assert(offsetof(sDBResponse_DailyQuestSave, siCount) == 20 && offsetof(sDBResponse_DailyQuestSave, siSeconds) == 24 &&
               offsetof(sDBResponse_DailyQuestSave, uiMode) == 28);
 constexpr size_t kDailyQuestSaveAnswerSize = 28;
+
+// ---- taking a quest of a board ----
+constexpr UI16 DBMSG_REQUEST_DAILYQUEST_ADD = 5114;
+constexpr UI16 DBMSG_REQUEST_DAILYQUEST2_ADD = 9005;
+constexpr UI16 DBMSG_REQUEST_DAILYQUEST3_ADD = 9011;
+
+// 5114: the fee board's quest taken (its board index in the head), with the sender's village and
+// five per cent of the fee; the database manager takes the fee.
+struct sDBRequest_DailyQuestAdd {
+    sDBCharHead clHead;  // usCharID: the board index
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI16 siMonsterKind;
+    SI16 siMonsterNum;
+    SI16 siRewardItemUnique;
+    SI16 siRewardItemNum;
+    SI32 siRewardValue1;
+    SI32 siRewardValue2;
+    SI32 siQuestValue;
+    UI8 uiZero36[4];
+    SI32 siFeeLow;
+    SI32 siFeeHigh;
+    SI32 siSeconds;
+    SI32 siSeconds2;
+    SI32 siVillage;
+    SI32 siOne;
+    SI64 siFeeShare;
+    SI32 siZero72;
+    SI32 siValue;  // the request's own value, passed on
+};
+VARDUN_WIRE_RECORD(sDBRequest_DailyQuestAdd, 80);
+static_assert(offsetof(sDBRequest_DailyQuestAdd, siPersonID) == 8 && offsetof(sDBRequest_DailyQuestAdd, siMonsterKind) == 16 &&
+              offsetof(sDBRequest_DailyQuestAdd, siRewardValue1) == 24 && offsetof(sDBRequest_DailyQuestAdd, siQuestValue) == 32 &&
+              offsetof(sDBRequest_DailyQuestAdd, siFeeLow) == 40 && offsetof(sDBRequest_DailyQuestAdd, siSeconds) == 48 &&
+              offsetof(sDBRequest_DailyQuestAdd, siVillage) == 56 && offsetof(sDBRequest_DailyQuestAdd, siFeeShare) == 64 &&
+              offsetof(sDBRequest_DailyQuestAdd, siValue) == 76);
+
+// The tail 9005 and 9011 share: the time limit twice, the sender's village, the fee share, the reward
+// kind the request names and the double flag.
+struct sDailyQuestTakeTail {
+    SI32 siSeconds;
+    SI32 siSeconds2;
+    SI32 siVillage;
+    SI32 siOne;
+    SI64 siFeeShare;
+    SI32 siZero;
+    SI32 siRewardMode;
+    SI32 siDouble;
+    UI8 uiZero[4];
+};
+VARDUN_WIRE_RECORD(sDailyQuestTakeTail, 40);
+static_assert(offsetof(sDailyQuestTakeTail, siFeeShare) == 16 && offsetof(sDailyQuestTakeTail, siDouble) == 32);
+
+// 9005: the hunting board's quest taken, in its double form when asked.
+struct sDBRequest_DailyQuest2Add {
+    sDBCharHead clHead;  // usCharID: the list index
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI16 siMonsterKind;
+    SI16 siMonsterNum;
+    SI16 siRewardItemUnique;
+    SI16 siRewardItemNum;
+    SI32 siValue16;
+    SI32 siValue20;
+    SI32 siRewardMoney;
+    UI8 uiZero36[4];
+    SI32 siValue32;
+    SI32 siValue36;
+    sDailyQuestTakeTail clTail;
+};
+VARDUN_WIRE_RECORD(sDBRequest_DailyQuest2Add, 88);
+static_assert(offsetof(sDBRequest_DailyQuest2Add, siMonsterKind) == 16 && offsetof(sDBRequest_DailyQuest2Add, siValue16) == 24 &&
+              offsetof(sDBRequest_DailyQuest2Add, siRewardMoney) == 32 && offsetof(sDBRequest_DailyQuest2Add, siValue32) == 40 &&
+              offsetof(sDBRequest_DailyQuest2Add, clTail) == 48);
+
+// 9011: the making board's quest taken, in its double form when asked.
+struct sDBRequest_DailyQuest3Add {
+    sDBCharHead clHead;  // usCharID: the list index
+    SI32 siPersonID;
+    SI32 siCharID;
+    SI16 siItemUnique;
+    SI16 siItemNum;
+    SI16 siRewardItemUnique;
+    SI16 siRewardItemNum;
+    SI32 siRewardExp;
+    UI8 uiZero28[4];
+    SI32 siValue24;
+    SI32 siValue28;
+    sDailyQuestTakeTail clTail;
+};
+VARDUN_WIRE_RECORD(sDBRequest_DailyQuest3Add, 80);
+static_assert(offsetof(sDBRequest_DailyQuest3Add, siItemUnique) == 16 && offsetof(sDBRequest_DailyQuest3Add, siRewardExp) == 24 &&
+              offsetof(sDBRequest_DailyQuest3Add, siValue24) == 32 && offsetof(sDBRequest_DailyQuest3Add, clTail) == 40);

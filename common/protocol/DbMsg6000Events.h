@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg8100EventRequests.h"
 #include "common/records/RecordBase.h"
@@ -140,3 +141,24 @@ struct sMsgBestGuild {
     char szMasterName[20];
 };
 VARDUN_WIRE_RECORD(sMsgBestGuild, 44);
+
+// 6000: a gacha draw: the key with the keys used, the prize, its place and the person's counter.
+constexpr UI16 DBMSG_REQUEST_GACHA = 6000;
+struct sDBRequest_Gacha {
+    sDBCharHead clHead;  // usCharID: the sender's id
+    SI32 siPersonID;
+    cltItem clKey;
+    cltItem clPrize;
+    UI8 bPrizePiles;
+    UI8 uiPad181;
+    SI16 siKeySlot;
+    SI16 siPrizeSlot;
+    UI16 uiCounter;
+    UI8 bTopPrize;
+    UI8 uiPad189[3];
+};
+VARDUN_WIRE_RECORD(sDBRequest_Gacha, 192);
+static_assert(offsetof(sDBRequest_Gacha, siPersonID) == 8 && offsetof(sDBRequest_Gacha, clKey) == 12 &&
+              offsetof(sDBRequest_Gacha, clPrize) == 96 && offsetof(sDBRequest_Gacha, bPrizePiles) == 180 &&
+              offsetof(sDBRequest_Gacha, siKeySlot) == 182 && offsetof(sDBRequest_Gacha, siPrizeSlot) == 184 &&
+              offsetof(sDBRequest_Gacha, uiCounter) == 186 && offsetof(sDBRequest_Gacha, bTopPrize) == 188);

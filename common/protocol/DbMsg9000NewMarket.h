@@ -290,3 +290,29 @@ struct sDBResponse_NewMarketSold {
     sNewMarketSale clSale[kNewMarketSales];
 };
 VARDUN_WIRE_RECORD(sDBResponse_NewMarketSold, 2416);
+
+// 8926: a page of the instant-dungeon board (ten entries a page), asked for its sender.
+constexpr UI16 DBMSG_REQUEST_INSTANTDUNGEONBOARD = 8926;
+struct sDBRequest_InstantDungeonBoard {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    UI16 uiOne;
+    UI8 uiPad10[2];
+    SI32 siPage;
+    UI8 uiEntries;
+    UI8 uiPad17[3];
+
+    sDBRequest_InstantDungeonBoard(UI16 charId, SI32 page) {
+        ZeroRecord(this);
+        clHeader.uiSize = sizeof *this;
+        clHeader.uiType = DBMSG_REQUEST_INSTANTDUNGEONBOARD;
+        usCharID = charId;
+        uiOne = 1;
+        siPage = page;
+        uiEntries = 10;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_InstantDungeonBoard, 20);
+static_assert(offsetof(sDBRequest_InstantDungeonBoard, usCharID) == 6 && offsetof(sDBRequest_InstantDungeonBoard, uiOne) == 8 &&
+              offsetof(sDBRequest_InstantDungeonBoard, siPage) == 12 && offsetof(sDBRequest_InstantDungeonBoard, uiEntries) == 16);

@@ -172,6 +172,10 @@ constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST2_LIST = 8074;
 constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST2_SELECT = 8076;
 constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST3_LIST = 8083;
 constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST3_SELECT = 8085;
+// Each kind's own running quest as the person record holds it (header only).
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST_SITUATION = 6238;
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST2_SITUATION = 8078;
+constexpr UI16 GAMEMSG_REQUEST_DAILYQUEST3_SITUATION = 8087;
 
 // One offer of the hunting kind (30 in 8075). The bytes the client does not read are the server's
 // and go back unchanged in 8076; the hidden flag is set only when the hidden quest is taken.

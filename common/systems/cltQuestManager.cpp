@@ -722,13 +722,13 @@ bool cltQuestManager::SendAllToDB(const cltPersonQuestInfo& quests, SI32 personI
     if (!pclClient) return false;
     for (SI32 type = 0; type < MAX_QUEST_TYPE; ++type) {
         if (!quests.GetGoingQuestData(*this, type)) continue;
-        if (type == QUEST_TYPE_NAMING || type == QUEST_TYPE_MISSION1) {
+        if (type == QUEST_TYPE_NAMING) {
             sDBRequest_SetHeldQuestInfo held;
-            if (type == QUEST_TYPE_NAMING)
-                held.Init(DBMSG_REQUEST_SETNAMINGQUESTINFO, personId, quests.clNamingQuestInfo, 0);
-            else
-                held.Init(DBMSG_REQUEST_SETMISSIONQUESTINFO, personId, quests.clMissionQuestInfo, quests.siMissionValue);
+            held.Init(DBMSG_REQUEST_SETNAMINGQUESTINFO, personId, quests.clNamingQuestInfo, 0);
             pclClient->SendDBMsg(2, &held, sizeof held);
+        } else if (type == QUEST_TYPE_MISSION1) {
+            const sDBRequest_SetMissionQuest mission(personId, quests.clMissionQuestInfo, quests.siMissionValue);
+            pclClient->SendDBMsg(2, &mission, sizeof mission);
         }
         sDBRequest_SetQuestInfo row;
         row.Init(personId, type, quests.clQuest[type]);

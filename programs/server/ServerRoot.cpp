@@ -58,6 +58,11 @@
 #include "server/requests/GuildWarRequests.h"
 #include "server/requests/GovernmentRequests.h"
 #include "server/requests/ElectionRequests.h"
+#include "server/requests/QuestRequests.h"
+#include "server/requests/DailyQuestRequests.h"
+#include "server/requests/DrawRequests.h"
+#include "server/requests/GachaRequests.h"
+#include "server/requests/HuntRequests.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "server/dbhandlers/HuntDBHandlers.h"
 #include "server/dbhandlers/StructureDBHandlers.h"
@@ -202,6 +207,11 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(HorseRequestRows());
     ServerRequestFamilies().Register(TransformRequestRows());
     ServerRequestFamilies().Register(TicketRequestRows());
+    ServerRequestFamilies().Register(QuestRequestRows());
+    ServerRequestFamilies().Register(DailyQuestRequestRows());
+    ServerRequestFamilies().Register(DrawRequestRows());
+    ServerRequestFamilies().Register(GachaRequestRows());
+    ServerRequestFamilies().Register(HuntRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -23,7 +23,7 @@
 #include "server/core/cltServer.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
-#include "common/services/GachaQueries.h"
+#include "common/services/RestoreListQueries.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/ItemFixtureFolder.h"
 
@@ -43,7 +43,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
     "cltServerEventManager::GetEventStartTime",          // game systems: server events (the event instances' schedule)
     "cltServerEventManager::ReportEventInstanceResult",  // game systems: server events (an event instance's result)
-    "cltGachaQueries",                        // game systems: gacha; was ItemServices.IsRareGachaItem
     "cltRestoreListQueries",                  // game systems: restore lists; was ItemServices.GetRestoreLists
     "cltItemManager::TestQuestItems",             // items: quest item test; was CharRuleServices.TestQuestItems
     "cltItemManager::GetSetItemImage",            // items: set items; was CharClientServices.GetSetItemImage
@@ -163,6 +162,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::MakeKindbloomQuest",     // server characters: the Kindbloom quest's draw
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
     "cltCharServer::MakeSpecialQuest",       // server characters: random quests (the special quest of event item 13025)
+    "cltCharServer::MakeMission",            // server characters: random quests (the mission maker)
     "cltItemManager::GetRandItemSource",     // items: the server's random-item source of item 7975
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
     // what a person's log-in asks of parts not built yet
@@ -219,9 +219,9 @@ std::set<std::string> Visit(bool installed) {
 // ---- The not-yet-owned check ----
 
 // A listed interface that a test installs as its owner would.
-class FakeGachaQueries : public testsupport::FakeService<cltGachaQueries> {
+class FakeRestoreListQueries : public testsupport::FakeService<cltRestoreListQueries> {
 public:
-    bool IsRareItem(SI32) override { return false; }
+    const cltRestoreLists* GetRestoreLists() override { return nullptr; }
 };
 
 // What is owned in a program mode: each interface of the service list with whether its slot is
@@ -363,17 +363,17 @@ TEST_F(NotYetOwnedTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsInsta
     ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
 
     // a listed interface installed
-    auto gacha = std::make_unique<FakeGachaQueries>();
+    auto lists = std::make_unique<FakeRestoreListQueries>();
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()),
-              std::vector<std::string>{"cltGachaQueries is owned: take its line out"});
+              std::vector<std::string>{"cltRestoreListQueries is owned: take its line out"});
     // as the owner's issue leaves it: installed and its line out
     std::set<std::string> owned = NotYetOwnedWithoutClient();
-    owned.erase("cltGachaQueries");
+    owned.erase("cltRestoreListQueries");
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned), std::vector<std::string>{});
     // then the owned interface taken out
-    gacha.reset();
+    lists.reset();
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned),
-              std::vector<std::string>{"cltGachaQueries answers with its null object but is not listed"});
+              std::vector<std::string>{"cltRestoreListQueries answers with its null object but is not listed"});
 }
 
 TEST_F(NotYetOwnedTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {

@@ -2041,7 +2041,14 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"horsepointbad", Cat({{0x9C, 0x1A}, {0xFF}})},
                           {"horsetype", Cat({{0x9D, 0x1A}, {9}})},
                           {"horsetypebad", Cat({{0x9D, 0x1A}, {0xFF}})},
-                          {"horseitem", {0xA2, 0x1A}}};
+                          {"horseitem", {0xA2, 0x1A}},
+                          // the quests: a claim with a pick past the six items, a close of type 42, a
+                          // condition report cut short; a hunting quest taken double; a gacha draw
+                          {"queststate", Cat({{0x44, 0x16}, {16, 0, 0x2D, 1, 40, 0, 6, 0}})},
+                          {"questclose", Cat({{0x44, 0x16}, {42, 0, 0xFF, 0x7F, 50, 0}})},
+                          {"questcondition", Cat({{0x46, 0x16}, {0, 0, 0, 0, 5}})},
+                          {"dailyquest2take", Cat({{0x8C, 0x1F}, {1, 0, 1, 0, 77, 0, 30, 0}, Bytes(44, 0xFF), {1}, Bytes(11, 0)})},
+                          {"gachadraw", Cat({{0xF6, 0x1A}, {4, 0, 0, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

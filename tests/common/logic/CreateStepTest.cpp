@@ -27,6 +27,7 @@
 #include "common/items/cltNPCItemList.h"
 #include "common/logic/CommonManagers.h"
 #include "common/logic/StandInManagers.h"
+#include "common/systems/cltGachaManager.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltSkillManager.h"
 #include "common/services/EventTimeQueries.h"

@@ -4,16 +4,16 @@
 #include "NLib/Services.h"
 #include "common/logic/StandInManagers.h"
 #include "common/services/NPCGroupQueries.h"
-#include "common/services/GachaQueries.h"
+#include "common/services/RestoreListQueries.h"
 #include "server/core/cltServer.h"
 #include "tests/support/GameFolder.h"
 
 namespace {
 
-// A gacha manager that answers the lower layers: every item is rare.
-class cltAnsweringGachaManager : public cltGachaManager, public cltGachaQueries {
+// A restore-list manager that answers the lower layers: its lists are some address of its own.
+class cltAnsweringRestoreLists : public cltRestoreListManager, public cltRestoreListQueries {
 public:
-    bool IsRareItem(SI32) override { return true; }
+    const cltRestoreLists* GetRestoreLists() override { return reinterpret_cast<const cltRestoreLists*>(this); }
 };
 
 // The NPC groups' server form answering the kind records its own way: the row's class is the common
@@ -31,22 +31,22 @@ TEST(ServiceSlotsTest, TheMainObjectsManagerFillsItsInterfacesSlotUntilItIsFreed
     cltServer main;
     main.cltCommonLogic::Create();
     ASSERT_EQ(pclClient, &main);
-    const auto gacha = MainManagerMember<cltGachaManager>();
+    const auto lists = MainManagerMember<cltRestoreListManager>();
 
-    main.Install(gacha, new cltGachaManager());  // the stand-in only names its interface
-    EXPECT_EQ(InstalledService<cltGachaQueries>(), nullptr);
-    EXPECT_FALSE(MainService<cltGachaQueries>().IsRareItem(5));
+    main.Install(lists, new cltRestoreListManager());  // the stand-in only names its interface
+    EXPECT_EQ(InstalledService<cltRestoreListQueries>(), nullptr);
+    EXPECT_EQ(MainService<cltRestoreListQueries>().GetRestoreLists(), nullptr);
 
-    auto* owner = main.Install(gacha, new cltAnsweringGachaManager());
-    EXPECT_EQ(InstalledService<cltGachaQueries>(), static_cast<cltGachaQueries*>(owner));
-    EXPECT_TRUE(MainService<cltGachaQueries>().IsRareItem(5));
+    auto* owner = main.Install(lists, new cltAnsweringRestoreLists());
+    EXPECT_EQ(InstalledService<cltRestoreListQueries>(), static_cast<cltRestoreListQueries*>(owner));
+    EXPECT_NE(MainService<cltRestoreListQueries>().GetRestoreLists(), nullptr);
 
-    main.Install(gacha, new cltGachaManager());  // the owner is freed with its slot
-    EXPECT_EQ(InstalledService<cltGachaQueries>(), nullptr);
+    main.Install(lists, new cltRestoreListManager());  // the owner is freed with its slot
+    EXPECT_EQ(InstalledService<cltRestoreListQueries>(), nullptr);
 
-    main.Install(gacha, new cltAnsweringGachaManager());
+    main.Install(lists, new cltAnsweringRestoreLists());
     main.FreeManagers();
-    EXPECT_EQ(InstalledService<cltGachaQueries>(), nullptr);
+    EXPECT_EQ(InstalledService<cltRestoreListQueries>(), nullptr);
 }
 
 TEST(ServiceSlotsTest, AnotherMainObjectsManagerLeavesTheSlotAlone) {
@@ -56,8 +56,8 @@ TEST(ServiceSlotsTest, AnotherMainObjectsManagerLeavesTheSlotAlone) {
     cltServer other;
     other.cltCommonLogic::Create();
     ASSERT_EQ(pclClient, &main);
-    other.Install(MainManagerMember<cltGachaManager>(), new cltAnsweringGachaManager());
-    EXPECT_EQ(InstalledService<cltGachaQueries>(), nullptr);
+    other.Install(MainManagerMember<cltRestoreListManager>(), new cltAnsweringRestoreLists());
+    EXPECT_EQ(InstalledService<cltRestoreListQueries>(), nullptr);
 }
 
 TEST(ServiceSlotsTest, AFormOfTheRowsClassThatImplementsTheInterfaceFillsTheSlot) {

@@ -448,7 +448,8 @@ TEST_F(QuestStateTest, SavingSendsTheHeldRecordsOnLinkTwoAndEachRowOnLinkZero) {
     EXPECT_EQ(rowType(sent[3].second), 22);
     EXPECT_EQ(sent[4].first, 2);
     EXPECT_EQ(typeOf(sent[4].second), 133);
-    EXPECT_EQ(sent[4].second[12], 99);  // the mission's value
+    ASSERT_EQ(sent[4].second.size(), 136u);
+    EXPECT_EQ(sent[4].second[128], 99);  // the mission's value after its record
     EXPECT_EQ(sent[5].first, 0);
     EXPECT_EQ(typeOf(sent[5].second), 30);
 }
