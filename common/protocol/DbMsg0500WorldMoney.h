@@ -4,6 +4,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/DbMsg5000Startup.h"  // the page of 50 orders
 #include "common/records/RecordBase.h"
 
 constexpr UI16 DBMSG_REQUEST_WORLDMONEY_REDUCEPRICE = 522;
@@ -48,7 +49,6 @@ constexpr UI16 DBMSG_RESPONSE_TRADESERVER_SETACCOUNT = 527;
 constexpr UI16 DBMSG_RESPONSE_TRADESERVER_SETACCOUNTFLAG = 529;
 constexpr UI16 TRADESERVER_SETTLED = 8;
 constexpr UI16 TRADESERVER_MONEYTAKEN = 15;
-constexpr SI32 kWorldMoneyPage = 50;
 
 // The head of the world-money answers: the character and person at 12 and 16.
 struct sDBWorldMoneyHead {

@@ -85,6 +85,7 @@
 #include "server/requests/FarmingRequests.h"
 #include "server/requests/PartyHallRequests.h"
 #include "server/requests/WorldMoneyRequests.h"
+#include "server/requests/TradeServerRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -174,6 +175,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(BoxRequestRows());
     ServerRequestFamilies().Register(DismantleRequestRows());
     ServerRequestFamilies().Register(WorldMoneyRequestRows());
+    ServerRequestFamilies().Register(TradeServerRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

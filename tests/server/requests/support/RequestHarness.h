@@ -32,6 +32,7 @@ public:
     bool SendAgentMsg(const void* msg) override { return Keep(agentSent, bRefuseAgent, msg); }
     bool SendFrontMsg(const void* msg) override { return Keep(frontSent, bRefuseFront, msg); }
     bool SendTradeMsg(const void* msg) override { return Keep(tradeSent, bRefuseTrade, msg); }
+    bool IsTradeLinkUp() const override { return bTradeLinkUp; }
     // The database requests of one session, in order.
     std::vector<Bytes> DBOn(SI32 session) const {
         std::vector<Bytes> out;
@@ -42,6 +43,7 @@ public:
 
     std::vector<Bytes> agentSent, frontSent, tradeSent;
     bool bRefuseDB = false, bRefuseAgent = false, bRefuseFront = false, bRefuseTrade = false;
+    bool bTradeLinkUp = false;
 
 private:
     static bool Keep(std::vector<Bytes>& into, bool refuse, const void* msg) {
