@@ -86,6 +86,7 @@
 #include "server/requests/PartyHallRequests.h"
 #include "server/requests/WorldMoneyRequests.h"
 #include "server/requests/TradeServerRequests.h"
+#include "server/requests/NewMarketRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -176,6 +177,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(DismantleRequestRows());
     ServerRequestFamilies().Register(WorldMoneyRequestRows());
     ServerRequestFamilies().Register(TradeServerRequestRows());
+    ServerRequestFamilies().Register(NewMarketRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
