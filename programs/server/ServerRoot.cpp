@@ -87,6 +87,7 @@
 #include "server/requests/WorldMoneyRequests.h"
 #include "server/requests/TradeServerRequests.h"
 #include "server/requests/NewMarketRequests.h"
+#include "server/requests/ItemMallRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -178,6 +179,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(WorldMoneyRequestRows());
     ServerRequestFamilies().Register(TradeServerRequestRows());
     ServerRequestFamilies().Register(NewMarketRequestRows());
+    ServerRequestFamilies().Register(ItemMallRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
