@@ -1983,7 +1983,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"removecrystal", Cat({{0x83, 0x1F}, {20, 0, 0, 0}, Bytes(84, 0), {21, 0}, Bytes(10, 0),
                                                  {0x0B, 0x07, 1, 0}, Bytes(416, 0), {1, 0, 0, 0, 0}})},
                           {"openbigbox", Cat({{0x66, 0x01}, {20, 0, 0, 0}, {0x40, 0x1F, 1, 0}, Bytes(80, 0), {21, 0, 0, 0},
-                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})}};
+                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})},
+                          // a world-money sell order whose fee leaves 64 bits, a trade-server sell
+                          // order from slot 15, a mall product list of category "A" and a storage
+                          // item asked with options of its own
+                          {"worldmoneysell", Cat({{0xED, 0x1C}, {100, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0x40}})},
+                          {"tradeserversell", Cat({{0x4C, 0x1D}, {0x88, 0x13, 5, 0}, Bytes(80, 0), {15, 0, 0, 0},
+                                                   {0xE7, 3, 0, 0, 0, 0, 0, 0}})},
+                          {"mallproductlist", Cat({{0xA5, 0x1A}, {10, 0, 0, 0, 61, 0, 0, 0, 'A', 0, 0, 0, 1, 0, 0, 0}})},
+                          {"mallgetitem", Cat({{0x94, 0x1A}, {77, 0, 0, 0, 8, 0, 0, 0}, {0x88, 0x13, 2, 0}, Bytes(80, 0),
+                                               {9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
