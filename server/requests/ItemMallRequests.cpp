@@ -17,6 +17,7 @@
 #include "common/protocol/Msg6800Present.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
+#include "platform/CodePage.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
 
@@ -293,7 +294,7 @@ void DoMsg_GAMEMSG_REQUEST_ITEMMALL_GIFTITEM(cltServer* server, const UI8* msg, 
         CopyField(receiver, body.szRecipient3, sizeof body.szRecipient3);
         char own[kMallTextSize] = {};
         CopyField(own, AccountOf(*c), kMallTextSize);
-        if (strcasecmp(receiver, own) == 0) return;
+        if (platform::EqualNoCaseAscii(receiver, own)) return;
         sDBRequest_ItemMall_Giftitem_USA r;
         r.clHead.usCharID = Unique16(*c);
         FillPurchase(r, *c, body.siProductKey, price, body.siCount, name);

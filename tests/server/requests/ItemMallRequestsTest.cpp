@@ -25,11 +25,7 @@ using requesttest::Bytes;
 constexpr SI32 kId = 5, kPerson = 501, kOtherId = 6;
 constexpr SI16 kHerb = 5000, kSword = 5010, kHat = 5020;
 
-template <class T>
-Bytes Raw(const T& v) {
-    const UI8* b = reinterpret_cast<const UI8*>(&v);
-    return Bytes(b, b + sizeof v);
-}
+using requesttest::RawBytes;
 
 class ItemMallRequest : public requesttest::RequestTest {
 protected:
@@ -52,12 +48,7 @@ protected:
     }
     cltPersonInfo& Info() { return *p->character.GetPersonInfo(); }
     cltCharServer& Char() { return p->character; }
-    std::vector<Bytes> DB(UI16 type) {
-        std::vector<Bytes> out;
-        for (const auto& s : Server().dbSent)
-            if (GetPacketType(s.bytes.data()) == type) out.push_back(s.bytes);
-        return out;
-    }
+    std::vector<Bytes> DB(UI16 type) const { return static_cast<const requesttest::RequestServer&>(*server).DBOfType(type); }
     void Store(SI32 slot, SI16 unique, SI16 count) {
         cltItem& item = Info().clItemMall.clItem[slot];
         item = cltItem{};
@@ -73,7 +64,7 @@ protected:
         std::copy(options.begin(), options.end(), body.siStatus);
         Char().clAnswers.bMallRequest = 0;
         Advance(1000);
-        Send(kId, GAMEMSG_REQUEST_ITEMMALLGETITEM, Raw(body));
+        Send(kId, GAMEMSG_REQUEST_ITEMMALLGETITEM, RawBytes(body));
     }
     void Buy(SI32 key, SI32 count, SI32 price) {
         sNewItemMallBuyRequest body{};
@@ -82,7 +73,7 @@ protected:
         body.siPrice = price;
         std::memcpy(body.szName, "Cap", 3);
         std::memcpy(body.szSecondPassword, "12345678", 8);
-        Send(kId, GAMEMSG_REQUEST_NEWITEMMALL_BUY, Raw(body));
+        Send(kId, GAMEMSG_REQUEST_NEWITEMMALL_BUY, RawBytes(body));
     }
     void ProductList(const char* code, SI32 group, SI32 sub, SI32 page = 1) {
         sNewItemMallListRequest body{};
@@ -91,7 +82,7 @@ protected:
         std::strncpy(body.szListCode, code, sizeof body.szListCode);
         body.siPage = page;
         Char().clAnswers.bMallRequest = 0;
-        Send(kId, GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTLIST, Raw(body));
+        Send(kId, GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTLIST, RawBytes(body));
     }
 
     cltItemManager* items = nullptr;
@@ -101,15 +92,15 @@ protected:
 TEST_F(ItemMallRequest, LimiterRefusesTheEleventhInASecondAndSetsNoFlag) {
     for (SI32 i = 0; i < 11; ++i) {
         Char().clAnswers.bMallRequest = 0;
-        Send(kId, GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO, Raw(SI32{9}));
+        Send(kId, GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO, RawBytes(SI32{9}));
     }
     EXPECT_EQ(DB(DBMSG_REQUEST_ITEMMALLPRODUCTINFO).size(), 10u);
     EXPECT_EQ(Char().clAnswers.bMallRequest, 0);
     Advance(999);
-    Send(kId, GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO, Raw(SI32{9}));
+    Send(kId, GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO, RawBytes(SI32{9}));
     EXPECT_EQ(DB(DBMSG_REQUEST_ITEMMALLPRODUCTINFO).size(), 10u);
     Advance(1);
-    Send(kId, GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO, Raw(SI32{9}));
+    Send(kId, GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO, RawBytes(SI32{9}));
     const auto sent = DB(DBMSG_REQUEST_ITEMMALLPRODUCTINFO);
     ASSERT_EQ(sent.size(), 11u);
     EXPECT_EQ(sent[10].size(), 16u);
@@ -244,7 +235,7 @@ TEST_F(ItemMallRequest, ProductListCategories) {
 }
 
 TEST_F(ItemMallRequest, StorageListAsksTheAccountsLettersToo) {
-    Send(kId, GAMEMSG_REQUEST_ITEMMALLITEMLIST, Raw(SI32{-3}));
+    Send(kId, GAMEMSG_REQUEST_ITEMMALLITEMLIST, RawBytes(SI32{-3}));
     Send(kId, GAMEMSG_REQUEST_ITEMMALLEXISTENCE, {});
     const auto list = DB(DBMSG_REQUEST_ITEMMALLITEMLIST);
     ASSERT_EQ(list.size(), 1u);
@@ -279,7 +270,7 @@ TEST_F(ItemMallRequest, ThanksLetterToAnOnlineGiverGoesStraightToHim) {
     std::memcpy(body.szReceiver, "Bob", 3);
     std::memcpy(body.szSecondName, "bobacct", 7);
     std::memcpy(body.szNote, "thanks", 6);
-    Send(kId, GAMEMSG_REQUEST_PRESENT_ANSWER, Raw(body));
+    Send(kId, GAMEMSG_REQUEST_PRESENT_ANSWER, RawBytes(body));
     const auto got = bob.TakeSent();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(GetPacketType(got[0].data()), GAMEMSG_RESPONSE_PRESENT);
@@ -296,7 +287,7 @@ TEST_F(ItemMallRequest, ThanksLetterToAnOnlineGiverGoesStraightToHim) {
         body.siKind = serverNumber;
         if (serverNumber == 3) std::memcpy(body.szReceiver, "Nobody", 6);
         Advance(1000);
-        Send(kId, GAMEMSG_REQUEST_PRESENT_ANSWER, Raw(body));
+        Send(kId, GAMEMSG_REQUEST_PRESENT_ANSWER, RawBytes(body));
         const auto kept = Server().DBOn(3);
         ASSERT_EQ(kept.size(), 1u) << serverNumber;
         EXPECT_EQ(GetPacketType(kept[0].data()), DBMSG_REQUEST_PUSHACCOUNTLETTER);

@@ -22,6 +22,7 @@ namespace {
 
 using requesttest::At;
 using requesttest::Bytes;
+using requesttest::RawBytes;
 
 constexpr SI32 kId = 5, kPerson = 501;
 constexpr SI16 kHerb = 5000, kSword = 5010;
@@ -66,12 +67,7 @@ protected:
         body.clItem.siItemNum = count;
         body.siSlot = pos;
         body.siPrice = price;
-        Send(kId, GAMEMSG_REQUEST_TRADESERVER_SETORDER, Raw(body));
-    }
-    template <class T>
-    static Bytes Raw(const T& v) {
-        const UI8* b = reinterpret_cast<const UI8*>(&v);
-        return Bytes(b, b + sizeof v);
+        Send(kId, GAMEMSG_REQUEST_TRADESERVER_SETORDER, RawBytes(body));
     }
     static cltTradeServerOrder Order(SI16 unique, const char* nation, SI16 server, SI32 person, SI64 price = 100) {
         cltTradeServerOrder o;
@@ -199,11 +195,11 @@ TEST_F(TradeServerRequest, PurchaseMustQuoteTheStoredOrder) {
     Orders().Get(7)->siIndex = 7;
     cltTradeServerOrder quoted = *Orders().Get(7);
     quoted.clitem.siPrice = 79;
-    Send(kId, GAMEMSG_REQUEST_TRADESERVER_BUY, Raw(quoted));
+    Send(kId, GAMEMSG_REQUEST_TRADESERVER_BUY, RawBytes(quoted));
     EXPECT_TRUE(Server().tradeSent.empty());
     Fresh();
     quoted.clitem.siPrice = 80;
-    Send(kId, GAMEMSG_REQUEST_TRADESERVER_BUY, Raw(quoted));
+    Send(kId, GAMEMSG_REQUEST_TRADESERVER_BUY, RawBytes(quoted));
     ASSERT_EQ(Server().tradeSent.size(), 1u);
     const Bytes& m = Server().tradeSent[0];
     ASSERT_EQ(m.size(), 192u);
@@ -239,11 +235,11 @@ TEST_F(TradeServerRequest, PurchaseTaxIsTestedAgainstTheBuyersMoney) {
     *Orders().Get(7) = Order(kHerb, "jpn", 1, 900, 80);
     Orders().Get(7)->siIndex = 7;
     Info().clIP.siMoney = 815;
-    Send(kId, GAMEMSG_REQUEST_TRADESERVER_BUY, Raw(*Orders().Get(7)));
+    Send(kId, GAMEMSG_REQUEST_TRADESERVER_BUY, RawBytes(*Orders().Get(7)));
     EXPECT_TRUE(Server().tradeSent.empty());
     Fresh();
     Info().clIP.siMoney = 816;
-    Send(kId, GAMEMSG_REQUEST_TRADESERVER_BUY, Raw(*Orders().Get(7)));
+    Send(kId, GAMEMSG_REQUEST_TRADESERVER_BUY, RawBytes(*Orders().Get(7)));
     EXPECT_EQ(Server().tradeSent.size(), 1u);
 }
 
@@ -262,7 +258,7 @@ TEST_F(TradeServerRequest, ListPagesOthersOrdersOnly) {
     }
     *Orders().Get(at++) = Order(kHerb, "eng", 4, 7777);  // the other English server's
     p->TakeSent();
-    Send(kId, GAMEMSG_REQUEST_TRADESERVER_LIST, Raw(SI32{kHerb}));
+    Send(kId, GAMEMSG_REQUEST_TRADESERVER_LIST, RawBytes(SI32{kHerb}));
     const auto sent = p->TakeSent();
     ASSERT_EQ(sent.size(), 3u);
     for (SI32 page = 0; page < 3; ++page) {
@@ -296,7 +292,7 @@ TEST_F(TradeServerRequest, CancellationFaultsLeaveALineEach) {
     *Orders().Get(9) = Order(kHerb, "eng", 3, 900);
     auto cancel = [&](SI32 unique, SI32 count, SI32 index) {
         Advance(1000);
-        Send(kId, GAMEMSG_REQUEST_TRADESERVER_CANCELORDER, Raw(sTradeServerCancelOrderMsg{unique, count, index}));
+        Send(kId, GAMEMSG_REQUEST_TRADESERVER_CANCELORDER, RawBytes(sTradeServerCancelOrderMsg{unique, count, index}));
     };
     cancel(kHerb, 5, 1500);
     cancel(kSword, 5, 9);
@@ -336,9 +332,9 @@ TEST_F(TradeServerRequest, SavedWorldMoneyAndItsWithdrawal) {
     EXPECT_EQ(saved, (Bytes{24, 0, 0, 16, 0, 0, 0, 0, kId, 0, 0, 0, 0xF5, 0x01, 0, 0, 'e', 'n', 'g', 0, 3, 0, 0, 0}));
     EXPECT_EQ(Char().uiTradeServerBusy, 0);
     Fresh();
-    Send(kId, GAMEMSG_REQUEST_ACUTRADE_WITHDRAW, Raw(SI64{0}));
+    Send(kId, GAMEMSG_REQUEST_ACUTRADE_WITHDRAW, RawBytes(SI64{0}));
     EXPECT_TRUE(Server().tradeSent.empty());
-    Send(kId, GAMEMSG_REQUEST_ACUTRADE_WITHDRAW, Raw(SI64{70}));
+    Send(kId, GAMEMSG_REQUEST_ACUTRADE_WITHDRAW, RawBytes(SI64{70}));
     ASSERT_EQ(Server().tradeSent.size(), 1u);
     const Bytes& m = Server().tradeSent[0];
     ASSERT_EQ(m.size(), 32u);
@@ -346,8 +342,24 @@ TEST_F(TradeServerRequest, SavedWorldMoneyAndItsWithdrawal) {
     EXPECT_EQ(At<SI64>(m, 24), 70);
     EXPECT_EQ(Char().uiTradeServerBusy, 1);
     Advance(1000);
-    Send(kId, GAMEMSG_REQUEST_ACUTRADE_WITHDRAW, Raw(SI64{70}));
+    Send(kId, GAMEMSG_REQUEST_ACUTRADE_WITHDRAW, RawBytes(SI64{70}));
     EXPECT_EQ(Server().tradeSent.size(), 1u);
+}
+
+TEST_F(TradeServerRequest, NationCodeIsTheEditionsAndOtherEditionsSendNothing) {
+    struct Case {
+        UI32 area;
+        const char* nation;
+    } cases[] = {{ConstServiceArea_Japan, "jpn"}, {ConstServiceArea_English, "eng"}, {ConstServiceArea_Korea, nullptr}};
+    for (const Case& c : cases) {
+        Fresh();
+        server->uiServiceArea = c.area;
+        Send(kId, GAMEMSG_REQUEST_ACUTRADE_SAVEDACU, {});
+        ASSERT_EQ(Server().tradeSent.size(), c.nation ? 1u : 0u) << c.area;
+        if (c.nation) {
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(&Server().tradeSent[0][16])), c.nation);
+        }
+    }
 }
 
 }  // namespace

@@ -32,12 +32,7 @@ protected:
         server->clDate.Set(10, 3, 5, 0, 0);
     }
     cltPersonInfo& Info() { return *p->character.GetPersonInfo(); }
-    std::vector<Bytes> DB(UI16 type) {
-        std::vector<Bytes> out;
-        for (const auto& s : Server().dbSent)
-            if (GetPacketType(s.bytes.data()) == type) out.push_back(s.bytes);
-        return out;
-    }
+    std::vector<Bytes> DB(UI16 type) const { return static_cast<const requesttest::RequestServer&>(*server).DBOfType(type); }
     void Wait() { Advance(1000); }
     void Pair(UI16 type, SI64 first, SI64 second) { Send(kId, type, BodyBuilder(16).Put<SI64>(0, first).Put<SI64>(8, second).bytes); }
     void Buy(SI32 index, SI64 amount) {
