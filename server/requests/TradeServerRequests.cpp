@@ -63,11 +63,18 @@ bool SendToTradeServer(cltServer* server, cltCharServer& c, const Msg& msg, bool
     return true;
 }
 
+// The item's region marks.
+struct sRegionMarks {
+    bool japan, global, korea;
+};
+sRegionMarks RegionOf(const cltItemManager& items, SI32 unique) {
+    return {items.IsItemInfoAtb(unique, ITEMINFOATB_SPECIAL_JAPAN), items.IsItemInfoAtb(unique, ITEMINFOATB_SPECIAL_GLOBAL),
+            items.IsItemInfoAtb(unique, ITEMINFOATB_SPECIAL_KOREA)};
+}
+
 // The region rule of an item offered from this edition.
 bool MayLeaveRegion(const cltServer* server, const cltItemManager& items, SI32 unique) {
-    const bool japan = items.IsItemInfoAtb(unique, ITEMINFOATB_SPECIAL_JAPAN);
-    const bool global = items.IsItemInfoAtb(unique, ITEMINFOATB_SPECIAL_GLOBAL);
-    const bool korea = items.IsItemInfoAtb(unique, ITEMINFOATB_SPECIAL_KOREA);
+    const auto [japan, global, korea] = RegionOf(items, unique);
     if (server->IsWhereServiceArea(ConstServiceArea_Japan) && (korea || global) && !japan) return false;
     if (server->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina) && (korea || japan) && !global)
         return false;
@@ -76,9 +83,7 @@ bool MayLeaveRegion(const cltServer* server, const cltItemManager& items, SI32 u
 
 // A purchase free of the world-trade tax: an item of another region that this edition takes in.
 bool IsTaxExempt(const cltServer* server, const cltItemManager& items, SI32 unique) {
-    const bool japan = items.IsItemInfoAtb(unique, ITEMINFOATB_SPECIAL_JAPAN);
-    const bool global = items.IsItemInfoAtb(unique, ITEMINFOATB_SPECIAL_GLOBAL);
-    const bool korea = items.IsItemInfoAtb(unique, ITEMINFOATB_SPECIAL_KOREA);
+    const auto [japan, global, korea] = RegionOf(items, unique);
     if (server->IsWhereServiceArea(ConstServiceArea_English)) return (korea || japan) && !global;
     if (server->IsWhereServiceArea(ConstServiceArea_Japan)) return (korea || global) && !japan;
     return false;

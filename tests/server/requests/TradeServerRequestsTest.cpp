@@ -148,6 +148,16 @@ TEST_F(TradeServerRequest, SellOrderChecks) {
     EXPECT_EQ(Server().tradeSent.size(), 1u);
 }
 
+TEST_F(TradeServerRequest, AnotherRegionsItemLeavesOnlyWithTheGlobalMark) {
+    items->GetItemInfo(kHerb)->uiAtb |= ITEMINFOATB_SPECIAL_JAPAN;
+    Sell(kHerb, 5, 15, 500);
+    EXPECT_TRUE(Server().tradeSent.empty());
+    items->GetItemInfo(kHerb)->uiAtb |= ITEMINFOATB_SPECIAL_GLOBAL;
+    Fresh();
+    Sell(kHerb, 5, 15, 500);
+    EXPECT_EQ(Server().tradeSent.size(), 1u);
+}
+
 TEST_F(TradeServerRequest, OpenHoursHoldTheirEndHour) {
     struct Case {
         SI16 start, end, hour;
