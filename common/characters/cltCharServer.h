@@ -910,7 +910,24 @@ public:
         SI32 siEventRecord[5] = {};
         SI32 siAutoFriendValue = 0;
         SI32 siCharValue[2] = {};
+        // The products the mall's answers last showed the person (the page's six, then the three
+        // of a product's information): a purchase pays the listed price of its product.
+        SI32 siListedMallKey[9] = {};
+        SI32 siListedMallPrice[9] = {};
     } clAnswers;
+    static constexpr SI32 kMallPageListed = 6, kMallInfoListed = 3;
+    // A part of the listed products (first 0: the page's, kMallPageListed: the information's).
+    void ListMallProducts(SI32 first, SI32 index, SI32 key, SI32 price) {
+        if (first < 0 || index < 0 || first + index >= kMallPageListed + kMallInfoListed) return;
+        clAnswers.siListedMallKey[first + index] = key;
+        clAnswers.siListedMallPrice[first + index] = price;
+    }
+    // The listed price of a product key; 0 when the mall has not shown it.
+    SI32 ListedMallPrice(SI32 key) const {
+        for (SI32 i = 0; i < kMallPageListed + kMallInfoListed; ++i)
+            if (key > 0 && clAnswers.siListedMallKey[i] == key) return clAnswers.siListedMallPrice[i];
+        return 0;
+    }
 
     // ---- making, enchanting, farming, mining and fishing ----
     // The making records the make's answer reports (323) and then clears.

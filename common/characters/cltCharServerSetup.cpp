@@ -71,6 +71,7 @@ void cltCharServer::Init() {
     siCloneMapSummon = -1;
     uiMakingState = uiEnchantWindow = 0;
     std::fill(std::begin(uiTradeServerSlot), std::end(uiTradeServerSlot), UI8{0});
+    uiTradeServerBusy = 0;
     dwSaveClock = 0;
     dwVisitClock = now;
     dwBirthClock = 0;

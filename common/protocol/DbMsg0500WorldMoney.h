@@ -4,6 +4,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/DbMsg5000Startup.h"  // the page of 50 orders
 #include "common/records/RecordBase.h"
 
 constexpr UI16 DBMSG_REQUEST_WORLDMONEY_REDUCEPRICE = 522;
@@ -48,7 +49,6 @@ constexpr UI16 DBMSG_RESPONSE_TRADESERVER_SETACCOUNT = 527;
 constexpr UI16 DBMSG_RESPONSE_TRADESERVER_SETACCOUNTFLAG = 529;
 constexpr UI16 TRADESERVER_SETTLED = 8;
 constexpr UI16 TRADESERVER_MONEYTAKEN = 15;
-constexpr SI32 kWorldMoneyPage = 50;
 
 // The head of the world-money answers: the character and person at 12 and 16.
 struct sDBWorldMoneyHead {
@@ -324,3 +324,205 @@ struct sLetterWorldMoneyRepriced {
     UI8 uiPad28[4] = {};
 };
 VARDUN_WIRE_RECORD(sLetterWorldMoneyRepriced, 32);
+
+// ---- the world-money requests of the players (all on session 0) ----
+
+// The 8-byte head of a request: size, type and the character id at 6.
+struct sDBWorldMoneyRequestHead {
+    sPacketHeader clHeader;
+    UI8 uiReserved;
+    UI16 usCharID;
+
+    sDBWorldMoneyRequestHead(UI16 type, UI16 size) {
+        ZeroRecord(this);
+        clHeader.uiSize = size;
+        clHeader.uiType = type;
+    }
+};
+VARDUN_WIRE_RECORD(sDBWorldMoneyRequestHead, 8);
+
+constexpr UI16 DBMSG_REQUEST_WORLDMONEY_DISTRIBUTION = 500;
+constexpr UI16 DBMSG_REQUEST_WORLDMONEY_SELLORDER = 504;
+constexpr UI16 DBMSG_REQUEST_WORLDMONEY_BUYORDER = 506;
+constexpr UI16 DBMSG_REQUEST_WORLDMONEY_CANCELORDER = 508;
+constexpr UI16 DBMSG_REQUEST_WORLDMONEY_SETPASSPORT = 526;
+constexpr UI16 DBMSG_REQUEST_WORLDMONEY_EXTENDPASSPORT = 528;
+
+// 500: world money bought from the GM's batch for money.
+struct sDBRequest_WorldMoney_Distribution {
+    sDBWorldMoneyRequestHead clHead{DBMSG_REQUEST_WORLDMONEY_DISTRIBUTION, sizeof(sDBRequest_WorldMoney_Distribution)};
+    SI32 siPersonID = 0;
+    UI8 uiPad12[4] = {};
+    SI64 siTotalPrice = 0;
+    SI64 siAmount = 0;
+    SI32 siOne = 1;
+    UI8 uiPad36[4] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_WorldMoney_Distribution, 40);
+static_assert(offsetof(sDBRequest_WorldMoney_Distribution, siTotalPrice) == 16 &&
+              offsetof(sDBRequest_WorldMoney_Distribution, siAmount) == 24 &&
+              offsetof(sDBRequest_WorldMoney_Distribution, siOne) == 32);
+
+// 504: a sell order placed on the exchange for its fee.
+struct sDBRequest_WorldMoney_SellOrder {
+    sDBWorldMoneyRequestHead clHead{DBMSG_REQUEST_WORLDMONEY_SELLORDER, sizeof(sDBRequest_WorldMoney_SellOrder)};
+    SI32 siPersonID = 0;
+    UI8 uiPad12[4] = {};
+    SI64 siPrice = 0;
+    SI64 siAmount = 0;
+    SI64 siFee = 0;
+    SI32 siDate = 0;
+    UI8 uiPad44[4] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_WorldMoney_SellOrder, 48);
+static_assert(offsetof(sDBRequest_WorldMoney_SellOrder, siPrice) == 16 && offsetof(sDBRequest_WorldMoney_SellOrder, siFee) == 32 &&
+              offsetof(sDBRequest_WorldMoney_SellOrder, siDate) == 40);
+
+// 506: world money bought from an exchange order at the order's price.
+struct sDBRequest_WorldMoney_BuyOrder {
+    sDBWorldMoneyRequestHead clHead{DBMSG_REQUEST_WORLDMONEY_BUYORDER, sizeof(sDBRequest_WorldMoney_BuyOrder)};
+    SI32 siPersonID = 0;
+    SI32 siIndex = 0;
+    SI64 siAmount = 0;
+    SI64 siPrice = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_WorldMoney_BuyOrder, 32);
+static_assert(offsetof(sDBRequest_WorldMoney_BuyOrder, siIndex) == 12 && offsetof(sDBRequest_WorldMoney_BuyOrder, siPrice) == 24);
+
+// 508: the person's own order taken back.
+struct sDBRequest_WorldMoney_CancelOrder {
+    sDBWorldMoneyRequestHead clHead{DBMSG_REQUEST_WORLDMONEY_CANCELORDER, sizeof(sDBRequest_WorldMoney_CancelOrder)};
+    SI32 siPersonID = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_WorldMoney_CancelOrder, 12);
+
+// 526: a passport issued under a name for its world money (the head's character id stays 0; the
+// requester value comes back unchanged).
+struct sDBRequest_WorldMoney_SetPassport {
+    sDBWorldMoneyRequestHead clHead{DBMSG_REQUEST_WORLDMONEY_SETPASSPORT, sizeof(sDBRequest_WorldMoney_SetPassport)};
+    SI32 siPersonID = 0;
+    SI32 siRequester = 0;
+    char szName[20] = {};
+    SI32 siIssueDay = 0;
+    SI32 siExpiryDay = 0;
+    UI8 uiPad44[4] = {};
+    SI32 siPrice = 5;
+    SI32 siZero = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_WorldMoney_SetPassport, 56);
+static_assert(offsetof(sDBRequest_WorldMoney_SetPassport, szName) == 16 &&
+              offsetof(sDBRequest_WorldMoney_SetPassport, siIssueDay) == 36 &&
+              offsetof(sDBRequest_WorldMoney_SetPassport, siPrice) == 48);
+
+// 528: the passport's expiry moved on for its world money.
+struct sDBRequest_WorldMoney_ExtendPassport {
+    sDBWorldMoneyRequestHead clHead{DBMSG_REQUEST_WORLDMONEY_EXTENDPASSPORT, sizeof(sDBRequest_WorldMoney_ExtendPassport)};
+    SI32 siPersonID = 0;
+    SI32 siRequester = 0;
+    SI32 siExpiryDay = 0;
+    UI8 uiPad20[4] = {};
+    SI32 siPrice = 3;
+    SI32 siZero = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_WorldMoney_ExtendPassport, 32);
+static_assert(offsetof(sDBRequest_WorldMoney_ExtendPassport, siExpiryDay) == 16 &&
+              offsetof(sDBRequest_WorldMoney_ExtendPassport, siPrice) == 24);
+
+// ---- the game server's messages to the world trade server (the game messages' head) ----
+constexpr UI16 TRADESERVER_SETSELLORDER = 1;
+constexpr UI16 TRADESERVER_CANCELSELLORDER = 3;
+constexpr UI16 TRADESERVER_SETBUYORDER = 5;
+constexpr UI16 TRADESERVER_SETSELLORDER_RENEWAL = 12;
+constexpr UI16 TRADESERVER_WITHDRAWACU = 13;
+constexpr UI16 TRADESERVER_GETSAVEDACU = 16;
+
+// A message's head: the total size and the type; the link writes the coder byte.
+struct sTradeServerHead {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+
+    sTradeServerHead(UI16 type, UI16 size) {
+        ZeroRecord(this);
+        clHeader.uiSize = size;
+        clHeader.uiType = type;
+    }
+};
+VARDUN_WIRE_RECORD(sTradeServerHead, 8);
+
+// 1 (12 with the renewal's byte at 136): a new sell order from an inventory position.
+struct sTradeServerMsg_SetSellOrder {
+    sTradeServerHead clHead{TRADESERVER_SETSELLORDER, sizeof(sTradeServerMsg_SetSellOrder)};
+    SI32 siCharUnique = 0;
+    SI16 siPos = 0;
+    UI8 uiPad14[2] = {};
+    cltTradeServerOrder clOrder;
+};
+VARDUN_WIRE_RECORD(sTradeServerMsg_SetSellOrder, 136);
+static_assert(offsetof(sTradeServerMsg_SetSellOrder, siPos) == 12 && offsetof(sTradeServerMsg_SetSellOrder, clOrder) == 16);
+
+struct sTradeServerMsg_SetSellOrderRenewal {
+    sTradeServerMsg_SetSellOrder clOrder;
+    UI8 uiRenewal = 1;
+    UI8 uiPad137[7] = {};
+
+    sTradeServerMsg_SetSellOrderRenewal() {
+        clOrder.clHead = sTradeServerHead(TRADESERVER_SETSELLORDER_RENEWAL, sizeof(sTradeServerMsg_SetSellOrderRenewal));
+    }
+};
+VARDUN_WIRE_RECORD(sTradeServerMsg_SetSellOrderRenewal, 144);
+static_assert(offsetof(sTradeServerMsg_SetSellOrderRenewal, uiRenewal) == 136);
+
+// 3: an own order taken back into the position found for its item.
+struct sTradeServerMsg_CancelSellOrder {
+    sTradeServerHead clHead{TRADESERVER_CANCELSELLORDER, sizeof(sTradeServerMsg_CancelSellOrder)};
+    SI32 siCharUnique = 0;
+    UI8 uiPad12[4] = {};
+    cltTradeServerOrder clOrder;
+    SI16 siPos = 0;
+    UI8 uiPad138[6] = {};
+};
+VARDUN_WIRE_RECORD(sTradeServerMsg_CancelSellOrder, 144);
+static_assert(offsetof(sTradeServerMsg_CancelSellOrder, clOrder) == 16 && offsetof(sTradeServerMsg_CancelSellOrder, siPos) == 136);
+
+// 5: an order bought by a person of this server.
+struct sTradeServerMsg_SetBuyOrder {
+    sTradeServerHead clHead{TRADESERVER_SETBUYORDER, sizeof(sTradeServerMsg_SetBuyOrder)};
+    SI32 siCharUnique = 0;
+    SI32 siPersonID = 0;
+    char szNation[4] = {};
+    SI16 siServerUnique = 0;
+    SI16 siZero = 0;
+    char szCharName[20] = {};
+    char szAccountID[20] = {};
+    cltTradeServerOrder clOrder;
+    SI16 siPos = 0;
+    UI8 uiPad186[6] = {};
+};
+VARDUN_WIRE_RECORD(sTradeServerMsg_SetBuyOrder, 192);
+static_assert(offsetof(sTradeServerMsg_SetBuyOrder, szNation) == 16 && offsetof(sTradeServerMsg_SetBuyOrder, szCharName) == 24 &&
+              offsetof(sTradeServerMsg_SetBuyOrder, szAccountID) == 44 && offsetof(sTradeServerMsg_SetBuyOrder, clOrder) == 64 &&
+              offsetof(sTradeServerMsg_SetBuyOrder, siPos) == 184);
+
+// 16: the world money a person's sales saved on the trade server (the requester comes back).
+struct sTradeServerMsg_GetSavedAcu {
+    sTradeServerHead clHead{TRADESERVER_GETSAVEDACU, sizeof(sTradeServerMsg_GetSavedAcu)};
+    SI32 siRequester = 0;
+    SI32 siPersonID = 0;
+    char szNation[4] = {};
+    SI16 siServerUnique = 0;
+    UI8 uiPad22[2] = {};
+};
+VARDUN_WIRE_RECORD(sTradeServerMsg_GetSavedAcu, 24);
+
+// 13: an amount of the saved world money withdrawn.
+struct sTradeServerMsg_WithdrawAcu {
+    sTradeServerHead clHead{TRADESERVER_WITHDRAWACU, sizeof(sTradeServerMsg_WithdrawAcu)};
+    SI32 siCharID = 0;
+    SI32 siPersonID = 0;
+    char szNation[4] = {};
+    SI16 siServerUnique = 0;
+    UI8 uiPad22[2] = {};
+    SI64 siAmount = 0;
+};
+VARDUN_WIRE_RECORD(sTradeServerMsg_WithdrawAcu, 32);
+static_assert(offsetof(sTradeServerMsg_WithdrawAcu, siAmount) == 24);

@@ -364,3 +364,239 @@ struct sDBRequest_BillingRefresh {
 };
 VARDUN_WIRE_RECORD(sDBRequest_BillingRefresh, 36);
 static_assert(offsetof(sDBRequest_BillingRefresh, szAccount) == 12 && offsetof(sDBRequest_BillingRefresh, siExtra) == 32);
+
+// ---- the mall requests to the database manager (session 4 unless named) ----
+constexpr UI16 DBMSG_REQUEST_ITEMMALLEXISTENCE = 5700;
+constexpr UI16 DBMSG_REQUEST_ITEMMALLITEMLIST = 5702;
+constexpr UI16 DBMSG_REQUEST_ITEMMALLGETITEM = 5704;
+constexpr UI16 DBMSG_REQUEST_ITEMMALLGETITEM_KOREA = 5745;
+constexpr UI16 DBMSG_REQUEST_ITEMMALLGETITEM_CHINA = 5741;
+constexpr UI16 DBMSG_REQUEST_ITEMMALLGETITEM_ENGLISH = 5737;
+constexpr UI16 DBMSG_REQUEST_ITEMMALLGETITEM_TAIWAN = 5751;
+constexpr UI16 DBMSG_REQUEST_ITEMMALLGETITEM_USA = 5755;
+constexpr UI16 DBMSG_REQUEST_ITEMMALLGETITEM_QZT = 5759;
+constexpr UI16 DBMSG_REQUEST_ITEMMALLPRODUCTLIST = 5716;
+constexpr UI16 DBMSG_REQUEST_ITEMMALLPRODUCTINFO = 5718;
+constexpr UI16 DBMSG_REQUEST_ITEMMALLCASHINFO_KOREA = 5744;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_BUYITEM = 5722;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_BUYITEM_KOREA = 5742;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_BUYITEM_ENGLISH = 5734;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_BUYITEM_CHINA = 5738;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_BUYITEM_USA = 5752;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_BUYITEM_QZT = 5756;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_GIFTITEM = 5724;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_GIFTITEM_KOREA = 5743;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_GIFTITEM_ENGLISH = 5735;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_GIFTITEM_CHINA = 5739;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_GIFTITEM_USA = 5753;
+constexpr UI16 DBMSG_REQUEST_ITEMMALL_GIFTITEM_QZT = 5757;
+constexpr UI16 DBMSG_REQUEST_CHECKGIFTRECEIVER = 5726;
+constexpr SI32 kMallDBSession = 4;
+constexpr size_t kMallAddressSize = 64;
+constexpr size_t kMallTextSize = 20;
+constexpr size_t kMallProductNameSize = 50;
+constexpr size_t kMallMessageSize = 200;
+constexpr size_t kMallSecretSize = 9;
+
+struct sDBRequest_ItemMall_Existence {
+    sDBRequest_Head clHead{DBMSG_REQUEST_ITEMMALLEXISTENCE, sizeof(sDBRequest_ItemMall_Existence)};
+    SI32 siPersonID = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_Existence, 12);
+
+struct sDBRequest_ItemMall_ItemList {
+    sDBRequest_Head clHead{DBMSG_REQUEST_ITEMMALLITEMLIST, sizeof(sDBRequest_ItemMall_ItemList)};
+    SI32 siPersonID = 0;
+    SI32 siPageSize = kMallBoxItems;
+    SI32 siStart = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_ItemList, 20);
+
+// An item taken out of the mall storage into the inventory slot chosen (the type by edition).
+struct sDBRequest_ItemMall_GetItem {
+    sDBRequest_Head clHead{DBMSG_REQUEST_ITEMMALLGETITEM, sizeof(sDBRequest_ItemMall_GetItem)};
+    SI32 siPersonID = 0;
+    UI16 uiSlot = 0;
+    UI8 uiPad14[2] = {};
+    SI32 siKey = 0;
+    cltItem clItem{};
+    UI8 uiOne = 1;
+    UI8 uiObject = 0;
+    UI8 uiPad106[2] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_GetItem, 108);
+static_assert(offsetof(sDBRequest_ItemMall_GetItem, siKey) == 16 && offsetof(sDBRequest_ItemMall_GetItem, clItem) == 20 &&
+              offsetof(sDBRequest_ItemMall_GetItem, uiOne) == 104);
+
+struct sDBRequest_ItemMall_ProductList {
+    sDBRequest_Head clHead{DBMSG_REQUEST_ITEMMALLPRODUCTLIST, sizeof(sDBRequest_ItemMall_ProductList)};
+    SI32 siPersonID = 0;
+    SI32 siGroup = 0;
+    SI32 siSubGroup = 0;
+    char szCategory[4] = {};
+    SI32 siPage = 0;
+    SI32 siAdult = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_ProductList, 32);
+static_assert(offsetof(sDBRequest_ItemMall_ProductList, szCategory) == 20 && offsetof(sDBRequest_ItemMall_ProductList, siAdult) == 28);
+
+struct sDBRequest_ItemMall_ProductInfo {
+    sDBRequest_Head clHead{DBMSG_REQUEST_ITEMMALLPRODUCTINFO, sizeof(sDBRequest_ItemMall_ProductInfo)};
+    SI32 siPersonID = 0;
+    SI32 siKey = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_ProductInfo, 16);
+
+// A purchase: the 160-byte form of most editions (Japan and the others, Korea, English, Taiwan,
+// Europe), which QZT China extends with the character's name and the init value.
+struct sDBRequest_ItemMall_Buyitem {
+    sDBRequest_Head clHead{DBMSG_REQUEST_ITEMMALL_BUYITEM, sizeof(sDBRequest_ItemMall_Buyitem)};
+    SI32 siPersonID = 0;
+    SI32 siKey = 0;
+    char szAccount[kMallTextSize] = {};
+    SI32 siPrice = 0;
+    SI32 siCount = 0;
+    char szAddress[kMallAddressSize] = {};
+    char szProductName[kMallProductNameSize] = {};
+    UI8 uiPad158[2] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_Buyitem, 160);
+static_assert(offsetof(sDBRequest_ItemMall_Buyitem, szAccount) == 16 && offsetof(sDBRequest_ItemMall_Buyitem, siPrice) == 36 &&
+              offsetof(sDBRequest_ItemMall_Buyitem, szAddress) == 44 && offsetof(sDBRequest_ItemMall_Buyitem, szProductName) == 108);
+
+struct sDBRequest_ItemMall_Buyitem_QZT {
+    sDBRequest_Head clHead{DBMSG_REQUEST_ITEMMALL_BUYITEM_QZT, sizeof(sDBRequest_ItemMall_Buyitem_QZT)};
+    SI32 siPersonID = 0;
+    SI32 siKey = 0;
+    char szAccount[kMallTextSize] = {};
+    SI32 siPrice = 0;
+    SI32 siCount = 0;
+    char szAddress[kMallAddressSize] = {};
+    char szProductName[kMallProductNameSize] = {};
+    char szName[kMallTextSize] = {};
+    UI8 uiPad178[2] = {};
+    SI32 siInitValue = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_Buyitem_QZT, 184);
+static_assert(offsetof(sDBRequest_ItemMall_Buyitem_QZT, szName) == 158 && offsetof(sDBRequest_ItemMall_Buyitem_QZT, siInitValue) == 180);
+
+// China: the char unique as 32 bits at 8 (6 stays 0) and the 9-byte text at 162.
+struct sDBRequest_ItemMall_Buyitem_China {
+    sDBRequest_Head clHead{DBMSG_REQUEST_ITEMMALL_BUYITEM_CHINA, sizeof(sDBRequest_ItemMall_Buyitem_China)};
+    SI32 siCharUnique = 0;
+    SI32 siPersonID = 0;
+    SI32 siKey = 0;
+    char szAccount[kMallTextSize] = {};
+    SI32 siPrice = 0;
+    SI32 siCount = 0;
+    char szAddress[kMallAddressSize] = {};
+    char szProductName[kMallProductNameSize] = {};
+    char szSecret[kMallSecretSize] = {};
+    UI8 uiPad171 = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_Buyitem_China, 172);
+static_assert(offsetof(sDBRequest_ItemMall_Buyitem_China, szAddress) == 48 &&
+              offsetof(sDBRequest_ItemMall_Buyitem_China, szProductName) == 112 &&
+              offsetof(sDBRequest_ItemMall_Buyitem_China, szSecret) == 162);
+
+struct sDBRequest_ItemMall_Buyitem_USA {
+    sDBRequest_Head clHead{DBMSG_REQUEST_ITEMMALL_BUYITEM_USA, sizeof(sDBRequest_ItemMall_Buyitem_USA)};
+    SI32 siPersonID = 0;
+    SI32 siKey = 0;
+    char szProductName[kMallProductNameSize] = {};
+    char szAccount[kMallTextSize] = {};
+    UI8 uiPad86[2] = {};
+    SI32 siPrice = 0;
+    SI32 siCount = 0;
+    char szAddress[kMallAddressSize] = {};
+    char szProductName2[kMallProductNameSize] = {};
+    UI8 uiPad210[2] = {};
+    SI32 siBilling = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_Buyitem_USA, 216);
+static_assert(offsetof(sDBRequest_ItemMall_Buyitem_USA, szAccount) == 66 && offsetof(sDBRequest_ItemMall_Buyitem_USA, siPrice) == 88 &&
+              offsetof(sDBRequest_ItemMall_Buyitem_USA, szAddress) == 96 &&
+              offsetof(sDBRequest_ItemMall_Buyitem_USA, szProductName2) == 160 &&
+              offsetof(sDBRequest_ItemMall_Buyitem_USA, siBilling) == 212);
+
+// A present: the 404-byte form, which China extends with its text and QZT China with the
+// character's name and the init value.
+struct sDBRequest_ItemMall_Giftitem {
+    sDBRequest_Head clHead{DBMSG_REQUEST_ITEMMALL_GIFTITEM, sizeof(sDBRequest_ItemMall_Giftitem)};
+    SI32 siPersonID = 0;
+    SI32 siKey = 0;
+    char szAccount[kMallTextSize] = {};
+    char szReceiver[kMallTextSize] = {};
+    SI32 siPrice = 0;
+    SI32 siCount = 0;
+    char szMessage[kMallMessageSize] = {};
+    char szAddress[kMallAddressSize] = {};
+    char szProductName[kMallProductNameSize] = {};
+    SI16 siServer = 0;
+    char szReceiverText[kMallTextSize] = {};
+    SI32 siValue = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_Giftitem, 404);
+static_assert(offsetof(sDBRequest_ItemMall_Giftitem, szReceiver) == 36 && offsetof(sDBRequest_ItemMall_Giftitem, siPrice) == 56 &&
+              offsetof(sDBRequest_ItemMall_Giftitem, szMessage) == 64 && offsetof(sDBRequest_ItemMall_Giftitem, szAddress) == 264 &&
+              offsetof(sDBRequest_ItemMall_Giftitem, szProductName) == 328 && offsetof(sDBRequest_ItemMall_Giftitem, siServer) == 378 &&
+              offsetof(sDBRequest_ItemMall_Giftitem, szReceiverText) == 380 && offsetof(sDBRequest_ItemMall_Giftitem, siValue) == 400);
+
+struct sDBRequest_ItemMall_Giftitem_China {
+    sDBRequest_ItemMall_Giftitem clBase;
+    char szSecret[kMallSecretSize] = {};
+    UI8 uiPad413[3] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_Giftitem_China, 416);
+
+struct sDBRequest_ItemMall_Giftitem_QZT {
+    sDBRequest_ItemMall_Giftitem clBase;
+    char szName[kMallTextSize] = {};
+    SI32 siInitValue = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_Giftitem_QZT, 428);
+
+struct sDBRequest_ItemMall_Giftitem_USA {
+    sDBRequest_Head clHead{DBMSG_REQUEST_ITEMMALL_GIFTITEM_USA, sizeof(sDBRequest_ItemMall_Giftitem_USA)};
+    SI32 siPersonID = 0;
+    SI32 siKey = 0;
+    char szProductName[kMallProductNameSize] = {};
+    char szAccount[kMallTextSize] = {};
+    char szReceiver[kMallTextSize] = {};
+    UI8 uiPad106[2] = {};
+    SI32 siPrice = 0;
+    SI32 siCount = 0;
+    char szMessage[kMallMessageSize] = {};
+    char szAddress[kMallAddressSize] = {};
+    char szProductName2[kMallProductNameSize] = {};
+    SI16 siServer = 0;
+    char szReceiverText[kMallTextSize] = {};
+    SI32 siValue = 0;
+    SI32 siBilling = 0;
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_Giftitem_USA, 460);
+static_assert(offsetof(sDBRequest_ItemMall_Giftitem_USA, szReceiver) == 86 && offsetof(sDBRequest_ItemMall_Giftitem_USA, siPrice) == 108 &&
+              offsetof(sDBRequest_ItemMall_Giftitem_USA, szMessage) == 116 && offsetof(sDBRequest_ItemMall_Giftitem_USA, szAddress) == 316 &&
+              offsetof(sDBRequest_ItemMall_Giftitem_USA, siServer) == 430 && offsetof(sDBRequest_ItemMall_Giftitem_USA, siValue) == 452 &&
+              offsetof(sDBRequest_ItemMall_Giftitem_USA, siBilling) == 456);
+
+struct sDBRequest_ItemMall_CheckReceiver {
+    sDBRequest_Head clHead{DBMSG_REQUEST_CHECKGIFTRECEIVER, sizeof(sDBRequest_ItemMall_CheckReceiver)};
+    SI32 siPersonID = 0;
+    UI16 uiServer = 0;
+    char szName[kMallTextSize] = {};
+    UI8 uiPad34[2] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_ItemMall_CheckReceiver, 36);
+static_assert(offsetof(sDBRequest_ItemMall_CheckReceiver, szName) == 14);
+
+// The thanks letter for a present (letter kind 55), kept for the giver's account or sent at once.
+struct sLetterItemMallThanks {
+    SI16 siKind = 55;
+    SI16 siSize = sizeof(sLetterItemMallThanks);
+    SI16 siServerUnique = 0;
+    char szName[kMallTextSize] = {};
+    char szMessage[kMallMessageSize] = {};
+};
+VARDUN_WIRE_RECORD(sLetterItemMallThanks, 226);
+static_assert(offsetof(sLetterItemMallThanks, szName) == 6 && offsetof(sLetterItemMallThanks, szMessage) == 26);

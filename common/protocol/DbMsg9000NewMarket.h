@@ -316,3 +316,114 @@ struct sDBRequest_InstantDungeonBoard {
 VARDUN_WIRE_RECORD(sDBRequest_InstantDungeonBoard, 20);
 static_assert(offsetof(sDBRequest_InstantDungeonBoard, usCharID) == 6 && offsetof(sDBRequest_InstantDungeonBoard, uiOne) == 8 &&
               offsetof(sDBRequest_InstantDungeonBoard, siPage) == 12 && offsetof(sDBRequest_InstantDungeonBoard, uiEntries) == 16);
+// ---- the new market's requests to the database manager ----
+constexpr UI16 DBMSG_REQUEST_NEWMARKETORDER = 9092;
+constexpr UI16 DBMSG_REQUEST_NEWMARKETBUY = 9094;
+constexpr UI16 DBMSG_REQUEST_NEWMARKETGETITEM = 9096;
+constexpr UI16 DBMSG_REQUEST_NEWMARKETITEMLIST = 9098;
+constexpr UI16 DBMSG_REQUEST_SETNEWMARKETFEE = 9100;
+
+// One order of the new market, shared by every server: the item, the server it was placed on, the
+// seller, the amount, the day count of the order and the unit price.
+struct cltNewMarketOrder {
+    cltItem clItem;
+    UI8 uiReserved84;
+    UI8 uiPad85;
+    SI16 siServerUnique;
+    SI32 siReserved88;
+    SI32 siPersonID;
+    SI32 siAmount;
+    SI32 siDate;
+    SI64 siPrice;
+};
+VARDUN_WIRE_RECORD(cltNewMarketOrder, kNewMarketOrderSize);
+static_assert(offsetof(cltNewMarketOrder, siServerUnique) == 86 && offsetof(cltNewMarketOrder, siPersonID) == 92 &&
+              offsetof(cltNewMarketOrder, siAmount) == 96 && offsetof(cltNewMarketOrder, siDate) == 100 &&
+              offsetof(cltNewMarketOrder, siPrice) == 104);
+
+// 9090: the person's own orders on this server.
+struct sDBRequest_NewMarketMyOrder {
+    sDBRequest_Head clHead{DBMSG_REQUEST_NEWMARKETACCOUNT, sizeof(sDBRequest_NewMarketMyOrder)};
+    SI32 siPersonID = 0;
+    SI16 siServerUnique = 0;
+    UI8 uiPad14[2] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_NewMarketMyOrder, 16);
+
+// 9092: goods put up for sale for the village's fee.
+struct sDBRequest_NewMarketSell {
+    sDBRequest_Head clHead{DBMSG_REQUEST_NEWMARKETORDER, sizeof(sDBRequest_NewMarketSell)};
+    SI32 siVillageUnique = 0;
+    UI8 uiPad12[4] = {};
+    cltNewMarketOrder clOrder{};
+    SI16 siInvPos = 0;
+    UI8 uiPile = 0;
+    UI8 uiPad131[5] = {};
+    SI64 siFee = 0;
+    UI8 uiZero = 0;
+    UI8 uiPad145[7] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_NewMarketSell, 152);
+static_assert(offsetof(sDBRequest_NewMarketSell, clOrder) == 16 && offsetof(sDBRequest_NewMarketSell, siInvPos) == 128 &&
+              offsetof(sDBRequest_NewMarketSell, uiPile) == 130 && offsetof(sDBRequest_NewMarketSell, siFee) == 136 &&
+              offsetof(sDBRequest_NewMarketSell, uiZero) == 144);
+
+// 9094: an order bought, with the server's local time.
+struct sDBRequest_NewMarketBuy {
+    sDBRequest_Head clHead{DBMSG_REQUEST_NEWMARKETBUY, sizeof(sDBRequest_NewMarketBuy)};
+    SI32 siServerUnique = 0;
+    SI32 siVillageUnique = 0;
+    SI32 siPersonID = 0;
+    UI8 uiPad20[4] = {};
+    cltNewMarketOrder clOrder{};
+    SI64 siPrice = 0;
+    SI16 siInvPos = 0;
+    UI8 uiPile = 0;
+    UI8 uiObject = 0;
+    UI16 uiTime[8] = {};  // year, month, day of week, day, hour, minute, second, milliseconds
+    UI8 uiPad164[4] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_NewMarketBuy, 168);
+static_assert(offsetof(sDBRequest_NewMarketBuy, clOrder) == 24 && offsetof(sDBRequest_NewMarketBuy, siPrice) == 136 &&
+              offsetof(sDBRequest_NewMarketBuy, siInvPos) == 144 && offsetof(sDBRequest_NewMarketBuy, uiObject) == 147 &&
+              offsetof(sDBRequest_NewMarketBuy, uiTime) == 148);
+
+// 9096: goods of an own order taken back.
+struct sDBRequest_NewMarketGetItemBack {
+    sDBRequest_Head clHead{DBMSG_REQUEST_NEWMARKETGETITEM, sizeof(sDBRequest_NewMarketGetItemBack)};
+    SI32 siServerUnique = 0;
+    SI32 siPersonID = 0;
+    SI32 siOrder = 0;
+    UI8 uiPile = 0;
+    UI8 uiPad21[3] = {};
+    cltItem clItem{};
+    SI16 siInvPos = 0;
+    UI8 uiPad110[2] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_NewMarketGetItemBack, 112);
+static_assert(offsetof(sDBRequest_NewMarketGetItemBack, uiPile) == 20 && offsetof(sDBRequest_NewMarketGetItemBack, clItem) == 24 &&
+              offsetof(sDBRequest_NewMarketGetItemBack, siInvPos) == 108);
+
+// 9098: a page of the orders of an item.
+struct sDBRequest_NewMarketOrderList {
+    sDBRequest_Head clHead{DBMSG_REQUEST_NEWMARKETITEMLIST, sizeof(sDBRequest_NewMarketOrderList)};
+    UI8 uiMode = 0;
+    UI8 uiPad9[3] = {};
+    SI32 siItemUnique = 0;
+    SI16 siPage = 0;
+    UI8 uiPad18[2] = {};
+};
+VARDUN_WIRE_RECORD(sDBRequest_NewMarketOrderList, 20);
+static_assert(offsetof(sDBRequest_NewMarketOrderList, siItemUnique) == 12 && offsetof(sDBRequest_NewMarketOrderList, siPage) == 16);
+
+// 9100: the chief's fee (the character id is a data field here; the head's stays 0).
+struct sDBRequest_NewMarketSetFee {
+    sDBRequest_Head clHead{DBMSG_REQUEST_SETNEWMARKETFEE, sizeof(sDBRequest_NewMarketSetFee)};
+    SI32 siCharID = 0;
+    SI32 siPersonID = 0;
+    SI32 siVillageUnique = 0;
+    UI8 uiPad20[4] = {};
+    cltFee clFee;
+};
+VARDUN_WIRE_RECORD(sDBRequest_NewMarketSetFee, 48);
+static_assert(offsetof(sDBRequest_NewMarketSetFee, clFee) == 24);

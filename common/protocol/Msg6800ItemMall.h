@@ -7,6 +7,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/cltItem.h"
 
+constexpr UI16 GAMEMSG_REQUEST_ITEMMALLEXISTENCE = 6800;   // no body
 constexpr UI16 GAMEMSG_RESPONSE_ITEMMALLEXISTENCE = 6801;  // one byte: items wait
 constexpr UI16 GAMEMSG_REQUEST_ITEMMALLITEMLIST = 6802;    // SI32 page
 constexpr UI16 GAMEMSG_RESPONSE_ITEMMALLITEMLIST = 6803;   // sMsgItemMallItemList

@@ -160,3 +160,27 @@ static_assert(sizeof(sTradeServerValueMsg) == 4);
 
 static_assert(kTradeServerListPage == kTradeServerPageOrders * sizeof(cltTradeServerOrder));
 static_assert(kWorldMoneyListPage == kWorldMoneyPageOffers * sizeof(sWorldMoneyOffer));
+
+// 7507 as the server sends it: a page of 50 orders, the page, the last-page flag, the item's current
+// price and the market price of world money (last page only), the found flag and the Izo ministry's
+// world-trade tax: its flag, range and rate.
+struct sTradeServerListPage {
+    cltTradeServerOrder clOrder[kTradeServerOrdersPerPage];
+    SI32 siPage;
+    UI8 uiLast;
+    UI8 uiPad6005[3];
+    SI64 siItemPrice;
+    SI64 siMarketPrice;
+    UI8 uiFound;
+    UI8 uiTaxOn;
+    UI8 uiPad6026[2];
+    SI32 siTaxRange;
+    SI32 siTaxRate;
+    UI8 uiPad6036[4];
+};
+static_assert(sizeof(sTradeServerListPage) == 6040 && offsetof(sTradeServerListPage, siPage) == kTradeServerListPage &&
+              offsetof(sTradeServerListPage, siItemPrice) == 6008 && offsetof(sTradeServerListPage, uiFound) == 6024 &&
+              offsetof(sTradeServerListPage, siTaxRange) == 6028 && offsetof(sTradeServerListPage, siTaxRate) == 6032);
+static_assert(std::is_trivially_copyable_v<sTradeServerListPage>);
+// The list never needs more pages than the 1,500 orders fill.
+constexpr SI32 kTradeServerListPages = 1500 / kTradeServerOrdersPerPage;

@@ -174,3 +174,40 @@ constexpr SI32 MAX_NEWMARKET_OFFER = 50;
 constexpr UI32 kNewMarketOffersAt = 16;
 constexpr UI32 kNewMarketOfferSize = 112;
 constexpr UI32 kNewMarketListBody = kNewMarketOffersAt + MAX_NEWMARKET_OFFER * kNewMarketOfferSize;
+
+// ---- the new market's requests ----
+constexpr UI16 GAMEMSG_REQUEST_NEWMARKET_MYORDER = 8197;     // no body
+constexpr UI16 GAMEMSG_REQUEST_NEWMARKET_ORDERLIST = 8199;   // sNewMarketOrderListMsg
+constexpr UI16 GAMEMSG_REQUEST_NEWMARKET_GETITEMBACK = 8201; // sNewMarketGetItemBackMsg
+constexpr UI16 GAMEMSG_REQUEST_NEWMARKET_SELL = 8203;        // sNewMarketSellMsg
+constexpr UI16 GAMEMSG_REQUEST_NEWMARKET_BUY = 8205;         // the order as the buyer saw it (112 bytes)
+constexpr UI16 GAMEMSG_REQUEST_NEWMARKET_SETFEE = 8207;      // a cltFee
+
+struct sNewMarketOrderListMsg {
+    SI16 siItemUnique;
+    SI16 siPage;
+    UI8 uiMode;  // passed on as it comes
+};
+static_assert(sizeof(sNewMarketOrderListMsg) == 6 && offsetof(sNewMarketOrderListMsg, uiMode) == 4);
+constexpr UI32 kNewMarketOrderListBody = 5;
+
+struct sNewMarketGetItemBackMsg {
+    SI32 siOrder;
+    UI8 uiPile;
+    UI8 uiPad5[3];
+    cltItem clItem;  // the count to take back
+};
+static_assert(sizeof(sNewMarketGetItemBackMsg) == 92 && offsetof(sNewMarketGetItemBackMsg, clItem) == 8);
+
+struct sNewMarketSellMsg {
+    cltItem clItem;
+    UI8 uiPad84[12];
+    SI32 siAmount;
+    UI8 uiPad100[4];
+    SI64 siPrice;
+    SI16 siInvPos;
+    UI8 uiPad114[6];
+};
+static_assert(sizeof(sNewMarketSellMsg) == 120 && offsetof(sNewMarketSellMsg, siAmount) == 96 &&
+              offsetof(sNewMarketSellMsg, siPrice) == 104 && offsetof(sNewMarketSellMsg, siInvPos) == 112);
+constexpr UI32 kNewMarketSellBody = 114;

@@ -26,6 +26,24 @@ void cltTradeServerOrder::Set(const cltTradeServerOrder& other) {
     siServerNumber = other.siServerNumber;
 }
 
+namespace {
+bool SameText(const char* a, const char* b, size_t size) { return std::strncmp(a, b, size) == 0; }
+}  // namespace
+
+bool cltTradeServerOrder::IsSame(const cltTradeServerOrder& other) const {
+    const cltTradeServerItem& a = clitem;
+    const cltTradeServerItem& b = other.clitem;
+    const char* va = reinterpret_cast<const char*>(a.uiValues);
+    const char* vb = reinterpret_cast<const char*>(b.uiValues);
+    return SameText(szAccountID, other.szAccountID, sizeof szAccountID) &&
+           SameText(szCharName, other.szCharName, sizeof szCharName) && siCountry == other.siCountry &&
+           siPersonID == other.siPersonID && siIndex == other.siIndex && a.siCount == b.siCount &&
+           a.siValue16 == b.siValue16 && a.siPrice == b.siPrice && a.siRank == b.siRank &&
+           a.uiRareGrade == b.uiRareGrade && a.siValue8 == b.siValue8 && a.siUnique == b.siUnique &&
+           SameText(va, vb, 16) && SameText(szNation, other.szNation, sizeof szNation) &&
+           siServerNumber == other.siServerNumber;
+}
+
 cltTradeServerOrderArray::cltTradeServerOrderArray() {
     ClearAll();
     for (cltTradeServerOrder& o : clOrder) o.Clear();

@@ -45,6 +45,9 @@ struct cltTradeServerOrder {
     // Copies every field; the padding stays as it is. (Plain copies stay byte copies so that the
     // record travels as it lies.)
     void Set(const cltTradeServerOrder& other);
+    // The same order: texts compared as texts, the value words up to their first zero, every number
+    // of the order and its goods (the padding and the reserved bytes are not compared).
+    bool IsSame(const cltTradeServerOrder& other) const;
     // Price divided by count, a count below 1 counting as 1.
     SI64 GetUnitPrice() const { return clitem.siPrice / (clitem.siCount < 1 ? SI64{1} : SI64{clitem.siCount}); }
 };

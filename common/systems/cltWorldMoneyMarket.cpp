@@ -9,6 +9,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/protocol/DbMsg0500WorldMoney.h"
 #include "common/records/DateMoney.h"
+#include "platform/CodePage.h"
 #include "platform/SystemTime.h"
 #include "NLib/Services.h"
 #include "common/services/ServerCore.h"
@@ -121,4 +122,19 @@ void MakeDayCountText(SI32 days, char* buffer, SI32 size) {
     const SI32 year = days / 360, month = days % 360 / 30 + 1, day = days % 360 % 30 + 1;
     const char* format = GetTxtFromMgr(1644);
     FormatDataText(buffer, static_cast<size_t>(std::min(size, 128)), format ? format : "", {year, month, day});
+}
+
+cltWorldPassport cltWorldPassport::Of(const cltWorldMarketOrder& stored) {
+    cltWorldPassport out;
+    std::memcpy(&out, &stored, sizeof out);
+    return out;
+}
+
+bool cltWorldPassport::IsValidName(const char* name, size_t size) {
+    if (!name) return false;
+    const std::u16string wide = platform::AnsiToUtf16(std::string_view(name, strnlen(name, size)));
+    if (wide.empty()) return false;
+    for (char16_t c : wide)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return false;
+    return true;
 }

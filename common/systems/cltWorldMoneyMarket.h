@@ -2,6 +2,7 @@
 // World money sold between players for game money: the open sell orders, a reference price that
 // follows the trades within hourly bounds, and a GM's time-limited system offer.
 #include "NLib/NDataTypes.h"
+#include "common/records/PersonParts.h"
 #include "common/records/TradeServerRecords.h"
 
 class cltWorldMoneyMarket {
@@ -69,3 +70,17 @@ static_assert(sizeof(cltTradeServerOrderInfo) == 28);
 bool IsAlphaNumericName(const char* text);
 // The date of a day count through text 1644; nothing for a null buffer or a size of 0 or less.
 void MakeDayCountText(SI32 days, char* buffer, SI32 size);
+
+// A person's passport for the world trade server, as the person record keeps it: a name and the
+// issue and expiry days (day counts). The expiry is not compared with today: a passport stays valid.
+struct cltWorldPassport {
+    char szName[20];
+    SI32 siIssueDay;
+    SI32 siExpiryDay;
+
+    static cltWorldPassport Of(const cltWorldMarketOrder& stored);
+    bool IsValid() const { return szName[0] != 0 && siIssueDay > 0 && siExpiryDay > 0; }
+    // Not empty, and every character (read in the edition's code page) a digit or a Latin letter.
+    static bool IsValidName(const char* name, size_t size);
+};
+static_assert(sizeof(cltWorldPassport) == sizeof(cltWorldMarketOrder));

@@ -104,6 +104,10 @@
 #include "server/requests/HorseRequests.h"
 #include "server/requests/TransformRequests.h"
 #include "server/requests/TicketRequests.h"
+#include "server/requests/WorldMoneyRequests.h"
+#include "server/requests/TradeServerRequests.h"
+#include "server/requests/NewMarketRequests.h"
+#include "server/requests/ItemMallRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -212,6 +216,10 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(DrawRequestRows());
     ServerRequestFamilies().Register(GachaRequestRows());
     ServerRequestFamilies().Register(HuntRequestRows());
+    ServerRequestFamilies().Register(WorldMoneyRequestRows());
+    ServerRequestFamilies().Register(TradeServerRequestRows());
+    ServerRequestFamilies().Register(NewMarketRequestRows());
+    ServerRequestFamilies().Register(ItemMallRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

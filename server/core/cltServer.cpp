@@ -28,7 +28,9 @@
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/systems/cltGMInfoManager.h"
 #include "common/records/cltItem.h"
+#include "common/records/cltPersonInfo.h"
 #include "common/systems/cltBlackWarManager.h"
+#include "common/systems/cltCountryInfo.h"
 #include "common/systems/cltBlackWarReformManager.h"
 #include "common/systems/cltEventMonsters.h"
 #include "common/systems/cltEventTimeManager.h"
@@ -461,6 +463,17 @@ bool cltServer::SendAgentMsg(const void* msg) { return m_links && m_links->clAge
 bool cltServer::SendFrontMsg(const void* msg) { return m_links && m_links->clFront.SendMsg(msg); }
 bool cltServer::SendTradeMsg(const void* msg) { return m_links && m_links->clTrade.SendMsg(msg); }
 bool cltServer::IsTradeLinkUp() const { return m_links && m_links->clTrade.IsConnected(); }
+
+SI32 cltServer::GetTradeCountryCode(const cltCharServer& seller) {
+    if (IsWhereServiceArea(ConstServiceArea_Japan)) {
+        const cltCountryInfo* countries = Managers().pclCountryInfo;
+        return countries ? countries->FindCode("Japan") : -1;
+    }
+    if (!IsWhereServiceArea(ConstServiceArea_English)) return -1;
+    const cltPersonInfo* person = seller.GetPersonInfo();
+    const SI32 code = person ? person->clBI.siCountryCode : -1;
+    return code == -1 ? 2 : static_cast<SI16>(code & 0xFFFF);
+}
 
 void cltServer::HoldTradeMsg(const void* msg) {
     const UI8* b = static_cast<const UI8*>(msg);

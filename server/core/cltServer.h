@@ -16,6 +16,7 @@
 #include "NLib/NShareBuffer.h"
 #include "common/logic/cltGameLogic.h"
 #include "common/records/DateMoney.h"
+#include "common/records/TradeServerRecords.h"
 #include "common/records/cltTradeMerchantNPC.h"
 #include "common/services/ServerCore.h"
 #include "platform/SystemTime.h"
@@ -480,6 +481,15 @@ public:
     UI8 uiTradeServerOpen = 0;
     SI16 siTradeServerStartHour = 0;
     SI16 siTradeServerEndHour = 0;
+    // The server's copy of the world trade server's order list.
+    std::unique_ptr<cltTradeServerOrderArray> pclTradeServerOrders = std::make_unique<cltTradeServerOrderArray>();
+    // A seller's country on the world trade server: in service area 4 the country named "Japan",
+    // in 8 the person's own (2 when none is chosen); -1 elsewhere, which no order may carry.
+    SI32 GetTradeCountryCode(const cltCharServer& seller);
+    // The item mall's open flag (while 0 only game masters reach the mall) and the age class word
+    // (Korea: 18 or more is an adult's).
+    UI8 uiItemMallOpen = 0;
+    SI16 siAgeClass = 0;
     UI16 uiExpiredItemWord = 0;
 
     cltServerStatistics clServerStatistics;

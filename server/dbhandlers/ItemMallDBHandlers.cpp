@@ -284,7 +284,10 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALLPRODUCTPAGE(cltServer* server, const UI8* reco
     std::memcpy(page.szValue12, r.szValue28, sizeof page.szValue12);
     page.siPage = r.siPage;
     page.siPageCount = r.siPageCount;
-    for (SI32 i = 0; i < kMallPageProducts; ++i) ProductFromBlock(server, page.clProduct[i], r.clProduct[i], r.clItems[i]);
+    for (SI32 i = 0; i < kMallPageProducts; ++i) {
+        ProductFromBlock(server, page.clProduct[i], r.clProduct[i], r.clItems[i]);
+        c->ListMallProducts(0, i, r.clProduct[i].siProductKey, r.clProduct[i].siPrice);
+    }
     SendToOwnClient(*c, GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTLIST, page);
 }
 
@@ -304,6 +307,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALLPRODUCTLIST(cltServer* server, const UI8* reco
         p.siProductKey = r.clProduct[i].siProductKey;
         CopyStringN(p.szName, FieldText(r.clProduct[i].szName).c_str(), sizeof p.szName);
         p.siPrice = r.clProduct[i].siPrice;
+        c->ListMallProducts(cltCharServer::kMallPageListed, i, p.siProductKey, p.siPrice);
     }
     SendToOwnClient(*c, GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO, list);
 }

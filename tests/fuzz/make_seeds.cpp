@@ -2048,7 +2048,16 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"questclose", Cat({{0x44, 0x16}, {42, 0, 0xFF, 0x7F, 50, 0}})},
                           {"questcondition", Cat({{0x46, 0x16}, {0, 0, 0, 0, 5}})},
                           {"dailyquest2take", Cat({{0x8C, 0x1F}, {1, 0, 1, 0, 77, 0, 30, 0}, Bytes(44, 0xFF), {1}, Bytes(11, 0)})},
-                          {"gachadraw", Cat({{0xF6, 0x1A}, {4, 0, 0, 0}})}};
+                          {"gachadraw", Cat({{0xF6, 0x1A}, {4, 0, 0, 0}})},
+                          // a world-money sell order whose fee leaves 64 bits, a trade-server sell
+                          // order from slot 15, a mall product list of category "A" and a storage
+                          // item asked with options of its own
+                          {"worldmoneysell", Cat({{0xED, 0x1C}, {100, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0x40}})},
+                          {"tradeserversell", Cat({{0x4C, 0x1D}, {0x88, 0x13, 5, 0}, Bytes(80, 0), {15, 0, 0, 0},
+                                                   {0xE7, 3, 0, 0, 0, 0, 0, 0}})},
+                          {"mallproductlist", Cat({{0xA5, 0x1A}, {10, 0, 0, 0, 61, 0, 0, 0, 'A', 0, 0, 0, 1, 0, 0, 0}})},
+                          {"mallgetitem", Cat({{0x94, 0x1A}, {77, 0, 0, 0, 8, 0, 0, 0}, {0x88, 0x13, 2, 0}, Bytes(80, 0),
+                                               {9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

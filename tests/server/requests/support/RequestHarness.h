@@ -32,6 +32,7 @@ public:
     bool SendAgentMsg(const void* msg) override { return Keep(agentSent, bRefuseAgent, msg); }
     bool SendFrontMsg(const void* msg) override { return Keep(frontSent, bRefuseFront, msg); }
     bool SendTradeMsg(const void* msg) override { return Keep(tradeSent, bRefuseTrade, msg); }
+    bool IsTradeLinkUp() const override { return bTradeLinkUp; }
     // The database requests of one session, in order.
     std::vector<Bytes> DBOn(SI32 session) const {
         std::vector<Bytes> out;
@@ -40,8 +41,17 @@ public:
         return out;
     }
 
+    // The database requests of one type, in order.
+    std::vector<Bytes> DBOfType(UI16 type) const {
+        std::vector<Bytes> out;
+        for (const Sent& s : dbSent)
+            if (GetPacketType(s.bytes.data()) == type) out.push_back(s.bytes);
+        return out;
+    }
+
     std::vector<Bytes> agentSent, frontSent, tradeSent;
     bool bRefuseDB = false, bRefuseAgent = false, bRefuseFront = false, bRefuseTrade = false;
+    bool bTradeLinkUp = false;
 
 private:
     static bool Keep(std::vector<Bytes>& into, bool refuse, const void* msg) {
@@ -81,6 +91,13 @@ struct BasicBodyBuilder {
 struct BodyBuilder : BasicBodyBuilder<BodyBuilder> {
     using BasicBodyBuilder::BasicBodyBuilder;
 };
+
+// A record's bytes as they lie (a body to send).
+template <class T>
+Bytes RawBytes(const T& record) {
+    const UI8* b = reinterpret_cast<const UI8*>(&record);
+    return Bytes(b, b + sizeof record);
+}
 
 // A fixed-size value of a message or record at its offset.
 template <class T>
