@@ -243,19 +243,3 @@ struct sDBRequest_SetForeignMerchantNowMoney {
 };
 VARDUN_WIRE_RECORD(sDBRequest_SetForeignMerchantNowMoney, 16);
 
-// 314: an item sold to an NPC (here the foreign merchant's); the database pays the price of one
-// item for each piece.
-constexpr UI16 DBMSG_REQUEST_SELLTONPC = 314;
-struct sDBRequest_SellToNPC {
-    sDBRequest_Head clHead;
-    SI32 siPersonID;
-    SI16 siItemPos;
-    UI8 uiPad0[2];
-    cltItem clItem;
-    SI64 siPrice;
-    SI32 siMapTypeUnique;
-    SI32 siNPCKind;
-};
-VARDUN_WIRE_RECORD(sDBRequest_SellToNPC, 120);
-static_assert(offsetof(sDBRequest_SellToNPC, clItem) == 16 && offsetof(sDBRequest_SellToNPC, siPrice) == 104 &&
-              offsetof(sDBRequest_SellToNPC, siMapTypeUnique) == 112);

@@ -107,20 +107,6 @@ struct cltDailyReward {
     SI32 siCount;
 };
 
-// Money kept by kind number (9: NPC trade): one recorder for what players pay, one for what is paid
-// to them. A kind outside the table is not kept.
-class cltMoneyStatistics {
-public:
-    static constexpr SI32 kKinds = 32;
-    void AddMoney(SI32 kind, SI64 amount) {
-        if (kind >= 0 && kind < kKinds) m_siMoney[kind] += amount;
-    }
-    SI64 GetMoney(SI32 kind) const { return kind >= 0 && kind < kKinds ? m_siMoney[kind] : 0; }
-
-private:
-    SI64 m_siMoney[kKinds] = {};
-};
-
 class cltServer : public cltGameLogic, public cltServerCore {
 public:
     static constexpr SI32 kMaxCharsPerVillageList = 10;
@@ -423,8 +409,6 @@ public:
     cltMoney clNewMarketListingMoney;
     cltMoney clSellToNPCMoney;
     cltMoney clBuyFromNPCMoney;
-    cltMoneyStatistics clMoneyStatistics;   // money that players pay
-    cltMoneyStatistics clPayoutStatistics;  // money paid to players
     cltMoney clTreasury;
     cltMoney clNPCRepairMoney;  // what the NPC repairs charged
     SI32 siHorsesSoldSincePrice = 0;

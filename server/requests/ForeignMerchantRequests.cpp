@@ -12,6 +12,7 @@
 #include "common/items/cltItemPrice.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/DbMsg0300ItemUse.h"
 #include "common/protocol/DbMsg1400ItemPrice.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/DbMsg5400TradeMerchant.h"
@@ -104,17 +105,10 @@ void DoMsg_GAMEMSG_REQUEST_FOREIGNMERCHANT_SELLITEM(cltServer* server, const UI8
     cltItem sold = held;
     sold.SetItemNum(count);
     price = c->ApplyTiredRate(ByUsePeriod(price, days, held.IsUseDateUnset(items), held.uiDateUseDay > 0, true));
-    sDBRequest_SellToNPC request{};
-    request.clHead = sDBRequest_Head(DBMSG_REQUEST_SELLTONPC, sizeof request);
-    request.clHead.usCharID = static_cast<UI16>(senderId);
-    request.siPersonID = c->GetPersonID();
-    request.siItemPos = body.siPos;
-    request.clItem = sold;
-    request.siPrice = price;
     const cltMapManager* maps = MainManager<cltMapManager>(server);
     const cltMapCommon* npcMap = maps ? maps->GetMap(npc->GetMapIndex()) : nullptr;
-    request.siMapTypeUnique = npcMap ? npcMap->GetMapTypeUnique() : 0;
-    request.siNPCKind = npc->GetKind();
+    sDBRequest_SellNPC request(static_cast<UI16>(senderId), c->GetPersonID(), body.siPos, sold, price,
+                               npcMap ? npcMap->GetMapTypeUnique() : 0, npc->GetKind());
     if (!SendDBRequest(server, 0, &request)) return;
 
     const SI64 total = SI64{count} * price;

@@ -108,7 +108,7 @@ void DoMsg_GAMEMSG_REQUEST_SELLNPC(cltServer* server, const UI8* msg, SI32 sende
     if (!SendDBRequest(server, 0, &request)) return;
     const cltMoney total = Money(price * body.clItem.siItemNum);
     server->clSellToNPCMoney.Increase(&total);
-    server->clPayoutStatistics.AddMoney(kNPCTradeMoneyKind, price);
+    server->clMoneyFlow.Add(kNPCTradeMoneyKind, price);
 }
 
 // The shop of an NPC kind among the four shops, none for a kind below 1.
@@ -157,7 +157,7 @@ void DoMsg_GAMEMSG_REQUEST_BUYNPC(cltServer* server, const UI8* msg, SI32 sender
     if (!SendDBRequest(server, 0, &request)) return;
     const cltMoney paid = Money(total);
     server->clBuyFromNPCMoney.Increase(&paid);
-    server->clMoneyStatistics.AddMoney(kNPCTradeMoneyKind, total);
+    server->clMoneyFlow.Add(kNPCTradeMoneyKind, total);
 }
 
 void DoMsg_GAMEMSG_REQUEST_NPCGOODS(cltServer* server, const UI8* msg, SI32 senderId) {

@@ -102,8 +102,7 @@ TEST_F(NPCShopRequest, ASaleAsksTheDatabaseWithThePriceOfOneAndCountsTheTotals) 
     EXPECT_EQ(At<SI32>(r, 112), kMapType);
     EXPECT_EQ(At<SI32>(r, 116), kWomanKind);
     EXPECT_EQ(server->clSellToNPCMoney.itMoney, 80);
-    EXPECT_EQ(server->clPayoutStatistics.GetMoney(9), 20);
-    EXPECT_EQ(server->clMoneyStatistics.GetMoney(9), 0);
+    EXPECT_EQ(server->clMoneyFlow.Get(9), 20);
 }
 
 TEST_F(NPCShopRequest, TheTiredStateLowersTheSalePrice) {
@@ -172,7 +171,7 @@ TEST_F(NPCShopRequest, APurchaseAsksTheDatabaseForTheShopsItemAndCountsItsTotal)
     EXPECT_EQ(At<SI16>(r, 112), 20) << "stacks onto the potions held";
     EXPECT_EQ(At<SI32>(r, 116), kWomanKind);
     EXPECT_EQ(server->clBuyFromNPCMoney.itMoney, 30000);
-    EXPECT_EQ(server->clMoneyStatistics.GetMoney(9), 30000);
+    EXPECT_EQ(server->clMoneyFlow.Get(9), 30000);
 }
 
 TEST_F(NPCShopRequest, ThePurchaseCountLimitsAndTheMoneyCheck) {
