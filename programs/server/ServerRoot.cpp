@@ -84,6 +84,7 @@
 #include "server/requests/HouseStorageRequests.h"
 #include "server/requests/FarmingRequests.h"
 #include "server/requests/PartyHallRequests.h"
+#include "server/requests/WarpRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -172,6 +173,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(EnchantRequestRows());
     ServerRequestFamilies().Register(BoxRequestRows());
     ServerRequestFamilies().Register(DismantleRequestRows());
+    ServerRequestFamilies().Register(WarpRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
