@@ -85,6 +85,8 @@
 #include "server/requests/FarmingRequests.h"
 #include "server/requests/PartyHallRequests.h"
 #include "server/requests/WarpRequests.h"
+#include "server/requests/ResetRequests.h"
+#include "server/requests/ElixirRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -174,6 +176,8 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(BoxRequestRows());
     ServerRequestFamilies().Register(DismantleRequestRows());
     ServerRequestFamilies().Register(WarpRequestRows());
+    ServerRequestFamilies().Register(ResetRequestRows());
+    ServerRequestFamilies().Register(ElixirRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
