@@ -87,6 +87,7 @@
 #include "server/requests/WarpRequests.h"
 #include "server/requests/ResetRequests.h"
 #include "server/requests/ElixirRequests.h"
+#include "server/requests/EventRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -178,6 +179,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(WarpRequestRows());
     ServerRequestFamilies().Register(ResetRequestRows());
     ServerRequestFamilies().Register(ElixirRequestRows());
+    ServerRequestFamilies().Register(EventRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
