@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NMD5.h"
 #include "NLib/NUrlEncode.h"
@@ -11,7 +12,17 @@
 #include "platform/Random.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/items/cltItemManager.h"
+#include "common/map/cltGateManager.h"
+#include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg6000Events.h"
+#include "common/protocol/Msg0100NoticeAnswers.h"
+#include "common/protocol/Msg8100EventRequests.h"
+#include "common/systems/cltCityHallManager.h"
+#include "common/systems/cltRankManager.h"
+#include "common/systems/cltVillageEvents.h"
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "common/protocol/Msg6000Community.h"
 #include "common/protocol/Msg8000DailyQuest.h"
@@ -132,6 +143,124 @@ void DoMsg_GAMEMSG_REQUEST_WARP_LEVELMAP(cltServer* server, const UI8*, SI32 sen
     }
 }
 
+// ---- the MofuMofu event ----
+
+constexpr SI32 kMofuMofuEventNumber = 2;
+constexpr SI32 kLeastEventCost = 2000000;
+constexpr SI32 kChiefRank = 1;
+constexpr SI32 kMofuMofuWarpReason = 3000;
+constexpr SI32 kMofuMofuExitReason = 3100;
+constexpr SI64 kExitFee = 1000;
+constexpr SI16 kExitMoneyReason = 26;
+constexpr SI32 kExitMoneyKind = 7;
+
+cltMofuMofuEvent* MofuMofu(cltServer* server) { return MainManager<cltMofuMofuEvent>(server); }
+
+// The event's cost by the items' average price, at least the least cost.
+SI64 EventCost(cltServer* server, SI64 baseCost) {
+    const cltItemManager* items = MainManager<cltItemManager>(server);
+    const SI64 average = items ? items->clStatistic.siReferencePrice : 0;
+    const SI32 cost = static_cast<SI32>(static_cast<double>(average) * 0.0000001 * static_cast<double>(baseCost));
+    return cost <= kLeastEventCost ? kLeastEventCost : cost;
+}
+
+const sEventStructureOffer* FindVillageEvent(const cltCityHallManager& halls, SI32 number) {
+    for (SI32 i = 0; i < halls.GetEventStructureOfferCount(); ++i)
+        if (const sEventStructureOffer* e = halls.GetEventStructureOffer(i); e && e->siNumber == number) return e;
+    return nullptr;
+}
+
+void DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVE(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    const cltMapManager* maps = MainManager<cltMapManager>(server);
+    cltMofuMofuEvent* event = MofuMofu(server);
+    if (!c || !c->GetPersonInfo() || !maps || !event) return;
+    const cltMapCommon* here = maps->GetMap(c->GetMapIndex());
+    const SI32 village = here ? here->GetMapTypeUnique() : 0;
+    if (village <= 0 || (server->IsCountrySwitch(Switch_TutorialVillage) && village == 1)) return;
+    const cltRankManager* ranks = MainManager<cltRankManager>(server);
+    const sRankInfo* chief = ranks ? ranks->GetRank(kChiefRank, village) : nullptr;
+    if (!chief || chief->clPerson.siPersonID <= 0 || chief->clPerson.siPersonID != c->GetPersonID()) return;
+    cltCityHallManager* halls = MainManager<cltCityHallManager>(server);
+    const sEventStructureOffer* offer = halls ? FindVillageEvent(*halls, kMofuMofuEventNumber) : nullptr;
+    // the city hall's record as its manager keeps it (the database's answer pays from the same)
+    const cltStrInfo* hall = offer ? halls->GetStrUnit(village) : nullptr;
+    if (!hall) return;
+    const SI64 cost = EventCost(server, offer->siPrice);
+    if (hall->clMoney.itMoney < cost) return;
+    const sMsgMofuMofuApply r = MsgPrefix<sMsgMofuMofuApply>(msg, kPacketHeaderSize);
+    const SI32 home = static_cast<SI8>(c->GetPersonInfo()->clBI.siHomeVillage);
+    // a time that is no slot's is refused here, before anything is charged
+    if (!event->CanReserve(r.siYear, r.siMonth, r.siDay, r.siHour, home)) return;
+    if (!event->Reserve(r.siYear, r.siMonth, r.siDay, r.siHour, home)) return;
+    sDBRequest_MofuMofuEvent_Reserve out;
+    out.clHead.usCharID = static_cast<UI16>(senderId);
+    out.siPersonID = c->GetPersonID();
+    out.clReserve.uiYear = static_cast<UI16>(r.siYear);
+    out.clReserve.uiMonth = static_cast<UI16>(r.siMonth);
+    out.clReserve.uiDay = static_cast<UI16>(r.siDay);
+    out.clReserve.uiHour = static_cast<UI16>(r.siHour);
+    out.clReserve.siVillage = home;
+    out.siCost = cost;
+    SendDBRequest(server, 0, &out);
+}
+
+void DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVELIST(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    if (!c) return;
+    UI8 list[kMofuMofuReserveListBody] = {};
+    if (const cltMofuMofuEvent* event = MofuMofu(server)) {
+        event->FillReserveList(list);
+    } else {
+        const SI16 count = kMofuMofuReservations;
+        std::memcpy(list, &count, sizeof count);
+    }
+    cltMsg out(GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST, sizeof list, list);
+    c->SendNetMsg(out);
+}
+
+bool MofuMofuWarp(cltCharServer& c, SI32 map, SI32 flag1, SI32 flag2, SI32 x, SI32 y, SI32 reason) {
+    sWarpInfo warp;
+    warp.Set(1, map, flag1, flag2, x, y, -1, -1);
+    c.SetWarp(warp, reason);
+    return c.WarpToMap(false) == 1;
+}
+
+void DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_WARP(cltServer* server, const UI8* msg, SI32 senderId) {
+    const sMsgRaccoonLord r = MsgPrefix<sMsgRaccoonLord>(msg, kPacketHeaderSize);
+    cltMofuMofuEvent* event = MofuMofu(server);
+    const cltMofuMofuEvent::sArea* area = event ? event->GetArea(r.siNpc) : nullptr;
+    if (!area) return;
+    const bool villageSide = r.siFlag == 1;
+    cltCharServer* c = GateSender(server, senderId, nullptr);
+    if (!c) return;
+    if (villageSide) {
+        const SI32 running = event->GetEventVillage();
+        if (running <= 0 || running != c->GetPersonInfo()->clBI.siHomeVillage || !event->siEntryOpen) return;
+    }
+    const SI32 x = villageSide ? area->siVillageX : area->siOtherX;
+    const SI32 y = villageSide ? area->siVillageY : area->siOtherY;
+    if (!MofuMofuWarp(*c, cltMofuMofuEvent::kMap, 1, 0, x, y, kMofuMofuWarpReason)) return;
+    cltCharManager* cm = Chars(server);
+    const SI32 summonId = c->GetSummonCharId();
+    if (summonId <= 0 || !cm->IsLiveCharId(summonId)) return;
+    if (cltCharServer* summon = cm->GetCharServer(summonId))
+        MofuMofuWarp(*summon, cltMofuMofuEvent::kMap, 1, 0, x, y, kMofuMofuWarpReason);
+}
+
+void DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_EXITWARP(cltServer* server, const UI8*, SI32 senderId) {
+    const cltMapManager* maps = MainManager<cltMapManager>(server);
+    sGateInfo gate{};
+    if (!maps || !maps->GetGateManager() || !maps->GetGateManager()->FindGateByMaps(cltMofuMofuEvent::kMap, 0, &gate)) return;
+    cltCharServer* c = GateSender(server, senderId, nullptr);
+    // the exit stands on the event map
+    if (!c || c->GetMapIndex() != cltMofuMofuEvent::kMap || c->GetPersonInfo()->clIP.siMoney < kExitFee) return;
+    if (!MofuMofuWarp(*c, gate.siDestMapIndex, 0, 1, gate.siDestX, gate.siDestY, kMofuMofuExitReason)) return;
+    if (c->GetPersonID() == 0) return;
+    const sDBRequest_ChangeMoney take(c->GetPersonID(), static_cast<SI16>(senderId), kExitMoneyReason, -kExitFee);
+    if (SendDBRequest(server, 0, &take)) server->AddMoneyCount(kExitMoneyKind, kExitFee);
+}
+
 const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_COMMUNITYLOGINKEY, "DoMsg_GAMEMSG_REQUEST_COMMUNITYLOGINKEY",
      &DoMsg_GAMEMSG_REQUEST_COMMUNITYLOGINKEY, sizeof(sCommunityLoginKeyRequest)},
@@ -139,6 +268,14 @@ const sServerRequestRow kRows[] = {
      sizeof(sCommunityPageRequest)},
     {GAMEMSG_REQUEST_PIRATESHIPGATE, "DoMsg_GAMEMSG_REQUEST_WARP_PIRATESHIP", &DoMsg_GAMEMSG_REQUEST_WARP_PIRATESHIP, 0},
     {GAMEMSG_REQUEST_SANTAGATE, "DoMsg_GAMEMSG_REQUEST_WARP_LEVELMAP", &DoMsg_GAMEMSG_REQUEST_WARP_LEVELMAP, 0},
+    {GAMEMSG_REQUEST_MOFUMOFU_APPLY, "DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVE",
+     &DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVE, sizeof(sMsgMofuMofuApply)},
+    {GAMEMSG_REQUEST_MOFUMOFU_LIST, "DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVELIST",
+     &DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVELIST, 0},
+    {GAMEMSG_REQUEST_RACCOONLORD, "DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_WARP", &DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_WARP,
+     sizeof(sMsgRaccoonLord)},
+    {GAMEMSG_REQUEST_BONUS_MONEY, "DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_EXITWARP",
+     &DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_EXITWARP, 0},
 };
 
 }  // namespace

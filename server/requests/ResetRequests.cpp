@@ -8,6 +8,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
+#include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg0000Person.h"
@@ -162,7 +163,8 @@ void DoMsg_GAMEMSG_REQUEST_INVESTMENTINFO(cltServer* server, const UI8* msg, SI3
     cltItemManager* items = MainManager<cltItemManager>(server);
     const cltCharCommon* npc = c && unique > 0 && maps && items ? cm->GetValidChar(cm->CharIdFromUnique(unique)) : nullptr;
     if (!npc) return;
-    const SI32 mapType = maps->GetMapTypeUnique(npc->GetMapIndex());
+    const cltMapCommon* npcMap = maps->GetMap(npc->GetMapIndex());
+    const SI32 mapType = npcMap ? npcMap->GetMapTypeUnique() : -1;
     if (mapType < 0 || mapType > 88 || c->GetPersonInfo()->clIP.siMoney < kInvestmentFee) return;
     const sDBRequest_ChangeMoney take(c->GetPersonID(), static_cast<SI16>(senderId), kInvestmentReason, -kInvestmentFee);
     if (!SendDBRequest(server, 0, &take)) return;

@@ -2,12 +2,21 @@
 // black-army application and best fighters, the naming quests and the MofuMofu event.
 #include <gtest/gtest.h>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/ServiceArea.h"
+#include "common/items/cltItemManager.h"
+#include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg6000Events.h"
+#include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "common/protocol/Msg6000Community.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/Msg8100EventRequests.h"
 #include "common/protocol/Msg8100ServerEvent.h"
+#include "common/systems/cltCityHallManager.h"
+#include "common/systems/cltRankManager.h"
+#include "common/systems/cltVillageEvents.h"
 #include "tests/server/requests/support/WarpHarness.h"
 
 namespace {
@@ -92,6 +101,153 @@ TEST_F(EventRequest, ThePirateShipWithoutAFreeCopyIsNoWarp) {
     Gate(90, 71);
     servertest::OnlinePerson& p = Person(5, "Sailor");
     EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_PIRATESHIPGATE, {}), Warp{});
+}
+
+}  // namespace
+
+namespace {
+
+constexpr SI32 kHere = 7;  // the test map's village
+
+class MofuMofuRequest : public EventRequest {
+protected:
+    void SetUp() override {
+        EventRequest::SetUp();
+        ASSERT_EQ(kHere, kMapType);
+        server->SetCountrySwitch(Switch_Event_MofuMofu, true);
+        villages->AddVillage(kHere, "V", 1, 1, 0, 0, true, false);
+        villages->AddVillage(8, "W", 1, 1, 0, 0, true, false);
+        halls = server->Install(MainManagerMember<cltCityHallManager>(), new cltCityHallManager(cm, PROGRAMMODE_SERVER, 1, ""));
+        halls->MakeUnit(kHere);
+        ranks = server->Install(MainManagerMember<cltRankManager>(), new cltRankManager());
+        items = server->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
+        event = server->Install(MainManagerMember<cltMofuMofuEvent>(), new cltMofuMofuEvent());
+        chief = &Person(5, "Chief");
+        chief->character.GetPersonInfo()->clBI.siHomeVillage = kHere;
+        sBytePair key;
+        key.Set(1, kHere);
+        sPersonIdName holder;
+        holder.Set(1005, "Chief");
+        ranks->SetRank(&key, &holder);
+    }
+    SI64& HallMoney() { return halls->GetCityHallUnit(kHere)->GetStrInfo()->clMoney.itMoney; }
+    static Bytes Hour(const cltMofuMofuEvent::sSlot& s, SI16 hourShift = 0) {
+        return BodyBuilder(sizeof(sMsgMofuMofuApply)).Put<SI16>(0, s.siYear).Put<SI16>(2, s.siMonth).Put<SI16>(4, s.siDay)
+            .Put<SI16>(6, static_cast<SI16>(s.siHour + hourShift)).bytes;
+    }
+    std::vector<Bytes> Reserve(const Bytes& hour) {
+        Server().dbSent.clear();
+        Send(5, GAMEMSG_REQUEST_MOFUMOFU_APPLY, hour);
+        return Sent(0, DBMSG_REQUEST_MOFUMOFUEVENT_RESERVE);
+    }
+    cltCityHallManager* halls = nullptr;
+    cltRankManager* ranks = nullptr;
+    cltItemManager* items = nullptr;
+    cltMofuMofuEvent* event = nullptr;
+    servertest::OnlinePerson* chief = nullptr;
+};
+
+TEST_F(MofuMofuRequest, TheChiefReservesAComingSlotTimeForTheVillageFromTheCityHallsMoney) {
+    // an average price of 100 costs 300: raised to 2,000,000; the money equal to it suffices
+    items->clStatistic.siReferencePrice = 100;
+    HallMoney() = 1999999;
+    const cltMofuMofuEvent::sSlot third = *event->GetSlot(3);
+    EXPECT_TRUE(Reserve(Hour(third)).empty());
+    HallMoney() = 2000000;
+    const std::vector<Bytes> sent = Reserve(Hour(third));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 40u);
+    EXPECT_EQ(At<UI16>(sent[0], 6), 5);
+    EXPECT_EQ(At<SI32>(sent[0], 8), 1005);
+    EXPECT_EQ(At<UI16>(sent[0], 12), third.siYear);
+    EXPECT_EQ(At<UI16>(sent[0], 20), third.siHour);
+    EXPECT_EQ(At<UI16>(sent[0], 22), 0);
+    EXPECT_EQ(At<SI32>(sent[0], 28), kHere);
+    EXPECT_EQ(At<SI64>(sent[0], 32), 2000000);
+    EXPECT_EQ(event->GetSlot(3)->siVillage, kHere);
+    // the village holds a slot now
+    EXPECT_TRUE(Reserve(Hour(*event->GetSlot(4))).empty());
+}
+
+TEST_F(MofuMofuRequest, APastTakenOrNoSlotTimeIsRefusedAndChargesNothing) {
+    items->clStatistic.siReferencePrice = 1000000;  // 3,000,000
+    HallMoney() = 3000000;
+    cltMofuMofuEvent::sSlot past = *event->GetSlot(0);
+    past.siYear = static_cast<SI16>(past.siYear - 1);
+    EXPECT_TRUE(Reserve(Hour(past)).empty());
+    cltMofuMofuEvent::sSlot beyond = *event->GetSlot(0);
+    beyond.siYear = static_cast<SI16>(beyond.siYear + 1);  // a coming hour that is no slot's
+    EXPECT_TRUE(Reserve(Hour(beyond)).empty());
+    const cltMofuMofuEvent::sSlot fifth = *event->GetSlot(5);
+    event->SetSlotVillage(fifth.siYear, fifth.siMonth, fifth.siDay, fifth.siHour, 8);
+    EXPECT_TRUE(Reserve(Hour(fifth)).empty());
+    for (SI32 i = 0; i < cltMofuMofuEvent::kSlotCount; ++i)
+        if (i != 5) EXPECT_EQ(event->GetSlot(i)->siVillage, 0) << i;
+    // not the chief
+    servertest::OnlinePerson& other = Person(6, "Other");
+    other.character.GetPersonInfo()->clBI.siHomeVillage = kHere;
+    Send(6, GAMEMSG_REQUEST_MOFUMOFU_APPLY, Hour(*event->GetSlot(6)));
+    EXPECT_TRUE(Sent(0, DBMSG_REQUEST_MOFUMOFUEVENT_RESERVE).empty());
+    EXPECT_EQ(Reserve(Hour(*event->GetSlot(6))).size(), 1u);
+}
+
+TEST_F(MofuMofuRequest, TheListAlwaysHolds24Slots) {
+    const cltMofuMofuEvent::sSlot s = *event->GetSlot(2);
+    event->SetSlotVillage(s.siYear, s.siMonth, s.siDay, s.siHour, 8);
+    Send(5, GAMEMSG_REQUEST_MOFUMOFU_LIST, {});
+    const std::vector<Bytes> got = Received(*chief, GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST);
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_EQ(got[0].size(), 487u);
+    EXPECT_EQ(BodyAt<SI16>(got[0], 0), 24);
+    EXPECT_EQ(BodyAt<SI32>(got[0], 2 + 2 * 20 + 16), 8);
+    EXPECT_EQ(BodyAt<SI32>(got[0], 2 + 3 * 20 + 16), 0);
+    EXPECT_EQ(BodyAt<UI16>(got[0], 2 + 23 * 20 + 8), event->GetSlot(23)->siHour);
+}
+
+TEST_F(MofuMofuRequest, TheVillageSideNeedsTheRunningEventOfTheHomeVillageAndTheEntry) {
+    AddMap(103, 60);
+    event->clArea[1] = {11, 12, 21, 22};
+    const auto warp = [&](SI32 area, SI32 side) {
+        return WarpAfter(*chief, GAMEMSG_REQUEST_RACCOONLORD, BodyBuilder(8).Put<SI32>(0, area).Put<SI32>(4, side).bytes);
+    };
+    EXPECT_EQ(warp(1, 1), Warp{});  // no event
+    EXPECT_EQ(warp(1, 0), (Warp{103, 21, 22, 3000}));  // the other side needs none of it
+    const auto startIn = [&](SI32 village) {
+        const cltMofuMofuEvent::sSlot s0 = *event->GetSlot(0);
+        event->SetSlotVillage(s0.siYear, s0.siMonth, s0.siDay, s0.siHour, village);
+        ASSERT_TRUE(event->Start(0, 1));
+    };
+    startIn(8);
+    event->siEntryOpen = 1;
+    EXPECT_EQ(warp(1, 1), Warp{});  // another village's event
+    startIn(kHere);
+    event->siEntryOpen = 0;
+    EXPECT_EQ(warp(1, 1), Warp{});  // before the entry opens
+    event->siEntryOpen = 1;
+    EXPECT_EQ(warp(1, 1), (Warp{103, 11, 12, 3000}));
+    EXPECT_EQ(warp(3, 0), Warp{});
+    EXPECT_EQ(warp(-1, 0), Warp{});
+}
+
+TEST_F(MofuMofuRequest, TheExitTakes1000AfterTheWarp) {
+    AddMap(103, 60);
+    sGateInfo g{};
+    g.Set(7, "Exit", 1, 0, 0, 103, 5, 5, 0, 30, 31, 0);
+    maps->GetGateManager()->SetGate(&g);
+    servertest::OnlinePerson& p = Person(6, "Visitor");
+    Place(p, 103, 5, 6);
+    p.character.GetPersonInfo()->clIP.siMoney = 999;
+    EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_BONUS_MONEY, {1}), Warp{});
+    p.character.GetPersonInfo()->clIP.siMoney = 1000;
+    EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_BONUS_MONEY, {1}), (Warp{0, 30, 31, 3100}));
+    const std::vector<Bytes> take = Sent(0, DBMSG_REQUEST_CHANGEMONEY);
+    ASSERT_EQ(take.size(), 1u);
+    EXPECT_EQ(At<SI16>(take[0], 14), 26);
+    EXPECT_EQ(At<SI64>(take[0], 16), -1000);
+    EXPECT_EQ(server->clMoneyFlow.Get(7), 1000);
+    // away from the event map there is no exit
+    Place(p, kMapIndex, 5, 6);
+    EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_BONUS_MONEY, {1}), Warp{});
 }
 
 }  // namespace

@@ -211,7 +211,9 @@ TEST_F(InfoRequest, AnInvestmentOnAMapOfType0CostsTheFeeAndGivesNoVillageAShare)
     cltItemManager* items = server->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
     items->clInvestment[0].siItemUnique = 5050;
     items->clInvestment[0].siValue[1] = 77;
+    AddMap(150, 0);
     servertest::OnlinePerson& npc = Gate(90, 60);
+    Place(npc, 150, 3, 3);
     servertest::OnlinePerson& p = Person(5, "Investor");
     p.character.GetPersonInfo()->clIP.siMoney = 9999;
     const Bytes ask = BodyBuilder(4).Put<SI32>(0, npc.character.GetCharUnique()).bytes;
@@ -228,6 +230,12 @@ TEST_F(InfoRequest, AnInvestmentOnAMapOfType0CostsTheFeeAndGivesNoVillageAShare)
     EXPECT_EQ(server->clTreasury.itMoney, treasury + 5000);
     EXPECT_EQ(server->clMoneyFlow.Get(2), 10000);
     const std::vector<Bytes> got = Received(p, GAMEMSG_RESPONSE_INVESTMENTLIST);
+    // an NPC in a village gives that village its share
+    Place(npc, kMapIndex, 3, 3);
+    Send(5, GAMEMSG_REQUEST_INVESTMENTLIST, ask);
+    ASSERT_EQ(Server().DBOn(0).size(), 3u);
+    EXPECT_EQ(At<UI16>(Server().DBOn(0)[2], 3), DBMSG_REQUEST_CHARVALUE);
+    EXPECT_EQ(At<SI32>(Server().DBOn(0)[2], 16), kMapType);
     ASSERT_EQ(got.size(), 1u);
     ASSERT_EQ(got[0].size(), 5205u);
     EXPECT_EQ(At<SI32>(got[0], 5), 5050);
