@@ -127,6 +127,19 @@ public:
     // Whether a gate number is one of the wars' gate entries.
     bool IsWarGate(SI32 gate) const;
     UI8 uiApplyOpen = 0;
+    // The wars' results by key: each war's five best fighters (name and value).
+    static constexpr SI32 kResults = 15;
+    static constexpr SI32 kResultFighters = 5;
+    struct sArmyResult {
+        SI32 siKey = 0;
+        struct sFighter {
+            UI8 uiHead[8] = {};
+            char szName[MAX_PLAYER_NAME] = {};
+            SI32 siValue = 0;
+        } clFighter[kResultFighters];
+    };
+    static_assert(sizeof(sArmyResult) == 164);
+    sArmyResult clResult[kResults];
     // The gate-table numbers of each war's gates (0: none).
     SI32 siWarGate[kWars][kGatesPerWar] = {};
 

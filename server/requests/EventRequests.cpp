@@ -20,6 +20,9 @@
 #include "common/protocol/DbMsg6000Events.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg8100EventRequests.h"
+#include "common/protocol/Msg2900GuildInfoBodies.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
+#include "common/systems/cltBlackWarManager.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltVillageEvents.h"
@@ -141,6 +144,65 @@ void DoMsg_GAMEMSG_REQUEST_WARP_LEVELMAP(cltServer* server, const UI8*, SI32 sen
         EventWarp(*c, m.siMap, 56, 89);
         return;
     }
+}
+
+// ---- the black-army war ----
+
+constexpr SI32 kApplyLevel = 20;
+constexpr SI64 kApplyFee = 5000;
+constexpr SI16 kApplyMoneyReason = 20;
+constexpr SI32 kApplyMoneyKind = 8;
+constexpr SI32 kApplyQuestCondition = 104;
+enum : SI32 { kApplied = 1, kApplyClosed = -2, kApplyFull = -3, kAppliedAlready = -4, kApplyPoor = -5, kApplyLow = -6 };
+
+void DoMsg_GAMEMSG_REQUEST_BLACKARMY_APPLY(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    if (!c || !c->GetPersonInfo()) return;
+    cltBlackWarManager* war = MainManager<cltBlackWarManager>(server);
+    SI32 answer[2] = {kApplyClosed, -1};
+    if (!war || !war->uiApplyOpen) {
+        answer[0] = kApplyClosed;
+    } else if (c->GetLevel() < kApplyLevel) {
+        answer[0] = kApplyLow;
+    } else if (c->GetPersonInfo()->clIP.siMoney < kApplyFee) {
+        answer[0] = kApplyPoor;
+    } else {
+        const SI32 index = war->AddApplicant(c->GetPersonInfo()->clBI.clPerson);
+        answer[0] = index == -1 ? kApplyFull : index == -2 ? kAppliedAlready : kApplied;
+        if (index >= 0) {
+            const sDBRequest_ChangeMoney take(c->GetPersonID(), static_cast<SI16>(senderId), kApplyMoneyReason, -kApplyFee);
+            if (SendDBRequest(server, 0, &take)) server->AddMoneyCount(kApplyMoneyKind, kApplyFee);
+            c->QuestClearStep(kApplyQuestCondition);
+            answer[1] = index;
+        }
+    }
+    cltMsg out(GAMEMSG_RESPONSE_PLAYMATCH_RESULT, sizeof answer, answer);
+    c->SendNetMsg(out);
+}
+
+void DoMsg_GAMEMSG_REQUEST_BLACKARMY_MVPLIST(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    const cltBlackWarManager* war = MainManager<cltBlackWarManager>(server);
+    if (!c || !war) return;
+    const SI32 key = MsgValue<SI32>(msg, kPacketHeaderSize);
+    struct {
+        SI32 siZero;
+        SI32 siKey;
+        SI32 siValue[cltBlackWarManager::kResultFighters];
+        char szName[cltBlackWarManager::kResultFighters][MAX_PLAYER_NAME];
+    } a{0, key, {}, {}};
+    static_assert(sizeof a == kBlackArmyMVPSecond + cltBlackWarManager::kResultFighters * MAX_PLAYER_NAME);
+    for (const cltBlackWarManager::sArmyResult& r : war->clResult) {
+        if (r.siKey != key) continue;
+        for (SI32 i = 0; i < cltBlackWarManager::kResultFighters; ++i) {
+            a.siValue[i] = r.clFighter[i].siValue;
+            // at most 19 characters and the zero
+            std::memcpy(a.szName[i], r.clFighter[i].szName, sizeof a.szName[i] - 1);
+        }
+        break;
+    }
+    cltMsg out(GAMEMSG_RESPONSE_BLACKARMY_MVP, sizeof a, &a);
+    c->SendNetMsg(out);
 }
 
 // ---- the MofuMofu event ----
@@ -268,6 +330,9 @@ const sServerRequestRow kRows[] = {
      sizeof(sCommunityPageRequest)},
     {GAMEMSG_REQUEST_PIRATESHIPGATE, "DoMsg_GAMEMSG_REQUEST_WARP_PIRATESHIP", &DoMsg_GAMEMSG_REQUEST_WARP_PIRATESHIP, 0},
     {GAMEMSG_REQUEST_SANTAGATE, "DoMsg_GAMEMSG_REQUEST_WARP_LEVELMAP", &DoMsg_GAMEMSG_REQUEST_WARP_LEVELMAP, 0},
+    {GAMEMSG_REQUEST_BLACKARMY_APPLY, "DoMsg_GAMEMSG_REQUEST_BLACKARMY_APPLY", &DoMsg_GAMEMSG_REQUEST_BLACKARMY_APPLY, 0},
+    {GAMEMSG_REQUEST_BLACKARMY_MVP, "DoMsg_GAMEMSG_REQUEST_BLACKARMY_MVPLIST", &DoMsg_GAMEMSG_REQUEST_BLACKARMY_MVPLIST,
+     sizeof(SI32)},
     {GAMEMSG_REQUEST_MOFUMOFU_APPLY, "DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVE",
      &DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVE, sizeof(sMsgMofuMofuApply)},
     {GAMEMSG_REQUEST_MOFUMOFU_LIST, "DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVELIST",

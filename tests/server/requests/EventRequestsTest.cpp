@@ -14,6 +14,9 @@
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/protocol/Msg8100EventRequests.h"
 #include "common/protocol/Msg8100ServerEvent.h"
+#include "common/protocol/Msg2900GuildInfoBodies.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
+#include "common/systems/cltBlackWarManager.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltVillageEvents.h"
@@ -248,6 +251,74 @@ TEST_F(MofuMofuRequest, TheExitTakes1000AfterTheWarp) {
     // away from the event map there is no exit
     Place(p, kMapIndex, 5, 6);
     EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_BONUS_MONEY, {1}), Warp{});
+}
+
+}  // namespace
+
+namespace {
+
+class BlackArmyRequest : public EventRequest {
+protected:
+    void SetUp() override {
+        EventRequest::SetUp();
+        war = server->Install(MainManagerMember<cltBlackWarManager>(), new cltBlackWarManager());
+        war->uiApplyOpen = 1;
+    }
+    std::vector<SI32> Apply(servertest::OnlinePerson& p) {
+        Send(p.character.GetId(), GAMEMSG_REQUEST_BLACKARMY_APPLY, {});
+        const std::vector<Bytes> got = Received(p, GAMEMSG_RESPONSE_PLAYMATCH_RESULT);
+        if (got.size() != 1 || got[0].size() != 13) return {};
+        return {BodyAt<SI32>(got[0], 0), BodyAt<SI32>(got[0], 4)};
+    }
+    servertest::OnlinePerson& Applicant(SI32 id, SI32 level, SI64 money) {
+        servertest::OnlinePerson& p = Person(id, "Soldier", level);
+        p.character.GetPersonInfo()->clIP.siMoney = money;
+        return p;
+    }
+    cltBlackWarManager* war = nullptr;
+};
+
+TEST_F(BlackArmyRequest, TheApplicationAnswersEveryOutcomeAndPaysOnlyOnSuccess) {
+    servertest::OnlinePerson& p = Applicant(5, 20, 5000);
+    EXPECT_EQ(Apply(p), (std::vector<SI32>{1, 0}));
+    EXPECT_EQ(Apply(p), (std::vector<SI32>{-4, -1}));
+    const std::vector<Bytes> paid = Sent(0, DBMSG_REQUEST_CHANGEMONEY);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(At<SI16>(paid[0], 14), 20);
+    EXPECT_EQ(At<SI64>(paid[0], 16), -5000);
+    EXPECT_EQ(server->clMoneyFlow.Get(8), 5000);
+    EXPECT_EQ(QuestSteps(p), (std::vector<SI32>{104}));
+    EXPECT_EQ(Apply(Applicant(6, 19, 100000)), (std::vector<SI32>{-6, -1}));
+    EXPECT_EQ(Apply(Applicant(7, 20, 4999)), (std::vector<SI32>{-5, -1}));
+    for (SI32 i = war->GetApplicantCount(); i < cltBlackWarManager::kMaxApplicants; ++i) {
+        sPersonIdName other;
+        other.Set(20000 + i, "Other");
+        war->AddApplicant(other);
+    }
+    EXPECT_EQ(Apply(Applicant(8, 20, 5000)), (std::vector<SI32>{-3, -1}));
+    war->uiApplyOpen = 0;
+    EXPECT_EQ(Apply(Applicant(9, 20, 5000)), (std::vector<SI32>{-2, -1}));
+    EXPECT_EQ(Sent(0, DBMSG_REQUEST_CHANGEMONEY).size(), 1u);
+}
+
+TEST_F(BlackArmyRequest, TheBestFightersOfAKeyOrZerosForAnUnknownKey) {
+    war->clResult[4].siKey = 77;
+    war->clResult[4].clFighter[1].siValue = 300;
+    std::memset(war->clResult[4].clFighter[1].szName, 'n', MAX_PLAYER_NAME);  // no zero in the field
+    servertest::OnlinePerson& p = Person(5, "Reader");
+    const auto ask = [&](SI32 key) {
+        Send(5, GAMEMSG_REQUEST_BLACKARMY_MVP, BodyBuilder(4).Put<SI32>(0, key).bytes);
+        std::vector<Bytes> got = Received(p, GAMEMSG_RESPONSE_BLACKARMY_MVP);
+        return got.size() == 1 ? got[0] : Bytes{};
+    };
+    const Bytes known = ask(77);
+    ASSERT_EQ(known.size(), 133u);
+    EXPECT_EQ(BodyAt<SI32>(known, 4), 77);
+    EXPECT_EQ(BodyAt<SI32>(known, 8 + 4), 300);
+    EXPECT_EQ(TextAt(known, 28 + 20), std::string(19, 'n'));
+    Bytes want = requesttest::RequestMsg(GAMEMSG_RESPONSE_BLACKARMY_MVP, Bytes(128, 0));
+    want[5 + 4] = 78;
+    EXPECT_EQ(ask(78), want);
 }
 
 }  // namespace
