@@ -88,6 +88,7 @@
 #include "server/requests/ResetRequests.h"
 #include "server/requests/ElixirRequests.h"
 #include "server/requests/EventRequests.h"
+#include "server/requests/NamingRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -180,6 +181,7 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(ResetRequestRows());
     ServerRequestFamilies().Register(ElixirRequestRows());
     ServerRequestFamilies().Register(EventRequestRows());
+    ServerRequestFamilies().Register(NamingRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }
