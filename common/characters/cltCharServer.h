@@ -300,6 +300,13 @@ public:
         SI16 siUnique = 0;
         SI16 siValues[4] = {};
     } clNamingRecord;
+    // The system rewards the database last listed (reward number, 0 free, and the item): a reward
+    // is received as the list holds it, not as the client describes it.
+    static constexpr SI32 kListedRewards = 20;
+    struct sListedReward {
+        SI32 siIndex = 0;
+        cltItem clItem;
+    } clListedReward[kListedRewards];
     // The start of a naming quest's level: recorded.
     void StartNamingQuest(SI32 type, SI32 level);
     void CountQuestKill(SI32 clearKind, SI32 kind);

@@ -17,14 +17,19 @@
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0000PersonAnswers.h"
+#include "common/protocol/DbMsg0100Gifts.h"
 #include "common/protocol/DbMsg6000Events.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
+#include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/protocol/Msg8100EventRequests.h"
+#include "common/protocol/Msg8100ServerEventBodies.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/systems/cltBlackWarManager.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
+#include "common/systems/cltServerEventManager.h"
 #include "common/systems/cltVillageEvents.h"
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "common/protocol/Msg6000Community.h"
@@ -205,6 +210,75 @@ void DoMsg_GAMEMSG_REQUEST_BLACKARMY_MVPLIST(cltServer* server, const UI8* msg, 
     c->SendNetMsg(out);
 }
 
+// ---- the server event and the system rewards ----
+
+void DoMsg_GAMEMSG_REQUEST_SERVEREVENT_RANKINFO(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    const cltServerEventManager* events = MainManager<cltServerEventManager>(server);
+    if (!c || !events) return;
+    UI8 body[sizeof(cltServerEventRankInfo) + 8] = {};
+    std::memcpy(body, &events->GetRankInfo(), sizeof(cltServerEventRankInfo));
+    cltMsg out(GAMEMSG_RESPONSE_SERVEREVENT_RANKINFO, sizeof body, body);
+    c->SendNetMsg(out);
+}
+
+void DoMsg_GAMEMSG_REQUEST_SERVEREVENT_QUESTINFO(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    cltServerEventManager* events = MainManager<cltServerEventManager>(server);
+    const cltServerEventQuest* quest = c && events ? events->GetQuest() : nullptr;
+    if (!quest) return;
+    struct {
+        sServerEventQuestRecord clCondition;
+        SI16 siState;
+        UI8 uiPad30[2];
+        SI32 siReached;
+        UI8 uiProgress[16];  // the quest keeps no progress record of its own
+    } a{};
+    static_assert(sizeof a == 52);
+    const sServerEventQuestRecord& record = quest->GetRecord();
+    if (record.siKind >= cltServerEventQuest::kFirstKind && record.siKind <= cltServerEventQuest::kLastKind)
+        a.clCondition = record;
+    a.siState = quest->GetState();
+    a.siReached = quest->GetReached();
+    cltMsg out(GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO, sizeof a, &a);
+    c->SendNetMsg(out);
+}
+
+void DoMsg_GAMEMSG_REQUEST_SYSTEMREWARDLIST(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    if (!c) return;
+    sDBRequest_GiftList r{};
+    r.clHead = sDBRequest_Head(DBMSG_REQUEST_GIFTLIST, sizeof r);
+    r.siPersonID = c->GetPersonID();
+    r.siCharUnique = static_cast<SI16>(c->GetCharUnique());
+    r.clTime = server->sTime;
+    SendDBRequest(server, 0, &r);
+}
+
+void DoMsg_GAMEMSG_REQUEST_SYSTEMREWARD_RECEIVE(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    const cltItemManager* items = MainManager<cltItemManager>(server);
+    const SI32 index = MsgValue<SI32>(msg, kPacketHeaderSize + offsetof(sGiveItemInfo, siIndex));
+    if (!c || !c->GetPersonInfo() || !items || index <= 0) return;
+    // the reward as the database listed it
+    const cltCharServer::sListedReward* listed = nullptr;
+    for (const cltCharServer::sListedReward& r : c->clListedReward)
+        if (r.siIndex == index) listed = &r;
+    if (!listed) return;
+    c->FlushItemChanges();
+    c->FlushPendingUpdates();
+    const SI32 slot = c->FindItemPlace(listed->clItem, 5);
+    if (slot < 0) return;
+    sDBRequest_TakeGift r;
+    r.siPersonID = c->GetPersonID();
+    r.siCharID = static_cast<SI16>(senderId);
+    r.siIndex = index;
+    r.siSlot = static_cast<SI16>(slot);
+    r.uiCountItem = items->IsObjectItem(listed->clItem.siUnique) ? 0 : 1;
+    r.uiObject = listed->clItem.IsObject(items) ? 1 : 0;
+    SendDBRequest(server, 0, &r);
+}
+
 // ---- the MofuMofu event ----
 
 constexpr SI32 kMofuMofuEventNumber = 2;
@@ -333,6 +407,13 @@ const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_BLACKARMY_APPLY, "DoMsg_GAMEMSG_REQUEST_BLACKARMY_APPLY", &DoMsg_GAMEMSG_REQUEST_BLACKARMY_APPLY, 0},
     {GAMEMSG_REQUEST_BLACKARMY_MVP, "DoMsg_GAMEMSG_REQUEST_BLACKARMY_MVPLIST", &DoMsg_GAMEMSG_REQUEST_BLACKARMY_MVPLIST,
      sizeof(SI32)},
+    {GAMEMSG_REQUEST_SERVEREVENT_RANKINFO, "DoMsg_GAMEMSG_REQUEST_SERVEREVENT_RANKINFO",
+     &DoMsg_GAMEMSG_REQUEST_SERVEREVENT_RANKINFO, 0},
+    {GAMEMSG_REQUEST_SERVEREVENT_QUESTINFO, "DoMsg_GAMEMSG_REQUEST_SERVEREVENT_QUESTINFO",
+     &DoMsg_GAMEMSG_REQUEST_SERVEREVENT_QUESTINFO, 0},
+    {GAMEMSG_REQUEST_SYSTEMREWARDLIST, "DoMsg_GAMEMSG_REQUEST_SYSTEMREWARDLIST", &DoMsg_GAMEMSG_REQUEST_SYSTEMREWARDLIST, 0},
+    {GAMEMSG_REQUEST_RECEIVESYSTEMREWARD, "DoMsg_GAMEMSG_REQUEST_SYSTEMREWARD_RECEIVE",
+     &DoMsg_GAMEMSG_REQUEST_SYSTEMREWARD_RECEIVE, sizeof(SI32)},
     {GAMEMSG_REQUEST_MOFUMOFU_APPLY, "DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVE",
      &DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVE, sizeof(sMsgMofuMofuApply)},
     {GAMEMSG_REQUEST_MOFUMOFU_LIST, "DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVELIST",

@@ -7,18 +7,22 @@
 #include "NLib/ServiceArea.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0000PersonAnswers.h"
 #include "common/protocol/DbMsg6000Events.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "common/protocol/Msg6000Community.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/protocol/Msg8100EventRequests.h"
+#include "common/protocol/Msg8100ServerEventBodies.h"
 #include "common/protocol/Msg8100ServerEvent.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/systems/cltBlackWarManager.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
+#include "common/systems/cltServerEventManager.h"
 #include "common/systems/cltVillageEvents.h"
 #include "tests/server/requests/support/WarpHarness.h"
 
@@ -319,6 +323,58 @@ TEST_F(BlackArmyRequest, TheBestFightersOfAKeyOrZerosForAnUnknownKey) {
     Bytes want = requesttest::RequestMsg(GAMEMSG_RESPONSE_BLACKARMY_MVP, Bytes(128, 0));
     want[5 + 4] = 78;
     EXPECT_EQ(ask(78), want);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventRequest, ARewardIsReceivedAsTheDatabaseListedIt) {
+    server->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
+    servertest::OnlinePerson& p = Person(5, "Receiver");
+    p.character.clListedReward[3].siIndex = 44;
+    p.character.clListedReward[3].clItem.siUnique = 5030;
+    p.character.clListedReward[3].clItem.siItemNum = 2;
+    // the client's own item record says otherwise; it is not read
+    const Bytes ask = BodyBuilder(48 + 84).Put<SI32>(0, 44).Put<SI16>(48, 9999).Put<SI16>(50, 300).bytes;
+    Send(5, GAMEMSG_REQUEST_RECEIVESYSTEMREWARD, BodyBuilder(48 + 84).Put<SI32>(0, 45).bytes);
+    EXPECT_TRUE(Sent(0, DBMSG_REQUEST_TAKEGIFT).empty());  // no such reward listed
+    Send(5, GAMEMSG_REQUEST_RECEIVESYSTEMREWARD, ask);
+    const std::vector<Bytes> sent = Sent(0, DBMSG_REQUEST_TAKEGIFT);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 24u);
+    EXPECT_EQ(At<SI32>(sent[0], 8), 1005);
+    EXPECT_EQ(At<SI16>(sent[0], 12), 5);
+    EXPECT_EQ(At<SI32>(sent[0], 16), 44);
+    EXPECT_GE(At<SI16>(sent[0], 20), 15);  // an inventory slot
+}
+
+TEST_F(EventRequest, TheServerEventAnswersItsRanksAndItsQuestsState) {
+    cltServerEventManager* events = server->Install(MainManagerMember<cltServerEventManager>(), new cltServerEventManager());
+    servertest::OnlinePerson& p = Person(5, "Player");
+    Send(5, GAMEMSG_REQUEST_SERVEREVENT_RANKINFO, {});
+    const std::vector<Bytes> ranks = Received(p, GAMEMSG_RESPONSE_SERVEREVENT_RANKINFO);
+    ASSERT_EQ(ranks.size(), 1u);
+    EXPECT_EQ(ranks[0].size(), 541u);
+    ASSERT_NE(events->GetQuest(), nullptr);
+    sServerEventQuestRecord record{};
+    record.siKind = 18;  // no condition kind: its values go out as zeros
+    record.siNeedAmount = 7;
+    events->GetQuest()->Set(record);
+    Send(5, GAMEMSG_REQUEST_SERVEREVENT_QUESTINFO, {0});
+    std::vector<Bytes> got = Received(p, GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].size(), 57u);
+    EXPECT_EQ(BodyAt<SI32>(got[0], 0), 0);
+    EXPECT_EQ(BodyAt<SI32>(got[0], 12), 0);
+    EXPECT_EQ(BodyAt<SI16>(got[0], 28), events->GetQuest()->GetState());
+    record.siKind = 3;
+    events->GetQuest()->Set(record);
+    Send(5, GAMEMSG_REQUEST_SERVEREVENT_QUESTINFO, {0});
+    got = Received(p, GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(BodyAt<SI32>(got[0], 0), 3);
+    EXPECT_EQ(BodyAt<SI32>(got[0], 12), 7);
 }
 
 }  // namespace
