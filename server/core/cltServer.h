@@ -23,6 +23,7 @@
 #include "server/core/ServerLinks.h"
 #include "server/core/ServerSettings.h"
 #include "server/core/cltItemDropManager.h"
+#include "server/core/cltQuestionDesk.h"
 
 class cltCharCommon;
 class cltItem;
@@ -478,6 +479,7 @@ public:
         SI32 siWhisper = 0, siChat = 0, siSkillMasterAsked = 0, siAdd = 0;
     } clTalkCounts;
     cltMoneyFlow clMoneyFlow;
+    cltQuestionDesk clQuestionDesk{this};
     // The senders' error lines past their minute's share: counted, not written.
     SI32 siErrorLinesHeld = 0;
 

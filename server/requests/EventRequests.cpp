@@ -279,6 +279,62 @@ void DoMsg_GAMEMSG_REQUEST_SYSTEMREWARD_RECEIVE(cltServer* server, const UI8* ms
     SendDBRequest(server, 0, &r);
 }
 
+// ---- the question desk ----
+
+cltCharServer* DeskSender(cltServer* server, SI32 senderId) {
+    cltCharServer* c = Chars(server)->GetCharServer(senderId);
+    return c && c->GetPersonInfo() ? c : nullptr;
+}
+SI32 BodyPersonId(const UI8* msg) { return MsgValue<SI32>(msg, kPacketHeaderSize); }
+
+void DoMsg_GAMEMSG_REQUEST_QUESTION_LIST(cltServer* server, const UI8*, SI32 senderId) {
+    if (GetRequestSender(server, senderId)) server->clQuestionDesk.SendList(senderId);
+}
+void DoMsg_GAMEMSG_REQUEST_QUESTION_CONTENT(cltServer* server, const UI8* msg, SI32 senderId) {
+    if (cltCharServer* c = DeskSender(server, senderId)) server->clQuestionDesk.SendContent(BodyPersonId(msg), *c);
+}
+void DoMsg_GAMEMSG_REQUEST_QUESTION_CANASK(cltServer* server, const UI8*, SI32 senderId) {
+    if (cltCharServer* c = DeskSender(server, senderId)) server->clQuestionDesk.CanAsk(*c);
+}
+void DoMsg_GAMEMSG_REQUEST_QUESTION_ADD(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = DeskSender(server, senderId);
+    if (!c) return;
+    cltQuestionDesk::sQuestion q;
+    q.siPersonId = c->GetPersonID();
+    q.siCharId = senderId;
+    CopyBodyText(msg, offsetof(sMsgQnaQuestion, szTitle), kQnaTitleSize, q.szTitle, sizeof q.szTitle);
+    CopyBodyText(msg, offsetof(sMsgQnaQuestion, szText), kQnaTextSize, q.szText, sizeof q.szText);
+    server->clQuestionDesk.AddQuestion(q, senderId);
+}
+void DoMsg_GAMEMSG_REQUEST_QUESTION_TAKE(cltServer* server, const UI8* msg, SI32 senderId) {
+    if (cltCharServer* c = DeskSender(server, senderId)) server->clQuestionDesk.TakeQuestion(*c, BodyPersonId(msg));
+}
+void DoMsg_GAMEMSG_REQUEST_QUESTION_ANSWER(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = DeskSender(server, senderId);
+    if (!c) return;
+    char title[kQnaTitleSize] = {};
+    char text[kQnaTextSize] = {};
+    CopyBodyText(msg, offsetof(sMsgQnaAnswer, szTitle), kQnaTitleSize, title, sizeof title);
+    CopyBodyText(msg, offsetof(sMsgQnaAnswer, szText), kQnaTextSize, text, sizeof text);
+    server->clQuestionDesk.SendAnswer(*c, BodyPersonId(msg), title, text);
+}
+void DoMsg_GAMEMSG_REQUEST_QUESTION_RATE(cltServer* server, const UI8* msg, SI32 senderId) {
+    if (!DeskSender(server, senderId)) return;
+    const UI8 verdict = MsgValue<UI8>(msg, kPacketHeaderSize);
+    const SI32 answerer = MsgValue<SI32>(msg, kPacketHeaderSize + offsetof(sMsgQnaRating, siAnswererId));
+    server->clQuestionDesk.RateAnswer(verdict == 1, answerer, senderId);
+}
+void DoMsg_GAMEMSG_REQUEST_QUESTION_DELETE(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = DeskSender(server, senderId);
+    const SI32 personId = BodyPersonId(msg);
+    // one takes back one's own question only
+    if (!c || (personId > 0 && personId != c->GetPersonID())) return;
+    server->clQuestionDesk.DeleteQuestion(*c, true);
+}
+void DoMsg_GAMEMSG_REQUEST_QUESTION_RELEASE(cltServer* server, const UI8*, SI32 senderId) {
+    if (cltCharServer* c = DeskSender(server, senderId)) server->clQuestionDesk.ReleaseQuestion(*c);
+}
+
 // ---- the MofuMofu event ----
 
 constexpr SI32 kMofuMofuEventNumber = 2;
@@ -414,6 +470,21 @@ const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_SYSTEMREWARDLIST, "DoMsg_GAMEMSG_REQUEST_SYSTEMREWARDLIST", &DoMsg_GAMEMSG_REQUEST_SYSTEMREWARDLIST, 0},
     {GAMEMSG_REQUEST_RECEIVESYSTEMREWARD, "DoMsg_GAMEMSG_REQUEST_SYSTEMREWARD_RECEIVE",
      &DoMsg_GAMEMSG_REQUEST_SYSTEMREWARD_RECEIVE, sizeof(SI32)},
+    {GAMEMSG_REQUEST_QNA_QUESTIONLIST, "DoMsg_GAMEMSG_REQUEST_QUESTION_LIST", &DoMsg_GAMEMSG_REQUEST_QUESTION_LIST, 0},
+    {GAMEMSG_REQUEST_QNA_QUESTIONCONTENTS, "DoMsg_GAMEMSG_REQUEST_QUESTION_CONTENT", &DoMsg_GAMEMSG_REQUEST_QUESTION_CONTENT,
+     sizeof(sMsgQnaPerson)},
+    {GAMEMSG_REQUEST_QNA_ASKLEAVE, "DoMsg_GAMEMSG_REQUEST_QUESTION_CANASK", &DoMsg_GAMEMSG_REQUEST_QUESTION_CANASK, 0},
+    {GAMEMSG_REQUEST_QNA_QUESTION, "DoMsg_GAMEMSG_REQUEST_QUESTION_ADD", &DoMsg_GAMEMSG_REQUEST_QUESTION_ADD,
+     sizeof(sMsgQnaQuestion)},
+    {GAMEMSG_REQUEST_QNA_TAKEQUESTION, "DoMsg_GAMEMSG_REQUEST_QUESTION_TAKE", &DoMsg_GAMEMSG_REQUEST_QUESTION_TAKE,
+     sizeof(sMsgQnaPerson)},
+    {GAMEMSG_REQUEST_QNA_ANSWER, "DoMsg_GAMEMSG_REQUEST_QUESTION_ANSWER", &DoMsg_GAMEMSG_REQUEST_QUESTION_ANSWER,
+     sizeof(sMsgQnaAnswer)},
+    {GAMEMSG_REQUEST_QNA_RATING, "DoMsg_GAMEMSG_REQUEST_QUESTION_RATE", &DoMsg_GAMEMSG_REQUEST_QUESTION_RATE,
+     sizeof(sMsgQnaRating)},
+    {GAMEMSG_REQUEST_QNA_DELETEQUESTION, "DoMsg_GAMEMSG_REQUEST_QUESTION_DELETE", &DoMsg_GAMEMSG_REQUEST_QUESTION_DELETE,
+     sizeof(sMsgQnaPerson)},
+    {GAMEMSG_REQUEST_QNA_GIVEUP, "DoMsg_GAMEMSG_REQUEST_QUESTION_RELEASE", &DoMsg_GAMEMSG_REQUEST_QUESTION_RELEASE, 0},
     {GAMEMSG_REQUEST_MOFUMOFU_APPLY, "DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVE",
      &DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVE, sizeof(sMsgMofuMofuApply)},
     {GAMEMSG_REQUEST_MOFUMOFU_LIST, "DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVELIST",

@@ -13,6 +13,7 @@
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "common/protocol/Msg6000Community.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/Msg1100Village.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/protocol/Msg8100EventRequests.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
@@ -188,8 +189,7 @@ TEST_F(MofuMofuRequest, APastTakenOrNoSlotTimeIsRefusedAndChargesNothing) {
     const cltMofuMofuEvent::sSlot fifth = *event->GetSlot(5);
     event->SetSlotVillage(fifth.siYear, fifth.siMonth, fifth.siDay, fifth.siHour, 8);
     EXPECT_TRUE(Reserve(Hour(fifth)).empty());
-    for (SI32 i = 0; i < cltMofuMofuEvent::kSlotCount; ++i)
-        if (i != 5) EXPECT_EQ(event->GetSlot(i)->siVillage, 0) << i;
+    for (SI32 i = 0; i < cltMofuMofuEvent::kSlotCount; ++i) EXPECT_EQ(event->GetSlot(i)->siVillage, i == 5 ? 8 : 0) << i;
     // not the chief
     servertest::OnlinePerson& other = Person(6, "Other");
     other.character.GetPersonInfo()->clBI.siHomeVillage = kHere;
@@ -375,6 +375,64 @@ TEST_F(EventRequest, TheServerEventAnswersItsRanksAndItsQuestsState) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(BodyAt<SI32>(got[0], 0), 3);
     EXPECT_EQ(BodyAt<SI32>(got[0], 12), 7);
+}
+
+}  // namespace
+
+namespace {
+
+class QuestionDeskRequest : public EventRequest {
+protected:
+    void Ask(SI32 id, const std::string& title) {
+        Send(id, GAMEMSG_REQUEST_QNA_QUESTION, BodyBuilder(sizeof(sMsgQnaQuestion)).Text(0, title).Text(48, "why").bytes);
+    }
+    static Bytes ToPerson(SI32 personId) { return BodyBuilder(4).Put<SI32>(0, personId).bytes; }
+    Bytes Answer(SI32 personId) {
+        return BodyBuilder(sizeof(sMsgQnaAnswer)).Put<SI32>(0, personId).Text(4, "re").Text(52, "because").bytes;
+    }
+    // The desk's sub-codes a person received since the last call.
+    std::vector<SI16> Subs(servertest::OnlinePerson& p) {
+        std::vector<SI16> out;
+        for (const Bytes& m : Received(p, GAMEMSG_RESPONSE_SERVERRESPONSEVALUE)) {
+            EXPECT_EQ(BodyAt<SI16>(m, 2), 30206);
+            out.push_back(BodyAt<SI16>(m, 4));
+        }
+        return out;
+    }
+};
+
+TEST_F(QuestionDeskRequest, OnlyTheQuestionerDeletesAndOnlyTheTakerAnswersOnce) {
+    servertest::OnlinePerson& asker = Person(5, "Asker");
+    servertest::OnlinePerson& helper = Person(6, "Helper");
+    servertest::OnlinePerson& other = Person(7, "Other");
+    Ask(5, "How");
+    EXPECT_EQ(Subs(asker), (std::vector<SI16>{3}));
+    ASSERT_NE(server->clQuestionDesk.Find(1005), nullptr);
+    EXPECT_EQ(Sent(0, 9060).size(), 1u);
+
+    Send(7, GAMEMSG_REQUEST_QNA_DELETEQUESTION, ToPerson(1005));  // another's question
+    EXPECT_NE(server->clQuestionDesk.Find(1005), nullptr);
+    Send(7, GAMEMSG_REQUEST_QNA_ANSWER, Answer(1005));  // not taken by him
+    EXPECT_TRUE(Received(asker, 8159).empty());
+
+    Send(6, GAMEMSG_REQUEST_QNA_TAKEQUESTION, ToPerson(1005));
+    EXPECT_EQ(Received(helper, 8157).size(), 1u);
+    Send(7, GAMEMSG_REQUEST_QNA_TAKEQUESTION, ToPerson(1005));
+    EXPECT_EQ(Subs(other), (std::vector<SI16>{9, 2}));
+    Send(6, GAMEMSG_REQUEST_QNA_ANSWER, Answer(1005));
+    Send(6, GAMEMSG_REQUEST_QNA_ANSWER, Answer(1005));
+    const std::vector<Bytes> answers = Received(asker, 8159);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].size(), 4153u);
+    EXPECT_EQ(BodyAt<SI32>(answers[0], 0), 1006);
+    EXPECT_EQ(Subs(helper), (std::vector<SI16>{11, 9}));
+
+    // a rating that names another answerer changes nothing
+    Send(5, GAMEMSG_REQUEST_QNA_RATING, BodyBuilder(8).Put<UI8>(0, 1).Put<SI32>(4, 1007).bytes);
+    EXPECT_NE(server->clQuestionDesk.Find(1005), nullptr);
+    Send(5, GAMEMSG_REQUEST_QNA_DELETEQUESTION, ToPerson(0));
+    EXPECT_EQ(server->clQuestionDesk.Find(1005), nullptr);
+    EXPECT_EQ(Subs(asker), (std::vector<SI16>{5}));
 }
 
 }  // namespace
