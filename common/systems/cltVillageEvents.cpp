@@ -449,18 +449,19 @@ SI32 cltMofuMofuEvent::FindSlot(SI32 year, SI32 month, SI32 day, SI32 hour) cons
     return -1;
 }
 
-void cltMofuMofuEvent::FillReserveList(UI8 (&out)[2 + kSlotCount * 20]) const {
+void cltMofuMofuEvent::FillReserveList(const cltMofuMofuEvent* event, UI8 (&out)[2 + kSlotCount * 20]) {
     static_assert(sizeof out == kMofuMofuReserveListBody);
     std::memset(out, 0, sizeof out);
     const SI16 count = kSlotCount;
     std::memcpy(out, &count, sizeof count);
-    for (SI32 i = 0; i < kSlotCount; ++i) {
+    for (SI32 i = 0; event && i < kSlotCount; ++i) {
+        const sSlot& held = event->m_slots[i];
         sMofuMofuSlot slot{};
-        slot.uiYear = static_cast<UI16>(m_slots[i].siYear);
-        slot.uiMonth = static_cast<UI16>(m_slots[i].siMonth);
-        slot.uiDay = static_cast<UI16>(m_slots[i].siDay);
-        slot.uiHour = static_cast<UI16>(m_slots[i].siHour);
-        slot.siVillage = m_slots[i].siVillage;
+        slot.uiYear = static_cast<UI16>(held.siYear);
+        slot.uiMonth = static_cast<UI16>(held.siMonth);
+        slot.uiDay = static_cast<UI16>(held.siDay);
+        slot.uiHour = static_cast<UI16>(held.siHour);
+        slot.siVillage = held.siVillage;
         std::memcpy(out + 2 + i * sizeof slot, &slot, sizeof slot);
     }
 }

@@ -137,8 +137,9 @@ public:
     SI32 GetKillCount() const { return m_siKillCount; }
     const sGroup& GetGroup(SI32 g) const { return m_groups[g]; }
     SI32 GetBossId() const { return m_siBossId; }
-    // The 24 slots as answer 7703 carries them: the count, then each slot's hour and village.
-    void FillReserveList(UI8 (&out)[2 + kSlotCount * 20]) const;
+    // The 24 slots as answer 7703 carries them: the count, then each slot's hour and village (all
+    // free without an event).
+    static void FillReserveList(const cltMofuMofuEvent* event, UI8 (&out)[2 + kSlotCount * 20]);
     // The three event areas' warp points: the event village's side first, then the other side.
     struct sArea {
         SI16 siVillageX = 0, siVillageY = 0;

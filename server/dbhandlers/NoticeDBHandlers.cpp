@@ -63,12 +63,7 @@ void SendMofuMofuAnswer(cltServer* server, cltCharServer& c, SI32 result, const 
                                            static_cast<SI16>(asked.uiDay), static_cast<SI16>(asked.uiHour)};
     SendToOwnClient(c, GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVE, answer);
     UI8 list[kMofuMofuReserveListBody] = {};
-    if (const cltMofuMofuEvent* event = MofuMofu(server)) {
-        event->FillReserveList(list);
-    } else {
-        const SI16 count = kMofuMofuReservations;
-        std::memcpy(list, &count, sizeof count);
-    }
+    cltMofuMofuEvent::FillReserveList(MofuMofu(server), list);
     SendToOwnClient(c, GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST, list, sizeof list);
 }
 

@@ -401,12 +401,7 @@ void DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVELIST(cltServer* server, const UI
     cltCharServer* c = GetRequestSender(server, senderId);
     if (!c) return;
     UI8 list[kMofuMofuReserveListBody] = {};
-    if (const cltMofuMofuEvent* event = MofuMofu(server)) {
-        event->FillReserveList(list);
-    } else {
-        const SI16 count = kMofuMofuReservations;
-        std::memcpy(list, &count, sizeof count);
-    }
+    cltMofuMofuEvent::FillReserveList(MofuMofu(server), list);
     cltMsg out(GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST, sizeof list, list);
     c->SendNetMsg(out);
 }

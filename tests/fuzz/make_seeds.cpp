@@ -1983,7 +1983,13 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"removecrystal", Cat({{0x83, 0x1F}, {20, 0, 0, 0}, Bytes(84, 0), {21, 0}, Bytes(10, 0),
                                                  {0x0B, 0x07, 1, 0}, Bytes(416, 0), {1, 0, 0, 0, 0}})},
                           {"openbigbox", Cat({{0x66, 0x01}, {20, 0, 0, 0}, {0x40, 0x1F, 1, 0}, Bytes(80, 0), {21, 0, 0, 0},
-                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})}};
+                                              {0xB1, 0x1F, 1, 0}, Bytes(80, 0)})},
+                          // a map warp paid with money, an elixir used, a desk rating and a MofuMofu hour
+                          {"warpmap", Cat({{0x97, 0x1A}, {3, 0, 0, 0}, Bytes(4, 0), {0xF4, 1}, Bytes(6, 0), {1}, Bytes(7, 0)})},
+                          {"elixirset", Cat({{0xEF, 0x1F}, {0x42, 0x35, 0, 0, 20, 0, 0, 0, 0xE5, 0x0A, 0, 0, 21, 0, 0, 0},
+                                             {0x10, 0x0E, 0, 0}, Bytes(4, 0), {3}, Bytes(15, 0), {1, 0, 0, 0}})},
+                          {"qnarating", Cat({{0xE0, 0x1F}, {1, 0, 0, 0, 0xED, 0x03, 0, 0}})},
+                          {"mofureserve", Cat({{0x14, 0x1E}, {0xEE, 0x07, 1, 0, 2, 0, 3, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

@@ -36,12 +36,7 @@ using requesttest::Warp;
 
 class EventRequest : public requesttest::WarpTest {
 protected:
-    std::vector<Bytes> Sent(SI32 session, UI16 type) {
-        std::vector<Bytes> out;
-        for (const Bytes& r : Server().DBOn(session))
-            if (At<UI16>(r, 3) == type) out.push_back(r);
-        return out;
-    }
+    std::vector<Bytes> Sent(SI32 session, UI16 type) { return DBSent(type, session); }
 };
 
 TEST_F(EventRequest, TheLoginKeyJoinsTheKeysOfTheAccountAndThePasswordInJapanOnly) {

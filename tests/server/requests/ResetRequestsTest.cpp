@@ -24,10 +24,9 @@ using requesttest::Bytes;
 
 class ResetRequest : public requesttest::WarpTest {
 protected:
+    // The requests of a type sent since the last call.
     std::vector<Bytes> Sent(UI16 type) {
-        std::vector<Bytes> out;
-        for (const Bytes& r : Server().DBOn(0))
-            if (At<UI16>(r, 3) == type) out.push_back(r);
+        std::vector<Bytes> out = DBSent(type);
         Server().dbSent.clear();
         return out;
     }

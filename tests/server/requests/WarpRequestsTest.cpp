@@ -55,23 +55,15 @@ protected:
     static Bytes Position(SI32 map, SI32 x, SI32 y) {
         return BodyBuilder(sizeof(sWarpToPositionRequest)).Put<SI32>(0, map).Put<SI32>(4, x).Put<SI32>(8, y).bytes;
     }
-    // The database requests of one type sent on session 0.
-    std::vector<Bytes> Sent(UI16 type) {
-        std::vector<Bytes> out;
-        for (const Bytes& r : Server().DBOn(0))
-            if (At<UI16>(r, 3) == type) out.push_back(r);
-        return out;
-    }
     // The tickets spent, by the use-item requests sent.
     SI32 TicketsSpent() {
         SI32 n = 0;
-        for (const Bytes& r : Server().DBOn(0))
-            if (At<UI16>(r, 3) == DBMSG_REQUEST_USEITEM) {
-                EXPECT_EQ(At<SI16>(r, 12), kTicketSlot);
-                EXPECT_EQ(At<SI16>(r, 16), 24000);
-                EXPECT_EQ(At<SI16>(r, 100), 3);
-                ++n;
-            }
+        for (const Bytes& r : DBSent(DBMSG_REQUEST_USEITEM)) {
+            EXPECT_EQ(At<SI16>(r, 12), kTicketSlot);
+            EXPECT_EQ(At<SI16>(r, 16), 24000);
+            EXPECT_EQ(At<SI16>(r, 100), 3);
+            ++n;
+        }
         return n;
     }
 };
@@ -162,10 +154,10 @@ TEST_F(WarpRequest, AFreeWarpRightSpendsNoTicketButTheMapWarpStillTakesItsMoney)
     EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_PAID_WARP, PaidWarp(3)).siMap, 3);
     EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_WARPTOPOSITION, Position(120, 5, 6)).siMap, 120);
     EXPECT_EQ(TicketsSpent(), 0);
-    EXPECT_TRUE(Sent(DBMSG_REQUEST_CHANGEMONEY).empty());
+    EXPECT_TRUE(DBSent(DBMSG_REQUEST_CHANGEMONEY).empty());
 
     EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_PAID_WARP, PaidWarp(3, 900)).siMap, 3);
-    const std::vector<Bytes> sent = Sent(DBMSG_REQUEST_CHANGEMONEY);
+    const std::vector<Bytes> sent = DBSent(DBMSG_REQUEST_CHANGEMONEY);
     ASSERT_EQ(sent.size(), 1u);
     const sDBRequest_ChangeMoney want(1005, 5, 27, -900);
     EXPECT_EQ(sent[0], Bytes(reinterpret_cast<const UI8*>(&want), reinterpret_cast<const UI8*>(&want) + sizeof want));
@@ -183,8 +175,8 @@ TEST_F(WarpRequest, AMoneyPriceBelowTheServersOwnOrAboveTheMoneyIsRefused) {
     EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_PAID_WARP, PaidWarp(3, -1)), Warp{});
     EXPECT_TRUE(Server().DBOn(0).empty());
     EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_PAID_WARP, PaidWarp(3, 225)).siMap, 3);
-    ASSERT_EQ(Sent(DBMSG_REQUEST_CHANGEMONEY).size(), 1u);
-    EXPECT_EQ(At<SI64>(Sent(DBMSG_REQUEST_CHANGEMONEY)[0], 16), -225);
+    ASSERT_EQ(DBSent(DBMSG_REQUEST_CHANGEMONEY).size(), 1u);
+    EXPECT_EQ(At<SI64>(DBSent(DBMSG_REQUEST_CHANGEMONEY)[0], 16), -225);
 }
 
 TEST_F(WarpRequest, ASellerWhoseShopOffersAllHisTicketsCannotPayWithThem) {
@@ -254,7 +246,7 @@ TEST_F(GateWarp, TheServerGateWarpsAtOnceAndTellsTheDatabase) {
     servertest::OnlinePerson& p = Person(5, "Leaver");
     EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_SERVERGATE, {}), (Warp{356, 20, 20, 905}));
     EXPECT_EQ(p.character.GetMapIndex(), 356);
-    const std::vector<Bytes> sent = Sent(DBMSG_REQUEST_SERVERGATEWARP);
+    const std::vector<Bytes> sent = DBSent(DBMSG_REQUEST_SERVERGATEWARP);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (Bytes{12, 0, 0, 0x4E, 0x23, 0, 5, 0, 0xED, 0x03, 0, 0}));
 }

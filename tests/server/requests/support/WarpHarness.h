@@ -85,6 +85,13 @@ protected:
         if (p.character.siWarpReason == 0) return {};
         return {static_cast<SI32>(w.uiMapIndex), static_cast<SI32>(w.uiX), static_cast<SI32>(w.uiY), p.character.siWarpReason};
     }
+    // The database requests of one type sent on a session, in order.
+    std::vector<Bytes> DBSent(UI16 type, SI32 session = 0) {
+        std::vector<Bytes> out;
+        for (const Bytes& r : Server().DBOn(session))
+            if (At<UI16>(r, 3) == type) out.push_back(r);
+        return out;
+    }
     // The quest steps the person's character counted, in order.
     static std::vector<SI32> QuestSteps(const servertest::OnlinePerson& p) {
         std::vector<SI32> out;
