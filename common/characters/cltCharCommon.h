@@ -327,6 +327,9 @@ public:
     // The item that turns a hero into an event kind, and the kind of such an item; 0 for others.
     static SI32 TransformItemOfKind(SI32 kind);
     static SI32 KindOfTransformItem(SI32 item);
+    // The money price of a paid warp at a level and the NPC price rate (per cent): the rate's share
+    // of (level / 2) squared, at most twice that square and at least 1.
+    static SI32 GetPaidWarpCost(SI32 level, SI32 rate);
 
     // ---- the action step ----
     // The steps that the order dispatcher runs for the current order, once per action step.

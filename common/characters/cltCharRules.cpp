@@ -1,6 +1,8 @@
 // The rules by which a character may use or wear an item, summon from a doll, act, warp for free, warp
 // onto a map or follow another character. The client asks them before it sends a request and the
 // server before it carries one out; both run the same rules, branching on the program mode.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "NLib/Managers.h"
@@ -461,6 +463,16 @@ SI32 cltCharCommon::TransformItemOfKind(SI32 kind) {
     for (const TransformPair& t : kTransforms)
         if (HashOf(t.kindName) == kind) return t.item;
     return 0;
+}
+
+SI32 cltCharCommon::GetPaidWarpCost(SI32 level, SI32 rate) {
+    // the constants are single precision, the arithmetic extended
+    const long double x = static_cast<long double>(level) * static_cast<long double>(0.1f) *
+                          static_cast<long double>(5.0f);
+    const long double a = std::trunc(x * x * (static_cast<long double>(rate) * static_cast<long double>(0.01f)));
+    const long double b = 2.0L * std::trunc(x * x);
+    const long double cost = std::min(a, b);
+    return cost <= 1.0L ? 1 : static_cast<SI32>(cost);
 }
 
 SI32 cltCharCommon::KindOfTransformItem(SI32 item) {

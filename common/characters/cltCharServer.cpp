@@ -132,6 +132,10 @@ void cltCharServer::SetKillTime(UI32 clock) {
 
 void cltCharServer::QuestClearStep(SI32 clearKind) { Record("QuestClearStep %d", static_cast<int>(clearKind)); }
 
+void cltCharServer::StartNamingQuest(SI32 type, SI32 level) {
+    Record("StartNamingQuest %d %d", static_cast<int>(type), static_cast<int>(level));
+}
+
 void cltCharServer::CountQuestKill(SI32 clearKind, SI32 kind) {
     Record("CountQuestKill %d %d", static_cast<int>(clearKind), static_cast<int>(kind));
 }

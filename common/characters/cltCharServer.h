@@ -326,6 +326,24 @@ public:
     UI8 bDailyQuestPending[3] = {};
     // The quest step of a clear kind, and a kill of a kind counted for a clear kind: recorded.
     void QuestClearStep(SI32 clearKind);
+    // ---- naming quests, beside the fixed-size person record ----
+    // The highest level earned of each of the fifteen naming types (0 none).
+    SI32 siNamingLevel[15] = {};
+    // The running naming quest's record (its unique 0 or less when none runs).
+    struct sNamingRecord {
+        SI32 siValue = 0;
+        SI16 siUnique = 0;
+        SI16 siValues[4] = {};
+    } clNamingRecord;
+    // The system rewards the database last listed (reward number, 0 free, and the item): a reward
+    // is received as the list holds it, not as the client describes it.
+    static constexpr SI32 kListedRewards = 20;
+    struct sListedReward {
+        SI32 siIndex = 0;
+        cltItem clItem;
+    } clListedReward[kListedRewards];
+    // The start of a naming quest's level: recorded.
+    void StartNamingQuest(SI32 type, SI32 level);
     void CountQuestKill(SI32 clearKind, SI32 kind);
     // The hit reaction shown (1) or not (0): recorded.
     void SetHitMotion(SI32 on);

@@ -381,6 +381,14 @@ public:
     cltItemPriceTable* pclItemPrice2 = nullptr;
     cltSetItemStepInfo* pclSetItemStepInfo = nullptr;  // only with the set-item switch
     cltItemStatisticBlock clStatistic;
+    // The investment table the investment NPC shows: an item unique (0 none) and twelve values.
+    static constexpr SI32 kInvestmentLines = 50;
+    struct sInvestmentLine {
+        SI32 siItemUnique;
+        UI8 uiPad4[4];
+        SI64 siValue[12];
+    };
+    sInvestmentLine clInvestment[kInvestmentLines] = {};
     // The base of a dismantling's village fee.
     SI32 siDismantleBase = 0;
     UI8 bFirstNPCRate = 0;

@@ -113,6 +113,21 @@ public:
     // The nearest free tile of the 5 by 5 square around the tile (ties: the top row, then the left).
     bool FindFreeTileNear(SI32 mapIndex, SI32 x, SI32 y, SI32& outX, SI32& outY) const;
     SI32 GetMapTypeUnique(SI32 mapIndex) const;
+    // The map groups: ten keyed lists of up to ten maps (key 0: an unused group). The key of the
+    // group whose list holds the map, 0 when none.
+    static constexpr SI32 kMapGroups = 10;
+    static constexpr SI32 kMapsPerGroup = 10;
+    struct sMapGroup {
+        SI32 siKey = 0;
+        SI32 siMap[kMapsPerGroup] = {};
+    };
+    SI32 GetMapGroup(SI32 mapIndex) const {
+        for (const sMapGroup& g : clMapGroup)
+            for (SI32 m : g.siMap)
+                if (g.siKey > 0 && m > 0 && m == mapIndex) return g.siKey;
+        return 0;
+    }
+    sMapGroup clMapGroup[kMapGroups];
     SI32 GetMinLevel(SI32 mapIndex) const;
     SI32 GetMaxLevel(SI32 mapIndex) const;
     SI32 GetParentMap(SI32 mapIndex) const;

@@ -6,6 +6,7 @@
 
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/CharSlotInfo.h"
+#include "common/records/cltItem.h"
 #include "common/records/RecordBase.h"
 #include "platform/SystemTime.h"
 
@@ -29,6 +30,45 @@ VARDUN_WIRE_RECORD(sDBRequest_ChangeMoney, 152);
 static_assert(offsetof(sDBRequest_ChangeMoney, siPersonID) == 8 && offsetof(sDBRequest_ChangeMoney, siCharID) == 12 &&
               offsetof(sDBRequest_ChangeMoney, siReason) == 14 && offsetof(sDBRequest_ChangeMoney, siChangeMoney) == 16 &&
               offsetof(sDBRequest_ChangeMoney, szText) == 24);
+
+// 74: the person's abilities reset, by a kind (0 the event, 1 level 10, 2 item 24030, 3 level 30,
+// 4 item 24031) and, for the item kinds, the item used (count 1) and its slot.
+constexpr UI16 DBMSG_REQUEST_RESETABILITY = 74;
+struct sDBRequest_ResetAbility {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI16 siKind;
+    UI8 uiPad14[2];
+    cltItem clItem;
+    SI16 siItemPos;
+    UI8 uiPad102[2];
+
+    sDBRequest_ResetAbility() : clHead(DBMSG_REQUEST_RESETABILITY, sizeof(sDBRequest_ResetAbility)) {
+        siPersonID = 0;
+        siKind = 0;
+        uiPad14[0] = uiPad14[1] = 0;
+        ZeroRecord(&clItem);
+        siItemPos = 0;
+        uiPad102[0] = uiPad102[1] = 0;
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_ResetAbility, 104);
+static_assert(offsetof(sDBRequest_ResetAbility, siKind) == 12 && offsetof(sDBRequest_ResetAbility, clItem) == 16 &&
+              offsetof(sDBRequest_ResetAbility, siItemPos) == 100);
+
+// 9017: the person's chat options (the first word and the 16-bit second).
+constexpr UI16 DBMSG_REQUEST_SETCHATOPTIONS = 9017;
+struct sDBRequest_SetChatOptions {
+    sDBRequest_Head clHead;
+    SI32 siPersonID = 0;
+    SI32 siFirst = 0;
+    SI16 siSecond = 0;
+    UI8 uiPad18[2] = {};
+
+    sDBRequest_SetChatOptions() : clHead(DBMSG_REQUEST_SETCHATOPTIONS, sizeof(sDBRequest_SetChatOptions)) {}
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetChatOptions, 20);
+static_assert(offsetof(sDBRequest_SetChatOptions, siFirst) == 12 && offsetof(sDBRequest_SetChatOptions, siSecond) == 16);
 
 // ---- the account's character list, a person's log-in data, creation and deletion ----
 // Sessions: the list, the log-in data and the account's changes go on session 1.

@@ -244,6 +244,24 @@ struct sDBRequest_GiftList {
 VARDUN_WIRE_RECORD(sDBRequest_GiftList, 32);
 static_assert(offsetof(sDBRequest_GiftList, siCharUnique) == 12 && offsetof(sDBRequest_GiftList, clTime) == 14);
 
+// 121: a listed system reward received into an inventory slot.
+constexpr UI16 DBMSG_REQUEST_TAKEGIFT = 121;
+struct sDBRequest_TakeGift {
+    sDBRequest_Head clHead;
+    SI32 siPersonID = 0;
+    SI16 siCharID = 0;
+    UI8 uiPad14[2] = {};
+    SI32 siIndex = 0;
+    SI16 siSlot = 0;
+    UI8 uiCountItem = 0;  // the item's unique counts (no object)
+    UI8 uiObject = 0;     // the item record is an object
+
+    sDBRequest_TakeGift() : clHead(DBMSG_REQUEST_TAKEGIFT, sizeof(sDBRequest_TakeGift)) {}
+};
+VARDUN_WIRE_RECORD(sDBRequest_TakeGift, 24);
+static_assert(offsetof(sDBRequest_TakeGift, siIndex) == 16 && offsetof(sDBRequest_TakeGift, siSlot) == 20 &&
+              offsetof(sDBRequest_TakeGift, uiObject) == 23);
+
 // ---- buffs, horses, the horse price and the community link ----
 constexpr UI16 DBMSG_RESPONSE_RIDEHORSE = 3;
 constexpr UI16 DBMSG_RESPONSE_SETCURRENTHORSEPRICE = 53;

@@ -6,6 +6,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/Msg8100EventRequests.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
@@ -43,6 +44,20 @@ VARDUN_WIRE_RECORD(sDBResponse_TokenLottery, 276);
 static_assert(offsetof(sDBResponse_TokenLottery, clItemA) == 20 && offsetof(sDBResponse_TokenLottery, clItemB) == 104 &&
               offsetof(sDBResponse_TokenLottery, siCounter) == 188 && offsetof(sDBResponse_TokenLottery, uiFirstPrize) == 190 &&
               offsetof(sDBResponse_TokenLottery, clPrize) == 192);
+
+// 6100: a village's MofuMofu reservation of an hour, paid by its city hall.
+constexpr UI16 DBMSG_REQUEST_MOFUMOFUEVENT_RESERVE = 6100;
+struct sDBRequest_MofuMofuEvent_Reserve {
+    sDBRequest_Head clHead;
+    SI32 siPersonID = 0;
+    sMofuMofuSlot clReserve = {};  // the hour; its village is the one reserving
+    SI64 siCost = 0;
+
+    sDBRequest_MofuMofuEvent_Reserve() : clHead(DBMSG_REQUEST_MOFUMOFUEVENT_RESERVE, sizeof(sDBRequest_MofuMofuEvent_Reserve)) {}
+};
+VARDUN_WIRE_RECORD(sDBRequest_MofuMofuEvent_Reserve, 40);
+static_assert(offsetof(sDBRequest_MofuMofuEvent_Reserve, clReserve) == 12 &&
+              offsetof(sDBRequest_MofuMofuEvent_Reserve, siCost) == 32);
 
 // 6101: a village's MofuMofu reservation, its cost and the city hall's money after it.
 struct sDBResponse_MofuMofuEvent_Reserve {

@@ -8,6 +8,7 @@
 #include "NLib/NPacket.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
+#include "common/records/ElixirInfo.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 #include "platform/SystemTime.h"
@@ -218,6 +219,27 @@ struct sDBElixirRecord {
     SI16 siValues[7];
 };
 VARDUN_WIRE_RECORD(sDBElixirRecord, 20);
+
+// 9084: an elixir used (flag 1: the elixir and its water, the amount and the new record) or its
+// points redistributed (flag 0: no items, the record only).
+constexpr UI16 DBMSG_REQUEST_ELIXIRSET = 9084;
+struct sDBRequest_ElixirSet {
+    sDBRequest_Head clHead;
+    SI32 siPersonID = 0;
+    SI32 siFirstUnique = 0;
+    SI32 siFirstSlot = 0;
+    SI32 siSecondUnique = 0;
+    SI32 siSecondSlot = 0;
+    SI32 siAmount = 0;
+    cltElixirInfo clElixir;
+    UI8 uiUse = 0;
+    UI8 uiPad53[3] = {};
+
+    sDBRequest_ElixirSet() : clHead(DBMSG_REQUEST_ELIXIRSET, sizeof(sDBRequest_ElixirSet)) {}
+};
+VARDUN_WIRE_RECORD(sDBRequest_ElixirSet, 56);
+static_assert(offsetof(sDBRequest_ElixirSet, siFirstUnique) == 12 && offsetof(sDBRequest_ElixirSet, siAmount) == 28 &&
+              offsetof(sDBRequest_ElixirSet, clElixir) == 32 && offsetof(sDBRequest_ElixirSet, uiUse) == 52);
 
 // 9085: an elixir used, with the two items it consumes.
 struct sDBResponse_UseElixir {

@@ -7,6 +7,8 @@
 #include "common/records/RecordBase.h"
 
 constexpr UI16 GAMEMSG_REQUEST_NPCPOSITION = 5206;
+constexpr UI16 GAMEMSG_RESPONSE_NPCPOSITION = 5207;  // SI16 kind, SI16 count, count map bytes
+constexpr SI32 kNPCPositionMaps = 400;
 
 // 7 bytes with the header.
 struct sMsgNPCPositionRequest {

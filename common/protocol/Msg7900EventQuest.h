@@ -6,6 +6,7 @@ constexpr UI16 GAMEMSG_REQUEST_HALLOWEEN = 7910;
 
 #include <cstddef>
 
+#include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/PersonParts.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_NAMINGQUEST_SUCCESS = 7801;
@@ -90,6 +91,19 @@ struct sRequest_Naming {
     SI32 siLevel;
 };
 static_assert(sizeof(sRequest_Naming) == 8);
+
+// 44: the naming title a person wears (type and level).
+constexpr UI16 DBMSG_REQUEST_SELECTNAMING = 44;
+struct sDBRequest_SelectNaming {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    SI32 siType;
+    SI32 siLevel;
+
+    sDBRequest_SelectNaming(SI32 personId, SI32 type, SI32 level)
+        : clHead(DBMSG_REQUEST_SELECTNAMING, sizeof(sDBRequest_SelectNaming)), siPersonID(personId), siType(type), siLevel(level) {}
+};
+static_assert(sizeof(sDBRequest_SelectNaming) == 20 && offsetof(sDBRequest_SelectNaming, siType) == 12);
 
 // 7900: the Kindbloom donation quest asked for (its quest type 21 and 10).
 constexpr UI16 GAMEMSG_REQUEST_KINDBLOOM_DONATE = 7900;

@@ -97,6 +97,24 @@ void cltWarResultPicture::Draw(SI32 x, SI32 y) {
 
 cltBlackWarManager::cltBlackWarManager() { Reset(); }
 
+SI32 cltBlackWarManager::AddApplicant(const sPersonIdName& person) {
+    for (SI32 i = 0; i < siApplicantCount; ++i)
+        if (clApplicant[i].clPerson.siPersonID == person.siPersonID) return -2;
+    if (siApplicantCount >= kMaxApplicants) return -1;
+    sApplicant& entry = clApplicant[siApplicantCount];
+    entry = sApplicant{};
+    entry.clPerson.Set(&person);
+    return siApplicantCount++;
+}
+
+bool cltBlackWarManager::IsWarGate(SI32 gate) const {
+    if (gate <= 0) return false;  // an empty entry names no gate
+    for (const auto& war : siWarGate)
+        for (SI32 g : war)
+            if (g == gate) return true;
+    return false;
+}
+
 void cltBlackWarManager::Reset() {
     std::memset(clUnit, 0, sizeof clUnit);
     uiOn = 0;

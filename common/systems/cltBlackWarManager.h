@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/BasicRecords.h"
 #include "common/services/BlackWarQueries.h"
 
 // One row of a unit file.
@@ -109,6 +110,39 @@ public:
     bool bArmyRunning = false;
     SI32 siArmyTimeLeft = 0;  // milliseconds
     SI32 siArmyValue = 0;
+    // ---- the application and the war gates (server) ----
+    static constexpr SI32 kMaxApplicants = 750;
+    static constexpr SI32 kWars = 3;
+    static constexpr SI32 kGatesPerWar = 5;
+    struct sApplicant {
+        sPersonIdName clPerson;
+        SI16 siValue = 0;
+        UI8 uiValue = 0;
+        UI8 uiPad = 0;
+    };
+    // The new applicant's index; -2 when the person is listed already, -1 when the list is full.
+    SI32 AddApplicant(const sPersonIdName& person);
+    SI32 GetApplicantCount() const { return siApplicantCount; }
+    const sApplicant* GetApplicant(SI32 i) const { return i >= 0 && i < siApplicantCount ? &clApplicant[i] : nullptr; }
+    // Whether a gate number is one of the wars' gate entries.
+    bool IsWarGate(SI32 gate) const;
+    UI8 uiApplyOpen = 0;
+    // The wars' results by key: each war's five best fighters (name and value).
+    static constexpr SI32 kResults = 15;
+    static constexpr SI32 kResultFighters = 5;
+    struct sArmyResult {
+        SI32 siKey = 0;
+        struct sFighter {
+            UI8 uiHead[8] = {};
+            char szName[MAX_PLAYER_NAME] = {};
+            SI32 siValue = 0;
+        } clFighter[kResultFighters];
+    };
+    static_assert(sizeof(sArmyResult) == 164);
+    sArmyResult clResult[kResults];
+    // The gate-table numbers of each war's gates (0: none).
+    SI32 siWarGate[kWars][kGatesPerWar] = {};
+
     // The black war event as the client last heard it (7307).
     bool bEventRunning = false;
     SI32 siEventState = 0;
@@ -146,6 +180,9 @@ private:
     UI32 uiHeroTime;
     SI32 siHero;
     cltWarResultPicture clPicture;
+
+    sApplicant clApplicant[kMaxApplicants];
+    SI32 siApplicantCount = 0;
 
     char szRankTitle[BLACKWAR_RANK_TEXT] = {};
     char szRank[2][BLACKWAR_RANK_LINES][BLACKWAR_RANK_TEXT] = {};

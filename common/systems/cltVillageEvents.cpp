@@ -19,6 +19,7 @@
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/protocol/DbMsg6000Events.h"
 #include "common/protocol/Msg7700VillageEvent.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/CharacterServices.h"
@@ -446,6 +447,23 @@ SI32 cltMofuMofuEvent::FindSlot(SI32 year, SI32 month, SI32 day, SI32 hour) cons
             m_slots[i].siHour == hour)
             return i;
     return -1;
+}
+
+void cltMofuMofuEvent::FillReserveList(const cltMofuMofuEvent* event, UI8 (&out)[2 + kSlotCount * 20]) {
+    static_assert(sizeof out == kMofuMofuReserveListBody);
+    std::memset(out, 0, sizeof out);
+    const SI16 count = kSlotCount;
+    std::memcpy(out, &count, sizeof count);
+    for (SI32 i = 0; event && i < kSlotCount; ++i) {
+        const sSlot& held = event->m_slots[i];
+        sMofuMofuSlot slot{};
+        slot.uiYear = static_cast<UI16>(held.siYear);
+        slot.uiMonth = static_cast<UI16>(held.siMonth);
+        slot.uiDay = static_cast<UI16>(held.siDay);
+        slot.uiHour = static_cast<UI16>(held.siHour);
+        slot.siVillage = held.siVillage;
+        std::memcpy(out + 2 + i * sizeof slot, &slot, sizeof slot);
+    }
 }
 
 void cltMofuMofuEvent::SetSlotVillage(SI32 year, SI32 month, SI32 day, SI32 hour, SI32 village) {

@@ -137,6 +137,18 @@ public:
     SI32 GetKillCount() const { return m_siKillCount; }
     const sGroup& GetGroup(SI32 g) const { return m_groups[g]; }
     SI32 GetBossId() const { return m_siBossId; }
+    // The 24 slots as answer 7703 carries them: the count, then each slot's hour and village (all
+    // free without an event).
+    static void FillReserveList(const cltMofuMofuEvent* event, UI8 (&out)[2 + kSlotCount * 20]);
+    // The three event areas' warp points: the event village's side first, then the other side.
+    struct sArea {
+        SI16 siVillageX = 0, siVillageY = 0;
+        SI16 siOtherX = 0, siOtherY = 0;
+    };
+    const sArea* GetArea(SI32 i) const { return i >= 0 && i < kGroupCount ? &clArea[i] : nullptr; }
+    sArea clArea[kGroupCount];
+    // Non-zero while the event village's residents may enter by their side.
+    SI32 siEntryOpen = 0;
     // Test seams: the counts a long event reaches.
     void SetKillCount(SI32 n) { m_siKillCount = n; }
     void SetBossKilled(bool killed) { m_siBossKilled = killed ? 1 : 0; }

@@ -108,6 +108,11 @@
 #include "server/requests/TradeServerRequests.h"
 #include "server/requests/NewMarketRequests.h"
 #include "server/requests/ItemMallRequests.h"
+#include "server/requests/WarpRequests.h"
+#include "server/requests/ResetRequests.h"
+#include "server/requests/ElixirRequests.h"
+#include "server/requests/EventRequests.h"
+#include "server/requests/NamingRequests.h"
 
 void RegisterServerProgram() {
     // database-response families, in the order their rows are filled
@@ -220,6 +225,11 @@ void RegisterServerProgram() {
     ServerRequestFamilies().Register(TradeServerRequestRows());
     ServerRequestFamilies().Register(NewMarketRequestRows());
     ServerRequestFamilies().Register(ItemMallRequestRows());
+    ServerRequestFamilies().Register(WarpRequestRows());
+    ServerRequestFamilies().Register(ResetRequestRows());
+    ServerRequestFamilies().Register(ElixirRequestRows());
+    ServerRequestFamilies().Register(EventRequestRows());
+    ServerRequestFamilies().Register(NamingRequestRows());
     ServerFrontFamilies().Register(LogonFrontRows());
     ServerAgentFamilies().Register(AgentMessageRows());
 }

@@ -25,6 +25,7 @@
 #include "server/core/ServerSettings.h"
 #include "server/core/cltItemDropManager.h"
 #include "server/core/cltNewSelectBoxMgr.h"
+#include "server/core/cltQuestionDesk.h"
 
 class cltCharCommon;
 class cltItem;
@@ -504,6 +505,7 @@ public:
         SI32 siWhisper = 0, siChat = 0, siSkillMasterAsked = 0, siAdd = 0;
     } clTalkCounts;
     cltMoneyFlow clMoneyFlow;
+    cltQuestionDesk clQuestionDesk{this};
     // The senders' error lines past their minute's share: counted, not written.
     SI32 siErrorLinesHeld = 0;
 

@@ -63,20 +63,7 @@ void SendMofuMofuAnswer(cltServer* server, cltCharServer& c, SI32 result, const 
                                            static_cast<SI16>(asked.uiDay), static_cast<SI16>(asked.uiHour)};
     SendToOwnClient(c, GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVE, answer);
     UI8 list[kMofuMofuReserveListBody] = {};
-    const SI16 count = kMofuMofuReservations;
-    std::memcpy(list, &count, sizeof count);
-    const cltMofuMofuEvent* event = MofuMofu(server);
-    for (SI32 i = 0; i < kMofuMofuReservations && event; ++i) {
-        const cltMofuMofuEvent::sSlot* slot = event->GetSlot(i);
-        if (!slot) continue;
-        sMofuMofuSlot out{};
-        out.uiYear = static_cast<UI16>(slot->siYear);
-        out.uiMonth = static_cast<UI16>(slot->siMonth);
-        out.uiDay = static_cast<UI16>(slot->siDay);
-        out.uiHour = static_cast<UI16>(slot->siHour);
-        out.siVillage = slot->siVillage;
-        std::memcpy(list + 2 + i * sizeof out, &out, sizeof out);
-    }
+    cltMofuMofuEvent::FillReserveList(MofuMofu(server), list);
     SendToOwnClient(c, GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST, list, sizeof list);
 }
 

@@ -654,6 +654,8 @@ void DoMsg_DBMSG_RESPONSE_GIFTLIST(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_GiftList>(record);
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
     if (!c || !PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    static_assert(kGiftListEntries == cltCharServer::kListedRewards);
+    for (SI32 i = 0; i < kGiftListEntries; ++i) c->clListedReward[i] = {r.clGift[i].siIndex, r.clGift[i].clItem};
     SendToOwnClient(*c, GAMEMSG_RESPONSE_SYSTEMREWARDLIST, r.clGift, sizeof r.clGift);
 }
 

@@ -2057,7 +2057,13 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                                                    {0xE7, 3, 0, 0, 0, 0, 0, 0}})},
                           {"mallproductlist", Cat({{0xA5, 0x1A}, {10, 0, 0, 0, 61, 0, 0, 0, 'A', 0, 0, 0, 1, 0, 0, 0}})},
                           {"mallgetitem", Cat({{0x94, 0x1A}, {77, 0, 0, 0, 8, 0, 0, 0}, {0x88, 0x13, 2, 0}, Bytes(80, 0),
-                                               {9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0}})}};
+                                               {9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 9, 0}})},
+                          // a map warp paid with money, an elixir used, a desk rating and a MofuMofu hour
+                          {"warpmap", Cat({{0x97, 0x1A}, {3, 0, 0, 0}, Bytes(4, 0), {0xF4, 1}, Bytes(6, 0), {1}, Bytes(7, 0)})},
+                          {"elixirset", Cat({{0xEF, 0x1F}, {0x42, 0x35, 0, 0, 20, 0, 0, 0, 0xE5, 0x0A, 0, 0, 21, 0, 0, 0},
+                                             {0x10, 0x0E, 0, 0}, Bytes(4, 0), {3}, Bytes(15, 0), {1, 0, 0, 0}})},
+                          {"qnarating", Cat({{0xE0, 0x1F}, {1, 0, 0, 0, 0xED, 0x03, 0, 0}})},
+                          {"mofureserve", Cat({{0x14, 0x1E}, {0xEE, 0x07, 1, 0, 2, 0, 3, 0}})}};
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {

@@ -290,15 +290,7 @@ void CNCharStatusDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     }
 }
 
-SI32 CNCharStatusDlg::WarpCost(SI32 level, SI32 rate) {
-    // the constants are single precision, the arithmetic extended
-    const long double x = static_cast<long double>(level) * static_cast<long double>(0.1f) *
-                          static_cast<long double>(5.0f);
-    const long double a = std::trunc(x * x * (static_cast<long double>(rate) * static_cast<long double>(0.01f)));
-    const long double b = 2.0L * std::trunc(x * x);
-    const long double cost = std::min(a, b);
-    return cost <= 1.0L ? 1 : static_cast<SI32>(cost);
-}
+SI32 CNCharStatusDlg::WarpCost(SI32 level, SI32 rate) { return cltCharCommon::GetPaidWarpCost(level, rate); }
 
 SI32 CNCharStatusDlg::GetWarpCost() const {
     const cltClient* client = ClientObject();

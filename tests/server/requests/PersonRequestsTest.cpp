@@ -16,6 +16,7 @@
 #include "common/protocol/Msg0100WhisperAnswer.h"
 #include "common/systems/cltSkillMasterList.h"
 #include "tests/server/requests/support/TalkHarness.h"
+#include "tests/server/requests/support/WarpHarness.h"
 
 namespace {
 
@@ -175,12 +176,10 @@ TEST_F(PersonRequest, AHeadMessageIsAnsweredWhileSetAndShown) {
     EXPECT_TRUE(ask().empty());
 }
 
-class FreeWarp : public PersonRequest {
+class FreeWarp : public requesttest::WarpTest {
 protected:
     void SetUp() override {
-        PersonRequest::SetUp();
-        maps = MainManager<cltMapManager>(server.get());
-        villages = server->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager(PROGRAMMODE_SERVER));
+        WarpTest::SetUp();
         villages->AddVillage(3, "Third", 1, 1, 0, 0, false, false);
         AddMap(3, 3, 1, 100);
         AddMap(108, 50, 1, 100);
@@ -189,22 +188,8 @@ protected:
         AddGate(2, 120, 13, 14);
         AddGate(3, 3, 15, 16);
     }
-    void AddMap(SI32 index, SI32 type, SI32 minLevel, SI32 maxLevel) {
-        sMapInfoColumns c{};
-        c.siMapType = type;
-        c.siVillage = index <= 88 ? index : 0;
-        c.siMinLevel = minLevel;
-        c.siMaxLevel = maxLevel;
-        maps->SetMapInfo(index, c);
-        cltMapCommon* loaded = maps->LoadMapFile(index, type, "map\\Test\\Test.Map", cm, nullptr, nullptr);
-        ASSERT_NE(loaded, nullptr);
-        loaded->siVillageUnique = c.siVillage;
-    }
-    void AddGate(SI32 unique, SI32 dest, SI32 x, SI32 y) {
-        sGateInfo g{};
-        g.Set(unique, "Gate", 1, 0, 0, kMapIndex, 1, 1, dest, x, y, 0);
-        maps->GetGateManager()->SetGate(&g);
-    }
+    // A gate on the test map's (1, 1) arriving at (x, y).
+    void AddGate(SI32 unique, SI32 dest, SI32 x, SI32 y) { WarpTest::AddGate(unique, dest, 1, 1, x, y); }
     // The pending warp's map, x, y and reason, or 0s.
     std::vector<SI32> WarpOf(servertest::OnlinePerson& p, SI32 map) {
         p.character.clPendingWarp.Init();
@@ -214,8 +199,6 @@ protected:
         if (!w.GetWarp()) return {0, 0, 0, 0};
         return {static_cast<SI32>(w.uiMapIndex), static_cast<SI32>(w.uiX), static_cast<SI32>(w.uiY), p.character.siWarpReason};
     }
-    cltMapManager* maps = nullptr;
-    cltVillageManager* villages = nullptr;
 };
 
 TEST_F(FreeWarp, LowLevelsWarpToTheGateArrivalOrTheVillage) {
