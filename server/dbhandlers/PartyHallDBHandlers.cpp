@@ -84,6 +84,17 @@ void DoMsg_DBMSG_RESPONSE_SETFEASTPRICE(cltServer* server, const UI8* record) {
     if (cltFeastPart* f = r.clHead.siResult == 1 ? Feast(server, r.siVillage) : nullptr) f->siPrice = r.siPrice;
 }
 
+// The storage entry of a storage answer as it is now; then the person's slot of the answer while the
+// character still holds the person, null otherwise (and when the village has no party hall).
+template <class Answer>
+cltItem* StoreAndFindSlot(cltServer* server, const Answer& r, cltCharServer*& c) {
+    cltFeastPart* f = Feast(server, r.siVillage);
+    if (!f) return nullptr;
+    SetStorage(*f, r.siEntry, r.siEntryUnique, r.siEntryCount);
+    c = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID);
+    return c && c->GetPersonInfo() ? &c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] : nullptr;
+}
+
 // 2413: the storage entry as it is now, then the slot the items came from.
 void DoMsg_DBMSG_RESPONSE_FEASTSTORAGEINPUT(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_FeastStorageInput>(record);
@@ -91,17 +102,14 @@ void DoMsg_DBMSG_RESPONSE_FEASTSTORAGEINPUT(cltServer* server, const UI8* record
         !InRange(r.siInvCount, 0, kPileLimit) || !InRange(r.siEntry, 0, kFeastStorageEntries - 1) ||
         !InRange(r.siEntryCount, 1, kPileLimit))
         return;
-    cltFeastPart* f = Feast(server, r.siVillage);
-    if (!f) return;
-    SetStorage(*f, r.siEntry, r.siEntryUnique, r.siEntryCount);
-    cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID);
-    if (!c || !c->GetPersonInfo()) return;
-    cltItem& slot = c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot];
+    cltCharServer* c = nullptr;
+    cltItem* slot = StoreAndFindSlot(server, r, c);
+    if (!slot) return;
     if (r.siInvCount > 0) {
-        if (slot.siUnique != r.siInvUnique) return;
-        slot.siItemNum = r.siInvCount;
+        if (slot->siUnique != r.siInvUnique) return;
+        slot->siItemNum = r.siInvCount;
     } else {
-        slot.Init();
+        slot->Init();
     }
     c->SetUpdateSwitch(kUpdateInventory, 1, 0);
 }
@@ -112,15 +120,12 @@ void DoMsg_DBMSG_RESPONSE_FEASTSTORAGEOUTPUT(cltServer* server, const UI8* recor
     if (r.clHead.siResult != 1 || r.siPersonID <= 0 || r.siVillage < 1 || !InRange(r.siEntry, 0, kFeastStorageEntries - 1) ||
         !IsStorageSlot(r.siInvSlot) || !InRange(r.siInvCount, 1, kPileLimit))
         return;
-    cltFeastPart* f = Feast(server, r.siVillage);
-    if (!f) return;
-    SetStorage(*f, r.siEntry, r.siEntryUnique, r.siEntryCount);
-    cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID);
-    if (!c || !c->GetPersonInfo()) return;
-    cltItem& slot = c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot];
-    slot.Init();
-    slot.InitUnique(r.siInvUnique);
-    slot.siItemNum = r.siInvCount;
+    cltCharServer* c = nullptr;
+    cltItem* slot = StoreAndFindSlot(server, r, c);
+    if (!slot) return;
+    slot->Init();
+    slot->InitUnique(r.siInvUnique);
+    slot->siItemNum = r.siInvCount;
     c->SetUpdateSwitch(kUpdateInventory, 1, 0);
 }
 
