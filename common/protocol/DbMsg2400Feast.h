@@ -252,3 +252,261 @@ struct sDBRequest_PartyHallChangeReservation {
 VARDUN_WIRE_RECORD(sDBRequest_PartyHallChangeReservation, 34);
 static_assert(offsetof(sDBRequest_PartyHallChangeReservation, uiTime) == 10 &&
               offsetof(sDBRequest_PartyHallChangeReservation, siValue) == 26);
+
+// ---- the party hall's answers (2401-2433) and the messages they send ----
+#include "common/records/cltItem.h"
+
+constexpr UI16 DBMSG_RESPONSE_FEASTRESERVE = 2401;
+constexpr UI16 DBMSG_RESPONSE_FEASTOPEN = 2403;
+constexpr UI16 DBMSG_RESPONSE_FEASTCLOSE = 2405;
+constexpr UI16 DBMSG_RESPONSE_SETFEASTPRICE = 2407;
+constexpr UI16 DBMSG_RESPONSE_FEASTSETPRESENT = 2409;
+constexpr UI16 DBMSG_RESPONSE_FEASTDELPRESENT = 2411;
+constexpr UI16 DBMSG_RESPONSE_FEASTSTORAGEINPUT = 2413;
+constexpr UI16 DBMSG_RESPONSE_FEASTSTORAGEOUTPUT = 2415;
+constexpr UI16 DBMSG_RESPONSE_FEASTGIVEPRESENT = 2417;
+constexpr UI16 DBMSG_RESPONSE_FEASTUSEEFFECT = 2419;
+constexpr UI16 DBMSG_RESPONSE_FEASTRESERVEUSE = 2421;
+constexpr UI16 DBMSG_RESPONSE_FEASTADDPRESENTITEM = 2423;
+constexpr UI16 DBMSG_RESPONSE_FEASTBUYDECORATION = 2425;
+constexpr UI16 DBMSG_RESPONSE_FEAST2427 = 2427;
+constexpr UI16 DBMSG_RESPONSE_FEASTHANDOUTPRESENTS = 2429;
+constexpr UI16 DBMSG_RESPONSE_GETFEASTRESERVATIONS = 2431;
+constexpr UI16 DBMSG_RESPONSE_GETFEASTDECORATIONS = 2433;
+
+constexpr SI32 kFeastStorageEntries = 10;
+constexpr SI32 kFeastDecorationEntries = 20;
+constexpr size_t kFeastStorageBytes = kFeastStorageEntries * 4;
+constexpr size_t kFeastDecorationBytes = kFeastDecorationEntries * 4;
+constexpr SI32 kFeastDecorationVillages = 99;
+
+// The head of a party-hall answer: the asking character at 6, the result at 8.
+using sDBFeastHead = sDBRentHead;
+
+// 2401, 2403 and 2405: a village's feast reserved, opened or closed (2401's reservation follows,
+// unread).
+struct sDBResponse_FeastVillage {
+    sDBFeastHead clHead;
+    SI32 siVillage;
+};
+VARDUN_WIRE_RECORD(sDBResponse_FeastVillage, 16);
+
+// 2407
+struct sDBResponse_SetFeastPrice {
+    sDBFeastHead clHead;
+    SI32 siVillage;
+    SI64 siPrice;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetFeastPrice, 24);
+static_assert(offsetof(sDBResponse_SetFeastPrice, siPrice) == 16);
+
+// 2409: a present slot set.
+struct sDBResponse_FeastSetPresent {
+    sDBFeastHead clHead;
+    SI32 siVillage;
+    SI32 siSlot;
+    SI16 siItemUnique;
+    SI16 siCount;
+};
+VARDUN_WIRE_RECORD(sDBResponse_FeastSetPresent, 24);
+
+// 2411: a present slot emptied.
+struct sDBResponse_FeastDelPresent {
+    sDBFeastHead clHead;
+    SI32 siVillage;
+    SI32 siSlot;
+};
+VARDUN_WIRE_RECORD(sDBResponse_FeastDelPresent, 20);
+
+// 2413: items of an inventory slot put into a storage entry; both as they are now.
+struct sDBResponse_FeastStorageInput {
+    sDBFeastHead clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+    SI16 siInvSlot;
+    SI16 siInvUnique;
+    SI16 siInvCount;
+    SI16 siEntry;
+    SI16 siEntryUnique;
+    SI16 siEntryCount;
+};
+VARDUN_WIRE_RECORD(sDBResponse_FeastStorageInput, 32);
+static_assert(offsetof(sDBResponse_FeastStorageInput, siInvSlot) == 20 &&
+              offsetof(sDBResponse_FeastStorageInput, siEntry) == 26 &&
+              offsetof(sDBResponse_FeastStorageInput, siEntryCount) == 30);
+
+// 2415: a storage entry taken into an inventory slot; both as they are now.
+struct sDBResponse_FeastStorageOutput {
+    sDBFeastHead clHead;
+    SI32 siPersonID;
+    SI32 siVillage;
+    SI16 siEntry;
+    SI16 siEntryUnique;
+    SI16 siEntryCount;
+    SI16 siInvSlot;
+    SI16 siInvUnique;
+    SI16 siInvCount;
+};
+VARDUN_WIRE_RECORD(sDBResponse_FeastStorageOutput, 32);
+static_assert(offsetof(sDBResponse_FeastStorageOutput, siEntry) == 20 &&
+              offsetof(sDBResponse_FeastStorageOutput, siInvSlot) == 26 &&
+              offsetof(sDBResponse_FeastStorageOutput, siInvCount) == 30);
+
+// 2417: a present slot handed out of a storage entry.
+struct sDBResponse_FeastGivePresent {
+    sDBFeastHead clHead;
+    SI32 siVillage;
+    SI32 siSlot;
+    SI16 siItemUnique;
+    SI16 siCount;
+    SI32 siEntry;
+    SI16 siEntryUnique;
+    SI16 siEntryCount;
+};
+VARDUN_WIRE_RECORD(sDBResponse_FeastGivePresent, 32);
+static_assert(offsetof(sDBResponse_FeastGivePresent, siItemUnique) == 20 &&
+              offsetof(sDBResponse_FeastGivePresent, siEntry) == 24 &&
+              offsetof(sDBResponse_FeastGivePresent, siEntryUnique) == 28);
+
+// 2419: a feast effect used from an inventory slot.
+struct sDBResponse_FeastUseEffect {
+    sDBFeastHead clHead;
+    SI32 siVillage;
+    SI16 siInvSlot;
+    UI8 uiPad18[2];
+    cltItem clItem;
+    SI16 siEffect;
+    UI8 uiPad106[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_FeastUseEffect, 108);
+static_assert(offsetof(sDBResponse_FeastUseEffect, clItem) == 20 && offsetof(sDBResponse_FeastUseEffect, siEffect) == 104);
+
+// 2421: a hall reservation paid; the values the server does not read pass into the table.
+struct sDBResponse_FeastReserveUse {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siReservation;
+    SI32 siValue12;
+    SI16 siValue16, siValue18, siValue20, siValue22;
+    SI16 siHour;
+    SI16 siValue26;
+    UI8 uiPad28[4];
+    char szName[20];
+    char szText[128];
+    SI16 siValue180, siValue182, siValue184;
+    SI16 siHall;
+    UI8 uiPad188[4];
+    SI64 siMoney;
+    SI16 siDecoration;
+    SI16 siVillage;
+    UI8 uiPad204[4];
+    SI64 siCost;
+};
+VARDUN_WIRE_RECORD(sDBResponse_FeastReserveUse, 216);
+static_assert(offsetof(sDBResponse_FeastReserveUse, siHour) == 24 && offsetof(sDBResponse_FeastReserveUse, szName) == 32 &&
+              offsetof(sDBResponse_FeastReserveUse, szText) == 52 &&
+              offsetof(sDBResponse_FeastReserveUse, siValue180) == 180 &&
+              offsetof(sDBResponse_FeastReserveUse, siHall) == 186 && offsetof(sDBResponse_FeastReserveUse, siMoney) == 192 &&
+              offsetof(sDBResponse_FeastReserveUse, siDecoration) == 200 &&
+              offsetof(sDBResponse_FeastReserveUse, siVillage) == 202 && offsetof(sDBResponse_FeastReserveUse, siCost) == 208);
+
+// 2423: a present of a hall reservation registered from an inventory slot.
+struct sDBResponse_FeastAddPresentItem {
+    sDBFeastHead clHead;
+    SI32 siHall;
+    UI8 uiData16[14];
+    SI16 siPresent;
+    SI16 siItemUnique;
+    SI16 siCount;
+    SI16 siInvSlot;
+    UI8 uiPad38[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_FeastAddPresentItem, 40);
+static_assert(offsetof(sDBResponse_FeastAddPresentItem, siPresent) == 30 &&
+              offsetof(sDBResponse_FeastAddPresentItem, siInvSlot) == 36);
+
+// 2425: a decoration bought; the storage as it is now.
+struct sDBResponse_FeastBuyDecoration {
+    sDBFeastHead clHead;
+    UI8 uiPad12[4];
+    SI32 siVillage;
+    SI16 siKind;
+    SI16 siCount;
+    SI16 siEntry;
+    UI8 uiStorage[kFeastStorageBytes];
+    UI8 uiPad66[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_FeastBuyDecoration, 68);
+static_assert(offsetof(sDBResponse_FeastBuyDecoration, siVillage) == 16 &&
+              offsetof(sDBResponse_FeastBuyDecoration, uiStorage) == 26);
+
+// 2429: a hall's presents handed out.
+struct sDBResponse_FeastHandOutPresents {
+    sDBFeastHead clHead;
+    UI8 uiPad12[4];
+    SI16 siHall;
+    UI8 uiPad18[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_FeastHandOutPresents, 20);
+
+// 2431: the five halls' reservations, hall-major.
+struct sDBResponse_GetFeastReservations {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    UI8 uiTable[5 * 24 * 360];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetFeastReservations, 43208);
+
+// 2433: the decorations of villages 1 to 99.
+struct sDBResponse_GetFeastDecorations {
+    sPacketHeader clHeader;
+    UI8 uiPad5[81];
+    UI8 uiTable[kFeastDecorationVillages][kFeastDecorationBytes];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetFeastDecorations, 8006);
+static_assert(offsetof(sDBResponse_GetFeastDecorations, uiTable) == 86);
+
+// 2620: a reservation paid, as the person's client reads it.
+struct sMsgFeastReserve {
+    SI32 siReservation;
+    SI16 siValue[5];
+    char szName[20];
+    char szText[128];
+    SI16 siValue3[3];
+    SI16 siHall;
+    UI8 uiPad170[6];
+    SI64 siMoney;
+};
+VARDUN_WIRE_RECORD(sMsgFeastReserve, 184);
+static_assert(offsetof(sMsgFeastReserve, szName) == 14 && offsetof(sMsgFeastReserve, szText) == 34 &&
+              offsetof(sMsgFeastReserve, siHall) == 168 && offsetof(sMsgFeastReserve, siMoney) == 176);
+
+// 2622: a present registered.
+struct sMsgFeastPresent {
+    SI32 siPersonID;
+    SI16 siItemUnique;
+    SI16 siCount;
+    SI16 siHall;
+    SI16 siPresent;
+    SI16 siInvSlot;
+    UI8 uiPad14[2];
+};
+VARDUN_WIRE_RECORD(sMsgFeastPresent, 16);
+
+// 2630: a decoration entry and the storage.
+struct sMsgFeastDecoration {
+    SI16 siVillage;
+    SI16 siKind;
+    SI16 siCount;
+    SI16 siEntry;
+    UI8 uiStorage[kFeastStorageBytes];
+};
+VARDUN_WIRE_RECORD(sMsgFeastDecoration, 48);
+
+// 2638: the first ten decoration entries with their indexes.
+struct sMsgFeastDecorationsLeft {
+    SI16 siEntry[10][3];  // kind, count, index
+    SI16 siZero;
+};
+VARDUN_WIRE_RECORD(sMsgFeastDecorationsLeft, 62);

@@ -430,3 +430,35 @@ struct sDBRequest_SetBaseMoney {
 };
 VARDUN_WIRE_RECORD(sDBRequest_SetBaseMoney, 32);
 static_assert(offsetof(sDBRequest_SetBaseMoney, siTarget) == 16 && offsetof(sDBRequest_SetBaseMoney, siAmount) == 24);
+
+// 5310: money of a village paid out as a dividend, on the game date.
+constexpr UI16 DBMSG_REQUEST_PAYDIVIDEND = 5310;
+struct sDBRequest_PayDividend {
+    sPacketHeader clHeader;
+    UI8 uiPad5;
+    UI16 usCharID;
+    SI32 siVillage;
+    UI8 uiPad12[4];
+    SI64 siValue16;
+    SI64 siValue24;
+    SI64 siAmount;
+    UI8 uiZero40[20];
+    UI8 uiDateByte;
+    UI8 uiPad61[3];
+    cltDate clDate;
+    UI8 uiPad68[4];
+
+    sDBRequest_PayDividend(UI16 charId, SI32 village, SI64 amount, const cltDate& date) {
+        ZeroRecord(this);
+        clHeader.uiSize = sizeof *this;
+        clHeader.uiType = DBMSG_REQUEST_PAYDIVIDEND;
+        usCharID = charId;
+        siVillage = village;
+        siAmount = amount;
+        clDate = date;
+        uiDateByte = static_cast<UI8>(date.GetWord() & 0xFF);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_PayDividend, 72);
+static_assert(offsetof(sDBRequest_PayDividend, siAmount) == 32 && offsetof(sDBRequest_PayDividend, uiDateByte) == 60 &&
+              offsetof(sDBRequest_PayDividend, clDate) == 64);

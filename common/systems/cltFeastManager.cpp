@@ -253,6 +253,15 @@ void cltFeastManager::ShareGifts(SI32 hall, sPartyHallReservation& r) {
     }
 }
 
+void cltFeastManager::HandOutPresents(SI32 hall, SI32 hour) {
+    if (hall < 0 || hall >= kHalls || hour < 0 || hour >= kReservations) return;
+    sPartyHallReservation r = GetReservation(hall, hour);
+    if (r.clGift[0].siUnique <= 0 || r.clGift[0].siCount <= 0) return;
+    ShareGifts(hall, r);
+    std::memset(r.clGift, 0, sizeof r.clGift);
+    SetReservation(hall, hour, r);
+}
+
 void cltFeastManager::HallHourStep(const platform::SYSTEMTIME& now) {
     cltFeastWorld& w = cltFeastWorld::Current();
     LogLine(kLogMinute, static_cast<int>(now.wMinute));

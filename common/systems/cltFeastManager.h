@@ -175,6 +175,9 @@ public:
     void HallHourStep(const platform::SYSTEMTIME& now);
     void HallEffectStep();
     void FeastStep(const platform::SYSTEMTIME& now);
+    // The hall hour's presents shared among the persons in the hall, then the three cleared;
+    // nothing when its first present is empty.
+    void HandOutPresents(SI32 hall, SI32 hour);
 
 private:
     void ShareGifts(SI32 hall, sPartyHallReservation& r);

@@ -89,6 +89,7 @@
 #include "server/dbhandlers/SpaceBoxDBHandlers.h"
 #include "server/dbhandlers/BoxDBHandlers.h"
 #include "server/dbhandlers/SummonDBHandlers.h"
+#include "server/dbhandlers/PartyHallDBHandlers.h"
 #include "server/requests/RentalRequests.h"
 #include "server/requests/HouseStorageRequests.h"
 #include "server/requests/FarmingRequests.h"
@@ -164,6 +165,7 @@ void RegisterServerProgram() {
     ServerDBFamilies().Register(SpaceBoxDBRows());
     ServerDBFamilies().Register(BoxDBRows());
     ServerDBFamilies().Register(SummonDBRows());
+    ServerDBFamilies().Register(PartyHallDBRows());
     // client-request families
     ServerRequestFamilies().Register(ServerIgnoredRequestRows());
     ServerRequestFamilies().Register(RequestFamilyRows());
