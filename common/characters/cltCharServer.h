@@ -1078,6 +1078,11 @@ public:
     // Message 7212 (the looks and the ridden horse) to the others in the character's cell.
     bool SendLooks();
 
+    // ---- a summon following its owner ----
+    // Placed near a live owner beyond 11 tiles or on another map, walking to it beyond 7 tiles (or
+    // beyond 3 while standing or moving); nothing for the index the owner took back.
+    void FollowOwner();
+
 private:
     bool IsSparedTarget(const cltCharCommon& target) const;
     // The summon's owner while the summon is of a working kind; null otherwise.
