@@ -1157,6 +1157,24 @@ public:
     SI32 siSpawnArea = -1;
     SI16 siSpawnAreaX = 0, siSpawnAreaY = 0;
 
+    // ---- the character's looks ----
+    static constexpr SI32 kEquipAtbCount = 6;
+    // The worn equipment's bonuses to the six weapon skills (sword, spear, axe, gun, bow, staff):
+    // a flag and the value for each skill that any worn item raises, else both 0.
+    void SetEquipAtb(const cltItemManager* items);
+    UI8 bEquipAtb[kEquipAtbCount] = {};
+    UI8 siEquipAtb[kEquipAtbCount] = {};
+    // A person's shown head, body, mantle and weapon with their grades and enchantments, and the
+    // equipment bonus flags; a character without a person record gets an empty record.
+    void BuildLooks(sPackedCharInfo& looks);
+    // Message 7212 (the looks and the ridden horse) to the others in the character's cell.
+    bool SendLooks();
+
+    // ---- a summon following its owner ----
+    // Placed near a live owner beyond 11 tiles or on another map, walking to it beyond 7 tiles (or
+    // beyond 3 while standing or moving); nothing for the index the owner took back.
+    void FollowOwner();
+
 private:
     bool IsSparedTarget(const cltCharCommon& target) const;
     // The summon's owner while the summon is of a working kind; null otherwise.

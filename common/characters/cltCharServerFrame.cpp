@@ -67,7 +67,7 @@ void cltCharServer::ServerAction() {
     }
     if (unique < MAX_PERSON_NUMBER || unique >= MAX_CHAR_UNIQUE) return;
     if (IsSummon()) {
-        if (!uiSummonLock) Record("SummonFollowStep");
+        if (!uiSummonLock) FollowOwner();
         Record("SummonOwnerStep");
         Record("SummonLevelStep");
     }

@@ -1,6 +1,10 @@
 // The timed step of monsters: mana, the life limit of event monsters and the copies of breeding
 // monsters.
+#include <algorithm>
+#include <cstdlib>
+
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapCommon.h"
@@ -16,6 +20,13 @@ constexpr UI32 kCopyMark = 1u << 16;
 constexpr UI32 kBreedMs = 45000;
 constexpr SI32 kBreedRange = 20;
 constexpr SI16 kLifeLimitReason = 3;
+// A summon farther than this from its owner is placed beside it; closer, it walks.
+constexpr SI32 kOwnerPlaceDistance = 11;
+constexpr SI32 kOwnerWalkDistance = 7;
+constexpr SI32 kOwnerStepDistance = 3;
+constexpr SI32 kOwnerPlaceRange = 20;
+// Tiles where a summon coming from another map stands on its owner's own tile.
+constexpr UI32 kOwnerTileBlocks = 512 | 1024 | 2048;
 
 struct sLifeLimit {
     const char* kind;
@@ -64,4 +75,30 @@ void cltCharServer::MonsterStep() {
     copy->dwBirthClock = now;
     copy->clStatus.uiFlagWord |= kCopyMark;
     dwSpawnClock = now;
+}
+
+void cltCharServer::FollowOwner() {
+    const SI32 ownerId = IsSummon() ? GetParentCharId() : 0;
+    if (!ownerId || !pclCM || !pclCM->IsLiveCharId(ownerId)) return;
+    cltCharServer* owner = pclCM->GetCharServer(ownerId);
+    if (!owner || GetSummonIndex() == owner->siTakenBackSummon) return;
+    const SI32 gx = owner->GetX() + platform::GameRand() % 3 - 1;
+    const SI32 gy = owner->GetY() + platform::GameRand() % 3 - 1;
+    const bool sameMap = owner->GetMapIndex() == GetMapIndex();
+    const SI32 d = std::max(std::abs(owner->GetX() - GetX()), std::abs(owner->GetY() - GetY()));
+    if (sameMap && d <= kOwnerPlaceDistance) {
+        const UI8 order = GetCurrentOrder();
+        // the move's acceptance tells the characters around (message 241)
+        if (d > kOwnerWalkDistance || (d > kOwnerStepDistance && (order == ORDER_WAIT || order == ORDER_MOVE)))
+            OrderMove(GetId(), gx, gy, 1);
+        return;
+    }
+    const cltMapCommon* map = owner->GetMap();
+    SI32 x = 0, y = 0;
+    if (!map || !map->FindEmptyPosNear(GetKind(), gx, gy, kOwnerPlaceRange, x, y, true)) return;
+    if (!sameMap && map->GetCollision(owner->GetX(), owner->GetY(), kOwnerTileBlocks)) x = owner->GetX(), y = owner->GetY();
+    sWarpInfo warp;
+    warp.Set(1, owner->GetMapIndex(), 1, 0, x, y, -1, -1);
+    SetWarp(warp, 0);
+    WarpToMap(false);
 }

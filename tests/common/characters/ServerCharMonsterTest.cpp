@@ -1,6 +1,8 @@
 // The timed step of monsters: the life limit of event monsters and the copies of breeding ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "common/protocol/Msg0200CharState.h"
@@ -79,6 +81,42 @@ TEST_F(ServerCharMonsterTest, ABreedingMonsterCopiesItselfNoSoonerThanItsWait) {
     main->CurrentClock = setUp + 200000;
     copy->MonsterStep();
     EXPECT_FALSE(cm->IsValidCharId(8503));
+}
+
+TEST_F(ServerCharMonsterTest, ASummonWalksToItsOwnerUpToElevenTilesAndIsPlacedBeyond) {
+    cltCharServer* owner = AddOwnSlot(7);
+    Place(7, 7, KIND_HERO, 10, 10, nullptr, 0, 70);
+    owner->SetLife(100);
+    owner->PlaceOnMap();
+    sCharIdentity identity;
+    identity.Set(IDENTITY_SUMMON, (7 << 16) | 1, 70);
+    struct Case {
+        SI32 x;
+        bool placed;
+    } cases[] = {{21, false}, {22, true}};
+    for (const Case& c : cases) {
+        Place(8800, 8800, KIND_DOG, c.x, 10, &identity);
+        cltCharServer* s = Server(8800);
+        s->SetLife(100);
+        s->PlaceOnMap();
+        owner->SetChildSummonUnique(8800);
+        platform::ScriptGameRand({1, 1});  // the goal is the owner's own tile
+        s->FollowOwner();
+        platform::ClearGameRandScript();
+        const SI32 d = std::max(std::abs(s->GetX() - 10), std::abs(s->GetY() - 10));
+        if (c.placed) {
+            EXPECT_LE(d, 2) << c.x;
+        } else {
+            EXPECT_EQ(s->GetX(), c.x) << "it walks";
+            EXPECT_EQ(s->clReservedOrder.uiKind, ORDER_MOVE) << c.x;
+            EXPECT_EQ(OrderPlaceX(s->clReservedOrder.siPlace), 10);
+        }
+    }
+    // the index the owner took back stays where it is
+    Place(8800, 8800, KIND_DOG, 22, 10, &identity);
+    owner->siTakenBackSummon = 1;
+    Server(8800)->FollowOwner();
+    EXPECT_EQ(Server(8800)->GetX(), 22);
 }
 
 }  // namespace

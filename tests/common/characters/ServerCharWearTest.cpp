@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "common/protocol/Msg0200PersonRecord.h"
+#include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg0300Items.h"
 #include "common/records/SummonInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/common/items/ItemTestSupport.h"
+#include "tests/support/FakeServerCore.h"
 
 namespace {
 
@@ -109,6 +112,105 @@ TEST_F(ServerCharWearTest, TheSlotValuesGoToTheOwnClient) {
     EXPECT_EQ(body.siSlot, 6);
     EXPECT_EQ(body.siValue[0], 33);
     EXPECT_EQ(body.siValue[1], 44);
+}
+
+// The looks the others in the cell are sent: one message 7212, to the own cell only.
+sMsgCharEquipLook LooksSent(cltCharServer* p) {
+    SentAround around(p);
+    EXPECT_TRUE(p->SendLooks());
+    sMsgCharEquipLook body{};
+    const std::vector<SentAround::Msg> sent = around.All();
+    EXPECT_EQ(around.Types(), std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_EQUIPLOOK});
+    if (sent.size() != 1) return body;
+    EXPECT_FALSE(sent[0].nearby);
+    EXPECT_EQ(sent[0].bytes.size(), kPacketHeaderSize + sizeof body);
+    std::memcpy(&body, sent[0].bytes.data() + kPacketHeaderSize, sizeof body);
+    return body;
+}
+
+TEST_F(ServerCharWearTest, LooksShowTheWornItemsAndFallBackFromMissingOrExpiredOnes) {
+    testsupport::FakeServerCore core;
+    constexpr SI16 kExpired = 950;
+    core.getItemRemainDays = [](const cltItem& item, SI32& days) { return days = item.siUnique == kExpired ? -1 : 3, true; };
+    struct Case {
+        const char* what;
+        SI16 bodyAt12, bodyAt1, headAt0, headAt11, headSlot;
+        SI16 body, head;
+    } cases[] = {
+        {"costume shown", 960, 961, 970, 971, 11, 960, 971},
+        {"an expired costume shows the armour", kExpired, 961, 970, 0, 11, 961, 970},
+        {"no costume shows the armour", 0, 961, 0, 971, 0, 961, 971},
+        {"nothing worn", 0, 0, 0, 0, 0, 0, 0},
+    };
+    SI32 id = 7;
+    for (const Case& c : cases) {
+        cltCharServer* p = Person(id);
+        cltItem* items = p->GetPersonInfo()->clCharItem.clItem;
+        items[12].siUnique = c.bodyAt12, items[1].siUnique = c.bodyAt1;
+        items[0].siUnique = c.headAt0, items[11].siUnique = c.headAt11;
+        p->siEquipSlot[2] = c.headSlot;
+        const sMsgCharEquipLook m = LooksSent(p);
+        EXPECT_EQ(m.siCharUnique, id) << c.what;
+        EXPECT_EQ(m.clPacked.clEntry[1].siValue, c.body) << c.what;
+        EXPECT_EQ(m.clPacked.clEntry[0].siValue, c.head) << c.what;
+        EXPECT_EQ(items[12].siUnique, c.bodyAt12) << "the looks take nothing from the inventory";
+        ++id;
+    }
+}
+
+TEST_F(ServerCharWearTest, LooksCarryGradesEnchantmentsBonusesAndTheRiddenHorse) {
+    cltItemManager* items = MainManager<cltItemManager>(main.get());
+    if (!items) items = main->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
+    itemtest::Register(*items, {980, ITEMTYPE_HELMET, "Helm"});
+    cltCharServer* p = Person(7);
+    cltPersonInfo* person = p->GetPersonInfo();
+    cltItem& weapon = person->clCharItem.clItem[2];
+    weapon.siUnique = 981;
+    weapon.SetRareGrade(5);
+    weapon.uiEnchantType = 3, weapon.siEnchantLevel = 9;
+    person->clCharItem.clItem[9].siUnique = 982;
+    person->clCharItem.clItem[9].SetRareGrade(2);
+    // a helmet raising the axe skill (third of the six) by 4
+    cltItem& helm = person->clCharItem.clItem[0];
+    helm.siUnique = 980;
+    helm.SetOption(0, 24, 40);
+    person->clHorseInfo.uiFlag = 0;
+
+    sMsgCharEquipLook m = LooksSent(p);
+    const sPackedEntry& shown = m.clPacked.clEntry[3];
+    EXPECT_EQ(shown.siValue, 981);
+    EXPECT_EQ(shown.Get3(), 5u);
+    EXPECT_EQ(shown.Get4(), 3u);
+    EXPECT_EQ(shown.Get5(), 9u);
+    EXPECT_EQ(m.clPacked.clEntry[2].siValue, 982);
+    EXPECT_EQ(m.clPacked.clEntry[2].Get3(), 2u);
+    EXPECT_EQ(m.clPacked.uiFlagWord & 0x7Fu, 1u << 2);
+    EXPECT_EQ(m.clPacked.uiByte[2], 4);
+    EXPECT_EQ(p->bEquipAtb[2], 1);
+    EXPECT_EQ(p->clParam.clPackedChar.clEntry[3].siValue, 981) << "kept for the character's own attack";
+    // not riding: no horse and the first day of the year
+    cltDate firstDay;
+    firstDay.uiMonth = 1, firstDay.uiDay = 1;
+    EXPECT_EQ(m.siHorseKind, 0);
+    EXPECT_EQ(static_cast<UI32>(m.siHorseRecord), firstDay.GetWord());
+    EXPECT_EQ(m.siHorseValue, 0);
+
+    helm.SetOption(0, 0, 0);
+    cltPersonHorseInfo& horses = person->clHorseInfo;
+    horses.siCurrentHorseIndex = 1;
+    horses.clHorse[1].siHorseType = 4;
+    horses.clHorse[1].clPremiumStartDate.Set(6, 3, 2, 0, 0);
+    horses.clHorse[1].siPremiumYears = 2;
+    for (UI8 riding : {UI8(0), UI8(1)}) {
+        horses.uiFlag = riding;
+        m = LooksSent(p);
+        EXPECT_EQ(m.siHorseKind, riding ? 4 : 0);
+        EXPECT_EQ(m.siHorseValue, riding ? 2 : 0);
+        EXPECT_EQ(static_cast<UI32>(m.siHorseRecord),
+                  riding ? horses.clHorse[1].clPremiumStartDate.GetWord() : firstDay.GetWord());
+    }
+    EXPECT_EQ(m.clPacked.uiFlagWord & 0x7Fu, 0u) << "a bonus taken off clears its flag";
+    EXPECT_EQ(p->siEquipAtb[2], 0);
 }
 
 }  // namespace
