@@ -289,6 +289,19 @@ public:
     // One clock per quest, and the end request each has asked for and not had answered.
     UI32 dwPassClock2[3] = {};
     UI8 bDailyQuestPending[3] = {};
+    // ---- random quests ----
+    // A special quest (type 0) made up for the person and saved; false (the record left cleared)
+    // about one time in twenty, or when no maker finds a condition in three tries.
+    bool MakeSpecialQuest();
+    // A Kindbloom quest (type 21) in up to five tries, saved; false when none is found.
+    bool MakeKindbloomQuest();
+    // The next level of a naming type 0..14 started as the naming quest (type 20) and saved; false,
+    // changing nothing, for another level, a type outside 0..14 or a level the manager lacks.
+    bool StartNamingQuest(SI32 naming, SI32 step);
+    // A mission (type 41) by the person's level when the flag is 1; the caller saves it. Always true.
+    bool MakeMission(SI32 flag);
+    // The highest level earned of each of the fifteen naming types (0 none).
+    SI32 siNamingLevel[15] = {};
     // The quest step of a clear kind, and a kill of a kind counted for a clear kind: recorded.
     void QuestClearStep(SI32 clearKind);
     void CountQuestKill(SI32 clearKind, SI32 kind);

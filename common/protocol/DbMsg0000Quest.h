@@ -12,6 +12,10 @@
 constexpr UI16 DBMSG_REQUEST_SETQUESTINFO = 30;
 constexpr UI16 DBMSG_REQUEST_SETNAMINGQUESTINFO = 38;
 constexpr UI16 DBMSG_REQUEST_SETMISSIONQUESTINFO = 133;
+constexpr UI16 DBMSG_REQUEST_SETSPECIALQUESTINFO = 32;
+constexpr UI16 DBMSG_REQUEST_SETKINDBLOOMQUESTINFO = 34;
+// The special quest just made, to the person's own client: the quest record as the person holds it.
+constexpr UI16 GAMEMSG_RESPONSE_QUEST_REWARD = 283;
 
 // 30: one quest type's state row.
 struct sDBRequest_SetQuestInfo {
@@ -69,3 +73,29 @@ VARDUN_WIRE_RECORD(sDBRequest_SetHeldQuestInfo, 128);
 static_assert(offsetof(sDBRequest_SetHeldQuestInfo, siPersonID) == 8 &&
               offsetof(sDBRequest_SetHeldQuestInfo, siValue) == 12 &&
               offsetof(sDBRequest_SetHeldQuestInfo, clQuest) == 16);
+
+// 32: the special quest the person holds, with the letters collected so far.
+struct sDBRequest_SetSpecialQuestInfo {
+    sPacketHeader clHeader;
+    UI8 uiReserved5[3];
+    SI32 siPersonID;
+    UI8 uiReserved12[4];
+    cltQuestCommonInfo clQuest;
+    UI8 bLetter[MAX_QUEST_LETTER];
+    SI16 siZero;
+    UI8 uiReserved140[4];
+
+    void Init(SI32 personId, const cltPersonQuestInfo& quests) {
+        ZeroRecord(this);
+        clHeader.uiSize = sizeof *this;
+        clHeader.uiType = DBMSG_REQUEST_SETSPECIALQUESTINFO;
+        siPersonID = personId;
+        clQuest = quests.clSpecialQuestInfo;
+        std::memcpy(bLetter, quests.bLetter, sizeof bLetter);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetSpecialQuestInfo, 144);
+static_assert(offsetof(sDBRequest_SetSpecialQuestInfo, siPersonID) == 8 &&
+              offsetof(sDBRequest_SetSpecialQuestInfo, clQuest) == 16 &&
+              offsetof(sDBRequest_SetSpecialQuestInfo, bLetter) == 128 &&
+              offsetof(sDBRequest_SetSpecialQuestInfo, siZero) == 138);
