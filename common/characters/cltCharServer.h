@@ -271,6 +271,11 @@ public:
     // The daily step of a person's horse: 0, 1 (changed), 3 or 4 (a timed state ended) or 200 and
     // more (dead of age); twice its training value as horse-skill experience.
     SI32 HorseStep(cltHorse* horse, UI8 flag);
+    // Every five seconds with automatic feeding on: the food the current horse still wants, fed.
+    void AutoFeedHorse(UI32 now);
+    // The current horse fed from the inventory (item 3855, else 3850, else the unique) through the
+    // server's use of the slot; false when none of them is carried.
+    bool FeedHorse(SI32 unique, SI32 count);
     // An end asked of the database for a service 1..5, a service item code 1..6 and a buff entry,
     // until the record no longer shows it run out.
     UI8 bServiceEndPending[6] = {};
