@@ -55,12 +55,28 @@ void SetReward(cltQuestCommonInfo& q, eForm form, SI32 level) {
     }
 }
 
+void ClearMade(cltQuestCommonInfo& q, cltQuestRecord& row) {
+    q.Clear();
+    row = cltQuestRecord{};
+}
+
 // The going state of a made quest: flag 1, going, its condition.
 void SetGoing(cltQuestRecord& row, SI32 condition) {
     row = cltQuestRecord{};
     row.siCurQuestUnique = 1;
     row.siValue[0] = kGoing;
     row.siValue[1] = static_cast<SI16>(condition);
+}
+
+// The made quest's record request and its going state, both on connection 2, and the quest part
+// marked for the client.
+template <class Save>
+void SendMadeQuest(cltCharServer& c, SI32 type, const Save& save, const cltQuestRecord& row) {
+    pclClient->SendDBMsg(2, &save, sizeof save);
+    sDBRequest_SetQuestInfo state;
+    state.Init(c.GetPersonID(), type, row);
+    pclClient->SendDBMsg(2, &state, sizeof state);
+    c.SetUpdateSwitch(kQuestUpdateKind, 1, 0);
 }
 
 // The making skills the person has a level in.
@@ -195,8 +211,7 @@ bool cltCharServer::MakeSpecialQuest() {
     cltPersonInfo* person = GetPersonInfo();
     if (!person || !pclClient) return false;
     cltPersonQuestInfo& quests = person->clQuestInfo;
-    quests.clSpecialQuestInfo.Clear();
-    quests.clQuest[kSpecialType] = cltQuestRecord{};
+    ClearMade(quests.clSpecialQuestInfo, quests.clQuest[kSpecialType]);
     if (Rand() % 100 <= 4) return false;
     cltQuestMaker maker(*this, *person, quests.clSpecialQuestInfo, eForm::Special);
     bool made = false;
@@ -220,11 +235,7 @@ bool cltCharServer::MakeSpecialQuest() {
     SetGoing(quests.clQuest[kSpecialType], quests.clSpecialQuestInfo.clClearCond.siKind);
     sDBRequest_SetSpecialQuestInfo save;
     save.Init(GetPersonID(), quests);
-    pclClient->SendDBMsg(2, &save, sizeof save);
-    sDBRequest_SetQuestInfo state;
-    state.Init(GetPersonID(), kSpecialType, quests.clQuest[kSpecialType]);
-    pclClient->SendDBMsg(2, &state, sizeof state);
-    SetUpdateSwitch(kQuestUpdateKind, 1, 0);
+    SendMadeQuest(*this, kSpecialType, save, quests.clQuest[kSpecialType]);
     cltMsg msg(GAMEMSG_RESPONSE_QUEST_REWARD, sizeof quests.clSpecialQuestInfo, &quests.clSpecialQuestInfo);
     SendNetMsg(msg);
     return true;
@@ -234,8 +245,7 @@ bool cltCharServer::MakeKindbloomQuest() {
     cltPersonInfo* person = GetPersonInfo();
     if (!person || !pclClient) return false;
     cltPersonQuestInfo& quests = person->clQuestInfo;
-    quests.clKindbloomQuestInfo.Clear();
-    quests.clQuest[kKindbloomType] = cltQuestRecord{};
+    ClearMade(quests.clKindbloomQuestInfo, quests.clQuest[kKindbloomType]);
     cltQuestMaker maker(*this, *person, quests.clKindbloomQuestInfo, eForm::Kindbloom);
     bool made = false;
     for (SI32 tries = 0; tries < 5 && !made; ++tries) {
@@ -249,11 +259,7 @@ bool cltCharServer::MakeKindbloomQuest() {
     SetGoing(quests.clQuest[kKindbloomType], quests.clKindbloomQuestInfo.clClearCond.siKind);
     sDBRequest_SetHeldQuestInfo save;
     save.Init(DBMSG_REQUEST_SETKINDBLOOMQUESTINFO, GetPersonID(), quests.clKindbloomQuestInfo, 0);
-    pclClient->SendDBMsg(2, &save, sizeof save);
-    sDBRequest_SetQuestInfo state;
-    state.Init(GetPersonID(), kKindbloomType, quests.clQuest[kKindbloomType]);
-    pclClient->SendDBMsg(2, &state, sizeof state);
-    SetUpdateSwitch(kQuestUpdateKind, 1, 0);
+    SendMadeQuest(*this, kKindbloomType, save, quests.clQuest[kKindbloomType]);
     return true;
 }
 
@@ -274,11 +280,7 @@ bool cltCharServer::StartNamingQuest(SI32 naming, SI32 step) {
     SetGoing(quests.clQuest[kNamingType], kind);
     sDBRequest_SetHeldQuestInfo save;
     save.Init(DBMSG_REQUEST_SETNAMINGQUESTINFO, GetPersonID(), q, 0);
-    pclClient->SendDBMsg(2, &save, sizeof save);
-    sDBRequest_SetQuestInfo state;
-    state.Init(GetPersonID(), kNamingType, quests.clQuest[kNamingType]);
-    pclClient->SendDBMsg(2, &state, sizeof state);
-    SetUpdateSwitch(kQuestUpdateKind, 1, 0);
+    SendMadeQuest(*this, kNamingType, save, quests.clQuest[kNamingType]);
     MainService<cltServerCore>().SendServerResponse(0, 0, 0, GetId());
     return true;
 }
@@ -299,8 +301,7 @@ bool cltCharServer::MakeMission(SI32 flag) {
         const cltKindInfoSet* table = MainManager<cltKindInfoSet>();
         const SI32 g = table->GetKindInfo(kind)->siBaseLevel;
         if (g <= 0) return true;
-        q.Clear();
-        quests.clQuest[kMissionType] = cltQuestRecord{};
+        ClearMade(q, quests.clQuest[kMissionType]);
         const SI32 gap = g - level;
         const SI32 difficulty = gap < -10 ? 1 : gap <= 10 ? 2 : 3;
         const SI32 h = Rand() % 41;
@@ -319,8 +320,7 @@ bool cltCharServer::MakeMission(SI32 flag) {
     const SI32 unique = items[Rand() % static_cast<SI32>(items.size())];
     if (unique <= 0) return true;
     const SI32 f = Rand() % 15;
-    q.Clear();
-    quests.clQuest[kMissionType] = cltQuestRecord{};
+    ClearMade(q, quests.clQuest[kMissionType]);
     q.siUnique = 1;
     SetCondition(q, 4, unique, f + 6);
     quests.siMissionValue = 3600;
