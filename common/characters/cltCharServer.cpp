@@ -75,10 +75,6 @@ void cltCharServer::SendLetterMsg(const void* letter) {
 
 void cltCharServer::OnMapChange() { NotBuilt("cltCharServer::OnMapChange"); }
 void cltCharServer::AfterLevelUp(SI32, SI32) { NotBuilt("cltCharServer::AfterLevelUp"); }
-bool cltCharServer::MakeMission(SI32 flag) {
-    if (flag == 1) NotBuilt("cltCharServer::MakeMission");
-    return true;
-}
 
 SI32 cltCharServer::GetFrameNum(SI32) {
     static constexpr SI32 kMsPerDelay = 50;
@@ -131,10 +127,6 @@ void cltCharServer::SetKillTime(UI32 clock) {
 }
 
 void cltCharServer::QuestClearStep(SI32 clearKind) { Record("QuestClearStep %d", static_cast<int>(clearKind)); }
-
-void cltCharServer::StartNamingQuest(SI32 type, SI32 level) {
-    Record("StartNamingQuest %d %d", static_cast<int>(type), static_cast<int>(level));
-}
 
 void cltCharServer::CountQuestKill(SI32 clearKind, SI32 kind) {
     Record("CountQuestKill %d %d", static_cast<int>(clearKind), static_cast<int>(kind));

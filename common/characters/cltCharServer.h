@@ -304,6 +304,11 @@ public:
     // The daily step of a person's horse: 0, 1 (changed), 3 or 4 (a timed state ended) or 200 and
     // more (dead of age); twice its training value as horse-skill experience.
     SI32 HorseStep(cltHorse* horse, UI8 flag);
+    // Every five seconds with automatic feeding on: the food the current horse still wants, fed.
+    void AutoFeedHorse(UI32 now);
+    // The current horse fed from the inventory (item 3855, else 3850, else the unique) through the
+    // server's use of the slot; false when none of them is carried.
+    bool FeedHorse(SI32 unique, SI32 count);
     // An end asked of the database for a service 1..5, a service item code 1..6 and a buff entry,
     // until the record no longer shows it run out.
     UI8 bServiceEndPending[6] = {};
@@ -324,11 +329,22 @@ public:
     // One clock per quest, and the end request each has asked for and not had answered.
     UI32 dwPassClock2[3] = {};
     UI8 bDailyQuestPending[3] = {};
+    // ---- random quests ----
+    // A special quest (type 0) made up for the person and saved; false (the record left cleared)
+    // about one time in twenty, or when no maker finds a condition in three tries.
+    bool MakeSpecialQuest();
+    // A Kindbloom quest (type 21) in up to five tries, saved; false when none is found.
+    bool MakeKindbloomQuest();
+    // The next level of a naming type 0..14 started as the naming quest (type 20) and saved; false,
+    // changing nothing, for another level, a type outside 0..14 or a level the manager lacks.
+    bool StartNamingQuest(SI32 naming, SI32 step);
+    // A mission (type 41) by the person's level when the flag is 1; the caller saves it. Always true.
+    bool MakeMission(SI32 flag);
+    // The highest level earned of each of the fifteen naming types (0 none).
+    SI32 siNamingLevel[15] = {};
     // The quest step of a clear kind, and a kill of a kind counted for a clear kind: recorded.
     void QuestClearStep(SI32 clearKind);
     // ---- naming quests, beside the fixed-size person record ----
-    // The highest level earned of each of the fifteen naming types (0 none).
-    SI32 siNamingLevel[15] = {};
     // The running naming quest's record (its unique 0 or less when none runs).
     struct sNamingRecord {
         SI32 siValue = 0;
@@ -342,8 +358,6 @@ public:
         SI32 siIndex = 0;
         cltItem clItem;
     } clListedReward[kListedRewards];
-    // The start of a naming quest's level: recorded.
-    void StartNamingQuest(SI32 type, SI32 level);
     void CountQuestKill(SI32 clearKind, SI32 kind);
     // The hit reaction shown (1) or not (0): recorded.
     void SetHitMotion(SI32 on);
@@ -445,8 +459,6 @@ public:
     UI8 uiBuffLotteryMode = 0;
     SI16 siMonsterDrawn = 0;
     SI16 siPrizeDrawnAt = 0;
-    // With flag 1, a new random mission into the person's mission record (nothing is sent); true.
-    bool MakeMission(SI32 flag);
     char szSpeechTitle[21] = {};
     char szSpeechText[256] = {};
     // Four bytes that each stop the person from starting farm work while set.

@@ -10,11 +10,13 @@
 #include "common/items/SkillTotals.h"
 #include "common/records/cltHorseManager.h"
 #include "NLib/Managers.h"
+#include "NLib/Services.h"
 #include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg5700Expiry.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
+#include "common/services/ServerCore.h"
 #include "platform/SystemTime.h"
 
 namespace {
@@ -22,6 +24,9 @@ namespace {
 constexpr SI32 kMissionType = 41;
 constexpr SI32 kUpdateQuest = 11, kUpdateHorse = 12, kUpdateSummon = 13;
 constexpr UI32 kStaminaRefillMinutes = 20;
+constexpr UI32 kFeedCheckMs = 5000;
+// the foods any horse eats, offered before the one it asks for
+constexpr SI32 kAnyFoodItem = 3855, kAnyFoodItem2 = 3850;
 constexpr SI32 kFirstBonusRecord = 3, kLastBonusRecord = 6;
 constexpr SI32 kServiceItemCodes[5] = {1, 2, 4, 5, 6};
 
@@ -211,6 +216,29 @@ SI32 cltCharServer::HorseStep(cltHorse* horse, UI8 flag) {
     if (r == HORSE_UPDATE_PREMIUM_END || r == HORSE_UPDATE_PART_END || r >= HORSE_UPDATE_DEAD) return r;
     if (training != 0) AddSkillExp(SKILL_HORSETRAINING, training * 2);
     return r == HORSE_UPDATE_CHANGED ? 1 : 0;
+}
+
+void cltCharServer::AutoFeedHorse(UI32 now) {
+    cltPersonInfo* person = GetPersonInfo();
+    if (!person || !person->clHorseInfo.IsAutoFeed() || ClockInterval(now, dwCheckClock) <= kFeedCheckMs) return;
+    dwCheckClock = now;
+    const cltHorse* horse = person->clHorseInfo.GetCurrentHorse();
+    if (!horse || horse->siHorseType == 0) return;
+    const cltHorseNeed& need = horse->clNeed;
+    if (need.siActive == 1 && need.siGivenCount < need.siNeededCount)
+        FeedHorse(need.siItemUnique, need.siNeededCount - need.siGivenCount);
+}
+
+bool cltCharServer::FeedHorse(SI32 unique, SI32 /*count*/) {
+    cltPersonInfo* person = GetPersonInfo();
+    if (!person) return false;
+    for (SI32 food : {kAnyFoodItem, kAnyFoodItem2, unique}) {
+        const SI32 slot = food > 0 ? person->clCharItem.FindItemPos(food) : -1;
+        if (slot < 0) continue;
+        MainService<cltServerCore>().UseItemInSlot(GetId(), slot, food);
+        return true;
+    }
+    return false;
 }
 
 void cltCharServer::HorsePass() {

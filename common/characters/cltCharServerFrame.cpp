@@ -156,6 +156,7 @@ void cltCharServer::PersonAction() {
         if (DueAtLeast(now, clStep.dwHorseClock, kHorsePassMs)) {
             clStep.dwHorseClock = now;
             HorsePass();
+            AutoFeedHorse(now);
             if (DueAtLeast(now, clStep.dwQuestSaveClock, kQuestSaveMs)) {
                 clStep.dwQuestSaveClock = now;
                 SaveQuestCondition(kQuestConditionHunt);

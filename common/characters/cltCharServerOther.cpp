@@ -177,8 +177,7 @@ bool cltCharServer::UseEventItem(const cltItem& item, SI32 slot) {
             return singleBox(made, 1, 0);
         }
         case 13025:
-            NotBuilt("cltCharServer::MakeSpecialQuest");
-            MainService<cltServerCore>().SendServerResponse(0, 0, 0, GetId());
+            if (!MakeSpecialQuest()) MainService<cltServerCore>().SendServerResponse(0, 0, 0, GetId());
             return CloseUse(item);
         case 13028: {
             const SI32 r = Rand() % 100;

@@ -15,6 +15,8 @@ constexpr UI16 DBMSG_REQUEST_SETMISSIONQUESTINFO = 133;
 constexpr UI16 DBMSG_REQUEST_SETSPECIALQUESTINFO = 32;
 constexpr UI16 DBMSG_REQUEST_SETKINDBLOOMQUESTINFO = 34;
 constexpr UI16 DBMSG_REQUEST_SETNAMING = 40;
+// The special quest just made, to the person's own client: the quest record as the person holds it.
+constexpr UI16 GAMEMSG_RESPONSE_QUEST_REWARD = 283;
 
 // 30: one quest type's state row.
 struct sDBRequest_SetQuestInfo {

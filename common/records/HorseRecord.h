@@ -93,6 +93,9 @@ public:
     SI16 siCurrentHorseIndex;
     cltHorse clHorse[MAX_HORSE_PER_PERSON];
 
+    // The second header byte: the person lets the server feed the current horse from the inventory.
+    bool IsAutoFeed() const { return uiReserved != 0; }
+
     cltPersonHorseInfo() { Init(); }
     void Init();
     // Null when the current index is outside 0..4.

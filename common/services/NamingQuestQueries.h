@@ -17,6 +17,13 @@ public:
 
     // The level of the type; false (and info cleared) when there is no such level.
     virtual bool GetLevelInfo(SI32 type, SI32 level, cltNamingLevelInfo* info) = 0;
+    // The type's highest level; 0 for a type outside 0..14 or one without levels.
+    virtual SI32 GetMaxLevel(SI32) const { return 0; }
+    // The clear condition of the level (its kind and two values); false when there is no such level.
+    virtual bool GetLevelCondition(SI32, SI32, SI32& kind, SI32& first, SI32& second) const {
+        kind = first = second = 0;
+        return false;
+    }
 
     // The neutral answers, while no naming-quest manager implements this.
     static cltNamingQuestQueries& Null();

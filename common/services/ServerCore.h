@@ -147,6 +147,11 @@ public:
     // ---- the system post ----
     // A text, an item and money posted by the server to a person id; without a server nothing goes.
     virtual void SendItemByPost(SI32 /*personId*/, const cltItem* /*item*/, const char* /*text*/, SI64 /*money*/) {}
+
+    // ---- item use ----
+    // The character's use of the unique in the slot, run as the client's use request runs it; false
+    // when it was not used: without a server, always.
+    virtual bool UseItemInSlot(SI32 /*charId*/, SI32 /*slot*/, SI32 /*unique*/) { return false; }
 };
 
 class cltNullServerCore final : public cltServerCore {

@@ -127,6 +127,14 @@ SI32 cltNamingQuestManager::GetMaxLevel(SI32 namingType) const {
     return namingType >= 0 && namingType < MAX_NAMINGQUEST_TYPE ? m_types[namingType].siMaxLevel : 0;
 }
 
+bool cltNamingQuestManager::GetLevelCondition(SI32 type, SI32 level, SI32& kind, SI32& first, SI32& second) const {
+    const cltNamingLevelRecord* rec = GetLevelInfo(type, level);
+    kind = rec ? rec->clClearCond.siKind : 0;
+    first = rec ? rec->clClearCond.siPara1 : 0;
+    second = rec ? rec->clClearCond.siPara2 : 0;
+    return rec != nullptr;
+}
+
 SI32 cltNamingQuestManager::GetKind(SI32 namingType) const {
     return namingType >= 0 && namingType < MAX_NAMINGQUEST_TYPE ? m_types[namingType].siKind : 0;
 }

@@ -41,11 +41,12 @@ public:
     void ReadNamingLevels(SI32 namingType, TextTableReader& table);
 
     const cltNamingLevelRecord* GetLevelInfo(SI32 namingType, SI32 level) const;
-    SI32 GetMaxLevel(SI32 namingType) const;
+    SI32 GetMaxLevel(SI32 namingType) const override;
     SI32 GetKind(SI32 namingType) const;
     const char* GetKindText(SI32 namingType) const;
 
     bool GetLevelInfo(SI32 type, SI32 level, cltNamingLevelInfo* info) override;
+    bool GetLevelCondition(SI32 type, SI32 level, SI32& kind, SI32& first, SI32& second) const override;
 
 private:
     struct sType {

@@ -340,7 +340,7 @@ public:
     // shop offers as many of as the slot holds, and when the character may not use it. Food,
     // medicine and the first-action items act at once and leave the slot (7210 tells the client);
     // any other goes to the database (308, reason 0). True when it was used or asked for.
-    bool UseItemInSlot(SI32 charId, SI32 slot, SI32 unique);
+    bool UseItemInSlot(SI32 charId, SI32 slot, SI32 unique) override;
 
     // ---- the links ----
     // A whole message to the local agent, the front server (its first session) or the world trade

@@ -13,6 +13,7 @@
 #include "common/protocol/DbMsg5100DailyQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltDailyQuestBoards.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
 
@@ -59,12 +60,15 @@ void FillTaken(void* q, SI32 n, const sTakenQuest& t) {
     if (n > 0) Put<UI8>(q, kDailyQuestFlagAt, t.uiMode);
 }
 
-// The fee goes to the server's total whether or not the person is still online.
-cltCharServer* TakeQuest(cltServer* server, SI32 result, SI32 personId, SI32 charId, SI64 fee) {
+// The fee goes to the server's total and the board (when the quest came from one) replaces the
+// offer taken, whether or not the person is still online.
+template <class BoardStep = void (*)()>
+cltCharServer* TakeQuest(cltServer* server, SI32 result, SI32 personId, SI32 charId, SI64 fee, BoardStep board = [] {}) {
     if (result != 1 || personId <= 0 || charId <= 0) return nullptr;
     cltMoney paid;
     paid.Set(fee);
     server->clDailyQuestFeeMoney.Increase(&paid);
+    board();
     cltCharServer* c = DBCharOfPerson(server, charId, personId);
     return c && c->GetPersonInfo() ? c : nullptr;
 }
@@ -97,8 +101,10 @@ void DoMsg_DBMSG_RESPONSE_DAILYQUEST_ADD(cltServer* server, const UI8* record) {
 // 9006: the second quest taken from its board.
 void DoMsg_DBMSG_RESPONSE_DAILYQUEST2_ADD(cltServer* server, const UI8* record) {
     const auto r = ReadAnswer<sDBResponse_DailyQuest2Add>(record);
-    // the quest board (which would replace the offer taken) is not kept by this server
-    cltCharServer* c = TakeQuest(server, r.clHead.siResult, r.siPersonID, r.siCharID, r.siFee);
+    cltCharServer* c = TakeQuest(server, r.clHead.siResult, r.siPersonID, r.siCharID, r.siFee, [&] {
+        if (cltDailyQuestBoard* board = MainManager<cltDailyQuestBoard>(server))
+            board->Replace(r.siOffer, r.uiTarget, r.uiNeeded, r.uiRewardUnique, r.siSeconds, server->CurrentClock);
+    });
     if (!c) return;
     sDailyQuest2Info& q = c->GetPersonInfo()->clDailyQuest2;
     q.Clear();
@@ -111,7 +117,11 @@ void DoMsg_DBMSG_RESPONSE_DAILYQUEST2_ADD(cltServer* server, const UI8* record) 
 // 9012: the third quest taken from its board.
 void DoMsg_DBMSG_RESPONSE_DAILYQUEST3_ADD(cltServer* server, const UI8* record) {
     const auto r = ReadAnswer<sDBResponse_DailyQuest3Add>(record);
-    cltCharServer* c = TakeQuest(server, r.clHead.siResult, r.siPersonID, r.siCharID, r.siFee);
+    cltCharServer* c = TakeQuest(server, r.clHead.siResult, r.siPersonID, r.siCharID, r.siFee, [&] {
+        if (cltDailyQuest2Board* board = MainManager<cltDailyQuest2Board>(server))
+            board->Replace(r.siOffer, r.siTarget, r.siNeeded, r.siRewardUnique, r.siRewardCount, r.siValue,
+                           server->CurrentClock);
+    });
     if (!c) return;
     sDailyQuest3Info& q = c->GetPersonInfo()->clDailyQuest3;
     q.Clear();

@@ -10,7 +10,6 @@
 #include "NLib/NMD5.h"
 #include "NLib/NString.h"
 #include "NLib/NUrlEncode.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
@@ -162,12 +161,6 @@ void DoMsg_DBMSG_RESPONSE_BUYSKILL(cltServer* server, const UI8* record) {
     SendToOwnClient(*c, GAMEMSG_RESPONSE_BUYSKILL, answer);
 }
 
-// The Kindbloom quest's draw of the character: not built yet, so none is drawn.
-bool MakeKindbloomQuest(cltCharServer&) {
-    NotBuilt("cltCharServer::MakeKindbloomQuest");
-    return false;
-}
-
 // 37: a Kindbloom quest drawn when the counts allow one.
 void DoMsg_DBMSG_RESPONSE_RANDOMQUESTCHECK(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_RandomQuestCheck>(record);
@@ -175,7 +168,12 @@ void DoMsg_DBMSG_RESPONSE_RANDOMQUESTCHECK(cltServer* server, const UI8* record)
     if (!c) return;
     const bool allowed = r.siQuestType == kKindbloomQuestType && r.siCount2 <= 1 &&
                          static_cast<SI64>(r.siCount1) + r.siCount2 < 3;
-    if (allowed && MakeKindbloomQuest(*c)) return;
+    if (allowed && c->MakeKindbloomQuest()) {
+        const cltQuestCommonInfo& quest = c->GetPersonInfo()->clQuestInfo.clKindbloomQuestInfo;
+        cltMsg msg(GAMEMSG_RESPONSE_KINDBLOOMQUEST, sizeof quest, &quest);
+        c->SendNetMsg(msg);
+        return;
+    }
     SendToOwnClient(*c, GAMEMSG_RESPONSE_KINDBLOOMQUESTFAIL, sMsgKindbloomFail{allowed ? 1 : 0});
 }
 

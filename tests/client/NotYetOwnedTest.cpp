@@ -159,10 +159,9 @@ const std::set<std::string> kNotYetOwned = {
     // server characters: the server character's own operations
     "cltCharServer::OnMapChange",
     "cltCharServer::AfterLevelUp",
-    "cltCharServer::MakeKindbloomQuest",     // server characters: the Kindbloom quest's draw
+    "cltCharServer::ShopItemQuest",          // game systems: the item lists a random quest's shop item is drawn from
+    "cltCharServer::HuntQuest",              // game records: the kind table's quest rule for a random quest's hunt
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
-    "cltCharServer::MakeSpecialQuest",       // server characters: random quests (the special quest of event item 13025)
-    "cltCharServer::MakeMission",            // server characters: random quests (the mission maker)
     "cltItemManager::GetRandItemSource",     // items: the server's random-item source of item 7975
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
     // what a person's log-in asks of parts not built yet

@@ -247,6 +247,13 @@ public:
         for (SI32 i = 0; i < 10; ++i) rods[i] = fish[number - 1].siRods[i];
         return true;
     }
+
+    // The uses of a slot asked: (char id, slot, unique) each.
+    std::vector<std::vector<SI32>> itemUses;
+    bool UseItemInSlot(SI32 charId, SI32 slot, SI32 unique) override {
+        itemUses.push_back({charId, slot, unique});
+        return true;
+    }
 };
 
 }  // namespace testsupport

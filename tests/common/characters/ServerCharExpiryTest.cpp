@@ -15,6 +15,7 @@
 #include "common/protocol/Msg0200Char.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeServerCore.h"
 
 namespace {
 
@@ -218,6 +219,45 @@ TEST_F(ServerCharExpiryTest, TwoHorsesDeadOfAgeAreClearedOnePerPass) {
     EXPECT_TRUE(db.empty());
     EXPECT_EQ(p->HorseStep(nullptr, 1), 0) << "no current horse";
     EXPECT_EQ(p->HorseStep(&horses.clHorse[0], 1), 0) << "an empty entry";
+}
+
+TEST_F(ServerCharExpiryTest, AutomaticFeedingOffersTheCommonFoodsFirstEveryFiveSeconds) {
+    testsupport::FakeServerCore server;
+    cltPersonInfo& person = *p->GetPersonInfo();
+    cltPersonHorseInfo& horses = person.clHorseInfo;
+    horses.siCurrentHorseIndex = 0;
+    horses.clHorse[0].siHorseType = 2;
+    cltHorseNeed& need = horses.clHorse[0].clNeed;
+    need = cltHorseNeed{0, 1, 3000, 2, 0, 0, 0, 0, {}};
+    person.clCharItem.clItem[20] = OneItem(3000);
+    person.clCharItem.clItem[30] = OneItem(3850);
+    p->dwCheckClock = 1000;
+
+    p->AutoFeedHorse(9000);
+    EXPECT_TRUE(server.itemUses.empty()) << "automatic feeding off";
+    horses.uiReserved = 1;
+    p->AutoFeedHorse(6000);
+    EXPECT_TRUE(server.itemUses.empty()) << "5,000 ms are not more than five seconds";
+    p->AutoFeedHorse(6001);
+    EXPECT_EQ(server.itemUses, (std::vector<std::vector<SI32>>{{kId, 30, 3850}}));
+    person.clCharItem.clItem[40] = OneItem(3855);
+    p->AutoFeedHorse(11002);
+    EXPECT_EQ(server.itemUses.back(), (std::vector<SI32>{kId, 40, 3855}));
+    person.clCharItem.clItem[30].Init();
+    person.clCharItem.clItem[40].Init();
+    EXPECT_TRUE(p->FeedHorse(3000, 2));
+    EXPECT_EQ(server.itemUses.back(), (std::vector<SI32>{kId, 20, 3000}));
+
+    // fed enough, or nothing to feed: no use; the next check still waits five seconds
+    server.itemUses.clear();
+    need.siGivenCount = 2;
+    p->AutoFeedHorse(16003);
+    person.clCharItem.clItem[20].Init();
+    need.siGivenCount = 0;
+    p->AutoFeedHorse(21004);
+    EXPECT_FALSE(p->FeedHorse(3000, 2));
+    EXPECT_TRUE(server.itemUses.empty());
+    EXPECT_EQ(p->dwCheckClock, 21004u);
 }
 
 }  // namespace

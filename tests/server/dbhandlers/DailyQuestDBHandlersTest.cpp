@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "NLib/ServiceArea.h"
@@ -11,6 +12,7 @@
 #include "common/protocol/DbMsg5100DailyQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltDailyQuestBoards.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/GiftItems.h"
 
@@ -237,6 +239,73 @@ TEST_F(DailyQuestDB, TakingAQuestFillsTheRecordAndAddsTheFeeEvenForAPersonGone) 
     r.Put<SI32>(8, 0);
     Db(r);
     EXPECT_EQ(server->clDailyQuestFeeMoney.itMoney, 600) << "only on result 1";
+}
+
+// The boards' draws fixed: any kind or item asked for, one reward each.
+class TakenPicks : public cltDailyQuestPicks {
+public:
+    std::set<SI32> outside;
+    bool PickHuntKind(SI32& kind, SI32& level) override {
+        if (kind == 0) kind = 77;
+        level = 40;
+        return true;
+    }
+    bool IsKindOutsideArea(SI32 kind) override { return outside.count(kind) > 0; }
+    bool PickHuntReward(SI32, SI32& unique) override {
+        unique = 5100;
+        return true;
+    }
+    bool PickMakeItem(SI32& unique, SI32& count) override {
+        if (unique == 0) unique = 300;
+        count = 4;
+        return true;
+    }
+    bool GetMakingValue(SI32 unique, SI32& value) override {
+        value = 10;
+        return unique != 0;
+    }
+    bool PickMakeReward(SI32 count, SI32 v, SI32& unique, SI32& rewardCount, SI64& value) override {
+        unique = 7000;
+        rewardCount = count;
+        value = static_cast<SI64>(count) * v;
+        return true;
+    }
+};
+
+TEST_F(DailyQuestDB, TakingFromABoardReplacesTheOfferTaken) {
+    TakenPicks picks;
+    cltDailyQuestPicks::Set(&picks);
+    auto* hunt = server->Install(MainManagerMember<cltDailyQuestBoard>(), new cltDailyQuestBoard());
+    auto* make = server->Install(MainManagerMember<cltDailyQuest2Board>(), new cltDailyQuest2Board());
+    ASSERT_TRUE(hunt->Make(4, 40));
+    ASSERT_TRUE(make->Make(6, 300));
+    server->CurrentClock = 55555;
+    const sDailyQuestBoardEntry h = hunt->GetEntry(4);
+    const sDailyQuest2BoardEntry m = make->GetEntry(6);
+
+    Record second(DBMSG_RESPONSE_DAILYQUEST2_ADD, sizeof(sDBResponse_DailyQuest2Add));
+    second.Put<SI32>(8, 1).Put<SI32>(12, 4).Put<SI32>(16, kPerson).Put<SI32>(20, kChar + 1);  // the person gone
+    second.Put<UI16>(24, h.siKind).Put<UI16>(26, h.siCount).Put<UI16>(28, h.siRewardUnique).Put<SI32>(60, h.siTimeLimit);
+    picks.outside = {40};
+    Db(second);
+    EXPECT_EQ(hunt->GetEntry(4).siSerial, h.siSerial) << "a kind not served here leaves the board";
+    picks.outside.clear();
+    Db(second);
+    EXPECT_GT(hunt->GetEntry(4).siSerial, h.siSerial);
+    EXPECT_EQ(hunt->GetClock(4), 55555u);
+
+    Record third(DBMSG_RESPONSE_DAILYQUEST3_ADD, sizeof(sDBResponse_DailyQuest3Add));
+    third.Put<SI32>(8, 1).Put<SI32>(12, 6).Put<SI32>(16, kPerson).Put<SI32>(20, kChar);
+    third.Put<SI16>(24, m.siItem).Put<SI16>(26, m.siCount).Put<SI16>(28, m.siRewardUnique).Put<SI16>(30, m.siRewardCount);
+    third.Put<SI32>(32, m.siRewardValue);
+    Db(third);
+    EXPECT_GT(make->GetEntry(6).siSerial, m.siSerial);
+    EXPECT_EQ(person->clDailyQuest3.siLead[0], m.siItem);
+    third.Put<SI32>(8, 0).Put<SI32>(12, 7);
+    const SI16 serial = make->GetEntry(7).siSerial;
+    Db(third);
+    EXPECT_EQ(make->GetEntry(7).siSerial, serial) << "only a quest taken";
+    cltDailyQuestPicks::Set(nullptr);
 }
 
 TEST_F(DailyQuestDB, AProgressAnswerSetsTheCountAndSecondsAndShowsThem) {

@@ -17,6 +17,7 @@
 #include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/cltPersonInfo.h"
+#include "platform/Random.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/FakeEventQueries.h"
 
@@ -156,6 +157,23 @@ TEST_F(PersonDB, TheKindbloomCountsDecideTheDraw) {
         std::memcpy(&value, sent[0].data() + kPacketHeaderSize, sizeof value);
         EXPECT_EQ(value, c.answer) << c.first << " " << c.second;  // 1: a draw was tried
     }
+}
+
+TEST_F(PersonDB, AKindbloomQuestDrawnIsSentWhole) {
+    Info().clCharSkill.clSkill[3].uiLevel = 4;
+    platform::ScriptGameRand({250, 0, 0});  // the skill maker: skill 3 to level 5
+    Db(Record(DBMSG_RESPONSE_RANDOMQUESTCHECK, sizeof(sDBResponse_RandomQuestCheck)).Put<SI32>(8, kPersonId)
+           .Put<SI32>(12, 21).Put<SI32>(16, 1).Put<SI32>(20, 1));
+    platform::ClearGameRandScript();
+    const auto sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_KINDBLOOMQUEST);
+    ASSERT_EQ(sent[0].size(), 117u);
+    SI32 first = 0, second = 0;
+    std::memcpy(&first, sent[0].data() + 13, sizeof first);
+    std::memcpy(&second, sent[0].data() + 17, sizeof second);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 5);
 }
 
 // ---- money and rewards ----

@@ -21,14 +21,28 @@ using requesttest::Bytes;
 class NamingRequest : public requesttest::TalkTest {
 protected:
     static Bytes Naming(SI32 type, SI32 level) { return BodyBuilder(8).Put<SI32>(0, type).Put<SI32>(4, level).bytes; }
-    static bool Started(const servertest::OnlinePerson& p, const std::string& call) {
-        const auto& calls = p.character.clCalls;
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    // Naming type 1 with its levels 1 and 2.
+    void InstallNamingLevels() {
+        testsupport::WriteTable("Quest\\NamingQuest.txt", "<data>\ntype\tfile\tkind\n0\tGather\t2\n1\tHunt\t2\n",
+                                testsupport::FileForm::Container);
+        for (const char* file : {"Quest\\Naming\\Gather.txt", "Quest\\Naming\\Hunt.txt"})
+            testsupport::WriteTable(file,
+                                    "<data>\nlevel\ttitle\tg\ttarget\tcount\tdesc\tb1\tb2\tb3\tb4\n"
+                                    "1\tA\t1\t5030\t1\td\t0\t0\t0\t0\n2\tB\t2\t5040\t2\td\t0\t0\t0\t0\n",
+                                    testsupport::FileForm::Container);
+        cltNamingQuestManager* naming = server->Install(MainManagerMember<cltNamingQuestManager>(), new cltNamingQuestManager());
+        ASSERT_TRUE(naming->LoadNamingQuest(cltNamingQuestManager::kListFile));
+    }
+    static bool Started(const servertest::OnlinePerson& p) {
+        const cltQuestCommonInfo& q = p.character.GetPersonInfo()->clQuestInfo.clNamingQuestInfo;
+        return q.clReward.siNamingType == 1 && q.clReward.siNamingLevel == 2;
     }
 };
 
 TEST_F(NamingRequest, AStartWhileOneRunsIsAnsweredAndDisagreeingRecordsAreRepairedFirst) {
+    InstallNamingLevels();
     servertest::OnlinePerson& p = Person(5, "Namer");
+    p.character.siNamingLevel[1] = 1;
     cltQuestCommonInfo& quest = p.character.GetPersonInfo()->clQuestInfo.clNamingQuestInfo;
     quest.siUnique = 12;
     p.character.clNamingRecord.siUnique = 12;
@@ -36,16 +50,14 @@ TEST_F(NamingRequest, AStartWhileOneRunsIsAnsweredAndDisagreeingRecordsAreRepair
     const std::vector<Bytes> got = Received(p, GAMEMSG_RESPONSE_SERVERRESPONSEVALUE);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], requesttest::RequestMsg(GAMEMSG_RESPONSE_SERVERRESPONSEVALUE, {0, 0, 0x49, 0x75, 0, 0, 0, 0}));
-    EXPECT_FALSE(Started(p, "StartNamingQuest 1 2"));
+    EXPECT_FALSE(Started(p));
 
     p.character.clNamingRecord.siUnique = 0;
     quest.clClearCond.siPara1 = 9;
     Send(5, GAMEMSG_REQUEST_NAMINGQUEST_START, Naming(1, 2));
     EXPECT_EQ(LogLines("Config\\QuestError.log"), (std::vector<std::string>{"Name[Namer], NamingQuestUnique[12, 0]"}));
     EXPECT_EQ(quest.siUnique, 0);
-    EXPECT_EQ(quest.clClearCond.siPara1, 0);
-    EXPECT_TRUE(Started(p, "StartNamingQuest 1 2"));
-    EXPECT_TRUE(Received(p, GAMEMSG_RESPONSE_SERVERRESPONSEVALUE).empty());
+    EXPECT_TRUE(Started(p));
 }
 
 TEST_F(NamingRequest, ATitleAboveTheTypesHighestLevelIsNoChoice) {
