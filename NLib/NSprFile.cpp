@@ -1,6 +1,7 @@
 #include "NLib/NSprFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -21,6 +22,12 @@ CSprFile::~CSprFile() { Release(); }
 void CSprFile::Release() {
     delete[] Image;
     Image = nullptr;
+    m_loadId = 0;
+}
+
+UI64 CSprFile::NextLoadId() {
+    static std::atomic<UI64> last{0};
+    return ++last;
 }
 
 void CSprFile::Clear() {
@@ -57,6 +64,7 @@ bool CSprFile::LoadFromMemory(const void* image, size_t length, SI32 pixelFormat
     std::memcpy(data, bytes + SPR_HEADER_SIZE, header.uiDataSize);
     Header = header;
     Image = data;
+    m_loadId = NextLoadId();
     if (paletteBytes) {
         const UI8* pal = bytes + SPR_HEADER_SIZE + header.uiDataSize + (paletteBytes - SPR_PALETTE_BYTES);
         std::memcpy(Palette, pal, SPR_PALETTE_BYTES);
@@ -97,6 +105,7 @@ bool CSprFile::LoadFile(const char* fileName, SI32 pixelFormat) {
     }
     Header = header;
     Image = data;
+    m_loadId = NextLoadId();
     std::memcpy(Palette, palette, sizeof Palette);
     return true;
 }

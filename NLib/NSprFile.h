@@ -78,6 +78,9 @@ public:
     // The encoded bytes of a frame up to the end of the image data; null for a frame that does not
     // exist or a sprite without data.
     const UI8* GetFrameData(SI32 frame, size_t* bytesLeft) const;
+    // Unique to each successful load in the process and 0 without data: the frames' bytes and the
+    // own palette never change under one id, so drawers may keep what they decoded from them.
+    UI64 GetLoadId() const { return m_loadId; }
 
     sSprHeader Header{};
     UI8* Image = nullptr;  // Header.uiDataSize bytes, owned
@@ -86,6 +89,9 @@ public:
 private:
     // Checks the header against the bytes that follow it in the file.
     static bool HeaderFits(const sSprHeader& header, size_t bytesAfterHeader);
+    static UI64 NextLoadId();
+
+    UI64 m_loadId = 0;
 };
 
 // Walks the rows of one encoded frame. A 254 byte is followed by a count of transparent pixels. In

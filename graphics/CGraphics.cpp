@@ -90,10 +90,12 @@ const UI8* CGraphics::BeginFrame(const CSprFile* spr, SI32 frame, size_t* length
         m_device.SetSprPalette(spr->Palette);
     else
         m_device.SelectPalette(0);
+    m_device.SetFrameSource(spr->GetLoadId(), frame, data);
     return data;
 }
 
 void CGraphics::EndFrame(const CSprFile* spr) {
+    m_device.SetFrameSource(0, 0, nullptr);
     if (spr->Header.uiVersion == SPR_VERSION_WITH_PALETTE) m_device.SelectPalette(0);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "platform/Paths.h"
 
@@ -251,6 +252,7 @@ void CGraphicsDevice::Flip(CSurface16* backBuffer, SI32 width, SI32 height, SI32
 
 void CGraphicsDevice::AllocPalettes(SI32 count) {
     m_palettes.assign(count > 0 ? count : 0, {});
+    ++m_paletteGeneration;
     m_current = m_palettes.empty() ? nullptr : m_palettes[0].data();
 }
 
@@ -270,6 +272,7 @@ SI32 CGraphicsDevice::LoadPalette(const char* fileName, SI32 firstSlot) {
         if (std::fread(block, 1, sizeof block, f) != sizeof block) break;
         for (int i = 0; i < 256; ++i)
             m_palettes[slot][i] = PaletteEntry(block[i * 3], block[i * 3 + 1], block[i * 3 + 2], m_pixelFormat);
+        ++m_paletteGeneration;
     }
     std::fclose(f);
     return 1;
@@ -278,6 +281,7 @@ SI32 CGraphicsDevice::LoadPalette(const char* fileName, SI32 firstSlot) {
 void CGraphicsDevice::SetPalette(const UI16* source, SI32 slot) {
     if (!source || slot < 0 || slot >= static_cast<SI32>(m_palettes.size())) return;
     std::memcpy(m_palettes[slot].data(), source, 256 * sizeof(UI16));
+    ++m_paletteGeneration;
 }
 
 void CGraphicsDevice::SelectPalette(SI32 slot) {
@@ -419,6 +423,14 @@ struct Shade {
 
 }  // namespace
 
+template <bool kLiteral, bool kMirror>
+const sDecodedFrame* CGraphicsDevice::Decoded(const UI8* data, size_t length, SI32 width, SI32 height,
+                                              const UI16* palette) {
+    if (!m_sourceId || data != m_sourceData) return nullptr;
+    const sDecodedFrameKey key{m_sourceId, m_sourceFrame, palette, m_paletteGeneration, kLiteral, kMirror};
+    return &m_decoded.Get(key, data, length, width, height);
+}
+
 template <bool kMirror, bool kClip, bool kLiteral, class Op>
 void CGraphicsDevice::Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, Op op) {
     CSurface16* surface = m_locked;
@@ -453,6 +465,30 @@ void CGraphicsDevice::Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 
         } else {
             first = std::max(first, clip.left - x);
             last = std::min(last, clip.right - x);
+        }
+    }
+    // Shade reads the palette index itself, which the decoded pixels no longer hold.
+    if constexpr (!std::is_same_v<Op, Shade>) {
+        if (const sDecodedFrame* decoded = Decoded<kLiteral, kMirror>(data, length, width, height, palette)) {
+            const SI32 rows = decoded->Rows();
+            for (SI32 r = std::max(0, clip.top - y); r < rows && y + r <= clip.bottom; ++r) {
+                UI16* const line = pixels + static_cast<ptrdiff_t>(y + r) * pitch;
+                for (UI32 k = decoded->rowStart[r]; k < decoded->rowStart[r + 1]; ++k) {
+                    const sDecodedRun& run = decoded->runs[k];
+                    const SI32 from = std::max(run.column, first), to = std::min(run.column + run.count - 1, last);
+                    if (from > to) continue;
+                    // mirrored, the leftmost screen pixel is the column `to`, the first kept
+                    const SI32 skip = kMirror ? run.column + run.count - 1 - to : from - run.column;
+                    const UI16* __restrict src = decoded->pixels.data() + run.offset + skip;
+                    const SI32 n = to - from + 1;
+                    UI16* __restrict dst = line + (kMirror ? x + width - 1 - to : x + from);
+                    if constexpr (std::is_same_v<Op, Copy>)
+                        std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(UI16));
+                    else
+                        for (SI32 i = 0; i < n; ++i) dst[i] = op(src[i], 0, dst[i]);
+                }
+            }
+            return;
         }
     }
     NSprRowReaderT<kLiteral> reader(data, length, width);

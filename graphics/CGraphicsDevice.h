@@ -10,6 +10,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
+#include "graphics/DecodedFrames.h"
 #include "graphics/Surface16.h"
 #include "platform/PresentTarget.h"
 
@@ -127,6 +128,15 @@ public:
         if (palette) m_current = palette;
     }
     const UI16* GetCurrentPalette() const { return m_current; }
+    // The bytes about to be drawn are frame `frame` of the sprite loaded as loadId (0: of no loaded
+    // sprite). While set, draws of exactly those bytes keep the frame decoded through the current
+    // palette and copy from it afterwards.
+    void SetFrameSource(UI64 loadId, SI32 frame, const UI8* data) {
+        m_sourceId = loadId;
+        m_sourceFrame = frame;
+        m_sourceData = data;
+    }
+    size_t GetDecodedFrameCount() const { return m_decoded.Size(); }
     SI32 GetPaletteCount() const { return static_cast<SI32>(m_palettes.size()); }
     const UI16* GetPaletteSlot(SI32 slot) const;
 
@@ -263,6 +273,9 @@ private:
     // pixel, index, screen pixel) for every opaque pixel that lands on the surface.
     template <bool kMirror, bool kClip, bool kLiteral, class Op>
     void Blit(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, Op op);
+    // The decoded frame of the bytes when they are the frame source's, else null.
+    template <bool kLiteral, bool kMirror>
+    const sDecodedFrame* Decoded(const UI8* data, size_t length, SI32 width, SI32 height, const UI16* palette);
     template <bool kMirror, bool kClip, bool kLiteral>
     void BlitAlpha(SI32 x, SI32 y, const UI8* data, size_t length, SI32 width, SI32 height, SI32 level);
     template <bool kMirror, bool kClip, bool kLiteral>
@@ -292,6 +305,11 @@ private:
     UI16 m_blend[BLEND_TABLES][BLEND_TABLE_SIZE] = {};
     std::vector<std::array<UI16, 256>> m_palettes;
     const UI16* m_current = nullptr;
+    UI32 m_paletteGeneration = 0;  // counts rewrites of the palette slots
+    UI64 m_sourceId = 0;
+    SI32 m_sourceFrame = 0;
+    const UI8* m_sourceData = nullptr;
+    CDecodedFrames m_decoded;
     // Palette indexes of the frame being rotated; made on the first rotation and kept.
     std::unique_ptr<UI8[]> m_rotateBuffer;
 };

@@ -237,6 +237,7 @@ TEST(BlitterReference, ThousandRandomFramesMatchTheFormerBlitterInEveryForm) {
     CGraphicsDevice& d = g_GraphicsDevice;
     constexpr SI32 kW = 97, kH = 61;
     std::mt19937 rng(20240601);
+    UI64 sourceId = 0;
     for (SI32 format : {PIXELFORMAT_565, PIXELFORMAT_555}) {
         ASSERT_TRUE(d.CreateMemory(kW, kH, format));
         d.BuildTranslucencyTables();
@@ -266,11 +267,21 @@ TEST(BlitterReference, ThousandRandomFramesMatchTheFormerBlitterInEveryForm) {
             // an empty frame still hands the blitter a pointer, as a frame table does
             const UI8 none = 0;
             const UI8* data = bytes.empty() ? &none : bytes.data();
+            const CSurface16 before = screen;
             DrawOld(d, expected, f, palette, x, y, data, bytes.size(), w, h, arg);
             DrawNew(d, f, x, y, data, bytes.size(), w, h, arg);
             ASSERT_TRUE(screen.SamePixels(expected))
                 << f.name << " frame " << frame << " " << w << "x" << h << " at " << x << "," << y << " arg " << arg
                 << " format " << format;
+            // the same bytes as a sprite's frame: decoded on the first draw, copied from the decoded
+            // runs on the second, both to the same pixels
+            d.SetFrameSource(++sourceId, 0, data);
+            for (const char* pass : {"decoding", "decoded"}) {
+                screen = before;
+                DrawNew(d, f, x, y, data, bytes.size(), w, h, arg);
+                ASSERT_TRUE(screen.SamePixels(expected)) << f.name << " frame " << frame << " " << pass;
+            }
+            d.SetFrameSource(0, 0, nullptr);
         }
         d.Release();
     }

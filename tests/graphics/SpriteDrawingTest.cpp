@@ -231,3 +231,39 @@ TEST_F(SpriteDrawing, LoadAndFreeThroughTheDrawingInterface) {
     EXPECT_EQ(spr.GetXSize(), 9);
     EXPECT_EQ(g_Graphics.FreeSpr(nullptr), 1);
 }
+
+// Drawn frames are kept decoded; nothing that changes what a frame shows may draw the kept pixels.
+TEST_F(SpriteDrawing, RedrawsShowTheCurrentPaletteAndTheCurrentImage) {
+    CSprFile spr;
+    Load(Ramp(), spr);
+    g_Graphics.PutSpr(&spr, 0, 0, 0, false);
+    g_Graphics.PutSpr(&spr, 0, 0, 0, false);
+    EXPECT_EQ(Row(1, 0, 6), (std::vector<UI16>{0x10A, 0x10B, 0x10C, 0x10D, 0x10E, 0x10F}));
+
+    // slot 0 rewritten in place: the same sprite, the new colours
+    UI16 pal[256];
+    for (int i = 0; i < 256; ++i) pal[i] = static_cast<UI16>(0x700 + i);
+    g_GraphicsDevice.SetPalette(pal, 0);
+    g_Graphics.PutSpr(&spr, 0, 0, 0, true);
+    EXPECT_EQ(Row(1, 0, 6), (std::vector<UI16>{0x70F, 0x70E, 0x70D, 0x70C, 0x70B, 0x70A}));
+
+    // the same object loaded again with other bytes of the same size (its data may land where the
+    // old data was): the new image
+    SprFixture other = Ramp();
+    for (UI8& b : other.frames[0])
+        if (b >= 10 && b < 20) b = static_cast<UI8>(b + 40);
+    Load(other, spr);
+    Screen().Fill(kScreen);
+    g_Graphics.PutSpr(&spr, 0, 0, 0, false);
+    EXPECT_EQ(Row(1, 0, 6), (std::vector<UI16>{0x732, 0x733, 0x734, 0x735, 0x736, 0x737}));
+
+    // a sprite with its own palette beside it draws through that palette, and slot 0 stays current
+    SprFixture own = Ramp();
+    own.version = SPR_VERSION_WITH_PALETTE;
+    for (int i = 0; i < 256; ++i) own.palette565[i] = static_cast<UI16>(0x900 + i);
+    CSprFile withPalette;
+    Load(own, withPalette);
+    g_Graphics.PutSpr(&withPalette, 0, 0, 0, false);
+    g_Graphics.PutSpr(&spr, 6, 0, 0, false);
+    EXPECT_EQ(Row(1, 0, 8), (std::vector<UI16>{0x90A, 0x90B, 0x90C, 0x90D, 0x90E, 0x90F, 0x732, 0x733}));
+}
