@@ -858,7 +858,18 @@ public:
         SI32 siEventRecord[5] = {};
         SI32 siAutoFriendValue = 0;
         SI32 siCharValue[2] = {};
+        // The person's empire standing (0 none, 1 member, 2 founder) and the empire's unique, set
+        // by the empire and resident answers while the person is online.
+        UI8 uiEmpireStatus = 0;
+        SI32 siEmpire = 0;
     } clAnswers;
+    void SetEmpireValues(UI8 status, SI32 empire) {
+        clAnswers.uiEmpireStatus = status;
+        clAnswers.siEmpire = empire;
+    }
+    // The guild shown over the character (seven values, laid out as the client's guild mark);
+    // cleared with the guild when an application is refused.
+    SI32 siGuildDisplay[7] = {};
 
     // ---- making, enchanting, farming, mining and fishing ----
     // The making records the make's answer reports (323) and then clears.

@@ -68,6 +68,7 @@ void cltCharServer::Init() {
     clStep = {};
     clTalk = {};
     clAnswers = {};
+    std::fill(std::begin(siGuildDisplay), std::end(siGuildDisplay), 0);
     uiMakingState = uiEnchantWindow = 0;
     std::fill(std::begin(uiTradeServerSlot), std::end(uiTradeServerSlot), UI8{0});
     dwSaveClock = 0;
