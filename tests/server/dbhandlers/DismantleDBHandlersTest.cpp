@@ -61,6 +61,14 @@ protected:
         }
         return out;
     }
+    // The quest of the condition is going in the person's quest row 3.
+    static void GoesInQuestRow3(testsupport::FakeQuestQueries& quests, SI32 wanted) {
+        quests.isQuestGoing = [wanted](SI32, SI32 condition, cltQuestGoing* going) {
+            if (condition != wanted) return false;
+            going->siQuestType = 3;
+            return true;
+        };
+    }
     cltItemManager* items = nullptr;
 };
 
@@ -135,11 +143,7 @@ TEST_F(DismantleDB, TheSecondFormShowsItsWindowAndTheStoredListsTheirForm) {
 TEST_F(DismantleDB, AnOddItemOfItsRangeAdvancesTheRunningQuestByItsCount) {
     servertest::OnlinePerson& smith = OnMapType(12);
     testsupport::FakeQuestQueries quests;
-    quests.isQuestGoing = [](SI32, SI32 condition, cltQuestGoing* going) {
-        if (condition != 182) return false;
-        going->siQuestType = 3;
-        return true;
-    };
+    GoesInQuestRow3(quests, 182);
     cltQuestRecord& row = smith.character.GetPersonInfo()->clQuestInfo.clQuest[3];
     Db(Dismantle2(1703, 2));
     EXPECT_EQ(row.siValue[3], 0);  // quest 182 is not running
@@ -183,11 +187,7 @@ TEST_F(DismantleDB, TheTwoItemExchangePutsBothItemsAndShowsThemUnaligned) {
 TEST_F(DismantleDB, AFiveItemExchangeOfAKnownMainItemAdvancesTheExchangeQuestByOne) {
     servertest::OnlinePerson& smith = OnMapType(12);
     testsupport::FakeQuestQueries quests;
-    quests.isQuestGoing = [](SI32, SI32 condition, cltQuestGoing* going) {
-        if (condition != 187) return false;
-        going->siQuestType = 3;
-        return true;
-    };
+    GoesInQuestRow3(quests, 187);
     cltQuestRecord& row = smith.character.GetPersonInfo()->clQuestInfo.clQuest[3];
     const auto exchange = [](SI16 mainUnique) {
         return Record(DBMSG_RESPONSE_ITEMEXCHANGE5, sizeof(sDBResponse_ItemExchange5), kChar).Put<SI16>(14, 4)
