@@ -944,6 +944,10 @@ public:
         // of a product's information): a purchase pays the listed price of its product.
         SI32 siListedMallKey[9] = {};
         SI32 siListedMallPrice[9] = {};
+        // The person's empire standing (0 none, 1 member, 2 founder) and the empire's unique, set
+        // by the empire and resident answers while the person is online.
+        UI8 uiEmpireStatus = 0;
+        SI32 siEmpire = 0;
     } clAnswers;
     static constexpr SI32 kMallPageListed = 6, kMallInfoListed = 3;
     // A part of the listed products (first 0: the page's, kMallPageListed: the information's).
@@ -958,6 +962,13 @@ public:
             if (key > 0 && clAnswers.siListedMallKey[i] == key) return clAnswers.siListedMallPrice[i];
         return 0;
     }
+    void SetEmpireValues(UI8 status, SI32 empire) {
+        clAnswers.uiEmpireStatus = status;
+        clAnswers.siEmpire = empire;
+    }
+    // The guild shown over the character (seven values, laid out as the client's guild mark);
+    // cleared with the guild when an application is refused.
+    SI32 siGuildDisplay[7] = {};
 
     // ---- making, enchanting, farming, mining and fishing ----
     // The making records the make's answer reports (323) and then clears.

@@ -69,6 +69,7 @@ void cltCharServer::Init() {
     clTalk = {};
     clAnswers = {};
     siCloneMapSummon = -1;
+    std::fill(std::begin(siGuildDisplay), std::end(siGuildDisplay), 0);
     uiMakingState = uiEnchantWindow = 0;
     std::fill(std::begin(uiTradeServerSlot), std::end(uiTradeServerSlot), UI8{0});
     uiTradeServerBusy = 0;

@@ -250,6 +250,11 @@ public:
     bool IsRegisteredItem(SI32 itemUnique) const override { return GetItemRef(itemUnique) > 0; }
     SI32 GetScrollFunction(SI32 itemUnique) const override;
     bool HasItemInfo(SI32 itemUnique) const override { return GetItemInfo(itemUnique) != nullptr; }
+    // Whether an exchanged main item counts toward the exchange quest: any item the manager knows;
+    // the quest's own condition picks the items it wants.
+    bool IsExchangeQuestItem(const cltItem& item) const {
+        return item.siUnique > 0 && HasItemInfo(item.siUnique);
+    }
     SI64 GetItemPriceValue(SI32 itemUnique) const override;
     SI32 GetNPCPriceRate() const override { return clStatistic.siNPCPriceRate; }
 

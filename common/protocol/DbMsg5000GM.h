@@ -31,6 +31,27 @@ constexpr SI32 kGMPersonItems = 80;
 constexpr SI32 kMasterItems = 110;
 constexpr SI32 kGiveItemToManyMax = 1000;
 
+// 5022: a warp to a village paid with an item: the slot's item after the use, the map left and
+// the village to go to.
+constexpr UI16 DBMSG_RESPONSE_WARPTOVILLAGE = 5022;
+struct sDBResponse_WarpToVillage {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    UI16 usCharID;
+    UI8 uiPad14[2];
+    SI32 siPersonID;
+    SI16 siSlot;
+    UI8 uiPad22[2];
+    cltItem clItem;
+    SI16 siFromMap;
+    SI16 siVillage;
+};
+VARDUN_WIRE_RECORD(sDBResponse_WarpToVillage, 112);
+static_assert(offsetof(sDBResponse_WarpToVillage, usCharID) == 12 && offsetof(sDBResponse_WarpToVillage, siSlot) == 20 &&
+              offsetof(sDBResponse_WarpToVillage, clItem) == 24 && offsetof(sDBResponse_WarpToVillage, siFromMap) == 108 &&
+              offsetof(sDBResponse_WarpToVillage, siVillage) == 110);
+
 // 5010: a person's data (the master flag at 11400 sends it to the master server).
 struct sDBResponse_UserInfo {
     sDBRequest_Head clHead;

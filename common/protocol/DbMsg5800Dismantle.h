@@ -164,6 +164,19 @@ struct sDBResponse_ItemExchange2 {
 VARDUN_WIRE_RECORD(sDBResponse_ItemExchange2, 188);
 static_assert(offsetof(sDBResponse_ItemExchange2, siSecondSlot) == 100 && offsetof(sDBResponse_ItemExchange2, uiSecondItem) == 102);
 
+// 5869: the recommendation merchant's list page. The 32-bit value at 12 and the 16-bit one at 14
+// share bytes 14..15, so the 224 bytes from 12 (4 bytes, then 220 of entries) are carried as they
+// stand, which is the list message's body.
+constexpr UI16 DBMSG_RESPONSE_GETRPLIST = 5869;
+constexpr UI32 kRPListRecordBytes = 224;
+struct sDBResponse_GetRPList {
+    sDBRequest_Head clHead;
+    SI32 siPersonID;
+    UI8 uiList[kRPListRecordBytes];
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetRPList, 236);
+static_assert(offsetof(sDBResponse_GetRPList, uiList) == 12);
+
 // The exchange windows: each item follows its 16-bit slot unaligned, so the bodies are bytes.
 constexpr UI32 kItemExchange5Body = 520;
 constexpr UI32 kItemExchange10Body = 952;

@@ -118,6 +118,23 @@ VARDUN_WIRE_RECORD(sDBRequest_AutoFriendAdd, 64);
 static_assert(offsetof(sDBRequest_AutoFriendAdd, szOtherName) == 16 && offsetof(sDBRequest_AutoFriendAdd, siPersonID) == 36 &&
               offsetof(sDBRequest_AutoFriendAdd, szName) == 44);
 
+// 9018 / 9020: the person's chat options as the database holds them (an SI32 and an SI16, the
+// six option bytes); 9018 counts only with a nonzero result.
+constexpr UI16 DBMSG_RESPONSE_SETVALUEPAIR = 9018;
+constexpr UI16 DBMSG_RESPONSE_GETVALUEPAIR = 9020;
+constexpr UI32 kValuePairBytes = 6;
+struct sDBResponse_ValuePair {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    SI32 siCharID;
+    UI8 uiPad16[4];
+    UI8 uiPair[kValuePairBytes];
+    UI8 uiPad26[2];
+};
+VARDUN_WIRE_RECORD(sDBResponse_ValuePair, 28);
+static_assert(offsetof(sDBResponse_ValuePair, siCharID) == 12 && offsetof(sDBResponse_ValuePair, uiPair) == 20);
+
 // ---- the server event's answers, the village mark, the mute and the elixir ----
 
 constexpr UI16 DBMSG_RESPONSE_SETVILLAGEMARK2 = 5874;
@@ -176,6 +193,27 @@ struct sDBResponse_SetDailyBuf {
     SI32 siBufType;
 };
 VARDUN_WIRE_RECORD(sDBResponse_SetDailyBuf, 16);
+
+// 9036: the server event quest as the database keeps it. The six values at 12 are the quest
+// record's first 24 bytes (kind, two parameters, the amount needed, 8 bytes); the rest is kept
+// with the quest as it stands.
+constexpr UI16 DBMSG_RESPONSE_SERVEREVENTQUEST = 9036;
+struct sDBResponse_ServerEventQuest {
+    sPacketHeader clHeader;
+    UI8 uiPad5[3];
+    SI32 siResult;
+    SI32 siValue[6];
+    UI8 uiBlock[16];
+    SI32 siValue52;
+    UI8 uiPad56[56];
+    SI32 siValue112;
+    SI32 siValue116;
+};
+VARDUN_WIRE_RECORD(sDBResponse_ServerEventQuest, 120);
+static_assert(offsetof(sDBResponse_ServerEventQuest, siValue) == 12 && offsetof(sDBResponse_ServerEventQuest, uiBlock) == 36 &&
+              offsetof(sDBResponse_ServerEventQuest, siValue52) == 52 &&
+              offsetof(sDBResponse_ServerEventQuest, siValue112) == 112 &&
+              offsetof(sDBResponse_ServerEventQuest, siValue116) == 116);
 
 // 9039: a character's two values.
 struct sDBResponse_SetCharValues {

@@ -17,6 +17,14 @@ void cltServerEventQuest::Set(const sServerEventQuestRecord& record) {
     siState = STATE_RUNNING;
 }
 
+void cltServerEventQuest::Rebuild(SI16 serverUnique, const sServerEventQuestRecord& record, const sStored& stored,
+                                  UI32 startClock) {
+    Set(record);
+    clStored = stored;
+    siServerUnique = serverUnique;
+    uiStartClock = startClock;
+}
+
 bool cltServerEventQuest::AddProgress(SI32 kind, SI32 value, SI32 amount) {
     if (siState != STATE_RUNNING || amount <= 0 || kind < kFirstKind || kind > kLastKind) return false;
     if (kind != clRecord.siKind) return false;

@@ -27,9 +27,22 @@ public:
     // The running quest's condition of that kind grows by the amount when the value meets it (its
     // first value 0 takes any value); reaching the amount clears the quest. True when it grew.
     bool AddProgress(SI32 kind, SI32 value, SI32 amount);
+    // The quest as the database hands it back: its server, the record, the values kept with it
+    // and the clock it starts from; running again from nothing reached.
+    struct sStored {
+        UI8 uiBlock[16];
+        SI32 siValue[3];
+    };
+    void Rebuild(SI16 serverUnique, const sServerEventQuestRecord& record, const sStored& stored, UI32 startClock);
+    SI16 GetServerUnique() const { return siServerUnique; }
+    UI32 GetStartClock() const { return uiStartClock; }
+    const sStored& GetStored() const { return clStored; }
 
 private:
     sServerEventQuestRecord clRecord{};
+    sStored clStored{};
+    SI16 siServerUnique = 0;
+    UI32 uiStartClock = 0;
     SI32 siReached = 0;
     SI16 siState = STATE_NONE;
 };

@@ -12,6 +12,7 @@
 #include "common/map/cltMapCommon.h"
 #include "common/protocol/DbMsg5000PrivateTrade.h"
 #include "common/protocol/DbMsg5800Dismantle.h"
+#include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/GachaQueries.h"
 #include "server/core/cltServer.h"
@@ -29,6 +30,7 @@ constexpr SI32 kLeastBase = 500;
 constexpr SI32 kFeeMaterials = 5;
 constexpr SI32 kLastFeeInfo = 1499;
 constexpr SI32 kDismantleQuestA = 182, kDismantleQuestB = 183;
+constexpr SI32 kExchangeQuest = 187;
 
 cltItemManager* Items(cltServer* server) { return MainManager<cltItemManager>(server); }
 
@@ -195,6 +197,8 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE5(cltServer* server, const UI8* record) {
     std::memcpy(body + 100, r.clItem, sizeof r.clItem);
     SendToOwnClient(*c, GAMEMSG_RESPONSE_ITEMEXCHANGE5, body, sizeof body);
     for (SI32 i = 0; i <= kExchangeList; ++i) server->SendGameLog(0, 0);
+    const cltItemManager* items = MainManager<cltItemManager>(server);
+    if (items && items->IsExchangeQuestItem(r.clMainItem)) c->UpdateTimedRecord(kExchangeQuest, r.clMainItem.siUnique, 1);
 }
 
 // 8923: the main item and two lists of five.
@@ -243,6 +247,16 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE2(cltServer* server, const UI8* record) {
     server->SendGameLog(0, 0);
 }
 
+// 5869: the recommendation list page to the person who asked for it.
+void DoMsg_DBMSG_RESPONSE_GETRPLIST(cltServer* server, const UI8* record) {
+    static sDBResponse_GetRPList r;
+    r = ReadDBRecord<sDBResponse_GetRPList>(record);
+    cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
+    if (!c || c->GetPersonID() != r.siPersonID) return;
+    static_assert(sizeof r.uiList == kRPListBody);
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_RPLIST, r.uiList);
+}
+
 #define DISMANTLE_ROW(Record, type) DBRow<Record>(type, #type, &DoMsg_##type)
 const sServerDBRow kRows[] = {
     DISMANTLE_ROW(sDBResponse_DismantleItem, DBMSG_RESPONSE_DISMANTLEITEM),
@@ -254,6 +268,7 @@ const sServerDBRow kRows[] = {
     DISMANTLE_ROW(sDBResponse_ItemExchange5, DBMSG_RESPONSE_ITEMEXCHANGE5),
     DISMANTLE_ROW(sDBResponse_ItemExchange10, DBMSG_RESPONSE_ITEMEXCHANGE10),
     DISMANTLE_ROW(sDBResponse_ItemExchange2, DBMSG_RESPONSE_ITEMEXCHANGE2),
+    DISMANTLE_ROW(sDBResponse_GetRPList, DBMSG_RESPONSE_GETRPLIST),
 };
 #undef DISMANTLE_ROW
 

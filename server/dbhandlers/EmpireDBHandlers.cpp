@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "NLib/NotBuilt.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg1100VillageAnswers.h"
@@ -34,9 +33,6 @@ void TellEmpire(cltCharServer& c, UI8 source, UI8 status, SI32 empire) {
     c.SendClientMsg(msg, 1);
 }
 
-// The person's own empire standing; the person record keeps no empire values yet.
-void SetEmpireStanding(cltCharServer&, UI8, SI32) { NotBuilt("cltPersonInfo::SetEmpireValues"); }
-
 // The online persons (ids 1 to 2,999), in the order of the active list.
 template <class Fn>
 void ForOnlinePersons(cltServer* server, Fn&& fn) {
@@ -57,12 +53,12 @@ void DoMsg_DBMSG_RESPONSE_EMPIRE_CREATE(cltServer* server, const UI8* record) {
     if (r.siResult != 1) return;
     cltCharServer* founder = DBCharOfId(server, r.siFounderCharID);
     if (founder) {
-        SetEmpireStanding(*founder, kFounder, r.siEmpire);
+        founder->SetEmpireValues(kFounder, r.siEmpire);
         TellEmpire(*founder, kThroughVillage, kFounder, r.siEmpire);
     }
     ForOnlinePersons(server, [&](SI32, cltCharServer& c) {
         if (&c == founder || HomeVillage(c) != r.siVillage) return;
-        SetEmpireStanding(c, kMember, r.siEmpire);
+        c.SetEmpireValues(kMember, r.siEmpire);
         TellEmpire(c, kThroughVillage, kMember, r.siEmpire);
     });
     cltEmpireInfo info;
@@ -79,12 +75,12 @@ void DoMsg_DBMSG_RESPONSE_EMPIRE_JOIN(cltServer* server, const UI8* record) {
     cltCharServer* asker = DBCharOfId(server, r.siAskerCharID);
     if (r.siKind == 0) {
         if (asker) {
-            SetEmpireStanding(*asker, kMember, r.siEmpire);
+            asker->SetEmpireValues(kMember, r.siEmpire);
             TellEmpire(*asker, kThroughVillage, kJoiningChief, r.siEmpire);
         }
         ForOnlinePersons(server, [&](SI32, cltCharServer& c) {
             if (&c == asker || HomeVillage(c) != r.siVillage) return;
-            SetEmpireStanding(c, kMember, r.siEmpire);
+            c.SetEmpireValues(kMember, r.siEmpire);
             TellEmpire(c, kThroughVillage, kMember, r.siEmpire);
         });
         if (empires) empires->AddMember(r.siEmpire, r.siVillage, 0);

@@ -188,6 +188,23 @@ void DoMsg_DBMSG_RESPONSE_AUTOFRIEND(cltServer* server, const UI8* record) {
     SendDBRequest(server, request);
 }
 
+// 9018 / 9020: the person's chat options take the pair, and its client is told.
+void TakeValuePair(cltServer* server, const sDBResponse_ValuePair& r, UI16 answer) {
+    cltCharServer* c = DBCharOfId(server, r.siCharID);
+    if (!c) return;
+    std::memcpy(c->GetPersonInfo()->clChatOption.uiOption, r.uiPair, sizeof r.uiPair);
+    SendToOwnClient(*c, answer, r.uiPair);
+}
+
+void DoMsg_DBMSG_RESPONSE_SETVALUEPAIR(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_ValuePair>(record);
+    if (r.siResult != 0) TakeValuePair(server, r, GAMEMSG_RESPONSE_SETCHAT);
+}
+
+void DoMsg_DBMSG_RESPONSE_GETVALUEPAIR(cltServer* server, const UI8* record) {
+    TakeValuePair(server, ReadDBRecord<sDBResponse_ValuePair>(record), GAMEMSG_RESPONSE_SETCHAT2);
+}
+
 #define EVENT_ROW(Record, type) DBRow<Record>(type, #type, &DoMsg_##type)
 const sServerDBRow kRows[] = {
     EVENT_ROW(sDBResponse_EventStep, DBMSG_RESPONSE_EVENTSTEP),
@@ -198,6 +215,8 @@ const sServerDBRow kRows[] = {
     EVENT_ROW(sDBResponse_SetEventRecord, DBMSG_RESPONSE_SETEVENTRECORD),
     EVENT_ROW(sDBResponse_SetEventByte, DBMSG_RESPONSE_SETEVENTBYTE),
     EVENT_ROW(sDBResponse_AutoFriend, DBMSG_RESPONSE_AUTOFRIEND),
+    EVENT_ROW(sDBResponse_ValuePair, DBMSG_RESPONSE_SETVALUEPAIR),
+    EVENT_ROW(sDBResponse_ValuePair, DBMSG_RESPONSE_GETVALUEPAIR),
 };
 #undef EVENT_ROW
 

@@ -8,15 +8,24 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/CharOrders.h"
 #include "common/characters/cltCharServer.h"
+#include "common/map/cltMapCommon.h"
+#include "common/map/cltMapManager.h"
+#include "common/map/cltMapTypeManager.h"
 #include "common/protocol/DbMsg5000GM.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
+#include "server/dbhandlers/ItemUseDBHandlers.h"
+#include "server/dbhandlers/StructureDBShared.h"
 
 namespace {
 
 constexpr SI16 kGMLevel = 100;
+constexpr SI32 kLastMapIndex = 399, kLastVillage = 99;
+constexpr SI64 kWarpVillageShare = 2000;
+constexpr SI32 kVillageWarpReason = 2000;
 constexpr SI32 kBlockPostText = 5231;
 constexpr UI8 kBlockClose = 0, kBlockPost = 1, kLastBlockKind = 4;
 
@@ -202,6 +211,29 @@ void DoMsg_DBMSG_RESPONSE_USERITEMS(cltServer* server, const UI8* record) {
     SendToOwnClient(*gm, GAMEMSG_RESPONSE_USERITEMS, body);
 }
 
+// 5022: the item's slot after the use, the share of the village left, and the warp to the
+// entry of the village's map. Only the person who used the item is warped: a character id
+// that now holds somebody else keeps its place.
+void DoMsg_DBMSG_RESPONSE_WARPTOVILLAGE(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_WarpToVillage>(record);
+    cltCharManager* chars = MainManager<cltCharManager>(server);
+    cltMapManager* maps = MainManager<cltMapManager>(server);
+    if (r.siResult == 0 || !chars || !maps) return;
+    const bool knownMaps = r.siFromMap >= 0 && r.siFromMap <= kLastMapIndex && maps->GetMap(r.siFromMap) &&
+                           r.siVillage >= 0 && r.siVillage <= kLastVillage && maps->GetMap(r.siVillage);
+    if (!knownMaps || !IsPersonItemSlot(r.siSlot) || !chars->IsLiveCharId(r.usCharID)) return;
+    cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
+    if (c) PutItemSlot(*c, r.siSlot, r.clItem);
+    if (IsVillageUnique(r.siFromMap)) SendCityHallProfit(server, r.siFromMap, kWarpVillageShare);
+    const cltMapTypeManager* types = maps->GetMapTypeManager();
+    const sMapTypeInfo* type = types ? types->GetInfo(maps->GetMap(r.siVillage)->GetMapTypeUnique()) : nullptr;
+    if (!c || !type || type->siStartX <= 0 || type->siStartY <= 0) return;
+    OrderStop(c->GetId(), 0);
+    sWarpInfo warp;
+    warp.Set(1, r.siVillage, 0, 0, type->siStartX, type->siStartY, -1, -1);
+    c->SetWarp(warp, kVillageWarpReason);
+}
+
 #define GM_ROW(Record, type) DBRow<Record>(type, #type, &DoMsg_##type)
 const sServerDBRow kRows[] = {
     GM_ROW(sDBRequest_Head, DBMSG_RESPONSE_GMANSWER),
@@ -214,6 +246,7 @@ const sServerDBRow kRows[] = {
     DBRowNoBody(DBMSG_RESPONSE_GM_5032, "DBMSG_RESPONSE_GM_5032", &DoMsgDBNothing),
     DBRowNoBody(DBMSG_RESPONSE_GM_5034, "DBMSG_RESPONSE_GM_5034", &DoMsgDBNothing),
     GM_ROW(sDBResponse_UserItems, DBMSG_RESPONSE_USERITEMS),
+    GM_ROW(sDBResponse_WarpToVillage, DBMSG_RESPONSE_WARPTOVILLAGE),
 };
 #undef GM_ROW
 

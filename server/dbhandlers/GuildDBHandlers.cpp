@@ -1,5 +1,6 @@
 #include "server/dbhandlers/GuildDBHandlers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -152,10 +153,12 @@ void DoMsg_DBMSG_RESPONSE_GUILD_CONFIRMJOIN(cltServer* server, const UI8* record
     const UI8 accept = static_cast<UI8>(r.siValue20 & 0xFF);
     const SI32 applicant = r.siValue24;
     if (cltCharServer* c = DBOnlinePerson(server, applicant)) {
-        if (accept)
+        if (accept) {
             JoinFromRecord(*c, kMember, *guild);
-        else
+        } else {
             Leave(*c);
+            std::fill(std::begin(c->siGuildDisplay), std::end(c->siGuildDisplay), 0);
+        }
         TellGuildAround(*c, guild);
     }
     const sLetterGuildFlag letter(62, accept ? 1 : 0);

@@ -120,7 +120,7 @@ void DoMsg_DBMSG_RESPONSE_BERESIDENT(cltServer* server, const UI8* record) {
             TellHomeVillage(*resident, r.siVillage);
             const cltEmpireManager* empires = MainManager<cltEmpireManager>(server);
             if (const SI32 empire = empires ? empires->GetEmpireOfVillage(r.siVillage) : 0; empire > 0) {
-                NotBuilt("cltPersonInfo::SetEmpireValues");
+                resident->SetEmpireValues(1, empire);
                 TellVillageGroup(*resident, 1, empire);
             }
             NotBuilt("cltCityHallUnit::GetRPCounters");
@@ -139,7 +139,7 @@ void DoMsg_DBMSG_RESPONSE_CANCELRESIDENT(cltServer* server, const UI8* record) {
         if (person->clBI.siHomeVillage == r.siVillage) {
             person->clBI.siHomeVillage = 0;
             TellHomeVillage(*resident, 0);
-            NotBuilt("cltPersonInfo::SetEmpireValues");
+            resident->SetEmpireValues(0, 0);
             TellVillageGroup(*resident, 0, 0);
         }
     }

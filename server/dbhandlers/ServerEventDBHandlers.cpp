@@ -28,6 +28,7 @@ constexpr SI16 kEventEntryServer = 2, kEventEntryValue = 100;
 constexpr SI32 kThresholdStep = 200, kThresholdBase = 10000;
 constexpr SI16 kDailyWonText = 30021, kDailyWonValue = 20;
 constexpr SI16 kDailyBufText = 30023;
+constexpr SI32 kEventUnderWay = 2;
 constexpr SI32 kDailyResult = 1, kInterim = 2;
 constexpr const char* kServerEventLog = "config\\ServerEvent.log";
 constexpr const char* kElixirLog = "config\\Elixir.log";
@@ -123,6 +124,24 @@ void DoMsg_DBMSG_RESPONSE_SETDAILYBUF(cltServer* server, const UI8* record) {
     if (r.siResult < 0 || !events) return;
     events->SetBufType(r.siBufType);
     NoticeToAll(server, kDailyBufText, events->GetBufType());
+}
+
+// 9036: the event quest read back from the database; the event is then under way (state 2).
+void DoMsg_DBMSG_RESPONSE_SERVEREVENTQUEST(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_ServerEventQuest>(record);
+    cltServerEventManager* events = Events(server);
+    cltServerEventQuest* quest = events ? events->GetQuest() : nullptr;
+    if (r.siResult != 1 || !quest) return;
+    sServerEventQuestRecord rebuilt{};
+    static_assert(sizeof r.siValue <= sizeof rebuilt);
+    std::memcpy(&rebuilt, r.siValue, sizeof r.siValue);
+    cltServerEventQuest::sStored stored{};
+    std::memcpy(stored.uiBlock, r.uiBlock, sizeof stored.uiBlock);
+    stored.siValue[0] = r.siValue52;
+    stored.siValue[1] = r.siValue112;
+    stored.siValue[2] = r.siValue116;
+    quest->Rebuild(server->ServerUnique, rebuilt, stored, server->CurrentClock);
+    events->SetEventState(kEventUnderWay);
 }
 
 // 5874: the village marks set, or every mark cleared by state 0.
@@ -272,6 +291,7 @@ const sServerDBRow kRows[] = {
     EMPTY_ROW(DBMSG_RESPONSE_SERVEREVENT_9028),
     EMPTY_ROW(DBMSG_RESPONSE_SERVEREVENT_9034),
     EVENT_ROW(sDBResponse_SetDailyBuf, DBMSG_RESPONSE_SETDAILYBUF),
+    EVENT_ROW(sDBResponse_ServerEventQuest, DBMSG_RESPONSE_SERVEREVENTQUEST),
     EVENT_ROW(sDBResponse_SetCharValues, DBMSG_RESPONSE_SETCHARVALUES),
     EVENT_ROW(sDBResponse_SetCharFlag, DBMSG_RESPONSE_SETCHARFLAG),
     EVENT_ROW(sDBResponse_SetCharFlag, DBMSG_RESPONSE_SETCHARFLAG2),

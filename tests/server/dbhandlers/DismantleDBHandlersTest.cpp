@@ -9,6 +9,7 @@
 #include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg1100Money.h"
 #include "common/protocol/DbMsg5800Dismantle.h"
+#include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
@@ -59,6 +60,14 @@ protected:
             out.push_back(v);
         }
         return out;
+    }
+    // The quest of the condition is going in the person's quest row 3.
+    static void GoesInQuestRow3(testsupport::FakeQuestQueries& quests, SI32 wanted) {
+        quests.isQuestGoing = [wanted](SI32, SI32 condition, cltQuestGoing* going) {
+            if (condition != wanted) return false;
+            going->siQuestType = 3;
+            return true;
+        };
     }
     cltItemManager* items = nullptr;
 };
@@ -134,11 +143,7 @@ TEST_F(DismantleDB, TheSecondFormShowsItsWindowAndTheStoredListsTheirForm) {
 TEST_F(DismantleDB, AnOddItemOfItsRangeAdvancesTheRunningQuestByItsCount) {
     servertest::OnlinePerson& smith = OnMapType(12);
     testsupport::FakeQuestQueries quests;
-    quests.isQuestGoing = [](SI32, SI32 condition, cltQuestGoing* going) {
-        if (condition != 182) return false;
-        going->siQuestType = 3;
-        return true;
-    };
+    GoesInQuestRow3(quests, 182);
     cltQuestRecord& row = smith.character.GetPersonInfo()->clQuestInfo.clQuest[3];
     Db(Dismantle2(1703, 2));
     EXPECT_EQ(row.siValue[3], 0);  // quest 182 is not running
@@ -179,6 +184,40 @@ TEST_F(DismantleDB, TheTwoItemExchangePutsBothItemsAndShowsThemUnaligned) {
     EXPECT_EQ(shown.siUnique, 5010);
 }
 
+TEST_F(DismantleDB, AFiveItemExchangeOfAKnownMainItemAdvancesTheExchangeQuestByOne) {
+    servertest::OnlinePerson& smith = OnMapType(12);
+    testsupport::FakeQuestQueries quests;
+    GoesInQuestRow3(quests, 187);
+    cltQuestRecord& row = smith.character.GetPersonInfo()->clQuestInfo.clQuest[3];
+    const auto exchange = [](SI16 mainUnique) {
+        return Record(DBMSG_RESPONSE_ITEMEXCHANGE5, sizeof(sDBResponse_ItemExchange5), kChar).Put<SI16>(14, 4)
+            .Put(16, dbtest::Item(mainUnique, 1)).Put<SI16>(100, 5).Put(112, dbtest::Item(5010, 2));
+    };
+    Db(exchange(5010));  // not an item the manager knows
+    EXPECT_EQ(row.siValue[3], 0);
+    Db(exchange(kSword));
+    EXPECT_EQ(row.siValue[3], 1);
+    const cltItem* inventory = smith.character.GetPersonInfo()->clCharItem.clItem;
+    EXPECT_EQ(inventory[4].siUnique, kSword);
+    EXPECT_EQ(inventory[5].siUnique, 5010);
+}
+
+TEST_F(DismantleDB, TheRecommendationListGoesAsItStandsToItsOwnPersonOnly) {
+    servertest::OnlinePerson& smith = OnMapType(12);
+    Record r(DBMSG_RESPONSE_GETRPLIST, sizeof(sDBResponse_GetRPList), kChar);
+    r.Put<SI32>(8, kPerson).Put<SI16>(12, 7).Put<SI16>(14, 9);
+    std::memcpy(r.bytes.data() + 16, "Ann", 3);
+    r.Put<SI16>(36, 40);
+    r.bytes.back() = 0x5a;
+    Db(Record(r).Put<SI32>(8, kPerson + 1));
+    EXPECT_TRUE(smith.TakeSent().empty());
+    Db(r);
+    const auto sent = smith.TakeSent();
+    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_RPLIST});
+    EXPECT_EQ(dbtest::BodyOf(sent[0]), dbtest::Bytes(r.bytes.begin() + 12, r.bytes.end()));
+    EXPECT_EQ(dbtest::BodyOf(sent[0]).size(), 224u);
+}
+
 TEST_F(DismantleDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
     OnMapType(12);
     const std::pair<UI16, size_t> rows[] = {
@@ -186,7 +225,7 @@ TEST_F(DismantleDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
         {5863, sizeof(sDBResponse_DismantleDone)},      {8919, sizeof(sDBResponse_DismantleDone2)},
         {5865, sizeof(sDBResponse_GetDismantleList)},   {8915, sizeof(sDBResponse_GetDismantleList)},
         {8921, sizeof(sDBResponse_ItemExchange5)},      {8923, sizeof(sDBResponse_ItemExchange10)},
-        {8925, sizeof(sDBResponse_ItemExchange2)},
+        {8925, sizeof(sDBResponse_ItemExchange2)},      {5869, sizeof(sDBResponse_GetRPList)},
     };
     for (const auto& [type, size] : rows) {
         SCOPED_TRACE(type);

@@ -56,6 +56,13 @@ TEST_F(EmpireDB, AFoundingTellsTheFounderAndHisVillagersOnly) {
     EXPECT_EQ(Groups(*outsider), (std::vector<G>{{Unique(*founder), 0, 2, kEmpire}, {Unique(*villager), 0, 1, kEmpire}}));
     ASSERT_NE(empires->GetEmpire(kEmpire), nullptr);
     EXPECT_EQ(empires->GetEmpire(kEmpire)->siVillage[0], kVillage);
+    using S = std::pair<UI8, SI32>;
+    const auto standing = [](servertest::OnlinePerson& p) {
+        return S{p.character.clAnswers.uiEmpireStatus, p.character.clAnswers.siEmpire};
+    };
+    EXPECT_EQ(standing(*founder), (S{2, kEmpire}));
+    EXPECT_EQ(standing(*villager), (S{1, kEmpire}));
+    EXPECT_EQ(standing(*outsider), (S{0, 0}));
     // a joining village takes place 1; its chief is told code 3
     founder->TakeSent(), villager->TakeSent();
     Db(Join(0, kOther, 0, 4, 6));
@@ -63,6 +70,7 @@ TEST_F(EmpireDB, AFoundingTellsTheFounderAndHisVillagersOnly) {
     const auto seen = Groups(*villager);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], (G{Unique(*outsider), 0, 3, kEmpire}));
+    EXPECT_EQ(standing(*outsider), (S{1, kEmpire}));
     // 7962 to the inviter (0) and then to the asker (1)
     const auto inviter = founder->TakeSent();
     ASSERT_FALSE(inviter.empty());
@@ -84,6 +92,8 @@ TEST_F(EmpireDB, AGuildJoiningChangesOnlyTheGuildsEmpire) {
     EXPECT_EQ(outsider->character.GetPersonInfo()->clBI.clGuild.siValue[2], kEmpire);
     EXPECT_EQ(villager->character.GetPersonInfo()->clBI.clGuild.siValue[2], 0);
     EXPECT_EQ(empires->GetEmpire(kEmpire)->siGuild[0], 77);
+    EXPECT_EQ(outsider->character.clAnswers.uiEmpireStatus, 0);  // his own standing stays
+    EXPECT_EQ(outsider->character.clAnswers.siEmpire, 0);
     using G = std::tuple<SI16, UI8, UI8, SI32>;
     EXPECT_EQ(Groups(*villager), (std::vector<G>{{Unique(*outsider), 1, 1, kEmpire}}));
     // the one character both inviter and asker gets both answers, inviter's first

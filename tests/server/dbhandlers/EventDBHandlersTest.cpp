@@ -128,12 +128,36 @@ TEST_F(EventDB, TheEventRecordCountsOnItsOwnDayOfTheMonth) {
     EXPECT_EQ(person->character.clAnswers.siEventRecord[4], 5);
 }
 
+TEST_F(EventDB, TheValuePairFillsTheChatOptionsAndSetNeedsAResult) {
+    const auto pair = [](UI16 type, SI32 result, UI16 charId) {
+        return Record(type, sizeof(sDBResponse_ValuePair)).Put<SI32>(8, result).Put<SI32>(12, charId)
+            .Put<SI32>(20, 0x04030201).Put<SI16>(24, 0x0605);
+    };
+    const UI8 want[6] = {1, 2, 3, 4, 5, 6};
+    Db(pair(DBMSG_RESPONSE_SETVALUEPAIR, 0, kChar));
+    EXPECT_TRUE(person->TakeSent().empty());
+    EXPECT_EQ(Info().clChatOption.uiOption[0], 0);
+    Db(pair(DBMSG_RESPONSE_GETVALUEPAIR, 0, kChar + 1));  // nobody there
+    EXPECT_TRUE(person->TakeSent().empty());
+    for (UI16 type : {DBMSG_RESPONSE_SETVALUEPAIR, DBMSG_RESPONSE_GETVALUEPAIR}) {
+        SCOPED_TRACE(type);
+        Info().clChatOption = {};
+        Db(pair(type, type == DBMSG_RESPONSE_SETVALUEPAIR ? 1 : 0, kChar));
+        const auto sent = person->TakeSent();
+        ASSERT_EQ(Types(sent), std::vector<UI16>{type == DBMSG_RESPONSE_SETVALUEPAIR ? GAMEMSG_RESPONSE_SETCHAT
+                                                                                    : GAMEMSG_RESPONSE_SETCHAT2});
+        EXPECT_EQ(dbtest::BodyOf(sent[0]), dbtest::Bytes(want, want + 6));
+        EXPECT_EQ(std::memcmp(Info().clChatOption.uiOption, want, 6), 0);
+    }
+}
+
 TEST_F(EventDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
     const std::pair<UI16, size_t> rows[] = {
         {6201, sizeof(sDBResponse_EventStep)},        {6405, sizeof(sDBResponse_UseTransformItem)},
         {6451, sizeof(sDBResponse_AddTransformTime)}, {6453, sizeof(sDBResponse_SetTransformTime)},
         {9079, sizeof(sDBResponse_ValentineEvent)},   {9081, sizeof(sDBResponse_SetEventRecord)},
         {9083, sizeof(sDBResponse_SetEventByte)},     {9118, sizeof(sDBResponse_AutoFriend)},
+        {9018, sizeof(sDBResponse_ValuePair)},        {9020, sizeof(sDBResponse_ValuePair)},
     };
     for (const auto& [type, size] : rows) {
         SCOPED_TRACE(type);

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include "common/map/cltMapManager.h"
+#include "common/map/cltMapTypeManager.h"
+#include "common/protocol/DbMsg1100Money.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg5000GM.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
@@ -162,6 +165,52 @@ TEST_F(GMDB, WithoutTheMasterLinkTheMessageIsDropped) {
     EXPECT_FALSE(plain.cltServer::SendMasterMsg(UserInfo(1).bytes.data()));
 }
 
+TEST_F(GMDB, AWarpToAVillageFillsTheSlotPaysTheVillageLeftAndWarpsOnlyItsOwnPerson) {
+    constexpr UI16 kTraveller = 8;
+    constexpr SI16 kFrom = 3, kVillage = 12;
+    cltMapManager* maps = MainManager<cltMapManager>(server.get());
+    ASSERT_NE(maps->LoadMapFile(kFrom, kFrom, "map\\Test\\Test.Map", cm, nullptr, nullptr), nullptr);
+    ASSERT_NE(maps->LoadMapFile(kVillage, kVillage, "map\\Test\\Test.Map", cm, nullptr, nullptr), nullptr);
+    sMapTypeValues entry;
+    entry.siStartX = 30;
+    entry.siStartY = 40;
+    cltMapTypeManager* types = maps->GetMapTypeManager();
+    ASSERT_TRUE(types->AddMapType(kVillage, entry) || types->UpdateMapType(kVillage, entry));
+    servertest::OnlinePerson& traveller = Online(kTraveller, kPerson, "Pilgrim");
+    const auto warp = [](SI32 result, SI32 person, SI16 village) {
+        return Record(DBMSG_RESPONSE_WARPTOVILLAGE, sizeof(sDBResponse_WarpToVillage)).Put<SI32>(8, result)
+            .Put<UI16>(12, kTraveller).Put<SI32>(16, person).Put<SI16>(20, 6).Put(24, dbtest::Item(5010, 4))
+            .Put<SI16>(108, kFrom).Put<SI16>(110, village);
+    };
+    const cltItem& slot = traveller.character.GetPersonInfo()->clCharItem.clItem[6];
+    Db(warp(0, kPerson, kVillage));
+    Db(warp(1, kPerson, 20));  // no map loaded there
+    EXPECT_EQ(slot.siUnique, 0);
+    EXPECT_TRUE(server->dbSent.empty());
+    EXPECT_EQ(traveller.character.clPendingWarp.uiWarp, 0u);
+
+    Db(warp(1, kPerson + 1, kVillage));  // the character id holds somebody else now
+    EXPECT_EQ(slot.siUnique, 0);
+    EXPECT_EQ(traveller.character.clPendingWarp.uiWarp, 0u);
+    EXPECT_EQ(server->dbSent.size(), 1u);  // the village left still has its share
+
+    server->dbSent.clear();
+    Db(warp(1, kPerson, kVillage));
+    EXPECT_EQ(slot.siUnique, 5010);
+    EXPECT_EQ(slot.GetItemNum(), 4);
+    ASSERT_EQ(server->dbSent.size(), 1u);
+    sMsgCharValue share;
+    std::memcpy(static_cast<void*>(&share), server->dbSent[0].bytes.data(), sizeof share);
+    EXPECT_EQ(share.siValue3, kFrom);
+    EXPECT_EQ(share.siValue64, 2000);
+    const sWarpInfo& pending = traveller.character.clPendingWarp;
+    EXPECT_EQ(pending.uiWarp, 1u);
+    EXPECT_EQ(pending.uiMapIndex, 12u);
+    EXPECT_EQ(pending.uiX, 30u);
+    EXPECT_EQ(pending.uiY, 40u);
+    EXPECT_EQ(traveller.character.siWarpReason, 2000);
+}
+
 TEST_F(GMDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
     GameMaster();
     const std::pair<UI16, size_t> rows[] = {
@@ -169,6 +218,7 @@ TEST_F(GMDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
         {5012, sizeof(sDBResponse_AccountInfo)},   {5014, sizeof(sDBResponse_GMBlockUser)},
         {5024, offsetof(sDBResponse_GiveItemToMany, siPersonID)},
         {5026, sizeof(sDBResponse_GMLog)},         {5036, sizeof(sDBResponse_UserItems)},
+        {5022, sizeof(sDBResponse_WarpToVillage)},
     };
     for (const auto& [type, size] : rows) {
         SCOPED_TRACE(type);

@@ -4,6 +4,7 @@
 // and the records one byte short.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -90,6 +91,20 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(GuildDB, ARefusedApplicantLosesHisGuildAndTheGuildShownOverHim) {
+    const auto confirm = [](UI8 accept) {
+        return Answer(2707, sizeof(sDBResponse_Guild_MemberAnswer), 1, 32).Put<UI8>(20, accept).Put<SI32>(24, kApplicant);
+    };
+    std::fill(std::begin(applicant->character.siGuildDisplay), std::end(applicant->character.siGuildDisplay), 7);
+    Db(confirm(1));
+    EXPECT_EQ(InfoOf(*applicant).siGuildUnique, kGuild);
+    EXPECT_EQ(applicant->character.siGuildDisplay[6], 7);  // a member keeps what is shown
+    Db(confirm(0));
+    EXPECT_EQ(InfoOf(*applicant).siGuildUnique, 0);
+    for (SI32 v : applicant->character.siGuildDisplay) EXPECT_EQ(v, 0);
+    EXPECT_EQ(InfoOf(*member).siGuildUnique, kGuild);
+}
 
 TEST_F(GuildDB, AGuildLeftAMonthWritesToEveryMemberAndOtherReasonsOnlyToThoseOnline) {
     const auto destroy = [](SI32 reason) {

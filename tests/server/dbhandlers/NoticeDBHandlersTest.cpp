@@ -5,7 +5,11 @@
 
 #include <cstring>
 
+#include "common/items/cltItemManager.h"
+#include "common/protocol/DbMsg0100Gifts.h"
 #include "common/protocol/DbMsg6000Events.h"
+#include "common/records/ItemTypeNumbers.h"
+#include "tests/common/items/ItemTestSupport.h"
 #include "common/protocol/DbMsgOtherLinks.h"
 #include "common/protocol/Msg5900AdminNotices.h"
 #include "common/protocol/Msg6800ItemMall.h"
@@ -203,6 +207,45 @@ TEST_F(NoticeDB, TheCurrentYearsRankingOnlyUpdatesTheKeptValue) {
     std::memcpy(values, sent[0].data() + kPacketHeaderSize + 520, sizeof values);
     EXPECT_EQ(values[0], 11);
     EXPECT_EQ(values[1], 12);
+}
+
+TEST_F(NoticeDB, ANewYearsRewardGoesAsAGiftToEveryMemberOfEachKnownRankedGuild) {
+    auto* items = server->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
+    items->SetItemType(ITEMTYPE_SWORD, 0x10091, 0x1003, "SWORD", "Sword");
+    ASSERT_GT(itemtest::Register(*items, {18525, ITEMTYPE_SWORD, "Crown"}), 0);
+    auto* guilds = server->Install(MainManagerMember<cltGuildManager>(), new cltGuildManager(cm, PROGRAMMODE_SERVER, 17, ""));
+    cltGuild g{};
+    g.siUnique = 9;
+    std::memcpy(g.szName, "Wolves", 6);
+    g.clMember[0].siPersonID = 501;
+    g.clMember[4].siPersonID = 502;
+    ASSERT_TRUE(guilds->AddGuild(&g));
+    server->clDate.uiYear = 7;
+    server->sTime.wYear = 2026;
+    server->sTime.wMonth = 3;
+    server->sTime.wDay = 10;
+    Record r(DBMSG_RESPONSE_YEARRANKING, sizeof(sDBResponse_YearRanking));
+    r.Put<UI8>(14, 6).Text(24 + 4, "Wolves").Text(24 + 52 + 4, "Nobody").Put<UI8>(536, 1);
+    Db(r);
+    std::vector<sDBRequest_GiveGift> gifts;
+    for (const auto& s : server->dbSent) {
+        if (GetPacketType(s.bytes.data()) != DBMSG_REQUEST_GIVEGIFT) continue;
+        sDBRequest_GiveGift gift;
+        std::memcpy(static_cast<void*>(&gift), s.bytes.data(), sizeof gift);
+        gifts.push_back(gift);
+    }
+    ASSERT_EQ(gifts.size(), 2u);  // the unknown second guild gets nothing
+    EXPECT_EQ(gifts[0].siPersonID, 501);
+    EXPECT_EQ(gifts[1].siPersonID, 502);
+    for (const auto& gift : gifts) {
+        EXPECT_EQ(gift.siKind, GIVEGIFT_KIND_EVENT);
+        EXPECT_EQ(gift.clGift.clItem.siUnique, 18525);
+        EXPECT_EQ(gift.clGift.clItem.GetItemNum(), 1);
+        EXPECT_EQ(gift.clGift.clItem.uiDateYear, 26);
+        EXPECT_EQ(gift.clGift.clItem.uiDateDay, 10);
+        EXPECT_EQ(gift.clGift.clLimitTime.wDay, 22);
+    }
+    EXPECT_TRUE(LogLines("config\\GuildRank").size() >= 2u);  // the day and "Reward"
 }
 
 TEST_F(NoticeDB, EachAnswerOneByteShortIsDroppedWithItsLine) {

@@ -8,6 +8,7 @@
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltEmpireManager.h"
 #include "tests/server/dbhandlers/VillageDBFixture.h"
 
 namespace {
@@ -60,6 +61,25 @@ TEST_F(ResidentDB, AnAcceptanceCountsOnlyAnApplicantStillListed) {
     Db(BeResident(100, 601));
     Db(BeResident(0, 601));
     EXPECT_TRUE(chief.TakeSent().empty());
+}
+
+TEST_F(ResidentDB, ANewResidentOfAnEmpiresVillageJoinsTheEmpireAndLeavesItWithTheVillage) {
+    auto* empires = server->Install(MainManagerMember<cltEmpireManager>(), new cltEmpireManager());
+    cltEmpireInfo info;
+    info.siUnique = 8;
+    info.siVillage[0] = 4;
+    ASSERT_TRUE(empires->AddEmpire(info));
+    Online(kChief, 10);
+    servertest::OnlinePerson& newcomer = Online(5, 600);
+    const auto& standing = newcomer.character.clAnswers;
+    List(4, 600);
+    Db(BeResident(4, 600));
+    EXPECT_EQ(standing.uiEmpireStatus, 1);
+    EXPECT_EQ(standing.siEmpire, 8);
+    Db(Record(DBMSG_RESPONSE_CANCELRESIDENT, sizeof(sDBResponse_CancelResident), kChief).Put<SI32>(8, 1).Put<SI32>(12, 600)
+           .Put<SI32>(16, 4).Put<SI32>(20, 0));
+    EXPECT_EQ(standing.uiEmpireStatus, 0);
+    EXPECT_EQ(standing.siEmpire, 0);
 }
 
 TEST_F(ResidentDB, ARemovalOfAnotherVillagesPersonStillSetsTheCountAndAnswers) {

@@ -186,6 +186,38 @@ TEST_F(ServerEventDB, TheElixirConsumesItsItemsOnlyWhenTheExpectedValueMatches) 
     EXPECT_EQ(person->character.pclElixir->uiMultiple, 20);
 }
 
+TEST_F(ServerEventDB, TheEventQuestIsRebuiltFromItsStoredValuesAndTheEventGetsUnderWay) {
+    cltServerEventQuest* quest = events->GetQuest();
+    ASSERT_NE(quest, nullptr);
+    quest->Set(sServerEventQuestRecord{3, 0, 0, 50, {}, 0});
+    ASSERT_TRUE(quest->AddProgress(3, 1, 20));
+    const auto stored = [](SI32 result) {
+        Record r(DBMSG_RESPONSE_SERVEREVENTQUEST, sizeof(sDBResponse_ServerEventQuest));
+        r.Put<SI32>(8, result).Put<SI32>(12, 5).Put<SI32>(16, 40).Put<SI32>(20, 60).Put<SI32>(24, 300).Put<SI32>(32, 77);
+        r.Put<UI8>(36, 0xab).Put<UI8>(51, 0xcd).Put<SI32>(52, 11).Put<SI32>(112, 12).Put<SI32>(116, 13);
+        return r;
+    };
+    Db(stored(0));
+    EXPECT_EQ(quest->GetRecord().siKind, 3);
+    EXPECT_EQ(events->GetEventState(), 0);
+    server->ServerUnique = 6;
+    server->CurrentClock = 123456;
+    Db(stored(1));
+    EXPECT_EQ(quest->GetRecord().siKind, 5);
+    EXPECT_EQ(quest->GetRecord().siParam1, 40);
+    EXPECT_EQ(quest->GetRecord().siParam2, 60);
+    EXPECT_EQ(quest->GetRecord().siNeedAmount, 300);
+    EXPECT_EQ(quest->GetReached(), 0);
+    EXPECT_EQ(quest->GetState(), cltServerEventQuest::STATE_RUNNING);
+    EXPECT_EQ(quest->GetServerUnique(), 6);
+    EXPECT_EQ(quest->GetStartClock(), 123456u);
+    EXPECT_EQ(quest->GetStored().uiBlock[0], 0xab);
+    EXPECT_EQ(quest->GetStored().uiBlock[15], 0xcd);
+    EXPECT_EQ(quest->GetStored().siValue[0], 11);
+    EXPECT_EQ(quest->GetStored().siValue[2], 13);
+    EXPECT_EQ(events->GetEventState(), 2);
+}
+
 TEST_F(ServerEventDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
     const std::pair<UI16, size_t> rows[] = {
         {5874, sizeof(sDBResponse_SetVillageMark2)}, {9022, sizeof(sDBResponse_ServerEventRank)},
@@ -193,6 +225,7 @@ TEST_F(ServerEventDB, EachAnswerOneByteShortIsDroppedWithItsLine) {
         {9061, sizeof(sDBResponse_SetCharFlag)},     {9063, sizeof(sDBResponse_SetCharFlag)},
         {9073, sizeof(sDBResponse_Mute)},            {9075, sizeof(sDBResponse_Mute)},
         {9085, sizeof(sDBResponse_UseElixir)},       {9087, sizeof(sDBResponse_SetElixir)},
+        {9036, sizeof(sDBResponse_ServerEventQuest)},
     };
     for (const auto& [type, size] : rows) {
         SCOPED_TRACE(type);
