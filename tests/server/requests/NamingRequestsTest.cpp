@@ -23,6 +23,7 @@ protected:
     static Bytes Naming(SI32 type, SI32 level) { return BodyBuilder(8).Put<SI32>(0, type).Put<SI32>(4, level).bytes; }
     // Naming type 1 with its levels 1 and 2.
     void InstallNamingLevels() {
+        server->SetCountrySwitch(Switch_NamingQuest, true);
         testsupport::WriteTable("Quest\\NamingQuest.txt", "<data>\ntype\tfile\tkind\n0\tGather\t2\n1\tHunt\t2\n",
                                 testsupport::FileForm::Container);
         for (const char* file : {"Quest\\Naming\\Gather.txt", "Quest\\Naming\\Hunt.txt"})
