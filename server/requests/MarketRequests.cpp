@@ -1,5 +1,6 @@
 #include "server/requests/MarketRequests.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "NLib/CountrySwitches.h"
@@ -108,7 +109,8 @@ void DoMsg_GAMEMSG_REQUEST_MARKET_SELL(cltServer* server, const UI8* msg, SI32 s
     if (order.siPrice < 1 || order.siPrice > kMostUnitPrice || order.siAmount < 1) return;
     cltStrInfo* info = server->GetStrInfo(village, RANKTYPE_MARKET);
     if (!info) return;
-    // the unit price is at most 10^11 and the amount a 32-bit count, so the total fits in 64 bits
+    // a unit price of up to 10^11 times a 32-bit amount can pass 64 bits: such an amount is no sale
+    if (order.siAmount > INT64_MAX / order.siPrice) return;
     const SI64 total = order.siPrice * order.siAmount;
     if (total > server->GetGlobalValue("GV_MarketMoneyLimit") + 1) return;
     cltPersonInfo& person = *c.GetPersonInfo();

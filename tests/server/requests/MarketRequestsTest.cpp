@@ -96,6 +96,10 @@ TEST_F(MarketRequest, TheTotalMayReachTheLimitPlusOne) {
     Apples(Info(*seller).clCharItem.clItem[20], 1);
     EXPECT_EQ(Sell(Order(1, kLimit + 1)).size(), 1u);
     EXPECT_TRUE(Sell(Order(1, kLimit + 2)).empty());
+    // the largest amount at the top unit price: no total past 64 bits, no sale
+    cltTradeOrder huge = Order(1, 100000000000LL);
+    huge.siAmount = INT32_MAX;
+    EXPECT_TRUE(Sell(huge).empty());
 }
 
 TEST_F(MarketRequest, AFeeOf100IsWaived101MustBeAffordedAndALowRateIsRaisedTo10AndKept) {
