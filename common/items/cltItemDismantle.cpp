@@ -2,14 +2,11 @@
 #include <algorithm>
 
 #include "NLib/CountrySwitches.h"
-#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltItem.h"
-#include "common/services/EventTimeQueries.h"
-#include "common/services/GachaQueries.h"
 
 namespace {
 
@@ -59,7 +56,7 @@ void AddRecipe(const cltItemManager& manager, SI64 percent, SI32 unique, cltItem
 
 }  // namespace
 
-bool cltItem::CanDismantle(const cltItemManager* manager) const {
+bool cltItem::CanDismantle(const cltItemManager* manager, const sDismantleAsk& ask) const {
     const cltItemInfo* info = manager && siUnique > 0 ? manager->GetItemInfo(siUnique) : nullptr;
     if (!info) return false;
     const SI32 type = info->siType;
@@ -68,11 +65,11 @@ bool cltItem::CanDismantle(const cltItemManager* manager) const {
     const SI32 level = info->sCondition.siLevel;
     if (Switch(Switch_WENNYDISASSEMBLELEVEL) && level <= kLowLevel) return false;
     const bool mall = (info->uiAtb & ITEMINFOATB_ITEMMALL) != 0;
-    const bool rare = MainService<cltGachaQueries>().IsRareItem(siUnique);
+    const bool rare = ask.bGachaRare;
     if (mall && Switch(Switch_ItemmallNotDisassemble)) return false;
     if (mall && Switch(Switch_WENNYDISASSEMBLEAvata) && (type == ITEMTYPE_HAT || type == ITEMTYPE_DRESS) && !rare)
         return false;
-    if (IsChuseokItem(siUnique) && !IsEventTimeAtLocalTime("Chuseok_Monster_Appear")) return false;
+    if (IsChuseokItem(siUnique) && !ask.bChuseokOpen) return false;
 
     const bool object = IsObject(manager);
     const bool dated = object && uiDateYear != 0 && uiDateMonth != 0 && uiDateDay != 0;

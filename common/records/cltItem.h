@@ -123,8 +123,12 @@ public:
     // Whether the dismantling NPC takes the item apart: dated object items, unstackable item-mall
     // items, gacha rare items, the two ranges 13006-13014 and 13016-13020 and (switch 10) object items
     // of level 1 to 29; never necklaces, rings, mantles, untradable items and what the switches and
-    // the Chuseok event keep.
-    bool CanDismantle(const cltItemManager* manager) const;
+    // the Chuseok event keep. The two answers of the game systems come from the caller.
+    struct sDismantleAsk {
+        bool bGachaRare = false;    // the gacha counts the item rare
+        bool bChuseokOpen = false;  // the Chuseok event's monsters are out
+    };
+    bool CanDismantle(const cltItemManager* manager, const sDismantleAsk& ask) const;
 
     // Durability, damage, armour class.
     SI32 SetDurability(const cltItemManager* manager, SI32 value);

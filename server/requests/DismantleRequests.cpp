@@ -12,6 +12,8 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg5800Dismantle.h"
 #include "common/protocol/Msg7300Dismantle.h"
+#include "common/services/EventTimeQueries.h"
+#include "common/services/GachaQueries.h"
 #include "server/core/cltServer.h"
 #include "platform/Random.h"
 #include "server/requests/RequestConventions.h"
@@ -131,13 +133,25 @@ bool GivesBlackArmyTicket(SI32 needLevel, SI32 p) {
     return hundredths == 0 || static_cast<double>(a) / hundredths > 1.0;
 }
 
+}  // namespace
+
+cltItem::sDismantleAsk DismantleAskOf(const cltItem& item) {
+    cltItem::sDismantleAsk ask;
+    ask.bGachaRare = MainService<cltGachaQueries>().IsRareItem(item.siUnique);
+    ask.bChuseokOpen = IsEventTimeAtLocalTime("Chuseok_Monster_Appear");
+    return ask;
+}
+
+namespace {
+
 void Tune(cltServer* server, cltCharServer& c, const sDismantleItem& body) {
     cltSlotGuard guard(server, c);
     const SI32 slot = body.siPos;
     if (slot < kFirstTuneSlot || slot > kLastTuneSlot || !guard.IsFree(slot)) return;
     const cltItem source = guard.Item(slot);
     cltItemManager* items = MainManager<cltItemManager>(server);
-    if (!items || source.siUnique <= 0 || body.clItem.siUnique != source.siUnique || !source.CanDismantle(items)) return;
+    if (!items || source.siUnique <= 0 || body.clItem.siUnique != source.siUnique || !source.CanDismantle(items, DismantleAskOf(source)))
+        return;
     cltItem named = body.clItem;
     named.siItemNum = source.siItemNum;
     if (!named.IsSame(&source, false)) return;

@@ -176,27 +176,30 @@ TEST_F(TuneRequest, BadTunesAreDropped) {
 
 TEST_F(TuneRequest, WhatTheNPCTakesApart) {
     cltItem sword = Slot(20);
-    EXPECT_TRUE(sword.CanDismantle(items));
+    EXPECT_TRUE(sword.CanDismantle(items, DismantleAskOf(sword)));
     cltItem sealed = sword;
     sealed.uiDateDay = 0;
-    EXPECT_FALSE(sealed.CanDismantle(items)) << "not dated";
+    EXPECT_FALSE(sealed.CanDismantle(items, DismantleAskOf(sealed))) << "not dated";
+    cltItem::sDismantleAsk rare;
+    rare.bGachaRare = true;
+    EXPECT_TRUE(sealed.CanDismantle(items, rare)) << "a gacha rare item";
     server->SetCountrySwitch(Switch_NotScailed, true);
-    EXPECT_FALSE(sealed.CanDismantle(items)) << "level 40 is no beginner's item";
+    EXPECT_FALSE(sealed.CanDismantle(items, DismantleAskOf(sealed))) << "level 40 is no beginner's item";
     items->GetItemInfo(kSword)->sCondition.siLevel = 29;
-    EXPECT_TRUE(sealed.CanDismantle(items)) << "a beginner's object item under switch 10";
+    EXPECT_TRUE(sealed.CanDismantle(items, DismantleAskOf(sealed))) << "a beginner's object item under switch 10";
     server->SetCountrySwitch(Switch_WENNYDISASSEMBLELEVEL, true);
-    EXPECT_TRUE(sword.CanDismantle(items));
+    EXPECT_TRUE(sword.CanDismantle(items, DismantleAskOf(sword)));
     items->GetItemInfo(kSword)->sCondition.siLevel = 20;
-    EXPECT_FALSE(sword.CanDismantle(items)) << "level 20 or below under switch 12";
+    EXPECT_FALSE(sword.CanDismantle(items, DismantleAskOf(sword))) << "level 20 or below under switch 12";
     items->GetItemInfo(kSword)->sCondition.siLevel = 40;
     items->GetItemInfo(kSword)->uiAtb |= ITEMINFOATB_NOTTRADE;
-    EXPECT_FALSE(sword.CanDismantle(items));
+    EXPECT_FALSE(sword.CanDismantle(items, DismantleAskOf(sword)));
     cltItem ring = items->GetItemInfo(kRing)->clItem;
     ring.uiDateYear = 26, ring.uiDateMonth = 1, ring.uiDateDay = 1;
-    EXPECT_FALSE(ring.CanDismantle(items));
+    EXPECT_FALSE(ring.CanDismantle(items, DismantleAskOf(ring)));
     cltItem ore;
     ore.InitUnique(kOre);
-    EXPECT_FALSE(ore.CanDismantle(items)) << "a plain material";
+    EXPECT_FALSE(ore.CanDismantle(items, DismantleAskOf(ore))) << "a plain material";
 }
 
 }  // namespace
