@@ -23,6 +23,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltBlackWarManager.h"
 #include "server/core/cltServer.h"
+#include "server/requests/HeldItems.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {
@@ -79,14 +80,13 @@ bool PassesTicketTest(const cltCharServer& c, bool free, SI32& slot) {
     return true;
 }
 
-void SpendTicket(cltServer* server, const cltCharServer& c, SI32 senderId, SI32 slot) {
-    if (cltItemManager* items = MainManager<cltItemManager>(server)) items->AddItemStatUseNum(kWarpTicket, 1);
-    cltItem ticket{};
-    ticket.siUnique = kWarpTicket;
-    ticket.siItemNum = 1;
-    const sDBRequest_UseItem request(static_cast<UI16>(senderId), c.GetPersonID(), static_cast<SI16>(slot), ticket,
-                                     kTicketUseReason);
-    SendDBRequest(server, 0, &request);
+// One ticket from its slot, told to the database and counted.
+void SpendTicket(cltServer* server, cltCharServer& c, SI32 slot) {
+    sHeldItem ticket{};
+    ticket.siSlot = static_cast<SI16>(slot);
+    ticket.clItem.siUnique = kWarpTicket;
+    ticket.clItem.siItemNum = 1;
+    SendHeldItemUse(server, c, ticket, kTicketUseReason, false);
 }
 
 // The common ending of the paid warps: the sender stops, those around see the warp, the quest
@@ -155,7 +155,7 @@ void DoMsg_GAMEMSG_REQUEST_WARP_MAP(cltServer* server, const UI8* msg, SI32 send
     SendOff(*c, senderId, to, x, y, reason);
     if (c->WarpToMap(false) != 1) return;
     if (price == 0) {
-        if (!free) SpendTicket(server, *c, senderId, slot);
+        if (!free) SpendTicket(server, *c, slot);
     } else if (c->GetPersonID() != 0) {
         const sDBRequest_ChangeMoney take(c->GetPersonID(), static_cast<SI16>(senderId), kWarpMoneyReason, -price);
         if (SendDBRequest(server, 0, &take)) server->AddMoneyCount(kWarpMoneyKind, price);
@@ -177,7 +177,7 @@ void TicketWarp(cltServer* server, cltCharServer& c, SI32 senderId, const cltMap
     }
     SendOff(c, senderId, map, x, y, reason);
     if (toFriend) c.QuestClearStep(kFriendQuestCondition);
-    if (!free) SpendTicket(server, c, senderId, slot);
+    if (!free) SpendTicket(server, c, slot);
 }
 
 void DoMsg_GAMEMSG_REQUEST_WARP_POSITION(cltServer* server, const UI8* msg, SI32 senderId) {
