@@ -4,7 +4,7 @@
 #   1. the unit tests, built with ASan/UBSan (build/test);
 #   2. the network and queue suites again under ThreadSanitizer, a small build of those alone
 #      (build/tsan), the server's links and listener among them: several flags there are read
-#      without their lock by design;
+#      without their lock by design; as many at once as the free memory holds;
 #   3. the libFuzzer targets (clang, build/fuzz): FUZZ_BUDGET seconds of fuzzing shared among them,
 #      at least 10 s each, several at a time;
 #   4. a Release build (build/release): one smoke run of every benchmark, and the link round trip
@@ -45,10 +45,24 @@ unit_tests() {
   ctest --test-dir build/test --output-on-failure -j "$JOBS"
 }
 
+# A server suite holds the server's whole character table, some 3.5 GB with ThreadSanitizer's
+# shadow: as many run at once as the free memory holds, 4 GB each.
+tsan_test_jobs() {
+  local kb n
+  kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)
+  n=$(( ${kb:-0} / (4 * 1024 * 1024) ))
+  [ "$n" -lt 1 ] && n=1
+  [ "$n" -gt "$JOBS" ] && n=$JOBS
+  echo "$n"
+}
+
 tsan_suites() {
   cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_TSAN=ON >/dev/null
   cmake --build build/tsan -j "$JOBS" --target tests_nlib_threads tests_net echo_server tests_server_net
-  ctest --test-dir build/tsan --output-on-failure -j "$JOBS" --timeout 300
+  local jobs
+  jobs=$(tsan_test_jobs)
+  echo "$jobs suites at a time"
+  ctest --test-dir build/tsan --output-on-failure -j "$jobs" --timeout 300
 }
 
 fuzz_targets() {
