@@ -572,6 +572,9 @@ public:
     sGatherEventWindow clGatherEvent[2];
     bool bDoubleCatch = false;
 
+    // ---- the shared trace ring: null unless the settings name one ----
+    NMsgShareBuffer* GetTraceRing() const { return m_trace.get(); }
+
 private:
     NSectorGrid* GroundGrid(SI32 mapIndex) const;
     void AnnounceTile(SI32 mapIndex, SI32 x, SI32 y, SI32 unique, SI32 id);

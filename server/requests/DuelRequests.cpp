@@ -77,8 +77,10 @@ void PairLog(cltServer* s, const char* step, const cltCharServer& requester, con
 bool MayDuelHere(cltServer* s, const cltCharServer& c) {
     const SI32 map = c.GetMapIndex();
     if (map == kPalaceMap || map == kNoDuelMap || c.IsShopOpen()) return false;
+    const cltMapManager* maps = MainManager<cltMapManager>(s);
+    // a PVP field fights by its own rules: no duel is asked there
+    if (maps && maps->IsPKField(map)) return false;
     if (map == kMainField) {
-        const cltMapManager* maps = MainManager<cltMapManager>(s);
         const cltMapCommon* m = maps ? maps->GetMap(map) : nullptr;
         if (m && (m->GetBlockFlagsAround(c.GetX(), c.GetY()) & kNoDuelTile)) return false;
     }
@@ -131,6 +133,8 @@ void Start(cltServer* s, cltCharServer& c) {
     ClearPair(*a);
     ClearPair(*b);
     for (cltCharServer* each : {a, b}) {
+        // the fight starts from parameters of the present equipment and summon record
+        each->UpdateParam();
         each->IncreaseLife(each->clParam.GetMaxLife());
         Notice(*each, PVPDUEL_START, each->siDuelValue, each->GetId(), true);
     }

@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
+#include "NLib/NShareBuffer.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapManager.h"
@@ -16,6 +17,10 @@
 namespace {
 
 constexpr size_t kNameSize = 20;
+// The accepts' trace points in the shared ring: arrival, a drop, the answers sent.
+constexpr SI32 kTraceParty = 150;
+enum : SI32 { kTraceCreateArrived = 1, kTraceCreateTaken = 2, kTraceCreateAnswered = 3,
+              kTraceJoinArrived = 5, kTraceJoinAnswered = 6 };
 
 struct sParty {
     cltServer* server;
@@ -85,6 +90,10 @@ sPartyAddUserBody UserInfo(const cltParty& party, SI32 slot, const cltCharServer
     return b;
 }
 
+void Trace(cltServer* s, SI32 point) {
+    if (NMsgShareBuffer* ring = s->GetTraceRing()) ring->Post(kTraceParty, point, 0, 0);
+}
+
 // The inviter's offer to the sender, ended by this answer; a forged or stale answer finds none.
 bool TakeInvitation(cltServer* s, SI32 inviter, SI32 invitee) {
     return PendingOffers(s).Take(inviter, invitee, kOfferParty, {}, s->CurrentClock);
@@ -111,9 +120,14 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_INVITEACCEPT(cltServer* server, const UI8* msg,
     const sParty p = Parties(server);
     cltCharServer* c = Valid(p, senderId);
     const SI32 inviterPerson = MsgValue<SI32>(msg, kPacketHeaderSize);
+    Trace(server, kTraceCreateArrived);
     if (!c || !p.parties || inviterPerson < 1 || c->GetPersonID() < 1 || InParty(*c)) return;
     cltCharServer* inviter = ByPerson(p, inviterPerson);
-    if (!inviter || InParty(*inviter)) return;
+    if (!inviter) return;
+    if (InParty(*inviter)) {
+        Trace(server, kTraceCreateTaken);
+        return;
+    }
     if (!TakeInvitation(server, inviterPerson, c->GetPersonID())) return;
     const SI32 index = p.parties->CreateParty(inviterPerson, inviter->GetCharUnique(), inviter->GetLevel());
     if (index < 0) return;
@@ -135,6 +149,7 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_INVITEACCEPT(cltServer* server, const UI8* msg,
     out.clSecond = Block(*c);
     Answer(inviter, GAMEMSG_RESPONSE_PARTY_CREATE, out);
     Answer(c, GAMEMSG_RESPONSE_PARTY_CREATE, out);
+    Trace(server, kTraceCreateAnswered);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PARTY_JOININVITE(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -170,6 +185,7 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_JOIN(cltServer* server, const UI8* msg, SI32 se
     cltCharServer* c = Valid(p, senderId);
     const SI32 index = MsgValue<SI32>(msg, kPacketHeaderSize);
     const SI32 leaderPerson = MsgValue<SI32>(msg, kPacketHeaderSize + 4);
+    Trace(server, kTraceJoinArrived);
     if (!c || !p.parties || c->GetCharUnique() <= 0 || InParty(*c) || c->GetPersonID() <= 0) return;
     cltParty* party = p.parties->GetParty(index);
     if (!party || !party->IsLeader(leaderPerson)) return;
@@ -185,6 +201,7 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_JOIN(cltServer* server, const UI8* msg, SI32 se
     const sPartyAddUserBody info = UserInfo(*party, slot, *c);
     for (SI32 i = 0; i < MAX_PARTY_MEMBER; ++i)
         if (cltCharServer* m = MemberChar(p, *party, i); m && m != c) Answer(m, GAMEMSG_RESPONSE_PARTY_ADDUSER, info);
+    Trace(server, kTraceJoinAnswered);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PARTY_LEAVE(cltServer* server, const UI8* msg, SI32 senderId) {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "NLib/CountrySwitches.h"
+#include "NLib/Managers.h"
 #include "NLib/NSectorGrid.h"
+#include "common/map/cltMapManager.h"
 #include "common/protocol/Msg8100PVPDuel.h"
 #include "common/protocol/Msg8100ServerEvent.h"
 #include "common/records/cltPersonInfo.h"
@@ -86,11 +88,17 @@ TEST_F(DuelRequest, AskAgreeAndStartSetBothOpponents) {
     EXPECT_EQ(Char(2).siDuelPair[1], 2);
     EXPECT_EQ(Char(1).siDuelValue, 0) << "agreed, not started";
 
-    Char(1).clParam.siMaxLife = Char(1).clParam.siClassicMaxLife = 250;
+    // the start recomputes the parameters before filling life: a stale maximum is not used
+    Char(1).UpdateParam();
+    const SI32 fresh = Char(1).clParam.GetMaxLife();
+    ASSERT_GT(fresh, 5);
+    Char(1).SetLife(5);
+    Char(1).clParam.siMaxLife = Char(1).clParam.siClassicMaxLife = fresh + 210;
     Step(2, 1, 0);
     EXPECT_EQ(Char(1).siDuelValue, 2);
     EXPECT_EQ(Char(2).siDuelValue, 1);
-    EXPECT_EQ(Char(1).GetLife(), 250);
+    EXPECT_EQ(Char(1).clParam.GetMaxLife(), fresh);
+    EXPECT_EQ(Char(1).GetLife(), fresh);
     const std::vector<Bytes> start = p[1]->TakeSent();
     ASSERT_EQ(start.size(), 2u) << "its own start and 2's, sent around each";
     EXPECT_EQ(At<SI16>(start[0], 5), PVPDUEL_START);
@@ -113,6 +121,13 @@ TEST_F(DuelRequest, AnswersNeedAWaitingAskAndRefusersAreNotAsked) {
     Step(1, 0, 2);
     EXPECT_TRUE(Notices(2).empty()) << "a shop is open";
     Char(2).uiPersonalShop[0] = 0;
+    sMapInfoColumns pvpField{};
+    pvpField.siPKField = 1;
+    MainManager<cltMapManager>(server.get())->SetMapInfo(5, pvpField);
+    Info(2).clBI.SetMapIndex(5);
+    Step(1, 0, 2);
+    EXPECT_TRUE(Notices(2).empty()) << "2 stands on a PVP field";
+    Info(2).clBI.SetMapIndex(0);
     EXPECT_EQ(PendingOffers(server.get()).Count(), 0u);
 
     Step(1, 0, 2);

@@ -6,7 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "NLib/Managers.h"
+#include "NLib/NShareBuffer.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg5800Party.h"
 #include "common/systems/cltPartyManager.h"
@@ -58,6 +61,31 @@ protected:
 
     cltPartyManager* parties = nullptr;
     servertest::OnlinePerson* p[9] = {};
+};
+
+// The same server posting to a trace ring of its own, which the test reads.
+class TracedPartyRequest : public PartyRequest {
+protected:
+    void SetUp() override {
+        PartyRequest::SetUp();
+        ASSERT_TRUE(ring.Create(1000, m_ringName.c_str()));
+    }
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override {
+        cltServerSettings settings;
+        settings.szTraceRing = m_ringName;
+        return std::make_unique<requesttest::RequestServer>(settings);
+    }
+    // The party's trace points so far, in order (the dispatcher's own records left out).
+    std::vector<SI32> Points() {
+        std::vector<sMsgShareRecord> records;
+        EXPECT_TRUE(ring.ReadRecords(records));
+        std::vector<SI32> out;
+        for (const sMsgShareRecord& r : records)
+            if (r.siKind == 150) out.push_back(r.siValue1);
+        return out;
+    }
+    const std::string m_ringName = "VardunPartyTrace" + std::to_string(getpid());
+    NMsgShareBuffer ring;
 };
 
 TEST_F(PartyRequest, InviteAndAcceptMakeAPartyOfTwo) {
@@ -266,3 +294,19 @@ TEST_F(PartyRequest, MemberListAndItemMode) {
 }
 
 }  // namespace
+
+TEST_F(TracedPartyRequest, TheAcceptsMarkArrivalTheTakenInviterAndTheirAnswers) {
+    Send(2, GAMEMSG_REQUEST_PARTY_INVITEACCEPT, One(1001));
+    EXPECT_EQ(Points(), std::vector<SI32>{1}) << "no invitation: arrived, nothing more";
+
+    Send(1, GAMEMSG_REQUEST_PARTY_INVITE, One(3));
+    Pair(1, 2);
+    Send(3, GAMEMSG_REQUEST_PARTY_INVITEACCEPT, One(1001));
+    EXPECT_TRUE(p[3]->TakeSent().empty());
+    EXPECT_EQ(Points(), (std::vector<SI32>{1, 1, 3, 1, 2})) << "answered, then the inviter had a party by now";
+
+    Join(1, 4);
+    Send(5, GAMEMSG_REQUEST_PARTY_JOIN, Two(Char(1).siPartyIndex, 1001));
+    EXPECT_EQ(Char(5).siPartyIndex, 0);
+    EXPECT_EQ(Points(), (std::vector<SI32>{1, 1, 3, 1, 2, 5, 6, 5})) << "a join answered, a stray one only arrives";
+}
