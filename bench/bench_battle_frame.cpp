@@ -3,9 +3,9 @@
 // fired again in the same frame) and 500 magic objects between two characters (100 each of fire
 // balls, flames, earthquakes, laser beams and meteors, every one that ends cast again in the same
 // frame; the fire balls end in the frame after their cast, having fired), the draws going to a
-// recording null surface; against a walk of slot arrays of the same sizes that calls one empty
-// virtual per used slot, in the same run. Counters: frame and walk nanoseconds, walk/frame (target
-// at least 0.3, a guess) and heap allocations per frame (must be 0).
+// recording null surface. No plain form does this work, so the frame is held to a budget in the
+// frame period instead: these 2,999 effects within 5 % of a 60 Hz frame (833 us). Counters: frame
+// nanoseconds, frame/budget (target at most 1) and heap allocations per frame (must be 0).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -83,13 +83,6 @@ public:
     UI64 draws = 0;
 };
 
-// The baseline's slot: one virtual with an empty body (a compiler barrier only, so that the walk is
-// not optimised away).
-struct Slot {
-    virtual ~Slot() = default;
-    virtual void Step() { benchmark::ClobberMemory(); }
-};
-
 struct Scene {
     std::filesystem::path dir;
     std::filesystem::path oldCwd = std::filesystem::current_path();
@@ -102,10 +95,7 @@ struct Scene {
     cltMapClient* map = nullptr;
     SI32 kinds[std::size(kMix)] = {};
     NullRecorder recorder;
-    SI32 words[MAX_SMOKE_NUMBER] = {};
-    SI32 bulletWords[MAX_BULLET_NUMBER] = {};
     sDamageInfo target;
-    std::vector<std::unique_ptr<Slot>> slots;
 
     Scene() {
         platform::SetErrorEcho(false);  // no magic data or map tables here
@@ -166,9 +156,6 @@ struct Scene {
         Recast();
         target.clShort3.Set(3, 50, 50);
         for (SI32 i = 1; i <= kBullets; ++i) Fire(i);
-        for (SI32 i = 0; i < MAX_SMOKE_NUMBER + MAX_BULLET_NUMBER + 500; ++i) slots.push_back(std::make_unique<Slot>());
-        for (SI32 i = 1; i <= kSmokes; ++i) words[i] = smoke->GetSlotKind(i);
-        for (SI32 i = 1; i <= kBullets; ++i) bulletWords[i] = bullets->GetSlotKind(i);
         g_Graphics.SetDrawRecorder(&recorder);
         platform::TakeRecordedErrors();
     }
@@ -209,31 +196,17 @@ struct Scene {
         smoke->Draw();
         magic->DrawAll();
     }
-    void Walk() {
-        for (SI32 i = 0; i < MAX_SMOKE_NUMBER; ++i)
-            if (words[i] != 0) {
-                Slot* slot = slots[static_cast<size_t>(i)].get();
-                benchmark::DoNotOptimize(slot);
-                slot->Step();
-            }
-        for (SI32 i = 0; i < MAX_BULLET_NUMBER; ++i)
-            if (bulletWords[i] != 0) {
-                Slot* slot = slots[static_cast<size_t>(MAX_SMOKE_NUMBER + i)].get();
-                benchmark::DoNotOptimize(slot);
-                slot->Step();
-            }
-        for (SI32 i = 0; i < 500; ++i) {
-            Slot* slot = slots[static_cast<size_t>(MAX_SMOKE_NUMBER + MAX_BULLET_NUMBER + i)].get();
-            benchmark::DoNotOptimize(slot);
-            slot->Step();
-        }
-    }
 };
 
-// Times batches of frames against batches of the baseline walk on one scene and reports both per
-// frame, their ratio and the allocations a frame made (there must be none).
+// A 60 Hz frame's 5 %, in nanoseconds.
+constexpr double kBudgetNs = 0.05 * 1e9 / 60;
+
+// Times batches of frames on one scene, against batches of its baseline walk where it has one (else
+// against the budget), and reports both per frame, their ratio and the allocations a frame made
+// (there must be none).
 template <class S>
 void MeasureFrames(benchmark::State& state, S& scene) {
+    constexpr bool kWalks = requires(S& s) { s.Walk(); };
     using Clock = std::chrono::steady_clock;
     double frameNs = 0, walkNs = 0;
     UI64 allocations = 0, frames = 0;
@@ -243,18 +216,23 @@ void MeasureFrames(benchmark::State& state, S& scene) {
         for (int i = 0; i < kBatch; ++i) scene.Frame();
         auto t1 = Clock::now();
         allocations += bench::Allocations() - before;
-        for (int i = 0; i < kBatch; ++i) {
-            scene.Walk();
-            benchmark::ClobberMemory();
-        }
+        if constexpr (kWalks)
+            for (int i = 0; i < kBatch; ++i) {
+                scene.Walk();
+                benchmark::ClobberMemory();
+            }
         auto t2 = Clock::now();
         frameNs += std::chrono::duration<double>(t1 - t0).count() * 1e9;
         walkNs += std::chrono::duration<double>(t2 - t1).count() * 1e9;
         frames += kBatch;
     }
     state.counters["frame_ns"] = frameNs / static_cast<double>(frames);
-    state.counters["walk_ns"] = walkNs / static_cast<double>(frames);
-    state.counters["walk/frame"] = frameNs > 0 ? walkNs / frameNs : 0;
+    if constexpr (kWalks) {
+        state.counters["walk_ns"] = walkNs / static_cast<double>(frames);
+        state.counters["walk/frame"] = frameNs > 0 ? walkNs / frameNs : 0;
+    } else {
+        state.counters["frame/budget"] = frameNs / static_cast<double>(frames) / kBudgetNs;
+    }
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     if (allocations != 0) state.SkipWithError("a frame allocated");
 }

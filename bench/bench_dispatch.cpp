@@ -3,7 +3,8 @@
 // mixed messages in the same run; and the sight walk of 450 characters against a loop clearing the
 // same 145 tiles per character; and a stream of chat lines through the chat handler into the chat
 // window (its line made, no view kept) against a plain copy of the same texts (target 3 or less); and 300 pending
-// characters pushed and placed against a plain copy of their records (target 4 or less). Counters: nanoseconds per message or character on both sides, the
+// characters pushed and placed against the same placement by a plain array insert (target 4 or less).
+// Counters: nanoseconds per message or character on both sides, the
 // ratio (targets: dispatch/plain 1.5 or less, walk/plain 3 or less) and heap allocations per message
 // (must be 0).
 // The figures: bench_dispatch --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
@@ -254,8 +255,10 @@ void BM_SightWalk(benchmark::State& state) {
 BENCHMARK(BM_SightWalk)->Unit(benchmark::kMillisecond);
 
 // Pending characters: 300 monster heads of one type-6 message pushed through the dispatch into the
-// buffer and placed by one placement pass on the current map, against a plain copy of the same 300
-// records into an array. Counters: nanoseconds per record on both sides, their ratio (target 4 or
+// buffer and placed by one placement pass on the current map, against the same placement done
+// plainly: each head of the same messages read into a record, its kind, place and life unpacked, and
+// the character put by a plain array insert (a free slot of a character array, the unique's slot and
+// the tile's occupant). Counters: nanoseconds per record on both sides, their ratio (target 4 or
 // less, a guess), heap allocations per record on the push (must be 0) and in the placement (the
 // characters' own records are made there).
 // A table as the game writes it: UTF-16 (ASCII texts here) with CR LF line ends.
@@ -264,6 +267,40 @@ void WriteKindTable(const std::filesystem::path& path, const std::string& utf8) 
     const std::string bytes = Utf16TableBytes(utf8);
     std::ofstream(path, std::ios::binary) << bytes;
 }
+
+// The baseline's characters: a plain array with a slot per unique and an occupant per tile.
+struct PlainPlacement {
+    struct Char {
+        SI32 unique, kind, level, life, x, y;
+    };
+    static constexpr SI32 kTiles = 100, kUniques = 4096;
+    std::vector<Char> chars;
+    std::vector<SI32> slotOfUnique = std::vector<SI32>(kUniques, -1);
+    std::vector<SI32> occupant = std::vector<SI32>(kTiles * kTiles, -1);
+
+    void Place(const std::vector<UI8>& message, SI32 records, SI32 map) {
+        for (SI32 i = 0; i < records; ++i) {
+            sCharMakeInfo head;
+            std::memcpy(static_cast<void*>(&head), message.data() + kPacketHeaderSize + i * kCharMakeHeadSize, kCharMakeHeadSize);
+            const SI32 unique = head.siCharUnique;
+            if (head.GetMapIndex() != map || unique <= 0 || unique >= kUniques || slotOfUnique[unique] >= 0) continue;
+            const SI32 x = head.GetX(), y = head.GetY();
+            if (x >= kTiles || y >= kTiles) continue;
+            slotOfUnique[unique] = static_cast<SI32>(chars.size());
+            occupant[y * kTiles + x] = static_cast<SI32>(chars.size());
+            chars.push_back({unique, head.GetKind(), head.uiLevel, head.GetLife(), x, y});
+        }
+    }
+    SI64 Clear() {
+        const SI64 n = static_cast<SI64>(chars.size());
+        for (const Char& c : chars) {
+            slotOfUnique[c.unique] = -1;
+            occupant[c.y * kTiles + c.x] = -1;
+        }
+        chars.clear();
+        return n;
+    }
+};
 
 void BM_PendingChars(benchmark::State& state) {
     constexpr SI32 kMapIndex = 7, kRecords = cltClient::kMaxPendingChars;
@@ -327,7 +364,8 @@ void BM_PendingChars(benchmark::State& state) {
         std::memcpy(messages[i / kPerMessage].data() + kPacketHeaderSize + (i % kPerMessage) * kCharMakeHeadSize,
                     &records[i], kCharMakeHeadSize);
     }
-    std::vector<sCharMakeInfo> plain(kRecords);
+    PlainPlacement plain;
+    plain.chars.reserve(kRecords);
     auto clear = [&] {
         SI64 n = 0;
         for (SI32 i = 0; i < kRecords; ++i) {
@@ -345,7 +383,7 @@ void BM_PendingChars(benchmark::State& state) {
     clear();
     double pathNs = 0, plainNs = 0;
     UI64 pushAllocations = 0, placeAllocations = 0;
-    SI64 placed = 0;
+    SI64 placed = 0, plainPlaced = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         const UI64 before = bench::Allocations();
@@ -356,13 +394,14 @@ void BM_PendingChars(benchmark::State& state) {
         auto t1 = Clock::now();
         pushAllocations += pushed - before;
         placeAllocations += bench::Allocations() - pushed;
-        for (SI32 i = 0; i < kRecords; ++i) std::memcpy(&plain[i], &records[i], sizeof plain[i]);
-        benchmark::DoNotOptimize(plain.data());
+        for (const auto& message : messages) plain.Place(message, kPerMessage, kMapIndex);
+        benchmark::DoNotOptimize(plain.chars.data());
         auto t2 = Clock::now();
         pathNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
         plainNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
         state.PauseTiming();
         placed += clear();
+        plainPlaced += plain.Clear();
         state.ResumeTiming();
     }
     const double n = double(state.iterations()) * kRecords;
@@ -372,6 +411,7 @@ void BM_PendingChars(benchmark::State& state) {
     state.counters["push_allocs/record"] = double(pushAllocations) / n;
     state.counters["place_allocs/record"] = double(placeAllocations) / n;
     state.counters["placed/record"] = double(placed) / n;
+    state.counters["plain_placed/record"] = double(plainPlaced) / n;
     client.reset();
     std::filesystem::remove_all(dir);
     if (pushAllocations) state.SkipWithError("heap allocation on the push path");

@@ -1,12 +1,16 @@
-// The market buy page's list refresh over a full array of 1,500 orders (the copy, the unit-price sort
-// and the 512 rows formatted into the list box) against a plain std::sort of a copy of the same
-// records. Counter: refresh/sort, the ratio (goal 3 or less).
+// The market buy page's list refresh over a full array of 1,500 orders (the unit-price sort and the
+// 512 rows formatted into the list box) against the same work done plainly: the unit prices sorted
+// with pointers to their orders, then the 512 cheapest rows with goods each formatted by one snprintf
+// (name, count, price, unit price, server, world-money price) into a plain array of row texts.
+// Counter: refresh/plain, the ratio (goal 3 or less).
 // The figures: bench_market_list --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //   --benchmark_report_aggregates_only=true (the medians' ratios).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -27,6 +31,41 @@
 #include "tests/support/GameFolder.h"
 
 namespace {
+
+constexpr size_t kListRows = 512;  // the list box's rows
+
+sTradeBuyFeeData FeeData() {
+    sTradeBuyFeeData fee;
+    fee.siReferencePrice = 1000;
+    fee.siWorldMoneyRate = 30;
+    return fee;
+}
+
+struct PlainRow {
+    char text[192];
+};
+
+// The baseline: the list's sort and its rows' texts, each row by one snprintf.
+void PlainList(cltClient& client, const sTradeBuyFeeData& fee, std::vector<PlainRow>& rows) {
+    cltTradeServerOrderArray& orders = *client.pclTradeServerOrderArray;
+    cltItemManager& items = *MainManager<cltItemManager>(&client);
+    std::vector<std::pair<SI64, const cltTradeServerOrder*>> sorted(cltTradeServerOrderArray::kOrders);
+    for (SI32 i = 0; i < cltTradeServerOrderArray::kOrders; ++i) sorted[static_cast<size_t>(i)] = {orders.Get(i)->GetUnitPrice(), orders.Get(i)};
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t row = 0;
+    for (const auto& listed : sorted) {
+        const cltTradeServerOrder& o = *listed.second;
+        const char* name = o.clitem.siUnique > 0 ? items.GetName(o.clitem.siUnique) : nullptr;
+        if (!name) continue;
+        const SI64 count = o.clitem.siCount < 1 ? 1 : o.clitem.siCount;
+        std::snprintf(rows[row].text, sizeof rows[row].text, "%s\t%d\t%" PRId64 "\t%3.3f\t%.3s %d\t%" PRId64, name,
+                      static_cast<int>(o.clitem.siCount), static_cast<int64_t>(o.clitem.siPrice),
+                      static_cast<double>(o.clitem.siPrice) / static_cast<double>(count), o.szNation,
+                      static_cast<int>(o.siServerNumber), static_cast<int64_t>(fee.siWorldMoneyRate * o.clitem.siPrice / count));
+        if (++row == rows.size()) break;
+    }
+    benchmark::DoNotOptimize(rows.data());
+}
 
 struct sWorld {
     testsupport::TempGameFolder dir;
@@ -68,10 +107,7 @@ sWorld& World() {
         auto* market = dynamic_cast<CNTradeBaseDlg*>(c->GetDialog(CNTradeBaseDlg::kIndex));
         w->client = c;
         w->page = market ? market->GetBuyPage() : nullptr;
-        sTradeBuyFeeData fee;
-        fee.siReferencePrice = 1000;
-        fee.siWorldMoneyRate = 30;
-        if (w->page) w->page->SetFeeData(fee);
+        if (w->page) w->page->SetFeeData(FeeData());
         return w;
     }();
     return *world;
@@ -83,31 +119,25 @@ void BM_MarketList(benchmark::State& state) {
         state.SkipWithError("the market window was not built");
         return;
     }
-    const cltTradeServerOrder* first = world.client->pclTradeServerOrderArray->Get(0);
+    const sTradeBuyFeeData fee = FeeData();
+    std::vector<PlainRow> rows(kListRows);
     const int rounds = BenchCount(20, 2);
-    double refreshNs = 0, sortNs = 0;
+    double refreshNs = 0, plainNs = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         auto t0 = Clock::now();
         for (int r = 0; r < rounds; ++r) world.page->RefreshList();
         auto t1 = Clock::now();
-        for (int r = 0; r < rounds; ++r) {
-            std::vector<cltTradeServerOrder> copy(first, first + cltTradeServerOrderArray::kOrders);
-            std::sort(copy.begin(), copy.end(), [](const cltTradeServerOrder& a, const cltTradeServerOrder& b) {
-                return a.clitem.siPrice / std::max<SI64>(a.clitem.siCount, 1) <
-                       b.clitem.siPrice / std::max<SI64>(b.clitem.siCount, 1);
-            });
-            benchmark::DoNotOptimize(copy.data());
-        }
+        for (int r = 0; r < rounds; ++r) PlainList(*world.client, fee, rows);
         benchmark::ClobberMemory();
         auto t2 = Clock::now();
         refreshNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-        sortNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        plainNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
     }
     const double n = double(state.iterations()) * rounds;
     state.counters["refresh_us"] = refreshNs / n / 1000;
-    state.counters["sort_us"] = sortNs / n / 1000;
-    state.counters["refresh/sort"] = sortNs > 0 ? refreshNs / sortNs : 0;
+    state.counters["plain_us"] = plainNs / n / 1000;
+    state.counters["refresh/plain"] = plainNs > 0 ? refreshNs / plainNs : 0;
     if (world.page->GetOrderList()->GetRowCount() != 512) state.SkipWithError("the list was not filled");
 }
 BENCHMARK(BM_MarketList)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,17 @@
-// Start-up: the client program's whole start (RunClientProgram, with the dialog and handler families
-// registered as the program does) in the sample game folder with null windows, no sound and no
-// server, from its first step to the end of the first frame drawn with the login dialog up, against
-// reading every file of the same folder with one plain fread each, in the same run. Verdict: the
-// start-up at most 1 s and at most 5x the plain reads. The program's end after that is not timed.
+// Start-up: the client program's whole start as the program makes it (RunClientProgram with the
+// dialog and handler families registered, the program's text, sound and media back-ends, SDL's
+// window and renderer under the dummy video driver unless SDL_VIDEODRIVER names another) in the
+// sample game folder with no server, from its first step to the end of the first frame drawn with the
+// login dialog up, against reading every file of the same folder with one plain fread each, in the
+// same run. Every error box the window is asked to show is counted (and answered OK at once, as no
+// one can click it here: on a desktop each is a blocking box). Verdict: the start-up at most 1 s, at
+// most 5x the plain reads and no error box. The program's end after that is not timed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -16,9 +21,12 @@
 #include "client/StartUp.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/EntryDialogs.h"
+#include "client/media/ClientMedia.h"
+#include "client/media/ClientSound.h"
+#include "client/media/ClientText.h"
 #include "platform/ErrorSink.h"
-#include "platform/NullWindow.h"
 #include "platform/Paths.h"
+#include "platform/SdlWindow.h"
 #include "platform/Window.h"
 #include "programs/vardun/ClientRoot.h"
 #include "bench/BenchSmoke.h"
@@ -31,26 +39,64 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A null window that ends the program's loop at its first look for input after a pass in the login
-// state: the pass that enters that state shows the login dialog and draws the login screen with it.
-class StopAtLoginWindow : public platform::NullWindow {
+// What one start met: when the login dialog was up, whether it was shown, the boxes asked for.
+struct StartRecord {
+    Clock::time_point reached{};
+    bool shown = false;
+    int boxes = 0;
+    std::vector<std::string> firstBoxes;  // the first few, "caption|text"
+};
+
+// The SDL window as the program has it, but its boxes are counted instead of shown, and the program's
+// loop ends at its first look for input after a pass in the login state (the pass that enters that
+// state shows the login dialog and draws the login screen with it).
+class BenchWindow : public platform::Window {
 public:
-    StopAtLoginWindow(const platform::WindowDesc& desc, Clock::time_point* reached, bool* shown)
-        : NullWindow(desc), m_reached(reached), m_shown(shown) {}
+    BenchWindow(std::unique_ptr<platform::Window> window, StartRecord* record)
+        : m_window(std::move(window)), m_record(record) {}
+
+    void Show() override { m_window->Show(); }
+    bool IsShown() const override { return m_window->IsShown(); }
+    void Hide() override { m_window->Hide(); }
+    void SetClientSize(int width, int height) override { m_window->SetClientSize(width, height); }
+    bool GetClientSize(int& width, int& height) const override { return m_window->GetClientSize(width, height); }
+    void SetPosition(int x, int y) override { m_window->SetPosition(x, y); }
+    void Focus() override { m_window->Focus(); }
+    void Destroy() override { m_window->Destroy(); }
+    bool IsDestroyed() const override { return m_window->IsDestroyed(); }
+    bool IsForeground() const override { return m_window->IsForeground(); }
+    bool IsMinimized() const override { return m_window->IsMinimized(); }
+    void Minimize() override { m_window->Minimize(); }
+    void FlashWindow(bool invert) override { m_window->FlashWindow(invert); }
+    bool IsKeyHeld(int virtualKey) const override { return m_window->IsKeyHeld(virtualKey); }
+    void StartTextInput(const platform::TextInputRect& rect) override { m_window->StartTextInput(rect); }
+    void SetTextInputRect(const platform::TextInputRect& rect) override { m_window->SetTextInputRect(rect); }
+    bool GetCursorPos(int& x, int& y) const override { return m_window->GetCursorPos(x, y); }
+    void SetMouseCapture(bool capture) override { m_window->SetMouseCapture(capture); }
+    int MessageBox(const char* caption, const char* text) override {
+        if (m_record->firstBoxes.size() < 5) m_record->firstBoxes.push_back(std::string(caption) + "|" + text);
+        ++m_record->boxes;
+        return 1;
+    }
+    SDL_Window* Native() const override { return m_window->Native(); }
+
+protected:
     bool PollInput(platform::UiMsg& msg) override {
         auto* client = ClientObject();
         if (client && client->GetGameState() == GAMESTATE_LOGIN) {
-            if (*m_reached == Clock::time_point{}) *m_reached = Clock::now();
-            *m_shown = client->GetEntryDialogs().IsLoginShown();
+            if (m_record->reached == Clock::time_point{}) m_record->reached = Clock::now();
+            m_record->shown = client->GetEntryDialogs().IsLoginShown();
             msg = platform::UiMsg{platform::WM_QUIT, 0, 0};
             return true;
         }
-        return NullWindow::PollInput(msg);
+        // the SDL window's own input: nothing is posted to it or timed on it
+        return m_window->Peek(msg);
     }
+    void WaitInput(uint32_t timeoutMs) override { m_window->WaitReady(timeoutMs); }
 
 private:
-    Clock::time_point* m_reached;
-    bool* m_shown;
+    std::unique_ptr<platform::Window> m_window;
+    StartRecord* m_record;
 };
 
 struct Fixture {
@@ -78,10 +124,8 @@ struct Fixture {
             }
         buffer.resize(largest + 1);
         RegisterClientProgram();
-        platform::Desktop::SetFakeSize(1280, 1024);
     }
     ~Fixture() {
-        platform::Desktop::ClearFakeSize();
         platform::SetCurrentDirectory(oldFolder);
         runtime.reset();
         config.reset();
@@ -90,6 +134,8 @@ struct Fixture {
 };
 
 std::unique_ptr<Fixture> g_fixture;
+int g_boxes = 0;  // the most error boxes one start asked for
+std::vector<std::string> g_firstBoxes;
 Fixture& Shared() {
     if (!g_fixture) g_fixture = std::make_unique<Fixture>();
     return *g_fixture;
@@ -116,25 +162,33 @@ void BM_PlainReads(benchmark::State& state) {
 void BM_StartUpToLogin(benchmark::State& state) {
     Fixture& f = Shared();
     (void)f;
+    int boxes = 0;
+    std::vector<std::string> firstBoxes;
     for (auto _ : state) {
-        Clock::time_point reached{};
-        bool shown = false;
+        StartRecord record;
         sStartupOptions options;
-        options.createWindow = [&reached, &shown](const platform::WindowDesc& desc,
-                                                  std::string*) -> std::unique_ptr<platform::Window> {
-            return std::make_unique<StopAtLoginWindow>(desc, &reached, &shown);
+        options.createWindow = [&record](const platform::WindowDesc& desc,
+                                         std::string* error) -> std::unique_ptr<platform::Window> {
+            std::unique_ptr<platform::Window> window = platform::CreateSdlWindow(desc, error);
+            if (!window) return nullptr;
+            return std::make_unique<BenchWindow>(std::move(window), &record);
         };
         const auto start = Clock::now();
         const int code = RunClientProgram(0, nullptr, options);
         const auto end = Clock::now();
         platform::TakeRecordedErrors();
-        if (code != 0 || reached == Clock::time_point{} || !shown) {
+        if (code != 0 || record.reached == Clock::time_point{} || !record.shown) {
             state.SkipWithError("the client did not reach the login dialog");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(reached - start).count());
-        state.counters["teardown_ms"] = std::chrono::duration<double>(end - reached).count() * 1000;
+        state.SetIterationTime(std::chrono::duration<double>(record.reached - start).count());
+        state.counters["teardown_ms"] = std::chrono::duration<double>(end - record.reached).count() * 1000;
+        boxes = std::max(boxes, record.boxes);
+        if (firstBoxes.empty()) firstBoxes = record.firstBoxes;
     }
+    state.counters["boxes"] = boxes;
+    g_boxes = std::max(g_boxes, boxes);
+    if (g_firstBoxes.empty()) g_firstBoxes = firstBoxes;
 }
 
 class VerdictReporter : public benchmark::ConsoleReporter {
@@ -156,7 +210,13 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // a headless run unless the caller chose a driver; OpenAL without a device
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
     benchmark::Initialize(&argc, argv);
+    InstallClientMediaOutputs();
+    InstallClientAudio();
+    InstallClientText();
     for (auto* b : {benchmark::RegisterBenchmark("BM_PlainReads", BM_PlainReads),
                     benchmark::RegisterBenchmark("BM_StartUpToLogin", BM_StartUpToLogin)->UseManualTime()}) {
         b->Unit(benchmark::kMillisecond);
@@ -166,9 +226,11 @@ int main(int argc, char** argv) {
     VerdictReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double ratio = reporter.plain > 0 ? reporter.startup / reporter.plain : 0;
-    const bool met = BenchSmoke() || (reporter.startup <= 1.0 && ratio <= 5.0);
-    std::printf("start-up to the login dialog %.1f ms, plain reads %.2f ms: %.1fx (target 1 s and 5x or less) %s\n",
-                reporter.startup * 1e3, reporter.plain * 1e3, ratio, met ? "met" : "NOT MET");
+    const bool met = BenchSmoke() || (reporter.startup <= 1.0 && ratio <= 5.0 && g_boxes == 0);
+    std::printf("start-up to the login dialog %.1f ms, plain reads %.2f ms: %.1fx, %d error boxes (target 1 s, 5x or "
+                "less and no box) %s\n",
+                reporter.startup * 1e3, reporter.plain * 1e3, ratio, g_boxes, met ? "met" : "NOT MET");
+    for (const std::string& box : g_firstBoxes) std::printf("  box %s\n", box.c_str());
     g_fixture.reset();
     benchmark::Shutdown();
     return 0;

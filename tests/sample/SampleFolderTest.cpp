@@ -1,6 +1,7 @@
 // The sample game folder through the client's own loaders: the create step reads every table
 // without an error report, the village map loads with its tiles, field objects and gate, and every
-// character kind has its standing and walking pictures in the eight directions.
+// character kind has its standing and walking pictures in the eight directions; and the program's
+// whole start there, up to the login screen, asks for no error box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NSprFile.h"
 #include "NLib/NTextMgr.h"
+#include "client/StartUp.h"
 #include "client/cltClient.h"
 #include "client/frame/LoadingWindow.h"
 #include "common/map/cltFieldObjectInfo.h"
@@ -28,10 +30,13 @@
 #include "interface/CButton.h"
 #include "interface/CImageStatic.h"
 #include "platform/ErrorSink.h"
+#include "platform/NullWindow.h"
+#include "programs/vardun/ClientRoot.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/SampleGameFolder.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -171,6 +176,56 @@ TEST_F(SampleFolderTest, TheExitWindowsBuildFromTheirLayoutsWithCloseButtons) {
     EXPECT_EQ(picture.GetXSize(), 300);
     EXPECT_EQ(picture.GetYSize(), 300);
     EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
+// A window of the program's start that ends its loop once a pass has drawn the login screen, and
+// keeps the boxes it was asked to show.
+class LoginScreenWindow : public platform::NullWindow {
+public:
+    LoginScreenWindow(const platform::WindowDesc& desc, std::vector<std::string>* boxes)
+        : NullWindow(desc), m_boxes(boxes) {}
+    ~LoginScreenWindow() override {
+        for (const Box& b : Boxes()) m_boxes->push_back(b.caption + "|" + b.text);
+    }
+    bool PollInput(platform::UiMsg& msg) override {
+        if (cltClient* c = ClientObject(); c && c->GetGameState() == GAMESTATE_LOGIN) {
+            reachedLogin = true;
+            msg = platform::UiMsg{platform::WM_QUIT, 0, 0};
+            return true;
+        }
+        return NullWindow::PollInput(msg);
+    }
+    static inline bool reachedLogin = false;
+
+private:
+    std::vector<std::string>* m_boxes;
+};
+
+// The texts, the hunting areas and every other file the dialogs made at the start read are there:
+// a missing one would be a blocking box before the window shows.
+TEST(SampleFolderStart, TheProgramReachesTheLoginScreenWithoutAnErrorBox) {
+    platform::SetErrorEcho(false);
+    testsupport::TempGameFolder dir;
+    testsupport::CodePageScope codePage{platform::GetCodePage()};
+    testsupport::ScopedEnv runtime{"XDG_RUNTIME_DIR", dir.Path()};
+    testsupport::ScopedEnv config{"XDG_CONFIG_HOME", dir.Path() + "/config"};
+    const sClientSettings saved = g_clClientSettings;
+    testsupport::WriteSampleGameFolder();
+    RegisterClientProgram();
+    platform::Desktop::SetFakeSize(1280, 1024);
+    std::vector<std::string> boxes;
+    LoginScreenWindow::reachedLogin = false;
+    sStartupOptions options;
+    options.createWindow = [&boxes](const platform::WindowDesc& desc, std::string*) -> std::unique_ptr<platform::Window> {
+        return std::make_unique<LoginScreenWindow>(desc, &boxes);
+    };
+    EXPECT_EQ(RunClientProgram(0, nullptr, options), 0);
+    platform::Desktop::ClearFakeSize();
+    DialogClasses().ResetToDefaults();
+    g_clClientSettings = saved;
+    platform::TakeRecordedErrors();
+    EXPECT_TRUE(LoginScreenWindow::reachedLogin);
+    EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
 TEST_F(SampleFolderTest, TheFolderStaysSmall) {

@@ -926,6 +926,9 @@ void WriteSampleGameFolder() {
         villages += std::to_string(v) + "\tV" + std::to_string(v) + "\tVillage " + std::to_string(v) + "\t" +
                     std::to_string(20 * v) + "\t" + std::to_string(20 * v) + "\t0\t0\t0\t0\n";
     WriteTable("Data/VillageInfoE.txt", villages, FileForm::Container);
+    // the information book's hunting areas: the main field's, whose maps are the village's
+    WriteTable("Data/HuntmapInfo.txt", "hunting areas\n<data>\ntext\tcode\tkey\n9870\tMAPINDEX_MAINFIELD\t0\n",
+               FileForm::Container);
     WriteGameFile("Data/GlobalValue.dat", "", FileForm::Container);
     for (const char* folder : kQuestFolders) WriteGameFile(std::string("Quest/") + folder + ".txt", "quests\n");
     for (const auto& table : kHeroPartTables) WriteGameFile(table[0], table[1]);
