@@ -157,8 +157,11 @@ TEST_F(PanelsTest, KeptPanelPixelsEqualAFullRedrawAsTheValuesAndTheSceneChange) 
     client->DrawPanel(0, 0);
     std::vector<CDialogController*> shown;
     for (SI16 index : {319, 320, 321, 322})
-        if (CDialogController* d = client->GetDialog(index); d && d->IsShown()) shown.push_back(d);
-    ASSERT_GE(shown.size(), 3u);
+        if (CDialogController* d = client->GetDialog(index)) {
+            d->Show(true);
+            shown.push_back(d);
+        }
+    ASSERT_EQ(shown.size(), 4u);
     CSurface16& screen = *g_GraphicsDevice.GetBackBuffer();
     ASSERT_EQ(g_GraphicsDevice.LockBackBuffer(), 1);
     UI16 shade = 0x1234;
