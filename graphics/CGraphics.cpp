@@ -78,6 +78,7 @@ bool CGraphics::LoadSprFromMemory(const void* image, size_t length, CSprFile* sp
 }
 
 SI32 CGraphics::FreeSpr(CSprFile* spr) {
+    m_device.FlushSnapshot();  // written-down draws may still point at its frames
     if (spr && spr->Image) spr->Clear();
     return 1;
 }

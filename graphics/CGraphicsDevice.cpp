@@ -116,6 +116,9 @@ bool CGraphicsDevice::CreateMemory(SI32 width, SI32 height, SI32 pixelFormat) {
 }
 
 void CGraphicsDevice::Release() {
+    FlushSnapshot();
+    m_snapshot = nullptr;
+    ++m_tablesGeneration;
     if (m_target) m_target->Close();
     m_target = nullptr;
     m_backBuffer.Release();
@@ -158,6 +161,7 @@ SI32 CGraphicsDevice::CreateOffScreen(std::unique_ptr<CSurface16>& surface, SI32
 
 SI32 CGraphicsDevice::StretchBlit(CSurface16* dest, const sClipRect& destRect, const CSurface16* source,
                                   const sClipRect& sourceRect) {
+    FlushSnapshot();
     if (!dest || !source || !dest->GetPixels() || !source->GetPixels()) return 0;
     const SI64 dw = SI64{destRect.right} - destRect.left + 1, dh = SI64{destRect.bottom} - destRect.top + 1;
     const SI64 sw = SI64{sourceRect.right} - sourceRect.left + 1, sh = SI64{sourceRect.bottom} - sourceRect.top + 1;
@@ -182,6 +186,7 @@ SI32 CGraphicsDevice::StretchBlit(CSurface16* dest, const sClipRect& destRect, c
 SI32 CGraphicsDevice::ClearSurface(CSurface16* surface) { return FillSurface(surface, 0); }
 
 SI32 CGraphicsDevice::FillSurface(CSurface16* surface, UI16 color) {
+    if (surface == &m_backBuffer) FlushSnapshot();
     if (!surface || !surface->GetPixels()) return 0;
     surface->Fill(color);
     return 1;
@@ -210,6 +215,7 @@ void CGraphicsDevice::SplitRGB(UI16 pixel, UI8* r, UI8* g, UI8* b) const {
 void CGraphicsDevice::Flip(CSurface16* backBuffer, SI32 width, SI32 height, SI32 destX, SI32 destY,
                            SI32 sourceX, SI32 sourceY, bool, SI32 displayWidth, SI32 displayHeight,
                            SI32 overlayShown, const sScreenRect* overlay, SI32 nonExclusive) {
+    FlushSnapshot();
     if (!backBuffer || !backBuffer->GetPixels() || !m_target) return;
     platform::PresentCopy copies[4];
     SI32 count = 0;
@@ -251,12 +257,14 @@ void CGraphicsDevice::Flip(CSurface16* backBuffer, SI32 width, SI32 height, SI32
 }
 
 void CGraphicsDevice::AllocPalettes(SI32 count) {
+    FlushSnapshot();
     m_palettes.assign(count > 0 ? count : 0, {});
     ++m_paletteGeneration;
     m_current = m_palettes.empty() ? nullptr : m_palettes[0].data();
 }
 
 SI32 CGraphicsDevice::LoadPalette(const char* fileName, SI32 firstSlot) {
+    FlushSnapshot();
     if (m_palettes.empty() || !fileName || firstSlot < 0) return 0;
     FILE* f = platform::OpenFile(fileName, "rb");
     if (!f) return 0;
@@ -279,6 +287,7 @@ SI32 CGraphicsDevice::LoadPalette(const char* fileName, SI32 firstSlot) {
 }
 
 void CGraphicsDevice::SetPalette(const UI16* source, SI32 slot) {
+    FlushSnapshot();
     if (!source || slot < 0 || slot >= static_cast<SI32>(m_palettes.size())) return;
     std::memcpy(m_palettes[slot].data(), source, 256 * sizeof(UI16));
     ++m_paletteGeneration;
@@ -305,6 +314,8 @@ UI16 CGraphicsDevice::ScaleLevel(UI16 p, SI32 k) const {
 }
 
 void CGraphicsDevice::BuildTranslucencyTables() {
+    FlushSnapshot();
+    ++m_tablesGeneration;
     for (SI32 k = 0; k < TRANSLUCENCY_LEVELS; ++k) {
         m_translucency[k] = NewTable();
         if (!m_translucency[k]) continue;
@@ -314,6 +325,8 @@ void CGraphicsDevice::BuildTranslucencyTables() {
 }
 
 void CGraphicsDevice::BuildBlendTables() {
+    FlushSnapshot();
+    ++m_tablesGeneration;
     std::memset(m_blend, 0, sizeof m_blend);
     for (SI32 d = 0; d < 32; ++d) {
         for (SI32 s = 0; s < 32; ++s) {
@@ -335,6 +348,8 @@ void CGraphicsDevice::BuildBlendTables() {
 }
 
 void CGraphicsDevice::BuildColorMaps() {
+    FlushSnapshot();
+    ++m_tablesGeneration;
     const bool f555 = m_pixelFormat == PIXELFORMAT_555;
     const SI32 redShift = f555 ? 10 : 11, greenShift = f555 ? 5 : 6;
     auto channels = [&](size_t p, SI32& r, SI32& g, SI32& b) {
@@ -551,64 +566,81 @@ void CGraphicsDevice::BlitColorMap(SI32 x, SI32 y, const UI8* d, size_t n, SI32 
 }
 
 void CGraphicsDevice::PutImage(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
+    if (Deferred(DEFER_IMAGE, x, y, w, h, d, n)) return;
     Blit<false, false, false>(x, y, d, n, w, h, Copy{});
 }
 void CGraphicsDevice::PutImageMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
+    if (Deferred(DEFER_IMAGE_MIRROR, x, y, w, h, d, n)) return;
     Blit<true, false, false>(x, y, d, n, w, h, Copy{});
 }
 void CGraphicsDevice::PutImageClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
+    if (Deferred(DEFER_IMAGE_CLIP, x, y, w, h, d, n)) return;
     Blit<false, true, false>(x, y, d, n, w, h, Copy{});
 }
 void CGraphicsDevice::PutImageClipMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
+    if (Deferred(DEFER_IMAGE_CLIP_MIRROR, x, y, w, h, d, n)) return;
     Blit<true, true, false>(x, y, d, n, w, h, Copy{});
 }
 
 void CGraphicsDevice::PutImageAlpha(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
+    if (Deferred(DEFER_ALPHA, x, y, w, h, d, n, level)) return;
     BlitAlpha<false, false, false>(x, y, d, n, w, h, level);
 }
 void CGraphicsDevice::PutImageAlphaMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
                                           SI32 level) {
+    if (Deferred(DEFER_ALPHA_MIRROR, x, y, w, h, d, n, level)) return;
     BlitAlpha<true, false, false>(x, y, d, n, w, h, level);
 }
 void CGraphicsDevice::PutImageAlphaClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
+    if (Deferred(DEFER_ALPHA_CLIP, x, y, w, h, d, n, level)) return;
     BlitAlpha<false, true, false>(x, y, d, n, w, h, level);
 }
 void CGraphicsDevice::PutImageAlphaClipMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
                                               SI32 level) {
+    if (Deferred(DEFER_ALPHA_CLIP_MIRROR, x, y, w, h, d, n, level)) return;
     BlitAlpha<true, true, false>(x, y, d, n, w, h, level);
 }
 
 void CGraphicsDevice::PutImageBlend(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 table) {
+    if (Deferred(DEFER_BLEND, x, y, w, h, d, n, table)) return;
     BlitBlend<false, false, false>(x, y, d, n, w, h, table);
 }
 void CGraphicsDevice::PutImageBlendMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
                                           SI32 table) {
+    if (Deferred(DEFER_BLEND_MIRROR, x, y, w, h, d, n, table)) return;
     BlitBlend<true, false, false>(x, y, d, n, w, h, table);
 }
 void CGraphicsDevice::PutImageBlendClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 table) {
+    if (Deferred(DEFER_BLEND_CLIP, x, y, w, h, d, n, table)) return;
     BlitBlend<false, true, false>(x, y, d, n, w, h, table);
 }
 void CGraphicsDevice::PutImageBlendClipMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
                                               SI32 table) {
+    if (Deferred(DEFER_BLEND_CLIP_MIRROR, x, y, w, h, d, n, table)) return;
     BlitBlend<true, true, false>(x, y, d, n, w, h, table);
 }
 
 void CGraphicsDevice::PutImageColorMap(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 map) {
+    if (Deferred(DEFER_COLORMAP, x, y, w, h, d, n, map)) return;
     BlitColorMap<false, false>(x, y, d, n, w, h, map);
 }
 void CGraphicsDevice::PutImageColorMapMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
                                              SI32 map) {
+    if (Deferred(DEFER_COLORMAP_MIRROR, x, y, w, h, d, n, map)) return;
     BlitColorMap<true, false>(x, y, d, n, w, h, map);
 }
 void CGraphicsDevice::PutImageColorMapClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 map) {
+    if (Deferred(DEFER_COLORMAP_CLIP, x, y, w, h, d, n, map)) return;
     BlitColorMap<false, true>(x, y, d, n, w, h, map);
 }
 void CGraphicsDevice::PutImageColorMapClipMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
                                                  SI32 map) {
+    if (Deferred(DEFER_COLORMAP_CLIP_MIRROR, x, y, w, h, d, n, map)) return;
     BlitColorMap<true, true>(x, y, d, n, w, h, map);
 }
 
 void CGraphicsDevice::PutImageShade(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
+    if (Deferred(DEFER_SHADE, x, y, w, h, d, n)) return;
     const UI16* levels[TRANSLUCENCY_LEVELS];
     for (SI32 k = 0; k < TRANSLUCENCY_LEVELS; ++k)
         if (!(levels[k] = GetTranslucencyTable(k))) return;
@@ -616,21 +648,27 @@ void CGraphicsDevice::PutImageShade(SI32 x, SI32 y, const UI8* d, size_t n, SI32
 }
 
 void CGraphicsDevice::PutLiteral(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
+    if (Deferred(DEFER_LITERAL, x, y, w, h, d, n)) return;
     Blit<false, false, true>(x, y, d, n, w, h, Copy{});
 }
 void CGraphicsDevice::PutLiteralClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h) {
+    if (Deferred(DEFER_LITERAL_CLIP, x, y, w, h, d, n)) return;
     Blit<false, true, true>(x, y, d, n, w, h, Copy{});
 }
 void CGraphicsDevice::PutLiteralAlpha(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
+    if (Deferred(DEFER_LITERAL_ALPHA, x, y, w, h, d, n, level)) return;
     BlitAlpha<false, false, true>(x, y, d, n, w, h, level);
 }
 void CGraphicsDevice::PutLiteralAlphaClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level) {
+    if (Deferred(DEFER_LITERAL_ALPHA_CLIP, x, y, w, h, d, n, level)) return;
     BlitAlpha<false, true, true>(x, y, d, n, w, h, level);
 }
 void CGraphicsDevice::PutLiteralBlend(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 table) {
+    if (Deferred(DEFER_LITERAL_BLEND, x, y, w, h, d, n, table)) return;
     BlitBlend<false, false, true>(x, y, d, n, w, h, table);
 }
 void CGraphicsDevice::PutLiteralBlendClip(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 table) {
+    if (Deferred(DEFER_LITERAL_BLEND_CLIP, x, y, w, h, d, n, table)) return;
     BlitBlend<false, true, true>(x, y, d, n, w, h, table);
 }
 
@@ -699,14 +737,17 @@ void CGraphicsDevice::Rotate(SI32 x, SI32 y, const UI8* data, size_t length, SI3
 
 void CGraphicsDevice::PutImageRotate(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, float angle,
                                      float scale) {
+    FlushSnapshot();  // the turned frame's reach is not written down
     Rotate<false>(x, y, d, n, w, h, angle, scale, Copy{});
 }
 void CGraphicsDevice::PutImageRotateMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, float angle,
                                            float scale) {
+    FlushSnapshot();  // the turned frame's reach is not written down
     Rotate<true>(x, y, d, n, w, h, angle, scale, Copy{});
 }
 void CGraphicsDevice::PutImageRotateAlpha(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h, SI32 level,
                                           float angle, float scale) {
+    FlushSnapshot();  // the turned frame's reach is not written down
     level = std::clamp(level, 0, 16);
     const UI16* source = GetTranslucencyTable(level);
     const UI16* screen = GetTranslucencyTable(16 - level);
@@ -715,6 +756,7 @@ void CGraphicsDevice::PutImageRotateAlpha(SI32 x, SI32 y, const UI8* d, size_t n
 }
 void CGraphicsDevice::PutImageRotateAlphaMirror(SI32 x, SI32 y, const UI8* d, size_t n, SI32 w, SI32 h,
                                                 SI32 level, float angle, float scale) {
+    FlushSnapshot();  // the turned frame's reach is not written down
     level = std::clamp(level, 0, 16);
     const UI16* source = GetTranslucencyTable(level);
     const UI16* screen = GetTranslucencyTable(16 - level);

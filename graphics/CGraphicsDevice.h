@@ -11,6 +11,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "graphics/DecodedFrames.h"
+#include "graphics/PixelSnapshot.h"
 #include "graphics/Surface16.h"
 #include "platform/PresentTarget.h"
 
@@ -250,10 +251,30 @@ public:
     void DrawBox(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color);
     void DrawLine(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color);
 
+    // ---- Kept pixels (graphics/PixelSnapshot.cpp) ----
+    // Until EndSnapshot, back-buffer draws are written down into the snapshot; the close pastes its
+    // kept pixels when the list and the screen under it are unchanged, else draws the list and keeps
+    // it. Snapshots do not nest (a second begin is ignored). Anything that would read the back
+    // buffer or change what a written-down draw reads draws the list first (FlushSnapshot), and the
+    // rest of that snapshot draws at once and keeps nothing.
+    void BeginSnapshot(CPixelSnapshot* snapshot);
+    void EndSnapshot();
+    bool IsSnapshotOpen() const { return m_snapshot != nullptr; }
+    void FlushSnapshot();
+
     static constexpr SI32 kRotateBufferWidth = 1024;
     static constexpr SI32 kRotateBufferHeight = 768;
 
 private:
+    // True when the call was written down into the open snapshot (and is not to be drawn now).
+    bool Defer(SI32 call, SI32 x, SI32 y, SI32 width, SI32 height, const void* data, size_t length, SI32 param,
+               UI16 key = 0);
+    bool Deferred(SI32 call, SI32 x, SI32 y, SI32 width, SI32 height, const void* data, size_t length,
+                  SI32 param = 0, UI16 key = 0) {
+        return m_snapshot && Defer(call, x, y, width, height, data, length, param, key);
+    }
+    void ReplaySnapshot(CPixelSnapshot& snapshot);
+
     // -- run-length images and primitives --
     // The locked surface when drawing into it is allowed now (not suppressed), else null.
     CSurface16* DrawTarget() const;
@@ -310,6 +331,8 @@ private:
     SI32 m_sourceFrame = 0;
     const UI8* m_sourceData = nullptr;
     CDecodedFrames m_decoded;
+    CPixelSnapshot* m_snapshot = nullptr;
+    UI32 m_tablesGeneration = 0;  // counts rebuilds of the lookup tables
     // Palette indexes of the frame being rotated; made on the first rotation and kept.
     std::unique_ptr<UI8[]> m_rotateBuffer;
 };

@@ -61,6 +61,7 @@ sClipRect CGraphicsDevice::ClipOnSurface(const CSurface16& surface, bool useClip
 
 SI32 CGraphicsDevice::MakeEncBuffer(UI16* words, size_t capacityBytes, SI32 width, SI32 height, UI16 key,
                                     SI32* length) {
+    if (m_locked == &m_backBuffer) FlushSnapshot();
     if (length) *length = 0;
     const CSurface16* surface = m_locked;
     // a transparent run longer than a count can hold would need splitting: no picture is that wide
@@ -160,17 +161,21 @@ void CGraphicsDevice::DrawEncAlpha(SI32 x, SI32 y, SI32 width, SI32 height, cons
 }
 
 void CGraphicsDevice::PutEncBuffer(SI32 x, SI32 y, SI32 w, SI32 h, const UI16* image, size_t n, UI16 key) {
+    if (Deferred(DEFER_ENC, x, y, w, h, image, n, 0, key)) return;
     DrawEnc(x, y, w, h, image, n, key, false, EncCopy{});
 }
 void CGraphicsDevice::PutEncBufferClip(SI32 x, SI32 y, SI32 w, SI32 h, const UI16* image, size_t n, UI16 key) {
+    if (Deferred(DEFER_ENC_CLIP, x, y, w, h, image, n, 0, key)) return;
     DrawEnc(x, y, w, h, image, n, key, true, EncCopy{});
 }
 void CGraphicsDevice::PutEncBufferAlpha(SI32 x, SI32 y, SI32 w, SI32 h, const UI16* image, size_t n, SI32 level,
                                         UI16 key) {
+    if (Deferred(DEFER_ENC_ALPHA, x, y, w, h, image, n, level, key)) return;
     DrawEncAlpha(x, y, w, h, image, n, level, key, false);
 }
 void CGraphicsDevice::PutEncBufferAlphaClip(SI32 x, SI32 y, SI32 w, SI32 h, const UI16* image, size_t n,
                                             SI32 level, UI16 key) {
+    if (Deferred(DEFER_ENC_ALPHA_CLIP, x, y, w, h, image, n, level, key)) return;
     DrawEncAlpha(x, y, w, h, image, n, level, key, true);
 }
 

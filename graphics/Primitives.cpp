@@ -7,6 +7,7 @@
 #include "graphics/CGraphicsDevice.h"
 
 void CGraphicsDevice::FillBox(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color) {
+    if (Deferred(DEFER_FILLBOX, x1, y1, x2, y2, nullptr, 0, color)) return;
     CSurface16* surface = DrawTarget();
     if (!surface || x2 < x1 || y2 < y1) return;
     const sClipRect clip = ClipOnSurface(*surface, true);
@@ -21,6 +22,7 @@ void CGraphicsDevice::FillBox(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color) {
 }
 
 void CGraphicsDevice::DrawBox(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color) {
+    if (Deferred(DEFER_DRAWBOX, x1, y1, x2, y2, nullptr, 0, color)) return;
     CSurface16* surface = DrawTarget();
     if (!surface) return;
     const sClipRect clip = ClipOnSurface(*surface, true);
@@ -45,6 +47,7 @@ void CGraphicsDevice::DrawBox(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color) {
 }
 
 void CGraphicsDevice::DrawLine(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color) {
+    if (Deferred(DEFER_DRAWLINE, x1, y1, x2, y2, nullptr, 0, color)) return;
     CSurface16* surface = DrawTarget();
     if (!surface) return;
     const sClipRect clip = ClipOnSurface(*surface, true);

@@ -7,6 +7,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
 #include "NLib/NLog.h"
+#include "graphics/PixelSnapshot.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/InterfaceDraw.h"

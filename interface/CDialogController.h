@@ -18,6 +18,7 @@ class CButton;
 class CDialogController;
 class CInterfaceImage;
 class CInterfaceMgr;
+class CPixelSnapshot;
 class CSurface16;
 struct sDragItem;
 
@@ -129,6 +130,7 @@ public:
     // The manager this dialog is listed in, else the main object's (null before one exists).
     CInterfaceMgr* GetManager() const { return Manager(); }
     const CInterfaceImage* GetTitleImage() const { return m_pTitleImage.get(); }
+    const CPixelSnapshot* GetPixelSnapshot() const { return m_pPixels.get(); }
     CControllerSurfaceObj* GetTitleSurface() const { return m_pTitleSurface.get(); }
     // The next dialog toward the back, and the previous toward the front, in the manager's list.
     CDialogController* GetNextDialog() const { return m_pNext; }
@@ -174,6 +176,9 @@ public:
     SI16 m_siAlphaLevel = 16;
     UI32 m_uiFadeInTime = 0;
     UI32 m_uiOpenTime = 0;
+    // A top-level dialog drawn every frame with mostly unchanged contents (the panels): DrawDialog
+    // pastes its last pixels when it draws exactly the same over the same screen.
+    bool m_bKeepPixels = false;
 
 protected:
     // The manager this dialog is listed in, else the main object's.
@@ -193,6 +198,9 @@ private:
     void DrawTitle(SI16 x, SI16 y);
     void DrawOwnComboLists(SI16 ox, SI16 oy);
 
+    void DrawDialogNow(SI16 x, SI16 y);
+
+    std::unique_ptr<CPixelSnapshot> m_pPixels;  // while m_bKeepPixels
     std::unique_ptr<CInterfaceImage> m_pTitleImage;
     std::unique_ptr<CControllerSurfaceObj> m_pTitleSurface;
     SI16 m_siTitleImageWidth = 0;  // the width the title image was encoded with

@@ -2,6 +2,8 @@
 // open combo lists, plainly or fading in.
 #include <algorithm>
 
+#include "graphics/CGraphics.h"
+#include "graphics/PixelSnapshot.h"
 #include "graphics/Surface16.h"
 #include "interface/CDialogController.h"
 #include "interface/InterfaceDraw.h"
@@ -72,6 +74,18 @@ void CDialogController::DrawTitle(SI16 x, SI16 y) {
 
 void CDialogController::DrawDialog(SI16 x, SI16 y) {
     if (!m_bShow) return;
+    CGraphicsDevice& device = g_Graphics.Device();
+    if (!m_bKeepPixels || m_siKind != DIALOG_KIND_TOP || device.IsSnapshotOpen()) {
+        DrawDialogNow(x, y);
+        return;
+    }
+    if (!m_pPixels) m_pPixels = std::make_unique<CPixelSnapshot>();
+    device.BeginSnapshot(m_pPixels.get());
+    DrawDialogNow(x, y);
+    device.EndSnapshot();
+}
+
+void CDialogController::DrawDialogNow(SI16 x, SI16 y) {
     DrawFrame(x, y, m_siAlphaLevel, m_siDrawMode, m_siAlphaLevel);
     DrawTitle(x, y);
     const SI16 ox = static_cast<SI16>(x + m_siX), oy = static_cast<SI16>(y + m_siY);

@@ -46,6 +46,7 @@ void CNPremiumStatusDlg::Create() {
     const bool wide = client && client->IsFullScreen();
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, false, 9, static_cast<SI16>(wide ? 774 : 722), 40,
                  m_siIconWidth, static_cast<SI16>(m_siIconCount * m_siIconHeight), false, true, false, 0);
+    m_bKeepPixels = true;  // drawn every frame, mostly unchanged
     const SI32 icons = m_siIconCount < kMaxIcons ? m_siIconCount : kMaxIcons;
     for (SI32 i = 0; i < icons; ++i) {
         auto icon = std::make_unique<CImageStatic>(this);

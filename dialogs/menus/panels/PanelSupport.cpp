@@ -35,6 +35,7 @@ void CreatePanel(CDialogBase* dialog, CInterfaceFactory& factory, const char* la
     if (!built)
         dialog->CreateDialog(id, DIALOG_KIND_TOP, nullptr, &NoEvents, "", "", 0, false, 9, x, y, width, height, true,
                              true, false, 0);
+    dialog->m_bKeepPixels = true;  // drawn every frame, mostly unchanged
 }
 
 void CreateControl(CInterfaceFactory& factory, CControllerObj* control, SI16 id, const char* name, SI16 x, SI16 y,

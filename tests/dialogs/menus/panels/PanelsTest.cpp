@@ -1,6 +1,10 @@
 // The date and money, organ and summon panels, and the panel manager over the real panels.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <vector>
+
 #include "NLib/CountrySwitches.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltKindInfoSet.h"
@@ -8,6 +12,8 @@
 #include "dialogs/menus/panels/CNPannelDateMoneyDlg.h"
 #include "dialogs/menus/panels/CNPannelOrganDlg.h"
 #include "dialogs/menus/panels/CNPannelSummonDlg.h"
+#include "graphics/CGraphics.h"
+#include "graphics/PixelSnapshot.h"
 #include "interface/CStaticText.h"
 #include "tests/dialogs/menus/panels/PanelsFixture.h"
 
@@ -140,6 +146,75 @@ TEST_F(PanelsTest, ManagerBuildsTheRealPanelsAndHidesTheSummonPanelWithoutSummon
     for (SI16 index : {319, 320, 321, 322}) ASSERT_NE(client->GetDialog(index), nullptr) << index;
     EXPECT_TRUE(client->GetDialog(DLG_PANNELCHARSTATUS)->IsShown());
     EXPECT_FALSE(client->GetDialog(DLG_PANNELSUMMON)->IsShown());
+}
+
+// The panels keep their last pixels: drawn over a scene that changes under them and with values that
+// change, each frame must equal the same frame drawn without kept pixels, and unchanged frames paste.
+TEST_F(PanelsTest, KeptPanelPixelsEqualAFullRedrawAsTheValuesAndTheSceneChange) {
+    ASSERT_TRUE(g_Graphics.InitMemory(640, 480, PIXELFORMAT_565));
+    WriteKinds();
+    SummonRecord(0).siKind = 2;
+    client->DrawPanel(0, 0);
+    std::vector<CDialogController*> shown;
+    for (SI16 index : {319, 320, 321, 322})
+        if (CDialogController* d = client->GetDialog(index)) {
+            d->Show(true);
+            shown.push_back(d);
+        }
+    ASSERT_EQ(shown.size(), 4u);
+    CSurface16& screen = *g_GraphicsDevice.GetBackBuffer();
+    ASSERT_EQ(g_GraphicsDevice.LockBackBuffer(), 1);
+    UI16 shade = 0x1234;
+    auto scene = [&] {
+        for (SI32 y = 0; y < screen.GetHeight(); ++y)
+            for (SI32 x = 0; x < screen.GetWidth(); ++x) screen.SetPixel(x, y, static_cast<UI16>(shade + x * 3 + y * 7));
+    };
+    auto draw = [&](bool keep) {
+        for (CDialogController* d : shown) {
+            d->m_bKeepPixels = keep;
+            d->DrawDialog(0, 0);
+        }
+    };
+    auto pixels = [&] {
+        std::vector<UI16> out;
+        for (SI32 y = 0; y < screen.GetHeight(); ++y)
+            for (SI32 x = 0; x < screen.GetWidth(); ++x) out.push_back(screen.GetPixel(x, y));
+        return out;
+    };
+    auto hits = [&] {
+        UI32 n = 0;
+        for (CDialogController* d : shown)
+            if (const CPixelSnapshot* s = d->GetPixelSnapshot()) n += s->Hits();
+        return n;
+    };
+    const std::function<void()> steps[] = {
+        [] {},
+        [] {},
+        [&] { me->SetLife(37); },
+        [&] { shade = 0x4321; },  // the whole scene under the panels
+        [] {},
+        [&] { Person().clIP.siMoney = 987; },
+        [&] { Health().siHungry = 40; },
+        [&] { me->SetMana(3); },
+        [] {},
+    };
+    UI32 unchangedHits = 0;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        steps[i]();
+        scene();
+        draw(false);  // a frame lets the panels' texts take the values
+        scene();
+        draw(false);
+        const std::vector<UI16> plain = pixels();
+        scene();
+        const UI32 before = hits();
+        draw(true);
+        EXPECT_EQ(pixels(), plain);
+        if (i == 1 || i == 4 || i == 8) unchangedHits += hits() - before;
+    }
+    EXPECT_EQ(unchangedHits, 3 * shown.size()) << "every panel pastes an unchanged frame";
+    g_GraphicsDevice.Release();
 }
 
 }  // namespace
