@@ -18,6 +18,7 @@
 #include "common/systems/cltQuestManager.h"
 #include "server/requests/QuestRequests.h"
 #include "tests/server/requests/support/RequestHarness.h"
+#include "tests/support/FakeEventQueries.h"
 #include "tests/support/GiftItems.h"
 
 namespace {
@@ -261,6 +262,43 @@ TEST_F(QuestRequest, HeldQuestRecordsGolden) {
     EXPECT_EQ(server->dbSent[0].bytes,
               BodyBuilder(136).Put<UI16>(0, 136).Put<UI16>(3, 133).Put<SI32>(8, kPid).bytes)
         << "the time value cleared with the record";
+}
+
+TEST_F(QuestRequest, TheServerEventCountsASpecialClaimAndATypesLastClose) {
+    testsupport::FakeServerEventQueries events;
+    std::vector<std::vector<SI32>> progress;
+    events.addEventQuestProgress = [&](SI32 kind, SI32 value, SI32 amount) { progress.push_back({kind, value, amount}); };
+    AddQuest(kPlainType, 301);
+    auto special = [&] {
+        cltPersonQuestInfo& q = Q();
+        q.clSpecialQuestInfo.siUnique = 9;
+        q.clSpecialQuestInfo.clClearCond.siKind = 12;
+        q.clSpecialQuestInfo.clReward.siMoney = 40;
+        q.clQuest[QUEST_TYPE_SPECIAL].siCurQuestUnique = 9;
+        q.clQuest[QUEST_TYPE_SPECIAL].siValue[0] = 20;
+        State(QUEST_TYPE_SPECIAL, 9, 40);
+        State(QUEST_TYPE_SPECIAL, 9, 50);
+    };
+    auto plain = [&] {
+        Q().clQuest[kPlainType] = {};
+        State(kPlainType, 301, 20);
+        State(kPlainType, 301, 40);
+        State(kPlainType, 301, 50);
+    };
+    special();
+    plain();
+    EXPECT_TRUE(progress.empty()) << "the switch is off";
+    EXPECT_EQ(server->siSpecialQuestsDone, 1);
+    EXPECT_EQ(server->siQuestMoneyTotal, 40);
+
+    server->SetCountrySwitch(Switch_Server_Event, true);
+    p->character.siRewardRate = 3;
+    special();
+    plain();
+    EXPECT_EQ(progress, (std::vector<std::vector<SI32>>{{4, QUEST_TYPE_SPECIAL, 3}, {4, kPlainType, 3}}))
+        << "once for the special claim (not again at its close), once for the type's last quest";
+    EXPECT_EQ(server->siSpecialQuestsDone, 2);
+    EXPECT_EQ(server->siQuestMoneyTotal, 80);
 }
 
 }  // namespace
