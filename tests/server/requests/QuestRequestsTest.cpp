@@ -54,6 +54,15 @@ protected:
         quests->ReadQuestTypeList(type, list.data(), list.size());
     }
     cltPersonQuestInfo& Q() { return p->character.GetPersonInfo()->clQuestInfo; }
+    // A held quest of the type going, its condition met, with a money reward; then its claim.
+    void ClaimHeld(cltQuestCommonInfo& record, SI32 type, SI16 unique, SI64 money) {
+        record.siUnique = unique;
+        record.clClearCond.siKind = 12;
+        record.clReward.siMoney = money;
+        Q().clQuest[type].siCurQuestUnique = unique;
+        Q().clQuest[type].siValue[0] = 20;
+        State(static_cast<SI16>(type), unique, 40);
+    }
     void State(SI16 type, SI16 unique, SI16 action, SI16 picked = 0) {
         Send(kId, GAMEMSG_REQUEST_QUEST_CLEAR, BodyBuilder(8).Put(0, type).Put(2, unique).Put(4, action).Put(6, picked).bytes);
     }
@@ -231,12 +240,7 @@ TEST_F(QuestRequest, AMissionThatDoesNotMatchItsRowIsLoggedAndCleared) {
 
 TEST_F(QuestRequest, HeldQuestRecordsGolden) {
     cltPersonQuestInfo& q = Q();
-    q.clKindbloomQuestInfo.siUnique = 5;
-    q.clKindbloomQuestInfo.clClearCond.siKind = 12;
-    q.clKindbloomQuestInfo.clReward.siMoney = 40;
-    q.clQuest[QUEST_TYPE_KINDBLOOM].siCurQuestUnique = 5;
-    q.clQuest[QUEST_TYPE_KINDBLOOM].siValue[0] = 20;
-    State(QUEST_TYPE_KINDBLOOM, 5, 40);
+    ClaimHeld(q.clKindbloomQuestInfo, QUEST_TYPE_KINDBLOOM, 5, 40);
     ASSERT_EQ(DBTypes(), (std::vector<UI16>{DBMSG_REQUEST_CHANGEMONEY, DBMSG_REQUEST_SETKINDBLOOMQUESTINFO,
                                             DBMSG_REQUEST_SETQUESTINFO}));
     Bytes money(152, 0);
@@ -270,13 +274,7 @@ TEST_F(QuestRequest, TheServerEventCountsASpecialClaimAndATypesLastClose) {
     events.addEventQuestProgress = [&](SI32 kind, SI32 value, SI32 amount) { progress.push_back({kind, value, amount}); };
     AddQuest(kPlainType, 301);
     auto special = [&] {
-        cltPersonQuestInfo& q = Q();
-        q.clSpecialQuestInfo.siUnique = 9;
-        q.clSpecialQuestInfo.clClearCond.siKind = 12;
-        q.clSpecialQuestInfo.clReward.siMoney = 40;
-        q.clQuest[QUEST_TYPE_SPECIAL].siCurQuestUnique = 9;
-        q.clQuest[QUEST_TYPE_SPECIAL].siValue[0] = 20;
-        State(QUEST_TYPE_SPECIAL, 9, 40);
+        ClaimHeld(Q().clSpecialQuestInfo, QUEST_TYPE_SPECIAL, 9, 40);
         State(QUEST_TYPE_SPECIAL, 9, 50);
     };
     auto plain = [&] {
