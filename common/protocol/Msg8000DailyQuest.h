@@ -13,6 +13,8 @@
 struct sInstantGateInfo;
 
 constexpr UI16 GAMEMSG_REQUEST_TILENPC305 = 8055;
+// the click on tile NPC 305 asks for the instant dungeon's status
+constexpr UI16 GAMEMSG_REQUEST_INSTANTDUNGEON_STATUS = GAMEMSG_REQUEST_TILENPC305;
 constexpr UI16 GAMEMSG_REQUEST_INSTANTDUNGEON_HALLOFFAME = 8051;
 constexpr UI16 GAMEMSG_REQUEST_INSTANTDUNGEON_RANKING = 8053;
 constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEON_RUNINFO = 8057;
@@ -311,6 +313,17 @@ constexpr UI32 kInstantDungeonBoardPageAt = MAX_INSTANTDUNGEON_BOARD * kInstantD
 constexpr UI32 kInstantDungeonBoardBody = kInstantDungeonBoardPageAt + 4;
 // 8056: six status entries of 32 bytes.
 constexpr UI32 kInstantDungeonStatusBody = 6 * 32;
+// An 8056 entry: a guild inside an instant dungeon; an empty name marks an unused entry.
+struct sInstantDungeonStatus {
+    char szGuildName[20];
+    SI32 siMark;
+    UI32 uiTimeMs;  // left of the run
+    SI32 siScore;
+};
+VARDUN_WIRE_RECORD(sInstantDungeonStatus, 32);
+static_assert(offsetof(sInstantDungeonStatus, siMark) == 20 && offsetof(sInstantDungeonStatus, siScore) == 28);
+constexpr SI32 kInstantDungeonStatusEntries = 6;
+static_assert(kInstantDungeonStatusEntries * sizeof(sInstantDungeonStatus) == kInstantDungeonStatusBody);
 // 8059: the guild's name, its mark value and five values the window keeps.
 constexpr UI32 kGuildDungeonNoticeBody = 44;
 

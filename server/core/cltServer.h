@@ -517,6 +517,9 @@ public:
     SI32 siHuntUsageEntries = 0;
     SI32 siHuntUsageReference = 0;
     bool bWorldMoneyDecay = false;
+    // The quest rewards' money and the special quests done since the start.
+    SI64 siQuestMoneyTotal = 0;
+    SI32 siSpecialQuestsDone = 0;
 
     // The character table's life step while the PK switch is 1 (a GM command changes it).
     SI32 siServerLifeStep = kDefaultServerLifeStep;

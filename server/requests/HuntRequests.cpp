@@ -1,6 +1,7 @@
 #include "server/requests/HuntRequests.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "NLib/Managers.h"
 #include "common/characters/CharOrders.h"
@@ -8,6 +9,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltGateManager.h"
+#include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg1700Hunt.h"
 #include "common/protocol/DbMsg2700Guild.h"
@@ -16,6 +18,7 @@
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltGuildManager.h"
 #include "common/systems/cltHuntManager.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
@@ -27,6 +30,9 @@ constexpr SI32 kRankHunt = 6;
 constexpr SI32 kMaxLineCount = 30, kMaxLevel = 100;
 constexpr SI32 kLastDollSlot = 79;
 constexpr SI32 kTakeSection = 1;
+constexpr SI32 kInstantDungeonMap = 320;
+constexpr SI32 kGuildInstanceKind = 1;
+constexpr UI32 kInstantDungeonRunMs = 1800000;
 
 cltHuntManager* Hunts(cltServer* server) { return MainManager<cltHuntManager>(server); }
 
@@ -205,6 +211,39 @@ void DoMsg_GAMEMSG_REQUEST_INSTANTDUNGEON_GROUPBOARD(cltServer* server, const UI
     SendDBRequest(server, 0, &r);
 }
 
+// The guild holding an instant-dungeon map, null when the map is not a guild's or the guild is gone.
+const cltGuild* DungeonGuild(cltServer* server, const cltMapManager& maps, SI32 mapIndex) {
+    const cltMapCommon* map = maps.GetMap(mapIndex);
+    cltGuildManager* guilds = MainManager<cltGuildManager>(server);
+    if (!map || !guilds || maps.GetInstanceKind(mapIndex) != kGuildInstanceKind) return nullptr;
+    return guilds->GetGuild(map->clInstance.siOwnerKey);
+}
+
+void DoMsg_GAMEMSG_REQUEST_INSTANTDUNGEON_STATUS(cltServer* server, const UI8*, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    const cltMapManager* maps = MainManager<cltMapManager>(server);
+    if (!c || !maps || !maps->GetMap(kInstantDungeonMap)) return;
+    sInstantDungeonStatus entries[kInstantDungeonStatusEntries] = {};
+    SI32 filled = 0;
+    auto add = [&](SI32 mapIndex) {
+        const cltGuild* guild = DungeonGuild(server, *maps, mapIndex);
+        if (!guild || filled >= kInstantDungeonStatusEntries) return;
+        const cltInstanceMapState& run = maps->GetMap(mapIndex)->clInstance;
+        sInstantDungeonStatus& e = entries[filled++];
+        std::strncpy(e.szGuildName, guild->szName, std::min(sizeof guild->szName, sizeof e.szGuildName - 1));
+        e.siMark = guild->siMark;
+        e.uiTimeMs = run.uiStartTime + kInstantDungeonRunMs - server->CurrentClock;
+        e.siScore = run.siScore;
+    };
+    add(kInstantDungeonMap);
+    // the dungeon's copies, each held by its own guild
+    if (maps->HasCloneMaps(kInstantDungeonMap))
+        for (SI32 k = 0; k < MAX_CLONE_MAP; ++k)
+            if (const SI32 copy = maps->GetCloneOf(kInstantDungeonMap, k); copy > 0) add(copy);
+    cltMsg answer(GAMEMSG_RESPONSE_INSTANTDUNGEON_STATUS, sizeof entries, entries);
+    c->SendNetMsg(answer);
+}
+
 #define ROW(type, name, size) {type, "DoMsg_GAMEMSG_REQUEST_" #name, &DoMsg_GAMEMSG_REQUEST_##name, size}
 const sServerRequestRow kRows[] = {
     ROW(GAMEMSG_REQUEST_HUNT_ENTER, HUNT_ENTER, sizeof(SI16)),
@@ -214,6 +253,7 @@ const sServerRequestRow kRows[] = {
     ROW(GAMEMSG_REQUEST_HUNT_ITEMOUT, HUNT_TAKEDOLL, sizeof(sHuntMoveItem)),
     ROW(GAMEMSG_REQUEST_INSTANTDUNGEON_HALLOFFAME, INSTANTDUNGEON_BOARD, sizeof(SI32)),
     ROW(GAMEMSG_REQUEST_INSTANTDUNGEON_RANKING, INSTANTDUNGEON_GROUPBOARD, 4),
+    ROW(GAMEMSG_REQUEST_INSTANTDUNGEON_STATUS, INSTANTDUNGEON_STATUS, 0),
 };
 #undef ROW
 

@@ -6,6 +6,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
+#include "NLib/Services.h"
 #include "common/characters/QuestClearCond.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
@@ -17,6 +18,7 @@
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7900EventQuest.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/ServerEventQueries.h"
 #include "common/systems/cltQuestManager.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
@@ -35,6 +37,7 @@ constexpr SI32 kQuestItemReason = 4;
 constexpr SI32 kNoTiredItemType = 38;
 constexpr SI32 kDeliveryCondition = 2;
 constexpr SI32 kSpecialDoneCondition = 68;
+constexpr SI32 kEventQuestKind = 4;
 constexpr UI32 kBonusMs = 600000;
 constexpr SI32 kBonusFlag = 1024;
 // Lines a sender may add to the quest error log in one session.
@@ -105,6 +108,12 @@ void SaveHeld(const sQuestSender& s) {
                *held, 0);
         SendDBRequest(s.server, kQuestDBSession, &r);
     }
+}
+
+// A quest done counts for the server event's quest, by the sender's event value (at least 1).
+void AdvanceEventQuest(const sQuestSender& s) {
+    if (!s.server->IsCountrySwitch(Switch_Server_Event)) return;
+    MainService<cltServerEventQueries>().AddEventQuestProgress(kEventQuestKind, s.type, std::max<SI32>(s.c->siRewardRate, 1));
 }
 
 void SendQuestState(cltCharServer& c, SI32 state) {
@@ -211,6 +220,8 @@ void FinishHeldClaim(const sQuestSender& s, const cltQuestReward& reward, bool r
         std::memset(&g, 0, sizeof g);
         s.c->QuestClearStep(kSpecialDoneCondition);
         SaveHeld(s);
+        ++s.server->siSpecialQuestsDone;
+        AdvanceEventQuest(s);
     } else if (s.type == QUEST_TYPE_KINDBLOOM) {
         cltMsg done(GAMEMSG_RESPONSE_KINDBLOOM_QUESTREWARD, sizeof reward, &reward);
         s.c->SendNetMsg(done);
@@ -259,6 +270,7 @@ void Claim(const sQuestSender& s, SI32 picked) {
         const sDBRequest_ChangeMoney pay(s.c->GetPersonID(), static_cast<SI16>(s.c->GetId()), kQuestMoneyReason, money);
         SendDBRequest(s.server, kQuestDBSession, &pay);
         s.server->AddMoneyCount(kQuestMoneyKind, money);
+        s.server->siQuestMoneyTotal += money;
         rewarded = true;
     }
     const SI64 exp = s.c->ApplyTiredRate(reward.siExp);
@@ -292,7 +304,8 @@ void Close(const sQuestSender& s, SI32 unique) {
     cltQuestRecord& g = s.Going();
     // only the quest the row holds closes, at an index its type has; a held type's claim left the
     // row without its unique, and closes without a bit
-    if (g.siCurQuestUnique != 0 || !IsHeldType(s.type)) {
+    const bool setsBit = g.siCurQuestUnique != 0 || !IsHeldType(s.type);
+    if (setsBit) {
         if (unique <= 0 || g.siCurQuestUnique != unique) return;
         const SI32 index = s.manager->GetQuestIndex(s.type, unique);
         if (index < 0 || index >= MAX_QUEST_TYPE_INDEX) return;
@@ -301,6 +314,8 @@ void Close(const sQuestSender& s, SI32 unique) {
     g.siCurQuestUnique = 0;
     std::memset(g.siValue, 0, sizeof g.siValue);
     SaveRow(s);
+    // the type's last quest closed (a held type's claim counted already)
+    if (setsBit && s.quests->IsAllClear(*s.manager, s.type)) AdvanceEventQuest(s);
 }
 
 bool MakeSender(cltServer* server, SI32 senderId, SI32 type, sQuestSender& out) {

@@ -12,18 +12,6 @@
 
 class CListBox;
 
-// 8056: six of them; an empty name marks an unused entry.
-struct sInstantDungeonStatus {
-    char szGuildName[20];
-    SI32 siMark;
-    UI32 uiTimeMs;
-    SI32 siScore;
-};
-VARDUN_WIRE_RECORD(sInstantDungeonStatus, 32);
-static_assert(offsetof(sInstantDungeonStatus, siMark) == 20 && offsetof(sInstantDungeonStatus, siScore) == 28);
-constexpr SI32 kInstantDungeonStatusEntries = 6;
-static_assert(kInstantDungeonStatusEntries * sizeof(sInstantDungeonStatus) == kInstantDungeonStatusBody);
-
 // 8052 and 8054: ten of them form a page, then the page and the last page.
 struct sInstantDungeonRankEntry {
     UI8 uiHallOfFame;  // 0 marks an empty hall-of-fame row

@@ -21,6 +21,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "server/requests/DrawRequests.h"
 #include "tests/server/requests/support/RequestHarness.h"
+#include "tests/support/FakeEventQueries.h"
 #include "tests/support/GiftItems.h"
 
 namespace {
@@ -118,6 +119,30 @@ TEST_F(DrawRequest, TheLotteryChargesTheServersPrice) {
     ASSERT_EQ(buf.size(), 1u);
     EXPECT_EQ(At<SI16>(buf[0], 16), 1);
     EXPECT_EQ(At<SI16>(buf[0], 18), 20);
+}
+
+TEST_F(DrawRequest, AtChristmasTheLotteryGivesItsItemAndTellsEveryone) {
+    static constexpr SI16 kAll[] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 13, 20};
+    for (SI32 i = 0; i < 12; ++i) Bufs().SetBuf(i, kAll[i], 1, 1, 999999);
+    testsupport::FakeEventTimeQueries events;
+    events.isEventTime = [](const char* name) { return std::string(name) == "ChristmasEvent"; };
+    ScriptRandom({0});
+    Send(kId, GAMEMSG_REQUEST_BUFFROULETTE, BodyBuilder(16).Put<SI64>(8, -1).bytes);
+    const auto out = p->TakeSent();
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(At<SI32>(out[0], 5 + 8), 13002) << "the only candidate left";
+    const auto given = DBOfType(DBMSG_REQUEST_INPUTITEMTOPERSON);
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(At<SI16>(given[0], 20), 13002);
+    EXPECT_EQ(At<SI16>(given[0], 22), 1);
+    const auto pay = DBOfType(DBMSG_REQUEST_CHANGEMONEY);
+    ASSERT_EQ(pay.size(), 1u);
+    EXPECT_EQ(At<SI64>(pay[0], 16), -1000000);
+    EXPECT_TRUE(DBOfType(DBMSG_REQUEST_ADDBUF).empty());
+    size_t notices = 0;
+    for (const Bytes& m : other->TakeSent())
+        if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_MAKE_RARENOTICE) ++notices;
+    EXPECT_EQ(notices, 1u);
 }
 
 TEST_F(DrawRequest, TheMonsterDrawLeavesOutTheWornLookAndTheClaimTakesTheDrawnKind) {

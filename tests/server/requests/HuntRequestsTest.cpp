@@ -1,17 +1,21 @@
 // The hunting grounds: the entry only of the sender's own village's ready ground, the chief's monster
 // lines within their counts and the total of 60, the doll stock's limit and the room an outgoing
-// stack needs; the instant-dungeon boards' requests.
+// stack needs; the instant-dungeon boards' requests and the status of the guilds inside.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "NLib/Managers.h"
 #include "common/items/cltItemManager.h"
+#include "common/map/cltMapCommon.h"
+#include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg1700Hunt.h"
 #include "common/protocol/DbMsg9000NewMarket.h"
 #include "common/protocol/Msg1900HuntRequests.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltGuildManager.h"
 #include "common/systems/cltHuntManager.h"
 #include "server/requests/HuntRequests.h"
 #include "tests/server/requests/support/RequestHarness.h"
@@ -158,6 +162,74 @@ TEST_F(HuntRequest, TheInstantDungeonBoardsAskTheDatabase) {
                            .Put<SI32>(12, 3).Put<UI8>(16, 10).bytes);
     EXPECT_EQ(sent[1], BodyBuilder(16).Put<UI16>(0, 16).Put<UI16>(3, 8928).Put<UI16>(6, kId).Put<UI16>(8, 1)
                            .Put<UI8>(10, 2).Put<SI32>(12, 4).bytes);
+}
+
+// Map 320 and its copies 321.., each held by guild 50 + its index; an instance of kind 1 is a guild's.
+class DungeonStatus : public HuntRequest {
+protected:
+    void SetUp() override {
+        HuntRequest::SetUp();
+        maps = MainManager<cltMapManager>(server.get());
+        guilds = server->Install(MainManagerMember<cltGuildManager>(), new cltGuildManager(cm, PROGRAMMODE_SERVER, 17, ""));
+    }
+    void AddDungeon(SI32 mapIndex, SI32 mother, bool withGuild = true) {
+        sMapInfoColumns c{};
+        c.siMapType = 1;
+        c.siInstanceKind = 1;
+        c.siMother = mother;
+        maps->SetMapInfo(mapIndex, c);
+        if (mother != 0) maps->AddCloneMap(mother, mapIndex);
+        auto* map = new cltMapCommon();
+        map->clInstance.siOwnerKey = 50 + mapIndex;
+        map->clInstance.uiStartTime = server->CurrentClock - 1000 * (mapIndex - 319);
+        map->clInstance.siScore = mapIndex * 10;
+        ASSERT_TRUE(maps->SetMap(mapIndex, map));
+        if (!withGuild) return;
+        cltGuild g;
+        g.Init();
+        g.siUnique = 50 + mapIndex;
+        std::strncpy(g.szName, ("Guild" + std::to_string(mapIndex)).c_str(), sizeof g.szName - 1);
+        g.siMark = mapIndex - 300;
+        ASSERT_TRUE(guilds->AddGuild(&g));
+    }
+    std::vector<sInstantDungeonStatus> Ask() {
+        Send(kId, GAMEMSG_REQUEST_INSTANTDUNGEON_STATUS, BodyBuilder(4).bytes);
+        const auto out = p->TakeSent();
+        if (out.empty()) return {};
+        EXPECT_EQ(out.size(), 1u);
+        EXPECT_EQ(GetPacketType(out[0].data()), GAMEMSG_RESPONSE_INSTANTDUNGEON_STATUS);
+        EXPECT_EQ(out[0].size(), 197u);
+        std::vector<sInstantDungeonStatus> entries(kInstantDungeonStatusEntries);
+        std::memcpy(entries.data(), out[0].data() + kPacketHeaderSize, kInstantDungeonStatusBody);
+        return entries;
+    }
+
+    cltMapManager* maps = nullptr;
+    cltGuildManager* guilds = nullptr;
+};
+
+TEST_F(DungeonStatus, NothingWithoutTheDungeonMap) {
+    EXPECT_TRUE(Ask().empty());
+}
+
+TEST_F(DungeonStatus, TheDungeonsGuildFirstThenItsCopiesUpToSix) {
+    AddDungeon(320, 0);
+    auto entries = Ask();
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_STREQ(entries[0].szGuildName, "Guild320");
+    EXPECT_EQ(entries[0].siMark, 20);
+    EXPECT_EQ(entries[0].uiTimeMs, 1800000u - 1000u);
+    EXPECT_EQ(entries[0].siScore, 3200);
+    EXPECT_EQ(entries[1].szGuildName[0], 0) << "no copies";
+
+    AddDungeon(321, 320, false);  // its guild is gone
+    for (SI32 m = 322; m <= 330; ++m) AddDungeon(m, 320);
+    entries = Ask();
+    ASSERT_EQ(entries.size(), 6u);
+    const char* names[] = {"Guild320", "Guild322", "Guild323", "Guild324", "Guild325", "Guild326"};
+    for (SI32 i = 0; i < 6; ++i) EXPECT_STREQ(entries[i].szGuildName, names[i]) << i;
+    EXPECT_EQ(entries[5].uiTimeMs, 1800000u - 7000u);
+    EXPECT_EQ(entries[5].siScore, 3260);
 }
 
 }  // namespace

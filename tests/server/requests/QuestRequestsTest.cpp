@@ -18,6 +18,7 @@
 #include "common/systems/cltQuestManager.h"
 #include "server/requests/QuestRequests.h"
 #include "tests/server/requests/support/RequestHarness.h"
+#include "tests/support/FakeEventQueries.h"
 #include "tests/support/GiftItems.h"
 
 namespace {
@@ -53,6 +54,15 @@ protected:
         quests->ReadQuestTypeList(type, list.data(), list.size());
     }
     cltPersonQuestInfo& Q() { return p->character.GetPersonInfo()->clQuestInfo; }
+    // A held quest of the type going, its condition met, with a money reward; then its claim.
+    void ClaimHeld(cltQuestCommonInfo& record, SI32 type, SI16 unique, SI64 money) {
+        record.siUnique = unique;
+        record.clClearCond.siKind = 12;
+        record.clReward.siMoney = money;
+        Q().clQuest[type].siCurQuestUnique = unique;
+        Q().clQuest[type].siValue[0] = 20;
+        State(static_cast<SI16>(type), unique, 40);
+    }
     void State(SI16 type, SI16 unique, SI16 action, SI16 picked = 0) {
         Send(kId, GAMEMSG_REQUEST_QUEST_CLEAR, BodyBuilder(8).Put(0, type).Put(2, unique).Put(4, action).Put(6, picked).bytes);
     }
@@ -230,12 +240,7 @@ TEST_F(QuestRequest, AMissionThatDoesNotMatchItsRowIsLoggedAndCleared) {
 
 TEST_F(QuestRequest, HeldQuestRecordsGolden) {
     cltPersonQuestInfo& q = Q();
-    q.clKindbloomQuestInfo.siUnique = 5;
-    q.clKindbloomQuestInfo.clClearCond.siKind = 12;
-    q.clKindbloomQuestInfo.clReward.siMoney = 40;
-    q.clQuest[QUEST_TYPE_KINDBLOOM].siCurQuestUnique = 5;
-    q.clQuest[QUEST_TYPE_KINDBLOOM].siValue[0] = 20;
-    State(QUEST_TYPE_KINDBLOOM, 5, 40);
+    ClaimHeld(q.clKindbloomQuestInfo, QUEST_TYPE_KINDBLOOM, 5, 40);
     ASSERT_EQ(DBTypes(), (std::vector<UI16>{DBMSG_REQUEST_CHANGEMONEY, DBMSG_REQUEST_SETKINDBLOOMQUESTINFO,
                                             DBMSG_REQUEST_SETQUESTINFO}));
     Bytes money(152, 0);
@@ -261,6 +266,37 @@ TEST_F(QuestRequest, HeldQuestRecordsGolden) {
     EXPECT_EQ(server->dbSent[0].bytes,
               BodyBuilder(136).Put<UI16>(0, 136).Put<UI16>(3, 133).Put<SI32>(8, kPid).bytes)
         << "the time value cleared with the record";
+}
+
+TEST_F(QuestRequest, TheServerEventCountsASpecialClaimAndATypesLastClose) {
+    testsupport::FakeServerEventQueries events;
+    std::vector<std::vector<SI32>> progress;
+    events.addEventQuestProgress = [&](SI32 kind, SI32 value, SI32 amount) { progress.push_back({kind, value, amount}); };
+    AddQuest(kPlainType, 301);
+    auto special = [&] {
+        ClaimHeld(Q().clSpecialQuestInfo, QUEST_TYPE_SPECIAL, 9, 40);
+        State(QUEST_TYPE_SPECIAL, 9, 50);
+    };
+    auto plain = [&] {
+        Q().clQuest[kPlainType] = {};
+        State(kPlainType, 301, 20);
+        State(kPlainType, 301, 40);
+        State(kPlainType, 301, 50);
+    };
+    special();
+    plain();
+    EXPECT_TRUE(progress.empty()) << "the switch is off";
+    EXPECT_EQ(server->siSpecialQuestsDone, 1);
+    EXPECT_EQ(server->siQuestMoneyTotal, 40);
+
+    server->SetCountrySwitch(Switch_Server_Event, true);
+    p->character.siRewardRate = 3;
+    special();
+    plain();
+    EXPECT_EQ(progress, (std::vector<std::vector<SI32>>{{4, QUEST_TYPE_SPECIAL, 3}, {4, kPlainType, 3}}))
+        << "once for the special claim (not again at its close), once for the type's last quest";
+    EXPECT_EQ(server->siSpecialQuestsDone, 2);
+    EXPECT_EQ(server->siQuestMoneyTotal, 80);
 }
 
 }  // namespace
