@@ -329,6 +329,10 @@ public:
     // One clock per quest, and the end request each has asked for and not had answered.
     UI32 dwPassClock2[3] = {};
     UI8 bDailyQuestPending[3] = {};
+    // A made item counted for the third quest (the item quest) when it is the quest's item: in
+    // mode 1 only an item of rare grade 5 counts. Below the needed count the progress goes to the
+    // client (not in mode 1); at it the reward's end request, or the progress again without room.
+    void CountMadeForItemQuest(SI32 unique, SI32 count, SI32 rareGrade);
     // ---- random quests ----
     // A special quest (type 0) made up for the person and saved; false (the record left cleared)
     // about one time in twenty, or when no maker finds a condition in three tries.

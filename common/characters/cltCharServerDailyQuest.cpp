@@ -1,5 +1,7 @@
 // The clocks of a person's three daily quests: the time limit in 30-second steps, the progress shown
 // to the client, and the end request with the reward once the count is reached.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "NLib/cltCommonLogic.h"
@@ -55,6 +57,15 @@ sQuestFields ReadQuest(const void* q, SI32 n) {
     return f;
 }
 
+// The reward: an item of the reward unique and count, nothing else set.
+cltItem RewardItem(const sQuestFields& f) {
+    cltItem item;
+    item.Init();
+    item.siUnique = static_cast<SI16>(f.siRewardUnique);
+    item.SetItemNum(f.siRewardCount * 100 / 100);
+    return item;
+}
+
 }  // namespace
 
 void* cltCharServer::DailyQuestRecord(SI32 n) {
@@ -93,10 +104,7 @@ void cltCharServer::DailyQuestPass(SI32 n, UI32 now) {
 
 void cltCharServer::DailyQuestReward(SI32 n) {
     const sQuestFields f = ReadQuest(DailyQuestRecord(n), n);
-    cltItem item;
-    item.Init();
-    item.siUnique = static_cast<SI16>(f.siRewardUnique);
-    item.SetItemNum(f.siRewardCount * 100 / 100);
+    const cltItem item = RewardItem(f);
     if (f.siMoneySwitch != 0 && (n != 2 || f.uiMode == 0)) {
         const SI64 money = n < 2 ? f.siMoney * 100 / 100 : 0;
         SendDailyQuestEnd(n, true, -1, &item, money);
@@ -183,4 +191,28 @@ void cltCharServer::SendDailyQuestProgress(SI32 n) {
     }
     cltMsg msg(kTypes[n], static_cast<UI16>(size), body);
     SendNetMsg(msg);
+}
+
+void cltCharServer::CountMadeForItemQuest(SI32 unique, SI32 count, SI32 rareGrade) {
+    constexpr SI32 kItemQuest = 2;
+    void* q = DailyQuestRecord(kItemQuest);
+    if (!q || !pclClient) return;
+    const sQuestFields f = ReadQuest(q, kItemQuest);
+    if (f.siTarget <= 0 || unique != f.siTarget) return;
+    const bool rareOnly = f.uiMode == 1;
+    SI32 done = Field<SI16>(q, kDailyQuestCountAt);
+    if (!rareOnly || rareGrade == 5) {
+        done = std::min<SI32>(done + std::max<SI32>(count, 0), INT16_MAX);
+        SetField<SI16>(q, kDailyQuestCountAt, static_cast<SI16>(done));
+    }
+    if (done < f.siNeeded) {
+        if (!rareOnly) SendDailyQuestProgress(kItemQuest);
+        return;
+    }
+    // a reward already asked for is not asked again before its answer
+    if (bDailyQuestPending[kItemQuest]) return;
+    const cltItem item = RewardItem(f);
+    const SI32 slot = FindItemPlace(item, INVSECTION_ALL);
+    if (slot >= 0) SendDailyQuestEnd(kItemQuest, true, static_cast<SI16>(slot), &item);
+    else SendDailyQuestProgress(kItemQuest);
 }

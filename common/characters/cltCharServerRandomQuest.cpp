@@ -143,9 +143,16 @@ public:
         return false;
     }
 
+    // Some two hundred of a monster a little above the person's level, as the kind table picks it;
+    // the special form pays the experience that pick gives.
     bool Hunt() {
-        NotBuilt("cltCharServer::HuntQuest");
-        return false;
+        const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
+        SI32 kind = 0, count = 0, exp = 0;
+        if (!kinds || !kinds->PickHuntKind(m_level, &kind, &count, &exp)) return false;
+        SetCondition(m_q, 3, kind, count);
+        SetReward(m_q, m_form, m_level);
+        if (m_form == eForm::Special) m_q.clReward.siExp = exp;
+        return true;
     }
 
     // A few of an item the person can make now with one of the making skills, of a required level

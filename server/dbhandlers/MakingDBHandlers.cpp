@@ -47,6 +47,7 @@ enum : SI32 {
     kQuestMakeType19 = 97,
     kQuestMakeSpecial = 133,
     kQuestMakeRare = 173,
+    kQuestMakeSetGroup = 188,
 };
 constexpr SI32 kServerEventMakeLevel = 6;
 constexpr SI32 kServerEventMakeRare = 7;
@@ -211,7 +212,9 @@ void MakeQuestSteps(cltServer* server, cltCharServer& maker, const sDBResponse_M
     cltServerEventManager* events = server->IsCountrySwitch(124) ? MainManager<cltServerEventManager>(server) : nullptr;
     cltServerEventQuest* quest = events ? events->GetQuest() : nullptr;
     if (quest) quest->AddProgress(kServerEventMakeLevel, level, n);
+    if (const SI32 group = r.clItem.GetUniqueGroup()) maker.UpdateTimedRecord(kQuestMakeSetGroup, group, n);
     const SI32 rare = r.clItem.GetRareGrade();
+    maker.CountMadeForItemQuest(unique, r.siMadeNum, rare);
     if (rare == 1 || rare == 2 || rare == 5) {
         maker.UpdateTimedRecord(kQuestMakeRare, unique, r.siMadeNum);
         if (quest) quest->AddProgress(kServerEventMakeRare, 0, n);

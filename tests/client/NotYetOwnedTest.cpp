@@ -160,7 +160,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::OnMapChange",
     "cltCharServer::AfterLevelUp",
     "cltCharServer::ShopItemQuest",          // game systems: the item lists a random quest's shop item is drawn from
-    "cltCharServer::HuntQuest",              // game records: the kind table's quest rule for a random quest's hunt
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
     "cltItemManager::GetRandItemSource",     // items: the server's random-item source of item 7975
     "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style

@@ -112,7 +112,7 @@ TEST_F(RandomQuestTest, TheSpecialQuestFailsFiveTimesInAHundredAndWhenNoMakerFin
     db.clear();
     Quests().clSpecialQuestInfo.siUnique = 99;
     Quests().clQuest[0].siCurQuestUnique = 1;
-    // three hunts, of which no rule is built, or a skill the person lacks: nothing made
+    // three hunts with no monster of a fitting level, or a skill the person lacks: nothing made
     platform::ScriptGameRand({50, 0, 4, 10});
     EXPECT_FALSE(hero->MakeSpecialQuest());
     EXPECT_TRUE(db.empty());
@@ -160,6 +160,32 @@ TEST_F(RandomQuestTest, TheMakersAskTheirConditions) {
     platform::ScriptGameRand({5, 5, 0, 1});
     ASSERT_TRUE(hero->MakeSpecialQuest());
     EXPECT_EQ(Quests().clSpecialQuestInfo.clClearCond.siKind, 76);
+}
+
+TEST_F(RandomQuestTest, TheHuntAsksForAMonsterALittleAboveTheLevel) {
+    // a level estimate of 45 (dex 176): within 41..50 of a level-40 person
+    cltKindInfo* wolf = kinds->GetKindInfo(KIND_WOLF);
+    wolf->uiAtb = ATB_MONSTER;
+    wolf->clBA.siDex = 176;
+    wolf->clBA.siVit = 6;
+    platform::ScriptGameRand({5, 0, 0, 10});  // made, a hunt, the one monster, 200 + 10 of it
+    ASSERT_TRUE(hero->MakeSpecialQuest());
+    const cltQuestCommonInfo& q = Quests().clSpecialQuestInfo;
+    EXPECT_EQ(q.clClearCond.siKind, 3);
+    EXPECT_EQ(q.clClearCond.siPara1, KIND_WOLF);
+    EXPECT_EQ(q.clClearCond.siPara2, 210);
+    EXPECT_EQ(q.clReward.siExp, 2 * 40 * 210);
+    platform::ScriptGameRand({300, 0, 10});
+    ASSERT_TRUE(hero->MakeKindbloomQuest());
+    const cltQuestCommonInfo& k = Quests().clKindbloomQuestInfo;
+    EXPECT_EQ(k.clClearCond.siPara1, KIND_WOLF);
+    EXPECT_EQ(k.clClearCond.siPara2, 210);
+    EXPECT_EQ(k.clReward.siExp, 0);
+    EXPECT_EQ(k.clReward.siItemUnique[0], 2770);
+    // a boss is never asked for: no monster fits and the three tries make nothing
+    wolf->uiAtb = ATB_MONSTER | ATB_BOSS;
+    platform::ScriptGameRand({5, 0, 9, 10});
+    EXPECT_FALSE(hero->MakeSpecialQuest());
 }
 
 TEST_F(RandomQuestTest, TheMakersDrawFromTheOneSeededSource) {

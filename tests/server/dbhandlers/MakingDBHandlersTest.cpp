@@ -8,11 +8,15 @@
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Making.h"
+#include "common/protocol/DbMsg5100DailyQuest.h"
 #include "common/protocol/Msg0300Making.h"
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/protocol/Msg8000DailyQuest.h"
+#include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
+#include "tests/support/FakeQuestQueries.h"
 #include "tests/support/GiftItems.h"
 
 namespace {
@@ -219,3 +223,137 @@ TEST_F(MakingDB, ATruncatedAnswerIsDropped) {
     SetPacketSize(r.bytes.data(), static_cast<UI16>(r.bytes.size()));
     DbShort(r, sizeof(sDBResponse_MakeItem));
 }
+
+TEST_F(MakingDB, ASetGroupItemCountsForItsGroupsQuest) {
+    servertest::OnlinePerson& maker = Maker();
+    testsupport::FakeQuestQueries quests;
+    quests.isQuestGoing = [](SI32, SI32 condition, cltQuestGoing* going) {
+        if (condition != 188) return false;
+        going->siQuestType = 3;
+        going->siPara1 = 2;  // the second group: 1817, 1819, ..., 1827
+        return true;
+    };
+    const SI16& count = maker.character.GetPersonInfo()->clQuestInfo.clQuest[3].siValue[3];
+    Db(Made(1, 1, 1815));  // the first group's last
+    Db(Made(1, 1, 1818));  // an even unique is in no group
+    EXPECT_EQ(count, 0);
+    Db(Made(1, 3, 1817));
+    EXPECT_EQ(count, 3);
+    maker.character.siQuestCountOverride = 5;  // the larger of the override and the count made
+    Db(Made(1, 1, 1827));
+    EXPECT_EQ(count, 8);
+}
+
+namespace {
+
+// The third daily quest asks for made swords, rewarded with two goods.
+class MakingItemQuest : public MakingDB {
+protected:
+    static constexpr SI32 kSeconds = 600;
+    void SetUp() override {
+        MakingDB::SetUp();
+        maker = &Maker();
+    }
+    void Quest(SI32 needed, UI8 mode) {
+        sDailyQuest3Info& q = maker->character.GetPersonInfo()->clDailyQuest3;
+        q.siLead[0] = kSword;
+        q.siLead[1] = needed;
+        q.siValue[0] = kGoods;
+        q.siValue[1] = 2;
+        q.siValue2[3] = kSeconds;
+        q.uiByte = mode;
+    }
+    SI16 Done() const { return maker->character.GetPersonInfo()->clDailyQuest3.siShort2; }
+    static cltItem Rare(SI16 unique, SI16 count, UI32 grade) {
+        cltItem item = Item(unique, count);
+        item.SetRareGrade(grade);
+        return item;
+    }
+    // The 8089 progress bodies the maker was sent since the last look.
+    std::vector<sItemQuestProgressBody> Progress() {
+        std::vector<sItemQuestProgressBody> out;
+        for (const Bytes& m : maker->TakeSent()) {
+            if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_DAILYQUEST3_SITUATION) continue;
+            EXPECT_EQ(m.size(), 17u);
+            sItemQuestProgressBody body{};
+            std::memcpy(&body, m.data() + kPacketHeaderSize, sizeof body);
+            out.push_back(body);
+        }
+        return out;
+    }
+    std::vector<sDBRequest_DailyQuest3End> Ends() {
+        std::vector<sDBRequest_DailyQuest3End> out;
+        for (const auto& s : server->dbSent) {
+            if (GetPacketType(s.bytes.data()) != DBMSG_REQUEST_DAILYQUEST3_END) continue;
+            EXPECT_EQ(s.session, 0);
+            sDBRequest_DailyQuest3End end;
+            std::memcpy(static_cast<void*>(&end), s.bytes.data(), sizeof end);
+            out.push_back(end);
+        }
+        server->dbSent.clear();
+        return out;
+    }
+    servertest::OnlinePerson* maker = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MakingItemQuest, AMadeItemShowsTheProgressThenAsksForTheRewardOnce) {
+    Quest(3, 0);
+    Db(Made(1, 2, kSword));
+    auto progress = Progress();
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_EQ(progress[0].siQuestID, kSeconds);
+    EXPECT_EQ(progress[0].siProgress, 2);
+    EXPECT_TRUE(Ends().empty());
+    Db(Made(1, 4, kPlain));  // not the quest's item
+    EXPECT_EQ(Done(), 2);
+    EXPECT_TRUE(Progress().empty());
+
+    Db(Made(1, 1, kSword));
+    EXPECT_EQ(Done(), 3);
+    const auto ends = Ends();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].siPersonID, kMaker);
+    EXPECT_EQ(ends[0].siCharID, kMakerId);
+    EXPECT_EQ(ends[0].uiSuccess, 1);
+    EXPECT_EQ(ends[0].siQuestUnique, kSword);
+    EXPECT_GE(ends[0].siSlot, 15);
+    EXPECT_EQ(ends[0].clItem.siUnique, kGoods);
+    EXPECT_EQ(ends[0].clItem.siItemNum, 2);
+    EXPECT_EQ(ends[0].uiMode, 0);
+    EXPECT_TRUE(Progress().empty());
+    // the answer is due: a further make asks nothing more
+    Db(Made(1, 1, kSword));
+    EXPECT_TRUE(Ends().empty());
+}
+
+TEST_F(MakingItemQuest, ModeOneCountsOnlyRareGradeFiveAndShowsNothingBelow) {
+    Quest(2, 1);
+    Db(Made(1, 1, kSword).Put(24, Rare(kSword, 1, 2)));
+    Db(Made(1, 1, kSword).Put(24, Rare(kSword, 1, 5)));
+    EXPECT_EQ(Done(), 1);
+    EXPECT_TRUE(Progress().empty());
+    EXPECT_TRUE(Ends().empty());
+    Db(Made(1, 1, kSword).Put(24, Rare(kSword, 1, 5)));
+    const auto ends = Ends();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].uiMode, 1);
+}
+
+TEST_F(MakingItemQuest, NoRoomShowsTheProgressAndTheNextMakeTriesAgain) {
+    Quest(1, 0);
+    cltItem* slots = maker->character.GetPersonInfo()->clCharItem.clItem;
+    for (SI32 s = 15; s < MAX_ITEM_PER_PERSON; ++s) slots[s] = Item(kPlain, 1);
+    Db(Made(1, 1, kSword, kMaker, 10));
+    const auto progress = Progress();
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_EQ(progress[0].siProgress, 1);
+    EXPECT_TRUE(Ends().empty());
+    slots[30].Init();
+    Db(Made(1, 1, kSword, kMaker, 10));
+    const auto ends = Ends();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].siSlot, 30);
+}
+
