@@ -909,6 +909,7 @@ private:
     void TeacherBuffs(SI32 level);
     void AnnounceReward(SI32 unique, SI32 count, SI32 level);
     void RecommendReport(SI32 level);
+    void SendElixirLevelUp();
     void StartTicking(SI32 bit, SI16 attackerId, SI32 powerPerTick);
     SI32 ApplyCurse(SI32 bit, SI32 cap, SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
     // Clears the bit with its clean-up and tells everyone around.
@@ -916,6 +917,9 @@ private:
     void ItemStateEndNotice();
     void SendStatus(SI32 kind, bool on, SI32 value1, SI32 value2, SI32 value3);
     void StatusTick(SI32 bit, SI32 hitKind, SI32 hitValue, UI32 now);
+    // Every 10 seconds a village chief, an official or a spreader to all lends its aura around.
+    void AuraStep(UI32 now);
+    void SpreadAura(SI32 first, SI32 second, bool everyone);
 
 public:
     // ---- what the person, chat and setting requests keep (cleared at every set-up) ----
@@ -952,6 +956,14 @@ public:
         // by the empire and resident answers while the person is online.
         UI8 uiEmpireStatus = 0;
         SI32 siEmpire = 0;
+        // The teacher's reward for this pupil's level has been given (from level 50 the level-ups
+        // ask for it until then).
+        UI8 bTeacherRewardGiven = 0;
+        // The person's game-master state and kind bytes: a 1, or a kind of 5, spreads both auras
+        // to everyone around.
+        UI8 uiAuraGMState = 0;
+        UI8 uiAuraPersonKind = 0;
+        UI32 dwAuraClock = 0;  // the last spread of the aura
     } clAnswers;
     static constexpr SI32 kMallPageListed = 6, kMallInfoListed = 3;
     // A part of the listed products (first 0: the page's, kMallPageListed: the information's).
@@ -1062,6 +1074,8 @@ public:
     bool StopMake();
     // The making state byte with its 7213 to the character and its neighbours.
     void SetMakingEffect(UI8 on);
+    // The effect byte (the making state) in 7213 to the character and its neighbours.
+    void SendEffectByte();
 
 private:
     bool StopEnchant(SI32 code, const cltItem& item);

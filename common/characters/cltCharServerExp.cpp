@@ -16,7 +16,9 @@
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0100Buf.h"
+#include "common/protocol/DbMsg1100VillageAnswers.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
+#include "common/protocol/DbMsg9000ServerEvent.h"
 #include "common/protocol/DbMsg9000PVPLeague.h"
 #include "common/protocol/Msg0200Progress.h"
 #include "common/records/SkillLevelUpExp.h"
@@ -56,6 +58,11 @@ constexpr UI16 kRecommendLetter = 59;
 constexpr SI32 kLevel20 = 20, kLevel20Reason = 19, kLevel20Stat = 2;
 constexpr SI64 kBonusUnit = 100000;
 constexpr SI32 kEventQuestLevel = 17;
+// The tutorial village's money at level 30 for a holder of ten of its shares, and its residents'
+// leave at level 40.
+constexpr SI32 kTutorialVillage = 1, kTutorialShares = 10, kLevel30 = 30, kLevel30Reason = 29, kLevel30Stat = 3;
+constexpr SI32 kTutorialLeaveVillageLevel = 40;
+constexpr UI8 kElixirKinds = 3;
 constexpr SI32 kDeathLevel = 20, kDeathReason = 3, kDeathStat = 5;
 constexpr SI32 kNoPenaltyMaps[] = {95, 158};
 constexpr SI16 kDeathCauseSpecial = 9;
@@ -205,6 +212,7 @@ void cltCharServer::LevelUp() {
     cltBasicInfo& bi = person->clBI;
     ip.clCommon.siLevel = static_cast<SI16>(std::min<SI32>(ip.clCommon.siLevel + 1, kMaxLevel));
     ip.clCommon.siBonus = static_cast<SI16>(ip.clCommon.siBonus + kLevelUpBonus);
+    ip.siSkillBonus = static_cast<SI16>(ip.siSkillBonus + 1);
     const SI32 level = ip.clCommon.siLevel;
     SetLife(clParam.GetMaxLife());
     SetMana(clParam.GetMaxMana());
@@ -216,6 +224,7 @@ void cltCharServer::LevelUp() {
         SendAchievement(*this, pclCM, level, 0, 0, true, false);
     }
     if (!pclClient->IsWhereServiceArea(ConstServiceArea_Japan)) GiveRecommendGifts(level);
+    if (pclClient->IsCountrySwitch(Switch_Elixir)) SendElixirLevelUp();
     TeacherBuffs(level);
     SendAround(*this, GAMEMSG_RESPONSE_LEVEL_UP, sMsgLevelUp{static_cast<SI16>(GetCharUnique()), static_cast<UI8>(level), 0});
     if (bi.siHomeVillage >= 1 && bi.siHomeVillage <= kMaxVillage) {
@@ -243,7 +252,18 @@ void cltCharServer::LevelUp() {
     RecommendReport(level);
     const SI32 teacher = bi.clTeacher.siPersonID;
     const bool area4 = pclClient->IsWhereServiceArea(ConstServiceArea_Japan);
-    if (!area4 && teacher > 0 && level == kTeacherNoticeLevel) SendTeacherNotice(teacher);
+    if (!area4 && teacher > 0) {
+        if (level == kTeacherNoticeLevel) SendTeacherNotice(teacher);
+        if (level >= kTeacherNoticeLevel && !clAnswers.bTeacherRewardGiven) {
+            sDBRequest_TeacherReward req{};
+            req.clHead = sDBRequest_Head(DBMSG_REQUEST_TEACHERREWARD, sizeof req);
+            req.siCharID = GetId();
+            req.siTeacherID = teacher;
+            req.siLevel = level;
+            req.siPersonID = GetPersonID();
+            SendDB(req);
+        }
+    }
     if (level == kLevel20) {
         if (teacher > 0) {
             if (area4) SendTeacherNotice(teacher);
@@ -255,8 +275,31 @@ void cltCharServer::LevelUp() {
     }
     if (level >= kTutorialLeaveLevel && GetMapIndex() == kTutorialMap) SendToReturnPlace();
     if (siPartyIndex > 0) MainService<cltPartyQueries>().NotifyPartyLevel(siPartyIndex, GetCharUnique(), level);
+    if (pclClient->IsCountrySwitch(Switch_TutorialVillage) && bi.siHomeVillage == kTutorialVillage) {
+        SI64 units = 0;
+        if (level == kLevel30 && person->clStockAccount.GetStockAmount(kTutorialVillage) >= kTutorialShares &&
+            MainService<cltMinisterQueries>().GetTutorialBonus(units))
+            GrantMoney(*this, units * kBonusUnit, kLevel30Reason, kLevel30Stat);
+        if (level == kTutorialLeaveVillageLevel) {
+            sDBRequest_CancelResident req(static_cast<UI16>(GetId()), GetPersonID(), kTutorialVillage);
+            req.uiZero = 1;
+            SendDB(req);
+        }
+    }
     if (pclClient->IsCountrySwitch(Switch_Server_Event))
         MainService<cltServerEventQueries>().AddEventQuestProgress(kEventQuestLevel, level, std::max<SI32>(siRewardRate, 1));
+}
+
+// The elixir's points grow by its multiple with every level: the database keeps the new record.
+void cltCharServer::SendElixirLevelUp() {
+    const cltElixirInfo* elixir = pclElixir.get();
+    if (!elixir || elixir->uiMultiple < 1 || elixir->uiMultiple > kElixirKinds) return;
+    sDBRequest_ElixirSet req;
+    req.clHead.usCharID = static_cast<UI16>(GetId());
+    req.siPersonID = GetPersonID();
+    req.clElixir = *elixir;
+    req.clElixir.siBonus = static_cast<SI16>(elixir->siBonus + elixir->uiMultiple);
+    SendDB(req);
 }
 
 void cltCharServer::SendTeacherNotice(SI32 teacherId) {

@@ -111,10 +111,14 @@ bool cltCharServer::SetMakeOrder(SI32 time, const sMakeOrder& order) {
 
 void cltCharServer::SetMakingEffect(UI8 on) {
     uiMakingState = on;
+    SendEffectByte();
+}
+
+void cltCharServer::SendEffectByte() {
     UI8 body[msg7213::kSize] = {};
     const SI32 unique = GetCharUnique();
     std::memcpy(body + msg7213::kCharUnique, &unique, sizeof unique);
-    body[msg7213::kForm] = on;
+    body[msg7213::kForm] = uiMakingState;
     cltMsg msg(GAMEMSG_RESPONSE_CHAR_FORM, sizeof body, body);
     SendClientMsg(msg, 1);
 }

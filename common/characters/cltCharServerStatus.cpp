@@ -2,6 +2,7 @@
 // the drain heal, their ticks and expiries, and the hunger an action costs.
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
@@ -33,6 +34,10 @@ constexpr SI32 kPoisonHitKind = 21, kBurnHitKind = 61;
 constexpr SI32 kHungerFloor = -300;
 constexpr SI32 kHealthUpdate = 10;
 constexpr SI32 kNoticeCaptionText = 5614, kItemStateEndText = 6413;
+// The village aura: every 10 seconds to the characters within 20 tiles.
+constexpr UI32 kAuraMs = 10000;
+constexpr SI32 kAuraRange = 20, kAuraCap = 50;
+constexpr UI8 kAuraChiefRank = 1, kAuraGMState = 1, kAuraPersonKind = 5;
 
 SI32 KindOf(SI32 bit) {
     for (const sStatusKind& k : kKinds)
@@ -233,6 +238,7 @@ void cltCharServer::StatusStep() {
     }
     StatusTick(kBitBurn, kBurnHitKind, 100, now);
     bDrainFlag = 0;
+    AuraStep(now);
     // a claim ends with its claimer, when the claimer turned to another, or 140 frames after the hit
     if (clClaim.siClaimer != 0 && pclCM) {
         const SI32 id = pclCM->CharIdFromUnique(clClaim.siClaimer);
@@ -261,4 +267,54 @@ void cltCharServer::SpendHunger(SI32 amount) {
     SI16& hungry = person->clHealthInfo.siHungry;
     hungry = static_cast<SI16>(std::max<SI64>(kHungerFloor, hungry - amount - extra));
     SetUpdateSwitch(kHealthUpdate, 1, 0);
+}
+
+namespace {
+// A young character gets more of an aura: 30 below level 20, 20 below 30, 10 below 40.
+SI32 AuraFor(SI32 value, SI32 level) {
+    if (level < 20) return value + 30;
+    if (level < 30) return value + 20;
+    if (level < 40) return value + 10;
+    return value;
+}
+}  // namespace
+
+void cltCharServer::AuraStep(UI32 now) {
+    if (!Elapsed(now, clAnswers.dwAuraClock, kAuraMs)) return;
+    clAnswers.dwAuraClock = now;
+    const cltPersonInfo* person = GetPersonInfo();
+    if (!person || !IsPersonCharUnique(GetCharUnique()) || !pclCM || !pclCM->IsValidCharId(GetId())) return;
+    const SI64 level = GetLevel();
+    const SI32 first = static_cast<SI32>(std::min<SI64>(level * 35 / 100, kAuraCap));
+    const SI32 second = static_cast<SI32>(std::min<SI64>(level * 20 / 100, kAuraCap));
+    const cltSimpleRank& post = person->clCharRank;
+    if (clAnswers.uiAuraGMState == kAuraGMState || clAnswers.uiAuraPersonKind == kAuraPersonKind)
+        SpreadAura(first, second, true);
+    else if (post.uiRankType == kAuraChiefRank)
+        SpreadAura(first, 0, false);
+    else if (post.uiRankType != 0)
+        SpreadAura(0, second, false);
+}
+
+void cltCharServer::SpreadAura(SI32 first, SI32 second, bool everyone) {
+    const SI32 village = GetPersonInfo()->clCharRank.uiVillageUnique;
+    if (!everyone && village <= 0) return;
+    const UI32 now = NowClock();
+    for (SI32 i = 0;; ++i) {
+        const SI32 id = pclCM->GetActiveId(i);
+        if (id == 0) break;
+        cltCharServer* target = id == GetId() ? nullptr : pclCM->GetCharServer(id);
+        if (!target || !pclCM->IsLiveCharId(id) || target->GetMapIndex() != GetMapIndex()) continue;
+        if (std::max(std::abs(target->GetX() - GetX()), std::abs(target->GetY() - GetY())) >= kAuraRange) continue;
+        if (!everyone && (!target->GetPersonInfo() || target->GetPersonInfo()->clBI.siHomeVillage != village)) continue;
+        const SI32 level = target->GetLevel();
+        if (first > 0) target->clParam.SetTimedDefenceBonus(AuraFor(first, level), static_cast<SI32>(now));
+        if (second > 0) target->clParam.SetTimedAttackBonus(AuraFor(second, level), static_cast<SI32>(now));
+        if (first <= 0 && second <= 0) continue;
+        sMsgCharTimedBonus body{static_cast<SI16>(target->GetCharUnique()),
+                                static_cast<SI16>(target->clParam.siTimedDefenceBonus),
+                                static_cast<SI16>(target->clParam.siTimedAttackBonus)};
+        cltMsg msg(GAMEMSG_RESPONSE_CHAR_PAIR, sizeof body, &body);
+        target->SendClientMsg(msg, 1);
+    }
 }

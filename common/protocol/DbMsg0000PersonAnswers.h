@@ -215,6 +215,18 @@ struct sLetterRecommendLevel {
 };
 VARDUN_WIRE_RECORD(sLetterRecommendLevel, 36);
 
+// Letter 61: the item a recommender got for the level a recommended person reached.
+struct sLetterRecommenderItem {
+    UI16 uiKind;
+    UI16 uiSize;
+    char szName[20];
+    SI32 siLevel;
+    SI32 siUnique;
+    SI32 siCount;
+};
+VARDUN_WIRE_RECORD(sLetterRecommenderItem, 36);
+static_assert(offsetof(sLetterRecommenderItem, siLevel) == 24 && offsetof(sLetterRecommenderItem, siCount) == 32);
+
 // 122: a gift taken into a slot, with the money after it; 119 asks for the gift list again.
 constexpr UI16 DBMSG_RESPONSE_TAKEGIFT = 122;
 constexpr UI16 DBMSG_REQUEST_GIFTLIST = 119;
@@ -644,3 +656,106 @@ struct sDBResponse_ForwardText {
 };
 VARDUN_WIRE_RECORD(sDBResponse_ForwardText, 148);
 static_assert(offsetof(sDBResponse_ForwardText, siTargetID) == 16 && offsetof(sDBResponse_ForwardText, szText) == 20);
+
+// ---- the teacher set and let go, the pair's result and the person's two bytes ----
+constexpr UI16 DBMSG_RESPONSE_SETTEACHER = 67;
+constexpr UI16 DBMSG_RESPONSE_SETPERSONBYTES = 80;
+constexpr UI16 DBMSG_RESPONSE_DELPUPIL = 114;
+constexpr UI16 DBMSG_RESPONSE_PAIRRESULT = 118;
+
+// 67: the pupil's new teacher, with the teacher the pupil had before (0: none).
+struct sDBResponse_SetTeacher {
+    sDBRequest_Head clHead;
+    SI32 siResult;  // 1: set; -1, -2, -4: refused
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI32 siTeacherID;
+    UI8 uiValue1;
+    UI8 uiPad25;
+    char szTeacherName[20];
+    UI8 uiPad46[2];
+    SI32 siFormerTeacherID;
+    UI8 uiValue2;
+    UI8 uiPad53[3];
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetTeacher, 56);
+static_assert(offsetof(sDBResponse_SetTeacher, uiValue1) == 24 && offsetof(sDBResponse_SetTeacher, szTeacherName) == 26 &&
+              offsetof(sDBResponse_SetTeacher, siFormerTeacherID) == 48 && offsetof(sDBResponse_SetTeacher, uiValue2) == 52);
+
+// Letter 11: a pupil came (1) or left a former teacher (0).
+constexpr UI16 kLetterPupil = 11;
+struct sLetterPupil {
+    UI16 uiKind;
+    UI16 uiSize;
+    UI8 uiNew;
+    char szName[20];
+    UI8 uiPad25;
+};
+VARDUN_WIRE_RECORD(sLetterPupil, 26);
+static_assert(offsetof(sLetterPupil, szName) == 5);
+
+// 114: a teacher let a pupil go.
+struct sDBResponse_DelPupil {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+    SI32 siPersonID;  // the former pupil
+};
+VARDUN_WIRE_RECORD(sDBResponse_DelPupil, 20);
+
+// Letter 72: the teacher who let the pupil go.
+constexpr UI16 kLetterTeacherLeft = 72;
+struct sLetterTeacherLeft {
+    UI16 uiKind;
+    UI16 uiSize;
+    char szName[20];
+};
+VARDUN_WIRE_RECORD(sLetterTeacherLeft, 24);
+
+// 118: a pair made: the first character keeps the pair's text, each hears the other's name.
+struct sDBResponse_PairResult {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siFirstCharID;
+    char szText[20];
+    SI32 siSecondCharID;
+    char szFirstName[20];   // told to the second
+    char szSecondName[20];  // told to the first
+};
+VARDUN_WIRE_RECORD(sDBResponse_PairResult, 80);
+static_assert(offsetof(sDBResponse_PairResult, szText) == 16 && offsetof(sDBResponse_PairResult, siSecondCharID) == 36 &&
+              offsetof(sDBResponse_PairResult, szFirstName) == 40 && offsetof(sDBResponse_PairResult, szSecondName) == 60);
+
+// 213: the pair's result to one of the two (flag 1 the first), with both counters and the text.
+struct sMsgPairResult {
+    UI8 uiFirst;
+    char szName[20];
+    UI8 uiPad21[3];
+    SI32 siFirstCount;
+    SI32 siSecondCount;
+    char szText[20];
+};
+VARDUN_WIRE_RECORD(sMsgPairResult, 52);
+static_assert(offsetof(sMsgPairResult, siFirstCount) == 24 && offsetof(sMsgPairResult, szText) == 32);
+
+// 80: the person's byte pair stored.
+struct sDBResponse_SetPersonBytes {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siPersonID;
+    UI16 usCharID;
+    UI8 uiFirst;
+    UI8 uiSecond;
+};
+VARDUN_WIRE_RECORD(sDBResponse_SetPersonBytes, 20);
+static_assert(offsetof(sDBResponse_SetPersonBytes, usCharID) == 16 && offsetof(sDBResponse_SetPersonBytes, uiFirst) == 18);
+
+// 88 (the start-up's answer) and 90 (at other times): one of the 15 war-rank records.
+constexpr UI16 DBMSG_RESPONSE_GETWARRANKINFO = 88;
+constexpr UI16 DBMSG_RESPONSE_GETWARRANKINFO2 = 90;
+constexpr SI32 kWarRankRecordSize = 164;
+struct sDBResponse_GetWarRankInfo {
+    sDBRequest_Head clHead;
+    UI8 uiRecord[kWarRankRecordSize];  // SI32 index first, then five entries of 32 bytes
+};
+VARDUN_WIRE_RECORD(sDBResponse_GetWarRankInfo, 172);

@@ -18,6 +18,9 @@ public:
     virtual bool GetSkillBonusRate(SI64& rate) = 0;
     // Money the server grants, charged to the ruler's budget; false when it cannot be.
     virtual bool ChargeRuler(SI64 amount) = 0;
+    // The household ministry's tutorial-village bonus at level 30, in units of 100,000; false
+    // without the ministry.
+    virtual bool GetTutorialBonus(SI64& units) = 0;
 
     // The neutral answers, where no minister table implements this.
     static cltMinisterQueries& Null();
@@ -30,4 +33,5 @@ public:
     bool GetLevelBonus(SI64&) override { return false; }
     bool GetSkillBonusRate(SI64&) override { return false; }
     bool ChargeRuler(SI64) override { return false; }
+    bool GetTutorialBonus(SI64&) override { return false; }
 };

@@ -197,3 +197,9 @@ bool cltMinisterMgr::GetSkillBonusRate(SI64& rate) {
 }
 
 bool cltMinisterMgr::ChargeRuler(SI64 amount) { return pclVardun->SpendBudget(amount); }
+
+bool cltMinisterMgr::GetTutorialBonus(SI64& units) {
+    if (!pclHozo->HasInfo()) return false;
+    units = pclHozo->clInfo.siTutorialDividend;
+    return true;
+}

@@ -216,6 +216,7 @@ public:
     bool GetLevelBonus(SI64& units) override;
     bool GetSkillBonusRate(SI64& rate) override;
     bool ChargeRuler(SI64 amount) override;
+    bool GetTutorialBonus(SI64& units) override;
 
 private:
     std::unique_ptr<cltMinister> pclMinister[MINISTER_COUNT];

@@ -16,6 +16,7 @@
 #include "NLib/NShareBuffer.h"
 #include "common/logic/cltGameLogic.h"
 #include "common/records/DateMoney.h"
+#include "common/records/RecordBase.h"
 #include "common/records/TradeServerRecords.h"
 #include "common/records/cltTradeMerchantNPC.h"
 #include "common/services/ServerCore.h"
@@ -98,11 +99,25 @@ private:
 
 // The special person record, the war-rank table and the daily rewards: kept as the database
 // manager's answers give them.
+// A war-rank record as the database gives it: its index 0..14 and five ranked persons.
 struct cltWarRankInfo {
-    SI32 siPersonID;
-    SI32 siScore;
-    char szName[20];
+    static constexpr SI32 kEntries = 5;
+    struct sEntry {
+        SI32 siFlag;  // 1: ranked
+        SI32 siPersonID;
+        UI8 uiRest[24];
+    };
+    SI32 siIndex;
+    sEntry clEntry[kEntries];
+
+    // Whether the person is one of its ranked entries.
+    bool Ranks(SI32 personId) const {
+        for (const sEntry& e : clEntry)
+            if (e.siFlag == 1 && personId != 0 && e.siPersonID == personId) return true;
+        return false;
+    }
 };
+VARDUN_WIRE_RECORD(cltWarRankInfo, 164);
 struct cltDailyReward {
     SI32 siItemUnique;
     SI32 siCount;

@@ -520,7 +520,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     args.pclBlock68 = &p.clBI.clBlock68;
     // 22.
     bool warRanked = server->siSpecialPersonID != 0 && server->siSpecialPersonID == personId;
-    for (const cltWarRankInfo& w : server->clWarRank) warRanked = warRanked || (w.siPersonID != 0 && w.siPersonID == personId);
+    for (const cltWarRankInfo& w : server->clWarRank) warRanked = warRanked || w.Ranks(personId);
     if (warRanked) {
         p.clBI.uiValue215 = 3;
         c->SetUpdateSwitch(0, 1, 0);

@@ -17,11 +17,16 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000PersonAnswers.h"
+#include "common/protocol/DbMsg1800PostOffice.h"
+#include "common/protocol/DbMsg5500Friends.h"
+#include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Masters.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/records/SkillLevelUpExp.h"
+#include "common/records/DateMoney.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/EventTimeQueries.h"
 #include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
 #include "platform/Random.h"
@@ -29,6 +34,7 @@
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
+#include "common/systems/cltServerRewardTables.h"
 
 namespace {
 
@@ -249,6 +255,7 @@ void DoMsg_DBMSG_RESPONSE_TEACHERREWARD(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.siResult, eDBResultTest::NonZero) || r.uiFlag != 1) return;
     cltCharServer* pupil = DBCharOfId(server, r.siCharID);
     if (!pupil || !pupil->GetPersonInfo()) return;
+    pupil->clAnswers.bTeacherRewardGiven = 1;
     const SI32 v = pupil->GetPersonInfo()->clBI.clTeacher.uiValue1;
     const char* name = pupil->GetName();
     if (server->IsWhereServiceArea(ConstServiceArea_Japan)) {
@@ -278,6 +285,38 @@ void DoMsg_DBMSG_RESPONSE_TEACHERREWARD(cltServer* server, const UI8* record) {
     }
 }
 
+// The recommender's items when no reward event runs: level, unique (a random one of four from it,
+// five apart), count.
+struct sRecommenderItem {
+    SI32 level, unique, count;
+    bool random;
+};
+constexpr sRecommenderItem kRecommenderItems[] = {{20, 5350, 3, true}, {30, 5350, 6, true}, {40, 5350, 9, true},
+                                                  {50, 5370, 10, false}};
+constexpr SI32 kRecommenderItemStep = 5, kRecommenderItemReason = 21;
+constexpr UI16 kRecommenderItemLetter = 61;
+
+// An item for the recommender by post, told by letter 61.
+void PostRecommenderItem(cltServer* server, SI32 recommender, const char* name, SI32 level, SI32 unique, SI32 count) {
+    cltItemManager* items = MainManager<cltItemManager>(server);
+    cltItem item;
+    item.Init();
+    SI16 grade = 0;
+    if (!items || !items->MakeRandItem(unique, &item, 0, 0, &grade)) return;
+    item.SetItemNum(static_cast<SI16>(count));
+    cltDate today;
+    today.MakeFromWord(server->uiGameDate);
+    SendDB(server, sDBRequest_PostOfficeSendItem(kRecommenderItemReason, recommender, nullptr, &item, today));
+    sLetterRecommenderItem letter{};
+    letter.uiKind = kRecommenderItemLetter;
+    letter.uiSize = sizeof letter;
+    CopyStringN(letter.szName, name, sizeof letter.szName);
+    letter.siLevel = level;
+    letter.siUnique = unique;
+    letter.siCount = count;
+    MainService<cltServerCore>().SendLetterMsg(recommender, &letter, sizeof letter);
+}
+
 // 94: the recommender hears of the level reached; kept for an offline one only above level 50.
 void DoMsg_DBMSG_RESPONSE_RECOMMENDREWARD(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_RecommendReward>(record);
@@ -292,6 +331,20 @@ void DoMsg_DBMSG_RESPONSE_RECOMMENDREWARD(cltServer* server, const UI8* record) 
     letter.siValue2 = r.siValue2;
     if (DBOnlinePerson(server, r.siRecommenderID) || r.siLevel > kStoredRecommendLevel)
         MainService<cltServerCore>().SendLetterMsg(r.siRecommenderID, &letter, sizeof letter);
+    const cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID);
+    if (!c) return;
+    const std::string name = FieldText(r.szName);
+    if (IsEventTimeAtLocalTime("RecommendReward")) {
+        if (const cltServerRewardTables* rewards = MainManager<cltServerRewardTables>(server))
+            rewards->clRecommend.Give(r.siRecommenderID, r.siLevel, name.c_str());
+        return;
+    }
+    if (server->IsWhereServiceArea(ConstServiceArea_China)) return;
+    for (const sRecommenderItem& reward : kRecommenderItems) {
+        if (reward.level != r.siLevel) continue;
+        const SI32 unique = reward.unique + (reward.random ? kRecommenderItemStep * static_cast<SI32>(platform::GameRand() % 4) : 0);
+        PostRecommenderItem(server, r.siRecommenderID, name.c_str(), r.siLevel, unique, reward.count);
+    }
 }
 
 // 122: a gift taken: the slot and the money, then the gift list asked again.
@@ -747,6 +800,158 @@ void DoMsg_DBMSG_RESPONSE_FORWARDTEXT(cltServer* server, const UI8* record) {
     server->SendDBMsg(0, out, sizeof out);
 }
 
+// ---- the teacher set and let go, the pair's result and the person's two bytes ----
+
+constexpr SI32 kPupilCondition = 83, kTeacherCondition = 165;
+
+void SendPupilLetter(SI32 personId, UI8 isNew, const char* pupilName) {
+    sLetterPupil letter{};
+    letter.uiKind = kLetterPupil;
+    letter.uiSize = sizeof letter;
+    letter.uiNew = isNew;
+    CopyStringN(letter.szName, pupilName, sizeof letter.szName);
+    MainService<cltServerCore>().SendLetterMsg(personId, &letter, sizeof letter);
+}
+
+// 202: the person's teacher as its client keeps it.
+void SendTeacherRecord(cltCharServer& c) {
+    const cltTeacherLink& teacher = c.GetPersonInfo()->clBI.clTeacher;
+    sMsgPersonFather body{};
+    body.clTeacher.siPersonID = teacher.siPersonID;
+    std::memcpy(body.clTeacher.szName, teacher.szName, sizeof body.clTeacher.szName);
+    body.uiValue = teacher.uiValue1;
+    std::memcpy(body.szText, teacher.szText, sizeof body.szText);
+    SendToOwnClient(c, GAMEMSG_RESPONSE_PERSON_FATHER, body);
+}
+
+// One side of the friendship a teacher and a pupil are given.
+void AddFriend(cltServer* server, const cltCharServer& c, const cltCharServer& other) {
+    sDBRequest_FriendAdd req;
+    req.siPersonID = c.GetPersonID();
+    req.siCharID = c.GetId();
+    CopyStringN(req.szName, c.GetName(), sizeof req.szName);
+    req.siAskerPersonID = other.GetPersonID();
+    req.siAskerCharID = other.GetId();
+    CopyStringN(req.szAskerName, other.GetName(), sizeof req.szAskerName);
+    SendDB(server, req);
+}
+
+// 67: a teacher set for a pupil while the teacher is online.
+void DoMsg_DBMSG_RESPONSE_SETTEACHER(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetTeacher>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    cltCharServer* pupil = DBCharOfPerson(server, r.siCharID, r.siPersonID);
+    cltCharServer* teacher = DBOnlinePerson(server, r.siTeacherID);
+    if (!pupil || !pupil->GetPersonInfo() || !teacher || !teacher->GetPersonInfo()) return;
+    cltTeacherLink& link = pupil->GetPersonInfo()->clBI.clTeacher;
+    const bool changed = link.siPersonID != r.siTeacherID;
+    link.siPersonID = r.siTeacherID;
+    std::memcpy(link.szName, r.szTeacherName, sizeof link.szName);
+    link.szName[sizeof link.szName - 1] = '\0';
+    link.uiValue1 = r.uiValue1;
+    link.uiValue2 = r.uiValue2;
+    std::memcpy(link.szText, teacher->GetPersonInfo()->clBI.szAccountID, sizeof link.szText);
+    link.szText[sizeof link.szText - 1] = '\0';
+    SendTeacherRecord(*pupil);
+    if (r.siFormerTeacherID != 0) SendPupilLetter(r.siFormerTeacherID, 0, pupil->GetName());
+    if (changed) {
+        SendPupilLetter(r.siTeacherID, 1, pupil->GetName());
+        teacher->SaveQuestCondition(kTeacherCondition);
+        pupil->SaveQuestCondition(kPupilCondition);
+    }
+    if (server->IsWhereServiceArea(ConstServiceArea_Japan)) return;
+    AddFriend(server, *pupil, *teacher);
+    AddFriend(server, *teacher, *pupil);
+}
+
+// 114: a teacher let a pupil go; the pupil hears of it and the teacher's list is asked again.
+void DoMsg_DBMSG_RESPONSE_DELPUPIL(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_DelPupil>(record);
+    if (r.siCharID < 1) return;
+    cltCharServer* teacher = DBCharOfId(server, r.siCharID);
+    const SI32 result = r.siResult;
+    if (result == 1) {
+        if (cltCharServer* pupil = DBOnlinePerson(server, r.siPersonID); pupil && pupil->GetPersonInfo()) {
+            pupil->GetPersonInfo()->clBI.clTeacher.Init();
+            SendTeacherRecord(*pupil);
+        }
+        sLetterTeacherLeft letter{};
+        letter.uiKind = kLetterTeacherLeft;
+        letter.uiSize = sizeof letter;
+        if (teacher) CopyStringN(letter.szName, teacher->GetName(), sizeof letter.szName);
+        MainService<cltServerCore>().SendLetterMsg(r.siPersonID, &letter, sizeof letter);
+    }
+    if (!teacher) return;
+    SendToOwnClient(*teacher, GAMEMSG_RESPONSE_NOTICE_6862, result);
+    if (result != 1) return;
+    sDBRequest_GetChildList again;
+    again.clHead.usCharID = static_cast<UI16>(teacher->GetId());
+    again.siPersonID = teacher->GetPersonID();
+    SendDB(server, again, kTeacherDBSession);
+}
+
+// The pair's counters and text in the basic info (the personal information shows them).
+constexpr SI32 kPairFirstCount = 1, kPairSecondCount = 2;
+
+void SendPairResult(cltCharServer& c, UI8 first, const char (&name)[20]) {
+    const cltBasicInfo& bi = c.GetPersonInfo()->clBI;
+    sMsgPairResult body{};
+    body.uiFirst = first;
+    std::memcpy(body.szName, name, sizeof body.szName);
+    body.szName[sizeof body.szName - 1] = '\0';
+    body.siFirstCount = bi.siValue656[kPairFirstCount];
+    body.siSecondCount = bi.siValue656[kPairSecondCount];
+    std::memcpy(body.szText, bi.szText668, sizeof body.szText);
+    SendToOwnClient(c, GAMEMSG_RESPONSE_PERSON_PARTNER, body);
+}
+
+// 118: a pair made: each of the two counts it and hears the other's name.
+void DoMsg_DBMSG_RESPONSE_PAIRRESULT(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_PairResult>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    if (cltCharServer* first = DBCharOfId(server, r.siFirstCharID); first && first->GetPersonInfo()) {
+        cltBasicInfo& bi = first->GetPersonInfo()->clBI;
+        ++bi.siValue656[kPairFirstCount];
+        std::memcpy(bi.szText668, r.szText, sizeof bi.szText668);
+        bi.szText668[sizeof bi.szText668 - 1] = '\0';
+        SendPairResult(*first, 1, r.szSecondName);
+    }
+    if (cltCharServer* second = DBCharOfId(server, r.siSecondCharID); second && second->GetPersonInfo()) {
+        ++second->GetPersonInfo()->clBI.siValue656[kPairSecondCount];
+        SendPairResult(*second, 0, r.szFirstName);
+    }
+}
+
+// 80: the person's two bytes (its post and the angel's flag).
+void DoMsg_DBMSG_RESPONSE_SETPERSONBYTES(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_SetPersonBytes>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
+    if (!c || !c->GetPersonInfo()) return;
+    c->GetPersonInfo()->clBI.uiValue30[0] = r.uiFirst;
+    c->GetPersonInfo()->clBI.uiValue30[1] = r.uiSecond;
+}
+
+// 88 and 90: a war-rank record replaces the server's of its index; its first ranked person online
+// is marked.
+constexpr UI8 kWarRankMark = 3;
+void DoMsg_DBMSG_RESPONSE_GETWARRANKINFO(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_GetWarRankInfo>(record);
+    static_assert(sizeof(cltWarRankInfo) == sizeof r.uiRecord);
+    cltWarRankInfo info;
+    std::memcpy(&info, r.uiRecord, sizeof info);
+    if (info.siIndex < 0 || info.siIndex >= cltServer::kWarRankCount) return;
+    server->clWarRank[info.siIndex] = info;
+    for (const cltWarRankInfo::sEntry& e : info.clEntry) {
+        if (e.siFlag != 1) continue;
+        cltCharServer* c = DBOnlinePerson(server, e.siPersonID);
+        if (!c || !c->GetPersonInfo()) continue;
+        c->GetPersonInfo()->clBI.uiValue215 = kWarRankMark;
+        c->SetUpdateSwitch(0, 1, 0);
+        break;
+    }
+}
+
 const sServerDBRow kRows[] = {
     DBRow<sDBResponse_HorseRemoved>(DBMSG_RESPONSE_HORSEREMOVED, "DBMSG_RESPONSE_HORSEREMOVED", &DoMsg_DBMSG_RESPONSE_HORSEREMOVED),
     DBRow<sDBResponse_SetPersonText>(DBMSG_RESPONSE_SETPERSONTEXT, "DBMSG_RESPONSE_SETPERSONTEXT", &DoMsg_DBMSG_RESPONSE_SETPERSONTEXT),
@@ -796,6 +1001,12 @@ const sServerDBRow kRows[] = {
     DBRow<sDBResponse_EventCheck>(DBMSG_RESPONSE_EVENTCHECK, "DBMSG_RESPONSE_EVENTCHECK", &DoMsg_DBMSG_RESPONSE_EVENTCHECK),
     DBRow<sDBResponse_EventReward>(DBMSG_RESPONSE_EVENTREWARD, "DBMSG_RESPONSE_EVENTREWARD", &DoMsg_DBMSG_RESPONSE_EVENTREWARD),
     DBRow<sDBResponse_ForwardText>(DBMSG_RESPONSE_FORWARDTEXT, "DBMSG_RESPONSE_FORWARDTEXT", &DoMsg_DBMSG_RESPONSE_FORWARDTEXT),
+    DBRow<sDBResponse_SetTeacher>(DBMSG_RESPONSE_SETTEACHER, "DBMSG_RESPONSE_SETTEACHER", &DoMsg_DBMSG_RESPONSE_SETTEACHER),
+    DBRow<sDBResponse_DelPupil>(DBMSG_RESPONSE_DELPUPIL, "DBMSG_RESPONSE_DELPUPIL", &DoMsg_DBMSG_RESPONSE_DELPUPIL),
+    DBRow<sDBResponse_PairResult>(DBMSG_RESPONSE_PAIRRESULT, "DBMSG_RESPONSE_PAIRRESULT", &DoMsg_DBMSG_RESPONSE_PAIRRESULT),
+    DBRow<sDBResponse_SetPersonBytes>(DBMSG_RESPONSE_SETPERSONBYTES, "DBMSG_RESPONSE_SETPERSONBYTES", &DoMsg_DBMSG_RESPONSE_SETPERSONBYTES),
+    DBRow<sDBResponse_GetWarRankInfo>(DBMSG_RESPONSE_GETWARRANKINFO, "DBMSG_RESPONSE_GETWARRANKINFO", &DoMsg_DBMSG_RESPONSE_GETWARRANKINFO),
+    DBRow<sDBResponse_GetWarRankInfo>(DBMSG_RESPONSE_GETWARRANKINFO2, "DBMSG_RESPONSE_GETWARRANKINFO2", &DoMsg_DBMSG_RESPONSE_GETWARRANKINFO),
 };
 
 }  // namespace

@@ -1774,6 +1774,8 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                             {25, 12},   {27, 12},   {31, 12},   {39, 12},   {77, 12},   {104, 12},  {124, 12},
                             {205, 12},  {9046, 12}, {21, 180},  {33, 24},   {41, 24},   {45, 24},   {71, 20},
                             {73, 500},  {100, 20},  {102, 20},  {120, 7864}, {126, 32}, {128, 24},  {130, 148},
+                            // the teacher set and let go, the pair, the person's bytes, the war-rank records
+                            {67, 56},   {114, 20},  {118, 80},  {80, 20},   {88, 172},  {90, 172},
                             // making, enchanting and the performance upgrade
                             {331, 144}, {333, 136}, {325, 196},
                             // the village posts, residents, meeting, city hall, banks and ministries

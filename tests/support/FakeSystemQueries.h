@@ -52,6 +52,10 @@ public:
         return getSkillBonusRate ? getSkillBonusRate(rate) : Null().GetSkillBonusRate(rate);
     }
     bool ChargeRuler(SI64 amount) override { return charged.push_back(amount), true; }
+    std::function<bool(SI64&)> getTutorialBonus;
+    bool GetTutorialBonus(SI64& units) override {
+        return getTutorialBonus ? getTutorialBonus(units) : Null().GetTutorialBonus(units);
+    }
 };
 
 class FakeMarketQueries : public FakeService<cltMarketQueries> {

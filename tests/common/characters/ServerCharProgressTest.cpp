@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0100Buf.h"
+#include "common/protocol/DbMsg1100VillageAnswers.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
+#include "common/protocol/DbMsg9000ServerEvent.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200Progress.h"
@@ -73,6 +76,10 @@ protected:
             out.push_back(s);
         }
         return out;
+    }
+    long DBCount(UI16 type) const {
+        const std::vector<UI16> types = DBTypes();
+        return std::count(types.begin(), types.end(), type);
     }
     std::vector<UI16> DBTypes() const {
         std::vector<UI16> out;
@@ -415,6 +422,153 @@ TEST_F(ServerCharProgressTest, ALevelRewardThatDoesNotFitGoesByPostAndAnUnknownO
     EXPECT_EQ(posts[0].siCode, 24);
     EXPECT_EQ(posts[0].siPersonID, 10);
     ClearLevelTables();
+}
+
+TEST_F(ServerCharProgressTest, ALevelUpGivesASkillPointAndTheElixirItsMultiple) {
+    main->SetCountrySwitch(Switch_Elixir, true);
+    cltCharServer* p = Person(1, 30);
+    const SI16 points = p->GetPersonInfo()->clIP.siSkillBonus;
+    p->LevelUp();  // no elixir: no request
+    EXPECT_EQ(p->GetPersonInfo()->clIP.siSkillBonus, points + 1);
+    EXPECT_EQ(DBCount(DBMSG_REQUEST_ELIXIRSET), 0);
+    p->pclElixir = std::make_unique<cltElixirInfo>();
+    p->pclElixir->uiEndDate = 123456;
+    p->pclElixir->uiMultiple = 2;
+    p->pclElixir->siBonus = 3;
+    p->pclElixir->siDex = 4;
+    db.clear();
+    p->LevelUp();
+    std::vector<sDBRequest_ElixirSet> sets;
+    for (const auto& m : db)
+        if (GetPacketType(m.bytes.data()) == DBMSG_REQUEST_ELIXIRSET) sets.push_back(ReadRecord<sDBRequest_ElixirSet>(m.bytes));
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].siPersonID, 10);
+    EXPECT_EQ(sets[0].clHead.usCharID, 1);
+    EXPECT_EQ(sets[0].clElixir.uiEndDate, 123456u);
+    EXPECT_EQ(sets[0].clElixir.uiMultiple, 2);
+    EXPECT_EQ(sets[0].clElixir.siBonus, 5);
+    EXPECT_EQ(sets[0].clElixir.siDex, 4);
+    EXPECT_EQ(sets[0].siFirstUnique, 0);
+    EXPECT_EQ(sets[0].uiUse, 0);
+    EXPECT_EQ(p->pclElixir->siBonus, 3) << "the database's answer sets the record";
+    // a multiple outside 1..3 holds no elixir
+    p->pclElixir->uiMultiple = 4;
+    db.clear();
+    p->LevelUp();
+    EXPECT_EQ(DBCount(DBMSG_REQUEST_ELIXIRSET), 0);
+}
+
+TEST_F(ServerCharProgressTest, FromLevelFiftyTheTeachersRewardIsAskedUntilItIsGiven) {
+    cltCharServer* p = Person(1, 48);
+    p->GetPersonInfo()->clBI.clTeacher.siPersonID = 20;
+    const auto rewards = [&] {
+        std::vector<sDBRequest_TeacherReward> out;
+        for (const auto& m : db)
+            if (GetPacketType(m.bytes.data()) == DBMSG_REQUEST_TEACHERREWARD)
+                out.push_back(ReadRecord<sDBRequest_TeacherReward>(m.bytes));
+        db.clear();
+        return out;
+    };
+    p->LevelUp();  // 49
+    EXPECT_TRUE(rewards().empty());
+    p->LevelUp();  // 50: the teacher's notice too
+    EXPECT_EQ(DBCount(DBMSG_REQUEST_TEACHERNOTICE), 1);
+    auto asked = rewards();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::vector<SI32>({asked[0].siCharID, asked[0].siTeacherID, asked[0].siLevel, asked[0].siPersonID}),
+              std::vector<SI32>({1, 20, 50, 10}));
+    p->LevelUp();  // 51
+    EXPECT_EQ(rewards().size(), 1u);
+    p->clAnswers.bTeacherRewardGiven = 1;
+    p->LevelUp();
+    EXPECT_TRUE(rewards().empty());
+    p->clAnswers.bTeacherRewardGiven = 0;
+    main->uiServiceArea = ConstServiceArea_Japan;
+    p->LevelUp();
+    EXPECT_TRUE(rewards().empty());
+}
+
+TEST_F(ServerCharProgressTest, TheTutorialVillagePaysItsShareholdersAtThirtyAndLetsItsResidentsGoAtForty) {
+    main->SetCountrySwitch(Switch_TutorialVillage, true);
+    testsupport::FakeMinisterQueries ministers;
+    ministers.getTutorialBonus = [](SI64& units) { return units = 2, true; };
+    const auto level = [&](SI32 from, SI32 village, SI32 shares) {
+        cltCharServer* p = Person(1, from);
+        p->GetPersonInfo()->clBI.siHomeVillage = static_cast<SI8>(village);
+        p->GetPersonInfo()->clStockAccount.Init();
+        p->GetPersonInfo()->clStockAccount.SetStockAmount(1, shares);
+        db.clear();
+        ministers.charged.clear();
+        p->LevelUp();
+    };
+    level(29, 1, 10);
+    ASSERT_EQ(DBTypes().back(), DBMSG_REQUEST_CHANGEMONEY);
+    const auto money = ReadRecord<sDBRequest_ChangeMoney>(db.back().bytes);
+    EXPECT_EQ(money.siChangeMoney, 200000);
+    EXPECT_EQ(money.siReason, 29);
+    EXPECT_EQ(ministers.charged, std::vector<SI64>{200000});
+    for (const auto& [village, shares] : {std::pair{1, 9}, {2, 10}}) {
+        level(29, village, shares);
+        EXPECT_EQ(DBCount(DBMSG_REQUEST_CHANGEMONEY), 0) << village << shares;
+    }
+    level(39, 1, 0);
+    ASSERT_EQ(DBTypes().back(), DBMSG_REQUEST_CANCELRESIDENT);
+    const auto leave = ReadRecord<sDBRequest_CancelResident>(db.back().bytes);
+    EXPECT_EQ(std::vector<SI32>({leave.clHead.usCharID, leave.siPersonID, leave.siVillage, leave.uiZero}),
+              std::vector<SI32>({1, 10, 1, 1}));
+    main->SetCountrySwitch(Switch_TutorialVillage, false);
+    level(39, 1, 10);
+    EXPECT_EQ(DBCount(DBMSG_REQUEST_CANCELRESIDENT), 0);
+}
+
+// ---- the village aura ----
+
+TEST_F(ServerCharProgressTest, AChiefsAuraReachesItsYoungAndOldResidentsNearbyEveryTenSeconds) {
+    const auto at = [&](SI32 id, SI32 x, SI32 level, SI32 village) {
+        cltCharServer* c = AddOwnSlot(id);
+        Place(id, id, KIND_HERO, x, 10, nullptr, 0, id * 10);
+        c->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(level);
+        c->GetPersonInfo()->clBI.siHomeVillage = static_cast<SI8>(village);
+        c->clParam.siMaxLife = c->clParam.siClassicMaxLife = 1000;
+        c->SetLife(500);
+        return c;
+    };
+    cltCharServer* chief = at(1, 10, 100, 4);
+    chief->GetPersonInfo()->clCharRank.Set(1, 4);
+    cltCharServer* young = at(2, 12, 15, 4);
+    cltCharServer* old = at(3, 29, 60, 4);     // 19 tiles away
+    cltCharServer* far = at(4, 30, 60, 4);     // 20 tiles away
+    cltCharServer* stranger = at(5, 11, 60, 5);
+    Around(2).clear();
+    chief->StatusStep();
+    EXPECT_EQ(young->clParam.siTimedDefenceBonus, 35 + 30);
+    EXPECT_EQ(old->clParam.siTimedDefenceBonus, 35);
+    EXPECT_EQ(young->clParam.siTimedAttackBonus, 0);
+    EXPECT_EQ(far->clParam.siTimedDefenceBonus, 0);
+    EXPECT_EQ(stranger->clParam.siTimedDefenceBonus, 0);
+    EXPECT_EQ(chief->clParam.siTimedDefenceBonus, 0);
+    const auto told = Around(2).Take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].bytes, (std::vector<UI8>{11, 0, 0, 15, 1, 2, 0, 65, 0, 0, 0}));
+    // not again before ten seconds, and an official spreads only the second aura
+    chief->GetPersonInfo()->clCharRank.Set(3, 4);
+    Advance(10000);
+    chief->StatusStep();
+    EXPECT_EQ(old->clParam.siTimedAttackBonus, 0);
+    Advance(1);
+    chief->StatusStep();
+    EXPECT_EQ(old->clParam.siTimedAttackBonus, 20);
+    // a post without a village spreads nothing; the game master's state spreads both to everyone
+    stranger->clParam.SetTimedDefenceBonus(0, 0);
+    chief->GetPersonInfo()->clCharRank.Set(1, 0);
+    Advance(10001);
+    chief->StatusStep();
+    EXPECT_EQ(stranger->clParam.siTimedDefenceBonus, 0);
+    chief->clAnswers.uiAuraGMState = 1;
+    Advance(10001);
+    chief->StatusStep();
+    EXPECT_EQ(stranger->clParam.siTimedDefenceBonus, 35);
+    EXPECT_EQ(stranger->clParam.siTimedAttackBonus, 20);
 }
 
 // ---- the death penalty ----

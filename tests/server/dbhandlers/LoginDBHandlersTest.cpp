@@ -264,7 +264,7 @@ TEST_F(StockLoginDB, TheGoldenLogIn) {
     server->sTime = Time(2026, 3, 10, 12, 0);
     server->clEventStart.Set(26, 3, 1, 0, 0);
     server->clEventEnd.Set(26, 3, 31, 0, 0);
-    server->clWarRank[4].siPersonID = 900;
+    server->clWarRank[4].clEntry[2] = {1, 900, {}};
     Record r = Login(900);
     Holding(r, kVillage, 3);
     r.Put<SI32>(16 + 352 + 8, 9);           // the guild record's guild unique

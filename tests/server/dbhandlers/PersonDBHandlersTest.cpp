@@ -2,17 +2,23 @@
 // price and the community link; each checks its person, changes the record and tells the client.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NMD5.h"
+#include "NLib/NString.h"
 #include "NLib/NotBuilt.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000PersonAnswers.h"
+#include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg5100Letters.h"
+#include "common/protocol/DbMsg5500Friends.h"
+#include "common/protocol/Msg0100Connection.h"
+#include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
@@ -20,6 +26,8 @@
 #include "platform/Random.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/FakeEventQueries.h"
+#include "tests/support/FixtureWriter.h"
+#include "common/systems/cltServerRewardTables.h"
 
 namespace {
 
@@ -236,6 +244,195 @@ TEST_F(PersonDB, TheRecommendersLetterIsKeptOfflineOnlyAboveLevelFifty) {
     EXPECT_TRUE(server->dbSent.empty());
     Db(reward(60));
     EXPECT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_PUSHLETTER});
+}
+
+TEST_F(PersonDB, TheRecommenderGetsAnItemByPostForTheLevelsOfTheTableOutsideChina) {
+    cltItemManager* items = server->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
+    items->InitItemTypes();
+    for (SI32 unique : {5350, 5355, 5360, 5365, 5370}) {
+        cltItem item;
+        item.InitUnique(static_cast<SI16>(unique));
+        cltItemMakeInfo make = {};
+        cltItemConditionInfo condition = {};
+        ASSERT_GT(items->AddItemInfo(0, 0, "Gift", ITEMTYPE_BOX, 1, &make, &condition, nullptr, "", "", 1, 0, &item, 0,
+                                     0, nullptr, false, 0),
+                  0);
+    }
+    const auto reward = [](SI32 level, SI32 personId = kPersonId) {
+        return Record(DBMSG_RESPONSE_RECOMMENDREWARD, sizeof(sDBResponse_RecommendReward)).Put<SI32>(8, kCharId)
+            .Put<SI32>(12, personId).Put<SI32>(16, 1).Text(20, "Rookie").Put<SI32>(40, 901).Put<SI32>(48, level);
+    };
+    const struct {
+        SI32 level, roll, unique, count;
+    } cases[] = {{20, 2, 5360, 3}, {30, 3, 5365, 6}, {40, 0, 5350, 9}, {50, 1, 5370, 10}};
+    for (const auto& c : cases) {
+        server->dbSent.clear();
+        platform::ScriptGameRand({c.roll});
+        Db(reward(c.level));
+        platform::ClearGameRandScript();
+        std::vector<UI16> types = DBTypes();
+        // the post, then letter 61 kept for the offline recommender (and letter 58 above 50)
+        ASSERT_EQ(types.back(), DBMSG_REQUEST_PUSHLETTER) << c.level;
+        ASSERT_EQ(types[types.size() - 2], DBMSG_REQUEST_SYSTEMPOST_SENDITEM) << c.level;
+        sDBRequest_PostOfficeSendItem post;
+        std::memcpy(&post, server->dbSent[types.size() - 2].bytes.data(), sizeof post);
+        EXPECT_EQ(post.siPersonID, 901);
+        EXPECT_EQ(post.siCode, 21);
+        EXPECT_EQ(post.clItem.siUnique, c.unique) << c.level;
+        EXPECT_EQ(post.clItem.siItemNum, c.count) << c.level;
+        sLetterRecommenderItem letter;
+        std::memcpy(&letter, server->dbSent.back().bytes.data() + 12, sizeof letter);
+        EXPECT_EQ(letter.uiKind, 61);
+        EXPECT_STREQ(letter.szName, "Rookie");
+        EXPECT_EQ(std::vector<SI32>({letter.siLevel, letter.siUnique, letter.siCount}),
+                  std::vector<SI32>({c.level, c.unique, c.count}));
+    }
+    // another person in the slot, another level or the Chinese edition: no item
+    server->dbSent.clear();
+    Db(reward(20, kPersonId + 1));
+    Db(reward(45));
+    server->uiServiceArea = ConstServiceArea_China;
+    Db(reward(20));
+    EXPECT_TRUE(server->dbSent.empty());
+}
+
+TEST_F(PersonDB, ATeacherSetForAPupilWhileOnlineWithLettersAndFriends) {
+    servertest::OnlinePerson& teacher = Online(4, 600, "Master");
+    CopyStringN(teacher.character.GetPersonInfo()->clBI.szAccountID, "master-acc", MAX_ACCOUNT_ID);
+    const auto set = [](SI32 result, SI32 teacherId, SI32 former) {
+        return Record(DBMSG_RESPONSE_SETTEACHER, sizeof(sDBResponse_SetTeacher)).Put<SI32>(8, result)
+            .Put<SI32>(12, kCharId).Put<SI32>(16, kPersonId).Put<SI32>(20, teacherId).Put<UI8>(24, 7)
+            .Text(26, "Master").Put<SI32>(48, former).Put<UI8>(52, 2);
+    };
+    Db(set(-2, 600, 0));   // a refusal
+    Db(set(1, 700, 0));    // the teacher is not online
+    EXPECT_EQ(Info().clBI.clTeacher.siPersonID, 0);
+    EXPECT_TRUE(person->TakeSent().empty());
+    EXPECT_TRUE(server->dbSent.empty());
+    Db(set(1, 600, 900));
+    const cltTeacherLink& link = Info().clBI.clTeacher;
+    EXPECT_EQ(link.siPersonID, 600);
+    EXPECT_STREQ(link.szName, "Master");
+    EXPECT_STREQ(link.szText, "master-acc");
+    EXPECT_EQ(link.uiValue1, 7);
+    EXPECT_EQ(link.uiValue2, 2);
+    const auto sent = person->TakeSent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_PERSON_FATHER);
+    sMsgPersonFather record;
+    std::memcpy(&record, sent[0].data() + kPacketHeaderSize, sizeof record);
+    EXPECT_EQ(record.clTeacher.siPersonID, 600);
+    EXPECT_STREQ(record.szText, "master-acc");
+    // the former teacher's letter kept (byte 0), the new one's delivered (byte 1), both friendships
+    std::vector<UI16> types = DBTypes();
+    EXPECT_EQ(std::count(types.begin(), types.end(), DBMSG_REQUEST_FRIENDADD), 2);
+    ASSERT_EQ(std::count(types.begin(), types.end(), DBMSG_REQUEST_PUSHLETTER), 1);
+    const auto kept = std::find(types.begin(), types.end(), DBMSG_REQUEST_PUSHLETTER) - types.begin();
+    sLetterPupil former;
+    std::memcpy(&former, server->dbSent[kept].bytes.data() + 12, sizeof former);
+    EXPECT_EQ(former.uiNew, 0);
+    EXPECT_STREQ(former.szName, "Someone");
+    const auto told = teacher.TakeSent();
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(),
+                            [](const Bytes& m) { return GetPacketType(m.data()) == GAMEMSG_RESPONSE_LETTER; }));
+    const auto friendAt = std::find(types.begin(), types.end(), DBMSG_REQUEST_FRIENDADD) - types.begin();
+    sDBRequest_FriendAdd add;
+    std::memcpy(&add, server->dbSent[friendAt].bytes.data(), sizeof add);
+    EXPECT_EQ(std::vector<SI32>({add.siPersonID, add.siCharID, add.siAskerPersonID, add.siAskerCharID}),
+              std::vector<SI32>({kPersonId, kCharId, 600, 4}));
+    // the same teacher again in Japan: no letter to it and no friends
+    server->dbSent.clear();
+    teacher.TakeSent();
+    server->uiServiceArea = ConstServiceArea_Japan;
+    Db(set(1, 600, 0));
+    EXPECT_TRUE(server->dbSent.empty());
+    EXPECT_TRUE(teacher.TakeSent().empty());
+}
+
+TEST_F(PersonDB, APupilLetGoLosesItsTeacherAndTheTeacherHearsTheResult) {
+    servertest::OnlinePerson& pupil = Online(4, 600, "Pupil");
+    pupil.character.GetPersonInfo()->clBI.clTeacher.siPersonID = kPersonId;
+    const auto let = [](SI32 result) {
+        return Record(DBMSG_RESPONSE_DELPUPIL, sizeof(sDBResponse_DelPupil)).Put<SI32>(8, result)
+            .Put<SI32>(12, kCharId).Put<SI32>(16, 600);
+    };
+    const auto resultOf = [](const Bytes& m) {
+        SI32 v = 0;
+        std::memcpy(&v, m.data() + kPacketHeaderSize, sizeof v);
+        return v;
+    };
+    Db(let(-1));
+    auto sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_NOTICE_6862);
+    EXPECT_EQ(resultOf(sent[0]), -1);
+    EXPECT_EQ(pupil.character.GetPersonInfo()->clBI.clTeacher.siPersonID, kPersonId);
+    EXPECT_TRUE(server->dbSent.empty());
+    Db(let(1));
+    EXPECT_EQ(pupil.character.GetPersonInfo()->clBI.clTeacher.siPersonID, 0);
+    const auto told = pupil.TakeSent();
+    std::vector<UI16> types;
+    for (const Bytes& m : told) types.push_back(GetPacketType(m.data()));
+    EXPECT_EQ(types, (std::vector<UI16>{GAMEMSG_RESPONSE_PERSON_FATHER, GAMEMSG_RESPONSE_LETTER}));
+    sent = person->TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(resultOf(sent[0]), 1);
+    ASSERT_EQ(server->dbSent.size(), 1u);
+    EXPECT_EQ(GetPacketType(server->dbSent[0].bytes.data()), DBMSG_REQUEST_GETCHILDLIST);
+    EXPECT_EQ(server->dbSent[0].session, kTeacherDBSession);
+}
+
+TEST_F(PersonDB, APairCountsOnBothSidesAndEachHearsTheOthersName) {
+    servertest::OnlinePerson& second = Online(4, 600, "Second");
+    Db(Record(DBMSG_RESPONSE_PAIRRESULT, sizeof(sDBResponse_PairResult)).Put<SI32>(8, 1).Put<SI32>(12, kCharId)
+           .Text(16, "forever").Put<SI32>(36, 4).Text(40, "FirstName").Text(60, "SecondName"));
+    const cltBasicInfo& bi = Info().clBI;
+    EXPECT_EQ(bi.siValue656[1], 1);
+    EXPECT_STREQ(bi.szText668, "forever");
+    EXPECT_EQ(second.character.GetPersonInfo()->clBI.siValue656[2], 1);
+    const auto body = [](const Bytes& m) {
+        EXPECT_EQ(m.size(), 57u);
+        sMsgPairResult b;
+        std::memcpy(&b, m.data() + kPacketHeaderSize, sizeof b);
+        return b;
+    };
+    const auto toFirst = person->TakeSent();
+    ASSERT_EQ(toFirst.size(), 1u);
+    EXPECT_EQ(body(toFirst[0]).uiFirst, 1);
+    EXPECT_STREQ(body(toFirst[0]).szName, "SecondName");
+    EXPECT_EQ(body(toFirst[0]).siFirstCount, 1);
+    EXPECT_STREQ(body(toFirst[0]).szText, "forever");
+    const auto toSecond = second.TakeSent();
+    ASSERT_EQ(toSecond.size(), 1u);
+    EXPECT_EQ(body(toSecond[0]).uiFirst, 0);
+    EXPECT_STREQ(body(toSecond[0]).szName, "FirstName");
+    EXPECT_EQ(body(toSecond[0]).siSecondCount, 1);
+}
+
+TEST_F(PersonDB, ThePersonsBytesAndAWarRankRecordWithItsMark) {
+    const auto bytes = [](SI32 personId) {
+        return Record(DBMSG_RESPONSE_SETPERSONBYTES, sizeof(sDBResponse_SetPersonBytes)).Put<SI32>(8, 1)
+            .Put<SI32>(12, personId).Put<UI16>(16, kCharId).Put<UI8>(18, 4).Put<UI8>(19, 1);
+    };
+    Db(bytes(kPersonId + 1));
+    EXPECT_EQ(Info().clBI.uiValue30[0], 0);
+    Db(bytes(kPersonId));
+    EXPECT_EQ(Info().clBI.uiValue30[0], 4);
+    EXPECT_EQ(Info().clBI.uiValue30[1], 1);
+    // a war-rank record: entries of 32 bytes from 12 (flag, person id); the first ranked one online
+    const auto rank = [](UI16 type, SI32 index, SI32 flag) {
+        return Record(type, sizeof(sDBResponse_GetWarRankInfo)).Put<SI32>(8, index).Put<SI32>(12, 1)
+            .Put<SI32>(16, 777).Put<SI32>(44, flag).Put<SI32>(48, kPersonId);
+    };
+    Db(rank(DBMSG_RESPONSE_GETWARRANKINFO, 15, 1));  // no such record
+    Db(rank(DBMSG_RESPONSE_GETWARRANKINFO, 3, 0));   // listed but not ranked
+    EXPECT_EQ(Info().clBI.uiValue215, 0);
+    EXPECT_EQ(server->clWarRank[3].clEntry[0].siPersonID, 777);
+    EXPECT_FALSE(server->clWarRank[3].Ranks(kPersonId));
+    Db(rank(DBMSG_RESPONSE_GETWARRANKINFO2, 3, 1));
+    EXPECT_TRUE(server->clWarRank[3].Ranks(kPersonId));
+    EXPECT_EQ(Info().clBI.uiValue215, 3);
+    EXPECT_EQ(Hero().GetUpdateSwitch(0).uiOn, 1);
 }
 
 TEST_F(PersonDB, AGiftTakenFillsItsSlotAndAsksForTheListAgainButNotOutsideTheEighty) {
@@ -544,6 +741,12 @@ TEST_F(PersonDB, EachAnswerCutByOneByteIsDroppedWithItsLine) {
         {DBMSG_RESPONSE_EVENTCHECK, sizeof(sDBResponse_EventCheck)},
         {DBMSG_RESPONSE_EVENTREWARD, sizeof(sDBResponse_EventReward)},
         {DBMSG_RESPONSE_FORWARDTEXT, sizeof(sDBResponse_ForwardText)},
+        {DBMSG_RESPONSE_SETTEACHER, sizeof(sDBResponse_SetTeacher)},
+        {DBMSG_RESPONSE_DELPUPIL, sizeof(sDBResponse_DelPupil)},
+        {DBMSG_RESPONSE_PAIRRESULT, sizeof(sDBResponse_PairResult)},
+        {DBMSG_RESPONSE_SETPERSONBYTES, sizeof(sDBResponse_SetPersonBytes)},
+        {DBMSG_RESPONSE_GETWARRANKINFO, sizeof(sDBResponse_GetWarRankInfo)},
+        {DBMSG_RESPONSE_GETWARRANKINFO2, sizeof(sDBResponse_GetWarRankInfo)},
     };
     for (const auto& [type, size] : types) {
         // a whole record of ones would pass every check that a cut one must not reach
