@@ -800,7 +800,6 @@ private:
     void SaveUsedTimeMeters();
     void PlayTimeEventStep(cltPersonInfo& person);
     void SetTiredState(UI8 state, const char* name);
-    void SendMeterUse(SI16 type, SI32 used, bool ended);
     void SendTransformUse(SI32 used);
     void SendTransformInfo();
     void TransformMeterStep(SI32 used, SI32 remaining);
@@ -1215,6 +1214,10 @@ public:
     // Placed near a live owner beyond 11 tiles or on another map, walking to it beyond 7 tiles (or
     // beyond 3 while standing or moving); nothing for the index the owner took back.
     void FollowOwner();
+
+    // ---- the time meters ----
+    // 6452: one meter's used units to the database; ended when the meter stopped or ran out.
+    void SendMeterUse(SI16 type, SI32 used, bool ended);
 
 private:
     bool IsSparedTarget(const cltCharCommon& target) const;

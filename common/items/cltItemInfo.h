@@ -146,4 +146,5 @@ public:
     cltItemMaterial clMaterial[MAX_MATERIAL_NUMBER] = {};
     SI32 siToolUnique[MAX_TOOL_NUMBER] = {};
     cltItem clItem = {};  // the default item: unique, count 1 and the type's values
+    UI8 bExchangeMark = 0;  // the elixir NPC lists the item among those it takes for its material
 };

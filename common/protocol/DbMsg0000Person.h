@@ -389,3 +389,22 @@ struct sDBRequest_DelChild {
     }
 };
 VARDUN_WIRE_RECORD(sDBRequest_DelChild, 16);
+
+// 60: a horse's new name. The sender's id is a whole word here, after the head.
+constexpr UI16 DBMSG_REQUEST_SETHORSENAME = 60;
+struct sDBRequest_SetHorseName {
+    sDBRequest_Head clHead;
+    SI32 siCharID;
+    SI32 siPersonID;
+    SI16 siIndex;
+    char szName[12];  // at most 11 characters, then 0
+    UI8 uiPad30[2];
+
+    sDBRequest_SetHorseName() {
+        ZeroRecord(this);
+        clHead = sDBRequest_Head(DBMSG_REQUEST_SETHORSENAME, sizeof *this);
+    }
+};
+VARDUN_WIRE_RECORD(sDBRequest_SetHorseName, 32);
+static_assert(offsetof(sDBRequest_SetHorseName, siPersonID) == 12 && offsetof(sDBRequest_SetHorseName, siIndex) == 16 &&
+              offsetof(sDBRequest_SetHorseName, szName) == 18);

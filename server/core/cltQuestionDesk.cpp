@@ -55,9 +55,11 @@ cltQuestionDesk::sQuestion* cltQuestionDesk::FindMutable(SI32 personId) {
 const cltQuestionDesk::sQuestion* cltQuestionDesk::Find(SI32 personId) const {
     return const_cast<cltQuestionDesk*>(this)->FindMutable(personId);
 }
+// The person's count is the character flag the database keeps: 9060 stores it, the database's
+// answer and the log-in restore it, and the day's clear of every flag starts it again at 0.
 SI32 cltQuestionDesk::GetDailyCount(SI32 personId) const {
-    const auto it = m_dailyCount.find(personId);
-    return it == m_dailyCount.end() ? 0 : it->second;
+    const cltCharServer* c = const_cast<cltQuestionDesk*>(this)->Online(personId);
+    return c ? c->clAnswers.uiCharFlag : 0;
 }
 
 void cltQuestionDesk::SendList(SI32 senderId) {
@@ -111,7 +113,7 @@ void cltQuestionDesk::AddQuestion(const sQuestion& question, SI32 senderId) {
     *place = question;
     place->siAnswerer = 0;
     place->bAnswered = 0;
-    m_dailyCount[question.siPersonId] = count + 1;
+    sender->clAnswers.uiCharFlag = static_cast<UI8>(count + 1);
     Respond(*sender, SUB_ADDED);
     struct {
         sDBRequest_Head clHead;

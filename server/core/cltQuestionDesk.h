@@ -3,8 +3,6 @@
 // and are rated by the questioner. The desk answers with the server response 30206 and a sub-code;
 // an answer comes only from the player who took the question, once, and only the questioner rates
 // it or takes it back.
-#include <map>
-
 #include "NLib/NDataTypes.h"
 
 class cltServer;
@@ -52,5 +50,4 @@ private:
 
     cltServer* m_server;
     sQuestion m_questions[kPlaces];
-    std::map<SI32, SI32> m_dailyCount;  // questions asked today by person id
 };

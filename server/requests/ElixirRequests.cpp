@@ -4,9 +4,13 @@
 
 #include "NLib/Managers.h"
 #include "common/characters/cltCharServer.h"
+#include "common/items/cltItemManager.h"
+#include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg9000ServerEvent.h"
+#include "common/protocol/Msg8100BoxBodies.h"
 #include "common/protocol/Msg8100ElixirRequests.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/systems/cltMarketManager.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
 
@@ -16,6 +20,22 @@ constexpr SI32 kElixirItem = 13634;
 constexpr SI32 kMaxElixirAmount = 10000;
 constexpr SI32 kLastItemSlot = 79;
 constexpr SI32 kElixirMonths = 12;
+constexpr SI32 kMaterialItem = 2789;
+constexpr SI32 kPriceReferenceItem = 5050;
+constexpr SI32 kMaxExchangeRate = 10000;
+constexpr SI32 kExchangeGiftReason = 47;
+constexpr SI16 kExchangeUseReason = 22;
+
+// How many pieces of material an item is worth: half its price in units of the reference item's
+// price (an unpriced item counts as priced 1), at most 10,000.
+SI32 ExchangeRate(cltItemManager& items, SI32 unique) {
+    const auto price = [&items](SI32 u) {
+        const cltItemPriceEntry* e = items.GetItemPrice(u);
+        return e && e->siPrice != 0 ? e->siPrice : SI64{1};
+    };
+    // a negative worth gives nothing, as none does
+    return static_cast<SI32>(std::clamp<SI64>(price(unique) / (2 * price(kPriceReferenceItem)), 0, kMaxExchangeRate));
+}
 
 SI32 PointSum(const cltElixirInfo& e) {
     return SI32{e.siBonus} + e.siStr + e.siDex + e.siLife + e.siMag + e.siHnd + e.siWis;
@@ -74,8 +94,51 @@ void DoMsg_GAMEMSG_REQUEST_ELIXIR_SET(cltServer* server, const UI8* msg, SI32 se
     SendDBRequest(server, 0, &out);
 }
 
+// 8170: the marked items of the asked type in table order with their rates, the first 48.
+void DoMsg_GAMEMSG_REQUEST_ELIXIR_RATELIST(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    cltItemManager* items = MainManager<cltItemManager>(server);
+    if (!c || !MainManager<cltMarketManager>(server) || !items) return;
+    const SI32 type = MsgValue<SI32>(msg, kPacketHeaderSize);
+    sMsgElixirNPC answer{};
+    SI32 count = 0;
+    for (const cltItemInfo* info : items->pclItemInfo) {
+        if (count == MAX_ELIXIR_NPC_ITEM) break;
+        if (!info || !info->bExchangeMark || info->siType != type) continue;
+        const SI32 unique = items->FindUniqueFromName(info->szName);
+        if (unique <= 0) continue;
+        answer.siItemUnique[count] = unique;
+        answer.siValue[count++] = ExchangeRate(*items, unique);
+    }
+    cltMsg out(GAMEMSG_RESPONSE_ELIXIR_NPC, sizeof answer, &answer);
+    c->SendNetMsg(out);
+}
+
+// The item goes for its rate in material. It is taken at once, so that it cannot be exchanged twice
+// before the database answers, and only when the material was given.
+void DoMsg_GAMEMSG_REQUEST_ELIXIR_EXCHANGE(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    cltItemManager* items = MainManager<cltItemManager>(server);
+    if (!c || !c->GetPersonInfo() || !items || !c->HasEmptySlots(1, INVSECTION_ALL)) return;
+    const auto r = MsgPrefix<sElixirExchangeRequest>(msg, kPacketHeaderSize);
+    if (!SlotHolds(c->GetPersonInfo()->clCharItem, r.siItemPos, r.siItemUnique)) return;
+    cltItem& held = c->GetPersonInfo()->clCharItem.clItem[r.siItemPos];
+    const SI32 rate = ExchangeRate(*items, r.siItemUnique);
+    const cltItemInfo* info = items->GetItemRef(r.siItemUnique) >= 1 ? items->GetItemInfo(r.siItemUnique) : nullptr;
+    if (rate <= 0 || !info) return;
+    if (c->GiveRandItem(kMaterialItem, rate, kExchangeGiftReason, static_cast<SI16>(info->sMake.siMakeValue1)) != 1) return;
+    items->AddItemStatMagicalNostrum(r.siItemUnique, rate);
+    const sDBRequest_UseItem use(static_cast<UI16>(senderId), c->GetPersonID(), static_cast<SI16>(r.siItemPos), held,
+                                 kExchangeUseReason);
+    if (SendDBRequest(server, 0, &use)) held.Decrease(held.siItemNum);
+    items->AddItemStatElixirEquip(r.siItemUnique, 1);
+}
+
 const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_ELIXIR_SET, "DoMsg_GAMEMSG_REQUEST_ELIXIR_SET", &DoMsg_GAMEMSG_REQUEST_ELIXIR_SET, 41},
+    {GAMEMSG_REQUEST_ELIXIR_RATELIST, "DoMsg_GAMEMSG_REQUEST_ELIXIR_RATELIST", &DoMsg_GAMEMSG_REQUEST_ELIXIR_RATELIST, 4},
+    {GAMEMSG_REQUEST_ELIXIR_EXCHANGE, "DoMsg_GAMEMSG_REQUEST_ELIXIR_EXCHANGE", &DoMsg_GAMEMSG_REQUEST_ELIXIR_EXCHANGE,
+     sizeof(sElixirExchangeRequest)},
 };
 
 }  // namespace

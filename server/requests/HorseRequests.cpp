@@ -1,10 +1,14 @@
 #include "server/requests/HorseRequests.h"
 
+#include <cstddef>
+
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
+#include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg6400TimeMeter.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200CharStatus.h"
+#include "common/protocol/Msg5500Horse.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
@@ -15,6 +19,15 @@ constexpr SI16 kReleased = 3, kChosen = 2;
 constexpr SI16 kMeteredHorse = 17;
 constexpr SI32 kRideMeter = 2;
 constexpr SI32 kHorseUpdate = 12;
+
+void SendRideState(cltServer* server, const cltCharServer& c, SI32 senderId, SI16 index, UI8 riding) {
+    sDBRequest_RideHorse request;
+    InitDBCharRequest(&request, DBMSG_REQUEST_RIDEHORSE, senderId);
+    request.siPersonID = c.GetPersonID();
+    request.siHorseIndex = index;
+    request.uiRiding = riding;
+    SendDBRequest(server, 0, &request);
+}
 
 void DoMsg_GAMEMSG_REQUEST_SETSTATUS(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = GetRequestSender(server, senderId);
@@ -76,11 +89,7 @@ void DoMsg_GAMEMSG_REQUEST_HORSE_SELECT(cltServer* server, const UI8* msg, SI32 
             c->SendEquipLook();
         } else {
             c->UnrideHorse();
-            sDBRequest_RideHorse request;
-            InitDBCharRequest(&request, DBMSG_REQUEST_RIDEHORSE, senderId);
-            request.siPersonID = c->GetPersonID();
-            request.siHorseIndex = horses.siCurrentHorseIndex;
-            SendDBRequest(server, 0, &request);
+            SendRideState(server, *c, senderId, horses.siCurrentHorseIndex, 0);
         }
     }
     sMsgHorseChange answer;
@@ -92,10 +101,56 @@ void DoMsg_GAMEMSG_REQUEST_HORSE_SELECT(cltServer* server, const UI8* msg, SI32 
     c->SendNetMsg(out);
 }
 
+// The metered horse rides only while its meter has time, and the meter starts with the ride.
+void DoMsg_GAMEMSG_REQUEST_HORSE_RIDE(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = PassRequestTests(server, senderId, {});
+    if (!c) return;
+    cltPersonInfo& person = *c->GetPersonInfo();
+    cltPersonHorseInfo& horses = person.clHorseInfo;
+    const SI32 asked = MsgValue<SI32>(msg, kPacketHeaderSize);
+    const cltHorse* current = horses.GetCurrentHorse();
+    const cltHorse* chosen = asked >= 0 && asked < MAX_HORSE_PER_PERSON ? horses.GetHorseEntry(static_cast<SI16>(asked)) : nullptr;
+    if (!current || !chosen || chosen->siHorseType <= 0 || c->HasDisguise()) return;
+    cltTimeUseInfo& meters = person.clBI.clTimeUse;
+    if (current->siHorseType == kMeteredHorse && (meters.GetValue(kRideMeter) <= 0 || !meters.Start(kRideMeter))) return;
+    SendRideState(server, *c, senderId, static_cast<SI16>(asked), 1);
+}
+
+// Getting off a metered horse saves the time the ride used and stops its meter.
+void DoMsg_GAMEMSG_REQUEST_HORSE_GETOFF(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = GetRequestSender(server, senderId);
+    if (!c || !c->GetPersonInfo() || c->HasDisguise() || !c->UnrideHorse() || !HasPerson(*c)) return;
+    cltPersonInfo& person = *c->GetPersonInfo();
+    const cltHorse* current = person.clHorseInfo.GetCurrentHorse();
+    cltTimeUseInfo& meters = person.clBI.clTimeUse;
+    if (current && current->siHorseType == kMeteredHorse && meters.IsRunning(kRideMeter)) {
+        c->SendMeterUse(kRideMeter, meters.GetSlot(kRideMeter)->siInUse, true);
+        meters.Stop(kRideMeter);
+    }
+    SendRideState(server, *c, senderId, MsgValue<SI16>(msg, kPacketHeaderSize), 0);
+}
+
+// The index is the database's to check.
+void DoMsg_GAMEMSG_REQUEST_HORSE_RENAME(cltServer* server, const UI8* msg, SI32 senderId) {
+    cltCharServer* c = PassRequestTests(server, senderId, {});
+    if (!c) return;
+    sDBRequest_SetHorseName request;
+    if (CopyBodyText(msg, offsetof(sMsgHorseName, szName), sizeof request.szName, request.szName, sizeof request.szName) == 0)
+        return;
+    request.siCharID = senderId;
+    request.siPersonID = c->GetPersonID();
+    request.siIndex = MsgValue<SI16>(msg, kPacketHeaderSize);
+    SendDBRequest(server, 0, &request);
+}
+
 const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_SETOPTION, "DoMsg_GAMEMSG_REQUEST_SETSTATUS", &DoMsg_GAMEMSG_REQUEST_SETSTATUS, 5},
     {GAMEMSG_REQUEST_HORSEFREE, "DoMsg_GAMEMSG_REQUEST_HORSE_FREE", &DoMsg_GAMEMSG_REQUEST_HORSE_FREE, 0},
     {GAMEMSG_REQUEST_CHANGEHORSE, "DoMsg_GAMEMSG_REQUEST_HORSE_SELECT", &DoMsg_GAMEMSG_REQUEST_HORSE_SELECT, 2},
+    {GAMEMSG_REQUEST_RIDEHORSE, "DoMsg_GAMEMSG_REQUEST_HORSE_RIDE", &DoMsg_GAMEMSG_REQUEST_HORSE_RIDE, 4},
+    {GAMEMSG_REQUEST_UNRIDEHORSE, "DoMsg_GAMEMSG_REQUEST_HORSE_GETOFF", &DoMsg_GAMEMSG_REQUEST_HORSE_GETOFF, 2},
+    {GAMEMSG_REQUEST_CHANGEHORSENAME, "DoMsg_GAMEMSG_REQUEST_HORSE_RENAME", &DoMsg_GAMEMSG_REQUEST_HORSE_RENAME,
+     sizeof(sMsgHorseName)},
 };
 
 }  // namespace

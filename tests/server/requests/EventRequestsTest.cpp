@@ -106,6 +106,28 @@ TEST_F(EventRequest, ThePirateShipWithoutAFreeCopyIsNoWarp) {
     EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_PIRATESHIPGATE, {}), Warp{});
 }
 
+TEST_F(EventRequest, APartyWhoseShipIsFullSailsOnTheNextShip) {
+    AddKinds({{71, "KIND_PIRATESHIP_GATE"}});
+    Gate(90, 71);
+    for (SI32 ship : {330, 331}) {
+        sMapInfoColumns c{};
+        c.siMapType = kMapType;
+        c.siParent = ship;
+        c.siInstanceKind = 2;  // held by a party
+        c.siMaxUsers = 1;
+        maps->SetMapInfo(ship, c);
+        ASSERT_NE(maps->LoadMapFile(ship, kMapType, "map\\Test\\Test.Map", cm, nullptr, nullptr), nullptr);
+        maps->ResetInstance(ship);
+    }
+    servertest::OnlinePerson& crew = Person(6, "Crew");
+    crew.character.siPartyIndex = 7;
+    ASSERT_TRUE(maps->ClaimInstance(330, 6));
+    Place(crew, 330, 5, 5);
+    servertest::OnlinePerson& p = Person(5, "Sailor");
+    p.character.siPartyIndex = 7;
+    EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_PIRATESHIPGATE, {}).siMap, 331);
+}
+
 }  // namespace
 
 namespace {
@@ -428,6 +450,29 @@ TEST_F(QuestionDeskRequest, OnlyTheQuestionerDeletesAndOnlyTheTakerAnswersOnce) 
     Send(5, GAMEMSG_REQUEST_QNA_DELETEQUESTION, ToPerson(0));
     EXPECT_EQ(server->clQuestionDesk.Find(1005), nullptr);
     EXPECT_EQ(Subs(asker), (std::vector<SI16>{5}));
+}
+
+TEST_F(QuestionDeskRequest, TheDailyCountIsTheCharactersFlagThatTheDatabaseKeeps) {
+    servertest::OnlinePerson& asker = Person(5, "Asker");
+    asker.character.clAnswers.uiCharFlag = 5;  // as the log-in restored it
+    Send(5, GAMEMSG_REQUEST_QNA_ASKLEAVE, {});
+    Ask(5, "How");
+    EXPECT_EQ(Subs(asker), (std::vector<SI16>{10, 10}));
+    EXPECT_EQ(server->clQuestionDesk.Find(1005), nullptr);
+    asker.character.clAnswers.uiCharFlag = 4;
+    Ask(5, "How");
+    EXPECT_EQ(Subs(asker), (std::vector<SI16>{3}));
+    const std::vector<Bytes> saved = Sent(0, 9060);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].size(), 20u);
+    EXPECT_EQ(At<SI32>(saved[0], 8), 1005);
+    EXPECT_EQ(saved[0][16], 5);
+    EXPECT_EQ(asker.character.clAnswers.uiCharFlag, 5);
+    // the day's clear of the flags lets the person ask again
+    Send(5, GAMEMSG_REQUEST_QNA_DELETEQUESTION, ToPerson(0));
+    asker.character.clAnswers.uiCharFlag = 0;
+    Ask(5, "Again");
+    EXPECT_EQ(Subs(asker), (std::vector<SI16>{5, 3}));
 }
 
 }  // namespace

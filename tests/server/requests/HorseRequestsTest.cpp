@@ -3,10 +3,16 @@
 // horse that needs its riding time, and the option byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "common/protocol/DbMsg0000CharSaves.h"
+#include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg6400TimeMeter.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200CharStatus.h"
+#include "common/protocol/Msg5500Horse.h"
 #include "tests/server/requests/support/MarketHarness.h"
 
 namespace {
@@ -109,6 +115,87 @@ TEST_F(HorseRequest, OnlyTheAutoFoodOptionIsSet) {
     ASSERT_EQ(answer.size(), 1u);
     EXPECT_EQ(answer[0].size(), 29u);
     EXPECT_EQ(At<SI32>(answer[0], 9), OPTION_AUTOFOOD);
+}
+
+TEST_F(HorseRequest, ARideNeedsAHorseAtTheIndexNoDisguiseAndTheMeteredHorsesTime) {
+    struct Case {
+        const char* what;
+        SI16 current;
+        SI32 asked;
+        bool disguised;
+        SI32 meter;
+        bool sent;
+    } cases[] = {
+        {"another horse", 1, 2, false, 0, true},
+        {"an empty entry", 1, 0, false, 0, false},
+        {"an index below the list", 1, -1, false, 0, false},
+        {"an index past the list", 1, 5, false, 0, false},
+        {"no current horse", 7, 2, false, 0, false},
+        {"in a disguise", 1, 2, true, 0, false},
+        {"the metered horse without time", 2, 1, false, 0, false},
+        {"the metered horse with time", 2, 1, false, 600, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Horses().siCurrentHorseIndex = c.current;
+        p->character.uiDisguise = c.disguised ? 1 : 0;
+        cltTimeUseSlot& meter = *Info(*p).clBI.clTimeUse.GetSlot(2);
+        meter = cltTimeUseSlot{2, {}, c.meter, 0, 0};
+        Send(kId, GAMEMSG_REQUEST_RIDEHORSE, BodyBuilder(4).Put<SI32>(0, c.asked).bytes);
+        const auto db = TakeDB();
+        ASSERT_EQ(db.size(), c.sent ? 1u : 0u);
+        if (!c.sent) continue;
+        EXPECT_EQ(GetPacketType(db[0].data()), DBMSG_REQUEST_RIDEHORSE);
+        EXPECT_EQ(At<SI16>(db[0], 12), c.asked);
+        EXPECT_EQ(db[0][14], 1);
+        EXPECT_EQ(meter.uiStartTick != 0, c.meter > 0);  // the metered ride starts its meter
+    }
+}
+
+TEST_F(HorseRequest, GettingOffTheMeteredHorseSavesItsUsedTimeAndStopsTheMeter) {
+    Horses().siCurrentHorseIndex = 2;
+    cltTimeUseSlot& meter = *Info(*p).clBI.clTimeUse.GetSlot(2);
+    meter = cltTimeUseSlot{2, {}, 500, 30, 1234};
+    p->character.uiDisguise = 1;
+    Send(kId, GAMEMSG_REQUEST_UNRIDEHORSE, BodyBuilder(2).Put<SI16>(0, 3).bytes);
+    EXPECT_TRUE(TakeDB().empty());
+    EXPECT_EQ(Horses().uiFlag, 1);
+    p->character.uiDisguise = 0;
+    Send(kId, GAMEMSG_REQUEST_UNRIDEHORSE, BodyBuilder(2).Put<SI16>(0, 3).bytes);
+    const auto db = TakeDB();
+    ASSERT_EQ(db.size(), 2u);
+    EXPECT_EQ(GetPacketType(db[0].data()), DBMSG_REQUEST_TIMEMETERUSE);
+    EXPECT_EQ(At<SI16>(db[0], 12), 2);
+    EXPECT_EQ(At<SI32>(db[0], 16), 30);
+    EXPECT_EQ(db[0][20], 1);
+    EXPECT_EQ(GetPacketType(db[1].data()), DBMSG_REQUEST_RIDEHORSE);
+    EXPECT_EQ(At<SI16>(db[1], 12), 3);  // the body's index, passed on
+    EXPECT_EQ(db[1][14], 0);
+    EXPECT_EQ(Horses().uiFlag, 0);
+    EXPECT_FALSE(Info(*p).clBI.clTimeUse.IsRunning(2));
+    // not riding: nothing to get off
+    Send(kId, GAMEMSG_REQUEST_UNRIDEHORSE, BodyBuilder(2).Put<SI16>(0, 3).bytes);
+    EXPECT_TRUE(TakeDB().empty());
+}
+
+TEST_F(HorseRequest, ARenameSendsTheNameCutToItsField) {
+    const auto rename = [&](const char* name) {
+        Bytes body = BodyBuilder(sizeof(sMsgHorseName)).Put<SI16>(0, 4).bytes;
+        std::memcpy(body.data() + 2, name, std::min<size_t>(std::strlen(name), 12));
+        Send(kId, GAMEMSG_REQUEST_CHANGEHORSENAME, body);
+        return TakeDB();
+    };
+    EXPECT_TRUE(rename("").empty());
+    auto db = rename("Swift");
+    ASSERT_EQ(db.size(), 1u);
+    Bytes want(32, 0);
+    const auto put = [&want](size_t at, auto v) { std::memcpy(want.data() + at, &v, sizeof v); };
+    put(0, UI16{32}), put(3, UI16{60}), put(8, SI32{kId}), put(12, SI32{501}), put(16, SI16{4});
+    std::memcpy(want.data() + 18, "Swift", 5);
+    EXPECT_EQ(db[0], want);
+    db = rename("TwelveLetter");  // a field without its 0
+    ASSERT_EQ(db.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(db[0].data() + 18)), "TwelveLette");
 }
 
 }  // namespace

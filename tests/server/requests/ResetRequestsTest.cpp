@@ -8,13 +8,17 @@
 #include "NLib/ServiceArea.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg1100Money.h"
 #include "common/protocol/DbMsg9000ServerEvent.h"
 #include "common/protocol/Msg5200NPCPosition.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg6800CharChange.h"
+#include "common/protocol/Msg8100BoxBodies.h"
 #include "common/protocol/Msg8100ElixirRequests.h"
+#include "common/systems/cltMarketManager.h"
 #include "tests/server/requests/support/WarpHarness.h"
+#include "tests/support/GiftItems.h"
 
 namespace {
 
@@ -179,6 +183,96 @@ TEST_F(ElixirRequest, AResetFreesTheElixirsPointsUnderItsSwitch) {
     EXPECT_EQ(At<SI16>(sent[1], 40), 0);
     EXPECT_EQ(At<SI16>(sent[1], 50), 0);
     EXPECT_EQ(At<UI8>(sent[1], 52), 0);
+}
+
+class ElixirExchange : public ElixirRequest {
+protected:
+    static constexpr SI32 kBlade = 6001, kCheap = 6002, kAxe = 6003, kUnmarked = 6004, kDear = 6005;
+    void SetUp() override {
+        ElixirRequest::SetUp();
+        items = testsupport::AddGiftItems(server.get(), {});
+        items->CreatePriceTables();
+        Add(5050, "Reference", ITEMTYPE_ETC, 100, false);
+        Add(kBlade, "Blade", ITEMTYPE_SWORD, 5000);          // 5,000 / 200: 25
+        Add(kCheap, "Cheap", ITEMTYPE_SWORD, 100);           // worth less than one
+        Add(kAxe, "Axe", ITEMTYPE_AXE, 5000);
+        Add(kUnmarked, "Unmarked", ITEMTYPE_SWORD, 5000, false);
+        Add(kDear, "Dear", ITEMTYPE_SWORD, 10000000);        // 50,000, held to 10,000
+        server->Install(MainManagerMember<cltMarketManager>(), new cltMarketManager(cm, PROGRAMMODE_SERVER, RANKTYPE_MARKET, ""));
+        p = &Person(5, "Trader", 50);
+    }
+    void Add(SI32 unique, const char* name, SI32 type, SI64 price, bool marked = true) {
+        cltItem item;
+        item.InitUnique(unique);
+        items->AddItemInfo(0, 0, name, type, 1, nullptr, nullptr, nullptr, "", "", 1, 0, &item, 0, 0, nullptr, false, 0);
+        items->GetItemInfo(unique)->bExchangeMark = marked ? 1 : 0;
+        items->SetItemPrice(unique, price, 1, true);
+    }
+    void WithMaterial() { testsupport::AddGiftItems(server.get(), {2789}); }
+    std::vector<std::pair<SI32, SI32>> RateList(SI32 type) {
+        Send(5, GAMEMSG_REQUEST_ELIXIR_RATELIST, BodyBuilder(4).Put<SI32>(0, type).bytes);
+        const std::vector<Bytes> got = Received(*p, GAMEMSG_RESPONSE_ELIXIR_NPC);
+        std::vector<std::pair<SI32, SI32>> out;
+        if (got.size() != 1 || got[0].size() != 389u) return {{-1, -1}};
+        for (SI32 i = 0; i < MAX_ELIXIR_NPC_ITEM && BodyAt<SI32>(got[0], 4 * i) != 0; ++i)
+            out.emplace_back(BodyAt<SI32>(got[0], 4 * i), BodyAt<SI32>(got[0], 192 + 4 * i));
+        return out;
+    }
+    void Exchange(SI32 unique, SI32 slot) {
+        Send(5, GAMEMSG_REQUEST_ELIXIR_EXCHANGE, BodyBuilder(8).Put<SI32>(0, unique).Put<SI32>(4, slot).bytes);
+    }
+    cltItemManager* items = nullptr;
+    servertest::OnlinePerson* p = nullptr;
+};
+
+TEST_F(ElixirExchange, TheRateListHoldsTheMarkedItemsOfTheTypeWithTheirRates) {
+    EXPECT_EQ(RateList(ITEMTYPE_SWORD), (std::vector<std::pair<SI32, SI32>>{{kBlade, 25}, {kCheap, 0}, {kDear, 10000}}));
+    EXPECT_EQ(RateList(ITEMTYPE_AXE), (std::vector<std::pair<SI32, SI32>>{{kAxe, 25}}));
+    // beyond 48 marked items the first 48 in table order
+    for (SI32 i = 0; i < 50; ++i) Add(7000 + i, ("Spear " + std::to_string(i)).c_str(), ITEMTYPE_SPEAR, 5000);
+    const auto spears = RateList(ITEMTYPE_SPEAR);
+    ASSERT_EQ(spears.size(), 48u);
+    EXPECT_EQ(spears.back().first, 7047);
+}
+
+TEST_F(ElixirExchange, AnExchangeGivesTheRateInMaterialAndTakesTheItemAtOnce) {
+    WithMaterial();
+    Give(*p, 20, kBlade);
+    Exchange(kBlade, 20);
+    const std::vector<Bytes> sent = Server().DBOn(0);
+    EXPECT_EQ(testsupport::GiftLines(sent, 5), std::vector<std::string>{"Gift 2789 25 47"});
+    const std::vector<Bytes> used = Sent(DBMSG_REQUEST_USEITEM);
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(At<SI16>(used[0], offsetof(sDBRequest_UseItem, siItemPos)), 20);
+    EXPECT_EQ(At<SI16>(used[0], offsetof(sDBRequest_UseItem, clItem)), kBlade);
+    EXPECT_EQ(At<SI16>(used[0], offsetof(sDBRequest_UseItem, siUseReason)), 22);
+    EXPECT_EQ(p->character.GetPersonInfo()->clCharItem.clItem[20].siUnique, 0);
+    EXPECT_EQ(items->GetItemStat(15, kBlade), 25);  // material given for it
+    EXPECT_EQ(items->GetItemStat(14, kBlade), 1);   // exchanges
+    // the item is gone: asking again gives nothing
+    Exchange(kBlade, 20);
+    EXPECT_TRUE(Server().DBOn(0).empty());
+}
+
+TEST_F(ElixirExchange, NoExchangeWithoutTheItemARateRoomOrTheMaterialGiven) {
+    const auto refused = [&](const char* what, SI32 unique, SI32 slot) {
+        SCOPED_TRACE(what);
+        Server().dbSent.clear();
+        Exchange(unique, slot);
+        EXPECT_TRUE(Server().dbSent.empty());
+    };
+    Give(*p, 20, kBlade);
+    refused("no material item to give", kBlade, 20);
+    EXPECT_EQ(p->character.GetPersonInfo()->clCharItem.clItem[20].siUnique, kBlade);
+    WithMaterial();
+    refused("another item in the slot", kDear, 20);
+    refused("a slot outside the inventory", kBlade, 80);
+    Give(*p, 21, kCheap);
+    refused("worth nothing", kCheap, 21);
+    for (SI32 slot = 15; slot <= 34; ++slot)
+        if (slot != 20) Give(*p, slot, 5050);
+    refused("no free slot", kBlade, 20);
+    EXPECT_EQ(p->character.GetPersonInfo()->clCharItem.clItem[20].siUnique, kBlade);
 }
 
 class InfoRequest : public ResetRequest {
