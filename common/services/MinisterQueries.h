@@ -19,6 +19,9 @@ public:
     // Money the server grants, charged to the ruler's budget; false when it cannot be.
     virtual bool ChargeRuler(SI64 amount) = 0;
 
+    // The personal shops a village allows, set by the household ministry; false without it.
+    virtual bool GetShopLimit(SI32&) { return false; }
+
     // The neutral answers, where no minister table implements this.
     static cltMinisterQueries& Null();
 };

@@ -216,6 +216,7 @@ public:
     bool GetLevelBonus(SI64& units) override;
     bool GetSkillBonusRate(SI64& rate) override;
     bool ChargeRuler(SI64 amount) override;
+    bool GetShopLimit(SI32& limit) override;
 
 private:
     std::unique_ptr<cltMinister> pclMinister[MINISTER_COUNT];

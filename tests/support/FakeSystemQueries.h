@@ -52,6 +52,8 @@ public:
         return getSkillBonusRate ? getSkillBonusRate(rate) : Null().GetSkillBonusRate(rate);
     }
     bool ChargeRuler(SI64 amount) override { return charged.push_back(amount), true; }
+    std::function<bool(SI32&)> getShopLimit;
+    bool GetShopLimit(SI32& limit) override { return getShopLimit ? getShopLimit(limit) : Null().GetShopLimit(limit); }
 };
 
 class FakeMarketQueries : public FakeService<cltMarketQueries> {
