@@ -63,7 +63,7 @@ TEST(RandomPicks, DropOnHitDrawsInTenThousandthsFromOneToTwentyNineRows) {
     struct Case {
         int draw;
         SI32 unique;
-    } cases[] = {{29, 500}, {30, 600}, {99, 600}, {100, 0}, {10099, 500}};
+    } cases[] = {{29, 500}, {30, 600}, {99, 600}, {100, 0}, {10029, 500}};
     for (const Case& c : cases) {
         Draws d({c.draw});
         SI32 unique = 0, count = 0;

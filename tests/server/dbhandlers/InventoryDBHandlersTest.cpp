@@ -125,7 +125,7 @@ TEST_F(InventoryDB, TheSetItemStateWithAndWithoutTheAddedSets) {
         server->SetCountrySwitch(Switch_Set_Item_Add, added);
         Db(TwoSlots(305, 1, 0, cltItem{}, 20, Item(6002, 1)));
         const auto sent = person->TakeSent();
-        ASSERT_EQ(sent.size(), 3u);
+        ASSERT_EQ(sent.size(), 4u) << "the slots, the set-item state, the active magic";
         sSetItemStateBody state;
         std::memcpy(&state, sent[2].data() + kPacketHeaderSize, sizeof state);
         const SI16 want[4] = {1, SI16(added ? 4 : 0), SI16(added ? 2 : 0), 0};
