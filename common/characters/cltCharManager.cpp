@@ -96,6 +96,14 @@ cltCharServer* cltCharManager::GetCharServer(SI32 id) const {
     return dynamic_cast<cltCharServer*>(m_pclChar[id]);
 }
 
+SI32 cltCharManager::CountOpenShopsOn(SI32 mapIndex) const {
+    constexpr SI32 kFirstPersonlessId = 3000;
+    SI32 n = 0;
+    for (SI32 id = 1; id < kFirstPersonlessId; ++id)
+        if (const cltCharServer* c = GetCharServer(id); c && c->uiPersonalShop[0] == 1 && c->GetMapIndex() == mapIndex) ++n;
+    return n;
+}
+
 SI32 cltCharManager::CharIdFromPersonId(SI32 personId) const {
     SI32 id = 0;
     if (!MainService<cltServerCore>().FindPersonHash(personId, id)) return 0;

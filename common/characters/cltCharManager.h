@@ -43,6 +43,8 @@ public:
     cltCharClient* GetCharClient(SI32 id) const;
     cltCharServer* GetCharServer(SI32 id) const;
     SI32 CharIdFromPersonId(SI32 personId) const;
+    // The persons (ids below 3,000) on the map whose personal shop is open.
+    SI32 CountOpenShopsOn(SI32 mapIndex) const;
     SI32 CharIdFromName(const char* name) const;
     // Client only: the lowest used id whose character has the kind; 0 when none or in the server.
     SI32 CharIdFromKind(SI32 kind) const;

@@ -151,6 +151,8 @@ bool cltCharServer::GetMakeInfo(sCharMakeInfo* info, bool withOrder, SI32) {
     if (withOrder) args.pclOrder = &stop;
     args.pclIdentity = &clIdentity;
     args.pclStatus = &clStatus;
+    // a person shows its worn looks as last built
+    if (IsPersonCharUnique(GetCharUnique())) args.pclPacked = &clParam.clPackedChar;
     info->Set(args);
     return true;
 }

@@ -620,6 +620,9 @@ public:
     // After a weapon or armour slot changed: the parameters are marked for recomputation and the
     // weapon's fit with the weapon style is checked.
     void ReevaluateWeapon();
+    // An active magic the held weapon cannot cast is dropped with the blessings; the client is told
+    // the active magic either way (message 279).
+    void CheckMagicWeapon();
     // A game master's count that replaces the item count of quest progress when above 0.
     SI32 siQuestCountOverride = 0;
     // A dated-service request pending, by service kind 1..6.
@@ -1214,6 +1217,15 @@ public:
     // Placed near a live owner beyond 11 tiles or on another map, walking to it beyond 7 tiles (or
     // beyond 3 while standing or moving); nothing for the index the owner took back.
     void FollowOwner();
+    // The owner's auto-heal: one of the owner's potions (2675 before 2680) used for the summon
+    // below 30, 50 or 70 per cent of its life, every third turn.
+    void SummonPotionStep();
+    // Every 1,200 frames the summon loses stamina away from villages and resting maps, and goes to
+    // rest when it runs out; the summon's equipment saved and shown to the owner by the timers.
+    void SummonStaminaStep();
+    // One item of the unique used from its first inventory slot and taken out; false without one.
+    bool UseOneItem(SI16 unique);
+    UI32 uiStaminaFrame = 0;
 
     // ---- the time meters ----
     // 6452: one meter's used units to the database; ended when the meter stopped or ran out.
@@ -1234,4 +1246,8 @@ private:
     UI32 LifeLimit() const;
     void SendInstanceInfo(cltMapManager& maps, SI32 mother);
     void GuardStruck(SI32 attackerId);
+    void DropOnHit(SI32 kind, SI32 attackerId);
+    void CloseShopForVillage(SI32 mapIndex);
+    // An owner's summon in attack mode joins the owner's live target.
+    void AssistOwner(cltCharServer& owner);
 };

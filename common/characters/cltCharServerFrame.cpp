@@ -68,8 +68,8 @@ void cltCharServer::ServerAction() {
     if (unique < MAX_PERSON_NUMBER || unique >= MAX_CHAR_UNIQUE) return;
     if (IsSummon()) {
         if (!uiSummonLock) FollowOwner();
-        Record("SummonOwnerStep");
-        Record("SummonLevelStep");
+        SummonPotionStep();
+        SummonStaminaStep();
     }
     if (Due(now, clStep.dwMonsterClock, kMonsterStepMs)) {
         clStep.dwMonsterClock = now;

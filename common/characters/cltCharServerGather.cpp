@@ -367,13 +367,15 @@ SI32 cltCharServer::GetLuckyFishItem(SI32 level) const {
     return (static_cast<SI64>(pclClient->uiFrame) + platform::GameRand()) % odds == 0 ? kDoubleFishItem : 0;
 }
 
-bool cltCharServer::UseBait(SI16 bait) {
+bool cltCharServer::UseBait(SI16 bait) { return UseOneItem(bait); }
+
+bool cltCharServer::UseOneItem(SI16 unique) {
     cltPersonInfo* person = GetPersonInfo();
-    const SI32 slot = person && bait > 0 ? person->clCharItem.FindItemPos(bait) : -1;
+    const SI32 slot = person && unique > 0 ? person->clCharItem.FindItemPos(unique) : -1;
     if (slot < 0 || slot >= MAX_ITEM_PER_PERSON) return false;
     cltItem& item = person->clCharItem.clItem[slot];
-    // a full table is flushed by the change itself; the last bait goes out at once
-    if (!AddItemChange(bait, -1, slot)) return false;
+    // a full table is flushed by the change itself; the last one goes out at once
+    if (!AddItemChange(unique, -1, slot)) return false;
     if (item.siItemNum == 1) FlushItemChanges();
     cltItem one = item;
     one.SetItemNum(1);

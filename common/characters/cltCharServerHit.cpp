@@ -8,8 +8,12 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/services/EventTimeQueries.h"
+#include "common/services/ServerCore.h"
+#include "common/services/ServerEventQueries.h"
 #include "common/services/VillageQueries.h"
 #include "platform/Random.h"
 #include "common/protocol/Msg8000DailyQuest.h"
@@ -24,6 +28,9 @@ constexpr SI32 kKillRecord = 3;
 constexpr SI32 kSummonKillRecord = 74;
 constexpr SI32 kBossQuest = 172;
 constexpr SI32 kSoloKillRecords[] = {175, 197};
+constexpr SI32 kDropReason = 1;
+// the server-event quest's kill conditions: by kind, by the victim's level, and the kind's second count
+constexpr SI32 kEventKillKind = 2, kEventKillLevel = 1, kEventKillKindAgain = 3;
 constexpr const char* kBossQuestKinds[] = {
     "KIND_NEWRIFLE",    "KIND_NEWCATAR",    "KIND_NEWDAEGUM", "KIND_YELLOWSHABEL", "KIND_GREENSHABEL", "KIND_REDSHABEL",
     "KIND_BLUESHABEL", "KIND_DAEGUM", "KIND_CATAR",     "KIND_RIFLE",        "KIND_BLACKBOSS",
@@ -46,7 +53,7 @@ void CountDailyKill(cltCharServer& counter, Quest& quest, SI32 kind, SI32 amount
     counter.SendNetMsg(msg);
 }
 
-constexpr UI8 kCastleIdentity = 1, kGodIdentity = 2;
+constexpr UI8 kCastleIdentity = 1, kGodIdentity = 2, kEventMonsterIdentity = 5;
 constexpr SI32 kGuardCallChance = 3, kGuardCallRolls = 10;
 constexpr const char* kSeasonalKinds[] = {"KIND_YETI", "KIND_SNOWELF", "KIND_MARIONETTE_SANTA", "KIND_WILDCAT_SANTA",
                                           "KIND_TONGUEGIRL", "KIND_SNOWMAN"};
@@ -90,6 +97,21 @@ void cltCharServer::GuardStruck(SI32 attackerId) {
     made->dwBirthClock = NowClock();
 }
 
+// A live victim's kind may drop an item to its attacker; every drop is counted.
+void cltCharServer::DropOnHit(SI32 kind, SI32 attackerId) {
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
+    const cltKindInfo* info = kinds ? kinds->GetKindInfo(kind) : nullptr;
+    SI32 unique = 0, count = 0;
+    if (!info || !PickDropOnHit(info->clDropOnHit.data(), static_cast<SI32>(info->clDropOnHit.size()), &unique, &count))
+        return;
+    cltItemManager* items = MainManager<cltItemManager>();
+    if (!items) return;
+    items->AddItemStatMonNum(unique, count);
+    cltCharServer* attacker = pclCM->GetCharServer(attackerId);
+    if (attacker && unique < MAX_ITEM_UNIQUE && items->GetItemInfo(unique))
+        attacker->GiveRandItem(unique, count, kDropReason, 0);
+}
+
 void cltCharServer::OnHit(SI32 attackerId) {
     cltCharCommon* attacker = pclCM ? pclCM->GetValidChar(attackerId) : nullptr;
     if (!attacker || !pclClient) return;
@@ -98,9 +120,11 @@ void cltCharServer::OnHit(SI32 attackerId) {
     else
         WearArmour(1);
     GuardStruck(attackerId);
+    if (clIdentity.uiIdentity == kEventMonsterIdentity) MainService<cltServerCore>().AddEventAttacker(attackerId);
 
     const SI32 kind = GetKind();
     if (GetLife() > 0) {
+        DropOnHit(kind, attackerId);
         if (kind == pclClient->GetUniqueFromHash("KIND_DRAGONKING")) {
             sCharOrder order;
             order.Set(ORDER_ATTACK, 0, 0, static_cast<SI16>(attackerId), 0, 0);
@@ -142,4 +166,10 @@ void cltCharServer::OnHit(SI32 attackerId) {
         }
     if (counter->siPartyIndex <= 0)
         for (SI32 record : kSoloKillRecords) counter->UpdateTimedRecord(record, counted, amount);
+    if (Switch(Switch_Server_Event)) {
+        cltServerEventQueries& events = MainService<cltServerEventQueries>();
+        events.AddEventQuestProgress(kEventKillKind, counted, amount);
+        events.AddEventQuestProgress(kEventKillLevel, GetLevel(), amount);
+        events.AddEventQuestProgress(kEventKillKindAgain, counted, amount);
+    }
 }

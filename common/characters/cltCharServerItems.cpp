@@ -2,13 +2,13 @@
 // batches, and the slot locks that keep a second gift off a slot still on its way to the database.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
@@ -19,7 +19,10 @@
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg0300Items.h"
 #include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/records/ItemTypeNumbers.h"
+#include "common/records/MagicKindRecord.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/PartyQueries.h"
 
@@ -342,5 +345,27 @@ bool cltCharServer::RemoveItemsByUnique(SI32 unique, SI32 count, SI32 option) {
 void cltCharServer::ReevaluateWeapon() {
     SetNeedRefresh(1);
     Record("ReevaluateWeapon");
-    NotBuilt("cltCharServer::CheckMagicWeapon");
+    CheckMagicWeapon();
+}
+
+void cltCharServer::CheckMagicWeapon() {
+    // the weapon item type each magic group is cast with: sword, spear, axe, staff, bow, gun
+    static constexpr SI32 kGroupWeapon[] = {ITEMTYPE_SWORD, ITEMTYPE_SPEAR, ITEMTYPE_AXE,
+                                            ITEMTYPE_STAFF, ITEMTYPE_BOW,   ITEMTYPE_GUN};
+    const SI32 magic = GetCurrentMagic();
+    if (magic > 0) {
+        const SI32 group = MagicKindGroup(magic);
+        const cltPersonInfo* person = GetPersonInfo();
+        const SI32 slot = siEquipSlot[0];
+        const cltItem* weapon = person && slot >= 0 && slot < MAX_ITEM_PER_PERSON ? &person->clCharItem.clItem[slot] : nullptr;
+        const SI32 type = weapon ? weapon->GetType(Items()) : 0;
+        const bool fits = group >= 0 && group < static_cast<SI32>(std::size(kGroupWeapon)) && kGroupWeapon[group] == type;
+        if (!fits) {
+            SetCurrentMagic(0, 0);
+            clBless.Clear();
+        }
+    }
+    const SI32 current = GetCurrentMagic();
+    cltMsg msg(GAMEMSG_RESPONSE_CURRENT_MAGIC, sizeof current, &current);
+    SendNetMsg(msg);
 }

@@ -144,6 +144,7 @@ void cltCharServer::Init() {
     if (pclEventData) pclEventData->Clear();
     else pclEventData = std::make_unique<cltRentList>();
     siMakeLogValue1 = siMakeLogValue2 = 0;
+    uiStaminaFrame = pclClient ? pclClient->uiFrame : 0;
 }
 
 bool cltCharServer::CheckSilence() {

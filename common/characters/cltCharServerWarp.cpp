@@ -21,10 +21,13 @@
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/Msg7000PersonalShop.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/protocol/Msg8100PVPDuel.h"
 #include "common/records/CharMakeInfo.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/MinisterQueries.h"
+#include "common/services/PartyQueries.h"
 #include "common/services/ServerCore.h"
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
@@ -37,6 +40,8 @@ constexpr SI32 kNoPlaceText = 2818;
 constexpr SI32 kKeepPVPReason = 10000;
 constexpr SI32 kFirstPersonlessId = 3000;
 constexpr UI32 kVisitIntervalMs = 300000;
+constexpr SI16 kAfterWarpFlags = 22;
+constexpr SI16 kShopClosedByWarp = -4;
 
 bool IsVillageIndex(SI32 mapIndex) { return mapIndex >= 1 && mapIndex <= 99; }
 
@@ -56,6 +61,7 @@ SI32 cltCharServer::WarpToMap(bool notify) {
     if (!target) return 0;
 
     if (GetMapIndex() == 0) siWorldX = GetX(), siWorldY = GetY();
+    CloseShopForVillage(mapIndex);
     siTakenBackSummon = -1;
 
     if (!clPendingWarp.uiFlag1) {
@@ -120,6 +126,7 @@ SI32 cltCharServer::WarpToMap(bool notify) {
 
     if (siWarpReason != kKeepPVPReason && siPVPOpponent != 0 && siPVPPair[0] < 1) EndFreePVP(true);
 
+    if (IsPersonCharUnique(GetCharUnique())) BuildLooks(clParam.clPackedChar);
     sCharMakeInfo make;
     if (GetMakeInfo(&make, true, 0)) {
         cltMsg msg(GAMEMSG_RESPONSE_SETMYCHAR, sizeof make, &make);
@@ -131,6 +138,7 @@ SI32 cltCharServer::WarpToMap(bool notify) {
     clPendingWarp.SetWarp(false);
 
     EnterCell();
+    if (siPartyIndex > 0) MainService<cltPartyQueries>().NotifyPartyWarp(siPartyIndex, GetCharUnique(), x, y);
 
     if (IsVillageIndex(mapIndex)) {
         cltVillageManager* villages = MainManager<cltVillageManager>();
@@ -146,9 +154,24 @@ SI32 cltCharServer::WarpToMap(bool notify) {
         }
     }
 
+    clStatus.siValue2 = kAfterWarpFlags;
+
     const SI32 mother = maps->GetParentMap(mapIndex);
     if (pclMap && mother > 0) SendInstanceInfo(*maps, mother);
     return 1;
+}
+
+// An open shop may not come into a village whose shops are at the limit: it is closed on the way.
+void cltCharServer::CloseShopForVillage(SI32 mapIndex) {
+    if (uiPersonalShop[0] != 1 || !IsVillageIndex(mapIndex) || !pclCM) return;
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
+    SI32 limit = 0;
+    if (!villages || !villages->GetVillage(mapIndex) || !MainService<cltMinisterQueries>().GetShopLimit(limit)) return;
+    if (pclCM->CountOpenShopsOn(mapIndex) < limit) return;
+    uiPersonalShop[0] = 0;
+    const sShopStartAnswer closed{static_cast<SI16>(GetCharUnique()), kShopClosedByWarp, {}};
+    cltMsg msg(GAMEMSG_RESPONSE_STARTPERSONALSHOP, sizeof closed, &closed);
+    SendNetMsg(msg);
 }
 
 // The instance's list of gates, then its run for the two kinds that keep one.

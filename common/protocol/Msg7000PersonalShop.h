@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 
 constexpr UI16 kStatusRequest7000 = 7000;          // a char unique, 16 bits
@@ -37,6 +38,13 @@ static_assert(sizeof(sPersonalShopStartMsg) == 672 && offsetof(sPersonalShopStar
 static_assert(std::is_trivially_copyable_v<sPersonalShopStartMsg>);
 
 // The answers of the block.
+// 7007: the owner and the result (-4: closed by a warp into a village that has its shops).
+struct sShopStartAnswer {
+    SI16 siCharUnique;
+    SI16 siResult;
+    UI8 uiPad[2];
+};
+VARDUN_WIRE_RECORD(sShopStartAnswer, 6);
 constexpr UI16 GAMEMSG_RESPONSE_PERSONALSHOPBANNER = 7001;
 constexpr UI16 GAMEMSG_RESPONSE_PERSONALSHOPDATA = 7003;
 constexpr UI16 GAMEMSG_RESPONSE_PERSONALSHOPUPDATE = 7005;

@@ -37,6 +37,16 @@ SI32 PickByWeight(const sValueWeight* pairs, SI32 count, SI32 total) {
     return i < 0 ? 0 : pairs[i].siValue;
 }
 
+bool PickDropOnHit(const sValueWeight* rows, SI32 count, SI32* unique, SI32* itemCount) {
+    constexpr SI32 kChanceTotal = 10000, kMaxRows = 29;
+    if (!rows || count < 1 || count > kMaxRows) return false;
+    const SI32 hit = PickByWeight(rows, count, kChanceTotal);
+    if (hit <= 0) return false;
+    if (unique) *unique = hit;
+    if (itemCount) *itemCount = 1;
+    return true;
+}
+
 const void* PickEntryByWeight(const void* records, SI32 count, SI32 total) {
     if (total <= 0) return nullptr;
     SI64 r = platform::GameRand() % total;

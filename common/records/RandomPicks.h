@@ -14,6 +14,10 @@ static_assert(sizeof(sValueWeight) == 8);
 // or when the weights add up to less than the total.
 SI32 PickByWeight(const sValueWeight* pairs, SI32 count, SI32 total);
 
+// A drop-on-hit table of 1 to 29 rows {item unique, chance in 1/10,000}: the unique of the row the
+// draw hits, count 1; false for no hit or a table of another size.
+bool PickDropOnHit(const sValueWeight* rows, SI32 count, SI32* unique, SI32* itemCount);
+
 // Records of 16 bytes whose first SI32 is the weight.
 const void* PickEntryByWeight(const void* records, SI32 count, SI32 total);
 // The list ends at the first record of weight 0; null for an empty list.

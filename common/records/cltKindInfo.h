@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "common/records/RandomPicks.h"
 #include "common/records/cltCharAnimationManager.h"
 
 constexpr SI32 MAX_KIND_DROP_ENTRY = 5;
@@ -262,6 +264,9 @@ public:
     SI32 siCaptureMinLevel = 0;
     SI32 siCaptureBaseRate = 0;
     SI32 siCaptureRatePerLevel = 0;
+    // What a hit on a live character of the kind may drop: {item unique, chance in 1/10,000}. No kind
+    // file carries it; empty unless the server's data sets it.
+    std::vector<sValueWeight> clDropOnHit;
     // Shared by every character of the kind; each classic calculation writes it (the last wins).
     mutable cltKindAttackDisplay clAttackDisplay = {};
 };

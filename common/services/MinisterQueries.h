@@ -22,6 +22,9 @@ public:
     // without the ministry.
     virtual bool GetTutorialBonus(SI64& units) = 0;
 
+    // The personal shops a village allows, set by the household ministry; false without it.
+    virtual bool GetShopLimit(SI32&) { return false; }
+
     // The neutral answers, where no minister table implements this.
     static cltMinisterQueries& Null();
 };

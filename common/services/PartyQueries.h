@@ -41,6 +41,10 @@ public:
     // The party's members hear the member's new level; nothing for a missing party.
     virtual void NotifyPartyLevel(SI32 partyIndex, SI32 charUnique, SI32 level) = 0;
 
+    // Every member of the party hears the member's new map and tile after a warp; nothing for a
+    // missing party.
+    virtual void NotifyPartyWarp(SI32, SI32, SI32, SI32) {}
+
     // The neutral answers, while no party manager implements this.
     static cltPartyQueries& Null();
 };

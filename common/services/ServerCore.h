@@ -152,6 +152,10 @@ public:
     // The character's use of the unique in the slot, run as the client's use request runs it; false
     // when it was not used: without a server, always.
     virtual bool UseItemInSlot(SI32 /*charId*/, SI32 /*slot*/, SI32 /*unique*/) { return false; }
+
+    // ---- events ----
+    // One who struck an event monster joins the running event's attackers; nothing without a server.
+    virtual void AddEventAttacker(SI32 /*charId*/) {}
 };
 
 class cltNullServerCore final : public cltServerCore {

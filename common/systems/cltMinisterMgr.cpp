@@ -190,6 +190,12 @@ bool cltMinisterMgr::GetLevelBonus(SI64& units) {
     return true;
 }
 
+bool cltMinisterMgr::GetShopLimit(SI32& limit) {
+    if (!pclHozo) return false;
+    limit = pclHozo->GetShopLimit();
+    return true;
+}
+
 bool cltMinisterMgr::GetSkillBonusRate(SI64& rate) {
     if (!pclGongzo->HasInfo()) return false;
     rate = pclGongzo->clInfo.siValue;

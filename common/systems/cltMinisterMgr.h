@@ -217,6 +217,7 @@ public:
     bool GetSkillBonusRate(SI64& rate) override;
     bool ChargeRuler(SI64 amount) override;
     bool GetTutorialBonus(SI64& units) override;
+    bool GetShopLimit(SI32& limit) override;
 
 private:
     std::unique_ptr<cltMinister> pclMinister[MINISTER_COUNT];

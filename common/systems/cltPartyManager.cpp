@@ -473,6 +473,10 @@ void cltPartyManager::NotifyPartyMove(SI32 partyIndex, SI32 charUnique, SI32 x, 
     if (cltParty* party = GetParty(partyIndex)) party->NotifyPosition(IdOfUnique(charUnique), x, y, false);
 }
 
+void cltPartyManager::NotifyPartyWarp(SI32 partyIndex, SI32 charUnique, SI32 x, SI32 y) {
+    if (cltParty* party = GetParty(partyIndex)) party->NotifyPosition(IdOfUnique(charUnique), x, y, true);
+}
+
 // The client's own party lives in the party dialog, which answers these once it is built.
 // The client's own party is the party dialog's.
 bool cltPartyManager::IsMyPartyMember(SI32 charUnique) {

@@ -121,6 +121,7 @@ public:
     SI32 CountMembersWithQuest(SI32 index, SI32 clearKind) override;
     void NotifyItemGet(SI32 index, SI32 charId, const cltItem& item) override;
     void NotifyPartyLevel(SI32 index, SI32 charUnique, SI32 level) override;
+    void NotifyPartyWarp(SI32 index, SI32 charUnique, SI32 x, SI32 y) override;
 
 private:
     cltParty* m_party[MAX_PARTY_NUMBER + 1] = {};

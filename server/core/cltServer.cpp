@@ -672,6 +672,11 @@ void cltServer::SendGameLogStub(SI32, SI32) {}
 void cltServer::NoOpStub3b(SI32, SI32, SI32) {}
 SI32 cltServer::UpdateCharFlag(SI32, SI32) { return 1; }
 void cltServer::WarpNotice(SI32, SI32) {}
+void cltServer::AddEventAttacker(SI32 charId) {
+    cltVillageEventManager* hunt = MainManager<cltVillageEventManager>(this);
+    if (hunt && hunt->IsRunning()) hunt->AddParticipant(charId);
+}
+
 bool cltServer::SetEventStructure(SI32, SI32, SI32) { return true; }
 bool cltServer::SetVillageKindChar(SI32, SI32, SI32) { return true; }
 

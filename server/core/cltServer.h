@@ -356,6 +356,8 @@ public:
     // medicine and the first-action items act at once and leave the slot (7210 tells the client);
     // any other goes to the database (308, reason 0). True when it was used or asked for.
     bool UseItemInSlot(SI32 charId, SI32 slot, SI32 unique) override;
+    // The hunting event keeps who struck its monsters.
+    void AddEventAttacker(SI32 charId) override;
 
     // ---- the links ----
     // A whole message to the local agent, the front server (its first session) or the world trade

@@ -59,14 +59,6 @@ struct sShopDataAnswer {
 };
 VARDUN_WIRE_RECORD(sShopDataAnswer, 672);
 
-// 7007: the owner and the result.
-struct sShopStartAnswer {
-    SI16 siCharUnique;
-    SI16 siResult;
-    UI8 uiPad[2];
-};
-VARDUN_WIRE_RECORD(sShopStartAnswer, 6);
-
 // 7015: 1, then the search list.
 struct sShopSearchAnswer {
     SI16 siOne;
@@ -132,21 +124,14 @@ bool IsBarred(cltServer* server, const cltItemManager* items, const cltItem& ite
     return markCounts && cltSlotGuard::IsOwnerBound(item);
 }
 
-// The open shops of a village stand on its map.
-SI32 OpenShopsOn(const cltCharManager* chars, SI32 mapIndex) {
-    SI32 n = 0;
-    for (SI32 id = kSearchFirstId; id < kSearchEndId; ++id)
-        if (const cltCharServer* c = chars->GetCharServer(id); c && IsOpen(*c) && c->GetMapIndex() == mapIndex) ++n;
-    return n;
-}
-
 bool VillageFull(cltServer* server, const cltCharServer& c) {
     const SI32 village = c.GetMapIndex();
     const cltVillageManager* villages = MainManager<cltVillageManager>(server);
     if (village < 1 || village > kLastVillage || !villages || !villages->GetVillage(village)) return false;
     const cltMinisterMgr* ministers = MainManager<cltMinisterMgr>(server);
     const cltHozo* hozo = ministers ? ministers->GetHozo() : nullptr;
-    return hozo && OpenShopsOn(Chars(server), village) >= hozo->GetShopLimit();
+    // the open shops of a village stand on its map
+    return hozo && Chars(server)->CountOpenShopsOn(village) >= hozo->GetShopLimit();
 }
 
 // The special form's ticket shop: the ticket becomes the extra item and the second entry the only one.

@@ -162,7 +162,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::ShopItemQuest",          // game systems: the item lists a random quest's shop item is drawn from
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
     "cltItemManager::GetRandItemSource",     // items: the server's random-item source of item 7975
-    "cltCharServer::CheckMagicWeapon",       // server characters: the weapon's fit with the weapon style
     // what a person's log-in asks of parts not built yet
     "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154
     "cltItemManager::AddUseCount",            // items: the count of each item in use

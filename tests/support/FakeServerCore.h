@@ -254,6 +254,9 @@ public:
         itemUses.push_back({charId, slot, unique});
         return true;
     }
+    // The event monsters' attackers, in order.
+    std::vector<SI32> eventAttackers;
+    void AddEventAttacker(SI32 charId) override { eventAttackers.push_back(charId); }
 };
 
 }  // namespace testsupport

@@ -51,6 +51,10 @@ public:
     void NotifyPartyLevel(SI32 party, SI32 unique, SI32 level) override {
         if (notifyPartyLevel) notifyPartyLevel(party, unique, level);
     }
+    std::function<void(SI32, SI32, SI32, SI32)> notifyPartyWarp;
+    void NotifyPartyWarp(SI32 party, SI32 unique, SI32 x, SI32 y) override {
+        if (notifyPartyWarp) notifyPartyWarp(party, unique, x, y);
+    }
     // Each item notice from now on, as "party charId uniquexcount".
     void RecordItemGets(std::vector<std::string>& out) {
         notifyItemGet = [&out](SI32 party, SI32 charId, const cltItem& item) {

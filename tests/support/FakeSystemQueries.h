@@ -56,6 +56,8 @@ public:
     bool GetTutorialBonus(SI64& units) override {
         return getTutorialBonus ? getTutorialBonus(units) : Null().GetTutorialBonus(units);
     }
+    std::function<bool(SI32&)> getShopLimit;
+    bool GetShopLimit(SI32& limit) override { return getShopLimit ? getShopLimit(limit) : Null().GetShopLimit(limit); }
 };
 
 class FakeMarketQueries : public FakeService<cltMarketQueries> {

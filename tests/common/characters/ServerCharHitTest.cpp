@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/characters/cltIDManager.h"
 #include "common/map/cltVillageManager.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeEventQueries.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeVillageQueries.h"
 
 namespace {
@@ -93,6 +97,71 @@ TEST_F(ServerCharHitTest, AKillCountsTheDailyQuestOfThePersonOrTheSummonsOwner) 
         EXPECT_EQ(body.siSeconds, 600);
         EXPECT_EQ(body.siCount, c.after);
     }
+}
+
+TEST_F(ServerCharHitTest, AnEventMonsterKeepsWhoStruckIt) {
+    testsupport::FakeServerCore server;
+    Person(7);
+    cltCharServer* plain = Monster(8500);
+    plain->OnHit(7);
+    sCharIdentity event;
+    event.Set(5, 0, 0);
+    Place(8501, 8501, KIND_WOLF, 12, 12, &event);
+    Server(8501)->SetLife(100);
+    Server(8501)->OnHit(7);
+    Server(8501)->OnHit(0);
+    EXPECT_EQ(server.eventAttackers, (std::vector<SI32>{7})) << "a plain monster and an invalid attacker are not kept";
+}
+
+TEST_F(ServerCharHitTest, ALiveVictimDropsItsKindsHitItemToItsAttacker) {
+    RecordGifts({5000});
+    cltCharServer* p = Person(7);
+    struct Case {
+        const char* what;
+        std::vector<sValueWeight> table;
+        SI32 life;
+        std::vector<std::string> gifts;
+    } cases[] = {
+        {"a sure row", {{5000, 10000}}, 50, {"Gift 5000 1 1"}},
+        {"the draw passes every row", {{5000, 1}}, 50, {}},
+        {"an unknown item is only counted", {{6000, 10000}}, 50, {}},
+        {"a kill drops nothing on hit", {{5000, 10000}}, 0, {}},
+        {"no table", {}, 50, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kinds->GetKindInfo(KIND_WOLF)->clDropOnHit = c.table;
+        cltCharServer* m = Monster(8500);
+        m->SetLife(c.life);
+        dbSent.clear();
+        platform::ScriptGameRand({9999});
+        m->OnHit(7);
+        platform::ClearGameRandScript();
+        EXPECT_EQ(Gifts(7), c.gifts);
+    }
+    (void)p;
+}
+
+TEST_F(ServerCharHitTest, AKillAdvancesTheServerEventQuestWhileItsSwitchIsOn) {
+    testsupport::FakeServerEventQueries events;
+    std::vector<std::vector<SI32>> steps;
+    events.addEventQuestProgress = [&](SI32 type, SI32 value, SI32 amount) { steps.push_back({type, value, amount}); };
+    cltCharServer* p = Person(7);
+    p->siRewardRate = 2;
+    auto kill = [&](bool copy) {
+        cltCharServer* m = Monster(8500);
+        m->clStatus.uiFlagWord = copy ? 1u << 16 : 0;
+        m->SetLife(0);
+        m->OnHit(7);
+        return m->GetLevel();
+    };
+    kill(false);
+    EXPECT_TRUE(steps.empty()) << "the switch is off";
+    main->SetCountrySwitch(Switch_Server_Event, true);
+    kill(true);
+    EXPECT_TRUE(steps.empty()) << "a breeding copy advances nothing";
+    const SI32 level = kill(false);
+    EXPECT_EQ(steps, (std::vector<std::vector<SI32>>{{2, KIND_WOLF, 2}, {1, level, 2}, {3, KIND_WOLF, 2}}));
 }
 
 TEST_F(ServerCharHitTest, NoKillIsCountedForAnInvalidOrDeadAttackerOrAMonsterHit) {

@@ -11,10 +11,14 @@
 #include "NLib/NotBuilt.h"
 #include "common/characters/CharOrders.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/map/cltVillageManager.h"
+#include "common/protocol/Msg7000PersonalShop.h"
 #include "common/protocol/Msg8100PVPDuel.h"
 #include "common/records/CharMakeInfo.h"
 #include "platform/SystemTime.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeSocialQueries.h"
+#include "tests/support/FakeSystemQueries.h"
 
 namespace {
 
@@ -184,10 +188,66 @@ TEST_F(ServerCharWarpTest, APlayerWarpingOutOfAFreeMatchLosesIt) {
     }
 }
 
+TEST_F(ServerCharWarpTest, AnOpenShopIsClosedOnTheWayIntoAVillageAtItsShopLimit) {
+    cltVillageManager* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+    villages->AddVillage(6, "Six", 120, 140, 0, 0, false, false);
+    testsupport::FakeMinisterQueries ministers;
+    SI32 limit = 1;
+    ministers.getShopLimit = [&](SI32& out) { return out = limit, true; };
+    cltCharServer* seller = Person(8, 6, 20, 20);
+    seller->uiPersonalShop[0] = 1;
+    struct Case {
+        const char* what;
+        SI32 limit, mapIndex;
+        bool closed;
+    } cases[] = {
+        {"the village has room", 2, 6, false},
+        {"the village is at its limit", 1, 6, true},
+        {"not a village", 0, 7, false},
+    };
+    cltCharServer* p = Person(7);
+    for (const Case& c : cases) {
+        OwnClient own(p);
+        p->uiPersonalShop[0] = 1;
+        limit = c.limit;
+        Warp(p, c.mapIndex, 10, 10, true);
+        ASSERT_EQ(p->WarpToMap(false), 1) << c.what;
+        EXPECT_EQ(p->uiPersonalShop[0], c.closed ? 0 : 1) << c.what;
+        const auto& got = own.All();
+        const auto shop = std::find_if(got.begin(), got.end(), [](const std::vector<UI8>& m) {
+            return GetPacketType(m.data()) == GAMEMSG_RESPONSE_STARTPERSONALSHOP;
+        });
+        ASSERT_EQ(shop != got.end(), c.closed) << c.what;
+        if (!c.closed) continue;
+        ASSERT_EQ(shop->size(), 11u);
+        sShopStartAnswer body;
+        std::memcpy(&body, shop->data() + kPacketHeaderSize, sizeof body);
+        EXPECT_EQ(body.siCharUnique, 7);
+        EXPECT_EQ(body.siResult, -4);
+    }
+}
+
+TEST_F(ServerCharWarpTest, AWarpTellsTheWholePartyAndMarksTheStatusFlags) {
+    testsupport::FakePartyQueries parties;
+    std::vector<std::vector<SI32>> told;
+    parties.notifyPartyWarp = [&](SI32 party, SI32 unique, SI32 x, SI32 y) { told.push_back({party, unique, x, y}); };
+    cltCharServer* p = Person(7);
+    Warp(p, 6, 15, 16, true);
+    ASSERT_EQ(p->WarpToMap(false), 1);
+    EXPECT_TRUE(told.empty()) << "no party";
+    EXPECT_EQ(p->clStatus.siValue2, 22);
+    p->siPartyIndex = 3;
+    Warp(p, 7, 12, 13, true);
+    ASSERT_EQ(p->WarpToMap(false), 1);
+    EXPECT_EQ(told, (std::vector<std::vector<SI32>>{{3, 7, 12, 13}}));
+}
+
 TEST_F(ServerCharWarpTest, TheOwnClientLearnsItsNewState) {
     cltCharServer* p = Person(7);
     OwnClient own(p);
     p->bReady = p->bEnteredCell = 1;
+    p->GetPersonInfo()->clCharItem.clItem[9].InitUnique(900);  // a mantle
+    p->GetPersonInfo()->clCharItem.clItem[9].SetItemNum(1);
     Warp(p, 6, 15, 16, true);
     ASSERT_EQ(p->WarpToMap(false), 1);
     const auto& got = own.All();
@@ -201,6 +261,9 @@ TEST_F(ServerCharWarpTest, TheOwnClientLearnsItsNewState) {
     EXPECT_EQ(info.siCharUnique, 7);
     EXPECT_EQ(info.GetX(), 15);
     EXPECT_EQ(info.GetY(), 16);
+    bool mantleShown = false;
+    for (const sPackedEntry& e : info.clPacked.clEntry) mantleShown |= e.siValue == 900;
+    EXPECT_TRUE(mantleShown) << "the make record carries the worn looks";
     EXPECT_EQ(p->bReady, 0);
     EXPECT_EQ(p->bEnteredCell, 0);
 }

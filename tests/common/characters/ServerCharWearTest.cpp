@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg0300Items.h"
@@ -211,6 +212,57 @@ TEST_F(ServerCharWearTest, LooksCarryGradesEnchantmentsBonusesAndTheRiddenHorse)
     }
     EXPECT_EQ(m.clPacked.uiFlagWord & 0x7Fu, 0u) << "a bonus taken off clears its flag";
     EXPECT_EQ(p->siEquipAtb[2], 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace chartest;
+
+class ServerCharMagicWeaponTest : public CharTest {
+protected:
+    void SetUp() override {
+        CharTest::SetUp();
+        Start(PROGRAMMODE_SERVER);
+        testsupport::AddGiftItems(main.get(), {700}, ITEMTYPE_SWORD);
+        testsupport::AddGiftItems(main.get(), {701}, ITEMTYPE_STAFF);
+    }
+};
+
+TEST_F(ServerCharMagicWeaponTest, AMagicTheHeldWeaponCannotCastIsDropped) {
+    struct Case {
+        SI16 magic;
+        SI32 weapon;
+        SI32 after;
+    } cases[] = {
+        {2, 700, 2},    // a sword magic with a sword
+        {14, 701, 14},  // a staff magic with a staff
+        {14, 700, 0},   // a staff magic with a sword
+        {2, 0, 0},      // nothing held
+        {40, 700, 0},   // monster magic fits no weapon
+        {0, 700, 0},
+    };
+    cltCharServer* p = AddOwnSlot(7);
+    Place(7, 7, KIND_HERO, 10, 10, nullptr, 0, 70);
+    OwnClient& own = Client(7);
+    for (const Case& c : cases) {
+        cltItem& held = p->GetPersonInfo()->clCharItem.clItem[2];
+        held.Init();
+        if (c.weapon) held.InitUnique(c.weapon), held.SetItemNum(1);
+        p->SetCurrentMagic(c.magic, 0);
+        p->clBless.clUnit[0].siKind = 20;
+        own.clear();
+        p->CheckMagicWeapon();
+        EXPECT_EQ(p->GetCurrentMagic(), c.after) << c.magic << " " << c.weapon;
+        EXPECT_EQ(p->clBless.clUnit[0].siKind, c.magic > 0 && c.after == 0 ? 0 : 20) << c.magic << " " << c.weapon;
+        const auto& got = own.All();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(GetPacketType(got[0].data()), GAMEMSG_RESPONSE_CURRENT_MAGIC);
+        SI32 told = -1;
+        std::memcpy(&told, got[0].data() + kPacketHeaderSize, sizeof told);
+        EXPECT_EQ(told, c.after);
+    }
 }
 
 }  // namespace

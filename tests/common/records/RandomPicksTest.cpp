@@ -58,6 +58,27 @@ TEST(RandomPicks, ZeroTotalsAndCountsAnswerNothing) {
     }
 }
 
+TEST(RandomPicks, DropOnHitDrawsInTenThousandthsFromOneToTwentyNineRows) {
+    const sValueWeight two[] = {{500, 30}, {600, 70}};
+    struct Case {
+        int draw;
+        SI32 unique;
+    } cases[] = {{29, 500}, {30, 600}, {99, 600}, {100, 0}, {10029, 500}};
+    for (const Case& c : cases) {
+        Draws d({c.draw});
+        SI32 unique = 0, count = 0;
+        EXPECT_EQ(PickDropOnHit(two, 2, &unique, &count), c.unique != 0) << c.draw;
+        EXPECT_EQ(unique, c.unique) << c.draw;
+        EXPECT_EQ(count, c.unique ? 1 : 0) << c.draw;
+    }
+    std::vector<sValueWeight> thirty(30, sValueWeight{500, 10000});
+    Draws d({0});
+    SI32 unique = 0;
+    EXPECT_FALSE(PickDropOnHit(thirty.data(), 30, &unique, nullptr)) << "more rows than a table holds";
+    EXPECT_TRUE(PickDropOnHit(thirty.data(), 29, &unique, nullptr));
+    EXPECT_EQ(unique, 500);
+}
+
 TEST(RandomPicks, EntriesByWeight) {
     Entry entries[] = {{10, 1, 0, 0}, {0, 2, 0, 0}, {30, 3, 0, 0}, {0, 4, 0, 0}};
     struct {

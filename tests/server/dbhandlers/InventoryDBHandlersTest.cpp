@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "NLib/CountrySwitches.h"
-#include "NLib/NotBuilt.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltSetItemInfo.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg7200Making.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/FakeSocialQueries.h"
@@ -125,7 +125,7 @@ TEST_F(InventoryDB, TheSetItemStateWithAndWithoutTheAddedSets) {
         server->SetCountrySwitch(Switch_Set_Item_Add, added);
         Db(TwoSlots(305, 1, 0, cltItem{}, 20, Item(6002, 1)));
         const auto sent = person->TakeSent();
-        ASSERT_EQ(sent.size(), 3u);
+        ASSERT_EQ(sent.size(), 4u) << "the slots, the set-item state, the active magic";
         sSetItemStateBody state;
         std::memcpy(&state, sent[2].data() + kPacketHeaderSize, sizeof state);
         const SI16 want[4] = {1, SI16(added ? 4 : 0), SI16(added ? 2 : 0), 0};
@@ -174,11 +174,11 @@ TEST_F(InventoryDB, AMoveBetweenInventorySlotsSendsNoSetStateAndAWeaponMoveReeva
     // the weapon out of slot 0: the set-item state (8 bytes) and the weapon's re-evaluation
     Db(TwoSlots(305, 1, 0, cltItem{}, 20, Item(6002, 1)));
     sent = person->TakeSent();
-    ASSERT_EQ(sent.size(), 3u);
+    ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(GetPacketType(sent[2].data()), GAMEMSG_RESPONSE_SETITEMSTATE);
     EXPECT_EQ(sent[2].size(), kPacketHeaderSize + 8);
     EXPECT_EQ(Calls("ReevaluateWeapon"), 1u);
-    EXPECT_EQ(NotBuiltReached().count("cltCharServer::CheckMagicWeapon"), 1u);
+    EXPECT_EQ(GetPacketType(sent[3].data()), GAMEMSG_RESPONSE_CURRENT_MAGIC) << "the weapon's fit with the magic";
 }
 
 TEST_F(InventoryDB, ADatedServiceAnswerClearsItsPendingFlagWhateverTheResult) {

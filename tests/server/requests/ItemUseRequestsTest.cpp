@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg7200Making.h"
@@ -236,9 +237,10 @@ TEST_F(ItemUseRequest, AWeaponSwitchKeepsTheTimersBetweenWeaponsOfOneType) {
     EXPECT_EQ(p->character.siEquipSlot[0], 8);
     EXPECT_EQ(p->character.siAttackTiming[0], 77);
     auto sent = p->TakeSent();
-    ASSERT_EQ(sent.size(), 1u);
-    ASSERT_EQ(sent[0].size(), 7u);
-    EXPECT_EQ(At<SI16>(sent[0], 5), 8);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_CURRENT_MAGIC) << "the new weapon's fit with the magic";
+    ASSERT_EQ(sent[1].size(), 7u);
+    EXPECT_EQ(At<SI16>(sent[1], 5), 8);
     Put(8, kAxe, 1);
     Send(kId, kMsgWeaponSwap, {});
     EXPECT_EQ(p->character.siEquipSlot[0], 2);
