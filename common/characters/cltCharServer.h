@@ -832,6 +832,8 @@ public:
     };
     static constexpr SI32 kLastingStatusCount = 11;
     sLastingStatus clLasting[kLastingStatusCount];
+    // The item state's bonus kind (its value is the state's power), set with the state.
+    SI32 siItemStateKind = 0;
     // The drain heal of this pass, and the two timed flags of effect kinds 5 and 6.
     UI8 bDrainFlag = 0;
     UI8 bEffectFlag5 = 0, bEffectFlag6 = 0;
@@ -859,6 +861,10 @@ public:
     // Heals base x min(percent, 30) / 100, at most the missing life, paying the mana as the curses
     // do; false when nothing was healed.
     bool DrainHeal(SI32 amountBase, SI32 percent, SI32 manaCost);
+    // A reward's timed bonus: the item state lasts 600,000 ms from now (a state already on is
+    // lengthened); a state newly raised takes bonus kind 4 and 4 more bonus value (at most 20), is
+    // told around and noticed to the person.
+    void GiveTimedBonus();
     SI32 EndStatus1();
     SI32 EndStatus2();
     SI32 EndStatus4();
@@ -910,6 +916,7 @@ private:
     // Clears the bit with its clean-up and tells everyone around.
     SI32 EndLasting(SI32 bit);
     void ItemStateEndNotice();
+    void ItemStateNotice(SI32 text);
     void SendStatus(SI32 kind, bool on, SI32 value1, SI32 value2, SI32 value3);
     void StatusTick(SI32 bit, SI32 hitKind, SI32 hitValue, UI32 now);
 

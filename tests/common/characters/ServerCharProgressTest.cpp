@@ -228,6 +228,44 @@ TEST_F(ServerCharProgressTest, AnItemStateThatWearsOffTellsItsOwnChat) {
     EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 1);
 }
 
+TEST_F(ServerCharProgressTest, ATimedBonusLastsTenMinutesIsRaisedOnceAndEndsWithItsNotice) {
+    cltCharServer* p = Person(1);
+    Client(1);
+    Statuses(1);
+    p->GiveTimedBonus();
+    EXPECT_NE(p->clStatus.siStatus & 1024, 0);
+    EXPECT_EQ(p->siItemStateKind, 4);
+    EXPECT_EQ(p->clLasting[10].siPower, 4);
+    EXPECT_EQ(p->dwBonusClock, main->CurrentClock + 600000);
+    auto raised = Statuses(1);
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0].clEffect.siStatusBit, 17);
+    EXPECT_EQ(raised[0].clEffect.uiOn, 1);
+    EXPECT_EQ(raised[0].clEffect.siValue1, 4);
+    auto own = Client(1).Types();
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 1);
+
+    // a second bonus while the first lasts only lengthens it
+    Advance(300000);
+    p->GiveTimedBonus();
+    EXPECT_EQ(p->clLasting[10].siPower, 4);
+    EXPECT_TRUE(Statuses(1).empty());
+    own = Client(1).Types();
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 0);
+
+    // the status pass keeps it for its time (it once ended a bonus at the next pass), then ends it
+    Advance(600000);
+    p->StatusStep();
+    EXPECT_NE(p->clStatus.siStatus & 1024, 0);
+    Advance(1);
+    p->StatusStep();
+    EXPECT_EQ(p->clStatus.siStatus & 1024, 0);
+    EXPECT_EQ(p->siItemStateKind, 0);
+    EXPECT_EQ(p->clLasting[10].siPower, 0);
+    own = Client(1).Types();
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 1);
+}
+
 TEST_F(ServerCharProgressTest, ADrainHealsAtMostTheMissingLifeAndPaysItsMana) {
     cltCharServer* p = Person(1);
     p->SetMana(100);
