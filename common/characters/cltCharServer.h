@@ -1153,6 +1153,12 @@ public:
     // New content of an inventory position: when it is the active weapon's position and the new
     // item gives no weapon skill, a shown grade is dropped and message 231 of kind 22 goes around.
     void DropWeaponSkillGrade(SI32 pos, const cltItem& item);
+    // The weapon-skill grade of the weapon in the active position (2 or 8) at `level` of its use
+    // skill; -1 with no weapon position or tables. RefreshWeaponSkillGrade stores a changed grade and
+    // tells it around: with skill >= 0 only when the weapon's skill is that skill, at `level` (a level
+    // gained); with skill < 0 at the person's experience level of the weapon's skill.
+    SI32 WeaponSkillGradeAt(SI32 skill, SI32 level) const;
+    void RefreshWeaponSkillGrade(SI32 skill, SI32 level);
 
     // ---- gates and transformation ----
     // The character arrived on a tile: a village entrance or a gate there sets up its warp (the
