@@ -838,6 +838,8 @@ public:
     };
     static constexpr SI32 kLastingStatusCount = 11;
     sLastingStatus clLasting[kLastingStatusCount];
+    // The item state's bonus kind (its value is the state's power), set with the state.
+    SI32 siItemStateKind = 0;
     // The drain heal of this pass, and the two timed flags of effect kinds 5 and 6.
     UI8 bDrainFlag = 0;
     UI8 bEffectFlag5 = 0, bEffectFlag6 = 0;
@@ -865,6 +867,10 @@ public:
     // Heals base x min(percent, 30) / 100, at most the missing life, paying the mana as the curses
     // do; false when nothing was healed.
     bool DrainHeal(SI32 amountBase, SI32 percent, SI32 manaCost);
+    // A reward's timed bonus: the item state lasts 600,000 ms from now (a state already on is
+    // lengthened); a state newly raised takes bonus kind 4 and 4 more bonus value (at most 20), is
+    // told around and noticed to the person.
+    void GiveTimedBonus();
     SI32 EndStatus1();
     SI32 EndStatus2();
     SI32 EndStatus4();
@@ -917,6 +923,7 @@ private:
     // Clears the bit with its clean-up and tells everyone around.
     SI32 EndLasting(SI32 bit);
     void ItemStateEndNotice();
+    void ItemStateNotice(SI32 text);
     void SendStatus(SI32 kind, bool on, SI32 value1, SI32 value2, SI32 value3);
     void StatusTick(SI32 bit, SI32 hitKind, SI32 hitValue, UI32 now);
     // Every 10 seconds a village chief, an official or a spreader to all lends its aura around.
@@ -1166,6 +1173,12 @@ public:
     // New content of an inventory position: when it is the active weapon's position and the new
     // item gives no weapon skill, a shown grade is dropped and message 231 of kind 22 goes around.
     void DropWeaponSkillGrade(SI32 pos, const cltItem& item);
+    // The weapon-skill grade of the weapon in the active position (2 or 8) at `level` of its use
+    // skill; -1 with no weapon position or tables. RefreshWeaponSkillGrade stores a changed grade and
+    // tells it around: with skill >= 0 only when the weapon's skill is that skill, at `level` (a level
+    // gained); with skill < 0 at the person's experience level of the weapon's skill.
+    SI32 WeaponSkillGradeAt(SI32 skill, SI32 level) const;
+    void RefreshWeaponSkillGrade(SI32 skill, SI32 level);
 
     // ---- gates and transformation ----
     // The character arrived on a tile: a village entrance or a gate there sets up its warp (the

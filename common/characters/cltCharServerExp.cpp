@@ -436,4 +436,5 @@ void cltCharServer::AddSkillExp(SI32 position, SI32 amount) {
         MainService<cltMinisterQueries>().GetSkillBonusRate(rate);
         GrantMoney(*this, ApplyTiredRate(base + base * rate / 100), kSkillBonusReason, kSkillBonusStat);
     }
+    RefreshWeaponSkillGrade(position, L);
 }

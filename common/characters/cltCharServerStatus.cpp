@@ -33,7 +33,9 @@ constexpr UI32 kEffect5Ms = 60000, kEffect6Ms = 30001;
 constexpr SI32 kPoisonHitKind = 21, kBurnHitKind = 61;
 constexpr SI32 kHungerFloor = -300;
 constexpr SI32 kHealthUpdate = 10;
-constexpr SI32 kNoticeCaptionText = 5614, kItemStateEndText = 6413;
+constexpr SI32 kNoticeCaptionText = 5614, kItemStateEndText = 6413, kTimedBonusText = 6412;
+constexpr UI32 kTimedBonusMs = 600000;
+constexpr SI32 kTimedBonusKind = 4, kTimedBonusStep = 4, kTimedBonusMax = 20;
 // The village aura: every 10 seconds to the characters within 20 tiles.
 constexpr UI32 kAuraMs = 10000;
 constexpr SI32 kAuraRange = 20, kAuraCap = 50;
@@ -56,6 +58,7 @@ void cltCharServer::ClearLastingStatus() {
     bDrainFlag = bEffectFlag5 = bEffectFlag6 = 0;
     dwEffectClock5 = dwEffectClock6 = 0;
     siSpeedCut = 0;
+    siItemStateKind = 0;
 }
 
 void cltCharServer::SendStatus(SI32 kind, bool on, SI32 value1, SI32 value2, SI32 value3) {
@@ -167,11 +170,28 @@ bool cltCharServer::DrainHeal(SI32 amountBase, SI32 percent, SI32 manaCost) {
 }
 
 // The item's state has worn off: a notice in the person's own chat.
-void cltCharServer::ItemStateEndNotice() {
+void cltCharServer::ItemStateEndNotice() { ItemStateNotice(kItemStateEndText); }
+
+void cltCharServer::ItemStateNotice(SI32 text) {
     sChatNoticeInfo notice;
-    notice.Set(GetTxtFromMgr(kNoticeCaptionText), GetTxtFromMgr(kItemStateEndText), true);
+    notice.Set(GetTxtFromMgr(kNoticeCaptionText), GetTxtFromMgr(text), true);
     cltMsg msg(GAMEMSG_RESPONSE_NAMED_LINE, notice.BodySize(), notice.Body());
     SendNetMsg(msg);
+}
+
+void cltCharServer::GiveTimedBonus() {
+    const UI32 now = NowClock();
+    // the state's own duration, so that the status pass ends it with the bonus time and not at once
+    sLastingStatus& s = clLasting[IndexOf(kBitItemState)];
+    dwBonusClock = now + kTimedBonusMs;
+    s.dwStart = now;
+    s.dwDuration = kTimedBonusMs;
+    if (clStatus.siStatus & kBitItemState) return;
+    clStatus.siStatus |= kBitItemState;
+    siItemStateKind = kTimedBonusKind;
+    s.siPower = std::clamp(s.siPower + kTimedBonusStep, 0, kTimedBonusMax);
+    SendStatus(KindOf(kBitItemState), true, s.siPower, 0, 0);
+    ItemStateNotice(kTimedBonusText);
 }
 
 SI32 cltCharServer::EndLasting(SI32 bit) {
@@ -183,7 +203,7 @@ SI32 cltCharServer::EndLasting(SI32 bit) {
         case kBitCurse8: siCriticalCursePercent = 0, value1 = GetMana(); break;
         case kBitCurse64: siDefenceCursePercent = 0, value1 = GetMana(); break;
         case kBitCurse128: siSpeedCut = 0; break;
-        case kBitItemState: siSpeedCut = 0, ItemStateEndNotice(); break;
+        case kBitItemState: siSpeedCut = 0, siItemStateKind = 0, ItemStateEndNotice(); break;
         default: break;
     }
     SendStatus(KindOf(bit), false, value1, 0, 0);

@@ -15,7 +15,9 @@
 #include "common/services/ServerCore.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/Msg0300Items.h"
+#include "common/records/cltSkillManager.h"
 #include "common/records/cltWeaponSkillMaster.h"
+#include "common/records/PSkillInfoOps.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltPersonInfo.h"
 
@@ -28,6 +30,7 @@ constexpr SI32 kSummonSlots = 3;
 constexpr SI16 kArmourPositions[] = {0, 1, 3, 4, 5, 6, 7, 9, 11, 12};
 constexpr SI16 kShownSlotPositions[] = {0, 1, 6, 7};
 constexpr SI32 kWeaponSkillGradeEffect = 22;
+constexpr SI32 kWeaponPosFirst = 2, kWeaponPosSecond = 8;
 // The weapon skills whose equipment bonuses the looks carry, in the looks' order.
 constexpr SI32 kEquipAtbSkills[cltCharServer::kEquipAtbCount] = {16, 17, 19, 20, 18, 21};
 constexpr SI32 kMantlePosition = 9;
@@ -134,6 +137,26 @@ void cltCharServer::DropWeaponSkillGrade(SI32 pos, const cltItem& item) {
     SendStatus(kWeaponSkillGradeEffect, false, 0, 0, 0);
 }
 
+SI32 cltCharServer::WeaponSkillGradeAt(SI32 skill, SI32 level) const {
+    const SI32 pos = siEquipSlot[0];
+    const cltPersonInfo* person = GetPersonInfo();
+    if (!person || (pos != kWeaponPosFirst && pos != kWeaponPosSecond) || !pclClient) return -1;
+    const cltItemManager* items = MainManager<cltItemManager>();
+    const cltSkillManager* skills = MainManager<cltSkillManager>();
+    if (!items || !skills) return -1;
+    const SI32 type = person->clCharItem.clItem[pos].GetType(items);
+    const SI32 weaponSkill = GetUseWeaponSkill(type);
+    if (skill >= 0) return weaponSkill == skill ? skills->GetWeaponGrade(type, level) : -1;
+    return skills->GetWeaponGrade(type, GetSkillExpLevel(&person->clCharSkill, weaponSkill));
+}
+
+void cltCharServer::RefreshWeaponSkillGrade(SI32 skill, SI32 level) {
+    const SI32 grade = WeaponSkillGradeAt(skill, level);
+    if (grade < 0 || grade == uiWeaponSkillGrade) return;
+    uiWeaponSkillGrade = static_cast<UI8>(grade);
+    SendStatus(kWeaponSkillGradeEffect, false, grade, 0, 0);
+}
+
 void cltCharServer::SetEquipAtb(const cltItemManager* items) {
     const cltPersonInfo* person = GetPersonInfo();
     for (SI32 i = 0; i < kEquipAtbCount; ++i) {
@@ -218,5 +241,6 @@ bool cltCharServer::SendLooks() {
     body.clPacked.Copy(&clParam.clPackedChar);
     cltMsg msg(GAMEMSG_RESPONSE_CHAR_EQUIPLOOK, sizeof body, &body);
     SendClientMsg(msg, 0);
+    RefreshWeaponSkillGrade(-1, 0);
     return true;
 }

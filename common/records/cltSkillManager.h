@@ -214,6 +214,11 @@ public:
     // The conditions of learning a level, at most 255 characters, cut to the buffer.
     bool GetLearnConditionText(SI32 skill, SI32 level, std::span<char> buffer) const;
 
+    // The weapon-skill grade a weapon of this item type shows at this level of its use skill: its
+    // master type (1..6) once the level reaches the weapon's master level, else 0.
+    SI32 GetWeaponGrade(SI32 itemType, SI32 skillLevel) const {
+        return clWeaponSkillMaster.GetReachedMasterType(itemType, skillLevel);
+    }
     cltWeaponSkillMaster clWeaponSkillMaster;
 
 private:

@@ -502,9 +502,11 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     }
     // 18.
     if (IsEventMarked(p)) ++server->siEventMarkedPersons;
-    // 19, 20. the guild structures' member flag and the weapon skill's grade are not built yet
+    // 19. the guild structures' member flag is not built yet
     if (p.clBI.clGuild.IsMember()) NotBuilt("cltGuildStrManager::IsGuildMember");
-    NotBuilt("cltSkillManager::GetWeaponSkillGrade");
+    // 20. the active weapon's grade at its skill's level
+    if (const SI32 grade = c->WeaponSkillGradeAt(-1, 0); grade >= 1 && grade <= 6)
+        c->uiWeaponSkillGrade = static_cast<UI8>(grade);
     // 21, 23. (the make record names no place for the buffs' flags, buff 30's power or the weapon
     // skill's grade yet)
     args.siKind = kind;

@@ -38,8 +38,6 @@ constexpr SI32 kNoTiredItemType = 38;
 constexpr SI32 kDeliveryCondition = 2;
 constexpr SI32 kSpecialDoneCondition = 68;
 constexpr SI32 kEventQuestKind = 4;
-constexpr UI32 kBonusMs = 600000;
-constexpr SI32 kBonusFlag = 1024;
 // Lines a sender may add to the quest error log in one session.
 constexpr UI8 kQuestErrorLinesPerSender = 8;
 
@@ -183,12 +181,6 @@ bool HasRoomFor(cltCharServer& c, const std::vector<cltItem>& items) {
     return c.HasEmptySlots(static_cast<SI32>(items.size()), 5);
 }
 
-// The timed bonus of a reward: ten minutes from now, its flag raised once.
-void GiveTimedBonus(cltServer* server, cltCharServer& c) {
-    c.dwBonusClock = server->CurrentClock + kBonusMs;
-    if (!(c.clStatus.siStatus & kBonusFlag)) c.clStatus.siStatus |= kBonusFlag;
-}
-
 // The type's own end of a claim.
 void FinishHeldClaim(const sQuestSender& s, const cltQuestReward& reward, bool rewarded) {
     cltQuestRecord& g = s.Going();
@@ -288,7 +280,7 @@ void Claim(const sQuestSender& s, SI32 picked) {
         rewarded = true;
     }
     if (reward.siTimedEffect) {
-        GiveTimedBonus(s.server, *s.c);
+        s.c->GiveTimedBonus();
         rewarded = true;
     }
     if (IsHeldType(s.type)) {

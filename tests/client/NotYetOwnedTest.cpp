@@ -166,7 +166,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154
     "cltItemManager::AddUseCount",            // items: the count of each item in use
     "cltGuildStrManager::IsGuildMember",      // game systems: the guild structures' member flag
-    "cltSkillManager::GetWeaponSkillGrade",   // game records: the weapon skill's grade
     "cltBasicInfo::SetMinisterMark",          // game records: the basic information's two minister marks
     "cltSkillRankManager::SetRank",           // game systems: the skill ranking
     "cltCityHallUnit::GetRPCounters",         // game systems: the home village unit's four counters

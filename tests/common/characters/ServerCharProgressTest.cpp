@@ -24,6 +24,8 @@
 #include "common/records/LevelThresholds.h"
 #include "common/records/SkillLevelUpExp.h"
 #include "common/records/cltSkillManager.h"
+#include "common/items/cltItemManager.h"
+#include "common/records/cltWeaponSkillMaster.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeEventQueries.h"
@@ -232,6 +234,44 @@ TEST_F(ServerCharProgressTest, AnItemStateThatWearsOffTellsItsOwnChat) {
     p->StatusStep();
     EXPECT_EQ(p->clStatus.siStatus & 1024, 0);
     const auto own = Client(1).Types();
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 1);
+}
+
+TEST_F(ServerCharProgressTest, ATimedBonusLastsTenMinutesIsRaisedOnceAndEndsWithItsNotice) {
+    cltCharServer* p = Person(1);
+    Client(1);
+    Statuses(1);
+    p->GiveTimedBonus();
+    EXPECT_NE(p->clStatus.siStatus & 1024, 0);
+    EXPECT_EQ(p->siItemStateKind, 4);
+    EXPECT_EQ(p->clLasting[10].siPower, 4);
+    EXPECT_EQ(p->dwBonusClock, main->CurrentClock + 600000);
+    auto raised = Statuses(1);
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0].clEffect.siStatusBit, 17);
+    EXPECT_EQ(raised[0].clEffect.uiOn, 1);
+    EXPECT_EQ(raised[0].clEffect.siValue1, 4);
+    auto own = Client(1).Types();
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 1);
+
+    // a second bonus while the first lasts only lengthens it
+    Advance(300000);
+    p->GiveTimedBonus();
+    EXPECT_EQ(p->clLasting[10].siPower, 4);
+    EXPECT_TRUE(Statuses(1).empty());
+    own = Client(1).Types();
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 0);
+
+    // the status pass keeps it for its time (it once ended a bonus at the next pass), then ends it
+    Advance(600000);
+    p->StatusStep();
+    EXPECT_NE(p->clStatus.siStatus & 1024, 0);
+    Advance(1);
+    p->StatusStep();
+    EXPECT_EQ(p->clStatus.siStatus & 1024, 0);
+    EXPECT_EQ(p->siItemStateKind, 0);
+    EXPECT_EQ(p->clLasting[10].siPower, 0);
+    own = Client(1).Types();
     EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 1);
 }
 
@@ -659,6 +699,54 @@ TEST_F(ServerCharSkillTest, EveryFifthLevelOfAMakingSkillPaysItsBonus) {
     db.clear();
     p->AddSkillExp(SKILL_MAKESWORD1, 100);  // level 11
     EXPECT_TRUE(db.empty());
+}
+
+TEST_F(ServerCharSkillTest, TheWeaponSkillGradeFollowsTheActiveWeaponsSkillLevelAndIsToldOnChange) {
+    cltSkillManager* skills = main->Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
+    skills->clWeaponSkillMaster.Set(MASTERWEAPON_SWORD, 10, SKILLMASTER_STR, 5);
+    cltItemManager* items = MainManager<cltItemManager>(main.get());
+    if (!items) items = CreateItemManager(main.get(), nullptr);
+    cltItem sword;
+    sword.InitUnique(1010);
+    cltItemMakeInfo make = {SKILL_MAKESWORD1, 0, 0, 0, 0, 0};
+    cltItemConditionInfo condition = {};
+    ASSERT_GT(items->AddItemInfo(0, 0, "Blade", ITEMTYPE_SWORD, 10, &make, &condition, nullptr, "", "", 1, 0, &sword, 0,
+                                 0, nullptr, false, 0),
+              0);
+    cltCharServer* p = Person(1);
+    const SI32 useSkill = GetUseWeaponSkill(ITEMTYPE_SWORD);
+    cltSkillEntry& entry = p->GetPersonInfo()->clCharSkill.clSkill[useSkill];
+    entry.siSkillExp = 850;  // level 8
+    p->GetPersonInfo()->clCharItem.clItem[2] = sword;
+    p->GetPersonInfo()->clCharItem.clItem[2].siItemNum = 1;
+    Statuses(1);
+
+    p->AddSkillExp(useSkill, 100);  // level 9: below the master level
+    EXPECT_TRUE(Statuses(1).empty());
+    EXPECT_EQ(p->uiWeaponSkillGrade, 0);
+    p->AddSkillExp(SKILL_MAKESWORD1, 1000);  // another skill's level tells nothing
+    EXPECT_TRUE(Statuses(1).empty());
+    p->AddSkillExp(useSkill, 100);  // level 10: the sword's master level
+    auto told = Statuses(1);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].clEffect.siStatusBit, 22);
+    EXPECT_EQ(told[0].clEffect.uiOn, 0);
+    EXPECT_EQ(told[0].clEffect.siValue1, MASTERWEAPON_SWORD);
+    EXPECT_EQ(p->uiWeaponSkillGrade, MASTERWEAPON_SWORD);
+    p->AddSkillExp(useSkill, 100);  // the same grade again: nothing told
+    EXPECT_TRUE(Statuses(1).empty());
+
+    // the looks recompute it at the skill's present level: a weapon in another position has none
+    p->siEquipSlot[0] = 12;
+    entry.siSkillExp = 0;
+    p->SendLooks();
+    EXPECT_TRUE(Statuses(1).empty());
+    p->siEquipSlot[0] = 2;
+    p->SendLooks();
+    told = Statuses(1);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].clEffect.siValue1, 0);
+    EXPECT_EQ(p->uiWeaponSkillGrade, 0);
 }
 
 }  // namespace
