@@ -35,7 +35,8 @@ void DoMsg_GAMEMSG_REQUEST_NAMINGQUEST_START(cltServer* server, const UI8* msg, 
         quest.Clear();
         naming = {};
     }
-    if (naming.siUnique > 0) {
+    // a started quest carries no unique, only its title: a second start would throw its progress away
+    if (naming.siUnique > 0 || quest.clReward.siNamingLevel > 0) {
         SendServerResponse(*c, kNamingRunningCode, 0, 0);
         return;
     }

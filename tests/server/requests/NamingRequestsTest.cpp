@@ -61,6 +61,23 @@ TEST_F(NamingRequest, AStartWhileOneRunsIsAnsweredAndDisagreeingRecordsAreRepair
     EXPECT_TRUE(Started(p));
 }
 
+TEST_F(NamingRequest, AStartedQuestIsRunningAndASecondStartKeepsItsProgress) {
+    InstallNamingLevels();
+    servertest::OnlinePerson& p = Person(5, "Namer");
+    p.character.siNamingLevel[1] = 1;
+    Send(5, GAMEMSG_REQUEST_NAMINGQUEST_START, Naming(1, 2));
+    ASSERT_TRUE(Started(p));
+    cltQuestCommonInfo& quest = p.character.GetPersonInfo()->clQuestInfo.clNamingQuestInfo;
+    quest.clClearCond.siPara2 = 1;  // progress made
+    Received(p, GAMEMSG_RESPONSE_SERVERRESPONSEVALUE);
+    Send(5, GAMEMSG_REQUEST_NAMINGQUEST_START, Naming(1, 2));
+    const std::vector<Bytes> got = Received(p, GAMEMSG_RESPONSE_SERVERRESPONSEVALUE);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], requesttest::RequestMsg(GAMEMSG_RESPONSE_SERVERRESPONSEVALUE, {0, 0, 0x49, 0x75, 0, 0, 0, 0}));
+    EXPECT_EQ(quest.clClearCond.siPara2, 1);
+    EXPECT_TRUE(Started(p));
+}
+
 TEST_F(NamingRequest, ATitleAboveTheTypesHighestLevelIsNoChoice) {
     server->SetCountrySwitch(Switch_NamingQuest, true);
     testsupport::WriteTable("Quest\\NamingQuest.txt", "<data>\ntype\tfile\tkind\n0\tGather\t2\n",
