@@ -259,8 +259,8 @@ TEST_F(ServerCharProgressTest, ATimedBonusLastsTenMinutesIsRaisedOnceAndEndsWith
     p->GiveTimedBonus();
     EXPECT_EQ(p->clLasting[10].siPower, 4);
     EXPECT_TRUE(Statuses(1).empty());
-    own = Client(1).Types();
-    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 0);
+    own = Client(1).Types();  // the notices so far
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 1);
 
     // the status pass keeps it for its time (it once ended a bonus at the next pass), then ends it
     Advance(600000);
@@ -271,8 +271,8 @@ TEST_F(ServerCharProgressTest, ATimedBonusLastsTenMinutesIsRaisedOnceAndEndsWith
     EXPECT_EQ(p->clStatus.siStatus & 1024, 0);
     EXPECT_EQ(p->siItemStateKind, 0);
     EXPECT_EQ(p->clLasting[10].siPower, 0);
-    own = Client(1).Types();
-    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 1);
+    own = Client(1).Types();  // and the end's
+    EXPECT_EQ(std::count(own.begin(), own.end(), GAMEMSG_RESPONSE_NAMED_LINE), 2);
 }
 
 TEST_F(ServerCharProgressTest, ADrainHealsAtMostTheMissingLifeAndPaysItsMana) {
