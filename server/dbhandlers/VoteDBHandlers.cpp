@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/NString.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg5100Letters.h"
@@ -37,7 +38,7 @@ const sVoteCandidate* FindCandidate(cltServer* server, SI32 number) {
 // A name cut to its field with room for the 0.
 void CopyName(char (&out)[kFriendNameSize], const char* name) {
     std::memset(out, 0, sizeof out);
-    std::strncpy(out, name, sizeof out - 1);
+    CopyStringN(out, name, sizeof out);
 }
 
 // 5109: the vote is stored; a vote for a listed candidate is answered and gets its gift.
