@@ -210,7 +210,7 @@ void CNBuffRouletteDlg::StartButton() {
     if (!client || !person || m_siCandidateCount == 0 || TooFewForEdition()) return;
     if (!me->CheckItemNeed(1, 5)) {
         std::string text = GetTxtFromMgr(8886);
-        if (const size_t at = text.find("#count#"); at != std::string::npos) text.replace(at, 7, "1");
+        if (const size_t at = text.find("#count#"); at != std::string::npos) text = text.substr(0, at) + "1" + text.substr(at + 7);
         Notice(7660, text);
         ClearRouletteByte();
         return;
