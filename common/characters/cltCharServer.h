@@ -965,8 +965,8 @@ public:
         // by the empire and resident answers while the person is online.
         UI8 uiEmpireStatus = 0;
         SI32 siEmpire = 0;
-        // The teacher's reward for this pupil's level has been given (from level 50 the level-ups
-        // ask for it until then).
+        // The teacher's reward for this pupil's level has been given, as its announcement answered
+        // (from level 50 the level-ups ask for it until then).
         UI8 bTeacherRewardGiven = 0;
         // The person's game-master state and kind bytes: a 1, or a kind of 5, spreads both auras
         // to everyone around.

@@ -357,7 +357,11 @@ void cltCharServer::RecommendReport(SI32 level) {
     req.siRecommendValue = pclClient->GetRecommendPoint(level);
     req.siFlag = 1;
     SendDB(req);
-    if (IsEventTimeAtLocalTime("RecommendReward")) return;
+    // While the reward event runs the recommend-reward table gives the person his level's gifts.
+    if (IsEventTimeAtLocalTime("RecommendReward")) {
+        MainService<cltServerCore>().GiveRecommendReward(GetPersonID(), level, GetName());
+        return;
+    }
     for (const sRecommendItem& r : kRecommendItems) {
         if (r.level != level) continue;
         const SI32 given = GiveRandItem(r.unique, r.count, kRecommendGiveReason, 0);

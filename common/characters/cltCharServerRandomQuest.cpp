@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "NLib/Managers.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
@@ -14,11 +13,13 @@
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0000Quest.h"
+#include "common/records/ItemTypeNumbers.h"
 #include "common/records/KindConstants.h"
 #include "common/records/PSkillInfoOps.h"
 #include "common/records/PersonLists.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/MarketQueries.h"
 #include "common/services/NamingQuestQueries.h"
 #include "common/services/ServerCore.h"
 #include "platform/Random.h"
@@ -31,6 +32,10 @@ constexpr SI32 kQuestUpdateKind = 11;
 constexpr SI32 kKindbloomRewardItem = 2770;
 constexpr SI32 kMissionRewardItem = 13050;
 constexpr SI32 kMaxFriendsAsked = 99;
+// The item types whose market offers a quest may ask for, the redraws while the person holds the
+// item drawn, and the special quest's count.
+constexpr SI32 kShopItemTypes[] = {ITEMTYPE_MINERAL, ITEMTYPE_CLOTH, ITEMTYPE_TREE};
+constexpr SI32 kShopItemRedraws = 3, kShopItemCount = 50;
 // The making skills a quest may ask for, in the order they are offered.
 constexpr SI32 kMakingSkills[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 27, 54, 32, 55};
 
@@ -138,9 +143,21 @@ public:
         return true;
     }
 
+    // Some of a material on sale in the market, one the person does not hold yet when a few draws
+    // find it; the special quest never asks for an item kept out of the daily quests.
     bool ShopItem() {
-        NotBuilt("cltCharServer::ShopItemQuest");
-        return false;
+        const cltMarketQueries& market = MainService<cltMarketQueries>();
+        SI32 unique = 0;
+        for (SI32 draw = 0; draw <= kShopItemRedraws; ++draw) {
+            unique = market.RandomOrderItem(kShopItemTypes[static_cast<size_t>(Rand()) % std::size(kShopItemTypes)]);
+            if (unique <= 0 || m_person.clCharItem.GetItemNum(unique) <= 0) break;
+        }
+        if (unique <= 0) return false;
+        const cltItemManager* items = MainManager<cltItemManager>();
+        if (m_form == eForm::Special && (!items || items->IsItemInfoAtb(unique, ITEMINFOATB_NOTDAILYQUEST))) return false;
+        SetCondition(m_q, 2, unique, m_form == eForm::Kindbloom ? Rand() % 20 + 10 : kShopItemCount);
+        SetReward(m_q, m_form, m_level);
+        return true;
     }
 
     // Some two hundred of a monster a little above the person's level, as the kind table picks it;

@@ -738,6 +738,26 @@ struct sMsgPairResult {
 VARDUN_WIRE_RECORD(sMsgPairResult, 52);
 static_assert(offsetof(sMsgPairResult, siFirstCount) == 24 && offsetof(sMsgPairResult, szText) == 32);
 
+// 116: the teacher's reward for the pupil's level has been given (the answer to 115); the database's
+// further fields are not read.
+constexpr UI16 DBMSG_RESPONSE_ANNOUNCEGIFT = 116;
+struct sDBResponse_AnnounceGift {
+    sDBRequest_Head clHead;
+    SI32 siResult;
+    SI32 siCharID;
+};
+VARDUN_WIRE_RECORD(sDBResponse_AnnounceGift, 16);
+
+// 211: a notice of a rare item to every character: the item, the person's name and a second name.
+constexpr UI16 GAMEMSG_RESPONSE_RAREITEM_NOTICE = 211;
+struct sMsgRareItemNotice {
+    cltItem clItem;
+    char szName[20];
+    char szText[20];
+};
+VARDUN_WIRE_RECORD(sMsgRareItemNotice, 124);
+static_assert(offsetof(sMsgRareItemNotice, szName) == 84 && offsetof(sMsgRareItemNotice, szText) == 104);
+
 // 80: the person's byte pair stored.
 struct sDBResponse_SetPersonBytes {
     sDBRequest_Head clHead;

@@ -147,6 +147,9 @@ public:
     // ---- the system post ----
     // A text, an item and money posted by the server to a person id; without a server nothing goes.
     virtual void SendItemByPost(SI32 /*personId*/, const cltItem* /*item*/, const char* /*text*/, SI64 /*money*/) {}
+    // The recommend-reward table's gifts of a level to a person, the name filling their text; the
+    // gifts sent: without a server, none.
+    virtual SI32 GiveRecommendReward(SI32 /*personId*/, SI32 /*level*/, const char* /*name*/) { return 0; }
 
     // ---- item use ----
     // The character's use of the unique in the slot, run as the client's use request runs it; false

@@ -37,7 +37,7 @@ public:
     SI32 GetTypeCount(SI32 itemType) const;
     SI32 GetTypeSlot(SI32 itemType, SI32 position) const;  // -1 outside the list
     // The item of a random order of the type, never one of the excluded uniques; 0 when none.
-    SI32 RandomOrderItem(SI32 itemType) const;
+    SI32 RandomOrderItem(SI32 itemType) const override;
     static bool IsExcludedFromRandom(SI32 itemUnique);
     // A random order of the type whose item is priced at most 50,000,000 and which asks at most 150 %
     // of that price; null when none.

@@ -1,6 +1,8 @@
 // The server's system post: a text, an item and money to a person, by person id or by name, each a
-// post of its own without fee on the current game date.
+// post of its own without fee on the current game date; and the recommend-reward table's gifts.
+#include "NLib/Managers.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
+#include "common/systems/cltServerRewardTables.h"
 #include "platform/CodePage.h"
 #include "server/core/cltServer.h"
 
@@ -46,4 +48,9 @@ void cltServer::SendItemByPost(SI32 personId, const cltItem* item, const char* t
 void cltServer::SendItemByPostToName(const char* name, const cltItem* item, const char* text, SI64 money) {
     if (!name || !name[0]) return;
     SendSystemPost(*this, {0, name}, item, item != nullptr, text, money);
+}
+
+SI32 cltServer::GiveRecommendReward(SI32 personId, SI32 level, const char* name) {
+    const cltServerRewardTables* rewards = MainManager<cltServerRewardTables>(this);
+    return rewards ? rewards->clRecommend.Give(personId, level, name) : 0;
 }

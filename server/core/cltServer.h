@@ -379,6 +379,7 @@ public:
     void SendItemByPost(SI32 personId, const cltItem* item, const char* text, SI64 money) override;
     // The same to a 20-byte name; the item is posted whenever one is given.
     void SendItemByPostToName(const char* name, const cltItem* item, const char* text, SI64 money);
+    SI32 GiveRecommendReward(SI32 personId, SI32 level, const char* name) override;
     const cltServerSettings& Settings() const { return m_settings; }
     cltDBManagerLink* GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
     cltServerLinks* GetLinks() { return m_links.get(); }

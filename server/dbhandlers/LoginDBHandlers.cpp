@@ -368,6 +368,16 @@ void CountWeaponLogin(cltServer* server, cltCharServer& c, const cltPersonInfo& 
     ++server->siLoginsByWeapon[counted];
 }
 
+// Whether the guild manager names a best guild whose member entries hold the person.
+bool IsBestGuildMember(cltServer* server, SI32 personId) {
+    cltGuildManager* guilds = MainManager<cltGuildManager>(server);
+    const cltGuild* best = guilds ? guilds->GetGuild(guilds->siLastYearBestGuild) : nullptr;
+    if (!best || personId <= 0) return false;
+    for (const sGuildMember& m : best->clMember)
+        if (m.siPersonID == personId) return true;
+    return false;
+}
+
 // The four set-item values: the set worn, and with the set-item switch the two further sets.
 void SendSetItems(cltServer* server, cltCharServer& c, SI32 id) {
     constexpr SI32 kSetItemSwitch = 153;
@@ -498,12 +508,15 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
         args.siValue14[0] = horse->clPremiumStartDate.GetDateVary();
         args.siValue14[1] = horse->siPremiumYears;
         args.uiValue17a = p.clHorseInfo.uiReserved;
-        if (horse->siHorseType == kOilHorse && p.clHorseInfo.uiReserved == 1) NotBuilt("cltPersonInfo::SetTwoSlot");
+        // riding time counted in the last session does not carry over: the oil horse's meter stops
+        constexpr SI32 kOilHorseMeter = 2;
+        if (horse->siHorseType == kOilHorse && p.clHorseInfo.uiReserved == 1 && p.clBI.clTimeUse.GetValue(kOilHorseMeter) > 0)
+            p.clBI.clTimeUse.Stop(kOilHorseMeter);
     }
     // 18.
     if (IsEventMarked(p)) ++server->siEventMarkedPersons;
-    // 19. the guild structures' member flag is not built yet
-    if (p.clBI.clGuild.IsMember()) NotBuilt("cltGuildStrManager::IsGuildMember");
+    // 19. a member of the best guild carries its mark
+    if (IsBestGuildMember(server, personId)) c->clAnswers.uiBestGuildMark = 1;
     // 20. the active weapon's grade at its skill's level
     if (const SI32 grade = c->WeaponSkillGradeAt(-1, 0); grade >= 1 && grade <= 6)
         c->uiWeaponSkillGrade = static_cast<UI8>(grade);

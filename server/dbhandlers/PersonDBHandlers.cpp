@@ -34,7 +34,6 @@
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
-#include "common/systems/cltServerRewardTables.h"
 
 namespace {
 
@@ -255,7 +254,6 @@ void DoMsg_DBMSG_RESPONSE_TEACHERREWARD(cltServer* server, const UI8* record) {
     if (!PassesDBResult(r.siResult, eDBResultTest::NonZero) || r.uiFlag != 1) return;
     cltCharServer* pupil = DBCharOfId(server, r.siCharID);
     if (!pupil || !pupil->GetPersonInfo()) return;
-    pupil->clAnswers.bTeacherRewardGiven = 1;
     const SI32 v = pupil->GetPersonInfo()->clBI.clTeacher.uiValue1;
     const char* name = pupil->GetName();
     if (server->IsWhereServiceArea(ConstServiceArea_Japan)) {
@@ -335,8 +333,7 @@ void DoMsg_DBMSG_RESPONSE_RECOMMENDREWARD(cltServer* server, const UI8* record) 
     if (!c) return;
     const std::string name = FieldText(r.szName);
     if (IsEventTimeAtLocalTime("RecommendReward")) {
-        if (const cltServerRewardTables* rewards = MainManager<cltServerRewardTables>(server))
-            rewards->clRecommend.Give(r.siRecommenderID, r.siLevel, name.c_str());
+        server->GiveRecommendReward(r.siRecommenderID, r.siLevel, name.c_str());
         return;
     }
     if (server->IsWhereServiceArea(ConstServiceArea_China)) return;
@@ -890,6 +887,28 @@ void DoMsg_DBMSG_RESPONSE_DELPUPIL(cltServer* server, const UI8* record) {
     SendDB(server, again, kTeacherDBSession);
 }
 
+// 116: the teacher's reward for the pupil's level is given: the level-ups stop asking, everyone hears
+// of the gift, and the pupil gets one item 15,900 by post, through his tired rate.
+constexpr SI32 kAnnouncedGift = 15900, kAnnouncedGiftCount = 1;
+void DoMsg_DBMSG_RESPONSE_ANNOUNCEGIFT(cltServer* server, const UI8* record) {
+    const auto r = ReadDBRecord<sDBResponse_AnnounceGift>(record);
+    if (!PassesDBResult(r.siResult, eDBResultTest::One) || r.siCharID < 1) return;
+    cltCharServer* c = DBCharOfId(server, r.siCharID);
+    if (!c || !c->GetPersonInfo()) return;
+    c->clAnswers.bTeacherRewardGiven = 1;
+    cltItemManager* items = MainManager<cltItemManager>(server);
+    sMsgRareItemNotice notice{};
+    SI16 grade = 0;
+    if (!items || !items->MakeRandItem(kAnnouncedGift, &notice.clItem, 0, 0, &grade)) return;
+    notice.clItem.SetItemNum(c->ApplyTiredRate16(kAnnouncedGiftCount));
+    CopyStringN(notice.szName, c->GetName(), sizeof notice.szName);
+    if (cltCharManager* chars = MainManager<cltCharManager>(server)) {
+        cltMsg msg(GAMEMSG_RESPONSE_RAREITEM_NOTICE, sizeof notice, &notice);
+        chars->SendMsgToAllChars(msg);
+    }
+    server->SendItemByPost(c->GetPersonID(), &notice.clItem, nullptr, 0);
+}
+
 // The pair's counters and text in the basic info (the personal information shows them).
 constexpr SI32 kPairFirstCount = 1, kPairSecondCount = 2;
 
@@ -1004,6 +1023,7 @@ const sServerDBRow kRows[] = {
     DBRow<sDBResponse_SetTeacher>(DBMSG_RESPONSE_SETTEACHER, "DBMSG_RESPONSE_SETTEACHER", &DoMsg_DBMSG_RESPONSE_SETTEACHER),
     DBRow<sDBResponse_DelPupil>(DBMSG_RESPONSE_DELPUPIL, "DBMSG_RESPONSE_DELPUPIL", &DoMsg_DBMSG_RESPONSE_DELPUPIL),
     DBRow<sDBResponse_PairResult>(DBMSG_RESPONSE_PAIRRESULT, "DBMSG_RESPONSE_PAIRRESULT", &DoMsg_DBMSG_RESPONSE_PAIRRESULT),
+    DBRow<sDBResponse_AnnounceGift>(DBMSG_RESPONSE_ANNOUNCEGIFT, "DBMSG_RESPONSE_ANNOUNCEGIFT", &DoMsg_DBMSG_RESPONSE_ANNOUNCEGIFT),
     DBRow<sDBResponse_SetPersonBytes>(DBMSG_RESPONSE_SETPERSONBYTES, "DBMSG_RESPONSE_SETPERSONBYTES", &DoMsg_DBMSG_RESPONSE_SETPERSONBYTES),
     DBRow<sDBResponse_GetWarRankInfo>(DBMSG_RESPONSE_GETWARRANKINFO, "DBMSG_RESPONSE_GETWARRANKINFO", &DoMsg_DBMSG_RESPONSE_GETWARRANKINFO),
     DBRow<sDBResponse_GetWarRankInfo>(DBMSG_RESPONSE_GETWARRANKINFO2, "DBMSG_RESPONSE_GETWARRANKINFO2", &DoMsg_DBMSG_RESPONSE_GETWARRANKINFO),

@@ -126,7 +126,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
-    "cltPersonInfo::SetTwoSlot",             // server core: the oil horse's fuel in the log-in's time meters
     // village structure dialogs: the new market (384, 385)
     "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp
     "CNNewMarketUserSellDlg::SetInfo",                // was cltNewMarketUserSellFace::SetInfo
@@ -159,13 +158,11 @@ const std::set<std::string> kNotYetOwned = {
     // server characters: the server character's own operations
     "cltCharServer::OnMapChange",
     "cltCharServer::AfterLevelUp",
-    "cltCharServer::ShopItemQuest",          // game systems: the item lists a random quest's shop item is drawn from
     "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
     "cltItemManager::GetRandItemSource",     // items: the server's random-item source of item 7975
     // what a person's log-in asks of parts not built yet
     "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154
     "cltItemManager::AddUseCount",            // items: the count of each item in use
-    "cltGuildStrManager::IsGuildMember",      // game systems: the guild structures' member flag
     "cltBasicInfo::SetMinisterMark",          // game records: the basic information's two minister marks
     "cltSkillRankManager::SetRank",           // game systems: the skill ranking
     "cltCityHallUnit::GetRPCounters",         // game systems: the home village unit's four counters

@@ -1776,6 +1776,8 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                             {73, 500},  {100, 20},  {102, 20},  {120, 7864}, {126, 32}, {128, 24},  {130, 148},
                             // the teacher set and let go, the pair, the person's bytes, the war-rank records
                             {67, 56},   {114, 20},  {118, 80},  {80, 20},   {88, 172},  {90, 172},
+                            // the teacher's reward announced
+                            {116, 16},
                             // making, enchanting and the performance upgrade
                             {331, 144}, {333, 136}, {325, 196},
                             // the village posts, residents, meeting, city hall, banks and ministries

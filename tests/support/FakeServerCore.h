@@ -92,6 +92,17 @@ public:
         if (item) copy = *item;
         posts.push_back({personId, copy, text ? text : "", money});
     }
+    // The recommend-reward table's gifts asked for, as (person id, level, name).
+    struct RecommendReward {
+        SI32 personId, level;
+        std::string name;
+        bool operator==(const RecommendReward&) const = default;
+    };
+    std::vector<RecommendReward> recommendRewards;
+    SI32 GiveRecommendReward(SI32 personId, SI32 level, const char* name) override {
+        recommendRewards.push_back({personId, level, name ? name : ""});
+        return 1;
+    }
 
     struct Letter {
         SI32 personId;

@@ -67,6 +67,10 @@ public:
     bool GetItemMarketPrice(SI32 unique, SI64& price, SI32& count) override {
         return getItemMarketPrice ? getItemMarketPrice(unique, price, count) : Null().GetItemMarketPrice(unique, price, count);
     }
+    std::function<SI32(SI32)> randomOrderItem;
+    SI32 RandomOrderItem(SI32 itemType) const override {
+        return randomOrderItem ? randomOrderItem(itemType) : Null().RandomOrderItem(itemType);
+    }
 };
 
 class FakeRestoreListQueries : public FakeService<cltRestoreListQueries> {

@@ -15,6 +15,7 @@
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeSystemQueries.h"
 #include "tests/support/GiftItems.h"
 
 namespace {
@@ -188,6 +189,42 @@ TEST_F(RandomQuestTest, TheHuntAsksForAMonsterALittleAboveTheLevel) {
     EXPECT_FALSE(hero->MakeSpecialQuest());
 }
 
+TEST_F(RandomQuestTest, TheShopItemAsksForAMaterialOnSaleThatThePersonLacks) {
+    testsupport::FakeMarketQueries market;
+    market.randomOrderItem = [](SI32 type) {
+        return type == ITEMTYPE_MINERAL ? 5500 : type == ITEMTYPE_CLOTH ? 5700 : type == ITEMTYPE_TREE ? 5600 : 0;
+    };
+    cltItemManager* items = testsupport::AddGiftItems(main.get(), {5500, 5600, 5700});
+    items->GetItemInfo(5700)->uiAtb |= ITEMINFOATB_NOTDAILYQUEST;
+    const cltQuestCommonInfo& q = Quests().clSpecialQuestInfo;
+    const auto asked = [&](const cltQuestCommonInfo& quest) {
+        return std::vector<SI32>{quest.clClearCond.siKind, quest.clClearCond.siPara1, quest.clClearCond.siPara2};
+    };
+    platform::ScriptGameRand({5, 7, 0});  // made, the shop item, the mineral row
+    ASSERT_TRUE(hero->MakeSpecialQuest());
+    EXPECT_EQ(asked(q), (std::vector<SI32>{2, 5500, 50}));
+    EXPECT_EQ(q.clReward.siExp, 4000);
+    // one held is drawn again (here the tree row), up to three times; the last draw stands
+    hero->GetPersonInfo()->clCharItem.clItem[20] = OneItem(5500);
+    platform::ScriptGameRand({5, 7, 0, 0, 2});
+    ASSERT_TRUE(hero->MakeSpecialQuest());
+    EXPECT_EQ(q.clClearCond.siPara1, 5600);
+    platform::ScriptGameRand({5, 7, 0, 0, 0, 0});
+    ASSERT_TRUE(hero->MakeSpecialQuest());
+    EXPECT_EQ(q.clClearCond.siPara1, 5500);
+    // an item kept out of the daily quests: never the special quest's, but the Kindbloom quest's
+    platform::ScriptGameRand({5, 7, 1, 7, 1, 7, 1});
+    EXPECT_FALSE(hero->MakeSpecialQuest());
+    platform::ScriptGameRand({150, 1, 7});
+    ASSERT_TRUE(hero->MakeKindbloomQuest());
+    EXPECT_EQ(asked(Quests().clKindbloomQuestInfo), (std::vector<SI32>{2, 5700, 17}));
+    EXPECT_EQ(Quests().clKindbloomQuestInfo.clReward.siItemUnique[0], 2770);
+    // nothing on sale in the row drawn: the maker fails
+    market.randomOrderItem = [](SI32) { return 0; };
+    platform::ScriptGameRand({5, 7, 0, 7, 1, 7, 2});
+    EXPECT_FALSE(hero->MakeSpecialQuest());
+}
+
 TEST_F(RandomQuestTest, TheMakersDrawFromTheOneSeededSource) {
     // a seed whose first two draws make a quest at once (farming, fishing or mining)
     uint32_t seed = 1;
@@ -222,7 +259,7 @@ TEST_F(RandomQuestTest, TheKindbloomQuestPaysItsItemAndFailsAfterFiveTries) {
 
     db.clear();
     SetSkill(3, 0);
-    platform::ScriptGameRand({0, 150, 299, 300, 399});
+    platform::ScriptGameRand({0, 150, 0, 299, 300, 399});  // the shop item's row drawn, nothing on sale
     EXPECT_FALSE(hero->MakeKindbloomQuest());
     EXPECT_TRUE(db.empty());
     EXPECT_EQ(Quests().clKindbloomQuestInfo.clClearCond.siKind, 0);

@@ -528,6 +528,22 @@ TEST_F(ServerCharProgressTest, FromLevelFiftyTheTeachersRewardIsAskedUntilItIsGi
     EXPECT_TRUE(rewards().empty());
 }
 
+TEST_F(ServerCharProgressTest, WhileTheRecommendEventRunsTheTableGivesThePersonHisLevelsGifts) {
+    testsupport::FakeServerCore server;
+    testsupport::FakeEventTimeQueries events;
+    events.isEventTime = [](const char* name) { return std::string(name) == "RecommendReward"; };
+    cltCharServer* p = Person(1, 39);
+    p->LevelUp();  // no recommender: no report, no table
+    EXPECT_EQ(DBCount(DBMSG_REQUEST_RECOMMENDREWARD), 0);
+    EXPECT_TRUE(server.recommendRewards.empty());
+    p->GetPersonInfo()->clBI.clRecommender.Set(70, "Elder");
+    p->LevelUp();  // 41
+    EXPECT_EQ(DBCount(DBMSG_REQUEST_RECOMMENDREWARD), 1);
+    using Asked = testsupport::FakeServerCore::RecommendReward;
+    EXPECT_EQ(server.recommendRewards, (std::vector<Asked>{{10, 41, p->GetName()}}));
+    EXPECT_EQ(DBCount(DBMSG_REQUEST_SYSTEMPOST_SENDITEM), 0);
+}
+
 TEST_F(ServerCharProgressTest, TheTutorialVillagePaysItsShareholdersAtThirtyAndLetsItsResidentsGoAtForty) {
     main->SetCountrySwitch(Switch_TutorialVillage, true);
     testsupport::FakeMinisterQueries ministers;

@@ -314,6 +314,36 @@ TEST_F(StockLoginDB, TheGoldenLogIn) {
     EXPECT_EQ(w.character.GetPersonInfo()->clBI.uiValue215, 3);  // the war-rank mark
 }
 
+TEST_F(LoginDB, TheRiddenOilHorsesMeterStopsAndTheBestGuildsMemberIsMarked) {
+    auto* guilds = server->Install(MainManagerMember<cltGuildManager>(), new cltGuildManager(cm, PROGRAMMODE_SERVER, 17, ""));
+    cltGuild g{};
+    g.siUnique = 9;
+    g.clMember[3].siPersonID = 900;
+    ASSERT_TRUE(guilds->AddGuild(&g));
+    guilds->siLastYearBestGuild = 9;
+    // the current horse 0 of a type, ridden, and meter 2 with time left, some used and running
+    const auto login = [](SI32 personId, SI16 horseType) {
+        Record r = Login(personId);
+        const size_t horses = offsetof(sDBResponse_PersonTotalInfoGetByIDNum, uiHorse);
+        r.Put<UI8>(horses + 1, 1).Put<SI16>(horses + 2, 0).Put<SI16>(horses + 4, horseType);
+        const size_t meter = offsetof(sDBResponse_PersonTotalInfoGetByIDNum, clBI) + offsetof(cltBasicInfo, clTimeUse) + 32;
+        r.Put<SI16>(meter, 2).Put<SI32>(meter + 4, 500).Put<SI32>(meter + 8, 30).Put<UI32>(meter + 12, 1234);
+        return r;
+    };
+    servertest::OnlinePerson& w = Waiting();
+    Db(login(900, 17));
+    const cltTimeUseSlot& stopped = w.character.GetPersonInfo()->clBI.clTimeUse.clSlot[2];
+    EXPECT_EQ(std::vector<SI32>({stopped.siRemain, stopped.siInUse, static_cast<SI32>(stopped.uiStartTick)}),
+              std::vector<SI32>({500, 0, 0}));
+    EXPECT_EQ(w.character.clAnswers.uiBestGuildMark, 1);
+    // another horse keeps its meter; a person the best guild does not list carries no mark
+    Db(login(901, 16));
+    const cltTimeUseSlot& kept = w.character.GetPersonInfo()->clBI.clTimeUse.clSlot[2];
+    EXPECT_EQ(std::vector<SI32>({kept.siRemain, kept.siInUse, static_cast<SI32>(kept.uiStartTick)}),
+              std::vector<SI32>({500, 30, 1234}));
+    EXPECT_EQ(w.character.clAnswers.uiBestGuildMark, 0);
+}
+
 TEST_F(LoginDB, RefusedLoginsLeaveTheWaitingCharacter) {
     servertest::OnlinePerson& w = Waiting();
     platform::TakeRecordedErrors();

@@ -27,6 +27,7 @@
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/FakeEventQueries.h"
 #include "tests/support/FixtureWriter.h"
+#include "tests/support/GiftItems.h"
 #include "common/systems/cltServerRewardTables.h"
 
 namespace {
@@ -409,6 +410,48 @@ TEST_F(PersonDB, APairCountsOnBothSidesAndEachHearsTheOthersName) {
     EXPECT_EQ(body(toSecond[0]).siSecondCount, 1);
 }
 
+TEST_F(PersonDB, TheAnnouncedGiftStopsTheAsksTellsEveryoneAndPostsTheItemThroughTheTiredRate) {
+    testsupport::AddGiftItems(server.get(), {15900});
+    servertest::OnlinePerson& other = Online(4, 600, "Other");
+    const auto announce = [](SI32 result, SI32 charId) {
+        return Record(DBMSG_RESPONSE_ANNOUNCEGIFT, sizeof(sDBResponse_AnnounceGift)).Put<SI32>(8, result).Put<SI32>(12, charId);
+    };
+    Db(announce(0, kCharId));
+    Db(announce(1, 0));
+    EXPECT_EQ(Hero().clAnswers.bTeacherRewardGiven, 0);
+    EXPECT_TRUE(server->dbSent.empty());
+    EXPECT_TRUE(other.TakeSent().empty());
+    const struct {
+        UI8 tired;
+        SI16 count;
+        bool posted;
+    } cases[] = {{0, 1, true}, {1, 0, false}};
+    for (const auto& c : cases) {
+        Hero().clAnswers.bTeacherRewardGiven = 0;
+        Hero().uiTiredState = c.tired;
+        server->dbSent.clear();
+        Db(announce(1, kCharId));
+        EXPECT_EQ(Hero().clAnswers.bTeacherRewardGiven, 1);
+        person->TakeSent();
+        const auto heard = other.TakeSent();
+        ASSERT_EQ(heard.size(), 1u);
+        ASSERT_EQ(heard[0].size(), 129u);
+        EXPECT_EQ(GetPacketType(heard[0].data()), GAMEMSG_RESPONSE_RAREITEM_NOTICE);
+        sMsgRareItemNotice notice;
+        std::memcpy(&notice, heard[0].data() + kPacketHeaderSize, sizeof notice);
+        EXPECT_EQ(notice.clItem.siUnique, 15900);
+        EXPECT_EQ(notice.clItem.siItemNum, c.count);
+        EXPECT_STREQ(notice.szName, Hero().GetName());
+        EXPECT_EQ(DBTypes(), c.posted ? std::vector<UI16>{DBMSG_REQUEST_SYSTEMPOST_SENDITEM} : std::vector<UI16>{})
+            << int(c.tired);
+        if (!c.posted) continue;
+        sDBRequest_PostOfficeSendItem post;
+        std::memcpy(&post, server->dbSent[0].bytes.data(), sizeof post);
+        EXPECT_EQ(post.siPersonID, kPersonId);
+        EXPECT_EQ(post.clItem.siItemNum, 1);
+    }
+}
+
 TEST_F(PersonDB, ThePersonsBytesAndAWarRankRecordWithItsMark) {
     const auto bytes = [](SI32 personId) {
         return Record(DBMSG_RESPONSE_SETPERSONBYTES, sizeof(sDBResponse_SetPersonBytes)).Put<SI32>(8, 1)
@@ -744,6 +787,7 @@ TEST_F(PersonDB, EachAnswerCutByOneByteIsDroppedWithItsLine) {
         {DBMSG_RESPONSE_SETTEACHER, sizeof(sDBResponse_SetTeacher)},
         {DBMSG_RESPONSE_DELPUPIL, sizeof(sDBResponse_DelPupil)},
         {DBMSG_RESPONSE_PAIRRESULT, sizeof(sDBResponse_PairResult)},
+        {DBMSG_RESPONSE_ANNOUNCEGIFT, sizeof(sDBResponse_AnnounceGift)},
         {DBMSG_RESPONSE_SETPERSONBYTES, sizeof(sDBResponse_SetPersonBytes)},
         {DBMSG_RESPONSE_GETWARRANKINFO, sizeof(sDBResponse_GetWarRankInfo)},
         {DBMSG_RESPONSE_GETWARRANKINFO2, sizeof(sDBResponse_GetWarRankInfo)},
