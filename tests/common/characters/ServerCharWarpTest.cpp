@@ -179,11 +179,9 @@ TEST_F(ServerCharWarpTest, APlayerWarpingOutOfAFreeMatchLosesIt) {
         const std::vector<UI8>& bytes = around.back().bytes;
         ASSERT_EQ(bytes.size(), 37u);
         EXPECT_EQ(GetPacketType(bytes.data()), GAMEMSG_RESPONSE_PVP_DUEL);
-        sMsgPVPDuel duel;
-        std::memcpy(&duel, bytes.data() + kPacketHeaderSize, sizeof duel);
-        EXPECT_EQ(duel.siKind, 3);
-        EXPECT_EQ(duel.siValue1, 4);
-        EXPECT_EQ(duel.siValue2, 8);
+        // golden: kind 3, result 4, the winner's char unique, an empty name
+        UI8 duel[32] = {3, 0, 0, 0, 4, 0, 0, 0, 8, 0, 0, 0};
+        EXPECT_EQ(std::vector<UI8>(bytes.begin() + kPacketHeaderSize, bytes.end()), std::vector<UI8>(duel, duel + 32));
         EXPECT_NE(dir.Read("Config/PVPLog_20260506.log")
                       .find(" PVPEND_WARP \tWINOPERSON : \t[Someone]\t \t LOSEPERSON2 : \t[Someone]\t Time"),
                   std::string::npos);
@@ -260,9 +258,12 @@ TEST_F(ServerCharWarpTest, TheOwnClientLearnsItsNewState) {
     EXPECT_EQ(make.size(), 349u);
     sCharMakeInfo info;
     std::memcpy(&info, make.data() + kPacketHeaderSize, sizeof info);
-    EXPECT_EQ(info.siCharUnique, 7);
-    EXPECT_EQ(info.GetX(), 15);
-    EXPECT_EQ(info.GetY(), 16);
+    // golden: the person flag and kind 1, char unique 7, level 1, life 50 with x 15, y 16 with map 6,
+    // home village 0, then the stop order
+    const UI8 head[40] = {3, 0, 0, 0, 7, 0, 1, 0, 0x32, 0, 0xF0, 0, 0x10, 0x18, 0, 0, 0, 0, 0, 0,
+                          2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(std::vector<UI8>(make.begin() + kPacketHeaderSize, make.begin() + kPacketHeaderSize + 40),
+              std::vector<UI8>(head, head + 40));
     bool mantleShown = false;
     for (const sPackedEntry& e : info.clPacked.clEntry) mantleShown |= e.siValue == 900;
     EXPECT_TRUE(mantleShown) << "the make record carries the worn looks";
