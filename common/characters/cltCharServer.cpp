@@ -196,8 +196,15 @@ bool cltCharServer::GetMakeInfo(sCharMakeInfo* info, bool withOrder, SI32) {
     if (withOrder) args.pclOrder = &shown;
     args.pclIdentity = &clIdentity;
     args.pclStatus = &clStatus;
-    // a person shows its worn looks as last built
-    if (IsPersonCharUnique(GetCharUnique())) args.pclPacked = &clParam.clPackedChar;
+    // a person shows its worn looks as last built, its guild, post and 68-byte block as its record holds them
+    if (IsPersonCharUnique(GetCharUnique())) {
+        args.pclPacked = &clParam.clPackedChar;
+        if (person) {
+            args.pclGuild = &person->clBI.clGuild;
+            args.pclRank = &person->clCharRank;
+            args.pclBlock68 = &person->clBlock68;
+        }
+    }
     // the current horse with its dates as day counts; its parts follow as date and item pairs
     if (const cltHorse* horse = person ? person->clHorseInfo.GetCurrentHorse() : nullptr; horse && horse->siHorseType > 0) {
         args.siHorseType = horse->siHorseType;

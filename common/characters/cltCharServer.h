@@ -222,7 +222,8 @@ public:
     void RemoveNPC();
 
     // The make record other clients receive of this character: kind, char unique, level, life, map
-    // and tile, home village, identity and status, a person's looks, the current horse with its
+    // and tile, home village, identity and status, a person's looks, guild, post and 68-byte block,
+    // the current horse with its
     // dates and parts, the open-shop flag and, with the flag, the order a newcomer sees it carry out.
     // False for a dead character unless under status 2.
     // The buffs, the weapon-skill grade, the PVP and transformation states and the effect bytes

@@ -353,8 +353,17 @@ TEST_F(ServerCharWarpTest, TheMakeRecordCarriesTheHorseAndTheOpenShopAndLeavesOu
     }
 
     p->uiPersonalShop[0] = 1;
+    cltPersonInfo* record = p->GetPersonInfo();
+    record->clBI.clGuild.Set(1, 4, 77, "Guild", 2, 0, 0, 0);
+    record->clCharRank.Set(3, 4);
+    record->clBlock68.siValue[14] = 99;
     ASSERT_TRUE(p->GetMakeInfo(&info, false, 0));
     EXPECT_TRUE((info.uiWord9 >> 20) & 1u) << "the receiver asks for the shop's banner";
+    EXPECT_EQ(info.clGuild.siGuildUnique, 77);
+    EXPECT_STREQ(info.clGuild.szGuildName, "Guild");
+    EXPECT_EQ(info.clRank.uiRankType, 3);
+    EXPECT_EQ(info.clRank.uiVillageUnique, 4);
+    EXPECT_EQ(info.clBlock68.siValue[14], 99);
 
     p->SetLife(0);
     EXPECT_FALSE(p->GetMakeInfo(&info, false, 0));
