@@ -134,8 +134,54 @@ void cltCharServer::CountQuestKill(SI32 clearKind, SI32 kind) {
 
 void cltCharServer::SetHitMotion(SI32 on) { Record("SetHitMotion %d", static_cast<int>(on)); }
 
+namespace {
+
+constexpr SI32 kStatusShownDead = 2;  // a dead character under status 2 is still shown
+constexpr UI32 kShopOpenFlag = 1u << 1;  // of the eight flags of the ninth word: the receiver asks for the banner
+
+SI32 DayCountOf(const cltDate& date) { return date.GetWord() != 0 ? date.GetDateVary() : 0; }
+
+}  // namespace
+
+const cltHorse* cltCharServer::RiddenHorse() const {
+    const cltPersonInfo* person = GetPersonInfo();
+    return person && person->clHorseInfo.uiFlag == 1 ? person->clHorseInfo.GetCurrentHorse() : nullptr;
+}
+
+sCharOrder cltCharServer::ShownOrder() const {
+    sCharOrder shown;
+    shown.Set(ORDER_STOP, 0, 0, 0, 0, 0);
+    const sCharOrder& now = clCurrentOrder;
+    switch (now.uiKind) {
+        case ORDER_MOVE:
+        case ORDER_STRAIGHTMOVE:
+            // a goal on another map is no walk the newcomer can see
+            if (siMoveMapIndex == GetMapIndex())
+                shown.Set(now.uiKind, 0, PackOrderPlace(siMoveGoalX, siMoveGoalY), 0, 0, 0);
+            break;
+        case ORDER_ATTACK:
+        case ORDER_ATTACK_NOFORCE: {
+            const SI32 target = clAttackTarget.siKind;
+            const cltCharCommon* t = pclCM && pclCM->IsValidCharId(target) ? pclCM->GetChar(target) : nullptr;
+            const sShort3& at = clAttackTarget.clShort3;
+            shown.Set(now.uiKind, 0, PackOrderPlace(at.siSecond, at.siThird),
+                      static_cast<SI16>(t ? t->GetCharUnique() : 0), 0, 0);
+            break;
+        }
+        case ORDER_DYING:
+        case ORDER_DEAD: shown.Set(ORDER_DYING, 0, 0, 0, 0, 0); break;
+        case ORDER_FISH:
+        case ORDER_FARM:
+        case ORDER_MINE:
+        case ORDER_SIT: shown.Copy(&now); break;
+        case ORDER_ACTION: shown.Set(ORDER_ACTION, 0, 0, 0, 0, 0); break;
+        default: break;
+    }
+    return shown;
+}
+
 bool cltCharServer::GetMakeInfo(sCharMakeInfo* info, bool withOrder, SI32) {
-    if (!info || GetLife() <= 0) return false;
+    if (!info || (GetLife() <= 0 && !(clStatus.siStatus & kStatusShownDead))) return false;
     sCharMakeArgs args;
     args.siKind = GetKind();
     args.siCharUnique = GetCharUnique();
@@ -146,13 +192,32 @@ bool cltCharServer::GetMakeInfo(sCharMakeInfo* info, bool withOrder, SI32) {
     args.siMapIndex = GetMapIndex();
     const cltPersonInfo* person = GetPersonInfo();
     args.siHomeVillage = person ? person->clBI.siHomeVillage : 0;
-    sCharOrder stop;
-    stop.Set(ORDER_STOP, 0, 0, 0, 0, 0);
-    if (withOrder) args.pclOrder = &stop;
+    const sCharOrder shown = ShownOrder();
+    if (withOrder) args.pclOrder = &shown;
     args.pclIdentity = &clIdentity;
     args.pclStatus = &clStatus;
-    // a person shows its worn looks as last built
-    if (IsPersonCharUnique(GetCharUnique())) args.pclPacked = &clParam.clPackedChar;
+    // a person shows its worn looks as last built, its guild, post and 68-byte block as its record holds them
+    if (IsPersonCharUnique(GetCharUnique())) {
+        args.pclPacked = &clParam.clPackedChar;
+        if (person) {
+            args.pclGuild = &person->clBI.clGuild;
+            args.pclRank = &person->clCharRank;
+            args.pclBlock68 = &person->clBlock68;
+        }
+    }
+    // the current horse with its dates as day counts; its parts follow as date and item pairs
+    if (const cltHorse* horse = person ? person->clHorseInfo.GetCurrentHorse() : nullptr; horse && horse->siHorseType > 0) {
+        args.siHorseType = horse->siHorseType;
+        args.uiValue17a = RiddenHorse() ? 1 : 0;
+        args.siValue14[0] = DayCountOf(horse->clPremiumStartDate);
+        args.siValue14[1] = horse->siPremiumYears;
+        for (SI32 i = 0; i < MAX_HORSE_PARTS; ++i) {
+            args.siValue19[2 * i] = DayCountOf(horse->clPart[i].clDate);
+            args.siValue19[2 * i + 1] = horse->clPart[i].siItemUnique;
+        }
+        args.siValue19[2 * MAX_HORSE_PARTS] = horse->siPartsInUse;
+    }
+    if (uiPersonalShop[0] != 0) args.uiFlags9 |= kShopOpenFlag;
     info->Set(args);
     return true;
 }

@@ -29,6 +29,7 @@ template <SI32 N>
 struct cltItemListOf;
 using cltItemList15 = cltItemListOf<15>;
 class cltMapManager;
+class NSectorGrid;
 struct sNameValue50;
 struct sSummon;
 struct sCharSlotInfo;
@@ -126,6 +127,9 @@ public:
     void CalcPixelPos() override;
     // Places the character in the cell of its tile in its map's sector grid; 1.
     SI32 EnterCell() override;
+    // Takes the character out of its cell and places it anew in the cell of its tile, the option
+    // handed to the grid's enter notice (the re-place after a warp).
+    void ReplaceInCell(UI32 option);
     void ClearWarp() override;
     void SetWarp(const sWarpInfo& warp, SI32 reason) override;
     // Kinds 0..17 only: the part is sent whole at the next pass.
@@ -217,11 +221,20 @@ public:
     // An NPC's removal before its delete: off its tile and out of its cell.
     void RemoveNPC();
 
-    // The make record other clients receive of this character, in its least form: kind, char unique,
-    // level, life, map and tile, home village, identity and status, and with the flag the stop order.
-    // The looks, the horse, the buffs and the states the full record carries are not built yet.
-    // False for a dead character.
+    // The make record other clients receive of this character: kind, char unique, level, life, map
+    // and tile, home village, identity and status, a person's looks, guild, post and 68-byte block,
+    // the current horse with its
+    // dates and parts, the open-shop flag and, with the flag, the order a newcomer sees it carry out.
+    // False for a dead character unless under status 2.
+    // The buffs, the weapon-skill grade, the PVP and transformation states and the effect bytes
+    // have no place the receiver names and are not carried.
     bool GetMakeInfo(sCharMakeInfo* info, bool withOrder, SI32 value);
+    // What a newcomer sees the character do: a move on this map to its goal, an attack on its
+    // target's place and char unique, dying, a farm, mine, fish or sit order as stored, an action;
+    // anything else a stop.
+    sCharOrder ShownOrder() const;
+    // The current horse while the person rides it, else null.
+    const cltHorse* RiddenHorse() const;
 
     // ---- what the order dispatcher asks ----
     // A person silent for more than 180,000 ms is disconnected: true then.
@@ -1220,9 +1233,13 @@ public:
     void SetEquipAtb(const cltItemManager* items);
     UI8 bEquipAtb[kEquipAtbCount] = {};
     UI8 siEquipAtb[kEquipAtbCount] = {};
-    // A person's shown head, body, mantle and weapon with their grades and enchantments, and the
-    // equipment bonus flags; a character without a person record gets an empty record.
+    // A person's shown head, body, mantle and weapon with their grades and enchantments, the
+    // equipment bonus flags and the four set-item values; a character without a person record gets
+    // an empty record.
     void BuildLooks(sPackedCharInfo& looks);
+    // The set-item values of the worn items into siSetItem: with the added sets the first set worn
+    // and its step, then the next set other than it and its step; without them the first set alone.
+    void RefreshSetItems();
     // Message 7212 (the looks and the ridden horse) to the others in the character's cell.
     bool SendLooks();
 
@@ -1257,6 +1274,8 @@ private:
     void EndFreePVP(bool onWarp);
     void AfterRevival();
     UI32 LifeLimit() const;
+    // The sector grid of the character's map, the old map's left first; null without one.
+    NSectorGrid* MapGrid();
     void SendInstanceInfo(cltMapManager& maps, SI32 mother);
     void GuardStruck(SI32 attackerId);
     void DropOnHit(SI32 kind, SI32 attackerId);

@@ -237,15 +237,22 @@ void cltCharServer::SetShopMode(UI8 mode, const sPersonShopData* record) {
 
 // ---- the cell ----
 
-SI32 cltCharServer::EnterCell() {
+NSectorGrid* cltCharServer::MapGrid() {
     cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
     NAreaGrid* area = maps ? maps->GetAreaGrid() : nullptr;
-    if (NSectorGrid* grid = area ? area->GetSection(GetMapIndex()) : nullptr) {
-        // a character moved to another map first leaves the old map's grid
-        if (pclSectorGrid && pclSectorGrid != grid) LeaveCell();
-        grid->Move(GetX(), GetY(), this, nullptr);
-    }
+    NSectorGrid* grid = area ? area->GetSection(GetMapIndex()) : nullptr;
+    // a character moved to another map first leaves the old map's grid
+    if (grid && pclSectorGrid && pclSectorGrid != grid) LeaveCell();
+    return grid;
+}
+
+SI32 cltCharServer::EnterCell() {
+    if (NSectorGrid* grid = MapGrid()) grid->Move(GetX(), GetY(), this, nullptr);
     return 1;
+}
+
+void cltCharServer::ReplaceInCell(UI32 option) {
+    if (NSectorGrid* grid = MapGrid()) grid->Place(GetX(), GetY(), this, &option);
 }
 
 void cltCharServer::LeaveCell() {

@@ -42,6 +42,7 @@ constexpr SI32 kFirstPersonlessId = 3000;
 constexpr UI32 kVisitIntervalMs = 300000;
 constexpr SI16 kAfterWarpFlags = 22;
 constexpr SI16 kShopClosedByWarp = -4;
+constexpr SI32 kFirstCountedMap = 89, kLastCountedMap = 299;
 
 bool IsVillageIndex(SI32 mapIndex) { return mapIndex >= 1 && mapIndex <= 99; }
 
@@ -114,6 +115,7 @@ SI32 cltCharServer::WarpToMap(bool notify) {
     SetX(static_cast<SI16>(x));
     SetY(static_cast<SI16>(y));
     PlaceOnMap();
+    if (IsRiding()) RideHorse();
     clPath = sMovePath{};
     clMoveProgress.Clear();
     OrderStop(GetId(), 0);
@@ -129,6 +131,8 @@ SI32 cltCharServer::WarpToMap(bool notify) {
     if (IsPersonCharUnique(GetCharUnique())) BuildLooks(clParam.clPackedChar);
     sCharMakeInfo make;
     if (GetMakeInfo(&make, true, 0)) {
+        // the stop just given, whatever the order still running
+        make.clOrder.Set(ORDER_STOP, 0, 0, 0, 0, 0);
         cltMsg msg(GAMEMSG_RESPONSE_SETMYCHAR, sizeof make, &make);
         SendNetMsg(msg);
     }
@@ -137,8 +141,9 @@ SI32 cltCharServer::WarpToMap(bool notify) {
     (void)notify;  // the server's warp notice does nothing
     clPendingWarp.SetWarp(false);
 
-    EnterCell();
+    ReplaceInCell(clPendingWarp.uiFlag2);
     if (siPartyIndex > 0) MainService<cltPartyQueries>().NotifyPartyWarp(siPartyIndex, GetCharUnique(), x, y);
+    if (mapIndex >= kFirstCountedMap && mapIndex <= kLastCountedMap) MainService<cltServerCore>().CountMapEntry();
 
     if (IsVillageIndex(mapIndex)) {
         cltVillageManager* villages = MainManager<cltVillageManager>();

@@ -4,12 +4,14 @@
 #include <cstring>
 #include <iterator>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
+#include "common/items/cltSetItemInfo.h"
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/ServerCore.h"
@@ -218,16 +220,28 @@ void cltCharServer::BuildLooks(sPackedCharInfo& looks) {
     UI32 flags = 0;
     for (SI32 i = 0; i < kEquipAtbCount; ++i)
         if (bEquipAtb[i]) flags |= 1u << i;
-    looks.Set(entries, flags, siEquipAtb, nullptr);
+    RefreshSetItems();
+    looks.Set(entries, flags, siEquipAtb, siSetItem);
+}
+
+void cltCharServer::RefreshSetItems() {
+    std::fill(std::begin(siSetItem), std::end(siSetItem), SI16(0));
+    const cltItemManager* items = pclClient ? MainManager<cltItemManager>() : nullptr;
+    if (!items || !items->pclSetItemInfo || !pclCM) return;
+    const cltSetItemInfo& sets = *items->pclSetItemInfo;
+    SI32 matched = 0;
+    siSetItem[0] = static_cast<SI16>(sets.FindSetOfPerson(pclCM, GetId(), matched, 0));
+    if (!pclClient->IsCountrySwitch(Switch_Set_Item_Add)) return;
+    siSetItem[1] = static_cast<SI16>(matched);
+    // the second search skips the set just kept as the character's current one
+    siSetItem[2] = static_cast<SI16>(sets.FindSetOfPerson(pclCM, GetId(), matched, 2));
+    siSetItem[3] = static_cast<SI16>(siSetItem[2] != 0 ? matched : 0);
 }
 
 bool cltCharServer::SendLooks() {
     sMsgCharEquipLook body{};
     body.siCharUnique = GetCharUnique();
-    const cltPersonInfo* person = GetPersonInfo();
-    const cltHorse* horse =
-        person && person->clHorseInfo.uiFlag == 1 ? person->clHorseInfo.GetCurrentHorse() : nullptr;
-    if (horse) {
+    if (const cltHorse* horse = RiddenHorse()) {
         body.siHorseKind = horse->siHorseType;
         body.siHorseRecord = static_cast<SI32>(horse->clPremiumStartDate.GetWord());
         body.siHorseValue = horse->siPremiumYears;

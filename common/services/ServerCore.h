@@ -159,6 +159,10 @@ public:
     // ---- events ----
     // One who struck an event monster joins the running event's attackers; nothing without a server.
     virtual void AddEventAttacker(SI32 /*charId*/) {}
+
+    // ---- statistics ----
+    // One more entry into a counted map (a warp landing on maps 89 to 299); nothing without a server.
+    virtual void CountMapEntry() {}
 };
 
 class cltNullServerCore final : public cltServerCore {

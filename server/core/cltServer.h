@@ -358,6 +358,7 @@ public:
     bool UseItemInSlot(SI32 charId, SI32 slot, SI32 unique) override;
     // The hunting event keeps who struck its monsters.
     void AddEventAttacker(SI32 charId) override;
+    void CountMapEntry() override { ++siCountedMapEntries; }
 
     // ---- the links ----
     // A whole message to the local agent, the front server (its first session) or the world trade
@@ -535,6 +536,9 @@ public:
     SI32 siHuntUsageEntries = 0;
     SI32 siHuntUsageReference = 0;
     bool bWorldMoneyDecay = false;
+    // The warps that landed on maps 89 to 299 since the start: the daily statistics record has no
+    // place for them.
+    SI32 siCountedMapEntries = 0;
     // The quest rewards' money and the special quests done since the start.
     SI64 siQuestMoneyTotal = 0;
     SI32 siSpecialQuestsDone = 0;

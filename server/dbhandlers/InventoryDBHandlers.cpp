@@ -6,7 +6,6 @@
 #include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemPrice.h"
-#include "common/items/cltSetItemInfo.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
@@ -90,29 +89,14 @@ void DoMsg_OneSlot(cltServer* server, const UI8* record) {
     if (cltCharServer* c = ById(server, r.clHead, r.siPersonID)) PutSlot(*c, r.siItemPos, r.clItem);
 }
 
-// The set-item state of the worn items, kept in the character: with the added sets the first set
-// worn and its step, then the next set other than it; without them only the first set's kind.
-void SendSetItemState(cltServer* server, cltCharServer& c) {
-    const cltItemManager* items = MainManager<cltItemManager>(server);
-    cltCharManager* chars = MainManager<cltCharManager>(server);
-    SI16* kept = c.siSetItem;
-    for (SI32 i = 0; i < 4; ++i) kept[i] = 0;
-    if (items && items->pclSetItemInfo && chars) {
-        const cltSetItemInfo& sets = *items->pclSetItemInfo;
-        SI32 matched = 0;
-        kept[0] = static_cast<SI16>(sets.FindSetOfPerson(chars, c.GetId(), matched, 0));
-        if (server->IsCountrySwitch(Switch_Set_Item_Add)) {
-            kept[1] = static_cast<SI16>(matched);
-            // the second search skips the set just kept as the character's current one
-            kept[2] = static_cast<SI16>(sets.FindSetOfPerson(chars, c.GetId(), matched, 2));
-            kept[3] = static_cast<SI16>(kept[2] != 0 ? matched : 0);
-        }
-    }
+// The set-item state of the worn items, kept in the character, to its own client.
+void SendSetItemState(cltCharServer& c) {
+    c.RefreshSetItems();
     sSetItemStateBody state{};
-    state.siKind1 = kept[0];
-    state.siStep1 = kept[1];
-    state.siKind2 = kept[2];
-    state.siStep2 = kept[3];
+    state.siKind1 = c.siSetItem[0];
+    state.siStep1 = c.siSetItem[1];
+    state.siKind2 = c.siSetItem[2];
+    state.siStep2 = c.siSetItem[3];
     SendToOwnClient(c, GAMEMSG_RESPONSE_SETITEMSTATE, state);
 }
 
@@ -130,7 +114,7 @@ void DoMsg_DBMSG_RESPONSE_MOVEITEM(cltServer* server, const UI8* record) {
     c->SetNeedRefresh(1);
     c->SendItemSlot(r.siPosA, 0, 0, 0);
     c->SendItemSlot(r.siPosB, 0, 0, 0);
-    if (r.siPosA < MAX_SHAPE_ITEM || r.siPosB < MAX_SHAPE_ITEM) SendSetItemState(server, *c);
+    if (r.siPosA < MAX_SHAPE_ITEM || r.siPosB < MAX_SHAPE_ITEM) SendSetItemState(*c);
     if (IsWeaponFitSlot(r.siPosA) || IsWeaponFitSlot(r.siPosB)) c->ReevaluateWeapon();
 }
 

@@ -268,6 +268,9 @@ public:
     // The event monsters' attackers, in order.
     std::vector<SI32> eventAttackers;
     void AddEventAttacker(SI32 charId) override { eventAttackers.push_back(charId); }
+    // The counted map entries.
+    SI32 mapEntries = 0;
+    void CountMapEntry() override { ++mapEntries; }
 };
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NLib/NLog.h"
@@ -17,6 +18,7 @@
 #include "common/records/CharMakeInfo.h"
 #include "platform/SystemTime.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeSocialQueries.h"
 #include "tests/support/FakeSystemQueries.h"
 
@@ -177,11 +179,9 @@ TEST_F(ServerCharWarpTest, APlayerWarpingOutOfAFreeMatchLosesIt) {
         const std::vector<UI8>& bytes = around.back().bytes;
         ASSERT_EQ(bytes.size(), 37u);
         EXPECT_EQ(GetPacketType(bytes.data()), GAMEMSG_RESPONSE_PVP_DUEL);
-        sMsgPVPDuel duel;
-        std::memcpy(&duel, bytes.data() + kPacketHeaderSize, sizeof duel);
-        EXPECT_EQ(duel.siKind, 3);
-        EXPECT_EQ(duel.siValue1, 4);
-        EXPECT_EQ(duel.siValue2, 8);
+        // golden: kind 3, result 4, the winner's char unique, an empty name
+        UI8 duel[32] = {3, 0, 0, 0, 4, 0, 0, 0, 8, 0, 0, 0};
+        EXPECT_EQ(std::vector<UI8>(bytes.begin() + kPacketHeaderSize, bytes.end()), std::vector<UI8>(duel, duel + 32));
         EXPECT_NE(dir.Read("Config/PVPLog_20260506.log")
                       .find(" PVPEND_WARP \tWINOPERSON : \t[Someone]\t \t LOSEPERSON2 : \t[Someone]\t Time"),
                   std::string::npos);
@@ -258,14 +258,136 @@ TEST_F(ServerCharWarpTest, TheOwnClientLearnsItsNewState) {
     EXPECT_EQ(make.size(), 349u);
     sCharMakeInfo info;
     std::memcpy(&info, make.data() + kPacketHeaderSize, sizeof info);
-    EXPECT_EQ(info.siCharUnique, 7);
-    EXPECT_EQ(info.GetX(), 15);
-    EXPECT_EQ(info.GetY(), 16);
+    // golden: the person flag and kind 1, char unique 7, level 1, life 50 with x 15, y 16 with map 6,
+    // home village 0, then the stop order
+    const UI8 head[40] = {3, 0, 0, 0, 7, 0, 1, 0, 0x32, 0, 0xF0, 0, 0x10, 0x18, 0, 0, 0, 0, 0, 0,
+                          2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(std::vector<UI8>(make.begin() + kPacketHeaderSize, make.begin() + kPacketHeaderSize + 40),
+              std::vector<UI8>(head, head + 40));
     bool mantleShown = false;
     for (const sPackedEntry& e : info.clPacked.clEntry) mantleShown |= e.siValue == 900;
     EXPECT_TRUE(mantleShown) << "the make record carries the worn looks";
     EXPECT_EQ(p->bReady, 0);
     EXPECT_EQ(p->bEnteredCell, 0);
+}
+
+TEST_F(ServerCharWarpTest, TheMakeRecordShowsWhatTheCharacterIsDoing) {
+    cltCharServer* p = Person(7);
+    cltCharServer* target = Person(20, kMapIndex, 14, 15);
+    auto place = [](SI32 x, SI32 y) { return PackOrderPlace(x, y); };
+    struct Case {
+        const char* what;
+        UI8 now;
+        SI16 moveMap;
+        UI8 kind;
+        SI32 place;
+        SI16 target;
+    } cases[] = {
+        {"a move on this map goes on to its goal", ORDER_MOVE, kMapIndex, ORDER_MOVE, place(30, 31), 0},
+        {"a straight move too", ORDER_STRAIGHTMOVE, kMapIndex, ORDER_STRAIGHTMOVE, place(30, 31), 0},
+        {"a goal on another map shows a stop", ORDER_MOVE, 6, ORDER_STOP, 0, 0},
+        {"an attack names its target's place and char unique", ORDER_ATTACK, kMapIndex, ORDER_ATTACK, place(14, 15), 20},
+        {"so does an unforced one", ORDER_ATTACK_NOFORCE, kMapIndex, ORDER_ATTACK_NOFORCE, place(14, 15), 20},
+        {"the dead are shown dying", ORDER_DEAD, kMapIndex, ORDER_DYING, 0, 0},
+        {"a farm order keeps its tile", ORDER_FARM, kMapIndex, ORDER_FARM, place(3, 4), 0},
+        {"a seat keeps its value", ORDER_SIT, kMapIndex, ORDER_SIT, place(3, 4), 0},
+        {"an action shows itself alone", ORDER_ACTION, kMapIndex, ORDER_ACTION, 0, 0},
+        {"a magic shows a stop", ORDER_MAGIC, kMapIndex, ORDER_STOP, 0, 0},
+        {"standing shows a stop", ORDER_WAIT, kMapIndex, ORDER_STOP, 0, 0},
+    };
+    p->SetAttackTarget(target->GetId(), false);
+    p->siMoveGoalX = 30, p->siMoveGoalY = 31;
+    for (const Case& c : cases) {
+        p->clCurrentOrder.Set(c.now, 0, place(3, 4), 0, 0, 0);
+        p->siMoveMapIndex = c.moveMap;
+        sCharMakeInfo info;
+        ASSERT_TRUE(p->GetMakeInfo(&info, true, 0)) << c.what;
+        EXPECT_EQ(info.clOrder.uiKind, c.kind) << c.what;
+        EXPECT_EQ(info.clOrder.siPlace, c.place) << c.what;
+        EXPECT_EQ(info.clOrder.siTarget, c.target) << c.what;
+    }
+    sCharMakeInfo info;
+    ASSERT_TRUE(p->GetMakeInfo(&info, false, 0));
+    EXPECT_EQ(info.clOrder.uiKind, ORDER_WAIT) << "without the flag, the record's own first order";
+
+    // a warp's own record always shows the stop it gave, whatever still runs
+    OwnClient own(p);
+    p->clCurrentOrder.Set(ORDER_MOVE, 0, 0, 0, 0, 0);
+    p->siMoveMapIndex = 6;
+    Warp(p, 6, 15, 16, true);
+    ASSERT_EQ(p->WarpToMap(false), 1);
+    ASSERT_FALSE(own.All().empty());
+    std::memcpy(&info, own.All().back().data() + kPacketHeaderSize, sizeof info);
+    EXPECT_EQ(info.clOrder.uiKind, ORDER_STOP);
+}
+
+TEST_F(ServerCharWarpTest, TheMakeRecordCarriesTheHorseAndTheOpenShopAndLeavesOutTheDead) {
+    cltCharServer* p = Person(7);
+    sCharMakeInfo info;
+    ASSERT_TRUE(p->GetMakeInfo(&info, false, 0));
+    EXPECT_EQ(info.GetHorseType(), 0) << "no horse";
+    EXPECT_EQ(info.uiValue17a, 0);
+    EXPECT_EQ(info.siValue19[6], 0);
+    EXPECT_EQ(info.GetFlags9(), 0u);
+
+    cltPersonHorseInfo& horses = p->GetPersonInfo()->clHorseInfo;
+    horses.siCurrentHorseIndex = 2;
+    cltHorse& horse = horses.clHorse[2];
+    horse.siHorseType = 5;
+    horse.clPremiumStartDate.Set(6, 3, 2, 0, 0);
+    horse.siPremiumYears = 2;
+    cltDate partDate;
+    partDate.Set(7, 4, 9, 0, 0);
+    horse.AddPart(&partDate, 13600);
+    horse.AddPart(&partDate, 13601);
+    for (const UI8 riding : {UI8(0), UI8(1)}) {
+        horses.uiFlag = riding;
+        ASSERT_TRUE(p->GetMakeInfo(&info, false, 0));
+        EXPECT_EQ(info.GetHorseType(), 5);
+        EXPECT_EQ(info.uiValue17a, riding) << "the receiver mounts only a rider";
+        EXPECT_EQ(info.siValue14[0], horse.clPremiumStartDate.GetDateVary());
+        EXPECT_EQ(info.siValue14[1], 2);
+        const std::vector<SI32> parts(info.siValue19, info.siValue19 + 7);
+        EXPECT_EQ(parts, (std::vector<SI32>{partDate.GetDateVary(), 13600, partDate.GetDateVary(), 13601, 0, 0, 2}))
+            << "an empty part's date is no day count";
+    }
+
+    p->uiPersonalShop[0] = 1;
+    cltPersonInfo* record = p->GetPersonInfo();
+    record->clBI.clGuild.Set(1, 4, 77, "Guild", 2, 0, 0, 0);
+    record->clCharRank.Set(3, 4);
+    record->clBlock68.siValue[14] = 99;
+    ASSERT_TRUE(p->GetMakeInfo(&info, false, 0));
+    EXPECT_TRUE((info.uiWord9 >> 20) & 1u) << "the receiver asks for the shop's banner";
+    EXPECT_EQ(info.clGuild.siGuildUnique, 77);
+    EXPECT_STREQ(info.clGuild.szGuildName, "Guild");
+    EXPECT_EQ(info.clRank.uiRankType, 3);
+    EXPECT_EQ(info.clRank.uiVillageUnique, 4);
+    EXPECT_EQ(info.clBlock68.siValue[14], 99);
+
+    p->SetLife(0);
+    EXPECT_FALSE(p->GetMakeInfo(&info, false, 0));
+    p->clStatus.siStatus |= 2;
+    EXPECT_TRUE(p->GetMakeInfo(&info, false, 0)) << "status 2 keeps the dead in view";
+}
+
+TEST_F(ServerCharWarpTest, LandingOnMaps89To299CountsAnEntryAndARiderRidesOn) {
+    testsupport::FakeServerCore core;
+    for (SI32 m : {88, 89, 299, 300}) ASSERT_NE(maps->LoadMapFile(m, mapType, "map\\Test\\Test.Map", cm, nullptr, nullptr), nullptr);
+    cltCharServer* p = Person(7);
+    cltPersonHorseInfo& horses = p->GetPersonInfo()->clHorseInfo;
+    horses.siCurrentHorseIndex = 0;
+    horses.clHorse[0].siHorseType = 5;
+    horses.uiFlag = 1;
+    const std::pair<SI32, SI32> cases[] = {{6, 0}, {88, 0}, {89, 1}, {kStartMap, 2}, {299, 3}, {300, 3}};
+    for (const auto& [mapIndex, counted] : cases) {
+        Warp(p, mapIndex, 15, 16, true);
+        ASSERT_EQ(p->WarpToMap(false), 1) << mapIndex;
+        EXPECT_EQ(core.mapEntries, counted) << mapIndex;
+        EXPECT_TRUE(p->IsRiding()) << mapIndex;
+        ASSERT_NE(p->pclSectorGrid, nullptr) << mapIndex;
+        EXPECT_EQ(p->pclSectorCell, p->pclSectorGrid->CellAt(p->GetX(), p->GetY())) << mapIndex << ": placed anew";
+    }
 }
 
 TEST_F(ServerCharWarpTest, TheMakerPlacesACharacterAndGivesItsId) {

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "NLib/CountrySwitches.h"
+#include "common/items/cltSetItemInfo.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/Msg0300ItemNotices.h"
@@ -212,6 +215,35 @@ TEST_F(ServerCharWearTest, LooksCarryGradesEnchantmentsBonusesAndTheRiddenHorse)
     }
     EXPECT_EQ(m.clPacked.uiFlagWord & 0x7Fu, 0u) << "a bonus taken off clears its flag";
     EXPECT_EQ(p->siEquipAtb[2], 0);
+}
+
+TEST_F(ServerCharWearTest, LooksCarryTheSetItemValuesTheCharacterKeeps) {
+    cltItemManager* items = MainManager<cltItemManager>(main.get());
+    if (!items) items = main->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
+    cltSetItemInfo sets;
+    sets.siCount = 2;
+    sets.pclSetItem = std::make_unique<sSetItem[]>(2);
+    std::memset(sets.pclSetItem.get(), 0, 2 * sizeof(sSetItem));
+    const SI16 pieces[] = {5, 6, 7, 9};
+    for (SI16 pos : pieces) sets.pclSetItem[0].siUnique[pos] = static_cast<SI16>(6000 + pos);  // set 1: partial
+    sets.pclSetItem[1].siUnique[3] = 6003;                                                    // set 2: full
+    items->pclSetItemInfo = &sets;
+    cltCharServer* p = Person(7);
+    cltItem* worn = p->GetPersonInfo()->clCharItem.clItem;
+    for (SI16 pos : pieces) worn[pos].siUnique = static_cast<SI16>(6000 + pos), worn[pos].siItemNum = 1;
+    worn[3].siUnique = 6003, worn[3].siItemNum = 1;
+    for (const bool added : {false, true}) {
+        main->SetCountrySwitch(Switch_Set_Item_Add, added);
+        const sMsgCharEquipLook m = LooksSent(p);
+        const std::vector<SI16> want = added ? std::vector<SI16>{1, 4, 2, 0} : std::vector<SI16>{1, 0, 0, 0};
+        EXPECT_EQ(std::vector<SI16>(m.clPacked.siValue, m.clPacked.siValue + 4), want) << added;
+        EXPECT_EQ(std::vector<SI16>(p->siSetItem, p->siSetItem + 4), want) << added;
+    }
+    worn[3].siUnique = 0;
+    EXPECT_EQ(LooksSent(p).clPacked.siValue[2], 0) << "the second set taken off";
+    items->pclSetItemInfo = nullptr;
+    EXPECT_EQ(LooksSent(p).clPacked.siValue[0], 0) << "no set table, no sets";
+    EXPECT_EQ(p->siSetItem[0], 0);
 }
 
 }  // namespace
