@@ -22,6 +22,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/logic/CharPlacement.h"
 #include "common/logic/CommonManagers.h"
+#include "common/logic/cltGameBattleRules.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg1400ItemPrice.h"
 #include "common/protocol/DbMsgOtherLinks.h"
