@@ -43,6 +43,8 @@
 #include "common/systems/cltVillageEvents.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "server/core/ServerLinks.h"
+#include "server/core/cltNewSelectBoxMgr.h"
 
 namespace {
 
@@ -116,6 +118,8 @@ cltServer::~cltServer() {
     m_guildDungeon.reset();
     m_frame.reset();
 }
+
+cltDBManagerLink* cltServer::GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
 
 bool cltServer::Create() {
     cltCommonLogic::Create();
