@@ -19,6 +19,7 @@
 #include "platform/ErrorSink.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Paths.h"
+#include "platform/PresentTarget.h"
 #include "platform/QuitSignals.h"
 #include "platform/SdlWindow.h"
 #include "platform/Terminal.h"

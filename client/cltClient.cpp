@@ -25,6 +25,7 @@
 #include "common/characters/RankMarkTable.h"
 #include "common/characters/cltCharManager.h"
 #include "common/logic/CommonManagers.h"
+#include "common/logic/cltGameBattleRules.h"
 #include "common/map/MapClientServices.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/records/cltEmoticonInfo.h"

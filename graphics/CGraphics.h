@@ -9,7 +9,6 @@
 #include "NLib/NSprFile.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/Surface16.h"
-#include "platform/PresentTarget.h"
 
 // The sprite drawing calls of CGraphics, for a recorder that sees each call as it is made.
 enum class eSprDraw : SI32 {

@@ -9,10 +9,19 @@
 #include <new>
 #include <type_traits>
 
+#include "graphics/DecodedFrames.h"
+#include "graphics/PixelSnapshot.h"
 #include "platform/Paths.h"
+#include "platform/PresentTarget.h"
 
 
 CGraphicsDevice g_GraphicsDevice;
+
+CGraphicsDevice::CGraphicsDevice() : m_decoded(std::make_unique<CDecodedFrames>()) {}
+
+CGraphicsDevice::~CGraphicsDevice() = default;
+
+size_t CGraphicsDevice::GetDecodedFrameCount() const { return m_decoded->Size(); }
 
 static_assert(SI32{PIXELFORMAT_565} == SI32{platform::PRESENT_FORMAT_565} &&
               SI32{PIXELFORMAT_555} == SI32{platform::PRESENT_FORMAT_555});
@@ -443,7 +452,7 @@ const sDecodedFrame* CGraphicsDevice::Decoded(const UI8* data, size_t length, SI
                                               const UI16* palette) {
     if (!m_sourceId || data != m_sourceData) return nullptr;
     const sDecodedFrameKey key{m_sourceId, m_sourceFrame, palette, m_paletteGeneration, kLiteral, kMirror};
-    return &m_decoded.Get(key, data, length, width, height);
+    return &m_decoded->Get(key, data, length, width, height);
 }
 
 template <bool kMirror, bool kClip, bool kLiteral, class Op>

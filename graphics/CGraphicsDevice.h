@@ -10,10 +10,14 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "graphics/DecodedFrames.h"
-#include "graphics/PixelSnapshot.h"
 #include "graphics/Surface16.h"
-#include "platform/PresentTarget.h"
+
+class CDecodedFrames;
+class CPixelSnapshot;
+struct sDecodedFrame;
+namespace platform {
+class PresentTarget;
+}
 
 // A screen rectangle with exclusive right and bottom edges, as window rectangles are given.
 struct sScreenRect {
@@ -39,7 +43,8 @@ constexpr SI32 BLEND_TABLE_SIZE = 32 * 32;
 
 class CGraphicsDevice {
 public:
-    CGraphicsDevice() = default;
+    CGraphicsDevice();
+    ~CGraphicsDevice();
     CGraphicsDevice(const CGraphicsDevice&) = delete;
     CGraphicsDevice& operator=(const CGraphicsDevice&) = delete;
 
@@ -137,7 +142,7 @@ public:
         m_sourceFrame = frame;
         m_sourceData = data;
     }
-    size_t GetDecodedFrameCount() const { return m_decoded.Size(); }
+    size_t GetDecodedFrameCount() const;
     SI32 GetPaletteCount() const { return static_cast<SI32>(m_palettes.size()); }
     const UI16* GetPaletteSlot(SI32 slot) const;
 
@@ -330,7 +335,7 @@ private:
     UI64 m_sourceId = 0;
     SI32 m_sourceFrame = 0;
     const UI8* m_sourceData = nullptr;
-    CDecodedFrames m_decoded;
+    std::unique_ptr<CDecodedFrames> m_decoded;
     CPixelSnapshot* m_snapshot = nullptr;
     UI32 m_tablesGeneration = 0;  // counts rebuilds of the lookup tables
     // Palette indexes of the frame being rotated; made on the first rotation and kept.

@@ -10,6 +10,7 @@
 
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
+#include "graphics/PixelSnapshot.h"
 
 namespace {
 

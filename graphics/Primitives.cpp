@@ -5,6 +5,7 @@
 
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
+#include "graphics/PixelSnapshot.h"
 
 void CGraphicsDevice::FillBox(SI32 x1, SI32 y1, SI32 x2, SI32 y2, UI16 color) {
     if (Deferred(DEFER_FILLBOX, x1, y1, x2, y2, nullptr, 0, color)) return;

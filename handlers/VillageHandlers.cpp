@@ -15,6 +15,7 @@
 #include "client/cltClient.h"
 #include "client/frame/ClientFrame.h"
 #include "client/requests/DialogActionPump.h"
+#include "common/characters/CharEffectSet.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"

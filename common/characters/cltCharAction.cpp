@@ -17,6 +17,7 @@
 #include "common/items/DirectionCodes.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
+#include "common/map/AStarPathFinder.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg7200Making.h"

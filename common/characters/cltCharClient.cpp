@@ -1,4 +1,6 @@
 #include "common/characters/RankMarkTable.h"
+#include "common/characters/CharEffectSet.h"
+#include "common/characters/CharEffects.h"
 #include "common/characters/cltCharClient.h"
 #include "NLib/Managers.h"
 #include "NLib/Services.h"
@@ -38,6 +40,7 @@
 #include "common/services/SmokeEffects.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
+#include "graphics/DrawCharName.h"
 
 namespace {
 

@@ -7,17 +7,20 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "common/characters/CharEffectSet.h"
-#include "common/characters/CharEffects.h"
 #include "common/characters/CharRecords.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/records/cltPItemInfo.h"
-#include "graphics/DrawCharName.h"
 #include "graphics/DrawChat.h"
 #include "platform/SystemTime.h"
 
 class cltMapClient;
 class cltItem;
+class cltCharEffectSet;
+class CHitEffect;
+class CCriticalEffect;
+class CJimMark;
+class CPartyMark;
+class CDrawCharName;
 struct cltCharDrawImage;
 namespace platform {
 struct SYSTEMTIME;

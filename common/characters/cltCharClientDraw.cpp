@@ -8,6 +8,8 @@
 #include "NLib/NLog.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/CharEffectSet.h"
+#include "common/characters/CharEffects.h"
 #include "common/characters/QuestClearCond.h"
 #include "common/characters/RankMarkTable.h"
 #include "common/characters/cltCharClient.h"
@@ -29,6 +31,7 @@
 #include "common/services/PartyQueries.h"
 #include "common/services/QuestQueries.h"
 #include "graphics/CGraphics.h"
+#include "graphics/DrawCharName.h"
 
 namespace {
 

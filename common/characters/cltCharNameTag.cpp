@@ -24,6 +24,7 @@
 #include "common/services/NamingQuestQueries.h"
 #include "common/services/VillageQueries.h"
 #include "graphics/CGraphics.h"
+#include "graphics/DrawCharName.h"
 #include "graphics/FontCharSet.h"
 #include "graphics/SurfaceText.h"
 #include "platform/CodePage.h"

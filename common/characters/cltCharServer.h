@@ -15,7 +15,6 @@
 #include "platform/SystemTime.h"
 #include "common/characters/CharRecords.h"
 #include "common/characters/ItemChangeTables.h"
-#include "common/characters/cltRentList.h"
 #include "common/characters/cltCharCommon.h"
 
 class cltBasicInfo;
@@ -30,6 +29,7 @@ struct cltItemListOf;
 using cltItemList15 = cltItemListOf<15>;
 class cltMapManager;
 class NSectorGrid;
+class cltRentList;
 struct sNameValue50;
 struct sSummon;
 struct sCharSlotInfo;

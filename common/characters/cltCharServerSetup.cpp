@@ -14,6 +14,7 @@
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/characters/cltRentList.h"
 #include "common/items/DBRequests.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/CharEffectSet.h"
 #include "common/combat/CharEffectObjects.h"
 #include "common/combat/cltMapParticles.h"
 

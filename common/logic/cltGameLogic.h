@@ -7,7 +7,9 @@
 
 #include "NLib/cltCommonLogic.h"
 #include "common/combat/cltBattleWorld.h"
-#include "common/logic/cltGameBattleRules.h"
+#include "common/logic/cltGameBattleWorld.h"
+
+class cltGameBattleRules;
 
 class cltGameLogic : public cltCommonLogic {
 public:

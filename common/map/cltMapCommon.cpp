@@ -5,6 +5,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/map/AStarPathFinder.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltTileSetManager.h"

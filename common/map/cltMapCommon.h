@@ -10,10 +10,10 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
-#include "common/map/AStarPathFinder.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/map/cltTileLayer.h"
 
+class AStarPathFinder;
 class cltCharTable;
 class cltFieldObjectInfo;
 class cltGateManager;

@@ -10,6 +10,7 @@
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltMinisterMgr.h"
+#include "server/core/ServerLinks.h"
 #include "server/core/cltServer.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/logic/CharPlacement.h"
 #include "common/logic/CommonManagers.h"
+#include "common/logic/cltGameBattleRules.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg1400ItemPrice.h"
 #include "common/protocol/DbMsgOtherLinks.h"
@@ -42,6 +43,8 @@
 #include "common/systems/cltVillageEvents.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "server/core/ServerLinks.h"
+#include "server/core/cltNewSelectBoxMgr.h"
 
 namespace {
 
@@ -115,6 +118,8 @@ cltServer::~cltServer() {
     m_guildDungeon.reset();
     m_frame.reset();
 }
+
+cltDBManagerLink* cltServer::GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
 
 bool cltServer::Create() {
     cltCommonLogic::Create();

@@ -22,10 +22,8 @@
 #include "common/services/ServerCore.h"
 #include "platform/SystemTime.h"
 #include "server/core/ServerHandlers.h"
-#include "server/core/ServerLinks.h"
 #include "server/core/ServerSettings.h"
 #include "server/core/cltItemDropManager.h"
-#include "server/core/cltNewSelectBoxMgr.h"
 #include "server/core/cltQuestionDesk.h"
 
 class cltCharCommon;
@@ -40,6 +38,9 @@ class cltGuildWarReserveManager;
 class NSectorGrid;
 class cltServerFrame;
 class NSessionPool;
+class cltDBManagerLink;
+class cltNewSelectBoxMgr;
+class cltServerLinks;
 
 // State of the request families kept for the server's life that must hear of a person's leave.
 class cltLeaveListener {
@@ -382,7 +383,7 @@ public:
     void SendItemByPostToName(const char* name, const cltItem* item, const char* text, SI64 money);
     SI32 GiveRecommendReward(SI32 personId, SI32 level, const char* name) override;
     const cltServerSettings& Settings() const { return m_settings; }
-    cltDBManagerLink* GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
+    cltDBManagerLink* GetDBLink();
     cltServerLinks* GetLinks() { return m_links.get(); }
     NSessionPool* GetUserPool();
     // The managers the server keeps of its own: the guild-war reservations and the guild dungeons.

@@ -16,6 +16,7 @@
 #include "common/protocol/Msg8100BoxRequests.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
+#include "server/core/cltNewSelectBoxMgr.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"

@@ -12,6 +12,7 @@
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/characters/cltRentList.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"

@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/ErrorSink.h"
 #include "client/dialogtable/DialogTable.h"
+#include "platform/PresentTarget.h"
 #include "tests/client/RecordingClient.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/CodePageScope.h"

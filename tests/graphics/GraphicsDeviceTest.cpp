@@ -7,6 +7,7 @@
 
 #include "graphics/CGraphics.h"
 #include "platform/ErrorSink.h"
+#include "platform/PresentTarget.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/support/GameFolder.h"
 

@@ -6,6 +6,7 @@
 
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "common/characters/CharEffectSet.h"
 #include "common/combat/CharEffectObjects.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/cltEmoticonInfo.h"

@@ -13,6 +13,7 @@
 #include "common/combat/cltMagicManager.h"
 #include "common/items/DirectionCodes.h"
 #include "common/items/cltItemManagerClient.h"
+#include "common/map/AStarPathFinder.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltSkillManager.h"
 #include "tests/common/characters/CharTestSupport.h"

@@ -5,11 +5,14 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "common/characters/CharEffectSet.h"
+#include "common/characters/CharEffects.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/combat/CharEffectObjects.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/records/cltEmoticonInfo.h"
 #include "common/records/cltPersonInfo.h"
+#include "graphics/DrawCharName.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
 #include "tests/support/FakeSocialQueries.h"

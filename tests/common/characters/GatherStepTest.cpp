@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/characters/CharOrders.h"
+#include "common/characters/cltRentList.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltSkillManager.h"
 #include "common/protocol/DbMsg1500Gathering.h"

@@ -9,6 +9,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/Services.h"
+#include "common/characters/CharEffectSet.h"
 #include "common/map/MapClientServices.h"
 #include "common/map/cltAmbienceSet.h"
 #include "common/map/cltMapClient.h"

@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NSectorGrid.h"
+#include "common/map/AStarPathFinder.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapServer.h"

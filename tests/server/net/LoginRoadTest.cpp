@@ -16,6 +16,7 @@
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "programs/server/ServerRoot.h"
+#include "server/core/ServerLinks.h"
 #include "tests/net/EchoClient.h"
 #include "tests/peer/PeerScript.h"
 #include "tests/peer/TestPeer.h"

@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
+#include "server/core/ServerLinks.h"
 #include "server/core/cltServer.h"
 #include "tests/peer/PeerScript.h"
 #include "tests/peer/TestPeer.h"

@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/ServiceArea.h"
 #include "common/characters/cltCharServer.h"
+#include "common/characters/cltRentList.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltVillageManager.h"
