@@ -144,12 +144,20 @@ bool NSendBuffer::Write(const void* msg) {
     UI32 length = SizeField(src[0], src[1], m_byteOrder);
     // Room first: a message coded and then refused would put the two ends' coders out of step.
     if (m_size - m_pending < length) return false;
+    const bool wraps = m_write + length > m_size;
     if (m_encode) {
         if (!m_coder) return false;
-        m_coder->Encode(msg, work);
-        src = work;
+        // A coded message that lies whole in the ring is coded straight into it (the coder writes
+        // as many bytes as the little-endian size says, which is the length without byte order).
+        if (!wraps && !m_byteOrder && length > 0) {
+            m_coder->Encode(msg, &m_storage[m_write]);
+            src = &m_storage[m_write];
+        } else {
+            m_coder->Encode(msg, work);
+            src = work;
+        }
     }
-    if (m_write + length > m_size) {
+    if (wraps) {
         UI32 first = m_size - m_write;
         memcpy(&m_storage[m_write], src, first);
         memcpy(&m_storage[0], src + first, length - first);
@@ -157,7 +165,7 @@ bool NSendBuffer::Write(const void* msg) {
         m_lastPart1 = first;
         m_lastPart2 = length - first;
     } else {
-        memcpy(&m_storage[m_write], src, length);
+        if (src != &m_storage[m_write]) memcpy(&m_storage[m_write], src, length);
         m_write += length;
         if (m_write == m_size) m_write = 0;
         m_lastPart1 = m_lastPart2 = 0;

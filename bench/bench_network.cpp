@@ -9,6 +9,10 @@
 // time.
 // Counters: msg/s and MB/s (message bytes one way), p50_ms and p99_ms, x_plain (throughput over
 // the baseline's for the same size) and p50_limit_ms (10 ms plus twice the baseline's p50).
+// The coded stream's limit: every echo is restored and packed again on the server's one frame
+// thread, so no coded link runs faster than one thread compressing, coding, decoding and restoring
+// the same messages with no sockets (BM_CodedHopLimit); x_limit is the coded stream's throughput
+// over that (target at least 0.8 at 10,000 bytes).
 // Every echo is checked against what was sent; a lost, changed or reordered one stops the run.
 #include <benchmark/benchmark.h>
 
@@ -18,10 +22,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "NLib/NPacket.h"
+#include "NLib/NPacketCoder.h"
 #include "bench/BenchSmoke.h"
 #include "tests/net/ChildProcess.h"
 #include "tests/net/EchoClient.h"
@@ -33,6 +40,7 @@ namespace {
 UI16 g_codedPort = 0, g_plainPort = 0, g_baselinePort = 0;
 std::map<int, double> g_baselineRate;  // messages per second, by message size
 std::map<int, double> g_baselineP50;   // milliseconds, by message size
+std::map<int, double> g_limitRate;     // messages per second of one coded hop in one thread
 
 using Clock = std::chrono::steady_clock;
 
@@ -132,6 +140,7 @@ void LibraryStream(benchmark::State& state, UI16 port, bool coded) {
     const double seconds = Seconds(start);
     SetRates(state, messages, messages * size, seconds);
     if (g_baselineRate.count(size)) state.counters["x_plain"] = messages / seconds / g_baselineRate[size];
+    if (coded && g_limitRate.count(size)) state.counters["x_limit"] = messages / seconds / g_limitRate[size];
 }
 
 void LibraryRoundTrip(benchmark::State& state, UI16 port, bool coded) {
@@ -166,6 +175,41 @@ void LibraryRoundTrip(benchmark::State& state, UI16 port, bool coded) {
     state.counters["p50_ms"] = Percentile(ms, 0.5);
     state.counters["p99_ms"] = Percentile(ms, 0.99);
     if (g_baselineP50.count(size)) state.counters["p50_limit_ms"] = 10 + 2 * g_baselineP50[size];
+}
+
+// ---- the limit ----
+
+// One coded hop of each message, as the echo server's frame thread does it, in this thread: the
+// server's packing (from 200 bytes up) and coding on the way out, then the decoding and restoring
+// the far end does, checked against what was packed.
+void BM_CodedHopLimit(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const int batch = size >= 10000 ? 300 : 3000;
+    std::vector<std::vector<UI8>> msgs(batch, std::vector<UI8>(size));
+    for (int i = 0; i < batch; ++i) echo::MakeEchoMsg(static_cast<UI32>(i), static_cast<UI16>(size), msgs[i].data());
+    auto pack = std::make_unique<NPackBuffer>();
+    auto restore = std::make_unique<NServerRestoreBuffer>();
+    std::vector<UI8> wire(65536);
+    NPacketCoder out, in;
+    out.SetKey(kCoderBStartKey.uiKeyA, kCoderBStartKey.uiKeyB);
+    in.SetKey(kCoderBStartKey.uiKeyA, kCoderBStartKey.uiKeyB);
+    double messages = 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        for (const auto& msg : msgs) {
+            const UI8* packed = PackServerMsg(msg.data(), kClientCompressMinSize, *pack);
+            out.Encode(packed, wire.data());
+            const UI8* plain = in.Decode(wire.data(), wire.data()) ? RestoreMsg(wire.data(), *restore) : nullptr;
+            if (!plain || GetPacketSize(plain) != size || std::memcmp(plain + 3, msg.data() + 3, size - 3u) != 0) {
+                state.SkipWithError("a message did not come back whole");
+                return;
+            }
+        }
+        messages += batch;
+    }
+    const double seconds = Seconds(start);
+    SetRates(state, messages, messages * size, seconds);
+    g_limitRate[size] = messages / seconds;
 }
 
 // ---- the baseline ----
@@ -263,7 +307,8 @@ void BM_LibraryEchoNoLossOver100k(benchmark::State& state) {
     state.counters["messages"] = seq;
 }
 
-// The baselines run first so that the library's runs can report against them.
+// The baselines and the limit run first so that the library's runs can report against them.
+BENCHMARK(BM_CodedHopLimit)->Arg(1000)->Arg(10000)->Iterations(BenchCount(40, 2))->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainEchoStream)->Arg(1000)->Arg(10000)->Iterations(BenchCount(40, 2))->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainEchoRoundTrip)->Arg(1000)->Arg(10000)->Iterations(BenchCount(500, 20))->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibraryEchoStreamPlain)->Arg(1000)->Arg(10000)->Iterations(BenchCount(10, 2))->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "NLib/Services.h"
 #include "common/records/TupleRecords.h"
+#include "common/characters/CharServerCast.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharServer.h"
@@ -93,7 +94,7 @@ cltCharClient* cltCharManager::GetCharClient(SI32 id) const {
 
 cltCharServer* cltCharManager::GetCharServer(SI32 id) const {
     if (m_siProgramMode != PROGRAMMODE_SERVER || !IsValidCharId(id)) return nullptr;
-    return dynamic_cast<cltCharServer*>(m_pclChar[id]);
+    return AsCharServer(m_pclChar[id]);
 }
 
 SI32 cltCharManager::CountOpenShopsOn(SI32 mapIndex) const {
@@ -257,7 +258,7 @@ SI32 cltCharManager::ActionAll() {
             continue;
         }
         // a dead player in the server
-        auto* s = server && IsPersonId(id) ? dynamic_cast<cltCharServer*>(c) : nullptr;
+        auto* s = server && IsPersonId(id) ? AsCharServer(c) : nullptr;
         if (s) {
             if (IsMatchMap(s->GetMapIndex())) {
                 MainService<cltGuildQueries>().ArenaRevive(s->GetMapIndex(), s->GetPersonID());

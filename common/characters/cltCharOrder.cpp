@@ -9,6 +9,7 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
+#include "common/characters/CharServerCast.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -112,7 +113,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
     if (!r.IsAuto()) ClearWarp();
 
     const bool server = IsServerMode();
-    cltCharServer* self = server ? dynamic_cast<cltCharServer*>(this) : nullptr;
+    cltCharServer* self = server ? AsCharServer(this) : nullptr;
     cltCharManager* cm = pclCM;
     // the stop of a server character that was attacked turns into the counter-attack; when the
     // attacker is gone the record stays empty and is dropped
@@ -253,7 +254,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
 }
 
 bool cltCharCommon::IsActionBlocked() {
-    cltCharServer* self = IsServerMode() ? dynamic_cast<cltCharServer*>(this) : nullptr;
+    cltCharServer* self = IsServerMode() ? AsCharServer(this) : nullptr;
     if (self && self->CheckSilence()) return true;
     return PlayHitAnimation();
 }
@@ -262,7 +263,7 @@ bool cltCharCommon::IsActionBlocked() {
 
 SI32 cltCharCommon::CharOrder() {
     const bool server = IsServerMode();
-    cltCharServer* self = server ? dynamic_cast<cltCharServer*>(this) : nullptr;
+    cltCharServer* self = server ? AsCharServer(this) : nullptr;
     cltIDManager* ids = pclCM ? pclCM->GetIDManager() : nullptr;
     auto wake = [&] {
         if (siAwake) return;

@@ -27,9 +27,10 @@ const sKindBattleValues& cltBattleWorld::Kind(SI32 kind) const {
     return kind >= 0 && kind < BATTLE_MAX_KIND ? clKind[kind] : kNone;
 }
 
-SI32 cltBattleWorld::KindNumber(const char* name) {
-    // the rules pass literals: the pointer is the key
-    for (sKindName& k : m_kindNames) {
+SI32 cltBattleWorld::KindNumberProbe(const char* name) {
+    const SI32 start = KindSlot(name);
+    for (SI32 i = 0; i < kKindNamesKept; ++i) {
+        sKindName& k = m_kindNames[(start + i) & (kKindNamesKept - 1)];
         if (k.pszName == name) return k.siNumber;
         if (!k.pszName) {
             if (!pclClient) return 0;

@@ -5,6 +5,7 @@
 // built yet (villages at war, guild-war rooms, event percents, city-hall values, instance records,
 // the minister's limit, the server event's ranks, the server responses). The queries are virtual so that a
 // later owner can answer them; the defaults read what the landed managers hold.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,11 @@ public:
 
     // The number of a kind the rules name (KIND_JOKER and the like), looked up once (the name table
     // is loaded before the first hit); 0 for a name it does not know.
-    SI32 KindNumber(const char* name);
+    SI32 KindNumber(const char* name) {
+        // a hit asks for about ten names: the one a name hashes to is read here, the rest out of line
+        const sKindName& k = m_kindNames[KindSlot(name)];
+        return k.pszName == name && name ? k.siNumber : KindNumberProbe(name);
+    }
 
     // ---- queries ----
     // Value n of weapon-master slot s (1 or 2) of the character; 0 without that slot.
@@ -127,11 +132,18 @@ public:
     SI32 StealLimit();
 
 private:
-    static constexpr SI32 kKindNamesKept = 16;
+    static constexpr SI32 kKindNamesKept = 64;  // far more than the rules name: each is found at once
+    static_assert(kKindNamesKept == 64);
     struct sKindName {
         const char* pszName;
         SI32 siNumber;
     };
+    // The rules pass literals: the pointer is the key, and the probe starts where it hashes to.
+    static SI32 KindSlot(const char* name) {
+        const UI64 hash = static_cast<UI64>(reinterpret_cast<uintptr_t>(name)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<SI32>(hash >> 58);  // the top six bits: 64 slots
+    }
+    SI32 KindNumberProbe(const char* name);
     sKindName m_kindNames[kKindNamesKept] = {};
 };
 

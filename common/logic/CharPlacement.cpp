@@ -89,9 +89,27 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
     cltCharCommon* c = MainManager<cltCharManager>(main)->GetChar(id);
     if (!c) return 0;
 
-    // 2. the person record of the kind
-    auto person = std::make_unique<cltPersonInfo>();
-    std::memset(static_cast<void*>(person.get()), 0, sizeof(cltPersonInfo));
+    // 2. the person record of the kind, in the thread's scratch record (17,840 bytes, made once;
+    // a placement within a placement takes a record of its own)
+    thread_local std::unique_ptr<cltPersonInfo> scratch;
+    thread_local bool scratchInUse = false;
+    std::unique_ptr<cltPersonInfo> fresh;
+    cltPersonInfo* person = nullptr;
+    if (scratchInUse) {
+        fresh = std::make_unique<cltPersonInfo>();
+        person = fresh.get();
+    } else {
+        if (!scratch) scratch = std::make_unique<cltPersonInfo>();
+        person = scratch.get();
+        scratchInUse = true;
+    }
+    struct sScratchRelease {
+        bool bHeld;
+        ~sScratchRelease() {
+            if (bHeld) scratchInUse = false;
+        }
+    } release{person == scratch.get()};
+    std::memset(static_cast<void*>(person), 0, sizeof(cltPersonInfo));
     person->clBI.SetKind(static_cast<UI16>(kind));
     person->clBI.SetX(static_cast<SI16>(info->GetX()));
     person->clBI.SetY(static_cast<SI16>(info->GetY()));
@@ -122,7 +140,7 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
 
     // 6.
     const SI32 placed = SetChar(id, info->siCharUnique, info->GetValue9(), static_cast<SI32>(info->GetBits9()),
-                                &info->clIdentity, person.get(), &info->clStatus);
+                                &info->clIdentity, person, &info->clStatus);
     if (placed == 0) return 0;
     const SI32 life = info->GetLife();
     c->SetLife(life == 0 ? c->clParam.GetMaxLife() : life);

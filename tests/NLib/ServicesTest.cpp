@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
 #include <thread>
@@ -83,4 +84,27 @@ TEST(NotBuiltTest, KeepsEachNameReachedOnceFromAnyThreadUntilCleared) {
     EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltA::One", "cltB::Two"}));
     ClearNotBuiltReached();
     EXPECT_TRUE(NotBuiltReached().empty());
+}
+
+TEST(NotBuiltTest, ANameReachedAgainAfterAClearIsKeptAgainOnEveryThread) {
+    ClearNotBuiltReached();
+    NotBuilt("cltA::One");
+    NotBuilt("cltA::One");  // known to this thread now
+    ClearNotBuiltReached();
+    NotBuilt("cltA::One");
+    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltA::One"}));
+    // a thread that knew the name before a clear made on another thread
+    std::atomic<int> step{0};
+    std::thread other([&] {
+        NotBuilt("cltB::Two");
+        step = 1;
+        while (step != 2) std::this_thread::yield();
+        NotBuilt("cltB::Two");
+    });
+    while (step != 1) std::this_thread::yield();
+    ClearNotBuiltReached();
+    step = 2;
+    other.join();
+    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltB::Two"}));
+    ClearNotBuiltReached();
 }

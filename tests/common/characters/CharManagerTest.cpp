@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "NLib/Managers.h"
+#include "common/characters/CharServerCast.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltIDManager.h"
@@ -567,4 +569,15 @@ TEST(IDManagerTest, TheActivePlaceOfAnIdFollowsTheLastIdIntoAFreedPlace) {
     ASSERT_EQ(ids.AddChar(7, 1, false, false), 3);
     for (SI32 i = 0; i < ids.GetActiveNum(); ++i) EXPECT_EQ(ids.GetActivePos(ids.GetActiveId(i)), i);
     for (SI32 id : {13, 0, -1, 100, 4000}) EXPECT_EQ(ids.GetActivePos(id), -1) << id;
+}
+
+TEST(CharServerCast, FindsServerCharactersAndThoseDerivedFromThemOnly) {
+    struct DerivedServer : cltCharServer {};
+    auto server = std::make_unique<cltCharServer>();
+    auto derived = std::make_unique<DerivedServer>();
+    auto client = std::make_unique<cltCharClient>();
+    EXPECT_EQ(AsCharServer(server.get()), server.get());
+    EXPECT_EQ(AsCharServer(derived.get()), static_cast<cltCharServer*>(derived.get()));
+    EXPECT_EQ(AsCharServer(client.get()), nullptr);
+    EXPECT_EQ(AsCharServer(nullptr), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -107,6 +108,25 @@ protected:
     ScriptedWorld world;
     std::unique_ptr<cltBattleRules> rules;
 };
+
+// Every name the rules ask for is answered as the main object's table answers it, asked in any
+// order and again; more names than the rules use today all stay answered.
+TEST_F(DamageTest, KindNamesAreAnsweredFromTheTableWhateverTheirNumberAndOrder) {
+    static const char* const kNames[] = {
+        "KIND_A01", "KIND_A02", "KIND_A03", "KIND_A04", "KIND_A05", "KIND_A06", "KIND_A07", "KIND_A08",
+        "KIND_A09", "KIND_A10", "KIND_A11", "KIND_A12", "KIND_A13", "KIND_A14", "KIND_A15", "KIND_A16",
+        "KIND_A17", "KIND_A18", "KIND_A19", "KIND_A20", "KIND_A21", "KIND_A22", "KIND_A23", "KIND_A24",
+        "KIND_A25", "KIND_A26", "KIND_A27", "KIND_A28", "KIND_A29", "KIND_A30", "KIND_A31", "KIND_A32",
+        "KIND_A33", "KIND_A34", "KIND_A35", "KIND_A36", "KIND_A37", "KIND_A38", "KIND_A39", "KIND_A40"};
+    constexpr SI32 kCount = static_cast<SI32>(std::size(kNames));
+    for (SI32 i = 0; i < kCount; i += 2) main->hashValues[kNames[i]] = 100 + i;  // odd ones unknown
+    for (SI32 round = 0; round < 2; ++round)
+        for (SI32 n = 0; n < kCount; ++n) {
+            const SI32 i = round == 0 ? n : kCount - 1 - n;
+            EXPECT_EQ(world.KindNumber(kNames[i]), i % 2 == 0 ? 100 + i : 0) << kNames[i] << " round " << round;
+        }
+    EXPECT_EQ(world.KindNumber(nullptr), 0);
+}
 
 TEST_F(DamageTest, TheDefenceFormulaOfEachRuleSet) {
     Char(1, KIND_HERO);
