@@ -114,4 +114,5 @@
     X(cltWorldMoneyMarket, pclWorldMoneyMarket)                 \
     X(cltDailyQuestBoard, pclDailyQuestBoard)                   \
     X(cltDailyQuest2Board, pclDailyQuest2Board)                 \
-    X(cltFeeDailyQuestBoard, pclFeeDailyQuestBoard)
+    X(cltFeeDailyQuestBoard, pclFeeDailyQuestBoard)             \
+    X(cltSkillRankManager, pclSkillRankManager)

@@ -306,6 +306,7 @@ void cltCharCommon::GetDrawAnchor(sPixelPos*) {}
 void cltCharCommon::SetAvailableMana(SI32) {}
 SI32 cltCharCommon::GetAvailableMana() { return 10000; }
 void cltCharCommon::AfterLevelUp(SI32, SI32) {}
+bool cltCharCommon::SetTimedRecord(const cltElixirInfo&, bool) { return false; }
 bool cltCharCommon::SetHeroImage(SI32, SI32) { return false; }
 void cltCharCommon::ChangeHeroImage(SI32, const SI32*, SI32) {}
 bool cltCharCommon::IsServerFlag() { return false; }

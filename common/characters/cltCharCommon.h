@@ -128,6 +128,7 @@ public:
     virtual void SetAvailableMana(SI32 value);
     virtual SI32 GetAvailableMana();
     virtual void AfterLevelUp(SI32 oldLevel, SI32 newLevel);
+    virtual bool SetTimedRecord(const cltElixirInfo& record, bool refresh);
     // A hero part (0..14) from an item (0: the one in the shown slot).
     virtual bool SetHeroImage(SI32 part, SI32 item);
     // Puts the rider on a horse image (type above 0) or takes it off (0), with the horse's premium

@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/NSession.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
@@ -73,8 +74,20 @@ void cltCharServer::SendLetterMsg(const void* letter) {
     SendNetMsg(msg);
 }
 
-void cltCharServer::OnMapChange() { NotBuilt("cltCharServer::OnMapChange"); }
-void cltCharServer::AfterLevelUp(SI32, SI32) { NotBuilt("cltCharServer::AfterLevelUp"); }
+// A person on a new map: the items whose time has come and, with the four-leaf event, its items.
+void cltCharServer::OnMapChange() {
+    if (!IsPersonId(GetId())) return;
+    CheckDatedItems();
+    if (pclClient && pclClient->IsCountrySwitch(Switch_FourLeaf)) CheckEventItems();
+}
+
+bool cltCharServer::SetTimedRecord(const cltElixirInfo& record, bool refresh) {
+    if (pclElixir) *pclElixir = record;
+    else pclElixir = std::make_unique<cltElixirInfo>(record);
+    clAnswers.bElixirActive = record.uiMultiple >= 1 && record.uiMultiple <= 3;
+    if (refresh) SetNeedRefresh(1);
+    return clAnswers.bElixirActive != 0;
+}
 
 SI32 cltCharServer::GetFrameNum(SI32) {
     static constexpr SI32 kMsPerDelay = 50;

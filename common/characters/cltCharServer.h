@@ -165,6 +165,9 @@ public:
     // A dead summon's record in its owner's list is marked dead and saved, and the owner told.
     void DeadStep() override;
     void AfterLevelUp(SI32 oldLevel, SI32 newLevel) override;
+    // The elixir record as the database keeps it (made when the character has none); the elixir
+    // counts as active while its multiple is 1..3. Answers the active flag.
+    bool SetTimedRecord(const cltElixirInfo& record, bool refresh) override;
     // A warp is pending and, with a source position, the character stands at most 11 tiles from it
     // on the larger axis.
     bool IsWarpReady() override;
@@ -671,6 +674,8 @@ private:
     bool UseBoxFood(const cltItemManager* items, const cltItem& item, SI32 slot);
     bool UsePremiumFood(const cltItem& item, SI32 slot);
     bool UseBaitItem(const cltItemManager* items, const cltItem& item, SI32 unique);
+    // Horse food of kind 1..3, fed to the current horse; false when it is not taken.
+    bool UseHorseFood(const cltItem& item, SI32 foodKind);
     bool CloseUse(const cltItem& item);
     bool IsListedInOpenShop(const cltItem& item) const;
     void AnnounceGift(const cltItemManager* items, const cltItem& item, SI32 reason, bool placed);
@@ -986,6 +991,12 @@ public:
         UI8 uiAuraGMState = 0;
         UI8 uiAuraPersonKind = 0;
         UI32 dwAuraClock = 0;  // the last spread of the aura
+        // Set at log-in while the second ministry (first mark) or the fifth (second mark) is held
+        // by this person.
+        UI8 uiMinisterMark[2] = {};
+        // The skill whose ranking this person leads (the last one found at log-in), 0 none; cleared
+        // when another takes the first place.
+        SI32 siSkillRankMark = 0;
     } clAnswers;
     static constexpr SI32 kMallPageListed = 6, kMallInfoListed = 3;
     // A part of the listed products (first 0: the page's, kMallPageListed: the information's).

@@ -210,6 +210,7 @@ void cltCharServer::LevelUp() {
     if (!person || !pclClient) return;
     cltPIPInfo& ip = person->clIP;
     cltBasicInfo& bi = person->clBI;
+    const SI32 oldLevel = ip.clCommon.siLevel;
     ip.clCommon.siLevel = static_cast<SI16>(std::min<SI32>(ip.clCommon.siLevel + 1, kMaxLevel));
     ip.clCommon.siBonus = static_cast<SI16>(ip.clCommon.siBonus + kLevelUpBonus);
     ip.siSkillBonus = static_cast<SI16>(ip.siSkillBonus + 1);
@@ -239,8 +240,14 @@ void cltCharServer::LevelUp() {
     if (person1 || IsSummon()) SetUpdateSwitch(kUpdateIP, 1, 0);
     if (IsSummon() && pclCM)
         if (cltCharServer* owner = pclCM->GetCharServer(GetParentCharId())) owner->SaveQuestCondition(132);
-    if (!person1) return;
+    if (person1) AfterLevelUp(oldLevel, level);
+}
 
+// A person's rewards and database requests for the level reached.
+void cltCharServer::AfterLevelUp(SI32 /*oldLevel*/, SI32 level) {
+    cltPersonInfo* person = GetPersonInfo();
+    if (!person || !pclClient) return;
+    cltBasicInfo& bi = person->clBI;
     if (IsEventTimeAtLocalTime("LevelUpReward")) {
         SI32 uniques[MAX_LEVELUP_REWARD_SLOTS], counts[MAX_LEVELUP_REWARD_SLOTS];
         SI16 notices[MAX_LEVELUP_REWARD_SLOTS];

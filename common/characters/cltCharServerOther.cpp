@@ -8,7 +8,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
@@ -283,8 +282,12 @@ bool cltCharServer::UseEtcItem(const cltItem& item, SI32 slot) {
         return made > 0 ? CloseUse(item) : false;
     }
     if (unique == 7975) {
-        NotBuilt("cltItemManager::GetRandItemSource");
-        return false;
+        cltItemManager* items = pclClient ? MainManager<cltItemManager>() : nullptr;
+        const SI32 made = items ? items->GetRandItemSource() : 0;
+        if (made <= 0) return false;
+        items->AddItemStatBookBox(made, 1);
+        const sBoxDraw d[2] = {{made, 1, 0}, {}};
+        return OpenBox(item, slot, d, true, -1);
     }
     (void)slot;
     return CloseUse(item);

@@ -7,7 +7,6 @@
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/CountrySwitches.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
@@ -26,6 +25,7 @@
 #include "common/records/DateMoney.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/RandomPicks.h"
+#include "common/records/cltHorseManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
 
@@ -41,6 +41,7 @@ constexpr SI32 kPremiumKind = 1;
 constexpr SI32 kLuckyFoodType = 3;
 constexpr SI32 kUpdateHealth = 10;
 constexpr SI32 kUpdateQuest = 11;
+constexpr SI32 kUpdateHorse = 12;
 // The server event quest's progress kind of an item used.
 constexpr SI32 kEventItemUse = 5;
 
@@ -307,10 +308,25 @@ bool cltCharServer::UseFood(const cltItemManager* items, const cltItem& item, SI
         default: break;
     }
     const cltItemInfo* info = items->GetItemInfo(unique);
-    if (info->siValue13 >= 1 && info->siValue13 <= 3) {
-        NotBuilt("cltCharServer::UseHorseFood");
-        return false;
-    }
+    if (info->siValue13 >= 1 && info->siValue13 <= 3) return UseHorseFood(item, info->siValue13);
     if (info->bValue14) return UseBaitItem(items, item, unique);
     return pclCI ? UsePlainFood(items, item, unique) : false;
+}
+
+// Horse food goes to the current horse, which takes it against what it asks for.
+bool cltCharServer::UseHorseFood(const cltItem& item, SI32 foodKind) {
+    constexpr SI32 kUnfedHorseType = 9;
+    constexpr SI16 kFedSaveReason = 2;
+    constexpr SI32 kFedCondition = 64, kFedCondition3 = 65;
+    if (!pclCI) return false;
+    cltPersonHorseInfo& horses = pclCI->clHorseInfo;
+    cltHorse* horse = horses.GetCurrentHorse();
+    const cltHorseManager* manager = MainManager<cltHorseManager>();
+    if (!horse || horse->siHorseType < 0 || horse->siHorseType == kUnfedHorseType || !manager ||
+        !manager->GiveNeedItem(horse, item.siUnique, item.GetItemNum()))
+        return false;
+    SetUpdateSwitch(kUpdateHorse, 1, 0);
+    SendHorseSave(horses.siCurrentHorseIndex, *horse, kFedSaveReason);
+    SaveQuestCondition(foodKind == 3 ? kFedCondition3 : kFedCondition);
+    return CloseUse(item);
 }

@@ -121,10 +121,7 @@ SI32 cltCharServer::WarpToMap(bool notify) {
     OrderStop(GetId(), 0);
     bShopBanner = 0;
 
-    if (GetId() >= 1 && GetId() < kFirstPersonlessId) {
-        CheckDatedItems();
-        if (pclClient->IsCountrySwitch(Switch_FourLeaf)) CheckEventItems();
-    }
+    OnMapChange();
 
     if (siWarpReason != kKeepPVPReason && siPVPOpponent != 0 && siPVPPair[0] < 1) EndFreePVP(true);
 

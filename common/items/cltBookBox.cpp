@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "NLib/Managers.h"
 #include "NLib/NTextScan.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/items/cltItemManager.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -103,4 +105,9 @@ SI32 cltBookBox::GetRandomBook() const {
     for (SI32 i = 0; i < MAX_BOOKBOX_BOOK; ++i)
         if (siBookChance[g][i] > c) return siBookUnique[g][i];
     return 0;
+}
+
+SI32 cltItemManager::GetRandItemSource() const {
+    const cltBookBox* box = pclClient ? MainManager<cltBookBox>() : nullptr;
+    return box ? box->GetRandomBook() : 0;
 }

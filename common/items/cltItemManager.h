@@ -496,6 +496,9 @@ public:
     void AddItemStatTradeExport(SI32 itemUnique, SI32 amount);
     void AddItemStatForeignMerchant(SI32 itemUnique, SI32 amount);
     void AddItemStatBookBox(SI32 itemUnique, SI32 amount);
+    // The server's random item of the event ticket: a book rolled from the main object's book box;
+    // 0 when there is none or the roll meets no book.
+    SI32 GetRandItemSource() const;
     void AddItemStatElixirEquip(SI32 itemUnique, SI32 amount);
     void AddItemStatMagicalNostrum(SI32 itemUnique, SI32 amount);
     SI32 GetItemStat(SI32 column, SI32 itemUnique) const;

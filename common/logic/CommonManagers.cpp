@@ -44,6 +44,7 @@
 #include "common/systems/cltKindPriceTable.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltRankManager.h"
+#include "common/systems/cltSkillRankManager.h"
 #include "common/systems/cltServerRewardTables.h"
 #include "common/systems/cltStockOfferingManager.h"
 #include "common/systems/cltVillageSystem.h"
@@ -194,6 +195,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
 
     Progress(20);
     main->Install(&M::pclRankManager, new cltRankManager());
+    if (server) main->Install(&M::pclSkillRankManager, new cltSkillRankManager());
     main->Install(&M::pclBankManager, new cltBankManager(chars, 2, "Interface/Portrait/Portrait_Bank.bmp"));
     InstallStructure(main, &M::pclStockManager, chars, 3, "Interface/Portrait/Portrait_Stock.bmp");
     Progress(21);

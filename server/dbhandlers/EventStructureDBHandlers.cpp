@@ -46,14 +46,6 @@ void StoreSeasonal(sCityHallSlot& slot, const sEventSlotRecord& record) {
     std::memcpy(&slot, bytes, sizeof slot);
 }
 
-void SendSeasonKinds(cltServer* server, SI32 village, cltCityHallPart& hall) {
-    cltGameMsgResponse_VillageSeasonKinds kinds{};
-    const sCityHallSlot* slots = GetEventStructures(&hall);
-    for (SI32 i = 0; i < MAX_CITYHALL_SLOT; ++i) kinds.siKind[i] = slots[i].siKind;
-    cltMsg msg(GAMEMSG_RESPONSE_VILLAGESEASONKINDS, sizeof kinds, &kinds);
-    if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToVillageResidents(msg, village);
-}
-
 // The buyer's Hina doll effect, shown to everyone around.
 void ShowHinaDoll(cltCharServer& c) {
     sEffectValue effect;
@@ -190,5 +182,14 @@ const sServerDBRow kRows[] = {
 };
 
 }  // namespace
+
+void SendSeasonKinds(cltServer* server, SI32 village, const cltCityHallPart& hall, cltCharServer* around) {
+    cltGameMsgResponse_VillageSeasonKinds kinds{};
+    const sCityHallSlot* slots = GetEventStructures(&hall);
+    for (SI32 i = 0; i < MAX_CITYHALL_SLOT; ++i) kinds.siKind[i] = slots[i].siKind;
+    cltMsg msg(GAMEMSG_RESPONSE_VILLAGESEASONKINDS, sizeof kinds, &kinds);
+    if (around) around->SendClientMsg(msg, 1);
+    else if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToVillageResidents(msg, village);
+}
 
 ServerDBRows EventStructureDBRows() { return kRows; }

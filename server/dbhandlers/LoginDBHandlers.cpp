@@ -8,7 +8,6 @@
 #include "NLib/NLog.h"
 #include "NLib/NSession.h"
 #include "NLib/NString.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/ServiceArea.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
@@ -40,6 +39,11 @@
 #include "common/systems/cltMarketManager.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltRankManager.h"
+#include "common/systems/cltSkillRankManager.h"
+#include "common/items/SkillTotals.h"
+#include "common/records/cltSkillManager.h"
+#include "common/records/ElixirInfo.h"
+#include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "common/systems/cltServerRewardTables.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
@@ -398,6 +402,30 @@ void SendSetItems(cltServer* server, cltCharServer& c, SI32 id) {
 
 // Today (the main object's calendar date) within the event period asks for the period's check; a
 // person with the event mark whose second event check has not run asks for today's.
+// The person enters the ranking of every ranked skill it has mastered (its total at least the
+// skill's maximum level); of the skills it leads, each one of a higher level than the last takes the
+// mark from its former leader, and the person carries the last of them.
+void EnterSkillRanking(cltServer* server, cltCharServer& c, const cltPersonInfo& person) {
+    cltSkillRankManager* ranks = MainManager<cltSkillRankManager>(server);
+    const cltSkillManager* skills = MainManager<cltSkillManager>(server);
+    if (!ranks || !skills) return;
+    const SI32 personId = c.GetPersonID();
+    SI32 best = 0, mark = 0;
+    for (SI32 skill = 1; skill < MAX_SKILL_NUMBER; ++skill) {
+        const cltSkillInfo* info = skills->GetSkillInfo(skill);
+        if (!info || !(info->siSkillAtb & SKILLATB_NOTWEAPON)) continue;
+        const SI32 total = GetTotalSkillLevelOver(&person.clCharSkill, skill, person.clCharItem.clItem);
+        if (total <= 0 || total < info->siMaxSkillLevel) continue;
+        const SI32 former = ranks->GetFirstPersonId(skill);
+        if (!ranks->Enter(skill, personId, total) || total <= best) continue;
+        best = total;
+        mark = skill;
+        if (former != personId)
+            if (cltCharServer* leader = DBOnlinePerson(server, former)) leader->clAnswers.siSkillRankMark = 0;
+    }
+    c.clAnswers.siSkillRankMark = mark;
+}
+
 void RequestEventChecks(cltServer* server, const cltPersonInfo& person, SI32 personId, SI32 id) {
     constexpr SI32 kEventCheckFlag2 = 2;  // of the seven event-check flags
     if (server->clEventStart.GetWord() != 0 && EventPeriodHoldsToday(server)) RequestEventCheck(server, personId, id, true);
@@ -438,8 +466,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     sCharIdentity identity;
     // 5.
     SendStockLetters(server, *person, personId);
-    // 6. the timed record of country switch 154 is the server character's own, not built yet
-    if (server->IsCountrySwitch(154)) NotBuilt("cltCharServer::SetTimedRecord");
+    // 6. (the elixir is set on the placed character, step 13)
     // 7.
     if (server->IsCountrySwitch(101)) SetEventMark(*person, 1);
     // 8.
@@ -453,9 +480,10 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
         cltMsg msg(GAMEMSG_RESPONSE_VILLAGE_NOTICE, sizeof body, &body);
         cm->SendMsgToVillageResidents(msg, home);
     }
-    // 9. the item manager keeps no count of the items in use yet
-    for (SI32 slot = 0; slot < MAX_SHAPE_ITEM; ++slot)
-        if (person->clCharItem.clItem[slot].siUnique > 0) NotBuilt("cltItemManager::AddUseCount");
+    // 9.
+    if (cltItemManager* items = MainManager<cltItemManager>(server))
+        for (SI32 slot = 0; slot < MAX_SHAPE_ITEM; ++slot)
+            if (const SI32 u = person->clCharItem.clItem[slot].siUnique; u > 0) items->AddItemStatEquipNum(u, 1);
     // 10.
     SI32 villages[cltServer::kMaxCharsPerVillageList];
     std::memcpy(villages, server->siVillage1170, sizeof villages);
@@ -487,6 +515,16 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     if (SetChar(id, unique, 0, 0, &identity, person.get(), &status) == 0) return;
     (void)oldLevel;
     cltPersonInfo& p = *c->GetPersonInfo();
+    // 6. the elixir as the database keeps it
+    if (server->IsCountrySwitch(154)) {
+        cltElixirInfo elixir;
+        elixir.uiEndDate = static_cast<UI32>(r.siExtraValue);
+        elixir.uiMultiple = r.uiExtraByte;
+        const SI16* v = r.siExtraShort;
+        elixir.siBonus = v[0], elixir.siStr = v[1], elixir.siDex = v[2], elixir.siLife = v[3];
+        elixir.siMag = v[4], elixir.siHnd = v[5], elixir.siWis = v[6];
+        c->SetTimedRecord(elixir, false);
+    }
     // 11.
     CountWeaponLogin(server, *c, p, level);
     // 14.
@@ -547,11 +585,13 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE1566, personId);
     SendCharPersonRequest(server, DBMSG_REQUEST_PERSONVALUE5516, id, personId, 1, true);
     SendCharPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9019, id, personId, 1, true);
-    // 25. the basic information names no field for the two minister marks yet
-    if (const cltMinisterMgr* ministers = MainManager<cltMinisterMgr>(server))
-        for (SI32 post : {2, 5})
-            if (const cltMinister* m = ministers->GetMinister(post); m && m->IsHolder(personId))
-                NotBuilt("cltBasicInfo::SetMinisterMark");
+    // 25.
+    if (const cltMinisterMgr* ministers = MainManager<cltMinisterMgr>(server)) {
+        const SI32 posts[2] = {MINISTER_HOZO, MINISTER_HYUNGZO};
+        for (SI32 i = 0; i < 2; ++i)
+            if (const cltMinister* m = ministers->GetMinister(posts[i]); m && m->IsHolder(personId))
+                c->clAnswers.uiMinisterMark[i] = 1;
+    }
     // 26.
     if (server->uiNoticeFlag) {
         const SI32 zero = 0;
@@ -566,8 +606,8 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
         if (events.IsEventTime("ValentineEvent", &server->sTime))
             SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9078, personId);
     }
-    // 28. the skill ranking is not built yet
-    if (level < 100) NotBuilt("cltSkillRankManager::SetRank");
+    // 28.
+    if (level < 100) EnterSkillRanking(server, *c, p);
     // 29.
     ++server->siLogins;
     // 30.
@@ -588,12 +628,12 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     UpdateBeginners(server, unique, level);
     // 34.
     SendGuildInfo(server, *c, p, personId);
-    // 35. a resident's village unit keeps no counters yet: a person without a village gets zeros
+    // 35. the home village's seasonal kinds; a person without a village gets zeros
     if (home < 1) {
         const SI32 zeros[4] = {};
         SendToOwnClient(*c, GAMEMSG_RESPONSE_RPCOUNTERS, zeros);
-    } else {
-        NotBuilt("cltCityHallUnit::GetRPCounters");
+    } else if (cltCityHallManager* halls = MainManager<cltCityHallManager>(server)) {
+        if (cltCityHallUnit* unit = halls->GetCityHallUnit(home)) SendSeasonKinds(server, home, unit->Record());
     }
     // 36.
     SendSetItems(server, *c, id);

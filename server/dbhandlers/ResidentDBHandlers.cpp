@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "NLib/NotBuilt.h"
+#include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg1100VillageAnswers.h"
 #include "common/protocol/DbMsg5100Letters.h"
@@ -123,7 +123,7 @@ void DoMsg_DBMSG_RESPONSE_BERESIDENT(cltServer* server, const UI8* record) {
                 resident->SetEmpireValues(1, empire);
                 TellVillageGroup(*resident, 1, empire);
             }
-            NotBuilt("cltCityHallUnit::GetRPCounters");
+            SendSeasonKinds(server, r.siVillage, unit->Record(), resident);
         }
     }
     SendResidentDone(server, r.usCharID, personId);

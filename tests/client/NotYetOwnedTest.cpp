@@ -155,17 +155,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltBattleWorld::EquipChances",           // missing field: the equipment's poison, ice and drain chances
     "cltHouseManager::CheckHorse",            // server characters: the check of a stabled horse
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
-    // server characters: the server character's own operations
-    "cltCharServer::OnMapChange",
-    "cltCharServer::AfterLevelUp",
-    "cltCharServer::UseHorseFood",           // server characters: the horse's feeding rule
-    "cltItemManager::GetRandItemSource",     // items: the server's random-item source of item 7975
-    // what a person's log-in asks of parts not built yet
-    "cltCharServer::SetTimedRecord",          // server characters: the timed record of country switch 154
-    "cltItemManager::AddUseCount",            // items: the count of each item in use
-    "cltBasicInfo::SetMinisterMark",          // game records: the basic information's two minister marks
-    "cltSkillRankManager::SetRank",           // game systems: the skill ranking
-    "cltCityHallUnit::GetRPCounters",         // game systems: the home village unit's four counters
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};

@@ -1,13 +1,15 @@
 // The remaining items: the failing doll, a doll's summon request, the monster calls (their maps,
 // the crowd's levels and a call that makes nothing), the long buff that runs on from its old end,
-// and the tickets.
+// the tickets, the event ticket's book and horse food.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/items/cltBookBox.h"
 #include "common/items/cltItemInfo.h"
+#include "common/records/cltHorseManager.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0100Buf.h"
 #include "common/protocol/DbMsg0300Inventory.h"
@@ -145,4 +147,64 @@ TEST_F(OtherItemsTest, TheLongBuffRunsOnFromTheOldEnd) {
 
 TEST_F(OtherItemsTest, EveryTicketIsUsed) {
     for (SI32 ticket : {14300, 14000}) EXPECT_TRUE(hero->UseItem(OneItem(ticket), 20));
+}
+
+TEST_F(OtherItemsTest, TheEventTicketOpensIntoTheBookBoxsBookAndCountsIt) {
+    constexpr SI32 kBook = 7310;
+    testsupport::AddGiftItems(main.get(), {7975}, ITEMTYPE_ETC);
+    testsupport::AddGiftItems(main.get(), {kBook}, ITEMTYPE_BOOK);
+    items->GetItemInfo(7975)->uiAtb |= ITEMINFOATB_CANUSEITEM;
+    EXPECT_FALSE(hero->UseItem(OneItem(7975), 20));  // no book box
+    EXPECT_TRUE(DBOfType(DBMSG_REQUEST_OPENBOXITEM).empty());
+
+    auto* box = main->Install(MainManagerMember<cltBookBox>(), new cltBookBox());
+    box->siGroupChance[0] = box->siGroupChance[1] = box->siGroupChance[2] = 100;
+    box->siBookUnique[0][0] = kBook;
+    box->siBookChance[0][0] = 100;
+    box->siBookNum = 1;
+    EXPECT_FALSE(hero->UseItem(OneItem(7975), 20));  // the answer takes the ticket
+    const auto sent = DBOfType(DBMSG_REQUEST_OPENBOXITEM);
+    ASSERT_EQ(sent.size(), 1u);
+    sDBRequest_OpenBoxItem r(0, 0, cltItem{});
+    std::memcpy(static_cast<void*>(&r), sent[0].data(), sizeof r);
+    EXPECT_EQ(std::vector<SI32>({r.clUsed.siUnique, r.clItem1.siUnique, r.clItem1.siItemNum}),
+              std::vector<SI32>({7975, kBook, 1}));
+    constexpr SI32 kBookBoxColumn = 13;
+    EXPECT_EQ(items->clStatistic.siItemStatistic[kBookBoxColumn][items->GetItemRef(kBook)], 1);
+}
+
+TEST_F(OtherItemsTest, HorseFoodGoesToTheCurrentHorseThatAsksForIt) {
+    constexpr SI32 kHay = 3000, kOats = 3005;
+    testsupport::AddGiftItems(main.get(), {kHay, kOats}, ITEMTYPE_FOOD);
+    items->GetItemInfo(kHay)->siValue13 = 1;
+    items->GetItemInfo(kOats)->siValue13 = 3;
+    for (SI32 u : {kHay, kOats}) items->GetItemInfo(u)->uiAtb |= ITEMINFOATB_CANUSEITEM;
+    main->Install(MainManagerMember<cltHorseManager>(), new cltHorseManager());
+    cltPersonHorseInfo& horses = hero->GetPersonInfo()->clHorseInfo;
+    horses.siCurrentHorseIndex = 1;
+    cltHorse& horse = horses.clHorse[1];
+    horse.siHorseType = 2;
+    horse.clNeed.siActive = 1;
+    horse.clNeed.siItemUnique = kHay;
+    horse.clNeed.siNeededCount = 3;
+
+    EXPECT_FALSE(hero->UseItem(OneItem(kOats), 20));  // not what it asks for
+    EXPECT_TRUE(DBOfType(DBMSG_REQUEST_SETHORSE).empty());
+    EXPECT_TRUE(hero->UseItem(OneItem(kHay), 20));
+    EXPECT_EQ(horse.clNeed.siGivenCount, 1);
+    const auto saved = DBOfType(DBMSG_REQUEST_SETHORSE);
+    ASSERT_EQ(saved.size(), 1u);
+    sDBRequest_SetHorse save;
+    std::memcpy(static_cast<void*>(&save), saved[0].data(), sizeof save);
+    EXPECT_EQ(std::vector<SI32>({save.siReason, save.siHorseIndex, save.clHorse.clNeed.siGivenCount}),
+              std::vector<SI32>({2, 1, 1}));
+    EXPECT_EQ(hero->GetUpdateSwitch(12).uiOn, 1);
+
+    // a horse of type 9 eats nothing, and without a horse there is nobody to feed
+    horse.siHorseType = 9;
+    EXPECT_FALSE(hero->UseItem(OneItem(kHay), 20));
+    horses.siCurrentHorseIndex = -1;
+    EXPECT_FALSE(hero->UseItem(OneItem(kHay), 20));
+    EXPECT_EQ(horse.clNeed.siGivenCount, 1);
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_SETHORSE).size(), 1u);
 }

@@ -16,6 +16,12 @@
 #include "tests/support/FakeEventQueries.h"
 #include "tests/support/FixtureWriter.h"
 #include "common/systems/cltRankManager.h"
+#include "common/systems/cltMinisterMgr.h"
+#include "common/systems/cltSkillRankManager.h"
+#include "common/records/cltSkillManager.h"
+#include "common/records/ElixirInfo.h"
+#include "tests/support/GiftItems.h"
+#include "tests/support/MinisterRecords.h"
 #include "platform/ErrorSink.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "server/dbhandlers/DBFrame.h"
@@ -272,12 +278,12 @@ TEST_F(StockLoginDB, TheGoldenLogIn) {
     r.Put<UI8>(17192, kVillage).Put<UI8>(17196, 1);  // home village, letter 52
     Db(r);
 
-    EXPECT_EQ(Types(neighbour.TakeSent()), (std::vector<UI16>{7208}));
+    EXPECT_EQ(Types(neighbour.TakeSent()), (std::vector<UI16>{7208, 5217}));
     const auto sent = w.TakeSent();
     EXPECT_EQ(Types(sent), (std::vector<UI16>{1170, 5, 113, 116, 7600, 7606, 1172, 2926, 2926, 2926, 2926, 2926, 2926,
                                               2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926,
                                               2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926,
-                                              2926, 2926, 7617, 8001, 8064, 156, 177}));
+                                              2926, 2926, 5217, 7617, 8001, 8064, 156, 177}));
     std::vector<UI16> requests;
     for (const auto& s : server->dbSent) requests.push_back(GetPacketType(s.bytes.data()));
     EXPECT_EQ(requests, (std::vector<UI16>{5100, 5100, 1566, 5516, 9019, 375, 9062, 9068, 9078, 125, 125, 9074, 9086}));
@@ -746,6 +752,70 @@ TEST_F(ItemAccountDB, ADeletedPersonsSellOrdersReturnToTheMarketBook) {
     EXPECT_EQ(book->GetOrder(ORDERMODE_SELL, 7)->siPrice, 0);
     EXPECT_EQ(book->GetOrder(ORDERMODE_SELL, 8)->siPrice, 0);
     EXPECT_EQ(market->GetTypeCount(ITEMTYPE_BOX), 0);
+}
+
+TEST_F(LoginDB, TheLogInKeepsTheElixirTheMinisterMarksTheEquipmentAndTheSkillLeads) {
+    static constexpr SI32 kRanked = 30, kRankedLow = 31, kWeaponSkill = 32;
+    constexpr SI16 kWorn = 101;
+    testsupport::AddGiftItems(server.get(), {kWorn});
+    auto* ministers = server->Install(MainManagerMember<cltMinisterMgr>(), new cltMinisterMgr());
+    sHyungzoInfo justice{};
+    justice.clHead.siPersonID = 900;
+    ASSERT_TRUE(ministers->GetHyungzo()->SetInfoFromDB(
+        testsupport::MinisterInfoRecord(DBMSG_RESPONSE_GETHYUNGZOINFO, justice).data()));
+    auto* skills = server->Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
+    skills->AddSkill(kRanked, SKILLTYPE_WEAR, SKILLATB_NOTWEAPON, "A", "A", 20, 0, 0, 0, 0);
+    skills->AddSkill(kRankedLow, SKILLTYPE_WEAR, SKILLATB_NOTWEAPON, "B", "B", 10, 0, 0, 0, 0);
+    skills->AddSkill(kWeaponSkill, SKILLTYPE_WEAR, 0, "C", "C", 10, 0, 0, 0, 0);
+    auto* ranks = server->Install(MainManagerMember<cltSkillRankManager>(), new cltSkillRankManager());
+    server->SetCountrySwitch(154, true);
+    // the former leader of skill 30 is online and carries its mark
+    servertest::OnlinePerson& leader = Online(4, 600, "Leader");
+    ranks->Enter(kRanked, 600, 21);
+    leader.character.clAnswers.siSkillRankMark = kRanked;
+
+    const auto login = [](SI32 personId, UI8 ranked, UI8 low, UI8 weapon) {
+        Record r = Login(personId);
+        r.Put<SI32>(17168, 44000).Put<UI8>(17172, 2);
+        for (SI32 i = 0; i < 7; ++i) r.Put<SI16>(17174 + 2 * i, static_cast<SI16>(10 + i));
+        cltItem worn{};
+        worn.siUnique = kWorn;
+        worn.siItemNum = 1;
+        r.Put(1864 + 84 * 2, worn);
+        const std::pair<SI32, UI8> levels[] = {{kRanked, ranked}, {kRankedLow, low}, {kWeaponSkill, weapon}};
+        for (const auto& [skill, level] : levels) r.Put<UI8>(904 + 8 * skill, static_cast<UI8>(skill)).Put<UI8>(905 + 8 * skill, level);
+        return r;
+    };
+    servertest::OnlinePerson& w = Waiting();
+    Db(login(900, 25, 10, 50));
+    cltCharServer& c = w.character;
+    ASSERT_TRUE(c.pclElixir);
+    EXPECT_EQ(std::vector<SI32>({static_cast<SI32>(c.pclElixir->uiEndDate), c.pclElixir->uiMultiple, c.pclElixir->siBonus,
+                                 c.pclElixir->siStr, c.pclElixir->siWis}),
+              std::vector<SI32>({44000, 2, 10, 11, 16}));
+    EXPECT_EQ(c.clAnswers.bElixirActive, 1);
+    // the justice ministry is this person's: the second mark only
+    EXPECT_EQ(std::vector<SI32>({c.clAnswers.uiMinisterMark[0], c.clAnswers.uiMinisterMark[1]}), std::vector<SI32>({0, 1}));
+    const cltItemManager* items = MainManager<cltItemManager>(server.get());
+    EXPECT_EQ(items->clStatistic.siItemStatistic[6][items->GetItemRef(kWorn)], 1);  // equipped
+    // 25 beats the leader's 21 on skill 30, which takes the leader's mark; skill 31 at its maximum
+    // is led too, but at a lower level the mark stays with 30; a weapon skill is not ranked
+    EXPECT_TRUE(ranks->IsFirst(kRanked, 900));
+    EXPECT_TRUE(ranks->IsFirst(kRankedLow, 900));
+    EXPECT_EQ(ranks->GetFirstPersonId(kWeaponSkill), 0);
+    EXPECT_EQ(c.clAnswers.siSkillRankMark, kRanked);
+    EXPECT_EQ(leader.character.clAnswers.siSkillRankMark, 0);
+
+    // a second person below the maxima and below the first places leads nothing; an ended elixir
+    // (multiple 0) is not active
+    Record again = login(901, 19, 9, 0);
+    again.Put<UI8>(17172, 0);
+    Db(again);
+    EXPECT_EQ(c.clAnswers.bElixirActive, 0);
+    EXPECT_EQ(c.clAnswers.siSkillRankMark, 0);
+    EXPECT_EQ(std::vector<SI32>({c.clAnswers.uiMinisterMark[0], c.clAnswers.uiMinisterMark[1]}), std::vector<SI32>({0, 0}));
+    EXPECT_EQ(ranks->GetFirstPersonId(kRanked), 900);
+    EXPECT_EQ(items->clStatistic.siItemStatistic[6][items->GetItemRef(kWorn)], 2);
 }
 
 }  // namespace
