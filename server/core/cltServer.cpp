@@ -191,6 +191,8 @@ void cltServer::FramePass() {
     SendHeldTradeMsgs();
     SessionPass();
     StartupCheck();
+    // every character's turn of the order step (each acts on one frame in six)
+    if (cltCharManager* cm = MainManager<cltCharManager>(this)) cm->ActionAll();
     ManagerActions();
 }
 
