@@ -42,6 +42,7 @@
 #include "common/systems/cltVillageEvents.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "server/core/ServerSectorGrid.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ cltServer::~cltServer() {
 }
 
 bool cltServer::Create() {
+    cltMapManager::SetAreaSectionFactory(
+        [](NAreaGrid* owner, SI32) { return std::unique_ptr<NSectorGrid>(new cltServerSectorGrid(owner)); });
     cltCommonLogic::Create();
     InitDBMsgTable();
     InitGameMsgTable();
