@@ -248,8 +248,12 @@ SI32 cltCharServer::EnterCell() {
     return 1;
 }
 
+// Through the grid, so that the characters around learn that this one left.
 void cltCharServer::LeaveCell() {
-    if (pclSectorCell) pclSectorCell->RemoveUser(this);
+    if (pclSectorGrid && pclSectorCell && pclSectorCell->GetGrid() == pclSectorGrid)
+        pclSectorGrid->Leave(this);
+    else if (pclSectorCell)
+        pclSectorCell->RemoveUser(this);
 }
 
 void cltCharServer::FirstActionStep() {
