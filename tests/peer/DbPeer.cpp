@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -234,17 +235,16 @@ bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why) {
                 taken.emplace_back(p.x, p.y);
                 m_nextPersonId = std::max(m_nextPersonId, p.personId + 1);
             }
-    SI16 x = 4, y = 20;
-    const auto nextTile = [&]() {
-        for (; y < 62; ++y, x = 4)
-            for (; x < 62; ++x)
-                if (testsupport::SampleVillageTileFree(x, y) &&
-                    std::find(taken.begin(), taken.end(), std::make_pair(x, y)) == taken.end()) {
-                    taken.emplace_back(x, y);
-                    return true;
-                }
-        return false;
-    };
+    // the free tiles nearest the village square first, so that the first persons stand in sight of
+    // the sample's own
+    std::vector<std::pair<SI16, SI16>> tiles;
+    for (SI16 y = 1; y < 63; ++y)
+        for (SI16 x = 1; x < 63; ++x)
+            if (testsupport::SampleVillageTileFree(x, y) && std::find(taken.begin(), taken.end(), std::make_pair(x, y)) == taken.end())
+                tiles.emplace_back(x, y);
+    const auto distance = [](const std::pair<SI16, SI16>& t) { return std::max(std::abs(t.first - 32), std::abs(t.second - 34)); };
+    std::stable_sort(tiles.begin(), tiles.end(), [&](const auto& l, const auto& r) { return distance(l) < distance(r); });
+    size_t nextTile = 0;
     for (SI32 i = 1; i <= extra; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "load%04d", static_cast<int>(i));
@@ -253,7 +253,8 @@ bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why) {
         a.name = name;
         a.number = kLoadFirstNumber + i - 1;
         if (m_accounts.count(a.number)) return *why = std::string("account number of ") + name + " is used", false;
-        if (!nextTile()) return *why = "the village has no free tile left", false;
+        if (nextTile == tiles.size()) return *why = "the village has no free tile left", false;
+        const auto [x, y] = tiles[nextTile++];
         name[0] = 'L';
         a.slots[0] = Person(m_nextPersonId++, name, static_cast<UI16>(5 + i % 4), x, y, 10);
         if (!Write(a)) return *why = "cannot write to " + folder, false;
@@ -305,7 +306,7 @@ SI32 DbStore::NextPersonId() {
 
 // ---- the peer ----
 
-DbPeer::DbPeer(DbStore& store, Output report) : m_store(store), m_report(std::move(report)), m_peer({}) {
+DbPeer::DbPeer(DbStore& store, Output report) : m_store(store), m_report(report), m_peer(std::move(report)) {
     m_peer.SetResponder([this](PeerLink& link, const std::vector<UI8>& msg) {
         std::vector<UI8> answer;
         if (!Answer(link.GetLink(), msg, &answer)) return false;

@@ -15,6 +15,7 @@
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/records/CharMakeInfo.h"
 #include "common/records/CharSlotInfo.h"
 #include "platform/Clock.h"
 #include "tests/net/ChildProcess.h"
@@ -45,6 +46,11 @@ public:
             if (platform::GetMilliseconds() - start >= ms) return {};
             platform::SleepMs(5);
         }
+    }
+    size_t Count(const std::string& prefix) {
+        Poll();
+        return static_cast<size_t>(
+            std::count_if(m_lines.begin(), m_lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
     std::string Last() {
         Poll();
@@ -99,6 +105,73 @@ public:
         return out;
     }
     void Drop() { client.Link()->Disconnect(); }
+    // The types that came, in order (for the failure messages).
+    std::string Types() const {
+        std::string out;
+        for (const auto& m : received) out += std::to_string(GetPacketType(m.data())) + " ";
+        return out;
+    }
+    // The player's own character as it entered.
+    sCharMakeInfo Own() const {
+        sCharMakeInfo own;
+        const std::vector<UI8> m = Last(GAMEMSG_RESPONSE_SETMYCHAR);
+        if (m.size() >= kPacketHeaderSize + sizeof own) std::memcpy(static_cast<void*>(&own), m.data() + kPacketHeaderSize, sizeof own);
+        return own;
+    }
+    // Whether a character-in-sight message named the char unique (a run of whole records and heads).
+    bool Saw(SI16 unique) const {
+        for (const auto& m : received) {
+            if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_MAKECHAR) continue;
+            for (size_t at = kPacketHeaderSize; at + kCharMakeHeadSize <= m.size();) {
+                SI16 u = 0;
+                std::memcpy(&u, m.data() + at + 4, sizeof u);
+                if (u == unique) return true;
+                at += (m[at] & 1) ? kCharMakeFullSize : kCharMakeHeadSize;
+            }
+        }
+        return false;
+    }
+    // Whether an order notice for the char unique came.
+    bool SawOrder(SI16 unique, UI8 kind) const {
+        for (const auto& m : received) {
+            sOrder o;
+            if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_ORDER || m.size() < kPacketHeaderSize + sizeof o) continue;
+            std::memcpy(static_cast<void*>(&o), m.data() + kPacketHeaderSize, sizeof o);
+            if (o.siCharUnique == unique && o.clOrder.uiKind == kind) return true;
+        }
+        return false;
+    }
+    // Whether a chat line with the text came.
+    bool Heard(const char* text) const {
+        const size_t n = std::strlen(text);
+        for (const auto& m : received)
+            if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_CHAT &&
+                std::search(m.begin(), m.end(), text, text + n) != m.end())
+                return true;
+        return false;
+    }
+    // Whether a leave notice for the char unique came.
+    bool SawLeave(SI16 unique) const {
+        for (const auto& m : received) {
+            SI32 u = 0;
+            if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_DELCHAR || m.size() < kPacketHeaderSize + 4) continue;
+            std::memcpy(&u, m.data() + kPacketHeaderSize, sizeof u);
+            if (u == unique) return true;
+        }
+        return false;
+    }
+    bool Walk(SI32 x, SI32 y) {
+        sOrder o;
+        o.clOrder.Set(ORDER_MOVE, 0, PackOrderPlace(x, y), 0, 0, 0);
+        o.siCharUnique = Own().siCharUnique;
+        return Send(GAMEMSG_REQUEST_ORDER, &o, sizeof o);
+    }
+    bool Say(const char* text) {
+        sChatRequest r{};
+        std::strncpy(r.szText, text, sizeof r.szText - 1);
+        r.uiSize = static_cast<UI16>(std::strlen(r.szText) + 9);
+        return Send(kMsgChat, &r, offsetof(sChatRequest, szText) + std::strlen(r.szText) + 1);
+    }
 
     echo::EchoClient client;
     std::vector<std::vector<UI8>> received;
@@ -129,6 +202,11 @@ protected:
         unsigned port = 0;
         ASSERT_EQ(std::sscanf(listen.c_str(), "LISTEN %u", &port), 1) << listen;
         gamePort = static_cast<UI16>(port);
+        // the server takes logons once both start-up steps are through and its front link is up
+        const UI32 start = platform::GetMilliseconds();
+        while ((db.Count("REPLY db0 9001") < 10 || db.Count("CONNECT front") < 2) && platform::GetMilliseconds() - start < 30000)
+            platform::SleepMs(5);
+        ASSERT_EQ(db.Count("REPLY db0 9001"), 10u) << db.Last();
     }
     void TearDown() override {
         EXPECT_EQ(server.Process().Terminate(10000), 0);
@@ -148,11 +226,12 @@ protected:
     // Logs the player in with the account and enters with the slot: false when a step fails.
     void Enter(Player& p, const char* account, SI32 slot) {
         ASSERT_TRUE(p.Connect(gamePort));
-        // the server takes requests once its start-up answers came
         ASSERT_TRUE(p.LogIn(account));
         ASSERT_TRUE(Until([&] { return p.Count(GAMEMSG_RESPONSE_CHARLISTENTRY) >= 3; }, {&p})) << db.Last();
         ASSERT_TRUE(p.Select(slot));
         ASSERT_TRUE(Until([&] { return p.Count(GAMEMSG_RESPONSE_SETMYCHAR) >= 1; }, {&p})) << db.Last();
+        // as the client does once its own character is set up
+        ASSERT_TRUE(p.Send(GAMEMSG_REQUEST_CLIENTREADY, nullptr, 0));
     }
 
     testsupport::TempGameFolder dir;
@@ -176,4 +255,67 @@ TEST_F(ServerRoad, APlayerLogsInEntersWithTheFirstSlotAndItsPositionIsSavedAtLog
     a.Drop();
     EXPECT_NE(db.WaitFor("SAVE pos 1 1 ", 10000), "") << db.Last();
     EXPECT_NE(db.WaitFor("LOGOUT 1", 10000), "") << db.Last();
+}
+
+TEST_F(ServerRoad, TwoPlayersSeeEachOthersWalkLineAndLeaveAndTheSavedTileIsWhereTheNextLogInStarts) {
+    Player a, b;
+    Enter(a, "player", 0);
+    Enter(b, "load0001", 0);
+    const sCharMakeInfo aldric = a.Own();
+    const SI16 aUnique = aldric.siCharUnique, bUnique = b.Own().siCharUnique;
+    EXPECT_EQ(aldric.GetMapIndex(), 1);
+    EXPECT_EQ(aldric.GetX(), 33);
+    EXPECT_EQ(aldric.GetY(), 36);
+    EXPECT_NE(aUnique, bUnique);
+    ASSERT_TRUE(Until([&] { return a.Saw(bUnique) && b.Saw(aUnique); }, {&a, &b})) << "not in sight of each other: " << a.Types() << "/ " << b.Types();
+
+    ASSERT_TRUE(a.Walk(36, 38));
+    ASSERT_TRUE(Until([&] { return b.SawOrder(aUnique, ORDER_MOVE); }, {&a, &b})) << "the walk was not seen: " << b.Types();
+    ASSERT_TRUE(a.Say("hello there"));
+    ASSERT_TRUE(Until([&] { return b.Heard("hello there"); }, {&a, &b})) << "the line was not heard: " << b.Types();
+
+    // the walk's end is saved at the log-out, and the next log-in starts there
+    platform::SleepMs(1500);
+    a.Drop();
+    ASSERT_TRUE(Until([&] { return b.SawLeave(aUnique); }, {&b})) << "the leave was not seen: " << b.Types();
+    const std::string saved = db.WaitFor("SAVE pos 1 ", 10000);
+    unsigned map = 0, x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(saved.c_str(), "SAVE pos 1 %u %u %u", &map, &x, &y), 3) << saved;
+    EXPECT_EQ(map, 1u);
+    EXPECT_NE(std::make_pair(x, y), std::make_pair(33u, 36u)) << "the walk did not move the person";
+    Player again;
+    Enter(again, "player", 0);
+    EXPECT_EQ(again.Own().GetX(), static_cast<SI32>(x));
+    EXPECT_EQ(again.Own().GetY(), static_cast<SI32>(y));
+}
+
+TEST_F(ServerRoad, APersonMadeFillsTheFreeSlotAndADeletedOneLeavesTheListAndTheFolder) {
+    Player a;
+    ASSERT_TRUE(a.Connect(gamePort));
+    ASSERT_TRUE(a.LogIn("player"));
+    ASSERT_TRUE(Until([&] { return a.Count(GAMEMSG_RESPONSE_CHARLISTENTRY) == 3; }, {&a})) << db.Last();
+    // the make request as the character maker fills it: a hero kind and the name
+    std::vector<UI8> make(kMakeCharBody, 0);
+    make[offsetof(cltBasicInfo, uiKind)] = 7;
+    std::memcpy(make.data() + offsetof(cltBasicInfo, clPerson) + offsetof(sPersonIdName, szName), "Cedric", 6);
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_MAKECHAR, make.data(), make.size()));
+    ASSERT_TRUE(Until([&] { return a.Count(GAMEMSG_RESPONSE_CHARLISTENTRY) == 6; }, {&a})) << db.Last();
+    std::vector<sCharSlotInfo> slots = a.Slots();
+    EXPECT_STREQ(slots[5].clBI.GetName(), "Cedric");
+    EXPECT_EQ(slots[5].clBI.GetKind(), 7);
+    const SI32 cedric = slots[5].clBI.clPerson.GetPersonID();
+    EXPECT_TRUE(db.Has("MAKE " + std::to_string(cedric) + " Cedric"));
+
+    sDeleteCharRequest del{};
+    del.uiSlot = 2;
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_DELETECHAR, &del, sizeof del));
+    ASSERT_TRUE(Until([&] { return a.Count(GAMEMSG_RESPONSE_CHARLISTENTRY) == 9; }, {&a})) << db.Last();
+    slots = a.Slots();
+    EXPECT_EQ(slots[8].clBI.clPerson.GetPersonID(), 0);
+    EXPECT_STREQ(slots[6].clBI.GetName(), "Aldric");
+    EXPECT_TRUE(db.Has("DELETE " + std::to_string(cedric)));
+    std::ifstream kept(dir.Path() + "/db/player.acc");
+    std::stringstream text;
+    text << kept.rdbuf();
+    EXPECT_EQ(text.str().find("Cedric"), std::string::npos) << text.str();
 }
