@@ -1,6 +1,7 @@
 // The whole road against the project's own server: VardunServer in the sample server folder and
 // the database manager's peer holding the sample world's accounts (a child process each), the
-// players in this process. Every port is a free one and every wait is bounded.
+// players in this process: coded players on the project's message path, and the project's client
+// core windowless. Every port is a free one and every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "common/records/CharMakeInfo.h"
 #include "common/records/CharSlotInfo.h"
 #include "platform/Clock.h"
+#include "tests/client/ClientLinksFixture.h"
 #include "tests/net/ChildProcess.h"
 #include "tests/net/EchoClient.h"
 #include "tests/support/GameFolder.h"
@@ -180,14 +182,15 @@ private:
     void Keep(const UI8* m) { received.emplace_back(m, m + GetPacketSize(m)); }
 };
 
-class ServerRoad : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const std::string folder = dir.Path() + "/server";
+// The server program and the database manager's peer in a folder, on free ports.
+struct OwnServer {
+    // Call with ASSERT_NO_FATAL_FAILURE.
+    void Start(const std::string& root) {
+        const std::string folder = root + "/server";
         Child writer;
         ASSERT_TRUE(writer.Start(VARDUN_SAMPLE_FOLDER_PATH, {folder, "--server"}));
         ASSERT_EQ(writer.Process().Finish(), 0);
-        ASSERT_TRUE(db.Start(VARDUN_DBPEER_PATH, {"--folder", dir.Path() + "/db", "--accounts", "1", "--report"}));
+        ASSERT_TRUE(db.Start(VARDUN_DBPEER_PATH, {"--folder", root + "/db", "--accounts", "1", "--report"}));
         unsigned ports[6] = {};
         const std::string line = db.WaitFor("PORTS ", 10000);
         ASSERT_EQ(std::sscanf(line.c_str(), "PORTS %u %u %u %u %u %u", &ports[0], &ports[1], &ports[2], &ports[3], &ports[4],
@@ -208,10 +211,25 @@ protected:
             platform::SleepMs(5);
         ASSERT_EQ(db.Count("REPLY db0 9001"), 10u) << db.Last();
     }
-    void TearDown() override {
-        EXPECT_EQ(server.Process().Terminate(10000), 0);
+    void Stop() {
+        if (gamePort) {
+            EXPECT_EQ(server.Process().Terminate(10000), 0);
+        }
         db.Process().Terminate(5000);
     }
+
+    Child db;
+    Child server;
+    UI16 gamePort = 0;
+};
+
+class ServerRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
+        gamePort = own.gamePort;
+    }
+    void TearDown() override { own.Stop(); }
     // Pumps the players until done holds; false after ms.
     bool Until(const std::function<bool()>& done, std::vector<Player*> players, UI32 ms = 10000) {
         const UI32 start = platform::GetMilliseconds();
@@ -235,8 +253,8 @@ protected:
     }
 
     testsupport::TempGameFolder dir;
-    Child db;
-    Child server;
+    OwnServer own;
+    Child& db = own.db;
     UI16 gamePort = 0;
 };
 
@@ -318,4 +336,56 @@ TEST_F(ServerRoad, APersonMadeFillsTheFreeSlotAndADeletedOneLeavesTheListAndTheF
     std::stringstream text;
     text << kept.rdbuf();
     EXPECT_EQ(text.str().find("Cedric"), std::string::npos) << text.str();
+}
+
+// The project's client core, windowless, against the server: its logon reaches the front server's
+// stand-in, the account's three slots fill its list as the server sent them, and the first slot
+// chosen as the character select sends it brings the person in.
+class ClientRoad : public testsupport::ClientLinksTest<> {
+protected:
+    void SetUp() override {
+        ClientLinksTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
+    }
+    void TearDown() override {
+        own.Stop();
+        ClientLinksTest::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done, UI32 ms = 10000) {
+        const UI32 start = platform::GetMilliseconds();
+        while (!done()) {
+            if (platform::GetMilliseconds() - start >= ms) return false;
+            client->CurrentClock = platform::GetMilliseconds();
+            client->GetNetPool().Update();
+            client->GameLinkPass();
+            client->Action();
+            own.db.Poll();
+            platform::SleepMs(2);
+        }
+        return true;
+    }
+    OwnServer own;
+};
+
+TEST_F(ClientRoad, TheClientListsTheAccountsSlotsAndEntersWithTheFirst) {
+    // as the world choice leaves it
+    client->uiServiceArea = ConstServiceArea_English;
+    std::strcpy(client->szGameServerIP, "127.0.0.1");
+    client->uiGameServerPort = own.gamePort;
+    std::strcpy(client->szAccount, "player");
+    std::strcpy(client->szPassword, "secret44");
+    client->siAccountNumber = 777;
+    client->clUserState = cltClient::USERSTATE_GAME_CONNECTING;
+    client->siGameState = GAMESTATE_GAME_LOGON;
+    ASSERT_TRUE(Pump([&] { return client->clCharListInfo[1].clBI.clPerson.GetPersonID() != 0; })) << own.db.Last();
+    EXPECT_TRUE(own.db.Has("LOGIN player 777"));
+    EXPECT_STREQ(client->clCharListInfo[0].clBI.GetName(), "Aldric");
+    EXPECT_EQ(client->clCharListInfo[0].clBI.GetKind(), 5);
+    EXPECT_EQ(client->clCharListInfo[0].clIP.clCommon.siLevel, 12);
+    EXPECT_STREQ(client->clCharListInfo[1].clBI.GetName(), "Brenna");
+    EXPECT_EQ(client->clCharListInfo[2].clBI.clPerson.GetPersonID(), 0);
+
+    client->SendBody<SI32>(GAMEMSG_REQUEST_SELECTCHAR, 0);
+    ASSERT_TRUE(Pump([&] { return own.db.Has("ENTER 1 1 33 36"); })) << own.db.Last();
+    ASSERT_TRUE(Pump([&] { return client->GetPendingCharCount() > 0 || client->bMapEntered; })) << own.db.Last();
 }
