@@ -29,6 +29,15 @@ constexpr const char* kSuffix = ".acc";
 
 bool SameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
+// A name the file form and the account's file name can hold: a word within its field, no comment
+// mark and no path separator.
+bool UsableName(const std::string& name, size_t field) {
+    return !name.empty() && name.size() < field &&
+           std::none_of(name.begin(), name.end(), [](char c) {
+               return static_cast<unsigned char>(c) <= ' ' || c == '#' || c == '/' || c == '\\';
+           });
+}
+
 // A text field's bytes up to its first zero, never past the field.
 std::string FieldText(const char* field, size_t size) {
     return std::string(field, strnlen(field, size));
@@ -165,12 +174,12 @@ bool DbStore::Parse(const std::string& text, DbAccount* out, std::string* why) {
         bool ok = false;
         size_t slot = 0;
         if (key == "account") {
-            ok = static_cast<bool>(words >> a.name >> a.number) && a.number > 0 && a.name.size() < MAX_ACCOUNT_ID;
+            ok = static_cast<bool>(words >> a.name >> a.number) && a.number > 0 && UsableName(a.name, MAX_ACCOUNT_ID);
         } else if (key == "slot" && words >> slot && slot < a.slots.size()) {
             DbPerson& p = a.slots[slot];
             ok = static_cast<bool>(words >> p.personId >> p.name >> p.kind >> p.map >> p.x >> p.y >> p.level >> p.life >>
                                    p.mana >> p.money >> p.exp) &&
-                 p.personId > 0 && p.name.size() < MAX_PLAYER_NAME;
+                 p.personId > 0 && UsableName(p.name, MAX_PLAYER_NAME);
         } else if (key == "item" && words >> slot && slot < a.slots.size()) {
             DbItem item;
             ok = static_cast<bool>(words >> item.pos >> item.unique >> item.count) && item.pos >= 0 &&
@@ -388,7 +397,7 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
             auto out = StartAnswer<sDBResponse_PersonMake>(DBMSG_RESPONSE_PERSONMAKE, msg);
             const std::string name = FieldText(bi.clPerson.szName, sizeof bi.clPerson.szName);
             const bool taken = m_store.NameTaken(name);
-            const SI32 personId = taken || name.empty() ? 0 : m_store.NextPersonId();
+            const SI32 personId = taken || !UsableName(name, MAX_PLAYER_NAME) ? 0 : m_store.NextPersonId();
             bool made = false;
             if (personId > 0)
                 m_store.Change(bi.siIDNum, [&](DbAccount& a) {

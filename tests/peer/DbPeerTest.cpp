@@ -159,6 +159,7 @@ TEST_F(DbPeerTest, APersonMadeTakesTheFreeSlotOnceAndADeletedOneLeavesIt) {
         std::memcpy(r.data() + 8, &bi, sizeof bi);
         return As<sDBResponse_PersonMake>(Ask(r));
     };
+    EXPECT_EQ(make("a b").siResult, 0);  // not a name the folder can keep
     const auto made = make("Cedric");
     EXPECT_EQ(made.siResult, 1);
     EXPECT_GT(made.siPersonID, 2);
@@ -206,7 +207,8 @@ TEST(DbStoreText, AnAccountReadsBackAsWrittenAndABadLineIsNamed) {
     ASSERT_TRUE(peer::DbStore::Parse(peer::DbStore::Format(sample), &back, &why)) << why;
     EXPECT_EQ(peer::DbStore::Format(back), peer::DbStore::Format(sample));
     for (const char* bad : {"account player 777\nslot 0 1 Aldric 5 1 33\n", "account player 777\nslot 3 1 A 5 1 1 1 1 1 1 1 1\n",
-                            "account player 777\nitem 0 80 2400 1\n", "slot 0 1 A 5 1 1 1 1 1 1 1 1\n"}) {
+                            "account player 777\nitem 0 80 2400 1\n", "slot 0 1 A 5 1 1 1 1 1 1 1 1\n",
+                            "account ../x 777\n"}) {
         EXPECT_FALSE(peer::DbStore::Parse(bad, &back, &why)) << bad;
         EXPECT_FALSE(why.empty());
     }

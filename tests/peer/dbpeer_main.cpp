@@ -21,10 +21,9 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
-#include "platform/Clock.h"
 #include "tests/peer/DbPeer.h"
+#include "tests/peer/InputLife.h"
 #include "tests/support/GameFolder.h"
 
 namespace {
@@ -102,14 +101,9 @@ int main(int argc, char** argv) {
     }
     server.Run(std::move(script));
 
-    static std::atomic<bool> inputClosed{false};
-    std::thread([] {
-        while (std::fgetc(stdin) != EOF) {}
-        inputClosed = true;
-    }).detach();
-    const UI32 start = platform::GetMilliseconds();
-    while (!inputClosed && !g_stop && (maxSeconds == 0 || platform::GetMilliseconds() - start < maxSeconds * 1000u))
-        platform::SleepMs(10);
+    // no limit given: as long as a clock of 32-bit milliseconds counts
+    constexpr UI32 kLongest = 0xFFFFFFFFu / 1000u;
+    peer::WaitForInputEnd(maxSeconds && maxSeconds < kLongest ? maxSeconds : kLongest, &g_stop);
     server.Stop();
     return 0;
 }
