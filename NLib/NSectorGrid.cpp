@@ -232,13 +232,17 @@ void NSectorGrid::Move(SI32 x, SI32 y, NSectorUser* user, void* arg) {
     if (from) NotifyMove(user);
 }
 
+void NSectorGrid::Leave(NSectorUser* user) {
+    NSectorCell* from = user ? user->pclSectorCell : nullptr;
+    if (!from) return;
+    Difference(from, nullptr);
+    NotifyLeave(user);
+    from->RemoveUser(user);
+}
+
 void NSectorGrid::Place(SI32 x, SI32 y, NSectorUser* user, void* arg) {
     if (!user) return;
-    if (NSectorCell* from = user->pclSectorCell) {
-        Difference(from, nullptr);
-        NotifyLeave(user);
-        from->RemoveUser(user);
-    }
+    Leave(user);
     Move(x, y, user, arg);
 }
 

@@ -159,6 +159,8 @@ public:
     NSectorCell* CellAt(SI32 x, SI32 y) const;
     void Move(SI32 x, SI32 y, NSectorUser* user, void* arg);
     void Place(SI32 x, SI32 y, NSectorUser* user, void* arg);
+    // Takes the user out of its cell; every cell of its neighbourhood counts as left.
+    void Leave(NSectorUser* user);
     bool SetTileMarker(SI32 x, SI32 y, UI16 value);
     bool ClearTileMarker(SI32 x, SI32 y);
     NSectorTile* GetTile(SI32 x, SI32 y);

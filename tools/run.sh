@@ -9,17 +9,27 @@
 #                                  loopback as front and game server, into the sample village
 #   bash tools/run.sh --editor     the map editor (program mode 3) on the sample village map, in its own
 #                                  sample folder, without any server
+#   bash tools/run.sh --server     the client in the sample game folder against the project's own game
+#                                  server VardunServer on 127.0.0.1, with the database manager's peer
+#                                  keeping the sample world's persons in build/run/sample-db (what the
+#                                  server saves stays there for the next run) and the test peer as the
+#                                  front server naming that one world; ending the client or SIGTERM
+#                                  ends all three
 # JOBS (default: the number of cores) caps the build jobs.
 set -euo pipefail
 # the game folder is taken from where the script was called, before it moves to the source tree
 game=""
 launcher=0
 editor=0
+own_server=0
 if [ "${1:-}" = "--launcher" ]; then
   launcher=1
   shift
 elif [ "${1:-}" = "--editor" ]; then
   editor=1
+  shift
+elif [ "${1:-}" = "--server" ]; then
+  own_server=1
   shift
 fi
 if [ $# -ge 1 ]; then
@@ -36,7 +46,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 2
 fi
 build=build/run
-targets=(Vardun vardun_peer vardun_sample_folder VardunRun vardun_patch_peer)
+targets=(Vardun vardun_peer vardun_sample_folder VardunRun vardun_patch_peer VardunServer vardun_dbpeer)
 progress="Building the client (the first time takes a few minutes)..."
 # Ninja's progress as one line that updates itself, said only when there is something to build; the
 # compiler's output goes to a log that is shown when the build fails.
@@ -132,6 +142,9 @@ if [ $launcher -eq 1 ]; then
   # a port of its own: the front server's peer holds 5700 on this machine
   read -r _ patch_port _ <<<"$patch_ports"
   export VARDUN_PATCH_PORT=$patch_port
+fi
+if [ $own_server -eq 1 ]; then
+  exec bash "$root/tools/run-server.sh" "$root/$build" "$sample" "$client"
 fi
 cd "$sample"
 # The peer runs while its input stays open, on the front server's port 5700 of 127.0.0.1.

@@ -256,8 +256,12 @@ void cltCharServer::ReplaceInCell(UI32 option) {
     if (NSectorGrid* grid = MapGrid()) grid->Place(GetX(), GetY(), this, &option);
 }
 
+// Through the grid, so that the characters around learn that this one left.
 void cltCharServer::LeaveCell() {
-    if (pclSectorCell) pclSectorCell->RemoveUser(this);
+    if (pclSectorGrid && pclSectorCell && pclSectorCell->GetGrid() == pclSectorGrid)
+        pclSectorGrid->Leave(this);
+    else if (pclSectorCell)
+        pclSectorCell->RemoveUser(this);
 }
 
 void cltCharServer::FirstActionStep() {

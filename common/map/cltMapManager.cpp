@@ -40,6 +40,11 @@ constexpr UI32 kFreeTileBlock = 0x2E;
 
 UI8 Flag(SI32 cell) { return cell > 0 ? 1 : 0; }
 
+std::function<std::unique_ptr<NSectorGrid>(NAreaGrid*, SI32)>& AreaSectionFactory() {
+    static std::function<std::unique_ptr<NSectorGrid>(NAreaGrid*, SI32)> make;
+    return make;
+}
+
 }  // namespace
 
 cltMapManager::cltMapManager(SI32 runMode, UI32 serviceArea, cltVillageManager* villages)
@@ -52,7 +57,8 @@ cltMapManager::cltMapManager(SI32 runMode, UI32 serviceArea, cltVillageManager* 
     m_gates = std::make_unique<cltGateManager>();
     if (m_runMode == PROGRAMMODE_SERVER) {
         m_areaGrid = std::make_unique<NAreaGrid>();
-        m_areaGrid->Create(kAreaSections, kAreaWidth, kAreaHeight, kAreaCellWidth, kAreaCellHeight, 0, 0, kAreaPool);
+        m_areaGrid->Create(kAreaSections, kAreaWidth, kAreaHeight, kAreaCellWidth, kAreaCellHeight, 0, 0, kAreaPool,
+                           AreaSectionFactory());
     }
     uiEventTimerPeriod = kEventPeriod;
     uiEventTimerStart = platform::GetMilliseconds();
@@ -65,6 +71,10 @@ cltMapManager::~cltMapManager() {
     m_gates.reset();
     m_instantGates.reset();
     m_areaGrid.reset();
+}
+
+void cltMapManager::SetAreaSectionFactory(std::function<std::unique_ptr<NSectorGrid>(NAreaGrid*, SI32)> make) {
+    AreaSectionFactory() = std::move(make);
 }
 
 sMapInfo* cltMapManager::Info(SI32 mapIndex) { return IsMapIndex(mapIndex) ? &m_info[mapIndex] : nullptr; }

@@ -11,6 +11,7 @@
 #include "NLib/MainObjectFwd.h"
 
 class NAreaGrid;
+class NSectorGrid;
 class cltCharTable;
 class cltMsg;
 struct cltInstanceMapState;
@@ -174,6 +175,9 @@ public:
     // The main object creates it right after the map manager.
     void SetInstantGateManager(std::unique_ptr<cltInstantGateManager> gates);
     NAreaGrid* GetAreaGrid() const { return m_areaGrid.get(); }
+    // The server's own sections of the area grid (whose moves tell the characters around), for the
+    // map managers made after it; the base sections when none is set.
+    static void SetAreaSectionFactory(std::function<std::unique_ptr<NSectorGrid>(NAreaGrid*, SI32)> make);
 
     // ---- instance maps and the timed map events (server only) ----
     // The instance's state lives in its parent map's object; instance kinds: 1 a guild, 2 a party

@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/NSectorGrid.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "server/core/ServerSectorGrid.h"
 #include "server/core/cltServer.h"
 
 namespace {
@@ -15,28 +17,24 @@ namespace {
 constexpr UI32 kMaxOthersMsgSize = 11000;
 constexpr UI32 kOthersBodySize = kMaxOthersMsgSize - kPacketHeaderSize;
 
-}  // namespace
-
-void cltServer::SendNewOthersInfoToPerson(SI32 charId) {
-    cltCharManager* cm = MainManager<cltCharManager>(this);
-    cltCharServer* person = cm ? cm->GetCharServer(charId) : nullptr;
-    const NSectorCell* cell = person ? person->pclSectorCell : nullptr;
-    if (!cell) return;
+// The make records of every character in the cells to the person, in messages of at most 11,000
+// bytes.
+void SendMakeRecords(cltCharServer& person, NSectorCell* const* cells, SI32 count) {
     UI8 body[kOthersBodySize];
     UI32 used = 0;
     auto flush = [&] {
         if (used == 0) return;
         cltMsg msg(GAMEMSG_RESPONSE_MAKECHAR, used, body);
-        person->SendNetMsg(msg);
+        person.SendNetMsg(msg);
         used = 0;
     };
-    for (SI32 n = 0; n < cell->siNeighbourCount; ++n) {
-        const NSectorCell* near = cell->pclNeighbours[n];
+    for (SI32 n = 0; n < count; ++n) {
+        const NSectorCell* near = cells[n];
         if (!near) continue;
         near->ForEachUser([&](NSectorUser* user) {
             auto* other = dynamic_cast<cltCharServer*>(user);
             if (!other) {
-                LogError("SendNewOthersInfoToPerson()");
+                if (cltLog* log = pclClient ? MainManager<cltLog>() : nullptr) log->Write("Config\\ErrorLog.log", "SendNewOthersInfoToPerson()");
                 return;
             }
             sCharMakeInfo info;
@@ -49,4 +47,45 @@ void cltServer::SendNewOthersInfoToPerson(SI32 charId) {
         });
     }
     flush();
+}
+
+// The message to every other character with a connection in the cells.
+void SendToCells(const cltCharServer* mover, cltMsg& msg, NSectorCell* const* cells, SI32 count) {
+    for (SI32 n = 0; n < count; ++n) {
+        if (!cells[n]) continue;
+        cells[n]->ForEachUser([&](NSectorUser* user) {
+            auto* other = dynamic_cast<cltCharServer*>(user);
+            if (other && other != mover && other->GetSession()) other->SendNetMsg(msg);
+        });
+    }
+}
+
+}  // namespace
+
+void cltServer::SendNewOthersInfoToPerson(SI32 charId) {
+    cltCharManager* cm = MainManager<cltCharManager>(this);
+    cltCharServer* person = cm ? cm->GetCharServer(charId) : nullptr;
+    const NSectorCell* cell = person ? person->pclSectorCell : nullptr;
+    if (cell) SendMakeRecords(*person, cell->pclNeighbours, cell->siNeighbourCount);
+}
+
+void cltServerSectorGrid::NotifyEnter(NSectorUser* user, void*) {
+    auto* mover = dynamic_cast<cltCharServer*>(user);
+    sCharMakeInfo info;
+    if (!mover || !mover->GetMakeInfo(&info, true, 0)) return;
+    cltMsg msg(GAMEMSG_RESPONSE_MAKECHAR, info.IsPerson() ? kCharMakeFullSize : kCharMakeHeadSize, &info);
+    SendToCells(mover, msg, pclEnteredCells, siEnteredCellCount);
+}
+
+void cltServerSectorGrid::NotifyLeave(NSectorUser* user) {
+    auto* mover = dynamic_cast<cltCharServer*>(user);
+    if (!mover) return;
+    const SI32 unique = mover->GetCharUnique();
+    cltMsg msg(GAMEMSG_RESPONSE_DELCHAR, sizeof unique, &unique);
+    SendToCells(mover, msg, pclLeftCells, siLeftCellCount);
+}
+
+void cltServerSectorGrid::NotifyEnterUsers(NSectorUser* user) {
+    auto* mover = dynamic_cast<cltCharServer*>(user);
+    if (mover && mover->GetSession()) SendMakeRecords(*mover, pclEnteredCells, siEnteredCellCount);
 }

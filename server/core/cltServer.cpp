@@ -45,6 +45,7 @@
 #include "platform/Random.h"
 #include "server/core/ServerLinks.h"
 #include "server/core/cltNewSelectBoxMgr.h"
+#include "server/core/ServerSectorGrid.h"
 
 namespace {
 
@@ -122,6 +123,8 @@ cltServer::~cltServer() {
 cltDBManagerLink* cltServer::GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
 
 bool cltServer::Create() {
+    cltMapManager::SetAreaSectionFactory(
+        [](NAreaGrid* owner, SI32) { return std::unique_ptr<NSectorGrid>(new cltServerSectorGrid(owner)); });
     cltCommonLogic::Create();
     InitDBMsgTable();
     InitGameMsgTable();
@@ -196,6 +199,8 @@ void cltServer::FramePass() {
     SendHeldTradeMsgs();
     SessionPass();
     StartupCheck();
+    // every character's turn of the order step (each acts on one frame in six)
+    if (cltCharManager* cm = MainManager<cltCharManager>(this)) cm->ActionAll();
     ManagerActions();
 }
 

@@ -238,6 +238,18 @@ TEST_F(GridFixture, MovesWithinACellAndAcrossCells) {
     EXPECT_EQ(manager.GetUsedSlotCount(), 2);
 }
 
+TEST_F(GridFixture, AUserThatLeavesIsTakenFromEveryNeighbourAndNothingIsEntered) {
+    grid.Move(50, 50, &a, nullptr);  // cell 54
+    grid.Take();
+    grid.Leave(&a);
+    EXPECT_EQ(grid.Take(), std::vector<std::string>{"Leave 1"});
+    EXPECT_EQ(a.pclSectorCell, nullptr);
+    EXPECT_EQ(grid.Indexes(grid.pclLeftCells, grid.siLeftCellCount), NeighbourIndexes(grid.GetCell(54)));
+    EXPECT_EQ(grid.siEnteredCellCount, 0);
+    grid.Leave(&a);  // in no cell: nothing
+    EXPECT_TRUE(grid.Take().empty());
+}
+
 TEST_F(GridFixture, UsersNearbyHearOfEachOther) {
     grid.Move(50, 50, &silent, nullptr);  // cell 54
     grid.Move(50, 50, &a, nullptr);

@@ -10,14 +10,16 @@
 
 namespace peer {
 
-inline void WaitForInputEnd(UI32 maxSeconds) {
+// Also ends once *stop is set (a signal's flag).
+inline void WaitForInputEnd(UI32 maxSeconds, const std::atomic<bool>* stop = nullptr) {
     static std::atomic<bool> inputClosed{false};
     std::thread([] {
         while (std::fgetc(stdin) != EOF) {}
         inputClosed = true;
     }).detach();
     const UI32 start = platform::GetMilliseconds();
-    while (!inputClosed && platform::GetMilliseconds() - start < maxSeconds * 1000u) platform::SleepMs(10);
+    while (!inputClosed && !(stop && *stop) && platform::GetMilliseconds() - start < maxSeconds * 1000u)
+        platform::SleepMs(10);
 }
 
 }  // namespace peer

@@ -15,42 +15,12 @@
 
 #include "platform/Clock.h"
 #include "tests/client/ClientLinksFixture.h"
-#include "tests/net/ChildProcess.h"
+#include "tests/programs/server/ChildLines.h"
 #include "tests/support/GameFolder.h"
 
 namespace {
 
-// A child's report lines as they come.
-class Child {
-public:
-    bool Start(const std::string& path, const std::vector<std::string>& args) { return m_child.Start(path, args); }
-    void Poll() {
-        std::string line;
-        while (m_child.PollLine(&line)) m_lines.push_back(line);
-    }
-    // The first line with the prefix, waiting up to ms; empty after that.
-    std::string WaitFor(const std::string& prefix, UI32 ms) {
-        const UI32 start = platform::GetMilliseconds();
-        for (;;) {
-            Poll();
-            for (const std::string& line : m_lines)
-                if (line.rfind(prefix, 0) == 0) return line;
-            if (platform::GetMilliseconds() - start >= ms) return {};
-            platform::SleepMs(5);
-        }
-    }
-    size_t Count(const std::string& prefix) {
-        Poll();
-        size_t n = 0;
-        for (const std::string& line : m_lines) n += line.rfind(prefix, 0) == 0;
-        return n;
-    }
-    echo::ChildProcess& Process() { return m_child; }
-
-private:
-    echo::ChildProcess m_child;
-    std::vector<std::string> m_lines;
-};
+using Child = programtest::ChildLines;
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,354 @@
+// The whole road against the project's own server: VardunServer in the sample server folder and
+// the database manager's peer holding the sample world's accounts (a child process each), the
+// players in this process: coded players on the project's message path, and the project's client
+// core windowless. Every port is a free one and every wait is bounded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/protocol/FrontMsg.h"
+#include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/Msg0100Person.h"
+#include "common/protocol/Msg0200Char.h"
+#include "common/records/CharMakeInfo.h"
+#include "common/records/CharSlotInfo.h"
+#include "platform/Clock.h"
+#include "tests/client/ClientLinksFixture.h"
+#include "tests/programs/server/ChildLines.h"
+#include "tests/net/EchoClient.h"
+#include "tests/support/GameFolder.h"
+
+namespace {
+
+using Child = programtest::ChildLines;
+
+// A player on the game link at the message level: the project's framing and coders, the requests
+// the client sends on the road.
+class Player {
+public:
+    bool Connect(UI16 port) {
+        return client.ConnectAndKey("127.0.0.1", port, 5000, [&](const UI8* m) { Keep(m); });
+    }
+    void Pump() { client.Pump([&](const UI8* m) { Keep(m); }); }
+    bool Send(UI16 type, const void* body, size_t size) {
+        std::vector<UI8> msg(kPacketHeaderSize + size);
+        SetPacketSize(msg.data(), static_cast<UI16>(msg.size()));
+        SetPacketType(msg.data(), type);
+        if (size) std::memcpy(msg.data() + kPacketHeaderSize, body, size);
+        return client.SendMsg(msg.data()) == 1;
+    }
+    bool LogIn(const char* account) {
+        sRequest_GameLogIn login{};
+        std::strncpy(login.szAccount, account, sizeof login.szAccount - 1);
+        std::strncpy(login.szPassword, "any", sizeof login.szPassword - 1);
+        return Send(GAMEMSG_REQUEST_GAMELOGIN, &login, sizeof login);
+    }
+    bool Select(SI32 slot) { return Send(GAMEMSG_REQUEST_SELECTCHAR, &slot, sizeof slot); }
+    size_t Count(UI16 type) const {
+        return static_cast<size_t>(std::count_if(received.begin(), received.end(),
+                                                 [&](const std::vector<UI8>& m) { return GetPacketType(m.data()) == type; }));
+    }
+    // The last message of the type; empty when none came.
+    std::vector<UI8> Last(UI16 type) const {
+        for (auto it = received.rbegin(); it != received.rend(); ++it)
+            if (GetPacketType(it->data()) == type) return *it;
+        return {};
+    }
+    std::vector<sCharSlotInfo> Slots() const {
+        std::vector<sCharSlotInfo> out;
+        for (const auto& m : received)
+            if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_CHARLISTENTRY && m.size() >= kPacketHeaderSize + sizeof(sCharSlotInfo)) {
+                out.emplace_back();
+                std::memcpy(static_cast<void*>(&out.back()), m.data() + kPacketHeaderSize, sizeof(sCharSlotInfo));
+            }
+        return out;
+    }
+    void Drop() { client.Link()->Disconnect(); }
+    // The types that came, in order (for the failure messages).
+    std::string Types() const {
+        std::string out;
+        for (const auto& m : received) out += std::to_string(GetPacketType(m.data())) + " ";
+        return out;
+    }
+    // The player's own character as it entered.
+    sCharMakeInfo Own() const {
+        sCharMakeInfo own;
+        const std::vector<UI8> m = Last(GAMEMSG_RESPONSE_SETMYCHAR);
+        if (m.size() >= kPacketHeaderSize + sizeof own) std::memcpy(static_cast<void*>(&own), m.data() + kPacketHeaderSize, sizeof own);
+        return own;
+    }
+    // Whether a character-in-sight message named the char unique (a run of whole records and heads).
+    bool Saw(SI16 unique) const {
+        for (const auto& m : received) {
+            if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_MAKECHAR) continue;
+            for (size_t at = kPacketHeaderSize; at + kCharMakeHeadSize <= m.size();) {
+                SI16 u = 0;
+                std::memcpy(&u, m.data() + at + 4, sizeof u);
+                if (u == unique) return true;
+                at += (m[at] & 1) ? kCharMakeFullSize : kCharMakeHeadSize;
+            }
+        }
+        return false;
+    }
+    // Whether an order notice for the char unique came.
+    bool SawOrder(SI16 unique, UI8 kind) const {
+        for (const auto& m : received) {
+            sOrder o;
+            if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_ORDER || m.size() < kPacketHeaderSize + sizeof o) continue;
+            std::memcpy(static_cast<void*>(&o), m.data() + kPacketHeaderSize, sizeof o);
+            if (o.siCharUnique == unique && o.clOrder.uiKind == kind) return true;
+        }
+        return false;
+    }
+    // Whether a chat line with the text came.
+    bool Heard(const char* text) const {
+        const size_t n = std::strlen(text);
+        for (const auto& m : received)
+            if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_CHAT &&
+                std::search(m.begin(), m.end(), text, text + n) != m.end())
+                return true;
+        return false;
+    }
+    // Whether a leave notice for the char unique came.
+    bool SawLeave(SI16 unique) const {
+        for (const auto& m : received) {
+            SI32 u = 0;
+            if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_DELCHAR || m.size() < kPacketHeaderSize + 4) continue;
+            std::memcpy(&u, m.data() + kPacketHeaderSize, sizeof u);
+            if (u == unique) return true;
+        }
+        return false;
+    }
+    bool Walk(SI32 x, SI32 y) {
+        sOrder o;
+        o.clOrder.Set(ORDER_MOVE, 0, PackOrderPlace(x, y), 0, 0, 0);
+        o.siCharUnique = Own().siCharUnique;
+        return Send(GAMEMSG_REQUEST_ORDER, &o, sizeof o);
+    }
+    bool Say(const char* text) {
+        sChatRequest r{};
+        std::strncpy(r.szText, text, sizeof r.szText - 1);
+        r.uiSize = static_cast<UI16>(std::strlen(r.szText) + 9);
+        return Send(kMsgChat, &r, offsetof(sChatRequest, szText) + std::strlen(r.szText) + 1);
+    }
+
+    echo::EchoClient client;
+    std::vector<std::vector<UI8>> received;
+
+private:
+    void Keep(const UI8* m) { received.emplace_back(m, m + GetPacketSize(m)); }
+};
+
+// The server program and the database manager's peer in a folder, on free ports.
+struct OwnServer {
+    // Call with ASSERT_NO_FATAL_FAILURE.
+    void Start(const std::string& root) {
+        const std::string folder = root + "/server";
+        Child writer;
+        ASSERT_TRUE(writer.Start(VARDUN_SAMPLE_FOLDER_PATH, {folder, "--server"}));
+        ASSERT_EQ(writer.Process().Finish(), 0);
+        ASSERT_TRUE(db.Start(VARDUN_DBPEER_PATH, {"--folder", root + "/db", "--accounts", "1", "--report"}));
+        unsigned ports[6] = {};
+        const std::string line = db.WaitFor("PORTS ", 10000);
+        ASSERT_EQ(std::sscanf(line.c_str(), "PORTS %u %u %u %u %u %u", &ports[0], &ports[1], &ports[2], &ports[3], &ports[4],
+                              &ports[5]),
+                  6)
+            << line;
+        std::vector<std::string> args{"--folder", folder, "--service-area", "8", "--client-port", "0"};
+        const char* keys[] = {"--db-port", "--db2-port", "--logdb-port", "--master-port", "--front-port", "--trade-port"};
+        for (int i = 0; i < 6; ++i) args.insert(args.end(), {keys[i], std::to_string(ports[i])});
+        ASSERT_TRUE(server.Start(VARDUN_SERVER_PATH, args));
+        const std::string listen = server.WaitFor("LISTEN ", 60000);
+        unsigned port = 0;
+        ASSERT_EQ(std::sscanf(listen.c_str(), "LISTEN %u", &port), 1) << listen;
+        gamePort = static_cast<UI16>(port);
+        // the server takes logons once both start-up steps are through and its front link is up
+        const UI32 start = platform::GetMilliseconds();
+        while ((db.Count("REPLY db0 9001") < 10 || db.Count("CONNECT front") < 2) && platform::GetMilliseconds() - start < 30000)
+            platform::SleepMs(5);
+        ASSERT_EQ(db.Count("REPLY db0 9001"), 10u) << db.Last();
+    }
+    void Stop() {
+        if (gamePort) {
+            EXPECT_EQ(server.Process().Terminate(10000), 0);
+        }
+        db.Process().Terminate(5000);
+    }
+
+    Child db;
+    Child server;
+    UI16 gamePort = 0;
+};
+
+class ServerRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
+        gamePort = own.gamePort;
+    }
+    void TearDown() override { own.Stop(); }
+    // Pumps the players until done holds; false after ms.
+    bool Until(const std::function<bool()>& done, std::vector<Player*> players, UI32 ms = 10000) {
+        const UI32 start = platform::GetMilliseconds();
+        for (;;) {
+            for (Player* p : players) p->Pump();
+            db.Poll();
+            if (done()) return true;
+            if (platform::GetMilliseconds() - start >= ms) return false;
+            platform::SleepMs(2);
+        }
+    }
+    // Logs the player in with the account and enters with the slot: false when a step fails.
+    void Enter(Player& p, const char* account, SI32 slot) {
+        ASSERT_TRUE(p.Connect(gamePort));
+        ASSERT_TRUE(p.LogIn(account));
+        ASSERT_TRUE(Until([&] { return p.Count(GAMEMSG_RESPONSE_CHARLISTENTRY) >= 3; }, {&p})) << db.Last();
+        ASSERT_TRUE(p.Select(slot));
+        ASSERT_TRUE(Until([&] { return p.Count(GAMEMSG_RESPONSE_SETMYCHAR) >= 1; }, {&p})) << db.Last();
+        // as the client does once its own character is set up
+        ASSERT_TRUE(p.Send(GAMEMSG_REQUEST_CLIENTREADY, nullptr, 0));
+    }
+
+    testsupport::TempGameFolder dir;
+    OwnServer own;
+    Child& db = own.db;
+    UI16 gamePort = 0;
+};
+
+}  // namespace
+
+TEST_F(ServerRoad, APlayerLogsInEntersWithTheFirstSlotAndItsPositionIsSavedAtLogOut) {
+    Player a;
+    Enter(a, "player", 0);
+    const std::vector<sCharSlotInfo> slots = a.Slots();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_STREQ(slots[0].clBI.GetName(), "Aldric");
+    EXPECT_STREQ(slots[1].clBI.GetName(), "Brenna");
+    EXPECT_EQ(slots[2].clBI.clPerson.GetPersonID(), 0);
+    EXPECT_TRUE(db.Has("LOGIN player 777"));
+    EXPECT_TRUE(db.Has("ENTER 1 1 33 36"));
+    a.Drop();
+    EXPECT_NE(db.WaitFor("SAVE pos 1 1 ", 10000), "") << db.Last();
+    EXPECT_NE(db.WaitFor("LOGOUT 1", 10000), "") << db.Last();
+}
+
+TEST_F(ServerRoad, TwoPlayersSeeEachOthersWalkLineAndLeaveAndTheSavedTileIsWhereTheNextLogInStarts) {
+    Player a, b;
+    Enter(a, "player", 0);
+    Enter(b, "load0001", 0);
+    const sCharMakeInfo aldric = a.Own();
+    const SI16 aUnique = aldric.siCharUnique, bUnique = b.Own().siCharUnique;
+    EXPECT_EQ(aldric.GetMapIndex(), 1);
+    EXPECT_EQ(aldric.GetX(), 33);
+    EXPECT_EQ(aldric.GetY(), 36);
+    EXPECT_NE(aUnique, bUnique);
+    ASSERT_TRUE(Until([&] { return a.Saw(bUnique) && b.Saw(aUnique); }, {&a, &b})) << "not in sight of each other: " << a.Types() << "/ " << b.Types();
+
+    ASSERT_TRUE(a.Walk(36, 38));
+    ASSERT_TRUE(Until([&] { return b.SawOrder(aUnique, ORDER_MOVE); }, {&a, &b})) << "the walk was not seen: " << b.Types();
+    ASSERT_TRUE(a.Say("hello there"));
+    ASSERT_TRUE(Until([&] { return b.Heard("hello there"); }, {&a, &b})) << "the line was not heard: " << b.Types();
+
+    // the walk's end is saved at the log-out, and the next log-in starts there
+    platform::SleepMs(1500);
+    a.Drop();
+    ASSERT_TRUE(Until([&] { return b.SawLeave(aUnique); }, {&b})) << "the leave was not seen: " << b.Types();
+    const std::string saved = db.WaitFor("SAVE pos 1 ", 10000);
+    unsigned map = 0, x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(saved.c_str(), "SAVE pos 1 %u %u %u", &map, &x, &y), 3) << saved;
+    EXPECT_EQ(map, 1u);
+    EXPECT_NE(std::make_pair(x, y), std::make_pair(33u, 36u)) << "the walk did not move the person";
+    Player again;
+    Enter(again, "player", 0);
+    EXPECT_EQ(again.Own().GetX(), static_cast<SI32>(x));
+    EXPECT_EQ(again.Own().GetY(), static_cast<SI32>(y));
+}
+
+TEST_F(ServerRoad, APersonMadeFillsTheFreeSlotAndADeletedOneLeavesTheListAndTheFolder) {
+    Player a;
+    ASSERT_TRUE(a.Connect(gamePort));
+    ASSERT_TRUE(a.LogIn("player"));
+    ASSERT_TRUE(Until([&] { return a.Count(GAMEMSG_RESPONSE_CHARLISTENTRY) == 3; }, {&a})) << db.Last();
+    // the make request as the character maker fills it: a hero kind and the name
+    std::vector<UI8> make(kMakeCharBody, 0);
+    make[offsetof(cltBasicInfo, uiKind)] = 7;
+    std::memcpy(make.data() + offsetof(cltBasicInfo, clPerson) + offsetof(sPersonIdName, szName), "Cedric", 6);
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_MAKECHAR, make.data(), make.size()));
+    ASSERT_TRUE(Until([&] { return a.Count(GAMEMSG_RESPONSE_CHARLISTENTRY) == 6; }, {&a})) << db.Last();
+    std::vector<sCharSlotInfo> slots = a.Slots();
+    EXPECT_STREQ(slots[5].clBI.GetName(), "Cedric");
+    EXPECT_EQ(slots[5].clBI.GetKind(), 7);
+    const SI32 cedric = slots[5].clBI.clPerson.GetPersonID();
+    EXPECT_TRUE(db.Has("MAKE " + std::to_string(cedric) + " Cedric"));
+
+    sDeleteCharRequest del{};
+    del.uiSlot = 2;
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_DELETECHAR, &del, sizeof del));
+    ASSERT_TRUE(Until([&] { return a.Count(GAMEMSG_RESPONSE_CHARLISTENTRY) == 9; }, {&a})) << db.Last();
+    slots = a.Slots();
+    EXPECT_EQ(slots[8].clBI.clPerson.GetPersonID(), 0);
+    EXPECT_STREQ(slots[6].clBI.GetName(), "Aldric");
+    EXPECT_TRUE(db.Has("DELETE " + std::to_string(cedric)));
+    std::ifstream kept(dir.Path() + "/db/player.acc");
+    std::stringstream text;
+    text << kept.rdbuf();
+    EXPECT_EQ(text.str().find("Cedric"), std::string::npos) << text.str();
+}
+
+// The project's client core, windowless, against the server: its logon reaches the front server's
+// stand-in, the account's three slots fill its list as the server sent them, and the first slot
+// chosen as the character select sends it brings the person in.
+class ClientRoad : public testsupport::ClientLinksTest<> {
+protected:
+    void SetUp() override {
+        ClientLinksTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
+    }
+    void TearDown() override {
+        own.Stop();
+        ClientLinksTest::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done, UI32 ms = 10000) {
+        const UI32 start = platform::GetMilliseconds();
+        while (!done()) {
+            if (platform::GetMilliseconds() - start >= ms) return false;
+            client->CurrentClock = platform::GetMilliseconds();
+            client->GetNetPool().Update();
+            client->GameLinkPass();
+            client->Action();
+            own.db.Poll();
+            platform::SleepMs(2);
+        }
+        return true;
+    }
+    OwnServer own;
+};
+
+TEST_F(ClientRoad, TheClientListsTheAccountsSlotsAndEntersWithTheFirst) {
+    // as the world choice leaves it
+    client->uiServiceArea = ConstServiceArea_English;
+    std::strcpy(client->szGameServerIP, "127.0.0.1");
+    client->uiGameServerPort = own.gamePort;
+    std::strcpy(client->szAccount, "player");
+    std::strcpy(client->szPassword, "secret44");
+    client->siAccountNumber = 777;
+    client->clUserState = cltClient::USERSTATE_GAME_CONNECTING;
+    client->siGameState = GAMESTATE_GAME_LOGON;
+    ASSERT_TRUE(Pump([&] { return client->clCharListInfo[1].clBI.clPerson.GetPersonID() != 0; })) << own.db.Last();
+    EXPECT_TRUE(own.db.Has("LOGIN player 777"));
+    EXPECT_STREQ(client->clCharListInfo[0].clBI.GetName(), "Aldric");
+    EXPECT_EQ(client->clCharListInfo[0].clBI.GetKind(), 5);
+    EXPECT_EQ(client->clCharListInfo[0].clIP.clCommon.siLevel, 12);
+    EXPECT_STREQ(client->clCharListInfo[1].clBI.GetName(), "Brenna");
+    EXPECT_EQ(client->clCharListInfo[2].clBI.clPerson.GetPersonID(), 0);
+
+    client->SendBody<SI32>(GAMEMSG_REQUEST_SELECTCHAR, 0);
+    ASSERT_TRUE(Pump([&] { return own.db.Has("ENTER 1 1 33 36"); })) << own.db.Last();
+    ASSERT_TRUE(Pump([&] { return client->GetPendingCharCount() > 0 || client->bMapEntered; })) << own.db.Last();
+}
