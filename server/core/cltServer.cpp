@@ -190,6 +190,8 @@ void cltServer::FramePass() {
     if (m_links) m_links->Action(CurrentClock, *this);
     SendHeldTradeMsgs();
     SessionPass();
+    // every character's turn of its orders (each acts on one frame in six)
+    if (cltCharManager* cm = MainManager<cltCharManager>(this)) cm->ActionAll();
     StartupCheck();
     ManagerActions();
 }
@@ -355,6 +357,9 @@ SI32 cltServer::RefuseRequest(RequestFault fault, UI32 type, UI32 size, const cl
         return 0;
     }
     const SI32 answer = fault == RequestFault::Short ? 1 : 0;
+    // a message cut short of its record means a broken client: its link goes, the others stay
+    if (fault == RequestFault::Short)
+        if (NSession* session = sender->GetSession()) session->Disconnect();
     if (!TakeErrorLine(sender->GetId())) return answer;
     const int person = sender->GetPersonID();
     switch (fault) {
