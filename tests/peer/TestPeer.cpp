@@ -104,6 +104,11 @@ void PeerLink::DoSession(NSession* session) {
         }
         Received r;
         r.bytes.assign(plain, plain + GetPacketSize(plain));
+        if (m_plain && m_owner.GetResponder()) {
+            if (!m_owner.GetResponder()(*this, r.bytes)) Answer(r.bytes);
+            in->PopMsg();
+            continue;
+        }
         m_owner.Report(std::string("RECV ") + LinkName(m_link) + " " + std::to_string(wireType) + " " +
                        std::to_string(wireSize) + " " + ToHex(r.bytes.data(), r.bytes.size()));
         Answer(r.bytes);
@@ -131,7 +136,7 @@ void PeerLink::Answer(const std::vector<UI8>& request) {
     }
     for (const Step& rule : answers) {
         std::vector<UI8> msg(kPacketHeaderSize, 0);
-        const std::vector<UI8> body = BuildBody(rule.body, m_owner.GamePort(), request);
+        const std::vector<UI8> body = BuildBody(rule.body, m_owner.WorldPort(), request);
         msg.insert(msg.end(), body.begin(), body.end());
         if (msg.size() > kMaxRingMsgSize) continue;
         SetPacketSize(msg.data(), static_cast<UI16>(msg.size()));
@@ -258,7 +263,7 @@ void TestPeer::RunSteps(const Script& script) {
 
 bool TestPeer::BuildMessage(const Step& step, std::vector<UI8>* msg, std::string* why) {
     msg->assign(kPacketHeaderSize, 0);
-    const std::vector<UI8> body = BuildBody(step.body, GamePort(), {});
+    const std::vector<UI8> body = BuildBody(step.body, WorldPort(), {});
     msg->insert(msg->end(), body.begin(), body.end());
     if (msg->size() > kMaxRingMsgSize) return *why = "message too long", false;
     SetPacketSize(msg->data(), static_cast<UI16>(msg->size()));

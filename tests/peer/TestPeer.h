@@ -36,6 +36,9 @@ constexpr UI16 kFrontKeyType = 30000;
 constexpr UI16 kGameKeyType = 1;
 
 using Output = std::function<void(const std::string& line)>;
+class PeerLink;
+// Answers one message of a plain link itself (true), or leaves it to the link's rules (false).
+using Responder = std::function<bool(PeerLink& link, const std::vector<UI8>& msg)>;
 
 class TestPeer;
 
@@ -72,6 +75,7 @@ public:
     void AddRule(const Step& rule);
     // From now on the link's messages are left unread.
     void Hold() { m_held = true; }
+    Link GetLink() const { return m_link; }
 
 private:
     TestPeer& m_owner;
@@ -110,12 +114,19 @@ public:
     UI16 FrontPort();
     UI16 GamePort();
     UI16 Port(Link link);
+    // The port the world lists name: the peer's own game server unless set (another game server).
+    void SetWorldPort(UI16 port) { m_worldPort = port; }
+    UI16 WorldPort() { return m_worldPort ? m_worldPort : GamePort(); }
     // Runs the script on a thread of its own.
     void Run(Script script);
     bool Finished() const { return m_finished.load(); }
     void Stop();
 
     void Report(const std::string& line);
+    // Set before Begin: the plain links' messages go to the responder first; with one set, the messages
+    // are neither reported nor kept for the expect steps (a long-running peer keeps no history).
+    void SetResponder(Responder responder) { m_responder = std::move(responder); }
+    const Responder& GetResponder() const { return m_responder; }
     bool Stopping() const { return m_stopping.load(); }
     PeerLink& Get(Link link) { return *m_links[static_cast<SI32>(link)]; }
     bool Has(Link link) const { return link != Link::Db && m_links[static_cast<SI32>(link)] != nullptr; }
@@ -126,11 +137,13 @@ private:
     bool BuildMessage(const Step& step, std::vector<UI8>* msg, std::string* why);
 
     Output m_out;
+    Responder m_responder;
     std::mutex m_outLock;
     std::unique_ptr<PeerLink> m_links[kLinkCount];
     std::thread m_runner;
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_finished{false};
+    UI16 m_worldPort = 0;
 };
 
 }  // namespace peer

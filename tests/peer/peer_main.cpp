@@ -1,10 +1,11 @@
 // The scripted test peer as a program:
 //   vardun_peer --script FILE [--script FILE]... [--front-port N] [--max-seconds N] [--server-side]
+//               [--world-port N]
 // The scripts run one after the other as one. The client's peer prints "PORT <game port> <front
 // port>" once both servers listen; the game server's peer (--server-side) prints "PORTS <database
 // base port> <second database link> <log database> <master> <front> <trade>" once all its servers
 // listen. Then the peer's report lines; it runs until its input closes or the time limit (10 s unless
-// given) passes.
+// given) passes. With --world-port, the world lists name that game server's port instead of the peer's.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     UI16 frontPort = peer::kFrontPort;
     UI32 maxSeconds = 10;
     bool serverSide = false;
+    UI16 worldPort = 0;
     for (int i = 1; i < argc; ++i) {
         const bool more = i + 1 < argc;
         if (!std::strcmp(argv[i], "--script") && more) {
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
             frontPort = static_cast<UI16>(std::strtoul(argv[++i], nullptr, 10));
         } else if (!std::strcmp(argv[i], "--max-seconds") && more) {
             maxSeconds = static_cast<UI32>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (!std::strcmp(argv[i], "--world-port") && more) {
+            worldPort = static_cast<UI16>(std::strtoul(argv[++i], nullptr, 10));
         } else if (!std::strcmp(argv[i], "--server-side")) {
             serverSide = true;
         }
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
         std::fputc('\n', stdout);
         std::fflush(stdout);
     });
+    server.SetWorldPort(worldPort);
     if (!(serverSide ? server.BeginServerSide() : server.Begin(frontPort))) {
         std::printf("FAIL 0 cannot listen\n");
         std::fflush(stdout);

@@ -774,6 +774,9 @@ constexpr int kMapIndex = 1;
 constexpr int kGroundSet = 1, kOverlaySet = 90;
 constexpr int kGateObject = 900, kTreeObject = 901, kHouseObject = 902, kWellObject = 903;
 enum GroundFrame { kFrameGrass, kFrameGrassLight, kFrameRoad, kFrameStone, kFrameWater };
+// the field objects' anchors: houses cover 2 x 2 tiles up and left of theirs, trees one
+constexpr int kHouses[][2] = {{24, 24}, {40, 24}, {24, 40}, {40, 40}, {28, 20}, {44, 36}};
+constexpr int kTrees[][2] = {{10, 12}, {14, 50}, {52, 52}, {8, 30}, {56, 28}, {20, 8}, {46, 56}, {36, 12}};
 
 void WriteTileSet() {
     WriteTable("Data/TileSetInfo.txt",
@@ -885,10 +888,8 @@ void WriteVillageMap() {
             map.ground[y * kMapSize + x] = TileWord(kGroundSet, 0, frame);
         }
     PlaceObject(map, kMid - 1, kMid - 1, kWellObject, 1, 1);
-    const int houses[][2] = {{24, 24}, {40, 24}, {24, 40}, {40, 40}, {28, 20}, {44, 36}};
-    for (const auto& h : houses) PlaceObject(map, h[0], h[1], kHouseObject, 2, 2);
-    const int trees[][2] = {{10, 12}, {14, 50}, {52, 52}, {8, 30}, {56, 28}, {20, 8}, {46, 56}, {36, 12}};
-    for (const auto& t : trees) PlaceObject(map, t[0], t[1], kTreeObject, 1, 1);
+    for (const auto& h : kHouses) PlaceObject(map, h[0], h[1], kHouseObject, 2, 2);
+    for (const auto& t : kTrees) PlaceObject(map, t[0], t[1], kTreeObject, 1, 1);
     WriteGameFile("map/Village/Village.Map", MapFileBytes(map));
 
     WriteTable("Data/MapTypeInfo.txt", "map types\n<data>\nunique\tname\tfolder\n40\tMAPTYPE_VILLAGE\tVillage\n",
@@ -990,6 +991,18 @@ void WriteSampleEditorFolder() {
         WriteGameFile(std::string("Tile/") + name + "/" + name + "01.Mpr", sand.Bytes());
     }
     WriteGameFile("FieldObject/Brush/Trees.txt", "Trees\n\nTree\nWell\n");
+}
+
+bool SampleVillageTileFree(int x, int y) {
+    constexpr int kMid = kMapSize / 2;
+    const auto under = [&](int ax, int ay, int size) { return x > ax - size && x <= ax && y > ay - size && y <= ay; };
+    if (x < 1 || y < 1 || x >= kMapSize - 1 || y >= kMapSize - 1) return false;
+    if ((x >= 48 && x < 56 && y >= 10 && y < 18) || under(kMid - 1, kMid - 1, 1) || under(33, 3, 1)) return false;
+    for (const auto& h : kHouses)
+        if (under(h[0], h[1], 2)) return false;
+    for (const auto& t : kTrees)
+        if (under(t[0], t[1], 1)) return false;
+    return true;
 }
 
 void WriteSampleServerFolder() {

@@ -16,5 +16,8 @@ void WriteSampleEditorFolder();
 // The sample game folder as the game server runs in it: also the waiting character's kind (9) and
 // map 0, where a connection's waiting character stands.
 void WriteSampleServerFolder();
+// Whether a person may stand on the tile of the sample village (map 1): inside the map, off the
+// water, the well, the gate and the houses' and trees' tiles.
+bool SampleVillageTileFree(int x, int y);
 
 }  // namespace testsupport

@@ -1,0 +1,479 @@
+#include "tests/peer/DbPeer.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "common/protocol/DbMsg0000CharSaves.h"
+#include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/FrontMsg.h"
+#include "common/records/cltPItemInfo.h"
+#include "tests/support/SampleGameFolder.h"
+
+namespace peer {
+
+namespace {
+
+constexpr const char* kSampleName = "player";
+constexpr SI32 kSampleNumber = 777;
+constexpr SI32 kLoadFirstNumber = 10001;
+constexpr SI16 kVillageMap = 1;
+constexpr const char* kSuffix = ".acc";
+
+bool SameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+// A text field's bytes up to its first zero, never past the field.
+std::string FieldText(const char* field, size_t size) {
+    return std::string(field, strnlen(field, size));
+}
+
+void PutText(char* field, size_t size, const std::string& text) {
+    std::memset(field, 0, size);
+    std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+}
+
+// A record of the request's bytes: what the request holds, the rest zero.
+template <class T>
+std::unique_ptr<T> ReadRecord(const std::vector<UI8>& msg) {
+    auto r = std::make_unique<T>();
+    std::memset(static_cast<void*>(r.get()), 0, sizeof(T));
+    std::memcpy(static_cast<void*>(r.get()), msg.data(), std::min(msg.size(), sizeof(T)));
+    return r;
+}
+
+// An answer record of the type: zero, its header set and the request's reserved byte and character
+// id after it, as the database manager echoes them.
+template <class T>
+std::unique_ptr<T> StartAnswer(UI16 type, const std::vector<UI8>& request) {
+    auto r = std::make_unique<T>();
+    std::memset(static_cast<void*>(r.get()), 0, sizeof(T));
+    auto* bytes = reinterpret_cast<UI8*>(r.get());
+    SetPacketSize(bytes, static_cast<UI16>(sizeof(T)));
+    SetPacketType(bytes, type);
+    for (size_t i = kPacketHeaderSize; i < kPacketHeaderSize + 3 && i < request.size(); ++i) bytes[i] = request[i];
+    return r;
+}
+
+// A value of the request at an offset; zero past its end.
+template <class V>
+V At(const std::vector<UI8>& msg, size_t offset) {
+    V v{};
+    if (offset + sizeof v <= msg.size()) std::memcpy(&v, msg.data() + offset, sizeof v);
+    return v;
+}
+
+template <class T>
+void Put(const std::unique_ptr<T>& record, std::vector<UI8>* out) {
+    const auto* bytes = reinterpret_cast<const UI8*>(record.get());
+    out->assign(bytes, bytes + sizeof(T));
+}
+
+DbPerson Person(SI32 id, const char* name, UI16 kind, SI16 x, SI16 y, SI16 level) {
+    DbPerson p;
+    p.personId = id;
+    p.name = name;
+    p.kind = kind;
+    p.map = kVillageMap;
+    p.x = x;
+    p.y = y;
+    p.level = level;
+    p.life = 100;
+    p.mana = 50;
+    return p;
+}
+
+void FillBasic(cltBasicInfo& bi, const DbAccount& account, SI32 slot) {
+    const DbPerson& p = account.slots[static_cast<size_t>(slot)];
+    bi.siIDNum = account.number;
+    PutText(bi.szAccountID, sizeof bi.szAccountID, account.name);
+    bi.SetIndex(static_cast<UI8>(slot));
+    bi.SetKind(p.kind);
+    bi.SetMapIndex(p.map);
+    bi.SetX(p.x);
+    bi.SetY(p.y);
+    bi.clPerson.siPersonID = p.personId;
+    PutText(bi.clPerson.szName, sizeof bi.clPerson.szName, p.name);
+}
+
+void FillAbilities(cltPIPInfo& ip, const DbPerson& p) {
+    ip.clCommon.clBA.Set(10, 10, 10, 10, 10, 10, 10);
+    ip.clCommon.siLevel = p.level;
+    ip.clCommon.siLife = p.life;
+    ip.clCommon.siMana = p.mana;
+    ip.clCommon.siExp = p.exp;
+    ip.siMoney = p.money;
+}
+
+void PutItem(UI8* items, size_t count, const DbItem& item) {
+    if (item.pos < 0 || static_cast<size_t>(item.pos) >= count) return;
+    cltItem it;
+    std::memset(static_cast<void*>(&it), 0, sizeof it);
+    it.siUnique = static_cast<SI16>(item.unique);
+    it.siItemNum = static_cast<SI16>(item.count);
+    std::memcpy(items + static_cast<size_t>(item.pos) * sizeof it, &it, sizeof it);
+}
+
+}  // namespace
+
+DbAccount SampleAccount() {
+    DbAccount a;
+    a.name = kSampleName;
+    a.number = kSampleNumber;
+    a.slots[0] = Person(1, "Aldric", 5, 33, 36, 12);
+    a.slots[0].money = 1000;
+    a.slots[0].items.push_back({15, 2400, 1});  // a pair of shoes in the bag
+    a.slots[1] = Person(2, "Brenna", 6, 30, 30, 7);
+    a.slots[1].money = 500;
+    return a;
+}
+
+// ---- the store ----
+
+std::string DbStore::Format(const DbAccount& a) {
+    std::ostringstream out;
+    out << "account " << a.name << " " << a.number << "\n";
+    for (size_t i = 0; i < a.slots.size(); ++i) {
+        const DbPerson& p = a.slots[i];
+        if (p.personId == 0) continue;
+        out << "slot " << i << " " << p.personId << " " << p.name << " " << p.kind << " " << p.map << " " << p.x << " "
+            << p.y << " " << p.level << " " << p.life << " " << p.mana << " " << p.money << " " << p.exp << "\n";
+        for (const DbItem& item : p.items)
+            out << "item " << i << " " << item.pos << " " << item.unique << " " << item.count << "\n";
+        if (p.mark.wYear != 0)
+            out << "mark " << i << " " << p.mark.wYear << " " << p.mark.wMonth << " " << p.mark.wDay << " "
+                << p.mark.wHour << " " << p.mark.wMinute << "\n";
+    }
+    return out.str();
+}
+
+bool DbStore::Parse(const std::string& text, DbAccount* out, std::string* why) {
+    DbAccount a;
+    std::istringstream in(text);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string key;
+        if (!(words >> key)) continue;
+        bool ok = false;
+        size_t slot = 0;
+        if (key == "account") {
+            ok = static_cast<bool>(words >> a.name >> a.number) && a.number > 0 && a.name.size() < MAX_ACCOUNT_ID;
+        } else if (key == "slot" && words >> slot && slot < a.slots.size()) {
+            DbPerson& p = a.slots[slot];
+            ok = static_cast<bool>(words >> p.personId >> p.name >> p.kind >> p.map >> p.x >> p.y >> p.level >> p.life >>
+                                   p.mana >> p.money >> p.exp) &&
+                 p.personId > 0 && p.name.size() < MAX_PLAYER_NAME;
+        } else if (key == "item" && words >> slot && slot < a.slots.size()) {
+            DbItem item;
+            ok = static_cast<bool>(words >> item.pos >> item.unique >> item.count) && item.pos >= 0 &&
+                 item.pos < MAX_ITEM_PER_PERSON;
+            if (ok) a.slots[slot].items.push_back(item);
+        } else if (key == "mark" && words >> slot && slot < a.slots.size()) {
+            platform::SYSTEMTIME& t = a.slots[slot].mark;
+            ok = static_cast<bool>(words >> t.wYear >> t.wMonth >> t.wDay >> t.wHour >> t.wMinute);
+        }
+        if (!ok) return *why = "line " + std::to_string(n) + ": " + line, false;
+    }
+    if (a.number <= 0) return *why = "no account line", false;
+    *out = std::move(a);
+    return true;
+}
+
+bool DbStore::Write(const DbAccount& account) {
+    const std::string path = m_folder + "/" + account.name + kSuffix;
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << Format(account);
+        out.flush();
+        if (!out) return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why) {
+    std::lock_guard lock(m_lock);
+    m_folder = folder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) return *why = "no folder " + folder, false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file() || entry.path().extension() != kSuffix) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        DbAccount a;
+        if (!Parse(text.str(), &a, why)) return *why = entry.path().string() + ": " + *why, false;
+        if (m_accounts.count(a.number)) return *why = entry.path().string() + ": account number used twice", false;
+        m_accounts[a.number] = std::move(a);
+    }
+    const auto named = [&](const std::string& name) {
+        for (const auto& [number, a] : m_accounts)
+            if (SameName(a.name, name)) return number;
+        return 0;
+    };
+    if (named(kSampleName) == 0) {
+        DbAccount sample = SampleAccount();
+        if (m_accounts.count(sample.number)) return *why = "account number 777 is not the sample account's", false;
+        if (!Write(sample)) return *why = "cannot write to " + folder, false;
+        m_accounts[sample.number] = std::move(sample);
+    }
+    m_sampleNumber = named(kSampleName);
+    // the tiles persons already stand on stay theirs
+    std::vector<std::pair<SI16, SI16>> taken;
+    for (const auto& [number, a] : m_accounts)
+        for (const DbPerson& p : a.slots)
+            if (p.personId) {
+                taken.emplace_back(p.x, p.y);
+                m_nextPersonId = std::max(m_nextPersonId, p.personId + 1);
+            }
+    SI16 x = 4, y = 20;
+    const auto nextTile = [&]() {
+        for (; y < 62; ++y, x = 4)
+            for (; x < 62; ++x)
+                if (testsupport::SampleVillageTileFree(x, y) &&
+                    std::find(taken.begin(), taken.end(), std::make_pair(x, y)) == taken.end()) {
+                    taken.emplace_back(x, y);
+                    return true;
+                }
+        return false;
+    };
+    for (SI32 i = 1; i <= extra; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "load%04d", static_cast<int>(i));
+        if (named(name)) continue;
+        DbAccount a;
+        a.name = name;
+        a.number = kLoadFirstNumber + i - 1;
+        if (m_accounts.count(a.number)) return *why = std::string("account number of ") + name + " is used", false;
+        if (!nextTile()) return *why = "the village has no free tile left", false;
+        name[0] = 'L';
+        a.slots[0] = Person(m_nextPersonId++, name, static_cast<UI16>(5 + i % 4), x, y, 10);
+        if (!Write(a)) return *why = "cannot write to " + folder, false;
+        m_accounts[a.number] = std::move(a);
+    }
+    return true;
+}
+
+SI32 DbStore::AccountNumber(const std::string& name) {
+    std::lock_guard lock(m_lock);
+    for (const auto& [number, a] : m_accounts)
+        if (SameName(a.name, name)) return number;
+    return m_sampleNumber;
+}
+
+bool DbStore::Get(SI32 number, DbAccount* out) {
+    std::lock_guard lock(m_lock);
+    auto it = m_accounts.find(number);
+    if (it == m_accounts.end()) return false;
+    *out = it->second;
+    return true;
+}
+
+bool DbStore::FindPerson(SI32 personId, SI32* number, SI32* slot) {
+    std::lock_guard lock(m_lock);
+    if (personId <= 0) return false;
+    for (const auto& [n, a] : m_accounts)
+        for (size_t i = 0; i < a.slots.size(); ++i)
+            if (a.slots[i].personId == personId) {
+                *number = n;
+                *slot = static_cast<SI32>(i);
+                return true;
+            }
+    return false;
+}
+
+bool DbStore::NameTaken(const std::string& name) {
+    std::lock_guard lock(m_lock);
+    for (const auto& [n, a] : m_accounts)
+        for (const DbPerson& p : a.slots)
+            if (p.personId != 0 && SameName(p.name, name)) return true;
+    return false;
+}
+
+SI32 DbStore::NextPersonId() {
+    std::lock_guard lock(m_lock);
+    return m_nextPersonId++;
+}
+
+// ---- the peer ----
+
+DbPeer::DbPeer(DbStore& store, Output report) : m_store(store), m_report(std::move(report)), m_peer({}) {
+    m_peer.SetResponder([this](PeerLink& link, const std::vector<UI8>& msg) {
+        std::vector<UI8> answer;
+        if (!Answer(link.GetLink(), msg, &answer)) return false;
+        if (!answer.empty() && !link.Send(answer, false, false, true))
+            Say("UNSENT " + std::to_string(GetPacketType(answer.data())));
+        return true;
+    });
+}
+
+bool DbPeer::Begin() { return m_peer.BeginServerSide(); }
+
+bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    answer->clear();
+    if (msg.size() < kPacketHeaderSize) return false;
+    const UI16 type = GetPacketType(msg.data());
+    if (link == Link::Front) {
+        if (type != FRONTMSG_REQUEST_SERVERLOGIN) return false;
+        const std::string name = msg.size() >= SERVERLOGIN_ACCOUNT + 20
+                                     ? FieldText(reinterpret_cast<const char*>(msg.data()) + SERVERLOGIN_ACCOUNT, 20)
+                                     : std::string();
+        const SI32 number = m_store.AccountNumber(name);
+        answer->assign(SERVERLOGIN_ANSWER_SIZE, 0);
+        SetPacketSize(answer->data(), SERVERLOGIN_ANSWER_SIZE);
+        SetPacketType(answer->data(), FRONTMSG_RESPONSE_SERVERLOGIN);
+        const SI32 result = number > 0 ? 1 : 0;
+        std::memcpy(answer->data() + SERVERLOGIN_ANSWER_SENDER, msg.data() + SERVERLOGIN_SENDER,
+                    std::min<size_t>(2, msg.size() - SERVERLOGIN_SENDER));
+        std::memcpy(answer->data() + SERVERLOGIN_ANSWER_RESULT, &result, sizeof result);
+        std::memcpy(answer->data() + SERVERLOGIN_ANSWER_ACCOUNT, &number, sizeof number);
+        Say("LOGIN " + name + " " + std::to_string(number));
+        return true;
+    }
+    if (link < Link::Db0 || link > Link::Db4) return false;
+    DbAccount account;
+    switch (type) {
+        case DBMSG_REQUEST_PERSONLISTINFOGET: {
+            auto out = StartAnswer<sDBResponse_PersonListInfoGet>(DBMSG_RESPONSE_PERSONLISTINFOGET, msg);
+            if (m_store.Get(At<SI32>(msg, offsetof(sDBRequest_Value, siValue)), &account)) {
+                for (SI32 slot = 0; slot < kListSlots; ++slot) {
+                    const DbPerson& p = account.slots[static_cast<size_t>(slot)];
+                    if (p.personId == 0) continue;
+                    FillBasic(out->clBI[slot], account, slot);
+                    for (const DbItem& item : p.items)
+                        PutItem(reinterpret_cast<UI8*>(out->clCharItem[slot]), kListSlotItems, item);
+                    out->siLevel[slot] = p.level;
+                    out->stDelTime[slot] = p.mark;
+                }
+            }
+            Put(out, answer);
+            return true;
+        }
+        case DBMSG_REQUEST_PERSONTOTALINFOGETBYIDNUM: {
+            const auto r = ReadRecord<sDBRequest_PersonTotalInfoGetByIDNum>(msg);
+            auto out = StartAnswer<sDBResponse_PersonTotalInfoGetByIDNum>(DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM, msg);
+            if (m_store.Get(r->siIDNum, &account) && r->siSlot >= 0 && r->siSlot < kListSlots &&
+                account.slots[static_cast<size_t>(r->siSlot)].personId != 0) {
+                const DbPerson& p = account.slots[static_cast<size_t>(r->siSlot)];
+                out->siResult = 1;
+                FillBasic(out->clBI, account, r->siSlot);
+                cltPIPInfo ip;
+                FillAbilities(ip, p);
+                std::memcpy(out->uiIP, &ip, sizeof ip);
+                for (const DbItem& item : p.items) PutItem(out->uiItem, MAX_ITEM_PER_PERSON, item);
+                out->bTiredSystem = r->bTiredSystem;
+                out->dwPlayingTime = r->dwPlayingTime;
+                Say("ENTER " + std::to_string(p.personId) + " " + std::to_string(p.map) + " " + std::to_string(p.x) + " " +
+                    std::to_string(p.y));
+            }
+            Put(out, answer);
+            return true;
+        }
+        case DBMSG_REQUEST_MAKEPERSON: {
+            // the new person's basic part and abilities lead the request's person record
+            cltBasicInfo bi;
+            cltPIPInfo ip;
+            if (msg.size() < 8 + sizeof bi + sizeof ip) return true;
+            std::memcpy(static_cast<void*>(&bi), msg.data() + 8, sizeof bi);
+            std::memcpy(static_cast<void*>(&ip), msg.data() + 8 + sizeof bi, sizeof ip);
+            auto out = StartAnswer<sDBResponse_PersonMake>(DBMSG_RESPONSE_PERSONMAKE, msg);
+            const std::string name = FieldText(bi.clPerson.szName, sizeof bi.clPerson.szName);
+            const bool taken = m_store.NameTaken(name);
+            const SI32 personId = taken || name.empty() ? 0 : m_store.NextPersonId();
+            bool made = false;
+            if (personId > 0)
+                m_store.Change(bi.siIDNum, [&](DbAccount& a) {
+                    for (DbPerson& p : a.slots) {
+                        if (p.personId != 0) continue;
+                        p = Person(personId, name.c_str(), bi.GetKind(), bi.GetX(), bi.GetY(), ip.clCommon.siLevel);
+                        p.map = bi.GetMapIndex();
+                        p.life = ip.clCommon.siLife;
+                        p.mana = ip.clCommon.siMana;
+                        made = true;
+                        return;
+                    }
+                });
+            out->siResult = made ? 1 : 0;
+            out->siPersonID = made ? personId : 0;
+            if (made) Say("MAKE " + std::to_string(personId) + " " + name);
+            Put(out, answer);
+            return true;
+        }
+        case DBMSG_REQUEST_DELPERSON:
+        case DBMSG_REQUEST_PREDELPERSON: {
+            const auto r = ReadRecord<sDBRequest_PreDelPerson>(msg);
+            const sDBRequest_DelPerson& del = r->clDel;
+            bool done = false;
+            if (del.siSlot >= 0 && del.siSlot < kListSlots)
+                m_store.Change(del.siIDNum, [&](DbAccount& a) {
+                    DbPerson& p = a.slots[static_cast<size_t>(del.siSlot)];
+                    if (p.personId == 0 || p.personId != del.siPersonID) return;
+                    done = true;
+                    if (type == DBMSG_REQUEST_DELPERSON)
+                        p = DbPerson{};
+                    else
+                        p.mark = r->uiMode == 1 ? r->stTime : platform::SYSTEMTIME{};
+                });
+            if (type == DBMSG_REQUEST_DELPERSON) {
+                auto out = StartAnswer<sDBResponse_PersonDel>(DBMSG_RESPONSE_PERSONDEL, msg);
+                out->siResult = done ? 1 : 0;
+                Put(out, answer);
+                if (done) Say("DELETE " + std::to_string(del.siPersonID));
+            } else {
+                auto out = StartAnswer<sDBResponse_Result>(DBMSG_RESPONSE_PERSONLISTCHANGE, msg);
+                out->siResult = done ? 1 : 0;
+                Put(out, answer);
+            }
+            return true;
+        }
+        case DBMSG_REQUEST_SETPOS:
+        case DBMSG_REQUEST_CHANGEMONEY:
+        case DBMSG_REQUEST_SETLEVELINFO: {
+            // saves are kept without an answer: the server waits for none
+            const SI32 personId = At<SI32>(msg, 8);
+            SI32 number = 0, slot = 0;
+            if (!m_store.FindPerson(personId, &number, &slot)) return true;
+            std::string line;
+            m_store.Change(number, [&](DbAccount& a) {
+                DbPerson& p = a.slots[static_cast<size_t>(slot)];
+                if (type == DBMSG_REQUEST_SETPOS) {
+                    const auto r = ReadRecord<sDBRequest_SetPos>(msg);
+                    p.map = r->siPos[0];
+                    p.x = r->siPos[1];
+                    p.y = r->siPos[2];
+                    p.life = r->siLife;
+                    p.mana = r->siMana;
+                    line = "SAVE pos " + std::to_string(personId) + " " + std::to_string(p.map) + " " +
+                           std::to_string(p.x) + " " + std::to_string(p.y);
+                } else if (type == DBMSG_REQUEST_CHANGEMONEY) {
+                    const SI64 change = At<SI64>(msg, offsetof(sDBRequest_ChangeMoney, siChangeMoney));
+                    p.money = std::max<SI64>(0, p.money + change);
+                    line = "SAVE money " + std::to_string(personId) + " " + std::to_string(p.money);
+                } else {
+                    const auto r = ReadRecord<sDBRequest_SetLevelInfo>(msg);
+                    p.level = static_cast<SI16>(r->siLevel);
+                    p.exp = r->siExp;
+                    line = "SAVE level " + std::to_string(personId) + " " + std::to_string(p.level);
+                }
+            });
+            Say(line);
+            return true;
+        }
+        case DBMSG_REQUEST_PERSONLOGOUT: {
+            Say("LOGOUT " + std::to_string(At<SI32>(msg, offsetof(sDBRequest_PersonLogout, siPersonID))));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace peer

@@ -1,0 +1,119 @@
+#pragma once
+// The database manager's test peer: the game server's outside servers (TestPeer's server side), whose
+// database sessions answer the person road from accounts kept in a folder, and whose front-server
+// stand-in accepts the server's account checks.
+//
+// The folder holds one text file per account, "<account>.acc", written whole to a temporary file
+// and renamed over the old one at every change, so that a kill loses nothing that was answered.
+// Lines ('#' starts a comment):
+//   account NAME NUMBER
+//   slot INDEX PERSONID NAME KIND MAP X Y LEVEL LIFE MANA MONEY EXP
+//   item INDEX POS UNIQUE COUNT          an item of the slot's person (positions 0..14 are worn)
+//   mark INDEX YEAR MONTH DAY HOUR MINUTE   the slot is marked for deletion at that time
+// An empty folder is given the sample world's account "player" (number 777): Aldric and Brenna in
+// the sample village, the third slot empty. Names are compared without case; an account the folder
+// does not know logs in as the sample account, so any login of the sample road works.
+#include <array>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+#include "platform/SystemTime.h"
+#include "tests/peer/TestPeer.h"
+
+namespace peer {
+
+struct DbItem {
+    SI32 pos = 0;
+    SI32 unique = 0;
+    SI32 count = 0;
+};
+
+struct DbPerson {
+    SI32 personId = 0;  // 0: the slot is empty
+    std::string name;
+    UI16 kind = 0;
+    SI16 map = 0, x = 0, y = 0;
+    SI16 level = 1;
+    SI32 life = 0, mana = 0;
+    SI64 money = 0, exp = 0;
+    std::vector<DbItem> items;
+    platform::SYSTEMTIME mark{};  // year 0: not marked
+};
+
+struct DbAccount {
+    std::string name;
+    SI32 number = 0;
+    std::array<DbPerson, 3> slots;
+};
+
+// The accounts of the folder, read once and written back at each change. Safe across threads.
+class DbStore {
+public:
+    // Reads the folder (made when missing); the sample account when it holds none, then `extra`
+    // accounts "load0001".. each with one person in the sample village, on tiles of their own. False
+    // with the reason when the folder cannot be read or written or a file does not parse.
+    bool Open(const std::string& folder, SI32 extra, std::string* why);
+
+    // The account number of a name (the sample account's for a name the folder does not know).
+    SI32 AccountNumber(const std::string& name);
+    // A copy of the account with the number; false when there is none.
+    bool Get(SI32 number, DbAccount* out);
+    // The account and slot of a person; false when no slot holds it.
+    bool FindPerson(SI32 personId, SI32* number, SI32* slot);
+    // Changes the account with the number and writes its file; false when there is none or the
+    // file cannot be written.
+    template <class F>
+    bool Change(SI32 number, F change) {
+        std::lock_guard lock(m_lock);
+        auto it = m_accounts.find(number);
+        if (it == m_accounts.end()) return false;
+        change(it->second);
+        return Write(it->second);
+    }
+    // Whether a person of the folder has the name.
+    bool NameTaken(const std::string& name);
+    // A new person id, above every one the folder holds.
+    SI32 NextPersonId();
+
+    // The file form of an account and back (false with the reason for a bad text).
+    static std::string Format(const DbAccount& account);
+    static bool Parse(const std::string& text, DbAccount* out, std::string* why);
+
+private:
+    bool Write(const DbAccount& account);
+    std::mutex m_lock;
+    std::string m_folder;
+    std::map<SI32, DbAccount> m_accounts;
+    SI32 m_sampleNumber = 0;
+    SI32 m_nextPersonId = 1;
+};
+
+// The peer: TestPeer's server side with the store answering the person road. The standing rules of
+// the script (the start-up answers, the pings) answer what the store does not.
+class DbPeer {
+public:
+    explicit DbPeer(DbStore& store, Output report = {});
+    bool Begin();
+    void Run(Script script) { m_peer.Run(std::move(script)); }
+    void Stop() { m_peer.Stop(); }
+    UI16 Port(Link link) { return m_peer.Port(link); }
+    // The answer to one request of the server (nothing when the store does not answer it), for the
+    // link it came on; false for a request the store leaves to the rules.
+    bool Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* answer);
+
+private:
+    void Say(const std::string& line) {
+        if (m_report) m_report(line);
+    }
+    DbStore& m_store;
+    Output m_report;
+    TestPeer m_peer;
+};
+
+// The sample world's account as the folder starts with it.
+DbAccount SampleAccount();
+
+}  // namespace peer

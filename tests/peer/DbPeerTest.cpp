@@ -1,0 +1,213 @@
+// The database manager's peer: its accounts folder and its answers to the server's person road.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "common/protocol/DbMsg0000CharSaves.h"
+#include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/FrontMsg.h"
+#include "tests/peer/DbPeer.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/SampleGameFolder.h"
+
+namespace {
+
+template <class T>
+std::vector<UI8> Msg(const T& record) {
+    const auto* bytes = reinterpret_cast<const UI8*>(&record);
+    return {bytes, bytes + sizeof record};
+}
+
+template <class T>
+T As(const std::vector<UI8>& answer) {
+    T r;
+    EXPECT_EQ(answer.size(), sizeof r);
+    std::memcpy(static_cast<void*>(&r), answer.data(), std::min(answer.size(), sizeof r));
+    return r;
+}
+
+class DbPeerTest : public ::testing::Test {
+protected:
+    void SetUp() override { Open(); }
+    void Open(SI32 extra = 0) {
+        store = std::make_unique<peer::DbStore>();
+        std::string why;
+        ASSERT_TRUE(store->Open(dir.Path() + "/db", extra, &why)) << why;
+        db = std::make_unique<peer::DbPeer>(*store);
+    }
+    std::vector<UI8> Ask(const std::vector<UI8>& msg, peer::Link link = peer::Link::Db1) {
+        std::vector<UI8> answer;
+        EXPECT_TRUE(db->Answer(link, msg, &answer));
+        return answer;
+    }
+    sDBResponse_PersonListInfoGet List(SI32 account) {
+        sDBRequest_PersonListInfoGet r(DBMSG_REQUEST_PERSONLISTINFOGET, account);
+        r.clHead.usCharID = 7;
+        const auto a = As<sDBResponse_PersonListInfoGet>(Ask(Msg(r)));
+        EXPECT_EQ(a.clHead.usCharID, 7);
+        return a;
+    }
+    std::unique_ptr<sDBResponse_PersonTotalInfoGetByIDNum> Whole(SI32 account, SI32 slot) {
+        sDBRequest_PersonTotalInfoGetByIDNum r{};
+        r.clHead = sDBRequest_Head(DBMSG_REQUEST_PERSONTOTALINFOGETBYIDNUM, sizeof r);
+        r.siIDNum = account;
+        r.siSlot = slot;
+        const std::vector<UI8> answer = Ask(Msg(r));
+        auto out = std::make_unique<sDBResponse_PersonTotalInfoGetByIDNum>();
+        EXPECT_EQ(answer.size(), sizeof *out);
+        std::memcpy(static_cast<void*>(out.get()), answer.data(), std::min(answer.size(), sizeof *out));
+        return out;
+    }
+    void SavePos(SI32 personId, SI16 x, SI16 y) {
+        sDBRequest_SetPos r;
+        InitDBCharRequest(&r, DBMSG_REQUEST_SETPOS, 3);
+        r.siPersonID = personId;
+        r.siPos[0] = 1, r.siPos[1] = x, r.siPos[2] = y;
+        r.siLife = 80;
+        EXPECT_TRUE(Ask(Msg(r)).empty());
+    }
+
+    testsupport::TempGameFolder dir;
+    std::unique_ptr<peer::DbStore> store;
+    std::unique_ptr<peer::DbPeer> db;
+};
+
+}  // namespace
+
+TEST_F(DbPeerTest, AnEmptyFolderHoldsTheSampleAccountWhoseListAndPersonsAreAnswered) {
+    const auto list = List(777);
+    EXPECT_STREQ(list.clBI[0].GetName(), "Aldric");
+    EXPECT_EQ(list.clBI[0].GetKind(), 5);
+    EXPECT_EQ(list.clBI[0].clPerson.GetPersonID(), 1);
+    EXPECT_STREQ(list.clBI[1].GetName(), "Brenna");
+    EXPECT_EQ(list.clBI[1].GetX(), 30);
+    EXPECT_EQ(list.siLevel[1], 7);
+    EXPECT_EQ(list.clBI[2].clPerson.GetPersonID(), 0);
+
+    const auto aldric = Whole(777, 0);
+    EXPECT_EQ(aldric->siResult, 1);
+    EXPECT_EQ(aldric->clBI.siIDNum, 777);
+    EXPECT_EQ(aldric->clBI.GetMapIndex(), 1);
+    EXPECT_EQ(aldric->clBI.GetX(), 33);
+    EXPECT_EQ(aldric->clBI.GetY(), 36);
+    cltPIPInfo ip;
+    std::memcpy(static_cast<void*>(&ip), aldric->uiIP, sizeof ip);
+    EXPECT_EQ(ip.clCommon.siLevel, 12);
+    EXPECT_EQ(ip.siMoney, 1000);
+    cltItem shoes;
+    std::memcpy(static_cast<void*>(&shoes), aldric->uiItem + 15 * sizeof shoes, sizeof shoes);
+    EXPECT_EQ(shoes.siUnique, 2400);
+    // the empty slot, another account's number: not read
+    EXPECT_EQ(Whole(777, 2)->siResult, 0);
+    EXPECT_EQ(Whole(12345, 0)->siResult, 0);
+}
+
+TEST_F(DbPeerTest, TheFrontStandInAcceptsEveryAccountEchoingTheSender) {
+    Open(1);
+    for (const auto& [name, number] : std::vector<std::pair<std::string, SI32>>{{"LOAD0001", 10001}, {"anyone", 777}}) {
+        std::vector<UI8> check(SERVERLOGIN_SIZE, 0);
+        SetPacketSize(check.data(), SERVERLOGIN_SIZE);
+        SetPacketType(check.data(), FRONTMSG_REQUEST_SERVERLOGIN);
+        check[SERVERLOGIN_SENDER] = 42;
+        std::memcpy(check.data() + SERVERLOGIN_ACCOUNT, name.data(), name.size());
+        const std::vector<UI8> a = Ask(check, peer::Link::Front);
+        ASSERT_EQ(a.size(), SERVERLOGIN_ANSWER_SIZE);
+        EXPECT_EQ(GetPacketType(a.data()), FRONTMSG_RESPONSE_SERVERLOGIN);
+        SI32 result = 0, account = 0;
+        std::memcpy(&result, a.data() + SERVERLOGIN_ANSWER_RESULT, 4);
+        std::memcpy(&account, a.data() + SERVERLOGIN_ANSWER_ACCOUNT, 4);
+        EXPECT_EQ(a[SERVERLOGIN_ANSWER_SENDER], 42);
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(account, number) << name;
+    }
+    // what the store does not answer is left to the rules
+    std::vector<UI8> answer;
+    sDBRequest_Value other(9000, 1);
+    EXPECT_FALSE(db->Answer(peer::Link::Db0, Msg(other), &answer));
+}
+
+TEST_F(DbPeerTest, SavesReachTheFolderAtOnceAndANewRunStartsFromThem) {
+    SavePos(1, 40, 31);
+    sDBRequest_ChangeMoney money(1, 3, 0, -250);
+    EXPECT_TRUE(Ask(Msg(money)).empty());
+    sDBRequest_SetPos unknown;
+    InitDBCharRequest(&unknown, DBMSG_REQUEST_SETPOS, 3);
+    unknown.siPersonID = 99;
+    EXPECT_TRUE(Ask(Msg(unknown)).empty());
+
+    Open();
+    const auto aldric = Whole(777, 0);
+    EXPECT_EQ(aldric->clBI.GetX(), 40);
+    EXPECT_EQ(aldric->clBI.GetY(), 31);
+    cltPIPInfo ip;
+    std::memcpy(static_cast<void*>(&ip), aldric->uiIP, sizeof ip);
+    EXPECT_EQ(ip.siMoney, 750);
+    EXPECT_EQ(ip.clCommon.siLife, 80);
+}
+
+TEST_F(DbPeerTest, APersonMadeTakesTheFreeSlotOnceAndADeletedOneLeavesIt) {
+    auto make = [&](const char* name) {
+        std::vector<UI8> r(17184, 0);
+        SetPacketSize(r.data(), static_cast<UI16>(r.size()));
+        SetPacketType(r.data(), DBMSG_REQUEST_MAKEPERSON);
+        cltBasicInfo bi;
+        bi.siIDNum = 777;
+        bi.SetKind(7);
+        bi.SetName(name);
+        bi.SetMapIndex(158);
+        std::memcpy(r.data() + 8, &bi, sizeof bi);
+        return As<sDBResponse_PersonMake>(Ask(r));
+    };
+    const auto made = make("Cedric");
+    EXPECT_EQ(made.siResult, 1);
+    EXPECT_GT(made.siPersonID, 2);
+    EXPECT_STREQ(List(777).clBI[2].GetName(), "Cedric");
+    EXPECT_EQ(make("Dora").siResult, 0);    // no slot left
+    EXPECT_EQ(make("aldric").siResult, 0);  // a name taken, whatever its case
+
+    sDBRequest_DelPerson del{};
+    del.clHead = sDBRequest_Head(DBMSG_REQUEST_DELPERSON, sizeof del);
+    del.siIDNum = 777;
+    del.siSlot = 2;
+    del.siPersonID = 1;  // not the slot's person
+    EXPECT_EQ(As<sDBResponse_PersonDel>(Ask(Msg(del))).siResult, 0);
+    del.siPersonID = made.siPersonID;
+    EXPECT_EQ(As<sDBResponse_PersonDel>(Ask(Msg(del))).siResult, 1);
+    Open();
+    EXPECT_EQ(List(777).clBI[2].clPerson.GetPersonID(), 0);
+}
+
+TEST_F(DbPeerTest, GeneratedAccountsStandOnFreeTilesOfTheirOwnAndAreKeptAcrossRuns) {
+    Open(300);
+    std::set<std::pair<SI16, SI16>> tiles{{33, 36}, {30, 30}};
+    for (SI32 i = 0; i < 300; ++i) {
+        const auto list = List(10001 + i);
+        const cltBasicInfo& bi = list.clBI[0];
+        ASSERT_NE(bi.clPerson.GetPersonID(), 0) << i;
+        EXPECT_EQ(bi.GetMapIndex(), 1);
+        EXPECT_TRUE(testsupport::SampleVillageTileFree(bi.GetX(), bi.GetY()));
+        EXPECT_TRUE(tiles.insert({bi.GetX(), bi.GetY()}).second) << bi.GetX() << "," << bi.GetY();
+    }
+    char first[8];
+    std::memcpy(first, List(10001).clBI[0].GetName(), sizeof first);
+    EXPECT_EQ(std::string(first, 8), "Load0001");
+    SavePos(List(10001).clBI[0].clPerson.GetPersonID(), 20, 21);
+    Open(301);
+    EXPECT_EQ(List(10001).clBI[0].GetX(), 20);
+    EXPECT_NE(List(10301).clBI[0].clPerson.GetPersonID(), 0);
+    EXPECT_EQ(List(10302).clBI[0].clPerson.GetPersonID(), 0);
+}
+
+TEST(DbStoreText, AnAccountReadsBackAsWrittenAndABadLineIsNamed) {
+    const peer::DbAccount sample = peer::SampleAccount();
+    peer::DbAccount back;
+    std::string why;
+    ASSERT_TRUE(peer::DbStore::Parse(peer::DbStore::Format(sample), &back, &why)) << why;
+    EXPECT_EQ(peer::DbStore::Format(back), peer::DbStore::Format(sample));
+    for (const char* bad : {"account player 777\nslot 0 1 Aldric 5 1 33\n", "account player 777\nslot 3 1 A 5 1 1 1 1 1 1 1 1\n",
+                            "account player 777\nitem 0 80 2400 1\n", "slot 0 1 A 5 1 1 1 1 1 1 1 1\n"}) {
+        EXPECT_FALSE(peer::DbStore::Parse(bad, &back, &why)) << bad;
+        EXPECT_FALSE(why.empty());
+    }
+}

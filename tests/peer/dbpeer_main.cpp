@@ -1,0 +1,113 @@
+// The database manager's test peer as a program, for the game server program:
+//   vardun_dbpeer --folder DIR [--accounts N] [--script FILE]... [--report] [--max-seconds N]
+// Keeps the accounts of DIR (the sample account made when missing, N generated accounts
+// "load0001".. beside it) and answers the server's database sessions and front-server checks from
+// them; the standing rules of the start-up answers and the pings, then those of each --script, answer
+// the rest. Prints "PORTS <database base port> <second database link> <log database> <master>
+// <front> <trade>" once it listens (the game server's --db-port, --db2-port, --logdb-port,
+// --master-port, --front-port and --trade-port), or "FAIL 0 <reason>" and ends with code 1 or 2.
+// With --report, one line for each answer it keeps: "LOGIN account number", "ENTER person map x y",
+// "MAKE person name", "DELETE person", "SAVE pos person map x y", "SAVE money person amount",
+// "SAVE level person level", "LOGOUT person". It runs until its input closes, SIGTERM or SIGINT, or
+// the time limit (none unless given), and ends with code 0.
+#include <signal.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "platform/Clock.h"
+#include "tests/peer/DbPeer.h"
+#include "tests/support/GameFolder.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+void OnSignal(int) { g_stop = true; }
+
+bool ReadScript(const std::string& path, std::string* text) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    *text += all.str() + "\n";
+    return static_cast<bool>(in);
+}
+
+int Fail(const std::string& why, int code) {
+    std::printf("FAIL 0 %s\n", why.c_str());
+    std::fflush(stdout);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder, scriptText;
+    SI32 accounts = 0;
+    UI32 maxSeconds = 0;
+    bool report = false, read = true;
+    const std::string fixtures = testsupport::FixturePath("dbpeer");
+    read = ReadScript(fixtures + "/ping.txt", &scriptText) && ReadScript(fixtures + "/startup.txt", &scriptText);
+    for (int i = 1; i < argc; ++i) {
+        const bool more = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--folder") && more) {
+            folder = argv[++i];
+        } else if (!std::strcmp(argv[i], "--accounts") && more) {
+            accounts = static_cast<SI32>(std::strtol(argv[++i], nullptr, 10));
+        } else if (!std::strcmp(argv[i], "--script") && more) {
+            read = ReadScript(argv[++i], &scriptText) && read;
+        } else if (!std::strcmp(argv[i], "--max-seconds") && more) {
+            maxSeconds = static_cast<UI32>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (!std::strcmp(argv[i], "--report")) {
+            report = true;
+        } else {
+            return Fail(std::string("unknown argument ") + argv[i], 2);
+        }
+    }
+    if (folder.empty() || accounts < 0 || accounts > 9999) return Fail("usage: --folder DIR [--accounts 0..9999]", 2);
+    peer::Script script;
+    std::string why;
+    if (!read || !peer::ParseScript(scriptText, &script, &why)) return Fail("script " + (read ? why : "cannot be read"), 2);
+    peer::DbStore store;
+    if (!store.Open(folder, accounts, &why)) return Fail(why, 2);
+
+    std::mutex outLock;
+    const auto say = [&](const std::string& line) {
+        std::lock_guard lock(outLock);
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    };
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+
+    peer::DbPeer server(store, report ? peer::Output(say) : peer::Output());
+    if (!server.Begin()) return Fail("cannot listen", 1);
+    {
+        using peer::Link;
+        char line[128];
+        std::snprintf(line, sizeof line, "PORTS %u %u %u %u %u %u", server.Port(Link::Db0), server.Port(Link::DbLink2),
+                      server.Port(Link::LogDb), server.Port(Link::Master), server.Port(Link::Front),
+                      server.Port(Link::Trade));
+        say(line);
+    }
+    server.Run(std::move(script));
+
+    static std::atomic<bool> inputClosed{false};
+    std::thread([] {
+        while (std::fgetc(stdin) != EOF) {}
+        inputClosed = true;
+    }).detach();
+    const UI32 start = platform::GetMilliseconds();
+    while (!inputClosed && !g_stop && (maxSeconds == 0 || platform::GetMilliseconds() - start < maxSeconds * 1000u))
+        platform::SleepMs(10);
+    server.Stop();
+    return 0;
+}
