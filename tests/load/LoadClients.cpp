@@ -16,6 +16,7 @@
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/records/BasicRecords.h"
+#include "common/records/CharSlotInfo.h"
 
 namespace load {
 
@@ -32,6 +33,7 @@ constexpr UI32 kMoveEveryMs = 1000;
 constexpr UI32 kLineEveryMs = 10000;
 // The deaf player asks for its whole record this often, so that what it never reads piles up.
 constexpr UI32 kDeafAskMs = 50;
+constexpr UI32 kLogonAgainMs = 3000;
 
 UI64 Next(UI64& s) {
     s ^= s >> 12;
@@ -94,13 +96,6 @@ std::string AccountName(SI32 index) {
     return name;
 }
 
-SI32 AccountNumber(SI32 index) {
-    // the bytes 'L', then three letters: "LAAA", "LAAB"...
-    const UI32 a = static_cast<UI32>('A' + (index / 676) % 26), b = static_cast<UI32>('A' + (index / 26) % 26),
-               c = static_cast<UI32>('A' + index % 26);
-    return static_cast<SI32>(static_cast<UI32>('L') | a << 8 | b << 16 | c << 24);
-}
-
 LoadClients::LoadClients(SI32 count, SI32 drops, SI32 cuts, SI32 deafs, UI32 seed)
     : m_pool(BuildSessionSet<NSessionUser>(count, kRecvRing, kSendRing, false, false)), m_random(seed * 2654435761u + 1) {
     m_players.resize(static_cast<size_t>(count));
@@ -112,7 +107,6 @@ LoadClients::LoadClients(SI32 count, SI32 drops, SI32 cuts, SI32 deafs, UI32 see
                   : i < drops + cuts + deafs ? Fault::Deaf
                                              : Fault::None;
         p.account = AccountName(i);
-        p.accountNumber = AccountNumber(i);
     }
     m_thread = std::make_unique<NClientNetThread>();
     m_thread->Start(&m_pool);
@@ -167,6 +161,12 @@ void LoadClients::Handle(Player& p, const UI8* msg) {
     switch (type) {
         case GAMEMSG_RESPONSE_CHARLISTENTRY:
             if (p.stage == Stage::LoggedIn) {
+                // the first slot's person, the one the player enters with
+                if (GetPacketSize(msg) >= kPacketHeaderSize + sizeof(sCharSlotInfo)) {
+                    sCharSlotInfo slot;
+                    std::memcpy(static_cast<void*>(&slot), msg + kPacketHeaderSize, sizeof slot);
+                    p.personId = slot.clBI.clPerson.GetPersonID();
+                }
                 const SI32 slot = 0;
                 if (Send(p, GAMEMSG_REQUEST_SELECTCHAR, &slot, sizeof slot)) p.stage = Stage::Selected;
             }
@@ -298,7 +298,7 @@ void LoadClients::Play(Player& p, UI32 now, UI32 faultAt[3]) {
         Send(p, GAMEMSG_REQUEST_ORDER, &order, sizeof order);
     }
     // only the sound players speak: a line is owed to every sound player in sight
-    if (p.fault == Fault::None && Due(now, p.nextLine) && m_lineSpeaker.size() < m_maxLines) {
+    if (p.fault == Fault::None && Due(now, m_quietUntil) && Due(now, p.nextLine) && m_lineSpeaker.size() < m_maxLines) {
         p.nextLine = now + Jitter(m_random, kLineEveryMs);
         sChatRequest chat{};
         const int n = std::snprintf(chat.szText, sizeof chat.szText, "L%u", static_cast<unsigned>(m_lineSpeaker.size()));
@@ -336,20 +336,23 @@ void LoadClients::Pass(UI32 now, const char* host, UI16 port, bool play, UI32 fa
         } else {
             Read(p);
         }
-        if (p.stage == Stage::Keyed) {
+        // a log-on the server could not pass on yet (its links still coming up) is sent again
+        if (p.stage == Stage::Keyed || (p.stage == Stage::LoggedIn && Due(now, p.nextAsk))) {
             sRequest_GameLogIn login{};
-            login.siAccountNumber = p.accountNumber;
             std::memcpy(login.szAccount, p.account.data(), std::min(p.account.size(), sizeof login.szAccount - 1));
             std::memcpy(login.szPassword, "loadpass", 8);
-            if (Send(p, GAMEMSG_REQUEST_GAMELOGIN, &login, sizeof login)) p.stage = Stage::LoggedIn;
+            if (Send(p, GAMEMSG_REQUEST_GAMELOGIN, &login, sizeof login)) {
+                p.stage = Stage::LoggedIn;
+                p.nextAsk = now + kLogonAgainMs;
+            }
         }
         if (p.stage == Stage::Entered && play) {
             if (p.heard.empty()) {
                 // the play begins: the first move within a second, the first line within half the
-                // line interval, so that a short run hears lines too
+                // line interval of the quiet's end, so that a short run hears lines too
                 p.heard.assign(m_maxLines, 0);
                 p.nextMove = now + static_cast<UI32>(Next(m_random) % kMoveEveryMs);
-                p.nextLine = now + static_cast<UI32>(Next(m_random) % (kLineEveryMs / 2));
+                p.nextLine = m_quietUntil + static_cast<UI32>(Next(m_random) % (kLineEveryMs / 2));
             }
             Play(p, now, faultAt);
         }

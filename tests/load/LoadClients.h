@@ -38,8 +38,8 @@ struct Player {
     SI32 index = 0;
     Fault fault = Fault::None;
     Stage stage = Stage::Idle;
-    SI32 accountNumber = 0;
     std::string account;
+    SI32 personId = 0;  // its first slot's, from the list
     SI32 charUnique = 0;
     bool entered = false;    // its person record came
     bool faultDone = false;  // its fault has been acted
@@ -50,10 +50,8 @@ struct Player {
     std::unique_ptr<RawLink> raw;  // the deaf player's
 };
 
-// The account of player i: its name "load0001".. and a number whose bytes are printable, so that a
-// database stand-in can make the person's name of it.
+// The account of player i, as the database manager's peer makes them: "load0001"...
 std::string AccountName(SI32 index);
-SI32 AccountNumber(SI32 index);
 
 class LoadClients {
 public:
@@ -63,6 +61,9 @@ public:
 
     // The chat lines one run numbers at most (the clients keep one byte per line each).
     void SetMaxLines(UI32 lines) { m_maxLines = lines; }
+    // No line is said before the clock: the players first walk to the square, into each other's
+    // sight (each starts on a tile of its own around it).
+    void SetQuietUntil(UI32 clock) { m_quietUntil = clock; }
     // One pass at the clock: connects, answers and sends what each player's stage calls for. The
     // play (moves and lines) runs only while play is set; faultAt holds when the drop, the cut and
     // the deafness begin.
@@ -98,6 +99,7 @@ private:
     std::vector<UI32> m_lineSpeaker;  // per chat line number: the speaker's index
     UI64 m_random;
     UI32 m_maxLines = 0;
+    UI32 m_quietUntil = 0;
     bool m_wrote = false;
 };
 

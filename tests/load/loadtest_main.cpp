@@ -1,5 +1,5 @@
-// The load run: VardunServer in a fresh sample server folder, the database manager's stand-in and
-// N scripted players on loopback; the players log in, walk and chat for the given time, a few of
+// The load run: VardunServer in a fresh sample server folder, the database manager's peer with N
+// accounts of its own and N scripted players on loopback; the players log in, walk and chat for the given time, a few of
 // them faulty. Prints a table and writes a report (JSON); exits 1 when a chat line between sound
 // players was lost, a sound player's link was dropped or refused, a faulty player's link outlived
 // its fault or its person was not saved (and, with --require-p99, when the frame step's 99th
@@ -109,21 +109,6 @@ void RaiseFileLimit() {
     }
 }
 
-// The database manager's part in a run: the start-up road and the saves of the fixtures, and each
-// player's account (the number the player logs in with) as one person of its own, id and name
-// made of the account number, on the village map at (32, 34).
-std::string AccountScript() {
-    std::string s;
-    s += "on front 2 reply 1001 echo:0:2 d:1 echo:2:4\n";
-    // the list: one slot of kind 5 (a hero of the sample folder), its person id and name at 76 and 80
-    s += "on db 8 reply 9 echo:0:3 z:26 w:5 z:48 echo:3:4 echo:3:4 z:16 z:724 z:824 z:824 z:3840\n";
-    // the whole record: the account at 8, then the basic part from 11: kind, map 1 at (32, 34),
-    // person id and name; then the abilities (10 each), level 5, life 100 and mana 50
-    s += "on db 14 reply 15 echo:0:3 d:1 z:4 echo:3:4 z:22 w:5 z:4 w:1 w:32 w:34 z:38 echo:3:4 echo:3:4 z:16 z:724 "
-         "d:10 d:10 d:10 d:10 d:10 d:10 d:10 w:5 z:2 d:100 d:50 z:16324\n";
-    return s;
-}
-
 struct Percentiles {
     size_t frames = 0;
     double median = 0, p99 = 0, max = 0;
@@ -191,20 +176,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const std::string script = work + "/accounts.peer";
-    std::ofstream(script) << AccountScript();
-    const std::string fixtures = VARDUN_DBPEER_FIXTURES;
+    const std::string accounts = work + "/accounts";
+    fs::remove_all(accounts, ec);
     const SI32 loginSeconds = 30 + o.clients / 10;
     const SI32 lifeSeconds = loginSeconds + o.seconds + 60;
 
-    // the persons saved at their log-out, and when
-    std::map<SI32, UI32> loggedOut;
-    size_t startupSteps = 0;
+    // the database manager's peer: its own accounts "load0001".. (made fresh for every run, each
+    // person on a tile of its own around the village square) and the saves of the fixtures
+    std::map<SI32, UI32> loggedOut;  // the persons logged out, and when
     Child db;
-    if (!db.Start(VARDUN_PEER_PATH, {"--server-side", "--max-seconds", std::to_string(lifeSeconds), "--script",
-                                     fixtures + "/ping.txt", "--script", fixtures + "/startup.txt", "--script",
-                                     fixtures + "/saves.txt", "--script", script})) {
-        std::fprintf(stderr, "the database stand-in could not be started\n");
+    if (!db.Start(VARDUN_DBPEER_PATH, {"--folder", accounts, "--accounts", std::to_string(o.clients), "--report",
+                                       "--max-seconds", std::to_string(lifeSeconds), "--script",
+                                       std::string(VARDUN_DBPEER_FIXTURES) + "/saves.txt"})) {
+        std::fprintf(stderr, "the database manager's peer could not be started\n");
         return 2;
     }
     unsigned ports[6] = {};
@@ -216,26 +200,16 @@ int main(int argc, char** argv) {
         if (!portsRead && std::sscanf(line.c_str(), "PORTS %u %u %u %u %u %u", &ports[0], &ports[1], &ports[2], &ports[3],
                                       &ports[4], &ports[5]) == 6)
             portsRead = true;
-        if (line.rfind("RECV db0 9000 ", 0) == 0) ++startupSteps;
-        // "RECV dbN 78 <size> <hex>": the person id at offset 8
-        if (line.size() > 12 && line.rfind("RECV db", 0) == 0 && line.compare(8, 4, " 78 ") == 0) {
-            std::istringstream in(line.substr(12));
-            unsigned size = 0;
-            std::string hex;
-            if (in >> size >> hex && hex.size() >= 24) {
-                UI32 person = 0;
-                for (int b = 3; b >= 0; --b) person = person << 8 | static_cast<UI32>(std::stoul(hex.substr(16 + b * 2, 2), nullptr, 16));
-                loggedOut.emplace(static_cast<SI32>(person), platform::GetMilliseconds());
-            }
-        }
+        int person = 0;
+        if (std::sscanf(line.c_str(), "LOGOUT %d", &person) == 1) loggedOut.emplace(person, platform::GetMilliseconds());
     };
     const UI32 begun = platform::GetMilliseconds();
-    while (!portsRead && platform::GetMilliseconds() - begun < 10000) {
+    while (!portsRead && platform::GetMilliseconds() - begun < 30000) {
         db.Poll(dbLine);
         platform::SleepMs(5);
     }
     if (!portsRead) {
-        std::fprintf(stderr, "the database stand-in gave no ports\n");
+        std::fprintf(stderr, "the database manager's peer gave no ports\n");
         return 2;
     }
 
@@ -256,12 +230,12 @@ int main(int argc, char** argv) {
         db.Poll(dbLine);
         server.Poll(serverLine);
     };
-    while ((port == 0 || startupSteps < 10) && platform::GetMilliseconds() - begun < 60000) {
+    while (port == 0 && platform::GetMilliseconds() - begun < 60000) {
         lines();
         platform::SleepMs(5);
     }
-    if (port == 0 || startupSteps < 10) {
-        std::fprintf(stderr, "the server did not come up (port %u, %zu start-up steps)\n", port, startupSteps);
+    if (port == 0) {
+        std::fprintf(stderr, "the server did not come up\n");
         return 2;
     }
     const pid_t pid = server.Process().Pid();
@@ -290,6 +264,7 @@ int main(int argc, char** argv) {
     faultAt[0] = playStart + playMs / 3;
     faultAt[1] = playStart + playMs / 2;
     faultAt[2] = playStart;
+    players.SetQuietUntil(playStart + std::min<UI32>(10000, playMs / 4));
     const UI64 sent0 = players.Sent(), received0 = players.Received();
     Run(players, static_cast<UI16>(port), true, faultAt, playStart + playMs, [] { return false; }, lines);
     const UI32 playEnd = platform::GetMilliseconds();
@@ -316,7 +291,7 @@ int main(int argc, char** argv) {
     // person saved during the run; no sound player's person logged out before the end
     SI32 faulty = 0, faultyDropped = 0, faultySaved = 0, soundLoggedOut = 0;
     for (const load::Player& p : players.Players()) {
-        const bool saved = outDuringRun.count(p.accountNumber) != 0;
+            const bool saved = outDuringRun.count(p.personId) != 0;
         if (p.fault == load::Fault::None) {
             soundLoggedOut += saved;
             continue;
