@@ -34,6 +34,7 @@ constexpr UI32 kLineEveryMs = 10000;
 // The deaf player asks for its whole record this often, so that what it never reads piles up.
 constexpr UI32 kDeafAskMs = 50;
 constexpr UI32 kLogonAgainMs = 3000;
+constexpr UI32 kComeEveryMs = 25;
 
 UI64 Next(UI64& s) {
     s ^= s >> 12;
@@ -309,11 +310,17 @@ void LoadClients::Play(Player& p, UI32 now, UI32 faultAt[3]) {
 }
 
 void LoadClients::Pass(UI32 now, const char* host, UI16 port, bool play, UI32 faultAt[3]) {
+    if (!m_passed) {
+        m_passed = true;
+        m_firstPass = now;
+    }
     m_pool.Update();
     m_wrote = false;
     for (Player& p : m_players) {
         if (p.stage == Stage::Gone) continue;
         if (p.stage == Stage::Idle) {
+            // players come one after the other, as they would, not all within one frame
+            if (!Due(now, m_firstPass + static_cast<UI32>(p.index) * kComeEveryMs)) continue;
             if (p.fault == Fault::Deaf) {
                 p.raw = std::make_unique<RawLink>();
                 if (p.raw->Connect(port)) p.stage = Stage::Connecting;

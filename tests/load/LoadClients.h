@@ -100,6 +100,8 @@ private:
     UI64 m_random;
     UI32 m_maxLines = 0;
     UI32 m_quietUntil = 0;
+    bool m_passed = false;
+    UI32 m_firstPass = 0;
     bool m_wrote = false;
 };
 
