@@ -1,6 +1,6 @@
 // The load run: VardunServer in a fresh sample server folder, the database manager's peer with N
-// accounts of its own and N scripted players on loopback; the players log in, walk and chat for the given time, a few of
-// them faulty. Prints a table and writes a report (JSON); exits 1 when a chat line between sound
+// accounts of its own and N scripted players on loopback; the players log in, walk and chat for the
+// given time, a few of them faulty. Prints a table and writes a report (JSON); exits 1 when a chat line between sound
 // players was lost, a sound player's link was dropped or refused, a faulty player's link outlived
 // its fault or its person was not saved (and, with --require-p99, when the frame step's 99th
 // percentile reached the frame period).
@@ -11,16 +11,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "common/protocol/DbMsg0000CharSaves.h"
 #include "platform/Clock.h"
 #include "tests/load/LoadClients.h"
 #include "tests/net/ChildProcess.h"
@@ -183,7 +179,7 @@ int main(int argc, char** argv) {
 
     // the database manager's peer: its own accounts "load0001".. (made fresh for every run, each
     // person on a tile of its own around the village square) and the saves of the fixtures
-    std::map<SI32, UI32> loggedOut;  // the persons logged out, and when
+    std::set<SI32> loggedOut;  // the persons logged out
     Child db;
     if (!db.Start(VARDUN_DBPEER_PATH, {"--folder", accounts, "--accounts", std::to_string(o.clients), "--report",
                                        "--max-seconds", std::to_string(lifeSeconds), "--script",
@@ -201,7 +197,7 @@ int main(int argc, char** argv) {
                                       &ports[4], &ports[5]) == 6)
             portsRead = true;
         int person = 0;
-        if (std::sscanf(line.c_str(), "LOGOUT %d", &person) == 1) loggedOut.emplace(person, platform::GetMilliseconds());
+        if (std::sscanf(line.c_str(), "LOGOUT %d", &person) == 1) loggedOut.insert(person);
     };
     const UI32 begun = platform::GetMilliseconds();
     while (!portsRead && platform::GetMilliseconds() - begun < 30000) {
@@ -272,7 +268,7 @@ int main(int argc, char** argv) {
     Run(players, static_cast<UI16>(port), false, faultAt, playEnd + 3000, [] { return false; }, lines);
     const long rssEnd = RssKb(pid);
     // what the run judges is taken before the server stops (its stop logs every person out)
-    const std::map<SI32, UI32> outDuringRun = loggedOut;
+    const std::set<SI32> outDuringRun = loggedOut;
     const UI64 lost = players.LostLines();
     const SI32 droppedLive = players.DroppedLive();
 
@@ -291,7 +287,7 @@ int main(int argc, char** argv) {
     // person saved during the run; no sound player's person logged out before the end
     SI32 faulty = 0, faultyDropped = 0, faultySaved = 0, soundLoggedOut = 0;
     for (const load::Player& p : players.Players()) {
-            const bool saved = outDuringRun.count(p.personId) != 0;
+        const bool saved = p.personId != 0 && outDuringRun.count(p.personId) != 0;
         if (p.fault == load::Fault::None) {
             soundLoggedOut += saved;
             continue;

@@ -26,11 +26,14 @@ const sServerRequestRow kRows[] = {{20, "GAMEMSG_REQUEST_FIXTURE", &CountRequest
 
 class ServerSessions : public servertest::ServerTest {
 protected:
-    std::unique_ptr<servertest::RecordingServer> MakeServer() override {
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override { return ServerWith(3); }
+    // A networked server of that many users on one worker.
+    static std::unique_ptr<servertest::RecordingServer> ServerWith(SI32 users, const char* frameLog = "") {
         cltServerSettings settings;
         settings.bNetwork = true;
-        settings.siUserCount = 3;
+        settings.siUserCount = users;
         settings.siWorkers = 1;
+        settings.szFrameLog = frameLog;
         return std::make_unique<servertest::RecordingServer>(settings);
     }
     void SetUp() override {
@@ -131,14 +134,7 @@ TEST_F(ServerSessions, TheLogicFrameThreadRunsThePasses) {
 namespace {
 class ServerFrameLog : public ServerSessions {
 protected:
-    std::unique_ptr<servertest::RecordingServer> MakeServer() override {
-        cltServerSettings settings;
-        settings.bNetwork = true;
-        settings.siUserCount = 1;
-        settings.siWorkers = 1;
-        settings.szFrameLog = "frames.txt";
-        return std::make_unique<servertest::RecordingServer>(settings);
-    }
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override { return ServerWith(1, "frames.txt"); }
     // The log's lines: each frame's clock and step time.
     std::vector<std::pair<unsigned long, long long>> Frames() {
         std::vector<std::pair<unsigned long, long long>> out;
@@ -168,13 +164,7 @@ TEST_F(ServerFrameLog, EachFrameOfTheThreadAppendsItsClockAndStepTime) {
 namespace {
 class ServerOneSlot : public ServerSessions {
 protected:
-    std::unique_ptr<servertest::RecordingServer> MakeServer() override {
-        cltServerSettings settings;
-        settings.bNetwork = true;
-        settings.siUserCount = 1;
-        settings.siWorkers = 1;
-        return std::make_unique<servertest::RecordingServer>(settings);
-    }
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override { return ServerWith(1); }
 };
 }  // namespace
 
