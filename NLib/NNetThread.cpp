@@ -306,6 +306,9 @@ void NListener::AcceptPending() {
         platform::SocketHandle accepted = platform::kNoSocket;
         platform::SockAddrV4 peer;
         if (platform::AcceptOne(m_socket, &accepted, &peer) != platform::AcceptStatus::Accepted) return;
+        // what a peer has not read waits in its session's send ring, not in megabytes of kernel
+        // buffer, so that a peer that stops reading fills its ring and is closed within seconds
+        platform::SetSendBufferSize(accepted, kAcceptedSendBuffer);
         if (m_state == LISTEN_STATE_ACCEPTING && m_acceptor && m_acceptor->AcceptInto(accepted, peer)) continue;
         platform::CloseSocketHandle(accepted);
     }

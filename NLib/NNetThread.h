@@ -104,6 +104,7 @@ enum : SI32 {
 class NListener {
 public:
     static constexpr int kBacklog = 200;
+    static constexpr int kAcceptedSendBuffer = 16 * 1024;  // an accepted socket's kernel send buffer
     static constexpr SI32 kCommandRoom = 32;
 
     NListener() = default;

@@ -27,7 +27,12 @@ NSendBuffer* NSessionUser::GetSendBuffer() const { return m_session ? m_session-
 NRecvBuffer* NSessionUser::GetRecvBuffer() const { return m_session ? m_session->GetRecvBuffer() : nullptr; }
 
 void NSessionUser::SendSectorMsg(const void* msg) {
-    if (NSendBuffer* ring = GetSendBuffer()) ring->Write(msg);
+    NSendBuffer* ring = GetSendBuffer();
+    if (ring && !ring->Write(msg)) OnSendRingFull(msg);
+}
+
+bool NSessionUser::OnSendRingFull(const void*) {
+    return m_session && m_session->GetState() == SESSION_STATE_ESTABLISHED && m_session->Disconnect();
 }
 
 // ---- session ----

@@ -46,7 +46,11 @@ public:
     NRecvBuffer* GetRecvBuffer() const;
 
     bool HasSession() const override { return m_session != nullptr; }
+    // A message the send ring has no room for goes to OnSendRingFull.
     void SendSectorMsg(const void* msg) override;
+    // The peer reads too slowly to take its messages: its link is closed rather than left with a
+    // gap in what it receives; true when this closed it (the first full ring of the link).
+    virtual bool OnSendRingFull(const void* msg);
 
 private:
     NSession* m_session = nullptr;

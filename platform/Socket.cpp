@@ -93,6 +93,10 @@ bool SetNoDelay(SocketHandle s) {
     return setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) == 0;
 }
 
+bool SetSendBufferSize(SocketHandle s, int bytes) {
+    return setsockopt(s, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes) == 0;
+}
+
 ConnectStatus ConnectStep(SocketHandle s, const SockAddrV4& peer) {
     sockaddr_in sin = ToSockaddr(peer);
     if (connect(s, reinterpret_cast<const sockaddr*>(&sin), sizeof sin) == 0) return ConnectStatus::Connected;

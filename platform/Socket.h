@@ -32,6 +32,8 @@ bool SetBlocking(SocketHandle s, bool blocking);
 bool SetLingerReset(SocketHandle s);
 // Segments go out as soon as they are written (no coalescing of small writes).
 bool SetNoDelay(SocketHandle s);
+// The kernel's send buffer of the socket, in bytes (the system may double it).
+bool SetSendBufferSize(SocketHandle s, int bytes);
 
 enum class ConnectStatus {
     Connected,  // the link is up (also when it already was)

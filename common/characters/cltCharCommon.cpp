@@ -648,13 +648,21 @@ void cltCharCommon::SendServerMsg(const UI8* msg) {
         queued = ring->Write(out);
     }
     if (!queued) {
-        // a full ring drops the message; only queued ones are counted
-        if (MainManager<cltLog>())
-            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "SendNetMsg dropped cmd:%d size:%d",
-                                     static_cast<int>(type), static_cast<int>(size));
+        // only queued messages are counted
+        OnSendRingFull(msg);
         return;
     }
     ++pclClient->siSentMsgCount;
+}
+
+bool cltCharCommon::OnSendRingFull(const void* msg) {
+    if (!NSessionUser::OnSendRingFull(msg)) return false;
+    const UI8* bytes = static_cast<const UI8*>(msg);
+    if (cltLog* log = MainManager<cltLog>())
+        log->Write("Config\\ErrorLog.log", "SendNetMsg dropped cmd:%d size:%d PersonID:%d: the link is closed",
+                   static_cast<int>(GetPacketType(bytes) & 0x7FFF), static_cast<int>(GetPacketSize(bytes)),
+                   static_cast<int>(GetPersonID()));
+    return true;
 }
 
 // The person record's layout names no pass-flag bytes; these two unnamed bytes of the basic part

@@ -289,6 +289,8 @@ public:
     void SetChildSummonUnique(SI32 unique) { siChildSummonUnique = static_cast<SI16>(unique); }
 
     // ---- send ----
+    // A message that found its client's send ring full closes that client's link, logged once.
+    bool OnSendRingFull(const void* msg) override;
     // Sends a message to the character's client: in the server queued on its session (compressed
     // from the main object's threshold up), in the client handed to the main object's SendMsg.
     void SendNetMsg(cltMsg& msg);

@@ -119,6 +119,8 @@ cltServerLinks::cltServerLinks(const cltServerSettings& settings)
     clFront.SetAddress(settings.szFrontAddress, settings.uiFrontPort, false);
     clTrade.SetAddress(settings.szTradeAddress, settings.uiTradePort, false);
     clAgent.SetAddress(settings.szAgentAddress, settings.uiAgentPort, false);
+    for (SI32 i = kDB; i < kDB + cltDBManagerLink::kSessions; ++i)
+        clPool.GetSession(i)->CreateBuffers(kDBRecvRingSize, kRingSize, false, false);
     m_thread = std::make_unique<NClientNetThread>();
     m_thread->Start(&clPool);
 }

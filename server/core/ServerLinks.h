@@ -138,6 +138,10 @@ public:
     // Session indexes of the pool.
     enum : SI32 { kDB = 0, kDB2 = 5, kLogDB = 6, kMaster = 7, kFront = 8, kTrade = 10, kAgent = 11, kCount = 12 };
     static constexpr UI32 kRingSize = 200000;
+    // The database sessions' receive rings hold every answer of a frame until the next frame takes
+    // them: a full ring closes its link and loses the answers in it (a burst of log-ins, each
+    // answered with a list of 6,320 bytes and a person of 17,000, overran 200,000 bytes).
+    static constexpr UI32 kDBRecvRingSize = 8 * 1024 * 1024;
 
     explicit cltServerLinks(const cltServerSettings& settings);
     ~cltServerLinks();

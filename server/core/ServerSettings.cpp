@@ -75,6 +75,11 @@ bool cltServerSettings::Set(const std::string& key, const std::string& value, st
         szTraceRing = value;
         return true;
     }
+    if (key == "frame-log") {
+        if (value.empty()) return *why = "bad path for " + key, false;
+        szFrameLog = value;
+        return true;
+    }
     *why = "unknown setting " + key;
     return false;
 }

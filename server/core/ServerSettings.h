@@ -39,6 +39,8 @@ struct cltServerSettings {
     SI16 siServerUnique = 1;   // the server's number
     UI32 uiServiceArea = 1;
     std::string szTraceRing;   // the shared message ring's name; none when empty
+    // A file each logic frame appends "<clock ms> <step us>" to, for load runs; none when empty.
+    std::string szFrameLog;
 
     // One "key value" pair; false, with the reason, for an unknown key or a bad value.
     bool Set(const std::string& key, const std::string& value, std::string* why);

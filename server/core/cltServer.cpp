@@ -1,6 +1,8 @@
 #include "server/core/cltServer.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -65,16 +67,39 @@ constexpr SI32 kLowestRemainDays = -10000;
 
 }  // namespace
 
-// The logic-frame thread over the client pool; each frame is one pass of the server.
+// The logic-frame thread over the client pool; each frame is one pass of the server. With a frame
+// log, each pass's step time is appended to it (the file flushed once a second).
 class cltServerFrame : public NServerFrame {
 public:
-    explicit cltServerFrame(cltServer& server) : m_server(server) {}
-    ~cltServerFrame() override { Stop(); }
-    void DoFrame() override { m_server.FramePass(); }
+    cltServerFrame(cltServer& server, const std::string& frameLog) : m_server(server) {
+        if (!frameLog.empty() && !(m_log = std::fopen(frameLog.c_str(), "w")))
+            ReportError("cltServerFrame", "the frame log %s cannot be written", frameLog.c_str());
+    }
+    ~cltServerFrame() override {
+        Stop();
+        if (m_log) std::fclose(m_log);
+    }
+    void DoFrame() override {
+        if (!m_log) {
+            m_server.FramePass();
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        m_server.FramePass();
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        const UI32 now = platform::GetMilliseconds();
+        std::fprintf(m_log, "%u %lld\n", static_cast<unsigned>(now), static_cast<long long>(us.count()));
+        if (now - m_flushed >= 1000) {
+            m_flushed = now;
+            std::fflush(m_log);
+        }
+    }
     NSessionPool& Pool() { return m_pool; }
 
 private:
     cltServer& m_server;
+    FILE* m_log = nullptr;
+    UI32 m_flushed = 0;
 };
 
 cltServer* ServerObject() { return dynamic_cast<cltServer*>(pclClient); }
@@ -143,7 +168,7 @@ void cltServer::CreateServerManagers() {
 void cltServer::InitNetwork() {
     if (!m_settings.bNetwork || m_links) return;
     m_links = std::make_unique<cltServerLinks>(m_settings);
-    m_frame = std::make_unique<cltServerFrame>(*this);
+    m_frame = std::make_unique<cltServerFrame>(*this, m_settings.szFrameLog);
     m_frame->SetFrameRate(m_settings.siFrameRate);
     InitUserPool(m_settings.siUserCount, siProgramMode);
     NListener& listener = m_frame->GetListener();
@@ -198,6 +223,8 @@ void cltServer::FramePass() {
     if (m_links) m_links->Action(CurrentClock, *this);
     SendHeldTradeMsgs();
     SessionPass();
+    // every character's turn of its orders (each acts on one frame in six)
+    if (cltCharManager* cm = MainManager<cltCharManager>(this)) cm->ActionAll();
     StartupCheck();
     // every character's turn of the order step (each acts on one frame in six)
     if (cltCharManager* cm = MainManager<cltCharManager>(this)) cm->ActionAll();
@@ -365,6 +392,9 @@ SI32 cltServer::RefuseRequest(RequestFault fault, UI32 type, UI32 size, const cl
         return 0;
     }
     const SI32 answer = fault == RequestFault::Short ? 1 : 0;
+    // a message cut short of its record means a broken client: its link goes, the others stay
+    if (fault == RequestFault::Short)
+        if (NSession* session = sender->GetSession()) session->Disconnect();
     if (!TakeErrorLine(sender->GetId())) return answer;
     const int person = sender->GetPersonID();
     switch (fault) {

@@ -87,6 +87,8 @@ public:
         }
     }
 
+    pid_t Pid() const { return m_pid; }
+
     // Ends the child at once (no clean-up on its side) and reaps it.
     void Kill() {
         if (m_pid > 0) {

@@ -5,6 +5,7 @@
 
 #include "NLib/NPacket.h"
 #include "NLib/NSession.h"
+#include "platform/Socket.h"
 #include "tests/common/characters/CharTestSupport.h"
 
 using namespace chartest;
@@ -82,15 +83,21 @@ TEST_F(CharSendTest, AnOversizedMessageIsReportedAndDropped) {
     EXPECT_EQ(main->siSentMsgCount.load(), 0);
 }
 
-TEST_F(CharSendTest, AFullRingDropsAndLogsAndCountsOnlyQueuedMessages) {
+TEST_F(CharSendTest, AFullRingClosesTheLinkLogsOnceAndCountsOnlyQueuedMessages) {
     cltCharCommon* c = Connected(300);
+    session.SetState(SESSION_STATE_NONE);
+    ASSERT_TRUE(session.Attach(platform::CreateTcpSocket(), platform::SockAddrV4{}));
+    session.SetState(SESSION_STATE_ESTABLISHED);
     const auto m = TestMessage(303, 180, false);
     c->SendNetMsg(m.data());
     c->SendNetMsg(m.data());  // 120 bytes free
+    c->SendNetMsg(m.data());  // the link is already closing
     EXPECT_EQ(main->siSentMsgCount.load(), 1);
-    EXPECT_EQ(Queued(), m);
+    EXPECT_EQ(session.GetState(), SESSION_STATE_CLOSING);
     const std::string log = dir.Read("Config/ErrorLog.log");
-    EXPECT_NE(log.find("SendNetMsg dropped cmd:303 size:180"), std::string::npos) << log;
+    const size_t line = log.find("SendNetMsg dropped cmd:303 size:180");
+    EXPECT_NE(line, std::string::npos) << log;
+    EXPECT_EQ(log.find("SendNetMsg dropped", line + 1), std::string::npos) << log;
 }
 
 TEST_F(CharSendTest, NoEstablishedSessionNoSend) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Socket.h"
 #include "tests/common/characters/CharTestSupport.h"
 
 using namespace chartest;
@@ -147,7 +148,7 @@ TEST_F(ServerCharSendTest, AMonstersOwnSendIsPlainWhileItsSendToOthersIsCompress
     EXPECT_LT(packed.size(), m.size());
 }
 
-TEST_F(ServerCharSendTest, AnIncompressibleMessageGoesPlainAndAFullRingLosesOnlyItsCopy) {
+TEST_F(ServerCharSendTest, AnIncompressibleMessageGoesPlainAndAFullRingClosesOnlyItsLink) {
     main->uiSendCompressThreshold = 200;
     // compressed it would not fit the shared buffer
     const auto noise = TestMessage(403, 11004, false);
@@ -156,11 +157,24 @@ TEST_F(ServerCharSendTest, AnIncompressibleMessageGoesPlainAndAFullRingLosesOnly
     Raw(kSelf);
     Raw(kBeside);
 
-    // a ring with room for less than the message
-    Client(chars[kSameCell]->GetId()).Session().CreateBuffers(1024, 100, false, false);
+    // a ring with room for less than the message, on a link of its own
+    NSession& slow = Client(chars[kSameCell]->GetId()).Session();
+    slow.CreateBuffers(1024, 100, false, false);
+    slow.SetState(SESSION_STATE_NONE);
+    ASSERT_TRUE(slow.Attach(platform::CreateTcpSocket(), platform::SockAddrV4{}));
+    slow.SetState(SESSION_STATE_ESTABLISHED);
     const auto m = TestMessage(404, 150, false);
     EXPECT_EQ(chars[kSelf]->SendClientMsg(m.data(), 1), 1);
+    EXPECT_EQ(chars[kSelf]->SendClientMsg(m.data(), 1), 1);
+    // the slow reader's link is closed, not fed a stream with a gap; the others get both
+    EXPECT_EQ(slow.GetState(), SESSION_STATE_CLOSING);
     EXPECT_TRUE(Raw(kSameCell).empty());
-    EXPECT_EQ(Raw(kSelf), m);
-    EXPECT_EQ(Raw(kBeside), m);
+    std::vector<UI8> twice = m;
+    twice.insert(twice.end(), m.begin(), m.end());
+    EXPECT_EQ(Raw(kSelf), twice);
+    EXPECT_EQ(Raw(kBeside), twice);
+    const std::string log = dir.Read("Config/ErrorLog.log");
+    const size_t line = log.find("SendNetMsg dropped cmd:404 size:150");
+    EXPECT_NE(line, std::string::npos) << log;
+    EXPECT_EQ(log.find("SendNetMsg dropped", line + 1), std::string::npos) << "logged once: " << log;
 }

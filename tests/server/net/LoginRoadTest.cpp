@@ -12,8 +12,10 @@
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg2400Feast.h"
+#include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "programs/server/ServerRoot.h"
 #include "server/core/ServerLinks.h"
@@ -30,14 +32,14 @@ std::string Slot(int personId, const char* name) {
 }
 
 // The peer's answers: the front stand-in accepts account 88; the list holds three persons; the
-// whole record of any slot is person 900 of kind 1, level 5, on map 0 at (10, 10); a person made
-// or deleted is answered with result 1.
+// whole record of any slot is person 900 of kind 1, abilities 10, level 5 and life 100, on map 0
+// at (10, 10); a person made or deleted is answered with result 1.
 std::string Script() {
     std::string s;
     s += "on front 2 reply 1001 echo:0:2 d:1 d:88\n";
     s += "on db 8 reply 9 echo:0:3" + Slot(500, "Alpha") + Slot(501, "Beta") + Slot(502, "Gamma") + " z:3840\n";
-    s += "on db 14 reply 15 echo:0:3 d:1 z:4 d:88 z:22 w:1 z:4 w:0 w:10 w:10 z:38 d:900 s:20:Alpha z:752 w:5 z:2 "
-         "d:100 z:16328\n";
+    s += "on db 14 reply 15 echo:0:3 d:1 z:4 d:88 z:22 w:1 z:4 w:0 w:10 w:10 z:38 d:900 s:20:Alpha z:724 d:10 d:10 d:10 "
+         "d:10 d:10 d:10 d:10 w:5 z:2 d:100 d:50 z:16324\n";
     s += "on db 6 reply 7 echo:0:3 z:4 d:1 z:44\n";
     s += "on db 16 reply 17 echo:0:3 d:1 z:3404\n";
     return s;
@@ -217,4 +219,33 @@ TEST_F(LoginRoad, AClientThatClosesItsWindowIsLoggedOutAndSaved) {
             platform::GetMilliseconds() + 5000);
         EXPECT_TRUE(found) << type;
     }
+}
+
+TEST_F(LoginRoad, AReadyPersonTakesItsFirstStepAndAnOrderCutShortClosesItsLinkAndSavesIt) {
+    LogIn();
+    std::vector<UI8> slot(4, 0);
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_SELECTCHAR, slot));
+    ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_SETMYCHAR) == 1; }));
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_CLIENTREADY, {}));
+    // the frame steps the character: its first step asks for the person's letters
+    peer::PeerLink& db = m_peer->Get(peer::Link::Db0);
+    const auto ofPerson = [](UI16 type) {
+        return [type](const std::vector<UI8>& m) {
+            SI32 person = 0;
+            if (m.size() >= 12) std::memcpy(&person, m.data() + 8, sizeof person);
+            return GetPacketType(m.data()) == type && person == 900;
+        };
+    };
+    bool asked = false;
+    ASSERT_TRUE(Until([&] { return asked = asked || db.Take(ofPerson(DBMSG_REQUEST_GETLETTER), platform::GetMilliseconds()); }));
+
+    // four bytes of an order: logged, and that client's link goes; its person is saved
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_ORDER, std::vector<UI8>(4, 0)));
+    ASSERT_TRUE(Until([&] { return !cm->IsValidCharId(1); }));
+    EXPECT_FALSE(client.Usable());
+    bool logged = false;
+    for (const std::string& line : servertest::LogLines("Config\\ErrorLog.log"))
+        logged |= line.find("ShortMsgFromClient Cmd:240 Size:9 PersonID:900") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(db.Take(ofPerson(DBMSG_REQUEST_PERSONLOGOUT), platform::GetMilliseconds() + 5000));
 }

@@ -161,6 +161,26 @@ TEST_F(ServerLinks, ThePeersPersonAndSaveFixturesAnswerThroughTheTable) {
     EXPECT_EQ(g_answers, (std::vector<std::pair<UI16, SI32>>{{9, 7001}, {15, 7002}, {5101, 7003}}));
 }
 
+// A burst of answers between two drains (50 lists, 316,000 bytes: more than the
+// other links' rings hold) waits whole for
+// the next drain: the link stays up and every answer reaches the table.
+TEST_F(ServerLinks, ABurstOfAnswersBetweenTwoDrainsKeepsTheLinkAndLosesNone) {
+    ServerDBFamilies().Register(kAnswerRows);
+    g_answers.clear();
+    Connect("on db 8 reply 9 echo:0:3 d:1 echo:3:4 z:6300\n");
+    constexpr SI32 kBurst = 50;  // 50 answers of 6,320 bytes
+    for (SI32 i = 0; i < kBurst; ++i) {
+        const sDBRequest_Value r(8, 8000 + i);
+        ASSERT_TRUE(server->SendDBMsg(0, &r, sizeof r));
+    }
+    Links(0);
+    // every answer is on its way before the next drain
+    ASSERT_TRUE(Until([&] { return ReceivedOfType(DbLink(0), 8).size() == kBurst; }, nullptr));
+    platform::SleepMs(200);
+    EXPECT_TRUE(Until([&] { return g_answers.size() == kBurst; }, [&] { Links(0); }));
+    EXPECT_TRUE(server->GetDBLink()->IsConnected(0));
+}
+
 namespace {
 
 std::vector<UI16> g_notices;

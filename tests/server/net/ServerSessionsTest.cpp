@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <utility>
 #include <vector>
 
 #include "common/protocol/Msg0000Welcome.h"
@@ -24,11 +26,14 @@ const sServerRequestRow kRows[] = {{20, "GAMEMSG_REQUEST_FIXTURE", &CountRequest
 
 class ServerSessions : public servertest::ServerTest {
 protected:
-    std::unique_ptr<servertest::RecordingServer> MakeServer() override {
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override { return ServerWith(3); }
+    // A networked server of that many users on one worker.
+    static std::unique_ptr<servertest::RecordingServer> ServerWith(SI32 users, const char* frameLog = "") {
         cltServerSettings settings;
         settings.bNetwork = true;
-        settings.siUserCount = 3;
+        settings.siUserCount = users;
         settings.siWorkers = 1;
+        settings.szFrameLog = frameLog;
         return std::make_unique<servertest::RecordingServer>(settings);
     }
     void SetUp() override {
@@ -127,15 +132,39 @@ TEST_F(ServerSessions, TheLogicFrameThreadRunsThePasses) {
 }
 
 namespace {
+class ServerFrameLog : public ServerSessions {
+protected:
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override { return ServerWith(1, "frames.txt"); }
+    // The log's lines: each frame's clock and step time.
+    std::vector<std::pair<unsigned long, long long>> Frames() {
+        std::vector<std::pair<unsigned long, long long>> out;
+        std::ifstream in("frames.txt");
+        unsigned long clock = 0;
+        long long us = 0;
+        while (in >> clock >> us) out.emplace_back(clock, us);
+        return out;
+    }
+};
+}  // namespace
+
+TEST_F(ServerFrameLog, EachFrameOfTheThreadAppendsItsClockAndStepTime) {
+    ASSERT_TRUE(server->StartFrame());
+    // written out once a second
+    ASSERT_TRUE(Until([&] { return Frames().size() >= 10; }, false, 5000));
+    server->StopFrame();
+    const auto frames = Frames();
+    for (size_t i = 1; i < frames.size(); ++i) {
+        // 20 frames a second on a fixed grid
+        EXPECT_GE(frames[i].first - frames[i - 1].first, 1u);
+        EXPECT_LT(frames[i].first - frames[i - 1].first, 1000u);
+    }
+    for (const auto& f : frames) EXPECT_GE(f.second, 0);
+}
+
+namespace {
 class ServerOneSlot : public ServerSessions {
 protected:
-    std::unique_ptr<servertest::RecordingServer> MakeServer() override {
-        cltServerSettings settings;
-        settings.bNetwork = true;
-        settings.siUserCount = 1;
-        settings.siWorkers = 1;
-        return std::make_unique<servertest::RecordingServer>(settings);
-    }
+    std::unique_ptr<servertest::RecordingServer> MakeServer() override { return ServerWith(1); }
 };
 }  // namespace
 

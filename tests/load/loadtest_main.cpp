@@ -1,0 +1,343 @@
+// The load run: VardunServer in a fresh sample server folder, the database manager's peer with N
+// accounts of its own and N scripted players on loopback; the players log in, walk and chat for the
+// given time, a few of them faulty. Prints a table and writes a report (JSON); exits 1 when a chat line between sound
+// players was lost, a sound player's link was dropped or refused, a faulty player's link outlived
+// its fault or its person was not saved (and, with --require-p99, when the frame step's 99th
+// percentile reached the frame period).
+//   vardun_loadtest [--clients N] [--seconds S] [--drops K] [--cuts K] [--deafs K] [--work DIR]
+//                   [--report FILE] [--workers W] [--require-p99] [--seed N]
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "tests/load/LoadClients.h"
+#include "tests/net/ChildProcess.h"
+
+namespace {
+
+struct Options {
+    SI32 clients = 50;
+    SI32 seconds = 60;
+    SI32 drops = 2, cuts = 2, deafs = 2;
+    SI32 workers = 2;
+    UI32 seed = 1;
+    bool requireP99 = false;
+    std::string work = "loadtest";
+    std::string report;
+};
+
+bool ParseOptions(int argc, char** argv, Options* o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool more = i + 1 < argc;
+        auto number = [&](SI32* out, SI32 low, SI32 high) {
+            if (!more) return false;
+            char* end = nullptr;
+            const long v = std::strtol(argv[++i], &end, 10);
+            if (*end || v < low || v > high) return false;
+            *out = static_cast<SI32>(v);
+            return true;
+        };
+        SI32 seed = 0;
+        if (a == "--clients" ? number(&o->clients, 1, 2990)
+            : a == "--seconds" ? number(&o->seconds, 1, 3600)
+            : a == "--drops"   ? number(&o->drops, 0, 100)
+            : a == "--cuts"    ? number(&o->cuts, 0, 100)
+            : a == "--deafs"   ? number(&o->deafs, 0, 100)
+            : a == "--workers" ? number(&o->workers, 1, 64)
+            : a == "--seed"    ? (number(&seed, 0, 1 << 30) && ((o->seed = static_cast<UI32>(seed)), true))
+                               : false)
+            continue;
+        if (a == "--require-p99") {
+            o->requireP99 = true;
+        } else if (a == "--work" && more) {
+            o->work = argv[++i];
+        } else if (a == "--report" && more) {
+            o->report = argv[++i];
+        } else {
+            std::fprintf(stderr, "bad argument %s\n", a.c_str());
+            return false;
+        }
+    }
+    if (o->drops + o->cuts + o->deafs >= o->clients) {
+        std::fprintf(stderr, "the faulty players must leave at least one sound one\n");
+        return false;
+    }
+    return true;
+}
+
+// A child whose report lines are read as they come, each handed to the line callback.
+class Child {
+public:
+    bool Start(const std::string& path, const std::vector<std::string>& args) { return m_child.Start(path, args); }
+    template <class F>
+    void Poll(F&& onLine) {
+        std::string line;
+        while (m_child.PollLine(&line)) onLine(line);
+    }
+    echo::ChildProcess& Process() { return m_child; }
+
+private:
+    echo::ChildProcess m_child;
+};
+
+long RssKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+void RaiseFileLimit() {
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
+        r.rlim_cur = r.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &r);
+    }
+}
+
+struct Percentiles {
+    size_t frames = 0;
+    double median = 0, p99 = 0, max = 0;
+};
+
+// The frame log's step times (µs) of the frames between the two clocks.
+Percentiles FrameSteps(const std::string& path, UI32 from, UI32 to) {
+    std::ifstream in(path);
+    std::vector<double> steps;
+    unsigned long clock = 0;
+    long long us = 0;
+    std::string line;
+    while (std::getline(in, line))
+        if (std::sscanf(line.c_str(), "%lu %lld", &clock, &us) == 2 && static_cast<SI32>(static_cast<UI32>(clock) - from) >= 0 &&
+            static_cast<SI32>(to - static_cast<UI32>(clock)) >= 0)
+            steps.push_back(static_cast<double>(us) / 1000.0);
+    Percentiles p;
+    p.frames = steps.size();
+    if (steps.empty()) return p;
+    std::sort(steps.begin(), steps.end());
+    auto at = [&](double q) { return steps[std::min(steps.size() - 1, static_cast<size_t>(q * static_cast<double>(steps.size())))]; };
+    p.median = at(0.5);
+    p.p99 = at(0.99);
+    p.max = steps.back();
+    return p;
+}
+
+size_t CountLines(const std::string& path, const char* text) {
+    std::ifstream in(path);
+    size_t n = 0;
+    std::string line;
+    while (std::getline(in, line)) n += line.find(text) != std::string::npos;
+    return n;
+}
+
+// Passes of the players (and the children's lines) until done holds or the time is up.
+template <class Done, class Lines>
+void Run(load::LoadClients& players, UI16 port, bool play, UI32 faultAt[3], UI32 until, Done&& done, Lines&& lines) {
+    while (!done() && static_cast<SI32>(until - platform::GetMilliseconds()) > 0) {
+        players.Pass(platform::GetMilliseconds(), "127.0.0.1", port, play, faultAt);
+        lines();
+        platform::SleepMs(1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseOptions(argc, argv, &o)) return 2;
+    RaiseFileLimit();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(o.work, ec);
+    const std::string work = fs::absolute(o.work).string();
+    const std::string folder = work + "/server";
+    const std::string frameLog = work + "/frames.txt";
+    const std::string report = o.report.empty() ? work + "/report-" + std::to_string(o.clients) + ".json" : o.report;
+    fs::remove_all(folder, ec);
+    fs::remove(frameLog, ec);
+    {
+        echo::ChildProcess writer;
+        if (!writer.Start(VARDUN_SAMPLE_FOLDER_PATH, {folder, "--server"}) || writer.Finish() != 0) {
+            std::fprintf(stderr, "the sample server folder could not be written\n");
+            return 2;
+        }
+    }
+    const std::string accounts = work + "/accounts";
+    fs::remove_all(accounts, ec);
+    const SI32 loginSeconds = 30 + o.clients / 10;
+    const SI32 lifeSeconds = loginSeconds + o.seconds + 60;
+
+    // the database manager's peer: its own accounts "load0001".. (made fresh for every run, each
+    // person on a tile of its own around the village square) and the saves of the fixtures
+    std::set<SI32> loggedOut;  // the persons logged out
+    Child db;
+    if (!db.Start(VARDUN_DBPEER_PATH, {"--folder", accounts, "--accounts", std::to_string(o.clients), "--report",
+                                       "--max-seconds", std::to_string(lifeSeconds), "--script",
+                                       std::string(VARDUN_DBPEER_FIXTURES) + "/saves.txt"})) {
+        std::fprintf(stderr, "the database manager's peer could not be started\n");
+        return 2;
+    }
+    unsigned ports[6] = {};
+    bool portsRead = false;
+    std::ofstream dbTrace;
+    if (std::getenv("LOAD_TRACE")) dbTrace.open(work + "/dbpeer.log");
+    auto dbLine = [&](const std::string& line) {
+        if (dbTrace.is_open()) dbTrace << line << "\n";
+        if (!portsRead && std::sscanf(line.c_str(), "PORTS %u %u %u %u %u %u", &ports[0], &ports[1], &ports[2], &ports[3],
+                                      &ports[4], &ports[5]) == 6)
+            portsRead = true;
+        int person = 0;
+        if (std::sscanf(line.c_str(), "LOGOUT %d", &person) == 1) loggedOut.insert(person);
+    };
+    const UI32 begun = platform::GetMilliseconds();
+    while (!portsRead && platform::GetMilliseconds() - begun < 30000) {
+        db.Poll(dbLine);
+        platform::SleepMs(5);
+    }
+    if (!portsRead) {
+        std::fprintf(stderr, "the database manager's peer gave no ports\n");
+        return 2;
+    }
+
+    Child server;
+    if (!server.Start(VARDUN_SERVER_PATH,
+                      {"--folder", folder, "--service-area", "8", "--client-port", "0", "--users",
+                       std::to_string(std::min(2999, o.clients + 8)), "--workers", std::to_string(o.workers),
+                       "--frame-log", frameLog, "--db-port", std::to_string(ports[0]), "--db2-port",
+                       std::to_string(ports[1]), "--logdb-port", std::to_string(ports[2]), "--master-port",
+                       std::to_string(ports[3]), "--front-port", std::to_string(ports[4]), "--trade-port",
+                       std::to_string(ports[5])})) {
+        std::fprintf(stderr, "the server could not be started\n");
+        return 2;
+    }
+    unsigned port = 0;
+    auto serverLine = [&](const std::string& line) { std::sscanf(line.c_str(), "LISTEN %u", &port); };
+    auto lines = [&] {
+        db.Poll(dbLine);
+        server.Poll(serverLine);
+    };
+    while (port == 0 && platform::GetMilliseconds() - begun < 60000) {
+        lines();
+        platform::SleepMs(5);
+    }
+    if (port == 0) {
+        std::fprintf(stderr, "the server did not come up\n");
+        return 2;
+    }
+    const pid_t pid = server.Process().Pid();
+    const long rssIdle = RssKb(pid);
+
+    load::LoadClients players(o.clients, o.drops, o.cuts, o.deafs, o.seed);
+    players.SetMaxLines(static_cast<UI32>(o.clients) * (static_cast<UI32>(o.seconds) / 7 + 2));
+    UI32 faultAt[3] = {};
+    const UI32 loginStart = platform::GetMilliseconds();
+    Run(players, static_cast<UI16>(port), false, faultAt, loginStart + static_cast<UI32>(loginSeconds) * 1000,
+        [&] { return players.CountAt(load::Stage::Entered) + players.CountAt(load::Stage::Gone) == o.clients; }, lines);
+    const UI32 loginMs = platform::GetMilliseconds() - loginStart;
+    if (players.CountAt(load::Stage::Entered) < o.clients) {
+        // where the players that did not come in stopped, by stage
+        std::fprintf(stderr, "after the log-in: idle %d connecting %d keyed %d logged-in %d selected %d gone %d\n",
+                     players.CountAt(load::Stage::Idle), players.CountAt(load::Stage::Connecting),
+                     players.CountAt(load::Stage::Keyed), players.CountAt(load::Stage::LoggedIn),
+                     players.CountAt(load::Stage::Selected), players.CountAt(load::Stage::Gone));
+    }
+    const SI32 entered = players.CountAt(load::Stage::Entered) + players.CountAt(load::Stage::Gone);
+    const long rssEntered = RssKb(pid);
+
+    // the play, then a drain for what is still on its way
+    const UI32 playStart = platform::GetMilliseconds();
+    const UI32 playMs = static_cast<UI32>(o.seconds) * 1000;
+    faultAt[0] = playStart + playMs / 3;
+    faultAt[1] = playStart + playMs / 2;
+    faultAt[2] = playStart;
+    players.SetQuietUntil(playStart + std::min<UI32>(10000, playMs / 4));
+    const UI64 sent0 = players.Sent(), received0 = players.Received();
+    Run(players, static_cast<UI16>(port), true, faultAt, playStart + playMs, [] { return false; }, lines);
+    const UI32 playEnd = platform::GetMilliseconds();
+    const UI64 sent = players.Sent() - sent0, received = players.Received() - received0;
+    Run(players, static_cast<UI16>(port), false, faultAt, playEnd + 3000, [] { return false; }, lines);
+    const long rssEnd = RssKb(pid);
+    // what the run judges is taken before the server stops (its stop logs every person out)
+    const std::set<SI32> outDuringRun = loggedOut;
+    const UI64 lost = players.LostLines();
+    const SI32 droppedLive = players.DroppedLive();
+
+    const int stopCode = server.Process().Terminate(20000);
+    lines();
+    db.Process().Finish();
+    db.Poll(dbLine);
+
+    const Percentiles steps = FrameSteps(frameLog, playStart, playEnd);
+    const double periodMs = 1000.0 / 20.0;
+    const std::string errorLog = folder + "/Config/ErrorLog.log";
+    const size_t shortLines = CountLines(errorLog, "ShortMsgFromClient Cmd:240");
+    const size_t ringFullLines = CountLines(errorLog, "the link is closed");
+
+    // the faulty players: each link ended (the drop by itself, the others by the server) and each
+    // person saved during the run; no sound player's person logged out before the end
+    SI32 faulty = 0, faultyDropped = 0, faultySaved = 0, soundLoggedOut = 0;
+    for (const load::Player& p : players.Players()) {
+        const bool saved = p.personId != 0 && outDuringRun.count(p.personId) != 0;
+        if (p.fault == load::Fault::None) {
+            soundLoggedOut += saved;
+            continue;
+        }
+        ++faulty;
+        faultySaved += saved;
+        const bool ended = p.fault == load::Fault::Drop ? p.faultDone : p.lost || (p.fault == load::Fault::Deaf && saved);
+        faultyDropped += ended;
+    }
+    const SI32 neverEntered = static_cast<SI32>(std::count_if(players.Players().begin(), players.Players().end(),
+                                                             [](const load::Player& p) { return !p.entered; }));
+    const double playSeconds = static_cast<double>(playEnd - playStart) / 1000.0;
+    const double perSessionKb = entered > 0 ? static_cast<double>(rssEntered - rssIdle) / entered : 0;
+
+    const bool linesOk = lost == 0 && !players.LineSpeakers().empty();
+    const bool dropsOk = droppedLive == 0 && soundLoggedOut == 0 && neverEntered == 0;
+    const bool faultsOk = faultyDropped == faulty && faultySaved == faulty && shortLines >= static_cast<size_t>(o.cuts) &&
+                          ringFullLines >= static_cast<size_t>(o.deafs);
+    const bool p99Ok = steps.frames > 0 && steps.p99 < periodMs;
+    const bool pass = linesOk && dropsOk && faultsOk && stopCode == 0 && (!o.requireP99 || p99Ok);
+
+    std::ofstream out(report);
+    out << "{\n  \"clients\": " << o.clients << ",\n  \"seconds\": " << o.seconds << ",\n  \"entered\": " << entered
+        << ",\n  \"login_ms\": " << loginMs << ",\n  \"refused\": " << neverEntered << ",\n  \"frames\": " << steps.frames
+        << ",\n  \"frame_period_ms\": " << periodMs << ",\n  \"frame_step_median_ms\": " << steps.median
+        << ",\n  \"frame_step_p99_ms\": " << steps.p99 << ",\n  \"frame_step_max_ms\": " << steps.max
+        << ",\n  \"messages_in_per_s\": " << static_cast<double>(sent) / playSeconds
+        << ",\n  \"messages_out_per_s\": " << static_cast<double>(received) / playSeconds
+        << ",\n  \"rss_idle_kb\": " << rssIdle << ",\n  \"rss_entered_kb\": " << rssEntered << ",\n  \"rss_end_kb\": " << rssEnd
+        << ",\n  \"memory_per_session_kb\": " << perSessionKb << ",\n  \"chat_lines\": " << players.LineSpeakers().size()
+        << ",\n  \"lost_messages\": " << lost << ",\n  \"live_sessions_dropped\": " << droppedLive + soundLoggedOut
+        << ",\n  \"faulty_sessions\": " << faulty << ",\n  \"faulty_sessions_dropped\": " << faultyDropped
+        << ",\n  \"faulty_persons_saved\": " << faultySaved << ",\n  \"short_message_lines\": " << shortLines
+        << ",\n  \"ring_full_lines\": " << ringFullLines << ",\n  \"server_exit\": " << stopCode
+        << ",\n  \"pass\": " << (pass ? "true" : "false") << "\n}\n";
+    out.close();
+
+    std::printf("%-28s %s\n", "clients (entered)", (std::to_string(o.clients) + " (" + std::to_string(entered) + ")").c_str());
+    std::printf("%-28s %.1f s\n", "play", playSeconds);
+    std::printf("%-28s %.2f / %.2f ms (max %.2f, period %.0f, %zu frames)\n", "frame step median / p99", steps.median,
+                steps.p99, steps.max, periodMs, steps.frames);
+    std::printf("%-28s %.0f / %.0f\n", "messages/s in / out", static_cast<double>(sent) / playSeconds,
+                static_cast<double>(received) / playSeconds);
+    std::printf("%-28s %d\n", "sessions refused", neverEntered);
+    std::printf("%-28s %.0f KB\n", "memory per session", perSessionKb);
+    std::printf("%-28s %llu of %zu lines\n", "lost messages", static_cast<unsigned long long>(lost), players.LineSpeakers().size());
+    std::printf("%-28s %d\n", "sound sessions dropped", droppedLive + soundLoggedOut);
+    std::printf("%-28s %d of %d (saved %d; log: %zu short, %zu ring full)\n", "faulty sessions dropped", faultyDropped,
+                faulty, faultySaved, shortLines, ringFullLines);
+    std::printf("%-28s %s\n", "report", report.c_str());
+    std::printf("%s\n", pass ? "PASS" : "FAIL");
+    return pass ? 0 : 1;
+}
