@@ -223,8 +223,6 @@ void cltServer::FramePass() {
     if (m_links) m_links->Action(CurrentClock, *this);
     SendHeldTradeMsgs();
     SessionPass();
-    // every character's turn of its orders (each acts on one frame in six)
-    if (cltCharManager* cm = MainManager<cltCharManager>(this)) cm->ActionAll();
     StartupCheck();
     // every character's turn of the order step (each acts on one frame in six)
     if (cltCharManager* cm = MainManager<cltCharManager>(this)) cm->ActionAll();
