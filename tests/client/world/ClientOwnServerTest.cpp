@@ -2,8 +2,10 @@
 // the sample server folder with the database manager's peer, the test peer as the front server
 // naming that server as its one world, the client in the sample game folder. Typed into the login
 // dialog, the world and the first slot chosen, the player's character stands on the village map at
-// the tile the database holds (the client's trace tells it), walks to a clicked tile, and at the
-// end of the client its position save reaches the database with the tile it walked to.
+// the tile the database holds (the client's trace tells it), walks to a clicked tile, a typed line
+// comes back from the server, and at the end of the client its position save reaches the database
+// with the tile it walked to. VARDUN_WORLD_SHOTS=DIR has the client write a picture of the village
+// and of the chat there.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "client/frame/PresentedDump.h"
 #include "platform/Clock.h"
+#include "tests/client/world/WorldTrace.h"
 #include "tests/programs/server/ChildLines.h"
 #include "tests/programs/server/OwnServer.h"
 #include "tests/support/FixtureWriter.h"
@@ -35,19 +39,12 @@ constexpr UI32 kStageLimitMs = 60000;
 // the sample account's first person, as the database peer holds it
 constexpr int kStartX = 33, kStartY = 36, kMap = 1;
 
-struct sTile {
-    int x = -1, y = -1, map = -1;
-    bool operator==(const sTile& o) const { return x == o.x && y == o.y && map == o.map; }
-};
+using worldtrace::sTile;
 
 // The last tile the client's trace gave for its own character.
 sTile LastOwnTile(const std::vector<std::string>& lines) {
-    sTile last;
-    for (const std::string& line : lines) {
-        sTile t;
-        if (std::sscanf(line.c_str(), "[trace] own tile %d %d map %d", &t.x, &t.y, &t.map) == 3) last = t;
-    }
-    return last;
+    const std::vector<sTile> tiles = worldtrace::OwnTiles(lines);
+    return tiles.empty() ? sTile{} : tiles.back();
 }
 
 class ClientOwnServerTest : public ::testing::Test {
@@ -90,6 +87,13 @@ protected:
         }
         return false;
     }
+    // With VARDUN_WORLD_SHOTS=DIR, the client's picture of its screen there (step-N.png).
+    void Shot() {
+        if (!std::getenv("VARDUN_WORLD_SHOTS")) return;
+        platform::SleepMs(1500);
+        client.Signal(SIGUSR1);
+        platform::SleepMs(500);
+    }
     // True once every ms, for the acts repeated until the client answers.
     bool Every(UI32 ms) {
         if (platform::GetMilliseconds() - lastAct < ms) return false;
@@ -107,10 +111,11 @@ protected:
     UI32 lastAct = 0;
 };
 
-TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksAndItsTileIsSavedAtTheEnd) {
+TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksChatsAndItsTileIsSavedAtTheEnd) {
+    const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
     ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
                              {"VARDUN_TRACE=1", realclient::FrontPortVariable(frontPort), "ALSOFT_DRIVERS=null",
-                              "ASAN_OPTIONS=detect_leaks=0"},
+                              "ASAN_OPTIONS=detect_leaks=0", std::string(kStepPicturesVariable) + "=" + (shots ? shots : "")},
                              true));
     display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
@@ -143,6 +148,7 @@ TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksAndItsTileIsSavedAtTheEnd
         << own.db.Last();
     ASSERT_TRUE(Until([&] { return LastOwnTile(client.ErrorLines()) == sTile{kStartX, kStartY, kMap}; }))
         << "the own character is not on the village map; last tile " << LastOwnTile(client.ErrorLines()).x;
+    Shot();
 
     // a click a few tiles away: the server moves the person and the client walks it there
     ASSERT_TRUE(Until([&] { return !(LastOwnTile(client.ErrorLines()) == sTile{kStartX, kStartY, kMap}); },
@@ -159,6 +165,18 @@ TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksAndItsTileIsSavedAtTheEnd
         platform::SleepMs(50);
     }
     EXPECT_EQ(goal.map, kMap);
+
+    // a typed line goes to the server, which sends it to the persons in sight, the player's own too
+    ASSERT_TRUE(Until([&] { return worldtrace::HasChatLine(client.ErrorLines(), "hello world"); },
+                      [&] {
+                          if (!Every(2000)) return;
+                          std::vector<std::string> keys{"Return"};
+                          for (const std::string& k : Letters("hello world")) keys.push_back(k);
+                          keys.emplace_back("Return");
+                          realclient::Keys(display, keys);
+                      }))
+        << "the line did not come back";
+    Shot();
 
     // the client's end drops the link: the server saves the person where it stands
     EXPECT_EQ(client.Terminate(10000), 0);
