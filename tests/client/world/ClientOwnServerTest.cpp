@@ -29,7 +29,6 @@
 namespace {
 
 using realclient::Click;
-using realclient::ClickAndType;
 using realclient::FindWindow;
 using realclient::Letters;
 
@@ -128,10 +127,7 @@ TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksChatsAndItsTileIsSavedAtT
     ASSERT_TRUE(Until([&] { return front.Has("RECV front 23"); },
                       [&] {
                           if (!Every(2000)) return;
-                          ClickAndType(display, window, 439, 49, Letters("player"));
-                          std::vector<std::string> password = Letters("secret");
-                          password.push_back("Return");
-                          ClickAndType(display, window, 439, 79, password);
+                          realclient::TypeLogin(display, window);
                       }))
         << front.Last();
     ASSERT_TRUE(Until([&] { return own.db.Has("LOGIN player 777"); },

@@ -33,7 +33,6 @@
 namespace {
 
 using realclient::Click;
-using realclient::ClickAndType;
 using realclient::FindWindow;
 using realclient::Letters;
 
@@ -172,10 +171,7 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     ASSERT_TRUE(Until([&] { return peer.HasLine("RECV front 23"); },
                       [&] {
                           if (!every(2000)) return;
-                          ClickAndType(display, window, 439, 49, Letters("player"));
-                          std::vector<std::string> password = Letters("secret");
-                          password.push_back("Return");
-                          ClickAndType(display, window, 439, 79, password);
+                          realclient::TypeLogin(display, window);
                       }))
         << Last();
     ASSERT_TRUE(Until([&] { return peer.HasLine("RECV front 3"); })) << Last();

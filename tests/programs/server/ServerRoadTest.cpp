@@ -315,4 +315,6 @@ TEST_F(ClientRoad, TheClientListsTheAccountsSlotsAndEntersWithTheFirst) {
     client->SendBody<SI32>(GAMEMSG_REQUEST_SELECTCHAR, 0);
     ASSERT_TRUE(Pump([&] { return own.db.Has("ENTER 1 1 33 36"); })) << own.db.Last();
     ASSERT_TRUE(Pump([&] { return client->GetPendingCharCount() > 0 || client->bMapEntered; })) << own.db.Last();
+    // the world's settings came first: a client with a map places the record at once
+    EXPECT_TRUE(client->bSettingsReceived);
 }
