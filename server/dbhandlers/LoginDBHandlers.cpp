@@ -580,6 +580,9 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     }
     sCharMakeInfo make;
     make.Set(args);
+    // the client places no character, its own included, before it has the world's settings
+    sMsgServerSettings settings{};
+    SendToOwnClient(*c, GAMEMSG_RESPONSE_SERVER_SETTINGS, &settings, kServerSettingsBody);
     SendToOwnClient(*c, GAMEMSG_RESPONSE_SETMYCHAR, make);
     // 24.
     SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE1566, personId);

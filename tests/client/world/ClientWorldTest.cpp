@@ -20,6 +20,7 @@
 
 #include "client/frame/PresentedDump.h"
 #include "platform/Clock.h"
+#include "tests/client/world/WorldTrace.h"
 #include "tests/peer/PeerProcess.h"
 #include "tests/peer/PeerScript.h"
 #include "tests/support/FixtureWriter.h"
@@ -32,7 +33,6 @@
 namespace {
 
 using realclient::Click;
-using realclient::ClickAndType;
 using realclient::FindWindow;
 using realclient::Letters;
 
@@ -43,29 +43,10 @@ constexpr UI32 kEndLimitMs = 10000;
 // where the peer puts the player's character
 constexpr int kStartX = 33, kStartY = 36, kMap = 1;
 
-struct sTile {
-    int x = -1, y = -1, map = -1;
-    bool operator==(const sTile& o) const { return x == o.x && y == o.y && map == o.map; }
-};
-
-// The tiles the trace gave, in order.
-std::vector<sTile> OwnTiles(const std::vector<std::string>& lines) {
-    std::vector<sTile> out;
-    for (const std::string& line : lines) {
-        sTile t;
-        if (std::sscanf(line.c_str(), "[trace] own tile %d %d map %d", &t.x, &t.y, &t.map) == 3) out.push_back(t);
-    }
-    return out;
-}
+using worldtrace::OwnTiles;
+using worldtrace::sTile;
 
 constexpr char kHello[] = "hello world";
-
-// Whether the trace shows a chat line of the chat window with that text.
-bool HasChatLine(const std::vector<std::string>& lines, const std::string& text) {
-    for (const std::string& line : lines)
-        if (line.rfind("[trace] chat ", 0) == 0 && line.find(": " + text) != std::string::npos) return true;
-    return false;
-}
 
 // The dialogs the trace gave for the last screen: its lines "[trace] dialog ...".
 std::vector<std::string> LastScreen(const std::vector<std::string>& lines) {
@@ -190,10 +171,7 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     ASSERT_TRUE(Until([&] { return peer.HasLine("RECV front 23"); },
                       [&] {
                           if (!every(2000)) return;
-                          ClickAndType(display, window, 439, 49, Letters("player"));
-                          std::vector<std::string> password = Letters("secret");
-                          password.push_back("Return");
-                          ClickAndType(display, window, 439, 79, password);
+                          realclient::TypeLogin(display, window);
                       }))
         << Last();
     ASSERT_TRUE(Until([&] { return peer.HasLine("RECV front 3"); })) << Last();
@@ -270,7 +248,7 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     const std::vector<UI8> said = LastGameBody(peer, 117);
     EXPECT_NE(std::search(said.begin(), said.end(), kHello, kHello + 11), said.end()) << "the typed text";
     ASSERT_TRUE(Until([&] { return peer.HasLine("REPLY game 118"); })) << Last();
-    ASSERT_TRUE(Until([&] { return HasChatLine(client.ErrorLines(), "hello world"); })) << "the line did not come back";
+    ASSERT_TRUE(Until([&] { return worldtrace::HasChatLine(client.ErrorLines(), "hello world"); })) << "the line did not come back";
     Step("the chat");
 
     EXPECT_EQ(MissingTexts(client.ErrorLines()), std::vector<std::string>{}) << "texts the sample folder lacks";

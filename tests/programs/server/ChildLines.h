@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "NLib/NDataTypes.h"
 #include "platform/Clock.h"
 #include "tests/net/ChildProcess.h"
 

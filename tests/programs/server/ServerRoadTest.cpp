@@ -21,12 +21,14 @@
 #include "platform/Clock.h"
 #include "tests/client/ClientLinksFixture.h"
 #include "tests/programs/server/ChildLines.h"
+#include "tests/programs/server/OwnServer.h"
 #include "tests/net/EchoClient.h"
 #include "tests/support/GameFolder.h"
 
 namespace {
 
 using Child = programtest::ChildLines;
+using programtest::OwnServer;
 
 // A player on the game link at the message level: the project's framing and coders, the requests
 // the client sends on the road.
@@ -145,47 +147,6 @@ private:
     void Keep(const UI8* m) { received.emplace_back(m, m + GetPacketSize(m)); }
 };
 
-// The server program and the database manager's peer in a folder, on free ports.
-struct OwnServer {
-    // Call with ASSERT_NO_FATAL_FAILURE.
-    void Start(const std::string& root) {
-        const std::string folder = root + "/server";
-        Child writer;
-        ASSERT_TRUE(writer.Start(VARDUN_SAMPLE_FOLDER_PATH, {folder, "--server"}));
-        ASSERT_EQ(writer.Process().Finish(), 0);
-        ASSERT_TRUE(db.Start(VARDUN_DBPEER_PATH, {"--folder", root + "/db", "--accounts", "1", "--report"}));
-        unsigned ports[6] = {};
-        const std::string line = db.WaitFor("PORTS ", 10000);
-        ASSERT_EQ(std::sscanf(line.c_str(), "PORTS %u %u %u %u %u %u", &ports[0], &ports[1], &ports[2], &ports[3], &ports[4],
-                              &ports[5]),
-                  6)
-            << line;
-        std::vector<std::string> args{"--folder", folder, "--service-area", "8", "--client-port", "0"};
-        const char* keys[] = {"--db-port", "--db2-port", "--logdb-port", "--master-port", "--front-port", "--trade-port"};
-        for (int i = 0; i < 6; ++i) args.insert(args.end(), {keys[i], std::to_string(ports[i])});
-        ASSERT_TRUE(server.Start(VARDUN_SERVER_PATH, args));
-        const std::string listen = server.WaitFor("LISTEN ", 60000);
-        unsigned port = 0;
-        ASSERT_EQ(std::sscanf(listen.c_str(), "LISTEN %u", &port), 1) << listen;
-        gamePort = static_cast<UI16>(port);
-        // the server takes logons once both start-up steps are through and its front link is up
-        const UI32 start = platform::GetMilliseconds();
-        while ((db.Count("REPLY db0 9001") < 10 || db.Count("CONNECT front") < 2) && platform::GetMilliseconds() - start < 30000)
-            platform::SleepMs(5);
-        ASSERT_EQ(db.Count("REPLY db0 9001"), 10u) << db.Last();
-    }
-    void Stop() {
-        if (gamePort) {
-            EXPECT_EQ(server.Process().Terminate(10000), 0);
-        }
-        db.Process().Terminate(5000);
-    }
-
-    Child db;
-    Child server;
-    UI16 gamePort = 0;
-};
-
 class ServerRoad : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -233,6 +194,9 @@ TEST_F(ServerRoad, APlayerLogsInEntersWithTheFirstSlotAndItsPositionIsSavedAtLog
     EXPECT_EQ(slots[2].clBI.clPerson.GetPersonID(), 0);
     EXPECT_TRUE(db.Has("LOGIN player 777"));
     EXPECT_TRUE(db.Has("ENTER 1 1 33 36"));
+    // the client places its own character only once the world's settings came
+    const std::string types = a.Types();
+    ASSERT_NE(types.find(" 106 5 "), std::string::npos) << types;
     a.Drop();
     EXPECT_NE(db.WaitFor("SAVE pos 1 1 ", 10000), "") << db.Last();
     EXPECT_NE(db.WaitFor("LOGOUT 1", 10000), "") << db.Last();
@@ -351,4 +315,6 @@ TEST_F(ClientRoad, TheClientListsTheAccountsSlotsAndEntersWithTheFirst) {
     client->SendBody<SI32>(GAMEMSG_REQUEST_SELECTCHAR, 0);
     ASSERT_TRUE(Pump([&] { return own.db.Has("ENTER 1 1 33 36"); })) << own.db.Last();
     ASSERT_TRUE(Pump([&] { return client->GetPendingCharCount() > 0 || client->bMapEntered; })) << own.db.Last();
+    // the world's settings came first: a client with a map places the record at once
+    EXPECT_TRUE(client->bSettingsReceived);
 }

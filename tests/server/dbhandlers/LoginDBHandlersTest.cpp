@@ -128,7 +128,7 @@ TEST_F(LoginDB, TheWaitingCharacterBecomesThePerson) {
     EXPECT_EQ(server->siLogins, 1);
     // the least log-in: villages, own character, country, option byte, no guild, no home village,
     // the set items, the transformation, done, no recommender, the time
-    EXPECT_EQ(Types(w.TakeSent()), (std::vector<UI16>{1170, 5, 7600, 7606, 2926, 5217, 7617, 8001, 8064, 156, 177}));
+    EXPECT_EQ(Types(w.TakeSent()), (std::vector<UI16>{1170, 106, 5, 7600, 7606, 2926, 5217, 7617, 8001, 8064, 156, 177}));
     std::vector<UI16> requests;
     for (const auto& s : server->dbSent) requests.push_back(GetPacketType(s.bytes.data()));
     EXPECT_EQ(requests, (std::vector<UI16>{1566, 5516, 9019, 9068, 9074}));
@@ -280,10 +280,12 @@ TEST_F(StockLoginDB, TheGoldenLogIn) {
 
     EXPECT_EQ(Types(neighbour.TakeSent()), (std::vector<UI16>{7208, 5217}));
     const auto sent = w.TakeSent();
-    EXPECT_EQ(Types(sent), (std::vector<UI16>{1170, 5, 113, 116, 7600, 7606, 1172, 2926, 2926, 2926, 2926, 2926, 2926,
+    EXPECT_EQ(Types(sent), (std::vector<UI16>{1170, 106, 5, 113, 116, 7600, 7606, 1172, 2926, 2926, 2926, 2926, 2926,
                                               2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926,
                                               2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926, 2926,
-                                              2926, 2926, 5217, 7617, 8001, 8064, 156, 177}));
+                                              2926, 2926, 2926, 5217, 7617, 8001, 8064, 156, 177}));
+    // the world's settings come whole before the own character, for the client to place it
+    EXPECT_EQ(sent[1].size(), 5u + kServerSettingsBody);
     std::vector<UI16> requests;
     for (const auto& s : server->dbSent) requests.push_back(GetPacketType(s.bytes.data()));
     EXPECT_EQ(requests, (std::vector<UI16>{5100, 5100, 1566, 5516, 9019, 375, 9062, 9068, 9078, 125, 125, 9074, 9086}));
@@ -292,22 +294,22 @@ TEST_F(StockLoginDB, TheGoldenLogIn) {
     // the meeting asks for village 5; the guild's own applicant entry is cleared, the others carry
     // the guild's status and the person's guild record
     SI32 ask = 0;
-    std::memcpy(&ask, sent[6].data() + 5, 4);
-    EXPECT_EQ(sent[6].size(), 45u);
+    std::memcpy(&ask, sent[7].data() + 5, 4);
+    EXPECT_EQ(sent[7].size(), 45u);
     EXPECT_EQ(ask, kVillage);
     SI32 status = 0, guildUnique = 0;
-    std::memcpy(&status, sent[7].data() + 5, 4);
-    std::memcpy(&guildUnique, sent[7].data() + 5 + 32 + 8, 4);
+    std::memcpy(&status, sent[8].data() + 5, 4);
+    std::memcpy(&guildUnique, sent[8].data() + 5 + 32 + 8, 4);
     EXPECT_EQ(status, 41);
     EXPECT_EQ(guildUnique, 9);
-    std::memcpy(&status, sent[9].data() + 5, 4);
-    std::memcpy(&guildUnique, sent[9].data() + 5 + 32 + 8, 4);
+    std::memcpy(&status, sent[10].data() + 5, 4);
+    std::memcpy(&guildUnique, sent[10].data() + 5 + 32 + 8, 4);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(guildUnique, 0);
     SI32 country = 0;
-    std::memcpy(&country, sent[4].data() + 5, 4);
+    std::memcpy(&country, sent[5].data() + 5, 4);
     EXPECT_EQ(country, 82);
-    EXPECT_EQ(sent[5][5], 6);
+    EXPECT_EQ(sent[6][5], 6);
     // the period's check (kind 3), then today's for the event-marked person (kind 2)
     const auto period = ReadDBRecord<sDBRequest_EventCheck>(server->dbSent[9].bytes.data());
     const auto today = ReadDBRecord<sDBRequest_EventCheck>(server->dbSent[10].bytes.data());

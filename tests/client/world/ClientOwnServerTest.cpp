@@ -1,0 +1,184 @@
+// The real program against the project's own game server, under a virtual X server: VardunServer in
+// the sample server folder with the database manager's peer, the test peer as the front server
+// naming that server as its one world, the client in the sample game folder. Typed into the login
+// dialog, the world and the first slot chosen, the player's character stands on the village map at
+// the tile the database holds (the client's trace tells it), walks to a clicked tile, a typed line
+// comes back from the server, and at the end of the client its position save reaches the database
+// with the tile it walked to. VARDUN_WORLD_SHOTS=DIR has the client write a picture of the village
+// and of the chat there.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/frame/PresentedDump.h"
+#include "platform/Clock.h"
+#include "tests/client/world/WorldTrace.h"
+#include "tests/programs/server/ChildLines.h"
+#include "tests/programs/server/OwnServer.h"
+#include "tests/support/FixtureWriter.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/SampleGameFolder.h"
+
+// Xlib last: its macros would clash with the headers above.
+#include "tests/client/binary/RealClient.h"
+
+namespace {
+
+using realclient::Click;
+using realclient::FindWindow;
+using realclient::Letters;
+
+constexpr int kViewWidth = 960;  // screen mode 2 windowed
+constexpr int kViewHeight = 720;
+constexpr UI32 kStageLimitMs = 60000;
+// the sample account's first person, as the database peer holds it
+constexpr int kStartX = 33, kStartY = 36, kMap = 1;
+
+using worldtrace::sTile;
+
+// The last tile the client's trace gave for its own character.
+sTile LastOwnTile(const std::vector<std::string>& lines) {
+    const std::vector<sTile> tiles = worldtrace::OwnTiles(lines);
+    return tiles.empty() ? sTile{} : tiles.back();
+}
+
+class ClientOwnServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::WriteSampleGameFolder();
+        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
+        dir.Write("front.peer", testsupport::ReadFixture("client/SampleFront.peer"));
+        ASSERT_TRUE(front.Start(VARDUN_PEER_PATH, {"--script", dir.Path() + "/front.peer", "--front-port", "0", "--world-port",
+                                                   std::to_string(own.gamePort), "--max-seconds", "200"}));
+        const std::string ports = front.WaitFor("PORT ", 5000);
+        unsigned game = 0, port = 0;
+        ASSERT_EQ(std::sscanf(ports.c_str(), "PORT %u %u", &game, &port), 2) << ports;
+        frontPort = static_cast<UI16>(port);
+    }
+    void TearDown() override {
+        if (display) XCloseDisplay(display);
+        if (const char* f = std::getenv("VARDUN_WORLD_ERRORS")) {
+            FILE* out = std::fopen(f, "w");
+            for (const std::string& l : client.ErrorLines()) std::fprintf(out, "%s\n", l.c_str());
+            std::fprintf(out, "FRONT %s\nDB %s\nSERVER %s\n", front.Last().c_str(), own.db.Last().c_str(),
+                         own.server.Last().c_str());
+            std::fclose(out);
+        }
+        front.Process().Terminate(5000);
+        own.Stop();
+    }
+    // Pumps until done() holds or the client ends; false then and after the limit.
+    bool Until(const std::function<bool()>& done, const std::function<void()>& act = nullptr) {
+        const UI32 start = platform::GetMilliseconds();
+        while (platform::GetMilliseconds() - start < kStageLimitMs) {
+            front.Poll();
+            own.db.Poll();
+            client.ErrorLines();
+            if (!window) window = FindWindow(display, DefaultRootWindow(display), "Vardun");
+            if (done()) return true;
+            if (!client.Running()) return false;
+            if (act && window) act();
+            platform::SleepMs(20);
+        }
+        return false;
+    }
+    // With VARDUN_WORLD_SHOTS=DIR, the client's picture of its screen there (step-N.png).
+    void Shot() {
+        if (!std::getenv("VARDUN_WORLD_SHOTS")) return;
+        platform::SleepMs(1500);
+        client.Signal(SIGUSR1);
+        platform::SleepMs(500);
+    }
+    // True once every ms, for the acts repeated until the client answers.
+    bool Every(UI32 ms) {
+        if (platform::GetMilliseconds() - lastAct < ms) return false;
+        lastAct = platform::GetMilliseconds();
+        return true;
+    }
+
+    testsupport::TempGameFolder dir;
+    programtest::OwnServer own;
+    programtest::ChildLines front;
+    UI16 frontPort = 0;
+    realclient::ClientProcess client;
+    Display* display = nullptr;
+    Window window = 0;
+    UI32 lastAct = 0;
+};
+
+TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksChatsAndItsTileIsSavedAtTheEnd) {
+    const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
+    ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
+                             {"VARDUN_TRACE=1", realclient::FrontPortVariable(frontPort), "ALSOFT_DRIVERS=null",
+                              "ASAN_OPTIONS=detect_leaks=0", std::string(kStepPicturesVariable) + "=" + (shots ? shots : "")},
+                             true));
+    display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    // windows come and go while the tree is walked: an error about a vanished one is no failure
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+
+    // the login dialog's boxes as ClientWorldTest types into them, then the world list's one row (at
+    // (126, 138) of the dialog at (98, -8), 212 x 23)
+    ASSERT_TRUE(Until([&] { return window != 0; })) << "no window";
+    ASSERT_TRUE(Until([&] { return front.Has("RECV front 23"); },
+                      [&] {
+                          if (!Every(2000)) return;
+                          realclient::TypeLogin(display, window);
+                      }))
+        << front.Last();
+    ASSERT_TRUE(Until([&] { return own.db.Has("LOGIN player 777"); },
+                      [&] {
+                          if (Every(500)) realclient::DoubleClick(display, window, 330, 101);
+                      }))
+        << front.Last() << " / " << own.db.Last();
+
+    // the character select's button enters with the first slot; the server asks the database for it
+    ASSERT_TRUE(Until([&] { return own.db.Has("ENTER 1 1 33 36"); },
+                      [&] {
+                          if (Every(1500)) Click(display, window, 105, 306);
+                      }))
+        << own.db.Last();
+    ASSERT_TRUE(Until([&] { return LastOwnTile(client.ErrorLines()) == sTile{kStartX, kStartY, kMap}; }))
+        << "the own character is not on the village map; last tile " << LastOwnTile(client.ErrorLines()).x;
+    Shot();
+
+    // a click a few tiles away: the server moves the person and the client walks it there
+    ASSERT_TRUE(Until([&] { return !(LastOwnTile(client.ErrorLines()) == sTile{kStartX, kStartY, kMap}); },
+                      [&] {
+                          if (Every(1500)) Click(display, window, kViewWidth / 2 + 160, kViewHeight / 2 - 120);
+                      }))
+        << "the character did not move";
+    sTile goal = LastOwnTile(client.ErrorLines());
+    // until it stands still
+    for (UI32 still = platform::GetMilliseconds(); platform::GetMilliseconds() - still < 2000;) {
+        Until([] { return true; });
+        const sTile now = LastOwnTile(client.ErrorLines());
+        if (!(now == goal)) goal = now, still = platform::GetMilliseconds();
+        platform::SleepMs(50);
+    }
+    EXPECT_EQ(goal.map, kMap);
+
+    // a typed line goes to the server, which sends it to the persons in sight, the player's own too
+    ASSERT_TRUE(Until([&] { return worldtrace::HasChatLine(client.ErrorLines(), "hello world"); },
+                      [&] {
+                          if (!Every(2000)) return;
+                          std::vector<std::string> keys{"Return"};
+                          for (const std::string& k : Letters("hello world")) keys.push_back(k);
+                          keys.emplace_back("Return");
+                          realclient::Keys(display, keys);
+                      }))
+        << "the line did not come back";
+    Shot();
+
+    // the client's end drops the link: the server saves the person where it stands
+    EXPECT_EQ(client.Terminate(10000), 0);
+    const std::string saved = "SAVE pos 1 1 " + std::to_string(goal.x) + " " + std::to_string(goal.y);
+    EXPECT_NE(own.db.WaitFor(saved, 15000), "") << "wanted " << saved << "; " << own.db.Last();
+    EXPECT_NE(own.db.WaitFor("LOGOUT 1", 15000), "") << own.db.Last();
+}
+
+}  // namespace
