@@ -22,6 +22,7 @@
 #include "dialogs/menus/MenusFamily.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
+#include "graphics/PixelSnapshot.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
 #include "tests/NLib/SprFixture.h"
@@ -135,6 +136,14 @@ void BM_HudPanels(benchmark::State& state) {
         rects.push_back(r);
         pixels.push_back(std::move(copy));
     }
+    auto pasted = [&](bool byKey) {
+        UI32 n = 0;
+        for (SI16 index : kPanels)
+            if (CDialogBase* d = client.GetDialog(index))
+                if (const CPixelSnapshot* s = d->GetPixelSnapshot()) n += byKey ? s->KeyHits() : s->Hits();
+        return n;
+    };
+    const UI32 hitsBefore = pasted(false), keyHitsBefore = pasted(true);
     const int frames = BenchCount(200, 5);
     double panelNs = 0, copyNs = 0;
     using Clock = std::chrono::steady_clock;
@@ -158,6 +167,9 @@ void BM_HudPanels(benchmark::State& state) {
     state.counters["panels_us"] = panelNs / n / 1000;
     state.counters["copy_us"] = copyNs / n / 1000;
     state.counters["panels/copy"] = copyNs > 0 ? panelNs / copyNs : 0;
+    // panels a frame pasted, and of those the ones pasted by key without their draws made
+    state.counters["pasted"] = (pasted(false) - hitsBefore) / n;
+    state.counters["pasted_by_key"] = (pasted(true) - keyHitsBefore) / n;
     if (rects.size() < 4) {
         std::string built;
         for (SI16 index : kPanels)

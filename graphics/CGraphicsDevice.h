@@ -14,6 +14,7 @@
 
 class CDecodedFrames;
 class CPixelSnapshot;
+struct sSnapshotScreen;
 struct sDecodedFrame;
 namespace platform {
 class PresentTarget;
@@ -266,6 +267,9 @@ public:
     void EndSnapshot();
     bool IsSnapshotOpen() const { return m_snapshot != nullptr; }
     void FlushSnapshot();
+    // Pastes the snapshot's kept pixels, with no draw made or written down, when its key equals the
+    // kept one and the screen, the tables, the palettes and the pixels under it are unchanged.
+    bool PasteKept(CPixelSnapshot* snapshot);
 
     static constexpr SI32 kRotateBufferWidth = 1024;
     static constexpr SI32 kRotateBufferHeight = 768;
@@ -279,6 +283,7 @@ private:
         return m_snapshot && Defer(call, x, y, width, height, data, length, param, key);
     }
     void ReplaySnapshot(CPixelSnapshot& snapshot);
+    sSnapshotScreen SnapshotScreen() const;
 
     // -- run-length images and primitives --
     // The locked surface when drawing into it is allowed now (not suppressed), else null.

@@ -13,6 +13,12 @@ bool CPixelSnapshot::sList::operator==(const sList& o) const {
            (pool.empty() || std::memcmp(pool.data(), o.pool.data(), pool.size()) == 0);
 }
 
+void AppendKeyText(std::vector<UI8>& key, const char* text, size_t size) {
+    const size_t length = text ? strnlen(text, size) : 0;
+    AppendKeyBytes(key, length);
+    if (length) key.insert(key.end(), text, text + length);
+}
+
 UI32 CPixelSnapshot::Keep(const void* bytes, size_t n) {
     const size_t at = (m_pending.pool.size() + 7) & ~size_t{7};
     m_pending.pool.resize(at + n);
@@ -47,6 +53,7 @@ void CGraphicsDevice::BeginSnapshot(CPixelSnapshot* snapshot) {
     if (m_snapshot || !snapshot) return;
     snapshot->m_pending.Clear();
     snapshot->m_broken = false;
+    snapshot->m_start = {m_clip.left, m_clip.top, m_clip.right, m_clip.bottom};
     m_snapshot = snapshot;
 }
 
@@ -192,6 +199,46 @@ void CGraphicsDevice::FlushSnapshot() {
     m_snapshot->m_broken = true;
 }
 
+bool CPixelSnapshot::PasteIfUnchanged(UI16* pixels, SI32 pitch, const sSnapshotScreen& screen, UI32 paletteGeneration) {
+    if (!m_kept || !(screen == m_screen) || paletteGeneration != m_paletteGeneration) return false;
+    const sSnapshotRect r = m_keptList.rect;
+    if (r.Empty()) {
+        ++m_hits;
+        return true;
+    }
+    const size_t rowBytes = static_cast<size_t>(r.Width()) * sizeof(UI16);
+    auto rowAt = [&](SI32 row) { return pixels + static_cast<ptrdiff_t>(r.top + row) * pitch + r.left; };
+    for (SI32 row = 0; row < r.Height(); ++row)
+        if (std::memcmp(rowAt(row), &m_before[static_cast<size_t>(row) * r.Width()], rowBytes) != 0) return false;
+    for (SI32 row = 0; row < r.Height(); ++row)
+        std::memcpy(rowAt(row), &m_after[static_cast<size_t>(row) * r.Width()], rowBytes);
+    ++m_hits;
+    return true;
+}
+
+sSnapshotScreen CGraphicsDevice::SnapshotScreen() const {
+    return {reinterpret_cast<UI64>(m_backBuffer.GetPixels()),
+            m_backBuffer.GetWidth(),
+            m_backBuffer.GetHeight(),
+            m_backBuffer.GetPitch(),
+            m_pixelFormat,
+            m_tablesGeneration,
+            0};
+}
+
+bool CGraphicsDevice::PasteKept(CPixelSnapshot* snapshot) {
+    if (!snapshot || m_snapshot || m_locked != &m_backBuffer || m_drawSuppress || !m_backBuffer.GetPixels() ||
+        snapshot->m_keptKey.empty() || snapshot->m_key != snapshot->m_keptKey)
+        return false;
+    const CPixelSnapshot::sStart start{m_clip.left, m_clip.top, m_clip.right, m_clip.bottom};
+    if (!(start == snapshot->m_keptStart) ||
+        !snapshot->PasteIfUnchanged(m_backBuffer.GetPixels(), m_backBuffer.GetPitch() / 2, SnapshotScreen(),
+                                    m_paletteGeneration))
+        return false;
+    ++snapshot->m_keyHits;
+    return true;
+}
+
 void CGraphicsDevice::EndSnapshot() {
     CPixelSnapshot* const open = m_snapshot;
     if (!open) return;
@@ -202,21 +249,16 @@ void CGraphicsDevice::EndSnapshot() {
         s.m_broken = false;
         return;
     }
-    const sSnapshotScreen screen{reinterpret_cast<UI64>(m_backBuffer.GetPixels()), m_backBuffer.GetWidth(),
-                                 m_backBuffer.GetHeight(), m_backBuffer.GetPitch(), m_pixelFormat,
-                                 m_tablesGeneration, 0};
+    const sSnapshotScreen screen = SnapshotScreen();
     UI16* const pixels = m_backBuffer.GetPixels();
     const SI32 pitch = m_backBuffer.GetPitch() / 2;
     const sSnapshotRect r = s.m_pending.rect;
     const size_t rowBytes = r.Empty() ? 0 : static_cast<size_t>(r.Width()) * sizeof(UI16);
     auto rowAt = [&](SI32 row) { return pixels + static_cast<ptrdiff_t>(r.top + row) * pitch + r.left; };
-    bool same = s.m_kept && screen == s.m_screen && s.m_pending == s.m_keptList;
-    for (SI32 row = 0; same && !r.Empty() && row < r.Height(); ++row)
-        same = std::memcmp(rowAt(row), &s.m_before[static_cast<size_t>(row) * r.Width()], rowBytes) == 0;
-    if (same) {
-        for (SI32 row = 0; !r.Empty() && row < r.Height(); ++row)
-            std::memcpy(rowAt(row), &s.m_after[static_cast<size_t>(row) * r.Width()], rowBytes);
-        ++s.m_hits;
+    // the palettes a list reads are in its draws, so a changed generation alone need not redraw it
+    if (s.m_pending == s.m_keptList && s.PasteIfUnchanged(pixels, pitch, screen, s.m_paletteGeneration)) {
+        s.m_paletteGeneration = m_paletteGeneration;
+        s.m_keptStart = s.m_start;
         m_snapshot = nullptr;
         return;
     }
@@ -232,6 +274,8 @@ void CGraphicsDevice::EndSnapshot() {
     std::swap(s.m_pending, s.m_keptList);
     s.m_pending.Clear();
     s.m_screen = screen;
+    s.m_paletteGeneration = m_paletteGeneration;
+    s.m_keptStart = s.m_start;
     s.m_kept = true;
     ++s.m_draws;
 }

@@ -7,6 +7,7 @@
 // kept draw, the kept result is pasted; otherwise the list is drawn and kept. Translucent draws
 // read the screen, which is why the pixels underneath are compared and not assumed.
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -82,15 +83,35 @@ struct sSnapshotScreen {
     bool operator==(const sSnapshotScreen&) const = default;
 };
 
+// Appends the values' bytes to a snapshot key (values without padding, so that equal values give
+// equal keys).
+template <class... T>
+void AppendKeyBytes(std::vector<UI8>& key, const T&... values) {
+    const size_t at = key.size();
+    key.resize(at + (sizeof values + ...));
+    UI8* out = key.data() + at;
+    ((std::memcpy(out, &values, sizeof values), out += sizeof values), ...);
+}
+
+// Appends a text of at most size bytes (to its first 0), led by its length.
+void AppendKeyText(std::vector<UI8>& key, const char* text, size_t size);
+
 class CPixelSnapshot {
 public:
     // Kept pixels pasted (hits) and lists drawn (draws), for tests and benchmarks.
     UI32 Hits() const { return m_hits; }
     UI32 Draws() const { return m_draws; }
+    UI32 KeyHits() const { return m_keyHits; }  // of the hits, those pasted by key, nothing drawn
     bool IsKept() const { return m_kept; }
     const sSnapshotRect& KeptRect() const { return m_keptList.rect; }
     // Forgets the kept pixels; the next close draws.
     void Forget() { m_kept = false; }
+    // The caller's key of what the kept pixels were drawn from (empty: none). An equal key lets
+    // CGraphicsDevice::PasteKept paste without the draws being made or written down again.
+    std::vector<UI8>& Key() { return m_key; }
+    const std::vector<UI8>& KeptKey() const { return m_keptKey; }
+    void KeepKey() { m_keptKey.swap(m_key); }
+    void ForgetKey() { m_keptKey.clear(); }
 
 private:
     friend class CGraphicsDevice;
@@ -109,13 +130,30 @@ private:
     UI32 Keep(const void* bytes, size_t n);
     void Grow(SI32 left, SI32 top, SI32 right, SI32 bottom);
 
+    // The device state a snapshot's draws start from besides the screen: the clip (the list holds
+    // it per draw; a keyed paste compares it here). The current palette is left out: sprite draws
+    // choose their own, and the one a frame starts with depends on which panels before it drew.
+    struct sStart {
+        SI32 clipLeft = 0, clipTop = 0, clipRight = -1, clipBottom = -1;
+        bool operator==(const sStart&) const = default;
+    };
+    // The kept result pasted when the screen, the tables, the palettes and the pixels under the
+    // kept rectangle are as they were at the kept draw.
+    bool PasteIfUnchanged(UI16* pixels, SI32 pitch, const sSnapshotScreen& screen, UI32 paletteGeneration);
+
     sList m_pending;
     sList m_keptList;
     sSnapshotScreen m_screen;
+    UI32 m_paletteGeneration = 0;  // the device's, at the kept draw
+    sStart m_start;                // at the open
+    sStart m_keptStart;            // at the kept draw's open
+    std::vector<UI8> m_key;
+    std::vector<UI8> m_keptKey;
     std::vector<UI16> m_before;  // the kept rectangle's pixels before the kept draw
     std::vector<UI16> m_after;   // and after it
     bool m_kept = false;
     bool m_broken = false;  // a call that cannot be written down drew the list early
     UI32 m_hits = 0;
     UI32 m_draws = 0;
+    UI32 m_keyHits = 0;
 };

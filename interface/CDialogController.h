@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NDataTypes.h"
@@ -63,6 +64,11 @@ public:
     virtual void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength);
     // A dragged item was released over one of this dialog's list views; true ends the drag.
     virtual bool OnDrop(sDragItem* item);
+    // For a dialog that keeps its pixels: appends what its own draws read beyond its and its
+    // controls' fields (values, sprites' load ids); false (the default) when it cannot say, and then
+    // every frame's draws are made and compared. A dialog answering true draws nothing in DrawFront:
+    // DrawFront runs every frame, also when the kept pixels are pasted.
+    virtual bool AppendDrawKey(std::vector<UI8>& key) const;
 
     // ---- Operations ----
     // Stores the values and registers with the parent (its first empty child slot; with all 15
@@ -199,6 +205,8 @@ private:
     void DrawOwnComboLists(SI16 ox, SI16 oy);
 
     void DrawDialogNow(SI16 x, SI16 y);
+    // The key of everything this frame's DrawDialog would draw from; false when there is none.
+    bool MakeDrawKey(SI16 x, SI16 y, std::vector<UI8>& key) const;
 
     std::unique_ptr<CPixelSnapshot> m_pPixels;  // while m_bKeepPixels
     std::unique_ptr<CInterfaceImage> m_pTitleImage;

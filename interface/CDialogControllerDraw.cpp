@@ -6,6 +6,7 @@
 #include "graphics/PixelSnapshot.h"
 #include "graphics/Surface16.h"
 #include "interface/CDialogController.h"
+#include "interface/CStaticText.h"
 #include "interface/InterfaceDraw.h"
 #include "platform/CodePage.h"
 
@@ -16,6 +17,30 @@ constexpr SI32 kTitleDrawX = 3;
 constexpr SI32 kTitleWeight = 400;
 
 SI16 Scaled(SI32 percent, SI32 level) { return static_cast<SI16>(percent * level / 100); }
+
+// The fields a control's own Draw reads, for the kinds whose contents are all in them.
+bool AppendControlKey(const CControllerObj& c, std::vector<UI8>& key) {
+    if (!c.m_bShow) {  // not drawn
+        AppendKeyBytes(key, &c, c.m_bShow);
+        return true;
+    }
+    const auto* text = c.m_siKind == CONTROLLER_KIND_STATICTEXT ? dynamic_cast<const CStaticText*>(&c) : nullptr;
+    if (!text && c.m_siKind != CONTROLLER_KIND_IMAGESTATIC) return false;
+    if (c.m_bMouseOver) return false;  // its draw asks for the tool tip
+    const CSprFile* image = GetInterfaceSpr(c.m_pParent, c.m_szImageFile);
+    AppendKeyBytes(key, &c, image ? image->GetLoadId() : UI64{0}, c.m_bShow, c.m_siX, c.m_siY, c.m_siWidth,
+                   c.m_siHeight, c.m_siImageFrame, c.m_bFrameFlag, c.m_siPieces, c.m_siDrawMode, c.m_siAlphaLevel,
+                   c.m_siSurfaceWidth, c.m_siSurfaceHeight, c.m_siFontWeight, c.m_siFontHeight, c.m_siFontWidth,
+                   c.m_uiTextColor, c.m_uiTextFormat, c.m_bBorder, c.m_uiBorderColor, c.m_bBackground,
+                   c.m_uiBackgroundColor);
+    AppendKeyText(key, c.m_szImageFile, sizeof c.m_szImageFile);
+    AppendKeyText(key, c.m_szFontName, sizeof c.m_szFontName);
+    if (text) {
+        AppendKeyBytes(key, text->IsRendered());
+        AppendKeyText(key, text->GetStoredText(), kStaticTextSize);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -80,9 +105,38 @@ void CDialogController::DrawDialog(SI16 x, SI16 y) {
         return;
     }
     if (!m_pPixels) m_pPixels = std::make_unique<CPixelSnapshot>();
-    device.BeginSnapshot(m_pPixels.get());
+    CPixelSnapshot& pixels = *m_pPixels;
+    // taken before the draws: DrawFront may set texts that show next frame
+    const bool keyed = MakeDrawKey(x, y, pixels.Key());
+    if (keyed && device.PasteKept(&pixels)) {
+        DrawFront(x, y);
+        return;
+    }
+    device.BeginSnapshot(&pixels);
     DrawDialogNow(x, y);
     device.EndSnapshot();
+    if (keyed && pixels.IsKept())
+        pixels.KeepKey();
+    else
+        pixels.ForgetKey();
+}
+
+bool CDialogController::AppendDrawKey(std::vector<UI8>&) const { return false; }
+
+bool CDialogController::MakeDrawKey(SI16 x, SI16 y, std::vector<UI8>& key) const {
+    key.clear();
+    if (m_bHasComboBox) return false;
+    for (const CDialogController* child : m_pChild)
+        if (child) return false;
+    const CSprFile* frame = GetInterfaceSpr(this, m_szFrameSprite);
+    AppendKeyBytes(key, frame ? frame->GetLoadId() : UI64{0}, x, y, m_siX, m_siY, m_siWidth, m_siHeight, m_siDrawMode,
+                   m_siAlphaLevel, m_bFrameFlag, m_siPieces, m_siFrameImage, m_bTitleReady, m_siTitleX, m_siTitleY,
+                   m_uiTitleColor, m_siTitleFontHeight);
+    AppendKeyText(key, m_szFrameSprite, sizeof m_szFrameSprite);
+    AppendKeyText(key, m_szTitle, sizeof m_szTitle);
+    for (NListNode* n = const_cast<CDialogController*>(this)->GetUsedList()->GetLast(); n; n = n->GetPrev())
+        if (!AppendControlKey(*static_cast<const CControllerObj*>(n), key)) return false;
+    return AppendDrawKey(key);
 }
 
 void CDialogController::DrawDialogNow(SI16 x, SI16 y) {

@@ -122,6 +122,11 @@ public:  // the cases below change the fixture through a reference
     CPixelSnapshot m_snapshot;
 };
 
+void RewriteSlot0() {
+    std::vector<UI16> pal(256, 0x5555);
+    g_GraphicsDevice.SetPalette(pal.data(), 0);
+}
+
 TEST_F(PixelSnapshot, PastesOnlyWhatDrawingAgainWouldGive) {
     struct sCase {
         const char* name;
@@ -138,12 +143,7 @@ TEST_F(PixelSnapshot, PastesOnlyWhatDrawingAgainWouldGive) {
         {"a place", [](PixelSnapshot& t) { t.m_panel.x = 11; }, false, true},
         {"the run-length image in place", [](PixelSnapshot& t) { t.m_panel.enc[3] ^= 0x0101; }, false, true},
         {"the raw frame bytes in place", [](PixelSnapshot& t) { t.m_panel.raw[1] ^= 3; }, false, true},
-        {"palette slot 0 rewritten",
-         [](PixelSnapshot&) {
-             std::vector<UI16> pal(256, 0x5555);
-             g_GraphicsDevice.SetPalette(pal.data(), 0);
-         },
-         false, true},
+        {"palette slot 0 rewritten", [](PixelSnapshot&) { RewriteSlot0(); }, false, true},
         {"the clip rectangle", [](PixelSnapshot&) { g_GraphicsDevice.SetClipArea(0, 0, 40, 30); }, false, true},
         {"a sprite loaded anew", [](PixelSnapshot& t) {
              std::mt19937 rng(7);
@@ -191,6 +191,57 @@ TEST_F(PixelSnapshot, PastesOnlyWhatDrawingAgainWouldGive) {
         Frame();
         EXPECT_TRUE(Frame()) << "kept again once unchanged";
     }
+}
+
+// A caller's equal key pastes without the draws being made; the screen, the tables, the palettes
+// and the clip the kept draw started from must still be as they were.
+TEST_F(PixelSnapshot, AnEqualKeyPastesOnlyOverWhatTheKeptDrawSaw) {
+    const std::vector<UI8> key{1, 2, 3};
+    auto keyed = [&](const std::vector<UI8>& k) {
+        PutScene();
+        Draw();
+        const std::vector<UI16> plain = Screen();
+        PutScene();
+        m_snapshot.Key() = k;
+        const bool pasted = g_GraphicsDevice.PasteKept(&m_snapshot);
+        if (!pasted) {
+            g_GraphicsDevice.BeginSnapshot(&m_snapshot);
+            Draw();
+            g_GraphicsDevice.EndSnapshot();
+            m_snapshot.KeepKey();
+        }
+        EXPECT_EQ(Screen(), plain);
+        return pasted;
+    };
+    struct sCase {
+        const char* name;
+        std::function<void(PixelSnapshot&)> change;
+        std::vector<UI8> key;
+        bool pasted;
+    };
+    const sCase cases[] = {
+        {"nothing changed", [](PixelSnapshot&) {}, key, true},
+        {"another key", [](PixelSnapshot&) {}, {1, 2, 4}, false},
+        {"the scene under a translucent draw", [](PixelSnapshot& t) { t.m_scene[8 * kW + 17] ^= 0x0841; }, key, false},
+        {"palette slot 0 rewritten", [](PixelSnapshot&) { RewriteSlot0(); }, key, false},
+        {"the clip rectangle", [](PixelSnapshot&) { g_GraphicsDevice.SetClipArea(0, 0, 40, 30); }, key, false},
+        {"the tables rebuilt", [](PixelSnapshot&) { g_GraphicsDevice.BuildBlendTables(); }, key, false},
+    };
+    EXPECT_FALSE(keyed(key));
+    EXPECT_TRUE(keyed(key));
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(*this);
+        const UI32 keyHits = m_snapshot.KeyHits();
+        EXPECT_EQ(keyed(c.key), c.pasted);
+        EXPECT_EQ(m_snapshot.KeyHits() - keyHits, c.pasted ? 1u : 0u);
+        g_GraphicsDevice.SetClipArea(0, 0, kW - 1, kH - 1);
+        keyed(key);
+        EXPECT_TRUE(keyed(key)) << "pasted again once unchanged";
+    }
+    g_GraphicsDevice.SetDrawSuppress(1);
+    EXPECT_FALSE(g_GraphicsDevice.PasteKept(&m_snapshot)) << "nothing is drawn while drawing is suppressed";
+    g_GraphicsDevice.SetDrawSuppress(0);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
 
     void Create() override;
     void Action() override;
+    // all it draws is its controls'
+    bool AppendDrawKey(std::vector<UI8>&) const override { return true; }
 
     // Null for an icon the sprite does not have.
     CImageStatic* GetIcon(SI32 i) const;

@@ -10,6 +10,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/menus/panels/PanelSupport.h"
 #include "graphics/CGraphics.h"
+#include "graphics/PixelSnapshot.h"
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
@@ -103,6 +104,21 @@ void CNPannelCharStatusDlg::DrawBack(SI16 x, SI16 y) {
 void CNPannelCharStatusDlg::DrawFront(SI16, SI16) {
     UpdateTexts();
     BlinkStatusText();
+}
+
+bool CNPannelCharStatusDlg::AppendDrawKey(std::vector<UI8>& key) const {
+    AppendKeyBytes(key, m_clGauge.GetLoadId(), m_clMarker.GetLoadId());
+    const cltCharClient* me = panels::OwnChar();
+    const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
+    AppendKeyBytes(key, me, person);
+    if (!me) return true;
+    const sExpRange range = ExpRange(*me);
+    AppendKeyBytes(key, me->GetKind(), me->GetLife(), me->clParam.GetMaxLife(), me->siPendingLifeGain, me->GetMana(),
+                   me->clParam.GetMaxMana(), range.lo, range.hi);
+    if (person)
+        AppendKeyBytes(key, person->clIP.clCommon.siExp,
+                       person->clHealthInfo.GetDiseaseLevel(person->clIP.GetLevel()));
+    return true;
 }
 
 void CNPannelCharStatusDlg::DrawGauges(SI16 x, SI16 y) {

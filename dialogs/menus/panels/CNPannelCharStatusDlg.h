@@ -29,6 +29,7 @@ public:
     void Create() override;
     void DrawBack(SI16 x, SI16 y) override;
     void DrawFront(SI16 x, SI16 y) override;
+    bool AppendDrawKey(std::vector<UI8>& key) const override;
 
     void DrawGauges(SI16 x, SI16 y);
     void DrawHungerMarker(SI16 x, SI16 y);

@@ -18,6 +18,8 @@ public:
     ~CNPannelDateMoneyDlg() override;
 
     void Create() override;
+    // all it draws is its controls'
+    bool AppendDrawKey(std::vector<UI8>&) const override { return true; }
     // Each text given replaces its line's; null keeps it.
     void SetTexts(const char* date, const char* money) override;
 

@@ -20,6 +20,8 @@ public:
 
     void Create() override;
     void Action() override;
+    // all it draws is its controls'
+    bool AppendDrawKey(std::vector<UI8>&) const override { return true; }
     void SnapToPanels();
     // Organ n (1..4): its value coloured against the limit, and the limit.
     void UpdateOrgan(SI32 n);

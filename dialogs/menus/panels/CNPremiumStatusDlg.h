@@ -23,6 +23,8 @@ public:
 
     void Create() override;
     void Action() override;
+    // all it draws is its controls'
+    bool AppendDrawKey(std::vector<UI8>&) const override { return true; }
     // Whether icon i applies now.
     bool Applies(SI32 i) const;
 

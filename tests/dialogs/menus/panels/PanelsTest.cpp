@@ -187,6 +187,9 @@ TEST_F(PanelsTest, KeptPanelPixelsEqualAFullRedrawAsTheValuesAndTheSceneChange) 
             if (const CPixelSnapshot* s = d->GetPixelSnapshot()) n += s->Hits();
         return n;
     };
+    auto* status = Dlg<CNPannelCharStatusDlg>(CNPannelCharStatusDlg::kIndex);
+    auto* date = Dlg<CNPannelDateMoneyDlg>(CNPannelDateMoneyDlg::kIndex);
+    // each kind of value the panels' keys hold, changed alone
     const std::function<void()> steps[] = {
         [] {},
         [] {},
@@ -197,8 +200,37 @@ TEST_F(PanelsTest, KeptPanelPixelsEqualAFullRedrawAsTheValuesAndTheSceneChange) 
         [&] { Health().siHungry = 40; },
         [&] { me->SetMana(3); },
         [] {},
+        [&] { me->siPendingLifeGain = 30; },  // the reserve bar, no text
+        [&] { SetMaxima(120, 100); },
+        [&] { SetMaxima(120, 50); },
+        [&] { Person().clIP.clCommon.siExp += 7; },
+        [&] { SetLevel(30); },  // the experience range
+        [&] { Person().clBI.SetKind(6); },  // the face frame
+        [&] { Health().siHungry = -90; },
+        [&] { date->SetTexts("summer", nullptr); },
+        [&] {
+            Health().siInnerOrg1 = 9;
+            Organ()->Action();
+        },
+        [&] { status->m_siX = static_cast<SI16>(status->m_siX + 4); },
+        [&] { status->m_siAlphaLevel = 8; },
+        [&] { status->GetText(CNPannelCharStatusDlg::ID_LEVEL)->Show(false); },
+        [&] {
+            CStaticText* name = status->GetText(CNPannelCharStatusDlg::ID_NAME);
+            name->m_uiTextColor = InterfaceRGB(1, 2, 3);
+            name->Refresh();
+        },
+        [&] { status->GetText(CNPannelCharStatusDlg::ID_LEVEL)->m_siImageFrame = 2; },
+        [] {},
     };
-    UI32 unchangedHits = 0;
+    auto keyHits = [&] {
+        UI32 n = 0;
+        for (CDialogController* d : shown)
+            if (const CPixelSnapshot* s = d->GetPixelSnapshot()) n += s->KeyHits();
+        return n;
+    };
+    UI32 unchangedHits = 0, unchangedKeyHits = 0;
+    const size_t last = std::size(steps) - 1;
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);
         steps[i]();
@@ -208,12 +240,17 @@ TEST_F(PanelsTest, KeptPanelPixelsEqualAFullRedrawAsTheValuesAndTheSceneChange) 
         draw(false);
         const std::vector<UI16> plain = pixels();
         scene();
-        const UI32 before = hits();
+        const UI32 before = hits(), keyedBefore = keyHits();
         draw(true);
         EXPECT_EQ(pixels(), plain);
-        if (i == 1 || i == 4 || i == 8) unchangedHits += hits() - before;
+        if (i == 1 || i == 4 || i == 8 || i == last) {
+            unchangedHits += hits() - before;
+            unchangedKeyHits += keyHits() - keyedBefore;
+        }
     }
-    EXPECT_EQ(unchangedHits, 3 * shown.size()) << "every panel pastes an unchanged frame";
+    EXPECT_EQ(unchangedHits, 4 * shown.size()) << "every panel pastes an unchanged frame";
+    // the summon panel draws in DrawFront, so it is compared; the other three paste without drawing
+    EXPECT_EQ(unchangedKeyHits, 4 * (shown.size() - 1));
     g_GraphicsDevice.Release();
 }
 
