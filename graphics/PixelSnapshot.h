@@ -109,7 +109,6 @@ public:
     // The caller's key of what the kept pixels were drawn from (empty: none). An equal key lets
     // CGraphicsDevice::PasteKept paste without the draws being made or written down again.
     std::vector<UI8>& Key() { return m_key; }
-    const std::vector<UI8>& KeptKey() const { return m_keptKey; }
     void KeepKey() { m_keptKey.swap(m_key); }
     void ForgetKey() { m_keptKey.clear(); }
 
