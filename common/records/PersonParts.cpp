@@ -268,7 +268,17 @@ const cltQuestCommonInfo* cltPersonQuestInfo::GetGoingQuestData(const cltQuestDa
 bool cltPersonQuestInfo::IsQuestGoing(const cltQuestDataSource& data, SI32 clearKind, SI16* questType,
                                       SI16* questUnique, SI16* para1, SI16* para2, SI32* iterator) const {
     const SI32 from = iterator ? *iterator : 0;
+    // the rules ask this on every action: the source's table of clear kinds passes over the going
+    // quests of other kinds without a lookup each
+    SI32 kindCount = 0;
+    const SI16* kinds = data.ClearKinds(kindCount);
     for (SI32 t = from < 0 ? 0 : from; t < MAX_QUEST_TYPE; ++t) {
+        const SI32 unique = clQuest[t].siCurQuestUnique;
+        if (unique == 0) continue;
+        // the types with the person's own record (see GetGoingQuestData) are not in the table
+        if (kinds && unique > 0 && unique < kindCount && t != 0 && t != 20 && t != 21 && t != 41 &&
+            kinds[unique] != clearKind)
+            continue;
         const cltQuestCommonInfo* info = GetGoingQuestData(data, t);
         if (!info || info->clClearCond.siKind != clearKind) continue;
         if (questType) *questType = static_cast<SI16>(t);

@@ -130,6 +130,13 @@ public:
     virtual bool FindQuestIndex(SI32 questUnique, SI32& questType, SI32& index) const = 0;
     // A quest's common part; null for a quest without a record.
     virtual const cltQuestCommonInfo* GetQuestCommon(SI32 questUnique) const = 0;
+    // The clear kind of the record GetQuestCommon gives for each unique 1..count-1 (a unique with
+    // no record may read anything); null when the source keeps none. Lets the rules' frequent
+    // question pass over the going quests of other kinds without a lookup each.
+    virtual const SI16* ClearKinds(SI32& count) const {
+        count = 0;
+        return nullptr;
+    }
 };
 
 class alignas(8) cltPersonQuestInfo {

@@ -341,6 +341,7 @@ void cltQuestManager::Build() {
     m_records = std::make_unique<cltQuestInfo[]>(MAX_QUEST_TYPE * MAX_QUEST_TYPE_INDEX);
     m_byUnique.Build(2048, MAX_QUEST_TYPE * MAX_QUEST_TYPE_INDEX);
     m_placeBySmallUnique = std::make_unique<SI16[]>(kSmallUniques);
+    m_kindBySmallUnique = std::make_unique<SI16[]>(kSmallUniques);
     std::memset(szLetter, 0, sizeof szLetter);
     for (SI32 i = 0; i < 8; ++i) CopyCut(szLetter[i], QUEST_LETTER_SIZE, GetTxtFromMgr(2998 + i), QUEST_LETTER_SIZE - 1);
     siLetterCount = 8;
@@ -357,6 +358,7 @@ void cltQuestManager::ClearRecords() {
     for (SI32 i = 0; i < MAX_QUEST_TYPE * MAX_QUEST_TYPE_INDEX; ++i) m_records[i].Clear();
     m_byUnique.Build(2048, MAX_QUEST_TYPE * MAX_QUEST_TYPE_INDEX);
     std::fill_n(m_placeBySmallUnique.get(), kSmallUniques, SI16{0});
+    std::fill_n(m_kindBySmallUnique.get(), kSmallUniques, SI16{0});
     m_texts.reset();
     MakeTexts();
 }
@@ -627,7 +629,10 @@ bool cltQuestManager::AddQuest(SI32 questType, SI32 questUnique, const SI32 prer
         SI32 known = 0;
         if (questUnique > 0 && questUnique < kSmallUniques) {
             SI16& small = m_placeBySmallUnique[questUnique];
-            if (small == 0 || small - 1 > place) small = static_cast<SI16>(place + 1);
+            if (small == 0 || small - 1 > place) {
+                small = static_cast<SI16>(place + 1);
+                m_kindBySmallUnique[questUnique] = rec.clCommon.clClearCond.siKind;
+            }
         } else if (questUnique != 0 && (!m_byUnique.Find(questUnique, &known) || known > place)) {
             m_byUnique.Insert(questUnique, place);
         }

@@ -252,6 +252,10 @@ public:
 
     // ---- the person records' view ----
     bool FindQuestIndex(SI32 questUnique, SI32& questType, SI32& index) const override;
+    const SI16* ClearKinds(SI32& count) const override {
+        count = kSmallUniques;
+        return m_kindBySmallUnique.get();
+    }
     const cltQuestCommonInfo* GetQuestCommon(SI32 questUnique) const override;
 
     // Dialog state (the quest dialogs read and set it).
@@ -306,6 +310,7 @@ private:
     static constexpr SI32 kSmallUniques = 32768;
     static_assert(MAX_QUEST_TYPE * MAX_QUEST_TYPE_INDEX < 32767, "a place + 1 fits a 16-bit number");
     std::unique_ptr<SI16[]> m_placeBySmallUnique;
+    std::unique_ptr<SI16[]> m_kindBySmallUnique;  // the clear kind of the record there
     sRefreshCache m_newCache;
     sRefreshCache m_oldCache;
     sRefreshCache m_windowCache;

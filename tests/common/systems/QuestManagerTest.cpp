@@ -386,6 +386,51 @@ protected:
     cltPersonInfo* person = nullptr;
 };
 
+// The manager's table of clear kinds only passes over quests: every answer and every iterator walk
+// is the one the records themselves give (a source without the table), also where a person's own
+// record shares its unique with a table quest of another kind, a going unique has no record, or a
+// unique lies outside the table.
+TEST_F(QuestStateTest, TheClearKindTableGivesTheRecordsOwnAnswers) {
+    struct Plain final : cltQuestDataSource {
+        const cltQuestManager* m;
+        explicit Plain(const cltQuestManager* manager) : m(manager) {}
+        SI32 GetQuestUniqueAt(SI32 t, SI32 i) const override { return m->GetQuestUniqueAt(t, i); }
+        bool FindQuestIndex(SI32 u, SI32& t, SI32& i) const override { return m->FindQuestIndex(u, t, i); }
+        const cltQuestCommonInfo* GetQuestCommon(SI32 u) const override { return m->GetQuestCommon(u); }
+    } plain(quests);
+    SI32 count = 0;
+    ASSERT_NE(quests->ClearKinds(count), nullptr);
+    cltQuestClearCondition cond{};
+    cond.siKind = 2;
+    ASSERT_TRUE(quests->AddQuest(5, 1, nullptr, cond, cltQuestReward{}, "Shares the naming unique", nullptr));
+    cond.siKind = 3;
+    ASSERT_TRUE(quests->AddQuest(9, -5, nullptr, cond, cltQuestReward{}, "Outside the table", nullptr));
+    cltPersonQuestInfo& q = person->clQuestInfo;
+    q.clQuest[5].siCurQuestUnique = 1;
+    q.clQuest[7].siCurQuestUnique = 777;  // no record
+    q.clQuest[9].siCurQuestUnique = -5;
+    q.clQuest[0].siCurQuestUnique = 300;  // the special quest: its own record, kind 99
+    q.clSpecialQuestInfo.siUnique = 300;
+    q.clSpecialQuestInfo.clClearCond.siKind = 99;
+    q.clSpecialQuestInfo.clClearCond.siPara1 = 12;
+    using Walk = std::vector<std::vector<SI32>>;
+    auto walk = [&](const cltQuestDataSource& source, SI32 kind) {
+        Walk out;
+        SI32 iterator = 0;
+        SI16 type = 0, unique = 0, p1 = 0, p2 = 0;
+        while (q.IsQuestGoing(source, kind, &type, &unique, &p1, &p2, &iterator) && out.size() < MAX_QUEST_TYPE)
+            out.push_back({type, unique, p1, p2, iterator});
+        return out;
+    };
+    for (SI32 kind : {0, 2, 3, 76, 99, 1000}) {
+        EXPECT_EQ(walk(*quests, kind), walk(plain, kind)) << "kind " << kind;
+        EXPECT_EQ(q.IsQuestGoing(*quests, kind), q.IsQuestGoing(plain, kind)) << "kind " << kind;
+    }
+    EXPECT_EQ(walk(*quests, 3).size(), 3u);  // types 3, 9 and 22
+    EXPECT_EQ(walk(*quests, 76).size(), 1u);  // the naming quest, though unique 1 is of kind 2 in the table
+    EXPECT_EQ(walk(*quests, 99).size(), 1u);
+}
+
 TEST_F(QuestStateTest, TheGoingQuestsAnswerThroughTheService) {
     ASSERT_EQ(&MainService<cltQuestQueries>(), static_cast<cltQuestQueries*>(quests));
     cltQuestGoing going;
