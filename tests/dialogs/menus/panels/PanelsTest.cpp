@@ -7,7 +7,6 @@
 
 #include "NLib/CountrySwitches.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "common/characters/cltIDManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "dialogs/menus/panels/CNPannelCharStatusDlg.h"
 #include "dialogs/menus/panels/CNPannelDateMoneyDlg.h"
@@ -195,18 +194,8 @@ TEST_F(PanelsTest, KeptPanelPixelsEqualAFullRedrawAsTheValuesAndTheSceneChange) 
     client->SetServerTime(now);  // the rest bar's minutes hold still
     // summon 0 out as character 2, casting: its cool time sweeps over portrait 0
     auto castingSummon = [&] {
-        auto* out = new testsupport::FakeCharClient();
-        ownOthers.emplace_back(out);
-        EXPECT_TRUE(cm->SetForeignChar(2, out));
-        cltPersonInfo person;
-        person.clBI.SetKind(2);
-        sCharIdentity who;
-        who.Set(IDENTITY_SUMMON, me->GetCharUnique() << 16, me->GetPersonID());
-        out->SetCharInfo(2, 3001, 0, 0, 1, map, &who, &person, nullptr);
-        cm->GetIDManager()->AddChar(2, 1, true, false);
-        SetCharIdOfUnique(3001, 2);
-        me->SetChildSummonUnique(3001);
-        out->SetCurrentMagic(5, 0);
+        ownOthers.push_back(testsupport::MakeOwnSummon(*cm, *me, map, 2, 3001, 2));
+        if (ownOthers.back()) ownOthers.back()->SetCurrentMagic(5, 0);
     };
     // each kind of value the panels' keys hold, changed alone
     const std::function<void()> steps[] = {
