@@ -8,37 +8,60 @@
 
 #include <chrono>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "NLib/Managers.h"
 #include "bench/BenchSheets.h"
 #include "bench/BenchSmoke.h"
+#include "client/CPannelManager.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/DialogTable.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/menus/MenusFamily.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/PixelSnapshot.h"
+#include "interface/CCheckBox.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/dialogs/menus/panels/PanelsLayouts.h"
+#include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 
 namespace {
 
 constexpr SI16 kPanels[] = {319, 320, 321, 322, 277, 279};
 
+// The options dialog with its organ-panel box ticked, so that the manager shows the organ panel.
+class OrganOptions : public CDialogBase {
+public:
+    void Create() override {
+        if (m_bCreated) return;
+        CreateDialog(DLG_SOUNDONOFF, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, false, 9, 0, 0, 100, 100, true, true,
+                     false, 0);
+        box = std::make_unique<CCheckBox>(this);
+        box->Create(CPannelManager::kOrganOptionId, "", "", 0, false, 0, 0, 0, 10, 10, 10, 10);
+        box->SetChecked(true);
+        m_bCreated = true;
+    }
+    ~OrganOptions() override { box.reset(); }
+    std::unique_ptr<CCheckBox> box;
+};
+
 struct sWorld {
     testsupport::TempGameFolder dir;
     cltClient* client = nullptr;
 };
 
-// The client in game with the player's character, its buffs and a summon, and the panels built.
+// The client in game with the player's character, its buffs, two summons (one out) and the organ
+// option ticked, so that all six panels show, and the panels built.
 sWorld& World() {
     static sWorld* world = [] {
         platform::SetErrorEcho(false);
@@ -56,10 +79,15 @@ sWorld& World() {
         WriteBenchSheet("Gimg/PREMIUM_STATUS.SPR", 18, 20, 16);
         WriteBenchSheet("GIMG/BufImage.SPR", 37, 20, 20);
         RegisterMenusDialogClasses(DialogClasses());
+        DialogClasses().Set(DLG_SOUNDONOFF, {&Construct<OrganOptions>});
+        testsupport::WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_WOLF\n");
+        testsupport::WriteTable("Data/KindInfo_Create.txt",
+                                "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WOLF\tWOLF\t0\t0\t1\n");
         auto* c = new cltClient();
         c->siProgramMode = PROGRAMMODE_CLIENT;
         c->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         auto* chars = c->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_CLIENT));
+        CreateKindInfoSet(c);
         auto* me = new cltCharClient();
         cltPersonInfo person;
         person.clIP.clCommon.siLevel = 50;
@@ -69,6 +97,14 @@ sWorld& World() {
         person.clHealthInfo.siHungry = -60;
         person.clBI.clBufInfo.SetBuf(0, 1, 5, 0, 100);
         person.clBI.clBufInfo.SetBuf(1, 28, 7, 0, 100);
+        sSummon& summon = *person.clSummonInfo.GetSummon(0);  // out, with life, mana and stamina
+        summon.siKind = 2;
+        summon.uiValueA = 1;
+        summon.clIP.siLevel = 10;
+        summon.clIP.siLife = 30;
+        summon.clIP.siMana = 20;
+        summon.clIP.siBonus = 50;
+        person.clSummonInfo.GetSummon(1)->siKind = 2;  // kept
         me->SetCharInfo(1, 100, 0, 0, 1, nullptr, nullptr, &person, nullptr);
         me->clParam.siMaxLife = me->clParam.siClassicMaxLife = 100;
         me->clParam.siMaxMana = me->clParam.siClassicMaxMana = 100;
@@ -77,9 +113,13 @@ sWorld& World() {
         g_GraphicsDevice.CreateMemory(1024, 768, PIXELFORMAT_565);
         c->uiTiredState = 1;  // one premium icon
         c->clPannelManager.SetDate("Year 3, spring");
+        c->CreateInterface(DLG_SOUNDONOFF, false);
         c->DrawPanel(0, 0);
         c->CreateInterface(DLG_PREMIUMSTATUS, false);
         c->CreateInterface(DLG_BUFFPANEL, false);
+        for (SI16 index : {DLG_PANNELSUMMON, DLG_PANNELORGAN})  // the summons and the organ values
+            if (CDialogBase* d = c->GetDialog(index)) d->Action();
+        c->DrawPanel(0, 0);  // shows the summon panel
         for (SI16 index : {277, 279})  // built hidden; the game shows them on entering
             if (CDialogBase* d = c->GetDialog(index)) {
                 d->Show(true);
@@ -170,7 +210,7 @@ void BM_HudPanels(benchmark::State& state) {
     // panels a frame pasted, and of those the ones pasted by key without their draws made
     state.counters["pasted"] = (pasted(false) - hitsBefore) / n;
     state.counters["pasted_by_key"] = (pasted(true) - keyHitsBefore) / n;
-    if (rects.size() < 4) {
+    if (rects.size() < std::size(kPanels)) {
         std::string built;
         for (SI16 index : kPanels)
             built += std::to_string(index) + (client.GetDialog(index) ? (client.GetDialog(index)->IsShown() ? "+ " : "- ") : "0 ");

@@ -67,8 +67,12 @@ public:
     // For a dialog that keeps its pixels: appends what its own draws read beyond its and its
     // controls' fields (values, sprites' load ids); false (the default) when it cannot say, and then
     // every frame's draws are made and compared. A dialog answering true draws nothing in DrawFront:
-    // DrawFront runs every frame, also when the kept pixels are pasted.
+    // DrawFront runs every frame, also when the kept pixels are pasted; it draws over its controls
+    // in DrawOver, which the kept pixels hold.
     virtual bool AppendDrawKey(std::vector<UI8>& key) const;
+    // The dialog's own drawing after its controls and before DrawFront; not run when kept pixels
+    // are pasted in its place.
+    virtual void DrawOver(SI16 x, SI16 y);
 
     // ---- Operations ----
     // Stores the values and registers with the parent (its first empty child slot; with all 15
@@ -110,10 +114,10 @@ public:
     void ActionTick(UI32 now);
     // Onto the locked surface; x, y: the parent's absolute position (the view origin for a top-level
     // dialog). The frame, the title, the visible children, DrawBack, the visible controls from the
-    // last created to the first, DrawFront, and for a top-level dialog the open combo lists.
+    // last created to the first, DrawOver, DrawFront, and for a top-level dialog the open combo lists.
     void DrawDialog(SI16 x, SI16 y);
     // While the dialog fades in (percent 0 to 100): the frame, the title, the children and the
-    // controls translucent, without DrawBack, DrawFront and the combo lists.
+    // controls translucent, without DrawBack, DrawOver, DrawFront and the combo lists.
     void DrawDialogFading(SI16 x, SI16 y, SI32 percent);
     // The open lists of the combo boxes of the visible children (first) and of this dialog.
     void DrawComboLists(SI16 x, SI16 y);

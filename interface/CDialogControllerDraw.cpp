@@ -122,6 +122,7 @@ void CDialogController::DrawDialog(SI16 x, SI16 y) {
 }
 
 bool CDialogController::AppendDrawKey(std::vector<UI8>&) const { return false; }
+void CDialogController::DrawOver(SI16, SI16) {}
 
 bool CDialogController::MakeDrawKey(SI16 x, SI16 y, std::vector<UI8>& key) const {
     key.clear();
@@ -151,6 +152,7 @@ void CDialogController::DrawDialogNow(SI16 x, SI16 y) {
         auto* c = static_cast<CControllerObj*>(n);
         if (c->m_bShow) c->Draw(ox, oy, 0);
     }
+    DrawOver(x, y);
     DrawFront(x, y);
     if (m_siKind == DIALOG_KIND_TOP) DrawComboLists(x, y);
 }

@@ -29,19 +29,11 @@ protected:
             mine.clSummon[i].siSummonID = 101 + i;
         }
         // summon 0 is out as character 2 (the client's second own slot)
-        summon = new FakeCharClient();
-        ownOthers.emplace_back(summon);
-        EXPECT_TRUE(cm->SetForeignChar(2, summon));
-        cltPersonInfo person;
-        person.clBI.SetKind(10);
-        sCharIdentity who;
-        who.Set(IDENTITY_SUMMON, me->GetCharUnique() << 16, me->GetPersonID());
-        summon->SetCharInfo(2, 3001, 0, 0, 1, map, &who, &person, nullptr);
-        cm->GetIDManager()->AddChar(2, 1, true, false);
-        SetCharIdOfUnique(3001, 2);
+        ownOthers.push_back(MakeOwnSummon(*cm, *me, map, 2, 3001, 10));
+        summon = ownOthers.back().get();
+        EXPECT_NE(summon, nullptr);
         SetCharIdOfUnique(kOwn, 1);
         client->siMyCharUnique = kOwn;
-        me->SetChildSummonUnique(3001);
         platform::TakeRecordedErrors();
     }
     static constexpr SI16 kOwn = 100;  // the player's char unique

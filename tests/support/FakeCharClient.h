@@ -3,10 +3,14 @@
 // value a test sets is answered by it, every other one by the character's own not-built body. A
 // fixture puts it in the character table (cltCharManager::SetForeignChar) where it wants one.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "common/characters/cltCharClient.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltIDManager.h"
+#include "common/records/cltPersonInfo.h"
 #include "platform/SystemTime.h"
 
 namespace testsupport {
@@ -70,5 +74,22 @@ public:
         else cltCharClient::TellEvent(event);
     }
 };
+
+// The owner's summon 0 out as character id of the manager, of the char unique and kind, on the map;
+// null when the id is taken. The caller keeps it.
+inline std::unique_ptr<FakeCharClient> MakeOwnSummon(cltCharManager& cm, cltCharClient& owner, cltMapClient* map,
+                                                     SI32 id, SI32 unique, SI32 kind) {
+    auto summon = std::make_unique<FakeCharClient>();
+    if (!cm.SetForeignChar(id, summon.get())) return nullptr;
+    cltPersonInfo person;
+    person.clBI.SetKind(kind);
+    sCharIdentity who;
+    who.Set(IDENTITY_SUMMON, owner.GetCharUnique() << 16, owner.GetPersonID());
+    summon->SetCharInfo(id, unique, 0, 0, 1, map, &who, &person, nullptr);
+    cm.GetIDManager()->AddChar(id, 1, true, false);
+    SetCharIdOfUnique(unique, id);
+    owner.SetChildSummonUnique(unique);
+    return summon;
+}
 
 }  // namespace testsupport

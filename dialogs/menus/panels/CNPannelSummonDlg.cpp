@@ -13,6 +13,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/menus/panels/PanelSupport.h"
 #include "graphics/CGraphics.h"
+#include "graphics/PixelSnapshot.h"
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
 
@@ -91,13 +92,22 @@ void CNPannelSummonDlg::CheckSummons() {
     m_bAnySummon = any;
 }
 
-void CNPannelSummonDlg::DrawFront(SI16 x, SI16 y) {
+SI32 CNPannelSummonDlg::OutSlot() const {
+    const cltPersonInfo* person = panels::OwnPerson();
+    SI32 out = -1;
+    for (SI32 i = 0; i < 3 && person && m_clBar.IsLoaded(); ++i) {
+        const sSummon* s = person->clSummonInfo.GetSummon(i);
+        if (s && s->uiValueA == 1 && DrawnKind(*s)) out = i;
+    }
+    return out;
+}
+
+bool CNPannelSummonDlg::Plan(sDraws* draws) const {
     cltClient* client = ClientObject();
     cltCharClient* me = panels::OwnChar();
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const cltKindInfoSet* kinds = Kinds();
-    if (!client || !person || !kinds) return;
-    const SI32 X = m_siX + x, Y = m_siY + y;
+    if (!client || !person || !kinds) return false;
     cltCharManager* cm = MainManager<cltCharManager>(client);
     const SI32 skill = cm ? cm->GetPlayerSkillLevel(kSummonSkill) : 0;
     platform::SYSTEMTIME now{};
@@ -108,6 +118,7 @@ void CNPannelSummonDlg::DrawFront(SI16 x, SI16 y) {
         const sSummon* s = person->clSummonInfo.GetSummon(i);
         const SI32 kind = s ? DrawnKind(*s) : 0;
         if (!kind) continue;
+        sSlotDraws& d = draws->slots[i];
         const cltKindInfo* info = kinds->GetKindInfo(kind);
         // 1. the summon's own parameters, computed apart
         cltPIPInfo ip;
@@ -129,38 +140,63 @@ void CNPannelSummonDlg::DrawFront(SI16 x, SI16 y) {
             else if (s->uiValueA == 2 || s->uiValueA == 3)
                 frame = 2 * p + 1;
             if (frame < m_clPortrait.GetFrameNum()) {
-                g_Graphics.PutSpr(&m_clPortrait, X + 7 + 42 * i, Y + 7, frame, false);
-                if (m_clOverlay.IsLoaded()) {
-                    if (s->uiValueA == 3)
-                        g_Graphics.PutSpr(&m_clOverlay, X + 7 + 42 * i, Y + 7, 0, false);
-                    else if (stamina <= 0)
-                        g_Graphics.PutSpr(&m_clOverlay, X + 7 + 42 * i, Y + 7, 1, false);
-                }
+                d.portrait = frame;
+                if (m_clOverlay.IsLoaded()) d.overlay = s->uiValueA == 3 ? 0 : stamina <= 0 ? 1 : -1;
             }
         }
         // 4. the bars of the summon that is out
         if (s->uiValueA != 1 || !m_clBar.IsLoaded()) continue;
-        const SI32 left = X + 5;
-        panels::DrawPlainBar(m_clBar, left, Y + 48,
-                             panels::BarLength(Ratio(s->clIP.siLife, param.GetMaxLife()), kBarLength), 0, false);
-        panels::DrawPlainBar(m_clBar, left, Y + 53,
-                             panels::BarLength(Ratio(s->clIP.siMana, param.GetMaxMana()), kBarLength), 1, false);
+        d.bars = true;
+        d.life = panels::BarLength(Ratio(s->clIP.siLife, param.GetMaxLife()), kBarLength);
+        d.mana = panels::BarLength(Ratio(s->clIP.siMana, param.GetMaxMana()), kBarLength);
         const SI64 lo = param.GetPrevLevelExp(), hi = param.GetLevelExp();
         double exp = 1;
         if (lo != hi) {
             exp = static_cast<double>(s->clIP.siExp - lo) / static_cast<double>(hi - lo);
             exp = exp < 0 ? 0 : exp > 1 ? 1 : exp;
         }
-        panels::DrawPlainBar(m_clBar, left, Y + 58, panels::BarLength(exp, kBarLength), 2, false);
-        if (stamina <= 0) {
-            panels::DrawPlainBar(m_clBar, left, Y + 68, panels::BarLength(rest * 0.05, kBarLength), 3, true);
-        } else {
-            const SI32 M = client->GetSummonStamina(skill, kind);
-            panels::DrawPlainBar(m_clBar, left, Y + 68, panels::BarLength(Ratio(stamina, M), kBarLength), 3, false);
-        }
-        if (m_pSummon) m_pSummon->m_siImageFrame = static_cast<SI16>(i);
+        d.exp = panels::BarLength(exp, kBarLength);
+        d.resting = stamina <= 0;
+        d.stamina = d.resting ? panels::BarLength(rest * 0.05, kBarLength)
+                              : panels::BarLength(Ratio(stamina, client->GetSummonStamina(skill, kind)), kBarLength);
     }
-    DrawCoolTime(x, y);
+    draws->coolTime = PlanCoolTime();
+    return true;
+}
+
+bool CNPannelSummonDlg::AppendDrawKey(std::vector<UI8>& key) const {
+    sDraws draws;
+    const bool drawn = Plan(&draws);
+    AppendKeyBytes(key, drawn, m_clBar.GetLoadId(), m_clPortrait.GetLoadId(), m_clOverlay.GetLoadId(),
+                   m_clCoolTime.GetLoadId(), draws.coolTime.slot, draws.coolTime.frame);
+    for (const sSlotDraws& d : draws.slots)
+        AppendKeyBytes(key, d.portrait, d.overlay, d.bars, d.resting, d.life, d.mana, d.exp, d.stamina);
+    return true;
+}
+
+void CNPannelSummonDlg::DrawOver(SI16 x, SI16 y) {
+    sDraws draws;
+    if (!Plan(&draws)) return;
+    const SI32 X = m_siX + x, Y = m_siY + y;
+    for (SI32 i = 0; i < 3; ++i) {
+        const sSlotDraws& d = draws.slots[i];
+        if (d.portrait >= 0) g_Graphics.PutSpr(&m_clPortrait, X + 7 + 42 * i, Y + 7, d.portrait, false);
+        if (d.overlay >= 0) g_Graphics.PutSpr(&m_clOverlay, X + 7 + 42 * i, Y + 7, d.overlay, false);
+        if (!d.bars) continue;
+        const SI32 left = X + 5;
+        panels::DrawPlainBar(m_clBar, left, Y + 48, d.life, 0, false);
+        panels::DrawPlainBar(m_clBar, left, Y + 53, d.mana, 1, false);
+        panels::DrawPlainBar(m_clBar, left, Y + 58, d.exp, 2, false);
+        panels::DrawPlainBar(m_clBar, left, Y + 68, d.stamina, 3, d.resting);
+    }
+    if (draws.coolTime.frame >= 0)
+        g_Graphics.PutSprScreen(&m_clCoolTime, X + 42 * draws.coolTime.slot + 7, Y + 7, draws.coolTime.frame, false);
+}
+
+void CNPannelSummonDlg::DrawFront(SI16, SI16) {
+    if (!ClientObject() || !panels::OwnPerson() || !Kinds()) return;
+    if (const SI32 out = OutSlot(); out >= 0 && m_pSummon) m_pSummon->m_siImageFrame = static_cast<SI16>(out);
+    if (PlanCoolTime().over) m_siCoolTimeLength = 0;
 }
 
 SI32 CNPannelSummonDlg::CoolTimeFrame(SI32 frames, SI64 elapsed, SI32 length) {
@@ -169,21 +205,17 @@ SI32 CNPannelSummonDlg::CoolTimeFrame(SI32 frames, SI64 elapsed, SI32 length) {
     return frame < frames ? static_cast<SI32>(frame) : -1;  // the last moment has no frame of its own
 }
 
-void CNPannelSummonDlg::DrawCoolTime(SI16 x, SI16 y) {
+CNPannelSummonDlg::sCoolTimeDraw CNPannelSummonDlg::PlanCoolTime() const {
     cltClient* client = ClientObject();
     cltCharClient* me = panels::OwnChar();
-    if (!client || !me || m_siCoolTimeLength <= 0 || !m_clCoolTime.IsLoaded()) return;
+    if (!client || !me || m_siCoolTimeLength <= 0 || !m_clCoolTime.IsLoaded()) return {};
     cltCharManager* cm = MainManager<cltCharManager>(client);
     const SI32 summonId = me->GetSummonCharId();
     cltCharClient* summon = cm && summonId > 0 ? cm->GetCharClient(summonId) : nullptr;
-    if (!summon) return;
+    if (!summon) return {};
     const SI32 slot = summon->GetSummonIndex();
-    if (slot < 0 || slot > 2 || summon->GetCurrentMagic() <= 0) return;
+    if (slot < 0 || slot > 2 || summon->GetCurrentMagic() <= 0) return {};
     const SI64 elapsed = std::llabs(static_cast<SI64>(client->CurrentClock) - m_siCoolTimeStart);
     const SI32 frame = CoolTimeFrame(m_clCoolTime.GetFrameNum(), elapsed, m_siCoolTimeLength);
-    if (frame < 0) {
-        m_siCoolTimeLength = 0;
-        return;
-    }
-    g_Graphics.PutSprScreen(&m_clCoolTime, m_siX + x + 42 * slot + 7, m_siY + y + 7, frame, false);
+    return {slot, frame, frame < 0};
 }

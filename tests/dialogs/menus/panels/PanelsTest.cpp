@@ -117,7 +117,7 @@ TEST_F(PanelsTest, SummonOutOfStaminaShowsItsRecoveryBlendedAndTheTiredOverlay) 
     summon->m_siX = 0;
     summon->m_siY = 0;
     testsupport::RecordingGraphics rec;
-    summon->DrawFront(0, 0);
+    summon->DrawOver(0, 0);
     std::vector<sDraw> stamina;
     for (const sDraw& d : DrawsOf(rec, &summon->GetBarImage()))
         if (d.frame == 3) stamina.push_back(d);
@@ -189,6 +189,14 @@ TEST_F(PanelsTest, KeptPanelPixelsEqualAFullRedrawAsTheValuesAndTheSceneChange) 
     };
     auto* status = Dlg<CNPannelCharStatusDlg>(CNPannelCharStatusDlg::kIndex);
     auto* date = Dlg<CNPannelDateMoneyDlg>(CNPannelDateMoneyDlg::kIndex);
+    platform::SYSTEMTIME now{};
+    client->GetServerTime(&now);
+    client->SetServerTime(now);  // the rest bar's minutes hold still
+    // summon 0 out as character 2, casting: its cool time sweeps over portrait 0
+    auto castingSummon = [&] {
+        ownOthers.push_back(testsupport::MakeOwnSummon(*cm, *me, map, 2, 3001, 2));
+        if (ownOthers.back()) ownOthers.back()->SetCurrentMagic(5, 0);
+    };
     // each kind of value the panels' keys hold, changed alone
     const std::function<void()> steps[] = {
         [] {},
@@ -221,6 +229,20 @@ TEST_F(PanelsTest, KeptPanelPixelsEqualAFullRedrawAsTheValuesAndTheSceneChange) 
             name->Refresh();
         },
         [&] { status->GetText(CNPannelCharStatusDlg::ID_LEVEL)->m_siImageFrame = 2; },
+        [&] { SummonRecord(0).uiValueA = 1; },  // out: its bars, the stamina bar resting
+        [&] { SummonRecord(0).siValueF = static_cast<SI32>(cltCommonLogic::SystemTimeToMinutes(now)) - 5; },
+        [&] { SummonRecord(0).clIP.siBonus = 40; },  // stamina again: the tired overlay goes
+        [&] {
+            SummonRecord(1).siKind = 2;  // a second portrait, with its overlay
+            SummonRecord(1).uiValueA = 3;
+        },
+        [&] {
+            castingSummon();
+            client->CurrentClock = 1000;
+            Summon()->SetCoolTime(3000);
+        },
+        [&] { client->CurrentClock += 600; },  // the sweep's next frames
+        [&] { client->CurrentClock += 3000; },  // over
         [] {},
     };
     auto keyHits = [&] {
@@ -249,8 +271,8 @@ TEST_F(PanelsTest, KeptPanelPixelsEqualAFullRedrawAsTheValuesAndTheSceneChange) 
         }
     }
     EXPECT_EQ(unchangedHits, 4 * shown.size()) << "every panel pastes an unchanged frame";
-    // the summon panel draws in DrawFront, so it is compared; the other three paste without drawing
-    EXPECT_EQ(unchangedKeyHits, 4 * (shown.size() - 1));
+    EXPECT_EQ(unchangedKeyHits, 4 * shown.size()) << "without drawing";
+    EXPECT_EQ(Summon()->GetCoolTimeLength(), 0) << "the sweep ended";
     g_GraphicsDevice.Release();
 }
 
