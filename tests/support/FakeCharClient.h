@@ -77,7 +77,7 @@ public:
 
 // The owner's summon 0 out as character id of the manager, of the char unique and kind, on the map;
 // null when the id is taken. The caller keeps it.
-inline std::unique_ptr<FakeCharClient> MakeOwnSummon(cltCharManager& cm, cltCharClient& owner, cltMapClient* map,
+inline std::unique_ptr<FakeCharClient> MakeOwnSummon(cltCharManager& cm, cltCharClient& owner, cltMapCommon* map,
                                                      SI32 id, SI32 unique, SI32 kind) {
     auto summon = std::make_unique<FakeCharClient>();
     if (!cm.SetForeignChar(id, summon.get())) return nullptr;
