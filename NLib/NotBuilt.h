@@ -20,19 +20,20 @@ namespace notbuilt_detail {
 extern std::atomic<std::uint64_t> g_generation;
 }  // namespace notbuilt_detail
 
-// The note of one body on a hot path, kept in a static of its own: after the first call it costs
-// a compare until the next clear, when the name is noted again.
+// The note of one body on a hot path, kept in a static of its own: the body passes its own call
+// of NotBuilt, which runs the first time and again after each clear; otherwise it costs a
+// compare.
 class NotBuiltSite {
 public:
-    explicit constexpr NotBuiltSite(const char* name) : m_name(name) {}
-    void Note() {
+    constexpr NotBuiltSite() = default;
+    template <class NoteCall>
+    void Note(NoteCall note) {
         const std::uint64_t generation = notbuilt_detail::g_generation.load(std::memory_order_acquire);
         if (m_noted.load(std::memory_order_relaxed) == generation) return;
-        NotBuilt(m_name);
+        note();
         m_noted.store(generation, std::memory_order_relaxed);
     }
 
 private:
-    const char* m_name;
     std::atomic<std::uint64_t> m_noted{0};
 };

@@ -115,8 +115,8 @@ SI32 cltBattleWorld::EquipAbility(const cltCharCommon& c, SI32 code) {
 }
 
 SI32 cltBattleWorld::ElementResist(const cltCharCommon&, SI32) {
-    static NotBuiltSite site("cltBattleWorld::ElementResist");  // asked four times a hit on a person
-    site.Note();
+    static NotBuiltSite site;  // asked four times a hit on a person
+    site.Note([] { NotBuilt("cltBattleWorld::ElementResist"); });
     return 0;
 }
 

@@ -88,11 +88,17 @@ TEST(NotBuiltTest, KeepsEachNameReachedOnceFromAnyThreadUntilCleared) {
 
 // Noted by name or by its own call site (as a stub on a hot path notes it) alike.
 TEST(NotBuiltTest, ANameReachedAgainAfterAClearIsKeptAgainOnEveryThread) {
-    NotBuiltSite oneSite("cltA::One"), twoSite("cltB::Two");
+    NotBuiltSite oneSite, twoSite;
     for (const bool bySite : {false, true}) {
         SCOPED_TRACE(bySite ? "by its site" : "by name");
-        auto one = [&] { bySite ? oneSite.Note() : NotBuilt("cltA::One"); };
-        auto two = [&] { bySite ? twoSite.Note() : NotBuilt("cltB::Two"); };
+        auto one = [&] {
+            auto note = [] { NotBuilt("cltA::One"); };
+            bySite ? oneSite.Note(note) : note();
+        };
+        auto two = [&] {
+            auto note = [] { NotBuilt("cltB::Two"); };
+            bySite ? twoSite.Note(note) : note();
+        };
         ClearNotBuiltReached();
         one();
         one();  // known to this thread now
