@@ -146,10 +146,13 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
 
 bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 targetId, bool critical,
                                sAttackInfo* out, const sSpecialKinds& kinds) {
-    if (!out || !Alive(targetId)) return false;
+    if (!out) return false;
     cltCharCommon* target = Char(targetId);
+    // Alive(targetId), read off the character already found
+    const cltPersonInfo* targetPerson = target ? target->GetPersonInfo() : nullptr;
+    if (!targetPerson || targetPerson->clIP.clCommon.siLife <= 0) return false;
     cltCharCommon* attacker = Char(attackerId);
-    if (!target || !attacker) return false;
+    if (!attacker) return false;
     if (attack.siAttackType == ATTACKTYPE_POISONSTATUS || attack.siAttackType == ATTACKTYPE_MAGICFIRESTATUS) {
         *out = attack;
         return true;
