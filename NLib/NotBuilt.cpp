@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string_view>
 
+std::atomic<std::uint64_t> notbuilt_detail::g_generation{1};
+
 namespace {
 
 struct sReached {
@@ -19,9 +21,10 @@ sReached& Reached() {
     return reached;
 }
 
+using notbuilt_detail::g_generation;
+
 // Each thread remembers the last names it noted, by pointer (callers pass literals), so that a body
 // reached again on a hot path takes no lock; a clear moves the generation on and forgets them all.
-std::atomic<std::uint64_t> g_generation{1};
 constexpr size_t kKnownPerThread = 8;
 struct sKnown {
     const char* names[kKnownPerThread] = {};

@@ -42,6 +42,7 @@ public:
     // The object of a valid id in the client (program mode 2) or the server (mode 1); null otherwise.
     cltCharClient* GetCharClient(SI32 id) const;
     cltCharServer* GetCharServer(SI32 id) const;
+    SI32 GetProgramMode() const { return m_siProgramMode; }
     SI32 CharIdFromPersonId(SI32 personId) const;
     // The persons (ids below 3,000) on the map whose personal shop is open.
     SI32 CountOpenShopsOn(SI32 mapIndex) const;

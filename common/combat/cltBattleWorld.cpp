@@ -1,6 +1,7 @@
 #include "common/combat/cltBattleWorld.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "NLib/NotBuilt.h"
 #include "NLib/Managers.h"
@@ -12,6 +13,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/services/EventTimeQueries.h"
@@ -27,7 +29,25 @@ const sKindBattleValues& cltBattleWorld::Kind(SI32 kind) const {
     return kind >= 0 && kind < BATTLE_MAX_KIND ? clKind[kind] : kNone;
 }
 
-SI32 cltBattleWorld::KindNumberProbe(const char* name) {
+void cltBattleWorld::ForgetStaleKindNames() {
+    const void* lookup = pclClient ? pclClient->pclNameValueLookup : nullptr;
+    const UI32 changes = NameValueChanges();
+    if (m_pKindNamesMain == pclClient && m_pKindNamesLookup == lookup && m_uiKindNamesChanges == changes) return;
+    std::fill(std::begin(m_kindNames), std::end(m_kindNames), sKindName{});
+    m_pKindNamesMain = pclClient;
+    m_pKindNamesLookup = lookup;
+    m_uiKindNamesChanges = changes;
+    if (++m_uiKindNamesGeneration == 0) m_uiKindNamesGeneration = 1;
+}
+
+UI32 cltBattleWorld::KindNamesGeneration() {
+    ForgetStaleKindNames();
+    return m_uiKindNamesGeneration;
+}
+
+SI32 cltBattleWorld::KindNumber(const char* name) {
+    if (!name) return 0;
+    ForgetStaleKindNames();
     const SI32 start = KindSlot(name);
     for (SI32 i = 0; i < kKindNamesKept; ++i) {
         sKindName& k = m_kindNames[(start + i) & (kKindNamesKept - 1)];
@@ -95,7 +115,8 @@ SI32 cltBattleWorld::EquipAbility(const cltCharCommon& c, SI32 code) {
 }
 
 SI32 cltBattleWorld::ElementResist(const cltCharCommon&, SI32) {
-    NotBuilt("cltBattleWorld::ElementResist");
+    static NotBuiltSite site;  // asked four times a hit on a person
+    site.Note([] { NotBuilt("cltBattleWorld::ElementResist"); });
     return 0;
 }
 

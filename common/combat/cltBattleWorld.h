@@ -84,13 +84,12 @@ public:
     // when null.
     NMsgShareBuffer* pclTrace = nullptr;
 
-    // The number of a kind the rules name (KIND_JOKER and the like), looked up once (the name table
-    // is loaded before the first hit); 0 for a name it does not know.
-    SI32 KindNumber(const char* name) {
-        // a hit asks for about ten names: the one a name hashes to is read here, the rest out of line
-        const sKindName& k = m_kindNames[KindSlot(name)];
-        return k.pszName == name && name ? k.siNumber : KindNumberProbe(name);
-    }
+    // The number of a kind the rules name (KIND_JOKER and the like), kept once asked until the
+    // main object or its name table changes; 0 for a name the table does not know.
+    SI32 KindNumber(const char* name);
+    // Moves on each time the kept kind numbers are dropped, never 0: what the rules keep of
+    // KindNumber's answers is good while this stays the same.
+    UI32 KindNamesGeneration();
 
     // ---- queries ----
     // Value n of weapon-master slot s (1 or 2) of the character; 0 without that slot.
@@ -134,6 +133,8 @@ public:
 private:
     static constexpr SI32 kKindNamesKept = 64;  // far more than the rules name: each is found at once
     static_assert(kKindNamesKept == 64);
+    // Drops the kept numbers when the main object, its lookup or any name table changed.
+    void ForgetStaleKindNames();
     struct sKindName {
         const char* pszName;
         SI32 siNumber;
@@ -143,8 +144,12 @@ private:
         const UI64 hash = static_cast<UI64>(reinterpret_cast<uintptr_t>(name)) * 0x9E3779B97F4A7C15ull;
         return static_cast<SI32>(hash >> 58);  // the top six bits: 64 slots
     }
-    SI32 KindNumberProbe(const char* name);
     sKindName m_kindNames[kKindNamesKept] = {};
+    // what the kept numbers were read from
+    const void* m_pKindNamesMain = nullptr;
+    const void* m_pKindNamesLookup = nullptr;
+    UI32 m_uiKindNamesChanges = 0;
+    UI32 m_uiKindNamesGeneration = 1;
 };
 
 // The enchant element damage of a grade: 1..10 give 20, 30, 60, 100, 150, 200, 250, 320,

@@ -12,6 +12,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/CharServerCast.h"
 #include "common/characters/cltCharServer.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltKillRewards.h"
@@ -117,11 +118,13 @@ cltPVPEnd& cltBattleRules::PVPEnd() {
     return *m_pvpEnd;
 }
 
-cltCharCommon* cltBattleRules::Char(SI32 id) const {
-    return m_chars && m_chars->IsValidCharId(id) ? m_chars->GetChar(id) : nullptr;
-}
+cltCharCommon* cltBattleRules::Char(SI32 id) const { return m_chars ? m_chars->GetValidChar(id) : nullptr; }
 cltCharServer* cltBattleRules::Server(SI32 id) const {
     return m_chars && m_chars->IsValidCharId(id) ? m_chars->GetCharServer(id) : nullptr;
+}
+// Server(id) of a character already found valid, without asking for its id again.
+cltCharServer* cltBattleRules::ServerOf(cltCharCommon* c) const {
+    return m_chars && m_chars->GetProgramMode() == PROGRAMMODE_SERVER ? AsCharServer(c) : nullptr;
 }
 bool cltBattleRules::IsKind(const cltCharCommon& c, const char* name) const {
     const SI32 k = m_world.KindNumber(name);
@@ -138,10 +141,18 @@ SI32 cltBattleRules::ActiveWeaponType(const cltCharCommon& c) const { return m_w
 
 bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 targetId, bool critical,
                                sAttackInfo* out) {
-    if (!out || !Alive(targetId)) return false;
+    return GetDamage(attack, attackerId, targetId, critical, out, SpecialKinds());
+}
+
+bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 targetId, bool critical,
+                               sAttackInfo* out, const sSpecialKinds& kinds) {
+    if (!out) return false;
     cltCharCommon* target = Char(targetId);
+    // Alive(targetId), read off the character already found
+    const cltPersonInfo* targetPerson = target ? target->GetPersonInfo() : nullptr;
+    if (!targetPerson || targetPerson->clIP.clCommon.siLife <= 0) return false;
     cltCharCommon* attacker = Char(attackerId);
-    if (!target || !attacker) return false;
+    if (!attacker) return false;
     if (attack.siAttackType == ATTACKTYPE_POISONSTATUS || attack.siAttackType == ATTACKTYPE_MAGICFIRESTATUS) {
         *out = attack;
         return true;
@@ -171,7 +182,8 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
     }
 
     // the target kind's resistances
-    const sKindBattleValues& tk = m_world.Kind(target->GetKind() > 0 ? target->GetKind() : 0);
+    const SI32 targetKind = target->GetKind();
+    const sKindBattleValues& tk = m_world.Kind(targetKind > 0 ? targetKind : 0);
     const SI32* R = tk.siResist;  // R1, R3, R5, R7, Rg
     const SI32 rg = R[4];
     const sKindBattleValues& ak = m_world.Kind(attacker->GetKind());
@@ -259,19 +271,19 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
         }
     }
     if (attacker->clStatus.siStatus & STATUS_ATTACK_CURSE) {
-        const cltCharServer* s = Server(attackerId);
+        const cltCharServer* s = ServerOf(attacker);
         c = c - c * (s ? s->siAttackCursePercent : 0) / 100;
         if (c < 1) c = 1;
     }
     if (target->clStatus.siStatus & STATUS_DEFENCE_CURSE) {
-        const cltCharServer* s = Server(targetId);
+        const cltCharServer* s = ServerOf(target);
         c = c + c * (s ? s->siDefenceCursePercent : 0) / 100;
         if (c < 1) c = 1;
     }
     if (attackerPerson) c = c + attacker->clBless.GetDamageBonus(attacker);
 
     // special kinds, then village-event monsters
-    c = SpecialKindDamage(*target, c);
+    c = SpecialKindDamage(*target, targetKind, c, kinds);
     if (attackerPerson && target->GetIdentity().uiIdentity == IDENTITY_VILLAGE_EVENT) {
         const cltPersonInfo* person = attacker->GetPersonInfo();
         const bool item = person && person->clCharItem.clItem[kEventAttackItemSlot].siUnique == kEventAttackItem;
@@ -284,18 +296,43 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
     return true;
 }
 
-SI32 cltBattleRules::SpecialKindDamage(const cltCharCommon& target, SI32 c) const {
+const cltBattleRules::sSpecialKinds& cltBattleRules::SpecialKinds() {
+    const UI32 generation = m_world.KindNamesGeneration();
+    if (m_special.uiGeneration == generation) return m_special;
+    sSpecialKinds& k = m_special;
+    k = sSpecialKinds{};
+    auto read = [&](const char* name) {
+        const SI32 n = m_world.KindNumber(name);
+        if (n != 0) k.uiMask |= 1ull << (static_cast<UI32>(n) & 63);
+        return n;
+    };
+    k.siJoker = read("KIND_JOKER");
+    k.siSantaRaccoon = read("KIND_SANTARACCOON_ZIQ");
+    k.siWildBoarBoss = read("KIND_WILDBOARBOSS");
+    k.siTurkey = read("KIND_TURKEY");
+    k.siKiteRaccoon = read("KIND_KITERACCOON");
+    k.siMoon = read("KIND_MOON");
+    k.siCosmosRabbit = read("KIND_COSMOSRABBIT2");
+    k.siRaccoonChina = read("KIND_RACCOONCHINA");
+    k.siBigRaccoon = read("KIND_BIGRACCOON");
+    k.uiGeneration = generation;
+    return k;
+}
+
+SI32 cltBattleRules::SpecialKindDamage(const cltCharCommon& target, SI32 kind, SI32 c, const sSpecialKinds& kinds) const {
     if (target.clStatus.siStatus & STATUSWORD_ONE_DAMAGE) return 1;
-    if (IsKind(target, "KIND_JOKER")) return 10;
-    if (IsKind(target, "KIND_SANTARACCOON_ZIQ")) return 1;
+    if (!kinds.MayBeSpecial(kind)) return c;
+    auto is = [kind](SI32 number) { return sSpecialKinds::Is(kind, number); };
+    if (is(kinds.siJoker)) return 10;
+    if (is(kinds.siSantaRaccoon)) return 1;
     platform::SYSTEMTIME now{};
-    if (IsKind(target, "KIND_WILDBOARBOSS")) {
+    if (is(kinds.siWildBoarBoss)) {
         if (!m_main.IsCountrySwitch(Switch_BossWildBoar)) return c;
         platform::GetLocalTime(&now);
         const bool hour = now.wHour == 15 || now.wHour == 22;
         return hour && now.wMonth == 9 && now.wDay >= 13 && now.wDay <= 15 ? 1 : c;
     }
-    if (IsKind(target, "KIND_TURKEY")) {
+    if (is(kinds.siTurkey)) {
         if (!m_main.IsCountrySwitch(Switch_Thanksgiving_day)) return c;
         platform::GetLocalTime(&now);
         const SI32 h = now.wHour, m = now.wMonth, d = now.wDay;
@@ -310,8 +347,8 @@ SI32 cltBattleRules::SpecialKindDamage(const cltCharCommon& target, SI32 c) cons
         }
         return c;
     }
-    if (IsKind(target, "KIND_KITERACCOON")) return m_world.IsEventTime("NewYear_RaccoonTime") ? 1 : c;
-    if (IsKind(target, "KIND_MOON") || IsKind(target, "KIND_COSMOSRABBIT2")) return 1;
+    if (is(kinds.siKiteRaccoon)) return m_world.IsEventTime("NewYear_RaccoonTime") ? 1 : c;
+    if (is(kinds.siMoon) || is(kinds.siCosmosRabbit)) return 1;
     return c;
 }
 
@@ -331,10 +368,14 @@ SI32 cltBattleRules::GetPVPWeaponDamage(SI32 damage, SI32 attackType) const {
 }
 
 void cltBattleRules::AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI32& shown) {
+    AdjustDamage(attackerId, targetId, life, shown, SpecialKinds());
+}
+
+void cltBattleRules::AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI32& shown, const sSpecialKinds& kinds) {
     cltCharCommon* attacker = Char(attackerId);
     cltCharCommon* target = Char(targetId);
     if (!attacker || !target) return;
-    const cltCharServer* targetServer = Server(targetId);
+    const cltCharServer* targetServer = ServerOf(target);
     const bool bothPersons = IsPersonId(attackerId) && IsPersonId(targetId);
     if (IsPersonId(targetId) && targetServer && targetServer->bGodFlag) life = 0;
     if ((target->clStatus.siStatus & STATUSWORD_GUARDED) && (target->clStatus.siStatus & STATUS_SPECIAL_GUARD)) {
@@ -365,19 +406,21 @@ void cltBattleRules::AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI
             shown = life;
         }
     }
-    if (IsKind(*target, "KIND_RACCOONCHINA") || IsKind(*target, "KIND_BIGRACCOON")) life = shown = 1;
-    if (const cltCharServer* s = Server(attackerId); s && s->bOneHitFlag) life = target->GetLife();
+    if (const SI32 kind = target->GetKind(); kinds.MayBeSpecial(kind))
+        if (sSpecialKinds::Is(kind, kinds.siRaccoonChina) || sSpecialKinds::Is(kind, kinds.siBigRaccoon)) life = shown = 1;
+    if (const cltCharServer* s = ServerOf(attacker); s && s->bOneHitFlag) life = target->GetLife();
 }
 
 void cltBattleRules::CalcDamageValues(SI32 attackerId, SI32 targetId, const sAttackInfo& attack, bool critical,
                                       SI32& life, SI32& shown) {
+    const sSpecialKinds& kinds = SpecialKinds();
     sAttackInfo out{};
-    GetDamage(attack, attackerId, targetId, critical, &out);
+    GetDamage(attack, attackerId, targetId, critical, &out, kinds);
     life = shown = out.siPower < 1 ? 1 : out.siPower;
-    AdjustDamage(attackerId, targetId, life, shown);
+    AdjustDamage(attackerId, targetId, life, shown, kinds);
     cltCharCommon* attacker = Char(attackerId);
     if (!attacker) return;
-    if (m_main.IsCountrySwitch(Switch_Set_Item_Add) && IsPersonId(attackerId) && attacker->siSetItem[0] != 0) {
+    if (IsPersonId(attackerId) && attacker->siSetItem[0] != 0 && m_main.IsCountrySwitch(Switch_Set_Item_Add)) {
         if (attack.siAttackType == ATTACKTYPE_MAGIC) {
             const SI32 w1 = m_world.WeaponMaster(*attacker, 22, 1), w2 = m_world.WeaponMaster(*attacker, 22, 2);
             life = life + life * (w1 + w2) / 100;

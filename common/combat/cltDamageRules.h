@@ -74,7 +74,23 @@ private:
     bool DrainSkillRoll(cltCharCommon& c);
     // The weapon type (1..6) in the active weapon slot, 0 for none.
     SI32 ActiveWeaponType(const cltCharCommon& c) const;
-    SI32 SpecialKindDamage(const cltCharCommon& target, SI32 c) const;
+    // The numbers of the kinds the damage rules treat apart (0: the name table does not know it),
+    // read again whenever the world's kind names change.
+    struct sSpecialKinds {
+        UI32 uiGeneration = 0;  // the world's kind names they were read from; 0 before the first read
+        UI64 uiMask = 0;        // a bit per known number modulo 64: most targets are told apart by it
+        SI32 siJoker = 0, siSantaRaccoon = 0, siWildBoarBoss = 0, siTurkey = 0, siKiteRaccoon = 0, siMoon = 0,
+             siCosmosRabbit = 0, siRaccoonChina = 0, siBigRaccoon = 0;
+        bool MayBeSpecial(SI32 kind) const { return (uiMask >> (static_cast<UI32>(kind) & 63)) & 1; }
+        static bool Is(SI32 kind, SI32 number) { return number != 0 && kind == number; }
+    };
+    const sSpecialKinds& SpecialKinds();
+    // The damage and the adjustments of one hit, with the special kinds read once for both.
+    bool GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 targetId, bool critical, sAttackInfo* out,
+                   const sSpecialKinds& kinds);
+    void AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI32& shown, const sSpecialKinds& kinds);
+    SI32 SpecialKindDamage(const cltCharCommon& target, SI32 kind, SI32 c, const sSpecialKinds& kinds) const;
+    cltCharServer* ServerOf(cltCharCommon* c) const;
     void Progress(SI32 step);
     void RollMagic(cltMagicManager& magics, cltCharCommon& caster, const cltCharCommon& target, SI32 kind,
                    SI32* value, SI32* mana);
@@ -82,6 +98,7 @@ private:
     cltCommonLogic& m_main;
     cltBattleWorld& m_world;
     cltCharManager* m_chars;
+    sSpecialKinds m_special;
     std::unique_ptr<cltKillRewards> m_rewards;
     std::unique_ptr<cltPVPEnd> m_pvpEnd;
 };

@@ -3,6 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
 
+#include <atomic>
 #include <cstring>
 #include <iterator>
 
@@ -104,9 +105,20 @@ void AddAll(AtbNameTable& table, const NamedBits (&list)[N]) {
     for (const NamedBits& n : list) table.Add(n.name, n.value);
 }
 
+std::atomic<UI32> g_changes{0};
+
+void NoteChange() { g_changes.fetch_add(1, std::memory_order_relaxed); }
+
 }  // namespace
 
-cltNameValueTable::cltNameValueTable() { m_table.Build(kBucketCount, kEntryCount, kKeySize); }
+UI32 NameValueChanges() { return g_changes.load(std::memory_order_relaxed); }
+
+cltNameValueTable::cltNameValueTable() {
+    m_table.Build(kBucketCount, kEntryCount, kKeySize);
+    NoteChange();
+}
+
+cltNameValueTable::~cltNameValueTable() { NoteChange(); }
 
 bool cltNameValueTable::Find(const char* name, SI32* value) const {
     if (!IsStorableName(name)) return false;
@@ -119,7 +131,9 @@ bool cltNameValueTable::Add(const char* name, SI32 value) {
         ReportError("cltNameValueTable", "name too long:%s", name);
         return false;
     }
-    return m_table.Insert(name, value);
+    if (!m_table.Insert(name, value)) return false;
+    NoteChange();
+    return true;
 }
 
 const SI32* cltNameValueTable::FindValueAddress(const char* name) const {

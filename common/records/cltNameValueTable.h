@@ -14,7 +14,7 @@ public:
     static constexpr SI32 kKeySize = 64;  // at most 63 characters
 
     cltNameValueTable();
-    ~cltNameValueTable() override = default;
+    ~cltNameValueTable() override;
     cltNameValueTable(const cltNameValueTable&) = delete;
     cltNameValueTable& operator=(const cltNameValueTable&) = delete;
 
@@ -31,6 +31,10 @@ public:
 private:
     NHashTable<const char*, SI32> m_table;
 };
+
+// Moves on whenever any name table is made, freed or given a name (new or with a new value), so that
+// what keeps answers read from a table knows when to read them again.
+UI32 NameValueChanges();
 
 // The five fixed lists of the global table (ANITYPE_, TRANSPARENT_MODE_, DEFENCEATB_,
 // ConstServiceArea_, MAPINDEX_), registered by the kind loader.

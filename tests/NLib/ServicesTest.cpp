@@ -86,25 +86,38 @@ TEST(NotBuiltTest, KeepsEachNameReachedOnceFromAnyThreadUntilCleared) {
     EXPECT_TRUE(NotBuiltReached().empty());
 }
 
+// Noted by name or by its own call site (as a stub on a hot path notes it) alike.
 TEST(NotBuiltTest, ANameReachedAgainAfterAClearIsKeptAgainOnEveryThread) {
-    ClearNotBuiltReached();
-    NotBuilt("cltA::One");
-    NotBuilt("cltA::One");  // known to this thread now
-    ClearNotBuiltReached();
-    NotBuilt("cltA::One");
-    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltA::One"}));
-    // a thread that knew the name before a clear made on another thread
-    std::atomic<int> step{0};
-    std::thread other([&] {
-        NotBuilt("cltB::Two");
-        step = 1;
-        while (step != 2) std::this_thread::yield();
-        NotBuilt("cltB::Two");
-    });
-    while (step != 1) std::this_thread::yield();
-    ClearNotBuiltReached();
-    step = 2;
-    other.join();
-    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltB::Two"}));
-    ClearNotBuiltReached();
+    NotBuiltSite oneSite, twoSite;
+    for (const bool bySite : {false, true}) {
+        SCOPED_TRACE(bySite ? "by its site" : "by name");
+        auto one = [&] {
+            auto note = [] { NotBuilt("cltA::One"); };
+            bySite ? oneSite.Note(note) : note();
+        };
+        auto two = [&] {
+            auto note = [] { NotBuilt("cltB::Two"); };
+            bySite ? twoSite.Note(note) : note();
+        };
+        ClearNotBuiltReached();
+        one();
+        one();  // known to this thread now
+        ClearNotBuiltReached();
+        one();
+        EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltA::One"}));
+        // a thread that knew the name before a clear made on another thread
+        std::atomic<int> step{0};
+        std::thread other([&] {
+            two();
+            step = 1;
+            while (step != 2) std::this_thread::yield();
+            two();
+        });
+        while (step != 1) std::this_thread::yield();
+        ClearNotBuiltReached();
+        step = 2;
+        other.join();
+        EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltB::Two"}));
+        ClearNotBuiltReached();
+    }
 }

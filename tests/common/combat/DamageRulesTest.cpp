@@ -14,6 +14,7 @@
 #include "common/combat/cltDamageRules.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/PartyQueries.h"
 #include "NLib/NShareBuffer.h"
@@ -231,6 +232,35 @@ TEST_F(DamageTest, LimitsCriticalsDoubleAttacksAndSpecialKinds) {
     EXPECT_EQ(Damage(1, 8502, 500, 2, true), 10);
     Char(8503, KIND_DOG);
     EXPECT_EQ(Damage(1, 8503, 500), 1);
+}
+
+// The kinds treated apart are kept between hits, yet a kind table loaded anew (a name given another
+// number) or another name table is followed at the next hit, by the damage and by the adjustments.
+TEST_F(DamageTest, SpecialKindsFollowTheNameTableWhenItChanges) {
+    cltNameValueTable names, other;
+    main->pclNameValueLookup = &names;
+    Char(1, KIND_HERO);
+    Char(8500, KIND_DOG);
+    Char(8501, KIND_HORSE);
+    const SI32 plain = Damage(1, 8500, 100);
+    ASSERT_GT(plain, 1);
+    names.Add("KIND_MOON", KIND_DOG);
+    EXPECT_EQ(Damage(1, 8500, 100), 1);
+    names.Add("KIND_MOON", KIND_HORSE);
+    EXPECT_EQ(Damage(1, 8500, 100), plain);
+    EXPECT_EQ(Damage(1, 8501, 100), 1);
+    EXPECT_EQ(world.KindNumber("KIND_MOON"), KIND_HORSE);
+    names.Add("KIND_RACCOONCHINA", KIND_DOG);
+    SI32 life = 0, shown = 0;
+    rules->CalcDamageValues(1, 8500, {2, 100, 0}, false, life, shown);
+    EXPECT_EQ(life, 1);
+    EXPECT_EQ(shown, 1);
+    main->pclNameValueLookup = &other;
+    EXPECT_EQ(Damage(1, 8501, 100), plain);
+    rules->CalcDamageValues(1, 8500, {2, 100, 0}, false, life, shown);
+    EXPECT_EQ(life, plain);
+    EXPECT_EQ(world.KindNumber("KIND_MOON"), 0);
+    main->pclNameValueLookup = nullptr;
 }
 
 TEST_F(DamageTest, SeasonalKindsTakeOneInTheirWindowsOnly) {
