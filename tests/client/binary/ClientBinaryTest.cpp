@@ -29,8 +29,8 @@ using realclient::FileExists;
 using realclient::FindWindow;
 using realclient::Letters;
 
-constexpr int kViewWidth = 960;  // screen mode 2 windowed: the 1,120 x 800 surface less its margins
-constexpr int kViewHeight = 720;
+using realclient::kViewHeight;
+using realclient::kViewWidth;
 constexpr UI32 kStateLimitMs = 60000;
 constexpr UI32 kEndLimitMs = 10000;
 

@@ -26,6 +26,10 @@
 
 namespace realclient {
 
+// The client's view in screen mode 2 windowed: the 1,120 x 800 surface less its margins.
+constexpr int kViewWidth = 960;
+constexpr int kViewHeight = 720;
+
 // The client as a child process in the current folder, with a few variables of its own.
 class ClientProcess {
 public:

@@ -32,8 +32,8 @@ using realclient::Click;
 using realclient::FindWindow;
 using realclient::Letters;
 
-constexpr int kViewWidth = 960;  // screen mode 2 windowed
-constexpr int kViewHeight = 720;
+using realclient::kViewHeight;
+using realclient::kViewWidth;
 constexpr UI32 kStageLimitMs = 60000;
 // the sample account's first person, as the database peer holds it
 constexpr int kStartX = 33, kStartY = 36, kMap = 1;

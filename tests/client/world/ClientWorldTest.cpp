@@ -36,8 +36,8 @@ using realclient::Click;
 using realclient::FindWindow;
 using realclient::Letters;
 
-constexpr int kViewWidth = 960;  // screen mode 2 windowed
-constexpr int kViewHeight = 720;
+using realclient::kViewHeight;
+using realclient::kViewWidth;
 constexpr UI32 kStageLimitMs = 60000;
 constexpr UI32 kEndLimitMs = 10000;
 // where the peer puts the player's character
