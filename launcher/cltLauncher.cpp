@@ -66,8 +66,9 @@ bool cltLauncher::Start(std::string* message) {
 
     if (m_guard.Acquire("VardunRun " + m_settings.key) == platform::InstanceGuard::Result::Taken)
         return refuse("The launcher is already running.");
-    // the client's own guard is off while Config/master.dat exists; then nothing can be told
-    if (!platform::FileExists("Config/master.dat")) {
+    // every running client holds its guard, alone or shared with other copies of a developer's
+    // machine (Config/master.dat)
+    {
         platform::InstanceGuard client;
         if (client.Acquire(GetWindowClassName(area, PROGRAMMODE_CLIENT)) == platform::InstanceGuard::Result::Taken) {
             m_guard.Release();
