@@ -51,7 +51,7 @@ if [ $launcher -eq 1 ]; then
 fi
 
 # The packages come first, so that xvfb-run is there when the display is missing.
-bash tools/install-deps.sh
+bash tools/install-deps.sh 9>&-
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): the client needs a window." >&2
   echo "Without a desktop, run it under a virtual X server: xvfb-run -a bash tools/run.sh" >&2
@@ -93,7 +93,8 @@ build_client() {
   echo "The build failed; its output is in $log." >&2
   return 1
 }
-build_client
+# (nothing the build may leave running holds the launcher run's lock)
+build_client 9>&-
 client="$root/$build/programs/vardun/Vardun"
 
 if [ -n "$game" ]; then
