@@ -110,9 +110,12 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
     MainWndProc(*window, platform::UiMsg{platform::WM_CREATE, 0, 0});
     if (options.onWindowCreated) options.onWindowCreated(*window);
 
-    // a developer's machine (Config/master.dat) may run several copies
+    // a developer's machine (Config/master.dat) may run several copies; they hold the lock shared,
+    // so that the launcher still sees that the game runs
     platform::InstanceGuard guard;
-    if (!platform::FileExists("Config/master.dat")) {
+    if (platform::FileExists("Config/master.dat")) {
+        guard.AcquireShared(v.szClassName);
+    } else {
         switch (guard.Acquire(v.szClassName)) {
             case platform::InstanceGuard::Result::Acquired: break;
             case platform::InstanceGuard::Result::Taken:

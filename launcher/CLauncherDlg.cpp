@@ -30,6 +30,12 @@ CLauncherDlg::~CLauncherDlg() {
     for (CWebHostWindow& v : m_view) CWebBrowser::Detach(&v);
 }
 
+void CLauncherDlg::Reload(const sPatchFiles& files) {
+    const std::string views[2] = {m_files.webAddress[0], m_files.webAddress[1]};
+    m_files = files;
+    for (int i = 0; i < 2; ++i) m_files.webAddress[i] = views[i];
+}
+
 void CLauncherDlg::OpenWebViews() {
     for (int i = 0; i < 2; ++i) {
         if (m_viewShown[i] || m_files.webAddress[i].empty()) continue;

@@ -48,6 +48,9 @@ public:
     explicit CLauncherDlg(const sPatchFiles& files);
     ~CLauncherDlg();
 
+    // The files again once a patch may have changed them (the notes, the texts, the background);
+    // the views keep their pages.
+    void Reload(const sPatchFiles& files);
     // Opens the views' addresses (once); true for each view that shows a page.
     void OpenWebViews();
     bool WebViewShown(int view) const;

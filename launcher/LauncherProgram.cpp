@@ -8,12 +8,14 @@
 #include "launcher/cltLauncher.h"
 #include "platform/Clock.h"
 #include "platform/ErrorSink.h"
+#include "platform/Paths.h"
 #include "platform/UiMsg.h"
 
 namespace {
 
 constexpr char kCaption[] = "VardunRun";
 constexpr uint32_t kFrameWaitMs = 30;
+constexpr uint32_t kClientWindowWaitMs = 60000;
 
 bool SameStatus(const sLauncherStatus& a, const sLauncherStatus& b) {
     return a.phase == b.phase && a.file == b.file && a.index == b.index && a.count == b.count &&
@@ -25,6 +27,23 @@ void Present(platform::PresentTarget* target, const CLauncherDlg& dlg) {
     platform::PresentCopy copy{dlg.Pixels().data(), CLauncherDlg::kWidth * 2, 0, 0, CLauncherDlg::kWidth,
                                CLauncherDlg::kHeight};
     target->Present(&copy, 1);
+}
+
+// The launcher's window stays, its picture shown again when asked, until the client's own window
+// is made (the client then holds its guard), the client ended, the player closed this window or
+// the wait is over.
+void WaitForClientWindow(cltLauncher& launcher, platform::Window& window, platform::PresentTarget* target,
+                         const CLauncherDlg& dlg) {
+    const uint32_t start = platform::GetMilliseconds();
+    while (!launcher.IsClientUp() && !launcher.HasClientEnded() &&
+           platform::GetMilliseconds() - start < kClientWindowWaitMs) {
+        platform::UiMsg msg;
+        while (window.Peek(msg)) {
+            if (msg.code == platform::WM_CLOSE || msg.code == platform::WM_QUIT) return;
+            if (msg.code == platform::WM_PAINT) Present(target, dlg);
+        }
+        window.WaitReady(kFrameWaitMs);
+    }
 }
 
 }  // namespace
@@ -60,6 +79,7 @@ int RunLauncherProgram(int argc, char** argv, const sLauncherProgramOptions& opt
     launcher.BeginUpdate();
     sLauncherStatus shown;
     bool drawn = false;
+    bool reloaded = false;
     int code = LAUNCHER_EXIT_OK;
     for (bool running = true; running;) {
         platform::UiMsg msg;
@@ -67,11 +87,18 @@ int RunLauncherProgram(int argc, char** argv, const sLauncherProgramOptions& opt
             switch (msg.code) {
                 case platform::WM_CLOSE:
                 case platform::WM_QUIT: running = false; break;
+                // a picture shown before the window was on screen is lost: show it again
+                case platform::WM_PAINT:
+                    if (drawn) Present(target.get(), dlg);
+                    break;
                 case platform::WM_LBUTTONUP: {
                     const sLauncherStatus s = launcher.GetStatus();
                     const CLauncherDlg::Action a = dlg.Click(platform::PointX(msg.lParam), platform::PointY(msg.lParam));
                     if (a == CLauncherDlg::Action::Quit) running = false;
-                    else if (a == CLauncherDlg::Action::Start && s.phase == LauncherPhase::Failed) launcher.BeginUpdate();
+                    else if (a == CLauncherDlg::Action::Start && s.phase == LauncherPhase::Failed) {
+                        launcher.BeginUpdate();
+                        reloaded = false;
+                    }
                     break;
                 }
                 default: break;
@@ -79,16 +106,26 @@ int RunLauncherProgram(int argc, char** argv, const sLauncherProgramOptions& opt
         }
         if (!running) break;
         const sLauncherStatus s = launcher.GetStatus();
+        const bool finished = (s.phase == LauncherPhase::UpToDate || s.phase == LauncherPhase::Failed) && !launcher.IsBusy();
+        // the patches may have brought new notes and texts: read once the update has let go of the folder
+        if (finished && !reloaded && s.version != launcher.Settings().siVersion) {
+            platform::ForgetDirectoryCache();
+            dlg.Reload(LoadPatchFiles(launcher.Settings().uiServiceArea));
+            reloaded = true;
+            drawn = false;
+        }
         if (!drawn || !SameStatus(s, shown)) {
             dlg.Draw(s);
             Present(target.get(), dlg);
             shown = s;
             drawn = true;
         }
-        if (s.phase == LauncherPhase::UpToDate && !launcher.IsBusy()) {
+        if (s.phase == LauncherPhase::UpToDate && finished) {
             if (!launcher.StartClient(args, &error)) {
                 platform::ReportStartupFailure(("The game could not be started: " + error).c_str());
                 code = LAUNCHER_EXIT_NO_CLIENT;
+            } else {
+                WaitForClientWindow(launcher, *window, target.get(), dlg);
             }
             break;
         }

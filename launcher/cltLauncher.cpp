@@ -66,8 +66,9 @@ bool cltLauncher::Start(std::string* message) {
 
     if (m_guard.Acquire("VardunRun " + m_settings.key) == platform::InstanceGuard::Result::Taken)
         return refuse("The launcher is already running.");
-    // the client's own guard is off while Config/master.dat exists; then nothing can be told
-    if (!platform::FileExists("Config/master.dat")) {
+    // every running client holds its guard, alone or shared with other copies of a developer's
+    // machine (Config/master.dat)
+    {
         platform::InstanceGuard client;
         if (client.Acquire(GetWindowClassName(area, PROGRAMMODE_CLIENT)) == platform::InstanceGuard::Result::Taken) {
             m_guard.Release();
@@ -220,13 +221,21 @@ bool cltLauncher::StartClient(const std::vector<std::string>& args, std::string*
     const std::string folder = platform::GetCurrentDirectory();
     const std::string& name = m_settings.fileName;
     const std::string file = !name.empty() && name[0] == '/' ? name : platform::ResolvePath(name);
-    if (!platform::StartProgram(file, args, folder, error)) {
+    if (!platform::StartProgram(file, args, folder, error, &m_clientPid)) {
         if (error) Log("The client could not be started: " + *error);
         return false;
     }
     m_guard.Release();
     return true;
 }
+
+bool cltLauncher::IsClientUp() const {
+    platform::InstanceGuard client;
+    return client.Acquire(GetWindowClassName(m_settings.uiServiceArea, PROGRAMMODE_CLIENT)) ==
+           platform::InstanceGuard::Result::Taken;
+}
+
+bool cltLauncher::HasClientEnded() const { return platform::HasProgramEnded(m_clientPid); }
 
 std::string cltLauncher::FileNameOfAddress(const std::string& url) {
     std::string path = url.substr(0, url.find_first_of("?#"));

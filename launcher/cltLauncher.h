@@ -69,6 +69,10 @@ public:
 
     // The client program with the launcher's own arguments; false with the reason.
     bool StartClient(const std::vector<std::string>& args, std::string* error);
+    // A client of the edition holds its guard: its window is made.
+    bool IsClientUp() const;
+    // The client started above has ended (or none was started).
+    bool HasClientEnded() const;
 
     // The archive's name from its address (no query or fragment): what the window and the log show.
     static std::string FileNameOfAddress(const std::string& url);
@@ -82,6 +86,7 @@ private:
 
     sLauncherSettings m_settings;
     platform::InstanceGuard m_guard;
+    int m_clientPid = 0;
     std::thread m_worker;
     std::atomic<bool> m_busy{false};
     mutable std::mutex m_lock;

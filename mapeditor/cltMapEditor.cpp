@@ -16,10 +16,13 @@
 #include "common/map/cltMapManager.h"
 #include "common/map/cltTileSetManager.h"
 #include "graphics/SurfaceText.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/CMsgBoxDlg.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
 #include "platform/TextCanvas.h"
+#include "platform/UiMsg.h"
 #include "platform/Window.h"
 
 namespace {
@@ -47,15 +50,50 @@ bool IsRegisteredSet(const cltTileSetManager* tiles, SI32 unique) {
     return unique == 0 || (tiles && tiles->FindSlot(unique) >= 0);
 }
 
+// The owner of the boxes the editor opens in its window: a hidden dialog that hands the message
+// box's answer on to the editor.
+class CEditorBoxOwner : public CDialogBase {
+public:
+    explicit CEditorBoxOwner(cltMapEditor& editor) : m_editor(editor) {}
+    void Create() override {
+        // no remembered place: -1 is no row of the table
+        CreateDialog(-1, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, false, 0, 0, 0, 1, 1, false, false, false, 0);
+        Show(false);
+    }
+    void RetMsgBox(bool ok, SI16 box, UI8*, SI16) override { m_editor.OnBoxAnswer(box, ok); }
+
+private:
+    cltMapEditor& m_editor;
+};
+
+bool IsMsgBoxListed(const CInterfaceMgr& mgr) {
+    for (const CDialogController* d = mgr.GetFront(); d; d = d->GetNextDialog())
+        if (d->m_siDialogId == kMsgBoxDialogId && d->IsShown()) return true;
+    return false;
+}
+
 }  // namespace
 
 cltMapEditor::cltMapEditor(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode)
-    : cltClient(className, window, instance, PROGRAMMODE_MAPEDIT, serviceArea, runMode) {}
+    : cltClient(className, window, instance, PROGRAMMODE_MAPEDIT, serviceArea, runMode),
+      m_eEditionCodePage(platform::GetCodePage()) {}
 
-cltMapEditor::~cltMapEditor() = default;
+cltMapEditor::~cltMapEditor() {
+    if (m_clWindowBox) platform::SetErrorBox(m_clWindowBox);
+    platform::SetCodePage(m_eEditionCodePage);
+}
 
 bool cltMapEditor::Create() {
     if (!cltClient::Create()) return false;
+    // a report the window's box could not show is shown in the editor's own window
+    if (platform::ErrorBox box = platform::GetErrorBox()) {
+        m_clWindowBox = std::move(box);
+        platform::SetErrorBox([this](const char* caption, const char* text) {
+            if (const int answer = m_clWindowBox(caption, text)) return answer;
+            ShowInWindow(EDITORBOX_REPORT, caption, text, MSGBOX_KIND_OK);
+            return 1;
+        });
+    }
     ChooseDefaults();
     // no link and no login: the editor's passes are the in-game ones from the start
     SetGameState(GAMESTATE_IN_GAME);
@@ -284,6 +322,13 @@ void cltMapEditor::MapEditorMouseAction() {
     m_state.siMouseTileY = y;
 
     sMouseClickState& clicks = MouseClickState;
+    if (m_siOpenBox) {
+        // the clicks were the box's
+        clicks.siLeftDown = clicks.siLeftReleased = clicks.siRightDown = clicks.siRightReleased = 0;
+        clicks.siDoubleClick = clicks.siDoubleClickReleased = 0;
+        m_siPressed = 0;
+        return;
+    }
     if (pclToolbar && siMouseY >= 0 && siMouseY < CClientToolbar::kBarHeight) {
         // the bar takes the clicks over it: a command runs when the button is let go on it
         const SI32 command = pclToolbar->HitTest(siMouseX, siMouseY);
@@ -369,14 +414,107 @@ bool cltMapEditor::OnCommand(UI16 commandId) {
 }
 
 void cltMapEditor::OnEditorCloseRequest() {
-    if (!pclWindow || !pclWindow->AskYesNo(kQuitQuestion, kQuitQuestion)) return;
-    if (m_bChanged && pclWindow->AskYesNo(kQuitQuestion, kSaveQuestion) && !SaveMap()) return;
+    if (m_siOpenBox) {
+        // the box in the window takes Escape as its close button: No
+        if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(this)) {
+            uintptr_t key = platform::VK_ESCAPE;
+            intptr_t none = 0;
+            mgr->MsgProc(platform::WM_KEYDOWN, &key, &none);
+        }
+        return;
+    }
+    Ask(EDITORBOX_QUIT);
+}
+
+void cltMapEditor::Ask(SI16 question) {
+    if (!pclWindow) return;
+    const char* text = question == EDITORBOX_QUIT ? kQuitQuestion : kSaveQuestion;
+    switch (pclWindow->Ask(kQuitQuestion, text)) {
+        case platform::Window::Answer::Yes: OnAnswer(question, true); break;
+        case platform::Window::Answer::No: OnAnswer(question, false); break;
+        // nobody saw it: it is asked again in the window, and waits there
+        case platform::Window::Answer::NotShown: ShowInWindow(question, kQuitQuestion, text, MSGBOX_KIND_OKCANCEL); break;
+    }
+}
+
+void cltMapEditor::OnAnswer(SI16 question, bool yes) {
+    if (question == EDITORBOX_QUIT) {
+        if (!yes) return;
+        if (m_bChanged) {
+            Ask(EDITORBOX_SAVE);
+            return;
+        }
+    } else if (question == EDITORBOX_SAVE) {
+        if (yes && !SaveMap()) return;
+    } else {
+        return;
+    }
     QuitRequestTime.store(1);
+}
+
+void cltMapEditor::OnBoxAnswer(SI16 box, bool yes) {
+    if (box != m_siOpenBox) return;
+    m_siOpenBox = 0;
+    m_bBoxLeftDown = false;
+    OnAnswer(box, yes);
+}
+
+void cltMapEditor::ShowInWindow(SI16 box, const char* caption, const char* text, SI16 kind) {
+    CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(this);
+    // a report made while the box itself is being built would only replace it
+    if (!mgr || m_bShowingBox) return;
+    m_bShowingBox = true;
+    mgr->ProcessDeletes();  // a box answered a moment ago is not taken for this one
+    if (!m_pBoxOwner || !mgr->IsDialog(m_pBoxOwner)) {
+        auto* owner = new CEditorBoxOwner(*this);
+        owner->Create();
+        m_pBoxOwner = owner;
+    }
+    sMsgBox request{};
+    request.pOwner = m_pBoxOwner;
+    platform::CopyText(request.szTitle, sizeof request.szTitle, caption ? caption : "");
+    platform::CopyText(request.szText, sizeof request.szText, text ? text : "");
+    request.siKind = kind;
+    request.siMsgNumber = box;
+    mgr->ShowMsgBox(&request, nullptr, 0);
+    // without the box nothing could take the input it would hold
+    if (IsMsgBoxListed(*mgr)) {
+        m_siOpenBox = box;
+        m_bBoxLeftDown = false;
+    }
+    m_bShowingBox = false;
+}
+
+void cltMapEditor::PushMouseEvent(const sMouseEvent& event) {
+    CInterfaceMgr* mgr = m_siOpenBox ? MainManager<CInterfaceMgr>(this) : nullptr;
+    if (!mgr) {
+        cltClient::PushMouseEvent(event);
+        return;
+    }
+    UI32 message = 0;
+    uintptr_t buttons = 0;
+    if (event.uiMoved) {
+        message = platform::WM_MOUSEMOVE;
+    } else if (event.siLeft == 1 || event.siDouble == 1) {
+        message = platform::WM_LBUTTONDOWN;
+        buttons = platform::MK_LBUTTON;
+        m_bBoxLeftDown = true;
+    } else if (event.siLeft == 0 && event.siRight == 0 && m_bBoxLeftDown) {
+        message = platform::WM_LBUTTONUP;  // the release of the left button
+        m_bBoxLeftDown = false;
+    } else {
+        return;
+    }
+    intptr_t point = platform::MakePointLParam(event.siX, event.siY);
+    mgr->MsgProc(message, &buttons, &point);
 }
 
 // ---- drawing ----
 
 void cltMapEditor::DrawEditorTools(CSurface16& back) {
+    CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(this);
+    // a box gone without an answer (closed with every dialog) leaves its question unanswered
+    if (m_siOpenBox && (!mgr || !IsMsgBoxListed(*mgr))) m_siOpenBox = 0;
     if (pclToolbar) pclToolbar->Draw(back, kViewMarginX, kViewMarginY, m_siPressed, AreVillagesRemoved());
     // the status line: mode, brush, chosen bits and the file
     SI32 k = 0;
@@ -397,4 +535,6 @@ void cltMapEditor::DrawEditorTools(CSurface16& back) {
             canvas.SetTextColor(platform::TextRGB(0, 0, 0));
             canvas.TextOut(kViewMarginX + siMouseX, kViewMarginY + CClientToolbar::kBarHeight + 20, tip, -1);
         }
+    // the box in the window, over everything
+    if (m_siOpenBox && mgr) mgr->Draw(&back, static_cast<SI16>(GetMapOriginX()), static_cast<SI16>(GetMapOriginY()));
 }

@@ -7,7 +7,10 @@
 
 #include "client/cltClient.h"
 #include "common/map/MapClientServices.h"
+#include "platform/CodePage.h"
+#include "platform/ErrorSink.h"
 
+class CDialogController;
 class cltMapClient;
 
 // The editor's command ids (the tool bar's and the menu's).
@@ -28,12 +31,22 @@ enum : UI16 {
     EDITCMD_REBUILD_OBJECTS = 49,  // the menu's rebuild; no button carries it
 };
 
+// The questions and the report the editor may show in its own window.
+enum : SI16 {
+    EDITORBOX_QUIT = 1,
+    EDITORBOX_SAVE = 2,
+    EDITORBOX_REPORT = 3,
+};
+
 // The bits of the chosen-collision choice, in its order: "이동불가", then "Event1" to "Event7".
 inline constexpr UI32 kEditorCollisionBits[] = {32, 64, 128, 256, 512, 1024, 2048, 8192};
 
 class cltMapEditor : public cltClient {
 public:
-    // The run's identity; the program mode is 3 whatever the start-up file said.
+    // The run's identity; the program mode is 3 whatever the start-up file said. The editor's own
+    // texts (its tooltips, bit names and questions) are code page 949 in every edition, so its
+    // Create reads the tables' texts into that code page and every text is drawn and shown through
+    // it; the code page from before the editor comes back with its end.
     cltMapEditor(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode);
     ~cltMapEditor() override;
 
@@ -51,9 +64,17 @@ public:
     void NetworkPass() override {}
     sMapEditorState* GetMapEditorState() override { return &m_state; }
     // "진짜 종료?" (Yes/No); after Yes, a changed map asks again to be saved, and a save that fails
-    // keeps the editor open.
+    // keeps the editor open. Where the display shows no message box, each question is asked in the
+    // editor's own window (the interface's message box) and waits there for its answer; while it
+    // is open, Escape answers No.
     void OnEditorCloseRequest() override;
     void DrawEditorTools(CSurface16& backBuffer) override;
+    // While a box is open in the window, the mouse goes to it and the map is not edited.
+    void PushMouseEvent(const sMouseEvent& event) override;
+    // The question or report open in the window (EDITORBOX_*), 0 when none.
+    SI16 GetOpenBox() const { return m_siOpenBox; }
+    // The message box's answer for the box it was asked for.
+    void OnBoxAnswer(SI16 box, bool yes);
 
     // ---- the map
     // A new map of that size over the two tile sets (0: the defaults), ground set everywhere; named
@@ -92,16 +113,26 @@ public:
     bool TileAtMouse(SI32 mx, SI32 my, SI32& x, SI32& y) const;
 
 private:
+    void Ask(SI16 question);
+    void OnAnswer(SI16 question, bool yes);
+    // The interface's message box in the editor's window (kind MSGBOX_KIND_*).
+    void ShowInWindow(SI16 box, const char* caption, const char* text, SI16 kind);
     bool PaintTiles(cltMapClient& map, SI32 x, SI32 y, bool right);
     bool WriteSetInfos(cltMapClient& map);
     void ResetCollision(cltMapClient& map);
     void ChooseDefaults();
     void SetFileName(const char* name);
 
+    platform::CodePage m_eEditionCodePage;
     sMapEditorState m_state;
     SI32 m_siTileSet = 0;  // the painted set of the tile mode
     SI32 m_siBrush = 0;    // the brush of the brush mode
     bool m_bChanged = false;
     bool m_bKeyScroll = true;  // the arrow keys scroll the view
     SI32 m_siPressed = 0;       // the tool-bar button under a held left button
+    SI16 m_siOpenBox = 0;
+    bool m_bBoxLeftDown = false;  // the left button went down over the open box
+    bool m_bShowingBox = false;
+    CDialogController* m_pBoxOwner = nullptr;  // listed in (and freed by) the interface manager
+    platform::ErrorBox m_clWindowBox;            // the reports' box before the editor's
 };

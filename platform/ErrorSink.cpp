@@ -26,6 +26,11 @@ void SetErrorBox(ErrorBox box) {
     g_box = std::move(box);
 }
 
+ErrorBox GetErrorBox() {
+    std::lock_guard<std::mutex> lock(g_lock);
+    return g_box;
+}
+
 int ShowError(const char* caption, const char* text) {
     caption = caption ? caption : "";
     text = text ? text : "";

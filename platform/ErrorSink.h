@@ -11,6 +11,8 @@ using ErrorBox = std::function<int(const char* caption, const char* text)>;
 
 // Installs (or with an empty function removes) the box of a windowed program.
 void SetErrorBox(ErrorBox box);
+// The box installed now (empty when none).
+ErrorBox GetErrorBox();
 // Shows the report in the box when one is installed and this is the main thread; otherwise records
 // it. Returns the box's answer, or 1 (OK) when recorded.
 int ShowError(const char* caption, const char* text);

@@ -23,12 +23,16 @@ std::string InstanceGuard::LockPath(const std::string& className) {
     return dir + "/vardun-" + hex + ".lock";
 }
 
-InstanceGuard::Result InstanceGuard::Acquire(const std::string& className) {
+InstanceGuard::Result InstanceGuard::Acquire(const std::string& className) { return Lock(className, LOCK_EX); }
+
+InstanceGuard::Result InstanceGuard::AcquireShared(const std::string& className) { return Lock(className, LOCK_SH); }
+
+InstanceGuard::Result InstanceGuard::Lock(const std::string& className, int operation) {
     Release();
     // never through a link someone else left in a shared folder
     const int fd = open(LockPath(className).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return Result::Failed;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (flock(fd, operation | LOCK_NB) != 0) {
         const int err = errno;
         close(fd);
         return err == EWOULDBLOCK ? Result::Taken : Result::Failed;

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a second copy of a program from running under the same window class name: an exclusive,
 // non-blocking flock on vardun-<the name's bytes in hex>.lock in $XDG_RUNTIME_DIR (else /tmp), held
-// until the guard goes or the process ends.
+// until the guard goes or the process ends. Copies allowed to run side by side hold it shared, so
+// that an exclusive try still tells that one runs.
 #include <string>
 
 namespace platform {
@@ -21,12 +22,16 @@ public:
 
     // The class name as bytes (any code page); an empty name still gives a lock file of its own.
     Result Acquire(const std::string& className);
+    // The same lock shared with other such copies; Taken while a copy holds it exclusively.
+    Result AcquireShared(const std::string& className);
     void Release();
     bool Held() const { return m_fd >= 0; }
 
     static std::string LockPath(const std::string& className);
 
 private:
+    Result Lock(const std::string& className, int operation);
+
     int m_fd = -1;
 };
 

@@ -17,16 +17,17 @@ void NullWindow::SetKeyHeld(int virtualKey, bool held) {
 
 int NullWindow::MessageBox(const char* caption, const char* text) {
     m_boxes.push_back(Box{caption ? caption : "", text ? text : ""});
-    return 1;
+    return bNoBoxes ? 0 : 1;
 }
 
-bool NullWindow::AskYesNo(const char* caption, const char* text) {
+Window::Answer NullWindow::Ask(const char* caption, const char* text) {
     m_boxes.push_back(Box{caption ? caption : "", text ? text : ""});
     ++m_questions;
-    if (clYesNoAnswers.empty()) return false;
+    if (bNoBoxes) return Answer::NotShown;
+    if (clYesNoAnswers.empty()) return Answer::No;
     const bool answer = clYesNoAnswers.front();
     clYesNoAnswers.erase(clYesNoAnswers.begin());
-    return answer;
+    return answer ? Answer::Yes : Answer::No;
 }
 
 bool NullWindow::PollInput(UiMsg& msg) {

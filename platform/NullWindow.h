@@ -40,6 +40,9 @@ public:
     // Questions are kept with the boxes; each takes (and removes) the first scripted answer, No once
     // none is left.
     std::vector<bool> clYesNoAnswers;
+    // As a display without message boxes: boxes and questions are kept but not shown (MessageBox
+    // gives 0, Ask NotShown) and take no answer.
+    bool bNoBoxes = false;
     size_t Questions() const { return m_questions; }
     // The FlashWindow calls, in order (true = invert).
     const std::vector<bool>& Flashes() const { return m_flashes; }
@@ -86,7 +89,7 @@ public:
     void StartTextInput(const TextInputRect& rect) override { m_textInput.push_back({true, rect}); }
     void SetTextInputRect(const TextInputRect& rect) override { m_textInput.push_back({false, rect}); }
     int MessageBox(const char* caption, const char* text) override;
-    bool AskYesNo(const char* caption, const char* text) override;
+    Answer Ask(const char* caption, const char* text) override;
 
 protected:
     bool PollInput(UiMsg& msg) override;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,7 +14,7 @@ extern char** environ;
 namespace platform {
 
 bool StartProgram(const std::string& file, const std::vector<std::string>& args, const std::string& folder,
-                  std::string* error) {
+                  std::string* error, int* pid) {
     auto fail = [error](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -28,11 +29,21 @@ bool StartProgram(const std::string& file, const std::vector<std::string>& args,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, file.c_str(), &actions, nullptr, argv.data(), environ);
+    pid_t child = 0;
+    const int rc = posix_spawn(&child, file.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return fail(std::string("the program could not be started: ") + std::strerror(rc));
+    if (pid) *pid = static_cast<int>(child);
     return true;
+}
+
+bool HasProgramEnded(int pid) {
+    if (pid <= 0) return true;
+    int status = 0;
+    pid_t done = 0;
+    do done = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
+    while (done < 0 && errno == EINTR);
+    return done != 0;  // the child, or an error: no such child of ours
 }
 
 }  // namespace platform

@@ -6,9 +6,11 @@
 
 namespace platform {
 
-// True when the program was started; false with the reason in *error (a file that is missing or
-// cannot be run is told here, not by the child).
+// True when the program was started, its process id in *pid when asked; false with the reason in
+// *error (a file that is missing or cannot be run is told here, not by the child).
 bool StartProgram(const std::string& file, const std::vector<std::string>& args, const std::string& folder,
-                  std::string* error);
+                  std::string* error, int* pid = nullptr);
+// Whether a program this process started has ended (it is then reaped); true for an unknown id.
+bool HasProgramEnded(int pid);
 
 }  // namespace platform

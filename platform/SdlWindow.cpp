@@ -212,11 +212,12 @@ public:
         if (m_window) SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
     }
     int MessageBox(const char* caption, const char* text) override {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, AnsiToUtf8(caption ? caption : "").c_str(),
-                                 AnsiToUtf8(text ? text : "").c_str(), m_window);
-        return 1;
+        return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, AnsiToUtf8(caption ? caption : "").c_str(),
+                                        AnsiToUtf8(text ? text : "").c_str(), m_window) == 0
+                   ? 1
+                   : 0;
     }
-    bool AskYesNo(const char* caption, const char* text) override {
+    Answer Ask(const char* caption, const char* text) override {
         const std::string title = AnsiToUtf8(caption ? caption : ""), body = AnsiToUtf8(text ? text : "");
         const SDL_MessageBoxButtonData buttons[] = {
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
@@ -224,7 +225,9 @@ public:
         };
         const SDL_MessageBoxData data{SDL_MESSAGEBOX_WARNING, m_window, title.c_str(), body.c_str(), 2, buttons, nullptr};
         int answer = 0;
-        return SDL_ShowMessageBox(&data, &answer) == 0 && answer == 1;
+        // a display without message boxes (a virtual X server) fails here: nobody was asked
+        if (SDL_ShowMessageBox(&data, &answer) != 0) return Answer::NotShown;
+        return answer == 1 ? Answer::Yes : Answer::No;
     }
     void StartTextInput(const TextInputRect& rect) override {
         if (!m_window) return;

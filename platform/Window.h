@@ -95,13 +95,17 @@ public:
     virtual bool GetCursorPos(int& x, int& y) const = 0;
     // While captured, the mouse's input stays with this window when it leaves the client area.
     virtual void SetMouseCapture(bool capture) = 0;
-    // A modal box with an OK button; returns 1 (OK). Texts are edition code-page bytes.
+    // A modal box with an OK button; returns 1 (OK), or 0 when no box could be shown. Texts are
+    // edition code-page bytes.
     virtual int MessageBox(const char* caption, const char* text) = 0;
     // A modal question with Yes and No buttons and a question icon; true for Yes. A back-end without
     // such a box shows the text and answers No, so nothing is done on a question nobody saw.
-    virtual bool AskYesNo(const char* caption, const char* text) {
-        MessageBox(caption, text);
-        return false;
+    virtual bool AskYesNo(const char* caption, const char* text) { return Ask(caption, text) == Answer::Yes; }
+    // The same question, telling a box that could not be shown from an answer: a caller that must
+    // have one asks it another way then.
+    enum class Answer { Yes, No, NotShown };
+    virtual Answer Ask(const char* caption, const char* text) {
+        return MessageBox(caption, text) ? Answer::No : Answer::NotShown;
     }
     // The SDL window for other platform code (the presenter); null for back-ends without one.
     virtual SDL_Window* Native() const { return nullptr; }

@@ -37,15 +37,26 @@ if [ $# -ge 1 ]; then
 fi
 cd "$(dirname "$0")/.."
 root=$(pwd)
+build=build/run
+
+if [ $launcher -eq 1 ]; then
+  # One launcher run at a time: the lock is taken before anything of the last run's copy, key store
+  # or ports is touched, and held by this script, the launcher and the client it starts.
+  mkdir -p "$build"
+  exec 9>>"$build/launcher-run.lock"
+  if ! flock -n 9; then
+    echo "Another 'bash tools/run.sh --launcher' is running in $root/$build/launcher-game; end it first." >&2
+    exit 1
+  fi
+fi
 
 # The packages come first, so that xvfb-run is there when the display is missing.
-bash tools/install-deps.sh
+bash tools/install-deps.sh 9>&-
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): the client needs a window." >&2
   echo "Without a desktop, run it under a virtual X server: xvfb-run -a bash tools/run.sh" >&2
   exit 2
 fi
-build=build/run
 targets=(Vardun vardun_peer vardun_sample_folder VardunRun vardun_patch_peer VardunServer vardun_dbpeer)
 progress="Building the client (the first time takes a few minutes)..."
 # Ninja's progress as one line that updates itself, said only when there is something to build; the
@@ -82,7 +93,8 @@ build_client() {
   echo "The build failed; its output is in $log." >&2
   return 1
 }
-build_client
+# (nothing the build may leave running holds the launcher run's lock)
+build_client 9>&-
 client="$root/$build/programs/vardun/Vardun"
 
 if [ -n "$game" ]; then
@@ -127,7 +139,7 @@ if [ $launcher -eq 1 ]; then
   mkfifo "$fifo"
   exec 7<>"$fifo"
   "$root/$build/tests/vardun_patch_peer" --versions 356,357 --max-seconds 86400 \
-    --key 'Software\Tevrak\VardunEng' --installed 355 --path "$copy" --filename "$wrapper" <&7 >"$ports_file" &
+    --key 'Software\Tevrak\VardunEng' --installed 355 --path "$copy" --filename "$wrapper" <&7 >"$ports_file" 9>&- &
   patch_pid=$!
   patch_ports=""
   for _ in $(seq 100); do
@@ -149,7 +161,7 @@ fi
 cd "$sample"
 # The peer runs while its input stays open, on the front server's port 5700 of 127.0.0.1.
 coproc PEER { exec "$root/$build/tests/vardun_peer" --script "$root/tests/fixtures/client/SampleWorld.peer" \
-  --front-port 5700 --max-seconds 86400; }
+  --front-port 5700 --max-seconds 86400 9>&-; }
 peer_pid=$PEER_PID
 trap 'kill "$peer_pid" ${patch_pid:-} 2>/dev/null; wait "$peer_pid" 2>/dev/null || true' EXIT
 read -r -t 10 ports <&"${PEER[0]}" || { echo "The test peer did not start." >&2; exit 1; }

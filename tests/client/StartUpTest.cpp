@@ -216,6 +216,17 @@ TEST_F(StartUpTest, ASecondCopyEndsWithZeroUnlessMasterDatExists) {
     dir.Write("Config/master.dat", "global");
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(ReachedTheClient());
+
+    // copies beside each other hold the guard shared, so that the launcher can tell one runs
+    first.Release();
+    InstanceGuard::Result seen = InstanceGuard::Result::Failed;
+    options.createClient = [&seen] {
+        InstanceGuard probe;
+        seen = probe.Acquire("Vardun");
+        return nullptr;
+    };
+    Run();
+    EXPECT_EQ(seen, InstanceGuard::Result::Taken);
 }
 
 TEST_F(StartUpTest, AMainObjectThatCannotBeAllocatedEndsWithANonZeroCode) {

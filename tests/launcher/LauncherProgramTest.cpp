@@ -5,8 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "NLib/ServiceArea.h"
+#include "launcher/CLauncherDlg.h"
 #include "launcher/LauncherProgram.h"
 #include "platform/Clock.h"
+#include "platform/InstanceGuard.h"
+#include "platform/NullWindow.h"
+#include "tests/support/SampleGameFolder.h"
 #include "tests/launcher/LauncherFixture.h"
 
 extern char** environ;
@@ -81,6 +86,85 @@ TEST_F(LauncherProgramTest, ARefusedStartEndsWithoutTheClient) {
     platform::RemoveFile("ServerIP.dat");
     EXPECT_EQ(RunLauncher({}), LAUNCHER_EXIT_REFUSED);
     EXPECT_FALSE(folder.Exists("started.txt"));
+}
+
+}  // namespace
+}  // namespace launchertest
+
+namespace launchertest {
+namespace {
+
+// Keeps every picture shown.
+class RecordingTarget : public platform::PresentTarget {
+public:
+    explicit RecordingTarget(std::vector<std::vector<UI16>>& frames) : m_frames(frames) {}
+    bool Open(int, int, bool) override { return true; }
+    void Close() override {}
+    int PixelFormat() const override { return platform::PRESENT_FORMAT_565; }
+    bool Present(const platform::PresentCopy* copies, int count) override {
+        for (int i = 0; i < count; ++i) {
+            const platform::PresentCopy& c = copies[i];
+            std::vector<UI16> frame;
+            for (int y = 0; y < c.height; ++y) {
+                const UI16* row = c.pixels + static_cast<size_t>(y) * (c.pitchBytes / 2);
+                frame.insert(frame.end(), row, row + c.width);
+            }
+            m_frames.push_back(std::move(frame));
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::vector<UI16>>& m_frames;
+};
+
+// The program in the test's own process, on a null window.
+class LauncherWindowTest : public LauncherTest {
+protected:
+    int Run() {
+        sLauncherProgramOptions options;
+        options.createWindow = [this](const platform::WindowDesc& desc, std::string*) -> std::unique_ptr<platform::Window> {
+            auto made = std::make_unique<platform::NullWindow>(desc);
+            window = made.get();
+            return made;
+        };
+        options.createPresenter = [this](platform::Window&) { return std::make_unique<RecordingTarget>(frames); };
+        char name[] = "VardunRun";
+        char* argv[] = {name, nullptr};
+        return RunLauncherProgram(1, argv, options);
+    }
+
+    platform::NullWindow* window = nullptr;
+    std::vector<std::vector<UI16>> frames;
+};
+
+TEST_F(LauncherWindowTest, ShowsTheFolderAndTheNewNotesAndStaysUntilTheClientsWindowIsUp) {
+    testsupport::WriteSampleLauncherFiles();
+    server.SetPatches({{101, Zip({{"PatchInfo/Text.txt", "Patch 101 is installed.\r\n"}})}});
+    // a client that makes its window (takes its guard) a moment after it starts, and keeps it a while
+    folder.Write("client.sh", "#!/bin/sh\nsleep 0.3\nexec flock -n '" + platform::InstanceGuard::LockPath("Vardun") +
+                                  "' sleep 3\n");
+    chmod((folder.Path() + "/client.sh").c_str(), 0755);
+    SetKey(100, (folder.Path() + "/client.sh").c_str());
+    const sPatchFiles before = LoadPatchFiles(ConstServiceArea_English);
+    ASSERT_GT(before.background.width, 0);
+
+    ASSERT_EQ(Run(), LAUNCHER_EXIT_OK);
+    platform::InstanceGuard client;
+    EXPECT_EQ(client.Acquire("Vardun"), platform::InstanceGuard::Result::Taken) << "the launcher ended before the client's window";
+
+    ASSERT_FALSE(frames.empty());
+    // the first picture is the folder's background with its texts, not a blank one
+    CLauncherDlg first(before);
+    first.Draw(sLauncherStatus{LauncherPhase::Asking, "", 0, 0, 0, 100, ""});
+    EXPECT_EQ(frames.front(), first.Pixels());
+    EXPECT_EQ(frames.front()[8 * CLauncherDlg::kWidth + 2], before.background.pixels[8 * 640 + 2]);
+    // the last one shows the notes the patch brought
+    const sPatchFiles after = LoadPatchFiles(ConstServiceArea_English);
+    ASSERT_EQ(after.notes, std::vector<std::string>{"Patch 101 is installed."});
+    CLauncherDlg last(after);
+    last.Draw(sLauncherStatus{LauncherPhase::UpToDate, "", 1, 1, 100, 101, ""});
+    EXPECT_EQ(frames.back(), last.Pixels());
 }
 
 }  // namespace

@@ -135,6 +135,15 @@ TEST_F(LauncherTest, StartRefusesWhileAnotherLauncherOrTheClientRuns) {
     EXPECT_FALSE(launcher.Start(&message));
     EXPECT_EQ(message, "The game is running. Close it before updating.");
     client.Release();
+    // copies on a developer's machine share the guard: the game still runs
+    folder.Write("Config/master.dat", "global");
+    platform::InstanceGuard copies[2];
+    for (platform::InstanceGuard& copy : copies)
+        ASSERT_EQ(copy.AcquireShared(GetWindowClassName(ConstServiceArea_English, PROGRAMMODE_CLIENT)),
+                  platform::InstanceGuard::Result::Acquired);
+    EXPECT_FALSE(launcher.Start(&message));
+    EXPECT_EQ(message, "The game is running. Close it before updating.");
+    for (platform::InstanceGuard& copy : copies) copy.Release();
     EXPECT_TRUE(launcher.Start(&message)) << message;
 }
 

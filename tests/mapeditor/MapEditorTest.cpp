@@ -11,6 +11,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
+#include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/ClientToolbar.h"
 #include "client/dialogtable/DialogIndex.h"
@@ -20,7 +21,13 @@
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/KindConstants.h"
+#include "graphics/Surface16.h"
+#include "interface/CButton.h"
+#include "interface/CInterfaceMgr.h"
+#include "interface/CMsgBoxDlg.h"
+#include "interface/InterfaceScreen.h"
 #include "mapeditor/cltMapEditor.h"
+#include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
 #include "platform/UiMsg.h"
@@ -33,6 +40,7 @@ namespace {
 
 constexpr char kVillageMap[] = "map\\Village\\Village.Map";
 constexpr SI32 kSand = 2, kDune = 3, kGround = 1, kTree = 901;
+constexpr char kQuitQuestion[] = "\xC1\xF8\xC2\xA5 \xC1\xBE\xB7\xE1?";  // code page 949
 
 class MapEditorTest : public ::testing::Test {
 protected:
@@ -43,16 +51,22 @@ protected:
         g_clClientSettings.bFullScreen = false;
         RegisterClientProgram();
         testsupport::WriteSampleEditorFolder();
+        MakeEditor();
+        for (const auto& r : platform::TakeRecordedErrors()) ADD_FAILURE() << r.caption << "|" << r.text;
+        ClearNotBuiltReached();
+    }
+    void MakeEditor() {
+        editor.reset();
         editor = std::make_unique<cltMapEditor>("Vardun", nullptr, nullptr, ConstServiceArea_English, 4);
         editor->siScreenMode = 2;
         editor->pclWindow = &window;
         ASSERT_TRUE(editor->Create());
         editor->PostCreate();
-        for (const auto& r : platform::TakeRecordedErrors()) ADD_FAILURE() << r.caption << "|" << r.text;
-        ClearNotBuiltReached();
     }
     void TearDown() override {
         editor.reset();
+        platform::SetErrorBox({});
+        pclClient = nullptr;
         g_clClientSettings = saved;
         g_LoadingWindow.Reset();
         MouseClickState = sMouseClickState{};
@@ -70,6 +84,25 @@ protected:
         return MainWndProc(window, platform::UiMsg{static_cast<UI32>(code), wParam, 0});
     }
     std::string Log() const { return dir.Exists("Config/MsgBoxError.log") ? dir.Read("Config/MsgBoxError.log") : ""; }
+    // The interface's message box open in the editor's window.
+    CMsgBoxDlg* WindowBox() const {
+        CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(editor.get());
+        for (CDialogController* d = mgr ? mgr->GetFront() : nullptr; d; d = d->GetNextDialog())
+            if (d->m_siDialogId == kMsgBoxDialogId && d->IsShown()) return dynamic_cast<CMsgBoxDlg*>(d);
+        return nullptr;
+    }
+    // The user's click on a control of a dialog, through the window procedure and the editor's pass.
+    void Click(const CDialogController& dialog, const CControllerObj& control) {
+        const int x = dialog.m_siX + control.m_siX + control.m_siWidth / 2 - kInterfaceOffsetX;
+        const int y = dialog.m_siY + control.m_siY + control.m_siHeight / 2 - kInterfaceOffsetY;
+        window.SetCursorPos(x, y);
+        const intptr_t point = platform::MakePointLParam(x, y);
+        for (UI32 code : {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP}) {
+            const uintptr_t buttons = code == platform::WM_LBUTTONDOWN ? platform::MK_LBUTTON : 0;
+            MainWndProc(window, platform::UiMsg{code, buttons, point});
+        }
+        editor->MapEditorMouseAction();
+    }
 
     testsupport::TempGameFolder dir;
     testsupport::CodePageScope codePage{platform::GetCodePage()};
@@ -388,4 +421,117 @@ TEST_F(MapEditorTest, AFailedSaveLeavesTheOldMapAndTheBadHeadersAndSetsAreRefuse
     editor->GetMap()->SetFieldObjectUnique(2, 2, 777);
     EXPECT_TRUE(editor->SaveMap());
     EXPECT_NE(Log().find("Field object of no known set:777"), std::string::npos) << Log();
+}
+
+TEST_F(MapEditorTest, ItsTextsAreCodePage949InEveryEditionAndTheEditionsComesBackAfterIt) {
+    editor.reset();
+    platform::SetCodePage(platform::CodePage::CP1252);  // the English sample folder's
+    MakeEditor();
+    EXPECT_EQ(platform::GetCodePage(), platform::CodePage::CP949);
+    // the tooltips and the questions read as Korean; the tables' texts are read into the same code page
+    EXPECT_EQ(platform::AnsiToUtf16(editor->GetToolbarText(EDITCMD_SAVE)), u"\uC9C0\uB3C4 \uC800\uC7A5");
+    EXPECT_STREQ(GetTxtFromMgr(3889), "OK");
+    pclClient = editor.get();
+    Send(platform::WM_CLOSE);
+    ASSERT_FALSE(window.Boxes().empty());
+    EXPECT_EQ(platform::AnsiToUtf16(window.Boxes().back().text), u"\uC9C4\uC9DC \uC885\uB8CC?");
+    pclClient = nullptr;
+    editor.reset();
+    EXPECT_EQ(platform::GetCodePage(), platform::CodePage::CP1252);
+}
+
+// A display without message boxes: the questions are asked in the editor's window and wait there.
+TEST_F(MapEditorTest, WithoutMessageBoxesTheQuestionsWaitInTheWindowForTheirAnswers) {
+    pclClient = editor.get();
+    editor->uiFrame = 100;  // past the frames without mouse input
+    window.bNoBoxes = true;
+    enum Button { Yes, No };
+    struct Case {
+        bool changed;
+        std::vector<Button> clicks;
+        UI32 quit;
+        bool saved;
+    };
+    for (const Case& c : std::vector<Case>{{false, {No}, 0, false},
+                                           {false, {Yes}, 1, false},
+                                           {true, {Yes, No}, 1, false},
+                                           {true, {Yes, Yes}, 1, true}}) {
+        SCOPED_TRACE(c.clicks.size() * 10 + c.changed);
+        ASSERT_TRUE(editor->OpenMap(kVillageMap));
+        if (c.changed) {
+            editor->SetMode(MAPEDIT_MODE_COLLISION);
+            editor->SetCollisionBits(BLOCK_EVENT1);
+            ASSERT_TRUE(editor->PaintAt(4, 4, false));
+        }
+        QuitRequestTime.store(0);
+        Send(platform::WM_CLOSE);
+        for (size_t i = 0; i < c.clicks.size(); ++i) {
+            // a failed box is no answer: nothing is decided until the window's box is answered
+            EXPECT_EQ(QuitRequestTime.load(), 0u);
+            EXPECT_EQ(editor->GetOpenBox(), i == 0 ? EDITORBOX_QUIT : EDITORBOX_SAVE);
+            CMsgBoxDlg* box = WindowBox();
+            ASSERT_NE(box, nullptr);
+            EXPECT_STREQ(box->GetRequest().szTitle, kQuitQuestion);
+            EXPECT_STREQ(box->GetOkButton()->GetText(), "Yes");
+            EXPECT_STREQ(box->GetCancelButton()->GetText(), "No");
+            Click(*box, c.clicks[i] == Yes ? *box->GetOkButton() : *box->GetCancelButton());
+        }
+        EXPECT_EQ(editor->GetOpenBox(), 0);
+        EXPECT_EQ(QuitRequestTime.load(), c.quit);
+        EXPECT_EQ(editor->IsChanged(), c.changed && !c.saved);
+    }
+
+    // while the box is open it is drawn over the editor's tools, and the map is not painted;
+    // Escape answers No
+    CSurface16 back(1024, 768);
+    editor->DrawEditorTools(back);
+    const std::vector<UI16> without(back.GetPixels(), back.GetPixels() + 1024 * 768);
+    QuitRequestTime.store(0);
+    Send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    ASSERT_EQ(editor->GetOpenBox(), EDITORBOX_QUIT);
+    editor->DrawEditorTools(back);
+    EXPECT_NE(std::vector<UI16>(back.GetPixels(), back.GetPixels() + 1024 * 768), without);
+    editor->SetMode(MAPEDIT_MODE_COLLISION);
+    editor->SetCollisionBits(BLOCK_EVENT3);
+    SI32 cx, cy;
+    Map().TileToViewPos(30, 33, cx, cy);
+    editor->siMouseX = cx - cltClient::kViewMarginX;
+    editor->siMouseY = cy - cltClient::kViewMarginY;
+    MouseClickState.siLeftDown = 1;
+    editor->MapEditorMouseAction();
+    EXPECT_FALSE(Map().GetCollisionWord(30, 33) & BLOCK_EVENT3);
+    Send(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    EXPECT_EQ(editor->GetOpenBox(), 0);
+    EXPECT_EQ(QuitRequestTime.load(), 0u);
+    // the next close asks again
+    Send(platform::WM_CLOSE);
+    EXPECT_EQ(editor->GetOpenBox(), EDITORBOX_QUIT);
+}
+
+TEST_F(MapEditorTest, TheVillagesButtonTellsWhatItDidInABoxOrInTheWindow) {
+    // the program's box: the window's, which here can show none
+    platform::SetErrorBox([this](const char* caption, const char* text) { return window.MessageBox(caption, text); });
+    MakeEditor();
+    pclClient = editor.get();
+    editor->uiFrame = 100;
+    window.bNoBoxes = true;
+    ASSERT_TRUE(editor->OnCommand(EDITCMD_VILLAGES));
+    EXPECT_TRUE(editor->AreVillagesRemoved());
+    EXPECT_EQ(editor->GetOpenBox(), EDITORBOX_REPORT);
+    CMsgBoxDlg* box = WindowBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->GetRequest().szTitle, "Info");
+    EXPECT_STREQ(box->GetRequest().szText, "The villages are off the map.");
+    EXPECT_FALSE(box->GetCancelButton()->IsShown());
+    Click(*box, *box->GetOkButton());
+    EXPECT_EQ(editor->GetOpenBox(), 0);
+    EXPECT_EQ(Log(), "");  // every text was found
+
+    // where the window's box shows, the report is there alone
+    window.bNoBoxes = false;
+    ASSERT_TRUE(editor->OnCommand(EDITCMD_VILLAGES));
+    EXPECT_EQ(window.Boxes().back().caption + "|" + window.Boxes().back().text, "Info|The villages are back on the map.");
+    EXPECT_EQ(editor->GetOpenBox(), 0);
+    MainManager<CInterfaceMgr>(editor.get())->ProcessDeletes();  // the answered box goes
+    EXPECT_EQ(WindowBox(), nullptr);
 }

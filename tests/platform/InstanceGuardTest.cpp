@@ -57,6 +57,21 @@ TEST_F(InstanceGuardTest, ASecondProcessOnTheSameNameIsRefusedUntilTheFirstLetsG
     EXPECT_EQ(ResultInAnotherProcess(""), static_cast<int>(InstanceGuard::Result::Taken));
 }
 
+TEST_F(InstanceGuardTest, SharedHoldersRunSideBySideAndStillShowToAnExclusiveTry) {
+    InstanceGuard a, b;
+    ASSERT_EQ(a.AcquireShared("Vardun"), InstanceGuard::Result::Acquired);
+    ASSERT_EQ(b.AcquireShared("Vardun"), InstanceGuard::Result::Acquired);
+    EXPECT_EQ(ResultInAnotherProcess("Vardun"), static_cast<int>(InstanceGuard::Result::Taken));
+    a.Release();
+    EXPECT_EQ(ResultInAnotherProcess("Vardun"), static_cast<int>(InstanceGuard::Result::Taken));
+    b.Release();
+    // a copy holding it alone keeps the shared ones out
+    InstanceGuard only;
+    ASSERT_EQ(only.Acquire("Vardun"), InstanceGuard::Result::Acquired);
+    EXPECT_EQ(a.AcquireShared("Vardun"), InstanceGuard::Result::Taken);
+    EXPECT_FALSE(a.Held());
+}
+
 TEST_F(InstanceGuardTest, ALinkInPlaceOfTheLockFileIsNotFollowed) {
     dir.Write("target.txt", "keep");
     ASSERT_EQ(symlink((dir.Path() + "/target.txt").c_str(), InstanceGuard::LockPath("Vardun").c_str()), 0);

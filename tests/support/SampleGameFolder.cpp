@@ -413,7 +413,6 @@ constexpr const char* kNamedInterfacePictures[] = {
     "NInterface/interface/INTERFACE_218x280_00_000.SPR", "NInterface/interface/INTERFACE_84x240_00_000.SPR",
     "ninterface/Image/IMAGE_46X43_00_000.SPR",        "ninterface/button/BUTTON_24X18_00_000.SPR",
     "ninterface/image/IMAGE_20X22_00_000.SPR",        "ninterface/image/IMAGE_20X24_01_000.SPR",
-    "ninterface/interface/INTERFACE_20X20_00_109.SPR",
     // the status bar's menu button
     "NInterface/Button/BUTTON_114x23_00_000.SPR",
 };
@@ -453,6 +452,15 @@ void WriteInterfacePictures() {
     WriteGameFile(kPlainFrameSpr, NinePieces(8, 8, kPanel, kPanelEdge));
     WriteGameFile(kBoxSpr, NinePieces(4, 4, kBox, kBoxEdge));
     WriteGameFile(kButtonSpr, ButtonFrames(8, 24, true));
+    // the frame of the message box and its kin, sliced from image 0 or image 9, with the message
+    // box's text box and buttons
+    Picture frame(20, 20);
+    for (int set = 0; set < 2; ++set)
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) EdgedFrame(frame, kPanel, kPanelEdge, c == 0, r == 0, c == 2, r == 2);
+    WriteGameFile("NInterface/Interface/Interface_20x20_00_109.Spr", frame.Bytes());
+    WriteGameFile("NInterface/Common/COMMON_16X15_00_109.SPR", NinePieces(16, 15, kBox, kBoxEdge));
+    WriteGameFile("NInterface/Button/buttona_4x24_00_103.SPR", ButtonFrames(4, 24, true));
 }
 
 // A layout line in the sample's style: a control with its picture (sliced in that many pieces, or
