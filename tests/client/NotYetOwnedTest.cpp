@@ -129,7 +129,6 @@ const std::set<std::string> kNotYetOwned = {
     // missing field: the person record's wealth rank and total, wealth assessment day, battle wins and
     // defeat score, best run and guild rank kind, which the asset page shows (no place in the record)
     "CNCharStatusAssetDlg::ReadAssetView",
-    "CNCharStatusHorseDlg::OilHorseFuel",  // missing field: the person's two-slot value record (the oil horse's fuel)
     "cltBlackWarWorld::IsBusy",               // server characters: the two flags that keep a fighter from a room's start
     "cltBlackWarWorld::ChatNotice",           // server core: the chat notice (112) to one character
     "cltBlackWarWorld::CountWorldMoney",      // server core: the statistics' world money of reason 5
@@ -143,7 +142,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltEventMonsterWorld::NoticeToAll",      // server core: the notice to every character
     "cltKillRewards::IsServerEventRewardMap",  // game systems: server events (the reward maps)
     "cltKillRewards::IsNoCaptureMap",         // missing field: the map records carry no no-capture flag
-    "cltKillRewards::CaptureItem",            // missing field: the item information's monster kind
     "cltKillRewards::HasFixedRateMark",       // missing field: the kind record lists no fixed-rate mark
     "cltPVPEnd::MapValue",                    // world map: the map value of an instance map
     "cltPVPEnd::RecordDuelReward",            // server core: the database manager's duel-reward request (type not known)
