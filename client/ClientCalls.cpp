@@ -144,7 +144,11 @@ bool cltClient::GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI3
 }
 void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
 void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
-void cltClient::SetRecommendCounters(const SI32 (&)[4]) { NotBuilt("cltCharClient::SetRecommendCounters"); }
+void cltClient::SetRecommendCounters(const SI32 (&counters)[4]) {
+    cltCharManager* chars = MainManager<cltCharManager>(this);
+    if (cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr)
+        std::memcpy(me->siRecommendCounter, counters, sizeof me->siRecommendCounter);
+}
 static bool QuestRecordText(cltClient* client, SI32 questType, const UI8* record, UI32 recordSize, char* out,
                             SI32 size) {
     cltQuestManager* quests = MainManager<cltQuestManager>(client);
@@ -278,7 +282,9 @@ void cltClient::SetAcuTradeRecord(cltPersonInfo* person, const char* name, SI32 
 void cltClient::SetAcuTradeFlags(cltPersonInfo* person, SI32 flags) {
     if (person) person->clWorldMarketOrder.siValue[6] = flags;
 }
-void cltClient::SetCharEventCounter(cltCharClient*, SI32) { NotBuilt("cltCharClient::SetEventCounter"); }
+void cltClient::SetCharEventCounter(cltCharClient* who, SI32 value) {
+    if (who) who->siEventCounter = value;
+}
 void cltClient::SetPersonSummonValues(cltPersonInfo* person, SI16 value, UI8 byteValue) {
     if (!person) return;
     person->clSummonInfo.siAutoHealLevel = value;
@@ -339,7 +345,15 @@ void cltClient::SetPersonCounterSlot(const UI8* record) {
     slot->siInUse = meter.siInUse;
     slot->uiStartTick = meter.uiStartTick;
 }
-void cltClient::SetCharRecord20(cltCharClient*, const SI32*, bool) { NotBuilt("cltCharClient::SetRecord20"); }
+// The stamped form starts from a cleared record; the plain one only copies the values over it.
+void cltClient::SetCharRecord20(cltCharClient* who, const SI32* values, bool stamp) {
+    if (!who || !values) return;
+    if (stamp) {
+        std::memset(who->siRecord20, 0, sizeof who->siRecord20);
+        who->dwRecord20Clock = CurrentClock;
+    }
+    std::memcpy(who->siRecord20, values, sizeof who->siRecord20);
+}
 void cltClient::StartFeastEffect(SI32) { NotBuilt("CFeastEffectManager::Start"); }
 
 // ---- the quest guidance ----

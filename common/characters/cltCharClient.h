@@ -245,11 +245,12 @@ public:
     // The frame drawing: the special overlay (nothing) and the event overlay (false: none).
     virtual void DrawSpecialOverlay();
     virtual bool GetEventOverlay(sCharEventOverlay* out) const;
-    // The health record's warning bits at a level (bits 0 to 2 and 6 to 8): 0.
+    // The health record's warning bits at a level (bits 0 to 2 over-eating, 6 to 8 hunger).
+    static constexpr UI32 kHealthWarningBits = 0x1C7;
     virtual UI32 GetHealthWarnings(SI32 level) const;
     // The carried amount has reached its limit: false.
     virtual bool IsCarryFull() const;
-    // A value of the health record is below 100: false.
+    // The health record's health point is below 100.
     virtual bool IsHealthValueLow() const;
     // The character is told of an event: nothing.
     virtual void TellEvent(SI32 event);
@@ -310,6 +311,10 @@ public:
     sPackedCharInfo clPackedLook;  // the last look record the server sent (its first words are shown)
     SI32 siPVPResult[7] = {};    // the own character's PVP result values, in the server's order
     platform::SYSTEMTIME clMuteEnd = {};  // the chat mute's end; a zero year: not muted
+    SI32 siRecommendCounter[4] = {};  // the own character's recommendation counters (5217)
+    SI32 siEventCounter = 0;          // a village-event monster's counter (7710)
+    SI32 siRecord20[5] = {};          // the 20-byte record of 8179 and 8181, and the clock 8181 stamps
+    UI32 dwRecord20Clock = 0;
     SI32 siOrderShowValue = 0;   // the display value an order of kind 17 gives
     SI32 siValuePair1[2] = {};   // the two value pairs of the server's pair messages
     SI32 siValuePair2[2] = {};

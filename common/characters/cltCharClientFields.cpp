@@ -2,6 +2,8 @@
 // answers neutrally and reports itself.
 #include "NLib/NotBuilt.h"
 #include "common/characters/cltCharClient.h"
+#include "common/characters/cltHealth.h"
+#include "common/records/cltPersonInfo.h"
 #include "platform/SystemTime.h"
 
 UI8 cltCharClient::GetRestrictionByte(SI32 index) const {
@@ -96,10 +98,13 @@ bool cltCharClient::GetEventOverlay(sCharEventOverlay* out) const {
     return false;
 }
 
+// The warnings are the hunger bands outside the normal one, read off the person record in hand.
 UI32 cltCharClient::GetHealthWarnings(SI32 level) const {
-    (void)level;
-    NotBuilt("cltCharClient::GetHealthWarnings");
-    return 0;
+    cltPersonInfo* person = GetPersonInfo();
+    if (!person) return 0;
+    cltHealth health;
+    health.Init(&person->clHealthInfo);
+    return static_cast<UI32>(health.GetHungryStatus(level)) & kHealthWarningBits;
 }
 
 bool cltCharClient::IsCarryFull() const {
@@ -107,9 +112,10 @@ bool cltCharClient::IsCarryFull() const {
     return false;
 }
 
+// 100 is a sound health point; only recovery takes it above.
 bool cltCharClient::IsHealthValueLow() const {
-    NotBuilt("cltCharClient::IsHealthValueLow");
-    return false;
+    const cltPersonInfo* person = GetPersonInfo();
+    return person && person->clHealthInfo.uiHealthPoint < 100;
 }
 
 void cltCharClient::TellEvent(SI32 event) {

@@ -17,6 +17,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/combat/cltBattleWorld.h"
+#include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltKindInfo.h"
@@ -126,9 +127,14 @@ bool cltKillRewards::IsNoCaptureMap(SI32) {
 }
 // Without the party manager (the main object's form asks it) the killer takes the drop.
 SI32 cltKillRewards::PartyItemRule(SI32) { return 2; }
-SI32 cltKillRewards::CaptureItem(SI32) {
-    NotBuilt("cltKillRewards::CaptureItem");
-    return 0;
+// An item stands for a monster kind when it is that kind's doll.
+SI32 cltKillRewards::CaptureItem(SI32 kind) {
+    const cltItemManager* items = MainManager<cltItemManager>(&m_main);
+    if (!items || kind <= 0) return 0;
+    SI32 unique = 0;
+    for (const cltItemInfo* info : items->pclItemInfo)
+        if (info && info->siUseValue8 == kind) unique = info->GetUnique();
+    return unique;
 }
 const cltKindInfo* cltKillRewards::SummonKindInfo(SI32 kind) {
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(&m_main);

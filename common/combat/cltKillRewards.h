@@ -69,8 +69,7 @@ public:
     // and, by turns, the id of the eligible member whose turn it is (below 1: none).
     virtual SI32 PartyItemRule(SI32 partyIndex);
     virtual SI32 NextItemTaker(SI32 partyIndex, const SI32* ids, SI32 count);
-    // The capture item of a monster kind: the last item info naming the kind; 0 for none. The item
-    // infos carry no monster kind yet.
+    // The capture item of a monster kind: the last item info that is the kind's doll; 0 for none.
     virtual SI32 CaptureItem(SI32 kind);
     // A summon kind's record of the summon kind table (null: the kind's own) and its fixed-rate mark.
     virtual const cltKindInfo* SummonKindInfo(SI32 kind);

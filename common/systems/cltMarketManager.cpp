@@ -188,7 +188,7 @@ void cltMarketManager::RefreshLowestPrices() {
     }
     for (SI32 i = 0; i < kBookSize; ++i) {
         const cltTradeOrder* o = pclOrderManager->GetOrder(ORDERMODE_SELL, i);
-        if (o->siPrice == 0 || o->siFlag != 0) continue;
+        if (o->siPrice == 0 || o->uiFlag != 0) continue;
         const SI32 ref = items->GetItemRef(o->clItem.siUnique);
         if (ref < 0 || ref >= MAX_ITEMINFO_NUMBER || o->siPrice >= siLowestPrice[ref]) continue;
         siLowestPrice[ref] = o->siPrice;

@@ -124,22 +124,6 @@ public:
     SI32 siDrawVillage = 0;                      // the village of the draw in progress
     SI32 siDrawRepeatLimit = 1;                  // the times one address triple may be given
 
-    // The stock sale: lots of a village's shares sold at a set price, one record per village and kind.
-    struct sStockSale {
-        SI32 siVillageUnique;
-        UI8 uiKind;
-        SI32 siLotSize;
-        SI32 siTotal;
-        SI32 siSold;
-        SI64 siPrice;
-    };
-    std::vector<sStockSale> clStockSales;
-    const sStockSale* FindStockSale(SI32 village, UI8 kind) const {
-        for (const sStockSale& s : clStockSales)
-            if (s.siVillageUnique == village && s.uiKind == kind) return &s;
-        return nullptr;
-    }
-
 private:
     std::unique_ptr<cltTradeOrderManager> pclOrderManager;
     sOffering clOffering[MAX_STR_VILLAGE] = {};

@@ -129,7 +129,7 @@ bool cltTradeOrderManager::GetLowestItemSell(SI32 itemUnique, SI64* price, SI32*
     SI64 lowest = kNoSellPrice;
     for (SI32 i = 0; i < siCapacity; ++i) {
         const cltTradeOrder& o = pclSell[i];
-        if (o.clItem.siUnique != itemUnique || o.siFlag != 0 || o.siPrice >= lowest) continue;
+        if (o.clItem.siUnique != itemUnique || o.uiFlag != 0 || o.siPrice >= lowest) continue;
         lowest = o.siPrice;
         best = &o;
     }

@@ -22,7 +22,8 @@ struct cltTradeOrder {
     SI64 siPrice;     // an item order: the price of one item
     SI32 siAmount;    // shares or items left
     SI32 siDate;      // day count
-    SI32 siFlag;      // set: left out of the lowest-price searches
+    UI8 uiFlag;       // set: left out of the lowest-price searches (the market's refused purchase)
+    UI8 uiPad24[3];   // not read: a flag test looks at the one byte only
     cltItem clItem;
     SI32 siVillageUnique;  // a share order's village
     UI8 uiFurther[4];
@@ -42,7 +43,8 @@ struct cltTradeOrder {
 static_assert(sizeof(cltTradeOrder) == 120);
 static_assert(offsetof(cltTradeOrder, siPersonID) == 4 && offsetof(cltTradeOrder, siPrice) == 8);
 static_assert(offsetof(cltTradeOrder, siAmount) == 16 && offsetof(cltTradeOrder, siDate) == 20);
-static_assert(offsetof(cltTradeOrder, siFlag) == 24 && offsetof(cltTradeOrder, clItem) == 28);
+static_assert(offsetof(cltTradeOrder, uiFlag) == 24 && sizeof(cltTradeOrder::uiFlag) == 1);
+static_assert(offsetof(cltTradeOrder, uiPad24) == 25 && offsetof(cltTradeOrder, clItem) == 28);
 static_assert(offsetof(cltTradeOrder, siVillageUnique) == 112 && offsetof(cltTradeOrder, uiFurther) == 116);
 static_assert(std::is_trivially_copyable_v<cltTradeOrder>);
 

@@ -181,7 +181,7 @@ void DoMsg_DBMSG_RESPONSE_TRADEMARKET(cltServer* server, const UI8* record) {
         }
         cltMarketManager* market = Market(server);
         if (cltTradeOrder* slot = market && market->GetOrderBook() ? market->GetOrderBook()->GetOrder(ORDERMODE_SELL, order.siIndex) : nullptr)
-            slot->siFlag = (slot->siFlag & ~0xff) | 1;
+            slot->uiFlag = 1;
     } else if (r.siResult < -6 || r.siResult > -1) {
         ReportError("DoMsg_DBMSG_RESPONSE_TRADEMARKET()", "result:%d", static_cast<int>(r.siResult));
         return;

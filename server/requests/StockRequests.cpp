@@ -18,6 +18,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltStockManager.h"
+#include "common/systems/cltStockOfferingManager.h"
 #include "common/systems/cltTradeOrder.h"
 #include "server/core/cltServer.h"
 #include "server/requests/HorseMarketRequests.h"
@@ -324,20 +325,22 @@ void DoMsg_GAMEMSG_REQUEST_STOCK_EXCHANGE(cltServer* server, const UI8* msg, SI3
     asm volatile("" : : "r"(request.szSecondPassword) : "memory");
 }
 
-// Whole lots, cut to what the sale has left, at the sale's own price.
+// Whole lots, cut to what the sale has left, at the sale's own price. The sales are the distributions
+// the database opened (1329) under the village and the flag their notice carried; its answer (1327)
+// counts the lots sold there.
 void DoMsg_GAMEMSG_REQUEST_BUYSTOCKSALE(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = LiveSender(server, senderId);
     const sBuyStockSale body = MsgValue<sBuyStockSale>(msg, kPacketHeaderSize);
-    const cltStockManager* stocks = Stocks(server);
-    if (!c || !stocks || c->GetPersonInfo()->clIP.GetLevel() < kStockSaleLevel || c->GetPersonID() < 1) return;
-    const cltStockManager::sStockSale* sale = body.siVillageUnique >= 1 ? stocks->FindStockSale(body.siVillageUnique, body.uiKind) : nullptr;
-    if (!sale || body.siAmount < 1 || body.siAmount != sale->siLotSize) return;
-    const SI32 left = sale->siTotal - sale->siSold;
-    if (left < 1 || sale->siPrice < 1) return;
+    cltStockOfferingManager* sales = MainManager<cltStockOfferingManager>(server);
+    if (!c || !sales || c->GetPersonInfo()->clIP.GetLevel() < kStockSaleLevel || c->GetPersonID() < 1) return;
+    const cltStockOffering* sale = body.siVillageUnique >= 1 ? sales->FindOffering(body.siVillageUnique, body.uiKind) : nullptr;
+    if (!sale || body.siAmount < 1 || body.siAmount != sale->GetLot()) return;
+    const SI32 left = sale->GetRemaining();
+    if (left < 1 || sale->GetPrice() < 1) return;
     const SI32 amount = body.siAmount > left ? left : body.siAmount;
-    const SI64 total = static_cast<SI64>(amount) * sale->siPrice;
+    const SI64 total = static_cast<SI64>(amount) * sale->GetPrice();
     if (c->GetPersonInfo()->clIP.siMoney < total) return;
-    const sDBRequest_BuyStockSale request(body.siVillageUnique, c->GetPersonID(), senderId, amount, sale->siPrice, body.uiKind);
+    const sDBRequest_BuyStockSale request(body.siVillageUnique, c->GetPersonID(), senderId, amount, sale->GetPrice(), body.uiKind);
     if (SendDBRequest(server, kStockSaleSession, &request)) server->clMoneyFlow.Add(kSubscriptionFlow, total);
 }
 

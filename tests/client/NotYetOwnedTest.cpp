@@ -34,7 +34,7 @@ namespace {
 // the issue that builds an owner implements what replaced them and takes the line out.
 const std::set<std::string> kNotYetOwned = {
     "cltMapEditor::OpenTerrainGuide",  // map editor: the terrain guide tool window
-    "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person's Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
+    "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person record's layout has no place for its three Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
     // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
     "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
     "cltCityHallManager::GetGuardVillage",   // was CharRuleServices.GetGuardVillage
@@ -59,9 +59,10 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::ClearInterfaceDrawList",  // menus, panels and inventory: interface draw list; was MapClientServices.ClearInterfaceDrawList
     "cltClient::IsHideOwnChar",          // client core: options; was CharClientServices.IsHideOwnChar
     "cltClient::GetTextFontFace",        // client core: fonts; was CharClientServices.GetTextFontFace
-    "cltClient::GetTextLanguage",        // missing field: the client's text language; was CharClientServices.GetTextLanguage
+    "cltClient::GetTextLanguage",        // missing field: nothing sets the client's text language (the language file gives 1 or 2, never 4); was CharClientServices.GetTextLanguage
     "cltClient::ReadBannerCookie",       // client core: the web site's cookie store; was cltClient.ReadBannerCookie
-    // characters: the client character; missing field: the record names none yet for the value
+    // characters: the client character; missing field: neither the person record's layout nor any
+    // message gives these values a place or a setter
     "cltCharClient::GetRestrictionByte",      // missing field: the three restriction bytes; was WorldInputServices.GetRestrictionByte
     "cltCharClient::GetCommandedSummonSlot",  // missing field: the commanded-summon slot; was WorldInputServices.GetCommandedSummonSlot
     "cltCharClient::GetEventFlag",            // missing field: the event flag byte; was WorldInputServices.GetEventFlag
@@ -69,18 +70,16 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::IsHoverHidden",           // missing field: the display byte; was WorldInputServices.IsHoverHidden
     "cltCharClient::HasQuestBit",             // game systems: quests (the person's quest bits); was WorldInputServices.HasQuestBit
     "cltCharClient::SetHoverMark",            // characters: client character drawing (the hover mark); was WorldInputServices.SetHoverMark
-    "cltCharClient::GetPersonEventValue",     // missing field: the person record's event value; was WorldInputServices.GetPersonEventValue
-    "cltCharClient::GetOwnKindOutlawValue",   // missing field: the kind record's outlaw field; was WorldInputServices.GetOwnKindOutlawValue
+    "cltCharClient::GetPersonEventValue",     // missing field: the person record's layout has no place for its event value; was WorldInputServices.GetPersonEventValue
+    "cltCharClient::GetOwnKindOutlawValue",   // missing field: the kind record names no outlaw field; was WorldInputServices.GetOwnKindOutlawValue
     "cltCharClient::GetEventEntryState",      // missing field: cltPersonInfo's event entries; was ClientUtilServices.GetEventEntryState
     "cltCharClient::GetSecondChatByte",       // missing field: the second chat byte; was ClientCommandServices.GetSecondChatByte
     "cltCharClient::GetSwapFlag",             // missing field: the weapon-swap flag; was ClientCommandServices.GetSwapFlag
-    "cltCharClient::GetChatChannel",          // missing field: cltPersonInfo's chat channel byte; was ClientCommandServices.GetChatChannel
+    "cltCharClient::GetChatChannel",          // missing field: cltPersonInfo's layout has no place for its chat channel byte; was ClientCommandServices.GetChatChannel
     "cltCharClient::CheckWeaponSkill",        // records: person skills (the weapon-skill test); was ClientCommandServices.CheckWeaponSkill
     "cltCharClient::DrawSpecialOverlay",      // characters: client character drawing; was FrameServices.DrawPlayerOverlay
     "cltCharClient::GetEventOverlay",         // missing field: the person's event flag, kinds and notice; was FrameServices.GetEventOverlay
-    "cltCharClient::GetHealthWarnings",       // missing field: cltHealthInfo's warning bits; was FrameServices.GetHealthWarnings
-    "cltCharClient::IsCarryFull",             // missing field: the carried amount and its limit; was FrameServices.IsCarryFull
-    "cltCharClient::IsHealthValueLow",        // missing field: the health record's value below 100; was FrameServices.IsHealthValueLow
+    "cltCharClient::IsCarryFull",             // missing field: no record holds a carried amount or its limit; was FrameServices.IsCarryFull
     "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
@@ -94,12 +93,10 @@ const std::set<std::string> kNotYetOwned = {
     "CNNewMarketUserBuySubDlg::OnBought",     // trade dialogs: CNNewMarketUserBuySubDlg (385); was cltNewMarketBuyFace::OnBought
     "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
-    "cltCharClient::SetRecommendCounters",    // missing field: the character's four recommendation counters
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
     "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
     "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
-    "cltCharClient::SetEventCounter",            // missing field: a village-event monster's event counter
     "CFeastEffectManager::Start",                // village structure dialogs: the feast effects
     "cltClient::IsWebItemMallInUse",          // item mall dialogs: the web item mall; was cltWebItemMallFace::IsInUse, ClientCommandServices.IsWebItemMallInUse
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
@@ -116,7 +113,7 @@ const std::set<std::string> kNotYetOwned = {
     // ---- the server's response values ----
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
-    // the person record has no start time for the mall's English-edition limits
+    // the person record has no start time for the mall's English-edition limits, and nothing sets one
     "cltPersonInfo start time field (missing)",
     // the item information names no name picture (the new mall's product names)
     "cltItemInfo name-image field (missing)",
@@ -127,13 +124,11 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
     // village structure dialogs: the new market (384, 385)
-    "cltCharClient::SetRecord20",            // missing field: a character's 20-byte record and its time stamp
     "CNNewMarketUserSellDlg::SetInfo",                // was cltNewMarketUserSellFace::SetInfo
     "CNNewMarketUserBuySubDlg::SetList",              // was cltNewMarketBuyFace::SetList
     // missing field: the person record's wealth rank and total, wealth assessment day, battle wins and
-    // defeat score, best run, acu and guild rank kind, which the asset page shows
+    // defeat score, best run and guild rank kind, which the asset page shows (no place in the record)
     "CNCharStatusAssetDlg::ReadAssetView",
-    "CNCharStatusHorseDlg::OilHorseFuel",  // missing field: the person's two-slot value record (the oil horse's fuel)
     "cltBlackWarWorld::IsBusy",               // server characters: the two flags that keep a fighter from a room's start
     "cltBlackWarWorld::ChatNotice",           // server core: the chat notice (112) to one character
     "cltBlackWarWorld::CountWorldMoney",      // server core: the statistics' world money of reason 5
@@ -146,13 +141,12 @@ const std::set<std::string> kNotYetOwned = {
     "cltVillageEventWorld::CountHuntingEvent",  // server core: the statistics' count of hunting events
     "cltEventMonsterWorld::NoticeToAll",      // server core: the notice to every character
     "cltKillRewards::IsServerEventRewardMap",  // game systems: server events (the reward maps)
-    "cltKillRewards::IsNoCaptureMap",         // missing field: the map's no-capture flag
-    "cltKillRewards::CaptureItem",            // missing field: the item information's monster kind
-    "cltKillRewards::HasFixedRateMark",       // missing field: the kind record's fixed-rate mark
+    "cltKillRewards::IsNoCaptureMap",         // missing field: the map records carry no no-capture flag
+    "cltKillRewards::HasFixedRateMark",       // missing field: the kind record lists no fixed-rate mark
     "cltPVPEnd::MapValue",                    // world map: the map value of an instance map
     "cltPVPEnd::RecordDuelReward",            // server core: the database manager's duel-reward request (type not known)
-    "cltBattleWorld::ElementResist",          // missing field: a person's elemental resistance
-    "cltBattleWorld::EquipChances",           // missing field: the equipment's poison, ice and drain chances
+    "cltBattleWorld::ElementResist",          // missing field: the parameters hold no elemental resistance
+    "cltBattleWorld::EquipChances",           // missing field: the equipment totals give no poison, ice or drain chances
     "cltHouseManager::CheckHorse",            // server characters: the check of a stabled horse
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
 };

@@ -211,6 +211,23 @@ TEST_F(BoxHandlersTest, TheSelectBoxTakesABoxOfOneToTwelveAndTheWonItemOfTheLong
     EXPECT_EQ(box->GetWheel(7), 6302) << "the prize four steps past the centre";
 }
 
+// 8179 writes the own character's record over; 8181 clears the record of the character of the unique
+// first and stamps it with the client clock.
+TEST_F(BoxHandlersTest, TheTwentyByteRecordGoesToTheOwnCharacterOrToTheOneOfTheUnique) {
+    client->CurrentClock = 777;
+    Dispatch(MsgBuilder(8179).I32(1).I32(2).I32(3).I32(4).I32(5));
+    EXPECT_EQ(std::vector<SI32>(std::begin(me->siRecord20), std::end(me->siRecord20)), (std::vector<SI32>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(me->dwRecord20Clock, 0u);
+    client->CurrentClock = 900;
+    Dispatch(MsgBuilder(8181).I32(100).I32(6).I32(7).I32(8).I32(9).I32(10));
+    EXPECT_EQ(std::vector<SI32>(std::begin(me->siRecord20), std::end(me->siRecord20)), (std::vector<SI32>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(me->dwRecord20Clock, 900u);
+    Dispatch(MsgBuilder(8181).I32(4321).I32(0).I32(0).I32(0).I32(0).I32(0));  // no character of that unique
+    EXPECT_EQ(me->siRecord20[0], 6);
+    Dispatch(MsgBuilder(8179).I32(1));  // short
+    EXPECT_EQ(me->siRecord20[0], 6);
+}
+
 TEST_F(BoxHandlersTest, NoticesAndTheQuestion) {
     AddItem(6300, "Gem");
     AddItem(2781, "Gift");

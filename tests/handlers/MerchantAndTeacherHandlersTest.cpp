@@ -97,8 +97,9 @@ TEST_F(MerchantAndTeacherHandlersTest, RecommendationPointsReachTheMerchantAndAB
     Dispatch(MsgBuilder(5213).I32(2).I32(100).I16(kNamedItem));
     EXPECT_EQ(Notices(), std::vector<std::string>{"t1101/Sword x2"});
 
-    Dispatch(MsgBuilder(5217).I32(1).I32(2).I32(3).I32(4));
-    EXPECT_TRUE(Reached("cltCharClient::SetRecommendCounters"));
+    Dispatch(MsgBuilder(5217).I32(1).I32(2).I32(3).I32(-4));
+    EXPECT_EQ(std::vector<SI32>(std::begin(me->siRecommendCounter), std::end(me->siRecommendCounter)),
+              (std::vector<SI32>{1, 2, 3, -4}));
 }
 
 TEST_F(MerchantAndTeacherHandlersTest, TheMerchantsListKeepsNamedEntriesWithAValueOfAtLeastOne) {

@@ -104,14 +104,13 @@ TEST_F(WorldMoney, OnlyTheMamaRaccoonEventMonsterTakesTheCounter) {
     };
     for (const Case& c : {Case{77, 4, 0}, Case{78, 9, 0}, Case{77, 9, 1}}) {
         SetMonster(4001, c.kind, c.identity);
-        ClearNotBuiltReached();
-        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MOFUMOFU_MONSTER).I32(4001).I32(1));
-        EXPECT_EQ(NotBuiltReached().count("cltCharClient::SetEventCounter"), c.reached) << c.kind << " " << int(c.identity);
+        monster->siEventCounter = 0;
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MOFUMOFU_MONSTER).I32(4001).I32(35));
+        EXPECT_EQ(monster->siEventCounter, c.reached ? 35 : 0) << c.kind << " " << int(c.identity);
     }
     // a unique without a character
-    ClearNotBuiltReached();
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MOFUMOFU_MONSTER).I32(4999).I32(1));
-    EXPECT_EQ(NotBuiltReached().count("cltCharClient::SetEventCounter"), 0u);
+    EXPECT_EQ(monster->siEventCounter, 35);
 }
 
 TEST_F(WorldMoney, OfferPagesStopAtTheFiveHundredOfferTable) {

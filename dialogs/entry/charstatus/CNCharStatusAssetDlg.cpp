@@ -82,6 +82,7 @@ sAssetView CNCharStatusAssetDlg::ReadAssetView(const cltPersonInfo& person) {
         const cltRentHouse& house = person.clRentHouse.clEntry[i];
         view.clHouse[i] = {house.siKey1, house.siKey2, house.siKey3};
     }
+    view.siAcu = person.clWorldMoney.siWorldMoney;
     view.siGuildVillage = person.clBI.clGuild.siVillageUnique;
     CopyStringN(view.szGuildName, person.clBI.clGuild.GetName(), sizeof view.szGuildName);
     return view;

@@ -9,7 +9,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
@@ -37,6 +36,7 @@ constexpr const char* kDialogEntry = "dialog_horse";
 constexpr SI32 kFormatLeft = 36;
 constexpr SI32 kFormatCentre = 37;
 constexpr SI32 kOilType = 17;
+constexpr SI32 kOilFuelSlot = 2, kOilFuelPerLitre = 120;
 constexpr SI32 kPremiumBonus = 10;
 constexpr SI32 kPartBonus = 30;
 constexpr SI32 kHorseNameLimit = 11;
@@ -268,9 +268,10 @@ void CNCharStatusHorseDlg::Refresh() {
 
     const SI32 left = manager ? manager->GetRemainingLife(&horse, today) : 0;
     if (type == kOilType) {
-        // the oil horse runs on its fuel, a value of the person record not carried yet
-        NotBuilt("CNCharStatusHorseDlg::OilHorseFuel");
-        std::snprintf(text, sizeof text, "%s L", Commas(0).c_str());
+        // the oil horse's fuel is the person's second time-use slot, kept in 120ths of a litre
+        const cltPersonInfo* person = charstatus::OwnChar()->GetPersonInfo();
+        const SI32 fuel = person ? person->clBI.clTimeUse.GetValue(kOilFuelSlot) : 0;
+        std::snprintf(text, sizeof text, "%s L", Commas(fuel < 1 ? fuel : fuel / kOilFuelPerLitre).c_str());
     } else if (left == HORSE_UNLIMITED_LIFE) {
         CopyStringN(text, GetTxtFromMgr(1287), sizeof text);
     } else {

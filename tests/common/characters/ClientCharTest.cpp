@@ -449,6 +449,33 @@ TEST_F(ClientCharTest, AQuestConditionOfThePlayerGoesOutAs5702) {
     EXPECT_EQ(body[4], 6);
 }
 
+// The frame's health notices: the hunger bands outside the normal one at the player's level, and a
+// health point below 100.
+TEST_F(ClientCharTest, HealthWarningsAreTheHungerBandsAndALowHealthPoint) {
+    cltCharClient* c = Client(60);
+    Place(60, 100, KIND_HERO);
+    cltHealthInfo& health = c->GetPersonInfo()->clHealthInfo;
+    // at level 30 the bands are 1 above 210, 2 above 120, 4 above 30, normal down to -30, 0x40 down
+    // to -120, 0x80 down to -210, then 0x100
+    const struct {
+        SI16 hungry;
+        UI32 bits;
+    } cases[] = {{211, 0x1}, {210, 0x2}, {121, 0x2}, {120, 0x4}, {31, 0x4}, {30, 0}, {0, 0},
+                 {-30, 0}, {-31, 0x40}, {-121, 0x80}, {-211, 0x100}};
+    for (const auto& k : cases) {
+        health.siHungry = k.hungry;
+        EXPECT_EQ(c->GetHealthWarnings(30), k.bits) << k.hungry;
+    }
+    health.siHungry = 100;
+    EXPECT_EQ(c->GetHealthWarnings(100), 0u);  // the bands widen with the level
+    health.uiHealthPoint = 100;
+    EXPECT_FALSE(c->IsHealthValueLow());
+    health.uiHealthPoint = 110;
+    EXPECT_FALSE(c->IsHealthValueLow());
+    health.uiHealthPoint = 99;
+    EXPECT_TRUE(c->IsHealthValueLow());
+}
+
 TEST_F(ClientCharTest, TheItemNeedCountsEmptySlotsPerArea) {
     cltCharClient* c = Client(60);
     Place(60, 100, KIND_HERO);

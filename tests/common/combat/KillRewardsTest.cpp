@@ -13,6 +13,8 @@
 #include "NLib/ServiceArea.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltKillRewards.h"
+#include "common/items/cltItemInfo.h"
+#include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7300EventMonsterNotice.h"
 #include "common/records/cltItem.h"
 #include "common/services/PartyQueries.h"
@@ -386,6 +388,20 @@ TEST_F(KillRewardsTest, ThePartyDropByTheItemRule) {
     rewards->PartyGetItem(1, 8500, members);
     ASSERT_EQ(rewards->handed.size(), 1u);
     EXPECT_EQ(rewards->handed[0].id, 5);
+}
+
+// The capture item is the monster's doll; of two dolls of a kind the later info in the table.
+TEST_F(KillRewardsTest, TheCaptureItemIsTheLastDollOfTheKind) {
+    cltItemManager* items = MainManager<cltItemManager>(main.get());
+    ASSERT_NE(items, nullptr);
+    cltKillRewards plain(*main, world);
+    EXPECT_EQ(plain.CaptureItem(KIND_WOLF), 0);
+    items->GetItemInfo(13315)->siUseValue8 = KIND_WOLF;
+    EXPECT_EQ(plain.CaptureItem(KIND_WOLF), 13315);
+    items->GetItemInfo(5360)->siUseValue8 = KIND_WOLF;
+    EXPECT_EQ(plain.CaptureItem(KIND_WOLF), 5360);
+    EXPECT_EQ(plain.CaptureItem(KIND_HERO), 0);
+    EXPECT_EQ(plain.CaptureItem(0), 0);  // the infos that are no doll
 }
 
 TEST_F(KillRewardsTest, APartyWithoutAQualifyingMemberGetsNoDropAndNoCapture) {

@@ -62,7 +62,7 @@ protected:
 TEST_F(TradeOrderTest, OrderTravelsAsItsByteLayout) {
     cltTradeOrder o = ShareOrder(7, 0x01020304, 0x0A0B0C0D0E0F1011LL, 42, 99);
     o.siDate = 1234;
-    o.siFlag = 1;
+    o.uiFlag = 1;
     o.clItem.siUnique = 5350;
     UI8 bytes[sizeof o];
     std::memcpy(bytes, &o, sizeof o);
@@ -72,9 +72,30 @@ TEST_F(TradeOrderTest, OrderTravelsAsItsByteLayout) {
     EXPECT_EQ(bytes[112], 42);
 }
 
+// The refusal flag is the byte at 24: what a peer leaves in the three bytes after it flags nothing.
+TEST_F(TradeOrderTest, TheRefusalFlagIsTheOneByteAt24) {
+    UI8 bytes[sizeof(cltTradeOrder)];
+    const cltTradeOrder plain = ItemOrder(3, 1, 40, 300, 2);
+    std::memcpy(bytes, &plain, sizeof bytes);
+    bytes[25] = bytes[26] = bytes[27] = 0xFF;
+    cltTradeOrder read;
+    std::memcpy(&read, bytes, sizeof read);
+    EXPECT_EQ(read.uiFlag, 0);
+    book.SetOrder(ORDERMODE_SELL, &read);
+    SI64 price = 0;
+    SI32 amount = 0;
+    ASSERT_TRUE(book.GetLowestItemSell(300, &price, &amount));
+    EXPECT_EQ(price, 40);
+
+    bytes[24] = 1;
+    std::memcpy(&read, bytes, sizeof read);
+    book.SetOrder(ORDERMODE_SELL, &read);
+    EXPECT_FALSE(book.GetLowestItemSell(300, &price, &amount));
+}
+
 TEST_F(TradeOrderTest, StockOrderFormFillsAShareOrderOverAnyEarlierContent) {
     cltTradeOrder o = ItemOrder(9, 77, 5, 4321, 3);
-    o.siFlag = 1;
+    o.uiFlag = 1;
     std::memset(o.uiFurther, 0xAB, sizeof o.uiFurther);
     o.SetStockOrder(0, 1500, 12, 0, 33);
     UI8 bytes[sizeof o];
@@ -160,7 +181,7 @@ TEST_F(TradeOrderTest, LowestAndHighestSearchesKeepTheFirstOfEqualPrices) {
     EXPECT_FALSE(book.GetHighestBuy(4, &price, &amount));  // nothing left to buy
 
     cltTradeOrder items[] = {ItemOrder(10, 1, 50, 300, 4), ItemOrder(11, 2, 60, 300, 5)};
-    items[0].siFlag = 1;
+    items[0].uiFlag = 1;
     for (auto& o : items) book.SetOrder(ORDERMODE_SELL, &o);
     ASSERT_TRUE(book.GetLowestItemSell(300, &price, &amount));
     EXPECT_EQ(price, 60);  // the flagged cheaper order is left out
@@ -347,7 +368,7 @@ TEST_F(MarketTest, LowestPricesAndTheItemsQueryComeFromTheBook) {
     Put(ItemOrder(0, 1, 70, 100, 3));
     Put(ItemOrder(1, 2, 50, 100, 4));
     cltTradeOrder flagged = ItemOrder(2, 3, 10, 100, 5);
-    flagged.siFlag = 1;
+    flagged.uiFlag = 1;
     Put(flagged);
     SI64 price = 0;
     SI32 value = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NLib/CWordFilter.h"
@@ -552,7 +553,9 @@ TEST_F(AssetPageTest, TheActionStepReadsThePersonRecord) {
     Me().clRentHouse.clEntry[0].siKey1 = 2;
     Me().clRentHouse.clEntry[0].siKey2 = 3;
     Me().clRentHouse.clEntry[0].siKey3 = 4;
+    Me().clWorldMoney.siWorldMoney = 5000000000;  // the acu is the world money
     page.Action();
+    EXPECT_EQ(Edit(3085), "5,000,000,000 acu");
     EXPECT_EQ(Edit(3053), "7,000 gold");
     EXPECT_EQ(Edit(3055), "Elmstead");
     EXPECT_EQ(Rows(3057), (std::vector<std::string>{"Oakford: 11"}));
@@ -693,6 +696,13 @@ TEST_F(HorsePageTest, PortraitKindAndTheOilButton) {
     Horse().siHorseType = 17;
     page.Refresh();
     EXPECT_TRUE(page.Get<CButton>(CNCharStatusHorseDlg::ID_OIL)->IsShown());
+    // the oil horse's life is its fuel: the second time-use slot in 120ths of a litre
+    EXPECT_EQ(Text(CNCharStatusHorseDlg::ID_LIFE), "0 L");
+    for (const auto& [fuel, shown] : {std::pair<SI32, const char*>{240000, "2,000 L"}, {239, "1 L"}, {119, "0 L"}}) {
+        Me().clBI.clTimeUse.GetSlot(2)->siRemain = fuel;
+        page.Refresh();
+        EXPECT_EQ(Text(CNCharStatusHorseDlg::ID_LIFE), shown) << fuel;
+    }
 }
 
 TEST_F(HorsePageTest, RenameRideFeedReleaseAndOilRequests) {

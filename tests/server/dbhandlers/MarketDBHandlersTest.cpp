@@ -151,7 +151,7 @@ TEST_F(MarketDB, PurchasesOfNoOnlinePersonCountAsTheSystemsIn64Bits) {
     EXPECT_EQ(server->clSystemBuy.siCount, 2);
     EXPECT_EQ(server->clSystemBuy.siTotal, 200 + SI64{9000} * 2000000000);
     Db(Bought(ItemOrder(8, kSeller, 100, kSword, 1), 2, 0, -6));
-    EXPECT_EQ(market->GetOrderBook()->GetOrder(ORDERMODE_SELL, 8)->siFlag & 0xff, 1);
+    EXPECT_EQ(market->GetOrderBook()->GetOrder(ORDERMODE_SELL, 8)->uiFlag, 1);
 }
 
 TEST_F(MarketDB, TheLastPricePageGivesItemsWithoutAPrice20) {

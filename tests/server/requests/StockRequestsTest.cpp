@@ -14,6 +14,7 @@
 #include "common/protocol/Msg1300StockRequests.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltStockManager.h"
+#include "common/systems/cltStockOfferingManager.h"
 #include "common/systems/cltTradeOrder.h"
 #include "tests/server/requests/support/MarketHarness.h"
 
@@ -186,12 +187,16 @@ TEST_F(StockRequest, AnExchangeIsInLotsOf100WithinTheHolding) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(db[0].data() + 48)), "ACC-1");
 }
 
+// The sale is a distribution as the database's 1329 opens it and its 1327 counts it sold.
 TEST_F(StockRequest, AStockSaleSellsWholeLotsCutToWhatIsLeftAtItsOwnPrice) {
-    stocks->clStockSales.push_back({kStock, 2, 50, 120, 100, 300});
+    auto* sales = server->Install(MainManagerMember<cltStockOfferingManager>(), new cltStockOfferingManager());
     const auto buy = [&](SI32 amount, UI8 kind = 2) {
         Send(kTrader, GAMEMSG_REQUEST_BUYSTOCKSALE, BodyBuilder(12).Put<SI32>(0, kStock).Put<SI32>(4, amount).Put<UI8>(8, kind).bytes);
         return Server().DBOn(4);
     };
+    EXPECT_TRUE(buy(50).empty());  // nothing on sale yet
+    ASSERT_GE(sales->AddOffering(kStock, 120, 50, 300, 2, 0), 1);
+    sales->AddSold(kStock, 100);
     EXPECT_TRUE(buy(40).empty());     // not a lot
     EXPECT_TRUE(buy(50, 1).empty());  // no sale of that kind
     Info(*trader).clIP.clCommon.siLevel = 19;
@@ -207,6 +212,8 @@ TEST_F(StockRequest, AStockSaleSellsWholeLotsCutToWhatIsLeftAtItsOwnPrice) {
     EXPECT_EQ(At<SI64>(db[0], 24), 300);
     EXPECT_EQ(db[0][32], 2);
     EXPECT_EQ(server->clMoneyFlow.Get(11), 6000);
+    sales->AddSold(kStock, 20);  // sold out: the sale closes
+    EXPECT_EQ(buy(50).size(), 1u);
 }
 
 TEST_F(StockRequest, TheBeginnersGiftGoesOnlyToALowLevelOfVillage1WithoutItsStock) {
