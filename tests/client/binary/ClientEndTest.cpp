@@ -170,4 +170,14 @@ TEST_F(ClientEndTest, SigtermAsTheXServerGoesAwayEndsTheClientCleanly) {
     ExpectCleanEnd(client.WaitExit(kEndLimitMs));
 }
 
+// A system without the test extension's library: the checks that click fail at once, naming it and
+// the package script, instead of clicking to no effect until their waits run out.
+TEST(TestExtension, AMissingLibraryIsNamedInTheFailure) {
+    const realclient::sTestExtension missing = realclient::OpenTestExtension("libXtst-absent.so.6");
+    EXPECT_EQ(missing.motion, nullptr);
+    EXPECT_NE(missing.error.find("libXtst-absent.so.6"), std::string::npos) << missing.error;
+    EXPECT_NE(missing.error.find("tools/install-deps.sh"), std::string::npos) << missing.error;
+    EXPECT_EQ(realclient::OpenTestExtension(realclient::kTestExtensionLibrary).error, "");
+}
+
 }  // namespace
