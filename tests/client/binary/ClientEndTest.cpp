@@ -1,8 +1,10 @@
 // How the real program ends, under a virtual X server: the window's close request opens the exit
-// confirmation in the sample game folder, on its panel over the login screen; its cancel button leaves the client running, its exit
-// button ends it with 0 after a clean end (the dialog positions written). And a SIGTERM that comes
-// as the X server itself goes away, as when a virtual server's session is stopped, ends it as
-// cleanly, without Xlib's fatal line. Run under tools/with-xvfb.sh (CTest does).
+// confirmation in the sample game folder, on its panel over the login screen; its cancel button
+// leaves the client running, its exit button ends it with 0 after a clean end (the dialog
+// positions written). A SIGTERM that comes as the X server itself goes away, as when a virtual
+// server's session is stopped, ends it as cleanly, without Xlib's fatal line, and so do the X
+// server's going away alone and the window's destruction from outside. Run under
+// tools/with-xvfb.sh (CTest does).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -201,6 +203,37 @@ TEST_F(ClientEndTest, SigtermAsTheXServerGoesAwayEndsTheClientCleanly) {
     server.Stop();
     kill(client.Pid(), SIGTERM);
     ExpectCleanEnd(client.WaitExit(kEndLimitMs));
+}
+
+// A window destroyed from outside (a desktop that kills it, a tool's window close) is a close: the
+// display's errors about the window end the client as cleanly as its exit button.
+TEST_F(ClientEndTest, AWindowDestroyedFromOutsideEndsTheClientCleanly) {
+    ASSERT_NO_FATAL_FAILURE(StartOn(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ""));
+    XDestroyWindow(display, window);
+    XFlush(display);
+    ExpectCleanEnd(client.WaitExit(kEndLimitMs));
+}
+
+// The X server goes away under a running client with no signal after it: the client ends by
+// itself, cleanly. One that finds no X server at its start ends at once with the reason instead of
+// running unseen on SDL's offscreen driver.
+TEST_F(ClientEndTest, AClientWhoseXServerGoesAwayEndsByItself) {
+    OwnXServer server;
+    ASSERT_TRUE(server.Start(dir.Path())) << "Xvfb did not start";
+    ASSERT_NO_FATAL_FAILURE(StartOn(server.Name()));
+    XCloseDisplay(display);
+    display = nullptr;
+    server.Stop();
+    ExpectCleanEnd(client.WaitExit(kEndLimitMs));
+
+    ClientProcess late;
+    ASSERT_TRUE(late.Start(VARDUN_CLIENT_PATH, {"DISPLAY=" + server.Name(), "ALSOFT_DRIVERS=null",
+                                                "ASAN_OPTIONS=detect_leaks=0"},
+                           true));
+    EXPECT_EQ(late.WaitExit(kEndLimitMs), 1);
+    bool told = false;
+    for (const std::string& line : late.ErrorLines()) told = told || line.find("no display") != std::string::npos;
+    EXPECT_TRUE(told) << "the client did not say why it ended";
 }
 
 // A system without the test extension's library: the checks that click fail at once, naming it and
