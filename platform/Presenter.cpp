@@ -14,6 +14,13 @@ Presenter::~Presenter() { Close(); }
 bool Presenter::Open(int width, int height, bool fullScreen) {
     Close();
     if (!m_window || width <= 0 || height <= 0) return false;
+    if (IsDisplayLost()) {  // shows nothing and asks nothing; the lost display has asked the program to end
+        m_width = width;
+        m_height = height;
+        m_picture = {width, height};
+        m_shown.assign(static_cast<size_t>(width) * height, 0);
+        return true;
+    }
     if (fullScreen && SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
     m_fullScreen = fullScreen;
     // a renderer the window already has is used and left to its owner

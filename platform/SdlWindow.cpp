@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -69,26 +71,108 @@ int VirtualKeyFromSdlKey(int sdlKeyCode) {
     return 0;
 }
 
+// The drivers that show nothing: SDL falls back to them when no display answers (an X server gone
+// before the window opens), and the program would then run unseen for ever. Only one asked for by
+// name (SDL_VIDEODRIVER) is taken.
+bool UnseenDriverNotAsked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || !std::strstr(asked, driver);
+}
+
 // SDL must leave SIGINT and SIGTERM to the program.
 bool StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // compositions longer than the plain event's 32 bytes arrive whole
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!UnseenDriverNotAsked()) return true;
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("no display answers (SDL offers only its %s driver, which shows nothing)", driver.c_str());
+    return false;
 }
 
 // An X server that goes away (a virtual one ends with its session, often at the same moment as the
 // program's SIGTERM) asks the program to quit: Xlib's default would print its fatal line and exit
 // at once, before a clean end has written the settings. With its exit handler returning, Xlib marks
-// the display dead and every later call on it returns at once; the main loop then ends the program
-// as after SIGTERM. Xlib is SDL's, found at run time; an Xlib without the exit handler keeps its
+// the display dead, the program asks nothing more of it, and the main loop ends the program as
+// after SIGTERM. Before the loop runs the loss may come inside SDL's making of a window or renderer,
+// which goes on with requests that crash on the dead connection: the exit handler ends the program
+// there at once. Xlib is SDL's, found at run time; an Xlib without the exit handler keeps its
 // default.
 int OnDisplayLost(void*) {
     MarkDisplayLost();
     RaiseQuitSignal();
     return 0;
 }
-void StayAfterDisplayLost(void*, void*) {}
+void StayAfterDisplayLost(void*, void*) {
+    if (DisplayLossQuitsLoop()) return;
+    static const char kLine[] = "The display went away while the game started; it ends.\n";
+    [[maybe_unused]] const ssize_t written = write(2, kLine, sizeof kLine - 1);
+    _exit(1);
+}
+
+// A window destroyed from outside (a desktop or a tool that kills it) is a close: every later
+// request on it answers BadWindow (or another error naming it), which Xlib's default handler turns
+// into a fatal exit before a clean end has written the settings. Errors that name a window of the
+// program's are passed over, and while the program has not closed that window itself they end the
+// program as after SIGTERM; others go on to the handler that was there before. The first members
+// of Xlib's error event, as it lays them out.
+struct sXErrorEvent {
+    int type;
+    void* display;
+    unsigned long resourceid;
+    unsigned long serial;
+    unsigned char error_code, request_code, minor_code;
+};
+using XErrorHandler = int (*)(void*, sXErrorEvent*);
+unsigned long X11WindowId(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
+// The program's windows: SDL's, whose X window changes when a renderer makes it anew, while open
+// (gone once the display named it in an error); the X window's number once the program has closed
+// it itself.
+struct sWatchedWindow {
+    SDL_Window* window = nullptr;
+    unsigned long closedId = 0;
+    bool gone = false;
+};
+constexpr int kMaxWatchedWindows = 8;
+sWatchedWindow g_windows[kMaxWatchedWindows];
+XErrorHandler g_previousErrorHandler = nullptr;
+
+int OnWindowError(void* display, sXErrorEvent* error) {
+    for (sWatchedWindow& w : g_windows) {
+        if (w.window && X11WindowId(w.window) == error->resourceid) {
+            w.gone = true;
+            RaiseQuitSignal();
+            return 0;
+        }
+        if (w.closedId != 0 && w.closedId == error->resourceid) return 0;
+    }
+    return g_previousErrorHandler ? g_previousErrorHandler(display, error) : 0;
+}
+
+// The program closes the window itself: errors about it no longer end the program.
+void ForgetWindow(SDL_Window* window) {
+    for (sWatchedWindow& w : g_windows)
+        if (window && w.window == window) w = {nullptr, X11WindowId(window), false};
+}
+
+// A window destroyed from outside is not destroyed again, nor SDL's video ended: SDL would give
+// the display back its default error handler before the errors of those requests arrive, and that
+// handler ends the program.
+bool WindowGone(SDL_Window* window) {
+    for (const sWatchedWindow& w : g_windows)
+        if (window && w.window == window) return w.gone;
+    return false;
+}
 
 void WatchDisplay(SDL_Window* window) {
     SDL_SysWMinfo info;
@@ -98,8 +182,22 @@ void WatchDisplay(SDL_Window* window) {
     if (!xlib) return;
     using SetHandler = void* (*)(int (*)(void*));
     using SetExitHandler = void (*)(void*, void (*)(void*, void*), void*);
+    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
     auto setHandler = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler"));
     auto setExitHandler = reinterpret_cast<SetExitHandler>(dlsym(xlib, "XSetIOErrorExitHandler"));
+    auto setErrorHandler = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
+    if (setErrorHandler) {
+        // a free place, else the first closed window's
+        sWatchedWindow* place = nullptr;
+        for (sWatchedWindow& w : g_windows)
+            if (!w.window && (!place || w.closedId == 0)) {
+                place = &w;
+                if (w.closedId == 0) break;
+            }
+        if (place) *place = {window, 0, false};
+        const XErrorHandler previous = setErrorHandler(&OnWindowError);
+        if (previous != &OnWindowError) g_previousErrorHandler = previous;
+    }
     if (!setHandler || !setExitHandler) return;
     setHandler(&OnDisplayLost);
     setExitHandler(info.info.x11.display, &StayAfterDisplayLost, nullptr);
@@ -141,20 +239,24 @@ public:
     }
     ~SdlWindow() override {
         if (IsClipboard(&m_clipboard)) SetClipboard(nullptr);
-        if (IsDisplayLost()) return;
+        if (IsDisplayLost() || m_gone || WindowGone(m_window)) return;
+        ForgetWindow(m_window);
         if (m_window) SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    // Nothing is asked of a display that is gone: Xlib's requests on it may crash.
+    bool Live() const { return m_window && !IsDisplayLost(); }
+
     void Show() override {
-        if (m_window) SDL_ShowWindow(m_window);
+        if (Live()) SDL_ShowWindow(m_window);
     }
     bool IsShown() const override { return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_SHOWN); }
     void Hide() override {
-        if (m_window) SDL_HideWindow(m_window);
+        if (Live()) SDL_HideWindow(m_window);
     }
     void SetClientSize(int width, int height) override {
-        if (m_window) SDL_SetWindowSize(m_window, width, height);
+        if (Live()) SDL_SetWindowSize(m_window, width, height);
     }
     bool GetClientSize(int& width, int& height) const override {
         if (!m_window) return false;
@@ -162,14 +264,18 @@ public:
         return true;
     }
     void SetPosition(int x, int y) override {
-        if (m_window) SDL_SetWindowPosition(m_window, x, y);
+        if (Live()) SDL_SetWindowPosition(m_window, x, y);
     }
     void Focus() override {
-        if (m_window) SDL_RaiseWindow(m_window);
+        if (Live()) SDL_RaiseWindow(m_window);
     }
     void Destroy() override {
         if (!m_window) return;
-        if (!IsDisplayLost()) SDL_DestroyWindow(m_window);
+        if (WindowGone(m_window)) m_gone = m_window;  // kept for the destructor's test
+        else if (!IsDisplayLost()) {
+            ForgetWindow(m_window);
+            SDL_DestroyWindow(m_window);
+        }
         m_window = nullptr;
         m_pending.clear();
     }
@@ -179,10 +285,10 @@ public:
     }
     bool IsMinimized() const override { return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED); }
     void Minimize() override {
-        if (m_window) SDL_MinimizeWindow(m_window);
+        if (Live()) SDL_MinimizeWindow(m_window);
     }
     void FlashWindow(bool invert) override {
-        if (m_window) SDL_FlashWindow(m_window, invert ? SDL_FLASH_BRIEFLY : SDL_FLASH_CANCEL);
+        if (Live()) SDL_FlashWindow(m_window, invert ? SDL_FLASH_BRIEFLY : SDL_FLASH_CANCEL);
     }
     bool IsKeyHeld(int vk) const override {
         const SDL_Keymod mod = SDL_GetModState();
@@ -209,9 +315,10 @@ public:
     }
     void SetMouseCapture(bool capture) override {
         // refused while the window has no focus; the capture then simply does not hold
-        if (m_window) SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+        if (Live()) SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
     }
     int MessageBox(const char* caption, const char* text) override {
+        if (IsDisplayLost()) return 0;
         return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, AnsiToUtf8(caption ? caption : "").c_str(),
                                         AnsiToUtf8(text ? text : "").c_str(), m_window) == 0
                    ? 1
@@ -225,17 +332,19 @@ public:
         };
         const SDL_MessageBoxData data{SDL_MESSAGEBOX_WARNING, m_window, title.c_str(), body.c_str(), 2, buttons, nullptr};
         int answer = 0;
+        // nobody is there to answer once the display is gone; the close follows on its own
+        if (IsDisplayLost()) return Answer::No;
         // a display without message boxes (a virtual X server) fails here: nobody was asked
         if (SDL_ShowMessageBox(&data, &answer) != 0) return Answer::NotShown;
         return answer == 1 ? Answer::Yes : Answer::No;
     }
     void StartTextInput(const TextInputRect& rect) override {
-        if (!m_window) return;
+        if (!Live()) return;
         if (!SDL_IsTextInputActive()) SDL_StartTextInput();
         SetTextInputRect(rect);
     }
     void SetTextInputRect(const TextInputRect& rect) override {
-        if (!m_window) return;
+        if (!Live()) return;
         SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
         SDL_SetTextInputRect(&r);
     }
@@ -385,6 +494,7 @@ private:
     }
 
     SDL_Window* m_window;
+    SDL_Window* m_gone = nullptr;  // the window, destroyed from outside
     Uint32 m_id;
     std::deque<TextEventMsg> m_pending;
     TextEventTranslator m_text;

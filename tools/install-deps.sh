@@ -8,6 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   liblua5.1-0-dev zlib1g-dev libminizip-dev liblzf-dev libcurl4-openssl-dev nettle-dev
   libsdl2-dev libx11-dev libxfixes-dev xvfb xauth
+  libxtst6  # the X test extension the real-client checks click and type through (opened at run time)
   libopenal-dev libalut-dev libvorbis-dev libasound2-dev
   libfreetype-dev fonts-dejavu-core fonts-noto-cjk
   libturbojpeg0-dev  # the screenshot writer

@@ -8,6 +8,7 @@
 #include "graphics/CGraphicsDevice.h"
 #include "client/cltClient.h"
 #include "platform/Clock.h"
+#include "platform/Display.h"
 #include "platform/QuitSignals.h"
 #include "platform/Window.h"
 
@@ -102,6 +103,7 @@ UI32 MainLoopRestMs(UI32 passStart, UI32 now) {
 }
 
 int RunMainLoop(Window& window, const cltAcceleratorTable& accelerators) {
+    platform::SetDisplayLossQuitsLoop(true);  // a display lost from here on ends the program cleanly
     for (;;) {
         const UI32 passStart = GetMilliseconds();
         if (std::optional<int> code = MainLoopPass(window, accelerators)) return *code;

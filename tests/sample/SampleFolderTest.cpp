@@ -26,8 +26,10 @@
 #include "common/records/cltKindInfoSet.h"
 #include "dialogs/menus/exit/CNExitConfirmDlg.h"
 #include "dialogs/menus/exit/CNExitDlg.h"
+#include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "graphics/CGraphics.h"
 #include "interface/CButton.h"
+#include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
@@ -175,6 +177,28 @@ TEST_F(SampleFolderTest, TheExitWindowsBuildFromTheirLayoutsWithCloseButtons) {
     ASSERT_TRUE(picture.LoadFile(exit.GetPicture()->m_szImageFile, PIXELFORMAT_565));
     EXPECT_EQ(picture.GetXSize(), 300);
     EXPECT_EQ(picture.GetYSize(), 300);
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
+// After the confirmation's exit in the game the countdown box stands for 20 seconds: its title, text
+// and button say what it waits for, on its sliced frame, box and button pictures.
+TEST_F(SampleFolderTest, TheExitCountdownSaysWhatItWaitsFor) {
+    ASSERT_TRUE(client->Create());
+    platform::TakeRecordedErrors();
+    CNNoticeBoxDlg box;
+    box.Create();
+    box.Open(3);
+    EXPECT_STREQ(box.m_szTitle, "Leaving the game");
+    EXPECT_STREQ(box.GetBody()->GetText(), "The game closes in 20 seconds, once the server has saved your character.");
+    EXPECT_STREQ(box.GetOk()->GetText(), "Leave now");
+    // the frame's nine pieces from its first frame on
+    const std::pair<const char*, SI32> pictures[] = {
+        {box.m_szFrameSprite, box.m_siFrameImage + 9}, {box.GetBody()->m_szImageFile, 9}, {box.GetOk()->m_szImageFile, 3}};
+    for (const auto& [file, pieces] : pictures) {
+        CSprFile picture;
+        ASSERT_TRUE(picture.LoadFile(file, PIXELFORMAT_565)) << file;
+        EXPECT_GE(picture.GetFrameNum(), pieces) << file;
+    }
     EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 

@@ -452,15 +452,17 @@ void WriteInterfacePictures() {
     WriteGameFile(kPlainFrameSpr, NinePieces(8, 8, kPanel, kPanelEdge));
     WriteGameFile(kBoxSpr, NinePieces(4, 4, kBox, kBoxEdge));
     WriteGameFile(kButtonSpr, ButtonFrames(8, 24, true));
-    // the frame of the message box and its kin, sliced from image 0 or image 9, with the message
-    // box's text box and buttons
-    Picture frame(20, 20);
+    // the sliced frames, box and buttons of the code-built dialogs: frames 0 to 8 plain (the minimap,
+    // the party), 9 to 17 with the title strip (the notice box, the message box)
+    Picture frames(20, 20);
     for (int set = 0; set < 2; ++set)
         for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) EdgedFrame(frame, kPanel, kPanelEdge, c == 0, r == 0, c == 2, r == 2);
-    WriteGameFile("NInterface/Interface/Interface_20x20_00_109.Spr", frame.Bytes());
+            for (int c = 0; c < 3; ++c)
+                EdgedFrame(frames, set && r == 0 ? kTitleStrip : kPanel, kPanelEdge, c == 0, r == 0, c == 2,
+                           set ? r != 1 : r == 2);
+    WriteGameFile("ninterface/interface/INTERFACE_20X20_00_109.SPR", frames.Bytes());
     WriteGameFile("NInterface/Common/COMMON_16X15_00_109.SPR", NinePieces(16, 15, kBox, kBoxEdge));
-    WriteGameFile("NInterface/Button/buttona_4x24_00_103.SPR", ButtonFrames(4, 24, true));
+    WriteGameFile("NInterface/Button/BUTTONA_4X24_00_103.SPR", ButtonFrames(4, 24, true));
 }
 
 // A layout line in the sample's style: a control with its picture (sliced in that many pieces, or
@@ -754,11 +756,13 @@ void WriteExitLayouts() {
                             34, std::string(kLabels[i]) + ",");
     WriteGameFile("NInterface/Data/NExitDlg/DLG_Exit.ddf", exit);
 
-    std::string confirm =
-        "dialog>dialog,dialog_ExitConfirm,450,360,240,110,,240,110,0,1,0,0,,0,Exit,0,1,1,\n";
-    confirm += ControlLine("button", "button_NONAME1", 20, 70, 90, 28, "Exit,");
-    confirm += ControlLine("button", "button_NONAME2", 130, 70, 90, 28, "Cancel,");
-    confirm += ControlLine("statictext", "statictext_NONAME1", 10, 30, 220, 32, "Quit the game?,");
+    // the confirmation on the sample's panel, its question dark on it and its buttons in the
+    // sample's style, over the login screen as over the game
+    std::string confirm = std::string("dialog>dialog,dialog_ExitConfirm,450,360,240,110,") + kFrameSpr +
+                          ",240,110,1,9,0,0,,0,Exit,0,1,1,\n";
+    confirm += StyledLine("button", "button_NONAME1", 20, 70, 90, 28, kButtonSpr, 3, "Exit,");
+    confirm += StyledLine("button", "button_NONAME2", 130, 70, 90, 28, kButtonSpr, 3, "Cancel,");
+    confirm += StyledLine("statictext", "statictext_NONAME1", 10, 30, 220, 32, nullptr, 1, "Quit the game?,");
     WriteGameFile("NInterface/Data/NExitDlg/DLG_ExitConfirm.ddf", confirm);
 
     // the promotion picture: the village's gate under a sky, on grass

@@ -1,8 +1,10 @@
 // How the real program ends, under a virtual X server: the window's close request opens the exit
-// confirmation in the sample game folder; its cancel button leaves the client running, its exit
-// button ends it with 0 after a clean end (the dialog positions written). And a SIGTERM that comes
-// as the X server itself goes away, as when a virtual server's session is stopped, ends it as
-// cleanly, without Xlib's fatal line. Run under tools/with-xvfb.sh (CTest does).
+// confirmation in the sample game folder, on its panel over the login screen; its cancel button
+// leaves the client running, its exit button ends it with 0 after a clean end (the dialog
+// positions written). A SIGTERM that comes as the X server itself goes away, as when a virtual
+// server's session is stopped, ends it as cleanly, without Xlib's fatal line, and so do the X
+// server's going away alone and the window's destruction from outside. Run under
+// tools/with-xvfb.sh (CTest does).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -85,6 +87,38 @@ protected:
         }
         return false;
     }
+    // The shares of a rectangle's pixels that are light (the sample's panel) and dark (ink, or the
+    // black screen).
+    struct sShades {
+        double light = 0, dark = 0;
+    };
+    sShades Shades(int x, int y, int width, int height) const {
+        sShades out;
+        XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+        if (!image) return out;
+        for (int row = 0; row < height; ++row)
+            for (int col = 0; col < width; ++col) {
+                const unsigned long px = XGetPixel(image, col, row);
+                const int luma = (299 * realclient::Channel(px, image->red_mask) +
+                                  587 * realclient::Channel(px, image->green_mask) +
+                                  114 * realclient::Channel(px, image->blue_mask)) / 1000;
+                out.light += luma >= 160;
+                out.dark += luma < 64;
+            }
+        XDestroyImage(image);
+        out.light /= width * height;
+        out.dark /= width * height;
+        return out;
+    }
+    // Once faded in, the confirmation stands on its panel over the login screen's black, and its
+    // question is ink on that panel.
+    void ExpectConfirmationOnItsPanel() {
+        platform::SleepMs(600);
+        EXPECT_GT(Shades(kConfirmX, kConfirmY, kConfirmWidth, kConfirmHeight).light, 0.6) << "no panel";
+        const sShades question = Shades(kConfirmX + 10, kConfirmY + 30, 220, 32);
+        EXPECT_GT(question.light, 0.6) << "the question is not on the panel";
+        EXPECT_GT(question.dark, 0.005) << "the question shows no ink";
+    }
     void ExpectCleanEnd(int code) {
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(dir.Exists(kSettingsFile)) << "the clean end's settings were not written";
@@ -104,6 +138,7 @@ TEST_F(ClientEndTest, TheCloseRequestAsksAndCancelKeepsTheClientWhileExitEndsItC
     // No: the confirmation goes and the login screen is as it was
     ASSERT_TRUE(realclient::SendCloseRequest(display, window));
     ASSERT_TRUE(WaitArea(login, true)) << "no confirmation after the close request";
+    ExpectConfirmationOnItsPanel();
     ASSERT_TRUE(realclient::Click(display, window, kCancelX, kButtonY));
     ASSERT_TRUE(WaitArea(login, false)) << "the confirmation stayed after its cancel button";
     EXPECT_TRUE(client.Running());
@@ -168,6 +203,47 @@ TEST_F(ClientEndTest, SigtermAsTheXServerGoesAwayEndsTheClientCleanly) {
     server.Stop();
     kill(client.Pid(), SIGTERM);
     ExpectCleanEnd(client.WaitExit(kEndLimitMs));
+}
+
+// A window destroyed from outside (a desktop that kills it, a tool's window close) is a close: the
+// display's errors about the window end the client as cleanly as its exit button.
+TEST_F(ClientEndTest, AWindowDestroyedFromOutsideEndsTheClientCleanly) {
+    ASSERT_NO_FATAL_FAILURE(StartOn(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ""));
+    XDestroyWindow(display, window);
+    XFlush(display);
+    ExpectCleanEnd(client.WaitExit(kEndLimitMs));
+}
+
+// The X server goes away under a running client with no signal after it: the client ends by
+// itself, cleanly. One that finds no X server at its start ends at once with the reason instead of
+// running unseen on SDL's offscreen driver.
+TEST_F(ClientEndTest, AClientWhoseXServerGoesAwayEndsByItself) {
+    OwnXServer server;
+    ASSERT_TRUE(server.Start(dir.Path())) << "Xvfb did not start";
+    ASSERT_NO_FATAL_FAILURE(StartOn(server.Name()));
+    XCloseDisplay(display);
+    display = nullptr;
+    server.Stop();
+    ExpectCleanEnd(client.WaitExit(kEndLimitMs));
+
+    ClientProcess late;
+    ASSERT_TRUE(late.Start(VARDUN_CLIENT_PATH, {"DISPLAY=" + server.Name(), "ALSOFT_DRIVERS=null",
+                                                "ASAN_OPTIONS=detect_leaks=0"},
+                           true));
+    EXPECT_EQ(late.WaitExit(kEndLimitMs), 1);
+    bool told = false;
+    for (const std::string& line : late.ErrorLines()) told = told || line.find("no display") != std::string::npos;
+    EXPECT_TRUE(told) << "the client did not say why it ended";
+}
+
+// A system without the test extension's library: the checks that click fail at once, naming it and
+// the package script, instead of clicking to no effect until their waits run out.
+TEST(TestExtension, AMissingLibraryIsNamedInTheFailure) {
+    const realclient::sTestExtension missing = realclient::OpenTestExtension("libXtst-absent.so.6");
+    EXPECT_EQ(missing.motion, nullptr);
+    EXPECT_NE(missing.error.find("libXtst-absent.so.6"), std::string::npos) << missing.error;
+    EXPECT_NE(missing.error.find("tools/install-deps.sh"), std::string::npos) << missing.error;
+    EXPECT_EQ(realclient::OpenTestExtension(realclient::kTestExtensionLibrary).error, "");
 }
 
 }  // namespace

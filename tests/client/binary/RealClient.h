@@ -2,7 +2,8 @@
 // The real client program under a virtual X server, for the checks that run it: the client as a
 // child process (its stderr kept line by line when asked), its window found by name, and clicks
 // and keys given through the X server's test extension, whose library is opened at run time (the
-// system has it, without its headers). Include after every other header: Xlib's macros clash.
+// system has it, without its headers; a check that clicks fails at once when it is missing).
+// Include after every other header: Xlib's macros clash.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,6 +161,9 @@ inline Window FindWindow(Display* display, Window parent, const char* name) {
     return found;
 }
 
+// The X test extension's library, opened at run time; tools/install-deps.sh brings it.
+inline constexpr char kTestExtensionLibrary[] = "libXtst.so.6";
+
 struct sTestExtension {
     using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
     using FakeButton = int (*)(Display*, unsigned int, int, unsigned long);
@@ -166,26 +171,37 @@ struct sTestExtension {
     FakeMotion motion = nullptr;
     FakeButton button = nullptr;
     FakeKey key = nullptr;
+    std::string error;  // why it cannot be used; empty when it can
 };
 
-inline const sTestExtension* TestExtension() {
-    static const sTestExtension extension = [] {
-        sTestExtension e;
-        if (void* library = dlopen("libXtst.so.6", RTLD_NOW)) {
-            e.motion = reinterpret_cast<sTestExtension::FakeMotion>(dlsym(library, "XTestFakeMotionEvent"));
-            e.button = reinterpret_cast<sTestExtension::FakeButton>(dlsym(library, "XTestFakeButtonEvent"));
-            e.key = reinterpret_cast<sTestExtension::FakeKey>(dlsym(library, "XTestFakeKeyEvent"));
-        }
+inline sTestExtension OpenTestExtension(const char* library) {
+    sTestExtension e;
+    void* handle = dlopen(library, RTLD_NOW);
+    if (!handle) {
+        const char* why = dlerror();
+        e.error = std::string("cannot open ") + library + " (" + (why ? why : "not found") +
+                  "): the checks click and type through the X test extension; bash tools/install-deps.sh installs it";
         return e;
-    }();
-    return extension.motion && extension.button && extension.key ? &extension : nullptr;
+    }
+    e.motion = reinterpret_cast<sTestExtension::FakeMotion>(dlsym(handle, "XTestFakeMotionEvent"));
+    e.button = reinterpret_cast<sTestExtension::FakeButton>(dlsym(handle, "XTestFakeButtonEvent"));
+    e.key = reinterpret_cast<sTestExtension::FakeKey>(dlsym(handle, "XTestFakeKeyEvent"));
+    if (!e.motion || !e.button || !e.key) e.error = std::string(library) + " lacks the XTestFake calls";
+    return e;
+}
+
+// The extension, or an exception naming the missing library: the check that clicks ends at once
+// (GoogleTest fails it with the text) rather than clicking to no effect until its waits run out.
+inline const sTestExtension& TestExtension() {
+    static const sTestExtension extension = OpenTestExtension(kTestExtensionLibrary);
+    if (!extension.error.empty()) throw std::runtime_error(extension.error);
+    return extension;
 }
 
 // Left clicks (one, or two for a double click) at a point of the window: the client sees the
 // pointer move there and the button go down and up.
 inline bool Click(Display* display, Window window, int x, int y, int clicks = 1) {
-    const sTestExtension* x11 = TestExtension();
-    if (!x11) return false;
+    const sTestExtension* x11 = &TestExtension();
     int rootX = 0, rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
@@ -202,8 +218,7 @@ inline bool DoubleClick(Display* display, Window window, int x, int y) { return 
 
 // Keys by name (one-letter or key names such as "Return"), each pressed and let go.
 inline bool Keys(Display* display, const std::vector<std::string>& keys) {
-    const sTestExtension* x11 = TestExtension();
-    if (!x11) return false;
+    const sTestExtension* x11 = &TestExtension();
     for (const std::string& name : keys) {
         const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name.c_str()));
         if (!code) return false;
