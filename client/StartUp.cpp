@@ -15,6 +15,7 @@
 #include "client/cltClient.h"
 #include "common/characters/LevelTables.h"
 #include "common/map/MapClientServices.h"
+#include "graphics/LogoClip.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 #include "platform/InstanceGuard.h"
@@ -191,6 +192,8 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
         window->Show();
         LogWindowShown(*client);
     }
+    // the start-up logo plays only where the game folder has one
+    if (!mapEditor && platform::FileExists(kLogoClipFile)) PlayLogoClip(kLogoClipFile);
 
     const cltAcceleratorTable accelerators = LoadClientAccelerators();
     platform::MakeDirectory("Config");

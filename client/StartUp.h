@@ -1,8 +1,9 @@
 #pragma once
 // The client program's start, in order: the player's options, the start-up files, the window named
 // by the edition, the single-copy guard, the desktop check, the remembered dialog positions, the
-// main object and its creation, then the main loop. Every failure before the main object exists is
-// told on stderr and ends the program with a non-zero code; a second copy ends quietly with 0.
+// main object and its creation, the logo clip, then the main loop. Every failure before the main
+// object exists is told on stderr and ends the program with a non-zero code; a second copy ends
+// quietly with 0.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -49,6 +50,9 @@ inline constexpr char kFrontPortVariable[] = "VARDUN_FRONT_PORT";
 // The port the variable names, or fallback.
 UI16 FrontPortSetting(UI16 fallback);
 
+
+// The start-up logo clip, played once the window shows when the game folder holds it.
+inline constexpr char kLogoClipFile[] = "Logo\\Intro.avi";
 
 // The whole program; its exit code. The command line selects nothing.
 int RunClientProgram(int argc, char** argv, const sStartupOptions& options);

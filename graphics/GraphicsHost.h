@@ -1,8 +1,8 @@
 #pragma once
 // What the graphics core (the sound manager, the screen notices, the balloons and the web page
-// window) asks of the client above it: the game state, the balloons' hide message and emoticon
-// codes, the screen it centres on, the main window and map view a screenshot captures and the
-// internet radio's stop. The graphics lie below the service
+// window, the logo clip) asks of the client above it: the game state, the balloons' hide message and
+// emoticon codes, the screen it centres on, the screen mode, the main window and map view a
+// screenshot captures and the internet radio's stop. The graphics lie below the service
 // interfaces of the game layers, so they keep this one of their own on the same slots; the client
 // implements it and fills the slot. Without a client the null object answers: no game runs, nothing
 // is sent, no code matches, a 0 x 0 windowed desktop and no client area.
@@ -26,6 +26,8 @@ public:
     // The client's screen-size setting (its resolution kind: 2 800 x 600, 3 1024 x 768,
     // 4 1280 x 1024, 5 1024 x 600).
     virtual SI32 GetScreenSizeSetting() const = 0;
+    // Start-up's screen mode (1 800 x 600, 2 1024 x 768, 4 1024 x 600).
+    virtual SI32 GetScreenMode() const = 0;
     // The desktop's size.
     virtual void GetDesktopSize(SI32* width, SI32* height) const = 0;
     // The web page window stopped the internet radio: the radio dialog clears its playing flag.
@@ -46,6 +48,7 @@ public:
     const char* GetEmoticonEntry(SI16) const override { return nullptr; }
     bool IsFullScreen() const override { return false; }
     SI32 GetScreenSizeSetting() const override { return 0; }
+    SI32 GetScreenMode() const override { return 0; }
     void GetDesktopSize(SI32* width, SI32* height) const override { *width = *height = 0; }
     void RadioStopped() override {}
     bool GetClientAreaSize(SI32* width, SI32* height) const override {

@@ -110,7 +110,7 @@ void CloseAutoHunting(cltClient* client) {
     if (auto* question = client->GetDialogAs<CNAutoHuntingDlg>(DLG_AUTOHUNTING)) question->Close();
 }
 
-// Not built yet: a ministry's list or policy answer to its window, when the window exists.
+// A ministry's list or policy answer to its window, when the window exists.
 void SetMinistryAnswer(cltClient* client, UI16 type, const UI8* body, UI32 size) {
     switch (type) {
         case GAMEMSG_RESPONSE_HOZO_LIST1:
@@ -145,8 +145,8 @@ void SetMinistryAnswer(cltClient* client, UI16 type, const UI8* body, UI32 size)
         default: return;
     }
 }
-// Not built yet: the ministry's window, when it exists: with its pending-notice flag set it shows
-// only the notice; else its sound once per opening, the information and its own fields of the body.
+// The ministry's window, when it exists: with its pending-notice flag set it shows only the notice;
+// else its sound once per opening, the information and its own fields of the body.
 void SetMinistryInfo(cltClient* client, const sMinistryInfo& info, const UI8* body, UI32 size) {
     switch (info.siWindow) {
         case DLG_HOZOBASE:

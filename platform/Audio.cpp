@@ -31,6 +31,7 @@ public:
         if (bytes) *bytes = 0;
         return MusicLoad::NoBuffer;
     }
+    MusicLoad LoadVoiceSamples(AudioHandle, const int16_t*, size_t, int, int) override { return MusicLoad::NoBuffer; }
     void UnloadVoice(AudioHandle) override {}
     void PlayVoice(AudioHandle, bool) override {}
     void StopVoice(AudioHandle) override {}

@@ -61,6 +61,10 @@ public:
     // Releases the buffer the voice held, then decodes the file (a game path) whole into a new one
     // as 16-bit little-endian samples; `bytes` is the number decoded.
     virtual MusicLoad LoadVoice(AudioHandle voice, const char* file, uint32_t* bytes) = 0;
+    // As LoadVoice, from `count` interleaved 16-bit samples of 1 or 2 channels already decoded (a
+    // video clip's sound track).
+    virtual MusicLoad LoadVoiceSamples(AudioHandle voice, const int16_t* samples, size_t count, int channels,
+                                       int rate) = 0;
     virtual void UnloadVoice(AudioHandle voice) = 0;
     virtual void PlayVoice(AudioHandle voice, bool loop) = 0;
     // A stopped voice plays again from the start.

@@ -222,17 +222,34 @@ MusicLoad OpenAlAudio::LoadVoice(AudioHandle voice, const char* file, uint32_t* 
     DecodedMusic music;
     const MusicLoad decoded = DecodeOggVorbisFile(file, m_musicLimit, music);
     if (decoded != MusicLoad::Ok) return decoded;
-    if (music.channels != 1 && music.channels != 2) return MusicLoad::BadFormat;
+    return SetVoiceBuffer(voice, music.pcm.data(), music.pcm.size(), music.channels, static_cast<int>(music.rate),
+                          bytes);
+}
+
+MusicLoad OpenAlAudio::LoadVoiceSamples(AudioHandle voice, const int16_t* samples, size_t count, int channels,
+                                        int rate) {
+    if (!IsVoice(voice)) return MusicLoad::NoBuffer;
+    UnloadVoice(voice);
+    if (!samples || rate <= 0) return MusicLoad::NoBuffer;
+    if (count > m_musicLimit / sizeof(int16_t)) return MusicLoad::TooLarge;
+    uint32_t bytes = 0;
+    return SetVoiceBuffer(voice, samples, count * sizeof(int16_t), channels, rate, &bytes);
+}
+
+MusicLoad OpenAlAudio::SetVoiceBuffer(AudioHandle voice, const void* pcm, size_t pcmBytes, int channels, int rate,
+                                      uint32_t* bytes) {
+    *bytes = 0;
+    if (channels != 1 && channels != 2) return MusicLoad::BadFormat;
     // the output takes whole sample frames only
-    const size_t frame = static_cast<size_t>(music.channels) * 2;
-    const size_t size = music.pcm.size() - music.pcm.size() % frame;
+    const size_t frame = static_cast<size_t>(channels) * 2;
+    const size_t size = pcmBytes - pcmBytes % frame;
     if (size == 0) return MusicLoad::NoBuffer;
     alGetError();
     ALuint b = 0;
     alGenBuffers(1, &b);
     if (Failed()) return MusicLoad::NoBuffer;
-    alBufferData(b, music.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, music.pcm.data(),
-                 static_cast<ALsizei>(size), static_cast<ALsizei>(music.rate));
+    alBufferData(b, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm, static_cast<ALsizei>(size),
+                 static_cast<ALsizei>(rate));
     if (Failed()) {
         alDeleteBuffers(1, &b);
         return MusicLoad::NoBuffer;

@@ -36,6 +36,8 @@ public:
     AudioHandle CreateVoice() override;
     void DestroyVoice(AudioHandle voice) override;
     MusicLoad LoadVoice(AudioHandle voice, const char* file, uint32_t* bytes) override;
+    MusicLoad LoadVoiceSamples(AudioHandle voice, const int16_t* samples, size_t count, int channels,
+                               int rate) override;
     void UnloadVoice(AudioHandle voice) override;
     void PlayVoice(AudioHandle voice, bool loop) override;
     void StopVoice(AudioHandle voice) override;
@@ -45,6 +47,9 @@ public:
     bool SetVoiceGain(AudioHandle voice, float gain) override;
 
 private:
+    // The decoded samples become the voice's buffer.
+    MusicLoad SetVoiceBuffer(AudioHandle voice, const void* pcm, size_t pcmBytes, int channels, int rate,
+                             uint32_t* bytes);
     bool IsSource(AudioHandle source) const { return m_open && m_effectSources.count(source); }
     bool IsVoice(AudioHandle voice) const { return m_open && m_voices.count(voice); }
 

@@ -100,6 +100,15 @@ MusicLoad RecordingAudio::LoadVoice(AudioHandle voice, const char* file, uint32_
     return MusicLoad::Ok;
 }
 
+MusicLoad RecordingAudio::LoadVoiceSamples(AudioHandle voice, const int16_t*, size_t count, int, int) {
+    uint32_t bytes = 0;
+    const uint32_t kept = voiceBytes;
+    voiceBytes = static_cast<uint32_t>(count * sizeof(int16_t));
+    const MusicLoad result = LoadVoice(voice, "<samples>", &bytes);
+    voiceBytes = kept;
+    return result;
+}
+
 void RecordingAudio::UnloadVoice(AudioHandle voice) {
     auto it = voices.find(voice);
     if (it != voices.end()) it->second = Voice{};

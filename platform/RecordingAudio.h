@@ -77,6 +77,9 @@ public:
     AudioHandle CreateVoice() override;
     void DestroyVoice(AudioHandle voice) override;
     MusicLoad LoadVoice(AudioHandle voice, const char* file, uint32_t* bytes) override;
+    // Recorded as a load of the file "<samples>".
+    MusicLoad LoadVoiceSamples(AudioHandle voice, const int16_t* samples, size_t count, int channels,
+                               int rate) override;
     void UnloadVoice(AudioHandle voice) override;
     void PlayVoice(AudioHandle voice, bool loop) override;
     void StopVoice(AudioHandle voice) override;

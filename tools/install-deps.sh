@@ -12,6 +12,7 @@ PACKAGES=(
   libopenal-dev libalut-dev libvorbis-dev libasound2-dev
   libfreetype-dev fonts-dejavu-core fonts-noto-cjk
   libturbojpeg0-dev  # the screenshot writer
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev  # the logo clip
   openssl  # the local HTTPS server of the HTTP client test
 )
 

@@ -1,5 +1,6 @@
 #include "client/media/ClientMedia.h"
 
+#include "platform/AvVideoClip.h"
 #include "platform/JpegWriter.h"
 #include "platform/TurboJpegWriter.h"
 #include "platform/UrlOpener.h"
@@ -7,4 +8,5 @@
 void InstallClientMediaOutputs() {
     platform::InstallUrlOpener(platform::MakeXdgUrlOpener());
     platform::InstallJpegWriter(platform::MakeTurboJpegWriter());
+    platform::InstallVideoDecoder(platform::MakeAvVideoDecoder());
 }

@@ -160,10 +160,14 @@ public:
     void ReportQuestCondition(SI32 kind) override;
     // The 64-byte letter to the character's own client (message 116).
     void SendLetterMsg(const void* letter) override;
-    // The server character's own work, not built yet: neutral answers.
+    // A person entering a map has its dated items checked (and the four-leaf event items where that
+    // switch is on).
     void OnMapChange() override;
-    // A dead summon's record in its owner's list is marked dead and saved, and the owner told.
+    // A village's castle or guardian is cleared from its village; a dead summon's record in its
+    // owner's list is marked dead and saved, and the owner told.
     void DeadStep() override;
+    // The level-up event's rewards, the recommender's and the teacher's reports, and the steps of
+    // the levels that bring something.
     void AfterLevelUp(SI32 oldLevel, SI32 newLevel) override;
     // The elixir record as the database keeps it (made when the character has none); the elixir
     // counts as active while its multiple is 1..3. Answers the active flag.

@@ -13,6 +13,7 @@
 #include "platform/ErrorSink.h"
 #include "platform/InstanceGuard.h"
 #include "platform/NullWindow.h"
+#include "platform/VideoClip.h"
 #include "tests/client/RecordingClient.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -227,6 +228,50 @@ TEST_F(StartUpTest, ASecondCopyEndsWithZeroUnlessMasterDatExists) {
     };
     Run();
     EXPECT_EQ(seen, InstanceGuard::Result::Taken);
+}
+
+// A decoder that keeps the files it is asked to open and opens none.
+struct RefusingDecoder : platform::VideoDecoder {
+    explicit RefusingDecoder(std::vector<std::string>& opened) : m_opened(opened) {}
+    const char* Name() const override { return "refusing"; }
+    std::unique_ptr<platform::VideoClip> Open(const char* file, int, platform::ClipOpen* result) override {
+        m_opened.push_back(file);
+        *result = platform::ClipOpen::NoVideo;
+        return nullptr;
+    }
+    std::vector<std::string>& m_opened;
+};
+
+// The client plays the logo clip when the game folder has one, and starts as well without it or
+// when it will not play; the map editor plays none.
+TEST_F(StartUpTest, TheLogoClipPlaysOnlyWhereTheFolderHasOne) {
+    std::vector<std::string> opened;
+    platform::InstallVideoDecoder(std::make_unique<RefusingDecoder>(opened));
+    const std::string refused = "\xb9\xcc\xb5\xf0\xbe\xee \xbd\xba\xc6\xae\xb8\xb2 \xbf\xac\xb0\xe1\xbd\xc7\xc6\xd0";
+    auto boxesSaying = [&](const std::string& text) {
+        size_t n = 0;
+        for (const NullWindow::Box& b : window.boxes) n += b.text == text;
+        return n;
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(ReachedTheClient());
+
+    dir.Write("Config/ErrorLog.log", "last run");
+    dir.Write("logo/intro.AVI", "a clip the decoder refuses");
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(opened, (std::vector<std::string>{"Logo\\Intro.avi"}));
+    EXPECT_EQ(boxesSaying(refused), 1u);
+    EXPECT_TRUE(ReachedTheClient());
+
+    opened.clear();
+    options.createMapEditor = [](const sStartupValues& v) -> cltClient* {
+        return new cltMapEditor(v.szClassName, nullptr, nullptr, v.uiServiceArea, v.siRunMode);
+    };
+    dir.Write("GameMode.dat", "3");
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(opened.empty());
+    platform::InstallVideoDecoder(nullptr);
 }
 
 TEST_F(StartUpTest, AMainObjectThatCannotBeAllocatedEndsWithANonZeroCode) {

@@ -49,7 +49,6 @@ protected:
         g_clClientSettings = sClientSettings();
         HandlerFixture::TearDown();
     }
-    static bool Reached(const char* name) { return NotBuiltReached().count(name) > 0; }
     static MsgBuilder HorseInfo(const cltPersonHorseInfo& record) {
         MsgBuilder m(226);
         m.Raw(&record, sizeof record).Zeros(4);

@@ -40,7 +40,6 @@ protected:
         client->LoadTexts();
         ClearNotBuiltReached();
     }
-    static bool Reached(const char* name) { return NotBuiltReached().count(name) > 0; }
     void Change(SI16 slot, SI16 reason, SI16 count, SI32 unique) {
         cltItem item;
         item.InitUnique(unique);

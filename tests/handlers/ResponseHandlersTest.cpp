@@ -233,7 +233,11 @@ TEST_F(ResponseHandlersTest, TheVillageNoticesNameOnlyAKnownVillage) {
         ASSERT_FALSE(Notices().empty()) << c.code;
         EXPECT_EQ(Notices().back(), c.shown) << c.code << " " << c.para1;
     }
-    EXPECT_EQ(NotBuiltReached().count("cltVillageManager::GetFlag100"), 0u);
+    // the flag follows the manager: a village it no longer holds is not named
+    villages->DeleteAllVillages();
+    Value(0, 2015, 3);
+    ASSERT_FALSE(Notices().empty());
+    EXPECT_EQ(Notices().back(), "t1891/t5349");
 }
 
 // The code-page bytes of the literal text, shown as they are.

@@ -48,7 +48,6 @@ protected:
         RegisterPanel(index);
         client->CreateInterface(index, false);
     }
-    static bool Reached(const char* name) { return NotBuiltReached().count(name) > 0; }
     void Pump() { MainManager<CInterfaceMgr>(client.get())->ProcessDeletes(); }
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/OggVorbisDecode.h"
@@ -163,6 +164,25 @@ TEST_F(OpenAlAudioTest, AVoiceRefusesAFileAboveItsLimitAndKeepsNoOldBuffer) {
     EXPECT_EQ(bytes, 44100u);
     audio.DestroyVoice(voice);
     EXPECT_EQ(audio.LoadVoice(voice, "tone.ogg", &bytes), MusicLoad::NoBuffer);
+}
+
+// Samples decoded elsewhere (a clip's sound track) take the same checks as a music file.
+TEST_F(OpenAlAudioTest, AVoiceTakesDecodedSamplesWithinItsLimit) {
+    platform::OpenAlAudio audio;
+    ASSERT_TRUE(audio.Open());
+    const platform::AudioHandle voice = audio.CreateVoice();
+    std::vector<int16_t> samples(2 * 800, 1000);
+    ASSERT_EQ(audio.LoadVoiceSamples(voice, samples.data(), samples.size(), 2, 8000), MusicLoad::Ok);
+    audio.PlayVoice(voice, false);
+    EXPECT_TRUE(audio.IsVoicePlaying(voice));
+    EXPECT_EQ(audio.LoadVoiceSamples(voice, samples.data(), samples.size(), 3, 8000), MusicLoad::BadFormat);
+    EXPECT_FALSE(audio.IsVoicePlaying(voice));  // the old buffer went first
+    EXPECT_EQ(audio.LoadVoiceSamples(voice, samples.data(), 1, 2, 8000), MusicLoad::NoBuffer);  // no whole frame
+    EXPECT_EQ(audio.LoadVoiceSamples(voice, nullptr, 0, 1, 8000), MusicLoad::NoBuffer);
+    audio.SetMusicByteLimit(2 * samples.size() - 1);
+    EXPECT_EQ(audio.LoadVoiceSamples(voice, samples.data(), samples.size(), 2, 8000), MusicLoad::TooLarge);
+    audio.DestroyVoice(voice);
+    EXPECT_EQ(audio.LoadVoiceSamples(voice, samples.data(), samples.size(), 2, 8000), MusicLoad::NoBuffer);
 }
 
 TEST_F(OpenAlAudioTest, EffectsLoadFromWavFilesAndPlayAtTheirPlace) {

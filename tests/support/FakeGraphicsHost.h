@@ -20,6 +20,7 @@ public:
     std::function<const char*(SI16)> getEmoticonEntry;
     std::function<bool()> isFullScreen;
     std::function<SI32()> getScreenSizeSetting;
+    std::function<SI32()> getScreenMode;
     std::function<void(SI32*, SI32*)> getDesktopSize;
     std::function<void()> radioStopped;
     std::function<bool(SI32*, SI32*)> getClientAreaSize;
@@ -32,6 +33,7 @@ public:
     const char* GetEmoticonEntry(SI16 index) const override { return getEmoticonEntry ? getEmoticonEntry(index) : nullptr; }
     bool IsFullScreen() const override { return isFullScreen && isFullScreen(); }
     SI32 GetScreenSizeSetting() const override { return getScreenSizeSetting ? getScreenSizeSetting() : 0; }
+    SI32 GetScreenMode() const override { return getScreenMode ? getScreenMode() : 0; }
     void GetDesktopSize(SI32* width, SI32* height) const override {
         *width = *height = 0;
         if (getDesktopSize) getDesktopSize(width, height);

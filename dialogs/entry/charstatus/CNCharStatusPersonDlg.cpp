@@ -76,7 +76,9 @@ const cltCountryInfo* CountryTable() {
 void Append(char* text, size_t size, const char* tail) {
     const size_t used = std::strlen(text);
     if (used + 1 >= size || !tail) return;
-    std::strncat(text, tail, size - used - 1);
+    const size_t n = strnlen(tail, size - used - 1);
+    std::memcpy(text + used, tail, n);
+    text[used + n] = 0;
 }
 
 bool AprilFoolRuns() {
