@@ -227,7 +227,8 @@ public:
             *result = ClipOpen::NoAudio;
             return nullptr;
         }
-        auto clip = std::make_unique<AvClip>(std::move(path), std::move(f), video, std::move(c), pixelFormat, audio >= 0);
+        auto clip =
+            std::make_unique<AvClip>(std::move(path), std::move(f), video, std::move(c), pixelFormat, audio >= 0);
         if (!clip->Ready()) {
             *result = ClipOpen::NoMemory;
             return nullptr;

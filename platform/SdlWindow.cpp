@@ -296,10 +296,10 @@ public:
             case VK_SHIFT: return mod & KMOD_SHIFT;
             case VK_CONTROL: return mod & KMOD_CTRL;
             case VK_MENU: return mod & KMOD_ALT;
-            // the buttons as they are now, also to a caller that takes no messages meanwhile (the
-            // events stay queued for Peek)
-            case 1: SDL_PumpEvents(); return SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;  // the left button
-            case 2: SDL_PumpEvents(); return SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK;  // the right button
+            // the left and right buttons as they are now, also to a caller that takes no messages
+            // meanwhile (the events stay queued for Peek)
+            case 1: SDL_PumpEvents(); return SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+            case 2: SDL_PumpEvents(); return SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK;
             default: break;
         }
         const SDL_Keycode key = SdlKeyFromVirtualKey(vk);

@@ -162,8 +162,11 @@ TEST_F(LogoClipTest, ALeftClickEndsItAtOnce) {
 }
 
 TEST_F(LogoClipTest, FailuresShowTheirBoxAndPlayNothing) {
-    dir.Write("sound.avi", std::string("RIFF\x34\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x10\0\0\0", 44) +
-                               std::string(16, '\0'));
+    // a WAV file: a container the decoder knows, with no pictures
+    dir.Write("sound.avi",
+              std::string("RIFF\x34\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x10\0\0\0",
+                          44) +
+                  std::string(16, '\0'));
     const std::string openCaption = "\xb7\xce\xb0\xed \xbd\xc7\xc6\xd0";
     const std::string caption = "\xb7\xce\xb0\xed\xbd\xc7\xc6\xd0";
     struct Case {
@@ -172,7 +175,8 @@ TEST_F(LogoClipTest, FailuresShowTheirBoxAndPlayNothing) {
         std::string caption, text;
     } cases[] = {
         {"Logo\\Missing.avi", false, openCaption, "\xc6\xc4\xc0\xcf\xbf\xad\xb1\xe2 \xbd\xc7\xc6\xd0"},
-        {"sound.avi", false, caption, "\xb9\xcc\xb5\xf0\xbe\xee \xbd\xba\xc6\xae\xb8\xb2 \xbf\xac\xb0\xe1\xbd\xc7\xc6\xd0"},
+        {"sound.avi", false, caption,
+         "\xb9\xcc\xb5\xf0\xbe\xee \xbd\xba\xc6\xae\xb8\xb2 \xbf\xac\xb0\xe1\xbd\xc7\xc6\xd0"},
         {"Logo\\Intro.avi", true, caption, "\xc3\xca\xb1\xe2\xc8\xad \xbd\xc7\xc6\xd0" "1"},
     };
     for (const Case& c : cases) {

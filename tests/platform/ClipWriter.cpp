@@ -125,8 +125,8 @@ bool WriteClip(const std::string& path, const ClipSpec& spec) {
             auto* samples = reinterpret_cast<int16_t*>(w.frame->data[0]);
             for (int n = 0; n < w.frame->nb_samples; ++n)
                 for (int ch = 0; ch < spec.soundChannels; ++ch)
-                    samples[n * spec.soundChannels + ch] =
-                        static_cast<int16_t>(2000 * std::sin(2 * M_PI * 440 * static_cast<double>(at + n) / spec.soundRate));
+                    samples[n * spec.soundChannels + ch] = static_cast<int16_t>(
+                        2000 * std::sin(2 * M_PI * 440 * static_cast<double>(at + n) / spec.soundRate));
             w.frame->pts = at;
             if (!w.Encode(w.sound, w.soundStream, w.frame)) return false;
         }
