@@ -116,10 +116,10 @@ void StayAfterDisplayLost(void*, void*) {
 
 // A window destroyed from outside (a desktop or a tool that kills it) is a close: every later
 // request on it answers BadWindow (or another error naming it), which Xlib's default handler turns
-// into a fatal exit before a clean end has written the settings. Errors that name a window of the
-// program's are passed over, and while the program has not closed that window itself they end the
-// program as after SIGTERM; others go on to the handler that was there before. The first members
-// of Xlib's error event, as it lays them out.
+// into a fatal exit before a clean end has written the settings. A BadWindow or BadDrawable naming
+// a window the program has not closed itself ends the program as after SIGTERM; from then on, and
+// for windows the program has closed, errors naming the window are passed over; others go on to
+// the handler that was there before. The first members of Xlib's error event, as it lays them out.
 struct sXErrorEvent {
     int type;
     void* display;
@@ -128,6 +128,7 @@ struct sXErrorEvent {
     unsigned char error_code, request_code, minor_code;
 };
 using XErrorHandler = int (*)(void*, sXErrorEvent*);
+
 unsigned long X11WindowId(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -147,11 +148,14 @@ constexpr int kMaxWatchedWindows = 8;
 sWatchedWindow g_windows[kMaxWatchedWindows];
 XErrorHandler g_previousErrorHandler = nullptr;
 
+constexpr unsigned char kBadWindow = 3, kBadDrawable = 9;
+
 int OnWindowError(void* display, sXErrorEvent* error) {
     for (sWatchedWindow& w : g_windows) {
         if (w.window && X11WindowId(w.window) == error->resourceid) {
+            if (!w.gone && error->error_code != kBadWindow && error->error_code != kBadDrawable) break;
+            if (!w.gone) RaiseQuitSignal();
             w.gone = true;
-            RaiseQuitSignal();
             return 0;
         }
         if (w.closedId != 0 && w.closedId == error->resourceid) return 0;

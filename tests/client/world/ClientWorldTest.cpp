@@ -6,7 +6,8 @@
 // VARDUN_WORLD_SHOTS=DIR has the client write a picture of its screen at each step of the README
 // there (step-1.png to step-5.png). At each step no stand-in panel may stand open and no control of
 // an open dialog may lie outside the window, and the road may ask for no text the sample folder
-// lacks.
+// lacks. On the same road a person record without abilities leaves the character dead under the
+// death notice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,6 +134,65 @@ protected:
         }
         return n;
     }
+    // True at most once in ms.
+    bool Every(UI32 ms) {
+        if (platform::GetMilliseconds() - lastAct < ms) return false;
+        lastAct = platform::GetMilliseconds();
+        return true;
+    }
+    // The README's road into the village against the peer's script: typed login, the world list's
+    // row, the select button, until the player's character stands at the peer's tile.
+    void EnterTheVillage(const std::string& script) {
+        // a free front port of the peer's, told to the client through its test-only setting
+        ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, script, 0, 150));
+        const std::string pictures = std::string(kStepPicturesVariable) + "=" + shotFolder;
+        ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
+                                 {"VARDUN_TRACE=1", "VARDUN_FRAME_LOG=" + FrameLog(),
+                                  realclient::FrontPortVariable(peer.FrontPort()), "ALSOFT_DRIVERS=null",
+                                  "ASAN_OPTIONS=detect_leaks=0", pictures},
+                                 true));
+        display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+        // windows come and go while the tree is walked: an error about a vanished one is no failure
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+
+        // the login dialog (its 180 x 22 boxes at (120, 86) and (120, 116) of the dialog at (309, -8);
+        // the window shows the interface from (80, 40)) until the front server has the login, then the
+        // world list's second row until the client connects to the game server
+        ASSERT_TRUE(Until([&] { return window != 0; })) << "no window";
+        Step("the login");
+        ASSERT_TRUE(Until([&] { return peer.HasLine("RECV front 23"); },
+                          [&] {
+                              if (!Every(2000)) return;
+                              realclient::TypeLogin(display, window);
+                          }))
+            << Last();
+        ASSERT_TRUE(Until([&] { return peer.HasLine("RECV front 3"); })) << Last();
+        Step("the world list");
+        ASSERT_TRUE(Until([&] { return peer.HasLine("CONNECT game"); },
+                          [&] {
+                              if (Every(500)) realclient::DoubleClick(display, window, 330, 141);
+                          }))
+            << Last();
+
+        // the character select with the peer's slots; its select button (at (12, 340) of the dialog at
+        // (98, -8), 150 x 28) enters the game with the first slot, chosen when the select opens
+        ASSERT_TRUE(Until([&] { return peer.HasLine("STEP 16 OK"); })) << Last();
+        Step("the character select");
+        ASSERT_TRUE(Until([&] { return peer.HasLine("STEP 17 OK"); },
+                          [&] {
+                              if (Every(1500)) Click(display, window, 105, 306);
+                          }))
+            << Last();
+
+        // the player's character on the map at the peer's tile once the person record came
+        ASSERT_TRUE(Until([&] {
+            const std::vector<sTile> tiles = OwnTiles(client.ErrorLines());
+            return peer.HasLine("DONE") && !tiles.empty() && tiles.back() == sTile{kStartX, kStartY, kMap};
+        })) << Last();
+        Step("the village");
+    }
+
     std::string Last() const { return peer.Lines().empty() ? "no peer output" : peer.Lines().back(); }
 
     testsupport::TempGameFolder dir;
@@ -141,63 +201,11 @@ protected:
     Display* display = nullptr;
     Window window = 0;
     std::string shotFolder;
+    UI32 lastAct = 0;
 };
 
 TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
-    const std::string script = testsupport::ReadFixture("client/SampleWorld.peer");
-    // a free front port of the peer's, told to the client through its test-only setting
-    ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, script, 0, 150));
-    const std::string pictures = std::string(kStepPicturesVariable) + "=" + shotFolder;
-    ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
-                             {"VARDUN_TRACE=1", "VARDUN_FRAME_LOG=" + FrameLog(), realclient::FrontPortVariable(peer.FrontPort()),
-                              "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0", pictures},
-                             true));
-    display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    // windows come and go while the tree is walked: an error about a vanished one is no failure
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-
-    // the login dialog (its 180 x 22 boxes at (120, 86) and (120, 116) of the dialog at (309, -8);
-    // the window shows the interface from (80, 40)) until the front server has the login, then the
-    // world list's second row until the client connects to the game server
-    UI32 lastAct = 0;
-    auto every = [&lastAct](UI32 ms) {
-        if (platform::GetMilliseconds() - lastAct < ms) return false;
-        lastAct = platform::GetMilliseconds();
-        return true;
-    };
-    ASSERT_TRUE(Until([&] { return window != 0; })) << "no window";
-    Step("the login");
-    ASSERT_TRUE(Until([&] { return peer.HasLine("RECV front 23"); },
-                      [&] {
-                          if (!every(2000)) return;
-                          realclient::TypeLogin(display, window);
-                      }))
-        << Last();
-    ASSERT_TRUE(Until([&] { return peer.HasLine("RECV front 3"); })) << Last();
-    Step("the world list");
-    ASSERT_TRUE(Until([&] { return peer.HasLine("CONNECT game"); },
-                      [&] {
-                          if (every(500)) realclient::DoubleClick(display, window, 330, 141);
-                      }))
-        << Last();
-
-    // the character select with the peer's slots; its select button (at (12, 340) of the dialog at
-    // (98, -8), 150 x 28) enters the game with the first slot, chosen when the select opens
-    ASSERT_TRUE(Until([&] { return peer.HasLine("STEP 16 OK"); })) << Last();
-    Step("the character select");
-    ASSERT_TRUE(Until([&] { return peer.HasLine("STEP 17 OK"); },
-                      [&] {
-                          if (every(1500)) Click(display, window, 105, 306);
-                      }))
-        << Last();
-
-    // the player's character on the map at the peer's tile once the person record came
-    ASSERT_TRUE(Until([&] {
-        const std::vector<sTile> tiles = OwnTiles(client.ErrorLines());
-        return peer.HasLine("DONE") && !tiles.empty() && tiles.back() == sTile{kStartX, kStartY, kMap};
-    })) << Last();
-    Step("the village");
+    ASSERT_NO_FATAL_FAILURE(EnterTheVillage(testsupport::ReadFixture("client/SampleWorld.peer")));
     // playing, the frames come at most at the frame clock's 20 a second (a loaded machine with a
     // checked build draws fewer; the optimised build's figure is the one to read)
     const UI32 from = platform::GetMilliseconds();
@@ -213,7 +221,7 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     const size_t before = OwnTiles(client.ErrorLines()).size();
     ASSERT_TRUE(Until([&] { return !LastGameBody(peer, 240).empty(); },
                       [&] {
-                          if (every(1500)) Click(display, window, kViewWidth / 2 + 160, kViewHeight / 2 - 120);
+                          if (Every(1500)) Click(display, window, kViewWidth / 2 + 160, kViewHeight / 2 - 120);
                       }))
         << Last();
     const std::vector<UI8> order = LastGameBody(peer, 240);
@@ -237,7 +245,7 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     // a typed chat line goes out as the player's chat and comes back as the server's chat line
     ASSERT_TRUE(Until([&] { return !LastGameBody(peer, 117).empty(); },
                       [&] {
-                          if (every(2000)) {
+                          if (Every(2000)) {
                               std::vector<std::string> keys{"Return"};
                               for (const std::string& k : realclient::Letters("hello world")) keys.push_back(k);
                               keys.emplace_back("Return");
@@ -251,6 +259,41 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     ASSERT_TRUE(Until([&] { return worldtrace::HasChatLine(client.ErrorLines(), "hello world"); })) << "the line did not come back";
     Step("the chat");
 
+    EXPECT_EQ(MissingTexts(client.ErrorLines()), std::vector<std::string>{}) << "texts the sample folder lacks";
+
+    XCloseDisplay(display);
+    EXPECT_EQ(client.Terminate(kEndLimitMs), 0);
+}
+
+// The road sends the entry's character (5), the person record (248) and its items (249) and none of
+// the other messages of a real entry (244, 7203, 1170, 7600, 7606, 2926, 5217, 7617, 8001, 8064,
+// 156): the first test walks on it. A record whose seven abilities are 0 gives the character no
+// maximum life, so its life is lowered to 0 and it lies dead, as any character without life does,
+// taking no order; a beginner's death notice stands over it with its title and text.
+TEST_F(ClientWorldTest, ARecordWithoutAbilitiesLeavesTheCharacterDeadUnderItsNotice) {
+    shotFolder.clear();  // the README's pictures are the first test's
+    std::string script = testsupport::ReadFixture("client/SampleWorld.peer");
+    const std::string abilities = "d:10 d:10 d:10 d:10 d:10 d:10 d:10 w:12";
+    const size_t at = script.find(abilities);
+    ASSERT_NE(at, std::string::npos) << "the sample road's person record";
+    script.replace(at, abilities.size(), "d:0 d:0 d:0 d:0 d:0 d:0 d:0 w:5");
+    ASSERT_NO_FATAL_FAILURE(EnterTheVillage(script));
+
+    const auto noticeShown = [&] {
+        for (const std::string& line : LastScreen(client.ErrorLines()))
+            if (line.find(" CNNotifyMsgDlg ") != std::string::npos) return true;
+        return false;
+    };
+    ASSERT_TRUE(Until(noticeShown)) << "no death notice";
+    ASSERT_TRUE(Until([&] { return peer.HasLine("REPLY game 241"); },
+                      [&] {
+                          if (Every(1500)) Click(display, window, kViewWidth / 2 + 160, kViewHeight / 2 - 120);
+                      }))
+        << Last();
+    platform::SleepMs(2000);
+    const std::vector<sTile> tiles = OwnTiles(client.ErrorLines());
+    ASSERT_FALSE(tiles.empty());
+    EXPECT_TRUE(tiles.back() == (sTile{kStartX, kStartY, kMap})) << "the dead character walked";
     EXPECT_EQ(MissingTexts(client.ErrorLines()), std::vector<std::string>{}) << "texts the sample folder lacks";
 
     XCloseDisplay(display);
