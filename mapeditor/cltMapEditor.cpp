@@ -58,6 +58,7 @@ public:
     void Create() override {
         // no remembered place: -1 is no row of the table
         CreateDialog(-1, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, false, 0, 0, 0, 1, 1, false, false, false, 0);
+        m_bKeepOnCloseAll = true;  // it lives as long as the manager
         Show(false);
     }
     void RetMsgBox(bool ok, SI16 box, UI8*, SI16) override { m_editor.OnBoxAnswer(box, ok); }
@@ -456,7 +457,9 @@ void cltMapEditor::OnBoxAnswer(SI16 box, bool yes) {
     if (box != m_siOpenBox) return;
     m_siOpenBox = 0;
     m_bBoxLeftDown = false;
+    m_bAnswering = true;
     OnAnswer(box, yes);
+    m_bAnswering = false;
 }
 
 void cltMapEditor::ShowInWindow(SI16 box, const char* caption, const char* text, SI16 kind) {
@@ -464,7 +467,9 @@ void cltMapEditor::ShowInWindow(SI16 box, const char* caption, const char* text,
     // a report made while the box itself is being built would only replace it
     if (!mgr || m_bShowingBox) return;
     m_bShowingBox = true;
-    mgr->ProcessDeletes();  // a box answered a moment ago is not taken for this one
+    // a box answered a moment ago is not taken for this one; while one is answering, it is the box
+    // the next question takes
+    if (!m_bAnswering) mgr->ProcessDeletes();
     if (!m_pBoxOwner || !mgr->IsDialog(m_pBoxOwner)) {
         auto* owner = new CEditorBoxOwner(*this);
         owner->Create();

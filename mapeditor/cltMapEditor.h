@@ -133,6 +133,7 @@ private:
     SI16 m_siOpenBox = 0;
     bool m_bBoxLeftDown = false;  // the left button went down over the open box
     bool m_bShowingBox = false;
+    bool m_bAnswering = false;
     CDialogController* m_pBoxOwner = nullptr;  // listed in (and freed by) the interface manager
     platform::ErrorBox m_clWindowBox;            // the reports' box before the editor's
 };
