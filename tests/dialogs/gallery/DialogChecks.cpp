@@ -171,7 +171,7 @@ std::vector<sLayoutName> ReadLayoutNames(const std::string& folder) {
 std::vector<std::string> TextFaults(const std::string& text) {
     static const std::regex marker(R"((^|[^A-Za-z0-9])T[0-9]{3,}($|[^0-9]))");
     static const std::regex null(R"((^|[^A-Za-z])NULL($|[^A-Za-z]))");
-    static const std::regex format(R"(%[-+ #0]*[0-9*]*(\.[0-9*]+)?(hh|h|ll|l|I64)?[diouxXeEfgGcsp])");
+    static const std::regex format(R"(%[-+#0]*[0-9*]*(\.[0-9*]+)?(hh|h|ll|l|I64)?[diouxXeEfgGcsp])");
     std::vector<std::string> out;
     if (std::regex_search(text, marker)) out.push_back(kCheckText);
     if (std::regex_search(text, null)) out.push_back(kCheckNull);
