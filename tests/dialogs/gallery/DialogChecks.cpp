@@ -58,15 +58,25 @@ const sLayoutName* NameInCaption(const std::string& caption, const std::vector<c
                                  const std::vector<sLayoutName>& all) {
     if (caption.empty()) return nullptr;
     const std::string lower = Lower(caption);
-    for (const sLayoutName* e : own) {
-        const std::string name = Lower(e->name);
-        if (name == lower || (lower.size() >= 4 && lower.find('_') != std::string::npos &&
-                              name.find(lower) != std::string::npos))
-            return e;
-    }
+    const bool piece = lower.size() >= 4 && lower.find('_') != std::string::npos;
+    const auto named = [&](const sLayoutName& e) {
+        const std::string name = Lower(e.name);
+        return name == lower || (piece && name.find(lower) != std::string::npos);
+    };
+    for (const sLayoutName* e : own)
+        if (named(*e)) return e;
     for (const sLayoutName& e : all)
-        if (Lower(e.name) == lower) return &e;
+        if (named(e)) return &e;
     return nullptr;
+}
+
+// A caption in the form of a layout name, its kind and an underscore before one word ("button_item"),
+// for the names a dialog gives its controls in code.
+bool LooksLikeName(const std::string& caption) {
+    static const std::regex form(
+        R"((button|statictext|checkbox|radiobutton|editbox|listbox|listview|combobox|imagestatic|outline|chatedit|dialog)_\S+)",
+        std::regex::icase);
+    return std::regex_match(caption, form);
 }
 
 // The widths that do not fit: the whole of a one-line caption, every word of a wrapped one, and the
@@ -127,6 +137,8 @@ void CheckControls(const CDialogController& dialog, const std::vector<const sLay
         for (const std::string& text : texts) {
             if (const sLayoutName* named = NameInCaption(text, own, all))
                 AddOnce(out, {kCheckName, entry ? who : named->name + " (" + id + ")", "shows \"" + text + "\""});
+            else if (LooksLikeName(text))
+                AddOnce(out, {kCheckName, entry ? who : text + " (" + id + ")", "shows \"" + text + "\""});
             for (const std::string& check : TextFaults(text)) AddOnce(out, {check, who, "shows \"" + text + "\""});
         }
         if (auto* st = dynamic_cast<CStaticText*>(&control); st && !texts.empty())

@@ -171,9 +171,9 @@ const std::map<SI16, std::string> kStillFailing = {
     {223, "close"},  // CNShowGetItemDlg
     {225, "screen text"},  // CNAqTradeWindowDlg
     {226, "screen"},  // CNSetWorldMoneyBuyDlg
-    {227, "cut format outside text"},  // CNInfoParentDlg
+    {227, "cut format name outside text"},  // CNInfoParentDlg
     {230, "null screen text"},  // CNTradeBaseDlg
-    {231, "cut format outside text"},  // CNInfoParentDlg
+    {231, "cut format name outside text"},  // CNInfoParentDlg
     {234, "screen text"},  // CNSetCountryDlg
     {235, "screen text"},  // CNUserListByCountryDlg
     {236, "text"},  // CNManufactureDlg
