@@ -95,7 +95,7 @@ TEST_F(DialogChecksTest, EachPlantedFaultIsFoundOnItsControlAndTheCleanDialogPas
         {"clean", Layout("OK", "Ready"), {}},
         {"caption equal to its control's name", Layout("button_ok", "Ready"), {"name button_ok (control 1)"}},
         {"a piece of a name", Layout("OK", "atictext_inf"), {"name statictext_info (control 2)"}},
-        {"a control name given in code", Layout("button_village", "Ready"), {"name button_ok (control 1)"}},
+        {"a control name given in code", Layout("button_npc", "Ready"), {"name button_ok (control 1)"}},
         {"missing-text marker", Layout("OK", "T2865 (new)"), {"text statictext_info (control 2)"}},
         {"NULL", Layout("NULL", "Ready"), {"null button_ok (control 1)"}},
         {"unfilled format", Layout("OK", "Success rate %d%c"), {"format statictext_info (control 2)"}},
