@@ -31,7 +31,8 @@ std::string Lower(std::string s) {
 std::vector<const sLayoutName*> OwnEntries(const CDialogController& dialog, const std::vector<sLayoutName>& all) {
     std::vector<std::pair<SI32, SI32>> sizes{{dialog.m_siWidth, dialog.m_siHeight}};
     for (SI32 slot = 0; slot < kMaxChildDialogs; ++slot)
-        if (const CDialogController* child = dialog.GetChild(slot)) sizes.push_back({child->m_siWidth, child->m_siHeight});
+        if (const CDialogController* child = dialog.GetChild(slot))
+            sizes.push_back({child->m_siWidth, child->m_siHeight});
     std::vector<std::string> files;
     for (const sLayoutName& e : all)
         if (e.kind == DDF_KIND_DIALOG &&
@@ -73,9 +74,9 @@ const sLayoutName* NameInCaption(const std::string& caption, const std::vector<c
 // A caption in the form of a layout name, its kind and an underscore before one word ("button_item"),
 // for the names a dialog gives its controls in code.
 bool LooksLikeName(const std::string& caption) {
-    static const std::regex form(
-        R"((button|statictext|checkbox|radiobutton|editbox|listbox|listview|combobox|imagestatic|outline|chatedit|dialog)_\S+)",
-        std::regex::icase);
+    static const std::regex form(R"((button|statictext|checkbox|radiobutton|editbox|listbox|listview|combobox|)"
+                                 R"(imagestatic|outline|chatedit|dialog)_\S+)",
+                                 std::regex::icase);
     return std::regex_match(caption, form);
 }
 
@@ -99,7 +100,8 @@ std::string CutDetail(CStaticText& st, const std::string& text) {
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (width(line) > st.m_siWidth)
-                return "\"" + line + "\" is " + std::to_string(width(line)) + " wide in " + std::to_string(st.m_siWidth);
+                return "\"" + line + "\" is " + std::to_string(width(line)) + " wide in " +
+                       std::to_string(st.m_siWidth);
         }
         return {};
     }
@@ -145,7 +147,7 @@ void CheckControls(const CDialogController& dialog, const std::vector<const sLay
             if (const std::string detail = CutDetail(*st, texts.front()); !detail.empty())
                 AddOnce(out, {kCheckCut, who, detail});
         if (checkOutside && (c->m_siX < 0 || c->m_siY < 0 || c->m_siX + c->m_siWidth > dialog.m_siWidth ||
-            c->m_siY + c->m_siHeight > dialog.m_siHeight))
+                             c->m_siY + c->m_siHeight > dialog.m_siHeight))
             AddOnce(out, {kCheckOutside, who,
                           "at " + std::to_string(c->m_siX) + "," + std::to_string(c->m_siY) + " " +
                               std::to_string(c->m_siWidth) + "x" + std::to_string(c->m_siHeight) + " in " +
@@ -173,8 +175,7 @@ std::vector<sLayoutName> ReadLayoutNames(const std::string& folder) {
         if (!layout.LoadFile(file.c_str())) continue;
         for (SI32 i = 0; i < layout.GetEntryCount(); ++i) {
             const sDdfEntry* e = layout.GetEntry(i);
-            if (e && e->szName[0])
-                out.push_back({file, e->szName, e->siKind, e->siX, e->siY, e->siWidth, e->siHeight});
+            if (e && e->szName[0]) out.push_back({file, e->szName, e->siKind, e->siX, e->siY, e->siWidth, e->siHeight});
         }
     }
     return out;
@@ -213,9 +214,11 @@ std::vector<sFinding> CheckDialog(const sCheckInput& in) {
         const auto* base = dynamic_cast<const CDialogBase*>(&d);
         const CButton* close = base ? base->GetCloseButton() : nullptr;
         const CControllerObj* zero = d.GetController(0);
-        const bool button = (close && close->m_bShow) || (zero && zero->m_bShow && zero->m_siKind == CONTROLLER_KIND_BUTTON &&
-                                                          dynamic_cast<const CButton*>(zero) != nullptr && d.m_bClosable);
-        if (!button && !in.escapeCloses) AddOnce(out, {kCheckClose, "dialog", "no close button and Escape leaves it open"});
+        const bool button =
+            (close && close->m_bShow) || (zero && zero->m_bShow && zero->m_siKind == CONTROLLER_KIND_BUTTON &&
+                                          dynamic_cast<const CButton*>(zero) != nullptr && d.m_bClosable);
+        if (!button && !in.escapeCloses)
+            AddOnce(out, {kCheckClose, "dialog", "no close button and Escape leaves it open"});
     }
     return out;
 }

@@ -23,8 +23,8 @@ namespace {
 constexpr char kLayout[] = "NInterface/Data/DLG_GalleryFixture.ddf";
 
 // The fixture's layout: a closable 300 x 200 dialog at (200, 150) with a button and a text.
-std::string Layout(const std::string& buttonCaption, const std::string& textCaption, int textX = 20,
-                   int dialogX = 200, bool closable = true) {
+std::string Layout(const std::string& buttonCaption, const std::string& textCaption, int textX = 20, int dialogX = 200,
+                   bool closable = true) {
     return "dialog>dialog,dialog_fixture," + std::to_string(dialogX) + ",150,300,200,,300,200,0,1,0,0,,0,Fixture,0,1," +
            (closable ? "1" : "0") + ",\n" + "button>button,button_ok,20,150,84,24,,84,24,0,1,0,0,,0,0," +
            buttonCaption + ",\n" + "statictext>statictext,statictext_info," + std::to_string(textX) +
@@ -99,7 +99,9 @@ TEST_F(DialogChecksTest, EachPlantedFaultIsFoundOnItsControlAndTheCleanDialogPas
         {"missing-text marker", Layout("OK", "T2865 (new)"), {"text statictext_info (control 2)"}},
         {"NULL", Layout("NULL", "Ready"), {"null button_ok (control 1)"}},
         {"unfilled format", Layout("OK", "Success rate %d%c"), {"format statictext_info (control 2)"}},
-        {"caption wider than its button", Layout("A caption far too long for it", "Ready"), {"cut button_ok (control 1)"}},
+        {"caption wider than its button",
+         Layout("A caption far too long for it", "Ready"),
+         {"cut button_ok (control 1)"}},
         {"control outside the dialog", Layout("OK", "Ready", 150), {"outside statictext_info (control 2)"}},
         {"dialog outside the screen", Layout("OK", "Ready", 20, 700), {"screen dialog"}},
         {"neither close button nor Escape", Layout("OK", "Ready", 20, 200, false), {"close dialog"}},
