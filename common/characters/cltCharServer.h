@@ -157,6 +157,7 @@ public:
     // Once per set-up, when the character is ready: into its cell, and for a connection the
     // person's data asked of the database manager (5102).
     void FirstActionStep() override;
+    // A condition met on the server: the kind's going quests advance (IncQuestPara).
     void ReportQuestCondition(SI32 kind) override;
     // The 64-byte letter to the character's own client (message 116).
     void SendLetterMsg(const void* letter) override;

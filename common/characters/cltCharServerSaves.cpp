@@ -203,7 +203,7 @@ SI32 cltCharServer::IncQuestPara(SI32 condition, SI32 value, SI32 amount) {
         const SI32 goal = going.siPara2;
         const SI32 count = RowCount(row);
         if (goal > 0 && count >= goal) continue;
-        SI32 sum = count + amount;
+        SI64 sum = static_cast<SI64>(count) + amount;
         if (goal > 0 && sum > goal) sum = goal;
         RowCount(row) = static_cast<SI16>(sum >= 32768 ? 32767 : sum);
         ++changed;
