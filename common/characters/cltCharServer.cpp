@@ -110,7 +110,8 @@ SI32 cltCharServer::GetFrameNum(SI32) {
     return 1;
 }
 
-void cltCharServer::ReportQuestCondition(SI32 kind) { Record("ReportQuestCondition %d", static_cast<int>(kind)); }
+// On the server the condition is met here and now: the quests of the kind move on.
+void cltCharServer::ReportQuestCondition(SI32 kind) { IncQuestPara(kind); }
 
 
 bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
@@ -137,12 +138,6 @@ void cltCharServer::DecreaseLife(SI32 amount) {
 void cltCharServer::SetKillTime(UI32 clock) {
     uiKillClock = clock;
     Record("SetKillTime %u", static_cast<unsigned>(clock));
-}
-
-void cltCharServer::QuestClearStep(SI32 clearKind) { Record("QuestClearStep %d", static_cast<int>(clearKind)); }
-
-void cltCharServer::CountQuestKill(SI32 clearKind, SI32 kind) {
-    Record("CountQuestKill %d %d", static_cast<int>(clearKind), static_cast<int>(kind));
 }
 
 void cltCharServer::SetHitMotion(SI32 on) { Record("SetHitMotion %d", static_cast<int>(on)); }

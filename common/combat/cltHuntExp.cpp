@@ -229,7 +229,7 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
     const bool partyExists = party && parties.GetPartyMembers(attacker->siPartyIndex, members);
     if (partyExists) {
         parties.AddExperience(attacker->siPartyIndex, attacker->GetPersonID(), static_cast<SI32>(E));
-        if (cltCharServer* s = Server(attackerId)) s->QuestClearStep(kPartyHuntQuest);
+        if (cltCharServer* s = Server(attackerId)) s->IncQuestPara(kPartyHuntQuest);
         // hunting the kind of a party quest that two or more members run
         cltQuestGoing going;
         if (MainService<cltQuestQueries>().IsQuestGoing(attackerId, kPartyKindQuest, &going) &&
@@ -289,7 +289,7 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
             const SI64 level = c->GetLevel();
             GiveHuntExp(counted[i], std::min(level * E / L, level * 100));
             if (cltCharServer* s = Server(counted[i]))
-                for (SI32 clear : {130, 175, 197}) s->CountQuestKill(clear, target->GetKind());
+                for (SI32 clear : {130, 175, 197}) s->IncQuestPara(clear, target->GetKind(), 1);
         }
     }
     Progress(9);

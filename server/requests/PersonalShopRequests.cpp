@@ -261,7 +261,7 @@ void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_START(cltServer* server, const UI8* msg,
     if (items) items->AddItemStatUseNum(licence, 1);
     c->BuildShopBanner(shop);
     c->SetShopMode(0, &shop);
-    if (shop.siShopMode == kMaking) c->QuestClearStep(kMakingShopQuest);
+    if (shop.siShopMode == kMaking) c->IncQuestPara(kMakingShopQuest);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_STOP(cltServer* server, const UI8* msg, SI32 senderId) {

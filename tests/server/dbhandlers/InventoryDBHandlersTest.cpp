@@ -10,11 +10,13 @@
 #include "NLib/CountrySwitches.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltSetItemInfo.h"
+#include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg7200Making.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/FakeSocialQueries.h"
+#include "tests/support/GoingQuests.h"
 
 namespace {
 
@@ -277,13 +279,17 @@ TEST_F(InventoryDB, TheSmallerAnswers) {
     Db(Record(362, 188).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<SI16>(16, 24).Put(104, Item(6005, 1)));
     EXPECT_EQ(Slot(24).siUnique, 6005);
     // an exchange with the rare flag: both slots, 320, and the quest event
+    testsupport::GoingQuests quests;
+    quests.Take(kCharId, *Hero().GetPersonInfo(), 4, 35);
+    server->CurrentClock = 70000;  // past the quest save's first minute
     cltItem rare = Item(6007, 1);
     rare.SetRareGrade(2);
     Db(Record(323, 216).Put<SI32>(8, 1).Put<SI32>(12, kCharId).Put<SI32>(16, kPersonId).Put<SI16>(20, 25)
            .Put(24, Item(6006, 1)).Put<SI16>(108, 26).Put(112, rare).Put<UI8>(208, 1));
     EXPECT_EQ(Slot(26).siUnique, 6007);
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{kMsgPersonItemChange, GAMEMSG_RESPONSE_EXCHANGEITEM}));
-    EXPECT_EQ(Calls("ReportQuestCondition 35"), 1u);
+    EXPECT_EQ(testsupport::GoingQuests::Count(*Hero().GetPersonInfo(), 4), 1);
+    EXPECT_EQ(DBSent(DBMSG_REQUEST_SETQUESTINFO).size(), 1u);
     EXPECT_EQ(reinterpret_cast<const UI8*>(Hero().GetPersonInfo())[182], 1);
 }
 
