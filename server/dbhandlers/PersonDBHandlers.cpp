@@ -209,7 +209,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGEMONEY(cltServer* server, const UI8* record) {
 // 63: money moved from one person to another; each one online takes its money now.
 void DoMsg_DBMSG_RESPONSE_MOVEMONEY(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_MoveMoney>(record);
-    if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    if (!PassesDBResult(r.siResult, eDBResultTest::One) || !cltMoney::IsAmount(r.siAmount)) return;
     const struct {
         SI32 person;
         SI64 money, change;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,17 @@ TEST_F(PersonDB, MovedMoneySetsBothAndAZeroAmountIsSilent) {
     EXPECT_EQ(body.siAmount, 50);
     EXPECT_EQ(body.siReason, 1);
     EXPECT_EQ(person->TakeSent().size(), 1u);
+
+    // an amount beyond the money cap (the lowest one cannot even be negated) is refused whole
+    Info().clIP.siMoney = 7;
+    for (SI64 amount : {std::numeric_limits<SI64>::min(), -cltMoney::kMaxMoney - 1, cltMoney::kMaxMoney + 1}) {
+        Db(move(amount));
+        EXPECT_EQ(Info().clIP.siMoney, 7) << amount;
+        EXPECT_TRUE(person->TakeSent().empty()) << amount;
+        EXPECT_TRUE(other.TakeSent().empty()) << amount;
+    }
+    Db(move(-cltMoney::kMaxMoney));
+    EXPECT_EQ(Info().clIP.siMoney, 100);
 }
 
 TEST_F(PersonDB, TheTeachersRewardInJapan) {
