@@ -9,6 +9,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NSession.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
@@ -126,7 +127,9 @@ bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
 
 
 
-void cltCharServer::SelfBomb() { Record("SelfBomb"); }
+// The self-destruct's message 252 goes to the server's own message handling, which holds no
+// handler for it yet.
+void cltCharServer::SelfBomb() { NotBuilt("cltCharServer::SelfBomb"); }
 
 void cltCharServer::DecreaseLife(SI32 amount) {
     const SI64 life = static_cast<SI64>(GetLife()) - amount;
@@ -145,7 +148,11 @@ void cltCharServer::CountQuestKill(SI32 clearKind, SI32 kind) {
     Record("CountQuestKill %d %d", static_cast<int>(clearKind), static_cast<int>(kind));
 }
 
-void cltCharServer::SetHitMotion(SI32 on) { Record("SetHitMotion %d", static_cast<int>(on)); }
+// The hit motion is the hit state: a struck character with a hit animation plays it.
+void cltCharServer::SetHitMotion(SI32 on) {
+    SetHitState(on);
+    Record("SetHitMotion %d", static_cast<int>(on));
+}
 
 namespace {
 
