@@ -420,7 +420,7 @@ void OnWeaponSlot(cltClient* client, const UI8* msg) {
     const cltItem* slots = person->clCharItem.clItem;
     auto* items = MainManager<cltItemManager>(client);
     if (slots[slot].siUnique != 0 && items) items->PlayItemSound(slots[slot].siUnique, 1);
-    client->UpdateSummonInfo(me);
+    me->UpdateParam();  // the summon information: the parameters with the new weapon
     me->SetHeroImage(slot, slots[slot].siUnique);
     if (slots[eWeapon1].GetType(items) != slots[eWeapon2].GetType(items))
         std::memset(me->uiMagicTarget, 0, sizeof me->uiMagicTarget);

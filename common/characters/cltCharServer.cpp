@@ -9,6 +9,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NSession.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
@@ -127,7 +128,9 @@ bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
 
 
 
-void cltCharServer::SelfBomb() { Record("SelfBomb"); }
+// The self-destruct's message 252 goes to the server's own message handling, which holds no
+// handler for it yet.
+void cltCharServer::SelfBomb() { NotBuilt("cltCharServer::SelfBomb"); }
 
 void cltCharServer::DecreaseLife(SI32 amount) {
     const SI64 life = static_cast<SI64>(GetLife()) - amount;
@@ -140,7 +143,11 @@ void cltCharServer::SetKillTime(UI32 clock) {
     Record("SetKillTime %u", static_cast<unsigned>(clock));
 }
 
-void cltCharServer::SetHitMotion(SI32 on) { Record("SetHitMotion %d", static_cast<int>(on)); }
+// The hit motion is the hit state: a struck character with a hit animation plays it.
+void cltCharServer::SetHitMotion(SI32 on) {
+    SetHitState(on);
+    Record("SetHitMotion %d", static_cast<int>(on));
+}
 
 namespace {
 

@@ -658,6 +658,8 @@ public:
     UI8 uiMakingState = 0;
     UI8 uiEnchantWindow = 0;
     UI8 uiTradeServerSlot[80] = {};
+    // The busy state: an item being made or the enchant window open.
+    bool IsBusy() const { return uiMakingState > 0 || uiEnchantWindow == 1; }
     // Set while a trade-server step of the person waits for the database.
     UI8 uiTradeServerBusy = 0;
     // 1 for a locked slot, 0 for a free one, -1 for a slot outside 0..79.
@@ -945,6 +947,9 @@ private:
     void AnnounceReward(SI32 unique, SI32 count, SI32 level);
     void RecommendReport(SI32 level);
     void SendElixirLevelUp();
+    // An elixir in force whose end has passed asks the database to end it, every action turn until
+    // the answer does.
+    void ElixirEndStep();
     void StartTicking(SI32 bit, SI16 attackerId, SI32 powerPerTick);
     SI32 ApplyCurse(SI32 bit, SI32 cap, SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
     // Clears the bit with its clean-up and tells everyone around.

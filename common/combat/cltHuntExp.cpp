@@ -246,8 +246,9 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
     // the kill
     Progress(5);
     if (person && person->clBI.clGuild.IsMember()) {
-        m_world.clCalls.push_back("AddItemStat");
-        if (platform::GameRand() % 100 == 0) m_world.clCalls.push_back("GuildExp");
+        const SI32 guild = person->clBI.clGuild.siGuildUnique;
+        m_world.CountGuildKill(guild, target->GetKind());
+        if (platform::GameRand() % 100 == 0) m_world.AddGuildExp(guild, E);
     }
     if (cltCharServer* s = Server(attackerId)) {
         const SI32 effectSkill = cltMagicKindInfo::GetEffectNumber(record.siMagicKind);

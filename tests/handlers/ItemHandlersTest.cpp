@@ -405,8 +405,9 @@ TEST_F(Items, TheNewMarketAndTheItemInformationFollowAChange) {
     EXPECT_TRUE(client->TakeDialogDirty(385));
 }
 
-// The active weapon slot: the slot's hero part and the summon information; the magic target goes
-// when the two weapon slots hold items of different types; a slot outside the list is ignored.
+// The active weapon slot: the slot's hero part and the summon information (the parameters
+// recomputed); the magic target goes when the two weapon slots hold items of different types; a
+// slot outside the list is ignored.
 TEST_F(Items, WeaponSlotSetsTheActiveSlotAndClearsTheTargetOnlyForDifferentTypes) {
     cltItem bow;
     bow.InitUnique(5030);
@@ -415,10 +416,11 @@ TEST_F(Items, WeaponSlotSetsTheActiveSlotAndClearsTheTargetOnlyForDifferentTypes
     Person().clCharItem.clItem[eWeapon2].InitUnique(5010);  // the same type
     me->uiMagicTarget[5] = 9;
     me->heroParts.clear();
+    me->clParam.siWeaponType = -5;  // recomputed with the summon information
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_WEAPON_SLOT).I16(eWeapon2));
     EXPECT_EQ(me->siEquipSlot[0], eWeapon2);
     EXPECT_EQ(me->heroParts, (std::vector<std::pair<SI32, SI32>>{{eWeapon2, 5010}}));
-    EXPECT_EQ(client->calls, std::vector<std::string>{"summoninfo"});
+    EXPECT_NE(me->clParam.siWeaponType, -5);
     EXPECT_EQ(me->uiMagicTarget[5], 9);
 
     Person().clCharItem.clItem[eWeapon2] = bow;
@@ -426,10 +428,10 @@ TEST_F(Items, WeaponSlotSetsTheActiveSlotAndClearsTheTargetOnlyForDifferentTypes
     EXPECT_EQ(me->siEquipSlot[0], eWeapon1);
     EXPECT_EQ(me->uiMagicTarget[5], 0);
 
-    client->calls.clear();
+    me->clParam.siWeaponType = -5;
     for (SI16 slot : {SI16(-1), SI16(80)}) Dispatch(MsgBuilder(GAMEMSG_RESPONSE_WEAPON_SLOT).I16(slot));
     EXPECT_EQ(me->siEquipSlot[0], eWeapon1);
-    EXPECT_TRUE(client->calls.empty());
+    EXPECT_EQ(me->clParam.siWeaponType, -5);
 }
 
 // A used service item: the kind's entry takes the state and its own value; another kind changes

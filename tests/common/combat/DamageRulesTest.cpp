@@ -426,7 +426,6 @@ TEST_F(DamageTest, ASurvivorGetsTheEffectsAndAKilledTargetTheKillRecords) {
     EXPECT_EQ(hit.uiCritical, 1);
     EXPECT_EQ(hit.uiHitMotion, 1);
     EXPECT_EQ(hit.uiMiss + hit.uiDodge + hit.uiNotMonster, 0);
-    EXPECT_TRUE(world.clCalls.empty());
 
     // the killing blow: no effects, the kill time, the war kill and the drop rolls, the reward
     Server(8500)->clCalls.clear();
