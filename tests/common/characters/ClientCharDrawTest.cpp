@@ -31,7 +31,7 @@ protected:
     cltCharClient* Wolf(SI32 id = 60, SI32 unique = 3100) {
         cltCharClient* c = Client(id);
         Place(id, unique, KIND_WOLF);
-        c->GetPersonInfo()->clHorseInfo.uiFlag = 0;  // a fresh horse list says "riding"
+        c->GetPersonInfo()->clHorseInfo.uiRiding = 0;
         c->SetDirection(1);
         return c;
     }

@@ -137,7 +137,7 @@ TEST_F(LedHorseTest, AHorseOwnerWhoDoesNotRideGetsOneLedHorseUntilHeMounts) {
     EXPECT_EQ(c->siLedHorse, horse);  // one, not one a frame
     EXPECT_TRUE(cm->IsValidCharId(horse));
 
-    c->GetPersonInfo()->clHorseInfo.uiFlag = 1;  // mounts
+    c->GetPersonInfo()->clHorseInfo.uiRiding = 1;  // mounts
     NextFrame();
     c->ClientAction();
     EXPECT_EQ(c->siLedHorse, 0);
