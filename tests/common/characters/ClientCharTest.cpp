@@ -115,7 +115,7 @@ protected:
         cltCharClient* c = Client(60);
         Place(60, 100, KIND_HERO);
         cltPersonHorseInfo& h = c->GetPersonInfo()->clHorseInfo;
-        h.uiFlag = 0;
+        h.uiRiding = 0;
         h.siCurrentHorseIndex = 0;
         h.clHorse[0].siHorseType = horseType;
         return c;
@@ -527,7 +527,7 @@ TEST_F(ClientCharTest, RidingPutsTheHorseCodeIntoTheHeroPartsAndDismountingTakes
     cltCharClient* c = Client(60);
     Place(60, 100, KIND_HERO);
     cltPersonHorseInfo& h = c->GetPersonInfo()->clHorseInfo;
-    h.uiFlag = 0;
+    h.uiRiding = 0;
     h.siCurrentHorseIndex = 0;
     h.clHorse[0].siHorseType = 3;
     ASSERT_TRUE(c->RideHorse());
