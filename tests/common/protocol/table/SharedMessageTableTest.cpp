@@ -168,11 +168,19 @@ protected:
         Server().frontSent.clear();
         Server().tradeSent.clear();
     }
-    // Plain bodies: zeros, and the values 1 (a valid first index, a result of success) in each word.
+    // Plain bodies: zeros; the values 1 (a valid first index, a result of success) in each word;
+    // the other person's char unique first, then ones; slot 20 first, then ones; the other person's
+    // id; the other person's name.
     static std::vector<Bytes> Bodies(size_t size) {
         Bytes zeros(size, 0), ones(size, 0);
         for (size_t at = 0; at + 2 <= size; at += 2) ones[at] = 1;
-        return {zeros, ones};
+        Bytes other = ones, slot = ones, person = zeros, name = zeros;
+        other[0] = static_cast<UI8>(kOtherId);
+        slot[0] = 20;
+        const SI32 otherPerson = kOtherPerson;
+        std::memcpy(person.data(), &otherPerson, std::min(size, sizeof otherPerson));
+        std::memcpy(name.data(), "Other", std::min<size_t>(size, 5));
+        return {zeros, ones, other, slot, person, name};
     }
     // Records with the person's character id in the head and, in turn, a result of 1 with the
     // person id after it, the person id with a result after it, and the character id with the
