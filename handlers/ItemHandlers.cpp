@@ -286,8 +286,8 @@ void OnItemIntoInventory(cltClient* client, const UI8* msg) {
     cltCharClient* me = OwnChar(client);
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (person && IsInventorySlot(m.siSlot)) person->clCharItem.clItem[m.siSlot] = m.clItem;
-    if (m.siSkillValue != 0 && client->HasDialog(DLG_HONGGILDONG)) {
-        const SI32 result[6] = {m.siB, m.siC, 0, 0, m.siSkillValue, 1};
+    if (m.siResult != 0 && client->HasDialog(DLG_HONGGILDONG)) {
+        const SI32 result[6] = {m.siSkill, m.siLevel, 0, 0, m.siResult, 1};
         WeaponSkillResult(client, result);
     }
 }

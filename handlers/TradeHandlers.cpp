@@ -376,7 +376,7 @@ void OnHorseInfo(cltClient* client, const UI8* msg) {
         const SI32 sound = client->GetUniqueFromHash(HungrySound(after->siHorseType));
         if (sound) client->PlaySoundEffect(sound, 0, 0);
     }
-    if (record.uiReserved == 1) me->RideHorse();
+    if (record.uiRiding == 1) me->RideHorse();
     else me->UnrideHorse();
     if (changed) RefreshHorsePage(client);
 }

@@ -160,7 +160,7 @@ SI32 DayCountOf(const cltDate& date) { return date.GetWord() != 0 ? date.GetDate
 
 const cltHorse* cltCharServer::RiddenHorse() const {
     const cltPersonInfo* person = GetPersonInfo();
-    return person && person->clHorseInfo.uiFlag == 1 ? person->clHorseInfo.GetCurrentHorse() : nullptr;
+    return person && person->clHorseInfo.uiRiding == 1 ? person->clHorseInfo.GetCurrentHorse() : nullptr;
 }
 
 sCharOrder cltCharServer::ShownOrder() const {

@@ -95,6 +95,13 @@ VARDUN_WIRE_RECORD(cltShopBanner, 88);
 static_assert(offsetof(cltShopBanner, siItemUnique) == 2 && offsetof(cltShopBanner, siPrice) == 16 &&
               offsetof(cltShopBanner, siMinAbility) == 56 && offsetof(cltShopBanner, szText) == 60 &&
               offsetof(cltShopBanner, uiSpecial) == 81);
+// The banner travels in the 7001 answers and the client reads it as its shop view: one layout.
+static_assert(offsetof(cltShopBanner, siItemUnique) == offsetof(sPersonShopView, siItemUnique) &&
+              offsetof(cltShopBanner, siPrice) == offsetof(sPersonShopView, siPrice) &&
+              offsetof(cltShopBanner, siMinAbility) == offsetof(sPersonShopView, siValue1) &&
+              offsetof(cltShopBanner, szText) == offsetof(sPersonShopView, szTitle) &&
+              offsetof(cltShopBanner, uiSpecial) == offsetof(sPersonShopView, uiTitleFlag) &&
+              sizeof(cltShopBanner) == sizeof(sPersonShopView));
 
 // At most 19 characters and the zero into a 20-byte name; nothing for a null text.
 void CopyName20(char (&out)[20], const char* text);

@@ -187,7 +187,7 @@ protected:
         text(7690, "k2 %I64d");
         text(7628, "k5 %I64d");
         text(1327, "recommended by %s");
-        text(5833, "house %d %d");
+        text(5833, "house %I64d");
         text(5747, "refused %s");
         text(888, "%s|%s|%s|%s");
         text(3286, "event %d %d");

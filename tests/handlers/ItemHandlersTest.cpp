@@ -1,4 +1,5 @@
 // The changed item slot: what is written, what is played and what the player is told by reason.
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/handlers/HandlerFixture.h"
 
 #include <cstring>
@@ -210,9 +211,9 @@ TEST_F(Items, TheEatingNoticeStoresTheHungerAndAnnouncesTheRemarkOfItsBand) {
 TEST_F(Items, AnItemIntoTheInventoryNeedsAnInventorySlotAndTellsTheWeaponSkillDialog) {
     auto into = [](SI32 a, SI16 slot) {
         sMsgItemIntoInventory m{};
-        m.siSkillValue = a;
-        m.siB = 4;
-        m.siC = 5;
+        m.siResult = a;
+        m.siSkill = 4;
+        m.siLevel = 5;
         m.clItem.InitUnique(5020);
         m.siSlot = slot;
         return MsgBuilder(GAMEMSG_RESPONSE_ITEM_INTOINVENTORY).Raw(&m, kItemIntoInventoryBody);
@@ -229,6 +230,13 @@ TEST_F(Items, AnItemIntoTheInventoryNeedsAnInventorySlotAndTellsTheWeaponSkillDi
     EXPECT_TRUE(client->sounds.empty());  // no skill value: nothing learned
     Dispatch(into(7, 16));
     EXPECT_EQ(client->sounds, std::vector<SI32>{77});  // the master's learned sound
+    // the server's answer to a skill bought with an item, whole
+    client->sounds.clear();
+    const std::vector<UI8> bought = sharedlayouts::SkillBought(1, 9, 2, 5030, 3, 17);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEM_INTOINVENTORY).Raw(bought.data(), bought.size()));
+    EXPECT_EQ(Person().clCharItem.clItem[17].siUnique, 5030);
+    EXPECT_EQ(Person().clCharItem.clItem[17].siItemNum, 3);
+    EXPECT_EQ(client->sounds, std::vector<SI32>{77});
 }
 
 TEST_F(Items, SpaceBoxListsMovesAndEntries) {
@@ -494,6 +502,11 @@ TEST_F(Items, EquipLookDrawsAnotherCharacterAndLeavesTheOwnOne) {
     for (SI32 i = 0; i < 4; ++i) EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[i]), uniques[i]);
     EXPECT_EQ(std::memcmp(&other->clPackedLook, &m.clPacked, sizeof m.clPacked), 0);
     EXPECT_EQ(other->heroParts, (std::vector<std::pair<SI32, SI32>>{{12, 5010}, {0, 5020}, {9, 5030}, {2, 5040}}));
+    // the drawing reads each word by its place in the server's packed looks
+    EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[SHOWN_HELMET]), 5010);
+    EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[SHOWN_ARMOUR]), 5020);
+    EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[SHOWN_MANTLE]), 5030);
+    EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[SHOWN_WEAPON]), 5040);
 
     SetCharIdOfUnique(me->GetCharUnique(), PLAYER_CHAR_ID);
     m.siCharUnique = me->GetCharUnique();

@@ -14,6 +14,7 @@
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg7200Making.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/FakeSocialQueries.h"
 #include "tests/support/GoingQuests.h"
@@ -268,14 +269,18 @@ TEST_F(InventoryDB, TheSmallerAnswers) {
     EXPECT_EQ(Slot(21).siUnique, 6001);
     EXPECT_EQ(Slot(22).siUnique, 6002);
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{kMsgPersonItemChange, kMsgPersonItemChange, kMsgPersonItemChange}));
-    Db(Record(360, 112, kCharId).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<SI16>(16, 23).Put(20, Item(6004, 1))
+    cltItem valued{};
+    valued.siUnique = 6004;
+    valued.siItemNum = 1;
+    Db(Record(360, 112, kCharId).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<SI16>(16, 23).Put(20, valued)
            .Put<SI32>(104, 7).Put<SI32>(108, 8));
     EXPECT_EQ(Slot(23).siUnique, 6004);
     EXPECT_EQ(Hero().GetUpdateSwitch(1).uiOn, 1);
     const auto sent = person->TakeSent();
     ASSERT_EQ(sent.size(), 2u);
-    ASSERT_EQ(sent[1].size(), kPacketHeaderSize + 92);
-    EXPECT_EQ(GetPacketType(sent[1].data()), GAMEMSG_RESPONSE_ITEMVALUE);
+    // the recommendation merchant's purchase answer, as the client reads it
+    EXPECT_EQ(GetPacketType(sent[1].data()), GAMEMSG_RESPONSE_RPBUY);
+    EXPECT_EQ(dbtest::BodyOf(sent[1]), sharedlayouts::RPBought(7, 8, 6004, 1));
     Db(Record(362, 188).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<SI16>(16, 24).Put(104, Item(6005, 1)));
     EXPECT_EQ(Slot(24).siUnique, 6005);
     // an exchange with the rare flag: both slots, 320, and the quest event
