@@ -191,6 +191,7 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
         window->Show();
         LogWindowShown(*client);
     }
+    guard.MarkWindowShown();  // the launcher that started this copy may go now
 
     const cltAcceleratorTable accelerators = LoadClientAccelerators();
     platform::MakeDirectory("Config");
