@@ -60,7 +60,7 @@ protected:
         const sPersonShopData shop = MakeShop();
         MsgBuilder m(type);
         m.I16(unique).Zeros(6).Raw(&shop, sizeof shop);
-        if (type == 7005) m.I32(3000).I16(1).Zeros(2).I64(0).I32(0);
+        if (type == 7005) m.I32(3000).I32(1).I64(0).I32(0).Zeros(4);
         Dispatch(m);
     }
     CNManufactureDlg* Make() { return dynamic_cast<CNManufactureDlg*>(client->GetDialog(CNManufactureDlg::kIndex)); }
