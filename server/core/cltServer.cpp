@@ -167,6 +167,8 @@ void cltServer::CreateServerManagers() {
 
 void cltServer::InitNetwork() {
     if (!m_settings.bNetwork || m_links) return;
+    // the links' key bytes come from the game generator: no two starts may share them
+    platform::SeedGameRand(platform::SystemRandom32());
     m_links = std::make_unique<cltServerLinks>(m_settings);
     m_frame = std::make_unique<cltServerFrame>(*this, m_settings.szFrameLog);
     m_frame->SetFrameRate(m_settings.siFrameRate);
@@ -255,17 +257,17 @@ void cltServer::SessionPass() {
         UI8* msg = in ? in->GetMsg() : nullptr;
         if (!msg) continue;
         const UI16 wireSize = GetPacketSize(msg);
-        const UI8* plain = s->GetCoderA().Decode(msg, msg) ? RestoreMsg(msg, m_restore) : nullptr;
+        const bool decoded = s->GetCoderA().Decode(msg, msg);
+        const UI8* plain = decoded ? RestoreMsg(msg, m_restore) : nullptr;
         if (!plain) {
-            LogError("BadMsgFromClient Size:%d Id:%d", static_cast<int>(wireSize), static_cast<int>(id));
+            // the person, the connection's id and the size the message came with
+            LogError(decoded ? "Invalid Decompress[personid:%d][%d][%d]" : "Invalid Secret Decode[personid:%d][%d][%d]",
+                     static_cast<int>(PersonIdOf(id)), static_cast<int>(id), static_cast<int>(wireSize));
             in->PopMsg();
             s->Disconnect();
             continue;
         }
-        {
-            std::lock_guard<std::mutex> lock(clDispatchLock);
-            InBufferMessageOperation(plain, id);
-        }
+        InBufferMessageOperation(plain, id);
         in->PopMsg();
         written = true;
     }

@@ -397,7 +397,6 @@ public:
     cltDate clDate;                   // the game calendar
     UI32 uiLastDBMsgClock = 0;        // the clock of the last database message
 
-    std::mutex clDispatchLock;  // held while a client request's handler runs
 
     // the start-up state
     UI8 bMapTypeReceived = 0;
