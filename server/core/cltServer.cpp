@@ -214,6 +214,25 @@ void cltServer::StopFrame() {
     if (m_frame) m_frame->Stop();
 }
 
+void cltServer::StopSavingEveryone() {
+    StopFrame();
+    CurrentClock = platform::GetMilliseconds();
+    platform::GetLocalTime(&sTime);
+    cltCharManager* cm = MainManager<cltCharManager>(this);
+    for (SI32 id = 1; id <= m_userCount; ++id)
+        if ((m_greeted && m_greeted[id]) || (cm && cm->IsValidCharId(id))) ForgetSession(id);
+    if (!m_links) return;
+    const UI32 start = platform::GetMilliseconds();
+    for (;;) {
+        CurrentClock = platform::GetMilliseconds();
+        m_links->Action(CurrentClock, *this);
+        if (m_links->IsAllSent()) return;
+        if (CurrentClock - start >= m_settings.uiStopWaitMs) break;
+        platform::SleepMs(5);
+    }
+    LogError("Stop: the links had not sent everything after %u ms", static_cast<unsigned>(m_settings.uiStopWaitMs));
+}
+
 // ---- the logic frame ----
 
 void cltServer::Action() { FramePass(); }
