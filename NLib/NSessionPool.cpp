@@ -37,7 +37,7 @@ NSession* NSessionPoolCore::GetSession(SI32 index) const {
     return m_sessions && index >= 0 && index < m_count ? &m_sessions[index] : nullptr;
 }
 
-NSession* NSessionPoolCore::TakeFree() {
+NSession* NSessionPoolCore::TakeFree(bool publish) {
     if (!m_free) return nullptr;
     NSession* s;
     {
@@ -46,11 +46,15 @@ NSession* NSessionPoolCore::TakeFree() {
         if (!s || s->IsInUse()) return nullptr;
         s->m_onFreeSide = false;
     }
-    m_new->Push(s);
+    if (publish) Publish(s);
     return s;
 }
 
-NSession* NSessionPoolCore::TakeByIndex(SI32 index) {
+void NSessionPoolCore::Publish(NSession* s) {
+    if (s && m_new) m_new->Push(s);
+}
+
+NSession* NSessionPoolCore::TakeByIndex(SI32 index, bool publish) {
     NSession* s = GetSession(index);
     if (!s || s->IsInUse()) return nullptr;
     {
@@ -60,7 +64,7 @@ NSession* NSessionPoolCore::TakeByIndex(SI32 index) {
         m_free->Remove(s);
         s->m_onFreeSide = false;
     }
-    m_new->Push(s);
+    if (publish) Publish(s);
     return s;
 }
 
@@ -118,9 +122,13 @@ NSessionUser* NSessionPool::GetUser(SI32 index) const {
 
 NSession* NSessionPool::AcceptInto(platform::SocketHandle socket, const platform::SockAddrV4& peer) {
     if (!m_core) return nullptr;
-    NSession* s = m_core->TakeFree();
+    // Published only once attached: the owner's Update must not hand over a session whose state
+    // and address are not set yet.
+    NSession* s = m_core->TakeFree(false);
     if (!s) return nullptr;
-    if (!s->Attach(socket, peer)) {
+    const bool attached = s->Attach(socket, peer);
+    m_core->Publish(s);
+    if (!attached) {
         // The socket stays the listener's to close; the session goes back like any closed one.
         m_core->GiveBack(s);
         return nullptr;
@@ -139,11 +147,12 @@ NSession* NSessionPool::Connect(SI32 index, const char* host, UI16 port, SI32* e
     if (s->IsInUse()) return fail(3);
     if (!s->SetAddress(host, port)) return fail(4);
     if (!s->TryConnect()) return fail(5);
-    if (m_core->TakeByIndex(index) != s) {
+    if (m_core->TakeByIndex(index, false) != s) {
         s->Disconnect();
         return fail(6);
     }
     s->Attach(s->GetSocket(), s->GetPeerAddress());
+    m_core->Publish(s);
     if (error) *error = 0;
     return s;
 }

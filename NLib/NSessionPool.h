@@ -3,7 +3,8 @@
 // that tell who holds each one, the closing ring of sessions given back, and the slot table
 // through which the network threads reach every session.
 //
-// Life of a session: free queue -> (TakeFree or TakeByIndex) new queue -> Attach (state 1) -> the
+// Life of a session: free queue -> (TakeFree or TakeByIndex) held by the taker -> Attach (state 1)
+// -> Publish: new queue (only an attached session may meet the owner's Update) -> the
 // network thread posts input (state 2) and the owner's next Update moves the session to the in-use
 // queue and calls OnConnect -> failure or close (state 3) -> network thread: state 0 and Retire ->
 // closing ring -> Update (OnDisconnect, free queue). OnConnect and OnDisconnect run on the owner's
@@ -32,11 +33,14 @@ public:
     void Clear();
 
     // Takes the first free session into the new queue; null when none is free (or the first one
-    // is still marked in use).
-    NSession* TakeFree();
-    // Takes that session out of the free queue into the new queue; null for an index out of range
-    // or a session that is not free.
-    NSession* TakeByIndex(SI32 index);
+    // is still marked in use). Unless publish is set the taker holds it, attaches it, then
+    // publishes it.
+    NSession* TakeFree(bool publish = true);
+    // Takes that session out of the free queue into the new queue (or holds it, as above); null for
+    // an index out of range or a session that is not free.
+    NSession* TakeByIndex(SI32 index, bool publish = true);
+    // Puts a session taken without publishing into the new queue.
+    void Publish(NSession* session);
     // Queues a taken session for the next Update to give back. A session stands in the closing
     // ring at most once, so giving it back again before Update does nothing.
     void GiveBack(NSession* session);

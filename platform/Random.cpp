@@ -1,5 +1,9 @@
 #include "platform/Random.h"
 
+#include <sys/random.h>
+
+#include <chrono>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 
@@ -23,6 +27,19 @@ int GameRand() {
 void SeedGameRand(uint32_t seed) {
     std::lock_guard<std::mutex> lock(g_lock);
     g_state = seed;
+}
+
+uint32_t SystemRandom32() {
+    uint32_t value = 0;
+    if (getrandom(&value, sizeof value, 0) == static_cast<ssize_t>(sizeof value)) return value;
+    if (FILE* f = std::fopen("/dev/urandom", "rb")) {
+        const size_t got = std::fread(&value, sizeof value, 1, f);
+        std::fclose(f);
+        if (got == 1) return value;
+    }
+    // no random source at all: the clock at least differs between starts
+    return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                 std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 void ScriptGameRand(const std::vector<int>& values) {

@@ -16,6 +16,9 @@ inline int NextRand(uint32_t& state) {
     return static_cast<int>((state >> 16) & kGameRandMax);
 }
 void SeedGameRand(uint32_t seed);
+// 32 bits from the system's random source (getrandom, else /dev/urandom), for seeds that must differ
+// from one start to the next.
+uint32_t SystemRandom32();
 // The next draws answer these values in order (each taken modulo 32,768), then the generator resumes.
 void ScriptGameRand(const std::vector<int>& values);
 void ClearGameRandScript();

@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <linux/sockios.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -86,6 +88,11 @@ bool SetLingerReset(SocketHandle s) {
     l.l_onoff = 1;
     l.l_linger = 0;
     return setsockopt(s, SOL_SOCKET, SO_LINGER, &l, sizeof l) == 0;
+}
+
+int UnacknowledgedBytes(SocketHandle s) {
+    int bytes = 0;
+    return ioctl(s, SIOCOUTQ, &bytes) == 0 ? bytes : -1;
 }
 
 bool SetNoDelay(SocketHandle s) {

@@ -34,6 +34,8 @@ bool SetLingerReset(SocketHandle s);
 bool SetNoDelay(SocketHandle s);
 // The kernel's send buffer of the socket, in bytes (the system may double it).
 bool SetSendBufferSize(SocketHandle s, int bytes);
+// The bytes written to the socket that the peer has not acknowledged yet; -1 when unknown.
+int UnacknowledgedBytes(SocketHandle s);
 
 enum class ConnectStatus {
     Connected,  // the link is up (also when it already was)

@@ -153,6 +153,8 @@ void cltInstantGateManager::Load(const cltMapManager* maps) {
     table.SetColumns(columns);
     while (!table.IsEnd()) {
         if (!table.ReadRow() || v[1] == 0) continue;
+        // the variant and the unique are sums of the file's numbers: a row they do not fit is no gate
+        if (v[0] < 1 || SI64(v[1]) + INSTANTGATE_FIRST_UNIQUE > 0x7FFFFFFF) continue;
         const char* name = FindText(v[2]);
         if (!name) continue;
         if (v[0] > m_maxVariant) m_maxVariant = v[0];

@@ -32,7 +32,7 @@ bool ReadTable(TextTableReader& table, sGachaPrize (&rows)[GACHA_ROWS][GACHA_ROW
     }
     if (lines != GACHA_ROW_PRIZES) return false;
     for (const auto& row : rows) {
-        SI32 total = 0;
+        SI64 total = 0;  // the file's rates may be as large as they like
         for (const sGachaPrize& p : row) total += p.siRate;
         if (total != GACHA_RATE_TOTAL) return false;
     }

@@ -2,7 +2,7 @@
 // game folder (the current one unless given). Reads ServerSettings.txt of the folder when there is
 // one, then the command line; builds the server
 // with its links and listener, prints "LISTEN <port>" once clients can connect, and runs until
-// SIGTERM or SIGINT, which end it cleanly with code 0.
+// SIGTERM or SIGINT, which save every person in the map and end it with code 0.
 #include <signal.h>
 
 #include <cstdio>
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     int signal = 0;
     while (sigwait(&stop, &signal) != 0) {
     }
-    server.StopFrame();
+    server.StopSavingEveryone();
     std::printf("STOP %d\n", signal);
     std::fflush(stdout);
     return 0;

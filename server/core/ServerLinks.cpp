@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "common/protocol/DbMsg5000Startup.h"
+#include "platform/Socket.h"
 #include "server/core/ServerSettings.h"
 #include "server/core/cltServer.h"
 
@@ -123,6 +124,17 @@ cltServerLinks::cltServerLinks(const cltServerSettings& settings)
         clPool.GetSession(i)->CreateBuffers(kDBRecvRingSize, kRingSize, false, false);
     m_thread = std::make_unique<NClientNetThread>();
     m_thread->Start(&clPool);
+}
+
+bool cltServerLinks::IsAllSent() const {
+    for (SI32 i = 0; i < kCount; ++i) {
+        NSession* s = clPool.GetSession(i);
+        if (!s || s->GetState() != SESSION_STATE_ESTABLISHED) continue;
+        const NSendBuffer* out = s->GetSendBuffer();
+        if (out && (out->GetPending() > 0 || !out->IsReady())) return false;
+        if (platform::UnacknowledgedBytes(s->GetSocket()) != 0) return false;
+    }
+    return true;
 }
 
 cltServerLinks::~cltServerLinks() {

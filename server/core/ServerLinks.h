@@ -152,6 +152,8 @@ public:
     void Action(UI32 now, cltServer& server);
     // The master link, both front sessions and the database link's session 0 are up.
     bool IsReadyForStartup() const;
+    // Every connected session has sent all its ring held and its peer has acknowledged every byte.
+    bool IsAllSent() const;
 
     NSessionPool clPool;
     cltDBManagerLink clDB;

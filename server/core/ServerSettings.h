@@ -41,6 +41,8 @@ struct cltServerSettings {
     std::string szTraceRing;   // the shared message ring's name; none when empty
     // A file each logic frame appends "<clock ms> <step us>" to, for load runs; none when empty.
     std::string szFrameLog;
+    // How long a stop waits for the database manager to take the persons' saves, in milliseconds.
+    UI32 uiStopWaitMs = 5000;
 
     // One "key value" pair; false, with the reason, for an unknown key or a bad value.
     bool Set(const std::string& key, const std::string& value, std::string* why);

@@ -168,6 +168,8 @@ void cltServer::CreateServerManagers() {
 
 void cltServer::InitNetwork() {
     if (!m_settings.bNetwork || m_links) return;
+    // the links' key bytes come from the game generator: no two starts may share them
+    platform::SeedGameRand(platform::SystemRandom32());
     m_links = std::make_unique<cltServerLinks>(m_settings);
     m_frame = std::make_unique<cltServerFrame>(*this, m_settings.szFrameLog);
     m_frame->SetFrameRate(m_settings.siFrameRate);
@@ -213,6 +215,25 @@ void cltServer::StopFrame() {
     if (m_frame) m_frame->Stop();
 }
 
+void cltServer::StopSavingEveryone() {
+    StopFrame();
+    CurrentClock = platform::GetMilliseconds();
+    platform::GetLocalTime(&sTime);
+    cltCharManager* cm = MainManager<cltCharManager>(this);
+    for (SI32 id = 1; id <= m_userCount; ++id)
+        if ((m_greeted && m_greeted[id]) || (cm && cm->IsValidCharId(id))) ForgetSession(id);
+    if (!m_links) return;
+    const UI32 start = platform::GetMilliseconds();
+    for (;;) {
+        CurrentClock = platform::GetMilliseconds();
+        m_links->Action(CurrentClock, *this);
+        if (m_links->IsAllSent()) return;
+        if (CurrentClock - start >= m_settings.uiStopWaitMs) break;
+        platform::SleepMs(5);
+    }
+    LogError("Stop: the links had not sent everything after %u ms", static_cast<unsigned>(m_settings.uiStopWaitMs));
+}
+
 // ---- the logic frame ----
 
 void cltServer::Action() { FramePass(); }
@@ -256,17 +277,17 @@ void cltServer::SessionPass() {
         UI8* msg = in ? in->GetMsg() : nullptr;
         if (!msg) continue;
         const UI16 wireSize = GetPacketSize(msg);
-        const UI8* plain = s->GetCoderA().Decode(msg, msg) ? RestoreMsg(msg, m_restore) : nullptr;
+        const bool decoded = s->GetCoderA().Decode(msg, msg);
+        const UI8* plain = decoded ? RestoreMsg(msg, m_restore) : nullptr;
         if (!plain) {
-            LogError("BadMsgFromClient Size:%d Id:%d", static_cast<int>(wireSize), static_cast<int>(id));
+            // the person, the connection's id and the size the message came with
+            LogError(decoded ? "Invalid Decompress[personid:%d][%d][%d]" : "Invalid Secret Decode[personid:%d][%d][%d]",
+                     static_cast<int>(PersonIdOf(id)), static_cast<int>(id), static_cast<int>(wireSize));
             in->PopMsg();
             s->Disconnect();
             continue;
         }
-        {
-            std::lock_guard<std::mutex> lock(clDispatchLock);
-            InBufferMessageOperation(plain, id);
-        }
+        InBufferMessageOperation(plain, id);
         in->PopMsg();
         written = true;
     }

@@ -172,6 +172,10 @@ public:
     // Starts and stops the logic-frame thread (the listener and the workers stop with it).
     bool StartFrame();
     void StopFrame();
+    // The end of a run: stops the frame, closes every person in the map (and any whose close is
+    // still pending), which saves and logs each out, then steps the links until the database
+    // manager has taken it all or the stop's wait has passed.
+    void StopSavingEveryone();
     // The client listener's bound port; 0 without one.
     UI16 GetClientPort() const;
 
@@ -399,7 +403,6 @@ public:
     cltDate clDate;                   // the game calendar
     UI32 uiLastDBMsgClock = 0;        // the clock of the last database message
 
-    std::mutex clDispatchLock;  // held while a client request's handler runs
 
     // the start-up state
     UI8 bMapTypeReceived = 0;

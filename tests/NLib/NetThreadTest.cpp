@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "NLib/NNetThread.h"
@@ -273,6 +274,44 @@ TEST(Listener, PausedListenerClosesNewLinksAndAcceptsAgainAfterOpen) {
     listener.Stop();
     EXPECT_FALSE(listener.IsStarted());
     for (platform::SocketHandle h : {refused, c1, c2}) platform::CloseSocketHandle(h);
+}
+
+// The owner's update runs at any moment of an accept: the session it hands over is attached.
+TEST(Listener, AnAcceptedSessionReachesTheOwnersUpdateOnlyOnceAttached) {
+    class SeeingUser : public NSessionUser {
+    public:
+        void OnConnect() override {
+            NSession* s = GetSession();
+            if (s->GetState() == SESSION_STATE_NONE || std::strcmp(s->GetIP(), "127.0.0.1") != 0) ++unattached;
+            ++connects;
+        }
+        std::atomic<int> connects{0};
+        std::atomic<int> unattached{0};
+    };
+    constexpr int kLinks = 8;
+    NSessionPool pool = BuildSessionSet<SeeingUser>(kLinks, 50000, 50000, false, false);
+    NListener listener;
+    ASSERT_TRUE(listener.Start(&pool, 0));
+    ASSERT_TRUE(listener.SetBindAddress("127.0.0.1"));
+    listener.Open();
+    ASSERT_TRUE(WaitFor([&] { return listener.GetListenState() == LISTEN_STATE_ACCEPTING; }));
+    std::atomic<bool> updating{true};
+    std::thread owner([&] {
+        while (updating) pool.Update();
+    });
+    std::vector<platform::SocketHandle> links;
+    for (int i = 0; i < kLinks; ++i) links.push_back(Dial(listener.GetBoundPort()));
+    auto seen = [&](auto field) {
+        int n = 0;
+        for (int i = 0; i < kLinks; ++i) n += (static_cast<SeeingUser*>(pool.GetUser(i))->*field).load();
+        return n;
+    };
+    EXPECT_TRUE(WaitFor([&] { return seen(&SeeingUser::connects) == kLinks; }));
+    updating = false;
+    owner.join();
+    EXPECT_EQ(seen(&SeeingUser::unattached), 0);
+    listener.Stop();
+    for (platform::SocketHandle h : links) platform::CloseSocketHandle(h);
 }
 
 TEST(Listener, OpenThatCannotBindStaysClosed) {

@@ -2084,6 +2084,27 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"many", Text(many)},
                           {"long", Text(headers + std::string(1100, '9') + "\n")}};
          }},
+        {"fuzz_serversettings",
+         [](const fs::path&) {
+             return Seeds{{"file", Text("# the world\ndb-address 10.0.0.5\ndb-port 9100 # five\nstop-wait 250\n")},
+                          {"args", Text(std::string("--users\0" "50\0--client-port\0" "0", 26))},
+                          {"bad", Text("db-port 70000\nusers\nx y z\n")}};
+         }},
+        {"fuzz_servertables",
+         [](const fs::path&) {
+             // the target's input: the table's pick, then its text
+             auto table = [](UI8 pick, const std::string& text) { return Cat({{pick}, Text(text)}); };
+             std::string gacha = "<data>\nrow1\t\t\t\trow2\t\t\t\trow3\n";
+             for (int line = 0; line < 9; ++line)
+                 for (int r = 0; r < 3; ++r)
+                     gacha += std::to_string(7000 + 100 * r + line) + "\t1\t0\t" + (line == 8 ? "120" : "110") + (r < 2 ? "\t" : "\n");
+             return Seeds{{"gacha", table(0, gacha)},
+                          {"create", table(1, "<data>\nitem\tcount\n5000\t1\n5010\t3\n")},
+                          {"recommend", table(2, "<data>\nlevel\titem\tcount\ttext\n10\t5000\t1\t8931\n")},
+                          {"boxes", table(3, "<data>\nlist\titem\tcount\tweight\tdays\tvalue\n1\t5000\t1\t50\t0\t0\n")},
+                          {"gates", table(4, "<data>\nv\tn\tname\tobj\tmap\tx\ty\tdest\tdx\tdy\n1\t2147483647\t10\t900\t1\t2\t2\t2\t3\t4\n")},
+                          {"godhand", table(5, "<data>\nitem\tcount\trate\tnotice\n5000\t1\t2147483647\t1\n5010\t1\t5\t0\n")}};
+         }},
         {"fuzz_smalltables",
          [](const fs::path&) {
              // the target's input: 1 for the rank marks, 0 for the emoticons, then the table

@@ -439,6 +439,17 @@ TEST_F(InstanceMapTest, AnEmptyGateTableOpensNothingAndAHundredGatesGoOutAs68And
     EXPECT_EQ(Of(GAMEMSG_RESPONSE_SERVERRESPONSEVALUE).size(), 1u);
 }
 
+TEST_F(InstanceMapTest, GateRowsWhoseNumbersOverflowTheirSumsAreNoGates) {
+    LoadInstantGates({{1, 0x7FFFFFFF, GUILD_MAP, 2, 2, GUILD_ROOM},
+                      {-2147483647 - 1, 5, GUILD_MAP, 4, 4, GUILD_ROOM},
+                      {1, 7, GUILD_MAP, 6, 6, GUILD_ROOM}});
+    const cltInstantGateManager* gates = maps->GetInstantGateManager();
+    ASSERT_NE(gates, nullptr);
+    EXPECT_EQ(gates->GetMaxVariant(), 1);
+    EXPECT_NE(gates->GetEntryByUnique(INSTANTGATE_FIRST_UNIQUE + 7, 0)->siObjectUnique, 0);
+    EXPECT_EQ(gates->GetEntryByUnique(INSTANTGATE_FIRST_UNIQUE + 5, 0)->siObjectUnique, 0);
+}
+
 TEST_F(InstanceMapTest, TheBossEndsTheRunEvacuatesRecordsAndReleases) {
     main->SetCountrySwitch(Switch_Server_Event, true);
     Member(1, GUILD_MAP);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/protocol/Msg0000Welcome.h"
+#include "platform/Random.h"
 #include "tests/net/EchoClient.h"
 #include "tests/server/core/ServerFixture.h"
 
@@ -60,17 +61,20 @@ protected:
         }
         return true;
     }
-    bool Connect(bool framePass = true) {
+    bool Connect(bool framePass = true) { return Connect(client, framePass); }
+    bool Connect(echo::EchoClient& c, bool framePass = true) {
         const UI32 start = platform::GetMilliseconds();
-        while (!client.KeyReady() && platform::GetMilliseconds() - start < 5000) {
-            if (client.Link()->GetState() == SESSION_STATE_NONE && !client.Link()->IsInUse())
-                client.ConnectStep("127.0.0.1", server->GetClientPort());
+        while (!c.KeyReady() && platform::GetMilliseconds() - start < 5000) {
+            if (c.Link()->GetState() == SESSION_STATE_NONE && !c.Link()->IsInUse())
+                c.ConnectStep("127.0.0.1", server->GetClientPort());
             if (framePass) server->FramePass();
-            client.Pump({});
+            c.Pump({});
             platform::SleepMs(1);
         }
-        return client.KeyReady();
+        return c.KeyReady();
     }
+    // Coder A's key bytes that message 1 gave the client.
+    static std::pair<UI8, UI8> Keys(const echo::EchoClient& c) { return {c.User()->firstMsg[9], c.User()->firstMsg[10]}; }
     std::vector<UI8> Request(UI16 type, UI16 size) { return servertest::ClientMsg(type, size); }
 
     echo::EchoClient client;
@@ -118,8 +122,56 @@ TEST_F(ServerSessions, AMessageTheCoderCannotReadClosesTheLink) {
     ASSERT_TRUE(Until([&] { return !cm->IsValidCharId(1); }));
     EXPECT_EQ(g_requests.load(), 0);
     bool logged = false;
-    for (const std::string& line : LogLines()) logged = logged || line.rfind("BadMsgFromClient Size:12", 0) == 0;
+    for (const std::string& line : LogLines()) logged = logged || line.rfind("Invalid Secret Decode[personid:0][1][12]", 0) == 0;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(ServerSessions, ABodyThatDoesNotDecompressIsLoggedAndClosesTheLink) {
+    ASSERT_TRUE(Connect());
+    // compressed, but its first copy reaches back before the start of the output
+    std::vector<UI8> bad = Request(20 | 0x8000, 9);
+    bad[5] = 0x20;
+    bad[6] = 0x00;
+    ASSERT_EQ(client.SendMsg(bad.data()), 1);
+    ASSERT_TRUE(Until([&] { return !cm->IsValidCharId(1); }));
+    EXPECT_EQ(g_requests.load(), 0);
+    bool logged = false;
+    for (const std::string& line : LogLines()) logged = logged || line.rfind("Invalid Decompress[personid:0][1][9]", 0) == 0;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(ServerSessions, EachStartGivesTheLinksOtherKeysAndATestCanStillFixThem) {
+    // a start's first key pair and the generator's next draws (the generator left as an unseeded
+    // one would be before each start)
+    auto drawsOfThisStart = [&] {
+        std::vector<int> draws;
+        if (!Connect()) return draws;
+        draws = {Keys(client).first, Keys(client).second};
+        for (int i = 0; i < 3; ++i) draws.push_back(platform::GameRand());
+        return draws;
+    };
+    auto restart = [&] {
+        TearDown();
+        platform::SeedGameRand(1);
+        SetUp();
+    };
+    restart();
+    const std::vector<int> first = drawsOfThisStart();
+    ASSERT_EQ(first.size(), 5u);
+    client.Link()->Disconnect();
+    client.Pump({});
+    restart();
+    echo::EchoClient other;
+    ASSERT_TRUE(Connect(other));
+    std::vector<int> second{Keys(other).first, Keys(other).second};
+    for (int i = 0; i < 3; ++i) second.push_back(platform::GameRand());
+    EXPECT_NE(first, second);
+
+    platform::ScriptGameRand({0x12, 0x34});
+    echo::EchoClient fixed;
+    ASSERT_TRUE(Connect(fixed));
+    platform::ClearGameRandScript();
+    EXPECT_EQ(Keys(fixed), std::make_pair(UI8{0x12}, UI8{0x34}));
 }
 
 TEST_F(ServerSessions, TheLogicFrameThreadRunsThePasses) {

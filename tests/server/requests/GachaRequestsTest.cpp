@@ -77,6 +77,9 @@ TEST_F(GachaRequest, ATableWhoseRowsDoNotAddUpIsRefusedAndReported) {
     testsupport::WriteTable("ServerData/GachaProductT.txt", GachaTable(101));
     EXPECT_FALSE(table.Load(cltGachaManager::kBase, 'T', "LoadGachaProductDataFromTxt()"));
     EXPECT_FALSE(table.HasItem(7000));
+    // a first rate whose sum with the rest passes the largest number
+    testsupport::WriteTable("ServerData/GachaProductT.txt", GachaTable(0x7FFFFFFF));
+    EXPECT_FALSE(table.Load(cltGachaManager::kBase, 'T', "LoadGachaProductDataFromTxt()"));
     EXPECT_FALSE(table.Load(cltGachaManager::kBase, 'Q', "LoadGachaProductDataFromTxt()"));
     const auto lines = LogLines("Config\\MsgBoxError.log");
     ASSERT_GE(lines.size(), 2u);
