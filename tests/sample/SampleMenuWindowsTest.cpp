@@ -17,9 +17,11 @@
 #include "dialogs/entry/statusbar/CNStatusBarDlg.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
+#include "interface/CCheckBox.h"
 #include "interface/CControllerObj.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/InterfaceDraw.h"
 #include "platform/ErrorSink.h"
 #include "programs/vardun/ClientRoot.h"
 #include "tests/support/CodePageScope.h"
@@ -146,6 +148,27 @@ TEST_P(SampleMenuWindowsTest, EachWindowOpensFromItsButtonInsideTheWindowWithIts
         ExpectShownInside(index);
     }
     EXPECT_EQ(Misses(), "");
+}
+
+// Words a layout gives a control: never its own name nor a piece of one ("checkbox_backgrou"), and
+// the check boxes' sheet holds the frames they draw.
+TEST_P(SampleMenuWindowsTest, TheOptionsWindowShowsWordsAndCheckBoxes) {
+    CDialogBase* options = client->GetDialog(32);
+    ASSERT_NE(options, nullptr);
+    int boxes = 0;
+    for (CControllerObj* c = options->FirstController(); c; c = options->NextController(c)) {
+        const std::string text = c->GetText() ? c->GetText() : "";
+        EXPECT_EQ(text.find('_'), std::string::npos) << "control " << c->m_siId << " reads " << text;
+        if (c->m_siKind == CONTROLLER_KIND_CHECKBOX || c->m_siKind == CONTROLLER_KIND_RADIOBUTTON) {
+            ++boxes;
+            EXPECT_FALSE(text.empty()) << "control " << c->m_siId;
+        }
+    }
+    EXPECT_EQ(boxes, 25);
+    const CSprFile* sheet = GetInterfaceSpr(options, kCheckBoxSheet);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_GT(sheet->GetFrameNum(), 13);
+    EXPECT_EQ(sheet->GetXSize(), kCheckBoxSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenModes, SampleMenuWindowsTest, ::testing::ValuesIn(GetScreenModeSurfaces()),

@@ -408,7 +408,7 @@ constexpr const char* kNamedInterfacePictures[] = {
     // the inventory's, the character status pages', the friend list's and the minimap's
     "NInterface/Button/BUTTON_Min_Max_24X38_00_000.SPR", "NInterface/Common/Common_10X7_00_000.Spr",
     "NInterface/Image/Image_40x40_00_000.SPR",        "NInterface/Interface/INTERFACE_300X264_00_000.SPR",
-    "NInterface/common/Common_12x12_00_000.SPR",      "NInterface/interface/INTERFACE_182x151_00_000.SPR",
+    "NInterface/interface/INTERFACE_182x151_00_000.SPR",
     "NInterface/interface/INTERFACE_182x239_00_000.SPR", "NInterface/interface/INTERFACE_218x239_00_000.SPR",
     "NInterface/interface/INTERFACE_218x280_00_000.SPR", "NInterface/interface/INTERFACE_84x240_00_000.SPR",
     "ninterface/Image/IMAGE_46X43_00_000.SPR",        "ninterface/button/BUTTON_24X18_00_000.SPR",
@@ -423,6 +423,79 @@ constexpr const char* kFrameSpr = "NInterface/Interface/INTERFACE_20X20_SAMPLETI
 constexpr const char* kPlainFrameSpr = "NInterface/Interface/INTERFACE_8X8_SAMPLEFRAME.SPR";
 constexpr const char* kBoxSpr = "NInterface/Interface/INTERFACE_4X4_SAMPLEBOX.SPR";
 constexpr const char* kButtonSpr = "NInterface/Button/BUTTON_8X24_SAMPLE.SPR";
+constexpr const char* kVolumeMarkSpr = "NInterface/Image/IMAGE_12X16_SAMPLEMARK.SPR";
+
+// A cross on a small button of that state's colour (the close buttons).
+void CrossButton(Picture& p, UI8 fill) {
+    const int w = p.Width(), h = p.Height();
+    p.Box(0, 0, w, h, kPanelEdge);
+    p.Box(1, 1, w - 1, h - 1, fill);
+    for (int i = 3; i < std::min(w, h) - 3; ++i) {
+        p.Dot(i + (w - h) / 2, i, kWhite);
+        p.Dot(w - 1 - i - (w - h) / 2, i, kWhite);
+    }
+    p.AddFrame();
+}
+
+// The check boxes' and radio buttons' sheet: the box (7) and its tick (8), the round box (9) and its
+// dot (13); 56 to 59 the close button of the windows that draw theirs from this sheet.
+std::string CheckBoxSheet() {
+    Picture p(12, 12);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame >= 56) {
+            CrossButton(p, kButtonStates[frame - 56]);
+            continue;
+        }
+        if (frame == 7) {
+            p.Box(1, 1, 11, 11, kBoxEdge);
+            p.Box(2, 2, 10, 10, kBox);
+        } else if (frame == 8) {
+            for (int i = 0; i < 3; ++i) p.Box(3 + i, 5 + i, 4 + i, 7 + i, kOutline);
+            for (int i = 0; i < 4; ++i) p.Box(6 + i, 6 - i, 7 + i, 8 - i, kOutline);
+        } else if (frame == 9) {
+            p.Ellipse(6, 6, 5, 5, kBoxEdge);
+            p.Ellipse(6, 6, 4, 4, kBox);
+        } else if (frame == 13) {
+            p.Ellipse(6, 6, 2, 2, kOutline);
+        }
+        p.AddFrame();
+    }
+    return p.Bytes();
+}
+
+// The toolkit's small buttons, four states each: the scroll bars' up arrow (36) and down arrow (40),
+// the close button's cross (56), the combo boxes' arrow and the rest pointing down.
+std::string SmallButtonSheet() {
+    Picture p(16, 15);
+    for (int frame = 0; frame < 60; ++frame) {
+        const UI8 fill = kButtonStates[frame % 4];
+        if (frame >= 56) {
+            CrossButton(p, fill);
+            continue;
+        }
+        p.Box(0, 0, 16, 15, kPanelEdge);
+        p.Box(1, 1, 15, 14, fill);
+        const bool up = frame >= 36 && frame < 40;
+        for (int row = 0; row < 4; ++row) {
+            const int y = up ? 5 + row : 9 - row;
+            p.Box(8 - 1 - row, y, 8 + 1 + row, y + 1, kWhite);
+        }
+        p.AddFrame();
+    }
+    return p.Bytes();
+}
+
+// The volume marks: five bars rising left to right, dim (0 to 4) and lit (5 to 9).
+std::string VolumeMarks() {
+    Picture p(12, 16);
+    for (int frame = 0; frame < 10; ++frame) {
+        const int height = 6 + 2 * (frame % 5);
+        p.Box(2, 16 - height, 10, 16, kPanelEdge);
+        p.Box(3, 17 - height, 9, 15, frame < 5 ? kButtonDisabled : kGreen);
+        p.AddFrame();
+    }
+    return p.Bytes();
+}
 
 void WriteInterfacePictures() {
     for (const char* name : kNamedInterfacePictures) {
@@ -463,6 +536,9 @@ void WriteInterfacePictures() {
     WriteGameFile("ninterface/interface/INTERFACE_20X20_00_109.SPR", frames.Bytes());
     WriteGameFile("NInterface/Common/COMMON_16X15_00_109.SPR", NinePieces(16, 15, kBox, kBoxEdge));
     WriteGameFile("NInterface/Button/BUTTONA_4X24_00_103.SPR", ButtonFrames(4, 24, true));
+    WriteGameFile("NInterface/Common/Common_12X12_00_000.Spr", CheckBoxSheet());
+    WriteGameFile("NInterface/Button/Button_16X15_00_000.Spr", SmallButtonSheet());
+    WriteGameFile(kVolumeMarkSpr, VolumeMarks());
 }
 
 // A layout line in the sample's style: a control with its picture (sliced in that many pieces, or
@@ -495,6 +571,87 @@ void WriteChildLayout() {
     for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 10, y, 190, 18, nullptr, 1, ",");
     text += StyledLine("listbox", "listbox_NONAME1", 10, 165, 340, 175, kBoxSpr, 9, "0,0,18,1,");
     WriteGameFile("NInterface/Data/NTeacherDlg/DLG_Child.ddf", text);
+}
+
+// The options window: the two volume rows, the notices and refusals, the game's switches in two
+// columns, then the country display, the three choices and the play time, each with its words.
+void WriteOptionsLayout() {
+    struct sPlace {
+        const char* name;
+        int x, y, w, h;
+        const char* caption;
+    };
+    constexpr int kLeft = 10, kRight = 215, kColumn = 195;
+    const sPlace places[] = {
+        {"statictext_effect_background", kLeft, 28, 200, 18, "Sound"},
+        {"checkbox_effect", kLeft, 50, 130, 16, "Effect sound"},
+        {"checkbox_background", kLeft, 72, 130, 16, "Music"},
+        {"button_soundminus", 150, 48, 20, 20, "-"},
+        {"button_soundplus", 246, 48, 20, 20, "+"},
+        {"button_bgmminus", 150, 70, 20, 20, "-"},
+        {"button_bgmplus", 246, 70, 20, 20, "+"},
+        {"statictext_setting", kLeft, 98, 200, 18, "Notices and refusals"},
+        {"checkbox_notify_friendadd", kLeft, 118, kColumn, 16, "Friend notices"},
+        {"checkbox_notify_headchat", kRight, 118, kColumn, 16, "Head chat notices"},
+        {"checkbox_notify_jewelitem", kLeft, 138, kColumn, 16, "Jewel item notices"},
+        {"checkbox_notify_minigame", kRight, 138, kColumn, 16, "Mini-game notices"},
+        {"checkbox_notify_summonevolve", kLeft, 158, kColumn, 16, "Summon notices"},
+        {"checkbox_whisperchat_reject", kRight, 158, kColumn, 16, "Refuse whispers"},
+        {"checkbox_privatetrade_reject", kLeft, 178, kColumn, 16, "Refuse trades"},
+        {"checkbox_partyinvite_reject", kRight, 178, kColumn, 16, "Refuse party invitations"},
+        {"checkbox_minimap_reject", kLeft, 198, kColumn, 16, "Hide the minimap"},
+        {"checkbox_right_mouse_menu_allow", kRight, 198, kColumn, 16, "Right-click menu"},
+        {"statictext_gamesetting", kLeft, 224, 200, 18, "Game"},
+        {"checkbox_chatfixed", kLeft, 244, kColumn, 16, "Fixed chat window"},
+        {"checkbox_chattabfixed", kRight, 244, kColumn, 16, "Fixed chat tab"},
+        {"checkbox_maximization", kLeft, 264, kColumn, 16, "Full screen"},
+        {"checkbox_puchikomi", kRight, 264, kColumn, 16, "Profile notes"},
+        {"checkbox_showcharname", kLeft, 284, kColumn, 16, "Character names"},
+        {"checkbox_alonedraw", kRight, 284, kColumn, 16, "Draw alone"},
+        {"checkbox_organshow", kLeft, 304, kColumn, 16, "Organ window"},
+        {"checkbox_mykey", kRight, 304, kColumn, 16, "Key bindings"},
+        {"checkbox_gametip", kLeft, 324, kColumn, 16, "Game tips"},
+        {"checkbox_helper", kRight, 324, kColumn, 16, "Helper"},
+        {"checkbox_bPVPmode", kLeft, 344, kColumn, 16, "PVP mode"},
+        {"statictext_showcountry", kLeft, 370, 120, 18, "Show country"},
+        {"radiobutton_showcountryon", 140, 370, 60, 16, "On"},
+        {"radiobutton_showcounrtyoff", 210, 370, 60, 16, "Off"},
+        {"statictext_captioninfo", kLeft, 396, 120, 18, "Captions"},
+        {"combobox_selectcaptionkind", 140, 394, 150, 20, ""},
+        {"statictext_language", kLeft, 422, 120, 18, "Language"},
+        {"combobox_language", 140, 420, 150, 20, ""},
+        {"statictext_fps", kLeft, 448, 120, 18, "Frame rate"},
+        {"combobox_fps", 140, 446, 150, 20, ""},
+        {"statictext_totalspendtime", kLeft, 478, 120, 18, "Play time"},
+        {"editbox_total_spend_time", 140, 476, 270, 44, ""},
+    };
+    std::string text = std::string("dialog>dialog,dialog_soundonoff,120,60,420,540,") + kFrameSpr +
+                       ",420,540,1,9,0,0,,0,Options,0,1,1,\n";
+    for (const auto& [kind, name, id] : entrytest::SoundOnOffControls()) {
+        const sPlace* place = nullptr;
+        for (const sPlace& p : places)
+            if (name == p.name) place = &p;
+        const std::string caption = place ? place->caption : "";
+        if (kind == "imagestatic") {
+            // the volume marks between each row's minus and plus, whole frames of their own picture
+            const int mark = name.back() - '1';
+            std::string line = StyledLine(kind, name, 174 + 14 * mark, name.find("eff") != std::string::npos ? 48 : 70,
+                                          12, 16, kVolumeMarkSpr, 1, ",");
+            const std::string sliced = std::string(kVolumeMarkSpr) + ",12,16,1,";
+            line.replace(line.find(sliced), sliced.size(), std::string(kVolumeMarkSpr) + ",12,16,0,");
+            text += line;
+        } else if (kind == "outline") {
+            text += StyledLine(kind, name, 0, 0, 0, 0, nullptr, 1, ",");
+        } else if (place) {
+            const char* image = kind == "button" ? kButtonSpr : kind == "combobox" || kind == "editbox" ? kBoxSpr : nullptr;
+            const std::string tail = kind == "combobox"    ? "60,"
+                                     : kind == "editbox"    ? ",1,1,"
+                                     : kind == "radiobutton" ? caption + ",1,"
+                                                             : caption + ",";
+            text += StyledLine(kind, name, place->x, place->y, place->w, place->h, image, image == kButtonSpr ? 3 : 9, tail);
+        }
+    }
+    WriteGameFile(entrytest::kSoundOnOffLayout, text);
 }
 
 // ---- the layouts of the windows the game screen's menus and buttons open ----
@@ -625,7 +782,7 @@ void WriteMenuWindowLayouts() {
     flow(entrytest::QuestStatusLayout(), "Quests", 560, 60, 300);
     StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 540, 200, "Equipment");
     StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
-    StyleLayout(&entrytest::WriteSoundOnOffLayout, entrytest::kSoundOnOffLayout, 120, 60, "Options");
+    WriteOptionsLayout();
     StyleLayout(&worldmenustest::WriteMiniMapLayout, worldmenustest::kMiniMapLayout, 660, 60, "Map");
     std::vector<entrytest::sControlName> friends;
     for (const friendstest::sControl& c : friendstest::NewFriendLayout().controls) friends.push_back({c.kind, c.name, c.id});
