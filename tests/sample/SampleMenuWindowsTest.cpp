@@ -150,22 +150,28 @@ TEST_P(SampleMenuWindowsTest, EachWindowOpensFromItsButtonInsideTheWindowWithIts
     EXPECT_EQ(Misses(), "");
 }
 
-// Words a layout gives a control: never its own name nor a piece of one ("checkbox_backgrou"), and
-// the check boxes' sheet holds the frames they draw.
-TEST_P(SampleMenuWindowsTest, TheOptionsWindowShowsWordsAndCheckBoxes) {
-    CDialogBase* options = client->GetDialog(32);
-    ASSERT_NE(options, nullptr);
-    int boxes = 0;
-    for (CControllerObj* c = options->FirstController(); c; c = options->NextController(c)) {
-        const std::string text = c->GetText() ? c->GetText() : "";
-        EXPECT_EQ(text.find('_'), std::string::npos) << "control " << c->m_siId << " reads " << text;
-        if (c->m_siKind == CONTROLLER_KIND_CHECKBOX || c->m_siKind == CONTROLLER_KIND_RADIOBUTTON) {
-            ++boxes;
-            EXPECT_FALSE(text.empty()) << "control " << c->m_siId;
+// Words a layout gives a control: never its own name nor a piece of one ("checkbox_backgrou"); the
+// windows lie on a frame, and the check boxes' sheet holds the frames they draw.
+TEST_P(SampleMenuWindowsTest, TheWindowsShowWordsOnAFrame) {
+    const std::pair<SI16, int> windows[] = {{32, 25}, {227, 0}};  // the options window, the information book
+    for (const auto& [index, checkBoxes] : windows) {
+        SCOPED_TRACE(index);
+        client->CreateInterface(index, false);
+        CDialogBase* d = client->GetDialog(index);
+        ASSERT_NE(d, nullptr);
+        EXPECT_NE(std::string(d->m_szFrameSprite), "");
+        int boxes = 0;
+        for (CControllerObj* c = d->FirstController(); c; c = d->NextController(c)) {
+            const std::string text = c->GetText() ? c->GetText() : "";
+            EXPECT_EQ(text.find('_'), std::string::npos) << "control " << c->m_siId << " reads " << text;
+            if (c->m_siKind == CONTROLLER_KIND_CHECKBOX || c->m_siKind == CONTROLLER_KIND_RADIOBUTTON) {
+                ++boxes;
+                EXPECT_FALSE(text.empty()) << "control " << c->m_siId;
+            }
         }
+        EXPECT_EQ(boxes, checkBoxes);
     }
-    EXPECT_EQ(boxes, 25);
-    const CSprFile* sheet = GetInterfaceSpr(options, kCheckBoxSheet);
+    const CSprFile* sheet = GetInterfaceSpr(client->GetDialog(32), kCheckBoxSheet);
     ASSERT_NE(sheet, nullptr);
     EXPECT_GT(sheet->GetFrameNum(), 13);
     EXPECT_EQ(sheet->GetXSize(), kCheckBoxSize);

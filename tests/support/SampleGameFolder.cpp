@@ -654,6 +654,24 @@ void WriteOptionsLayout() {
     WriteGameFile(entrytest::kSoundOnOffLayout, text);
 }
 
+// The information book's frame and its five tabs over the pages, with and without the find box.
+void WriteInfoBookLayouts() {
+    std::string text = std::string("dialog>dialog,dialog_info,120,60,420,500,") + kFrameSpr +
+                       ",420,500,1,9,0,0,,0,Information,0,1,1,\n";
+    const std::pair<const char*, const char*> tabs[] = {{"button_item", "Items"},
+                                                        {"button_monster", "Monsters"},
+                                                        {"button_hunt", "Hunting"},
+                                                        {"button_village", "Villages"},
+                                                        {"button_npc", "Residents"}};
+    int x = 10;
+    for (const auto& [name, caption] : tabs) {
+        text += StyledLine("button", name, x, 26, 76, 20, kButtonSpr, 3, std::string(caption) + ",");
+        x += 80;
+    }
+    for (const char* file : {"NInterface/Data/NInfoDlg/dlg_Ninfo_parent.ddf", "NInterface/Data/NInfoDlg/dlg_Ninfo_parent_J.ddf"})
+        WriteGameFile(file, text);
+}
+
 // ---- the layouts of the windows the game screen's menus and buttons open ----
 
 std::string ReadGameFile(const std::string& gamePath) {
@@ -1115,6 +1133,7 @@ void WriteSampleGameFolder() {
     entrytest::WriteMakeCharLayout();
     entrytest::WriteDeleteCharLayout();
     WriteExitLayouts();
+    WriteInfoBookLayouts();
     WriteMenuWindowLayouts();
     WriteSkillWindowLayouts();
     const std::string sprite = SmallSprite();
