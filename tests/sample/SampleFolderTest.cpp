@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
+#include "NLib/NDataTextFormat.h"
 #include "NLib/NSprFile.h"
 #include "NLib/NTextMgr.h"
 #include "client/StartUp.h"
@@ -35,6 +37,7 @@
 #include "platform/NullWindow.h"
 #include "programs/vardun/ClientRoot.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/SampleGameFolder.h"
@@ -125,6 +128,29 @@ TEST_F(SampleFolderTest, TheKoreanColumnReadsInTheKoreanCodePage) {
         EXPECT_STREQ(GetTxtFromMgr(5670), c.unit) << c.area;
         EXPECT_STREQ(GetTxtFromMgr(5678), "Equipment") << c.area;
     }
+}
+
+// Every text of the sample's own table reads as words, not as its marker, and the make window's rate
+// line takes the real number and the '%' the item explanation gives it.
+TEST_F(SampleFolderTest, TheSampleTextsAreWordsAndTheirFormatsFill) {
+    client->LoadTexts();
+    std::istringstream table(testsupport::ReadFixture("client/SampleTexts.txt"));
+    std::string line;
+    std::getline(table, line);  // the header
+    int texts = 0;
+    while (std::getline(table, line)) {
+        const std::string id = line.substr(0, line.find('\t'));
+        if (id.empty()) continue;
+        ++texts;
+        EXPECT_STRNE(GetTxtFromMgr(std::stoi(id)), ("T" + id).c_str()) << id;
+    }
+    EXPECT_GT(texts, 300);
+    char rate[64] = {};
+    ASSERT_TRUE(FormatDataText(rate, sizeof rate, GetTxtFromMgr(3526), {42.5, '%'}));
+    EXPECT_STREQ(rate, "Success rate 42.5%");
+    char letters[8] = {};
+    for (int i = 0; i < 8; ++i) letters[i] = GetTxtFromMgr(2998 + i)[0];
+    EXPECT_STREQ(std::string(letters, 8).c_str(), "OAKRIDGE");
 }
 
 TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
