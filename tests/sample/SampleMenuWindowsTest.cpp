@@ -177,6 +177,19 @@ TEST_P(SampleMenuWindowsTest, TheWindowsShowWordsOnAFrame) {
     EXPECT_EQ(sheet->GetXSize(), kCheckBoxSize);
 }
 
+// Below the mall's level the notice says so in words.
+TEST_P(SampleMenuWindowsTest, TheItemMallBelowItsLevelSaysWhenItOpens) {
+    client->CreateInterface(207, false);
+    CDialogBase* notice = client->GetDialog(16);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->m_bShow);
+    std::string words;
+    for (CControllerObj* c = notice->FirstController(); c; c = notice->NextController(c))
+        if (c->GetText()) words += c->GetText();
+    EXPECT_EQ(words, "The item mall opens at level 30.");
+    EXPECT_EQ(Misses(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenModes, SampleMenuWindowsTest, ::testing::ValuesIn(GetScreenModeSurfaces()),
                          [](const ::testing::TestParamInfo<sScreenModeSurface>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
