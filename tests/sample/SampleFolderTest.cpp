@@ -203,6 +203,15 @@ TEST_F(SampleFolderTest, TheExitWindowsBuildFromTheirLayoutsWithCloseButtons) {
     ASSERT_TRUE(picture.LoadFile(exit.GetPicture()->m_szImageFile, PIXELFORMAT_565));
     EXPECT_EQ(picture.GetXSize(), 300);
     EXPECT_EQ(picture.GetYSize(), 300);
+    // the window on a frame, each button on its three pieces in each of its four states
+    EXPECT_NE(std::string(exit.m_szFrameSprite), "");
+    for (SI16 id = CNExitDlg::ID_ITEMMALL; id <= CNExitDlg::ID_HOMEPAGE; ++id) {
+        const CButton* button = exit.GetButton(id);
+        ASSERT_NE(button, nullptr) << id;
+        CSprFile frames;
+        ASSERT_TRUE(frames.LoadFile(button->m_szImageFile, PIXELFORMAT_565)) << id;
+        EXPECT_GE(frames.GetFrameNum(), button->m_siImageFrame + 12) << id;
+    }
     EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 

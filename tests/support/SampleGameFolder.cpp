@@ -923,12 +923,13 @@ void WriteSelectCharLayout() {
 // its confirmation, both with a close button; outside the game the first gives way to the second.
 void WriteExitLayouts() {
     using entrytest::ControlLine;
-    std::string exit = "dialog>dialog,dialog_Exit,340,230,320,420,,320,420,0,1,0,0,,0,Leave the game,0,1,1,\n";
+    std::string exit = std::string("dialog>dialog,dialog_Exit,340,230,320,420,") + kFrameSpr +
+                       ",320,420,1,9,0,0,,0,Leave the game,0,1,1,\n";
     exit += ControlLine("imagestatic", "statictext_NONAME1", 10, 24, 300, 300, ",");
     constexpr const char* kLabels[] = {"Item mall", "Login screen", "Characters", "Cancel", "Exit", "Home page"};
     for (int i = 0; i < 6; ++i)
-        exit += ControlLine("button", "button_NONAME" + std::to_string(i + 1), 10 + i % 3 * 100, 336 + i / 3 * 40, 96,
-                            34, std::string(kLabels[i]) + ",");
+        exit += StyledLine("button", "button_NONAME" + std::to_string(i + 1), 10 + i % 3 * 100, 336 + i / 3 * 40, 96,
+                           34, kButtonSpr, 3, std::string(kLabels[i]) + ",");
     WriteGameFile("NInterface/Data/NExitDlg/DLG_Exit.ddf", exit);
 
     // the confirmation on the sample's panel, its question dark on it and its buttons in the
