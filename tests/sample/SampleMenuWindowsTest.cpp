@@ -177,6 +177,28 @@ TEST_P(SampleMenuWindowsTest, TheWindowsShowWordsOnAFrame) {
     EXPECT_EQ(sheet->GetXSize(), kCheckBoxSize);
 }
 
+// The equipment window's and the inventory's item lists lie on pictures of their slots.
+TEST_P(SampleMenuWindowsTest, TheItemListsDrawTheirSlots) {
+    if (client->siScreenMode != 2 && client->siScreenMode != 4) return;  // the menu bar's modes
+    for (const auto& [index, button] : {std::pair<SI16, SI16>{198, 53}, {197, 54}}) {
+        SCOPED_TRACE(index);
+        Click(kMenuBar, button);
+        CNStatusBarDlg::HasClicked() = false;
+        CDialogBase* d = client->GetDialog(index);
+        ASSERT_NE(d, nullptr);
+        int lists = 0;
+        for (CControllerObj* c = d->FirstController(); c; c = d->NextController(c)) {
+            if (c->m_siKind != CONTROLLER_KIND_LISTVIEW || !c->m_bShow) continue;
+            ++lists;
+            const CSprFile* slots = GetInterfaceSpr(d, c->m_szImageFile);
+            ASSERT_NE(slots, nullptr) << "list " << c->m_siId;
+            EXPECT_EQ(slots->GetXSize(), c->m_siWidth) << "list " << c->m_siId;
+            EXPECT_EQ(slots->GetYSize(), c->m_siHeight) << "list " << c->m_siId;
+        }
+        EXPECT_GE(lists, 4);
+    }
+}
+
 // Below the mall's level the notice says so in words.
 TEST_P(SampleMenuWindowsTest, TheItemMallBelowItsLevelSaysWhenItOpens) {
     client->CreateInterface(207, false);

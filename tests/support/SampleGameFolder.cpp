@@ -692,6 +692,30 @@ std::vector<std::string> SplitFields(const std::string& line) {
     return fields;
 }
 
+// The picture under an item list's cells: a slot in each cell, cut at the list's edge, drawn once for each
+// size and grid of list (fields 4 and 5 the size, 21 to 26 the margins, gaps and cells).
+std::string SlotGrid(const std::vector<std::string>& f) {
+    const int w = std::atoi(f[4].c_str()), h = std::atoi(f[5].c_str());
+    int grid[6];
+    for (int i = 0; i < 6; ++i) grid[i] = std::atoi(f[21 + i].c_str());
+    const auto [left, top, gapX, gapY, cellW, cellH] = grid;
+    std::string path = "NInterface/Interface/SAMPLE_SLOTS_" + f[4] + "X" + f[5];
+    for (int v : grid) path += "_" + std::to_string(v);
+    path += ".SPR";
+    if (platform::FileExists(path)) return path;
+    Picture p(std::max(w, 1), std::max(h, 1));
+    if (cellW > 0 && cellH > 0)
+        for (int y = top; y < h; y += cellH + gapY)
+            for (int x = left; x < w; x += cellW + gapX) {
+                const int right = std::min(x + cellW, w), bottom = std::min(y + cellH, h);
+                p.Box(x, y, right, bottom, kBoxEdge);
+                p.Box(x + 1, y + 1, right - 1, bottom - 1, kBox);
+            }
+    p.AddFrame();
+    WriteGameFile(path, p.Bytes());
+    return path;
+}
+
 // The layout a dialog test writes, in the sample's style: the dialog at (x, y) with the sample frame
 // and that title, the buttons, boxes and lists without a picture of their own in the sample's.
 void StyleLayout(void (*write)(), const std::string& gamePath, int x, int y, const std::string& title) {
@@ -712,7 +736,11 @@ void StyleLayout(void (*write)(), const std::string& gamePath, int x, int y, con
                 f[3] = std::to_string(y);
                 f[15] = title;
             }
-            if (image && f[6].empty()) {
+            if (kind == "listview" && f.size() > 26 && f[6].empty()) {
+                f[6] = SlotGrid(f);
+                f[9] = "0";
+                f[10] = "1";
+            } else if (image && f[6].empty()) {
                 f[6] = image;
                 f[9] = "1";
                 f[10] = image == kButtonSpr ? "3" : "9";
