@@ -33,6 +33,7 @@
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
+#include "interface/CInterfaceFactory.h"
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
 #include "programs/vardun/ClientRoot.h"
@@ -151,6 +152,21 @@ TEST_F(SampleFolderTest, TheSampleTextsAreWordsAndTheirFormatsFill) {
     char letters[8] = {};
     for (int i = 0; i < 8; ++i) letters[i] = GetTxtFromMgr(2998 + i)[0];
     EXPECT_STREQ(std::string(letters, 8).c_str(), "OAKRIDGE");
+}
+
+// The character page's health words ("You are well fed." and what follows) get a box of lines
+// across the page, in both page layouts.
+TEST_F(SampleFolderTest, TheHealthExplanationHasRoomForItsLines) {
+    for (const char* layout : {"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf",
+                               "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf"}) {
+        CInterfaceFactory factory;
+        ASSERT_TRUE(factory.LoadFile(layout)) << layout;
+        const sDdfEntry* box = factory.GetEntry(factory.FindEntry("editbox_health_explain"));
+        ASSERT_NE(box, nullptr) << layout;
+        EXPECT_TRUE(box->bMultiLine) << layout;
+        EXPECT_GE(box->siHeight, 3 * 14) << layout;
+        EXPECT_GE(box->siWidth, 300) << layout;
+    }
 }
 
 TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {

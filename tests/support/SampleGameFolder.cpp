@@ -783,6 +783,9 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
         std::string tail = ",";
         if (c.kind == "button") {
             w = caption.size() == 1 ? 22 : 96, h = 22, image = kButtonSpr, pieces = 3, tail = caption + ",";
+        } else if (c.kind == "editbox" && c.name.find("explain") != std::string::npos) {
+            // the explanations run over lines: a box across the row, three lines high
+            w = width - 2 * kMargin, h = 48, image = kBoxSpr, pieces = 9, tail = ",1,1,";
         } else if (c.kind == "editbox") {
             w = 150, image = kBoxSpr, pieces = 9, tail = ",0,0,";
         } else if (c.kind == "listbox" || c.kind == "listview") {
