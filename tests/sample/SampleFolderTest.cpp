@@ -104,6 +104,12 @@ TEST_F(SampleFolderTest, TheCreateStepAndTheVillageMapLoadWithoutAReport) {
     EXPECT_EQ(map->GetFieldObjectAt(33, 3), 900);
     EXPECT_EQ(map->GetFieldObjectValue(33, 3), 1);
 
+    // the minimap's picture of it, as wide against its height as the map's view
+    CSprFile minimap;
+    ASSERT_TRUE(minimap.LoadFile("map/Village/Village.Spr", PIXELFORMAT_565));
+    EXPECT_EQ(minimap.GetXSize(), 2 * minimap.GetYSize());
+    EXPECT_EQ(minimap.GetXSize(), 4 * 64);
+
     // every tile the map names has its picture
     cltTileSetManager* sets = MainManager<cltTileSetManager>(client.get());
     ASSERT_NE(sets, nullptr);

@@ -27,6 +27,10 @@
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
+#include "client/frame/PresentedDump.h"
+#include "common/map/cltMapManager.h"
+#include <fstream>
+#include <cstdlib>
 
 namespace {
 

@@ -1110,6 +1110,20 @@ void WriteVillageMap() {
     for (const auto& h : kHouses) PlaceObject(map, h[0], h[1], kHouseObject, 2, 2);
     for (const auto& t : kTrees) PlaceObject(map, t[0], t[1], kTreeObject, 1, 1);
     WriteGameFile("map/Village/Village.Map", MapFileBytes(map));
+    // the minimap's picture: the map seen from above at one twentieth of the view, a tile 4 by 2
+    Picture picture(kMapSize * 4, kMapSize * 2);
+    const UI8 ground[] = {kGrass, kGrassLight, kRoad, kStone, kWater};
+    auto tile = [&](int x, int y, UI8 c) {
+        const int px = (x - y) * 2 + kMapSize * 2, py = x + y;
+        picture.Box(px - 2, py, px + 2, py + 2, c);
+    };
+    for (int y = 0; y < kMapSize; ++y)
+        for (int x = 0; x < kMapSize; ++x) tile(x, y, ground[map.ground[y * kMapSize + x] & 0xff]);
+    for (const auto& h : kHouses)
+        for (int k = 0; k < 4; ++k) tile(h[0] - k % 2, h[1] - k / 2, kRoof);
+    for (const auto& t : kTrees) tile(t[0], t[1], kLeaves);
+    picture.AddFrame();
+    WriteGameFile("map/Village/Village.Spr", picture.Bytes());
 
     WriteTable("Data/MapTypeInfo.txt", "map types\n<data>\nunique\tname\tfolder\n40\tMAPTYPE_VILLAGE\tVillage\n",
                FileForm::Container);
