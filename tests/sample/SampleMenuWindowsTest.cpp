@@ -27,10 +27,6 @@
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
-#include "client/frame/PresentedDump.h"
-#include "common/map/cltMapManager.h"
-#include <fstream>
-#include <cstdlib>
 
 namespace {
 
