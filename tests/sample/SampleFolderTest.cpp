@@ -185,6 +185,13 @@ TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->IsAtb(ATB_MONSTER), kind == 30);
         EXPECT_GT(info->GetMoveSpeed(), 0);
+        if (kind != 30) {
+            // a person's balloon ends above the head, whose top is the picture's sixth row from the top
+            // of 80: the balloon's foot is the picture's bottom less the body share, the feet and 20
+            const SI32 balloonFoot = 80 - 80 * info->GetHitBoxWidth() / 100 - info->GetHitBoxBottom() - 20;
+            EXPECT_LE(balloonFoot, 5);
+            EXPECT_GE(balloonFoot, -10);
+        }
         for (SI32 ani : {ANITYPE_WAIT0, ANITYPE_MOVE}) {
             auto& animations = const_cast<cltCharAnimationManager&>(info->clCharAniManager);
             ASSERT_NE(animations.GetAnimation(ani), nullptr);
