@@ -160,6 +160,21 @@ TEST_F(SampleFolderTest, TheSampleTextsAreWordsAndTheirFormatsFill) {
     EXPECT_STREQ(std::string(letters, 8).c_str(), "OAKRIDGE");
 }
 
+// The select's three cards (at 218, 450 and 682 in the panel) and their buttons keep inside the
+// panel, clear of its edge.
+TEST_F(SampleFolderTest, TheSelectCardsLieInsideTheirPanel) {
+    CInterfaceFactory factory;
+    ASSERT_TRUE(factory.LoadFile("NInterface/Data/DLG_NSelectChar.ddf"));
+    const sDdfEntry* panel = factory.GetEntry(factory.FindEntry("dialog_NSelectChar"));
+    ASSERT_NE(panel, nullptr);
+    CSprFile back;
+    ASSERT_TRUE(back.LoadFile("Interface/CharSelect/CharBack.SPR", PIXELFORMAT_565));
+    EXPECT_LE(682 + back.GetXSize(), panel->siWidth - 8);
+    const sDdfEntry* third = factory.GetEntry(factory.FindEntry("button_CharSlot3"));
+    ASSERT_NE(third, nullptr);
+    EXPECT_LE(third->siX + third->siWidth, panel->siWidth - 8);
+}
+
 // The character page's health words ("You are well fed." and what follows) get a box of lines
 // across the page, in both page layouts.
 TEST_F(SampleFolderTest, TheHealthExplanationHasRoomForItsLines) {

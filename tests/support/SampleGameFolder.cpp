@@ -314,6 +314,8 @@ void WriteKinds(bool withWaitingKind) {
 
 // The character select's pictures: the slot portraits (eight frames a hero kind), the slot's
 // back and the large turning figure of each hero kind.
+constexpr int kCardWidth = 104;
+
 void WriteCharSelectPictures() {
     Picture portraits(64, 64);
     for (int hero = 0; hero < 4; ++hero)
@@ -326,9 +328,10 @@ void WriteCharSelectPictures() {
             portraits.AddFrame();
         }
     WriteGameFile("Interface/CharSelect/CharImg.SPR", portraits.Bytes());
-    Picture back(120, 200);
-    back.Box(0, 0, 120, 200, kStone);
-    back.Box(4, 4, 116, 196, kWall);
+    // the third card stands at 682 in the 800-wide select panel: 104 wide, it keeps clear of the edge
+    Picture back(kCardWidth, 200);
+    back.Box(0, 0, kCardWidth, 200, kStone);
+    back.Box(4, 4, kCardWidth - 4, 196, kWall);
     back.AddFrame();
     WriteGameFile("Interface/CharSelect/CharBack.SPR", back.Bytes());
     constexpr const char* kLarge[] = {"Interface/CharSelect/LoginChar1E.SPR", "Interface/CharSelect/LoginChar2E.SPR",
@@ -931,7 +934,7 @@ void WriteSelectCharLayout() {
         const int slot = last >= '1' && last <= '3' ? last - '1' : -1;
         int x = 0, y = 0, w = 100, h = 24;
         if (c.name.rfind("button_CharSlot", 0) == 0) {
-            x = 218 + slot * 232, y = 436, w = 120, h = 200;
+            x = 218 + slot * 232, y = 436, w = kCardWidth, h = 200;
         } else if (slot >= 0) {
             x = 210 + slot * 232, y = 150 + (c.name.find("del") != std::string::npos ? 30 : 0);
         } else {
