@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -173,6 +174,24 @@ TEST_F(SampleFolderTest, TheSelectCardsLieInsideTheirPanel) {
     const sDdfEntry* third = factory.GetEntry(factory.FindEntry("button_CharSlot3"));
     ASSERT_NE(third, nullptr);
     EXPECT_LE(third->siX + third->siWidth, panel->siWidth - 8);
+}
+
+// The buttons of the windows laid out in rows (the friend list, the quest status, the character
+// window) are wide enough for their words at six pixels a letter.
+TEST_F(SampleFolderTest, TheRowLaidButtonsHoldTheirWords) {
+    for (const char* layout : {"NInterface/Data/DLG_NNewFriend.ddf",
+                               "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf"}) {
+        CInterfaceFactory factory;
+        ASSERT_TRUE(factory.LoadFile(layout)) << layout;
+        int buttons = 0;
+        for (SI32 i = 0; i < factory.GetEntryCount(); ++i) {
+            const sDdfEntry* e = factory.GetEntry(i);
+            if (e->siKind != DDF_KIND_BUTTON) continue;
+            ++buttons;
+            EXPECT_GE(e->siWidth, 6 * static_cast<SI32>(std::strlen(e->szText))) << layout << " " << e->szName;
+        }
+        EXPECT_GT(buttons, 3) << layout;
+    }
 }
 
 // The character page's health words ("You are well fed." and what follows) get a box of lines

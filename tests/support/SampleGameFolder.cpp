@@ -789,7 +789,9 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
         int pieces = 1;
         std::string tail = ",";
         if (c.kind == "button") {
-            w = caption.size() == 1 ? 22 : 96, h = 22, image = kButtonSpr, pieces = 3, tail = caption + ",";
+            // wide enough for its words, at most 7 pixels a letter
+            w = caption.size() == 1 ? 22 : std::max(96, static_cast<int>(caption.size()) * 7 + 16);
+            w = std::min(w, width - 2 * kMargin), h = 22, image = kButtonSpr, pieces = 3, tail = caption + ",";
         } else if (c.kind == "editbox" && c.name.find("explain") != std::string::npos) {
             // the explanations run over lines: a box across the row, three lines high
             w = width - 2 * kMargin, h = 48, image = kBoxSpr, pieces = 9, tail = ",1,1,";
