@@ -209,7 +209,7 @@ bool ReadServerIPWord(char* word, size_t size) {
         case NCRSniff::Plain: {
             std::vector<uint8_t> bytes;
             if (!platform::ReadWholeFile(kServerIPFile, bytes, kFileMax - 1)) return false;
-            std::memcpy(text.data(), bytes.data(), bytes.size());
+            if (!bytes.empty()) std::memcpy(text.data(), bytes.data(), bytes.size());  // an empty file has no data
             text[bytes.size()] = 0;
             break;
         }

@@ -8,7 +8,7 @@
 #include "NLib/NDataTypes.h"
 
 // Copies at most size - 1 bytes and terminates; a missing source empties the destination; a size of
-// 0 or below writes nothing.
+// 0 or below writes nothing. At most size bytes of the source are read (a full fixed field).
 void CopyStringN(char* dst, const char* src, SI32 size);
 
 // Fills the #name# placeholders of a template from (name, value) pairs, at most 32, the list ending at

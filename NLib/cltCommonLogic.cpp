@@ -85,10 +85,8 @@ void cltCommonLogic::CreateLogWriter() {
 }
 
 void cltCommonLogic::LoadTexts() {
-    // texts in memory are in the edition's code page, so it is set before any text is converted;
-    // the map editor's own texts are code page 949 in every edition, and so are its texts then
-    platform::SetCodePage(siProgramMode == PROGRAMMODE_MAPEDIT ? platform::CodePage::CP949
-                                                               : platform::CodePageForServiceArea(uiServiceArea));
+    // texts in memory are in the edition's code page, so it is set before any text is converted
+    platform::SetCodePage(platform::CodePageForServiceArea(uiServiceArea));
     g_clTextMgr.Init();
     g_clItemTextMgr.Init();
     const SI32 column = GetTextColumn();

@@ -137,7 +137,6 @@ void cltClient::SetPersonPartner(SI32, SI32, const char*) { NotBuilt("cltPersonI
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
 }
-void cltClient::UpdateSummonInfo(cltCharClient*) { NotBuilt("cltCharCommon::UpdateSummonInfo"); }
 bool cltClient::GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI32 size) {
     if (!letter) return false;
     return cltLetterUnit(letter, letterSize).GetText(out, size);

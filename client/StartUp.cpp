@@ -192,6 +192,7 @@ int RunClientProgram(int, char**, const sStartupOptions& options) {
         window->Show();
         LogWindowShown(*client);
     }
+    guard.MarkWindowShown();  // the launcher that started this copy may go now
     // the start-up logo plays only where the game folder has one
     if (!mapEditor && platform::FileExists(kLogoClipFile)) PlayLogoClip(kLogoClipFile);
 

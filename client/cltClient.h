@@ -403,8 +403,6 @@ public:
     virtual void SetPersonPartner(SI32 first, SI32 second, const char* name);
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
-    // The character's summon information refreshed after a weapon slot change.
-    virtual void UpdateSummonInfo(cltCharClient* who);
     // A letter record's text (at most size - 1 characters); false when the letter gives none.
     virtual bool GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI32 size);
     // The quest manager's refresh after the person's quest record changed.

@@ -227,7 +227,11 @@ void OnStatusChange(cltClient* client, const UI8* msg) {
             PersonalOrGrey(client, GetTxtFromMgr(on ? 1329 : 1330));
             break;
         case 13: c->siStatusValue13 = static_cast<SI16>(e.siValue1); break;
-        case 5: case 12: case 16: case 18: case 19: case 20: case 21: case 22:
+        case 12:  // the automatic feeding: the first byte of the person's horse record
+            c->uiStatusByte[kind] = e.uiOn;
+            if (cltPersonInfo* person = c->GetPersonInfo()) person->clHorseInfo.uiAutoFeed = e.uiOn;
+            break;
+        case 5: case 16: case 18: case 19: case 20: case 21: case 22:
             c->uiStatusByte[kind] = e.uiOn;
             break;
         default: break;

@@ -318,11 +318,12 @@ void OnMerchantResult(cltClient* client, const UI8* msg) {
     PushBox(client, merchant, 2205, text, kind);
 }
 
-// The house dialog asks; its answer goes back to the house dialog.
+// 7233, the answer to a recall: the house's monthly rent as one 64-bit value. The house dialog
+// asks; its answer goes back to the house dialog.
 void OnHouseAsk(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[256] = {};
-    FormatDataText(text, sizeof text, GetTxtFromMgr(5833), {body.Get<SI32>(0), body.Get<SI32>(4)});
+    FormatDataText(text, sizeof text, GetTxtFromMgr(5833), {body.Get<SI64>(0)});
     PushBox(client, client->GetDialog(DLG_HOUSE), 5831, text, MSGBOX_KIND_OKCANCEL);
 }
 

@@ -14,6 +14,7 @@
 #include "handlers/StructureHandlerParts.h"
 #include "common/items/cltItemManager.h"
 #include "common/logic/StandInManagers.h"
+#include "common/protocol/DbMsg2400Feast.h"
 #include "common/protocol/Msg1500HouseBodies.h"
 #include "common/protocol/MsgView.h"
 
@@ -157,9 +158,11 @@ void OnStorageOut(cltClient* client, const UI8* msg) {
     if (cltHouseManager::sHouse* house = StorageHouse(client, body)) house->clStorage.uiFlag = 1;
 }
 
-// The house user window (185) shows the body's house user record.
+// The house user window (185) shows the body's house user record. The server's dismantling preview
+// (ten result items) shares the type; the client has no reader for it, so that size is dropped.
 void OnHouseUserInfo(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
+    if (body.Size() == kDismantlePreviewBody) return;
     if (auto* window = client->GetDialogAs<CNHouseUserInfoBaseDlg>(DLG_HOUSEUSERINFOBASE))
         window->SetInfo(body.Body(), body.Size());
 }
@@ -268,15 +271,31 @@ void OnReservations(cltClient* client, const UI8* msg) {
     }
 }
 
+// The answer's fields go into the reservation entry field by field (its layout is the list's, 2618),
+// the gifts it already holds kept.
 void OnReserve(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
+    sMsgFeastReserve m{};
+    if (!MsgView(msg).Read(0, &m)) return;
     cltFeastManager* feast = Feast(client);
-    const SI32 hall = body.Get<SI16>(kReserveHall);
-    const SI32 index = body.Get<SI16>(kReserveIndex);
+    const SI32 hall = m.siHall;
+    const SI32 index = m.siValue[3];
     if (!feast || hall < 0 || hall >= cltFeastManager::kHalls || index < 0 || index >= cltFeastManager::kReservations)
         return;
-    body.Copy(0, feast->uiReservation[hall][index], kReserveFields);
-    if (cltPersonInfo* person = OwnPerson(client)) person->clIP.siMoney = body.Get<SI64>(kReserveMoney);
+    sPartyHallReservation entry;
+    std::memcpy(&entry, feast->uiReservation[hall][index], sizeof entry);
+    entry.siHostPersonID = m.siReservation;
+    std::memcpy(entry.szName, m.szName, sizeof entry.szName);
+    entry.clTime.wYear = static_cast<UI16>(m.siValue[0]);
+    entry.clTime.wMonth = static_cast<UI16>(m.siValue[1]);
+    entry.clTime.wDay = static_cast<UI16>(m.siValue[2]);
+    entry.clTime.wHour = static_cast<UI16>(m.siValue[3]);
+    entry.clTime.wMinute = static_cast<UI16>(m.siValue[4]);
+    std::memcpy(entry.szText, m.szText, sizeof entry.szText);
+    entry.siDecorationKind = m.siValue3[0];
+    entry.siEntranceRule = m.siValue3[1];
+    entry.siEntranceKey = m.siValue3[2];
+    std::memcpy(feast->uiReservation[hall][index], &entry, sizeof entry);
+    if (cltPersonInfo* person = OwnPerson(client)) person->clIP.siMoney = m.siMoney;
     RefreshPartyHall(client, kPageReservations);
 }
 
@@ -323,12 +342,12 @@ void OnDecoration(cltClient* client, const UI8* msg) {
 }
 
 void OnDecorationList(cltClient* client, const UI8* msg) {
-    const MsgView body(msg);
+    sMsgFeastDecorationsLeft m{};
     cltFeastManager* feast = Feast(client);
-    if (!feast) return;
-    for (UI32 i = 0; i < static_cast<UI32>(cltFeastManager::kDecorations); ++i) {
-        feast->siDecoration[i][0] = body.Get<SI16>(kDecorationListFirst + i * kDecorationEntrySize);
-        feast->siDecoration[i][1] = body.Get<SI16>(kDecorationListFirst + i * kDecorationEntrySize + 2);
+    if (!feast || !MsgView(msg).Read(0, &m)) return;
+    for (SI32 i = 0; i < cltFeastManager::kDecorations; ++i) {
+        feast->siDecoration[i][0] = m.siEntry[i][0];
+        feast->siDecoration[i][1] = m.siEntry[i][1];
     }
     RefreshPartyHall(client, kPageDecorations | kPageHall | kPageReservations | kPagePresents);
 }
@@ -362,7 +381,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_LANDAPPLYCANCEL, "GAMEMSG_RESPONSE_LANDAPPLYCANCEL", &OnRentApplyCancel<cltLandManager>, 1},
     {GAMEMSG_RESPONSE_FEASTEFFECT, "GAMEMSG_RESPONSE_FEASTEFFECT", &OnFeastEffect, 6},
     {GAMEMSG_RESPONSE_PARTYHALL_RESERVATIONS, "GAMEMSG_RESPONSE_PARTYHALL_RESERVATIONS", &OnReservations, kReservationsFirst},
-    {GAMEMSG_RESPONSE_PARTYHALL_RESERVE, "GAMEMSG_RESPONSE_PARTYHALL_RESERVE", &OnReserve, kReserveBody},
+    {GAMEMSG_RESPONSE_PARTYHALL_RESERVE, "GAMEMSG_RESPONSE_PARTYHALL_RESERVE", &OnReserve, sizeof(sMsgFeastReserve)},
     {GAMEMSG_RESPONSE_PARTYHALL_PRESENT, "GAMEMSG_RESPONSE_PARTYHALL_PRESENT", &OnPresent, kPresentBody},
     {GAMEMSG_RESPONSE_PARTYHALL_INVITE, "GAMEMSG_RESPONSE_PARTYHALL_INVITE", &OnInvite, 0},
     {GAMEMSG_RESPONSE_PARTYHALL_ENTER, "GAMEMSG_RESPONSE_PARTYHALL_ENTER", &OnEnter, 0},
@@ -371,7 +390,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_PARTYHALL_LEAVE, "GAMEMSG_RESPONSE_PARTYHALL_LEAVE", &OnIgnored, 0},
     {GAMEMSG_RESPONSE_PARTYHALL_CLOSE, "GAMEMSG_RESPONSE_PARTYHALL_CLOSE", &OnIgnored, 0},
     {GAMEMSG_RESPONSE_PARTYHALL_DECORATIONLIST, "GAMEMSG_RESPONSE_PARTYHALL_DECORATIONLIST", &OnDecorationList,
-     kDecorationListFirst + 10 * kDecorationEntrySize},
+     sizeof(sMsgFeastDecorationsLeft)},
     {GAMEMSG_RESPONSE_MINEOWNERS, "GAMEMSG_RESPONSE_MINEOWNERS", &OnRentOwners<cltMineManager>, kRentOwnersBody},
     {GAMEMSG_RESPONSE_MINECONTRACTS, "GAMEMSG_RESPONSE_MINECONTRACTS", &OnRentContracts<cltMineManager>, kRentContractsBody},
     {GAMEMSG_RESPONSE_MINEAPPLYERS, "GAMEMSG_RESPONSE_MINEAPPLYERS", &OnRentApplyers<cltMineManager>, kRentApplyersBody},

@@ -286,8 +286,8 @@ void OnItemIntoInventory(cltClient* client, const UI8* msg) {
     cltCharClient* me = OwnChar(client);
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (person && IsInventorySlot(m.siSlot)) person->clCharItem.clItem[m.siSlot] = m.clItem;
-    if (m.siSkillValue != 0 && client->HasDialog(DLG_HONGGILDONG)) {
-        const SI32 result[6] = {m.siB, m.siC, 0, 0, m.siSkillValue, 1};
+    if (m.siResult != 0 && client->HasDialog(DLG_HONGGILDONG)) {
+        const SI32 result[6] = {m.siSkill, m.siLevel, 0, 0, m.siResult, 1};
         WeaponSkillResult(client, result);
     }
 }
@@ -420,7 +420,7 @@ void OnWeaponSlot(cltClient* client, const UI8* msg) {
     const cltItem* slots = person->clCharItem.clItem;
     auto* items = MainManager<cltItemManager>(client);
     if (slots[slot].siUnique != 0 && items) items->PlayItemSound(slots[slot].siUnique, 1);
-    client->UpdateSummonInfo(me);
+    me->UpdateParam();  // the summon information: the parameters with the new weapon
     me->SetHeroImage(slot, slots[slot].siUnique);
     if (slots[eWeapon1].GetType(items) != slots[eWeapon2].GetType(items))
         std::memset(me->uiMagicTarget, 0, sizeof me->uiMagicTarget);

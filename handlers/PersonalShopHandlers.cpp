@@ -92,7 +92,7 @@ void OnShopBanner(cltClient* client, const UI8* msg) {
     if (!body.Read(kShopBannerSummaryAt, &summary)) return;
     // the shop text is built from a record that holds the summary's fields
     sPersonShopData shop;
-    shop.siShopMode = summary.siShopMode;
+    shop.siShopMode = summary.uiShopMode;
     for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
         shop.clItem[i].siUnique = summary.siItemUnique[i];
         shop.siPrice[i] = summary.siPrice[i];
@@ -103,7 +103,7 @@ void OnShopBanner(cltClient* client, const UI8* msg) {
     shop.szTitle[sizeof shop.szTitle - 1] = 0;
     shop.uiTitleFlag = summary.uiTitleFlag;
     who->uiPersonalShop[0] = 1;
-    who->uiPersonalShop[1] = static_cast<UI8>(summary.siShopMode);
+    who->uiPersonalShop[1] = summary.uiShopMode;
     who->clState.uiShopKind = summary.uiTitleFlag == 1 ? 1 : 0;
     who->szShopTitle[0] = 0;
     who->szShopNote[0] = 0;
@@ -196,7 +196,7 @@ void OnShopUpdate(cltClient* client, const UI8* msg) {
         owner->clShopData = shop;
     }
     const SI32 itemUnique = body.Get<SI32>(kShopUpdateUniqueAt);
-    const SI32 count = body.Get<SI16>(kShopUpdateCountAt);
+    const SI32 count = body.Get<SI32>(kShopUpdateCountAt);
     const SI64 money = body.Get<SI64>(kShopUpdateMoneyAt);
     const bool bought = body.Get<SI32>(kShopUpdateBoughtAt) != 0;
     const std::string name = (itemUnique & 0xFFFF) == 0 ? std::string("NULL") : ItemName(client, itemUnique, count);

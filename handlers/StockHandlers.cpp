@@ -20,6 +20,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1300StockMarket.h"
 #include "common/protocol/MsgView.h"
+#include "common/records/DateMoney.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/mall/events/RewardDialogs.h"
@@ -146,7 +147,10 @@ void OnMarketSellInfo(cltClient* client, const UI8* msg) {
     cltItemManager* items = MainManager<cltItemManager>(client);
     const char* name = items ? items->GetName(body.Get<SI32>(0)) : nullptr;
     const SI32 count = body.Get<SI32>(4);
-    const SI64 money = static_cast<SI64>(count) * body.Get<SI64>(8);
+    // a sale worth more than any account holds is no sale: nothing shown
+    SI64 money = 0;
+    if (__builtin_mul_overflow(static_cast<SI64>(count), body.Get<SI64>(8), &money) || !cltMoney::IsAmount(money))
+        return;
     char num[16];
     char total[32];
     std::snprintf(num, sizeof num, "%d", count);

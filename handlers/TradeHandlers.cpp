@@ -28,6 +28,7 @@
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/MsgView.h"
+#include "common/records/DateMoney.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/HorseRecord.h"
 #include "common/records/cltForeignMerchantManager.h"
@@ -296,7 +297,10 @@ void OnStockDistributionResult(cltClient* client, const UI8* msg) {
     const char* village = villages ? villages->GetName(body.Get<SI32>(0)) : nullptr;
     if (!village) return;
     const SI32 count = body.Get<SI32>(4);
-    const SI64 total = static_cast<SI64>(count) * body.Get<SI64>(8);
+    // a total that wraps or that no account could hold is no purchase: nothing shown
+    SI64 total = 0;
+    if (__builtin_mul_overflow(static_cast<SI64>(count), body.Get<SI64>(8), &total) || !cltMoney::IsAmount(total))
+        return;
     char text[512];
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(849), {village, count, total})) ShowNotifyText(*client, 850, text);
 }
@@ -372,7 +376,7 @@ void OnHorseInfo(cltClient* client, const UI8* msg) {
         const SI32 sound = client->GetUniqueFromHash(HungrySound(after->siHorseType));
         if (sound) client->PlaySoundEffect(sound, 0, 0);
     }
-    if (record.uiReserved == 1) me->RideHorse();
+    if (record.uiRiding == 1) me->RideHorse();
     else me->UnrideHorse();
     if (changed) RefreshHorsePage(client);
 }

@@ -29,9 +29,8 @@ void Present(platform::PresentTarget* target, const CLauncherDlg& dlg) {
     target->Present(&copy, 1);
 }
 
-// The launcher's window stays, its picture shown again when asked, until the client's own window
-// is made (the client then holds its guard), the client ended, the player closed this window or
-// the wait is over.
+// The launcher's window stays, its picture shown again when asked, until the client's first window
+// is on screen, the client ended, the player closed this window or the wait is over.
 void WaitForClientWindow(cltLauncher& launcher, platform::Window& window, platform::PresentTarget* target,
                          const CLauncherDlg& dlg) {
     const uint32_t start = platform::GetMilliseconds();

@@ -230,9 +230,10 @@ bool cltLauncher::StartClient(const std::vector<std::string>& args, std::string*
 }
 
 bool cltLauncher::IsClientUp() const {
+    const char* name = GetWindowClassName(m_settings.uiServiceArea, PROGRAMMODE_CLIENT);
     platform::InstanceGuard client;
-    return client.Acquire(GetWindowClassName(m_settings.uiServiceArea, PROGRAMMODE_CLIENT)) ==
-           platform::InstanceGuard::Result::Taken;
+    return client.Acquire(name) == platform::InstanceGuard::Result::Taken &&
+           platform::InstanceGuard::IsWindowShown(name);
 }
 
 bool cltLauncher::HasClientEnded() const { return platform::HasProgramEnded(m_clientPid); }

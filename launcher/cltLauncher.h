@@ -69,7 +69,7 @@ public:
 
     // The client program with the launcher's own arguments; false with the reason.
     bool StartClient(const std::vector<std::string>& args, std::string* error);
-    // A client of the edition holds its guard: its window is made.
+    // A client of the edition holds its guard and has marked its window shown.
     bool IsClientUp() const;
     // The client started above has ended (or none was started).
     bool HasClientEnded() const;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include "NLib/Managers.h"
@@ -67,6 +68,19 @@ private:
     cltMapEditor& m_editor;
 };
 
+// The editor's own texts (its tooltips, bit names and questions) are code page 949 in every
+// edition: they are drawn and shown through it, the tables' texts through the edition's.
+class EditorTextScope {
+public:
+    EditorTextScope() : m_edition(platform::GetCodePage()) { platform::SetCodePage(platform::CodePage::CP949); }
+    ~EditorTextScope() { platform::SetCodePage(m_edition); }
+    EditorTextScope(const EditorTextScope&) = delete;
+    EditorTextScope& operator=(const EditorTextScope&) = delete;
+
+private:
+    platform::CodePage m_edition;
+};
+
 bool IsMsgBoxListed(const CInterfaceMgr& mgr) {
     for (const CDialogController* d = mgr.GetFront(); d; d = d->GetNextDialog())
         if (d->m_siDialogId == kMsgBoxDialogId && d->IsShown()) return true;
@@ -76,12 +90,10 @@ bool IsMsgBoxListed(const CInterfaceMgr& mgr) {
 }  // namespace
 
 cltMapEditor::cltMapEditor(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode)
-    : cltClient(className, window, instance, PROGRAMMODE_MAPEDIT, serviceArea, runMode),
-      m_eEditionCodePage(platform::GetCodePage()) {}
+    : cltClient(className, window, instance, PROGRAMMODE_MAPEDIT, serviceArea, runMode) {}
 
 cltMapEditor::~cltMapEditor() {
     if (m_clWindowBox) platform::SetErrorBox(m_clWindowBox);
-    platform::SetCodePage(m_eEditionCodePage);
 }
 
 bool cltMapEditor::Create() {
@@ -430,7 +442,12 @@ void cltMapEditor::OnEditorCloseRequest() {
 void cltMapEditor::Ask(SI16 question) {
     if (!pclWindow) return;
     const char* text = question == EDITORBOX_QUIT ? kQuitQuestion : kSaveQuestion;
-    switch (pclWindow->Ask(kQuitQuestion, text)) {
+    platform::Window::Answer answer;
+    {
+        EditorTextScope own;
+        answer = pclWindow->Ask(kQuitQuestion, text);
+    }
+    switch (answer) {
         case platform::Window::Answer::Yes: OnAnswer(question, true); break;
         case platform::Window::Answer::No: OnAnswer(question, false); break;
         // nobody saw it: it is asked again in the window, and waits there
@@ -481,7 +498,12 @@ void cltMapEditor::ShowInWindow(SI16 box, const char* caption, const char* text,
     platform::CopyText(request.szText, sizeof request.szText, text ? text : "");
     request.siKind = kind;
     request.siMsgNumber = box;
-    mgr->ShowMsgBox(&request, nullptr, 0);
+    {
+        // a report's text is the tables'; a question is the editor's own
+        std::optional<EditorTextScope> own;
+        if (box != EDITORBOX_REPORT) own.emplace();
+        mgr->ShowMsgBox(&request, nullptr, 0);
+    }
     // without the box nothing could take the input it would hold
     if (IsMsgBoxListed(*mgr)) {
         m_siOpenBox = box;
@@ -516,10 +538,7 @@ void cltMapEditor::PushMouseEvent(const sMouseEvent& event) {
 
 // ---- drawing ----
 
-void cltMapEditor::DrawEditorTools(CSurface16& back) {
-    CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(this);
-    // a box gone without an answer (closed with every dialog) leaves its question unanswered
-    if (m_siOpenBox && (!mgr || !IsMsgBoxListed(*mgr))) m_siOpenBox = 0;
+void cltMapEditor::DrawStatus(CSurface16& back) {
     if (pclToolbar) pclToolbar->Draw(back, kViewMarginX, kViewMarginY, m_siPressed, AreVillagesRemoved());
     // the status line: mode, brush, chosen bits and the file
     SI32 k = 0;
@@ -528,6 +547,7 @@ void cltMapEditor::DrawEditorTools(CSurface16& back) {
     std::snprintf(text, sizeof text, "mode %d  brush %d  set %d  object %d  %s  %s%s", m_state.siMode,
                   m_state.siBrushSize, m_siTileSet, m_state.siFieldObjectUnique, k < 8 ? kCollisionBitNames[k] : "",
                   GetSavePath().c_str(), m_bChanged ? " *" : "");
+    EditorTextScope own;  // the status line and the tooltips are the editor's
     platform::TextCanvas canvas(TextSurfaceOf(back));
     canvas.SetBkMode(platform::BK_TRANSPARENT);
     canvas.SetTextColor(platform::TextRGB(255, 255, 255));
@@ -540,6 +560,17 @@ void cltMapEditor::DrawEditorTools(CSurface16& back) {
             canvas.SetTextColor(platform::TextRGB(0, 0, 0));
             canvas.TextOut(kViewMarginX + siMouseX, kViewMarginY + CClientToolbar::kBarHeight + 20, tip, -1);
         }
+}
+
+void cltMapEditor::DrawEditorTools(CSurface16& back) {
+    CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(this);
+    // a box gone without an answer (closed with every dialog) leaves its question unanswered
+    if (m_siOpenBox && (!mgr || !IsMsgBoxListed(*mgr))) m_siOpenBox = 0;
+    DrawStatus(back);
     // the box in the window, over everything
-    if (m_siOpenBox && mgr) mgr->Draw(&back, static_cast<SI16>(GetMapOriginX()), static_cast<SI16>(GetMapOriginY()));
+    if (m_siOpenBox && mgr) {
+        std::optional<EditorTextScope> own;
+        if (m_siOpenBox != EDITORBOX_REPORT) own.emplace();
+        mgr->Draw(&back, static_cast<SI16>(GetMapOriginX()), static_cast<SI16>(GetMapOriginY()));
+    }
 }

@@ -7,7 +7,6 @@
 
 #include "client/cltClient.h"
 #include "common/map/MapClientServices.h"
-#include "platform/CodePage.h"
 #include "platform/ErrorSink.h"
 
 class CDialogController;
@@ -44,9 +43,8 @@ inline constexpr UI32 kEditorCollisionBits[] = {32, 64, 128, 256, 512, 1024, 204
 class cltMapEditor : public cltClient {
 public:
     // The run's identity; the program mode is 3 whatever the start-up file said. The editor's own
-    // texts (its tooltips, bit names and questions) are code page 949 in every edition, so its
-    // Create reads the tables' texts into that code page and every text is drawn and shown through
-    // it; the code page from before the editor comes back with its end.
+    // texts (its tooltips, bit names and questions) are code page 949 in every edition and are
+    // drawn and shown through it.
     cltMapEditor(const char* className, void* window, void* instance, UI32 serviceArea, SI32 runMode);
     ~cltMapEditor() override;
 
@@ -114,6 +112,8 @@ public:
 
 private:
     void Ask(SI16 question);
+    // The tool bar, the status line and the tooltip.
+    void DrawStatus(CSurface16& backBuffer);
     void OnAnswer(SI16 question, bool yes);
     // The interface's message box in the editor's window (kind MSGBOX_KIND_*).
     void ShowInWindow(SI16 box, const char* caption, const char* text, SI16 kind);
@@ -123,7 +123,6 @@ private:
     void ChooseDefaults();
     void SetFileName(const char* name);
 
-    platform::CodePage m_eEditionCodePage;
     sMapEditorState m_state;
     SI32 m_siTileSet = 0;  // the painted set of the tile mode
     SI32 m_siBrush = 0;    // the brush of the brush mode

@@ -136,7 +136,8 @@ size_t SafeCutLength(const char* s, size_t len, size_t maxBytes) {
 bool CopyText(char* dst, size_t dstSize, const char* src) {
     if (!dst || dstSize == 0) return false;
     if (!src) { dst[0] = 0; return true; }
-    size_t len = std::strlen(src);
+    // never read past dstSize bytes: a fixed field filled to its end has no terminator
+    const size_t len = strnlen(src, dstSize);
     size_t n = SafeCutLength(src, len, dstSize - 1);
     std::memmove(dst, src, n);
     dst[n] = 0;

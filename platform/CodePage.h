@@ -39,6 +39,7 @@ size_t ConverterOpenCount();
 // double-byte character.
 size_t SafeCutLength(const char* s, size_t len, size_t maxBytes);
 // Bounded, lead-byte-aware copy: at most dstSize - 1 bytes, terminated; true when nothing was cut.
+// At most dstSize bytes of the source are read, so it may be a full fixed field of that size.
 bool CopyText(char* dst, size_t dstSize, const char* src);
 // Equal when they differ only in the case of ASCII letters (file and key names).
 bool EqualNoCaseAscii(std::string_view a, std::string_view b);

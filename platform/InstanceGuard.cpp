@@ -10,6 +10,10 @@
 
 namespace platform {
 
+namespace {
+constexpr char kShownMark = '1';
+}  // namespace
+
 std::string InstanceGuard::LockPath(const std::string& className) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     struct stat st;
@@ -37,8 +41,28 @@ InstanceGuard::Result InstanceGuard::Lock(const std::string& className, int oper
         close(fd);
         return err == EWOULDBLOCK ? Result::Taken : Result::Failed;
     }
+    // the only holder's window is not shown yet; copies beside each other keep what the others marked
+    if (operation == LOCK_EX) {
+        [[maybe_unused]] const int emptied = ftruncate(fd, 0);
+    }
     m_fd = fd;
     return Result::Acquired;
+}
+
+void InstanceGuard::MarkWindowShown() {
+    if (m_fd < 0) return;
+    const char shown = kShownMark;
+    // left unmarked, a launcher waits until its own time is out
+    [[maybe_unused]] const ssize_t written = pwrite(m_fd, &shown, 1, 0);
+}
+
+bool InstanceGuard::IsWindowShown(const std::string& className) {
+    const int fd = open(LockPath(className).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    char mark = 0;
+    const bool shown = pread(fd, &mark, 1, 0) == 1 && mark == kShownMark;
+    close(fd);
+    return shown;
 }
 
 void InstanceGuard::Release() {

@@ -26,6 +26,11 @@ public:
     Result AcquireShared(const std::string& className);
     void Release();
     bool Held() const { return m_fd >= 0; }
+    // The holder's window is on screen: told in the lock file, which an exclusive holder empties
+    // when it takes the lock.
+    void MarkWindowShown();
+    // Whether the last holder of the name marked its window shown (read while the lock is held).
+    static bool IsWindowShown(const std::string& className);
 
     static std::string LockPath(const std::string& className);
 

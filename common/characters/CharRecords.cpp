@@ -145,7 +145,7 @@ void sPersonShopData::GetText(const cltItemManager* items, char (&out)[SHOP_TEXT
 
 void sPersonShopView::From(const sPersonShopData& shop) {
     ZeroRecord(this);
-    siShopMode = shop.siShopMode;
+    uiShopMode = static_cast<UI8>(shop.siShopMode);
     for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
         siItemUnique[i] = shop.clItem[i].siItemNum > 0 ? shop.clItem[i].siUnique : 0;
         siPrice[i] = shop.siPrice[i];

@@ -63,23 +63,27 @@ static_assert(offsetof(sPersonShopData, clItem) == 28 && offsetof(sPersonShopDat
               offsetof(sPersonShopData, uiTitleFlag) == 569 && offsetof(sPersonShopData, clSignItem) == 572 &&
               offsetof(sPersonShopData, siValue3) == 656);
 
-// The compact form of a shop for its balloon.
+// The compact form of a shop for its balloon, byte for byte the server's shop banner: the mode
+// byte, each entry's unique (0 for an entry with nothing left), prices, minimums, title and flag.
 struct sPersonShopView {
-    SI32 siShopMode;
+    UI8 uiShopMode;
+    UI8 uiPad0;
     SI16 siItemUnique[MAX_SHOP_ITEM];  // 0 for an item whose count is 0 or less
-    UI8 uiPad0[2];
+    UI8 uiPad1[4];
     SI64 siPrice[MAX_SHOP_ITEM];
     SI16 siValue1;
     SI16 siValue2;
     char szTitle[MAX_SHOP_TITLE];
     UI8 uiTitleFlag;
-    UI8 uiPad1[6];
+    UI8 uiPad2[6];
 
     sPersonShopView() { ZeroRecord(this); }
     void From(const sPersonShopData& shop);
 };
 VARDUN_WIRE_RECORD(sPersonShopView, 88);
-static_assert(offsetof(sPersonShopView, siPrice) == 16 && offsetof(sPersonShopView, szTitle) == 60);
+static_assert(offsetof(sPersonShopView, siItemUnique) == 2 && offsetof(sPersonShopView, siPrice) == 16 &&
+              offsetof(sPersonShopView, siValue1) == 56 && offsetof(sPersonShopView, szTitle) == 60 &&
+              offsetof(sPersonShopView, uiTitleFlag) == 81);
 
 constexpr SI32 MAX_SHOP_SEARCH = 50;
 

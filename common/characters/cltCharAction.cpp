@@ -244,7 +244,7 @@ SI32 cltCharCommon::ClientWaitStep() {
         if (GetFrameNum(0) && clAni.siAniStep == 0) {
             const cltKindInfo* looks = GetKindInfo();
             const cltHorse* horse = pclCI ? pclCI->clHorseInfo.GetCurrentHorse() : nullptr;
-            if (pclCI && pclCI->clHorseInfo.uiFlag && horse && horse->siHorseType == HORSE_TYPE_STILL_WAIT && looks &&
+            if (pclCI && pclCI->clHorseInfo.uiRiding && horse && horse->siHorseType == HORSE_TYPE_STILL_WAIT && looks &&
                 looks->IsAtb(ATB_HERO)) {
                 siStepValue[2] = ANITYPE_WAIT0;
                 SetAnimation(ANITYPE_WAIT0);

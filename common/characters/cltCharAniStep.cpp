@@ -74,7 +74,7 @@ const cltKindInfo* cltCharCommon::GetKindInfo(bool useTransform) const {
     return pclKindInfo;
 }
 
-bool cltCharCommon::IsRiding() const { return pclCI && pclCI->clHorseInfo.uiFlag != 0; }
+bool cltCharCommon::IsRiding() const { return pclCI && pclCI->clHorseInfo.uiRiding != 0; }
 
 bool cltCharCommon::HasHeroLooks(SI32 anitype) const {
     const cltKindInfo* looks = GetKindInfo(true);

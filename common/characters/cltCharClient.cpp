@@ -499,7 +499,7 @@ void cltCharClient::StepLedHorse() {
     person->clBI.SetX(GetX());
     person->clBI.SetY(GetY());
     person->clHorseInfo.siCurrentHorseIndex = pclCI->clHorseInfo.siCurrentHorseIndex;
-    person->clHorseInfo.uiFlag = pclCI->clHorseInfo.uiFlag;
+    person->clHorseInfo.uiRiding = pclCI->clHorseInfo.uiRiding;
     // the led horse has no char unique of the server's
     if (SetChar(id, 0, 0, 0, nullptr, person.get(), &clStatus) != id) return;
     auto* led = dynamic_cast<cltCharClient*>(pclCM->GetChar(id));
@@ -637,7 +637,7 @@ void cltCharClient::ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI
         Items()->UpdateWeaponSkill(*pclCI, WeaponSkillOfType(Items()->GetItemType(weapon)));
     cltPersonHorseInfo& horses = pclCI->clHorseInfo;
     if (horseType > 0) {
-        horses.uiFlag = 1;
+        horses.uiRiding = 1;
         const cltHorseTypeInfo* info =
             pclClient && MainManager<cltHorseManager>() ? MainManager<cltHorseManager>()->GetHorseTypeInfo(horseType) : nullptr;
         CopyCode(szHeroCode[HEROCODE_HORSE], info ? info->szCode : "");
@@ -649,7 +649,7 @@ void cltCharClient::ChangeHeroImage(SI32 horseType, const SI32* premiumValue, SI
             horse->siPartsInUse = premiumCount;
         }
     } else {
-        horses.uiFlag = 0;
+        horses.uiRiding = 0;
         szHeroCode[HEROCODE_HORSE][0] = 0;
         pclHeroImage->SetParts(GetKind(), szHeroCode[HEROCODE_HELMET], szHeroCode[HEROCODE_ARMOUR],
                                szHeroCode[HEROCODE_WEAPON], szHeroCode[HEROCODE_MANTLE], "");

@@ -62,8 +62,8 @@ struct sCharClientState {
     UI8 uiEmblem = 0;  // 1..6 show the emblem
 };
 
-// The items the client knows another character to wear, one word each (weapon, helmet, armour,
-// mantle): the item unique in bits 0-15, the element in bits 16-18, the enchant grade in bits 19-23
+// The items the client knows another character to wear, one word each in the order of the packed
+// looks the server builds (helmet, armour, mantle, weapon): the item unique in bits 0-15, the element in bits 16-18, the enchant grade in bits 19-23
 // and the enchant type in bits 24-27. The game server sends them for characters whose item list the
 // client does not hold.
 struct sShownEquipWords {
@@ -73,7 +73,7 @@ struct sShownEquipWords {
     static SI32 Grade(UI32 w) { return static_cast<SI32>((w >> 19) & 0x1Fu); }
     static SI32 Type(UI32 w) { return static_cast<SI32>((w >> 24) & 0xFu); }
 };
-enum : SI32 { SHOWN_WEAPON = 0, SHOWN_HELMET = 1, SHOWN_ARMOUR = 2, SHOWN_MANTLE = 3 };
+enum : SI32 { SHOWN_HELMET = 0, SHOWN_ARMOUR = 1, SHOWN_MANTLE = 2, SHOWN_WEAPON = 3 };
 
 // The slots of szHeroCode, in the order the hero image takes them (the part tables number theirs
 // apart, as HEROPART_*).

@@ -330,13 +330,13 @@ bool cltCharCommon::RideHorse() {
     cltPersonHorseInfo& horses = pclCI->clHorseInfo;
     const cltHorse* horse = horses.GetCurrentHorse();
     if (!horse || horse->siHorseType <= 0) return false;
-    horses.uiFlag = 1;
+    horses.uiRiding = 1;
     return true;
 }
 
 bool cltCharCommon::UnrideHorse() {
-    if (!pclCI || HasDisguise() || !pclCI->clHorseInfo.uiFlag) return false;
-    pclCI->clHorseInfo.uiFlag = 0;
+    if (!pclCI || HasDisguise() || !pclCI->clHorseInfo.uiRiding) return false;
+    pclCI->clHorseInfo.uiRiding = 0;
     return true;
 }
 

@@ -325,7 +325,7 @@ void cltCharParam::AddHorsePartBonus(SI32 itemUnique) {
 
 void cltCharParam::SetHorseBA(const cltPersonHorseInfo* horses) {
     clHorseBA = cltBasicAbility();
-    if (!horses || horses->uiFlag != 1) return;
+    if (!horses || horses->uiRiding != 1) return;
     const cltHorse* h = horses->GetCurrentHorse();
     if (!h) return;
     clHorseBA.siStr = h->siStr / 100;
@@ -551,7 +551,7 @@ void cltCharParam::CalcMoveSpeedCommon(const CalcArgs& a) {
 
     if (siFixedSpeed != 0) {
         siMoveSpeed = siFixedSpeed;
-    } else if (a.pclHorses && a.pclHorses->uiFlag == 1) {
+    } else if (a.pclHorses && a.pclHorses->uiRiding == 1) {
         const cltHorse* h = a.pclHorses->GetCurrentHorse();
         if (fast) siMoveSpeed = 20;
         else if (h) {
@@ -772,7 +772,7 @@ bool cltCharParam::CannotWear(const CalcArgs& a, SI32 pos) const {
 }
 
 bool cltCharParam::RidesHorseType18(const cltCharCommon* character, const cltPersonHorseInfo* horses) const {
-    if (!character || !IsPersonId(character->GetId()) || !horses || horses->uiFlag != 1) return false;
+    if (!character || !IsPersonId(character->GetId()) || !horses || horses->uiRiding != 1) return false;
     const cltHorse* h = horses->GetCurrentHorse();
     return h && h->siHorseType == 18;
 }

@@ -68,13 +68,13 @@ SI32 HorseCounter(const cltHorse* horse) { return horse ? horse->siShownValue : 
 // ---- the person record's fields of these rules ----
 // The record leaves them unnamed: the free-warp and free-portal flags are bytes 2 and 3 beside the
 // pass flags, the class byte and the extra-summon-slot flag the first two of the three bytes after
-// the first service entry, the extra slot's end date and the warp-limit date the first two of the
-// three 32-bit values at byte 656.
+// the first service entry, the extra slot's end date the first of the three 32-bit values at byte
+// 656 (the other two are the pair counters) and the warp-limit date the first 32-bit value at 800.
 
 UI8 cltCharCommon::GetClassByte() const { return pclCI ? pclCI->clBI.uiValue196[0] : 0; }
 UI8 cltCharCommon::GetFreeWarpFlag() const { return pclCI ? pclCI->clBI.uiValue182[2] : 0; }
 UI8 cltCharCommon::GetFreePortalFlag() const { return pclCI ? pclCI->clBI.uiValue182[3] : 0; }
-SI32 cltCharCommon::GetWarpLimitDate() const { return pclCI ? pclCI->clBI.siValue656[1] : 0; }
+SI32 cltCharCommon::GetWarpLimitDate() const { return pclCI ? pclCI->clBI.siValue800[0] : 0; }
 UI8 cltCharCommon::GetExtraSummonSlotFlag() const { return pclCI ? pclCI->clBI.uiValue196[1] : 0; }
 SI32 cltCharCommon::GetExtraSummonSlotEnd() const { return pclCI ? pclCI->clBI.siValue656[0] : 0; }
 void cltCharCommon::SetClassByte(UI8 v) {
@@ -87,7 +87,7 @@ void cltCharCommon::SetFreePortalFlag(UI8 v) {
     if (pclCI) pclCI->clBI.uiValue182[3] = v;
 }
 void cltCharCommon::SetWarpLimitDate(SI32 day) {
-    if (pclCI) pclCI->clBI.siValue656[1] = day;
+    if (pclCI) pclCI->clBI.siValue800[0] = day;
 }
 void cltCharCommon::SetExtraSummonSlot(UI8 flag, SI32 endDay) {
     if (!pclCI) return;
@@ -189,7 +189,7 @@ bool cltCharCommon::CheckUseItem(const cltItem* item, SI32* reason) {
         }
         case ITEMTYPE_ANIMAL:
             if (!Switch(Switch_Can5Horse) && person.clHorseInfo.HasAnyHorse()) return false;
-            if (person.clHorseInfo.uiFlag == 1) return refuse(19);  // riding
+            if (person.clHorseInfo.uiRiding == 1) return refuse(19);  // riding
             if (cltSlotList::FindEmptySlot(person.clHorseInfo) < 0) return refuse(18);
             return condition();
         case ITEMTYPE_TICKET:
@@ -200,7 +200,7 @@ bool cltCharCommon::CheckUseItem(const cltItem* item, SI32* reason) {
             return true;
         }
         case ITEMTYPE_PREMIUM: {
-            if (person.clHorseInfo.uiFlag != 1 || !hasHorse) return false;
+            if (person.clHorseInfo.uiRiding != 1 || !hasHorse) return false;
             if (horse->HasPartItem(unique)) return refuse(22);
             if (HorseCounter(horse) > 0) return refuse(24);
             if (unique >= 13635 && unique <= 13637 && horse->siHorseType != 17) return refuse(23);

@@ -9,6 +9,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NSession.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
@@ -110,7 +111,8 @@ SI32 cltCharServer::GetFrameNum(SI32) {
     return 1;
 }
 
-void cltCharServer::ReportQuestCondition(SI32 kind) { Record("ReportQuestCondition %d", static_cast<int>(kind)); }
+// On the server the condition is met here and now: the quests of the kind move on.
+void cltCharServer::ReportQuestCondition(SI32 kind) { IncQuestPara(kind); }
 
 
 bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
@@ -126,7 +128,9 @@ bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
 
 
 
-void cltCharServer::SelfBomb() { Record("SelfBomb"); }
+// The self-destruct's message 252 goes to the server's own message handling, which holds no
+// handler for it yet.
+void cltCharServer::SelfBomb() { NotBuilt("cltCharServer::SelfBomb"); }
 
 void cltCharServer::DecreaseLife(SI32 amount) {
     const SI64 life = static_cast<SI64>(GetLife()) - amount;
@@ -139,13 +143,11 @@ void cltCharServer::SetKillTime(UI32 clock) {
     Record("SetKillTime %u", static_cast<unsigned>(clock));
 }
 
-void cltCharServer::QuestClearStep(SI32 clearKind) { Record("QuestClearStep %d", static_cast<int>(clearKind)); }
-
-void cltCharServer::CountQuestKill(SI32 clearKind, SI32 kind) {
-    Record("CountQuestKill %d %d", static_cast<int>(clearKind), static_cast<int>(kind));
+// The hit motion is the hit state: a struck character with a hit animation plays it.
+void cltCharServer::SetHitMotion(SI32 on) {
+    SetHitState(on);
+    Record("SetHitMotion %d", static_cast<int>(on));
 }
-
-void cltCharServer::SetHitMotion(SI32 on) { Record("SetHitMotion %d", static_cast<int>(on)); }
 
 namespace {
 
@@ -158,7 +160,7 @@ SI32 DayCountOf(const cltDate& date) { return date.GetWord() != 0 ? date.GetDate
 
 const cltHorse* cltCharServer::RiddenHorse() const {
     const cltPersonInfo* person = GetPersonInfo();
-    return person && person->clHorseInfo.uiFlag == 1 ? person->clHorseInfo.GetCurrentHorse() : nullptr;
+    return person && person->clHorseInfo.uiRiding == 1 ? person->clHorseInfo.GetCurrentHorse() : nullptr;
 }
 
 sCharOrder cltCharServer::ShownOrder() const {

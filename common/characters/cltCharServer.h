@@ -95,6 +95,13 @@ VARDUN_WIRE_RECORD(cltShopBanner, 88);
 static_assert(offsetof(cltShopBanner, siItemUnique) == 2 && offsetof(cltShopBanner, siPrice) == 16 &&
               offsetof(cltShopBanner, siMinAbility) == 56 && offsetof(cltShopBanner, szText) == 60 &&
               offsetof(cltShopBanner, uiSpecial) == 81);
+// The banner travels in the 7001 answers and the client reads it as its shop view: one layout.
+static_assert(offsetof(cltShopBanner, siItemUnique) == offsetof(sPersonShopView, siItemUnique) &&
+              offsetof(cltShopBanner, siPrice) == offsetof(sPersonShopView, siPrice) &&
+              offsetof(cltShopBanner, siMinAbility) == offsetof(sPersonShopView, siValue1) &&
+              offsetof(cltShopBanner, szText) == offsetof(sPersonShopView, szTitle) &&
+              offsetof(cltShopBanner, uiSpecial) == offsetof(sPersonShopView, uiTitleFlag) &&
+              sizeof(cltShopBanner) == sizeof(sPersonShopView));
 
 // At most 19 characters and the zero into a 20-byte name; nothing for a null text.
 void CopyName20(char (&out)[20], const char* text);
@@ -157,6 +164,7 @@ public:
     // Once per set-up, when the character is ready: into its cell, and for a connection the
     // person's data asked of the database manager (5102).
     void FirstActionStep() override;
+    // A condition met on the server: the kind's going quests advance (IncQuestPara).
     void ReportQuestCondition(SI32 kind) override;
     // The 64-byte letter to the character's own client (message 116).
     void SendLetterMsg(const void* letter) override;
@@ -366,8 +374,6 @@ public:
     bool MakeMission(SI32 flag);
     // The highest level earned of each of the fifteen naming types (0 none).
     SI32 siNamingLevel[15] = {};
-    // The quest step of a clear kind, and a kill of a kind counted for a clear kind: recorded.
-    void QuestClearStep(SI32 clearKind);
     // ---- naming quests, beside the fixed-size person record ----
     // The running naming quest's record (its unique 0 or less when none runs).
     struct sNamingRecord {
@@ -382,7 +388,6 @@ public:
         SI32 siIndex = 0;
         cltItem clItem;
     } clListedReward[kListedRewards];
-    void CountQuestKill(SI32 clearKind, SI32 kind);
     // The hit reaction shown (1) or not (0): recorded.
     void SetHitMotion(SI32 on);
     UI32 uiKillClock = 0;
@@ -544,6 +549,13 @@ public:
     // Progress of every going quest of the condition; DB 30 for each one that changed once the
     // save stamp allows it.
     void UpdateTimedRecord(SI32 condition, SI32 first, SI32 second);
+    // The person's going quests whose clear condition is of the kind move on by the amount when
+    // they count the value (a quest counting 0 takes any); a count stops at its goal, where the
+    // quest can be cleared. Each quest changed is marked for the client (225) and saved (DB 30)
+    // once the save stamp allows it. The number of quests changed.
+    SI32 IncQuestPara(SI32 condition, SI32 value = 0, SI32 amount = 1);
+    // The same for a condition that counts an item: its unique and the count.
+    SI32 IncQuestCondition(SI32 kind, SI32 unique, SI32 count) { return IncQuestPara(kind, unique, count); }
     // Summon 0..2, or all three for index 3: the live summon's abilities copied back, then DB 343.
     void UpdateSummons(SI16 action, SI32 index);
     // Index 0..2 (0..6 under switch 139) of a summon kind: DB 343.
@@ -653,6 +665,8 @@ public:
     UI8 uiMakingState = 0;
     UI8 uiEnchantWindow = 0;
     UI8 uiTradeServerSlot[80] = {};
+    // The busy state: an item being made or the enchant window open.
+    bool IsBusy() const { return uiMakingState > 0 || uiEnchantWindow == 1; }
     // Set while a trade-server step of the person waits for the database.
     UI8 uiTradeServerBusy = 0;
     // 1 for a locked slot, 0 for a free one, -1 for a slot outside 0..79.
@@ -940,6 +954,9 @@ private:
     void AnnounceReward(SI32 unique, SI32 count, SI32 level);
     void RecommendReport(SI32 level);
     void SendElixirLevelUp();
+    // An elixir in force whose end has passed asks the database to end it, every action turn until
+    // the answer does.
+    void ElixirEndStep();
     void StartTicking(SI32 bit, SI16 attackerId, SI32 powerPerTick);
     SI32 ApplyCurse(SI32 bit, SI32 cap, SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
     // Clears the bit with its clean-up and tells everyone around.

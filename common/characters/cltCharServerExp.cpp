@@ -309,6 +309,20 @@ void cltCharServer::SendElixirLevelUp() {
     SendDB(req);
 }
 
+void cltCharServer::ElixirEndStep() {
+    const cltElixirInfo* elixir = pclElixir.get();
+    if (!pclClient || !pclClient->IsCountrySwitch(Switch_Elixir)) return;
+    if (!elixir || elixir->uiMultiple < 1 || elixir->uiMultiple > kElixirKinds) return;
+    // the record keeps its end as a minute count of the game calendar
+    cltDate today;
+    today.MakeFromWord(pclClient->uiGameDate);
+    if (static_cast<SI64>(elixir->uiEndDate) >= today.GetMinuteCount()) return;
+    sDBRequest_ElixirSet req;
+    req.clHead.usCharID = static_cast<UI16>(GetId());
+    req.siPersonID = GetPersonID();
+    SendDB(req);
+}
+
 void cltCharServer::SendTeacherNotice(SI32 teacherId) {
     sDBRequest_TeacherNotice req{};
     req.clHead = sDBRequest_Head(DBMSG_REQUEST_TEACHERNOTICE, sizeof req);

@@ -59,6 +59,7 @@ void cltCharServer::ServerAction() {
         StatusStep();
     }
     if (IsWarpReady()) WarpToMap(0);
+    ElixirEndStep();
     siStepCount += 6;
     const SI32 unique = GetCharUnique();
     if (IsPersonCharUnique(unique)) {

@@ -183,23 +183,38 @@ void cltCharServer::SaveQuestCondition(SI32 condition) {
     SetUpdateSwitch(kQuestUpdateKind, 1, 0);
 }
 
-void cltCharServer::UpdateTimedRecord(SI32 condition, SI32 first, SI32 second) {
+void cltCharServer::UpdateTimedRecord(SI32 condition, SI32 first, SI32 second) { IncQuestPara(condition, first, second); }
+
+SI32 cltCharServer::IncQuestPara(SI32 condition, SI32 value, SI32 amount) {
     cltPersonInfo* person = GetPersonInfo();
+    if (!person || !pclClient || amount <= 0) return 0;
+    cltQuestQueries& quests = MainService<cltQuestQueries>();
+    SI32 changed = 0, from = 0;
     cltQuestGoing going;
-    if (!person || !pclClient || !MainService<cltQuestQueries>().IsQuestGoing(GetId(), condition, &going)) return;
-    const SI32 type = going.siQuestType;
-    if (type < 0 || type >= MAX_QUEST_TYPE) return;
-    // the quest's parameter, when it has one, must be the value counted
-    if (going.siPara1 != 0 && going.siPara1 != first) return;
-    SI16& count = RowCount(person->clQuestInfo.clQuest[type]);
-    const SI32 sum = static_cast<SI32>(count) + second;
-    count = static_cast<SI16>(sum >= 32768 ? 32767 : sum);
-    SetUpdateSwitch(kQuestUpdateKind, 1, 0);
-    if (ClockInterval(siSaveValue, NowClock()) > static_cast<UI32>(kQuestSaveStampMs)) {
-        sDBRequest_SetQuestInfo req;
-        req.Init(GetPersonID(), type, person->clQuestInfo.clQuest[type]);
-        pclClient->SendDBMsg(0, &req, sizeof req);
+    while (quests.NextQuestGoing(GetId(), condition, from, going)) {
+        const SI32 type = going.siQuestType;
+        if (type < 0 || type >= MAX_QUEST_TYPE) continue;
+        cltQuestRecord& row = person->clQuestInfo.clQuest[type];
+        // a quest whose reward was given, or not taken, counts nothing more
+        if (row.siCurQuestUnique == 0 || RowStatus(row) != kQuestGoing) continue;
+        // the quest's parameter, when it has one, must be the value counted
+        if (going.siPara1 != 0 && going.siPara1 != value) continue;
+        // past the goal an exact-count condition could never be met again
+        const SI32 goal = going.siPara2;
+        const SI32 count = RowCount(row);
+        if (goal > 0 && count >= goal) continue;
+        SI64 sum = static_cast<SI64>(count) + amount;
+        if (goal > 0 && sum > goal) sum = goal;
+        RowCount(row) = static_cast<SI16>(sum >= 32768 ? 32767 : sum);
+        ++changed;
+        SetUpdateSwitch(kQuestUpdateKind, 1, 0);
+        if (ClockInterval(siSaveValue, NowClock()) > static_cast<UI32>(kQuestSaveStampMs)) {
+            sDBRequest_SetQuestInfo req;
+            req.Init(GetPersonID(), type, row);
+            pclClient->SendDBMsg(0, &req, sizeof req);
+        }
     }
+    return changed;
 }
 
 void cltCharServer::SendSummonRecord(SI16 action, UI8 index, sSummon& record) {

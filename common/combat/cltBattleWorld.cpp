@@ -124,6 +124,8 @@ void cltBattleWorld::EquipChances(const cltCharCommon&, SI32* poison, SI32* ice,
     NotBuilt("cltBattleWorld::EquipChances");
     *poison = *ice = *drain = 0;
 }
+void cltBattleWorld::CountGuildKill(SI32, SI32) { NotBuilt("cltBattleWorld::CountGuildKill"); }
+void cltBattleWorld::AddGuildExp(SI32, SI64) { NotBuilt("cltBattleWorld::AddGuildExp"); }
 
 bool cltBattleWorld::IsEventTime(const char* name) { return IsEventTimeAtLocalTime(name); }
 

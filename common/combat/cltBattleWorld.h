@@ -78,8 +78,6 @@ public:
     bool bFirstRankedServer = false;  // as IsFirstRankedServer and IsSecondRankedServer answer them
     bool bSecondRankedServer = false;
     std::vector<sBattleResponse> clResponses;
-    // The guild's item statistics and experience of a kill are not built yet: their calls.
-    std::vector<std::string> clCalls;
     // The shared-memory ring that the experience rules' progress markers (type 130) go to; none
     // when null.
     NMsgShareBuffer* pclTrace = nullptr;
@@ -118,6 +116,10 @@ public:
     virtual bool MapFlagC(SI32 mapIndex);
     // A home village at war.
     virtual bool IsAtWar(SI32 village);
+    // A guild member's kill: the target kind's kill statistics, and (one kill in a hundred) the
+    // experience into the guild's total; no record keeps either yet.
+    virtual void CountGuildKill(SI32 guildUnique, SI32 kind);
+    virtual void AddGuildExp(SI32 guildUnique, SI64 exp);
     // The person entered guild-war room 0..4 less than 10,000 ms before the clock.
     bool IsNewlyEntered(SI32 room, SI32 personId, UI32 clock) const;
     // The fifth minister's claim-steal limit, and whether this server holds the first or the second

@@ -229,7 +229,7 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
     const bool partyExists = party && parties.GetPartyMembers(attacker->siPartyIndex, members);
     if (partyExists) {
         parties.AddExperience(attacker->siPartyIndex, attacker->GetPersonID(), static_cast<SI32>(E));
-        if (cltCharServer* s = Server(attackerId)) s->QuestClearStep(kPartyHuntQuest);
+        if (cltCharServer* s = Server(attackerId)) s->IncQuestPara(kPartyHuntQuest);
         // hunting the kind of a party quest that two or more members run
         cltQuestGoing going;
         if (MainService<cltQuestQueries>().IsQuestGoing(attackerId, kPartyKindQuest, &going) &&
@@ -246,8 +246,9 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
     // the kill
     Progress(5);
     if (person && person->clBI.clGuild.IsMember()) {
-        m_world.clCalls.push_back("AddItemStat");
-        if (platform::GameRand() % 100 == 0) m_world.clCalls.push_back("GuildExp");
+        const SI32 guild = person->clBI.clGuild.siGuildUnique;
+        m_world.CountGuildKill(guild, target->GetKind());
+        if (platform::GameRand() % 100 == 0) m_world.AddGuildExp(guild, E);
     }
     if (cltCharServer* s = Server(attackerId)) {
         const SI32 effectSkill = cltMagicKindInfo::GetEffectNumber(record.siMagicKind);
@@ -289,7 +290,7 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
             const SI64 level = c->GetLevel();
             GiveHuntExp(counted[i], std::min(level * E / L, level * 100));
             if (cltCharServer* s = Server(counted[i]))
-                for (SI32 clear : {130, 175, 197}) s->CountQuestKill(clear, target->GetKind());
+                for (SI32 clear : {130, 175, 197}) s->IncQuestPara(clear, target->GetKind(), 1);
         }
     }
     Progress(9);

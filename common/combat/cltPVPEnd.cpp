@@ -284,7 +284,7 @@ void cltPVPEnd::DuelEnd(cltCharServer& w, cltCharServer& l, cltCharServer& victi
     sMsgPVPDuel won = result(PVPDUEL_WIN, w.GetCharUnique());
     cltMsg wonMsg(GAMEMSG_RESPONSE_PVP_DUEL, sizeof won, &won);
     w.SendClientMsgToOthers(wonMsg);
-    w.QuestClearStep(kDuelQuestClearKind);
+    w.IncQuestPara(kDuelQuestClearKind);
     sMsgPVPDuel lost = result(PVPDUEL_LOSE, l.GetCharUnique());
     cltMsg lostMsg(GAMEMSG_RESPONSE_PVP_DUEL, sizeof lost, &lost);
     l.SendClientMsgToOthers(lostMsg);

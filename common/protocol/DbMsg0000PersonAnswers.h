@@ -10,6 +10,7 @@
 #include "common/protocol/DbMsg0100Gifts.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/Msg0200CharInfo.h"
+#include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg0300NPCRepair.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5900AdminNotices.h"
@@ -26,7 +27,8 @@ constexpr UI16 DBMSG_RESPONSE_SKILLLEVELUP = 201;
 constexpr UI16 DBMSG_RESPONSE_SKILLLEVELUP2 = 203;
 constexpr UI16 DBMSG_RESPONSE_SETSKILLLEVEL = 207;
 constexpr UI16 DBMSG_RESPONSE_BUYSKILL = 209;
-constexpr UI16 GAMEMSG_RESPONSE_BUYSKILL = 296;
+// the skill bought is told as the item put into the inventory (sMsgItemIntoInventory)
+constexpr UI16 GAMEMSG_RESPONSE_BUYSKILL = GAMEMSG_RESPONSE_ITEM_INTOINVENTORY;
 constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOMQUEST = 7902;
 constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOMQUESTFAIL = 7901;
 
@@ -103,16 +105,6 @@ struct sDBResponse_BuySkill {
 VARDUN_WIRE_RECORD(sDBResponse_BuySkill, 128);
 static_assert(offsetof(sDBResponse_BuySkill, siSkillPoints) == 18 && offsetof(sDBResponse_BuySkill, siMoney) == 24 &&
               offsetof(sDBResponse_BuySkill, clItem) == 40 && offsetof(sDBResponse_BuySkill, siSlot) == 124);
-
-// 296: a skill bought.
-struct sMsgBuySkill {
-    SI32 siResult;
-    SI32 siSkill;
-    SI32 siLevel;
-    cltItem clItem;
-    SI32 siSlot;
-};
-VARDUN_WIRE_RECORD(sMsgBuySkill, 100);
 
 // 7901: no Kindbloom quest (1 when the counts allowed one but none could be drawn).
 struct sMsgKindbloomFail {

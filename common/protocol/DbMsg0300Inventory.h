@@ -7,6 +7,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 #include "common/protocol/DbMsg5000Startup.h"
+#include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/records/PersonBasicInfo.h"
 #include "common/records/RecordBase.h"
 #include "common/records/SummonInfo.h"
@@ -40,7 +41,7 @@ constexpr UI16 GAMEMSG_RESPONSE_USEDATEITEM = 331;
 // The set-item state goes out as the four values of 7617 and an item's two values as 5213; both
 // numbers are shared with the records of their blocks (Msg7600CountryAnswers, Msg5200NPCTradeBodies).
 constexpr UI16 GAMEMSG_RESPONSE_SETITEMSTATE = 7617;
-constexpr UI16 GAMEMSG_RESPONSE_ITEMVALUE = 5213;
+constexpr UI16 GAMEMSG_RESPONSE_ITEMVALUE = GAMEMSG_RESPONSE_RPBUY;
 
 // 308: items of a slot used up (the item's count is the number used).
 struct sDBRequest_UseItem {
@@ -432,13 +433,8 @@ VARDUN_WIRE_RECORD(sUseDateItemBody, 116);
 static_assert(offsetof(sUseDateItemBody, clItem) == 4 && offsetof(sUseDateItemBody, bServiceFlag) == 88 &&
               offsetof(sUseDateItemBody, siDate) == 92 && offsetof(sUseDateItemBody, uiKind) == 112);
 
-// 5213: two values of an item and the slot's content.
-struct sItemValueBody {
-    SI32 siValue1;
-    SI32 siValue2;
-    cltItem clItem;
-};
-VARDUN_WIRE_RECORD(sItemValueBody, 92);
+// 5213: two values of an item (the count and the points left) and the slot's content.
+using sItemValueBody = sMsgRPBought;
 
 // ---- the item requests of the client-request handlers ----
 constexpr UI16 DBMSG_REQUEST_MOVEITEM = 304;

@@ -470,17 +470,18 @@ static_assert(offsetof(sDBResponse_GetFeastDecorations, uiTable) == 86);
 // 2620: a reservation paid, as the person's client reads it.
 struct sMsgFeastReserve {
     SI32 siReservation;
-    SI16 siValue[5];
+    SI16 siValue[5];  // year, month, day, hour (the reservation's index), minute
     char szName[20];
     char szText[128];
-    SI16 siValue3[3];
+    SI16 siValue3[3];  // decoration, entrance rule, entrance key
     SI16 siHall;
     UI8 uiPad170[6];
     SI64 siMoney;
 };
 VARDUN_WIRE_RECORD(sMsgFeastReserve, 184);
 static_assert(offsetof(sMsgFeastReserve, szName) == 14 && offsetof(sMsgFeastReserve, szText) == 34 &&
-              offsetof(sMsgFeastReserve, siHall) == 168 && offsetof(sMsgFeastReserve, siMoney) == 176);
+              offsetof(sMsgFeastReserve, siValue3) == 162 && offsetof(sMsgFeastReserve, siHall) == 168 &&
+              offsetof(sMsgFeastReserve, siMoney) == 176);
 
 // 2622: a present registered.
 struct sMsgFeastPresent {

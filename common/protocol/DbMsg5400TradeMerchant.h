@@ -136,19 +136,6 @@ struct sHorseSoldBody {
 };
 VARDUN_WIRE_RECORD(sHorseSoldBody, 16);
 
-// 5318: the potter's sale.
-struct sPotterSoldBody {
-    SI32 siKind;
-    SI32 siItemPos;
-    cltItem clItem;
-    SI32 siCount;
-    SI64 siPrice;
-    SI64 siMoney;
-};
-VARDUN_WIRE_RECORD(sPotterSoldBody, 112);
-static_assert(offsetof(sPotterSoldBody, clItem) == 8 && offsetof(sPotterSoldBody, siCount) == 92 &&
-              offsetof(sPotterSoldBody, siPrice) == 96 && offsetof(sPotterSoldBody, siMoney) == 104);
-
 // The requests of the merchants' sales.
 constexpr UI16 DBMSG_REQUEST_SELLCASHITEM = 5404;
 constexpr UI16 DBMSG_REQUEST_TRADEMERCHANTSET = 5406;

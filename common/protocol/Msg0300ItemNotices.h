@@ -26,11 +26,12 @@ constexpr UI16 GAMEMSG_RESPONSE_ITEM_NPCPRICE = 7219;
 constexpr UI16 GAMEMSG_RESPONSE_PERSON_NAMEBYID = 7309;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_NAMEBYID = 7311;
 
-// 296: an item put into an inventory slot, with the weapon-skill values it raised.
+// 296: an item put into an inventory slot, with the weapon skill it raised: the answer to a skill
+// bought with an item (the slot's content now).
 struct sMsgItemIntoInventory {
-    SI32 siSkillValue;  // nonzero: the weapon skill rose
-    SI32 siB;
-    SI32 siC;
+    SI32 siResult;  // nonzero: the weapon skill rose
+    SI32 siSkill;
+    SI32 siLevel;
     cltItem clItem;
     SI16 siSlot;
     UI8 uiPad[2];

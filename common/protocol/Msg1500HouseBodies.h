@@ -19,6 +19,8 @@ constexpr UI16 GAMEMSG_RESPONSE_HOUSESTABLE_SET = 1524;
 constexpr UI16 GAMEMSG_RESPONSE_HOUSESTORAGE_SETITEM = 1525;
 constexpr UI16 GAMEMSG_RESPONSE_HOUSESTORAGE_OUT = 1527;
 constexpr UI16 GAMEMSG_RESPONSE_HOUSEUSERINFO = 1529;
+// The dismantling preview the server sends under the same type: ten result items.
+constexpr UI32 kDismantlePreviewBody = 10 * 84;
 constexpr UI16 GAMEMSG_RESPONSE_HOUSESTORAGE_ARRANGE = 1531;
 constexpr UI16 GAMEMSG_RESPONSE_HOUSEITEMPROB = 1532;
 constexpr UI16 GAMEMSG_RESPONSE_LANDOWNERS = 2502;
@@ -76,19 +78,14 @@ constexpr UI32 kArrangeBody = 32 + 10 * 84;
 constexpr UI32 kItemProbBody = 8;
 // 2618: SI16 hall, SI16 part, then up to eight reservations of 360 bytes.
 constexpr UI32 kReservationsFirst = 4;
-// 2620: the reservation's fields up to 168, SI16 hall at 168, SI64 money at 176.
-constexpr UI32 kReserveFields = 168;
-constexpr UI32 kReserveIndex = 10;
-constexpr UI32 kReserveHall = 168;
-constexpr UI32 kReserveMoney = 176;
+// 2620: the reservation answer (sMsgFeastReserve).
 constexpr UI32 kReserveBody = 184;
 // 2622: SI32 key, SI16 item, SI16 count, SI16 hall, SI16 present slot, SI16 own item slot.
 constexpr UI32 kPresentBody = 14;
 // 2630: SI16 kind at 2, SI16 count at 4, SI16 index at 6, the hall record at 8.
 constexpr UI32 kDecorationRecord = 8;
-// 2638: ten entries of 6 bytes from 2.
-constexpr UI32 kDecorationListFirst = 2;
-constexpr UI32 kDecorationEntrySize = 6;
+// 2638: the decorations left (sMsgFeastDecorationsLeft), ten entries of kind, count and index from 0.
+
 
 // ---- the party hall's requests (block 2600) ----
 constexpr UI16 GAMEMSG_REQUEST_PARTYHALL_RESERVE = 2600;        // date, hour, minute, title

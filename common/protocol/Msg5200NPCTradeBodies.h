@@ -57,6 +57,16 @@ constexpr UI16 GAMEMSG_RESPONSE_RPBUY = 5213;       // SI32 count, SI32 points l
 constexpr UI16 GAMEMSG_RESPONSE_RPLIST = 5215;      // 4 bytes, then kRPListEntries sMsgRPListEntry
 constexpr UI16 GAMEMSG_RESPONSE_RPCOUNTERS = 5217;  // four SI32
 
+// 5213: a product bought with points: the count, the points left and the slot's item, whose
+// unique the client reads at 8.
+struct sMsgRPBought {
+    SI32 siCount;
+    SI32 siPoints;
+    cltItem clItem;
+};
+VARDUN_WIRE_RECORD(sMsgRPBought, 92);
+static_assert(offsetof(sMsgRPBought, clItem) == 8 && offsetof(cltItem, siUnique) == 0);
+
 constexpr UI32 kRPPointBody = 8;
 constexpr UI32 kRPBuyBody = 10;
 constexpr SI32 kRPListEntries = 10;

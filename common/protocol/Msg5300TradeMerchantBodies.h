@@ -96,15 +96,18 @@ struct sMsgPotterPrice {
 VARDUN_WIRE_RECORD(sMsgPotterPrice, 16);
 static_assert(offsetof(sMsgPotterPrice, siPrice) == 8);
 
+// 5318: the potter's sale: the merchant's kind, the slot and its content now, the unique of the
+// item sold (its name goes in the potter's message), the price paid and the seller's money now.
 struct sMsgPotterSold {
     SI32 siKind;
     SI16 siSlot;
     UI8 uiPad[2];
     cltItem clItem;
     SI16 siSoldUnique;
-    UI8 uiUnused[10];
+    UI8 uiPad1[2];
+    SI64 siPrice;
     SI64 siMoney;
 };
 VARDUN_WIRE_RECORD(sMsgPotterSold, 112);
 static_assert(offsetof(sMsgPotterSold, clItem) == 8 && offsetof(sMsgPotterSold, siSoldUnique) == 92 &&
-              offsetof(sMsgPotterSold, siMoney) == 104);
+              offsetof(sMsgPotterSold, siPrice) == 96 && offsetof(sMsgPotterSold, siMoney) == 104);

@@ -58,11 +58,13 @@ constexpr UI16 GAMEMSG_RESPONSE_MAKEPERSONALSHOP = 7017;
 // Body offsets of the answers that carry a shop record (7003, 7005) and of the trade that 7005 reports.
 constexpr size_t kShopAnswerRecordAt = 8;
 constexpr size_t kShopDataBodySize = kShopAnswerRecordAt + sPersonalShopStartMsg::kShopSize;  // 672
+// 7005: the traded item's unique (SI32), its count (SI32), the trade's money (SI64, the database
+// answer's two trade values), 1 for the side that asked (the owner bought), and 4 bytes.
 constexpr size_t kShopUpdateUniqueAt = 672;
 constexpr size_t kShopUpdateCountAt = 676;
 constexpr size_t kShopUpdateMoneyAt = 680;
 constexpr size_t kShopUpdateBoughtAt = 688;
-constexpr size_t kShopUpdateBodySize = 692;
+constexpr size_t kShopUpdateBodySize = 696;
 // 7001: char unique, open flag, then the shop's 88-byte summary.
 constexpr size_t kShopBannerSummaryAt = 8;
 constexpr size_t kShopSummarySize = 88;

@@ -71,6 +71,10 @@ struct cltMoney {
 
     cltMoney() : itMoney(0) {}
 
+    // Whether an amount (a price, a change, a sum moved) lies within the cap either way; one
+    // beyond it comes from no real account, and the answers that carry one are refused.
+    static bool IsAmount(SI64 amount) { return amount >= -kMaxMoney && amount <= kMaxMoney; }
+
     void Set(SI64 value) { itMoney = value; }
     void Set(const cltMoney* other) {
         if (other) itMoney = other->itMoney;

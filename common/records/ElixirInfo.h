@@ -4,7 +4,7 @@
 
 #include "NLib/NDataTypes.h"
 
-// A character's elixir: its end (a packed game date), the multiple (0 when none is in force), the
+// A character's elixir: its end (a minute count of the game calendar), the multiple (0 when none is in force), the
 // points not yet distributed and the shares of the six abilities.
 struct cltElixirInfo {
     UI32 uiEndDate = 0;

@@ -67,8 +67,8 @@ void cltHorse::AddPart(const cltDate* date, SI32 itemUnique) {
 }
 
 void cltPersonHorseInfo::Init() {
-    uiFlag = 1;
-    uiReserved = 0;
+    uiAutoFeed = 1;
+    uiRiding = 0;
     siCurrentHorseIndex = 0;
     for (cltHorse& h : clHorse) h.Init();
 }

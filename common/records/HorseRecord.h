@@ -88,13 +88,13 @@ static_assert(offsetof(cltHorse, szName) == 2 && offsetof(cltHorse, clBirthDate)
 
 class cltPersonHorseInfo {
 public:
-    UI8 uiFlag;  // 1 after Init
-    UI8 uiReserved;
+    // The person lets the server feed the current horse from the inventory (on after Init).
+    UI8 uiAutoFeed;
+    UI8 uiRiding;  // 1: the person rides the current horse
     SI16 siCurrentHorseIndex;
     cltHorse clHorse[MAX_HORSE_PER_PERSON];
 
-    // The second header byte: the person lets the server feed the current horse from the inventory.
-    bool IsAutoFeed() const { return uiReserved != 0; }
+    bool IsAutoFeed() const { return uiAutoFeed != 0; }
 
     cltPersonHorseInfo() { Init(); }
     void Init();
@@ -111,4 +111,5 @@ public:
     bool HasAnyHorse() const;
 };
 VARDUN_WIRE_RECORD(cltPersonHorseInfo, 504);
-static_assert(offsetof(cltPersonHorseInfo, siCurrentHorseIndex) == 2 && offsetof(cltPersonHorseInfo, clHorse) == 4);
+static_assert(offsetof(cltPersonHorseInfo, uiAutoFeed) == 0 && offsetof(cltPersonHorseInfo, uiRiding) == 1 &&
+              offsetof(cltPersonHorseInfo, siCurrentHorseIndex) == 2 && offsetof(cltPersonHorseInfo, clHorse) == 4);

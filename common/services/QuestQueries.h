@@ -28,6 +28,17 @@ public:
     // Whether the character runs a quest whose clear condition has the kind; going (which may be
     // null) holds that quest, and is cleared when none runs.
     virtual bool IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) = 0;
+    // The walk over every quest the character runs with the clear kind: the next one at or after
+    // the type from, which then moves past it (back to 0 when none is left). Without the manager's
+    // own walk the first quest IsQuestGoing gives is the only one.
+    virtual bool NextQuestGoing(SI32 charId, SI32 clearKind, SI32& from, cltQuestGoing& going) {
+        if (from > 0 || !IsQuestGoing(charId, clearKind, &going)) {
+            from = 0;
+            return false;
+        }
+        from = going.siQuestType > 0 ? going.siQuestType + 1 : 1;
+        return true;
+    }
     // A quest's type and index within it; false for a quest not in the table.
     virtual bool FindQuest(SI32 questUnique, SI32& type, SI32& index) = 0;
     // The order number of a type's quest; 0 for none.

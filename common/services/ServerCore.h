@@ -11,6 +11,7 @@
 
 class cltItem;
 class cltPersonQuestInfo;
+struct cltTradeOrder;
 
 // The instance manager's wave entries.
 constexpr SI32 MAX_INSTANCE_WAVE = 1000;
@@ -143,6 +144,11 @@ public:
     }
     // The chat notice (112) by map type, village or character; without a server nothing is sent.
     virtual bool SendNoticeMsg(SI32 /*mapType*/, SI32 /*village*/, SI32 /*charId*/, const char* /*text*/) { return false; }
+
+    // ---- the market ----
+    // The purchase of a stored sell order of the village market (buyer id and village 0, kind 2 or 3
+    // for the market's own buying); false when refused: without a server, always.
+    virtual bool MarketBuy(SI32 /*buyerId*/, SI32 /*village*/, const cltTradeOrder& /*order*/, SI16 /*kind*/) { return false; }
 
     // ---- the system post ----
     // A text, an item and money posted by the server to a person id; without a server nothing goes.

@@ -184,8 +184,8 @@ void cltBlackWarReformManager::SendMoney(SI32 id, SI64 amount, SI16 reason) {
 
 bool cltBlackWarReformManager::Start(UI32 clock) {
     if (uiRunning) return false;
-    const sDefenceMinisterInfo* minister = World().DefenceMinister();
-    siStrength = minister ? minister->siStrength : 0;
+    const sByungzoInfo* minister = World().DefenceMinister();
+    siStrength = minister ? minister->siWarStrength : 0;
     if (siStrength < kMinStrength || siStrength > kMaxStrength) siStrength = kMinStrength;
     if (siOrdinaryRows <= 0 && !uiUnitFileTried) {
         uiUnitFileTried = 1;
@@ -308,7 +308,7 @@ void cltBlackWarReformManager::Action() {
             ++it;
         }
     }
-    if (sDefenceMinisterInfo* minister = World().DefenceMinister(); minister && minister->siWarDate > 0) {
+    if (const sByungzoInfo* minister = World().DefenceMinister(); minister && minister->siWarDate > 0) {
         platform::SYSTEMTIME war = {};
         MinutesToSystemTime(&war, static_cast<UI32>(minister->siWarDate));
         const platform::SYSTEMTIME today = World().Now();
@@ -424,18 +424,20 @@ void cltBlackWarReformManager::EndAll() {
     uiRunning = 0;
     uiWarHour = 0;
     if (uiStartedBySchedule) {
-        if (sDefenceMinisterInfo* minister = World().DefenceMinister()) {
-            ++minister->siWarCount;
+        if (sByungzoInfo* minister = World().DefenceMinister()) {
+            ++minister->uiSetCount;
             minister->siWarDate = 0;
+            // the ministry's whole record: its minister, greeting, value, war count, strength and rate
             sDBRequest_BlackWarMinister request;
             request.clHeader = {sizeof request, 0, DBMSG_REQUEST_BLACKWAR_SETMINISTER};
-            request.siValue1 = minister->siValue1;
-            std::memcpy(request.szText, minister->szText, sizeof request.szText);
-            request.siValue2 = minister->siValue2;
+            request.siValue1 = minister->clHead.siPersonID;
+            static_assert(sizeof request.szText == sizeof minister->clHead.szGreeting);
+            std::memcpy(request.szText, minister->clHead.szGreeting, sizeof request.szText);
+            request.siValue2 = minister->siValue;
             request.siWarDate = 0;
-            request.siWarCount = minister->siWarCount;
-            request.siStrength = minister->siStrength;
-            request.siValue3 = minister->siValue3;
+            request.siWarCount = static_cast<SI16>(minister->uiSetCount);
+            request.siStrength = minister->siWarStrength;
+            request.siValue3 = minister->siRate;
             World().SendDBLink(0, &request, sizeof request);
         }
         uiStartedBySchedule = 0;

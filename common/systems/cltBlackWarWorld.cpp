@@ -22,7 +22,9 @@
 #include "common/services/ClientCore.h"
 #include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
+#include "common/protocol/Msg0100Notice.h"
 #include "common/systems/cltCityHallManager.h"
+#include "common/systems/cltMinisterMgr.h"
 #include "graphics/CGraphics.h"
 #include "NLib/NSprFile.h"
 
@@ -109,9 +111,9 @@ SI32 cltBlackWarWorld::PartyOf(SI32 id) {
     cltCharManager* chars = Chars();
     return chars ? chars->GetPartyUnique(id) : 0;
 }
-bool cltBlackWarWorld::IsBusy(SI32) {
-    NotBuilt("cltBlackWarWorld::IsBusy");
-    return false;
+bool cltBlackWarWorld::IsBusy(SI32 id) {
+    const cltCharServer* s = Server(id);
+    return s && s->IsBusy();
 }
 SI32 cltBlackWarWorld::WarMark(SI32 id) {
     auto it = Marks().warMark.find(id);
@@ -218,7 +220,11 @@ void cltBlackWarWorld::SendDBMsg(const void* packet, size_t size) {
 void cltBlackWarWorld::SendDBLink(SI32 session, const void* packet, size_t size) {
     if (pclClient) pclClient->SendDBMsg(session, packet, size);
 }
-void cltBlackWarWorld::ChatNotice(SI32, const char*, const char*) { NotBuilt("cltBlackWarWorld::ChatNotice"); }
+void cltBlackWarWorld::ChatNotice(SI32 id, const char* name, const char* text) {
+    sChatNoticeInfo notice;
+    notice.Set(name, text, true);
+    SendToChar(id, GAMEMSG_RESPONSE_NAMED_LINE, notice.Body(), notice.BodySize());
+}
 void cltBlackWarWorld::QueueNotice(const char* text, const char* title, SI32 selector) {
     MainService<cltServerCore>().AddNotice(text, title, "", selector, 0);
 }
@@ -299,9 +305,10 @@ bool cltBlackWarWorld::ExitGate(SI32 gate, SI32& mapIndex, SI32& x, SI32& y) {
     y = g->siY;
     return true;
 }
-sDefenceMinisterInfo* cltBlackWarWorld::DefenceMinister() {
-    NotBuilt("cltBlackWarWorld::DefenceMinister");
-    return nullptr;
+sByungzoInfo* cltBlackWarWorld::DefenceMinister() {
+    cltMinisterMgr* ministers = MainManager<cltMinisterMgr>();
+    cltByungzo* defence = ministers ? ministers->GetByungzo() : nullptr;
+    return defence ? &defence->clInfo : nullptr;
 }
 
 SI32 cltBlackWarWorld::FindKind(const char* code) {

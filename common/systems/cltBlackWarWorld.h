@@ -6,20 +6,10 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/Msg0400MinistryBodies.h"
 #include "platform/SystemTime.h"
 
 struct sVillageWarScore;
-
-// The defence ministry's record as the war rooms read and change it.
-struct sDefenceMinisterInfo {
-    SI32 siValue1 = 0;
-    char szText[256] = {};
-    SI32 siValue2 = 0;
-    SI32 siWarDate = 0;  // minutes of the game calendar, 0 none
-    SI16 siWarCount = 0;
-    SI32 siStrength = 0;
-    SI32 siValue3 = 0;
-};
 
 class cltBlackWarWorld {
 public:
@@ -102,7 +92,8 @@ public:
     virtual bool MapSize(SI32 mapIndex, SI32& width, SI32& height);
     virtual std::string MapName(SI32 mapIndex);
     virtual bool ExitGate(SI32 gate, SI32& mapIndex, SI32& x, SI32& y);
-    virtual sDefenceMinisterInfo* DefenceMinister();
+    // The defence ministry's record, which the war rooms read and change; null without the ministry.
+    virtual sByungzoInfo* DefenceMinister();
 
     // ---- the main object ----
     // The kind of a KIND_ code, 0 when none.

@@ -3,7 +3,6 @@
 #include <cstdarg>
 
 #include "NLib/Managers.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
@@ -15,6 +14,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/services/CharacterServices.h"
 #include "common/services/EventTimeQueries.h"
+#include "common/services/ServerCore.h"
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
 
@@ -118,7 +118,8 @@ SI32 cltEventMonsterWorld::CurrentHour() {
     return now.wHour;
 }
 
-void cltEventMonsterWorld::NoticeToAll(const char*) { NotBuilt("cltEventMonsterWorld::NoticeToAll"); }
+// The chat notice to every character: the all-characters selector of the server's notices.
+void cltEventMonsterWorld::NoticeToAll(const char* text) { MainService<cltServerCore>().SendNoticeMsg(-1, 0, 0, text); }
 
 bool cltEventMonsterWorld::GoldenWeekRuns() { return IsEventTimeAtLocalTime("GoldenWeekEvent"); }
 

@@ -4,7 +4,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "NLib/NotBuilt.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NDate.h"
@@ -35,6 +34,7 @@ constexpr SI32 kOutMap = 158;
 constexpr SI32 kOutX = 27;
 constexpr SI32 kOutY = 87;
 constexpr SI32 kOutWarpReason = 1024;
+constexpr SI32 kHealthUpdate = 10;  // the update kind of the health record
 constexpr SI32 kFirstHallChar = 8500;
 constexpr SI32 kFirstInventorySlot = 15;
 constexpr SI32 kEffectMinutes = 5;
@@ -157,7 +157,12 @@ SI32 cltFeastWorld::OrganLimit(SI32 charId) {
     const cltCharCommon* c = Char(charId);
     return c ? c->GetLevel() : 0;
 }
-void cltFeastWorld::Refresh(SI32) { NotBuilt("cltFeastWorld::Refresh"); }
+// The changed health goes to the character's client with its next update.
+void cltFeastWorld::Refresh(SI32 charId) {
+    cltCharManager* chars = Chars();
+    if (cltCharServer* s = chars && chars->IsValidCharId(charId) ? chars->GetCharServer(charId) : nullptr)
+        s->SetUpdateSwitch(kHealthUpdate, 1, 0);
+}
 void cltFeastWorld::SendDB(const void* packet, size_t size) {
     if (pclClient) pclClient->SendDBMsg(0, packet, size);
 }

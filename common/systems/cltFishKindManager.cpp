@@ -1,6 +1,7 @@
 #include "common/systems/cltFishKindManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltPersonInfo.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 
 namespace {
@@ -67,7 +69,9 @@ bool cltFishKindInfo::HoldsTile(SI32 x, SI32 y) const {
 
 SI32 cltFishKindInfo::GetChance(SI32 skill, SI32 bait) const {
     if (!HasBait(bait) || skill < siMinSkill) return 0;
-    return siBaseChance + (skill - siMinSkill) * siChancePerLevel;
+    // wide, and held to the 32-bit range: the table's values are anything its file says
+    const SI64 chance = siBaseChance + (static_cast<SI64>(skill) - siMinSkill) * siChancePerLevel;
+    return static_cast<SI32>(std::clamp<SI64>(chance, INT32_MIN, INT32_MAX));
 }
 
 SI32 cltFishKindInfo::Cast(SI32 skill, SI32 roll, SI32 bonus) const {
@@ -75,7 +79,8 @@ SI32 cltFishKindInfo::Cast(SI32 skill, SI32 roll, SI32 bonus) const {
     if (roll > 100000) roll = 100000;
     if (roll < 2) return 1;
     if (skill < siMinSkill) return -5;
-    const double x = (siBaseChance + static_cast<double>(skill - siMinSkill) * siChancePerLevel + bonus * 0.2) * 1000.0;
+    const double levels = static_cast<double>(skill) - siMinSkill;
+    const double x = (siBaseChance + levels * siChancePerLevel + bonus * 0.2) * 1000.0;
     if (roll > x) return -2;
     if (x >= 400000) return 1 + static_cast<SI32>(platform::GameRand() % 4);
     if (x >= 300000) return 1 + static_cast<SI32>(platform::GameRand() % 3);
@@ -100,7 +105,8 @@ cltFishKindManager::cltFishKindManager() {
 }
 
 bool cltFishKindManager::Load(const char* fileName, bool korean) {
-    FILE* f = std::fopen(fileName, "rb");
+    // a game path with backslashes: the resolver finds it on any system
+    FILE* f = platform::OpenFile(fileName ? fileName : "", "rb");
     if (!f) return false;
     std::string text;
     char buffer[4096];

@@ -42,6 +42,8 @@ constexpr SI32 kEndCaption = 6749;
 constexpr SI32 kNoticeKind = 2;
 constexpr UI32 kNoRewardArea = 2;
 constexpr SI32 kRespawnOrder = 10;
+constexpr SI16 kSummonRefresh = 2;  // the summons saved as the timed save does
+constexpr SI32 kAllSummons = 3;
 constexpr SI32 kTownMap = 158, kTownX = 27, kTownY = 87, kTownReason = 56;
 constexpr SI32 kEnemyWord = 2;  // the value of the person's guild information after the mark
 
@@ -233,7 +235,7 @@ bool cltGuildWarRoom::Respawn(cltCharServer* character) {
     siUseCount[side][slot] = 0;
     siRespawnClock[side][slot] = static_cast<SI32>(Now());
     WarpToSpawn(character, side, character->GetMapIndex());
-    // the summons' refresh belongs to the server characters, not built yet
+    character->UpdateSummons(kSummonRefresh, kAllSummons);
     return true;
 }
 

@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg1500House.h"
 #include "common/protocol/Msg1500House.h"
 #include "common/records/cltHorseManager.h"
@@ -238,9 +239,12 @@ SI32 cltHouseManager::FindOnlineChar(const char* name) {
     return name && name[0] && MainService<cltServerCore>().FindNameHash(name, id) ? id : 0;
 }
 
-SI32 cltHouseManager::CheckHorse(SI32, cltHorse*) {
-    NotBuilt("cltHouseManager::CheckHorse");
-    return 0;
+// The tenant's horse step over a stabled horse, without the ridden horse's flag: 1 when the horse
+// changed and must be stored.
+SI32 cltHouseManager::CheckHorse(SI32 charId, cltHorse* horse) {
+    cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    cltCharServer* tenant = chars && chars->IsValidCharId(charId) ? chars->GetCharServer(charId) : nullptr;
+    return tenant && tenant->HorseStep(horse, 0) == 1 ? 1 : 0;
 }
 
 void cltHouseManager::ServerStep(const sDayChange* day, UI32 clock) {

@@ -63,13 +63,6 @@ public:
     SI64 siPurchaseTotal = 0;
     SI32 siPurchaseCount = 0;
 
-    // The system's purchases, until the server's purchase exists.
-    struct sPurchase {
-        cltTradeOrder clOrder;
-        SI32 siKind;  // 2 system buying, 3 cash items
-    };
-    std::vector<sPurchase> clPurchases;
-
     // ---- cltMarketQueries: the book's lowest sell of the item and its number ----
     bool GetItemMarketPrice(SI32 itemUnique, SI64& price, SI32& count) override;
 
@@ -95,7 +88,9 @@ protected:
     // After value 420 the shown market window asks for the chosen item's orders again: the buy
     // window when it is open, else the market window.
     virtual void RefreshBuyPages();
-    virtual void Purchase(const cltTradeOrder& order, SI32 kind) { clPurchases.push_back({order, kind}); }
+    // One item of an order bought for the system through the server's purchase (kind 2 system
+    // buying, 3 cash items).
+    virtual void Purchase(const cltTradeOrder& order, SI32 kind);
 
 private:
     void DecayPrices();

@@ -11,12 +11,14 @@
 #include "NLib/NPacket.h"
 #include "NLib/NStatistics.h"
 #include "NLib/ServiceArea.h"
+#include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg1400MarketUpkeep.h"
 #include "common/records/DateMoney.h"
+#include "common/services/ServerCore.h"
 #include "common/systems/cltMarketManager.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltMarketStatistics.h"
@@ -79,6 +81,10 @@ void cltMarketManager::DecayPrices() {
         request.siPriceBefore[1] = static_cast<SI32>(before >> 32);
         pclClient->SendDBMsg(0, &request, sizeof request);
     }
+}
+
+void cltMarketManager::Purchase(const cltTradeOrder& order, SI32 kind) {
+    MainService<cltServerCore>().MarketBuy(0, 0, order, static_cast<SI16>(kind));
 }
 
 void cltMarketManager::BuyOne(const cltTradeOrder& order, SI32 kind) {

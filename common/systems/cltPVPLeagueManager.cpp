@@ -128,7 +128,7 @@ void cltPVPLeagueWorld::SetPVPState(SI32 personId, SI32 value) {
     if (cltCharServer* c = ServerChar(personId)) c->siPVPState = static_cast<SI16>(value);
 }
 void cltPVPLeagueWorld::IncQuestCondition(SI32 personId, SI32 kind) {
-    if (cltCharServer* c = ServerChar(personId)) c->ReportQuestCondition(kind);
+    if (cltCharServer* c = ServerChar(personId)) c->IncQuestCondition(kind, 0, 1);
 }
 void cltPVPLeagueWorld::SendToPerson(SI32 personId, UI16 type, const void* body, size_t size) {
     if (cltCharServer* c = ServerChar(personId)) {

@@ -779,20 +779,29 @@ bool cltQuestManager::GetLetterText(const UI8* flags, char* out, SI32 size) cons
 // ---- what the client asks ----
 
 bool cltQuestManager::IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) {
+    SI32 from = 0;
+    cltQuestGoing scratch;
+    if (NextQuestGoing(charId, clearKind, from, going ? *going : scratch)) return true;
     if (going) *going = cltQuestGoing();
+    return false;
+}
+
+bool cltQuestManager::NextQuestGoing(SI32 charId, SI32 clearKind, SI32& from, cltQuestGoing& going) {
+    going = cltQuestGoing();
     const cltPersonInfo* person = PersonOf(charId);
-    if (!person) return false;
-    SI16 type = 0, unique = 0, p1 = 0, p2 = 0;
-    if (!person->clQuestInfo.IsQuestGoing(*this, clearKind, &type, &unique, &p1, &p2)) return false;
-    if (going) {
-        going->siQuestType = type;
-        going->siQuestUnique = unique;
-        going->siPara1 = p1;
-        going->siPara2 = p2;
-        going->siItemUnique = p1;
-        going->siGoal = p2;
-        going->siCounter = person->clQuestInfo.clQuest[type].siValue[3];
+    if (!person) {
+        from = 0;
+        return false;
     }
+    SI16 type = 0, unique = 0, p1 = 0, p2 = 0;
+    if (!person->clQuestInfo.IsQuestGoing(*this, clearKind, &type, &unique, &p1, &p2, &from)) return false;
+    going.siQuestType = type;
+    going.siQuestUnique = unique;
+    going.siPara1 = p1;
+    going.siPara2 = p2;
+    going.siItemUnique = p1;
+    going.siGoal = p2;
+    going.siCounter = person->clQuestInfo.clQuest[type].siValue[3];
     return true;
 }
 

@@ -230,6 +230,7 @@ public:
     // Whether the character runs a quest whose clear condition has the kind; going (which may be
     // null) holds that quest, and is cleared when none runs.
     bool IsQuestGoing(SI32 charId, SI32 clearKind, cltQuestGoing* going) override;
+    bool NextQuestGoing(SI32 charId, SI32 clearKind, SI32& from, cltQuestGoing& going) override;
     // One of the person's three Christmas-quest slots holds a positive counter.
     virtual bool HasChristmasQuestCounter(SI32 charId);
     // The new-dialog flag: 1 when the NPC quest dialog (89) is the one talked to.

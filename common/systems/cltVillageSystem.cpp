@@ -13,6 +13,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/cltPersonInfo.h"
 #include "NLib/Services.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr UI32 kCountInterval = 3000;
+constexpr SI32 kCrowdedShops = 9;
 constexpr UI32 kGuardianInterval = 60000;
 constexpr SI32 kNoticeText = 1436;
 constexpr SI32 kCityHallIndex = 2;  // in the managers' order
@@ -131,14 +133,22 @@ void cltVillageSystem::Action() {
             m_uiCountTime = pclClient->CurrentClock;
             for (auto& v : m_village)
                 if (v) v->siUserCount = 0;
+            SI32 shops[MAX_VILLAGE_NUMBER] = {};
             const cltCharManager* chars = MainManager<cltCharManager>(pclClient);
             for (SI32 i = 0; chars; ++i) {
                 const SI32 id = chars->GetActiveId(i);
                 if (id == 0) break;
                 const cltCharCommon* c = chars->GetChar(id);
                 if (!c || !c->GetPersonInfo()) continue;
-                if (cltVillageInfo* v = GetVillage(c->GetMapIndex())) ++v->siUserCount;
+                cltVillageInfo* v = GetVillage(c->GetMapIndex());
+                if (!v) continue;
+                ++v->siUserCount;
+                const cltCharServer* s = chars->GetCharServer(id);
+                if (s && s->uiPersonalShop[0] == 1) ++shops[c->GetMapIndex()];
             }
+            // a village with more than nine open personal shops is crowded
+            for (SI32 unique = 0; unique < MAX_VILLAGE_NUMBER; ++unique)
+                if (m_village[unique]) m_village[unique]->bCrowded = shops[unique] > kCrowdedShops;
         }
         if (pclClient->uiFrame % 1000 == 0 && pclClient->uiFrame >= 80000) GradeVillages();
     }

@@ -20,6 +20,7 @@
 #include "NLib/Services.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/protocol/Msg1100Village.h"
 #include "common/items/DBRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/logic/CharPlacement.h"
@@ -704,8 +705,30 @@ SI32 cltServer::ReturnZeroStub11(SI32 kind, SI32 x, SI32 y, SI32 mapIndex, const
                                    static_cast<const sCharStatus*>(status), level, village,
                                    order.uiKind != 0 ? &order : nullptr);
 }
-SI32 cltServer::IsInSpawnArea(SI32, SI32, SI32, SI32) { return 0; }
-void cltServer::SendServerResponseStub(SI32, SI32, SI32, SI32, SI32) {}
+// The server keeps no spawn areas: a monster is never inside one.
+SI32 cltServer::IsInSpawnArea(SI32, SI32, SI32, SI32) {
+    NotBuilt("cltServer::IsInSpawnArea");
+    return 0;
+}
+// The refusals whose answers name no result code.
+void cltServer::SendServerResponseStub(SI32, SI32, SI32, SI32, SI32) { NotBuilt("cltServer::SendServerResponseStub"); }
+
+// The answer 1108 {0, code, value 1, value 2} to the character of the id (or of the char unique);
+// a call without a code names nothing the client could show and stays the empty routine's.
+void cltServer::SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 charId) {
+    if (code == 0) {
+        SendServerResponseStub(0, code, value1, value2, charId);
+        return;
+    }
+    cltCharManager* cm = MainManager<cltCharManager>(this);
+    if (!cm) return;
+    const SI32 id = cm->IsValidCharId(charId) ? charId : cm->CharIdFromUnique(charId);
+    cltCharServer* to = id > 0 && cm->IsValidCharId(id) ? cm->GetCharServer(id) : nullptr;
+    if (!to) return;
+    const SI16 body[4] = {0, static_cast<SI16>(code), static_cast<SI16>(value1), static_cast<SI16>(value2)};
+    cltMsg msg(GAMEMSG_RESPONSE_SERVERRESPONSEVALUE, sizeof body, body);
+    to->SendNetMsg(msg);
+}
 void cltServer::SendGameLogStub(SI32, SI32) {}
 void cltServer::NoOpStub3b(SI32, SI32, SI32) {}
 SI32 cltServer::UpdateCharFlag(SI32, SI32) { return 1; }
@@ -715,8 +738,15 @@ void cltServer::AddEventAttacker(SI32 charId) {
     if (hunt && hunt->IsRunning()) hunt->AddParticipant(charId);
 }
 
-bool cltServer::SetEventStructure(SI32, SI32, SI32) { return true; }
-bool cltServer::SetVillageKindChar(SI32, SI32, SI32) { return true; }
+// Event structures and seasonal characters are not placed in a village slot yet.
+bool cltServer::SetEventStructure(SI32, SI32, SI32) {
+    NotBuilt("cltServer::SetEventStructure");
+    return true;
+}
+bool cltServer::SetVillageKindChar(SI32, SI32, SI32) {
+    NotBuilt("cltServer::SetVillageKindChar");
+    return true;
+}
 
 void cltServer::LogError(const char* format, ...) {
     cltLog* log = MainManager<cltLog>(this);

@@ -330,10 +330,8 @@ public:
     bool IsWorldMoneyDecayOn() override { return bWorldMoneyDecay; }
     SI32 GetServerEventState() override;
     void StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) override;
-    // Through the empty routines above.
-    void SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 charId) override {
-        SendServerResponseStub(0, code, value1, value2, charId);
-    }
+    // The server's answer 1108 to one character; the game log through the empty routine above.
+    void SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 charId) override;
     void SendGameLog(SI32 category, SI32 subCategory) override { SendGameLogStub(category, subCategory); }
 
     // ---- items on the ground (ServerGroundItems.cpp) ----
@@ -376,6 +374,10 @@ public:
     size_t HeldTradeMsgCount() const { return m_heldTrade.size(); }
     // A whole message to the master server; false without its link or session.
     virtual bool SendMasterMsg(const void* msg);
+    // The purchase of a stored sell order (the requested order's index), request 1404: a buyer (id
+    // above 0) must quote its price and kind, afford the amount and have room; the market's own
+    // buying (buyer 0, village 0) takes the order as it is. False when refused (ServerMarket.cpp).
+    bool MarketBuy(SI32 buyerId, SI32 village, const cltTradeOrder& order, SI16 kind) override;
     // The system post to a person id: the text (when not empty, 1804), the item (when its count is
     // above 0, 1820) and the money (when above 0, 1802), in that order, without fee.
     void SendItemByPost(SI32 personId, const cltItem* item, const char* text, SI64 money) override;
@@ -451,6 +453,8 @@ public:
     cltTradeMerchantNPCMgr clTradeMerchantNPCMgr;
     UI8 uiPostNoFee = 0;  // the post office's kept goods cost nothing while set
     SI32 siVillage1170[kMaxCharsPerVillageList] = {};
+    // The recent newcomers: char uniques of persons below level 20 the log-in answer keeps, with the
+    // rolling index (the newcomer list request reads the first 20).
     SI32 siBeginner[kBeginnerListSize] = {};
     SI32 siBeginnerNext = 0;
     cltDate clEventStart;
@@ -508,12 +512,8 @@ public:
     SI32 siServerEventCounter = 0;
     // The server's own text the master server's account answers carry.
     char szMasterText[32] = {};
-    // The char uniques of the newcomers below level 20 the log-in answer keeps (the rolling index
-    // wraps at 21), and the attendance rewards by reward index (an item unique, its count and the
-    // making value; the item's own default when below 1).
-    static constexpr SI32 kNewcomerCount = 21;
-    SI32 siNewcomer[kNewcomerCount] = {};
-    SI32 siNewcomerIndex = 0;
+    // The attendance rewards by reward index (an item unique, its count and the making value; the
+    // item's own default when below 1).
     struct sAttendReward {
         SI16 siItemUnique = 0, siCount = 0, siMaking = 0;
     };

@@ -11,6 +11,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg1100VillageAnswers.h"
 #include "common/protocol/DbMsg5300StructureIncome.h"
+#include "common/records/DateMoney.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltRentalManagers.h"
@@ -137,7 +138,7 @@ void DoMsg_DBMSG_RESPONSE_SETCITYHALLMONEY(cltServer* server, const UI8* record)
 // 1159: money moved from the paying village's city hall to the receiving one's.
 void DoMsg_DBMSG_RESPONSE_VILLAGEMONEYTRANSFER(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_VillageMoneyTransfer>(record);
-    if (r.siResult != 1) return;
+    if (r.siResult != 1 || !cltMoney::IsAmount(r.siAmount)) return;
     GameLog(server);
     if (cltCityHallUnit* receiver = IsVillageUnique(r.siReceiver) ? LookedUpCityHall(server, r.siReceiver) : nullptr) {
         receiver->clStrInfo.clMoney.Set(r.siReceiverMoney);

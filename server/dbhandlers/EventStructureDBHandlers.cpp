@@ -12,6 +12,7 @@
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/records/DateMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
 #include "server/core/cltServer.h"
@@ -96,10 +97,19 @@ void BuySeasonal(cltServer* server, const sDBResponse_SetEventStructure& r, cltC
     SendSeasonKinds(server, r.siVillage, unit->Record());
 }
 
+// Whether the cost a purchase books (twelve months of an event structure, a seasonal character's
+// price) is an amount of money.
+bool CostIsAmount(const sDBResponse_SetEventStructure& r) {
+    if (r.clSlot.uiKind == 0) return true;
+    const SI64 monthly = r.clSlot.siMonthlyPrice;
+    if (r.uiList == kListEventStructures) return cltMoney::IsAmount(monthly) && cltMoney::IsAmount(12 * monthly);
+    return cltMoney::IsAmount(r.clSlot.siPrice);
+}
+
 // 1119: an event structure or a seasonal character bought (a kind) or removed (kind 0).
 void DoMsg_DBMSG_RESPONSE_SETEVENTSTRUCTURE(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SetEventStructure>(record);
-    if (!IsVillageIndex(r.siVillage)) return;
+    if (!IsVillageIndex(r.siVillage) || (r.siResult == 1 && !CostIsAmount(r))) return;
     cltCharServer* c = DBCharOfId(server, r.usCharID);
     if (r.siResult == 1 && r.uiList == kListEventStructures) BuyEventStructure(server, r, c);
     else if (r.siResult == 1 && r.uiList == kListSeasonal) BuySeasonal(server, r, c);

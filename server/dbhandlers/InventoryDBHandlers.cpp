@@ -139,7 +139,7 @@ void DoMsg_DBMSG_RESPONSE_EXCHANGEITEM(cltServer* server, const UI8* record) {
         SendToOwnClient(*c, GAMEMSG_RESPONSE_EXCHANGEITEM, body);
     }
     if (r.bFlag != 0 && r.clItemB.GetRareGrade() == 2) {
-        c->ReportQuestCondition(35);
+        c->IncQuestPara(35);
         RaisePersonFlag(*c->GetPersonInfo(), kRareExchangeFlagOffset);
     }
 }
@@ -159,7 +159,7 @@ void DoMsg_DBMSG_RESPONSE_CONVERTITEM(cltServer* server, const UI8* record) {
     if (!c) return;
     if (IsPersonItemSlot(r.siPosA)) PutSlot(*c, r.siPosA, r.clItemA);
     if (IsPersonItemSlot(r.siPosB)) PutSlot(*c, r.siPosB, r.clItemB);
-    if (r.clHead.siResult == 1) c->ReportQuestCondition(61);
+    if (r.clHead.siResult == 1) c->IncQuestPara(61);
 }
 
 // The service kinds of 358 and the entry each keeps in the person record: premium use, combat

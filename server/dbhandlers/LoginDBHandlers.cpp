@@ -545,10 +545,10 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
         args.siHorseType = horse->siHorseType;
         args.siValue14[0] = horse->clPremiumStartDate.GetDateVary();
         args.siValue14[1] = horse->siPremiumYears;
-        args.uiValue17a = p.clHorseInfo.uiReserved;
+        args.uiValue17a = p.clHorseInfo.uiRiding;
         // riding time counted in the last session does not carry over: the oil horse's meter stops
         constexpr SI32 kOilHorseMeter = 2;
-        if (horse->siHorseType == kOilHorse && p.clHorseInfo.uiReserved == 1 && p.clBI.clTimeUse.GetValue(kOilHorseMeter) > 0)
+        if (horse->siHorseType == kOilHorse && p.clHorseInfo.uiRiding == 1 && p.clBI.clTimeUse.GetValue(kOilHorseMeter) > 0)
             p.clBI.clTimeUse.Stop(kOilHorseMeter);
     }
     // 18.

@@ -15,6 +15,7 @@
 #include "common/protocol/DbMsg6000Events.h"
 #include "common/protocol/DbMsgOtherLinks.h"
 #include "common/protocol/Msg6800ItemMall.h"
+#include "common/records/DateMoney.h"
 #include "common/records/TupleRecords.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
@@ -74,6 +75,7 @@ void DoMsg_DBMSG_RESPONSE_MOFUMOFUEVENT_RESERVE(cltServer* server, const UI8* re
     if (!c) return;
     const sMofuMofuSlot& at = r.clReserve;
     if (r.clHead.siResult == 1) {
+        if (!cltMoney::IsAmount(r.siCost)) return;
         if (cltStrUnit* hall = CityHallUnit(server, at.siVillage)) {
             hall->GetStrInfo()->clMoney.Set(r.siCityHallMoney);
             AddInOutMoney(server, at.siVillage, hall, kMofuMofuCounterpart, kMofuMofuReason, -r.siCost, r.siCityHallMoney);

@@ -157,12 +157,12 @@ void DoMsg_DBMSG_RESPONSE_BUYSKILL(cltServer* server, const UI8* record) {
     c->SetUpdateSwitch(kUpdateIP, 1, 0);
     if (r.siSlot >= kBuySkillFirstSlot && IsPersonItemSlot(r.siSlot)) person.clCharItem.clItem[r.siSlot] = r.clItem;
     c->bSkillPurchasePending = 0;
-    sMsgBuySkill answer{};
+    sMsgItemIntoInventory answer{};
     answer.siResult = r.siResult;
     answer.siSkill = r.uiSkill;
     answer.siLevel = r.uiLevel;
     if (IsPersonItemSlot(r.siSlot)) answer.clItem = person.clCharItem.clItem[r.siSlot];
-    answer.siSlot = r.siSlot;
+    answer.siSlot = static_cast<SI16>(r.siSlot);
     SendToOwnClient(*c, GAMEMSG_RESPONSE_BUYSKILL, answer);
 }
 
@@ -209,7 +209,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGEMONEY(cltServer* server, const UI8* record) {
 // 63: money moved from one person to another; each one online takes its money now.
 void DoMsg_DBMSG_RESPONSE_MOVEMONEY(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_MoveMoney>(record);
-    if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
+    if (!PassesDBResult(r.siResult, eDBResultTest::One) || !cltMoney::IsAmount(r.siAmount)) return;
     const struct {
         SI32 person;
         SI64 money, change;

@@ -21,8 +21,8 @@ struct sShopOpenedBody {
     UI8 uiPad[5];
     sPersonShopView clList;
 };
-VARDUN_WIRE_RECORD(sShopOpenedBody, 96);
-static_assert(offsetof(sShopOpenedBody, clList) == 8);
+VARDUN_WIRE_RECORD(sShopOpenedBody, kShopBannerBodySize);
+static_assert(offsetof(sShopOpenedBody, clList) == kShopBannerSummaryAt);
 
 // 7007: the shop open, with the character's shop byte.
 struct sShopStartedBody {
@@ -44,9 +44,12 @@ struct sShopUpdateBody {
     SI32 siAsked;
     UI8 uiPad1[4];
 };
-VARDUN_WIRE_RECORD(sShopUpdateBody, 696);
-static_assert(offsetof(sShopUpdateBody, clShop) == 8 && offsetof(sShopUpdateBody, siItemUnique) == 672 &&
-              offsetof(sShopUpdateBody, siTradeValue1) == 680 && offsetof(sShopUpdateBody, siAsked) == 688);
+VARDUN_WIRE_RECORD(sShopUpdateBody, kShopUpdateBodySize);
+static_assert(offsetof(sShopUpdateBody, clShop) == kShopAnswerRecordAt &&
+              offsetof(sShopUpdateBody, siItemUnique) == kShopUpdateUniqueAt &&
+              offsetof(sShopUpdateBody, siCount) == kShopUpdateCountAt &&
+              offsetof(sShopUpdateBody, siTradeValue1) == kShopUpdateMoneyAt &&
+              offsetof(sShopUpdateBody, siAsked) == kShopUpdateBoughtAt);
 
 constexpr SI64 kShopFee = 5000;
 constexpr SI16 kClosedEmpty = 2;

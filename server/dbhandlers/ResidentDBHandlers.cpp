@@ -11,6 +11,7 @@
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
+#include "common/records/DateMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltEmpireManager.h"
@@ -187,7 +188,7 @@ void DoMsg_DBMSG_RESPONSE_MANYRESIDENTOUT(cltServer* server, const UI8* record) 
 // 1139: the village's profit pays its residents; each paid one online gets its money and a letter.
 void DoMsg_DBMSG_RESPONSE_PAYRESIDENTSHARE(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_PayResidentShare>(record);
-    if (r.siResult != 1 || !IsVillageUnique(r.siVillage)) return;
+    if (r.siResult != 1 || !IsVillageUnique(r.siVillage) || !cltMoney::IsAmount(r.siAmount)) return;
     if (cltCityHallUnit* unit = LookedUpCityHall(server, r.siVillage)) {
         unit->Record().clProfit.Set(&r.clProfit);
         AddInOutMoney(server, r.siVillage, unit, 1, kResidentShareReason, -r.siAmount, r.clProfit.itMoney);

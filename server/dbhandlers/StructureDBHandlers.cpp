@@ -13,6 +13,7 @@
 #include "common/protocol/DbMsg1100CityHall.h"
 #include "common/protocol/DbMsg5300StructureIncome.h"
 #include "common/protocol/Msg5100StructureBodies.h"
+#include "common/records/DateMoney.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
@@ -193,6 +194,15 @@ void PayDividendList(cltServer* server, SI32 village, UI8 list, UI16 count, cons
     }
 }
 
+// The stockholders', the residents' and the chief's sums of a dividend; false when one of them is
+// no amount of money.
+bool DividendSums(const sDBResponse_PayDividend& r, SI64 residents, SI64 (&sums)[3]) {
+    sums[2] = r.siChiefAmount;
+    return !__builtin_mul_overflow(static_cast<SI64>(r.siShares), r.siPerShare, &sums[0]) &&
+           !__builtin_mul_overflow(residents, r.siPerResident, &sums[1]) && cltMoney::IsAmount(sums[0]) &&
+           cltMoney::IsAmount(sums[1]) && cltMoney::IsAmount(sums[2]);
+}
+
 // 5311: a dividend paid to the stockholders, the residents, the chief and a second person.
 void DoMsg_DBMSG_RESPONSE_PAYDIVIDEND(cltServer* server, const UI8* record) {
     const auto held = std::make_unique<sDBResponse_PayDividend>(ReadDBRecord<sDBResponse_PayDividend>(record));
@@ -201,15 +211,16 @@ void DoMsg_DBMSG_RESPONSE_PAYDIVIDEND(cltServer* server, const UI8* record) {
     if (cltStrUnit* unit = CityHallUnit(server, r.siVillage)) {
         if (server->IsCountrySwitch(Switch_TutorialVillage) && r.siVillage == 1) return;
         cltCityHallPart& hall = *CityHallPart(unit);
+        SI64 sums[3];
+        if (!DividendSums(r, hall.siResidentNum, sums)) return;
         hall.clProfit.Set(&r.clCityHallMoney);
         cltDate date;
         date.MakeFromWord(r.uiPayDate);
         GetDividendList(&hall)->AddFirst(&date, r.siShares, r.siPerShare);
         const SI64 after = r.clCityHallMoney.itMoney;
-        AddInOutMoney(server, r.siVillage, unit, RANKTYPE_CITYHALL, kReasonDividend, -(r.siShares * r.siPerShare), after);
-        AddInOutMoney(server, r.siVillage, unit, RANKTYPE_CITYHALL, kReasonResidentDividend,
-                      -(hall.siResidentNum * r.siPerResident), after);
-        AddInOutMoney(server, r.siVillage, unit, RANKTYPE_CITYHALL, kReasonChiefDividend, -r.siChiefAmount, after);
+        AddInOutMoney(server, r.siVillage, unit, RANKTYPE_CITYHALL, kReasonDividend, -sums[0], after);
+        AddInOutMoney(server, r.siVillage, unit, RANKTYPE_CITYHALL, kReasonResidentDividend, -sums[1], after);
+        AddInOutMoney(server, r.siVillage, unit, RANKTYPE_CITYHALL, kReasonChiefDividend, -sums[2], after);
     }
     const SI32 chief = RankHolder(server, RANKTYPE_CITYHALL, r.siVillage);
     SendShareLetter(server, chief, RANKTYPE_CITYHALL, r.siVillage, static_cast<SI32>(r.uiChiefLetter[0]),
@@ -262,7 +273,7 @@ void DoMsg_DBMSG_RESPONSE_USESTRMONEY(cltServer* server, const UI8* record) {
                 SendClearEventStructure(server, r.siVillage, r.siSlot);
                 return;
             }
-            if (!unit) return;
+            if (!unit || !cltMoney::IsAmount(r.siAmount)) return;
             AddInOutMoney(server, r.siVillage, unit, r.uiCounterpart, kReasonEventStructure, r.siAmount,
                           r.clMoneyAfter.itMoney);
             {
@@ -372,6 +383,7 @@ void DoMsg_DBMSG_RESPONSE_DECREASESTRDURABILITY(cltServer* server, const UI8* re
 void DoMsg_DBMSG_RESPONSE_MOVECITYHALLMONEY(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_MoveCityHallMoney>(record);
     if (!PassesDBResult(r.siResult, eDBResultTest::One) || !IsVillageUnique(r.siVillage)) return;
+    if (!cltMoney::IsAmount(r.siAmount)) return;
     cltCityHallManager* halls = MainManager<cltCityHallManager>(server);
     if (cltStrUnit* hall = halls ? halls->GetUnit(r.siVillage) : nullptr) {
         hall->clStrInfo.clMoney.Set(&r.clCityHallMoney);

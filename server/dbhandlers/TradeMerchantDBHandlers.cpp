@@ -142,13 +142,15 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEM(cltServer* server, const UI8* rec
     cltCharServer* c = Person(server, r.siCharID, r.siPersonID);
     const SI32 potter = server->GetUniqueFromHash("KIND_MERCHANTPOTTER");
     if (!c || potter <= 0 || r.siMerchantKind != potter) return;
+    cltItem& slot = c->GetPersonInfo()->clCharItem.clItem[r.siItemPos];
+    sMsgPotterSold sold{};
+    // the slot still holds what was sold: its unique names it in the client's message
+    sold.siSoldUnique = slot.siUnique;
     c->GetPersonInfo()->clIP.siMoney = r.siMoney;
-    c->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
-    sPotterSoldBody sold{};
+    slot = r.clItem;
     sold.siKind = potter;
-    sold.siItemPos = r.siItemPos;
+    sold.siSlot = r.siItemPos;
     sold.clItem = r.clItem;
-    sold.siCount = r.uiCount;
     sold.siPrice = r.siPrice;
     sold.siMoney = r.siMoney;
     SendToOwnClient(*c, GAMEMSG_RESPONSE_TRADEMERCHANTPOTTERSELL, sold);

@@ -18,6 +18,7 @@
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg5100StructureBodies.h"
+#include "common/records/DateMoney.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltVillageSystem.h"
 #include "server/core/cltServer.h"
@@ -262,7 +263,7 @@ void DoMsg_DBMSG_RESPONSE_CITYHALLPAYMENT(cltServer* server, const UI8* record) 
     const SI32 mapType = map ? map->GetMapTypeUnique() : 0;
     if (mapType < 1 || (r.uiKind != 1 && r.uiKind != 6)) return;
     Respond(server, r.clHead.usCharID);
-    if (r.clHead.siResult != 1) return;
+    if (r.clHead.siResult != 1 || !cltMoney::IsAmount(r.siAmount)) return;
     const SI32 village = r.uiKind == 1 ? r.clHead.siVillage : mapType;
     SendUseStrMoney(server, kSpendPayment, village, RANKTYPE_CITYHALL, -r.siAmount);
 }

@@ -189,7 +189,7 @@ void DoMsg_GAMEMSG_REQUEST_CURRENT_MAGIC(cltServer* server, const UI8* msg, SI32
         if (total >= record->siMinSkillLevel) {
             // the kind's category is the class of target it is cast at
             c->SetCurrentMagic(static_cast<SI16>(kind), record->uiCategory);
-            c->ReportQuestCondition(kQuestMagicActive);
+            c->IncQuestPara(kQuestMagicActive);
         }
     }
     const SI32 current = c->GetCurrentMagic();

@@ -203,7 +203,7 @@ void DoMsg_GAMEMSG_REQUEST_POSE(cltServer* server, const UI8* msg, SI32 senderId
     if ((berserker > 0 && c->GetKind() == berserker) ||
         reinterpret_cast<const UI8*>(c->GetPersonInfo())[kModeByteAt] == kBerserkerMode)
         return;
-    c->ReportQuestCondition(144);
+    c->IncQuestPara(144);
     if (MsgValue<UI8>(msg, kPacketHeaderSize) == kStandFlag) {
         OrderStand(senderId, 0);
         return;

@@ -154,7 +154,7 @@ void Defeat(cltServer* s, SI32 senderId, SI32 otherId) {
     w->siDuelValue = 0;
     l->siDuelValue = kLoser;
     Notice(*w, PVPDUEL_RESULT, PVPDUEL_WIN, w->GetCharUnique(), true);
-    w->QuestClearStep(kDuelQuestCondition);
+    w->IncQuestPara(kDuelQuestCondition);
     Notice(*l, PVPDUEL_RESULT, PVPDUEL_LOSE, l->GetCharUnique(), true);
 }
 

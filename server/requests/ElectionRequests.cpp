@@ -61,7 +61,7 @@ void DoMsg_GAMEMSG_REQUEST_VOTEKING_VOTE(cltServer* server, const UI8* msg, SI32
     if (c->bVotePending || !IsRunning(server)) return;
     const sDBRequest_VoteKing request(c->GetPersonID(), senderId, candidate);
     if (!SendDBRequest(server, 0, &request, &c->bVotePending)) return;
-    c->QuestClearStep(kVoteQuestCondition);
+    c->IncQuestPara(kVoteQuestCondition);
 }
 
 void DoMsg_GAMEMSG_REQUEST_VOTEKING_STARTELECTIONSTUMP(cltServer* server, const UI8* msg, SI32 senderId) {

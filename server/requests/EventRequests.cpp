@@ -177,7 +177,7 @@ void DoMsg_GAMEMSG_REQUEST_BLACKARMY_APPLY(cltServer* server, const UI8*, SI32 s
         if (index >= 0) {
             const sDBRequest_ChangeMoney take(c->GetPersonID(), static_cast<SI16>(senderId), kApplyMoneyReason, -kApplyFee);
             if (SendDBRequest(server, 0, &take)) server->AddMoneyCount(kApplyMoneyKind, kApplyFee);
-            c->QuestClearStep(kApplyQuestCondition);
+            c->IncQuestPara(kApplyQuestCondition);
             answer[1] = index;
         }
     }

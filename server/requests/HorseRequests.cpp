@@ -33,7 +33,7 @@ void DoMsg_GAMEMSG_REQUEST_SETSTATUS(cltServer* server, const UI8* msg, SI32 sen
     cltCharServer* c = GetRequestSender(server, senderId);
     const auto body = MsgPrefix<sMsgOptionRecord>(msg, kPacketHeaderSize);
     if (!c || body.siKind != OPTION_AUTOFOOD) return;
-    c->GetPersonInfo()->clHorseInfo.uiReserved = body.uiState;
+    c->GetPersonInfo()->clHorseInfo.uiAutoFeed = body.uiState;
     sDBRequest_SetHorseOption request;
     InitDBCharRequest(&request, DBMSG_REQUEST_SETHORSEOPTION, senderId);
     request.siPersonID = c->GetPersonID();
@@ -77,7 +77,7 @@ void DoMsg_GAMEMSG_REQUEST_HORSE_SELECT(cltServer* server, const UI8* msg, SI32 
     cltPersonHorseInfo& horses = person.clHorseInfo;
     const SI16 index = MsgValue<SI16>(msg, kPacketHeaderSize);
     const cltHorse* chosen = horses.GetHorseEntry(index);
-    if (!chosen || chosen->siHorseType <= 0) horses.uiFlag = 0;
+    if (!chosen || chosen->siHorseType <= 0) horses.uiRiding = 0;
     if (chosen) horses.siCurrentHorseIndex = index;
     c->SetNeedRefresh(1);
     // an index outside the list names no horse: nothing to save

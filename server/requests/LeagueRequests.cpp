@@ -55,7 +55,7 @@ void DoMsg_GAMEMSG_REQUEST_PVPLEAGUE_JOIN(cltServer* server, const UI8*, SI32 se
         SendDBRequest(server, cltPVPLeagueManager::kSession, &r);
         grade = PVPLEAGUE_START_GRADE;
     }
-    if (league->Reserve(c->GetPersonID(), grade) == kReservationAdded) c->QuestClearStep(kReservedQuestCondition);
+    if (league->Reserve(c->GetPersonID(), grade) == kReservationAdded) c->IncQuestPara(kReservedQuestCondition);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PVPLEAGUE_CANCEL(cltServer* server, const UI8*, SI32 senderId) {

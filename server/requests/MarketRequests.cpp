@@ -159,7 +159,7 @@ void DoMsg_GAMEMSG_REQUEST_MARKET_BUY(cltServer* server, const UI8* msg, SI32 se
     c->FlushPendingUpdates();
     if (IsStaleFourLeaf(server, order.clItem.siUnique)) return;
     order.siPersonID = c->GetPersonID();
-    MarketBuy(server, senderId, village, order, MARKETBUY_PLAYER);
+    server->MarketBuy(senderId, village, order, MARKETBUY_PLAYER);
 }
 
 void DoMsg_GAMEMSG_REQUEST_MARKET_GETITEMBACK(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -242,34 +242,3 @@ const sServerRequestRow kRows[] = {
 }  // namespace
 
 ServerRequestRows MarketRequestRows() { return kRows; }
-
-bool MarketBuy(cltServer* server, SI32 buyerId, SI32 village, const cltTradeOrder& order, SI16 kind) {
-    cltTradeOrderManager* book = Book(server);
-    const cltTradeOrder* stored = book && order.siIndex >= 0 && order.siIndex < book->GetCapacity()
-                                      ? book->GetOrder(ORDERMODE_SELL, order.siIndex)
-                                      : nullptr;
-    if (!stored || stored->siPersonID == 0 || stored->siPrice <= 0) return false;
-    const cltItemManager* items = MainManager<cltItemManager>(server);
-    SI32 pos = 0;
-    if (buyerId > 0) {
-        cltCharServer* buyer = GetRequestSender(server, buyerId);
-        if (!buyer || stored->siPrice != order.siPrice || !cltTradeOrderManager::IsSameKind(stored, &order)) return false;
-        if (order.siAmount < 1) return false;
-        if (buyer->GetPersonInfo()->clIP.siMoney < static_cast<SI64>(order.siAmount) * stored->siPrice) return false;
-        cltItem wanted = order.clItem;
-        wanted.siItemNum = static_cast<SI16>(order.siAmount);
-        cltItem placed;
-        placed.Init();
-        if (!buyer->FindItemPlace(kPlaceMode, wanted, &pos, &placed, nullptr) || pos < 0) return false;
-    }
-    sDBRequest_TradeMarket request;
-    request.clHead.usCharID = CharIdOf(buyerId);
-    request.siVillageUnique = village;
-    request.uiPile = items && order.clItem.CanPile(items) ? 1 : 0;
-    std::memcpy(request.uiOrder, &order, sizeof order);
-    request.siStoredIndex = stored->siIndex;
-    request.siStoredPrice = stored->siPrice;
-    request.siInvPos = static_cast<SI16>(pos);
-    request.siKind = kind;
-    return SendDBRequest(server, 0, &request);
-}

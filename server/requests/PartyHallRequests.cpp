@@ -314,12 +314,13 @@ void DoMsg_GAMEMSG_REQUEST_PARTYHALL_RESERVELIST(cltServer* s, const UI8*, SI32 
         }
     const cltFeastPart* f = Feast(s, RequestSenderVillage(s, *c));
     if (!f) return;
-    UI8 body[62] = {};
+    sMsgFeastDecorationsLeft left{};
     for (SI16 i = 0; i < cltFeastManager::kDecorations; ++i) {
-        const SI16 entry[3] = {f->siDecoration[i][0], f->siDecoration[i][1], i};
-        std::memcpy(body + i * sizeof entry, entry, sizeof entry);
+        left.siEntry[i][0] = f->siDecoration[i][0];
+        left.siEntry[i][1] = f->siDecoration[i][1];
+        left.siEntry[i][2] = i;
     }
-    cltMsg answer(GAMEMSG_RESPONSE_PARTYHALL_DECORATIONLIST, sizeof body, body);
+    cltMsg answer(GAMEMSG_RESPONSE_PARTYHALL_DECORATIONLIST, sizeof left, &left);
     c->SendNetMsg(answer);
 }
 

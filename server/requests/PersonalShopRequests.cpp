@@ -41,15 +41,16 @@ constexpr SI32 kPlaceMode = 5;
 // Result codes of the answers 7007, 7011, 7013 and 7017.
 enum : SI16 { kDone = 1, kOpenAlready = 0, kNoShop = -1, kBadField = -2, kDiffers = -3, kNothingLeft = -4, kNoMoney = -5, kNoRoom = -6 };
 
-// 7001: the owner, the shop-open byte and the banner.
+// 7001: the owner, the shop-open byte where the client reads its open flag (as the shop-opened
+// answer puts its mode), and the banner.
 struct sShopBannerAnswer {
     SI16 siCharUnique;
-    UI8 uiPad[4];
     SI16 siOpen;
+    UI8 uiPad[4];
     cltShopBanner clBanner;
 };
 VARDUN_WIRE_RECORD(sShopBannerAnswer, 96);
-static_assert(offsetof(sShopBannerAnswer, siOpen) == 6 && offsetof(sShopBannerAnswer, clBanner) == 8);
+static_assert(offsetof(sShopBannerAnswer, siOpen) == 2 && offsetof(sShopBannerAnswer, clBanner) == kShopBannerSummaryAt);
 
 // 7003: the owner and the shop record.
 struct sShopDataAnswer {
@@ -261,7 +262,7 @@ void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_START(cltServer* server, const UI8* msg,
     if (items) items->AddItemStatUseNum(licence, 1);
     c->BuildShopBanner(shop);
     c->SetShopMode(0, &shop);
-    if (shop.siShopMode == kMaking) c->QuestClearStep(kMakingShopQuest);
+    if (shop.siShopMode == kMaking) c->IncQuestPara(kMakingShopQuest);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_STOP(cltServer* server, const UI8* msg, SI32 senderId) {

@@ -210,7 +210,7 @@ void FinishHeldClaim(const sQuestSender& s, const cltQuestReward& reward, bool r
         s.c->SendNetMsg(done);
         s.quests->clSpecialQuestInfo.Clear();
         std::memset(&g, 0, sizeof g);
-        s.c->QuestClearStep(kSpecialDoneCondition);
+        s.c->IncQuestPara(kSpecialDoneCondition);
         SaveHeld(s);
         ++s.server->siSpecialQuestsDone;
         AdvanceEventQuest(s);
@@ -355,7 +355,8 @@ void DoMsg_GAMEMSG_REQUEST_QUESTCONDITION(cltServer* server, const UI8* msg, SI3
     }
     if (c->uiQuestReports >= kQuestReportsPerWindow) return;
     ++c->uiQuestReports;
-    c->QuestClearStep(kind);
+    // the report names the quest's own parameter: a quest of another parameter does not count it
+    c->IncQuestPara(kind, MsgValue<SI16>(msg, kPacketHeaderSize + offsetof(sMsgQuestProgress, siParam1)));
 }
 
 // A mission record that does not match its going row: one line, at most a few per sender.

@@ -124,7 +124,7 @@ void DoMsg_GAMEMSG_REQUEST_LOWLEVELLIST(cltServer* server, const UI8*, SI32 send
         if (!p || !p->GetPersonInfo() || p->GetLevel() >= kNewcomerLevel || p->GetCharUnique() == c->GetCharUnique())
             continue;
         for (SI32 i = 0; i < kNewcomerEntries && n < kNewcomerEntries; ++i) {
-            if (server->siNewcomer[i] != p->GetCharUnique()) continue;
+            if (server->siBeginner[i] != p->GetCharUnique()) continue;
             sLowLevelEntry& e = entries[n++];
             e.siPersonID = p->GetPersonID();
             CopyName20(e.szName, p->GetName());

@@ -40,7 +40,7 @@ cltItem& cltSlotGuard::Item(SI32 slot) const { return m_sender.GetPersonInfo()->
 UI16 cltSlotGuard::CharId() const { return static_cast<UI16>(m_sender.GetId()); }
 SI32 cltSlotGuard::PersonId() const { return m_sender.GetPersonID(); }
 
-bool cltSlotGuard::IsBusy() const { return m_sender.uiMakingState > 0 || m_sender.uiEnchantWindow == 1; }
+bool cltSlotGuard::IsBusy() const { return m_sender.IsBusy(); }
 
 void cltSlotGuard::Flush() const {
     m_sender.FlushItemChanges();

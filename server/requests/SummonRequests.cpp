@@ -217,7 +217,7 @@ void DoMsg_GAMEMSG_REQUEST_SUMMONREVIVE(cltServer* server, const UI8* msg, SI32 
     sHeldItem held;
     if (!HoldsInFirstSlot(o.Person(), unique, count, &held)) return SendItemMissing(o, GAMEMSG_RESPONSE_SUMMON_ACTIONRESULT);
     if (items) items->AddItemStatUseNum(unique, count);
-    o.c->ReportQuestCondition(quest);
+    o.c->IncQuestPara(quest);
     sSummon revived = *o.pSummon;
     o.c->FreshKindLifeMana(*kind, revived.clIP);
     revived.uiValueA = o.c->GetSummonCharId() != 0 ? kKept : kOut;
@@ -357,7 +357,7 @@ void DoMsg_GAMEMSG_REQUEST_SUMMONATTACKCHANGE(cltServer* server, const UI8* msg,
     if ((body.siValue != 1 && body.siValue != 2) || o.pSummon->uiValueB == body.siValue) return;
     o.pSummon->uiValueB = static_cast<UI8>(body.siValue);
     o.c->UpdateSummons(kChange, o.siIndex);
-    o.c->ReportQuestCondition(kQuestSummonChangeStatus);
+    o.c->IncQuestPara(kQuestSummonChangeStatus);
     struct {
         sMsgSummonResult clResult;
         SI32 siMode;

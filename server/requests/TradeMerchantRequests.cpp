@@ -86,7 +86,7 @@ void DoMsg_GAMEMSG_REQUEST_TRADEMERCHANT_SELLITEM(cltServer* server, const UI8* 
 SI64 SellableHorse(cltServer* server, cltCharServer& c, const cltHorse** out) {
     cltPersonInfo* person = c.GetPersonInfo();
     const cltHorse* horse = person->clHorseInfo.GetCurrentHorse();
-    if (!c.HasHorse() || !horse || horse->siHorseType < 1 || person->clHorseInfo.uiFlag == kRiding) return 0;
+    if (!c.HasHorse() || !horse || horse->siHorseType < 1 || person->clHorseInfo.uiRiding == kRiding) return 0;
     if (HorseStatusSum(*horse) < kLeastHorseStatus || server->clCurrentHorsePrice <= 0) return 0;
     *out = horse;
     return HorseMerchantPrice(horse->siHorseType, server->clCurrentHorsePrice);

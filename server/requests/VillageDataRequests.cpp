@@ -175,7 +175,7 @@ void DoMsg_GAMEMSG_REQUEST_VILLAGEDATALIST(cltServer* server, const UI8* msg, SI
     sRankingBody body;
     std::memcpy(body.bytes, &kind, sizeof kind);
     if (Fill(server, kind, body) == Layout::None) return;
-    if (kind == 10) c->QuestClearStep(kSortResidentQuest);
+    if (kind == 10) c->IncQuestPara(kSortResidentQuest);
     cltMsg out(GAMEMSG_RESPONSE_SIEGE_INFO, kBodySize, body.bytes);
     c->SendNetMsg(out);
 }

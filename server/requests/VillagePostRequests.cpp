@@ -211,7 +211,7 @@ void ApplyResident(cltServer* server, cltCharServer& c, SI32 senderId, SI32 vill
                                                server->clDate.GetWord(), kTutorialVillage);
             SendDBRequest(server, 0, &request);
         }
-        c.QuestClearStep(kApplyVillageQuest);
+        c.IncQuestPara(kApplyVillageQuest);
         return;
     }
     if (letterText) {

@@ -96,7 +96,7 @@ void SendOff(cltCharServer& c, SI32 senderId, SI32 map, SI32 x, SI32 y, SI32 rea
     const SI16 id = static_cast<SI16>(senderId);
     cltMsg effect(GAMEMSG_RESPONSE_CHAR_SMOKE, sizeof id, &id);
     c.SendClientMsg(effect, 1);
-    c.QuestClearStep(map < 100 ? kNearQuestCondition : kFarQuestCondition);
+    c.IncQuestPara(map < 100 ? kNearQuestCondition : kFarQuestCondition);
     sWarpInfo warp;
     warp.Set(1, map, 0, 1, x, y, -1, -1);
     c.SetWarp(warp, reason);
@@ -176,7 +176,7 @@ void TicketWarp(cltServer* server, cltCharServer& c, SI32 senderId, const cltMap
         reason = kVillageReason;
     }
     SendOff(c, senderId, map, x, y, reason);
-    if (toFriend) c.QuestClearStep(kFriendQuestCondition);
+    if (toFriend) c.IncQuestPara(kFriendQuestCondition);
     if (!free) SpendTicket(server, c, slot);
 }
 

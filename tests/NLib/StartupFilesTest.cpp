@@ -195,3 +195,13 @@ TEST_F(StartupFilesTest, TestServerNames) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].caption, "fhjskhfjd");
 }
+
+TEST_F(StartupFilesTest, AnEmptyServerIPFileGivesAnEmptyWord) {
+    dir.Write("ServerIP.dat", "");
+    char word[8] = "x";
+    ASSERT_TRUE(ReadServerIPWord(word, sizeof word));
+    EXPECT_STREQ(word, "");
+    dir.Write("ServerIP.dat", "  10.0.0.1 x");
+    ASSERT_TRUE(ReadServerIPWord(word, sizeof word));
+    EXPECT_STREQ(word, "10.0.0.");  // cut to the buffer
+}

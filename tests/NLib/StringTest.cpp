@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "NLib/NString.h"
@@ -31,6 +32,20 @@ TEST(CopyStringN, CopiesBoundedAndKeepsDoubleByteCharactersWhole) {
     EXPECT_STREQ(buf, "abcdefg");
     CopyStringN(buf, "abc", 8);
     EXPECT_STREQ(buf, "abc");
+    // a field filled to its end without a terminator: its first size - 1 bytes, nothing read past
+    // it (the heap block ends there) and nothing of what follows it in a record
+    auto field = std::make_unique<char[]>(8);
+    std::memset(field.get(), 'n', 8);
+    CopyStringN(buf, field.get(), 8);
+    EXPECT_STREQ(buf, "nnnnnnn");
+    struct {
+        char name[4];
+        char next[4];
+    } record;
+    std::memcpy(&record, "abcdXYZ", 8);
+    char small[8];
+    CopyStringN(small, record.name, sizeof record.name);
+    EXPECT_STREQ(small, "abc");
 
     CodePageScope korean(platform::CodePage::CP949);
     CopyStringN(buf, "ab\xC7\xCF\xB3\xAA", 4);  // the first Korean letter does not fit whole

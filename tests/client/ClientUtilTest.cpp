@@ -268,9 +268,9 @@ TEST_F(ClientUtilTest, TheQuestReportCarriesTheGoingQuestOfKindEight) {
 
 TEST_F(ClientUtilTest, TheRideKindGetsOffWhileRidingAndOnOnlyWithAHorse) {
     Horses().siCurrentHorseIndex = 2;
-    Horses().uiFlag = 1;  // riding: whatever the entry holds
+    Horses().uiRiding = 1;  // riding: whatever the entry holds
     client->ToggleRideHorse();
-    Horses().uiFlag = 0;
+    Horses().uiRiding = 0;
     client->ToggleRideHorse();  // an empty entry: nothing
     Horses().clHorse[2].siHorseType = 4;
     client->ToggleRideHorse();

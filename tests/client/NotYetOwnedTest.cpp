@@ -88,7 +88,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
-    "cltCharCommon::UpdateSummonInfo",        // characters: the summon information after a weapon change
     "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
     "CNNewMarketUserBuySubDlg::OnBought",     // trade dialogs: CNNewMarketUserBuySubDlg (385); was cltNewMarketBuyFace::OnBought
     "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
@@ -102,13 +101,19 @@ const std::set<std::string> kNotYetOwned = {
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
     "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
     "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
-    "cltMapManager::GetMapMonsters",          // world map: map monster entries; was ClientCommandServices.GetMapMonsters
+    "cltMapManager::GetMapMonsters",          // world map: the maps' 25 monster entries (no Part gives them); was ClientCommandServices.GetMapMonsters
     // server core: the instance manager (no Part gives it); was MapEventServices.StartInstance,
     // MapEventServices.ReleaseInstance, MapEventServices.GetWaveEntryMap
     "cltServer::StartInstance",
     "cltServer::ReleaseInstance",
     "cltServer::GetWaveEntryMap",
     "cltServer::HoldsInstanceSlot",
+    // server core: the server's spawn areas, the event structures and seasonal characters of a
+    // village slot (no Part places them), and the refusals whose answers name no result code
+    "cltServer::IsInSpawnArea",
+    "cltServer::SetEventStructure",
+    "cltServer::SetVillageKindChar",
+    "cltServer::SendServerResponseStub",
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
     "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
@@ -129,17 +134,12 @@ const std::set<std::string> kNotYetOwned = {
     // missing field: the person record's wealth rank and total, wealth assessment day, battle wins and
     // defeat score, best run and guild rank kind, which the asset page shows (no place in the record)
     "CNCharStatusAssetDlg::ReadAssetView",
-    "cltBlackWarWorld::IsBusy",               // server characters: the two flags that keep a fighter from a room's start
-    "cltBlackWarWorld::ChatNotice",           // server core: the chat notice (112) to one character
     "cltBlackWarWorld::CountWorldMoney",      // server core: the statistics' world money of reason 5
     "cltBlackWarWorld::AddWarPayout",         // server core: the statistics' total of war payouts
     "cltBlackWarWorld::LowerWarFee",          // server core: the statistics' war-fee total
-    "cltBlackWarWorld::DefenceMinister",      // game systems: the defence ministry's war record as the war rooms change it
     "cltBlackWarWorld::ScreenFlag",           // client core: the client's screen flag
-    "cltFeastWorld::Refresh",                 // server characters: the update of a character's client
     "cltVillageEventWorld::SetAttackFlag",    // server characters: a monster's attack flag
     "cltVillageEventWorld::CountHuntingEvent",  // server core: the statistics' count of hunting events
-    "cltEventMonsterWorld::NoticeToAll",      // server core: the notice to every character
     "cltKillRewards::IsServerEventRewardMap",  // game systems: server events (the reward maps)
     "cltKillRewards::IsNoCaptureMap",         // missing field: the map records carry no no-capture flag
     "cltKillRewards::HasFixedRateMark",       // missing field: the kind record lists no fixed-rate mark
@@ -147,7 +147,9 @@ const std::set<std::string> kNotYetOwned = {
     "cltPVPEnd::RecordDuelReward",            // server core: the database manager's duel-reward request (type not known)
     "cltBattleWorld::ElementResist",          // missing field: the parameters hold no elemental resistance
     "cltBattleWorld::EquipChances",           // missing field: the equipment totals give no poison, ice or drain chances
-    "cltHouseManager::CheckHorse",            // server characters: the check of a stabled horse
+    "cltBattleWorld::CountGuildKill",         // missing field: the kill statistics by kind (the item statistics count items)
+    "cltBattleWorld::AddGuildExp",            // missing field: the guild record's experience total
+    "cltCharServer::SelfBomb",                // server core: the server's own handling of message 252
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
 };
 // The client's own interfaces: the server's main object answers through their null objects.

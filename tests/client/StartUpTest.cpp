@@ -228,6 +228,10 @@ TEST_F(StartUpTest, ASecondCopyEndsWithZeroUnlessMasterDatExists) {
     };
     Run();
     EXPECT_EQ(seen, InstanceGuard::Result::Taken);
+    // once its window is shown the copy says so, for the launcher that waits on it
+    options.createClient = nullptr;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(InstanceGuard::IsWindowShown("Vardun"));
 }
 
 // A decoder that keeps the files it is asked to open and opens none.

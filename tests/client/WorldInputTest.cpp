@@ -290,7 +290,7 @@ TEST_F(WorldInputTest, AStructureUnderTheMouseIsNamedAndADoubleClickWithALeftRel
 }
 
 TEST_F(WorldInputTest, MoveSoundsComeAtMostEveryFiveSecondsAndNeverForTheSummonsMove) {
-    me->GetPersonInfo()->clHorseInfo.uiFlag = 0;
+    me->GetPersonInfo()->clHorseInfo.uiRiding = 0;
     client->CurrentClock = 10000;
     Click(true);
     client->CurrentClock = 13000;
@@ -310,7 +310,7 @@ TEST_F(WorldInputTest, MoveSoundsComeAtMostEveryFiveSecondsAndNeverForTheSummons
 
 TEST_F(WorldInputTest, RidingPicksTheMoveSoundByTheHorseKind) {
     cltPersonHorseInfo& horses = me->GetPersonInfo()->clHorseInfo;
-    horses.uiFlag = 1;
+    horses.uiRiding = 1;
     horses.siCurrentHorseIndex = 0;
     const std::pair<SI32, const char*> cases[] = {{7, "SOUND_EFFECT_HORSE_MOVE"}, {16, "SOUND_EFFECT_WOLF_MOVE"}};
     for (const auto& c : cases) {

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string why;
     SI32 installed = 0;
     if (size >= 6) std::memcpy(&installed, data + 2, 4);
-    ReadPatchList(msg.data(), msg.size(), installed - 1, out, &why);
+    ReadPatchList(msg.data(), msg.size(), static_cast<SI32>(static_cast<UI32>(installed) - 1u), out, &why);
     ReadPatchList(msg.data(), msg.size() - (size ? 1 : 0), 0, out, &why);
     return 0;
 }

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sPersonShopView summary;
     if (body.Read(kShopBannerSummaryAt, &summary)) {
         sPersonShopData fromSummary;
-        fromSummary.siShopMode = summary.siShopMode;
+        fromSummary.siShopMode = summary.uiShopMode;
         for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
             fromSummary.clItem[i].siUnique = summary.siItemUnique[i];
             fromSummary.siPrice[i] = summary.siPrice[i];

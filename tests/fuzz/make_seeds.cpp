@@ -2223,6 +2223,20 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              for (char c : std::string("http://h/a.zip")) one.push_back(static_cast<UI8>(c));
              return Seeds{{"one", one}, {"empty", {0, 0}}, {"cut", {2, 0, 101, 0}}};
          }},
+        {"fuzz_patchentry",
+         [](const fs::path&) {
+             return Seeds{{"file", Text("Data\\ItemInfo.txt")},     {"folder", Text("map/village/")},
+                          {"climb", Text("a/../../etc")},             {"download", Text("DOWNLOAD /x")},
+                          {"drive", Text("c:\\windows")},           {"blank", Text("a/.. /b")}};
+         }},
+        {"fuzz_serverip",
+         [](const fs::path&) {
+             // the selector: high bit a container, next bit the launcher's buffer, else a small one
+             return Seeds{{"plain", Cat({{0x40}, Text("127.0.0.1\r\n")})},
+                          {"container", Cat({{0xC0}, Text("  front.example 5700\n")})},
+                          {"small", Cat({{0x03}, Text("192.168.100.200")})},
+                          {"long", Cat({{0x40}, Text(std::string(300, 'h'))})}};
+         }},
         {"fuzz_patchfiles",
          [](const fs::path&) {
              // the selector: 0 the texts, 1 the notes, 2 the view addresses, 3 the background bitmap

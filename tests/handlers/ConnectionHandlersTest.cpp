@@ -1,5 +1,6 @@
 // The connection handlers: the server's settings, its time, the game-ready stamp, leaving the game
 // server, letters, expired items and the game master's item list.
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/handlers/HandlerFixture.h"
 
 #include <algorithm>
@@ -364,8 +365,10 @@ TEST_F(ConnectionBoxes, TheMerchantsResultByResultAndKind) {
 
 TEST_F(ConnectionBoxes, TheHouseAsksThroughItsDialog) {
     Owner<172>();
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HOUSE_ASK).I32(3).I32(40));
-    EXPECT_EQ(BoxRecorder::shown, std::vector<std::string>{"t5831/house 3 40/1"});
+    // the server's rent answer, one 64-bit value
+    const std::vector<UI8> rent = sharedlayouts::RentFee(0x100000003LL);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HOUSE_ASK).Raw(rent.data(), rent.size()));
+    EXPECT_EQ(BoxRecorder::shown, std::vector<std::string>{"t5831/house 4294967299/1"});
     EXPECT_EQ(BoxRecorder::owners[0], client->GetDialog(DLG_HOUSE));
 }
 

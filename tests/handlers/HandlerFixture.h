@@ -69,7 +69,6 @@ public:
     void SetPersonPartner(SI32 first, SI32 second, const char* name) override {
         calls.push_back("partner " + std::to_string(first) + " " + std::to_string(second) + " " + name);
     }
-    void UpdateSummonInfo(cltCharClient*) override { calls.push_back("summoninfo"); }
     bool GetLetterText(const UI8* letter, UI32 size, char* out, SI32 outSize) override {
         calls.push_back("letter kind " + std::to_string(size >= 2 ? letter[0] | (letter[1] << 8) : -1));
         if (letterText.empty()) return false;
@@ -188,7 +187,7 @@ protected:
         text(7690, "k2 %I64d");
         text(7628, "k5 %I64d");
         text(1327, "recommended by %s");
-        text(5833, "house %d %d");
+        text(5833, "house %I64d");
         text(5747, "refused %s");
         text(888, "%s|%s|%s|%s");
         text(3286, "event %d %d");

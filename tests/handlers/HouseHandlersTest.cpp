@@ -6,6 +6,7 @@
 #include "handlers/HouseHandlers.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg1500HouseBodies.h"
+#include "tests/common/protocol/SharedLayouts.h"
 
 namespace testsupport {
 namespace {
@@ -112,6 +113,47 @@ TEST_F(House, ReservationPartsFillTheirEightOfTheHall) {
     bad.I16(5).I16(0).I32(300).Zeros(356);
     Dispatch(bad);
     for (SI32 hall = 0; hall < 5; ++hall) EXPECT_EQ(feast->FindReservation(hall, 300), -1);
+}
+
+TEST_F(House, TheServersReservationBytesFillTheEntryFieldByFieldAndKeepItsGifts) {
+    sPartyHallReservation before{};
+    before.clGift[1].siUnique = 700;
+    std::memcpy(feast->uiReservation[1][7], &before, sizeof before);
+    const std::vector<UI8> body = sharedlayouts::Reserve({});  // hall 1, hour 7
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PARTYHALL_RESERVE).Raw(body.data(), body.size()));
+    sPartyHallReservation r;
+    std::memcpy(&r, feast->uiReservation[1][7], sizeof r);
+    EXPECT_EQ(r.siHostPersonID, 900);
+    EXPECT_STREQ(r.szName, "Host");
+    EXPECT_STREQ(r.szText, "Feast");
+    EXPECT_EQ(r.clTime.wYear, 2026);
+    EXPECT_EQ(r.clTime.wMonth, 12);
+    EXPECT_EQ(r.clTime.wDay, 30);
+    EXPECT_EQ(r.clTime.wHour, 7);
+    EXPECT_EQ(r.clTime.wMinute, 30);
+    EXPECT_EQ(r.siDecorationKind, 3);
+    EXPECT_EQ(r.siEntranceRule, 2);
+    EXPECT_EQ(r.siEntranceKey, 77);
+    EXPECT_EQ(r.clGift[1].siUnique, 700);
+    EXPECT_EQ(feast->FindReservation(1, 900), 7);
+    EXPECT_EQ(Person().clIP.siMoney, 0x123456789LL);
+    // an hour outside 0..23 stores nothing
+    sharedlayouts::sReserve late;
+    late.siHour = 24;
+    late.siHost = 901;
+    const std::vector<UI8> bad = sharedlayouts::Reserve(late);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PARTYHALL_RESERVE).Raw(bad.data(), bad.size()));
+    EXPECT_EQ(feast->FindReservation(1, 901), -1);
+}
+
+TEST_F(House, TheServersDecorationListIsReadFromOffsetZero) {
+    const std::vector<UI8> body = sharedlayouts::DecorationsLeft({{9, 2}, {4, 1}});
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PARTYHALL_DECORATIONLIST).Raw(body.data(), body.size()));
+    EXPECT_EQ(feast->siDecoration[0][0], 9);
+    EXPECT_EQ(feast->siDecoration[0][1], 2);
+    EXPECT_EQ(feast->siDecoration[1][0], 4);
+    EXPECT_EQ(feast->siDecoration[1][1], 1);
+    EXPECT_EQ(feast->siDecoration[2][0], 0);
 }
 
 TEST_F(House, APresentTakesItsCountFromTheOwnSlotAndEmptiesIt) {

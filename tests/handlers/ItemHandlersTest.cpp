@@ -1,4 +1,5 @@
 // The changed item slot: what is written, what is played and what the player is told by reason.
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/handlers/HandlerFixture.h"
 
 #include <cstring>
@@ -210,9 +211,9 @@ TEST_F(Items, TheEatingNoticeStoresTheHungerAndAnnouncesTheRemarkOfItsBand) {
 TEST_F(Items, AnItemIntoTheInventoryNeedsAnInventorySlotAndTellsTheWeaponSkillDialog) {
     auto into = [](SI32 a, SI16 slot) {
         sMsgItemIntoInventory m{};
-        m.siSkillValue = a;
-        m.siB = 4;
-        m.siC = 5;
+        m.siResult = a;
+        m.siSkill = 4;
+        m.siLevel = 5;
         m.clItem.InitUnique(5020);
         m.siSlot = slot;
         return MsgBuilder(GAMEMSG_RESPONSE_ITEM_INTOINVENTORY).Raw(&m, kItemIntoInventoryBody);
@@ -229,6 +230,13 @@ TEST_F(Items, AnItemIntoTheInventoryNeedsAnInventorySlotAndTellsTheWeaponSkillDi
     EXPECT_TRUE(client->sounds.empty());  // no skill value: nothing learned
     Dispatch(into(7, 16));
     EXPECT_EQ(client->sounds, std::vector<SI32>{77});  // the master's learned sound
+    // the server's answer to a skill bought with an item, whole
+    client->sounds.clear();
+    const std::vector<UI8> bought = sharedlayouts::SkillBought(1, 9, 2, 5030, 3, 17);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEM_INTOINVENTORY).Raw(bought.data(), bought.size()));
+    EXPECT_EQ(Person().clCharItem.clItem[17].siUnique, 5030);
+    EXPECT_EQ(Person().clCharItem.clItem[17].siItemNum, 3);
+    EXPECT_EQ(client->sounds, std::vector<SI32>{77});
 }
 
 TEST_F(Items, SpaceBoxListsMovesAndEntries) {
@@ -405,8 +413,9 @@ TEST_F(Items, TheNewMarketAndTheItemInformationFollowAChange) {
     EXPECT_TRUE(client->TakeDialogDirty(385));
 }
 
-// The active weapon slot: the slot's hero part and the summon information; the magic target goes
-// when the two weapon slots hold items of different types; a slot outside the list is ignored.
+// The active weapon slot: the slot's hero part and the summon information (the parameters
+// recomputed); the magic target goes when the two weapon slots hold items of different types; a
+// slot outside the list is ignored.
 TEST_F(Items, WeaponSlotSetsTheActiveSlotAndClearsTheTargetOnlyForDifferentTypes) {
     cltItem bow;
     bow.InitUnique(5030);
@@ -415,10 +424,11 @@ TEST_F(Items, WeaponSlotSetsTheActiveSlotAndClearsTheTargetOnlyForDifferentTypes
     Person().clCharItem.clItem[eWeapon2].InitUnique(5010);  // the same type
     me->uiMagicTarget[5] = 9;
     me->heroParts.clear();
+    me->clParam.siWeaponType = -5;  // recomputed with the summon information
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_WEAPON_SLOT).I16(eWeapon2));
     EXPECT_EQ(me->siEquipSlot[0], eWeapon2);
     EXPECT_EQ(me->heroParts, (std::vector<std::pair<SI32, SI32>>{{eWeapon2, 5010}}));
-    EXPECT_EQ(client->calls, std::vector<std::string>{"summoninfo"});
+    EXPECT_NE(me->clParam.siWeaponType, -5);
     EXPECT_EQ(me->uiMagicTarget[5], 9);
 
     Person().clCharItem.clItem[eWeapon2] = bow;
@@ -426,10 +436,10 @@ TEST_F(Items, WeaponSlotSetsTheActiveSlotAndClearsTheTargetOnlyForDifferentTypes
     EXPECT_EQ(me->siEquipSlot[0], eWeapon1);
     EXPECT_EQ(me->uiMagicTarget[5], 0);
 
-    client->calls.clear();
+    me->clParam.siWeaponType = -5;
     for (SI16 slot : {SI16(-1), SI16(80)}) Dispatch(MsgBuilder(GAMEMSG_RESPONSE_WEAPON_SLOT).I16(slot));
     EXPECT_EQ(me->siEquipSlot[0], eWeapon1);
-    EXPECT_TRUE(client->calls.empty());
+    EXPECT_EQ(me->clParam.siWeaponType, -5);
 }
 
 // A used service item: the kind's entry takes the state and its own value; another kind changes
@@ -492,6 +502,11 @@ TEST_F(Items, EquipLookDrawsAnotherCharacterAndLeavesTheOwnOne) {
     for (SI32 i = 0; i < 4; ++i) EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[i]), uniques[i]);
     EXPECT_EQ(std::memcmp(&other->clPackedLook, &m.clPacked, sizeof m.clPacked), 0);
     EXPECT_EQ(other->heroParts, (std::vector<std::pair<SI32, SI32>>{{12, 5010}, {0, 5020}, {9, 5030}, {2, 5040}}));
+    // the drawing reads each word by its place in the server's packed looks
+    EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[SHOWN_HELMET]), 5010);
+    EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[SHOWN_ARMOUR]), 5020);
+    EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[SHOWN_MANTLE]), 5030);
+    EXPECT_EQ(sShownEquipWords::Item(other->clShown.uiWord[SHOWN_WEAPON]), 5040);
 
     SetCharIdOfUnique(me->GetCharUnique(), PLAYER_CHAR_ID);
     m.siCharUnique = me->GetCharUnique();

@@ -10,6 +10,7 @@
 #include "client/dialogtable/DialogIndex.h"
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltQuestManager.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/support/RecordingDialogs.h"
 #include "dialogs/entry/notices/CNMakeItemDlg.h"
 #include "handlers/MakingHandlers.h"
@@ -94,7 +95,9 @@ TEST_F(MerchantAndTeacherHandlersTest, RecommendationPointsReachTheMerchantAndAB
 
     client->CreateInterface(DLG_NOTIFYMSG, false);
     Dispatch(MsgBuilder(5213).I32(2).I32(100).I16(kUnnamedItem));
-    Dispatch(MsgBuilder(5213).I32(2).I32(100).I16(kNamedItem));
+    // the server's whole answer: the item's unique is its record's first field
+    const std::vector<UI8> bought = sharedlayouts::RPBought(2, 100, kNamedItem, 2);
+    Dispatch(MsgBuilder(5213).Raw(bought.data(), bought.size()));
     EXPECT_EQ(Notices(), std::vector<std::string>{"t1101/Sword x2"});
 
     Dispatch(MsgBuilder(5217).I32(1).I32(2).I32(3).I32(-4));

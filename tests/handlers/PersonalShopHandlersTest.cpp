@@ -10,12 +10,14 @@
 #include "client/ClientHooks.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "common/characters/CharRecords.h"
+#include "common/protocol/Msg7000PersonalShop.h"
 #include "common/records/cltNameValueTable.h"
 #include "dialogs/menus/letters/CNLetterDlg.h"
 #include "dialogs/trade/personal/CNPersonalShopNewDlg.h"
 #include "interface/CEditBox.h"
 #include "interface/CListBox.h"
 #include "interface/CStaticText.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/handlers/HandlerFixture.h"
 #include "tests/dialogs/menus/letters/LettersLayouts.h"
 #include "tests/dialogs/trade/personal/PersonalShopLayouts.h"
@@ -81,12 +83,12 @@ protected:
     MsgBuilder UpdateMsg(SI16 unique, const sPersonShopData& shop, SI32 itemUnique, SI16 count, SI64 money,
                          SI32 bought) {
         MsgBuilder m = ShopMsg(7005, unique, shop);
-        m.I32(itemUnique).I16(count).Zeros(2).I64(money).I32(bought);
+        m.I32(itemUnique).I32(count).I64(money).I32(bought).Zeros(4);
         return m;
     }
     void Banner(SI16 unique, SI16 open, SI32 mode) {
         sPersonShopView summary;
-        summary.siShopMode = mode;
+        summary.uiShopMode = static_cast<UI8>(mode);
         summary.siItemUnique[0] = 3000;
         summary.siPrice[0] = 500;
         Dispatch(MsgBuilder(7001).I16(unique).I16(open).Zeros(4).Raw(&summary, sizeof summary));
@@ -158,6 +160,45 @@ TEST_F(PersonalShopHandlersTest, ABannerComesDownForItsCharacterOnly) {
     EXPECT_STREQ(owner->szShopTitle, "");
     EXPECT_EQ(me->uiPersonalShop[0], 1);
     EXPECT_NE(std::string(me->szShopTitle).find("t3323"), std::string::npos);
+}
+
+TEST_F(PersonalShopHandlersTest, TheServersBannerBytesRaiseTheBannerWithItsModeTitleAndItem) {
+    sharedlayouts::sBanner banner;
+    banner.siUnique = kOwnerUnique, banner.siOpen = 1, banner.uiMode = 2, banner.siItem = 3000;
+    banner.siPrice = 500, banner.pszTitle = "Bargains", banner.uiTitleFlag = 1;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSONALSHOPBANNER).Raw(sharedlayouts::ShopBanner(banner).data(), 96));
+    EXPECT_EQ(owner->uiPersonalShop[0], 1);
+    EXPECT_EQ(owner->uiPersonalShop[1], 2);  // the mode byte
+    EXPECT_EQ(owner->clState.uiShopKind, 1);  // the title flag at 81
+    EXPECT_NE(std::string(owner->szShopTitle).find("t3324"), std::string::npos);
+    EXPECT_NE(std::string(owner->szShopTitle).find("Potion"), std::string::npos);  // the unique at 2
+    EXPECT_STREQ(owner->szShopNote, "Bargains");
+    // the shop-opened answer puts the shop's mode where the open flag is: any mode opens
+    banner.siOpen = 3;
+    banner.uiTitleFlag = 0;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSONALSHOPBANNER).Raw(sharedlayouts::ShopBanner(banner).data(), 96));
+    EXPECT_EQ(owner->uiPersonalShop[0], 1);
+    EXPECT_EQ(owner->clState.uiShopKind, 0);
+    banner.siOpen = 0;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSONALSHOPBANNER).Raw(sharedlayouts::ShopBanner(banner).data(), 96));
+    EXPECT_EQ(owner->uiPersonalShop[0], 0);
+}
+
+TEST_F(PersonalShopHandlersTest, TheServersUpdateBytesGiveTheOwnersLetterItsCountAndMoney) {
+    Dispatch(ShopMsg(7003, kOwnerUnique, Record(2)));
+    ASSERT_NE(Shop(), nullptr);
+    sharedlayouts::sShopUpdate update;
+    update.siOwner = kOwnerUnique, update.siMode = 2, update.siPersonId = 77;
+    update.siUnique = 3000, update.siCount = 3, update.siMoney = 0x100000000LL + 5, update.siAsked = 1;
+    std::vector<UI8> body = sharedlayouts::ShopUpdate(update);
+    // the record between keeps its entry so that the shop stays shown
+    const sPersonShopData shop = Record(2);
+    std::memcpy(body.data() + 8, &shop, sizeof shop);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSONALSHOPUPDATE).Raw(body.data(), body.size()));
+    EXPECT_EQ(Letters(), std::vector<std::string>{"t5764: bought Potion x3 for 4,294,967,301"});
+    // four bytes short of the server's body: dropped before the handler
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_PERSONALSHOPUPDATE).Raw(body.data(), body.size() - 4));
+    EXPECT_EQ(Letters().size(), 1u);
 }
 
 TEST_F(PersonalShopHandlersTest, ARefusedStartShowsItsTextAndClearsTheShopMarks) {

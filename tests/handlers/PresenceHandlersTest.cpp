@@ -354,6 +354,13 @@ TEST_F(PresenceTest, StatusKindsSetTheirFlagsAndSoundOnlyWhenSet) {
     EXPECT_EQ(me->siEffectValue, 0);
     EXPECT_EQ(me->siEffectValueCopy, 7);
     Send(Status(kOwnUnique, 99, true));  // outside the kinds: nothing
+    // kind 12 is the automatic feeding, the horse record's first byte; the riding byte stays
+    Person().clHorseInfo.uiRiding = 1;
+    Send(Status(kOwnUnique, 12, false));
+    EXPECT_FALSE(Person().clHorseInfo.IsAutoFeed());
+    Send(Status(kOwnUnique, 12, true));
+    EXPECT_TRUE(Person().clHorseInfo.IsAutoFeed());
+    EXPECT_EQ(Person().clHorseInfo.uiRiding, 1);
 }
 
 TEST_F(PresenceTest, LifeZeroOfAnAbsentCharacterDropsItsPendingRecord) {

@@ -206,6 +206,17 @@ TEST_F(ResponseHandlersTest, EntriesShowTheTextTheirParametersPick) {
     }
 }
 
+// What a refused request gives the player: the server's own bytes for a kill reward without room
+// (1108 {0, 19000, item 5020, 0}, as the server's test pins them) become the head-chat line.
+TEST_F(ResponseHandlersTest, TheServersRefusalBytesBecomeThePlayersHeadLine) {
+    Texts({{508, "No room for %s"}});
+    AddItem(5020, "Iron Sword");
+    const UI8 fromServer[] = {13, 0, 0, 0x54, 0x04, 0, 0, 0x38, 0x4A, 0x9C, 0x13, 0, 0};
+    client->InBufferMessageOperation(fromServer, 1);
+    EXPECT_EQ(HeadTexts(), std::vector<std::string>{"No room for Iron Sword"});
+    EXPECT_TRUE(Captions().empty());
+}
+
 // 1500 asks the main window for a box of its own, not a notice.
 TEST_F(ResponseHandlersTest, TheHouseRentalAnswerShowsTheMainWindowsBox) {
     Texts({{225, "House"}, {226, "Rent ended"}});

@@ -2,10 +2,14 @@
 // the bodies, the market's order limit, the trade notice and the sale line.
 #include "tests/handlers/HandlerFixture.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "handlers/StockHandlers.h"
 #include "common/logic/StandInManagers.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1300StockMarket.h"
+#include "common/records/DateMoney.h"
 #include "graphics/PromptTicker.h"
 
 namespace testsupport {
@@ -152,6 +156,14 @@ TEST_F(Stock, SaleLineShowsTheSixtyFourBitTotalAndPlaysItsSound) {
     EXPECT_EQ(lines[0], "Pearl x3 = 3000000000");
     EXPECT_EQ(lines[1], "sold Pearl");
     EXPECT_EQ(client->sounds, std::vector<SI32>{90});
+
+    // a total that wraps, or that no account could hold, is no sale: nothing shown or played
+    const std::pair<SI32, SI64> beyond[] = {{INT32_MAX, INT64_MAX / 2}, {-3, INT64_MIN}, {2, cltMoney::kMaxMoney}};
+    for (const auto& [count, price] : beyond) {
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MARKETSELLINFO).I32(500).I32(count).I64(price));
+        EXPECT_EQ(HeadTexts().size(), 2u) << count;
+        EXPECT_EQ(client->sounds.size(), 1u) << count;
+    }
 }
 
 TEST_F(Stock, RealEstateOrdersFillTheirSlotsAndListsWithinBounds) {

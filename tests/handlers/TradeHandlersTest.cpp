@@ -2,6 +2,7 @@
 // the cancel, the NPC shop's results and goods, the merchants' buy lists and sales.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/map/cltVillageManager.h"
+#include "common/records/DateMoney.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "dialogs/quest/quest/CNStockDistributionDlg.h"
 #include "interface/CEditBox.h"
@@ -295,6 +297,10 @@ TEST_F(TradeHandlersTest, SharesBoughtShowTheirSixtyFourBitTotalFromLevelTwenty)
     ASSERT_EQ(notify->clTexts.size(), 1u);
     EXPECT_EQ(notify->clTexts[0].title, "t850");
     EXPECT_EQ(notify->clTexts[0].text, "Ham 3 3000000000");
+    for (SI64 price : {INT64_MAX / 2, cltMoney::kMaxMoney}) {
+        Dispatch(MsgBuilder(5321).I32(5).I32(3).I64(price));
+        EXPECT_EQ(Notify()->clTexts.size(), 1u) << price;
+    }
 }
 
 TEST_F(TradeHandlersTest, PlacesAndMerchantListsAreReadNoFurtherThanTheBodyHolds) {

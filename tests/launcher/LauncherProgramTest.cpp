@@ -141,17 +141,18 @@ protected:
 TEST_F(LauncherWindowTest, ShowsTheFolderAndTheNewNotesAndStaysUntilTheClientsWindowIsUp) {
     testsupport::WriteSampleLauncherFiles();
     server.SetPatches({{101, Zip({{"PatchInfo/Text.txt", "Patch 101 is installed.\r\n"}})}});
-    // a client that makes its window (takes its guard) a moment after it starts, and keeps it a while
-    folder.Write("client.sh", "#!/bin/sh\nsleep 0.3\nexec flock -n '" + platform::InstanceGuard::LockPath("Vardun") +
-                                  "' sleep 3\n");
+    // a client that takes its guard a moment after it starts, shows its window a moment later and
+    // keeps it a while
+    const std::string lock = platform::InstanceGuard::LockPath("Vardun");
+    folder.Write("client.sh", "#!/bin/sh\nsleep 0.2\nexec flock -n '" + lock + "' sh -c 'sleep 0.3; printf 1 > \"" +
+                                  lock + "\"; sleep 3'\n");
     chmod((folder.Path() + "/client.sh").c_str(), 0755);
     SetKey(100, (folder.Path() + "/client.sh").c_str());
     const sPatchFiles before = LoadPatchFiles(ConstServiceArea_English);
     ASSERT_GT(before.background.width, 0);
 
     ASSERT_EQ(Run(), LAUNCHER_EXIT_OK);
-    platform::InstanceGuard client;
-    EXPECT_EQ(client.Acquire("Vardun"), platform::InstanceGuard::Result::Taken) << "the launcher ended before the client's window";
+    EXPECT_TRUE(platform::InstanceGuard::IsWindowShown("Vardun")) << "the launcher ended before the client's window";
 
     ASSERT_FALSE(frames.empty());
     // the first picture is the folder's background with its texts, not a blank one

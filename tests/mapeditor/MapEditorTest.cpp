@@ -423,21 +423,30 @@ TEST_F(MapEditorTest, AFailedSaveLeavesTheOldMapAndTheBadHeadersAndSetsAreRefuse
     EXPECT_NE(Log().find("Field object of no known set:777"), std::string::npos) << Log();
 }
 
-TEST_F(MapEditorTest, ItsTextsAreCodePage949InEveryEditionAndTheEditionsComesBackAfterIt) {
-    editor.reset();
+// A window that reads a question as the system's box would, in the code page active then.
+class ReadingWindow : public platform::NullWindow {
+public:
+    Answer Ask(const char* caption, const char* text) override {
+        read.push_back(platform::AnsiToUtf16(text));
+        return NullWindow::Ask(caption, text);
+    }
+    std::vector<std::u16string> read;
+};
+
+TEST_F(MapEditorTest, ItsOwnTextsAreShownThroughCodePage949AndTheTablesThroughTheEditions) {
     platform::SetCodePage(platform::CodePage::CP1252);  // the English sample folder's
-    MakeEditor();
-    EXPECT_EQ(platform::GetCodePage(), platform::CodePage::CP949);
-    // the tooltips and the questions read as Korean; the tables' texts are read into the same code page
-    EXPECT_EQ(platform::AnsiToUtf16(editor->GetToolbarText(EDITCMD_SAVE)), u"\uC9C0\uB3C4 \uC800\uC7A5");
-    EXPECT_STREQ(GetTxtFromMgr(3889), "OK");
+    ReadingWindow reading;
+    editor->pclWindow = &reading;
     pclClient = editor.get();
     Send(platform::WM_CLOSE);
-    ASSERT_FALSE(window.Boxes().empty());
-    EXPECT_EQ(platform::AnsiToUtf16(window.Boxes().back().text), u"\uC9C4\uC9DC \uC885\uB8CC?");
-    pclClient = nullptr;
-    editor.reset();
+    ASSERT_EQ(reading.read.size(), 1u);
+    EXPECT_EQ(reading.read[0], u"\uC9C4\uC9DC \uC885\uB8CC?");
+    // drawing its tooltips and status line in it, the edition's code page stays for the rest
+    CSurface16 back(1024, 768);
+    editor->DrawEditorTools(back);
     EXPECT_EQ(platform::GetCodePage(), platform::CodePage::CP1252);
+    EXPECT_STREQ(GetTxtFromMgr(3889), "OK");
+    editor->pclWindow = &window;
 }
 
 // A display without message boxes: the questions are asked in the editor's window and wait there.

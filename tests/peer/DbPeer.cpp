@@ -13,6 +13,7 @@
 
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/records/cltPItemInfo.h"
 #include "tests/support/SampleGameFolder.h"
@@ -155,6 +156,9 @@ std::string DbStore::Format(const DbAccount& a) {
             << p.y << " " << p.level << " " << p.life << " " << p.mana << " " << p.money << " " << p.exp << "\n";
         for (const DbItem& item : p.items)
             out << "item " << i << " " << item.pos << " " << item.unique << " " << item.count << "\n";
+        for (const DbQuest& q : p.quests)
+            out << "quest " << i << " " << q.type << " " << q.mask << " " << q.unique << " " << q.stage << " " << q.kind
+                << " " << q.para << " " << q.count << "\n";
         if (p.mark.wYear != 0)
             out << "mark " << i << " " << p.mark.wYear << " " << p.mark.wMonth << " " << p.mark.wDay << " "
                 << p.mark.wHour << " " << p.mark.wMinute << "\n";
@@ -185,6 +189,11 @@ bool DbStore::Parse(const std::string& text, DbAccount* out, std::string* why) {
             ok = static_cast<bool>(words >> item.pos >> item.unique >> item.count) && item.pos >= 0 &&
                  item.pos < MAX_ITEM_PER_PERSON;
             if (ok) a.slots[slot].items.push_back(item);
+        } else if (key == "quest" && words >> slot && slot < a.slots.size()) {
+            DbQuest q;
+            ok = static_cast<bool>(words >> q.type >> q.mask >> q.unique >> q.stage >> q.kind >> q.para >> q.count) &&
+                 q.type >= 0 && q.type < MAX_QUEST_TYPE;
+            if (ok) a.slots[slot].quests.push_back(q);
         } else if (key == "mark" && words >> slot && slot < a.slots.size()) {
             platform::SYSTEMTIME& t = a.slots[slot].mark;
             ok = static_cast<bool>(words >> t.wYear >> t.wMonth >> t.wDay >> t.wHour >> t.wMinute);
@@ -379,6 +388,17 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
                 FillAbilities(ip, p);
                 std::memcpy(out->uiIP, &ip, sizeof ip);
                 for (const DbItem& item : p.items) PutItem(out->uiItem, MAX_ITEM_PER_PERSON, item);
+                cltPersonQuestInfo quests;
+                for (const DbQuest& q : p.quests) {
+                    cltQuestRecord& row = quests.clQuest[q.type];
+                    row.siValue1 = q.mask;
+                    row.siCurQuestUnique = q.unique;
+                    row.siValue[0] = q.stage;
+                    row.siValue[1] = q.kind;
+                    row.siValue[2] = q.para;
+                    row.siValue[3] = q.count;
+                }
+                std::memcpy(out->uiQuest, &quests, sizeof quests);
                 out->bTiredSystem = r->bTiredSystem;
                 out->dwPlayingTime = r->dwPlayingTime;
                 Say("ENTER " + std::to_string(p.personId) + " " + std::to_string(p.map) + " " + std::to_string(p.x) + " " +
@@ -442,6 +462,22 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
                 out->siResult = done ? 1 : 0;
                 Put(out, answer);
             }
+            return true;
+        }
+        case DBMSG_REQUEST_SETQUESTINFO: {
+            // kept without an answer, on whichever database link it came
+            const auto r = ReadRecord<sDBRequest_SetQuestInfo>(msg);
+            SI32 number = 0, slot = 0;
+            if (r->siQuestType < 0 || r->siQuestType >= MAX_QUEST_TYPE || !m_store.FindPerson(r->siPersonID, &number, &slot))
+                return true;
+            m_store.Change(number, [&](DbAccount& a) {
+                std::vector<DbQuest>& quests = a.slots[static_cast<size_t>(slot)].quests;
+                auto it = std::find_if(quests.begin(), quests.end(), [&](const DbQuest& q) { return q.type == r->siQuestType; });
+                if (it == quests.end()) it = quests.insert(quests.end(), DbQuest{});
+                *it = {r->siQuestType, r->siClearMask, r->siCurQuestUnique, r->siStage, r->siClearKind, r->siPara1, r->siCount};
+            });
+            Say("SAVE quest " + std::to_string(r->siPersonID) + " " + std::to_string(r->siQuestType) + " " +
+                std::to_string(r->siCurQuestUnique) + " " + std::to_string(r->siStage) + " " + std::to_string(r->siCount));
             return true;
         }
         case DBMSG_REQUEST_SETPOS:

@@ -10,6 +10,7 @@
 //   slot INDEX PERSONID NAME KIND MAP X Y LEVEL LIFE MANA MONEY EXP
 //   item INDEX POS UNIQUE COUNT          an item of the slot's person (positions 0..14 are worn)
 //   mark INDEX YEAR MONTH DAY HOUR MINUTE   the slot is marked for deletion at that time
+//   quest INDEX TYPE MASK UNIQUE STAGE KIND PARA COUNT   a quest type's state row of the slot's person
 // An empty folder is given the sample world's account "player" (number 777): Aldric and Brenna in
 // the sample village, the third slot empty. Names are compared without case; an account the folder
 // does not know logs in as the sample account, so any login of the sample road works.
@@ -31,6 +32,13 @@ struct DbItem {
     SI32 count = 0;
 };
 
+// One quest type's state row as its save (DB 30) carries it.
+struct DbQuest {
+    SI32 type = 0;
+    SI32 mask = 0;
+    SI16 unique = 0, stage = 0, kind = 0, para = 0, count = 0;
+};
+
 struct DbPerson {
     SI32 personId = 0;  // 0: the slot is empty
     std::string name;
@@ -40,6 +48,7 @@ struct DbPerson {
     SI32 life = 0, mana = 0;
     SI64 money = 0, exp = 0;
     std::vector<DbItem> items;
+    std::vector<DbQuest> quests;  // one a type
     platform::SYSTEMTIME mark{};  // year 0: not marked
 };
 

@@ -6,6 +6,7 @@
 
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
+#include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/FrontMsg.h"
 #include "tests/peer/DbPeer.h"
 #include "tests/support/GameFolder.h"
@@ -146,6 +147,31 @@ TEST_F(DbPeerTest, SavesReachTheFolderAtOnceAndANewRunStartsFromThem) {
     EXPECT_EQ(ip.clCommon.siLife, 80);
 }
 
+TEST_F(DbPeerTest, AQuestRowSavedComesBackInTheLogInDataOnlyForItsPersonAndType) {
+    cltQuestRecord row{};
+    row.siValue1 = 0x5;
+    row.siCurQuestUnique = 301;
+    row.siValue[0] = 20, row.siValue[1] = 3, row.siValue[2] = 30, row.siValue[3] = 1;
+    auto save = [&](SI32 personId, SI32 type, peer::Link link) {
+        sDBRequest_SetQuestInfo r;
+        r.Init(personId, type, row);
+        EXPECT_TRUE(Ask(Msg(r), link).empty());
+    };
+    save(1, 1, peer::Link::Db2);
+    row.siValue[3] = 2;
+    save(1, 1, peer::Link::Db0);  // the later save of the type replaces the row
+    save(99, 1, peer::Link::Db0);  // nobody's
+    save(1, 43, peer::Link::Db0);  // no such type
+
+    Open();
+    cltPersonQuestInfo quests;
+    std::memcpy(static_cast<void*>(&quests), Whole(777, 0)->uiQuest, sizeof quests);
+    EXPECT_EQ(std::memcmp(&quests.clQuest[1], &row, 14), 0);
+    for (SI32 type : {0, 2, 42}) EXPECT_EQ(quests.clQuest[type].siCurQuestUnique, 0) << type;
+    std::memcpy(static_cast<void*>(&quests), Whole(777, 1)->uiQuest, sizeof quests);
+    EXPECT_EQ(quests.clQuest[1].siCurQuestUnique, 0) << "Brenna's";
+}
+
 TEST_F(DbPeerTest, APersonMadeTakesTheFreeSlotOnceAndADeletedOneLeavesIt) {
     auto make = [&](const char* name) {
         std::vector<UI8> r(17184, 0);
@@ -208,7 +234,7 @@ TEST(DbStoreText, AnAccountReadsBackAsWrittenAndABadLineIsNamed) {
     EXPECT_EQ(peer::DbStore::Format(back), peer::DbStore::Format(sample));
     for (const char* bad : {"account player 777\nslot 0 1 Aldric 5 1 33\n", "account player 777\nslot 3 1 A 5 1 1 1 1 1 1 1 1\n",
                             "account player 777\nitem 0 80 2400 1\n", "slot 0 1 A 5 1 1 1 1 1 1 1 1\n",
-                            "account ../x 777\n"}) {
+                            "account ../x 777\n", "account player 777\nquest 0 43 0 1 20 3 0 0\n"}) {
         EXPECT_FALSE(peer::DbStore::Parse(bad, &back, &why)) << bad;
         EXPECT_FALSE(why.empty());
     }

@@ -27,6 +27,10 @@ private:
 };
 
 constexpr UI32 kRingSize = 400000;
+// A database session answers the start-up's village requests in one burst of whole records, about
+// a megabyte a session: its send ring holds them until the socket takes them (a full ring loses the
+// answer). The ring's pages are touched only as used.
+constexpr UI32 kDbSendRingSize = 8 * 1024 * 1024;
 // The database manager's sessions listen on consecutive ports: tries at finding five free ones.
 constexpr int kPortTries = 40;
 
@@ -55,7 +59,8 @@ UI32 Left(UI32 deadline) {
 
 bool PeerLink::Begin(UI16 port) {
     // one session more than the link holds at once: a reconnect may come before the old one is given back
-    m_pool = BuildSessionSet(m_sessions + 1, kRingSize, kRingSize, false, false,
+    const bool database = m_link >= Link::Db0 && m_link <= Link::Db4;
+    m_pool = BuildSessionSet(m_sessions + 1, kRingSize, database ? kDbSendRingSize : kRingSize, false, false,
                              [this] { return std::unique_ptr<NSessionUser>(new PeerUser(this)); });
     SetFrameRate(1000);
     if (!GetIocp().Start(&m_pool, 1)) return false;
@@ -141,8 +146,8 @@ void PeerLink::Answer(const std::vector<UI8>& request) {
         if (msg.size() > kMaxRingMsgSize) continue;
         SetPacketSize(msg.data(), static_cast<UI16>(msg.size()));
         SetPacketType(msg.data(), rule.replyType);
-        if (Send(msg, rule.packed, false, rule.raw))
-            m_owner.Report(std::string("REPLY ") + LinkName(m_link) + " " + std::to_string(rule.replyType));
+        const bool sent = Send(msg, rule.packed, false, rule.raw);
+        m_owner.Report(std::string(sent ? "REPLY " : "UNSENT ") + LinkName(m_link) + " " + std::to_string(rule.replyType));
     }
 }
 

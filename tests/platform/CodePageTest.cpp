@@ -42,6 +42,10 @@ TEST(CodePage, CutsNeverSplitADoubleByteCharacter) {
     char small[3];
     EXPECT_FALSE(platform::CopyText(small, sizeof small, "a\xC7\xD1"));
     EXPECT_STREQ(small, "a");
+    // a source of exactly the destination's size, unterminated, is read no further
+    const char full[3] = {'x', 'y', 'z'};
+    EXPECT_FALSE(platform::CopyText(small, sizeof small, full));
+    EXPECT_STREQ(small, "xy");
     EXPECT_TRUE(platform::IsLeadByte(0xC7));
     EXPECT_FALSE(platform::IsLeadByte('a'));
 }

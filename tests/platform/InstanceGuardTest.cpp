@@ -72,6 +72,25 @@ TEST_F(InstanceGuardTest, SharedHoldersRunSideBySideAndStillShowToAnExclusiveTry
     EXPECT_FALSE(a.Held());
 }
 
+TEST_F(InstanceGuardTest, TheHolderTellsItsWindowIsShownAndANewOnlyHolderStartsUnmarked) {
+    InstanceGuard a;
+    ASSERT_EQ(a.Acquire("Vardun"), InstanceGuard::Result::Acquired);
+    EXPECT_FALSE(InstanceGuard::IsWindowShown("Vardun"));
+    a.MarkWindowShown();
+    EXPECT_TRUE(InstanceGuard::IsWindowShown("Vardun"));
+    EXPECT_FALSE(InstanceGuard::IsWindowShown("Solmarin"));
+    a.Release();
+    // the mark outlives its holder; the next one alone starts without it
+    ASSERT_EQ(a.Acquire("Vardun"), InstanceGuard::Result::Acquired);
+    EXPECT_FALSE(InstanceGuard::IsWindowShown("Vardun"));
+    // a copy beside others keeps theirs
+    a.MarkWindowShown();
+    a.Release();
+    InstanceGuard b;
+    ASSERT_EQ(b.AcquireShared("Vardun"), InstanceGuard::Result::Acquired);
+    EXPECT_TRUE(InstanceGuard::IsWindowShown("Vardun"));
+}
+
 TEST_F(InstanceGuardTest, ALinkInPlaceOfTheLockFileIsNotFollowed) {
     dir.Write("target.txt", "keep");
     ASSERT_EQ(symlink((dir.Path() + "/target.txt").c_str(), InstanceGuard::LockPath("Vardun").c_str()), 0);

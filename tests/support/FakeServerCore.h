@@ -11,6 +11,7 @@
 #include "NLib/NPacket.h"
 #include "common/records/cltItem.h"
 #include "common/services/ServerCore.h"
+#include "common/systems/cltTradeOrder.h"
 
 namespace testsupport {
 
@@ -76,6 +77,17 @@ public:
     std::vector<ChatNotice> chatNotices;
     bool SendNoticeMsg(SI32 mapType, SI32 village, SI32 charId, const char* text) override {
         chatNotices.push_back({mapType, village, charId, text ? text : ""});
+        return true;
+    }
+    // The market purchases asked for.
+    struct MarketPurchase {
+        SI32 buyerId, village;
+        cltTradeOrder order;
+        SI16 kind;
+    };
+    std::vector<MarketPurchase> marketBuys;
+    bool MarketBuy(SI32 buyerId, SI32 village, const cltTradeOrder& order, SI16 kind) override {
+        marketBuys.push_back({buyerId, village, order, kind});
         return true;
     }
     // The system posts asked for.

@@ -1253,6 +1253,22 @@ void WriteSampleServerFolder() {
     WriteKinds(true);
     WriteMapInfo(true);
     WriteTable("ServerData/LevelUpRewardE.txt", "sample\n<data>\nkey\n", FileForm::Container);
+    // the two gachas' prizes: nine lines of a prize per row of keys (item, count, days, rate), each
+    // row's rates adding up to 1,000; the doll, the gift box and the lucky bag in turn
+    const int prizes[] = {5300, 6900, 6850}, rates[] = {300, 200, 100, 100, 100, 50, 50, 50, 50};
+    std::string gacha = "gacha prizes\n<data>\n";
+    for (int r = 1; r <= 3; ++r) gacha += "row" + std::to_string(r) + "\tcount\tdays\trate" + (r < 3 ? "\t" : "\n");
+    for (int line = 0; line < 9; ++line)
+        for (int r = 0; r < 3; ++r)
+            gacha += std::to_string(prizes[(line + r) % 3]) + "\t1\t0\t" + std::to_string(rates[line]) + (r < 2 ? "\t" : "\n");
+    WriteTable("ServerData/GachaProductE.txt", gacha);
+    WriteTable("ServerData/Gacha2ProductE.txt", gacha);
+    WriteTable("ServerData/GodHandItemListE.txt", "god-hand items\n<data>\nvalue1\tvalue2\tvalue3\tflag\n");
+    // the new select box (its loader reads the container): one list, the herb or the bread
+    WriteTable("ServerData/NewSelectBoxItemListE.txt",
+               "select box\n<data>\nSELECTINDEX_00\tunique\tcount\tweight\tdays\tvalue\n1\t5000\t1\t500\t0\t0\n"
+               "1\t5100\t1\t500\t0\t0\n",
+               FileForm::Container);
 }
 
 }  // namespace testsupport

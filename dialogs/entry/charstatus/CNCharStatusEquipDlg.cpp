@@ -144,7 +144,7 @@ void CNCharStatusEquipDlg::HidePage() {
 
 bool CNCharStatusEquipDlg::Riding() const {
     const cltPersonInfo* person = charstatus::OwnPerson();
-    return person && person->clHorseInfo.uiReserved == 1;
+    return person && person->clHorseInfo.uiRiding == 1;
 }
 
 void CNCharStatusEquipDlg::UpdateTabs() {

@@ -282,7 +282,7 @@ void CNCharStatusHorseDlg::Refresh() {
     setText(ID_SEX, GetTxtFromMgr(horse.uiSex ? 597 : 596), kFormatLeft);
 
     if (CCheckBox* feed = Get<CCheckBox>(ID_AUTOFOOD)) {
-        const bool on = horses->uiFlag != 0;
+        const bool on = horses->uiAutoFeed != 0;
         if (feed->IsChecked() != on) feed->SetCheck(on, kCheckBoxKind, true);
     }
 
@@ -352,7 +352,7 @@ void CNCharStatusHorseDlg::Ride() {
     cltPersonHorseInfo* horses = OwnHorses();
     if (!horses) return;
     const SI32 index = horses->siCurrentHorseIndex;
-    if (horses->uiReserved == 1) {
+    if (horses->uiRiding == 1) {
         if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_UNRIDEHORSE, index);
         return;
     }
@@ -394,7 +394,7 @@ void CNCharStatusHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
     if (msgNumber == MSGBOX_FREE) {
         const cltPersonInfo* me = charstatus::OwnPerson();
         if (!me) return;
-        if (me->clHorseInfo.uiReserved == 1) {
+        if (me->clHorseInfo.uiRiding == 1) {
             charstatus::Notice(575, 579);
             return;
         }

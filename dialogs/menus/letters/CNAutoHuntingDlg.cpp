@@ -102,8 +102,11 @@ void CNAutoHuntingDlg::SetQuestion(const char* text, SI32 limit, SI32 id, SI16 b
 }
 
 void CNAutoHuntingDlg::SetResult(SI32 used, SI32 second) {
+    // a use the limit cannot take is refused
+    SI32 left = 0;
+    if (__builtin_sub_overflow(m_siLimit, used, &left)) return;
     const bool whole = used == m_siLimit;
-    m_siLimit -= used;
+    m_siLimit = left;
     if (whole || !m_pResult) return;
     char text[512] = {};
     const char* format = GetTxtFromMgr(3385);

@@ -272,7 +272,7 @@ void CNHouseUserHorseDlg::PutIn() {
     const cltPersonInfo* person = strpages::OwnPerson();
     if (!house || !person) return;
     if (m_siSelection < 0 || house->clStorage.uiHorseFlag[m_siSelection] != 1) return Notice(2129, 2130);
-    if (person->clHorseInfo.uiFlag == 1) return Notice(372, 2131);
+    if (person->clHorseInfo.uiRiding == 1) return Notice(372, 2131);
     const cltHorse* horse = person->clHorseInfo.GetCurrentHorse();
     if (!horse || horse->siHorseType < 1) return Notice(372, 3273);
     if (person->clCharItem.HasItemInSection2()) return Notice(2132, 2133);
@@ -292,7 +292,7 @@ void CNHouseUserHorseDlg::TakeOut() {
     if (m_siSelection < 0) return Notice(2129, 2134);
     const cltHorse& horse = house->clStorage.clHorse[m_siSelection];
     if (horse.siHorseType <= 0) return;
-    if (person->clHorseInfo.uiFlag == 1) return Notice(372, 2135);
+    if (person->clHorseInfo.uiRiding == 1) return Notice(372, 2135);
     sHouseStablePlace body{};
     body.siVillageUnique = m_siVillage;
     body.siHouseIndex = m_siHouse;

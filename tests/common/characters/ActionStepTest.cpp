@@ -677,7 +677,7 @@ TEST_F(ActionStepTest, TheClientIdleStepWaitsSpeaksAndFollows) {
     AddAni(dogKind, ANITYPE_WAIT0, 2, 1);
     AddAni(dogKind, ANITYPE_WAIT1, 2, 1);
     auto* c = static_cast<cltCharClient*>(Dog(60, 10, 10));
-    c->GetPersonInfo()->clHorseInfo.uiFlag = 0;
+    c->GetPersonInfo()->clHorseInfo.uiRiding = 0;
     ASSERT_EQ(c->siStepValue[2], ANITYPE_WAIT0);
     // a cycle ends every second step; r = 0 asks for more than 3,000 ms, r = 6 for more than 9,000
     const struct {
@@ -763,7 +763,7 @@ TEST_F(ActionStepTest, RidingNeedsAHorseAndNoDisguiseAndMoveToTileStaysOnTheMap)
     StartMode(PROGRAMMODE_CLIENT);
     cltCharCommon* c = Dog(60, 10, 10);
     cltPersonHorseInfo& horses = c->GetPersonInfo()->clHorseInfo;
-    horses.uiFlag = 0;
+    horses.uiRiding = 0;
     horses.clHorse[1].siHorseType = 3;
     const struct {
         SI16 index;
@@ -772,20 +772,20 @@ TEST_F(ActionStepTest, RidingNeedsAHorseAndNoDisguiseAndMoveToTileStaysOnTheMap)
     } cases[] = {{1, 0, true}, {0, 0, false}, {5, 0, false}, {-1, 0, false}, {1, 1, false}};
     for (const auto& k : cases) {
         horses.siCurrentHorseIndex = k.index;
-        horses.uiFlag = 0;
+        horses.uiRiding = 0;
         c->uiDisguise = k.disguise;
         c->uiDisguiseKind = KIND_WOLF;
         EXPECT_EQ(c->RideHorse(), k.ride) << "index " << k.index << " disguise " << int(k.disguise);
-        EXPECT_EQ(horses.uiFlag, k.ride ? 1 : 0);
+        EXPECT_EQ(horses.uiRiding, k.ride ? 1 : 0);
     }
     c->uiDisguise = 0;
     EXPECT_FALSE(c->UnrideHorse());  // not mounted
-    horses.uiFlag = 1;
+    horses.uiRiding = 1;
     c->uiDisguise = 1;
     EXPECT_FALSE(c->UnrideHorse());
     c->uiDisguise = 0;
     EXPECT_TRUE(c->UnrideHorse());
-    EXPECT_EQ(horses.uiFlag, 0);
+    EXPECT_EQ(horses.uiRiding, 0);
 
     EXPECT_EQ(c->MoveToTile(40, 3), 0);
     EXPECT_EQ(c->GetX(), 10);

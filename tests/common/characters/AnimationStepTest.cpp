@@ -34,7 +34,7 @@ protected:
     }
     static void Ride(cltCharCommon* c, bool riding, SI16 horseType = 1) {
         cltPersonHorseInfo& horses = c->GetPersonInfo()->clHorseInfo;
-        horses.uiFlag = riding ? 1 : 0;
+        horses.uiRiding = riding ? 1 : 0;
         horses.siCurrentHorseIndex = 0;
         horses.clHorse[0].siHorseType = horseType;
     }

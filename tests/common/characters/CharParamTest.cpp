@@ -156,7 +156,7 @@ TEST_F(CharParamTest, MovementSpeedTakesTheFirstRuleThatMatches) {
         horses.siCurrentHorseIndex = 0;
         horses.clHorse[0].siHorseType = 1;
         horses.clHorse[0].siSpeed = 1000;
-        horses.uiFlag = k.riding ? 1 : 0;
+        horses.uiRiding = k.riding ? 1 : 0;
         if (k.buff) AddBuf(c, 0, k.buff, 1);
         c->clParam.SetFixedSpeed(k.fixed);
         c->UpdateParam();
@@ -733,7 +733,7 @@ TEST_F(CharParamTest, AHorsesPremiumAndPartsCountUntilTheirDayCount) {
         today.Set(k.todayYear, 6, 1, 0, 0);
         main->uiGameDate = today.GetWord();
         cltPersonHorseInfo& horses = c->GetPersonInfo()->clHorseInfo;
-        horses.uiFlag = 1;
+        horses.uiRiding = 1;
         horses.siCurrentHorseIndex = 1;
         cltHorse& h = horses.clHorse[1];
         h.siHorseType = 2;

@@ -108,7 +108,7 @@ TEST_F(CharQueriesTest, RidingNeedsAHorseAndNoDisguise) {
     Start(PROGRAMMODE_CLIENT);
     cltCharCommon* c = Place(60, 100, KIND_HERO);
     cltPersonHorseInfo& horses = c->GetPersonInfo()->clHorseInfo;
-    horses.uiFlag = 0;
+    horses.uiRiding = 0;
     horses.siCurrentHorseIndex = 1;
     EXPECT_FALSE(c->RideHorse());
     horses.clHorse[1].siHorseType = 4;
@@ -117,7 +117,7 @@ TEST_F(CharQueriesTest, RidingNeedsAHorseAndNoDisguise) {
     EXPECT_FALSE(c->RideHorse());
     c->uiDisguise = 0;
     EXPECT_TRUE(c->RideHorse());
-    EXPECT_EQ(horses.uiFlag, 1);
+    EXPECT_EQ(horses.uiRiding, 1);
     EXPECT_TRUE(c->UnrideHorse());
     EXPECT_FALSE(c->UnrideHorse());
     horses.siCurrentHorseIndex = 5;

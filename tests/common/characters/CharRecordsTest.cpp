@@ -73,7 +73,7 @@ TEST(CharRecords, TheShopViewHidesItemsWithoutACount) {
     std::strcpy(shop.szTitle, "Sale");
     sPersonShopView view;
     view.From(shop);
-    EXPECT_EQ(view.siShopMode, 2);
+    EXPECT_EQ(view.uiShopMode, 2);
     EXPECT_EQ(view.siItemUnique[0], 0);
     EXPECT_EQ(view.siItemUnique[1], 5010);
     EXPECT_EQ(view.siPrice[1], 77);

@@ -41,7 +41,7 @@ protected:
         cltCharCommon* c = Place(60, 100, KIND_HERO);
         c->SetLife(10);
         c->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(level);
-        c->GetPersonInfo()->clHorseInfo.uiFlag = 0;  // not riding
+        c->GetPersonInfo()->clHorseInfo.uiRiding = 0;  // not riding
         return c;
     }
     std::pair<bool, SI32> Use(cltCharCommon* c, SI32 unique) {
@@ -259,6 +259,10 @@ TEST_F(CharRulesTest, AWarpLimitDateBeforeTodayRefusesTheFreeWarpOnBothSides) {
         c->SetFreeWarpFlag(0);
         c->SetFreePortalFlag(0);
         c->SetWarpLimitDate(0);
+        // the date has a field of its own: a pair counter beside the pair text does not move it
+        c->GetPersonInfo()->clBI.siValue656[1] = today.GetDateVary() - 1;
+        c->GetPersonInfo()->clBI.siValue656[2] = 5;
+        EXPECT_EQ(c->GetWarpLimitDate(), 0);
         c->GetPersonInfo()->clCharItem.clItem[11].siUnique = 23470;
         EXPECT_TRUE(c->CanWarpFree(3));
     }

@@ -31,7 +31,7 @@ protected:
     cltCharClient* Wolf(SI32 id = 60, SI32 unique = 3100) {
         cltCharClient* c = Client(id);
         Place(id, unique, KIND_WOLF);
-        c->GetPersonInfo()->clHorseInfo.uiFlag = 0;  // a fresh horse list says "riding"
+        c->GetPersonInfo()->clHorseInfo.uiRiding = 0;
         c->SetDirection(1);
         return c;
     }
@@ -312,7 +312,7 @@ TEST_F(ClientCharDrawTest, AHeroIsDrawnThroughTheComposerWithTheColourCodesAndTh
     weapon.siUnique = 0;
     c->clShown.uiWord[SHOWN_WEAPON] = (2u << 16) | (10u << 19) | (1u << 24);  // element 2, grade 10, type 1
     cltPersonHorseInfo& h = c->GetPersonInfo()->clHorseInfo;
-    h.uiFlag = 1;
+    h.uiRiding = 1;
     h.siCurrentHorseIndex = 0;
     h.clHorse[0].siHorseType = 17;
     h.clHorse[0].clPart[1].siItemUnique = 777;

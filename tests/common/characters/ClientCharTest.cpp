@@ -115,7 +115,7 @@ protected:
         cltCharClient* c = Client(60);
         Place(60, 100, KIND_HERO);
         cltPersonHorseInfo& h = c->GetPersonInfo()->clHorseInfo;
-        h.uiFlag = 0;
+        h.uiRiding = 0;
         h.siCurrentHorseIndex = 0;
         h.clHorse[0].siHorseType = horseType;
         return c;
@@ -137,7 +137,7 @@ TEST_F(LedHorseTest, AHorseOwnerWhoDoesNotRideGetsOneLedHorseUntilHeMounts) {
     EXPECT_EQ(c->siLedHorse, horse);  // one, not one a frame
     EXPECT_TRUE(cm->IsValidCharId(horse));
 
-    c->GetPersonInfo()->clHorseInfo.uiFlag = 1;  // mounts
+    c->GetPersonInfo()->clHorseInfo.uiRiding = 1;  // mounts
     NextFrame();
     c->ClientAction();
     EXPECT_EQ(c->siLedHorse, 0);
@@ -554,7 +554,7 @@ TEST_F(ClientCharTest, RidingPutsTheHorseCodeIntoTheHeroPartsAndDismountingTakes
     cltCharClient* c = Client(60);
     Place(60, 100, KIND_HERO);
     cltPersonHorseInfo& h = c->GetPersonInfo()->clHorseInfo;
-    h.uiFlag = 0;
+    h.uiRiding = 0;
     h.siCurrentHorseIndex = 0;
     h.clHorse[0].siHorseType = 3;
     ASSERT_TRUE(c->RideHorse());

@@ -49,7 +49,7 @@ protected:
         Place(1, 1, KIND_HERO, 10, 10, nullptr, 0, kPersonId);
         hero = Server(1);
         hero->SetLife(100);
-        horses().uiFlag = 0;
+        horses().uiRiding = 0;
         platform::SetFakeLocalTime(At(2009, 3, 1));
         platform::TakeRecordedErrors();
     }
@@ -63,7 +63,7 @@ protected:
     const cltHorse* Certify(SI32 kind, const std::vector<int>& rolls) {
         items->GetItemInfo(kCertificate)->sCondition.siReserved = static_cast<SI16>(kind);
         horses().Init();
-        horses().uiFlag = 0;
+        horses().uiRiding = 0;
         platform::ScriptGameRand(rolls);
         hero->UseItem(OneItem(kCertificate), 20);
         return horses().clHorse[0].siHorseType ? &horses().clHorse[0] : nullptr;
@@ -147,7 +147,7 @@ TEST_F(HorseItemsTest, ASixthHorseIsRefusedWithItsNoticeBeforeTheDatabaseTakesTh
 }
 
 TEST_F(HorseItemsTest, APremiumPartIsFittedOnlyWhereItFits) {
-    horses().uiFlag = 1;
+    horses().uiRiding = 1;
     horses().siCurrentHorseIndex = 0;
     cltHorse& horse = horses().clHorse[0];
     horse.siHorseType = 3;

@@ -226,6 +226,7 @@ TEST_F(ServerCharExpiryTest, AutomaticFeedingOffersTheCommonFoodsFirstEveryFiveS
     cltPersonInfo& person = *p->GetPersonInfo();
     cltPersonHorseInfo& horses = person.clHorseInfo;
     horses.siCurrentHorseIndex = 0;
+    horses.uiAutoFeed = 0;
     horses.clHorse[0].siHorseType = 2;
     cltHorseNeed& need = horses.clHorse[0].clNeed;
     need = cltHorseNeed{0, 1, 3000, 2, 0, 0, 0, 0, {}};
@@ -235,7 +236,7 @@ TEST_F(ServerCharExpiryTest, AutomaticFeedingOffersTheCommonFoodsFirstEveryFiveS
 
     p->AutoFeedHorse(9000);
     EXPECT_TRUE(server.itemUses.empty()) << "automatic feeding off";
-    horses.uiReserved = 1;
+    horses.uiAutoFeed = 1;
     p->AutoFeedHorse(6000);
     EXPECT_TRUE(server.itemUses.empty()) << "5,000 ms are not more than five seconds";
     p->AutoFeedHorse(6001);

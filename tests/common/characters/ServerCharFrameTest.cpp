@@ -3,13 +3,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "NLib/CountrySwitches.h"
 #include "NLib/NLog.h"
 #include "common/characters/CharOrders.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
+#include "common/protocol/DbMsg9000ServerEvent.h"
 #include "common/protocol/Msg0200CharState.h"
+#include "common/records/ElixirInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "platform/Socket.h"
 #include "tests/support/FakeServerCore.h"
@@ -215,6 +219,68 @@ TEST_F(ServerCharFrameTest, TheActionTurnRunsTheStepsOfItsKind) {
     wolf->ServerAction();
     EXPECT_EQ(wolf->clStatus.siStatus & 2, 0);
     EXPECT_EQ(wolf->GetMana(), 12) << "the monster step";
+}
+
+}  // namespace
+
+namespace {
+
+// The battle rules' hit motion is the struck character's hit state.
+TEST_F(ServerCharFrameTest, TheHitMotionSetsTheHitState) {
+    cltCharServer* p = Person();
+    p->SetHitMotion(1);
+    EXPECT_EQ(p->uiHitState, 1);
+    p->SetHitMotion(0);
+    EXPECT_EQ(p->uiHitState, 0);
+}
+
+// An elixir in force past its end asks for its end (9084 with only the character and the person)
+// on every turn; one still running, none in force or the elixir switch off ask nothing.
+TEST_F(ServerCharFrameTest, AnElixirPastItsEndAsksTheDatabaseEveryTurn) {
+    main->SetCountrySwitch(Switch_Elixir, true);
+    cltDate today;
+    today.Set(3, 2, 10, 5, 30);
+    main->uiGameDate = today.GetWord();
+    const SI32 now = today.GetMinuteCount();
+    cltCharServer* p = Person();
+    p->pclElixir = std::make_unique<cltElixirInfo>();
+    struct Case {
+        UI8 multiple;
+        SI32 end;
+        bool switchOn;
+        bool asks;
+    } cases[] = {
+        {1, now - 1, true, true}, {3, now - 60, true, true}, {2, now, true, false}, {0, now - 1, true, false},
+        {4, now - 1, true, false}, {1, now - 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.multiple) + " " + std::to_string(c.end - now));
+        main->SetCountrySwitch(Switch_Elixir, c.switchOn);
+        p->pclElixir->uiMultiple = c.multiple;
+        p->pclElixir->uiEndDate = static_cast<UI32>(c.end);
+        db.clear();
+        p->ServerAction();
+        p->ServerAction();
+        const auto types = DBTypes();
+        EXPECT_EQ(std::count(types.begin(), types.end(), DBMSG_REQUEST_ELIXIRSET), c.asks ? 2 : 0);
+    }
+    main->SetCountrySwitch(Switch_Elixir, true);
+    p->pclElixir->uiMultiple = 1;
+    p->pclElixir->uiEndDate = static_cast<UI32>(now - 1);
+    db.clear();
+    p->ServerAction();
+    const auto it = std::find_if(db.begin(), db.end(),
+                                 [](const DBSent& m) { return GetPacketType(m.bytes.data()) == DBMSG_REQUEST_ELIXIRSET; });
+    ASSERT_NE(it, db.end());
+    std::vector<UI8> golden(56, 0);
+    golden[0] = 56;
+    golden[3] = DBMSG_REQUEST_ELIXIRSET & 0xff;
+    golden[4] = DBMSG_REQUEST_ELIXIRSET >> 8;
+    golden[6] = 7;    // the character id
+    golden[8] = 70;   // the person id
+    std::vector<UI8> got = it->bytes;
+    got[2] = 0;  // the coder byte
+    EXPECT_EQ(got, golden);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Quest.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "common/characters/QuestClearCond.h"
 #include "tests/support/FakeQuestQueries.h"
+#include "tests/support/GoingQuests.h"
 #include "tests/support/FakeServerCore.h"
 
 namespace {
@@ -239,6 +241,62 @@ TEST_F(ServerCharSavesTest, QuestProgressAndTheQuestConditionSave) {
     EXPECT_EQ(sessions[0], 2);
     EXPECT_EQ(person->clQuestInfo.clQuest[41].siValue[2], 11);
     EXPECT_EQ(person->clQuestInfo.clQuest[41].siValue[3], 12);
+}
+
+// Over condition kinds counted to a goal and kinds met exactly: the going quest of the kind moves
+// on for the value it counts, saved and marked for the client; another kind's and a finished one
+// stay; at the goal it can be cleared, and a count past it is not kept (an exact condition would
+// never be met again).
+TEST_F(ServerCharSavesTest, IncQuestParaAdvancesTheGoingQuestsOfTheKindToTheirGoal) {
+    const struct {
+        SI32 kind, para1, value;
+    } cases[] = {{3, 11, 11}, {130, 12, 12}, {63, 5000, 5000}, {144, 0, 0}, {194, 0, 0}, {33, 0, 0}, {38, 0, 0}};
+    constexpr SI32 kGoing = 3, kOther = 7, kFinished = 9, kGoal = 2;
+    for (const auto& c : cases) {
+        std::memset(&person->clQuestInfo, 0, sizeof person->clQuestInfo);
+        testsupport::GoingQuests quests;
+        quests.Take(7, *person, kGoing, c.kind, c.para1, kGoal);
+        quests.Take(7, *person, kOther, c.kind == 5 ? 6 : 5, c.para1, kGoal);
+        quests.Take(7, *person, kFinished, c.kind, c.para1, kGoal).siValue[0] = 40;
+        p->SetUpdateSwitch(11, 0, 0);
+        db.clear(), sessions.clear();
+        const cltQuestClearCond goal{static_cast<SI16>(c.kind), c.para1, kGoal};
+        if (c.para1 != 0) EXPECT_EQ(p->IncQuestPara(c.kind, c.para1 + 1, 1), 0) << c.kind << ": another value";
+        EXPECT_EQ(p->IncQuestPara(c.kind, c.value, 1), 1) << c.kind;
+        EXPECT_FALSE(p->IsQuestClearCond(kGoing, &goal)) << c.kind;
+        EXPECT_EQ(p->GetUpdateSwitch(11).uiOn, 1) << c.kind;
+        p->IncQuestPara(c.kind, c.value, 5);
+        EXPECT_EQ(testsupport::GoingQuests::Count(*person, kGoing), kGoal) << c.kind;
+        EXPECT_TRUE(p->IsQuestClearCond(kGoing, &goal)) << c.kind;
+        EXPECT_EQ(p->IncQuestPara(c.kind, c.value, 1), 0) << c.kind << ": at the goal";
+        EXPECT_TRUE(p->IsQuestClearCond(kGoing, &goal)) << c.kind;
+        EXPECT_EQ(testsupport::GoingQuests::Count(*person, kOther), 0) << c.kind;
+        EXPECT_EQ(testsupport::GoingQuests::Count(*person, kFinished), 0) << c.kind;
+        // each step saved: the person, the type and the row's first 14 bytes (DB 30)
+        ASSERT_EQ(db.size(), 2u) << c.kind;
+        const std::vector<UI8> saved =
+            Bytes(32, 30).At<SI32>(8, 70).At<SI32>(12, kGoing).Raw(16, &person->clQuestInfo.clQuest[kGoing], 14);
+        EXPECT_EQ(db[1], saved) << c.kind;
+        EXPECT_EQ(sessions, (std::vector<SI32>{0, 0})) << c.kind;
+    }
+}
+
+TEST_F(ServerCharSavesTest, TwoGoingQuestsOfOneKindBothMoveOn) {
+    testsupport::GoingQuests quests;
+    quests.Take(7, *person, 4, 3, 11, 10);
+    quests.Take(7, *person, 22, 3, 0, 10);
+    quests.Take(7, *person, 23, 3, 12, 10);
+    p->UpdateTimedRecord(3, 11, 2);
+    EXPECT_EQ(testsupport::GoingQuests::Count(*person, 4), 2);
+    EXPECT_EQ(testsupport::GoingQuests::Count(*person, 22), 2) << "a quest counting 0 takes any kind";
+    EXPECT_EQ(testsupport::GoingQuests::Count(*person, 23), 0);
+    EXPECT_EQ(db.size(), 2u);
+    // within the first minute of the server's clock the stamp holds the save back
+    db.clear();
+    main->CurrentClock = 59999;
+    p->UpdateTimedRecord(3, 11, 1);
+    EXPECT_EQ(testsupport::GoingQuests::Count(*person, 4), 3);
+    EXPECT_TRUE(db.empty());
 }
 
 TEST_F(ServerCharSavesTest, SummonSaves) {

@@ -341,7 +341,7 @@ TEST_F(ServerCharWarpTest, TheMakeRecordCarriesTheHorseAndTheOpenShopAndLeavesOu
     horse.AddPart(&partDate, 13600);
     horse.AddPart(&partDate, 13601);
     for (const UI8 riding : {UI8(0), UI8(1)}) {
-        horses.uiFlag = riding;
+        horses.uiRiding = riding;
         ASSERT_TRUE(p->GetMakeInfo(&info, false, 0));
         EXPECT_EQ(info.GetHorseType(), 5);
         EXPECT_EQ(info.uiValue17a, riding) << "the receiver mounts only a rider";
@@ -378,7 +378,7 @@ TEST_F(ServerCharWarpTest, LandingOnMaps89To299CountsAnEntryAndARiderRidesOn) {
     cltPersonHorseInfo& horses = p->GetPersonInfo()->clHorseInfo;
     horses.siCurrentHorseIndex = 0;
     horses.clHorse[0].siHorseType = 5;
-    horses.uiFlag = 1;
+    horses.uiRiding = 1;
     const std::pair<SI32, SI32> cases[] = {{6, 0}, {88, 0}, {89, 1}, {kStartMap, 2}, {299, 3}, {300, 3}};
     for (const auto& [mapIndex, counted] : cases) {
         Warp(p, mapIndex, 15, 16, true);

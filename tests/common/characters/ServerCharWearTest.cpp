@@ -178,7 +178,7 @@ TEST_F(ServerCharWearTest, LooksCarryGradesEnchantmentsBonusesAndTheRiddenHorse)
     cltItem& helm = person->clCharItem.clItem[0];
     helm.siUnique = 980;
     helm.SetOption(0, 24, 40);
-    person->clHorseInfo.uiFlag = 0;
+    person->clHorseInfo.uiRiding = 0;
 
     sMsgCharEquipLook m = LooksSent(p);
     const sPackedEntry& shown = m.clPacked.clEntry[3];
@@ -206,7 +206,7 @@ TEST_F(ServerCharWearTest, LooksCarryGradesEnchantmentsBonusesAndTheRiddenHorse)
     horses.clHorse[1].clPremiumStartDate.Set(6, 3, 2, 0, 0);
     horses.clHorse[1].siPremiumYears = 2;
     for (UI8 riding : {UI8(0), UI8(1)}) {
-        horses.uiFlag = riding;
+        horses.uiRiding = riding;
         m = LooksSent(p);
         EXPECT_EQ(m.siHorseKind, riding ? 4 : 0);
         EXPECT_EQ(m.siHorseValue, riding ? 2 : 0);

@@ -13,6 +13,7 @@
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltDamageRules.h"
 #include "common/combat/cltMagicManager.h"
+#include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
@@ -425,7 +426,6 @@ TEST_F(DamageTest, ASurvivorGetsTheEffectsAndAKilledTargetTheKillRecords) {
     EXPECT_EQ(hit.uiCritical, 1);
     EXPECT_EQ(hit.uiHitMotion, 1);
     EXPECT_EQ(hit.uiMiss + hit.uiDodge + hit.uiNotMonster, 0);
-    EXPECT_TRUE(world.clCalls.empty());
 
     // the killing blow: no effects, the kill time, the war kill and the drop rolls, the reward
     Server(8500)->clCalls.clear();
@@ -890,7 +890,14 @@ TEST_F(HuntExpTest, APartyRecordsTheHitAndItsKindQuestRunByTwoMembersAddsTwentyP
     SetService<cltPartyQueries>(&parties);
     testsupport::FakeQuestQueries quests;
     SI32 questKind = 0;
+    // the attacker's party-hunting quest (clear kind 100) of type 6
+    constexpr SI32 kPartyHuntType = 6;
     quests.isQuestGoing = [&](SI32 id, SI32 clearKind, cltQuestGoing* going) {
+        if (id == 1 && clearKind == 100) {
+            going->siQuestType = kPartyHuntType;
+            going->siPara2 = 50;
+            return true;
+        }
         if (id != 1 || clearKind != 197 || questKind == 0) return false;
         going->siPara1 = questKind;
         return true;
@@ -900,6 +907,16 @@ TEST_F(HuntExpTest, APartyRecordsTheHitAndItsKindQuestRunByTwoMembersAddsTwentyP
         c->siPartyIndex = 7;
         parties.members[id - 1] = {true, c->GetPersonID(), id};
     }
+    cltQuestRecord& partyHunt = cm->GetChar(1)->GetPersonInfo()->clQuestInfo.clQuest[kPartyHuntType];
+    partyHunt.siCurQuestUnique = 900;
+    partyHunt.siValue[0] = 20;
+    partyHunt.siValue[1] = 100;
+    std::vector<UI16> saves;
+    main->onSendDBMsg = [&](SI32, const void* packet, size_t) {
+        saves.push_back(GetPacketType(static_cast<const UI8*>(packet)));
+        return true;
+    };
+    main->CurrentClock = 70000;  // past the quest save's first minute
     // the living target's share of 10, with the bonus 12
     const struct {
         SI32 kind, withQuest, expected;
@@ -909,12 +926,15 @@ TEST_F(HuntExpTest, APartyRecordsTheHitAndItsKindQuestRunByTwoMembersAddsTwentyP
         parties.withQuest = c.withQuest;
         parties.recorded.clear();
         Server(1)->clCalls.clear();
+        partyHunt.siValue[3] = 0;
+        saves.clear();
         Script({1});
         EXPECT_EQ(rules->GiveHitExp(1, 8500, {2, 100, 0}), c.expected) << c.kind << " " << c.withQuest;
         // the party keeps the share before the village and quest bonus
         EXPECT_EQ(parties.recorded, (std::vector<FakeParties::Recorded>{{7, cm->GetChar(1)->GetPersonID(), 10}}));
-        EXPECT_NE(std::find(Server(1)->clCalls.begin(), Server(1)->clCalls.end(), "QuestClearStep 100"),
-                  Server(1)->clCalls.end());
+        // the hit in a party counts for the party-hunting quest, saved
+        EXPECT_EQ(partyHunt.siValue[3], 1) << c.kind;
+        EXPECT_EQ(std::count(saves.begin(), saves.end(), DBMSG_REQUEST_SETQUESTINFO), 1) << c.kind;
     }
     // a party index whose party is gone records nothing
     cm->GetChar(1)->siPartyIndex = 8;

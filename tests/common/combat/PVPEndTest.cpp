@@ -11,6 +11,7 @@
 #include "NLib/NPacket.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltPVPEnd.h"
+#include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/DbMsg0100PVP.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200PVPRecord.h"
@@ -18,6 +19,7 @@
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/GoingQuests.h"
 
 using namespace chartest;
 
@@ -280,9 +282,14 @@ TEST_F(PVPEndTest, ADuelEndClearsStatusesSendsResultsAndLogs) {
         SI32 loserLevel;
         bool rewarded;
     };
+    main->CurrentClock = 70000;  // past the quest save's first minute
     for (const Case& c : {Case{21, false}, Case{20, true}}) {
         cltCharServer* w = Char(1, KIND_HERO, 10);
         cltCharServer* l = Char(2, KIND_HERO, c.loserLevel);
+        // each side's duel-winning quest (clear kind 194)
+        testsupport::GoingQuests quests;
+        quests.Take(1, *w->GetPersonInfo(), 5, 194, 0, 3);
+        quests.Take(2, *l->GetPersonInfo(), 5, 194, 0, 3);
         w->SetName("Ann");
         l->SetName("Bo");
         w->siDuelValue = 1, l->siDuelValue = 1;
@@ -295,8 +302,16 @@ TEST_F(PVPEndTest, ADuelEndClearsStatusesSendsResultsAndLogs) {
         EXPECT_EQ(w->siDuelValue, 0);
         EXPECT_EQ(l->siDuelValue, -100);
         const bool gave = Gifts(1) == std::vector<std::string>{"Gift 2781 1 48"};
+        // the winner's quest counts the win, saved; the loser's does not
+        const auto saves = DBOfType(DBMSG_REQUEST_SETQUESTINFO);
         dbSent.clear();
         EXPECT_EQ(gave, c.rewarded) << c.loserLevel;
+        EXPECT_EQ(testsupport::GoingQuests::Count(*w->GetPersonInfo(), 5), 1);
+        EXPECT_EQ(testsupport::GoingQuests::Count(*l->GetPersonInfo(), 5), 0);
+        ASSERT_EQ(saves.size(), 1u);
+        SI32 savedPerson = 0;
+        std::memcpy(&savedPerson, saves[0].data() + 8, sizeof savedPerson);
+        EXPECT_EQ(savedPerson, w->GetPersonID());
         // every lasting state lifted, each told off to the characters around (eight messages 231)
         for (cltCharServer* who : {w, l}) {
             EXPECT_EQ(who->clStatus.siStatus & 0x3CF, 0) << who->GetId();
@@ -315,7 +330,6 @@ TEST_F(PVPEndTest, ADuelEndClearsStatusesSendsResultsAndLogs) {
                                     0, 0, 0, 0, 0}));
         EXPECT_EQ(Bodies(l, GAMEMSG_RESPONSE_PVP_DUEL)[0][4], 5);
         EXPECT_EQ(Bodies(l, GAMEMSG_RESPONSE_PVP_DUEL)[0][8], 2);
-        EXPECT_NE(std::find(w->clCalls.begin(), w->clCalls.end(), "QuestClearStep 194"), w->clCalls.end());
     }
     ASSERT_TRUE(dir.Exists("Config/PVPLog_20261227.log"));
     EXPECT_NE(dir.Read("Config/PVPLog_20261227.log").find(" PVPEND_DIE \tWINOPERSON : \t[Ann]\t \t LOSEPERSON2 : \t[Bo]\t Time"), std::string::npos);

@@ -91,7 +91,12 @@ TEST(PersonHorseInfo, InitAndCurrentHorse) {
     cltPersonHorseInfo info;
     info.clHorse[0].siHorseType = 5;
     info.Init();
-    EXPECT_EQ(info.uiFlag, 1);
+    // the first header byte is the automatic feeding, on from the start; the second the riding
+    const UI8* header = reinterpret_cast<const UI8*>(&info);
+    EXPECT_EQ(header[0], 1);
+    EXPECT_EQ(header[1], 0);
+    EXPECT_TRUE(info.IsAutoFeed());
+    EXPECT_EQ(info.uiRiding, 0);
     EXPECT_EQ(info.siCurrentHorseIndex, 0);
     for (const cltHorse& h : info.clHorse) EXPECT_EQ(h.siHorseType, 0);
     EXPECT_EQ(info.GetCurrentHorse(), &info.clHorse[0]);

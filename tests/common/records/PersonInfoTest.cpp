@@ -56,7 +56,8 @@ TEST(PersonInfo, ConstructedPersonReadsTheDefaults) {
 
     EXPECT_EQ(p->clHealthInfo.uiHealthPoint, 100);
     EXPECT_EQ(p->clHealthInfo.GetOrgan(1), 0);
-    EXPECT_EQ(p->clHorseInfo.uiFlag, 1);
+    EXPECT_EQ(p->clHorseInfo.uiAutoFeed, 1);  // fed automatically, not riding
+    EXPECT_EQ(p->clHorseInfo.uiRiding, 0);
     EXPECT_EQ(p->clHorseInfo.siCurrentHorseIndex, 0);
 
     // Everything else starts at zero, padding included.

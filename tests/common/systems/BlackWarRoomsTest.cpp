@@ -32,7 +32,7 @@ protected:
         g_clTextMgr.Init();
         g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1);
         world.hasMinister = true;
-        world.minister.siStrength = 300;
+        world.minister.siWarStrength = 300;
     }
     void TearDown() override { platform::ClearGameRandScript(); }
 
@@ -119,7 +119,7 @@ TEST_F(BlackWarRoomsTest, TheMinistrysStrengthOutsideItsRangeBecomes100) {
             testsupport::TableBytes("<data>\nKind\tNum\tBasicLevel\tRandomLevel\nKIND_CATAR\t10\t1\t1\n");
         ASSERT_TRUE(fresh.LoadUnitBuffer(table.data(), table.size()));
         world.hasMinister = c.minister;
-        world.minister.siStrength = c.strength;
+        world.minister.siWarStrength = c.strength;
         ASSERT_TRUE(fresh.Start(0));
         EXPECT_EQ(fresh.GetStrength(), c.expect) << c.strength;
         EXPECT_EQ(fresh.GetRoom(14).siStrength, c.expect);
@@ -218,7 +218,7 @@ TEST_F(BlackWarRoomsTest, APartyGoesWholeToTheNextRoomWithPlacesAndOneThatFitsNo
 
 TEST_F(BlackWarRoomsTest, ARoomKeeps150AliveTopsUpAt20AndGetsItsBossAfterAllItsUnits) {
     LoadUnits();
-    world.minister.siStrength = 400;
+    world.minister.siWarStrength = 400;
     Apply(1);
     ASSERT_TRUE(rooms.Start(0));
     const sBlackWarRoom& room = rooms.GetRoom(0);
@@ -343,9 +343,11 @@ TEST_F(BlackWarRoomsTest, AWonRoomEndsAtTheNextTickAndPaysItsBestWhileTheOthersG
 TEST_F(BlackWarRoomsTest, TheMinistrysWarDateStartsTheWarAtMinute59AndEndAllCountsIt) {
     LoadUnits();
     Apply(1);
-    world.minister.siWarCount = 3;
-    world.minister.siValue1 = 11;
-    std::snprintf(world.minister.szText, sizeof world.minister.szText, "orders");
+    world.minister.uiSetCount = 3;
+    world.minister.clHead.siPersonID = 11;
+    world.minister.siValue = 7;
+    world.minister.siRate = 50;
+    std::snprintf(world.minister.clHead.szGreeting, sizeof world.minister.clHead.szGreeting, "orders");
     platform::SYSTEMTIME date = {2009, 3, 0, 10, 12, 0, 0, 0};
     world.minister.siWarDate = static_cast<SI32>(cltCommonLogic::SystemTimeToMinutes(date));
     world.now = date;
@@ -363,7 +365,7 @@ TEST_F(BlackWarRoomsTest, TheMinistrysWarDateStartsTheWarAtMinute59AndEndAllCoun
     rooms.EndAll();
     EXPECT_FALSE(rooms.IsRunning());
     EXPECT_EQ(rooms.GetApplicantCount(), 0);
-    EXPECT_EQ(world.minister.siWarCount, 4);
+    EXPECT_EQ(world.minister.uiSetCount, 4);
     EXPECT_EQ(world.minister.siWarDate, 0);
     ASSERT_EQ(world.link.size(), 1u);
     EXPECT_EQ(world.link[0].first, 0);
@@ -373,6 +375,8 @@ TEST_F(BlackWarRoomsTest, TheMinistrysWarDateStartsTheWarAtMinute59AndEndAllCoun
     EXPECT_EQ(saved.siWarCount, 4);
     EXPECT_EQ(saved.siValue1, 11);
     EXPECT_STREQ(saved.szText, "orders");
+    EXPECT_EQ(saved.siValue2, 7);
+    EXPECT_EQ(saved.siValue3, 50);
     EXPECT_EQ(saved.siStrength, 300);
     EXPECT_EQ(rooms.GetRoom(0).siState, 3);
     EXPECT_EQ(world.queued.size(), 15u);  // every room lost

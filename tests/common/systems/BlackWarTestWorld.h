@@ -43,7 +43,7 @@ public:
     sVillageWarScore scores[MAX_VILLAGE_NUMBER] = {};
     std::map<SI32, SI64> hallMoney;
     bool hasMinister = false;
-    sDefenceMinisterInfo minister;
+    sByungzoInfo minister{};
     std::set<SI32> switches;
     UI32 clock = 0, frame = 0;
     platform::SYSTEMTIME now = {2009, 3, 0, 10, 12, 0, 0, 0};
@@ -237,7 +237,7 @@ public:
         map = 0, x = gate, y = gate + 1;
         return true;
     }
-    sDefenceMinisterInfo* DefenceMinister() override { return hasMinister ? &minister : nullptr; }
+    sByungzoInfo* DefenceMinister() override { return hasMinister ? &minister : nullptr; }
     SI32 FindKind(const char* code) override {
         auto it = kinds.find(code);
         return it == kinds.end() ? 0 : it->second;

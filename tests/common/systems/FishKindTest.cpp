@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
 #include "tests/support/FixtureWriter.h"
+#include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
 
 namespace {
@@ -105,6 +107,25 @@ TEST_F(FishKindTest, ChanceAndCastFollowTheSkill) {
     EXPECT_EQ(fish.ListFishHere(15, 900, 5, 5, uniques, chances), 3);
     EXPECT_EQ(uniques[1], 5001);
     EXPECT_EQ(chances[0], 30);
+}
+
+TEST_F(FishKindTest, TheEditionsTableIsFoundUnderItsGamePath) {
+    testsupport::TempGameFolder folder;
+    testsupport::WriteGameFile("FishKind/FishKindE.txt", kHead + "5000\t10\t0\t20\t2\tCarp\ts\t0\t900\tx\t(0.0.9.9)\n");
+    ASSERT_TRUE(fish.Load("FishKind\\FishKindE.txt", false));
+    EXPECT_EQ(fish.FindByFish(5000), 0);
+    EXPECT_FALSE(fish.Load("FishKind\\FishKindK.txt", true));
+}
+
+TEST_F(FishKindTest, AChanceBeyondThirtyTwoBitsIsHeldAtTheLimitAndTheCastStillRolls) {
+    Load("5000\t-2147483648\t0\t2147483647\t2147483647\tBig\ts\t0\t900\tx\t(0.0.9.9)\n"
+         "5001\t-2147483648\t0\t-2147483648\t2\tLow\ts\t0\t900\tx\t(0.0.9.9)\n");
+    EXPECT_EQ(fish.GetKind(0)->GetChance(2147483647, 900), INT32_MAX);
+    EXPECT_EQ(fish.GetKind(1)->GetChance(-2147483648, 900), INT32_MIN);
+    const SI32 n = fish.GetKind(0)->Cast(2147483647, 50000, 0);
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, 4);
+    EXPECT_EQ(fish.GetKind(1)->Cast(-2147483648, 50000, 0), -2);
 }
 
 TEST_F(FishKindTest, ToolsAreCheckedByTheFirstOfEachType) {

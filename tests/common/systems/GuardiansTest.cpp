@@ -215,3 +215,27 @@ TEST_F(GuardiansTest, TheFirstVillageWithoutAChiefHasNoSuccessionAndNoStock) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every 3,000 ms the server's village step counts the open personal shops: more than nine make
+// the village crowded (the flags of message 128).
+TEST_F(GuardiansTest, AVillageWithMoreThanNineOpenShopsIsCrowded) {
+    for (SI32 id = 1; id <= 10; ++id) {
+        cltCharServer* p = AddOwnSlot(id);
+        Place(id, id, chartest::KIND_HERO, 10 + id, 10, nullptr, 0, 100 + id, 5);
+        p->uiPersonalShop[0] = 1;
+    }
+    cm->GetCharServer(10)->uiPersonalShop[0] = 0;  // nine open
+    Minute();
+    EXPECT_FALSE(villages->GetVillage(5)->bCrowded);
+    cm->GetCharServer(10)->uiPersonalShop[0] = 1;
+    main->CurrentClock = clock + 2999;
+    villages->Action();
+    EXPECT_FALSE(villages->GetVillage(5)->bCrowded) << "counted every 3,000 ms";
+    Minute();
+    EXPECT_TRUE(villages->GetVillage(5)->bCrowded);
+    EXPECT_FALSE(villages->GetVillage(7)->bCrowded);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NSprFile.h"
 #include "NLib/NTextMgr.h"
+#include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg2700Guild.h"
 #include "common/protocol/Msg2900GuildWarBodies.h"
 #include "common/systems/cltGuildManager.h"
@@ -394,11 +395,19 @@ TEST_F(GuildWarRoomTest, ARespawnRestoresTheMemberAtItsSideAndResetsItsItemUses)
 
     wolf->SetLife(0);
     wolf->SetCurrentOrder(0);
+    wolf->GetPersonInfo()->clSummonInfo.GetSummon(1)->siKind = chartest::KIND_DOG;
     Moves(wolf);
+    db.clear();
     platform::ScriptGameRand({3});
     // the character manager's call for a dead person on a war map
     guilds->ArenaRevive(197, 1001);
     EXPECT_EQ(Moves(wolf), std::vector<std::string>{"197 24 33 2200"});
+    // its summons refreshed: the one it holds saved
+    std::vector<std::vector<UI8>> summonSaves;
+    for (const auto& b : db)
+        if (GetPacketType(b.data()) == DBMSG_REQUEST_SETSUMMON) summonSaves.push_back(b);
+    ASSERT_EQ(summonSaves.size(), 1u);
+    EXPECT_EQ(summonSaves[0][14], 1) << "the summon's index";
     EXPECT_EQ(wolf->GetLife(), wolf->clParam.GetMaxLife());
     EXPECT_EQ(wolf->GetCurrentOrder(), 10);
     EXPECT_TRUE(room->CanUse(1001));

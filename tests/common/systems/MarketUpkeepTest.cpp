@@ -18,6 +18,7 @@
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
+#include "tests/support/FakeServerCore.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/MinisterRecords.h"
 #include "tests/support/TestMainObject.h"
@@ -102,6 +103,7 @@ protected:
 
     testsupport::TempGameFolder dir;
     testsupport::TestMainObject main{PROGRAMMODE_SERVER};
+    testsupport::FakeServerCore server;  // the server's market purchase
     cltDate today;
     cltItemManager* items = nullptr;
     cltMarketManager* market = nullptr;
@@ -169,13 +171,16 @@ TEST_F(MarketStepTest, SystemBuyingTakesOneItemOfACheapOrder) {
     ASSERT_EQ(type, 2);
     platform::ScriptGameRand({1, 0});  // type list position 1 (type 2), the first cheap order
     market->ServerStep(false);
-    ASSERT_EQ(market->clPurchases.size(), 1u);
-    const auto& bought = market->clPurchases[0];
-    EXPECT_EQ(bought.siKind, 2);
-    EXPECT_EQ(bought.clOrder.siPersonID, 0);
-    EXPECT_EQ(bought.clOrder.siAmount, 1);
-    EXPECT_EQ(bought.clOrder.siPrice, 1500);
-    EXPECT_EQ(bought.clOrder.siIndex, 1);
+    // one item of the order, through the server's purchase
+    ASSERT_EQ(server.marketBuys.size(), 1u);
+    const auto& bought = server.marketBuys[0];
+    EXPECT_EQ(bought.kind, 2);
+    EXPECT_EQ(bought.buyerId, 0);
+    EXPECT_EQ(bought.village, 0);
+    EXPECT_EQ(bought.order.siPersonID, 0);
+    EXPECT_EQ(bought.order.siAmount, 1);
+    EXPECT_EQ(bought.order.siPrice, 1500);
+    EXPECT_EQ(bought.order.siIndex, 1);
     EXPECT_EQ(market->siPurchaseTotal, 1500);
     EXPECT_EQ(statistics->GetValue("Item", 100, "SystemBuy"), 1);
     EXPECT_EQ(statistics->GetValue("Item", 100, "SystemBuyPrice"), 1500);
@@ -184,7 +189,7 @@ TEST_F(MarketStepTest, SystemBuyingTakesOneItemOfACheapOrder) {
 
     platform::ScriptGameRand({7});  // type 7: no order
     market->ServerStep(false);
-    EXPECT_EQ(market->clPurchases.size(), 1u);
+    EXPECT_EQ(server.marketBuys.size(), 1u);
 }
 
 TEST_F(MarketStepTest, CashBuyingStopsOnceItsShareOfTheBudgetIsSpent) {
@@ -197,16 +202,16 @@ TEST_F(MarketStepTest, CashBuyingStopsOnceItsShareOfTheBudgetIsSpent) {
     main.uiFrame = 5;
     market->ServerStep(false);
     market->ServerStep(false);
-    ASSERT_EQ(market->clPurchases.size(), 2u);
-    EXPECT_EQ(market->clPurchases[0].siKind, 3);
-    EXPECT_EQ(market->clPurchases[0].clOrder.siPrice, 900);
+    ASSERT_EQ(server.marketBuys.size(), 2u);
+    EXPECT_EQ(server.marketBuys[0].kind, 3);
+    EXPECT_EQ(server.marketBuys[0].order.siPrice, 900);
     EXPECT_EQ(market->siCashSpent, 1800);
     const auto spent = Of(DBMSG_REQUEST_CASHBUY_SPENT);
     ASSERT_EQ(spent.size(), 2u);
     EXPECT_EQ(spent[1].bytes.size(), 16u);
     EXPECT_EQ(spent[1].As<sDBRequest_CashBuySpent>().siSpent[0], 1800);
     market->ServerStep(false);
-    EXPECT_EQ(market->clPurchases.size(), 2u);
+    EXPECT_EQ(server.marketBuys.size(), 2u);
     EXPECT_NE(dir.Read("Config/SystemBuyItem_CashItem.log").find("ItemUnique:102\tPrice:900"), std::string::npos);
 }
 

@@ -444,6 +444,13 @@ TEST_F(QuestStateTest, TheGoingQuestsAnswerThroughTheService) {
     EXPECT_FALSE(quests->IsQuestGoing(100, 2, &going));
     EXPECT_EQ(going.siQuestType, 0);
     EXPECT_FALSE(quests->IsQuestGoing(101, 3, nullptr));  // nobody there
+    // the service's walk over every going quest of a kind, as the server's count takes them
+    std::vector<SI32> walked;
+    SI32 from = 0;
+    while (MainService<cltQuestQueries>().NextQuestGoing(100, 3, from, going) && walked.size() < MAX_QUEST_TYPE)
+        walked.push_back(going.siQuestType);
+    EXPECT_EQ(walked, (std::vector<SI32>{3, 22}));
+    EXPECT_EQ(from, 0);
 
     // the iterator finds 3, then 22, then nothing and starts over
     SI32 iterator = 0;

@@ -613,7 +613,7 @@ protected:
         birth.Set(3, 1, 1, 0, 0);
         horse.Set(2, "Comet", &birth, 0, 0, 3456, 1000, 2000, 1200, 5, 0, nullptr, 0, nullptr, 0);
         Me().clHorseInfo.siCurrentHorseIndex = 0;
-        Me().clHorseInfo.uiFlag = 0;  // no automatic feeding
+        Me().clHorseInfo.uiAutoFeed = 0;  // no automatic feeding
         parent = std::make_unique<testsupport::RecordingPanel>(92);
         parent->Create();
         page.CreatePage(parent.get());
@@ -720,11 +720,11 @@ TEST_F(HorsePageTest, RenameRideFeedReleaseAndOilRequests) {
 
     client->sent.clear();
     page.OnEvent(0, CNCharStatusHorseDlg::ID_RIDE, nullptr);
-    Me().clHorseInfo.uiReserved = 1;  // riding
+    Me().clHorseInfo.uiRiding = 1;  // riding
     page.OnEvent(0, CNCharStatusHorseDlg::ID_RIDE, nullptr);
     EXPECT_EQ(client->sent, (std::vector<std::vector<UI8>>{MsgBuilder(5500).I32(0).Bytes(),
                                                             MsgBuilder(5502).I32(0).Bytes()}));
-    Me().clHorseInfo.uiReserved = 0;
+    Me().clHorseInfo.uiRiding = 0;
     client->CreateInterface(DLG_PRIVATETRADE, false);
     client->sent.clear();
     page.OnEvent(0, CNCharStatusHorseDlg::ID_RIDE, nullptr);
@@ -742,10 +742,10 @@ TEST_F(HorsePageTest, RenameRideFeedReleaseAndOilRequests) {
     client->sent.clear();
     page.OnEvent(0, CNCharStatusHorseDlg::ID_FREE, nullptr);
     ASSERT_EQ(BoxRecorder::shown, (std::vector<std::string>{"t578/t577/1/12"}));
-    Me().clHorseInfo.uiReserved = 1;
+    Me().clHorseInfo.uiRiding = 1;
     page.RetMsgBox(true, CNCharStatusHorseDlg::MSGBOX_FREE, nullptr, 0);
     EXPECT_EQ(LastNotice(), "t575/t579");
-    Me().clHorseInfo.uiReserved = 0;
+    Me().clHorseInfo.uiRiding = 0;
     for (SI32 slot : {35, 54}) {
         Give(slot, 900);
         page.RetMsgBox(true, CNCharStatusHorseDlg::MSGBOX_FREE, nullptr, 0);

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         OrderMarketsFixture::SetUp();
         // the player stands on his own horse (not riding it), slot 2
-        Person().clHorseInfo.uiFlag = 0;
+        Person().clHorseInfo.uiRiding = 0;
         Person().clHorseInfo.siCurrentHorseIndex = 2;
         Person().clHorseInfo.clHorse[2].siHorseType = 1;
         std::memcpy(Person().clHorseInfo.clHorse[2].szName, "Rex", 3);
@@ -93,7 +93,7 @@ TEST_F(HorseMarketTest, TheSellButtonRefusesInOrder) {
     };
     for (const Case& c : cases) {
         Person().clHorseInfo.clHorse[2].siHorseType = c.type;
-        Person().clHorseInfo.uiFlag = c.riding ? 1 : 0;
+        Person().clHorseInfo.uiRiding = c.riding ? 1 : 0;
         Person().clCharItem.clItem[PERSONITEM_HORSE0].InitUnique(c.bags ? 3001 : 0);
         Person().clCharItem.clItem[PERSONITEM_HORSE0].siItemNum = c.bags ? 1 : 0;
         oak->clStrSlots.siRankTypeFlag[RANKTYPE_BANK] = c.bank ? 1 : 0;

@@ -18,6 +18,7 @@
 #include "interface/CEditBox.h"
 #include "interface/CListBox.h"
 #include "interface/CListView.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/dialogs/structures/OrderMarketsFixture.h"
 #include "tests/support/MsgBuilder.h"
 
@@ -219,6 +220,10 @@ TEST_F(HouseUserInfoTest, TheHouseUserRecordShowsTheWindowAgain) {
     Window* w = Enter();
     ASSERT_NE(w, nullptr);
     w->Show(false);
+    // the server's dismantling preview under the same type is not the house user record
+    const std::vector<UI8> preview = sharedlayouts::DismantlePreview(5000);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HOUSEUSERINFO).Raw(preview.data(), preview.size()));
+    EXPECT_FALSE(w->IsShown());
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HOUSEUSERINFO).I32(0));
     EXPECT_TRUE(w->IsShown());
     EXPECT_TRUE(w->GetItemPage()->IsShown());
@@ -236,7 +241,7 @@ protected:
         storage.uiHorseFlag[0] = storage.uiHorseFlag[1] = 1;
         storage.clHorse[0].siHorseType = 2;
         std::memcpy(storage.clHorse[0].szName, "Swift", 5);  // the name's field need not end in 0
-        Person().clHorseInfo.uiFlag = 0;
+        Person().clHorseInfo.uiRiding = 0;
         Person().clHorseInfo.siCurrentHorseIndex = 1;
         Person().clHorseInfo.clHorse[1].siHorseType = 3;
         items->clStatistic.siNPCPriceRate = 7;
@@ -350,19 +355,19 @@ TEST_F(StableTest, PuttingTheHorseInAndTakingItOutAreCheckedFirst) {
     } kCases[] = {
         {"in, nothing chosen", -1, [] {}, Stable::ID_PUTIN, {"t2129/t2130"}, {}},
         {"in, closed place", 3, [] {}, Stable::ID_PUTIN, {"t2129/t2130"}, {}},
-        {"in, riding", 1, [this] { Person().clHorseInfo.uiFlag = 1; }, Stable::ID_PUTIN, {"t372/t2131"}, {}},
+        {"in, riding", 1, [this] { Person().clHorseInfo.uiRiding = 1; }, Stable::ID_PUTIN, {"t372/t2131"}, {}},
         {"in, no horse", 1, [this] { Person().clHorseInfo.siCurrentHorseIndex = 7; }, Stable::ID_PUTIN,
          {"t372/t3273"}, {}},
         {"in, horse bag", 1, [this] { Own(40, kApple, 1); }, Stable::ID_PUTIN, {"t2132/t2133"}, {}},
         {"in", 1, [] {}, Stable::ID_PUTIN, {}, {in}},
         {"out, nothing chosen", -1, [] {}, Stable::ID_TAKEOUT, {"t2129/t2134"}, {}},
         {"out, empty place", 1, [] {}, Stable::ID_TAKEOUT, {}, {}},
-        {"out, riding", 0, [this] { Person().clHorseInfo.uiFlag = 1; }, Stable::ID_TAKEOUT, {"t372/t2135"}, {}},
+        {"out, riding", 0, [this] { Person().clHorseInfo.uiRiding = 1; }, Stable::ID_TAKEOUT, {"t372/t2135"}, {}},
         {"out", 0, [] {}, Stable::ID_TAKEOUT, {}, {out}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        Person().clHorseInfo.uiFlag = 0;
+        Person().clHorseInfo.uiRiding = 0;
         Person().clHorseInfo.siCurrentHorseIndex = 1;
         Person().clCharItem.clItem[40] = cltItem{};
         page->m_siSelection = -1;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace programtest {
 struct OwnServer {
     // Call with ASSERT_NO_FATAL_FAILURE.
     void Start(const std::string& root) {
-        const std::string folder = root + "/server";
+        folder = root + "/server";
         ChildLines writer;
         ASSERT_TRUE(writer.Start(VARDUN_SAMPLE_FOLDER_PATH, {folder, "--server"}));
         ASSERT_EQ(writer.Process().Finish(), 0);
@@ -51,8 +52,18 @@ struct OwnServer {
         db.Process().Terminate(5000);
     }
 
+    // The lines of the server folder's log Config/<log> that hold the text.
+    std::vector<std::string> LogLines(const std::string& log, const std::string& text) const {
+        std::ifstream in(folder + "/Config/" + log);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);)
+            if (line.find(text) != std::string::npos) out.push_back(line);
+        return out;
+    }
+
     ChildLines db;
     ChildLines server;
+    std::string folder;
     UI16 gamePort = 0;
 };
 

@@ -202,6 +202,15 @@ TEST_F(ServerRoad, APlayerLogsInEntersWithTheFirstSlotAndItsPositionIsSavedAtLog
     EXPECT_NE(db.WaitFor("LOGOUT 1", 10000), "") << db.Last();
 }
 
+TEST_F(ServerRoad, EveryStartUpAnswerIsAWholeRecordAndEveryServerTableLoads) {
+    // a log-in answered: the start-up's answers were handled long before
+    Player a;
+    Enter(a, "player", 0);
+    EXPECT_FALSE(db.Has("UNSENT")) << "the peer lost an answer";
+    EXPECT_EQ(own.LogLines("ErrorLog.log", "DBMsgOperation"), std::vector<std::string>{});
+    EXPECT_EQ(own.LogLines("MsgBoxError.log", "LoadError"), std::vector<std::string>{});
+}
+
 TEST_F(ServerRoad, TwoPlayersSeeEachOthersWalkLineAndLeaveAndTheSavedTileIsWhereTheNextLogInStarts) {
     Player a, b;
     Enter(a, "player", 0);

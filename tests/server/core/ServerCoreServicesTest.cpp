@@ -147,6 +147,7 @@ TEST_F(ServerCoreServices, TheGameSystemsCountersAndTheEventStateAreTheServers) 
 }
 
 TEST_F(ServerCoreServices, TheEmptyRoutinesAnswerWhatTheirCallersExpect) {
+    ClearNotBuiltReached();
     EXPECT_EQ(server->ReturnZeroStub11(9, 1, 2, 3, nullptr, nullptr, 0, 0, 0, 0, 0), 0);
     EXPECT_EQ(server->ReturnZeroStub2(3, 1), nullptr);
     EXPECT_EQ(server->IsInSpawnArea(1, 2, 3, 4), 0);
@@ -157,6 +158,9 @@ TEST_F(ServerCoreServices, TheEmptyRoutinesAnswerWhatTheirCallersExpect) {
     server->SendGameLogStub(53, 1);
     server->NoOpStub3b(1, 2, 3);
     server->WarpNotice(4, 5);
+    // what the server does not do shows on the not-yet-owned list
+    EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltServer::IsInSpawnArea", "cltServer::SendServerResponseStub",
+                                                         "cltServer::SetEventStructure", "cltServer::SetVillageKindChar"}));
     // the instance manager is not built: its four operations report themselves
     ClearNotBuiltReached();
     cltServerCore& core = MainService<cltServerCore>();
@@ -166,6 +170,21 @@ TEST_F(ServerCoreServices, TheEmptyRoutinesAnswerWhatTheirCallersExpect) {
     EXPECT_FALSE(core.HoldsInstanceSlot(1, 180));
     EXPECT_EQ(NotBuiltReached(), (std::set<std::string>{"cltServer::GetWaveEntryMap", "cltServer::HoldsInstanceSlot",
                                                          "cltServer::ReleaseInstance", "cltServer::StartInstance"}));
+}
+
+// A refusal reaches its character as 1108 {0, code, value 1, value 2}, found by id or char unique;
+// one without a code sends nothing.
+TEST_F(ServerCoreServices, TheServerResponseReachesItsCharacterAsOneValueMessage) {
+    servertest::OnlinePerson& p = Online(7, 4242);
+    server->SendServerResponse(19000, 5020, 0, 7);
+    const std::vector<UI8> golden = {13, 0, 0, 0x54, 0x04, 0, 0, 0x38, 0x4A, 0x9C, 0x13, 0, 0};
+    auto sent = p.TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    sent[0][2] = 0;  // the link's coder byte
+    EXPECT_EQ(sent[0], golden);
+    server->SendServerResponse(0, 0, 0, 7);
+    server->SendServerResponse(19000, 5020, 0, 8);  // nobody there
+    EXPECT_TRUE(p.TakeSent().empty());
 }
 
 TEST_F(ServerCoreServices, RefreshHouseAsksForTheHousesOfEveryVillageHeldAndOnlyForAGameMaster) {

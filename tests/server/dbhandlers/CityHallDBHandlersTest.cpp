@@ -2,6 +2,8 @@
 // the mine torn down, money moved between villages and the pot payout's money-list entry.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "common/map/cltStrKindSet.h"
 #include "common/protocol/DbMsg1100Money.h"
 #include "common/protocol/DbMsg1100VillageAnswers.h"
@@ -109,6 +111,14 @@ TEST_F(CityHallDB, ATransferWritesBothSidesWithTheirCounters) {
     EXPECT_EQ(payer.Record().siValues[1], 1);
     EXPECT_EQ(payer.Record().uiPayDate[2], 3);
     EXPECT_EQ(GetAccountBook(&receiver.Record())->siCount, 1);
+
+    // an amount beyond any account is refused whole, not booked negated
+    server->dbSent.clear();
+    Db(Record(DBMSG_RESPONSE_VILLAGEMONEYTRANSFER, sizeof(sDBResponse_VillageMoneyTransfer)).Put<SI32>(8, 1).Put<SI32>(12, 4)
+           .Put<SI32>(16, 6).Put<SI64>(24, 1).Put<SI64>(32, 1).Put<SI64>(40, INT64_MIN));
+    EXPECT_TRUE(DbSent(DBMSG_REQUEST_INOUTMONEY).empty());
+    EXPECT_EQ(payer.clStrInfo.clMoney.itMoney, 9000);
+    EXPECT_EQ(payer.Record().siValues[1], 1);
 }
 
 TEST_F(CityHallDB, OnlyThePotPayoutWritesAMoneyListEntry) {

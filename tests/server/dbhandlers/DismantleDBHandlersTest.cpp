@@ -145,6 +145,7 @@ TEST_F(DismantleDB, AnOddItemOfItsRangeAdvancesTheRunningQuestByItsCount) {
     testsupport::FakeQuestQueries quests;
     GoesInQuestRow3(quests, 182);
     cltQuestRecord& row = smith.character.GetPersonInfo()->clQuestInfo.clQuest[3];
+    row.siValue[0] = 20;  // taken
     Db(Dismantle2(1703, 2));
     EXPECT_EQ(row.siValue[3], 0);  // quest 182 is not running
     row.siCurQuestUnique = 182;
@@ -189,6 +190,7 @@ TEST_F(DismantleDB, AFiveItemExchangeOfAKnownMainItemAdvancesTheExchangeQuestByO
     testsupport::FakeQuestQueries quests;
     GoesInQuestRow3(quests, 187);
     cltQuestRecord& row = smith.character.GetPersonInfo()->clQuestInfo.clQuest[3];
+    row.siCurQuestUnique = 900, row.siValue[0] = 20;  // taken
     const auto exchange = [](SI16 mainUnique) {
         return Record(DBMSG_RESPONSE_ITEMEXCHANGE5, sizeof(sDBResponse_ItemExchange5), kChar).Put<SI16>(14, 4)
             .Put(16, dbtest::Item(mainUnique, 1)).Put<SI16>(100, 5).Put(112, dbtest::Item(5010, 2));

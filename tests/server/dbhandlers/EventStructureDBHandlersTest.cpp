@@ -2,6 +2,8 @@
 // Hina doll's effect, the seasonal upgrade with its fallback slot, and what a missing unit stops.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/records/cltNameValueTable.h"
 #include "tests/server/dbhandlers/StructureDBFixture.h"
 
@@ -62,6 +64,25 @@ TEST_F(EventStructureDB, AnEventStructureCostsTwelveMonthsAndFillsItsSlot) {
     Db(Buy(0, 2, 0, 0, 0));
     EXPECT_EQ(placing->structures.back(), (dbtest::PlacingServer::Placed{kVillage, 2, 0}));
     EXPECT_EQ(GetHiredNPCs(&Hall())[2].siKind, 0);
+}
+
+TEST_F(EventStructureDB, APurchaseWhoseCostIsBeyondAnyAccountIsRefusedWhole) {
+    servertest::OnlinePerson& buyer = Online(4, 500);
+    // twelve months of the first price wrap; the second is its own limit; the seasonal price likewise
+    const Record cases[] = {Buy(0, 2, 44, 0, std::numeric_limits<SI64>::max() / 6),
+                            Buy(0, 2, 44, 0, cltMoney::kMaxMoney / 12 + 1),
+                            Buy(1, 1, 300, std::numeric_limits<SI64>::min(), 0)};
+    for (const Record& r : cases) {
+        Db(r);
+        EXPECT_TRUE(placing->structures.empty());
+        EXPECT_TRUE(placing->seasonal.empty());
+        EXPECT_EQ(Book().siCount, 0);
+        EXPECT_EQ(server->clEventStructureSpentMoney.itMoney, 0);
+        EXPECT_TRUE(placing->responses.empty());
+        EXPECT_TRUE(buyer.TakeSent().empty());
+    }
+    Db(Buy(0, 2, 44, 0, cltMoney::kMaxMoney / 12));
+    EXPECT_EQ(Book().clEntry[0].siAmount, -(cltMoney::kMaxMoney / 12) * 12);
 }
 
 TEST_F(EventStructureDB, AHinaDollShowsItsEffectAroundTheBuyerAndTheResidentsHearTheKinds) {

@@ -10,11 +10,14 @@
 #include "NLib/CountrySwitches.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltSetItemInfo.h"
+#include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg7200Making.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/FakeSocialQueries.h"
+#include "tests/support/GoingQuests.h"
 
 namespace {
 
@@ -266,24 +269,32 @@ TEST_F(InventoryDB, TheSmallerAnswers) {
     EXPECT_EQ(Slot(21).siUnique, 6001);
     EXPECT_EQ(Slot(22).siUnique, 6002);
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{kMsgPersonItemChange, kMsgPersonItemChange, kMsgPersonItemChange}));
-    Db(Record(360, 112, kCharId).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<SI16>(16, 23).Put(20, Item(6004, 1))
+    cltItem valued{};
+    valued.siUnique = 6004;
+    valued.siItemNum = 1;
+    Db(Record(360, 112, kCharId).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<SI16>(16, 23).Put(20, valued)
            .Put<SI32>(104, 7).Put<SI32>(108, 8));
     EXPECT_EQ(Slot(23).siUnique, 6004);
     EXPECT_EQ(Hero().GetUpdateSwitch(1).uiOn, 1);
     const auto sent = person->TakeSent();
     ASSERT_EQ(sent.size(), 2u);
-    ASSERT_EQ(sent[1].size(), kPacketHeaderSize + 92);
-    EXPECT_EQ(GetPacketType(sent[1].data()), GAMEMSG_RESPONSE_ITEMVALUE);
+    // the recommendation merchant's purchase answer, as the client reads it
+    EXPECT_EQ(GetPacketType(sent[1].data()), GAMEMSG_RESPONSE_RPBUY);
+    EXPECT_EQ(dbtest::BodyOf(sent[1]), sharedlayouts::RPBought(7, 8, 6004, 1));
     Db(Record(362, 188).Put<SI32>(8, 1).Put<SI32>(12, kPersonId).Put<SI16>(16, 24).Put(104, Item(6005, 1)));
     EXPECT_EQ(Slot(24).siUnique, 6005);
     // an exchange with the rare flag: both slots, 320, and the quest event
+    testsupport::GoingQuests quests;
+    quests.Take(kCharId, *Hero().GetPersonInfo(), 4, 35);
+    server->CurrentClock = 70000;  // past the quest save's first minute
     cltItem rare = Item(6007, 1);
     rare.SetRareGrade(2);
     Db(Record(323, 216).Put<SI32>(8, 1).Put<SI32>(12, kCharId).Put<SI32>(16, kPersonId).Put<SI16>(20, 25)
            .Put(24, Item(6006, 1)).Put<SI16>(108, 26).Put(112, rare).Put<UI8>(208, 1));
     EXPECT_EQ(Slot(26).siUnique, 6007);
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{kMsgPersonItemChange, GAMEMSG_RESPONSE_EXCHANGEITEM}));
-    EXPECT_EQ(Calls("ReportQuestCondition 35"), 1u);
+    EXPECT_EQ(testsupport::GoingQuests::Count(*Hero().GetPersonInfo(), 4), 1);
+    EXPECT_EQ(DBSent(DBMSG_REQUEST_SETQUESTINFO).size(), 1u);
     EXPECT_EQ(reinterpret_cast<const UI8*>(Hero().GetPersonInfo())[182], 1);
 }
 

@@ -233,7 +233,9 @@ TEST_F(MakingDB, ASetGroupItemCountsForItsGroupsQuest) {
         going->siPara1 = 2;  // the second group: 1817, 1819, ..., 1827
         return true;
     };
-    const SI16& count = maker.character.GetPersonInfo()->clQuestInfo.clQuest[3].siValue[3];
+    cltQuestRecord& row = maker.character.GetPersonInfo()->clQuestInfo.clQuest[3];
+    row.siCurQuestUnique = 900, row.siValue[0] = 20;  // taken
+    const SI16& count = row.siValue[3];
     Db(Made(1, 1, 1815));  // the first group's last
     Db(Made(1, 1, 1818));  // an even unique is in no group
     EXPECT_EQ(count, 0);

@@ -3,6 +3,8 @@
 // ranking of the current year.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cstring>
 
 #include "common/items/cltItemManager.h"
@@ -179,6 +181,11 @@ TEST_F(NoticeDB, AMofuMofuReservationAnswersWithTheTableWhichOnlyARefusalChanges
     SI32 result = 0;
     std::memcpy(&result, sent[0].data() + kPacketHeaderSize, sizeof result);
     EXPECT_EQ(result, -1);
+
+    // a cost beyond any account is refused whole: nothing paid, nothing answered
+    Db(reserve(1).Put<SI64>(32, INT64_MIN));
+    EXPECT_TRUE(server->dbSent.empty());
+    EXPECT_TRUE(person->TakeSent().empty());
 }
 
 TEST_F(NoticeDB, TheCurrentYearsRankingOnlyUpdatesTheKeptValue) {

@@ -11,6 +11,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltFeastManager.h"
 #include "platform/Random.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/GiftItems.h"
 
@@ -220,23 +221,13 @@ TEST_F(PartyHallDB, APaidReservationPaysTheVillageUsesADecorationAndFillsTheHour
 
     const auto sent = p.TakeSent();
     ASSERT_EQ(dbtest::Types(sent), (std::vector<UI16>{2638, 2620}));
-    const Bytes left = dbtest::BodyOf(sent[0]);
-    ASSERT_EQ(left.size(), 62u);
-    EXPECT_EQ(At<SI16>(left, 2 * 6), 0);
-    EXPECT_EQ(At<SI16>(left, 2 * 6 + 4), 2);
-    EXPECT_EQ(At<SI16>(left, 9 * 6 + 4), 9);
-    const Bytes reserve = dbtest::BodyOf(sent[1]);
-    ASSERT_EQ(reserve.size(), 184u);
-    EXPECT_EQ(At<SI32>(reserve, 0), 300);
-    EXPECT_EQ(At<SI16>(reserve, 4), 2010);
-    EXPECT_EQ(At<SI16>(reserve, 8), 31);
-    EXPECT_EQ(At<SI16>(reserve, 10), 15);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reserve.data() + 14)), "Host");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reserve.data() + 34)), "Welcome all");
-    EXPECT_EQ(At<SI16>(reserve, 162), 6);
-    EXPECT_EQ(At<SI16>(reserve, 166), 41);
-    EXPECT_EQ(At<SI16>(reserve, 168), 1);
-    EXPECT_EQ(At<SI64>(reserve, 176), 12345);
+    // both bodies byte for byte as the client reads them
+    EXPECT_EQ(dbtest::BodyOf(sent[0]), sharedlayouts::DecorationsLeft({}));
+    sharedlayouts::sReserve want;
+    want.siHost = 300, want.siYear = 2010, want.siMonth = 3, want.siDay = 31, want.siHour = 15, want.siMinute = 30;
+    want.pszName = "Host", want.pszText = "Welcome all";
+    want.siDecoration = 6, want.siRule = 2, want.siKey = 41, want.siHall = 1, want.siMoney = 12345;
+    EXPECT_EQ(dbtest::BodyOf(sent[1]), sharedlayouts::Reserve(want));
 
     const sPartyHallReservation e = halls->GetReservation(1, 15);
     EXPECT_EQ(e.siHostPersonID, 300);

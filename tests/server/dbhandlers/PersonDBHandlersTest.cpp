@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/Random.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/FakeEventQueries.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GiftItems.h"
 #include "common/systems/cltServerRewardTables.h"
@@ -150,6 +152,15 @@ TEST_F(PersonDB, ABoughtSkillAndARefusal) {
     EXPECT_EQ(sent[0].size(), 105u);
     Db(buy(1, 9, 20));
     EXPECT_EQ(Info().clCharItem.clItem[20].siUnique, 5000);
+    // told as the item put into the inventory, byte for byte as the client reads it
+    cltItem bought{};
+    bought.siUnique = 5000;
+    bought.siItemNum = 2;
+    Db(buy(1, 9, 20).Put(40, bought));
+    const auto told = person->TakeSent();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(GetPacketType(told.back().data()), GAMEMSG_RESPONSE_ITEM_INTOINVENTORY);
+    EXPECT_EQ(dbtest::BodyOf(told.back()), sharedlayouts::SkillBought(1, 9, 1, 5000, 2, 20));
 }
 
 TEST_F(PersonDB, TheKindbloomCountsDecideTheDraw) {
@@ -206,6 +217,17 @@ TEST_F(PersonDB, MovedMoneySetsBothAndAZeroAmountIsSilent) {
     EXPECT_EQ(body.siAmount, 50);
     EXPECT_EQ(body.siReason, 1);
     EXPECT_EQ(person->TakeSent().size(), 1u);
+
+    // an amount beyond the money cap (the lowest one cannot even be negated) is refused whole
+    Info().clIP.siMoney = 7;
+    for (SI64 amount : {std::numeric_limits<SI64>::min(), -cltMoney::kMaxMoney - 1, cltMoney::kMaxMoney + 1}) {
+        Db(move(amount));
+        EXPECT_EQ(Info().clIP.siMoney, 7) << amount;
+        EXPECT_TRUE(person->TakeSent().empty()) << amount;
+        EXPECT_TRUE(other.TakeSent().empty()) << amount;
+    }
+    Db(move(-cltMoney::kMaxMoney));
+    EXPECT_EQ(Info().clIP.siMoney, 100);
 }
 
 TEST_F(PersonDB, TheTeachersRewardInJapan) {
@@ -537,20 +559,20 @@ TEST_F(PersonDB, RidingAMissingHorseSendsNothing) {
     EXPECT_TRUE(person->TakeSent().empty());
     Info().clHorseInfo.clHorse[0].siHorseType = 3;
     Db(ride);
-    EXPECT_EQ(Info().clHorseInfo.uiFlag, 1);
+    EXPECT_EQ(Info().clHorseInfo.uiRiding, 1);
     EXPECT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_RESPONSE_RIDEHORSE});
 }
 
 TEST_F(PersonDB, AHorseTakenAwayDismountsOnlyForItsReason) {
-    Info().clHorseInfo.uiFlag = 1;
+    Info().clHorseInfo.uiRiding = 1;
     const auto removed = [](SI16 reason) {
         return Record(DBMSG_RESPONSE_HORSEREMOVED, 24).Put<SI32>(8, 1).Put<SI32>(12, kCharId).Put<SI32>(16, kPersonId)
             .Put<SI16>(20, reason);
     };
     Db(removed(3));
-    EXPECT_EQ(Info().clHorseInfo.uiFlag, 1);
+    EXPECT_EQ(Info().clHorseInfo.uiRiding, 1);
     Db(removed(4));
-    EXPECT_EQ(Info().clHorseInfo.uiFlag, 0);
+    EXPECT_EQ(Info().clHorseInfo.uiRiding, 0);
     EXPECT_EQ(Hero().siNeedRefresh, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "common/protocol/DbMsg0300PersonalShop.h"
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "common/protocol/Msg7200Making.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 
 namespace {
@@ -110,6 +111,44 @@ TEST_F(PersonalShopDB, OpeningTakesTheTicketPaysTheVillageAndShowsTheShop) {
     size_t profit = 0;
     for (const auto& s : server->dbSent) profit += GetPacketType(s.bytes.data()) == DBMSG_REQUEST_CHANGECITYHALLPROFIT;
     EXPECT_EQ(profit, 1u);
+}
+
+TEST_F(PersonalShopDB, TheOpenedBannerAndATradesUpdateHaveTheClientsBytes) {
+    sPersonShopData listed;
+    listed.siShopMode = 2;
+    listed.clItem[0].siUnique = 5010;
+    listed.clItem[0].siItemNum = 2;
+    listed.siPrice[0] = 0x0000000100000200LL;
+    listed.siValue1 = 11;
+    listed.siValue2 = 12;
+    std::strcpy(listed.szTitle, "Sale");
+    listed.uiTitleFlag = 1;
+    owner->character.SetShopList(&listed);
+    owner->character.uiPersonalShop[0] = 0;
+    Db(Record(DBMSG_RESPONSE_OPENPERSONSHOP, sizeof(sDBResponse_OpenPersonShop)).Put<SI32>(8, 1).Put<SI32>(12, kOwnerChar)
+           .Put<SI32>(16, kOwner).Put<SI32>(20, 12).Put<SI16>(24, 20).Put(28, Item(8000, 2)));
+    const auto around = customer->TakeSent();
+    ASSERT_EQ(around.size(), 1u);
+    sharedlayouts::sBanner want;
+    want.siUnique = static_cast<SI16>(owner->character.GetCharUnique());
+    want.siOpen = 1;  // the mode byte at 2: the client's open flag
+    want.uiMode = 2;
+    want.siMinAbility = 11, want.siMinSkill = 12, want.pszTitle = "Sale", want.uiTitleFlag = 1;
+    EXPECT_EQ(dbtest::BodyOf(around[0]), sharedlayouts::ShopBanner(want));
+
+    // a purchase: the customer's update carries the unique, count, money and its asked flag
+    Shop().clItem[1] = Item(6000, 4);
+    Db(Trade(DBMSG_RESPONSE_BUYPERSONSHOP, 1, 1, 3).Put<SI32>(216, 0x200).Put<SI32>(220, 1));
+    std::vector<UI8> update;
+    for (const auto& m : customer->TakeSent())
+        if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_PERSONALSHOPUPDATE) update = dbtest::BodyOf(m);
+    ASSERT_EQ(update.size(), 696u);
+    sharedlayouts::sShopUpdate tail;
+    tail.siOwner = kOwnerChar, tail.siUnique = 6000, tail.siCount = 3, tail.siMoney = 0x100000200LL, tail.siAsked = 1;
+    const auto wantTail = sharedlayouts::ShopUpdate(tail);
+    // the shop record between is the owner's; the head and the trade's fields are the fixture's
+    EXPECT_EQ(std::vector<UI8>(update.begin(), update.begin() + 8), std::vector<UI8>(wantTail.begin(), wantTail.begin() + 8));
+    EXPECT_EQ(std::vector<UI8>(update.begin() + 672, update.end()), std::vector<UI8>(wantTail.begin() + 672, wantTail.end()));
 }
 
 TEST_F(PersonalShopDB, EachAnswerOneByteShortIsDroppedWithItsLine) {

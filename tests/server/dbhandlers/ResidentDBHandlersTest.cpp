@@ -2,6 +2,8 @@
 // another village, many removals past the count, the share's clamp and the resident list's size.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "common/protocol/DbMsg1100VillageAnswers.h"
 #include "common/protocol/DbMsg1100Money.h"
 #include "common/protocol/DbMsg5100Letters.h"
@@ -140,6 +142,13 @@ TEST_F(ResidentDB, AShareOfAHundredAndFiftyPaysTheFirstHundred) {
     EXPECT_EQ(entry.siValue3, 11);
     EXPECT_EQ(entry.clMoney1.itMoney, -5000);
     EXPECT_EQ(entry.clMoney2.itMoney, 95000);
+
+    // a share of the lowest 64-bit amount cannot be booked as paid out: the answer is refused
+    server->dbSent.clear();
+    Db(share.Put<SI64>(16, INT64_MIN).Put<SI64>(24, 1).Put<SI64>(1640, 1));
+    EXPECT_EQ(Hall(7).Record().clProfit.itMoney, 95000);
+    EXPECT_EQ(first.character.GetPersonInfo()->clIP.siMoney, 9000);
+    EXPECT_TRUE(server->dbSent.empty());
 }
 
 TEST_F(ResidentDB, TheResidentListCarriesOnlyThePresentEntries) {

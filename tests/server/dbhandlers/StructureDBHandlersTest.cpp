@@ -3,6 +3,8 @@
 // repair values and the refusals of unknown rank types, bad villages and short records.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "NLib/CountrySwitches.h"
 #include "NLib/NDate.h"
 #include "tests/server/dbhandlers/StructureDBFixture.h"
@@ -158,6 +160,32 @@ TEST_F(StructureDB, ADividendPaysTheCityHallsListsAndAtMostThreeHundredPayees) {
     EXPECT_EQ(letters.front(), (std::pair<SI32, SI16>{77, 13}));
     EXPECT_EQ(letters[1], (std::pair<SI32, SI16>{1003, 10}));
     EXPECT_EQ(letters.back(), (std::pair<SI32, SI16>{2000, 10}));
+}
+
+TEST_F(StructureDB, ASumNoAccountCouldHoldIsRefusedNotWrapped) {
+    SetChief(RANKTYPE_CITYHALL, kVillage, 77);
+    Hall().siResidentNum = 4;
+    Info(halls).clMoney.itMoney = 123;
+    // ten shares of a sixth of the 64-bit range wrap; a chief's sum or a spending of the lowest
+    // value cannot be negated; a transfer beyond the money cap
+    const Record cases[] = {
+        Dividend(kVillage).Put<SI64>(24, INT64_MAX / 6),
+        Dividend(kVillage).Put<SI64>(32, cltMoney::kMaxMoney),
+        Dividend(kVillage).Put<SI64>(40, INT64_MIN),
+        Record(5315, 48).Put<SI32>(8, 1).Put<SI32>(12, 2).Put<SI32>(20, kVillage).Put<SI32>(24, 1).Put<SI64>(32, 600)
+            .Put<SI64>(40, INT64_MIN),
+        Record(5329, 48).Put<SI32>(8, 1).Put<SI32>(16, kVillage).Put<SI32>(20, 2).Put<SI64>(32, INT64_MIN)
+            .Put<SI64>(40, 700),
+    };
+    for (const Record& r : cases) {
+        Db(r);
+        EXPECT_EQ(Hall().clProfit.itMoney, 0);
+        EXPECT_EQ(Book().siCount, 0);
+        EXPECT_EQ(server->clEventStructureSpentMoney.itMoney, 0);
+        EXPECT_TRUE(Letters().empty());
+    }
+    // the spending's money after is the database's own; the refused transfer's is not taken
+    EXPECT_EQ(Info(halls).clMoney.itMoney, 600);
 }
 
 TEST_F(StructureDB, TheTutorialVillagesDividendChangesNothing) {

@@ -10,6 +10,9 @@
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/records/HorseRecord.h"
 #include "common/systems/cltMinisterMgr.h"
+#include "NLib/Managers.h"
+#include "common/records/cltNameValueTable.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 
 namespace {
@@ -111,6 +114,26 @@ TEST_F(TradeMerchantDB, SlotEightyEndsTheSlotAnswersBeforeAnyChange) {
            .Put<SI32>(16, kSeller).Put<SI16>(52, 30).Put(56, Item(6000, 1)));
     EXPECT_EQ(seller.character.GetPersonInfo()->clCharItem.clItem[30].siUnique, 6000);
     EXPECT_EQ(seller.TakeSent().size(), 1u);
+}
+
+TEST_F(TradeMerchantDB, ThePottersSaleNamesTheItemTheSlotHeldBeforeItsNewContent) {
+    constexpr SI32 kPotter = 61;
+    MainManager<cltNameValueTable>(server.get())->Add("KIND_MERCHANTPOTTER", kPotter);
+    servertest::OnlinePerson& seller = Online(kSellerChar, kSeller);
+    cltItem held;
+    held.siUnique = 7100;
+    held.siItemNum = 1;
+    seller.character.GetPersonInfo()->clCharItem.clItem[20] = held;
+    // the whole piece sold: the slot's content now is empty
+    Db(Record(DBMSG_RESPONSE_TRADEMERCHANTBUYITEM, sizeof(sDBResponse_TradeMerchantBuyItem)).Put<SI32>(8, 1)
+           .Put<SI32>(12, kSellerChar).Put<SI32>(16, kSeller).Put<SI32>(20, kPotter).Put<SI16>(24, 20).Put<UI16>(26, 1)
+           .Put<SI64>(120, 400).Put<SI64>(128, 0x100000001LL));
+    EXPECT_EQ(seller.character.GetPersonInfo()->clCharItem.clItem[20].siUnique, 0);
+    const auto sent = seller.TakeSent();
+    ASSERT_EQ(dbtest::Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_TRADEMERCHANTPOTTERSELL});
+    sharedlayouts::sPotterSold want;
+    want.siKind = kPotter;
+    EXPECT_EQ(dbtest::BodyOf(sent[0]), sharedlayouts::PotterSold(want));
 }
 
 TEST_F(TradeMerchantDB, AHorseSaleClearsTheSoldHorseAndCountsOnlyARealOne) {

@@ -9,9 +9,11 @@
 #include "common/protocol/Msg0100PersonRequests.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/protocol/DbMsg0000Quest.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "tests/server/requests/support/TalkHarness.h"
 #include "tests/support/GiftItems.h"
+#include "tests/support/GoingQuests.h"
 
 namespace {
 
@@ -290,13 +292,17 @@ TEST_F(Revival, WithoutItemsTheChoiceRevivesInPlaceOrAtTheVillage) {
 
 TEST_F(ActionRequest, APoseIsOneOfItsCodesAndAStandOrder) {
     servertest::OnlinePerson& p = Person(5, "Poser");
+    testsupport::GoingQuests quests;
+    quests.Take(5, *p.character.GetPersonInfo(), 6, 144);
     auto pose = [&](UI8 flag, SI32 code) {
         Send(5, GAMEMSG_REQUEST_POSE, BodyBuilder(8).Put<UI8>(0, flag).Put<SI32>(4, code).bytes);
     };
     pose(1, 16);
     EXPECT_EQ(p.character.GetDirection(), 16);
     EXPECT_EQ(p.character.clReservedOrder.uiKind, ORDER_STAND);
-    EXPECT_EQ(p.character.clCalls.back(), "ReportQuestCondition 144");
+    // the sitting quest is met, and saved
+    EXPECT_EQ(testsupport::GoingQuests::Count(*p.character.GetPersonInfo(), 6), 1);
+    EXPECT_EQ(Server().DBOfType(DBMSG_REQUEST_SETQUESTINFO).size(), 1u);
     pose(1, 2);
     EXPECT_EQ(p.character.GetDirection(), 16);
     reinterpret_cast<UI8*>(p.character.GetPersonInfo())[192] = 4;

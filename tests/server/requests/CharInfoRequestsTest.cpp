@@ -3,6 +3,8 @@
 // two name caches and their database fallbacks.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/ServiceArea.h"
@@ -82,6 +84,31 @@ TEST_F(CharInfoRequest, TheWholeRecordGoesItemsFirstThenDateTimeAndVillageBits) 
     EXPECT_EQ(At<UI32>(sent[4], 9), 1u << 8);
     EXPECT_EQ(At<UI32>(sent[4], 13), 0u);  // village 97 has no bit
     EXPECT_TRUE(LogLines("EnchantBug.txt").empty());
+}
+
+TEST_F(CharInfoRequest, TheCompactRecordsRunsLandWhereTheClientCopiesThem) {
+    servertest::OnlinePerson& p = Sender(5, 501, "Rider");
+    cltPersonInfo& person = *p.character.GetPersonInfo();
+    // each run's first and last byte marked in the record (the runs after the basic part)
+    auto* raw = reinterpret_cast<UI8*>(&person);
+    constexpr size_t kRuns = std::size(sPersonTotalInfo::kRuns);
+    for (size_t i = 1; i + 1 < kRuns; ++i) {
+        const auto& run = sPersonTotalInfo::kRuns[i];
+        raw[run.uiTo] = static_cast<UI8>(0x51 + i);
+        raw[run.uiTo + run.uiBytes - 1] = static_cast<UI8>(0xA1 + i);
+    }
+    Send(5, GAMEMSG_REQUEST_PERSON_ALLINFO, {});
+    const std::vector<Bytes> sent = p.TakeSent();
+    ASSERT_GE(sent.size(), 2u);
+    ASSERT_EQ(GetPacketType(sent[1].data()), GAMEMSG_RESPONSE_PERSON_TOTALINFO);
+    cltPersonInfo seen;
+    sPersonTotalInfo::CopyInto(sent[1].data() + kPacketHeaderSize, &seen);
+    const auto* back = reinterpret_cast<const UI8*>(&seen);
+    for (size_t i = 1; i + 1 < kRuns; ++i) {
+        const auto& run = sPersonTotalInfo::kRuns[i];
+        EXPECT_EQ(back[run.uiTo], 0x51 + i) << "run " << i;
+        EXPECT_EQ(back[run.uiTo + run.uiBytes - 1], 0xA1 + i) << "run " << i;
+    }
 }
 
 TEST_F(CharInfoRequest, TheEnglishAreaLogsTheFirstItemsEnchantAndRunningEventsFollow) {

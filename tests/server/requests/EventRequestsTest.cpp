@@ -301,6 +301,7 @@ protected:
 
 TEST_F(BlackArmyRequest, TheApplicationAnswersEveryOutcomeAndPaysOnlyOnSuccess) {
     servertest::OnlinePerson& p = Applicant(5, 20, 5000);
+    TakeQuests(p, {104});
     EXPECT_EQ(Apply(p), (std::vector<SI32>{1, 0}));
     EXPECT_EQ(Apply(p), (std::vector<SI32>{-4, -1}));
     const std::vector<Bytes> paid = Sent(0, DBMSG_REQUEST_CHANGEMONEY);
@@ -308,7 +309,9 @@ TEST_F(BlackArmyRequest, TheApplicationAnswersEveryOutcomeAndPaysOnlyOnSuccess) 
     EXPECT_EQ(At<SI16>(paid[0], 14), 20);
     EXPECT_EQ(At<SI64>(paid[0], 16), -5000);
     EXPECT_EQ(server->clMoneyFlow.Get(8), 5000);
-    EXPECT_EQ(QuestSteps(p), (std::vector<SI32>{104}));
+    // the application counted once for the black-army quest, and saved
+    EXPECT_EQ(QuestCounts(p), (std::vector<SI32>{1}));
+    EXPECT_EQ(Sent(0, DBMSG_REQUEST_SETQUESTINFO).size(), 1u);
     EXPECT_EQ(Apply(Applicant(6, 19, 100000)), (std::vector<SI32>{-6, -1}));
     EXPECT_EQ(Apply(Applicant(7, 20, 4999)), (std::vector<SI32>{-5, -1}));
     for (SI32 i = war->GetApplicantCount(); i < cltBlackWarManager::kMaxApplicants; ++i) {

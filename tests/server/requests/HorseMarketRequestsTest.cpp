@@ -101,7 +101,7 @@ TEST_F(HorseMarketRequest, ASaleTakesAHundredthAsFeeAndRefusesHorsesThatCannotBe
     info.clHorseInfo.clHorse[2].siHorseType = 3;
     info.clHorseInfo.clHorse[3].siHorseType = 9;
     info.clHorseInfo.siCurrentHorseIndex = 2;
-    info.clHorseInfo.uiFlag = 1;
+    info.clHorseInfo.uiRiding = 1;
     const auto sell = [&](SI16 index, SI64 price) {
         Send(kSeller, GAMEMSG_REQUEST_HORSEMARKET_SELL, BodyBuilder(16).Put<SI16>(0, index).Put<SI64>(8, price).bytes);
         return TakeDB();
@@ -126,7 +126,7 @@ TEST_F(HorseMarketRequest, ASaleTakesAHundredthAsFeeAndRefusesHorsesThatCannotBe
     EXPECT_EQ(At<UI32>(db[0], 32), server->clDate.GetWord());
     EXPECT_EQ(At<SI16>(db[0], 36), 3);
     EXPECT_EQ(At<SI64>(db[0], 136), 5123);
-    EXPECT_EQ(info.clHorseInfo.uiFlag, 0);  // off the horse
+    EXPECT_EQ(info.clHorseInfo.uiRiding, 0);  // off the horse
     EXPECT_EQ(server->clMoneyFlow.Get(2), 5123);
 }
 

@@ -32,7 +32,7 @@ protected:
         Horses().clHorse[1].siHorseType = 3;
         Horses().clHorse[2].siHorseType = 17;
         Horses().siCurrentHorseIndex = 1;
-        Horses().uiFlag = 1;  // riding
+        Horses().uiRiding = 1;  // riding
     }
     cltPersonHorseInfo& Horses() { return Info(*p).clHorseInfo; }
     std::vector<Bytes> Select(SI16 index) {
@@ -45,7 +45,7 @@ protected:
 TEST_F(HorseRequest, AReleaseIsRefusedWhileRidingOrWithItemsInTheHorsesBags) {
     Send(kId, GAMEMSG_REQUEST_HORSEFREE, {});
     EXPECT_TRUE(TakeDB().empty());
-    Horses().uiFlag = 0;
+    Horses().uiRiding = 0;
     Info(*p).clCharItem.clItem[40].InitUnique(5000);
     Info(*p).clCharItem.clItem[40].siItemNum = 1;
     Send(kId, GAMEMSG_REQUEST_HORSEFREE, {});
@@ -68,7 +68,7 @@ TEST_F(HorseRequest, AReleaseIsRefusedWhileRidingOrWithItemsInTheHorsesBags) {
 TEST_F(HorseRequest, AnUnknownIndexDismountsKeepsTheIndexAndSavesNoHorse) {
     const auto db = Select(7);
     EXPECT_TRUE(db.empty());
-    EXPECT_EQ(Horses().uiFlag, 0);
+    EXPECT_EQ(Horses().uiRiding, 0);
     EXPECT_EQ(Horses().siCurrentHorseIndex, 1);
     const auto answer = Received(*p, GAMEMSG_RESPONSE_HORSE_CHANGE);
     ASSERT_EQ(answer.size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(HorseRequest, AnEmptyEntryBecomesCurrentAndDismounts) {
     EXPECT_EQ(At<SI16>(db[0], offsetof(sDBRequest_SetHorse, siHorseIndex)), 4);
     EXPECT_EQ(At<SI16>(db[0], offsetof(sDBRequest_SetHorse, siReason)), 2);
     EXPECT_EQ(Horses().siCurrentHorseIndex, 4);
-    EXPECT_EQ(Horses().uiFlag, 0);
+    EXPECT_EQ(Horses().uiRiding, 0);
 }
 
 TEST_F(HorseRequest, TheMeteredHorseNeedsItsRidingTime) {
@@ -93,12 +93,12 @@ TEST_F(HorseRequest, TheMeteredHorseNeedsItsRidingTime) {
     EXPECT_EQ(GetPacketType(db[1].data()), DBMSG_REQUEST_RIDEHORSE);
     EXPECT_EQ(At<SI16>(db[1], 12), 2);
     EXPECT_EQ(db[1][14], 0);
-    EXPECT_EQ(Horses().uiFlag, 0);
-    Horses().uiFlag = 1;
+    EXPECT_EQ(Horses().uiRiding, 0);
+    Horses().uiRiding = 1;
     Info(*p).clBI.clTimeUse.GetSlot(2)->siRemain = 600;
     db = Select(2);
     ASSERT_EQ(db.size(), 1u);
-    EXPECT_EQ(Horses().uiFlag, 1);
+    EXPECT_EQ(Horses().uiRiding, 1);
 }
 
 TEST_F(HorseRequest, OnlyTheAutoFoodOptionIsSet) {
@@ -110,7 +110,7 @@ TEST_F(HorseRequest, OnlyTheAutoFoodOptionIsSet) {
     ASSERT_EQ(db.size(), 1u);
     EXPECT_EQ(GetPacketType(db[0].data()), DBMSG_REQUEST_SETHORSEOPTION);
     EXPECT_EQ(db[0][12], 1);
-    EXPECT_EQ(Horses().uiReserved, 1);
+    EXPECT_EQ(Horses().uiAutoFeed, 1);
     const auto answer = Received(*p, GAMEMSG_RESPONSE_CHAR_EFFECT);
     ASSERT_EQ(answer.size(), 1u);
     EXPECT_EQ(answer[0].size(), 29u);
@@ -159,7 +159,7 @@ TEST_F(HorseRequest, GettingOffTheMeteredHorseSavesItsUsedTimeAndStopsTheMeter) 
     p->character.uiDisguise = 1;
     Send(kId, GAMEMSG_REQUEST_UNRIDEHORSE, BodyBuilder(2).Put<SI16>(0, 3).bytes);
     EXPECT_TRUE(TakeDB().empty());
-    EXPECT_EQ(Horses().uiFlag, 1);
+    EXPECT_EQ(Horses().uiRiding, 1);
     p->character.uiDisguise = 0;
     Send(kId, GAMEMSG_REQUEST_UNRIDEHORSE, BodyBuilder(2).Put<SI16>(0, 3).bytes);
     const auto db = TakeDB();
@@ -171,7 +171,7 @@ TEST_F(HorseRequest, GettingOffTheMeteredHorseSavesItsUsedTimeAndStopsTheMeter) 
     EXPECT_EQ(GetPacketType(db[1].data()), DBMSG_REQUEST_RIDEHORSE);
     EXPECT_EQ(At<SI16>(db[1], 12), 3);  // the body's index, passed on
     EXPECT_EQ(db[1][14], 0);
-    EXPECT_EQ(Horses().uiFlag, 0);
+    EXPECT_EQ(Horses().uiRiding, 0);
     EXPECT_FALSE(Info(*p).clBI.clTimeUse.IsRunning(2));
     // not riding: nothing to get off
     Send(kId, GAMEMSG_REQUEST_UNRIDEHORSE, BodyBuilder(2).Put<SI16>(0, 3).bytes);

@@ -16,6 +16,7 @@
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltOrderMarkets.h"
 #include "tests/server/requests/support/RequestHarness.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/support/GiftItems.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
         p = &Sender(kId, kPerson, "Renter");
         Person().clIP.siMoney = 1000000;
         Person().clIP.clCommon.siLevel = 50;
-        Person().clHorseInfo.uiFlag = 0;  // on foot
+        Person().clHorseInfo.uiRiding = 0;  // on foot
     }
     cltPersonInfo& Person() { return *p->character.GetPersonInfo(); }
     cltHouseStorage& Storage() { return houses->GetHouse(kMapType, kHouse)->clStorage; }
@@ -229,8 +230,8 @@ TEST_F(HouseStorageRequest, TheRenterSeesTheRoomAndTheRent) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].size(), 3041u);
     EXPECT_EQ(At<SI16>(sent[0], 13 + 84), kHerb);
-    EXPECT_EQ(sent[1].size(), 13u);
-    EXPECT_EQ(At<SI64>(sent[1], 5), 30000);
+    EXPECT_EQ(GetPacketType(sent[1].data()), GAMEMSG_RESPONSE_HOUSE_RENTFEE);
+    EXPECT_EQ(Bytes(sent[1].begin() + kPacketHeaderSize, sent[1].end()), sharedlayouts::RentFee(30000));
 }
 
 }  // namespace

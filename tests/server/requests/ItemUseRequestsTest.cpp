@@ -118,7 +118,7 @@ TEST_F(ItemUseRequest, ACertificateForAFullHorseListStaysWithItsNotice) {
     items->GetItemInfo(kCertificate)->uiAtb |= ITEMINFOATB_CANUSEITEM;
     server->SetCountrySwitch(Switch_Can5Horse, true);
     cltPersonHorseInfo& horses = p->character.GetPersonInfo()->clHorseInfo;
-    horses.uiFlag = 0;
+    horses.uiRiding = 0;
     for (cltHorse& h : horses.clHorse) h.siHorseType = 2;
     Put(15, kCertificate, 1);
     p->TakeSent();

@@ -211,7 +211,7 @@ TEST_F(MarketRequest, ABuyerQuotesTheStoredPriceAndNeverBuysHisOwnOrder) {
     cltTradeOrder system = *market->GetOrderBook()->GetOrder(ORDERMODE_SELL, 4);
     system.siPersonID = 0;
     system.siAmount = 1;
-    ASSERT_TRUE(MarketBuy(server.get(), 0, 0, system, MARKETBUY_SYSTEM));
+    ASSERT_TRUE(server->MarketBuy(0, 0, system, MARKETBUY_SYSTEM));
     const auto own = TakeDB();
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(At<UI16>(own[0], 6), 0u);

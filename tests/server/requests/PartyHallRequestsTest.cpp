@@ -14,6 +14,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltFeastManager.h"
 #include "common/systems/cltRankManager.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/server/requests/support/RequestHarness.h"
 #include "tests/support/GiftItems.h"
 
@@ -154,6 +155,18 @@ TEST_F(PartyHallRequest, DecorationsJoinTheirKindsEntryOrTheFirstEmptyOne) {
     EXPECT_EQ(decorate(3), -1);
     Feast().siDecoration[8][0] = 0;
     EXPECT_EQ(decorate(3), 8);
+}
+
+TEST_F(PartyHallRequest, TheReservationListEndsWithTheFirstTenDecorationsFromOffsetZero) {
+    Feast().siDecoration[0][0] = 9, Feast().siDecoration[0][1] = 2;
+    Feast().siDecoration[1][0] = 4, Feast().siDecoration[1][1] = 1;
+    Feast().siDecoration[10][0] = 8;  // past the ten sent
+    Send(kGuest, GAMEMSG_REQUEST_PARTYHALL_RESERVELIST, {});
+    const auto sent = guest->TakeSent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(GetPacketType(sent.back().data()), GAMEMSG_RESPONSE_PARTYHALL_DECORATIONLIST);
+    EXPECT_EQ(Bytes(sent.back().begin() + kPacketHeaderSize, sent.back().end()),
+              sharedlayouts::DecorationsLeft({{9, 2}, {4, 1}}));
 }
 
 TEST_F(PartyHallRequest, AnAdmissionOnlyGuestWaitsUntilTheHostAdmitsHim) {

@@ -14,6 +14,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "server/requests/PersonalShopRequests.h"
 #include "tests/server/requests/support/RequestHarness.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/support/GiftItems.h"
 
 namespace {
@@ -122,14 +123,10 @@ TEST_F(PersonalShop, AnOpenSendsTheRecordWithItsLicenceAndKeepsTheBanner) {
     Send(kCustomer, kStatusRequest7000, BodyBuilder(2).Put<SI16>(0, kOwner).bytes);
     const auto sent = customer->TakeSent();
     ASSERT_EQ(sent.size(), 1u);
-    ASSERT_EQ(sent[0].size(), 101u);
-    Bytes banner(88, 0);
-    banner[0] = 2;
-    banner[2] = kHerb & 0xff, banner[3] = kHerb >> 8;
-    banner[16] = 300 & 0xff, banner[17] = 300 >> 8;
-    EXPECT_EQ(At<SI16>(sent[0], kPacketHeaderSize), kOwner);
-    EXPECT_EQ(At<SI16>(sent[0], kPacketHeaderSize + 6), 1);
-    EXPECT_EQ(Bytes(sent[0].begin() + kPacketHeaderSize + 8, sent[0].end()), banner);
+    // the open flag at 2, where the client reads it, and the banner at 8
+    sharedlayouts::sBanner want;
+    want.siUnique = kOwner, want.siOpen = 1, want.uiMode = 2, want.siItem = kHerb, want.siPrice = 300;
+    EXPECT_EQ(Bytes(sent[0].begin() + kPacketHeaderSize, sent[0].end()), sharedlayouts::ShopBanner(want));
 }
 
 TEST_F(PersonalShop, AStoredShopTradesOnlyOnceTheDatabaseOpensIt) {

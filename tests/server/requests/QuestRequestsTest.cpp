@@ -41,11 +41,12 @@ protected:
         p->character.GetPersonInfo()->clIP.clCommon.siLevel = 10;
         p->character.EnterCell();
     }
-    // A quest whose condition (kind 12: money of at least 0) is always met.
-    void AddQuest(SI32 type, SI32 unique, const cltQuestReward& reward = {}) {
+    // A quest whose condition (kind 12: money of at least 0) is always met, or another condition.
+    void AddQuest(SI32 type, SI32 unique, const cltQuestReward& reward = {}, SI16 kind = 12, SI32 goal = 0) {
         const SI32 pre[QUEST_PREREQUISITES] = {};
         cltQuestClearCondition cond{};
-        cond.siKind = 12;
+        cond.siKind = kind;
+        cond.siPara2 = goal;
         ASSERT_TRUE(quests->AddQuest(type, unique, pre, cond, reward, "t", ""));
         // the type's order list: eight header lines, then index and unique
         std::string list;
@@ -207,24 +208,38 @@ TEST_F(QuestRequest, ANamingClaimClearsTheNamingRecordWithoutAReward) {
 }
 
 TEST_F(QuestRequest, ConditionReportsFiveAWindowAndNotTheServersOwnKinds) {
+    // taken quests of the client's kind 5 (opening the status window, six times), of kills (3) and
+    // of the league reservation (195)
+    const struct {
+        SI32 type;
+        SI16 unique, kind;
+    } taken[] = {{kPlainType, 301, 5}, {kBattle1, 311, 3}, {kBattle2, 321, 195}};
+    for (const auto& t : taken) {
+        AddQuest(t.type, t.unique, {}, t.kind, 6);
+        Q().clQuest[t.type].siCurQuestUnique = t.unique;
+        Q().clQuest[t.type].siValue[0] = 20;
+        Q().clQuest[t.type].siValue[1] = t.kind;
+    }
     auto report = [&](SI16 kind) {
         Send(kId, GAMEMSG_REQUEST_QUEST_PROGRESS, BodyBuilder(10).Put<SI16>(4, kind).bytes);
     };
-    auto steps = [&] {
-        size_t n = 0;
-        for (const std::string& line : p->character.clCalls)
-            if (line.rfind("QuestClearStep", 0) == 0) ++n;
-        p->character.clCalls.clear();
-        return n;
-    };
+    auto count = [&](SI32 type) { return Q().clQuest[type].siValue[3]; };
     report(195);
     report(3);
-    EXPECT_EQ(steps(), 0u) << "the league reservation's kind is the server's; 3 is not the client's";
+    EXPECT_EQ(count(kBattle1), 0) << "3 is not the client's";
+    EXPECT_EQ(count(kBattle2), 0) << "the league reservation's kind is the server's";
+    EXPECT_TRUE(DBOfType(DBMSG_REQUEST_SETQUESTINFO).empty());
     for (int i = 0; i < 6; ++i) report(5);
-    EXPECT_EQ(steps(), 5u);
+    EXPECT_EQ(count(kPlainType), 5);
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_SETQUESTINFO).size(), 5u);
+    State(kPlainType, 301, 40);
+    EXPECT_EQ(Q().clQuest[kPlainType].siValue[0], 20) << "five of six: not yet met";
     Advance(1000);
     report(5);
-    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(count(kPlainType), 6);
+    // the sixth report meets the condition: the quest is cleared
+    State(kPlainType, 301, 40);
+    EXPECT_EQ(Q().clQuest[kPlainType].siValue[0], 40);
 }
 
 TEST_F(QuestRequest, AMissionThatDoesNotMatchItsRowIsLoggedAndCleared) {

@@ -114,10 +114,10 @@ TEST_F(SettingRequest, TheNewcomerListHoldsTheFirstTwentyEntriesOnly) {
     Person(8, "Old", 25);
     Person(9, "Last", 3);
     CopyStringN(cm->GetChar(7)->GetPersonInfo()->clBI.szAccountID, "acct", 20);
-    server->siNewcomer[3] = 7;
-    server->siNewcomer[4] = 8;   // level 20 or above
-    server->siNewcomer[6] = 5;   // the asker itself
-    server->siNewcomer[20] = 9;  // the 21st entry
+    server->siBeginner[3] = 7;
+    server->siBeginner[4] = 8;   // level 20 or above
+    server->siBeginner[6] = 5;   // the asker itself
+    server->siBeginner[20] = 9;  // the 21st entry
     Send(5, GAMEMSG_REQUEST_LOWLEVELLIST, {});
     const std::vector<Bytes> got = Received(asker, GAMEMSG_RESPONSE_LOWLEVELLIST);
     ASSERT_EQ(got.size(), 1u);

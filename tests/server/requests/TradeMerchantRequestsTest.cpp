@@ -72,7 +72,7 @@ protected:
         h.siDex = h.siMag = h.siSpeed = 1000;
         h.siShownValue = 4000;
         Person().clHorseInfo.siCurrentHorseIndex = 0;
-        Person().clHorseInfo.uiFlag = 0;
+        Person().clHorseInfo.uiRiding = 0;
     }
     SI64 HorseQuote() {
         Send(kId, GAMEMSG_REQUEST_TRADEMERCHANTHORSEINFO, BodyBuilder(4).Put<SI32>(0, kHorseMerchant).bytes);

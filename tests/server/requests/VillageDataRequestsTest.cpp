@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "NLib/Managers.h"
+#include "common/protocol/DbMsg0000Quest.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg5100VillagePage.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltOrderMarkets.h"
 #include "tests/server/requests/support/RequestHarness.h"
+#include "tests/support/GoingQuests.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ TEST_F(VillageDataRequest, VisitorsCountPerStartedHundredOfResidents) {
     const SI32 residents[] = {250, 0, 100, 101};
     for (SI32 v : {1, 2, 3, 4}) villages->GetVillage(v)->siRankCount[0] = 450;
     for (SI32 v : {1, 2, 3}) Hall(v).siResidentNum = residents[v - 1];
+    // a taken quest of sorting the residents (140)
+    testsupport::GoingQuests quests;
+    quests.Take(asker->character.GetId(), *asker->character.GetPersonInfo(), 6, 140);
     const Bytes a = Ask(9);
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(At<SI32>(a, 13 + 4 * 1), 150);  // D = 3
@@ -61,8 +66,9 @@ TEST_F(VillageDataRequest, VisitorsCountPerStartedHundredOfResidents) {
     const Bytes residentsList = Ask(10);
     EXPECT_EQ(At<SI32>(residentsList, 13 + 4 * 1), 250);
     EXPECT_EQ(At<SI32>(residentsList, 13 + 4 * 4), 0);
-    EXPECT_NE(std::find(asker->character.clCalls.begin(), asker->character.clCalls.end(), "QuestClearStep 140"),
-              asker->character.clCalls.end());
+    // the residents' list (kind 10) met the quest, and saved it; the visitors' list did not
+    EXPECT_EQ(testsupport::GoingQuests::Count(*asker->character.GetPersonInfo(), 6), 1);
+    EXPECT_EQ(Server().DBOfType(DBMSG_REQUEST_SETQUESTINFO).size(), 1u);
 }
 
 TEST_F(VillageDataRequest, KindsReadTheirLayoutAndScale) {

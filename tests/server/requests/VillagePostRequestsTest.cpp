@@ -11,6 +11,7 @@
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/DbMsg1100VillageAnswers.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/Msg1100CityHall.h"
@@ -22,6 +23,7 @@
 #include "common/systems/cltRankManager.h"
 #include "tests/server/requests/support/RequestHarness.h"
 #include "tests/support/FakeQuestQueries.h"
+#include "tests/support/GoingQuests.h"
 
 namespace {
 
@@ -213,18 +215,20 @@ TEST_F(VillagePostRequest, AnApplicationPassesUpToTheResidentLimit) {
 
 TEST_F(VillagePostRequest, TheTutorialNewcomerBecomesAResidentBelowLevelForty) {
     server->SetCountrySwitch(Switch_TutorialVillage, true);
-    testsupport::FakeQuestQueries quests;
-    quests.isQuestGoing = [](SI32, SI32 kind, cltQuestGoing*) { return kind == 33; };
+    testsupport::GoingQuests quests;
+    quests.Take(asker->character.GetId(), *asker->character.GetPersonInfo(), 6, 33, 0, 5);
     cltMapClient(1, 1, 40, 40, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\Test\\One.Map");
     ASSERT_NE(MainManager<cltMapManager>(server.get())->LoadMapFile(1, 1, "map\\Test\\One.Map", cm, nullptr, nullptr), nullptr);
     asker->character.GetPersonInfo()->clBI.SetMapIndex(1);
     Hall(1).Record().siResidentNum = 500;  // the tutorial village has no limit
+    SI16 counted = 0;
     for (SI32 level : {39, 40}) {
         Level(*asker, level);
-        asker->character.clCalls.clear();
+        const size_t saves = Server().DBOfType(DBMSG_REQUEST_SETQUESTINFO).size();
         Ask(GAMEMSG_REQUEST_RESIDENTAPPLY, BodyBuilder(4).bytes);
-        EXPECT_EQ(std::count(asker->character.clCalls.begin(), asker->character.clCalls.end(), "QuestClearStep 33"), 1)
-            << level;
+        // the application counts for the quest at either level, saved
+        EXPECT_EQ(testsupport::GoingQuests::Count(*asker->character.GetPersonInfo(), 6), ++counted) << level;
+        EXPECT_EQ(Server().DBOfType(DBMSG_REQUEST_SETQUESTINFO).size(), saves + 1) << level;
     }
     const auto sent = DB(DBMSG_REQUEST_BERESIDENT);
     ASSERT_EQ(sent.size(), 1u);

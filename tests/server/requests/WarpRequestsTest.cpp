@@ -99,6 +99,7 @@ TEST_F(WarpRequest, AVillageAtWarWithTheHomeVillageIsNoMapWarpDestination) {
 
 TEST_F(WarpRequest, TheOtherWarpsTakeAVillagelessVillageMapAsAnOrdinaryMap) {
     servertest::OnlinePerson& p = Ticketed(5, 5);
+    TakeQuests(p, {38, 39, 114});
     servertest::OnlinePerson& friendOnFour = Person(6, "Friend");
     friendOnFour.character.GetPersonInfo()->clBI.SetMapIndex(4);
     Place(friendOnFour, 4, 7, 8);
@@ -111,8 +112,10 @@ TEST_F(WarpRequest, TheOtherWarpsTakeAVillagelessVillageMapAsAnOrdinaryMap) {
               (Warp{4, 7, 8, 2200}));
     EXPECT_EQ(WarpAfter(p, GAMEMSG_REQUEST_WARPTOPOSITION, Position(3, 5, 6)), (Warp{3, 5, 6, 2300}));
     EXPECT_EQ(TicketsSpent(), 4);
-    // the friend warp counts its own quest step besides the map's
-    EXPECT_EQ(QuestSteps(p), (std::vector<SI32>{38, 38, 114, 38, 38}));
+    // each warp to a map below 100 counts for the near-warp quest (38), the friend warp also for its
+    // own (114); each count saved
+    EXPECT_EQ(QuestCounts(p), (std::vector<SI32>{4, 0, 1}));
+    EXPECT_EQ(DBSent(DBMSG_REQUEST_SETQUESTINFO).size(), 5u);
 }
 
 TEST_F(WarpRequest, TheFriendWarpTakesOnlyAFriendOrAGuildMate) {

@@ -2,6 +2,7 @@
 // question and its request, the auto-hunting question, its answer and its result line.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -174,6 +175,10 @@ TEST_F(QuestionDialogsTest, TheResultCountsTheLimitDownAndTheWholeLimitShowsNoth
     CNAutoHuntingDlg* dlg = Question();
     ASSERT_NE(dlg, nullptr);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_AUTOHUNT_COUNT).I32(100).I32(9));
+    EXPECT_EQ(dlg->GetLimit(), 500);
+    EXPECT_STREQ(dlg->Result()->GetStoredText(), "500 left, 9");
+    // a use the limit cannot take without wrapping is refused
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_AUTOHUNT_COUNT).I32(INT32_MIN).I32(5));
     EXPECT_EQ(dlg->GetLimit(), 500);
     EXPECT_STREQ(dlg->Result()->GetStoredText(), "500 left, 9");
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_AUTOHUNT_COUNT).I32(500).I32(4));

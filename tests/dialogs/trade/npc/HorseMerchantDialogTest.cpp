@@ -24,7 +24,7 @@ protected:
         NPCTradeFixture::SetUp();
         WriteHorseMerchantLayout();
         Person().clHorseInfo.Init();
-        Person().clHorseInfo.uiFlag = 0;  // not riding
+        Person().clHorseInfo.uiRiding = 0;  // not riding
     }
     void GiveHorse(SI16 type) {
         Person().clHorseInfo.siCurrentHorseIndex = 1;
@@ -109,10 +109,10 @@ TEST_F(HorseMerchantTest, RidingOrLoadedBagsRefuseTheSale) {
     CNTradeMerchantHorseDlg* d = Open();
     ASSERT_NE(d, nullptr);
     Record(d, 0, 2, 500);
-    Person().clHorseInfo.uiFlag = 1;
+    Person().clHorseInfo.uiRiding = 1;
     Sell(d);
     EXPECT_STREQ(d->GetMessage()->GetText(), "t2088");
-    Person().clHorseInfo.uiFlag = 0;
+    Person().clHorseInfo.uiRiding = 0;
     PutItem(40, 1, 1);
     Sell(d);
     EXPECT_STREQ(d->GetMessage()->GetText(), "t2107");

@@ -14,6 +14,7 @@
 #include "interface/CListView.h"
 #include "interface/CMsgBoxDlg.h"
 #include "interface/CStaticText.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/dialogs/trade/npc/NPCTradeFixture.h"
 
 namespace npctradetest {
@@ -215,18 +216,19 @@ TEST_F(PotterTest, AQuoteIsKeptUntilTheConfirmedSaleEndsIt) {
     EXPECT_EQ(At16(sent, 6), 42);
     EXPECT_EQ(d->GetItemImage()->m_szImageFile[0], '\0');
 
-    sMsgPotterSold sold{};
-    sold.siKind = KIND_MERCHANTPOTTER;
-    sold.siSlot = 42;
-    sold.siSoldUnique = static_cast<SI16>(kOther);
-    sold.siMoney = 9700;
-    std::vector<UI8> body = BytesOf(sold);
+    // the server's bytes: the slot emptied, the sold item's unique at 92, the price at 96
+    sharedlayouts::sPotterSold fixture;
+    fixture.siKind = KIND_MERCHANTPOTTER, fixture.siSlot = 42, fixture.siSold = static_cast<SI16>(kOther);
+    fixture.siMoney = 9700;
+    std::vector<UI8> body = sharedlayouts::PotterSold(fixture);
     ASSERT_TRUE(CNTradeMerchantPotterDlg::TakeSold(body.data(), body.size()));
     EXPECT_STREQ(d->GetMessage()->GetText(), "sold Item");
     EXPECT_EQ(d->GetPrice(), 0);
     EXPECT_EQ(Person().clCharItem.clItem[42].siUnique, 0);
     EXPECT_EQ(Person().clIP.siMoney, 9700);
 
+    sMsgPotterSold sold{};
+    sold.siKind = KIND_MERCHANTPOTTER;
     sold.siSlot = 200;  // outside the 80 slots: nothing written
     sold.siMoney = 1;
     body = BytesOf(sold);

@@ -250,7 +250,7 @@ TEST_F(TradePagesTest, HorseOffersAreRefusedBelowLevel15WhileRidingOrWithLoadedB
         cltPersonHorseInfo& horses = Person().clHorseInfo;
         horses.siCurrentHorseIndex = 2;
         horses.clHorse[2].siHorseType = 3;
-        horses.uiFlag = c.riding ? 1 : 0;
+        horses.uiRiding = c.riding ? 1 : 0;
         Person().clCharItem.clItem[40].Init();
         if (c.bags) PutItem(40, 1);
         Click(w->GetHorsePage(), CNPTradeChild3Dlg::ID_OFFER);

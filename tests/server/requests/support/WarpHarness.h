@@ -2,18 +2,21 @@
 // The warp requests' fixture: loaded maps by index, villages, gates on the test map, persons placed
 // on a map, characters of a gate kind and the pending warp a request left.
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "common/protocol/DbMsg0000Quest.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltKindInfoSet.h"
 #include "tests/server/requests/support/TalkHarness.h"
 #include "tests/support/FixtureWriter.h"
+#include "tests/support/GoingQuests.h"
 
 namespace requesttest {
 
@@ -92,13 +95,22 @@ protected:
             if (At<UI16>(r, 3) == type) out.push_back(r);
         return out;
     }
-    // The quest steps the person's character counted, in order.
-    static std::vector<SI32> QuestSteps(const servertest::OnlinePerson& p) {
+    // Taken quests of the clear kinds for the person, one type each from type 1, each far from
+    // its goal.
+    void TakeQuests(servertest::OnlinePerson& p, std::initializer_list<SI32> kinds) {
+        if (!quests) quests = std::make_unique<testsupport::GoingQuests>();
+        SI32 type = 1;
+        for (SI32 kind : kinds) quests->Take(p.character.GetId(), *p.character.GetPersonInfo(), type++, kind, 0, 100);
+    }
+    // The counts of the person's taken quests, in the order they were taken.
+    std::vector<SI32> QuestCounts(const servertest::OnlinePerson& p) const {
         std::vector<SI32> out;
-        for (const std::string& call : p.character.clCalls)
-            if (call.rfind("QuestClearStep ", 0) == 0) out.push_back(std::stoi(call.substr(15)));
+        if (quests)
+            for (const auto& q : quests->quests)
+                if (q.charId == p.character.GetId()) out.push_back(testsupport::GoingQuests::Count(*q.person, q.type));
         return out;
     }
+    std::unique_ptr<testsupport::GoingQuests> quests;
 
     cltMapManager* maps = nullptr;
     cltVillageManager* villages = nullptr;

@@ -1,0 +1,226 @@
+#include "tests/dialogs/gallery/DialogChecks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+#include "graphics/Surface16.h"
+#include "interface/CButton.h"
+#include "interface/CControllerObj.h"
+#include "interface/CDialogController.h"
+#include "interface/CInterfaceFactory.h"
+#include "interface/CListBox.h"
+#include "interface/CStaticText.h"
+#include "interface/InterfaceDraw.h"
+#include "platform/TextCanvas.h"
+
+namespace gallery {
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// The layout's own files of the dialog: those whose dialog entry has the size of the dialog or of
+// one of its pages.
+std::vector<const sLayoutName*> OwnEntries(const CDialogController& dialog, const std::vector<sLayoutName>& all) {
+    std::vector<std::pair<SI32, SI32>> sizes{{dialog.m_siWidth, dialog.m_siHeight}};
+    for (SI32 slot = 0; slot < kMaxChildDialogs; ++slot)
+        if (const CDialogController* child = dialog.GetChild(slot))
+            sizes.push_back({child->m_siWidth, child->m_siHeight});
+    std::vector<std::string> files;
+    for (const sLayoutName& e : all)
+        if (e.kind == DDF_KIND_DIALOG &&
+            std::find(sizes.begin(), sizes.end(), std::pair<SI32, SI32>{e.width, e.height}) != sizes.end() &&
+            std::find(files.begin(), files.end(), e.file) == files.end())
+            files.push_back(e.file);
+    std::vector<const sLayoutName*> out;
+    for (const sLayoutName& e : all)
+        if (std::find(files.begin(), files.end(), e.file) != files.end()) out.push_back(&e);
+    return out;
+}
+
+// The entry a control was made from: its place and size (a check box is made 12 narrower).
+const sLayoutName* EntryOf(const CControllerObj& c, const std::vector<const sLayoutName*>& own) {
+    for (const sLayoutName* e : own)
+        if (e->kind != DDF_KIND_DIALOG && e->x == c.m_siX && e->y == c.m_siY && e->height == c.m_siHeight &&
+            (e->width == c.m_siWidth || e->width == c.m_siWidth + 12))
+            return e;
+    return nullptr;
+}
+
+// A caption that is a layout name, or a piece of one cut short (only names have underscores).
+const sLayoutName* NameInCaption(const std::string& caption, const std::vector<const sLayoutName*>& own,
+                                 const std::vector<sLayoutName>& all) {
+    if (caption.empty()) return nullptr;
+    const std::string lower = Lower(caption);
+    const bool piece = lower.size() >= 4 && lower.find('_') != std::string::npos;
+    const auto named = [&](const sLayoutName& e) {
+        const std::string name = Lower(e.name);
+        return name == lower || (piece && name.find(lower) != std::string::npos);
+    };
+    for (const sLayoutName* e : own)
+        if (named(*e)) return e;
+    for (const sLayoutName& e : all)
+        if (named(e)) return &e;
+    return nullptr;
+}
+
+// A caption in the form of a layout name, its kind and an underscore before one word ("button_item"),
+// for the names a dialog gives its controls in code.
+bool LooksLikeName(const std::string& caption) {
+    static const std::regex form(R"((button|statictext|checkbox|radiobutton|editbox|listbox|listview|combobox|)"
+                                 R"(imagestatic|outline|chatedit|dialog)_\S+)",
+                                 std::regex::icase);
+    return std::regex_match(caption, form);
+}
+
+// The widths that do not fit: the whole of a one-line caption, every word of a wrapped one, and the
+// lines a wrapped one needs past its control's height.
+std::string CutDetail(CStaticText& st, const std::string& text) {
+    if (text.empty() || st.m_siWidth <= 0 || st.m_siHeight <= 0) return {};
+    std::unique_ptr<platform::TextFont> font =
+        MakeInterfaceFont(st.m_siFontHeight, st.m_siFontWidth, st.m_siFontWeight, st.m_szFontName);
+    CSurface16 scratch(4, 4);
+    platform::TextCanvas canvas(InterfaceTextSurface(scratch));
+    canvas.SelectFont(font.get());
+    const auto width = [&](const std::string& s) {
+        platform::TextSize size;
+        canvas.GetTextExtentPoint32(s.c_str(), static_cast<int>(s.size()), &size);
+        return size.cx;
+    };
+    const bool wrapped = (st.m_uiTextFormat & platform::DT_WORDBREAK) && !(st.m_uiTextFormat & platform::DT_SINGLELINE);
+    std::istringstream in(text);
+    if (!wrapped) {
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (width(line) > st.m_siWidth)
+                return "\"" + line + "\" is " + std::to_string(width(line)) + " wide in " +
+                       std::to_string(st.m_siWidth);
+        }
+        return {};
+    }
+    for (std::string word; in >> word;)
+        if (width(word) > st.m_siWidth)
+            return "\"" + word + "\" is " + std::to_string(width(word)) + " wide in " + std::to_string(st.m_siWidth);
+    platform::TextRect rect{0, 0, st.m_siWidth, 0};
+    canvas.DrawText(text.c_str(), -1, &rect, (st.m_uiTextFormat & ~platform::DT_VCENTER) | platform::DT_CALCRECT);
+    if (rect.bottom > st.m_siHeight)
+        return "\"" + text.substr(0, 40) + "\" needs " + std::to_string(rect.bottom) + " high in " +
+               std::to_string(st.m_siHeight);
+    return {};
+}
+
+void AddOnce(std::vector<sFinding>& out, sFinding f) {
+    for (const sFinding& o : out)
+        if (o.check == f.check && o.control == f.control) return;
+    out.push_back(std::move(f));
+}
+
+void CheckControls(const CDialogController& dialog, const std::vector<const sLayoutName*>& own,
+                   const std::vector<sLayoutName>& all, bool checkOutside, std::vector<sFinding>& out) {
+    for (const CControllerObj* c = dialog.FirstController(); c; c = dialog.NextController(c)) {
+        if (!c->m_bShow) continue;
+        CControllerObj& control = const_cast<CControllerObj&>(*c);
+        const sLayoutName* entry = EntryOf(*c, own);
+        const std::string id = "control " + std::to_string(c->m_siId);
+        const std::string who = entry ? entry->name + " (" + id + ")" : id;
+        std::vector<std::string> texts;
+        if (const char* t = control.GetText(); t && t[0]) texts.push_back(t);
+        if (const auto* list = dynamic_cast<const CListBox*>(c))
+            for (SI16 row = 0; row < list->GetRowCount(); ++row)
+                for (SI16 col = 0; col < std::max<SI16>(1, list->GetColumnCount()); ++col)
+                    if (const char* t = list->GetText(row, col); t && t[0]) texts.push_back(t);
+        for (const std::string& text : texts) {
+            if (const sLayoutName* named = NameInCaption(text, own, all))
+                AddOnce(out, {kCheckName, entry ? who : named->name + " (" + id + ")", "shows \"" + text + "\""});
+            else if (LooksLikeName(text))
+                AddOnce(out, {kCheckName, entry ? who : text + " (" + id + ")", "shows \"" + text + "\""});
+            for (const std::string& check : TextFaults(text)) AddOnce(out, {check, who, "shows \"" + text + "\""});
+        }
+        if (auto* st = dynamic_cast<CStaticText*>(&control); st && !texts.empty())
+            if (const std::string detail = CutDetail(*st, texts.front()); !detail.empty())
+                AddOnce(out, {kCheckCut, who, detail});
+        if (checkOutside && (c->m_siX < 0 || c->m_siY < 0 || c->m_siX + c->m_siWidth > dialog.m_siWidth ||
+                             c->m_siY + c->m_siHeight > dialog.m_siHeight))
+            AddOnce(out, {kCheckOutside, who,
+                          "at " + std::to_string(c->m_siX) + "," + std::to_string(c->m_siY) + " " +
+                              std::to_string(c->m_siWidth) + "x" + std::to_string(c->m_siHeight) + " in " +
+                              std::to_string(dialog.m_siWidth) + "x" + std::to_string(dialog.m_siHeight)});
+    }
+    for (SI32 slot = 0; slot < kMaxChildDialogs; ++slot) {
+        const CDialogController* child = dialog.GetChild(slot);
+        if (child && child->m_bShow) CheckControls(*child, own, all, checkOutside, out);
+    }
+}
+
+}  // namespace
+
+std::vector<sLayoutName> ReadLayoutNames(const std::string& folder) {
+    std::vector<sLayoutName> out;
+    std::error_code error;
+    std::vector<std::string> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        if (it->is_regular_file() && Lower(it->path().extension().string()) == ".ddf")
+            files.push_back(it->path().generic_string());
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files) {
+        CInterfaceFactory layout;
+        if (!layout.LoadFile(file.c_str())) continue;
+        for (SI32 i = 0; i < layout.GetEntryCount(); ++i) {
+            const sDdfEntry* e = layout.GetEntry(i);
+            if (e && e->szName[0]) out.push_back({file, e->szName, e->siKind, e->siX, e->siY, e->siWidth, e->siHeight});
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> TextFaults(const std::string& text) {
+    static const std::regex marker(R"((^|[^A-Za-z0-9])T[0-9]{3,}($|[^0-9]))");
+    static const std::regex null(R"((^|[^A-Za-z])NULL($|[^A-Za-z]))");
+    static const std::regex format(R"(%[-+#0]*[0-9*]*(\.[0-9*]+)?(hh|h|ll|l|I64)?[diouxXeEfgGcsp])");
+    std::vector<std::string> out;
+    if (std::regex_search(text, marker)) out.push_back(kCheckText);
+    if (std::regex_search(text, null)) out.push_back(kCheckNull);
+    if (std::regex_search(text, format)) out.push_back(kCheckFormat);
+    return out;
+}
+
+std::vector<sFinding> CheckDialog(const sCheckInput& in) {
+    std::vector<sFinding> out;
+    if (!in.dialog) return out;
+    const CDialogController& d = *in.dialog;
+    static const std::vector<sLayoutName> none;
+    const std::vector<sLayoutName>& all = in.layouts ? *in.layouts : none;
+    const std::vector<const sLayoutName*> own = OwnEntries(d, all);
+    const std::string title = d.m_szTitle;
+    if (const sLayoutName* named = NameInCaption(title, own, all))
+        AddOnce(out, {kCheckName, "dialog", "title \"" + title + "\" is the name " + named->name});
+    for (const std::string& check : TextFaults(title)) AddOnce(out, {check, "dialog", "title \"" + title + "\""});
+    for (const std::string& key : in.textMisses) AddOnce(out, {kCheckText, "text " + key, "not in the tables"});
+    CheckControls(d, own, all, in.checkOutside, out);
+    if (d.m_siX < in.screenLeft || d.m_siY < in.screenTop || d.m_siX + d.m_siWidth > in.screenRight ||
+        d.m_siY + d.m_siHeight > in.screenBottom)
+        AddOnce(out, {kCheckScreen, "dialog",
+                      "at " + std::to_string(d.m_siX - in.screenLeft) + "," + std::to_string(d.m_siY - in.screenTop) +
+                          " " + std::to_string(d.m_siWidth) + "x" + std::to_string(d.m_siHeight)});
+    if (in.checkClose) {
+        const auto* base = dynamic_cast<const CDialogBase*>(&d);
+        const CButton* close = base ? base->GetCloseButton() : nullptr;
+        const CControllerObj* zero = d.GetController(0);
+        const bool button =
+            (close && close->m_bShow) || (zero && zero->m_bShow && zero->m_siKind == CONTROLLER_KIND_BUTTON &&
+                                          dynamic_cast<const CButton*>(zero) != nullptr && d.m_bClosable);
+        if (!button && !in.escapeCloses)
+            AddOnce(out, {kCheckClose, "dialog", "no close button and Escape leaves it open"});
+    }
+    return out;
+}
+
+}  // namespace gallery

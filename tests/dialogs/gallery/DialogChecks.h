@@ -1,0 +1,61 @@
+#pragma once
+// The gallery's checks of one built dialog: the words it shows (a raw control name, a missing-text
+// marker, "NULL", an unfilled format, a caption wider than its control), where it lies (a control
+// outside the dialog, the dialog outside the screen) and whether a player can close it.
+#include <string>
+#include <vector>
+
+#include "NLib/NDataTypes.h"
+
+class CDialogController;
+
+namespace gallery {
+
+// The checks, by the short names the list of dialogs still failing uses.
+inline constexpr const char* kCheckName = "name";        // a caption equal to its control's layout name
+inline constexpr const char* kCheckText = "text";        // a missing-text marker, or a text lookup that missed
+inline constexpr const char* kCheckNull = "null";        // "NULL"
+inline constexpr const char* kCheckFormat = "format";    // an unfilled % format
+inline constexpr const char* kCheckCut = "cut";          // a caption wider than its control
+inline constexpr const char* kCheckOutside = "outside";  // a shown control outside its dialog
+inline constexpr const char* kCheckScreen = "screen";    // the dialog outside the 800 x 600 screen
+inline constexpr const char* kCheckClose = "close";      // neither a close button nor Escape
+inline constexpr const char* kCheckBuilt = "built";      // its Create built nothing from the folder
+
+// A named entry of a layout file, as the gallery matches controls to it.
+struct sLayoutName {
+    std::string file;
+    std::string name;
+    SI32 kind = 0;
+    SI32 x = 0, y = 0, width = 0, height = 0;
+};
+
+// Every entry of every layout file (.ddf) under the folder, a game path relative to the current one.
+std::vector<sLayoutName> ReadLayoutNames(const std::string& folder);
+
+struct sFinding {
+    std::string check;    // one of the names above
+    std::string control;  // the control's layout name (or "control ID"), or "dialog"
+    std::string detail;
+};
+
+struct sCheckInput {
+    const CDialogController* dialog = nullptr;
+    const std::vector<sLayoutName>* layouts = nullptr;
+    // The screen in the dialog's coordinates.
+    SI32 screenLeft = 0, screenTop = 0, screenRight = 800, screenBottom = 600;
+    // The keys the text lookups missed while the dialog was built and drawn.
+    std::vector<std::string> textMisses;
+    // Escape, sent while the dialog had the focus, closed it; whether the close check applies.
+    bool escapeCloses = false;
+    bool checkClose = true;
+    bool checkOutside = true;  // off where the dialog puts controls outside itself on purpose
+};
+
+std::vector<sFinding> CheckDialog(const sCheckInput& in);
+
+// The words a shown text holds that one of the text checks finds, each check once: "text", "null",
+// "format".
+std::vector<std::string> TextFaults(const std::string& text);
+
+}  // namespace gallery
