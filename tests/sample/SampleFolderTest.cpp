@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
+#include "NLib/NDataTextFormat.h"
 #include "NLib/NSprFile.h"
 #include "NLib/NTextMgr.h"
 #include "client/StartUp.h"
@@ -31,10 +34,12 @@
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
+#include "interface/CInterfaceFactory.h"
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
 #include "programs/vardun/ClientRoot.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/SampleGameFolder.h"
@@ -100,6 +105,12 @@ TEST_F(SampleFolderTest, TheCreateStepAndTheVillageMapLoadWithoutAReport) {
     EXPECT_EQ(map->GetFieldObjectAt(33, 3), 900);
     EXPECT_EQ(map->GetFieldObjectValue(33, 3), 1);
 
+    // the minimap's picture of it, as wide against its height as the map's view
+    CSprFile minimap;
+    ASSERT_TRUE(minimap.LoadFile("map/Village/Village.Spr", PIXELFORMAT_565));
+    EXPECT_EQ(minimap.GetXSize(), 2 * minimap.GetYSize());
+    EXPECT_EQ(minimap.GetXSize(), 4 * 64);
+
     // every tile the map names has its picture
     cltTileSetManager* sets = MainManager<cltTileSetManager>(client.get());
     ASSERT_NE(sets, nullptr);
@@ -127,6 +138,77 @@ TEST_F(SampleFolderTest, TheKoreanColumnReadsInTheKoreanCodePage) {
     }
 }
 
+// Every text of the sample's own table reads as words, not as its marker, and the make window's rate
+// line takes the real number and the '%' the item explanation gives it.
+TEST_F(SampleFolderTest, TheSampleTextsAreWordsAndTheirFormatsFill) {
+    client->LoadTexts();
+    std::istringstream table(testsupport::ReadFixture("client/SampleTexts.txt"));
+    std::string line;
+    std::getline(table, line);  // the header
+    int texts = 0;
+    while (std::getline(table, line)) {
+        const std::string id = line.substr(0, line.find('\t'));
+        if (id.empty()) continue;
+        ++texts;
+        EXPECT_STRNE(GetTxtFromMgr(std::stoi(id)), ("T" + id).c_str()) << id;
+    }
+    EXPECT_GT(texts, 300);
+    char rate[64] = {};
+    ASSERT_TRUE(FormatDataText(rate, sizeof rate, GetTxtFromMgr(3526), {42.5, '%'}));
+    EXPECT_STREQ(rate, "Success rate 42.5%");
+    char letters[8] = {};
+    for (int i = 0; i < 8; ++i) letters[i] = GetTxtFromMgr(2998 + i)[0];
+    EXPECT_STREQ(std::string(letters, 8).c_str(), "OAKRIDGE");
+}
+
+// The select's three cards (at 218, 450 and 682 in the panel) and their buttons keep inside the
+// panel, clear of its edge.
+TEST_F(SampleFolderTest, TheSelectCardsLieInsideTheirPanel) {
+    CInterfaceFactory factory;
+    ASSERT_TRUE(factory.LoadFile("NInterface/Data/DLG_NSelectChar.ddf"));
+    const sDdfEntry* panel = factory.GetEntry(factory.FindEntry("dialog_NSelectChar"));
+    ASSERT_NE(panel, nullptr);
+    CSprFile back;
+    ASSERT_TRUE(back.LoadFile("Interface/CharSelect/CharBack.SPR", PIXELFORMAT_565));
+    EXPECT_LE(682 + back.GetXSize(), panel->siWidth - 8);
+    const sDdfEntry* third = factory.GetEntry(factory.FindEntry("button_CharSlot3"));
+    ASSERT_NE(third, nullptr);
+    EXPECT_LE(third->siX + third->siWidth, panel->siWidth - 8);
+}
+
+// The buttons of the windows laid out in rows (the friend list, the quest status, the character
+// window) are wide enough for their words at six pixels a letter.
+TEST_F(SampleFolderTest, TheRowLaidButtonsHoldTheirWords) {
+    for (const char* layout : {"NInterface/Data/DLG_NNewFriend.ddf",
+                               "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf"}) {
+        CInterfaceFactory factory;
+        ASSERT_TRUE(factory.LoadFile(layout)) << layout;
+        int buttons = 0;
+        for (SI32 i = 0; i < factory.GetEntryCount(); ++i) {
+            const sDdfEntry* e = factory.GetEntry(i);
+            if (e->siKind != DDF_KIND_BUTTON) continue;
+            ++buttons;
+            EXPECT_GE(e->siWidth, 6 * static_cast<SI32>(std::strlen(e->szText))) << layout << " " << e->szName;
+        }
+        EXPECT_GT(buttons, 3) << layout;
+    }
+}
+
+// The character page's health words ("You are well fed." and what follows) get a box of lines
+// across the page, in both page layouts.
+TEST_F(SampleFolderTest, TheHealthExplanationHasRoomForItsLines) {
+    for (const char* layout : {"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf",
+                               "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf"}) {
+        CInterfaceFactory factory;
+        ASSERT_TRUE(factory.LoadFile(layout)) << layout;
+        const sDdfEntry* box = factory.GetEntry(factory.FindEntry("editbox_health_explain"));
+        ASSERT_NE(box, nullptr) << layout;
+        EXPECT_TRUE(box->bMultiLine) << layout;
+        EXPECT_GE(box->siHeight, 3 * 14) << layout;
+        EXPECT_GE(box->siWidth, 300) << layout;
+    }
+}
+
 TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
     ASSERT_TRUE(client->Create());
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client.get());
@@ -137,6 +219,13 @@ TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->IsAtb(ATB_MONSTER), kind == 30);
         EXPECT_GT(info->GetMoveSpeed(), 0);
+        if (kind != 30) {
+            // a person's balloon ends above the head, whose top is the picture's sixth row from the top
+            // of 80: the balloon's foot is the picture's bottom less the body share, the feet and 20
+            const SI32 balloonFoot = 80 - 80 * info->GetHitBoxWidth() / 100 - info->GetHitBoxBottom() - 20;
+            EXPECT_LE(balloonFoot, 5);
+            EXPECT_GE(balloonFoot, -10);
+        }
         for (SI32 ani : {ANITYPE_WAIT0, ANITYPE_MOVE}) {
             auto& animations = const_cast<cltCharAnimationManager&>(info->clCharAniManager);
             ASSERT_NE(animations.GetAnimation(ani), nullptr);
@@ -177,6 +266,15 @@ TEST_F(SampleFolderTest, TheExitWindowsBuildFromTheirLayoutsWithCloseButtons) {
     ASSERT_TRUE(picture.LoadFile(exit.GetPicture()->m_szImageFile, PIXELFORMAT_565));
     EXPECT_EQ(picture.GetXSize(), 300);
     EXPECT_EQ(picture.GetYSize(), 300);
+    // the window on a frame, each button on its three pieces in each of its four states
+    EXPECT_NE(std::string(exit.m_szFrameSprite), "");
+    for (SI16 id = CNExitDlg::ID_ITEMMALL; id <= CNExitDlg::ID_HOMEPAGE; ++id) {
+        const CButton* button = exit.GetButton(id);
+        ASSERT_NE(button, nullptr) << id;
+        CSprFile frames;
+        ASSERT_TRUE(frames.LoadFile(button->m_szImageFile, PIXELFORMAT_565)) << id;
+        EXPECT_GE(frames.GetFrameNum(), button->m_siImageFrame + 12) << id;
+    }
     EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 

@@ -17,9 +17,11 @@
 #include "dialogs/entry/statusbar/CNStatusBarDlg.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
+#include "interface/CCheckBox.h"
 #include "interface/CControllerObj.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/InterfaceDraw.h"
 #include "platform/ErrorSink.h"
 #include "programs/vardun/ClientRoot.h"
 #include "tests/support/CodePageScope.h"
@@ -145,6 +147,68 @@ TEST_P(SampleMenuWindowsTest, EachWindowOpensFromItsButtonInsideTheWindowWithIts
         client->CreateInterface(index, false);
         ExpectShownInside(index);
     }
+    EXPECT_EQ(Misses(), "");
+}
+
+// Words a layout gives a control: never its own name nor a piece of one ("checkbox_backgrou"); the
+// windows lie on a frame, and the check boxes' sheet holds the frames they draw.
+TEST_P(SampleMenuWindowsTest, TheWindowsShowWordsOnAFrame) {
+    const std::pair<SI16, int> windows[] = {{32, 25}, {227, 0}};  // the options window, the information book
+    for (const auto& [index, checkBoxes] : windows) {
+        SCOPED_TRACE(index);
+        client->CreateInterface(index, false);
+        CDialogBase* d = client->GetDialog(index);
+        ASSERT_NE(d, nullptr);
+        EXPECT_NE(std::string(d->m_szFrameSprite), "");
+        int boxes = 0;
+        for (CControllerObj* c = d->FirstController(); c; c = d->NextController(c)) {
+            const std::string text = c->GetText() ? c->GetText() : "";
+            EXPECT_EQ(text.find('_'), std::string::npos) << "control " << c->m_siId << " reads " << text;
+            if (c->m_siKind == CONTROLLER_KIND_CHECKBOX || c->m_siKind == CONTROLLER_KIND_RADIOBUTTON) {
+                ++boxes;
+                EXPECT_FALSE(text.empty()) << "control " << c->m_siId;
+            }
+        }
+        EXPECT_EQ(boxes, checkBoxes);
+    }
+    const CSprFile* sheet = GetInterfaceSpr(client->GetDialog(32), kCheckBoxSheet);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_GT(sheet->GetFrameNum(), 13);
+    EXPECT_EQ(sheet->GetXSize(), kCheckBoxSize);
+}
+
+// The equipment window's and the inventory's item lists lie on pictures of their slots.
+TEST_P(SampleMenuWindowsTest, TheItemListsDrawTheirSlots) {
+    if (client->siScreenMode != 2 && client->siScreenMode != 4) return;  // the menu bar's modes
+    for (const auto& [index, button] : {std::pair<SI16, SI16>{198, 53}, {197, 54}}) {
+        SCOPED_TRACE(index);
+        Click(kMenuBar, button);
+        CNStatusBarDlg::HasClicked() = false;
+        CDialogBase* d = client->GetDialog(index);
+        ASSERT_NE(d, nullptr);
+        int lists = 0;
+        for (CControllerObj* c = d->FirstController(); c; c = d->NextController(c)) {
+            if (c->m_siKind != CONTROLLER_KIND_LISTVIEW || !c->m_bShow) continue;
+            ++lists;
+            const CSprFile* slots = GetInterfaceSpr(d, c->m_szImageFile);
+            ASSERT_NE(slots, nullptr) << "list " << c->m_siId;
+            EXPECT_EQ(slots->GetXSize(), c->m_siWidth) << "list " << c->m_siId;
+            EXPECT_EQ(slots->GetYSize(), c->m_siHeight) << "list " << c->m_siId;
+        }
+        EXPECT_GE(lists, 4);
+    }
+}
+
+// Below the mall's level the notice says so in words.
+TEST_P(SampleMenuWindowsTest, TheItemMallBelowItsLevelSaysWhenItOpens) {
+    client->CreateInterface(207, false);
+    CDialogBase* notice = client->GetDialog(16);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->m_bShow);
+    std::string words;
+    for (CControllerObj* c = notice->FirstController(); c; c = notice->NextController(c))
+        if (c->GetText()) words += c->GetText();
+    EXPECT_EQ(words, "The item mall opens at level 30.");
     EXPECT_EQ(Misses(), "");
 }
 

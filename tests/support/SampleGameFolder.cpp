@@ -279,7 +279,11 @@ std::string KindSpriteFile(const sSampleKind& k) { return std::string("Char/") +
 
 void WriteKinds(bool withWaitingKind) {
     std::string unique = "kind numbers\n<data>\nnumber\tname\n";
-    std::string create = "kinds\n<data>\nkind\tcode\tc3\tvalueA\tsize\tblock\tatb\tservicearea\tvalueB\tvalueC\tname\n";
+    // the kinds' layout: the feet 6 pixels over the picture's bottom, the balloon over the head at
+    // 65 hundredths of the picture's height
+    std::string create =
+        "kinds\n<data>\nkind\tcode\tc3\tvalueA\tsize\tblock\tatb\tservicearea\tvalueB\tvalueC\tname\tgroup\tprice\t"
+        "rate\tvalueD\tc16\tc17\tc18\tc19\tc20\tc21\tc22\tlayout0\tlayout1\tfoot\tbody\n";
     // the attack table gives the walking speed (its seventh column) and plain abilities
     std::string attacks =
         "attacks\n<data>\ncode\tname\tc3\tattacktype\tmagic\tskill\tspeed\trange\tdata3\tdata4\tvalue3\tvalue2\t"
@@ -292,7 +296,7 @@ void WriteKinds(bool withWaitingKind) {
     for (const sSampleKind& k : kinds) {
         unique += std::to_string(k.number) + "\t" + k.name + "\n";
         create += std::string(k.name) + "\t" + k.code + "\t0\t0\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
-                  std::to_string(k.text) + "\n";
+                  std::to_string(k.text) + "\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t6\t65\n";
         attacks += std::string(k.code) + "\tx\t0\tATTACKTYPE_HAND\t\t0\t" + std::to_string(k.speed) +
                    "\t1\t0\t0\t0\t0\t0\t5\t5\t5\t5\t0\t5\t5\t0\t1\t0\t0\t0\t0\t5\n";
         const std::string file = KindSpriteFile(k);
@@ -310,6 +314,8 @@ void WriteKinds(bool withWaitingKind) {
 
 // The character select's pictures: the slot portraits (eight frames a hero kind), the slot's
 // back and the large turning figure of each hero kind.
+constexpr int kCardWidth = 104;
+
 void WriteCharSelectPictures() {
     Picture portraits(64, 64);
     for (int hero = 0; hero < 4; ++hero)
@@ -322,9 +328,10 @@ void WriteCharSelectPictures() {
             portraits.AddFrame();
         }
     WriteGameFile("Interface/CharSelect/CharImg.SPR", portraits.Bytes());
-    Picture back(120, 200);
-    back.Box(0, 0, 120, 200, kStone);
-    back.Box(4, 4, 116, 196, kWall);
+    // the third card stands at 682 in the 800-wide select panel: 104 wide, it keeps clear of the edge
+    Picture back(kCardWidth, 200);
+    back.Box(0, 0, kCardWidth, 200, kStone);
+    back.Box(4, 4, kCardWidth - 4, 196, kWall);
     back.AddFrame();
     WriteGameFile("Interface/CharSelect/CharBack.SPR", back.Bytes());
     constexpr const char* kLarge[] = {"Interface/CharSelect/LoginChar1E.SPR", "Interface/CharSelect/LoginChar2E.SPR",
@@ -408,7 +415,7 @@ constexpr const char* kNamedInterfacePictures[] = {
     // the inventory's, the character status pages', the friend list's and the minimap's
     "NInterface/Button/BUTTON_Min_Max_24X38_00_000.SPR", "NInterface/Common/Common_10X7_00_000.Spr",
     "NInterface/Image/Image_40x40_00_000.SPR",        "NInterface/Interface/INTERFACE_300X264_00_000.SPR",
-    "NInterface/common/Common_12x12_00_000.SPR",      "NInterface/interface/INTERFACE_182x151_00_000.SPR",
+    "NInterface/interface/INTERFACE_182x151_00_000.SPR",
     "NInterface/interface/INTERFACE_182x239_00_000.SPR", "NInterface/interface/INTERFACE_218x239_00_000.SPR",
     "NInterface/interface/INTERFACE_218x280_00_000.SPR", "NInterface/interface/INTERFACE_84x240_00_000.SPR",
     "ninterface/Image/IMAGE_46X43_00_000.SPR",        "ninterface/button/BUTTON_24X18_00_000.SPR",
@@ -423,6 +430,79 @@ constexpr const char* kFrameSpr = "NInterface/Interface/INTERFACE_20X20_SAMPLETI
 constexpr const char* kPlainFrameSpr = "NInterface/Interface/INTERFACE_8X8_SAMPLEFRAME.SPR";
 constexpr const char* kBoxSpr = "NInterface/Interface/INTERFACE_4X4_SAMPLEBOX.SPR";
 constexpr const char* kButtonSpr = "NInterface/Button/BUTTON_8X24_SAMPLE.SPR";
+constexpr const char* kVolumeMarkSpr = "NInterface/Image/IMAGE_12X16_SAMPLEMARK.SPR";
+
+// A cross on a small button of that state's colour (the close buttons).
+void CrossButton(Picture& p, UI8 fill) {
+    const int w = p.Width(), h = p.Height();
+    p.Box(0, 0, w, h, kPanelEdge);
+    p.Box(1, 1, w - 1, h - 1, fill);
+    for (int i = 3; i < std::min(w, h) - 3; ++i) {
+        p.Dot(i + (w - h) / 2, i, kWhite);
+        p.Dot(w - 1 - i - (w - h) / 2, i, kWhite);
+    }
+    p.AddFrame();
+}
+
+// The check boxes' and radio buttons' sheet: the box (7) and its tick (8), the round box (9) and its
+// dot (13); 56 to 59 the close button of the windows that draw theirs from this sheet.
+std::string CheckBoxSheet() {
+    Picture p(12, 12);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame >= 56) {
+            CrossButton(p, kButtonStates[frame - 56]);
+            continue;
+        }
+        if (frame == 7) {
+            p.Box(1, 1, 11, 11, kBoxEdge);
+            p.Box(2, 2, 10, 10, kBox);
+        } else if (frame == 8) {
+            for (int i = 0; i < 3; ++i) p.Box(3 + i, 5 + i, 4 + i, 7 + i, kOutline);
+            for (int i = 0; i < 4; ++i) p.Box(6 + i, 6 - i, 7 + i, 8 - i, kOutline);
+        } else if (frame == 9) {
+            p.Ellipse(6, 6, 5, 5, kBoxEdge);
+            p.Ellipse(6, 6, 4, 4, kBox);
+        } else if (frame == 13) {
+            p.Ellipse(6, 6, 2, 2, kOutline);
+        }
+        p.AddFrame();
+    }
+    return p.Bytes();
+}
+
+// The toolkit's small buttons, four states each: the scroll bars' up arrow (36) and down arrow (40),
+// the close button's cross (56), the combo boxes' arrow and the rest pointing down.
+std::string SmallButtonSheet() {
+    Picture p(16, 15);
+    for (int frame = 0; frame < 60; ++frame) {
+        const UI8 fill = kButtonStates[frame % 4];
+        if (frame >= 56) {
+            CrossButton(p, fill);
+            continue;
+        }
+        p.Box(0, 0, 16, 15, kPanelEdge);
+        p.Box(1, 1, 15, 14, fill);
+        const bool up = frame >= 36 && frame < 40;
+        for (int row = 0; row < 4; ++row) {
+            const int y = up ? 5 + row : 9 - row;
+            p.Box(8 - 1 - row, y, 8 + 1 + row, y + 1, kWhite);
+        }
+        p.AddFrame();
+    }
+    return p.Bytes();
+}
+
+// The volume marks: five bars rising left to right, dim (0 to 4) and lit (5 to 9).
+std::string VolumeMarks() {
+    Picture p(12, 16);
+    for (int frame = 0; frame < 10; ++frame) {
+        const int height = 6 + 2 * (frame % 5);
+        p.Box(2, 16 - height, 10, 16, kPanelEdge);
+        p.Box(3, 17 - height, 9, 15, frame < 5 ? kButtonDisabled : kGreen);
+        p.AddFrame();
+    }
+    return p.Bytes();
+}
 
 void WriteInterfacePictures() {
     for (const char* name : kNamedInterfacePictures) {
@@ -463,6 +543,9 @@ void WriteInterfacePictures() {
     WriteGameFile("ninterface/interface/INTERFACE_20X20_00_109.SPR", frames.Bytes());
     WriteGameFile("NInterface/Common/COMMON_16X15_00_109.SPR", NinePieces(16, 15, kBox, kBoxEdge));
     WriteGameFile("NInterface/Button/BUTTONA_4X24_00_103.SPR", ButtonFrames(4, 24, true));
+    WriteGameFile("NInterface/Common/Common_12X12_00_000.Spr", CheckBoxSheet());
+    WriteGameFile("NInterface/Button/Button_16X15_00_000.Spr", SmallButtonSheet());
+    WriteGameFile(kVolumeMarkSpr, VolumeMarks());
 }
 
 // A layout line in the sample's style: a control with its picture (sliced in that many pieces, or
@@ -497,6 +580,105 @@ void WriteChildLayout() {
     WriteGameFile("NInterface/Data/NTeacherDlg/DLG_Child.ddf", text);
 }
 
+// The options window: the two volume rows, the notices and refusals, the game's switches in two
+// columns, then the country display, the three choices and the play time, each with its words.
+void WriteOptionsLayout() {
+    struct sPlace {
+        const char* name;
+        int x, y, w, h;
+        const char* caption;
+    };
+    constexpr int kLeft = 10, kRight = 215, kColumn = 195;
+    const sPlace places[] = {
+        {"statictext_effect_background", kLeft, 28, 200, 18, "Sound"},
+        {"checkbox_effect", kLeft, 50, 130, 16, "Effect sound"},
+        {"checkbox_background", kLeft, 72, 130, 16, "Music"},
+        {"button_soundminus", 150, 48, 20, 20, "-"},
+        {"button_soundplus", 246, 48, 20, 20, "+"},
+        {"button_bgmminus", 150, 70, 20, 20, "-"},
+        {"button_bgmplus", 246, 70, 20, 20, "+"},
+        {"statictext_setting", kLeft, 98, 200, 18, "Notices and refusals"},
+        {"checkbox_notify_friendadd", kLeft, 118, kColumn, 16, "Friend notices"},
+        {"checkbox_notify_headchat", kRight, 118, kColumn, 16, "Head chat notices"},
+        {"checkbox_notify_jewelitem", kLeft, 138, kColumn, 16, "Jewel item notices"},
+        {"checkbox_notify_minigame", kRight, 138, kColumn, 16, "Mini-game notices"},
+        {"checkbox_notify_summonevolve", kLeft, 158, kColumn, 16, "Summon notices"},
+        {"checkbox_whisperchat_reject", kRight, 158, kColumn, 16, "Refuse whispers"},
+        {"checkbox_privatetrade_reject", kLeft, 178, kColumn, 16, "Refuse trades"},
+        {"checkbox_partyinvite_reject", kRight, 178, kColumn, 16, "Refuse party invitations"},
+        {"checkbox_minimap_reject", kLeft, 198, kColumn, 16, "Hide the minimap"},
+        {"checkbox_right_mouse_menu_allow", kRight, 198, kColumn, 16, "Right-click menu"},
+        {"statictext_gamesetting", kLeft, 224, 200, 18, "Game"},
+        {"checkbox_chatfixed", kLeft, 244, kColumn, 16, "Fixed chat window"},
+        {"checkbox_chattabfixed", kRight, 244, kColumn, 16, "Fixed chat tab"},
+        {"checkbox_maximization", kLeft, 264, kColumn, 16, "Full screen"},
+        {"checkbox_puchikomi", kRight, 264, kColumn, 16, "Profile notes"},
+        {"checkbox_showcharname", kLeft, 284, kColumn, 16, "Character names"},
+        {"checkbox_alonedraw", kRight, 284, kColumn, 16, "Draw alone"},
+        {"checkbox_organshow", kLeft, 304, kColumn, 16, "Organ window"},
+        {"checkbox_mykey", kRight, 304, kColumn, 16, "Key bindings"},
+        {"checkbox_gametip", kLeft, 324, kColumn, 16, "Game tips"},
+        {"checkbox_helper", kRight, 324, kColumn, 16, "Helper"},
+        {"checkbox_bPVPmode", kLeft, 344, kColumn, 16, "PVP mode"},
+        {"statictext_showcountry", kLeft, 370, 120, 18, "Show country"},
+        {"radiobutton_showcountryon", 140, 370, 60, 16, "On"},
+        {"radiobutton_showcounrtyoff", 210, 370, 60, 16, "Off"},
+        {"statictext_captioninfo", kLeft, 396, 120, 18, "Captions"},
+        {"combobox_selectcaptionkind", 140, 394, 150, 20, ""},
+        {"statictext_language", kLeft, 422, 120, 18, "Language"},
+        {"combobox_language", 140, 420, 150, 20, ""},
+        {"statictext_fps", kLeft, 448, 120, 18, "Frame rate"},
+        {"combobox_fps", 140, 446, 150, 20, ""},
+        {"statictext_totalspendtime", kLeft, 478, 120, 18, "Play time"},
+        {"editbox_total_spend_time", 140, 476, 270, 44, ""},
+    };
+    std::string text = std::string("dialog>dialog,dialog_soundonoff,120,60,420,540,") + kFrameSpr +
+                       ",420,540,1,9,0,0,,0,Options,0,1,1,\n";
+    for (const auto& [kind, name, id] : entrytest::SoundOnOffControls()) {
+        const sPlace* place = nullptr;
+        for (const sPlace& p : places)
+            if (name == p.name) place = &p;
+        const std::string caption = place ? place->caption : "";
+        if (kind == "imagestatic") {
+            // the volume marks between each row's minus and plus, whole frames of their own picture
+            const int mark = name.back() - '1';
+            std::string line = StyledLine(kind, name, 174 + 14 * mark, name.find("eff") != std::string::npos ? 48 : 70,
+                                          12, 16, kVolumeMarkSpr, 1, ",");
+            const std::string sliced = std::string(kVolumeMarkSpr) + ",12,16,1,";
+            line.replace(line.find(sliced), sliced.size(), std::string(kVolumeMarkSpr) + ",12,16,0,");
+            text += line;
+        } else if (kind == "outline") {
+            text += StyledLine(kind, name, 0, 0, 0, 0, nullptr, 1, ",");
+        } else if (place) {
+            const char* image = kind == "button" ? kButtonSpr : kind == "combobox" || kind == "editbox" ? kBoxSpr : nullptr;
+            const std::string tail = kind == "combobox"    ? "60,"
+                                     : kind == "editbox"    ? ",1,1,"
+                                     : kind == "radiobutton" ? caption + ",1,"
+                                                             : caption + ",";
+            text += StyledLine(kind, name, place->x, place->y, place->w, place->h, image, image == kButtonSpr ? 3 : 9, tail);
+        }
+    }
+    WriteGameFile(entrytest::kSoundOnOffLayout, text);
+}
+
+// The information book's frame and its five tabs over the pages, with and without the find box.
+void WriteInfoBookLayouts() {
+    std::string text = std::string("dialog>dialog,dialog_info,120,60,420,500,") + kFrameSpr +
+                       ",420,500,1,9,0,0,,0,Information,0,1,1,\n";
+    const std::pair<const char*, const char*> tabs[] = {{"button_item", "Items"},
+                                                        {"button_monster", "Monsters"},
+                                                        {"button_hunt", "Hunting"},
+                                                        {"button_village", "Villages"},
+                                                        {"button_npc", "Residents"}};
+    int x = 10;
+    for (const auto& [name, caption] : tabs) {
+        text += StyledLine("button", name, x, 26, 76, 20, kButtonSpr, 3, std::string(caption) + ",");
+        x += 80;
+    }
+    for (const char* file : {"NInterface/Data/NInfoDlg/dlg_Ninfo_parent.ddf", "NInterface/Data/NInfoDlg/dlg_Ninfo_parent_J.ddf"})
+        WriteGameFile(file, text);
+}
+
 // ---- the layouts of the windows the game screen's menus and buttons open ----
 
 std::string ReadGameFile(const std::string& gamePath) {
@@ -515,6 +697,30 @@ std::vector<std::string> SplitFields(const std::string& line) {
     }
     fields.push_back(line.substr(from));
     return fields;
+}
+
+// The picture under an item list's cells: a slot in each cell, cut at the list's edge, drawn once for each
+// size and grid of list (fields 4 and 5 the size, 21 to 26 the margins, gaps and cells).
+std::string SlotGrid(const std::vector<std::string>& f) {
+    const int w = std::atoi(f[4].c_str()), h = std::atoi(f[5].c_str());
+    int grid[6];
+    for (int i = 0; i < 6; ++i) grid[i] = std::atoi(f[21 + i].c_str());
+    const auto [left, top, gapX, gapY, cellW, cellH] = grid;
+    std::string path = "NInterface/Interface/SAMPLE_SLOTS_" + f[4] + "X" + f[5];
+    for (int v : grid) path += "_" + std::to_string(v);
+    path += ".SPR";
+    if (platform::FileExists(path)) return path;
+    Picture p(std::max(w, 1), std::max(h, 1));
+    if (cellW > 0 && cellH > 0)
+        for (int y = top; y < h; y += cellH + gapY)
+            for (int x = left; x < w; x += cellW + gapX) {
+                const int right = std::min(x + cellW, w), bottom = std::min(y + cellH, h);
+                p.Box(x, y, right, bottom, kBoxEdge);
+                p.Box(x + 1, y + 1, right - 1, bottom - 1, kBox);
+            }
+    p.AddFrame();
+    WriteGameFile(path, p.Bytes());
+    return path;
 }
 
 // The layout a dialog test writes, in the sample's style: the dialog at (x, y) with the sample frame
@@ -537,7 +743,11 @@ void StyleLayout(void (*write)(), const std::string& gamePath, int x, int y, con
                 f[3] = std::to_string(y);
                 f[15] = title;
             }
-            if (image && f[6].empty()) {
+            if (kind == "listview" && f.size() > 26 && f[6].empty()) {
+                f[6] = SlotGrid(f);
+                f[9] = "0";
+                f[10] = "1";
+            } else if (image && f[6].empty()) {
                 f[6] = image;
                 f[9] = "1";
                 f[10] = image == kButtonSpr ? "3" : "9";
@@ -579,7 +789,12 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
         int pieces = 1;
         std::string tail = ",";
         if (c.kind == "button") {
-            w = caption.size() == 1 ? 22 : 96, h = 22, image = kButtonSpr, pieces = 3, tail = caption + ",";
+            // wide enough for its words, at most 7 pixels a letter
+            w = caption.size() == 1 ? 22 : std::max(96, static_cast<int>(caption.size()) * 7 + 16);
+            w = std::min(w, width - 2 * kMargin), h = 22, image = kButtonSpr, pieces = 3, tail = caption + ",";
+        } else if (c.kind == "editbox" && c.name.find("explain") != std::string::npos) {
+            // the explanations run over lines: a box across the row, three lines high
+            w = width - 2 * kMargin, h = 48, image = kBoxSpr, pieces = 9, tail = ",1,1,";
         } else if (c.kind == "editbox") {
             w = 150, image = kBoxSpr, pieces = 9, tail = ",0,0,";
         } else if (c.kind == "listbox" || c.kind == "listview") {
@@ -625,7 +840,7 @@ void WriteMenuWindowLayouts() {
     flow(entrytest::QuestStatusLayout(), "Quests", 560, 60, 300);
     StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 540, 200, "Equipment");
     StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
-    StyleLayout(&entrytest::WriteSoundOnOffLayout, entrytest::kSoundOnOffLayout, 120, 60, "Options");
+    WriteOptionsLayout();
     StyleLayout(&worldmenustest::WriteMiniMapLayout, worldmenustest::kMiniMapLayout, 660, 60, "Map");
     std::vector<entrytest::sControlName> friends;
     for (const friendstest::sControl& c : friendstest::NewFriendLayout().controls) friends.push_back({c.kind, c.name, c.id});
@@ -721,7 +936,7 @@ void WriteSelectCharLayout() {
         const int slot = last >= '1' && last <= '3' ? last - '1' : -1;
         int x = 0, y = 0, w = 100, h = 24;
         if (c.name.rfind("button_CharSlot", 0) == 0) {
-            x = 218 + slot * 232, y = 436, w = 120, h = 200;
+            x = 218 + slot * 232, y = 436, w = kCardWidth, h = 200;
         } else if (slot >= 0) {
             x = 210 + slot * 232, y = 150 + (c.name.find("del") != std::string::npos ? 30 : 0);
         } else {
@@ -748,12 +963,13 @@ void WriteSelectCharLayout() {
 // its confirmation, both with a close button; outside the game the first gives way to the second.
 void WriteExitLayouts() {
     using entrytest::ControlLine;
-    std::string exit = "dialog>dialog,dialog_Exit,340,230,320,420,,320,420,0,1,0,0,,0,Leave the game,0,1,1,\n";
+    std::string exit = std::string("dialog>dialog,dialog_Exit,340,230,320,420,") + kFrameSpr +
+                       ",320,420,1,9,0,0,,0,Leave the game,0,1,1,\n";
     exit += ControlLine("imagestatic", "statictext_NONAME1", 10, 24, 300, 300, ",");
     constexpr const char* kLabels[] = {"Item mall", "Login screen", "Characters", "Cancel", "Exit", "Home page"};
     for (int i = 0; i < 6; ++i)
-        exit += ControlLine("button", "button_NONAME" + std::to_string(i + 1), 10 + i % 3 * 100, 336 + i / 3 * 40, 96,
-                            34, std::string(kLabels[i]) + ",");
+        exit += StyledLine("button", "button_NONAME" + std::to_string(i + 1), 10 + i % 3 * 100, 336 + i / 3 * 40, 96,
+                           34, kButtonSpr, 3, std::string(kLabels[i]) + ",");
     WriteGameFile("NInterface/Data/NExitDlg/DLG_Exit.ddf", exit);
 
     // the confirmation on the sample's panel, its question dark on it and its buttons in the
@@ -903,6 +1119,20 @@ void WriteVillageMap() {
     for (const auto& h : kHouses) PlaceObject(map, h[0], h[1], kHouseObject, 2, 2);
     for (const auto& t : kTrees) PlaceObject(map, t[0], t[1], kTreeObject, 1, 1);
     WriteGameFile("map/Village/Village.Map", MapFileBytes(map));
+    // the minimap's picture: the map seen from above at one twentieth of the view, a tile 4 by 2
+    Picture picture(kMapSize * 4, kMapSize * 2);
+    const UI8 ground[] = {kGrass, kGrassLight, kRoad, kStone, kWater};
+    auto tile = [&](int x, int y, UI8 c) {
+        const int px = (x - y) * 2 + kMapSize * 2, py = x + y;
+        picture.Box(px - 2, py, px + 2, py + 2, c);
+    };
+    for (int y = 0; y < kMapSize; ++y)
+        for (int x = 0; x < kMapSize; ++x) tile(x, y, ground[map.ground[y * kMapSize + x] & 0xff]);
+    for (const auto& h : kHouses)
+        for (int k = 0; k < 4; ++k) tile(h[0] - k % 2, h[1] - k / 2, kRoof);
+    for (const auto& t : kTrees) tile(t[0], t[1], kLeaves);
+    picture.AddFrame();
+    WriteGameFile("map/Village/Village.Spr", picture.Bytes());
 
     WriteTable("Data/MapTypeInfo.txt", "map types\n<data>\nunique\tname\tfolder\n40\tMAPTYPE_VILLAGE\tVillage\n",
                FileForm::Container);
@@ -958,6 +1188,7 @@ void WriteSampleGameFolder() {
     entrytest::WriteMakeCharLayout();
     entrytest::WriteDeleteCharLayout();
     WriteExitLayouts();
+    WriteInfoBookLayouts();
     WriteMenuWindowLayouts();
     WriteSkillWindowLayouts();
     const std::string sprite = SmallSprite();

@@ -55,7 +55,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {24, "built"},  // CNHuntmapInfoDlg
     {28, "null text"},  // CNFatherDlg
     {30, "screen"},  // CNPartyDlg
-    {32, "cut name"},  // CNSoundOnOffDlg
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
     {38, "screen"},  // CNDeathDlg
@@ -67,7 +66,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {46, "screen"},  // CNRareItemDlg
     {47, "screen"},  // CNLoginDlg
     {48, "screen"},  // CNMakeItemDlg
-    {49, "outside screen"},  // CNSelectCharDlg
+    {49, "screen"},  // CNSelectCharDlg
     {50, "screen"},  // CNSelectTicketDlg
     {51, "null screen text"},  // CNMakeCharDlg
     {52, "built"},  // CNNoticeAdminDlg
@@ -151,7 +150,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {181, "built"},  // CNLandDlg
     {183, "built"},  // CNGuildStrDlg
     {185, "screen"},  // CNHouseUserInfoBaseDlg
-    {191, "text"},  // CNGameMasterOrderDlg
     {193, "built"},  // CNMenuBarDlg
     {197, "cut"},  // CNNewInventoryDlg
     {199, "cut"},  // CNCharStatusQuestDlg
@@ -159,7 +157,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {202, "null text"},  // CNBlackArmyMVPDlg
     {203, "screen"},  // CNNewMakeItemDlg
     {206, "screen"},  // CNNewEnchantOtherDlg
-    {207, "text"},  // CNNewItemMallDlg
     {208, "built"},  // CNBuyWindowDlg
     {209, "built"},  // CNPresentWindowDlg
     {210, "built"},  // CNNewItemMallInfoDlg
@@ -171,9 +168,9 @@ const std::map<SI16, std::string> kStillFailing = {
     {223, "close"},  // CNShowGetItemDlg
     {225, "screen text"},  // CNAqTradeWindowDlg
     {226, "screen"},  // CNSetWorldMoneyBuyDlg
-    {227, "cut format name outside text"},  // CNInfoParentDlg
+    {227, "outside"},  // CNInfoParentDlg
     {230, "null screen text"},  // CNTradeBaseDlg
-    {231, "cut format name outside text"},  // CNInfoParentDlg
+    {231, "outside"},  // CNInfoParentDlg
     {234, "screen text"},  // CNSetCountryDlg
     {235, "screen text"},  // CNUserListByCountryDlg
     {236, "text"},  // CNManufactureDlg
@@ -191,7 +188,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {261, "text"},  // CNGuildDungeonDlg
     {262, "text"},  // CNGuildDungeonApplyDlg
     {263, "null text"},  // CNGuildMemberDlg
-    {267, "cut"},  // CNNewFriendDlg
     {269, "screen text"},  // CNManufactureNPCDlg
     {270, "screen"},  // CNBeginnerWeaponNPCDlg
     {272, "text"},  // CNGuildWarRecommandDlg
