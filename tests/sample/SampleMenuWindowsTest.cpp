@@ -171,7 +171,7 @@ TEST_P(SampleMenuWindowsTest, TheWindowsShowWordsOnAFrame) {
         }
         EXPECT_EQ(boxes, checkBoxes);
     }
-    const CSprFile* sheet = GetInterfaceSpr(client->GetDialog(32), kCheckBoxSheet);
+    const CSprFile* sheet = GetInterfaceSpr(client->GetDialog(DLG_SOUNDONOFF), kCheckBoxSheet);
     ASSERT_NE(sheet, nullptr);
     EXPECT_GT(sheet->GetFrameNum(), 13);
     EXPECT_EQ(sheet->GetXSize(), kCheckBoxSize);
@@ -201,8 +201,8 @@ TEST_P(SampleMenuWindowsTest, TheItemListsDrawTheirSlots) {
 
 // Below the mall's level the notice says so in words.
 TEST_P(SampleMenuWindowsTest, TheItemMallBelowItsLevelSaysWhenItOpens) {
-    client->CreateInterface(207, false);
-    CDialogBase* notice = client->GetDialog(16);
+    client->CreateInterface(DLG_NEWITEMMALL, false);
+    CDialogBase* notice = client->GetDialog(DLG_NOTIFYMSG);
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->m_bShow);
     std::string words;
