@@ -1,6 +1,8 @@
 #include "common/systems/cltNPCGroupManager.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -25,6 +27,11 @@
 #include "platform/Random.h"
 
 namespace {
+
+// The file's delay is in seconds; one too long for the millisecond clock waits as long as it can.
+SI32 DelayMs(SI32 seconds) {
+    return static_cast<SI32>(std::clamp<SI64>(SI64{seconds} * 1000, INT32_MIN, INT32_MAX));
+}
 
 constexpr SI32 kLineChars = 99;          // the files' lines, as a 100-byte line buffer reads them
 constexpr SI32 kCharLimit = 5499;        // instance placement stops past this many characters
@@ -330,7 +337,7 @@ void cltNPCGroupManager::LoadGroupFile(const char* name, SI32& index) {
         const SI32 range = file.siValue[5];
         if (range == 0 && box) m_world.Box("Fd0383", "f97343");
         auto group = std::make_unique<cltNPCGroup>(index, file.siValue[1], maps[m], file.siValue[3], file.siValue[4],
-                                                   range, file.siValue[6] * 1000, file.siValue[7] > 0);
+                                                   range, DelayMs(file.siValue[6]), file.siValue[7] > 0);
         for (const auto& line : file.kinds) {
             if (line.name == "NULL") continue;
             SI32 kind = 0;

@@ -288,6 +288,16 @@ TEST_F(NPCGroupTest, AKilledMonsterComesBackOnceTheDelayHasPassed) {
     EXPECT_EQ(LiveOf(1), 3);
 }
 
+TEST_F(NPCGroupTest, ADelayTooLongForTheMillisecondClockWaitsAsLongAsItCan) {
+    world.files["NPCGroup\\long.txt"] = Group(5, 5, 20, 30, 6, 6019520, 0, {"KIND_WOLF 1 12 0"});
+    world.files["NPCGroup\\back.txt"] = Group(5, 6, 20, 30, 6, -6019520, 0, {"KIND_WOLF 1 12 0"});
+    Load({"long", "back"});
+    ASSERT_NE(groups->GetGroup(1), nullptr);
+    ASSERT_NE(groups->GetGroup(2), nullptr);
+    EXPECT_EQ(groups->GetGroup(1)->siDelay, INT32_MAX);
+    EXPECT_EQ(groups->GetGroup(2)->siDelay, INT32_MIN);
+}
+
 TEST_F(NPCGroupTest, TheNoticeGoesOutAtMostOnceAMinuteWithTheSecondsLeft) {
     world.files["NPCGroup\\g.txt"] = Group(50, 8, 20, 30, 6, 600, 1, {"KIND_BEAR 2 7 0", "KIND_WOLF 2 7 0"});
     Load({"g"});
