@@ -138,19 +138,21 @@ TEST_F(SampleFolderTest, TheKoreanColumnReadsInTheKoreanCodePage) {
     }
 }
 
-// Every text of the sample's own table reads as words, not as its marker, and the make window's rate
+// Every text of the sample's own tables reads as words, not as its marker, and the make window's rate
 // line takes the real number and the '%' the item explanation gives it.
 TEST_F(SampleFolderTest, TheSampleTextsAreWordsAndTheirFormatsFill) {
     client->LoadTexts();
-    std::istringstream table(testsupport::ReadFixture("client/SampleTexts.txt"));
-    std::string line;
-    std::getline(table, line);  // the header
     int texts = 0;
-    while (std::getline(table, line)) {
-        const std::string id = line.substr(0, line.find('\t'));
-        if (id.empty()) continue;
-        ++texts;
-        EXPECT_STRNE(GetTxtFromMgr(std::stoi(id)), ("T" + id).c_str()) << id;
+    for (const char* fixture : {"client/SampleTexts.txt", "client/SampleWindowTexts.txt"}) {
+        std::istringstream table(testsupport::ReadFixture(fixture));
+        std::string line;
+        std::getline(table, line);  // the header
+        while (std::getline(table, line)) {
+            const std::string id = line.substr(0, line.find('\t'));
+            if (id.empty()) continue;
+            ++texts;
+            EXPECT_STRNE(GetTxtFromMgr(std::stoi(id)), ("T" + id).c_str()) << fixture << " " << id;
+        }
     }
     EXPECT_GT(texts, 300);
     char rate[64] = {};

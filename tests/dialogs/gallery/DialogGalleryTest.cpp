@@ -49,11 +49,9 @@ using gallery::sFinding;
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
     {11, "close"},  // CPopupListDlg
-    {12, "text"},  // CNButtonBarDlg
     {13, "screen"},  // CNStatusBarDlg
     {16, "screen"},  // CNNotifyMsgDlg
     {24, "built"},  // CNHuntmapInfoDlg
-    {28, "null text"},  // CNFatherDlg
     {30, "screen"},  // CNPartyDlg
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
@@ -61,81 +59,67 @@ const std::map<SI16, std::string> kStillFailing = {
     {40, "screen"},  // CNEventNoticeDlg
     {41, "screen"},  // CNVillageWarInfoDlg
     {42, "screen"},  // CNSelectWorldListDlg
-    {43, "text"},  // CNMasterDlg
-    {45, "null screen text"},  // CNFarmingDlg
+    {45, "screen"},  // CNFarmingDlg
     {46, "screen"},  // CNRareItemDlg
     {47, "screen"},  // CNLoginDlg
     {48, "screen"},  // CNMakeItemDlg
     {49, "screen"},  // CNSelectCharDlg
     {50, "screen"},  // CNSelectTicketDlg
-    {51, "null screen text"},  // CNMakeCharDlg
+    {51, "screen"},  // CNMakeCharDlg
     {52, "built"},  // CNNoticeAdminDlg
     {53, "built"},  // CNRecommendPersonDlg
     {56, "screen"},  // CNSiegeWinDlg
     {57, "screen"},  // CNFishingDlg
-    {58, "screen text"},  // CNForeignMerchantDlg
-    {59, "screen text"},  // CNTradeMerchantHorseDlg
-    {60, "null screen text"},  // CNForeignMerchantNormal2Dlg
-    {61, "null screen text"},  // CNForeignMerchantNormalDlg
+    {58, "screen"},  // CNForeignMerchantDlg
+    {59, "screen"},  // CNTradeMerchantHorseDlg
+    {60, "screen"},  // CNForeignMerchantNormal2Dlg
+    {61, "screen"},  // CNForeignMerchantNormalDlg
     {62, "screen"},  // CNTradeMerchantDlg
-    {63, "null screen text"},  // CNTradeMerchantPotterDlg
-    {64, "screen text"},  // CNHozoBaseDlg
+    {63, "screen"},  // CNTradeMerchantPotterDlg
+    {64, "screen"},  // CNHozoBaseDlg
     {73, "screen"},  // CNByungzoDlg
     {74, "screen"},  // CNIzoBaseDlg
     {76, "screen"},  // CNGongzoDlg
     {77, "screen"},  // CNVardunDlg
     {78, "screen"},  // CNYezoBaseDlg
-    {83, "screen text"},  // CNHyungzoBaseDlg
+    {83, "screen"},  // CNHyungzoBaseDlg
     {91, "screen"},  // CNQuestViewerDlg
-    {93, "null screen text"},  // CNChangeCharDlg
-    {94, "null screen text"},  // CNChangeHorseDlg
-    {95, "null screen text"},  // CNChangeNameDlg
-    {96, "null screen text"},  // CNChangeGreetingDlg
+    {93, "screen"},  // CNChangeCharDlg
+    {94, "screen"},  // CNChangeHorseDlg
+    {95, "screen"},  // CNChangeNameDlg
+    {96, "screen"},  // CNChangeGreetingDlg
     {97, "built"},  // CNLetterDlg
     {100, "built"},  // CNAutoHuntingDlg
     {101, "screen"},  // CNNPCMenuDlg
     {102, "built"},  // CNNPCRepairDlg
-    {103, "screen text"},  // CNInvestmentDlg
+    {103, "screen"},  // CNInvestmentDlg
     {104, "screen"},  // CNNPCTrade1Dlg
-    {107, "screen text"},  // CNHireNPCDlg
+    {107, "screen"},  // CNHireNPCDlg
     {108, "screen"},  // CNPersonalInfoDlg
-    {109, "screen text"},  // CNPersonalShopNewDlg
-    {110, "screen text"},  // CNPersonalShopSearchDlg
-    {111, "screen text"},  // CNWennyManDlg
-    {116, "screen text"},  // CNPrivateTradeDlg
-    {121, "screen text"},  // CNPrivateRepairDlg
+    {109, "screen"},  // CNPersonalShopNewDlg
+    {110, "screen"},  // CNPersonalShopSearchDlg
+    {111, "screen"},  // CNWennyManDlg
+    {116, "screen"},  // CNPrivateTradeDlg
+    {121, "screen"},  // CNPrivateRepairDlg
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
-    {124, "text"},  // CNHintDlg
-    {125, "null screen text"},  // CNMudangDlg
-    {129, "null text"},  // CNPlayMatchDlg
+    {125, "screen"},  // CNMudangDlg
     {134, "screen"},  // CNWarJoinDlg
-    {137, "close null screen text"},  // CNCharMenuDlg
+    {137, "close screen"},  // CNCharMenuDlg
     {138, "cut"},  // CNMiniMapDlg
-    {139, "text"},  // CNPrivateChatDlg
-    {140, "text"},  // CNPrivateChatDlg
-    {141, "text"},  // CNPrivateChatDlg
-    {142, "text"},  // CNPrivateChatDlg
-    {143, "text"},  // CNPrivateChatDlg
-    {144, "text"},  // CNPrivateChatDlg
-    {145, "text"},  // CNPrivateChatDlg
-    {146, "text"},  // CNPrivateChatDlg
-    {147, "text"},  // CNPrivateChatDlg
-    {148, "text"},  // CNPrivateChatDlg
     {150, "screen"},  // CNErrorPrintDlg
     {151, "screen"},  // CNErrorPrint1Dlg
-    {152, "null screen text"},  // CNDailyQuestDlg
+    {152, "screen"},  // CNDailyQuestDlg
     {153, "screen"},  // CNNotifyGetExpAndItemDlg
-    {154, "screen text"},  // CNCityHallSuggestDlg
+    {154, "screen"},  // CNCityHallSuggestDlg
     {155, "screen"},  // CNStockDistributionDlg
     {157, "built"},  // CNRouletteGameDlg
-    {158, "null text"},  // CNSaveItemListDlg
     {160, "built"},  // CNLetterDlg
     {163, "built"},  // CNCityhallDlg
-    {164, "screen text"},  // CNCityHallConstructDlg
-    {165, "screen text"},  // CNResidentListDlg
-    {166, "null screen text"},  // CNBeResidentDlg
-    {167, "null screen text"},  // CNAppointmentDlg
+    {164, "screen"},  // CNCityHallConstructDlg
+    {165, "screen"},  // CNResidentListDlg
+    {166, "screen"},  // CNBeResidentDlg
+    {167, "screen"},  // CNAppointmentDlg
     {168, "screen"},  // CNStructureMessageDlg
     {169, "built"},  // CNBankDlg
     {170, "built"},  // CNStockDlg
@@ -153,7 +137,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {193, "built"},  // CNMenuBarDlg
     {197, "cut"},  // CNNewInventoryDlg
     {199, "cut"},  // CNCharStatusQuestDlg
-    {201, "null text"},  // CNCityhallGeneralMeeting2Dlg
     {202, "null text"},  // CNBlackArmyMVPDlg
     {203, "screen"},  // CNNewMakeItemDlg
     {206, "screen"},  // CNNewEnchantOtherDlg
@@ -173,7 +156,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {231, "outside"},  // CNInfoParentDlg
     {234, "screen text"},  // CNSetCountryDlg
     {235, "screen text"},  // CNUserListByCountryDlg
-    {236, "text"},  // CNManufactureDlg
     {237, "screen text"},  // CNRPBaseDlg
     {238, "cut"},  // CNNewInventoryDlg
     {241, "null text"},  // CNDownloadAddonDlg
@@ -183,7 +165,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {248, "built"},  // CNMarketUserBuySubDlg
     {249, "screen text"},  // CNVardunSiegeDlg
     {250, "text"},  // CNMyGuildBaseDlg
-    {258, "text"},  // CNBeGuildMemberDlg
     {259, "text"},  // CNGuildInfoDlg
     {261, "text"},  // CNGuildDungeonDlg
     {262, "text"},  // CNGuildDungeonApplyDlg
