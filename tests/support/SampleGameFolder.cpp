@@ -848,6 +848,30 @@ void WriteMenuWindowLayouts() {
                     friends);
 }
 
+// The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
+// item-sharing choices, the members' list, leave and warp, the party chat and its input line.
+void WriteSamplePartyLayout() {
+    std::string text = std::string("dialog>dialog,dialog_Party,554,66,326,394,") + kFrameSpr +
+                       ",326,394,1,9,0,0,,0,Party,0,1,1,\n";
+    text += StyledLine("button", "button_minimize", 284, 2, 20, 16, kButtonSpr, 3, "-,");
+    text += StyledLine("imagestatic", "imagestatic_minimize", 0, 0, 32, 32, nullptr, 1, ",");
+    text += StyledLine("statictext", "statictext_NONAME1", 10, 28, 120, 16, nullptr, 1, "Item sharing,");
+    const char* const modes[] = {"In turn", "Finder", "Random", "Leader"};
+    for (int i = 0; i < 4; ++i)
+        text += StyledLine("radiobutton", "radiobutton_NONAME" + std::to_string(i + 1), 10 + i * 78, 46, 76, 16,
+                           nullptr, 1, std::string(modes[i]) + ",1,");
+    text += StyledLine("statictext", "statictext_NONAME2", 10, 68, 60, 16, nullptr, 1, "Members,");
+    text += StyledLine("statictext", "statictext_Party_User_Num", 72, 68, 60, 16, nullptr, 1, ",");
+    text += StyledLine("listbox", "listbox_Party_list", 5, 86, 316, 112, kBoxSpr, 9, "1,1,18,1,");
+    text += StyledLine("button", "button_Party_Leave", 5, 204, 96, 22, kButtonSpr, 3, "Leave,");
+    text += StyledLine("button", "button_NONAME1", 107, 204, 96, 22, kButtonSpr, 3, "Warp,");
+    text += StyledLine("chatedit", "chatedit_NONAME1", 5, 232, 316, 124, kBoxSpr, 9, ",14,1,4,2,");
+    text += StyledLine("editbox", "editbox_NONAME1", 5, 362, 316, 22, kBoxSpr, 9, ",0,0,");
+    text += StyledLine("outline", "outline_NONAME1", 0, 0, 0, 0, nullptr, 1, ",");
+    text += StyledLine("outline", "outline_NONAME2", 0, 0, 0, 0, nullptr, 1, ",");
+    WriteGameFile("NInterface/Data/DLG_NParty.ddf", text);
+}
+
 // The skill window, the weapon-skill window and the weapon-skill master: their frames and the
 // buttons and boxes where the classes put them around the trees they make (the windows' own labels
 // stay where the classes place them).
@@ -1194,6 +1218,7 @@ void WriteSampleGameFolder() {
     WriteInfoBookLayouts();
     WriteMenuWindowLayouts();
     WriteSkillWindowLayouts();
+    WriteSamplePartyLayout();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

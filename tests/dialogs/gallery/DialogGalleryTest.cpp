@@ -52,7 +52,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {13, "screen"},  // CNStatusBarDlg
     {16, "screen"},  // CNNotifyMsgDlg
     {24, "built"},  // CNHuntmapInfoDlg
-    {30, "screen"},  // CNPartyDlg
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
     {38, "screen"},  // CNDeathDlg
