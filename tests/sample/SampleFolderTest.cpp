@@ -139,7 +139,7 @@ TEST_F(SampleFolderTest, TheKoreanColumnReadsInTheKoreanCodePage) {
 }
 
 // Every text of the sample's own tables reads as words, not as its marker, and the make window's rate
-// line takes the real number and the '%' the item explanation gives it.
+// line takes the real number and the '%' the item explanation gives it, each explanation line ending its line.
 TEST_F(SampleFolderTest, TheSampleTextsAreWordsAndTheirFormatsFill) {
     client->LoadTexts();
     int texts = 0;
@@ -157,7 +157,12 @@ TEST_F(SampleFolderTest, TheSampleTextsAreWordsAndTheirFormatsFill) {
     EXPECT_GT(texts, 300);
     char rate[64] = {};
     ASSERT_TRUE(FormatDataText(rate, sizeof rate, GetTxtFromMgr(3526), {42.5, '%'}));
-    EXPECT_STREQ(rate, "Success rate 42.5%");
+    EXPECT_STREQ(rate, "Success rate 42.5%\r\n");
+    // the item explanation appends these as lines, so each carries its own line end
+    for (int id : {805, 3514, 3515, 3520, 3524, 3525, 3526, 3528, 3529, 5901, 6028, 6201, 7013}) {
+        const std::string line = GetTxtFromMgr(id);
+        EXPECT_TRUE(line.size() > 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) << id << " reads " << line;
+    }
     char letters[8] = {};
     for (int i = 0; i < 8; ++i) letters[i] = GetTxtFromMgr(2998 + i)[0];
     EXPECT_STREQ(std::string(letters, 8).c_str(), "OAKRIDGE");
