@@ -216,6 +216,24 @@ TEST_F(SampleFolderTest, TheHealthExplanationHasRoomForItsLines) {
     }
 }
 
+// Each of the character page's number boxes has its caption in words on its row, left of it.
+TEST_F(SampleFolderTest, TheCharacterPageNamesEachNumber) {
+    for (const char* layout : {"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf",
+                               "NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf"}) {
+        CInterfaceFactory factory;
+        ASSERT_TRUE(factory.LoadFile(layout)) << layout;
+        for (const char* key : {"strength", "dex", "magic", "life2", "hand", "luk", "bonus"}) {
+            const sDdfEntry* box = factory.GetEntry(factory.FindEntry((std::string("editbox_") + key).c_str()));
+            const sDdfEntry* caption = factory.GetEntry(factory.FindEntry((std::string("statictext_") + key).c_str()));
+            ASSERT_NE(box, nullptr) << layout << " " << key;
+            ASSERT_NE(caption, nullptr) << layout << " " << key;
+            EXPECT_STRNE(caption->szText, "") << layout << " " << key;
+            EXPECT_EQ(caption->siY, box->siY) << layout << " " << key;
+            EXPECT_LE(caption->siX + caption->siWidth, box->siX) << layout << " " << key;
+        }
+    }
+}
+
 TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
     ASSERT_TRUE(client->Create());
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client.get());

@@ -831,7 +831,7 @@ void WriteMenuWindowLayouts() {
     auto flow = [](const sLayoutSpec& spec, const std::string& title, int x, int y, int width, int minHeight = 0) {
         WriteFlowLayout(spec.file, spec.dialog, title, x, y, width, spec.controls, minHeight);
     };
-    flow(entrytest::CharStatusParentLayout(), "Character", 120, 60, 420, 460);
+    flow(entrytest::CharStatusParentLayout(), "Character", 120, 60, 420, 500);
     // the pages lie in the window under its tabs
     std::vector<entrytest::sControlName> person = entrytest::PersonCommonControls();
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", "dialog_person", person}, "", 10, 84,
@@ -846,6 +846,130 @@ void WriteMenuWindowLayouts() {
     for (const friendstest::sControl& c : friendstest::NewFriendLayout().controls) friends.push_back({c.kind, c.name, c.id});
     WriteFlowLayout(friendstest::NewFriendLayout().file, friendstest::NewFriendLayout().entry, "Friends", 120, 80, 420,
                     friends);
+}
+
+// The character window's person page in both its layouts: the name, level and gauges beside the
+// portrait, each ability's caption, value and buttons in a row, the combat values beside them with
+// their captions, the health text and the point buttons.
+void WriteSamplePersonPages() {
+    auto line = [](const char* kind, const std::string& name, int x, int y, int w, int h, const std::string& caption) {
+        const std::string k = kind;
+        if (k == "button") return StyledLine(k, name, x, y, w, h, kButtonSpr, 3, caption + ",");
+        if (k == "editbox")  // the explanation runs over lines
+            return StyledLine(k, name, x, y, w, h, kBoxSpr, 9,
+                              caption + (name.find("explain") != std::string::npos ? ",1,1," : ",0,1,"));
+        if (k == "combobox") return StyledLine(k, name, x, y, w, h, kBoxSpr, 9, "60,");
+        return StyledLine(k, name, x, y, w, h, nullptr, 1, caption + ",");
+    };
+    auto page = [](int height) {
+        const std::string size = "400," + std::to_string(height);
+        return std::string("dialog>dialog,dialog_person,10,84,") + size + "," + kPlainFrameSpr + "," + size +
+               ",1,9,0,0,,0,,0,1,0,\n";
+    };
+    // strength, dexterity, magic, (wisdom,) vitality, hand, luck
+    struct sAbility {
+        const char* key;
+        const char* caption;
+    };
+    const sAbility oldAbilities[] = {{"strength", "Strength"}, {"dex", "Dexterity"}, {"magic", "Magic"},
+                                     {"life2", "Vitality"},    {"hand", "Hand"},     {"luk", "Luck"}};
+    const sAbility newAbilities[] = {{"strength", "Strength"}, {"dex", "Dexterity"}, {"magic", "Magic"},
+                                     {"wisdom", "Wisdom"},     {"life2", "Vitality"}, {"hand", "Hand"},
+                                     {"luk", "Luck"}};
+    auto abilities = [&](const sAbility* list, int count, int top, bool withBreakdown) {
+        std::string out;
+        for (int i = 0; i < count; ++i) {
+            const std::string key = list[i].key;
+            const int y = top + 20 * i;
+            out += line(withBreakdown ? "statictext" : "editbox", "statictext_" + key, 8, y, 76, 18, list[i].caption);
+            out += line("editbox", "editbox_" + key, 86, y, 70, 18, "");
+            out += line("button", "button_" + key + "_plus", 160, y, 20, 18, "+");
+            out += line("button", "button_" + key + "_minus", 182, y, 20, 18, "-");
+            if (withBreakdown) out += line("combobox", "combobox_" + key, 206, y, 110, 18, "");
+        }
+        return out;
+    };
+    auto bottom = [&](int y) {
+        std::string out = line("editbox", "editbox_health_explain", 8, y, 384, 98, "");
+        out += line("button", "button_statusclear", 8, y + 102, 80, 22, "Clear");
+        out += line("button", "button_statusapply", 92, y + 102, 80, 22, "Apply");
+        out += line("button", "button_nolimitwarp", 176, y + 102, 80, 22, "Warp");
+        out += line("outline", "outline_NONAME1", 0, 0, 0, 0, "");
+        out += line("outline", "outline_NONAME2", 0, 0, 0, 0, "");
+        return out;
+    };
+
+    // the older layout: captions and values under the portrait's row
+    std::string old = page(410);
+    old += line("imagestatic", "imagestatic_portrait", 8, 6, 44, 44, "");
+    old += line("statictext", "statictext_level", 60, 6, 50, 16, "Level");
+    old += line("statictext", "statictext_levelvalue", 112, 6, 80, 16, "");
+    old += line("button", "button_changename", 296, 4, 96, 20, "Change name");
+    old += line("button", "button_explain", 246, 4, 46, 20, "Help");
+    old += line("statictext", "statictext_exp", 60, 24, 50, 16, "Exp");
+    old += line("statictext", "statictext_expvalue", 112, 24, 180, 16, "");
+    old += line("button", "button_naming", 296, 26, 96, 20, "Naming");
+    old += line("statictext", "statictext_life", 60, 42, 50, 16, "Life");
+    old += line("statictext", "statictext_lifevalue", 112, 42, 80, 16, "");
+    old += line("statictext", "statictext_magic1", 196, 42, 44, 16, "Mana");
+    old += line("statictext", "statictext_magic1value", 242, 42, 80, 16, "");
+    old += line("statictext", "statictext_health", 8, 60, 50, 16, "Health");
+    old += line("statictext", "statictext_healthvalue", 60, 60, 40, 16, "");
+    old += line("statictext", "statictext_fame", 110, 60, 44, 16, "Fame");
+    old += line("statictext", "statictext_famevalue", 156, 60, 140, 16, "");
+    old += line("statictext", "statictext_counrty", 8, 78, 50, 16, "Country");
+    old += line("statictext", "statictext_countryex", 60, 78, 120, 16, "");
+    old += line("statictext", "statictext_rank", 190, 78, 100, 16, "");
+    old += line("statictext", "statictext_rank2", 292, 78, 100, 16, "");
+    old += abilities(oldAbilities, 6, 100, true);
+    old += line("statictext", "statictext_bonus", 8, 222, 76, 18, "Bonus");
+    old += line("editbox", "editbox_bonus", 86, 222, 70, 18, "");
+    old += line("button", "button_init", 320, 222, 72, 18, "Reset");
+    old += line("button", "button_changekind", 320, 100, 72, 18, "Kind");
+    old += line("button", "button_greeting", 320, 120, 72, 18, "Greeting");
+    old += line("statictext", "statictext_totaldamage", 8, 244, 76, 16, "Damage");
+    old += line("editbox", "editbox_totaldamage", 86, 244, 80, 16, "");
+    old += line("statictext", "statictext_armourdefense", 176, 244, 60, 16, "Armour");
+    old += line("editbox", "editbox_armourdefense", 238, 244, 70, 16, "");
+    old += line("combobox", "combobox_apowername", 312, 244, 80, 16, "");
+    old += line("statictext", "statictext_totalspeed", 8, 264, 76, 16, "Speed");
+    old += line("editbox", "editbox_totalspeed", 86, 264, 80, 16, "");
+    old += line("combobox", "combobox_detail_speed", 176, 264, 80, 16, "");
+    old += line("combobox", "combobox_dpowername", 260, 264, 80, 16, "");
+    old += bottom(284);
+    WriteGameFile("NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf", old);
+
+    // the reformed layout: the gauges beside the portrait (drawn from (123, 44)), the combat values
+    // in a column beside the abilities
+    std::string reform = page(410);
+    reform += line("imagestatic", "imagestatic_portrait", 8, 6, 44, 44, "");
+    reform += line("statictext", "statictext_name", 60, 6, 44, 16, "Name");
+    reform += line("statictext", "statictext_namevalue", 106, 6, 120, 16, "");
+    reform += line("button", "button_changename", 296, 4, 96, 20, "Change name");
+    reform += line("statictext", "statictext_level", 60, 24, 44, 16, "Level");
+    reform += line("statictext", "statictext_levelvalue", 106, 24, 80, 16, "");
+    for (int i = 0; i < 3; ++i)
+        reform += line("statictext", "statictext_NONAME" + std::to_string(i + 1), 123, 42 + 12 * i, 100, 12, "");
+    reform += line("statictext", "statictext_full_exp", 250, 66, 140, 12, "");
+    reform += abilities(newAbilities, 7, 88, false);
+    const char* const combat[] = {"Attack",    "Defence", "Magic attack", "Magic defence", "Hit",
+                                  "Dodge",     "Magic hit", "Magic dodge", "Speed"};
+    const char* const values[] = {"editbox_physical_attack",  "editbox_pysical_defense",   "editbox_magic_attack",
+                                  "editbox_magic_defense",    "editbox_pysical_hit_rank",  "editbox_pysical_dodge_rank",
+                                  "editbox_magic_hit_rank",   "editbox_magic_dodge_rank",  "editbox_move_speed"};
+    for (int i = 0; i < 9; ++i) {
+        reform += line("statictext", "statictext_NONAME" + std::to_string(i + 6), 212, 88 + 18 * i, 96, 16, combat[i]);
+        reform += line("editbox", values[i], 310, 88 + 18 * i, 82, 16, "");
+    }
+    reform += line("statictext", "statictext_bonus", 8, 230, 76, 18, "Bonus");
+    reform += line("editbox", "editbox_bonus", 86, 230, 70, 18, "");
+    reform += line("imagestatic", "imagestatic_bonus", 160, 230, 20, 18, "");
+    reform += line("button", "button_ability_detail", 8, 254, 110, 22, "Ability detail");
+    reform += line("button", "button_elixir", 122, 254, 80, 22, "Elixir");
+    reform += line("outline", "outline_NONAME3", 0, 0, 0, 0, "");
+    reform += line("outline", "outline_NONAME4", 0, 0, 0, 0, "");
+    reform += bottom(282);
+    WriteGameFile("NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", reform);
 }
 
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
@@ -1219,6 +1343,7 @@ void WriteSampleGameFolder() {
     WriteMenuWindowLayouts();
     WriteSkillWindowLayouts();
     WriteSamplePartyLayout();
+    WriteSamplePersonPages();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters
