@@ -760,6 +760,22 @@ void StyleLayout(void (*write)(), const std::string& gamePath, int x, int y, con
     WriteGameFile(gamePath, out);
 }
 
+// Gives the named controls of a written layout other captions (field 16).
+void SetLayoutCaptions(const std::string& gamePath, const std::vector<std::pair<std::string, std::string>>& captions) {
+    std::istringstream in(ReadGameFile(gamePath));
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> f = SplitFields(line);
+        for (const auto& [name, caption] : captions)
+            if (f.size() > 16 && f[1] == name) f[16] = caption;
+        line.clear();
+        for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+        out += line + "\n";
+    }
+    WriteGameFile(gamePath, out);
+}
+
 // A button's caption from its name: "button_friend_add" reads "Friend add", "_plus" and "_minus"
 // read "+" and "-", an unnamed one nothing.
 std::string CaptionOf(const std::string& name) {
@@ -840,6 +856,8 @@ void WriteMenuWindowLayouts() {
     flow(entrytest::QuestStatusLayout(), "Quests", 560, 60, 300);
     StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 540, 200, "Equipment");
     StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
+    // the inventory's side column is 36 wide: words that fit it (the extended view shows the bags)
+    SetLayoutCaptions(menustest::kInventoryLayout, {{"button_NONAME4", "Ench."}, {"button_NONAME2", "Bag"}});
     WriteOptionsLayout();
     StyleLayout(&worldmenustest::WriteMiniMapLayout, worldmenustest::kMiniMapLayout, 660, 60, "Map");
     std::vector<entrytest::sControlName> friends;

@@ -134,7 +134,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {183, "built"},  // CNGuildStrDlg
     {185, "screen"},  // CNHouseUserInfoBaseDlg
     {193, "built"},  // CNMenuBarDlg
-    {197, "cut"},  // CNNewInventoryDlg
     {199, "cut"},  // CNCharStatusQuestDlg
     {202, "null text"},  // CNBlackArmyMVPDlg
     {203, "screen"},  // CNNewMakeItemDlg
@@ -156,7 +155,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {234, "screen text"},  // CNSetCountryDlg
     {235, "screen text"},  // CNUserListByCountryDlg
     {237, "screen text"},  // CNRPBaseDlg
-    {238, "cut"},  // CNNewInventoryDlg
     {241, "null text"},  // CNDownloadAddonDlg
     {242, "built"},  // CNItemMallProductDlg
     {243, "screen"},  // CNSelectItemCountDlg
