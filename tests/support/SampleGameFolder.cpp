@@ -853,7 +853,6 @@ void WriteMenuWindowLayouts() {
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", "dialog_person", person}, "", 10, 84,
          400);
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf", "dialog_person", person}, "", 10, 84, 400);
-    flow(entrytest::QuestStatusLayout(), "Quests", 560, 60, 300);
     StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 540, 200, "Equipment");
     StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
     // the inventory's side column is 36 wide: words that fit it (the extended view shows the bags)
@@ -988,6 +987,34 @@ void WriteSamplePersonPages() {
     reform += line("outline", "outline_NONAME4", 0, 0, 0, 0, "");
     reform += bottom(282);
     WriteGameFile("NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", reform);
+}
+
+// The quest status window: the quest in progress with its words and the cleared ones, then the
+// word quest's letters, explanation and buttons.
+void WriteSampleQuestStatusLayout() {
+    std::string text = std::string("dialog>dialog,dialog_quest,560,60,300,384,") + kFrameSpr +
+                       ",300,384,1,9,0,0,,0,Quests,0,1,1,\n";
+    auto button = [](const char* name, int x, int y, int w, const char* caption) {
+        return StyledLine("button", name, x, y, w, 20, kButtonSpr, 3, std::string(caption) + ",");
+    };
+    auto label = [](const char* name, int x, int y, int w, const char* caption) {
+        return StyledLine("statictext", name, x, y, w, 16, nullptr, 1, std::string(caption) + ",");
+    };
+    text += label("statictext_generalquest", 10, 28, 180, "Quest in progress");
+    text += button("button_QuestCancel", 200, 26, 90, "Give up");
+    text += StyledLine("editbox", "editbox_generalquest", 10, 48, 280, 70, kBoxSpr, 9, ",1,1,");
+    text += label("statictext_quest_clear", 10, 124, 180, "Cleared");
+    text += StyledLine("listbox", "listbox_quest_clear", 10, 142, 280, 80, kBoxSpr, 9, "1,1,16,1,");
+    text += label("statictext_questsum", 10, 226, 280, "");
+    text += label("statictext_specialquest", 10, 248, 180, "Word quest");
+    text += label("statictext_collectword", 10, 266, 280, "");
+    text += StyledLine("editbox", "editbox_specialexplain", 10, 284, 280, 48, kBoxSpr, 9, ",1,1,");
+    text += label("statictext_completecount", 10, 338, 120, "");
+    text += button("button_special_cancel", 200, 336, 90, "Give up");
+    text += button("button_special", 10, 358, 90, "Start");
+    text += button("button_Kindbloom", 104, 358, 90, "Bloom");
+    text += StyledLine("outline", "outline_NONAME2", 0, 0, 0, 0, nullptr, 1, ",");
+    WriteGameFile(entrytest::QuestStatusLayout().file, text);
 }
 
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
@@ -1362,6 +1389,7 @@ void WriteSampleGameFolder() {
     WriteSkillWindowLayouts();
     WriteSamplePartyLayout();
     WriteSamplePersonPages();
+    WriteSampleQuestStatusLayout();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

@@ -134,7 +134,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {183, "built"},  // CNGuildStrDlg
     {185, "screen"},  // CNHouseUserInfoBaseDlg
     {193, "built"},  // CNMenuBarDlg
-    {199, "cut"},  // CNCharStatusQuestDlg
     {202, "null text"},  // CNBlackArmyMVPDlg
     {203, "screen"},  // CNNewMakeItemDlg
     {206, "screen"},  // CNNewEnchantOtherDlg
