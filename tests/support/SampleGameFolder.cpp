@@ -859,6 +859,7 @@ void WriteMenuWindowLayouts() {
     SetLayoutCaptions(menustest::kInventoryLayout, {{"button_NONAME4", "Ench."}, {"button_NONAME2", "Bag"}});
     WriteOptionsLayout();
     StyleLayout(&worldmenustest::WriteMiniMapLayout, worldmenustest::kMiniMapLayout, 660, 60, "Map");
+    SetLayoutCaptions(worldmenustest::kMiniMapLayout, {{"button_detail", "+"}});  // the larger view
     std::vector<entrytest::sControlName> friends;
     for (const friendstest::sControl& c : friendstest::NewFriendLayout().controls) friends.push_back({c.kind, c.name, c.id});
     WriteFlowLayout(friendstest::NewFriendLayout().file, friendstest::NewFriendLayout().entry, "Friends", 120, 80, 420,

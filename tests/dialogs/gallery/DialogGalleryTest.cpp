@@ -105,7 +105,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {125, "screen"},  // CNMudangDlg
     {134, "screen"},  // CNWarJoinDlg
     {137, "close screen"},  // CNCharMenuDlg
-    {138, "cut"},  // CNMiniMapDlg
     {150, "screen"},  // CNErrorPrintDlg
     {151, "screen"},  // CNErrorPrint1Dlg
     {152, "screen"},  // CNDailyQuestDlg
