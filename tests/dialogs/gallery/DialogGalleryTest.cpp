@@ -48,7 +48,6 @@ using gallery::sFinding;
 // row that fails a check not on its line fails the gallery, and so does a line naming a check the
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
-    {11, "close"},  // CPopupListDlg
     {13, "screen"},  // CNStatusBarDlg
     {16, "screen"},  // CNNotifyMsgDlg
     {24, "built"},  // CNHuntmapInfoDlg
@@ -104,7 +103,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {123, "built"},  // CNItemMallManager1Dlg
     {125, "screen"},  // CNMudangDlg
     {134, "screen"},  // CNWarJoinDlg
-    {137, "close screen"},  // CNCharMenuDlg
+    {137, "screen"},  // CNCharMenuDlg
     {150, "screen"},  // CNErrorPrintDlg
     {151, "screen"},  // CNErrorPrint1Dlg
     {152, "screen"},  // CNDailyQuestDlg
@@ -236,14 +235,17 @@ const std::map<SI16, std::string> kStillFailing = {
 };
 
 // The screens and panels a player does not close, which stay while their screen shows: the login
-// road's screens, the game screen's bars, chat, panels and run-information boards.
+// road's screens, the game screen's bars, chat, panels and run-information boards, and the pop-ups
+// that close themselves.
 const std::map<SI16, const char*> kNoClose = {
+    {11, "the pop-up list, made not closable"},
     {12, "the game screen's button bar"},
     {13, "the game screen's status bar"},
     {42, "the world-list screen"},
     {47, "the login screen"},
     {49, "the character-select screen"},
     {51, "the make-character screen"},
+    {137, "the character pop-up menu, which closes after a command or when it loses the focus"},
     {195, "the game screen's chat"},
     {277, "the premium status panel"},
     {279, "the buff panel"},
