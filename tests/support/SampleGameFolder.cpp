@@ -1018,6 +1018,40 @@ void WriteSampleQuestStatusLayout() {
     WriteGameFile(entrytest::QuestStatusLayout().file, text);
 }
 
+// An item list of 40-pixel cells 4 apart over the picture of its slots.
+std::string SlotListLine(const std::string& name, int x, int y, int w, int h) {
+    std::vector<std::string> f =
+        SplitFields(StyledLine("listview", name, x, y, w, h, nullptr, 1, "1,1,1,0,0,0,0,4,4,40,40,"));
+    f.back().pop_back();  // the line's end
+    f[6] = SlotGrid(f);
+    f[9] = "0";
+    std::string line;
+    for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+    return line + "\n";
+}
+
+// The merchant's shop: the portrait and the merchant's words, the goods and the player's items side
+// by side, the count and the two buttons.
+void WriteSampleNPCTradeLayout() {
+    std::string text = std::string("dialog>dialog,dialog_NNPCTrade1,280,100,400,396,") + kFrameSpr +
+                       ",400,396,1,9,0,0,,0,Shop,0,1,1,\n";
+    auto label = [](int n, int x, int y, int w, int h, const char* caption) {
+        return StyledLine("statictext", "statictext_NNPCTrade" + std::to_string(n), x, y, w, h, nullptr, 1,
+                          std::string(caption) + ",");
+    };
+    text += label(1, 10, 28, 80, 80, "");
+    text += label(2, 96, 28, 294, 80, "");
+    text += label(3, 10, 114, 180, 16, "Goods");
+    text += SlotListLine("listview_NNPCTrade2", 10, 132, 176, 220);
+    text += label(4, 206, 114, 180, 16, "Your items");
+    text += SlotListLine("listview_NNPCTrade1", 206, 132, 176, 220);
+    text += label(5, 10, 364, 60, 20, "Count");
+    text += StyledLine("editbox", "editbox_NNPCTrade", 72, 362, 80, 22, kBoxSpr, 9, ",0,0,");
+    text += StyledLine("button", "button_NNPCTrade1", 206, 362, 88, 24, kButtonSpr, 3, "Buy,");
+    text += StyledLine("button", "button_NNPCTrade2", 300, 362, 88, 24, kButtonSpr, 3, "Sell,");
+    WriteGameFile("NInterface/Data/NNPCTrade1/DLG_NNPCTrade1.ddf", text);
+}
+
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
 // item-sharing choices, the members' list, leave and warp, the party chat and its input line.
 void WriteSamplePartyLayout() {
@@ -1391,6 +1425,7 @@ void WriteSampleGameFolder() {
     WriteSamplePartyLayout();
     WriteSamplePersonPages();
     WriteSampleQuestStatusLayout();
+    WriteSampleNPCTradeLayout();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

@@ -91,7 +91,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {101, "screen"},  // CNNPCMenuDlg
     {102, "built"},  // CNNPCRepairDlg
     {103, "screen"},  // CNInvestmentDlg
-    {104, "screen"},  // CNNPCTrade1Dlg
     {107, "screen"},  // CNHireNPCDlg
     {108, "screen"},  // CNPersonalInfoDlg
     {109, "screen"},  // CNPersonalShopNewDlg
