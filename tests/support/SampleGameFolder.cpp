@@ -1052,6 +1052,79 @@ void WriteSampleNPCTradeLayout() {
     WriteGameFile("NInterface/Data/NNPCTrade1/DLG_NNPCTrade1.ddf", text);
 }
 
+// The private trade window: the two offers side by side with their explanations, the accept line,
+// the notices, the page tabs, and under them the four pages (items and money, stock, horse, house).
+void WriteSamplePrivateTradeLayouts() {
+    const std::string folder = "NInterface/Data/NPrivateTrade/";
+    auto button = [](const std::string& name, int x, int y, int w, const char* caption) {
+        return StyledLine("button", name, x, y, w, 20, kButtonSpr, 3, std::string(caption) + ",");
+    };
+    auto label = [](const std::string& name, int x, int y, int w, const char* caption) {
+        return StyledLine("statictext", name, x, y, w, 16, nullptr, 1, std::string(caption) + ",");
+    };
+    auto box = [](const std::string& name, int x, int y, int w, int h, bool lines) {
+        return StyledLine("editbox", name, x, y, w, h, kBoxSpr, 9, lines ? ",1,1," : ",0,0,");
+    };
+    auto list = [](const std::string& name, int x, int y, int w, int h) {
+        return StyledLine("listbox", name, x, y, w, h, kBoxSpr, 9, "1,1,16,1,");
+    };
+    std::string text = std::string("dialog>dialog,dialog_PrivateTrade,190,60,420,470,") + kFrameSpr +
+                       ",420,470,1,9,0,0,,0,Trade,0,1,1,\n";
+    for (int i = 1; i <= 3; ++i) text += StyledLine("outline", "outline_PrivateTrade" + std::to_string(i), 0, 0, 0, 0, nullptr, 1, ",");
+    text += label("statictext_PrivateTrade1", 10, 28, 20, "");
+    text += button("button_PrivateTrade2", 34, 26, 80, "Whisper");
+    text += button("button_PrivateTrade3", 118, 26, 90, "Community");
+    text += button("button_PrivateTrade1", 350, 26, 60, "Help");
+    text += label("statictext_PrivateTrade3", 10, 50, 195, "Partner's offer");
+    text += label("statictext_PrivateTrade8", 215, 50, 195, "Your offer");
+    text += list("listbox_PrivateTrade4", 10, 68, 195, 100);
+    text += list("listbox_PrivateTrade6", 215, 68, 195, 100);
+    text += box("editbox_PrivateTrade5", 10, 172, 195, 40, true);
+    text += box("editbox_PrivateTrade7", 215, 172, 195, 40, true);
+    text += label("statictext_PrivateTrade9", 10, 218, 200, "");
+    text += button("button_PrivateTrade8", 215, 216, 95, "Remove");
+    text += button("button_PrivateTrade9", 315, 216, 95, "Accept");
+    text += box("editbox_PrivateTrade2", 10, 242, 400, 40, true);
+    const char* const tabs[] = {"Items", "Stock", "Horse", "House"};
+    for (int i = 0; i < 4; ++i) text += button("button_PrivateTrade" + std::to_string(i + 4), 10 + 74 * i, 288, 70, tabs[i]);
+    text += button("button_PrivateTrade10", 306, 288, 50, "Help");
+    text += button("button_PrivateTrade11", 360, 288, 50, "Rules");
+    WriteGameFile(folder + "DLG_NPrivateTrade.ddf", text);
+
+    auto page = [](int n) {
+        return "dialog>dialog,dialog_PTradeChild" + std::to_string(n) + ",10,312,400,150," + kPlainFrameSpr +
+               ",400,150,1,9,0,0,,0,,0,0,0,\n";
+    };
+    std::string items = page(1);
+    items += label("statictext_PTradeChild1_1", 6, 4, 200, "Your items");
+    items += SlotListLine("listview_PTradeChild1", 6, 20, 220, 124);
+    items += label("statictext_PTradeChild1_2", 236, 4, 150, "Count and money");
+    items += box("editbox_PTradeChild1_1", 236, 22, 74, 20, false);
+    items += button("button_PTradeChild1_1", 314, 22, 80, "Add");
+    items += box("editbox_PTradeChild1_2", 236, 48, 74, 20, false);
+    items += button("button_PTradeChild1_2", 314, 48, 80, "Set money");
+    items += button("button_PTradeChild1_3", 314, 74, 80, "Help");
+    WriteGameFile(folder + "DLG_PTradeChild1.ddf", items);
+    std::string stock = page(2);
+    stock += label("statictext_PTradeChild2_1", 6, 4, 160, "Village");
+    stock += StyledLine("combobox", "combobox_PTradeChild2", 6, 22, 160, 20, kBoxSpr, 9, "60,");
+    stock += label("statictext_PTradeChild2_2", 176, 4, 100, "Amount");
+    stock += box("editbox_PTradeChild2", 176, 22, 100, 20, false);
+    stock += button("button_PTradeChild2_2", 286, 22, 80, "Offer");
+    stock += button("button_PTradeChild2_1", 286, 48, 80, "Help");
+    WriteGameFile(folder + "DLG_PTradeChild2.ddf", stock);
+    std::string horse = page(3);
+    horse += label("statictext_PTradeChild3", 6, 4, 300, "Your present horse");
+    horse += button("button_PTradeChild3", 6, 24, 110, "Offer horse");
+    WriteGameFile(folder + "DLG_PTradeChild3.ddf", horse);
+    std::string house = page(4);
+    house += label("statictext_PrivateTrade4_1", 6, 4, 230, "Your rented houses");
+    house += label("statictext_PrivateTrade4_2", 250, 4, 140, "");
+    house += list("listbox_PrivateTrade4", 6, 22, 236, 120);
+    house += button("button_PrivateTrade4", 250, 22, 80, "Offer");
+    WriteGameFile(folder + "DLG_PTradeChild4.ddf", house);
+}
+
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
 // item-sharing choices, the members' list, leave and warp, the party chat and its input line.
 void WriteSamplePartyLayout() {
@@ -1426,6 +1499,7 @@ void WriteSampleGameFolder() {
     WriteSamplePersonPages();
     WriteSampleQuestStatusLayout();
     WriteSampleNPCTradeLayout();
+    WriteSamplePrivateTradeLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

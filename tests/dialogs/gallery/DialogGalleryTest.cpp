@@ -96,7 +96,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {109, "screen"},  // CNPersonalShopNewDlg
     {110, "screen"},  // CNPersonalShopSearchDlg
     {111, "screen"},  // CNWennyManDlg
-    {116, "screen"},  // CNPrivateTradeDlg
     {121, "screen"},  // CNPrivateRepairDlg
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
