@@ -1125,6 +1125,36 @@ void WriteSamplePrivateTradeLayouts() {
     WriteGameFile(folder + "DLG_PTradeChild4.ddf", house);
 }
 
+// The notices and the character page's change dialogs, their controls in rows in the middle of the
+// smallest screen, with words on the buttons whose names do not read as words.
+void WriteSampleNoticeWindows() {
+    auto middle = [](const entrytest::sLayoutSpec& spec, const std::string& title, int width) {
+        WriteFlowLayout(spec.file, spec.dialog, title, 80 + (800 - width) / 2, 160, width, spec.controls);
+    };
+    middle(entrytest::DeathLayout(), "Death", 260);
+    middle(entrytest::EventNoticeLayout(), "Event", 300);
+    middle(entrytest::VillageWarLayout(), "Village war", 280);
+    middle(entrytest::MakeItemLayout(), "Making", 260);
+    middle({entrytest::kRareItemLayout, "dialog_NRareItemDlg", entrytest::RareItemControls()}, "Rare item", 280);
+    SetLayoutCaptions(entrytest::kRareItemLayout, {{"button_RareItem1", "Whisper"}, {"button_RareItem2", "Help"}});
+    middle({entrytest::kSelectTicketLayout, "dialog_SELECT_NOLIMITWARP", entrytest::SelectTicketControls()},
+           "Warp ticket", 240);
+    std::vector<std::pair<std::string, std::string>> tickets;
+    for (const char* days : {"900", "420", "210", "30", "90"})
+        tickets.push_back({std::string("button_TICKET_") + days, std::string("Ticket ") + days});
+    SetLayoutCaptions(entrytest::kSelectTicketLayout, tickets);
+    middle({entrytest::kSiegeWinLayout, "dialog_SiegeWin", entrytest::SiegeWinControls()}, "Siege", 260);
+    middle(entrytest::ChangeCharLayout(), "Change character", 240);
+    middle(entrytest::ChangeHorseLayout(), "Change horse", 240);
+    middle(entrytest::ChangeNameLayout(), "Change name", 260);
+    middle(entrytest::GreetingLayout(), "Greeting", 320);
+    SetLayoutCaptions(entrytest::GreetingLayout().file, {{"button_charater_change", "Character"},
+                                                         {"button_ability_init", "Reset abilities"},
+                                                         {"statictext_1", "Greeting"},
+                                                         {"statictext_2", "New greeting"},
+                                                         {"statictext_3", "Home page"}});
+}
+
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
 // item-sharing choices, the members' list, leave and warp, the party chat and its input line.
 void WriteSamplePartyLayout() {
@@ -1500,6 +1530,7 @@ void WriteSampleGameFolder() {
     WriteSampleQuestStatusLayout();
     WriteSampleNPCTradeLayout();
     WriteSamplePrivateTradeLayouts();
+    WriteSampleNoticeWindows();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

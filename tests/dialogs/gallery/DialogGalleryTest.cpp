@@ -53,20 +53,13 @@ const std::map<SI16, std::string> kStillFailing = {
     {24, "built"},  // CNHuntmapInfoDlg
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
-    {38, "screen"},  // CNDeathDlg
-    {40, "screen"},  // CNEventNoticeDlg
-    {41, "screen"},  // CNVillageWarInfoDlg
     {42, "screen"},  // CNSelectWorldListDlg
     {45, "screen"},  // CNFarmingDlg
-    {46, "screen"},  // CNRareItemDlg
     {47, "screen"},  // CNLoginDlg
-    {48, "screen"},  // CNMakeItemDlg
     {49, "screen"},  // CNSelectCharDlg
-    {50, "screen"},  // CNSelectTicketDlg
     {51, "screen"},  // CNMakeCharDlg
     {52, "built"},  // CNNoticeAdminDlg
     {53, "built"},  // CNRecommendPersonDlg
-    {56, "screen"},  // CNSiegeWinDlg
     {57, "screen"},  // CNFishingDlg
     {58, "screen"},  // CNForeignMerchantDlg
     {59, "screen"},  // CNTradeMerchantHorseDlg
@@ -82,10 +75,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {78, "screen"},  // CNYezoBaseDlg
     {83, "screen"},  // CNHyungzoBaseDlg
     {91, "screen"},  // CNQuestViewerDlg
-    {93, "screen"},  // CNChangeCharDlg
-    {94, "screen"},  // CNChangeHorseDlg
-    {95, "screen"},  // CNChangeNameDlg
-    {96, "screen"},  // CNChangeGreetingDlg
     {97, "built"},  // CNLetterDlg
     {100, "built"},  // CNAutoHuntingDlg
     {101, "screen"},  // CNNPCMenuDlg
