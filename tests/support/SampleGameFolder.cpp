@@ -21,6 +21,12 @@
 #include "tests/dialogs/menus/MenusLayouts.h"
 #include "tests/dialogs/menus/world/WorldMenusLayouts.h"
 #include "tests/dialogs/social/FriendsLayouts.h"
+#include "tests/dialogs/government/CityHallLayouts.h"
+#include "tests/dialogs/government/RulerLayouts.h"
+#include "tests/dialogs/quest/DailyQuestLayouts.h"
+#include "tests/dialogs/trade/merchants/MerchantsLayouts.h"
+#include "tests/dialogs/trade/npc/NPCTradeLayouts.h"
+#include "tests/dialogs/trade/private/RepairLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
 
@@ -1155,6 +1161,51 @@ void WriteSampleNoticeWindows() {
                                                          {"statictext_3", "Home page"}});
 }
 
+// The merchants', the city hall's and the daily quests' windows, their controls in rows in the
+// middle of the smallest screen, with words on the buttons the layouts leave unnamed.
+void WriteSampleTownWindows() {
+    auto middle = [](const testsupport::sDialogLayout& layout, const std::string& title, int width) {
+        std::vector<entrytest::sControlName> controls;
+        for (const testsupport::sLayoutControl& c : layout.controls) controls.push_back({c.kind, c.name, c.id});
+        WriteFlowLayout(layout.file, layout.entry, title, 80 + (800 - width) / 2, 100, width, controls);
+    };
+    middle(merchantstest::ForeignChooserLayout(), "Foreign merchant", 240);
+    SetLayoutCaptions(merchantstest::ForeignChooserLayout().file,
+                      {{"button_NONAME1", "Sell"}, {"button_NONAME2", "Wanted items"}});
+    middle(merchantstest::ForeignSellLayout(), "Foreign merchant", 420);
+    SetLayoutCaptions(merchantstest::ForeignSellLayout().file, {{"button_NONAME1", "Sell"}, {"button_NONAME2", "Close"}});
+    middle(npctradetest::HorseMerchantLayout(), "Horse merchant", 300);
+    middle(npctradetest::TradeMerchantLayout(1265), "Merchant", 300);
+    SetLayoutCaptions(npctradetest::TradeMerchantLayout(1265).file,
+                      {{"button_NONAME1", "Sell"}, {"button_NONAME2", "Close"}});
+    middle(npctradetest::NPCMenuLayout(), "", 260);
+    middle(npctradetest::InvestmentLayout(), "Investment", 560);
+    // the disassembler: the portrait and greeting over the inventory and the storage side by side
+    std::string wenny = std::string("dialog>dialog,dialog_NWennyMan,280,100,400,340,") + kFrameSpr +
+                        ",400,340,1,9,0,0,,0,Disassembly,0,1,1,\n";
+    wenny += StyledLine("statictext", "statictext_NWennyMan", 10, 28, 60, 60, nullptr, 1, ",");
+    wenny += StyledLine("statictext", "static_NWennyMan_Greeting", 76, 28, 314, 60, nullptr, 1, ",");
+    wenny += StyledLine("statictext", "statictext_NONAME1", 10, 94, 176, 16, nullptr, 1, "Your items,");
+    wenny += StyledLine("statictext", "statictext_NONAME2", 210, 94, 176, 16, nullptr, 1, "Kept for you,");
+    wenny += SlotListLine("listview_myinventory", 10, 112, 176, 176);
+    wenny += SlotListLine("listview_wennystorage", 210, 112, 176, 176);
+    wenny += StyledLine("button", "button_disassemble", 10, 302, 110, 24, kButtonSpr, 3, "Disassemble,");
+    wenny += StyledLine("button", "button_recieveitem", 210, 302, 110, 24, kButtonSpr, 3, "Take items,");
+    WriteGameFile(merchantstest::WennyManLayout().file, wenny);
+    middle(repairtest::PrivateRepairLayout(), "Repair", 420);
+    middle(governmenttest::HireNPCLayout(), "Hire", 400);
+    middle(governmenttest::SuggestLayout(), "Suggestion", 400);
+    middle(governmenttest::ConstructLayout(), "Building", 400);
+    middle(governmenttest::ResidentListLayout(), "Residents", 400);
+    middle(governmenttest::BeResidentLayout(), "Residents", 400);
+    middle(governmenttest::AppointmentLayout(), "Appointment", 400);
+    middle(governmenttest::StructureMessageLayout(), "Notice", 400);
+    middle(governmenttest::WarJoinLayout(), "War", 400);
+    middle(questtest::DailyQuestLayout(), "Daily quest", 360);
+    middle(questtest::NotifyGetExpAndItemLayout(), "Reward", 300);
+    middle(questtest::StockDistributionLayout(), "Stock", 300);
+}
+
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
 // item-sharing choices, the members' list, leave and warp, the party chat and its input line.
 void WriteSamplePartyLayout() {
@@ -1531,6 +1582,7 @@ void WriteSampleGameFolder() {
     WriteSampleNPCTradeLayout();
     WriteSamplePrivateTradeLayouts();
     WriteSampleNoticeWindows();
+    WriteSampleTownWindows();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

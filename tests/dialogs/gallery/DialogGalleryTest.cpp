@@ -61,12 +61,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {52, "built"},  // CNNoticeAdminDlg
     {53, "built"},  // CNRecommendPersonDlg
     {57, "screen"},  // CNFishingDlg
-    {58, "screen"},  // CNForeignMerchantDlg
-    {59, "screen"},  // CNTradeMerchantHorseDlg
-    {60, "screen"},  // CNForeignMerchantNormal2Dlg
-    {61, "screen"},  // CNForeignMerchantNormalDlg
-    {62, "screen"},  // CNTradeMerchantDlg
-    {63, "screen"},  // CNTradeMerchantPotterDlg
     {64, "screen"},  // CNHozoBaseDlg
     {73, "screen"},  // CNByungzoDlg
     {74, "screen"},  // CNIzoBaseDlg
@@ -77,19 +71,13 @@ const std::map<SI16, std::string> kStillFailing = {
     {91, "screen"},  // CNQuestViewerDlg
     {97, "built"},  // CNLetterDlg
     {100, "built"},  // CNAutoHuntingDlg
-    {101, "screen"},  // CNNPCMenuDlg
     {102, "built"},  // CNNPCRepairDlg
-    {103, "screen"},  // CNInvestmentDlg
-    {107, "screen"},  // CNHireNPCDlg
     {108, "screen"},  // CNPersonalInfoDlg
     {109, "screen"},  // CNPersonalShopNewDlg
     {110, "screen"},  // CNPersonalShopSearchDlg
-    {111, "screen"},  // CNWennyManDlg
-    {121, "screen"},  // CNPrivateRepairDlg
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
     {125, "screen"},  // CNMudangDlg
-    {134, "screen"},  // CNWarJoinDlg
     {137, "screen"},  // CNCharMenuDlg
     {150, "screen"},  // CNErrorPrintDlg
     {151, "screen"},  // CNErrorPrint1Dlg
