@@ -1175,11 +1175,17 @@ void WriteSampleTownWindows() {
     middle(merchantstest::ForeignSellLayout(), "Foreign merchant", 420);
     SetLayoutCaptions(merchantstest::ForeignSellLayout().file, {{"button_NONAME1", "Sell"}, {"button_NONAME2", "Close"}});
     middle(npctradetest::HorseMerchantLayout(), "Horse merchant", 300);
+    SetLayoutCaptions(npctradetest::HorseMerchantLayout().file, {{"button_NONAME1", "Sell horse"}, {"button_NONAME2", "Close"}});
     middle(npctradetest::TradeMerchantLayout(1265), "Merchant", 300);
     SetLayoutCaptions(npctradetest::TradeMerchantLayout(1265).file,
                       {{"button_NONAME1", "Sell"}, {"button_NONAME2", "Close"}});
     middle(npctradetest::NPCMenuLayout(), "", 260);
+    SetLayoutCaptions(npctradetest::NPCMenuLayout().file, {{"button_NNPCMenu1", "Shop"},
+                                                           {"button_NNPCMenu2", "Talk"},
+                                                           {"button_NNPCMenu3", "Invest"},
+                                                           {"button_NNPCMenu4", "Market"}});
     middle(npctradetest::InvestmentLayout(), "Investment", 560);
+    SetLayoutCaptions(npctradetest::InvestmentLayout().file, {{"button_Investment1", "Show list"}, {"button_Investment2", "Close"}});
     // the disassembler: the portrait and greeting over the inventory and the storage side by side
     std::string wenny = std::string("dialog>dialog,dialog_NWennyMan,280,100,400,340,") + kFrameSpr +
                         ",400,340,1,9,0,0,,0,Disassembly,0,1,1,\n";
@@ -1193,7 +1199,12 @@ void WriteSampleTownWindows() {
     wenny += StyledLine("button", "button_recieveitem", 210, 302, 110, 24, kButtonSpr, 3, "Take items,");
     WriteGameFile(merchantstest::WennyManLayout().file, wenny);
     middle(repairtest::PrivateRepairLayout(), "Repair", 420);
+    SetLayoutCaptions(repairtest::PrivateRepairLayout().file,
+                      {{"button_NTRepair1", "Whisper"}, {"button_NTRepair3", "Add"}, {"button_NTRepair4", "Remove"},
+                       {"button_NTRepair5", "Set money"}, {"button_NTRepair6", "Help"}, {"button_NTRepair7", "Accept"},
+                       {"button_NTRepair8", "Rules"}});
     middle(governmenttest::HireNPCLayout(), "Hire", 400);
+    SetLayoutCaptions(governmenttest::HireNPCLayout().file, {{"button_NHireNPC1", "Hire"}, {"button_NHireNPC2", "Fire"}});
     middle(governmenttest::SuggestLayout(), "Suggestion", 400);
     middle(governmenttest::ConstructLayout(), "Building", 400);
     middle(governmenttest::ResidentListLayout(), "Residents", 400);
@@ -1201,6 +1212,7 @@ void WriteSampleTownWindows() {
     middle(governmenttest::AppointmentLayout(), "Appointment", 400);
     middle(governmenttest::StructureMessageLayout(), "Notice", 400);
     middle(governmenttest::WarJoinLayout(), "War", 400);
+    SetLayoutCaptions(governmenttest::WarJoinLayout().file, {{"button_NONAME1", "Join"}, {"button_NONAME2", "Close"}});
     middle(questtest::DailyQuestLayout(), "Daily quest", 360);
     middle(questtest::NotifyGetExpAndItemLayout(), "Reward", 300);
     middle(questtest::StockDistributionLayout(), "Stock", 300);
