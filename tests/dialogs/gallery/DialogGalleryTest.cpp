@@ -77,22 +77,13 @@ const std::map<SI16, std::string> kStillFailing = {
     {110, "screen"},  // CNPersonalShopSearchDlg
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
-    {125, "screen"},  // CNMudangDlg
     {137, "screen"},  // CNCharMenuDlg
     {150, "screen"},  // CNErrorPrintDlg
     {151, "screen"},  // CNErrorPrint1Dlg
-    {152, "screen"},  // CNDailyQuestDlg
-    {153, "screen"},  // CNNotifyGetExpAndItemDlg
     {154, "screen"},  // CNCityHallSuggestDlg
-    {155, "screen"},  // CNStockDistributionDlg
     {157, "built"},  // CNRouletteGameDlg
     {160, "built"},  // CNLetterDlg
     {163, "built"},  // CNCityhallDlg
-    {164, "screen"},  // CNCityHallConstructDlg
-    {165, "screen"},  // CNResidentListDlg
-    {166, "screen"},  // CNBeResidentDlg
-    {167, "screen"},  // CNAppointmentDlg
-    {168, "screen"},  // CNStructureMessageDlg
     {169, "built"},  // CNBankDlg
     {170, "built"},  // CNStockDlg
     {171, "built"},  // CNMarketDlg
@@ -280,6 +271,7 @@ protected:
         saved = g_clClientSettings;
         g_clClientSettings.bInterfaceSwitch = true;
         g_clClientSettings.bFullScreen = false;
+        g_clClientSettings.bLargeScreen = false;  // the start-up that chooses the 800 x 600 screen
         RegisterClientProgram();
         DialogClasses().ResetToDefaults();
         testsupport::WriteSampleGameFolder();
