@@ -1153,6 +1153,7 @@ void WriteSampleNoticeWindows() {
     middle(entrytest::ChangeCharLayout(), "Change character", 240);
     middle(entrytest::ChangeHorseLayout(), "Change horse", 240);
     middle(entrytest::ChangeNameLayout(), "Change name", 260);
+    SetLayoutCaptions(entrytest::ChangeNameLayout().file, {{"button_changename", "Change"}});
     middle(entrytest::GreetingLayout(), "Greeting", 320);
     SetLayoutCaptions(entrytest::GreetingLayout().file, {{"button_charater_change", "Character"},
                                                          {"button_ability_init", "Reset abilities"},
@@ -1208,12 +1209,18 @@ void WriteSampleTownWindows() {
     middle(governmenttest::SuggestLayout(), "Suggestion", 400);
     middle(governmenttest::ConstructLayout(), "Building", 400);
     middle(governmenttest::ResidentListLayout(), "Residents", 400);
+    SetLayoutCaptions(governmenttest::ResidentListLayout().file, {{"button_residentlist", "List"},
+                                                                  {"button_residentinfo", "Details"},
+                                                                  {"button_setscore", "Set score"}});
     middle(governmenttest::BeResidentLayout(), "Residents", 400);
+    SetLayoutCaptions(governmenttest::BeResidentLayout().file, {{"button_delresident", "Remove"}});
     middle(governmenttest::AppointmentLayout(), "Appointment", 400);
     middle(governmenttest::StructureMessageLayout(), "Notice", 400);
     middle(governmenttest::WarJoinLayout(), "War", 400);
     SetLayoutCaptions(governmenttest::WarJoinLayout().file, {{"button_NONAME1", "Join"}, {"button_NONAME2", "Close"}});
     middle(questtest::DailyQuestLayout(), "Daily quest", 360);
+    SetLayoutCaptions(questtest::DailyQuestLayout().file,
+                      {{"button_questrefresh", "Refresh"}, {"button_queststart", "Start"}, {"button_queststop", "Stop"}});
     middle(questtest::NotifyGetExpAndItemLayout(), "Reward", 300);
     middle(questtest::StockDistributionLayout(), "Stock", 300);
 }
