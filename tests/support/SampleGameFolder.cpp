@@ -21,6 +21,8 @@
 #include "tests/dialogs/menus/MenusLayouts.h"
 #include "tests/dialogs/menus/world/WorldMenusLayouts.h"
 #include "tests/dialogs/social/FriendsLayouts.h"
+#include "tests/dialogs/social/PeopleLayouts.h"
+#include "tests/dialogs/trade/gathering/GatheringLayouts.h"
 #include "tests/dialogs/government/CityHallLayouts.h"
 #include "tests/dialogs/government/RulerLayouts.h"
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
@@ -1223,6 +1225,14 @@ void WriteSampleTownWindows() {
                       {{"button_questrefresh", "Refresh"}, {"button_queststart", "Start"}, {"button_queststop", "Stop"}});
     middle(questtest::NotifyGetExpAndItemLayout(), "Reward", 300);
     middle(questtest::StockDistributionLayout(), "Stock", 300);
+    middle(gatheringtest::FarmingLayout(), "Farming", 300);
+    SetLayoutCaptions(gatheringtest::FarmingLayout().file, {{"button_FarmingButton", "Start"}});
+    middle(gatheringtest::FishingLayout(), "Fishing", 300);
+    SetLayoutCaptions(gatheringtest::FishingLayout().file, {{"checkbox_NFishing", "Fish on its own"}});
+    middle(peopletest::PersonalInfoLayout(), "Person", 320);
+    SetLayoutCaptions(peopletest::PersonalInfoLayout().file,
+                      {{"statictext_name", "Name"}, {"statictext_teacher", "Teacher"}, {"statictext_famelevel", "Fame"},
+                       {"statictext_country", "Country"}, {"statictext_rank", "Rank"}, {"statictext_greeting", "Greeting"}});
 }
 
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the

@@ -54,13 +54,11 @@ const std::map<SI16, std::string> kStillFailing = {
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
     {42, "screen"},  // CNSelectWorldListDlg
-    {45, "screen"},  // CNFarmingDlg
     {47, "screen"},  // CNLoginDlg
     {49, "screen"},  // CNSelectCharDlg
     {51, "screen"},  // CNMakeCharDlg
     {52, "built"},  // CNNoticeAdminDlg
     {53, "built"},  // CNRecommendPersonDlg
-    {57, "screen"},  // CNFishingDlg
     {64, "screen"},  // CNHozoBaseDlg
     {73, "screen"},  // CNByungzoDlg
     {74, "screen"},  // CNIzoBaseDlg
@@ -72,7 +70,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {97, "built"},  // CNLetterDlg
     {100, "built"},  // CNAutoHuntingDlg
     {102, "built"},  // CNNPCRepairDlg
-    {108, "screen"},  // CNPersonalInfoDlg
     {109, "screen"},  // CNPersonalShopNewDlg
     {110, "screen"},  // CNPersonalShopSearchDlg
     {122, "built"},  // CNItemMallDlg
