@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -21,6 +23,7 @@
 #include "tests/dialogs/menus/MenusLayouts.h"
 #include "tests/dialogs/menus/world/WorldMenusLayouts.h"
 #include "tests/dialogs/social/FriendsLayouts.h"
+#include "tests/dialogs/structures/StructuresLayouts.h"
 #include "tests/dialogs/social/PeopleLayouts.h"
 #include "tests/dialogs/trade/gathering/GatheringLayouts.h"
 #include "tests/dialogs/government/CityHallLayouts.h"
@@ -1235,6 +1238,73 @@ void WriteSampleTownWindows() {
                        {"statictext_country", "Country"}, {"statictext_rank", "Rank"}, {"statictext_greeting", "Greeting"}});
 }
 
+// The village structures' windows: the frame with the portrait and the structure's words over the
+// tab row (from y 100) and the page area (from (7, 146)), and each page's controls in rows inside it,
+// the frame's buttons below the tallest page.
+void WriteSampleStructureWindows() {
+    const std::string folder = structurestest::kFolder;
+    const auto contents = [&] {
+        std::map<std::string, std::string> files;
+        std::error_code error;
+        for (const auto& e : std::filesystem::directory_iterator(platform::ResolvePath(folder), error))
+            if (e.is_regular_file() && e.path().extension() == ".ddf")
+                files[folder + e.path().filename().string()] = ReadGameFile(folder + e.path().filename().string());
+        return files;
+    };
+    const std::map<std::string, std::string> before = contents();
+    for (void (*write)() : {&structurestest::WriteBankLayouts, &structurestest::WriteMarketLayouts,
+                            &structurestest::WriteStockLayouts, &structurestest::WriteHuntLayouts,
+                            &structurestest::WritePostOfficeLayouts, &structurestest::WriteHorseMarketLayouts,
+                            &structurestest::WriteRealEstateMarketLayouts, &structurestest::WriteSummonMarketLayouts,
+                            &structurestest::WriteHouseLayouts, &structurestest::WriteLandLayouts})
+        write();
+    // the market's buy window and the post office's group list are windows of their own, not pages
+    for (const char* own : {"DLG_MarketUserBuySub.ddf", "DLG_MarketUserBuySub_New.ddf", "DLG_PostOfficeGroupList.ddf"})
+        if (!before.count(folder + own)) {
+            std::error_code error;
+            std::filesystem::remove(platform::ResolvePath(folder + own), error);
+        }
+    // the pages the writers made, laid out again in rows in the page area
+    for (const auto& [file, text] : contents()) {
+        if (auto it = before.find(file); it != before.end() && it->second == text) continue;
+        std::istringstream in(text);
+        std::string entry;
+        int width = 540;
+        std::vector<entrytest::sControlName> controls;
+        for (std::string line; std::getline(in, line);) {
+            const std::vector<std::string> f = SplitFields(line);
+            if (f.size() < 6) continue;
+            const std::string kind = f[0].substr(0, f[0].find('>'));
+            if (kind == "dialog") entry = f[1], width = std::min(std::atoi(f[4].c_str()), 540);
+            else controls.push_back({kind, f[1], 0});
+        }
+        if (entry.empty()) continue;
+        WriteFlowLayout(file, entry, "", 7, 146, width, controls);
+        // a page neither moves nor closes (the frame does); its item lists lie on their slots
+        std::istringstream lines(ReadGameFile(file));
+        std::string page;
+        for (std::string line; std::getline(lines, line);) {
+            std::vector<std::string> f = SplitFields(line);
+            const std::string kind = f[0].substr(0, f[0].find('>'));
+            if (kind == "dialog" && f.size() > 18) f[17] = f[18] = "0";
+            if (kind == "listview" && f.size() > 26) f[6] = SlotGrid(f), f[9] = "0", f[10] = "1";
+            for (size_t i = 0; i < f.size(); ++i) page += (i ? "," : "") + f[i];
+            page += "\n";
+        }
+        WriteGameFile(file, page);
+    }
+    // the frame
+    std::string frame = std::string("dialog>dialog,dialog_strbase,200,86,560,550,") + kFrameSpr +
+                        ",560,550,1,9,0,0,,0,,0,1,1,\n";
+    frame += StyledLine("imagestatic", "imagestatic_portrait", 8, 26, 64, 64, nullptr, 1, ",");
+    frame += StyledLine("editbox", "editbox_explain", 78, 26, 474, 68, kBoxSpr, 9, ",1,1,");
+    frame += StyledLine("button", "button_chief", 392, 524, 78, 20, kButtonSpr, 3, "Chief,");
+    frame += StyledLine("button", "button_close", 474, 524, 78, 20, kButtonSpr, 3, "Close,");
+    frame += StyledLine("button", "button_minimize", 510, 3, 18, 16, kButtonSpr, 3, "-,");
+    frame += StyledLine("button", "button_unminimize", 510, 3, 18, 16, kButtonSpr, 3, "+,");
+    WriteGameFile(folder + "DLG_NStrBaseDlg.ddf", frame);
+}
+
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
 // item-sharing choices, the members' list, leave and warp, the party chat and its input line.
 void WriteSamplePartyLayout() {
@@ -1612,6 +1682,7 @@ void WriteSampleGameFolder() {
     WriteSamplePrivateTradeLayouts();
     WriteSampleNoticeWindows();
     WriteSampleTownWindows();
+    WriteSampleStructureWindows();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

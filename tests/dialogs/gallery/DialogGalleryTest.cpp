@@ -80,19 +80,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {154, "screen"},  // CNCityHallSuggestDlg
     {157, "built"},  // CNRouletteGameDlg
     {160, "built"},  // CNLetterDlg
-    {163, "built"},  // CNCityhallDlg
-    {169, "built"},  // CNBankDlg
-    {170, "built"},  // CNStockDlg
-    {171, "built"},  // CNMarketDlg
-    {172, "built"},  // CNHouseDlg
-    {173, "built"},  // CNPostOfficeDlg
-    {174, "built"},  // CNHuntDlg
-    {176, "built"},  // CNHorseMarketDlg
-    {177, "built"},  // CNRealEstateMarketDlg
-    {178, "built"},  // CNSummonMarketDlg
     {179, "screen"},  // CNSummonHeroMarketDlg
-    {181, "built"},  // CNLandDlg
-    {183, "built"},  // CNGuildStrDlg
     {185, "screen"},  // CNHouseUserInfoBaseDlg
     {193, "built"},  // CNMenuBarDlg
     {202, "null text"},  // CNBlackArmyMVPDlg
