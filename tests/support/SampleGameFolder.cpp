@@ -21,6 +21,7 @@
 #include "tests/dialogs/entry/EquipLayouts.h"
 #include "tests/dialogs/entry/QuestStatusLayouts.h"
 #include "tests/dialogs/menus/MenusLayouts.h"
+#include "tests/dialogs/menus/letters/LettersLayouts.h"
 #include "tests/dialogs/menus/world/WorldMenusLayouts.h"
 #include "tests/dialogs/social/FriendsLayouts.h"
 #include "tests/dialogs/structures/StructuresLayouts.h"
@@ -1159,6 +1160,18 @@ void WriteSampleNoticeWindows() {
     middle(entrytest::ChangeHorseLayout(), "Change horse", 240);
     middle(entrytest::ChangeNameLayout(), "Change name", 260);
     SetLayoutCaptions(entrytest::ChangeNameLayout().file, {{"button_changename", "Change"}});
+    middle({letterstest::kLetterLayout, "dialog_NLetter", letterstest::LetterControls()}, "Letter", 320);
+    SetLayoutCaptions(letterstest::kLetterLayout, {{"button_NLetter1", "Older"},
+                                                   {"button_NLetter2", "Newer"},
+                                                   {"button_minimize", "-"},
+                                                   {"button_pimageminimized", "+"}});
+    middle({letterstest::kNoticeAdminLayout, "dialog_NOTICE_ADMIN", letterstest::NoticeAdminControls()}, "Notice", 300);
+    middle({letterstest::kRecommendLayout, "dialog_RecommendPerson", letterstest::RecommendControls()},
+           "Who brought you?", 260);
+    SetLayoutCaptions(letterstest::kRecommendLayout,
+                      {{"button_NONAME1", "Send"}, {"button_NONAME2", "Nobody"}, {"button_NONAME3", "Later"}});
+    middle({letterstest::kAutoHuntingLayout, "dialog_AutoHunting", letterstest::AutoHuntingControls()}, "Check", 300);
+    SetLayoutCaptions(letterstest::kAutoHuntingLayout, {{"button_AutoHunting", "Answer"}});
     middle(entrytest::GreetingLayout(), "Greeting", 320);
     SetLayoutCaptions(entrytest::GreetingLayout().file, {{"button_charater_change", "Character"},
                                                          {"button_ability_init", "Reset abilities"},
@@ -1228,6 +1241,8 @@ void WriteSampleTownWindows() {
                       {{"button_questrefresh", "Refresh"}, {"button_queststart", "Start"}, {"button_queststop", "Stop"}});
     middle(questtest::NotifyGetExpAndItemLayout(), "Reward", 300);
     middle(questtest::StockDistributionLayout(), "Stock", 300);
+    middle(repairtest::NPCRepairLayout(), "Repair", 300);
+    SetLayoutCaptions(repairtest::NPCRepairLayout().file, {{"button_NPCRepair1", "Repair"}, {"button_NPCRepair2", "Close"}});
     middle(gatheringtest::FarmingLayout(), "Farming", 300);
     SetLayoutCaptions(gatheringtest::FarmingLayout().file, {{"button_FarmingButton", "Start"}});
     middle(gatheringtest::FishingLayout(), "Fishing", 300);

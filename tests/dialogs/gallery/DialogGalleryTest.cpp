@@ -57,8 +57,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {47, "screen"},  // CNLoginDlg
     {49, "screen"},  // CNSelectCharDlg
     {51, "screen"},  // CNMakeCharDlg
-    {52, "built"},  // CNNoticeAdminDlg
-    {53, "built"},  // CNRecommendPersonDlg
     {64, "screen"},  // CNHozoBaseDlg
     {73, "screen"},  // CNByungzoDlg
     {74, "screen"},  // CNIzoBaseDlg
@@ -67,8 +65,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {78, "screen"},  // CNYezoBaseDlg
     {83, "screen"},  // CNHyungzoBaseDlg
     {91, "screen"},  // CNQuestViewerDlg
-    {97, "built"},  // CNLetterDlg
-    {100, "built"},  // CNAutoHuntingDlg
     {102, "built"},  // CNNPCRepairDlg
     {109, "screen"},  // CNPersonalShopNewDlg
     {110, "screen"},  // CNPersonalShopSearchDlg
@@ -79,7 +75,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {151, "screen"},  // CNErrorPrint1Dlg
     {154, "screen"},  // CNCityHallSuggestDlg
     {157, "built"},  // CNRouletteGameDlg
-    {160, "built"},  // CNLetterDlg
     {179, "screen"},  // CNSummonHeroMarketDlg
     {185, "screen"},  // CNHouseUserInfoBaseDlg
     {193, "built"},  // CNMenuBarDlg
