@@ -14,6 +14,7 @@
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000Quest.h"
+#include "common/protocol/DbMsg5000PrivateTrade.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/records/cltPItemInfo.h"
 #include "tests/support/SampleGameFolder.h"
@@ -130,7 +131,49 @@ void PutItem(UI8* items, size_t count, const DbItem& item) {
     std::memcpy(items + static_cast<size_t>(item.pos) * sizeof it, &it, sizeof it);
 }
 
+// The item a person holds at a position; none when the position is empty.
+DbItem* ItemAt(DbPerson& p, SI32 pos) {
+    for (DbItem& item : p.items)
+        if (item.pos == pos && item.unique > 0 && item.count > 0) return &item;
+    return nullptr;
+}
+
+// Takes count of the unique at the position; false, nothing taken, when it holds less.
+bool TakeItem(DbPerson& p, SI32 pos, SI32 unique, SI32 count) {
+    DbItem* item = ItemAt(p, pos);
+    if (!item || item->unique != unique || item->count < count) return false;
+    item->count -= count;
+    std::erase_if(p.items, [](const DbItem& i) { return i.count <= 0; });
+    return true;
+}
+
+// Puts count of the unique at the position: onto a pile of the same unique when it piles, else into
+// an empty position; false when the position holds something else.
+bool PutInto(DbPerson& p, SI32 pos, SI32 unique, SI32 count, bool piles) {
+    if (pos < 0 || pos >= MAX_ITEM_PER_PERSON) return false;
+    if (DbItem* item = ItemAt(p, pos)) {
+        if (!piles || item->unique != unique) return false;
+        item->count += count;
+        return true;
+    }
+    p.items.push_back({pos, unique, count});
+    return true;
+}
+
+void PutInventory(cltPItemInfo& out, const DbPerson& p) {
+    std::memset(static_cast<void*>(&out), 0, sizeof out);
+    for (const DbItem& item : p.items) PutItem(reinterpret_cast<UI8*>(out.clItem), MAX_ITEM_PER_PERSON, item);
+}
+
 }  // namespace
+
+// Goods of the sample persons for the shop, the use and the trade: salves that heal and trade, herbs
+// that heal but never leave their owner.
+void AddSampleGoods(DbAccount& a) {
+    a.slots[0].items.push_back({16, 5020, 5});
+    a.slots[0].items.push_back({17, 5000, 3});
+    a.slots[1].items.push_back({15, 5020, 2});
+}
 
 DbAccount SampleAccount() {
     DbAccount a;
@@ -141,6 +184,7 @@ DbAccount SampleAccount() {
     a.slots[0].items.push_back({15, 2400, 1});  // a pair of shoes in the bag
     a.slots[1] = Person(2, "Brenna", 6, 30, 30, 7);
     a.slots[1].money = 500;
+    AddSampleGoods(a);
     return a;
 }
 
@@ -275,6 +319,7 @@ bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why) {
         const auto [x, y] = tiles[nextTile++];
         name[0] = 'L';
         a.slots[0] = Person(m_nextPersonId++, name, static_cast<UI16>(5 + i % 4), x, y, 10);
+        a.slots[0].money = 2000;
         if (!Write(a)) return *why = "cannot write to " + folder, false;
         m_accounts[a.number] = std::move(a);
     }
@@ -513,6 +558,20 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
             Say(line);
             return true;
         }
+        case DBMSG_REQUEST_PRIVATETRADE:
+            AnswerPrivateTrade(msg, answer);
+            return true;
+        case DBMSG_REQUEST_GETPERSONITEMS: {
+            auto out = StartAnswer<sDBResponse_GetPersonItems>(DBMSG_RESPONSE_GETPERSONITEMS, msg);
+            SI32 number = 0, slot = 0;
+            if (m_store.FindPerson(At<SI32>(msg, offsetof(sDBRequest_GetPersonItems, siPersonID)), &number, &slot) &&
+                m_store.Get(number, &account)) {
+                out->clHead.siResult = 1;
+                PutInventory(out->clItems, account.slots[static_cast<size_t>(slot)]);
+            }
+            Put(out, answer);
+            return true;
+        }
         case DBMSG_REQUEST_PERSONLOGOUT: {
             Say("LOGOUT " + std::to_string(At<SI32>(msg, offsetof(sDBRequest_PersonLogout, siPersonID))));
             return true;
@@ -520,6 +579,57 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
         default:
             return false;
     }
+}
+
+// The whole exchange of a private trade, made on both persons at once or not at all: each side's
+// items leave their positions for the other's target positions and each side's money goes across.
+void DbPeer::AnswerPrivateTrade(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    const auto r = ReadRecord<sDBRequest_PrivateTrade>(msg);
+    auto out = StartAnswer<sDBResponse_PrivateTrade>(DBMSG_RESPONSE_PRIVATETRADE, msg);
+    out->siPersonA = r->siPersonA;
+    out->uiCharA = static_cast<UI16>(r->siCharUniqueA);
+    out->siPersonB = r->siPersonB;
+    out->uiCharB = static_cast<UI16>(r->siCharUniqueB);
+    out->siHorseGivenA = out->siHorseGivenB = out->siHorseReceivingA = out->siHorseReceivingB = -1;
+    SI32 numberA = 0, slotA = 0, numberB = 0, slotB = 0;
+    DbAccount accountA, accountB;
+    bool done = false;
+    if (r->siPersonA != r->siPersonB && m_store.FindPerson(r->siPersonA, &numberA, &slotA) &&
+        m_store.FindPerson(r->siPersonB, &numberB, &slotB) && m_store.Get(numberA, &accountA) &&
+        m_store.Get(numberB, &accountB)) {
+        // worked on copies, kept only when every part of the exchange holds
+        DbPerson a = accountA.slots[static_cast<size_t>(slotA)];
+        DbPerson b = accountB.slots[static_cast<size_t>(slotB)];
+        done = r->siMoneyA >= 0 && r->siMoneyB >= 0 && a.money >= r->siMoneyA && b.money >= r->siMoneyB;
+        const auto move = [&](DbPerson& from, DbPerson& to, const cltItem* items, const SI16* pos, const SI16* target,
+                              const UI8* pile) {
+            for (SI32 i = 0; i < kPrivateTradeItems && done; ++i) {
+                if (items[i].siUnique <= 0) continue;
+                done = TakeItem(from, pos[i], items[i].siUnique, items[i].siItemNum) &&
+                       PutInto(to, target[i], items[i].siUnique, items[i].siItemNum, pile[i] != 0);
+            }
+        };
+        move(a, b, r->clItemA, r->siPosA, r->siTargetPosA, r->uiPileA);
+        move(b, a, r->clItemB, r->siPosB, r->siTargetPosB, r->uiPileB);
+        if (done) {
+            a.money += r->siMoneyB - r->siMoneyA;
+            b.money += r->siMoneyA - r->siMoneyB;
+            m_store.Change(numberA, [&](DbAccount& acc) { acc.slots[static_cast<size_t>(slotA)] = a; });
+            m_store.Change(numberB, [&](DbAccount& acc) { acc.slots[static_cast<size_t>(slotB)] = b; });
+            PutText(out->szNameA, sizeof out->szNameA, a.name);
+            PutText(out->szNameB, sizeof out->szNameB, b.name);
+            for (SI32 i = 0; i < kPrivateTradeItems; ++i) {
+                out->clItemA[i] = r->clItemA[i];
+                out->siPosA[i] = r->siPosA[i];
+                out->clItemB[i] = r->clItemB[i];
+                out->siPosB[i] = r->siPosB[i];
+            }
+            Say("SAVE trade " + std::to_string(r->siPersonA) + " " + std::to_string(a.money) + " " +
+                std::to_string(r->siPersonB) + " " + std::to_string(b.money));
+        }
+    }
+    out->siResult = done ? 1 : 0;
+    Put(out, answer);
 }
 
 }  // namespace peer

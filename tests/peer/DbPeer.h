@@ -114,6 +114,7 @@ public:
     bool Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* answer);
 
 private:
+    void AnswerPrivateTrade(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     void Say(const std::string& line) {
         if (m_report) m_report(line);
     }

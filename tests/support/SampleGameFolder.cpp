@@ -1248,8 +1248,15 @@ bool SampleVillageTileFree(int x, int y) {
     return true;
 }
 
+// What the server's trades need: the money a private trade may carry.
+void WriteSampleTradeValues() {
+    WriteTable("Data/GlobalValue.dat", "<data>\nname\tvalue\nGV_PrivateTradeMoneyLimit\t100000000\n<end>\n",
+               FileForm::Container);
+}
+
 void WriteSampleServerFolder() {
     WriteSampleGameFolder();
+    WriteSampleTradeValues();
     WriteKinds(true);
     WriteMapInfo(true);
     WriteTable("ServerData/LevelUpRewardE.txt", "sample\n<data>\nkey\n", FileForm::Container);
