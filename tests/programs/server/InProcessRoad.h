@@ -20,6 +20,7 @@
 #include "NLib/Managers.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/Random.h"
 #include "programs/server/ServerRoot.h"
 #include "server/core/cltServer.h"
 #include "tests/net/EchoClient.h"
@@ -117,7 +118,9 @@ protected:
     bool Until(const std::function<bool()>& done, UI32 ms = 10000) {
         const UI32 start = platform::GetMilliseconds();
         for (;;) {
+            if (rigged) platform::ScriptGameRand(std::vector<int>(256, 0));
             server->FramePass();
+            if (rigged) platform::ClearGameRandScript();
             for (auto& p : players)
                 p->client.Pump([&](const UI8* m) { p->received.emplace_back(m, m + GetPacketSize(m)); });
             db.Poll();
@@ -183,6 +186,7 @@ protected:
     programtest::ChildLines db;
     std::unique_ptr<cltServer> server;
     std::vector<std::unique_ptr<RoadPlayer>> players;
+    bool rigged = false;  // the game's draws fixed at 0 during each pass
 };
 
 }  // namespace roadtest
