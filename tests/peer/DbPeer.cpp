@@ -16,6 +16,8 @@
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/DbMsg0300ItemUse.h"
+#include "common/protocol/DbMsg1400Market.h"
+#include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/DbMsg5000PrivateTrade.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/records/cltPItemInfo.h"
@@ -599,6 +601,19 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
         case DBMSG_REQUEST_USEITEM:
             AnswerUseItem(msg, answer);
             return true;
+        case DBMSG_REQUEST_ITEMPRICELIST: {
+            // the sample world's learned prices, one last page: what the NPC rate is worked out from
+            auto out = StartAnswer<sDBResponse_ManyItemPrice>(DBMSG_RESPONSE_MANYITEMPRICE, msg);
+            out->siResult = -1;
+            SI32 n = 0;
+            for (SI32 unique : testsupport::kSampleShopGoods) {
+                out->siUnique[n] = unique;
+                out->fPrice[n] = 1000;
+                out->siCount[n++] = 10;
+            }
+            Put(out, answer);
+            return true;
+        }
         case DBMSG_REQUEST_SELLNPC:
             AnswerSellNPC(msg, answer);
             return true;
