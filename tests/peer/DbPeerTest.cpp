@@ -229,13 +229,19 @@ TEST_F(DbPeerTest, GeneratedAccountsStandOnFreeTilesOfTheirOwnAndAreKeptAcrossRu
 }
 
 TEST(DbStoreText, AnAccountReadsBackAsWrittenAndABadLineIsNamed) {
-    const peer::DbAccount sample = peer::SampleAccount();
+    peer::DbAccount sample = peer::SampleAccount();
+    // an item with its whole record, zero bytes and high bytes among them
+    std::string record(84, '\0');
+    record[0] = 'A', record[20] = static_cast<char>(0xF4), record[83] = 0x01;
+    sample.slots[0].items.push_back({20, 3740, 1, record});
     peer::DbAccount back;
     std::string why;
     ASSERT_TRUE(peer::DbStore::Parse(peer::DbStore::Format(sample), &back, &why)) << why;
     EXPECT_EQ(peer::DbStore::Format(back), peer::DbStore::Format(sample));
+    EXPECT_EQ(back.slots[0].items.back().record, record);
     for (const char* bad : {"account player 777\nslot 0 1 Aldric 5 1 33\n", "account player 777\nslot 3 1 A 5 1 1 1 1 1 1 1 1\n",
                             "account player 777\nitem 0 80 2400 1\n", "slot 0 1 A 5 1 1 1 1 1 1 1 1\n",
+                            "account player 777\nitem 0 20 3740 1 00ff\n",
                             "account ../x 777\n", "account player 777\nquest 0 43 0 1 20 3 0 0\n"}) {
         EXPECT_FALSE(peer::DbStore::Parse(bad, &back, &why)) << bad;
         EXPECT_FALSE(why.empty());
