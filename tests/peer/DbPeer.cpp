@@ -168,7 +168,7 @@ bool PutInto(DbPerson& p, SI32 pos, SI32 unique, SI32 count, bool piles) {
         item->count += count;
         return true;
     }
-    p.items.push_back({pos, unique, count});
+    p.items.push_back({pos, unique, count, {}});
     return true;
 }
 
@@ -195,9 +195,9 @@ void PutInventory(cltPItemInfo& out, const DbPerson& p) {
 // Goods of the sample persons for the shop, the use and the trade: salves that heal and trade, herbs
 // that heal but never leave their owner.
 void AddSampleGoods(DbAccount& a) {
-    a.slots[0].items.push_back({16, 5020, 5});
-    a.slots[0].items.push_back({17, 5000, 3});
-    a.slots[1].items.push_back({15, 5020, 2});
+    a.slots[0].items.push_back({16, 5020, 5, {}});
+    a.slots[0].items.push_back({17, 5000, 3, {}});
+    a.slots[1].items.push_back({15, 5020, 2, {}});
 }
 
 DbAccount SampleAccount() {
@@ -206,7 +206,7 @@ DbAccount SampleAccount() {
     a.number = kSampleNumber;
     a.slots[0] = Person(1, "Aldric", 5, 33, 36, 12);
     a.slots[0].money = 1000;
-    a.slots[0].items.push_back({15, 2400, 1});  // a pair of shoes in the bag
+    a.slots[0].items.push_back({15, 2400, 1, {}});  // a pair of shoes in the bag
     a.slots[1] = Person(2, "Brenna", 6, 30, 30, 7);
     a.slots[1].money = 500;
     AddSampleGoods(a);
@@ -601,19 +601,9 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
         case DBMSG_REQUEST_USEITEM:
             AnswerUseItem(msg, answer);
             return true;
-        case DBMSG_REQUEST_ITEMPRICELIST: {
-            // the sample world's learned prices, one last page: what the NPC rate is worked out from
-            auto out = StartAnswer<sDBResponse_ManyItemPrice>(DBMSG_RESPONSE_MANYITEMPRICE, msg);
-            out->siResult = -1;
-            SI32 n = 0;
-            for (SI32 unique : testsupport::kSampleShopGoods) {
-                out->siUnique[n] = unique;
-                out->fPrice[n] = 1000;
-                out->siCount[n++] = 10;
-            }
-            Put(out, answer);
+        case DBMSG_REQUEST_ITEMPRICELIST:
+            AnswerItemPrices(msg, answer);
             return true;
-        }
         case DBMSG_REQUEST_SELLNPC:
             AnswerSellNPC(msg, answer);
             return true;
@@ -623,17 +613,9 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
         case DBMSG_REQUEST_REPAIRITEM:
             AnswerRepair(msg, answer);
             return true;
-        case DBMSG_REQUEST_GETPERSONITEMS: {
-            auto out = StartAnswer<sDBResponse_GetPersonItems>(DBMSG_RESPONSE_GETPERSONITEMS, msg);
-            SI32 number = 0, slot = 0;
-            if (m_store.FindPerson(At<SI32>(msg, offsetof(sDBRequest_GetPersonItems, siPersonID)), &number, &slot) &&
-                m_store.Get(number, &account)) {
-                out->clHead.siResult = 1;
-                PutInventory(out->clItems, account.slots[static_cast<size_t>(slot)]);
-            }
-            Put(out, answer);
+        case DBMSG_REQUEST_GETPERSONITEMS:
+            AnswerPersonItems(msg, answer);
             return true;
-        }
         case DBMSG_REQUEST_PERSONLOGOUT: {
             Say("LOGOUT " + std::to_string(At<SI32>(msg, offsetof(sDBRequest_PersonLogout, siPersonID))));
             return true;
@@ -718,6 +700,32 @@ bool ChangePerson(DbStore& store, SI32 personId, F change) {
     DbPerson p = account.slots[static_cast<size_t>(slot)];
     if (change(p)) store.Change(number, [&](DbAccount& a) { a.slots[static_cast<size_t>(slot)] = p; });
     return true;
+}
+
+// A person's whole inventory, asked again after a trade.
+void DbPeer::AnswerPersonItems(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    auto out = StartAnswer<sDBResponse_GetPersonItems>(DBMSG_RESPONSE_GETPERSONITEMS, msg);
+    SI32 number = 0, slot = 0;
+    DbAccount account;
+    if (m_store.FindPerson(At<SI32>(msg, offsetof(sDBRequest_GetPersonItems, siPersonID)), &number, &slot) &&
+        m_store.Get(number, &account)) {
+        out->clHead.siResult = 1;
+        PutInventory(out->clItems, account.slots[static_cast<size_t>(slot)]);
+    }
+    Put(out, answer);
+}
+
+// The sample world's learned prices, one last page: what the NPC rate is worked out from.
+void DbPeer::AnswerItemPrices(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    auto out = StartAnswer<sDBResponse_ManyItemPrice>(DBMSG_RESPONSE_MANYITEMPRICE, msg);
+    out->siResult = -1;
+    SI32 n = 0;
+    for (SI32 unique : testsupport::kSampleShopGoods) {
+        out->siUnique[n] = unique;
+        out->fPrice[n] = 1000;
+        out->siCount[n++] = 10;
+    }
+    Put(out, answer);
 }
 
 // An item used: one fewer in its slot.

@@ -117,6 +117,8 @@ public:
 
 private:
     void AnswerPrivateTrade(const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    void AnswerPersonItems(const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    void AnswerItemPrices(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     void AnswerUseItem(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     void AnswerSellNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     void AnswerBuyNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer);
