@@ -338,6 +338,8 @@ void cltServer::ManagerActions() {
     if (auto* carp = MainManager<cltKoinoboryManager>(this)) carp->Action();
     if (auto* santa = MainManager<cltSantaRaccoonManager>(this)) santa->Action();
     if (auto* family = MainManager<cltKoinoboryFamilyManager>(this)) family->Action();
+    // the price step's own gates let it run on every pass: the NPC rate and the shops' prices
+    if (auto* items = MainManager<cltItemManager>(this)) items->UpdateNpcPrices(sTime);
     if (CurrentClock - m_lastNoticeFlushClock >= kNoticeFlushIntervalMs) {
         m_lastNoticeFlushClock = CurrentClock;
         FlushNotices();

@@ -1,6 +1,7 @@
 #include "server/dbhandlers/PrivateTradeDBHandlers.h"
 
 #include <cstring>
+#include <utility>
 
 #include "NLib/Managers.h"
 #include "common/characters/cltCharServer.h"
@@ -19,6 +20,7 @@ constexpr SI16 kTradeRefused = -2;
 constexpr SI32 kRentKind = 1;
 constexpr SI32 kQuestPrivateTrade = 95;
 constexpr SI32 kUpdateItems = 3;
+constexpr SI32 kUpdateMoney = 1;
 
 constexpr bool IsVillage(SI32 v) { return v >= 1 && v <= 99; }
 constexpr bool IsHouseIndex(SI32 i) { return i >= 0 && i < 100; }
@@ -152,6 +154,19 @@ void DoMsg_DBMSG_RESPONSE_PRIVATETRADE(cltServer* server, const UI8* record) {
     }
     if (ca) ApplySide(server, *ca, a, toA);
     if (cb) ApplySide(server, *cb, b, toB);
+    // the answer carries no money: the database moved what the session offered, so the persons here
+    // follow it before the session ends
+    if (cltPrivateTradeNode* node = trades ? trades->FindTradeOfPerson(a.personId) : nullptr) {
+        const SI64 fromA = node->Info().GetSideOf(a.personId).siMoney;
+        const SI64 fromB = node->Info().GetSideOf(b.personId).siMoney;
+        if (node->Info().HasPerson(a.personId, b.personId) && fromA >= 0 && fromB >= 0) {
+            for (auto [c, change] : {std::pair{ca, fromB - fromA}, std::pair{cb, fromA - fromB}}) {
+                if (!c || change == 0) continue;
+                c->GetPersonInfo()->clIP.siMoney += change;
+                c->SetUpdateSwitch(kUpdateMoney, 1, 0);
+            }
+        }
+    }
     if (trades) trades->EndTrade(a.personId), trades->EndTrade(b.personId);
     if (ca && cb)
         for (const sSide* side : {&a, &b})

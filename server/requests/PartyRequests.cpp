@@ -174,7 +174,7 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_INVITEREFUSE(cltServer* server, const UI8* msg,
     const SI32 inviterPerson = MsgValue<SI32>(msg, kPacketHeaderSize);
     if (!c || c->GetPersonID() < 1 || inviterPerson <= 0 || !HasName(*c)) return;
     cltCharServer* inviter = ByPerson(p, inviterPerson);
-    if (!inviter || !TakeInvitation(server, inviterPerson, c->GetPersonID())) return;
+    if (!inviter || !PendingOffers(server).Decline(inviterPerson, c->GetPersonID(), kOfferParty, server->CurrentClock)) return;
     sPartyInviteRejectBody out{};
     std::memcpy(out.szName, c->GetName(), strnlen(c->GetName(), kNameSize - 1));
     Answer(inviter, GAMEMSG_RESPONSE_PARTY_INVITEREJECT, out);

@@ -32,6 +32,15 @@ bool cltPendingOffers::IsPending(SI32 inviter, SI32 invitee, SI32 kind, UI32 now
     });
 }
 
+bool cltPendingOffers::Decline(SI32 inviter, SI32 invitee, SI32 kind, UI32 now) {
+    const auto it = std::find_if(clOffers.begin(), clOffers.end(), [&](const sOffer& o) {
+        return o.siInviter == inviter && o.siInvitee == invitee && o.siKind == kind && !Expired(o, now);
+    });
+    if (it == clOffers.end() || it->bDeclined) return false;
+    it->bDeclined = true;
+    return true;
+}
+
 void cltPendingOffers::OnPersonLeave(SI32 personId) {
     std::erase_if(clOffers, [&](const sOffer& o) { return o.siInviter == personId || o.siInvitee == personId; });
 }

@@ -20,6 +20,7 @@ public:
         SI32 siKind;
         sOfferKey clKey;
         UI32 uiExpiry;
+        bool bDeclined = false;
     };
 
     // Replaces the pair's offer of the kind.
@@ -28,6 +29,9 @@ public:
     // an expired one does. An answer naming another key leaves the offer waiting.
     bool Take(SI32 inviter, SI32 invitee, SI32 kind, const sOfferKey& key, UI32 now);
     bool IsPending(SI32 inviter, SI32 invitee, SI32 kind, UI32 now) const;
+    // The invitee's no: true the first time for a waiting offer, so that the inviter hears it once;
+    // the offer keeps waiting, as the invitee may still say yes before it expires.
+    bool Decline(SI32 inviter, SI32 invitee, SI32 kind, UI32 now);
     void OnPersonLeave(SI32 personId) override;
     size_t Count() const { return clOffers.size(); }
 

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,10 @@
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000Quest.h"
+#include "common/protocol/DbMsg0300ItemUse.h"
+#include "common/protocol/DbMsg1400Market.h"
+#include "common/protocol/DbMsg5000Startup.h"
+#include "common/protocol/DbMsg5000PrivateTrade.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/records/cltPItemInfo.h"
 #include "tests/support/SampleGameFolder.h"
@@ -49,12 +54,19 @@ void PutText(char* field, size_t size, const std::string& text) {
     std::memcpy(field, text.data(), std::min(text.size(), size - 1));
 }
 
+// A record's bytes, for records whose only constructors fill them.
+template <class T>
+struct RawRecord {
+    alignas(T) unsigned char bytes[sizeof(T)];
+    const T* operator->() const { return reinterpret_cast<const T*>(bytes); }
+};
+
 // A record of the request's bytes: what the request holds, the rest zero.
 template <class T>
-std::unique_ptr<T> ReadRecord(const std::vector<UI8>& msg) {
-    auto r = std::make_unique<T>();
-    std::memset(static_cast<void*>(r.get()), 0, sizeof(T));
-    std::memcpy(static_cast<void*>(r.get()), msg.data(), std::min(msg.size(), sizeof(T)));
+RawRecord<T> ReadRecord(const std::vector<UI8>& msg) {
+    RawRecord<T> r;
+    std::memset(r.bytes, 0, sizeof(T));
+    std::memcpy(r.bytes, msg.data(), std::min(msg.size(), sizeof(T)));
     return r;
 }
 
@@ -125,12 +137,68 @@ void PutItem(UI8* items, size_t count, const DbItem& item) {
     if (item.pos < 0 || static_cast<size_t>(item.pos) >= count) return;
     cltItem it;
     std::memset(static_cast<void*>(&it), 0, sizeof it);
+    if (item.record.size() == sizeof it) std::memcpy(static_cast<void*>(&it), item.record.data(), sizeof it);
     it.siUnique = static_cast<SI16>(item.unique);
     it.siItemNum = static_cast<SI16>(item.count);
     std::memcpy(items + static_cast<size_t>(item.pos) * sizeof it, &it, sizeof it);
 }
 
+// The item a person holds at a position; none when the position is empty.
+DbItem* ItemAt(DbPerson& p, SI32 pos) {
+    for (DbItem& item : p.items)
+        if (item.pos == pos && item.unique > 0 && item.count > 0) return &item;
+    return nullptr;
+}
+
+// Takes count of the unique at the position; false, nothing taken, when it holds less.
+bool TakeItem(DbPerson& p, SI32 pos, SI32 unique, SI32 count) {
+    DbItem* item = ItemAt(p, pos);
+    if (!item || item->unique != unique || item->count < count) return false;
+    item->count -= count;
+    std::erase_if(p.items, [](const DbItem& i) { return i.count <= 0; });
+    return true;
+}
+
+// Puts count of the unique at the position: onto a pile of the same unique when it piles, else into
+// an empty position; false when the position holds something else.
+bool PutInto(DbPerson& p, SI32 pos, SI32 unique, SI32 count, bool piles) {
+    if (pos < 0 || pos >= MAX_ITEM_PER_PERSON) return false;
+    if (DbItem* item = ItemAt(p, pos)) {
+        if (!piles || item->unique != unique) return false;
+        item->count += count;
+        return true;
+    }
+    p.items.push_back({pos, unique, count, {}});
+    return true;
+}
+
+// The item record a person holds at a position, as the server reads it (zero when empty).
+cltItem RecordAt(DbPerson& p, SI32 pos) {
+    cltItem out;
+    std::memset(static_cast<void*>(&out), 0, sizeof out);
+    if (const DbItem* item = ItemAt(p, pos)) PutItem(reinterpret_cast<UI8*>(&out), 1, {0, item->unique, item->count, item->record});
+    return out;
+}
+
+// Keeps the record's bytes for the item at the position (after a put).
+void KeepRecord(DbPerson& p, SI32 pos, const cltItem& record) {
+    if (DbItem* item = ItemAt(p, pos)) item->record.assign(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+void PutInventory(cltPItemInfo& out, const DbPerson& p) {
+    std::memset(static_cast<void*>(&out), 0, sizeof out);
+    for (const DbItem& item : p.items) PutItem(reinterpret_cast<UI8*>(out.clItem), MAX_ITEM_PER_PERSON, item);
+}
+
 }  // namespace
+
+// Goods of the sample persons for the shop, the use and the trade: salves that heal and trade, herbs
+// that heal but never leave their owner.
+void AddSampleGoods(DbAccount& a) {
+    a.slots[0].items.push_back({16, 5020, 5, {}});
+    a.slots[0].items.push_back({17, 5000, 3, {}});
+    a.slots[1].items.push_back({15, 5020, 2, {}});
+}
 
 DbAccount SampleAccount() {
     DbAccount a;
@@ -138,9 +206,10 @@ DbAccount SampleAccount() {
     a.number = kSampleNumber;
     a.slots[0] = Person(1, "Aldric", 5, 33, 36, 12);
     a.slots[0].money = 1000;
-    a.slots[0].items.push_back({15, 2400, 1});  // a pair of shoes in the bag
+    a.slots[0].items.push_back({15, 2400, 1, {}});  // a pair of shoes in the bag
     a.slots[1] = Person(2, "Brenna", 6, 30, 30, 7);
     a.slots[1].money = 500;
+    AddSampleGoods(a);
     return a;
 }
 
@@ -154,8 +223,14 @@ std::string DbStore::Format(const DbAccount& a) {
         if (p.personId == 0) continue;
         out << "slot " << i << " " << p.personId << " " << p.name << " " << p.kind << " " << p.map << " " << p.x << " "
             << p.y << " " << p.level << " " << p.life << " " << p.mana << " " << p.money << " " << p.exp << "\n";
-        for (const DbItem& item : p.items)
-            out << "item " << i << " " << item.pos << " " << item.unique << " " << item.count << "\n";
+        for (const DbItem& item : p.items) {
+            out << "item " << i << " " << item.pos << " " << item.unique << " " << item.count;
+            if (!item.record.empty()) {
+                out << " ";
+                for (unsigned char c : item.record) out << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
+            }
+            out << "\n";
+        }
         for (const DbQuest& q : p.quests)
             out << "quest " << i << " " << q.type << " " << q.mask << " " << q.unique << " " << q.stage << " " << q.kind
                 << " " << q.para << " " << q.count << "\n";
@@ -188,6 +263,12 @@ bool DbStore::Parse(const std::string& text, DbAccount* out, std::string* why) {
             DbItem item;
             ok = static_cast<bool>(words >> item.pos >> item.unique >> item.count) && item.pos >= 0 &&
                  item.pos < MAX_ITEM_PER_PERSON;
+            if (std::string hex; ok && words >> hex) {
+                ok = hex.size() == 2 * sizeof(cltItem) &&
+                     std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+                for (size_t k = 0; ok && k < hex.size(); k += 2)
+                    item.record.push_back(static_cast<char>(std::stoi(hex.substr(k, 2), nullptr, 16)));
+            }
             if (ok) a.slots[slot].items.push_back(item);
         } else if (key == "quest" && words >> slot && slot < a.slots.size()) {
             DbQuest q;
@@ -275,6 +356,7 @@ bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why) {
         const auto [x, y] = tiles[nextTile++];
         name[0] = 'L';
         a.slots[0] = Person(m_nextPersonId++, name, static_cast<UI16>(5 + i % 4), x, y, 10);
+        a.slots[0].money = 2000;
         if (!Write(a)) return *why = "cannot write to " + folder, false;
         m_accounts[a.number] = std::move(a);
     }
@@ -513,6 +595,27 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
             Say(line);
             return true;
         }
+        case DBMSG_REQUEST_PRIVATETRADE:
+            AnswerPrivateTrade(msg, answer);
+            return true;
+        case DBMSG_REQUEST_USEITEM:
+            AnswerUseItem(msg, answer);
+            return true;
+        case DBMSG_REQUEST_ITEMPRICELIST:
+            AnswerItemPrices(msg, answer);
+            return true;
+        case DBMSG_REQUEST_SELLNPC:
+            AnswerSellNPC(msg, answer);
+            return true;
+        case DBMSG_REQUEST_BUYNPC:
+            AnswerBuyNPC(msg, answer);
+            return true;
+        case DBMSG_REQUEST_REPAIRITEM:
+            AnswerRepair(msg, answer);
+            return true;
+        case DBMSG_REQUEST_GETPERSONITEMS:
+            AnswerPersonItems(msg, answer);
+            return true;
         case DBMSG_REQUEST_PERSONLOGOUT: {
             Say("LOGOUT " + std::to_string(At<SI32>(msg, offsetof(sDBRequest_PersonLogout, siPersonID))));
             return true;
@@ -520,6 +623,204 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
         default:
             return false;
     }
+}
+
+// The whole exchange of a private trade, made on both persons at once or not at all: each side's
+// items leave their positions for the other's target positions and each side's money goes across.
+void DbPeer::AnswerPrivateTrade(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    const auto r = ReadRecord<sDBRequest_PrivateTrade>(msg);
+    auto out = StartAnswer<sDBResponse_PrivateTrade>(DBMSG_RESPONSE_PRIVATETRADE, msg);
+    out->siPersonA = r->siPersonA;
+    out->uiCharA = static_cast<UI16>(r->siCharUniqueA);
+    out->siPersonB = r->siPersonB;
+    out->uiCharB = static_cast<UI16>(r->siCharUniqueB);
+    out->siHorseGivenA = out->siHorseGivenB = out->siHorseReceivingA = out->siHorseReceivingB = -1;
+    SI32 numberA = 0, slotA = 0, numberB = 0, slotB = 0;
+    DbAccount accountA, accountB;
+    bool done = false;
+    if (r->siPersonA != r->siPersonB && m_store.FindPerson(r->siPersonA, &numberA, &slotA) &&
+        m_store.FindPerson(r->siPersonB, &numberB, &slotB) && m_store.Get(numberA, &accountA) &&
+        m_store.Get(numberB, &accountB)) {
+        // worked on copies, kept only when every part of the exchange holds
+        DbPerson a = accountA.slots[static_cast<size_t>(slotA)];
+        DbPerson b = accountB.slots[static_cast<size_t>(slotB)];
+        done = r->siMoneyA >= 0 && r->siMoneyB >= 0 && a.money >= r->siMoneyA && b.money >= r->siMoneyB;
+        const auto move = [&](DbPerson& from, DbPerson& to, const cltItem* items, const SI16* pos, const SI16* target,
+                              const UI8* pile) {
+            for (SI32 i = 0; i < kPrivateTradeItems && done; ++i) {
+                if (items[i].siUnique <= 0) continue;
+                done = TakeItem(from, pos[i], items[i].siUnique, items[i].siItemNum) &&
+                       PutInto(to, target[i], items[i].siUnique, items[i].siItemNum, pile[i] != 0);
+                if (done) {
+                    cltItem record = items[i];
+                    record.siItemNum = static_cast<SI16>(ItemAt(to, target[i])->count);
+                    KeepRecord(to, target[i], record);
+                }
+            }
+        };
+        move(a, b, r->clItemA, r->siPosA, r->siTargetPosA, r->uiPileA);
+        move(b, a, r->clItemB, r->siPosB, r->siTargetPosB, r->uiPileB);
+        if (done) {
+            a.money += r->siMoneyB - r->siMoneyA;
+            b.money += r->siMoneyA - r->siMoneyB;
+            m_store.Change(numberA, [&](DbAccount& acc) { acc.slots[static_cast<size_t>(slotA)] = a; });
+            m_store.Change(numberB, [&](DbAccount& acc) { acc.slots[static_cast<size_t>(slotB)] = b; });
+            PutText(out->szNameA, sizeof out->szNameA, a.name);
+            PutText(out->szNameB, sizeof out->szNameB, b.name);
+            for (SI32 i = 0; i < kPrivateTradeItems; ++i) {
+                out->clItemA[i] = r->clItemA[i];
+                out->siPosA[i] = r->siPosA[i];
+                out->clItemB[i] = r->clItemB[i];
+                out->siPosB[i] = r->siPosB[i];
+            }
+            Say("SAVE trade " + std::to_string(r->siPersonA) + " " + std::to_string(a.money) + " " +
+                std::to_string(r->siPersonB) + " " + std::to_string(b.money));
+        }
+    }
+    out->siResult = done ? 1 : 0;
+    Put(out, answer);
+}
+
+// One person's slot answer of the item block: the person, the position and its content now.
+template <class T>
+void FillSlot(T& out, SI32 personId, SI32 pos, DbPerson& p, bool done) {
+    out.clSlot.clHead.siResult = done ? 1 : 0;
+    out.clSlot.siPersonID = personId;
+    out.clSlot.siItemPos = static_cast<SI16>(pos);
+    out.clSlot.clItem = RecordAt(p, pos);
+}
+
+// Runs change on the person's copy and keeps it when change says so; false when the person is not
+// in the folder.
+template <class F>
+bool ChangePerson(DbStore& store, SI32 personId, F change) {
+    SI32 number = 0, slot = 0;
+    DbAccount account;
+    if (!store.FindPerson(personId, &number, &slot) || !store.Get(number, &account)) return false;
+    DbPerson p = account.slots[static_cast<size_t>(slot)];
+    if (change(p)) store.Change(number, [&](DbAccount& a) { a.slots[static_cast<size_t>(slot)] = p; });
+    return true;
+}
+
+// A person's whole inventory, asked again after a trade.
+void DbPeer::AnswerPersonItems(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    auto out = StartAnswer<sDBResponse_GetPersonItems>(DBMSG_RESPONSE_GETPERSONITEMS, msg);
+    SI32 number = 0, slot = 0;
+    DbAccount account;
+    if (m_store.FindPerson(At<SI32>(msg, offsetof(sDBRequest_GetPersonItems, siPersonID)), &number, &slot) &&
+        m_store.Get(number, &account)) {
+        out->clHead.siResult = 1;
+        PutInventory(out->clItems, account.slots[static_cast<size_t>(slot)]);
+    }
+    Put(out, answer);
+}
+
+// The sample world's learned prices, one last page: what the NPC rate is worked out from.
+void DbPeer::AnswerItemPrices(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    auto out = StartAnswer<sDBResponse_ManyItemPrice>(DBMSG_RESPONSE_MANYITEMPRICE, msg);
+    out->siResult = -1;
+    SI32 n = 0;
+    for (SI32 unique : testsupport::kSampleShopGoods) {
+        out->siUnique[n] = unique;
+        out->fPrice[n] = 1000;
+        out->siCount[n++] = 10;
+    }
+    Put(out, answer);
+}
+
+// An item used: one fewer in its slot.
+void DbPeer::AnswerUseItem(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    const auto r = ReadRecord<sDBRequest_UseItem>(msg);
+    auto out = StartAnswer<sDBResponse_UseItem>(DBMSG_RESPONSE_USEITEM, msg);
+    out->clUsed = r->clItem;
+    out->siUseReason = r->siUseReason;
+    ChangePerson(m_store, r->siPersonID, [&](DbPerson& p) {
+        const bool done = r->clItem.siItemNum > 0 && TakeItem(p, r->siItemPos, r->clItem.siUnique, r->clItem.siItemNum);
+        FillSlot(*out, r->siPersonID, r->siItemPos, p, done);
+        if (done) Say("SAVE use " + std::to_string(r->siPersonID) + " " + std::to_string(r->clItem.siUnique) + " " +
+                      std::to_string(out->clSlot.clItem.siItemNum));
+        return done;
+    });
+    Put(out, answer);
+}
+
+// An item sold to an NPC: the count sold leaves the slot, the price of each times the count comes in.
+void DbPeer::AnswerSellNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    const auto r = ReadRecord<sDBRequest_SellNPC>(msg);
+    auto out = StartAnswer<sDBResponse_SellNPC>(DBMSG_RESPONSE_SELLNPC, msg);
+    const SI32 count = r->clItem.siItemNum;
+    out->siItemUnique = r->clItem.siUnique;
+    out->siItemNum = static_cast<SI16>(count);
+    ChangePerson(m_store, r->siPersonID, [&](DbPerson& p) {
+        const bool done = count > 0 && r->siPrice >= 0 && r->siPrice <= cltMoney::kMaxMoney / count &&
+                          TakeItem(p, r->siItemPos, r->clItem.siUnique, count);
+        if (done) {
+            out->siTotalPrice = r->siPrice * count;
+            p.money += out->siTotalPrice;
+            Say("SAVE sell " + std::to_string(r->siPersonID) + " " + std::to_string(r->clItem.siUnique) + " " +
+                std::to_string(p.money));
+        }
+        FillSlot(*out, r->siPersonID, r->siItemPos, p, done);
+        out->siMoney = p.money;
+        return done;
+    });
+    Put(out, answer);
+}
+
+// An item bought from an NPC: paid for whole, into the named slot (onto its pile when it piles).
+void DbPeer::AnswerBuyNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    const auto r = ReadRecord<sDBRequest_BuyNPC>(msg);
+    auto out = StartAnswer<sDBResponse_BuyNPC>(DBMSG_RESPONSE_BUYNPC, msg);
+    const SI32 count = r->clItem.siItemNum;
+    ChangePerson(m_store, r->siPersonID, [&](DbPerson& p) {
+        const bool paid = count > 0 && r->siPrice >= 0 && r->siPrice <= cltMoney::kMaxMoney / count &&
+                          p.money >= r->siPrice * count;
+        const bool done = paid && PutInto(p, r->siItemPos, r->clItem.siUnique, count, r->bPile != 0);
+        if (done) {
+            p.money -= r->siPrice * count;
+            cltItem record = r->clItem;
+            record.siItemNum = static_cast<SI16>(ItemAt(p, r->siItemPos)->count);
+            KeepRecord(p, r->siItemPos, record);
+            Say("SAVE buy " + std::to_string(r->siPersonID) + " " + std::to_string(r->clItem.siUnique) + " " +
+                std::to_string(p.money));
+        }
+        FillSlot(*out, r->siPersonID, r->siItemPos, p, done);
+        out->siMoney = p.money;
+        return done;
+    });
+    Put(out, answer);
+}
+
+// An item repaired: the slot takes the repaired record, the owner pays the fee (to the repairer when
+// a person repaired it).
+void DbPeer::AnswerRepair(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    const auto r = ReadRecord<sDBRequest_RepairItem>(msg);
+    auto out = StartAnswer<sDBResponse_RepairItem>(DBMSG_RESPONSE_REPAIRITEM, msg);
+    const SI32 owner = static_cast<SI32>(r->uiPersonID);
+    const SI32 repairer = static_cast<SI32>(r->uiRepairerPersonID);
+    bool done = false;
+    ChangePerson(m_store, owner, [&](DbPerson& p) {
+        const DbItem* held = ItemAt(p, r->siItemPos);
+        done = held && held->unique == r->clItem.siUnique && r->siFee >= 0 && p.money >= r->siFee;
+        if (done) {
+            p.money -= r->siFee;
+            KeepRecord(p, r->siItemPos, r->clItem);
+            Say("SAVE repair " + std::to_string(owner) + " " + std::to_string(r->clItem.siUnique) + " " +
+                std::to_string(p.money));
+        }
+        FillSlot(*out, owner, r->siItemPos, p, done);
+        out->siOwnerMoney = p.money;
+        return done;
+    });
+    out->siPrice = done ? r->siFee : 0;
+    out->siRepairerPersonID = repairer;
+    if (done && repairer > 0 && repairer != owner)
+        ChangePerson(m_store, repairer, [&](DbPerson& p) {
+            p.money += r->siFee;
+            out->siRepairerMoney = p.money;
+            return true;
+        });
+    Put(out, answer);
 }
 
 }  // namespace peer

@@ -8,7 +8,8 @@
 // Lines ('#' starts a comment):
 //   account NAME NUMBER
 //   slot INDEX PERSONID NAME KIND MAP X Y LEVEL LIFE MANA MONEY EXP
-//   item INDEX POS UNIQUE COUNT          an item of the slot's person (positions 0..14 are worn)
+//   item INDEX POS UNIQUE COUNT [HEX]    an item of the slot's person (positions 0..14 are worn); HEX,
+//                                        when there, the whole item record as the server last gave it
 //   mark INDEX YEAR MONTH DAY HOUR MINUTE   the slot is marked for deletion at that time
 //   quest INDEX TYPE MASK UNIQUE STAGE KIND PARA COUNT   a quest type's state row of the slot's person
 // An empty folder is given the sample world's account "player" (number 777): Aldric and Brenna in
@@ -30,6 +31,7 @@ struct DbItem {
     SI32 pos = 0;
     SI32 unique = 0;
     SI32 count = 0;
+    std::string record;  // the item record's bytes as the server gave them; empty: unique and count only
 };
 
 // One quest type's state row as its save (DB 30) carries it.
@@ -114,6 +116,13 @@ public:
     bool Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* answer);
 
 private:
+    void AnswerPrivateTrade(const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    void AnswerPersonItems(const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    void AnswerItemPrices(const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    void AnswerUseItem(const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    void AnswerSellNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    void AnswerBuyNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    void AnswerRepair(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     void Say(const std::string& line) {
         if (m_report) m_report(line);
     }

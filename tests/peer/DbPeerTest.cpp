@@ -1,12 +1,14 @@
 // The database manager's peer: its accounts folder and its answers to the server's person road.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000Quest.h"
+#include "common/protocol/DbMsg5000PrivateTrade.h"
 #include "common/protocol/FrontMsg.h"
 #include "tests/peer/DbPeer.h"
 #include "tests/support/GameFolder.h"
@@ -227,15 +229,67 @@ TEST_F(DbPeerTest, GeneratedAccountsStandOnFreeTilesOfTheirOwnAndAreKeptAcrossRu
 }
 
 TEST(DbStoreText, AnAccountReadsBackAsWrittenAndABadLineIsNamed) {
-    const peer::DbAccount sample = peer::SampleAccount();
+    peer::DbAccount sample = peer::SampleAccount();
+    // an item with its whole record, zero bytes and high bytes among them
+    std::string record(84, '\0');
+    record[0] = 'A', record[20] = static_cast<char>(0xF4), record[83] = 0x01;
+    sample.slots[0].items.push_back({20, 3740, 1, record});
     peer::DbAccount back;
     std::string why;
     ASSERT_TRUE(peer::DbStore::Parse(peer::DbStore::Format(sample), &back, &why)) << why;
     EXPECT_EQ(peer::DbStore::Format(back), peer::DbStore::Format(sample));
+    EXPECT_EQ(back.slots[0].items.back().record, record);
     for (const char* bad : {"account player 777\nslot 0 1 Aldric 5 1 33\n", "account player 777\nslot 3 1 A 5 1 1 1 1 1 1 1 1\n",
                             "account player 777\nitem 0 80 2400 1\n", "slot 0 1 A 5 1 1 1 1 1 1 1 1\n",
+                            "account player 777\nitem 0 20 3740 1 00ff\n",
                             "account ../x 777\n", "account player 777\nquest 0 43 0 1 20 3 0 0\n"}) {
         EXPECT_FALSE(peer::DbStore::Parse(bad, &back, &why)) << bad;
         EXPECT_FALSE(why.empty());
     }
+}
+
+TEST_F(DbPeerTest, APrivateTradeIsMadeWholeOrNotAtAllAndTheInventoryIsAskedBack) {
+    // Aldric (1) gives two of his five salves at 16 and 100 to Brenna (2), who gives 40 back
+    const auto trade = [&](SI32 count) {
+        auto r = std::make_unique<sDBRequest_PrivateTrade>();
+        r->siPersonA = 1, r->siCharUniqueA = 11, r->siMoneyA = 100;
+        r->clItemA[0].siUnique = 5020, r->clItemA[0].siItemNum = static_cast<SI16>(count);
+        r->siPosA[0] = 16, r->siTargetPosA[0] = 15, r->uiPileA[0] = 1;
+        r->siPersonB = 2, r->siCharUniqueB = 12, r->siMoneyB = 40;
+        return As<sDBResponse_PrivateTrade>(Ask(Msg(*r), peer::Link::Db0));
+    };
+    // more salves than Aldric holds: nothing moves
+    const auto refused = trade(9);
+    EXPECT_NE(refused.siResult, 1);
+    peer::DbAccount a;
+    ASSERT_TRUE(store->Get(777, &a));
+    EXPECT_EQ(a.slots[0].money, 1000);
+    EXPECT_EQ(a.slots[1].items.size(), 1u);
+
+    const auto done = trade(2);
+    EXPECT_EQ(done.siResult, 1);
+    EXPECT_EQ(done.uiCharA, 11);
+    EXPECT_EQ(done.siPersonB, 2);
+    EXPECT_EQ(done.uiCharB, 12);
+    EXPECT_EQ(done.clItemA[0].siUnique, 5020);
+    EXPECT_EQ(done.siHorseGivenA, -1);
+    EXPECT_STREQ(done.szNameB, "Brenna");
+    ASSERT_TRUE(store->Get(777, &a));
+    EXPECT_EQ(a.slots[0].money, 940);
+    EXPECT_EQ(a.slots[1].money, 560);
+    // the salves pile onto Brenna's two at 15
+    sDBRequest_GetPersonItems ask(12, 2);
+    const std::vector<UI8> answer = Ask(Msg(ask), peer::Link::Db0);
+    auto items = std::make_unique<sDBResponse_GetPersonItems>();
+    ASSERT_EQ(answer.size(), sizeof *items);
+    std::memcpy(static_cast<void*>(items.get()), answer.data(), sizeof *items);
+    EXPECT_EQ(items->clHead.clHead.usCharID, 12);
+    EXPECT_EQ(items->clHead.siResult, 1);
+    EXPECT_EQ(items->clItems.clItem[15].siUnique, 5020);
+    EXPECT_EQ(items->clItems.clItem[15].siItemNum, 4);
+    ASSERT_TRUE(store->Get(777, &a));
+    const auto salves = std::find_if(a.slots[0].items.begin(), a.slots[0].items.end(),
+                                     [](const peer::DbItem& i) { return i.pos == 16; });
+    ASSERT_NE(salves, a.slots[0].items.end());
+    EXPECT_EQ(salves->count, 3);
 }

@@ -282,6 +282,7 @@ constexpr sSampleKind kKinds[] = {
     {7, "KIND_HERO2", "HERO2", "ATB_MOVE|ATB_ATTACK", 40007, kGreen, 10},
     {8, "KIND_HEROINE2", "HEROINE2", "ATB_MOVE|ATB_ATTACK", 40008, kPurple, 10},
     {30, "KIND_RACCOON", "RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6},
+    {kSampleShopKind, "KIND_WAITINGWOMAN", "WAITINGWOMAN", "ATB_SYSTEMNPC", 40010, kPurple, 10},
 };
 
 // The game server's waiting character, the kind of a connection before its person comes.
@@ -1755,8 +1756,38 @@ bool SampleVillageTileFree(int x, int y) {
     return true;
 }
 
+// The shop: the waiting woman stands by the village square (an NPC group of one), and the item
+// files hold the goods of her list that the sample sells.
+void WriteSampleShop() {
+    WriteGameFile("NPCGroup/NPCGroupListE.txt", "groups\n\n\n\n\nraccoons\nshop\nEND\n");
+    WriteGameFile("NPCGroup/shop.txt", "group\n\n\n\n\n\n0 1 " + std::to_string(kMapIndex) +
+                                           " 30 33 1 30 0\n\n\n\nKIND_WAITINGWOMAN 1 1 0\n");
+    const std::pair<const char*, std::string> goods[] = {
+        {"Heal", std::to_string(kSampleShopPotion) + "\tPotion\tx\therb02\t0\t\t1\t0\t0\t0\t0\tMAN\t30\t0\t\t0\t\t1\t\t\t0\t0\t0"},
+        {"Sword", std::to_string(kSampleShopSword) +
+                      "\tShortSword\tx\tsword02\t\t0\t110\t1000\t35\t20\t10\t600\t10\t1\t0\t15\t500\t0\t20\t45\t1\t\t\t0\t0\t0\t7\t\t0\t0"},
+        // a cloak, made of two salves (its price theirs): of the item types only the mantle's can be
+        // repaired
+        {"Mantle", std::to_string(kSampleShopCloak) +
+                       "\tCloak\tx\tmantle01\tSecond5\t6\t\t8\t9\t10\t11\t1\t13\t14\t15\t500\t17\t18\t19\t20\t21\t22\t0\t24\t25\t5020(2)\t\t28\t29\t30"},
+    };
+    for (const auto& [word, row] : goods) {
+        std::string table = ReadFixture(std::string("items/folder/") + word + "/data.txt");
+        if (!table.empty() && table.back() != '\n') table += "\n";
+        for (char letter : {'K', 'E'}) WriteTable(ItemTypeFilePath(word, letter), table + row + "\n", FileForm::Container);
+    }
+}
+
+// What the server's trades need: the money a private trade may carry.
+void WriteSampleTradeValues() {
+    WriteTable("Data/GlobalValue.dat", "<data>\nname\tvalue\nGV_PrivateTradeMoneyLimit\t100000000\n<end>\n",
+               FileForm::Container);
+}
+
 void WriteSampleServerFolder() {
     WriteSampleGameFolder();
+    WriteSampleTradeValues();
+    WriteSampleShop();
     WriteKinds(true);
     WriteMapInfo(true);
     WriteTable("ServerData/LevelUpRewardE.txt", "sample\n<data>\nkey\n", FileForm::Container);

@@ -16,6 +16,12 @@ void WriteSampleEditorFolder();
 // The sample game folder as the game server runs in it: also the waiting character's kind (9) and
 // map 0, where a connection's waiting character stands.
 void WriteSampleServerFolder();
+
+// The server folder's shop: the waiting woman in the village sells, of her list, a potion, a sword
+// and a cloak; with the sample persons' salve and herb these are the goods the sample world prices.
+inline constexpr int kSampleShopPotion = 8112, kSampleShopSword = 2565, kSampleShopCloak = 3740;
+inline constexpr int kSampleShopGoods[] = {kSampleShopPotion, kSampleShopSword, kSampleShopCloak, 5020, 5000};
+inline constexpr int kSampleShopKind = 10;
 // Whether a person may stand on the tile of the sample village (map 1): inside the map, off the
 // water, the well, the gate and the houses' and trees' tiles.
 bool SampleVillageTileFree(int x, int y);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "NLib/cltGlobalValueTable.h"
+#include "NLib/cltManagerSet.h"
 #include "common/protocol/DbMsg5000PrivateTrade.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/systems/cltPrivateTradeManager.h"
@@ -73,6 +75,32 @@ TEST_F(PrivateTradeDB, StockGivenWholeFreesTheHoldingAndAFullListStaysAsItIs) {
     // with a free entry the received stock takes it
     Db(Trade(1).Put<SI32>(916, 40).Put<SI32>(920, 7));
     EXPECT_EQ(Amount(stock, 40), 7);
+}
+
+TEST_F(PrivateTradeDB, TheOfferedMoneyGoesAcrossWithTheSettlementAndARefusalMovesNone) {
+    server->Install(&cltManagerSet::pclGlobalValueTable, new cltGlobalValueTable())->Set("GV_PrivateTradeMoneyLimit", 1000);
+    PersonA().clIP.siMoney = 500;
+    b->character.GetPersonInfo()->clIP.siMoney = 900;
+    const auto offer = [&](SI64 fromA, SI64 fromB) {
+        SI16 index = 0, serial = 0;
+        trades->StartTrade(kA, kB, 0, &index, &serial);
+        trades->SetMoney(kA, kB, index, serial, fromA);
+        trades->SetMoney(kB, kA, index, serial, fromB);
+    };
+    trades->EndTrade(kA);
+    offer(100, 400);
+    Db(Trade(-2));
+    EXPECT_EQ(PersonA().clIP.siMoney, 500);
+    offer(100, 400);
+    Db(Trade(1));
+    EXPECT_EQ(PersonA().clIP.siMoney, 800);
+    EXPECT_EQ(b->character.GetPersonInfo()->clIP.siMoney, 600);
+    // the clients hear it on the next update pass
+    b->TakeSent();
+    b->character.SendUpdatedInfo();
+    bool told = false;
+    for (const auto& m : b->TakeSent()) told |= GetPacketType(m.data()) == 215;
+    EXPECT_TRUE(told);
 }
 
 TEST_F(PrivateTradeDB, AHorseIntoANamedSlotKeepsTheCurrentHorse) {

@@ -155,6 +155,10 @@ TEST_F(PartyRequest, InvitationsToMembersOrRefusersAndStrayAcceptsAreDropped) {
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].size(), 25u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&refused[0][5])), "Hotel");
+    // the invitation still stands: an accept after the decline makes the party
+    Send(8, GAMEMSG_REQUEST_PARTY_INVITEACCEPT, One(1003));
+    EXPECT_GT(Char(8).siPartyIndex, 0);
+    EXPECT_EQ(Char(8).siPartyIndex, Char(3).siPartyIndex);
 }
 
 TEST_F(PartyRequest, JoinTellsTheJoinerAndTheOthersAndTheSeventhIsDropped) {
