@@ -319,8 +319,11 @@ void cltServer::ForgetSession(SI32 id) {
     if (!cm) return;
     // the character's close logs the person out, saves it and deletes it
     if (!cm->IsValidCharId(id)) return;
+    // its saves may use the outbox's reserve
+    ++m_closing;
     if (auto* c = dynamic_cast<cltCharServer*>(cm->GetChar(id))) c->Close();
     else cm->DeleteChar(id);
+    --m_closing;
 }
 
 void cltServer::ManagerActions() {
@@ -621,9 +624,25 @@ bool cltServer::SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) {
     }
     if (!m_links) return false;
     const bool sent = sessionIndex == DB_SESSION_LOG ? m_links->clLogDB.Queue(0, packet)
-                                                     : m_links->clDB.SendMsgOn(sessionIndex, packet);
+                                                     : m_links->clDB.SendMsgOn(sessionIndex, packet, m_closing > 0);
     if (sent) ++clServerStatistics.siDBMsgSent;
+    else if (sessionIndex != DB_SESSION_LOG) CloseForFullOutbox(packet);
     return sent;
+}
+
+// A person's request the outbox refused: play must not go on with changes that cannot be saved, so
+// the person's link is closed; its close saves the person into the outbox's reserve.
+void cltServer::CloseForFullOutbox(const void* packet) {
+    UI16 charId = 0;
+    std::memcpy(&charId, static_cast<const UI8*>(packet) + 6, sizeof charId);
+    cltCharManager* cm = MainManager<cltCharManager>(this);
+    NSessionPool* pool = GetUserPool();
+    if (m_closing > 0 || !cm || !pool || charId < 1 || charId > m_userCount || !cm->IsValidCharId(charId)) return;
+    const cltCharCommon* c = cm->GetValidChar(charId);
+    NSession* s = pool->GetSession(charId - 1);
+    if (!c || c->GetPersonID() <= 0 || !s || s->GetState() != SESSION_STATE_ESTABLISHED) return;
+    LogError("DBOutbox: the outbox is full: person %d's link is closed", static_cast<int>(c->GetPersonID()));
+    s->Disconnect();
 }
 
 // ---- the server core for the shared layers ----

@@ -617,6 +617,8 @@ private:
     void SessionPass();
     void GreetSession(SI32 id);
     void ForgetSession(SI32 id);
+    void CloseForFullOutbox(const void* packet);
+    SI32 m_closing = 0;  // inside a person's close
     void ManagerActions();
     // Step 2's requests of the ministries, each ministry its own.
     void RequestMinistries();

@@ -92,7 +92,7 @@ TEST_F(ServerLinks, AKilledSessionIsConnectedAgain) {
     for (SI32 i : {0, 1, 2, 4}) EXPECT_EQ(server->GetDBLink()->GetConnectCount(i), 1u) << i;
 }
 
-TEST_F(ServerLinks, TheDatabaseSendTakes30000BytesRefusesMoreAndReportsAFullRing) {
+TEST_F(ServerLinks, TheDatabaseSendTakes30000BytesRefusesMoreAndReportsAFullRingThenAFullOutbox) {
     Connect("wait 100\nhold db1\n");
     const SI32 sent = server->clServerStatistics.siDBMsgSent;
     std::vector<UI8> record(30000, 0x5A);
@@ -124,8 +124,12 @@ TEST_F(ServerLinks, TheDatabaseSendTakes30000BytesRefusesMoreAndReportsAFullRing
         ++queued;
         if (queued % 8 == 0) platform::SleepMs(1);
     }
+    // the ring refuses first (once), then the outbox at its bound
     EXPECT_LT(queued, 5000);
-    EXPECT_EQ(LogLines().back(), "!!!!!! ---- Write Buffer is Full ---- !!!!!! Msg:701 Session:1");
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "!!!!!! ---- Write Buffer is Full ---- !!!!!! Msg:701 Session:1"), 1);
+    EXPECT_EQ(lines.back().rfind("DBOutbox: session 1 is full (", 0), 0u) << lines.back();
+    EXPECT_GE(server->GetDBLink()->GetWaitingBytes(1) + 30000, cltDBManagerLink::kDefaultOutboxBytes);
     EXPECT_EQ(server->clServerStatistics.siDBMsgSent, sent + 1 + queued);
 }
 
