@@ -276,22 +276,29 @@ void cltServer::SessionPass() {
         NRecvBuffer* in = s->GetRecvBuffer();
         UI8* msg = in ? in->GetMsg() : nullptr;
         if (!msg) continue;
-        const UI16 wireSize = GetPacketSize(msg);
-        const bool decoded = s->GetCoderA().Decode(msg, msg);
-        const UI8* plain = decoded ? RestoreMsg(msg, m_restore) : nullptr;
-        if (!plain) {
-            // the person, the connection's id and the size the message came with
-            LogError(decoded ? "Invalid Decompress[personid:%d][%d][%d]" : "Invalid Secret Decode[personid:%d][%d][%d]",
-                     static_cast<int>(PersonIdOf(id)), static_cast<int>(id), static_cast<int>(wireSize));
-            in->PopMsg();
+        const bool keep = ClientMsgOperation(msg, id, s->GetCoderA());
+        in->PopMsg();
+        if (!keep) {
             s->Disconnect();
             continue;
         }
-        InBufferMessageOperation(plain, id);
-        in->PopMsg();
         written = true;
     }
     if (written && m_frame) m_frame->GetIocp().Wake();
+}
+
+bool cltServer::ClientMsgOperation(UI8* msg, SI32 id, NPacketCoder& coder) {
+    const UI16 wireSize = GetPacketSize(msg);
+    const bool decoded = coder.Decode(msg, msg);
+    const UI8* plain = decoded ? RestoreMsg(msg, m_restore) : nullptr;
+    if (!plain) {
+        // the person, the connection's id and the size the message came with
+        LogError(decoded ? "Invalid Decompress[personid:%d][%d][%d]" : "Invalid Secret Decode[personid:%d][%d][%d]",
+                 static_cast<int>(PersonIdOf(id)), static_cast<int>(id), static_cast<int>(wireSize));
+        return false;
+    }
+    InBufferMessageOperation(plain, id);
+    return true;
 }
 
 void cltServer::GreetSession(SI32 id) {

@@ -38,6 +38,7 @@ class cltGuildWarReserveManager;
 class NSectorGrid;
 class cltServerFrame;
 class NSessionPool;
+class NPacketCoder;
 class cltDBManagerLink;
 class cltNewSelectBoxMgr;
 class cltServerLinks;
@@ -169,6 +170,10 @@ public:
     // The current clock once, the links' steps with the database pump, one message of each client
     // session, the start-up check, then the managers' per-frame work.
     void FramePass();
+    // One whole message of client session id's receive ring (coded; the coder keyed by the
+    // session's greeting): decoded, restored and dispatched. False, with its line in the error log,
+    // when it does not decode or restore: the link is to be closed.
+    bool ClientMsgOperation(UI8* msg, SI32 id, NPacketCoder& coder);
     // Starts and stops the logic-frame thread (the listener and the workers stop with it).
     bool StartFrame();
     void StopFrame();
