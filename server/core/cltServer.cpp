@@ -630,15 +630,17 @@ bool cltServer::SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) {
         return false;
     }
     if (!m_links) return false;
+    const UI32 refused = m_links->clDB.GetRefusedCount();
     const bool sent = sessionIndex == DB_SESSION_LOG ? m_links->clLogDB.Queue(0, packet)
                                                      : m_links->clDB.SendMsgOn(sessionIndex, packet, m_closing > 0);
     if (sent) ++clServerStatistics.siDBMsgSent;
-    else if (sessionIndex != DB_SESSION_LOG) CloseForFullOutbox(packet);
+    else if (m_links->clDB.GetRefusedCount() != refused && size >= 8) CloseForFullOutbox(packet);
     return sent;
 }
 
-// A person's request the outbox refused: play must not go on with changes that cannot be saved, so
-// the person's link is closed; its close saves the person into the outbox's reserve.
+// A person's request the outbox refused (its character id at 6, as every person's request carries
+// it): play must not go on with changes that cannot be saved, so the person's link is closed; its
+// close saves the person into the outbox's reserve.
 void cltServer::CloseForFullOutbox(const void* packet) {
     UI16 charId = 0;
     std::memcpy(&charId, static_cast<const UI8*>(packet) + 6, sizeof charId);
