@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     }
     server.StopSavingEveryone();
     // what the database link took in the run, for a runner that counts what arrived
-    std::printf("DBSENT %d\n", static_cast<int>(server.clServerStatistics.siDBMsgSent));
+    std::printf("DBSENT %llu\n", static_cast<unsigned long long>(server.GetDBRequestsTaken()));
     std::printf("STOP %d\n", signal);
     std::fflush(stdout);
     return 0;

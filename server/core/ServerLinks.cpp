@@ -98,6 +98,12 @@ void cltDBManagerLink::OnConnected(SI32 i, UI32 now) {
     box.covered = 0;
 }
 
+bool cltDBManagerLink::IsAllAnswered() const {
+    for (const sOutbox& box : m_box)
+        if (!box.waiting.empty() || !box.sent.empty()) return false;
+    return true;
+}
+
 bool cltDBManagerLink::IsOutboxEmpty() const {
     for (const sOutbox& box : m_box)
         if (!box.waiting.empty()) return false;
@@ -111,6 +117,7 @@ bool cltDBManagerLink::SendMsgOn(SI32 session, const void* msg, bool closing) {
     if (size < kPacketHeaderSize) return false;
     sOutbox& box = m_box[session];
     if (box.waiting.empty() && TryQueue(session, msg)) {
+        ++m_taken;
         box.sent.emplace_back(bytes, bytes + size);
         box.sentBytes += size;
         // a manager that never answers pings must not grow the kept copies for ever: past the bound
@@ -142,6 +149,7 @@ bool cltDBManagerLink::SendMsgOn(SI32 session, const void* msg, bool closing) {
                      static_cast<int>(GetPacketType(bytes)));
     }
     box.bHolding = true;
+    ++m_taken;
     box.waiting.emplace_back(bytes, bytes + size);
     box.waitingBytes += size;
     return true;
@@ -226,7 +234,7 @@ cltServerLinks::cltServerLinks(const cltServerSettings& settings)
 }
 
 bool cltServerLinks::IsAllSent() const {
-    if (!clDB.IsOutboxEmpty()) return false;
+    if (!clDB.IsAllAnswered()) return false;
     for (SI32 i = 0; i < kCount; ++i) {
         NSession* s = clPool.GetSession(i);
         if (!s || s->GetState() != SESSION_STATE_ESTABLISHED) continue;

@@ -104,8 +104,11 @@ public:
     bool IsOutboxEmpty() const;
     void SetOutboxBound(size_t bytes) { m_bound = bytes; }
     size_t GetOutboxBound() const { return m_bound; }
-    // Requests refused at the bound since the start.
+    // Requests refused at the bound since the start, and those taken.
     UI32 GetRefusedCount() const { return m_refused; }
+    UI64 GetTakenCount() const { return m_taken; }
+    // Nothing waits and the manager has answered a ping after every request the rings took.
+    bool IsAllAnswered() const;
 
 private:
     void OnConnected(SI32 i, UI32 now) override;
@@ -129,6 +132,7 @@ private:
     UI32 m_delay = 0;
     size_t m_bound = kDefaultOutboxBytes;
     UI32 m_refused = 0;
+    UI64 m_taken = 0;
 };
 
 // A link of one or two sessions whose received messages go to one operation of the server.
@@ -192,7 +196,8 @@ public:
     void Action(UI32 now, cltServer& server);
     // The master link, both front sessions and the database link's session 0 are up.
     bool IsReadyForStartup() const;
-    // Every connected session has sent all its ring held and its peer has acknowledged every byte.
+    // Every connected session has sent all its ring held and its peer has acknowledged every byte,
+    // and the database manager has answered a ping after every request it was sent.
     bool IsAllSent() const;
 
     NSessionPool clPool;

@@ -634,9 +634,12 @@ bool cltServer::SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) {
     const bool sent = sessionIndex == DB_SESSION_LOG ? m_links->clLogDB.Queue(0, packet)
                                                      : m_links->clDB.SendMsgOn(sessionIndex, packet, m_closing > 0);
     if (sent) ++clServerStatistics.siDBMsgSent;
+    if (sent && sessionIndex == DB_SESSION_LOG) ++m_logDBTaken;
     else if (m_links->clDB.GetRefusedCount() != refused && size >= 8) CloseForFullOutbox(packet);
     return sent;
 }
+
+UI64 cltServer::GetDBRequestsTaken() const { return m_logDBTaken + (m_links ? m_links->clDB.GetTakenCount() : 0); }
 
 // A person's request the outbox refused (its character id at 6, as every person's request carries
 // it): play must not go on with changes that cannot be saved, so the person's link is closed; its

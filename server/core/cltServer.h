@@ -153,6 +153,8 @@ public:
     // refused at 30,001 bytes or more ("Overflow:%d"); counted and queued otherwise. False when the
     // link could not take it.
     bool SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) override;
+    // The requests the links took since the start (the statistics' count is the database's own).
+    UI64 GetDBRequestsTaken() const;
     // Slot 8: one pass of the logic frame (FramePass), for a caller that drives the server itself.
     void Action() override;
     // Slot 13: the base's part, both handler tables, then the shared create step (which builds the
@@ -624,6 +626,7 @@ private:
     void ForgetSession(SI32 id);
     void CloseForFullOutbox(const void* packet);
     SI32 m_closing = 0;  // inside a person's close
+    UI64 m_logDBTaken = 0;
     void ManagerActions();
     // Step 2's requests of the ministries, each ministry its own.
     void RequestMinistries();
