@@ -152,6 +152,7 @@ TEST_F(DbOutbox, ABoundedOutboxRefusesPastItsBoundLogsOnceAndSendsTheRestInOrder
     ASSERT_TRUE(Until([&] { return Arrived().size() == 10; }, [&] { Links(m_now); }));
     EXPECT_EQ(Arrived(), (std::vector<SI32>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(count("DBOutbox: session 0 sends again"), 1);
-    // the stop's test of everything sent covers the outbox
-    EXPECT_TRUE(Until([&] { return server->GetLinks()->IsAllSent(); }, [&] { Links(m_now); }));
+    // the stop's test of everything sent covers the outbox and the answers
+    EXPECT_FALSE(server->GetLinks()->IsAllSent());
+    EXPECT_TRUE(Until([&] { return server->GetLinks()->IsAllSent(); }, [&] { Links(m_now += 100); }));
 }
