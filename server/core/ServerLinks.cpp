@@ -254,6 +254,9 @@ cltServerLinks::~cltServerLinks() {
 void cltServerLinks::Action(UI32 now, cltServer& server) {
     clPool.Update();
     clDB.Action(now, server);
+    // the only round trip the server measures: the request handlers that wait for a slow database
+    // manager read it
+    server.siDBDelay = clDB.GetDelay();
     clDB2.Action(now, [&](const UI8* msg, size_t size) { server.DBLink2MsgOperation(msg, size); });
     clLogDB.Action(now, [&](const UI8* msg, size_t size) { server.LogDBMsgOperation(msg, size); });
     // The master and trade servers' answers have no handlers yet: they are read and dropped.

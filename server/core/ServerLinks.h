@@ -192,7 +192,8 @@ public:
     cltServerLinks(const cltServerLinks&) = delete;
     cltServerLinks& operator=(const cltServerLinks&) = delete;
 
-    // The steps of every link: the database pump through the server's operations.
+    // The steps of every link: the database pump through the server's operations; the database
+    // link's delay becomes the server's database delay.
     void Action(UI32 now, cltServer& server);
     // The master link, both front sessions and the database link's session 0 are up.
     bool IsReadyForStartup() const;

@@ -414,7 +414,7 @@ public:
     // the start-up state
     UI8 bMapTypeReceived = 0;
     UI16 bGameDateReceived = 0;
-    UI32 siDBDelay = 0;
+    UI32 siDBDelay = 0;  // the database link's delay, set each pass of the links (an answer 5002 sets it until the next pass)
     SI16 siDBInitCompleteStep[5] = {};
     SI16 siDBInitStep = 0;
     SI32 siStockOfferingVillage = 0;

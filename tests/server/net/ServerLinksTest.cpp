@@ -57,6 +57,9 @@ TEST_F(ServerLinks, EachSessionIsPingedOnlyAfterMoreThanASecond) {
     // an outstanding ping is measured, not repeated
     Links(2500);
     EXPECT_EQ(server->GetDBLink()->GetDelay(), 1499u);
+    EXPECT_EQ(server->siDBDelay, 1499u);  // what the request handlers that wait for the database read
+    Links(4002);
+    EXPECT_EQ(server->siDBDelay, 3001u);
     platform::SleepMs(50);
     EXPECT_EQ(PingsOn(0), 1);
 }
@@ -75,6 +78,7 @@ TEST_F(ServerLinks, TheAnswerNamingSession2ClearsOnlyItsPing) {
     ASSERT_TRUE(Until([&] { return !server->GetDBLink()->IsPingOutstanding(2); }, [&] { Links(1500); }));
     for (SI32 i : {0, 1, 3, 4}) EXPECT_TRUE(server->GetDBLink()->IsPingOutstanding(i)) << i;
     EXPECT_EQ(server->GetDBLink()->GetDelay(), 499u);
+    EXPECT_EQ(server->siDBDelay, 499u);
     // only session 2 is pinged again once a second has passed since its last ping
     Links(2002);
     ASSERT_TRUE(Until([&] { return PingsOn(2) == 2; }, nullptr));
