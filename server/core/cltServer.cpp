@@ -545,16 +545,28 @@ SI32 cltServer::GetTradeCountryCode(const cltCharServer& seller) {
     return code == -1 ? 2 : static_cast<SI16>(code & 0xFFFF);
 }
 
-void cltServer::HoldTradeMsg(const void* msg) {
+bool cltServer::HoldTradeMsg(const void* msg) {
     const UI8* b = static_cast<const UI8*>(msg);
-    if (b && GetPacketSize(b) >= 4) m_heldTrade.emplace_back(b, b + GetPacketSize(b));
+    if (!b || GetPacketSize(b) < 4) return false;
+    const size_t size = GetPacketSize(b);
+    if (m_heldTradeBytes + size > kHeldTradeBytes) {
+        if (!m_heldTradeRefusing)
+            LogError("TradeOutbox: %u bytes held for the trade server: Msg:%d refused", static_cast<unsigned>(m_heldTradeBytes),
+                     static_cast<int>(GetPacketType(b)));
+        m_heldTradeRefusing = true;
+        return false;
+    }
+    m_heldTrade.emplace_back(b, b + size);
+    m_heldTradeBytes += size;
+    return true;
 }
 
 void cltServer::SendHeldTradeMsgs() {
     if (m_heldTrade.empty() || !IsTradeLinkUp()) return;
     size_t sent = 0;
-    while (sent < m_heldTrade.size() && SendTradeMsg(m_heldTrade[sent].data())) ++sent;
+    while (sent < m_heldTrade.size() && SendTradeMsg(m_heldTrade[sent].data())) m_heldTradeBytes -= m_heldTrade[sent++].size();
     m_heldTrade.erase(m_heldTrade.begin(), m_heldTrade.begin() + static_cast<std::ptrdiff_t>(sent));
+    if (m_heldTrade.empty()) m_heldTradeRefusing = false;
 }
 bool cltServer::SendMasterMsg(const void* msg) { return m_links && m_links->clMaster.SendMsg(msg); }
 

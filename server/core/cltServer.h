@@ -379,8 +379,10 @@ public:
     // The trade server's session is up.
     virtual bool IsTradeLinkUp() const;
     // A trade-server message kept while the link is down; the kept ones go out, in order, on the
-    // first pass the link is up.
-    void HoldTradeMsg(const void* msg);
+    // first pass the link is up. They are bounded as a database session's outbox is: past the
+    // bound a message is refused (false), with one line an episode.
+    static constexpr size_t kHeldTradeBytes = 4 * 1024 * 1024;
+    bool HoldTradeMsg(const void* msg);
     void SendHeldTradeMsgs();
     size_t HeldTradeMsgCount() const { return m_heldTrade.size(); }
     // A whole message to the master server; false without its link or session.
@@ -662,6 +664,8 @@ private:
     std::unique_ptr<cltGuildWarReserveManager> m_guildWarReserve;
     std::unique_ptr<cltGuildDungeonMgr> m_guildDungeon;
     std::vector<std::vector<UI8>> m_heldTrade;
+    size_t m_heldTradeBytes = 0;
+    bool m_heldTradeRefusing = false;
     std::unique_ptr<sNotice[]> m_notices;
     std::deque<sNotice> m_noticeOverflow;
     UI32 m_lastNoticeFlushClock = 0;
