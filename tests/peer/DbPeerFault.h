@@ -1,8 +1,8 @@
 #pragma once
 // The database manager peer's side of a fault run: a tally of the requests the game server's
-// database sessions and log database carried (the pings aside), whole-run and by kind of save, and
-// each person's last saved position, so that a run can hold what arrived against what the server
-// says it sent. Safe across the peer's link threads.
+// database sessions and log database carried (the pings aside), whole-run and by kind of save, so
+// that a run can hold what arrived against what the server says its links took. The fault itself
+// is the script's: hold, drop and release a link. Safe across the peer's link threads.
 #include <map>
 #include <mutex>
 #include <string>
