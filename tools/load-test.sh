@@ -4,17 +4,23 @@
 # (50, 200 and 500 unless given), each for SECONDS (60 unless given) with two faulty players of
 # each kind, the frame step's 99th percentile held to the frame period. Each run prints its table
 # and writes its report to build/rel/load/<count>/report-<count>.json; exit 1 when a run failed.
-#   bash tools/load-test.sh [-s SECONDS] [COUNT...]
+# With -g GAP the database manager's peer is stopped for GAP seconds in the middle of each run.
+#   bash tools/load-test.sh [-s SECONDS] [-g GAP] [COUNT...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=60
-if [ "${1:-}" = "-s" ]; then
-  seconds=${2:?-s needs a number of seconds}
+gap=()
+while [ "${1:-}" = "-s" ] || [ "${1:-}" = "-g" ]; do
+  if [ "$1" = "-s" ]; then
+    seconds=${2:?-s needs a number of seconds}
+  else
+    gap=(--db-gap "${2:?-g needs a number of seconds}")
+  fi
   shift 2
-fi
+done
 counts=("$@")
 [ ${#counts[@]} -eq 0 ] && counts=(50 200 500)
-for v in "$seconds" "${counts[@]}"; do
+for v in "$seconds" "${gap[@]:1}" "${counts[@]}"; do
   case $v in '' | *[!0-9]* | 0) echo "not a positive whole number: $v" >&2; exit 2 ;; esac
 done
 launcher=()
@@ -24,6 +30,6 @@ cmake --build build/rel -j "${JOBS:-4}" --target vardun_loadtest
 failed=0
 for n in "${counts[@]}"; do
   printf '\n==== %s players, %s s\n' "$n" "$seconds"
-  build/rel/tests/vardun_loadtest --clients "$n" --seconds "$seconds" --work "build/rel/load/$n" --require-p99 || failed=1
+  build/rel/tests/vardun_loadtest --clients "$n" --seconds "$seconds" --work "build/rel/load/$n" --require-p99 "${gap[@]}" || failed=1
 done
 exit $failed

@@ -38,13 +38,14 @@ void cltCharServer::SaveSkillExp() {
     const cltPersonInfo* person = GetPersonInfo();
     for (SI32 skill = 0; skill < 120; ++skill) {
         if (clStep.bSkillExpDirty[skill] != 1) continue;
-        clStep.bSkillExpDirty[skill] = 0;
         sDBRequest_SetSkillExp req;
         InitDBCharRequest(&req, DBMSG_REQUEST_SETSKILLEXP, GetId());
         req.siPersonID = GetPersonID();
         req.uiSkill = static_cast<UI8>(skill);
         req.siExp = person && skill < MAX_SKILL_NUMBER ? person->clCharSkill.clSkill[skill].siSkillExp : 0;
-        pclClient->SendDBMsg(0, &req, sizeof req);
+        // a mark stays until the link has taken its save
+        if (pclClient->SendDBMsg(0, &req, sizeof req)) clStep.bSkillExpDirty[skill] = 0;
+        else clStep.bSkillExpChanged = 1;
     }
 }
 
@@ -98,13 +99,14 @@ void cltCharServer::SendEquipSave() {
     const cltPersonInfo* person = GetPersonInfo();
     for (SI32 pos = 0; pos < MAX_SHAPE_ITEM; ++pos) {
         if (clStep.bEquipDirty[pos] != 1) continue;
-        clStep.bEquipDirty[pos] = 0;
         sDBRequest_SetEquipItem req;
         InitDBCharRequest(&req, DBMSG_REQUEST_SETEQUIPITEM, GetId());
         req.siPersonID = GetPersonID();
         req.siPos = static_cast<SI16>(pos);
         if (person) req.clItem = person->clCharItem.clItem[pos];
-        pclClient->SendDBMsg(0, &req, sizeof req);
+        // a mark stays until the link has taken its save
+        if (pclClient->SendDBMsg(0, &req, sizeof req)) clStep.bEquipDirty[pos] = 0;
+        else clStep.bEquipChanged = 1;
     }
 }
 
@@ -119,7 +121,6 @@ void cltCharServer::SendSummonEquipSave() {
     const cltItemList15* equip = ownerInfo->clSummonInfo.GetEquipItems(index);
     for (SI32 pos = 0; pos < MAX_SHAPE_ITEM; ++pos) {
         if (clStep.bEquipDirty[pos] != 1) continue;
-        clStep.bEquipDirty[pos] = 0;
         sDBRequest_SetSummonEquip req;
         InitDBCharRequest(&req, DBMSG_REQUEST_SETSUMMONEQUIP, ownerId);
         req.siPersonID = owner->GetPersonID();
@@ -127,7 +128,8 @@ void cltCharServer::SendSummonEquipSave() {
         req.siPos = static_cast<SI16>(pos);
         if (equip) req.clItem = equip->clItem[pos];
         req.siOne = 1;
-        pclClient->SendDBMsg(0, &req, sizeof req);
+        if (pclClient->SendDBMsg(0, &req, sizeof req)) clStep.bEquipDirty[pos] = 0;
+        else clStep.bStepFlag = 1;
     }
 }
 

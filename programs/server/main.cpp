@@ -2,7 +2,8 @@
 // game folder (the current one unless given). Reads ServerSettings.txt of the folder when there is
 // one, then the command line; builds the server
 // with its links and listener, prints "LISTEN <port>" once clients can connect, and runs until
-// SIGTERM or SIGINT, which save every person in the map and end it with code 0.
+// SIGTERM or SIGINT, which save every person in the map, print "DBSENT <requests the database link
+// took>" and "STOP <signal>" and end it with code 0.
 #include <signal.h>
 
 #include <cstdio>
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     while (sigwait(&stop, &signal) != 0) {
     }
     server.StopSavingEveryone();
+    // what the database link took in the run, for a runner that counts what arrived
+    std::printf("DBSENT %llu\n", static_cast<unsigned long long>(server.GetDBRequestsTaken()));
     std::printf("STOP %d\n", signal);
     std::fflush(stdout);
     return 0;

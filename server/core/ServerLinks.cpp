@@ -1,5 +1,6 @@
 #include "server/core/ServerLinks.h"
 
+#include <cstdarg>
 #include <cstring>
 
 #include "NLib/Managers.h"
@@ -10,6 +11,16 @@
 #include "server/core/cltServer.h"
 
 namespace {
+
+void LogError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void LogError(const char* format, ...) {
+    cltLog* log = MainManager<cltLog>();
+    if (!log) return;
+    va_list args;
+    va_start(args, format);
+    log->WriteV("Config\\ErrorLog.log", format, args);
+    va_end(args);
+}
 
 void LogFullBuffer(SI32 type, SI32 session) {
     if (cltLog* log = MainManager<cltLog>())
@@ -40,13 +51,18 @@ bool cltServerLink::IsAllConnected() const {
     return m_count > 0;
 }
 
-bool cltServerLink::Queue(SI32 i, const void* msg) {
+bool cltServerLink::TryQueue(SI32 i, const void* msg) {
     NSession* s = GetSession(i);
     if (!s || !msg) return false;
     NSendBuffer* ring = s->GetSendBuffer();
-    if (!ring) return false;
-    if (s->GetState() != SESSION_STATE_ESTABLISHED) return false;
-    if (!ring->Write(msg)) {
+    if (!ring || s->GetState() != SESSION_STATE_ESTABLISHED) return false;
+    return ring->Write(msg);
+}
+
+bool cltServerLink::Queue(SI32 i, const void* msg) {
+    NSession* s = GetSession(i);
+    if (!s || !msg || !s->GetSendBuffer() || s->GetState() != SESSION_STATE_ESTABLISHED) return false;
+    if (!TryQueue(i, msg)) {
         LogFullBuffer(GetPacketType(msg), m_first + i);
         return false;
     }
@@ -71,6 +87,86 @@ void cltServerLink::Reconnect(UI32 now) {
 void cltDBManagerLink::OnConnected(SI32 i, UI32 now) {
     m_ping[i].bOutstanding = false;
     m_ping[i].uiLastPing = now;
+    // the unanswered requests of the last connection go first, in their order
+    sOutbox& box = m_box[i];
+    while (!box.sent.empty()) {
+        box.waitingBytes += box.sent.back().size();
+        box.waiting.push_front(std::move(box.sent.back()));
+        box.sent.pop_back();
+    }
+    box.sentBytes = 0;
+    box.covered = 0;
+}
+
+bool cltDBManagerLink::IsAllAnswered() const {
+    for (const sOutbox& box : m_box)
+        if (!box.waiting.empty() || !box.sent.empty()) return false;
+    return true;
+}
+
+bool cltDBManagerLink::IsOutboxEmpty() const {
+    for (const sOutbox& box : m_box)
+        if (!box.waiting.empty()) return false;
+    return true;
+}
+
+bool cltDBManagerLink::SendMsgOn(SI32 session, const void* msg, bool closing) {
+    if (session < 0 || session >= kSessions || !msg) return false;
+    const UI8* bytes = static_cast<const UI8*>(msg);
+    const size_t size = GetPacketSize(bytes);
+    if (size < kPacketHeaderSize) return false;
+    sOutbox& box = m_box[session];
+    if (box.waiting.empty() && TryQueue(session, msg)) {
+        ++m_taken;
+        box.sent.emplace_back(bytes, bytes + size);
+        box.sentBytes += size;
+        // a manager that never answers pings must not grow the kept copies for ever: past the bound
+        // the oldest are let go (they were taken by the ring; only a drop would need them)
+        while (box.sentBytes > m_bound && box.sent.size() > box.covered) {
+            if (!box.bForgetting)
+                LogError("DBOutbox: session %d keeps more than %u bytes unanswered; the oldest are no longer kept",
+                         static_cast<int>(session), static_cast<unsigned>(m_bound));
+            box.bForgetting = true;
+            box.sentBytes -= box.sent.front().size();
+            box.sent.pop_front();
+            if (box.covered > 0) --box.covered;
+        }
+        return true;
+    }
+    const size_t limit = closing ? 2 * m_bound : m_bound;
+    if (box.waitingBytes + size > limit) {
+        ++m_refused;
+        if (!box.bRefusing)
+            LogError("DBOutbox: session %d is full (%u bytes waiting): Msg:%d refused", static_cast<int>(session),
+                     static_cast<unsigned>(box.waitingBytes), static_cast<int>(GetPacketType(bytes)));
+        box.bRefusing = true;
+        return false;
+    }
+    if (!box.bHolding) {
+        if (IsConnected(session)) LogFullBuffer(GetPacketType(bytes), m_first + session);
+        else
+            LogError("DBOutbox: session %d is not connected: Msg:%d and what follows wait", static_cast<int>(session),
+                     static_cast<int>(GetPacketType(bytes)));
+    }
+    box.bHolding = true;
+    ++m_taken;
+    box.waiting.emplace_back(bytes, bytes + size);
+    box.waitingBytes += size;
+    return true;
+}
+
+void cltDBManagerLink::Flush(SI32 i) {
+    sOutbox& box = m_box[i];
+    while (!box.waiting.empty() && TryQueue(i, box.waiting.front().data())) {
+        box.waitingBytes -= box.waiting.front().size();
+        box.sentBytes += box.waiting.front().size();
+        box.sent.push_back(std::move(box.waiting.front()));
+        box.waiting.pop_front();
+    }
+    if (box.waiting.empty() && (box.bHolding || box.bRefusing)) {
+        LogError("DBOutbox: session %d sends again", static_cast<int>(i));
+        box.bHolding = box.bRefusing = false;
+    }
 }
 
 void cltDBManagerLink::Action(UI32 now, cltServer& server) {
@@ -78,15 +174,17 @@ void cltDBManagerLink::Action(UI32 now, cltServer& server) {
     UI32 delay = 0;
     for (SI32 i = 0; i < kSessions; ++i) {
         if (!IsConnected(i)) continue;
+        Flush(i);
         sPing& ping = m_ping[i];
         if (ping.bOutstanding) {
             const UI32 waited = now - ping.uiLastPing;
             if (waited > delay) delay = waited;
-        } else if (now - ping.uiLastPing > kPingIntervalMs) {
+        } else if (now - ping.uiLastPing > kPingIntervalMs && m_box[i].waiting.empty()) {
             const sDBRequest_Ping request(i, now);
-            if (Queue(i, &request)) {
+            if (TryQueue(i, &request)) {
                 ping.bOutstanding = true;
                 ping.uiLastPing = now;
+                m_box[i].covered = m_box[i].sent.size();
             }
         }
         Drain(i, [&](const UI8* msg, size_t size) {
@@ -96,7 +194,16 @@ void cltDBManagerLink::Action(UI32 now, cltServer& server) {
             }
             SI32 named = -1;
             if (size >= 12) std::memcpy(&named, msg + 8, sizeof named);
-            if (named >= 0 && named < kSessions) m_ping[named].bOutstanding = false;
+            if (named < 0 || named >= kSessions || !m_ping[named].bOutstanding) return;
+            m_ping[named].bOutstanding = false;
+            // everything queued before the ping has been handled
+            sOutbox& box = m_box[named];
+            for (; box.covered > 0 && !box.sent.empty(); --box.covered) {
+                box.sentBytes -= box.sent.front().size();
+                box.sent.pop_front();
+            }
+            box.covered = 0;
+            if (box.sentBytes <= m_bound) box.bForgetting = false;
         });
     }
     m_delay = delay;
@@ -127,6 +234,7 @@ cltServerLinks::cltServerLinks(const cltServerSettings& settings)
 }
 
 bool cltServerLinks::IsAllSent() const {
+    if (!clDB.IsAllAnswered()) return false;
     for (SI32 i = 0; i < kCount; ++i) {
         NSession* s = clPool.GetSession(i);
         if (!s || s->GetState() != SESSION_STATE_ESTABLISHED) continue;
@@ -146,6 +254,9 @@ cltServerLinks::~cltServerLinks() {
 void cltServerLinks::Action(UI32 now, cltServer& server) {
     clPool.Update();
     clDB.Action(now, server);
+    // the only round trip the server measures: the request handlers that wait for a slow database
+    // manager read it
+    server.siDBDelay = clDB.GetDelay();
     clDB2.Action(now, [&](const UI8* msg, size_t size) { server.DBLink2MsgOperation(msg, size); });
     clLogDB.Action(now, [&](const UI8* msg, size_t size) { server.LogDBMsgOperation(msg, size); });
     // The master and trade servers' answers have no handlers yet: they are read and dropped.

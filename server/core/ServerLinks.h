@@ -5,8 +5,10 @@
 // sessions by index. A session that is not connected is connected again at every step (the
 // session's own gap keeps the tries apart). The links carry plain framed messages (no coder) and
 // are stepped only by the logic-frame thread.
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NNetThread.h"
@@ -34,6 +36,8 @@ public:
     // Queues a whole message on session i; false outside the sessions, when it is not connected,
     // has no send buffer or the buffer is full (the last with a line in the error log).
     bool Queue(SI32 i, const void* msg);
+    // The same without the error line.
+    bool TryQueue(SI32 i, const void* msg);
     // Connects the sessions that are not connected.
     void Reconnect(UI32 now);
     // The messages received on session i, in order, handed to f(msg, size) until none is left.
@@ -62,33 +66,73 @@ protected:
     UI32 m_connects[kMaxSessions] = {};
 };
 
-// The database manager's link: five sessions, each pinged while it is up.
+// The database manager's link: five sessions, each pinged while it is up, each with an outbox.
+// What a session's ring refuses (full, or the session down) waits in the outbox, in order, and goes
+// out ahead of anything newer once the ring takes it again. What the ring took stays kept until the
+// manager has answered a ping sent after it (it handles a session's requests in order); a session
+// that drops sends the unanswered ones again, first, on its next connection, so a resend carries
+// only what the manager may not have handled. The outbox is bounded: past the bound a request is
+// refused, except a person's closing saves, which may use a reserve as large again.
 class cltDBManagerLink : public cltServerLink {
 public:
     static constexpr SI32 kSessions = 5;
     static constexpr UI32 kPingIntervalMs = 1000;
+    static constexpr size_t kDefaultOutboxBytes = 4 * 1024 * 1024;
 
     cltDBManagerLink(NSessionPool& pool, SI32 first) : cltServerLink(pool, first, kSessions) {}
 
-    // Per pass: reconnects; pings a connected session whose last ping lies more than 1,000 ms back
-    // and has none outstanding, measures the outstanding ones (the largest is the delay); clears a
-    // ping on its answer 5018 and hands every other message, in order, to the server.
+    // Per pass: reconnects (a session connected again first gets its unanswered requests back into
+    // its outbox); moves each outbox into its ring while the ring takes; pings a connected session
+    // whose last ping lies more than 1,000 ms back and has none outstanding, measures the
+    // outstanding ones (the largest is the delay); clears a ping on its answer 5018 (and lets go of
+    // the requests sent before it) and hands every other message, in order, to the server.
     void Action(UI32 now, cltServer& server);
     // Session 0.
     bool SendMsg(const void* msg) { return SendMsgOn(0, msg); }
-    // Session 0..4: false for another index, a session not connected, without buffer or full.
-    bool SendMsgOn(SI32 session, const void* msg) { return session >= 0 && session < kSessions && Queue(session, msg); }
+    // Session 0..4: the request taken by the ring or the outbox. False for another index or a
+    // malformed request, and when the outbox is at its bound (a closing save: at twice the bound).
+    bool SendMsgOn(SI32 session, const void* msg, bool closing = false);
     UI32 GetDelay() const { return m_delay; }
     bool IsPingOutstanding(SI32 i) const { return i >= 0 && i < kSessions && m_ping[i].bOutstanding; }
 
+    // The outbox of session i: requests waiting for the ring, their bytes, and the requests the
+    // ring took that the manager has not answered yet.
+    size_t GetWaitingCount(SI32 i) const { return i >= 0 && i < kSessions ? m_box[i].waiting.size() : 0; }
+    size_t GetWaitingBytes(SI32 i) const { return i >= 0 && i < kSessions ? m_box[i].waitingBytes : 0; }
+    size_t GetUnansweredCount(SI32 i) const { return i >= 0 && i < kSessions ? m_box[i].sent.size() : 0; }
+    // Nothing waits in any outbox.
+    bool IsOutboxEmpty() const;
+    void SetOutboxBound(size_t bytes) { m_bound = bytes; }
+    size_t GetOutboxBound() const { return m_bound; }
+    // Requests refused at the bound since the start, and those taken.
+    UI32 GetRefusedCount() const { return m_refused; }
+    UI64 GetTakenCount() const { return m_taken; }
+    // Nothing waits and the manager has answered a ping after every request the rings took.
+    bool IsAllAnswered() const;
+
 private:
     void OnConnected(SI32 i, UI32 now) override;
+    void Flush(SI32 i);
     struct sPing {
         bool bOutstanding = false;
         UI32 uiLastPing = 0;
     };
+    struct sOutbox {
+        std::deque<std::vector<UI8>> waiting;  // refused by the ring, in order
+        std::deque<std::vector<UI8>> sent;     // taken by the ring, not yet answered
+        size_t waitingBytes = 0;
+        size_t sentBytes = 0;
+        size_t covered = 0;      // how many of `sent` the outstanding ping follows
+        bool bHolding = false;   // an episode of the ring refusing is going on (logged once)
+        bool bRefusing = false;  // an episode of refusals at the bound is going on (logged once)
+        bool bForgetting = false;  // the unanswered ones are past the bound (logged once)
+    };
     sPing m_ping[kSessions];
+    sOutbox m_box[kSessions];
     UI32 m_delay = 0;
+    size_t m_bound = kDefaultOutboxBytes;
+    UI32 m_refused = 0;
+    UI64 m_taken = 0;
 };
 
 // A link of one or two sessions whose received messages go to one operation of the server.
@@ -148,11 +192,13 @@ public:
     cltServerLinks(const cltServerLinks&) = delete;
     cltServerLinks& operator=(const cltServerLinks&) = delete;
 
-    // The steps of every link: the database pump through the server's operations.
+    // The steps of every link: the database pump through the server's operations; the database
+    // link's delay becomes the server's database delay.
     void Action(UI32 now, cltServer& server);
     // The master link, both front sessions and the database link's session 0 are up.
     bool IsReadyForStartup() const;
-    // Every connected session has sent all its ring held and its peer has acknowledged every byte.
+    // Every connected session has sent all its ring held and its peer has acknowledged every byte,
+    // and the database manager has answered a ping after every request it was sent.
     bool IsAllSent() const;
 
     NSessionPool clPool;

@@ -276,22 +276,29 @@ void cltServer::SessionPass() {
         NRecvBuffer* in = s->GetRecvBuffer();
         UI8* msg = in ? in->GetMsg() : nullptr;
         if (!msg) continue;
-        const UI16 wireSize = GetPacketSize(msg);
-        const bool decoded = s->GetCoderA().Decode(msg, msg);
-        const UI8* plain = decoded ? RestoreMsg(msg, m_restore) : nullptr;
-        if (!plain) {
-            // the person, the connection's id and the size the message came with
-            LogError(decoded ? "Invalid Decompress[personid:%d][%d][%d]" : "Invalid Secret Decode[personid:%d][%d][%d]",
-                     static_cast<int>(PersonIdOf(id)), static_cast<int>(id), static_cast<int>(wireSize));
-            in->PopMsg();
+        const bool keep = ClientMsgOperation(msg, id, s->GetCoderA());
+        in->PopMsg();
+        if (!keep) {
             s->Disconnect();
             continue;
         }
-        InBufferMessageOperation(plain, id);
-        in->PopMsg();
         written = true;
     }
     if (written && m_frame) m_frame->GetIocp().Wake();
+}
+
+bool cltServer::ClientMsgOperation(UI8* msg, SI32 id, NPacketCoder& coder) {
+    const UI16 wireSize = GetPacketSize(msg);
+    const bool decoded = coder.Decode(msg, msg);
+    const UI8* plain = decoded ? RestoreMsg(msg, m_restore) : nullptr;
+    if (!plain) {
+        // the person, the connection's id and the size the message came with
+        LogError(decoded ? "Invalid Decompress[personid:%d][%d][%d]" : "Invalid Secret Decode[personid:%d][%d][%d]",
+                 static_cast<int>(PersonIdOf(id)), static_cast<int>(id), static_cast<int>(wireSize));
+        return false;
+    }
+    InBufferMessageOperation(plain, id);
+    return true;
 }
 
 void cltServer::GreetSession(SI32 id) {
@@ -319,8 +326,11 @@ void cltServer::ForgetSession(SI32 id) {
     if (!cm) return;
     // the character's close logs the person out, saves it and deletes it
     if (!cm->IsValidCharId(id)) return;
+    // its saves may use the outbox's reserve
+    ++m_closing;
     if (auto* c = dynamic_cast<cltCharServer*>(cm->GetChar(id))) c->Close();
     else cm->DeleteChar(id);
+    --m_closing;
 }
 
 void cltServer::ManagerActions() {
@@ -537,16 +547,28 @@ SI32 cltServer::GetTradeCountryCode(const cltCharServer& seller) {
     return code == -1 ? 2 : static_cast<SI16>(code & 0xFFFF);
 }
 
-void cltServer::HoldTradeMsg(const void* msg) {
+bool cltServer::HoldTradeMsg(const void* msg) {
     const UI8* b = static_cast<const UI8*>(msg);
-    if (b && GetPacketSize(b) >= 4) m_heldTrade.emplace_back(b, b + GetPacketSize(b));
+    if (!b || GetPacketSize(b) < 4) return false;
+    const size_t size = GetPacketSize(b);
+    if (m_heldTradeBytes + size > kHeldTradeBytes) {
+        if (!m_heldTradeRefusing)
+            LogError("TradeOutbox: %u bytes held for the trade server: Msg:%d refused", static_cast<unsigned>(m_heldTradeBytes),
+                     static_cast<int>(GetPacketType(b)));
+        m_heldTradeRefusing = true;
+        return false;
+    }
+    m_heldTrade.emplace_back(b, b + size);
+    m_heldTradeBytes += size;
+    return true;
 }
 
 void cltServer::SendHeldTradeMsgs() {
     if (m_heldTrade.empty() || !IsTradeLinkUp()) return;
     size_t sent = 0;
-    while (sent < m_heldTrade.size() && SendTradeMsg(m_heldTrade[sent].data())) ++sent;
+    while (sent < m_heldTrade.size() && SendTradeMsg(m_heldTrade[sent].data())) m_heldTradeBytes -= m_heldTrade[sent++].size();
     m_heldTrade.erase(m_heldTrade.begin(), m_heldTrade.begin() + static_cast<std::ptrdiff_t>(sent));
+    if (m_heldTrade.empty()) m_heldTradeRefusing = false;
 }
 bool cltServer::SendMasterMsg(const void* msg) { return m_links && m_links->clMaster.SendMsg(msg); }
 
@@ -622,10 +644,31 @@ bool cltServer::SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) {
         return false;
     }
     if (!m_links) return false;
+    const UI32 refused = m_links->clDB.GetRefusedCount();
     const bool sent = sessionIndex == DB_SESSION_LOG ? m_links->clLogDB.Queue(0, packet)
-                                                     : m_links->clDB.SendMsgOn(sessionIndex, packet);
+                                                     : m_links->clDB.SendMsgOn(sessionIndex, packet, m_closing > 0);
     if (sent) ++clServerStatistics.siDBMsgSent;
+    if (sent && sessionIndex == DB_SESSION_LOG) ++m_logDBTaken;
+    else if (m_links->clDB.GetRefusedCount() != refused && size >= 8) CloseForFullOutbox(packet);
     return sent;
+}
+
+UI64 cltServer::GetDBRequestsTaken() const { return m_logDBTaken + (m_links ? m_links->clDB.GetTakenCount() : 0); }
+
+// A person's request the outbox refused (its character id at 6, as every person's request carries
+// it): play must not go on with changes that cannot be saved, so the person's link is closed; its
+// close saves the person into the outbox's reserve.
+void cltServer::CloseForFullOutbox(const void* packet) {
+    UI16 charId = 0;
+    std::memcpy(&charId, static_cast<const UI8*>(packet) + 6, sizeof charId);
+    cltCharManager* cm = MainManager<cltCharManager>(this);
+    NSessionPool* pool = GetUserPool();
+    if (m_closing > 0 || !cm || !pool || charId < 1 || charId > m_userCount || !cm->IsValidCharId(charId)) return;
+    const cltCharCommon* c = cm->GetValidChar(charId);
+    NSession* s = pool->GetSession(charId - 1);
+    if (!c || c->GetPersonID() <= 0 || !s || s->GetState() != SESSION_STATE_ESTABLISHED) return;
+    LogError("DBOutbox: the outbox is full: person %d's link is closed", static_cast<int>(c->GetPersonID()));
+    s->Disconnect();
 }
 
 // ---- the server core for the shared layers ----

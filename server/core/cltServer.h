@@ -38,6 +38,7 @@ class cltGuildWarReserveManager;
 class NSectorGrid;
 class cltServerFrame;
 class NSessionPool;
+class NPacketCoder;
 class cltDBManagerLink;
 class cltNewSelectBoxMgr;
 class cltServerLinks;
@@ -152,6 +153,8 @@ public:
     // refused at 30,001 bytes or more ("Overflow:%d"); counted and queued otherwise. False when the
     // link could not take it.
     bool SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) override;
+    // The requests the links took since the start (the statistics' count is the database's own).
+    UI64 GetDBRequestsTaken() const;
     // Slot 8: one pass of the logic frame (FramePass), for a caller that drives the server itself.
     void Action() override;
     // Slot 13: the base's part, both handler tables, then the shared create step (which builds the
@@ -169,6 +172,10 @@ public:
     // The current clock once, the links' steps with the database pump, one message of each client
     // session, the start-up check, then the managers' per-frame work.
     void FramePass();
+    // One whole message of client session id's receive ring (coded; the coder keyed by the
+    // session's greeting): decoded, restored and dispatched. False, with its line in the error log,
+    // when it does not decode or restore: the link is to be closed.
+    bool ClientMsgOperation(UI8* msg, SI32 id, NPacketCoder& coder);
     // Starts and stops the logic-frame thread (the listener and the workers stop with it).
     bool StartFrame();
     void StopFrame();
@@ -372,8 +379,10 @@ public:
     // The trade server's session is up.
     virtual bool IsTradeLinkUp() const;
     // A trade-server message kept while the link is down; the kept ones go out, in order, on the
-    // first pass the link is up.
-    void HoldTradeMsg(const void* msg);
+    // first pass the link is up. They are bounded as a database session's outbox is: past the
+    // bound a message is refused (false), with one line an episode.
+    static constexpr size_t kHeldTradeBytes = 4 * 1024 * 1024;
+    bool HoldTradeMsg(const void* msg);
     void SendHeldTradeMsgs();
     size_t HeldTradeMsgCount() const { return m_heldTrade.size(); }
     // A whole message to the master server; false without its link or session.
@@ -407,7 +416,7 @@ public:
     // the start-up state
     UI8 bMapTypeReceived = 0;
     UI16 bGameDateReceived = 0;
-    UI32 siDBDelay = 0;
+    UI32 siDBDelay = 0;  // the database link's delay, set each pass of the links (an answer 5002 sets it until the next pass)
     SI16 siDBInitCompleteStep[5] = {};
     SI16 siDBInitStep = 0;
     SI32 siStockOfferingVillage = 0;
@@ -617,6 +626,9 @@ private:
     void SessionPass();
     void GreetSession(SI32 id);
     void ForgetSession(SI32 id);
+    void CloseForFullOutbox(const void* packet);
+    SI32 m_closing = 0;  // inside a person's close
+    UI64 m_logDBTaken = 0;
     void ManagerActions();
     // Step 2's requests of the ministries, each ministry its own.
     void RequestMinistries();
@@ -652,6 +664,8 @@ private:
     std::unique_ptr<cltGuildWarReserveManager> m_guildWarReserve;
     std::unique_ptr<cltGuildDungeonMgr> m_guildDungeon;
     std::vector<std::vector<UI8>> m_heldTrade;
+    size_t m_heldTradeBytes = 0;
+    bool m_heldTradeRefusing = false;
     std::unique_ptr<sNotice[]> m_notices;
     std::deque<sNotice> m_noticeOverflow;
     UI32 m_lastNoticeFlushClock = 0;

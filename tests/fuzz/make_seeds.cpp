@@ -2274,6 +2274,20 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"views", Cat({{2}, Text("http://a/\r\nhttp://b/")})},
                           {"bitmap", Cat({{3}, bmp})}};
          }},
+        {"fuzz_clientsession",
+         [](const fs::path&) {
+             // plain requests the target codes (bit 7 of the first byte), and a coded stream as it is
+             auto request = [](UI16 type, Bytes body) {
+                 Bytes m(5, 0);
+                 SetPacketSize(m.data(), static_cast<UI16>(5 + body.size()));
+                 SetPacketType(m.data(), type);
+                 return Cat({m, body});
+             };
+             return Seeds{{"plain", Cat({{0x85, 0x10, 0x20}, request(2, Bytes(48, 0x61)), request(20, Bytes(4, 1)),
+                                         request(3, {}), request(5705, Bytes(12, 0))})},
+                          {"plainlong", Cat({{0xFF, 0x33, 0x44}, request(20, Bytes(11001, 7))})},
+                          {"coded", Cat({{0x03, 0x10, 0x20}, CodedStream(0x10, 0x20, true)})}};
+         }},
         {"fuzz_framing",
          [](const fs::path&) {
              return Seeds{{"ring70001", Cat({{3, 0x10, 0x20, 0x00}, CodedStream(0x10, 0x20, true)})},

@@ -3,9 +3,13 @@
 // given time, a few of them faulty. Prints a table and writes a report (JSON); exits 1 when a chat line between sound
 // players was lost, a sound player's link was dropped or refused, a faulty player's link outlived
 // its fault or its person was not saved (and, with --require-p99, when the frame step's 99th
-// percentile reached the frame period).
+// percentile reached the frame period). With --db-gap G the database manager's peer is stopped
+// (SIGSTOP) for G seconds in the middle of the play and then goes on (SIGCONT): the run then also
+// fails unless every request the server's database link took arrived at the peer exactly as many
+// times, and every sound player's person had its position saved after the gap and was logged out.
 //   vardun_loadtest [--clients N] [--seconds S] [--drops K] [--cuts K] [--deafs K] [--work DIR]
-//                   [--report FILE] [--workers W] [--require-p99] [--seed N]
+//                   [--report FILE] [--workers W] [--require-p99] [--seed N] [--db-gap G]
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +33,7 @@ struct Options {
     SI32 seconds = 60;
     SI32 drops = 2, cuts = 2, deafs = 2;
     SI32 workers = 2;
+    SI32 dbGap = 0;
     UI32 seed = 1;
     bool requireP99 = false;
     std::string work = "loadtest";
@@ -53,6 +59,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             : a == "--cuts"    ? number(&o->cuts, 0, 100)
             : a == "--deafs"   ? number(&o->deafs, 0, 100)
             : a == "--workers" ? number(&o->workers, 1, 64)
+            : a == "--db-gap"  ? number(&o->dbGap, 0, 600)
             : a == "--seed"    ? (number(&seed, 0, 1 << 30) && ((o->seed = static_cast<UI32>(seed)), true))
                                : false)
             continue;
@@ -66,6 +73,10 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             std::fprintf(stderr, "bad argument %s\n", a.c_str());
             return false;
         }
+    }
+    if (o->dbGap >= o->seconds) {
+        std::fprintf(stderr, "the database gap must be shorter than the play\n");
+        return false;
     }
     if (o->drops + o->cuts + o->deafs >= o->clients) {
         std::fprintf(stderr, "the faulty players must leave at least one sound one\n");
@@ -175,13 +186,17 @@ int main(int argc, char** argv) {
     const std::string accounts = work + "/accounts";
     fs::remove_all(accounts, ec);
     const SI32 loginSeconds = 30 + o.clients / 10;
-    const SI32 lifeSeconds = loginSeconds + o.seconds + 60;
+    const SI32 lifeSeconds = loginSeconds + o.seconds + o.dbGap + 60;
 
     // the database manager's peer: its own accounts "load0001".. (made fresh for every run, each
     // person on a tile of its own around the village square) and the saves of the fixtures
     std::set<SI32> loggedOut;  // the persons logged out
+    std::map<SI32, UI32> lastPosSave;  // person: the clock its last position save was read at
+    unsigned long long tally = 0, tallyPos = 0, tallyMoney = 0, tallyEquip = 0, tallyItems = 0;
+    bool tallyRead = false;
+    int dbConnects = 0;
     Child db;
-    if (!db.Start(VARDUN_DBPEER_PATH, {"--folder", accounts, "--accounts", std::to_string(o.clients), "--report",
+    if (!db.Start(VARDUN_DBPEER_PATH, {"--folder", accounts, "--accounts", std::to_string(o.clients), "--report", "--tally",
                                        "--max-seconds", std::to_string(lifeSeconds), "--script",
                                        std::string(VARDUN_DBPEER_FIXTURES) + "/saves.txt"})) {
         std::fprintf(stderr, "the database manager's peer could not be started\n");
@@ -198,6 +213,11 @@ int main(int argc, char** argv) {
             portsRead = true;
         int person = 0;
         if (std::sscanf(line.c_str(), "LOGOUT %d", &person) == 1) loggedOut.insert(person);
+        if (std::sscanf(line.c_str(), "SAVE pos %d", &person) == 1) lastPosSave[person] = platform::GetMilliseconds();
+        if (line.rfind("CONNECT db", 0) == 0 && line.size() == 11) ++dbConnects;
+        if (std::sscanf(line.c_str(), "TALLY %llu pos %llu money %llu equip %llu items %llu", &tally, &tallyPos, &tallyMoney,
+                        &tallyEquip, &tallyItems) == 5)
+            tallyRead = true;
     };
     const UI32 begun = platform::GetMilliseconds();
     while (!portsRead && platform::GetMilliseconds() - begun < 30000) {
@@ -221,8 +241,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     unsigned port = 0;
-    auto serverLine = [&](const std::string& line) { std::sscanf(line.c_str(), "LISTEN %u", &port); };
+    long long dbSent = -1;
+    auto serverLine = [&](const std::string& line) {
+        std::sscanf(line.c_str(), "LISTEN %u", &port);
+        std::sscanf(line.c_str(), "DBSENT %lld", &dbSent);
+    };
+    // the database gap: the peer stopped from gapStart until gapEnd (0: no gap)
+    UI32 gapStart = 0, gapEnd = 0;
+    bool gapBegun = false, gapOver = false;
     auto lines = [&] {
+        if (gapStart != 0 && !gapBegun && static_cast<SI32>(platform::GetMilliseconds() - gapStart) >= 0) {
+            gapBegun = true;
+            kill(db.Process().Pid(), SIGSTOP);
+        }
+        if (gapBegun && !gapOver && static_cast<SI32>(platform::GetMilliseconds() - gapEnd) >= 0) {
+            gapOver = true;
+            kill(db.Process().Pid(), SIGCONT);
+        }
         db.Poll(dbLine);
         server.Poll(serverLine);
     };
@@ -261,9 +296,15 @@ int main(int argc, char** argv) {
     faultAt[1] = playStart + playMs / 2;
     faultAt[2] = playStart;
     players.SetQuietUntil(playStart + std::min<UI32>(10000, playMs / 4));
+    const int dbConnectsBefore = dbConnects;
+    if (o.dbGap > 0) {
+        gapStart = playStart + (playMs - static_cast<UI32>(o.dbGap) * 1000) / 2;
+        gapEnd = gapStart + static_cast<UI32>(o.dbGap) * 1000;
+    }
     const UI64 sent0 = players.Sent(), received0 = players.Received();
     Run(players, static_cast<UI16>(port), true, faultAt, playStart + playMs, [] { return false; }, lines);
     const UI32 playEnd = platform::GetMilliseconds();
+    if (gapBegun && !gapOver) kill(db.Process().Pid(), SIGCONT);
     const UI64 sent = players.Sent() - sent0, received = players.Received() - received0;
     Run(players, static_cast<UI16>(port), false, faultAt, playEnd + 3000, [] { return false; }, lines);
     const long rssEnd = RssKb(pid);
@@ -278,6 +319,21 @@ int main(int argc, char** argv) {
     db.Poll(dbLine);
 
     const Percentiles steps = FrameSteps(frameLog, playStart, playEnd);
+    const Percentiles gapSteps = o.dbGap > 0 ? FrameSteps(frameLog, gapStart, gapEnd) : Percentiles{};
+    // the gap's judgement: every request the link took arrived once, every sound player's person
+    // had its position saved after the gap and was logged out
+    SI32 savedAfterGap = 0, loggedOutAtEnd = 0, soundEntered = 0;
+    for (const load::Player& p : players.Players()) {
+        // the faulty players' persons may be gone before the gap
+        if (!p.entered || p.personId == 0 || p.fault != load::Fault::None) continue;
+        ++soundEntered;
+        const auto save = lastPosSave.find(p.personId);
+        savedAfterGap += save != lastPosSave.end() && static_cast<SI32>(save->second - gapEnd) >= 0;
+        loggedOutAtEnd += loggedOut.count(p.personId) != 0;
+    }
+    const long long arrived = tallyRead ? static_cast<long long>(tally) : -1;
+    const long long twice = dbSent >= 0 && arrived > dbSent ? arrived - dbSent : 0;
+    const long long missing = dbSent >= 0 && arrived >= 0 && dbSent > arrived ? dbSent - arrived : 0;
     const double periodMs = 1000.0 / 20.0;
     const std::string errorLog = folder + "/Config/ErrorLog.log";
     const size_t shortLines = CountLines(errorLog, "ShortMsgFromClient Cmd:240");
@@ -307,7 +363,9 @@ int main(int argc, char** argv) {
     const bool faultsOk = faultyDropped == faulty && faultySaved == faulty && shortLines >= static_cast<size_t>(o.cuts) &&
                           ringFullLines >= static_cast<size_t>(o.deafs);
     const bool p99Ok = steps.frames > 0 && steps.p99 < periodMs;
-    const bool pass = linesOk && dropsOk && faultsOk && stopCode == 0 && (!o.requireP99 || p99Ok);
+    const bool gapOk = o.dbGap == 0 || (dbSent >= 0 && arrived == dbSent && savedAfterGap == soundEntered &&
+                                        loggedOutAtEnd == soundEntered);
+    const bool pass = linesOk && dropsOk && faultsOk && gapOk && stopCode == 0 && (!o.requireP99 || p99Ok);
 
     std::ofstream out(report);
     out << "{\n  \"clients\": " << o.clients << ",\n  \"seconds\": " << o.seconds << ",\n  \"entered\": " << entered
@@ -321,7 +379,16 @@ int main(int argc, char** argv) {
         << ",\n  \"lost_messages\": " << lost << ",\n  \"live_sessions_dropped\": " << droppedLive + soundLoggedOut
         << ",\n  \"faulty_sessions\": " << faulty << ",\n  \"faulty_sessions_dropped\": " << faultyDropped
         << ",\n  \"faulty_persons_saved\": " << faultySaved << ",\n  \"short_message_lines\": " << shortLines
-        << ",\n  \"ring_full_lines\": " << ringFullLines << ",\n  \"server_exit\": " << stopCode
+        << ",\n  \"ring_full_lines\": " << ringFullLines << ",\n  \"db_gap_s\": " << o.dbGap
+        << ",\n  \"db_requests_sent\": " << dbSent << ",\n  \"db_requests_arrived\": " << arrived
+        << ",\n  \"db_requests_twice\": " << twice << ",\n  \"db_requests_missing\": " << missing
+        << ",\n  \"saves_arrived\": {\"position\": " << tallyPos << ", \"money\": " << tallyMoney
+        << ", \"equipment\": " << tallyEquip << ", \"inventory\": " << tallyItems << "}"
+        << ",\n  \"db_reconnects\": " << dbConnects - dbConnectsBefore
+        << ",\n  \"sound_persons\": " << soundEntered << ",\n  \"persons_saved_after_gap\": " << savedAfterGap
+        << ",\n  \"persons_logged_out\": " << loggedOutAtEnd
+        << ",\n  \"gap_frames\": " << gapSteps.frames << ",\n  \"gap_frame_step_p99_ms\": " << gapSteps.p99
+        << ",\n  \"gap_frame_step_max_ms\": " << gapSteps.max << ",\n  \"server_exit\": " << stopCode
         << ",\n  \"pass\": " << (pass ? "true" : "false") << "\n}\n";
     out.close();
 
@@ -337,6 +404,16 @@ int main(int argc, char** argv) {
     std::printf("%-28s %d\n", "sound sessions dropped", droppedLive + soundLoggedOut);
     std::printf("%-28s %d of %d (saved %d; log: %zu short, %zu ring full)\n", "faulty sessions dropped", faultyDropped,
                 faulty, faultySaved, shortLines, ringFullLines);
+    if (o.dbGap > 0) {
+        std::printf("%-28s %d s, %zu frames, step p99 %.2f ms (max %.2f)\n", "database gap", o.dbGap, gapSteps.frames,
+                    gapSteps.p99, gapSteps.max);
+        std::printf("%-28s %lld sent, %lld arrived, %lld twice, %lld missing\n", "database requests", dbSent, arrived,
+                    twice, missing);
+        std::printf("%-28s position %llu, money %llu, equipment %llu, inventory %llu\n", "saves arrived", tallyPos,
+                    tallyMoney, tallyEquip, tallyItems);
+        std::printf("%-28s %d of %d sound saved after the gap, %d logged out; %d reconnects\n", "persons", savedAfterGap,
+                    soundEntered, loggedOutAtEnd, dbConnects - dbConnectsBefore);
+    }
     std::printf("%-28s %s\n", "report", report.c_str());
     std::printf("%s\n", pass ? "PASS" : "FAIL");
     return pass ? 0 : 1;

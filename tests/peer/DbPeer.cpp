@@ -408,6 +408,7 @@ SI32 DbStore::NextPersonId() {
 
 DbPeer::DbPeer(DbStore& store, Output report) : m_store(store), m_report(report), m_peer(std::move(report)) {
     m_peer.SetResponder([this](PeerLink& link, const std::vector<UI8>& msg) {
+        if (m_tally) m_tally->Take(link.GetLink(), msg);
         std::vector<UI8> answer;
         if (!Answer(link.GetLink(), msg, &answer)) return false;
         if (!answer.empty() && !link.Send(answer, false, false, true))

@@ -23,6 +23,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "platform/SystemTime.h"
+#include "tests/peer/DbPeerFault.h"
 #include "tests/peer/TestPeer.h"
 
 namespace peer {
@@ -114,6 +115,8 @@ public:
     // The answer to one request of the server (nothing when the store does not answer it), for the
     // link it came on; false for a request the store leaves to the rules.
     bool Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    // Set before Begin: every request of the database links is counted there first.
+    void SetTally(RequestTally* tally) { m_tally = tally; }
 
 private:
     void AnswerPrivateTrade(const std::vector<UI8>& msg, std::vector<UI8>* answer);
@@ -127,6 +130,7 @@ private:
         if (m_report) m_report(line);
     }
     DbStore& m_store;
+    RequestTally* m_tally = nullptr;
     Output m_report;
     TestPeer m_peer;
 };

@@ -180,8 +180,8 @@ bool ParseLine(const std::string& line, Step* step, std::string* why) {
     }
     if (!(in >> word) || !ParseLink(word, &step->link)) return *why = "no link", false;
     if (step->link == Link::Db && verb != "on") return *why = "db names every database session only in an on step", false;
-    if (verb == "drop" || verb == "hold") {
-        step->kind = verb == "drop" ? Step::Kind::Drop : Step::Kind::Hold;
+    if (verb == "drop" || verb == "hold" || verb == "release") {
+        step->kind = verb == "drop" ? Step::Kind::Drop : verb == "hold" ? Step::Kind::Hold : Step::Kind::Release;
         return true;
     }
     if (verb == "connected") {

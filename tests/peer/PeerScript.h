@@ -7,6 +7,8 @@
 //                        passed over); offsets count from the start of the message
 //   drop LINK            closes the link
 //   hold LINK            from then on the link's messages are left unread (its rings fill up)
+//   release LINK         they are read again (hold, drop, release: a database manager that
+//                        refuses, drops the session and returns)
 //   connected LINK N [within:MS]
 //                        waits until the link has been connected N times in all
 //   wait MS
@@ -51,7 +53,7 @@ struct BodyPart {
 };
 
 struct Step {
-    enum class Kind { Send, Expect, Drop, Hold, Wait, Connected, On } kind = Kind::Wait;
+    enum class Kind { Send, Expect, Drop, Hold, Release, Wait, Connected, On } kind = Kind::Wait;
     Link link = Link::Front;
     UI16 type = 0;
     UI16 replyType = 0;          // On: the answer's type (type is the request's)

@@ -127,7 +127,7 @@ TEST(PeerScript, BadLinesAreRefusedWithTheirNumber) {
 }  // namespace
 
 // The game server's peer: its links by name, "db" for every database session in an on step only,
-// and the hold step.
+// and the hold and release steps.
 TEST(PeerScript, TheServerSidesLinksParse) {
     peer::Script script;
     std::string error;
@@ -137,10 +137,13 @@ TEST(PeerScript, TheServerSidesLinksParse) {
                                   "send master 13001 d:1\n"
                                   "connected front 2\n"
                                   "drop dblink2\n"
-                                  "send trade 8 d:0\n",
+                                  "send trade 8 d:0\n"
+                                  "release logdb\n",
                                   &script, &error))
         << error;
-    ASSERT_EQ(script.size(), 7u);
+    ASSERT_EQ(script.size(), 8u);
+    EXPECT_EQ(script[7].kind, peer::Step::Kind::Release);
+    EXPECT_EQ(script[7].link, peer::Link::LogDb);
     EXPECT_EQ(script[0].link, peer::Link::Db);
     EXPECT_EQ(script[1].link, peer::DbLink(3));
     EXPECT_EQ(script[2].kind, peer::Step::Kind::Hold);
@@ -149,6 +152,6 @@ TEST(PeerScript, TheServerSidesLinksParse) {
     EXPECT_EQ(script[5].link, peer::Link::DbLink2);
     EXPECT_EQ(script[6].link, peer::Link::Trade);
     EXPECT_STREQ(peer::LinkName(peer::Link::Db4), "db4");
-    for (const char* bad : {"send db 5 d:1\n", "expect db 5\n", "hold\n", "send db5 5\n"})
+    for (const char* bad : {"send db 5 d:1\n", "expect db 5\n", "hold\n", "release db\n", "send db5 5\n"})
         EXPECT_FALSE(peer::ParseScript(bad, &script, &error)) << bad;
 }

@@ -304,6 +304,9 @@ bool TestPeer::RunStep(const Step& step, std::string* why) {
         case Step::Kind::Hold:
             Get(step.link).Hold();
             return true;
+        case Step::Kind::Release:
+            Get(step.link).Release();
+            return true;
         case Step::Kind::Drop: {
             NSession* s = Get(step.link).Current();
             if (!s) return *why = "no link", false;

@@ -75,6 +75,8 @@ public:
     void AddRule(const Step& rule);
     // From now on the link's messages are left unread.
     void Hold() { m_held = true; }
+    // Reads them again (the fault mode's return).
+    void Release() { m_held = false; }
     Link GetLink() const { return m_link; }
 
 private:

@@ -1,5 +1,5 @@
 // The database manager's test peer as a program, for the game server program:
-//   vardun_dbpeer --folder DIR [--accounts N] [--script FILE]... [--report] [--max-seconds N]
+//   vardun_dbpeer --folder DIR [--accounts N] [--script FILE]... [--report] [--tally] [--max-seconds N]
 // Keeps the accounts of DIR (the sample account made when missing, N generated accounts
 // "load0001".. beside it) and answers the server's database sessions and front-server checks from
 // them; the standing rules of the start-up answers and the pings, then those of each --script, answer
@@ -11,7 +11,9 @@
 // "SAVE level person level", "LOGOUT person"; and the links' own: "CONNECT link", "CLOSE link" and
 // "REPLY link type" for each answer of a standing rule (the server has started once "REPLY db0 9001"
 // came ten times and the front link connected twice). It runs until its input closes, SIGTERM or SIGINT, or
-// the time limit (none unless given), and ends with code 0.
+// the time limit (none unless given), and ends with code 0. With --tally, "TALLY requests pos n money
+// n equip n items n" at the end: the requests of the database sessions and the log database (pings
+// aside) and the saves among them.
 #include <signal.h>
 
 #include <atomic>
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     std::string folder, scriptText;
     SI32 accounts = 0;
     UI32 maxSeconds = 0;
-    bool report = false, read = true;
+    bool report = false, read = true, tally = false;
     const std::string fixtures = testsupport::FixturePath("dbpeer");
     read = ReadScript(fixtures + "/ping.txt", &scriptText) && ReadScript(fixtures + "/startup.txt", &scriptText);
     for (int i = 1; i < argc; ++i) {
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
             maxSeconds = static_cast<UI32>(std::strtoul(argv[++i], nullptr, 10));
         } else if (!std::strcmp(argv[i], "--report")) {
             report = true;
+        } else if (!std::strcmp(argv[i], "--tally")) {
+            tally = true;
         } else {
             return Fail(std::string("unknown argument ") + argv[i], 2);
         }
@@ -90,6 +94,8 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &action, nullptr);
 
     peer::DbPeer server(store, report ? peer::Output(say) : peer::Output());
+    peer::RequestTally requests;
+    if (tally) server.SetTally(&requests);
     if (!server.Begin()) return Fail("cannot listen", 1);
     {
         using peer::Link;
@@ -105,5 +111,6 @@ int main(int argc, char** argv) {
     constexpr UI32 kLongest = 0xFFFFFFFFu / 1000u;
     peer::WaitForInputEnd(maxSeconds && maxSeconds < kLongest ? maxSeconds : kLongest, &g_stop);
     server.Stop();
+    if (tally) say(requests.Line());
     return 0;
 }

@@ -140,6 +140,37 @@ TEST_F(ServerCharSavesTest, TheEquipmentSaveSendsTheChangedPositionsOnce) {
     EXPECT_EQ(db.size(), 2u) << "the marks were cleared";
 }
 
+// A save the link refuses keeps its mark (equipment and skills alike) and goes on the next step.
+TEST_F(ServerCharSavesTest, ARefusedSaveKeepsItsMarkUntilTheLinkTakesIt) {
+    bool refuse = true;
+    main->onSendDBMsg = [&](SI32, const void* packet, size_t size) {
+        if (refuse) return false;
+        const UI8* b = static_cast<const UI8*>(packet);
+        db.emplace_back(b, b + size);
+        return true;
+    };
+    person->clCharItem.clItem[3] = Item(5000, 1);
+    person->clCharSkill.clSkill[4].siSkillExp = 77;
+    p->clStep.bEquipDirty[3] = 1;
+    p->clStep.bEquipChanged = 1;
+    p->clStep.bSkillExpDirty[4] = 1;
+    p->clStep.bSkillExpChanged = 1;
+    p->SendEquipSave();
+    p->SaveSkillExp();
+    EXPECT_EQ(p->clStep.bEquipDirty[3], 1);
+    EXPECT_EQ(p->clStep.bSkillExpDirty[4], 1);
+    refuse = false;
+    p->SendEquipSave();
+    p->SaveSkillExp();
+    ASSERT_EQ(db.size(), 2u);
+    EXPECT_EQ(GetPacketType(db[0].data()), 320);
+    EXPECT_EQ(GetPacketType(db[1].data()), 204);
+    p->clStep.bEquipChanged = p->clStep.bSkillExpChanged = 1;
+    p->SendEquipSave();
+    p->SaveSkillExp();
+    EXPECT_EQ(db.size(), 2u) << "taken, so the marks are gone";
+}
+
 TEST_F(ServerCharSavesTest, ASummonsEquipmentGoesThroughItsOwner) {
     Place(7, 7, KIND_HERO, 12, 13, nullptr, 8500, 70);  // its summon out
     person = p->GetPersonInfo();

@@ -149,6 +149,33 @@ TEST_F(WorldMoneyDB, TheOrderStepsReleaseTheirSlotLocks) {
     EXPECT_EQ(sent[0].size(), 229u);
 }
 
+// The held messages are bounded: past the bound one is refused with one line, the held ones still
+// go out in order once the link is up, and the next episode is logged again.
+TEST_F(WorldMoneyDB, TheHeldTradeMessagesAreBoundedAndLogOnceAnEpisode) {
+    Bytes big(60000, 0);
+    SetPacketSize(big.data(), 60000);
+    SetPacketType(big.data(), 8);
+    const size_t fit = cltServer::kHeldTradeBytes / big.size();
+    for (size_t i = 0; i < fit; ++i) {
+        big[8] = static_cast<UI8>(i);
+        ASSERT_TRUE(server->HoldTradeMsg(big.data())) << i;
+    }
+    EXPECT_FALSE(server->HoldTradeMsg(big.data()));
+    EXPECT_FALSE(server->HoldTradeMsg(big.data()));
+    auto refusals = [&] {
+        int n = 0;
+        for (const std::string& line : servertest::LogLines())
+            n += line.rfind("TradeOutbox: ", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(refusals(), 1);
+    link->linkUp = true;
+    server->SendHeldTradeMsgs();
+    ASSERT_EQ(link->trade.size(), fit);
+    for (size_t i = 0; i < fit; ++i) EXPECT_EQ(link->trade[i][8], static_cast<UI8>(i)) << i;
+    EXPECT_TRUE(server->HoldTradeMsg(big.data()));
+}
+
 TEST_F(WorldMoneyDB, ASaleWithTheLinkDownIsHeldAndSentOnceTheLinkIsUp) {
     Db(Sold(17));  // the seller offline: the letter is kept
     const auto letters = Sent(5100);

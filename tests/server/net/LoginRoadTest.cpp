@@ -249,3 +249,43 @@ TEST_F(LoginRoad, AReadyPersonTakesItsFirstStepAndAnOrderCutShortClosesItsLinkAn
     EXPECT_TRUE(logged);
     EXPECT_TRUE(db.Take(ofPerson(DBMSG_REQUEST_PERSONLOGOUT), platform::GetMilliseconds() + 5000));
 }
+
+// A full outbox closes the person's link rather than let play go on unsaved; the close still saves
+// and logs the person out, through the outbox's reserve, once the link is back.
+TEST_F(LoginRoad, AFullOutboxClosesThePersonsLinkAndItsCloseStillSavesIt) {
+    LogIn();
+    std::vector<UI8> slot(4, 0);
+    ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_SELECTCHAR, slot));
+    ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_SETMYCHAR) == 1; }));
+    // the database manager drops session 0; no pass reconnects it meanwhile
+    cltDBManagerLink& link = *server->GetDBLink();
+    NSession* dbSession = m_peer->Get(peer::Link::Db0).Current();
+    ASSERT_NE(dbSession, nullptr);
+    dbSession->Disconnect();
+    for (int i = 0; i < 5000 && link.IsConnected(0); ++i) platform::SleepMs(1);
+    ASSERT_FALSE(link.IsConnected(0));
+    // a request of the person's fills the outbox; the next is refused and ends the person's link
+    link.SetOutboxBound(4000);
+    std::vector<UI8> filler(3990, 0);
+    SetPacketSize(filler.data(), 3990);
+    SetPacketType(filler.data(), 9100);
+    const UI16 charId = 1;
+    std::memcpy(filler.data() + 6, &charId, 2);
+    ASSERT_TRUE(server->SendDBMsg(0, filler.data(), filler.size()));
+    EXPECT_FALSE(server->SendDBMsg(0, filler.data(), filler.size()));
+    ASSERT_TRUE(Until([&] { return !cm->IsValidCharId(1); }));
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DBOutbox: the outbox is full: person 900's link is closed"), lines.end());
+    peer::PeerLink& db = m_peer->Get(peer::Link::Db0);
+    bool loggedOut = false;
+    ASSERT_TRUE(Until([&] {
+        return loggedOut = loggedOut || db.Take(
+                                           [](const std::vector<UI8>& m) {
+                                               SI32 person = 0;
+                                               if (m.size() >= 12) std::memcpy(&person, m.data() + 8, sizeof person);
+                                               return GetPacketType(m.data()) == DBMSG_REQUEST_PERSONLOGOUT && person == 900;
+                                           },
+                                           platform::GetMilliseconds());
+    }));
+    EXPECT_EQ(link.GetWaitingCount(0), 0u);
+}

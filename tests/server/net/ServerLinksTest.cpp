@@ -57,6 +57,9 @@ TEST_F(ServerLinks, EachSessionIsPingedOnlyAfterMoreThanASecond) {
     // an outstanding ping is measured, not repeated
     Links(2500);
     EXPECT_EQ(server->GetDBLink()->GetDelay(), 1499u);
+    EXPECT_EQ(server->siDBDelay, 1499u);  // what the request handlers that wait for the database read
+    Links(4002);
+    EXPECT_EQ(server->siDBDelay, 3001u);
     platform::SleepMs(50);
     EXPECT_EQ(PingsOn(0), 1);
 }
@@ -75,6 +78,7 @@ TEST_F(ServerLinks, TheAnswerNamingSession2ClearsOnlyItsPing) {
     ASSERT_TRUE(Until([&] { return !server->GetDBLink()->IsPingOutstanding(2); }, [&] { Links(1500); }));
     for (SI32 i : {0, 1, 3, 4}) EXPECT_TRUE(server->GetDBLink()->IsPingOutstanding(i)) << i;
     EXPECT_EQ(server->GetDBLink()->GetDelay(), 499u);
+    EXPECT_EQ(server->siDBDelay, 499u);
     // only session 2 is pinged again once a second has passed since its last ping
     Links(2002);
     ASSERT_TRUE(Until([&] { return PingsOn(2) == 2; }, nullptr));
@@ -92,7 +96,7 @@ TEST_F(ServerLinks, AKilledSessionIsConnectedAgain) {
     for (SI32 i : {0, 1, 2, 4}) EXPECT_EQ(server->GetDBLink()->GetConnectCount(i), 1u) << i;
 }
 
-TEST_F(ServerLinks, TheDatabaseSendTakes30000BytesRefusesMoreAndReportsAFullRing) {
+TEST_F(ServerLinks, TheDatabaseSendTakes30000BytesRefusesMoreAndReportsAFullRingThenAFullOutbox) {
     Connect("wait 100\nhold db1\n");
     const SI32 sent = server->clServerStatistics.siDBMsgSent;
     std::vector<UI8> record(30000, 0x5A);
@@ -124,8 +128,12 @@ TEST_F(ServerLinks, TheDatabaseSendTakes30000BytesRefusesMoreAndReportsAFullRing
         ++queued;
         if (queued % 8 == 0) platform::SleepMs(1);
     }
+    // the ring refuses first (once), then the outbox at its bound
     EXPECT_LT(queued, 5000);
-    EXPECT_EQ(LogLines().back(), "!!!!!! ---- Write Buffer is Full ---- !!!!!! Msg:701 Session:1");
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "!!!!!! ---- Write Buffer is Full ---- !!!!!! Msg:701 Session:1"), 1);
+    EXPECT_EQ(lines.back().rfind("DBOutbox: session 1 is full (", 0), 0u) << lines.back();
+    EXPECT_GE(server->GetDBLink()->GetWaitingBytes(1) + 30000, cltDBManagerLink::kDefaultOutboxBytes);
     EXPECT_EQ(server->clServerStatistics.siDBMsgSent, sent + 1 + queued);
 }
 

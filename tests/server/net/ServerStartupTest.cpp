@@ -80,13 +80,16 @@ TEST_F(ServerStartup, ThePreliminariesGoOnceAConnectionWhileTheirFlagsAreUnset) 
     for (UI16 type : prelim) EXPECT_EQ(Count(Link::Db0, type), 1) << type;
     EXPECT_EQ(Count(Link::Db0, DBMSG_REQUEST_DBSTARTINFO), 0);
 
-    // a new connection asks again for what is still unset
+    // a new connection asks again for what is still unset (once the manager has answered a ping
+    // after the first ones: what it did not answer would go again as well)
     server->bMapTypeReceived = 1;
+    ASSERT_TRUE(Pass([&] { return server->GetDBLink()->GetUnansweredCount(0) == 0; }));
     ASSERT_TRUE(DropPeerLink(Link::Db0));
     ASSERT_TRUE(Pass([&] { return Count(Link::Db0, DBMSG_REQUEST_GETGAMEDATE) == 2; }));
     EXPECT_EQ(Count(Link::Db0, DBMSG_REQUEST_GETMAPTYPEINFO), 1);
     EXPECT_EQ(Count(Link::Db0, DBMSG_REQUEST_GAMEDATESTEP), 2);
     server->bGameDateReceived = 1;
+    ASSERT_TRUE(Pass([&] { return server->GetDBLink()->GetUnansweredCount(0) == 0; }));
     ASSERT_TRUE(DropPeerLink(Link::Db0));
     ASSERT_TRUE(Pass([&] { return server->GetDBLink()->GetConnectCount(0) == 3 && server->GetDBLink()->IsConnected(0); }));
     for (int i = 0; i < 50; ++i) server->FramePass();
