@@ -21,6 +21,8 @@
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/KindConstants.h"
+#include "graphics/CGraphics.h"
+#include "graphics/DecodedFrames.h"
 #include "graphics/Surface16.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
@@ -32,6 +34,7 @@
 #include "platform/NullWindow.h"
 #include "platform/UiMsg.h"
 #include "programs/vardun/ClientRoot.h"
+#include "tests/NLib/SprFixture.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
@@ -543,4 +546,55 @@ TEST_F(MapEditorTest, TheVillagesButtonTellsWhatItDidInABoxOrInTheWindow) {
     EXPECT_EQ(editor->GetOpenBox(), 0);
     MainManager<CInterfaceMgr>(editor.get())->ProcessDeletes();  // the answered box goes
     EXPECT_EQ(WindowBox(), nullptr);
+}
+
+// A frame of the sample village drawn twice decodes no sprite frame the second time, even when its
+// first pass finds the decoded-frame store almost full of frames drawn before: whatever room is left,
+// the frames that make room are the earlier ones.
+TEST_F(MapEditorTest, TheVillagesFrameDecodesNothingAfterItsFirstPass) {
+    auto frame = [&] {
+        editor->siProgramMode = PROGRAMMODE_CLIENT;
+        editor->DrawScene();
+        editor->DrawOverlays();
+        editor->siProgramMode = PROGRAMMODE_MAPEDIT;
+    };
+
+    // Opaque frames of `pixels` pixels in all (a block of rows of 1,024 and a row of the rest), drawn
+    // once each.
+    std::vector<std::unique_ptr<CSprFile>> drawn;
+    auto drawLarge = [&](size_t pixels) {
+        for (const auto& [w, h] : {std::pair<size_t, size_t>{1024, pixels / 1024}, {pixels % 1024, 1}}) {
+            if (w * h == 0) continue;
+            testsupport::SprFixture large;
+            large.version = 1;
+            large.width = static_cast<SI32>(w);
+            large.height = static_cast<SI32>(h);
+            large.frames = {std::vector<UI8>(w * h, 7)};
+            const std::vector<UI8> bytes = large.Bytes();
+            drawn.push_back(std::make_unique<CSprFile>());
+            ASSERT_TRUE(g_Graphics.LoadSprFromMemory(bytes.data(), bytes.size(), drawn.back().get()));
+            ASSERT_EQ(g_GraphicsDevice.LockBackBuffer(), 1);
+            g_Graphics.PutSpr(drawn.back().get(), 0, 0, 0, false);
+            g_GraphicsDevice.UnlockBackBuffer();
+        }
+    };
+    frame();  // the terrain is drawn once and kept
+    drawLarge(CDecodedFrames::kMaxPixels);
+    frame();
+    const size_t village = g_GraphicsDevice.GetDecodedPixels();  // what a frame draws from the store
+    ASSERT_GT(village, 0u);
+    ASSERT_LT(village, CDecodedFrames::kMaxPixels / 2);
+
+    // the room left: none, a little, half the frame, all but a pixel (the last frame decoded makes it full)
+    for (const size_t room : {size_t{0}, size_t{16}, village / 2, village - 16, village - 1}) {
+        drawLarge(CDecodedFrames::kMaxPixels);  // the store holds nothing else now
+        drawLarge(CDecodedFrames::kMaxPixels - room);
+        ASSERT_EQ(g_GraphicsDevice.GetDecodedPixels(), CDecodedFrames::kMaxPixels - room);
+        frame();
+        const UI64 decoded = g_GraphicsDevice.GetFramesDecoded();
+        frame();
+        EXPECT_EQ(g_GraphicsDevice.GetFramesDecoded(), decoded) << "room " << room;
+        EXPECT_LE(g_GraphicsDevice.GetDecodedPixels(), CDecodedFrames::kMaxPixels);
+        drawn.clear();
+    }
 }
