@@ -598,3 +598,68 @@ TEST_F(MapEditorTest, TheVillagesFrameDecodesNothingAfterItsFirstPass) {
         drawn.clear();
     }
 }
+
+// The editor keeps its terrain drawn: a frame without a change draws no tile, and after tools and
+// view moves of every kind (a step, a jump, to the map's edge) the kept terrain is the one a whole
+// redraw gives.
+TEST_F(MapEditorTest, TheKeptTerrainIsTheWholeRedrawsAfterToolsAndMoves) {
+    cltMapClient& map = Map();
+    CSurface16* terrain = editor->GetTerrainSurface();
+    ASSERT_NE(terrain, nullptr);
+    const SI32 w = terrain->GetWidth(), h = terrain->GetHeight();
+    auto pixels = [&] {
+        std::vector<UI16> out;
+        for (SI32 y = 0; y < h; ++y)
+            for (SI32 x = 0; x < w; ++x) out.push_back(terrain->GetPixel(x, y));
+        return out;
+    };
+    // two frames: a move's own frame draws strips, the one after it the view whole, as it always did
+    auto matchesWholeRedraw = [&](const std::string& step) {
+        ASSERT_EQ(map.UpdateTerrain(), 1) << step;
+        ASSERT_EQ(map.UpdateTerrain(), 1) << step;
+        const std::vector<UI16> kept = pixels();
+        map.bFullRedraw = 1;
+        ASSERT_EQ(map.UpdateTerrain(), 1) << step;
+        const std::vector<UI16> whole = pixels();
+        size_t differ = 0;
+        for (size_t i = 0; i < kept.size(); ++i) differ += kept[i] != whole[i];
+        EXPECT_EQ(differ, 0u) << step;
+    };
+
+    ASSERT_EQ(map.UpdateTerrain(), 1);
+    terrain->SetPixel(w / 2, h / 2, 0x1234);
+    ASSERT_EQ(map.UpdateTerrain(), 1);
+    EXPECT_EQ(terrain->GetPixel(w / 2, h / 2), 0x1234) << "an unchanged frame drew a tile";
+    map.bFullRedraw = 1;
+    ASSERT_EQ(map.UpdateTerrain(), 1);
+    EXPECT_NE(terrain->GetPixel(w / 2, h / 2), 0x1234);
+
+    editor->SetMode(MAPEDIT_MODE_TILE);
+    const SI32 vx = map.GetViewX(), vy = map.GetViewY();
+    struct Step {
+        const char* name;
+        SI32 viewX, viewY;  // where the view goes first
+        std::vector<std::pair<SI32, SI32>> painted;  // offsets from the view's centre
+        bool right;
+    };
+    const Step steps[] = {
+        {"dune at the centre", vx, vy, {{0, 0}}, false},
+        {"back to sand", vx, vy, {{0, 0}}, true},
+        {"a patch and a lone tile", vx, vy, {{1, 1}, {2, 1}, {1, 2}, {-4, 3}}, false},
+        {"near the view's edge", vx, vy, {{-9, -9}, {9, 8}}, false},
+        {"a step and a tile", vx + 1, vy, {{0, -1}}, false},
+        {"a diagonal step", vx, vy - 1, {{2, 2}}, true},
+        {"a jump", vx - 4, vy + 3, {{0, 0}}, false},
+        {"nothing changed", vx - 4, vy + 3, {}, false},
+        {"at the map's corner", 2, 2, {{0, 0}, {1, 0}}, false},
+        {"a step at the corner", 3, 2, {{-1, 0}}, true},
+    };
+    for (const Step& s : steps) {
+        map.SetViewPos(s.viewX, s.viewY);
+        for (const auto& [ox, oy] : s.painted) {
+            editor->SetTileSet(kDune);
+            editor->PaintAt(s.viewX + ox, s.viewY + oy, s.right);
+        }
+        matchesWholeRedraw(s.name);
+    }
+}
