@@ -4,7 +4,8 @@
 // (300 x 200) and a chat-view image (400 x 120), everything unclipped, the texts rendered once
 // before timing, from a fixed seed; against a plain memcpy of the back buffer's 1,792,000 bytes in
 // the same run. Counters: frame and memcpy nanoseconds, frame/memcpy (target at most 20) and heap
-// allocations per frame (must be 0).
+// allocations per frame (must be 0). Each run builds its scene anew, so its sprites are new to the
+// decoded-frame store, which must make room for them from the frames of the runs before.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "NLib/NSprFile.h"
+#include "bench/BenchErrors.h"
 #include "bench/BenchSmoke.h"
 #include "bench/CountingAllocator.h"
 #include "graphics/CGraphics.h"
@@ -177,6 +179,7 @@ struct Scene {
 };
 
 void BM_Frame(benchmark::State& state) {
+    if (bench::FailedBefore(state, "BM_Frame")) return;
     if (!g_Graphics.InitMemory(kW, kH, PIXELFORMAT_565) || g_GraphicsDevice.LockBackBuffer() != 1) {
         state.SkipWithError("no memory device");
         return;
@@ -211,7 +214,7 @@ void BM_Frame(benchmark::State& state) {
     state.counters["memcpy_ns"] = copyNs / static_cast<double>(frames);
     state.counters["frame/memcpy"] = copyNs > 0 ? frameNs / copyNs : 0;
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    if (allocations != 0) state.SkipWithError("drawing the frame allocated");
+    if (allocations != 0) bench::Fail(state, "BM_Frame", "drawing the frame allocated");
     scene.reset();
     platform::InstallTextBackend(nullptr);
     g_GraphicsDevice.Release();

@@ -1,8 +1,12 @@
 // 10,000 item changes of a battle (shots and drops on 40 items in 60 slots) through the server
-// character's change table and its flushes into use and input requests, against a plain vector of
-// the same change records that builds one request per change.
+// character's change table and its flushes into use and input requests, against a plain merge of the
+// same changes: an array indexed by the unique that sums each item's changes (held to 16 bits, as the
+// table does) in the order the items came, then one request per item. Both sides build the same
+// request bytes (the program checks it).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -55,6 +59,9 @@ void Flush(cltItemChangeTable& table, std::vector<UI8>& sink) {
     }
 }
 
+// Each side's request bytes of its last run, compared after the runs.
+std::vector<UI8> g_tableBytes, g_plainBytes;
+
 void BM_ItemChangeTable(benchmark::State& state) {
     const std::vector<Change> changes = MakeChanges();
     std::vector<UI8> sink;
@@ -71,20 +78,38 @@ void BM_ItemChangeTable(benchmark::State& state) {
         benchmark::DoNotOptimize(sink.data());
     }
     state.counters["request_bytes"] = static_cast<double>(sink.size());
+    g_tableBytes = sink;
 }
 
 void BM_ItemChangeTableBaseline(benchmark::State& state) {
     const std::vector<Change> changes = MakeChanges();
     std::vector<UI8> sink;
     sink.reserve(kChanges * 112);
+    // each unique's place in `merged`, -1 for none; the benchmark's slots follow their unique
+    std::array<SI16, 32768> place;
+    place.fill(-1);
+    std::vector<Change> merged;
+    merged.reserve(128);
     for (auto _ : state) {
         sink.clear();
-        std::vector<Change> pending;
-        for (const Change& c : changes) pending.push_back(c);
-        for (const Change& c : pending) Request(sink, c.unique, c.change, c.slot);
+        merged.clear();
+        for (const Change& c : changes) {
+            SI16& at = place[static_cast<UI16>(c.unique) & 0x7FFF];
+            if (at < 0) {
+                at = static_cast<SI16>(merged.size());
+                merged.push_back({c.unique, 0, c.slot});
+            }
+            Change& m = merged[static_cast<size_t>(at)];
+            m.change = static_cast<SI16>(std::clamp(m.change + c.change, -32768, 32767));
+        }
+        for (const Change& m : merged) {
+            Request(sink, m.unique, m.change, m.slot);
+            place[static_cast<UI16>(m.unique) & 0x7FFF] = -1;
+        }
         benchmark::DoNotOptimize(sink.data());
     }
     state.counters["request_bytes"] = static_cast<double>(sink.size());
+    g_plainBytes = sink;
 }
 
 BENCHMARK(BM_ItemChangeTable)->Repetitions(BenchCount(5, 1))->ReportAggregatesOnly(true);
@@ -97,12 +122,17 @@ int main(int argc, char** argv) {
     VerdictReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (!g_tableBytes.empty() && !g_plainBytes.empty() && g_tableBytes != g_plainBytes) {
+        std::printf("the plain merge built other request bytes (%zu) than the table (%zu)\n", g_plainBytes.size(),
+                    g_tableBytes.size());
+        return 1;
+    }
     if (BenchSmoke()) return 0;
     const std::string run = "BM_ItemChangeTable/repeats:5_median", base = "BM_ItemChangeTableBaseline/repeats:5_median";
     if (!reporter.ns.count(run) || !reporter.ns.count(base)) return 0;
     const double ratio = reporter.ns[base] / reporter.ns[run];
     const bool met = ratio >= 0.5;
-    std::printf("BM_ItemChangeTable: %.2fx the plain vector's speed (target >= 0.50x): %s\n", ratio,
+    std::printf("BM_ItemChangeTable: %.2fx the plain merge's speed (target >= 0.50x): %s\n", ratio,
                 met ? "target met" : "TARGET MISSED");
     return met ? 0 : 1;
 }

@@ -3,6 +3,9 @@
 // against a plain copy of the same 15 x 2,889 bytes into a buffer, in the same run. The session's
 // queue is emptied between requests outside the timing. Counters: microseconds per request on both
 // sides, ours/plain (goal: 2 or less) and the bytes queued (as the link codes them) per byte received.
+// The copy is a floor, not a plain side doing the same work: the road compresses and codes every
+// answer as the link sends it (the compression alone is over 40 % of the request), which the copy
+// leaves out. Read ours_us, the absolute cost of one request with its fifteen answers.
 // The figures: bench_partyhall_list --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //   --benchmark_report_aggregates_only=true (the medians' ratios).
 #include <benchmark/benchmark.h>

@@ -2,6 +2,9 @@
 // drawn at a half-row offset, the 40 x 120 window run-length encoded, and the image drawn onto the
 // screen; against a plain copy of the same 40 x 120 pixels onto the screen. Counters: reel/copy, the
 // ratio (goal 4 or less, a guess: it runs every 50 ms while a reel spins).
+// The copy is a floor, not a plain side doing the same work: it leaves out the fill, the four
+// pictures and the run-length encoding of the window, which the reel redoes every tick. Read
+// BM_ReelTick's time, the absolute cost of a tick (a few microseconds every 50 ms).
 // The figures: bench_roulette_reel --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //   --benchmark_report_aggregates_only=true (the medians' ratio).
 #include <benchmark/benchmark.h>

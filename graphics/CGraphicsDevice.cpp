@@ -22,6 +22,8 @@ CGraphicsDevice::CGraphicsDevice() : m_decoded(std::make_unique<CDecodedFrames>(
 CGraphicsDevice::~CGraphicsDevice() = default;
 
 size_t CGraphicsDevice::GetDecodedFrameCount() const { return m_decoded->Size(); }
+UI64 CGraphicsDevice::GetFramesDecoded() const { return m_decoded->Decodes(); }
+size_t CGraphicsDevice::GetDecodedPixels() const { return m_decoded->Pixels(); }
 
 static_assert(SI32{PIXELFORMAT_565} == SI32{platform::PRESENT_FORMAT_565} &&
               SI32{PIXELFORMAT_555} == SI32{platform::PRESENT_FORMAT_555});

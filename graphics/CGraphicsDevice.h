@@ -144,6 +144,9 @@ public:
         m_sourceData = data;
     }
     size_t GetDecodedFrameCount() const;
+    // Sprite frames decoded since the device was made (a pass that finds all it draws adds none).
+    UI64 GetFramesDecoded() const;
+    size_t GetDecodedPixels() const;
     SI32 GetPaletteCount() const { return static_cast<SI32>(m_palettes.size()); }
     const UI16* GetPaletteSlot(SI32 slot) const;
 

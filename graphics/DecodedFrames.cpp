@@ -32,18 +32,54 @@ size_t CDecodedFrames::Hash::operator()(const sDecodedFrameKey& k) const {
 
 const sDecodedFrame& CDecodedFrames::Get(const sDecodedFrameKey& key, const UI8* data, size_t length, SI32 width,
                                          SI32 height) {
-    if (auto it = m_frames.find(key); it != m_frames.end()) return it->second;
+    if (auto it = m_frames.find(key); it != m_frames.end()) {
+        Entry& hit = it->second;
+        if (m_newest != &hit) {
+            Unlink(hit);
+            PushFront(hit);
+        }
+        return hit.frame;
+    }
     sDecodedFrame decoded;
     if (key.literal)
         Decode<true>(decoded, data, length, width, height, key.palette, key.mirror);
     else
         Decode<false>(decoded, data, length, width, height, key.palette, key.mirror);
-    if (m_pixels + decoded.pixels.size() > kMaxPixels) Clear();
+    ++m_decodes;
+    // a frame larger than the whole bound is still kept, alone
+    while (m_oldest && m_pixels + decoded.pixels.size() > kMaxPixels) EvictOldest();
     m_pixels += decoded.pixels.size();
-    return m_frames.emplace(key, std::move(decoded)).first->second;
+    auto placed = m_frames.emplace(key, Entry{}).first;
+    Entry& entry = placed->second;
+    entry.frame = std::move(decoded);
+    entry.key = &placed->first;
+    PushFront(entry);
+    return entry.frame;
+}
+
+void CDecodedFrames::Unlink(Entry& e) {
+    (e.link.prev ? e.link.prev->link.next : m_newest) = e.link.next;
+    (e.link.next ? e.link.next->link.prev : m_oldest) = e.link.prev;
+    e.link = {};
+}
+
+void CDecodedFrames::PushFront(Entry& e) {
+    e.link.prev = nullptr;
+    e.link.next = m_newest;
+    (m_newest ? m_newest->link.prev : m_oldest) = &e;
+    m_newest = &e;
+}
+
+void CDecodedFrames::EvictOldest() {
+    Entry& e = *m_oldest;
+    Unlink(e);
+    m_pixels -= e.frame.pixels.size();
+    const sDecodedFrameKey key = *e.key;  // erase must not read the key from the node it frees
+    m_frames.erase(key);
 }
 
 void CDecodedFrames::Clear() {
     m_frames.clear();
+    m_newest = m_oldest = nullptr;
     m_pixels = 0;
 }

@@ -35,21 +35,44 @@ struct sDecodedFrameKey {
     bool operator==(const sDecodedFrameKey&) const = default;
 };
 
-// A bounded store: past kMaxPixels it starts again empty, so a working set that fits is never
-// decoded twice and one that does not costs no more than decoding every draw.
+// A bounded store: past kMaxPixels the frames least recently drawn make room, so a working set that
+// fits is never decoded twice, however many frames came and went before it. A hit allocates nothing.
 class CDecodedFrames {
 public:
     static constexpr size_t kMaxPixels = size_t{4} << 20;
 
-    // The frame decoded (from cache, else decoded now from the bytes and kept).
+    // The frame decoded (from the store, else decoded now from the bytes and kept). The reference
+    // holds until the next Get or Clear.
     const sDecodedFrame& Get(const sDecodedFrameKey& key, const UI8* data, size_t length, SI32 width, SI32 height);
     void Clear();
     size_t Size() const { return m_frames.size(); }
+    size_t Pixels() const { return m_pixels; }
+    // Frames decoded since the store was made: a drawing pass that adds none found all it drew.
+    UI64 Decodes() const { return m_decodes; }
 
 private:
     struct Hash {
         size_t operator()(const sDecodedFrameKey& k) const;
     };
-    std::unordered_map<sDecodedFrameKey, sDecodedFrame, Hash> m_frames;
+    struct Entry;
+    // The frames in the order they were last drawn, most recent first: the map's nodes linked in
+    // place, so moving one to the front allocates nothing.
+    struct Link {
+        Entry* prev = nullptr;
+        Entry* next = nullptr;
+    };
+    struct Entry {
+        sDecodedFrame frame;
+        Link link;
+        const sDecodedFrameKey* key = nullptr;
+    };
+    void Unlink(Entry& e);
+    void PushFront(Entry& e);
+    void EvictOldest();
+
+    std::unordered_map<sDecodedFrameKey, Entry, Hash> m_frames;
+    Entry* m_newest = nullptr;
+    Entry* m_oldest = nullptr;
     size_t m_pixels = 0;
+    UI64 m_decodes = 0;
 };

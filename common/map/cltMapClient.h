@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "common/map/cltAmbienceSet.h"
 #include "common/map/cltMapCommon.h"
 #include "graphics/Surface16.h"
 
+class CSprFile;
 class CHoverTextList;
 namespace platform {
 class TextCanvas;
@@ -135,6 +137,8 @@ public:
     // ---- drawing (MapScreen gives the terrain surface, the view rectangle and the radius)
     // The terrain surface for the view centre: shifted for a one-tile move with the exposed strip
     // redrawn, redrawn whole when the full-redraw flag is set. 0 when the surface cannot be locked.
+    // The map editor keeps what it drew: a frame redraws the tiles whose picture changed (and those
+    // drawn over them), the whole view only after a move.
     virtual SI32 UpdateTerrain();
     // Draws one tile's picture with its centre at (sx, sy); 0 when nothing was drawn.
     SI32 DrawTile(SI32 sx, SI32 sy, SI32 x, SI32 y);
@@ -201,6 +205,24 @@ private:
     // The view centre in screen pixels.
     void ViewCentre(SI32& cx, SI32& cy) const;
     void DrawTerrainTiles(SI32 cx, SI32 cy, SI32 moveX, SI32 moveY, SI32 width, SI32 height);
+    // The picture a tile is drawn with (null for none) and its frame.
+    const CSprFile* TileImage(SI32 x, SI32 y, SI32& frame) const;
+    // The map editor's kept terrain: the picture each tile of the view was last drawn with.
+    struct sDrawnTile {
+        UI64 loadId = 0;
+        SI32 frame = -1;
+        SI32 width = 0;
+        SI32 height = 0;
+        bool operator==(const sDrawnTile&) const = default;
+    };
+    sDrawnTile DrawnTileOf(SI32 x, SI32 y) const;
+    void KeepDrawnTiles(const CSurface16& surface, SI32 cx, SI32 cy);
+    // Redraws, clipped to each changed tile's old and new pictures, every tile of the view over
+    // them in the drawing order; false when too many changed and the view is better redrawn whole.
+    bool RedrawChangedTiles(CSurface16& surface, SI32 cx, SI32 cy);
+    std::vector<sDrawnTile> m_drawnTiles;  // (2 x radius)^2, row by row from (x - radius, y - radius)
+    const CSurface16* m_drawnSurface = nullptr;
+    SI32 m_drawnX = kNoLastView, m_drawnY = kNoLastView, m_drawnRadius = 0, m_drawnWidth = 0, m_drawnHeight = 0;
     void DrawEditorMarks();
     void DrawVillageMarks(SI32 x, SI32 y, SI32 sx, SI32 sy);
     // The tiles and then the objects of the capture, shifted by the offset.

@@ -76,26 +76,117 @@ SI32 cltMapClient::UpdateTerrain() {
     const sMapClipState saved = SaveMapClip();
     const SI32 width = surface->GetWidth(), height = surface->GetHeight();
     SetMapClip(0, 0, width - 1, height - 1);
-    if (InEditor()) bFullRedraw = 1;
 
     const SI32 cx = siViewX, cy = siViewY;
     const SI32 dx = cx - siLastViewX, dy = cy - siLastViewY;
     const SI32 r = MapScreen().siViewRadius;
-    if ((dx || dy) && std::abs(dx) <= 1 && std::abs(dy) <= 1) {
+    const bool step = (dx || dy) && std::abs(dx) <= 1 && std::abs(dy) <= 1;
+    const bool editor = InEditor();
+    // the editor draws the whole view again only after a move or when what it kept does not fit it
+    if (editor && !step &&
+        (dx || dy || m_drawnSurface != surface || m_drawnX != siLastViewX || m_drawnY != siLastViewY ||
+         m_drawnRadius != r || m_drawnWidth != width || m_drawnHeight != height))
+        bFullRedraw = 1;
+    if (step) {
         ShiftTerrainSurface(*surface, dx, dy);
         DrawTerrainTiles(cx, cy, dx, dy, width, height);
     } else if (bFullRedraw) {
         if (cx < r || cx > GetWidth() - r || cy < r || cy > GetHeight() - r) device.ClearSurface(surface);
         DrawTerrainTiles(cx, cy, 0, 0, width, height);
     }
+    if (editor) {
+        if (!bFullRedraw && !RedrawChangedTiles(*surface, cx, cy)) {
+            if (cx < r || cx > GetWidth() - r || cy < r || cy > GetHeight() - r) device.ClearSurface(surface);
+            DrawTerrainTiles(cx, cy, 0, 0, width, height);
+        }
+        KeepDrawnTiles(*surface, cx, cy);
+    }
 
-    bFullRedraw = 0;
+    // the strips of a one-tile move are not all a whole redraw would give: the editor's next frame
+    // that does not move draws the view whole, as it always has
+    bFullRedraw = editor && step ? 1 : 0;
     device.UnlockSurface(surface);
     if (previous && previous != surface) device.LockSurface(previous);
     RestoreMapClip(saved);
     siLastViewX = cx;
     siLastViewY = cy;
     return 1;
+}
+
+cltMapClient::sDrawnTile cltMapClient::DrawnTileOf(SI32 x, SI32 y) const {
+    SI32 frame = 0;
+    const CSprFile* image = TileImage(x, y, frame);
+    if (!image) return {};
+    return {image->GetLoadId(), frame, image->GetXSize(), image->GetYSize()};
+}
+
+void cltMapClient::KeepDrawnTiles(const CSurface16& surface, SI32 cx, SI32 cy) {
+    const SI32 r = MapScreen().siViewRadius;
+    m_drawnTiles.assign(static_cast<size_t>(std::max(2 * r, 0)) * static_cast<size_t>(std::max(2 * r, 0)), sDrawnTile{});
+    size_t i = 0;
+    for (SI32 y = cy - r; y < cy + r; ++y)
+        for (SI32 x = cx - r; x < cx + r; ++x, ++i)
+            if (IsInMap(x, y)) m_drawnTiles[i] = DrawnTileOf(x, y);
+    m_drawnX = cx;
+    m_drawnY = cy;
+    m_drawnRadius = r;
+    m_drawnSurface = &surface;
+    m_drawnWidth = surface.GetWidth();
+    m_drawnHeight = surface.GetHeight();
+}
+
+bool cltMapClient::RedrawChangedTiles(CSurface16& surface, SI32 cx, SI32 cy) {
+    const SI32 r = MapScreen().siViewRadius, side = 2 * r;
+    const SI32 width = surface.GetWidth(), height = surface.GetHeight();
+    // a tile's picture on the surface: its centre less (40, 20), the picture's size
+    auto pictureRect = [&](SI32 x, SI32 y, const sDrawnTile& t, sClipRect& out) {
+        if (t.width <= 0 || t.height <= 0) return false;
+        SI32 sx, sy;
+        TileToViewPos(x, y, sx, sy);
+        out = {sx - 40, sy - 20, sx - 40 + t.width - 1, sy - 20 + t.height - 1};
+        return true;
+    };
+    std::vector<sClipRect> changed;
+    for (SI32 y = cy - r; y < cy + r; ++y)
+        for (SI32 x = cx - r; x < cx + r; ++x) {
+            if (!IsInMap(x, y)) continue;
+            const SI32 kx = x - (m_drawnX - r), ky = y - (m_drawnY - r);
+            if (kx < 0 || ky < 0 || kx >= side || ky >= side) continue;  // new to the view: just drawn
+            const sDrawnTile& before = m_drawnTiles[static_cast<size_t>(ky) * side + kx];
+            const sDrawnTile now = DrawnTileOf(x, y);
+            if (now == before) continue;
+            sClipRect a, b;
+            const bool hadOld = pictureRect(x, y, before, a), hasNew = pictureRect(x, y, now, b);
+            if (!hadOld && !hasNew) continue;
+            if (!hadOld) a = b;
+            if (!hasNew) b = a;
+            changed.push_back({std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                               std::max(a.bottom, b.bottom)});
+            if (changed.size() * 8 > static_cast<size_t>(side) * side) return false;
+        }
+    const bool edge = cx < r || cx > GetWidth() - r || cy < r || cy > GetHeight() - r;
+    for (sClipRect c : changed) {
+        c = {std::max(c.left, 0), std::max(c.top, 0), std::min(c.right, width - 1), std::min(c.bottom, height - 1)};
+        if (c.left > c.right || c.top > c.bottom) continue;
+        // a whole redraw near the map's edge starts from a cleared surface
+        if (edge)
+            for (SI32 y = c.top; y <= c.bottom; ++y)
+                std::memset(surface.GetPixels() + static_cast<size_t>(y) * width + c.left, 0,
+                            static_cast<size_t>(c.right - c.left + 1) * sizeof(UI16));
+        SetMapClip(c.left, c.top, c.right, c.bottom);
+        for (SI32 y = cy - r; y < cy + r; ++y)
+            for (SI32 x = cx - r; x < cx + r; ++x) {
+                if (!IsInMap(x, y)) continue;
+                sClipRect p;
+                if (!pictureRect(x, y, DrawnTileOf(x, y), p)) continue;
+                if (p.right < c.left || p.left > c.right || p.bottom < c.top || p.top > c.bottom) continue;
+                SI32 sx, sy;
+                TileToViewPos(x, y, sx, sy);
+                DrawTile(sx, sy, x, y);
+            }
+    }
+    SetMapClip(0, 0, width - 1, height - 1);
+    return true;
 }
 
 // Rows are copied in the order that never reads one already overwritten.
@@ -164,22 +255,30 @@ void cltMapClient::DrawTerrainTiles(SI32 cx, SI32 cy, SI32 moveX, SI32 moveY, SI
         }
 }
 
-SI32 cltMapClient::DrawTile(SI32 sx, SI32 sy, SI32 x, SI32 y) {
+const CSprFile* cltMapClient::TileImage(SI32 x, SI32 y, SI32& frame) const {
     const cltTileLayer* overlay = GetTileLayer(1);
     const SI32 layer = overlay && overlay->GetField3(x, y) != TILESET_NO_OVERLAY ? 1 : 0;
     const cltTileLayer* cells = GetTileLayer(layer);
     cltTileSetManager* sets = GetTileSetManager();
-    if (!cells || !sets || !IsInMap(x, y)) return 0;
+    if (!cells || !sets || !IsInMap(x, y)) return nullptr;
     const SI32 slot = cells->GetField2(x, y);
-    if (slot > 254) return 0;
+    if (slot > 254) return nullptr;
     const cltTileSet* set = sets->GetTileSet(slot);
     const CSprFile* image = set ? set->GetImage(cells->GetField1(x, y)) : nullptr;
-    if (!image || !image->IsLoaded()) return 0;
+    if (!image || !image->IsLoaded()) return nullptr;
+    frame = cells->GetField0(x, y);
+    return image;
+}
+
+SI32 cltMapClient::DrawTile(SI32 sx, SI32 sy, SI32 x, SI32 y) {
+    SI32 frame = 0;
+    const CSprFile* image = TileImage(x, y, frame);
+    if (!image) return 0;
     const SI32 left = sx - 40, top = sy - 20;
     const bool inside = RectInSprClip(left, top, image->GetXSize(), image->GetYSize());
     // the game skips a tile partly outside; the editor draws it clipped
     if (!inside && !InEditor()) return 0;
-    g_Graphics.PutSprLiteral(image, left, top, 1, !inside, cells->GetField0(x, y), 0);
+    g_Graphics.PutSprLiteral(image, left, top, 1, !inside, frame, 0);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graphics/CGraphics.h"
+#include "graphics/DecodedFrames.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/support/GameFolder.h"
 
@@ -266,4 +267,43 @@ TEST_F(SpriteDrawing, RedrawsShowTheCurrentPaletteAndTheCurrentImage) {
     g_Graphics.PutSpr(&withPalette, 0, 0, 0, false);
     g_Graphics.PutSpr(&spr, 6, 0, 0, false);
     EXPECT_EQ(Row(1, 0, 8), (std::vector<UI16>{0x90A, 0x90B, 0x90C, 0x90D, 0x90E, 0x90F, 0x732, 0x733}));
+}
+
+// Past its bound the store of decoded frames lets go of the frames drawn longest ago, one by one:
+// the rest of the working set is drawn from it without being decoded again.
+TEST_F(SpriteDrawing, TheDecodedStoreMakesRoomFromTheFramesLeastRecentlyDrawn) {
+    constexpr SI32 kWidth = 1024, kHeight = static_cast<SI32>(CDecodedFrames::kMaxPixels / 16 / kWidth);
+    constexpr int kFits = 16;  // this many fill the store exactly
+    std::vector<CSprFile> sprites(kFits + 1);
+    for (int i = 0; i <= kFits; ++i) {
+        SprFixture f;
+        f.version = 1;
+        f.width = kWidth;
+        f.height = kHeight;
+        f.frames = {std::vector<UI8>(static_cast<size_t>(kWidth) * kHeight, static_cast<UI8>(1 + i))};
+        Load(f, sprites[i]);
+    }
+    const UI64 start = g_GraphicsDevice.GetFramesDecoded();
+    auto decodes = [&] { return g_GraphicsDevice.GetFramesDecoded() - start; };
+    auto draw = [&](int i) { g_Graphics.PutSpr(&sprites[i], 0, 0, 0, false); };
+
+    for (int i = 0; i < kFits; ++i) draw(i);
+    EXPECT_EQ(decodes(), 16u);
+    for (int i = kFits - 1; i >= 0; --i) draw(i);  // all kept: 0 is now the latest drawn, 15 the oldest
+    EXPECT_EQ(decodes(), 16u);
+
+    draw(kFits);  // one more: frame 15 makes room
+    EXPECT_EQ(decodes(), 17u);
+    for (int i = 0; i < kFits - 1; ++i) draw(i);
+    EXPECT_EQ(decodes(), 17u);
+    EXPECT_EQ(Row(0), std::vector<UI16>(20, 0x100 + kFits - 1));
+
+    draw(kFits - 1);  // decoded again, in its own colours; 16, the oldest now, made room
+    EXPECT_EQ(decodes(), 18u);
+    EXPECT_EQ(Row(9), std::vector<UI16>(20, 0x100 + kFits));
+    for (int i = 0; i < kFits; ++i) draw(i);
+    EXPECT_EQ(decodes(), 18u);
+    draw(kFits);
+    EXPECT_EQ(decodes(), 19u);
+    EXPECT_EQ(g_GraphicsDevice.GetDecodedFrameCount(), static_cast<size_t>(kFits));
 }

@@ -21,6 +21,8 @@
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/KindConstants.h"
+#include "graphics/CGraphics.h"
+#include "graphics/DecodedFrames.h"
 #include "graphics/Surface16.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
@@ -32,6 +34,7 @@
 #include "platform/NullWindow.h"
 #include "platform/UiMsg.h"
 #include "programs/vardun/ClientRoot.h"
+#include "tests/NLib/SprFixture.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
@@ -543,4 +546,120 @@ TEST_F(MapEditorTest, TheVillagesButtonTellsWhatItDidInABoxOrInTheWindow) {
     EXPECT_EQ(editor->GetOpenBox(), 0);
     MainManager<CInterfaceMgr>(editor.get())->ProcessDeletes();  // the answered box goes
     EXPECT_EQ(WindowBox(), nullptr);
+}
+
+// A frame of the sample village drawn twice decodes no sprite frame the second time, even when its
+// first pass finds the decoded-frame store almost full of frames drawn before: whatever room is left,
+// the frames that make room are the earlier ones.
+TEST_F(MapEditorTest, TheVillagesFrameDecodesNothingAfterItsFirstPass) {
+    auto frame = [&] {
+        editor->siProgramMode = PROGRAMMODE_CLIENT;
+        editor->DrawScene();
+        editor->DrawOverlays();
+        editor->siProgramMode = PROGRAMMODE_MAPEDIT;
+    };
+
+    // Opaque frames of `pixels` pixels in all (a block of rows of 1,024 and a row of the rest), drawn
+    // once each.
+    std::vector<std::unique_ptr<CSprFile>> drawn;
+    auto drawLarge = [&](size_t pixels) {
+        for (const auto& [w, h] : {std::pair<size_t, size_t>{1024, pixels / 1024}, {pixels % 1024, 1}}) {
+            if (w * h == 0) continue;
+            testsupport::SprFixture large;
+            large.version = 1;
+            large.width = static_cast<SI32>(w);
+            large.height = static_cast<SI32>(h);
+            large.frames = {std::vector<UI8>(w * h, 7)};
+            const std::vector<UI8> bytes = large.Bytes();
+            drawn.push_back(std::make_unique<CSprFile>());
+            ASSERT_TRUE(g_Graphics.LoadSprFromMemory(bytes.data(), bytes.size(), drawn.back().get()));
+            ASSERT_EQ(g_GraphicsDevice.LockBackBuffer(), 1);
+            g_Graphics.PutSpr(drawn.back().get(), 0, 0, 0, false);
+            g_GraphicsDevice.UnlockBackBuffer();
+        }
+    };
+    frame();  // the terrain is drawn once and kept
+    drawLarge(CDecodedFrames::kMaxPixels);
+    frame();
+    const size_t village = g_GraphicsDevice.GetDecodedPixels();  // what a frame draws from the store
+    ASSERT_GT(village, 0u);
+    ASSERT_LT(village, CDecodedFrames::kMaxPixels / 2);
+
+    // the room left: none, a little, half the frame, all but a pixel (the last frame decoded makes it full)
+    for (const size_t room : {size_t{0}, size_t{16}, village / 2, village - 16, village - 1}) {
+        drawLarge(CDecodedFrames::kMaxPixels);  // the store holds nothing else now
+        drawLarge(CDecodedFrames::kMaxPixels - room);
+        ASSERT_EQ(g_GraphicsDevice.GetDecodedPixels(), CDecodedFrames::kMaxPixels - room);
+        frame();
+        const UI64 decoded = g_GraphicsDevice.GetFramesDecoded();
+        frame();
+        EXPECT_EQ(g_GraphicsDevice.GetFramesDecoded(), decoded) << "room " << room;
+        EXPECT_LE(g_GraphicsDevice.GetDecodedPixels(), CDecodedFrames::kMaxPixels);
+        drawn.clear();
+    }
+}
+
+// The editor keeps its terrain drawn: a frame without a change draws no tile, and after tools and
+// view moves of every kind (a step, a jump, to the map's edge) the kept terrain is the one a whole
+// redraw gives.
+TEST_F(MapEditorTest, TheKeptTerrainIsTheWholeRedrawsAfterToolsAndMoves) {
+    cltMapClient& map = Map();
+    CSurface16* terrain = editor->GetTerrainSurface();
+    ASSERT_NE(terrain, nullptr);
+    const SI32 w = terrain->GetWidth(), h = terrain->GetHeight();
+    auto pixels = [&] {
+        std::vector<UI16> out;
+        for (SI32 y = 0; y < h; ++y)
+            for (SI32 x = 0; x < w; ++x) out.push_back(terrain->GetPixel(x, y));
+        return out;
+    };
+    // two frames: a move's own frame draws strips, the one after it the view whole, as it always did
+    auto matchesWholeRedraw = [&](const std::string& step) {
+        ASSERT_EQ(map.UpdateTerrain(), 1) << step;
+        ASSERT_EQ(map.UpdateTerrain(), 1) << step;
+        const std::vector<UI16> kept = pixels();
+        map.bFullRedraw = 1;
+        ASSERT_EQ(map.UpdateTerrain(), 1) << step;
+        const std::vector<UI16> whole = pixels();
+        size_t differ = 0;
+        for (size_t i = 0; i < kept.size(); ++i) differ += kept[i] != whole[i];
+        EXPECT_EQ(differ, 0u) << step;
+    };
+
+    ASSERT_EQ(map.UpdateTerrain(), 1);
+    terrain->SetPixel(w / 2, h / 2, 0x1234);
+    ASSERT_EQ(map.UpdateTerrain(), 1);
+    EXPECT_EQ(terrain->GetPixel(w / 2, h / 2), 0x1234) << "an unchanged frame drew a tile";
+    map.bFullRedraw = 1;
+    ASSERT_EQ(map.UpdateTerrain(), 1);
+    EXPECT_NE(terrain->GetPixel(w / 2, h / 2), 0x1234);
+
+    editor->SetMode(MAPEDIT_MODE_TILE);
+    const SI32 vx = map.GetViewX(), vy = map.GetViewY();
+    struct Step {
+        const char* name;
+        SI32 viewX, viewY;  // where the view goes first
+        std::vector<std::pair<SI32, SI32>> painted;  // offsets from the view's centre
+        bool right;
+    };
+    const Step steps[] = {
+        {"dune at the centre", vx, vy, {{0, 0}}, false},
+        {"back to sand", vx, vy, {{0, 0}}, true},
+        {"a patch and a lone tile", vx, vy, {{1, 1}, {2, 1}, {1, 2}, {-4, 3}}, false},
+        {"near the view's edge", vx, vy, {{-9, -9}, {9, 8}}, false},
+        {"a step and a tile", vx + 1, vy, {{0, -1}}, false},
+        {"a diagonal step", vx, vy - 1, {{2, 2}}, true},
+        {"a jump", vx - 4, vy + 3, {{0, 0}}, false},
+        {"nothing changed", vx - 4, vy + 3, {}, false},
+        {"at the map's corner", 2, 2, {{0, 0}, {1, 0}}, false},
+        {"a step at the corner", 3, 2, {{-1, 0}}, true},
+    };
+    for (const Step& s : steps) {
+        map.SetViewPos(s.viewX, s.viewY);
+        for (const auto& [ox, oy] : s.painted) {
+            editor->SetTileSet(kDune);
+            editor->PaintAt(s.viewX + ox, s.viewY + oy, s.right);
+        }
+        matchesWholeRedraw(s.name);
+    }
 }

@@ -205,12 +205,16 @@ TEST_F(MapDrawTest, TheGameSkipsTilesPartlyOutsideTheClipAndTheEditorClipsThem) 
     EXPECT_TRUE(record.Records()[0].clip);
     EXPECT_EQ(record.Records()[0].mode, 1);
     EXPECT_NE(terrain.GetPixel(0, 300), 0);
-    // the editor redraws the whole surface every frame
+    // the editor keeps its terrain: a frame where nothing changed draws no tile; asked, it redraws
+    // the whole surface
     map->SetViewPos(5, 5);
     map->UpdateTerrain();
     EXPECT_EQ(map->bFullRedraw, 0);
     const UI16 centre = terrain.GetPixel(400, 300);
     terrain.Fill(0x7777);
+    map->UpdateTerrain();
+    EXPECT_EQ(terrain.GetPixel(400, 300), 0x7777);
+    map->bFullRedraw = 1;
     map->UpdateTerrain();
     EXPECT_EQ(terrain.GetPixel(400, 300), centre);
 }
