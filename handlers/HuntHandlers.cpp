@@ -194,7 +194,7 @@ void SetOwnSummon(cltClient* client, const MsgView& body) {
 }
 
 template <class Manager>
-void OnSummonBuy(cltClient* client, const UI8* msg) {
+void OnSummonCancel(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (cltSummonOrders* market = SummonMarket<Manager>(client)) {
         market->DelOrder(body.Get<SI32>(0));
@@ -254,7 +254,7 @@ void OnSummonSell(cltClient* client, const UI8* msg) {
 }
 
 template <class Manager>
-void OnSummonCancel(cltClient* client, const UI8* msg) {
+void OnSummonBuy(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     SetOwnSummon(client, body);
     cltSummonOrders* market = SummonMarket<Manager>(client);
@@ -286,16 +286,16 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_HORSEMARKET_LIST, "GAMEMSG_RESPONSE_HORSEMARKET_LIST", &OnHorseList, 2},
     {GAMEMSG_RESPONSE_HORSEMARKET_SELL, "GAMEMSG_RESPONSE_HORSEMARKET_SELL", &OnHorseSell, kHorseSellBody},
     {GAMEMSG_RESPONSE_HORSEMARKET_BUY, "GAMEMSG_RESPONSE_HORSEMARKET_BUY", &OnHorseBuy, 4 + kHorseRecordBytes},
-    {GAMEMSG_RESPONSE_SUMMONMARKET_BUY, "GAMEMSG_RESPONSE_SUMMONMARKET_BUY", &OnSummonBuy<cltSummonMarketManager>, kSummonRecordBody},
+    {GAMEMSG_RESPONSE_SUMMONMARKET_CANCEL, "GAMEMSG_RESPONSE_SUMMONMARKET_CANCEL", &OnSummonCancel<cltSummonMarketManager>, kSummonRecordBody},
     {GAMEMSG_RESPONSE_SUMMONMARKET_MYORDERLIST, "GAMEMSG_RESPONSE_SUMMONMARKET_MYORDERLIST", &OnSummonMyOrders<cltSummonMarketManager>, 2},
     {GAMEMSG_RESPONSE_SUMMONMARKET_ORDERLIST, "GAMEMSG_RESPONSE_SUMMONMARKET_ORDERLIST", &OnSummonOrderList, kSummonListCount + 2},
     {GAMEMSG_RESPONSE_SUMMONMARKET_SELL, "GAMEMSG_RESPONSE_SUMMONMARKET_SELL", &OnSummonSell<cltSummonMarketManager>, kSummonOrderSize},
-    {GAMEMSG_RESPONSE_SUMMONMARKET_CANCEL, "GAMEMSG_RESPONSE_SUMMONMARKET_CANCEL", &OnSummonCancel<cltSummonMarketManager>, kSummonRecordBody},
-    {GAMEMSG_RESPONSE_SUMMONHEROMARKET_BUY, "GAMEMSG_RESPONSE_SUMMONHEROMARKET_BUY", &OnSummonBuy<cltSummonHeroMarketManager>, kSummonRecordBody},
+    {GAMEMSG_RESPONSE_SUMMONMARKET_BUY, "GAMEMSG_RESPONSE_SUMMONMARKET_BUY", &OnSummonBuy<cltSummonMarketManager>, kSummonRecordBody},
+    {GAMEMSG_RESPONSE_SUMMONHEROMARKET_CANCEL, "GAMEMSG_RESPONSE_SUMMONHEROMARKET_CANCEL", &OnSummonCancel<cltSummonHeroMarketManager>, kSummonRecordBody},
     {GAMEMSG_RESPONSE_SUMMONHEROMARKET_MYORDERLIST, "GAMEMSG_RESPONSE_SUMMONHEROMARKET_MYORDERLIST", &OnSummonMyOrders<cltSummonHeroMarketManager>, 2},
     {GAMEMSG_RESPONSE_SUMMONHEROMARKET_ORDERLIST, "GAMEMSG_RESPONSE_SUMMONHEROMARKET_ORDERLIST", &OnHeroOrderList, 2},
     {GAMEMSG_RESPONSE_SUMMONHEROMARKET_SELL, "GAMEMSG_RESPONSE_SUMMONHEROMARKET_SELL", &OnSummonSell<cltSummonHeroMarketManager>, kSummonOrderSize},
-    {GAMEMSG_RESPONSE_SUMMONHEROMARKET_CANCEL, "GAMEMSG_RESPONSE_SUMMONHEROMARKET_CANCEL", &OnSummonCancel<cltSummonHeroMarketManager>, kSummonRecordBody},
+    {GAMEMSG_RESPONSE_SUMMONHEROMARKET_BUY, "GAMEMSG_RESPONSE_SUMMONHEROMARKET_BUY", &OnSummonBuy<cltSummonHeroMarketManager>, kSummonRecordBody},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0300Inventory.h"
+#include "common/protocol/SentBodies.h"
 #include "server/core/cltServer.h"
 
 namespace {
@@ -60,7 +61,7 @@ void cltServer::AnnounceTile(SI32 mapIndex, SI32 x, SI32 y, SI32 unique, SI32 id
     body.siY = static_cast<SI16>(y);
     body.siItemUnique = static_cast<SI16>(unique);
     body.siGroundId = static_cast<SI16>(id);
-    cltMsg msg(GAMEMSG_RESPONSE_ITEMONTILE, sizeof body, &body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_ITEMONTILE>(body);
     std::lock_guard<std::mutex> guard(clSendLock);
     cell->SendToNeighbourhood(PackServerMsg(msg.Bytes(), uiSendCompressThreshold, clSendPackBuffer));
 }

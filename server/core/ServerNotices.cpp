@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg5900AdminNotices.h"
+#include "common/protocol/SentBodies.h"
 #include "server/core/cltServer.h"
 
 static_assert(sizeof(cltServer::sNotice::szText) == sizeof(sMsgCommunityPost::szName) &&
@@ -64,7 +65,7 @@ void cltServer::FlushNotices() {
         std::memcpy(body.szTitle, n.szName, sizeof body.szTitle);
         std::memcpy(body.szLink, n.szText2, sizeof body.szLink);
         body.siKind = n.siKind;
-        cltMsg msg(GAMEMSG_RESPONSE_COMMUNITYPOST, sizeof body, &body);
+        cltMsg msg = SentMsg<GAMEMSG_RESPONSE_COMMUNITYPOST>(body);
         if (cm) cm->SendMsgToChannel(msg, n.siAudience);
         n = sNotice{};
         n.siKind = n.siAudience = kSentMark;

@@ -9,6 +9,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/SentBodies.h"
 #include "server/core/ServerSectorGrid.h"
 #include "server/core/cltServer.h"
 
@@ -81,7 +82,7 @@ void cltServerSectorGrid::NotifyLeave(NSectorUser* user) {
     auto* mover = dynamic_cast<cltCharServer*>(user);
     if (!mover) return;
     const SI32 unique = mover->GetCharUnique();
-    cltMsg msg(GAMEMSG_RESPONSE_DELCHAR, sizeof unique, &unique);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_DELCHAR>(unique);
     SendToCells(mover, msg, pclLeftCells, siLeftCellCount);
 }
 

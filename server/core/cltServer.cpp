@@ -30,6 +30,7 @@
 #include "common/protocol/DbMsg1400ItemPrice.h"
 #include "common/protocol/DbMsgOtherLinks.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/SentBodies.h"
 #include "common/systems/cltGMInfoManager.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPersonInfo.h"
@@ -316,7 +317,7 @@ void cltServer::GreetSession(SI32 id) {
     body[5] = static_cast<UI8>(platform::GameRand());
     std::memcpy(body + 6, &version, 2);
     c->GetSession()->GetCoderA().SetKey(body[4], body[5]);
-    cltMsg msg(GAMEMSG_RESPONSE_GAMELOGIN, sizeof body, body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_GAMELOGIN>(body);
     c->SendNetMsg(msg);
 }
 
@@ -792,7 +793,7 @@ void cltServer::SendServerResponse(SI32 code, SI32 value1, SI32 value2, SI32 cha
     cltCharServer* to = id > 0 && cm->IsValidCharId(id) ? cm->GetCharServer(id) : nullptr;
     if (!to) return;
     const SI16 body[4] = {0, static_cast<SI16>(code), static_cast<SI16>(value1), static_cast<SI16>(value2)};
-    cltMsg msg(GAMEMSG_RESPONSE_SERVERRESPONSEVALUE, sizeof body, body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_SERVERRESPONSEVALUE>(body);
     to->SendNetMsg(msg);
 }
 void cltServer::SendGameLogStub(SI32, SI32) {}

@@ -12,6 +12,7 @@
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg7300BoxOpen.h"
 #include "common/protocol/Msg8100BoxBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
@@ -37,7 +38,7 @@ void AnnouncePrize(cltServer* server, const cltCharServer& winner, const cltItem
     CopyName20(notice.szName, winner.GetName());
     notice.clBox = box;
     notice.clPrize = prize;
-    cltMsg msg(GAMEMSG_RESPONSE_TREASUREBOX_PRIZE, sizeof notice, &notice);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_TREASUREBOX_PRIZE>(notice);
     cm->SendMsgToAllChars(msg);
 }
 
@@ -80,7 +81,7 @@ void DoMsg_DBMSG_RESPONSE_OPENBOXITEM(cltServer* server, const UI8* record) {
     result.siSlotB = r.siKeyPos, result.clItemB = r.clKey;
     result.siSlotC = r.siPrizePos, result.clItemC = r.clPrize, result.siPrizeValue = r.siPrizeValue;
     result.siSlotD = r.siSecondPos, result.clItemD = r.clSecond, result.siSecondValue = r.siSecondValue;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_BOX_OPENRESULT, result);
+    SendAnswer<GAMEMSG_RESPONSE_BOX_OPENRESULT>(*c, result);
     if (IsAnnounced(server, r.clBox.siUnique, r.clPrize.siUnique, r.clSecond.siUnique))
         AnnouncePrize(server, *c, r.clBox, r.clSecond.siUnique == kKeptSecondPrize ? r.clSecond : r.clPrize);
     if (cltItemManager* items = MainManager<cltItemManager>(server)) items->AddItemStatUseNum(r.clBox.siUnique, 1);
@@ -100,7 +101,7 @@ void DoMsg_DBMSG_RESPONSE_OPENKEYBOX(cltServer* server, const UI8* record) {
     sMsgTwoItems body{};
     body.siSlot1 = r.siBoxPos, body.clItem1 = r.clBox;
     body.siSlot2 = r.siPrizePos, body.clItem2 = r.clPrizeSlot;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_AMBERBOX_GET, body);
+    SendAnswer<GAMEMSG_RESPONSE_AMBERBOX_GET>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_NEWYEARBOX(cltServer* server, const UI8* record) {
@@ -116,7 +117,7 @@ void DoMsg_DBMSG_RESPONSE_NEWYEARBOX(cltServer* server, const UI8* record) {
     body.clItem1 = r.clItem1, body.siSlot1 = r.siPos1;
     body.clItem2 = r.clItem2, body.siSlot2 = r.siPos2;
     body.clWon = r.clGot;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_NEWSELECTBOX_GET, body);
+    SendAnswer<GAMEMSG_RESPONSE_NEWSELECTBOX_GET>(*c, body);
     if (cltLog* log = MainManager<cltLog>(server))
         log->Write(kNewYearLog, "PersonID=%d\tBoxItemUnique=%d\tSelectIndex=%d\tGetItemUnique=%d\tGetItemNum=%d", r.siPersonID,
                    r.clBox.siUnique, r.siSelectIndex, r.clGot.siUnique, r.siGotNum);
@@ -129,6 +130,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMUSEVALUES(cltServer* server, const UI8* record) {
     sMsgItemUseValues body{};
     std::copy(std::begin(r.siValue), std::end(r.siValue), body.siValue);
     body.siValue5 = r.siValue5;
+    (void)sSentBodySite<GAMEMSG_RESPONSE_AMBERBOX_SELECT, kAmberBoxSelectBody>::kKept;
     SendToOwnClient(*c, GAMEMSG_RESPONSE_AMBERBOX_SELECT, &body, kAmberBoxSelectBody);
 }
 

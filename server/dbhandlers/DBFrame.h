@@ -12,6 +12,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPItemInfo.h"
 #include "server/core/ServerHandlers.h"
 
@@ -63,6 +64,13 @@ template <class Body>
 void SendToOwnClient(cltCharServer& c, UI16 type, const Body& body) {
     static_assert(std::is_trivially_copyable_v<Body>);
     SendToOwnClient(c, type, &body, sizeof body);
+}
+// The same with the type known when compiled: the pair (type, size) is kept for the shared table.
+template <UI16 Type, class Body>
+void SendAnswer(cltCharServer& c, const Body& body) {
+    static_assert(std::is_trivially_copyable_v<Body> && !std::is_pointer_v<Body>);
+    (void)sSentBodySite<Type, sizeof(Body)>::kKept;
+    SendToOwnClient(c, Type, &body, sizeof body);
 }
 
 // A text field of a record: at most the field's bytes, whether or not a 0 ends it.

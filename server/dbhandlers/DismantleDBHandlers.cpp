@@ -13,6 +13,7 @@
 #include "common/protocol/DbMsg5000PrivateTrade.h"
 #include "common/protocol/DbMsg5800Dismantle.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/GachaQueries.h"
 #include "server/core/cltServer.h"
@@ -99,7 +100,7 @@ void Dismantled(cltServer* server, const sDismantled& d) {
     result.siResultKind = static_cast<SI16>(d.resultKind);
     result.siValue = static_cast<SI16>(d.value);
     result.siForm = d.form;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_DISMANTLERESULT, result);
+    SendAnswer<GAMEMSG_RESPONSE_DISMANTLERESULT>(*c, result);
     if (IsPersonItemSlot(d.slot)) PutItemSlot(*c, d.slot, *d.slotItem);
     ChargeVillageFee(server, *c, d.unique);
     c->SaveQuestCondition(kQuestDismantle);
@@ -163,7 +164,7 @@ void DismantleList(cltServer* server, const UI8* record, SI32 form) {
     list.siCount = form == 0 ? r.siCount : count16;
     std::copy(std::begin(r.clItem), std::end(r.clItem), list.clItem);
     list.siForm = form;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_DISMANTLELIST, list);
+    SendAnswer<GAMEMSG_RESPONSE_DISMANTLELIST>(*c, list);
 }
 void DoMsg_DBMSG_RESPONSE_GETDISMANTLELIST(cltServer* server, const UI8* record) { DismantleList(server, record, 0); }
 void DoMsg_DBMSG_RESPONSE_GETDISMANTLELIST2(cltServer* server, const UI8* record) { DismantleList(server, record, 1); }
@@ -195,7 +196,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE5(cltServer* server, const UI8* record) {
     std::memcpy(body + 2, &r.clMainItem, sizeof(cltItem));
     std::memcpy(body + 88, r.uiSlots, sizeof r.uiSlots);
     std::memcpy(body + 100, r.clItem, sizeof r.clItem);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ITEMEXCHANGE5, body, sizeof body);
+    SendAnswer<GAMEMSG_RESPONSE_ITEMEXCHANGE5>(*c, body);
     for (SI32 i = 0; i <= kExchangeList; ++i) server->SendGameLog(0, 0);
     const cltItemManager* items = MainManager<cltItemManager>(server);
     if (items && items->IsExchangeQuestItem(r.clMainItem)) c->UpdateTimedRecord(kExchangeQuest, r.clMainItem.siUnique, 1);
@@ -223,7 +224,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE10(cltServer* server, const UI8* record) {
     std::memcpy(body + 100, r.clItem1, sizeof r.clItem1);
     std::memcpy(body + 520, r.uiSlots2, sizeof r.uiSlots2);
     std::memcpy(body + 532, r.clItem2, sizeof r.clItem2);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ITEMEXCHANGE10, body, sizeof body);
+    SendAnswer<GAMEMSG_RESPONSE_ITEMEXCHANGE10>(*c, body);
     server->SendGameLog(0, 0);
 }
 
@@ -242,7 +243,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE2(cltServer* server, const UI8* record) {
     std::memcpy(body + 2, &r.clFirstItem, sizeof(cltItem));
     std::memcpy(body + 88, &r.siSecondSlot, 2);
     std::memcpy(body + 90, r.uiSecondItem, sizeof r.uiSecondItem);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ITEMEXCHANGE2, body, sizeof body);
+    SendAnswer<GAMEMSG_RESPONSE_ITEMEXCHANGE2>(*c, body);
     server->SendGameLog(0, 0);
     server->SendGameLog(0, 0);
 }
@@ -254,7 +255,7 @@ void DoMsg_DBMSG_RESPONSE_GETRPLIST(cltServer* server, const UI8* record) {
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c || c->GetPersonID() != r.siPersonID) return;
     static_assert(sizeof r.uiList == kRPListBody);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_RPLIST, r.uiList);
+    SendAnswer<GAMEMSG_RESPONSE_RPLIST>(*c, r.uiList);
 }
 
 #define DISMANTLE_ROW(Record, type) DBRow<Record>(type, #type, &DoMsg_##type)

@@ -8,6 +8,7 @@
 #include "common/protocol/DbMsg1100VillageAnswers.h"
 #include "common/protocol/DbMsg6300Empire.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltEmpireManager.h"
 #include "common/systems/cltGuildManager.h"
@@ -29,7 +30,7 @@ void TellEmpire(cltCharServer& c, UI8 source, UI8 status, SI32 empire) {
     body.uiSource = source;
     body.uiStatus = status;
     body.siEmpire = empire;
-    cltMsg msg(GAMEMSG_RESPONSE_EMPIRE_CHARINFO, sizeof body, &body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_EMPIRE_CHARINFO>(body);
     c.SendClientMsg(msg, 1);
 }
 
@@ -95,9 +96,9 @@ void DoMsg_DBMSG_RESPONSE_EMPIRE_JOIN(cltServer* server, const UI8* record) {
     }
     sMsgEmpireJoin body{0, {}, r.siEmpire, r.siVillage, r.siGuild};
     if (cltCharServer* inviter = DBCharOfId(server, r.siInviterCharID))
-        SendToOwnClient(*inviter, GAMEMSG_RESPONSE_EMPIRE_JOIN, body);
+        SendAnswer<GAMEMSG_RESPONSE_EMPIRE_JOIN>(*inviter, body);
     body.uiToAsker = 1;
-    if (asker) SendToOwnClient(*asker, GAMEMSG_RESPONSE_EMPIRE_JOIN, body);
+    if (asker) SendAnswer<GAMEMSG_RESPONSE_EMPIRE_JOIN>(*asker, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_EMPIRE_PAYMONEY(cltServer* server, const UI8* record) {
@@ -108,7 +109,7 @@ void DoMsg_DBMSG_RESPONSE_EMPIRE_PAYMONEY(cltServer* server, const UI8* record) 
     empires->SetMoney(r.siEmpire, r.siEmpireMoney, r.siVillage, r.siVillageMoney);
     const cltEmpireInfo* info = empires->GetEmpire(r.siEmpire);
     if (!info) return;
-    SendToOwnClient(*asker, GAMEMSG_RESPONSE_EMPIRE_INFO, EmpireView(*info));
+    SendAnswer<GAMEMSG_RESPONSE_EMPIRE_INFO>(*asker, EmpireView(*info));
 }
 
 void DoMsg_DBMSG_RESPONSE_ALLEMPIREINFO(cltServer* server, const UI8* record) {

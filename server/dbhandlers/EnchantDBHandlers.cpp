@@ -13,6 +13,7 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0300Making.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
 #include "server/core/cltServer.h"
@@ -60,7 +61,7 @@ void SendNotice(cltCharServer& to, const sDBResponse_EnchantItem& r) {
     sEnchantNoticeBody notice{};
     notice.clItem = r.clItem;
     notice.siKind = r.siResult;
-    SendToOwnClient(to, GAMEMSG_RESPONSE_ENCHANTNOTICE, notice);
+    SendAnswer<GAMEMSG_RESPONSE_ENCHANTNOTICE>(to, notice);
 }
 
 void SendOwnerSlot(cltCharServer& owner, UI16 type, SI32 pos, SI32 option) {
@@ -88,7 +89,7 @@ void Announce(cltServer* server, cltCharServer& owner, const sDBResponse_Enchant
     notice.siPersonID = owner.GetPersonID();
     notice.clItem = r.clItem;
     notice.siReason = kNoticeKindEnchant;
-    cltMsg msg(GAMEMSG_RESPONSE_MAKE_RARENOTICE, sizeof notice, &notice);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_MAKE_RARENOTICE>(notice);
     cm->SendMsgToAllChars(msg);
 }
 
@@ -152,7 +153,7 @@ void DoMsg_DBMSG_RESPONSE_PERFORMANCEUPGRADEITEM(cltServer* server, const UI8* r
         body.clItem = slots[r.siItemPos];
         body.siScrollPos = r.siScrollPos;
         body.clScroll = slots[r.siScrollPos];
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_IGNORED322, body);
+        SendAnswer<GAMEMSG_RESPONSE_IGNORED322>(*c, body);
     }
     c->SaveQuestCondition(kQuestUpgraded);
 }

@@ -13,6 +13,7 @@
 #include "common/protocol/DbMsg6400TimeMeter.h"
 #include "common/protocol/DbMsg9000ServerEvent.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/PersonLists.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
@@ -74,7 +75,7 @@ void DoMsg_DBMSG_RESPONSE_EVENTSTEP(cltServer* server, const UI8* record) {
     }
     if (r.siKind < 1 || r.siKind > StepKinds(r.siStep)) return;
     const sMsgEventStep body{r.siStep, r.siKind};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_EVENTSTEP, body);
+    SendAnswer<GAMEMSG_RESPONSE_EVENTSTEP>(*c, body);
 }
 
 // A meter 1 or 2 grows by the amount and the client hears of it (8050); another key changes none.
@@ -84,7 +85,7 @@ void GrowMeter(cltCharServer& c, SI32 key, SI32 amount) {
     slot->siRemain += amount;
     sMsgPersonSlot body;
     body.Set(slot);
-    SendToOwnClient(c, GAMEMSG_RESPONSE_PERSONSLOT, body);
+    SendAnswer<GAMEMSG_RESPONSE_PERSONSLOT>(c, body);
 }
 
 void PutCountedSlot(cltCharServer& c, SI32 slot, const cltItem& item) {
@@ -99,7 +100,7 @@ void DoMsg_DBMSG_RESPONSE_USETRANSFORMITEM(cltServer* server, const UI8* record)
     cltCharServer* c = DBCharOfPerson(server, r.usCharID, r.siPersonID);
     if (!c || r.siResult != 1) return;
     if (r.siTransformKey != 0 && !c->clTransform.Has(r.siTransformKey) && c->clTransform.Add(r.siTransformKey))
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_TRANSFORM_INFO, c->clTransform);
+        SendAnswer<GAMEMSG_RESPONSE_TRANSFORM_INFO>(*c, c->clTransform);
     GrowMeter(*c, r.siSlotKey, r.siAdded);
     PutCountedSlot(*c, r.siItemSlot, r.clItem);
 }
@@ -128,7 +129,7 @@ void DoMsg_DBMSG_RESPONSE_SETTRANSFORMTIME(cltServer* server, const UI8* record)
     slot->siRemain = r.siValue;
     sMsgPersonSlot body;
     body.Set(slot);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_PERSONSLOT, body);
+    SendAnswer<GAMEMSG_RESPONSE_PERSONSLOT>(*c, body);
 }
 
 // 9079: the event record on its own day of the month; another day is told so.
@@ -138,11 +139,11 @@ void DoMsg_DBMSG_RESPONSE_VALENTINEEVENT(cltServer* server, const UI8* record) {
     if (!c) return;
     const SI32 day = static_cast<SI32>(static_cast<UI32>(r.siRecord[2]) >> 16);
     if (day != server->sTime.wDay) {
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_VALENTINEEVENT_OTHERDAY, kOtherDay);
+        SendAnswer<GAMEMSG_RESPONSE_VALENTINEEVENT_OTHERDAY>(*c, kOtherDay);
         return;
     }
     std::memcpy(c->clAnswers.siEventRecord, r.siRecord, sizeof r.siRecord);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_VALENTINEEVENT, r.siRecord);
+    SendAnswer<GAMEMSG_RESPONSE_VALENTINEEVENT>(*c, r.siRecord);
 }
 
 // 9081: the event record set, shown to those around.
@@ -154,7 +155,7 @@ void DoMsg_DBMSG_RESPONSE_SETEVENTRECORD(cltServer* server, const UI8* record) {
     sMsgSetEventRecord body{};
     body.siCharUnique = c->GetCharUnique();
     std::memcpy(body.siRecord, r.siRecord, sizeof r.siRecord);
-    cltMsg msg(GAMEMSG_RESPONSE_SETEVENTRECORD, sizeof body, &body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_SETEVENTRECORD>(body);
     c->SendClientMsg(msg, 1);
 }
 
@@ -165,7 +166,7 @@ void DoMsg_DBMSG_RESPONSE_SETEVENTBYTE(cltServer* server, const UI8* record) {
     if (!c) return;
     c->clAnswers.siEventRecord[2] = r.uiByte;
     const SI32 body[2] = {c->GetCharUnique(), r.uiByte};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SETEVENTBYTE, body);
+    SendAnswer<GAMEMSG_RESPONSE_SETEVENTBYTE>(*c, body);
 }
 
 // 9118: a friend made automatically, asked of the database unless already a friend.

@@ -12,6 +12,7 @@
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/DateMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
@@ -53,7 +54,7 @@ void ShowHinaDoll(cltCharServer& c) {
     effect.Set(kHinaDollEffect, true, 0, 0, 0);
     sMsgCharStatus status{};
     status.Init(static_cast<SI16>(c.GetCharUnique()), effect);
-    cltMsg msg(GAMEMSG_RESPONSE_CHAR_EFFECT, sizeof status, &status);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_CHAR_EFFECT>(status);
     c.SendClientMsg(msg, 1);
 }
 
@@ -73,7 +74,7 @@ void BuyEventStructure(cltServer* server, const sDBResponse_SetEventStructure& r
     if (unit && r.uiSlot < MAX_CITYHALL_SLOT) std::memcpy(&GetHiredNPCs(&unit->Record())[r.uiSlot], &r.clSlot, sizeof r.clSlot);
     if (c) {
         const cltGameMsgResponse_SetEventStructure answer{1, r.siVillage};
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_STRINFOREFRESH, answer);
+        SendAnswer<GAMEMSG_RESPONSE_STRINFOREFRESH>(*c, answer);
     }
 }
 
@@ -159,7 +160,7 @@ void DoMsg_DBMSG_RESPONSE_UPGRADESEASONKIND(cltServer* server, const UI8* record
     for (const sSeasonUpgrade& u : kUpgrades)
         if (u.siType == r.siType) upgrade = &u;
     if (!upgrade) {
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_EVENTSTRUCTURE_DONATE, answer);
+        SendAnswer<GAMEMSG_RESPONSE_EVENTSTRUCTURE_DONATE>(*c, answer);
         return;
     }
     const SI32 base = server->GetUniqueFromHash(upgrade->pszBase);
@@ -174,13 +175,13 @@ void DoMsg_DBMSG_RESPONSE_UPGRADESEASONKIND(cltServer* server, const UI8* record
             break;
         }
     if (r.siResult != 1 || slot < 0) {
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_EVENTSTRUCTURE_DONATE, answer);
+        SendAnswer<GAMEMSG_RESPONSE_EVENTSTRUCTURE_DONATE>(*c, answer);
         return;
     }
     SendSeasonalSlot(server, r.usCharID, r.siVillage, slot, 0);
     SendSeasonalSlot(server, r.usCharID, r.siVillage, slot, upgraded);
     const cltGameMsgResponse_SeasonKindChanged changed{r.siVillage, r.siType, upgraded};
-    cltMsg msg(GAMEMSG_RESPONSE_EVENTSTRUCTURE_NOTICE, sizeof changed, &changed);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_EVENTSTRUCTURE_NOTICE>(changed);
     if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToAllChars(msg);
 }
 
@@ -197,7 +198,7 @@ void SendSeasonKinds(cltServer* server, SI32 village, const cltCityHallPart& hal
     cltGameMsgResponse_VillageSeasonKinds kinds{};
     const sCityHallSlot* slots = GetEventStructures(&hall);
     for (SI32 i = 0; i < MAX_CITYHALL_SLOT; ++i) kinds.siKind[i] = slots[i].siKind;
-    cltMsg msg(GAMEMSG_RESPONSE_VILLAGESEASONKINDS, sizeof kinds, &kinds);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_VILLAGESEASONKINDS>(kinds);
     if (around) around->SendClientMsg(msg, 1);
     else if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToVillageResidents(msg, village);
 }

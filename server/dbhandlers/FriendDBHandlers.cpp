@@ -51,7 +51,7 @@ void TellLogin(cltCharServer& to, UI8 group, const cltCharServer& who) {
     body.head.siPersonId = who.GetPersonID();
     body.head.siCharId = who.GetId();
     AccountOf(who, body.account);
-    SendToOwnClient(to, GAMEMSG_RESPONSE_FRIENDLOGIN, body);
+    SendAnswer<GAMEMSG_RESPONSE_FRIENDLOGIN>(to, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_FRIENDLIST(cltServer* server, const UI8* record) {
@@ -84,7 +84,7 @@ void DoMsg_DBMSG_RESPONSE_FRIENDLIST(cltServer* server, const UI8* record) {
         }
         if (r.siNotify == 1) TellLogin(*f, list.uiGroup[i], *c);
     }
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_FRIENDALLLIST, list);
+    SendAnswer<GAMEMSG_RESPONSE_FRIENDALLLIST>(*c, list);
 }
 
 void DoMsg_DBMSG_RESPONSE_ADDFRIEND(cltServer* server, const UI8* record) {
@@ -108,7 +108,7 @@ void DoMsg_DBMSG_RESPONSE_ADDFRIEND(cltServer* server, const UI8* record) {
     body.head.siCharId = entry;
     body.head.siPersonId = r.clPair.siFriendPersonID;
     std::memcpy(body.name, name, sizeof name);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_FRIENDADDREQUEST, body);
+    SendAnswer<GAMEMSG_RESPONSE_FRIENDADDREQUEST>(*c, body);
 }
 
 // One side of an accepted friendship: the other side's entry into this side's list, 6203 and the
@@ -133,7 +133,7 @@ void AcceptSide(cltServer* server, cltCharServer& c, UI8 group, SI32 otherPerson
     body.head.siCharId = otherId;
     std::memcpy(body.head.szName, otherName, sizeof otherName);
     std::memcpy(body.account, account, sizeof account);
-    SendToOwnClient(c, GAMEMSG_RESPONSE_FRIENDADD, body);
+    SendAnswer<GAMEMSG_RESPONSE_FRIENDADD>(c, body);
     sLetterFriendAdded letter{};
     letter.uiKind = LETTER_FRIEND_ADDED;
     letter.uiSize = sizeof letter;
@@ -155,7 +155,7 @@ void DoMsg_DBMSG_RESPONSE_ACCEPTFRIEND(cltServer* server, const UI8* record) {
 
 void SendRemoved(cltCharServer& c, SI32 entry, SI32 friendPerson) {
     const sFriendDelBody body{static_cast<SI16>(entry), {}, friendPerson};
-    SendToOwnClient(c, GAMEMSG_RESPONSE_FRIENDDEL, body);
+    SendAnswer<GAMEMSG_RESPONSE_FRIENDDEL>(c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_REMOVEFRIEND(cltServer* server, const UI8* record) {
@@ -194,7 +194,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGEFRIENDGROUP(cltServer* server, const UI8* record
     if (entry < 0) return;
     c->pclFriendInfo->uiGroup[entry] = r.uiGroup;
     const sFriendChangeGroupBody body{static_cast<SI16>(entry), r.uiGroup, 0, r.siFriendPersonID};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_FRIENDCHANGEGROUP, body);
+    SendAnswer<GAMEMSG_RESPONSE_FRIENDCHANGEGROUP>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_CHANGEGROUPNAME(cltServer* server, const UI8* record) {
@@ -205,7 +205,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGEGROUPNAME(cltServer* server, const UI8* record) 
     body.uiValid = r.clHead.siResult == 1 ? 1 : 0;
     std::memcpy(body.szGroupName, r.szGroupName, sizeof body.szGroupName);
     for (auto& name : body.szGroupName) name[MAX_FRIEND_GROUPNAME - 1] = 0;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_FRIENDCHANGEGROUPNAME, body);
+    SendAnswer<GAMEMSG_RESPONSE_FRIENDCHANGEGROUPNAME>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_FRIENDMEMO(cltServer* server, const UI8* record) {
@@ -215,7 +215,7 @@ void DoMsg_DBMSG_RESPONSE_FRIENDMEMO(cltServer* server, const UI8* record) {
     if (!c) return;
     char memo[kFriendMemoChars + 1] = {};
     std::memcpy(memo, r.szMemo, strnlen(r.szMemo, kFriendMemoChars));
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_FRIENDMEMO, memo);
+    SendAnswer<GAMEMSG_RESPONSE_FRIENDMEMO>(*c, memo);
 }
 
 void DoMsg_DBMSG_RESPONSE_SETFRIENDMEMO(cltServer* server, const UI8* record) {
@@ -223,7 +223,7 @@ void DoMsg_DBMSG_RESPONSE_SETFRIENDMEMO(cltServer* server, const UI8* record) {
     cltCharServer* c = DBCharOfId(server, r.siCharID);
     if (!c) return;
     const UI8 saved = r.clHead.siResult == 1 ? 1 : 0;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_FRIENDMEMOSET, saved);
+    SendAnswer<GAMEMSG_RESPONSE_FRIENDMEMOSET>(*c, saved);
 }
 
 const sServerDBRow kRows[] = {

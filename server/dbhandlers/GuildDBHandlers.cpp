@@ -15,6 +15,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/RecordText.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg2700Guild.h"
@@ -130,7 +131,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_DESTROYGUILD(cltServer* server, const UI8* recor
     if (!guilds->DeleteGuild(r.siGuildUnique)) return;
     if (cltCharServer* c = Asker(server, r.clHead)) {
         const SI32 body[4] = {r.clHead.siResult, r.siReason, r.siGuildUnique, r.siVillage};
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_GUILD_NOTICE, body);  // 2903: the guild destroyed
+        SendAnswer<GAMEMSG_RESPONSE_GUILD_NOTICE>(*c, body);  // 2903: the guild destroyed
     }
 }
 
@@ -142,7 +143,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_JOINGUILD(cltServer* server, const UI8* record) 
     if (!c) return;
     JoinFromRecord(*c, kApplicant, *guild);
     TellGuildAround(*c, guild);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_GUILD_JOINAPPLY, guild, sizeof *guild);
+    SendAnswer<GAMEMSG_RESPONSE_GUILD_JOINAPPLY>(*c, *guild);
 }
 
 void DoMsg_DBMSG_RESPONSE_GUILD_CONFIRMJOIN(cltServer* server, const UI8* record) {
@@ -180,7 +181,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_LEAVEGUILD(cltServer* server, const UI8* record)
     if (r.clHead.siResult != 1 || !guilds || !guilds->GetGuild(guild.siUnique)) return;
     if (cltCharServer* c = DBOnlinePerson(server, r.clHead.siPersonID)) {
         Leave(*c);
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_GUILD_LEAVE, &guild, sizeof guild);
+        SendAnswer<GAMEMSG_RESPONSE_GUILD_LEAVE>(*c, guild);
     }
     StoreGuild(server, guild);
     CheckGuildLevel(server, guild, false, true);
@@ -191,7 +192,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_CHANGEVILLAGE(cltServer* server, const UI8* reco
     if (r.clHead.siResult != 1) return;
     const cltGuild* guild = StoreGuild(server, GuildOfBytes(r.uiGuild));
     if (cltCharServer* c = guild ? Asker(server, r.clHead) : nullptr)
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_GUILD_CLOSE, guild, sizeof *guild);
+        SendAnswer<GAMEMSG_RESPONSE_GUILD_CLOSE>(*c, *guild);
 }
 
 // The registration fee's case from the fee case, the agreement and the payment; 0 for a fee case
@@ -332,7 +333,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_SETSTATUS(cltServer* server, const UI8* record) 
             SI32 siFreePoints;
         } body{r.clHead.siResult, {}, 0, guild->clStatus.siFreePoints};
         std::memcpy(body.siStatus, guild->clStatus.siAbility, sizeof body.siStatus);
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_GUILD_CHANGEDONE, body);
+        SendAnswer<GAMEMSG_RESPONSE_GUILD_CHANGEDONE>(*c, body);
     }
 }
 
@@ -348,7 +349,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_SETSTRFEERATE(cltServer* server, const UI8* reco
     std::memcpy(unit->uiKindPart, &fee, sizeof fee);
     if (cltCharServer* c = Asker(server, r.clHead)) {
         const SI32 body[3] = {r.clHead.siResult, r.siVillage, r.siRate};
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_GUILD_SETTING, body);
+        SendAnswer<GAMEMSG_RESPONSE_GUILD_SETTING>(*c, body);
     }
 }
 
@@ -366,7 +367,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_CHANGEMARK(cltServer* server, const UI8* record)
     ForOnlineMembers(server, *guild, [&](cltCharServer& c) { InfoOf(c).siValue[0] = guild->siMark; });
     if (cltCharServer* c = Asker(server, r.clHead)) {
         const SI32 body[2] = {r.clHead.siResult, guild->siMark};
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_GUILD_GIVEMONEY, body);
+        SendAnswer<GAMEMSG_RESPONSE_GUILD_GIVEMONEY>(*c, body);
     }
 }
 
@@ -376,7 +377,7 @@ void SendNameAnswer(cltCharServer& c, SI32 result, const cltGuild& guild) {
         char szName[16];
     } body{result, {}};
     CopyRecordText(body.szName, guild.szName);
-    SendToOwnClient(c, GAMEMSG_RESPONSE_GUILD_CHANGENAME, body);
+    SendAnswer<GAMEMSG_RESPONSE_GUILD_CHANGENAME>(c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_GUILD_CHANGENAME(cltServer* server, const UI8* record) {
@@ -508,7 +509,7 @@ void DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_APPLY(cltServer* server, const UI8* recor
         applied = 1;
     }
     const SI32 body[2] = {applied, r.siMapIndex};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_GUILDDUNGEON_APPLY, body);
+    SendAnswer<GAMEMSG_RESPONSE_GUILDDUNGEON_APPLY>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_LOADSTATUS(cltServer* server, const UI8* record) {

@@ -6,6 +6,7 @@
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/Msg2900GuildBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
 #include "server/core/cltServer.h"
@@ -45,7 +46,7 @@ void TellGuildAround(cltCharServer& member, const cltGuild* guild) {
     if (guild) std::memcpy(body.siStatus, guild->clStatus.siAbility, sizeof body.siStatus);
     body.clGuild = member.GetPersonInfo()->clBI.clGuild;
     body.siCharUnique = member.GetCharUnique();
-    cltMsg msg(GAMEMSG_RESPONSE_GUILD_CHARINFO, sizeof body, &body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_GUILD_CHARINFO>(body);
     member.SendClientMsg(msg, 1);
 }
 

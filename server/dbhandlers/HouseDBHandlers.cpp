@@ -68,7 +68,7 @@ void SendStorageItem(cltCharServer& c, SI32 village, SI32 house, SI32 slot, cons
     answer.siHouseIndex = static_cast<SI8>(house);
     answer.siStorageSlot = static_cast<SI8>(slot);
     answer.clItem = item;
-    SendToOwnClient(c, GAMEMSG_RESPONSE_HOUSESTORAGE_ITEM, answer);
+    SendAnswer<GAMEMSG_RESPONSE_HOUSESTORAGE_ITEM>(c, answer);
 }
 
 void SendContractEnd(cltServer* server, SI32 personId, SI32 village, SI32 house) {
@@ -197,7 +197,7 @@ void DoMsg_DBMSG_RESPONSE_MOVEITEMHOUSETOINV(cltServer* server, const UI8* recor
     const sDBRequest_UseItem use(static_cast<UI16>(c->GetId()), r.siPersonID, r.siInvSlot, item, kUseReasonExpired);
     server->SendDBMsg(0, &use, sizeof use);
     const sItemExpiredBody expired{item.siUnique, days};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ITEMEXPIRED, expired);
+    SendAnswer<GAMEMSG_RESPONSE_ITEMEXPIRED>(*c, expired);
 }
 
 // 1519: a storage slot set.
@@ -223,7 +223,7 @@ void DoMsg_DBMSG_RESPONSE_HOUSEAPPLYREMOVE(cltServer* server, const UI8* record)
         if (personId > 0) unit->DeleteApplicant(personId);
     }
     const SI32 index = r.siIndex;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_HOUSEAPPLYCANCEL, index);
+    SendAnswer<GAMEMSG_RESPONSE_HOUSEAPPLYCANCEL>(*c, index);
 }
 
 // 1523: the monthly rent: a letter while fewer than four months are unpaid, else the contract ends.
@@ -290,7 +290,7 @@ void DoMsg_DBMSG_RESPONSE_BUILDHOUSESTABLE(cltServer* server, const UI8* record)
     answer.siHouseIndex = r.clHead.siHouseIndex;
     answer.siStall = r.siStall;
     answer.siCost = r.siCost;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_HOUSESTABLE_PAY, answer);
+    SendAnswer<GAMEMSG_RESPONSE_HOUSESTABLE_PAY>(*c, answer);
 }
 
 // 1529 (into the stall) and 1531 (out of it): the stall and the person's horse entry as they now are.
@@ -316,11 +316,11 @@ void MoveHorse(cltServer* server, const UI8* record, bool intoHouse) {
     answer.siSecondIndex = r.siSecondIndex;
     answer.clSecond = r.clSecond;
     if (intoHouse) {
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_HOUSESTABLE_IN, answer);
+        SendAnswer<GAMEMSG_RESPONSE_HOUSESTABLE_IN>(*c, answer);
         c->SendMsg7218(horses.siCurrentHorseIndex);
         c->SetUpdateSwitch(kUpdateHorses, 1, 0);
     } else {
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_HOUSESTABLE_OUT, answer);
+        SendAnswer<GAMEMSG_RESPONSE_HOUSESTABLE_OUT>(*c, answer);
         c->SetUpdateSwitch(kUpdateHorses, 1, 0);
         c->SendMsg7218(horses.siCurrentHorseIndex);
     }
@@ -337,7 +337,7 @@ void DoMsg_DBMSG_RESPONSE_SETHOUSEHORSE(cltServer* server, const UI8* record) {
     cltCharServer* c = Holder(server, r.clHead.siCharID, r.clHead.siPersonID);
     if (!c) return;
     const cltGameMsgResponse_HouseStableSet answer{r.clHead.siVillage, r.clHead.siHouseIndex, r.siStall, r.clHorse};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_HOUSESTABLE_SET, answer);
+    SendAnswer<GAMEMSG_RESPONSE_HOUSESTABLE_SET>(*c, answer);
     c->SetUpdateSwitch(kUpdateHorses, 1, 0);
 }
 
@@ -350,7 +350,7 @@ void DoMsg_DBMSG_RESPONSE_HOUSEITEMMADE(cltServer* server, const UI8* record) {
     house->clStorage.clItem[r.siStorageSlot] = r.clItem;
     if (cltCharServer* c = Holder(server, r.clHead.siCharID, r.clHead.siPersonID)) {
         const cltGameMsgResponse_HouseSlotItem answer{r.clHead.siVillage, r.clHead.siHouseIndex, r.siStorageSlot, r.clItem};
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_HOUSESTORAGE_SETITEM, answer);
+        SendAnswer<GAMEMSG_RESPONSE_HOUSESTORAGE_SETITEM>(*c, answer);
     }
 }
 
@@ -366,7 +366,7 @@ void DoMsg_DBMSG_RESPONSE_HOUSEITEMTAKEN(cltServer* server, const UI8* record) {
     if (!c) return;
     c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = r.clItem;
     const cltGameMsgResponse_HouseSlotItem answer{r.clHead.siVillage, r.clHead.siHouseIndex, r.siInvSlot, r.clItem};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_HOUSESTORAGE_OUT, answer);
+    SendAnswer<GAMEMSG_RESPONSE_HOUSESTORAGE_OUT>(*c, answer);
 }
 
 void DoMsg_DBMSG_RESPONSE_HOUSE1551(cltServer*, const UI8*) {}

@@ -63,7 +63,7 @@ void DoMsg_DBMSG_RESPONSE_SETHUNTMONSTER(cltServer* server, const UI8* record) {
     answer.siKind = r.siKind;
     answer.siCount = r.siCount;
     answer.siLevel = static_cast<SI16>(r.uiLevel);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_HUNT_SETMONSTER, answer);
+    SendAnswer<GAMEMSG_RESPONSE_HUNT_SETMONSTER>(*c, answer);
 }
 
 // 1703: a monster entry cleared.
@@ -77,7 +77,7 @@ void DoMsg_DBMSG_RESPONSE_DELHUNTMONSTER(cltServer* server, const UI8* record) {
     if (h.siPersonID <= 0 || h.siCharID <= 0) return;
     if (cltCharServer* c = PersonChar(server, h)) {
         const cltGameMsgResponse_DelHuntMonster answer{h.siVillage, r.siEntry};
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_HUNT_DELMONSTER, answer);
+        SendAnswer<GAMEMSG_RESPONSE_HUNT_DELMONSTER>(*c, answer);
     }
 }
 

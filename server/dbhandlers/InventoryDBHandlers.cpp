@@ -97,7 +97,7 @@ void SendSetItemState(cltCharServer& c) {
     state.siStep1 = c.siSetItem[1];
     state.siKind2 = c.siSetItem[2];
     state.siStep2 = c.siSetItem[3];
-    SendToOwnClient(c, GAMEMSG_RESPONSE_SETITEMSTATE, state);
+    SendAnswer<GAMEMSG_RESPONSE_SETITEMSTATE>(c, state);
 }
 
 constexpr bool IsWeaponFitSlot(SI32 slot) {
@@ -136,7 +136,7 @@ void DoMsg_DBMSG_RESPONSE_EXCHANGEITEM(cltServer* server, const UI8* record) {
         body.siPosB = r.siPosB;
         body.clItemB = r.clItemB;
         body.bFlag = r.bFlag;
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_EXCHANGEITEM, body);
+        SendAnswer<GAMEMSG_RESPONSE_EXCHANGEITEM>(*c, body);
     }
     if (r.bFlag != 0 && r.clItemB.GetRareGrade() == 2) {
         c->IncQuestPara(35);
@@ -195,7 +195,7 @@ void DoMsg_DBMSG_RESPONSE_USEDATEITEM(cltServer* server, const UI8* record) {
     body.bServiceFlag = r.bServiceFlag;
     for (SI32 i = 0; i < 5; ++i) body.siDate[i] = r.siDate[i];
     body.uiKind = r.uiKind;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_USEDATEITEM, body);
+    SendAnswer<GAMEMSG_RESPONSE_USEDATEITEM>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_SETITEMVALUE(cltServer* server, const UI8* record) {
@@ -206,7 +206,7 @@ void DoMsg_DBMSG_RESPONSE_SETITEMVALUE(cltServer* server, const UI8* record) {
     if (IsPersonItemSlot(r.clSlot.siItemPos)) PutSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
     c->SetUpdateSwitch(1, 1, 0);
     sItemValueBody body{r.siValue1, r.siValue2, r.clSlot.clItem};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ITEMVALUE, body);
+    SendAnswer<GAMEMSG_RESPONSE_ITEMVALUE>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_ITEMSTATCHANGE(cltServer* server, const UI8* record) {
@@ -241,7 +241,7 @@ void DoMsg_EnchantNotice(cltServer* server, const UI8* record) {
         SendToOwnClient(*c, kMsgPersonItemChange, change);
     }
     sEnchantNoticeBody notice{r.clItemA, kNoticeKind};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ENCHANTNOTICE, notice);
+    SendAnswer<GAMEMSG_RESPONSE_ENCHANTNOTICE>(*c, notice);
 }
 
 const sServerDBRow kRows[] = {

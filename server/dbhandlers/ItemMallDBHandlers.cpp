@@ -88,7 +88,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALLNEWITEM(cltServer* server, const UI8* record) 
     cltItemMallBox& box = c->GetPersonInfo()->clItemMall;
     box.Init();
     box.uiFlag = r.uiMark;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ITEMMALLEXISTENCE, r.uiMark);
+    SendAnswer<GAMEMSG_RESPONSE_ITEMMALLEXISTENCE>(*c, r.uiMark);
 }
 
 // 5703: a page of the mall box, its items made again; a result of 0 empties the box and still
@@ -111,7 +111,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALLBOXLIST(cltServer* server, const UI8* record) 
     } else {
         box.Init();
     }
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ITEMMALLITEMLIST, list);
+    SendAnswer<GAMEMSG_RESPONSE_ITEMMALLITEMLIST>(*c, list);
 }
 
 // Whether the item may go into the slot: an item that is no object item in any count anywhere,
@@ -138,7 +138,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALLTAKEITEM(cltServer* server, const UI8* record)
     sMsgItemMallGetItem taken{};
     taken.siSlot = r.siSlot;
     taken.clItem = r.clItem;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ITEMMALLGETITEM, taken);
+    SendAnswer<GAMEMSG_RESPONSE_ITEMMALLGETITEM>(*c, taken);
     // its answer reloads the person's item slots
     SendDBRequest(server, sDBRequest_HorseMade(static_cast<UI16>(c->GetId()), r.siPersonID));
 }
@@ -159,7 +159,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGENAME(cltServer* server, const UI8* record) {
     sMsgChangeNameResult answer{};
     answer.siResult = r.clHead.siResult;
     CopyStringN(answer.szName, name.c_str(), sizeof answer.szName);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_CHANGENAME, answer);
+    SendAnswer<GAMEMSG_RESPONSE_CHANGENAME>(*c, answer);
 }
 
 // 5709: a new kind of character; the character is stopped and warped to the kind's village.
@@ -182,7 +182,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGECHARKIND(cltServer* server, const UI8* record) {
     sMsgChangeCharKindResult answer{};
     answer.siResult = r.clHead.siResult;
     answer.siKind = r.siKind;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_CHANGECHARKIND, answer);
+    SendAnswer<GAMEMSG_RESPONSE_CHANGECHARKIND>(*c, answer);
 }
 
 // 5713: the megaphone's notice into the server's notice queue. The item is spent already, so a
@@ -230,7 +230,7 @@ void DoMsg_DBMSG_RESPONSE_SETPREMIUM(cltServer* server, const UI8* record) {
     answer.siKind = r.siKind;
     answer.uiSwitch = r.uiSwitch;
     answer.siDate = r.siDate;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ITEMMALLSERVICE, answer);
+    SendAnswer<GAMEMSG_RESPONSE_ITEMMALLSERVICE>(*c, answer);
 }
 
 // 5729: a package's items into their slots.
@@ -288,7 +288,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALLPRODUCTPAGE(cltServer* server, const UI8* reco
         ProductFromBlock(server, page.clProduct[i], r.clProduct[i], r.clItems[i]);
         c->ListMallProducts(0, i, r.clProduct[i].siProductKey, r.clProduct[i].siPrice);
     }
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTLIST, page);
+    SendAnswer<GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTLIST>(*c, page);
 }
 
 // 5719: three short products.
@@ -309,7 +309,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALLPRODUCTLIST(cltServer* server, const UI8* reco
         p.siPrice = r.clProduct[i].siPrice;
         c->ListMallProducts(cltCharServer::kMallPageListed, i, p.siProductKey, p.siPrice);
     }
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO, list);
+    SendAnswer<GAMEMSG_RESPONSE_NEWITEMMALL_PRODUCTINFO>(*c, list);
 }
 
 // 5721: the account's cash.
@@ -318,7 +318,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALLCASH(cltServer* server, const UI8* record) {
     cltCharServer* c = DBCharOfId(server, r.usCharID);
     if (!c) return;
     const sMsgNewItemMallMyCash cash{r.clHead.siResult, r.siCash, r.siSecondCash};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH, cash);
+    SendAnswer<GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH>(*c, cash);
 }
 
 // ---- purchases and gifts ----
@@ -410,7 +410,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALL_BUYITEM(cltServer* server, const UI8* record)
         reward.siFlag = kRecommendReason;
         SendDBRequest(server, reward);
     }
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_NEWITEMMALL_BUY, answer);
+    SendAnswer<GAMEMSG_RESPONSE_NEWITEMMALL_BUY>(*c, answer);
     if (!done || r.clHead.siPersonID <= 0) return;
     SendBillingRefresh(server, *c, r.clHead.siPersonID, eMallDeal::Purchase);
     PurchaseEvent(server, *c, r.clHead.siPersonID, r.siCount, r.siUnitPrice);
@@ -452,7 +452,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALL_GIFTITEM(cltServer* server, const UI8* record
     CopyStringN(answer.szProductName, FieldText(r.szProductName).c_str(), sizeof answer.szProductName);
     CopyStringN(answer.szProduct, FieldText(r.szText).c_str(), sizeof answer.szProduct);
     answer.siReason = r.siValue412;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT, answer);
+    SendAnswer<GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT>(*c, answer);
     if (r.clHead.clHead.siResult != 1) return;
     sLetterItemMallGift letter;
     letter.siServerUnique = server->ServerUnique;
@@ -480,7 +480,7 @@ void DoMsg_DBMSG_RESPONSE_CHECKGIFTRECEIVER(cltServer* server, const UI8* record
     std::memcpy(answer.szName, r.szName, sizeof answer.szName);
     std::memcpy(answer.szText1, r.szText1, sizeof answer.szText1);
     std::memcpy(answer.szText2, r.szText2, sizeof answer.szText2);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_NEWITEMMALL_CHECKNAME, answer);
+    SendAnswer<GAMEMSG_RESPONSE_NEWITEMMALL_CHECKNAME>(*c, answer);
 }
 
 // 5747, 5749: the notifications, logged.

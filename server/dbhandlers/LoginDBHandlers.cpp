@@ -26,6 +26,7 @@
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/items/cltSetItemInfo.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/records/CharMakeInfo.h"
@@ -135,7 +136,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONLISTINFOGET(cltServer* server, const UI8* record
             server->SendDBMsg(kPersonDBSession, &del, sizeof del);
             continue;
         }
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_CHARLISTENTRY, entry);
+        SendAnswer<GAMEMSG_RESPONSE_CHARLISTENTRY>(*c, entry);
     }
 }
 
@@ -275,7 +276,7 @@ void CheckItemPeriods(cltServer* server, cltCharServer& c, SI32 id, SI32 personI
             server->SendDBMsg(0, &r, sizeof r);
         }
         const sMsgItemExpired warning{item.siUnique, days};
-        SendToOwnClient(c, GAMEMSG_RESPONSE_ITEM_EXPIRED, warning);
+        SendAnswer<GAMEMSG_RESPONSE_ITEM_EXPIRED>(c, warning);
     }
 }
 
@@ -332,7 +333,7 @@ void SendMeetingAsks(cltServer* server, cltCharServer& c, const cltPersonInfo& p
                 break;
             }
     }
-    if (n > 0) SendToOwnClient(c, GAMEMSG_RESPONSE_GENERALMEETINGLETTER, asks);
+    if (n > 0) SendAnswer<GAMEMSG_RESPONSE_GENERALMEETINGLETTER>(c, asks);
 }
 
 // The body of 2926: six guild status values, 8 bytes 0, the person's guild record, its char unique.
@@ -352,13 +353,13 @@ void SendGuildInfo(cltServer* server, cltCharServer& c, const cltPersonInfo& per
     const SI32 unique = c.GetCharUnique();
     if (!guild) {
         GuildCharInfoBody(body, nullptr, nullptr, unique);
-        SendToOwnClient(c, GAMEMSG_RESPONSE_GUILD_CHARINFO, body);
+        SendAnswer<GAMEMSG_RESPONSE_GUILD_CHARINFO>(c, body);
         return;
     }
     for (const sGuildApplicant& applicant : guild->clApplicant) {
         const bool own = applicant.siPersonID == personId;
         GuildCharInfoBody(body, own ? nullptr : guild->clStatus.siAbility, own ? nullptr : &person.clBI.clGuild, unique);
-        SendToOwnClient(c, GAMEMSG_RESPONSE_GUILD_CHARINFO, body);
+        SendAnswer<GAMEMSG_RESPONSE_GUILD_CHARINFO>(c, body);
     }
 }
 
@@ -397,7 +398,7 @@ void SendSetItems(cltServer* server, cltCharServer& c, SI32 id) {
         }
     }
     std::memcpy(c.siSetItem, values, sizeof values);
-    SendToOwnClient(c, GAMEMSG_RESPONSE_CHARVALUES, values);
+    SendAnswer<GAMEMSG_RESPONSE_CHARVALUES>(c, values);
 }
 
 // Today (the main object's calendar date) within the event period asks for the period's check; a
@@ -477,7 +478,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
             char szName[20];
         } body{home, {}};
         std::memcpy(body.szName, person->clBI.clPerson.szName, sizeof body.szName);
-        cltMsg msg(GAMEMSG_RESPONSE_VILLAGE_NOTICE, sizeof body, &body);
+        cltMsg msg = SentMsg<GAMEMSG_RESPONSE_VILLAGE_NOTICE>(body);
         cm->SendMsgToVillageResidents(msg, home);
     }
     // 9.
@@ -535,7 +536,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     if (!server->AddPersonHash(personId, id) && log)
         log->Write("Config\\ErrorLog.log", "pclPersonHashTable->Insert personid:%d id:%d", static_cast<int>(personId),
                    static_cast<int>(id));
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_VILLAGEMARKS, villages);
+    SendAnswer<GAMEMSG_RESPONSE_VILLAGEMARKS>(*c, villages);
     // 15.
     CheckItemPeriods(server, *c, id, personId);
     // 17. the current horse's values for the make record
@@ -582,8 +583,9 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     make.Set(args);
     // the client places no character, its own included, before it has the world's settings
     sMsgServerSettings settings{};
+    (void)sSentBodySite<GAMEMSG_RESPONSE_SERVER_SETTINGS, kServerSettingsBody>::kKept;
     SendToOwnClient(*c, GAMEMSG_RESPONSE_SERVER_SETTINGS, &settings, kServerSettingsBody);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SETMYCHAR, make);
+    SendAnswer<GAMEMSG_RESPONSE_SETMYCHAR>(*c, make);
     // 24.
     SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE1566, personId);
     SendCharPersonRequest(server, DBMSG_REQUEST_PERSONVALUE5516, id, personId, 1, true);
@@ -598,7 +600,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     // 26.
     if (server->uiNoticeFlag) {
         const SI32 zero = 0;
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_IGNORED113, zero);
+        SendAnswer<GAMEMSG_RESPONSE_IGNORED113>(*c, zero);
     }
     // 27.
     if (server->IsCountrySwitch(88)) SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE375, personId, static_cast<UI16>(id));
@@ -623,8 +625,8 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
         SI32 siCountry;
         SI32 siShow;
     } country{p.clBI.siCountryCode, p.clBI.uiShowCountry};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SETCOUNTRY, country);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SOUNDOPTION, p.clBI.uiValue349);
+    SendAnswer<GAMEMSG_RESPONSE_SETCOUNTRY>(*c, country);
+    SendAnswer<GAMEMSG_RESPONSE_SOUNDOPTION>(*c, p.clBI.uiValue349);
     // 32.
     SendMeetingAsks(server, *c, p, personId);
     // 33.
@@ -634,7 +636,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     // 35. the home village's seasonal kinds; a person without a village gets zeros
     if (home < 1) {
         const SI32 zeros[4] = {};
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_RPCOUNTERS, zeros);
+        SendAnswer<GAMEMSG_RESPONSE_RPCOUNTERS>(*c, zeros);
     } else if (cltCityHallManager* halls = MainManager<cltCityHallManager>(server)) {
         if (cltCityHallUnit* unit = halls->GetCityHallUnit(home)) SendSeasonKinds(server, home, unit->Record());
     }
@@ -643,18 +645,18 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     // 37.
     ApplyTiredSystem(server, *c, r);
     // 38.
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_TRANSFORM_INFO, r.uiTransform);
+    SendAnswer<GAMEMSG_RESPONSE_TRANSFORM_INFO>(*c, r.uiTransform);
     const SI32 one = 1;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_IGNORED8064, one);
+    SendAnswer<GAMEMSG_RESPONSE_IGNORED8064>(*c, one);
     // 39.
     RequestEventChecks(server, p, personId, id);
     // 40.
     if (!server->IsWhereServiceArea(ConstServiceArea_Europe) && p.clBI.clRecommender.GetPersonID() == 0) {
         const UI8 flag = 1;
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_RECOMMEND_ASK, flag);
+        SendAnswer<GAMEMSG_RESPONSE_RECOMMEND_ASK>(*c, flag);
     }
     // 41.
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SERVER_TIME, server->sTime);
+    SendAnswer<GAMEMSG_RESPONSE_SERVER_TIME>(*c, server->sTime);
     // 42.
     SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9074, personId, static_cast<UI16>(id));
     if (server->IsCountrySwitch(154)) SendPersonRequest(server, DBMSG_REQUEST_PERSONVALUE9086, personId, static_cast<UI16>(id));
@@ -704,7 +706,7 @@ void DissolveGuild(cltServer* server, cltGuild& guild) {
         std::memset(static_cast<void*>(&m->GetPersonInfo()->clBI.clGuild), 0, sizeof m->GetPersonInfo()->clBI.clGuild);
         UI8 body[kGuildCharInfoBody];
         GuildCharInfoBody(body, nullptr, nullptr, m->GetCharUnique());
-        cltMsg msg(GAMEMSG_RESPONSE_GUILD_CHARINFO, sizeof body, body);
+        cltMsg msg = SentMsg<GAMEMSG_RESPONSE_GUILD_CHARINFO>(body);
         m->SendClientMsg(msg, 1);
     };
     for (const sGuildMember& member : guild.clMember) clear(member.siPersonID);
@@ -787,7 +789,7 @@ void DoMsg_DBMSG_RESPONSE_SETRECOMMENDER(cltServer* server, const UI8* record) {
     server->SendLetterMsg(r.siRecommenderPersonID, &letter, sizeof letter);
     char name[kKeyNameSize];
     CopyKeyName(name, r.szRecommender, sizeof r.szRecommender);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_RECOMMENDED, name);
+    SendAnswer<GAMEMSG_RESPONSE_RECOMMENDED>(*c, name);
 }
 
 void DoMsg_DBMSG_RESPONSE_GETNAMEBYKEY(cltServer* server, const UI8* record) {
@@ -802,7 +804,7 @@ void DoMsg_DBMSG_RESPONSE_GETNAMEBYKEY(cltServer* server, const UI8* record) {
         char szName[kKeyNameSize];
     } body{r.siKey, {}};
     std::memcpy(body.szName, entry.szName, sizeof body.szName);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_CHAR_NAMEBYID, body);
+    SendAnswer<GAMEMSG_RESPONSE_CHAR_NAMEBYID>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_GETPERSONNAMEBYID(cltServer* server, const UI8* record) {
@@ -824,7 +826,7 @@ void DoMsg_DBMSG_RESPONSE_GETPERSONNAMEBYID(cltServer* server, const UI8* record
         SI32 siValue;
     } body{key, {}, entry.siValue};
     std::memcpy(body.szName, entry.szName, sizeof body.szName);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_PERSON_NAMEBYID, body);
+    SendAnswer<GAMEMSG_RESPONSE_PERSON_NAMEBYID>(*c, body);
 }
 
 const sServerDBRow kRows[] = {

@@ -15,6 +15,7 @@
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "common/systems/cltMinisterMgr.h"
@@ -241,7 +242,7 @@ void ServeMakeOrder(cltCharServer& maker, cltCharServer& receiver, const sDBResp
         receiver.SetUpdateSwitch(1, 1, 0);
         if (r.siMadeNum > 0) {
             const sMakeOrderDoneBody done{static_cast<SI16>(maker.GetId()), 1, r.siOrderUnique, r.siMadeNum};
-            SendToOwnClient(maker, GAMEMSG_RESPONSE_MAKEPERSONALSHOP, done);
+            SendAnswer<GAMEMSG_RESPONSE_MAKEPERSONALSHOP>(maker, done);
         } else {
             order.SetItemNum(std::clamp<SI32>(SI32{order.siItemNum} + r.siAddBackCount, 0, MAX_ITEM_PILE_NUMBER));
         }
@@ -252,7 +253,7 @@ void ServeMakeOrder(cltCharServer& maker, cltCharServer& receiver, const sDBResp
             receiver.SetShopMode(0, nullptr);
             receiver.uiPersonalShop[0] = receiver.uiPersonalShop[1] = 0;
             sShopClosedBody closed{receiver.GetCharUnique(), receiver.GetPersonID(), kShopClosedOrderDone, {}};
-            cltMsg msg(GAMEMSG_RESPONSE_STOPPERSONALSHOP, sizeof closed, &closed);
+            cltMsg msg = SentMsg<GAMEMSG_RESPONSE_STOPPERSONALSHOP>(closed);
             receiver.SendClientMsg(msg, 1);
         }
     } else if (!receiver.IsShopOpen()) {
@@ -287,7 +288,7 @@ void DoMsg_DBMSG_RESPONSE_MAKEITEM(cltServer* server, const UI8* record) {
     result.siSkill = exp.siSkill;
     result.siSkillExp = exp.siSkillExp;
     result.siMakeLogValue = maker->siMakeLogValue1;
-    SendToOwnClient(*maker, GAMEMSG_RESPONSE_MAKEITEM_INFO, result);
+    SendAnswer<GAMEMSG_RESPONSE_MAKEITEM_INFO>(*maker, result);
     maker->siMakeLogValue1 = maker->siMakeLogValue2 = 0;
     if (IsPersonItemSlot(r.siItemPos)) SendMadeSlot(*receiver, r, exp.siExp);
 

@@ -7,6 +7,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg1100CityHall.h"
 #include "common/protocol/DbMsg1100VillageAnswers.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltLetterUnit.h"
@@ -45,7 +46,7 @@ SI64 AnsweredStock(const cltGeneralMeeting& m) {
     return total;
 }
 
-void SendMeeting(cltCharServer& c, const cltGeneralMeeting& m) { SendToOwnClient(c, GAMEMSG_RESPONSE_GENERALMEETINGSTATE, m); }
+void SendMeeting(cltCharServer& c, const cltGeneralMeeting& m) { SendAnswer<GAMEMSG_RESPONSE_GENERALMEETINGSTATE>(c, m); }
 
 void RequestClose(cltServer* server, SI32 village, SI32 outcome) {
     sDBRequest_GeneralMeetingClose request;
@@ -146,7 +147,7 @@ void DoMsg_DBMSG_RESPONSE_GENERALMEETINGOPEN(cltServer* server, const UI8* recor
     }
     cltCharManager* cm = MainManager<cltCharManager>(server);
     if (cm) {
-        cltMsg open(GAMEMSG_RESPONSE_GENERALMEETINGVILLAGE, sizeof r.siVillage, &r.siVillage);
+        cltMsg open = SentMsg<GAMEMSG_RESPONSE_GENERALMEETINGVILLAGE>(r.siVillage);
         cm->SendMsgToAllChars(open);
     }
     for (const sMeetingVote& v : m.clVoter) {
@@ -156,7 +157,7 @@ void DoMsg_DBMSG_RESPONSE_GENERALMEETINGOPEN(cltServer* server, const UI8* recor
         if (!c) continue;
         sMsgMeetingAsk ask{};
         ask.siVillage = v.siValue32 == 0 ? r.siVillage : 0;
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_GENERALMEETINGLETTER, ask);
+        SendAnswer<GAMEMSG_RESPONSE_GENERALMEETINGLETTER>(*c, ask);
     }
     GameLog(server);
 }
@@ -252,7 +253,7 @@ void DoMsg_DBMSG_RESPONSE_GENERALMEETINGANSWER(cltServer* server, const UI8* rec
     if (AnsweredStock(m) * 2 >= static_cast<SI64>(m.siValue12)) RequestClose(server, r.siVillage, kClosedWithoutChange);
     GameLog(server);
     const sMsgMeetingAnswer answer{r.siVillage, r.siAnswer};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_GENERALMEETINGLETTERRESULT, answer);
+    SendAnswer<GAMEMSG_RESPONSE_GENERALMEETINGLETTERRESULT>(*c, answer);
 }
 
 const sServerDBRow kRows[] = {

@@ -129,7 +129,7 @@ void DoMsg_DBMSG_RESPONSE_GETCHANGEDNAMELIST(cltServer* server, const UI8* recor
     list.siResult = r.siResult;
     list.siCount = r.siCount;
     std::memcpy(list.clEntry, r.clEntry, sizeof list.clEntry);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_HOZO_SET3, list);
+    SendAnswer<GAMEMSG_RESPONSE_HOZO_SET3>(*c, list);
 }
 
 // 5853: the named person goes to prison when online; the justice ministry reads its list again.

@@ -39,7 +39,7 @@ void SendPaid(cltCharServer& c, SI64 money, SI64 amount, SI32 reason) {
     paid.siMoney = money;
     paid.siAmount = amount;
     paid.siReason = reason;
-    SendToOwnClient(c, GAMEMSG_RESPONSE_PAID_SERVICE, paid);
+    SendAnswer<GAMEMSG_RESPONSE_PAID_SERVICE>(c, paid);
 }
 
 void DoMsg_DBMSG_RESPONSE_SELLNPC(cltServer* server, const UI8* record) {
@@ -53,7 +53,7 @@ void DoMsg_DBMSG_RESPONSE_SELLNPC(cltServer* server, const UI8* record) {
     const SI64 before = c->GetPersonInfo()->clIP.siMoney;
     SetMoney(*c, r.siMoney);
     const SI32 answer = kSellAnswer;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SELLNPC, answer);
+    SendAnswer<GAMEMSG_RESPONSE_SELLNPC>(*c, answer);
     if (r.siItemNum <= 0 || r.siTotalPrice / r.siItemNum < kLargeSaleEach) return;
     char line[512];
     if (!FormatDataText(line, sizeof line, "Name:%s\tItemUnique:%d\tItemNum:%d\tBefore Money:%I64d\tAfter Money:%I64d",
@@ -77,7 +77,7 @@ void DoMsg_DBMSG_RESPONSE_BUYNPC(cltServer* server, const UI8* record) {
     PutItemSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
     SetMoney(*c, r.siMoney);
     const SI32 kind = PurchaseKind(MainManager<cltItemManager>(server), r.clSlot.clItem.siUnique);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_BUYNPC, kind);
+    SendAnswer<GAMEMSG_RESPONSE_BUYNPC>(*c, kind);
 }
 
 void DoMsg_DBMSG_RESPONSE_REPAIRITEM(cltServer* server, const UI8* record) {

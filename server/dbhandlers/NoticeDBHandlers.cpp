@@ -15,6 +15,7 @@
 #include "common/protocol/DbMsg6000Events.h"
 #include "common/protocol/DbMsgOtherLinks.h"
 #include "common/protocol/Msg6800ItemMall.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/DateMoney.h"
 #include "common/records/TupleRecords.h"
 #include "common/records/cltPersonInfo.h"
@@ -53,7 +54,7 @@ void DoMsg_DBMSG_RESPONSE_TOKENLOTTERY(cltServer* server, const UI8* record) {
     prize.uiRare = r.uiFirstPrize;
     prize.clItem = r.clPrize;
     prize.uiCounter = static_cast<UI16>(r.siCounter);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_TOKENLOTTERY, prize);
+    SendAnswer<GAMEMSG_RESPONSE_TOKENLOTTERY>(*c, prize);
 }
 
 cltMofuMofuEvent* MofuMofu(cltServer* server) { return MainManager<cltMofuMofuEvent>(server); }
@@ -62,10 +63,10 @@ cltMofuMofuEvent* MofuMofu(cltServer* server) { return MainManager<cltMofuMofuEv
 void SendMofuMofuAnswer(cltServer* server, cltCharServer& c, SI32 result, const sMofuMofuSlot& asked) {
     const sMsgMofuMofuReserveResult answer{result, static_cast<SI16>(asked.uiYear), static_cast<SI16>(asked.uiMonth),
                                            static_cast<SI16>(asked.uiDay), static_cast<SI16>(asked.uiHour)};
-    SendToOwnClient(c, GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVE, answer);
+    SendAnswer<GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVE>(c, answer);
     UI8 list[kMofuMofuReserveListBody] = {};
     cltMofuMofuEvent::FillReserveList(MofuMofu(server), list);
-    SendToOwnClient(c, GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST, list, sizeof list);
+    SendAnswer<GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST>(c, list);
 }
 
 // 6101: a village's reservation paid from its city hall, or freed when refused.
@@ -100,7 +101,7 @@ void SendBestGuildMark(cltCharServer& c, UI8 mark) {
     c.clAnswers.uiBestGuildMark = mark;
     sShort4 body;
     body.Set(0, kBestGuildMarkValue, static_cast<SI16>(c.GetCharUnique()), static_cast<SI16>(mark));
-    cltMsg msg(GAMEMSG_RESPONSE_BESTGUILDMARK, sizeof body, &body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_BESTGUILDMARK>(body);
     c.SendClientMsg(msg, 1);
 }
 
@@ -153,7 +154,7 @@ void DoMsg_DBMSG_RESPONSE_YEARRANKING(cltServer* server, const UI8* record) {
         list.clLast = r.clLast;
         list.siValue540 = static_cast<SI16>(r.siValue540);
         list.siValue544 = static_cast<SI16>(r.siValue544);
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_YEARRANKINGLIST, list);
+        SendAnswer<GAMEMSG_RESPONSE_YEARRANKINGLIST>(*c, list);
         return;
     }
     cltGuildManager* guilds = MainManager<cltGuildManager>(server);
@@ -187,7 +188,7 @@ void DoMsg_DBMSG_RESPONSE_YEARRANKING(cltServer* server, const UI8* record) {
     if (const cltCharServer* master = best ? DBOnlinePerson(server, best->siMasterPersonID) : nullptr)
         CopyStringN(body.szMasterName, master->GetName(), sizeof body.szMasterName);
     if (log) log->Write(kGuildRankLog, "Best Guild Name = %s", body.szMasterName);
-    cltMsg msg(GAMEMSG_RESPONSE_BESTGUILD, sizeof body, &body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_BESTGUILD>(body);
     if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToAllChars(msg);
     if (best) MarkGuildMembers(server, *best, 1);
 }

@@ -64,7 +64,7 @@ void DoMsg_DBMSG_RESPONSE_HORSEMARKETORDERSELL(cltServer* server, const UI8* rec
     if (cltStrUnit* unit = MarketUnit(server, r.siVillage, RANKTYPE_HORSEMARKET))
         unit->GetStrInfo()->clMoney.Set(r.siMarketMoney);
     const cltGameMsgResponse_HorseMarketSell answer{r.siHorseIndex, {}, r.clOrder};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_HORSEMARKET_SELL, answer);
+    SendAnswer<GAMEMSG_RESPONSE_HORSEMARKET_SELL>(*c, answer);
 }
 
 // 1905: a purchase: the buyer's horse, then the seller's fee and letter.
@@ -78,7 +78,7 @@ void DoMsg_DBMSG_RESPONSE_HORSEMARKETBUY(cltServer* server, const UI8* record) {
         if (cltHorse* horse = PersonHorse(*buyer, r.siHorseIndex)) *horse = r.clHorse;
         SetPersonMoney(*buyer, r.siMoney);
         const cltGameMsgResponse_HorseMarketBuy answer{r.siHorseIndex, r.clHorse, r.siOrderID};
-        SendToOwnClient(*buyer, GAMEMSG_RESPONSE_HORSEMARKET_BUY, answer);
+        SendAnswer<GAMEMSG_RESPONSE_HORSEMARKET_BUY>(*buyer, answer);
         const sDBRequest_HorseMade made(static_cast<UI16>(buyer->GetId()), r.siPersonID);
         server->SendDBMsg(0, &made, sizeof made);
     }
@@ -98,7 +98,7 @@ void DoMsg_DBMSG_RESPONSE_HORSEMARKETBUY(cltServer* server, const UI8* record) {
 void DoMsg_DBMSG_RESPONSE_HORSEMARKETMYORDER(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_HorseMarketOrder>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
-    if (r.clHead.siResult == 1 && c) SendToOwnClient(*c, GAMEMSG_RESPONSE_HORSEMARKET_MYORDER, r.clOrder);
+    if (r.clHead.siResult == 1 && c) SendAnswer<GAMEMSG_RESPONSE_HORSEMARKET_MYORDER>(*c, r.clOrder);
 }
 
 // 1909: an order cancelled and its horse back.
@@ -109,7 +109,7 @@ void DoMsg_DBMSG_RESPONSE_HORSEMARKETORDERCANCEL(cltServer* server, const UI8* r
     if (cltHorseMarketManager* market = HorseMarket(server)) market->DeleteOrder(r.siOrderID);
     if (cltHorse* horse = PersonHorse(*c, r.siHorseIndex)) *horse = r.clHorse;
     const cltGameMsgResponse_HorseMarketCancel answer{r.siHorseIndex, r.clHorse};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_HORSEMARKET_BACK, answer);
+    SendAnswer<GAMEMSG_RESPONSE_HORSEMARKET_BACK>(*c, answer);
 }
 
 // 1911: the market's fee set by its chief.
@@ -162,7 +162,7 @@ void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETORDERSELL(cltServer* server, const UI8
         unit->GetStrInfo()->clMoney.Set(r.siMarketMoney);
     cltRealEstateOrder shown = r.clOrder;
     shown.siValue = 0;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_REALESTATE_SETORDER, shown);
+    SendAnswer<GAMEMSG_RESPONSE_REALESTATE_SETORDER>(*c, shown);
 }
 
 // 2005: a house contract bought: the house's renter, the buyer, then the seller's fee and list.
@@ -182,7 +182,7 @@ void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETBUY(cltServer* server, const UI8* reco
         buyer->GetPersonInfo()->clRentHouse.Set(kHouseEstateKind, r.siHouseVillage, r.siHouseIndex, &house->clContract);
         SetPersonMoney(*buyer, r.siMoney);
         const cltGameMsgResponse_RealEstateBuy answer{r.siOrderID, r.siHouseVillage, r.siHouseIndex, {}, house->clContract};
-        SendToOwnClient(*buyer, GAMEMSG_RESPONSE_REALESTATE_BUY, answer);
+        SendAnswer<GAMEMSG_RESPONSE_REALESTATE_BUY>(*buyer, answer);
     }
     cltCharServer* seller = DBOnlinePerson(server, r.siSellerPersonID);
     ++server->clServerStatistics.siRealEstateCount;
@@ -199,7 +199,7 @@ void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETBUY(cltServer* server, const UI8* reco
     if (seller && seller->GetPersonInfo()) {
         sAccountEntryList& list = seller->GetPersonInfo()->clRentHouse;
         list.Remove(kHouseEstateKind, r.siHouseVillage, r.siHouseIndex);
-        SendToOwnClient(*seller, GAMEMSG_RESPONSE_REALESTATELIST, list);
+        SendAnswer<GAMEMSG_RESPONSE_REALESTATELIST>(*seller, list);
     }
 }
 
@@ -211,7 +211,7 @@ void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETMYORDER(cltServer* server, const UI8* 
     cltGameMsgResponse_RealEstateMyOrders answer{};
     answer.siCount = std::min<SI32>(r.uiCount, kRealEstateMyOrders);
     for (SI32 i = 0; i < answer.siCount; ++i) answer.clOrder[i] = r.clOrder[i];
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_REALESTATE_MYORDERS, answer);
+    SendAnswer<GAMEMSG_RESPONSE_REALESTATE_MYORDERS>(*c, answer);
 }
 
 // 2009: an order cancelled.
@@ -221,7 +221,7 @@ void DoMsg_DBMSG_RESPONSE_REALESTATEMARKETORDERCANCEL(cltServer* server, const U
     if (r.clHead.siResult != 1 || !c) return;
     DeleteRealEstateOrder(server, r.siOrderID);
     const cltGameMsgResponse_RealEstateCancel answer{r.siOrderID, r.siVillage, r.siHouseIndex};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_REALESTATE_CANCELORDER, answer);
+    SendAnswer<GAMEMSG_RESPONSE_REALESTATE_CANCELORDER>(*c, answer);
 }
 
 // 2011: an order deleted.

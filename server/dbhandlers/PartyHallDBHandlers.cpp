@@ -13,6 +13,7 @@
 #include "common/protocol/DbMsg5300StructureIncome.h"
 #include "common/protocol/Msg0100Notice.h"
 #include "common/protocol/Msg1500HouseBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltFeastManager.h"
 #include "server/core/cltServer.h"
@@ -155,7 +156,7 @@ void DoMsg_DBMSG_RESPONSE_FEASTUSEEFFECT(cltServer* server, const UI8* record) {
     c->GetPersonInfo()->clCharItem.clItem[r.siInvSlot] = item;
     c->SendItemSlot(r.siInvSlot, 0, 0, 0);
     const SI16 body[3] = {r.siEffect, 0, 0};
-    cltMsg msg(GAMEMSG_RESPONSE_FEASTEFFECT, sizeof body, body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_FEASTEFFECT>(body);
     if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToMapTypeChars(msg, r.siVillage);
 }
 
@@ -170,7 +171,7 @@ void SendDecorationsLeft(cltCharServer& c, const cltFeastPart& f) {
         left.siEntry[i][1] = f.siDecoration[i][1];
         left.siEntry[i][2] = static_cast<SI16>(i);
     }
-    SendToOwnClient(c, GAMEMSG_RESPONSE_PARTYHALL_DECORATIONLIST, left);
+    SendAnswer<GAMEMSG_RESPONSE_PARTYHALL_DECORATIONLIST>(c, left);
 }
 
 // The reservation entry of the hall and hour filled from the paid reservation.
@@ -221,7 +222,7 @@ void DoMsg_DBMSG_RESPONSE_FEASTRESERVEUSE(cltServer* server, const UI8* record) 
     std::memcpy(answer.siValue3, more, sizeof more);
     answer.siHall = r.siHall;
     answer.siMoney = r.siMoney;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_PARTYHALL_RESERVE, answer);
+    SendAnswer<GAMEMSG_RESPONSE_PARTYHALL_RESERVE>(*c, answer);
 }
 
 // 2423: a present of the person's reservation; the slot it came from is used up by the count.
@@ -243,7 +244,7 @@ void DoMsg_DBMSG_RESPONSE_FEASTADDPRESENTITEM(cltServer* server, const UI8* reco
     SendDBRequest(server, use);
     const sMsgFeastPresent answer{c->GetPersonID(), r.siItemUnique, r.siCount, static_cast<SI16>(r.siHall), r.siPresent,
                                   r.siInvSlot, {}};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_PARTYHALL_PRESENT, answer);
+    SendAnswer<GAMEMSG_RESPONSE_PARTYHALL_PRESENT>(*c, answer);
 }
 
 // 2425: a decoration bought into its entry, with the storage as it is now.
@@ -259,7 +260,7 @@ void DoMsg_DBMSG_RESPONSE_FEASTBUYDECORATION(cltServer* server, const UI8* recor
     if (!c) return;
     sMsgFeastDecoration answer{static_cast<SI16>(r.siVillage), r.siKind, r.siCount, r.siEntry, {}};
     std::memcpy(answer.uiStorage, r.uiStorage, sizeof answer.uiStorage);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_PARTYHALL_DECORATION, answer);
+    SendAnswer<GAMEMSG_RESPONSE_PARTYHALL_DECORATION>(*c, answer);
 }
 
 // 2429: the present-hour party's presents shared among the persons in the hall.

@@ -23,6 +23,7 @@
 #include "common/protocol/Msg0100Masters.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200PersonRecord.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/SkillLevelUpExp.h"
 #include "common/records/DateMoney.h"
 #include "common/records/cltPersonInfo.h"
@@ -163,7 +164,7 @@ void DoMsg_DBMSG_RESPONSE_BUYSKILL(cltServer* server, const UI8* record) {
     answer.siLevel = r.uiLevel;
     if (IsPersonItemSlot(r.siSlot)) answer.clItem = person.clCharItem.clItem[r.siSlot];
     answer.siSlot = static_cast<SI16>(r.siSlot);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_BUYSKILL, answer);
+    SendAnswer<GAMEMSG_RESPONSE_BUYSKILL>(*c, answer);
 }
 
 // 37: a Kindbloom quest drawn when the counts allow one.
@@ -175,11 +176,11 @@ void DoMsg_DBMSG_RESPONSE_RANDOMQUESTCHECK(cltServer* server, const UI8* record)
                          static_cast<SI64>(r.siCount1) + r.siCount2 < 3;
     if (allowed && c->MakeKindbloomQuest()) {
         const cltQuestCommonInfo& quest = c->GetPersonInfo()->clQuestInfo.clKindbloomQuestInfo;
-        cltMsg msg(GAMEMSG_RESPONSE_KINDBLOOMQUEST, sizeof quest, &quest);
+        cltMsg msg = SentMsg<GAMEMSG_RESPONSE_KINDBLOOMQUEST>(quest);
         c->SendNetMsg(msg);
         return;
     }
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_KINDBLOOMQUESTFAIL, sMsgKindbloomFail{allowed ? 1 : 0});
+    SendAnswer<GAMEMSG_RESPONSE_KINDBLOOMQUESTFAIL>(*c, sMsgKindbloomFail{allowed ? 1 : 0});
 }
 
 // ---- money and rewards ----
@@ -191,7 +192,7 @@ void SendMoney(cltCharServer& c, SI64 money, SI64 change, SI32 reason) {
     body.siMoney = money;
     body.siAmount = change;
     body.siReason = reason;
-    SendToOwnClient(c, GAMEMSG_RESPONSE_PAID_SERVICE, body);
+    SendAnswer<GAMEMSG_RESPONSE_PAID_SERVICE>(c, body);
 }
 
 namespace {
@@ -359,7 +360,7 @@ void DoMsg_DBMSG_RESPONSE_TAKEGIFT(cltServer* server, const UI8* record) {
     answer.siSlot = r.siSlot;
     answer.clItem = r.clItem;
     answer.siMoney = r.siMoney;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_RECEIVESYSTEMREWARD, answer);
+    SendAnswer<GAMEMSG_RESPONSE_RECEIVESYSTEMREWARD>(*c, answer);
     sDBRequest_GiftList again{};
     again.clHead = sDBRequest_Head(DBMSG_REQUEST_GIFTLIST, sizeof again);
     again.siPersonID = r.siPersonID;
@@ -391,7 +392,7 @@ void SendEffect(cltCharServer& c, SI32 kind, bool on, SI32 value) {
     effect.Set(kind, on, value, 0, 0);
     sMsgCharStatus body;
     body.Init(static_cast<SI16>(c.GetCharUnique()), effect);
-    cltMsg msg(GAMEMSG_RESPONSE_CHAR_EFFECT, sizeof body, &body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_CHAR_EFFECT>(body);
     c.SendClientMsg(msg, 1);
 }
 
@@ -410,7 +411,7 @@ void DoMsg_DBMSG_RESPONSE_ADDBUF(cltServer* server, const UI8* record) {
     added.siIndex = static_cast<SI16>(r.siIndex);
     static_assert(sizeof(stBuf) == sizeof added - offsetof(sMsgAddBuf, siKindAndPower));
     std::memcpy(&added.siKindAndPower, &r.clBuf, sizeof r.clBuf);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ADDBUF, added);
+    SendAnswer<GAMEMSG_RESPONSE_ADDBUF>(*c, added);
     if (r.uiUseItem && IsPersonItemSlot(r.siSlot)) {
         PutSlot(*c, r.siSlot, r.clItem);
         if (cltItemManager* items = MainManager<cltItemManager>(server)) items->AddItemStatUseNum(r.siItemUnique, r.siItemCount);
@@ -433,7 +434,7 @@ void DoMsg_DBMSG_RESPONSE_DELBUF(cltServer* server, const UI8* record) {
     if (kind == 30) SendEffect(*c, 21, false, 0);
     else if (const SI32 effect = BuffEffect(kind)) SendEffect(*c, effect, false, 0);
     buffs.DeleteBuf(r.siIndex);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_DELETEBUF, sMsgBufRemoved{static_cast<SI16>(c->GetCharUnique()),
+    SendAnswer<GAMEMSG_RESPONSE_DELETEBUF>(*c, sMsgBufRemoved{static_cast<SI16>(c->GetCharUnique()),
                                                                     static_cast<SI16>(r.siIndex)});
 }
 
@@ -447,7 +448,7 @@ void DoMsg_DBMSG_RESPONSE_RIDEHORSE(cltServer* server, const UI8* record) {
     if (ride && !c->RideHorse()) return;
     c->siNeedRefresh = 1;
     const SI32 value = r.siValue;
-    SendToOwnClient(*c, ride ? GAMEMSG_RESPONSE_RIDEHORSE : GAMEMSG_RESPONSE_UNRIDEHORSE, value);
+    ride ? SendAnswer<GAMEMSG_RESPONSE_RIDEHORSE>(*c, value) : SendAnswer<GAMEMSG_RESPONSE_UNRIDEHORSE>(*c, value);
 }
 
 // 61: a horse renamed.
@@ -465,7 +466,7 @@ void DoMsg_DBMSG_RESPONSE_SETHORSENAME(cltServer* server, const UI8* record) {
     sMsgHorseName answer{};
     answer.siIndex = r.siIndex;
     std::memcpy(answer.szName, horse.szName, sizeof answer.szName);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_HORSENAME, answer);
+    SendAnswer<GAMEMSG_RESPONSE_HORSENAME>(*c, answer);
 }
 
 void HorsePrice(cltServer* server, const UI8* record, const char* name, bool resetChanges) {
@@ -505,7 +506,7 @@ void DoMsg_DBMSG_RESPONSE_COMMUNITYLINK(cltServer* server, const UI8* record) {
         MakeMD5String(encoded.data(), digest, encoded.size());
         CopyStringN(answer.szText, digest, sizeof answer.szText);
     }
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_COMMUNITYLINK, answer);
+    SendAnswer<GAMEMSG_RESPONSE_COMMUNITYLINK>(*c, answer);
 }
 
 // 1: the horse the database took away: the person dismounts.
@@ -532,7 +533,7 @@ void DoMsg_DBMSG_RESPONSE_SETPERSONTEXT(cltServer* server, const UI8* record) {
     text[sizeof r.szText - 1] = '\0';
     sMsgPersonText answer{};
     std::memcpy(answer.szText, text, sizeof answer.szText);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_GREETING, answer);
+    SendAnswer<GAMEMSG_RESPONSE_GREETING>(*c, answer);
     c->SaveQuestCondition(kPersonTextCondition);
 }
 
@@ -541,12 +542,12 @@ void DoMsg_DBMSG_RESPONSE_SETVALUE5211(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SetValue5211>(record);
     if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
     if (cltCharServer* c = DBCharOfPerson(server, r.siCharID, r.siPersonID))
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_RPPOINT, sMsgValue5211{1, r.siValue});
+        SendAnswer<GAMEMSG_RESPONSE_RPPOINT>(*c, sMsgValue5211{1, r.siValue});
 }
 void DoMsg_DBMSG_RESPONSE_SETVALUE7616(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SetValue7616>(record);
     if (!PassesDBResult(r.siResult, eDBResultTest::One)) return;
-    if (cltCharServer* c = DBOnlinePerson(server, r.siPersonID)) SendToOwnClient(*c, GAMEMSG_RESPONSE_VALUE7616, r.siValue);
+    if (cltCharServer* c = DBOnlinePerson(server, r.siPersonID)) SendAnswer<GAMEMSG_RESPONSE_VALUE7616>(*c, r.siValue);
 }
 
 // 98: the person's group value, told to every other person who shares it.
@@ -561,7 +562,7 @@ void DoMsg_DBMSG_RESPONSE_SETGROUPVALUE(cltServer* server, const UI8* record) {
     for (SI32 id = 1; id < MAX_PERSON_NUMBER; ++id) {
         cltCharServer* other = id == c->GetId() ? nullptr : chars->GetCharServer(id);
         if (other && other->GetPersonInfo() && other->GetPersonInfo()->clBI.siValue40[kGroupValueField] == r.siValue)
-            SendToOwnClient(*other, GAMEMSG_RESPONSE_GROUPVALUE, told);
+            SendAnswer<GAMEMSG_RESPONSE_GROUPVALUE>(*other, told);
     }
 }
 
@@ -632,8 +633,7 @@ void DoMsg_DBMSG_RESPONSE_SPECIALQUESTREWARD(cltServer* server, const UI8* recor
         }
         default: break;
     }
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_PERSON_QUESTVALUE,
-                    sMsgSpecialQuestReward{r.siCount, 0, reward, person.clIP.siMoney});
+    SendAnswer<GAMEMSG_RESPONSE_PERSON_QUESTVALUE>(*c, sMsgSpecialQuestReward{r.siCount, 0, reward, person.clIP.siMoney});
 }
 
 // 41: one of the fifteen counters.
@@ -643,7 +643,7 @@ void DoMsg_DBMSG_RESPONSE_SETCOUNTER(cltServer* server, const UI8* record) {
     cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
     if (!c || !c->GetPersonInfo()) return;
     c->GetPersonInfo()->clBlock68.siValue[r.siIndex] = r.siCounter;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_COUNTER, sMsgCounter{r.siIndex, r.siCounter});
+    SendAnswer<GAMEMSG_RESPONSE_COUNTER>(*c, sMsgCounter{r.siIndex, r.siCounter});
 }
 
 // 45: the value pair, shown to the characters around.
@@ -656,7 +656,7 @@ void DoMsg_DBMSG_RESPONSE_SETPAIRVALUE(cltServer* server, const UI8* record) {
     block.uiLow = static_cast<UI32>(r.siFirst);
     block.uiHigh = static_cast<UI32>(r.siSecond);
     const sMsgPairValue body{c->GetCharUnique(), r.siFirst, r.siSecond};
-    cltMsg msg(GAMEMSG_RESPONSE_PAIRVALUE, sizeof body, &body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_PAIRVALUE>(body);
     c->SendClientMsg(msg, 1);
 }
 
@@ -665,8 +665,7 @@ void DoMsg_DBMSG_RESPONSE_TEACHERINFO(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_TeacherInfo>(record);
     if (!PassesDBResult(r.siResult, eDBResultTest::NonZero)) return;
     if (cltCharServer* c = DBOnlinePerson(server, r.siPersonID))
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_TEACHERVALUE,
-                        sMsgTeacherValue{static_cast<SI16>(c->GetId()), static_cast<SI16>(r.siValue)});
+        SendAnswer<GAMEMSG_RESPONSE_TEACHERVALUE>(*c, sMsgTeacherValue{static_cast<SI16>(c->GetId()), static_cast<SI16>(r.siValue)});
 }
 
 // 73: the person's pupils.
@@ -678,7 +677,7 @@ void DoMsg_DBMSG_RESPONSE_PUPILLIST(cltServer* server, const UI8* record) {
     sMsgPupilList answer{};
     answer.siCharID = r.siCharID;
     std::memcpy(static_cast<void*>(answer.clPupil), r.clPupil, sizeof answer.clPupil);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_PUPILLIST, answer);
+    SendAnswer<GAMEMSG_RESPONSE_PUPILLIST>(*c, answer);
 }
 
 // 100 and 102: the group byte (the second value of 7600 at log-in) and the value byte (7606).
@@ -694,7 +693,7 @@ void DoMsg_DBMSG_RESPONSE_SETVALUEBYTE(cltServer* server, const UI8* record) {
     cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
     if (!c || !c->GetPersonInfo()) return;
     c->GetPersonInfo()->clBI.uiValue349 = r.uiValue;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SOUNDOPTION, r.uiValue);
+    SendAnswer<GAMEMSG_RESPONSE_SOUNDOPTION>(*c, r.uiValue);
 }
 
 // 120: the gift list.
@@ -704,7 +703,7 @@ void DoMsg_DBMSG_RESPONSE_GIFTLIST(cltServer* server, const UI8* record) {
     if (!c || !PassesDBResult(r.siResult, eDBResultTest::One)) return;
     static_assert(kGiftListEntries == cltCharServer::kListedRewards);
     for (SI32 i = 0; i < kGiftListEntries; ++i) c->clListedReward[i] = {r.clGift[i].siIndex, r.clGift[i].clItem};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SYSTEMREWARDLIST, r.clGift, sizeof r.clGift);
+    SendAnswer<GAMEMSG_RESPONSE_SYSTEMREWARDLIST>(*c, r.clGift);
 }
 
 UI8* EventFlags(cltPersonInfo& person) {
@@ -753,7 +752,7 @@ void DoMsg_DBMSG_RESPONSE_EVENTCHECK(cltServer* server, const UI8* record) {
     switch (r.uiKind) {
         case 1:
             flags[1] = 1;
-            SendToOwnClient(*c, GAMEMSG_RESPONSE_ATTENDANCE_STAMP, sMsgEventStamp{r.siValue, 0, r.uiKind});
+            SendAnswer<GAMEMSG_RESPONSE_ATTENDANCE_STAMP>(*c, sMsgEventStamp{r.siValue, 0, r.uiKind});
             break;
         case 2:
             // the day's gift item is not made here yet; the day is marked done all the same
@@ -767,8 +766,7 @@ void DoMsg_DBMSG_RESPONSE_EVENTCHECK(cltServer* server, const UI8* record) {
             flags[5] = r.siValue2 >= rewarded;
             flags[6] = r.siValue2 < rewarded;
             EventDays(person) = days;
-            SendToOwnClient(*c, GAMEMSG_RESPONSE_ATTENDANCE,
-                            sMsgEventDays{static_cast<SI16>(days), SkippedRewardDays(*server, days), kEventDaysKind, 0});
+            SendAnswer<GAMEMSG_RESPONSE_ATTENDANCE>(*c, sMsgEventDays{static_cast<SI16>(days), SkippedRewardDays(*server, days), kEventDaysKind, 0});
             break;
         }
         default: break;
@@ -818,7 +816,7 @@ void SendTeacherRecord(cltCharServer& c) {
     std::memcpy(body.clTeacher.szName, teacher.szName, sizeof body.clTeacher.szName);
     body.uiValue = teacher.uiValue1;
     std::memcpy(body.szText, teacher.szText, sizeof body.szText);
-    SendToOwnClient(c, GAMEMSG_RESPONSE_PERSON_FATHER, body);
+    SendAnswer<GAMEMSG_RESPONSE_PERSON_FATHER>(c, body);
 }
 
 // One side of the friendship a teacher and a pupil are given.
@@ -879,7 +877,7 @@ void DoMsg_DBMSG_RESPONSE_DELPUPIL(cltServer* server, const UI8* record) {
         MainService<cltServerCore>().SendLetterMsg(r.siPersonID, &letter, sizeof letter);
     }
     if (!teacher) return;
-    SendToOwnClient(*teacher, GAMEMSG_RESPONSE_NOTICE_6862, result);
+    SendAnswer<GAMEMSG_RESPONSE_NOTICE_6862>(*teacher, result);
     if (result != 1) return;
     sDBRequest_GetChildList again;
     again.clHead.usCharID = static_cast<UI16>(teacher->GetId());
@@ -903,7 +901,7 @@ void DoMsg_DBMSG_RESPONSE_ANNOUNCEGIFT(cltServer* server, const UI8* record) {
     notice.clItem.SetItemNum(c->ApplyTiredRate16(kAnnouncedGiftCount));
     CopyStringN(notice.szName, c->GetName(), sizeof notice.szName);
     if (cltCharManager* chars = MainManager<cltCharManager>(server)) {
-        cltMsg msg(GAMEMSG_RESPONSE_RAREITEM_NOTICE, sizeof notice, &notice);
+        cltMsg msg = SentMsg<GAMEMSG_RESPONSE_RAREITEM_NOTICE>(notice);
         chars->SendMsgToAllChars(msg);
     }
     server->SendItemByPost(c->GetPersonID(), &notice.clItem, nullptr, 0);
@@ -921,7 +919,7 @@ void SendPairResult(cltCharServer& c, UI8 first, const char (&name)[20]) {
     body.siFirstCount = bi.siValue656[kPairFirstCount];
     body.siSecondCount = bi.siValue656[kPairSecondCount];
     std::memcpy(body.szText, bi.szText668, sizeof body.szText);
-    SendToOwnClient(c, GAMEMSG_RESPONSE_PERSON_PARTNER, body);
+    SendAnswer<GAMEMSG_RESPONSE_PERSON_PARTNER>(c, body);
 }
 
 // 118: a pair made: each of the two counts it and hears the other's name.

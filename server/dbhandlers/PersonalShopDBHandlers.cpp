@@ -7,6 +7,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg0300PersonalShop.h"
 #include "common/protocol/Msg7000PersonalShop.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/dbhandlers/DBFrame.h"
@@ -68,12 +69,12 @@ void DoMsg_DBMSG_RESPONSE_OPENPERSONSHOP(cltServer* server, const UI8* record) {
     c->SetShopBanner(0, nullptr);
     c->SetShopMode(1, nullptr);
     const sShopStartedBody started{static_cast<SI16>(c->GetCharUnique()), 1, c->uiPersonalShop[0]};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_STARTPERSONALSHOP, started);
+    SendAnswer<GAMEMSG_RESPONSE_STARTPERSONALSHOP>(*c, started);
     sShopOpenedBody opened{};
     opened.siCharUnique = static_cast<SI16>(c->GetCharUnique());
     opened.uiShopMode = static_cast<UI8>(c->clShopData.siShopMode);
     opened.clList = c->clShopList;
-    cltMsg msg(GAMEMSG_RESPONSE_PERSONALSHOPBANNER, sizeof opened, &opened);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_PERSONALSHOPBANNER>(opened);
     c->SendClientMsg(msg, 1);
     c->SaveQuestCondition(kQuestShopOpened);
 }
@@ -96,7 +97,7 @@ void SendShopUpdate(cltCharServer& to, const sDBResponse_PersonShopTrade& r, con
         update.siTradeValue2 = r.siTradeValue2;
         update.siAsked = asked ? 1 : 0;
     }
-    SendToOwnClient(to, GAMEMSG_RESPONSE_PERSONALSHOPUPDATE, update);
+    SendAnswer<GAMEMSG_RESPONSE_PERSONALSHOPUPDATE>(to, update);
 }
 
 // A customer's trade with a shop: buying (340) takes the customer's item unique, selling (342) the
@@ -161,7 +162,7 @@ void DoMsg_ShopTrade(cltServer* server, const UI8* record) {
     owner->SetShopList(nullptr);
     owner->SetShopMode(0, nullptr);
     const sShopClosedBody closed{owner->GetCharUnique(), owner->GetPersonID(), kClosedEmpty, {}};
-    cltMsg msg(GAMEMSG_RESPONSE_STOPPERSONALSHOP, sizeof closed, &closed);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_STOPPERSONALSHOP>(closed);
     owner->SendClientMsg(msg, 1);
 }
 
@@ -180,5 +181,5 @@ void SendShopData(cltCharServer& to, SI16 ownerCharId, const sPersonShopData& sh
     sShopUpdateBody update{};
     update.siOwnerCharID = ownerCharId;
     update.clShop = shop;
-    SendToOwnClient(to, GAMEMSG_RESPONSE_PERSONALSHOPUPDATE, update);
+    SendAnswer<GAMEMSG_RESPONSE_PERSONALSHOPUPDATE>(to, update);
 }

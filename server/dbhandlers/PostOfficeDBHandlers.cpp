@@ -54,7 +54,7 @@ void SendParcelLetter(cltServer* server, SI32 receiver, bool gm, const char* sen
 
 void BoxRemove(cltCharServer& c, SI32 entry) {
     const sMsgPostBoxRemove body{kPostOfficeBox, entry};
-    SendToOwnClient(c, GAMEMSG_RESPONSE_POSTBOXREMOVE, body);
+    SendAnswer<GAMEMSG_RESPONSE_POSTBOXREMOVE>(c, body);
 }
 
 // 1801: the sender's slot keeps what is left, the money is paid and the receiver hears of it.
@@ -162,7 +162,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_RECORDLIST(cltServer* server, const UI8* re
     sMsgPostRecordList out{};
     out.uiCount = static_cast<UI16>(n);
     std::memcpy(out.clRecord, record + sizeof head, n * sizeof(sPostRecordEntry));
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_POSTOFFICE_SENDLIST, out);
+    SendAnswer<GAMEMSG_RESPONSE_POSTOFFICE_SENDLIST>(*c, out);
 }
 
 // 1825: a kept item taken out for its fee. A four-leaf item other than the one in force is used up.
@@ -182,7 +182,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETKEPTITEM(cltServer* server, const UI8* r
     if (c->GetPersonID() != r.siPersonID) return;
     c->GetPersonInfo()->clIP.siMoney = r.siMoney;
     SetSlot(*c, r.siSlot, r.clItem);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_POSTOFFICE_MONEY, r.siMoney);
+    SendAnswer<GAMEMSG_RESPONSE_POSTOFFICE_MONEY>(*c, r.siMoney);
 }
 
 void DoMsg_DBMSG_RESPONSE_POSTOFFICE_KEPTLIST(cltServer* server, const UI8* record) {
@@ -209,7 +209,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_KEPTLIST(cltServer* server, const UI8* reco
     const SI64 horseFee = free ? 0 : SavedHorseFee(items ? items->GetNPCPriceRate() : 0);
     for (sPostKeptHorse& e : out.clHorse)
         if (e.clHorse.siHorseType != 0) e.siFee = horseFee;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SAVEITEMLIST, out);
+    SendAnswer<GAMEMSG_RESPONSE_SAVEITEMLIST>(*c, out);
 }
 
 void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETKEPTHORSE(cltServer* server, const UI8* record) {
@@ -222,7 +222,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_GETKEPTHORSE(cltServer* server, const UI8* 
     c->SetUpdateSwitch(kUpdateHorses, 1, 0);
     c->SendMsg7218(horses.siCurrentHorseIndex);
     c->GetPersonInfo()->clIP.siMoney = r.siMoney;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_POSTOFFICE_MONEY, r.siMoney);
+    SendAnswer<GAMEMSG_RESPONSE_POSTOFFICE_MONEY>(*c, r.siMoney);
 }
 
 bool IsOnlineName(cltServer* server, const char* name) {
@@ -243,7 +243,7 @@ void DoMsg_DBMSG_RESPONSE_POSTOFFICE_CHECKNAME(cltServer* server, const UI8* rec
     out.uiValue2 = r.uiValue2;
     const cltCharManager* cm = MainManager<cltCharManager>(server);
     out.uiOnline = cm && cm->CharIdFromPersonId(r.siPersonID) > 0 ? 1 : 0;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_POSTOFFICE_GROUPMEMBER, out);
+    SendAnswer<GAMEMSG_RESPONSE_POSTOFFICE_GROUPMEMBER>(*c, out);
 }
 
 // 1833, 1835 and 1837: the names up to the first empty one, with who of them is online.
@@ -262,7 +262,7 @@ void SendGroupList(cltServer* server, const UI8* record, size_t capacity) {
         out.siValue2[i] = e.siValue2;
         out.uiOnline[i] = IsOnlineName(server, out.szName[i]) ? 1 : 0;
     }
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_POSTOFFICE_GROUPLIST, out);
+    SendAnswer<GAMEMSG_RESPONSE_POSTOFFICE_GROUPLIST>(*c, out);
 }
 
 void DoMsg_DBMSG_RESPONSE_POSTOFFICE_FRIENDLIST(cltServer* server, const UI8* record) {

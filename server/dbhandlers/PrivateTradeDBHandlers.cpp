@@ -80,7 +80,7 @@ void SendResult(cltCharServer& c, SI16 result, const sSide* side, const cltRentC
         if (const cltHorse* current = IsHorseSlot(horses.siCurrentHorseIndex) ? &horses.clHorse[horses.siCurrentHorseIndex] : nullptr)
             std::memcpy(msg.uiHorse, current, sizeof msg.uiHorse);
     }
-    SendToOwnClient(c, GAMEMSG_RESPONSE_PRIVATETRADE_END, msg);
+    SendAnswer<GAMEMSG_RESPONSE_PRIVATETRADE_END>(c, msg);
 }
 
 void ApplySide(cltServer* server, cltCharServer& c, const sSide& side, const cltRentContract* receivedContract) {

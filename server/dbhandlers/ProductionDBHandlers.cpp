@@ -15,6 +15,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg1500Gathering.h"
 #include "common/protocol/Msg1800Gathering.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltStrUnit.h"
 #include "server/core/cltServer.h"
@@ -45,6 +46,13 @@ void SendAround(cltCharServer& c, UI16 type, const Body& body) {
     c.SendClientMsg(msg, 1);
 }
 
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void SendAround(cltCharServer& c, const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body)>::kKept;
+    SendAround(c, Type, body);
+}
+
 // The produced or caught items counted in the item and server statistics.
 void CountProduction(cltServer* server, SI32 unique, SI32 number) {
     if (unique <= 0) return;
@@ -69,9 +77,9 @@ void DoMsg_DBMSG_RESPONSE_PRODUCTION(cltServer* server, const UI8* record) {
     if (!c) return;
     PutIntoSlot(*c, r.siInvSlot, r.clItem);
     const cltGameMsgResponse_ProductionItem own{r.siInvSlot, r.siNumber, r.clItem, r.siValue108, r.siValue112, r.siValue116};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_FISHING_ITEM, own);
+    SendAnswer<GAMEMSG_RESPONSE_FISHING_ITEM>(*c, own);
     const cltGameMsgResponse_ProductionResult around{r.clItem.siUnique, r.siNumber, r.siValue108, r.siValue112, r.siValue116, {}};
-    SendAround(*c, GAMEMSG_RESPONSE_AGRICULTURE_RESULT, around);
+    SendAround<GAMEMSG_RESPONSE_AGRICULTURE_RESULT>(*c, around);
 }
 
 // 1573: a catch.
@@ -83,9 +91,9 @@ void DoMsg_DBMSG_RESPONSE_FISHING(cltServer* server, const UI8* record) {
     if (!c) return;
     PutIntoSlot(*c, r.siInvSlot, r.clItem);
     const cltGameMsgResponse_FishingItem own{1, r.clItem.siUnique, r.siInvSlot, {}, r.clItem, r.siValue204};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_FISHING_BAIT, own);
+    SendAnswer<GAMEMSG_RESPONSE_FISHING_BAIT>(*c, own);
     const cltGameMsgResponse_FishingResult around{1, r.clItem.siUnique, r.siNumber, {}, r.siValue200, r.siValue204};
-    SendAround(*c, GAMEMSG_RESPONSE_FISHING_RESULT, around);
+    SendAround<GAMEMSG_RESPONSE_FISHING_RESULT>(*c, around);
 }
 
 // 1565: rent paid for land or a mine: the unit's money, the person's money and rent time, and the
@@ -111,7 +119,7 @@ void DoMsg_DBMSG_RESPONSE_AGRICULTUREPAYMONEYFORRENTLAND(cltServer* server, cons
     if (!c || !c->pclEventData) return;
     SetPersonMoney(*c, r.siMoney);
     const cltGameMsgResponse_AgriculturePay pay{r.siVillage, r.siRankType, {}, r.siRent, r.siMoney};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_AGRICULTURE_PAY, pay);
+    SendAnswer<GAMEMSG_RESPONSE_AGRICULTURE_PAY>(*c, pay);
     c->pclEventData->Set(r.siVillage, r.siPaidUntil);
 
     (land ? c->siFarmItem : c->siMineItem) = r.siItemUnique;
@@ -128,7 +136,7 @@ void DoMsg_DBMSG_RESPONSE_AGRICULTUREPAYMONEYFORRENTLAND(cltServer* server, cons
     start.siPlace = r.siRankType;
     start.siInterval = static_cast<SI32>(interval);
     start.siRentMinutes = c->pclEventData->GetPaidUntil(r.siVillage) - now;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_AGRICULTURE_START, start);
+    SendAnswer<GAMEMSG_RESPONSE_AGRICULTURE_START>(*c, start);
 }
 
 // 1567: the person's rent times.
@@ -155,7 +163,7 @@ void DoMsg_DBMSG_RESPONSE_PRODUCTIONITEMS(cltServer* server, const UI8* record) 
         PutIntoSlot(*c, r.clEntry[i].siInvSlot, r.clEntry[i].clItem);
         answer.clEntry[i] = r.clEntry[i];
     }
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_FISHING_ITEMS, answer);
+    SendAnswer<GAMEMSG_RESPONSE_FISHING_ITEMS>(*c, answer);
 }
 
 #define PRODUCTION_ROW(Record, name) DBRow<Record>(name, #name, &DoMsg_##name)

@@ -46,7 +46,7 @@ void TellVillageGroup(cltCharServer& c, UI8 status, SI32 empire) {
 }
 
 void SendResidentDone(cltServer* server, SI32 charId, SI32 personId) {
-    if (cltCharServer* c = DBCharOfId(server, charId)) SendToOwnClient(*c, GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL, personId);
+    if (cltCharServer* c = DBCharOfId(server, charId)) SendAnswer<GAMEMSG_RESPONSE_RESIDENTAPPLYCANCEL>(*c, personId);
 }
 
 // 1121: the applicant is listed in the first free entry of the city hall's list.
@@ -162,7 +162,7 @@ void DoMsg_DBMSG_RESPONSE_GETRESIDENTINFO(cltServer* server, const UI8* record) 
     info.clPerson.szName[MAX_PLAYER_NAME - 1] = 0;
     info.siValue1 = r.siValue1;
     info.siValue2 = r.siValue2;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_RESIDENTINFO, info);
+    SendAnswer<GAMEMSG_RESPONSE_RESIDENTINFO>(*c, info);
     Answer(server, r.usCharID, r.siResult);
 }
 

@@ -13,6 +13,7 @@
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg9000ServerEvent.h"
 #include "common/protocol/Msg8100BoxBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/TupleRecords.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
@@ -54,7 +55,7 @@ void SetEventEntry(sServerEventServerEntry& e, SI64 score) {
 void NoticeToAll(cltServer* server, SI16 text, SI16 value) {
     sShort4 body;
     body.Set(0, text, value, 0);
-    cltMsg msg(GAMEMSG_RESPONSE_SERVERNOTICE, sizeof body, &body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_SERVERNOTICE>(body);
     if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToAllChars(msg);
 }
 
@@ -113,7 +114,7 @@ void DoMsg_DBMSG_RESPONSE_SERVEREVENTRANK(cltServer* server, const UI8* record) 
     std::memcpy(body, &shown, sizeof shown);
     const SI16 buf = events->GetBufType();
     std::memcpy(body + sizeof shown, &buf, sizeof buf);
-    cltMsg msg(GAMEMSG_RESPONSE_SERVEREVENT_RANKINFO, sizeof body, body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_SERVEREVENT_RANKINFO>(body);
     if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToAllChars(msg);
 }
 
@@ -185,7 +186,7 @@ void SendMute(cltCharServer& to, const char* name, const platform::SYSTEMTIME& e
     CopyStringN(body.szName, name, sizeof body.szName);
     body.clEnd = end;
     body.uiToGM = toGM;
-    SendToOwnClient(to, GAMEMSG_RESPONSE_MUTE, body);
+    SendAnswer<GAMEMSG_RESPONSE_MUTE>(to, body);
 }
 
 // 9075: the mute at log-in; an ended one (year 9999 or a time passed) is lifted without a word.
@@ -220,7 +221,7 @@ void SendElixir(cltCharServer& c, bool around) {
         const SI16 values[7] = {e->siBonus, e->siStr, e->siDex, e->siLife, e->siMag, e->siHnd, e->siWis};
         std::copy(std::begin(values), std::end(values), body.siValue);
     }
-    cltMsg msg(GAMEMSG_RESPONSE_ELIXIR_SET, sizeof body, &body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_ELIXIR_SET>(body);
     if (around) c.SendClientMsg(msg, 1);
     else c.SendNetMsg(msg);
 }

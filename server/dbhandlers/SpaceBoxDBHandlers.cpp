@@ -37,7 +37,7 @@ struct sBoxPass {
         purged = true;
     }
     void Warn(const cltItem& item, SI32 days) {
-        SendToOwnClient(c, GAMEMSG_RESPONSE_ITEMEXPIRED, sItemExpiredBody{item.siUnique, days});
+        SendAnswer<GAMEMSG_RESPONSE_ITEMEXPIRED>(c, sItemExpiredBody{item.siUnique, days});
     }
     template <class Step>
     void EachPlace(Step step) {
@@ -100,7 +100,7 @@ void DoMsg_DBMSG_RESPONSE_STORAGEBOXLIST(cltServer* server, const UI8* record) {
         list.clListA[place] = c->pclItemStore1->clItem[place];
         list.clListB[place] = c->pclItemStore2->clItem[place];
     }
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SPACEBOX_LIST, list);
+    SendAnswer<GAMEMSG_RESPONSE_SPACEBOX_LIST>(*c, list);
 }
 
 template <bool kSecond>
@@ -114,7 +114,7 @@ void DoMsg_StorageBoxUpdate(cltServer* server, const UI8* record) {
     sMsgSpaceBoxItem body{};
     body.siBoxIndex = r.siItemPos;
     body.clItem = r.clItem;
-    SendToOwnClient(*c, kSecond ? GAMEMSG_RESPONSE_SPACEBOX_ITEM2 : GAMEMSG_RESPONSE_SPACEBOX_ITEM, body);
+    kSecond ? SendAnswer<GAMEMSG_RESPONSE_SPACEBOX_ITEM2>(*c, body) : SendAnswer<GAMEMSG_RESPONSE_SPACEBOX_ITEM>(*c, body);
 }
 
 // Both moves apply what they carry: the put's result is not tested, the take's only for a game log.
@@ -135,7 +135,7 @@ void DoMsg_StorageBoxMove(cltServer* server, const UI8* record) {
     body.clSlotItem = s.clItemA;
     body.siBoxIndex = s.siPosB;
     body.clBoxItem = s.clItemB;
-    SendToOwnClient(*c, kAnswer, body);
+    SendAnswer<kAnswer>(*c, body);
 }
 
 const sServerDBRow kRows[] = {

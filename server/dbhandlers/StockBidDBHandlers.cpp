@@ -16,6 +16,7 @@
 #include "common/protocol/DbMsg1300StockBid.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg1300StockMarket.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltStockManager.h"
 #include "common/systems/cltStockOfferingManager.h"
@@ -70,7 +71,7 @@ void SetHolding(cltCharServer& c, SI32 village, SI32 stocks) {
     c.SetUpdateSwitch(kSwitchHoldings, 1, 0);
 }
 void SendPurchase(cltCharServer& c, SI32 village, SI32 stocks, SI64 price) {
-    SendToOwnClient(c, GAMEMSG_RESPONSE_STOCKPURCHASE, cltGameMsgResponse_StockPurchase{village, stocks, price});
+    SendAnswer<GAMEMSG_RESPONSE_STOCKPURCHASE>(c, cltGameMsgResponse_StockPurchase{village, stocks, price});
 }
 
 // ---- biddings ----
@@ -159,7 +160,7 @@ void DoMsg_DBMSG_RESPONSE_BUYBIDSTOCK(cltServer* server, const UI8* record) {
     UI8 block[sizeof info->uiStockRecord];
     std::memcpy(block, info->uiStockRecord, sizeof block);
     std::memcpy(block, &village, sizeof village);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_VILLAGESTOCKINFO, block, sizeof block);
+    SendAnswer<GAMEMSG_RESPONSE_VILLAGESTOCKINFO>(*c, block);
 }
 
 // ---- distribution ----
@@ -354,13 +355,12 @@ void DoMsg_DBMSG_RESPONSE_EXCHANGESTOCK(cltServer* server, const UI8* record) {
     cltCharServer* c = DBCharOfId(server, r.siCharID);
     if (!c) return;
     if (r.siResult == -1) {
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_STOCKEXCHANGE, cltGameMsgResponse_StockExchange{});
+        SendAnswer<GAMEMSG_RESPONSE_STOCKEXCHANGE>(*c, cltGameMsgResponse_StockExchange{});
         return;
     }
     if (r.siResult != 1) return;
     SetHolding(*c, r.siVillageUnique, r.siHolding);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_STOCKEXCHANGE,
-                    cltGameMsgResponse_StockExchange{1, {}, r.siVillageUnique, r.siStocks, r.siHolding});
+    SendAnswer<GAMEMSG_RESPONSE_STOCKEXCHANGE>(*c, cltGameMsgResponse_StockExchange{1, {}, r.siVillageUnique, r.siStocks, r.siHolding});
     if (cltCityHallPart* hall = CityHallPart(CityHallUnit(server, r.siVillageUnique))) hall->siTotalStock = r.siVillageTotal;
 }
 

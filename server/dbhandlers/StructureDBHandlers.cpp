@@ -301,7 +301,7 @@ void DoMsg_DBMSG_RESPONSE_GETSTRCHIEFINFO(cltServer* server, const UI8* record) 
     cltGameMsgResponse_StrChiefInfo answer;
     answer.clRank = r.clRank;
     std::memcpy(answer.szText, r.szText, sizeof answer.szText);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_STRCHIEF, answer);
+    SendAnswer<GAMEMSG_RESPONSE_STRCHIEF>(*c, answer);
 }
 
 // The repair values at 532, 536 and 540 of the structure information.
@@ -324,7 +324,7 @@ void DoMsg_DBMSG_RESPONSE_SETSTRMAINTENANCE(cltServer* server, const UI8* record
     answer.siFirst = static_cast<SI32>(r.uiFirst);
     answer.siSecond = static_cast<SI32>(r.uiSecond);
     answer.siThird = static_cast<SI32>(r.uiThird);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_STRDURABILITY, answer);
+    SendAnswer<GAMEMSG_RESPONSE_STRDURABILITY>(*c, answer);
     if (r.siItemFlag != 0) PutItemSlot(*c, r.siItemSlot, r.clItem);
 }
 

@@ -12,6 +12,7 @@
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg7100Summon.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
@@ -67,7 +68,7 @@ cltCharCommon* SummonOut(cltCharServer& owner) {
 
 void SendSummonChar(cltCharServer& owner, SI32 summonId, SI32 index) {
     const SI16 body[3] = {static_cast<SI16>(owner.GetId()), static_cast<SI16>(summonId), static_cast<SI16>(index)};
-    SendToOwnClient(owner, GAMEMSG_RESPONSE_CHAR_PAIR2, body);
+    SendAnswer<GAMEMSG_RESPONSE_CHAR_PAIR2>(owner, body);
 }
 
 void TakeIn(cltCharServer& owner) {
@@ -100,14 +101,14 @@ void SendEvolveResult(cltCharServer& c, SI32 done, const sDBResponse_SummonEvolv
     const sSummon& s = r.clRevive.clSummon;
     const sMsgSummonEvolveResult body{{static_cast<SI16>(c.GetCharUnique()), static_cast<SI16>(done), s.siSummonID}, s.siKind,
                                       r.siValue};
-    SendToOwnClient(c, GAMEMSG_RESPONSE_SHAMAN_SUMMONRESULT, body);
+    SendAnswer<GAMEMSG_RESPONSE_SHAMAN_SUMMONRESULT>(c, body);
 }
 void SendBonus(cltCharServer& c, SI32 index, const sStoredSummon& bonus) {
     sMsgSummonBonus body{};
     body.siCharUnique = static_cast<SI16>(c.GetCharUnique());
     body.uiIndex = static_cast<UI8>(index);
     body.clBonus = bonus;
-    SendToOwnClient(c, GAMEMSG_RESPONSE_SUMMONBONUS, body);
+    SendAnswer<GAMEMSG_RESPONSE_SUMMONBONUS>(c, body);
 }
 // The record of the id takes the summon record and the owner hears of it (7105); false without one.
 bool UpdateRecord(cltCharServer& c, SI32 summonId, const sSummon& record) {
@@ -204,7 +205,7 @@ void DoMsg_DBMSG_RESPONSE_SUMMONEVOLVE(cltServer* server, const UI8* record) {
             CopyName20(notice.szName, c->GetName());
             notice.siPersonID = c->GetPersonID();
             notice.siKind = static_cast<SI16>(kind);
-            cltMsg msg(GAMEMSG_RESPONSE_SUMMONEVOLVE_NOTICE, sizeof notice, &notice);
+            cltMsg msg = SentMsg<GAMEMSG_RESPONSE_SUMMONEVOLVE_NOTICE>(notice);
             cm->SendMsgToAllChars(msg);
         }
     }
@@ -235,7 +236,7 @@ void DoMsg_DBMSG_RESPONSE_SUMMONSETTING(cltServer* server, const UI8* record) {
     Summons(*c).uiAutoHeal = r.uiValue;
     const sMsgSummonSetting body{static_cast<SI16>(c->GetCharUnique()), static_cast<SI16>(r.clHead.clHead.siResult), r.siValue,
                                 r.uiValue, 0};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SUMMON_SETVALUE, body);
+    SendAnswer<GAMEMSG_RESPONSE_SUMMON_SETVALUE>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_BUYSUMMON(cltServer* server, const UI8* record) {
@@ -256,7 +257,7 @@ void DoMsg_DBMSG_RESPONSE_BUYSUMMON(cltServer* server, const UI8* record) {
     SetPersonMoney(*c, r.siMoney);
     const sMsgSummonSold body{static_cast<SI16>(c->GetId()), static_cast<SI16>(r.clHead.clHead.siResult), r.siSummonIndex,
                               r.siPrice, r.siValue, r.siMoney};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SUMMONTRADE_SELL, body);
+    SendAnswer<GAMEMSG_RESPONSE_SUMMONTRADE_SELL>(*c, body);
     c->SetUpdateSwitch(kSummonPart, 1, 0);
 }
 
@@ -406,7 +407,7 @@ void DoMsg_DBMSG_RESPONSE_SETSUMMONSLOT(cltServer* server, const UI8* record) {
     body.uiIndex = static_cast<UI8>(index);
     body.clSummon = r.clSummon;
     body.clItems = r.clItems;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SUMMONSLOT, body);
+    SendAnswer<GAMEMSG_RESPONSE_SUMMONSLOT>(*c, body);
     c->SetUpdateSwitch(kSummonPart, 1, 0);
     if (!server->IsCountrySwitch(Switch_SummonHouse) && r.clSummon.uiValueA == kCalledOnPlacing && !c->GetSummonCharId())
         CallOut(*c, summons.clSummon[index]);
@@ -420,7 +421,7 @@ void DoMsg_DBMSG_RESPONSE_DELETESUMMON(cltServer* server, const UI8* record) {
     if (!c || !c->GetPersonInfo() || !IsSummonIndex(index)) return;
     Summons(*c).ClearSummon(index);
     Summons(*c).clEquip[index].Clear();
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_SUMMONSLOTDEL, sMsgSummonSlotDel{static_cast<SI16>(c->GetId()), r.uiSummonIndex, 0});
+    SendAnswer<GAMEMSG_RESPONSE_SUMMONSLOTDEL>(*c, sMsgSummonSlotDel{static_cast<SI16>(c->GetId()), r.uiSummonIndex, 0});
     c->SetUpdateSwitch(kSummonPart, 1, 0);
     TakeSummonIn(*c, index);
 }

@@ -50,7 +50,7 @@ void DoMsg_DBMSG_RESPONSE_BUYCASHITEM(cltServer* server, const UI8* record) {
     if (!c) return;
     c->GetPersonInfo()->clCharItem.clItem[r.siItemPos] = r.clItem;
     const sBuyCashItemBody body{r.siItemPos, {}, r.clItem};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_BUYCASHITEM, body);
+    SendAnswer<GAMEMSG_RESPONSE_BUYCASHITEM>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTSET(cltServer* server, const UI8* record) {
@@ -106,7 +106,7 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEMFROMPERSON(cltServer* server, cons
     sold.clItem = r.clItem;
     sold.siPrice = r.siPrice;
     sold.siMoney = r.siMoney;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_TRADEMERCHANTSELL, sold);
+    SendAnswer<GAMEMSG_RESPONSE_TRADEMERCHANTSELL>(*c, sold);
 }
 
 void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYHORSEFROMPERSON(cltServer* server, const UI8* record) {
@@ -128,7 +128,7 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYHORSEFROMPERSON(cltServer* server, con
     if (horse) horse->Init();
     c->SendMsg7218(horses.siCurrentHorseIndex);
     const sHorseSoldBody sold{r.siPrice, r.siMoney};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_TRADEMERCHANTHORSESELL, sold);
+    SendAnswer<GAMEMSG_RESPONSE_TRADEMERCHANTHORSESELL>(*c, sold);
     c->SetUpdateSwitch(kUpdateHorse, 1, 0);
 }
 
@@ -153,7 +153,7 @@ void DoMsg_DBMSG_RESPONSE_TRADEMERCHANTBUYITEM(cltServer* server, const UI8* rec
     sold.clItem = r.clItem;
     sold.siPrice = r.siPrice;
     sold.siMoney = r.siMoney;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_TRADEMERCHANTPOTTERSELL, sold);
+    SendAnswer<GAMEMSG_RESPONSE_TRADEMERCHANTPOTTERSELL>(*c, sold);
 }
 
 void DoMsg_DBMSG_RESPONSE_GETFOREIGNMERCHANTNOWMONEY(cltServer* server, const UI8* record) {

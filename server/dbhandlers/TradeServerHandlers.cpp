@@ -108,7 +108,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_SOLDITEM(cltServer* server, const UI8* rec
             cltTradeServerOrder clOrder;
             SI64 siWorldMoney;
         } body{order, r.siWorldMoney};
-        SendToOwnClient(*c, GAMEMSG_RESPONSE_TRADESERVER_ORDERDONE, body);
+        SendAnswer<GAMEMSG_RESPONSE_TRADESERVER_ORDERDONE>(*c, body);
     }
     const cltItemManager* items = MainManager<cltItemManager>(server);
     const SI32 unique = order.clitem.siUnique, count = order.clitem.siCount;
@@ -148,7 +148,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_GETMONEY(cltServer* server, const UI8* rec
     }
     c->uiTradeServerBusy = 0;
     const SI64 body[2] = {r.siWorldMoney, r.siAmount};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ACUTRADE_SELL, body);
+    SendAnswer<GAMEMSG_RESPONSE_ACUTRADE_SELL>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETACCOUNT(cltServer* server, const UI8* record) {
@@ -166,7 +166,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETACCOUNT(cltServer* server, const UI8* r
         SI64 siWorldMoney;
     } body{{}, account.siValue, account.siFlag, {}, r.siWorldMoney};
     std::memcpy(body.szText, account.szText, sizeof body.szText);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ACUTRADE_PASSPORT, body);
+    SendAnswer<GAMEMSG_RESPONSE_ACUTRADE_PASSPORT>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETACCOUNTFLAG(cltServer* server, const UI8* record) {
@@ -179,7 +179,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESERVER_SETACCOUNTFLAG(cltServer* server, const UI
         SI32 siFlag, siZero;
         SI64 siWorldMoney;
     } body{r.siFlag, 0, r.siWorldMoney};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_ACUTRADE_WITHDRAW, body);
+    SendAnswer<GAMEMSG_RESPONSE_ACUTRADE_WITHDRAW>(*c, body);
 }
 
 #define TS_ROW(Record, type, fn) DBRow<Record>(type, #type, &fn)

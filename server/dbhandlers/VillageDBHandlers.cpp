@@ -18,6 +18,7 @@
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg5100StructureBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/DateMoney.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltVillageSystem.h"
@@ -54,6 +55,13 @@ template <class Body>
 void SendToAll(cltServer* server, UI16 type, const Body& body) {
     cltMsg msg(type, sizeof body, &body);
     if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToAllChars(msg);
+}
+
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void SendToAll(cltServer* server, const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body)>::kKept;
+    SendToAll(server, Type, body);
 }
 
 // 401: the kinds of the village's structure sites; then the village map's objects again.
@@ -109,7 +117,7 @@ void DoMsg_DBMSG_RESPONSE_DECLAREWAR(cltServer* server, const UI8* record) {
         if (villages) villages->siDeclareWar[village] = r.siTarget;
         cltGameMsgResponse_DeclareWar told{village, r.siTarget, 0};
         std::memcpy(&told.uiDate, &date, sizeof date);
-        SendToAll(server, GAMEMSG_RESPONSE_DECLAREWAR, told);
+        SendToAll<GAMEMSG_RESPONSE_DECLAREWAR>(server, told);
     }
     if (DBCharOfId(server, r.clHead.usCharID)) Respond(server, r.clHead.usCharID);
 }
@@ -190,7 +198,7 @@ void SetGuardian(cltServer* server, const UI8* record, bool second) {
     server->clGuardianSpentMoney.Increase(&spent);
     if (c) {
         const cltGameMsgResponse_SetGuardian told{village, r.siType, r.siValue, 0, amount};
-        SendToOwnClient(*c, second ? GAMEMSG_RESPONSE_VILLAGECASTLE : GAMEMSG_RESPONSE_VILLAGEGOD, told);
+        second ? SendAnswer<GAMEMSG_RESPONSE_VILLAGECASTLE>(*c, told) : SendAnswer<GAMEMSG_RESPONSE_VILLAGEGOD>(*c, told);
     }
 }
 void DoMsg_DBMSG_RESPONSE_SETGUARDIAN1(cltServer* server, const UI8* record) { SetGuardian(server, record, false); }
@@ -319,7 +327,7 @@ void DoMsg_DBMSG_RESPONSE_VILLAGEDONATE(cltServer* server, const UI8* record) {
     hall->clProfit.Set(r.siProfitMoney);
     AddInOutMoney(server, r.siVillage, unit, RANKTYPE_CITYHALL, kReasonDonation, r.siAmount, r.siProfitMoney);
     const cltGameMsgResponse_VillageDonate told{r.siVillage, static_cast<SI32>(static_cast<UI64>(r.siAmount) >> 32), r.siAmount};
-    SendToOwnClient(*donor, GAMEMSG_RESPONSE_MAPVALUENOTICE, told);
+    SendAnswer<GAMEMSG_RESPONSE_MAPVALUENOTICE>(*donor, told);
     const sDBRequest_VillageThree ask(DBMSG_REQUEST_GETVILLAGEDONORLIST, 0, r.siCharID, r.siVillage, 1);
     server->SendDBMsg(0, &ask, sizeof ask);
 }
@@ -333,7 +341,7 @@ void DoMsg_DBMSG_RESPONSE_VILLAGEDONORLIST(cltServer* server, const UI8* record)
     static_assert(sizeof list.clEntry == sizeof r.uiEntries);
     std::memcpy(static_cast<void*>(list.clEntry), r.uiEntries, sizeof r.uiEntries);
     list.siPages = r.siTotal;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_DONATIONLIST, list);
+    SendAnswer<GAMEMSG_RESPONSE_DONATIONLIST>(*c, list);
 }
 
 // 451: the village's items changed: the result to the person, then the item information asked.
@@ -342,7 +350,7 @@ void DoMsg_DBMSG_RESPONSE_VILLAGEITEMCHANGE(cltServer* server, const UI8* record
     const SI32 personId = r.clHead.siVillage;
     cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, personId);
     if (!c) return;
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_EVENTSTRUCTURE_MAKE, r.clHead.siResult);
+    SendAnswer<GAMEMSG_RESPONSE_EVENTSTRUCTURE_MAKE>(*c, r.clHead.siResult);
     const sDBRequest_VillageThree ask(DBMSG_REQUEST_GETVILLAGEITEMINFO, r.clHead.usCharID, personId, r.siValue, r.siShort);
     server->SendDBMsg(0, &ask, sizeof ask);
 }
@@ -356,7 +364,7 @@ void DoMsg_DBMSG_RESPONSE_GETVILLAGEITEMINFO(cltServer* server, const UI8* recor
     info.siValue = r.siValue;
     info.siShort = r.siShort;
     std::memcpy(info.szText, r.szText, sizeof info.szText);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_EVENTSTRUCTURE_STATUS, info);
+    SendAnswer<GAMEMSG_RESPONSE_EVENTSTRUCTURE_STATUS>(*c, info);
 }
 
 // 457: village values 7 and 8.

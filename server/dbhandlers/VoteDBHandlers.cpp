@@ -55,7 +55,7 @@ void DoMsg_DBMSG_RESPONSE_VOTE(cltServer* server, const UI8* record) {
     sVoteKingNoticeBody answer{};
     answer.siNumber = r.siCandidate;
     CopyName(answer.szName, candidate->szName);
-    SendToOwnClient(*voter, GAMEMSG_RESPONSE_VOTEKINGNOTICE, answer);
+    SendAnswer<GAMEMSG_RESPONSE_VOTEKINGNOTICE>(*voter, answer);
     voter->GiveRandItem(kVoteGiftUnique, 1, kVoteGiftReason, 0);
 }
 
@@ -76,7 +76,7 @@ void DoMsg_DBMSG_RESPONSE_VOTESTATUS(cltServer* server, const UI8* record) {
                         CopyName(standing.szName[n - 1], table[i].szName);
             static_assert(sizeof standing.siNumber == sizeof r.siCount);
             std::memcpy(standing.siNumber, r.siCount, sizeof standing.siNumber);
-            SendToOwnClient(*c, GAMEMSG_RESPONSE_VOTEKINGRANK, standing);
+            SendAnswer<GAMEMSG_RESPONSE_VOTEKINGRANK>(*c, standing);
             return;
         }
         case kVoteStatusShow:

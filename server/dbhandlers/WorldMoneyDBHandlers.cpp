@@ -33,7 +33,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_BUYFROMSYSTEM(cltServer* server, const UI8*
     c->GetPersonInfo()->clIP.siMoney = r.siMoney;
     Account(*c).siWorldMoney = r.siWorldMoney;
     const SI64 body[4] = {r.siBought, r.siWorldMoney, r.siPaid, r.siMoney};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_WORLDMONEY_BUY, body);
+    SendAnswer<GAMEMSG_RESPONSE_WORLDMONEY_BUY>(*c, body);
 }
 
 // 503: a page of 50 orders at start-up; the places past 499 are skipped.
@@ -57,7 +57,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_SETORDER(cltServer* server, const UI8* reco
         sResultBody head;
         SI64 siAmount, siPrice, siWorldMoney, siMoney;
     } body{{r.clHead.siResult, 0}, r.siAmount, r.siPrice, r.siWorldMoney, r.siMoney};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_WORLDMONEY_SELL, body);
+    SendAnswer<GAMEMSG_RESPONSE_WORLDMONEY_SELL>(*c, body);
 }
 
 // 507: world money bought from an order; the seller hears of it online or not.
@@ -94,7 +94,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_BUYORDER(cltServer* server, const UI8* reco
             sResultBody head;
             SI64 siBought, siWorldMoney, siMoney;
         } body{{r.clHead.siResult, 0}, r.siBought, r.siWorldMoney, r.siMoney};
-        SendToOwnClient(*buyer, GAMEMSG_RESPONSE_WORLDMONEY_TRADE, body);
+        SendAnswer<GAMEMSG_RESPONSE_WORLDMONEY_TRADE>(*buyer, body);
     }
     sDBRequest_WorldMoney_SetPrice price;
     SetPacketSize(&price, sizeof price);
@@ -114,7 +114,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_CANCELORDER(cltServer* server, const UI8* r
         sResultBody head;
         SI64 siWorldMoney;
     } body{{r.clHead.siResult, 0}, r.siWorldMoney};
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_WORLDMONEY_CANCELSELL, body);
+    SendAnswer<GAMEMSG_RESPONSE_WORLDMONEY_CANCELSELL>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_WORLDMONEY_SETPRICE(cltServer* server, const UI8* record) {
@@ -149,7 +149,7 @@ void DoMsg_DBMSG_RESPONSE_WORLDMONEY_SET(cltServer* server, const UI8* record) {
     } body{{}, {}, r.siAmount, r.siWorldMoney};
     const char* name = c->GetName();
     if (name) std::copy(name, name + strnlen(name, sizeof body.szName - 1), body.szName);
-    SendToOwnClient(*c, GAMEMSG_RESPONSE_WORLDMONEY_NOTICE, body);
+    SendAnswer<GAMEMSG_RESPONSE_WORLDMONEY_NOTICE>(*c, body);
 }
 
 #define WM_ROW(Record, type, fn) DBRow<Record>(type, #type, &fn)

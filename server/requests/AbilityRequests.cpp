@@ -15,6 +15,7 @@
 #include "common/protocol/Msg0200SkillRequests.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0200UseBonus.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/PSkillInfoOps.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
@@ -193,7 +194,7 @@ void DoMsg_GAMEMSG_REQUEST_CURRENT_MAGIC(cltServer* server, const UI8* msg, SI32
         }
     }
     const SI32 current = c->GetCurrentMagic();
-    cltMsg answer(GAMEMSG_RESPONSE_CURRENT_MAGIC, sizeof current, &current);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_CURRENT_MAGIC>(current);
     c->SendNetMsg(answer);
 }
 
@@ -211,7 +212,7 @@ void DoMsg_GAMEMSG_REQUEST_WEAPONSKILLPRICE(cltServer* server, const UI8* msg, S
     const cltWeaponSkillInfo* record = info ? info->GetLevelRecord(body.siLevel) : nullptr;
     if (!record) return;
     const sMsgWeaponSkillPrice answer{body.siSkillUnique, body.siLevel, FightPrice(server, *record)};
-    cltMsg out(GAMEMSG_RESPONSE_WEAPONSKILLPRICE, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_WEAPONSKILLPRICE>(answer);
     c->SendNetMsg(out);
 }
 

@@ -5,6 +5,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/AgentMsg.h"
 #include "common/protocol/Msg6800ItemMall.h"
+#include "common/protocol/SentBodies.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
 
@@ -56,7 +57,7 @@ void SendAgentWebLogin(cltServer* server, const UI8* msg) {
     char body[kWebLoginBody] = {};
     CopyMsgText(msg, kAgentMsgText, kAgentFirstTextField, body, kWebTextSize);
     CopyMsgText(msg, kAgentMsgSecondText, kToTheEnd, body + kWebTextSize, kWebPathSize);
-    cltMsg answer(GAMEMSG_RESPONSE_PORTALLOGIN_PAGE, sizeof body, body);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_PORTALLOGIN_PAGE>(body);
     c->SendNetMsg(answer);
 }
 

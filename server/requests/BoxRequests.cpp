@@ -14,6 +14,7 @@
 #include "common/protocol/Msg0300Making.h"
 #include "common/protocol/Msg8100BoxBodies.h"
 #include "common/protocol/Msg8100BoxRequests.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
 #include "server/core/cltNewSelectBoxMgr.h"
@@ -154,7 +155,7 @@ void DoMsg_GAMEMSG_REQUEST_NEWSELECTBOX_OPEN(cltServer* server, const UI8* msg, 
     c->siNewSelectBoxList = body.siBoxNumber;
     answer.siBoxItemUnique = body.siBoxItemUnique;
     answer.siBoxNumber = body.siBoxNumber;
-    cltMsg out(GAMEMSG_RESPONSE_NEWSELECTBOX_LIST, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_NEWSELECTBOX_LIST>(answer);
     c->SendNetMsg(out);
 }
 

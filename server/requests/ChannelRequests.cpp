@@ -6,6 +6,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/AgentMsg.h"
 #include "common/protocol/Msg6800ItemMall.h"
+#include "common/protocol/SentBodies.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
 
@@ -75,7 +76,7 @@ void DoMsg_GAMEMSG_REQUEST_CHANNELINGPAGE(cltServer* server, const UI8* msg, SI3
     CopyBodyText(msg, 0, kChannelingPageBody, account, sizeof account);
     char body[kWebTextSize] = {};
     if (!GetChannelingPageURL(account, server->Settings().szBillingHost.c_str(), body, sizeof body)) return;
-    cltMsg answer(GAMEMSG_RESPONSE_OPENWEBPAGE, sizeof body, body);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_OPENWEBPAGE>(body);
     sender->SendNetMsg(answer);
 }
 

@@ -24,6 +24,7 @@
 #include "common/protocol/Msg7300WarResult.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/protocol/Msg7700VillageEvent.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltVillageEvents.h"
 #include "server/core/cltServer.h"
@@ -48,6 +49,13 @@ template <class Body>
 void Answer(cltCharCommon& to, UI16 type, const Body& body) {
     cltMsg msg(type, sizeof body, &body);
     to.SendNetMsg(msg);
+}
+
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void Answer(cltCharCommon& to, const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body)>::kKept;
+    Answer(to, Type, body);
 }
 
 cltCharManager* Chars(cltServer* server) { return MainManager<cltCharManager>(server); }
@@ -121,17 +129,17 @@ void DoMsg_GAMEMSG_REQUEST_ALLCHARINFO(cltServer* server, const UI8*, SI32 sende
     cltMsg totalMsg(GAMEMSG_RESPONSE_PERSON_TOTALINFO, kPersonTotalInfoBody, total.get());
     c->SendNetMsg(totalMsg);
 
-    Answer(*c, GAMEMSG_RESPONSE_GAMEDATE, server->clDate.GetWord());
-    Answer(*c, GAMEMSG_RESPONSE_SERVER_TIME, server->sTime);
+    Answer<GAMEMSG_RESPONSE_GAMEDATE>(*c, server->clDate.GetWord());
+    Answer<GAMEMSG_RESPONSE_SERVER_TIME>(*c, server->sTime);
     UI32 bits[3] = {};  // villages 96..99 have no bit in the three words
     if (const cltVillageManager* villages = MainManager<cltVillageManager>(server))
         for (SI32 v = 0; v < 96; ++v)
             if (const cltVillageInfo* info = villages->GetVillage(v); info && info->bCrowded) bits[v / 32] |= 1u << (v % 32);
-    Answer(*c, GAMEMSG_RESPONSE_VILLAGE_STATEBITS, bits);
+    Answer<GAMEMSG_RESPONSE_VILLAGE_STATEBITS>(*c, bits);
     if (cltMofuMofuEvent* mofu = MainManager<cltMofuMofuEvent>(server); mofu && mofu->GetEventVillage() > 0)
-        Answer(*c, GAMEMSG_RESPONSE_MOFUMOFU_START, static_cast<SI32>(mofu->GetEventVillage()));
+        Answer<GAMEMSG_RESPONSE_MOFUMOFU_START>(*c, static_cast<SI32>(mofu->GetEventVillage()));
     if (const cltMonsterAttackEvent* attack = MainManager<cltMonsterAttackEvent>(server); attack && attack->IsRunning())
-        Answer(*c, GAMEMSG_RESPONSE_MONSTERATTACK_NOTICE, attack->GetVillage());
+        Answer<GAMEMSG_RESPONSE_MONSTERATTACK_NOTICE>(*c, attack->GetVillage());
 }
 
 // ---- look-ups ----
@@ -144,7 +152,7 @@ void DoMsg_GAMEMSG_REQUEST_CHARABILITY(cltServer* server, const UI8* msg, SI32 s
     sMsgCharAbility a{};
     a.siCharId = static_cast<SI16>(id);
     a.clIP = other->GetPersonInfo()->clIP;
-    Answer(*c, GAMEMSG_RESPONSE_PERSON_STATUS, a);
+    Answer<GAMEMSG_RESPONSE_PERSON_STATUS>(*c, a);
 }
 
 void DoMsg_GAMEMSG_REQUEST_SETPERSONTEXT(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -168,7 +176,7 @@ void DoMsg_GAMEMSG_REQUEST_PERSONTEXT(cltServer* server, const UI8* msg, SI32 se
     std::strncpy(a.szName, other->GetName(), sizeof a.szName - 1);
     std::memcpy(a.szText, other->GetPersonInfo()->clBI.szText216, sizeof a.szText);
     a.szText[sizeof a.szText - 1] = 0;
-    Answer(*c, GAMEMSG_RESPONSE_GREETING, a);
+    Answer<GAMEMSG_RESPONSE_GREETING>(*c, a);
 }
 
 void DoMsg_GAMEMSG_REQUEST_COUNTPERSONS(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -178,7 +186,7 @@ void DoMsg_GAMEMSG_REQUEST_COUNTPERSONS(cltServer* server, const UI8* msg, SI32 
     sMsgCountPersons a{group, 0};
     for (SI32 id = 1; id < MAX_PERSON_NUMBER; ++id)
         if (const cltCharCommon* p = PersonChar(server, id); p && RecordValue<SI16>(*p->GetPersonInfo(), 56) == group) ++a.siCount;
-    Answer(*c, GAMEMSG_RESPONSE_COUNTPERSONS, a);
+    Answer<GAMEMSG_RESPONSE_COUNTPERSONS>(*c, a);
 }
 
 void AnswerCharName(cltServer* server, const UI8* msg, SI32 senderId, UI16 answer) {
@@ -233,7 +241,7 @@ void AnswerPersonalInfo(cltCharServer& to, const cltCharCommon& of) {
     std::memcpy(a.szGuildName, bi.clGuild.szGuildName, sizeof a.szGuildName);
     a.szGuildName[sizeof a.szGuildName - 1] = 0;
     a.siHomeVillage = bi.siHomeVillage;
-    Answer(to, GAMEMSG_RESPONSE_PERSONAL_INFO, a);
+    Answer<GAMEMSG_RESPONSE_PERSONAL_INFO>(to, a);
 }
 void DoMsg_GAMEMSG_REQUEST_PERSONALINFO(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = Sender(server, senderId, 500);
@@ -257,7 +265,7 @@ void DoMsg_GAMEMSG_REQUEST_CHARLIFE(cltServer* server, const UI8* msg, SI32 send
     a.siCharId = static_cast<SI16>(id);
     a.siLife = other->GetLife();
     a.siMana = other->GetMana();
-    Answer(*c, GAMEMSG_RESPONSE_CHAR_CHECK, a);
+    Answer<GAMEMSG_RESPONSE_CHAR_CHECK>(*c, a);
 }
 
 void DoMsg_GAMEMSG_REQUEST_OPTIONBYTES(cltServer* server, const UI8*, SI32 senderId) {
@@ -266,7 +274,7 @@ void DoMsg_GAMEMSG_REQUEST_OPTIONBYTES(cltServer* server, const UI8*, SI32 sende
     UI8 a[3];
     std::memcpy(a, &c->GetPersonInfo()->clBI.uiValue182[1], sizeof a);
     static_assert(offsetof(cltBasicInfo, uiValue182) + 1 == 183);
-    Answer(*c, GAMEMSG_RESPONSE_EMPTYDLG_RESULT, a);
+    Answer<GAMEMSG_RESPONSE_EMPTYDLG_RESULT>(*c, a);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PERSONNAMEINFO(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -278,7 +286,7 @@ void DoMsg_GAMEMSG_REQUEST_PERSONNAMEINFO(cltServer* server, const UI8* msg, SI3
         a.siPersonID = personId;
         std::memcpy(a.szName, hit->szName, sizeof a.szName);
         a.siValue = static_cast<SI16>(hit->siValue);
-        Answer(*c, GAMEMSG_RESPONSE_PERSON_NAMEBYID, a);
+        Answer<GAMEMSG_RESPONSE_PERSON_NAMEBYID>(*c, a);
         return;
     }
     sDBRequest_PersonNameInfo r{};
@@ -296,7 +304,7 @@ void DoMsg_GAMEMSG_REQUEST_PERSONNAME(cltServer* server, const UI8* msg, SI32 se
         sMsgKeyName a{};
         a.siKey = personId;
         std::memcpy(a.szName, hit->szName, sizeof a.szName);
-        Answer(*c, GAMEMSG_RESPONSE_CHAR_NAMEBYID, a);
+        Answer<GAMEMSG_RESPONSE_CHAR_NAMEBYID>(*c, a);
         return;
     }
     sDBRequest_PersonName r{};
@@ -310,7 +318,7 @@ void DoMsg_GAMEMSG_REQUEST_CHARSIGN(cltServer* server, const UI8* msg, SI32 send
     cltCharServer* c = GetRequestSender(server, senderId);
     if (!c) return;
     const sMsgCharSign a{MsgValue<SI16>(msg, kPacketHeaderSize), static_cast<SI16>(c->GetCharUnique())};
-    cltMsg out(GAMEMSG_RESPONSE_EMOTICON, sizeof a, &a);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_EMOTICON>(a);
     c->SendClientMsg(out, 1);
 }
 

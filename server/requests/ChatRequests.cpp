@@ -16,6 +16,7 @@
 #include "common/protocol/Msg0100PersonRequests.h"
 #include "common/protocol/Msg5800Party.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
@@ -259,7 +260,7 @@ void SendMuteState(cltCharServer& c) {
     sMsgMute m;
     CopyName20(m.szName, c.GetName());
     m.clEnd = c.clTalk.clMuteEnd;
-    cltMsg msg(GAMEMSG_RESPONSE_MUTE, sizeof m, &m);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_MUTE>(m);
     c.SendNetMsg(msg);
 }
 

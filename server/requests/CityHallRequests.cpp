@@ -24,6 +24,7 @@
 #include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg7200ResidentList.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
@@ -109,6 +110,13 @@ void Answer(cltCharServer& c, UI16 type, const T& body, size_t size = sizeof(T))
     c.SendNetMsg(answer);
 }
 
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class T>
+void Answer(cltCharServer& c, const T& body) {
+    (void)sSentBodySite<Type, sizeof(T)>::kKept;
+    Answer(c, Type, body);
+}
+
 // ---- the guards ----
 
 SI64 NPCPrice(cltServer* s, SI32 kind) {
@@ -171,7 +179,7 @@ void DoMsg_GAMEMSG_REQUEST_HIREDNPCLIST(cltServer* server, const UI8*, SI32 send
     UI8 body[kHiredNPCListBody] = {};
     std::memcpy(body, &h.siVillage, sizeof h.siVillage);
     std::memcpy(body + 8, h.pclHall->Record().uiHiredNPC, sizeof h.pclHall->Record().uiHiredNPC);
-    Answer(*h.pclChar, GAMEMSG_RESPONSE_HIREDNPCLIST, body);
+    Answer<GAMEMSG_RESPONSE_HIREDNPCLIST>(*h.pclChar, body);
 }
 
 void DoMsg_GAMEMSG_REQUEST_HIRENPCPRICELIST(cltServer* server, const UI8*, SI32 senderId) {
@@ -188,7 +196,7 @@ void DoMsg_GAMEMSG_REQUEST_HIRENPCPRICELIST(cltServer* server, const UI8*, SI32 
         if (npc.siKind == 0 || body.siCount >= kHirePriceEntries) continue;
         body.clEntry[body.siCount++] = {npc.siKind, npc.siValue[0], NPCPrice(server, npc.siKind)};
     }
-    Answer(*c, GAMEMSG_RESPONSE_VILLAGESTRUCTLIST, body);
+    Answer<GAMEMSG_RESPONSE_VILLAGESTRUCTLIST>(*c, body);
 }
 
 // ---- structures ----
@@ -236,7 +244,7 @@ void DoMsg_GAMEMSG_REQUEST_RANKLIST(cltServer* server, const UI8* msg, SI32 send
         char* into = reinterpret_cast<char*>(body + 20 + 20 * type);
         if (name) std::memcpy(into, name, strnlen(name, MAX_PLAYER_NAME - 1));
     }
-    Answer(*c, GAMEMSG_RESPONSE_CITYHALLINFOLISTS, body);
+    Answer<GAMEMSG_RESPONSE_CITYHALLINFOLISTS>(*c, body);
 }
 
 // ---- money ----
@@ -285,12 +293,12 @@ void DoMsg_GAMEMSG_REQUEST_CITYHALLINFO(cltServer* server, const UI8*, SI32 send
     cltCityHallPart& record = h.pclHall->Record();
     record.siVillageScore = h.pclVillage->siVillageScore;
     const sMsgCityHallValues body{record.siValues[0], record.siValues[1], 0, {}, record.siVillageScore};
-    Answer(*h.pclChar, GAMEMSG_RESPONSE_CITYHALLVALUES, body);
+    Answer<GAMEMSG_RESPONSE_CITYHALLVALUES>(*h.pclChar, body);
 }
 
 void DoMsg_GAMEMSG_REQUEST_GENERALMEETINGINFO(cltServer* server, const UI8*, SI32 senderId) {
     const sHallSender h = HallSender(server, senderId, {.bPerson = false});
-    if (h) Answer(*h.pclChar, GAMEMSG_RESPONSE_GENERALMEETINGSTATE, h.pclHall->clMeeting);
+    if (h) Answer<GAMEMSG_RESPONSE_GENERALMEETINGSTATE>(*h.pclChar, h.pclHall->clMeeting);
 }
 
 // ---- the stockholders' meeting ----
@@ -322,7 +330,7 @@ void DoMsg_GAMEMSG_REQUEST_GENERALMEETINGSUGGEST(cltServer* server, const UI8* m
         UI8 body[8] = {};
         const sMsgVillageNotice notice{h.siVillage, state, kProposalAction};
         std::memcpy(body, &notice, kVillageNoticeBody);
-        Answer(*h.pclChar, GAMEMSG_RESPONSE_VILLAGENOTICE, body);
+        Answer<GAMEMSG_RESPONSE_VILLAGENOTICE>(*h.pclChar, body);
         return;
     }
     cltDate closing = server->clDate;
@@ -391,7 +399,7 @@ void DoMsg_GAMEMSG_REQUEST_JOINGENERALMEETINGCHAT(cltServer* server, const UI8*,
     // a full room takes nobody, and nobody is told he joined it
     if (!InRoom(h.pclHall->clAttendees, senderId, personId)) return;
     const SI32 zero = 0;
-    Answer(*h.pclChar, GAMEMSG_RESPONSE_GENERALMEETINGOPEN, zero);
+    Answer<GAMEMSG_RESPONSE_GENERALMEETINGOPEN>(*h.pclChar, zero);
 }
 
 void DoMsg_GAMEMSG_REQUEST_LEAVEGENERALMEETINGCHAT(cltServer* server, const UI8*, SI32 senderId) {
@@ -563,7 +571,7 @@ void DoMsg_GAMEMSG_REQUEST_VILLAGEOVERVIEW(cltServer* server, const UI8*, SI32 s
         table[4][v] = info->siVillageValue[2];
         table[5][v] = info->siVillageScore;
     }
-    Answer(*c, GAMEMSG_RESPONSE_VILLAGE_ALLINFO, table);
+    Answer<GAMEMSG_RESPONSE_VILLAGE_ALLINFO>(*c, table);
 }
 
 void DoMsg_GAMEMSG_REQUEST_ONLINERESIDENTLIST(cltServer* server, const UI8* msg, SI32 senderId) {

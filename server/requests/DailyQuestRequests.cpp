@@ -12,6 +12,7 @@
 #include "common/protocol/DbMsg1100Money.h"
 #include "common/protocol/DbMsg5100DailyQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltDailyQuestBoards.h"
 #include "platform/Random.h"
@@ -172,7 +173,7 @@ void DoMsg_GAMEMSG_REQUEST_DAILYQUEST2_LIST(cltServer* server, const UI8*, SI32 
     sDailyQuestBoardEntry list[cltDailyQuestBoard::kEntries];
     board->GetList(list);
     for (sDailyQuestBoardEntry& e : list) ScaleForLevel(server, e, c->GetLevel());
-    cltMsg answer(GAMEMSG_RESPONSE_DAILYQUEST2_LIST, sizeof list, list);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_DAILYQUEST2_LIST>(list);
     c->SendNetMsg(answer);
 }
 

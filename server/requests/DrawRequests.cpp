@@ -13,6 +13,7 @@
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/protocol/Msg8100BoxBodies.h"
 #include "common/protocol/Msg8100BoxRequests.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/RandomPicks.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
@@ -186,7 +187,7 @@ void AnnounceWin(cltServer* server, cltCharServer& c, SI32 unique, SI32 count, S
     std::strncpy(notice.szName, c.GetName(), sizeof notice.szName - 1);
     notice.siPersonID = c.GetPersonID();
     notice.siReason = reason;
-    cltMsg msg(GAMEMSG_RESPONSE_MAKE_RARENOTICE, sizeof notice, &notice);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_MAKE_RARENOTICE>(notice);
     chars->SendMsgToAllChars(msg);
 }
 
@@ -233,7 +234,7 @@ void DoMsg_GAMEMSG_REQUEST_BUFFLOTTERY(cltServer* server, const UI8* msg, SI32 s
     answer.uiResult = body.uiMode;
     answer.siCharUnique = c->GetCharUnique();
     answer.siValue = drawn;
-    cltMsg out(GAMEMSG_RESPONSE_BUFFROULETTE, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_BUFFROULETTE>(answer);
     c->SendClientMsg(out, 1);
     if (body.uiMode != 0) return;
     if (body.siResult < 0 || !HasPerson(*c) || c->IsBufRequestPending()) return;
@@ -260,7 +261,7 @@ void SendMonsterDraw(cltCharServer& c, UI8 step, SI32 kind, const std::vector<sC
         answer.siEntry[i] = static_cast<SI16>(list[i].siValue);
         ++answer.uiCount;
     }
-    cltMsg out(GAMEMSG_RESPONSE_CHARROULETTE, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_CHARROULETTE>(answer);
     c.SendClientMsg(out, 1);
 }
 
@@ -313,7 +314,7 @@ void SendPrizeDraw(cltCharServer& c, UI8 step, SI32 entry, SI16 prizeKind, const
         ++answer.siCount;
     }
     answer.uiSecondValue = static_cast<UI16>(prizeKind);
-    cltMsg out(GAMEMSG_RESPONSE_NEWYEARROULETTE, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_NEWYEARROULETTE>(answer);
     c.SendClientMsg(out, 1);
 }
 

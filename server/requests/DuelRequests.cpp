@@ -12,6 +12,7 @@
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg8100PVPDuel.h"
 #include "common/protocol/Msg8100ServerEvent.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/requests/PendingOffers.h"
@@ -53,7 +54,7 @@ void Notice(cltCharServer& to, SI16 kind, SI32 a, SI32 b, bool around, const cha
     body.siValue1 = a;
     body.siValue2 = b;
     if (name) std::memcpy(body.szName, name, strnlen(name, sizeof body.szName - 1));
-    cltMsg msg(GAMEMSG_RESPONSE_PVP_DUEL, sizeof body, &body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_PVP_DUEL>(body);
     if (around)
         to.SendClientMsg(msg, 1);
     else

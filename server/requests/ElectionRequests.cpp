@@ -8,6 +8,7 @@
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/Msg6200Friends.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltVoteManager.h"
@@ -48,7 +49,7 @@ void DoMsg_GAMEMSG_REQUEST_VOTEKING_CANDIDATES(cltServer* server, const UI8*, SI
     UI8 body[kVoteKingListBody] = {};
     std::memcpy(body, Votes(server)->GetTitle(), kVoteKingCandidatesAt);
     std::memcpy(body + kVoteKingCandidatesAt, Votes(server)->GetCandidates(), MAX_VOTEKING_CANDIDATE * kVoteKingCandidateSize);
-    cltMsg answer(GAMEMSG_RESPONSE_VOTEKINGLIST, sizeof body, body);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_VOTEKINGLIST>(body);
     c->SendNetMsg(answer);
 }
 
@@ -92,7 +93,7 @@ void DoMsg_GAMEMSG_REQUEST_VOTEKING_ENDELECTIONSTUMP(cltServer* server, const UI
     std::memset(c->szSpeechTitle, 0, sizeof c->szSpeechTitle);
     std::memset(c->szSpeechText, 0, sizeof c->szSpeechText);
     const SI32 unique = c->GetCharUnique();
-    cltMsg end(GAMEMSG_RESPONSE_ELECTIONSTUMP_END, sizeof unique, &unique);
+    cltMsg end = SentMsg<GAMEMSG_RESPONSE_ELECTIONSTUMP_END>(unique);
     c->SendClientMsg(end, 1);
 }
 
@@ -124,7 +125,7 @@ void DoMsg_GAMEMSG_REQUEST_VOTEKING_STATUS(cltServer* server, const UI8*, SI32 s
     if (!c || !result) return;
     sVoteStatusStartBody body{};
     result->FillStatus(body);
-    cltMsg answer(GAMEMSG_RESPONSE_VOTESTATUS_START, sizeof body, &body);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_VOTESTATUS_START>(body);
     c->SendNetMsg(answer);
 }
 

@@ -9,6 +9,7 @@
 #include "common/protocol/DbMsg9000ServerEvent.h"
 #include "common/protocol/Msg8100BoxBodies.h"
 #include "common/protocol/Msg8100ElixirRequests.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltMarketManager.h"
 #include "server/core/cltServer.h"
@@ -110,7 +111,7 @@ void DoMsg_GAMEMSG_REQUEST_ELIXIR_RATELIST(cltServer* server, const UI8* msg, SI
         answer.siItemUnique[count] = unique;
         answer.siValue[count++] = ExchangeRate(*items, unique);
     }
-    cltMsg out(GAMEMSG_RESPONSE_ELIXIR_NPC, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_ELIXIR_NPC>(answer);
     c->SendNetMsg(out);
 }
 

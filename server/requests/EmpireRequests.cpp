@@ -9,6 +9,7 @@
 #include "common/protocol/DbMsg6300Empire.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltEmpireManager.h"
@@ -97,10 +98,10 @@ void DoMsg_GAMEMSG_REQUEST_EMPIRE_INVITE(cltServer* server, const UI8* msg, SI32
     out.siInviterPersonID = c->GetPersonID();
     PendingOffers(server).Offer(c->GetPersonID(), other->GetPersonID(), kOfferEmpire, {empire, kind}, server->CurrentClock,
                                 kCommunityOfferMs);
-    cltMsg invitation(GAMEMSG_RESPONSE_EMPIRE_INVITE, sizeof out, &out);
+    cltMsg invitation = SentMsg<GAMEMSG_RESPONSE_EMPIRE_INVITE>(out);
     other->SendNetMsg(invitation);
     out.uiKind = EMPIRE_KIND_INVITER_COPY;
-    cltMsg copy(GAMEMSG_RESPONSE_EMPIRE_INVITE, sizeof out, &out);
+    cltMsg copy = SentMsg<GAMEMSG_RESPONSE_EMPIRE_INVITE>(out);
     c->SendNetMsg(copy);
 }
 
@@ -200,7 +201,7 @@ void DoMsg_GAMEMSG_REQUEST_EMPIRE_INFO(cltServer* server, const UI8* msg, SI32 s
     view.uiView = body.uiOwn;
     if (body.uiFirst == 1)
         for (SI32 i = 0; i < kEmpireTable; ++i) view.siEmpireList[i] = std::max<SI32>(0, empires->GetFirstVillage(i));
-    cltMsg answer(GAMEMSG_RESPONSE_EMPIRE_INFO, sizeof view, &view);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_EMPIRE_INFO>(view);
     c->SendNetMsg(answer);
 }
 

@@ -14,6 +14,7 @@
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0300Making.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
 #include "server/core/cltServer.h"
@@ -61,7 +62,7 @@ void DoMsg_GAMEMSG_REQUEST_ENCHANTITEM(cltServer* server, const UI8* msg, SI32 s
     }
     c->SetMakeOrder(kEnchantMs, order);
     const SI32 ms = kEnchantMs;
-    cltMsg time(GAMEMSG_RESPONSE_OWN_SHOWVALUE, sizeof ms, &ms);
+    cltMsg time = SentMsg<GAMEMSG_RESPONSE_OWN_SHOWVALUE>(ms);
     c->SendNetMsg(time);
     c->bTimedStep[kStepEnchant] = 1;
     c->bTimedStep[kStepEnchanted] = 0;
@@ -111,10 +112,10 @@ void DoMsg_GAMEMSG_REQUEST_SHOWENCHANT(cltServer* server, const UI8* msg, SI32 s
     }
     c->uiEnchantWindow = 0;
     show.uiForPartner = 1;
-    cltMsg toPartner(GAMEMSG_RESPONSE_ENCHANTOTHER_ITEMS, sizeof show, &show);
+    cltMsg toPartner = SentMsg<GAMEMSG_RESPONSE_ENCHANTOTHER_ITEMS>(show);
     partner->SendNetMsg(toPartner);
     show.uiForPartner = 0;
-    cltMsg toSender(GAMEMSG_RESPONSE_ENCHANTOTHER_ITEMS, sizeof show, &show);
+    cltMsg toSender = SentMsg<GAMEMSG_RESPONSE_ENCHANTOTHER_ITEMS>(show);
     c->SendNetMsg(toSender);
 }
 
@@ -127,7 +128,7 @@ void DoMsg_GAMEMSG_REQUEST_ENCHANTOPTION(cltServer* server, const UI8*, SI32 sen
     cltCharServer* c = PassRequestTests(server, senderId, {});
     if (!c) return;
     const sMsgMakingFlag body{server->uiServerOption[kEnchantOption]};
-    cltMsg out(GAMEMSG_RESPONSE_ENCHANTOPTION, sizeof body, &body);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_ENCHANTOPTION>(body);
     c->SendNetMsg(out);
 }
 
@@ -138,7 +139,7 @@ void DoMsg_GAMEMSG_REQUEST_ITEMPRICE(cltServer* server, const UI8* msg, SI32 sen
     if (!c || !items || unique <= 0) return;
     const cltItemPriceEntry* entry = items->GetItemPrice(unique);
     const SI64 price = entry ? entry->siPrice : 0;
-    cltMsg out(GAMEMSG_RESPONSE_ENCHANTOTHER_FEE, sizeof price, &price);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_ENCHANTOTHER_FEE>(price);
     c->SendNetMsg(out);
 }
 

@@ -9,6 +9,7 @@
 #include "NLib/NMD5.h"
 #include "NLib/NUrlEncode.h"
 #include "NLib/ServiceArea.h"
+#include "common/protocol/SentBodies.h"
 #include "platform/Random.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
@@ -181,7 +182,7 @@ void DoMsg_GAMEMSG_REQUEST_BLACKARMY_APPLY(cltServer* server, const UI8*, SI32 s
             answer[1] = index;
         }
     }
-    cltMsg out(GAMEMSG_RESPONSE_PLAYMATCH_RESULT, sizeof answer, answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_PLAYMATCH_RESULT>(answer);
     c->SendNetMsg(out);
 }
 
@@ -206,7 +207,7 @@ void DoMsg_GAMEMSG_REQUEST_BLACKARMY_MVPLIST(cltServer* server, const UI8* msg, 
         }
         break;
     }
-    cltMsg out(GAMEMSG_RESPONSE_BLACKARMY_MVP, sizeof a, &a);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_BLACKARMY_MVP>(a);
     c->SendNetMsg(out);
 }
 
@@ -218,7 +219,7 @@ void DoMsg_GAMEMSG_REQUEST_SERVEREVENT_RANKINFO(cltServer* server, const UI8*, S
     if (!c || !events) return;
     UI8 body[sizeof(cltServerEventRankInfo) + 8] = {};
     std::memcpy(body, &events->GetRankInfo(), sizeof(cltServerEventRankInfo));
-    cltMsg out(GAMEMSG_RESPONSE_SERVEREVENT_RANKINFO, sizeof body, body);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_SERVEREVENT_RANKINFO>(body);
     c->SendNetMsg(out);
 }
 
@@ -240,7 +241,7 @@ void DoMsg_GAMEMSG_REQUEST_SERVEREVENT_QUESTINFO(cltServer* server, const UI8*, 
         a.clCondition = record;
     a.siState = quest->GetState();
     a.siReached = quest->GetReached();
-    cltMsg out(GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO, sizeof a, &a);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_SERVEREVENT_QUESTINFO>(a);
     c->SendNetMsg(out);
 }
 
@@ -402,7 +403,7 @@ void DoMsg_GAMEMSG_REQUEST_MOFUMOFUEVENT_RESERVELIST(cltServer* server, const UI
     if (!c) return;
     UI8 list[kMofuMofuReserveListBody] = {};
     cltMofuMofuEvent::FillReserveList(MofuMofu(server), list);
-    cltMsg out(GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST, sizeof list, list);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST>(list);
     c->SendNetMsg(out);
 }
 

@@ -19,6 +19,7 @@
 #include "common/protocol/DbMsg1500Gathering.h"
 #include "common/protocol/Msg1800Gathering.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/services/QuestQueries.h"
@@ -136,7 +137,7 @@ void StartWork(cltServer* s, const sWorkKind& kind, cltCharServer& c, SI32 sende
         const SI32 tail[2] = {WorkTime(s, kind), left};
         std::memcpy(body, head, sizeof head);
         std::memcpy(body + 8, tail, sizeof tail);
-        cltMsg answer(GAMEMSG_RESPONSE_AGRICULTURE_START, sizeof body, body);
+        cltMsg answer = SentMsg<GAMEMSG_RESPONSE_AGRICULTURE_START>(body);
         c.SendNetMsg(answer);
         return;
     }
@@ -145,7 +146,7 @@ void StartWork(cltServer* s, const sWorkKind& kind, cltCharServer& c, SI32 sende
     const SI64 price = RentPrice(s, village, kind.siRankType);
     std::memcpy(body, head, sizeof head);
     std::memcpy(body + 8, &price, sizeof price);
-    cltMsg answer(GAMEMSG_RESPONSE_AGRICULTURE_LEASEINFO, sizeof body, body);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_AGRICULTURE_LEASEINFO>(body);
     c.SendNetMsg(answer);
 }
 

@@ -17,6 +17,7 @@
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/DbMsg5400TradeMerchant.h"
 #include "common/protocol/Msg5300Merchant.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltForeignMerchantManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -153,7 +154,7 @@ void DoMsg_GAMEMSG_REQUEST_FOREIGNMERCHANT_PRICE(cltServer* server, const UI8* m
     answer.siPercent = percent;
     answer.siPrice = price;
     answer.siRareGrade = static_cast<SI16>(held.GetRareGrade());
-    cltMsg out(GAMEMSG_RESPONSE_FOREIGNMERCHANT_PRICE, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_FOREIGNMERCHANT_PRICE>(answer);
     c->SendNetMsg(out);
 }
 

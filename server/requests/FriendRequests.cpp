@@ -9,6 +9,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg5500Friends.h"
 #include "common/protocol/Msg6200Friends.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltLetterUnit.h"
 #include "server/core/cltServer.h"
@@ -71,7 +72,7 @@ void DoMsg_GAMEMSG_REQUEST_FRIENDADD(cltServer* server, const UI8* msg, SI32 sen
     PutName(reinterpret_cast<char*>(out + kFriendAddRequestNameAt), kFriendNameSize, c->GetName());
     PendingOffers(server).Offer(c->GetPersonID(), other->GetPersonID(), kOfferFriend, {senderId}, server->CurrentClock,
                                 kCommunityOfferMs);
-    cltMsg answer(GAMEMSG_RESPONSE_FRIENDADDREQUEST, sizeof out, out);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_FRIENDADDREQUEST>(out);
     other->SendNetMsg(answer);
 }
 
@@ -142,7 +143,7 @@ void DoMsg_GAMEMSG_REQUEST_FRIENDLIST(cltServer* server, const UI8*, SI32 sender
         std::memcpy(&out->siPostKind[i], &info.clCharRank, sizeof out->siPostKind[i]);
         out->uiPostValue[i] = info.clBI.uiGrade;
     }
-    cltMsg answer(GAMEMSG_RESPONSE_FRIENDLIST, sizeof *out, out.get());
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_FRIENDLIST>(*out);
     c->SendNetMsg(answer);
 }
 

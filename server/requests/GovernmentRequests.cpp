@@ -9,6 +9,7 @@
 #include "common/protocol/DbMsg5800Ministry.h"
 #include "common/protocol/Msg0100AutoHunt.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "server/core/cltServer.h"
@@ -158,7 +159,7 @@ void DoMsg_GAMEMSG_REQUEST_GETVARDUNPOLICY(cltServer* server, const UI8*, SI32 s
     UI8 body[6] = {};
     std::memcpy(body, office->siPolicyHour, sizeof office->siPolicyHour);
     body[kVardunPolicyEditable] = PostOf(*c) == kRulerPost && !PolicySetToday(*office, server->sTime) ? 1 : 0;
-    cltMsg answer(GAMEMSG_RESPONSE_VARDUN_POLICY, sizeof body, body);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_VARDUN_POLICY>(body);
     c->SendNetMsg(answer);
 }
 

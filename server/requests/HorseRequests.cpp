@@ -9,6 +9,7 @@
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "common/protocol/Msg5500Horse.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
@@ -46,7 +47,7 @@ void DoMsg_GAMEMSG_REQUEST_SETSTATUS(cltServer* server, const UI8* msg, SI32 sen
     answer.siCharID = senderId;
     answer.clStatus.siKind = OPTION_AUTOFOOD;
     answer.clStatus.uiState = body.uiState;
-    cltMsg out(GAMEMSG_RESPONSE_CHAR_EFFECT, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_CHAR_EFFECT>(answer);
     c->SendNetMsg(out);
 }
 
@@ -66,7 +67,7 @@ void DoMsg_GAMEMSG_REQUEST_HORSE_FREE(cltServer* server, const UI8*, SI32 sender
     c->SendHorseSave(index, horses.clHorse[index], kReleased);
     c->SetUpdateSwitch(kHorseUpdate, 1, 0);
     const SI16 unique = static_cast<SI16>(c->GetCharUnique());
-    cltMsg out(GAMEMSG_RESPONSE_HORSE_REMOVE, sizeof unique, &unique);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_HORSE_REMOVE>(unique);
     c->SendClientMsg(out, 1);
 }
 

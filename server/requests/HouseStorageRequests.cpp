@@ -10,6 +10,7 @@
 #include "common/protocol/DbMsg1500House.h"
 #include "common/protocol/Msg1500House.h"
 #include "common/protocol/Msg1500HouseBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltOrderMarkets.h"
@@ -78,7 +79,7 @@ void DoMsg_GAMEMSG_REQUEST_HOUSE_ENTER(cltServer* s, const UI8* msg, SI32 id) {
     UI8 answer[kStorageAnswerBody] = {};
     std::memcpy(answer, &body, sizeof body);
     std::memcpy(answer + 8, &house->clStorage, sizeof house->clStorage);
-    cltMsg out(GAMEMSG_RESPONSE_HOUSESTORAGE, sizeof answer, answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_HOUSESTORAGE>(answer);
     c->SendNetMsg(out);
 }
 
@@ -265,7 +266,7 @@ void DoMsg_GAMEMSG_REQUEST_HOUSE_RECALL(cltServer* s, const UI8* msg, SI32 id) {
     cltHouseRecord* house = c ? RentedHouse(s, *c, body.siVillageUnique, body.siHouseIndex) : nullptr;
     if (!house) return;
     const SI64 rent = static_cast<SI32>(house->clContract.siRentFee & 0xFFFFFFFF);
-    cltMsg answer(GAMEMSG_RESPONSE_HOUSE_RENTFEE, sizeof rent, &rent);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_HOUSE_RENTFEE>(rent);
     c->SendNetMsg(answer);
 }
 

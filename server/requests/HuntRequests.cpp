@@ -16,6 +16,7 @@
 #include "common/protocol/DbMsg9000NewMarket.h"
 #include "common/protocol/Msg1900HuntRequests.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
@@ -240,7 +241,7 @@ void DoMsg_GAMEMSG_REQUEST_INSTANTDUNGEON_STATUS(cltServer* server, const UI8*, 
     if (maps->HasCloneMaps(kInstantDungeonMap))
         for (SI32 k = 0; k < MAX_CLONE_MAP; ++k)
             if (const SI32 copy = maps->GetCloneOf(kInstantDungeonMap, k); copy > 0) add(copy);
-    cltMsg answer(GAMEMSG_RESPONSE_INSTANTDUNGEON_STATUS, sizeof entries, entries);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_INSTANTDUNGEON_STATUS>(entries);
     c->SendNetMsg(answer);
 }
 

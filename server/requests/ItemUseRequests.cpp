@@ -13,6 +13,7 @@
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/GachaQueries.h"
@@ -195,7 +196,7 @@ void DoMsg_GAMEMSG_REQUEST_CHANGEWEAPON(cltServer* server, const UI8*, SI32 send
         for (SI32& t : c->siAttackTiming) t = 0;
     c->ReevaluateWeapon();
     const SI16 body = active;
-    cltMsg out(GAMEMSG_RESPONSE_WEAPON_SLOT, sizeof body, &body);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_WEAPON_SLOT>(body);
     c->SendNetMsg(out);
 }
 
@@ -206,7 +207,7 @@ void DoMsg_GAMEMSG_REQUEST_CHANGECLOTHES(cltServer* server, const UI8*, SI32 sen
     c->siEquipSlot[1] = dress ? 12 : 1;
     c->siEquipSlot[2] = dress ? 11 : 0;
     const SI16 body[2] = {c->siEquipSlot[1], c->siEquipSlot[2]};
-    cltMsg out(GAMEMSG_RESPONSE_DRESS_SLOTS, sizeof body, body);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_DRESS_SLOTS>(body);
     c->SendNetMsg(out);
 }
 

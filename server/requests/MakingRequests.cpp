@@ -13,6 +13,7 @@
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0300Making.h"
 #include "common/protocol/Msg0300MiniGame.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/EventTimeQueries.h"
 #include "platform/Random.h"
@@ -204,12 +205,12 @@ bool MakeItem(cltServer* server, cltCharServer& c, const sMakeOrder& order) {
     if (!order.bServiceMake && code != kMaterialSearchSkipped && !MaterialsUnsealed(items, *info, *c.GetPersonInfo()))
         return c.StopMake();
     c.SetMakeOrder(ms, order);
-    cltMsg time(GAMEMSG_RESPONSE_OWN_SHOWVALUE, sizeof ms, &ms);
+    cltMsg time = SentMsg<GAMEMSG_RESPONSE_OWN_SHOWVALUE>(ms);
     c.SendNetMsg(time);
     const bool game = info->bMiniGame && !order.bServiceMake;
     if (game) {
         const UI8 start = 1;
-        cltMsg offer(GAMEMSG_RESPONSE_MINIGAMESTART, sizeof start, &start);
+        cltMsg offer = SentMsg<GAMEMSG_RESPONSE_MINIGAMESTART>(start);
         c.SendNetMsg(offer);
     }
     c.bTimedStep[kStepNoGame] = game ? 0 : 1;
@@ -221,7 +222,7 @@ bool MakeItem(cltServer* server, cltCharServer& c, const sMakeOrder& order) {
 
 void SetMakingState(cltCharServer& c, UI8 state) {
     const sMsgMakingFlag body{state};
-    cltMsg out(GAMEMSG_RESPONSE_OWN_FORM, sizeof body, &body);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_OWN_FORM>(body);
     c.SendNetMsg(out);
     c.SetMakingEffect(state);
 }

@@ -13,6 +13,7 @@
 #include "common/protocol/Msg1300StockMarket.h"
 #include "common/protocol/Msg1400ItemPriceAsk.h"
 #include "common/protocol/Msg1400Market.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltMarketManager.h"
 #include "common/systems/cltStrInfo.h"
@@ -74,7 +75,7 @@ cltFee* MarketFee(cltStrInfo& info) {
 }
 
 void SendOrderPage(cltCharServer& to, const cltTradeOrder (&page)[kMarketOrdersPerPage]) {
-    cltMsg answer(GAMEMSG_RESPONSE_MARKETORDERS, sizeof page, page);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_MARKETORDERS>(page);
     to.SendNetMsg(answer);
 }
 
@@ -86,7 +87,7 @@ void SendItemPrice(cltServer* server, cltCharServer& to, SI32 unique, SI32 tag) 
     answer.siItemUnique = static_cast<SI16>(unique);
     answer.siPrice = entry->siPrice;
     answer.siWindowId = tag;
-    cltMsg out(GAMEMSG_RESPONSE_ITEMPRICE, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_ITEMPRICE>(answer);
     to.SendNetMsg(out);
 }
 

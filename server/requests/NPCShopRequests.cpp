@@ -16,6 +16,7 @@
 #include "common/protocol/Msg5200ManufactureNPC.h"
 #include "common/protocol/Msg5200NPCShop.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltPersonInfo.h"
@@ -171,7 +172,7 @@ void DoMsg_GAMEMSG_REQUEST_NPCGOODS(cltServer* server, const UI8* msg, SI32 send
     answer.siKind = shop->siKind;
     static_assert(sizeof shop->clItem == sizeof answer.clGoods);
     std::memcpy(static_cast<void*>(answer.clGoods), shop->clItem, sizeof answer.clGoods);
-    cltMsg out(GAMEMSG_RESPONSE_NPCGOODS, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_NPCGOODS>(answer);
     c->SendNetMsg(out);
 }
 

@@ -5,6 +5,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/Msg1100Village.h"
 #include "common/protocol/Msg7900EventQuest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltNamingQuestManager.h"
 #include "server/core/cltServer.h"
@@ -18,7 +19,7 @@ constexpr const char* kQuestErrorLog = "Config\\QuestError.log";
 
 void SendServerResponse(cltCharServer& to, SI16 code, SI16 sub, SI16 value) {
     const SI16 body[4] = {0, code, sub, value};
-    cltMsg out(GAMEMSG_RESPONSE_SERVERRESPONSEVALUE, sizeof body, body);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_SERVERRESPONSEVALUE>(body);
     to.SendNetMsg(out);
 }
 

@@ -14,6 +14,7 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Notice.h"
 #include "common/protocol/Msg1500HouseBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltFeastManager.h"
 #include "common/systems/cltRankManager.h"
@@ -273,7 +274,7 @@ void DoMsg_GAMEMSG_REQUEST_FIREWORKS(cltServer* s, const UI8* msg, SI32 id) {
     const sDBRequest_UseItem request(static_cast<UI16>(id), c->GetPersonID(), static_cast<SI16>(slot), one, 0);
     SendDBRequest(s, 0, &request);
     const SI16 body[3] = {MsgValue<SI16>(msg, kPacketHeaderSize), c->GetX(), c->GetY()};
-    cltMsg out(GAMEMSG_RESPONSE_FEASTEFFECT, sizeof body, body);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_FEASTEFFECT>(body);
     SendToMap(s, c->GetMapIndex(), out);
 }
 
@@ -309,7 +310,7 @@ void DoMsg_GAMEMSG_REQUEST_PARTYHALL_RESERVELIST(cltServer* s, const UI8*, SI32 
             std::memcpy(body, &hall, sizeof hall);
             std::memcpy(body + 2, &part, sizeof part);
             std::memcpy(body + 4, Reservation(*halls, hall, part * 8), 8 * cltFeastManager::kReservationSize);
-            cltMsg answer(GAMEMSG_RESPONSE_PARTYHALL_RESERVATIONS, sizeof body, body);
+            cltMsg answer = SentMsg<GAMEMSG_RESPONSE_PARTYHALL_RESERVATIONS>(body);
             c->SendNetMsg(answer);
         }
     const cltFeastPart* f = Feast(s, RequestSenderVillage(s, *c));
@@ -320,7 +321,7 @@ void DoMsg_GAMEMSG_REQUEST_PARTYHALL_RESERVELIST(cltServer* s, const UI8*, SI32 
         left.siEntry[i][1] = f->siDecoration[i][1];
         left.siEntry[i][2] = i;
     }
-    cltMsg answer(GAMEMSG_RESPONSE_PARTYHALL_DECORATIONLIST, sizeof left, &left);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_PARTYHALL_DECORATIONLIST>(left);
     c->SendNetMsg(answer);
 }
 
@@ -424,7 +425,7 @@ void SendWaitingGuests(cltServer* s, cltCharServer& host, cltFeastManager& halls
         }
         halls.SetReservation(hall, s->sTime.wHour, r);
     }
-    cltMsg answer(GAMEMSG_RESPONSE_PARTYHALL_ENTER, sizeof body, body);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_PARTYHALL_ENTER>(body);
     host.SendNetMsg(answer);
 }
 

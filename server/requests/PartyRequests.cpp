@@ -9,6 +9,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg5800Party.h"
+#include "common/protocol/SentBodies.h"
 #include "common/systems/cltPartyManager.h"
 #include "server/core/cltServer.h"
 #include "server/requests/PendingOffers.h"
@@ -79,6 +80,13 @@ void Answer(cltCharServer* c, UI16 type, const Body& body) {
     c->SendNetMsg(msg);
 }
 
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void Answer(cltCharServer* c, const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body)>::kKept;
+    Answer(c, Type, body);
+}
+
 sPartyAddUserBody UserInfo(const cltParty& party, SI32 slot, const cltCharServer& c) {
     sPartyAddUserBody b{};
     b.uiLeader = party.GetMember(slot)->bLeader ? 1 : 0;
@@ -113,7 +121,7 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_INVITE(cltServer* server, const UI8* msg, SI32 
     PutName(out.szName, *c);
     out.siPersonId = c->GetPersonID();
     OfferInvitation(server, c->GetPersonID(), other->GetPersonID());
-    Answer(other, GAMEMSG_RESPONSE_PARTY_INVITE, out);
+    Answer<GAMEMSG_RESPONSE_PARTY_INVITE>(other, out);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PARTY_INVITEACCEPT(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -147,8 +155,8 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_INVITEACCEPT(cltServer* server, const UI8* msg,
     out.clLeader = Block(*inviter);
     out.siReserved = c->GetPersonID();
     out.clSecond = Block(*c);
-    Answer(inviter, GAMEMSG_RESPONSE_PARTY_CREATE, out);
-    Answer(c, GAMEMSG_RESPONSE_PARTY_CREATE, out);
+    Answer<GAMEMSG_RESPONSE_PARTY_CREATE>(inviter, out);
+    Answer<GAMEMSG_RESPONSE_PARTY_CREATE>(c, out);
     Trace(server, kTraceCreateAnswered);
 }
 
@@ -165,7 +173,7 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_JOININVITE(cltServer* server, const UI8* msg, S
     out.siPersonId = c->GetPersonID();
     out.siPartyIndex = body.siPartyIndex;
     OfferInvitation(server, c->GetPersonID(), other->GetPersonID());
-    Answer(other, GAMEMSG_RESPONSE_PARTY_JOININVITE, out);
+    Answer<GAMEMSG_RESPONSE_PARTY_JOININVITE>(other, out);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PARTY_INVITEREFUSE(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -177,7 +185,7 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_INVITEREFUSE(cltServer* server, const UI8* msg,
     if (!inviter || !PendingOffers(server).Decline(inviterPerson, c->GetPersonID(), kOfferParty, server->CurrentClock)) return;
     sPartyInviteRejectBody out{};
     std::memcpy(out.szName, c->GetName(), strnlen(c->GetName(), kNameSize - 1));
-    Answer(inviter, GAMEMSG_RESPONSE_PARTY_INVITEREJECT, out);
+    Answer<GAMEMSG_RESPONSE_PARTY_INVITEREJECT>(inviter, out);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PARTY_JOIN(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -197,10 +205,10 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_JOIN(cltServer* server, const UI8* msg, SI32 se
     joined.siPartyIndex = index;
     joined.siSlot = static_cast<SI16>(slot);
     joined.uiItemRule = static_cast<UI16>(party->GetItemRule());
-    Answer(c, GAMEMSG_RESPONSE_PARTY_JOIN, joined);
+    Answer<GAMEMSG_RESPONSE_PARTY_JOIN>(c, joined);
     const sPartyAddUserBody info = UserInfo(*party, slot, *c);
     for (SI32 i = 0; i < MAX_PARTY_MEMBER; ++i)
-        if (cltCharServer* m = MemberChar(p, *party, i); m && m != c) Answer(m, GAMEMSG_RESPONSE_PARTY_ADDUSER, info);
+        if (cltCharServer* m = MemberChar(p, *party, i); m && m != c) Answer<GAMEMSG_RESPONSE_PARTY_ADDUSER>(m, info);
     Trace(server, kTraceJoinAnswered);
 }
 
@@ -233,10 +241,10 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_FORCELEAVE(cltServer* server, const UI8* msg, S
     sPartyMemberSlotBody out{};
     out.siSlot = static_cast<SI16>(slot);
     out.siCharUnique = unique;
-    for (SI32 i = 0; i < MAX_PARTY_MEMBER; ++i) Answer(MemberChar(p, *party, i), GAMEMSG_RESPONSE_PARTY_FORCEDLEAVE, out);
-    Answer(other, GAMEMSG_RESPONSE_PARTY_FORCEDLEAVE, out);
+    for (SI32 i = 0; i < MAX_PARTY_MEMBER; ++i) Answer<GAMEMSG_RESPONSE_PARTY_FORCEDLEAVE>(MemberChar(p, *party, i), out);
+    Answer<GAMEMSG_RESPONSE_PARTY_FORCEDLEAVE>(other, out);
     if (party->GetMemberCount() > 1) return;
-    Answer(c, GAMEMSG_RESPONSE_PARTY_DELETE, sPartyDeleteBody{index});
+    Answer<GAMEMSG_RESPONSE_PARTY_DELETE>(c, sPartyDeleteBody{index});
     c->siPartyIndex = 0;
     p.parties->DeleteParty(party);
 }
@@ -248,7 +256,7 @@ void DoMsg_GAMEMSG_REQUEST_PARTY_MEMBERLIST(cltServer* server, const UI8* msg, S
     const cltParty* party = p.parties->GetParty(MsgValue<SI32>(msg, kPacketHeaderSize));
     if (!party || party->FindSlotByPerson(c->GetPersonID()) < 0) return;
     for (SI32 i = 0; i < MAX_PARTY_MEMBER; ++i)
-        if (const cltCharServer* m = MemberChar(p, *party, i)) Answer(c, GAMEMSG_RESPONSE_PARTY_ADDUSER, UserInfo(*party, i, *m));
+        if (const cltCharServer* m = MemberChar(p, *party, i)) Answer<GAMEMSG_RESPONSE_PARTY_ADDUSER>(c, UserInfo(*party, i, *m));
 }
 
 void DoMsg_GAMEMSG_REQUEST_PARTY_ITEMMODE(cltServer* server, const UI8* msg, SI32 senderId) {

@@ -19,6 +19,7 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg0100PersonRequests.h"
 #include "common/protocol/Msg0100WhisperAnswer.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltSkillMasterList.h"
@@ -46,6 +47,13 @@ template <class Body>
 void Answer(cltCharCommon& to, UI16 type, const Body& body, UI32 size = sizeof(Body)) {
     cltMsg msg(type, size, &body);
     to.SendNetMsg(msg);
+}
+
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void Answer(cltCharCommon& to, const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body)>::kKept;
+    Answer(to, Type, body);
 }
 
 // ---- leaving ----
@@ -126,7 +134,7 @@ void DoMsg_GAMEMSG_REQUEST_OPENWHISPER(cltServer* server, const UI8* msg, SI32 s
         CopyName20(a.szName, "NONAME");
         CopyName20(a.szAccountID, "NONMAE");
     }
-    Answer(*c, GAMEMSG_RESPONSE_WHISPER, a);
+    Answer<GAMEMSG_RESPONSE_WHISPER>(*c, a);
 }
 
 void DoMsg_GAMEMSG_REQUEST_WHISPERCALL(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -141,7 +149,7 @@ void DoMsg_GAMEMSG_REQUEST_WHISPERCALL(cltServer* server, const UI8* msg, SI32 s
     a.uiCaller = static_cast<UI16>(senderId);
     CopyName20(a.szName, flag ? called->GetName() : c->GetName());
     a.uiFlag = flag;
-    Answer(*called, GAMEMSG_RESPONSE_WHISPER_REQUEST, a);
+    Answer<GAMEMSG_RESPONSE_WHISPER_REQUEST>(*called, a);
 }
 
 void DoMsg_GAMEMSG_REQUEST_HEADMSG(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -303,7 +311,7 @@ void SendWhisperResult(cltCharCommon& to, SI16 result, const char* name, SI32 va
     r.siResult = result;
     CopyStringN(r.szName, name, 20);
     r.siPartner = value;
-    cltMsg msg(GAMEMSG_RESPONSE_WHISPER_RESULT, sizeof r, &r);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_WHISPER_RESULT>(r);
     to.SendNetMsg(msg);
 }
 

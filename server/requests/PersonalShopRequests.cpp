@@ -17,6 +17,7 @@
 #include "common/protocol/DbMsg0300PersonalShop.h"
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "common/protocol/Msg7000ShopSearch.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "server/core/cltServer.h"
@@ -102,9 +103,16 @@ void Answer(cltCharServer& to, UI16 type, const T& body) {
     to.SendNetMsg(msg);
 }
 
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class T>
+void Answer(cltCharServer& to, const T& body) {
+    (void)sSentBodySite<Type, sizeof(T)>::kKept;
+    Answer(to, Type, body);
+}
+
 void SendStopAround(cltCharServer& owner, SI16 reason) {
     const sShopClosedBody closed{owner.GetCharUnique(), owner.GetPersonID(), reason, {}};
-    cltMsg msg(GAMEMSG_RESPONSE_STOPPERSONALSHOP, sizeof closed, &closed);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_STOPPERSONALSHOP>(closed);
     owner.SendClientMsg(msg, 1);
 }
 
@@ -168,7 +176,7 @@ void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_BANNER(cltServer* server, const UI8* msg
     answer.siCharUnique = static_cast<SI16>(owner->GetCharUnique());
     answer.siOpen = owner->uiPersonalShop[0];
     answer.clBanner = owner->clShopBanner;
-    Answer(*c, GAMEMSG_RESPONSE_PERSONALSHOPBANNER, answer);
+    Answer<GAMEMSG_RESPONSE_PERSONALSHOPBANNER>(*c, answer);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_DATA(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -188,7 +196,7 @@ void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_DATA(cltServer* server, const UI8* msg, 
     sShopDataAnswer answer{};
     answer.siCharUnique = static_cast<SI16>(owner->GetCharUnique());
     answer.clShop = shop;
-    Answer(*c, GAMEMSG_RESPONSE_PERSONALSHOPDATA, answer);
+    Answer<GAMEMSG_RESPONSE_PERSONALSHOPDATA>(*c, answer);
 }
 
 // The open's checks in their order: the result code, kDone when the shop may open.
@@ -402,7 +410,7 @@ void DoMsg_GAMEMSG_REQUEST_PERSONALSHOP_SEARCH(cltServer* server, const UI8* msg
     std::memset(static_cast<void*>(answer.get()), 0, sizeof *answer);
     answer->siOne = 1;
     SearchPersonalShops(Chars(server), MainManager<cltItemManager>(server), ask, answer->clList);
-    Answer(*c, GAMEMSG_RESPONSE_SEARCHPERSONALSHOP, *answer);
+    Answer<GAMEMSG_RESPONSE_SEARCHPERSONALSHOP>(*c, *answer);
 }
 
 // The maker's hand, or luck where the making follows luck.

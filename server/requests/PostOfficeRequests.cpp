@@ -22,6 +22,7 @@
 #include "common/protocol/Msg2000PostOfficeRequests.h"
 #include "common/protocol/Msg2000SavedItems.h"
 #include "common/protocol/Msg5100StructureBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/PersonLists.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/GachaQueries.h"
@@ -300,11 +301,18 @@ void SendOwn(cltCharServer& c, UI16 type, const Body& body) {
     c.SendNetMsg(out);
 }
 
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void SendOwn(cltCharServer& c, const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body)>::kKept;
+    SendOwn(c, Type, body);
+}
+
 void DoMsg_GAMEMSG_REQUEST_POSTOFFICE_RECVLIST(cltServer* server, const UI8* msg, SI32 senderId) {
     (void)msg;
     cltCharServer* c = PassRequestTests(server, senderId, {});
     if (!c || (senderId != 0 && IsRequestTooSoon(*c, kRecvListIntervalMs))) return;
-    SendOwn(*c, GAMEMSG_RESPONSE_POSTBOXCLEAR, SI32{kPostBoxWindow});
+    SendOwn<GAMEMSG_RESPONSE_POSTBOXCLEAR>(*c, SI32{kPostBoxWindow});
     const SI32 village = RequestSenderVillage(server, *c);
     if (!IsPostVillage(village)) return;
     for (UI16 type : {DBMSG_REQUEST_POSTOFFICE_RECVITEMLIST, DBMSG_REQUEST_POSTOFFICE_RECVMONEYLIST,
@@ -543,7 +551,7 @@ void DoMsg_GAMEMSG_REQUEST_MARKETCONDITIONS(cltServer* server, const UI8* msg, S
         share.Init(1, 0, npcVillage, split.siVillage);
         SendDBRequest(server, 0, &share);
     }
-    SendOwn(*c, GAMEMSG_RESPONSE_MARKETCONDITIONS, out);
+    SendOwn<GAMEMSG_RESPONSE_MARKETCONDITIONS>(*c, out);
 }
 
 void DoMsg_NoEffect(cltServer*, const UI8*, SI32) {}

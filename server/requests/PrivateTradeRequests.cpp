@@ -13,6 +13,7 @@
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg5000RealEstate.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltHouseManager.h"
@@ -45,7 +46,17 @@ void SendTo(cltCharServer& to, UI16 type, const Body& body) {
     cltMsg msg(type, sizeof body, &body);
     to.SendNetMsg(msg);
 }
-void SendFlag(cltCharServer& to, UI16 type) { SendTo(to, type, sPrivateTradeFlagMsg{}); }
+
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void SendTo(cltCharServer& to, const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body)>::kKept;
+    SendTo(to, Type, body);
+}
+template <UI16 Type>
+void SendFlag(cltCharServer& to) {
+    SendTo<Type>(to, sPrivateTradeFlagMsg{});
+}
 
 // The sender and the partner named by char unique, both persons; none when either is missing.
 struct sParties {
@@ -85,9 +96,9 @@ struct sSession {
 // Both acceptances withdrawn and the counter advanced; the two notices go out even without a
 // session. The change requests tell the partner first, the exchange's failures the sender.
 void ClearAcceptances(cltServer* server, const sParties& p, sSession s, bool senderFirst) {
-    if (senderFirst) SendFlag(*p.me, GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_ME);
-    SendFlag(*p.other, GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_OTHER);
-    if (!senderFirst) SendFlag(*p.me, GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_ME);
+    if (senderFirst) SendFlag<GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_ME>(*p.me);
+    SendFlag<GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_OTHER>(*p.other);
+    if (!senderFirst) SendFlag<GAMEMSG_RESPONSE_PRIVATETRADE_CANCELACCEPT_ME>(*p.me);
     cltPrivateTradeManager* trades = Trades(server);
     if (!trades) return;
     trades->CancelAccept(p.mePerson, p.otherPerson, s.siIndex, s.siSerial);
@@ -97,7 +108,7 @@ void ClearAcceptances(cltServer* server, const sParties& p, sSession s, bool sen
 void ResetStep(cltServer* server, const sParties& p, sSession s) { ClearAcceptances(server, p, s, false); }
 void ResetAccept(cltServer* server, const sParties& p, sSession s) { ClearAcceptances(server, p, s, true); }
 
-void SendEnd(cltCharServer& to) { SendTo(to, GAMEMSG_RESPONSE_PRIVATETRADE_CANCEL, SI32{0}); }
+void SendEnd(cltCharServer& to) { SendTo<GAMEMSG_RESPONSE_PRIVATETRADE_CANCEL>(to, SI32{0}); }
 void EndTrade(cltServer* server, const sParties& p, sSession s) {
     if (cltPrivateTradeManager* trades = Trades(server)) trades->CancelTrade(p.mePerson, p.otherPerson, s.siIndex, s.siSerial);
     SendEnd(*p.me);
@@ -116,6 +127,13 @@ template <class Body>
 void SendToBoth(const sParties& p, UI16 type, const Body& body) {
     SendTo(*p.me, type, body);
     SendTo(*p.other, type, body);
+}
+
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void SendToBoth(const sParties& p, const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body)>::kKept;
+    SendToBoth(p, Type, body);
 }
 
 bool HasNameAndAccount(cltCharServer& c) {
@@ -185,7 +203,7 @@ void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_ASK(cltServer* server, const UI8* msg, S
     out.siCode = static_cast<SI16>(code);
     if (code >= PRIVATETRADE_ASK_REFUSED && code <= PRIVATETRADE_ASK_ENCHANT_BUSY) {
         FillIdentity(out, *c, false);
-        SendTo(*p->other, GAMEMSG_RESPONSE_PRIVATETRADE_ASK, out);
+        SendTo<GAMEMSG_RESPONSE_PRIVATETRADE_ASK>(*p->other, out);
         return;
     }
     if (LevelOf(*c) < kTradeLevel || LevelOf(*p->other) < kTradeLevel) return;
@@ -193,7 +211,7 @@ void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_ASK(cltServer* server, const UI8* msg, S
     if (p->other->clTalk.bPrivateTradeReject || code > PRIVATETRADE_ASK_ENCHANT) return;
     out.siLevel = static_cast<SI16>(LevelOf(*c));
     FillIdentity(out, *c, true);
-    SendTo(*p->other, GAMEMSG_RESPONSE_PRIVATETRADE_ASK, out);
+    SendTo<GAMEMSG_RESPONSE_PRIVATETRADE_ASK>(*p->other, out);
 }
 
 sPrivateTradeStartMsg StartMsg(cltCharServer& partner, SI16 index, SI16 serial, SI16 mode) {
@@ -220,8 +238,8 @@ void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_START(cltServer* server, const UI8* msg,
     cltPrivateTradeManager* trades = Trades(server);
     SI16 index = 0, serial = 0;
     if (!trades || !trades->StartTrade(p->mePerson, p->otherPerson, mode, &index, &serial)) return;
-    SendTo(*c, GAMEMSG_RESPONSE_PRIVATETRADE, StartMsg(*p->other, index, serial, mode));
-    SendTo(*p->other, GAMEMSG_RESPONSE_PRIVATETRADE, StartMsg(*c, index, serial, mode));
+    SendTo<GAMEMSG_RESPONSE_PRIVATETRADE>(*c, StartMsg(*p->other, index, serial, mode));
+    SendTo<GAMEMSG_RESPONSE_PRIVATETRADE>(*p->other, StartMsg(*c, index, serial, mode));
 }
 
 void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_CANCEL(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -284,7 +302,7 @@ void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_ADDITEM(cltServer* server, const UI8* ms
     out.siOwner = ch->c->GetCharUnique();
     out.siIndex = slot;
     out.clItem = offered;
-    SendToBoth(*p, GAMEMSG_RESPONSE_PRIVATETRADE_ADDITEM, out);
+    SendToBoth<GAMEMSG_RESPONSE_PRIVATETRADE_ADDITEM>(*p, out);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_DELLIST(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -327,7 +345,7 @@ void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_SETPRICE(cltServer* server, const UI8* m
     sPrivateTradeMoneyMsg out{};
     out.siOwner = ch->c->GetCharUnique();
     out.siMoney = body.siMoney;
-    SendToBoth(*p, GAMEMSG_RESPONSE_PRIVATETRADE_ADDPRICE, out);
+    SendToBoth<GAMEMSG_RESPONSE_PRIVATETRADE_ADDPRICE>(*p, out);
 }
 
 // The city hall of a village whose stock is offered: present, and not locked (1171 otherwise).
@@ -338,7 +356,7 @@ bool StockVillageOpen(cltServer* server, cltCharServer& c, SI32 village) {
     UI8 body[8] = {};
     const sMsgVillageNotice notice{village, 1, 2};
     std::memcpy(body, &notice, kVillageNoticeBody);
-    cltMsg out(GAMEMSG_RESPONSE_VILLAGENOTICE, sizeof body, body);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_VILLAGENOTICE>(body);
     c.SendNetMsg(out);
     return false;
 }
@@ -387,7 +405,7 @@ void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_SETHOUSE(cltServer* server, const UI8* m
     out.siVillage = body.siVillage;
     out.siHouseIndex = body.siValue;
     out.clContract = entry->clContract;
-    SendToBoth(*p, GAMEMSG_RESPONSE_PRIVATETRADE_ADDHOUSE, out);
+    SendToBoth<GAMEMSG_RESPONSE_PRIVATETRADE_ADDHOUSE>(*p, out);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_SETHORSE(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -405,7 +423,7 @@ void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_SETHORSE(cltServer* server, const UI8* m
     out.siOwner = ch->c->GetCharUnique();
     out.siHorseIndex = body.siValue;
     std::memcpy(out.uiHorse, horse, sizeof out.uiHorse);
-    SendToBoth(*p, GAMEMSG_RESPONSE_PRIVATETRADE_ADDHORSE, out);
+    SendToBoth<GAMEMSG_RESPONSE_PRIVATETRADE_ADDHORSE>(*p, out);
 }
 
 void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_CANCELACCEPT(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -528,7 +546,7 @@ void SendRepair(cltServer* server, const sParties& p, sSession s) {
         end.siResult = 1;
         end.siHorseSlot = -1;
         if (const cltHorse* horse = CurrentHorse(*to)) std::memcpy(end.uiHorse, horse, sizeof end.uiHorse);
-        SendTo(*to, GAMEMSG_RESPONSE_PRIVATETRADE_END, end);
+        SendTo<GAMEMSG_RESPONSE_PRIVATETRADE_END>(*to, end);
     }
     trades->EndTrade(p.mePerson);
     trades->EndTrade(p.otherPerson);
@@ -550,8 +568,8 @@ void DoMsg_GAMEMSG_REQUEST_PRIVATETRADE_ACCEPT(cltServer* server, const UI8* msg
         return ResetAccept(server, *p, s);
     if (server->IsCountrySwitch(Switch_TutorialVillage) && (villageA == 1 || villageB == 1)) return ResetAccept(server, *p, s);
     if (villageB > 0 && server->GetStrInfo(villageB, RANKTYPE_CITYHALL) && !StockVillageOpen(server, *c, villageB)) return;
-    SendFlag(*c, GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPT);
-    SendFlag(*p->other, GAMEMSG_RESPONSE_PRIVATETRADE_OTHERACCEPT);
+    SendFlag<GAMEMSG_RESPONSE_PRIVATETRADE_ACCEPT>(*c);
+    SendFlag<GAMEMSG_RESPONSE_PRIVATETRADE_OTHERACCEPT>(*p->other);
     trades->Accept(p->mePerson, p->otherPerson, s.siIndex, s.siSerial);
     trades->IncreaseChangeCount(p->mePerson, p->otherPerson, s.siIndex, s.siSerial);
     if (!trades->IsBothAccepted(p->mePerson, p->otherPerson, s.siIndex, s.siSerial)) return;

@@ -17,6 +17,7 @@
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7900EventQuest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/systems/cltQuestManager.h"
@@ -116,7 +117,7 @@ void AdvanceEventQuest(const sQuestSender& s) {
 
 void SendQuestState(cltCharServer& c, SI32 state) {
     const SI32 body[2] = {c.GetCharUnique(), state};
-    cltMsg msg(GAMEMSG_RESPONSE_CHAR_QUESTEFFECT, sizeof body, body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_CHAR_QUESTEFFECT>(body);
     c.SendClientMsg(msg, 1);
 }
 
@@ -206,7 +207,7 @@ void FinishHeldClaim(const sQuestSender& s, const cltQuestReward& reward, bool r
         std::memcpy(body, &reward, sizeof reward);
         std::memcpy(body + 96, &index, sizeof index);
         body[100] = s.quests->uiLetterPad[0];
-        cltMsg done(GAMEMSG_RESPONSE_REWARD_SUMMARY, sizeof body, body);
+        cltMsg done = SentMsg<GAMEMSG_RESPONSE_REWARD_SUMMARY>(body);
         s.c->SendNetMsg(done);
         s.quests->clSpecialQuestInfo.Clear();
         std::memset(&g, 0, sizeof g);
@@ -215,7 +216,7 @@ void FinishHeldClaim(const sQuestSender& s, const cltQuestReward& reward, bool r
         ++s.server->siSpecialQuestsDone;
         AdvanceEventQuest(s);
     } else if (s.type == QUEST_TYPE_KINDBLOOM) {
-        cltMsg done(GAMEMSG_RESPONSE_KINDBLOOM_QUESTREWARD, sizeof reward, &reward);
+        cltMsg done = SentMsg<GAMEMSG_RESPONSE_KINDBLOOM_QUESTREWARD>(reward);
         s.c->SendNetMsg(done);
         std::memset(&g, 0, sizeof g);
         s.quests->clKindbloomQuestInfo.Clear();
@@ -386,7 +387,7 @@ void DoMsg_GAMEMSG_REQUEST_MISSIONQUEST(cltServer* server, const UI8* msg, SI32 
     std::memcpy(body + 8, &mission, 16);
     std::memcpy(body + 24, &mission.clReward, sizeof mission.clReward);
     std::memcpy(body + 120, &s.quests->siMissionValue, sizeof(SI32));
-    cltMsg answer(GAMEMSG_RESPONSE_MISSIONQUEST_START, sizeof body, body);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_MISSIONQUEST_START>(body);
     s.c->SendNetMsg(answer);
 }
 

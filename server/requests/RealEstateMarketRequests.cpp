@@ -9,6 +9,7 @@
 #include "common/map/cltStrKindSet.h"
 #include "common/protocol/DbMsg2000RealEstateMarket.h"
 #include "common/protocol/Msg2200RealEstateMarket.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltOrderMarkets.h"
@@ -147,7 +148,7 @@ void DoMsg_GAMEMSG_REQUEST_REALESTATE_INFO(cltServer* server, const UI8* msg, SI
         answer.siStables += house->clStorage.uiHorseFlag[i] != 0 ? 1 : 0;
         answer.siHorses += house->clStorage.HasHorse(i) ? 1 : 0;
     }
-    cltMsg out(GAMEMSG_RESPONSE_REALESTATE_INFO, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_REALESTATE_INFO>(answer);
     c->SendNetMsg(out);
 }
 

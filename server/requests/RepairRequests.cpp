@@ -10,6 +10,7 @@
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/protocol/Msg0300NPCRepair.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
@@ -41,7 +42,7 @@ void DoMsg_GAMEMSG_REQUEST_REPAIRPRICE(cltServer* server, const UI8* msg, SI32 s
     sMsgNPCRepairPrice answer{};
     answer.siItemUnique = item.siUnique;
     answer.siPrice = price;
-    cltMsg out(GAMEMSG_RESPONSE_NPCREPAIR_INFO, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_NPCREPAIR_INFO>(answer);
     c->SendNetMsg(out);
 }
 

@@ -20,6 +20,7 @@
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg6800CharChange.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
@@ -123,7 +124,7 @@ void DoMsg_GAMEMSG_REQUEST_VILLAGESTRUCTURES(cltServer* server, const UI8* msg, 
     if (!c || !village) return;
     SI16 body[1 + MAX_VILLAGE_STR_SITE] = {static_cast<SI16>(unique)};
     for (SI32 site = 0; site < MAX_VILLAGE_STR_SITE; ++site) body[1 + site] = static_cast<SI16>(village->clStrSlots.GetStr(site));
-    cltMsg out(GAMEMSG_RESPONSE_VILLAGESTRUCTURES, sizeof body, body);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_VILLAGESTRUCTURES>(body);
     c->SendNetMsg(out);
 }
 
@@ -178,7 +179,7 @@ void DoMsg_GAMEMSG_REQUEST_INVESTMENTINFO(cltServer* server, const UI8* msg, SI3
         SendDBRequest(server, 0, &village);
     }
     static_assert(sizeof items->clInvestment == sizeof(sMsgInvestmentEntry) * kInvestmentEntries);
-    cltMsg out(GAMEMSG_RESPONSE_INVESTMENTLIST, sizeof items->clInvestment, items->clInvestment);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_INVESTMENTLIST>(items->clInvestment);
     c->SendNetMsg(out);
 }
 

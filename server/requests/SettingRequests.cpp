@@ -14,6 +14,7 @@
 #include "common/protocol/Msg7600Country.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/protocol/Msg7900EventQuest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/requests/PersonRequests.h"
@@ -104,7 +105,7 @@ void DoMsg_GAMEMSG_REQUEST_USERLISTBYCOUNTRY(cltServer* server, const UI8* msg, 
         ++n;
     }
     if (n == 0) return;
-    cltMsg out(GAMEMSG_RESPONSE_USERLISTBYCOUNTRY, sizeof list, &list);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_USERLISTBYCOUNTRY>(list);
     c->SendNetMsg(out);
 }
 
@@ -133,7 +134,7 @@ void DoMsg_GAMEMSG_REQUEST_LOWLEVELLIST(cltServer* server, const UI8*, SI32 send
         }
     }
     static_assert(sizeof entries == kLowLevelListBody);
-    cltMsg out(GAMEMSG_RESPONSE_LOWLEVELLIST, sizeof entries, entries);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_LOWLEVELLIST>(entries);
     c->SendNetMsg(out);
 }
 
@@ -240,7 +241,7 @@ void DoMsg_GAMEMSG_REQUEST_VILLAGEINVITE(cltServer* server, const UI8* msg, SI32
     sVillageInviteAnswer a{};
     CopyName20(a.szName, c->GetName());
     a.siVillage = c->GetPersonInfo()->clBI.siHomeVillage;
-    cltMsg out(GAMEMSG_RESPONSE_VILLAGEINVITE, sizeof a, &a);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_VILLAGEINVITE>(a);
     to->SendNetMsg(out);
 }
 

@@ -7,6 +7,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg0300Inventory.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
@@ -147,7 +148,7 @@ bool StopsExpiredItem(cltServer* server, const cltSlotGuard& guard, const cltIte
     if (server->IsCountrySwitch(Switch_DateOverItemNoDestroy) || item.GetRareGrade() == kRareGradeKept) return true;
     useUp();
     const sItemExpiredBody notice{item.siUnique, days};
-    cltMsg msg(GAMEMSG_RESPONSE_ITEMEXPIRED, sizeof notice, &notice);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_ITEMEXPIRED>(notice);
     guard.Sender().SendNetMsg(msg);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg1300StockMarket.h"
 #include "common/protocol/Msg1300StockRequests.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltStockManager.h"
@@ -93,7 +94,7 @@ bool IsTradingStopped(cltServer* server, cltCharServer& c, SI32 village, UI8 act
     cltCityHallUnit* hall = RequestVillageHall(server, village);
     if (!hall || hall->Record().uiSuccessionState != kTradingStopped) return false;
     const sMsgVillageNotice notice{village, kTradingStopped, action};
-    cltMsg answer(GAMEMSG_RESPONSE_VILLAGENOTICE, sizeof notice, &notice);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_VILLAGENOTICE>(notice);
     c.SendNetMsg(answer);
     return true;
 }
@@ -112,7 +113,7 @@ void DoMsg_GAMEMSG_REQUEST_STOCK_ORDERINFO(cltServer* server, const UI8* msg, SI
     } answer{};
     static_assert(sizeof answer == kStockTablesBody);
     book->GetPriceView(&query, answer.clSell, answer.clBuy, &answer.siSellAverage, &answer.siBuyAverage);
-    cltMsg out(GAMEMSG_RESPONSE_STOCKTABLES, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_STOCKTABLES>(answer);
     c->SendNetMsg(out);
 }
 
@@ -198,7 +199,7 @@ void DoMsg_GAMEMSG_REQUEST_STOCK_BIDDERLIST(cltServer* server, const UI8* msg, S
     static_assert(sizeof answer == 968);
     for (SI32 i = 0; i < cltStockManager::kHolders; ++i)
         if (bidders[i].clPerson.siPersonID != 0) answer.clBidder[answer.uiCount++] = bidders[i];
-    cltMsg out(GAMEMSG_RESPONSE_STOCKHOLDERS, sizeof answer, &answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_STOCKHOLDERS>(answer);
     c->SendNetMsg(out);
 }
 
@@ -218,7 +219,7 @@ void DoMsg_GAMEMSG_REQUEST_STOCK_DISTRIBUTIONINFO(cltServer* server, const UI8* 
     const cltStockManager* stocks = Stocks(server);
     if (!c || !stocks || !IsVillage(village)) return;
     const UI32 answer[2] = {static_cast<UI32>(village), stocks->clBidRecord[village].uiStartDate};
-    cltMsg out(GAMEMSG_RESPONSE_STOCKDISTRIBUTIONINFO, sizeof answer, answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_STOCKDISTRIBUTIONINFO>(answer);
     c->SendNetMsg(out);
 }
 
@@ -297,7 +298,7 @@ void DoMsg_GAMEMSG_REQUEST_STOCK_OFFERINGLIST(cltServer* server, const UI8*, SI3
         list[v].siPrice = r.siPrice;
         list[v].siState = r.siState;
     }
-    cltMsg out(GAMEMSG_RESPONSE_STOCKORDERLIST, sizeof list, list);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_STOCKORDERLIST>(list);
     c->SendNetMsg(out);
 }
 

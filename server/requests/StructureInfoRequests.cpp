@@ -16,6 +16,7 @@
 #include "common/protocol/Msg1900HuntRequests.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/protocol/Msg5100VillagePage.h"
+#include "common/protocol/SentBodies.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltHuntManager.h"
 #include "common/systems/cltRankManager.h"
@@ -36,7 +37,7 @@ void DoMsg_GAMEMSG_REQUEST_STRINFO(cltServer* server, const UI8* msg, SI32 sende
     if (!c || MsgValue<SI32>(msg, kPacketHeaderSize + 4) != kHuntRankType) return;
     const cltHuntManager* hunts = MainManager<cltHuntManager>(server);
     const SI32 rate = hunts ? hunts->siValue : 0;
-    cltMsg answer(GAMEMSG_RESPONSE_HUNT_INFO, sizeof rate, &rate);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_HUNT_INFO>(rate);
     c->SendNetMsg(answer);
 }
 
@@ -59,7 +60,7 @@ void DoMsg_GAMEMSG_REQUEST_CITYHALLSTRINFO(cltServer* server, const UI8*, SI32 s
     const SI32 head[2] = {kCityHallRankType, village};
     std::memcpy(body, head, sizeof head);
     std::memcpy(body + sizeof head, hall->Record().uiDividends, sizeof hall->Record().uiDividends);
-    cltMsg answer(GAMEMSG_RESPONSE_CITYHALLCHIEFINFO, sizeof body, body);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_CITYHALLCHIEFINFO>(body);
     c->SendNetMsg(answer);
 }
 
@@ -83,7 +84,7 @@ void DoMsg_GAMEMSG_REQUEST_TOPVILLAGE(cltServer* server, const UI8*, SI32 sender
             bestValue = hall->Record().siTopValue;
         }
     }
-    cltMsg answer(GAMEMSG_RESPONSE_STRREPAIRDONE, sizeof best, &best);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_STRREPAIRDONE>(best);
     c->SendNetMsg(answer);
 }
 
@@ -158,6 +159,13 @@ void AnswerBody(cltCharServer& c, UI16 type, const T& body) {
     c.SendNetMsg(answer);
 }
 
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class T>
+void AnswerBody(cltCharServer& c, const T& body) {
+    (void)sSentBodySite<Type, sizeof(T)>::kKept;
+    AnswerBody(c, Type, body);
+}
+
 // The info book's village page: {village, rank type}, open to anybody.
 constexpr sRecordAsk kVillagePageAsk = {0, 0, 4, eAsker::kAnyone};
 
@@ -197,7 +205,7 @@ void DoMsg_GAMEMSG_REQUEST_VILLAGENOTICE(cltServer* server, const UI8* msg, SI32
         char szText[256];
     } body = {village, {}};
     CopyPageText(*info, body.szText);
-    AnswerBody(*c, GAMEMSG_RESPONSE_VILLAGENOTICETEXT, body);
+    AnswerBody<GAMEMSG_RESPONSE_VILLAGENOTICETEXT>(*c, body);
 }
 
 // 5102: the structure's keyed list (its years' taxes) for the client's copy.
@@ -211,7 +219,7 @@ void DoMsg_GAMEMSG_REQUEST_STRINFODETAIL(cltServer* server, const UI8* msg, SI32
     const SI32 head[4] = {1, village, info->siStrType, 0};
     std::memcpy(body, head, sizeof head);
     std::memcpy(body + kStrRecordOffset, &info->siKeyedCount, kStrRecordSize);
-    AnswerBody(*c, GAMEMSG_RESPONSE_STRRECORD, body);
+    AnswerBody<GAMEMSG_RESPONSE_STRRECORD>(*c, body);
 }
 
 // 5121: the structure's page text for the info book.
@@ -221,7 +229,7 @@ void DoMsg_GAMEMSG_REQUEST_GETSTRMESSAGE(cltServer* server, const UI8* msg, SI32
     if (!info) return;
     char text[256] = {};
     CopyPageText(*info, text);
-    AnswerBody(*c, GAMEMSG_RESPONSE_VILLAGEPAGETEXT, text);
+    AnswerBody<GAMEMSG_RESPONSE_VILLAGEPAGETEXT>(*c, text);
 }
 
 // 5127: the whole record with the village's chief and its running meeting, for the info book.
@@ -242,7 +250,7 @@ void DoMsg_GAMEMSG_REQUEST_STRDETAILINFO(cltServer* server, const UI8* msg, SI32
     } body = {ask.siVillage, ask.siKind, *info, chief ? chief->clPerson.siPersonID : 0,
               hall ? hall->clMeeting.siStatus : 0};
     static_assert(sizeof body == kVillageDetailBody && offsetof(decltype(body), siChief) == kVillageDetailChief);
-    AnswerBody(*c, GAMEMSG_RESPONSE_VILLAGEDETAIL, body);
+    AnswerBody<GAMEMSG_RESPONSE_VILLAGEDETAIL>(*c, body);
 }
 
 const sServerRequestRow kRows[] = {

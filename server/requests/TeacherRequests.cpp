@@ -11,6 +11,7 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Masters.h"
 #include "common/protocol/Msg0100Questions.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/CharSlotInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "server/core/cltServer.h"
@@ -65,7 +66,7 @@ void DoMsg_GAMEMSG_REQUEST_TEACHERLIST(cltServer* server, const UI8*, SI32 sende
     if (!c || !list) return;
     UI8 out[kTeacherListEntries * sizeof(sTwoNames)];
     for (SI32 i = 0; i < kTeacherListEntries; ++i) std::memcpy(out + i * sizeof(sTwoNames), list->GetTeacher(i), sizeof(sTwoNames));
-    cltMsg answer(GAMEMSG_RESPONSE_TEACHERLIST, sizeof out, out);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_TEACHERLIST>(out);
     c->SendNetMsg(answer);
 }
 
@@ -98,7 +99,7 @@ void DoMsg_GAMEMSG_REQUEST_SETTEACHER(cltServer* server, const UI8* msg, SI32 se
         std::memcpy(out, &pupil, sizeof pupil);
         PutName(reinterpret_cast<char*>(out + 4), kNameSize, c->GetName());
         offers.Offer(pupil, other->GetPersonID(), kOfferTeacher, {}, server->CurrentClock, kCommunityOfferMs);
-        cltMsg answer(GAMEMSG_RESPONSE_NOTICEBOX_NAME, sizeof out, out);
+        cltMsg answer = SentMsg<GAMEMSG_RESPONSE_NOTICEBOX_NAME>(out);
         other->SendNetMsg(answer);
     } else if (body.uiZero == kStepAccept) {
         if (!IsJapan(server) && c->GetLevel() < kTeacherLevel) return;

@@ -8,6 +8,7 @@
 #include "common/items/cltItemPrice.h"
 #include "common/protocol/DbMsg5400TradeMerchant.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/HorseRecord.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltTradeMerchantNPC.h"
@@ -33,6 +34,13 @@ void Answer(cltCharServer& to, UI16 type, const T& body) {
     to.SendNetMsg(msg);
 }
 
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class T>
+void Answer(cltCharServer& to, const T& body) {
+    (void)sSentBodySite<Type, sizeof(T)>::kKept;
+    Answer(to, Type, body);
+}
+
 // The open merchant of the kind, during its hours.
 const cltTradeMerchantNPC* OpenMerchant(cltServer* server, SI32 kind) {
     const cltTradeMerchantNPC* merchant = server->clTradeMerchantNPCMgr.FindByKind(kind);
@@ -47,7 +55,7 @@ void DoMsg_GAMEMSG_REQUEST_TRADEMERCHANT_INFO(cltServer* server, const UI8* msg,
     const cltCharCommon* npc = chars->GetValidChar(chars->CharIdFromUnique(body.siCharUnique));
     if (!npc || npc->GetKind() != body.siKind || !server->clTradeMerchantNPCMgr.FindByKind(body.siKind)) return;
     if (const cltTradeMerchantNPC* merchant = OpenMerchant(server, body.siKind))
-        Answer(*c, GAMEMSG_RESPONSE_TRADEMERCHANTINFO, *merchant);
+        Answer<GAMEMSG_RESPONSE_TRADEMERCHANTINFO>(*c, *merchant);
 }
 
 void DoMsg_GAMEMSG_REQUEST_TRADEMERCHANT_SELLITEM(cltServer* server, const UI8* msg, SI32 senderId) {
@@ -103,7 +111,7 @@ void DoMsg_GAMEMSG_REQUEST_TRADEMERCHANT_HORSEPRICE(cltServer* server, const UI8
     sMsgHorsePrice answer{};
     answer.siHorseType = horse->siHorseType;
     answer.siValue = price;
-    Answer(*c, GAMEMSG_RESPONSE_TRADEMERCHANTHORSEINFO, answer);
+    Answer<GAMEMSG_RESPONSE_TRADEMERCHANTHORSEINFO>(*c, answer);
 }
 
 void DoMsg_GAMEMSG_REQUEST_TRADEMERCHANT_SELLHORSE(cltServer* server, const UI8*, SI32 senderId) {
@@ -144,7 +152,7 @@ void DoMsg_GAMEMSG_REQUEST_TRADEMERCHANT_POTTERPRICE(cltServer* server, const UI
     answer.siKind = server->GetUniqueFromHash("KIND_MERCHANTPOTTER");
     answer.siItemUnique = item.siUnique;
     answer.siPrice = price;
-    Answer(*c, GAMEMSG_RESPONSE_TRADEMERCHANTPOTTERINFO, answer);
+    Answer<GAMEMSG_RESPONSE_TRADEMERCHANTPOTTERINFO>(*c, answer);
 }
 
 void DoMsg_GAMEMSG_REQUEST_TRADEMERCHANT_SELLPOTTER(cltServer* server, const UI8* msg, SI32 senderId) {

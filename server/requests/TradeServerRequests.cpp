@@ -12,6 +12,7 @@
 #include "common/items/cltItemPrice.h"
 #include "common/protocol/DbMsg0500WorldMoney.h"
 #include "common/protocol/Msg7400WorldMoney.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/TradeServerRecords.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltMinisterMgr.h"
@@ -289,7 +290,7 @@ void DoMsg_GAMEMSG_REQUEST_TRADESERVER_GET_LISTINFO(cltServer* server, const UI8
             page.siTaxRange = izo->clInfo.siTaxRange;
             page.siTaxRate = izo->clInfo.siTaxRate;
         }
-        cltMsg out(GAMEMSG_RESPONSE_TRADESERVER_LIST, sizeof page, &page);
+        cltMsg out = SentMsg<GAMEMSG_RESPONSE_TRADESERVER_LIST>(page);
         c->SendNetMsg(out);
     }
 }
@@ -304,7 +305,7 @@ void DoMsg_GAMEMSG_REQUEST_TRADESERVER_GET_MYINFO(cltServer* server, const UI8* 
         if (order.siServerNumber != server->ServerUnique || !SameNation(order.szNation, nation) ||
             order.siPersonID != c->GetPersonID())
             continue;
-        cltMsg out(GAMEMSG_RESPONSE_TRADESERVER_MYORDER, sizeof order, &order);
+        cltMsg out = SentMsg<GAMEMSG_RESPONSE_TRADESERVER_MYORDER>(order);
         c->SendNetMsg(out);
         return;
     }

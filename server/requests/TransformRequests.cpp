@@ -7,6 +7,7 @@
 #include "common/protocol/DbMsg6400TimeMeter.h"
 #include "common/protocol/Msg6800CharChange.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
@@ -61,6 +62,7 @@ void DoMsg_GAMEMSG_REQUEST_TRANSFORM_END(cltServer* server, const UI8* msg, SI32
     if (!slot) return;
     sIntervalTimer& timer = c->clTimer[kTransformTimer];
     if (timer.uiEnabled && !timer.CheckAndStamp(server->CurrentClock, false)) {
+        (void)sSentBodySite<GAMEMSG_RESPONSE_TRANSFORM_FAIL, 0>::kKept;
         cltMsg answer(GAMEMSG_RESPONSE_TRANSFORM_FAIL, 0);
         c->SendNetMsg(answer);
         return;

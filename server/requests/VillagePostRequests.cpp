@@ -15,6 +15,7 @@
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg1300StockRequests.h"
 #include "common/protocol/Msg8100ElixirRequests.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/QuestQueries.h"
 #include "common/systems/cltCityHallManager.h"
@@ -156,7 +157,7 @@ void DoMsg_GAMEMSG_REQUEST_GETCANDIDATELIST(cltServer* server, const UI8* msg, S
         out.siVillageUnique = slot;
         std::memcpy(&out.uiKind, &rank, sizeof rank);
         out.clChief = *entry;
-        cltMsg answer(GAMEMSG_RESPONSE_STRUCTURECHIEF, sizeof out, &out);
+        cltMsg answer = SentMsg<GAMEMSG_RESPONSE_STRUCTURECHIEF>(out);
         c->SendNetMsg(answer);
     }
 }
@@ -179,7 +180,7 @@ void DoMsg_GAMEMSG_REQUEST_RESIGN(cltServer* server, const UI8* msg, SI32 sender
         sMsgVillageNotice out{village, kLockedHallState, kRefusedResignation};
         UI8 body[8] = {};
         std::memcpy(body, &out, kVillageNoticeBody);
-        cltMsg answer(GAMEMSG_RESPONSE_VILLAGENOTICE, sizeof body, body);
+        cltMsg answer = SentMsg<GAMEMSG_RESPONSE_VILLAGENOTICE>(body);
         c->SendNetMsg(answer);
         return;
     }
@@ -195,7 +196,7 @@ void DoMsg_GAMEMSG_REQUEST_VILLAGEINFO(cltServer* server, const UI8*, SI32 sende
     cltVillageInfo* info = villages && IsVillage(village) ? villages->GetVillage(village) : nullptr;
     if (!info) return;
     std::memcpy(info->uiStockRecord, &village, sizeof village);
-    cltMsg answer(GAMEMSG_RESPONSE_VILLAGESTOCKINFO, sizeof info->uiStockRecord, info->uiStockRecord);
+    cltMsg answer = SentMsg<GAMEMSG_RESPONSE_VILLAGESTOCKINFO>(info->uiStockRecord);
     c->SendNetMsg(answer);
 }
 

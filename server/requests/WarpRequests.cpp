@@ -19,6 +19,7 @@
 #include "common/protocol/Msg6800FriendWarp.h"
 #include "common/protocol/Msg7000ShopSearch.h"
 #include "common/protocol/Msg8100ServerEvent.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/PersonLists.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltBlackWarManager.h"
@@ -94,7 +95,7 @@ void SpendTicket(cltServer* server, cltCharServer& c, SI32 slot) {
 void SendOff(cltCharServer& c, SI32 senderId, SI32 map, SI32 x, SI32 y, SI32 reason) {
     OrderStop(senderId, 0);
     const SI16 id = static_cast<SI16>(senderId);
-    cltMsg effect(GAMEMSG_RESPONSE_CHAR_SMOKE, sizeof id, &id);
+    cltMsg effect = SentMsg<GAMEMSG_RESPONSE_CHAR_SMOKE>(id);
     c.SendClientMsg(effect, 1);
     c.IncQuestPara(map < 100 ? kNearQuestCondition : kFarQuestCondition);
     sWarpInfo warp;

@@ -8,6 +8,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg0500WorldMoney.h"
 #include "common/protocol/Msg7400WorldMoney.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltWorldMoneyMarket.h"
 #include "server/core/cltServer.h"
@@ -76,7 +77,7 @@ void DoMsg_GAMEMSG_REQUEST_WORLDMONEY_TRADELIST(cltServer* server, const UI8* ms
         out.siPage = page;
         out.uiLast = page == kListPages - 1 ? 1 : 0;
         out.siMarketPrice = market->GetPrice();
-        cltMsg answer(GAMEMSG_RESPONSE_WORLDMONEY_LIST, sizeof out, &out);
+        cltMsg answer = SentMsg<GAMEMSG_RESPONSE_WORLDMONEY_LIST>(out);
         c->SendNetMsg(answer);
     }
 }

@@ -154,16 +154,16 @@ TEST_F(Hunt, ASoldSummonIsClearedOnlyForSlotsZeroToTwo) {
     EXPECT_EQ(Person().clSummonInfo.clSummon[1].siKind, 0);
     EXPECT_EQ(cltSummonOrders::KeyOf(summons->uiMyOrder[1]), 22);
 
-    // bought back: the order of the key emptied, the summon in its slot
+    // cancelled: the order of the key emptied, the summon back in its slot
     sSummon back;
     back.siKind = 12;
-    MsgBuilder buy(GAMEMSG_RESPONSE_SUMMONMARKET_BUY);
+    MsgBuilder cancel(GAMEMSG_RESPONSE_SUMMONMARKET_CANCEL);
     std::vector<UI8> record(sizeof back);
     std::memcpy(record.data(), &back, sizeof back);
     record[16] = 1;  // the slot word at 24 lies inside the record's bytes
     record[17] = 0;
-    buy.I32(22).Zeros(4).Raw(record.data(), record.size());
-    Dispatch(buy);
+    cancel.I32(22).Zeros(4).Raw(record.data(), record.size());
+    Dispatch(cancel);
     EXPECT_EQ(cltSummonOrders::KeyOf(summons->uiMyOrder[1]), 0);
     EXPECT_EQ(Person().clSummonInfo.clSummon[1].siKind, 12);
 }

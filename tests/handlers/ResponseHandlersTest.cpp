@@ -25,6 +25,7 @@
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
 #include "interface/CEditBox.h"
 #include "platform/Random.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/handlers/HandlerFixture.h"
 
 namespace {
@@ -212,6 +213,8 @@ TEST_F(ResponseHandlersTest, TheServersRefusalBytesBecomeThePlayersHeadLine) {
     Texts({{508, "No room for %s"}});
     AddItem(5020, "Iron Sword");
     const UI8 fromServer[] = {13, 0, 0, 0x54, 0x04, 0, 0, 0x38, 0x4A, 0x9C, 0x13, 0, 0};
+    ASSERT_EQ(std::vector<UI8>(fromServer + kPacketHeaderSize, std::end(fromServer)),
+              sharedlayouts::ServerResponseValue(19000, 5020, 0));
     client->InBufferMessageOperation(fromServer, 1);
     EXPECT_EQ(HeadTexts(), std::vector<std::string>{"No room for Iron Sword"});
     EXPECT_TRUE(Captions().empty());

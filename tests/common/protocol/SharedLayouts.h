@@ -137,4 +137,9 @@ inline Bytes RPBought(SI32 count, SI32 points, SI16 unique, SI16 itemCount) {
     return Body(92).Put<SI32>(0, count).Put<SI32>(4, points).Item(8, unique, itemCount).b;
 }
 
+// 1108, 8 bytes: SI16 0, then the SI16 code, value 1 and value 2.
+inline Bytes ServerResponseValue(SI16 code, SI16 value1, SI16 value2) {
+    return Body(8).Put<SI16>(2, code).Put<SI16>(4, value1).Put<SI16>(6, value2).b;
+}
+
 }  // namespace sharedlayouts

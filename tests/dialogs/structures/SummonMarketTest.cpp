@@ -137,7 +137,7 @@ TEST_F(SummonMarketTest, NoQueryUntilAKindIsChosenThenPagesAreAsked) {
 
     // a purchase's answer starts the same kind over from page 0
     sSummon bought = MakeSummon(kWolf, "Rex");
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONMARKET_CANCEL).I32(70).Zeros(4).Raw(&bought, sizeof bought));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONMARKET_BUY).I32(70).Zeros(4).Raw(&bought, sizeof bought));
     buy->Action();
     EXPECT_EQ(OneBody(GAMEMSG_REQUEST_SUMMONMARKET_ORDERLIST),
               (testsupport::Bytes().Put<SI32>(0).Put<SI32>(kWolf).Put<SI32>(0).v));
@@ -402,7 +402,7 @@ TEST_F(SummonMarketTest, ASummonPurchaseRunsThroughTheAnswer) {
     std::memcpy(body.data() + 8, &bought, sizeof bought);
     const SI16 place = 1;
     std::memcpy(body.data() + 24, &place, 2);
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONMARKET_CANCEL).Raw(body.data(), body.size()));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SUMMONMARKET_BUY).Raw(body.data(), body.size()));
     EXPECT_EQ(Person().clSummonInfo.clSummon[1].siKind, kWolf);
     ClearSent();
     window->Action();

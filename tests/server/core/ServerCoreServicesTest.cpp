@@ -13,6 +13,7 @@
 #include "common/systems/cltServerEventManager.h"
 #include "common/records/cltItem.h"
 #include "platform/SystemTime.h"
+#include "tests/common/protocol/SharedLayouts.h"
 #include "tests/server/core/ServerFixture.h"
 
 namespace {
@@ -182,6 +183,8 @@ TEST_F(ServerCoreServices, TheServerResponseReachesItsCharacterAsOneValueMessage
     ASSERT_EQ(sent.size(), 1u);
     sent[0][2] = 0;  // the link's coder byte
     EXPECT_EQ(sent[0], golden);
+    EXPECT_EQ(std::vector<UI8>(sent[0].begin() + kPacketHeaderSize, sent[0].end()),
+              sharedlayouts::ServerResponseValue(19000, 5020, 0));
     server->SendServerResponse(0, 0, 0, 7);
     server->SendServerResponse(19000, 5020, 0, 8);  // nobody there
     EXPECT_TRUE(p.TakeSent().empty());

@@ -1,9 +1,10 @@
 // One table over the game messages both programs name. Answers: every type the server's sources
-// send must have a row in the client's registered handler table, and every body the server's
+// send must have a row in the client's registered handler table; every size a typed send site of
+// the server can write (kept before main, common/protocol/SentBodies.h) and every body the server's
 // registered handlers write, driven with plain bodies and records from a person in game, must hold
-// the client row's least body. Requests: every type the client's sources send must have a row in
-// the server's registered request table. A type without its reader passes only when it is listed
-// below with the reason. The byte-exact layouts of the messages the two sides once read apart are
+// the client row's least body; a shared answer with neither is listed with the reason. Requests:
+// every type the client's sources send must have a row in the server's registered request table. A
+// type without its reader passes only when it is listed below with the reason. The byte-exact layouts of the messages the two sides once read apart are
 // compared field by field against hand-made fixtures (tests/common/protocol/SharedLayouts.h) on each
 // side's own tests.
 #include <gmock/gmock.h>
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include "client/net/ClientHandlers.h"
+#include "common/protocol/Msg7000PersonalShop.h"
+#include "common/protocol/SentBodies.h"
 #include "programs/vardun/ClientRoot.h"
 #include "server/core/ServerHandlers.h"
 #include "tests/server/requests/support/RequestHarness.h"
@@ -39,6 +42,10 @@ struct sListed {
 // Answers the server's sources name that the client has no row for.
 const std::vector<sListed> kAnswersWithoutReader = {
 #include "AnswersWithoutReader.inc"
+};
+// Shared answers whose body size neither a typed send site keeps nor the drive sees.
+const std::vector<sListed> kAnswersWithoutSize = {
+#include "AnswersWithoutSize.inc"
 };
 // Requests the client's sources name that the server's table has no row for.
 const std::vector<sListed> kRequestsWithoutRow = {
@@ -119,6 +126,40 @@ std::map<UI16, const sClientHandlerRow*> ClientRows() {
 
 // The answers written, by type, with the body sizes seen.
 using SentSizes = std::map<UI16, std::set<UI32>>;
+
+// The sizes every typed send site of the server can write, kept before main.
+SentSizes SiteSizes() {
+    SentSizes out;
+    for (const sSentBody& b : SentBodies()) out[b.uiType].insert(b.uiSize);
+    return out;
+}
+
+// The answer types the server's sources name, by value.
+std::set<UI16> AnswerTypesNamed() {
+    const auto values = MessageConstants();
+    std::set<UI16> out;
+    for (const std::string& name : NamesUsed({"server"}, "GAMEMSG_RESPONSE_")) {
+        const auto v = values.find(name);
+        if (v != values.end())
+            for (long type : v->second) out.insert(static_cast<UI16>(type));
+    }
+    return out;
+}
+
+// What fails the table too: a shared answer (named by the server, with a client row) whose size
+// neither a site nor the drive gives and that is not listed, or a listed one that has a size now.
+std::vector<std::string> Unsized(const std::map<UI16, const sClientHandlerRow*>& client, const std::set<UI16>& named,
+                                 const SentSizes& sites, const SentSizes& driven) {
+    std::vector<std::string> out;
+    for (UI16 type : named) {
+        const auto row = client.find(type);
+        if (row == client.end()) continue;
+        const bool known = sites.count(type) || driven.count(type);
+        if (!known && !IsListed(kAnswersWithoutSize, type)) out.push_back(std::to_string(type) + " " + row->second->pszName + " has no size");
+        if (known && IsListed(kAnswersWithoutSize, type)) out.push_back(std::to_string(type) + " is listed but has a size now");
+    }
+    return out;
+}
 
 // What fails the table: a sent type without a client row (unless listed), a body below its row's
 // least.
@@ -290,7 +331,30 @@ TEST_F(SharedMessages, EveryBodyTheServersHandlersWriteHoldsTheClientRowsLeastBo
     EXPECT_GT(checked, 50u);
 }
 
-TEST(SharedMessageTable, APlantedShortBodyAndAnUnlistedTypeFailTheTable) {
+TEST_F(SharedMessages, EveryBodyTheServersTypedSendSitesWriteHoldsTheClientRowsLeastBody) {
+    const auto client = ClientRows();
+    const SentSizes sites = SiteSizes();
+    EXPECT_EQ(Mismatches(client, sites), std::vector<std::string>{});
+    // every shared answer has its size from a site or the drive, or is listed with the reason
+    Drive();
+    EXPECT_EQ(Unsized(client, AnswerTypesNamed(), sites, sent), std::vector<std::string>{});
+    size_t sized = 0;
+    for (UI16 type : AnswerTypesNamed()) sized += client.count(type) && (sites.count(type) || sent.count(type));
+    RecordProperty("answer types sized", static_cast<int>(sized));
+    RecordProperty("answer types kept by sites", static_cast<int>(sites.size()));
+}
+
+namespace {
+
+// A site that never runs, with a size no server site writes: its pair must still be kept.
+struct sNeverSent {
+    UI8 b[kShopBannerBodySize + 3];
+};
+[[maybe_unused]] cltMsg NeverSentBanner() { return SentMsg<GAMEMSG_RESPONSE_PERSONALSHOPBANNER>(sNeverSent{}); }
+
+}  // namespace
+
+TEST(SharedMessageTable, APlantedShortBodyAnUnlistedTypeAndAnUnsizedAnswerFailTheTable) {
     const auto client = ClientRows();
     const auto banner = client.find(7001);
     ASSERT_NE(banner, client.end());
@@ -304,4 +368,21 @@ TEST(SharedMessageTable, APlantedShortBodyAndAnUnlistedTypeFailTheTable) {
                                   std::to_string(banner->second->uiMinBody - 1) + " below the client's " +
                                   std::to_string(banner->second->uiMinBody);
     EXPECT_THAT(found, ::testing::UnorderedElementsAre(shortBody, "answer " + std::to_string(unread) + " has no client row"));
+
+    // a typed site keeps its pair before it runs: this one never does
+    EXPECT_TRUE(SiteSizes().at(GAMEMSG_RESPONSE_PERSONALSHOPBANNER).count(sizeof(sNeverSent)));
+    EXPECT_EQ(Mismatches(client, SiteSizes()), std::vector<std::string>{});
+    SentSizes sites = SiteSizes();
+    sites[7001].insert(banner->second->uiMinBody - 1);
+    EXPECT_THAT(Mismatches(client, sites), ::testing::ElementsAre(shortBody));
+
+    // a shared answer without a size and not listed, and a listed one with a size
+    const UI16 listed = kAnswersWithoutSize.front().uiType;
+    const SentSizes none;
+    SentSizes listedSized;
+    listedSized[listed] = {64};
+    EXPECT_THAT(Unsized(client, {7001, listed}, none, listedSized),
+                ::testing::UnorderedElementsAre("7001 GAMEMSG_RESPONSE_PERSONALSHOPBANNER has no size",
+                                       std::to_string(listed) + " is listed but has a size now"));
 }
+
