@@ -1160,6 +1160,9 @@ void WriteSampleGameFolder() {
     std::string texts = ReadFixture("items/folder/TextMgr.txt");
     const std::string road = ReadFixture("client/SampleTexts.txt");
     texts += road.substr(road.find('\n') + 1);
+    // the words of the windows opened from the game screen's later menus
+    const std::string windows = ReadFixture("client/SampleWindowTexts.txt");
+    texts += windows.substr(windows.find('\n') + 1);
     WriteTable("TextMgr/TextMgr.txt", texts, FileForm::Container);
     for (const char* table : kEmptyTables) WriteTable(table, "sample\n<data>\nkey\n", FileForm::Container);
     // the main field's villages, 42 of them as the seasonal monsters' points want, far from the

@@ -68,7 +68,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {48, "screen"},  // CNMakeItemDlg
     {49, "screen"},  // CNSelectCharDlg
     {50, "screen"},  // CNSelectTicketDlg
-    {51, "null screen text"},  // CNMakeCharDlg
+    {51, "screen"},  // CNMakeCharDlg
     {52, "built"},  // CNNoticeAdminDlg
     {53, "built"},  // CNRecommendPersonDlg
     {56, "screen"},  // CNSiegeWinDlg
@@ -154,43 +154,33 @@ const std::map<SI16, std::string> kStillFailing = {
     {197, "cut"},  // CNNewInventoryDlg
     {199, "cut"},  // CNCharStatusQuestDlg
     {201, "null text"},  // CNCityhallGeneralMeeting2Dlg
-    {202, "null text"},  // CNBlackArmyMVPDlg
     {203, "screen"},  // CNNewMakeItemDlg
     {206, "screen"},  // CNNewEnchantOtherDlg
     {208, "built"},  // CNBuyWindowDlg
     {209, "built"},  // CNPresentWindowDlg
     {210, "built"},  // CNNewItemMallInfoDlg
     {211, "built"},  // CNPresentInfoWindowDlg
-    {212, "screen text"},  // CNAccountBookBaseDlg
+    {212, "screen"},  // CNAccountBookBaseDlg
     {218, "screen"},  // CNVardunPolicyDlg
     {219, "screen"},  // CNCharListDlg
     {222, "built"},  // CNItemMallGiveStatusDlg
     {223, "close"},  // CNShowGetItemDlg
-    {225, "screen text"},  // CNAqTradeWindowDlg
+    {225, "screen"},  // CNAqTradeWindowDlg
     {226, "screen"},  // CNSetWorldMoneyBuyDlg
     {227, "outside"},  // CNInfoParentDlg
-    {230, "null screen text"},  // CNTradeBaseDlg
+    {230, "screen"},  // CNTradeBaseDlg
     {231, "outside"},  // CNInfoParentDlg
-    {234, "screen text"},  // CNSetCountryDlg
-    {235, "screen text"},  // CNUserListByCountryDlg
-    {236, "text"},  // CNManufactureDlg
-    {237, "screen text"},  // CNRPBaseDlg
+    {234, "screen"},  // CNSetCountryDlg
+    {235, "screen"},  // CNUserListByCountryDlg
+    {237, "screen"},  // CNRPBaseDlg
     {238, "cut"},  // CNNewInventoryDlg
-    {241, "null text"},  // CNDownloadAddonDlg
     {242, "built"},  // CNItemMallProductDlg
     {243, "screen"},  // CNSelectItemCountDlg
     {244, "built"},  // CNOpeningBannerDlg
     {248, "built"},  // CNMarketUserBuySubDlg
-    {249, "screen text"},  // CNVardunSiegeDlg
-    {250, "text"},  // CNMyGuildBaseDlg
-    {258, "text"},  // CNBeGuildMemberDlg
-    {259, "text"},  // CNGuildInfoDlg
-    {261, "text"},  // CNGuildDungeonDlg
-    {262, "text"},  // CNGuildDungeonApplyDlg
-    {263, "null text"},  // CNGuildMemberDlg
-    {269, "screen text"},  // CNManufactureNPCDlg
+    {249, "screen"},  // CNVardunSiegeDlg
+    {269, "screen"},  // CNManufactureNPCDlg
     {270, "screen"},  // CNBeginnerWeaponNPCDlg
-    {272, "text"},  // CNGuildWarRecommandDlg
     {273, "screen"},  // CNMakeItemDemoDlg
     {275, "built"},  // CNGachaDlg
     {276, "built"},  // CNMofuMofuListDlg
@@ -211,35 +201,25 @@ const std::map<SI16, std::string> kStillFailing = {
     {295, "built"},  // CNTransformCharInfoDlg
     {296, "built"},  // CNTransformCharStoryDlg
     {297, "built"},  // CNTransformCharStoryReadDlg
-    {298, "null text"},  // CNInstantDungeonBoardDlg
     {303, "close"},  // CNBlackWarReformRewardDlg
-    {304, "null text"},  // CNSpaceBoxDlg
-    {305, "null outside text"},  // CNArtifactBaseDlg
-    {314, "null text"},  // CNDailyQuest2Dlg
+    {305, "outside"},  // CNArtifactBaseDlg
     {315, "built"},  // CNAttendNoticeDlg
     {323, "close"},  // CNStatusMenuDlg
     {324, "close"},  // CNStatusButtonMenuDlg
     {325, "close"},  // CNStatusButtonMenu2Dlg
-    {326, "null text"},  // CNDailyQuest3Dlg
-    {327, "screen text"},  // CNCharStatusAbilityDetailDlg
-    {329, "null text"},  // CNOpenBigItemBoxDlg
+    {327, "screen"},  // CNCharStatusAbilityDetailDlg
     {330, "outside"},  // CNMonsterAttackEventDlg
     {332, "screen"},  // CNSummonResetDlg
-    {333, "null outside text"},  // CNChangeDlg
+    {333, "outside"},  // CNChangeDlg
     {334, "outside"},  // CNSetChatDlg
-    {335, "null text"},  // CNBuffRouletteDlg
-    {337, "text"},  // CNServerEventRankDlg
-    {344, "null text"},  // CNMarketConditionsDlg
     {345, "built"},  // CNPostOfficeGroupListDlg
-    {346, "text"},  // CNQuestInfoParentDlg
-    {350, "null text"},  // CNMySummonDlg
     {351, "built"},  // CNGachaNewDlg
     {352, "built"},  // CNChoiseItemGameStartDlg
     {353, "built"},  // CNOpenBoxDlg
     {354, "built"},  // CNRecievedItemDlg
     {355, "outside screen"},  // CNMyKeyDlg
     {356, "outside screen"},  // CNMyKeyMiniDlg
-    {357, "null outside text"},  // CNAcuTradeParentDlg
+    {357, "outside"},  // CNAcuTradeParentDlg
     {362, "built"},  // CNAmberBoxDlg
     {363, "built"},  // CNCharRouletteDlg
     {369, "built"},  // CNYesOrNoDlg
