@@ -823,6 +823,14 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
                                 ",0,1,1,\n" + body);
 }
 
+// The inventory's buttons stand in the 36-pixel column left of its cells: words that fit it.
+void FitInventoryColumn() {
+    std::string text = ReadGameFile(menustest::kInventoryLayout);
+    for (const auto& [from, to] : {std::pair<const char*, const char*>{",Enchant,", ",Enc.,"}, {",Extend,", ",Bag,"}})
+        if (const size_t at = text.find(from); at != std::string::npos) text.replace(at, std::string(from).size(), to);
+    WriteGameFile(menustest::kInventoryLayout, text);
+}
+
 // The character status window (its page row of tabs over the pages), the equipment window, the
 // inventory, the quest status, the friend list and the minimap, inside the smallest window (the view
 // from (80, 40), 800 x 600).
@@ -840,6 +848,7 @@ void WriteMenuWindowLayouts() {
     flow(entrytest::QuestStatusLayout(), "Quests", 560, 60, 300);
     StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 540, 200, "Equipment");
     StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
+    FitInventoryColumn();
     WriteOptionsLayout();
     StyleLayout(&worldmenustest::WriteMiniMapLayout, worldmenustest::kMiniMapLayout, 660, 60, "Map");
     std::vector<entrytest::sControlName> friends;

@@ -151,7 +151,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {183, "built"},  // CNGuildStrDlg
     {185, "screen"},  // CNHouseUserInfoBaseDlg
     {193, "built"},  // CNMenuBarDlg
-    {197, "cut"},  // CNNewInventoryDlg
     {199, "cut"},  // CNCharStatusQuestDlg
     {201, "null text"},  // CNCityhallGeneralMeeting2Dlg
     {203, "screen"},  // CNNewMakeItemDlg
@@ -173,7 +172,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {234, "screen"},  // CNSetCountryDlg
     {235, "screen"},  // CNUserListByCountryDlg
     {237, "screen"},  // CNRPBaseDlg
-    {238, "cut"},  // CNNewInventoryDlg
     {242, "built"},  // CNItemMallProductDlg
     {243, "screen"},  // CNSelectItemCountDlg
     {244, "built"},  // CNOpeningBannerDlg
