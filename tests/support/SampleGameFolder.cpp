@@ -831,6 +831,43 @@ void FitInventoryColumn() {
     WriteGameFile(menustest::kInventoryLayout, text);
 }
 
+// The login panel: its class hangs it from the login picture's top edge, at y -8 in a window, 48
+// pixels above the view's top; its picture leaves those rows clear and its controls lie below them.
+constexpr int kLoginHang = 48;
+constexpr const char* kLoginPanelSpr = "NInterface/Interface/SAMPLE_LOGIN_340X298.SPR";
+
+void WriteLoginLayout() {
+    std::istringstream in(ReadFixture("client/DLG_NLogin.ddf"));
+    std::string out;
+    int width = 0, height = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> f = SplitFields(line);
+        if (f.size() > 15 && f[0] == "dialog>dialog") {
+            width = std::atoi(f[4].c_str());
+            height = std::atoi(f[5].c_str()) + kLoginHang;
+            f[5] = f[8] = std::to_string(height);
+            f[6] = kLoginPanelSpr;
+            f[9] = "0";  // one whole picture, not sliced
+            f[10] = "1";
+            f[15] = "";  // no title in the clear rows
+        } else if (f.size() > 3) {
+            f[3] = std::to_string(std::atoi(f[3].c_str()) + kLoginHang);
+        }
+        line.clear();
+        for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+        out += line + "\n";
+    }
+    WriteGameFile("NInterface/Data/DLG_NLogin.ddf", out);
+    Picture panel(width, height);
+    panel.Box(0, kLoginHang, width, height, kPanelEdge);
+    panel.Box(1, kLoginHang + 1, width - 1, height - 1, kPanel);
+    panel.Box(1, kLoginHang + 1, width - 1, kLoginHang + 20, kTitleStrip);
+    panel.Box(1, kLoginHang + 20, width - 1, kLoginHang + 21, kPanelEdge);
+    panel.AddFrame();
+    WriteGameFile(kLoginPanelSpr, panel.Bytes());
+}
+
 // The character status window (its page row of tabs over the pages), the equipment window, the
 // inventory, the quest status, the friend list and the minimap, inside the smallest window (the view
 // from (80, 40), 800 x 600).
@@ -1192,8 +1229,8 @@ void WriteSampleGameFolder() {
     WriteGameFile("LevelUpFame.dat", ReadFixture("levels/LevelUpFame.dat"));
     // the layouts of the login and the world list, then those of the other entry dialogs from
     // the controls they make
-    for (const char* layout : {"DLG_NLogin.ddf", "DLG_NSelectWorldList.ddf"})
-        WriteGameFile(std::string("NInterface/Data/") + layout, ReadFixture(std::string("client/") + layout));
+    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf", ReadFixture("client/DLG_NSelectWorldList.ddf"));
+    WriteLoginLayout();
     WriteInterfacePictures();
     WriteSelectCharLayout();
     WriteChildLayout();

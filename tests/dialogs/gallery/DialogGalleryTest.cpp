@@ -64,7 +64,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {43, "text"},  // CNMasterDlg
     {45, "null screen text"},  // CNFarmingDlg
     {46, "screen"},  // CNRareItemDlg
-    {47, "screen"},  // CNLoginDlg
     {48, "screen"},  // CNMakeItemDlg
     {49, "screen"},  // CNSelectCharDlg
     {50, "screen"},  // CNSelectTicketDlg
@@ -267,6 +266,10 @@ const std::map<SI16, const char*> kNoClose = {
 // test's tables mark them.
 const std::set<SI16> kControlsOutside = {195, 239, 240, 265, 302, 331, 337, 338, 339, 340};
 
+// The panels whose class hangs them from the login picture's top edge (y -8 in a window, above the
+// view's top), with the rows at their top that draw nothing and hold no control.
+const std::map<SI16, SI32> kHangsFromTheTop = {{47, 48}};
+
 // The rows whose class is the dialog base itself, which builds nothing.
 const std::set<SI16> kBuildsNothing = {44, 105, 136, 196};
 
@@ -442,6 +445,7 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         in.layouts = &layouts;
         in.screenLeft = cltClient::kViewMarginX;
         in.screenTop = cltClient::kViewMarginY;
+        if (auto hang = kHangsFromTheTop.find(index); hang != kHangsFromTheTop.end()) in.screenTop -= hang->second;
         in.screenRight = in.screenLeft + view.right;
         in.screenBottom = in.screenTop + view.bottom;
         for (const sTextMiss& m : GetTextMisses()) in.textMisses.push_back(m.caption + " " + m.key);
