@@ -237,28 +237,29 @@ const std::map<SI16, std::string> kStillFailing = {
 };
 
 // The screens and panels a player does not close, which stay while their screen shows: the login
-// road's screens, the game screen's bars, chat, panels and run-information boards.
+// road's screens, the game screen's bars, chat, panels and run-information boards. Each is built
+// without a close button (or from a layout whose dialog line has none) and is not closed by Escape.
 const std::map<SI16, const char*> kNoClose = {
-    {12, "the game screen's button bar"},
-    {13, "the game screen's status bar"},
-    {42, "the world-list screen"},
-    {47, "the login screen"},
-    {49, "the character-select screen"},
-    {51, "the make-character screen"},
-    {195, "the game screen's chat"},
-    {277, "the premium status panel"},
-    {279, "the buff panel"},
-    {300, "the instant dungeon's run board"},
-    {302, "the black war's run board"},
-    {319, "the date and money panel"},
-    {320, "the character status panel"},
-    {321, "the summon panel"},
-    {322, "the organ panel"},
-    {336, "the dungeon score board"},
-    {338, "the server event's quest board"},
-    {340, "the server event's dungeon board"},
-    {356, "the key bar"},
-    {375, "the magic cool-time panel"},
+    {12, "the game screen's button bar, built without a close button"},
+    {13, "the game screen's status bar, built in code in front of the others"},
+    {42, "the world-list screen, built without a close button"},
+    {47, "the login screen, built without a close button"},
+    {49, "the character-select screen, built without a close button"},
+    {51, "the make-character screen, built without a close button"},
+    {195, "the game screen's chat, built without a close button for the whole game"},
+    {277, "the premium status panel, built in code without a close button"},
+    {279, "the buff panel, built in code without a close button"},
+    {300, "the instant dungeon's run board, its close flag cleared before it is built"},
+    {302, "the black war's run board, its close flag cleared before it is built"},
+    {319, "the date and money panel of the game screen"},
+    {320, "the character status panel of the game screen"},
+    {321, "the summon panel of the game screen"},
+    {322, "the organ panel of the game screen"},
+    {336, "the dungeon score board, built in code while the dungeon lasts"},
+    {338, "the server event's quest board, closed by the server's answer"},
+    {340, "the server event's dungeon board, built without a close button, closed on leaving"},
+    {356, "the key bar, its close flag cleared before it is built"},
+    {375, "the magic cool-time panel, built again by every frame when missing"},
 };
 
 // The dialogs that put controls outside their own rectangle on purpose (a list drawn above a bar,
