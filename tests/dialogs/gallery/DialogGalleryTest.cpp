@@ -162,7 +162,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {218, "screen"},  // CNVardunPolicyDlg
     {219, "screen"},  // CNCharListDlg
     {222, "built"},  // CNItemMallGiveStatusDlg
-    {223, "close"},  // CNShowGetItemDlg
     {225, "screen"},  // CNAqTradeWindowDlg
     {226, "screen"},  // CNSetWorldMoneyBuyDlg
     {227, "outside"},  // CNInfoParentDlg
@@ -198,12 +197,8 @@ const std::map<SI16, std::string> kStillFailing = {
     {295, "built"},  // CNTransformCharInfoDlg
     {296, "built"},  // CNTransformCharStoryDlg
     {297, "built"},  // CNTransformCharStoryReadDlg
-    {303, "close"},  // CNBlackWarReformRewardDlg
     {305, "outside"},  // CNArtifactBaseDlg
     {315, "built"},  // CNAttendNoticeDlg
-    {323, "close"},  // CNStatusMenuDlg
-    {324, "close"},  // CNStatusButtonMenuDlg
-    {325, "close"},  // CNStatusButtonMenu2Dlg
     {327, "screen"},  // CNCharStatusAbilityDetailDlg
     {330, "outside"},  // CNMonsterAttackEventDlg
     {332, "screen"},  // CNSummonResetDlg
@@ -247,14 +242,19 @@ const std::map<SI16, const char*> kNoClose = {
     {49, "the character-select screen, built without a close button"},
     {51, "the make-character screen, built without a close button"},
     {195, "the game screen's chat, built without a close button for the whole game"},
+    {223, "the got-item notice, built without a close button, hidden by itself after ten beats"},
     {277, "the premium status panel, built in code without a close button"},
     {279, "the buff panel, built in code without a close button"},
     {300, "the instant dungeon's run board, its close flag cleared before it is built"},
     {302, "the black war's run board, its close flag cleared before it is built"},
+    {303, "the black war's result, its close flag cleared: its own Close button (74) deletes it"},
     {319, "the date and money panel of the game screen"},
     {320, "the character status panel of the game screen"},
     {321, "the summon panel of the game screen"},
     {322, "the organ panel of the game screen"},
+    {323, "the status bar's menu, built in code, opened and closed by the bar's button"},
+    {324, "the status menu's community menu, built in code, opened and closed by its button"},
+    {325, "the status menu's system menu, built in code, opened and closed by its button"},
     {336, "the dungeon score board, built in code while the dungeon lasts"},
     {338, "the server event's quest board, closed by the server's answer"},
     {340, "the server event's dungeon board, built without a close button, closed on leaving"},
