@@ -23,6 +23,7 @@
 #include "tests/dialogs/social/FriendsLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
+#include "tests/support/SampleWindowLayouts.h"
 
 namespace testsupport {
 
@@ -868,6 +869,36 @@ void WriteLoginLayout() {
     WriteGameFile(kLoginPanelSpr, panel.Bytes());
 }
 
+// The windows of the sample's own layout table, their controls in rows under their titles.
+void WriteSampleWindowLayouts() {
+    for (const sSampleWindowLayout& layout : SampleMallWindowLayouts()) {
+        std::vector<entrytest::sControlName> controls;
+        std::istringstream words(layout.controls);
+        for (std::string word; words >> word;) {
+            const size_t colon = word.find(':');
+            const std::string kind = word.substr(0, colon), name = word.substr(colon + 1);
+            const size_t dash = name.find('-');
+            size_t digits = dash == std::string::npos ? name.size() : dash;
+            while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+            if (dash == std::string::npos) {
+                controls.push_back({kind, name, 0});
+                continue;
+            }
+            const int first = std::atoi(name.c_str() + digits), last = std::atoi(name.c_str() + dash + 1);
+            for (int n = first; n <= last; ++n) controls.push_back({kind, name.substr(0, digits) + std::to_string(n), 0});
+        }
+        WriteFlowLayout(layout.file, layout.entry, layout.title, 200, 100, 420, controls);
+        // a caption that starts with a number would name a text: the days in words
+        std::string text = ReadGameFile(layout.file);
+        for (const auto& [from, to] : {std::pair<const char*, const char*>{",1 day,", ",One day,"},
+                                       {",7 day,", ",Seven days,"},
+                                       {",30 day,", ",Thirty days,"}})
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+                text.replace(at, std::string(from).size(), to);
+        WriteGameFile(layout.file, text);
+    }
+}
+
 // The character status window (its page row of tabs over the pages), the equipment window, the
 // inventory, the quest status, the friend list and the minimap, inside the smallest window (the view
 // from (80, 40), 800 x 600).
@@ -1240,6 +1271,7 @@ void WriteSampleGameFolder() {
     WriteInfoBookLayouts();
     WriteMenuWindowLayouts();
     WriteSkillWindowLayouts();
+    WriteSampleWindowLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

@@ -67,7 +67,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {48, "screen"},  // CNMakeItemDlg
     {49, "screen"},  // CNSelectCharDlg
     {50, "screen"},  // CNSelectTicketDlg
-    {51, "screen"},  // CNMakeCharDlg
+    {51, "screen text"},  // CNMakeCharDlg
     {52, "built"},  // CNNoticeAdminDlg
     {53, "built"},  // CNRecommendPersonDlg
     {56, "screen"},  // CNSiegeWinDlg
@@ -107,7 +107,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {123, "built"},  // CNItemMallManager1Dlg
     {124, "text"},  // CNHintDlg
     {125, "null screen text"},  // CNMudangDlg
-    {129, "null text"},  // CNPlayMatchDlg
     {134, "screen"},  // CNWarJoinDlg
     {137, "close null screen text"},  // CNCharMenuDlg
     {138, "cut"},  // CNMiniMapDlg
@@ -154,14 +153,10 @@ const std::map<SI16, std::string> kStillFailing = {
     {201, "null text"},  // CNCityhallGeneralMeeting2Dlg
     {203, "screen"},  // CNNewMakeItemDlg
     {206, "screen"},  // CNNewEnchantOtherDlg
-    {208, "built"},  // CNBuyWindowDlg
-    {209, "built"},  // CNPresentWindowDlg
-    {210, "built"},  // CNNewItemMallInfoDlg
-    {211, "built"},  // CNPresentInfoWindowDlg
+    {211, "screen"},  // CNPresentInfoWindowDlg
     {212, "screen"},  // CNAccountBookBaseDlg
     {218, "screen"},  // CNVardunPolicyDlg
     {219, "screen"},  // CNCharListDlg
-    {222, "built"},  // CNItemMallGiveStatusDlg
     {225, "screen"},  // CNAqTradeWindowDlg
     {226, "screen"},  // CNSetWorldMoneyBuyDlg
     {227, "outside"},  // CNInfoParentDlg
@@ -170,7 +165,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {234, "screen"},  // CNSetCountryDlg
     {235, "screen"},  // CNUserListByCountryDlg
     {237, "screen"},  // CNRPBaseDlg
-    {242, "built"},  // CNItemMallProductDlg
     {243, "screen"},  // CNSelectItemCountDlg
     {244, "built"},  // CNOpeningBannerDlg
     {248, "built"},  // CNMarketUserBuySubDlg
@@ -178,57 +172,33 @@ const std::map<SI16, std::string> kStillFailing = {
     {269, "screen"},  // CNManufactureNPCDlg
     {270, "screen"},  // CNBeginnerWeaponNPCDlg
     {273, "screen"},  // CNMakeItemDemoDlg
-    {275, "built"},  // CNGachaDlg
-    {276, "built"},  // CNMofuMofuListDlg
-    {278, "built"},  // CNBuySecondWindowDlg
-    {280, "built"},  // CNNamingQuestListDlg
-    {281, "built"},  // CNHelpButtonDlg
-    {282, "built"},  // CNSelectNamingDlg
-    {283, "built"},  // CNKindbloomDlg
-    {284, "built"},  // CNSystemRewardListDlg
-    {285, "built"},  // CNAttendCheckDlg
-    {286, "built"},  // CNQuestSelectItemDlg
+    {275, "screen"},  // CNGachaDlg
+    {276, "text"},  // CNMofuMofuListDlg
+    {281, "outside"},  // CNHelpButtonDlg
+    {285, "close outside screen"},  // CNAttendCheckDlg
     {287, "built"},  // CNNewNotifyDlg
-    {290, "built"},  // CNAuctionEventDlg
-    {291, "built"},  // CNExchangeStockDlg
-    {292, "built"},  // CNChristnasEventDlg
-    {293, "built"},  // CNChristmasQuestDlg
-    {294, "built"},  // CNNewYearDlg
-    {295, "built"},  // CNTransformCharInfoDlg
-    {296, "built"},  // CNTransformCharStoryDlg
-    {297, "built"},  // CNTransformCharStoryReadDlg
+    {292, "screen"},  // CNChristnasEventDlg
+    {294, "close"},  // CNNewYearDlg
     {305, "outside"},  // CNArtifactBaseDlg
-    {315, "built"},  // CNAttendNoticeDlg
     {327, "screen"},  // CNCharStatusAbilityDetailDlg
     {330, "outside"},  // CNMonsterAttackEventDlg
     {332, "screen"},  // CNSummonResetDlg
     {333, "outside"},  // CNChangeDlg
     {334, "outside"},  // CNSetChatDlg
     {345, "built"},  // CNPostOfficeGroupListDlg
-    {351, "built"},  // CNGachaNewDlg
-    {352, "built"},  // CNChoiseItemGameStartDlg
-    {353, "built"},  // CNOpenBoxDlg
-    {354, "built"},  // CNRecievedItemDlg
+    {351, "screen"},  // CNGachaNewDlg
+    {352, "screen"},  // CNChoiseItemGameStartDlg
+    {353, "screen"},  // CNOpenBoxDlg
+    {354, "screen"},  // CNRecievedItemDlg
     {355, "outside screen"},  // CNMyKeyDlg
     {356, "outside screen"},  // CNMyKeyMiniDlg
     {357, "outside"},  // CNAcuTradeParentDlg
-    {362, "built"},  // CNAmberBoxDlg
-    {363, "built"},  // CNCharRouletteDlg
-    {369, "built"},  // CNYesOrNoDlg
-    {370, "built"},  // CNHelperMiniDlg
-    {372, "built"},  // CNHelperQuestionOrAnswerDlg
-    {373, "built"},  // CNHelperQuestionListDlg
-    {374, "built"},  // CNHelperAnswerCompleteDlg
-    {376, "built"},  // CNPVPLeagueDlg
-    {377, "built"},  // CNGacha2Dlg
-    {378, "built"},  // CNNewYearEventRouletteDlg
-    {379, "built"},  // CNElixirStatusDlg
-    {380, "built"},  // CNElixirUseDlg
-    {381, "built"},  // CNElixirNPCDlg
-    {382, "built"},  // CNValantineDlg
-    {383, "built"},  // CNNewSelectBoxDlg
-    {387, "built"},  // CNGuildDungeon2Dlg
-    {388, "built"},  // CNGuildHutmapRequestDlg
+    {362, "screen"},  // CNAmberBoxDlg
+    {369, "close"},  // CNYesOrNoDlg
+    {370, "close"},  // CNHelperMiniDlg
+    {374, "close"},  // CNHelperAnswerCompleteDlg
+    {377, "screen"},  // CNGacha2Dlg
+    {381, "screen"},  // CNElixirNPCDlg
 };
 
 // The screens and panels a player does not close, which stay while their screen shows: the login
@@ -347,9 +317,9 @@ protected:
         platform::TakeRecordedErrors();
     }
 
-    // The dialog drawn alone at its place over a grey screen, its rectangle written as a PNG.
+    // The dialog drawn alone at its place over a grey screen (the texts its drawing asks for are
+    // checked with the others), its rectangle written as a PNG when pictures are asked for.
     std::string WritePicture(CDialogBase& dialog, SI16 index) {
-        if (pictures.empty()) return {};
         CSurface16 surface(mode.width, mode.height);
         surface.Fill(0x8410);
         {
@@ -357,6 +327,7 @@ protected:
             if (!scope.IsLocked()) return {};
             dialog.DrawDialog(0, 0);
         }
+        if (pictures.empty()) return {};
         const SI32 x = std::max<SI32>(0, dialog.m_siX), y = std::max<SI32>(0, dialog.m_siY);
         const SI32 right = std::min<SI32>(mode.width, dialog.m_siX + dialog.m_siWidth);
         const SI32 bottom = std::min<SI32>(mode.height, dialog.m_siY + dialog.m_siHeight);
