@@ -14,13 +14,19 @@
 #include "NLib/NSprFile.h"
 
 #include "platform/Paths.h"
+#include "tests/dialogs/entry/CharPagesLayouts.h"
 #include "tests/dialogs/entry/CharStatusWindowLayouts.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
 #include "tests/dialogs/entry/EquipLayouts.h"
 #include "tests/dialogs/entry/QuestStatusLayouts.h"
 #include "tests/dialogs/menus/MenusLayouts.h"
 #include "tests/dialogs/menus/world/WorldMenusLayouts.h"
+#include "tests/dialogs/government/RulerLayouts.h"
 #include "tests/dialogs/social/FriendsLayouts.h"
+#include "tests/dialogs/structures/StructuresLayouts.h"
+#include "tests/dialogs/trade/make/MakeShopLayouts.h"
+#include "tests/dialogs/trade/merchants/MerchantsLayouts.h"
+#include "tests/dialogs/trade/worldmarket/WorldMarketLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
 #include "tests/support/SampleWindowLayouts.h"
@@ -899,6 +905,62 @@ void WriteSampleWindowLayouts() {
     }
 }
 
+// A test's layout in the sample's style (StyleLayout), each caption that repeats its control's name
+// in words instead.
+void StyleTestLayout(void (*write)(), const std::string& gamePath, int x, int y, const std::string& title) {
+    StyleLayout(write, gamePath, x, y, title);
+    std::istringstream in(ReadGameFile(gamePath));
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> f = SplitFields(line);
+        if (f.size() > 16 && f[16] == f[1]) {
+            f[16] = CaptionOf(f[1]);
+            line.clear();
+            for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+        }
+        out += line + "\n";
+    }
+    WriteGameFile(gamePath, out);
+}
+
+// The windows whose dialog tests give their layouts: the account book, the ruler's policy and siege
+// windows, the world market's, the countries', the points merchant's, the item count, the making
+// NPCs' and the character status pages' small windows.
+void WriteTestedWindowLayouts() {
+    StyleTestLayout(&structurestest::WriteAccountBookLayouts,
+                    std::string(structurestest::kFolder) + "NAccountBook/DLG_AccountBookBase.ddf", 200, 100,
+                    "Account book");
+    StyleTestLayout(&governmenttest::WriteVardunPolicyLayout, governmenttest::VardunPolicyLayout().file, 200, 100,
+                    "Policy");
+    StyleTestLayout(&governmenttest::WriteSiegeLayouts, governmenttest::SiegeLayout().file, 200, 100, "Siege");
+    StyleTestLayout(&worldmarkettest::WriteAqTradeLayout, worldmarkettest::AqTradeLayout().file, 160, 60, "Acu trade");
+    StyleTestLayout(&worldmarkettest::WriteTradeBaseLayouts, worldmarkettest::TradeBaseLayout().file, 160, 60,
+                    "World trade");
+    StyleTestLayout(&merchantstest::WriteSetCountryLayout, merchantstest::SetCountryLayout().file, 200, 100,
+                    "Country");
+    StyleTestLayout(&merchantstest::WriteUserListLayout, merchantstest::UserListLayout().file, 200, 100,
+                    "Players by country");
+    StyleTestLayout(&merchantstest::WriteRPLayouts, merchantstest::RPBaseLayout().file, 200, 100, "Points");
+    StyleTestLayout(&menustest::WriteCountLayout, menustest::kCountLayout, 400, 300, "Count");
+    StyleTestLayout(&makeshoptest::WriteNPCLayout, makeshoptest::kNPCLayout, 200, 100, "Maker");
+    std::string maker = ReadGameFile(makeshoptest::kNPCLayout);
+    if (const size_t at = maker.find(",Request cancel,"); at != std::string::npos) maker.replace(at, 16, ",Cancel,");
+    if (const size_t at = maker.find(",Request start,"); at != std::string::npos) maker.replace(at, 15, ",Start,");
+    WriteGameFile(makeshoptest::kNPCLayout, maker);
+    StyleTestLayout(&makeshoptest::WriteBeginnerLayout, makeshoptest::kBeginnerLayout, 200, 100, "Beginner's weapon");
+    StyleTestLayout(&makeshoptest::WriteTrialLayout, makeshoptest::kTrialLayout, 200, 100, "Trial making");
+    // the ability details: the explanation over the two rate lines, each across the window
+    std::string ability = "dialog>dialog,DLG_NCharStatus_ability_detail,200,100,340,210," + std::string(kFrameSpr) +
+                          ",340,210,1,9,0,0,,0,Ability details,0,1,1,\n";
+    ability += StyledLine("statictext", "statictext_expalin", 10, 28, 320, 20, nullptr, 1, ",");
+    ability += StyledLine("statictext", "statictext_info1", 10, 56, 320, 48, nullptr, 1, ",");
+    ability += StyledLine("statictext", "statictext_info2", 10, 110, 320, 48, nullptr, 1, ",");
+    ability += StyledLine("button", "button_ok", 130, 172, 80, 24, kButtonSpr, 3, "OK,");
+    WriteGameFile(entrytest::AbilityDetailLayout().file, ability);
+    StyleTestLayout(&entrytest::WriteSummonResetLayout, entrytest::SummonResetLayout().file, 200, 100,
+                    "Summon reset");
+}
+
 // The character status window (its page row of tabs over the pages), the equipment window, the
 // inventory, the quest status, the friend list and the minimap, inside the smallest window (the view
 // from (80, 40), 800 x 600).
@@ -1272,6 +1334,7 @@ void WriteSampleGameFolder() {
     WriteMenuWindowLayouts();
     WriteSkillWindowLayouts();
     WriteSampleWindowLayouts();
+    WriteTestedWindowLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

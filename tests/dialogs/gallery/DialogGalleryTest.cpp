@@ -154,24 +154,12 @@ const std::map<SI16, std::string> kStillFailing = {
     {203, "screen"},  // CNNewMakeItemDlg
     {206, "screen"},  // CNNewEnchantOtherDlg
     {211, "screen"},  // CNPresentInfoWindowDlg
-    {212, "screen"},  // CNAccountBookBaseDlg
-    {218, "screen"},  // CNVardunPolicyDlg
     {219, "screen"},  // CNCharListDlg
-    {225, "screen"},  // CNAqTradeWindowDlg
     {226, "screen"},  // CNSetWorldMoneyBuyDlg
     {227, "outside"},  // CNInfoParentDlg
-    {230, "screen"},  // CNTradeBaseDlg
     {231, "outside"},  // CNInfoParentDlg
-    {234, "screen"},  // CNSetCountryDlg
-    {235, "screen"},  // CNUserListByCountryDlg
-    {237, "screen"},  // CNRPBaseDlg
-    {243, "screen"},  // CNSelectItemCountDlg
     {244, "built"},  // CNOpeningBannerDlg
     {248, "built"},  // CNMarketUserBuySubDlg
-    {249, "screen"},  // CNVardunSiegeDlg
-    {269, "screen"},  // CNManufactureNPCDlg
-    {270, "screen"},  // CNBeginnerWeaponNPCDlg
-    {273, "screen"},  // CNMakeItemDemoDlg
     {275, "screen"},  // CNGachaDlg
     {276, "text"},  // CNMofuMofuListDlg
     {281, "outside"},  // CNHelpButtonDlg
@@ -180,9 +168,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {292, "screen"},  // CNChristnasEventDlg
     {294, "close"},  // CNNewYearDlg
     {305, "outside"},  // CNArtifactBaseDlg
-    {327, "screen"},  // CNCharStatusAbilityDetailDlg
     {330, "outside"},  // CNMonsterAttackEventDlg
-    {332, "screen"},  // CNSummonResetDlg
     {333, "outside"},  // CNChangeDlg
     {334, "outside"},  // CNSetChatDlg
     {345, "built"},  // CNPostOfficeGroupListDlg
