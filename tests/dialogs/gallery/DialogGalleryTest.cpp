@@ -166,7 +166,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {285, "close outside screen"},  // CNAttendCheckDlg
     {287, "built"},  // CNNewNotifyDlg
     {292, "screen"},  // CNChristnasEventDlg
-    {294, "close"},  // CNNewYearDlg
     {305, "outside"},  // CNArtifactBaseDlg
     {330, "outside"},  // CNMonsterAttackEventDlg
     {333, "outside"},  // CNChangeDlg
@@ -180,16 +179,13 @@ const std::map<SI16, std::string> kStillFailing = {
     {356, "outside screen"},  // CNMyKeyMiniDlg
     {357, "outside"},  // CNAcuTradeParentDlg
     {362, "screen"},  // CNAmberBoxDlg
-    {369, "close"},  // CNYesOrNoDlg
-    {370, "close"},  // CNHelperMiniDlg
-    {374, "close"},  // CNHelperAnswerCompleteDlg
     {377, "screen"},  // CNGacha2Dlg
     {381, "screen"},  // CNElixirNPCDlg
 };
 
-// The screens and panels a player does not close, which stay while their screen shows: the login
-// road's screens, the game screen's bars, chat, panels and run-information boards. Each is built
-// without a close button (or from a layout whose dialog line has none) and is not closed by Escape.
+// The windows without a close button that Escape leaves open: the login road's screens, the game
+// screen's bars, chat, menus, panels and run-information boards, which stay while their screen shows,
+// and the notices and prompts that hide themselves or close through their own buttons.
 const std::map<SI16, const char*> kNoClose = {
     {12, "the game screen's button bar, built without a close button"},
     {13, "the game screen's status bar, built in code in front of the others"},
@@ -211,10 +207,14 @@ const std::map<SI16, const char*> kNoClose = {
     {323, "the status bar's menu, built in code, opened and closed by the bar's button"},
     {324, "the status menu's community menu, built in code, opened and closed by its button"},
     {325, "the status menu's system menu, built in code, opened and closed by its button"},
+    {294, "the new year's notice, its close flag cleared: its one button answers and deletes it"},
     {336, "the dungeon score board, built in code while the dungeon lasts"},
     {338, "the server event's quest board, closed by the server's answer"},
     {340, "the server event's dungeon board, built without a close button, closed on leaving"},
     {356, "the key bar, its close flag cleared before it is built"},
+    {369, "the yes-or-no prompt, its close flag cleared: answered by its two buttons"},
+    {370, "the helper's mini button, its close flag cleared"},
+    {374, "the helper's answer, closed only by its two rating buttons"},
     {375, "the magic cool-time panel, built again by every frame when missing"},
 };
 
