@@ -879,8 +879,13 @@ void WriteLoginLayout() {
 void WriteSampleWindowLayouts() {
     for (const sSampleWindowLayout& layout : SampleMallWindowLayouts()) {
         std::vector<entrytest::sControlName> controls;
+        std::vector<std::pair<std::string, std::string>> captions;
         std::istringstream words(layout.controls);
         for (std::string word; words >> word;) {
+            if (const size_t equals = word.find('='); equals != std::string::npos) {
+                captions.push_back({word.substr(word.find(':') + 1, equals - word.find(':') - 1), word.substr(equals + 1)});
+                word.erase(equals);
+            }
             const size_t colon = word.find(':');
             const std::string kind = word.substr(0, colon), name = word.substr(colon + 1);
             const size_t dash = name.find('-');
@@ -896,6 +901,18 @@ void WriteSampleWindowLayouts() {
         WriteFlowLayout(layout.file, layout.entry, layout.title, 200, 100, 420, controls);
         // a caption that starts with a number would name a text: the days in words
         std::string text = ReadGameFile(layout.file);
+        for (const auto& [name, caption] : captions) {
+            const size_t line = text.find("," + name + ",");
+            const size_t end = line == std::string::npos ? line : text.find('\n', line);
+            if (end == std::string::npos) continue;
+            std::vector<std::string> f = SplitFields(text.substr(text.rfind('\n', line) + 1, end - text.rfind('\n', line) - 1));
+            if (f.size() <= 16) continue;
+            f[16] = caption;
+            std::string joined;
+            for (size_t i = 0; i < f.size(); ++i) joined += (i ? "," : "") + f[i];
+            const size_t from = text.rfind('\n', line) + 1;
+            text.replace(from, end - from, joined);
+        }
         for (const auto& [from, to] : {std::pair<const char*, const char*>{",1 day,", ",One day,"},
                                        {",7 day,", ",Seven days,"},
                                        {",30 day,", ",Thirty days,"}})

@@ -3,19 +3,25 @@
 namespace testsupport {
 
 // The item mall's, the gacha's and the events' smaller windows, by their layouts' dialog entries and
-// controls (kind:name, or kind:nameA-B for a numbered run).
+// controls (kind:name, kind:name=Caption, or kind:nameA-B for a numbered run).
 const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
     static const std::vector<sSampleWindowLayout> layouts = {
     {"NInterface/Data/NNewItemMallDlg/DLG_BuyWindow.ddf", "dialog_buywindow", "Buy",
-     "button:button_NONAME1-5 radiobutton:radiobutton_NONAME1-3 statictext:statictext_NONAME1-21 "
+     "button:button_NONAME1=Charge button:button_NONAME2=Buy button:button_NONAME3=Cancel "
+     "button:button_NONAME4=+ button:button_NONAME5=- radiobutton:radiobutton_NONAME1-3 "
+     "statictext:statictext_NONAME1-21 "
      "editbox:editbox_NONAME1-2"},  // CNBuyWindowDlg
     {"NInterface/Data/NNewItemMallDlg/DLG_PresentWindow.ddf", "dialog_presentwindow", "Gift",
-     "button:button_NONAME1-6 radiobutton:radiobutton_NONAME1-3 statictext:statictext_NONAME1-29 "
+     "button:button_NONAME1=Check button:button_NONAME2=Charge button:button_NONAME3=Send "
+     "button:button_NONAME4=Cancel button:button_NONAME5=+ button:button_NONAME6=- "
+     "radiobutton:radiobutton_NONAME1-3 statictext:statictext_NONAME1-29 "
      "editbox:editbox_NONAME1-4 combobox:combobox_NONAME1"},  // CNPresentWindowDlg
     {"NInterface/Data/NNewItemMallDlg/DLG_NNewItemMallInfo.ddf", "dialog_info", "Item details",
-     "statictext:statictext_NONAME1-11 button:button_NONAME1-2"},  // CNNewItemMallInfoDlg
+     "statictext:statictext_NONAME1-11 "
+     "button:button_NONAME1=Charge button:button_NONAME2=Close"},  // CNNewItemMallInfoDlg
     {"NInterface/Data/NNewItemMallDlg/DLG_PresentInfoWindow.ddf", "dialog_presentinfo", "Gift details",
-     "statictext:statictext_NONAME1-12 button:button_NONAME1-2"},  // CNPresentInfoWindowDlg
+     "statictext:statictext_NONAME1-12 "
+     "button:button_NONAME1=Send button:button_NONAME2=Cancel"},  // CNPresentInfoWindowDlg
     {"NInterface/Data/NItemMall/DLG_NItemMallGiveStatus.ddf", "dialog_itemmallgivestatus", "Gift status",
      "statictext:statictext_itemimage editbox:editbox_itemexplain editbox:editbox_statusexpain "
      "statictext:statictext_Str statictext:statictext_Vit statictext:statictext_Dex "
@@ -96,7 +102,8 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
     {"NInterface/Data/CharTransformDlg/TransformCharStoryReadDlg.ddf", "dialog_CharTransformStoryRead", "Story",
      "button:button_close"},  // CNTransformCharStoryReadDlg
     {"NInterface/Data/NAttendCheck/DLG_NAttendNotice.ddf", "dialog_attendnotice", "Attendance",
-     "editbox:editbox_notice editbox:editbox_information button:button_stamp button:button_cancel"},  // CNAttendNoticeDlg
+     "editbox:editbox_notice editbox:editbox_information "
+     "button:button_stamp button:button_cancel"},  // CNAttendNoticeDlg
     {"Ninterface/Data/NGachaDlg/DLG_NGachaDlgNew.ddf", "dialog_GachaNew", "Box gacha",
      "imagestatic:imagestatic_bestitem button:button_key_buy button:button_close "
      "button:button_gamestart editbox:editbox_exlain editbox:editbox_explain2 editbox:editbox_rareitem "
@@ -142,7 +149,8 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "button:button_top button:button_box1-5 button:button_buykey editbox:editbox_Explain "
      "imagestatic:imagestatic_NONAME1 button:button_choosegoldkey button:button_NONAME1 "
      "editbox:editbox_topnotice button:button_choosekeyclose"},  // CNGacha2Dlg
-    {"NInterface/Data/NNewYearEventRouletteDlg/DLG_NNewYearEventRoulette.ddf", "dialog_NewYear_Roulette", "New year roulette",
+    {"NInterface/Data/NNewYearEventRouletteDlg/DLG_NNewYearEventRoulette.ddf", "dialog_NewYear_Roulette",
+     "New year roulette",
      "button:button_roulette_start button:button_close editbox:editbox_explain "
      "editbox:editbox_information"},  // CNNewYearEventRouletteDlg
     {"Ninterface/Data/NElixirDlg/NElixirStatusDlg.ddf", "dialog_elixir", "Elixir",

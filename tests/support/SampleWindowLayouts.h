@@ -9,7 +9,7 @@ struct sSampleWindowLayout {
     const char* file;
     const char* entry;
     const char* title;
-    const char* controls;  // kind:name or kind:nameA-B, a space between them
+    const char* controls;  // kind:name, kind:name=Caption or kind:nameA-B, a space between them
 };
 
 const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts();
