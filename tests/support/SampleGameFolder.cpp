@@ -959,6 +959,12 @@ void WriteTestedWindowLayouts() {
                     "Players by country");
     StyleTestLayout(&merchantstest::WriteRPLayouts, merchantstest::RPBaseLayout().file, 200, 100, "Points");
     StyleTestLayout(&menustest::WriteCountLayout, menustest::kCountLayout, 400, 300, "Count");
+    StyleTestLayout(
+        [] {
+            strtest::WriteLayout((std::string(structurestest::kFolder) + "DLG_PostOfficeGroupList.ddf").c_str(),
+                                 "dialog_PostOfficeGroupList", structurestest::PostOfficeGroupControls(), 320);
+        },
+        std::string(structurestest::kFolder) + "DLG_PostOfficeGroupList.ddf", 200, 100, "Group mail");
     StyleTestLayout(&makeshoptest::WriteNPCLayout, makeshoptest::kNPCLayout, 200, 100, "Maker");
     std::string maker = ReadGameFile(makeshoptest::kNPCLayout);
     if (const size_t at = maker.find(",Request cancel,"); at != std::string::npos) maker.replace(at, 16, ",Cancel,");

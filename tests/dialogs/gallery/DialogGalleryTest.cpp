@@ -170,7 +170,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {330, "outside"},  // CNMonsterAttackEventDlg
     {333, "outside"},  // CNChangeDlg
     {334, "outside"},  // CNSetChatDlg
-    {345, "built"},  // CNPostOfficeGroupListDlg
     {351, "screen"},  // CNGachaNewDlg
     {352, "screen"},  // CNChoiseItemGameStartDlg
     {353, "screen"},  // CNOpenBoxDlg
