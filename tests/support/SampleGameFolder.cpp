@@ -965,6 +965,16 @@ void WriteTestedWindowLayouts() {
                                  "dialog_PostOfficeGroupList", structurestest::PostOfficeGroupControls(), 320);
         },
         std::string(structurestest::kFolder) + "DLG_PostOfficeGroupList.ddf", 200, 100, "Group mail");
+    StyleTestLayout(
+        [] {
+            const std::string folder = structurestest::kFolder;
+            strtest::WriteLayout((folder + "DLG_MarketUserBuySub.ddf").c_str(), "dialog_marketuserbuysub",
+                                 structurestest::MarketBuySubControls(false), 400);
+            strtest::WriteLayout((folder + "DLG_MarketUserBuySub_New.ddf").c_str(), "dialog_marketuserbuysub",
+                                 structurestest::MarketBuySubControls(true), 400);
+        },
+        std::string(structurestest::kFolder) + "DLG_MarketUserBuySub.ddf", 200, 100, "Buy");
+    StyleTestLayout([] {}, std::string(structurestest::kFolder) + "DLG_MarketUserBuySub_New.ddf", 200, 100, "Buy");
     StyleTestLayout(&makeshoptest::WriteNPCLayout, makeshoptest::kNPCLayout, 200, 100, "Maker");
     std::string maker = ReadGameFile(makeshoptest::kNPCLayout);
     if (const size_t at = maker.find(",Request cancel,"); at != std::string::npos) maker.replace(at, 16, ",Cancel,");

@@ -98,7 +98,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {104, "screen"},  // CNNPCTrade1Dlg
     {107, "screen text"},  // CNHireNPCDlg
     {108, "screen"},  // CNPersonalInfoDlg
-    {109, "screen text"},  // CNPersonalShopNewDlg
+    {109, "screen"},  // CNPersonalShopNewDlg
     {110, "screen text"},  // CNPersonalShopSearchDlg
     {111, "screen text"},  // CNWennyManDlg
     {116, "screen text"},  // CNPrivateTradeDlg
@@ -159,7 +159,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {227, "outside"},  // CNInfoParentDlg
     {231, "outside"},  // CNInfoParentDlg
     {244, "built"},  // CNOpeningBannerDlg
-    {248, "built"},  // CNMarketUserBuySubDlg
     {275, "screen"},  // CNGachaDlg
     {276, "text"},  // CNMofuMofuListDlg
     {281, "outside"},  // CNHelpButtonDlg
