@@ -784,7 +784,8 @@ std::string CaptionOf(const std::string& name) {
 // (lists across the whole row), in the sample's style; the dialog at (x, y) is as high as its rows,
 // or minHeight where it holds pages below them.
 void WriteFlowLayout(const std::string& gamePath, const std::string& entry, const std::string& title, int x, int y,
-                     int width, const std::vector<entrytest::sControlName>& controls, int minHeight = 0) {
+                     int width, const std::vector<entrytest::sControlName>& controls, int minHeight = 0,
+                     int slotSize = 0) {
     constexpr int kGap = 6, kMargin = 10;
     const int top = title.empty() ? kMargin : 26;
     std::string body;
@@ -806,6 +807,7 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
             w = 150, image = kBoxSpr, pieces = 9, tail = ",0,0,";
         } else if (c.kind == "listbox" || c.kind == "listview") {
             w = width - 2 * kMargin, h = 110, image = kBoxSpr, pieces = 9;
+            if (slotSize > 0 && c.kind == "listview") w = h = slotSize;  // one item's slot
             tail = c.kind == "listbox" ? "1,1,16,1," : "1,1,1,0,0,0,0,4,4,40,40,";
         } else if (c.kind == "imagestatic") {
             w = h = 48;
@@ -883,7 +885,9 @@ void WriteSampleWindowLayouts() {
         std::istringstream words(layout.controls);
         for (std::string word; words >> word;) {
             if (const size_t equals = word.find('='); equals != std::string::npos) {
-                captions.push_back({word.substr(word.find(':') + 1, equals - word.find(':') - 1), word.substr(equals + 1)});
+                std::string caption = word.substr(equals + 1);
+                std::replace(caption.begin(), caption.end(), '_', ' ');
+                captions.push_back({word.substr(word.find(':') + 1, equals - word.find(':') - 1), caption});
                 word.erase(equals);
             }
             const size_t colon = word.find(':');
@@ -898,7 +902,7 @@ void WriteSampleWindowLayouts() {
             const int first = std::atoi(name.c_str() + digits), last = std::atoi(name.c_str() + dash + 1);
             for (int n = first; n <= last; ++n) controls.push_back({kind, name.substr(0, digits) + std::to_string(n), 0});
         }
-        WriteFlowLayout(layout.file, layout.entry, layout.title, 200, 100, 420, controls);
+        WriteFlowLayout(layout.file, layout.entry, layout.title, 200, 100, 420, controls, 0, layout.slotSize);
         // a caption that starts with a number would name a text: the days in words
         std::string text = ReadGameFile(layout.file);
         for (const auto& [name, caption] : captions) {
@@ -918,6 +922,20 @@ void WriteSampleWindowLayouts() {
                                        {",30 day,", ",Thirty days,"}})
             for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
                 text.replace(at, std::string(from).size(), to);
+        // the item lists lie on pictures of their slots
+        std::istringstream lines(text);
+        text.clear();
+        for (std::string line; std::getline(lines, line);) {
+            std::vector<std::string> f = SplitFields(line);
+            if (f.size() > 26 && f[0] == "listview>listview") {
+                f[6] = SlotGrid(f);
+                f[9] = "0";
+                f[10] = "1";
+                line.clear();
+                for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            }
+            text += line + "\n";
+        }
         WriteGameFile(layout.file, text);
     }
 }

@@ -40,7 +40,7 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "button:button_top button:button_box1-5 button:button_buykey editbox:editbox_Explain "
      "imagestatic:imagestatic_NONAME1 button:button_choosegoldkey button:button_choosesilverkey "
      "button:button_choosechoosekeypiece button:button_choosebronzekey button:button_NONAME1 "
-     "editbox:editbox_topnotice button:button_choosekeyclose"},  // CNGachaDlg
+     "editbox:editbox_topnotice button:button_choosekeyclose", 48},  // CNGachaDlg
     {"NInterface/Data/NMofuMofuList/DLG_NMofuMofuList.ddf", "dialog_MofuMofu_List", "Event list",
      "listbox:listbox_ApplyList button:button_confirm button:button_close"},  // CNMofuMofuListDlg
     {"NInterface/Data/NNewItemMallDlg/DLG_BuySecondWindow.ddf", "dialog_buysecondwindow", "Buy",
@@ -77,9 +77,9 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "combobox:combobox_sellamount combobox:combobox_bank combobox:combobox_village "
      "button:button_exchange"},  // CNExchangeStockDlg
     {"NInterface/Data/NChristnasEventDlg/NChristnasEventDlg_PineTree.ddf", "dialog_christnasevent", "Christmas event",
-     "button:button_donationmaterial button:button_maketree editbox:editbox_explain "
+     "button:button_donationmaterial button:button_maketree=Make_tree editbox:editbox_explain "
      "listview:listview_item1-6 editbox:editbox_itemname1-6 editbox:editbox_itemmaxnum1-6 "
-     "editbox:editbox_itemnum1-6"},  // CNChristnasEventDlg
+     "editbox:editbox_itemnum1-6", 48},  // CNChristnasEventDlg
     {"NInterface/Data/NChristmasQuestDlg/ChristmasQuestDlg.ddf", "dialog_ChristmasQuestlist", "Christmas quest",
      "imagestatic:imagestatic_portraiticon editbox:editbox_questexplain listbox:listbox_quest_select "
      "button:button_queststart"},  // CNChristmasQuestDlg
@@ -108,21 +108,21 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "imagestatic:imagestatic_bestitem button:button_key_buy button:button_close "
      "button:button_gamestart editbox:editbox_exlain editbox:editbox_explain2 editbox:editbox_rareitem "
      "editbox:editbox_rareitem_name listview:listview_rareitem editbox:editbox_topnotice "
-     "listview:listView_give_item0-7 editbox:editbox_give_item_name0-7"},  // CNGachaNewDlg
+     "listview:listView_give_item0-7 editbox:editbox_give_item_name0-7", 48},  // CNGachaNewDlg
     {"Ninterface/Data/NGachaDlg/DLG_NChoiseItemGameStartDlg.ddf", "dialog_NChoiseItemGameStart", "Pick an item",
      "button:button_choise_item_gamestart button:button_close imagestatic:imagestatic_background "
-     "button:button_item0-3 editbox:editbox_itemname0-3 editbox:editbox_explain"},  // CNChoiseItemGameStartDlg
+     "button:button_item0-3 editbox:editbox_itemname0-3 editbox:editbox_explain", 48},  // CNChoiseItemGameStartDlg
     {"Ninterface/Data/NGachaDlg/DLG_NOpenBoxDlg.ddf", "dialog_openbox", "Open the box",
      "button:button_skip button:button_close button:button_fish0-4 imagestatic:imagestatic_fishbox "
-     "imagestatic:imagestatic_boxopen"},  // CNOpenBoxDlg
+     "imagestatic:imagestatic_boxopen", 48},  // CNOpenBoxDlg
     {"Ninterface/Data/NGachaDlg/DLG_NRecievedItemDlg.ddf", "dialog_recieved_item", "Received items",
      "button:button_close button:button_restart button:button_init editbox:editbox_recieved_item "
      "editbox:editbox_item_name listview:listview_item imagestatic:imagestatic_background "
-     "imagestatic:imagestatic_bestitem"},  // CNRecievedItemDlg
+     "imagestatic:imagestatic_bestitem", 48},  // CNRecievedItemDlg
     {"NInterface/Data/NAmberBoxDlg/NAmberBoxDlg.ddf", "dialog_amberbox", "Amber box",
      "listview:listview_itemlist outline:outline_NONAME1 editbox:editbox_explain "
      "statictext:statictext_itemname0-2 statictext:statictext_itemnum0-2 button:button_itemget0-2 "
-     "button:button_itemclick0-2 listview:listview_item0-2"},  // CNAmberBoxDlg
+     "button:button_itemclick0-2 listview:listview_item0-2", 48},  // CNAmberBoxDlg
     {"NInterface/Data/NCharRoulette/NCharRoulette.ddf", "dialog_char_roulette", "Roulette",
      "editbox:editbox_explain editbox:editbox_information button:button_close "
      "button:button_roulette_start"},  // CNCharRouletteDlg
@@ -148,7 +148,7 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "button:button_close button:button_gamestart button:button_ItemMall button:button_Onemore "
      "button:button_top button:button_box1-5 button:button_buykey editbox:editbox_Explain "
      "imagestatic:imagestatic_NONAME1 button:button_choosegoldkey button:button_NONAME1 "
-     "editbox:editbox_topnotice button:button_choosekeyclose"},  // CNGacha2Dlg
+     "editbox:editbox_topnotice button:button_choosekeyclose", 48},  // CNGacha2Dlg
     {"NInterface/Data/NNewYearEventRouletteDlg/DLG_NNewYearEventRoulette.ddf", "dialog_NewYear_Roulette",
      "New year roulette",
      "button:button_roulette_start button:button_close editbox:editbox_explain "

@@ -9,7 +9,9 @@ struct sSampleWindowLayout {
     const char* file;
     const char* entry;
     const char* title;
-    const char* controls;  // kind:name, kind:name=Caption or kind:nameA-B, a space between them
+    const char* controls;  // kind:name, kind:name=Caption (_ for a space) or kind:nameA-B,
+                           // a space between them
+    int slotSize = 0;      // the size of its item lists, each one item's slot; 0: lists across a row
 };
 
 const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts();

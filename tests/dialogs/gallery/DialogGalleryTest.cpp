@@ -160,11 +160,9 @@ const std::map<SI16, std::string> kStillFailing = {
     {231, "outside"},  // CNInfoParentDlg
     {244, "built"},  // CNOpeningBannerDlg
     {275, "screen"},  // CNGachaDlg
-    {276, "text"},  // CNMofuMofuListDlg
     {281, "outside"},  // CNHelpButtonDlg
     {285, "close outside screen"},  // CNAttendCheckDlg
     {287, "built"},  // CNNewNotifyDlg
-    {292, "screen"},  // CNChristnasEventDlg
     {305, "outside"},  // CNArtifactBaseDlg
     {330, "outside"},  // CNMonsterAttackEventDlg
     {333, "outside"},  // CNChangeDlg
@@ -176,7 +174,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {355, "outside screen"},  // CNMyKeyDlg
     {356, "outside screen"},  // CNMyKeyMiniDlg
     {357, "outside"},  // CNAcuTradeParentDlg
-    {362, "screen"},  // CNAmberBoxDlg
     {377, "screen"},  // CNGacha2Dlg
     {381, "screen"},  // CNElixirNPCDlg
 };
