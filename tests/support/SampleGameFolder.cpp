@@ -25,6 +25,7 @@
 #include "tests/dialogs/social/FriendsLayouts.h"
 #include "tests/dialogs/structures/StructuresLayouts.h"
 #include "tests/dialogs/trade/make/MakeShopLayouts.h"
+#include "tests/dialogs/trade/making/MakingLayouts.h"
 #include "tests/dialogs/trade/merchants/MerchantsLayouts.h"
 #include "tests/dialogs/trade/worldmarket/WorldMarketLayouts.h"
 #include "tests/support/FixtureWriter.h"
@@ -977,6 +978,8 @@ void WriteTestedWindowLayouts() {
                     "Players by country");
     StyleTestLayout(&merchantstest::WriteRPLayouts, merchantstest::RPBaseLayout().file, 200, 100, "Points");
     StyleTestLayout(&menustest::WriteCountLayout, menustest::kCountLayout, 400, 300, "Count");
+    StyleTestLayout(&makingtest::WriteEnchantOtherLayout, makingtest::kEnchantOtherLayout, 300, 200,
+                    "Enchanting for another");
     StyleTestLayout(
         [] {
             strtest::WriteLayout((std::string(structurestest::kFolder) + "DLG_PostOfficeGroupList.ddf").c_str(),

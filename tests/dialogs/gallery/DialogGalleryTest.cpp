@@ -152,7 +152,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {199, "cut"},  // CNCharStatusQuestDlg
     {201, "null text"},  // CNCityhallGeneralMeeting2Dlg
     {203, "screen"},  // CNNewMakeItemDlg
-    {206, "screen"},  // CNNewEnchantOtherDlg
     {211, "screen"},  // CNPresentInfoWindowDlg
     {219, "screen"},  // CNCharListDlg
     {226, "screen"},  // CNSetWorldMoneyBuyDlg
