@@ -22,6 +22,7 @@
 #include "tests/dialogs/menus/MenusLayouts.h"
 #include "tests/dialogs/menus/world/WorldMenusLayouts.h"
 #include "tests/dialogs/government/RulerLayouts.h"
+#include "tests/dialogs/quest/EventLayouts.h"
 #include "tests/dialogs/social/FriendsLayouts.h"
 #include "tests/dialogs/structures/StructuresLayouts.h"
 #include "tests/dialogs/trade/make/MakeShopLayouts.h"
@@ -1003,6 +1004,23 @@ void WriteTestedWindowLayouts() {
     WriteGameFile(makeshoptest::kNPCLayout, maker);
     StyleTestLayout(&makeshoptest::WriteBeginnerLayout, makeshoptest::kBeginnerLayout, 200, 100, "Beginner's weapon");
     StyleTestLayout(&makeshoptest::WriteTrialLayout, makeshoptest::kTrialLayout, 200, 100, "Trial making");
+    // the chat settings: the five kinds of chat, each with its box
+    std::string chat = "dialog>dialog,dialog_SetChat,600,300,180,134," + std::string(kFrameSpr) +
+                       ",180,134,1,9,0,0,,0,Chat,0,1,1,\n";
+    const char* const kinds[] = {"Whispers", "Party", "Guild", "Village", "Everyone"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        chat += StyledLine("statictext", "statictext_NONAME" + n, 10, 28 + 20 * i, 130, 16, nullptr, 1,
+                           std::string(kinds[i]) + ",");
+        chat += StyledLine("checkbox", "checkbox_NONAME" + n, 150, 28 + 20 * i, 16, 16, nullptr, 1, ",");
+    }
+    WriteGameFile(questtest::SetChatLayout().file, chat);
+    // the monster attack's poster, with its close button: the wanted picture beside the time left
+    std::string poster = "dialog>dialog,dialog_MonsterAttackEvent,300,60,320,50," + std::string(kPlainFrameSpr) +
+                         ",320,50,1,9,0,0,,0,,0,1,1,\n";
+    poster += StyledLine("imagestatic", "imagestatic_wanted", 5, 5, 40, 40, nullptr, 1, ",");
+    poster += StyledLine("statictext", "statictext_remain_time", 52, 16, 260, 18, nullptr, 1, ",");
+    WriteGameFile(questtest::MonsterAttackLayout().file, poster);
     // the ability details: the explanation over the two rate lines, each across the window
     std::string ability = "dialog>dialog,DLG_NCharStatus_ability_detail,200,100,340,210," + std::string(kFrameSpr) +
                           ",340,210,1,9,0,0,,0,Ability details,0,1,1,\n";

@@ -163,9 +163,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {285, "close outside screen"},  // CNAttendCheckDlg
     {287, "built"},  // CNNewNotifyDlg
     {305, "outside"},  // CNArtifactBaseDlg
-    {330, "outside"},  // CNMonsterAttackEventDlg
     {333, "outside"},  // CNChangeDlg
-    {334, "outside"},  // CNSetChatDlg
     {351, "screen"},  // CNGachaNewDlg
     {352, "screen"},  // CNChoiseItemGameStartDlg
     {353, "screen"},  // CNOpenBoxDlg
