@@ -1021,6 +1021,24 @@ void WriteTestedWindowLayouts() {
     poster += StyledLine("imagestatic", "imagestatic_wanted", 5, 5, 40, 40, nullptr, 1, ",");
     poster += StyledLine("statictext", "statictext_remain_time", 52, 16, 260, 18, nullptr, 1, ",");
     WriteGameFile(questtest::MonsterAttackLayout().file, poster);
+    // the help button beside the screen's right edge, closed by Escape: one picture of a question mark
+    Picture help(32, 34);
+    help.Box(0, 0, 32, 34, kPanelEdge);
+    help.Box(1, 1, 31, 33, kButton);
+    // below and left of the close button in its top right corner
+    help.Box(5, 14, 14, 17, kWhite);
+    help.Box(12, 15, 15, 22, kWhite);
+    help.Box(8, 20, 14, 23, kWhite);
+    help.Box(8, 22, 11, 27, kWhite);
+    help.Box(8, 28, 11, 31, kWhite);
+    help.AddFrame();
+    WriteGameFile("NInterface/Image/SAMPLE_HELP_32X34.SPR", help.Bytes());
+    std::string button = "dialog>dialog,dialog_helpbutton,700,210,32,34,,32,34,0,1,0,0,,0,,0,0,1,\n";
+    std::string image = StyledLine("imagestatic", "imagestatic_help", 0, 0, 32, 34, "NInterface/Image/SAMPLE_HELP_32X34.SPR",
+                                   1, ",");
+    const std::string sliced = "NInterface/Image/SAMPLE_HELP_32X34.SPR,32,34,1,";
+    image.replace(image.find(sliced), sliced.size(), "NInterface/Image/SAMPLE_HELP_32X34.SPR,32,34,0,");
+    WriteGameFile("NInterface/Data/NHelpButtonDlg/DLG_NHelpButtonDlg.ddf", button + image);
     // the ability details: the explanation over the two rate lines, each across the window
     std::string ability = "dialog>dialog,DLG_NCharStatus_ability_detail,200,100,340,210," + std::string(kFrameSpr) +
                           ",340,210,1,9,0,0,,0,Ability details,0,1,1,\n";

@@ -51,8 +51,6 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
      "editbox:editbox_title editbox:editbox_monstername editbox:editbox_monsternumber "
      "editbox:editbox_naming editbox:editbox_adv outline:outline_NONAME1 listbox:listbox_quest_select "
      "button:button_queststart"},  // CNNamingQuestListDlg
-    {"NInterface/Data/NHelpButtonDlg/DLG_NHelpButtonDlg.ddf", "dialog_helpbutton", "Help",
-     "imagestatic:imagestatic_help"},  // CNHelpButtonDlg
     {"NInterface/Data/NNamingQuest/DLG_NSelectNaming.ddf", "dialog_selectnaming", "Names",
      "listbox:listbox_naming button:button_reset button:button_select"},  // CNSelectNamingDlg
     {"NInterface/Data/NKindbloomDlg/DLG_KindbloomDlg.ddf", "dialog_kindbloom", "Flower event",

@@ -159,7 +159,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {231, "outside"},  // CNInfoParentDlg
     {244, "built"},  // CNOpeningBannerDlg
     {275, "screen"},  // CNGachaDlg
-    {281, "outside"},  // CNHelpButtonDlg
     {285, "close outside screen"},  // CNAttendCheckDlg
     {287, "built"},  // CNNewNotifyDlg
     {305, "outside"},  // CNArtifactBaseDlg
