@@ -5,9 +5,16 @@
 # the control, where a dialog fails a check its line of the still-failing list does not name
 # (tests/dialogs/gallery/DialogGalleryTest.cpp).
 #   bash tools/dialog-gallery.sh [FOLDER]   the pictures into FOLDER instead
+#   bash tools/dialog-gallery.sh --readme   also copies the README's three (the options window, the
+#                                           inventory, the exit window) into docs/pictures
 # JOBS (default: the number of cores) caps the build jobs; BUILD names an already configured build
 # folder to use instead of build/run.
 set -euo pipefail
+readme=0
+if [ "${1:-}" = "--readme" ]; then
+  readme=1
+  shift
+fi
 out=""
 if [ $# -ge 1 ]; then
   mkdir -p "$1"
@@ -28,4 +35,10 @@ rm -f "$out"/dialog-*.png "$out"/index.html
 status=0
 VARDUN_DIALOG_GALLERY="$out" "$build/tests/tests_dialogs_gallery" --gtest_brief=1 || status=$?
 echo "$out/index.html"
+if [ "$readme" = 1 ]; then
+  for pair in 32:options 197:inventory 22:exit; do
+    cp "$out/dialog-${pair%%:*}.png" "$root/docs/pictures/gallery-${pair#*:}.png"
+  done
+  ls "$root"/docs/pictures/gallery-*.png
+fi
 exit "$status"

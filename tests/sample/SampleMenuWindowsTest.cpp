@@ -22,7 +22,9 @@
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/InterfaceDraw.h"
+#include "interface/InterfaceScreen.h"
 #include "platform/ErrorSink.h"
+#include "platform/UiMsg.h"
 #include "programs/vardun/ClientRoot.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
@@ -210,6 +212,50 @@ TEST_P(SampleMenuWindowsTest, TheItemMallBelowItsLevelSaysWhenItOpens) {
         if (c->GetText()) words += c->GetText();
     EXPECT_EQ(words, "The item mall opens at level 30.");
     EXPECT_EQ(Misses(), "");
+}
+
+// Escape closes the window in front when it is closable: the teacher window the person record opens
+// on its own, the exit window; over a bar or panel in front it reaches the game (which opens the exit
+// window). A message box in front holds the clicks beside it and Escape answers it.
+TEST_P(SampleMenuWindowsTest, EscapeClosesTheClosableWindowInFrontAndAMessageBoxHoldsTheClicks) {
+    CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get());
+    ASSERT_NE(mgr, nullptr);
+    auto key = [&](UI32 message, uintptr_t wParam, intptr_t lParam = 0) {
+        const bool used = mgr->MsgProc(message, &wParam, &lParam);
+        mgr->ProcessDeletes();
+        return used;
+    };
+    auto shown = [&](SI16 index) {
+        const CDialogBase* d = client->GetDialog(index);
+        return d && d->m_bShow;
+    };
+    for (SI16 index : {DLG_CHILD, DLG_EXIT}) {
+        SCOPED_TRACE(index);
+        client->OpenDialog(index);
+        ASSERT_TRUE(shown(index));
+        EXPECT_TRUE(client->GetDialog(index)->GetCloseButton() && client->GetDialog(index)->GetCloseButton()->m_bShow);
+        EXPECT_TRUE(key(platform::WM_KEYDOWN, platform::VK_ESCAPE));
+        EXPECT_FALSE(shown(index));
+    }
+    mgr->BringToFront(client->GetDialog(kStatusBar));
+    EXPECT_FALSE(key(platform::WM_KEYDOWN, platform::VK_ESCAPE));
+
+    client->OpenDialog(DLG_EXIT);
+    CDialogBase* exit = client->GetDialog(DLG_EXIT);
+    ASSERT_NE(exit, nullptr);
+    sMsgBox box{};
+    box.Set(exit, "Exit", "Quit the game?", 1, 0);
+    client->PushMsgBox(&box, nullptr, 0);
+    CDialogBase* question = client->GetDialog(DLG_MSGBOX0);
+    ASSERT_TRUE(question && question->m_bShow);
+    // a click on the exit window beside the box goes nowhere
+    const intptr_t onExit =
+        platform::MakePointLParam(exit->m_siX + 4 - kInterfaceOffsetX, exit->m_siY + 4 - kInterfaceOffsetY);
+    EXPECT_TRUE(key(platform::WM_LBUTTONDOWN, 0, onExit));
+    EXPECT_EQ(mgr->GetFocusDialog(), question);
+    EXPECT_TRUE(key(platform::WM_KEYDOWN, platform::VK_ESCAPE));
+    EXPECT_FALSE(shown(DLG_MSGBOX0));
+    EXPECT_TRUE(shown(DLG_EXIT));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenModes, SampleMenuWindowsTest, ::testing::ValuesIn(GetScreenModeSurfaces()),

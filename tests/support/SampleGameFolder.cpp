@@ -16,6 +16,7 @@
 #include "NLib/NSprFile.h"
 
 #include "platform/Paths.h"
+#include "tests/dialogs/entry/CharPagesLayouts.h"
 #include "tests/dialogs/entry/CharStatusWindowLayouts.h"
 #include "tests/dialogs/entry/EntryLayouts.h"
 #include "tests/dialogs/entry/EquipLayouts.h"
@@ -23,18 +24,23 @@
 #include "tests/dialogs/menus/MenusLayouts.h"
 #include "tests/dialogs/menus/letters/LettersLayouts.h"
 #include "tests/dialogs/menus/world/WorldMenusLayouts.h"
+#include "tests/dialogs/government/RulerLayouts.h"
+#include "tests/dialogs/quest/EventLayouts.h"
 #include "tests/dialogs/social/FriendsLayouts.h"
 #include "tests/dialogs/structures/StructuresLayouts.h"
 #include "tests/dialogs/social/PeopleLayouts.h"
 #include "tests/dialogs/trade/gathering/GatheringLayouts.h"
 #include "tests/dialogs/government/CityHallLayouts.h"
-#include "tests/dialogs/government/RulerLayouts.h"
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
 #include "tests/dialogs/trade/merchants/MerchantsLayouts.h"
 #include "tests/dialogs/trade/npc/NPCTradeLayouts.h"
 #include "tests/dialogs/trade/private/RepairLayouts.h"
+#include "tests/dialogs/trade/make/MakeShopLayouts.h"
+#include "tests/dialogs/trade/making/MakingLayouts.h"
+#include "tests/dialogs/trade/worldmarket/WorldMarketLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
+#include "tests/support/SampleWindowLayouts.h"
 
 namespace testsupport {
 
@@ -806,7 +812,8 @@ std::string CaptionOf(const std::string& name) {
 // (lists across the whole row), in the sample's style; the dialog at (x, y) is as high as its rows,
 // or minHeight where it holds pages below them.
 void WriteFlowLayout(const std::string& gamePath, const std::string& entry, const std::string& title, int x, int y,
-                     int width, const std::vector<entrytest::sControlName>& controls, int minHeight = 0) {
+                     int width, const std::vector<entrytest::sControlName>& controls, int minHeight = 0,
+                     int slotSize = 0) {
     constexpr int kGap = 6, kMargin = 10;
     const int top = title.empty() ? kMargin : 26;
     std::string body;
@@ -828,6 +835,7 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
             w = 150, image = kBoxSpr, pieces = 9, tail = ",0,0,";
         } else if (c.kind == "listbox" || c.kind == "listview") {
             w = width - 2 * kMargin, h = 110, image = kBoxSpr, pieces = 9;
+            if (slotSize > 0 && c.kind == "listview") w = h = slotSize;  // one item's slot
             tail = c.kind == "listbox" ? "1,1,16,1," : "1,1,1,0,0,0,0,4,4,40,40,";
         } else if (c.kind == "imagestatic") {
             w = h = 48;
@@ -850,6 +858,216 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
     WriteGameFile(gamePath, "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
                                 "," + (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
                                 ",0,1,1,\n" + body);
+}
+
+// The inventory's buttons stand in the 36-pixel column left of its cells: words that fit it.
+// The login panel: its class hangs it from the login picture's top edge, at y -8 in a window, 48
+// pixels above the view's top; its picture leaves those rows clear and its controls lie below them.
+constexpr int kLoginHang = 48;
+constexpr const char* kLoginPanelSpr = "NInterface/Interface/SAMPLE_LOGIN_340X298.SPR";
+
+void WriteLoginLayout() {
+    std::istringstream in(ReadFixture("client/DLG_NLogin.ddf"));
+    std::string out;
+    int width = 0, height = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> f = SplitFields(line);
+        if (f.size() > 15 && f[0] == "dialog>dialog") {
+            width = std::atoi(f[4].c_str());
+            height = std::atoi(f[5].c_str()) + kLoginHang;
+            f[5] = f[8] = std::to_string(height);
+            f[6] = kLoginPanelSpr;
+            f[9] = "0";  // one whole picture, not sliced
+            f[10] = "1";
+            f[15] = "";  // no title in the clear rows
+        } else if (f.size() > 3) {
+            f[3] = std::to_string(std::atoi(f[3].c_str()) + kLoginHang);
+        }
+        line.clear();
+        for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+        out += line + "\n";
+    }
+    WriteGameFile("NInterface/Data/DLG_NLogin.ddf", out);
+    Picture panel(width, height);
+    panel.Box(0, kLoginHang, width, height, kPanelEdge);
+    panel.Box(1, kLoginHang + 1, width - 1, height - 1, kPanel);
+    panel.Box(1, kLoginHang + 1, width - 1, kLoginHang + 20, kTitleStrip);
+    panel.Box(1, kLoginHang + 20, width - 1, kLoginHang + 21, kPanelEdge);
+    panel.AddFrame();
+    WriteGameFile(kLoginPanelSpr, panel.Bytes());
+}
+
+// The windows of the sample's own layout table, their controls in rows under their titles.
+void WriteSampleWindowLayouts() {
+    for (const sSampleWindowLayout& layout : SampleMallWindowLayouts()) {
+        std::vector<entrytest::sControlName> controls;
+        std::vector<std::pair<std::string, std::string>> captions;
+        std::istringstream words(layout.controls);
+        for (std::string word; words >> word;) {
+            if (const size_t equals = word.find('='); equals != std::string::npos) {
+                std::string caption = word.substr(equals + 1);
+                std::replace(caption.begin(), caption.end(), '_', ' ');
+                captions.push_back({word.substr(word.find(':') + 1, equals - word.find(':') - 1), caption});
+                word.erase(equals);
+            }
+            const size_t colon = word.find(':');
+            const std::string kind = word.substr(0, colon), name = word.substr(colon + 1);
+            const size_t dash = name.find('-');
+            size_t digits = dash == std::string::npos ? name.size() : dash;
+            while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+            if (dash == std::string::npos) {
+                controls.push_back({kind, name, 0});
+                continue;
+            }
+            const int first = std::atoi(name.c_str() + digits), last = std::atoi(name.c_str() + dash + 1);
+            for (int n = first; n <= last; ++n) controls.push_back({kind, name.substr(0, digits) + std::to_string(n), 0});
+        }
+        WriteFlowLayout(layout.file, layout.entry, layout.title, 200, 100, 420, controls, 0, layout.slotSize);
+        // a caption that starts with a number would name a text: the days in words
+        std::string text = ReadGameFile(layout.file);
+        for (const auto& [name, caption] : captions) {
+            const size_t line = text.find("," + name + ",");
+            const size_t end = line == std::string::npos ? line : text.find('\n', line);
+            if (end == std::string::npos) continue;
+            std::vector<std::string> f = SplitFields(text.substr(text.rfind('\n', line) + 1, end - text.rfind('\n', line) - 1));
+            if (f.size() <= 16) continue;
+            f[16] = caption;
+            std::string joined;
+            for (size_t i = 0; i < f.size(); ++i) joined += (i ? "," : "") + f[i];
+            const size_t from = text.rfind('\n', line) + 1;
+            text.replace(from, end - from, joined);
+        }
+        for (const auto& [from, to] : {std::pair<const char*, const char*>{",1 day,", ",One day,"},
+                                       {",7 day,", ",Seven days,"},
+                                       {",30 day,", ",Thirty days,"}})
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+                text.replace(at, std::string(from).size(), to);
+        // the item lists lie on pictures of their slots
+        std::istringstream lines(text);
+        text.clear();
+        for (std::string line; std::getline(lines, line);) {
+            std::vector<std::string> f = SplitFields(line);
+            if (f.size() > 26 && f[0] == "listview>listview") {
+                f[6] = SlotGrid(f);
+                f[9] = "0";
+                f[10] = "1";
+                line.clear();
+                for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+            }
+            text += line + "\n";
+        }
+        WriteGameFile(layout.file, text);
+    }
+}
+
+// A test's layout in the sample's style (StyleLayout), each caption that repeats its control's name
+// in words instead.
+void StyleTestLayout(void (*write)(), const std::string& gamePath, int x, int y, const std::string& title) {
+    StyleLayout(write, gamePath, x, y, title);
+    std::istringstream in(ReadGameFile(gamePath));
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> f = SplitFields(line);
+        if (f.size() > 16 && f[16] == f[1]) {
+            f[16] = CaptionOf(f[1]);
+            line.clear();
+            for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+        }
+        out += line + "\n";
+    }
+    WriteGameFile(gamePath, out);
+}
+
+// The windows whose dialog tests give their layouts: the account book, the ruler's policy and siege
+// windows, the world market's, the countries', the points merchant's, the item count, the making
+// NPCs' and the character status pages' small windows.
+void WriteTestedWindowLayouts() {
+    StyleTestLayout(&structurestest::WriteAccountBookLayouts,
+                    std::string(structurestest::kFolder) + "NAccountBook/DLG_AccountBookBase.ddf", 200, 100,
+                    "Account book");
+    StyleTestLayout(&governmenttest::WriteVardunPolicyLayout, governmenttest::VardunPolicyLayout().file, 200, 100,
+                    "Policy");
+    StyleTestLayout(&governmenttest::WriteSiegeLayouts, governmenttest::SiegeLayout().file, 200, 100, "Siege");
+    StyleTestLayout(&worldmarkettest::WriteAqTradeLayout, worldmarkettest::AqTradeLayout().file, 160, 60, "Acu trade");
+    StyleTestLayout(&worldmarkettest::WriteTradeBaseLayouts, worldmarkettest::TradeBaseLayout().file, 160, 60,
+                    "World trade");
+    StyleTestLayout(&merchantstest::WriteSetCountryLayout, merchantstest::SetCountryLayout().file, 200, 100,
+                    "Country");
+    StyleTestLayout(&merchantstest::WriteUserListLayout, merchantstest::UserListLayout().file, 200, 100,
+                    "Players by country");
+    StyleTestLayout(&merchantstest::WriteRPLayouts, merchantstest::RPBaseLayout().file, 200, 100, "Points");
+    StyleTestLayout(&menustest::WriteCountLayout, menustest::kCountLayout, 400, 300, "Count");
+    StyleTestLayout(&makingtest::WriteEnchantOtherLayout, makingtest::kEnchantOtherLayout, 300, 200,
+                    "Enchanting for another");
+    StyleTestLayout(
+        [] {
+            strtest::WriteLayout((std::string(structurestest::kFolder) + "DLG_PostOfficeGroupList.ddf").c_str(),
+                                 "dialog_PostOfficeGroupList", structurestest::PostOfficeGroupControls(), 320);
+        },
+        std::string(structurestest::kFolder) + "DLG_PostOfficeGroupList.ddf", 200, 100, "Group mail");
+    StyleTestLayout(
+        [] {
+            const std::string folder = structurestest::kFolder;
+            strtest::WriteLayout((folder + "DLG_MarketUserBuySub.ddf").c_str(), "dialog_marketuserbuysub",
+                                 structurestest::MarketBuySubControls(false), 400);
+            strtest::WriteLayout((folder + "DLG_MarketUserBuySub_New.ddf").c_str(), "dialog_marketuserbuysub",
+                                 structurestest::MarketBuySubControls(true), 400);
+        },
+        std::string(structurestest::kFolder) + "DLG_MarketUserBuySub.ddf", 200, 100, "Buy");
+    StyleTestLayout([] {}, std::string(structurestest::kFolder) + "DLG_MarketUserBuySub_New.ddf", 200, 100, "Buy");
+    StyleTestLayout(&makeshoptest::WriteNPCLayout, makeshoptest::kNPCLayout, 200, 100, "Maker");
+    std::string maker = ReadGameFile(makeshoptest::kNPCLayout);
+    if (const size_t at = maker.find(",Request cancel,"); at != std::string::npos) maker.replace(at, 16, ",Cancel,");
+    if (const size_t at = maker.find(",Request start,"); at != std::string::npos) maker.replace(at, 15, ",Start,");
+    WriteGameFile(makeshoptest::kNPCLayout, maker);
+    StyleTestLayout(&makeshoptest::WriteBeginnerLayout, makeshoptest::kBeginnerLayout, 200, 100, "Beginner's weapon");
+    StyleTestLayout(&makeshoptest::WriteTrialLayout, makeshoptest::kTrialLayout, 200, 100, "Trial making");
+    // the chat settings: the five kinds of chat, each with its box
+    std::string chat = "dialog>dialog,dialog_SetChat,600,300,180,134," + std::string(kFrameSpr) +
+                       ",180,134,1,9,0,0,,0,Chat,0,1,1,\n";
+    const char* const kinds[] = {"Whispers", "Party", "Guild", "Village", "Everyone"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        chat += StyledLine("statictext", "statictext_NONAME" + n, 10, 28 + 20 * i, 130, 16, nullptr, 1,
+                           std::string(kinds[i]) + ",");
+        chat += StyledLine("checkbox", "checkbox_NONAME" + n, 150, 28 + 20 * i, 16, 16, nullptr, 1, ",");
+    }
+    WriteGameFile(questtest::SetChatLayout().file, chat);
+    // the monster attack's poster, with its close button: the wanted picture beside the time left
+    std::string poster = "dialog>dialog,dialog_MonsterAttackEvent,300,60,320,50," + std::string(kPlainFrameSpr) +
+                         ",320,50,1,9,0,0,,0,,0,1,1,\n";
+    poster += StyledLine("imagestatic", "imagestatic_wanted", 5, 5, 40, 40, nullptr, 1, ",");
+    poster += StyledLine("statictext", "statictext_remain_time", 52, 16, 260, 18, nullptr, 1, ",");
+    WriteGameFile(questtest::MonsterAttackLayout().file, poster);
+    // the help button beside the screen's right edge, closed by Escape: one picture of a question mark
+    Picture help(32, 34);
+    help.Box(0, 0, 32, 34, kPanelEdge);
+    help.Box(1, 1, 31, 33, kButton);
+    // below and left of the close button in its top right corner
+    help.Box(5, 14, 14, 17, kWhite);
+    help.Box(12, 15, 15, 22, kWhite);
+    help.Box(8, 20, 14, 23, kWhite);
+    help.Box(8, 22, 11, 27, kWhite);
+    help.Box(8, 28, 11, 31, kWhite);
+    help.AddFrame();
+    WriteGameFile("NInterface/Image/SAMPLE_HELP_32X34.SPR", help.Bytes());
+    std::string button = "dialog>dialog,dialog_helpbutton,700,210,32,34,,32,34,0,1,0,0,,0,,0,0,1,\n";
+    std::string image = StyledLine("imagestatic", "imagestatic_help", 0, 0, 32, 34, "NInterface/Image/SAMPLE_HELP_32X34.SPR",
+                                   1, ",");
+    const std::string sliced = "NInterface/Image/SAMPLE_HELP_32X34.SPR,32,34,1,";
+    image.replace(image.find(sliced), sliced.size(), "NInterface/Image/SAMPLE_HELP_32X34.SPR,32,34,0,");
+    WriteGameFile("NInterface/Data/NHelpButtonDlg/DLG_NHelpButtonDlg.ddf", button + image);
+    // the ability details: the explanation over the two rate lines, each across the window
+    std::string ability = "dialog>dialog,DLG_NCharStatus_ability_detail,200,100,340,210," + std::string(kFrameSpr) +
+                          ",340,210,1,9,0,0,,0,Ability details,0,1,1,\n";
+    ability += StyledLine("statictext", "statictext_expalin", 10, 28, 320, 20, nullptr, 1, ",");
+    ability += StyledLine("statictext", "statictext_info1", 10, 56, 320, 48, nullptr, 1, ",");
+    ability += StyledLine("statictext", "statictext_info2", 10, 110, 320, 48, nullptr, 1, ",");
+    ability += StyledLine("button", "button_ok", 130, 172, 80, 24, kButtonSpr, 3, "OK,");
+    WriteGameFile(entrytest::AbilityDetailLayout().file, ability);
+    StyleTestLayout(&entrytest::WriteSummonResetLayout, entrytest::SummonResetLayout().file, 200, 100,
+                    "Summon reset");
 }
 
 // The character status window (its page row of tabs over the pages), the equipment window, the
@@ -1680,8 +1898,8 @@ void WriteSampleGameFolder() {
     WriteGameFile("LevelUpFame.dat", ReadFixture("levels/LevelUpFame.dat"));
     // the layouts of the login and the world list, then those of the other entry dialogs from
     // the controls they make
-    for (const char* layout : {"DLG_NLogin.ddf", "DLG_NSelectWorldList.ddf"})
-        WriteGameFile(std::string("NInterface/Data/") + layout, ReadFixture(std::string("client/") + layout));
+    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf", ReadFixture("client/DLG_NSelectWorldList.ddf"));
+    WriteLoginLayout();
     WriteInterfacePictures();
     WriteSelectCharLayout();
     WriteChildLayout();
@@ -1699,6 +1917,8 @@ void WriteSampleGameFolder() {
     WriteSampleNoticeWindows();
     WriteSampleTownWindows();
     WriteSampleStructureWindows();
+    WriteSampleWindowLayouts();
+    WriteTestedWindowLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

@@ -88,7 +88,7 @@ TEST(ClientBinary, ReachesTheCharacterSelectShowsItsViewAndEndsOnSigterm) {
     ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH, {"VARDUN_DUMP_PRESENTED=" + dump, realclient::FrontPortVariable(peer.FrontPort()), "ALSOFT_DRIVERS=null",
                                                   "ASAN_OPTIONS=detect_leaks=0"}));
 
-    // the login dialog (English edition, windowed: at (309, -8), its boxes at (120, 86) and (120, 116),
+    // the login dialog (English edition, windowed: at (309, -8), its boxes at (120, 134) and (120, 164),
     // 180 x 22; the window shows the interface from (80, 40)) is typed into until the front server has
     // the login; then the world list's first row
     // (the dialog at (98, -8), the row at (126, 138), 212 x 23) is double-clicked until the client
@@ -106,10 +106,10 @@ TEST(ClientBinary, ReachesTheCharacterSelectShowsItsViewAndEndsOnSigterm) {
         if (!peer.HasLine("RECV front 23")) {
             if (platform::GetMilliseconds() - lastClick < 2000) return;
             lastClick = platform::GetMilliseconds();
-            ClickAndType(display, w, 439, 49, Letters("player"));
+            ClickAndType(display, w, 439, 97, Letters("player"));
             std::vector<std::string> password = Letters("secret");
             password.push_back("Return");
-            ClickAndType(display, w, 439, 79, password);
+            ClickAndType(display, w, 439, 127, password);
             return;
         }
         lastClick = platform::GetMilliseconds();

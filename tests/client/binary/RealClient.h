@@ -246,13 +246,13 @@ inline std::vector<std::string> Letters(const std::string& text) {
     return out;
 }
 
-// Types the sample account into the login dialog (its 180 x 22 boxes at (120, 86) and (120, 116) of
+// Types the sample account into the login dialog (its 180 x 22 boxes at (120, 134) and (120, 164) of
 // the dialog at (309, -8); the window shows the interface from (80, 40)) and sends it with Return.
 inline void TypeLogin(Display* display, Window window) {
-    ClickAndType(display, window, 439, 49, Letters("player"));
+    ClickAndType(display, window, 439, 97, Letters("player"));
     std::vector<std::string> password = Letters("secret");
     password.push_back("Return");
-    ClickAndType(display, window, 439, 79, password);
+    ClickAndType(display, window, 439, 127, password);
 }
 
 // The window manager's close request (WM_DELETE_WINDOW), as a click on the title bar's close box

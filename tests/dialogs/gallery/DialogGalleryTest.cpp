@@ -54,7 +54,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
     {42, "screen"},  // CNSelectWorldListDlg
-    {47, "screen"},  // CNLoginDlg
     {49, "screen"},  // CNSelectCharDlg
     {51, "screen"},  // CNMakeCharDlg
     {64, "screen"},  // CNHozoBaseDlg
@@ -78,140 +77,74 @@ const std::map<SI16, std::string> kStillFailing = {
     {179, "screen"},  // CNSummonHeroMarketDlg
     {185, "screen"},  // CNHouseUserInfoBaseDlg
     {193, "built"},  // CNMenuBarDlg
-    {202, "null text"},  // CNBlackArmyMVPDlg
     {203, "screen"},  // CNNewMakeItemDlg
-    {206, "screen"},  // CNNewEnchantOtherDlg
-    {208, "built"},  // CNBuyWindowDlg
-    {209, "built"},  // CNPresentWindowDlg
-    {210, "built"},  // CNNewItemMallInfoDlg
-    {211, "built"},  // CNPresentInfoWindowDlg
-    {212, "screen text"},  // CNAccountBookBaseDlg
-    {218, "screen"},  // CNVardunPolicyDlg
+    {211, "screen"},  // CNPresentInfoWindowDlg
     {219, "screen"},  // CNCharListDlg
-    {222, "built"},  // CNItemMallGiveStatusDlg
-    {223, "close"},  // CNShowGetItemDlg
-    {225, "screen text"},  // CNAqTradeWindowDlg
     {226, "screen"},  // CNSetWorldMoneyBuyDlg
     {227, "outside"},  // CNInfoParentDlg
-    {230, "null screen text"},  // CNTradeBaseDlg
     {231, "outside"},  // CNInfoParentDlg
-    {234, "screen text"},  // CNSetCountryDlg
-    {235, "screen text"},  // CNUserListByCountryDlg
-    {237, "screen text"},  // CNRPBaseDlg
-    {241, "null text"},  // CNDownloadAddonDlg
-    {242, "built"},  // CNItemMallProductDlg
-    {243, "screen"},  // CNSelectItemCountDlg
     {244, "built"},  // CNOpeningBannerDlg
-    {248, "built"},  // CNMarketUserBuySubDlg
-    {249, "screen text"},  // CNVardunSiegeDlg
-    {250, "text"},  // CNMyGuildBaseDlg
-    {259, "text"},  // CNGuildInfoDlg
-    {261, "text"},  // CNGuildDungeonDlg
-    {262, "text"},  // CNGuildDungeonApplyDlg
-    {263, "null text"},  // CNGuildMemberDlg
-    {269, "screen text"},  // CNManufactureNPCDlg
-    {270, "screen"},  // CNBeginnerWeaponNPCDlg
-    {272, "text"},  // CNGuildWarRecommandDlg
-    {273, "screen"},  // CNMakeItemDemoDlg
-    {275, "built"},  // CNGachaDlg
-    {276, "built"},  // CNMofuMofuListDlg
-    {278, "built"},  // CNBuySecondWindowDlg
-    {280, "built"},  // CNNamingQuestListDlg
-    {281, "built"},  // CNHelpButtonDlg
-    {282, "built"},  // CNSelectNamingDlg
-    {283, "built"},  // CNKindbloomDlg
-    {284, "built"},  // CNSystemRewardListDlg
-    {285, "built"},  // CNAttendCheckDlg
-    {286, "built"},  // CNQuestSelectItemDlg
+    {275, "screen"},  // CNGachaDlg
+    {285, "close outside screen"},  // CNAttendCheckDlg
     {287, "built"},  // CNNewNotifyDlg
-    {290, "built"},  // CNAuctionEventDlg
-    {291, "built"},  // CNExchangeStockDlg
-    {292, "built"},  // CNChristnasEventDlg
-    {293, "built"},  // CNChristmasQuestDlg
-    {294, "built"},  // CNNewYearDlg
-    {295, "built"},  // CNTransformCharInfoDlg
-    {296, "built"},  // CNTransformCharStoryDlg
-    {297, "built"},  // CNTransformCharStoryReadDlg
-    {298, "null text"},  // CNInstantDungeonBoardDlg
-    {303, "close"},  // CNBlackWarReformRewardDlg
-    {304, "null text"},  // CNSpaceBoxDlg
-    {305, "null outside text"},  // CNArtifactBaseDlg
-    {314, "null text"},  // CNDailyQuest2Dlg
-    {315, "built"},  // CNAttendNoticeDlg
-    {323, "close"},  // CNStatusMenuDlg
-    {324, "close"},  // CNStatusButtonMenuDlg
-    {325, "close"},  // CNStatusButtonMenu2Dlg
-    {326, "null text"},  // CNDailyQuest3Dlg
-    {327, "screen text"},  // CNCharStatusAbilityDetailDlg
-    {329, "null text"},  // CNOpenBigItemBoxDlg
-    {330, "outside"},  // CNMonsterAttackEventDlg
-    {332, "screen"},  // CNSummonResetDlg
-    {333, "null outside text"},  // CNChangeDlg
-    {334, "outside"},  // CNSetChatDlg
-    {335, "null text"},  // CNBuffRouletteDlg
-    {337, "text"},  // CNServerEventRankDlg
-    {344, "null text"},  // CNMarketConditionsDlg
-    {345, "built"},  // CNPostOfficeGroupListDlg
-    {346, "text"},  // CNQuestInfoParentDlg
-    {350, "null text"},  // CNMySummonDlg
-    {351, "built"},  // CNGachaNewDlg
-    {352, "built"},  // CNChoiseItemGameStartDlg
-    {353, "built"},  // CNOpenBoxDlg
-    {354, "built"},  // CNRecievedItemDlg
+    {305, "outside"},  // CNArtifactBaseDlg
+    {333, "outside"},  // CNChangeDlg
+    {351, "screen"},  // CNGachaNewDlg
+    {352, "screen"},  // CNChoiseItemGameStartDlg
+    {353, "screen"},  // CNOpenBoxDlg
+    {354, "screen"},  // CNRecievedItemDlg
     {355, "outside screen"},  // CNMyKeyDlg
     {356, "outside screen"},  // CNMyKeyMiniDlg
-    {357, "null outside text"},  // CNAcuTradeParentDlg
-    {362, "built"},  // CNAmberBoxDlg
-    {363, "built"},  // CNCharRouletteDlg
-    {369, "built"},  // CNYesOrNoDlg
-    {370, "built"},  // CNHelperMiniDlg
-    {372, "built"},  // CNHelperQuestionOrAnswerDlg
-    {373, "built"},  // CNHelperQuestionListDlg
-    {374, "built"},  // CNHelperAnswerCompleteDlg
-    {376, "built"},  // CNPVPLeagueDlg
-    {377, "built"},  // CNGacha2Dlg
-    {378, "built"},  // CNNewYearEventRouletteDlg
-    {379, "built"},  // CNElixirStatusDlg
-    {380, "built"},  // CNElixirUseDlg
-    {381, "built"},  // CNElixirNPCDlg
-    {382, "built"},  // CNValantineDlg
-    {383, "built"},  // CNNewSelectBoxDlg
-    {387, "built"},  // CNGuildDungeon2Dlg
-    {388, "built"},  // CNGuildHutmapRequestDlg
+    {357, "outside"},  // CNAcuTradeParentDlg
+    {377, "screen"},  // CNGacha2Dlg
+    {381, "screen"},  // CNElixirNPCDlg
 };
 
-// The screens and panels a player does not close, which stay while their screen shows: the login
-// road's screens, the game screen's bars, chat, panels and run-information boards, and the pop-ups
-// that close themselves.
+// The windows without a close button that Escape leaves open: the login road's screens, the game
+// screen's bars, chat, menus, panels and run-information boards, which stay while their screen shows,
+// and the notices and prompts that hide themselves or close through their own buttons.
 const std::map<SI16, const char*> kNoClose = {
     {11, "the pop-up list, made not closable"},
-    {12, "the game screen's button bar"},
-    {13, "the game screen's status bar"},
-    {42, "the world-list screen"},
-    {47, "the login screen"},
-    {49, "the character-select screen"},
-    {51, "the make-character screen"},
+    {12, "the game screen's button bar, built without a close button"},
+    {13, "the game screen's status bar, built in code in front of the others"},
+    {42, "the world-list screen, built without a close button"},
+    {47, "the login screen, built without a close button"},
+    {49, "the character-select screen, built without a close button"},
+    {51, "the make-character screen, built without a close button"},
     {137, "the character pop-up menu, which closes after a command or when it loses the focus"},
-    {195, "the game screen's chat"},
-    {277, "the premium status panel"},
-    {279, "the buff panel"},
-    {300, "the instant dungeon's run board"},
-    {302, "the black war's run board"},
-    {319, "the date and money panel"},
-    {320, "the character status panel"},
-    {321, "the summon panel"},
-    {322, "the organ panel"},
-    {336, "the dungeon score board"},
-    {338, "the server event's quest board"},
-    {340, "the server event's dungeon board"},
-    {356, "the key bar"},
-    {375, "the magic cool-time panel"},
+    {195, "the game screen's chat, built without a close button for the whole game"},
+    {223, "the got-item notice, built without a close button, hidden by itself after ten beats"},
+    {277, "the premium status panel, built in code without a close button"},
+    {279, "the buff panel, built in code without a close button"},
+    {300, "the instant dungeon's run board, its close flag cleared before it is built"},
+    {302, "the black war's run board, its close flag cleared before it is built"},
+    {303, "the black war's result, its close flag cleared: its own Close button (74) deletes it"},
+    {319, "the date and money panel of the game screen"},
+    {320, "the character status panel of the game screen"},
+    {321, "the summon panel of the game screen"},
+    {322, "the organ panel of the game screen"},
+    {323, "the status bar's menu, built in code, opened and closed by the bar's button"},
+    {324, "the status menu's community menu, built in code, opened and closed by its button"},
+    {325, "the status menu's system menu, built in code, opened and closed by its button"},
+    {294, "the new year's notice, its close flag cleared: its one button answers and deletes it"},
+    {336, "the dungeon score board, built in code while the dungeon lasts"},
+    {338, "the server event's quest board, closed by the server's answer"},
+    {340, "the server event's dungeon board, built without a close button, closed on leaving"},
+    {356, "the key bar, its close flag cleared before it is built"},
+    {369, "the yes-or-no prompt, its close flag cleared: answered by its two buttons"},
+    {370, "the helper's mini button, its close flag cleared"},
+    {374, "the helper's answer, closed only by its two rating buttons"},
+    {375, "the magic cool-time panel, built again by every frame when missing"},
 };
 
 // The dialogs that put controls outside their own rectangle on purpose (a list drawn above a bar,
 // a window drawn only through its text box, a paper wider than its panel), as the every-dialog
 // test's tables mark them.
 const std::set<SI16> kControlsOutside = {195, 239, 240, 265, 302, 331, 337, 338, 339, 340};
+
+// The panels whose class hangs them from the login picture's top edge (y -8 in a window, above the
+// view's top), with the rows at their top that draw nothing and hold no control.
+const std::map<SI16, SI32> kHangsFromTheTop = {{47, 48}};
 
 // The rows whose class is the dialog base itself, which builds nothing.
 const std::set<SI16> kBuildsNothing = {44, 105, 136, 196};
@@ -290,9 +223,9 @@ protected:
         platform::TakeRecordedErrors();
     }
 
-    // The dialog drawn alone at its place over a grey screen, its rectangle written as a PNG.
+    // The dialog drawn alone at its place over a grey screen (the texts its drawing asks for are
+    // checked with the others), its rectangle written as a PNG when pictures are asked for.
     std::string WritePicture(CDialogBase& dialog, SI16 index) {
-        if (pictures.empty()) return {};
         CSurface16 surface(mode.width, mode.height);
         surface.Fill(0x8410);
         {
@@ -300,6 +233,7 @@ protected:
             if (!scope.IsLocked()) return {};
             dialog.DrawDialog(0, 0);
         }
+        if (pictures.empty()) return {};
         const SI32 x = std::max<SI32>(0, dialog.m_siX), y = std::max<SI32>(0, dialog.m_siY);
         const SI32 right = std::min<SI32>(mode.width, dialog.m_siX + dialog.m_siWidth);
         const SI32 bottom = std::min<SI32>(mode.height, dialog.m_siY + dialog.m_siHeight);
@@ -389,6 +323,7 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         in.layouts = &layouts;
         in.screenLeft = cltClient::kViewMarginX;
         in.screenTop = cltClient::kViewMarginY;
+        if (auto hang = kHangsFromTheTop.find(index); hang != kHangsFromTheTop.end()) in.screenTop -= hang->second;
         in.screenRight = in.screenLeft + view.right;
         in.screenBottom = in.screenTop + view.bottom;
         for (const sTextMiss& m : GetTextMisses()) in.textMisses.push_back(m.caption + " " + m.key);
