@@ -90,6 +90,8 @@ void cltPrivateTradeNode::Reset() {
     siSerial = siSerial >= PRIVATETRADE_MAX_SERIAL ? 0 : siSerial + 1;
     siMode = 0;
     siChangeCount = 0;
+    bMoneySent = false;
+    siSentMoney[0] = siSentMoney[1] = 0;
 }
 
 // ---- the manager ----

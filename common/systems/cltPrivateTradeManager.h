@@ -64,6 +64,14 @@ public:
     SI16 GetChangeCount() const { return siChangeCount; }
     cltPrivateTradeInfo& Info() { return clInfo; }
     bool IsRunning() const { return bRunning; }
+    // The money each side gave in the exchange handed to the database, kept until its answer comes,
+    // whatever the offers do meanwhile; false when no exchange was handed over.
+    void KeepSentMoney(SI64 first, SI64 second) { siSentMoney[0] = first, siSentMoney[1] = second, bMoneySent = true; }
+    bool GetSentMoney(SI64* first, SI64* second) const {
+        if (!bMoneySent) return false;
+        *first = siSentMoney[0], *second = siSentMoney[1];
+        return true;
+    }
 
 private:
     friend class cltPrivateTradeManager;
@@ -74,6 +82,8 @@ private:
     UI32 uiAcceptFrame = 0;
     bool bEverAccepted = false;
     bool bRunning = false;
+    bool bMoneySent = false;
+    SI64 siSentMoney[2] = {};
     cltPrivateTradeInfo clInfo;
 };
 

@@ -154,12 +154,14 @@ void DoMsg_DBMSG_RESPONSE_PRIVATETRADE(cltServer* server, const UI8* record) {
     }
     if (ca) ApplySide(server, *ca, a, toA);
     if (cb) ApplySide(server, *cb, b, toB);
-    // the answer carries no money: the database moved what the session offered, so the persons here
-    // follow it before the session ends
-    if (cltPrivateTradeNode* node = trades ? trades->FindTradeOfPerson(a.personId) : nullptr) {
-        const SI64 fromA = node->Info().GetSideOf(a.personId).siMoney;
-        const SI64 fromB = node->Info().GetSideOf(b.personId).siMoney;
-        if (node->Info().HasPerson(a.personId, b.personId) && fromA >= 0 && fromB >= 0) {
+    // the answer carries no money: the database moved what the exchange handed over, which the
+    // session kept, so the persons here follow it before the session ends
+    SI64 first = 0, second = 0;
+    cltPrivateTradeNode* node = trades ? trades->FindTradeOfPerson(a.personId) : nullptr;
+    if (node && node->Info().HasPerson(a.personId, b.personId) && node->GetSentMoney(&first, &second)) {
+        const bool aFirst = node->Info().GetFirstSide().siPersonID == a.personId;
+        const SI64 fromA = aFirst ? first : second, fromB = aFirst ? second : first;
+        if (fromA >= 0 && fromB >= 0) {
             for (auto [c, change] : {std::pair{ca, fromB - fromA}, std::pair{cb, fromA - fromB}}) {
                 if (!c || change == 0) continue;
                 c->GetPersonInfo()->clIP.siMoney += change;

@@ -503,7 +503,12 @@ void SendExchange(cltServer* server, const sParties& p, sSession s) {
     r.siPersonB = p.otherPerson;
     r.siCharUniqueB = static_cast<SI16>(p.other->GetCharUnique());
     r.siMoneyB = trades->GetMoney(p.otherPerson, p.mePerson, s.siIndex, s.siSerial);
-    SendDBRequest(server, 0, &r);
+    if (!SendDBRequest(server, 0, &r)) return;
+    // the answer carries no money: the persons here follow what went, kept by the first person's side
+    if (cltPrivateTradeNode* node = trades->FindTrade(s.siIndex, s.siSerial)) {
+        const bool meFirst = node->Info().GetFirstSide().siPersonID == p.mePerson;
+        node->KeepSentMoney(meFirst ? r.siMoneyA : r.siMoneyB, meFirst ? r.siMoneyB : r.siMoneyA);
+    }
 }
 
 // The repair: one item of either side, repaired by the other person for its side's money.

@@ -77,21 +77,24 @@ TEST_F(PrivateTradeDB, StockGivenWholeFreesTheHoldingAndAFullListStaysAsItIs) {
     EXPECT_EQ(Amount(stock, 40), 7);
 }
 
-TEST_F(PrivateTradeDB, TheOfferedMoneyGoesAcrossWithTheSettlementAndARefusalMovesNone) {
+TEST_F(PrivateTradeDB, TheMoneyHandedOverGoesAcrossWithTheSettlementAndARefusalMovesNone) {
     server->Install(&cltManagerSet::pclGlobalValueTable, new cltGlobalValueTable())->Set("GV_PrivateTradeMoneyLimit", 1000);
     PersonA().clIP.siMoney = 500;
     b->character.GetPersonInfo()->clIP.siMoney = 900;
-    const auto offer = [&](SI64 fromA, SI64 fromB) {
+    // the exchange hands 100 and 400 over; A raises its offer to 300 before the answer comes
+    const auto offer = [&] {
         SI16 index = 0, serial = 0;
         trades->StartTrade(kA, kB, 0, &index, &serial);
-        trades->SetMoney(kA, kB, index, serial, fromA);
-        trades->SetMoney(kB, kA, index, serial, fromB);
+        trades->SetMoney(kA, kB, index, serial, 100);
+        trades->SetMoney(kB, kA, index, serial, 400);
+        trades->FindTrade(index, serial)->KeepSentMoney(100, 400);
+        trades->SetMoney(kA, kB, index, serial, 300);
     };
     trades->EndTrade(kA);
-    offer(100, 400);
+    offer();
     Db(Trade(-2));
     EXPECT_EQ(PersonA().clIP.siMoney, 500);
-    offer(100, 400);
+    offer();
     Db(Trade(1));
     EXPECT_EQ(PersonA().clIP.siMoney, 800);
     EXPECT_EQ(b->character.GetPersonInfo()->clIP.siMoney, 600);
