@@ -1163,8 +1163,7 @@ void WriteSampleNoticeWindows() {
     middle({letterstest::kLetterLayout, "dialog_NLetter", letterstest::LetterControls()}, "Letter", 320);
     SetLayoutCaptions(letterstest::kLetterLayout, {{"button_NLetter1", "Older"},
                                                    {"button_NLetter2", "Newer"},
-                                                   {"button_minimize", "-"},
-                                                   {"button_pimageminimized", "+"}});
+                                                   {"button_pimageminimized", "Letter"}});
     middle({letterstest::kNoticeAdminLayout, "dialog_NOTICE_ADMIN", letterstest::NoticeAdminControls()}, "Notice", 300);
     middle({letterstest::kRecommendLayout, "dialog_RecommendPerson", letterstest::RecommendControls()},
            "Who brought you?", 260);
@@ -1172,6 +1171,17 @@ void WriteSampleNoticeWindows() {
                       {{"button_NONAME1", "Send"}, {"button_NONAME2", "Nobody"}, {"button_NONAME3", "Later"}});
     middle({letterstest::kAutoHuntingLayout, "dialog_AutoHunting", letterstest::AutoHuntingControls()}, "Check", 300);
     SetLayoutCaptions(letterstest::kAutoHuntingLayout, {{"button_AutoHunting", "Answer"}});
+    // the notice box and the two error print boxes: a titled frame round a box of lines
+    auto textBox = [](const char* file, const char* dialog, const char* box, int x, int y, const char* title) {
+        WriteGameFile(file, std::string("dialog>dialog,") + dialog + "," + std::to_string(x) + "," + std::to_string(y) +
+                                ",320,180," + kFrameSpr + ",320,180,1,9,0,0,,0," + title + ",0,1,1,\n" +
+                                StyledLine("editbox", box, 10, 28, 300, 142, kBoxSpr, 9, ",1,1,"));
+    };
+    textBox("NInterface/Data/NNotifyMsgDlg/DLG_NotifyMsg.ddf", "dialog_NotifyMsg", "editbox_NONAME1", 320, 250, "Notice");
+    textBox("NInterface/Data/NErrorMsgDlg/DLG_ErrorPrint.ddf", "dialog_error_print", "editbox_error_print", 540, 80,
+            "Messages");
+    textBox("NInterface/Data/NErrorMsgDlg/DLG_ErrorPrint1.ddf", "dialog_error_print1", "editbox_error_print1", 540, 270,
+            "Messages");
     middle(entrytest::GreetingLayout(), "Greeting", 320);
     SetLayoutCaptions(entrytest::GreetingLayout().file, {{"button_charater_change", "Character"},
                                                          {"button_ability_init", "Reset abilities"},

@@ -49,7 +49,6 @@ using gallery::sFinding;
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
     {13, "screen"},  // CNStatusBarDlg
-    {16, "screen"},  // CNNotifyMsgDlg
     {24, "built"},  // CNHuntmapInfoDlg
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
@@ -71,8 +70,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
     {137, "screen"},  // CNCharMenuDlg
-    {150, "screen"},  // CNErrorPrintDlg
-    {151, "screen"},  // CNErrorPrint1Dlg
     {154, "screen"},  // CNCityHallSuggestDlg
     {157, "built"},  // CNRouletteGameDlg
     {179, "screen"},  // CNSummonHeroMarketDlg
