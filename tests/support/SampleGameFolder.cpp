@@ -32,6 +32,7 @@
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
 #include "tests/dialogs/trade/merchants/MerchantsLayouts.h"
 #include "tests/dialogs/trade/npc/NPCTradeLayouts.h"
+#include "tests/dialogs/trade/personal/PersonalShopLayouts.h"
 #include "tests/dialogs/trade/private/RepairLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
@@ -1330,6 +1331,75 @@ void WriteSampleStructureWindows() {
     WriteGameFile(folder + "DLG_NStrBaseDlg.ddf", frame);
 }
 
+// The personal shop: the owner's picture and words, the showcase beside the player's items, the shop's
+// kind, the item's kind, name, price and count, the message line and the opening buttons.
+void WriteSamplePersonalShopLayouts() {
+    auto label = [](const char* name, int x, int y, int w, const char* caption) {
+        return StyledLine("statictext", name, x, y, w, 16, nullptr, 1, std::string(caption) + ",");
+    };
+    auto button = [](const char* name, int x, int y, int w, const char* caption) {
+        return StyledLine("button", name, x, y, w, 22, kButtonSpr, 3, std::string(caption) + ",");
+    };
+    auto box = [](const char* name, int x, int y, int w, int h, bool lines) {
+        return StyledLine("editbox", name, x, y, w, h, kBoxSpr, 9, lines ? ",1,1," : ",0,0,");
+    };
+    auto combo = [](const char* name, int x, int y, int w) {
+        return StyledLine("combobox", name, x, y, w, 20, kBoxSpr, 9, "60,");
+    };
+    auto radio = [](const char* name, int x, int y, int w, const char* caption, int group) {
+        return StyledLine("radiobutton", name, x, y, w, 16, nullptr, 1,
+                          std::string(caption) + "," + std::to_string(group) + ",");
+    };
+    std::string common = std::string("dialog>dialog,dialog_personalshop,230,40,500,556,") + kFrameSpr +
+                         ",500,556,1,9,0,0,,0,Personal shop,0,1,1,\n";
+    common += StyledLine("imagestatic", "imagestatic_profile", 10, 28, 64, 64, nullptr, 1, ",");
+    common += box("editbox_explain", 80, 28, 300, 64, true);
+    common += button("button_minihome", 390, 28, 100, "Home page");
+    common += label("statictext_ShopTitle", 390, 54, 100, "Shop title");
+    common += box("editbox_ShopTitle", 390, 72, 100, 20, false);
+    common += label("statictext_shopitem", 10, 100, 240, "In the shop");
+    common += label("statictext_user_item", 260, 100, 230, "Your items");
+    common += StyledLine("listbox", "listbox_shop_showcase", 10, 118, 240, 180, kBoxSpr, 9, "1,1,16,1,");
+    common += SlotListLine("listview_user_inventory", 260, 118, 220, 176);
+    common += button("button_item_cancel", 10, 302, 120, "Take back");
+    common += button("button_item_search", 136, 302, 114, "Search");
+    common += label("statictext_shop_setting", 10, 330, 150, "Shop kind");
+    common += radio("radiobutton_sell", 10, 348, 80, "Sell", 1);
+    common += radio("radiobutton_buy", 94, 348, 80, "Buy", 1);
+    common += radio("radiobutton_makeitem", 178, 348, 90, "Make", 1);
+    common += label("statictext_item_type", 10, 374, 90, "Item type");
+    common += combo("combobox_iteminfo_type", 104, 372, 140);
+    common += label("statictext_item_name", 254, 374, 70, "Item");
+    common += combo("combobox_iteminfo_name", 328, 372, 162);
+    common += label("statictext_makeitem_name", 10, 398, 90, "To make");
+    common += combo("combobox_makeitem_name", 104, 396, 140);
+    common += label("statictext_handpoint", 254, 398, 70, "Hand");
+    common += box("editbox_handpoint", 328, 396, 60, 20, false);
+    common += label("statictext_skillpoint", 392, 398, 40, "Skill");
+    common += box("editbox_skillpoint", 436, 396, 54, 20, false);
+    common += label("statictext_price", 10, 422, 90, "Price");
+    common += box("editbox_price", 104, 420, 140, 20, false);
+    common += label("statictext_won", 248, 422, 40, "");
+    common += label("statictext_money", 290, 422, 200, "");
+    common += label("statictext_count", 10, 446, 90, "Count");
+    common += box("editbox_amount", 104, 444, 80, 20, false);
+    common += label("statictext_amount", 188, 446, 150, "");
+    common += button("button_reg_buy_sell", 390, 442, 100, "Put up");
+    common += box("editbox_message", 10, 470, 480, 48, true);
+    common += button("button_start", 10, 524, 100, "Open shop");
+    common += button("button_stop", 116, 524, 100, "Close shop");
+    common += button("button_close", 390, 524, 100, "Close");
+    common += StyledLine("outline", "outline_test", 0, 0, 0, 0, nullptr, 1, ",");
+    common += StyledLine("imagestatic", "imagestatic_NONAME1", 0, 0, 0, 0, nullptr, 1, ",");
+    WriteGameFile(pshoptest::LayoutFile(false), common + radio("radiobutton_premium", 272, 348, 90, "Premium", 2) +
+                                                   radio("radiobutton_normal", 366, 348, 80, "Normal", 2));
+    WriteGameFile(pshoptest::LayoutFile(true), common + combo("combobox_personshop_kind", 272, 346, 120) +
+                                                  SlotListLine("listview_ticket", 400, 326, 40, 40) +
+                                                  SlotListLine("listview_item", 446, 326, 40, 40) +
+                                                  StyledLine("imagestatic", "imagestatic_premium_back", 0, 0, 0, 0,
+                                                             nullptr, 1, ","));
+}
+
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
 // item-sharing choices, the members' list, leave and warp, the party chat and its input line.
 void WriteSamplePartyLayout() {
@@ -1708,6 +1778,7 @@ void WriteSampleGameFolder() {
     WriteSampleNoticeWindows();
     WriteSampleTownWindows();
     WriteSampleStructureWindows();
+    WriteSamplePersonalShopLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters
