@@ -1332,7 +1332,8 @@ void WriteSampleStructureWindows() {
 }
 
 // The personal shop: the owner's picture and words, the showcase beside the player's items, the shop's
-// kind, the item's kind, name, price and count, the message line and the opening buttons.
+// kind, the item's kind, name, price and count, the message line and the opening buttons; and the
+// shop search.
 void WriteSamplePersonalShopLayouts() {
     auto label = [](const char* name, int x, int y, int w, const char* caption) {
         return StyledLine("statictext", name, x, y, w, 16, nullptr, 1, std::string(caption) + ",");
@@ -1391,6 +1392,32 @@ void WriteSamplePersonalShopLayouts() {
     common += button("button_close", 390, 524, 100, "Close");
     common += StyledLine("outline", "outline_test", 0, 0, 0, 0, nullptr, 1, ",");
     common += StyledLine("imagestatic", "imagestatic_NONAME1", 0, 0, 0, 0, nullptr, 1, ",");
+    // the shop search (as wide as its place 420 left of the right edge leaves it): what to look for,
+    // the found shops, the item's words and the way there
+    std::string search = std::string("dialog>dialog,dialog_shop_search,80,80,380,470,") + kFrameSpr +
+                         ",380,470,1,9,0,0,,0,Find a shop,0,1,1,\n";
+    search += label("statictext_itemsearch", 10, 28, 80, "Item type");
+    search += combo("combobox_iteminfo_type", 94, 26, 150);
+    search += button("button_search", 284, 26, 86, "Search");
+    search += radio("radiobutton_sell", 10, 52, 80, "Sellers", 1);
+    search += radio("radiobutton_buy", 94, 52, 80, "Buyers", 1);
+    search += radio("radiobutton_makeitem", 178, 52, 90, "Makers", 1);
+    search += StyledLine("checkbox", "checkbox_shop_price", 10, 74, 110, 16, nullptr, 1, "Price limit,");
+    search += box("editbox_price_condition", 124, 72, 110, 20, false);
+    search += label("statictext_above", 240, 74, 80, "or more");
+    search += label("statictext_item_tag", 10, 100, 80, "Found");
+    search += box("editbox_searched_itemtype", 94, 98, 120, 20, false);
+    search += label("statictext_searchtype", 220, 100, 50, "Price");
+    search += box("editbox_itemsearchprice", 272, 98, 70, 20, false);
+    search += label("statictext_searchbelow", 346, 100, 24, "");
+    search += StyledLine("listbox", "listbox_shop_showcase", 10, 124, 360, 200, kBoxSpr, 9, "1,1,16,1,");
+    search += box("editbox_item_explain", 10, 330, 360, 70, true);
+    search += box("editbox_shopper_location", 10, 406, 200, 20, false);
+    search += button("button_personalshop_warp", 216, 404, 80, "Go there");
+    search += button("button_minihome", 10, 440, 100, "Home page");
+    search += button("button_close", 270, 440, 100, "Close");
+    search += StyledLine("imagestatic", "imagestatic_NONAME1", 0, 0, 0, 0, nullptr, 1, ",");
+    WriteGameFile("NInterface/Data/NPersonalShopSearchDlg/DLG_NPersonalShopSearch.ddf", search);
     WriteGameFile(pshoptest::LayoutFile(false), common + radio("radiobutton_premium", 272, 348, 90, "Premium", 2) +
                                                    radio("radiobutton_normal", 366, 348, 80, "Normal", 2));
     WriteGameFile(pshoptest::LayoutFile(true), common + combo("combobox_personshop_kind", 272, 346, 120) +

@@ -65,7 +65,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {83, "screen"},  // CNHyungzoBaseDlg
     {91, "screen"},  // CNQuestViewerDlg
     {102, "built"},  // CNNPCRepairDlg
-    {110, "screen"},  // CNPersonalShopSearchDlg
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
     {137, "screen"},  // CNCharMenuDlg
