@@ -1427,6 +1427,27 @@ void WriteSamplePersonalShopLayouts() {
                                                              nullptr, 1, ","));
 }
 
+// The quest writers' viewer: the quest's unique and its NPC, the five previews, the page buttons.
+void WriteSampleQuestViewerLayout() {
+    std::string text = std::string("dialog>dialog,dialog_QuestViewer,100,100,220,300,") + kFrameSpr +
+                       ",220,300,1,9,0,0,,0,Quest viewer,0,1,1,\n";
+    text += StyledLine("statictext", "statictext_SmallQuestStatic1", 10, 27, 90, 18, nullptr, 1, "Quest,");
+    text += StyledLine("statictext", "statictext_SmallQuestStatic2", 10, 47, 90, 18, nullptr, 1, "NPC,");
+    text += StyledLine("editbox", "editbox_QuestViewer", 110, 25, 100, 18, kBoxSpr, 9, ",0,0,");
+    text += StyledLine("combobox", "combobox_QuestViewer", 110, 45, 100, 18, kBoxSpr, 9, "100,");
+    text += StyledLine("outline", "outline_QuestViewer", 5, 68, 210, 108, nullptr, 1, ",");
+    const char* const previews[] = {"Full at step 10", "Full at step 20", "Full at step 40", "Speech at step 40",
+                                    "Speech at step 10"};
+    for (int i = 0; i < 5; ++i)
+        text += StyledLine("radiobutton", "radiobutton_QuestViewer" + std::to_string(i + 1), 10, 72 + 20 * i, 200, 18,
+                           nullptr, 1, std::string(previews[i]) + ",1,");
+    const char* const buttons[] = {"Show", "Clear", "Next", "Back"};
+    for (int i = 0; i < 4; ++i)
+        text += StyledLine("button", "button_QuestViewer" + std::to_string(i + 1), 10 + (i % 2) * 104, 184 + (i / 2) * 26,
+                           96, 22, kButtonSpr, 3, std::string(buttons[i]) + ",");
+    WriteGameFile("NInterface/Data/NQuestViewer/DLG_NQuestViewer.ddf", text);
+}
+
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
 // item-sharing choices, the members' list, leave and warp, the party chat and its input line.
 void WriteSamplePartyLayout() {
@@ -1806,6 +1827,7 @@ void WriteSampleGameFolder() {
     WriteSampleTownWindows();
     WriteSampleStructureWindows();
     WriteSamplePersonalShopLayouts();
+    WriteSampleQuestViewerLayout();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

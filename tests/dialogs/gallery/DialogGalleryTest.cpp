@@ -63,7 +63,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {77, "screen"},  // CNVardunDlg
     {78, "screen"},  // CNYezoBaseDlg
     {83, "screen"},  // CNHyungzoBaseDlg
-    {91, "screen"},  // CNQuestViewerDlg
     {102, "built"},  // CNNPCRepairDlg
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
