@@ -1448,6 +1448,59 @@ void WriteSampleQuestViewerLayout() {
     WriteGameFile("NInterface/Data/NQuestViewer/DLG_NQuestViewer.ddf", text);
 }
 
+// The house's window for its tenant: the three page buttons over the storage, the stable and the
+// contract pages.
+void WriteSampleHouseUserLayouts() {
+    const std::string folder = std::string(structurestest::kFolder) + "NHouseUserInfoDlg/";
+    auto button = [](const char* name, int x, int y, int w, const char* caption) {
+        return StyledLine("button", name, x, y, w, 22, kButtonSpr, 3, std::string(caption) + ",");
+    };
+    auto label = [](const char* name, int x, int y, int w, const char* caption) {
+        return StyledLine("statictext", name, x, y, w, 16, nullptr, 1, std::string(caption) + ",");
+    };
+    auto box = [](const char* name, int x, int y, int w, int h, bool lines) {
+        return StyledLine("editbox", name, x, y, w, h, kBoxSpr, 9, lines ? ",1,1," : ",0,0,");
+    };
+    auto page = [](const char* entry) {
+        return std::string("dialog>dialog,") + entry + ",0,56,400,290," + kPlainFrameSpr + ",400,290,1,9,0,0,,0,,0,0,0,\n";
+    };
+    std::string base = std::string("dialog>dialog,dialog_HouseUserInfoBase,200,130,400,352,") + kFrameSpr +
+                       ",400,352,1,9,0,0,,0,House,0,1,1,\n";
+    base += button("button_NONAME1", 10, 28, 90, "Storage");
+    base += button("button_NONAME2", 104, 28, 90, "Stable");
+    base += button("button_NONAME4", 198, 28, 90, "Contract");
+    WriteGameFile(folder + "DLG_HouseUserInfoBase.ddf", base);
+    std::string item = page("dialog_HouseUserItem");
+    item += label("statictext_NONAME1", 10, 6, 176, "Your items");
+    item += label("statictext_NONAME2", 210, 6, 176, "In the house");
+    item += SlotListLine("listview_NONAME1", 10, 24, 176, 176);
+    item += SlotListLine("listview_NONAME2", 210, 24, 176, 176);
+    item += box("editbox_Item_Count", 210, 206, 176, 20, false);
+    item += label("statictext_NONAME3", 10, 236, 60, "Count");
+    item += box("editbox_NONAME1", 74, 234, 80, 20, false);
+    item += button("button_NONAME1", 210, 232, 86, "Take out");
+    item += button("button_NONAME2", 300, 232, 86, "Put in");
+    WriteGameFile(folder + "DLG_HouseUserItem.ddf", item);
+    std::string horse = page("dialog_HouseUserHorse");
+    horse += StyledLine("outline", "outline_NONAME1", 0, 0, 0, 0, nullptr, 1, ",");
+    for (const char* picture : {"statictext_NONAME1", "statictext_NONAME2", "statictext_NONAME3"})
+        horse += label(picture, 0, 0, 0, "");
+    horse += box("editbox_NONAME1", 10, 6, 380, 60, true);
+    horse += StyledLine("listbox", "listbox_NONAME1", 10, 72, 380, 120, kBoxSpr, 9, "1,1,18,1,");
+    horse += button("button_NONAME1", 10, 200, 120, "Open a place");
+    horse += button("button_NONAME2", 136, 200, 120, "Put horse in");
+    horse += button("button_NONAME3", 262, 200, 128, "Take horse out");
+    WriteGameFile(folder + "DLG_HouseUserHorse.ddf", horse);
+    WriteGameFile(folder + "DLG_HouseUserSecondhand.ddf", page("dialog_HouseUserSecondhand"));
+    std::string contract = page("dialog_HouseUserManagement");
+    contract += label("statictext_NONAME1", 10, 6, 180, "Your contract");
+    contract += label("statictext_NONAME2", 210, 6, 180, "Current terms");
+    contract += box("editbox_NONAME1", 10, 24, 180, 200, true);
+    contract += box("editbox_NONAME2", 210, 24, 180, 200, true);
+    contract += button("button_NONAME1", 10, 232, 100, "Renew");
+    WriteGameFile(folder + "DLG_HouseUserManagement.ddf", contract);
+}
+
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
 // item-sharing choices, the members' list, leave and warp, the party chat and its input line.
 void WriteSamplePartyLayout() {
@@ -1828,6 +1881,7 @@ void WriteSampleGameFolder() {
     WriteSampleStructureWindows();
     WriteSamplePersonalShopLayouts();
     WriteSampleQuestViewerLayout();
+    WriteSampleHouseUserLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

@@ -70,7 +70,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {154, "screen"},  // CNCityHallSuggestDlg
     {157, "built"},  // CNRouletteGameDlg
     {179, "screen"},  // CNSummonHeroMarketDlg
-    {185, "screen"},  // CNHouseUserInfoBaseDlg
     {193, "built"},  // CNMenuBarDlg
     {202, "null text"},  // CNBlackArmyMVPDlg
     {203, "screen"},  // CNNewMakeItemDlg
