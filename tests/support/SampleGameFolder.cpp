@@ -34,6 +34,7 @@
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
 #include "tests/dialogs/trade/merchants/MerchantsLayouts.h"
 #include "tests/dialogs/trade/npc/NPCTradeLayouts.h"
+#include "tests/dialogs/trade/personal/PersonalShopLayouts.h"
 #include "tests/dialogs/trade/private/RepairLayouts.h"
 #include "tests/dialogs/trade/make/MakeShopLayouts.h"
 #include "tests/dialogs/trade/making/MakingLayouts.h"
@@ -1382,8 +1383,7 @@ void WriteSampleNoticeWindows() {
     middle({letterstest::kLetterLayout, "dialog_NLetter", letterstest::LetterControls()}, "Letter", 320);
     SetLayoutCaptions(letterstest::kLetterLayout, {{"button_NLetter1", "Older"},
                                                    {"button_NLetter2", "Newer"},
-                                                   {"button_minimize", "-"},
-                                                   {"button_pimageminimized", "+"}});
+                                                   {"button_pimageminimized", "Letter"}});
     middle({letterstest::kNoticeAdminLayout, "dialog_NOTICE_ADMIN", letterstest::NoticeAdminControls()}, "Notice", 300);
     middle({letterstest::kRecommendLayout, "dialog_RecommendPerson", letterstest::RecommendControls()},
            "Who brought you?", 260);
@@ -1391,6 +1391,17 @@ void WriteSampleNoticeWindows() {
                       {{"button_NONAME1", "Send"}, {"button_NONAME2", "Nobody"}, {"button_NONAME3", "Later"}});
     middle({letterstest::kAutoHuntingLayout, "dialog_AutoHunting", letterstest::AutoHuntingControls()}, "Check", 300);
     SetLayoutCaptions(letterstest::kAutoHuntingLayout, {{"button_AutoHunting", "Answer"}});
+    // the notice box and the two error print boxes: a titled frame round a box of lines
+    auto textBox = [](const char* file, const char* dialog, const char* box, int x, int y, const char* title) {
+        WriteGameFile(file, std::string("dialog>dialog,") + dialog + "," + std::to_string(x) + "," + std::to_string(y) +
+                                ",320,180," + kFrameSpr + ",320,180,1,9,0,0,,0," + title + ",0,1,1,\n" +
+                                StyledLine("editbox", box, 10, 28, 300, 142, kBoxSpr, 9, ",1,1,"));
+    };
+    textBox("NInterface/Data/NNotifyMsgDlg/DLG_NotifyMsg.ddf", "dialog_NotifyMsg", "editbox_NONAME1", 320, 250, "Notice");
+    textBox("NInterface/Data/NErrorMsgDlg/DLG_ErrorPrint.ddf", "dialog_error_print", "editbox_error_print", 540, 80,
+            "Messages");
+    textBox("NInterface/Data/NErrorMsgDlg/DLG_ErrorPrint1.ddf", "dialog_error_print1", "editbox_error_print1", 540, 270,
+            "Messages");
     middle(entrytest::GreetingLayout(), "Greeting", 320);
     SetLayoutCaptions(entrytest::GreetingLayout().file, {{"button_charater_change", "Character"},
                                                          {"button_ability_init", "Reset abilities"},
@@ -1537,6 +1548,176 @@ void WriteSampleStructureWindows() {
     frame += StyledLine("button", "button_minimize", 510, 3, 18, 16, kButtonSpr, 3, "-,");
     frame += StyledLine("button", "button_unminimize", 510, 3, 18, 16, kButtonSpr, 3, "+,");
     WriteGameFile(folder + "DLG_NStrBaseDlg.ddf", frame);
+}
+
+// The personal shop: the owner's picture and words, the showcase beside the player's items, the shop's
+// kind, the item's kind, name, price and count, the message line and the opening buttons; and the
+// shop search.
+void WriteSamplePersonalShopLayouts() {
+    auto label = [](const char* name, int x, int y, int w, const char* caption) {
+        return StyledLine("statictext", name, x, y, w, 16, nullptr, 1, std::string(caption) + ",");
+    };
+    auto button = [](const char* name, int x, int y, int w, const char* caption) {
+        return StyledLine("button", name, x, y, w, 22, kButtonSpr, 3, std::string(caption) + ",");
+    };
+    auto box = [](const char* name, int x, int y, int w, int h, bool lines) {
+        return StyledLine("editbox", name, x, y, w, h, kBoxSpr, 9, lines ? ",1,1," : ",0,0,");
+    };
+    auto combo = [](const char* name, int x, int y, int w) {
+        return StyledLine("combobox", name, x, y, w, 20, kBoxSpr, 9, "60,");
+    };
+    auto radio = [](const char* name, int x, int y, int w, const char* caption, int group) {
+        return StyledLine("radiobutton", name, x, y, w, 16, nullptr, 1,
+                          std::string(caption) + "," + std::to_string(group) + ",");
+    };
+    std::string common = std::string("dialog>dialog,dialog_personalshop,230,40,500,556,") + kFrameSpr +
+                         ",500,556,1,9,0,0,,0,Personal shop,0,1,1,\n";
+    common += StyledLine("imagestatic", "imagestatic_profile", 10, 28, 64, 64, nullptr, 1, ",");
+    common += box("editbox_explain", 80, 28, 300, 64, true);
+    common += button("button_minihome", 390, 28, 100, "Home page");
+    common += label("statictext_ShopTitle", 390, 54, 100, "Shop title");
+    common += box("editbox_ShopTitle", 390, 72, 100, 20, false);
+    common += label("statictext_shopitem", 10, 100, 240, "In the shop");
+    common += label("statictext_user_item", 260, 100, 230, "Your items");
+    common += StyledLine("listbox", "listbox_shop_showcase", 10, 118, 240, 180, kBoxSpr, 9, "1,1,16,1,");
+    common += SlotListLine("listview_user_inventory", 260, 118, 220, 176);
+    common += button("button_item_cancel", 10, 302, 120, "Take back");
+    common += button("button_item_search", 136, 302, 114, "Search");
+    common += label("statictext_shop_setting", 10, 330, 150, "Shop kind");
+    common += radio("radiobutton_sell", 10, 348, 80, "Sell", 1);
+    common += radio("radiobutton_buy", 94, 348, 80, "Buy", 1);
+    common += radio("radiobutton_makeitem", 178, 348, 90, "Make", 1);
+    common += label("statictext_item_type", 10, 374, 90, "Item type");
+    common += combo("combobox_iteminfo_type", 104, 372, 140);
+    common += label("statictext_item_name", 254, 374, 70, "Item");
+    common += combo("combobox_iteminfo_name", 328, 372, 162);
+    common += label("statictext_makeitem_name", 10, 398, 90, "To make");
+    common += combo("combobox_makeitem_name", 104, 396, 140);
+    common += label("statictext_handpoint", 254, 398, 70, "Hand");
+    common += box("editbox_handpoint", 328, 396, 60, 20, false);
+    common += label("statictext_skillpoint", 392, 398, 40, "Skill");
+    common += box("editbox_skillpoint", 436, 396, 54, 20, false);
+    common += label("statictext_price", 10, 422, 90, "Price");
+    common += box("editbox_price", 104, 420, 140, 20, false);
+    common += label("statictext_won", 248, 422, 40, "");
+    common += label("statictext_money", 290, 422, 200, "");
+    common += label("statictext_count", 10, 446, 90, "Count");
+    common += box("editbox_amount", 104, 444, 80, 20, false);
+    common += label("statictext_amount", 188, 446, 150, "");
+    common += button("button_reg_buy_sell", 390, 442, 100, "Put up");
+    common += box("editbox_message", 10, 470, 480, 48, true);
+    common += button("button_start", 10, 524, 100, "Open shop");
+    common += button("button_stop", 116, 524, 100, "Close shop");
+    common += button("button_close", 390, 524, 100, "Close");
+    common += StyledLine("outline", "outline_test", 0, 0, 0, 0, nullptr, 1, ",");
+    common += StyledLine("imagestatic", "imagestatic_NONAME1", 0, 0, 0, 0, nullptr, 1, ",");
+    // the shop search (as wide as its place 420 left of the right edge leaves it): what to look for,
+    // the found shops, the item's words and the way there
+    std::string search = std::string("dialog>dialog,dialog_shop_search,80,80,380,470,") + kFrameSpr +
+                         ",380,470,1,9,0,0,,0,Find a shop,0,1,1,\n";
+    search += label("statictext_itemsearch", 10, 28, 80, "Item type");
+    search += combo("combobox_iteminfo_type", 94, 26, 150);
+    search += button("button_search", 284, 26, 86, "Search");
+    search += radio("radiobutton_sell", 10, 52, 80, "Sellers", 1);
+    search += radio("radiobutton_buy", 94, 52, 80, "Buyers", 1);
+    search += radio("radiobutton_makeitem", 178, 52, 90, "Makers", 1);
+    search += StyledLine("checkbox", "checkbox_shop_price", 10, 74, 110, 16, nullptr, 1, "Price limit,");
+    search += box("editbox_price_condition", 124, 72, 110, 20, false);
+    search += label("statictext_above", 240, 74, 80, "or more");
+    search += label("statictext_item_tag", 10, 100, 80, "Found");
+    search += box("editbox_searched_itemtype", 94, 98, 120, 20, false);
+    search += label("statictext_searchtype", 220, 100, 50, "Price");
+    search += box("editbox_itemsearchprice", 272, 98, 70, 20, false);
+    search += label("statictext_searchbelow", 346, 100, 24, "");
+    search += StyledLine("listbox", "listbox_shop_showcase", 10, 124, 360, 200, kBoxSpr, 9, "1,1,16,1,");
+    search += box("editbox_item_explain", 10, 330, 360, 70, true);
+    search += box("editbox_shopper_location", 10, 406, 200, 20, false);
+    search += button("button_personalshop_warp", 216, 404, 80, "Go there");
+    search += button("button_minihome", 10, 440, 100, "Home page");
+    search += button("button_close", 270, 440, 100, "Close");
+    search += StyledLine("imagestatic", "imagestatic_NONAME1", 0, 0, 0, 0, nullptr, 1, ",");
+    WriteGameFile("NInterface/Data/NPersonalShopSearchDlg/DLG_NPersonalShopSearch.ddf", search);
+    WriteGameFile(pshoptest::LayoutFile(false), common + radio("radiobutton_premium", 272, 348, 90, "Premium", 2) +
+                                                   radio("radiobutton_normal", 366, 348, 80, "Normal", 2));
+    WriteGameFile(pshoptest::LayoutFile(true), common + combo("combobox_personshop_kind", 272, 346, 120) +
+                                                  SlotListLine("listview_ticket", 400, 326, 40, 40) +
+                                                  SlotListLine("listview_item", 446, 326, 40, 40) +
+                                                  StyledLine("imagestatic", "imagestatic_premium_back", 0, 0, 0, 0,
+                                                             nullptr, 1, ","));
+}
+
+// The quest writers' viewer: the quest's unique and its NPC, the five previews, the page buttons.
+void WriteSampleQuestViewerLayout() {
+    std::string text = std::string("dialog>dialog,dialog_QuestViewer,100,100,220,300,") + kFrameSpr +
+                       ",220,300,1,9,0,0,,0,Quest viewer,0,1,1,\n";
+    text += StyledLine("statictext", "statictext_SmallQuestStatic1", 10, 27, 90, 18, nullptr, 1, "Quest,");
+    text += StyledLine("statictext", "statictext_SmallQuestStatic2", 10, 47, 90, 18, nullptr, 1, "NPC,");
+    text += StyledLine("editbox", "editbox_QuestViewer", 110, 25, 100, 18, kBoxSpr, 9, ",0,0,");
+    text += StyledLine("combobox", "combobox_QuestViewer", 110, 45, 100, 18, kBoxSpr, 9, "100,");
+    text += StyledLine("outline", "outline_QuestViewer", 5, 68, 210, 108, nullptr, 1, ",");
+    const char* const previews[] = {"Full at step 10", "Full at step 20", "Full at step 40", "Speech at step 40",
+                                    "Speech at step 10"};
+    for (int i = 0; i < 5; ++i)
+        text += StyledLine("radiobutton", "radiobutton_QuestViewer" + std::to_string(i + 1), 10, 72 + 20 * i, 200, 18,
+                           nullptr, 1, std::string(previews[i]) + ",1,");
+    const char* const buttons[] = {"Show", "Clear", "Next", "Back"};
+    for (int i = 0; i < 4; ++i)
+        text += StyledLine("button", "button_QuestViewer" + std::to_string(i + 1), 10 + (i % 2) * 104, 184 + (i / 2) * 26,
+                           96, 22, kButtonSpr, 3, std::string(buttons[i]) + ",");
+    WriteGameFile("NInterface/Data/NQuestViewer/DLG_NQuestViewer.ddf", text);
+}
+
+// The house's window for its tenant: the three page buttons over the storage, the stable and the
+// contract pages.
+void WriteSampleHouseUserLayouts() {
+    const std::string folder = std::string(structurestest::kFolder) + "NHouseUserInfoDlg/";
+    auto button = [](const char* name, int x, int y, int w, const char* caption) {
+        return StyledLine("button", name, x, y, w, 22, kButtonSpr, 3, std::string(caption) + ",");
+    };
+    auto label = [](const char* name, int x, int y, int w, const char* caption) {
+        return StyledLine("statictext", name, x, y, w, 16, nullptr, 1, std::string(caption) + ",");
+    };
+    auto box = [](const char* name, int x, int y, int w, int h, bool lines) {
+        return StyledLine("editbox", name, x, y, w, h, kBoxSpr, 9, lines ? ",1,1," : ",0,0,");
+    };
+    auto page = [](const char* entry) {
+        return std::string("dialog>dialog,") + entry + ",0,56,400,290," + kPlainFrameSpr + ",400,290,1,9,0,0,,0,,0,0,0,\n";
+    };
+    std::string base = std::string("dialog>dialog,dialog_HouseUserInfoBase,200,130,400,352,") + kFrameSpr +
+                       ",400,352,1,9,0,0,,0,House,0,1,1,\n";
+    base += button("button_NONAME1", 10, 28, 90, "Storage");
+    base += button("button_NONAME2", 104, 28, 90, "Stable");
+    base += button("button_NONAME4", 198, 28, 90, "Contract");
+    WriteGameFile(folder + "DLG_HouseUserInfoBase.ddf", base);
+    std::string item = page("dialog_HouseUserItem");
+    item += label("statictext_NONAME1", 10, 6, 176, "Your items");
+    item += label("statictext_NONAME2", 210, 6, 176, "In the house");
+    item += SlotListLine("listview_NONAME1", 10, 24, 176, 176);
+    item += SlotListLine("listview_NONAME2", 210, 24, 176, 176);
+    item += box("editbox_Item_Count", 210, 206, 176, 20, false);
+    item += label("statictext_NONAME3", 10, 236, 60, "Count");
+    item += box("editbox_NONAME1", 74, 234, 80, 20, false);
+    item += button("button_NONAME1", 210, 232, 86, "Take out");
+    item += button("button_NONAME2", 300, 232, 86, "Put in");
+    WriteGameFile(folder + "DLG_HouseUserItem.ddf", item);
+    std::string horse = page("dialog_HouseUserHorse");
+    horse += StyledLine("outline", "outline_NONAME1", 0, 0, 0, 0, nullptr, 1, ",");
+    for (const char* picture : {"statictext_NONAME1", "statictext_NONAME2", "statictext_NONAME3"})
+        horse += label(picture, 0, 0, 0, "");
+    horse += box("editbox_NONAME1", 10, 6, 380, 60, true);
+    horse += StyledLine("listbox", "listbox_NONAME1", 10, 72, 380, 120, kBoxSpr, 9, "1,1,18,1,");
+    horse += button("button_NONAME1", 10, 200, 120, "Open a place");
+    horse += button("button_NONAME2", 136, 200, 120, "Put horse in");
+    horse += button("button_NONAME3", 262, 200, 128, "Take horse out");
+    WriteGameFile(folder + "DLG_HouseUserHorse.ddf", horse);
+    WriteGameFile(folder + "DLG_HouseUserSecondhand.ddf", page("dialog_HouseUserSecondhand"));
+    std::string contract = page("dialog_HouseUserManagement");
+    contract += label("statictext_NONAME1", 10, 6, 180, "Your contract");
+    contract += label("statictext_NONAME2", 210, 6, 180, "Current terms");
+    contract += box("editbox_NONAME1", 10, 24, 180, 200, true);
+    contract += box("editbox_NONAME2", 210, 24, 180, 200, true);
+    contract += button("button_NONAME1", 10, 232, 100, "Renew");
+    WriteGameFile(folder + "DLG_HouseUserManagement.ddf", contract);
 }
 
 // The party window, as narrow as its place at (554, 66) leaves it in the smallest screen: the
@@ -1919,6 +2100,9 @@ void WriteSampleGameFolder() {
     WriteSampleStructureWindows();
     WriteSampleWindowLayouts();
     WriteTestedWindowLayouts();
+    WriteSamplePersonalShopLayouts();
+    WriteSampleQuestViewerLayout();
+    WriteSampleHouseUserLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

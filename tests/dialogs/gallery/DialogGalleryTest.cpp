@@ -49,7 +49,6 @@ using gallery::sFinding;
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
     {13, "screen"},  // CNStatusBarDlg
-    {16, "screen"},  // CNNotifyMsgDlg
     {24, "built"},  // CNHuntmapInfoDlg
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
@@ -63,19 +62,13 @@ const std::map<SI16, std::string> kStillFailing = {
     {77, "screen"},  // CNVardunDlg
     {78, "screen"},  // CNYezoBaseDlg
     {83, "screen"},  // CNHyungzoBaseDlg
-    {91, "screen"},  // CNQuestViewerDlg
     {102, "built"},  // CNNPCRepairDlg
-    {109, "screen"},  // CNPersonalShopNewDlg
-    {110, "screen"},  // CNPersonalShopSearchDlg
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
     {137, "screen"},  // CNCharMenuDlg
-    {150, "screen"},  // CNErrorPrintDlg
-    {151, "screen"},  // CNErrorPrint1Dlg
     {154, "screen"},  // CNCityHallSuggestDlg
     {157, "built"},  // CNRouletteGameDlg
     {179, "screen"},  // CNSummonHeroMarketDlg
-    {185, "screen"},  // CNHouseUserInfoBaseDlg
     {193, "built"},  // CNMenuBarDlg
     {203, "screen"},  // CNNewMakeItemDlg
     {211, "screen"},  // CNPresentInfoWindowDlg
