@@ -16,6 +16,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/MallFaces.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "common/protocol/SentBodies.h"
 #include "interface/CDialogController.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/QuestFaces.h"
@@ -96,7 +97,7 @@ void cltClient::StepMallReload(UI32 now) {
     if (!bMallReloadPending || now - uiMallReloadStart < kMallReloadMs) return;
     bMallReloadPending = false;
     const SI32 page = 1;
-    cltMsg msg(GAMEMSG_REQUEST_ITEMMALLITEMLIST, sizeof page, &page);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(page);
     SendMsg(msg);
 }
 

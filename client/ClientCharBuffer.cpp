@@ -16,6 +16,7 @@
 #include "common/logic/CharPlacement.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 
@@ -122,13 +123,13 @@ bool cltClient::PlaceBufferedChars() {
                     c->SetName(kindName);
                 }
                 const SI32 unique = info.siCharUnique;
-                cltMsg msg(GAMEMSG_REQUEST_SUMMON_INFO, sizeof unique, &unique);
+                cltMsg msg = RequestMsg<GAMEMSG_REQUEST_SUMMON_INFO>(unique);
                 SendMsg(msg);
             }
         }
         // 7.
         if (own && !bMyCharDataComplete) {
-            cltMsg msg(GAMEMSG_REQUEST_PERSON_ALLINFO, 0, nullptr);
+            cltMsg msg = EmptyRequestMsg<GAMEMSG_REQUEST_PERSON_ALLINFO>();
             SendMsg(msg);
         } else if (own && bSavedState && pclSavedState) {
             if (cltPersonInfo* person = c->GetPersonInfo()) person->CopyFrom(pclSavedState.get());

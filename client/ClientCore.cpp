@@ -12,6 +12,7 @@
 #include "client/frame/QuitRequest.h"
 #include "client/input/GameInput.h"
 #include "common/protocol/Msg0100Person.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltEmoticonInfo.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
@@ -115,7 +116,7 @@ void cltClient::DropItemOutside(const cltItem& item, SI32 slot) {
 
 void cltClient::SendHeadChatHide() {
     const UI16 unique = static_cast<UI16>(siMyCharUnique);
-    cltMsg msg(GAMEMSG_REQUEST_HIDE_HEADCHAT, sizeof unique, &unique);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_HIDE_HEADCHAT>(unique);
     SendMsg(msg);
 }
 

@@ -26,6 +26,7 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/MsgView.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
@@ -156,7 +157,7 @@ void OnLetter(cltClient* client, const UI8* msg) {
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    kLetterQuestKind, static_cast<SI16>(going.siPara1),
                                    static_cast<SI16>(going.siPara2)};
-    cltMsg out(GAMEMSG_REQUEST_QUEST_PROGRESS, sizeof report, &report);
+    cltMsg out = RequestMsg<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
     client->SendMsg(out);
 }
 

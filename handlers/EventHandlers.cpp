@@ -15,6 +15,7 @@
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/ServerEventFaces.h"
 #include "client/input/WorldInputFaces.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -155,7 +156,7 @@ void OnQuestProgress(cltClient* client, const UI8* msg) {
         cltCharClient* me = Me(client);
         if (!me) return;
         const UI8 zero = 0;
-        cltMsg ask(GAMEMSG_REQUEST_SERVEREVENT_QUESTINFO, sizeof zero, &zero);
+        cltMsg ask = RequestMsg<GAMEMSG_REQUEST_SERVEREVENT_QUESTINFO>(zero);
         me->SendNetMsg(ask);
         return;
     }
@@ -232,7 +233,7 @@ void DuelRequest(cltClient* client, const sMsgPVPDuel& duel) {
         sMsgPVPStep answer{};
         answer.siStep = PVPDUEL_REFUSE;
         answer.siValue = duel.siValue1;
-        client->SendBody(GAMEMSG_REQUEST_PVP_STEP, answer);
+        SendRequest<GAMEMSG_REQUEST_PVP_STEP>(*client, answer);
         return;
     }
     auto* box = client->OpenDialogAs<CNNoticeBoxDlg>(DLG_NOTICEBOX);

@@ -14,6 +14,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "common/protocol/MsgView.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/friends/CNFriendSmallDlgs.h"
 #include "dialogs/social/friends/CNNewFriendDlg.h"
@@ -25,7 +26,7 @@ constexpr size_t kVoteRankTextSize = 256;
 
 void RequestFriendList(cltClient* client) {
     const UI8 unread[kFriendListRequestSize] = {};
-    cltMsg out(GAMEMSG_REQUEST_FRIENDLIST, sizeof unread, unread);
+    cltMsg out = RequestMsg<GAMEMSG_REQUEST_FRIENDLIST>(unread);
     client->SendMsg(out);
 }
 
@@ -228,7 +229,7 @@ void OnVoteStatusCount(cltClient* client, const UI8* msg) {
         status->SetCounts(counts, n);
         return;
     }
-    cltMsg out(GAMEMSG_REQUEST_VOTESTATUS, 0);
+    cltMsg out = EmptyRequestMsg<GAMEMSG_REQUEST_VOTESTATUS>();
     client->SendMsg(out);
 }
 

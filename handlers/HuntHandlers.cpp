@@ -6,6 +6,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "common/protocol/SentBodies.h"
 #include "dialogs/quest/quest/CNMarketConditionsDlg.h"
 #include "dialogs/quest/summon/CNSaveItemListDlg.h"
 #include "dialogs/structures/postoffice/CNPostOfficeGroup.h"
@@ -115,7 +116,7 @@ void OnGroupMember(cltClient* client, const UI8* msg) {
 
 void OnPostMoney(cltClient* client, const UI8* msg) {
     if (cltPersonInfo* person = OwnPerson(client)) person->clIP.siMoney = MsgView(msg).Get<SI64>(0);
-    cltMsg ask(GAMEMSG_REQUEST_SAVEITEMLIST, 0);
+    cltMsg ask = EmptyRequestMsg<GAMEMSG_REQUEST_SAVEITEMLIST>();
     client->SendMsg(ask);
 }
 

@@ -22,6 +22,7 @@
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/protocol/MsgView.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/mall/gacha/BoxGacha.h"
 #include "dialogs/mall/gacha/GachaMachine.h"
@@ -210,7 +211,7 @@ void OnNewMallBuy(cltClient* client, const UI8* msg) {
     SetBalances(client, m.siCash, m.siSecondCash);
     if (cltPersonInfo* person = MyPerson(client)) person->clItemMall.Init();
     const SI32 zero = 0;
-    cltMsg ask(GAMEMSG_REQUEST_ITEMMALL_EXIST, sizeof zero, &zero);
+    cltMsg ask = RequestMsg<GAMEMSG_REQUEST_ITEMMALL_EXIST>(zero);
     client->SendMsg(ask);
 }
 

@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -113,7 +114,7 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     const SI32 mapIndex = maps->GetCurrentMapIndex();
     const cltMapCommon* map = maps->GetCurrentMap();
     if (map && map->siVillageUnique != 0) {
-        client->SendBody<SI32>(GAMEMSG_REQUEST_VILLAGE_INFO, map->siVillageUnique);
+        SendRequest<GAMEMSG_REQUEST_VILLAGE_INFO, SI32>(*client, map->siVillageUnique);
         client->bVillageWait = true;
     }
     // 10. the first entry of the run, before the own data came in
@@ -123,7 +124,7 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     }
     // 11, 12.
     client->PlayBackgroundMusic(mapIndex);
-    client->SendBody<SI32>(GAMEMSG_REQUEST_ITEMMALL_EXIST, 0);
+    SendRequest<GAMEMSG_REQUEST_ITEMMALL_EXIST, SI32>(*client, 0);
     // 13.
     OrderStop(PLAYER_CHAR_ID, 0);
     // 14. a newcomer on the first map meets the waiting man

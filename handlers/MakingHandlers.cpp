@@ -14,6 +14,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/MakingFaces.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -387,7 +388,7 @@ void OnRareItemNotice(cltClient* client, const UI8* msg) {
 void OnMiniGameInvite(cltClient* client, const UI8* msg) {
     if (MsgView(msg).Get<UI8>(0) != 1) return;
     if (g_clClientSettings.bRefuseMiniGame) {
-        client->SendBody(GAMEMSG_REQUEST_MINIGAME_RESULT, SI32{0});
+        SendRequest<GAMEMSG_REQUEST_MINIGAME_RESULT>(*client, SI32{0});
         return;
     }
     client->CreateInterface(DLG_MONSTERCORPORATION, false);

@@ -28,6 +28,7 @@
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/MsgView.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/DateMoney.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/HorseRecord.h"
@@ -146,7 +147,7 @@ void OnShopResult(cltClient* client, const UI8* msg) {
     if (!quests || !quests->IsQuestGoing(PLAYER_CHAR_ID, kShopQuestKind, &going)) return;
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    kShopQuestKind, static_cast<SI16>(going.siPara1), static_cast<SI16>(going.siPara2)};
-    cltMsg out(GAMEMSG_REQUEST_QUEST_PROGRESS, sizeof report, &report);
+    cltMsg out = RequestMsg<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
     client->SendMsg(out);
 }
 

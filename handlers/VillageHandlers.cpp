@@ -14,6 +14,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "client/frame/ClientFrame.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/CharEffectSet.h"
 #include "common/characters/cltCharClient.h"
@@ -223,7 +224,7 @@ void OnVillageStockInfo(cltClient* client, const UI8* msg) {
 
 void AskCityHallInfo(cltClient* client) {
     cltCityHallManager* hall = CityHall(client);
-    client->SendBody(GAMEMSG_REQUEST_STRINFO, sStrInfoRequest{hall ? hall->siOpenVillage : 0, 1});
+    SendRequest<GAMEMSG_REQUEST_STRINFO>(*client, sStrInfoRequest{hall ? hall->siOpenVillage : 0, 1});
 }
 
 void StoreGuardian(cltClient* client, const UI8* msg, bool castle) {
@@ -1090,10 +1091,10 @@ void SetMembership(cltClient* client, const MsgView& body, UI32 record, UI8 stat
                              body.Get<UI8>(record + kGuildConfirm), body.Get<SI32>(record + kGuildMark), 0, 0);
 }
 
-void SendGuildList(cltClient* client, SI32 village) { client->SendBody(GAMEMSG_REQUEST_GUILD_LIST, sGuildListRequest{village, 0}); }
+void SendGuildList(cltClient* client, SI32 village) { SendRequest<GAMEMSG_REQUEST_GUILD_LIST>(*client, sGuildListRequest{village, 0}); }
 void SendMyGuild(cltClient* client) {
     cltPersonInfo* person = OwnPerson(client);
-    client->SendBody(GAMEMSG_REQUEST_GUILD_MYGUILD, SI32{person ? person->clBI.clGuild.siGuildUnique : 0});
+    SendRequest<GAMEMSG_REQUEST_GUILD_MYGUILD>(*client, SI32{person ? person->clBI.clGuild.siGuildUnique : 0});
 }
 
 void OnGuildCreate(cltClient* client, const UI8* msg) {
@@ -1186,7 +1187,7 @@ void OnGuildWarApply(cltClient* client, const UI8* msg) {
             PlaySound(client, c.sound);
         }
     ShowNotify(client, GetTxtFromMgr(6694), text, false);
-    client->SendBody(GAMEMSG_REQUEST_GUILDWAR_RESERVELIST, body.Get<SI32>(4));
+    SendRequest<GAMEMSG_REQUEST_GUILDWAR_RESERVELIST>(*client, body.Get<SI32>(4));
 }
 
 void OnGuildWarStart(cltClient* client, const UI8* msg) {
@@ -1424,14 +1425,14 @@ void OnMinistryInfo(cltClient* client, const UI8* msg) {
 void OnMinistryListAnswer(cltClient* client, const UI8* msg) {
     if (MsgView(msg).Get<SI32>(0) == 1) OnMinistryAnswer(client, msg);
 }
-void OnHozoSet1(cltClient* client, const UI8*) { client->SendBytes(GAMEMSG_REQUEST_HOZO_LIST1, nullptr, 0); }
-void OnHozoSet2(cltClient* client, const UI8*) { client->SendBytes(GAMEMSG_REQUEST_HOZO_LIST2, nullptr, 0); }
+void OnHozoSet1(cltClient* client, const UI8*) { SendEmptyRequest<GAMEMSG_REQUEST_HOZO_LIST1>(*client); }
+void OnHozoSet2(cltClient* client, const UI8*) { SendEmptyRequest<GAMEMSG_REQUEST_HOZO_LIST2>(*client); }
 void OnHyungzoSet1(cltClient* client, const UI8* msg) {
-    if (MsgView(msg).Get<SI32>(0) == 1) client->SendBytes(GAMEMSG_REQUEST_HYUNGZO_LIST1, nullptr, 0);
+    if (MsgView(msg).Get<SI32>(0) == 1) SendEmptyRequest<GAMEMSG_REQUEST_HYUNGZO_LIST1>(*client);
 }
 void OnHyungzoSet2(cltClient* client, const UI8* msg) {
     const SI16 result = MsgView(msg).Get<SI16>(0);
-    if (result == 1) client->SendBytes(GAMEMSG_REQUEST_HYUNGZO_LIST2, nullptr, 0);
+    if (result == 1) SendEmptyRequest<GAMEMSG_REQUEST_HYUNGZO_LIST2>(*client);
     else if (result == 2) NotifyIfOpen(client, 2029, 6426);
 }
 

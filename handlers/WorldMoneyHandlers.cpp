@@ -7,6 +7,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "common/protocol/SentBodies.h"
 #include "handlers/StructureHandlerParts.h"
 #include "client/input/GameInput.h"
 #include "common/items/cltItemManager.h"
@@ -46,7 +47,7 @@ void LogDroppedPage(cltClient* client, UI16 type, SI32 page) {
     if (cltLog* log = MainManager<cltLog>(client)) log->Write(kDroppedAnswerLog, "type:%d page:%d dropped", type, page);
 }
 void AskWorldMoneyList(cltClient* client) {
-    cltMsg ask(GAMEMSG_REQUEST_WORLDMONEY_LIST, 0);
+    cltMsg ask = EmptyRequestMsg<GAMEMSG_REQUEST_WORLDMONEY_LIST>();
     client->SendMsg(ask);
 }
 

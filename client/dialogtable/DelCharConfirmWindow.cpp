@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/SentBodies.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -66,7 +67,7 @@ void CDelCharConfirmWindow::OnOk() {
     sDeleteCharRequest body = {};
     body.uiSlot = uiSlot;
     std::memcpy(body.szCode, m_szCode, sizeof body.szCode);
-    cltMsg msg(GAMEMSG_REQUEST_DELETECHAR, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_DELETECHAR>(body);
     std::memcpy(uiLastRequest, msg.Bytes(), sizeof uiLastRequest);
     ++siRequestsSent;
     if (pclClient) pclClient->SendMsg(msg);

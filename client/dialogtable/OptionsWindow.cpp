@@ -11,6 +11,7 @@
 #include "client/dialogtable/NoticeWindows.h"
 #include "client/StartUp.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapManager.h"
@@ -96,7 +97,7 @@ void COptionsWindow::Toggle() {
     }
     cltClient* client = ClientObject();
     if (cltCharCommon* player = Player(client))
-        client->SendBody<SI16>(GAMEMSG_REQUEST_PLAYTIME, player->GetCharUnique());
+        SendRequest<GAMEMSG_REQUEST_PLAYTIME, SI16>(*client, player->GetCharUnique());
     s.bOptionsWindowShown = true;
 }
 
@@ -172,7 +173,7 @@ void COptionsWindow::OnSubtitle(SI32 selection) {
     siSubtitleSelection = selection;
     g_clClientSettings.siSubtitleMode = static_cast<SI16>(selection);
     cltClient* client = ClientObject();
-    if (InGame(client)) client->SendBody<SI16>(GAMEMSG_REQUEST_SUBTITLE, static_cast<SI16>(selection));
+    if (InGame(client)) SendRequest<GAMEMSG_REQUEST_SUBTITLE, SI16>(*client, static_cast<SI16>(selection));
 }
 
 void ToggleOptionsWindow() { g_OptionsWindow.Toggle(); }

@@ -20,6 +20,7 @@
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg1100Village.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphics.h"
 #include "graphics/DamageNumbers.h"
@@ -375,7 +376,7 @@ bool cltClient::PointStructure(SI32 value, SI32 x, SI32 y) {
     if (!m_pclScreenObjects || !m_pclScreenObjects->clStructBalloon.SetStructure(value, x, y)) return false;
     if (value != 0) {
         const SI32 body = value;
-        cltMsg msg(GAMEMSG_REQUEST_VILLAGENOTICE, sizeof body, &body);
+        cltMsg msg = RequestMsg<GAMEMSG_REQUEST_VILLAGENOTICE>(body);
         SendMsg(msg);
     }
     return true;

@@ -9,6 +9,7 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg1100Village.h"
 #include "common/protocol/Msg5700Quest.h"
+#include "common/protocol/SentBodies.h"
 #include "graphics/FixedSprites.h"
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
@@ -222,7 +223,7 @@ SI32 cltClient::FrameLogic() {
         if (there) {
             // the quest condition report's layout: type, unique, the kind, its two parameters
             SI16 body[5] = {target.siValue[0], target.siValue[1], kQuestKindTarget, target.siValue[2], target.siValue[3]};
-            cltMsg msg(GAMEMSG_REQUEST_QUEST_PROGRESS, sizeof body, body);
+            cltMsg msg = RequestMsg<GAMEMSG_REQUEST_QUEST_PROGRESS>(body);
             SendMsg(msg);
         }
     }

@@ -12,6 +12,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/map/MapClientServices.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/protocol/SentBodies.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/CursorManager.h"
 #include "interface/CInterfaceMgr.h"
@@ -88,7 +89,7 @@ void SendPoseRequest(cltCommonLogic* main) {
     UI8 body[POSE_REQUEST_SIZE - kPacketHeaderSize] = {};
     body[0] = order != kSeatedOrder ? 1 : 0;  // bytes 1 to 3 stay zero
     std::memcpy(body + 4, &direction, sizeof direction);
-    cltMsg msg(GAMEMSG_REQUEST_POSE, sizeof body, body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_POSE>(body);
     main->SendMsg(msg);
 }
 

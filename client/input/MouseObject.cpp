@@ -10,6 +10,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -192,7 +193,7 @@ void cltMouseObject::UpdateHover(cltMapCommon* map, SI32 screenX, SI32 screenY) 
         uiHoverStamp = now;
         const cltCharCommon* c = hovered && pclCM ? pclCM->GetChar(hovered) : nullptr;
         if (c && IsPersonCharUnique(c->GetCharUnique()) && c->GetName()[0] == '\0')
-            if (pclClient) pclClient->SendBody<SI32>(GAMEMSG_REQUEST_CHAR_UNIQUE, c->GetCharUnique());
+            if (pclClient) SendRequest<GAMEMSG_REQUEST_CHAR_UNIQUE, SI32>(*pclClient, c->GetCharUnique());
     }
 
     siHoverCharId = hovered;

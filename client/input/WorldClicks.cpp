@@ -13,6 +13,7 @@
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -167,7 +168,7 @@ bool cltGameInput::OnLeftClick() {
 
     if (me && me->GetCurrentOrder() == PLAYER_ORDER_DIRECTION) {
         sDirectionClickBody body = {1, {0, 0, 0}, GetDirection8(me->GetX(), me->GetY(), tx, ty)};
-        m_pclClient->SendBody(GAMEMSG_REQUEST_POSE, body);
+        SendRequest<GAMEMSG_REQUEST_POSE>(*m_pclClient, body);
         return true;
     }
 
@@ -190,7 +191,7 @@ bool cltGameInput::OnLeftClick() {
             sPickUpItemBody body = {static_cast<UI16>(clMouse.siItemUnique), static_cast<UI16>(clMouse.siItemCount),
                                     static_cast<UI16>(MainManager<cltMapManager>(client) ? MainManager<cltMapManager>(client)->GetCurrentMapIndex() : 0),
                                     static_cast<UI16>(clMouse.siItemX), static_cast<UI16>(clMouse.siItemY)};
-            m_pclClient->SendBody(GAMEMSG_REQUEST_PICKUPITEM, body);
+            SendRequest<GAMEMSG_REQUEST_PICKUPITEM>(*m_pclClient, body);
         }
         return true;
     }
@@ -237,7 +238,7 @@ bool cltGameInput::OnLeftClick() {
     if (HoverFlags & HOVER_TILENPC) {
         if (clMouse.siFieldObjectNumber == 305) {
             SI32 zero = 0;
-            cltMsg msg(GAMEMSG_REQUEST_TILENPC305, sizeof zero, &zero);
+            cltMsg msg = RequestMsg<GAMEMSG_REQUEST_TILENPC305>(zero);
             if (me) me->SendNetMsg(msg);
         } else if (clMouse.siFieldObjectNumber == 307) {
             Open(DLG_INSTANTDUNGEONBOARD);
@@ -325,7 +326,7 @@ void cltGameInput::OnLeftClickEnemy(SI32 id) {
             sQuestProgressBody body = {static_cast<UI16>(going.siQuestType), static_cast<UI16>(going.siQuestUnique),
                                        static_cast<UI16>(kSummonAttackQuestKind), static_cast<UI16>(going.siPara1),
                                        static_cast<UI16>(going.siPara2)};
-            m_pclClient->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, body);
+            SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*m_pclClient, body);
         }
         return;
     }
@@ -420,11 +421,11 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
                 Notice(8880, GetTxtFromMgr(8877));
             } else if ((player ? player->GetPersonEventValue() : 0) == 0) {
                 SI32 one = 1;
-                m_pclClient->SendBody(GAMEMSG_REQUEST_HALLOWEEN, one);
+                SendRequest<GAMEMSG_REQUEST_HALLOWEEN>(*m_pclClient, one);
             }
         }
     } else if (is("KIND_EVENTGATE")) {
-        m_pclClient->SendBytes(GAMEMSG_REQUEST_EVENTGATE, nullptr, 0);
+        SendEmptyRequest<GAMEMSG_REQUEST_EVENTGATE>(*m_pclClient);
     } else if (is("KIND_REVISENPC")) {
         Open(DLG_CHANGE);
     } else if (is("KIND_WAITINGWOMAN") || is("KIND_MAGICALRACCOON_NPC") || is("KIND_ANNIVERSARY")) {
@@ -492,7 +493,7 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
     } else if (is("KIND_REWARD")) {
         Open(DLG_SYSTEMREWARDLIST);
     } else if (is("KIND_PIRATESHIP_GATE")) {
-        m_pclClient->SendBytes(GAMEMSG_REQUEST_PIRATESHIPGATE, nullptr, 0);
+        SendEmptyRequest<GAMEMSG_REQUEST_PIRATESHIPGATE>(*m_pclClient);
     } else if (is("KIND_SANTAGATE")) {
         if (client->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) {
             CDialogBase* notify = client->GetDialog(DLG_NOTIFYMSG);  // it answers the question
@@ -501,11 +502,11 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
             client->PushMsgBox(&box, nullptr, 0);
         }
     } else if (is("KIND_POLLINGGATE")) {
-        m_pclClient->SendBytes(GAMEMSG_REQUEST_POLLINGGATE, nullptr, 0);
+        SendEmptyRequest<GAMEMSG_REQUEST_POLLINGGATE>(*m_pclClient);
     } else if (is("KIND_BALLOTBOX")) {
-        m_pclClient->SendBytes(GAMEMSG_REQUEST_BALLOTBOX, nullptr, 0);
+        SendEmptyRequest<GAMEMSG_REQUEST_BALLOTBOX>(*m_pclClient);
     } else if (is("KIND_SERVERGATE") || is("KIND_ROBIGATE")) {
-        m_pclClient->SendBytes(GAMEMSG_REQUEST_SERVERGATE, nullptr, 0);
+        SendEmptyRequest<GAMEMSG_REQUEST_SERVERGATE>(*m_pclClient);
     } else if (!npc->GetOwnKindInfo() || !npc->GetOwnKindInfo()->IsAtb(ATB_SYSTEMNPC)) {
         return false;
     } else if (is("KIND_ROYALGUARD") || is("KIND_WAITINGMAN") || is("KIND_BONGSAMI") || is("KIND_BONG") ||

@@ -15,6 +15,7 @@
 #include "client/cltClient.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/SentBodies.h"
 #include "platform/CodePage.h"
 #include "platform/NetAdapters.h"
 
@@ -264,7 +265,7 @@ SI32 cltClient::GameLogon() {
     platform::CopyText(body.szAccount, sizeof body.szAccount, szAccount);
     platform::CopyText(body.szPassword, sizeof body.szPassword, szPassword);
     body.uiInterface = uiInterfaceSwitchCopy ? 1 : 0;
-    cltMsg msg(GAMEMSG_REQUEST_GAMELOGIN, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_GAMELOGIN>(body);
     SendMsg(msg);
     WipeBytes(&body, sizeof body);
     WipeBytes(msg.Data(), sizeof body);

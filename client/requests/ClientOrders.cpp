@@ -3,6 +3,7 @@
 #include "client/cltClient.h"
 #include "common/logic/CharPlacement.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltOrderBuffer.h"
 
@@ -11,7 +12,7 @@ SI32 cltClient::SendOrder(const sOrder& order) {
     // the player's character starts at once, before the server's answer
     if (kind == ORDER_MOVE || kind == ORDER_ATTACK || kind == ORDER_ATTACK_NOFORCE)
         ApplyOrderLocally(this, &order, PLAYER_CHAR_ID);
-    cltMsg msg(GAMEMSG_REQUEST_ORDER, sizeof order, &order);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_ORDER>(order);
     SendMsg(msg);
     return 1;
 }

@@ -15,6 +15,7 @@
 #include "common/protocol/Msg5500Horse.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7600Country.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/CodePage.h"
 
@@ -56,7 +57,7 @@ bool SendWhisper(cltClient& client, SI32 personId, SI32 charUnique, const char* 
     CopyField(request.szName, name);
     CopyField(request.szText, text);
     if (text && text[0] && !CheckWhisperText(client, request.szText)) return false;
-    cltMsg msg(GAMEMSG_REQUEST_OPENWHISPER, sizeof request, &request);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_OPENWHISPER>(request);
     client.SendMsg(msg);
     return true;
 }
@@ -91,7 +92,7 @@ SI32 cltClient::SendQuestConditionReport() {
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    kQuestReportKind, static_cast<SI16>(going.siPara1),
                                    static_cast<SI16>(going.siPara2)};
-    cltMsg msg(GAMEMSG_REQUEST_QUEST_PROGRESS, sizeof report, &report);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
     SendMsg(msg);
     return 0;
 }
@@ -113,7 +114,7 @@ void cltClient::ToggleRideHorse() {
 
 void cltClient::SendThrottled7618(SI16 value) {
     if (bSent7618 && CurrentClock - uiLast7618Time <= k7618IntervalMs) return;
-    cltMsg msg(GAMEMSG_REQUEST_7618, sizeof value, &value);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_7618>(value);
     SendMsg(msg);
     bSent7618 = true;
     uiLast7618Time = CurrentClock;

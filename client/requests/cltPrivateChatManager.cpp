@@ -11,6 +11,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0100WhisperAnswer.h"
+#include "common/protocol/SentBodies.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/CodePage.h"
 
@@ -103,7 +104,7 @@ SI32 cltPrivateChatManager::OnWhisper(bool gm, SI32 id, const char* name, const 
         answer.siPartner = static_cast<SI16>(id & 0xFFFF);
         platform::CopyText(answer.szName, sizeof answer.szName, name);
         answer.uiAnswer = 1;
-        cltMsg msg(GAMEMSG_REQUEST_WHISPERANSWER, sizeof answer, &answer);
+        cltMsg msg = RequestMsg<GAMEMSG_REQUEST_WHISPERANSWER>(answer);
         m_Client.SendMsg(msg);
     } else {
         dialog->Show(false);

@@ -13,9 +13,9 @@ std::vector<sSentBody>& Kept() {
 
 std::span<const sSentBody> SentBodies() { return Kept(); }
 
-bool KeepSentBody(UI16 type, UI32 size) {
+bool KeepSentBody(eSentKind kind, UI16 type, UI32 size) {
     for (const sSentBody& b : Kept())
-        if (b.uiType == type && b.uiSize == size) return true;
-    Kept().push_back({type, size});
+        if (b.eKind == kind && b.uiType == type && b.uiSize == size) return true;
+    Kept().push_back({kind, type, size});
     return true;
 }

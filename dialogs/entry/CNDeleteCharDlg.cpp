@@ -10,6 +10,7 @@
 #include "client/cltClient.h"
 #include "client/net/FrontProtocol.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/CharSlotInfo.h"
 #include "dialogs/entry/CNSelectCharDlg.h"
 #include "interface/CButton.h"
@@ -113,7 +114,7 @@ void CNDeleteCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             body.uiSlot = static_cast<UI8>(m_siSlot);
             std::memcpy(body.szCode, m_szCode, sizeof body.szCode);
             body.siMode = 1;
-            cltMsg msg(GAMEMSG_REQUEST_DELETECHAR_RESERVE, sizeof body, &body);
+            cltMsg msg = RequestMsg<GAMEMSG_REQUEST_DELETECHAR_RESERVE>(body);
             client->SendMsg(msg);
             client->siSelectedCharSlot = -1;
             if (auto* select = dynamic_cast<CNSelectCharDlg*>(client->GetDialog(CNSelectCharDlg::kIndex)))
@@ -123,7 +124,7 @@ void CNDeleteCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         sDeleteCharRequest body{};
         body.uiSlot = static_cast<UI8>(m_siSlot);
         std::memcpy(body.szCode, m_szCode, sizeof body.szCode);
-        cltMsg msg(GAMEMSG_REQUEST_DELETECHAR, sizeof body, &body);
+        cltMsg msg = RequestMsg<GAMEMSG_REQUEST_DELETECHAR>(body);
         client->SendMsg(msg);
         ReopenSelect();
     } else if (controlId == ID_CANCEL) {

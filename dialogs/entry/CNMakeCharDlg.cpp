@@ -11,6 +11,7 @@
 #include "client/cltClient.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg0100Person.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/CharSlotInfo.h"
 #include "common/records/NameChars.h"
 #include "common/records/cltKindInfo.h"
@@ -238,7 +239,7 @@ void CNMakeCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
     if (!client) return;
     sCharSlotInfo record;
     BuildRequest(&record);
-    cltMsg msg(GAMEMSG_REQUEST_MAKECHAR, sizeof record, &record);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_MAKECHAR>(record);
     client->SendMsg(msg);
     if (m_pName) m_pName->Clear();
     ReopenSelect();

@@ -15,6 +15,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg0100Person.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/CharSlotInfo.h"
 #include "dialogs/entry/CNDeleteCharDlg.h"
 #include "graphics/CGraphics.h"
@@ -286,7 +287,7 @@ void CNSelectCharDlg::StartGame() {
         std::fclose(f);
     }
     const SI32 body = slot;
-    cltMsg msg(GAMEMSG_REQUEST_SELECTCHAR, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_SELECTCHAR>(body);
     client->SendMsg(msg);
     DeleteDialog();
 }
@@ -375,7 +376,7 @@ void CNSelectCharDlg::SendReserve(SI32 slot, const char* code, SI16 mode) {
     body.uiSlot = static_cast<UI8>(slot);
     platform::CopyText(body.szCode, sizeof body.szCode, code);
     body.siMode = mode;
-    cltMsg msg(GAMEMSG_REQUEST_DELETECHAR_RESERVE, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_DELETECHAR_RESERVE>(body);
     client->SendMsg(msg);
 }
 
@@ -384,7 +385,7 @@ void CNSelectCharDlg::SendDelete(SI32 slot) {
     if (!client) return;
     sDeleteCharRequest body{};
     body.uiSlot = static_cast<UI8>(slot);
-    cltMsg msg(GAMEMSG_REQUEST_DELETECHAR, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_DELETECHAR>(body);
     client->SendMsg(msg);
 }
 

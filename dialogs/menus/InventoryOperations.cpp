@@ -12,6 +12,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "client/dialogtable/MallFaces.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0300Inventory.h"
@@ -892,7 +893,7 @@ void CNNewInventoryDlg::QuestProgress(SI32 clearKind, SI32 unique) {
     body.siKind = static_cast<SI16>(clearKind);
     body.siParam1 = static_cast<SI16>(going.siPara1);
     body.siParam2 = static_cast<SI16>(going.siPara2);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, body);
 }
 
 void CNNewInventoryDlg::SyncMakingSelection() {

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -266,7 +267,7 @@ void CNNewQuestDlg::OpenForNPC(SI32 kind) {
     if (person && person->clQuestInfo.IsQuestGoing(*quests, CLEAR_GONPC, &type, &unique, &para1, &para2) &&
         para1 == kind) {
         const sMsgQuestProgress body{type, unique, static_cast<SI16>(CLEAR_GONPC), static_cast<SI16>(kind), para2};
-        c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, body);
+        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, body);
     }
 }
 
@@ -352,7 +353,7 @@ void CNNewQuestDlg::SendStep(SI16 step) {
     if (!quests || !me) return;
     const sMsgQuestClear body{static_cast<SI16>(quests->siCurQuestType), static_cast<SI16>(quests->siCurQuestUnique),
                               step, 0};
-    cltMsg msg(GAMEMSG_REQUEST_QUEST_CLEAR, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_QUEST_CLEAR>(body);
     me->SendNetMsg(msg);
 }
 

@@ -106,8 +106,9 @@ void DoMsg_GAMEMSG_REQUEST_RESETABILITY(cltServer* server, const UI8*, SI32 send
 void DoMsg_GAMEMSG_REQUEST_SETCHATOPTIONS(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = Sender(server, senderId);
     if (!c) return;
+    // the client sends the record's six flag bytes; its two pad bytes stay
     cltChatOption& options = c->GetPersonInfo()->clChatOption;
-    std::memcpy(&options, msg + kPacketHeaderSize, sizeof options);
+    std::memcpy(options.uiOption, msg + kPacketHeaderSize, sizeof options.uiOption);
     sDBRequest_SetChatOptions r;
     r.clHead.usCharID = static_cast<UI16>(senderId);
     r.siPersonID = c->GetPersonID();
@@ -186,7 +187,7 @@ void DoMsg_GAMEMSG_REQUEST_INVESTMENTINFO(cltServer* server, const UI8* msg, SI3
 const sServerRequestRow kRows[] = {
     {GAMEMSG_REQUEST_INITSTATUS, "DoMsg_GAMEMSG_REQUEST_RESETABILITY", &DoMsg_GAMEMSG_REQUEST_RESETABILITY, 0},
     {GAMEMSG_REQUEST_SETCHAT, "DoMsg_GAMEMSG_REQUEST_SETCHATOPTIONS", &DoMsg_GAMEMSG_REQUEST_SETCHATOPTIONS,
-     sizeof(cltChatOption)},
+     sizeof(cltChatOption::uiOption)},
     {GAMEMSG_REQUEST_VILLAGE_INFO, "DoMsg_GAMEMSG_REQUEST_VILLAGESTRUCTURES", &DoMsg_GAMEMSG_REQUEST_VILLAGESTRUCTURES,
      sizeof(SI32)},
     {GAMEMSG_REQUEST_NPCPOSITION, "DoMsg_GAMEMSG_REQUEST_KINDMAPS", &DoMsg_GAMEMSG_REQUEST_KINDMAPS,

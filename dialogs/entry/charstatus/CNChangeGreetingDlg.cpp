@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "common/protocol/Msg6800CharChange.h"
@@ -46,7 +47,7 @@ bool ResetEventRuns() {
 
 void SendReset() {
     const SI32 zero = 0;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_INITSTATUS, zero);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_INITSTATUS>(*c, zero);
 }
 
 }  // namespace
@@ -137,12 +138,12 @@ void CNChangeGreetingDlg::Create() {
     if (client && client->IsCountrySwitch(kSwitchHomePage)) {
         m_pHomePage->Show(true);
         m_pText3->Show(true);
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_HOMEPAGE_URL, personId);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HOMEPAGE_URL>(*c, personId);
     }
     sMsgGetGreeting ask{};
     ask.siPersonID = personId;
     ask.siKind = 0;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GETGREETING, ask);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GETGREETING>(*c, ask);
     m_bActionTimer = true;
 }
 
@@ -208,7 +209,7 @@ void CNChangeGreetingDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             CopyStringN(m_szSending, text, sizeof m_szSending);
             sMsgSetGreeting body{};
             std::memcpy(body.szText, m_szSending, sizeof body.szText);
-            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETGREETING, body);
+            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETGREETING>(*c, body);
             if (m_pGreeting) m_pGreeting->SetText(m_szSending);
             m_pNewText->Clear();
             break;

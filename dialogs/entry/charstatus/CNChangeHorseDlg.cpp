@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg6800CharChange.h"
 #include "common/records/KindQueries.h"
@@ -167,7 +168,7 @@ void CNChangeHorseDlg::AskChange() {
 void CNChangeHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok || msgNumber != 0 || !data || dataLength <= 0) return;
     const UI8 type = data[0];
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGE_HORSEKIND, type);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_CHANGE_HORSEKIND>(*c, type);
     DeleteDialog();
 }
 

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "common/protocol/Msg5500Horse.h"
@@ -345,7 +346,7 @@ void CNCharStatusHorseDlg::Rename() {
     sMsgHorseName body{};
     body.siHorseIndex = horses->siCurrentHorseIndex;
     CopyStringN(body.szName, typed, sizeof body.szName);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGEHORSENAME, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_CHANGEHORSENAME>(*c, body);
 }
 
 void CNCharStatusHorseDlg::Ride() {
@@ -353,7 +354,7 @@ void CNCharStatusHorseDlg::Ride() {
     if (!horses) return;
     const SI32 index = horses->siCurrentHorseIndex;
     if (horses->uiRiding == 1) {
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_UNRIDEHORSE, index);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_UNRIDEHORSE>(*c, index);
         return;
     }
     const cltHorse* horse = horses->GetCurrentHorse();
@@ -363,7 +364,7 @@ void CNCharStatusHorseDlg::Ride() {
         charstatus::Notice(573, 574);
         return;
     }
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_RIDEHORSE, index);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_RIDEHORSE>(*c, index);
 }
 
 void CNCharStatusHorseDlg::AskFree() {
@@ -404,11 +405,11 @@ void CNCharStatusHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
                 return;
             }
         }
-        if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_HORSEFREE, nullptr, 0);
+        if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_HORSEFREE>(*c);
     } else if (msgNumber == MSGBOX_OIL && data && dataLength >= static_cast<SI16>(sizeof(SI32))) {
         SI32 item = 0;
         std::memcpy(&item, data, sizeof item);
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_HORSE_OIL, item);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HORSE_OIL>(*c, item);
     }
 }
 
@@ -430,7 +431,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
                 sMsgOptionRecord option{};
                 option.siKind = OPTION_AUTOFOOD;
                 option.uiState = feed && feed->IsChecked() ? 1 : 0;
-                if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETOPTION, option);
+                if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETOPTION>(*c, option);
             }
             break;
         case ID_FREE:
@@ -441,7 +442,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
                 const CComboBox* box = Get<CComboBox>(ID_SELECT);
                 if (box && box->GetCount() > 0) {
                     const SI16 index = box->m_siSelected;
-                    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_CHANGEHORSE, index);
+                    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_CHANGEHORSE>(*c, index);
                 }
             }
             break;

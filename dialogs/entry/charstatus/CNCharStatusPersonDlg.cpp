@@ -13,6 +13,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "NLib/cltManagerSet.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltHealth.h"
 #include "common/characters/cltCharClient.h"
@@ -650,7 +651,7 @@ void CNCharStatusPersonDlg::SendUseBonus(SI32 index, SI32 amount) {
     sMsgUseBonus body{};
     body.siAbility = index;
     body.siAmount = static_cast<SI16>(amount);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_USEBONUS, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_USEBONUS>(*c, body);
 }
 
 void CNCharStatusPersonDlg::SendAllPendingPoints() {
@@ -687,7 +688,7 @@ void CNCharStatusPersonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok) return;
     if (msgNumber == MSGBOX_RESET) {
         const SI32 zero = 0;
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_INITSTATUS, zero);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_INITSTATUS>(*c, zero);
     } else if (msgNumber == MSGBOX_APPLY) {
         SendAllPendingPoints();
     }

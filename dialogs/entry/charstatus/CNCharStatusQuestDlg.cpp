@@ -9,6 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -368,7 +369,7 @@ void CNCharStatusQuestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
         UI8 body[4];
         std::memcpy(body, &c, 2);
         std::memcpy(body + 2, &unique, 2);
-        if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_QUESTCANCEL, body, sizeof body);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_QUESTCANCEL>(*c, body);
         PlaySound("SOUND_EFFECT_FAILURE");
         CEditBox* box = c == kSpecialWord || c == kSpecialKindbloom ? m_pSpecialText.get() : m_pText.get();
         if (box) box->SetText("");

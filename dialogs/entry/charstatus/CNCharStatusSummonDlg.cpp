@@ -15,6 +15,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharParam.h"
@@ -1055,7 +1056,7 @@ void CNCharStatusSummonDlg::ChangeName() {
     body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
     body.siSummonID = r->siSummonID;
     CopyStringN(body.szName, name, sizeof body.szName);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONNAMECHANGE, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONNAMECHANGE>(*c, body);
 }
 
 bool CNCharStatusSummonDlg::IsOutAndAlive(const sSummon& summon) {
@@ -1082,7 +1083,7 @@ void CNCharStatusSummonDlg::SetAutoHeal(SI32 level, bool on) {
     body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
     body.siLevel = static_cast<SI16>(level);
     body.uiOn = on ? 1 : 0;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONAUTOHEAL, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONAUTOHEAL>(*c, body);
 }
 
 void CNCharStatusSummonDlg::ChargeStamina() {
@@ -1122,7 +1123,7 @@ void CNCharStatusSummonDlg::UseBonusPoint(SI32 statCode, SI32 useItem) {
     body.siSummonID = r->siSummonID;
     body.siStatCode = static_cast<SI16>(statCode);
     body.uiUseItem = useItem ? 1 : 0;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONUSEBONUS, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONUSEBONUS>(*c, body);
     SetExplain("");
 }
 
@@ -1155,7 +1156,7 @@ void CNCharStatusSummonDlg::SendPointAllocation() {
     body.siSummonID = r->siSummonID;
     std::copy(std::begin(m_clAlloc.siPending), std::end(m_clAlloc.siPending), body.siPending);
     body.siPointsUsed = static_cast<SI16>(m_clAlloc.PointsUsed());
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONUSEBONUS, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONUSEBONUS>(*c, body);
     m_clAlloc.ClearPending();
     SetExplain("");
 }
@@ -1233,7 +1234,7 @@ void CNCharStatusSummonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 d
         const sSummon* summon = person->clSummonInfo.FindById(id);
         if (!summon || (kinds && kinds->IsValidKind(summon->siKind) && summon->uiValueA == 3)) return;
         const sMsgSummonStaminaCharge body{id};
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONSTAMINACHARGE, body);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONSTAMINACHARGE>(*c, body);
         return;
     }
     if (msgNumber != 24 && msgNumber != 25 && msgNumber != 27 && msgNumber != 28) return;

@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg7100SummonRequests.h"
@@ -34,7 +35,7 @@ void SendReset(SI32 charUnique, SI32 summonId) {
     sMsgSummonId body{};
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONABILITYINIT, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONABILITYINIT>(*c, body);
 }
 
 }  // namespace

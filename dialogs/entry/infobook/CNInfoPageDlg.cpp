@@ -15,6 +15,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg5700Quest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/QuestQueries.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
@@ -259,7 +260,7 @@ void CNInfoPageDlg::ReportQuestCondition(SI32 condition, bool checkParam, SI32 p
     sMsgQuestProgress body{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                            static_cast<SI16>(condition), static_cast<SI16>(going.siPara1),
                            static_cast<SI16>(going.siPara2)};
-    cltMsg msg(GAMEMSG_REQUEST_QUEST_PROGRESS, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_QUEST_PROGRESS>(body);
     player->SendNetMsg(msg);
 }
 
@@ -301,6 +302,6 @@ void CNInfoPageDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
     sMsgPaidWarp warp{};
     std::memcpy(&warp.siMapIndex, data, std::min<size_t>(sizeof warp.siMapIndex, static_cast<size_t>(dataLength)));
     if (static_cast<size_t>(dataLength) > sizeof warp.siMapIndex) warp.uiFlag = data[sizeof warp.siMapIndex];
-    cltMsg msg(GAMEMSG_REQUEST_PAID_WARP, sizeof warp, &warp);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_PAID_WARP>(warp);
     c->SendMsg(msg);
 }

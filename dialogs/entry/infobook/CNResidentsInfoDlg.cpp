@@ -16,6 +16,7 @@
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg5200NPCPosition.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/KindConstants.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltKindInfo.h"
@@ -143,7 +144,7 @@ void CNResidentsInfoDlg::RequestPlaces(SI32 kind) const {
     cltClient* c = ClientObject();
     if (!c) return;
     const sMsgNPCPositionRequest body{static_cast<SI16>(kind)};
-    cltMsg msg(GAMEMSG_REQUEST_NPCPOSITION, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_NPCPOSITION>(body);
     c->SendMsg(msg);
 }
 

@@ -19,6 +19,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg5100VillagePage.h"
+#include "common/protocol/SentBodies.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/infobook/InfoPageParts.h"
 #include "interface/CButton.h"
@@ -520,7 +521,7 @@ void CNVillageinfoDlg::Action() {
         } else {
             if (cltCharClient* player = infobook::Player()) {
                 const sMsgVillageRankingRequest body{static_cast<SI16>(m_siDetailKind)};
-                cltMsg msg(GAMEMSG_REQUEST_SIEGE_INFO, sizeof body, &body);
+                cltMsg msg = RequestMsg<GAMEMSG_REQUEST_SIEGE_INFO>(body);
                 player->SendNetMsg(msg);
             }
             ClearRows();

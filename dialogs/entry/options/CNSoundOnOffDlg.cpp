@@ -18,6 +18,7 @@
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg7600Country.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
@@ -522,7 +523,7 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
             return;
         case ID_PUCHIKOMI: {
             const UI8 body = on ? 1 : 0;
-            cltMsg msg(GAMEMSG_REQUEST_PUCHIKOMI, sizeof body, &body);
+            cltMsg msg = RequestMsg<GAMEMSG_REQUEST_PUCHIKOMI>(body);
             if (client) client->SendMsg(msg);
             return;
         }

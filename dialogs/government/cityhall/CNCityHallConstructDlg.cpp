@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
@@ -254,7 +255,7 @@ void CNCityHallConstructDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         if (m_siSelectedUnique == 0) return SetExplain(GetTxtFromMgr(1629));
         const cltStrKindInfo* kind = StrKind(m_siSelectedUnique);
         if (!kind || !kind->siBuildable) return SetExplain(GetTxtFromMgr(1630));
-        client->SendBody(GAMEMSG_REQUEST_DESTROYSTRUCTURE, m_siSelectedSlot);
+        SendRequest<GAMEMSG_REQUEST_DESTROYSTRUCTURE>(*client, m_siSelectedSlot);
         return DeleteDialog();
     }
     if (msgNumber != MSG_BUILD) return;
@@ -266,6 +267,6 @@ void CNCityHallConstructDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (m_siPickedKind == kNewMarketUnique && villages &&
         villages->GetVillageRank(cityhall::HallVillage()) > kNewMarketBestRanks)
         return SetExplain(GetTxtFromMgr(9844));
-    client->SendBody(GAMEMSG_REQUEST_BUILDSTRUCTURE, sSlotUnique{m_siSelectedSlot, m_siPickedKind});
+    SendRequest<GAMEMSG_REQUEST_BUILDSTRUCTURE>(*client, sSlotUnique{m_siSelectedSlot, m_siPickedKind});
     DeleteDialog();
 }

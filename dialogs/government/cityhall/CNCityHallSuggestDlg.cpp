@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg1100CityHallPages.h"
 #include "common/records/DateMoney.h"
 #include "common/systems/cltCityHallManager.h"
@@ -85,7 +86,7 @@ void CNCityHallSuggestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
     sMeetingSuggest body{};
     const size_t length = ::strnlen(reinterpret_cast<const char*>(data), static_cast<size_t>(dataLength));
     std::memcpy(body.szName, data, std::min(length, sizeof body.szName - 1));
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_GENERALMEETINGSUGGEST, body);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGSUGGEST>(*client, body);
 }
 
 // ---- the structure message ----
@@ -135,6 +136,6 @@ void CNStructureMessageDlg::SetMessage() {
     body.siValue = 1;
     if (length) std::memcpy(body.szText, text, length);
     if (const CWordFilter* filter = WordFilter()) filter->Filter(body.szText);
-    client->SendBody(GAMEMSG_REQUEST_STRUCTUREMESSAGE, body);
+    SendRequest<GAMEMSG_REQUEST_STRUCTUREMESSAGE>(*client, body);
     DeleteDialog();
 }

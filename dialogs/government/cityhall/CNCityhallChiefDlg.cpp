@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltStrKindSet.h"
@@ -195,7 +196,7 @@ void CNCityhallChiefDlg::SetTax() {
     body.siVillageUnique = cityhall::HallVillage();
     body.siStrKind = structures ? structures->FindRankTypeByName(name) : 0;
     body.siMoney = amount;
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_SETSTRTAX, body);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETSTRTAX>(*client, body);
 }
 
 void CNCityhallChiefDlg::BuyEventNPC() {
@@ -248,7 +249,7 @@ void CNCityhallChiefDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 data
     if (!ok || msgNumber != kBoxNumber || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     sVillageKind body{cityhall::HallVillage(), 0};
     std::memcpy(&body.siValue, data, sizeof body.siValue);
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_MAKEEVENTNPC, body);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_MAKEEVENTNPC>(*client, body);
 }
 
 const char* CNCityhallChiefDlg::GetPickedStructName() const {

@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100CityHallPages.h"
@@ -310,7 +311,7 @@ void CNCityhallGeneralMeeting2Dlg::OnEvent(SI32 event, SI32 controlId) {
 void CNCityhallGeneralMeeting2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || (msgNumber != MSG_AGREE && msgNumber != MSG_OPPOSE)) return;
     const SI32 vote = msgNumber == MSG_AGREE ? 1 : 2;
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_GENERALMEETINGVOTE, vote);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGVOTE>(*client, vote);
 }
 
 void CNCityhallGeneralMeeting2Dlg::SetViewOnly(bool viewOnly) {
@@ -379,5 +380,5 @@ void CNGeneralMeetingLetterDlg::OnEvent(SI32 event, SI32 controlId) {
     }
     if (event != EVENT_BUTTON_CLICKED || (controlId != ID_OK && controlId != ID_CANCEL)) return;
     const sMeetingLetterAnswer answer{GetVillage(m_siIndex), controlId == ID_OK ? 1 : 2};
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_GENERALMEETINGLETTER, answer);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGLETTER>(*client, answer);
 }

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/input/GameInput.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100CityHallFunds.h"
@@ -329,15 +330,15 @@ void CNCityhallEventDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*
     switch (offer->siNumber) {
         case 1:
             if (client->GetGameInput().siEventVillage == home) return SetMainExplain(GetTxtFromMgr(7556));
-            client->SendBody(GAMEMSG_REQUEST_STARTVILLAGEEVENT, SI32{1});
+            SendRequest<GAMEMSG_REQUEST_STARTVILLAGEEVENT>(*client, SI32{1});
             return;
         case 2: return client->CreateInterface(DLG_MOFUMOFULIST, false);
-        case 3: client->SendBody(GAMEMSG_REQUEST_STARTVILLAGEEVENT, SI32{3}); return;
+        case 3: SendRequest<GAMEMSG_REQUEST_STARTVILLAGEEVENT>(*client, SI32{3}); return;
         default: return;
     }
 }
 
 void CNCityhallEventDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kBoxNumber || m_siSelectedMark <= 0 || m_siSelectedMark > MarkCount()) return;
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_SETVILLAGEMARK, m_siSelectedMark);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETVILLAGEMARK>(*client, m_siSelectedMark);
 }

@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100CityHallPages.h"
@@ -47,7 +48,7 @@ void AskPersonalPage(const char* name) {
     if (!name || !name[0] || std::strcmp(name, GetTxtFromMgr(kNobodyText)) == 0) return;
     sCommunityPageRequest request{};
     std::strncpy(request.szText, name, sizeof request.szText - 1);
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, request);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*client, request);
 }
 
 // A share count through text 1594, whole even where the text's number takes only 32 bits: such a

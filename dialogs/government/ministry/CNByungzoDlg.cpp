@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -291,7 +292,7 @@ void CNByungzoDlg::Set() {
     set.siWarDate = m_siWarTime;
     set.siSetCount = m_uiSetCount;
     set.siWarStrength = m_siWarValue;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETBYUNGZOINFO, set);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETBYUNGZOINFO>(*c, set);
     m_bSetSent = true;
 }
 
@@ -304,7 +305,7 @@ void CNByungzoDlg::SetGreetingAndChoice() {
     sByungzoSetInfo2 set{};
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
     set.siRate = m_siChoice;
-    if (c) c->SendBody(GAMEMSG_REQUEST_SETBYUNGZOINFO2, set);
+    if (c) SendRequest<GAMEMSG_REQUEST_SETBYUNGZOINFO2>(*c, set);
 }
 
 void CNByungzoDlg::OnEvent(SI32 event, SI32 controlId) {

@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
@@ -217,7 +218,7 @@ void CNGongzoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     set.siArmourPool = m_siArmourPool;
     for (SI32 i = 1; i < GONGZO_RATE_CLASSES; ++i) set.siRate[i] = m_siValues[i];
     set.siValue = m_siRate;
-    if (c) c->SendBody(GAMEMSG_REQUEST_SETGONGZOINFO, set);
+    if (c) SendRequest<GAMEMSG_REQUEST_SETGONGZOINFO>(*c, set);
     m_bSetSent = true;
 }
 

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltVillageManager.h"
@@ -40,7 +41,7 @@ void SendSetAngel(SI32 index, bool appoint) {
     sHozoSetAngel body{};
     body.siIndex = index;
     body.uiAppoint = appoint ? 1 : 0;
-    if (cltClient* c = Client()) c->SendBody(GAMEMSG_REQUEST_HOZO_SET2, body);
+    if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_HOZO_SET2>(*c, body);
 }
 
 void MoneyText(SI64 value, char* out, size_t size) {
@@ -263,7 +264,7 @@ void CNHozoBaseDlg::Set() {
         return;
     }
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
-    if (cltClient* c = Client()) c->SendBody(GAMEMSG_REQUEST_SETHOZOINFO, set);
+    if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_SETHOZOINFO>(*c, set);
     m_bSetSent = true;
 }
 
@@ -457,7 +458,7 @@ void CNHozoBankruptcyDlg::OnEvent(SI32 event, SI32 controlId) {
 void CNHozoBankruptcyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kBankruptcyBox) return;
     const SI32 value = m_siChosen;
-    if (cltClient* c = Client()) c->SendBody(GAMEMSG_REQUEST_HOZO_SETBANKRUPTCY, value);
+    if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_HOZO_SETBANKRUPTCY>(*c, value);
     ShowSetting(value, Today());
 }
 
@@ -583,7 +584,7 @@ void CNHozoAppointmentDlg::OnEvent(SI32 event, SI32 controlId) {
             if (selected) {
                 sCommunityPageRequest request{};
                 std::memcpy(request.szText, m_clEntries[m_siSelected].szName, sizeof request.szText);
-                if (cltClient* c = Client()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, request);
+                if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, request);
             }
             break;
         default: break;

@@ -9,6 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0100WhisperAnswer.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
@@ -165,7 +166,7 @@ void CNHyungzoBaseDlg::Set() {
     sHyungzoSetInfo set{};
     if (!m_pMain || !m_pMain->ReadValues(set.siValue)) return;
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETHYUNGZOINFO, set);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETHYUNGZOINFO>(*c, set);
     m_bSetSent = true;
 }
 
@@ -174,7 +175,7 @@ void CNHyungzoBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     char name[kNameSize] = {};
     std::memcpy(name, data, strnlen(reinterpret_cast<const char*>(data),
                                     std::min<size_t>(static_cast<size_t>(dataLength), kNameSize - 1)));
-    if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_REPORTUSER, name, sizeof name);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_REPORTUSER>(*c, name);
     if (m_pUser) m_pUser->ClearAccused();
 }
 

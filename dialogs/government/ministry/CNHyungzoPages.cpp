@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/government/ministry/CNHyungzoBaseDlg.h"
@@ -75,7 +76,7 @@ void SendPrison(SI32 minutes, const char* name, const char* reason) {
     record.siSeconds = minutes;  // the request carries minutes where the record keeps seconds
     Take(record.szName, name, kNameChars);
     Take(record.szReason, reason, kReasonChars);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_HYUNGZO_PRISON, record);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HYUNGZO_PRISON>(*c, record);
 }
 
 void SendCriminal(const char* name, const char* reason, bool add) {
@@ -83,7 +84,7 @@ void SendCriminal(const char* name, const char* reason, bool add) {
     Take(request.szName, name, kNameChars);
     Take(request.szReason, reason, kReasonChars);
     request.uiAdd = add ? 1 : 0;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_HYUNGZO_SETCRIMINAL, request);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HYUNGZO_SETCRIMINAL>(*c, request);
 }
 
 }  // namespace hyungzo
@@ -373,7 +374,7 @@ void CNHyungzoPoliceDlg::OnEvent(SI32 event, SI32 controlId) {
         sHyungzoSetPolice request{};
         Take(request.szName, name, kNameChars);
         request.uiAppoint = appoint ? 1 : 0;
-        if (client) client->SendBody(GAMEMSG_REQUEST_HYUNGZO_SETPOLICE, request);
+        if (client) SendRequest<GAMEMSG_REQUEST_HYUNGZO_SETPOLICE>(*client, request);
     };
     switch (controlId) {
         case ID_APPOINT:

@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/records/DateMoney.h"
 #include "interface/CButton.h"
@@ -243,7 +244,7 @@ void CNIzoBaseDlg::Set() {
     set.siTaxRate = m_pTax->siTaxRate;
     set.siPriceDropRate = m_pMarket->siDropRate;
     set.siSecondRate = second ? price.siSecondRate : 0;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETIZOINFO, set);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETIZOINFO>(*c, set);
     m_bSetSent = true;
 }
 

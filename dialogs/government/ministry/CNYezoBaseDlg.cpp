@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
@@ -148,7 +149,7 @@ void CNYezoBaseDlg::Set() {
     sYezoSetInfo set{};
     if (!m_pWar || !m_pWar->ReadValues(set.siWarValue, set.siVillage)) return;
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
-    if (cltClient* c = Client()) c->SendBody(GAMEMSG_REQUEST_SETYEZOINFO, set);
+    if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_SETYEZOINFO>(*c, set);
     m_bSetSent = true;
 }
 

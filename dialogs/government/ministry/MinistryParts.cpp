@@ -10,6 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -124,7 +125,7 @@ void SendAngelApply(bool apply, SI32 index) {
     sHozoAngelApply body{};
     body.uiApply = apply ? 1 : 0;
     body.siIndex = index;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_HOZO_SET1, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HOZO_SET1>(*c, body);
 }
 
 void SendEmpty(UI16 type) {
@@ -228,7 +229,7 @@ void CNMinistryBaseDlg::Whisper() const {
 void CNMinistryBaseDlg::SendPersonalPage() const {
     sCommunityPageRequest request{};
     std::memcpy(request.szText, m_szName, sizeof request.szText);
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, request);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*client, request);
 }
 
 void CNMinistryBaseDlg::DecideMinister(SI32 rank, SI16 greetingId) {

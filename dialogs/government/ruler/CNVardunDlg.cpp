@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -148,7 +149,7 @@ void CNVardunDlg::OnEvent(SI32 event, SI32 controlId) {
             if (!m_bMinister) break;
             sVardunSetInfo set{};
             if (!ReadGreeting(ID_GREETING, set.szGreeting)) break;
-            if (client) client->SendBody(GAMEMSG_REQUEST_SETVARDUNINFO, set);
+            if (client) SendRequest<GAMEMSG_REQUEST_SETVARDUNINFO>(*client, set);
             m_bSetSent = true;
             break;
         }
@@ -185,7 +186,7 @@ void CNVardunDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength)
     std::memcpy(set.szName, data, strnlen(reinterpret_cast<const char*>(data),
                                           std::min<size_t>(static_cast<size_t>(dataLength), kNameChars)));
     set.uiDismiss = msgNumber == kDismissBox ? 1 : 0;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETMINISTER, set);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETMINISTER>(*c, set);
 }
 
 // ---- the policy dialog ----
@@ -267,6 +268,6 @@ void CNVardunPolicyDlg::OnEvent(SI32 event, SI32 controlId) {
 void CNVardunPolicyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kSetBox) return;
     const sVardunPolicy policy{m_siFirst, m_siSecond};
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETVARDUNPOLICY, policy);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETVARDUNPOLICY>(*c, policy);
     Lock(true);
 }

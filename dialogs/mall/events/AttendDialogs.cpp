@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg7900EventQuest.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
@@ -106,11 +107,11 @@ void CNAttendCheckDlg::SetShowMode(UI8 mode) {
 }
 
 void CNAttendCheckDlg::RequestStamp() {
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_ATTENDANCE_STAMP, sRequest_Attendance{1});
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ATTENDANCE_STAMP>(*c, sRequest_Attendance{1});
 }
 
 void CNAttendCheckDlg::RequestReward() {
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_ATTENDANCE_REWARD, sRequest_Attendance{3});
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ATTENDANCE_REWARD>(*c, sRequest_Attendance{3});
 }
 
 void CNAttendCheckDlg::OnEvent(SI32 event, SI32 id) {

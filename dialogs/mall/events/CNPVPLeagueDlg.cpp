@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg8100EventRequests.h"
@@ -111,7 +112,7 @@ void CNPVPLeagueDlg::Create() {
         SetFormat(ID_GRADE, 37);
     }
     SetFormat(ID_SCORE, 5);
-    if (cltClient* c = ClientObject(); c && me) c->SendBytes(GAMEMSG_REQUEST_PVPLEAGUE_DIALOG, nullptr, 0);
+    if (cltClient* c = ClientObject(); c && me) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_DIALOG>(*c);
     Show(true);
 }
 
@@ -185,6 +186,6 @@ void CNPVPLeagueDlg::RequestCancel() {
 void CNPVPLeagueDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     cltClient* c = ClientObject();
     if (!ok || !c || !Player()) return;
-    if (msgNumber == BOX_JOIN) c->SendBytes(GAMEMSG_REQUEST_PVPLEAGUE_JOIN, nullptr, 0);
-    else if (msgNumber == BOX_CANCEL) c->SendBytes(GAMEMSG_REQUEST_PVPLEAGUE_CANCEL, nullptr, 0);
+    if (msgNumber == BOX_JOIN) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_JOIN>(*c);
+    else if (msgNumber == BOX_CANCEL) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_CANCEL>(*c);
 }

@@ -3,6 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg8100EventRequests.h"
 #include "common/records/FixedText.h"
@@ -30,7 +31,7 @@ void CNValantineDlg::Answer(SI16 answer) {
     cltClient* c = ClientObject();
     sMsgValentineAnswer body{};
     body.siAnswer = answer;
-    if (c) c->SendBody(GAMEMSG_REQUEST_VALENTINE_ANSWER, body);
+    if (c) SendRequest<GAMEMSG_REQUEST_VALENTINE_ANSWER>(*c, body);
     DeleteDialog();
     if (answer == 0 || !c) return;
     const cltItemManager* items = MainManager<cltItemManager>(c);

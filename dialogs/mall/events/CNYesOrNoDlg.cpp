@@ -4,6 +4,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg8100ElixirRequests.h"
 #include "common/records/FixedText.h"
 #include "dialogs/mall/events/ElixirDialogs.h"
@@ -58,11 +59,11 @@ void CNYesOrNoDlg::Execute() {
             sApplyResidentByLetterRequest body;
             body.siVillage = m_siVillageUnique;
             std::memcpy(body.szName, m_szInviterName, sizeof body.szName);
-            c->SendBody(GAMEMSG_REQUEST_APPLYRESIDENTBYLETTER, body);
+            SendRequest<GAMEMSG_REQUEST_APPLYRESIDENTBYLETTER>(*c, body);
             break;
         }
         case MODE_QUESTION_PENDING:
-            c->SendBody(GAMEMSG_REQUEST_QUESTION_DELETE, sQuestionDeleteRequest{});
+            SendRequest<GAMEMSG_REQUEST_QUESTION_DELETE>(*c, sQuestionDeleteRequest{});
             break;
         case MODE_ELIXIR_REPLACE:
             if (auto* use = c->GetDialogAs<CNElixirUseDlg>(CNElixirUseDlg::kIndex)) use->SendUse();

@@ -10,6 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -188,7 +189,7 @@ void CNElixirStatusDlg::OnEvent(SI32, SI32 id) {
 void CNElixirStatusDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber != 0 || !ok) return;
     if (m_clReceived.siBonus <= 0 || m_clReceived.siBonus == m_clEdited.siBonus) return;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_ELIXIR_SET, ElixirRequestOf(m_clEdited));
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(*c, ElixirRequestOf(m_clEdited));
     EnableControl(ID_APPLY, false);
 }
 
@@ -291,7 +292,7 @@ void CNElixirUseDlg::SendUse() {
     body.siWaterNum = need;
     body.clElixir.uiMultiple = static_cast<UI8>(multiple);
     body.uiForm = ELIXIR_REQUEST_USE;
-    c->SendBody(GAMEMSG_REQUEST_ELIXIR_SET, body);
+    SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(*c, body);
 }
 
 void CNElixirUseDlg::OnEvent(SI32 event, SI32 id) {
@@ -345,8 +346,7 @@ void CNElixirNPCDlg::Create() {
     SI16 type = 0, unique = 0, para1 = 0, para2 = 0;
     if (person && quests && person->clQuestInfo.IsQuestGoing(*quests, kVisitQuest, &type, &unique, &para1, &para2) &&
         para1 == npc)
-        c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS,
-                    sMsgQuestProgress{type, unique, static_cast<SI16>(kVisitQuest), para1, para2});
+        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, sMsgQuestProgress{type, unique, static_cast<SI16>(kVisitQuest), para1, para2});
     m_siX = 450;
     m_siY = 300;
     Show(true);
@@ -377,7 +377,7 @@ void CNElixirNPCDlg::SelectType() {
     const SI32 type = combo->GetItemData(combo->m_siSelected);
     if (type < 0) return;
     m_siItemType = type;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_ELIXIR_RATELIST, sElixirRateListRequest{type});
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ELIXIR_RATELIST>(*c, sElixirRateListRequest{type});
     RefreshInventory();
     if (auto* picture = Get<CListView>(ID_PICTURE)) picture->Clear();
 }
@@ -496,7 +496,7 @@ void CNElixirNPCDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         const SI32 unique = person->clCharItem.clItem[m_siSelectedSlot].siUnique;
         if (unique > 0) {
             if (cltClient* c = ClientObject())
-                c->SendBody(GAMEMSG_REQUEST_ELIXIR_EXCHANGE, sElixirExchangeRequest{unique, m_siSelectedSlot});
+                SendRequest<GAMEMSG_REQUEST_ELIXIR_EXCHANGE>(*c, sElixirExchangeRequest{unique, m_siSelectedSlot});
             m_siSelectedSlot = 0;
         }
     }

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/input/GameInput.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltEventStructureInfo.h"
@@ -171,7 +172,7 @@ void CNChristnasEventDlg::LoadMaterials(SI32 key, const sEventStructure& record)
     sEventStructureRequest ask{};
     ask.siMapType = strpages::MapVillageOf(me);
     ask.siEventKind = m_siEventKind;
-    c->SendBody(GAMEMSG_REQUEST_EVENTSTRUCTURE_STATUS, ask);
+    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_STATUS>(*c, ask);
 
     for (SI32 i = 0; i < kMaterials && items; ++i) {
         const sEventStructureItem& m = record.clItem[i];
@@ -265,7 +266,7 @@ void CNChristnasEventDlg::Donate() {
     body.siMapType = mapType;
     body.siEventKind = m_siEventKind;
     for (SI32 i = 0; i < kMaterials; ++i) body.siUnique[i] = m_siMaterialUnique[i];
-    c->SendBody(GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL, body);
+    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL>(*c, body);
     DeleteDialog();
 }
 
@@ -282,7 +283,7 @@ void CNChristnasEventDlg::Finish() {
     sEventStructureRequest body{};
     body.siMapType = mapType;
     body.siEventKind = m_siEventKind;
-    c->SendBody(GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH, body);
+    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH>(*c, body);
     DeleteDialog();
 }
 
@@ -302,7 +303,7 @@ void CNChristnasEventDlg::TakeTreeItem() {
     sEventStructureRequest body{};
     body.siMapType = strpages::MapVillageOf(me);
     body.siEventKind = m_siEventKind;
-    c->SendBody(GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH, body);
+    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH>(*c, body);
     DeleteDialog();
 }
 

@@ -5,6 +5,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
@@ -48,7 +49,7 @@ void CNGuildDungeon2Dlg::Create() {
         tiers->SetColumn(1, 100, GetTxtFromMgr(4166));
         tiers->Refresh();
     }
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDDUNGEON_LIST, SI32{0});
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_LIST>(*c, SI32{0});
     Show(true);
 }
 

@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg8100BoxBodies.h"
@@ -231,13 +232,13 @@ void CNHelperQuestionOrAnswerDlg::Send() {
         sMsgQnaQuestion body{};
         CopyField(body.szTitle, title);
         CopyField(body.szText, text);
-        c->SendBody(GAMEMSG_REQUEST_QNA_QUESTION, body);
+        SendRequest<GAMEMSG_REQUEST_QNA_QUESTION>(*c, body);
     } else if (m_uiMode == MODE_ANSWER && m_siQuestionerId >= 1) {
         sMsgQnaAnswer body{};
         body.siAskerId = m_siQuestionerId;
         CopyField(body.szTitle, title);
         CopyField(body.szText, text);
-        c->SendBody(GAMEMSG_REQUEST_QNA_ANSWER, body);
+        SendRequest<GAMEMSG_REQUEST_QNA_ANSWER>(*c, body);
     }
 }
 
@@ -296,6 +297,6 @@ void CNHelperAnswerCompleteDlg::SetAnswer(SI32 answererId, const char* heading, 
 void CNHelperAnswerCompleteDlg::OnEvent(SI32, SI32 id) {
     if (id != ID_SATISFIED && id != ID_DISSATISFIED) return;
     if (cltClient* c = ClientObject())
-        c->SendBody(GAMEMSG_REQUEST_QNA_RATING, sMsgQnaRating{id == ID_SATISFIED ? 1 : 0, m_siAnswererId});
+        SendRequest<GAMEMSG_REQUEST_QNA_RATING>(*c, sMsgQnaRating{id == ID_SATISFIED ? 1 : 0, m_siAnswererId});
     DeleteDialog();
 }

@@ -12,6 +12,7 @@
 #include "NLib/NTimeUtil.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1300StockMarket.h"
@@ -72,7 +73,7 @@ void CNSystemRewardListDlg::Create() {
 }
 
 void CNSystemRewardListDlg::RequestRewardList() {
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SYSTEMREWARDLIST, SI32{0});
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SYSTEMREWARDLIST>(*c, SI32{0});
     EnableControl(ID_REFRESH, false);
 }
 
@@ -134,7 +135,7 @@ void CNSystemRewardListDlg::RequestReceive() {
     const SI32 slot = SelectedSlot();
     cltClient* c = ClientObject();
     if (slot < 0 || !c) return;
-    c->SendBody(GAMEMSG_REQUEST_RECEIVESYSTEMREWARD, m_clReward[slot]);
+    SendRequest<GAMEMSG_REQUEST_RECEIVESYSTEMREWARD>(*c, m_clReward[slot]);
 }
 
 void CNSystemRewardListDlg::OnEvent(SI32 event, SI32 id) {
@@ -270,7 +271,7 @@ void CNExchangeStockDlg::Exchange() {
     MallCopyText(order.szBankAccount, sizeof order.szBankAccount, TextOf(ID_ACCOUNT).c_str());
     auto* password = Get<CEditBox>(ID_PASSWORD);
     MallCopyText(order.szSecondPassword, sizeof order.szSecondPassword, password ? password->GetText() : "");
-    c->SendBody(GAMEMSG_REQUEST_STOCKEXCHANGE, order);
+    SendRequest<GAMEMSG_REQUEST_STOCKEXCHANGE>(*c, order);
     WipeBytes(&order, sizeof order);
     // the password is typed again for another order
     if (password) password->Clear();

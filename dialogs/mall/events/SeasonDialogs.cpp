@@ -8,6 +8,7 @@
 #include "NLib/NTimeUtil.h"
 #include "client/cltClient.h"
 #include "client/input/WorldInputFaces.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg7900EventQuest.h"
@@ -153,6 +154,6 @@ void CNNewYearDlg::Action() {
 
 void CNNewYearDlg::OnEvent(SI32, SI32 id) {
     if (id != ID_CHECK) return;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_NEWYEARGIFT, SI32{0});
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NEWYEARGIFT>(*c, SI32{0});
     DeleteDialog();
 }

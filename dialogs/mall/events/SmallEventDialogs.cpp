@@ -7,6 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7900EventQuest.h"
@@ -48,7 +49,7 @@ void CNKindbloomDlg::OnEvent(SI32 event, SI32 id) {
         return;
     }
     if (cltClient* c = ClientObject())
-        c->SendBody(GAMEMSG_REQUEST_KINDBLOOM_DONATE, sRequest_KindbloomDonate{kQuestType, 10});
+        SendRequest<GAMEMSG_REQUEST_KINDBLOOM_DONATE>(*c, sRequest_KindbloomDonate{kQuestType, 10});
     DeleteDialog();
 }
 
@@ -155,8 +156,7 @@ void CNQuestSelectItemDlg::OnEvent(SI32 event, SI32 id) {
     if (list) list->GetSelectedIndex(&row, &column);
     if (row < 0) return;
     if (cltClient* c = ClientObject())
-        c->SendBody(GAMEMSG_REQUEST_QUEST_CLEAR,
-                    sMsgQuestClear{m_siQuestType, m_siQuestUnique, kReceiveStep,
+        SendRequest<GAMEMSG_REQUEST_QUEST_CLEAR>(*c, sMsgQuestClear{m_siQuestType, m_siQuestUnique, kReceiveStep,
                                    static_cast<SI16>(list->GetItemData(row, 0))});
     Show(false);
 }

@@ -8,6 +8,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -287,7 +288,7 @@ void CNTransformCharInfoDlg::OnEvent(SI32, SI32 id) {
         case ID_CANCEL:
             if (me && me->uiDisguise == 1)
                 if (cltClient* c = ClientObject())
-                    c->SendBody(GAMEMSG_REQUEST_TRANSFORM_END, static_cast<SI32>(me->uiDisguiseKind));
+                    SendRequest<GAMEMSG_REQUEST_TRANSFORM_END>(*c, static_cast<SI32>(me->uiDisguiseKind));
             return;
         case ID_DAY1:
         case ID_DAY7:
@@ -321,12 +322,12 @@ void CNTransformCharInfoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         if (!me || me->GetLife() <= 0) return;
         if (TimeLeft() <= 0) return Notice(7780);
         if (!me->HasKindWeapon(m_siTransformKind)) return Notice(7779);
-        c->SendBody(GAMEMSG_REQUEST_TRANSFORM, m_siTransformKind);
+        SendRequest<GAMEMSG_REQUEST_TRANSFORM>(*c, m_siTransformKind);
     } else if (msgNumber == MSG_REGISTER) {
         const SI32 item = cltCharCommon::TransformItemOfKind(m_siTransformKind);
-        if (item != 0) c->SendBody(GAMEMSG_REQUEST_TRANSFORM_USEITEM, item);
+        if (item != 0) SendRequest<GAMEMSG_REQUEST_TRANSFORM_USEITEM>(*c, item);
     } else if (msgNumber >= MSG_TICKET && msgNumber < MSG_TICKET + 3) {
-        c->SendBody(GAMEMSG_REQUEST_TRANSFORM_USEITEM, kTickets[msgNumber - MSG_TICKET]);
+        SendRequest<GAMEMSG_REQUEST_TRANSFORM_USEITEM>(*c, kTickets[msgNumber - MSG_TICKET]);
     }
 }
 

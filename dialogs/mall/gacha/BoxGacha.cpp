@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -162,7 +163,7 @@ void CNGachaNewDlg::Create() {
         notice->SetText(GetTxtFromMgr(7077), static_cast<UI32>(InterfaceRGB(255, 255, 255)));
     }
     cltClient* c = Client();
-    if (c) c->SendBytes(GAMEMSG_REQUEST_GACHA_PRODUCTLIST, nullptr, 0);
+    if (c) SendEmptyRequest<GAMEMSG_REQUEST_GACHA_PRODUCTLIST>(*c);
     PlayGachaMusic();
 }
 
@@ -381,7 +382,7 @@ void CNOpenBoxDlg::Action() {
                 return;
             }
             m_siMode = MODE_WAIT;
-            if (cltClient* c = Client()) c->SendBody(GAMEMSG_REQUEST_GACHA_BUY, sRequest_GachaBuy{m_siKeyKind});
+            if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_GACHA_BUY>(*c, sRequest_GachaBuy{m_siKeyKind});
         }
     }
 }

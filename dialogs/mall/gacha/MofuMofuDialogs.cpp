@@ -7,6 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
@@ -35,7 +36,7 @@ void CNMofuMofuListDlg::Create() {
         list->SetColumn(1, 140, GetTxtFromMgr(1770));
     }
     Refresh();
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MOFUMOFU_LIST, sMsgMofuMofuList{});
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MOFUMOFU_LIST>(*c, sMsgMofuMofuList{});
     Show(true);
 }
 
@@ -108,7 +109,7 @@ void CNMofuMofuListDlg::Apply() {
 
 void CNMofuMofuListDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kApplyBox) return;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MOFUMOFU_APPLY, m_clChosen);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MOFUMOFU_APPLY>(*c, m_clChosen);
 }
 
 // ---- the help button ----

@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "dialogs/mall/itemmall/ChargePages.h"
 #include "interface/CCheckBox.h"
 #include "interface/CEditBox.h"
@@ -187,7 +188,7 @@ void CNBuyWindowDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     body.siPrice = m_siPrice;
     MallCopyText(body.szName, sizeof body.szName, m_szName);
     body.bBuyFlag = m_bBuyFlag;
-    c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_BUY, body);
+    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_BUY>(*c, body);
     DeleteDialog();
 }
 
@@ -257,12 +258,12 @@ void CNBuySecondWindowDlg::Send() {
         sNewItemMallBuyRequest body = m_clBuy;
         MallCopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
         body.bBuyFlag = 0;
-        c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_BUY, body);
+        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_BUY>(*c, body);
         WipeBytes(&body, sizeof body);
     } else {
         sNewItemMallPresentRequest body = m_clPresent;
         MallCopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
-        c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_PRESENT, body);
+        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRESENT>(*c, body);
         WipeBytes(&body, sizeof body);
     }
     if (box) box->Clear();

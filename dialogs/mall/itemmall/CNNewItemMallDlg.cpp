@@ -15,6 +15,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
@@ -295,11 +296,11 @@ void CNNewItemMallDlg::SendList() {
     body.siSubCategory = m_siSubCategory;
     CopyStringN(body.szListCode, m_szListCode, sizeof body.szListCode);
     body.siPage = m_siCurPage;
-    c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTLIST, body);
+    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTLIST>(*c, body);
 }
 
 void CNNewItemMallDlg::SendBalanceRequest() {
-    if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_NEWITEMMALL_MYCASH, nullptr, 0);
+    if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_NEWITEMMALL_MYCASH>(*c);
 }
 
 void CNNewItemMallDlg::Action() {
@@ -341,7 +342,7 @@ void CNNewItemMallDlg::OnEvent(SI32 event, SI32 id) {
     } else if (id == ID_GETITEM && c && !c->GetDialog(DLG_ITEMMALLMANAGER1)) {
         c->CreateInterface(DLG_ITEMMALLMANAGER1, false);
         const sItemMallNumberRequest page = {1};
-        c->SendBody(GAMEMSG_REQUEST_ITEMMALLITEMLIST, page);
+        SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(*c, page);
     }
 }
 
@@ -801,7 +802,7 @@ void CNNewItemMallDlg::Buy(const sItemMallProduct& product, bool pageSlot) {
         buy->SetBalance(m_siBalance, m_siEventMoney, product.bSilverCoin == 1);
     }
     const sNewItemMallGroupRequest group = {product.siGroupKey};
-    c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO, group);
+    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO>(*c, group);
 }
 
 void CNNewItemMallDlg::BuyProduct(SI32 slot) {
@@ -837,5 +838,5 @@ void CNNewItemMallDlg::PresentProduct(SI32 slot) {
     }
     if (present) present->SetHeader(product.szName, product.szExplain, product.siImageUnique, m_siBalance, m_siEventMoney);
     const sNewItemMallGroupRequest group = {product.siGroupKey};
-    c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO, group);
+    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO>(*c, group);
 }

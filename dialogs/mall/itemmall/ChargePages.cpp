@@ -5,6 +5,7 @@
 #include "NLib/NString.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "platform/CodePage.h"
 #include "platform/UrlOpener.h"
@@ -61,7 +62,7 @@ void OpenChargePage(cltClient& client, eChargeWindow window) {
         sOpenWebPageRequest body = {};
         platform::CopyText(body.szAccount, sizeof body.szAccount, client.szAccount);
         platform::CopyText(body.szPassword, sizeof body.szPassword, client.szChargePassword);
-        client.SendBody(GAMEMSG_REQUEST_OPENWEBPAGE, body);
+        SendRequest<GAMEMSG_REQUEST_OPENWEBPAGE>(client, body);
         WipeBytes(&body, sizeof body);
         return;
     }

@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
@@ -93,7 +94,7 @@ void CNItemMallDlg::OnEvent(SI32 event, SI32 id) {
     cltClient* c = ClientObject();
     if (event != EVENT_BUTTON_CLICKED || id != ID_BUTTON || !c || c->GetDialog(DLG_ITEMMALLMANAGER1)) return;
     c->CreateInterface(DLG_ITEMMALLMANAGER1, false);
-    c->SendBody(GAMEMSG_REQUEST_ITEMMALLITEMLIST, sItemMallNumberRequest{1});
+    SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(*c, sItemMallNumberRequest{1});
 }
 
 // ---- the storage window ----
@@ -199,7 +200,7 @@ void CNItemMallManager1Dlg::TurnPage(SI32 step) {
     m_bAsked = true;
     m_siLastAsk = now;
     m_siPage += step;
-    c->SendBody(GAMEMSG_REQUEST_ITEMMALLITEMLIST, sItemMallNumberRequest{m_siPage});
+    SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(*c, sItemMallNumberRequest{m_siPage});
 }
 
 void CNItemMallManager1Dlg::SelectStorage(SI32 slot) {
@@ -255,7 +256,7 @@ void CNItemMallManager1Dlg::SendTake(SI32 entry, SI32 slot, SI32 count, const SI
     body.clItem = person->clItemMall.GetStorageItem(slot);
     body.clItem.siItemNum = static_cast<SI16>(count);
     std::memcpy(body.siStatus, status, sizeof body.siStatus);
-    c->SendBody(GAMEMSG_REQUEST_ITEMMALLGETITEM, body);
+    SendRequest<GAMEMSG_REQUEST_ITEMMALLGETITEM>(*c, body);
 }
 
 void CNItemMallManager1Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -285,7 +286,7 @@ void CNItemMallManager1Dlg::OnEvent(SI32 event, SI32 id) {
         return;
     }
     if (event != EVENT_BUTTON_CLICKED || !c) return;
-    if (id == ID_REFRESH) c->SendBody(GAMEMSG_REQUEST_ITEMMALLITEMLIST, sItemMallNumberRequest{m_siPage});
+    if (id == ID_REFRESH) SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(*c, sItemMallNumberRequest{m_siPage});
     else if (id == ID_PREV) TurnPage(-1);
     else if (id == ID_NEXT) TurnPage(1);
     else if (id == ID_TAKE) Take();

@@ -12,6 +12,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/ChargePages.h"
 #include "interface/CCheckBox.h"
@@ -209,7 +210,7 @@ void CNPresentWindowDlg::AskRecipient() {
     sNewItemMallCheckNameRequest body = {};
     body.siChannel = static_cast<SI16>((channel ? channel->m_siSelected : -1) + 1);
     MallCopyText(body.szName, sizeof body.szName, typed.c_str());
-    c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_CHECKNAME, body);
+    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_CHECKNAME>(*c, body);
 }
 
 void CNPresentWindowDlg::ChangeCount(SI32 step) {
@@ -312,7 +313,7 @@ void CNPresentInfoWindowDlg::Send() {
     if (c->IsWhereServiceArea(ConstServiceArea_China)) {
         if (auto* second = c->OpenDialogAs<CNBuySecondWindowDlg>(DLG_BUYSECONDWINDOW)) second->SetPresent(p);
     } else {
-        c->SendBody(GAMEMSG_REQUEST_NEWITEMMALL_PRESENT, p);
+        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRESENT>(*c, p);
     }
     DeleteDialog();
 }

@@ -4,6 +4,7 @@
 #include "client/cltClient.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
+#include "common/protocol/SentBodies.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
 #include "dialogs/menus/exit/CNExitDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
@@ -78,7 +79,7 @@ void CNExitConfirmDlg::Exit() {
         if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(CNNoticeBoxDlg::kIndex)) box->Open(kCountdownKind);
     } else if (client->uiGameCoderReady && linkUp &&
                (client->uiLastServerAnswer == 0 || client->CurrentClock - client->uiLastServerAnswer <= kAnswerWindowMs)) {
-        cltMsg msg(GAMEMSG_REQUEST_EXIT, 0);
+        cltMsg msg = EmptyRequestMsg<GAMEMSG_REQUEST_EXIT>();
         client->SendMsg(msg);
     } else {
         client->RequestQuit(client->CurrentClock ? client->CurrentClock : 1);

@@ -8,6 +8,7 @@
 #include "client/cltClient.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/PersonLists.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
@@ -144,7 +145,7 @@ void CNExitDlg::OnControl(SI32 event, SI32 controlId) {
 
 void CNExitDlg::BackToLogin() {
     cltClient* client = ClientObject();
-    cltMsg msg(GAMEMSG_REQUEST_GAMESERVER_LEAVE, 0);
+    cltMsg msg = EmptyRequestMsg<GAMEMSG_REQUEST_GAMESERVER_LEAVE>();
     client->SendMsg(msg);
     const cltPersonInfo* person = OwnPerson(client);
     char account[MAX_ACCOUNT_ID + 1] = {};

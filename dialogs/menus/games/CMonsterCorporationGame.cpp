@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "NLib/NPacket.h"
+#include "common/protocol/SentBodies.h"
 #include "graphics/CGraphics.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -67,7 +68,7 @@ SI32 CMonsterCorporationGame::GetResult() { return GuardPasses() ? m_board->siSc
 
 void CMonsterCorporationGame::SendScore(SI32 multiplier, SI32 points) {
     const SI32 body[2] = {multiplier, points};
-    cltMsg msg(GAMEMSG_REQUEST_MINIGAME_SCORE, sizeof(body), body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_MINIGAME_SCORE>(body);
     m_host.SendGameMsg(msg);
 }
 
@@ -433,7 +434,7 @@ void CMonsterCorporationGame::StepState() {
             m_uiCountdownTick = now;
             if (--m_siCountdown >= 0) break;
             const SI32 result = GetResult();
-            cltMsg msg(GAMEMSG_REQUEST_MINIGAME_RESULT, sizeof(result), &result);
+            cltMsg msg = RequestMsg<GAMEMSG_REQUEST_MINIGAME_RESULT>(result);
             m_host.SendGameMsg(msg);
             m_siCountdown = 2;
             m_host.CloseHost();

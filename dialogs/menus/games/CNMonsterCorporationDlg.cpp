@@ -2,6 +2,7 @@
 
 #include "NLib/NPacket.h"
 #include "client/cltClient.h"
+#include "common/protocol/SentBodies.h"
 #include "interface/CImageStatic.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -63,7 +64,7 @@ void CNMonsterCorporationDlg::OnControl(SI32 event, SI32 controlId) {
     }
     if (controlId == 0 && event == 0) {
         const SI32 result = m_pGame ? m_pGame->GetResult() : 0;
-        cltMsg msg(GAMEMSG_REQUEST_MINIGAME_RESULT, sizeof(result), &result);
+        cltMsg msg = RequestMsg<GAMEMSG_REQUEST_MINIGAME_RESULT>(result);
         m_host.SendGameMsg(msg);
         DeleteDialog();
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "NLib/NPacket.h"
+#include "common/protocol/SentBodies.h"
 #include "graphics/CGraphics.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -40,7 +41,7 @@ void CRouletteBoard::Reset() {
 }
 
 void CRouletteBoard::SendLeave(cltMiniGameHost& host) const {
-    cltMsg msg(GAMEMSG_REQUEST_ROULETTE_LEAVE, 0);
+    cltMsg msg = EmptyRequestMsg<GAMEMSG_REQUEST_ROULETTE_LEAVE>();
     host.SendGameMsg(msg);
 }
 
@@ -104,7 +105,7 @@ void CRouletteGame::Spin() {
     CRouletteBoard& b = *m_board;
     if (b.siBetCount <= 0) return;
     b.uiSpinning = 1;
-    cltMsg msg(GAMEMSG_REQUEST_ROULETTE_BET, sizeof(b.aCells), b.aCells);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_ROULETTE_BET>(b.aCells);
     m_host.SendGameMsg(msg);
     m_uiSpinStart = platform::GetMilliseconds();
     m_uiLastMove = m_uiSpinStart;

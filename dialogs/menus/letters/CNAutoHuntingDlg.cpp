@@ -9,6 +9,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0100Questions.h"
+#include "common/protocol/SentBodies.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
@@ -125,6 +126,6 @@ void CNAutoHuntingDlg::SendAnswer() {
     body.siQuestionId = m_siQuestionId;
     const char* answer = m_pAnswer ? m_pAnswer->GetText() : nullptr;
     if (answer) std::memcpy(body.szAnswer, answer, platform::SafeCutLength(answer, std::strlen(answer), kAnswerLength));
-    cltMsg msg(GAMEMSG_REQUEST_AUTOHUNT_ANSWER, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_AUTOHUNT_ANSWER>(body);
     client->SendMsg(msg);
 }

@@ -4,6 +4,7 @@
 
 #include "client/cltClient.h"
 #include "common/protocol/Msg0100Questions.h"
+#include "common/protocol/SentBodies.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
@@ -70,7 +71,7 @@ void CNRecommendPersonDlg::SendName(const char* name) {
     if (name) std::memcpy(body.szName, name, platform::SafeCutLength(name, std::strlen(name), kMaxNameLength));
     const SI32 slot = client->siSelectedCharSlot;
     body.uiSlot = slot >= 0 && slot < kCharSlots ? static_cast<UI8>(slot) : sMsgRecommendPerson::kNoSlot;
-    cltMsg msg(GAMEMSG_REQUEST_RECOMMEND_PERSON, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_RECOMMEND_PERSON>(body);
     client->SendMsg(msg);
     Show(false);
 }

@@ -8,6 +8,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
@@ -267,7 +268,7 @@ void CNNoticeBoxDlg::ExitGame() {
     if (client) {
         const bool answered = client->uiLastServerAnswer == 0 ||
                               client->CurrentClock - client->uiLastServerAnswer <= kExitAnswerWindowMs;
-        if (client->uiFrame > 0 && answered) client->SendBytes(GAMEMSG_REQUEST_EXIT, nullptr, 0);
+        if (client->uiFrame > 0 && answered) SendEmptyRequest<GAMEMSG_REQUEST_EXIT>(*client);
         else client->RequestQuit(client->CurrentClock ? client->CurrentClock : 1);
     }
     DeleteDialog();
@@ -305,7 +306,7 @@ void CNNoticeBoxDlg::BackToLogin(cltClient* client) {
 void CNNoticeBoxDlg::CloseShop(cltClient* client) {
     cltCharClient* me = OwnChar(client);
     SI16 unique = me ? static_cast<SI16>(me->GetCharUnique()) : 0;
-    if (client) client->SendBody(GAMEMSG_REQUEST_SHOP_CLOSE, unique);
+    if (client) SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(*client, unique);
     if (CDialogBase* shop = client->GetDialog(DLG_PERSONALSHOPNEW)) shop->DeleteDialog();
     if (me) {
         me->clShopData.Zero();
@@ -361,7 +362,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
             sMsgLevelUpStep body{};
             if (level == 10) body.siStep = 1;
             else if (level == 30 && !client->IsWhereServiceArea(ConstServiceArea_China)) body.siStep = 3;
-            if (body.siStep) client->SendBody(GAMEMSG_REQUEST_LEVELUP_STEP, body);
+            if (body.siStep) SendRequest<GAMEMSG_REQUEST_LEVELUP_STEP>(*client, body);
             sMsgBox box{};
             box.Set(this, GetTxtFromMgr(6990), GetTxtFromMgr(6992), 0, 0);
             client->PushMsgBox(&box, nullptr, 0);
@@ -376,7 +377,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
         if (ok) {
             const bool village = m_siKind <= 9;
             const sMsgRaccoonLord body{m_siKind - (village ? 7 : 10), village ? 1 : 0};
-            client->SendBody(GAMEMSG_REQUEST_RACCOONLORD, body);
+            SendRequest<GAMEMSG_REQUEST_RACCOONLORD>(*client, body);
         }
         return true;
     case 13:
@@ -385,7 +386,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
                 ShowNotify(client, 5614, 1178);
                 return false;
             }
-            client->SendBody(GAMEMSG_REQUEST_BONUS_MONEY, sMsgBonusMoney{});
+            SendRequest<GAMEMSG_REQUEST_BONUS_MONEY>(*client, sMsgBonusMoney{});
         }
         return true;
     case 14: {
@@ -393,7 +394,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
         body.siRequesterId = m_siRequesterId;
         body.uiOne = 1;
         body.uiAnswer = ok ? 1 : 2;
-        client->SendBody(GAMEMSG_REQUEST_ANSWER_REQUESTER, body);
+        SendRequest<GAMEMSG_REQUEST_ANSWER_REQUESTER>(*client, body);
         return true;
     }
     case 15:
@@ -412,7 +413,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
                 ShowNotify(client, 7538, 7539);
             } else {
                 body.siFee = ok ? m_siFee : 0;
-                client->SendBody(GAMEMSG_REQUEST_PAID_WARP, body);
+                SendRequest<GAMEMSG_REQUEST_PAID_WARP>(*client, body);
             }
         }
         return true;
@@ -423,7 +424,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
             body.uiMode = m_uiReplyMode;
             body.siValueB = m_siReplyB;
             body.siValueA = m_siReplyA;
-            client->SendBody(GAMEMSG_REQUEST_SERVER_REPLY, body);
+            SendRequest<GAMEMSG_REQUEST_SERVER_REPLY>(*client, body);
             return false;
         }
         return true;
@@ -439,7 +440,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
             sMsgPVPStep body{};
             body.siStep = kPVPStepAnswer;
             body.siValue = m_siTargetId;
-            client->SendBody(GAMEMSG_REQUEST_PVP_STEP, body);
+            SendRequest<GAMEMSG_REQUEST_PVP_STEP>(*client, body);
         }
         return true;
     default: return true;

@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "client/cltClient.h"
 #include "client/input/GameInput.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg6200Friends.h"
@@ -86,20 +87,20 @@ void CNNotifyMsgDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
         return;
     }
     case MSG_SANTAGATE:
-        if (ok) client->SendBytes(GAMEMSG_REQUEST_SANTAGATE, nullptr, 0);
+        if (ok) SendEmptyRequest<GAMEMSG_REQUEST_SANTAGATE>(*client);
         return;
     case MSG_CONFIRM_VALUE: {
         if (!ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
         sMsgConfirmValue body{};
         std::memcpy(&body.siValue, data, sizeof body.siValue);
-        client->SendBody(GAMEMSG_REQUEST_CONFIRM_VALUE, body);
+        SendRequest<GAMEMSG_REQUEST_CONFIRM_VALUE>(*client, body);
         return;
     }
     case MSG_EVENT_ANSWER:
-        client->SendBody(GAMEMSG_REQUEST_EVENT_ANSWER, sMsgEventAnswer{static_cast<UI8>(ok ? 1 : 0)});
+        SendRequest<GAMEMSG_REQUEST_EVENT_ANSWER>(*client, sMsgEventAnswer{static_cast<UI8>(ok ? 1 : 0)});
         return;
     case MSG_POLLINGGATE:
-        if (ok) client->SendBytes(GAMEMSG_REQUEST_POLLINGGATE, nullptr, 0);
+        if (ok) SendEmptyRequest<GAMEMSG_REQUEST_POLLINGGATE>(*client);
         return;
     default: return;
     }

@@ -9,6 +9,7 @@
 #include "client/cltClient.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/protocol/Msg6800Present.h"
+#include "common/protocol/SentBodies.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -150,7 +151,7 @@ void CNGetPresentDlg::OnControl(SI32 event, SI32 controlId) {
             if (!c) return;
             if (!c->GetDialog(DLG_ITEMMALLMANAGER1)) c->CreateInterface(DLG_ITEMMALLMANAGER1, false);
             const SI32 page = 1;
-            cltMsg msg(GAMEMSG_REQUEST_ITEMMALLITEMLIST, sizeof page, &page);
+            cltMsg msg = RequestMsg<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(page);
             c->SendMsg(msg);
             return;
         }
@@ -261,7 +262,7 @@ void CNThanksPresentDlg::OnControl(SI32 event, SI32 controlId) {
             platform::CopyText(body.szReceiver, sizeof body.szReceiver, m_strReceiver.c_str());
             platform::CopyText(body.szSecondName, sizeof body.szSecondName, m_strSecondName.c_str());
             platform::CopyText(body.szNote, sizeof body.szNote, m_pNote->GetText());
-            cltMsg msg(GAMEMSG_REQUEST_PRESENT_ANSWER, sizeof body, &body);
+            cltMsg msg = RequestMsg<GAMEMSG_REQUEST_PRESENT_ANSWER>(body);
             c->SendMsg(msg);
             DeleteDialog();
             return;

@@ -3,6 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0200CharState.h"
@@ -74,7 +75,7 @@ void CNCharListDlg::Fill(bool askNames) {
         if (cltCharClient* person = cm->GetCharClient(e.siId)) person->SetBlinkState(1);
         if (askNames && !e.szName[0]) {
             sCharNameRequest body{cm->GetChar(e.siId)->GetCharUnique()};
-            c->SendBody(GAMEMSG_REQUEST_CHARLIST_INFO, body);
+            SendRequest<GAMEMSG_REQUEST_CHARLIST_INFO>(*c, body);
             continue;
         }
         sListBoxItem row;

@@ -6,6 +6,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/PartyFaces.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapClient.h"
@@ -116,7 +117,7 @@ void CNCharMenuDlg::Open(SI32 id, SI32 charUnique, SI32, SI32, bool shopOpen) {
     if (m_pName) m_pName->SetText("", kNameFormat);
     if (!ShowName() && c) {
         sCharNameRequest body{charUnique};
-        c->SendBody(GAMEMSG_REQUEST_CHARLIST_INFO, body);
+        SendRequest<GAMEMSG_REQUEST_CHARLIST_INFO>(*c, body);
     }
 
     SI32 count = 0;
@@ -217,7 +218,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
                 sPrivateTradeAskMsg body{};
                 body.siCharUnique = m_siTargetUnique;
                 body.siValue = PRIVATETRADE_ASK_TRADE;
-                c->SendBody(GAMEMSG_REQUEST_PRIVATETRADE_ASK, body);
+                SendRequest<GAMEMSG_REQUEST_PRIVATETRADE_ASK>(*c, body);
             }
             return true;
         }
@@ -230,25 +231,24 @@ bool CNCharMenuDlg::Command(SI16 id) {
             }
             sFriendAdd body;
             body.Set(0, name);
-            c->SendBody(GAMEMSG_REQUEST_FRIENDADD, body);
+            SendRequest<GAMEMSG_REQUEST_FRIENDADD>(*c, body);
             return true;
         }
         case ID_PARTY: {
             const auto* party = c->GetDialog(DLG_PARTY) ? c->GetDialogFace<cltPartyMembersFace>(DLG_PARTY) : nullptr;
             if (!party) return true;
             if (!party->IsInParty()) {
-                if (valid) c->SendBody(GAMEMSG_REQUEST_PARTY_INVITE, sPartyInviteRequest{m_siTargetUnique});
+                if (valid) SendRequest<GAMEMSG_REQUEST_PARTY_INVITE>(*c, sPartyInviteRequest{m_siTargetUnique});
             } else if (party->IsPartyLeader()) {
                 if (valid)
-                    c->SendBody(GAMEMSG_REQUEST_PARTY_JOININVITE,
-                                sPartyJoinInviteRequest{m_siTargetUnique, party->GetPartyId()});
+                    SendRequest<GAMEMSG_REQUEST_PARTY_JOININVITE>(*c, sPartyJoinInviteRequest{m_siTargetUnique, party->GetPartyId()});
             } else {
                 notices::ShowNotify(c, 316, 5887);
             }
             return true;
         }
         case ID_REQUEST272:
-            c->SendBody(GAMEMSG_REQUEST_CHARMENU_272, sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
+            SendRequest<GAMEMSG_REQUEST_CHARMENU_272>(*c, sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
             return true;
         case ID_SHOP: {
             sShopVisitRequest body{};
@@ -271,7 +271,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
             sMsgPVPStep body{};
             body.siStep = 0;
             body.siValue = m_siTargetUnique;
-            c->SendBody(GAMEMSG_REQUEST_PVP_STEP, body);
+            SendRequest<GAMEMSG_REQUEST_PVP_STEP>(*c, body);
             return true;
         }
         default:

@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -202,7 +203,7 @@ void NArtifactMixtureDlg::SendMixture() {
         return;
     }
     SetButton(ID_MIXTURE, false);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_ARTIFACT_MIXTURE, record);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ARTIFACT_MIXTURE>(*c, record);
 }
 
 void NArtifactMixtureDlg::Action() {

@@ -2,6 +2,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -190,7 +191,7 @@ void NArtifactRemoveDlg::SendRemove() {
         record.uiChosen[i] = m_uiChosen[i + 1] == 1 ? 1 : 0;
     }
     SetButton(ID_REMOVE, false);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_ARTIFACT_REMOVE, record);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ARTIFACT_REMOVE>(*c, record);
 }
 
 void NArtifactRemoveDlg::Action() {

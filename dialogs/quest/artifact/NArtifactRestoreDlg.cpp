@@ -2,6 +2,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7300Dismantle.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -35,7 +36,7 @@ void NArtifactRestoreDlg::Create(CDialogController*) {
     BuildPage(kLayout, "dialog_restore", kDialogId, &ArtifactPageEvent<NArtifactRestoreDlg>, kRows, std::size(kRows));
     if (CControllerObj* caption = Control(ID_CAPTION)) caption->m_uiTextFormat = 1;
     ShowController(ID_GAUGE, false);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_DISMANTLELIST, DISMANTLE_TARGET_ARTIFACT);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_DISMANTLELIST>(*c, DISMANTLE_TARGET_ARTIFACT);
 }
 
 void NArtifactRestoreDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -101,7 +102,7 @@ void NArtifactRestoreDlg::UnregisterItem() {
 void NArtifactRestoreDlg::SendRestore() {
     if (!HasItem()) return;
     const sDismantleItem record{m_siItemPos, m_clItem, DISMANTLE_TARGET_ARTIFACT, {}};
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_DISMANTLEITEM, record);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_DISMANTLEITEM>(*c, record);
 }
 
 void NArtifactRestoreDlg::SendReceive() {
@@ -110,7 +111,7 @@ void NArtifactRestoreDlg::SendReceive() {
         const cltItem& item = m_clListed[i];
         if (item.siUnique <= 0 || item.siItemNum <= 0) continue;
         const sDismantleReceive record{static_cast<SI16>(i), {}, item, DISMANTLE_TARGET_ARTIFACT, {}};
-        c->SendBody(GAMEMSG_REQUEST_TAKEDISMANTLED, record);
+        SendRequest<GAMEMSG_REQUEST_TAKEDISMANTLED>(*c, record);
     }
 }
 

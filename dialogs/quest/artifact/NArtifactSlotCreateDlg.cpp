@@ -2,6 +2,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -142,7 +143,7 @@ void NArtifactSlotCreateDlg::SendSlotCreate() {
     record.clMaterial = m_clItem[1];
     record.clMaterial.siItemNum = 1;
     SetButton(ID_CREATE, false);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_ARTIFACT_SLOTCREATE, record);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ARTIFACT_SLOTCREATE>(*c, record);
 }
 
 void NArtifactSlotCreateDlg::Action() {

@@ -7,6 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -196,7 +197,7 @@ void CNBuffRouletteDlg::Send(UI8 mode, SI16 result, SI64 money) {
     body.uiMode = mode;
     body.siResult = result;
     body.siMoney = money;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_BUFFROULETTE, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_BUFFROULETTE>(*c, body);
 }
 
 void CNBuffRouletteDlg::ClearRouletteByte() {

@@ -5,6 +5,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0300Inventory.h"
@@ -140,7 +141,7 @@ void CNChangeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     body.siSlot = m_siSlot;
     body.uiValue = m_uiShown;
     body.uiKind = CodeOf(msgNumber);
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_SETAVATAROPTION, body);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETAVATAROPTION>(*client, body);
     DeleteDialog();
 }
 

@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/VillageQueries.h"
@@ -256,10 +257,10 @@ void CNInstantDungeonBoardDlg::SendPage(bool ranking) const {
         UI8 body[4] = {static_cast<UI8>(c->uiGameDate & 0xFF), 0};
         const SI16 page = static_cast<SI16>(m_siPage);
         std::memcpy(body + 2, &page, sizeof page);
-        c->SendBytes(GAMEMSG_REQUEST_INSTANTDUNGEON_RANKING, body, sizeof body);
+        SendRequest<GAMEMSG_REQUEST_INSTANTDUNGEON_RANKING>(*c, body);
     } else {
         const SI32 page = m_siPage;
-        c->SendBody(GAMEMSG_REQUEST_INSTANTDUNGEON_HALLOFFAME, page);
+        SendRequest<GAMEMSG_REQUEST_INSTANTDUNGEON_HALLOFFAME>(*c, page);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/quest/events/CNElectionStumpDlg.h"
 
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg6200Friends.h"
@@ -87,13 +88,13 @@ void CNElectionStumpDlg::StartSpeech() {
     sMsgElectionStumpStart body{};
     platform::CopyText(body.szCandidate, sizeof body.szCandidate, candidateText);
     platform::CopyText(body.szSpeech, sizeof body.szSpeech, speechText);
-    c->SendBody(GAMEMSG_REQUEST_ELECTIONSTUMP_START, body);
+    SendRequest<GAMEMSG_REQUEST_ELECTIONSTUMP_START>(*c, body);
 }
 
 void CNElectionStumpDlg::EndSpeech() {
     cltClient* c = ClientObject();
     const cltCharClient* me = questdialogs::Me(c);
     if (!me || !me->IsStumpSpeechRunning()) return;
-    cltMsg end(GAMEMSG_REQUEST_ELECTIONSTUMP_END, 0, nullptr);
+    cltMsg end = EmptyRequestMsg<GAMEMSG_REQUEST_ELECTIONSTUMP_END>();
     c->SendMsg(end);
 }

@@ -5,6 +5,7 @@
 #include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg8000DailyQuest.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CCheckBox.h"
 #include "interface/CInterfaceFactory.h"
@@ -55,6 +56,6 @@ void CNSetChatDlg::SetChatFlag(SI16 controlId) {
     if (!box || !person) return;
     person->clChatOption.uiOption[flag] = box->IsChecked() ? 0 : 1;
     if (!c->GetDialog(DLG_CHAT)) return;
-    cltMsg msg(GAMEMSG_REQUEST_SETCHAT, sizeof person->clChatOption.uiOption, person->clChatOption.uiOption);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_SETCHAT>(person->clChatOption.uiOption);
     me->SendNetMsg(msg);
 }

@@ -14,6 +14,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "client/input/WorldInputFaces.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
@@ -151,7 +152,7 @@ void CNDailyQuestDlg::RequestList() {
     m_siSelected = -1;
     GetList()->Clear();
     m_pQuestList = {};
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_DAILYQUEST_LIST, kListRequestBody);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_DAILYQUEST_LIST>(*client, kListRequestBody);
     ShowCurrentQuest();
 }
 
@@ -300,14 +301,14 @@ void CNDailyQuestDlg::Start() {
     sDailyQuestStart start{};
     start.clEntry = entry;
     start.siRewardMode = m_siRewardMode;
-    client->SendBody(GAMEMSG_REQUEST_DAILYQUEST_SELECT, start);
+    SendRequest<GAMEMSG_REQUEST_DAILYQUEST_SELECT>(*client, start);
     client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_DAILYQUEST_OK"), 0, 0);
 }
 
 void CNDailyQuestDlg::Stop() {
     cltClient* client = ClientObject();
     if (!client || !HasTask()) return;
-    client->SendBody(GAMEMSG_REQUEST_DAILYQUEST_GIVEUP, kListRequestBody);
+    SendRequest<GAMEMSG_REQUEST_DAILYQUEST_GIVEUP>(*client, kListRequestBody);
     client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_DAILYQUEST_GIVEUP"), 0, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/InfoBookFace.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
@@ -222,7 +223,7 @@ void CNMarketConditionsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     request.siMode = m_siMode;
     request.siItemType = m_siItemType;
     request.siItemUnique = m_siItemUnique;
-    client->SendBody(GAMEMSG_REQUEST_MARKETCONDITIONS, request);
+    SendRequest<GAMEMSG_REQUEST_MARKETCONDITIONS>(*client, request);
 }
 
 void CNMarketConditionsDlg::SetMarketConditions(const UI8* body, UI32 size) {

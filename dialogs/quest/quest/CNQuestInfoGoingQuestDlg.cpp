@@ -10,6 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/cltCharTable.h"
 #include "common/items/cltItemManager.h"
@@ -420,7 +421,7 @@ void CNQuestInfoGoingQuestDlg::GiveUpQuest(SI32 questType) {
     const SI16 type = static_cast<SI16>(questType);
     std::memcpy(body, &type, 2);
     std::memcpy(body + 2, &unique, 2);
-    c->SendBytes(GAMEMSG_REQUEST_QUESTCANCEL, body, sizeof body);
+    SendRequest<GAMEMSG_REQUEST_QUESTCANCEL>(*c, body);
     PlaySound("SOUND_EFFECT_FAILURE");
     CloseNpcQuestDialog();
 }

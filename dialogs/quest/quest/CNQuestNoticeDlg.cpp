@@ -6,6 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
@@ -172,7 +173,7 @@ void CNQuestNoticeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     if (!c) return;
     sMsgPaidWarp warp{};
     std::memcpy(&warp.siMapIndex, data, sizeof warp.siMapIndex);
-    c->SendBody(GAMEMSG_REQUEST_PAID_WARP, warp);
+    SendRequest<GAMEMSG_REQUEST_PAID_WARP>(*c, warp);
 }
 
 void CNQuestNoticeDlg::OnEvent(SI32 event, SI32 controlId) {

@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg5300StockDistribution.h"
@@ -106,6 +107,6 @@ void CNStockDistributionDlg::Buy() {
     body.siVillage = m_siVillage;
     body.siAmount = static_cast<SI32>(amount);  // at most the largest amount, an SI32
     body.uiOfferFlag = m_bOfferFlag;
-    client->SendBody(GAMEMSG_REQUEST_STOCKDISTRIBUTION, body);
+    SendRequest<GAMEMSG_REQUEST_STOCKDISTRIBUTION>(*client, body);
     DeleteDialog();
 }

@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemManagerRules.h"
@@ -255,7 +256,7 @@ void CNHongGilDongDlg::QueryCost(SI32 level) {
     cltClient* c = ClientObject();
     if (!c || level < 1 || level > kMaxFightLevel) return;
     m_siNextLevelCost = 0;
-    c->SendBody(GAMEMSG_REQUEST_WEAPONSKILLPRICE, sMsgWeaponSkillLevel{m_siSelectedSkill, level});
+    SendRequest<GAMEMSG_REQUEST_WEAPONSKILLPRICE>(*c, sMsgWeaponSkillLevel{m_siSelectedSkill, level});
 }
 
 void CNHongGilDongDlg::LearnNextLevel() {
@@ -340,7 +341,7 @@ void CNHongGilDongDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     std::memcpy(&learn, data, sizeof learn);
     // The box may answer after the selection moved on: only the skill still selected is learned.
     if (learn.siSkillUnique != m_siSelectedSkill || learn.siLevel < 1 || learn.siLevel > kMaxFightLevel) return;
-    c->SendBody(GAMEMSG_REQUEST_WEAPONSKILLUP, learn);
+    SendRequest<GAMEMSG_REQUEST_WEAPONSKILLUP>(*c, learn);
 }
 
 void CNHongGilDongDlg::OnResult(const SI32 (&values)[6]) {

@@ -9,6 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/combat/cltMagicKindInfo.h"
@@ -300,7 +301,7 @@ SI32 CNMagicInfoDlg::SelectMagic(SI32 n) {
     } else if (level >= r->siMinSkillLevel) {
         const SI32 message = r->uiCategory == 1 || r->uiCategory == 2 ? 2414 : r->uiCategory == 0 ? 2415 : 0;
         if (message && FormatDataText(text, sizeof text, GetTxtFromMgr(message), {name.c_str()})) Explain(text);
-        if (client) client->SendBody(GAMEMSG_REQUEST_CURRENT_MAGIC, sMsgSelectMagic{kind});
+        if (client) SendRequest<GAMEMSG_REQUEST_CURRENT_MAGIC>(*client, sMsgSelectMagic{kind});
     }
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemManagerRules.h"
@@ -281,5 +282,5 @@ void CNSkillTreeDlg::LowerSkill(bool wholeLevel) {
 void CNSkillTreeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     cltClient* c = ClientObject();
     if (!ok || (msgNumber != 0 && msgNumber != 1) || !c || m_siSelectedSkill < 1) return;
-    c->SendBody(GAMEMSG_REQUEST_DECREASESKILL, sMsgDecreaseSkill{m_siSelectedSkill, DecreaseFlag(msgNumber)});
+    SendRequest<GAMEMSG_REQUEST_DECREASESKILL>(*c, sMsgDecreaseSkill{m_siSelectedSkill, DecreaseFlag(msgNumber)});
 }

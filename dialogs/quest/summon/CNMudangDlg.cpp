@@ -12,6 +12,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemInfo.h"
@@ -256,7 +257,7 @@ void CNMudangEquipitemDlg::PutStones(SI32 stoneKind) {
         const cltKindInfo* kind = SummonKind(s.siKind);
         if (!kind || !TakesStones(*kind) || s.uiValueA != kAlive) continue;
         if (check(s)) {
-            c->SendBody(GAMEMSG_REQUEST_SUMMONSTONE, sRequest_SummonStone{s.siSummonID, stoneKind, n});
+            SendRequest<GAMEMSG_REQUEST_SUMMONSTONE>(*c, sRequest_SummonStone{s.siSummonID, stoneKind, n});
             return;
         }
         if (stoneKind == 2) return;  // armour stones: only the first such summon is tried
@@ -616,7 +617,7 @@ void CNMudangDlg::Revive() {
         revive.siCharUnique = static_cast<SI16>(CharUnique());
         revive.siSummonID = s->siSummonID;
         revive.siValue = 1;
-        if (cltClient* c = Client()) c->SendBody(GAMEMSG_REQUEST_SUMMONREVIVE, revive);
+        if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_SUMMONREVIVE>(*c, revive);
         if (m_pMessage) m_pMessage->SetText("");
         return;
     }
@@ -656,7 +657,7 @@ SI32 CNMudangDlg::RankChangeTarget(const sSummon** summon, SI32* index) {
 void CNMudangDlg::SendRankChange(const sSummon& s, SI32 newKind, SI32 mode, SI32 ticket, SI32 count) {
     if (count > 0 && FirstSlotCount(ticket) < count) return Refuse(2286, {ItemName(ticket), count});
     if (cltClient* c = Client())
-        c->SendBody(GAMEMSG_REQUEST_SUMMONEVOLVE, sRequest_SummonEvolve{CharUnique(), s.siSummonID, newKind, mode});
+        SendRequest<GAMEMSG_REQUEST_SUMMONEVOLVE>(*c, sRequest_SummonEvolve{CharUnique(), s.siSummonID, newKind, mode});
     if (m_pMessage) m_pMessage->SetText("");
 }
 
@@ -718,7 +719,7 @@ void CNMudangDlg::ApplyScroll() {
     if (!kind || kind->siSummonRank < 1) return;
     if (FirstSlotCount(uniques[slot]) < 1) return Refuse(2286, {ItemName(uniques[slot]), SI32(1)});
     if (cltClient* c = Client())
-        c->SendBody(GAMEMSG_REQUEST_SUMMONSCROLL, sRequest_SummonScroll{CharUnique(), s->siSummonID, uniques[slot]});
+        SendRequest<GAMEMSG_REQUEST_SUMMONSCROLL>(*c, sRequest_SummonScroll{CharUnique(), s->siSummonID, uniques[slot]});
     if (m_pMessage) m_pMessage->SetText("");
 }
 

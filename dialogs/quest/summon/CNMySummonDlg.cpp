@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/protocol/Msg7100SummonRequests.h"
 #include "common/records/DateMoney.h"
@@ -182,7 +183,7 @@ void CNMySummonDlg::PutIn() {
     sMsgSummonSlotIn body{};
     body.uiSlot = static_cast<UI8>(m_siSelectedSlot);
     body.siSummonID = summon->siSummonID;
-    client->SendBody(GAMEMSG_REQUEST_SUMMONSLOTIN, body);
+    SendRequest<GAMEMSG_REQUEST_SUMMONSLOTIN>(*client, body);
     Sent();
 }
 
@@ -209,7 +210,7 @@ void CNMySummonDlg::TakeOut() {
     sMsgSummonSlotOut body{};
     body.siSummonID = stored->siSummonID;
     body.uiSlot = static_cast<UI8>(slot);
-    client->SendBody(GAMEMSG_REQUEST_SUMMONSLOTOUT, body);
+    SendRequest<GAMEMSG_REQUEST_SUMMONSLOTOUT>(*client, body);
     Sent();
 }
 

@@ -8,6 +8,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltPersonInfo.h"
@@ -238,9 +239,9 @@ void CNSaveItemListDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         sRequest_TakeSavedItem take{};
         std::memcpy(&take.siEntry, &e, sizeof take.siEntry);
         take.clItem = e.clItem;
-        c->SendBody(GAMEMSG_REQUEST_TAKESAVEDITEM, take);
+        SendRequest<GAMEMSG_REQUEST_TAKESAVEDITEM>(*c, take);
     } else if (msgNumber == 1 && m_siSelected < m_siSummonCount && m_clSummons[m_siSelected].clSummon.siSummonID > 0) {
         const sSavedSummon& e = m_clSummons[m_siSelected];
-        c->SendBody(GAMEMSG_REQUEST_TAKESAVEDSUMMON, sRequest_TakeSavedSummon{e.siEntry, e.clSummon});
+        SendRequest<GAMEMSG_REQUEST_TAKESAVEDSUMMON>(*c, sRequest_TakeSavedSummon{e.siEntry, e.clSummon});
     }
 }

@@ -8,6 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg7100ShamanRequests.h"
 #include "common/records/SummonInfo.h"
@@ -150,7 +151,7 @@ void CNTradeMerchantHorse2Dlg::ShowSummon(SI32 slot) {
     m_siSummonID = s->siSummonID;
     m_siGrade = grade;
     m_pSell->Enable(true);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SUMMONTRADE_PRICE, sRequest_SummonPrice{s->siSummonID});
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONTRADE_PRICE>(*c, sRequest_SummonPrice{s->siSummonID});
 }
 
 void CNTradeMerchantHorse2Dlg::SetPrice(SI64 price) {
@@ -198,5 +199,5 @@ void CNTradeMerchantHorse2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     sell.siSummonID = s->siSummonID;
     sell.siGrade = m_siGrade;
     sell.siPrice = m_siPrice;
-    c->SendBody(GAMEMSG_REQUEST_SUMMONTRADE_SELL, sell);
+    SendRequest<GAMEMSG_REQUEST_SUMMONTRADE_SELL>(*c, sell);
 }

@@ -13,6 +13,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -174,7 +175,7 @@ void CNAcuTradeSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataL
     if (!ok || msgNumber != MSG_SELL || !data || dataLength < static_cast<SI16>(sizeof(sWorldMoneySellMsg))) return;
     sWorldMoneySellMsg body{};
     std::memcpy(&body, data, sizeof body);
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_WORLDMONEY_SELL, body);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_SELL>(*client, body);
 }
 
 void CNAcuTradeSellDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -262,7 +263,7 @@ void CNAcuTradeBuyDlg::Buy() {
     sWorldMoneyTradeMsg body{};
     body.siPosition = index;
     body.siAmount = amount;
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_WORLDMONEY_TRADE, body);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_TRADE>(*client, body);
 }
 
 void CNAcuTradeBuyDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -323,7 +324,7 @@ void CNAcuTradeWithdrawDlg::Withdraw() {
     const SI64 amount = Typed(ID_AMOUNT);
     if (m_siSaved <= 0 || amount <= 0 || amount > m_siSaved) return;
     const sAcuWithdrawMsg body{amount};
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_ACUTRADE_WITHDRAW, body);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_ACUTRADE_WITHDRAW>(*client, body);
 }
 
 void CNAcuTradeWithdrawDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -393,7 +394,7 @@ void CNAcuTradePassportDlg::Issue() {
     }
     sAcuPassportIssueMsg body{};
     std::strncpy(body.szName, name, sizeof body.szName - 1);
-    cltMsg msg(GAMEMSG_REQUEST_ACUTRADE_ISSUEPASSPORT, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_ACUTRADE_ISSUEPASSPORT>(body);
     me->SendNetMsg(msg);
 }
 

@@ -15,6 +15,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0100WhisperAnswer.h"
+#include "common/protocol/SentBodies.h"
 #include "dialogs/social/IconPlaces.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -187,7 +188,7 @@ void CNPrivateChatDlg::RetMsgBox(bool ok, SI16, UI8*, SI16) {
     platform::CopyText(answer.szName, sizeof answer.szName, m_szPartnerName);
     answer.uiAnswer = ok ? 1 : 0;
     if (cltClient* c = ClientObject()) {
-        cltMsg msg(GAMEMSG_REQUEST_WHISPERANSWER, sizeof answer, &answer);
+        cltMsg msg = RequestMsg<GAMEMSG_REQUEST_WHISPERANSWER>(answer);
         c->SendMsg(msg);
     }
     if (!ok) DeleteDialog();

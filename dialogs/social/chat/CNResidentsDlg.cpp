@@ -9,6 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
@@ -171,7 +172,7 @@ void CNResidentsDlg::Toggle() {
         Hide();
         return;
     }
-    if (cltClient* c = ClientObject()) c->SendBody<SI32>(GAMEMSG_REQUEST_RESIDENTLIST, village);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_RESIDENTLIST, SI32>(*c, village);
     Show(true);
 }
 
@@ -204,11 +205,11 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
                 m_pName->SetText(name, kFormatCentred);
             }
             return;
-        case ID_REFRESH: if (cltClient* client = ClientObject()) client->SendBody<SI32>(GAMEMSG_REQUEST_RESIDENTLIST, HomeVillage(c)); return;
+        case ID_REFRESH: if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_RESIDENTLIST, SI32>(*client, HomeVillage(c)); return;
         case ID_MOVE: MoveToVillage(); return;
         case ID_DETAIL:
             if (const sResidentInfo* r = Selected(); r && r->siPersonId >= 1)
-                if (cltClient* c = ClientObject()) c->SendBody<SI32>(GAMEMSG_REQUEST_PERSONALINFO, r->siPersonId);
+                if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PERSONALINFO, SI32>(*c, r->siPersonId);
             return;
         case ID_WHISPER: {
             const sResidentInfo* r = Selected();
@@ -268,14 +269,14 @@ void CNResidentsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
     if (me->CanWarpFree(village)) {
         sMsgPaidWarp warp{};
         warp.siMapIndex = village;
-        cltMsg msg(GAMEMSG_REQUEST_PAID_WARP, sizeof warp, &warp);
+        cltMsg msg = RequestMsg<GAMEMSG_REQUEST_PAID_WARP>(warp);
         c->SendMsg(msg);
         return;
     }
     c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_FANPRIEST_WARP"), 0, 0);
     SI32 target = 0;
     std::memcpy(&target, data, std::min<size_t>(sizeof target, static_cast<size_t>(dataLength)));
-    if (cltClient* c = ClientObject()) c->SendBody<SI32>(GAMEMSG_REQUEST_VILLAGEWARP, target);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_VILLAGEWARP, SI32>(*c, target);
 }
 
 void CNResidentsDlg::SetResidentList(const UI8* entries, UI32 size, SI32 count) {

@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "dialogs/social/friends/FriendCommon.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -239,7 +240,7 @@ void CNFriendChangeGroupNameDlg::Store() {
     }
     sFriendGroupNames req{};
     for (SI32 k = 0; k < kBoxes; ++k) std::memcpy(req.szGroupName[k + 1], names[k], std::strlen(names[k]));
-    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDGROUPNAME, req);
+    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDGROUPNAME>(*c, req);
     DeleteDialog();
 }
 
@@ -301,5 +302,5 @@ void CNFriendMemoDlg::Save() {
     sFriendMemoSet req{};
     req.siPersonId = m_siPersonId;
     std::memcpy(req.szMemo, text, length);
-    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDMEMOSET, req);
+    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDMEMOSET>(*c, req);
 }

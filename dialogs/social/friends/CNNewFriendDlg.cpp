@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/CountrySwitches.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg6000Community.h"
@@ -304,7 +305,7 @@ void CNNewFriendDlg::Delete() {
     const SI32 i = TypedFriend();
     if (i < 0) return;
     sFriendPersonRequest req{friends::Record(ClientObject())->clFriend[i].siPersonID};
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FRIENDDEL, req);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FRIENDDEL>(*c, req);
 }
 
 void CNNewFriendDlg::Whisper() {
@@ -326,7 +327,7 @@ void CNNewFriendDlg::Add() {
     }
     sFriendAdd req;
     req.Set(static_cast<UI8>(m_siSelectedGroup), name);
-    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDADD, req);
+    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDADD>(*c, req);
 }
 
 void CNNewFriendDlg::MiniHome() {
@@ -336,7 +337,7 @@ void CNNewFriendDlg::MiniHome() {
     req.siCharUnique = 0;
     std::memcpy(req.szText, friends::Record(ClientObject())->clFriend[i].szName, sizeof req.szText);
     req.szText[sizeof req.szText - 1] = 0;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, req);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, req);
 }
 
 void CNNewFriendDlg::Warp() {
@@ -372,7 +373,7 @@ void CNNewFriendDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
     sWarpToPerson req{};
     std::memcpy(&req.siPersonId, data, sizeof req.siPersonId);
     req.siMode = kWarpToPersonFriend;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPERSON, req);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(*c, req);
 }
 
 void CNNewFriendDlg::OpenMemo() {
@@ -389,7 +390,7 @@ void CNNewFriendDlg::OpenMemo() {
         memo->SetFriendName(name);
     }
     sFriendPersonRequest req{personId};
-    if (c) c->SendBody(GAMEMSG_REQUEST_FRIENDMEMO, req);
+    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDMEMO>(*c, req);
 }
 
 void CNNewFriendDlg::OpenChangeGroupName() {
@@ -410,7 +411,7 @@ void CNNewFriendDlg::ClickGroup(SI32 group, bool moveWasPending) {
             sFriendMoveGroup req{};
             req.uiGroup = static_cast<UI8>(group);
             req.siPersonId = friends::Record(ClientObject())->clFriend[i].siPersonID;
-            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FRIENDMOVEGROUP, req);
+            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FRIENDMOVEGROUP>(*c, req);
         }
     }
     SelectGroup(group);

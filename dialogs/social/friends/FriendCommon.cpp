@@ -4,6 +4,7 @@
 #include "NLib/NPacket.h"
 #include "client/dialogtable/DialogIndex.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -22,7 +23,7 @@ cltFriendList* Record(cltClient* client) { return client ? client->GetFriendReco
 
 void SendFriendListRequest(cltClient* client) {
     const UI8 unread[kFriendListRequestSize] = {};
-    if (client) client->SendBytes(GAMEMSG_REQUEST_FRIENDLIST, unread, sizeof unread);
+    if (client) SendRequest<GAMEMSG_REQUEST_FRIENDLIST>(*client, unread);
 }
 
 void Notify(cltClient* client, SI32 title, const char* text) {

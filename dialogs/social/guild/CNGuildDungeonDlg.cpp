@@ -8,6 +8,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
@@ -93,7 +94,7 @@ void CNGuildDungeonDlg::Create() {
     m_pTiers->SetColumn(0, 126, GetTxtFromMgr(6598));
     m_pTiers->SetColumn(1, 100, GetTxtFromMgr(4166));
     const SI32 zero = 0;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDDUNGEON_LIST, zero);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_LIST>(*c, zero);
 }
 
 void CNGuildDungeonDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -195,7 +196,7 @@ void CNGuildDungeonApplyDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNGuildDungeonApplyDlg::RequestStatus() {
     if (m_siChosenMap > 0)
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDDUNGEON_STATUS, m_siChosenMap);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_STATUS>(*c, m_siChosenMap);
 }
 
 void CNGuildDungeonApplyDlg::SetStatus(const UI8* body, UI32 size) {
@@ -240,5 +241,5 @@ void CNGuildDungeonApplyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 
     if (msgNumber != kApplyQuestion || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     SI32 map = 0;
     std::memcpy(&map, data, sizeof map);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDDUNGEON_APPLY, map);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_APPLY>(*c, map);
 }

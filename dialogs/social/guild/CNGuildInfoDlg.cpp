@@ -7,6 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg2900GuildBodies.h"
@@ -141,7 +142,7 @@ void CNGuildInfoDlg::ChooseVillage() {
     const SI32 unique = villages->FindVillageUnique(name);
     if (unique < 0) return;
     const sGuildListAsk ask{unique, kGuildRequesterInfo};
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILD_LIST, ask);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILD_LIST>(*c, ask);
 }
 
 void CNGuildInfoDlg::SetGuildList(const UI8* body, UI32 size) {
@@ -282,7 +283,7 @@ void CNGuildMemberDlg::OnEvent(SI32 event, SI32 controlId) {
                 sCommunityPageRequest page{};  // person id 0 and the name, zero-filled
                 guildinfo::CopyField(page.szText, sizeof page.szText, m_pList->GetText(static_cast<SI16>(r), 0),
                                      sizeof page.szText - 1);
-                if (c) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, page);
+                if (c) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, page);
             }
             return;
         case ID_WARP:
@@ -330,7 +331,7 @@ void CNGuildMemberDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     sWarpToPerson warp{};
     std::memcpy(&warp.siPersonId, data, sizeof warp.siPersonId);
     warp.siMode = kWarpToPersonGuildMember;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPERSON, warp);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(*c, warp);
 }
 
 // ---- CNGuildSendMsgDlg ----
@@ -368,7 +369,7 @@ void CNGuildSendMsgDlg::Send() {
     if (text && text[0]) {
         sPostMsg post{};
         post.Set(m_szRecipient, text, 0);
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_POSTOFFICE_SENDMSG, post);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDMSG>(*c, post);
     }
     DeleteDialog();
 }

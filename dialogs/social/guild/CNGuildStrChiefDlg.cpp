@@ -12,6 +12,7 @@
 #include "client/cltClient.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/protocol/Msg2900GuildHouseRequests.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltStrManager.h"
 #include "dialogs/social/guild/GuildHousePages.h"
@@ -74,6 +75,6 @@ void CNGuildStrChiefDlg::NotifyEvent(SI32, SI32 controlId, CControllerObj*) {
     auto* client = ClientObject();
     if (!client) return;
     const sGuildSetFeeRequest body{GetStrManager() ? GetStrManager()->siOpenVillage : 0, rate};
-    cltMsg msg(GAMEMSG_REQUEST_GUILD_SETFEE, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_GUILD_SETFEE>(body);
     client->SendMsg(msg);
 }

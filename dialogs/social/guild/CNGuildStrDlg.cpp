@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg2900GuildHouseRequests.h"
@@ -127,7 +128,7 @@ void CNGuildStrDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
             sGuildConfirmRegisterRequest body{};
             body.siGuildUnique = ReadSI32(data, 0);
             body.uiAccept = msgNumber == MSG_ACCEPT ? 1 : 0;
-            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER, body);
+            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER>(*c, body);
             break;
         }
         case MSG_JOIN:
@@ -164,5 +165,5 @@ void CNGuildStrDlg::CreateGuild(const UI8* data, SI32 dataLength) {
         ShowRefusal(kNameTitle, kBlankNameText);
         return;
     }
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILD_CREATE, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILD_CREATE>(*c, body);
 }

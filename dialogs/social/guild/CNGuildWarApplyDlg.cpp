@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "dialogs/social/guild/GuildInfoParts.h"
 #include "interface/CButton.h"
 #include "interface/CStaticText.h"
@@ -113,6 +114,6 @@ void CNGuildWarApplyDlg::Answer(UI8 accept) {
     body.siAwayGuild = m_clApplication.siAwayGuild;
     guildinfo::CopyField(body.szAwayName, sizeof body.szAwayName, m_clApplication.szAwayName,
                          sizeof m_clApplication.szAwayName);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDWAR_ANSWER, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_ANSWER>(*c, body);
     DeleteDialog();
 }

@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg2900GuildWarRequests.h"
 #include "common/records/cltPersonInfo.h"
@@ -72,7 +73,7 @@ void CNGuildWarListDlg::InitDlg() {
 
 void CNGuildWarListDlg::RequestRoom() const {
     const SI32 room = m_siRoom;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDWAR_RESERVELIST, room);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_RESERVELIST>(*c, room);
 }
 
 void CNGuildWarListDlg::SetReserves(const UI8* entries, SI32 count) {
@@ -150,5 +151,5 @@ void CNGuildWarListDlg::Apply() {
     const char* slot = list->GetText(row, 0);
     body.siSlot = slot ? static_cast<SI32>(std::strtol(slot, nullptr, 10)) : 0;
     guildhouse::CopyName(body.szEnemyName, sizeof body.szEnemyName, enemy, kGuildWarNameSize - 1);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILDWAR_APPLY, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_APPLY>(*c, body);
 }

@@ -10,6 +10,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
@@ -154,7 +155,7 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
             return;
         }
         const sGuildApplyMasterRequest body{kGuildApplyMasterValue};
-        if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_APPLYMASTER, body);
+        if (c) SendRequest<GAMEMSG_REQUEST_GUILD_APPLYMASTER>(*c, body);
         return;
     }
     // every other answer carries the data it needs, whole
@@ -174,7 +175,7 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
         case MSG_EXPEL:
             if (hasId) {
                 const sGuildConfirmMemberRequest body{0, id};
-                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CONFIRMMEMBER, body);
+                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMMEMBER>(*c, body);
             }
             return;
         case MSG_DEMOTE:
@@ -183,25 +184,25 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
                 sGuildSetSubMasterRequest body{};
                 body.siPersonId = id;
                 body.uiAppoint = msgNumber == MSG_APPOINT ? 1 : 0;
-                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_SETSUBMASTER, body);
+                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_SETSUBMASTER>(*c, body);
             }
             return;
         case MSG_RENAME: {
             sGuildChangeNameRequest body{};
             std::memcpy(body.szName, data, std::min<size_t>(length, kGuildNewNameMax));
-            if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CHANGENAME, body);
+            if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGENAME>(*c, body);
             return;
         }
         case MSG_MARK:
             if (hasId) {
                 const sGuildValueRequest body{id};
-                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CHANGEMARK, body);
+                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGEMARK>(*c, body);
             }
             return;
         case MSG_HANDOVER:
             if (hasId) {
                 const sGuildValueRequest body{id};
-                if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_CHANGEMASTER, body);
+                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGEMASTER>(*c, body);
             }
             return;
         default: return;
@@ -211,7 +212,7 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
 void CNMyGuildBaseDlg::GiveMoney(SI64 amount) const {
     cltClient* c = ClientObject();
     const sGuildGiveMoneyRequest body{amount};
-    if (c) c->SendBody(GAMEMSG_REQUEST_GUILD_GIVEMONEY, body);
+    if (c) SendRequest<GAMEMSG_REQUEST_GUILD_GIVEMONEY>(*c, body);
     const cltPersonInfo* person = guildinfo::OwnPerson(c);
     if (!c || !person) return;
     Text128 line;

@@ -9,6 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "dialogs/social/guild/CNMyGuildBaseDlg.h"
 #include "dialogs/social/guild/MyGuildParts.h"
@@ -256,7 +257,7 @@ void CNMyGuildMasterStatusDlg::Change(SI16 controlId, bool plus) {
 void CNMyGuildMasterStatusDlg::Send() const {
     sGuildStatus body;
     body.Copy(m_clWorking);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GUILD_SETSTATUS, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILD_SETSTATUS>(*c, body);
 }
 
 void CNMyGuildMasterStatusDlg::OnEvent(SI32 event, SI32 controlId) {

@@ -5,6 +5,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/records/KindQueries.h"
 #include "dialogs/social/guild/GuildInfoParts.h"
@@ -111,7 +112,7 @@ void CNPlayMatchDlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
         case ID_APPLY: {
             const UI8 zero = 0;
-            c->SendBody(GAMEMSG_REQUEST_BLACKARMY_APPLY, zero);
+            SendRequest<GAMEMSG_REQUEST_BLACKARMY_APPLY>(*c, zero);
             return;
         }
         case ID_MVP: open(CNBlackArmyMVPDlg::kIndex); return;
@@ -185,7 +186,7 @@ void CNBlackArmyMVPDlg::OnEvent(SI32, SI32 controlId) {
         case ID_CLOSE: DeleteDialog(); return;
         case ID_MAP: {
             const SI32 position = m_pMap ? m_pMap->m_siSelected : -1;
-            if (position >= 0) { if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_BLACKARMY_MVP, position); }
+            if (position >= 0) { if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_BLACKARMY_MVP>(*c, position); }
             return;
         }
         default: return;

@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/masters/MastersCommon.h"
 #include "interface/CButton.h"
@@ -126,7 +127,7 @@ void CNChildDlg::Create() {
     m_pList->SetBackground(true);
     m_pList->Refresh();
 
-    if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_TEACHERLIST, masters::MyCharUnique());
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TEACHERLIST, SI16>(*c, masters::MyCharUnique());
 
     const cltClient* c = ClientObject();
     const cltPersonInfo* me = masters::MyPerson();
@@ -277,6 +278,6 @@ void CNChildDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
     sMsgSetTeacher take{};
     std::memcpy(&take.siPersonID, data, sizeof take.siPersonID);
     take.uiFlag = masters::IsArea(ConstServiceArea_Japan) ? 0 : 1;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SETTEACHER, take);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETTEACHER>(*c, take);
     masters::ReportQuest(kQuestTeacher);
 }

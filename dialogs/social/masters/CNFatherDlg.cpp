@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/masters/MastersCommon.h"
@@ -149,7 +150,7 @@ void CNFatherDlg::Create() {
         }
     }
 
-    if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_PUPILLIST, masters::MyCharUnique());
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PUPILLIST, SI16>(*c, masters::MyCharUnique());
     if (masters::IsArea(kRemoveTextAreas)) GetButton(ID_REMOVE)->SetText(GetTxtFromMgr(TEXT_REMOVE_TITLE), TEXTFORMAT_KEEP);
     if (!Switch(kSwitchCommunity)) {
         GetButton(ID_TEACHER_PAGE)->Show(false);
@@ -252,14 +253,14 @@ void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
             else
                 masters::Notify(TEXT_NO_TEACHER_TITLE, TEXT_NO_TEACHER);
             return;
-        case ID_REGISTER: if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_TEACHERREGISTER, masters::MyCharUnique()); return;
-        case ID_WITHDRAW: if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_TEACHERREGISTER, 0); return;
+        case ID_REGISTER: if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(*c, masters::MyCharUnique()); return;
+        case ID_WITHDRAW: if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(*c, 0); return;
         case ID_HELP:
             if (c) c->ShowHelpWindow(kHelpTopic);
             return;
         case ID_RELOAD:
             for (sPersonIdName2& p : m_Pupils) p.Init();
-            if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_PUPILLIST, masters::MyCharUnique());
+            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PUPILLIST, SI16>(*c, masters::MyCharUnique());
             return;
         case ID_WHISPER:
             if (const sPersonIdName2* p = SelectedPupil(); p && c) c->SendWhisperRequest(p->clPerson.GetPersonID(), nullptr);
@@ -313,7 +314,7 @@ void CNFatherDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber == kRemoveQuestion) {
         if (m_siPendingPupil < 1) return;
         const SI32 pupil = m_siPendingPupil;
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_REMOVEPUPIL, pupil);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_REMOVEPUPIL>(*c, pupil);
         m_siPendingPupil = 0;
     } else if (msgNumber == kInviteQuestion) {
         SI16 row = -1, column = -1;
@@ -322,6 +323,6 @@ void CNFatherDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         if (!name) return;
         sName20 invite;
         invite.Set(name);
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_INVITERESIDENT, invite);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_INVITERESIDENT>(*c, invite);
     }
 }

@@ -10,6 +10,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "common/records/cltPersonInfo.h"
@@ -205,7 +206,7 @@ void CNMasterDlg::ChooseSkill() {
     g_siLastRequestedSkill = m_siSelectedSkill;
     m_pList->Clear();
     m_pList->Refresh();
-    if (cltClient* c = ClientObject()) c->SendBody<SI16>(GAMEMSG_REQUEST_MASTERLIST, static_cast<SI16>(m_siSelectedSkill));
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MASTERLIST, SI16>(*c, static_cast<SI16>(m_siSelectedSkill));
 }
 
 void CNMasterDlg::ChooseRow() {
@@ -218,7 +219,7 @@ void CNMasterDlg::ChooseRow() {
     sMsgGetGreeting ask{};
     ask.siPersonID = m_Table[static_cast<size_t>(m_siSelectedSkill)].clEntries[static_cast<size_t>(entry)].siPersonID;
     ask.siKind = 1;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_GETGREETING, ask);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GETGREETING>(*c, ask);
 }
 
 const sMasterEntry* CNMasterDlg::SelectedMaster() const {

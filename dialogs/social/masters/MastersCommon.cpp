@@ -6,6 +6,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -39,7 +40,7 @@ void Notify(SI32 title, SI32 text) {
 void SendCommunityPage(const char* name) {
     sPersonIdName page;
     page.InitWithName(name);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, page);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, page);
 }
 
 void ReportQuest(SI32 condition) {

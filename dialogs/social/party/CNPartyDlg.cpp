@@ -7,6 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -254,7 +255,7 @@ void CNPartyDlg::PartyJoined(SI32 partyIndex, SI16 itemMode) {
     m_siMemberCount = 0;
     AddSystemLine(GetTxtFromMgr(1992));
     const SI32 body = partyIndex;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_PARTY_MEMBERLIST, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_MEMBERLIST>(*c, body);
     SetOwnPartyIndex(partyIndex);
     SetItemMode(itemMode);
     RestoreAndShow();
@@ -527,7 +528,7 @@ void CNPartyDlg::OnEvent(SI32 event, SI32 controlId) {
         if (kRadioMode[i] == m_siItemMode || !m_bLeader) return;
         m_siItemMode = kRadioMode[i];
         const SI16 body = m_siItemMode;
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_PARTY_ITEMMODE, body);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_ITEMMODE>(*c, body);
         return;
     }
     switch (controlId) {
@@ -623,14 +624,14 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             if (dataLength < 8) return;
             SI32 body[2];
             std::memcpy(body, data, sizeof body);
-            if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_PARTY_FORCELEAVE, body, sizeof body);
+            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_FORCELEAVE>(*c, body);
             break;
         }
         case MSG_LEAVE: {
             if (dataLength < 4) return;
             SI32 body;
             std::memcpy(&body, data, sizeof body);
-            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_PARTY_LEAVE, body);
+            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_LEAVE>(*c, body);
             Reset();
             break;
         }
@@ -638,7 +639,7 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             char name[20] = {};
             std::memcpy(name, data, dataLength < 20 ? static_cast<size_t>(dataLength) : sizeof name);
             name[19] = 0;
-            if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_WARPTOPARTYMEMBER, name, sizeof name);
+            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WARPTOPARTYMEMBER>(*c, name);
             break;
         }
         default: break;

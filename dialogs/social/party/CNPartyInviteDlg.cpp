@@ -5,6 +5,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg5800Party.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -86,15 +87,15 @@ void CNPartyInviteDlg::OnEvent(SI32 event, SI32 controlId) {
             if (event != 0) return;
             if (m_siPartyIndex >= 1 && m_siPersonId >= 1) {
                 const SI32 body[2] = {m_siPartyIndex, m_siPersonId};
-                if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_PARTY_JOIN, body, sizeof body);
+                if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_JOIN>(*c, body);
             } else if (m_siPersonId >= 1) {
-                if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_PARTY_INVITEACCEPT, m_siPersonId);
+                if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_INVITEACCEPT>(*c, m_siPersonId);
             }
             Show(false);
             break;
         case ID_REFUSE:
             if (event != 0) return;
-            if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_PARTY_INVITEREFUSE, m_siPersonId);
+            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_INVITEREFUSE>(*c, m_siPersonId);
             Show(false);
             break;
         default: break;

@@ -6,6 +6,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg7600Country.h"
 #include "dialogs/social/people/PeopleCommon.h"
@@ -82,7 +83,7 @@ void CNLowLevelDlg::Request() {
     cltClient* c = ClientObject();
     const cltCharClient* me = people::Me(c);
     const SI16 unique = static_cast<SI16>(me ? me->GetCharUnique() : 0);
-    if (c) c->SendBody(GAMEMSG_REQUEST_LOWLEVELLIST, unique);
+    if (c) SendRequest<GAMEMSG_REQUEST_LOWLEVELLIST>(*c, unique);
 }
 
 void CNLowLevelDlg::SetList(const UI8* entries, UI32 size) {

@@ -12,6 +12,7 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltManagerSet.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
@@ -288,7 +289,7 @@ void CNPersonalInfoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataL
     if (!ok || msgNumber != kReportQuestion || !data || dataLength < static_cast<SI16>(kNameSize)) return;
     char name[kNameSize] = {};
     CopyStringN(name, reinterpret_cast<const char*>(data), sizeof name);
-    if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_REPORTUSER, name, sizeof name);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_REPORTUSER>(*c, name);
 }
 
 void CNPersonalInfoDlg::OnEvent(SI32 event, SI32 controlId) {

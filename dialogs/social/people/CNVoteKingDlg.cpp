@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/records/FixedText.h"
 #include "dialogs/social/people/PeopleCommon.h"
 #include "graphics/CGraphics.h"
@@ -175,7 +176,7 @@ void CNVoteKingDlg::Vote() {
 void CNVoteKingDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kVoteQuestion || m_siChosen < 0 || m_siChosen >= MAX_VOTEKING_CANDIDATE) return;
     const SI16 number = static_cast<SI16>(m_Candidates[m_siChosen].siNumber);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_VOTE, number);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_VOTE>(*c, number);
     DeleteDialog();
 }
 
@@ -286,7 +287,7 @@ void CNVoteStatusDlg::Start(const char (*names)[20], SI32 total, SI32 count, SI3
 void CNVoteStatusDlg::SetCounts(const SI32* counts, SI32 n) {
     if (!counts) return;
     if (m_siState == STATE_IDLE) {
-        if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_VOTESTATUS, nullptr, 0);
+        if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_VOTESTATUS>(*c);
         return;
     }
     if (m_siCount <= 0) return;

@@ -235,7 +235,7 @@ void CNHouseUserDlg::Apply() {
     if (!strpages::HasBankAccount(*person)) return RefuseWithSound(*this, 15241);
     if (me->GetBankMoney() < terms.siRentFee) return RefuseWithSound(*this, 7115);
     if (terms.siRentPeriod == 0) return RefuseWithSound(*this, 1699);
-    Send(GAMEMSG_REQUEST_HOUSE_APPLY, TermsBody(terms.siRentFee, terms.siRentPeriod, terms.clDate.GetWord()));
+    Send<GAMEMSG_REQUEST_HOUSE_APPLY>(TermsBody(terms.siRentFee, terms.siRentPeriod, terms.clDate.GetWord()));
 }
 
 void CNHouseUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
@@ -306,7 +306,7 @@ void CNHouseChiefDlg::Setup() {
     const SI64 period = strpages::ReadInt64(GetControlText(MAP_PERIOD));
     if (period < 1 || period > 2) return ExplainText(*this, 1684);
     // the contract date is the server's to fill
-    Send(GAMEMSG_REQUEST_HOUSE_SETCONTRACT, TermsBody(fee, static_cast<SI32>(period), 0));
+    Send<GAMEMSG_REQUEST_HOUSE_SETCONTRACT>(TermsBody(fee, static_cast<SI32>(period), 0));
 }
 
 void CNHouseChiefDlg::Rent() {
@@ -320,8 +320,7 @@ void CNHouseChiefDlg::Rent() {
     if (applicant < 0 || applicant >= cltHouseManager::kApplicants ||
         houses->clApplicant[applicant].clPerson.siPersonID == 0)
         return ExplainText(*this, kNoApplicantText);
-    Send(GAMEMSG_REQUEST_HOUSE_RENT,
-         sHouseRent{houses->clApplicant[applicant].clPerson.siPersonID, OpenVillage(), house});
+    Send<GAMEMSG_REQUEST_HOUSE_RENT>(sHouseRent{houses->clApplicant[applicant].clPerson.siPersonID, OpenVillage(), house});
 }
 
 void CNHouseChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
@@ -352,6 +351,6 @@ void CNHouseChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     } else if (is(MAP_RENT)) {
         Rent();
     } else if (is(MAP_CLEAR)) {
-        if (CheckChief()) Send(GAMEMSG_REQUEST_HOUSE_CLEARAPPLYERS, houses->siChiefSelectedApplicant);
+        if (CheckChief()) Send<GAMEMSG_REQUEST_HOUSE_CLEARAPPLYERS>(houses->siChiefSelectedApplicant);
     }
 }

@@ -18,6 +18,7 @@
 #include "common/map/cltMapManager.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/protocol/Msg1900HuntRequests.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltHuntManager.h"
@@ -81,6 +82,12 @@ template <class Body>
 void Send(UI16 type, const Body& body) {
     if (cltClient* client = ClientObject()) client->SendBody(type, body);
 }
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void Send(const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
+    Send(Type, body);
+}
 
 SI32 OpenVillage(const CNStrTabDlg* page) { return page->GetStrManager() ? page->GetStrManager()->siOpenVillage : 0; }
 
@@ -125,7 +132,7 @@ void CNHuntUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != EVENT_BUTTON_CLICKED || controlId == 0 || controlId != GetMappedId(MAP_ENTER)) return;
     const cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
     if (!chars || !chars->IsLiveCharId(kOwnCharId)) return;
-    Send(GAMEMSG_REQUEST_HUNT_ENTER, static_cast<SI16>(strpages::MapVillageOf(strpages::OwnChar())));
+    Send<GAMEMSG_REQUEST_HUNT_ENTER>(static_cast<SI16>(strpages::MapVillageOf(strpages::OwnChar())));
 }
 
 // ---- the chief's monsters and storage ----
@@ -246,7 +253,7 @@ void CNHuntChiefDlg::Delete() {
     if (kind <= 0) return;
     for (SI32 i = 0; i < cltHuntManager::kMonsters; ++i)
         if (hunt->siMonster[i][0] == kind)
-            Send(GAMEMSG_REQUEST_HUNT_DELMONSTER, sHuntDelMonster{OpenVillage(this), static_cast<SI16>(i), {}});
+            Send<GAMEMSG_REQUEST_HUNT_DELMONSTER>(sHuntDelMonster{OpenVillage(this), static_cast<SI16>(i), {}});
 }
 
 void CNHuntChiefDlg::Notice(SI32 text, SI32 value) {
@@ -283,8 +290,7 @@ void CNHuntChiefDlg::Add() {
     for (const SI16* entry : hunt->siMonster)
         if (entry[0] > 0 && entry[0] != kind) others += entry[1];
     if (others + number > kMaxTotal) return Notice(2152, kMaxTotal);
-    Send(GAMEMSG_REQUEST_HUNT_SETMONSTER,
-         sHuntSetMonster{OpenVillage(this), kind, level, static_cast<SI16>(number)});
+    Send<GAMEMSG_REQUEST_HUNT_SETMONSTER>(sHuntSetMonster{OpenVillage(this), kind, level, static_cast<SI16>(number)});
 }
 
 void CNHuntChiefDlg::Input() {
@@ -296,7 +302,7 @@ void CNHuntChiefDlg::Input() {
     const cltItemManager* items = Items();
     const cltItemInfo* info = items ? items->GetItemInfo(item->siUnique) : nullptr;
     if (info && (info->uiAtb & ITEMINFOATB_RARE_SUMMONDOLL)) return SetMainExplain(GetTxtFromMgr(8581));
-    Send(GAMEMSG_REQUEST_HUNT_ITEMIN, sHuntMoveItem{OpenVillage(this), item->siUnique, static_cast<SI16>(amount),
+    Send<GAMEMSG_REQUEST_HUNT_ITEMIN>(sHuntMoveItem{OpenVillage(this), item->siUnique, static_cast<SI16>(amount),
                                                     static_cast<SI16>(slot)});
 }
 
@@ -305,7 +311,7 @@ void CNHuntChiefDlg::Output() {
     if (!hunt || m_siSelectedStorage < 0 || m_siSelectedStorage >= cltHuntManager::kItems) return;
     const SI32 amount = static_cast<SI32>(strpages::ReadInt64(GetControlText(MAP_AMOUNT)));
     if (amount < 1) return;
-    Send(GAMEMSG_REQUEST_HUNT_ITEMOUT, sHuntMoveItem{OpenVillage(this), hunt->siItem[m_siSelectedStorage][0],
+    Send<GAMEMSG_REQUEST_HUNT_ITEMOUT>(sHuntMoveItem{OpenVillage(this), hunt->siItem[m_siSelectedStorage][0],
                                                      static_cast<SI16>(amount), static_cast<SI16>(m_siSelectedStorage)});
 }
 
@@ -415,5 +421,5 @@ void CNHuntChangeMapDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 data
     if (msgNumber != MSG_SETUP || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     SI32 map = 0;
     std::memcpy(&map, data, sizeof map);
-    Send(GAMEMSG_REQUEST_CHANGEHUNTMAP, sChangeHuntMap{map, static_cast<UI8>(RANKTYPE_HUNT), {}});
+    Send<GAMEMSG_REQUEST_CHANGEHUNTMAP>(sChangeHuntMap{map, static_cast<UI8>(RANKTYPE_HUNT), {}});
 }

@@ -11,6 +11,7 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/CharHelpers.h"
 #include "common/characters/cltCharCommon.h"
@@ -256,7 +257,7 @@ void CNMarketUserSellDlg::SendSellOrder(SI32 charId, SI64 price, SI32 amount) {
     order.SetStockOrder(0, price, amount, 0, 0);
     order.siKind = TRADEORDER_KIND_ITEM;
     order.clItem = m_pInventory->GetSelectedItem();
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_SELLITEMONMARKET, order);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_SELLITEMONMARKET>(*client, order);
 }
 
 void CNMarketUserSellDlg::Sell() {
@@ -333,7 +334,7 @@ void CNMarketUserSellDlg::TakeBack() {
     const cltItemManager* items = Items();
     body.siPile = items && body.clItem.CanPile(items) ? 1 : 0;
     body.siMinusOne = -1;
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_CANCELMARKETORDER, body);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_CANCELMARKETORDER>(*client, body);
     ScrollStorageToTop();
 }
 
@@ -358,7 +359,7 @@ void CNMarketUserSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dat
         cltCharCommon* character = id != 0 && chars ? chars->GetChar(id) : nullptr;
         if (!character) return;
         if (cltClient* client = ClientObject())
-            client->SendBody(GAMEMSG_REQUEST_CREATEBANKACCOUNT, sBankVillageRequest{strpages::MapVillageOf(character)});
+            SendRequest<GAMEMSG_REQUEST_CREATEBANKACCOUNT>(*client, sBankVillageRequest{strpages::MapVillageOf(character)});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/items/ItemManagerRules.h"
@@ -542,7 +543,7 @@ void CNMarketUserBuySubDlg::NotifyEvent(SI32 event, SI32 controlId) {
         }
         cltTradeOrder order = market->clShownOrder[selected];
         order.siAmount = std::min(order.siAmount, amount);
-        if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_BUYFROMMARKET, order);
+        if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_BUYFROMMARKET>(*client, order);
         return;
     }
     case ID_ORDERS: {

@@ -6,6 +6,7 @@
 #include "NLib/NString.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemType.h"
@@ -53,7 +54,7 @@ void RequestOrders(SI32 itemUnique, SI64 priceCondition) {
     sMarketOrderListRequest body{};
     body.siItemUnique = static_cast<SI16>(itemUnique);
     body.siPriceCondition = priceCondition;
-    if (cltClient* client = ClientObject()) client->SendBody(GAMEMSG_REQUEST_MARKETORDERLIST, body);
+    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_MARKETORDERLIST>(*client, body);
 }
 
 cltFee MarketFee() {

@@ -142,7 +142,7 @@ void CNHorseMarketUserDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
     sHorseMarketSell body{};
     body.siHorseIndex = person->clHorseInfo.siCurrentHorseIndex;
     body.siPrice = price;
-    Send(GAMEMSG_REQUEST_HORSEMARKET_SELL, body);
+    Send<GAMEMSG_REQUEST_HORSEMARKET_SELL>(body);
 }
 
 void CNHorseMarketUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
@@ -206,7 +206,7 @@ void CNHorseMarketBuyDlg::Action() {
         market->bQueryNeeded = false;
         market->siListCount = 0;
         if (auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST))) list->Clear();
-        Send(GAMEMSG_REQUEST_HORSEMARKET_ORDERLIST, sHorseMarketQuery{market->siTypeFilter, market->siPriceBand});
+        Send<GAMEMSG_REQUEST_HORSEMARKET_ORDERLIST>(sHorseMarketQuery{market->siTypeFilter, market->siPriceBand});
     }
 }
 
@@ -260,6 +260,6 @@ void CNHorseMarketBuyDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj
         if (chosen < 0 || chosen >= market->siListCount) return;
         const auto& order = market->clList[chosen];
         if (order.siValue[1] == 0) return;
-        Send(GAMEMSG_REQUEST_HORSEMARKET_BUY, sHorseMarketBuy{order.siValue[0], order.siValue[1]});
+        Send<GAMEMSG_REQUEST_HORSEMARKET_BUY>(sHorseMarketBuy{order.siValue[0], order.siValue[1]});
     }
 }

@@ -165,7 +165,7 @@ void CNRealEstateMarketUserDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI
     const SI32 chosen = market->siSelectedHouse;
     if (chosen < 0 || chosen >= cltRealEstateMarketManager::kRentedHouses) return;
     const auto& house = market->clRentedHouse[chosen];
-    Send(GAMEMSG_REQUEST_REALESTATE_SELL, sRealEstateSell{house.siVillage, house.siHouseIndex, price});
+    Send<GAMEMSG_REQUEST_REALESTATE_SELL>(sRealEstateSell{house.siVillage, house.siHouseIndex, price});
 }
 
 void CNRealEstateMarketUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
@@ -190,7 +190,7 @@ void CNRealEstateMarketUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControl
         if (chosen < 0 || chosen >= cltRealEstateMarketManager::kMyOrders) return;
         const Order& order = market->clMyOrder[chosen];
         if (order.siValue[1] == 0) return;
-        Send(GAMEMSG_REQUEST_REALESTATE_CANCELORDER, sRealEstateHouse{VillageOf(order), HouseOf(order)});
+        Send<GAMEMSG_REQUEST_REALESTATE_CANCELORDER>(sRealEstateHouse{VillageOf(order), HouseOf(order)});
     }
 }
 
@@ -224,7 +224,7 @@ void CNRealEstateMarketBuyDlg::Action() {
         const SI32 chosen = market->siSelectedOrder;
         if (chosen >= 0 && chosen < market->siListCount) {
             const Order& order = market->clList[chosen];
-            Send(GAMEMSG_REQUEST_REALESTATE_INFO, sRealEstateHouse{VillageOf(order), HouseOf(order)});
+            Send<GAMEMSG_REQUEST_REALESTATE_INFO>(sRealEstateHouse{VillageOf(order), HouseOf(order)});
         }
     }
     if (market->bChanged) {
@@ -286,6 +286,6 @@ void CNRealEstateMarketBuyDlg::NotifyEvent(SI32 event, SI32 controlId, CControll
         if (chosen < 0 || chosen >= market->siListCount) return;
         const Order& order = market->clList[chosen];
         if (order.siValue[1] == 0) return;
-        Send(GAMEMSG_REQUEST_REALESTATE_BUY, sRealEstateBuy{order.siValue[0], VillageOf(order), HouseOf(order)});
+        Send<GAMEMSG_REQUEST_REALESTATE_BUY>(sRealEstateBuy{order.siValue[0], VillageOf(order), HouseOf(order)});
     }
 }

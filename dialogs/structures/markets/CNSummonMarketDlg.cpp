@@ -227,8 +227,7 @@ void CNSummonMarketBuyDlg::Action() {
         market->siListCount = 0;
         if (auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST))) list->Clear();
         if (market->siKindFilter > 0 || market->siQueryMode == 1)
-            Send(GAMEMSG_REQUEST_SUMMONMARKET_ORDERLIST,
-                 sSummonMarketQuery{market->siValue, market->siKindFilter, market->siQueryMode});
+            Send<GAMEMSG_REQUEST_SUMMONMARKET_ORDERLIST>(sSummonMarketQuery{market->siValue, market->siKindFilter, market->siQueryMode});
         market->siQueryMode = 0;
     }
 }
@@ -330,6 +329,6 @@ void CNSummonMarketBuyDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
         const SI32 chosen = market->siSelectedOrder;
         if (chosen < 0 || chosen >= market->siListCount || OrderSeller(market->uiList[chosen]) == 0) return;
         const SI32 key = cltSummonOrders::KeyOf(market->uiList[chosen]);
-        Send(GAMEMSG_REQUEST_SUMMONMARKET_BUY, key);
+        Send<GAMEMSG_REQUEST_SUMMONMARKET_BUY>(key);
     }
 }

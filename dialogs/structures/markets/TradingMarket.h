@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/protocol/SentBodies.h"
 #include "NLib/Managers.h"
 #include "NLib/NDataTypes.h"
 #include "NLib/cltCommonLogic.h"
@@ -76,6 +77,12 @@ void SendBytes(UI16 type, const void* body, size_t size);
 template <class Body>
 void Send(UI16 type, const Body& body) {
     SendBytes(type, &body, sizeof body);
+}
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void Send(const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
+    Send(Type, body);
 }
 void SendZero(UI16 type);
 

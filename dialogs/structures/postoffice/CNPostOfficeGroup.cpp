@@ -12,6 +12,7 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/base/structure/CItemListSelection.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
@@ -60,6 +61,12 @@ const char* OwnName() {
 template <class Body>
 void Send(UI16 type, const Body& body) {
     if (cltClient* client = ClientObject()) client->SendBody(type, body);
+}
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void Send(const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
+    Send(Type, body);
 }
 
 }  // namespace
@@ -130,7 +137,7 @@ void CNPostOfficeGroupListDlg::NotifyEvent(SI32 event, SI32 controlId) {
                 if (std::strcmp(Text(list->GetText(r, 0)), name) == 0) return;
             char body[kPostNameSize] = {};
             std::memcpy(body, name, kPostNameSize);
-            Send(GAMEMSG_REQUEST_POSTOFFICE_GROUPMEMBER, body);
+            Send<GAMEMSG_REQUEST_POSTOFFICE_GROUPMEMBER>(body);
             return;
         }
         case ID_DEL: {
@@ -154,7 +161,7 @@ void CNPostOfficeGroupListDlg::NotifyEvent(SI32 event, SI32 controlId) {
         case ID_VILLAGE:
             list->Clear();
             list->Refresh();
-            Send(GAMEMSG_REQUEST_POSTOFFICE_GROUPLIST, static_cast<SI16>(controlId - ID_FRIENDS));
+            Send<GAMEMSG_REQUEST_POSTOFFICE_GROUPLIST>(static_cast<SI16>(controlId - ID_FRIENDS));
             return;
         default: return;
     }
@@ -231,7 +238,7 @@ void CNPostOfficeGroupListDlg::SendItemToGroup(SI32 position, SI32 unique, SI32 
     body.siPos = static_cast<SI16>(position);
     body.siUnique = unique;
     body.siCount = static_cast<SI16>(count);
-    Send(GAMEMSG_REQUEST_POSTOFFICE_GROUPITEM, body);
+    Send<GAMEMSG_REQUEST_POSTOFFICE_GROUPITEM>(body);
 }
 
 void CNPostOfficeGroupListDlg::SendMessageToGroup(const char* text) {
@@ -239,7 +246,7 @@ void CNPostOfficeGroupListDlg::SendMessageToGroup(const char* text) {
     if (!text || !CollectNames(body.szNames)) return;
     std::memcpy(body.szText, text, kPostTextSize);
     body.szText[kPostTextSize - 1] = 0;
-    Send(GAMEMSG_REQUEST_POSTOFFICE_GROUPMSG, body);
+    Send<GAMEMSG_REQUEST_POSTOFFICE_GROUPMSG>(body);
 }
 
 // ---- the group tab ----

@@ -13,7 +13,9 @@
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/DialogIndex.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/DateMoney.h"
 #include "common/systems/cltPostOfficeManager.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
@@ -35,6 +37,12 @@ cltPostOfficeManager* Post() { return pclClient ? MainManager<cltPostOfficeManag
 template <class Body>
 void Send(UI16 type, const Body& body) {
     if (cltClient* client = ClientObject()) client->SendBody(type, body);
+}
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void Send(const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
+    Send(Type, body);
 }
 
 cltDate Date(SI32 packed) {
@@ -118,7 +126,7 @@ void CNPostOfficeRecvDlg::InitDlg() {
     RequestList();
 }
 
-void CNPostOfficeRecvDlg::RequestList() { Send(GAMEMSG_REQUEST_POSTOFFICE_RECVLIST, SI32{0}); }
+void CNPostOfficeRecvDlg::RequestList() { Send<GAMEMSG_REQUEST_POSTOFFICE_RECVLIST>(SI32{0}); }
 
 void CNPostOfficeRecvDlg::Action() {
     const cltPostOfficeManager* post = Post();
@@ -223,7 +231,7 @@ void CNPostOfficeRecvDlg::TakeOut() {
                 sPostGetItem body{};
                 body.siId = id;
                 body.clItem = *item;
-                client->SendBody(GAMEMSG_REQUEST_POSTOFFICE_GETITEM, body);
+                SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETITEM>(*client, body);
                 CDialogController* inventory = client->GetDialog(DLG_NEWINVENTORY0);
                 if (!inventory) client->CreateInterface(DLG_NEWINVENTORY0, false);
                 else if (!inventory->IsShown()) inventory->Show(true);
@@ -233,10 +241,10 @@ void CNPostOfficeRecvDlg::TakeOut() {
             auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST));
             if (SelectedRow(list) < 0) break;
             list->ClearSelection();
-            client->SendBody(GAMEMSG_REQUEST_POSTOFFICE_GETMSG, id);
+            SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETMSG>(*client, id);
             break;
         }
-        case cltPostOfficeManager::kKindMoney: client->SendBody(GAMEMSG_REQUEST_POSTOFFICE_GETMONEY, id); break;
+        case cltPostOfficeManager::kKindMoney: SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETMONEY>(*client, id); break;
         default: break;
     }
 }
@@ -255,7 +263,7 @@ void CNPostOfficeRecordDlg::InitDlg() {
     RequestList();
 }
 
-void CNPostOfficeRecordDlg::RequestList() { Send(GAMEMSG_REQUEST_POSTOFFICE_RECORDLIST, SI32{0}); }
+void CNPostOfficeRecordDlg::RequestList() { Send<GAMEMSG_REQUEST_POSTOFFICE_RECORDLIST>(SI32{0}); }
 
 void CNPostOfficeRecordDlg::Action() {
     cltPostOfficeManager* post = Post();

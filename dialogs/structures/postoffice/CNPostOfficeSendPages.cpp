@@ -15,6 +15,7 @@
 #include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/GachaQueries.h"
 #include "common/systems/cltPostOfficeManager.h"
@@ -41,6 +42,12 @@ constexpr const char* kMoneyLimit = "GV_PostOfficeMoneyLimit";
 template <class Body>
 void Send(UI16 type, const Body& body) {
     if (cltClient* client = ClientObject()) client->SendBody(type, body);
+}
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void Send(const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
+    Send(Type, body);
 }
 
 void LimitBox(CControllerObj* control, SI32 limit) {
@@ -80,7 +87,7 @@ void SendMessage(const UI8* data) {
     postpages::CopyName(body.szName, box.szName);
     std::memcpy(body.szText, box.szText, sizeof body.szText);
     body.szText[kPostTextSize - 1] = 0;
-    Send(GAMEMSG_REQUEST_POSTOFFICE_SENDMSG, body);
+    Send<GAMEMSG_REQUEST_POSTOFFICE_SENDMSG>(body);
 }
 
 bool Confirmed(bool ok, const UI8* data, SI16 length, size_t needed) {
@@ -209,7 +216,7 @@ void CNPostOfficeSendItemDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16
         body.siPos = static_cast<SI16>(m_pSelection->GetSelectedIndex());
         body.siUnique = m_pSelection->GetSelectedItem().siUnique;
         body.siCount = static_cast<SI16>(count);
-        Send(GAMEMSG_REQUEST_POSTOFFICE_SENDITEM, body);
+        Send<GAMEMSG_REQUEST_POSTOFFICE_SENDITEM>(body);
     } else if (msgNumber == MSG_SEND_MSG && Confirmed(ok, data, dataLength, sizeof(sMsgBoxData))) {
         SendMessage(data);
     }
@@ -286,7 +293,7 @@ void CNPostOfficeSendMoneyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI1
         sPostSendMoney body{};
         postpages::CopyName(body.szName, reinterpret_cast<const char*>(data));
         std::memcpy(&body.siMoney, data + kPostNameSize, sizeof body.siMoney);
-        Send(GAMEMSG_REQUEST_POSTOFFICE_SENDMONEY, body);
+        Send<GAMEMSG_REQUEST_POSTOFFICE_SENDMONEY>(body);
     } else if (msgNumber == MSG_SEND_MSG && Confirmed(ok, data, dataLength, sizeof(sMsgBoxData))) {
         SendMessage(data);
     }
@@ -315,5 +322,5 @@ void CNPostOfficeChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
     // a negative fee would pay the sender
     body.siMsgFee = std::atoi(Text(GetControlText(MAP_MSGFEE)));
     if (body.siMsgFee < 0) return SetMainExplain(GetTxtFromMgr(kBadRateText));
-    Send(GAMEMSG_REQUEST_POSTOFFICE_SETFEE, body);
+    Send<GAMEMSG_REQUEST_POSTOFFICE_SETFEE>(body);
 }

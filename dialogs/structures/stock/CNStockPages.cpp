@@ -17,6 +17,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1300StockRequests.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltStockManager.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
@@ -105,6 +106,12 @@ template <class Body>
 void Send(UI16 type, const Body& body) {
     if (cltClient* client = ClientObject()) client->SendBody(type, body);
 }
+// The same with the type known when compiled: the pair is kept for the shared table.
+template <UI16 Type, class Body>
+void Send(const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
+    Send(Type, body);
+}
 
 // A trade-order slot of the person record: the order list it belongs to, then the order.
 struct sOrderSlot {
@@ -174,7 +181,7 @@ void CNStockPublicSubscriptionDlg::InitDlg() {
     SetControlMap(MAP_ORDER, "button_order");
     if (auto* combo = dynamic_cast<CComboBox*>(GetMapped(MAP_VILLAGES))) combo->Clear();
     if (cltStockManager* stock = StockManager()) stock->bOrdersChanged = false;
-    Send(GAMEMSG_REQUEST_STOCKORDERLIST, SI32{0});
+    Send<GAMEMSG_REQUEST_STOCKORDERLIST>(SI32{0});
 }
 
 void CNStockPublicSubscriptionDlg::Show() {
@@ -213,7 +220,7 @@ void CNStockPublicSubscriptionDlg::NotifyEvent(SI32 event, SI32 controlId, CCont
     const sLinkAddress link = g_pLinkAddress();
     CopyStringN(body.szMacAddress, link.clMac.c_str(), sizeof body.szMacAddress);
     CopyStringN(body.szIPAddress, link.clAddress.c_str(), sizeof body.szIPAddress);
-    Send(GAMEMSG_REQUEST_STOCKSUBSCRIBE, body);
+    Send<GAMEMSG_REQUEST_STOCKSUBSCRIBE>(body);
     m_bWaiting = true;
     m_uiStartTime = platform::GetMilliseconds();
     if (CControllerObj* order = GetMapped(MAP_ORDER)) order->Enable(false);
@@ -376,7 +383,7 @@ void CNStockUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (controlId == GetMappedId(MAP_VILLAGE)) {
         if (event != EVENT_COMBOBOX_SELECTION_CHANGED) return;
         const SI32 v = FindVillage(SelectedText(this, MAP_VILLAGE));
-        if (v >= 1) Send(GAMEMSG_REQUEST_STOCKTABLES, static_cast<SI16>(v));
+        if (v >= 1) Send<GAMEMSG_REQUEST_STOCKTABLES>(static_cast<SI16>(v));
         return;
     }
     // one request per click: a double click raises other events too
@@ -528,7 +535,7 @@ void CNStockUser2Dlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
             if (m_siSelectedVillageIndex < 0) return;
         }
         const SI32 v = FindVillage(SelectedText(this, controlId == GetMappedId(MAP_VILLAGE) ? MAP_VILLAGE : MAP_BUYER_TYPE));
-        if (v >= 0) Send(GAMEMSG_REQUEST_VILLAGESTOCKINFO, v);
+        if (v >= 0) Send<GAMEMSG_REQUEST_VILLAGESTOCKINFO>(v);
         return;
     }
     // one purchase per click: a double click raises other events too
@@ -583,7 +590,7 @@ void CNStockUser2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     body.siVillageUnique = q.siVillageUnique;
     body.siAmount = q.siAmount;
     body.siPrice = q.siPrice;
-    Send(GAMEMSG_REQUEST_INCREASESTOCK, body);
+    Send<GAMEMSG_REQUEST_INCREASESTOCK>(body);
     SetControlText(MAP_AMOUNT, "");
 }
 

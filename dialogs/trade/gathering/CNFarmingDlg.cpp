@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
@@ -132,13 +133,13 @@ void CNFarmingDlg::Start() {
     if (m_siSelected < 0 || m_siSelected >= m_siCropCount) return;
     const sFarmingStartRequest request{static_cast<SI16>(m_pCrops[m_siSelected])};
     if (!NewInterface()) {
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FARMING_START, request);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FARMING_START>(*c, request);
         return;
     }
     if (m_bStopped) {
         m_bStopped = false;
         m_pButton->SetText(GetTxtFromMgr(kStopButtonText), kButtonFormat);
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FARMING_START, request);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FARMING_START>(*c, request);
     } else {
         m_bStopped = true;
         StopCharacter();
@@ -156,7 +157,7 @@ void CNFarmingDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength
     sLandRentRequest request{};
     std::memcpy(&request.siFee, data, sizeof request.siFee);
     std::memcpy(&request.siValue, data + sizeof request.siFee, sizeof request.siValue);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FARMING_PAYRENT, request);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FARMING_PAYRENT>(*c, request);
 }
 
 void CNFarmingDlg::OfferLandRent(const char* villageName, SI64 fee, SI16 value) {

@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -313,7 +314,7 @@ void CNFishingDlg::Reset() {
 void CNFishingDlg::OnEvent(SI32 event, SI32 controlId) {
     if (controlId == ID_AUTO && event == EVENT_CHECKBOX_CHANGED) {
         const sFishingAutoRequest request{0, static_cast<UI8>(m_pAuto && m_pAuto->IsChecked() ? 1 : 0)};
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FISHING_AUTO, request);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FISHING_AUTO>(*c, request);
         return;
     }
     if (controlId != 0 || event != EVENT_BUTTON_CLICKED) return;

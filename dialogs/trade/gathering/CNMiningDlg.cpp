@@ -5,6 +5,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/map/cltMapCommon.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
@@ -116,13 +117,13 @@ void CNMiningDlg::Start() {
     request.siVillage = static_cast<SI16>(client->FindNearVillage(me->GetX(), me->GetY()));
     request.siFieldObject = MineFieldObject();
     if (!NewInterface()) {
-        if (request.siVillage > 0) client->SendBody(GAMEMSG_REQUEST_MINING_START, request);
+        if (request.siVillage > 0) SendRequest<GAMEMSG_REQUEST_MINING_START>(*client, request);
         return;
     }
     if (m_bStopped) {
         m_bStopped = false;
         if (m_pImage) m_pImage->Show(true);
-        client->SendBody(GAMEMSG_REQUEST_MINING_START, request);
+        SendRequest<GAMEMSG_REQUEST_MINING_START>(*client, request);
     } else {
         m_bStopped = true;
         StopCharacter();
@@ -153,7 +154,7 @@ void CNMiningDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength)
         return;
     }
     request.siFieldObject = MineFieldObject();
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MINING_PAYRENT, request);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MINING_PAYRENT>(*c, request);
 }
 
 void CNMiningDlg::StartWork(SI32 itemUnique, SI32 first, SI32 second, SI32 remaining) {

@@ -11,6 +11,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -414,13 +415,13 @@ void CNManufactureDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     const cltCharClient* me = Me();
     sPersonalShopStartMsg start;
     start.Set(static_cast<SI16>(me ? me->GetCharUnique() : m_siOwnerCharId), m_clShop);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_STARTPERSONALSHOP, start);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_STARTPERSONALSHOP>(*c, start);
     DeleteDialog();
 }
 
 void CNManufactureDlg::StopShop() {
     const SI16 owner = static_cast<SI16>(m_siOwnerCharId);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SHOP_CLOSE, owner);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(*c, owner);
     DeleteDialog();
 }
 
@@ -449,7 +450,7 @@ bool CNManufactureDlg::Order() {
     trade.siValue[1] = m_clShop.siValue2;
     trade.siValue[2] = 0;
     trade.siValue[3] = MakingKind(items ? items->GetItemType(item.siUnique) : 0);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MAKEPERSONALSHOP, trade);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(*c, trade);
     SetBox(ID_MESSAGE, "");
     return true;
 }

@@ -9,6 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemInfo.h"
@@ -159,7 +160,7 @@ void CNManufactureNPCDlg::Register() {
     sItemPriceRequest ask = {};
     ask.siItemUnique = static_cast<SI16>(m_siRegistered);
     ask.siWindowId = kIndex;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_ITEMPRICE, ask);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ITEMPRICE>(*c, ask);
     cltClient* c = ClientObject();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     const char* name = items && m_siRegistered > 0 ? items->GetName(m_siRegistered) : nullptr;
@@ -181,7 +182,7 @@ void CNManufactureNPCDlg::CancelRegistration() {
 void CNManufactureNPCDlg::RequestStart() {
     if (m_siRegistered == 0) return;
     const SI32 unique = m_siRegistered;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MANUFACTURENPC, unique);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MANUFACTURENPC>(*c, unique);
 }
 
 void CNManufactureNPCDlg::SetItemImage(SI32 unique) {
@@ -266,7 +267,7 @@ void CNBeginnerWeaponNPCDlg::ShowWeapons() {
 void CNBeginnerWeaponNPCDlg::Receive() {
     if (m_siSelected > 0) {
         const SI32 unique = m_siSelected;
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_BEGINNERWEAPON, unique);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_BEGINNERWEAPON>(*c, unique);
     }
     DeleteDialog();
 }

@@ -13,6 +13,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -222,7 +223,7 @@ void CNPersonalShopSearchDlg::Search() {
     }
     // 5.
     const sShopSearchRequest request = {mode, type, price};
-    c->SendBody(GAMEMSG_REQUEST_SEARCHPERSONALSHOP, request);
+    SendRequest<GAMEMSG_REQUEST_SEARCHPERSONALSHOP>(*c, request);
 }
 
 void CNPersonalShopSearchDlg::SetResult(const sShopSearchList& list) {
@@ -394,7 +395,7 @@ void CNPersonalShopSearchDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16
         return;
     sWarpToPositionRequest where;
     std::memcpy(&where, data, sizeof where);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPOSITION, where);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WARPTOPOSITION>(*c, where);
 }
 
 void CNPersonalShopSearchDlg::MiniHome() {
@@ -404,7 +405,7 @@ void CNPersonalShopSearchDlg::MiniHome() {
     std::memcpy(name, m_clResult.szName[i], MAX_PLAYER_NAME);
     sPersonIdName who;
     who.InitWithName(name);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, who);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, who);
 }
 
 // ---- events ----

@@ -8,6 +8,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -85,7 +86,7 @@ bool ReportQuest(SI32 clearKind) {
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    static_cast<SI16>(clearKind), static_cast<SI16>(going.siPara1),
                                    static_cast<SI16>(going.siPara2)};
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, report);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, report);
     return true;
 }
 

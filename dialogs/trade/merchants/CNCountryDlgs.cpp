@@ -12,6 +12,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -181,7 +182,7 @@ void CNSetCountryDlg::Submit() {
         person->clBI.uiShowCountry = static_cast<UI8>(body.siShow);
     }
     if (cltCharCommon* me = Me()) {
-        cltMsg msg(GAMEMSG_REQUEST_SETCOUNTRY, sizeof body, &body);
+        cltMsg msg = RequestMsg<GAMEMSG_REQUEST_SETCOUNTRY>(body);
         me->SendNetMsg(msg);
     }
     DeleteDialog();
@@ -249,7 +250,7 @@ void CNUserListByCountryDlg::ClearUsers() {
 
 void CNUserListByCountryDlg::RequestList() {
     const SI32 code = SelectedCode(m_pCountry.get(), m_pTable);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_USERLISTBYCOUNTRY, code);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_USERLISTBYCOUNTRY>(*c, code);
 }
 
 void CNUserListByCountryDlg::SetList(const sMsgUserListByCountry& list) {
@@ -300,7 +301,7 @@ void CNUserListByCountryDlg::AddFriend() {
     }
     sFriendAdd request;
     request.Set(0, name);
-    client->SendBody(GAMEMSG_REQUEST_FRIENDADD, request);
+    SendRequest<GAMEMSG_REQUEST_FRIENDADD>(*client, request);
 }
 
 void CNUserListByCountryDlg::AskWarp() {
@@ -336,7 +337,7 @@ void CNUserListByCountryDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 
     sWarpToPerson warp{};
     std::memcpy(&warp.siPersonId, data, sizeof warp.siPersonId);
     warp.siMode = kWarpToPersonFriend;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WARPTOPERSON, warp);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(*c, warp);
 }
 
 void CNUserListByCountryDlg::OnEvent(SI32 event, SI32 controlId) {

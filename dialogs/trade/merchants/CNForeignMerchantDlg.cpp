@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemType.h"
 #include "common/protocol/Msg5300Merchant.h"
@@ -224,7 +225,7 @@ void CNForeignMerchantNormal2Dlg::ChooseMerchant(SI16 number) {
     m_pWanted->Refresh();
     m_pItem->Show(false);
     m_siMerchant = number;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FOREIGNMERCHANT_BUYINFO, number);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_BUYINFO>(*c, number);
     // a merchant whose table entry has arrived shows it at once; otherwise Action shows it later
     RefreshWanted();
 }
@@ -300,7 +301,7 @@ void CNForeignMerchantNormal2Dlg::OnEvent(SI32 event, SI32 controlId) {
         const cltItem& item = m_clItems[m_siSelectedSlot];
         const sSaleRecord sale{m_siMerchant, static_cast<SI16>(m_siSelectedSlot), 1, static_cast<SI16>(item.siUnique),
                                m_siMerchantChar, static_cast<SI16>(item.GetRareGrade()), 0};
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FOREIGNMERCHANT_PRICE, sale);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_PRICE>(*c, sale);
         m_pName->SetText("");
         EnableSell(false);
     }
@@ -326,7 +327,7 @@ void CNForeignMerchantNormal2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16)
         const sQuestProgress p{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                static_cast<SI16>(kind), static_cast<SI16>(going.siPara1),
                                static_cast<SI16>(going.siPara2)};
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, p);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, p);
     }
     if (m_siMerchantChar < 1 || m_clWanted.siItemCount <= 0 || !Wants(item.siUnique)) return;
     if (m_clQueue.GetCount() >= kQueueCapacity) return;
@@ -410,7 +411,7 @@ void CNForeignMerchantNormalDlg::OnEvent(SI32 event, SI32 controlId) {
         const SI32 chosen = type > 0 ? type : byData;
         if (chosen < 1) return;
         m_siType = chosen;
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FOREIGNMERCHANT_CASHITEMINFO, m_siType);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_CASHITEMINFO>(*c, m_siType);
         if (const cltPersonInfo* person = Person())
             std::memcpy(&m_clItems[kFirstInventorySlot], &person->clCharItem.clItem[kFirstInventorySlot],
                         sizeof(cltItem) * (kLastSlot61 + 1 - kFirstInventorySlot));
@@ -433,7 +434,7 @@ void CNForeignMerchantNormalDlg::OnEvent(SI32 event, SI32 controlId) {
         }
         sOldSale sale{static_cast<SI16>(m_siSelectedSlot), 0, item};
         sale.clItem.siItemNum = 1;
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_FOREIGNMERCHANT_SELLCASHITEM, sale);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_SELLCASHITEM>(*c, sale);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
@@ -92,10 +93,10 @@ void CNRPListDlg::Create(CNRPBaseDlg* window) {
     m_siPage = 1;
     m_pPage->SetText("1", kCentred);
     AskPage();
-    if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_RPPOINT, nullptr, 0);
+    if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_RPPOINT>(*c);
 }
 
-void CNRPListDlg::AskPage() { if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_RPLIST, m_siPage); }
+void CNRPListDlg::AskPage() { if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_RPLIST>(*c, m_siPage); }
 
 void CNRPListDlg::SetList(const sMsgRPListEntry* entries, SI32 count) {
     if (!m_pList) return;
@@ -225,7 +226,7 @@ void CNRPMerchantDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     sMsgRPBuy buy;
     std::memcpy(static_cast<void*>(&buy), data, sizeof buy);
     if (buy.siIndex < 0 || buy.siIndex >= kRPGoods) return;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_RPBUY, buy);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_RPBUY>(*c, buy);
 }
 
 void CNRPMerchantDlg::DrawAfter(CSurface16*, SI16, SI16) {
@@ -272,7 +273,7 @@ void CNRPBaseDlg::Create() {
     factory.CreateController(m_pShowList.get(), ID_LIST, "button_List", 0);
     factory.CreateController(m_pShowMerchant.get(), ID_MERCHANT, "button_Merchant", 0);
     m_pExplain->SetText(GetTxtFromMgr(6241));
-    if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_RPPOINT, nullptr, 0);
+    if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_RPPOINT>(*c);
     m_pListPage = std::make_unique<CNRPListDlg>();
     m_pListPage->Create(this);
     m_pMerchantPage = std::make_unique<CNRPMerchantDlg>();
@@ -292,7 +293,7 @@ void CNRPBaseDlg::ReportVisit() {
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    static_cast<SI16>(kVisitCondition), static_cast<SI16>(going.siPara1),
                                    static_cast<SI16>(going.siPara2)};
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, report);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, report);
 }
 
 void CNRPBaseDlg::SetPoints(SI32 points) {

@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/QuestFaces.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemInfo.h"
@@ -108,7 +109,7 @@ void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* te
         const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                        static_cast<SI16>(kMenuQuestKind), static_cast<SI16>(going.siPara1),
                                        static_cast<SI16>(going.siPara2)};
-        client->SendBody(GAMEMSG_REQUEST_QUEST_PROGRESS, report);
+        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*client, report);
     }
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client);
     if (!text1 || !text2 || !greeting || kind < 1 || kind > kMaxKind || !kinds || !kinds->IsValidKind(kind) || npcId <= 0)
@@ -186,7 +187,7 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_BUTTON3:
             if (!investment || !OpenOrClose(DLG_SAVEITEMLIST)) return;
-            client->SendBytes(GAMEMSG_REQUEST_SAVEITEMLIST, nullptr, 0);
+            SendEmptyRequest<GAMEMSG_REQUEST_SAVEITEMLIST>(*client);
             DeleteDialog();
             return;
         case ID_BUTTON4:
@@ -264,7 +265,7 @@ void CNInvestmentDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNInvestmentDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kMsgFee || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_INVESTMENTLIST, m_siNPCId);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_INVESTMENTLIST>(*c, m_siNPCId);
 }
 
 SI64 CNInvestmentDlg::MaterialsCost(SI32 unique, const SI64 (&prices)[10]) {

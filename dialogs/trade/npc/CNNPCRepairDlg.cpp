@@ -10,6 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -181,7 +182,7 @@ void CNNPCRepairDlg::Select() {
     }
     sRepairPriceRequest ask;
     ask.Set(&item);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_NPCREPAIR_PRICE, ask);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR_PRICE>(*c, ask);
 }
 
 void CNNPCRepairDlg::Repair() {
@@ -199,5 +200,5 @@ void CNNPCRepairDlg::Repair() {
     }
     sRepairRequest body;
     body.Set(m_siNPC, slot, &m_clItem[slot]);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_NPCREPAIR, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR>(*c, body);
 }

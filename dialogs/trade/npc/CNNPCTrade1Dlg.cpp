@@ -9,6 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -170,7 +171,7 @@ void CNNPCTrade1Dlg::OpenForNPC(SI32 charUnique) {
         if (look == 3) m_pSell->Show(false);
     }
     const sMsgNPCGoodsRequest request{1, m_siKind};
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_NPCGOODS, request);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NPCGOODS>(*c, request);
     m_bOpened = true;
 }
 

@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -138,7 +139,7 @@ void CNTradeMerchantDlg::OpenForNPC(SI32 id) {
         if (kind != 0 && KindNumber(trader) == kind) name = trader;
     m_pPortrait->m_siImageFrame = static_cast<SI16>(KindNumber(name) - 1);
     const sMsgTradeMerchantRequest request{npc ? npc->GetCharUnique() : 0, kind};
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADEMERCHANTINFO, request);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTINFO>(*c, request);
     ShowMessage(GetTxtFromMgr(2002));
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -190,7 +191,7 @@ void CNTradeMerchantDlg::OnSell() {
     body.siMerchantValue = m_clOffer.siMerchantValue;
     body.siSlot = static_cast<SI16>(m_siSelectedSlot);
     body.clItem = m_clItems[m_siSelectedSlot];
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADEMERCHANTSELL, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTSELL>(*c, body);
 }
 
 bool CNTradeMerchantDlg::TakeOffer(const UI8* body, size_t size) {

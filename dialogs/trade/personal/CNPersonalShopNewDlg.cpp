@@ -17,6 +17,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/TradeDialogRoutines.h"
+#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -1147,7 +1148,7 @@ void CNPersonalShopNewDlg::SendStart() {
     }
     sPersonalShopStartMsg start;
     start.Set(static_cast<SI16>(me ? me->GetCharUnique() : 0), m_clShop);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_STARTPERSONALSHOP, start);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_STARTPERSONALSHOP>(*c, start);
     DeleteDialog();
 }
 
@@ -1177,7 +1178,7 @@ void CNPersonalShopNewDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
 
 void CNPersonalShopNewDlg::StopShop() {
     const SI16 owner = static_cast<SI16>(m_siOwnerCharId);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SHOP_CLOSE, owner);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(*c, owner);
     DeleteDialog();
 }
 
@@ -1216,7 +1217,7 @@ bool CNPersonalShopNewDlg::SellToShop(SI32 pos) {
     trade.siPrice = price;
     trade.siValue[0] = static_cast<SI16>(entry);
     trade.siValue[1] = static_cast<SI16>(pos);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_SELLPERSONALSHOP, trade);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SELLPERSONALSHOP>(*c, trade);
     SetMessage("");
     return true;
 }
@@ -1250,7 +1251,7 @@ bool CNPersonalShopNewDlg::BuyFromShop() {
     trade.clItem.SetItemNum(static_cast<SI32>(count));
     trade.siPrice = price;
     trade.siValue[0] = static_cast<SI16>(entry);
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_BUYPERSONALSHOP, trade);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_BUYPERSONALSHOP>(*c, trade);
     SetMessage("");
     return true;
 }
@@ -1281,7 +1282,7 @@ bool CNPersonalShopNewDlg::OrderFromShop() {
     trade.siValue[0] = m_clShop.siValue1;
     trade.siValue[1] = m_clShop.siValue2;
     trade.siValue[2] = 0;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_MAKEPERSONALSHOP, trade);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(*c, trade);
     SetMessage("");
     return true;
 }
@@ -1290,7 +1291,7 @@ void CNPersonalShopNewDlg::RequestMiniHome() {
     if (m_siOwnerCharId <= 0) return;
     sCommunityPageRequest request = {};
     request.siCharUnique = m_siOwnerCharId;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, request);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, request);
 }
 
 void CNPersonalShopNewDlg::CapPrice() {

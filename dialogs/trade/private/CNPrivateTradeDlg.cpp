@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
@@ -210,7 +211,7 @@ void CNPrivateTradeDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             if (m_siPartner > 0 && client) {
                 sCommunityPageRequest body{};
                 body.siCharUnique = m_siPartner;
-                client->SendBody(GAMEMSG_REQUEST_COMMUNITYPAGE, body);
+                SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*client, body);
             }
             break;
         case ID_PAGE1: ShowPage(0); break;

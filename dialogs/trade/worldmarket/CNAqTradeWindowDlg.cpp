@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/TradeServerRecords.h"
 #include "common/records/cltPersonInfo.h"
@@ -98,7 +99,7 @@ void CNAqTradeWindowDlg::Create() {
     m_pMyOffer->SetColumn(0, 140, GetTxtFromMgr(6149));
     m_pMyOffer->SetColumn(1, 140, GetTxtFromMgr(6148));
     ShowPerson();
-    cltMsg ask(GAMEMSG_REQUEST_WORLDMONEY_LIST, 0);
+    cltMsg ask = EmptyRequestMsg<GAMEMSG_REQUEST_WORLDMONEY_LIST>();
     if (cltClient* client = ClientObject()) client->SendMsg(ask);
 }
 
@@ -197,7 +198,7 @@ void CNAqTradeWindowDlg::BuyOffer() {
     sWorldMoneyTradeMsg body{};
     body.siPosition = m_siSelected;
     body.siAmount = amount;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WORLDMONEY_TRADE, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_TRADE>(*c, body);
     m_siSelected = -1;
     m_pOffers->ClearSelection();
 }
@@ -205,7 +206,7 @@ void CNAqTradeWindowDlg::BuyOffer() {
 void CNAqTradeWindowDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != MSG_SELL) return;
     const sWorldMoneySellMsg body{m_siAmount, m_siPrice};
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_WORLDMONEY_SELL, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_SELL>(*c, body);
 }
 
 void CNAqTradeWindowDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -234,9 +235,9 @@ void CNAqTradeWindowDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_BUY: BuyOffer(); break;
         case ID_CANCEL:
             if (person && person->clWorldMoney.siTradeValue1 > 0 && person->clWorldMoney.siTradeValue2 > 0)
-                if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL, nullptr, 0);
+                if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL>(*c);
             break;
-        case ID_REFRESH: if (cltClient* c = ClientObject()) c->SendBytes(GAMEMSG_REQUEST_WORLDMONEY_LIST, nullptr, 0); break;
+        case ID_REFRESH: if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_WORLDMONEY_LIST>(*c); break;
         case ID_CLOSE: DeleteDialog(); break;
         default: break;
     }

@@ -16,6 +16,7 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg7400WorldMoney.h"
+#include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CButton.h"
 #include "dialogs/base/side/SidePlacement.h"
@@ -125,7 +126,7 @@ void CNSetWorldMoneyBuyDlg::Buy() {
     sWorldMoneyBuyMsg body{};
     body.siAmount = amount;
     body.siPrice = m_siUnitPrice;
-    cltMsg msg(GAMEMSG_REQUEST_WORLDMONEY_BUY, sizeof body, &body);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_WORLDMONEY_BUY>(body);
     client->SendMsg(msg);
     DeleteDialog();
 }

@@ -15,6 +15,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltManagerSet.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7400WorldMoney.h"
@@ -169,7 +170,7 @@ void CNTradeBuyDlg::AskOrders(bool withImage) {
     if (withImage) npcdialogs::ShowItemImage(m_pShowItem.get(), unique);
     if (cltTradeServerOrderArray* orders = Orders()) orders->ClearAll();
     const sTradeServerValueMsg ask{unique};
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADESERVER_LIST, ask);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_LIST>(*c, ask);
     StartCoolDown();
 }
 
@@ -289,7 +290,7 @@ bool CNTradeBuyDlg::FeeOf(const sTradeBuyFeeData& fee, SI64 price, SI32 count, S
 void CNTradeBuyDlg::SendBuy(const cltTradeServerOrder& order) {
     sTradeServerBuyMsg body;
     body.clOrder = order;
-    if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADESERVER_BUY, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_BUY>(*c, body);
 }
 
 void CNTradeBuyDlg::Buy() {

@@ -9,6 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7400WorldMoney.h"
@@ -251,12 +252,12 @@ void CNTradeSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
         body.clItem.siItemNum = static_cast<SI16>(amount);
         body.siSlot = slot;
         body.siPrice = price;
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADESERVER_SETORDER, body);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_SETORDER>(*c, body);
     } else if (msgNumber == CNTradeBaseDlg::MSG_CANCEL) {
         const cltPersonInfo* person = npcdialogs::Person();
         if (!person) return;
         const cltTradeServerSellInfo info = SellInfo(*person);
         const sTradeServerCancelOrderMsg body{info.siUnique, info.siCount, info.siIndex};
-        if (cltClient* c = ClientObject()) c->SendBody(GAMEMSG_REQUEST_TRADESERVER_CANCELORDER, body);
+        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_CANCELORDER>(*c, body);
     }
 }

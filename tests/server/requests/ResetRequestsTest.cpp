@@ -14,6 +14,7 @@
 #include "common/protocol/Msg5200NPCPosition.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg6800CharChange.h"
+#include "common/protocol/Msg8000DailyQuest.h"
 #include "common/protocol/Msg8100BoxBodies.h"
 #include "common/protocol/Msg8100ElixirRequests.h"
 #include "common/systems/cltMarketManager.h"
@@ -87,6 +88,22 @@ TEST_F(ResetRequest, APaidResetSendsTheUsedItemAsOne) {
     EXPECT_EQ(At<SI32>(sent[0], 8), 1005);
     EXPECT_EQ(At<SI16>(sent[0], 16), 24030);
     EXPECT_EQ(At<SI16>(sent[0], 18), 1);
+}
+
+// The client sends the chat settings' six bytes (11 in all): they are taken, the pad bytes kept,
+// and the database gets the first four as one word and the next two.
+TEST_F(ResetRequest, TheSixChatSettingBytesAreTakenAndSaved) {
+    servertest::OnlinePerson& p = Person(5, "Talker", 20);
+    cltChatOption& options = p.character.GetPersonInfo()->clChatOption;
+    options.uiPad[0] = 0x77;
+    Send(5, GAMEMSG_REQUEST_SETCHAT, {0, 1, 0, 1, 1, 9});
+    EXPECT_EQ(Bytes(options.uiOption, options.uiOption + 6), (Bytes{0, 1, 0, 1, 1, 9}));
+    EXPECT_EQ(options.uiPad[0], 0x77);
+    const std::vector<Bytes> sent = Sent(DBMSG_REQUEST_SETCHATOPTIONS);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(At<SI32>(sent[0], 8), 1005);
+    EXPECT_EQ(At<SI32>(sent[0], 12), 0x01000100);
+    EXPECT_EQ(At<SI16>(sent[0], 16), 0x0901);
 }
 
 class ElixirRequest : public ResetRequest {

@@ -47,6 +47,10 @@ const std::vector<sListed> kAnswersWithoutReader = {
 const std::vector<sListed> kAnswersWithoutSize = {
 #include "AnswersWithoutSize.inc"
 };
+// Requests the client's sources name whose body size no typed send site of the client keeps.
+const std::vector<sListed> kRequestsWithoutSize = {
+#include "RequestsWithoutSize.inc"
+};
 // Requests the client's sources name that the server's table has no row for.
 const std::vector<sListed> kRequestsWithoutRow = {
 #include "RequestsWithoutRow.inc"
@@ -128,9 +132,10 @@ std::map<UI16, const sClientHandlerRow*> ClientRows() {
 using SentSizes = std::map<UI16, std::set<UI32>>;
 
 // The sizes every typed send site of the server can write, kept before main.
-SentSizes SiteSizes() {
+SentSizes SiteSizes(eSentKind kind = eSentKind::kAnswer) {
     SentSizes out;
-    for (const sSentBody& b : SentBodies()) out[b.uiType].insert(b.uiSize);
+    for (const sSentBody& b : SentBodies())
+        if (b.eKind == kind) out[b.uiType].insert(b.uiSize);
     return out;
 }
 
@@ -176,6 +181,33 @@ std::vector<std::string> Mismatches(const std::map<UI16, const sClientHandlerRow
             if (size < row->second->uiMinBody)
                 out.push_back("answer " + std::to_string(type) + " (" + row->second->pszName + ") body " + std::to_string(size) +
                               " below the client's " + std::to_string(row->second->uiMinBody));
+    }
+    return out;
+}
+
+// The server's request rows by type, as the harness registers the program's (the last row wins).
+std::map<UI16, const sServerRequestRow*> ServerRows() {
+    std::map<UI16, const sServerRequestRow*> out;
+    for (ServerRequestRows rows : ServerRequestFamilies().Get())
+        for (const sServerRequestRow& row : rows)
+            if (row.uiType < kServerRequestTypeCount && row.pHandler) out[row.uiType] = &row;
+    return out;
+}
+
+// What fails the request table: a request the client writes without a server row (unless listed),
+// a body below the server row's least.
+std::vector<std::string> RequestMismatches(const std::map<UI16, const sServerRequestRow*>& server, const SentSizes& sent) {
+    std::vector<std::string> out;
+    for (const auto& [type, sizes] : sent) {
+        const auto row = server.find(type);
+        if (row == server.end()) {
+            if (!IsListed(kRequestsWithoutRow, type)) out.push_back("request " + std::to_string(type) + " has no server row");
+            continue;
+        }
+        for (UI32 size : sizes)
+            if (size < row->second->uiMinBody)
+                out.push_back("request " + std::to_string(type) + " (" + row->second->pszName + ") body " + std::to_string(size) +
+                              " below the server's " + std::to_string(row->second->uiMinBody));
     }
     return out;
 }
@@ -320,6 +352,32 @@ TEST_F(SharedMessages, EveryRequestTheClientsSourcesSendHasAServerRow) {
     }
 }
 
+TEST_F(SharedMessages, EveryRequestTheClientsTypedSendSitesWriteHoldsTheServerRowsLeastBody) {
+    const auto rows = ServerRows();
+    const SentSizes sites = SiteSizes(eSentKind::kRequest);
+    EXPECT_EQ(RequestMismatches(rows, sites), std::vector<std::string>{});
+    // every request the client names that has a server row: its size kept, or listed with the reason
+    const auto values = MessageConstants();
+    std::vector<std::string> unsized;
+    size_t sized = 0;
+    std::set<UI16> named;
+    for (const std::string& name : NamesUsed({"client", "dialogs", "handlers"}, "GAMEMSG_REQUEST_")) {
+        const auto v = values.find(name);
+        if (v != values.end())
+            for (long type : v->second) named.insert(static_cast<UI16>(type));
+    }
+    for (UI16 type : named) {
+        if (!rows.count(type)) continue;
+        const bool known = sites.count(type) > 0;
+        sized += known;
+        if (!known && !IsListed(kRequestsWithoutSize, type)) unsized.push_back(std::to_string(type) + " " + rows.at(type)->pszName + " has no size");
+        if (known && IsListed(kRequestsWithoutSize, type)) unsized.push_back(std::to_string(type) + " is listed but has a size now");
+    }
+    EXPECT_EQ(unsized, std::vector<std::string>{});
+    RecordProperty("request types sized", static_cast<int>(sized));
+    RecordProperty("request types kept by sites", static_cast<int>(sites.size()));
+}
+
 TEST_F(SharedMessages, EveryBodyTheServersHandlersWriteHoldsTheClientRowsLeastBody) {
     Drive();
     const auto client = ClientRows();
@@ -384,5 +442,17 @@ TEST(SharedMessageTable, APlantedShortBodyAnUnlistedTypeAndAnUnsizedAnswerFailTh
     EXPECT_THAT(Unsized(client, {7001, listed}, none, listedSized),
                 ::testing::UnorderedElementsAre("7001 GAMEMSG_RESPONSE_PERSONALSHOPBANNER has no size",
                                        std::to_string(listed) + " is listed but has a size now"));
+
+    // the requests: a body below the server row's least, a type without a row
+    const sServerRequestRow chat{8095, "DoMsg_GAMEMSG_REQUEST_SETCHATOPTIONS", nullptr, 6};
+    const std::map<UI16, const sServerRequestRow*> rows = {{8095, &chat}};
+    SentSizes requests;
+    requests[8095] = {6, 5};
+    UI16 unrowed = 2;
+    while (IsListed(kRequestsWithoutRow, unrowed) || unrowed == 8095) ++unrowed;
+    requests[unrowed] = {4};
+    EXPECT_THAT(RequestMismatches(rows, requests),
+                ::testing::UnorderedElementsAre("request 8095 (DoMsg_GAMEMSG_REQUEST_SETCHATOPTIONS) body 5 below the server's 6",
+                                                "request " + std::to_string(unrowed) + " has no server row"));
 }
 
