@@ -1,8 +1,9 @@
-// One map-editor frame at 1,024 x 768 (screen mode 2) on the sample village map: the terrain redrawn
-// in full, the scene, the tiles' terrain numbers and the mouse tile, the tool bar and the status
-// line; against the client's frame of the same object on the same map and view (the terrain brought
-// up to date, the scene and the client's overlays), the two drawn in turn in every iteration.
-// Counters: the medians of both in nanoseconds and editor/client (goal at most 1.5).
+// One map-editor frame at 1,024 x 768 (screen mode 2) on the sample village map: the kept terrain
+// brought up to date (nothing changes between the frames, so no tile is drawn), the scene, the
+// tiles' terrain numbers and the mouse tile, the tool bar and the status line; against the client's
+// frame of the same object on the same map and view (the terrain brought up to date, the scene and
+// the client's overlays), the two drawn in turn in every iteration. Counters: the medians of both in
+// nanoseconds and editor/client (goal at most 1.5).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,9 +1,8 @@
 #include "common/characters/ItemChangeTables.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
-
-#include <algorithm>
 #include <iterator>
 
 namespace {

@@ -94,6 +94,9 @@ SI32 cltMapClient::UpdateTerrain() {
         if (cx < r || cx > GetWidth() - r || cy < r || cy > GetHeight() - r) device.ClearSurface(surface);
         DrawTerrainTiles(cx, cy, 0, 0, width, height);
     }
+    // the game's own redraws skip the tiles partly outside, which the editor draws: what it kept is
+    // no longer on the surface
+    if (!editor && (step || bFullRedraw)) m_drawnSurface = nullptr;
     if (editor) {
         if (!bFullRedraw && !RedrawChangedTiles(*surface, cx, cy)) {
             if (cx < r || cx > GetWidth() - r || cy < r || cy > GetHeight() - r) device.ClearSurface(surface);
