@@ -101,7 +101,7 @@ protected:
         window.SetCursorPos(x, y);
         const intptr_t point = platform::MakePointLParam(x, y);
         for (UI32 code : {platform::WM_MOUSEMOVE, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP}) {
-            const uintptr_t buttons = code == platform::WM_LBUTTONDOWN ? platform::MK_LBUTTON : 0;
+            const uintptr_t buttons = code == platform::WM_LBUTTONDOWN ? static_cast<uintptr_t>(platform::MK_LBUTTON) : 0;
             MainWndProc(window, platform::UiMsg{code, buttons, point});
         }
         editor->MapEditorMouseAction();

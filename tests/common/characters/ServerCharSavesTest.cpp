@@ -292,7 +292,9 @@ TEST_F(ServerCharSavesTest, IncQuestParaAdvancesTheGoingQuestsOfTheKindToTheirGo
         p->SetUpdateSwitch(11, 0, 0);
         db.clear(), sessions.clear();
         const cltQuestClearCond goal{static_cast<SI16>(c.kind), c.para1, kGoal};
-        if (c.para1 != 0) EXPECT_EQ(p->IncQuestPara(c.kind, c.para1 + 1, 1), 0) << c.kind << ": another value";
+        if (c.para1 != 0) {
+            EXPECT_EQ(p->IncQuestPara(c.kind, c.para1 + 1, 1), 0) << c.kind << ": another value";
+        }
         EXPECT_EQ(p->IncQuestPara(c.kind, c.value, 1), 1) << c.kind;
         EXPECT_FALSE(p->IsQuestClearCond(kGoing, &goal)) << c.kind;
         EXPECT_EQ(p->GetUpdateSwitch(11).uiOn, 1) << c.kind;
