@@ -284,7 +284,7 @@ TEST_F(ServerCharSavesTest, IncQuestParaAdvancesTheGoingQuestsOfTheKindToTheirGo
     } cases[] = {{3, 11, 11}, {130, 12, 12}, {63, 5000, 5000}, {144, 0, 0}, {194, 0, 0}, {33, 0, 0}, {38, 0, 0}};
     constexpr SI32 kGoing = 3, kOther = 7, kFinished = 9, kGoal = 2;
     for (const auto& c : cases) {
-        std::memset(&person->clQuestInfo, 0, sizeof person->clQuestInfo);
+        std::memset(static_cast<void*>(&person->clQuestInfo), 0, sizeof person->clQuestInfo);
         testsupport::GoingQuests quests;
         quests.Take(7, *person, kGoing, c.kind, c.para1, kGoal);
         quests.Take(7, *person, kOther, c.kind == 5 ? 6 : 5, c.para1, kGoal);
