@@ -41,6 +41,7 @@
 #include "common/systems/cltFeastManager.h"
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltGuildWarReserve.h"
+#include "common/systems/cltNPCGroupManager.h"
 #include "common/systems/cltPVPLeagueManager.h"
 #include "common/systems/cltServerEventManager.h"
 #include "common/systems/cltVillageEvents.h"
@@ -338,6 +339,8 @@ void cltServer::ManagerActions() {
     if (auto* carp = MainManager<cltKoinoboryManager>(this)) carp->Action();
     if (auto* santa = MainManager<cltSantaRaccoonManager>(this)) santa->Action();
     if (auto* family = MainManager<cltKoinoboryFamilyManager>(this)) family->Action();
+    // the hunting grounds' monsters: the groups kept filled and the killed brought back
+    if (auto* groups = MainManager<cltNPCGroupManager>(this)) groups->Action();
     if (CurrentClock - m_lastNoticeFlushClock >= kNoticeFlushIntervalMs) {
         m_lastNoticeFlushClock = CurrentClock;
         FlushNotices();

@@ -130,6 +130,12 @@ void PutItem(UI8* items, size_t count, const DbItem& item) {
     std::memcpy(items + static_cast<size_t>(item.pos) * sizeof it, &it, sizeof it);
 }
 
+// A person's first weapon and armour, in the bag beside what it already carries.
+void AddStartingGear(DbPerson& p) {
+    p.items.push_back({16, 1000, 1});  // an iron sword
+    p.items.push_back({17, 2000, 1});  // a suit of armour
+}
+
 }  // namespace
 
 DbAccount SampleAccount() {
@@ -139,6 +145,7 @@ DbAccount SampleAccount() {
     a.slots[0] = Person(1, "Aldric", 5, 33, 36, 12);
     a.slots[0].money = 1000;
     a.slots[0].items.push_back({15, 2400, 1});  // a pair of shoes in the bag
+    AddStartingGear(a.slots[0]);
     a.slots[1] = Person(2, "Brenna", 6, 30, 30, 7);
     a.slots[1].money = 500;
     return a;

@@ -1248,10 +1248,47 @@ bool SampleVillageTileFree(int x, int y) {
     return true;
 }
 
+namespace {
+
+constexpr int kHuntQuest = 301;
+
+// The village's raccoons as the server keeps them: four weak ones around the square, wandering,
+// each killed one back after five seconds.
+void WriteVillageMonsters() {
+    WriteGameFile("NPCGroup/raccoons.txt", "group\n\n\n\n\n\n0 4 " + std::to_string(kMapIndex) +
+                                               " 32 32 10 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
+}
+
+// The first quest type's one quest, a hunt: two raccoons for ten experience and five of money. The
+// type's list (eight header lines, then index and unique) and the quest's file: line 15 the
+// condition word after its 17-character prefix, line 17 its monster and count, line 21 the reward,
+// line 33 the prerequisites.
+void WriteHuntingQuest() {
+    std::string list;
+    for (int i = 0; i < 8; ++i) list += "header\n";
+    WriteGameFile("Quest/Battle1.txt", list + "0 " + std::to_string(kHuntQuest) + "\n");
+    std::vector<std::string> lines(37, "-");
+    lines[5] = "1";
+    lines[12] = "0 0 0";
+    lines[14] = "condition QUEST_CLEAR_COND_KILLMON";
+    lines[16] = "KIND_RACCOON 2";
+    lines[20] = "10 0 5 0 0 0 0 0 0";
+    lines[24] = "0";
+    lines[32] = "0 0 0 0";
+    lines[36] = "-1 -1 -1";
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    WriteGameFile("Quest/Battle1/" + std::to_string(kHuntQuest) + "E.txt", text);
+}
+
+}  // namespace
+
 void WriteSampleServerFolder() {
     WriteSampleGameFolder();
     WriteKinds(true);
     WriteMapInfo(true);
+    WriteVillageMonsters();
+    WriteHuntingQuest();
     WriteTable("ServerData/LevelUpRewardE.txt", "sample\n<data>\nkey\n", FileForm::Container);
     // the two gachas' prizes: nine lines of a prize per row of keys (item, count, days, rate), each
     // row's rates adding up to 1,000; the doll, the gift box and the lucky bag in turn
