@@ -121,6 +121,14 @@ void FillAbilities(cltPIPInfo& ip, const DbPerson& p) {
     ip.siMoney = p.money;
 }
 
+// A person in full health: the health layer of its abilities takes nothing away.
+void FillHealth(UI8 (&out)[sizeof(cltHealthInfo)]) {
+    cltHealthInfo health;
+    std::memset(static_cast<void*>(&health), 0, sizeof health);
+    health.uiHealthPoint = 100;
+    std::memcpy(out, &health, sizeof health);
+}
+
 void PutItem(UI8* items, size_t count, const DbItem& item) {
     if (item.pos < 0 || static_cast<size_t>(item.pos) >= count) return;
     cltItem it;
@@ -394,6 +402,7 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
                 cltPIPInfo ip;
                 FillAbilities(ip, p);
                 std::memcpy(out->uiIP, &ip, sizeof ip);
+                FillHealth(out->uiHealth);
                 for (const DbItem& item : p.items) PutItem(out->uiItem, MAX_ITEM_PER_PERSON, item);
                 cltPersonQuestInfo quests;
                 for (const DbQuest& q : p.quests) {

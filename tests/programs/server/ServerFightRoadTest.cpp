@@ -88,3 +88,86 @@ TEST_F(FightRoad, TheVillagesRaccoonsComeFromTheServersGroupTableAroundTheSquare
         EXPECT_LE(std::abs(s.y - 32), 10) << s.y;
     }
 }
+
+TEST_F(FightRoad, AldricKillsARaccoonBothPlayersSeeTheHitsItHitsBackAndAnotherComesInItsPlace) {
+    Player a, b;
+    Enter(a, "player", 0);
+    Enter(b, "load0001", 0);
+    const SI16 aldric = a.Own().siCharUnique;
+    ASSERT_TRUE(Until([&] { return !SeenOfKind(a, kRaccoon).empty() && b.Saw(aldric); }, {&a, &b}, 15000)) << a.Types();
+    // attacks on the raccoons in sight, as the client orders them, until one fell and one struck back
+    std::vector<sMsgHit> blows, seen;  // the player's and the second player's hit messages
+    const auto hits = [](const Player& p) {
+        std::vector<sMsgHit> out;
+        for (const auto& m : p.received)
+            if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_HIT && m.size() >= kPacketHeaderSize + sizeof(sMsgHit)) {
+                out.emplace_back();
+                std::memcpy(static_cast<void*>(&out.back()), m.data() + kPacketHeaderSize, sizeof(sMsgHit));
+            }
+        return out;
+    };
+    SI16 felled = 0;
+    size_t fellAt = 0;
+    UI32 lastOrder = 0;
+    const bool fought = Until(
+        [&] {
+            blows = hits(a);
+            for (const sMsgHit& h : blows)
+                if (h.siCharUnique != aldric && !h.uiMiss && !h.uiDodge && h.siLife == 0 && !felled) {
+                    felled = h.siCharUnique;
+                    fellAt = a.received.size();
+                }
+            const bool struck = std::any_of(blows.begin(), blows.end(),
+                                            [&](const sMsgHit& h) { return h.siCharUnique == aldric && h.siDamage > 0; });
+            if (felled && struck) return true;
+            if (platform::GetMilliseconds() - lastOrder >= 2000) {
+                lastOrder = platform::GetMilliseconds();
+                const std::vector<Seen> near = SeenOfKind(a, kRaccoon);
+                const auto alive = std::find_if(near.begin(), near.end(), [&](const Seen& s) { return s.unique != felled; });
+                if (alive == near.end()) return false;
+                sOrder o;
+                o.clOrder.Set(ORDER_ATTACK, 0, PackOrderPlace(alive->x, alive->y), alive->unique, 0, 0);
+                o.siCharUnique = aldric;
+                a.Send(GAMEMSG_REQUEST_ORDER, &o, sizeof o);
+            }
+            return false;
+        },
+        {&a, &b}, 40000);
+    ASSERT_TRUE(fought) << "felled " << felled << ": " << a.Types();
+    // the hits as the client's handler reads them: the raccoon's life going down to 0 by the damage
+    std::vector<sMsgHit> onRaccoon;
+    for (const sMsgHit& h : blows)
+        if (h.siCharUnique == felled && !h.uiMiss && !h.uiDodge) onRaccoon.push_back(h);
+    ASSERT_GE(onRaccoon.size(), 2u);
+    for (size_t i = 1; i < onRaccoon.size(); ++i) {
+        EXPECT_GT(onRaccoon[i].siDamage, 0);
+        EXPECT_EQ(onRaccoon[i].siLife, std::max(0, onRaccoon[i - 1].siLife - onRaccoon[i].siDamage));
+        EXPECT_EQ(onRaccoon[i].uiNotMonster, 0);
+    }
+    // the player's own life lowered by each landing blow, the blows marked as on a person
+    SI32 life = -1;
+    for (const sMsgHit& h : blows)
+        if (h.siCharUnique == aldric && !h.uiMiss && !h.uiDodge) {
+            EXPECT_EQ(h.uiNotMonster, 1);
+            if (life >= 0) EXPECT_EQ(h.siLife, std::max(0, life - h.siDamage));
+            life = h.siLife;
+        }
+    // the second player in view saw the same blows on the raccoon
+    ASSERT_TRUE(Until([&] {
+        seen = hits(b);
+        return std::any_of(seen.begin(), seen.end(), [&](const sMsgHit& h) { return h.siCharUnique == felled && h.siLife == 0; });
+    }, {&a, &b})) << b.Types();
+    // a raccoon made anew within the group's five seconds
+    ASSERT_TRUE(Until(
+        [&] {
+            for (size_t i = fellAt; i < a.received.size(); ++i)
+                if (GetPacketType(a.received[i].data()) == GAMEMSG_RESPONSE_MAKECHAR) {
+                    Player later;
+                    later.received.assign(a.received.begin() + static_cast<long>(i), a.received.begin() + static_cast<long>(i) + 1);
+                    if (!SeenOfKind(later, kRaccoon).empty()) return true;
+                }
+            return false;
+        },
+        {&a, &b}, 15000))
+        << a.Types();
+}
