@@ -14,6 +14,7 @@
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000Quest.h"
+#include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/records/cltPItemInfo.h"
 #include "tests/support/SampleGameFolder.h"
@@ -351,6 +352,45 @@ DbPeer::DbPeer(DbStore& store, Output report) : m_store(store), m_report(report)
 
 bool DbPeer::Begin() { return m_peer.BeginServerSide(); }
 
+void DbPeer::MoveItem(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    auto r = std::make_unique<sDBRequest_MoveItem>(0, 0, 0, cltItem{}, false, 0, cltItem{});
+    std::memcpy(static_cast<void*>(r.get()), msg.data(), std::min(msg.size(), sizeof *r));
+    auto out = StartAnswer<sDBResponse_TwoSlots>(DBMSG_RESPONSE_MOVEITEM, msg);
+    out->siPersonID = r->siPersonID;
+    out->siPosA = r->siFromPos;
+    out->siPosB = r->siToPos;
+    SI32 number = 0, slot = 0;
+    const bool slots = r->siFromPos >= 0 && r->siFromPos < MAX_ITEM_PER_PERSON && r->siToPos >= 0 &&
+                       r->siToPos < MAX_ITEM_PER_PERSON && r->siFromPos != r->siToPos;
+    bool moved = false;
+    if (slots && m_store.FindPerson(r->siPersonID, &number, &slot))
+        m_store.Change(number, [&](DbAccount& a) {
+            std::vector<DbItem>& items = a.slots[static_cast<size_t>(slot)].items;
+            const auto at = [&](SI32 pos) {
+                return std::find_if(items.begin(), items.end(), [&](const DbItem& i) { return i.pos == pos; });
+            };
+            auto from = at(r->siFromPos);
+            if (from == items.end() || from->unique != r->clFromItem.siUnique) return;
+            auto to = at(r->siToPos);
+            if (to != items.end() && !(r->bCanPile && to->unique == from->unique)) return;
+            if (to == items.end()) {
+                from->pos = r->siToPos;
+                out->clItemB = r->clFromItem;
+            } else {
+                to->count += from->count;
+                out->clItemB = r->clFromItem;
+                out->clItemB.siItemNum = static_cast<SI16>(to->count);
+                items.erase(from);
+            }
+            moved = true;
+        });
+    out->clHead.siResult = moved ? 1 : 0;
+    if (moved)
+        Say("SAVE move " + std::to_string(r->siPersonID) + " " + std::to_string(r->siFromPos) + " " +
+            std::to_string(r->siToPos));
+    Put(out, answer);
+}
+
 bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* answer) {
     answer->clear();
     if (msg.size() < kPacketHeaderSize) return false;
@@ -529,6 +569,9 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
             Say(line);
             return true;
         }
+        case DBMSG_REQUEST_MOVEITEM:
+            MoveItem(msg, answer);
+            return true;
         case DBMSG_REQUEST_PERSONLOGOUT: {
             Say("LOGOUT " + std::to_string(At<SI32>(msg, offsetof(sDBRequest_PersonLogout, siPersonID))));
             return true;

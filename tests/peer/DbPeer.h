@@ -114,6 +114,9 @@ public:
     bool Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* answer);
 
 private:
+    // An item moved between two slots of a person (worn or taken off, moved in the bag), kept and
+    // answered with both slots as they are now.
+    void MoveItem(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     void Say(const std::string& line) {
         if (m_report) m_report(line);
     }

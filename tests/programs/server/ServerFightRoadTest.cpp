@@ -7,11 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg0300Inventory.h"
+#include "common/protocol/Msg7200Making.h"
+#include "common/records/cltPersonInfo.h"
 #include "platform/Clock.h"
 #include "tests/programs/server/ChildLines.h"
 #include "tests/programs/server/OwnServer.h"
@@ -170,4 +176,53 @@ TEST_F(FightRoad, AldricKillsARaccoonBothPlayersSeeTheHitsItHitsBackAndAnotherCo
         },
         {&a, &b}, 15000))
         << a.Types();
+}
+
+TEST_F(FightRoad, AnItemMovedInTheBagIsToldSavedAndWhereTheNextLogInFindsIt) {
+    // the client's own reading of the item notices: applied to the person's slots as it holds them
+    const auto apply = [](const Player& p, size_t from, cltPersonInfo& person) {
+        for (size_t i = from; i < p.received.size(); ++i) {
+            const auto& m = p.received[i];
+            sPersonItemChange change;
+            if (GetPacketType(m.data()) == kMsgPersonItemChange &&
+                change.FromBody(m.data() + kPacketHeaderSize, m.size() - kPacketHeaderSize))
+                change.Apply(&person, nullptr);
+        }
+    };
+    auto person = std::make_unique<cltPersonInfo>();
+    person->clCharItem.clItem[15].siUnique = 2400;  // the shoes in the bag's first slot
+    person->clCharItem.clItem[15].siItemNum = 1;
+    Player a;
+    Enter(a, "player", 0);
+    size_t mark = a.received.size();
+    const sMoveItemBody move{15, 20};
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_MOVEITEM, &move, sizeof move));
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE move 1 15 20") && a.Count(kMsgPersonItemChange) >= 2; }, {&a}))
+        << own.db.Last();
+    apply(a, mark, *person);
+    EXPECT_EQ(person->clCharItem.clItem[15].siUnique, 0);
+    EXPECT_EQ(person->clCharItem.clItem[20].siUnique, 2400);
+    EXPECT_EQ(person->clCharItem.clItem[20].siItemNum, 1);
+    // a move onto the same slot or from an empty one is refused before it reaches the store
+    for (const sMoveItemBody bad : {sMoveItemBody{20, 20}, sMoveItemBody{15, 21}})
+        ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_MOVEITEM, &bad, sizeof bad));
+
+    // the log-out and the next log-in: the shoes are where they were moved, and move on from there
+    a.Drop();
+    ASSERT_TRUE(Until([&] { return own.db.Has("LOGOUT 1"); }, {})) << own.db.Last();
+    EXPECT_EQ(own.db.Count("SAVE move 1 "), 1u);
+    std::ifstream file(dir.Path() + "/db/player.acc");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("item 0 20 2400 1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("item 0 15 "), std::string::npos) << text;
+    Player again;
+    Enter(again, "player", 0);
+    mark = again.received.size();
+    const sMoveItemBody back{20, 15};
+    ASSERT_TRUE(again.Send(GAMEMSG_REQUEST_MOVEITEM, &back, sizeof back));
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE move 1 20 15") && again.Count(kMsgPersonItemChange) >= 2; }, {&again}))
+        << own.db.Last();
+    apply(again, mark, *person);
+    EXPECT_EQ(person->clCharItem.clItem[15].siUnique, 2400);
+    EXPECT_EQ(person->clCharItem.clItem[20].siUnique, 0);
 }
