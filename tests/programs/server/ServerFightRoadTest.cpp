@@ -16,7 +16,10 @@
 
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0300Inventory.h"
+#include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/protocol/Msg0200PersonRecord.h"
+#include "common/records/PersonParts.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Clock.h"
 #include "tests/programs/server/ChildLines.h"
@@ -53,6 +56,28 @@ std::vector<Seen> SeenOfKind(const Player& p, SI32 kind) {
         }
     }
     return out;
+}
+
+// The hit messages the player got, as the client's handler reads them.
+std::vector<sMsgHit> HitsOf(const Player& p) {
+    std::vector<sMsgHit> out;
+    for (const auto& m : p.received)
+        if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_HIT && m.size() >= kPacketHeaderSize + sizeof(sMsgHit)) {
+            out.emplace_back();
+            std::memcpy(static_cast<void*>(&out.back()), m.data() + kPacketHeaderSize, sizeof(sMsgHit));
+        }
+    return out;
+}
+
+// The attack order on a raccoon in sight other than the one named, as the client sends it.
+void AttackARaccoon(Player& p, SI16 except) {
+    const std::vector<Seen> near = SeenOfKind(p, kRaccoon);
+    const auto alive = std::find_if(near.begin(), near.end(), [&](const Seen& s) { return s.unique != except; });
+    if (alive == near.end()) return;
+    sOrder o;
+    o.clOrder.Set(ORDER_ATTACK, 0, PackOrderPlace(alive->x, alive->y), alive->unique, 0, 0);
+    o.siCharUnique = p.Own().siCharUnique;
+    p.Send(GAMEMSG_REQUEST_ORDER, &o, sizeof o);
 }
 
 class FightRoad : public ::testing::Test {
@@ -103,15 +128,7 @@ TEST_F(FightRoad, AldricKillsARaccoonBothPlayersSeeTheHitsItHitsBackAndAnotherCo
     ASSERT_TRUE(Until([&] { return !SeenOfKind(a, kRaccoon).empty() && b.Saw(aldric); }, {&a, &b}, 15000)) << a.Types();
     // attacks on the raccoons in sight, as the client orders them, until one fell and one struck back
     std::vector<sMsgHit> blows, seen;  // the player's and the second player's hit messages
-    const auto hits = [](const Player& p) {
-        std::vector<sMsgHit> out;
-        for (const auto& m : p.received)
-            if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_HIT && m.size() >= kPacketHeaderSize + sizeof(sMsgHit)) {
-                out.emplace_back();
-                std::memcpy(static_cast<void*>(&out.back()), m.data() + kPacketHeaderSize, sizeof(sMsgHit));
-            }
-        return out;
-    };
+    const auto hits = HitsOf;
     SI16 felled = 0;
     size_t fellAt = 0;
     UI32 lastOrder = 0;
@@ -128,13 +145,7 @@ TEST_F(FightRoad, AldricKillsARaccoonBothPlayersSeeTheHitsItHitsBackAndAnotherCo
             if (felled && struck) return true;
             if (platform::GetMilliseconds() - lastOrder >= 2000) {
                 lastOrder = platform::GetMilliseconds();
-                const std::vector<Seen> near = SeenOfKind(a, kRaccoon);
-                const auto alive = std::find_if(near.begin(), near.end(), [&](const Seen& s) { return s.unique != felled; });
-                if (alive == near.end()) return false;
-                sOrder o;
-                o.clOrder.Set(ORDER_ATTACK, 0, PackOrderPlace(alive->x, alive->y), alive->unique, 0, 0);
-                o.siCharUnique = aldric;
-                a.Send(GAMEMSG_REQUEST_ORDER, &o, sizeof o);
+                AttackARaccoon(a, felled);
             }
             return false;
         },
@@ -225,4 +236,69 @@ TEST_F(FightRoad, AnItemMovedInTheBagIsToldSavedAndWhereTheNextLogInFindsIt) {
     apply(again, mark, *person);
     EXPECT_EQ(person->clCharItem.clItem[15].siUnique, 2400);
     EXPECT_EQ(person->clCharItem.clItem[20].siUnique, 0);
+}
+
+TEST_F(FightRoad, TheHuntingQuestTakenCountsTwoRaccoonKillsIsClaimedAndClosedAndKeepsAcrossALogIn) {
+    constexpr SI16 kType = 1, kQuest = 301;
+    // the first quest type's row as the last quest information the client got holds it
+    const auto told = [](const Player& p) {
+        cltQuestRecord row{};
+        const std::vector<UI8> m = p.Last(GAMEMSG_RESPONSE_PERSON_QUESTINFO);
+        if (m.size() >= kPacketHeaderSize + sizeof(cltPersonQuestInfo)) {
+            auto quests = std::make_unique<cltPersonQuestInfo>();
+            std::memcpy(static_cast<void*>(quests.get()), m.data() + kPacketHeaderSize, sizeof(cltPersonQuestInfo));
+            row = quests->clQuest[kType];
+        }
+        return row;
+    };
+    Player a;
+    Enter(a, "player", 0);
+    const sMsgQuestClear take{kType, kQuest, 20, 0};
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_QUEST_CLEAR, &take, sizeof take));
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 301 20 0"); }, {&a})) << own.db.Last();
+
+    // two raccoons felled, each kill counted, saved and told
+    const SI16 aldric = a.Own().siCharUnique;
+    SI16 last = 0;
+    UI32 lastOrder = 0;
+    const bool hunted = Until(
+        [&] {
+            if (told(a).siValue[3] >= 2) return true;
+            const std::vector<sMsgHit> blows = HitsOf(a);
+            for (auto it = blows.rbegin(); it != blows.rend(); ++it)
+                if (it->siCharUnique != aldric && !it->uiMiss && it->siLife == 0) {
+                    last = it->siCharUnique;
+                    break;
+                }
+            if (platform::GetMilliseconds() - lastOrder >= 2000) {
+                lastOrder = platform::GetMilliseconds();
+                AttackARaccoon(a, last);
+            }
+            return false;
+        },
+        {&a}, 60000);
+    ASSERT_TRUE(hunted) << "told " << told(a).siValue[3] << "; " << own.db.Last();
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 301 20 2"); }, {&a})) << own.db.Last();
+    EXPECT_TRUE(own.db.Has("SAVE quest 1 1 301 20 1"));
+    EXPECT_EQ(told(a).siCurQuestUnique, kQuest);
+
+    // the claim gives the reward (its money saved) and marks the row done; the close ends it
+    const sMsgQuestClear claim{kType, kQuest, 40, 0};
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_QUEST_CLEAR, &claim, sizeof claim));
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 301 40 2"); }, {&a})) << own.db.Last();
+    EXPECT_TRUE(own.db.Has("SAVE money 1 ")) << own.db.Last();
+    const sMsgQuestClear close{kType, kQuest, 50, 0};
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_QUEST_CLEAR, &close, sizeof close));
+    // closed: the row holds no quest now, the quest's clear bit kept in its mask
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 0 0 0") && told(a).siCurQuestUnique == 0; }, {&a}))
+        << own.db.Last() << " told " << told(a).siCurQuestUnique;
+
+    // after a log-out and a log-in the quest stays closed: taking it again saves nothing
+    a.Drop();
+    ASSERT_TRUE(Until([&] { return own.db.Has("LOGOUT 1"); }, {})) << own.db.Last();
+    Player again;
+    Enter(again, "player", 0);
+    ASSERT_TRUE(again.Send(GAMEMSG_REQUEST_QUEST_CLEAR, &take, sizeof take));
+    Until([] { return false; }, {&again}, 1500);
+    EXPECT_EQ(own.db.Count("SAVE quest 1 1 301 20 0"), 1u);
 }
