@@ -1083,9 +1083,14 @@ void WriteFieldObjects() {
 // index, name, map type, village (0: the map asks the server for no village), parent, levels and
 // the flags of a plain field; the game server's map 0, where a connection's waiting character
 // stands, is the village map's picture too.
+// The village map's type: a village's number, the same as its map's index, so that the village's
+// gate is where its dead revive and where a person who logs out dead comes back.
+constexpr int kVillageMapType = 1;
+
 void WriteMapInfo(bool withWaitingMap) {
     auto row = [](int index, const char* name) {
-        return std::to_string(index) + "\t" + name + "\t40\t0\t0\t0\t0\t1\t0\t-3\t1\t1\t0\t0\t1\t0\t0\t1\t\n";
+        return std::to_string(index) + "\t" + name + "\t" + std::to_string(kVillageMapType) +
+               "\t0\t0\t0\t0\t1\t0\t-3\t1\t1\t0\t0\t1\t0\t0\t1\t\n";
     };
     WriteTable("Data/MapInfoE.txt",
                "maps\n<data>\nindex\tname\ttype\tvillage\tparent\tminlevel\tmaxlevel\tc5\tc6\tc7\tc8\tc9\tinstance\t"
@@ -1137,7 +1142,8 @@ void WriteVillageMap() {
     picture.AddFrame();
     WriteGameFile("map/Village/Village.Spr", picture.Bytes());
 
-    WriteTable("Data/MapTypeInfo.txt", "map types\n<data>\nunique\tname\tfolder\n40\tMAPTYPE_VILLAGE\tVillage\n",
+    WriteTable("Data/MapTypeInfo.txt",
+               "map types\n<data>\nunique\tname\tfolder\n" + std::to_string(kVillageMapType) + "\tMAPTYPE_VILLAGE\tVillage\n",
                FileForm::Container);
     WriteMapInfo(false);
     // the gate at the north road's end leads back to the village square
@@ -1255,11 +1261,12 @@ namespace {
 
 constexpr int kHuntQuest = 301;
 
-// The village's raccoons as the server keeps them: four weak ones around the square, wandering,
-// each killed one back after five seconds.
+// The village's raccoons as the server keeps them: four weak ones in the meadow south-west of the
+// square, a short walk from where the persons start and in their sight, each killed one back after
+// five seconds.
 void WriteVillageMonsters() {
     WriteGameFile("NPCGroup/raccoons.txt", "group\n\n\n\n\n\n0 4 " + std::to_string(kMapIndex) +
-                                               " 32 32 10 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
+                                               " 27 44 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
 }
 
 // The first quest type's one quest, a hunt: two raccoons for ten experience and five of money. The

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -22,6 +23,7 @@
 #include "common/records/PersonParts.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Clock.h"
+#include "tests/peer/DbPeer.h"
 #include "tests/programs/server/ChildLines.h"
 #include "tests/programs/server/OwnServer.h"
 #include "tests/programs/server/RoadPlayer.h"
@@ -109,14 +111,14 @@ protected:
 
 }  // namespace
 
-TEST_F(FightRoad, TheVillagesRaccoonsComeFromTheServersGroupTableAroundTheSquare) {
+TEST_F(FightRoad, TheVillagesRaccoonsComeFromTheServersGroupTableInTheirMeadow) {
     Player a;
     Enter(a, "player", 0);
     ASSERT_TRUE(Until([&] { return !SeenOfKind(a, kRaccoon).empty(); }, {&a}, 15000)) << a.Types();
-    // the group's area: ten tiles round (32, 32), a free tile found at most five further
+    // the group's area: two tiles round (27, 44), a free tile found at most five further
     for (const Seen& s : SeenOfKind(a, kRaccoon)) {
-        EXPECT_LE(std::abs(s.x - 32), 10) << s.x;
-        EXPECT_LE(std::abs(s.y - 32), 10) << s.y;
+        EXPECT_LE(std::abs(s.x - 27), 7) << s.x;
+        EXPECT_LE(std::abs(s.y - 44), 7) << s.y;
     }
 }
 
@@ -301,4 +303,74 @@ TEST_F(FightRoad, TheHuntingQuestTakenCountsTwoRaccoonKillsIsClaimedAndClosedAnd
     ASSERT_TRUE(again.Send(GAMEMSG_REQUEST_QUEST_CLEAR, &take, sizeof take));
     Until([] { return false; }, {&again}, 1500);
     EXPECT_EQ(own.db.Count("SAVE quest 1 1 301 20 0"), 1u);
+}
+
+// Aldric near his end (two life left, as the database holds him) against the raccoons.
+class DeathRoad : public FightRoad {
+protected:
+    void SetUp() override {
+        peer::DbAccount sample = peer::SampleAccount();
+        sample.slots[0].life = 2;
+        std::filesystem::create_directories(dir.Path() + "/db");
+        std::ofstream(dir.Path() + "/db/player.acc") << peer::DbStore::Format(sample);
+        FightRoad::SetUp();
+    }
+};
+
+TEST_F(DeathRoad, APersonKilledByARaccoonIsRevivedAtTheVillageGateAliveAndComesBackThereAfterALogIn) {
+    Player a;
+    Enter(a, "player", 0);
+    const SI16 aldric = a.Own().siCharUnique;
+    UI32 lastOrder = 0;
+    ASSERT_TRUE(Until(
+        [&] {
+            for (const sMsgHit& h : HitsOf(a))
+                if (h.siCharUnique == aldric && !h.uiMiss && !h.uiDodge && h.siLife == 0) return true;
+            if (platform::GetMilliseconds() - lastOrder >= 2000) {
+                lastOrder = platform::GetMilliseconds();
+                AttackARaccoon(a, 0);
+            }
+            return false;
+        },
+        {&a}, 40000))
+        << "not killed: " << a.Types();
+    const size_t death = a.received.size();
+    const size_t savesBefore = own.db.Count("SAVE pos 1 ");
+    // the revival once the dying is over: the abilities record with life again, and the new place
+    // saved
+    cltPIPInfo revived{};
+    ASSERT_TRUE(Until(
+        [&] {
+            for (size_t i = death; i < a.received.size(); ++i) {
+                const auto& m = a.received[i];
+                if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_PERSON_STATUS || m.size() < kPacketHeaderSize + 8 + sizeof revived)
+                    continue;
+                std::memcpy(static_cast<void*>(&revived), m.data() + kPacketHeaderSize + 8, sizeof revived);
+            }
+            return revived.clCommon.siLife > 0 && own.db.Count("SAVE pos 1 ") > savesBefore;
+        },
+        {&a}, 40000))
+        << a.Types();
+    EXPECT_GT(revived.clCommon.siLife, 2) << "revived without life";
+    unsigned map = 0, x = 0, y = 0;
+    const std::string saved = own.db.All("SAVE pos 1 ").back();
+    ASSERT_EQ(std::sscanf(saved.c_str(), "SAVE pos 1 %u %u %u", &map, &x, &y), 3) << saved;
+    // the village map's entry gate leads onto (33, 30): the revived stand on a free tile by it
+    EXPECT_EQ(map, 1u);
+    EXPECT_LE(std::abs(static_cast<int>(x) - 33), 5) << saved;
+    EXPECT_LE(std::abs(static_cast<int>(y) - 30), 5) << saved;
+
+    // the next log-in starts there, alive
+    a.Drop();
+    ASSERT_TRUE(Until([&] { return own.db.Has("LOGOUT 1"); }, {})) << own.db.Last();
+    Player again;
+    Enter(again, "player", 0);
+    // at the log-out's save, by the same gate (a person logging out just revived is put on it)
+    const std::string last = own.db.All("SAVE pos 1 ").back();
+    EXPECT_EQ(own.db.All("ENTER 1 ").back(), "ENTER 1 " + last.substr(std::strlen("SAVE pos 1 ")));
+    ASSERT_EQ(std::sscanf(last.c_str(), "SAVE pos 1 %u %u %u", &map, &x, &y), 3) << last;
+    EXPECT_EQ(map, 1u);
+    EXPECT_LE(std::abs(static_cast<int>(x) - 33), 5) << last;
+    EXPECT_LE(std::abs(static_cast<int>(y) - 30), 5) << last;
+    EXPECT_GT(again.Own().GetLife(), 2);
 }

@@ -168,8 +168,7 @@ TEST_F(QuestRoad, AHuntingQuestCountsTheKillTellsThePlayerAndKeepsTheCountAcross
                                                   nullptr, 1, 0, 0, 0, 0);
     ASSERT_GT(raccoon, 0);
     Chars().GetChar(raccoon)->SetLife(1);  // one landing hit fells it
-    // the player's hits until it falls: the sample hero's hit rate against it is 0, so that only a
-    // draw of 0 lands; the draws of these passes are fixed at 0
+    // the player's hits until it falls; the draws of these passes are fixed at 0, so that each lands
     const SI32 heroId = hero->GetId();
     UI32 lastHit = 0;
     rigged = true;
