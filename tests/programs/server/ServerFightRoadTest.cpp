@@ -1,6 +1,7 @@
-// A player's fight against the project's own server: VardunServer in the sample server folder and
-// the database manager's peer (child processes), coded players on the project's message path. The
-// village's raccoons come from the server's own group tables. Every wait is bounded.
+// A player's day in the village against the project's own server: VardunServer in the sample server
+// folder and the database manager's peer (child processes), coded players on the project's message
+// path. The village's raccoons come from the server's own group table; the players fight them, move
+// an item, hunt for the village's quest and die. Every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,10 +17,10 @@
 #include <vector>
 
 #include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7200Making.h"
-#include "common/protocol/Msg0200PersonRecord.h"
 #include "common/records/PersonParts.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Clock.h"
