@@ -128,6 +128,7 @@ public:
     void ClearWarpRequest(SI32 id) override;
     SI32 GetPartyUnique(SI32 id) override;
     SI32 CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) override;
+    SI32 CreateMonster(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 level) override;
     bool RemoveNPC(SI32 id) override;
     void ForEachActiveChar(const std::function<void(const sMapSceneChar&)>& visit) override;
     void DrawChar(SI32 id) override;

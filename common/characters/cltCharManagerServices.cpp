@@ -111,6 +111,10 @@ SI32 cltCharManager::CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) {
     return cltCharServer::CreateNPC(kind, mapIndex, x, y);
 }
 
+SI32 cltCharManager::CreateMonster(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 level) {
+    return cltCharServer::CreateMonster(kind, mapIndex, x, y, level);
+}
+
 bool cltCharManager::RemoveNPC(SI32 id) {
     cltCharServer* c = GetCharServer(id);
     if (!c) return false;

@@ -233,6 +233,8 @@ public:
     SI32 SendUpdatedInfo();
     // The server's NPC creation (the event gates): the new character's id, 0 when none was made.
     static SI32 CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y);
+    // A monster of the level, its status pair (1, 0): the side opposite the persons'.
+    static SI32 CreateMonster(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 level);
     // An NPC's removal before its delete: off its tile and out of its cell.
     void RemoveNPC();
 

@@ -302,6 +302,14 @@ SI32 cltCharServer::CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) {
     return MakeChar(kind, mapIndex, x, y, nullptr, nullptr, 1, 0, nullptr);
 }
 
+SI32 cltCharServer::CreateMonster(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 level) {
+    sCharStatus status;
+    status.Init();
+    status.siValue1 = SIDE_A;
+    status.siValue2 = 0;
+    return MakeChar(kind, mapIndex, x, y, nullptr, &status, level, 0, nullptr);
+}
+
 void cltCharServer::RemoveNPC() {
     RemoveFromMap();
     LeaveCell();

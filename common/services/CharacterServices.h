@@ -59,6 +59,8 @@ public:
     virtual SI32 GetPartyUnique(SI32 id) = 0;
     // The server's NPC creation: the new character's id, 0 when none was made.
     virtual SI32 CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) = 0;
+    // The server's monster creation: of the level, on the side opposite the persons'.
+    virtual SI32 CreateMonster(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 level) = 0;
     // The server character's removal operation, then its delete; true when the delete succeeded.
     virtual bool RemoveNPC(SI32 id) = 0;
 
@@ -89,6 +91,7 @@ public:
     void ClearWarpRequest(SI32) override {}
     SI32 GetPartyUnique(SI32) override { return 0; }
     SI32 CreateNPC(SI32, SI32, SI32, SI32) override { return 0; }
+    SI32 CreateMonster(SI32, SI32, SI32, SI32, SI32) override { return 0; }
     bool RemoveNPC(SI32) override { return false; }
     void ForEachActiveChar(const std::function<void(const sMapSceneChar&)>&) override {}
     void DrawChar(SI32) override {}

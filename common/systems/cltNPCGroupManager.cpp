@@ -172,13 +172,13 @@ std::vector<sNPCGroupChar> cltNPCGroupWorld::ListChars() {
     }
     return out;
 }
-// The server's creation takes neither the char unique nor the level yet.
-SI32 cltNPCGroupWorld::PlaceGroupMonster(SI32 kind, SI32, SI32, SI32 x, SI32 y, SI32 mapIndex) {
-    return MainService<cltCharacterServices>().CreateNPC(kind, mapIndex, x, y);
+// The server's creation takes neither the char unique nor the identity record yet. A monster
+// stands on the side opposite the persons', so that they may fight it.
+SI32 cltNPCGroupWorld::PlaceGroupMonster(SI32 kind, SI32, SI32 level, SI32 x, SI32 y, SI32 mapIndex) {
+    return MainService<cltCharacterServices>().CreateMonster(kind, mapIndex, x, y, level);
 }
-// Nor the identity record.
-SI32 cltNPCGroupWorld::MakeMonster(SI32 kind, const sNPCGroupIdentity&, SI32, SI32 x, SI32 y, SI32 mapIndex) {
-    return MainService<cltCharacterServices>().CreateNPC(kind, mapIndex, x, y);
+SI32 cltNPCGroupWorld::MakeMonster(SI32 kind, const sNPCGroupIdentity&, SI32 level, SI32 x, SI32 y, SI32 mapIndex) {
+    return MainService<cltCharacterServices>().CreateMonster(kind, mapIndex, x, y, level);
 }
 void cltNPCGroupWorld::RemoveChar(SI32 id) { MainService<cltCharacterServices>().RemoveNPC(id); }
 void cltNPCGroupWorld::SendToMap(SI32 mapIndex, const cltMsg& msg) {

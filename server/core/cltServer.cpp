@@ -42,6 +42,7 @@
 #include "common/systems/cltFeastManager.h"
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltGuildWarReserve.h"
+#include "common/systems/cltNPCGroupManager.h"
 #include "common/systems/cltPVPLeagueManager.h"
 #include "common/systems/cltServerEventManager.h"
 #include "common/systems/cltVillageEvents.h"
@@ -351,6 +352,8 @@ void cltServer::ManagerActions() {
     if (auto* family = MainManager<cltKoinoboryFamilyManager>(this)) family->Action();
     // the price step's own gates let it run on every pass: the NPC rate and the shops' prices
     if (auto* items = MainManager<cltItemManager>(this)) items->UpdateNpcPrices(sTime);
+    // the hunting grounds' monsters: the groups kept filled and the killed brought back
+    if (auto* groups = MainManager<cltNPCGroupManager>(this)) groups->Action();
     if (CurrentClock - m_lastNoticeFlushClock >= kNoticeFlushIntervalMs) {
         m_lastNoticeFlushClock = CurrentClock;
         FlushNotices();

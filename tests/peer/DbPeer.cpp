@@ -19,6 +19,7 @@
 #include "common/protocol/DbMsg1400Market.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/DbMsg5000PrivateTrade.h"
+#include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/records/cltPItemInfo.h"
 #include "tests/support/SampleGameFolder.h"
@@ -133,6 +134,14 @@ void FillAbilities(cltPIPInfo& ip, const DbPerson& p) {
     ip.siMoney = p.money;
 }
 
+// A person in full health: the health layer of its abilities takes nothing away.
+void FillHealth(UI8 (&out)[sizeof(cltHealthInfo)]) {
+    cltHealthInfo health;
+    std::memset(static_cast<void*>(&health), 0, sizeof health);
+    health.uiHealthPoint = 100;
+    std::memcpy(out, &health, sizeof health);
+}
+
 void PutItem(UI8* items, size_t count, const DbItem& item) {
     if (item.pos < 0 || static_cast<size_t>(item.pos) >= count) return;
     cltItem it;
@@ -190,6 +199,12 @@ void PutInventory(cltPItemInfo& out, const DbPerson& p) {
     for (const DbItem& item : p.items) PutItem(reinterpret_cast<UI8*>(out.clItem), MAX_ITEM_PER_PERSON, item);
 }
 
+// A person's first weapon and armour, in the bag beside what it already carries.
+void AddStartingGear(DbPerson& p) {
+    p.items.push_back({18, 1000, 1, {}});  // an iron sword
+    p.items.push_back({19, 2000, 1, {}});  // a suit of armour
+}
+
 }  // namespace
 
 // Goods of the sample persons for the shop, the use and the trade: salves that heal and trade, herbs
@@ -207,6 +222,7 @@ DbAccount SampleAccount() {
     a.slots[0] = Person(1, "Aldric", 5, 33, 36, 12);
     a.slots[0].money = 1000;
     a.slots[0].items.push_back({15, 2400, 1, {}});  // a pair of shoes in the bag
+    AddStartingGear(a.slots[0]);
     a.slots[1] = Person(2, "Brenna", 6, 30, 30, 7);
     a.slots[1].money = 500;
     AddSampleGoods(a);
@@ -419,6 +435,45 @@ DbPeer::DbPeer(DbStore& store, Output report) : m_store(store), m_report(report)
 
 bool DbPeer::Begin() { return m_peer.BeginServerSide(); }
 
+void DbPeer::MoveItem(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    auto r = std::make_unique<sDBRequest_MoveItem>(0, 0, 0, cltItem{}, false, 0, cltItem{});
+    std::memcpy(static_cast<void*>(r.get()), msg.data(), std::min(msg.size(), sizeof *r));
+    auto out = StartAnswer<sDBResponse_TwoSlots>(DBMSG_RESPONSE_MOVEITEM, msg);
+    out->siPersonID = r->siPersonID;
+    out->siPosA = r->siFromPos;
+    out->siPosB = r->siToPos;
+    SI32 number = 0, slot = 0;
+    const bool slots = r->siFromPos >= 0 && r->siFromPos < MAX_ITEM_PER_PERSON && r->siToPos >= 0 &&
+                       r->siToPos < MAX_ITEM_PER_PERSON && r->siFromPos != r->siToPos;
+    bool moved = false;
+    if (slots && m_store.FindPerson(r->siPersonID, &number, &slot))
+        m_store.Change(number, [&](DbAccount& a) {
+            std::vector<DbItem>& items = a.slots[static_cast<size_t>(slot)].items;
+            const auto at = [&](SI32 pos) {
+                return std::find_if(items.begin(), items.end(), [&](const DbItem& i) { return i.pos == pos; });
+            };
+            auto from = at(r->siFromPos);
+            if (from == items.end() || from->unique != r->clFromItem.siUnique) return;
+            auto to = at(r->siToPos);
+            if (to != items.end() && !(r->bCanPile && to->unique == from->unique)) return;
+            if (to == items.end()) {
+                from->pos = r->siToPos;
+                out->clItemB = r->clFromItem;
+            } else {
+                to->count += from->count;
+                out->clItemB = r->clFromItem;
+                out->clItemB.siItemNum = static_cast<SI16>(to->count);
+                items.erase(from);
+            }
+            moved = true;
+        });
+    out->clHead.siResult = moved ? 1 : 0;
+    if (moved)
+        Say("SAVE move " + std::to_string(r->siPersonID) + " " + std::to_string(r->siFromPos) + " " +
+            std::to_string(r->siToPos));
+    Put(out, answer);
+}
+
 bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* answer) {
     answer->clear();
     if (msg.size() < kPacketHeaderSize) return false;
@@ -470,6 +525,7 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
                 cltPIPInfo ip;
                 FillAbilities(ip, p);
                 std::memcpy(out->uiIP, &ip, sizeof ip);
+                FillHealth(out->uiHealth);
                 for (const DbItem& item : p.items) PutItem(out->uiItem, MAX_ITEM_PER_PERSON, item);
                 cltPersonQuestInfo quests;
                 for (const DbQuest& q : p.quests) {
@@ -616,6 +672,9 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
             return true;
         case DBMSG_REQUEST_GETPERSONITEMS:
             AnswerPersonItems(msg, answer);
+            return true;
+        case DBMSG_REQUEST_MOVEITEM:
+            MoveItem(msg, answer);
             return true;
         case DBMSG_REQUEST_PERSONLOGOUT: {
             Say("LOGOUT " + std::to_string(At<SI32>(msg, offsetof(sDBRequest_PersonLogout, siPersonID))));

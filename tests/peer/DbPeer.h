@@ -126,6 +126,9 @@ private:
     void AnswerSellNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     void AnswerBuyNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     void AnswerRepair(const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    // An item moved between two slots of a person (worn or taken off, moved in the bag), kept and
+    // answered with both slots as they are now.
+    void MoveItem(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     void Say(const std::string& line) {
         if (m_report) m_report(line);
     }

@@ -30,6 +30,7 @@ public:
     std::function<void(SI32)> clearWarpRequest;
     std::function<SI32(SI32)> getPartyUnique;
     std::function<SI32(SI32, SI32, SI32, SI32)> createNPC;
+    std::function<SI32(SI32, SI32, SI32, SI32, SI32)> createMonster;
     std::function<bool(SI32)> removeNPC;
     std::function<void(const std::function<void(const sMapSceneChar&)>&)> forEachActiveChar;
     std::function<void(SI32)> drawChar;
@@ -68,6 +69,9 @@ public:
     SI32 GetPartyUnique(SI32 id) override { return getPartyUnique ? getPartyUnique(id) : Null().GetPartyUnique(id); }
     SI32 CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) override {
         return createNPC ? createNPC(kind, mapIndex, x, y) : Null().CreateNPC(kind, mapIndex, x, y);
+    }
+    SI32 CreateMonster(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 level) override {
+        return createMonster ? createMonster(kind, mapIndex, x, y, level) : CreateNPC(kind, mapIndex, x, y);
     }
     bool RemoveNPC(SI32 id) override { return removeNPC ? removeNPC(id) : Null().RemoveNPC(id); }
     void ForEachActiveChar(const std::function<void(const sMapSceneChar&)>& visit) override {

@@ -324,6 +324,9 @@ void WriteKinds(bool withWaitingKind) {
                  "\t1\t1\t4\t0\t-1\t\t0\t0\t\t-1\n";
         files += std::string(k.name) + "\tANITYPE_MOVE\t1\t" + file + "\t" + std::to_string(kWalkFrame) + "\t" +
                  std::to_string(kWalkSteps) + "\t" + std::to_string(kWalkSteps) + "\t2\t0\t-1\t\t0\t0\t\t-1\n";
+        // the swing: the walking frames played as the attack, the blow landing on the third
+        files += std::string(k.name) + "\tANITYPE_ATTACK\t1\t" + file + "\t" + std::to_string(kWalkFrame) + "\t" +
+                 std::to_string(kWalkSteps) + "\t2\t2\t0\t-1\t\t0\t1\t\t-1\n";
         WriteGameFile(file, CharacterSprite(k.number == 30, k.colour));
     }
     WriteTable("Data/kindinfo_Unique.txt", unique, FileForm::Container);
@@ -1976,9 +1979,14 @@ void WriteFieldObjects() {
 // index, name, map type, village (0: the map asks the server for no village), parent, levels and
 // the flags of a plain field; the game server's map 0, where a connection's waiting character
 // stands, is the village map's picture too.
+// The village map's type: a village's number, the same as its map's index, so that the village's
+// gate is where its dead revive and where a person who logs out dead comes back.
+constexpr int kVillageMapType = 1;
+
 void WriteMapInfo(bool withWaitingMap) {
     auto row = [](int index, const char* name) {
-        return std::to_string(index) + "\t" + name + "\t40\t0\t0\t0\t0\t1\t0\t-3\t1\t1\t0\t0\t1\t0\t0\t1\t\n";
+        return std::to_string(index) + "\t" + name + "\t" + std::to_string(kVillageMapType) +
+               "\t0\t0\t0\t0\t1\t0\t-3\t1\t1\t0\t0\t1\t0\t0\t1\t\n";
     };
     WriteTable("Data/MapInfoE.txt",
                "maps\n<data>\nindex\tname\ttype\tvillage\tparent\tminlevel\tmaxlevel\tc5\tc6\tc7\tc8\tc9\tinstance\t"
@@ -2030,7 +2038,8 @@ void WriteVillageMap() {
     picture.AddFrame();
     WriteGameFile("map/Village/Village.Spr", picture.Bytes());
 
-    WriteTable("Data/MapTypeInfo.txt", "map types\n<data>\nunique\tname\tfolder\n40\tMAPTYPE_VILLAGE\tVillage\n",
+    WriteTable("Data/MapTypeInfo.txt",
+               "map types\n<data>\nunique\tname\tfolder\n" + std::to_string(kVillageMapType) + "\tMAPTYPE_VILLAGE\tVillage\n",
                FileForm::Container);
     WriteMapInfo(false);
     // the gate at the north road's end leads back to the village square
@@ -2188,12 +2197,50 @@ void WriteSampleTradeValues() {
                FileForm::Container);
 }
 
+namespace {
+
+constexpr int kHuntQuest = 301;
+
+// The village's raccoons as the server keeps them: four weak ones in the meadow south-west of the
+// square, a short walk from where the persons start and in their sight, each killed one back after
+// five seconds.
+void WriteVillageMonsters() {
+    WriteGameFile("NPCGroup/raccoons.txt", "group\n\n\n\n\n\n0 4 " + std::to_string(kMapIndex) +
+                                               " 27 44 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
+}
+
+// The first quest type's one quest, a hunt: two raccoons for ten experience and five of money. The
+// type's list (eight header lines, then index and unique) and the quest's file: line 15 the
+// condition word after its 17-character prefix, line 17 its monster and count, line 21 the reward,
+// line 33 the prerequisites.
+void WriteHuntingQuest() {
+    std::string list;
+    for (int i = 0; i < 8; ++i) list += "header\n";
+    WriteGameFile("Quest/Battle1.txt", list + "0 " + std::to_string(kHuntQuest) + "\n");
+    std::vector<std::string> lines(37, "-");
+    lines[5] = "1";
+    lines[12] = "0 0 0";
+    lines[14] = "condition QUEST_CLEAR_COND_KILLMON";
+    lines[16] = "KIND_RACCOON 2";
+    lines[20] = "10 0 5 0 0 0 0 0 0";
+    lines[24] = "0";
+    lines[32] = "0 0 0 0";
+    lines[36] = "-1 -1 -1";
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    WriteGameFile("Quest/Battle1/" + std::to_string(kHuntQuest) + "E.txt", text);
+}
+
+}  // namespace
+
 void WriteSampleServerFolder() {
     WriteSampleGameFolder();
     WriteSampleTradeValues();
     WriteSampleShop();
     WriteKinds(true);
     WriteMapInfo(true);
+    WriteVillageMonsters();
+    WriteHuntingQuest();
     WriteTable("ServerData/LevelUpRewardE.txt", "sample\n<data>\nkey\n", FileForm::Container);
     // the two gachas' prizes: nine lines of a prize per row of keys (item, count, days, rate), each
     // row's rates adding up to 1,000; the doll, the gift box and the lucky bag in turn

@@ -38,6 +38,14 @@ public:
         return static_cast<size_t>(
             std::count_if(m_lines.begin(), m_lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
+    // Every line with the prefix so far, in order.
+    std::vector<std::string> All(const std::string& prefix) {
+        Poll();
+        std::vector<std::string> out;
+        for (const std::string& l : m_lines)
+            if (l.rfind(prefix, 0) == 0) out.push_back(l);
+        return out;
+    }
     std::string Last() {
         Poll();
         return m_lines.empty() ? "no output" : m_lines.back();

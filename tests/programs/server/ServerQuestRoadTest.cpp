@@ -1,5 +1,5 @@
 // A hunting quest end to end: the game server built as VardunServer builds it, in the sample server
-// folder (with one hunting quest of its first quest type), driven pass by pass in this process, and
+// folder (whose first quest type holds one hunting quest, two raccoons), driven pass by pass in this process, and
 // the database manager's peer holding the sample world's accounts (a child process). A coded player
 // takes the quest, kills its target monster, made through the server's character maker, is told
 // the new count, and after a log-out and a log-in the person comes back with it. Every port is a free
@@ -8,8 +8,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,34 +37,7 @@ namespace {
 constexpr SI32 kHuntType = 1;      // the first quest type, the only one with a quest here
 constexpr SI16 kHuntQuest = 301;
 constexpr SI32 kRaccoon = 30;      // the sample world's monster kind
-constexpr SI32 kKills = 2;         // the quest's goal
 constexpr SI32 kAldric = 1;        // the sample account's first person
-
-void WriteText(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// The quest type's list (eight header lines, then index and unique) and the quest's file: line 15
-// the condition word after its 17-character prefix, line 17 its monster and count, line 21 the
-// reward, line 33 the prerequisites.
-void WriteHuntQuest(const std::string& folder) {
-    std::string list;
-    for (int i = 0; i < 8; ++i) list += "header\n";
-    WriteText(folder + "/Quest/Battle1.txt", list + "0 " + std::to_string(kHuntQuest) + "\n");
-    std::vector<std::string> lines(37, "-");
-    lines[5] = "1";
-    lines[12] = "0 0 0";
-    lines[14] = "condition QUEST_CLEAR_COND_KILLMON";
-    lines[16] = "KIND_RACCOON " + std::to_string(kKills);
-    lines[20] = "10 0 5 0 0 0 0 0 0";
-    lines[24] = "0";
-    lines[32] = "0 0 0 0";
-    lines[36] = "-1 -1 -1";
-    std::string text;
-    for (const std::string& l : lines) text += l + "\n";
-    WriteText(folder + "/Quest/Battle1/" + std::to_string(kHuntQuest) + "E.txt", text);
-}
 
 class QuestRoad : public ::testing::Test {
 protected:
@@ -75,7 +46,6 @@ protected:
         programtest::ChildLines writer;
         ASSERT_TRUE(writer.Start(VARDUN_SAMPLE_FOLDER_PATH, {folder, "--server"}));
         ASSERT_EQ(writer.Process().Finish(), 0);
-        WriteHuntQuest(folder);
         ASSERT_TRUE(db.Start(VARDUN_DBPEER_PATH, {"--folder", dir.Path() + "/db", "--report"}));
         unsigned ports[6] = {};
         const std::string line = db.WaitFor("PORTS ", 10000);
@@ -198,8 +168,7 @@ TEST_F(QuestRoad, AHuntingQuestCountsTheKillTellsThePlayerAndKeepsTheCountAcross
                                                   nullptr, 1, 0, 0, 0, 0);
     ASSERT_GT(raccoon, 0);
     Chars().GetChar(raccoon)->SetLife(1);  // one landing hit fells it
-    // the player's hits until it falls: the sample hero's hit rate against it is 0, so that only a
-    // draw of 0 lands; the draws of these passes are fixed at 0
+    // the player's hits until it falls; the draws of these passes are fixed at 0, so that each lands
     const SI32 heroId = hero->GetId();
     UI32 lastHit = 0;
     rigged = true;

@@ -1,0 +1,377 @@
+// A player's day in the village against the project's own server: VardunServer in the sample server
+// folder and the database manager's peer (child processes), coded players on the project's message
+// path. The village's raccoons come from the server's own group table; the players fight them, move
+// an item, hunt for the village's quest and die. Every wait is bounded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg0200PersonRecord.h"
+#include "common/protocol/Msg0300Inventory.h"
+#include "common/protocol/Msg5700Quest.h"
+#include "common/protocol/Msg7200Making.h"
+#include "common/records/PersonParts.h"
+#include "common/records/cltPersonInfo.h"
+#include "platform/Clock.h"
+#include "tests/peer/DbPeer.h"
+#include "tests/programs/server/ChildLines.h"
+#include "tests/programs/server/OwnServer.h"
+#include "tests/programs/server/RoadPlayer.h"
+#include "tests/support/GameFolder.h"
+
+namespace {
+
+using programtest::OwnServer;
+using programtest::Player;
+
+constexpr SI32 kRaccoon = 30;  // the sample world's monster kind
+
+// A character in sight as the make messages told it: its char unique, kind and tile.
+struct Seen {
+    SI16 unique = 0;
+    SI32 kind = 0, x = 0, y = 0;
+};
+
+// The characters in sight of the player that are of the kind (the last record of each).
+std::vector<Seen> SeenOfKind(const Player& p, SI32 kind) {
+    std::vector<Seen> out;
+    for (const auto& m : p.received) {
+        if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_MAKECHAR) continue;
+        for (size_t at = kPacketHeaderSize; at + kCharMakeHeadSize <= m.size();) {
+            sCharMakeInfo info;
+            std::memcpy(static_cast<void*>(&info), m.data() + at, kCharMakeHeadSize);
+            at += (m[at] & 1) ? kCharMakeFullSize : kCharMakeHeadSize;
+            if (info.GetKind() != kind) continue;
+            auto it = std::find_if(out.begin(), out.end(), [&](const Seen& s) { return s.unique == info.siCharUnique; });
+            if (it == out.end()) it = out.insert(out.end(), Seen{});
+            *it = {info.siCharUnique, info.GetKind(), info.GetX(), info.GetY()};
+        }
+    }
+    return out;
+}
+
+// The hit messages the player got, as the client's handler reads them.
+std::vector<sMsgHit> HitsOf(const Player& p) {
+    std::vector<sMsgHit> out;
+    for (const auto& m : p.received)
+        if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_HIT && m.size() >= kPacketHeaderSize + sizeof(sMsgHit)) {
+            out.emplace_back();
+            std::memcpy(static_cast<void*>(&out.back()), m.data() + kPacketHeaderSize, sizeof(sMsgHit));
+        }
+    return out;
+}
+
+// The attack order on a raccoon in sight other than the one named, as the client sends it.
+void AttackARaccoon(Player& p, SI16 except) {
+    const std::vector<Seen> near = SeenOfKind(p, kRaccoon);
+    const auto alive = std::find_if(near.begin(), near.end(), [&](const Seen& s) { return s.unique != except; });
+    if (alive == near.end()) return;
+    sOrder o;
+    o.clOrder.Set(ORDER_ATTACK, 0, PackOrderPlace(alive->x, alive->y), alive->unique, 0, 0);
+    o.siCharUnique = p.Own().siCharUnique;
+    p.Send(GAMEMSG_REQUEST_ORDER, &o, sizeof o);
+}
+
+class FightRoad : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path())); }
+    void TearDown() override { own.Stop(); }
+    bool Until(const std::function<bool()>& done, std::vector<Player*> players, UI32 ms = 10000) {
+        const UI32 start = platform::GetMilliseconds();
+        for (;;) {
+            for (Player* p : players) p->Pump();
+            own.db.Poll();
+            if (done()) return true;
+            if (platform::GetMilliseconds() - start >= ms) return false;
+            platform::SleepMs(2);
+        }
+    }
+    void Enter(Player& p, const char* account, SI32 slot) {
+        ASSERT_TRUE(p.Connect(own.gamePort));
+        ASSERT_TRUE(p.LogIn(account));
+        ASSERT_TRUE(Until([&] { return p.Count(GAMEMSG_RESPONSE_CHARLISTENTRY) >= 3; }, {&p})) << own.db.Last();
+        ASSERT_TRUE(p.Select(slot));
+        ASSERT_TRUE(Until([&] { return p.Count(GAMEMSG_RESPONSE_SETMYCHAR) >= 1; }, {&p})) << own.db.Last();
+        ASSERT_TRUE(p.Send(GAMEMSG_REQUEST_CLIENTREADY, nullptr, 0));
+    }
+
+    testsupport::TempGameFolder dir;
+    OwnServer own;
+};
+
+}  // namespace
+
+TEST_F(FightRoad, TheVillagesRaccoonsComeFromTheServersGroupTableInTheirMeadow) {
+    Player a;
+    Enter(a, "player", 0);
+    ASSERT_TRUE(Until([&] { return !SeenOfKind(a, kRaccoon).empty(); }, {&a}, 15000)) << a.Types();
+    // the group's area: two tiles round (27, 44), a free tile found at most five further
+    for (const Seen& s : SeenOfKind(a, kRaccoon)) {
+        EXPECT_LE(std::abs(s.x - 27), 7) << s.x;
+        EXPECT_LE(std::abs(s.y - 44), 7) << s.y;
+    }
+}
+
+TEST_F(FightRoad, AldricKillsARaccoonBothPlayersSeeTheHitsItHitsBackAndAnotherComesInItsPlace) {
+    Player a, b;
+    Enter(a, "player", 0);
+    Enter(b, "load0001", 0);
+    const SI16 aldric = a.Own().siCharUnique;
+    ASSERT_TRUE(Until([&] { return !SeenOfKind(a, kRaccoon).empty() && b.Saw(aldric); }, {&a, &b}, 15000)) << a.Types();
+    // attacks on the raccoons in sight, as the client orders them, until one fell and one struck back
+    std::vector<sMsgHit> blows, seen;  // the player's and the second player's hit messages
+    const auto hits = HitsOf;
+    SI16 felled = 0;
+    size_t fellAt = 0;
+    UI32 lastOrder = 0;
+    const bool fought = Until(
+        [&] {
+            blows = hits(a);
+            for (const sMsgHit& h : blows)
+                if (h.siCharUnique != aldric && !h.uiMiss && !h.uiDodge && h.siLife == 0 && !felled) {
+                    felled = h.siCharUnique;
+                    fellAt = a.received.size();
+                }
+            const bool struck = std::any_of(blows.begin(), blows.end(),
+                                            [&](const sMsgHit& h) { return h.siCharUnique == aldric && h.siDamage > 0; });
+            if (felled && struck) return true;
+            if (platform::GetMilliseconds() - lastOrder >= 2000) {
+                lastOrder = platform::GetMilliseconds();
+                AttackARaccoon(a, felled);
+            }
+            return false;
+        },
+        {&a, &b}, 40000);
+    ASSERT_TRUE(fought) << "felled " << felled << ": " << a.Types();
+    // the hits as the client's handler reads them: the raccoon's life going down to 0 by the damage
+    std::vector<sMsgHit> onRaccoon;
+    for (const sMsgHit& h : blows)
+        if (h.siCharUnique == felled && !h.uiMiss && !h.uiDodge) onRaccoon.push_back(h);
+    ASSERT_GE(onRaccoon.size(), 2u);
+    for (size_t i = 1; i < onRaccoon.size(); ++i) {
+        EXPECT_GT(onRaccoon[i].siDamage, 0);
+        EXPECT_EQ(onRaccoon[i].siLife, std::max(0, onRaccoon[i - 1].siLife - onRaccoon[i].siDamage));
+        EXPECT_EQ(onRaccoon[i].uiNotMonster, 0);
+    }
+    // the player's own life lowered by each landing blow, the blows marked as on a person
+    SI32 life = -1;
+    for (const sMsgHit& h : blows)
+        if (h.siCharUnique == aldric && !h.uiMiss && !h.uiDodge) {
+            EXPECT_EQ(h.uiNotMonster, 1);
+            if (life >= 0) EXPECT_EQ(h.siLife, std::max(0, life - h.siDamage));
+            life = h.siLife;
+        }
+    // the second player in view saw the same blows on the raccoon
+    ASSERT_TRUE(Until([&] {
+        seen = hits(b);
+        return std::any_of(seen.begin(), seen.end(), [&](const sMsgHit& h) { return h.siCharUnique == felled && h.siLife == 0; });
+    }, {&a, &b})) << b.Types();
+    // a raccoon made anew within the group's five seconds
+    ASSERT_TRUE(Until(
+        [&] {
+            for (size_t i = fellAt; i < a.received.size(); ++i)
+                if (GetPacketType(a.received[i].data()) == GAMEMSG_RESPONSE_MAKECHAR) {
+                    Player later;
+                    later.received.assign(a.received.begin() + static_cast<long>(i), a.received.begin() + static_cast<long>(i) + 1);
+                    if (!SeenOfKind(later, kRaccoon).empty()) return true;
+                }
+            return false;
+        },
+        {&a, &b}, 15000))
+        << a.Types();
+}
+
+TEST_F(FightRoad, AnItemMovedInTheBagIsToldSavedAndWhereTheNextLogInFindsIt) {
+    // the client's own reading of the item notices: applied to the person's slots as it holds them
+    const auto apply = [](const Player& p, size_t from, cltPersonInfo& person) {
+        for (size_t i = from; i < p.received.size(); ++i) {
+            const auto& m = p.received[i];
+            sPersonItemChange change;
+            if (GetPacketType(m.data()) == kMsgPersonItemChange &&
+                change.FromBody(m.data() + kPacketHeaderSize, m.size() - kPacketHeaderSize))
+                change.Apply(&person, nullptr);
+        }
+    };
+    auto person = std::make_unique<cltPersonInfo>();
+    person->clCharItem.clItem[15].siUnique = 2400;  // the shoes in the bag's first slot
+    person->clCharItem.clItem[15].siItemNum = 1;
+    Player a;
+    Enter(a, "player", 0);
+    size_t mark = a.received.size();
+    const sMoveItemBody move{15, 20};
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_MOVEITEM, &move, sizeof move));
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE move 1 15 20") && a.Count(kMsgPersonItemChange) >= 2; }, {&a}))
+        << own.db.Last();
+    apply(a, mark, *person);
+    EXPECT_EQ(person->clCharItem.clItem[15].siUnique, 0);
+    EXPECT_EQ(person->clCharItem.clItem[20].siUnique, 2400);
+    EXPECT_EQ(person->clCharItem.clItem[20].siItemNum, 1);
+    // a move onto the same slot or from an empty one is refused before it reaches the store
+    for (const sMoveItemBody bad : {sMoveItemBody{20, 20}, sMoveItemBody{15, 21}})
+        ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_MOVEITEM, &bad, sizeof bad));
+
+    // the log-out and the next log-in: the shoes are where they were moved, and move on from there
+    a.Drop();
+    ASSERT_TRUE(Until([&] { return own.db.Has("LOGOUT 1"); }, {})) << own.db.Last();
+    EXPECT_EQ(own.db.Count("SAVE move 1 "), 1u);
+    std::ifstream file(dir.Path() + "/db/player.acc");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("item 0 20 2400 1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("item 0 15 "), std::string::npos) << text;
+    Player again;
+    Enter(again, "player", 0);
+    mark = again.received.size();
+    const sMoveItemBody back{20, 15};
+    ASSERT_TRUE(again.Send(GAMEMSG_REQUEST_MOVEITEM, &back, sizeof back));
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE move 1 20 15") && again.Count(kMsgPersonItemChange) >= 2; }, {&again}))
+        << own.db.Last();
+    apply(again, mark, *person);
+    EXPECT_EQ(person->clCharItem.clItem[15].siUnique, 2400);
+    EXPECT_EQ(person->clCharItem.clItem[20].siUnique, 0);
+}
+
+TEST_F(FightRoad, TheHuntingQuestTakenCountsTwoRaccoonKillsIsClaimedAndClosedAndKeepsAcrossALogIn) {
+    constexpr SI16 kType = 1, kQuest = 301;
+    // the first quest type's row as the last quest information the client got holds it
+    const auto told = [](const Player& p) {
+        cltQuestRecord row{};
+        const std::vector<UI8> m = p.Last(GAMEMSG_RESPONSE_PERSON_QUESTINFO);
+        if (m.size() >= kPacketHeaderSize + sizeof(cltPersonQuestInfo)) {
+            auto quests = std::make_unique<cltPersonQuestInfo>();
+            std::memcpy(static_cast<void*>(quests.get()), m.data() + kPacketHeaderSize, sizeof(cltPersonQuestInfo));
+            row = quests->clQuest[kType];
+        }
+        return row;
+    };
+    Player a;
+    Enter(a, "player", 0);
+    const sMsgQuestClear take{kType, kQuest, 20, 0};
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_QUEST_CLEAR, &take, sizeof take));
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 301 20 0"); }, {&a})) << own.db.Last();
+
+    // two raccoons felled, each kill counted, saved and told
+    const SI16 aldric = a.Own().siCharUnique;
+    SI16 last = 0;
+    UI32 lastOrder = 0;
+    const bool hunted = Until(
+        [&] {
+            if (told(a).siValue[3] >= 2) return true;
+            const std::vector<sMsgHit> blows = HitsOf(a);
+            for (auto it = blows.rbegin(); it != blows.rend(); ++it)
+                if (it->siCharUnique != aldric && !it->uiMiss && it->siLife == 0) {
+                    last = it->siCharUnique;
+                    break;
+                }
+            if (platform::GetMilliseconds() - lastOrder >= 2000) {
+                lastOrder = platform::GetMilliseconds();
+                AttackARaccoon(a, last);
+            }
+            return false;
+        },
+        {&a}, 60000);
+    ASSERT_TRUE(hunted) << "told " << told(a).siValue[3] << "; " << own.db.Last();
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 301 20 2"); }, {&a})) << own.db.Last();
+    EXPECT_TRUE(own.db.Has("SAVE quest 1 1 301 20 1"));
+    EXPECT_EQ(told(a).siCurQuestUnique, kQuest);
+
+    // the claim gives the reward (its money saved) and marks the row done; the close ends it
+    const sMsgQuestClear claim{kType, kQuest, 40, 0};
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_QUEST_CLEAR, &claim, sizeof claim));
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 301 40 2"); }, {&a})) << own.db.Last();
+    EXPECT_TRUE(own.db.Has("SAVE money 1 ")) << own.db.Last();
+    const sMsgQuestClear close{kType, kQuest, 50, 0};
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_QUEST_CLEAR, &close, sizeof close));
+    // closed: the row holds no quest now, the quest's clear bit kept in its mask
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 0 0 0") && told(a).siCurQuestUnique == 0; }, {&a}))
+        << own.db.Last() << " told " << told(a).siCurQuestUnique;
+
+    // after a log-out and a log-in the quest stays closed: taking it again saves nothing
+    a.Drop();
+    ASSERT_TRUE(Until([&] { return own.db.Has("LOGOUT 1"); }, {})) << own.db.Last();
+    Player again;
+    Enter(again, "player", 0);
+    ASSERT_TRUE(again.Send(GAMEMSG_REQUEST_QUEST_CLEAR, &take, sizeof take));
+    Until([] { return false; }, {&again}, 1500);
+    EXPECT_EQ(own.db.Count("SAVE quest 1 1 301 20 0"), 1u);
+}
+
+// Aldric near his end (two life left, as the database holds him) against the raccoons.
+class DeathRoad : public FightRoad {
+protected:
+    void SetUp() override {
+        peer::DbAccount sample = peer::SampleAccount();
+        sample.slots[0].life = 2;
+        std::filesystem::create_directories(dir.Path() + "/db");
+        std::ofstream(dir.Path() + "/db/player.acc") << peer::DbStore::Format(sample);
+        FightRoad::SetUp();
+    }
+};
+
+TEST_F(DeathRoad, APersonKilledByARaccoonIsRevivedAtTheVillageGateAliveAndComesBackThereAfterALogIn) {
+    Player a;
+    Enter(a, "player", 0);
+    const SI16 aldric = a.Own().siCharUnique;
+    UI32 lastOrder = 0;
+    ASSERT_TRUE(Until(
+        [&] {
+            for (const sMsgHit& h : HitsOf(a))
+                if (h.siCharUnique == aldric && !h.uiMiss && !h.uiDodge && h.siLife == 0) return true;
+            if (platform::GetMilliseconds() - lastOrder >= 2000) {
+                lastOrder = platform::GetMilliseconds();
+                AttackARaccoon(a, 0);
+            }
+            return false;
+        },
+        {&a}, 40000))
+        << "not killed: " << a.Types();
+    const size_t death = a.received.size();
+    const size_t savesBefore = own.db.Count("SAVE pos 1 ");
+    // the revival once the dying is over: the abilities record with life again, and the new place
+    // saved
+    cltPIPInfo revived{};
+    ASSERT_TRUE(Until(
+        [&] {
+            for (size_t i = death; i < a.received.size(); ++i) {
+                const auto& m = a.received[i];
+                if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_PERSON_STATUS || m.size() < kPacketHeaderSize + 8 + sizeof revived)
+                    continue;
+                std::memcpy(static_cast<void*>(&revived), m.data() + kPacketHeaderSize + 8, sizeof revived);
+            }
+            return revived.clCommon.siLife > 0 && own.db.Count("SAVE pos 1 ") > savesBefore;
+        },
+        {&a}, 40000))
+        << a.Types();
+    EXPECT_GT(revived.clCommon.siLife, 2) << "revived without life";
+    unsigned map = 0, x = 0, y = 0;
+    const std::string saved = own.db.All("SAVE pos 1 ").back();
+    ASSERT_EQ(std::sscanf(saved.c_str(), "SAVE pos 1 %u %u %u", &map, &x, &y), 3) << saved;
+    // the village map's entry gate leads onto (33, 30): the revived stand on a free tile by it
+    EXPECT_EQ(map, 1u);
+    EXPECT_LE(std::abs(static_cast<int>(x) - 33), 5) << saved;
+    EXPECT_LE(std::abs(static_cast<int>(y) - 30), 5) << saved;
+
+    // the next log-in starts there, alive
+    a.Drop();
+    ASSERT_TRUE(Until([&] { return own.db.Has("LOGOUT 1"); }, {})) << own.db.Last();
+    Player again;
+    Enter(again, "player", 0);
+    // at the log-out's save, by the same gate (a person logging out just revived is put on it)
+    const std::string last = own.db.All("SAVE pos 1 ").back();
+    EXPECT_EQ(own.db.All("ENTER 1 ").back(), "ENTER 1 " + last.substr(std::strlen("SAVE pos 1 ")));
+    ASSERT_EQ(std::sscanf(last.c_str(), "SAVE pos 1 %u %u %u", &map, &x, &y), 3) << last;
+    EXPECT_EQ(map, 1u);
+    EXPECT_LE(std::abs(static_cast<int>(x) - 33), 5) << last;
+    EXPECT_LE(std::abs(static_cast<int>(y) - 30), 5) << last;
+    EXPECT_GT(again.Own().GetLife(), 2);
+}
