@@ -169,7 +169,9 @@ TEST_F(FightRoad, AldricKillsARaccoonBothPlayersSeeTheHitsItHitsBackAndAnotherCo
     for (const sMsgHit& h : blows)
         if (h.siCharUnique == aldric && !h.uiMiss && !h.uiDodge) {
             EXPECT_EQ(h.uiNotMonster, 1);
-            if (life >= 0) EXPECT_EQ(h.siLife, std::max(0, life - h.siDamage));
+            if (life >= 0) {
+                EXPECT_EQ(h.siLife, std::max(0, life - h.siDamage));
+            }
             life = h.siLife;
         }
     // the second player in view saw the same blows on the raccoon
