@@ -52,9 +52,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {24, "built"},  // CNHuntmapInfoDlg
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
-    {42, "screen"},  // CNSelectWorldListDlg
-    {49, "screen"},  // CNSelectCharDlg
-    {51, "screen"},  // CNMakeCharDlg
     {64, "screen"},  // CNHozoBaseDlg
     {73, "screen"},  // CNByungzoDlg
     {74, "screen"},  // CNIzoBaseDlg
@@ -136,8 +133,9 @@ const std::map<SI16, const char*> kNoClose = {
 const std::set<SI16> kControlsOutside = {195, 239, 240, 265, 302, 331, 337, 338, 339, 340};
 
 // The panels whose class hangs them from the login picture's top edge (y -8 in a window, above the
-// view's top), with the rows at their top that draw nothing and hold no control.
-const std::map<SI16, SI32> kHangsFromTheTop = {{47, 48}};
+// view's top), with the rows at their top that draw nothing and hold no control: the world list,
+// the login, the character select and the make panel.
+const std::map<SI16, SI32> kHangsFromTheTop = {{42, 48}, {47, 48}, {49, 48}, {51, 48}};
 
 // The rows whose class is the dialog base itself, which builds nothing.
 const std::set<SI16> kBuildsNothing = {44, 105, 136, 196};
