@@ -21,6 +21,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/frame/PresentedDump.h"
+#include "client/input/WorldInputFaces.h"
 #include "client/media/ClientText.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -69,7 +70,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {193, "built"},  // CNMenuBarDlg
     {203, "screen"},  // CNNewMakeItemDlg
     {211, "screen"},  // CNPresentInfoWindowDlg
-    {219, "screen"},  // CNCharListDlg
     {226, "screen"},  // CNSetWorldMoneyBuyDlg
     {227, "outside"},  // CNInfoParentDlg
     {231, "outside"},  // CNInfoParentDlg
@@ -240,6 +240,19 @@ protected:
         return file ? name : std::string();
     }
 
+    // The pop-up a click on the map places: the list of the persons under the pointer, at the
+    // pointer (clicked in the view's middle).
+    void OpenAsTheGameDoes(SI16 index) {
+        constexpr SI32 kMouseX = 400, kMouseY = 300;
+        if (auto* list = client->GetDialogFace<cltCharListFace>(219); list && index == 219) {
+            list->Fill(true);
+            CDialogBase* dialog = client->GetDialog(219);
+            dialog->Show(true);
+            dialog->m_siX = static_cast<SI16>(kMouseX - 5);
+            dialog->m_siY = static_cast<SI16>(kMouseY - dialog->m_siHeight);
+        }
+    }
+
     // Escape sent while the dialog has the focus closes it (hides it or takes it from its slot).
     bool EscapeCloses(SI16 index, CDialogBase* dialog) {
         CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get());
@@ -294,6 +307,7 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
             if (client->GetDialog(i)) before.insert(i);
         ClearTextMisses();
         client->CreateInterface(index, false);
+        OpenAsTheGameDoes(index);
         CDialogBase* dialog = client->GetDialog(index);
         if (!dialog || kBuildsNothing.count(index)) {
             if (dialog && !before.count(index)) client->DestroyInterface(dialog);
