@@ -49,7 +49,7 @@ using gallery::sFinding;
 // row that fails a check not on its line fails the gallery, and so does a line naming a check the
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
-    {13, "screen"},  // CNStatusBarDlg
+    {13, "screen"},  // CNStatusBarDlg: built 960 wide in a window, wider than the small view
     {24, "built"},  // CNHuntmapInfoDlg
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
@@ -64,13 +64,13 @@ const std::map<SI16, std::string> kStillFailing = {
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
     {137, "screen"},  // CNCharMenuDlg
-    {154, "screen"},  // CNCityHallSuggestDlg
+    {154, "screen"},  // CNCityHallSuggestDlg: its right edge put at x 1040, past the small view
     {157, "built"},  // CNRouletteGameDlg
     {179, "screen"},  // CNSummonHeroMarketDlg
     {193, "built"},  // CNMenuBarDlg
     {203, "screen"},  // CNNewMakeItemDlg
     {211, "screen"},  // CNPresentInfoWindowDlg
-    {226, "screen"},  // CNSetWorldMoneyBuyDlg
+    {226, "screen"},  // CNSetWorldMoneyBuyDlg: its right edge put at x 1040, past the small view
     {227, "outside"},  // CNInfoParentDlg
     {231, "outside"},  // CNInfoParentDlg
     {244, "built"},  // CNOpeningBannerDlg
