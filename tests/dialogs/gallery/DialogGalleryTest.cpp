@@ -67,7 +67,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {154, "screen"},  // CNCityHallSuggestDlg: its right edge put at x 1040, past the small view
     {157, "built"},  // CNRouletteGameDlg
     {179, "screen"},  // CNSummonHeroMarketDlg
-    {193, "built"},  // CNMenuBarDlg
     {203, "screen"},  // CNNewMakeItemDlg
     {211, "screen"},  // CNPresentInfoWindowDlg
     {226, "screen"},  // CNSetWorldMoneyBuyDlg: its right edge put at x 1040, past the small view
@@ -102,6 +101,7 @@ const std::map<SI16, const char*> kNoClose = {
     {49, "the character-select screen, built without a close button"},
     {51, "the make-character screen, built without a close button"},
     {137, "the character pop-up menu, which closes after a command or when it loses the focus"},
+    {193, "the wider screens' menu bar at the screen's bottom, built without a close button"},
     {195, "the game screen's chat, built without a close button for the whole game"},
     {223, "the got-item notice, built without a close button, hidden by itself after ten beats"},
     {277, "the premium status panel, built in code without a close button"},
@@ -136,6 +136,11 @@ const std::set<SI16> kControlsOutside = {195, 239, 240, 265, 302, 331, 337, 338,
 // view's top), with the rows at their top that draw nothing and hold no control: the world list,
 // the login, the character select and the make panel.
 const std::map<SI16, SI32> kHangsFromTheTop = {{42, 48}, {47, 48}, {49, 48}, {51, 48}};
+
+// The rows built only in the large screen modes (2 and 4), checked in the 1024 x 768 one.
+const std::map<SI16, const char*> kLargeScreenOnly = {
+    {193, "the menu bar, built only in the wider screens"},
+};
 
 // The rows whose class is the dialog base itself, which builds nothing.
 const std::set<SI16> kBuildsNothing = {44, 105, 136, 196};
@@ -240,6 +245,19 @@ protected:
         return file ? name : std::string();
     }
 
+    // The client and the memory device in a screen mode and its surface; the view it leaves.
+    bool UseScreen(SI32 screenMode, SI32 kind, sScreenRect* view) {
+        for (const sScreenModeSurface& m : GetScreenModeSurfaces())
+            if (m.kind == kind) mode = m;
+        if (mode.kind != kind || !g_Graphics.InitMemory(mode.width, mode.height, PIXELFORMAT_565)) return false;
+        client->siScreenMode = screenMode;
+        client->siResolutionKind = mode.kind;
+        client->siScreenWidth = mode.width;
+        client->siScreenHeight = mode.height;
+        client->GetViewRect(view);
+        return true;
+    }
+
     // The pop-up a click on the map places: the list of the persons under the pointer, at the
     // pointer (clicked in the view's middle).
     void OpenAsTheGameDoes(SI16 index) {
@@ -306,11 +324,14 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         for (SI16 i = 0; i < MAX_DIALOG; ++i)
             if (client->GetDialog(i)) before.insert(i);
         ClearTextMisses();
+        const bool large = kLargeScreenOnly.count(index) != 0;
+        if (large) ASSERT_TRUE(UseScreen(2, RESOLUTION_1024X768, &view));
         client->CreateInterface(index, false);
         OpenAsTheGameDoes(index);
         CDialogBase* dialog = client->GetDialog(index);
         if (!dialog || kBuildsNothing.count(index)) {
             if (dialog && !before.count(index)) client->DestroyInterface(dialog);
+            if (large) ASSERT_TRUE(UseScreen(1, RESOLUTION_800X600, &view));
             continue;
         }
         ++building;
@@ -374,6 +395,7 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         for (SI16 i = 0; i < MAX_DIALOG; ++i)
             if (CDialogBase* other = client->GetDialog(i); other && !before.count(i)) client->DestroyInterface(other);
         if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get())) mgr->ProcessDeletes();
+        if (large) ASSERT_TRUE(UseScreen(1, RESOLUTION_800X600, &view));
     }
     for (const auto& [index, checks] : kStillFailing)
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const sShown& s) { return s.index == index; }))
