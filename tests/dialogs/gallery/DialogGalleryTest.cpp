@@ -68,7 +68,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {157, "built"},  // CNRouletteGameDlg
     {179, "screen"},  // CNSummonHeroMarketDlg
     {203, "screen"},  // CNNewMakeItemDlg
-    {211, "screen"},  // CNPresentInfoWindowDlg
+    {211, "screen"},  // CNPresentInfoWindowDlg: put 270 above the screen's middle, above the small view
     {226, "screen"},  // CNSetWorldMoneyBuyDlg: its right edge put at x 1040, past the small view
     {227, "outside"},  // CNInfoParentDlg
     {231, "outside"},  // CNInfoParentDlg
