@@ -83,7 +83,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {353, "screen"},  // CNOpenBoxDlg
     {354, "screen"},  // CNRecievedItemDlg
     {355, "outside screen"},  // CNMyKeyDlg
-    {356, "outside screen"},  // CNMyKeyMiniDlg
+    {356, "outside screen"},  // CNMyKeyMiniDlg: put at y 685 in a window, below the small view
     {357, "outside"},  // CNAcuTradeParentDlg
     {377, "screen"},  // CNGacha2Dlg
     {381, "screen"},  // CNElixirNPCDlg
