@@ -359,9 +359,10 @@ void WriteCharSelectPictures() {
                                       "Interface/CharSelect/LoginChar3.SPR", "Interface/CharSelect/LoginChar4.SPR"};
     constexpr int kLargeFrames[] = {40, 57, 40, 49};
     for (int hero = 0; hero < 4; ++hero) {
-        Picture large(96, 160);
+        // at the map persons' size, which keeps the folder small
+        Picture large(48, 80);
         for (int i = 0; i < kLargeFrames[hero]; ++i) {
-            DrawPerson(large, 2, i * kDirectionBlocks / kLargeFrames[hero], -1, kKinds[hero].colour);
+            DrawPerson(large, 1, i * kDirectionBlocks / kLargeFrames[hero], -1, kKinds[hero].colour);
             large.AddFrame();
         }
         WriteGameFile(kLarge[hero], large.Bytes());
