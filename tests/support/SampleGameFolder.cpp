@@ -1902,6 +1902,34 @@ void WriteMakeCharPanel() {
     WriteGameFile(entrytest::kMakeCharLayout, text);
 }
 
+// The elixir NPC's window, placed at (450, 300): its lists and buttons in 336 rows, so that it ends
+// inside the small screen.
+void WriteElixirNPCLayout() {
+    constexpr const char* kBox = "NInterface/Interface/INTERFACE_4X4_SAMPLEBOX.SPR";
+    constexpr const char* kButton = "NInterface/Button/BUTTON_8X24_SAMPLE.SPR";
+    auto boxed = [](const std::string& head, int w, int h, const char* spr, const std::string& tail) {
+        const std::string size = std::to_string(w) + "," + std::to_string(h);
+        return head + "," + size + "," + spr + "," + size + tail + "\n";
+    };
+    std::string text = std::string("dialog>dialog,dialog_elixir_npc,200,100,420,336,") + kFrameSpr +
+                       ",420,336,1,9,0,0,,0,Elixir,0,1,1,\n";
+    text += "statictext>statictext,statictext_portrait_image,10,26,120,20,,120,20,0,1,0,0,,0,0,,\n";
+    text += "statictext>statictext,statictext_item_type,136,26,120,20,,120,20,0,1,0,0,,0,0,,\n";
+    text += "statictext>statictext,statictext_my_inventory,262,26,120,20,,120,20,0,1,0,0,,0,0,,\n";
+    text += "statictext>statictext,statictext_change_item,262,50,120,20,,120,20,0,1,0,0,,0,0,,\n";
+    text += boxed("combobox>combobox,combobox_item_type,136,50", 110, 20, kBox, ",1,9,0,0,,0,0,60,");
+    text += boxed("listbox>listbox,listbox_item_kind,10,76", 400, 80, kBox, ",1,9,0,0,,0,0,1,1,16,1,");
+    text += boxed("listview>listview,listview_my_inventory,10,162", 400, 110,
+                  "NInterface/Interface/SAMPLE_SLOTS_400X110_0_0_4_4_40_40.SPR", ",0,1,0,0,,0,0,1,1,1,0,0,0,0,4,4,40,40,");
+    text += boxed("listview>listview,listview_listbox_select_item,10,278", 48, 48,
+                  "NInterface/Interface/SAMPLE_SLOTS_48X48_0_0_4_4_40_40.SPR", ",0,1,0,0,,0,0,1,1,1,0,0,0,0,4,4,40,40,");
+    text += boxed("button>button,button_item_change,64,280", 96, 22, kButton, ",1,3,0,0,,0,0,Item change,");
+    text += boxed("button>button,button_close,166,280", 96, 22, kButton, ",1,3,0,0,,0,0,Close,");
+    text += boxed("editbox>editbox,editbox_change_item_name,268,280", 142, 20, kBox, ",1,9,0,0,,0,0,,0,0,");
+    text += boxed("editbox>editbox,editbox_explian,64,306", 346, 20, kBox, ",1,9,0,0,,0,0,,0,0,");
+    WriteGameFile("Ninterface/Data/NElixirDlg/NElixirNPCDlg.ddf", text);
+}
+
 // The exit window (the promotion picture over two rows of three buttons, the last one hidden) and
 // its confirmation, both with a close button; outside the game the first gives way to the second.
 void WriteExitLayouts() {
@@ -2146,6 +2174,7 @@ void WriteSampleGameFolder() {
     WriteSampleTownWindows();
     WriteSampleStructureWindows();
     WriteSampleWindowLayouts();
+    WriteElixirNPCLayout();
     WriteTestedWindowLayouts();
     WriteSamplePersonalShopLayouts();
     WriteSampleQuestViewerLayout();

@@ -86,7 +86,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {356, "outside screen"},  // CNMyKeyMiniDlg: put at y 685 in a window, below the small view
     {357, "outside"},  // CNAcuTradeParentDlg
     {377, "screen"},  // CNGacha2Dlg
-    {381, "screen"},  // CNElixirNPCDlg
 };
 
 // The windows without a close button that Escape leaves open: the login road's screens, the game
