@@ -337,7 +337,8 @@ void WriteKinds(bool withWaitingKind) {
 
 // The character select's pictures: the slot portraits (eight frames a hero kind), the slot's
 // back and the large turning figure of each hero kind.
-constexpr int kCardWidth = 104;
+constexpr int kCardWidth = 88;
+constexpr int kCardHeight = 156;
 
 void WriteCharSelectPictures() {
     Picture portraits(64, 64);
@@ -351,19 +352,20 @@ void WriteCharSelectPictures() {
             portraits.AddFrame();
         }
     WriteGameFile("Interface/CharSelect/CharImg.SPR", portraits.Bytes());
-    // the third card stands at 682 in the 800-wide select panel: 104 wide, it keeps clear of the edge
-    Picture back(kCardWidth, 200);
-    back.Box(0, 0, kCardWidth, 200, kStone);
-    back.Box(4, 4, kCardWidth - 4, 196, kWall);
+    // the third card stands at 682 in the 780-wide select panel: 88 wide, it keeps clear of the edge
+    Picture back(kCardWidth, kCardHeight);
+    back.Box(0, 0, kCardWidth, kCardHeight, kStone);
+    back.Box(4, 4, kCardWidth - 4, kCardHeight - 4, kWall);
     back.AddFrame();
     WriteGameFile("Interface/CharSelect/CharBack.SPR", back.Bytes());
     constexpr const char* kLarge[] = {"Interface/CharSelect/LoginChar1E.SPR", "Interface/CharSelect/LoginChar2E.SPR",
                                       "Interface/CharSelect/LoginChar3.SPR", "Interface/CharSelect/LoginChar4.SPR"};
     constexpr int kLargeFrames[] = {40, 57, 40, 49};
     for (int hero = 0; hero < 4; ++hero) {
-        Picture large(96, 160);
+        // at the map persons' size, which keeps the folder small
+        Picture large(48, 80);
         for (int i = 0; i < kLargeFrames[hero]; ++i) {
-            DrawPerson(large, 2, i * kDirectionBlocks / kLargeFrames[hero], -1, kKinds[hero].colour);
+            DrawPerson(large, 1, i * kDirectionBlocks / kLargeFrames[hero], -1, kKinds[hero].colour);
             large.AddFrame();
         }
         WriteGameFile(kLarge[hero], large.Bytes());
@@ -865,41 +867,70 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
 }
 
 // The inventory's buttons stand in the 36-pixel column left of its cells: words that fit it.
-// The login panel: its class hangs it from the login picture's top edge, at y -8 in a window, 48
-// pixels above the view's top; its picture leaves those rows clear and its controls lie below them.
+// The login road's panels: their classes hang them from the login picture's top edge, at y -8 in a
+// window, 48 pixels above the view's top; their pictures leave those rows clear and their controls
+// lie below them.
 constexpr int kLoginHang = 48;
 constexpr const char* kLoginPanelSpr = "NInterface/Interface/SAMPLE_LOGIN_340X298.SPR";
+constexpr const char* kWorldListPanelSpr = "NInterface/Interface/SAMPLE_WORLDLIST_780X540.SPR";
+// the character select and the make panel share one
+constexpr const char* kSelectPanelSpr = "NInterface/Interface/SAMPLE_SELECTCHAR_780X600.SPR";
 
-void WriteLoginLayout() {
-    std::istringstream in(ReadFixture("client/DLG_NLogin.ddf"));
+// One whole picture, the panel below the clear rows, with a title strip at its top when asked. The
+// screen-sized panels are only a frame over the login picture, which keeps the folder small.
+void WriteHangingPanel(const char* spr, int width, int height, bool titled, bool filled) {
+    Picture panel(width, height);
+    panel.Box(0, kLoginHang, width, height, kPanelEdge);
+    panel.Box(filled ? 1 : 2, kLoginHang + (filled ? 1 : 2), width - (filled ? 1 : 2), height - (filled ? 1 : 2),
+              filled ? kPanel : kClear);
+    if (titled) {
+        panel.Box(1, kLoginHang + 1, width - 1, kLoginHang + 20, kTitleStrip);
+        panel.Box(1, kLoginHang + 20, width - 1, kLoginHang + 21, kPanelEdge);
+    }
+    panel.AddFrame();
+    WriteGameFile(spr, panel.Bytes());
+}
+
+// The dialog line of a layout given the hanging panel's picture, whole and untitled; the controls
+// move down by `shift`, the panel grows by it.
+std::string HangLayout(const std::string& layout, const char* spr, int shift, int* width, int* height) {
+    std::istringstream in(layout);
     std::string out;
-    int width = 0, height = 0;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> f = SplitFields(line);
         if (f.size() > 15 && f[0] == "dialog>dialog") {
-            width = std::atoi(f[4].c_str());
-            height = std::atoi(f[5].c_str()) + kLoginHang;
-            f[5] = f[8] = std::to_string(height);
-            f[6] = kLoginPanelSpr;
+            *width = std::atoi(f[4].c_str());
+            *height = std::atoi(f[5].c_str()) + shift;
+            f[5] = f[8] = std::to_string(*height);
+            f[6] = spr;
             f[9] = "0";  // one whole picture, not sliced
             f[10] = "1";
             f[15] = "";  // no title in the clear rows
         } else if (f.size() > 3) {
-            f[3] = std::to_string(std::atoi(f[3].c_str()) + kLoginHang);
+            f[3] = std::to_string(std::atoi(f[3].c_str()) + shift);
         }
         line.clear();
         for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
         out += line + "\n";
     }
-    WriteGameFile("NInterface/Data/DLG_NLogin.ddf", out);
-    Picture panel(width, height);
-    panel.Box(0, kLoginHang, width, height, kPanelEdge);
-    panel.Box(1, kLoginHang + 1, width - 1, height - 1, kPanel);
-    panel.Box(1, kLoginHang + 1, width - 1, kLoginHang + 20, kTitleStrip);
-    panel.Box(1, kLoginHang + 20, width - 1, kLoginHang + 21, kPanelEdge);
-    panel.AddFrame();
-    WriteGameFile(kLoginPanelSpr, panel.Bytes());
+    return out;
+}
+
+void WriteLoginLayout() {
+    int width = 0, height = 0;
+    WriteGameFile("NInterface/Data/DLG_NLogin.ddf",
+                  HangLayout(ReadFixture("client/DLG_NLogin.ddf"), kLoginPanelSpr, kLoginHang, &width, &height));
+    WriteHangingPanel(kLoginPanelSpr, width, height, true, true);
+}
+
+// The world list keeps its controls where they are (its first one stands 60 down), under a panel
+// without a title strip.
+void WriteWorldListLayout() {
+    int width = 0, height = 0;
+    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf",
+                  HangLayout(ReadFixture("client/DLG_NSelectWorldList.ddf"), kWorldListPanelSpr, 0, &width, &height));
+    WriteHangingPanel(kWorldListPanelSpr, width, height, false, false);
 }
 
 // The windows of the sample's own layout table, their controls in rows under their titles.
@@ -1818,8 +1849,9 @@ void WriteSkillWindowLayouts() {
 // The character select's layout (both screen forms): the slot buttons over the three slot pictures,
 // each slot's deletion controls under its name, and the five buttons down the left side.
 void WriteSelectCharLayout() {
-    std::string text = std::string("dialog>dialog,dialog_NSelectChar,98,-8,800,650,") + kFrameSpr +
-                       ",800,650,1,9,0,0,,0,Select,0,1,0,\n";
+    // hung from the login picture's top like the login panel, the cards low in it
+    std::string text = std::string("dialog>dialog,dialog_NSelectChar,98,-8,780,600,") + kSelectPanelSpr +
+                       ",780,600,0,1,0,0,,0,,0,1,0,\n";
     // the captions of the five buttons down the left side
     const std::pair<const char*, const char*> captions[] = {{"button_Select", "Select,"},
                                                             {"button_Make", "Make,"},
@@ -1835,7 +1867,7 @@ void WriteSelectCharLayout() {
         const int slot = last >= '1' && last <= '3' ? last - '1' : -1;
         int x = 0, y = 0, w = 100, h = 24;
         if (c.name.rfind("button_CharSlot", 0) == 0) {
-            x = 218 + slot * 232, y = 436, w = kCardWidth, h = 200;
+            x = 218 + slot * 232, y = 436, w = kCardWidth, h = kCardHeight;
         } else if (slot >= 0) {
             x = 210 + slot * 232, y = 150 + (c.name.find("del") != std::string::npos ? 30 : 0);
         } else {
@@ -1856,6 +1888,49 @@ void WriteSelectCharLayout() {
     }
     WriteGameFile("NInterface/Data/DLG_NSelectChar.ddf", text);
     WriteGameFile("NInterface/Data/DLG_NSelectChar_1024x600.ddf", text);
+    WriteHangingPanel(kSelectPanelSpr, 780, 600, true, false);
+}
+
+// The make panel hung like the select panel: its controls in rows below the clear ones, its kind
+// captions drawn 503 down.
+void WriteMakeCharPanel() {
+    std::string text = std::string("dialog>dialog,dialog_MakeNewChar,98,-8,780,600,") + kSelectPanelSpr +
+                       ",780,600,0,1,0,0,,0,,0,1,0,\n";
+    int n = 0;
+    for (const entrytest::sControlName& c : entrytest::MakeCharControls()) {
+        const std::string tail = c.kind == "editbox" ? ",0,0," : c.kind == "button" ? "B," : "Text,";
+        text += entrytest::ControlLine(c.kind, c.name, 20 + (n % 4) * 150, 80 + (n / 4) * 40, 140, 30, tail);
+        ++n;
+    }
+    WriteGameFile(entrytest::kMakeCharLayout, text);
+}
+
+// The elixir NPC's window, placed at (450, 300): its lists and buttons in 336 rows, so that it ends
+// inside the small screen.
+void WriteElixirNPCLayout() {
+    constexpr const char* kBox = "NInterface/Interface/INTERFACE_4X4_SAMPLEBOX.SPR";
+    constexpr const char* kButton = "NInterface/Button/BUTTON_8X24_SAMPLE.SPR";
+    auto boxed = [](const std::string& head, int w, int h, const char* spr, const std::string& tail) {
+        const std::string size = std::to_string(w) + "," + std::to_string(h);
+        return head + "," + size + "," + spr + "," + size + tail + "\n";
+    };
+    std::string text = std::string("dialog>dialog,dialog_elixir_npc,200,100,420,336,") + kFrameSpr +
+                       ",420,336,1,9,0,0,,0,Elixir,0,1,1,\n";
+    text += "statictext>statictext,statictext_portrait_image,10,26,120,20,,120,20,0,1,0,0,,0,0,,\n";
+    text += "statictext>statictext,statictext_item_type,136,26,120,20,,120,20,0,1,0,0,,0,0,,\n";
+    text += "statictext>statictext,statictext_my_inventory,262,26,120,20,,120,20,0,1,0,0,,0,0,,\n";
+    text += "statictext>statictext,statictext_change_item,262,50,120,20,,120,20,0,1,0,0,,0,0,,\n";
+    text += boxed("combobox>combobox,combobox_item_type,136,50", 110, 20, kBox, ",1,9,0,0,,0,0,60,");
+    text += boxed("listbox>listbox,listbox_item_kind,10,76", 400, 80, kBox, ",1,9,0,0,,0,0,1,1,16,1,");
+    text += boxed("listview>listview,listview_my_inventory,10,162", 400, 110,
+                  "NInterface/Interface/SAMPLE_SLOTS_400X110_0_0_4_4_40_40.SPR", ",0,1,0,0,,0,0,1,1,1,0,0,0,0,4,4,40,40,");
+    text += boxed("listview>listview,listview_listbox_select_item,10,278", 48, 48,
+                  "NInterface/Interface/SAMPLE_SLOTS_48X48_0_0_4_4_40_40.SPR", ",0,1,0,0,,0,0,1,1,1,0,0,0,0,4,4,40,40,");
+    text += boxed("button>button,button_item_change,64,280", 96, 22, kButton, ",1,3,0,0,,0,0,Item change,");
+    text += boxed("button>button,button_close,166,280", 96, 22, kButton, ",1,3,0,0,,0,0,Close,");
+    text += boxed("editbox>editbox,editbox_change_item_name,268,280", 142, 20, kBox, ",1,9,0,0,,0,0,,0,0,");
+    text += boxed("editbox>editbox,editbox_explian,64,306", 346, 20, kBox, ",1,9,0,0,,0,0,,0,0,");
+    WriteGameFile("Ninterface/Data/NElixirDlg/NElixirNPCDlg.ddf", text);
 }
 
 // The exit window (the promotion picture over two rows of three buttons, the last one hidden) and
@@ -2088,12 +2163,12 @@ void WriteSampleGameFolder() {
     WriteGameFile("LevelUpFame.dat", ReadFixture("levels/LevelUpFame.dat"));
     // the layouts of the login and the world list, then those of the other entry dialogs from
     // the controls they make
-    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf", ReadFixture("client/DLG_NSelectWorldList.ddf"));
+    WriteWorldListLayout();
     WriteLoginLayout();
     WriteInterfacePictures();
     WriteSelectCharLayout();
     WriteChildLayout();
-    entrytest::WriteMakeCharLayout();
+    WriteMakeCharPanel();
     entrytest::WriteDeleteCharLayout();
     WriteExitLayouts();
     WriteInfoBookLayouts();
@@ -2108,6 +2183,7 @@ void WriteSampleGameFolder() {
     WriteSampleTownWindows();
     WriteSampleStructureWindows();
     WriteSampleWindowLayouts();
+    WriteElixirNPCLayout();
     WriteTestedWindowLayouts();
     WriteSamplePersonalShopLayouts();
     WriteSampleQuestViewerLayout();

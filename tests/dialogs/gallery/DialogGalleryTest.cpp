@@ -21,6 +21,7 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/frame/PresentedDump.h"
+#include "client/input/WorldInputFaces.h"
 #include "client/media/ClientText.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -48,13 +49,10 @@ using gallery::sFinding;
 // row that fails a check not on its line fails the gallery, and so does a line naming a check the
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
-    {13, "screen"},  // CNStatusBarDlg
+    {13, "screen"},  // CNStatusBarDlg: built 960 wide in a window, wider than the small view
     {24, "built"},  // CNHuntmapInfoDlg
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
-    {42, "screen"},  // CNSelectWorldListDlg
-    {49, "screen"},  // CNSelectCharDlg
-    {51, "screen"},  // CNMakeCharDlg
     {64, "screen"},  // CNHozoBaseDlg
     {73, "screen"},  // CNByungzoDlg
     {74, "screen"},  // CNIzoBaseDlg
@@ -66,14 +64,12 @@ const std::map<SI16, std::string> kStillFailing = {
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
     {137, "screen"},  // CNCharMenuDlg
-    {154, "screen"},  // CNCityHallSuggestDlg
+    {154, "screen"},  // CNCityHallSuggestDlg: its right edge put at x 1040, past the small view
     {157, "built"},  // CNRouletteGameDlg
     {179, "screen"},  // CNSummonHeroMarketDlg
-    {193, "built"},  // CNMenuBarDlg
     {203, "screen"},  // CNNewMakeItemDlg
-    {211, "screen"},  // CNPresentInfoWindowDlg
-    {219, "screen"},  // CNCharListDlg
-    {226, "screen"},  // CNSetWorldMoneyBuyDlg
+    {211, "screen"},  // CNPresentInfoWindowDlg: put 270 above the screen's middle, above the small view
+    {226, "screen"},  // CNSetWorldMoneyBuyDlg: its right edge put at x 1040, past the small view
     {227, "outside"},  // CNInfoParentDlg
     {231, "outside"},  // CNInfoParentDlg
     {244, "built"},  // CNOpeningBannerDlg
@@ -87,10 +83,9 @@ const std::map<SI16, std::string> kStillFailing = {
     {353, "screen"},  // CNOpenBoxDlg
     {354, "screen"},  // CNRecievedItemDlg
     {355, "outside screen"},  // CNMyKeyDlg
-    {356, "outside screen"},  // CNMyKeyMiniDlg
+    {356, "outside screen"},  // CNMyKeyMiniDlg: put at y 685 in a window, below the small view
     {357, "outside"},  // CNAcuTradeParentDlg
     {377, "screen"},  // CNGacha2Dlg
-    {381, "screen"},  // CNElixirNPCDlg
 };
 
 // The windows without a close button that Escape leaves open: the login road's screens, the game
@@ -105,6 +100,7 @@ const std::map<SI16, const char*> kNoClose = {
     {49, "the character-select screen, built without a close button"},
     {51, "the make-character screen, built without a close button"},
     {137, "the character pop-up menu, which closes after a command or when it loses the focus"},
+    {193, "the wider screens' menu bar at the screen's bottom, built without a close button"},
     {195, "the game screen's chat, built without a close button for the whole game"},
     {223, "the got-item notice, built without a close button, hidden by itself after ten beats"},
     {277, "the premium status panel, built in code without a close button"},
@@ -136,8 +132,14 @@ const std::map<SI16, const char*> kNoClose = {
 const std::set<SI16> kControlsOutside = {195, 239, 240, 265, 302, 331, 337, 338, 339, 340};
 
 // The panels whose class hangs them from the login picture's top edge (y -8 in a window, above the
-// view's top), with the rows at their top that draw nothing and hold no control.
-const std::map<SI16, SI32> kHangsFromTheTop = {{47, 48}};
+// view's top), with the rows at their top that draw nothing and hold no control: the world list,
+// the login, the character select and the make panel.
+const std::map<SI16, SI32> kHangsFromTheTop = {{42, 48}, {47, 48}, {49, 48}, {51, 48}};
+
+// The rows built only in the large screen modes (2 and 4), checked in the 1024 x 768 one.
+const std::map<SI16, const char*> kLargeScreenOnly = {
+    {193, "the menu bar, built only in the wider screens"},
+};
 
 // The rows whose class is the dialog base itself, which builds nothing.
 const std::set<SI16> kBuildsNothing = {44, 105, 136, 196};
@@ -242,6 +244,32 @@ protected:
         return file ? name : std::string();
     }
 
+    // The client and the memory device in a screen mode and its surface; the view it leaves.
+    bool UseScreen(SI32 screenMode, SI32 kind, sScreenRect* view) {
+        for (const sScreenModeSurface& m : GetScreenModeSurfaces())
+            if (m.kind == kind) mode = m;
+        if (mode.kind != kind || !g_Graphics.InitMemory(mode.width, mode.height, PIXELFORMAT_565)) return false;
+        client->siScreenMode = screenMode;
+        client->siResolutionKind = mode.kind;
+        client->siScreenWidth = mode.width;
+        client->siScreenHeight = mode.height;
+        client->GetViewRect(view);
+        return true;
+    }
+
+    // The pop-up a click on the map places: the list of the persons under the pointer, at the
+    // pointer (clicked in the view's middle).
+    void OpenAsTheGameDoes(SI16 index) {
+        constexpr SI32 kMouseX = 400, kMouseY = 300;
+        if (auto* list = client->GetDialogFace<cltCharListFace>(219); list && index == 219) {
+            list->Fill(true);
+            CDialogBase* dialog = client->GetDialog(219);
+            dialog->Show(true);
+            dialog->m_siX = static_cast<SI16>(kMouseX - 5);
+            dialog->m_siY = static_cast<SI16>(kMouseY - dialog->m_siHeight);
+        }
+    }
+
     // Escape sent while the dialog has the focus closes it (hides it or takes it from its slot).
     bool EscapeCloses(SI16 index, CDialogBase* dialog) {
         CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get());
@@ -295,10 +323,14 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         for (SI16 i = 0; i < MAX_DIALOG; ++i)
             if (client->GetDialog(i)) before.insert(i);
         ClearTextMisses();
+        const bool large = kLargeScreenOnly.count(index) != 0;
+        if (large) ASSERT_TRUE(UseScreen(2, RESOLUTION_1024X768, &view));
         client->CreateInterface(index, false);
+        OpenAsTheGameDoes(index);
         CDialogBase* dialog = client->GetDialog(index);
         if (!dialog || kBuildsNothing.count(index)) {
             if (dialog && !before.count(index)) client->DestroyInterface(dialog);
+            if (large) ASSERT_TRUE(UseScreen(1, RESOLUTION_800X600, &view));
             continue;
         }
         ++building;
@@ -362,6 +394,7 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         for (SI16 i = 0; i < MAX_DIALOG; ++i)
             if (CDialogBase* other = client->GetDialog(i); other && !before.count(i)) client->DestroyInterface(other);
         if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get())) mgr->ProcessDeletes();
+        if (large) ASSERT_TRUE(UseScreen(1, RESOLUTION_800X600, &view));
     }
     for (const auto& [index, checks] : kStillFailing)
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const sShown& s) { return s.index == index; }))
