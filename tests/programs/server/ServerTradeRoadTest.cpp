@@ -115,7 +115,8 @@ TEST_F(TradeRoad, AnItemAndMoneyChangeHandsAreSettledByTheDatabaseAndSurviveALog
     // the inventories come back from the database and the clients hear them, money too
     ASSERT_TRUE(Until([&] {
         return Person(roadtest::kLoad).clCharItem.clItem[15].siUnique == kSalve && ToldMoney(load) == 1700 &&
-               ToldMoney(aldric) == 1300 && ToldItems(load).clItem[15].siItemNum == 2;
+               ToldMoney(aldric) == 1300 && ToldItems(load).clItem[15].siItemNum == 2 &&
+               ToldItems(aldric).clItem[kSalvePos].siItemNum == 3;
     })) << ToldMoney(load) << " " << ToldMoney(aldric);
     EXPECT_EQ(Person(roadtest::kAldric).clCharItem.clItem[kSalvePos].siItemNum, 3);
     EXPECT_EQ(ToldItems(aldric).clItem[kSalvePos].siItemNum, 3);
