@@ -882,7 +882,7 @@ void WriteHangingPanel(const char* spr, int width, int height, bool titled, bool
     Picture panel(width, height);
     panel.Box(0, kLoginHang, width, height, kPanelEdge);
     panel.Box(filled ? 1 : 2, kLoginHang + (filled ? 1 : 2), width - (filled ? 1 : 2), height - (filled ? 1 : 2),
-              filled ? kPanel : kClear);
+              filled ? static_cast<UI8>(kPanel) : kClear);
     if (titled) {
         panel.Box(1, kLoginHang + 1, width - 1, kLoginHang + 20, kTitleStrip);
         panel.Box(1, kLoginHang + 20, width - 1, kLoginHang + 21, kPanelEdge);

@@ -324,13 +324,17 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
             if (client->GetDialog(i)) before.insert(i);
         ClearTextMisses();
         const bool large = kLargeScreenOnly.count(index) != 0;
-        if (large) ASSERT_TRUE(UseScreen(2, RESOLUTION_1024X768, &view));
+        if (large) {
+            ASSERT_TRUE(UseScreen(2, RESOLUTION_1024X768, &view));
+        }
         client->CreateInterface(index, false);
         OpenAsTheGameDoes(index);
         CDialogBase* dialog = client->GetDialog(index);
         if (!dialog || kBuildsNothing.count(index)) {
             if (dialog && !before.count(index)) client->DestroyInterface(dialog);
-            if (large) ASSERT_TRUE(UseScreen(1, RESOLUTION_800X600, &view));
+            if (large) {
+                ASSERT_TRUE(UseScreen(1, RESOLUTION_800X600, &view));
+            }
             continue;
         }
         ++building;
@@ -394,7 +398,9 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         for (SI16 i = 0; i < MAX_DIALOG; ++i)
             if (CDialogBase* other = client->GetDialog(i); other && !before.count(i)) client->DestroyInterface(other);
         if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get())) mgr->ProcessDeletes();
-        if (large) ASSERT_TRUE(UseScreen(1, RESOLUTION_800X600, &view));
+        if (large) {
+            ASSERT_TRUE(UseScreen(1, RESOLUTION_800X600, &view));
+        }
     }
     for (const auto& [index, checks] : kStillFailing)
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const sShown& s) { return s.index == index; }))
