@@ -375,13 +375,11 @@ TEST(SampleFolderStart, TheProgramReachesTheLoginScreenWithoutAnErrorBox) {
     EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
-// Every window of the dialog table has its layout and pictures in the sample (about 5.5 MB); the
-// bound catches a picture written far larger than it needs.
 TEST_F(SampleFolderTest, TheFolderStaysSmall) {
     std::uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
         if (entry.is_regular_file()) bytes += entry.file_size();
-    EXPECT_LT(bytes, 7u * 1024 * 1024);
+    EXPECT_LT(bytes, 5u * 1024 * 1024);
 }
 
 }  // namespace
