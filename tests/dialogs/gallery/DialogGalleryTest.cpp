@@ -261,9 +261,9 @@ protected:
     // pointer (clicked in the view's middle).
     void OpenAsTheGameDoes(SI16 index) {
         constexpr SI32 kMouseX = 400, kMouseY = 300;
-        if (auto* list = client->GetDialogFace<cltCharListFace>(219); list && index == 219) {
+        if (auto* list = client->GetDialogFace<cltCharListFace>(DLG_CHARLIST); list && index == DLG_CHARLIST) {
             list->Fill(true);
-            CDialogBase* dialog = client->GetDialog(219);
+            CDialogBase* dialog = client->GetDialog(DLG_CHARLIST);
             dialog->Show(true);
             dialog->m_siX = static_cast<SI16>(kMouseX - 5);
             dialog->m_siY = static_cast<SI16>(kMouseY - dialog->m_siHeight);
