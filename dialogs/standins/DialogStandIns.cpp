@@ -11,11 +11,12 @@
 
 namespace {
 
-// Stand-ins open in a grid by index, so that several shown at once stay apart.
+// Stand-ins open in a grid by index, so that several shown at once stay apart, the whole grid
+// inside the smallest screen's view ((80, 40) to (880, 640)).
 constexpr SI16 kStandInX = 100;
 constexpr SI16 kStandInY = 100;
-constexpr SI16 kGridColumns = 4;
-constexpr SI16 kGridRows = 5;
+constexpr SI16 kGridColumns = 3;
+constexpr SI16 kGridRows = 4;
 constexpr SI16 kGridWidth = 220;
 constexpr SI16 kGridHeight = 120;
 constexpr SI16 kTitleHeight = 20;

@@ -1,5 +1,7 @@
 #include "dialogs/base/side/SidePlacement.h"
 
+#include <algorithm>
+
 #include "NLib/NClientSettings.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/DialogIndex.h"
@@ -22,6 +24,15 @@ void Place(CDialogController* dialog, SI32 width, SI16 top) {
     if (!dialog) return;
     dialog->m_siX = static_cast<SI16>(RightEdge() - width);
     dialog->m_siY = top;
+}
+
+void KeepInView(CDialogController* dialog) {
+    cltClient* client = ClientObject();
+    if (!dialog || !client) return;
+    const SI32 right = client->GetScreenXSize() - dialog->m_siWidth;
+    const SI32 bottom = client->GetScreenYSize() - dialog->m_siHeight;
+    dialog->m_siX = static_cast<SI16>(std::max<SI32>(cltClient::kViewMarginX, std::min<SI32>(dialog->m_siX, right)));
+    dialog->m_siY = static_cast<SI16>(std::max<SI32>(cltClient::kViewMarginY, std::min<SI32>(dialog->m_siY, bottom)));
 }
 
 }  // namespace sideplace

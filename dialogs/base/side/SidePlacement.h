@@ -19,5 +19,9 @@ SI32 RightEdge();
 SI32 EntryWidth(CInterfaceFactory& factory, const char* entry);
 // The dialog at (right edge - width, top).
 void Place(CDialogController* dialog, SI32 width, SI16 top = kTop);
+// Moves a dialog placed for a larger screen the least way into the play area, from (80, 40) to the
+// client's screen size; one larger than the area keeps its left and top edges at the area's. Where it
+// already lies inside it stays.
+void KeepInView(CDialogController* dialog);
 
 }  // namespace sideplace

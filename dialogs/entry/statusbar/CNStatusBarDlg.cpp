@@ -1,5 +1,6 @@
 #include "dialogs/entry/statusbar/CNStatusBarDlg.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "NLib/NClientSettings.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kMenuSprite = "NInterface\\Button\\BUTTON_114x23_00_000.SPR";
 constexpr SI16 kPromptX = 115;
+constexpr SI16 kTextWidth = 115;  // the status text at the bar's right end
 constexpr const char* kFullFrame = "NInterface/Interface/Interface_1024x50_Statusbar.SPR";
 constexpr const char* kWindowedFrame = "NInterface/Interface/Interface_960x50_Statusbar.SPR";
 constexpr UI32 kWhite = InterfaceRGB(255, 255, 255);
@@ -56,7 +58,10 @@ void CNStatusBarDlg::Create() {
     if (client) client->GetMapViewOrigin(&originX, &originY);
     const SI32 screenHeight = client ? client->GetScreenYSize() : 600;
     const bool full = FullScreen();
-    const SI16 width = full ? kFullWidth : kWindowedWidth;
+    // the bar runs across the large screen's view; on a narrower view it takes the view's width, so
+    // that the status text at its right end stays in sight
+    SI16 width = full ? kFullWidth : kWindowedWidth;
+    if (client) width = static_cast<SI16>(std::min<SI32>(width, client->GetScreenXSize() - cltClient::kViewMarginX));
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", full ? kFullFrame : kWindowedFrame, 0, true, 3,
                  static_cast<SI16>(originX + 80), static_cast<SI16>(screenHeight - kHeight), width, kHeight, false,
                  true, false, 0);
@@ -70,7 +75,8 @@ void CNStatusBarDlg::Create() {
     m_pText->SetFontName("Tahoma");
     m_pText->m_uiTextColor = kWhite;
     m_pText->m_uiTextFormat = kFormatCentreLine;
-    m_pText->Create(ID_TEXT, "", "", 0, false, 0, full ? 905 : 845, 7, 115, 18, 115, 18);
+    m_pText->Create(ID_TEXT, "", "", 0, false, 0, static_cast<SI16>(width - kTextWidth), 7, kTextWidth, 18, kTextWidth,
+                    18);
 
     m_pPrompt = std::make_unique<CButton>(this);
     // the prompt's area runs to the bar's right edge: 909 wide on the full-screen bar, narrower on the

@@ -40,8 +40,9 @@ void CNCityHallSuggestDlg::Callback(CDialogController* dialog, SI32 event, SI32 
 void CNCityHallSuggestDlg::Create() {
     CInterfaceFactory f;
     if (!cityhall::OpenAt(this, f, kLayoutFile, kDialogName, kIndex, &Callback, 0, sideplace::kTop)) return;
-    // against the large screen's edge whatever the placement option
-    m_siX = static_cast<SI16>(kRightEdge - sideplace::EntryWidth(f, kDialogName));
+    // against the play area's right edge, as the other side dialogs: the large screen's edge would
+    // leave it past the small screen's
+    m_siX = static_cast<SI16>(sideplace::RightEdge() - sideplace::EntryWidth(f, kDialogName));
     m_controls.Make<CStaticText>(f, this, ID_CHIEF, "statictext_chief");
     m_controls.Make<CStaticText>(f, this, ID_CANDIDATE_LABEL, "statictext_cityhall_candidate");
     m_controls.Make<CStaticText>(f, this, ID_CONFIRM, "statictext_confirm");

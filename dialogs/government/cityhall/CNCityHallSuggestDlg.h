@@ -22,7 +22,6 @@ public:
         ID_NAME = 4240,
     };
     enum : SI16 { MSG_SUGGEST = 0 };
-    static constexpr SI32 kRightEdge = 1040;
     static constexpr SI32 kNameLength = 32;
     static constexpr SI32 kChiefMonths = 12;  // a chief younger than this in office is asked apart
 

@@ -8,6 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "dialogs/base/side/SidePlacement.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -49,6 +50,7 @@ void PlaceAndKeepInFront(CDialogBase* d) {
     const bool full = c && c->IsFullScreen();
     d->m_siX = full ? 80 : 45;
     d->m_siY = full ? 40 : 20;
+    sideplace::KeepInView(d);  // the window's place lies left of and above the view
     d->SetTopMost(true);
 }
 // The list view's one entry: the item's picture, count, name and explanation. False (the view and

@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "dialogs/base/side/SidePlacement.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg6800ItemMall.h"
@@ -172,6 +173,7 @@ void CGachaMachine::Create() {
     const bool full = c && c->IsFullScreen();
     m_siX = full ? 80 : 45;
     m_siY = full ? 40 : 20;
+    sideplace::KeepInView(this);  // the window's place lies left of and above the view
     EnableControl(m_ids.keyBack, false);
     for (SI16 id : {m_ids.explain, m_ids.notice}) {
         if (auto* box = Get<CEditBox>(id)) {

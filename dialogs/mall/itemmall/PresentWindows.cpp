@@ -12,6 +12,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/cltClient.h"
+#include "dialogs/base/side/SidePlacement.h"
 #include "client/net/TypedRequests.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/ChargePages.h"
@@ -289,6 +290,7 @@ void CNPresentInfoWindowDlg::Create() {
     }
     if (!Build(kIndex, Layout())) return;
     PlaceFromCentre(-255, -300);
+    sideplace::KeepInView(this);  // its top lies above the small screen's
     SetTopMost(true);
 }
 

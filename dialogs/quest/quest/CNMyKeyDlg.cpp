@@ -12,6 +12,7 @@
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg7000PersonalShop.h"
+#include "dialogs/base/side/SidePlacement.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
 #include "interface/CEditBox.h"
@@ -87,6 +88,7 @@ void Place(CDialogBase* dialog, const sPlace& full, const sPlace& windowed) {
     cltClient* c = ClientObject();
     const sPlace& p = c && c->IsFullScreen() ? full : windowed;
     dialog->SetRect(p.x, p.y, dialog->m_siWidth, dialog->m_siHeight);
+    sideplace::KeepInView(dialog);  // placed for the large screen, whose bottom lies lower
 }
 
 bool ReadSlotsFile(cltMyKeySlots& slots) {

@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "client/cltClient.h"
+#include "dialogs/base/side/SidePlacement.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "dialogs/trade/making/CNNewEnchantDlg.h"
 #include "dialogs/trade/making/CNNewItemDlg.h"
@@ -52,6 +53,7 @@ void CNNewMakeItemDlg::Create() {
     m_pMakeTab->m_siImageFrame = kOpenTabFrame;
     m_pMakeTab->Refresh();
     SetRect(635, 205, m_siWidth, m_siHeight);
+    sideplace::KeepInView(this);  // its right edge passes the small screen's
     m_bActionTimer = true;
 }
 

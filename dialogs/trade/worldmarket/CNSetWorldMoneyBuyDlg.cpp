@@ -79,8 +79,9 @@ void CNSetWorldMoneyBuyDlg::Create() {
     make(m_pExplain, ID_EXPLAIN, "editbox_explain");
     make(m_pAmount, ID_AMOUNT, "editbox_num");
     m_pAmount->SetDigitsOnly(true);
-    // always against the large screen's edge, whatever the options dialog says
-    m_siX = static_cast<SI16>(sideplace::kLargeRight - width);
+    // against the play area's right edge, as the other side dialogs: the large screen's edge would
+    // leave it past the small screen's
+    m_siX = static_cast<SI16>(sideplace::RightEdge() - width);
     m_siY = sideplace::kTop;
     Show(false);
 }

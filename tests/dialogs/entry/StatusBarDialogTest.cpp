@@ -132,19 +132,27 @@ private:
 };
 
 TEST_F(StatusBarDialogTest, TheBarIsAsWideAsTheScreenModeAtTheBottomAndInFront) {
-    for (bool full : {true, false}) {
+    // the large screen's view is as wide as the bar's picture; the small one's narrower
+    const struct {
+        SI32 screenMode;
+        bool full;
+        SI16 width;
+    } cases[] = {{2, true, 1024}, {2, false, 960}, {1, true, 800}, {1, false, 800}};
+    for (const auto& [screenMode, full, width] : cases) {
+        SCOPED_TRACE(testing::Message() << "screen mode " << screenMode << (full ? " full screen" : " window"));
         g_clClientSettings.bFullScreen = full;
+        client->SetResolutionFromScreenMode(screenMode, full);
         client->siMapOriginX = 40;
         client->DestroyInterface(client->GetDialog(DLG_STATUSBAR));
         client->CreateInterface(DLG_STATUSBAR, true);
         CNStatusBarDlg* bar = Bar();
         ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->m_siWidth, full ? 1024 : 960);
+        EXPECT_EQ(bar->m_siWidth, width);
         EXPECT_EQ(bar->m_siHeight, 25);
         EXPECT_EQ(bar->m_siX, 120);
         EXPECT_EQ(bar->m_siY, client->GetScreenYSize() - 25);
         EXPECT_TRUE(bar->m_bTopMost);
-        EXPECT_EQ(bar->GetTextBox()->m_siX, full ? 905 : 845);
+        EXPECT_EQ(bar->GetTextBox()->m_siX, width - 115);  // the status text at its right end
         EXPECT_EQ(client->GetStatusBarHeight(), 25);
     }
     std::strcpy(client->szSelectedWorldName, "World1");

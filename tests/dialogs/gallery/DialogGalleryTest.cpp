@@ -49,7 +49,6 @@ using gallery::sFinding;
 // row that fails a check not on its line fails the gallery, and so does a line naming a check the
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
-    {13, "screen"},  // CNStatusBarDlg: built 960 wide in a window, wider than the small view
     {24, "built"},  // CNHuntmapInfoDlg
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
@@ -64,28 +63,18 @@ const std::map<SI16, std::string> kStillFailing = {
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
     {137, "screen"},  // CNCharMenuDlg
-    {154, "screen"},  // CNCityHallSuggestDlg: its right edge put at x 1040, past the small view
+    {226, "screen"},  // CNSetWorldMoneyBuyDlg: no layout in the sample folder
     {157, "built"},  // CNRouletteGameDlg
-    {179, "screen"},  // CNSummonHeroMarketDlg
-    {203, "screen"},  // CNNewMakeItemDlg
-    {211, "screen"},  // CNPresentInfoWindowDlg: put 270 above the screen's middle, above the small view
-    {226, "screen"},  // CNSetWorldMoneyBuyDlg: its right edge put at x 1040, past the small view
     {227, "outside"},  // CNInfoParentDlg
     {231, "outside"},  // CNInfoParentDlg
     {244, "built"},  // CNOpeningBannerDlg
-    {275, "screen"},  // CNGachaDlg
     {285, "close outside screen"},  // CNAttendCheckDlg
     {287, "built"},  // CNNewNotifyDlg
     {305, "outside"},  // CNArtifactBaseDlg
     {333, "outside"},  // CNChangeDlg
-    {351, "screen"},  // CNGachaNewDlg
-    {352, "screen"},  // CNChoiseItemGameStartDlg
-    {353, "screen"},  // CNOpenBoxDlg
-    {354, "screen"},  // CNRecievedItemDlg
-    {355, "outside screen"},  // CNMyKeyDlg
-    {356, "outside screen"},  // CNMyKeyMiniDlg: put at y 685 in a window, below the small view
+    {355, "outside"},  // CNMyKeyDlg
+    {356, "outside"},  // CNMyKeyMiniDlg
     {357, "outside"},  // CNAcuTradeParentDlg
-    {377, "screen"},  // CNGacha2Dlg
 };
 
 // The windows without a close button that Escape leaves open: the login road's screens, the game

@@ -67,6 +67,11 @@ TEST_F(MakeItemPageTest, OpeningTellsTheServerAllTwentyNineEntriesAreEmptyAndCle
     EXPECT_TRUE(MakePage()->IsShown());
     EXPECT_FALSE(EnchantPage()->IsShown());
     EXPECT_FALSE(Window()->GetMakeTab()->IsEnabled());
+    // its place is the large screen's: on the small one its right edge keeps to the view's
+    EXPECT_EQ(Window()->m_siX, 880 - Window()->m_siWidth);
+    EXPECT_EQ(Window()->m_siY, 205);
+    client->DestroyInterface(Window());
+    client->SetResolutionFromScreenMode(2, false);
     EXPECT_EQ(Window()->m_siX, 635);
     EXPECT_EQ(Window()->m_siY, 205);
 }

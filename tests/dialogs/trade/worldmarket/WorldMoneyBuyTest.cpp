@@ -48,7 +48,9 @@ protected:
 
 TEST_F(WorldMoneyBuyTest, OpenShowsTheOfferAtItsPlace) {
     EXPECT_FALSE(d->IsShownFlag());
-    EXPECT_EQ(d->m_siX, 1040 - 420);  // the layout entry is 420 wide
+    // the layout entry is 420 wide, against the small screen's right edge without the options
+    // dialog's large placement
+    EXPECT_EQ(d->m_siX, 880 - 420);
     EXPECT_EQ(d->m_siY, 100);
     d->Open(5000000000LL, 30, 7, 8);
     EXPECT_TRUE(d->IsShownFlag());
