@@ -2124,6 +2124,387 @@ void WriteVillageMap() {
                FileForm::Container);
 }
 
+// ---- The offices of the ministries and the ruler, the world money offer and the key bindings ----
+
+// One control of a window written row by row: its kind, layout name and words, and its size (0: the
+// kind's own). A control without a kind starts the next row.
+struct sRowControl {
+    std::string kind, name, caption;
+    int w = 0, h = 0;
+};
+const sRowControl kNextRow{};
+
+// A window whose controls run in rows in the order given, in the sample's style; the dialog at (x, y)
+// is as high as its rows, or minHeight where it holds pages below them. An empty title makes a page
+// (a plain frame, no title strip, no close button).
+int WriteRowLayout(const std::string& gamePath, const std::string& entry, const std::string& title, int x, int y,
+                   int width, const std::vector<sRowControl>& controls, int minHeight = 0) {
+    constexpr int kGap = 6, kMargin = 10;
+    const int top = title.empty() ? kMargin : 26;
+    std::string body;
+    int cx = kMargin, cy = top, rowHeight = 0;
+    for (const sRowControl& c : controls) {
+        if (c.kind.empty()) {
+            if (cx > kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
+            continue;
+        }
+        int w = c.w, h = c.h;
+        const char* image = nullptr;
+        int pieces = 1;
+        std::string tail = c.caption + ",";
+        if (c.kind == "button") {
+            w = w ? w : std::max(60, static_cast<int>(c.caption.size()) * 7 + 16), h = h ? h : 22;
+            image = kButtonSpr, pieces = 3;
+        } else if (c.kind == "editbox") {
+            w = w ? w : 120, h = h ? h : 20, image = kBoxSpr, pieces = 9;
+            tail = h > 24 ? ",1,1," : ",0,0,";
+        } else if (c.kind == "listbox") {
+            w = w ? w : width - 2 * kMargin, h = h ? h : 110, image = kBoxSpr, pieces = 9, tail = "1,1,16,1,";
+        } else if (c.kind == "combobox") {
+            w = w ? w : 90, h = 20, image = kBoxSpr, pieces = 9, tail = "60,";
+        } else if (c.kind == "radiobutton") {
+            w = w ? w : 90, h = h ? h : 18, tail = c.caption + ",1,";
+        } else if (c.kind == "checkbox") {
+            w = w ? w : 110, h = h ? h : 18;
+        } else if (c.kind == "outline") {
+            body += StyledLine(c.kind, c.name, 0, 0, 0, 0, nullptr, 1, tail);  // draws nothing, takes no room
+            continue;
+        } else {
+            w = w ? w : 120, h = h ? h : 18;
+        }
+        if (cx + w > width - kMargin && cx > kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
+        body += StyledLine(c.kind, c.name, cx, cy, w, h, image, pieces, tail);
+        cx += w + kGap;
+        rowHeight = std::max(rowHeight, h);
+    }
+    const int height = std::max(cy + rowHeight + kMargin, minHeight);
+    const std::string size = std::to_string(width) + "," + std::to_string(height);
+    WriteGameFile(gamePath, "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
+                                "," + (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
+                                (title.empty() ? ",0,1,0,\n" : ",0,1,1,\n") + body);
+    return height;
+}
+
+// Controls named stem1..stemN (from `first`), each with its words (empty where its class writes them).
+std::vector<sRowControl> Named(const std::string& kind, const std::string& stem, int first,
+                               const std::vector<std::string>& captions, int w = 0) {
+    std::vector<sRowControl> out;
+    for (size_t i = 0; i < captions.size(); ++i)
+        out.push_back({kind, stem + std::to_string(first + static_cast<int>(i)), captions[i], w});
+    return out;
+}
+
+std::vector<sRowControl> Joined(std::initializer_list<std::vector<sRowControl>> parts) {
+    std::vector<sRowControl> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// An office's top rows: its heading, the greeting across the window and the buttons given.
+std::vector<sRowControl> OfficeTop(const std::string& heading, const std::string& greeting,
+                                   const std::vector<sRowControl>& buttons) {
+    std::vector<sRowControl> out{{"statictext", heading, "", 420}, kNextRow, {"editbox", greeting, "", 420, 48},
+                                 kNextRow};
+    out.insert(out.end(), buttons.begin(), buttons.end());
+    out.push_back(kNextRow);
+    return out;
+}
+
+constexpr int kOfficeX = 200, kOfficeY = 60, kOfficeWidth = 440, kPageWidth = 420;
+
+// The finance ministry: the office with its page buttons over the seven pages, and the appointment
+// window beside it.
+void WriteFinanceOffice() {
+    const std::string folder = "NInterface/Data/NHozoDlg/";
+    const std::vector<sRowControl> top = OfficeTop(
+        "statictext_NONAME1", "editbox_NONAME1",
+        Named("button", "button_NONAME", 1,
+              {"Page", "Whisper", "Help", "Residents", "Prize 2", "Bankruptcy", "Prize", "New chars", "Angels",
+               "Applicants", "Set", "Close"},
+              96));
+    constexpr int kPageTop = 206, kPageHeight = 170;
+    int pages = kPageHeight;  // the base holds its tallest page
+    auto page = [&](const std::string& file, const std::string& entry, const std::vector<sRowControl>& controls) {
+        pages = std::max(pages, WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
+    };
+    page("DLG_Hozo_Resident.ddf", "dialog_Hozo_Resident",
+         Joined({{{"outline", "outline_NONAME1", ""}, {"statictext", "statictext_NONAME1", "Resident value A", 190},
+                  {"editbox", "editbox_NONAME1", ""}, kNextRow,
+                  {"statictext", "statictext_NONAME2", "Resident value B", 190}, {"editbox", "editbox_NONAME2", ""},
+                  kNextRow},
+                 Named("statictext", "statictext_NONAME", 3, {"", "", "", "", "", "", "", ""}, 190)}));
+    page("DLG_Hozo_Prize.ddf", "dialog_Hozo_Prize",
+         Joined({{{"outline", "outline_NONAME1", ""}}, Named("statictext", "statictext_NONAME", 1, {"Prize"}, 190),
+                 Named("statictext", "statictext_NONAME", 2, {""}, 190), {kNextRow},
+                 Named("statictext", "statictext_NONAME", 3, {"Amount"}, 190), {{"editbox", "editbox_NONAME1", ""}},
+                 {kNextRow}, Named("statictext", "statictext_NONAME", 4, {""}, 400), {kNextRow},
+                 {{"statictext", "statictext_ankarandividend", "", 400}, kNextRow,
+                  {"statictext", "statictext_NONAME12", "Dividend", 190}, {"editbox", "editbox_ankarandividend", ""},
+                  kNextRow, {"statictext", "statictext_NONAME13", "", 400}}}));
+    page("DLG_Hozo_NewCharRate.ddf", "dialog_Hozo_NewCharRate",
+         Joined({{{"outline", "outline_NONAME1", ""}},
+                 Named("statictext", "statictext_NONAME", 1, {"New characters", "", "", "", "", ""}, 190)}));
+    for (const char* kind : {"Angel", "AngelApplyer"}) {
+        const bool angel = std::string(kind) == "Angel";
+        page(std::string("DLG_Hozo_") + kind + ".ddf", std::string("dialog_Hozo_") + kind,
+             {{"outline", "outline_NONAME1", ""},
+              {"statictext", "statictext_NONAME1", angel ? "The angels of the ministry" : "Apply to be an angel", 400},
+              kNextRow, {"button", "button_NONAME1", angel ? "Applicants" : "Apply", 96},
+              {"button", "button_NONAME2", angel ? "Angels" : "Withdraw", 96}});
+    }
+    page("DLG_Hozo_Bankruptcy.ddf", "dialog_Bankruptcy",
+         {{"outline", "outline_NONAME1", ""}, {"statictext", "statictext_NONAME1", "Bankruptcy", 190},
+          {"editbox", "editbox_NONAME1", ""}, kNextRow, {"statictext", "statictext_NONAME2", "New setting", 190},
+          {"combobox", "combobox_NONAME1", ""}, {"button", "button_NONAME1", "Set"}});
+    WriteRowLayout(folder + "DLG_Hozo_Appointment.ddf", "dialog_Hozo_Appointment", "Appointment", 300, 120, 300,
+                   {{"listbox", "listbox_NONAME1", "", 280, 150}, kNextRow, {"button", "button_NONAME1", "Appoint", 84},
+                    {"button", "button_NONAME2", "Remove", 84}, {"button", "button_NONAME3", "Page", 84}});
+    WriteRowLayout(folder + "DLG_Hozo_Base.ddf", "dialog_Hozo_Base", "Finance ministry", kOfficeX, kOfficeY,
+                   kOfficeWidth, top, kPageTop + pages + 10);
+}
+
+// The defence ministry: one window without pages.
+void WriteDefenceOffice() {
+    WriteRowLayout(
+        "NInterface/Data/NByungzoDlg/DLG_Byungzo.ddf", "dialog_Byungzo", "Defence ministry", kOfficeX, kOfficeY,
+        kOfficeWidth,
+        Joined({OfficeTop("statictext_NONAME1", "editbox_NONAME1",
+                          Named("button", "button_NONAME", 1, {"Page", "Whisper", "Set war", "Close", "Set"}, 76)),
+                {{"outline", "outline_NONAME1", ""}, {"statictext", "statictext_NONAME2", "Choice", 120}},
+                Named("radiobutton", "radiobutton_NONAME", 1, {"Choice 40", "Choice 50", "Choice 60"}, 90),
+                {kNextRow, {"statictext", "statictext_NONAME3", "Sets left", 120}, {"editbox", "editbox_NONAME2", ""},
+                 kNextRow, {"statictext", "statictext_NONAME4", "War value", 120}, {"editbox", "editbox_NONAME3", ""},
+                 kNextRow, {"statictext", "statictext_NONAME10", "", 120}},
+                // the four parts of the war time under their names
+                Named("statictext", "statictext_NONAME", 6, {"Year", "Month", "Day", "Hour"}, 64),
+                {kNextRow, {"outline", "outline_WAR", ""}, {"statictext", "statictext_NONAME5", "War time", 120}},
+                Named("combobox", "combobox_NONAME", 1, {"", "", "", ""}, 64), {kNextRow},
+                Named("statictext", "statictext_NONAME", 11, {"", "", "", ""}, 190)}));
+}
+
+// The trade ministry: the office with its three page buttons over the pages.
+void WriteTradeOffice() {
+    const std::string folder = "NInterface/Data/NIzoDlg/";
+    constexpr int kPageTop = 186, kPageHeight = 170;
+    int pages = kPageHeight;  // the base holds its tallest page
+    auto page = [&](const std::string& file, const std::string& entry, const std::vector<sRowControl>& controls) {
+        pages = std::max(pages, WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
+    };
+    page("DLG_Izo_PriceValue.ddf", "dialog_Izo_PriceValue",
+         Joined({{{"outline", "outline_NONAME1", ""}},
+                 Named("statictext", "statictext_NONAME", 1, {"Amount"}, 130), {{"editbox", "editbox_NONAME1", ""}},
+                 Named("statictext", "statictext_NONAME", 2, {""}, 130), {kNextRow},
+                 Named("statictext", "statictext_NONAME", 3, {"Price rate"}, 130), {{"editbox", "editbox_NONAME2", "", 60}},
+                 {{"button", "button_NONAME1", "+", 22}, {"button", "button_NONAME2", "-", 22}},
+                 Named("statictext", "statictext_NONAME", 4, {""}, 130), {kNextRow},
+                 Named("statictext", "statictext_NONAME", 5, {"", "", "", "", "", "", ""}, 130)}));
+    page("DLG_Izo_WorldTradeTax.ddf", "dialog_izo_worldtradetax",
+         Joined({{{"outline", "outline_NONAME1", ""}, {"outline", "outline_NONAME2", ""}, {"outline", "outline_NONAME3", ""},
+                  {"checkbox", "checkbox_settax", "Trade tax", 130}, kNextRow},
+                 Named("statictext", "statictext_NONAME", 1, {"Tax range"}, 130),
+                 {{"editbox", "editbox_taxrange", "", 60}, {"button", "button_taxrangeup", "+", 22},
+                  {"button", "button_taxrangedown", "-", 22}, kNextRow},
+                 Named("statictext", "statictext_NONAME", 2, {"Tax rate"}, 130),
+                 {{"editbox", "editbox_taxrate", "", 60}, {"button", "button_taxrateup", "+", 22},
+                  {"button", "button_taxratedown", "-", 22}, kNextRow},
+                 Named("statictext", "statictext_NONAME", 3, {"", "", "", "", ""}, 190)}));
+    page("DLG_Izo_MarketPrice.ddf", "dialog_izo_marketprice",
+         Joined({Named("statictext", "statictext_NONAME", 1, {"Price drop rate"}, 130),
+                 {{"editbox", "editbox_downrate", "", 60}, {"button", "button_downrateup", "+", 22},
+                  {"button", "button_downratedown", "-", 22}, kNextRow},
+                 Named("statictext", "statictext_NONAME", 2, {"", ""}, 190)}));
+    WriteRowLayout(folder + "DLG_Izo_Base.ddf", "dialog_Izo_Base", "Trade ministry", kOfficeX, kOfficeY, kOfficeWidth,
+                   Joined({OfficeTop("statictext_NONAME1", "editbox_NONAME1",
+                                     {{"button", "button_NONAME1", "Page", 76}, {"button", "button_NONAME2", "Whisper", 76},
+                                      {"button", "button_NONAME3", "Set", 76}, {"button", "button_NONAME4", "Close", 76},
+                                      {"button", "button_NONAME20", "Help", 76}}),
+                           {{"outline", "outline_NONAME1", ""}, {"statictext", "statictext_NONAME2", "Last change", 140},
+                            {"statictext", "statictext_NONAME3", "", 200}, kNextRow,
+                            {"button", "button_tab1", "Prices", 130}, {"button", "button_tab2", "Trade tax", 130},
+                            {"button", "button_tab3", "Market", 130}}}),
+                   kPageTop + pages + 10);
+}
+
+// The works ministry: six rows of a value with its + and - buttons and its share, the rate below.
+void WriteWorksOffice() {
+    std::vector<sRowControl> c = OfficeTop(
+        "statictext_NONAME1", "editbox_NONAME1",
+        {{"button", "button_NONAME1", "Page", 76}, {"button", "button_NONAME2", "Whisper", 76},
+         {"button", "button_NONAME3", "Close", 76}, {"button", "button_NONAME19", "Help", 76},
+         {"button", "button_makeweapon", "Weapons", 76}, {"button", "button_makearmor", "Armour", 76}});
+    c.insert(c.end(), {{"statictext", "statictext_NONAME3", "Last change", 130}, {"statictext", "statictext_NONAME4", "", 200},
+                       kNextRow, {"statictext", "statictext_NONAME5", "Free points", 130},
+                       {"statictext", "statictext_NONAME6", "", 200}, kNextRow});
+    for (int row = 1; row <= 6; ++row) {
+        c.push_back({"statictext", "statictext_NONAME" + std::to_string(18 + 2 * row), "", 130});  // its label
+        c.push_back({"editbox", "editbox_NONAME" + std::to_string(1 + row), "", 60});
+        c.push_back({"button", "button_NONAME" + std::to_string(2 + 2 * row), "+", 22});
+        c.push_back({"button", "button_NONAME" + std::to_string(3 + 2 * row), "-", 22});
+        c.push_back({"statictext", "statictext_NONAME" + std::to_string(7 + 2 * row), "", 60});  // its share
+        c.push_back({"statictext", "statictext_NONAME" + std::to_string(19 + 2 * row), "", 80});
+        c.push_back(kNextRow);
+    }
+    c.insert(c.end(), {{"statictext", "statictext_NONAME10", "Rate", 130},
+                       {"editbox", "editbox_NONAME8", "", 60},
+                       {"button", "button_NONAME16", "+ 5", 30},
+                       {"button", "button_NONAME17", "- 5", 30},
+                       {"button", "button_NONAME18", "Apply", 76},
+                       kNextRow});
+    for (int n : {2, 7, 8, 12, 14, 16, 18, 32, 33})
+        c.push_back({"statictext", "statictext_NONAME" + std::to_string(n), "", 130});
+    for (int n = 1; n <= 4; ++n) c.push_back({"outline", "outline_NONAME" + std::to_string(n), ""});
+    WriteRowLayout("NInterface/Data/NGongzoDlg/DLG_Gongzo.ddf", "dialog_Gongzo", "Works ministry", kOfficeX, kOfficeY,
+                   kOfficeWidth, c);
+}
+
+// The ruler's office: the fund, the greeting and the ministers to appoint or dismiss.
+void WriteRulerOffice() {
+    WriteRowLayout(
+        "NInterface/Data/NVardunDlg/DLG_Vardun.ddf", "dialog_Vardun", "Ruler's office", kOfficeX, kOfficeY,
+        kOfficeWidth,
+        Joined({OfficeTop("statictext_NONAME1", "editbox_NONAME1",
+                          Named("button", "button_NONAME", 1, {"Page", "Whisper", "Send", "Close", "Policy", "Siege"}, 64)),
+                {{"statictext", "statictext_NONAME2", "Fund", 130}, {"editbox", "editbox_NONAME2", "", 160}, kNextRow,
+                 {"statictext", "statictext_NONAME3", "Ministers", 130}, kNextRow,
+                 {"checkbox", "checkbox_IZO", "Trade", 130}, {"checkbox", "checkbox_BYUNGZO", "Defence", 130},
+                 {"checkbox", "checkbox_HOZO", "Finance", 130}, {"checkbox", "checkbox_HYUNGZO", "Justice", 130},
+                 {"checkbox", "checkbox_YEZO", "Rites", 130}, {"checkbox", "checkbox_GONGZO", "Works", 130}, kNextRow,
+                 {"statictext", "statictext_NONAME4", "Name", 130}, {"editbox", "editbox_SETMINISTER", "", 130},
+                 {"button", "button_SETMINISTER", "Appoint", 68}, {"button", "button_LEAVEMINISTER", "Dismiss", 68}}}));
+}
+
+// An office's page of angels: the list's words and its two buttons.
+std::vector<sRowControl> AngelPage(bool applicants) {
+    return {{"outline", "outline_NONAME1", ""},
+            {"statictext", "statictext_NONAME1", applicants ? "Apply to be an angel" : "The angels of the ministry", 400},
+            kNextRow,
+            {"button", "button_NONAME1", applicants ? "Apply" : "Applicants", 96},
+            {"button", "button_NONAME2", applicants ? "Withdraw" : "Angels", 96}};
+}
+
+// The rites ministry: the office with its three page buttons over the war and angel pages.
+void WriteRitesOffice() {
+    const std::string folder = "NInterface/Data/NYezoDlg/";
+    constexpr int kPageTop = 206, kPageHeight = 190;
+    int pages = kPageHeight;  // the base holds its tallest page
+    auto page = [&](const std::string& file, const std::string& entry, const std::vector<sRowControl>& controls) {
+        pages = std::max(pages, WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
+    };
+    std::vector<sRowControl> war{{"outline", "outline_NONAME1", ""}, {"statictext", "statictext_NONAME1", "Village", 130},
+                                 {"combobox", "combobox_NONAME1", "", 150}, kNextRow};
+    const char* const values[] = {"Value 1", "Value 2", "Value 3", "Value 4", "Result"};
+    for (int n = 1; n <= 5; ++n) {
+        war.push_back({"statictext", "statictext_NONAME" + std::to_string(n + 1), values[n - 1], 130});
+        war.push_back({"editbox", "editbox_NONAME" + std::to_string(n), "", 80});
+        war.push_back({"statictext", "statictext_NONAME" + std::to_string(n + 6), "", 160});
+        war.push_back(kNextRow);
+    }
+    war.push_back({"statictext", "statictext_NONAME12", "", 400});
+    page("DLG_Yezo_JapanWar.ddf", "dialog_Yezo_JapanWar", war);
+    page("DLG_Yezo_Angel.ddf", "dialog_Yezo_Angel", AngelPage(false));
+    page("DLG_Yezo_AngelApplyer.ddf", "dialog_Yezo_AngelApplyer", AngelPage(true));
+    WriteRowLayout(folder + "DLG_Yezo_Base.ddf", "dialog_Yezo_Base", "Rites ministry", kOfficeX, kOfficeY,
+                   kOfficeWidth,
+                   OfficeTop("statictext_NONAME1", "editbox_NONAME1",
+                             Named("button", "button_NONAME", 1,
+                                   {"Page", "Whisper", "Send", "Close", "War", "Angels", "Apply"}, 96)),
+                   kPageTop + pages + 10);
+}
+
+// The justice ministry: the office with its four page buttons over the pages, and the criminal list.
+void WriteJusticeOffice() {
+    const std::string folder = "NInterface/Data/NHyungzoDlg/";
+    constexpr int kPageTop = 206, kPageHeight = 200;
+    int pages = kPageHeight;  // the base holds its tallest page
+    auto page = [&](const std::string& file, const std::string& entry, const std::vector<sRowControl>& controls) {
+        pages = std::max(pages, WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
+    };
+    std::vector<sRowControl> settings{{"outline", "outline_NONAME1", ""}};
+    const char* const values[] = {"Value 1", "Value 2", "Value 3"};
+    for (int n = 1; n <= 3; ++n) {
+        settings.push_back({"statictext", "statictext_NONAME" + std::to_string(n), values[n - 1], 130});
+        settings.push_back({"editbox", "editbox_NONAME" + std::to_string(n), "", 80});
+        if (n <= 2) settings.push_back({"button", "button_NONAME" + std::to_string(n), "?", 22});
+        settings.push_back(kNextRow);
+    }
+    settings.push_back({"statictext", "statictext_NONAME4", "Questions", 130});
+    settings.push_back(kNextRow);
+    // a caption that reads as a number is a text number
+    for (int n = 1; n <= 5; ++n)
+        settings.push_back({"radiobutton", "radiobutton_NONAME" + std::to_string(n), "Step " + std::to_string(n), 70});
+    settings.push_back(kNextRow);
+    for (int n = 5; n <= 9; ++n) settings.push_back({"statictext", "statictext_NONAME" + std::to_string(n), "", 190});
+    page("DLG_Hyungzo_Main.ddf", "dialog_Hyungzo_Main", settings);
+    std::vector<sRowControl> user{{"outline", "outline_NONAME1", ""}};
+    const char* const fields[] = {"Name", "Reason", "Minutes", "Prison reason"};
+    for (int n = 1; n <= 4; ++n) {
+        user.push_back({"statictext", "statictext_NONAME" + std::to_string(n), fields[n - 1], 130});
+        user.push_back({"editbox", "editbox_NONAME" + std::to_string(n), "", 200});
+        user.push_back(kNextRow);
+    }
+    user.insert(user.end(), {{"button", "button_NONAME1", "Help", 76}, {"button", "button_NONAME2", "Accuse", 76},
+                             {"button", "button_NONAME3", "Imprison", 76}, kNextRow});
+    for (int n = 5; n <= 9; ++n) user.push_back({"statictext", "statictext_NONAME" + std::to_string(n), "", 190});
+    page("DLG_Hyungzo_User.ddf", "dialog_Hyungzo_User", user);
+    page("DLG_Hyungzo_Announcement.ddf", "dialog_Hyungzo_Announcement",
+         {{"statictext", "statictext_NONAME1", "Prison terms", 400}, kNextRow,
+          {"listbox", "listbox_NONAME1", "", 400, 140}});
+    page("DLG_Hyungzo_Police.ddf", "dialog_Hyungzo_Police",
+         {{"outline", "outline_NONAME1", ""}, {"statictext", "statictext_NONAME1", "Police", 80},
+          {"editbox", "editbox_NONAME1", "", 120}, {"button", "button_NONAME1", "Appoint", 76},
+          {"button", "button_NONAME2", "Dismiss", 76}, kNextRow, {"listbox", "listbox_NONAME1", "", 400, 64}, kNextRow,
+          {"statictext", "statictext_NONAME2", "Criminal", 80}, {"editbox", "editbox_NONAME2", "", 120},
+          {"statictext", "statictext_NONAME3", "Reason", 60}, {"editbox", "editbox_NONAME3", "", 110}, kNextRow,
+          {"button", "button_NONAME3", "Criminals", 84}, {"button", "button_NONAME4", "Add", 60},
+          {"statictext", "statictext_NONAME4", "", 110}, {"statictext", "statictext_NONAME5", "", 110}});
+    WriteRowLayout(folder + "DLG_Hyungzo_CriminalList.ddf", "dialog_CriminalList", "Criminals", 300, 120, 300,
+                   {{"listbox", "listbox_NONAME1", "", 280, 150}, kNextRow, {"button", "button_NONAME1", "Imprison", 84},
+                    {"button", "button_NONAME2", "Remove", 84}});
+    WriteRowLayout(folder + "DLG_Hyungzo_Base.ddf", "dialog_Hyungzo_Base", "Justice ministry", kOfficeX, kOfficeY,
+                   kOfficeWidth,
+                   OfficeTop("statictext_NONAME1", "editbox_NONAME1",
+                             Joined({Named("button", "button_NONAME", 1,
+                                           {"Page", "Whisper", "Send", "Close", "Settings", "Accuse", "Prison",
+                                            "Police"},
+                                           96),
+                                     {{"button", "button_NONAME19", "Help", 96}}})),
+                   kPageTop + pages + 10);
+}
+
+// The world money offer against the play area's right edge, and the two key-binding windows: the
+// check boxes of the windows a key may open over the five keys, and the bar of the five keys.
+void WriteSampleOfferAndKeyLayouts() {
+    WriteRowLayout("NInterface/Data/NSetWorldMoneyBuy/DLG_NSetWorldMoneyBuy.ddf", "dialog_worldmoney_distribution",
+                   "World money", 500, 100, 300,
+                   {{"statictext", "statictext_NONAME1", "World money for sale", 280}, kNextRow,
+                    {"editbox", "editbox_explain", "", 280, 48}, kNextRow, {"editbox", "editbox_num", "", 120},
+                    {"button", "button_buy", "Buy", 70}, {"button", "button_reject", "Refuse", 70}});
+    std::vector<sRowControl> keys{{"statictext", "statictext_explain", "Alt+1 to Alt+5 open the windows checked", 400},
+                                  kNextRow, {"outline", "outline_NONAME0", ""}};
+    for (int i = 0; i < 25; ++i) keys.push_back({"checkbox", "checkbox_NONAME" + std::to_string(i), "", 128});
+    keys.push_back(kNextRow);
+    for (int i = 0; i < 5; ++i) {
+        keys.push_back({"statictext", "statictext_NONAME" + std::to_string(i), "Alt+" + std::to_string(i + 1), 60});
+        keys.push_back({"editbox", "editbox_NONAME" + std::to_string(i), "", 200});
+        keys.push_back(kNextRow);
+    }
+    WriteRowLayout("Ninterface/Data/NMyKey/NMyKey.ddf", "dialog_mykey", "Keys", 424, 458, 420, keys);
+    std::vector<sRowControl> bar;
+    for (int i = 0; i < 5; ++i) bar.push_back({"button", "button_alt" + std::to_string(i), "A" + std::to_string(i + 1), 22});
+    bar.push_back({"button", "button_big_window", "+", 22});
+    WriteRowLayout("Ninterface/Data/NMyKey/NMyKeyMini.ddf", "dialog_mykeymini", "", 424, 685, 190, bar);
+}
+
+void WriteSampleOfficeLayouts() {
+    WriteFinanceOffice();
+    WriteDefenceOffice();
+    WriteTradeOffice();
+    WriteWorksOffice();
+    WriteRulerOffice();
+    WriteRitesOffice();
+    WriteJusticeOffice();
+}
+
 }  // namespace
 
 void WriteSampleGameFolder() {
@@ -2188,6 +2569,8 @@ void WriteSampleGameFolder() {
     WriteSamplePersonalShopLayouts();
     WriteSampleQuestViewerLayout();
     WriteSampleHouseUserLayouts();
+    WriteSampleOfficeLayouts();
+    WriteSampleOfferAndKeyLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

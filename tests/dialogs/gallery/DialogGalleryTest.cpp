@@ -52,18 +52,10 @@ const std::map<SI16, std::string> kStillFailing = {
     {24, "built"},  // CNHuntmapInfoDlg
     {33, "built"},  // CNMonsterInfoDlg
     {34, "built"},  // CNVillageinfoDlg
-    {64, "screen"},  // CNHozoBaseDlg
-    {73, "screen"},  // CNByungzoDlg
-    {74, "screen"},  // CNIzoBaseDlg
-    {76, "screen"},  // CNGongzoDlg
-    {77, "screen"},  // CNVardunDlg
-    {78, "screen"},  // CNYezoBaseDlg
-    {83, "screen"},  // CNHyungzoBaseDlg
     {102, "built"},  // CNNPCRepairDlg
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
     {137, "screen"},  // CNCharMenuDlg
-    {226, "screen"},  // CNSetWorldMoneyBuyDlg: no layout in the sample folder
     {157, "built"},  // CNRouletteGameDlg
     {227, "outside"},  // CNInfoParentDlg
     {231, "outside"},  // CNInfoParentDlg
@@ -72,8 +64,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {287, "built"},  // CNNewNotifyDlg
     {305, "outside"},  // CNArtifactBaseDlg
     {333, "outside"},  // CNChangeDlg
-    {355, "outside"},  // CNMyKeyDlg
-    {356, "outside"},  // CNMyKeyMiniDlg
     {357, "outside"},  // CNAcuTradeParentDlg
 };
 
