@@ -208,7 +208,8 @@ void CNMyKeyDlg::Create() {
     if (auto* explain = Control<CStaticText>(ID_EXPLAIN)) explain->m_uiTextFormat = kExplainFormat;
     for (SI32 i = 0; i < kEntries; ++i)
         if (auto* box = Control<CCheckBox>(static_cast<SI16>(ID_FIRST_BOX + i)); box && m_clTable[i].siText > 0)
-            box->SetText(GetTxtFromMgr(m_clTable[i].siText));
+            // with its format: the one-argument form only writes into edit boxes
+            box->SetText(GetTxtFromMgr(m_clTable[i].siText), TEXTFORMAT_KEEP);
     cltClient* c = ClientObject();
     m_clControls.Show(ID_LAST_BOX, c && c->IsCountrySwitch(Switch_PVP_League));
     LoadMyKey();

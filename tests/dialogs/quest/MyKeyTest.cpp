@@ -145,6 +145,7 @@ TEST_F(MyKeyTest, TheFileIsTwentyBytesAndAnythingElseResetsTheSlots) {
     EXPECT_STREQ(keys->Control<CEditBox>(Keys::ID_FIRST_EDIT + 1)->GetText(), "");
     EXPECT_STREQ(keys->Control<CEditBox>(Keys::ID_FIRST_EDIT + 2)->GetText(), "Book");
     EXPECT_TRUE(keys->Control<CCheckBox>(Keys::ID_FIRST_BOX)->IsChecked());
+    EXPECT_STREQ(keys->Control<CCheckBox>(Keys::ID_FIRST_BOX)->GetText(), "Status");  // each box names its window
     EXPECT_TRUE(keys->Control<CCheckBox>(Keys::ID_FIRST_BOX + 3)->IsChecked());
     EXPECT_FALSE(keys->Control<CCheckBox>(Keys::ID_FIRST_BOX + 2)->IsChecked());
 }
