@@ -2495,6 +2495,15 @@ void WriteSampleOfferAndKeyLayouts() {
     WriteRowLayout("Ninterface/Data/NMyKey/NMyKeyMini.ddf", "dialog_mykeymini", "", 424, 685, 190, bar);
 }
 
+// The person menu's pictures: its buttons, the name banner's three pieces and the frame's nine.
+void WriteSampleCharMenuPictures() {
+    WriteGameFile("NINTERFACE/BUTTON/BUTTON_62X16_00_000.SPR", ButtonFrames(62, 16, false));
+    Picture banner(8, 16);
+    for (int c = 0; c < 3; ++c) EdgedFrame(banner, kTitleStrip, kPanelEdge, c == 0, true, c == 2, true);
+    WriteGameFile("NINTERFACE/IMAGE/IMAGE_8X16_00_000.SPR", banner.Bytes());
+    WriteGameFile("NINTERFACE/IMAGE/IMAGE_8X8_00_000.SPR", NinePieces(8, 8, kPanel, kPanelEdge));
+}
+
 void WriteSampleOfficeLayouts() {
     WriteFinanceOffice();
     WriteDefenceOffice();
@@ -2571,6 +2580,7 @@ void WriteSampleGameFolder() {
     WriteSampleHouseUserLayouts();
     WriteSampleOfficeLayouts();
     WriteSampleOfferAndKeyLayouts();
+    WriteSampleCharMenuPictures();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

@@ -55,7 +55,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {102, "built"},  // CNNPCRepairDlg
     {122, "built"},  // CNItemMallDlg
     {123, "built"},  // CNItemMallManager1Dlg
-    {137, "screen"},  // CNCharMenuDlg
     {157, "built"},  // CNRouletteGameDlg
     {227, "outside"},  // CNInfoParentDlg
     {231, "outside"},  // CNInfoParentDlg
@@ -107,8 +106,9 @@ const std::map<SI16, const char*> kNoClose = {
 
 // The dialogs that put controls outside their own rectangle on purpose (a list drawn above a bar,
 // a window drawn only through its text box, a paper wider than its panel), as the every-dialog
-// test's tables mark them.
-const std::set<SI16> kControlsOutside = {195, 239, 240, 265, 302, 331, 337, 338, 339, 340};
+// test's tables mark them; and the person menu (137), whose class makes it 16 pixels a button plus
+// 16 high while its buttons start 19 down and its frame 15 down, 8 pixels taller than the buttons.
+const std::set<SI16> kControlsOutside = {137, 195, 239, 240, 265, 302, 331, 337, 338, 339, 340};
 
 // The panels whose class hangs them from the login picture's top edge (y -8 in a window, above the
 // view's top), with the rows at their top that draw nothing and hold no control: the world list,
@@ -236,10 +236,17 @@ protected:
         return true;
     }
 
-    // The pop-up a click on the map places: the list of the persons under the pointer, at the
-    // pointer (clicked in the view's middle).
+    // The pop-ups a click on the map places: the list of the persons under the pointer, at the
+    // pointer (clicked in the view's middle), and the person menu, over the person there (the sample
+    // has no current map to give the person's place on the screen).
     void OpenAsTheGameDoes(SI16 index) {
         constexpr SI32 kMouseX = 400, kMouseY = 300;
+        if (auto* menu = client->GetDialogFace<cltCharMenuFace>(DLG_CHARMENU); menu && index == DLG_CHARMENU) {
+            menu->Open(PLAYER_CHAR_ID, kOwnUnique, kMouseX - 10, kMouseY - 40, false);
+            CDialogBase* dialog = client->GetDialog(DLG_CHARMENU);
+            dialog->m_siX = static_cast<SI16>(cltClient::kViewMarginX + kMouseX);  // the person's screen place
+            dialog->m_siY = static_cast<SI16>(cltClient::kViewMarginY + kMouseY - 150);  // less 150, as Open puts it
+        }
         if (auto* list = client->GetDialogFace<cltCharListFace>(DLG_CHARLIST); list && index == DLG_CHARLIST) {
             list->Fill(true);
             CDialogBase* dialog = client->GetDialog(DLG_CHARLIST);
