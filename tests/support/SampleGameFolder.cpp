@@ -876,9 +876,30 @@ constexpr const char* kWorldListPanelSpr = "NInterface/Interface/SAMPLE_WORLDLIS
 // the character select and the make panel share one
 constexpr const char* kSelectPanelSpr = "NInterface/Interface/SAMPLE_SELECTCHAR_780X600.SPR";
 
-// One whole picture, the panel below the clear rows, with a title strip at its top when asked. The
-// screen-sized panels are only a frame over the login picture, which keeps the folder small.
-void WriteHangingPanel(const char* spr, int width, int height, bool titled, bool filled) {
+// A word of capitals in a 5 x 7 pixel face, its top left at (x, y): the hanging panels' titles,
+// whose dialog titles would be drawn in the clear rows above the view.
+void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
+    static const std::map<char, std::vector<const char*>> kGlyphs = {
+        {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."}},
+        {'I', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}},
+        {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+        {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"}},
+        {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    };
+    for (char c : word) {
+        const auto glyph = kGlyphs.find(c);
+        if (glyph == kGlyphs.end()) continue;
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; glyph->second[row][col]; ++col)
+                if (glyph->second[row][col] == '#') p.Dot(x + col, y + row, colour);
+        x += static_cast<int>(std::string(glyph->second[0]).size()) + 2;
+    }
+}
+
+// One whole picture, the panel below the clear rows, with a title strip at its top when asked (with
+// its word, when given). The screen-sized panels are only a frame over the login picture, which
+// keeps the folder small.
+void WriteHangingPanel(const char* spr, int width, int height, bool titled, bool filled, const char* word = nullptr) {
     Picture panel(width, height);
     panel.Box(0, kLoginHang, width, height, kPanelEdge);
     panel.Box(filled ? 1 : 2, kLoginHang + (filled ? 1 : 2), width - (filled ? 1 : 2), height - (filled ? 1 : 2),
@@ -886,6 +907,7 @@ void WriteHangingPanel(const char* spr, int width, int height, bool titled, bool
     if (titled) {
         panel.Box(1, kLoginHang + 1, width - 1, kLoginHang + 20, kTitleStrip);
         panel.Box(1, kLoginHang + 20, width - 1, kLoginHang + 21, kPanelEdge);
+        if (word) PixelWord(panel, 8, kLoginHang + 7, word, kOutline);
     }
     panel.AddFrame();
     WriteGameFile(spr, panel.Bytes());
@@ -921,7 +943,7 @@ void WriteLoginLayout() {
     int width = 0, height = 0;
     WriteGameFile("NInterface/Data/DLG_NLogin.ddf",
                   HangLayout(ReadFixture("client/DLG_NLogin.ddf"), kLoginPanelSpr, kLoginHang, &width, &height));
-    WriteHangingPanel(kLoginPanelSpr, width, height, true, true);
+    WriteHangingPanel(kLoginPanelSpr, width, height, true, true, "LOGIN");
 }
 
 // The world list keeps its controls where they are (its first one stands 60 down), under a panel
