@@ -242,6 +242,8 @@ protected:
     void OpenAsTheGameDoes(SI16 index) {
         constexpr SI32 kMouseX = 400, kMouseY = 300;
         if (auto* menu = client->GetDialogFace<cltCharMenuFace>(DLG_CHARMENU); menu && index == DLG_CHARMENU) {
+            // the own character stands for the person clicked, named (the set-up's record leaves its name empty)
+            MainManager<cltCharManager>(client.get())->GetChar(PLAYER_CHAR_ID)->SetName("Aldric");
             menu->Open(PLAYER_CHAR_ID, kOwnUnique, kMouseX - 10, kMouseY - 40, false);
             CDialogBase* dialog = client->GetDialog(DLG_CHARMENU);
             dialog->m_siX = static_cast<SI16>(cltClient::kViewMarginX + kMouseX);  // the person's screen place
