@@ -2201,8 +2201,9 @@ int WriteRowLayout(const std::string& gamePath, const std::string& entry, const 
     }
     const int height = std::max(cy + rowHeight + kMargin, minHeight);
     const std::string size = std::to_string(width) + "," + std::to_string(height);
+    const std::string frame = title.empty() ? kPlainFrameSpr : kFrameSpr;
     WriteGameFile(gamePath, "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
-                                "," + (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
+                                "," + frame + "," + size + ",1,9,0,0,,0," + title +
                                 (title.empty() ? ",0,1,0,\n" : ",0,1,1,\n") + body);
     return height;
 }
@@ -2247,7 +2248,8 @@ void WriteFinanceOffice() {
     constexpr int kPageTop = 206, kPageHeight = 170;
     int pages = kPageHeight;  // the base holds its tallest page
     auto page = [&](const std::string& file, const std::string& entry, const std::vector<sRowControl>& controls) {
-        pages = std::max(pages, WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
+        pages = std::max(pages,
+                         WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
     };
     page("DLG_Hozo_Resident.ddf", "dialog_Hozo_Resident",
          Joined({{{"outline", "outline_NONAME1", ""}, {"statictext", "statictext_NONAME1", "Resident value A", 190},
@@ -2310,19 +2312,24 @@ void WriteTradeOffice() {
     constexpr int kPageTop = 186, kPageHeight = 170;
     int pages = kPageHeight;  // the base holds its tallest page
     auto page = [&](const std::string& file, const std::string& entry, const std::vector<sRowControl>& controls) {
-        pages = std::max(pages, WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
+        pages = std::max(pages,
+                         WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
     };
     page("DLG_Izo_PriceValue.ddf", "dialog_Izo_PriceValue",
          Joined({{{"outline", "outline_NONAME1", ""}},
                  Named("statictext", "statictext_NONAME", 1, {"Amount"}, 130), {{"editbox", "editbox_NONAME1", ""}},
                  Named("statictext", "statictext_NONAME", 2, {""}, 130), {kNextRow},
-                 Named("statictext", "statictext_NONAME", 3, {"Price rate"}, 130), {{"editbox", "editbox_NONAME2", "", 60}},
+                 Named("statictext", "statictext_NONAME", 3, {"Price rate"}, 130),
+                 {{"editbox", "editbox_NONAME2", "", 60}},
                  {{"button", "button_NONAME1", "+", 22}, {"button", "button_NONAME2", "-", 22}},
                  Named("statictext", "statictext_NONAME", 4, {""}, 130), {kNextRow},
                  Named("statictext", "statictext_NONAME", 5, {"", "", "", "", "", "", ""}, 130)}));
     page("DLG_Izo_WorldTradeTax.ddf", "dialog_izo_worldtradetax",
-         Joined({{{"outline", "outline_NONAME1", ""}, {"outline", "outline_NONAME2", ""}, {"outline", "outline_NONAME3", ""},
-                  {"checkbox", "checkbox_settax", "Trade tax", 130}, kNextRow},
+         Joined({{{"outline", "outline_NONAME1", ""},
+                  {"outline", "outline_NONAME2", ""},
+                  {"outline", "outline_NONAME3", ""},
+                  {"checkbox", "checkbox_settax", "Trade tax", 130},
+                  kNextRow},
                  Named("statictext", "statictext_NONAME", 1, {"Tax range"}, 130),
                  {{"editbox", "editbox_taxrange", "", 60}, {"button", "button_taxrangeup", "+", 22},
                   {"button", "button_taxrangedown", "-", 22}, kNextRow},
@@ -2337,10 +2344,13 @@ void WriteTradeOffice() {
                  Named("statictext", "statictext_NONAME", 2, {"", ""}, 190)}));
     WriteRowLayout(folder + "DLG_Izo_Base.ddf", "dialog_Izo_Base", "Trade ministry", kOfficeX, kOfficeY, kOfficeWidth,
                    Joined({OfficeTop("statictext_NONAME1", "editbox_NONAME1",
-                                     {{"button", "button_NONAME1", "Page", 76}, {"button", "button_NONAME2", "Whisper", 76},
-                                      {"button", "button_NONAME3", "Set", 76}, {"button", "button_NONAME4", "Close", 76},
+                                     {{"button", "button_NONAME1", "Page", 76},
+                                      {"button", "button_NONAME2", "Whisper", 76},
+                                      {"button", "button_NONAME3", "Set", 76},
+                                      {"button", "button_NONAME4", "Close", 76},
                                       {"button", "button_NONAME20", "Help", 76}}),
-                           {{"outline", "outline_NONAME1", ""}, {"statictext", "statictext_NONAME2", "Last change", 140},
+                           {{"outline", "outline_NONAME1", ""},
+                            {"statictext", "statictext_NONAME2", "Last change", 140},
                             {"statictext", "statictext_NONAME3", "", 200}, kNextRow,
                             {"button", "button_tab1", "Prices", 130}, {"button", "button_tab2", "Trade tax", 130},
                             {"button", "button_tab3", "Market", 130}}}),
@@ -2354,7 +2364,8 @@ void WriteWorksOffice() {
         {{"button", "button_NONAME1", "Page", 76}, {"button", "button_NONAME2", "Whisper", 76},
          {"button", "button_NONAME3", "Close", 76}, {"button", "button_NONAME19", "Help", 76},
          {"button", "button_makeweapon", "Weapons", 76}, {"button", "button_makearmor", "Armour", 76}});
-    c.insert(c.end(), {{"statictext", "statictext_NONAME3", "Last change", 130}, {"statictext", "statictext_NONAME4", "", 200},
+    c.insert(c.end(), {{"statictext", "statictext_NONAME3", "Last change", 130},
+                       {"statictext", "statictext_NONAME4", "", 200},
                        kNextRow, {"statictext", "statictext_NONAME5", "Free points", 130},
                        {"statictext", "statictext_NONAME6", "", 200}, kNextRow});
     for (int row = 1; row <= 6; ++row) {
@@ -2385,7 +2396,8 @@ void WriteRulerOffice() {
         "NInterface/Data/NVardunDlg/DLG_Vardun.ddf", "dialog_Vardun", "Ruler's office", kOfficeX, kOfficeY,
         kOfficeWidth,
         Joined({OfficeTop("statictext_NONAME1", "editbox_NONAME1",
-                          Named("button", "button_NONAME", 1, {"Page", "Whisper", "Send", "Close", "Policy", "Siege"}, 64)),
+                          Named("button", "button_NONAME", 1,
+                                {"Page", "Whisper", "Send", "Close", "Policy", "Siege"}, 64)),
                 {{"statictext", "statictext_NONAME2", "Fund", 130}, {"editbox", "editbox_NONAME2", "", 160}, kNextRow,
                  {"statictext", "statictext_NONAME3", "Ministers", 130}, kNextRow,
                  {"checkbox", "checkbox_IZO", "Trade", 130}, {"checkbox", "checkbox_BYUNGZO", "Defence", 130},
@@ -2398,7 +2410,8 @@ void WriteRulerOffice() {
 // An office's page of angels: the list's words and its two buttons.
 std::vector<sRowControl> AngelPage(bool applicants) {
     return {{"outline", "outline_NONAME1", ""},
-            {"statictext", "statictext_NONAME1", applicants ? "Apply to be an angel" : "The angels of the ministry", 400},
+            {"statictext", "statictext_NONAME1",
+             applicants ? "Apply to be an angel" : "The angels of the ministry", 400},
             kNextRow,
             {"button", "button_NONAME1", applicants ? "Apply" : "Applicants", 96},
             {"button", "button_NONAME2", applicants ? "Withdraw" : "Angels", 96}};
@@ -2410,10 +2423,13 @@ void WriteRitesOffice() {
     constexpr int kPageTop = 206, kPageHeight = 190;
     int pages = kPageHeight;  // the base holds its tallest page
     auto page = [&](const std::string& file, const std::string& entry, const std::vector<sRowControl>& controls) {
-        pages = std::max(pages, WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
+        pages = std::max(pages,
+                         WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
     };
-    std::vector<sRowControl> war{{"outline", "outline_NONAME1", ""}, {"statictext", "statictext_NONAME1", "Village", 130},
-                                 {"combobox", "combobox_NONAME1", "", 150}, kNextRow};
+    std::vector<sRowControl> war{{"outline", "outline_NONAME1", ""},
+                                 {"statictext", "statictext_NONAME1", "Village", 130},
+                                 {"combobox", "combobox_NONAME1", "", 150},
+                                 kNextRow};
     const char* const values[] = {"Value 1", "Value 2", "Value 3", "Value 4", "Result"};
     for (int n = 1; n <= 5; ++n) {
         war.push_back({"statictext", "statictext_NONAME" + std::to_string(n + 1), values[n - 1], 130});
@@ -2439,7 +2455,8 @@ void WriteJusticeOffice() {
     constexpr int kPageTop = 206, kPageHeight = 200;
     int pages = kPageHeight;  // the base holds its tallest page
     auto page = [&](const std::string& file, const std::string& entry, const std::vector<sRowControl>& controls) {
-        pages = std::max(pages, WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
+        pages = std::max(pages,
+                         WriteRowLayout(folder + file, entry, "", 10, kPageTop, kPageWidth, controls, kPageHeight));
     };
     std::vector<sRowControl> settings{{"outline", "outline_NONAME1", ""}};
     const char* const values[] = {"Value 1", "Value 2", "Value 3"};
@@ -2480,8 +2497,8 @@ void WriteJusticeOffice() {
           {"button", "button_NONAME3", "Criminals", 84}, {"button", "button_NONAME4", "Add", 60},
           {"statictext", "statictext_NONAME4", "", 110}, {"statictext", "statictext_NONAME5", "", 110}});
     WriteRowLayout(folder + "DLG_Hyungzo_CriminalList.ddf", "dialog_CriminalList", "Criminals", 300, 120, 300,
-                   {{"listbox", "listbox_NONAME1", "", 280, 150}, kNextRow, {"button", "button_NONAME1", "Imprison", 84},
-                    {"button", "button_NONAME2", "Remove", 84}});
+                   {{"listbox", "listbox_NONAME1", "", 280, 150}, kNextRow,
+                    {"button", "button_NONAME1", "Imprison", 84}, {"button", "button_NONAME2", "Remove", 84}});
     WriteRowLayout(folder + "DLG_Hyungzo_Base.ddf", "dialog_Hyungzo_Base", "Justice ministry", kOfficeX, kOfficeY,
                    kOfficeWidth,
                    OfficeTop("statictext_NONAME1", "editbox_NONAME1",
@@ -2512,7 +2529,8 @@ void WriteSampleOfferAndKeyLayouts() {
     }
     WriteRowLayout("Ninterface/Data/NMyKey/NMyKey.ddf", "dialog_mykey", "Keys", 424, 458, 420, keys);
     std::vector<sRowControl> bar;
-    for (int i = 0; i < 5; ++i) bar.push_back({"button", "button_alt" + std::to_string(i), "A" + std::to_string(i + 1), 22});
+    for (int i = 0; i < 5; ++i)
+        bar.push_back({"button", "button_alt" + std::to_string(i), "A" + std::to_string(i + 1), 22});
     bar.push_back({"button", "button_big_window", "+", 22});
     WriteRowLayout("Ninterface/Data/NMyKey/NMyKeyMini.ddf", "dialog_mykeymini", "", 424, 685, 190, bar);
 }
