@@ -882,9 +882,12 @@ void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
     static const std::map<char, std::vector<const char*>> kGlyphs = {
         {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."}},
         {'I', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}},
+        {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
         {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+        {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
         {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"}},
         {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
     };
     for (char c : word) {
         const auto glyph = kGlyphs.find(c);
@@ -2535,6 +2538,18 @@ void WriteSampleOfferAndKeyLayouts() {
     WriteRowLayout("Ninterface/Data/NMyKey/NMyKeyMini.ddf", "dialog_mykeymini", "", 424, 685, 190, bar);
 }
 
+// The status bar's menu button, whose class gives it no caption: its word in its four states.
+void WriteSampleStatusMenuButton() {
+    Picture p(114, 23);
+    for (UI8 fill : kButtonStates) {
+        p.Box(0, 0, 114, 23, kPanelEdge);
+        p.Box(1, 1, 113, 22, fill);
+        PixelWord(p, 44, 8, "MENU", kWhite);
+        p.AddFrame();
+    }
+    WriteGameFile("NInterface/Button/BUTTON_114x23_00_000.SPR", p.Bytes());
+}
+
 // The person menu's pictures: its buttons, the name banner's three pieces and the frame's nine.
 void WriteSampleCharMenuPictures() {
     WriteGameFile("NINTERFACE/BUTTON/BUTTON_62X16_00_000.SPR", ButtonFrames(62, 16, false));
@@ -2621,6 +2636,7 @@ void WriteSampleGameFolder() {
     WriteSampleOfficeLayouts();
     WriteSampleOfferAndKeyLayouts();
     WriteSampleCharMenuPictures();
+    WriteSampleStatusMenuButton();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters
