@@ -2538,6 +2538,57 @@ void WriteSampleOfferAndKeyLayouts() {
     WriteRowLayout("Ninterface/Data/NMyKey/NMyKeyMini.ddf", "dialog_mykeymini", "", 424, 685, 190, bar);
 }
 
+// The making window: its two tabs over the making page (the materials' and tools' cells, what to
+// make and how many) and the enchanting page (the item, its copy and the stones, the four elements).
+void WriteSampleMakingLayouts() {
+    StyleLayout(
+        [] {
+            WriteGameFile(makingtest::kWindowLayout,
+                          "dialog>dialog,dialog_NewMakeItem,635,205,320,400,,320,400,0,1,0,0,,0,Making,0,1,1,\n" +
+                              makingtest::Line("button", "button_makeitem", 10, 26, 96, 22, "Make,") +
+                              makingtest::Line("button", "button_enchant", 112, 26, 96, 22, "Enchant,"));
+        },
+        makingtest::kWindowLayout, 635, 205, "Making");
+    StyleLayout(
+        [] {
+            using makingtest::Line;
+            WriteGameFile(makingtest::kMakeLayout,
+                          "dialog>dialog,dialog_make,0,54,320,340,,320,340,0,1,0,0,,0,,0,0,0,\n" +
+                              // the 25 materials in five rows, the four tools beside them
+                              makingtest::ListLine("listview_material", 10, 10, 192, 192) +
+                              makingtest::ListLine("listview_tool", 212, 10, 40, 154) +
+                              StyledLine("combobox", "combobox_itemKind", 10, 214, 200, 20, kBoxSpr, 9, "100,") +
+                              Line("editbox", "editbox_ItemNum", 216, 214, 60, 20, ",0,0,") +
+                              Line("button", "button_Process", 10, 306, 80, 22, "Make,"));
+        },
+        makingtest::kMakeLayout, 0, 54, "");
+    StyleLayout(
+        [] {
+            using makingtest::Line;
+            using makingtest::ListLine;
+            WriteGameFile(makingtest::kEnchantLayout,
+                          "dialog>dialog,dialog_Enchant,0,54,320,340,,320,340,0,1,0,0,,0,,0,0,0,\n" +
+                              ListLine("listview_OriginalItem", 10, 10, 40, 40) +
+                              ListLine("listview_MaterialItem", 60, 10, 40, 40) +
+                              ListLine("listview_ElementItem", 10, 60, 160, 40) +
+                              Line("button", "button_Water", 10, 110, 64, 22, "Water,") +
+                              Line("button", "button_Fire", 80, 110, 64, 22, "Fire,") +
+                              Line("button", "button_Wind", 150, 110, 64, 22, "Wind,") +
+                              Line("button", "button_Ground", 220, 110, 64, 22, "Ground,") +
+                              Line("statictext", "statictext_enchant", 10, 140, 300, 60, ",") +
+                              Line("button", "button_StartEnchant", 10, 306, 80, 22, "Start,") +
+                              Line("button", "button_WhatEnchant", 96, 306, 30, 22, "?,") +
+                              Line("button", "button_UpdateMaterial", 132, 306, 80, 22, "Update,"));
+        },
+        makingtest::kEnchantLayout, 0, 54, "");
+    for (const char* page : {makingtest::kMakeLayout, makingtest::kEnchantLayout}) {
+        std::string text = ReadGameFile(page);  // the pages in a plain frame, no title strip
+        if (const size_t at = text.find(kFrameSpr); at != std::string::npos)
+            text.replace(at, std::string(kFrameSpr).size(), kPlainFrameSpr);
+        WriteGameFile(page, text);
+    }
+}
+
 // The status bar's menu button, whose class gives it no caption: its word in its four states.
 void WriteSampleStatusMenuButton() {
     Picture p(114, 23);
@@ -2637,6 +2688,7 @@ void WriteSampleGameFolder() {
     WriteSampleOfferAndKeyLayouts();
     WriteSampleCharMenuPictures();
     WriteSampleStatusMenuButton();
+    WriteSampleMakingLayouts();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters
