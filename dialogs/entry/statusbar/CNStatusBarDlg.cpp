@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kMenuSprite = "NInterface\\Button\\BUTTON_114x23_00_000.SPR";
 constexpr SI16 kPromptX = 115;
-constexpr SI16 kTextWidth = 115;  // the status text at the bar's right end
+constexpr SI16 kTextWidth = 115;
 constexpr const char* kFullFrame = "NInterface/Interface/Interface_1024x50_Statusbar.SPR";
 constexpr const char* kWindowedFrame = "NInterface/Interface/Interface_960x50_Statusbar.SPR";
 constexpr UI32 kWhite = InterfaceRGB(255, 255, 255);
@@ -60,7 +60,8 @@ void CNStatusBarDlg::Create() {
     const bool full = FullScreen();
     // the bar runs across the large screen's view; on a narrower view it takes the view's width, so
     // that the status text at its right end stays in sight
-    SI16 width = full ? kFullWidth : kWindowedWidth;
+    const SI16 partWidth = full ? kFullWidth : kWindowedWidth;
+    SI16 width = partWidth;
     if (client) width = static_cast<SI16>(std::min<SI32>(width, client->GetScreenXSize() - cltClient::kViewMarginX));
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", full ? kFullFrame : kWindowedFrame, 0, true, 3,
                  static_cast<SI16>(originX + 80), static_cast<SI16>(screenHeight - kHeight), width, kHeight, false,
@@ -75,8 +76,9 @@ void CNStatusBarDlg::Create() {
     m_pText->SetFontName("Tahoma");
     m_pText->m_uiTextColor = kWhite;
     m_pText->m_uiTextFormat = kFormatCentreLine;
-    m_pText->Create(ID_TEXT, "", "", 0, false, 0, static_cast<SI16>(width - kTextWidth), 7, kTextWidth, 18, kTextWidth,
-                    18);
+    // as far from the bar's right end as on the wide bar
+    const SI16 textX = static_cast<SI16>((full ? 905 : 845) - (partWidth - width));
+    m_pText->Create(ID_TEXT, "", "", 0, false, 0, textX, 7, kTextWidth, 18, kTextWidth, 18);
 
     m_pPrompt = std::make_unique<CButton>(this);
     // the prompt's area runs to the bar's right edge: 909 wide on the full-screen bar, narrower on the

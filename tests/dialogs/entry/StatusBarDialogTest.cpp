@@ -136,9 +136,9 @@ TEST_F(StatusBarDialogTest, TheBarIsAsWideAsTheScreenModeAtTheBottomAndInFront) 
     const struct {
         SI32 screenMode;
         bool full;
-        SI16 width;
-    } cases[] = {{2, true, 1024}, {2, false, 960}, {1, true, 800}, {1, false, 800}};
-    for (const auto& [screenMode, full, width] : cases) {
+        SI16 width, textX;
+    } cases[] = {{2, true, 1024, 905}, {2, false, 960, 845}, {1, true, 800, 681}, {1, false, 800, 685}};
+    for (const auto& [screenMode, full, width, textX] : cases) {
         SCOPED_TRACE(testing::Message() << "screen mode " << screenMode << (full ? " full screen" : " window"));
         g_clClientSettings.bFullScreen = full;
         client->SetResolutionFromScreenMode(screenMode, full);
@@ -152,7 +152,7 @@ TEST_F(StatusBarDialogTest, TheBarIsAsWideAsTheScreenModeAtTheBottomAndInFront) 
         EXPECT_EQ(bar->m_siX, 120);
         EXPECT_EQ(bar->m_siY, client->GetScreenYSize() - 25);
         EXPECT_TRUE(bar->m_bTopMost);
-        EXPECT_EQ(bar->GetTextBox()->m_siX, width - 115);  // the status text at its right end
+        EXPECT_EQ(bar->GetTextBox()->m_siX, textX);  // as far from the bar's right end as on the wide bar
         EXPECT_EQ(client->GetStatusBarHeight(), 25);
     }
     std::strcpy(client->szSelectedWorldName, "World1");
