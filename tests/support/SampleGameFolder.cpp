@@ -22,6 +22,7 @@
 #include "tests/dialogs/entry/EquipLayouts.h"
 #include "tests/dialogs/entry/QuestStatusLayouts.h"
 #include "tests/dialogs/menus/MenusLayouts.h"
+#include "tests/dialogs/menus/games/GameLayouts.h"
 #include "tests/dialogs/menus/letters/LettersLayouts.h"
 #include "tests/dialogs/menus/world/WorldMenusLayouts.h"
 #include "tests/dialogs/government/RulerLayouts.h"
@@ -1933,6 +1934,153 @@ void WriteElixirNPCLayout() {
     WriteGameFile("Ninterface/Data/NElixirDlg/NElixirNPCDlg.ddf", text);
 }
 
+// An item list's line on a picture of its cells' edges (fields 4 and 5 the size, 21 to 26 the margins,
+// gaps and cells): the edges alone keep the larger lists' pictures small.
+std::string SlotEdgesLine(const std::string& name, int x, int y, int w, int h) {
+    std::vector<std::string> f =
+        SplitFields(StyledLine("listview", name, x, y, w, h, nullptr, 1, "1,1,1,0,0,0,0,4,4,40,40,"));
+    const std::string path = "NInterface/Interface/SAMPLE_SLOTEDGES_" + f[4] + "X" + f[5] + ".SPR";
+    if (!platform::FileExists(path)) {
+        Picture p(w, h);
+        for (int cy = 0; cy + 40 <= h; cy += 44)
+            for (int cx = 0; cx + 40 <= w; cx += 44) {
+                p.Box(cx, cy, cx + 40, cy + 40, kBoxEdge);
+                p.Box(cx + 1, cy + 1, cx + 39, cy + 39, kClear);
+            }
+        p.AddFrame();
+        WriteGameFile(path, p.Bytes());
+    }
+    f[6] = path;
+    std::string line;
+    for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+    return line;
+}
+
+// The digits 0 to 9 as seven lit bars, one frame each, w x h.
+std::string SegmentDigits(int w, int h) {
+    // the bars: top, upper left, upper right, middle, lower left, lower right, bottom
+    constexpr UI8 kLit[10] = {0x77, 0x24, 0x5D, 0x6D, 0x2E, 0x6B, 0x7B, 0x25, 0x7F, 0x6F};
+    Picture p(w, h);
+    const int t = std::max(2, w / 6), mid = h / 2;
+    for (UI8 lit : kLit) {
+        if (lit & 0x01) p.Box(t, 0, w - t, t, kOutline);
+        if (lit & 0x02) p.Box(0, t, t, mid, kOutline);
+        if (lit & 0x04) p.Box(w - t, t, w, mid, kOutline);
+        if (lit & 0x08) p.Box(t, mid - t / 2, w - t, mid - t / 2 + t, kOutline);
+        if (lit & 0x10) p.Box(0, mid, t, h - t, kOutline);
+        if (lit & 0x20) p.Box(w - t, mid, w, h - t, kOutline);
+        if (lit & 0x40) p.Box(t, h - t, w - t, h, kOutline);
+        p.AddFrame();
+    }
+    return p.Bytes();
+}
+
+// The roulette game's window where its class puts it in the small screen, with its board, its
+// spin button and its rules.
+void WriteSampleRouletteLayout() {
+    StyleTestLayout(&gamestest::WriteRouletteLayout, gamestest::kRouletteLayout, 120, 40, "Roulette");
+    SetLayoutCaptions(gamestest::kRouletteLayout, {{"button_NONAME1", "Spin"}});
+    // the board under the numbers the game draws: five rows of five cells from (150, 248)
+    std::string text = ReadGameFile(gamestest::kRouletteLayout);
+    const size_t board = text.find("imagestatic>imagestatic,imagestatic_NONAME1,");
+    const size_t end = text.find('\n', board);
+    if (board != std::string::npos && end != std::string::npos)
+        text.replace(board, end + 1 - board,
+                     StyledLine("imagestatic", "imagestatic_NONAME1", 150, 248, 270, 270,
+                                "NInterface/Image/SAMPLE_ROULETTE_BOARD.SPR", 1, ","));
+    WriteGameFile(gamestest::kRouletteLayout, text);
+    Picture grid(270, 270);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) {
+            grid.Box(c * 54, r * 54, c * 54 + 54, r * 54 + 54, kBoxEdge);
+            grid.Box(c * 54 + 2, r * 54 + 2, c * 54 + 52, r * 54 + 52, kClear);
+        }
+    grid.AddFrame();
+    WriteGameFile("NInterface/Image/SAMPLE_ROULETTE_BOARD.SPR", grid.Bytes());
+    WriteGameFile("MiniGame/MonsterCorporation/Number.spr", SegmentDigits(15, 22));
+    WriteGameFile("NInterface/Common/COMMON_10X13_00_000.SPR", SegmentDigits(10, 13));
+}
+
+// The item mall's button on the game screen (no frame, no close: it stays while the screen shows)
+// and its storage window at (350, 50): the eight stored items a page over the player's bag.
+void WriteSampleItemMallLayouts() {
+    Picture button(80, 24);
+    for (UI8 fill : {kButton, kButtonHover, kButtonPressed, kButtonDisabled})
+        EdgedFrame(button, fill, kPanelEdge, true, true, true, true);
+    WriteGameFile("ItemMall/itemmall.SPR", button.Bytes());
+    Picture explain(160, 40);
+    EdgedFrame(explain, kBox, kBoxEdge, true, true, true, true);
+    WriteGameFile("ItemMall/explain2.SPR", explain.Bytes());
+    WriteGameFile("NInterface/Data/NItemMall/DLG_NItemMall.ddf",
+                  "dialog>dialog,dialog_NItemMall,342,48,80,24,,80,24,0,1,0,0,,0,,0,1,0,\n" +
+                      StyledLine("button", "button_NItemMall", 0, 0, 80, 24, nullptr, 1, "Item mall,"));
+    auto slots = SlotEdgesLine;
+    std::string text = std::string("dialog>dialog,dialog_ItemMall,350,50,360,500,") + kFrameSpr +
+                       ",360,500,1,9,0,0,,0,Item mall storage,0,1,1,\n";
+    text += StyledLine("statictext", "statictext_NItemMall1", 10, 28, 172, 16, nullptr, 1, "Stored items,");
+    text += slots("listview_NItemMall1", 10, 46, 172, 84);
+    text += StyledLine("statictext", "statictext_NItemMall6", 190, 28, 160, 16, nullptr, 1, "Pick one to take,");
+    text += StyledLine("statictext", "statictext_NItemMall7", 190, 46, 160, 16, nullptr, 1, ",");
+    text += StyledLine("statictext", "statictext_NItemMall8", 190, 46, 160, 40, nullptr, 1, ",");
+    text += StyledLine("statictext", "statictext_NItemMall9", 10, 134, 172, 16, nullptr, 1, ",");
+    text += StyledLine("button", "button_NItemMall4", 190, 92, 30, 22, kButtonSpr, 3, "<,");
+    text += StyledLine("button", "button_NItemMall5", 226, 92, 30, 22, kButtonSpr, 3, ">,");
+    text += StyledLine("button", "button_NItemMall1", 262, 92, 88, 22, kButtonSpr, 3, "Refresh,");
+    text += StyledLine("statictext", "statictext_NItemMall5", 190, 124, 50, 16, nullptr, 1, "Count,");
+    text += StyledLine("editbox", "editbox_NItemMall", 244, 122, 50, 20, kBoxSpr, 9, ",0,0,");
+    text += StyledLine("button", "button_NItemMall2", 300, 121, 50, 22, kButtonSpr, 3, "Take,");
+    text += StyledLine("button", "button_NItemMall3", 300, 146, 50, 22, kButtonSpr, 3, ",");
+    text += StyledLine("statictext", "statictext_NItemMall2", 10, 168, 172, 16, nullptr, 1, "Your bag,");
+    text += slots("listview_NItemMall2", 28, 186, 304, 304);
+    WriteGameFile("NInterface/Data/NItemMall/DLG_NItemMallManager1.ddf", text);
+}
+
+// The NPC repair window: the repairer's portrait beside the status words on two lines, the items
+// that can be repaired on their slots, and its two buttons.
+void WriteSampleNPCRepairLayout() {
+    std::string text = std::string("dialog>dialog,dialog_NPCRepair,330,100,300,330,") + kFrameSpr +
+                       ",300,330,1,9,0,0,,0,Repair,0,1,1,\n";
+    text += StyledLine("statictext", "statictext_NPCRepair1", 10, 28, 60, 60, nullptr, 1, ",");
+    text += StyledLine("statictext", "statictext_NPCRepair2", 80, 28, 210, 40, nullptr, 1, ",");
+    text += StyledLine("statictext", "statictext_NPCRepair3", 10, 94, 280, 16, nullptr, 1, "Items to repair,");
+    text += SlotEdgesLine("listview_NPCRepair", 20, 112, 260, 172);
+    text += StyledLine("button", "button_NPCRepair1", 10, 296, 96, 24, kButtonSpr, 3, "Repair,");
+    text += StyledLine("button", "button_NPCRepair2", 194, 296, 96, 24, kButtonSpr, 3, "Close,");
+    WriteGameFile("NInterface/Data/NPCRepair/DLG_NPCRepair.ddf", text);
+}
+
+// The level notice: the waiting man's portrait beside the notice's words on three lines.
+void WriteSampleLevelNotice() {
+    std::string text = std::string("dialog>dialog,dialog_newnotify,350,40,360,96,") + kFrameSpr +
+                       ",360,96,1,9,0,0,,0,Notice,0,1,1,\n";
+    text += StyledLine("imagestatic", "imagestatic_portrait", 10, 30, 56, 56, nullptr, 1, ",");
+    text += StyledLine("editbox", "editbox_notify", 74, 30, 276, 56, kBoxSpr, 9, ",1,1,");
+    WriteGameFile("NInterface/Data/NNewNotify/DLG_NNewNotify.ddf", text);
+}
+
+// The information book's item page, tall enough for its three lists below the item's words.
+void WriteSampleItemInfoPage() {
+    for (const char* file : {"NInterface/Data/DLG_NItemInfo.ddf", "NInterface/Data/DLG_NItemInfo_J.ddf"})
+        WriteGameFile(file, "dialog>dialog,dialog_ITEMINFO,0,44,410,452,,410,452,0,1,0,0,,0,,0,0,0,\n");
+}
+
+// The opening banner's window and its picture. The sample game shows no banner (its table holds
+// none, so the world list stands alone); a folder whose table names the picture shows it here.
+void WriteSampleOpeningBanner() {
+    WriteTable("Data/OpeningBanner.txt", "banners\n<data>\npicture\taddress\tselector\n", FileForm::Container);
+    Picture banner(700, 480);  // an outline: a filled picture this large would weigh 300 KB
+    banner.Box(0, 0, 700, 480, kPanelEdge);
+    banner.Box(2, 2, 698, 478, kClear);
+    banner.AddFrame();
+    WriteGameFile("NInterface/Image/SAMPLE_BANNER.SPR", banner.Bytes());
+    std::string text = std::string("dialog>dialog,dialog_openingbanner,0,0,720,560,") + kFrameSpr +
+                       ",720,560,1,9,0,0,,0,News,0,1,1,\n";
+    text += StyledLine("imagestatic", "imagestatic_banner", 10, 30, 700, 480, nullptr, 1, ",");
+    text += StyledLine("button", "button_exit", 10, 522, 60, 22, kButtonSpr, 3, "Close,");
+    WriteGameFile("NInterface/Data/NOpeningBannerDlg/DLG_NOpeningBanner.ddf", text);
+    WriteGameFile("NInterface/Button/Button_30x30_01_000.SPR", ButtonFrames(30, 30, false));
+}
+
 // The exit window (the promotion picture over two rows of three buttons, the last one hidden) and
 // its confirmation, both with a close button; outside the game the first gives way to the second.
 void WriteExitLayouts() {
@@ -2188,6 +2336,12 @@ void WriteSampleGameFolder() {
     WriteSamplePersonalShopLayouts();
     WriteSampleQuestViewerLayout();
     WriteSampleHouseUserLayouts();
+    WriteSampleRouletteLayout();
+    WriteSampleItemMallLayouts();
+    WriteSampleItemInfoPage();
+    WriteSampleNPCRepairLayout();
+    WriteSampleLevelNotice();
+    WriteSampleOpeningBanner();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters
