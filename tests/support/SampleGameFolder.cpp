@@ -2058,6 +2058,193 @@ void WriteSampleLevelNotice() {
     WriteGameFile("NInterface/Data/NNewNotify/DLG_NNewNotify.ddf", text);
 }
 
+// One control of a hand-placed sample layout in the sample's style: buttons on the sliced button,
+// boxes and lists on the box (boxes higher than a line wrap), item lists on their cells' edges.
+std::string SampleControl(const std::string& kind, const std::string& name, int x, int y, int w, int h,
+                          const std::string& caption = "") {
+    if (kind == "button") return StyledLine(kind, name, x, y, w, h, kButtonSpr, 3, caption + ",");
+    if (kind == "editbox") return StyledLine(kind, name, x, y, w, h, kBoxSpr, 9, h > 24 ? ",1,1," : ",0,0,");
+    if (kind == "listbox") return StyledLine(kind, name, x, y, w, h, kBoxSpr, 9, "1,1,16,1,");
+    if (kind == "listview") return SlotEdgesLine(name, x, y, w, h);
+    return StyledLine(kind, name, x, y, w, h, nullptr, 1, caption + ",");
+}
+
+// A window's dialog line (titled, with its close button) or a page's (a plain frame inside its
+// window, no title, no close button).
+std::string SampleDialogLine(const std::string& entry, int x, int y, int w, int h, const std::string& title) {
+    const std::string size = std::to_string(w) + "," + std::to_string(h);
+    return "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size + "," +
+           (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
+           (title.empty() ? ",0,1,0,\n" : ",0,1,1,\n");
+}
+
+// The change window of a rare item's bonus: the item dropped on its slot, its bonus now, and a
+// button for each bonus it can become.
+void WriteSampleChangeLayout() {
+    std::string t = SampleDialogLine("dialog_Change", 200, 120, 300, 254, "Change a bonus");
+    t += SampleControl("statictext", "statictext_expalain_back", 10, 28, 280, 40);
+    t += SampleControl("statictext", "statictext_explain_front", 14, 30, 272, 36);
+    t += SampleControl("statictext", "statictext_item", 10, 76, 44, 16, "Item");
+    t += SampleControl("listview", "listview_itemslot", 10, 94, 40, 40);
+    t += SampleControl("statictext", "statictext_statusnow", 60, 76, 120, 16, "Bonus now");
+    t += SampleControl("statictext", "statictext_statusexplain", 60, 94, 230, 16);
+    t += SampleControl("statictext", "statictext_NONAME1", 10, 142, 280, 16, "Change it to");
+    const char* bonuses[][2] = {{"button_str", "Strength"}, {"button_dex", "Dexterity"}, {"button_agi", "Agility"},
+                                {"button_int", "Intellect"}, {"button_vit", "Vitality"}, {"button_luck", "Luck"}};
+    for (int i = 0; i < 6; ++i)
+        t += SampleControl("button", bonuses[i][0], 10 + 95 * (i % 3), 162 + 28 * (i / 3), 90, 22, bonuses[i][1]);
+    t += SampleControl("button", "button_close", 200, 222, 90, 22, "Close");
+    for (const char* outline : {"outline_NONAME1", "outline_NONAME2", "outline_NONAME3"})
+        t += SampleControl("outline", outline, 10, 28, 0, 0);
+    WriteGameFile("NInterface/Data/NChange/DLG_NChange.ddf", t);
+}
+
+// The acu trade window: the notice, the rate and the player's acu over the four tabs, each page
+// under them with its labelled boxes, lists and buttons.
+void WriteSampleAcuTradeLayouts() {
+    const std::string folder = "NInterface/Data/NAcuTradeDlg/";
+    std::string t = SampleDialogLine("dialog_acutrade_parent", 200, 60, 420, 440, "Acu trade");
+    t += SampleControl("statictext", "statictext_portrait", 10, 28, 60, 60);
+    t += SampleControl("editbox", "editbox_notice", 78, 28, 332, 60);
+    t += SampleControl("statictext", "statictext_NONAME2", 10, 96, 60, 16, "Rate");
+    t += SampleControl("editbox", "editbox_exchangerate", 74, 94, 100, 20);
+    t += SampleControl("statictext", "statictext_NONAME3", 190, 96, 70, 16, "Your acu");
+    t += SampleControl("editbox", "editbox_haveacu", 264, 94, 100, 20);
+    t += SampleControl("statictext", "statictext_NONAME4", 370, 96, 40, 16);
+    const char* tabs[][2] = {{"button_sell", "Sell"}, {"button_buy", "Buy"}, {"button_withdraw", "Withdraw"},
+                             {"button_passport", "Passport"}};
+    for (int i = 0; i < 4; ++i) t += SampleControl("button", tabs[i][0], 10 + 84 * i, 122, 80, 22, tabs[i][1]);
+    t += SampleControl("button", "button_refresh", 346, 122, 64, 22, "Refresh");
+    t += SampleControl("button", "button_close", 320, 408, 90, 22, "Close");
+    for (const char* outline : {"outline_NONAME1", "outline_NONAME2"}) t += SampleControl("outline", outline, 10, 28, 0, 0);
+    WriteGameFile(folder + "DLG_NAcuTrade_Parent.ddf", t);
+
+    auto page = [](const std::string& entry) { return SampleDialogLine(entry, 10, 150, 400, 250, ""); };
+    t = page("dialog_acutrade_sell");
+    t += SampleControl("statictext", "statictext_NONAME1", 10, 10, 200, 16, "Your listed order");
+    t += SampleControl("statictext", "statictext_NONAME2", 10, 32, 60, 16, "Acu");
+    t += SampleControl("editbox", "editbox_listedacu", 74, 30, 100, 20);
+    t += SampleControl("statictext", "statictext_NONAME3", 190, 32, 60, 16, "Price");
+    t += SampleControl("editbox", "editbox_price", 254, 30, 100, 20);
+    t += SampleControl("button", "button_cancel", 10, 58, 120, 22, "Cancel order");
+    t += SampleControl("statictext", "statictext_NONAME4", 10, 92, 200, 16, "Amount and unit price");
+    t += SampleControl("editbox", "editbox_acu", 10, 112, 100, 20);
+    t += SampleControl("editbox", "editbox_unit", 120, 112, 100, 20);
+    t += SampleControl("statictext", "statictext_NONAME5", 10, 144, 60, 16, "Total");
+    t += SampleControl("editbox", "editbox_total", 74, 142, 146, 20);
+    t += SampleControl("button", "button_sell", 290, 214, 100, 24, "Sell");
+    for (const char* outline : {"outline_NONAME1", "outline_NONAME2"}) t += SampleControl("outline", outline, 10, 10, 0, 0);
+    WriteGameFile(folder + "DLG_NAcuTrade_Sell.ddf", t);
+
+    t = page("dialog_acutrade_buy");
+    t += SampleControl("listbox", "listbox_aculist", 10, 10, 380, 170);
+    t += SampleControl("statictext", "statictext_NONAME1", 10, 190, 60, 16, "Amount");
+    t += SampleControl("editbox", "editbox_buyacu", 74, 188, 100, 20);
+    t += SampleControl("button", "button_buy", 290, 186, 100, 24, "Buy");
+    WriteGameFile(folder + "DLG_NAcuTrade_Buy.ddf", t);
+
+    t = page("dialog_acutrade_withdraw");
+    t += SampleControl("statictext", "statictext_NONAME1", 10, 12, 80, 16, "Saved acu");
+    t += SampleControl("editbox", "editbox_saveacu", 94, 10, 120, 20);
+    t += SampleControl("statictext", "statictext_NONAME2", 10, 38, 80, 16, "Withdraw");
+    t += SampleControl("editbox", "editbox_withdrawacu", 94, 36, 120, 20);
+    t += SampleControl("button", "button_withdraw", 230, 34, 100, 24, "Withdraw");
+    t += SampleControl("statictext", "statictext_NONAME3", 10, 66, 100, 16, "Sales");
+    t += SampleControl("listbox", "listbox_tradeaculist", 10, 84, 380, 156);
+    t += SampleControl("outline", "outline_NONAME1", 10, 10, 0, 0);
+    WriteGameFile(folder + "DLG_NAcuTrade_Withdraw.ddf", t);
+
+    t = page("dialog_acutrade_passport");
+    t += SampleControl("statictext", "statictext_portrait", 10, 10, 60, 60);
+    const char* rows[][3] = {{"statictext_NONAME1", "Name", "editbox_name"},
+                             {"statictext_NONAME2", "Server", "statictext_servername"},
+                             {"statictext_NONAME3", "Issued", "statictext_day"},
+                             {"statictext_NONAME4", "Expires", "statictext_period"}};
+    for (int i = 0; i < 4; ++i) {
+        t += SampleControl("statictext", rows[i][0], 80, 10 + 24 * i, 70, 16, rows[i][1]);
+        t += SampleControl(i == 0 ? "editbox" : "statictext", rows[i][2], 154, 8 + 24 * i, 140, i == 0 ? 20 : 16);
+    }
+    t += SampleControl("statictext", "statictext_NONAME5", 10, 110, 90, 16, "Issue cost");
+    t += SampleControl("statictext", "statictext_issueacu", 104, 110, 30, 16);
+    t += SampleControl("button", "button_issue", 150, 106, 90, 24, "Issue");
+    t += SampleControl("statictext", "statictext_NONAME6", 10, 138, 90, 16, "Extend cost");
+    t += SampleControl("statictext", "statictext_extendacu", 104, 138, 30, 16);
+    t += SampleControl("button", "button_extend", 150, 134, 90, 24, "Extend");
+    t += SampleControl("editbox", "editbox_notice1", 10, 164, 380, 36);
+    t += SampleControl("editbox", "editbox_notice2", 10, 206, 380, 36);
+    t += SampleControl("outline", "outline_NONAME1", 10, 10, 0, 0);
+    WriteGameFile(folder + "DLG_NAcuTrade_Passport.ddf", t);
+}
+
+// The artifact window: the artificer's portrait and the page's explanation over four tabs, each
+// page under them: the item's slot and words, its crystals' slots each over its words, the gauge's
+// place and the page's button.
+void WriteSampleArtifactLayouts() {
+    const std::string folder = "NInterface/Data/NArtifactDlg/";
+    std::string t = SampleDialogLine("dialog_Base", 100, 140, 340, 420, "Artifacts");
+    t += SampleControl("imagestatic", "imagestatic_portrait", 10, 28, 60, 60);
+    t += SampleControl("statictext", "statictext_explain", 78, 28, 252, 60);
+    const char* tabs[] = {"Mixture", "Restore", "New slot", "Removal"};
+    for (int i = 0; i < 4; ++i)
+        t += SampleControl("button", "button_tab" + std::to_string(i + 1), 10 + 80 * i, 94, 76, 22, tabs[i]);
+    WriteGameFile(folder + "NArtifactBaseDlg.ddf", t);
+
+    auto page = [](const std::string& entry) { return SampleDialogLine(entry, 10, 122, 320, 288, ""); };
+    // the mixture and the removal pages: the item, five crystal slots, their words and the button
+    auto crystals = [&](const char* file, const char* entry, const char* button, const char* caption,
+                        const std::vector<const char*>& outlines) {
+        std::string p = page(entry);
+        p += SampleControl("statictext", "statictext_NONAME1", 10, 10, 60, 16, "Item");
+        p += SampleControl("listview", "listview_equip_register_Item", 10, 28, 40, 40);
+        p += SampleControl("editbox", "editbox_NONAME1", 58, 28, 252, 40);
+        p += SampleControl("statictext", "statictext_NONAME2", 10, 76, 200, 16, "Crystal slots");
+        for (int i = 0; i < 5; ++i) {
+            const std::string n = std::to_string(i + 1);
+            p += SampleControl("listview", "listview_NONAME" + n, 19 + 60 * i, 94, 40, 40);
+            p += SampleControl("editbox", "editbox_NONAME" + std::to_string(i + 2), 10 + 60 * i, 138, 58, 36);
+        }
+        for (int i = 3; i <= 8; ++i)
+            p += SampleControl("statictext", "statictext_NONAME" + std::to_string(i), 10, 182, 0, 0);
+        for (const char* outline : outlines)
+            p += SampleControl("outline", outline, 10, std::string(outline) == "outline_NONAME4" ? 220 : 10,
+                               std::string(outline) == "outline_NONAME4" ? 300 : 0,
+                               std::string(outline) == "outline_NONAME4" ? 20 : 0);
+        p += SampleControl("button", button, 110, 254, 100, 24, caption);
+        WriteGameFile(folder + file, p);
+    };
+    crystals("NArtifactMixtureDlg.ddf", "dialog_mixture", "button_mixture", "Mix",
+             {"outline_NONAME1", "outline_NONAME2", "outline_NONAME3", "outline_NONAME4", "outline_NONAME5",
+              "outline_NONAME6", "outline_NONAME7", "outline_NONAME8", "outline_NONAME9", "outline_NONAME10"});
+    crystals("NArtifactRemoveDlg.ddf", "dialog_remove", "button_remove", "Remove",
+             {"outline_NONAME1", "outline_NONAME2", "outline_NONAME3", "outline_NONAME4", "outline_NONAME7"});
+
+    t = page("dialog_restore");
+    t += SampleControl("statictext", "statictext_NONAME1", 10, 10, 200, 16, "Item to restore");
+    t += SampleControl("listview", "listview_equip_register_Item", 10, 28, 40, 40);
+    for (int i = 0; i < 5; ++i)
+        t += SampleControl("listview", "listview_slot" + std::to_string(i + 1), 19 + 60 * i, 94, 40, 40);
+    for (int i = 1; i <= 5; ++i)
+        t += i == 5 ? SampleControl("outline", "outline_NONAME5", 10, 220, 300, 20)
+                    : SampleControl("outline", "outline_NONAME" + std::to_string(i), 10, 10, 0, 0);
+    t += SampleControl("button", "button_restore", 50, 254, 100, 24, "Restore");
+    t += SampleControl("button", "button_receive", 170, 254, 100, 24, "Receive");
+    WriteGameFile(folder + "NArtifactRestoreDlg.ddf", t);
+
+    t = page("dialog_slot_create");
+    const char* cells[][3] = {{"button_static_register_item", "Item", "listview_equip_register"},
+                              {"button_static_register_crystal", "Material", "listview_crystal_register"},
+                              {"button_static_New_Item", "New item", "listview_result_item"}};
+    for (int i = 0; i < 3; ++i) {
+        t += SampleControl("button", cells[i][0], 10 + 104 * i, 10, 96, 22, cells[i][1]);
+        t += SampleControl("listview", cells[i][2], 38 + 104 * i, 40, 40, 40);
+    }
+    for (int i = 1; i <= 7; ++i)
+        t += i == 7 ? SampleControl("outline", "outline_NONAME7", 10, 220, 300, 20)
+                    : SampleControl("outline", "outline_NONAME" + std::to_string(i), 10, 10, 0, 0);
+    t += SampleControl("button", "button_slot_create", 110, 254, 100, 24, "Make a slot");
+    WriteGameFile(folder + "NArtifactSlotCreateDlg.ddf", t);
+}
+
 // The information book's item page, tall enough for its three lists below the item's words.
 void WriteSampleItemInfoPage() {
     for (const char* file : {"NInterface/Data/DLG_NItemInfo.ddf", "NInterface/Data/DLG_NItemInfo_J.ddf"})
@@ -2341,6 +2528,9 @@ void WriteSampleGameFolder() {
     WriteSampleItemInfoPage();
     WriteSampleNPCRepairLayout();
     WriteSampleLevelNotice();
+    WriteSampleChangeLayout();
+    WriteSampleAcuTradeLayouts();
+    WriteSampleArtifactLayouts();
     WriteSampleOpeningBanner();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);

@@ -69,15 +69,12 @@ const std::map<SI16, std::string> kStillFailing = {
     {226, "screen"},  // CNSetWorldMoneyBuyDlg: its right edge put at x 1040, past the small view
     {275, "screen"},  // CNGachaDlg
     {285, "close outside screen"},  // CNAttendCheckDlg
-    {305, "outside"},  // CNArtifactBaseDlg
-    {333, "outside"},  // CNChangeDlg
     {351, "screen"},  // CNGachaNewDlg
     {352, "screen"},  // CNChoiseItemGameStartDlg
     {353, "screen"},  // CNOpenBoxDlg
     {354, "screen"},  // CNRecievedItemDlg
     {355, "outside screen"},  // CNMyKeyDlg
     {356, "outside screen"},  // CNMyKeyMiniDlg: put at y 685 in a window, below the small view
-    {357, "outside"},  // CNAcuTradeParentDlg
     {377, "screen"},  // CNGacha2Dlg
 };
 
