@@ -38,7 +38,6 @@
 #include "tests/dialogs/trade/personal/PersonalShopLayouts.h"
 #include "tests/dialogs/trade/private/RepairLayouts.h"
 #include "tests/dialogs/trade/make/MakeShopLayouts.h"
-#include "tests/dialogs/trade/making/MakingLayouts.h"
 #include "tests/dialogs/trade/worldmarket/WorldMarketLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
@@ -1034,8 +1033,6 @@ void WriteTestedWindowLayouts() {
                     "Players by country");
     StyleTestLayout(&merchantstest::WriteRPLayouts, merchantstest::RPBaseLayout().file, 200, 100, "Points");
     StyleTestLayout(&menustest::WriteCountLayout, menustest::kCountLayout, 400, 300, "Count");
-    StyleTestLayout(&makingtest::WriteEnchantOtherLayout, makingtest::kEnchantOtherLayout, 300, 200,
-                    "Enchanting for another");
     StyleTestLayout(
         [] {
             strtest::WriteLayout((std::string(structurestest::kFolder) + "DLG_PostOfficeGroupList.ddf").c_str(),
@@ -2245,6 +2242,41 @@ void WriteSampleArtifactLayouts() {
     WriteGameFile(folder + "NArtifactSlotCreateDlg.ddf", t);
 }
 
+// The stamp board: its words and buttons inside the ring of stamp places along its edges (the
+// places 62 pixels apart from (10, 18) to (446, 446)), and its icon's button at its top left, the
+// only control the icon shows.
+void WriteSampleAttendBoard() {
+    std::string t = SampleDialogLine("dialog_attendcheck", 200, 100, 512, 512, "Attendance");
+    t += SampleControl("editbox", "editbox_explain", 84, 90, 344, 96);
+    t += SampleControl("statictext", "statictext_count", 84, 202, 220, 20);
+    t += SampleControl("statictext", "statictext_result", 308, 192, 120, 40);
+    t += SampleControl("button", "button_stamp", 84, 250, 160, 24, "Stamp today");
+    t += SampleControl("button", "button_reward", 268, 250, 160, 24, "Reward");
+    t += SampleControl("button", "button_attend", 0, 0, 54, 54, "Stamps");
+    WriteGameFile("NInterface/Data/NAttendCheck/DLG_NAttendCheck.ddf", t);
+    Picture stamp(62, 62);  // a ring: a filled one would weigh four times as much
+    stamp.Ellipse(31, 31, 28, 28, kTitleStrip);
+    stamp.Ellipse(31, 31, 25, 25, kClear);
+    stamp.AddFrame();
+    WriteGameFile("NInterface/image/IMAGE_62x62_00_000.SPR", stamp.Bytes());
+}
+
+// The window for enchanting another player's item: its words, the owner's item, the material and
+// the three element items on their slots, the four elements in words, the fee and the start.
+void WriteSampleEnchantOtherLayout() {
+    std::string t = SampleDialogLine("dialog_Enchant", 300, 200, 320, 300, "Enchanting for another");
+    t += SampleControl("statictext", "statictext_enchant", 10, 30, 300, 20, "Enchant your partner's item.");
+    t += SampleControl("listview", "listview_OriginalItem", 10, 62, 40, 40);
+    t += SampleControl("listview", "listview_MaterialItem", 60, 62, 40, 40);
+    t += SampleControl("listview", "listview_ElementItem", 120, 62, 128, 40);
+    const char* elements[][2] = {{"button_Water", "Water"}, {"button_Fire", "Fire"}, {"button_Wind", "Wind"},
+                                 {"button_Ground", "Ground"}};
+    for (int i = 0; i < 4; ++i) t += SampleControl("button", elements[i][0], 10 + 76 * i, 116, 70, 22, elements[i][1]);
+    t += SampleControl("statictext", "statictext_Fee", 10, 152, 300, 20);
+    t += SampleControl("button", "button_StartEnchant", 110, 264, 100, 24, "Start");
+    WriteGameFile("NInterface/Data/NNewEnchantOther/DLG_NewEnchantOther.ddf", t);
+}
+
 // The information book's item page, tall enough for its three lists below the item's words.
 void WriteSampleItemInfoPage() {
     for (const char* file : {"NInterface/Data/DLG_NItemInfo.ddf", "NInterface/Data/DLG_NItemInfo_J.ddf"})
@@ -2531,6 +2563,8 @@ void WriteSampleGameFolder() {
     WriteSampleChangeLayout();
     WriteSampleAcuTradeLayouts();
     WriteSampleArtifactLayouts();
+    WriteSampleAttendBoard();
+    WriteSampleEnchantOtherLayout();
     WriteSampleOpeningBanner();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);

@@ -24,6 +24,7 @@
 #include "client/frame/PresentedDump.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/media/ClientText.h"
+#include "dialogs/mall/events/AttendDialogs.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
 #include "common/characters/cltCharCommon.h"
@@ -68,7 +69,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {211, "screen"},  // CNPresentInfoWindowDlg: put 270 above the screen's middle, above the small view
     {226, "screen"},  // CNSetWorldMoneyBuyDlg: its right edge put at x 1040, past the small view
     {275, "screen"},  // CNGachaDlg
-    {285, "close outside screen"},  // CNAttendCheckDlg
     {351, "screen"},  // CNGachaNewDlg
     {352, "screen"},  // CNChoiseItemGameStartDlg
     {353, "screen"},  // CNOpenBoxDlg
@@ -268,6 +268,9 @@ protected:
         // the repair window's factory build is empty: its open operation builds it from its layout
         if (auto* repair = dynamic_cast<CNNPCRepairDlg*>(client->GetDialog(DLG_NPCREPAIR)); repair && index == DLG_NPCREPAIR)
             repair->Open(0);
+        // the stamp board opens from its icon, its shrunk form
+        if (auto* board = dynamic_cast<CNAttendCheckDlg*>(client->GetDialog(DLG_ATTENDCHECK)); board && index == DLG_ATTENDCHECK)
+            board->SetShowMode(1);
         // the level notice shows itself only with the level's words
         if (auto* notice = dynamic_cast<CNNewNotifyDlg*>(client->GetDialog(DLG_NEWNOTIFY)); notice && index == DLG_NEWNOTIFY)
             notice->ShowText(GetTxtFromMgr(5614), "You reached level %d. New hunting grounds are open to you.", {13});
