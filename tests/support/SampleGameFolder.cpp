@@ -2297,7 +2297,11 @@ void WriteSampleOpeningBanner() {
     text += StyledLine("imagestatic", "imagestatic_banner", 10, 30, 700, 480, nullptr, 1, ",");
     text += StyledLine("button", "button_exit", 10, 522, 60, 22, kButtonSpr, 3, "Close,");
     WriteGameFile("NInterface/Data/NOpeningBannerDlg/DLG_NOpeningBanner.ddf", text);
-    WriteGameFile("NInterface/Button/Button_30x30_01_000.SPR", ButtonFrames(30, 30, false));
+    // the banners' small buttons, four states for each of the five
+    Picture small(30, 30);
+    for (int button = 0; button < 5; ++button)
+        for (UI8 fill : kButtonStates) EdgedFrame(small, fill, kPanelEdge, true, true, true, true);
+    WriteGameFile("NInterface/Button/Button_30x30_01_000.SPR", small.Bytes());
 }
 
 // The exit window (the promotion picture over two rows of three buttons, the last one hidden) and
