@@ -10,6 +10,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "interface/CCheckBox.h"
 #include "interface/CDialogController.h"
+#include "interface/CInterfaceMgr.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -43,6 +44,9 @@ void CPannelManager::Update(CSurface16*, SI32, SI32, SI32 dx, SI32 dy) {
     cltCharClient* me = chars && chars->IsValidCharId(kOwnCharId) ? chars->GetCharClient(kOwnCharId) : nullptr;
     if (!me) return;
     const SI32 X = m_siX + dx, Y = m_siY + dy;
+    // the panels draw over the screen: the window in front (the teacher's, opened by the person
+    // record before the first frame) keeps the keys
+    CKeepFocus keep(MainManager<CInterfaceMgr>(&m_client));
 
     char money[128] = {};
     const cltPersonInfo* person = me->GetPersonInfo();

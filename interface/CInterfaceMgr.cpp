@@ -233,6 +233,13 @@ void CInterfaceMgr::CloseAll() {
     }
 }
 
+CKeepFocus::~CKeepFocus() {
+    if (!m_pMgr || !m_pFocus || !m_pMgr->IsDialog(m_pFocus) || !m_pFocus->m_bShow) return;
+    if (m_pMgr->GetFocusDialog() == m_pFocus) return;
+    if (m_pFocus->m_bTopMost) m_pMgr->SetTopMost(m_pFocus, true);
+    else m_pMgr->BringToFront(m_pFocus);
+}
+
 void CInterfaceMgr::ClearFocus() {
     if (CDialogController* focus = m_pFocusDialog) focus->SetFocus(false);
     m_pFocusDialog = nullptr;

@@ -248,5 +248,20 @@ private:
     UI32 m_uiListChanges = 0;  // counts changes of the list, so a routing pass knows to check
 };
 
+// Keeps the focus dialog, and its place in front, across building or showing panels that draw
+// over the game screen: a dialog built or shown takes the focus, and one hidden at once drops it,
+// which would leave the window the player has open without the keys (Escape would not close it).
+class CKeepFocus {
+public:
+    explicit CKeepFocus(CInterfaceMgr* mgr) : m_pMgr(mgr), m_pFocus(mgr ? mgr->GetFocusDialog() : nullptr) {}
+    ~CKeepFocus();
+    CKeepFocus(const CKeepFocus&) = delete;
+    CKeepFocus& operator=(const CKeepFocus&) = delete;
+
+private:
+    CInterfaceMgr* m_pMgr;
+    CDialogController* m_pFocus;
+};
+
 // The main object's interface manager; null before the client builds it.
 CInterfaceMgr* GetInterfaceMgr();

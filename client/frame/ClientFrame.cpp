@@ -243,7 +243,11 @@ bool cltClient::DrawOverlays() {
     // 3. the item mall's flag and the skill cool-time dialog
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     SetItemMallFlag(person && person->clItemMall.uiFlag != 0);
-    if (!GetDialog(DLG_MAGICCOOLTIME)) CreateInterface(DLG_MAGICCOOLTIME, false);
+    if (!GetDialog(DLG_MAGICCOOLTIME)) {
+        // the panel draws over the screen only: the window in front keeps the keys
+        CKeepFocus keep(MainManager<CInterfaceMgr>(this));
+        CreateInterface(DLG_MAGICCOOLTIME, false);
+    }
     // 4. the older interface: the status strip's tiles and the prompt ticker
     if (!g_clClientSettings.bInterfaceSwitch) {
         if (BackBufferLock lock; lock) {

@@ -108,11 +108,18 @@ void TraceShownDialogs(const cltClient& client) {
     static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
     static std::vector<const CDialogBase*> last;
     if (!on) return;
+    static SI32 lastFocus = -1;
     std::vector<const CDialogBase*> shown;
     for (SI32 index = 0; index < MAX_DIALOG; ++index)
         if (const CDialogBase* d = DrawnDialog(client, index)) shown.push_back(d);
-    if (shown == last) return;
+    // the dialog the keys go to, by its row
+    SI32 focus = -1;
+    const CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(&client);
+    for (SI32 index = 0; mgr && mgr->GetFocusDialog() && index < MAX_DIALOG && focus < 0; ++index)
+        if (client.GetDialog(index) == mgr->GetFocusDialog()) focus = index;
+    if (shown == last && focus == lastFocus) return;
     last = shown;
+    lastFocus = focus;
     sScreenRect view;
     client.GetViewRect(&view);
     // the window in dialog coordinates
@@ -136,5 +143,6 @@ void TraceShownDialogs(const cltClient& client) {
                      static_cast<int>(first), static_cast<int>(d->m_siX), static_cast<int>(d->m_siY),
                      static_cast<int>(d->m_siWidth), static_cast<int>(d->m_siHeight));
     }
+    std::fprintf(stderr, "[trace] focus %d\n", static_cast<int>(focus));
     std::fprintf(stderr, "[trace] dialogs end\n");
 }

@@ -50,6 +50,27 @@ TEST_F(InterfaceMgrTest, ShowingADialogBringsItToTheFrontAndHidingDropsTheFocus)
     EXPECT_TRUE(Logged("a killfocus"));
 }
 
+TEST_F(InterfaceMgrTest, PanelsBuiltAndHiddenUnderAFocusKeeperLeaveTheWindowTheKeysAndTheFront) {
+    TestDialog* window = TestDialog::Make("window", 1, 100, 100, 100, 100);
+    ASSERT_EQ(mgr->GetFocusDialog(), window);
+    TestDialog* shown = nullptr;
+    {
+        CKeepFocus keep(mgr);
+        TestDialog::Make("hidden", 2, 300, 100, 50, 50)->Show(false);  // takes the focus and drops it
+        shown = TestDialog::Make("shown", 3, 300, 300, 50, 50);         // takes it and keeps it
+        EXPECT_EQ(mgr->GetFocusDialog(), shown);
+    }
+    EXPECT_EQ(mgr->GetFocusDialog(), window);
+    EXPECT_EQ(ZOrder().front(), window);
+    // nothing comes back that was hidden or had no focus to keep
+    mgr->BringToFront(shown);
+    {
+        CKeepFocus keep(mgr);
+        shown->Show(false);
+    }
+    EXPECT_EQ(mgr->GetFocusDialog(), nullptr);
+}
+
 TEST_F(InterfaceMgrTest, ClickingADialogGivesItTheFocusAndTheFront) {
     TestDialog* a = TestDialog::Make("a", 1, 100, 100, 100, 100);
     TestDialog* b = TestDialog::Make("b", 2, 300, 100, 100, 100);

@@ -22,6 +22,7 @@
 #include "tests/dialogs/entry/EquipLayouts.h"
 #include "tests/dialogs/entry/QuestStatusLayouts.h"
 #include "tests/dialogs/menus/MenusLayouts.h"
+#include "tests/dialogs/menus/games/GameLayouts.h"
 #include "tests/dialogs/menus/letters/LettersLayouts.h"
 #include "tests/dialogs/menus/world/WorldMenusLayouts.h"
 #include "tests/dialogs/government/RulerLayouts.h"
@@ -37,7 +38,6 @@
 #include "tests/dialogs/trade/personal/PersonalShopLayouts.h"
 #include "tests/dialogs/trade/private/RepairLayouts.h"
 #include "tests/dialogs/trade/make/MakeShopLayouts.h"
-#include "tests/dialogs/trade/making/MakingLayouts.h"
 #include "tests/dialogs/trade/worldmarket/WorldMarketLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
@@ -1058,8 +1058,6 @@ void WriteTestedWindowLayouts() {
                     "Players by country");
     StyleTestLayout(&merchantstest::WriteRPLayouts, merchantstest::RPBaseLayout().file, 200, 100, "Points");
     StyleTestLayout(&menustest::WriteCountLayout, menustest::kCountLayout, 400, 300, "Count");
-    StyleTestLayout(&makingtest::WriteEnchantOtherLayout, makingtest::kEnchantOtherLayout, 300, 200,
-                    "Enchanting for another");
     StyleTestLayout(
         [] {
             strtest::WriteLayout((std::string(structurestest::kFolder) + "DLG_PostOfficeGroupList.ddf").c_str(),
@@ -1958,6 +1956,379 @@ void WriteElixirNPCLayout() {
     WriteGameFile("Ninterface/Data/NElixirDlg/NElixirNPCDlg.ddf", text);
 }
 
+// An item list's line on a picture of its cells' edges (fields 4 and 5 the size, 21 to 26 the margins,
+// gaps and cells): the edges alone keep the larger lists' pictures small.
+std::string SlotEdgesLine(const std::string& name, int x, int y, int w, int h) {
+    std::vector<std::string> f =
+        SplitFields(StyledLine("listview", name, x, y, w, h, nullptr, 1, "1,1,1,0,0,0,0,4,4,40,40,"));
+    const std::string path = "NInterface/Interface/SAMPLE_SLOTEDGES_" + f[4] + "X" + f[5] + ".SPR";
+    if (!platform::FileExists(path)) {
+        Picture p(w, h);
+        for (int cy = 0; cy + 40 <= h; cy += 44)
+            for (int cx = 0; cx + 40 <= w; cx += 44) {
+                p.Box(cx, cy, cx + 40, cy + 40, kBoxEdge);
+                p.Box(cx + 1, cy + 1, cx + 39, cy + 39, kClear);
+            }
+        p.AddFrame();
+        WriteGameFile(path, p.Bytes());
+    }
+    f[6] = path;
+    std::string line;
+    for (size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+    return line;
+}
+
+// The digits 0 to 9 as seven lit bars, one frame each, w x h.
+std::string SegmentDigits(int w, int h) {
+    // the bars: top, upper left, upper right, middle, lower left, lower right, bottom
+    constexpr UI8 kLit[10] = {0x77, 0x24, 0x5D, 0x6D, 0x2E, 0x6B, 0x7B, 0x25, 0x7F, 0x6F};
+    Picture p(w, h);
+    const int t = std::max(2, w / 6), mid = h / 2;
+    for (UI8 lit : kLit) {
+        if (lit & 0x01) p.Box(t, 0, w - t, t, kOutline);
+        if (lit & 0x02) p.Box(0, t, t, mid, kOutline);
+        if (lit & 0x04) p.Box(w - t, t, w, mid, kOutline);
+        if (lit & 0x08) p.Box(t, mid - t / 2, w - t, mid - t / 2 + t, kOutline);
+        if (lit & 0x10) p.Box(0, mid, t, h - t, kOutline);
+        if (lit & 0x20) p.Box(w - t, mid, w, h - t, kOutline);
+        if (lit & 0x40) p.Box(t, h - t, w - t, h, kOutline);
+        p.AddFrame();
+    }
+    return p.Bytes();
+}
+
+// The roulette game's window where its class puts it in the small screen, with its board, its
+// spin button and its rules.
+void WriteSampleRouletteLayout() {
+    StyleTestLayout(&gamestest::WriteRouletteLayout, gamestest::kRouletteLayout, 120, 40, "Roulette");
+    SetLayoutCaptions(gamestest::kRouletteLayout, {{"button_NONAME1", "Spin"}});
+    // the board under the numbers the game draws: five rows of five cells from (150, 248)
+    std::string text = ReadGameFile(gamestest::kRouletteLayout);
+    const size_t board = text.find("imagestatic>imagestatic,imagestatic_NONAME1,");
+    const size_t end = text.find('\n', board);
+    if (board != std::string::npos && end != std::string::npos)
+        text.replace(board, end + 1 - board,
+                     StyledLine("imagestatic", "imagestatic_NONAME1", 150, 248, 270, 270,
+                                "NInterface/Image/SAMPLE_ROULETTE_BOARD.SPR", 1, ","));
+    WriteGameFile(gamestest::kRouletteLayout, text);
+    Picture grid(270, 270);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) {
+            grid.Box(c * 54, r * 54, c * 54 + 54, r * 54 + 54, kBoxEdge);
+            grid.Box(c * 54 + 2, r * 54 + 2, c * 54 + 52, r * 54 + 52, kClear);
+        }
+    grid.AddFrame();
+    WriteGameFile("NInterface/Image/SAMPLE_ROULETTE_BOARD.SPR", grid.Bytes());
+    WriteGameFile("MiniGame/MonsterCorporation/Number.spr", SegmentDigits(15, 22));
+    WriteGameFile("NInterface/Common/COMMON_10X13_00_000.SPR", SegmentDigits(10, 13));
+}
+
+// The item mall's button on the game screen (no frame, no close: it stays while the screen shows)
+// and its storage window at (350, 50): the eight stored items a page over the player's bag.
+void WriteSampleItemMallLayouts() {
+    Picture button(80, 24);
+    for (UI8 fill : {kButton, kButtonHover, kButtonPressed, kButtonDisabled})
+        EdgedFrame(button, fill, kPanelEdge, true, true, true, true);
+    WriteGameFile("ItemMall/itemmall.SPR", button.Bytes());
+    Picture explain(160, 40);
+    EdgedFrame(explain, kBox, kBoxEdge, true, true, true, true);
+    WriteGameFile("ItemMall/explain2.SPR", explain.Bytes());
+    WriteGameFile("NInterface/Data/NItemMall/DLG_NItemMall.ddf",
+                  "dialog>dialog,dialog_NItemMall,342,48,80,24,,80,24,0,1,0,0,,0,,0,1,0,\n" +
+                      StyledLine("button", "button_NItemMall", 0, 0, 80, 24, nullptr, 1, "Item mall,"));
+    auto slots = SlotEdgesLine;
+    std::string text = std::string("dialog>dialog,dialog_ItemMall,350,50,360,500,") + kFrameSpr +
+                       ",360,500,1,9,0,0,,0,Item mall storage,0,1,1,\n";
+    text += StyledLine("statictext", "statictext_NItemMall1", 10, 28, 172, 16, nullptr, 1, "Stored items,");
+    text += slots("listview_NItemMall1", 10, 46, 172, 84);
+    text += StyledLine("statictext", "statictext_NItemMall6", 190, 28, 160, 16, nullptr, 1, "Pick one to take,");
+    text += StyledLine("statictext", "statictext_NItemMall7", 190, 46, 160, 16, nullptr, 1, ",");
+    text += StyledLine("statictext", "statictext_NItemMall8", 190, 46, 160, 40, nullptr, 1, ",");
+    text += StyledLine("statictext", "statictext_NItemMall9", 10, 134, 172, 16, nullptr, 1, ",");
+    text += StyledLine("button", "button_NItemMall4", 190, 92, 30, 22, kButtonSpr, 3, "<,");
+    text += StyledLine("button", "button_NItemMall5", 226, 92, 30, 22, kButtonSpr, 3, ">,");
+    text += StyledLine("button", "button_NItemMall1", 262, 92, 88, 22, kButtonSpr, 3, "Refresh,");
+    text += StyledLine("statictext", "statictext_NItemMall5", 190, 124, 50, 16, nullptr, 1, "Count,");
+    text += StyledLine("editbox", "editbox_NItemMall", 244, 122, 50, 20, kBoxSpr, 9, ",0,0,");
+    text += StyledLine("button", "button_NItemMall2", 300, 121, 50, 22, kButtonSpr, 3, "Take,");
+    text += StyledLine("button", "button_NItemMall3", 300, 146, 50, 22, kButtonSpr, 3, ",");
+    text += StyledLine("statictext", "statictext_NItemMall2", 10, 168, 172, 16, nullptr, 1, "Your bag,");
+    text += slots("listview_NItemMall2", 28, 186, 304, 304);
+    WriteGameFile("NInterface/Data/NItemMall/DLG_NItemMallManager1.ddf", text);
+}
+
+// The NPC repair window: the repairer's portrait beside the status words on two lines, the items
+// that can be repaired on their slots, and its two buttons.
+void WriteSampleNPCRepairLayout() {
+    std::string text = std::string("dialog>dialog,dialog_NPCRepair,330,100,300,330,") + kFrameSpr +
+                       ",300,330,1,9,0,0,,0,Repair,0,1,1,\n";
+    text += StyledLine("statictext", "statictext_NPCRepair1", 10, 28, 60, 60, nullptr, 1, ",");
+    text += StyledLine("statictext", "statictext_NPCRepair2", 80, 28, 210, 40, nullptr, 1, ",");
+    text += StyledLine("statictext", "statictext_NPCRepair3", 10, 94, 280, 16, nullptr, 1, "Items to repair,");
+    text += SlotEdgesLine("listview_NPCRepair", 20, 112, 260, 172);
+    text += StyledLine("button", "button_NPCRepair1", 10, 296, 96, 24, kButtonSpr, 3, "Repair,");
+    text += StyledLine("button", "button_NPCRepair2", 194, 296, 96, 24, kButtonSpr, 3, "Close,");
+    WriteGameFile("NInterface/Data/NPCRepair/DLG_NPCRepair.ddf", text);
+}
+
+// The level notice: the waiting man's portrait beside the notice's words on three lines.
+void WriteSampleLevelNotice() {
+    std::string text = std::string("dialog>dialog,dialog_newnotify,350,40,360,96,") + kFrameSpr +
+                       ",360,96,1,9,0,0,,0,Notice,0,1,1,\n";
+    text += StyledLine("imagestatic", "imagestatic_portrait", 10, 30, 56, 56, nullptr, 1, ",");
+    text += StyledLine("editbox", "editbox_notify", 74, 30, 276, 56, kBoxSpr, 9, ",1,1,");
+    WriteGameFile("NInterface/Data/NNewNotify/DLG_NNewNotify.ddf", text);
+}
+
+// One control of a hand-placed sample layout in the sample's style: buttons on the sliced button,
+// boxes and lists on the box (boxes higher than a line wrap), item lists on their cells' edges.
+std::string SampleControl(const std::string& kind, const std::string& name, int x, int y, int w, int h,
+                          const std::string& caption = "") {
+    if (kind == "button") return StyledLine(kind, name, x, y, w, h, kButtonSpr, 3, caption + ",");
+    if (kind == "editbox") return StyledLine(kind, name, x, y, w, h, kBoxSpr, 9, h > 24 ? ",1,1," : ",0,0,");
+    if (kind == "listbox") return StyledLine(kind, name, x, y, w, h, kBoxSpr, 9, "1,1,16,1,");
+    if (kind == "listview") return SlotEdgesLine(name, x, y, w, h);
+    return StyledLine(kind, name, x, y, w, h, nullptr, 1, caption + ",");
+}
+
+// A window's dialog line (titled, with its close button) or a page's (a plain frame inside its
+// window, no title, no close button).
+std::string SampleDialogLine(const std::string& entry, int x, int y, int w, int h, const std::string& title) {
+    const std::string size = std::to_string(w) + "," + std::to_string(h);
+    return "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size + "," +
+           (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
+           (title.empty() ? ",0,1,0,\n" : ",0,1,1,\n");
+}
+
+// The change window of a rare item's bonus: the item dropped on its slot, its bonus now, and a
+// button for each bonus it can become.
+void WriteSampleChangeLayout() {
+    std::string t = SampleDialogLine("dialog_Change", 200, 120, 300, 254, "Change a bonus");
+    t += SampleControl("statictext", "statictext_expalain_back", 10, 28, 280, 40);
+    t += SampleControl("statictext", "statictext_explain_front", 14, 30, 272, 36);
+    t += SampleControl("statictext", "statictext_item", 10, 76, 44, 16, "Item");
+    t += SampleControl("listview", "listview_itemslot", 10, 94, 40, 40);
+    t += SampleControl("statictext", "statictext_statusnow", 60, 76, 120, 16, "Bonus now");
+    t += SampleControl("statictext", "statictext_statusexplain", 60, 94, 230, 16);
+    t += SampleControl("statictext", "statictext_NONAME1", 10, 142, 280, 16, "Change it to");
+    const char* bonuses[][2] = {{"button_str", "Strength"}, {"button_dex", "Dexterity"}, {"button_agi", "Agility"},
+                                {"button_int", "Intellect"}, {"button_vit", "Vitality"}, {"button_luck", "Luck"}};
+    for (int i = 0; i < 6; ++i)
+        t += SampleControl("button", bonuses[i][0], 10 + 95 * (i % 3), 162 + 28 * (i / 3), 90, 22, bonuses[i][1]);
+    t += SampleControl("button", "button_close", 200, 222, 90, 22, "Close");
+    for (const char* outline : {"outline_NONAME1", "outline_NONAME2", "outline_NONAME3"})
+        t += SampleControl("outline", outline, 10, 28, 0, 0);
+    WriteGameFile("NInterface/Data/NChange/DLG_NChange.ddf", t);
+}
+
+// The acu trade window: the notice, the rate and the player's acu over the four tabs, each page
+// under them with its labelled boxes, lists and buttons.
+void WriteSampleAcuTradeLayouts() {
+    const std::string folder = "NInterface/Data/NAcuTradeDlg/";
+    std::string t = SampleDialogLine("dialog_acutrade_parent", 200, 60, 420, 440, "Acu trade");
+    t += SampleControl("statictext", "statictext_portrait", 10, 28, 60, 60);
+    t += SampleControl("editbox", "editbox_notice", 78, 28, 332, 60);
+    t += SampleControl("statictext", "statictext_NONAME2", 10, 96, 60, 16, "Rate");
+    t += SampleControl("editbox", "editbox_exchangerate", 74, 94, 100, 20);
+    t += SampleControl("statictext", "statictext_NONAME3", 190, 96, 70, 16, "Your acu");
+    t += SampleControl("editbox", "editbox_haveacu", 264, 94, 100, 20);
+    t += SampleControl("statictext", "statictext_NONAME4", 370, 96, 40, 16);
+    const char* tabs[][2] = {{"button_sell", "Sell"}, {"button_buy", "Buy"}, {"button_withdraw", "Withdraw"},
+                             {"button_passport", "Passport"}};
+    for (int i = 0; i < 4; ++i) t += SampleControl("button", tabs[i][0], 10 + 84 * i, 122, 80, 22, tabs[i][1]);
+    t += SampleControl("button", "button_refresh", 346, 122, 64, 22, "Refresh");
+    t += SampleControl("button", "button_close", 320, 408, 90, 22, "Close");
+    for (const char* outline : {"outline_NONAME1", "outline_NONAME2"}) t += SampleControl("outline", outline, 10, 28, 0, 0);
+    WriteGameFile(folder + "DLG_NAcuTrade_Parent.ddf", t);
+
+    auto page = [](const std::string& entry) { return SampleDialogLine(entry, 10, 150, 400, 250, ""); };
+    t = page("dialog_acutrade_sell");
+    t += SampleControl("statictext", "statictext_NONAME1", 10, 10, 200, 16, "Your listed order");
+    t += SampleControl("statictext", "statictext_NONAME2", 10, 32, 60, 16, "Acu");
+    t += SampleControl("editbox", "editbox_listedacu", 74, 30, 100, 20);
+    t += SampleControl("statictext", "statictext_NONAME3", 190, 32, 60, 16, "Price");
+    t += SampleControl("editbox", "editbox_price", 254, 30, 100, 20);
+    t += SampleControl("button", "button_cancel", 10, 58, 120, 22, "Cancel order");
+    t += SampleControl("statictext", "statictext_NONAME4", 10, 92, 200, 16, "Amount and unit price");
+    t += SampleControl("editbox", "editbox_acu", 10, 112, 100, 20);
+    t += SampleControl("editbox", "editbox_unit", 120, 112, 100, 20);
+    t += SampleControl("statictext", "statictext_NONAME5", 10, 144, 60, 16, "Total");
+    t += SampleControl("editbox", "editbox_total", 74, 142, 146, 20);
+    t += SampleControl("button", "button_sell", 290, 214, 100, 24, "Sell");
+    for (const char* outline : {"outline_NONAME1", "outline_NONAME2"}) t += SampleControl("outline", outline, 10, 10, 0, 0);
+    WriteGameFile(folder + "DLG_NAcuTrade_Sell.ddf", t);
+
+    t = page("dialog_acutrade_buy");
+    t += SampleControl("listbox", "listbox_aculist", 10, 10, 380, 170);
+    t += SampleControl("statictext", "statictext_NONAME1", 10, 190, 60, 16, "Amount");
+    t += SampleControl("editbox", "editbox_buyacu", 74, 188, 100, 20);
+    t += SampleControl("button", "button_buy", 290, 186, 100, 24, "Buy");
+    WriteGameFile(folder + "DLG_NAcuTrade_Buy.ddf", t);
+
+    t = page("dialog_acutrade_withdraw");
+    t += SampleControl("statictext", "statictext_NONAME1", 10, 12, 80, 16, "Saved acu");
+    t += SampleControl("editbox", "editbox_saveacu", 94, 10, 120, 20);
+    t += SampleControl("statictext", "statictext_NONAME2", 10, 38, 80, 16, "Withdraw");
+    t += SampleControl("editbox", "editbox_withdrawacu", 94, 36, 120, 20);
+    t += SampleControl("button", "button_withdraw", 230, 34, 100, 24, "Withdraw");
+    t += SampleControl("statictext", "statictext_NONAME3", 10, 66, 100, 16, "Sales");
+    t += SampleControl("listbox", "listbox_tradeaculist", 10, 84, 380, 156);
+    t += SampleControl("outline", "outline_NONAME1", 10, 10, 0, 0);
+    WriteGameFile(folder + "DLG_NAcuTrade_Withdraw.ddf", t);
+
+    t = page("dialog_acutrade_passport");
+    t += SampleControl("statictext", "statictext_portrait", 10, 10, 60, 60);
+    const char* rows[][3] = {{"statictext_NONAME1", "Name", "editbox_name"},
+                             {"statictext_NONAME2", "Server", "statictext_servername"},
+                             {"statictext_NONAME3", "Issued", "statictext_day"},
+                             {"statictext_NONAME4", "Expires", "statictext_period"}};
+    for (int i = 0; i < 4; ++i) {
+        t += SampleControl("statictext", rows[i][0], 80, 10 + 24 * i, 70, 16, rows[i][1]);
+        t += SampleControl(i == 0 ? "editbox" : "statictext", rows[i][2], 154, 8 + 24 * i, 140, i == 0 ? 20 : 16);
+    }
+    t += SampleControl("statictext", "statictext_NONAME5", 10, 110, 90, 16, "Issue cost");
+    t += SampleControl("statictext", "statictext_issueacu", 104, 110, 30, 16);
+    t += SampleControl("button", "button_issue", 150, 106, 90, 24, "Issue");
+    t += SampleControl("statictext", "statictext_NONAME6", 10, 138, 90, 16, "Extend cost");
+    t += SampleControl("statictext", "statictext_extendacu", 104, 138, 30, 16);
+    t += SampleControl("button", "button_extend", 150, 134, 90, 24, "Extend");
+    t += SampleControl("editbox", "editbox_notice1", 10, 164, 380, 36);
+    t += SampleControl("editbox", "editbox_notice2", 10, 206, 380, 36);
+    t += SampleControl("outline", "outline_NONAME1", 10, 10, 0, 0);
+    WriteGameFile(folder + "DLG_NAcuTrade_Passport.ddf", t);
+}
+
+// The artifact window: the artificer's portrait and the page's explanation over four tabs, each
+// page under them: the item's slot and words, its crystals' slots each over its words, the gauge's
+// place and the page's button.
+void WriteSampleArtifactLayouts() {
+    const std::string folder = "NInterface/Data/NArtifactDlg/";
+    std::string t = SampleDialogLine("dialog_Base", 100, 140, 340, 420, "Artifacts");
+    t += SampleControl("imagestatic", "imagestatic_portrait", 10, 28, 60, 60);
+    t += SampleControl("statictext", "statictext_explain", 78, 28, 252, 60);
+    const char* tabs[] = {"Mixture", "Restore", "New slot", "Removal"};
+    for (int i = 0; i < 4; ++i)
+        t += SampleControl("button", "button_tab" + std::to_string(i + 1), 10 + 80 * i, 94, 76, 22, tabs[i]);
+    WriteGameFile(folder + "NArtifactBaseDlg.ddf", t);
+
+    auto page = [](const std::string& entry) { return SampleDialogLine(entry, 10, 122, 320, 288, ""); };
+    // the mixture and the removal pages: the item, five crystal slots, their words and the button
+    auto crystals = [&](const char* file, const char* entry, const char* button, const char* caption,
+                        const std::vector<const char*>& outlines) {
+        std::string p = page(entry);
+        p += SampleControl("statictext", "statictext_NONAME1", 10, 10, 60, 16, "Item");
+        p += SampleControl("listview", "listview_equip_register_Item", 10, 28, 40, 40);
+        p += SampleControl("editbox", "editbox_NONAME1", 58, 28, 252, 40);
+        p += SampleControl("statictext", "statictext_NONAME2", 10, 76, 200, 16, "Crystal slots");
+        for (int i = 0; i < 5; ++i) {
+            const std::string n = std::to_string(i + 1);
+            p += SampleControl("listview", "listview_NONAME" + n, 19 + 60 * i, 94, 40, 40);
+            p += SampleControl("editbox", "editbox_NONAME" + std::to_string(i + 2), 10 + 60 * i, 138, 58, 36);
+        }
+        for (int i = 3; i <= 8; ++i)
+            p += SampleControl("statictext", "statictext_NONAME" + std::to_string(i), 10, 182, 0, 0);
+        for (const char* outline : outlines)
+            p += SampleControl("outline", outline, 10, std::string(outline) == "outline_NONAME4" ? 220 : 10,
+                               std::string(outline) == "outline_NONAME4" ? 300 : 0,
+                               std::string(outline) == "outline_NONAME4" ? 20 : 0);
+        p += SampleControl("button", button, 110, 254, 100, 24, caption);
+        WriteGameFile(folder + file, p);
+    };
+    crystals("NArtifactMixtureDlg.ddf", "dialog_mixture", "button_mixture", "Mix",
+             {"outline_NONAME1", "outline_NONAME2", "outline_NONAME3", "outline_NONAME4", "outline_NONAME5",
+              "outline_NONAME6", "outline_NONAME7", "outline_NONAME8", "outline_NONAME9", "outline_NONAME10"});
+    crystals("NArtifactRemoveDlg.ddf", "dialog_remove", "button_remove", "Remove",
+             {"outline_NONAME1", "outline_NONAME2", "outline_NONAME3", "outline_NONAME4", "outline_NONAME7"});
+
+    t = page("dialog_restore");
+    t += SampleControl("statictext", "statictext_NONAME1", 10, 10, 200, 16, "Item to restore");
+    t += SampleControl("listview", "listview_equip_register_Item", 10, 28, 40, 40);
+    for (int i = 0; i < 5; ++i)
+        t += SampleControl("listview", "listview_slot" + std::to_string(i + 1), 19 + 60 * i, 94, 40, 40);
+    for (int i = 1; i <= 5; ++i)
+        t += i == 5 ? SampleControl("outline", "outline_NONAME5", 10, 220, 300, 20)
+                    : SampleControl("outline", "outline_NONAME" + std::to_string(i), 10, 10, 0, 0);
+    t += SampleControl("button", "button_restore", 50, 254, 100, 24, "Restore");
+    t += SampleControl("button", "button_receive", 170, 254, 100, 24, "Receive");
+    WriteGameFile(folder + "NArtifactRestoreDlg.ddf", t);
+
+    t = page("dialog_slot_create");
+    const char* cells[][3] = {{"button_static_register_item", "Item", "listview_equip_register"},
+                              {"button_static_register_crystal", "Material", "listview_crystal_register"},
+                              {"button_static_New_Item", "New item", "listview_result_item"}};
+    for (int i = 0; i < 3; ++i) {
+        t += SampleControl("button", cells[i][0], 10 + 104 * i, 10, 96, 22, cells[i][1]);
+        t += SampleControl("listview", cells[i][2], 38 + 104 * i, 40, 40, 40);
+    }
+    for (int i = 1; i <= 7; ++i)
+        t += i == 7 ? SampleControl("outline", "outline_NONAME7", 10, 220, 300, 20)
+                    : SampleControl("outline", "outline_NONAME" + std::to_string(i), 10, 10, 0, 0);
+    t += SampleControl("button", "button_slot_create", 110, 254, 100, 24, "Make a slot");
+    WriteGameFile(folder + "NArtifactSlotCreateDlg.ddf", t);
+}
+
+// The stamp board: its words and buttons inside the ring of stamp places along its edges (the
+// places 62 pixels apart from (10, 18) to (446, 446)), and its icon's button at its top left, the
+// only control the icon shows.
+void WriteSampleAttendBoard() {
+    std::string t = SampleDialogLine("dialog_attendcheck", 200, 100, 512, 512, "Attendance");
+    t += SampleControl("editbox", "editbox_explain", 84, 90, 344, 96);
+    t += SampleControl("statictext", "statictext_count", 84, 202, 220, 20);
+    t += SampleControl("statictext", "statictext_result", 308, 192, 120, 40);
+    t += SampleControl("button", "button_stamp", 84, 250, 160, 24, "Stamp today");
+    t += SampleControl("button", "button_reward", 268, 250, 160, 24, "Reward");
+    t += SampleControl("button", "button_attend", 0, 0, 54, 54, "Stamps");
+    WriteGameFile("NInterface/Data/NAttendCheck/DLG_NAttendCheck.ddf", t);
+    Picture stamp(62, 62);  // a ring: a filled one would weigh four times as much
+    stamp.Ellipse(31, 31, 28, 28, kTitleStrip);
+    stamp.Ellipse(31, 31, 25, 25, kClear);
+    stamp.AddFrame();
+    WriteGameFile("NInterface/image/IMAGE_62x62_00_000.SPR", stamp.Bytes());
+}
+
+// The window for enchanting another player's item: its words, the owner's item, the material and
+// the three element items on their slots, the four elements in words, the fee and the start.
+void WriteSampleEnchantOtherLayout() {
+    std::string t = SampleDialogLine("dialog_Enchant", 300, 200, 320, 300, "Enchanting for another");
+    t += SampleControl("statictext", "statictext_enchant", 10, 30, 300, 20, "Enchant your partner's item.");
+    t += SampleControl("listview", "listview_OriginalItem", 10, 62, 40, 40);
+    t += SampleControl("listview", "listview_MaterialItem", 60, 62, 40, 40);
+    t += SampleControl("listview", "listview_ElementItem", 120, 62, 128, 40);
+    const char* elements[][2] = {{"button_Water", "Water"}, {"button_Fire", "Fire"}, {"button_Wind", "Wind"},
+                                 {"button_Ground", "Ground"}};
+    for (int i = 0; i < 4; ++i) t += SampleControl("button", elements[i][0], 10 + 76 * i, 116, 70, 22, elements[i][1]);
+    t += SampleControl("statictext", "statictext_Fee", 10, 152, 300, 20);
+    t += SampleControl("button", "button_StartEnchant", 110, 264, 100, 24, "Start");
+    WriteGameFile("NInterface/Data/NNewEnchantOther/DLG_NewEnchantOther.ddf", t);
+}
+
+// The information book's item page, tall enough for its three lists below the item's words.
+void WriteSampleItemInfoPage() {
+    for (const char* file : {"NInterface/Data/DLG_NItemInfo.ddf", "NInterface/Data/DLG_NItemInfo_J.ddf"})
+        WriteGameFile(file, "dialog>dialog,dialog_ITEMINFO,0,44,410,452,,410,452,0,1,0,0,,0,,0,0,0,\n");
+}
+
+// The opening banner's window and its picture. The sample game shows no banner (its table holds
+// none, so the world list stands alone); a folder whose table names the picture shows it here.
+void WriteSampleOpeningBanner() {
+    WriteTable("Data/OpeningBanner.txt", "banners\n<data>\npicture\taddress\tselector\n", FileForm::Container);
+    Picture banner(700, 480);  // an outline: a filled picture this large would weigh 300 KB
+    banner.Box(0, 0, 700, 480, kPanelEdge);
+    banner.Box(2, 2, 698, 478, kClear);
+    banner.AddFrame();
+    WriteGameFile("NInterface/Image/SAMPLE_BANNER.SPR", banner.Bytes());
+    std::string text = std::string("dialog>dialog,dialog_openingbanner,0,0,720,560,") + kFrameSpr +
+                       ",720,560,1,9,0,0,,0,News,0,1,1,\n";
+    text += StyledLine("imagestatic", "imagestatic_banner", 10, 30, 700, 480, nullptr, 1, ",");
+    text += StyledLine("button", "button_exit", 10, 522, 60, 22, kButtonSpr, 3, "Close,");
+    WriteGameFile("NInterface/Data/NOpeningBannerDlg/DLG_NOpeningBanner.ddf", text);
+    // the banners' small buttons, four states for each of the five
+    Picture small(30, 30);
+    for (int button = 0; button < 5; ++button)
+        for (UI8 fill : kButtonStates) EdgedFrame(small, fill, kPanelEdge, true, true, true, true);
+    WriteGameFile("NInterface/Button/Button_30x30_01_000.SPR", small.Bytes());
+}
+
 // The exit window (the promotion picture over two rows of three buttons, the last one hidden) and
 // its confirmation, both with a close button; outside the game the first gives way to the second.
 void WriteExitLayouts() {
@@ -2689,6 +3060,17 @@ void WriteSampleGameFolder() {
     WriteSampleCharMenuPictures();
     WriteSampleStatusMenuButton();
     WriteSampleMakingLayouts();
+    WriteSampleRouletteLayout();
+    WriteSampleItemMallLayouts();
+    WriteSampleItemInfoPage();
+    WriteSampleNPCRepairLayout();
+    WriteSampleLevelNotice();
+    WriteSampleChangeLayout();
+    WriteSampleAcuTradeLayouts();
+    WriteSampleArtifactLayouts();
+    WriteSampleAttendBoard();
+    WriteSampleEnchantOtherLayout();
+    WriteSampleOpeningBanner();
     const std::string sprite = SmallSprite();
     for (const char* name : kBalloonSprites) WriteGameFile(name, sprite);
     // the world the character enters

@@ -58,9 +58,6 @@ const std::vector<sSampleWindowLayout>& SampleMallWindowLayouts() {
     {"NInterface/Data/NSystemRewardList/DLG_NSystemRewardList.ddf", "dialog_systemreward", "Rewards",
      "imagestatic:imagestatic_portrait statictext:statictext_explain listbox:listbox_reward "
      "button:button_refresh button:button_recieve"},  // CNSystemRewardListDlg
-    {"NInterface/Data/NAttendCheck/DLG_NAttendCheck.ddf", "dialog_attendcheck", "Attendance",
-     "editbox:editbox_explain statictext:statictext_count statictext:statictext_result "
-     "button:button_stamp button:button_reward button:button_attend"},  // CNAttendCheckDlg
     {"NInterface/Data/NQuestSelectItem/DLG_NQuestSelectItem.ddf", "dialog_questselectitem", "Pick a reward",
      "listbox:listbox_itemlist button:button_receive"},  // CNQuestSelectItemDlg
     {"NInterface/Data/NNewNotify/DLG_NNewNotify.ddf", "dialog_newnotify", "Notice",

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/frame/PresentedDump.h"
 #include "platform/Clock.h"
 #include "tests/client/world/WorldTrace.h"
@@ -215,6 +216,24 @@ TEST_F(ClientWorldTest, LogsInEntersTheVillageAndWalksWhereClicked) {
     std::printf("[ figure ] %d frames presented in 2 s of the game\n", frames);
     EXPECT_LE(frames, 44) << "the frame log ends with " << lastLine;
     EXPECT_TRUE(!LastGameBody(peer, 246).empty() || peer.HasLine("RECV game 246 ")) << "the person record was not asked for";
+
+    // the teacher's window, which the person record opened for a player below level 20, closes with
+    // Escape, and Escape opens no exit window over the game while it does
+    const auto onScreen = [&](int index) {
+        const std::string head = "[trace] dialog " + std::to_string(index) + " ";
+        for (const std::string& line : LastScreen(client.ErrorLines()))
+            if (line.rfind(head, 0) == 0) return true;
+        return false;
+    };
+    ASSERT_TRUE(Until([&] { return onScreen(DLG_CHILD); })) << "the teacher's window is not open";
+    ASSERT_TRUE(Until([&] { return !onScreen(DLG_CHILD); },
+                      [&] {
+                          if (Every(2000)) realclient::Keys(display, {"Escape"});
+                      }))
+        << "Escape left the teacher's window open";
+    platform::SleepMs(1000);
+    client.ErrorLines();
+    EXPECT_FALSE(onScreen(DLG_EXIT)) << "Escape opened the exit window over the teacher's";
 
     // a click on the map a few tiles away: the order goes out, comes back from the server, and the
     // character walks there a tile at a time

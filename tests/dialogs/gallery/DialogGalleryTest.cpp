@@ -17,12 +17,16 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
+#include "NLib/NTextMgr.h"
 #include "NLib/NTextMisses.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/frame/PresentedDump.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/media/ClientText.h"
+#include "dialogs/mall/events/AttendDialogs.h"
+#include "dialogs/mall/events/SmallEventDialogs.h"
+#include "dialogs/trade/npc/CNNPCRepairDlg.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "graphics/CGraphics.h"
@@ -38,6 +42,7 @@
 #include "programs/vardun/ClientRoot.h"
 #include "tests/dialogs/gallery/DialogChecks.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
 
@@ -49,21 +54,6 @@ using gallery::sFinding;
 // row that fails a check not on its line fails the gallery, and so does a line naming a check the
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
-    {24, "built"},  // CNHuntmapInfoDlg
-    {33, "built"},  // CNMonsterInfoDlg
-    {34, "built"},  // CNVillageinfoDlg
-    {102, "built"},  // CNNPCRepairDlg
-    {122, "built"},  // CNItemMallDlg
-    {123, "built"},  // CNItemMallManager1Dlg
-    {157, "built"},  // CNRouletteGameDlg
-    {227, "outside"},  // CNInfoParentDlg
-    {231, "outside"},  // CNInfoParentDlg
-    {244, "built"},  // CNOpeningBannerDlg
-    {285, "close outside screen"},  // CNAttendCheckDlg
-    {287, "built"},  // CNNewNotifyDlg
-    {305, "outside"},  // CNArtifactBaseDlg
-    {333, "outside"},  // CNChangeDlg
-    {357, "outside"},  // CNAcuTradeParentDlg
 };
 
 // The windows without a close button that Escape leaves open: the login road's screens, the game
@@ -77,6 +67,7 @@ const std::map<SI16, const char*> kNoClose = {
     {47, "the login screen, built without a close button"},
     {49, "the character-select screen, built without a close button"},
     {51, "the make-character screen, built without a close button"},
+    {122, "the item mall's button on the game screen, built without a close button"},
     {137, "the character pop-up menu, which closes after a command or when it loses the focus"},
     {193, "the wider screens' menu bar at the screen's bottom, built without a close button"},
     {195, "the game screen's chat, built without a close button for the whole game"},
@@ -122,6 +113,19 @@ const std::map<SI16, const char*> kLargeScreenOnly = {
 
 // The rows whose class is the dialog base itself, which builds nothing.
 const std::set<SI16> kBuildsNothing = {44, 105, 136, 196};
+
+// The rows whose factory build is the base's empty Create, their dialog built by its owner: the
+// information book's pages, which the book (227) builds as its children and the gallery checks there.
+const std::map<SI16, const char*> kBuiltByTheirOwner = {
+    {24, "the information book's hunting-map page"},
+    {33, "the information book's monster page"},
+    {34, "the information book's village page"},
+};
+
+// The rows built only with a country switch on, checked with it on.
+const std::map<SI16, SI32> kCountrySwitchOnly = {
+    {287, Switch_LevelupUpText},  // the level notice
+};
 
 constexpr SI32 kOwnUnique = 1234;
 
@@ -249,6 +253,15 @@ protected:
             dialog->m_siX = static_cast<SI16>(cltClient::kViewMarginX + kMouseX);  // the person's screen place
             dialog->m_siY = static_cast<SI16>(cltClient::kViewMarginY + kMouseY - 150);  // less 150, as Open puts it
         }
+        // the repair window's factory build is empty: its open operation builds it from its layout
+        if (auto* repair = dynamic_cast<CNNPCRepairDlg*>(client->GetDialog(DLG_NPCREPAIR)); repair && index == DLG_NPCREPAIR)
+            repair->Open(0);
+        // the stamp board opens from its icon, its shrunk form
+        if (auto* board = dynamic_cast<CNAttendCheckDlg*>(client->GetDialog(DLG_ATTENDCHECK)); board && index == DLG_ATTENDCHECK)
+            board->SetShowMode(1);
+        // the level notice shows itself only with the level's words
+        if (auto* notice = dynamic_cast<CNNewNotifyDlg*>(client->GetDialog(DLG_NEWNOTIFY)); notice && index == DLG_NEWNOTIFY)
+            notice->ShowText(GetTxtFromMgr(5614), "You reached level %d. New hunting grounds are open to you.", {13});
         if (auto* list = client->GetDialogFace<cltCharListFace>(DLG_CHARLIST); list && index == DLG_CHARLIST) {
             list->Fill(true);
             CDialogBase* dialog = client->GetDialog(DLG_CHARLIST);
@@ -256,6 +269,14 @@ protected:
             dialog->m_siX = static_cast<SI16>(kMouseX - 5);
             dialog->m_siY = static_cast<SI16>(kMouseY - dialog->m_siHeight);
         }
+    }
+
+    // The sample game shows no opening banner; the gallery opens its window with one in the table.
+    static void WriteOneBanner(bool one) {
+        testsupport::WriteTable("Data/OpeningBanner.txt",
+                                std::string("banners\n<data>\npicture\taddress\tselector\n") +
+                                    (one ? "NInterface/Image/SAMPLE_BANNER.SPR\t\t0\n" : ""),
+                                testsupport::FileForm::Container);
     }
 
     // Escape sent while the dialog has the focus closes it (hides it or takes it from its slot).
@@ -315,10 +336,15 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         if (large) {
             ASSERT_TRUE(UseScreen(2, RESOLUTION_1024X768, &view));
         }
+        const auto countrySwitch = kCountrySwitchOnly.find(index);
+        if (countrySwitch != kCountrySwitchOnly.end()) client->SetCountrySwitch(countrySwitch->second, true);
+        if (index == DLG_OPENINGBANNER) WriteOneBanner(true);
         client->CreateInterface(index, false);
+        if (index == DLG_OPENINGBANNER) WriteOneBanner(false);
+        if (countrySwitch != kCountrySwitchOnly.end()) client->SetCountrySwitch(countrySwitch->second, false);
         OpenAsTheGameDoes(index);
         CDialogBase* dialog = client->GetDialog(index);
-        if (!dialog || kBuildsNothing.count(index)) {
+        if (!dialog || kBuildsNothing.count(index) || kBuiltByTheirOwner.count(index)) {
             if (dialog && !before.count(index)) client->DestroyInterface(dialog);
             if (large) {
                 ASSERT_TRUE(UseScreen(1, RESOLUTION_800X600, &view));
