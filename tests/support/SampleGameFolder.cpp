@@ -38,6 +38,7 @@
 #include "tests/dialogs/trade/personal/PersonalShopLayouts.h"
 #include "tests/dialogs/trade/private/RepairLayouts.h"
 #include "tests/dialogs/trade/make/MakeShopLayouts.h"
+#include "tests/dialogs/trade/making/MakingLayouts.h"
 #include "tests/dialogs/trade/worldmarket/WorldMarketLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/ItemFixtureFolder.h"
