@@ -1,7 +1,8 @@
 // A player's day in the village against the project's own server: VardunServer in the sample server
 // folder and the database manager's peer (child processes), coded players on the project's message
-// path. The village's raccoons come from the server's own group table; the players fight them, move
-// an item, hunt for the village's quest and die. Every wait is bounded.
+// path. The village's raccoons come from the server's own group table; the players fight them, gain
+// their worth and a level, pick up what they leave, wear and take off their gear, move an item, hunt
+// for the village's quest and die. Every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
