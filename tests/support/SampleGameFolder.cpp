@@ -283,13 +283,14 @@ struct sSampleKind {
     int text;
     UI8 colour;
     int speed;
+    int exp = 0;  // the worth a kill of the kind starts from (the creation table's value A)
 };
 constexpr sSampleKind kKinds[] = {
     {5, "KIND_HERO1", "HERO1", "ATB_MOVE|ATB_ATTACK", 40005, kRed, 10},
     {6, "KIND_HEROINE1", "HEROINE1", "ATB_MOVE|ATB_ATTACK", 40006, kBlue, 10},
     {7, "KIND_HERO2", "HERO2", "ATB_MOVE|ATB_ATTACK", 40007, kGreen, 10},
     {8, "KIND_HEROINE2", "HEROINE2", "ATB_MOVE|ATB_ATTACK", 40008, kPurple, 10},
-    {30, "KIND_RACCOON", "RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6},
+    {30, "KIND_RACCOON", "RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6, kSampleRaccoonExp},
     {kSampleShopKind, "KIND_WAITINGWOMAN", "WAITINGWOMAN", "ATB_SYSTEMNPC", 40010, kPurple, 10},
 };
 
@@ -316,7 +317,7 @@ void WriteKinds(bool withWaitingKind) {
     if (withWaitingKind) kinds.push_back(kWaitingKind);
     for (const sSampleKind& k : kinds) {
         unique += std::to_string(k.number) + "\t" + k.name + "\n";
-        create += std::string(k.name) + "\t" + k.code + "\t0\t0\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
+        create += std::string(k.name) + "\t" + k.code + "\t0\t" + std::to_string(k.exp) + "\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
                   std::to_string(k.text) + "\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t6\t65\n";
         attacks += std::string(k.code) + "\tx\t0\tATTACKTYPE_HAND\t\t0\t" + std::to_string(k.speed) +
                    "\t1\t0\t0\t0\t0\t0\t5\t5\t5\t5\t0\t5\t5\t0\t1\t0\t0\t0\t0\t5\n";
@@ -2994,6 +2995,41 @@ void WriteSampleOfficeLayouts() {
 
 }  // namespace
 
+namespace {
+
+// The first weapon and armour of the sample persons, for a level-1 hero of no strength or skill: a
+// wooden sword and a padded armour. Rows of the item files after the fixture folder's.
+std::vector<std::pair<const char*, std::string>> SampleGearRows() {
+    return {
+        {"Sword", std::to_string(kSampleGearSword) +
+                      "\tWoodSword\tx\tsword01\t\t0\t100\t1200\t20\t0\t0\t0\t0\t1\t0\t0\t500\t0\t5\t10\t1\t\t\t0\t0\t0\t0\t\t0\t0"},
+        {"Armour", std::to_string(kSampleGearArmour) +
+                       "\tPaddedArmour\tx\tarmour01\t\t0\t20\t0\t0\t0\t1\t0\t0\t500\t0\t10\t\t0\t1\t0\t\t\t0\t0\t0\t0\t\t0\t0"},
+    };
+}
+
+std::string SampleGearTexts() {
+    return std::to_string(kSampleGearSword) + "\tWooden sword\tWooden sword\tWooden sword\tWooden sword\tWooden sword\n" +
+           std::to_string(kSampleGearArmour) +
+           "\tPadded armour\tPadded armour\tPadded armour\tPadded armour\tPadded armour\n";
+}
+
+// Each item file named by the rows: the fixture folder's table with the rows after it.
+void WriteItemRows(const std::vector<std::pair<const char*, std::string>>& rows) {
+    std::vector<std::string> words;
+    for (const auto& [word, row] : rows)
+        if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    for (const std::string& word : words) {
+        std::string table = ReadFixture("items/folder/" + word + "/data.txt");
+        if (!table.empty() && table.back() != '\n') table += "\n";
+        for (const auto& [w, row] : rows)
+            if (word == w) table += row + "\n";
+        for (char letter : {'K', 'E'}) WriteTable(ItemTypeFilePath(word.c_str(), letter), table, FileForm::Container);
+    }
+}
+
+}  // namespace
+
 void WriteSampleGameFolder() {
     WriteGameFile("GameMode.dat", "2 1 0 0 4");
     WriteGameFile("FullScreen.txt", "0");
@@ -3002,8 +3038,9 @@ void WriteSampleGameFolder() {
     WriteGameFile("Config/master.dat", "global");
     WriteSampleLauncherFiles();
     WriteGameFile("pal/Tharnel.pal", PaletteBytes());
-    // with the shoes' type name
-    WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n");
+    // with the shoes' type name and the names of the sample persons' gear
+    WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n" + SampleGearTexts());
+    WriteItemRows(SampleGearRows());
     // the item folder's texts and the login road's, in one table
     std::string texts = ReadFixture("items/folder/TextMgr.txt");
     const std::string road = ReadFixture("client/SampleTexts.txt");
@@ -3135,7 +3172,7 @@ void WriteSampleShop() {
     WriteGameFile("NPCGroup/NPCGroupListE.txt", "groups\n\n\n\n\nraccoons\nshop\nEND\n");
     WriteGameFile("NPCGroup/shop.txt", "group\n\n\n\n\n\n0 1 " + std::to_string(kMapIndex) +
                                            " 30 33 1 30 0\n\n\n\nKIND_WAITINGWOMAN 1 1 0\n");
-    const std::pair<const char*, std::string> goods[] = {
+    std::vector<std::pair<const char*, std::string>> goods = {
         {"Heal", std::to_string(kSampleShopPotion) + "\tPotion\tx\therb02\t0\t\t1\t0\t0\t0\t0\tMAN\t30\t0\t\t0\t\t1\t\t\t0\t0\t0"},
         {"Sword", std::to_string(kSampleShopSword) +
                       "\tShortSword\tx\tsword02\t\t0\t110\t1000\t35\t20\t10\t600\t10\t1\t0\t15\t500\t0\t20\t45\t1\t\t\t0\t0\t0\t7\t\t0\t0"},
@@ -3144,11 +3181,8 @@ void WriteSampleShop() {
         {"Mantle", std::to_string(kSampleShopCloak) +
                        "\tCloak\tx\tmantle01\tSecond5\t6\t\t8\t9\t10\t11\t1\t13\t14\t15\t500\t17\t18\t19\t20\t21\t22\t0\t24\t25\t5020(2)\t\t28\t29\t30"},
     };
-    for (const auto& [word, row] : goods) {
-        std::string table = ReadFixture(std::string("items/folder/") + word + "/data.txt");
-        if (!table.empty() && table.back() != '\n') table += "\n";
-        for (char letter : {'K', 'E'}) WriteTable(ItemTypeFilePath(word, letter), table + row + "\n", FileForm::Container);
-    }
+    for (auto& gear : SampleGearRows()) goods.push_back(std::move(gear));
+    WriteItemRows(goods);
 }
 
 // What the server's trades need: the money a private trade may carry.
@@ -3167,6 +3201,14 @@ constexpr int kHuntQuest = 301;
 void WriteVillageMonsters() {
     WriteGameFile("NPCGroup/raccoons.txt", "group\n\n\n\n\n\n0 4 " + std::to_string(kMapIndex) +
                                                " 27 44 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
+}
+
+// What a felled raccoon leaves: a salve every time (a rate of 10,000 in 10,000), one at a time.
+void WriteMonsterDrops() {
+    WriteTable("CharInfo/CharItemInfoE.txt",
+               "kind items\n<data>\ncode\tname\tcapturelevel\tcapturebase\tcapturestep\tdrops\nRACCOON\tx\t0\t0\t0\t" +
+                   std::to_string(kSampleRaccoonDrop) + "(10000)\n",
+               FileForm::Container);
 }
 
 // The first quest type's one quest, a hunt: two raccoons for ten experience and five of money. The
@@ -3200,6 +3242,7 @@ void WriteSampleServerFolder() {
     WriteKinds(true);
     WriteMapInfo(true);
     WriteVillageMonsters();
+    WriteMonsterDrops();
     WriteHuntingQuest();
     WriteTable("ServerData/LevelUpRewardE.txt", "sample\n<data>\nkey\n", FileForm::Container);
     // the two gachas' prizes: nine lines of a prize per row of keys (item, count, days, rate), each
