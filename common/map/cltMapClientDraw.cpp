@@ -98,11 +98,13 @@ SI32 cltMapClient::UpdateTerrain() {
     // no longer on the surface
     if (!editor && (step || bFullRedraw)) m_drawnSurface = nullptr;
     if (editor) {
-        if (!bFullRedraw && !RedrawChangedTiles(*surface, cx, cy)) {
+        const bool redrawn = !bFullRedraw && RedrawChangedTiles(*surface, cx, cy);
+        if (!redrawn && !bFullRedraw) {
             if (cx < r || cx > GetWidth() - r || cy < r || cy > GetHeight() - r) device.ClearSurface(surface);
             DrawTerrainTiles(cx, cy, 0, 0, width, height);
         }
-        KeepDrawnTiles(*surface, cx, cy);
+        // a still frame that redrew only the changed tiles has brought what it kept up to date itself
+        if (!redrawn || step) KeepDrawnTiles(*surface, cx, cy);
     }
 
     // the strips of a one-tile move are not all a whole redraw would give: the editor's next frame
@@ -155,11 +157,13 @@ bool cltMapClient::RedrawChangedTiles(CSurface16& surface, SI32 cx, SI32 cy) {
             if (!IsInMap(x, y)) continue;
             const SI32 kx = x - (m_drawnX - r), ky = y - (m_drawnY - r);
             if (kx < 0 || ky < 0 || kx >= side || ky >= side) continue;  // new to the view: just drawn
-            const sDrawnTile& before = m_drawnTiles[static_cast<size_t>(ky) * side + kx];
+            sDrawnTile& before = m_drawnTiles[static_cast<size_t>(ky) * side + kx];
             const sDrawnTile now = DrawnTileOf(x, y);
             if (now == before) continue;
+            const sDrawnTile old = before;
+            before = now;  // kept as it is drawn below (a false answer keeps all again)
             sClipRect a, b;
-            const bool hadOld = pictureRect(x, y, before, a), hasNew = pictureRect(x, y, now, b);
+            const bool hadOld = pictureRect(x, y, old, a), hasNew = pictureRect(x, y, now, b);
             if (!hadOld && !hasNew) continue;
             if (!hadOld) a = b;
             if (!hasNew) b = a;
