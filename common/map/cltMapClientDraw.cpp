@@ -264,16 +264,19 @@ void cltMapClient::DrawTerrainTiles(SI32 cx, SI32 cy, SI32 moveX, SI32 moveY, SI
 
 const CSprFile* cltMapClient::TileImage(SI32 x, SI32 y, SI32& frame) const {
     const cltTileLayer* overlay = GetTileLayer(1);
-    const SI32 layer = overlay && overlay->GetField3(x, y) != TILESET_NO_OVERLAY ? 1 : 0;
-    const cltTileLayer* cells = GetTileLayer(layer);
+    const UI32 over = overlay ? overlay->GetWord(x, y) : 0;
+    const bool onOverlay = overlay && static_cast<UI8>(over >> 24) != TILESET_NO_OVERLAY;
+    const cltTileLayer* cells = GetTileLayer(onOverlay ? 1 : 0);
     cltTileSetManager* sets = GetTileSetManager();
     if (!cells || !sets || !IsInMap(x, y)) return nullptr;
-    const SI32 slot = cells->GetField2(x, y);
+    // the cell's fields read from one word (0 the frame, 1 the image, 2 the set's slot)
+    const UI32 word = onOverlay ? over : cells->GetWord(x, y);
+    const SI32 slot = static_cast<UI8>(word >> 16);
     if (slot > 254) return nullptr;
     const cltTileSet* set = sets->GetTileSet(slot);
-    const CSprFile* image = set ? set->GetImage(cells->GetField1(x, y)) : nullptr;
+    const CSprFile* image = set ? set->GetImage(static_cast<UI8>(word >> 8)) : nullptr;
     if (!image || !image->IsLoaded()) return nullptr;
-    frame = cells->GetField0(x, y);
+    frame = static_cast<UI8>(word);
     return image;
 }
 
