@@ -241,6 +241,9 @@ public:
     // image does not fit the capacity (nothing is written past it). The key must not be a count
     // that a row can produce (0x7111 is far above any width).
     SI32 MakeEncBuffer(UI16* words, size_t capacityBytes, SI32 width, SI32 height, UI16 key, SI32* length);
+    // The same for the rows from `top` on: the encoding of those rows within a whole image.
+    SI32 MakeEncBufferRows(UI16* words, size_t capacityBytes, SI32 width, SI32 top, SI32 rows, UI16 key,
+                           SI32* length);
     // Draw a run-length image with its top-left corner at (x, y), reading no further than
     // lengthBytes. The plain forms are for images wholly inside the clip rectangle and test nothing
     // per pixel (an image not wholly on the surface is cut to it); the clipped forms write only

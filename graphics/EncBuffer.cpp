@@ -62,18 +62,24 @@ sClipRect CGraphicsDevice::ClipOnSurface(const CSurface16& surface, bool useClip
 
 SI32 CGraphicsDevice::MakeEncBuffer(UI16* words, size_t capacityBytes, SI32 width, SI32 height, UI16 key,
                                     SI32* length) {
+    return MakeEncBufferRows(words, capacityBytes, width, 0, height, key, length);
+}
+
+SI32 CGraphicsDevice::MakeEncBufferRows(UI16* words, size_t capacityBytes, SI32 width, SI32 top, SI32 height,
+                                        UI16 key, SI32* length) {
     if (m_locked == &m_backBuffer) FlushSnapshot();
     if (length) *length = 0;
     const CSurface16* surface = m_locked;
     // a transparent run longer than a count can hold would need splitting: no picture is that wide
-    if (!words || !surface || !surface->GetPixels() || width <= 0 || height <= 0 || width > kMaxRun) return 0;
+    if (!words || !surface || !surface->GetPixels() || width <= 0 || height <= 0 || width > kMaxRun || top < 0)
+        return 0;
     const size_t capacity = std::min<size_t>(capacityBytes, INT_MAX) / 2;
     const SI32 sw = surface->GetWidth(), sh = surface->GetHeight();
     const SI32 pitch = surface->GetPitch() / 2;
     const UI16* const pixels = surface->GetPixels();
     size_t n = 0;
 
-    for (SI32 row = 0; row < height; ++row) {
+    for (SI32 row = top; SI64{row} < SI64{top} + height; ++row) {
         // only what the surface holds is read; the rest of the request is transparent
         const UI16* line = row < sh ? pixels + static_cast<ptrdiff_t>(row) * pitch : nullptr;
         const SI32 inside = line ? std::min(width, sw) : 0;

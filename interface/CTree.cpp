@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "graphics/CGraphics.h"
+#include "graphics/FontCharSet.h"
 #include "graphics/Surface16.h"
 #include "graphics/SurfaceText.h"
 #include "interface/CDialogController.h"
@@ -48,6 +49,7 @@ void CTree::Create(SI16 id, const char* imageFile, SI16 imageFrame, bool frameFl
     m_siTopMargin = topMargin;
     m_siRightLimit = ToSI16(width - leftMargin - kBarWidth);
     m_siBottomLimit = ToSI16(height - topMargin - kBarWidth);
+    m_bKept = false;
     CControllerObj::Create(id, CONTROLLER_KIND_TREE, imageFile, imageFrame, frameFlag, pieces, x, y, width, height,
                            surfaceWidth, surfaceHeight);
     const SI16 barHeight = ToSI16(height - kBarWidth), barWidth = ToSI16(width - kBarWidth);
@@ -75,17 +77,20 @@ void CTree::AddNode(const sTreeNode* node) {
     copy.szText[kTreeNodeTextSize - 1] = '\0';
     copy.siTextWidth = MeasureText(copy.szText);
     m_nodes.push_back(copy);
+    m_bLinks = m_bKept = false;
 }
 
 void CTree::UpdateNode(const sTreeNode* node) {
     if (!node) return;
     sTreeNode* target = FindNode(node->siId);
     if (!target) return;
+    const sTreeNode old = *target;
     *target = *node;
     target->szText[kTreeNodeTextSize - 1] = '\0';
     // a changed text would otherwise be cut to, and hit-tested at, the old width
     target->siTextWidth = MeasureText(target->szText);
-    Refresh();
+    if (target->siParentId != old.siParentId) m_bLinks = false;
+    if (!RenderRow(static_cast<size_t>(target - m_nodes.data()), old)) Refresh();
 }
 
 sTreeNode* CTree::FindNode(SI16 id) {
@@ -107,6 +112,7 @@ bool CTree::IsChildNode(SI16 id) const {
 void CTree::Clear() {
     m_nodes.clear();
     m_drawn.clear();
+    m_bLinks = m_bKept = false;
     m_siSelected = -1;
     m_siContentWidth = 0;
     for (CScrollBar* bar : {m_pVScroll.get(), m_pHScroll.get()}) {
@@ -129,43 +135,136 @@ SI16 CTree::GetNodeAt(SI16 x, SI16 y) {
 // ---- Rendering ----
 
 void CTree::Refresh() {
-    if (!m_bShow || !m_bEnable) return;
-    m_clContent.Free();
+    if (!m_bShow || !m_bEnable) {
+        m_bKept = false;  // nodes may change before the next render
+        return;
+    }
+    Render(nullptr);
+}
+
+CTree::sRenderKey CTree::RenderKey() const {
+    sRenderKey key{};
+    key.vPos = m_pVScroll->GetPos();
+    key.hPos = m_pHScroll->GetPos();
+    key.width = m_siWidth;
+    key.height = m_siHeight;
+    key.surfaceWidth = m_siSurfaceWidth;
+    key.surfaceHeight = m_siSurfaceHeight;
+    key.lineHeight = m_siLineHeight;
+    key.indent = m_siIndent;
+    key.leftMargin = m_siLeftMargin;
+    key.topMargin = m_siTopMargin;
+    key.rightLimit = m_siRightLimit;
+    key.bottomLimit = m_siBottomLimit;
+    key.fontHeight = m_siFontHeight;
+    key.fontWidth = m_siFontWidth;
+    key.fontWeight = m_siFontWeight;
+    key.charSet = GetFontCharSetFromKeyboard();
+    key.textColor = m_uiTextColor;
+    key.backgroundColor = m_uiBackgroundColor;
+    key.borderColor = m_uiBorderColor;
+    key.border = m_bBorder;
+    key.background = m_bBackground;
+    std::memcpy(key.fontName, m_szFontName, sizeof key.fontName);
+    key.surface = GetSurfaceObj() ? GetSurfaceObj()->GetSurface() : nullptr;
+    key.nodes = m_nodes.size();
+    return key;
+}
+
+bool CTree::RenderRow(size_t index, const sTreeNode& old) {
+    if (!m_bShow || !m_bEnable) {
+        m_bKept = false;
+        return true;  // a render would draw nothing either
+    }
+    if (!m_bKept || !m_bLinks || !m_bUniqueIds || m_drawn.size() != m_nodes.size() || index >= m_nodes.size() ||
+        !m_clContent.HasImage() || m_clContent.IsEmpty() || !(RenderKey() == m_kept))
+        return false;
+    sTreeNode& now = m_nodes[index];
+    if (m_drawn[index]) {  // where a render would put it again
+        now.siX = old.siX;
+        now.siY = old.siY;
+    }
+    // a node not drawn changes no pixel; a drawn one keeps its place, and its lines are its text
+    // box and elbow, and its icon, which may reach lower
+    TextRect band{0, 0, m_siSurfaceWidth, 0};
+    if (m_drawn[index]) {
+        SI32 bottom = old.siY + m_siLineHeight;
+        for (const sTreeNode* n : {&old, static_cast<const sTreeNode*>(&now)}) {
+            if (!HasIcon(*n) || n->siIconKind > 1) continue;
+            if (const CSprFile* spr = GetInterfaceSpr(m_pParent, kTreeIconFiles[n->siIconKind]))
+                bottom = std::max<SI32>(bottom, old.siY + spr->GetYSize());
+        }
+        band.top = std::max<SI32>(old.siY, 0);
+        band.bottom = std::max<SI32>(band.top, std::min<SI32>(bottom, m_siSurfaceHeight));
+    }
+    Render(&band);
+    return true;
+}
+
+void CTree::Render(const TextRect* band) {
+    if (!band) m_clContent.Free();
     m_siContentWidth = 0;
     CGraphicsDevice& device = g_Graphics.Device();
     const sClipRect saved = g_Graphics.SprClip;
-    const sClipRect inner{0, 0, m_siSurfaceWidth - kBarWidth, m_siSurfaceHeight - kBarWidth};
+    sClipRect inner{0, 0, m_siSurfaceWidth - kBarWidth, m_siSurfaceHeight - kBarWidth};
+    if (band) {  // the clip's corners are inclusive
+        inner.top = std::max<SI32>(inner.top, band->top);
+        inner.bottom = std::min<SI32>(inner.bottom, band->bottom - 1);
+    }
     auto clipInner = [&] {
         g_Graphics.SprClip = inner;
         device.SetClipArea(inner.left, inner.top, inner.right, inner.bottom);
     };
     clipInner();
 
-    std::vector<bool> drawn(m_nodes.size(), false);
+    std::vector<bool> fresh;
+    if (!band) fresh.assign(m_nodes.size(), false);
+    std::vector<bool>& drawn = band ? m_drawn : fresh;
+    bool kept = false;
     if (CSurface16* surface = GetSurfaceObj() ? GetSurfaceObj()->GetSurface() : nullptr) {
-        m_clContent.Allocate(m_siSurfaceWidth, m_siSurfaceHeight);
-        surface->Fill(kInterfaceColorKey);
+        if (band) {
+            const SI32 w = surface->GetWidth();
+            UI16* pixels = surface->GetPixels();
+            for (SI32 row = band->top; pixels && row < band->bottom && row < surface->GetHeight(); ++row)
+                std::fill_n(pixels + static_cast<ptrdiff_t>(row) * w, w, kInterfaceColorKey);
+        } else {
+            m_clContent.Allocate(m_siSurfaceWidth, m_siSurfaceHeight);
+            surface->Fill(kInterfaceColorKey);
+        }
         {
             std::unique_ptr<TextFont> font =
                 MakeInterfaceFont(m_siFontHeight, m_siFontWidth, m_siFontWeight, m_szFontName);
             TextCanvas canvas(InterfaceTextSurface(*surface));
+            canvas.SetClip(band);
             PaintBox(canvas, 0, 0, m_siWidth, m_siHeight);
             canvas.SelectFont(font.get());
             canvas.SetPen(kTreeConnectorColor, 1);
             canvas.SetTextColor(m_uiTextColor);
             canvas.SetBkMode(BK_TRANSPARENT);
-            RenderNodes(canvas, drawn);
+            RenderNodes(canvas, drawn, band);
         }
         {
             CSurfaceDrawScope scope(g_Graphics, surface);
             if (scope.IsLocked()) {
                 clipInner();  // the icons stay off the bars
-                PutIcons(drawn);
+                PutIcons(drawn, band);
             }
         }
-        m_clContent.Encode(surface, m_siSurfaceWidth, m_siSurfaceHeight);
+        if (band) {
+            kept = m_clContent.EncodeRows(surface, m_siSurfaceWidth, m_siSurfaceHeight, band->top, band->bottom);
+            if (!kept) {  // the kept picture does not fit what was drawn: draw it all
+                g_Graphics.SprClip = saved;
+                device.SetClipArea(saved.left, saved.top, saved.right, saved.bottom);
+                Render(nullptr);
+                return;
+            }
+        } else {
+            kept = m_clContent.Encode(surface, m_siSurfaceWidth, m_siSurfaceHeight);
+        }
     }
-    m_drawn = std::move(drawn);
+    if (!band) m_drawn = std::move(fresh);
+    m_bKept = kept;
+    if (kept) m_kept = RenderKey();
 
     m_pHScroll->SetRange(0, m_siContentWidth);
     m_pHScroll->Show(m_siContentWidth > m_siSurfaceWidth);
@@ -176,28 +275,33 @@ void CTree::Refresh() {
     device.SetClipArea(saved.left, saved.top, saved.right, saved.bottom);
 }
 
-void CTree::RenderNodes(TextCanvas& canvas, std::vector<bool>& drawn) {
+void CTree::RenderNodes(TextCanvas& canvas, std::vector<bool>& drawn, const TextRect* band) {
     const size_t count = m_nodes.size();
     const SI32 line = m_siLineHeight, indent = m_siIndent;
-    // the children of each id and each node's previous sibling, in array order
-    std::unordered_map<SI16, std::vector<size_t>> children;
-    std::unordered_map<SI16, size_t> lastOfParent;
-    std::vector<SI32> previous(count, -1);
-    for (size_t i = 0; i < count; ++i) {
-        const SI16 parent = m_nodes[i].siParentId;
-        auto last = lastOfParent.find(parent);
-        if (last != lastOfParent.end()) previous[i] = static_cast<SI32>(last->second);
-        lastOfParent[parent] = i;
-        children[parent].push_back(i);
+    if (!m_bLinks || m_previous.size() != count) {
+        m_children.clear();
+        m_previous.assign(count, -1);
+        m_bUniqueIds = true;
+        std::unordered_map<SI16, size_t> lastOfParent;
+        std::unordered_map<SI16, bool> ids;
+        for (size_t i = 0; i < count; ++i) {
+            if (!ids.emplace(m_nodes[i].siId, true).second) m_bUniqueIds = false;
+            const SI16 parent = m_nodes[i].siParentId;
+            auto last = lastOfParent.find(parent);
+            if (last != lastOfParent.end()) m_previous[i] = static_cast<SI32>(last->second);
+            lastOfParent[parent] = i;
+            m_children[parent].push_back(i);
+        }
+        m_bLinks = true;
     }
+    const std::unordered_map<SI16, std::vector<size_t>>& children = m_children;
+    const std::vector<SI32>& previous = m_previous;
+    // rows from top to bottom (exclusive) that reach into the band
+    auto inBand = [band](SI32 top, SI32 bottom) { return !band || (top < band->bottom && bottom > band->top); };
 
-    SI32 y = m_siTopMargin - m_pVScroll->GetPos() * line;
     SI32 contentWidth = 0;
-    // One node at (x, y); answers the x its children are drawn at.
-    auto drawNode = [&](size_t i, SI32 x) {
-        sTreeNode& n = m_nodes[i];
-        drawn[i] = true;
-        const SI32 given = x;
+    // The lines of one node given x at y: its connectors, its elbow and its text.
+    auto drawLines = [&](const sTreeNode& n, size_t i, SI32 x, SI32 y) {
         if (n.siParentId != 0) {
             const SI32 sibling = previous[i];
             if (sibling >= 0 && line > 0 && x >= m_siLeftMargin && x <= m_siRightLimit) {
@@ -215,17 +319,42 @@ void CTree::RenderNodes(TextCanvas& canvas, std::vector<bool>& drawn) {
             }
             x += indent;
         }
-        n.siX = ToSI16(x);
-        n.siY = ToSI16(y);
         const SI32 textX = x + (HasIcon(n) ? kTreeIconWidth : 0);
-        if (y + line < m_siSurfaceHeight) {
+        if (y + line < m_siSurfaceHeight && inBand(y, y + line)) {
             TextRect rect{textX, y, std::min<SI32>(textX + n.siTextWidth, m_siSurfaceWidth - m_siLeftMargin),
                           y + line};
             canvas.DrawText(n.szText, static_cast<int>(TextLength(n)), &rect, DT_SINGLELINE | DT_VCENTER);
         }
-        contentWidth = std::max(contentWidth, textX + n.siTextWidth);
+    };
+    auto textEnd = [](const sTreeNode& n) { return n.siX + (HasIcon(n) ? kTreeIconWidth : 0) + n.siTextWidth; };
+
+    if (band) {
+        // the places are those of the last render: only the lines reaching into the band are drawn
+        for (size_t i = 0; i < count; ++i) {
+            if (!drawn[i]) continue;
+            const sTreeNode& n = m_nodes[i];
+            const SI32 x = n.siParentId != 0 ? n.siX - indent : n.siX;
+            const SI32 reach =
+                previous[i] >= 0 ? std::min<SI32>(n.siY, m_nodes[static_cast<size_t>(previous[i])].siY) : n.siY;
+            if (inBand(reach, n.siY + line)) drawLines(n, i, x, n.siY);
+            contentWidth = std::max<SI32>(contentWidth, textEnd(n));
+        }
+        m_siContentWidth = ToSI16(contentWidth);
+        return;
+    }
+
+    SI32 y = m_siTopMargin - m_pVScroll->GetPos() * line;
+    // One node at (x, y); answers the x its children are drawn at.
+    auto drawNode = [&](size_t i, SI32 x) {
+        sTreeNode& n = m_nodes[i];
+        drawn[i] = true;
+        drawLines(n, i, x, y);
+        const SI32 at = n.siParentId != 0 ? x + indent : x;
+        n.siX = ToSI16(at);
+        n.siY = ToSI16(y);
+        contentWidth = std::max(contentWidth, at + (HasIcon(n) ? kTreeIconWidth : 0) + n.siTextWidth);
         y += line;
-        return n.siParentId == 0 ? given + indent : given + 2 * indent;
+        return n.siParentId == 0 ? x + indent : x + 2 * indent;
     };
 
     // Depth first without recursion: a deep chain of nodes cannot exhaust the stack, and the drawn
@@ -260,14 +389,24 @@ void CTree::RenderNodes(TextCanvas& canvas, std::vector<bool>& drawn) {
     m_siContentWidth = ToSI16(contentWidth);
 }
 
-void CTree::PutIcons(const std::vector<bool>& drawn) {
+void CTree::PutIcons(const std::vector<bool>& drawn, const TextRect* band) {
+    const CSprFile* sheets[2] = {};
+    bool looked[2] = {};
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const sTreeNode& n = m_nodes[i];
         // a node not reached this render keeps its old place but shows nothing there
         if (!drawn[i] || n.siX <= 0 || n.siY <= 0 || !HasIcon(n)) continue;
         if (n.siIconKind > 1) continue;
-        if (const CSprFile* spr = GetInterfaceSpr(m_pParent, kTreeIconFiles[n.siIconKind]))
+        if (band && n.siY >= band->bottom) continue;
+        const size_t kind = static_cast<size_t>(n.siIconKind);
+        if (!looked[kind]) {
+            sheets[kind] = GetInterfaceSpr(m_pParent, kTreeIconFiles[kind]);
+            looked[kind] = true;
+        }
+        if (const CSprFile* spr = sheets[kind]) {
+            if (band && n.siY + spr->GetYSize() <= band->top) continue;
             g_Graphics.PutSpr(spr, n.siX, n.siY, n.siIconFrame, false);
+        }
     }
 }
 

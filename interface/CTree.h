@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
@@ -48,7 +49,10 @@ public:
     // A copy at the end with its text width measured; null is ignored. Does not render.
     void AddNode(const sTreeNode* node);
     // The first node of the record's id (1 or more) replaced by the record, its text measured again;
-    // then a render. Nothing for a missing id.
+    // then a render. Nothing for a missing id. When the last render is of the same nodes and view
+    // and the node keeps its parent, only the node's own lines are drawn and encoded again, to the
+    // same picture as a whole render (a node changed in place through FindNode is not looked for:
+    // Refresh draws it).
     void UpdateNode(const sTreeNode* node);
     // The first node of an id; null for an id of 0 or less or none.
     sTreeNode* FindNode(SI16 id);
@@ -83,14 +87,40 @@ public:
     SI16 m_siBottomLimit = 0;
 
 private:
+    // What a render reads besides the nodes: equal keys and the same nodes draw the same picture.
+    struct sRenderKey {
+        SI16 vPos, hPos, width, height, surfaceWidth, surfaceHeight, lineHeight, indent, leftMargin, topMargin,
+            rightLimit, bottomLimit, fontHeight, fontWidth, fontWeight;
+        SI32 charSet;
+        UI32 textColor, backgroundColor, borderColor;
+        bool border, background;
+        char fontName[kInterfaceNameSize];
+        const CSurface16* surface;
+        size_t nodes;
+        bool operator==(const sRenderKey&) const = default;
+    };
+    sRenderKey RenderKey() const;
     SI16 MeasureText(const char* text) const;
-    // Lays out and draws the texts and connectors of every node reachable from a top-level node,
-    // each at most once; marks the drawn ones.
-    void RenderNodes(platform::TextCanvas& canvas, std::vector<bool>& drawn);
-    void PutIcons(const std::vector<bool>& drawn);
+    // A whole render (null) or the rows of a band only, the rest of the kept picture left as it is.
+    void Render(const platform::TextRect* band);
+    // Only the band of the node at index, which was `old` before; false when a whole render is needed.
+    bool RenderRow(size_t index, const sTreeNode& old);
+    // Lays out every node reachable from a top-level node, each at most once, and marks the drawn
+    // ones; draws their texts and connectors. With a band: the places and marks of the last render,
+    // and only the lines that reach into the band drawn.
+    void RenderNodes(platform::TextCanvas& canvas, std::vector<bool>& drawn, const platform::TextRect* band);
+    void PutIcons(const std::vector<bool>& drawn, const platform::TextRect* band);
 
     std::vector<sTreeNode> m_nodes;
     std::vector<bool> m_drawn;  // drawn at the last render
+    // each id's children and each node's previous sibling, in array order, while no node is added,
+    // removed or given another parent
+    bool m_bLinks = false;
+    bool m_bUniqueIds = false;  // else a node's previous sibling may be drawn after it
+    std::unordered_map<SI16, std::vector<size_t>> m_children;
+    std::vector<SI32> m_previous;
+    bool m_bKept = false;  // the content image is a whole render of the nodes as they are, with m_kept
+    sRenderKey m_kept{};
     CInterfaceImage m_clContent;
     std::unique_ptr<CScrollBar> m_pVScroll;
     std::unique_ptr<CScrollBar> m_pHScroll;

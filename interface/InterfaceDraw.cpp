@@ -1,5 +1,8 @@
 #include "interface/InterfaceDraw.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "graphics/CGraphics.h"
 #include "graphics/EncBuffer.h"
 #include "graphics/FontCharSet.h"
@@ -111,15 +114,74 @@ void CInterfaceImage::Free() {
     m_words.reset();
     m_capacity = 0;
     m_length = 0;
+    m_width = m_height = 0;
 }
 
 bool CInterfaceImage::Encode(CSurface16* surface, SI32 width, SI32 height) {
     m_length = 0;
+    m_width = m_height = 0;
     if (!m_words || !surface) return false;
     CSurfaceDrawScope scope(g_Graphics, surface);
     if (!scope.IsLocked()) return false;
     g_Graphics.Device().MakeEncBuffer(m_words.get(), m_capacity, width, height, kInterfaceColorKey, &m_length);
+    if (m_length > 0) {
+        m_width = width;
+        m_height = height;
+    }
     return m_length > 0;
+}
+
+namespace {
+
+// Where each of rows top and bottom starts in an image of that width, in words; false when the
+// image ends or breaks before.
+bool FindRows(const UI16* words, size_t count, SI32 width, SI32 top, SI32 bottom, size_t* topAt, size_t* bottomAt) {
+    size_t p = 0;
+    for (SI32 row = 0; row < bottom; ++row) {
+        if (row == top) *topAt = p;
+        for (SI32 column = 0; column < width;) {
+            if (p >= count) return false;
+            const UI16 word = words[p++];
+            SI32 run = 0;
+            if (word == kInterfaceColorKey) {
+                if (p >= count) return false;
+                run = words[p++];
+            } else {
+                run = word;
+                p += word;
+            }
+            if (run == 0 || p > count) return false;
+            column += run;
+        }
+    }
+    *bottomAt = p;
+    return true;
+}
+
+}  // namespace
+
+bool CInterfaceImage::EncodeRows(CSurface16* surface, SI32 width, SI32 height, SI32 top, SI32 bottom) {
+    if (!m_words || !surface || m_length <= 0 || width != m_width || height != m_height) return false;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height);
+    if (top >= bottom) return true;
+    const size_t count = static_cast<size_t>(m_length) / 2;
+    size_t from = 0, to = 0;
+    if (!FindRows(m_words.get(), count, width, top, bottom, &from, &to)) return false;
+    CSurfaceDrawScope scope(g_Graphics, surface);
+    if (!scope.IsLocked()) return false;
+    // any row's encoding fits 4 bytes a pixel
+    m_rows.resize(EncBufferCapacity(width, bottom - top) / 2);
+    SI32 bytes = 0;
+    g_Graphics.Device().MakeEncBufferRows(m_rows.data(), m_rows.size() * 2, width, top, bottom - top,
+                                          kInterfaceColorKey, &bytes);
+    if (bytes <= 0) return false;
+    const size_t band = static_cast<size_t>(bytes) / 2, tail = count - to;
+    if (from + band + tail > m_capacity / 2) return false;
+    if (band != to - from) std::memmove(m_words.get() + from + band, m_words.get() + to, tail * sizeof(UI16));
+    std::memcpy(m_words.get() + from, m_rows.data(), band * sizeof(UI16));
+    m_length = static_cast<SI32>((from + band + tail) * 2);
+    return true;
 }
 
 void CInterfaceImage::Draw(SI32 x, SI32 y, SI32 width, SI32 height) const {

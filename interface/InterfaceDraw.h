@@ -4,6 +4,7 @@
 // interface sprites in the interface manager's sprite cache. Main thread only.
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
@@ -52,6 +53,10 @@ public:
     // Encodes width x height pixels from the top-left of the surface (its pixels only: beyond them
     // the picture is transparent) with the interface key. False, and an empty image, without room.
     bool Encode(CSurface16* surface, SI32 width, SI32 height);
+    // Rows top to bottom (exclusive) of an image encoded at width x height made again from the
+    // surface, the others kept: the same image as a whole Encode of a surface whose other rows are
+    // the old picture's. False, and nothing changed, without an image of that width and height.
+    bool EncodeRows(CSurface16* surface, SI32 width, SI32 height, SI32 top, SI32 bottom);
     bool HasImage() const { return m_words != nullptr; }
     bool IsEmpty() const { return m_length <= 0; }
     // Drawn onto the locked surface, plainly or translucent at a level; nothing while empty.
@@ -65,4 +70,7 @@ private:
     std::unique_ptr<UI16[]> m_words;
     size_t m_capacity = 0;
     SI32 m_length = 0;
+    SI32 m_width = 0;  // of the last whole Encode
+    SI32 m_height = 0;
+    std::vector<UI16> m_rows;  // EncodeRows' new rows, kept for the next
 };

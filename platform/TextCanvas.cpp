@@ -176,6 +176,16 @@ TextCanvas::TextCanvas(const TextSurface& surface) : m_surface(surface) {
     if (!m_surface.pixels || m_surface.width <= 0 || m_surface.height <= 0 ||
         m_surface.pitchBytes < m_surface.width * 2)
         m_surface = TextSurface{};
+    SetClip(nullptr);
+}
+
+void TextCanvas::SetClip(const TextRect* rect) {
+    m_clip = TextRect{0, 0, m_surface.width, m_surface.height};
+    if (!rect) return;
+    m_clip.left = std::max(m_clip.left, rect->left);
+    m_clip.top = std::max(m_clip.top, rect->top);
+    m_clip.right = std::max(m_clip.left, std::min(m_clip.right, rect->right));
+    m_clip.bottom = std::max(m_clip.top, std::min(m_clip.bottom, rect->bottom));
 }
 
 TextCanvas::~TextCanvas() = default;
@@ -193,17 +203,17 @@ TextFont* TextCanvas::GetFont() {
 }
 
 void TextCanvas::Plot(int x, int y, uint16_t pixel, const TextRect* clip) {
-    if (x < 0 || y < 0 || x >= m_surface.width || y >= m_surface.height) return;
+    if (x < m_clip.left || y < m_clip.top || x >= m_clip.right || y >= m_clip.bottom) return;
     if (clip && (x < clip->left || x >= clip->right || y < clip->top || y >= clip->bottom)) return;
     reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(m_surface.pixels) +
                                 static_cast<size_t>(y) * m_surface.pitchBytes)[x] = pixel;
 }
 
 void TextCanvas::FillRect(int left, int top, int right, int bottom, uint16_t pixel, const TextRect* clip) {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, m_surface.width);
-    bottom = std::min(bottom, m_surface.height);
+    left = std::max(left, m_clip.left);
+    top = std::max(top, m_clip.top);
+    right = std::min(right, m_clip.right);
+    bottom = std::min(bottom, m_clip.bottom);
     if (clip) {
         left = std::max(left, clip->left);
         top = std::max(top, clip->top);
@@ -392,7 +402,8 @@ bool TextCanvas::RoundRect(int left, int top, int right, int bottom, int ellipse
         const double dy = (ry - d) / ry;
         return static_cast<int>(std::lround(rx - rx * std::sqrt(std::max(0.0, 1.0 - dy * dy))));
     };
-    for (int y = top; y < bottom; ++y) {
+    // rows outside the clip would draw nothing
+    for (int y = std::max(top, m_clip.top); y < std::min(bottom, m_clip.bottom); ++y) {
         const int in = inset(y);
         const int x1 = left + in, x2 = right - in;  // exclusive
         if (x2 <= x1) continue;
@@ -422,6 +433,15 @@ bool TextCanvas::LineTo(int x, int y) {
         const uint16_t p = TextColorToPixel(m_penColor, m_surface.format);
         const int half = (m_penWidth - 1) / 2;
         int cx = m_penX, cy = m_penY;
+        // a line wholly outside the clip plots nothing: its pixels lie in the box of its ends
+        const bool outside = std::max(cx, x) - half + m_penWidth <= m_clip.left ||
+                             std::min(cx, x) - half >= m_clip.right ||
+                             std::max(cy, y) - half + m_penWidth <= m_clip.top ||
+                             std::min(cy, y) - half >= m_clip.bottom;
+        if (outside) {
+            cx = x;
+            cy = y;
+        }
         const int dx = std::abs(x - cx), sx = cx < x ? 1 : -1;
         const int dy = -std::abs(y - cy), sy = cy < y ? 1 : -1;
         int err = dx + dy;

@@ -196,6 +196,9 @@ public:
     void SetTextColor(TextColor color) { m_textColor = color; }
     void SetBkMode(int mode) { m_bkMode = mode; }
     void SetBkColor(TextColor color) { m_bkColor = color; }
+    // Every drawing after this touches only the pixels inside the rectangle (cut to the surface),
+    // and those exactly as without it; null gives back the whole surface.
+    void SetClip(const TextRect* rect);
 
     // One line at (x, y), the top of its cell, cut only by the surface. A length below 0 takes the
     // text up to its terminator.
@@ -239,6 +242,7 @@ private:
     void LayOut(const char* text, int length, int maxWidth, bool wordBreak, bool singleLine);
 
     TextSurface m_surface;
+    TextRect m_clip;  // the surface, or the part SetClip left
     TextFont* m_font = nullptr;
     std::unique_ptr<TextFont> m_stock;
     TextColor m_textColor = 0;

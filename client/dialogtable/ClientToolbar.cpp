@@ -1,5 +1,6 @@
 #include "client/dialogtable/ClientToolbar.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "client/dialogtable/NoticeWindows.h"
@@ -77,10 +78,16 @@ constexpr SI32 kBarMargin = 4;
 constexpr SI32 kHomePageItems[] = {40026, 40027, 40028, 40029, 40032, 40051};
 constexpr SI32 kPersonalShopItems[] = {40025};
 
+// Cut to the surface once, then row by row: the bar is drawn every editor frame.
 void FillRect(CSurface16& s, SI32 l, SI32 t, SI32 r, SI32 b, UI16 colour) {
-    for (SI32 y = t; y < b; ++y)
-        for (SI32 x = l; x < r; ++x)
-            if (x >= 0 && y >= 0 && x < s.GetWidth() && y < s.GetHeight()) s.SetPixel(x, y, colour);
+    l = std::max<SI32>(l, 0);
+    t = std::max<SI32>(t, 0);
+    r = std::min<SI32>(r, s.GetWidth());
+    b = std::min<SI32>(b, s.GetHeight());
+    UI16* pixels = s.GetPixels();
+    if (!pixels || l >= r) return;
+    const SI32 pitch = s.GetPitch() / 2;
+    for (SI32 y = t; y < b; ++y) std::fill_n(pixels + static_cast<ptrdiff_t>(y) * pitch + l, r - l, colour);
 }
 
 }  // namespace

@@ -98,11 +98,13 @@ SI32 cltMapClient::UpdateTerrain() {
     // no longer on the surface
     if (!editor && (step || bFullRedraw)) m_drawnSurface = nullptr;
     if (editor) {
-        if (!bFullRedraw && !RedrawChangedTiles(*surface, cx, cy)) {
+        const bool redrawn = !bFullRedraw && RedrawChangedTiles(*surface, cx, cy);
+        if (!redrawn && !bFullRedraw) {
             if (cx < r || cx > GetWidth() - r || cy < r || cy > GetHeight() - r) device.ClearSurface(surface);
             DrawTerrainTiles(cx, cy, 0, 0, width, height);
         }
-        KeepDrawnTiles(*surface, cx, cy);
+        // a still frame that redrew only the changed tiles has brought what it kept up to date itself
+        if (!redrawn || step) KeepDrawnTiles(*surface, cx, cy);
     }
 
     // the strips of a one-tile move are not all a whole redraw would give: the editor's next frame
@@ -155,11 +157,13 @@ bool cltMapClient::RedrawChangedTiles(CSurface16& surface, SI32 cx, SI32 cy) {
             if (!IsInMap(x, y)) continue;
             const SI32 kx = x - (m_drawnX - r), ky = y - (m_drawnY - r);
             if (kx < 0 || ky < 0 || kx >= side || ky >= side) continue;  // new to the view: just drawn
-            const sDrawnTile& before = m_drawnTiles[static_cast<size_t>(ky) * side + kx];
+            sDrawnTile& before = m_drawnTiles[static_cast<size_t>(ky) * side + kx];
             const sDrawnTile now = DrawnTileOf(x, y);
             if (now == before) continue;
+            const sDrawnTile old = before;
+            before = now;  // kept as it is drawn below (a false answer keeps all again)
             sClipRect a, b;
-            const bool hadOld = pictureRect(x, y, before, a), hasNew = pictureRect(x, y, now, b);
+            const bool hadOld = pictureRect(x, y, old, a), hasNew = pictureRect(x, y, now, b);
             if (!hadOld && !hasNew) continue;
             if (!hadOld) a = b;
             if (!hasNew) b = a;
@@ -260,16 +264,19 @@ void cltMapClient::DrawTerrainTiles(SI32 cx, SI32 cy, SI32 moveX, SI32 moveY, SI
 
 const CSprFile* cltMapClient::TileImage(SI32 x, SI32 y, SI32& frame) const {
     const cltTileLayer* overlay = GetTileLayer(1);
-    const SI32 layer = overlay && overlay->GetField3(x, y) != TILESET_NO_OVERLAY ? 1 : 0;
-    const cltTileLayer* cells = GetTileLayer(layer);
+    const UI32 over = overlay ? overlay->GetWord(x, y) : 0;
+    const bool onOverlay = overlay && static_cast<UI8>(over >> 24) != TILESET_NO_OVERLAY;
+    const cltTileLayer* cells = GetTileLayer(onOverlay ? 1 : 0);
     cltTileSetManager* sets = GetTileSetManager();
     if (!cells || !sets || !IsInMap(x, y)) return nullptr;
-    const SI32 slot = cells->GetField2(x, y);
+    // the cell's fields read from one word (0 the frame, 1 the image, 2 the set's slot)
+    const UI32 word = onOverlay ? over : cells->GetWord(x, y);
+    const SI32 slot = static_cast<UI8>(word >> 16);
     if (slot > 254) return nullptr;
     const cltTileSet* set = sets->GetTileSet(slot);
-    const CSprFile* image = set ? set->GetImage(cells->GetField1(x, y)) : nullptr;
+    const CSprFile* image = set ? set->GetImage(static_cast<UI8>(word >> 8)) : nullptr;
     if (!image || !image->IsLoaded()) return nullptr;
-    frame = cells->GetField0(x, y);
+    frame = static_cast<UI8>(word);
     return image;
 }
 

@@ -29,6 +29,7 @@
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
+#include "graphics/Surface16.h"
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
 #include "platform/PresentTarget.h"
@@ -457,6 +458,35 @@ TEST_F(ClientWindowsTest, TheToolBarTablesHoldTheirButtons) {
     EXPECT_EQ(bar.GetButtonInfo(37)->siStyle, 2);
     EXPECT_EQ(bar.GetButtonInfo(11)->siPicture, 6);
     EXPECT_TRUE(g_InfoWindow.IsCreated());
+}
+
+// The bar's pixels, pinned by a hash of each picture: the editor draws it every frame, so its drawing
+// is tuned, and it must stay the same bar (placed inside, pressed and checked, cut by each edge).
+TEST_F(ClientWindowsTest, TheEditorsToolBarDrawsTheSamePixels) {
+    CClientToolbar bar;
+    ASSERT_TRUE(bar.Create(nullptr, nullptr, true));
+    const SI32 pressed = bar.GetButtons()[1].siCommand;
+    struct Case {
+        SI32 left, top, pressed;
+        bool checked;
+        UI64 hash;
+    };
+    const Case cases[] = {
+        {4, 6, 0, false, 6886324322071898466ull},
+        {10, 0, pressed, true, 7743859360598236690ull},
+        {-37, -9, 0, true, 2071839908908220013ull},
+        {300, 30, pressed, false, 14192775113930176826ull},
+    };
+    for (const Case& c : cases) {
+        CSurface16 surface;
+        surface.Create(400, 48);
+        surface.Fill(0x1111);
+        bar.Draw(surface, c.left, c.top, c.pressed, c.checked);
+        UI64 hash = 1469598103934665603ull;
+        for (SI32 y = 0; y < surface.GetHeight(); ++y)
+            for (SI32 x = 0; x < surface.GetWidth(); ++x) hash = (hash ^ surface.GetPixel(x, y)) * 1099511628211ull;
+        EXPECT_EQ(hash, c.hash) << c.left << "," << c.top;
+    }
 }
 
 }  // namespace

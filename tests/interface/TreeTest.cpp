@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -311,6 +312,139 @@ TEST_F(TreeTest, UpdatesLookupsAndClear) {
     EXPECT_FALSE(t.GetVScrollBar()->IsShown());
     EXPECT_FALSE(t.GetHScrollBar()->IsShown());
     EXPECT_EQ(t.GetVScrollBar()->m_siMax, -1);
+}
+
+// One node updated again and again: the picture, the nodes' records and the bars are those of a whole
+// render of the same nodes, wherever the node stands (top, middle, last line, cut by the bottom edge,
+// scrolled out, scrolled across) and whatever changed (text, width, icon, parent, a node not drawn).
+struct RowUpdate {
+    const char* name;
+    SI16 vPos, hPos;
+    SI16 id;
+    const char* text;      // null keeps it
+    SI16 iconKind = -2;    // -2 keeps the icon
+    SI16 iconFrame = -2;
+    SI16 parent = -1;      // -1 keeps it
+};
+
+// 30 nodes over three levels with connectors running past other lines, icons of both sheets (the
+// second 20 rows tall, so it reaches into the next line) and a node whose parent is missing.
+std::vector<sTreeNode> RowTree() {
+    std::vector<sTreeNode> nodes;
+    SI16 id = 1;
+    for (int top = 0; top < 3; ++top) {
+        const SI16 root = id++;
+        nodes.push_back(Node(root, 0, ("root " + std::to_string(top)).c_str(), top == 1 ? 1 : -1, 0));
+        for (int child = 0; child < 4; ++child) {
+            const SI16 c = id++;
+            nodes.push_back(Node(c, root, ("child " + std::to_string(child)).c_str(), child == 2 ? 1 : -1, 1));
+            for (int leaf = 0; leaf < (child == 1 ? 3 : 1); ++leaf)
+                nodes.push_back(Node(id++, c, "leaf", leaf == 1 ? 0 : -1, 0));
+        }
+    }
+    nodes.push_back(Node(id, 77, "orphan", 0, 0));
+    return nodes;
+}
+
+TEST_F(TreeTest, AnUpdatedNodeDrawsItsOwnLinesToTheWholeRendersPicture) {
+    dir.Write(kTreeIconFiles[1], TileSheet(2, 12, 20));
+    const std::vector<sTreeNode> base = RowTree();
+    ASSERT_EQ(base.size(), 34u);
+    const RowUpdate cases[] = {
+        {"the top line", 0, 0, 1, "the first root"},
+        {"a line between connectors", 0, 0, 5, "middle"},
+        {"the last whole line", 0, 0, 12, "last"},
+        {"the line cut by the bottom edge", 0, 0, 13, "cut"},
+        {"a line scrolled out above", 6, 0, 3, "above"},
+        {"a line below the view", 0, 0, 30, "below"},
+        {"a line scrolled across", 2, 8, 6, "across"},
+        {"a tall icon given", 0, 0, 7, nullptr, 1, 1},
+        {"a tall icon taken away", 0, 0, 8, nullptr, -1, -1},
+        {"an icon under the line with a tall icon", 0, 0, 9, nullptr, 0, 0},
+        {"a wider text", 0, 0, 8, "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"},
+        {"a text shortened", 1, 0, 1, "r"},
+        {"another parent", 0, 0, 9, nullptr, -2, -2, 17},
+        {"a node not drawn", 0, 0, 34, "still an orphan"},
+    };
+    auto build = [&](CTree& t, const std::vector<sTreeNode>& nodes, SI16 vPos, SI16 hPos) {
+        t.Create(3, "", 0, false, 0, kX, kY, kSize, kSize, kSize, kSize, 16, kLeft, kTop);
+        t.m_bBackground = t.m_bBorder = true;
+        for (const sTreeNode& n : nodes) t.AddNode(&n);
+        t.Refresh();
+        t.GetVScrollBar()->SetPos(vPos);
+        t.GetHScrollBar()->SetPos(hPos);
+        t.Refresh();
+    };
+    auto apply = [](sTreeNode& n, const RowUpdate& u) {
+        if (u.text) std::snprintf(n.szText, sizeof n.szText, "%s", u.text);
+        if (u.iconKind != -2) n.siIconKind = u.iconKind;
+        if (u.iconFrame != -2) n.siIconFrame = u.iconFrame;
+        if (u.parent != -1) n.siParentId = u.parent;
+    };
+    auto expectSame = [](const CTree& part, const CTree& whole, const std::string& what) {
+        const CInterfaceImage &a = part.GetContentImage(), &b = whole.GetContentImage();
+        ASSERT_EQ(a.Length(), b.Length()) << what;
+        ASSERT_GT(a.Length(), 0) << what;
+        EXPECT_EQ(std::memcmp(a.Words(), b.Words(), static_cast<size_t>(a.Length())), 0) << what;
+        ASSERT_EQ(part.GetNodeCount(), whole.GetNodeCount());
+        EXPECT_EQ(std::memcmp(part.GetNode(0), whole.GetNode(0), part.GetNodeCount() * sizeof(sTreeNode)), 0) << what;
+        EXPECT_EQ(part.m_siContentWidth, whole.m_siContentWidth) << what;
+        for (auto bar : {&CTree::GetVScrollBar, &CTree::GetHScrollBar}) {
+            EXPECT_EQ((part.*bar)()->m_siMax, (whole.*bar)()->m_siMax) << what;
+            EXPECT_EQ((part.*bar)()->IsShown(), (whole.*bar)()->IsShown()) << what;
+            EXPECT_EQ((part.*bar)()->GetPos(), (whole.*bar)()->GetPos()) << what;
+        }
+    };
+    const RowUpdate again{"", 0, 0, 2, "second update"};
+    for (const RowUpdate& u : cases) {
+        CTree part(d), whole(d);
+        build(part, base, u.vPos, u.hPos);
+        std::vector<sTreeNode> updated = base;
+        for (sTreeNode& n : updated)
+            if (n.siId == u.id) apply(n, u);
+        sTreeNode record = *part.FindNode(u.id);
+        apply(record, u);
+        part.UpdateNode(&record);
+        build(whole, updated, u.vPos, u.hPos);
+        expectSame(part, whole, u.name);
+        // a second update starts from what the first left
+        for (sTreeNode& n : updated)
+            if (n.siId == again.id) apply(n, again);
+        record = *part.FindNode(again.id);
+        apply(record, again);
+        part.UpdateNode(&record);
+        CTree whole2(d);
+        build(whole2, updated, u.vPos, u.hPos);
+        expectSame(part, whole2, std::string(u.name) + ", then another line");
+    }
+
+    // an update while hidden is drawn by the next update after the tree is shown again
+    CTree part(d), whole(d);
+    build(part, base, 0, 0);
+    std::vector<sTreeNode> updated = base;
+    part.Show(false);
+    for (const RowUpdate& u : {RowUpdate{"", 0, 0, 4, "hidden"}, RowUpdate{"", 0, 0, 10, "shown"}}) {
+        sTreeNode record = *part.FindNode(u.id);
+        apply(record, u);
+        part.UpdateNode(&record);
+        apply(updated[static_cast<size_t>(u.id - 1)], u);
+        part.Show(true);
+    }
+    build(whole, updated, 0, 0);
+    expectSame(part, whole, "after hiding");
+
+    // only the icons that reach the updated line are drawn again: the line of node 9 (y 132) has no
+    // icon of its own, and the tall icon of node 8 above it reaches in
+    CTree t(d);
+    build(t, base, 0, 0);
+    ASSERT_EQ(t.FindNode(9)->siY, 132);
+    testsupport::RecordingGraphics recorder;
+    sTreeNode record = *t.FindNode(9);
+    std::strcpy(record.szText, "m");
+    t.UpdateNode(&record);
+    std::vector<SI32> icons;
+    for (const sSprDrawRecord& r : recorder.Records()) icons.push_back(r.y);
+    EXPECT_EQ(icons, (std::vector<SI32>{116}));
 }
 
 }  // namespace

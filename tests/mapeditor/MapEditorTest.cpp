@@ -661,5 +661,20 @@ TEST_F(MapEditorTest, TheKeptTerrainIsTheWholeRedrawsAfterToolsAndMoves) {
             editor->PaintAt(s.viewX + ox, s.viewY + oy, s.right);
         }
         matchesWholeRedraw(s.name);
+        // what a frame redrew is kept: the next still frame draws none of those tiles again
+        for (const auto& [ox, oy] : s.painted) {
+            SI32 sx = 0, sy = 0;
+            map.TileToViewPos(s.viewX + ox, s.viewY + oy, sx, sy);
+            if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+            editor->PaintAt(s.viewX + ox, s.viewY + oy, !s.right);
+            ASSERT_EQ(map.UpdateTerrain(), 1) << s.name;
+            const UI16 drawn = terrain->GetPixel(sx, sy);
+            terrain->SetPixel(sx, sy, static_cast<UI16>(drawn ^ 0x0421));
+            ASSERT_EQ(map.UpdateTerrain(), 1) << s.name;
+            EXPECT_EQ(terrain->GetPixel(sx, sy), static_cast<UI16>(drawn ^ 0x0421)) << s.name << ": a kept tile drawn again";
+            terrain->SetPixel(sx, sy, drawn);
+            editor->PaintAt(s.viewX + ox, s.viewY + oy, s.right);
+            matchesWholeRedraw(s.name);
+        }
     }
 }

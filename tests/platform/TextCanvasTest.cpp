@@ -218,6 +218,52 @@ TEST_F(TextCanvasTest, RectanglesRoundRectanglesAndLines) {
     canvas.TextOut(195, 115, "abc", -1);
 }
 
+// A clipped drawing leaves every pixel outside the clip alone and draws every pixel inside it as the
+// whole drawing does, for each kind of drawing, with the clip's edges cutting through each shape.
+TEST_F(TextCanvasTest, AClipDrawsOnlyInsideItExactlyAsTheWholeDrawing) {
+    auto draw = [&](const TextRect* clip) {
+        pixels.assign(static_cast<size_t>(kW) * kH, kKey);
+        TextCanvas canvas(Surface());
+        canvas.SetClip(clip);
+        canvas.SetPen(TextRGB(255, 0, 0), 2);
+        canvas.SetBrush(TextRGB(0, 0, 255));
+        canvas.RoundRect(2, 2, 190, 110, 6, 6);
+        canvas.Rectangle(20, 20, 60, 70);
+        canvas.MoveTo(5, 100);
+        canvas.LineTo(180, 8);
+        canvas.MoveTo(150, 10);
+        canvas.LineTo(150, 100);
+        canvas.SetTextColor(TextRGB(255, 255, 255));
+        canvas.SetBkColor(TextRGB(0, 255, 0));
+        canvas.TextOut(10, 30, "Clipped text", -1);
+        TextRect rect{70, 25, 170, 45};
+        canvas.DrawText("centred line", -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        return pixels;
+    };
+    const std::vector<uint16_t> whole = draw(nullptr);
+    const TextRect clips[] = {{0, 33, kW, 40}, {65, 0, 155, kH}, {100, 28, 130, 42}, {-20, -20, 5, 5},
+                              {300, 0, 400, 10}, {10, 40, 10, 60}};
+    for (const TextRect& clip : clips) {
+        const std::vector<uint16_t> part = draw(&clip);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                const uint16_t want = inside ? whole[static_cast<size_t>(y) * kW + x] : kKey;
+                ASSERT_EQ(At(x, y), want) << "clip " << clip.left << "," << clip.top << " at " << x << "," << y;
+            }
+    }
+    // null gives the whole surface back
+    TextCanvas canvas(Surface());
+    const TextRect small{0, 0, 1, 1};
+    canvas.SetClip(&small);
+    canvas.SetClip(nullptr);
+    pixels.assign(pixels.size(), kKey);
+    canvas.SetPen(TextRGB(255, 255, 255));
+    canvas.MoveTo(0, 60);
+    canvas.LineTo(kW, 60);
+    EXPECT_EQ(InkColumns(60).size(), static_cast<size_t>(kW));
+}
+
 TEST_F(TextCanvasTest, FaceTableResolvesBuiltInAndRegisteredFacesWithoutCase) {
     TextFaceFile file;
     ASSERT_TRUE(FindTextFace("tahoma", &file));
