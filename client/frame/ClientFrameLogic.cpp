@@ -1,6 +1,7 @@
 // The client's own tasks of one logic frame and its timed notices.
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "NLib/Managers.h"
 #include "NLib/NClientUtil.h"
@@ -76,6 +77,45 @@ void TraceOwnCharacter(const cltCharClient& me) {
     }
 }
 
+// The same trace of the other characters on the map: whenever one's tile, life or drawn place
+// changes, its id, unique, kind, tile, life and the window point at the middle of its drawn body
+// (what a click on it would hit, -1 -1 while it is not drawn); "gone" once it has left the client.
+void TraceOtherCharacters(const cltClient& client, cltCharManager& chars) {
+    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    struct sSeen {
+        SI32 id, values[6];
+    };
+    static std::vector<sSeen> last;
+    if (!on) return;
+    std::vector<sSeen> now;
+    for (SI32 i = 0;; ++i) {
+        const SI32 id = chars.GetActiveId(i);
+        if (id == 0) break;
+        const cltCharClient* c = id != kPlayerId && chars.IsValidCharId(id) ? chars.GetCharClient(id) : nullptr;
+        if (!c) continue;
+        const bool drawn = c->uiLastDrawnFrame != 0 && client.uiFrame - c->uiLastDrawnFrame <= 2;
+        const SI32 wx = !drawn ? -1 : c->siDrawX + (c->siBodyBox[0] + c->siBodyBox[1]) / 2 - cltClient::kViewMarginX - client.siMapOriginX;
+        const SI32 wy = !drawn ? -1 : c->siDrawY + (c->siBodyBox[2] + c->siBodyBox[3]) / 2 - cltClient::kViewMarginY - client.siMapOriginY;
+        sSeen seen = {id, {c->GetX(), c->GetY(), c->GetLife(), wx, wy, c->GetCharUnique()}};
+        now.push_back(seen);
+        bool same = false;
+        for (const sSeen& old : last)
+            if (old.id == id) same = std::memcmp(old.values, seen.values, sizeof seen.values) == 0;
+        if (!same)
+            platform::PrintToTerminal(stderr, "[trace] char %d unique %d kind %d tile %d %d life %d at %d %d\n",
+                                      static_cast<int>(id), static_cast<int>(c->GetCharUnique()),
+                                      static_cast<int>(c->GetKind()), static_cast<int>(c->GetX()),
+                                      static_cast<int>(c->GetY()), static_cast<int>(c->GetLife()),
+                                      static_cast<int>(wx), static_cast<int>(wy));
+    }
+    for (const sSeen& old : last) {
+        bool kept = false;
+        for (const sSeen& n : now) kept = kept || n.id == old.id;
+        if (!kept) platform::PrintToTerminal(stderr, "[trace] char %d gone\n", static_cast<int>(old.id));
+    }
+    last.swap(now);
+}
+
 bool Every(UI32 now, UI32& stamp, UI32 period) {
     if (now - stamp < period) return false;
     stamp = now;
@@ -103,6 +143,7 @@ SI32 cltClient::FrameLogic() {
     cltCharClient* me = MainManager<cltCharManager>(this) && MainManager<cltCharManager>(this)->IsValidCharId(kPlayerId) ? MainManager<cltCharManager>(this)->GetCharClient(kPlayerId) : nullptr;
     const SI32 level = me ? me->GetLevel() : 0;
     if (me) TraceOwnCharacter(*me);
+    if (MainManager<cltCharManager>(this)) TraceOtherCharacters(*this, *MainManager<cltCharManager>(this));
     const bool china = IsWhereServiceArea(ConstServiceArea_China);
 
     // 2. beginner hints

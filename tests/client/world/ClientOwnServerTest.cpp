@@ -40,6 +40,16 @@ constexpr int kStartX = 33, kStartY = 36, kMap = 1;
 
 using worldtrace::sTile;
 
+// the sample world's raccoon kind
+constexpr int kRaccoonKind = 30;
+// the dialog indices of the teacher window and of the recommender question
+constexpr int kTeacherDialog = 29, kRecommenderDialog = 53;
+
+// A character drawn well inside the view, where a click reaches it.
+bool InView(const worldtrace::sChar& c) {
+    return c.windowX > 40 && c.windowX < kViewWidth - 40 && c.windowY > 60 && c.windowY < kViewHeight - 60;
+}
+
 // The last tile the client's trace gave for its own character.
 sTile LastOwnTile(const std::vector<std::string>& lines) {
     const std::vector<sTile> tiles = worldtrace::OwnTiles(lines);
@@ -72,9 +82,10 @@ protected:
         own.Stop();
     }
     // Pumps until done() holds or the client ends; false then and after the limit.
-    bool Until(const std::function<bool()>& done, const std::function<void()>& act = nullptr) {
+    bool Until(const std::function<bool()>& done, const std::function<void()>& act = nullptr,
+               UI32 limitMs = kStageLimitMs) {
         const UI32 start = platform::GetMilliseconds();
-        while (platform::GetMilliseconds() - start < kStageLimitMs) {
+        while (platform::GetMilliseconds() - start < limitMs) {
             front.Poll();
             own.db.Poll();
             client.ErrorLines();
@@ -85,6 +96,61 @@ protected:
             platform::SleepMs(20);
         }
         return false;
+    }
+    // Starts the client, types the login, picks the world and the first slot: the player's
+    // character stands on the village map at the tile the database holds. Call with
+    // ASSERT_NO_FATAL_FAILURE.
+    void EnterVillage() {
+        const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
+        ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
+                                 {"VARDUN_TRACE=1", realclient::FrontPortVariable(frontPort), "ALSOFT_DRIVERS=null",
+                                  "ASAN_OPTIONS=detect_leaks=0",
+                                  std::string(kStepPicturesVariable) + "=" + (shots ? shots : "")},
+                                 true));
+        display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+        // windows come and go while the tree is walked: an error about a vanished one is no failure
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+
+        // the login dialog's boxes as ClientWorldTest types into them, then the world list's one row
+        // (at (126, 138) of the dialog at (98, -8), 212 x 23)
+        ASSERT_TRUE(Until([&] { return window != 0; })) << "no window";
+        ASSERT_TRUE(Until([&] { return front.Has("RECV front 23"); },
+                          [&] {
+                              if (!Every(2000)) return;
+                              realclient::TypeLogin(display, window);
+                          }))
+            << front.Last();
+        ASSERT_TRUE(Until([&] { return own.db.Has("LOGIN player 777"); },
+                          [&] {
+                              if (Every(500)) realclient::DoubleClick(display, window, 330, 101);
+                          }))
+            << front.Last() << " / " << own.db.Last();
+
+        // the character select's button enters with the first slot; the server asks the database for it
+        ASSERT_TRUE(Until([&] { return own.db.Has("ENTER 1 1 33 36"); },
+                          [&] {
+                              if (Every(1500)) Click(display, window, 105, 306);
+                          }))
+            << own.db.Last();
+        ASSERT_TRUE(Until([&] { return LastOwnTile(client.ErrorLines()) == sTile{kStartX, kStartY, kMap}; }))
+            << "the own character is not on the village map; last tile " << LastOwnTile(client.ErrorLines()).x;
+    }
+    // Clicks the dialog of that index at (dx, dy) of it (dx below 0 counts from its right edge)
+    // until it is gone, once it is shown or after a few seconds without it. Call with
+    // ASSERT_NO_FATAL_FAILURE.
+    void Dismiss(int index, int dx, int dy) {
+        const auto shown = [&] { return worldtrace::LastDialogs(client.ErrorLines()).count(index) != 0; };
+        Until(shown, nullptr, 10000);
+        ASSERT_TRUE(Until([&] { return !shown(); },
+                          [&] {
+                              if (!Every(1000)) return;
+                              const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
+                              if (!dialogs.count(index)) return;
+                              const worldtrace::sDialog& d = dialogs.at(index);
+                              Click(display, window, dx >= 0 ? d.x + dx : d.x + d.width + dx, d.y + dy);
+                          }))
+            << "dialog " << index << " stays";
     }
     // With VARDUN_WORLD_SHOTS=DIR, the client's picture of its screen there (step-N.png).
     void Shot() {
@@ -111,39 +177,7 @@ protected:
 };
 
 TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksChatsAndItsTileIsSavedAtTheEnd) {
-    const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
-    ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
-                             {"VARDUN_TRACE=1", realclient::FrontPortVariable(frontPort), "ALSOFT_DRIVERS=null",
-                              "ASAN_OPTIONS=detect_leaks=0", std::string(kStepPicturesVariable) + "=" + (shots ? shots : "")},
-                             true));
-    display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    // windows come and go while the tree is walked: an error about a vanished one is no failure
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-
-    // the login dialog's boxes as ClientWorldTest types into them, then the world list's one row (at
-    // (126, 138) of the dialog at (98, -8), 212 x 23)
-    ASSERT_TRUE(Until([&] { return window != 0; })) << "no window";
-    ASSERT_TRUE(Until([&] { return front.Has("RECV front 23"); },
-                      [&] {
-                          if (!Every(2000)) return;
-                          realclient::TypeLogin(display, window);
-                      }))
-        << front.Last();
-    ASSERT_TRUE(Until([&] { return own.db.Has("LOGIN player 777"); },
-                      [&] {
-                          if (Every(500)) realclient::DoubleClick(display, window, 330, 101);
-                      }))
-        << front.Last() << " / " << own.db.Last();
-
-    // the character select's button enters with the first slot; the server asks the database for it
-    ASSERT_TRUE(Until([&] { return own.db.Has("ENTER 1 1 33 36"); },
-                      [&] {
-                          if (Every(1500)) Click(display, window, 105, 306);
-                      }))
-        << own.db.Last();
-    ASSERT_TRUE(Until([&] { return LastOwnTile(client.ErrorLines()) == sTile{kStartX, kStartY, kMap}; }))
-        << "the own character is not on the village map; last tile " << LastOwnTile(client.ErrorLines()).x;
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
     Shot();
 
     // a click a few tiles away: the server moves the person and the client walks it there
@@ -181,4 +215,43 @@ TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksChatsAndItsTileIsSavedAtT
     EXPECT_NE(own.db.WaitFor("LOGOUT 1", 15000), "") << own.db.Last();
 }
 
+TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDies) {
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    // the first log-in's teacher window (its frame's close button, 16 x 15 at 20 pixels in from the
+    // top right) and recommender question (its "Nobody") stand where the meadow is
+    ASSERT_NO_FATAL_FAILURE(Dismiss(kTeacherDialog, -12, 9));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(kRecommenderDialog, 160, 62));
+    Shot();
+    // towards the meadow south-west of the start, until a raccoon is drawn well inside the view
+    int target = 0;
+    const auto pick = [&] {
+        for (const auto& [id, c] : worldtrace::Chars(client.ErrorLines()))
+            if (c.kind == kRaccoonKind && !c.gone && c.life > 0 && InView(c)) return id;
+        return 0;
+    };
+    ASSERT_TRUE(Until([&] { return (target = pick()) != 0; },
+                      [&] {
+                          if (Every(3000)) Click(display, window, kViewWidth / 2 - 320, kViewHeight / 2);
+                      }))
+        << "no raccoon came into view";
+    // clicked again while it wanders, until its life falls
+    const int full = worldtrace::Chars(client.ErrorLines()).at(target).life;
+    ASSERT_TRUE(Until(
+        [&] {
+            const auto chars = worldtrace::Chars(client.ErrorLines());
+            return chars.count(target) && chars.at(target).life < full;
+        },
+        [&] {
+            if (!Every(1000)) return;
+            const auto chars = worldtrace::Chars(client.ErrorLines());
+            if (!chars.count(target) || chars.at(target).gone || !InView(chars.at(target))) target = pick();
+            if (target) Click(display, window, chars.at(target).windowX, chars.at(target).windowY);
+        }))
+        << "no raccoon was hurt; target " << target;
+    // the player's character goes on attacking it without another click, until it falls
+    ASSERT_TRUE(Until([&] {
+        const auto c = worldtrace::Chars(client.ErrorLines()).at(target);
+        return c.gone || c.life <= 0;
+    })) << "the raccoon did not die";
+}
 }  // namespace

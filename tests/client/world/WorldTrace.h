@@ -1,7 +1,8 @@
 #pragma once
 // What the real program's developer trace (VARDUN_TRACE) tells of the world: its own character's
-// tiles and the chat window's lines.
+// tiles, the other characters as they are drawn and the chat window's lines.
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,51 @@ inline std::vector<sTile> OwnTiles(const std::vector<std::string>& lines) {
         if (std::sscanf(line.c_str(), "[trace] own tile %d %d map %d", &t.x, &t.y, &t.map) == 3) out.push_back(t);
     }
     return out;
+}
+
+// Another character as the trace last gave it: its tile, life and the window point over its body.
+struct sChar {
+    int id = 0, unique = 0, kind = 0, x = -1, y = -1, life = 0, windowX = 0, windowY = 0;
+    bool gone = false;  // it has left the client since
+};
+
+// The other characters by id, each as its last line gave it.
+inline std::map<int, sChar> Chars(const std::vector<std::string>& lines) {
+    std::map<int, sChar> out;
+    for (const std::string& line : lines) {
+        sChar c;
+        if (std::sscanf(line.c_str(), "[trace] char %d unique %d kind %d tile %d %d life %d at %d %d", &c.id, &c.unique,
+                        &c.kind, &c.x, &c.y, &c.life, &c.windowX, &c.windowY) == 8)
+            out[c.id] = c;
+        else if (std::sscanf(line.c_str(), "[trace] char %d gone", &c.id) == 1 && out.count(c.id))
+            out[c.id].gone = true;
+    }
+    return out;
+}
+
+// A top-level dialog of the last screen the trace gave, where it lies in window pixels.
+struct sDialog {
+    int index = -1, x = 0, y = 0, width = 0, height = 0;
+};
+
+// The dialogs of the last screen (its lines "[trace] dialog ..." up to "[trace] dialogs end"), by index;
+// the trace gives places on the drawing surface, whose border of (80, 40) lies outside the window.
+inline std::map<int, sDialog> LastDialogs(const std::vector<std::string>& lines) {
+    std::map<int, sDialog> screen, current;
+    for (const std::string& line : lines) {
+        sDialog d;
+        const size_t at = line.find(" at=");
+        if (line == "[trace] dialogs end") {
+            screen.swap(current);
+            current.clear();
+        } else if (at != std::string::npos && std::sscanf(line.c_str(), "[trace] dialog %d", &d.index) == 1 &&
+                   std::sscanf(line.c_str() + at, " at=%d,%d,%d,%d", &d.x, &d.y, &d.width, &d.height) == 4) {
+            d.x -= 80;
+            d.y -= 40;
+            current[d.index] = d;
+        }
+    }
+    return screen;
 }
 
 // Whether the trace shows a chat line of the chat window with that text.
