@@ -248,10 +248,13 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDies) {
             if (target) Click(display, window, chars.at(target).windowX, chars.at(target).windowY);
         }))
         << "no raccoon was hurt; target " << target;
-    // the player's character goes on attacking it without another click, until it falls
-    ASSERT_TRUE(Until([&] {
-        const auto c = worldtrace::Chars(client.ErrorLines()).at(target);
-        return c.gone || c.life <= 0;
-    })) << "the raccoon did not die";
+    Shot();
+    // the player's character goes on attacking it without another click, until it falls and leaves
+    ASSERT_TRUE(Until([&] { return worldtrace::Chars(client.ErrorLines()).at(target).life <= 0; }))
+        << "the raccoon did not die";
+    Shot();
+    ASSERT_TRUE(Until([&] { return worldtrace::Chars(client.ErrorLines()).at(target).gone; }))
+        << "the dead raccoon stays";
+    Shot();
 }
 }  // namespace
