@@ -13,6 +13,8 @@
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
+#include "common/records/cltKindInfo.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
@@ -27,6 +29,11 @@ SI32 GetEnchantDamage(SI32 grade) {
 const sKindBattleValues& cltBattleWorld::Kind(SI32 kind) const {
     static const sKindBattleValues kNone;
     return kind >= 0 && kind < BATTLE_MAX_KIND ? clKind[kind] : kNone;
+}
+
+void cltBattleWorld::TakeKindValues(const cltKindInfoSet& kinds) {
+    for (SI32 kind = 1; kind < BATTLE_MAX_KIND; ++kind)
+        if (const cltKindInfo* info = kinds.GetKindInfo(kind)) clKind[kind].siExp = info->GetExpValue();
 }
 
 void cltBattleWorld::ForgetStaleKindNames() {

@@ -13,6 +13,7 @@
 
 class cltCharCommon;
 class cltCommonLogic;
+class cltKindInfoSet;
 class NMsgShareBuffer;
 
 constexpr SI32 BATTLE_MAX_KIND = 400;
@@ -60,6 +61,8 @@ public:
     // ---- values of kinds ----
     sKindBattleValues clKind[BATTLE_MAX_KIND];
     const sKindBattleValues& Kind(SI32 kind) const;
+    // The experience values of the kinds the set holds (1..399); the kinds it lacks keep theirs.
+    void TakeKindValues(const cltKindInfoSet& kinds);
 
     // ---- settable forms ----
     bool bVillageAtWar[BATTLE_MAX_VILLAGE] = {};

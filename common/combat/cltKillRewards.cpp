@@ -11,6 +11,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/NStatistics.h"
+#include "NLib/Services.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
@@ -27,6 +28,7 @@
 #include "common/records/RandomPicks.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/PartyQueries.h"
+#include "common/services/ServerCore.h"
 #include "platform/Random.h"
 
 namespace {
@@ -154,7 +156,10 @@ SI64 cltKillRewards::ItemPrice(SI32 unique) {
     const cltItemManager* items = MainManager<cltItemManager>(&m_main);
     return items ? items->GetItemPriceValue(unique) : 0;
 }
-void cltKillRewards::HandOverDropItem(cltCharServer&, const cltItem&, SI32) {}
+// Nobody dropped it: the ground item keeps no person id.
+void cltKillRewards::HandOverDropItem(cltCharServer&, const cltCharCommon& target, const cltItem& item, SI32) {
+    MainService<cltServerCore>().PlaceGroundItem(target.GetMapIndex(), target.GetX(), target.GetY(), item, 0);
+}
 bool cltKillRewards::IsFourLeafItem(SI32) { return false; }
 
 bool cltKillRewards::Give(cltCharServer& receiver, SI32 unique, SI32 count) {
@@ -458,7 +463,7 @@ void cltKillRewards::HandOver(SI32 receiverId, const cltCharCommon& t, cltItem i
     if (count <= 0) return;
     item.SetItemNum(count);
     CountDrop(item, count);
-    HandOverDropItem(*r, item, 1);
+    HandOverDropItem(*r, t, item, 1);
     const SI32 kite = m_world.KindNumber("KIND_KITERACCOON");
     if (kite != 0 && t.GetKind() == kite)
         if (cltCharManager* cm = MainManager<cltCharManager>(&m_main)) {
@@ -526,7 +531,7 @@ void cltKillRewards::PartyGetItem(SI32 killerId, SI32 targetId, const cltPartyMe
                 if (c > 0) {
                     item.SetItemNum(c);
                     CountDrop(item, c);
-                    HandOverDropItem(*r, item, 1);
+                    HandOverDropItem(*r, *t, item, 1);
                 }
             }
         }

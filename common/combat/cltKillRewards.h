@@ -78,8 +78,9 @@ public:
     virtual bool RollDrop(const cltCharCommon& target, cltItem* item);
     // The item's price (64-bit).
     virtual SI64 ItemPrice(SI32 unique);
-    // The item's hand-over to the receiver of a monster drop: nothing in this program.
-    virtual void HandOverDropItem(cltCharServer& receiver, const cltItem& item, SI32 flag);
+    // The item's hand-over to the receiver of a monster drop: it is laid on the ground where the
+    // monster fell, for whoever picks it up.
+    virtual void HandOverDropItem(cltCharServer& receiver, const cltCharCommon& target, const cltItem& item, SI32 flag);
     // The unique is among the first ten entries of the game server's four-leaf product list.
     virtual bool IsFourLeafItem(SI32 unique);
 

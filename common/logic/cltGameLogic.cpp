@@ -15,6 +15,7 @@
 #include "common/systems/cltVillageSystem.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/TupleRecords.h"
+#include "common/records/cltKindInfoSet.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 
@@ -26,7 +27,11 @@ bool cltGameLogic::HitOperation(SI32 attackerId, const sAttackInfo* attack, SI16
 cltGameLogic::~cltGameLogic() = default;
 
 cltGameBattleRules& cltGameLogic::GetBattleRules() {
-    if (!m_battleRules) m_battleRules = std::make_unique<cltGameBattleRules>(*this, m_battleWorld);
+    if (!m_battleRules) {
+        // the kinds are loaded by the first hit; their worth is read once, with the rules
+        if (const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(this)) m_battleWorld.TakeKindValues(*kinds);
+        m_battleRules = std::make_unique<cltGameBattleRules>(*this, m_battleWorld);
+    }
     return *m_battleRules;
 }
 

@@ -180,6 +180,9 @@ public:
     SI32 GetCriticalValue() const { return siAttackValue3; }
     SI32 GetMoveSpeed() const { return siAttackValue4; }
     SI32 GetEtcFlag() const { return siEtcValue9; }
+    // The kind's experience value, the worth a kill of it starts from: the creation table's value A,
+    // the one integer of that table whose meaning the kind data leave to the rules that read it.
+    SI32 GetExpValue() const { return siValueA; }
     SI32 GetFixedSummonStamina() const { return siEtcValue8; }
     // A summon kind the summon merchant does not buy: the first of the etc table's further columns.
     bool IsUnsellableSummon() const { return siMoreEtcValue[0] != 0; }

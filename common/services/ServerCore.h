@@ -166,6 +166,13 @@ public:
     // One who struck an event monster joins the running event's attackers; nothing without a server.
     virtual void AddEventAttacker(SI32 /*charId*/) {}
 
+    // ---- the items on the ground ----
+    // An item laid on a free tile nearest the one named and told to the characters around; its
+    // ground id, 0 when it found no place: without a server, never.
+    virtual SI32 PlaceGroundItem(SI32 /*mapIndex*/, SI32 /*x*/, SI32 /*y*/, const cltItem& /*item*/, SI32 /*value*/) {
+        return 0;
+    }
+
     // ---- statistics ----
     // One more entry into a counted map (a warp landing on maps 89 to 299); nothing without a server.
     virtual void CountMapEntry() {}

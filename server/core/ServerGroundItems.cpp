@@ -86,6 +86,12 @@ SI32 cltServer::AddGroundItem(SI32 mapIndex, SI32 x, SI32 y, const cltItem& item
     return id;
 }
 
+SI32 cltServer::PlaceGroundItem(SI32 mapIndex, SI32 x, SI32 y, const cltItem& item, SI32 value) {
+    SI32 fx = 0, fy = 0;
+    if (item.siUnique <= 0 || item.siItemNum <= 0 || clItemDrop.IsFull() || !FindDropPos(mapIndex, x, y, fx, fy)) return 0;
+    return AddGroundItem(mapIndex, fx, fy, item, value);
+}
+
 bool cltServer::TakeGroundItem(SI32 id) {
     const sGroundItem* e = clItemDrop.Get(id);
     if (!e) return false;

@@ -357,6 +357,9 @@ public:
     // A ground item off its tile (announced as gone) and out of the list; false unless its tile
     // holds its link and the list its entry.
     bool TakeGroundItem(SI32 id);
+    // A monster's drop: on the free tile nearest the one named, listed and announced as above; 0 when
+    // no tile within reach is free or the list is full.
+    SI32 PlaceGroundItem(SI32 mapIndex, SI32 x, SI32 y, const cltItem& item, SI32 value) override;
     const cltItemDropManager& ItemDrops() const { return clItemDrop; }
 
     // ---- an item used (ServerItemUse.cpp) ----

@@ -20,6 +20,7 @@
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/protocol/DbMsg5000PrivateTrade.h"
 #include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/DbMsg0300Items.h"
 #include "common/protocol/FrontMsg.h"
 #include "common/records/cltPItemInfo.h"
 #include "tests/support/SampleGameFolder.h"
@@ -128,6 +129,8 @@ void FillBasic(cltBasicInfo& bi, const DbAccount& account, SI32 slot) {
 void FillAbilities(cltPIPInfo& ip, const DbPerson& p) {
     ip.clCommon.clBA.Set(10, 10, 10, 10, 10, 10, 10);
     ip.clCommon.siLevel = p.level;
+    ip.clCommon.siBonus = p.bonus;
+    ip.siSkillBonus = p.skillBonus;
     ip.clCommon.siLife = p.life;
     ip.clCommon.siMana = p.mana;
     ip.clCommon.siExp = p.exp;
@@ -250,6 +253,7 @@ std::string DbStore::Format(const DbAccount& a) {
         for (const DbQuest& q : p.quests)
             out << "quest " << i << " " << q.type << " " << q.mask << " " << q.unique << " " << q.stage << " " << q.kind
                 << " " << q.para << " " << q.count << "\n";
+        if (p.bonus != 0 || p.skillBonus != 0) out << "bonus " << i << " " << p.bonus << " " << p.skillBonus << "\n";
         if (p.mark.wYear != 0)
             out << "mark " << i << " " << p.mark.wYear << " " << p.mark.wMonth << " " << p.mark.wDay << " "
                 << p.mark.wHour << " " << p.mark.wMinute << "\n";
@@ -291,6 +295,8 @@ bool DbStore::Parse(const std::string& text, DbAccount* out, std::string* why) {
             ok = static_cast<bool>(words >> q.type >> q.mask >> q.unique >> q.stage >> q.kind >> q.para >> q.count) &&
                  q.type >= 0 && q.type < MAX_QUEST_TYPE;
             if (ok) a.slots[slot].quests.push_back(q);
+        } else if (key == "bonus" && words >> slot && slot < a.slots.size()) {
+            ok = static_cast<bool>(words >> a.slots[slot].bonus >> a.slots[slot].skillBonus);
         } else if (key == "mark" && words >> slot && slot < a.slots.size()) {
             platform::SYSTEMTIME& t = a.slots[slot].mark;
             ok = static_cast<bool>(words >> t.wYear >> t.wMonth >> t.wDay >> t.wHour >> t.wMinute);
@@ -646,7 +652,11 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
                     const auto r = ReadRecord<sDBRequest_SetLevelInfo>(msg);
                     p.level = static_cast<SI16>(r->siLevel);
                     p.exp = r->siExp;
-                    line = "SAVE level " + std::to_string(personId) + " " + std::to_string(p.level);
+                    // a level-up's save names the points it gave: the bonus and the skill bonus
+                    p.bonus = static_cast<SI16>(p.bonus + r->siArgA);
+                    p.skillBonus = static_cast<SI16>(p.skillBonus + r->siArgB);
+                    line = "SAVE level " + std::to_string(personId) + " " + std::to_string(p.level) + " " +
+                           std::to_string(p.exp) + " " + std::to_string(p.bonus);
                 }
             });
             Say(line);
@@ -675,6 +685,9 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
             return true;
         case DBMSG_REQUEST_MOVEITEM:
             MoveItem(msg, answer);
+            return true;
+        case DBMSG_REQUEST_INPUTITEMTOPERSON:
+            AnswerInputItem(msg, answer);
             return true;
         case DBMSG_REQUEST_PERSONLOGOUT: {
             Say("LOGOUT " + std::to_string(At<SI32>(msg, offsetof(sDBRequest_PersonLogout, siPersonID))));
@@ -846,6 +859,32 @@ void DbPeer::AnswerBuyNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer)
         }
         FillSlot(*out, r->siPersonID, r->siItemPos, p, done);
         out->siMoney = p.money;
+        return done;
+    });
+    Put(out, answer);
+}
+
+void DbPeer::AnswerInputItem(const std::vector<UI8>& msg, std::vector<UI8>* answer) {
+    const auto r = ReadRecord<sDBRequest_InputItemToPerson>(msg);
+    auto out = StartAnswer<sDBResponse_InputItemToPerson>(DBMSG_RESPONSE_INPUTITEMTOPERSON, msg);
+    out->siPersonID = r->siPersonID;
+    out->siItemPos = r->siItemPos;
+    out->siInputReason = r->siInputReason;
+    const SI32 count = r->clItem.siItemNum;
+    ChangePerson(m_store, r->siPersonID, [&](DbPerson& p) {
+        const bool done = count > 0 && r->clItem.siUnique > 0 &&
+                          PutInto(p, r->siItemPos, r->clItem.siUnique, count, r->bCanPile != 0);
+        if (done) {
+            cltItem record = r->clItem;
+            record.siItemNum = static_cast<SI16>(ItemAt(p, r->siItemPos)->count);
+            KeepRecord(p, r->siItemPos, record);
+            out->clHead.siResult = 1;
+            out->siCount = static_cast<SI16>(count);
+            out->clItem = record;
+            Say("SAVE input " + std::to_string(r->siPersonID) + " " + std::to_string(r->siItemPos) + " " +
+                std::to_string(r->clItem.siUnique) + " " + std::to_string(record.siItemNum) + " " +
+                std::to_string(r->siInputReason));
+        }
         return done;
     });
     Put(out, answer);

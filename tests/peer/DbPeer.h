@@ -48,6 +48,7 @@ struct DbPerson {
     UI16 kind = 0;
     SI16 map = 0, x = 0, y = 0;
     SI16 level = 1;
+    SI16 bonus = 0, skillBonus = 0;  // the points the level-ups gave and nobody spent yet
     SI32 life = 0, mana = 0;
     SI64 money = 0, exp = 0;
     std::vector<DbItem> items;
@@ -126,6 +127,9 @@ private:
     void AnswerSellNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     void AnswerBuyNPC(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     void AnswerRepair(const std::vector<UI8>& msg, std::vector<UI8>* answer);
+    // An item the server gives (a pick-up, a reward) into the slot it chose: onto the pile there or
+    // into the empty slot; answered with the slot as it is now and the count added.
+    void AnswerInputItem(const std::vector<UI8>& msg, std::vector<UI8>* answer);
     // An item moved between two slots of a person (worn or taken off, moved in the bag), kept and
     // answered with both slots as they are now.
     void MoveItem(const std::vector<UI8>& msg, std::vector<UI8>* answer);

@@ -282,13 +282,14 @@ struct sSampleKind {
     int text;
     UI8 colour;
     int speed;
+    int exp = 0;  // the worth a kill of the kind starts from (the creation table's value A)
 };
 constexpr sSampleKind kKinds[] = {
     {5, "KIND_HERO1", "HERO1", "ATB_MOVE|ATB_ATTACK", 40005, kRed, 10},
     {6, "KIND_HEROINE1", "HEROINE1", "ATB_MOVE|ATB_ATTACK", 40006, kBlue, 10},
     {7, "KIND_HERO2", "HERO2", "ATB_MOVE|ATB_ATTACK", 40007, kGreen, 10},
     {8, "KIND_HEROINE2", "HEROINE2", "ATB_MOVE|ATB_ATTACK", 40008, kPurple, 10},
-    {30, "KIND_RACCOON", "RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6},
+    {30, "KIND_RACCOON", "RACCOON", "ATB_MOVE|ATB_ATTACK|ATB_MONSTER", 40030, kFur, 6, kSampleRaccoonExp},
     {kSampleShopKind, "KIND_WAITINGWOMAN", "WAITINGWOMAN", "ATB_SYSTEMNPC", 40010, kPurple, 10},
 };
 
@@ -316,7 +317,7 @@ void WriteKinds(bool withWaitingKind) {
     if (withWaitingKind) kinds.push_back(kWaitingKind);
     for (const sSampleKind& k : kinds) {
         unique += std::to_string(k.number) + "\t" + k.name + "\n";
-        create += std::string(k.name) + "\t" + k.code + "\t0\t0\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
+        create += std::string(k.name) + "\t" + k.code + "\t0\t" + std::to_string(k.exp) + "\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
                   std::to_string(k.text) + "\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t6\t65\t65\n";
         attacks += std::string(k.code) + "\tx\t0\tATTACKTYPE_HAND\t\t0\t" + std::to_string(k.speed) +
                    "\t1\t0\t0\t0\t0\t0\t5\t5\t5\t5\t0\t5\t5\t0\t1\t0\t0\t0\t0\t5\n";
@@ -2286,6 +2287,14 @@ void WriteVillageMonsters() {
                                                " 27 44 4 5 0\n\n\n\nKIND_RACCOON 4 1 0\n");
 }
 
+// What a felled raccoon leaves: a salve every time (a rate of 10,000 in 10,000), one at a time.
+void WriteMonsterDrops() {
+    WriteTable("CharInfo/CharItemInfoE.txt",
+               "kind items\n<data>\ncode\tname\tcapturelevel\tcapturebase\tcapturestep\tdrops\nRACCOON\tx\t0\t0\t0\t" +
+                   std::to_string(kSampleRaccoonDrop) + "(10000)\n",
+               FileForm::Container);
+}
+
 // The first quest type's one quest, a hunt: two raccoons for ten experience and five of money. The
 // type's list (eight header lines, then index and unique) and the quest's file: line 15 the
 // condition word after its 17-character prefix, line 17 its monster and count, line 21 the reward,
@@ -2317,6 +2326,7 @@ void WriteSampleServerFolder() {
     WriteKinds(true);
     WriteMapInfo(true);
     WriteVillageMonsters();
+    WriteMonsterDrops();
     WriteHuntingQuest();
     WriteTable("ServerData/LevelUpRewardE.txt", "sample\n<data>\nkey\n", FileForm::Container);
     // the two gachas' prizes: nine lines of a prize per row of keys (item, count, days, rate), each

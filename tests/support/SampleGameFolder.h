@@ -22,6 +22,10 @@ void WriteSampleServerFolder();
 inline constexpr int kSampleShopPotion = 8112, kSampleShopSword = 2565, kSampleShopCloak = 3740;
 inline constexpr int kSampleShopGoods[] = {kSampleShopPotion, kSampleShopSword, kSampleShopCloak, 5020, 5000};
 inline constexpr int kSampleShopKind = 10;
+// The server folder's raccoons: the experience value of their kind (a kill is worth it plus the
+// raccoon's level less one) and the item each leaves where it falls.
+inline constexpr int kSampleRaccoonExp = 30;
+inline constexpr int kSampleRaccoonDrop = 5020;
 // Whether a person may stand on the tile of the sample village (map 1): inside the map, off the
 // water, the well, the gate and the houses' and trees' tiles.
 bool SampleVillageTileFree(int x, int y);

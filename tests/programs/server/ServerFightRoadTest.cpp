@@ -16,9 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg0200CharState.h"
+#include "common/protocol/Msg0200Progress.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/Msg0300Inventory.h"
+#include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/PersonParts.h"
@@ -29,6 +33,7 @@
 #include "tests/programs/server/OwnServer.h"
 #include "tests/programs/server/RoadPlayer.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/SampleGameFolder.h"
 
 namespace {
 
@@ -83,6 +88,27 @@ void AttackARaccoon(Player& p, SI16 except) {
     p.Send(GAMEMSG_REQUEST_ORDER, &o, sizeof o);
 }
 
+// The message bodies of a type the player got, as the client's handler reads them (whole records).
+template <class T>
+std::vector<T> BodiesOf(const Player& p, UI16 type, size_t from = 0) {
+    std::vector<T> out;
+    for (size_t i = from; i < p.received.size(); ++i) {
+        const auto& m = p.received[i];
+        if (GetPacketType(m.data()) != type || m.size() < kPacketHeaderSize + sizeof(T)) continue;
+        out.emplace_back();
+        std::memcpy(static_cast<void*>(&out.back()), m.data() + kPacketHeaderSize, sizeof(T));
+    }
+    return out;
+}
+
+// The person's abilities record of the last status message (215) the player got; level 0 when none.
+cltPIPInfo LastStatus(const Player& p) {
+    cltPIPInfo ip{};
+    const std::vector<UI8> m = p.Last(GAMEMSG_RESPONSE_PERSON_STATUS);
+    if (m.size() >= kPacketHeaderSize + 8 + sizeof ip) std::memcpy(static_cast<void*>(&ip), m.data() + kPacketHeaderSize + 8, sizeof ip);
+    return ip;
+}
+
 class FightRoad : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path())); }
@@ -104,6 +130,48 @@ protected:
         ASSERT_TRUE(p.Select(slot));
         ASSERT_TRUE(Until([&] { return p.Count(GAMEMSG_RESPONSE_SETMYCHAR) >= 1; }, {&p})) << own.db.Last();
         ASSERT_TRUE(p.Send(GAMEMSG_REQUEST_CLIENTREADY, nullptr, 0));
+    }
+
+    // Attack orders on the raccoons in sight (a felled one left alone), every two seconds, until done.
+    bool Hunt(Player& p, const std::function<bool()>& done, std::vector<Player*> players, UI32 ms) {
+        const SI16 own = p.Own().siCharUnique;
+        SI16 last = 0;
+        UI32 lastOrder = 0;
+        return Until(
+            [&] {
+                if (done()) return true;
+                const std::vector<sMsgHit> blows = HitsOf(p);
+                for (auto it = blows.rbegin(); it != blows.rend(); ++it)
+                    if (it->siCharUnique != own && !it->uiMiss && it->siLife == 0) {
+                        last = it->siCharUnique;
+                        break;
+                    }
+                if (platform::GetMilliseconds() - lastOrder >= 2000) {
+                    lastOrder = platform::GetMilliseconds();
+                    AttackARaccoon(p, last);
+                }
+                return false;
+            },
+            players, ms);
+    }
+    // The whole person record the client asks for once it is in (246): the items (249) and the
+    // person's leading parts of the record (248: the basic and ability parts, up to the items).
+    void AllInfo(Player& p, cltPersonInfo& person) {
+        const size_t mark = p.received.size();
+        ASSERT_TRUE(p.Send(GAMEMSG_REQUEST_PERSON_ALLINFO, nullptr, 0));
+        ASSERT_TRUE(Until([&] { return !BodiesOf<UI8>(p, GAMEMSG_RESPONSE_PERSON_TOTALINFO, mark).empty(); }, {&p})) << p.Types();
+        for (size_t i = mark; i < p.received.size(); ++i) {
+            const auto& m = p.received[i];
+            const UI16 type = GetPacketType(m.data());
+            if (type == GAMEMSG_RESPONSE_PERSON_ITEMSUMMON && m.size() >= kPacketHeaderSize + sizeof person.clCharItem)
+                std::memcpy(static_cast<void*>(&person.clCharItem), m.data() + kPacketHeaderSize, sizeof person.clCharItem);
+            if (type == GAMEMSG_RESPONSE_PERSON_TOTALINFO && m.size() >= kPacketHeaderSize + offsetof(cltPersonInfo, clCharItem))
+                std::memcpy(static_cast<void*>(&person), m.data() + kPacketHeaderSize, offsetof(cltPersonInfo, clCharItem));
+        }
+    }
+    std::string Account(const char* name) const {
+        std::ifstream file(dir.Path() + "/db/" + name + ".acc");
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     }
 
     testsupport::TempGameFolder dir;
@@ -192,6 +260,84 @@ TEST_F(FightRoad, AldricKillsARaccoonBothPlayersSeeTheHitsItHitsBackAndAnotherCo
         },
         {&a, &b}, 15000))
         << a.Types();
+}
+
+TEST_F(FightRoad, AFelledRaccoonsSalveLiesOnItsTileForBothPlayersAndAPickUpPutsItOnTheSalvesAndKeepsIt) {
+    Player a, b;
+    Enter(a, "player", 0);
+    Enter(b, "load0001", 0);
+    const SI16 aldric = a.Own().siCharUnique;
+    ASSERT_TRUE(Until([&] { return !SeenOfKind(a, kRaccoon).empty() && b.Saw(aldric); }, {&a, &b}, 15000)) << a.Types();
+    // the kill leaves the raccoon's salve on a tile, told to the player and to the second player in view
+    const auto lying = [](const Player& p) {
+        std::vector<sMsgMapObject> out;
+        for (const sMsgMapObject& m : BodiesOf<sMsgMapObject>(p, GAMEMSG_RESPONSE_MAP_OBJECT))
+            if (m.siC != 0) out.push_back(m);
+        return out;
+    };
+    ASSERT_TRUE(Hunt(a, [&] { return !lying(a).empty(); }, {&a, &b}, 40000)) << a.Types();
+    const sMsgMapObject drop = lying(a).front();
+    EXPECT_EQ(drop.siMapIndex, 1);
+    EXPECT_EQ(drop.siC, testsupport::kSampleRaccoonDrop);
+    EXPECT_GT(drop.uiD, 0);
+    EXPECT_LE(std::abs(drop.siA - 27), 9) << drop.siA;  // by the meadow, where the raccoon fell
+    EXPECT_LE(std::abs(drop.siB - 44), 9) << drop.siB;
+    ASSERT_TRUE(Until([&] {
+        const auto seen = lying(b);
+        return std::any_of(seen.begin(), seen.end(), [&](const sMsgMapObject& m) { return m.uiD == drop.uiD; });
+    }, {&a, &b})) << b.Types();
+    const auto told = [&](const Player& p) {
+        const auto all = lying(p);
+        return *std::find_if(all.begin(), all.end(), [&](const sMsgMapObject& m) { return m.uiD == drop.uiD; });
+    };
+    const sMsgMapObject seen = told(b);
+    EXPECT_EQ(std::memcmp(&seen, &drop, sizeof seen), 0);
+
+    // walked onto it and picked up: the salve goes onto the five in the bag's second slot
+    const size_t mark = a.received.size();
+    ASSERT_TRUE(a.Walk(drop.siA, drop.siB));
+    const sPickUpRequestBody pick{drop.siC, static_cast<SI16>(drop.uiD), drop.siMapIndex, drop.siA, drop.siB};
+    UI32 lastPick = 0;
+    ASSERT_TRUE(Until(
+        [&] {
+            if (own.db.Has("SAVE input 1 16 5020 6 3")) return true;
+            if (platform::GetMilliseconds() - lastPick >= 1000) {
+                lastPick = platform::GetMilliseconds();
+                a.Send(GAMEMSG_REQUEST_PICKUPITEM, &pick, sizeof pick);
+            }
+            return false;
+        },
+        {&a, &b}, 20000))
+        << own.db.Last();
+    // the slot as the client applies it, and the tile told empty to both
+    const auto emptied = [&](const Player& p) {
+        const auto all = BodiesOf<sMsgMapObject>(p, GAMEMSG_RESPONSE_MAP_OBJECT);
+        return std::any_of(all.begin(), all.end(), [&](const sMsgMapObject& m) {
+            return m.siA == drop.siA && m.siB == drop.siB && m.siC == 0 && m.uiD == 0;
+        });
+    };
+    ASSERT_TRUE(Until([&] { return a.Count(kMsgPersonItemChange) > 0 && emptied(a) && emptied(b); }, {&a, &b}))
+        << a.Types();
+    auto person = std::make_unique<cltPersonInfo>();
+    for (const sPersonItemChange& change : BodiesOf<sPersonItemChange>(a, kMsgPersonItemChange, mark))
+        change.Apply(person.get(), nullptr);
+    EXPECT_EQ(person->clCharItem.clItem[16].siUnique, testsupport::kSampleRaccoonDrop);
+    EXPECT_EQ(person->clCharItem.clItem[16].siItemNum, 6);
+    // taken once: a second pick-up of the same ground item changes nothing
+    a.Send(GAMEMSG_REQUEST_PICKUPITEM, &pick, sizeof pick);
+    Until([] { return false; }, {&a, &b}, 1000);
+    EXPECT_EQ(own.db.Count("SAVE input "), 1u);
+
+    // after a log-out the account holds the six, and the next log-in gives them back
+    a.Drop();
+    ASSERT_TRUE(Until([&] { return own.db.Has("LOGOUT 1"); }, {&b})) << own.db.Last();
+    EXPECT_NE(Account("player").find("item 0 16 5020 6"), std::string::npos) << Account("player");
+    Player again;
+    Enter(again, "player", 0);
+    auto back = std::make_unique<cltPersonInfo>();
+    ASSERT_NO_FATAL_FAILURE(AllInfo(again, *back));
+    EXPECT_EQ(back->clCharItem.clItem[16].siUnique, testsupport::kSampleRaccoonDrop);
+    EXPECT_EQ(back->clCharItem.clItem[16].siItemNum, 6);
 }
 
 TEST_F(FightRoad, AnItemMovedInTheBagIsToldSavedAndWhereTheNextLogInFindsIt) {
@@ -376,4 +522,79 @@ TEST_F(DeathRoad, APersonKilledByARaccoonIsRevivedAtTheVillageGateAliveAndComesB
     EXPECT_LE(std::abs(static_cast<int>(x) - 33), 5) << last;
     EXPECT_LE(std::abs(static_cast<int>(y) - 30), 5) << last;
     EXPECT_GT(again.Own().GetLife(), 2);
+}
+
+// Aldric at the end of his level (the level table's row of level 12 ends it at 8,450 experience), 50
+// short of it.
+class LevelRoad : public FightRoad {
+protected:
+    static constexpr SI64 kLevelEnd = 8450;
+    void SetUp() override {
+        peer::DbAccount sample = peer::SampleAccount();
+        sample.slots[0].exp = kLevelEnd - 50;
+        std::filesystem::create_directories(dir.Path() + "/db");
+        std::ofstream(dir.Path() + "/db/player.acc") << peer::DbStore::Format(sample);
+        FightRoad::SetUp();
+    }
+};
+
+TEST_F(LevelRoad, AKillsWorthIsToldTheNextLevelIsToldAroundWithItsPointsSavedAndKeptAfterALogIn) {
+    Player a, b;
+    Enter(a, "player", 0);
+    Enter(b, "load0001", 0);
+    const SI16 aldric = a.Own().siCharUnique;
+    ASSERT_TRUE(Until([&] { return !SeenOfKind(a, kRaccoon).empty() && b.Saw(aldric); }, {&a, &b}, 15000)) << a.Types();
+    const auto levelUps = [&](const Player& p) {
+        std::vector<sMsgLevelUp> out;
+        for (const sMsgLevelUp& m : BodiesOf<sMsgLevelUp>(p, GAMEMSG_RESPONSE_LEVEL_UP))
+            if (m.siCharUnique == aldric) out.push_back(m);
+        return out;
+    };
+    // raccoons felled until the level is reached; each gain before it told to the player alone
+    ASSERT_TRUE(Hunt(a, [&] { return !levelUps(a).empty(); }, {&a, &b}, 60000)) << a.Types();
+    Player before;  // what came before the level was reached
+    for (const auto& m : a.received) {
+        if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_LEVEL_UP) break;
+        before.received.push_back(m);
+    }
+    const std::vector<sMsgExpGain> gains = BodiesOf<sMsgExpGain>(before, GAMEMSG_RESPONSE_GET_EXP);
+    ASSERT_FALSE(gains.empty());
+    SI64 told = 0;
+    for (const sMsgExpGain& g : gains) {
+        EXPECT_EQ(g.siCharUnique, aldric);
+        EXPECT_GT(g.siExp, 0);
+        EXPECT_EQ(g.siFame, 0);
+        told += g.siExp;
+    }
+    EXPECT_LT(kLevelEnd - 50 + told, kLevelEnd);  // the gain that reached the level is not among them
+    // a level-1 raccoon's killing blow is worth its kind's value
+    EXPECT_TRUE(std::any_of(gains.begin(), gains.end(), [](const sMsgExpGain& g) {
+        return g.siExp == testsupport::kSampleRaccoonExp;
+    }));
+    EXPECT_TRUE(BodiesOf<sMsgExpGain>(b, GAMEMSG_RESPONSE_GET_EXP).empty());
+
+    // the new level to the player and to the second player in view; the person record with it
+    const sMsgLevelUp up = levelUps(a).front();
+    EXPECT_EQ(up.uiLevel, 13);
+    EXPECT_EQ(up.uiFameLevel, 0);
+    ASSERT_TRUE(Until([&] { return !levelUps(b).empty(); }, {&a, &b})) << b.Types();
+    EXPECT_EQ(levelUps(b).front().uiLevel, 13);
+    ASSERT_TRUE(Until([&] { return LastStatus(a).clCommon.siLevel == 13; }, {&a, &b})) << a.Types();
+    const cltPIPInfo status = LastStatus(a);
+    EXPECT_EQ(status.clCommon.siBonus, 5);
+    EXPECT_GE(status.clCommon.siExp, kLevelEnd);
+
+    // saved at the level-up with the points it gave; the next log-in has them all
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE level 1 13 "); }, {&a, &b})) << own.db.Last();
+    const std::string saved = own.db.All("SAVE level 1 13 ").front();
+    EXPECT_EQ(saved.substr(saved.rfind(' ')), " 5") << saved;
+    a.Drop();
+    ASSERT_TRUE(Until([&] { return own.db.Has("LOGOUT 1"); }, {&b})) << own.db.Last();
+    Player again;
+    Enter(again, "player", 0);
+    auto back = std::make_unique<cltPersonInfo>();
+    ASSERT_NO_FATAL_FAILURE(AllInfo(again, *back));
+    EXPECT_EQ(back->clIP.clCommon.siLevel, 13);
+    EXPECT_EQ(back->clIP.clCommon.siBonus, 5);
+    EXPECT_EQ(back->clIP.clCommon.siExp, status.clCommon.siExp);
 }

@@ -11,6 +11,7 @@
 #include "common/records/TupleRecords.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/programs/server/InProcessRoad.h"
+#include "tests/support/SampleGameFolder.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ using roadtest::RoadPlayer;
 using roadtest::ValueAt;
 
 constexpr SI32 kRaccoon = 30;  // the sample world's monster kind
-constexpr SI32 kRaccoonLevel = 30;  // worth its level less one: 29
+constexpr SI32 kRaccoonLevel = 30;
+// worth its kind's experience value and its level less one
+constexpr SI32 kRaccoonWorth = testsupport::kSampleRaccoonExp + kRaccoonLevel - 1;
 
 class PartyRoad : public InProcessRoad {
 protected:
@@ -103,9 +106,10 @@ TEST_F(PartyRoad, ADeclinedInvitationAcceptedAfterAllSharesAKillByLevelUntilTheL
     ASSERT_TRUE(Until([&] { return Exp(roadtest::kAldric) > leaderBefore && Exp(roadtest::kLoad) > memberBefore; }))
         << Exp(roadtest::kAldric) << " " << Exp(roadtest::kLoad);
     const SI64 leaderGain = Exp(roadtest::kAldric) - leaderBefore, memberGain = Exp(roadtest::kLoad) - memberBefore;
-    // the worth 29 raised by a tenth for the second member, 31, shared by the levels 12 and 10
-    EXPECT_EQ(leaderGain, 12 * 31 / 22);
-    EXPECT_EQ(memberGain, 10 * 31 / 22);
+    // the worth raised by a tenth for the second member, shared by the levels 12 and 10
+    constexpr SI32 kShared = kRaccoonWorth + kRaccoonWorth * 10 / 100;
+    EXPECT_EQ(leaderGain, 12 * kShared / 22);
+    EXPECT_EQ(memberGain, 10 * kShared / 22);
     // the gain notice: the char unique, then the amount at 4
     ASSERT_TRUE(Until([&] { return load.Count(GAMEMSG_RESPONSE_GET_EXP) > 0; })) << load.Types();
     const std::vector<UI8> told = load.Last(GAMEMSG_RESPONSE_GET_EXP, 12);
