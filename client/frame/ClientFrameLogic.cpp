@@ -1,4 +1,6 @@
 // The client's own tasks of one logic frame and its timed notices.
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -116,6 +118,37 @@ void TraceOtherCharacters(const cltClient& client, cltCharManager& chars) {
     last.swap(now);
 }
 
+// And the items lying on the current map's tiles: each one's unique, ground id, tile and the window
+// point of its tile's middle whenever one of them changes; "gone" once the tile is empty again.
+void TraceGroundItems(const cltClient& client, cltMapClient& map) {
+    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    static std::vector<std::array<SI32, 6>> last;  // x, y, unique, id, window x, window y
+    if (!on) return;
+    std::vector<std::array<SI32, 6>> now;
+    for (SI32 y = 0; y < map.GetHeight(); ++y) {
+        for (SI32 x = 0; x < map.GetWidth(); ++x) {
+            const sTileItem* item = map.GetTileItem(x, y);
+            if (!item || !item->uiItemUnique) continue;
+            SI32 sx = 0, sy = 0;
+            map.TileToScreen(x, y, sx, sy);
+            now.push_back({x, y, item->uiItemUnique, item->uiDropId, sx - cltClient::kViewMarginX - client.siMapOriginX,
+                           sy - cltClient::kViewMarginY - client.siMapOriginY});
+        }
+    }
+    for (const auto& n : now)
+        if (std::find(last.begin(), last.end(), n) == last.end())
+            platform::PrintToTerminal(stderr, "[trace] ground item %d id %d tile %d %d at %d %d\n", static_cast<int>(n[2]),
+                                      static_cast<int>(n[3]), static_cast<int>(n[0]), static_cast<int>(n[1]),
+                                      static_cast<int>(n[4]), static_cast<int>(n[5]));
+    for (const auto& l : last) {
+        const bool kept = std::any_of(now.begin(), now.end(), [&](const auto& n) { return n[0] == l[0] && n[1] == l[1]; });
+        if (!kept)
+            platform::PrintToTerminal(stderr, "[trace] ground item gone tile %d %d\n", static_cast<int>(l[0]),
+                                      static_cast<int>(l[1]));
+    }
+    last.swap(now);
+}
+
 bool Every(UI32 now, UI32& stamp, UI32 period) {
     if (now - stamp < period) return false;
     stamp = now;
@@ -144,6 +177,7 @@ SI32 cltClient::FrameLogic() {
     const SI32 level = me ? me->GetLevel() : 0;
     if (me) TraceOwnCharacter(*me);
     if (MainManager<cltCharManager>(this)) TraceOtherCharacters(*this, *MainManager<cltCharManager>(this));
+    TraceGroundItems(*this, *map);
     const bool china = IsWhereServiceArea(ConstServiceArea_China);
 
     // 2. beginner hints

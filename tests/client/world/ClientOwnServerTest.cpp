@@ -45,9 +45,24 @@ constexpr int kRaccoonKind = 30;
 // the dialog indices of the teacher window and of the recommender question
 constexpr int kTeacherDialog = 29, kRecommenderDialog = 53;
 
-// A character drawn well inside the view, where a click reaches it.
-bool InView(const worldtrace::sChar& c) {
-    return c.windowX > 40 && c.windowX < kViewWidth - 40 && c.windowY > 60 && c.windowY < kViewHeight - 60;
+// the dialog indices of the inventory window and of the menu bar, and the inventory's button on the
+// bar (at (305, 12) of it)
+constexpr int kInventoryDialog = 197, kMenuBarDialog = 193;
+constexpr int kInventoryButtonX = 305, kInventoryButtonY = 12;
+// what a felled raccoon leaves, and how many of them Aldric carries to begin with
+constexpr char kDropName[] = "Salve";
+constexpr int kAldricSalves = 5;
+
+// A point well inside the view, where a click reaches the world.
+bool InView(int x, int y) { return x > 40 && x < kViewWidth - 40 && y > 60 && y < kViewHeight - 60; }
+bool InView(const worldtrace::sChar& c) { return InView(c.windowX, c.windowY); }
+
+// How many of the item of that name the cells hold.
+int CountOf(const std::vector<worldtrace::sCell>& cells, const std::string& name) {
+    int n = 0;
+    for (const worldtrace::sCell& c : cells)
+        if (c.name == name) n += c.count;
+    return n;
 }
 
 // The last tile the client's trace gave for its own character.
@@ -215,7 +230,7 @@ TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksChatsAndItsTileIsSavedAtT
     EXPECT_NE(own.db.WaitFor("LOGOUT 1", 15000), "") << own.db.Last();
 }
 
-TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDies) {
+TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeavesIsPickedUpIntoTheInventory) {
     ASSERT_NO_FATAL_FAILURE(EnterVillage());
     // the first log-in's teacher window (its frame's close button, 16 x 15 at 20 pixels in from the
     // top right) and recommender question (its "Nobody") stand where the meadow is
@@ -255,6 +270,33 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDies) {
     Shot();
     ASSERT_TRUE(Until([&] { return worldtrace::Chars(client.ErrorLines()).at(target).gone; }))
         << "the dead raccoon stays";
+
+    // its drop lies on the ground; clicked, it is picked up and leaves the map
+    const auto drop = [&] {
+        for (const auto& [tile, g] : worldtrace::GroundItems(client.ErrorLines()))
+            if (g.unique == testsupport::kSampleRaccoonDrop && InView(g.windowX, g.windowY)) return g;
+        return worldtrace::sGroundItem{};
+    };
+    ASSERT_TRUE(Until([&] { return drop().unique != 0; })) << "nothing lies where the raccoon fell";
+    Shot();
+    const worldtrace::sGroundItem lying = drop();
+    ASSERT_TRUE(Until([&] { return !worldtrace::GroundItems(client.ErrorLines()).count(lying.y * 10000 + lying.x); },
+                      [&] {
+                          const worldtrace::sGroundItem now = drop();
+                          if (Every(1500) && now.unique) Click(display, window, now.windowX, now.windowY);
+                      }))
+        << "the drop was not picked up";
+    // the inventory window, opened from the menu bar, holds it beside the salves Aldric carried
+    ASSERT_TRUE(Until([&] { return CountOf(worldtrace::LastCells(client.ErrorLines(), kInventoryDialog), kDropName) == kAldricSalves + 1; },
+                      [&] {
+                          if (!Every(2000) || worldtrace::LastDialogs(client.ErrorLines()).count(kInventoryDialog)) return;
+                          const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
+                          if (dialogs.count(kMenuBarDialog))
+                              Click(display, window, dialogs.at(kMenuBarDialog).x + kInventoryButtonX,
+                                    dialogs.at(kMenuBarDialog).y + kInventoryButtonY);
+                      }))
+        << "the inventory holds " << CountOf(worldtrace::LastCells(client.ErrorLines(), kInventoryDialog), kDropName)
+        << " salves";
     Shot();
 }
 }  // namespace

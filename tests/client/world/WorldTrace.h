@@ -1,6 +1,7 @@
 #pragma once
 // What the real program's developer trace (VARDUN_TRACE) tells of the world: its own character's
-// tiles, the other characters as they are drawn and the chat window's lines.
+// tiles, the other characters as they are drawn, the items lying on the map, the shown dialogs with
+// their item cells and the chat window's lines.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -63,6 +64,51 @@ inline std::map<int, sDialog> LastDialogs(const std::vector<std::string>& lines)
             d.x -= 80;
             d.y -= 40;
             current[d.index] = d;
+        }
+    }
+    return screen;
+}
+
+// An item lying on a tile, as the trace last gave it, with the window point of the tile's middle.
+struct sGroundItem {
+    int unique = 0, id = 0, x = -1, y = -1, windowX = 0, windowY = 0;
+};
+
+// The items lying on the current map, by tile (y * 10000 + x).
+inline std::map<int, sGroundItem> GroundItems(const std::vector<std::string>& lines) {
+    std::map<int, sGroundItem> out;
+    for (const std::string& line : lines) {
+        sGroundItem g;
+        if (std::sscanf(line.c_str(), "[trace] ground item gone tile %d %d", &g.x, &g.y) == 2)
+            out.erase(g.y * 10000 + g.x);
+        else if (std::sscanf(line.c_str(), "[trace] ground item %d id %d tile %d %d at %d %d", &g.unique, &g.id, &g.x, &g.y,
+                             &g.windowX, &g.windowY) == 6)
+            out[g.y * 10000 + g.x] = g;
+    }
+    return out;
+}
+
+// An item cell of a shown dialog's item view on the last screen: the slot it stands for, the count
+// and the item's name.
+struct sCell {
+    int slot = -1, count = 0;
+    std::string name;
+};
+
+// The cells of the dialog of that index on the last screen.
+inline std::vector<sCell> LastCells(const std::vector<std::string>& lines, int dialog) {
+    std::vector<sCell> screen, current;
+    for (const std::string& line : lines) {
+        int index = -1, id = 0, consumed = 0;
+        sCell c;
+        if (line == "[trace] dialogs end") {
+            screen.swap(current);
+            current.clear();
+        } else if (std::sscanf(line.c_str(), "[trace] cell %d %d slot %d count %d name %n", &index, &id, &c.slot, &c.count,
+                               &consumed) == 4 &&
+                   index == dialog) {
+            c.name = line.substr(static_cast<size_t>(consumed));
+            current.push_back(c);
         }
     }
     return screen;
