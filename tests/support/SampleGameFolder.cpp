@@ -2128,6 +2128,17 @@ void WriteVillageMap() {
 
 }  // namespace
 
+// The picture of an item lying on the ground, whatever the item: a small brown pouch tied with white.
+void WriteGroundItemPicture() {
+    Picture pouch(20, 16);
+    pouch.Ellipse(10, 10, 7, 5, kFur);
+    pouch.Box(8, 2, 12, 5, kFur);
+    pouch.Box(7, 4, 13, 6, kWhite);
+    pouch.Outline();
+    pouch.AddFrame();
+    WriteGameFile("GImg/FieldItem.spr", pouch.Bytes());
+}
+
 void WriteSampleGameFolder() {
     WriteGameFile("GameMode.dat", "2 1 0 0 4");
     WriteGameFile("FullScreen.txt", "0");
@@ -2136,6 +2147,7 @@ void WriteSampleGameFolder() {
     WriteGameFile("Config/master.dat", "global");
     WriteSampleLauncherFiles();
     WriteGameFile("pal/Tharnel.pal", PaletteBytes());
+    WriteGroundItemPicture();
     // with the shoes' type name
     WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n");
     // the item folder's texts and the login road's, in one table
