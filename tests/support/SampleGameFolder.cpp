@@ -2130,10 +2130,10 @@ void WriteVillageMap() {
 
 // The picture of an item lying on the ground, whatever the item: a small brown pouch tied with white.
 void WriteGroundItemPicture() {
-    Picture pouch(20, 16);
-    pouch.Ellipse(10, 10, 7, 5, kFur);
-    pouch.Box(8, 2, 12, 5, kFur);
-    pouch.Box(7, 4, 13, 6, kWhite);
+    Picture pouch(28, 24);
+    pouch.Ellipse(14, 15, 10, 7, kFur);
+    pouch.Box(11, 3, 17, 8, kFur);
+    pouch.Box(10, 7, 18, 9, kWhite);
     pouch.Outline();
     pouch.AddFrame();
     WriteGameFile("GImg/FieldItem.spr", pouch.Bytes());
