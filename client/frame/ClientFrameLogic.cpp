@@ -96,8 +96,10 @@ void TraceOtherCharacters(const cltClient& client, cltCharManager& chars) {
         const cltCharClient* c = id != kPlayerId && chars.IsValidCharId(id) ? chars.GetCharClient(id) : nullptr;
         if (!c) continue;
         const bool drawn = c->uiLastDrawnFrame != 0 && client.uiFrame - c->uiLastDrawnFrame <= 2;
-        const SI32 wx = !drawn ? -1 : c->siDrawX + (c->siBodyBox[0] + c->siBodyBox[1]) / 2 - cltClient::kViewMarginX - client.siMapOriginX;
-        const SI32 wy = !drawn ? -1 : c->siDrawY + (c->siBodyBox[2] + c->siBodyBox[3]) / 2 - cltClient::kViewMarginY - client.siMapOriginY;
+        const SI32 bodyX = c->siDrawX + (c->siBodyBox[0] + c->siBodyBox[1]) / 2;
+        const SI32 bodyY = c->siDrawY + (c->siBodyBox[2] + c->siBodyBox[3]) / 2;
+        const SI32 wx = drawn ? bodyX - cltClient::kViewMarginX - client.siMapOriginX : -1;
+        const SI32 wy = drawn ? bodyY - cltClient::kViewMarginY - client.siMapOriginY : -1;
         sSeen seen = {id, {c->GetX(), c->GetY(), c->GetLife(), wx, wy, c->GetCharUnique()}};
         now.push_back(seen);
         bool same = false;

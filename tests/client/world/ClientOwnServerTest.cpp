@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/frame/PresentedDump.h"
 #include "platform/Clock.h"
 #include "tests/client/world/WorldTrace.h"
@@ -42,12 +43,8 @@ using worldtrace::sTile;
 
 // the sample world's raccoon kind
 constexpr int kRaccoonKind = 30;
-// the dialog indices of the teacher window and of the recommender question
-constexpr int kTeacherDialog = 29, kRecommenderDialog = 53;
 
-// the dialog indices of the inventory window and of the menu bar, and the inventory's button on the
-// bar (at (305, 12) of it)
-constexpr int kInventoryDialog = 197, kMenuBarDialog = 193;
+// the inventory's button on the menu bar (at (305, 12) of it)
 constexpr int kInventoryButtonX = 305, kInventoryButtonY = 12;
 // what a felled raccoon leaves, and how many of them Aldric carries to begin with
 constexpr char kDropName[] = "Salve";
@@ -234,8 +231,8 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeave
     ASSERT_NO_FATAL_FAILURE(EnterVillage());
     // the first log-in's teacher window (its frame's close button, 16 x 15 at 20 pixels in from the
     // top right) and recommender question (its "Nobody") stand where the meadow is
-    ASSERT_NO_FATAL_FAILURE(Dismiss(kTeacherDialog, -12, 9));
-    ASSERT_NO_FATAL_FAILURE(Dismiss(kRecommenderDialog, 160, 62));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
     Shot();
     // towards the meadow south-west of the start, until a raccoon is drawn well inside the view
     int target = 0;
@@ -287,16 +284,15 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeave
                       }))
         << "the drop was not picked up";
     // the inventory window, opened from the menu bar, holds it beside the salves Aldric carried
-    ASSERT_TRUE(Until([&] { return CountOf(worldtrace::LastCells(client.ErrorLines(), kInventoryDialog), kDropName) == kAldricSalves + 1; },
+    const auto salves = [&] { return CountOf(worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0), kDropName); };
+    ASSERT_TRUE(Until([&] { return salves() == kAldricSalves + 1; },
                       [&] {
-                          if (!Every(2000) || worldtrace::LastDialogs(client.ErrorLines()).count(kInventoryDialog)) return;
                           const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
-                          if (dialogs.count(kMenuBarDialog))
-                              Click(display, window, dialogs.at(kMenuBarDialog).x + kInventoryButtonX,
-                                    dialogs.at(kMenuBarDialog).y + kInventoryButtonY);
+                          if (!Every(2000) || dialogs.count(DLG_NEWINVENTORY0) || !dialogs.count(DLG_MENUBAR)) return;
+                          Click(display, window, dialogs.at(DLG_MENUBAR).x + kInventoryButtonX,
+                                dialogs.at(DLG_MENUBAR).y + kInventoryButtonY);
                       }))
-        << "the inventory holds " << CountOf(worldtrace::LastCells(client.ErrorLines(), kInventoryDialog), kDropName)
-        << " salves";
+        << "the inventory holds " << salves() << " salves";
     Shot();
 }
 }  // namespace
