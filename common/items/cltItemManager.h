@@ -550,7 +550,8 @@ public:
     SI32 GetRandomTuneItem() const;
     const char* GetRandomItemName() const;
 
-    // The server's price step, called on every pass of its loop with the local time.
+    // The server's price step, called by its loop with the local time once a second (on every pass
+    // until the first rate).
     void UpdateNpcPrices(const platform::SYSTEMTIME& now);
     static SI32 GetNPCRateForReferencePrice(SI64 referencePrice);
 
@@ -574,6 +575,7 @@ public:
     bool bNPCRateClockSet = false;        // the price step's hour gate has its first clock
     UI32 uiNPCRateHourClock = 0;          // main object's clock at the last hourly pass
     bool bNPCRateSet = false;             // the NPC rate has been computed in this run
+    bool bNPCMidnightRemade = false;      // the rate was remade in the present minute after midnight
 
 private:
     // Equipment totals.

@@ -89,7 +89,10 @@ void cltItemManager::UpdateNpcPrices(const platform::SYSTEMTIME& now) {
     if (count == 0) return;
 
     clStatistic.siReferencePrice = static_cast<SI64>(static_cast<double>(sum / count) * 0.8);
-    if (now.wHour == 0 && now.wMinute == 0) clStatistic.bNPCRateComputed = 0;
+    // once in the minute after midnight: each remake above 3,000 raises the recorded rate by 100
+    const bool midnight = now.wHour == 0 && now.wMinute == 0;
+    if (midnight && !bNPCMidnightRemade) clStatistic.bNPCRateComputed = 0;
+    bNPCMidnightRemade = midnight;
 
     const UI32 frame = pclClient ? pclClient->uiFrame : 0;
     if ((frame > 500 && !bFirstNPCRate) || !clStatistic.bNPCRateComputed) {

@@ -350,14 +350,19 @@ void cltServer::ManagerActions() {
     if (auto* carp = MainManager<cltKoinoboryManager>(this)) carp->Action();
     if (auto* santa = MainManager<cltSantaRaccoonManager>(this)) santa->Action();
     if (auto* family = MainManager<cltKoinoboryFamilyManager>(this)) family->Action();
-    // the price step's own gates let it run on every pass: the NPC rate and the shops' prices
-    if (auto* items = MainManager<cltItemManager>(this)) items->UpdateNpcPrices(sTime);
     // the hunting grounds' monsters: the groups kept filled and the killed brought back
     if (auto* groups = MainManager<cltNPCGroupManager>(this)) groups->Action();
+    bool second = false;
     if (CurrentClock - m_lastNoticeFlushClock >= kNoticeFlushIntervalMs) {
         m_lastNoticeFlushClock = CurrentClock;
         FlushNotices();
+        second = true;
     }
+    // the NPC rate and the shops' prices: two walks over every item, needed once a second at most
+    // (the step's own gates count the hours and the minute after midnight), but on every pass until
+    // the first rate, so that the shops answer as soon as the learned prices are in
+    if (auto* items = MainManager<cltItemManager>(this); items && (second || items->GetNPCPriceRate() == 0))
+        items->UpdateNpcPrices(sTime);
 }
 
 // ---- the request table ----

@@ -115,7 +115,12 @@ void DoMsg_DBMSG_RESPONSE_MOVEITEM(cltServer* server, const UI8* record) {
     c->SendItemSlot(r.siPosA, 0, 0, 0);
     c->SendItemSlot(r.siPosB, 0, 0, 0);
     if (r.siPosA < MAX_SHAPE_ITEM || r.siPosB < MAX_SHAPE_ITEM) SendSetItemState(*c);
-    if (IsWeaponFitSlot(r.siPosA) || IsWeaponFitSlot(r.siPosB)) c->ReevaluateWeapon();
+    if (IsWeaponFitSlot(r.siPosA) || IsWeaponFitSlot(r.siPosB)) {
+        c->ReevaluateWeapon();
+        // what is worn on the body, the head, the back and in the hand shows: those around see it now,
+        // not only when they next come into view
+        c->SendLooks();
+    }
 }
 
 void DoMsg_DBMSG_RESPONSE_ITEMLOG(cltServer*, const UI8*) {}

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
@@ -202,10 +203,22 @@ void PutInventory(cltPItemInfo& out, const DbPerson& p) {
     for (const DbItem& item : p.items) PutItem(reinterpret_cast<UI8*>(out.clItem), MAX_ITEM_PER_PERSON, item);
 }
 
-// A person's first weapon and armour, in the bag beside what it already carries.
+// A person's first weapon and armour, in the bag beside what it already carries: what a new hero
+// can wear, in use since the first day of 2026 (an item whose use has not started is sealed) and
+// whole (500 of 500).
 void AddStartingGear(DbPerson& p) {
-    p.items.push_back({18, 1000, 1, {}});  // an iron sword
-    p.items.push_back({19, 2000, 1, {}});  // a suit of armour
+    for (const auto& [pos, unique] : {std::pair{18, testsupport::kSampleGearSword}, std::pair{19, testsupport::kSampleGearArmour}}) {
+        cltItem item;
+        std::memset(static_cast<void*>(&item), 0, sizeof item);
+        item.siUnique = static_cast<SI16>(unique);
+        item.siItemNum = 1;
+        item.uiDateYear = 26;
+        item.uiDateMonth = 1;
+        item.uiDateDay = 1;
+        item.SetDurabilityBits(500);
+        item.SetMaxDurabilityBits(500);
+        p.items.push_back({pos, unique, 1, std::string(reinterpret_cast<const char*>(&item), sizeof item)});
+    }
 }
 
 }  // namespace

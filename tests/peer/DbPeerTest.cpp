@@ -8,6 +8,8 @@
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000Quest.h"
+#include "common/protocol/DbMsg0300Inventory.h"
+#include "common/protocol/DbMsg0300Items.h"
 #include "common/protocol/DbMsg5000PrivateTrade.h"
 #include "common/protocol/FrontMsg.h"
 #include "tests/peer/DbPeer.h"
@@ -234,11 +236,14 @@ TEST(DbStoreText, AnAccountReadsBackAsWrittenAndABadLineIsNamed) {
     std::string record(84, '\0');
     record[0] = 'A', record[20] = static_cast<char>(0xF4), record[83] = 0x01;
     sample.slots[0].items.push_back({20, 3740, 1, record});
+    sample.slots[0].bonus = 5, sample.slots[0].skillBonus = 1;
     peer::DbAccount back;
     std::string why;
     ASSERT_TRUE(peer::DbStore::Parse(peer::DbStore::Format(sample), &back, &why)) << why;
     EXPECT_EQ(peer::DbStore::Format(back), peer::DbStore::Format(sample));
     EXPECT_EQ(back.slots[0].items.back().record, record);
+    EXPECT_EQ(back.slots[0].bonus, 5);
+    EXPECT_EQ(back.slots[0].skillBonus, 1);
     for (const char* bad : {"account player 777\nslot 0 1 Aldric 5 1 33\n", "account player 777\nslot 3 1 A 5 1 1 1 1 1 1 1 1\n",
                             "account player 777\nitem 0 80 2400 1\n", "slot 0 1 A 5 1 1 1 1 1 1 1 1\n",
                             "account player 777\nitem 0 20 3740 1 00ff\n",
@@ -292,4 +297,40 @@ TEST_F(DbPeerTest, APrivateTradeIsMadeWholeOrNotAtAllAndTheInventoryIsAskedBack)
                                      [](const peer::DbItem& i) { return i.pos == 16; });
     ASSERT_NE(salves, a.slots[0].items.end());
     EXPECT_EQ(salves->count, 3);
+}
+
+TEST_F(DbPeerTest, AGivenItemGoesOntoItsPileOrIntoAnEmptySlotNeverOntoAnotherAndIsKept) {
+    const auto give = [&](SI16 slot, SI16 unique, SI16 count, bool pile) {
+        cltItem item;
+        std::memset(static_cast<void*>(&item), 0, sizeof item);
+        item.siUnique = unique, item.siItemNum = count;
+        const sDBRequest_InputItemToPerson r(3, 1, slot, 3, pile, item, false);
+        return As<sDBResponse_InputItemToPerson>(Ask(Msg(r), peer::Link::Db0));
+    };
+    // Aldric's five salves in the bag's second slot, his shoes in its first
+    const auto salve = give(16, 5020, 1, true);
+    EXPECT_EQ(salve.clHead.siResult, 1);
+    EXPECT_EQ(salve.siPersonID, 1);
+    EXPECT_EQ(salve.siItemPos, 16);
+    EXPECT_EQ(salve.siInputReason, 3);
+    EXPECT_EQ(salve.siCount, 1);
+    EXPECT_EQ(salve.clItem.siUnique, 5020);
+    EXPECT_EQ(salve.clItem.siItemNum, 6);
+    const auto potions = give(20, 8112, 2, false);
+    EXPECT_EQ(potions.clHead.siResult, 1);
+    EXPECT_EQ(potions.clItem.siItemNum, 2);
+    for (const auto& refused : {give(15, 5020, 1, true), give(21, 5020, 0, true), give(80, 5020, 1, true)}) {
+        EXPECT_EQ(refused.clHead.siResult, 0);
+        EXPECT_EQ(refused.clItem.siUnique, 0);
+    }
+    // a new run of the peer reads what was given
+    Open();
+    const auto aldric = Whole(777, 0);
+    cltItem items[MAX_ITEM_PER_PERSON];
+    std::memcpy(static_cast<void*>(items), aldric->uiItem, sizeof items);
+    EXPECT_EQ(items[15].siUnique, 2400);
+    EXPECT_EQ(items[16].siItemNum, 6);
+    EXPECT_EQ(items[20].siUnique, 8112);
+    EXPECT_EQ(items[20].siItemNum, 2);
+    EXPECT_EQ(items[21].siUnique, 0);
 }

@@ -2128,6 +2128,8 @@ void WriteVillageMap() {
 
 }  // namespace
 
+namespace {
+
 // The picture of an item lying on the ground, whatever the item: a small brown pouch tied with white.
 void WriteGroundItemPicture() {
     Picture pouch(28, 24);
@@ -2139,6 +2141,39 @@ void WriteGroundItemPicture() {
     WriteGameFile("GImg/FieldItem.spr", pouch.Bytes());
 }
 
+// The first weapon and armour of the sample persons, for a level-1 hero of no strength or skill: a
+// wooden sword and a padded armour. Rows of the item files after the fixture folder's.
+std::vector<std::pair<const char*, std::string>> SampleGearRows() {
+    return {
+        {"Sword", std::to_string(kSampleGearSword) +
+                      "\tWoodSword\tx\tsword01\t\t0\t100\t1200\t20\t0\t0\t0\t0\t1\t0\t0\t500\t0\t5\t10\t1\t\t\t0\t0\t0\t0\t\t0\t0"},
+        {"Armour", std::to_string(kSampleGearArmour) +
+                       "\tPaddedArmour\tx\tarmour01\t\t0\t20\t0\t0\t0\t1\t0\t0\t500\t0\t10\t\t0\t1\t0\t\t\t0\t0\t0\t0\t\t0\t0"},
+    };
+}
+
+std::string SampleGearTexts() {
+    return std::to_string(kSampleGearSword) + "\tWooden sword\tWooden sword\tWooden sword\tWooden sword\tWooden sword\n" +
+           std::to_string(kSampleGearArmour) +
+           "\tPadded armour\tPadded armour\tPadded armour\tPadded armour\tPadded armour\n";
+}
+
+// Each item file named by the rows: the fixture folder's table with the rows after it.
+void WriteItemRows(const std::vector<std::pair<const char*, std::string>>& rows) {
+    std::vector<std::string> words;
+    for (const auto& [word, row] : rows)
+        if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    for (const std::string& word : words) {
+        std::string table = ReadFixture("items/folder/" + word + "/data.txt");
+        if (!table.empty() && table.back() != '\n') table += "\n";
+        for (const auto& [w, row] : rows)
+            if (word == w) table += row + "\n";
+        for (char letter : {'K', 'E'}) WriteTable(ItemTypeFilePath(word.c_str(), letter), table, FileForm::Container);
+    }
+}
+
+}  // namespace
+
 void WriteSampleGameFolder() {
     WriteGameFile("GameMode.dat", "2 1 0 0 4");
     WriteGameFile("FullScreen.txt", "0");
@@ -2148,8 +2183,9 @@ void WriteSampleGameFolder() {
     WriteSampleLauncherFiles();
     WriteGameFile("pal/Tharnel.pal", PaletteBytes());
     WriteGroundItemPicture();
-    // with the shoes' type name
-    WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n");
+    // with the shoes' type name and the names of the sample persons' gear
+    WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n" + SampleGearTexts());
+    WriteItemRows(SampleGearRows());
     // the item folder's texts and the login road's, in one table
     std::string texts = ReadFixture("items/folder/TextMgr.txt");
     const std::string road = ReadFixture("client/SampleTexts.txt");
@@ -2265,7 +2301,7 @@ void WriteSampleShop() {
     WriteGameFile("NPCGroup/NPCGroupListE.txt", "groups\n\n\n\n\nraccoons\nshop\nEND\n");
     WriteGameFile("NPCGroup/shop.txt", "group\n\n\n\n\n\n0 1 " + std::to_string(kMapIndex) +
                                            " 30 33 1 30 0\n\n\n\nKIND_WAITINGWOMAN 1 1 0\n");
-    const std::pair<const char*, std::string> goods[] = {
+    std::vector<std::pair<const char*, std::string>> goods = {
         {"Heal", std::to_string(kSampleShopPotion) + "\tPotion\tx\therb02\t0\t\t1\t0\t0\t0\t0\tMAN\t30\t0\t\t0\t\t1\t\t\t0\t0\t0"},
         {"Sword", std::to_string(kSampleShopSword) +
                       "\tShortSword\tx\tsword02\t\t0\t110\t1000\t35\t20\t10\t600\t10\t1\t0\t15\t500\t0\t20\t45\t1\t\t\t0\t0\t0\t7\t\t0\t0"},
@@ -2274,11 +2310,8 @@ void WriteSampleShop() {
         {"Mantle", std::to_string(kSampleShopCloak) +
                        "\tCloak\tx\tmantle01\tSecond5\t6\t\t8\t9\t10\t11\t1\t13\t14\t15\t500\t17\t18\t19\t20\t21\t22\t0\t24\t25\t5020(2)\t\t28\t29\t30"},
     };
-    for (const auto& [word, row] : goods) {
-        std::string table = ReadFixture(std::string("items/folder/") + word + "/data.txt");
-        if (!table.empty() && table.back() != '\n') table += "\n";
-        for (char letter : {'K', 'E'}) WriteTable(ItemTypeFilePath(word, letter), table + row + "\n", FileForm::Container);
-    }
+    for (auto& gear : SampleGearRows()) goods.push_back(std::move(gear));
+    WriteItemRows(goods);
 }
 
 // What the server's trades need: the money a private trade may carry.

@@ -22,6 +22,8 @@ void WriteSampleServerFolder();
 inline constexpr int kSampleShopPotion = 8112, kSampleShopSword = 2565, kSampleShopCloak = 3740;
 inline constexpr int kSampleShopGoods[] = {kSampleShopPotion, kSampleShopSword, kSampleShopCloak, 5020, 5000};
 inline constexpr int kSampleShopKind = 10;
+// The sample persons' first weapon and armour, worn by a level-1 hero of no strength or skill.
+inline constexpr int kSampleGearSword = 1040, kSampleGearArmour = 2010;
 // The server folder's raccoons: the experience value of their kind (a kill is worth it plus the
 // raccoon's level less one) and the item each leaves where it falls.
 inline constexpr int kSampleRaccoonExp = 30;

@@ -191,6 +191,25 @@ TEST_F(NpcPriceTest, RateIsComputedOncePerDayAfterTheFirstTime) {
     EXPECT_EQ(restarted.clStatistic.siNPCPriceRate, 110);
 }
 
+TEST_F(NpcPriceTest, TheMinuteAfterMidnightRemakesTheRateOnceHoweverOftenThePriceStepRuns) {
+    Add(5010, ITEMTYPE_HEAL, "Herb");
+    Ready();
+    m.SetItemPrice(5010, 15625000, 1, true);  // rate 4,000: each remake climbs 100 over the last recorded
+    dir.Write("Config/LastNPCRATE.log", "3500");
+    Pass(Date(2024, 5, 3, 23, 59));
+    EXPECT_EQ(dir.Read("Config/LastNPCRATE.log"), "3600") << "the first rate of the run";
+    for (SI32 second = 0; second < 60; ++second) Pass(Date(2024, 5, 4, 0, 0));
+    EXPECT_EQ(dir.Read("Config/LastNPCRATE.log"), "3700");
+    EXPECT_EQ(m.clStatistic.siNPCPriceRate, 3700);
+    Pass(Date(2024, 5, 4, 0, 1));
+    Pass(Date(2024, 5, 4, 12, 0));
+    EXPECT_EQ(dir.Read("Config/LastNPCRATE.log"), "3700");
+    // the next night's minute remakes it once again
+    Pass(Date(2024, 5, 5, 0, 0));
+    Pass(Date(2024, 5, 5, 0, 0));
+    EXPECT_EQ(dir.Read("Config/LastNPCRATE.log"), "3800");
+}
+
 TEST_F(NpcPriceTest, ObjectItemsArePricedByTheirMaterialsOnEveryPass) {
     Add(5010, ITEMTYPE_HEAL, "Herb");
     Add(5020, ITEMTYPE_HEAL, "Tonic");

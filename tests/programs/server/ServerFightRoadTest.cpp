@@ -1,10 +1,12 @@
 // A player's day in the village against the project's own server: VardunServer in the sample server
 // folder and the database manager's peer (child processes), coded players on the project's message
-// path. The village's raccoons come from the server's own group table; the players fight them, move
-// an item, hunt for the village's quest and die. Every wait is bounded.
+// path. The village's raccoons come from the server's own group table; the players fight them, gain
+// their worth and a level, pick up what they leave, wear and take off their gear, move an item, hunt
+// for the village's quest and die. Every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +24,7 @@
 #include "common/protocol/Msg0200Progress.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/Msg0300Inventory.h"
+#include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7200Making.h"
@@ -338,6 +341,72 @@ TEST_F(FightRoad, AFelledRaccoonsSalveLiesOnItsTileForBothPlayersAndAPickUpPutsI
     ASSERT_NO_FATAL_FAILURE(AllInfo(again, *back));
     EXPECT_EQ(back->clCharItem.clItem[16].siUnique, testsupport::kSampleRaccoonDrop);
     EXPECT_EQ(back->clCharItem.clItem[16].siItemNum, 6);
+}
+
+TEST_F(FightRoad, AldricWearsHisSwordAndArmourTheSecondPlayerSeesThemAndTheyStayOnAcrossALogInUntilTakenOff) {
+    constexpr SI16 kSword = testsupport::kSampleGearSword, kArmour = testsupport::kSampleGearArmour;
+    // the looks of Aldric the second player last got, as its client reads them: the uniques of the
+    // head, the body, the mantle and the weapon
+    const auto looks = [](const Player& p, SI16 unique, std::array<SI32, 4>& out) {
+        bool any = false;
+        for (const sMsgCharEquipLook& m : BodiesOf<sMsgCharEquipLook>(p, GAMEMSG_RESPONSE_CHAR_EQUIPLOOK))
+            if (m.siCharUnique == unique) {
+                for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<UI16>(m.clPacked.clEntry[i].siValue);
+                any = true;
+            }
+        return any;
+    };
+    const auto move = [](Player& p, SI16 from, SI16 to) {
+        const sMoveItemBody body{static_cast<UI16>(from), static_cast<UI16>(to)};
+        return p.Send(GAMEMSG_REQUEST_MOVEITEM, &body, sizeof body);
+    };
+    Player a, b;
+    Enter(a, "player", 0);
+    Enter(b, "load0001", 0);
+    const SI16 aldric = a.Own().siCharUnique;
+    ASSERT_TRUE(Until([&] { return b.Saw(aldric); }, {&a, &b}, 15000)) << b.Types();
+
+    // the shoes are no armour: refused before the store
+    ASSERT_TRUE(move(a, 15, 1));
+    // the sword into the hand, the armour onto the body
+    ASSERT_TRUE(move(a, 18, 2));
+    ASSERT_TRUE(move(a, 19, 1));
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE move 1 18 2") && own.db.Has("SAVE move 1 19 1"); }, {&a, &b}))
+        << own.db.Last();
+    std::array<SI32, 4> seen{};
+    ASSERT_TRUE(Until([&] { return looks(b, aldric, seen) && seen[1] == kArmour && seen[3] == kSword; }, {&a, &b}))
+        << seen[1] << " " << seen[3] << ": " << b.Types();
+    EXPECT_EQ(seen[0], 0);
+    EXPECT_EQ(seen[2], 0);
+    EXPECT_FALSE(own.db.Has("SAVE move 1 15 1"));
+    auto person = std::make_unique<cltPersonInfo>();
+    for (const sPersonItemChange& change : BodiesOf<sPersonItemChange>(a, kMsgPersonItemChange)) change.Apply(person.get(), nullptr);
+    EXPECT_EQ(person->clCharItem.clItem[2].siUnique, kSword);
+    EXPECT_EQ(person->clCharItem.clItem[1].siUnique, kArmour);
+    EXPECT_EQ(person->clCharItem.clItem[18].siUnique, 0);
+    EXPECT_EQ(person->clCharItem.clItem[19].siUnique, 0);
+
+    // worn still after a log-out and a log-in
+    a.Drop();
+    ASSERT_TRUE(Until([&] { return own.db.Has("LOGOUT 1"); }, {&b})) << own.db.Last();
+    Player again;
+    Enter(again, "player", 0);
+    auto back = std::make_unique<cltPersonInfo>();
+    ASSERT_NO_FATAL_FAILURE(AllInfo(again, *back));
+    EXPECT_EQ(back->clCharItem.clItem[2].siUnique, kSword);
+    EXPECT_EQ(back->clCharItem.clItem[1].siUnique, kArmour);
+
+    // taken off into the bag: the second player sees him bare-handed and unarmoured
+    const SI16 returned = again.Own().siCharUnique;
+    ASSERT_TRUE(Until([&] { return b.Saw(returned); }, {&again, &b}, 15000)) << b.Types();
+    ASSERT_TRUE(move(again, 2, 18));
+    ASSERT_TRUE(move(again, 1, 19));
+    ASSERT_TRUE(Until([&] { return own.db.Has("SAVE move 1 2 18") && own.db.Has("SAVE move 1 1 19"); }, {&again, &b}))
+        << own.db.Last();
+    ASSERT_TRUE(Until([&] { return looks(b, returned, seen) && seen[1] == 0 && seen[3] == 0; }, {&again, &b}))
+        << seen[1] << " " << seen[3];
+    EXPECT_NE(Account("player").find("item 0 18 " + std::to_string(kSword) + " 1"), std::string::npos) << Account("player");
+    EXPECT_NE(Account("player").find("item 0 19 " + std::to_string(kArmour) + " 1"), std::string::npos);
 }
 
 TEST_F(FightRoad, AnItemMovedInTheBagIsToldSavedAndWhereTheNextLogInFindsIt) {

@@ -3,6 +3,8 @@
 // drop answer fills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "common/items/cltItemManager.h"
@@ -336,6 +338,25 @@ TEST_F(GroundItems, APickUpNeedsTheItemWhereItLiesAndThePickerNearIt) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(At<SI16>(sent[0], 5 + 8), 0);
     EXPECT_EQ(map->GetTileItem(12, 10)->uiDropId, 0);
+}
+
+TEST_F(GroundItems, AMonstersDropLiesOnTheFreeTileNearestItsFallAndNothingEmptyOrOffTheMapIsLaid) {
+    const SI32 first = server->PlaceGroundItem(0, 12, 12, Herbs(2), 0);
+    const SI32 second = server->PlaceGroundItem(0, 12, 12, Herbs(1), 0);  // the tile is taken: beside it
+    const sGroundItem* a = server->ItemDrops().Get(first);
+    const sGroundItem* b = server->ItemDrops().Get(second);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->siX, 12);
+    EXPECT_EQ(a->siY, 12);
+    EXPECT_TRUE(b->siX != 12 || b->siY != 12);
+    EXPECT_LE(std::max(std::abs(b->siX - 12), std::abs(b->siY - 12)), 1);
+    EXPECT_EQ(a->siValue, 0) << "nobody dropped it";
+    EXPECT_EQ(p->TakeSent().size(), 2u);
+    EXPECT_EQ(server->PlaceGroundItem(0, 5, 5, Herbs(0), 0), 0);
+    EXPECT_EQ(server->PlaceGroundItem(0, 5, 5, cltItem{}, 0), 0);
+    EXPECT_EQ(server->PlaceGroundItem(900, 1, 1, Herbs(1), 0), 0);  // no such map
+    EXPECT_EQ(server->ItemDrops().GetCount(), 2);
+    EXPECT_TRUE(p->TakeSent().empty());
 }
 
 TEST_F(GroundItems, AFullListRefusesTheDropBeforeTheDatabaseTakesTheItem) {
