@@ -29,6 +29,7 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltMapTypeManager.h"
 #include "common/map/cltVillageManager.h"
@@ -128,7 +129,10 @@ bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
     NotBuilt("cltSkillManager::GetSkillLevelUpText");
     return false;
 }
-void cltClient::SetMapObjectState(cltMapClient*, SI16, SI16, SI16, UI16) { NotBuilt("cltMapClient::SetObjectState"); }
+void cltClient::SetMapObjectState(cltMapClient* map, SI16 x, SI16 y, SI16 itemUnique, UI16 dropId) {
+    // the ground items are the map's only state this message carries: unique 0 takes one off
+    if (map) map->SetTileItem(x, y, itemUnique, dropId);
+}
 bool cltClient::AddWhisperPartnerLine(SI32 id, const char* text) {
     return pclPrivateChatManager && pclPrivateChatManager->ShowDeclined(id, nullptr, text);
 }

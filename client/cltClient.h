@@ -391,8 +391,9 @@ public:
     virtual void WhisperPartnerGone(SI32 charUnique);
     // The skill's level-up text at an experience level; false when none.
     virtual bool GetSkillLevelUpText(SI32 skill, SI32 expLevel, char* out, SI32 size);
-    // The field-object operation of the current map.
-    virtual void SetMapObjectState(cltMapClient* map, SI16 a, SI16 b, SI16 c, UI16 d);
+    // The field-object operation of the current map: the item lying on tile (x, y), with its ground
+    // id (unique 0: nothing lies there any more).
+    virtual void SetMapObjectState(cltMapClient* map, SI16 x, SI16 y, SI16 itemUnique, UI16 dropId);
     // An open whisper window of the partner takes a line; false when none does.
     virtual bool AddWhisperPartnerLine(SI32 charUnique, const char* text);
     // The head chat's event line, stamped with the client clock.

@@ -13,8 +13,9 @@
 #                                  server VardunServer on 127.0.0.1, with the database manager's peer
 #                                  keeping the sample world's persons in build/run/sample-db (what the
 #                                  server saves stays there for the next run) and the test peer as the
-#                                  front server naming that one world; ending the client or SIGTERM
-#                                  ends all three
+#                                  front server naming that one world, the village's raccoons to
+#                                  fight and their salves to pick up (the README's sixth step);
+#                                  ending the client or SIGTERM ends all three
 # JOBS (default: the number of cores) caps the build jobs.
 set -euo pipefail
 # the game folder is taken from where the script was called, before it moves to the source tree

@@ -1,6 +1,9 @@
 // The client's own tasks of one logic frame and its timed notices.
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "NLib/Managers.h"
 #include "NLib/NClientUtil.h"
@@ -76,6 +79,78 @@ void TraceOwnCharacter(const cltCharClient& me) {
     }
 }
 
+// The same trace of the other characters on the map: whenever one's tile, life or drawn place
+// changes, its id, unique, kind, tile, life and the window point at the middle of its drawn body
+// (what a click on it would hit, -1 -1 while it is not drawn); "gone" once it has left the client.
+void TraceOtherCharacters(const cltClient& client, cltCharManager& chars) {
+    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    struct sSeen {
+        SI32 id, values[6];
+    };
+    static std::vector<sSeen> last;
+    if (!on) return;
+    std::vector<sSeen> now;
+    for (SI32 i = 0;; ++i) {
+        const SI32 id = chars.GetActiveId(i);
+        if (id == 0) break;
+        const cltCharClient* c = id != kPlayerId && chars.IsValidCharId(id) ? chars.GetCharClient(id) : nullptr;
+        if (!c) continue;
+        const bool drawn = c->uiLastDrawnFrame != 0 && client.uiFrame - c->uiLastDrawnFrame <= 2;
+        const SI32 bodyX = c->siDrawX + (c->siBodyBox[0] + c->siBodyBox[1]) / 2;
+        const SI32 bodyY = c->siDrawY + (c->siBodyBox[2] + c->siBodyBox[3]) / 2;
+        const SI32 wx = drawn ? bodyX - cltClient::kViewMarginX - client.siMapOriginX : -1;
+        const SI32 wy = drawn ? bodyY - cltClient::kViewMarginY - client.siMapOriginY : -1;
+        sSeen seen = {id, {c->GetX(), c->GetY(), c->GetLife(), wx, wy, c->GetCharUnique()}};
+        now.push_back(seen);
+        bool same = false;
+        for (const sSeen& old : last)
+            if (old.id == id) same = std::memcmp(old.values, seen.values, sizeof seen.values) == 0;
+        if (!same)
+            platform::PrintToTerminal(stderr, "[trace] char %d unique %d kind %d tile %d %d life %d at %d %d\n",
+                                      static_cast<int>(id), static_cast<int>(c->GetCharUnique()),
+                                      static_cast<int>(c->GetKind()), static_cast<int>(c->GetX()),
+                                      static_cast<int>(c->GetY()), static_cast<int>(c->GetLife()),
+                                      static_cast<int>(wx), static_cast<int>(wy));
+    }
+    for (const sSeen& old : last) {
+        bool kept = false;
+        for (const sSeen& n : now) kept = kept || n.id == old.id;
+        if (!kept) platform::PrintToTerminal(stderr, "[trace] char %d gone\n", static_cast<int>(old.id));
+    }
+    last.swap(now);
+}
+
+// And the items lying on the current map's tiles: each one's unique, ground id, tile and the window
+// point of its tile's middle whenever one of them changes; "gone" once the tile is empty again.
+void TraceGroundItems(const cltClient& client, cltMapClient& map) {
+    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    static std::vector<std::array<SI32, 6>> last;  // x, y, unique, id, window x, window y
+    if (!on) return;
+    std::vector<std::array<SI32, 6>> now;
+    for (SI32 y = 0; y < map.GetHeight(); ++y) {
+        for (SI32 x = 0; x < map.GetWidth(); ++x) {
+            const sTileItem* item = map.GetTileItem(x, y);
+            if (!item || !item->uiItemUnique) continue;
+            SI32 sx = 0, sy = 0;
+            map.TileToScreen(x, y, sx, sy);
+            now.push_back({x, y, item->uiItemUnique, item->uiDropId, sx - cltClient::kViewMarginX - client.siMapOriginX,
+                           sy - cltClient::kViewMarginY - client.siMapOriginY});
+        }
+    }
+    for (const auto& n : now)
+        if (std::find(last.begin(), last.end(), n) == last.end())
+            platform::PrintToTerminal(stderr, "[trace] ground item %d id %d tile %d %d at %d %d\n", static_cast<int>(n[2]),
+                                      static_cast<int>(n[3]), static_cast<int>(n[0]), static_cast<int>(n[1]),
+                                      static_cast<int>(n[4]), static_cast<int>(n[5]));
+    for (const auto& l : last) {
+        const bool kept = std::any_of(now.begin(), now.end(), [&](const auto& n) { return n[0] == l[0] && n[1] == l[1]; });
+        if (!kept)
+            platform::PrintToTerminal(stderr, "[trace] ground item gone tile %d %d\n", static_cast<int>(l[0]),
+                                      static_cast<int>(l[1]));
+    }
+    last.swap(now);
+}
+
 bool Every(UI32 now, UI32& stamp, UI32 period) {
     if (now - stamp < period) return false;
     stamp = now;
@@ -103,6 +178,8 @@ SI32 cltClient::FrameLogic() {
     cltCharClient* me = MainManager<cltCharManager>(this) && MainManager<cltCharManager>(this)->IsValidCharId(kPlayerId) ? MainManager<cltCharManager>(this)->GetCharClient(kPlayerId) : nullptr;
     const SI32 level = me ? me->GetLevel() : 0;
     if (me) TraceOwnCharacter(*me);
+    if (MainManager<cltCharManager>(this)) TraceOtherCharacters(*this, *MainManager<cltCharManager>(this));
+    TraceGroundItems(*this, *map);
     const bool china = IsWhereServiceArea(ConstServiceArea_China);
 
     // 2. beginner hints

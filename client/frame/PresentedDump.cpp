@@ -11,6 +11,7 @@
 #include "interface/CControllerObj.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/CListView.h"
 #include "NLib/Managers.h"
 #include "graphics/Surface16.h"
 #include "platform/Clock.h"
@@ -106,43 +107,54 @@ const CDialogBase* DrawnDialog(const cltClient& client, SI32 index) {
 
 void TraceShownDialogs(const cltClient& client) {
     static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
-    static std::vector<const CDialogBase*> last;
+    static std::vector<std::string> last;
     if (!on) return;
-    static SI32 lastFocus = -1;
-    std::vector<const CDialogBase*> shown;
-    for (SI32 index = 0; index < MAX_DIALOG; ++index)
-        if (const CDialogBase* d = DrawnDialog(client, index)) shown.push_back(d);
     // the dialog the keys go to, by its row
     SI32 focus = -1;
     const CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(&client);
     for (SI32 index = 0; mgr && mgr->GetFocusDialog() && index < MAX_DIALOG && focus < 0; ++index)
         if (client.GetDialog(index) == mgr->GetFocusDialog()) focus = index;
-    if (shown == last && focus == lastFocus) return;
-    last = shown;
-    lastFocus = focus;
     sScreenRect view;
     client.GetViewRect(&view);
     // the window in dialog coordinates
     const SI32 left = cltClient::kViewMarginX, top = cltClient::kViewMarginY;
     const SI32 right = left + view.right, bottom = top + view.bottom;
+    std::vector<std::string> lines;
+    char line[256];
     for (SI32 index = 0; index < MAX_DIALOG; ++index) {
         const CDialogBase* d = DrawnDialog(client, index);
         if (!d) continue;
         SI32 outside = 0, first = -1;
+        std::vector<std::string> cells;
         for (const CControllerObj* c = d->FirstController(); c; c = d->NextController(c)) {
             if (!c->m_bShow) continue;
             const SI32 x = d->m_siX + c->m_siX, y = d->m_siY + c->m_siY;
             if (x < left || y < top || x + c->m_siWidth > right || y + c->m_siHeight > bottom) {
                 if (!outside++) first = c->m_siId;
             }
+            const auto* list = c->m_siKind == CONTROLLER_KIND_LISTVIEW ? dynamic_cast<const CListView*>(c) : nullptr;
+            for (SI16 slot = 0; list && slot < kListViewSlots; ++slot) {
+                const sListViewItem* cell = list->GetItem(slot);
+                if (!cell) continue;
+                std::snprintf(line, sizeof line, "[trace] cell %d %d slot %d count %u name %s", static_cast<int>(index),
+                              static_cast<int>(c->m_siId), static_cast<int>(cell->siSlot + list->m_siIndexBase),
+                              static_cast<unsigned>(cell->uiCount), cell->szName);
+                cells.emplace_back(line);
+            }
         }
         const sDialogClass* cls = DialogClasses().Get(index);
         const char* name = GetDialogRow(index).className;
-        std::fprintf(stderr, "[trace] dialog %d %s standin=%d outside=%d first=%d at=%d,%d,%d,%d\n",
-                     static_cast<int>(index), name ? name : "-", cls && cls->standIn ? 1 : 0, static_cast<int>(outside),
-                     static_cast<int>(first), static_cast<int>(d->m_siX), static_cast<int>(d->m_siY),
-                     static_cast<int>(d->m_siWidth), static_cast<int>(d->m_siHeight));
+        std::snprintf(line, sizeof line, "[trace] dialog %d %s standin=%d outside=%d first=%d at=%d,%d,%d,%d",
+                      static_cast<int>(index), name ? name : "-", cls && cls->standIn ? 1 : 0, static_cast<int>(outside),
+                      static_cast<int>(first), static_cast<int>(d->m_siX), static_cast<int>(d->m_siY),
+                      static_cast<int>(d->m_siWidth), static_cast<int>(d->m_siHeight));
+        lines.emplace_back(line);
+        lines.insert(lines.end(), cells.begin(), cells.end());
     }
-    std::fprintf(stderr, "[trace] focus %d\n", static_cast<int>(focus));
+    std::snprintf(line, sizeof line, "[trace] focus %d", static_cast<int>(focus));
+    lines.emplace_back(line);
+    if (lines == last) return;
+    last = lines;
+    for (const std::string& l : lines) std::fprintf(stderr, "%s\n", l.c_str());
     std::fprintf(stderr, "[trace] dialogs end\n");
 }

@@ -32,7 +32,8 @@ inline constexpr char kStepPicturesVariable[] = "VARDUN_STEP_PICTURES";
 void WriteStepPicture(const cltClient& client, const CSurface16& backBuffer);
 
 // The developer trace's account of the screen (VARDUN_TRACE): whenever the shown dialogs change, one
-// line a shown top-level dialog, "[trace] dialog INDEX CLASS standin=0|1 outside=N first=ID", N
-// counting its shown controls that do not lie whole inside the window, ID the first of them (or -1),
-// then "[trace] dialogs end".
+// line a shown top-level dialog, "[trace] dialog INDEX CLASS standin=0|1 outside=N first=ID
+// at=X,Y,W,H", N counting its shown controls that do not lie whole inside the window, ID the first
+// of them (or -1), each followed by the cells of its shown item views, "[trace] cell INDEX ID slot S
+// count N name NAME"; then "[trace] dialogs end". The cells' changes count as changes.
 void TraceShownDialogs(const cltClient& client);

@@ -8,6 +8,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
+#include "client/input/GameInput.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
@@ -93,7 +94,11 @@ void cltMouseObject::FindCharUnderMouse(cltMapCommon* map, SI32* candidate, SI32
     }
     if (list && !list->IsBusy()) list->Clear();
 
-    auto hit = [&](cltCharCommon* c, SI32* distance) -> SI32 { return c->IsPointInView(siMouseX, siMouseY, distance); };
+    // the characters' boxes lie in map pixels, the mouse point on the screen: the view's conversion,
+    // the one that gives the mouse tile, brings it over
+    SI32 pointX = siMouseX, pointY = siMouseY;
+    if (pclClient && map) WorldViewToMapPixel(pclClient, map, siMouseX, siMouseY, pointX, pointY);
+    auto hit = [&](cltCharCommon* c, SI32* distance) -> SI32 { return c->IsPointInView(pointX, pointY, distance); };
 
     for (SI32 i = 0; pclCM; ++i) {
         const SI32 id = pclCM->GetActiveId(i);

@@ -154,6 +154,23 @@ TEST(ClientMapAnswers, WithoutTheManagersNoMapOrVillageAnswers) {
     EXPECT_FALSE(client.IsMapFileInstalled(7));
 }
 
+TEST(ClientMapAnswers, TheMapObjectMessageLaysAGroundItemOnItsTileAndTakesItOff) {
+    cltClient client;
+    cltMapClient map(1, 40, 10, 10, 0, 0, nullptr, nullptr, nullptr);
+    client.SetMapObjectState(&map, 3, 4, 2565, 7);
+    ASSERT_NE(map.GetTileItem(3, 4), nullptr);
+    EXPECT_EQ(map.GetTileItem(3, 4)->uiItemUnique, 2565);
+    EXPECT_EQ(map.GetTileItem(3, 4)->uiDropId, 7);
+    EXPECT_EQ(map.GetTileItem(4, 3)->uiItemUnique, 0);
+    // picked up: the same tile with unique 0; a tile off the map and no map change nothing
+    client.SetMapObjectState(&map, 3, 4, 0, 0);
+    EXPECT_EQ(map.GetTileItem(3, 4)->uiItemUnique, 0);
+    client.SetMapObjectState(&map, 10, 4, 2565, 7);
+    client.SetMapObjectState(nullptr, 3, 4, 2565, 7);
+    EXPECT_EQ(map.GetTileItem(3, 4)->uiItemUnique, 0);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+}
+
 TEST_F(ClientMapAnswersTest, TheMusicOfAMapFollowsItsKindTheChristmasEventAndTheDraw) {
     const char* const files[] = {
         "Music/Music_Village01.ogg", "Music/Music_Village02.ogg", "Music/Music_JingGleBell01.ogg",

@@ -84,7 +84,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
-    "cltMapClient::SetObjectState",           // maps: the field-object operation of the current map
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields

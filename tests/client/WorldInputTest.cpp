@@ -71,6 +71,41 @@ TEST_F(WorldInputTest, PickingTriesThreeTilesDiagonallyButNotFourOnOneAxis) {
     EXPECT_EQ(list->clEntries[0].siId, 10);
 }
 
+TEST_F(WorldInputTest, AClickOnAMonsterAsItIsDrawnAttacksIt) {
+    // the wolf's body box from its picture and kind, its place from its tile, as drawing makes them;
+    // the click comes on the screen where its body is drawn, a tile below the view's centre
+    PlaceEnemy(10, 11, 11);
+    hits.clear();
+    cltCharClient* wolf = cm->GetCharClient(10);
+    wolf->siImageWidth = 60;
+    wolf->siImageHeight = 80;
+    const SI32 body[4] = {10, 50, 6, 74};  // left, right, top, foot
+    std::copy(std::begin(body), std::end(body), wolf->siBodyBox);
+    wolf->CalcPixelPos();
+    struct Case {
+        SI16 x, y;
+        bool attacked;
+    } cases[] = {{400, 330, true}, {415, 300, true}, {400, 345, false}, {440, 330, false}};
+    for (const Case& t : cases) {
+        SCOPED_TRACE(::testing::Message() << t.x << " " << t.y);
+        for (bool release : {false, true}) {
+            MouseClickState.siLeftReleased = release;
+            sMouseEvent e = Event();
+            e.siX = t.x;
+            e.siY = t.y;
+            client->PushMouseEvent(e);
+            input->Pass();
+        }
+        const auto orders = TakeOrders();
+        ASSERT_EQ(orders.size(), 1u);
+        EXPECT_EQ(orders[0].clOrder.uiKind, t.attacked ? WORLD_ORDER_ATTACK : WORLD_ORDER_MOVE);
+        if (t.attacked) {
+            EXPECT_EQ(orders[0].clOrder.siTarget, 9010);
+        }
+        input->GetMouse().siRememberedCharId = 0;
+    }
+}
+
 TEST_F(WorldInputTest, ARingHitCloserThanTheBestIsTracedNotShownToThePlayer) {
     // the second pool character, whose image is missed by the id pass and closer on the ring
     testsupport::FakeCharClient ring;

@@ -302,10 +302,11 @@ std::string KindSpriteFile(const sSampleKind& k) { return std::string("Char/") +
 void WriteKinds(bool withWaitingKind) {
     std::string unique = "kind numbers\n<data>\nnumber\tname\n";
     // the kinds' layout: the feet 6 pixels over the picture's bottom, the balloon over the head at
-    // 65 hundredths of the picture's height
+    // 65 hundredths of the picture's height; the body a click takes, 65 hundredths of the picture's
+    // width and height
     std::string create =
         "kinds\n<data>\nkind\tcode\tc3\tvalueA\tsize\tblock\tatb\tservicearea\tvalueB\tvalueC\tname\tgroup\tprice\t"
-        "rate\tvalueD\tc16\tc17\tc18\tc19\tc20\tc21\tc22\tlayout0\tlayout1\tfoot\tbody\n";
+        "rate\tvalueD\tc16\tc17\tc18\tc19\tc20\tc21\tc22\tlayout0\tlayout1\tfoot\tbody\tbodyheight\n";
     // the attack table gives the walking speed (its seventh column) and plain abilities
     std::string attacks =
         "attacks\n<data>\ncode\tname\tc3\tattacktype\tmagic\tskill\tspeed\trange\tdata3\tdata4\tvalue3\tvalue2\t"
@@ -318,7 +319,7 @@ void WriteKinds(bool withWaitingKind) {
     for (const sSampleKind& k : kinds) {
         unique += std::to_string(k.number) + "\t" + k.name + "\n";
         create += std::string(k.name) + "\t" + k.code + "\t0\t" + std::to_string(k.exp) + "\t1\t\t" + k.atb + "\tSERVICEAREA_ATB_ENGLISH\t\t0\t" +
-                  std::to_string(k.text) + "\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t6\t65\n";
+                  std::to_string(k.text) + "\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t6\t65\t65\n";
         attacks += std::string(k.code) + "\tx\t0\tATTACKTYPE_HAND\t\t0\t" + std::to_string(k.speed) +
                    "\t1\t0\t0\t0\t0\t0\t5\t5\t5\t5\t0\t5\t5\t0\t1\t0\t0\t0\t0\t5\n";
         const std::string file = KindSpriteFile(k);
@@ -2997,6 +2998,17 @@ void WriteSampleOfficeLayouts() {
 
 namespace {
 
+// The picture of an item lying on the ground, whatever the item: a small brown pouch tied with white.
+void WriteGroundItemPicture() {
+    Picture pouch(28, 24);
+    pouch.Ellipse(14, 15, 10, 7, kFur);
+    pouch.Box(11, 3, 17, 8, kFur);
+    pouch.Box(10, 7, 18, 9, kWhite);
+    pouch.Outline();
+    pouch.AddFrame();
+    WriteGameFile("GImg/FieldItem.spr", pouch.Bytes());
+}
+
 // The first weapon and armour of the sample persons, for a level-1 hero of no strength or skill: a
 // wooden sword and a padded armour. Rows of the item files after the fixture folder's.
 std::vector<std::pair<const char*, std::string>> SampleGearRows() {
@@ -3038,6 +3050,7 @@ void WriteSampleGameFolder() {
     WriteGameFile("Config/master.dat", "global");
     WriteSampleLauncherFiles();
     WriteGameFile("pal/Tharnel.pal", PaletteBytes());
+    WriteGroundItemPicture();
     // with the shoes' type name and the names of the sample persons' gear
     WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n" + SampleGearTexts());
     WriteItemRows(SampleGearRows());

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "client/dialogtable/DialogIndex.h"
 #include "client/frame/PresentedDump.h"
 #include "platform/Clock.h"
 #include "tests/client/world/WorldTrace.h"
@@ -39,6 +40,27 @@ constexpr UI32 kStageLimitMs = 60000;
 constexpr int kStartX = 33, kStartY = 36, kMap = 1;
 
 using worldtrace::sTile;
+
+// the sample world's raccoon kind
+constexpr int kRaccoonKind = 30;
+
+// the inventory's button on the menu bar (at (305, 12) of it)
+constexpr int kInventoryButtonX = 305, kInventoryButtonY = 12;
+// what a felled raccoon leaves, and how many of them Aldric carries to begin with
+constexpr char kDropName[] = "Salve";
+constexpr int kAldricSalves = 5;
+
+// A point well inside the view, where a click reaches the world.
+bool InView(int x, int y) { return x > 40 && x < kViewWidth - 40 && y > 60 && y < kViewHeight - 60; }
+bool InView(const worldtrace::sChar& c) { return InView(c.windowX, c.windowY); }
+
+// How many of the item of that name the cells hold.
+int CountOf(const std::vector<worldtrace::sCell>& cells, const std::string& name) {
+    int n = 0;
+    for (const worldtrace::sCell& c : cells)
+        if (c.name == name) n += c.count;
+    return n;
+}
 
 // The last tile the client's trace gave for its own character.
 sTile LastOwnTile(const std::vector<std::string>& lines) {
@@ -72,9 +94,10 @@ protected:
         own.Stop();
     }
     // Pumps until done() holds or the client ends; false then and after the limit.
-    bool Until(const std::function<bool()>& done, const std::function<void()>& act = nullptr) {
+    bool Until(const std::function<bool()>& done, const std::function<void()>& act = nullptr,
+               UI32 limitMs = kStageLimitMs) {
         const UI32 start = platform::GetMilliseconds();
-        while (platform::GetMilliseconds() - start < kStageLimitMs) {
+        while (platform::GetMilliseconds() - start < limitMs) {
             front.Poll();
             own.db.Poll();
             client.ErrorLines();
@@ -85,6 +108,61 @@ protected:
             platform::SleepMs(20);
         }
         return false;
+    }
+    // Starts the client, types the login, picks the world and the first slot: the player's
+    // character stands on the village map at the tile the database holds. Call with
+    // ASSERT_NO_FATAL_FAILURE.
+    void EnterVillage() {
+        const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
+        ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
+                                 {"VARDUN_TRACE=1", realclient::FrontPortVariable(frontPort), "ALSOFT_DRIVERS=null",
+                                  "ASAN_OPTIONS=detect_leaks=0",
+                                  std::string(kStepPicturesVariable) + "=" + (shots ? shots : "")},
+                                 true));
+        display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+        // windows come and go while the tree is walked: an error about a vanished one is no failure
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+
+        // the login dialog's boxes as ClientWorldTest types into them, then the world list's one row
+        // (at (126, 138) of the dialog at (98, -8), 212 x 23)
+        ASSERT_TRUE(Until([&] { return window != 0; })) << "no window";
+        ASSERT_TRUE(Until([&] { return front.Has("RECV front 23"); },
+                          [&] {
+                              if (!Every(2000)) return;
+                              realclient::TypeLogin(display, window);
+                          }))
+            << front.Last();
+        ASSERT_TRUE(Until([&] { return own.db.Has("LOGIN player 777"); },
+                          [&] {
+                              if (Every(500)) realclient::DoubleClick(display, window, 330, 101);
+                          }))
+            << front.Last() << " / " << own.db.Last();
+
+        // the character select's button enters with the first slot; the server asks the database for it
+        ASSERT_TRUE(Until([&] { return own.db.Has("ENTER 1 1 33 36"); },
+                          [&] {
+                              if (Every(1500)) Click(display, window, 105, 306);
+                          }))
+            << own.db.Last();
+        ASSERT_TRUE(Until([&] { return LastOwnTile(client.ErrorLines()) == sTile{kStartX, kStartY, kMap}; }))
+            << "the own character is not on the village map; last tile " << LastOwnTile(client.ErrorLines()).x;
+    }
+    // Clicks the dialog of that index at (dx, dy) of it (dx below 0 counts from its right edge)
+    // until it is gone, once it is shown or after a few seconds without it. Call with
+    // ASSERT_NO_FATAL_FAILURE.
+    void Dismiss(int index, int dx, int dy) {
+        const auto shown = [&] { return worldtrace::LastDialogs(client.ErrorLines()).count(index) != 0; };
+        Until(shown, nullptr, 10000);
+        ASSERT_TRUE(Until([&] { return !shown(); },
+                          [&] {
+                              if (!Every(1000)) return;
+                              const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
+                              if (!dialogs.count(index)) return;
+                              const worldtrace::sDialog& d = dialogs.at(index);
+                              Click(display, window, dx >= 0 ? d.x + dx : d.x + d.width + dx, d.y + dy);
+                          }))
+            << "dialog " << index << " stays";
     }
     // With VARDUN_WORLD_SHOTS=DIR, the client's picture of its screen there (step-N.png).
     void Shot() {
@@ -111,39 +189,7 @@ protected:
 };
 
 TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksChatsAndItsTileIsSavedAtTheEnd) {
-    const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
-    ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
-                             {"VARDUN_TRACE=1", realclient::FrontPortVariable(frontPort), "ALSOFT_DRIVERS=null",
-                              "ASAN_OPTIONS=detect_leaks=0", std::string(kStepPicturesVariable) + "=" + (shots ? shots : "")},
-                             true));
-    display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    // windows come and go while the tree is walked: an error about a vanished one is no failure
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-
-    // the login dialog's boxes as ClientWorldTest types into them, then the world list's one row (at
-    // (126, 138) of the dialog at (98, -8), 212 x 23)
-    ASSERT_TRUE(Until([&] { return window != 0; })) << "no window";
-    ASSERT_TRUE(Until([&] { return front.Has("RECV front 23"); },
-                      [&] {
-                          if (!Every(2000)) return;
-                          realclient::TypeLogin(display, window);
-                      }))
-        << front.Last();
-    ASSERT_TRUE(Until([&] { return own.db.Has("LOGIN player 777"); },
-                      [&] {
-                          if (Every(500)) realclient::DoubleClick(display, window, 330, 101);
-                      }))
-        << front.Last() << " / " << own.db.Last();
-
-    // the character select's button enters with the first slot; the server asks the database for it
-    ASSERT_TRUE(Until([&] { return own.db.Has("ENTER 1 1 33 36"); },
-                      [&] {
-                          if (Every(1500)) Click(display, window, 105, 306);
-                      }))
-        << own.db.Last();
-    ASSERT_TRUE(Until([&] { return LastOwnTile(client.ErrorLines()) == sTile{kStartX, kStartY, kMap}; }))
-        << "the own character is not on the village map; last tile " << LastOwnTile(client.ErrorLines()).x;
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
     Shot();
 
     // a click a few tiles away: the server moves the person and the client walks it there
@@ -181,4 +227,72 @@ TEST_F(ClientOwnServerTest, LogsInEntersTheVillageWalksChatsAndItsTileIsSavedAtT
     EXPECT_NE(own.db.WaitFor("LOGOUT 1", 15000), "") << own.db.Last();
 }
 
+TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeavesIsPickedUpIntoTheInventory) {
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    // the first log-in's teacher window (its frame's close button, 16 x 15 at 20 pixels in from the
+    // top right) and recommender question (its "Nobody") stand where the meadow is
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
+    Shot();
+    // towards the meadow south-west of the start, until a raccoon is drawn well inside the view
+    int target = 0;
+    const auto pick = [&] {
+        for (const auto& [id, c] : worldtrace::Chars(client.ErrorLines()))
+            if (c.kind == kRaccoonKind && !c.gone && c.life > 0 && InView(c)) return id;
+        return 0;
+    };
+    ASSERT_TRUE(Until([&] { return (target = pick()) != 0; },
+                      [&] {
+                          if (Every(3000)) Click(display, window, kViewWidth / 2 - 320, kViewHeight / 2);
+                      }))
+        << "no raccoon came into view";
+    // clicked again while it wanders, until its life falls
+    const int full = worldtrace::Chars(client.ErrorLines()).at(target).life;
+    ASSERT_TRUE(Until(
+        [&] {
+            const auto chars = worldtrace::Chars(client.ErrorLines());
+            return chars.count(target) && chars.at(target).life < full;
+        },
+        [&] {
+            if (!Every(1000)) return;
+            const auto chars = worldtrace::Chars(client.ErrorLines());
+            if (!chars.count(target) || chars.at(target).gone || !InView(chars.at(target))) target = pick();
+            if (target) Click(display, window, chars.at(target).windowX, chars.at(target).windowY);
+        }))
+        << "no raccoon was hurt; target " << target;
+    Shot();
+    // the player's character goes on attacking it without another click, until it falls and leaves
+    ASSERT_TRUE(Until([&] { return worldtrace::Chars(client.ErrorLines()).at(target).life <= 0; }))
+        << "the raccoon did not die";
+    Shot();
+    ASSERT_TRUE(Until([&] { return worldtrace::Chars(client.ErrorLines()).at(target).gone; }))
+        << "the dead raccoon stays";
+
+    // its drop lies on the ground; clicked, it is picked up and leaves the map
+    const auto drop = [&] {
+        for (const auto& [tile, g] : worldtrace::GroundItems(client.ErrorLines()))
+            if (g.unique == testsupport::kSampleRaccoonDrop && InView(g.windowX, g.windowY)) return g;
+        return worldtrace::sGroundItem{};
+    };
+    ASSERT_TRUE(Until([&] { return drop().unique != 0; })) << "nothing lies where the raccoon fell";
+    Shot();
+    const worldtrace::sGroundItem lying = drop();
+    ASSERT_TRUE(Until([&] { return !worldtrace::GroundItems(client.ErrorLines()).count(lying.y * 10000 + lying.x); },
+                      [&] {
+                          const worldtrace::sGroundItem now = drop();
+                          if (Every(1500) && now.unique) Click(display, window, now.windowX, now.windowY);
+                      }))
+        << "the drop was not picked up";
+    // the inventory window, opened from the menu bar, holds it beside the salves Aldric carried
+    const auto salves = [&] { return CountOf(worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0), kDropName); };
+    ASSERT_TRUE(Until([&] { return salves() == kAldricSalves + 1; },
+                      [&] {
+                          const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
+                          if (!Every(2000) || dialogs.count(DLG_NEWINVENTORY0) || !dialogs.count(DLG_MENUBAR)) return;
+                          Click(display, window, dialogs.at(DLG_MENUBAR).x + kInventoryButtonX,
+                                dialogs.at(DLG_MENUBAR).y + kInventoryButtonY);
+                      }))
+        << "the inventory holds " << salves() << " salves";
+    Shot();
+}
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // What the real program's developer trace (VARDUN_TRACE) tells of the world: its own character's
-// tiles and the chat window's lines.
+// tiles, the other characters as they are drawn, the items lying on the map, the shown dialogs with
+// their item cells and the chat window's lines.
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,96 @@ inline std::vector<sTile> OwnTiles(const std::vector<std::string>& lines) {
         if (std::sscanf(line.c_str(), "[trace] own tile %d %d map %d", &t.x, &t.y, &t.map) == 3) out.push_back(t);
     }
     return out;
+}
+
+// Another character as the trace last gave it: its tile, life and the window point over its body.
+struct sChar {
+    int id = 0, unique = 0, kind = 0, x = -1, y = -1, life = 0, windowX = 0, windowY = 0;
+    bool gone = false;  // it has left the client since
+};
+
+// The other characters by id, each as its last line gave it.
+inline std::map<int, sChar> Chars(const std::vector<std::string>& lines) {
+    std::map<int, sChar> out;
+    for (const std::string& line : lines) {
+        sChar c;
+        if (std::sscanf(line.c_str(), "[trace] char %d unique %d kind %d tile %d %d life %d at %d %d", &c.id, &c.unique,
+                        &c.kind, &c.x, &c.y, &c.life, &c.windowX, &c.windowY) == 8)
+            out[c.id] = c;
+        else if (std::sscanf(line.c_str(), "[trace] char %d gone", &c.id) == 1 && out.count(c.id))
+            out[c.id].gone = true;
+    }
+    return out;
+}
+
+// A top-level dialog of the last screen the trace gave, where it lies in window pixels.
+struct sDialog {
+    int index = -1, x = 0, y = 0, width = 0, height = 0;
+};
+
+// The dialogs of the last screen (its lines "[trace] dialog ..." up to "[trace] dialogs end"), by index;
+// the trace gives places on the drawing surface, whose border of (80, 40) lies outside the window.
+inline std::map<int, sDialog> LastDialogs(const std::vector<std::string>& lines) {
+    std::map<int, sDialog> screen, current;
+    for (const std::string& line : lines) {
+        sDialog d;
+        const size_t at = line.find(" at=");
+        if (line == "[trace] dialogs end") {
+            screen.swap(current);
+            current.clear();
+        } else if (at != std::string::npos && std::sscanf(line.c_str(), "[trace] dialog %d", &d.index) == 1 &&
+                   std::sscanf(line.c_str() + at, " at=%d,%d,%d,%d", &d.x, &d.y, &d.width, &d.height) == 4) {
+            d.x -= 80;
+            d.y -= 40;
+            current[d.index] = d;
+        }
+    }
+    return screen;
+}
+
+// An item lying on a tile, as the trace last gave it, with the window point of the tile's middle.
+struct sGroundItem {
+    int unique = 0, id = 0, x = -1, y = -1, windowX = 0, windowY = 0;
+};
+
+// The items lying on the current map, by tile (y * 10000 + x).
+inline std::map<int, sGroundItem> GroundItems(const std::vector<std::string>& lines) {
+    std::map<int, sGroundItem> out;
+    for (const std::string& line : lines) {
+        sGroundItem g;
+        if (std::sscanf(line.c_str(), "[trace] ground item gone tile %d %d", &g.x, &g.y) == 2)
+            out.erase(g.y * 10000 + g.x);
+        else if (std::sscanf(line.c_str(), "[trace] ground item %d id %d tile %d %d at %d %d", &g.unique, &g.id, &g.x, &g.y,
+                             &g.windowX, &g.windowY) == 6)
+            out[g.y * 10000 + g.x] = g;
+    }
+    return out;
+}
+
+// An item cell of a shown dialog's item view on the last screen: the slot it stands for, the count
+// and the item's name.
+struct sCell {
+    int slot = -1, count = 0;
+    std::string name;
+};
+
+// The cells of the dialog of that index on the last screen.
+inline std::vector<sCell> LastCells(const std::vector<std::string>& lines, int dialog) {
+    std::vector<sCell> screen, current;
+    for (const std::string& line : lines) {
+        int index = -1, id = 0, consumed = 0;
+        sCell c;
+        if (line == "[trace] dialogs end") {
+            screen.swap(current);
+            current.clear();
+        } else if (std::sscanf(line.c_str(), "[trace] cell %d %d slot %d count %d name %n", &index, &id, &c.slot, &c.count,
+                               &consumed) == 4 &&
+                   index == dialog) {
+            c.name = line.substr(static_cast<size_t>(consumed));
+            current.push_back(c);
+        }
+    }
+    return screen;
 }
 
 // Whether the trace shows a chat line of the chat window with that text.
