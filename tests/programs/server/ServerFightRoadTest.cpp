@@ -478,25 +478,7 @@ TEST_F(FightRoad, TheHuntingQuestTakenCountsTwoRaccoonKillsIsClaimedAndClosedAnd
     ASSERT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 301 20 0"); }, {&a})) << own.db.Last();
 
     // two raccoons felled, each kill counted, saved and told
-    const SI16 aldric = a.Own().siCharUnique;
-    SI16 last = 0;
-    UI32 lastOrder = 0;
-    const bool hunted = Until(
-        [&] {
-            if (told(a).siValue[3] >= 2) return true;
-            const std::vector<sMsgHit> blows = HitsOf(a);
-            for (auto it = blows.rbegin(); it != blows.rend(); ++it)
-                if (it->siCharUnique != aldric && !it->uiMiss && it->siLife == 0) {
-                    last = it->siCharUnique;
-                    break;
-                }
-            if (platform::GetMilliseconds() - lastOrder >= 2000) {
-                lastOrder = platform::GetMilliseconds();
-                AttackARaccoon(a, last);
-            }
-            return false;
-        },
-        {&a}, 60000);
+    const bool hunted = Hunt(a, [&] { return told(a).siValue[3] >= 2; }, {&a}, 60000);
     ASSERT_TRUE(hunted) << "told " << told(a).siValue[3] << "; " << own.db.Last();
     ASSERT_TRUE(Until([&] { return own.db.Has("SAVE quest 1 1 301 20 2"); }, {&a})) << own.db.Last();
     EXPECT_TRUE(own.db.Has("SAVE quest 1 1 301 20 1"));
