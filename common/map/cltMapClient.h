@@ -72,6 +72,9 @@ public:
                  cltCharTable* charTable, cltTileSetManager* tileSetManager, cltFieldObjectInfo* fieldObjectInfo,
                  MapPlanes planes = MapPlanes::Zeroed);
     ~cltMapClient() override;
+    // The field-object operation of the server's answer 309 (its three values and a word); the
+    // field objects' operations are not built yet: nothing changes.
+    void SetObjectState(SI16 a, SI16 b, SI16 c, UI16 d);
 
     // With the interface on and outside the map editor: the minimap is given the map picture and,
     // unless the full view is on, switched to its small view. 1.
