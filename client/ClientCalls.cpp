@@ -35,13 +35,9 @@
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/records/cltItem.h"
-#include "common/records/cltKindInfoSet.h"
 #include "common/records/TupleRecords.h"
-#include "common/systems/cltLetterUnit.h"
 #include "common/services/QuestDialogView.h"
-#include "common/systems/cltQuestManager.h"
 #include "common/systems/cltEventTimeManager.h"
-#include "common/systems/cltWorldMoneyMarket.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CGraphics.h"
 #include "interface/CDialogController.h"
@@ -125,71 +121,13 @@ void cltClient::ReceiveWhisper(bool gm, SI32 id, const char* name, const char* t
 void cltClient::WhisperPartnerGone(SI32 id) {
     if (pclPrivateChatManager) pclPrivateChatManager->ShowAbsent(id);
 }
-bool cltClient::GetSkillLevelUpText(SI32, SI32, char*, SI32) {
-    NotBuilt("cltSkillManager::GetSkillLevelUpText");
-    return false;
-}
-void cltClient::SetMapObjectState(cltMapClient* map, SI16 x, SI16 y, SI16 itemUnique, UI16 dropId) {
-    // the ground items are the map's only state this message carries: unique 0 takes one off
-    if (map) map->SetTileItem(x, y, itemUnique, dropId);
-}
 bool cltClient::AddWhisperPartnerLine(SI32 id, const char* text) {
     return pclPrivateChatManager && pclPrivateChatManager->ShowDeclined(id, nullptr, text);
 }
-void cltClient::SetHeadChatEventLine(const char*) { NotBuilt("cltHeadChat::SetEventLine"); }
-void cltClient::SetNPCItemPrices(SI32, SI32, SI32) { NotBuilt("cltItemManager::SetNPCItemPrices"); }
-void cltClient::SetPersonPartner(SI32, SI32, const char*) { NotBuilt("cltPersonInfo::SetPartner"); }
 void cltClient::SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) {
     if (who && text) who->clHeadChat.SetText(GetChatSurface(), text, fixed, kind, 0, nullptr);
 }
-bool cltClient::GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI32 size) {
-    if (!letter) return false;
-    return cltLetterUnit(letter, letterSize).GetText(out, size);
-}
-void cltClient::RefreshQuests() { NotBuilt("cltQuestManager::Refresh"); }
 void cltClient::RefreshMapDialogs() { NotBuilt("cltClient::RefreshMapDialogs"); }
-void cltClient::SetRecommendCounters(const SI32 (&counters)[4]) {
-    cltCharManager* chars = MainManager<cltCharManager>(this);
-    if (cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr)
-        std::memcpy(me->siRecommendCounter, counters, sizeof me->siRecommendCounter);
-}
-static bool QuestRecordText(cltClient* client, SI32 questType, const UI8* record, UI32 recordSize, char* out,
-                            SI32 size) {
-    cltQuestManager* quests = MainManager<cltQuestManager>(client);
-    cltCharManager* chars = MainManager<cltCharManager>(client);
-    cltCharCommon* own = chars && chars->IsValidCharId(PLAYER_CHAR_ID) ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
-    if (!quests || !own || !record || recordSize < kQuestRecordSize || !out || size < 1) return false;
-    cltQuestCommonInfo common;
-    common.Clear();
-    std::memcpy(&common, record, kQuestRecordSize);
-    out[0] = 0;
-    return quests->MakeStatusText(own, questType, common, out, static_cast<SI16>(std::min<SI32>(size, INT16_MAX))) &&
-           out[0] != 0;
-}
-bool cltClient::GetQuestText(SI16 questKind, const UI8* record, UI32 recordSize, char* out, SI32 size) {
-    return QuestRecordText(this, questKind, record, recordSize, out, size);
-}
-bool cltClient::GetQuestClearText(const UI8* record, UI32 recordSize, char* out, SI32 size) {
-    const cltQuestManager* quests = MainManager<cltQuestManager>(this);
-    if (!quests || !record || recordSize < kQuestRecordSize) return false;
-    SI32 unique = 0;
-    std::memcpy(&unique, record, sizeof unique);
-    const cltQuestInfo* info = quests->GetQuestInfo(unique);
-    return info && QuestRecordText(this, info->siQuestType, record, recordSize, out, size);
-}
-bool cltClient::GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size) {
-    if (!out || size < 1) return false;
-    return ::GetQuestRewardText(reward, out, static_cast<SI16>(size));
-}
-const char* cltClient::GetQuestName(SI32 questUnique) {
-    const cltQuestManager* quests = MainManager<cltQuestManager>(this);
-    const cltQuestInfo* info = quests ? quests->GetQuestInfo(questUnique) : nullptr;
-    return info && info->szTitle[0] ? info->szTitle : nullptr;
-}
-SI32 cltClient::GetLevelCommandText(SI32 kind, SI32 level) {
-    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(this);
-    return kinds ? kinds->GetSummonCommandText(kind, level) : 0;
-}
 
 bool cltClient::PanelNeedsRedraw() { return clPannelManager.TakeFirstRun(); }
 
@@ -273,27 +211,6 @@ bool cltClient::GetVillagePosition(SI32 village, SI32& x, SI32& y) const {
     y = v->siPosY;
     return true;
 }
-void cltClient::SetHeadChatNotice(const char*) { NotBuilt("cltHeadChat::SetNotice"); }
-void cltClient::SetCharNamePlate(cltCharClient*, const char*) { NotBuilt("cltCharClient::SetNamePlate"); }
-// The passport is the person record's cross-server order record, as the log-in fills it.
-void cltClient::SetAcuTradeRecord(cltPersonInfo* person, const char* name, SI32 first, SI32 second) {
-    if (!person) return;
-    cltTradeServerOrderInfo passport{};
-    passport.Set(name ? name : "", first, second);
-    static_assert(sizeof passport == sizeof person->clWorldMarketOrder);
-    std::memcpy(static_cast<void*>(&person->clWorldMarketOrder), &passport, sizeof passport);
-}
-void cltClient::SetAcuTradeFlags(cltPersonInfo* person, SI32 flags) {
-    if (person) person->clWorldMarketOrder.siValue[6] = flags;
-}
-void cltClient::SetCharEventCounter(cltCharClient* who, SI32 value) {
-    if (who) who->siEventCounter = value;
-}
-void cltClient::SetPersonSummonValues(cltPersonInfo* person, SI16 value, UI8 byteValue) {
-    if (!person) return;
-    person->clSummonInfo.siAutoHealLevel = value;
-    person->clSummonInfo.uiAutoHeal = byteValue;
-}
 
 cltFriendList* cltClient::GetFriendRecord() {
     auto* chars = MainManager<cltCharManager>(this);
@@ -312,53 +229,6 @@ cltFriendList* cltClient::GetFriendRecord() {
 void cltClient::ShowFriendLogin(const char* name) {
     if (cltScreenObjects* screen = GetScreenObjects()) screen->clFriendLogin.Show(name);
 }
-void cltClient::SetHeadChatProgressLine(const char*) { NotBuilt("cltHeadChat::SetProgressMsg"); }
-bool cltClient::GetQuestClearCondText(SI32 questType, const cltQuestClearCondition& cond, char* out, SI32 size) {
-    cltQuestManager* quests = MainManager<cltQuestManager>(this);
-    cltCharManager* chars = MainManager<cltCharManager>(this);
-    cltCharCommon* own = chars && chars->IsValidCharId(1) ? chars->GetChar(1) : nullptr;
-    if (!quests || !own || !out || size < 1) return false;
-    cltQuestCommonInfo record;
-    record.Clear();
-    record.clClearCond = cond;
-    out[0] = 0;
-    return quests->MakeStatusText(own, questType, record, out, static_cast<SI16>(size)) && out[0] != 0;
-}
-void cltClient::SetNamingLevel(SI32 type, SI32 level) {
-    cltCharManager* chars = MainManager<cltCharManager>(this);
-    cltCharClient* own = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-    if (own && type >= 0 && type < static_cast<SI32>(std::size(own->siNamingLevel))) own->siNamingLevel[type] = level;
-}
-void cltClient::SetSelectedNaming(cltCharClient* who, SI32 type, SI32 level) {
-    if (!who) return;
-    who->siSelectedNamingType = type;
-    who->siSelectedNamingLevel = level;
-}
-// One time meter as the server keeps it (8050: its 16 bytes); a slot number the person has no meter
-// of is dropped, and the meter keeps its number.
-void cltClient::SetPersonCounterSlot(const UI8* record) {
-    cltCharManager* chars = MainManager<cltCharManager>(this);
-    cltCharClient* own = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-    cltPersonInfo* person = own ? own->GetPersonInfo() : nullptr;
-    if (!record || !person) return;
-    cltTimeUseSlot meter;
-    std::memcpy(&meter, record, sizeof meter);
-    cltTimeUseSlot* slot = person->clBI.clTimeUse.GetSlot(meter.siSlot);
-    if (!slot) return;
-    slot->siRemain = meter.siRemain;
-    slot->siInUse = meter.siInUse;
-    slot->uiStartTick = meter.uiStartTick;
-}
-// The stamped form starts from a cleared record; the plain one only copies the values over it.
-void cltClient::SetCharRecord20(cltCharClient* who, const SI32* values, bool stamp) {
-    if (!who || !values) return;
-    if (stamp) {
-        std::memset(who->siRecord20, 0, sizeof who->siRecord20);
-        who->dwRecord20Clock = CurrentClock;
-    }
-    std::memcpy(who->siRecord20, values, sizeof who->siRecord20);
-}
-void cltClient::StartFeastEffect(SI32) { NotBuilt("CFeastEffectManager::Start"); }
 
 // ---- the quest guidance ----
 

@@ -284,6 +284,8 @@ public:
     void PushMsgBox(const sMsgBox* box, const UI8* data, SI32 length);
 
     // ==== What the window procedure, the frame and the input ask of the client (ClientCalls.cpp) ====
+    // The virtuals here and among the handlers' parts below are test seams: the window, frame,
+    // panel, mall and handler tests stand in their own (tests/client, tests/handlers).
     // The graphics device's surfaces brought back after a reactivation (the display mode set again
     // first when asked), and the desktop's own display mode given back.
     virtual void RestoreSurfaces(bool setDisplayModeAgain);
@@ -376,8 +378,8 @@ public:
     SI32 siServerNPCPriceRate[3] = {};
     UI32 uiInputStamp = 0;           // the game-ready message's stamp
     UI8 uiLinkByte[2] = {};          // the leave message sets them to 1 and 0
-    // Where the handlers hand on to the client's other parts; those not built yet answer neutrally
-    // and report themselves.
+    // Where the handlers hand on to the client's own parts; those not built yet answer neutrally
+    // and report themselves. Virtual as test seams: the handler tests record them.
     // The start-up progress report with its step code (the web report of the client core).
     virtual void SendProgressReport(const char* step);
     virtual void SetMailMark();
@@ -389,42 +391,14 @@ public:
     virtual void ReceiveWhisper(bool reply, SI32 charUnique, const char* name, const char* text, SI32 level,
                                 const char* secondName);
     virtual void WhisperPartnerGone(SI32 charUnique);
-    // The skill's level-up text at an experience level; false when none.
-    virtual bool GetSkillLevelUpText(SI32 skill, SI32 expLevel, char* out, SI32 size);
-    // The field-object operation of the current map: the item lying on tile (x, y), with its ground
-    // id (unique 0: nothing lies there any more).
-    virtual void SetMapObjectState(cltMapClient* map, SI16 x, SI16 y, SI16 itemUnique, UI16 dropId);
     // An open whisper window of the partner takes a line; false when none does.
     virtual bool AddWhisperPartnerLine(SI32 charUnique, const char* text);
-    // The head chat's event line, stamped with the client clock.
-    virtual void SetHeadChatEventLine(const char* text);
-    // The item manager's NPC price table of two prices per item (not modelled yet).
-    virtual void SetNPCItemPrices(SI32 itemUnique, SI32 price, SI32 secondPrice);
-    // The own person record's partner fields (not in the record yet).
-    virtual void SetPersonPartner(SI32 first, SI32 second, const char* name);
     // A character's chat balloon with the client's balloon font.
     virtual void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind);
-    // A letter record's text (at most size - 1 characters); false when the letter gives none.
-    virtual bool GetLetterText(const UI8* letter, UI32 letterSize, char* out, SI32 size);
-    // The quest manager's refresh after the person's quest record changed.
-    virtual void RefreshQuests();
     // The dialogs that depend on the map, refreshed or closed after a map load.
     virtual void RefreshMapDialogs();
-    // The text number of the command a summon of the kind learns at the level (the kind table's);
-    // 0 when none.
-    virtual SI32 GetLevelCommandText(SI32 kind, SI32 level);
     // The item types the older foreign merchant (61) offers, by type code (empty = none).
     char szForeignMerchantTypeCodes[42][64] = {};
-    // The player's character's four recommendation counters that the quest conditions read.
-    virtual void SetRecommendCounters(const SI32 (&counters)[4]);
-    // The quest manager's texts for the own character: the clear-condition text of a quest record
-    // (unique and clear condition, kQuestRecordSize bytes of a record of recordSize) read as the kind's
-    // quest type, the same with the type of the record's quest, a reward's text, a quest's title by its
-    // unique; false or null when there is none (a record shorter than kQuestRecordSize included).
-    virtual bool GetQuestText(SI16 questKind, const UI8* record, UI32 recordSize, char* out, SI32 size);
-    virtual bool GetQuestClearText(const UI8* record, UI32 recordSize, char* out, SI32 size);
-    virtual bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size);
-    virtual const char* GetQuestName(SI32 questUnique);
     // The last structure record of the server's answer 5103; nothing shows it.
     UI8 uiStrRecord[248] = {};
     // The two event monsters' flags (161, 163): set while the monster is out.
@@ -432,17 +406,6 @@ public:
 
     // ---- The structures', markets', gathering windows' and summons' dialogs the handlers reach
     // (each only when its dialog exists, unless said) ----
-    // The head chat's timed notice line.
-    virtual void SetHeadChatNotice(const char* text);
-    // A summon character's name plate redrawn with its name.
-    virtual void SetCharNamePlate(cltCharClient* who, const char* name);
-    // The person's acu passport: its name, issue and expiry days, or its expiry day alone.
-    virtual void SetAcuTradeRecord(cltPersonInfo* person, const char* name, SI32 first, SI32 second);
-    virtual void SetAcuTradeFlags(cltPersonInfo* person, SI32 flags);
-    // A village-event monster's event counter.
-    virtual void SetCharEventCounter(cltCharClient* who, SI32 value);
-    // The person record's two summon values (an SI16 and a byte).
-    virtual void SetPersonSummonValues(cltPersonInfo* person, SI16 value, UI8 byteValue);
     // The client's tables of the cross-server market: the 1,500 orders (page p holds orders 50p to
     // 50p + 49) and the world-money exchange's 500 offers (pages of 50).
     static constexpr SI32 kTradeServerOrders = cltTradeServerOrderArray::kOrders;
@@ -474,28 +437,12 @@ public:
     // ---- what the country and logout answers keep (handlers/CountryHandlers.cpp) ----
     UI32 uiLanguageArea = 0;        // the service-area bit of the client's texts; 0: the service area
     UI32 GetLanguageArea() const { return uiLanguageArea ? uiLanguageArea : uiServiceArea; }
-    // ---- The friend record and the election speeches ----
+    // ---- The friend record and the election speeches (test seams: the friend tests' own record) ----
     // The player's friend record: the own character's, null while there is none; made empty for
     // each own character.
     virtual cltFriendList* GetFriendRecord();
     // The friend login notice over the game screen.
     virtual void ShowFriendLogin(const char* name);
-    // ---- The daily quests: the head chat's single progress line ----
-    virtual void SetHeadChatProgressLine(const char* text);
-    // ---- The quest events: the quest texts and the person's naming fields ----
-    // A quest type's clear condition for the player as text; false when none.
-    virtual bool GetQuestClearCondText(SI32 questType, const cltQuestClearCondition& cond, char* out, SI32 size);
-    // The player's naming level of a type reached (its progress record cleared), and a character's
-    // selected naming.
-    virtual void SetNamingLevel(SI32 type, SI32 level);
-    virtual void SetSelectedNaming(cltCharClient* who, SI32 type, SI32 level);
-    // ---- The records of blocks 8000 and 8100 not kept yet ----
-    // The own person record's counter slot with the record's key (not in the record yet).
-    virtual void SetPersonCounterSlot(const UI8* record);
-    // A character's five values (not kept yet), stamped with the client clock when asked.
-    virtual void SetCharRecord20(cltCharClient* who, const SI32* values, bool stamp);
-    // The feast effect of a kind starts over the game screen.
-    virtual void StartFeastEffect(SI32 kind);
 
     // ==== The links to the front server and the game server, and the message path ====
     // (ClientNet.cpp: links and passes; ClientMsg.cpp: sending and receiving.)
@@ -1009,6 +956,7 @@ public:
     SI32 GameAction() override;
     // Slot 27: the map editor's mouse editing; nothing in the client.
     virtual void MapEditorMouseAction() {}
+    // Program-mode seams, the map editor's own:
     // The map editor's answer to ESC or the window's closing (its quit question); nothing in the
     // client, whose exit dialog answers them.
     virtual void OnEditorCloseRequest() {}

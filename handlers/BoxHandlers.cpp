@@ -228,16 +228,25 @@ void OnElixirSet(cltClient* client, const UI8* msg) {
         status->Refresh(&e);
 }
 
+// A character's five values; the stamped form starts from a cleared record at the client clock.
+void SetCharRecord20(cltClient* client, cltCharClient* who, const SI32* values, bool stamp) {
+    if (stamp) {
+        std::memset(who->siRecord20, 0, sizeof who->siRecord20);
+        who->dwRecord20Clock = client->CurrentClock;
+    }
+    std::memcpy(who->siRecord20, values, sizeof who->siRecord20);
+}
+
 void OnCharRecord20(cltClient* client, const UI8* msg) {
     SI32 values[5] = {};
     if (!MsgView(msg).Copy(0, values, sizeof values)) return;
-    if (cltCharClient* me = OwnChar(client)) client->SetCharRecord20(me, values, false);
+    if (cltCharClient* me = OwnChar(client)) SetCharRecord20(client, me, values, false);
 }
 
 void OnCharRecord20ByUnique(cltClient* client, const UI8* msg) {
     sMsgCharRecord20 m{};
     if (!MsgView(msg).Read(0, &m)) return;
-    if (cltCharClient* who = CharOfUnique(client, m.siCharUnique)) client->SetCharRecord20(who, m.siValue, true);
+    if (cltCharClient* who = CharOfUnique(client, m.siCharUnique)) SetCharRecord20(client, who, m.siValue, true);
 }
 
 void OnValentine(cltClient* client, const UI8*) { client->OpenDialog(DLG_VALANTINE); }
@@ -281,11 +290,11 @@ template <UI16 Type>
 void OnIgnored(cltClient*, const UI8*) {}
 
 constexpr sClientHandlerRow kRows[] = {
-    {GAMEMSG_RESPONSE_AMBERBOX_LIST, "GAMEMSG_RESPONSE_AMBERBOX_LIST", &OnAmberBoxList, kAmberBoxListBody},
+    {GAMEMSG_RESPONSE_ROULETTEBOXLIST, "GAMEMSG_RESPONSE_ROULETTEBOXLIST", &OnAmberBoxList, kAmberBoxListBody},
     {GAMEMSG_RESPONSE_AMBERBOX_SELECT, "GAMEMSG_RESPONSE_AMBERBOX_SELECT", &OnAmberBoxSelect, kAmberBoxSelectBody},
     {GAMEMSG_RESPONSE_AMBERBOX_GET, "GAMEMSG_RESPONSE_AMBERBOX_GET", &OnAmberBoxGet, sizeof(sMsgTwoItems)},
     {GAMEMSG_RESPONSE_CHARROULETTE, "GAMEMSG_RESPONSE_CHARROULETTE", &OnCharRoulette, sizeof(sMsgCharRoulette)},
-    {GAMEMSG_RESPONSE_YESORNO, "GAMEMSG_RESPONSE_YESORNO", &OnYesOrNo, sizeof(sMsgYesOrNo)},
+    {GAMEMSG_RESPONSE_VILLAGEINVITE, "GAMEMSG_RESPONSE_VILLAGEINVITE", &OnYesOrNo, sizeof(sMsgYesOrNo)},
     {GAMEMSG_RESPONSE_QNA_QUESTIONLIST, "GAMEMSG_RESPONSE_QNA_QUESTIONLIST", &OnQuestionList, kQuestionListBody},
     {GAMEMSG_RESPONSE_QNA_QUESTIONCONTENTS, "GAMEMSG_RESPONSE_QNA_QUESTIONCONTENTS", &OnQuestionContents, 0},
     {GAMEMSG_RESPONSE_QNA_QUESTION, "GAMEMSG_RESPONSE_QNA_QUESTION", &OnQuestion, sizeof(sMsgQuestion)},

@@ -44,6 +44,8 @@
 #include "dialogs/menus/world/CNCharListDlg.h"
 #include "graphics/DamageNumbers.h"
 #include "handlers/HandlerDialogs.h"
+#include "common/records/cltSkillManager.h"
+#include "common/records/cltKindInfoSet.h"
 
 namespace {
 
@@ -408,7 +410,8 @@ void OnSkillExp(cltClient* client, const UI8* msg) {
         me->pclEffects->AddSkillExpLine(static_cast<SI16>(skill), entry.siSkillExp - oldExp, kNumberDuration);
     const SI32 newLevel = GetSkillExpLevel(&person->clCharSkill, skill);
     char text[256];
-    if (newLevel <= oldLevel || !client->GetSkillLevelUpText(skill, newLevel, text, sizeof text)) return;
+    const cltSkillManager* skills = MainManager<cltSkillManager>(client);
+    if (newLevel <= oldLevel || !skills || !skills->GetSkillLevelUpText(skill, newLevel, text, sizeof text)) return;
     text[sizeof text - 1] = 0;
     // this client's notice shows its text as it is: no format, so a % needs no doubling
     client->ShowText(GetTxtFromMgr(5614), text);
@@ -561,7 +564,8 @@ constexpr SI16 kNoBeginnerLinesArea = 2;  // the map-data area code without the 
 
 // The command a summon of the player learns at the level, when its kind teaches one there.
 void ShowSummonCommand(cltClient* client, const cltCharClient* summon, SI32 level) {
-    const SI32 command = client->GetLevelCommandText(summon->GetKind(), level);
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client);
+    const SI32 command = kinds ? kinds->GetSummonCommandText(summon->GetKind(), level) : 0;
     if (command <= 0) return;
     Text512 t;
     t.Copy(GetTxtFromMgr(8827));

@@ -25,6 +25,7 @@
 #include "dialogs/social/party/CNPartyDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "platform/UrlOpener.h"
+#include "client/frame/ClientFrame.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ void OnEventLine(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[256];
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(3286), {body.Get<SI32>(0), body.Get<SI32>(4)}))
-        client->SetHeadChatEventLine(text);
+        if (cltScreenObjects* screen = client->GetScreenObjects()) screen->clHeadChat.SetEventLine(text);
 }
 
 void OnNoticeBoxName(cltClient* client, const UI8* msg) {
@@ -312,7 +313,7 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_CHAT, "GAMEMSG_RESPONSE_CHAT", &OnChat, offsetof(sMsgChat, szText)},
     {GAMEMSG_RESPONSE_WHISPER_RESULT, "GAMEMSG_RESPONSE_WHISPER_RESULT", &OnWhisperResult, sizeof(sMsgWhisperResult)},
     {GAMEMSG_RESPONSE_WHISPER, "GAMEMSG_RESPONSE_WHISPER", &OnWhisper, sizeof(sMsgWhisperHead)},
-    {GAMEMSG_RESPONSE_NOTICE_1618, "GAMEMSG_RESPONSE_NOTICE_1618", &OnNotice1618, 2},
+    {GAMEMSG_RESPONSE_HORSEFULL, "GAMEMSG_RESPONSE_HORSEFULL", &OnNotice1618, 2},
     {GAMEMSG_RESPONSE_NOTICE_830, "GAMEMSG_RESPONSE_NOTICE_830", &OnNotice830, 0},
     {GAMEMSG_RESPONSE_NOTICE_832, "GAMEMSG_RESPONSE_NOTICE_832", &OnNotice832, 0},
     {GAMEMSG_RESPONSE_OPEN_WEBPAGE, "GAMEMSG_RESPONSE_OPEN_WEBPAGE", &OnOpenWebPage, 0},

@@ -40,6 +40,8 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
 #include "handlers/HandlerDialogs.h"
+#include "common/systems/cltLetterUnit.h"
+#include "common/map/cltMapClient.h"
 
 namespace {
 
@@ -143,7 +145,7 @@ void OnLetter(cltClient* client, const UI8* msg) {
     if (client->IsWatchMode()) return;
     const MsgView body(msg);
     char text[kLetterTextSize] = {};
-    if (client->GetLetterText(body.Body(), body.Size(), text, sizeof text)) {
+    if (cltLetterUnit(body.Body(), body.Size()).GetText(text, sizeof text)) {
         text[sizeof text - 1] = 0;
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_LETTER"), 0, 0);
         AddLetter(client, DLG_LETTER0, text, 0);
@@ -333,7 +335,7 @@ void OnMapObject(cltClient* client, const UI8* msg) {
     if (!MsgView(msg).Read(0, &m)) return;
     auto* maps = MainManager<cltMapManager>(client);
     if (!maps || maps->GetCurrentMapIndex() != m.siMapIndex || !maps->GetCurrentMap()) return;
-    if (cltMapClient* map = client->GetCurrentMapClient()) client->SetMapObjectState(map, m.siA, m.siB, m.siC, m.uiD);
+    if (cltMapClient* map = client->GetCurrentMapClient()) map->SetObjectState(m.siA, m.siB, m.siC, m.uiD);
 }
 
 void OnRoulette(cltClient* client, const UI8* msg) {
@@ -420,11 +422,11 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_SERVER_TIME, "GAMEMSG_RESPONSE_SERVER_TIME", &OnServerTime, sizeof(platform::SYSTEMTIME)},
     {GAMEMSG_RESPONSE_USER_INFO, "GAMEMSG_RESPONSE_USER_INFO", &OnUserInfo, sizeof(sMsgUserInfo)},
     {GAMEMSG_RESPONSE_USER_ITEMS, "GAMEMSG_RESPONSE_USER_ITEMS", &OnUserItems, 4},
-    {GAMEMSG_RESPONSE_SERVER_SETTING15, "GAMEMSG_RESPONSE_SERVER_SETTING15", &OnServerSetting15, 1},
+    {GAMEMSG_RESPONSE_ENCHANTOPTION, "GAMEMSG_RESPONSE_ENCHANTOPTION", &OnServerSetting15, 1},
     {GAMEMSG_RESPONSE_SERVER_VALUES, "GAMEMSG_RESPONSE_SERVER_VALUES", &OnServerValues, 3},
-    {GAMEMSG_RESPONSE_ITEM_EXPIRED, "GAMEMSG_RESPONSE_ITEM_EXPIRED", &OnItemExpired, sizeof(sMsgItemExpired)},
+    {GAMEMSG_RESPONSE_ITEMEXPIRED, "GAMEMSG_RESPONSE_ITEMEXPIRED", &OnItemExpired, sizeof(sMsgItemExpired)},
     {GAMEMSG_RESPONSE_MERCHANT_RESULT, "GAMEMSG_RESPONSE_MERCHANT_RESULT", &OnMerchantResult, kMerchantResultBody},
-    {GAMEMSG_RESPONSE_HOUSE_ASK, "GAMEMSG_RESPONSE_HOUSE_ASK", &OnHouseAsk, 8},
+    {GAMEMSG_RESPONSE_HOUSE_RENTFEE, "GAMEMSG_RESPONSE_HOUSE_RENTFEE", &OnHouseAsk, 8},
     {GAMEMSG_RESPONSE_MAP_OBJECT, "GAMEMSG_RESPONSE_MAP_OBJECT", &OnMapObject, sizeof(sMsgMapObject)},
     {GAMEMSG_RESPONSE_ROULETTE, "GAMEMSG_RESPONSE_ROULETTE", &OnRoulette, sizeof(sMsgRoulette)},
     {GAMEMSG_RESPONSE_RECOMMEND_ASK, "GAMEMSG_RESPONSE_RECOMMEND_ASK", &OnRecommendAsk, 0},
@@ -436,10 +438,10 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_IGNORED165, "GAMEMSG_RESPONSE_IGNORED165", &OnIgnored, 0},
     {GAMEMSG_RESPONSE_IGNORED167, "GAMEMSG_RESPONSE_IGNORED167", &OnIgnored, 0},
     {GAMEMSG_RESPONSE_IGNORED182, "GAMEMSG_RESPONSE_IGNORED182", &OnIgnored, 0},
-    {GAMEMSG_RESPONSE_IGNORED203, "GAMEMSG_RESPONSE_IGNORED203", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_TEACHERVALUE, "GAMEMSG_RESPONSE_TEACHERVALUE", &OnIgnored, 0},
     {GAMEMSG_RESPONSE_IGNORED261, "GAMEMSG_RESPONSE_IGNORED261", &OnIgnored, 0},
     {GAMEMSG_RESPONSE_IGNORED292, "GAMEMSG_RESPONSE_IGNORED292", &OnIgnored, 0},
-    {GAMEMSG_RESPONSE_IGNORED320, "GAMEMSG_RESPONSE_IGNORED320", &OnIgnored, 0},
+    {GAMEMSG_RESPONSE_EXCHANGEITEM, "GAMEMSG_RESPONSE_EXCHANGEITEM", &OnIgnored, 0},
     {GAMEMSG_RESPONSE_IGNORED322, "GAMEMSG_RESPONSE_IGNORED322", &OnIgnored, 0},
     {GAMEMSG_RESPONSE_IGNORED351, "GAMEMSG_RESPONSE_IGNORED351", &OnIgnored, 0},
     {GAMEMSG_RESPONSE_IGNORED7209, "GAMEMSG_RESPONSE_IGNORED7209", &OnIgnored, 0},

@@ -18,6 +18,7 @@
 #include "dialogs/quest/quest/CNDailyQuestBoardDlg.h"
 #include "dialogs/quest/quest/CNDailyQuestDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
+#include "client/frame/ClientFrame.h"
 
 namespace {
 
@@ -135,7 +136,8 @@ void ShowProgress(cltClient* client, const UI8* record, SI32 f, SI32 textNumber)
         made = CNDailyQuestDlg::FormatTime(time, sizeof time, Field<SI32>(record, kDailyQuestSecondsAt)) &&
                FormatDataText(line, sizeof line, GetTxtFromMgr(textNumber), {name, count, needed, time});
     }
-    if (made) client->SetHeadChatProgressLine(line);
+    if (!made) return;
+    if (cltScreenObjects* screen = client->GetScreenObjects()) screen->clHeadChat.SetProgressMsg(line);
 }
 
 template <SI32 F>

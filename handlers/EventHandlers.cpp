@@ -13,7 +13,6 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/dialogtable/ServerEventFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
@@ -32,7 +31,12 @@
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
 #include "dialogs/mall/events/CNPVPLeagueDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
+#include "dialogs/quest/events/CNServerEventBonusDlg.h"
+#include "dialogs/quest/events/CNServerEventIndunInfoDlg.h"
+#include "dialogs/quest/events/CNServerEventQuestDlg.h"
+#include "dialogs/quest/events/CNServerEventRankDlg.h"
 #include "handlers/HandlerDialogs.h"
+#include "client/frame/ClientFrame.h"
 
 namespace {
 
@@ -67,14 +71,6 @@ cltCharClient* Resolve(cltClient* client, SI32 unique) {
 // Server-event messages wait until the player has entered the game.
 bool BeforeGame(cltClient* client) { return client->GetDialog(DLG_SELECTCHAR) != nullptr; }
 
-// The dialog of the index as what the server-event messages hand it, built first when asked; null
-// when it is not there.
-template <class Face>
-Face* EventDialog(cltClient* client, SI16 index, bool create) {
-    if (create && !client->GetDialog(index)) client->CreateInterface(index, false);
-    return dynamic_cast<Face*>(client->GetDialog(index));
-}
-
 void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
 
 // A text number with its tokens replaced in turn.
@@ -103,7 +99,7 @@ void OnRankInfo(cltClient* client, const UI8* msg) {
         for (auto* list : {info.clServerRank, info.clServerDailyRank})
             for (SI32 i = 0; i < SERVEREVENT_SERVER_ENTRIES; ++i)
                 platform::CopyText(list[i].szName, sizeof list[i].szName, client->GetKindTextByArea(list[i].siEdition));
-        if (auto* rank = EventDialog<cltServerEventRankFace>(client, DLG_SERVEREVENTRANK, true))
+        if (auto* rank = client->OpenDialogAs<CNServerEventRankDlg>(DLG_SERVEREVENTRANK))
             rank->SetRankInfo(info);
         if (manager) manager->SetState(body.Get<UI16>(msg8101::kStep));
     } else if (events->IsEventTime("server_event_reward", &now)) {
@@ -115,7 +111,7 @@ void OnRankInfo(cltClient* client, const UI8* msg) {
 
 // 8102, 8103, 8104: one list into the rank dialog's record, the names as they came.
 void RankList(cltClient* client, const UI8* msg, UI32 offset, UI32 size) {
-    if (auto* rank = EventDialog<cltServerEventRankFace>(client, DLG_SERVEREVENTRANK, true))
+    if (auto* rank = client->OpenDialogAs<CNServerEventRankDlg>(DLG_SERVEREVENTRANK))
         rank->SetRankList(offset, MsgView(msg).Body(), size);
 }
 void OnServerRank(cltClient* client, const UI8* msg) {
@@ -133,14 +129,14 @@ void OnBonus(cltClient* client, const UI8* msg) {
     if (BeforeGame(client)) return;
     SI16 numbers[msg8106::kNumbers] = {};
     MsgView(msg).Copy(0, numbers, sizeof numbers);
-    if (auto* bonus = EventDialog<cltServerEventBonusFace>(client, DLG_SERVEREVENTBONUS, true)) bonus->ShowNumbers(numbers);
+    if (auto* bonus = client->OpenDialogAs<CNServerEventBonusDlg>(DLG_SERVEREVENTBONUS)) bonus->ShowNumbers(numbers);
 }
 
 // 8108: a count of words outside 0..15 leaves the dialog as it was.
 void OnQuestInfo(cltClient* client, const UI8* msg) {
     if (BeforeGame(client)) return;
     const MsgView body(msg);
-    auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, true);
+    auto* quest = client->OpenDialogAs<CNServerEventQuestDlg>(DLG_SERVEREVENTQUEST);
     const SI16 count = body.Get<SI16>(msg8108::kWordCount);
     if (!quest || count < 0 || count > msg8108::kMaxWords) return;
     sServerEventQuestRecord record{};
@@ -160,7 +156,7 @@ void OnQuestProgress(cltClient* client, const UI8* msg) {
         me->SendNetMsg(ask);
         return;
     }
-    if (auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, false))
+    if (auto* quest = client->GetDialogAs<CNServerEventQuestDlg>(DLG_SERVEREVENTQUEST))
         quest->SetProgress(body.Get<SI32>(msg8109::kMinutes), body.Get<SI32>(msg8109::kReached));
 }
 
@@ -171,13 +167,13 @@ void OnQuestState(cltClient* client, const UI8* msg) {
     if (state < 1 || state > msg8110::kCleared || !client->GetDialog(DLG_SERVEREVENTQUEST)) return;
     if (state == msg8110::kCleared) {
         client->CloseDialog(DLG_SERVEREVENTQUEST);
-        client->StartFeastEffect(kClearedFeast);
+        if (cltScreenObjects* screen = client->GetScreenObjects()) screen->clFeastEffects.Start(kClearedFeast);
         return;
     }
     if (state != msg8110::kFound && state != msg8110::kGivenUp) return;
-    auto* quest = EventDialog<cltServerEventQuestFace>(client, DLG_SERVEREVENTQUEST, false);
+    auto* quest = client->GetDialogAs<CNServerEventQuestDlg>(DLG_SERVEREVENTQUEST);
     if (!quest) return;
-    auto* bonus = EventDialog<cltServerEventBonusFace>(client, DLG_SERVEREVENTBONUS, true);
+    auto* bonus = client->OpenDialogAs<CNServerEventBonusDlg>(DLG_SERVEREVENTBONUS);
     if (state == msg8110::kGivenUp) {
         if (bonus) bonus->ShowMessage(GetTxtFromMgr(8514));
         PlaySound(client, "SOUND_EFFECT_DAILYQUEST_GIVEUP");
@@ -198,8 +194,7 @@ void OnQuestState(cltClient* client, const UI8* msg) {
 void OnIndunInfo(cltClient* client, const UI8* msg) {
     sMsgServerEventIndunInfo info{};
     MsgView(msg).Copy(0, &info, std::min<UI32>(MsgView(msg).Size(), sizeof info));
-    auto* dialog =
-        EventDialog<cltServerEventIndunInfoFace>(client, DLG_SERVEREVENTINDUNINFO, true);
+    auto* dialog = client->OpenDialogAs<CNServerEventIndunInfoDlg>(DLG_SERVEREVENTINDUNINFO);
     if (!dialog) return;
     const SI32 stage = info.siServerValue >= 1 && info.siServerValue <= 4 ? info.siServerValue - 1 : 0;
     const std::string time =

@@ -116,7 +116,7 @@ void OnGroupMember(cltClient* client, const UI8* msg) {
 
 void OnPostMoney(cltClient* client, const UI8* msg) {
     if (cltPersonInfo* person = OwnPerson(client)) person->clIP.siMoney = MsgView(msg).Get<SI64>(0);
-    cltMsg ask = EmptyRequestMsg<GAMEMSG_REQUEST_SAVEITEMLIST>();
+    cltMsg ask = EmptyRequestMsg<GAMEMSG_REQUEST_SAVEDITEM_LIST>();
     client->SendMsg(ask);
 }
 

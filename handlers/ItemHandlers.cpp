@@ -347,13 +347,13 @@ void OnSpaceBoxItemB(cltClient* client, const UI8* msg) { SpaceBoxItem(client, m
 
 void OnItemNPCPrice(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    const auto* items = MainManager<cltItemManager>(client);
+    auto* items = MainManager<cltItemManager>(client);
     for (SI32 i = 0; i < kNPCPriceEntries; ++i) {
         sMsgNPCPriceEntry e{};
         if (!body.Read(static_cast<UI32>(i) * sizeof e, &e)) return;
         if (e.siItemUnique < 1 || e.siItemUnique > kLastItemUnique || !items || !items->GetItemInfo(e.siItemUnique))
             continue;
-        client->SetNPCItemPrices(e.siItemUnique, e.siPrice, e.siSecondPrice);
+        items->SetNPCItemPrices(e.siItemUnique, e.siPrice, e.siSecondPrice);
     }
 }
 

@@ -211,7 +211,7 @@ void OnNewMallBuy(cltClient* client, const UI8* msg) {
     SetBalances(client, m.siCash, m.siSecondCash);
     if (cltPersonInfo* person = MyPerson(client)) person->clItemMall.Init();
     const SI32 zero = 0;
-    cltMsg ask = RequestMsg<GAMEMSG_REQUEST_ITEMMALL_EXIST>(zero);
+    cltMsg ask = RequestMsg<GAMEMSG_REQUEST_ITEMMALLEXISTENCE>(zero);
     client->SendMsg(ask);
 }
 

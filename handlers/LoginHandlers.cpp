@@ -124,7 +124,7 @@ void OnSetMyChar(cltClient* client, const UI8* msg) {
     }
     // 11, 12.
     client->PlayBackgroundMusic(mapIndex);
-    SendRequest<GAMEMSG_REQUEST_ITEMMALL_EXIST, SI32>(*client, 0);
+    SendRequest<GAMEMSG_REQUEST_ITEMMALLEXISTENCE, SI32>(*client, 0);
     // 13.
     OrderStop(PLAYER_CHAR_ID, 0);
     // 14. a newcomer on the first map meets the waiting man

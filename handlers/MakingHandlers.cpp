@@ -472,7 +472,7 @@ void OnDismantleList(cltClient* client, const UI8* msg) {
 }
 
 constexpr sClientHandlerRow kRows[] = {
-    {GAMEMSG_RESPONSE_ENCHANT_RESULT, "GAMEMSG_RESPONSE_ENCHANT_RESULT", &OnEnchantResult, sizeof(sMsgEnchantResult)},
+    {GAMEMSG_RESPONSE_ENCHANTNOTICE, "GAMEMSG_RESPONSE_ENCHANTNOTICE", &OnEnchantResult, sizeof(sMsgEnchantResult)},
     {GAMEMSG_RESPONSE_ENCHANTOTHER_ITEMS, "GAMEMSG_RESPONSE_ENCHANTOTHER_ITEMS", &OnEnchantOtherItems,
      sEnchantOtherItemsBody::kSize},
     {GAMEMSG_RESPONSE_ENCHANTOTHER_FEE, "GAMEMSG_RESPONSE_ENCHANTOTHER_FEE", &OnEnchantOtherFee,

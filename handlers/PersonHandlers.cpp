@@ -18,6 +18,7 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
+#include "common/systems/cltQuestManager.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void OnPersonPart(cltClient* client, const UI8* msg) {
             if (client->HasDialog(DLG_NEWINVENTORY0)) client->MarkDialogDirty(DLG_NEWINVENTORY0);
             break;
         case GAMEMSG_RESPONSE_PERSON_QUESTINFO:
-            client->RefreshQuests();
+            if (cltQuestManager* quests = MainManager<cltQuestManager>(client)) quests->Refresh();
             break;
         case GAMEMSG_RESPONSE_PERSON_NAMEVALUE: {
             const SI32 value = body.Get<SI32>(0);
@@ -204,7 +205,7 @@ void OnPersonPartner(cltClient* client, const UI8* msg) {
     body.Text(32, 20, partner, sizeof partner);
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(wed ? 10069 : 10071), {static_cast<const char*>(name)}))
         ShowNotifyText(*client, wed ? 10068 : 10070, text);
-    client->SetPersonPartner(body.Get<SI32>(24), body.Get<SI32>(28), partner);
+    if (cltPersonInfo* person = OwnPerson(client)) person->SetPartner(body.Get<SI32>(24), body.Get<SI32>(28), partner);
 }
 
 constexpr sClientHandlerRow kRows[] = {

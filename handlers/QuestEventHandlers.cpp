@@ -20,6 +20,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltNamingQuestManager.h"
+#include "common/systems/cltQuestManager.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/quest/quest/CNQuestNoticeDlg.h"
@@ -40,6 +41,11 @@ void HeadLine(cltClient* client, const char* text) {
 
 CNQuestNoticeDlg* QuestNotice(cltClient* client) { return client->OpenDialogAs<CNQuestNoticeDlg>(DLG_QUESTNOTICE); }
 
+cltCharClient* OwnChar(cltClient* client) {
+    auto* chars = MainManager<cltCharManager>(client);
+    return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
+}
+
 cltCharClient* CharOfUnique(cltClient* client, SI32 unique) {
     auto* chars = MainManager<cltCharManager>(client);
     if (!chars) return nullptr;
@@ -53,17 +59,30 @@ void OnKindbloomDonate(cltClient* client, const UI8* msg) {
     ShowNotifyText(*client, 223, result >= 0 && result <= 2 ? GetTxtFromMgr(texts[result]) : "");
 }
 
-void RewardText(cltClient* client, const cltQuestReward& reward, char (&out)[256]) {
-    if (!client->GetQuestRewardText(reward, out, sizeof out)) out[0] = 0;
+void RewardText(const cltQuestReward& reward, char (&out)[256]) {
+    if (!GetQuestRewardText(reward, out, static_cast<SI16>(sizeof out))) out[0] = 0;
+}
+
+// A quest type's clear condition for the player as text; false when none.
+bool ClearConditionText(cltClient* client, SI32 questType, const cltQuestClearCondition& cond, char* out, SI16 size) {
+    cltQuestManager* quests = MainManager<cltQuestManager>(client);
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    cltCharCommon* own = chars && chars->IsValidCharId(PLAYER_CHAR_ID) ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
+    if (!quests || !own) return false;
+    cltQuestCommonInfo record;
+    record.Clear();
+    record.clClearCond = cond;
+    out[0] = 0;
+    return quests->MakeStatusText(own, questType, record, out, size) && out[0] != 0;
 }
 
 void OnKindbloomQuestStart(cltClient* client, const UI8* msg) {
     sMsgKindbloomQuestStart m{};
     if (!MsgView(msg).Read(0, &m)) return;
     char cond[256];
-    if (!client->GetQuestClearCondText(kKindbloomQuestType, m.clCond, cond, sizeof cond)) return;
+    if (!ClearConditionText(client, kKindbloomQuestType, m.clCond, cond, sizeof cond)) return;
     char reward[256];
-    RewardText(client, m.clReward, reward);
+    RewardText(m.clReward, reward);
     char text[512];
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(7143), {cond, reward})) ShowNotifyText(*client, 7142, text);
 }
@@ -72,7 +91,7 @@ void OnKindbloomQuestReward(cltClient* client, const UI8* msg) {
     cltQuestReward m{};
     if (!MsgView(msg).Read(0, &m)) return;
     char reward[256];
-    RewardText(client, m, reward);
+    RewardText(m, reward);
     char text[512];
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(7149), {reward})) ShowNotifyText(*client, 10152, text);
 }
@@ -190,7 +209,7 @@ void OnEventNotice(cltClient* client, const UI8* msg) {
 void OnNamingSuccess(cltClient* client, const UI8* msg) {
     sMsgNamingSuccess m{};
     if (!MsgView(msg).Read(0, &m) || m.siType < 0 || m.siType >= MAX_NAMINGQUEST_TYPE) return;
-    client->SetNamingLevel(m.siType, m.siLevel);
+    if (cltCharClient* me = OwnChar(client)) me->siNamingLevel[m.siType] = m.siLevel;
     const cltNamingQuestManager* naming = MainManager<cltNamingQuestManager>(client);
     const cltNamingLevelRecord* level = naming ? naming->GetLevelInfo(m.siType, m.siLevel) : nullptr;
     if (!level) return;
@@ -204,7 +223,10 @@ void OnNamingSuccess(cltClient* client, const UI8* msg) {
 void OnSetNaming(cltClient* client, const UI8* msg) {
     sMsgSetNaming m{};
     if (!MsgView(msg).Read(0, &m)) return;
-    if (cltCharClient* who = CharOfUnique(client, m.siCharUnique)) client->SetSelectedNaming(who, m.siType, m.siLevel);
+    cltCharClient* who = CharOfUnique(client, m.siCharUnique);
+    if (!who) return;
+    who->siSelectedNamingType = m.siType;
+    who->siSelectedNamingLevel = m.siLevel;
 }
 
 // An event monster's notice: where it appeared (with the tile for levels 100 to 102), or that it is gone.

@@ -75,7 +75,7 @@ void OnSummonNameChange(cltClient* client, const UI8* msg) {
     if (!summon || body.Get<SI32>(4) == 0) return;
     body.Text(8, MAX_SUMMON_NAME, summon->szName, sizeof summon->szName);
     cltCharClient* summonChar = nullptr;
-    if (SummonOutIndex(client, who, &summonChar) == index) client->SetCharNamePlate(summonChar, summon->szName);
+    if (SummonOutIndex(client, who, &summonChar) == index && summonChar) summonChar->SetNamePlate(summon->szName);
     if (who->GetCharUnique() == client->siMyCharUnique) {
         char text[512];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(1398), {static_cast<const char*>(summon->szName)}))
@@ -125,8 +125,10 @@ void OnSetStatus(cltClient* client, const UI8* msg) {
 void OnSetValue(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     cltCharClient* who = Addressed(client, body);
-    if (who && body.Get<SI16>(2) == 1)
-        client->SetPersonSummonValues(who->GetPersonInfo(), body.Get<SI16>(4), body.Get<UI8>(6));
+    cltPersonInfo* person = who ? who->GetPersonInfo() : nullptr;
+    if (!person || body.Get<SI16>(2) != 1) return;
+    person->clSummonInfo.siAutoHealLevel = body.Get<SI16>(4);
+    person->clSummonInfo.uiAutoHeal = body.Get<UI8>(6);
 }
 
 // The echoed SI16 is not the summon's id: the merchant sells the summon it shows.

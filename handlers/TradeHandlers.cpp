@@ -1,6 +1,8 @@
 #include "handlers/TradeHandlers.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -194,7 +196,9 @@ void OnRecommendList(cltClient* client, const UI8* msg) {
 void OnRecommendCounters(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     const SI32 counters[4] = {body.Get<SI32>(0), body.Get<SI32>(4), body.Get<SI32>(8), body.Get<SI32>(12)};
-    client->SetRecommendCounters(counters);
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    if (cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr)
+        std::memcpy(me->siRecommendCounter, counters, sizeof me->siRecommendCounter);
 }
 
 // 5302: the merchant's buy list; a kind the thirty records cannot take changes nothing.
@@ -581,11 +585,25 @@ void OnNPCRepairPrice(cltClient* client, const UI8* msg) {
     if (CNNPCRepairDlg* repair = NPCRepairWindow(client)) repair->OnPrice(BodyOf(msg), SizeOf(msg));
 }
 
+// The status text of a quest record (unique and clear condition) read as a quest type.
+bool QuestRecordText(cltClient* client, SI32 questType, const UI8* record, UI32 recordSize, char* out, SI32 size) {
+    cltQuestManager* quests = MainManager<cltQuestManager>(client);
+    cltCharManager* chars = MainManager<cltCharManager>(client);
+    cltCharCommon* own = chars && chars->IsValidCharId(PLAYER_CHAR_ID) ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
+    if (!quests || !own || !record || recordSize < kQuestRecordSize || !out || size < 1) return false;
+    cltQuestCommonInfo common;
+    common.Clear();
+    std::memcpy(&common, record, kQuestRecordSize);
+    out[0] = 0;
+    return quests->MakeStatusText(own, questType, common, out, static_cast<SI16>(std::min<SI32>(size, INT16_MAX))) &&
+           out[0] != 0;
+}
+
 // 282: a quest's text in the second information window.
 void OnQuestText(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[1024] = {};
-    if (!client->GetQuestText(body.Get<SI16>(0), body.Body() + 8, body.Size() - 8, text, sizeof text)) return;
+    if (!QuestRecordText(client, body.Get<SI16>(0), body.Body() + 8, body.Size() - 8, text, sizeof text)) return;
     ShowPrint(client, DLG_ERRORPRINT1, GetTxtFromMgr(1341), text);
 }
 
@@ -594,11 +612,18 @@ void OnQuestReward(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     cltQuestReward reward;
     char clear[256] = {}, rewardText[256] = {}, text[1024] = {};
-    if (!body.Read(kQuestRecordSize, &reward) || !client->GetQuestClearText(body.Body(), body.Size(), clear, sizeof clear)) return;
-    client->GetQuestRewardText(reward, rewardText, sizeof rewardText);
+    if (!body.Read(kQuestRecordSize, &reward) || !QuestClearText(client, body.Body(), body.Size(), clear, sizeof clear)) return;
+    GetQuestRewardText(reward, rewardText, static_cast<SI16>(sizeof rewardText));
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(1433), {static_cast<const char*>(clear),
                                                                  static_cast<const char*>(rewardText)}))
         ShowNotifyText(*client, 1340, text);
+}
+
+// A quest's title by its unique; null when there is none.
+const char* QuestTitle(cltClient* client, SI32 questUnique) {
+    const cltQuestManager* quests = MainManager<cltQuestManager>(client);
+    const cltQuestInfo* info = quests ? quests->GetQuestInfo(questUnique) : nullptr;
+    return info && info->szTitle[0] ? info->szTitle : nullptr;
 }
 
 // 284: what a quest gave, line by line.
@@ -611,7 +636,7 @@ void OnRewardSummary(cltClient* client, const UI8* msg) {
     if (c != 0 && FormatDataText(line, sizeof line, GetTxtFromMgr(1336), {c})) AddLine(lines, line);
     if ((a != 0 || b != 0) && FormatDataText(line, sizeof line, GetTxtFromMgr(1337), {a, b})) AddLine(lines, line);
     if (index >= 0)
-        if (const char* name = client->GetQuestName(index))
+        if (const char* name = QuestTitle(client, index))
             if (FormatDataText(line, sizeof line, GetTxtFromMgr(1338), {name})) AddLine(lines, line);
     switch (body.Get<UI8>(104)) {
         case 1: AddLine(lines, GetTxtFromMgr(10198)); break;
@@ -620,6 +645,19 @@ void OnRewardSummary(cltClient* client, const UI8* msg) {
     }
     ShowNotifyText(*client, 1339, Cut(lines, 1023).c_str());
 }
+
+}  // namespace
+
+bool QuestClearText(cltClient* client, const UI8* record, UI32 recordSize, char* out, SI32 size) {
+    const cltQuestManager* quests = MainManager<cltQuestManager>(client);
+    if (!quests || !record || recordSize < kQuestRecordSize) return false;
+    SI32 unique = 0;
+    std::memcpy(&unique, record, sizeof unique);
+    const cltQuestInfo* info = quests->GetQuestInfo(unique);
+    return info && QuestRecordText(client, info->siQuestType, record, recordSize, out, size);
+}
+
+namespace {
 
 constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_PRIVATETRADE, "GAMEMSG_RESPONSE_PRIVATETRADE", &OnTradeStart, sizeof(sPrivateTradeStartMsg)},

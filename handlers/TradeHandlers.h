@@ -8,6 +8,7 @@
 #include "client/net/ClientHandlers.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 
+class cltClient;
 class cltHorse;
 
 // The family's table of rows.
@@ -24,6 +25,11 @@ std::vector<UI8> ReadNPCPlaces(const UI8* msg);
 // The (unique, price) pairs of a foreign merchant's list answer, no more than its body holds nor the
 // capacity; the count read.
 SI32 ReadForeignMerchantList(const UI8* msg, SI16* uniques, UI16* prices, SI32 capacity);
+
+// The quest manager's text of a quest record's clear condition for the player (the record's unique
+// and clear condition, its first kQuestRecordSize bytes) read as the record's quest type; false when
+// there is none, a record shorter than kQuestRecordSize included.
+bool QuestClearText(cltClient* client, const UI8* record, UI32 recordSize, char* out, SI32 size);
 
 // The recommendation merchant's list entries with a name, each value at least 1; the count kept.
 SI32 ReadRecommendList(const UI8* msg, sMsgRPListEntry (&out)[kRPListEntries]);

@@ -64,9 +64,18 @@ void OnTransformNotice(cltClient* client, const UI8* msg) {
 
 void OnTransformFail(cltClient* client, const UI8*) { ShowNotifyText(*client, 5614, GetTxtFromMgr(7778)); }
 
+// One time meter as the server keeps it (8050: its 16 bytes); a slot number the person has no meter
+// of is dropped, and the meter keeps its number.
 void OnPersonSlot(cltClient* client, const UI8* msg) {
     cltCharClient* me = OwnChar(client);
-    if (me && me->GetCharUnique() == client->siMyCharUnique) client->SetPersonCounterSlot(MsgView(msg).Body());
+    cltPersonInfo* person = me && me->GetCharUnique() == client->siMyCharUnique ? me->GetPersonInfo() : nullptr;
+    cltTimeUseSlot meter;
+    if (!person || !MsgView(msg).Read(0, &meter)) return;
+    cltTimeUseSlot* slot = person->clBI.clTimeUse.GetSlot(meter.siSlot);
+    if (!slot) return;
+    slot->siRemain = meter.siRemain;
+    slot->siInUse = meter.siInUse;
+    slot->uiStartTick = meter.uiStartTick;
 }
 
 // ---- the dialogs of this block ----

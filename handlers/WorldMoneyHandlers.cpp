@@ -20,6 +20,8 @@
 #include "dialogs/trade/worldmarket/CNSetWorldMoneyBuyDlg.h"
 #include "dialogs/trade/worldmarket/CNTradeBaseDlg.h"
 #include "dialogs/trade/worldmarket/CNTradeBuyDlg.h"
+#include "client/frame/ClientFrame.h"
+#include "common/systems/cltWorldMoneyMarket.h"
 
 namespace {
 
@@ -252,7 +254,11 @@ void OnAcuPassport(cltClient* client, const UI8* msg) {
     if (!person) return;
     char name[21];
     body.Text(0, 20, name, sizeof name);
-    client->SetAcuTradeRecord(person, name, body.Get<SI32>(20), body.Get<SI32>(24));
+    // the passport is the person record's cross-server order record, as the log-in fills it
+    cltTradeServerOrderInfo passport{};
+    passport.Set(name, body.Get<SI32>(20), body.Get<SI32>(24));
+    static_assert(sizeof passport == sizeof person->clWorldMarketOrder);
+    std::memcpy(static_cast<void*>(&person->clWorldMarketOrder), &passport, sizeof passport);
     SetBalance(client, body.Get<SI64>(32));
     RefreshAcuTrade(client);
 }
@@ -261,7 +267,7 @@ void OnAcuWithdraw(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     cltPersonInfo* person = OwnPerson(client);
     if (!person) return;
-    client->SetAcuTradeFlags(person, body.Get<SI32>(0));
+    person->clWorldMarketOrder.siValue[6] = body.Get<SI32>(0);
     SetBalance(client, body.Get<SI64>(8));
     RefreshAcuTrade(client);
 }
@@ -291,7 +297,7 @@ void OnMofuNotice(cltClient* client, const UI8* msg) {
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(7067),
                        {body.Get<SI32>(0), static_cast<SI32>(body.Get<SI16>(4)), 1,
                         static_cast<SI32>(body.Get<SI16>(8)), static_cast<SI32>(body.Get<SI16>(10))}))
-        client->SetHeadChatNotice(text);
+        if (cltScreenObjects* screen = client->GetScreenObjects()) screen->clHeadChat.SetNotice(text);
 }
 
 void OnMofuMonster(cltClient* client, const UI8* msg) {
@@ -299,7 +305,7 @@ void OnMofuMonster(cltClient* client, const UI8* msg) {
     cltCharClient* who = CharOfUnique(client, body.Get<SI32>(0));
     const SI32 kind = client->GetUniqueFromHash("KIND_MAMARACCOON");
     if (!who || kind == 0 || who->GetIdentity().uiIdentity != kEventMonsterIdentity || who->GetKind() != kind) return;
-    client->SetCharEventCounter(who, body.Get<SI32>(4));
+    who->siEventCounter = body.Get<SI32>(4);
 }
 
 void OnMofuScore(cltClient* client, const UI8* msg) {
@@ -327,8 +333,8 @@ constexpr sClientHandlerRow kRows[] = {
     {GAMEMSG_RESPONSE_ACUTRADE_SELL, "GAMEMSG_RESPONSE_ACUTRADE_SELL", &OnAcuSell, 16},
     {GAMEMSG_RESPONSE_ACUTRADE_PASSPORT, "GAMEMSG_RESPONSE_ACUTRADE_PASSPORT", &OnAcuPassport, 40},
     {GAMEMSG_RESPONSE_ACUTRADE_WITHDRAW, "GAMEMSG_RESPONSE_ACUTRADE_WITHDRAW", &OnAcuWithdraw, 16},
-    {GAMEMSG_RESPONSE_MOFUMOFU_ENTER, "GAMEMSG_RESPONSE_MOFUMOFU_ENTER", &OnMofuEnter, 4},
-    {GAMEMSG_RESPONSE_MOFUMOFU_LIST, "GAMEMSG_RESPONSE_MOFUMOFU_LIST", &OnMofuList, 2},
+    {GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVE, "GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVE", &OnMofuEnter, 4},
+    {GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST, "GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST", &OnMofuList, 2},
     {GAMEMSG_RESPONSE_MOFUMOFU_START, "GAMEMSG_RESPONSE_MOFUMOFU_START", &OnMofuStart, 2},
     {GAMEMSG_RESPONSE_MOFUMOFU_END, "GAMEMSG_RESPONSE_MOFUMOFU_END", &OnMofuEnd, 0},
     {GAMEMSG_RESPONSE_MOFUMOFU_STATUS, "GAMEMSG_RESPONSE_MOFUMOFU_STATUS", &OnIgnored, 0},

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
+#include "client/frame/HeadChat.h"
 #include "client/net/WebAnswerCheck.h"
 #include "graphics/ScreenNotices.h"
 
@@ -50,7 +51,8 @@ struct cltFrameState {
     bool bFirstLoginEventTold = false;
 };
 
-// The small members of the client that draw notices over the game view, and the web check.
+// The small members of the client that draw notices over the game view, the head chat, the feast
+// effects and the web check.
 struct cltScreenObjects {
     cltScreenObjects(SI32 screenWidth, SI32 screenHeight, bool fullScreen)
         : clFriendLogin(CLoginNotice::Friend, screenHeight),
@@ -66,4 +68,6 @@ struct cltScreenObjects {
     cltNoticeStrip clNoticeStrip;
     CLoginBackground clLoginBackground;
     CWebAnswerCheck clWebAnswerCheck;
+    cltHeadChat clHeadChat;
+    CFeastEffectManager clFeastEffects;
 };

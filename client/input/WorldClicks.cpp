@@ -238,7 +238,7 @@ bool cltGameInput::OnLeftClick() {
     if (HoverFlags & HOVER_TILENPC) {
         if (clMouse.siFieldObjectNumber == 305) {
             SI32 zero = 0;
-            cltMsg msg = RequestMsg<GAMEMSG_REQUEST_TILENPC305>(zero);
+            cltMsg msg = RequestMsg<GAMEMSG_REQUEST_INSTANTDUNGEON_STATUS>(zero);
             if (me) me->SendNetMsg(msg);
         } else if (clMouse.siFieldObjectNumber == 307) {
             Open(DLG_INSTANTDUNGEONBOARD);
@@ -421,7 +421,7 @@ bool cltGameInput::OnLeftClickNPC(SI32 id) {
                 Notice(8880, GetTxtFromMgr(8877));
             } else if ((player ? player->GetPersonEventValue() : 0) == 0) {
                 SI32 one = 1;
-                SendRequest<GAMEMSG_REQUEST_HALLOWEEN>(*m_pclClient, one);
+                SendRequest<GAMEMSG_REQUEST_MISSIONQUEST>(*m_pclClient, one);
             }
         }
     } else if (is("KIND_EVENTGATE")) {

@@ -114,7 +114,7 @@ void cltClient::ToggleRideHorse() {
 
 void cltClient::SendThrottled7618(SI16 value) {
     if (bSent7618 && CurrentClock - uiLast7618Time <= k7618IntervalMs) return;
-    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_7618>(value);
+    cltMsg msg = RequestMsg<GAMEMSG_REQUEST_CHARSIGN>(value);
     SendMsg(msg);
     bSent7618 = true;
     uiLast7618Time = CurrentClock;

@@ -195,7 +195,7 @@ void cltCharClient::InitClientChar() {
     if (IsPersonCharUnique(siCharUnique) && pclCI) {
         std::memset(pclCI->clBI.clPerson.szName, 0, sizeof pclCI->clBI.clPerson.szName);
         if (IsPlayer()) {
-            SendToMain(GAMEMSG_REQUEST_CHAR_READY, nullptr, 0);
+            SendToMain(GAMEMSG_REQUEST_CLIENTREADY, nullptr, 0);
             const SI32 unique = siCharUnique;
             SendToMain(GAMEMSG_REQUEST_CHAR_UNIQUE, &unique, sizeof unique);
             const SI32 zero = 0;

@@ -122,3 +122,5 @@ void cltCharClient::TellEvent(SI32 event) {
     (void)event;
     NotBuilt("cltCharClient::TellEvent");
 }
+
+void cltCharClient::SetNamePlate(const char*) { NotBuilt("cltCharClient::SetNamePlate"); }

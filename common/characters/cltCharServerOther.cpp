@@ -195,7 +195,7 @@ bool cltCharServer::UseEventItem(const cltItem& item, SI32 slot) {
             if (mapType < 1 || !pclCM) return false;
             static constexpr SI16 kEffects[] = {3, 5, 6, 7};
             const sMsgFirework body{kEffects[Rand() % 4], static_cast<SI16>(GetX()), static_cast<SI16>(GetY())};
-            cltMsg msg(GAMEMSG_RESPONSE_FIREWORK, sizeof body, &body);
+            cltMsg msg(GAMEMSG_RESPONSE_FEASTEFFECT, sizeof body, &body);
             pclCM->SendMsgToMapTypeChars(msg, mapType);
             return CloseUse(item);
         }

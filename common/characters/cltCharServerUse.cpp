@@ -247,7 +247,7 @@ bool cltCharServer::UsePlainFood(const cltItemManager* items, const cltItem& ite
         SetUpdateSwitch(kUpdateQuest, 1, 0);
     }
     sEatFoodBody eaten{static_cast<SI16>(unique), health.siHungry};
-    cltMsg msg(GAMEMSG_RESPONSE_EATFOOD, sizeof eaten, &eaten);
+    cltMsg msg(GAMEMSG_RESPONSE_ITEM_EATNOTICE, sizeof eaten, &eaten);
     SendNetMsg(msg);
     return CloseUse(item);
 }

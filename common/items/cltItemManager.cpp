@@ -392,3 +392,5 @@ cltItemManager* CreateItemManager(cltCommonLogic* main, void* mainWindow) {
     main->pclItemLookup = manager;
     return manager;
 }
+
+void cltItemManager::SetNPCItemPrices(SI32, SI32, SI32) { NotBuilt("cltItemManager::SetNPCItemPrices"); }

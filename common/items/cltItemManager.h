@@ -105,6 +105,8 @@ public:
     cltItemManager(const cltItemManager&) = delete;
     cltItemManager& operator=(const cltItemManager&) = delete;
 
+    // The NPC price table of two prices per item (the server's answer 5218); not kept yet.
+    void SetNPCItemPrices(SI32 itemUnique, SI32 price, SI32 secondPrice);
     // The window messages of the item manager's own modeless windows: true when one of them took the
     // message. It opens no such window here, so none takes one.
     virtual bool TakeWindowMessage(const void* message);

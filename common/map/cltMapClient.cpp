@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/map/MapClientServices.h"
@@ -332,3 +333,6 @@ void cltMapClient::SpawnSparkles(const UI8* frame, size_t frameBytes, SI32 width
     const SI32 kind = special ? 59 : (flags & 1) ? 16 : (flags & 2) ? 14 : 0;
     if (kind) MainService<cltSmokeEffects>().SetSmoke(kind, px, py, this);
 }
+
+// The ground items are the only field objects this message carries: unique 0 takes one off.
+void cltMapClient::SetObjectState(SI16 x, SI16 y, SI16 itemUnique, UI16 dropId) { SetTileItem(x, y, itemUnique, dropId); }

@@ -72,6 +72,11 @@ public:
                  cltCharTable* charTable, cltTileSetManager* tileSetManager, cltFieldObjectInfo* fieldObjectInfo,
                  MapPlanes planes = MapPlanes::Zeroed);
     ~cltMapClient() override;
+    // The field-object operation of the server's answer 309 (its three values and a word); the
+    // field objects' operations are not built yet: nothing changes.
+    // The field-object operation: the item lying on tile (x, y), with its ground id (unique 0:
+    // nothing lies there any more).
+    void SetObjectState(SI16 x, SI16 y, SI16 itemUnique, UI16 dropId);
 
     // With the interface on and outside the map editor: the minimap is given the map picture and,
     // unless the full view is on, switched to its small view. 1.

@@ -15,6 +15,7 @@
 #include "common/records/SummonInfo.h"
 #include "common/records/TupleRecords.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_REQUEST_SETHORSE = 0;
 constexpr UI16 DBMSG_REQUEST_SETLEVELINFO = 22;
@@ -26,7 +27,6 @@ constexpr UI16 DBMSG_REQUEST_SETEQUIPITEM = 320;
 constexpr UI16 DBMSG_REQUEST_SETSUMMON = 343;
 constexpr UI16 DBMSG_REQUEST_SETSUMMONEQUIP = 383;
 constexpr UI16 DBMSG_REQUEST_SETRESIDENTPLAYTIME = 436;
-constexpr UI16 DBMSG_REQUEST_GUILD_ADDPOINT = 2712;
 constexpr UI16 DBMSG_REQUEST_ACCOUNTLOGOUT = 5872;
 constexpr UI16 DBMSG_REQUEST_LOGOUTVALUE = 9037;
 constexpr UI16 DBMSG_REQUEST_PVPBETPRIZE = 9082;

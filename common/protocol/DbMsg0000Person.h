@@ -9,8 +9,8 @@
 #include "common/records/cltItem.h"
 #include "common/records/RecordBase.h"
 #include "platform/SystemTime.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 DBMSG_REQUEST_CHANGEMONEY = 46;
 constexpr UI16 DBMSG_REQUEST_INCREASEEXP = 48;
 constexpr UI16 DBMSG_REQUEST_INCREASEFAMEEXP = 50;
 
@@ -98,7 +98,6 @@ constexpr UI16 DBMSG_REQUEST_PERSONVALUE9062 = 9062;
 constexpr UI16 DBMSG_REQUEST_PERSONVALUE9068 = 9068;
 constexpr UI16 DBMSG_REQUEST_PERSONVALUE9074 = 9074;
 constexpr UI16 DBMSG_REQUEST_PERSONVALUE9086 = 9086;
-constexpr UI16 DBMSG_REQUEST_PERSONVALUE9078 = 9078;
 constexpr SI32 kListSlots = 3;
 constexpr SI32 kListSlotItems = 15;
 constexpr SI32 kNetAddressSize = 20;

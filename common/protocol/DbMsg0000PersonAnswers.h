@@ -19,6 +19,7 @@
 #include "common/records/RecordBase.h"
 #include "common/records/TupleRecords.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 // ---- abilities, skills and the Kindbloom quest ----
 constexpr UI16 DBMSG_RESPONSE_RANDOMQUESTCHECK = 37;
@@ -27,10 +28,8 @@ constexpr UI16 DBMSG_RESPONSE_SKILLLEVELUP = 201;
 constexpr UI16 DBMSG_RESPONSE_SKILLLEVELUP2 = 203;
 constexpr UI16 DBMSG_RESPONSE_SETSKILLLEVEL = 207;
 constexpr UI16 DBMSG_RESPONSE_BUYSKILL = 209;
-// the skill bought is told as the item put into the inventory (sMsgItemIntoInventory)
-constexpr UI16 GAMEMSG_RESPONSE_BUYSKILL = GAMEMSG_RESPONSE_ITEM_INTOINVENTORY;
-constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOMQUEST = 7902;
-constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOMQUESTFAIL = 7901;
+// the skill bought is told as the item put into the inventory (GAMEMSG_RESPONSE_ITEM_INTOINVENTORY,
+// sMsgItemIntoInventory)
 
 struct sDBResponse_RandomQuestCheck {
     sDBRequest_Head clHead;
@@ -274,7 +273,6 @@ constexpr UI16 DBMSG_RESPONSE_COMMUNITYLINK = 57;
 constexpr UI16 DBMSG_RESPONSE_SETHORSENAME = 61;
 constexpr UI16 DBMSG_RESPONSE_ADDBUF = 106;
 constexpr UI16 DBMSG_RESPONSE_DELBUF = 108;
-constexpr UI16 GAMEMSG_RESPONSE_COMMUNITYLINK = 6004;
 
 struct sDBResponse_RideHorse {
     sDBRequest_Head clHead;
@@ -365,7 +363,6 @@ constexpr UI16 DBMSG_RESPONSE_SETVALUE5211 = 96;
 constexpr UI16 DBMSG_RESPONSE_SETVALUE7616 = 110;
 constexpr UI16 DBMSG_RESPONSE_STAMPCLOCK = 132;
 constexpr UI16 DBMSG_RESPONSE_SETGROUPVALUE = 98;
-constexpr UI16 GAMEMSG_RESPONSE_GROUPVALUE = 7611;
 
 struct sDBResponse_SetGroupValue {
     sDBRequest_Head clHead;
@@ -459,13 +456,9 @@ constexpr UI16 DBMSG_RESPONSE_GIFTLIST = 120;
 constexpr UI16 DBMSG_RESPONSE_EVENTCHECK = 126;
 constexpr UI16 DBMSG_RESPONSE_EVENTREWARD = 128;
 constexpr UI16 DBMSG_RESPONSE_FORWARDTEXT = 130;
-constexpr UI16 DBMSG_REQUEST_EVENTDONE = 127;
 constexpr UI16 DBMSG_REQUEST_FORWARDTEXT = 180;
-// The client of this block reads 7801 and 7803 as naming-quest answers; the server sends the
-// counter and the value pair under them.
-constexpr UI16 GAMEMSG_RESPONSE_COUNTER = 7801;
-constexpr UI16 GAMEMSG_RESPONSE_PAIRVALUE = 7803;
-constexpr UI16 GAMEMSG_RESPONSE_TEACHERVALUE = 203;
+// The server's counter and value pair go out as 7801 and 7803, the naming quest's answers
+// (SharedTypes.h).
 
 constexpr SI32 kStockHoldingsSize = 164;
 struct sDBResponse_StockInfo {

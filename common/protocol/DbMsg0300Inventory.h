@@ -12,9 +12,9 @@
 #include "common/records/RecordBase.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_REQUEST_DELBUF = 107;
-constexpr UI16 DBMSG_REQUEST_USEITEM = 308;
 constexpr UI16 DBMSG_REQUEST_USEDATEITEM = 357;
 constexpr UI16 DBMSG_REQUEST_OPENBOXITEM = 363;
 constexpr UI16 DBMSG_REQUEST_SUMMONUSEITEM = 381;
@@ -34,14 +34,8 @@ constexpr UI16 DBMSG_RESPONSE_GMITEMLOG = 366;
 constexpr UI16 DBMSG_RESPONSE_ENCHANTNOTICE100 = 368;
 constexpr UI16 DBMSG_RESPONSE_ENCHANTNOTICE110 = 370;
 
-constexpr UI16 GAMEMSG_RESPONSE_EATFOOD = 254;
-constexpr UI16 GAMEMSG_RESPONSE_EXCHANGEITEM = 320;
-constexpr UI16 GAMEMSG_RESPONSE_ENCHANTNOTICE = 324;
-constexpr UI16 GAMEMSG_RESPONSE_USEDATEITEM = 331;
-// The set-item state goes out as the four values of 7617 and an item's two values as 5213; both
-// numbers are shared with the records of their blocks (Msg7600CountryAnswers, Msg5200NPCTradeBodies).
-constexpr UI16 GAMEMSG_RESPONSE_SETITEMSTATE = 7617;
-constexpr UI16 GAMEMSG_RESPONSE_ITEMVALUE = GAMEMSG_RESPONSE_RPBUY;
+// The set-item state goes out as the four values of 7617 and an item's two values as 5213
+// (GAMEMSG_RESPONSE_SETITEMSTATE and GAMEMSG_RESPONSE_RPBUY, SharedTypes.h).
 
 // 308: items of a slot used up (the item's count is the number used).
 struct sDBRequest_UseItem {

@@ -10,15 +10,15 @@
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_RESPONSE_PKDESTROYITEM = 307;
 constexpr UI16 DBMSG_RESPONSE_USEITEM = 309;
 constexpr UI16 DBMSG_RESPONSE_SELLNPC = 315;
 constexpr UI16 DBMSG_RESPONSE_BUYNPC = 317;
 constexpr UI16 DBMSG_RESPONSE_REPAIRITEM = 327;
-// A village's profit: request 1144 of the money block, whose record is sMsgCharValue (1, 0, village,
-// amount).
-constexpr UI16 DBMSG_REQUEST_CHANGECITYHALLPROFIT = DBMSG_REQUEST_CHARVALUE;
+// A village's profit is request 1144 of the money block (DBMSG_REQUEST_CHANGECITYHALLPROFIT), whose
+// record is sMsgCharValue (1, 0, village, amount).
 
 constexpr UI16 GAMEMSG_RESPONSE_SELLNPC = 5201;
 constexpr UI16 GAMEMSG_RESPONSE_BUYNPC = 5203;

@@ -12,18 +12,15 @@
 #include "common/protocol/Msg8100BoxBodies.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_REQUEST_SKILLBOOK = 200;
 constexpr UI16 DBMSG_REQUEST_SETTIMEDSERVICE = 6450;
 constexpr UI16 DBMSG_REQUEST_ITEMUSEVALUES = 9055;  // answered by 9056 (DbMsg0300Inventory.h)
 
-// The item use's names of messages other blocks already name.
-constexpr UI16 GAMEMSG_RESPONSE_HORSENOTICE = GAMEMSG_RESPONSE_ITEMUSENOTICE;    // 139
-constexpr UI16 GAMEMSG_RESPONSE_HORSEFULL = GAMEMSG_RESPONSE_NOTICE_1618;       // 140
-constexpr UI16 GAMEMSG_RESPONSE_FIREWORK = GAMEMSG_RESPONSE_FEASTEFFECT;        // 2616
-constexpr UI16 GAMEMSG_RESPONSE_ROULETTEBOXLIST = GAMEMSG_RESPONSE_AMBERBOX_LIST;  // 8129
+// The item use's answers other blocks name.
 static_assert(GAMEMSG_RESPONSE_HORSENOTICE == 139 && GAMEMSG_RESPONSE_HORSEFULL == 140 &&
-              GAMEMSG_RESPONSE_FIREWORK == 2616 && GAMEMSG_RESPONSE_ROULETTEBOXLIST == 8129);
+              GAMEMSG_RESPONSE_FEASTEFFECT == 2616 && GAMEMSG_RESPONSE_ROULETTEBOXLIST == 8129);
 
 // 200: a skill learnt from a book, the book taken by the database manager.
 struct sDBRequest_SkillBook {

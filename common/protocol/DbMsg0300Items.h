@@ -9,10 +9,10 @@
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
+#include "common/protocol/SharedTypes.h"
 
 // Requests 308 (a dated item of the inventory) and 310 (of an item store), 104 bytes.
 constexpr UI16 DBMSG_REQUEST_INPUTITEMTOPERSON = 300;
-constexpr UI16 DBMSG_REQUEST_CHARINFO_UPDATE = 308;
 constexpr UI16 DBMSG_REQUEST_CHARITEMSTORE_UPDATE = 310;
 constexpr UI16 DBMSG_REQUEST_CHARITEMSTORE2_UPDATE = 312;  // the second space box
 
@@ -61,7 +61,7 @@ static_assert(offsetof(sDBRequest_InputItemToPerson, usCharID) == 6 &&
 
 struct sMsgCharInfoUpdate : sMsgCharItemUpdate {
     void Init(SI32 charId, SI32 personId, SI32 itemPos, const cltItem* item, SI32 value) {
-        sMsgCharItemUpdate::Init(DBMSG_REQUEST_CHARINFO_UPDATE, charId, personId, itemPos, item, value);
+        sMsgCharItemUpdate::Init(DBMSG_REQUEST_USEITEM, charId, personId, itemPos, item, value);
     }
 };
 struct sMsgCharItemStoreUpdate : sMsgCharItemUpdate {

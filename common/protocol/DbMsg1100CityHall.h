@@ -6,9 +6,8 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 DBMSG_REQUEST_CHIEFTERMEND = 1116;
-constexpr UI16 DBMSG_REQUEST_CITYHALLREMOVE = 1118;
 constexpr UI16 DBMSG_REQUEST_CITYHALLMONTH = 1134;
 constexpr UI16 DBMSG_REQUEST_GENERALMEETINGCLOSE = 1156;
 constexpr UI16 DBMSG_REQUEST_CITYHALLSTATE = 1164;
@@ -111,10 +110,8 @@ VARDUN_WIRE_RECORD(sDBRequest_SuccessionNotice, 16);
 static_assert(offsetof(sDBRequest_SuccessionNotice, siVillage) == 8 && offsetof(sDBRequest_SuccessionNotice, uiZero) == 12);
 
 // ---- the event structures and seasonal characters of a city hall ----
-constexpr UI16 DBMSG_REQUEST_SETEVENTSTRUCTURE = DBMSG_REQUEST_CITYHALLREMOVE;
 using sDBRequest_SetEventStructure = sDBRequest_CityHallRemove;  // list 0 event structures, 1 seasonal
 constexpr UI16 DBMSG_RESPONSE_SETEVENTSTRUCTURE = 1119;
-constexpr UI16 GAMEMSG_RESPONSE_VILLAGESEASONKINDS = 5217;
 
 // A slot of either list as the answers carry it: the seasonal list keeps the kind, the price, the
 // monthly price and the further value.

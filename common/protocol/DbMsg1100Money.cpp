@@ -12,7 +12,7 @@ void SetHeader(T* record, UI16 type) {
 }  // namespace
 
 void sMsgCharValue::Init(SI32 value1, SI32 value2, SI32 value3, SI64 value64) {
-    SetHeader(this, DBMSG_REQUEST_CHARVALUE);
+    SetHeader(this, DBMSG_REQUEST_CHANGECITYHALLPROFIT);
     siValue1 = value1;
     siValue2 = value2;
     siValue3 = value3;

@@ -6,9 +6,9 @@
 #include "NLib/NPacket.h"
 #include "common/records/DateMoney.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_REQUEST_INOUTMONEY = 1136;
-constexpr UI16 DBMSG_REQUEST_CHARVALUE = 1144;
 
 // 1136: four values and two money values behind the message header.
 struct sDBRequest_InOutMoney {

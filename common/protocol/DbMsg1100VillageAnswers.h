@@ -12,6 +12,7 @@
 #include "common/records/BasicRecords.h"
 #include "common/records/DateMoney.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_RESPONSE_INVESTLIST = 1101;
 constexpr UI16 DBMSG_RESPONSE_APPLYCANDIDATE = 1103;
@@ -47,7 +48,6 @@ constexpr UI16 DBMSG_RESPONSE_SETALLVILLAGEVALUE6 = 1163;
 constexpr UI16 DBMSG_RESPONSE_SETCHIEFELECTIONSTATE = 1165;
 constexpr UI16 DBMSG_RESPONSE_GENERALMEETINGLETTERS = 1167;
 constexpr UI16 DBMSG_RESPONSE_GENERALMEETINGANSWER = 1169;
-constexpr UI16 DBMSG_REQUEST_CHANGEVILLAGEVALUE = 456;
 
 // ---- the posts ----
 
@@ -617,7 +617,7 @@ struct sDBRequest_ChangeVillageValue {
     sDBRequest_ChangeVillageValue(SI32 village, SI32 value) {
         ZeroRecord(this);
         clHeader.uiSize = sizeof *this;
-        clHeader.uiType = DBMSG_REQUEST_CHANGEVILLAGEVALUE;
+        clHeader.uiType = DBMSG_REQUEST_MONSTERATTACK_WIN;
         siVillage = village;
         siValue = value;
     }
@@ -632,7 +632,6 @@ constexpr SI32 kNewStructureDurability = 10000;
 
 constexpr UI16 DBMSG_REQUEST_CANCELCANDIDATE = 1104;
 constexpr UI16 DBMSG_REQUEST_DELCANDIDATE = 1114;
-constexpr UI16 DBMSG_REQUEST_RESIGN = DBMSG_REQUEST_CHIEFTERMEND;  // the same record, with the acting character
 constexpr UI16 DBMSG_REQUEST_APPLYRESIDENT = 1120;
 constexpr UI16 DBMSG_REQUEST_GETRESIDENTLIST = 1124;
 constexpr UI16 DBMSG_REQUEST_BERESIDENT = 1126;
@@ -668,7 +667,7 @@ struct sDBRequest_Resign {
     sBytePair clRank;
     UI8 uiPad14[2] = {};
     sDBRequest_Resign(UI16 charId, SI32 personId, const sBytePair& rank)
-        : clHead(DBMSG_REQUEST_RESIGN, sizeof *this), siPersonID(personId), clRank(rank) {
+        : clHead(DBMSG_REQUEST_CHIEFTERMEND, sizeof *this), siPersonID(personId), clRank(rank) {
         clHead.usCharID = charId;
     }
 };
@@ -739,7 +738,6 @@ static_assert(offsetof(sDBRequest_SetResidentValue, siValue) == 16);
 
 // ---- the requests of the city hall's administration ----
 
-constexpr UI16 DBMSG_REQUEST_SETVILLAGENPC = DBMSG_REQUEST_CITYHALLREMOVE;  // the same record, with prices
 using sDBRequest_SetVillageNPC = sDBRequest_CityHallRemove;
 constexpr UI16 DBMSG_REQUEST_BUILDSTRUCTURE = 1140;
 constexpr UI16 DBMSG_REQUEST_CITYHALLCAPITAL = 1146;

@@ -8,14 +8,13 @@
 #include "common/records/DateMoney.h"
 #include "common/records/RecordBase.h"
 #include "common/records/TupleRecords.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_RESPONSE_SETBANKACCOUNT = 1201;
 constexpr UI16 DBMSG_RESPONSE_BANKACCOUNTMONEY = 1203;
 constexpr UI16 DBMSG_RESPONSE_BANKACCOUNTFEE = 1205;
 constexpr UI16 DBMSG_RESPONSE_CHANGEBANKACCOUNT = 1207;
 constexpr UI16 DBMSG_RESPONSE_SETBANKRATE = 1209;
-constexpr UI16 DBMSG_REQUEST_GETPERSONSTOCKINFO = 1306;
-constexpr UI16 GAMEMSG_RESPONSE_BANKACCOUNTCLOSED = 1209;
 
 // The account as the person record keeps it: balance, number (the bank's village and the number)
 // and a value of the bank code's (20 bytes on the wire, inside the records below).

@@ -9,6 +9,7 @@
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/DateMoney.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_RESPONSE_GETMANYSTOCKORDER = 1301;
 constexpr UI16 DBMSG_REQUEST_TRADESTOCK = 1302;
@@ -170,7 +171,6 @@ static_assert(offsetof(sLetterStockTrade, siValue) == 16 && offsetof(sLetterStoc
 
 
 // ---- the stock exchange window's further requests to the database manager ----
-constexpr UI16 DBMSG_REQUEST_CANCELSTOCKORDER = 1306;  // sDBRequest_Value: the person id
 constexpr UI16 DBMSG_REQUEST_SETSTOCKFEE = 1310;       // sDBRequest_SetStrFee (DbMsg1900HorseMarket.h)
 constexpr UI16 DBMSG_REQUEST_BIDSTOCK = 1318;
 constexpr UI16 DBMSG_REQUEST_BUYSTOCKSALE = 1326;

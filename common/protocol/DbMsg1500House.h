@@ -468,9 +468,9 @@ VARDUN_WIRE_RECORD(sLetterRented, 8);
 
 // ---- the house's, land's and mine's rental and storage requests ----
 #include "common/protocol/DbMsg5000Startup.h"  // sDBRequest_Head, sDBRequest_Value
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_REQUEST_HOUSE_SETCONTRACT = 1500;
-constexpr UI16 DBMSG_REQUEST_MANYHOUSEUNIT = 1502;  // sDBRequest_Value: the village
 constexpr UI16 DBMSG_REQUEST_HOUSE_APPLY = 1506;
 constexpr UI16 DBMSG_REQUEST_HOUSE_CANCELAPPLY = 1508;
 constexpr UI16 DBMSG_REQUEST_HOUSE_RENTOUT = 1510;

@@ -51,7 +51,6 @@ constexpr UI16 DBMSG_RESPONSE_HORSEMARKETMYORDER = 1907;
 constexpr UI16 DBMSG_RESPONSE_HORSEMARKETORDERCANCEL = 1909;
 constexpr UI16 DBMSG_RESPONSE_SETHORSEMARKETFEE = 1911;
 constexpr UI16 DBMSG_RESPONSE_HORSEMARKETREDUCEPRICE = 1913;
-constexpr UI16 DBMSG_REQUEST_HORSEMADE = 5858;
 constexpr SI32 kMaxReadOrders = 50;
 
 // 1901: the stored orders, at most 50 read.
@@ -185,6 +184,7 @@ VARDUN_WIRE_RECORD(sLetterHorseRepriced, 24);
 // ---- the village markets' requests to the database manager (the horse market's here; the fee
 // request serves every structure market and the stock exchange) ----
 #include "common/protocol/DbMsg5000Startup.h"  // sDBRequest_Head
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_REQUEST_HORSEMARKETORDERSELL = 1902;
 constexpr UI16 DBMSG_REQUEST_HORSEMARKETBUY = 1904;

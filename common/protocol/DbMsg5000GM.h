@@ -11,6 +11,7 @@
 #include "common/records/RecordBase.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_RESPONSE_GMANSWER = 5006;
 constexpr UI16 DBMSG_RESPONSE_USERINFO = 5010;
@@ -21,9 +22,6 @@ constexpr UI16 DBMSG_RESPONSE_GMLOG = 5026;
 constexpr UI16 DBMSG_RESPONSE_GM_5032 = 5032;
 constexpr UI16 DBMSG_RESPONSE_GM_5034 = 5034;
 constexpr UI16 DBMSG_RESPONSE_USERITEMS = 5036;
-constexpr UI16 GAMEMSG_RESPONSE_USERINFO = 103;
-constexpr UI16 GAMEMSG_RESPONSE_ACCOUNTINFO = 105;
-constexpr UI16 GAMEMSG_RESPONSE_USERITEMS = 178;
 constexpr UI16 MASTERMSG_RESPONSE_ACCOUNTINFO = 13001;
 constexpr UI16 MASTERMSG_RESPONSE_USERINFO = 13003;
 

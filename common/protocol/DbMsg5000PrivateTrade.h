@@ -11,9 +11,9 @@
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_RESPONSE_PRIVATETRADE = 5008;
-constexpr UI16 DBMSG_REQUEST_GETPERSONITEMS = 5858;
 constexpr UI16 DBMSG_RESPONSE_GETPERSONITEMS = 5859;
 
 constexpr SI32 kPrivateTradeItems = 5;
@@ -72,7 +72,7 @@ struct sDBRequest_GetPersonItems {
     sDBRequest_Head clHead;
     SI32 siPersonID;
 
-    sDBRequest_GetPersonItems(UI16 charId, SI32 personId) : clHead(DBMSG_REQUEST_GETPERSONITEMS, 12), siPersonID(personId) {
+    sDBRequest_GetPersonItems(UI16 charId, SI32 personId) : clHead(DBMSG_REQUEST_HORSEMADE, 12), siPersonID(personId) {
         clHead.usCharID = charId;
     }
 };

@@ -9,6 +9,7 @@
 #include "NLib/NPacket.h"
 #include "common/records/RecordBase.h"
 #include "platform/SystemTime.h"
+#include "common/protocol/SharedTypes.h"
 
 // The link's ping of each session and its answer.
 constexpr UI16 DBMSG_REQUEST_PING = 5017;
@@ -39,7 +40,6 @@ constexpr UI16 DBMSG_REQUEST_DBINITCOMPLETE = 9000;
 constexpr UI16 DBMSG_RESPONSE_DBINITCOMPLETE = 9001;
 // Step 2 (2714 the guilds, 2740 their war reservations, 2430 the party-hall reservations, 8928 the
 // year ranking and 9108 the server's hour have their records with their features).
-constexpr UI16 DBMSG_REQUEST_GETHOUSELIST = 1502;
 constexpr UI16 DBMSG_REQUEST_MANYRANK = 1108;
 constexpr UI16 DBMSG_REQUEST_STOCKBIDVILLAGELIST = 1312;
 constexpr UI16 DBMSG_REQUEST_STOCKBIDDERLIST = 1316;

@@ -9,6 +9,7 @@
 #include "common/records/BasicRecords.h"
 #include "common/records/PersonLists.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_RESPONSE_ADDFRIEND = 5501;
 constexpr UI16 DBMSG_RESPONSE_REMOVEFRIEND = 5503;
@@ -110,7 +111,6 @@ static_assert(offsetof(sDBResponse_FriendList, siCharID) == 8 && offsetof(sDBRes
               offsetof(sDBResponse_FriendList, szText) == 2616);
 
 // ---- the requests of the friend lists (session 0) ----
-constexpr UI16 DBMSG_REQUEST_FRIENDADD = 5504;
 constexpr UI16 DBMSG_REQUEST_FRIENDDEL = 5506;
 constexpr UI16 DBMSG_REQUEST_FRIENDGETMEMO = 5508;
 constexpr UI16 DBMSG_REQUEST_FRIENDSETMEMO = 5510;

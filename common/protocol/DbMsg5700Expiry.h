@@ -7,8 +7,8 @@
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/records/cltItem.h"
 #include "platform/SystemTime.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 DBMSG_REQUEST_SERVICEEND = 5714;
 constexpr UI16 DBMSG_REQUEST_SUMMONBONUSEND = 9049;
 constexpr UI16 DBMSG_REQUEST_MUTEEND = 9072;
 

@@ -9,6 +9,7 @@
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_RESPONSE_ITEMMALLNEWITEM = 5701;
 constexpr UI16 DBMSG_RESPONSE_ITEMMALLBOXLIST = 5703;
@@ -86,7 +87,6 @@ static_assert(offsetof(sDBResponse_ItemMallTakeItem, siSlot) == 20 && offsetof(s
 // ---- the requests of the mall items that change the character ----
 constexpr UI16 DBMSG_REQUEST_CHANGENAME = 5706;
 constexpr UI16 DBMSG_REQUEST_CHANGECHARKIND = 5708;
-constexpr UI16 DBMSG_REQUEST_SETPREMIUM = 5714;  // the service end of DbMsg5700Expiry.h is its switch-off form
 
 // 5706: a new name paid with the ticket of the slot (count 1). Sent whole: the database takes the
 // ticket away by the whole item record.

@@ -9,6 +9,7 @@
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_RESPONSE_DISMANTLEITEM = 5861;
 constexpr UI16 DBMSG_RESPONSE_DISMANTLEDONE = 5863;
@@ -23,9 +24,6 @@ constexpr UI16 DBMSG_RESPONSE_ITEMEXCHANGE10 = 8923;
 constexpr UI16 DBMSG_RESPONSE_ITEMEXCHANGE2 = 8925;
 constexpr UI16 GAMEMSG_RESPONSE_DISMANTLERESULT = 7314;
 constexpr UI16 GAMEMSG_RESPONSE_DISMANTLELIST = 7316;
-constexpr UI16 GAMEMSG_RESPONSE_ITEMEXCHANGE5 = 8066;
-constexpr UI16 GAMEMSG_RESPONSE_ITEMEXCHANGE10 = 8068;
-constexpr UI16 GAMEMSG_RESPONSE_ITEMEXCHANGE2 = 8070;
 
 constexpr SI32 kDismantleItems = 20;
 constexpr SI32 kDismantleItems2 = 5;

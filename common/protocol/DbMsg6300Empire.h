@@ -24,13 +24,13 @@ static_assert(offsetof(cltEmpireInfo, siVillage) == 4 && offsetof(cltEmpireInfo,
 
 #include "NLib/NPacket.h"
 #include "common/protocol/DbMsg5000Startup.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_RESPONSE_EMPIRE_CREATE = 6301;
 constexpr UI16 DBMSG_RESPONSE_EMPIRE_6303 = 6303;
 constexpr UI16 DBMSG_RESPONSE_EMPIRE_JOIN = 6305;
 constexpr UI16 DBMSG_RESPONSE_EMPIRE_PAYMONEY = 6307;
 constexpr UI16 DBMSG_RESPONSE_ALLEMPIREINFO = 6309;
-constexpr UI16 GAMEMSG_RESPONSE_EMPIRE_JOIN = 7962;
 constexpr SI32 kEmpireTable = 45;
 
 struct sDBResponse_Empire_Create {

@@ -11,6 +11,7 @@
 #include "common/records/DateMoney.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_RESPONSE_PERSONNOTICE = 8913;
 constexpr UI16 DBMSG_RESPONSE_INSTANTDUNGEONBOARD = 8927;
@@ -29,10 +30,6 @@ constexpr UI16 DBMSG_RESPONSE_BANKDEPOSITCHANGE = 9107;
 constexpr UI16 DBMSG_RESPONSE_NEWMARKETITEMPRICE = 9109;
 constexpr UI16 DBMSG_REQUEST_SETNEWMARKETPRICE = 9111;
 constexpr UI16 DBMSG_RESPONSE_NEWMARKETNOTICE = 9114;
-constexpr UI16 GAMEMSG_RESPONSE_PERSONNOTICE = 7967;
-constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEONBOARD = 8052;
-constexpr UI16 GAMEMSG_RESPONSE_NEWMARKETACCOUNT = 8198;
-constexpr UI16 GAMEMSG_RESPONSE_NEWMARKETITEMLIST = 8200;
 
 constexpr size_t kNewMarketAccountSize = 1152;
 constexpr size_t kNewMarketOrderSize = 112;

@@ -8,6 +8,7 @@
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 #include "platform/SystemTime.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_REQUEST_PVPLEAGUE_RESULT = 9066;
 constexpr UI16 DBMSG_RESPONSE_PVPLEAGUE_RESULT = 9067;
@@ -65,9 +66,6 @@ static_assert(offsetof(cltItemGiveRecord, siPersonID) == 20 && offsetof(cltItemG
 constexpr UI16 DBMSG_RESPONSE_PVPLEAGUEINFO = 9069;
 constexpr UI16 DBMSG_RESPONSE_PVPLEAGUEPAGE = 9071;
 constexpr UI16 DBMSG_RESPONSE_PVPLEAGUEGRADE = 9077;
-constexpr UI16 GAMEMSG_RESPONSE_PVPLEAGUEINFO = 8140;
-constexpr UI16 GAMEMSG_RESPONSE_PVPLEAGUEPAGE = 8142;
-constexpr UI16 GAMEMSG_RESPONSE_PVPLEAGUEGRADE = 8146;
 constexpr size_t kPVPLeagueRecordSize = 40;
 constexpr size_t kPVPLeaguePageEntrySize = 36;
 

@@ -12,6 +12,7 @@
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 #include "platform/SystemTime.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 DBMSG_REQUEST_SETDAILYBUF = 9031;
 constexpr UI16 DBMSG_RESPONSE_SETDAILYBUF = 9032;
@@ -38,11 +39,6 @@ constexpr UI16 DBMSG_RESPONSE_VALENTINEEVENT = 9079;
 constexpr UI16 DBMSG_RESPONSE_SETEVENTRECORD = 9081;
 constexpr UI16 DBMSG_RESPONSE_SETEVENTBYTE = 9083;
 constexpr UI16 DBMSG_RESPONSE_AUTOFRIEND = 9118;
-constexpr UI16 GAMEMSG_RESPONSE_VALENTINEEVENT = 8179;
-constexpr UI16 GAMEMSG_RESPONSE_SETEVENTRECORD = 8181;
-constexpr UI16 GAMEMSG_RESPONSE_VALENTINEEVENT_OTHERDAY = 8183;
-constexpr UI16 GAMEMSG_RESPONSE_SETEVENTBYTE = 8188;
-constexpr UI16 DBMSG_REQUEST_AUTOFRIEND_ADD = 5504;
 
 // 9079: the event record; it counts on the day of the month in the upper half of the value at 20.
 struct sDBResponse_ValentineEvent {
@@ -111,7 +107,7 @@ struct sDBRequest_AutoFriendAdd {
     sDBRequest_AutoFriendAdd() {
         ZeroRecord(this);
         clHeader.uiSize = sizeof *this;
-        clHeader.uiType = DBMSG_REQUEST_AUTOFRIEND_ADD;
+        clHeader.uiType = DBMSG_REQUEST_FRIENDADD;
     }
 };
 VARDUN_WIRE_RECORD(sDBRequest_AutoFriendAdd, 64);
@@ -151,7 +147,6 @@ constexpr UI16 DBMSG_RESPONSE_SETMUTE = 9073;
 constexpr UI16 DBMSG_RESPONSE_GETMUTE = 9075;
 constexpr UI16 DBMSG_RESPONSE_USEELIXIR = 9085;
 constexpr UI16 DBMSG_RESPONSE_SETELIXIR = 9087;
-constexpr UI16 GAMEMSG_RESPONSE_SERVERNOTICE = 1108;
 constexpr SI32 kVillageMarkVillages = 5;
 // 8101 as the server sends it: the rank record, the buff type and six bytes.
 constexpr UI32 kServerEventRankBody = 536;

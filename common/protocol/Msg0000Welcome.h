@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_GAMELOGIN = 1;
 constexpr UI16 GAMEMSG_REQUEST_GAMELOGIN = 2;  // the first message on the game link
@@ -50,7 +51,6 @@ constexpr UI32 kCharMakeFullSize = 344;
 constexpr UI16 GAMEMSG_REQUEST_SUMMON_INFO = 214;
 constexpr UI16 GAMEMSG_REQUEST_PERSON_ALLINFO = 246;
 constexpr UI16 GAMEMSG_REQUEST_VILLAGE_INFO = 1101;
-constexpr UI16 GAMEMSG_REQUEST_ITEMMALL_EXIST = 6800;
 
 // 83: the character slot, the code and the mode (1 reserve the deletion, 0 cancel a pending one).
 struct sDeleteCharReserveRequest {
@@ -65,7 +65,6 @@ static_assert(std::is_trivially_copyable_v<sDeleteCharReserveRequest>);
 
 // The logon and character-select requests as the game server reads them: the make request's basic
 // information and parameter block, the client's ready notice (header only).
-constexpr UI16 GAMEMSG_REQUEST_CLIENTREADY = 7220;
 constexpr UI32 kMakeCharBody = 824 + 64;
 
 // The logons of the key and of the publisher's account (80, 81): the account number, the key or the

@@ -6,10 +6,10 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_MASTERLIST = 134;       // i16 skill unique
 constexpr UI16 GAMEMSG_RESPONSE_MASTERLIST = 135;      // i16 skill, i16 count, count x sMasterEntry
-constexpr UI16 GAMEMSG_REQUEST_SETTEACHER = 201;       // sMsgSetTeacher
 constexpr UI16 GAMEMSG_REQUEST_TEACHERREGISTER = 204;  // i16 own char unique (register) or 0 (withdraw)
 constexpr UI16 GAMEMSG_REQUEST_TEACHERLIST = 205;      // i16 own char unique
 constexpr UI16 GAMEMSG_RESPONSE_TEACHERLIST = 206;     // 50 x sTwoNames

@@ -10,19 +10,16 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_EXIT = 107;              // header only
 constexpr UI16 GAMEMSG_REQUEST_GAMESERVER_LEAVE = 109;  // header only: back to the login (the exit window)
-constexpr UI16 GAMEMSG_REQUEST_ANSWER_REQUESTER = 201;  // sMsgAnswerRequester
-constexpr UI16 GAMEMSG_REQUEST_LEVELUP_STEP = 6806;     // sMsgLevelUpStep
 constexpr UI16 GAMEMSG_REQUEST_PAID_WARP = 6807;        // sMsgPaidWarp
 constexpr UI16 GAMEMSG_REQUEST_REVIVE = 7225;           // sMsgRevive
 constexpr UI16 GAMEMSG_REQUEST_REVIVE_ITEM = 7227;      // sMsgRevive
 constexpr UI16 GAMEMSG_REQUEST_CONFIRM_VALUE = 7305;    // sMsgConfirmValue
 constexpr UI16 GAMEMSG_REQUEST_RACCOONLORD = 7706;      // sMsgRaccoonLord
 constexpr UI16 GAMEMSG_REQUEST_BONUS_MONEY = 7707;      // sMsgBonusMoney
-constexpr UI16 GAMEMSG_REQUEST_MISSIONQUEST_ACCEPT = 7912;  // sMsgMissionQuest
-constexpr UI16 GAMEMSG_REQUEST_MISSIONQUEST_REFUSE = 7913;  // sMsgMissionQuest
 constexpr UI16 GAMEMSG_REQUEST_SERVER_REPLY = 7961;     // sMsgServerReply
 constexpr UI16 GAMEMSG_REQUEST_EVENT_ANSWER = 8145;     // sMsgEventAnswer
 

@@ -7,6 +7,7 @@
 #include "common/records/BasicRecords.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 kMsgKeepAlive = 100;  // header only
 constexpr UI16 kMsgChat = 117;       // sChatRequest, only its used bytes
@@ -15,7 +16,6 @@ constexpr UI16 GAMEMSG_REQUEST_WHISPER = 119;
 constexpr UI16 GAMEMSG_REQUEST_HIDE_HEADCHAT = 121;  // a char unique, 16 bits
 constexpr UI16 GAMEMSG_REQUEST_OPENWHISPER = 123;
 constexpr UI16 GAMEMSG_RESPONSE_BIGITEMNOTICE = 138;
-constexpr UI16 GAMEMSG_RESPONSE_ITEMUSENOTICE = 139;
 // The refusal options, one byte each, and the subtitle choice, 16 bits.
 constexpr UI16 GAMEMSG_REQUEST_REFUSE_WHISPER = 148;
 constexpr UI16 GAMEMSG_REQUEST_REFUSE_TRADE = 150;

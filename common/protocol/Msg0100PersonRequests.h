@@ -12,16 +12,14 @@
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
 #include "platform/SystemTime.h"
+#include "common/protocol/SharedTypes.h"
 
 // ---- block 100 ----
-constexpr UI16 GAMEMSG_REQUEST_FREEWARP = 130;   // SI32 map index
 constexpr UI16 GAMEMSG_REQUEST_HIT = 267;
 constexpr UI16 GAMEMSG_REQUEST_BULLET = 269;
 constexpr UI16 GAMEMSG_REQUEST_PERSONHOMEPAGE = 260;
 constexpr UI16 GAMEMSG_REQUEST_ADDCOUNT = 7610;
 constexpr UI16 GAMEMSG_REQUEST_HEADMARK_INFO = 8178;
-constexpr UI16 GAMEMSG_REQUEST_HEADMARK_SET = 8180;
-constexpr UI16 GAMEMSG_RESPONSE_VILLAGEINVITE = 8148;
 
 constexpr SI32 kChatLineMax = 255;     // the characters of a chat line used
 constexpr SI32 kDeliveredTextMax = 100;  // a chat record's text
@@ -137,12 +135,9 @@ static_assert(offsetof(sBulletBody, siMagicKind) == 8 && offsetof(sBulletBody, s
               offsetof(sBulletBody, siThirdX) == 56);
 
 // ---- settings and lists ----
-constexpr UI16 DBMSG_REQUEST_HOMEPAGEKEYBYNAME = 56;
 constexpr UI16 DBMSG_REQUEST_SETCOUNTRY = 97;
 constexpr UI16 DBMSG_REQUEST_SETSHOWCOUNTRY = 99;
 constexpr UI16 DBMSG_REQUEST_SETSHOWHOMEPAGE = 101;
-constexpr UI16 DBMSG_REQUEST_ATTEND = 127;
-constexpr UI16 DBMSG_REQUEST_HEADMARKGET = 9078;
 constexpr UI16 DBMSG_REQUEST_HEADMARKSET = 9080;
 
 // 97, 99 and 101: a person's value.

@@ -10,16 +10,15 @@
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/PersonBasicInfo.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
 // Requests; the client's names where it has them.
 constexpr UI16 GAMEMSG_REQUEST_COUNTPERSONS = 238;
 constexpr UI16 GAMEMSG_RESPONSE_COUNTPERSONS = 239;
 constexpr UI16 GAMEMSG_RESPONSE_GREETING = 235;         // the client's name: its profile-text answer
 constexpr UI16 GAMEMSG_RESPONSE_EMPTYDLG_RESULT = 288;  // the three option bytes
-constexpr UI16 GAMEMSG_REQUEST_PERSONALINFO_BYCHARID = 272;  // SI16 character id
 constexpr UI16 GAMEMSG_REQUEST_CHARLIFE = 275;
 constexpr UI16 GAMEMSG_REQUEST_OPTIONBYTES = 287;
-constexpr UI16 GAMEMSG_REQUEST_CHARSIGN = 7618;
 constexpr UI16 GAMEMSG_REQUEST_NOTICECHECK = 1110;
 constexpr UI16 DBMSG_REQUEST_SETPERSONTEXT = 83;
 constexpr UI16 DBMSG_REQUEST_PERSONNAME = 91;

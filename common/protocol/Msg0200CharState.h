@@ -6,9 +6,9 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_STATE = 200;
-constexpr UI16 GAMEMSG_RESPONSE_CHAR_LIFE = 252;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_HOME = 264;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_CHECK = 276;
 constexpr UI16 GAMEMSG_RESPONSE_CHAR_PAIR2 = 277;
@@ -86,7 +86,6 @@ constexpr UI32 kCharUnique = 0, kName = 4, kNameSize = 20, kSize = 24;
 // The character popup menu's and the choice list's requests about another person: 297 asks for a
 // name (answered by 298), 272 carries the 16-bit char unique.
 constexpr UI16 GAMEMSG_REQUEST_CHARLIST_INFO = 297;
-constexpr UI16 GAMEMSG_REQUEST_CHARMENU_272 = 272;
 struct sCharNameRequest {
     SI32 siCharUnique;
 };

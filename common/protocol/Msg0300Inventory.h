@@ -7,6 +7,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 MSG_MAKING_SLOT = 332;  // sMakingSlotBody
 constexpr UI16 MSG_SPLIT_ITEM = 341;   // sSplitItemBody
@@ -45,13 +46,9 @@ constexpr UI16 GAMEMSG_REQUEST_MOVEITEM = 303;
 constexpr UI16 GAMEMSG_REQUEST_EXCHANGEITEM = 305;
 constexpr UI16 GAMEMSG_REQUEST_DROPITEM = 307;
 constexpr UI16 GAMEMSG_REQUEST_DESTROYITEM = 7312;
-constexpr UI16 GAMEMSG_RESPONSE_ITEMONTILE = 309;
 constexpr UI16 GAMEMSG_REQUEST_REPAIRITEM = 7214;
-constexpr UI16 GAMEMSG_REQUEST_PUTINTOSTORAGEBOX = 352;
-constexpr UI16 GAMEMSG_REQUEST_TAKEFROMSTORAGEBOX = 354;
 constexpr UI16 GAMEMSG_REQUEST_STORAGEBOXQUERY1 = 348;
 constexpr UI16 GAMEMSG_REQUEST_STORAGEBOXQUERY2 = 350;
-constexpr UI16 GAMEMSG_RESPONSE_ITEMEXPIRED = 7228;
 // The item changes the server reads; the client's enchant window names other messages 342 and 344
 // (Msg0300Making), and 7223 is the client's MSG_UNSEAL.
 constexpr UI16 GAMEMSG_REQUEST_EXTENDITEMDAYS = 342;

@@ -8,10 +8,10 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_MAKEITEM = 300;             // the 8-byte make order
 constexpr UI16 MSG_MAKING_STATE_OFF = 301;                 // sMsgMakingFlag, 0
-constexpr UI16 GAMEMSG_RESPONSE_ENCHANT_RESULT = 324;      // sMsgEnchantResult
 constexpr UI16 MSG_MAKING_SELECT = 332;                    // sMsgMakingSelect
 constexpr UI16 MSG_ENCHANT_SELECT = 333;                   // sMsgEnchantSelect
 constexpr UI16 MSG_ENCHANT_OPEN_ASK = 335;                 // sMsgMakingFlag, 1; answered by 334
@@ -23,10 +23,7 @@ constexpr UI16 MSG_ENCHANT_UPDATEMATERIAL = 342;           // sMsgUpdateMaterial
 constexpr UI16 MSG_ENCHANT_CHANGEELEMENT = 344;            // sMsgChangeElement
 constexpr UI16 GAMEMSG_RESPONSE_MAKE_MATERIALUSED = 7211;  // kMaterialUsedBody bytes at least
 constexpr UI16 GAMEMSG_REQUEST_ENCHANTITEM = 304;          // the 8-byte make order
-constexpr UI16 GAMEMSG_RESPONSE_ENCHANTOPTION = 334;       // sMsgMakingFlag: the server's enchant switch
 constexpr UI16 GAMEMSG_REQUEST_SHOWENCHANT = 336;          // sMsgEnchantShow
-constexpr UI16 GAMEMSG_REQUEST_REMOVECRYSTAL = 8067;       // sMsgRemoveCrystal
-constexpr UI16 GAMEMSG_REQUEST_CREATECRYSTALSLOT = 8069;   // sMsgSlotItemPair
 
 // 333 and 336: the item slot and five material slots, then the enchant kind (333) or the partner's
 // character id (336).

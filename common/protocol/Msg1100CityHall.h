@@ -5,8 +5,8 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/BasicRecords.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 GAMEMSG_REQUEST_CITYHALLDETAILS = 1150;  // SI32 village
 
 constexpr UI16 GAMEMSG_REQUEST_APPOINTRANK = 1100;      // sAppointRank
 constexpr UI16 GAMEMSG_REQUEST_RANKAPPLY = 1104;        // sBytePair {rank type, village}

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_SETSTRTAX = 5104;         // sStrPayTax layout: the structure's tax
 constexpr UI16 GAMEMSG_REQUEST_MAKEEVENTNPC = 5135;      // sVillageKind
@@ -12,7 +13,6 @@ constexpr UI16 GAMEMSG_REQUEST_VILLAGESTRSLOTS = 1140;   // SI32 village
 constexpr UI16 GAMEMSG_REQUEST_BUILDSTRUCTURE = 1144;    // sSlotUnique
 constexpr UI16 GAMEMSG_REQUEST_DESTROYSTRUCTURE = 1146;  // SI32 slot
 constexpr UI16 GAMEMSG_REQUEST_CAPITALFUND = 1152;       // SI64 amount
-constexpr UI16 GAMEMSG_REQUEST_ISSUESTOCK = 1310;        // sVillageAmount
 constexpr UI16 GAMEMSG_REQUEST_SETBASEMONEY = 1182;      // sVillageAmount {rank type, 0, amount}
 constexpr UI16 GAMEMSG_REQUEST_DONATIONLIST = 1188;      // sVillageKind {village, page}
 constexpr UI16 GAMEMSG_REQUEST_DONATE = 1186;            // sVillageAmount

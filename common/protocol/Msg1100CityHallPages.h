@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_CITYHALLRANKVALUES = 1160;   // SI32 0
 constexpr UI16 GAMEMSG_REQUEST_GENERALMEETINGINFO = 1162;   // none
@@ -57,9 +58,7 @@ static_assert(sizeof(sStructureMessage) == 264 && offsetof(sStructureMessage, sz
 // holders and the residents online.
 constexpr UI16 GAMEMSG_REQUEST_HIREDNPCLIST = 1123;              // none
 constexpr UI16 GAMEMSG_RESPONSE_HIREDNPCLIST = 1124;             // village, 4 reserved, the 4 guard entries
-constexpr UI16 GAMEMSG_REQUEST_RANKLIST = 1150;                  // SI32 village
 constexpr UI16 GAMEMSG_REQUEST_LEAVEGENERALMEETINGCHAT = 1179;   // none
-constexpr UI16 GAMEMSG_REQUEST_ONLINERESIDENTLIST = 7206;        // SI32 home village
 constexpr UI32 kHiredNPCListBody = 136;
 constexpr UI32 kRankListBody = 420;      // 20 flags, 20 names of 20 bytes
 constexpr UI32 kMeetingChatHead = 24;    // the speaker's name and the line's length

@@ -3,8 +3,8 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 #include "common/records/TupleRecords.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 GAMEMSG_RESPONSE_SERVERRESPONSEVALUE = 1108;
 constexpr UI16 kMsgWebAnswer = 1110;
 constexpr UI16 GAMEMSG_REQUEST_VILLAGENOTICE = 1148;  // a structure's value, 32 bits
 

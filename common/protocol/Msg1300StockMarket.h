@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_STOCKTABLES = 1301;
 constexpr UI16 GAMEMSG_RESPONSE_VILLAGESTOCK = 1303;
@@ -71,10 +72,8 @@ static_assert(std::is_trivially_copyable_v<sExchangeStockOrder>);
 // The stock exchange's further requests: a village's bidders (SI32 village), a bid (SI32 village,
 // SI64 bid at 8), a distribution's date (SI32 village), a stock-sale purchase and the beginners' gift.
 constexpr UI16 GAMEMSG_REQUEST_STOCKBIDDERLIST = 1308;
-constexpr UI16 GAMEMSG_REQUEST_STOCKBID = 1310;
 constexpr UI16 GAMEMSG_REQUEST_STOCKDISTRIBUTIONINFO = 1314;
 constexpr UI16 GAMEMSG_RESPONSE_STOCKDISTRIBUTIONINFO = 1315;
-constexpr UI16 GAMEMSG_REQUEST_BUYSTOCKSALE = 5320;
 constexpr UI16 GAMEMSG_REQUEST_BEGINNERSTOCK = 5322;
 // 1315: SI32 village, the date of its distribution.
 constexpr UI32 kStockDistributionInfoBody = 8;

@@ -5,6 +5,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 // The house lists of the open village: renters, contracts, applicants (header, SI32 village).
 constexpr UI16 GAMEMSG_REQUEST_HOUSE_UNITLIST = 1501;
@@ -52,9 +53,6 @@ struct sHousePlace {
 VARDUN_WIRE_RECORD(sHousePlace, 8);
 
 // The stable's requests.
-constexpr UI16 GAMEMSG_REQUEST_HOUSE_STABLE_OPEN = 1518;  // sHouseStablePlace (no horse kind)
-constexpr UI16 GAMEMSG_REQUEST_HOUSE_STABLE_IN = 1520;    // sHouseStableIn
-constexpr UI16 GAMEMSG_REQUEST_HOUSE_STABLE_OUT = 1522;   // sHouseStablePlace
 
 // 1518 and 1522: a place of a house's stable and, taking out, its horse's kind.
 struct sHouseStablePlace {
@@ -78,15 +76,13 @@ VARDUN_WIRE_RECORD(sHouseStableIn, 16);
 static_assert(offsetof(sHouseStableIn, siHorseIndex) == 8 && offsetof(sHouseStableIn, siPlace) == 12);
 
 // The store room's, stables' and second-hand shop's requests (1512, 1514, 1515, 7232 and 7234 above).
-// the server's names of the stable's requests
-constexpr UI16 GAMEMSG_REQUEST_HOUSE_BUILDSTABLE = GAMEMSG_REQUEST_HOUSE_STABLE_OPEN;  // 1518
-constexpr UI16 GAMEMSG_REQUEST_HOUSE_PUTHORSE = GAMEMSG_REQUEST_HOUSE_STABLE_IN;       // 1520
-constexpr UI16 GAMEMSG_REQUEST_HOUSE_TAKEHORSE = GAMEMSG_REQUEST_HOUSE_STABLE_OUT;     // 1522
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_BUILDSTABLE = 1518;  // also called GAMEMSG_REQUEST_HOUSE_STABLE_OPEN
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_PUTHORSE = 1520;  // also called GAMEMSG_REQUEST_HOUSE_STABLE_IN
+constexpr UI16 GAMEMSG_REQUEST_HOUSE_TAKEHORSE = 1522;  // also called GAMEMSG_REQUEST_HOUSE_STABLE_OUT
 constexpr UI16 GAMEMSG_REQUEST_HOUSE_BUILDSECONDHAND = 1526;   // sHousePlace
 constexpr UI16 GAMEMSG_REQUEST_HOUSE_DISMANTLEPREVIEW = 1528;  // cltItem
 constexpr UI16 GAMEMSG_REQUEST_HOUSE_DISMANTLE = 1530;         // sHouseDismantle
-constexpr UI16 GAMEMSG_RESPONSE_HOUSE_DISMANTLEPREVIEW = 1529;
-constexpr UI16 GAMEMSG_RESPONSE_HOUSE_RENTFEE = 7233;
+constexpr UI16 GAMEMSG_RESPONSE_HOUSE_DISMANTLEPREVIEW = 1529;  // shares its number with GAMEMSG_RESPONSE_HOUSEUSERINFO
 
 // 1514 and 1515: an item with its count moved between an inventory slot (1514) or a storage slot
 // (1515) and one house.

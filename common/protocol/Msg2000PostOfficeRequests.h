@@ -6,10 +6,10 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/DateMoney.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_POSTOFFICE_SENDITEM = 2000;
 constexpr UI16 GAMEMSG_REQUEST_POSTOFFICE_SENDMONEY = 2002;
-constexpr UI16 GAMEMSG_REQUEST_POSTOFFICE_SENDMSG = 2004;
 constexpr UI16 GAMEMSG_REQUEST_POSTOFFICE_RECVLIST = 2006;
 constexpr UI16 GAMEMSG_REQUEST_POSTOFFICE_GETITEM = 2012;
 constexpr UI16 GAMEMSG_REQUEST_POSTOFFICE_GETMONEY = 2014;

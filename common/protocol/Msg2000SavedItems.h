@@ -6,10 +6,10 @@
 #include "NLib/NPacket.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_TAKESAVEDITEM = 2028;    // sRequest_TakeSavedItem
 constexpr UI16 GAMEMSG_REQUEST_TAKESAVEDSUMMON = 2030;  // sRequest_TakeSavedSummon
-constexpr UI16 GAMEMSG_REQUEST_SAVEDITEM_LIST = 2032;   // no body
 
 // 2033: 60 kept items at 8 and 20 kept summons at 6,248.
 constexpr SI32 MAX_SAVED_ITEM = 60;

@@ -8,8 +8,8 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 GAMEMSG_REQUEST_POSTOFFICE_SENDMSG = 2004;
 constexpr UI16 GAMEMSG_REQUEST_GUILDDUNGEON_STATUS = 2940;
 constexpr UI16 GAMEMSG_REQUEST_GUILDDUNGEON_APPLY = 2942;
 constexpr UI16 GAMEMSG_REQUEST_GUILDDUNGEON_LIST = 2944;

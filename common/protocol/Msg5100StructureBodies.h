@@ -7,9 +7,9 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/BasicRecords.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_GAMEDATE = 1208;
-constexpr UI16 GAMEMSG_RESPONSE_VILLAGENOTICE_A = 1209;
 constexpr UI16 GAMEMSG_RESPONSE_VILLAGENOTICE_B = 1210;
 constexpr UI16 GAMEMSG_RESPONSE_STRINFO = 5101;
 constexpr UI16 GAMEMSG_RESPONSE_STRRECORD = 5103;

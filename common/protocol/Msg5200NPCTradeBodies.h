@@ -6,12 +6,12 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_NPCGOODS = 5204;        // sMsgNPCGoodsRequest
 constexpr UI16 GAMEMSG_RESPONSE_NPCGOODS = 5205;       // sMsgNPCGoods
 constexpr UI16 GAMEMSG_REQUEST_INVESTMENTLIST = 5208;  // SI32 the NPC's char unique
 constexpr UI16 GAMEMSG_RESPONSE_INVESTMENTLIST = 5209;  // up to 50 sMsgInvestmentEntry
-constexpr UI16 GAMEMSG_REQUEST_SAVEITEMLIST = 2032;    // header only
 
 struct sMsgNPCGoodsRequest {
     SI32 siOne;  // always 1
@@ -53,9 +53,7 @@ static_assert(offsetof(sMsgInvestmentEntry, siFirstPrice) == 8 && offsetof(sMsgI
 
 // The recommendation merchant's answers.
 constexpr UI16 GAMEMSG_RESPONSE_RPPOINT = 5211;     // SI16 result (above 0 = success), 2 bytes, SI32 points
-constexpr UI16 GAMEMSG_RESPONSE_RPBUY = 5213;       // SI32 count, SI32 points left, SI16 item unique
 constexpr UI16 GAMEMSG_RESPONSE_RPLIST = 5215;      // 4 bytes, then kRPListEntries sMsgRPListEntry
-constexpr UI16 GAMEMSG_RESPONSE_RPCOUNTERS = 5217;  // four SI32
 
 // 5213: a product bought with points: the count, the points left and the slot's item, whose
 // unique the client reads at 8.

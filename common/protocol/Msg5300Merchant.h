@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 MSG_MERCHANT_SELL = 5300;
 // The foreign merchant's requests, and 7229 its price for one item.
@@ -15,7 +16,6 @@ constexpr UI16 GAMEMSG_REQUEST_FOREIGNMERCHANT_PRICE = 7229;
 // 7230 the price of one item.
 constexpr UI16 GAMEMSG_RESPONSE_FOREIGNMERCHANT_BUYINFO = 5302;
 constexpr UI16 GAMEMSG_RESPONSE_FOREIGNMERCHANT_CASHITEMINFO = 5304;
-constexpr UI16 GAMEMSG_RESPONSE_FOREIGNMERCHANT_PRICE = 7230;
 
 // 5300 and 7229: the merchant, the inventory position, the count (5300 only), the item, the
 // merchant NPC's char unique (5300 only) and the item's rare grade as the client tells it.

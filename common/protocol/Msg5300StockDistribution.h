@@ -5,6 +5,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_STOCKDISTRIBUTION = 5319;
 
@@ -22,7 +23,6 @@ static_assert(offsetof(sMsgStockDistribution, siBatch) == 8 && offsetof(sMsgStoc
               offsetof(sMsgStockDistribution, uiResidentsOnly) == 24);
 
 // 5320: shares bought in the offering; the offer's flag goes back in the low byte of the last word.
-constexpr UI16 GAMEMSG_REQUEST_STOCKDISTRIBUTION = 5320;
 struct sRequest_StockDistribution {
     SI32 siVillage;
     SI32 siAmount;

@@ -4,14 +4,13 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_QUEST_CLEAR = 5700;     // sMsgQuestClear
 constexpr UI16 GAMEMSG_REQUEST_QUEST_PROGRESS = 5702;  // sMsgQuestProgress
 constexpr UI16 GAMEMSG_REQUEST_QUESTCANCEL = 5701;      // SI16 quest type, SI16 quest unique
 // The mission quest: a new or the present mission (SI32 kind, 1 makes a new one), and giving it up
 // (SI32 mission unique). Its acceptance is 7912.
-constexpr UI16 GAMEMSG_REQUEST_MISSIONQUEST = 7910;
-constexpr UI16 GAMEMSG_REQUEST_MISSIONQUEST_CANCEL = 7913;
 // The special quest done: the 96-byte reward, SI32 the index marked done, the all-done byte.
 constexpr UI16 GAMEMSG_RESPONSE_REWARD_SUMMARY = 284;
 constexpr UI32 kSpecialQuestDoneBody = 112;

@@ -6,6 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/PersonParts.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_REALESTATELIST = 5000;  // ten cltRentHouse
 constexpr UI16 GAMEMSG_RESPONSE_RIDEHORSE = 5501;       // not read
@@ -17,7 +18,6 @@ constexpr UI16 GAMEMSG_RESPONSE_IGNORED5903 = 5903;
 constexpr UI16 GAMEMSG_RESPONSE_NOTICEADMIN = 5906;        // the notice text
 constexpr UI16 GAMEMSG_RESPONSE_COMMUNITYPOST = 6000;      // sMsgCommunityPost
 constexpr UI16 GAMEMSG_RESPONSE_COMMUNITYPAGE = 6002;      // the query text
-constexpr UI16 GAMEMSG_RESPONSE_COMMUNITYPAGE2 = 6004;     // the query text
 
 constexpr UI32 kRealEstateListBody = sizeof(cltRentHouse) * MAX_RENT_HOUSE;
 static_assert(kRealEstateListBody == 320);

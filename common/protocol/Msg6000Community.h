@@ -5,6 +5,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/BasicRecords.h"
+#include "common/protocol/SharedTypes.h"
 
 // Asks for another player's community page: his char unique and an empty text.
 constexpr UI16 GAMEMSG_REQUEST_COMMUNITYPAGE = 6003;
@@ -27,7 +28,6 @@ static_assert(offsetof(sCommunityLoginKeyRequest, szPassword) == 20);
 constexpr UI32 kCommunityKeyText = 516;
 
 // 56: the home-page key of a person who is not online, by name (answered with 6004).
-constexpr UI16 DBMSG_REQUEST_HOMEPAGEKEYBYNAME = 56;
 struct sDBRequest_HomePageKeyByName {
     sDBRequest_Head clHead;
     SI32 siPersonID = 0;

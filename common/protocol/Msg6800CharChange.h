@@ -3,8 +3,8 @@
 // the name and the character kind, and the horse oil.
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 GAMEMSG_REQUEST_INITSTATUS = 6806;      // i32 0
 constexpr UI16 GAMEMSG_REQUEST_HORSE_RESETABILITY = 6811;  // header only
 constexpr UI16 GAMEMSG_REQUEST_HORSE_ADDABILITY = 6812;    // byte: 0 speed, 1 str, 2 dex, 3 mag
 constexpr UI16 GAMEMSG_REQUEST_CHANGE_HORSEKIND = 6813;  // byte horse type

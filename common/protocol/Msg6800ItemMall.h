@@ -6,8 +6,8 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 GAMEMSG_REQUEST_ITEMMALLEXISTENCE = 6800;   // no body
 constexpr UI16 GAMEMSG_RESPONSE_ITEMMALLEXISTENCE = 6801;  // one byte: items wait
 constexpr UI16 GAMEMSG_REQUEST_ITEMMALLITEMLIST = 6802;    // SI32 page
 constexpr UI16 GAMEMSG_RESPONSE_ITEMMALLITEMLIST = 6803;   // sMsgItemMallItemList
@@ -21,7 +21,7 @@ constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH = 6826;
 constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_BUY = 6828;
 constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_PRESENT = 6830;
 constexpr UI16 GAMEMSG_RESPONSE_NEWITEMMALL_CHECKNAME = 6832;
-constexpr UI16 GAMEMSG_REQUEST_CHANNELINGPAGE = 6833;      // 0 the account id (148 bytes)
+constexpr UI16 GAMEMSG_REQUEST_CHANNELINGPAGE = 6833;      // 0 the account id (148 bytes); also called GAMEMSG_REQUEST_OPENWEBPAGE
 constexpr UI16 GAMEMSG_RESPONSE_OPENWEBPAGE = 6834;        // the address
 constexpr UI16 GAMEMSG_RESPONSE_IGNORED6835 = 6835;
 constexpr UI16 GAMEMSG_REQUEST_WEBLOGINKEY = 6838;            // 0 account id (20); 20 key (128)
@@ -39,7 +39,6 @@ constexpr UI32 kWebKeySize = 128;
 constexpr UI32 kWebLoginKeyBody = kWebAccountSize + kWebKeySize;
 constexpr UI32 kWebLoginPageBody = kWebLoginKeyBody + kWebPathSize;
 constexpr UI16 GAMEMSG_RESPONSE_GACHA_PRODUCTLIST = 6901;     // sMsgGachaProductList
-constexpr UI16 GAMEMSG_RESPONSE_GACHA_BUY = 6903;             // sMsgGachaBuy
 constexpr UI16 GAMEMSG_RESPONSE_GACHA2_PRODUCTLIST = 6905;    // sMsgGachaProductList
 
 // 6803: a page of the mall storage with its 32 extra bytes, the total count and a second value.
@@ -230,7 +229,6 @@ constexpr UI16 GAMEMSG_REQUEST_NEWITEMMALL_MYCASH = 6825;  // no body
 constexpr UI16 GAMEMSG_REQUEST_NEWITEMMALL_BUY = 6827;
 constexpr UI16 GAMEMSG_REQUEST_NEWITEMMALL_PRESENT = 6829;
 constexpr UI16 GAMEMSG_REQUEST_NEWITEMMALL_CHECKNAME = 6831;
-constexpr UI16 GAMEMSG_REQUEST_OPENWEBPAGE = 6833;
 
 constexpr size_t ITEMMALL_PRODUCTNAME_SIZE = 50;
 constexpr size_t ITEMMALL_SECONDPASSWORD_SIZE = 9;

@@ -8,6 +8,7 @@
 #include "NLib/NPacket.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 class cltPersonInfo;
 
@@ -16,7 +17,6 @@ constexpr size_t MSG_HEADER_SIZE = kPacketHeaderSize;
 constexpr UI16 GAMEMSG_REQUEST_CHAR_STATE = 7202;  // a zero word
 constexpr UI16 kMsgPersonItemChange = 7210;
 constexpr UI16 MSG_REPAIRSEAL = 7214;
-constexpr UI16 GAMEMSG_REQUEST_CHAR_READY = 7220;  // header only
 constexpr UI16 MSG_UNSEAL = 7223;
 // The pose request: sitting down or getting up where the player stands.
 constexpr UI16 GAMEMSG_REQUEST_POSE = 7231;

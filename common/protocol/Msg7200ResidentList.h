@@ -5,8 +5,8 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 GAMEMSG_REQUEST_RESIDENTLIST = 7206;  // SI32 home village unique
 constexpr SI32 kMaxResidentListEntries = 100;
 
 // One entry of the answer 7207 (after its count and village).

@@ -6,13 +6,12 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/protocol/Msg7300EventMonsterNotice.h"  // 7321, the event monster notice
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_VILLAGE_STATE = 127;
 constexpr UI16 GAMEMSG_RESPONSE_VILLAGE_STATEBITS = 128;
 constexpr UI16 GAMEMSG_RESPONSE_VILLAGEWAR_STATE = 144;
 constexpr UI16 GAMEMSG_RESPONSE_EVENT_FLAG = 145;
-constexpr UI16 GAMEMSG_RESPONSE_BULGASARI_STATE = 161;
-constexpr UI16 GAMEMSG_RESPONSE_WAR_RESULT = 162;
 constexpr UI16 GAMEMSG_RESPONSE_GAURI_STATE = 163;
 constexpr UI16 GAMEMSG_RESPONSE_WAR_RESULT2 = 164;
 constexpr UI16 GAMEMSG_RESPONSE_CASTLE_DESTROYED = 166;

@@ -9,10 +9,10 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
 // 129 as the war rewards send it (the hunt reward notice of the handler list).
 constexpr UI16 GAMEMSG_RESPONSE_BLACKWAR_ITEMNOTICE = 129;
-constexpr UI16 DBMSG_REQUEST_BLACKWAR_CHANGEMONEY = 46;
 constexpr UI16 DBMSG_REQUEST_BLACKWAR_SETRANK = 89;
 constexpr UI16 DBMSG_REQUEST_BLACKWAR_SETMINISTER = 5814;
 

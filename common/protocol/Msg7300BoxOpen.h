@@ -7,9 +7,9 @@
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_BOX_OPENRESULT = 7319;
-constexpr UI16 GAMEMSG_REQUEST_OPENBIGITEMBOX = 358;
 
 // 358: a big item box opened with a key, each with its inventory slot and a count of 1.
 struct sMsgOpenBigItemBox {

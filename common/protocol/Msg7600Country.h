@@ -3,11 +3,11 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_SHOWCOUNTRY = 7603;  // a byte: the person shows the country
 constexpr UI16 GAMEMSG_REQUEST_PUCHIKOMI = 7605;    // a byte: the option box's state
 constexpr UI16 GAMEMSG_REQUEST_LOWLEVELLIST = 7612;  // SI16 own char unique
-constexpr UI16 GAMEMSG_REQUEST_7618 = 7618;  // a 16-bit value, at most once a second
 
 constexpr UI16 GAMEMSG_REQUEST_SETCOUNTRY = 7601;         // sMsgSetCountry
 constexpr UI16 GAMEMSG_REQUEST_USERLISTBYCOUNTRY = 7607;  // SI32 country code

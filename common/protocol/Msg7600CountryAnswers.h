@@ -8,16 +8,15 @@
 #include "NLib/NDataTypes.h"
 #include "common/protocol/DbMsg0100Gifts.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_RESPONSE_SETCOUNTRY = 7600;         // SI32 country (-1 not chosen); 4 flag byte
 constexpr UI16 GAMEMSG_RESPONSE_SOUNDOPTION = 7606;        // one byte
 constexpr UI16 GAMEMSG_RESPONSE_USERLISTBYCOUNTRY = 7608;  // sMsgUserListByCountry
 constexpr UI16 GAMEMSG_RESPONSE_FORCEDLOGOUT = 7609;
-constexpr UI16 GAMEMSG_RESPONSE_IGNORED7611 = 7611;
 constexpr UI16 GAMEMSG_RESPONSE_LOWLEVELLIST = 7613;       // twenty entries of 48 bytes
 constexpr UI16 GAMEMSG_RESPONSE_ADDBUF = 7614;             // sMsgAddBuf
 constexpr UI16 GAMEMSG_RESPONSE_DELETEBUF = 7615;          // 2 SI16 entry index
-constexpr UI16 GAMEMSG_RESPONSE_CHARVALUES = 7617;         // four SI16
 constexpr UI16 GAMEMSG_RESPONSE_EMOTICON = 7619;           // UI16 emoticon; 2 SI16 char unique
 constexpr UI16 GAMEMSG_RESPONSE_FORCEDLOGOUT2 = 7620;
 constexpr UI16 GAMEMSG_RESPONSE_FORCEDLOGOUT3 = 7621;
@@ -33,7 +32,6 @@ constexpr UI16 GAMEMSG_RESPONSE_EMPIRE_INVITE = 7955;      // kind byte; 4 first
 constexpr UI16 GAMEMSG_RESPONSE_IGNORED7957 = 7957;
 constexpr UI16 GAMEMSG_RESPONSE_EMPIRE_CHARINFO = 7958;    // SI16 char unique; 2 kind; 4 first, 8 second
 constexpr UI16 GAMEMSG_RESPONSE_EMPIRE_INFO = 7960;        // 1 list-page byte; the empire record from 2
-constexpr UI16 GAMEMSG_RESPONSE_IGNORED7962 = 7962;
 constexpr UI16 GAMEMSG_RESPONSE_IGNORED7964 = 7964;
 
 constexpr SI32 kUserListEntries = 50;

@@ -7,16 +7,13 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NPacket.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 GAMEMSG_RESPONSE_HUNTINGEVENT_STATE = 161;
-constexpr UI16 GAMEMSG_RESPONSE_HUNTINGEVENT_EXP = 162;
-constexpr UI16 GAMEMSG_RESPONSE_EVENTMONSTER_LIFE = 252;
 constexpr UI16 GAMEMSG_RESPONSE_MOFUMOFU_START = 7704;
 constexpr UI16 GAMEMSG_RESPONSE_MOFUMOFU_END = 7705;
 constexpr UI16 GAMEMSG_RESPONSE_MOFUMOFU_MONSTER = 7710;
 constexpr UI16 GAMEMSG_RESPONSE_MONSTERATTACK_NOTICE = 7711;
 constexpr UI16 DBMSG_REQUEST_VILLAGEEVENT_SUCCESS = 430;
-constexpr UI16 DBMSG_REQUEST_MONSTERATTACK_WIN = 456;
 
 // 161: to the residents; result 1 the chimera died, -1 the time ran out, 0 running.
 struct sMsgHuntingEventState {

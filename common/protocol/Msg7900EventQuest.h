@@ -2,24 +2,17 @@
 // Block 7900: event quests, auction, the seasonal events, the mission quest, the empire.
 #include "NLib/NDataTypes.h"
 
-constexpr UI16 GAMEMSG_REQUEST_HALLOWEEN = 7910;
 
 #include <cstddef>
 
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/PersonParts.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 GAMEMSG_RESPONSE_NAMINGQUEST_SUCCESS = 7801;
-constexpr UI16 GAMEMSG_RESPONSE_NAMINGQUEST_SETNAMING = 7803;
-constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOM_DONATE = 7901;
-constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOM_QUESTSTART = 7902;
 constexpr UI16 GAMEMSG_RESPONSE_KINDBLOOM_QUESTREWARD = 7903;
-constexpr UI16 GAMEMSG_RESPONSE_AUCTIONEVENT = 7904;
 constexpr UI16 GAMEMSG_RESPONSE_RACCOONEVENT = 7907;
 constexpr UI16 GAMEMSG_RESPONSE_NEWYEAR_OPEN = 7909;
 constexpr UI16 GAMEMSG_RESPONSE_MISSIONQUEST_START = 7911;
-constexpr UI16 GAMEMSG_REQUEST_MISSIONQUEST_ACCEPT = 7912;  // SI32 mission quest unique
-constexpr UI16 GAMEMSG_RESPONSE_EVENTNOTICE = 7967;
 
 // 7902: the donation quest's clear condition as the quest tables hold it, then its reward.
 struct sMsgKindbloomQuestStart {
@@ -114,4 +107,3 @@ struct sRequest_KindbloomDonate {
 static_assert(sizeof(sRequest_KindbloomDonate) == 8);
 
 // 7908: the new-year gift button clicked; the body is SI32 0.
-constexpr UI16 GAMEMSG_REQUEST_NEWYEARGIFT = 7908;

@@ -9,12 +9,12 @@
 #include "common/records/RecordBase.h"
 #include "common/records/PersonBasicInfo.h"
 #include "common/records/cltItem.h"
+#include "common/protocol/SharedTypes.h"
 
 struct sInstantGateInfo;
 
-constexpr UI16 GAMEMSG_REQUEST_TILENPC305 = 8055;
 // the click on tile NPC 305 asks for the instant dungeon's status
-constexpr UI16 GAMEMSG_REQUEST_INSTANTDUNGEON_STATUS = GAMEMSG_REQUEST_TILENPC305;
+constexpr UI16 GAMEMSG_REQUEST_INSTANTDUNGEON_STATUS = 8055;  // also called GAMEMSG_REQUEST_TILENPC305
 constexpr UI16 GAMEMSG_REQUEST_INSTANTDUNGEON_HALLOFFAME = 8051;
 constexpr UI16 GAMEMSG_REQUEST_INSTANTDUNGEON_RANKING = 8053;
 constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEON_RUNINFO = 8057;
@@ -286,16 +286,10 @@ struct sMsgPersonSlot {
 };
 VARDUN_WIRE_RECORD(sMsgPersonSlot, 16);
 static_assert(kPacketHeaderSize + sizeof(sMsgPersonSlot) == 21);
-constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEON_HOFLIST = 8052;
-constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEON_RANKLIST = 8054;
 constexpr UI16 GAMEMSG_RESPONSE_INSTANTDUNGEON_STATUS = 8056;
-constexpr UI16 GAMEMSG_RESPONSE_GUILDDUNGEON_NOTICE = 8059;
 constexpr UI16 GAMEMSG_RESPONSE_BLACKWARREFORM_REWARD = 8061;
 constexpr UI16 GAMEMSG_RESPONSE_BLACKWARREFORM_RANKREWARD = 8062;
 constexpr UI16 GAMEMSG_RESPONSE_IGNORED8064 = 8064;
-constexpr UI16 GAMEMSG_RESPONSE_ARTIFACT_MIXTURE = 8066;
-constexpr UI16 GAMEMSG_RESPONSE_ARTIFACT_REMOVE = 8068;
-constexpr UI16 GAMEMSG_RESPONSE_ARTIFACT_SLOTCREATE = 8070;
 constexpr UI16 GAMEMSG_RESPONSE_EVENTITEM_END = 8073;
 constexpr UI16 GAMEMSG_REQUEST_SETCHAT = 8095;  // the six chat filter bytes
 constexpr UI16 GAMEMSG_RESPONSE_SETCHAT = 8096;
@@ -373,7 +367,6 @@ static_assert(offsetof(sArtifactMixture, clEquip) == kArtifactItemAt &&
               offsetof(sArtifactMixture, clCrystal) == kArtifactItemsAt);
 // 8067: the artifact, the removal material of each slot (count 1) with its inventory slot (0 none),
 // and which slots' crystals come out. 533 bytes with the trailing zeros; the server asks for 530.
-constexpr UI16 GAMEMSG_REQUEST_ARTIFACT_REMOVE = 8067;
 struct sArtifactRemove {
     SI16 siEquipPos;
     UI8 uiReserved[2];
@@ -391,7 +384,6 @@ static_assert(offsetof(sArtifactRemove, clEquip) == kArtifactItemAt &&
               offsetof(sArtifactRemove, uiChosen) == kArtifactSecondSlotsAt);
 // 8069 and its answer 8070: the artifact and the slot-creation material (count 1), each with its
 // inventory slot.
-constexpr UI16 GAMEMSG_REQUEST_ARTIFACT_SLOTCREATE = 8069;
 struct sArtifactSlotCreate {
     SI16 siEquipPos;
     UI8 uiReserved[2];

@@ -5,9 +5,8 @@
 #include <type_traits>
 
 #include "NLib/NDataTypes.h"
+#include "common/protocol/SharedTypes.h"
 
-constexpr UI16 GAMEMSG_REQUEST_OPENBIGITEMBOX = 358;  // box slot and item, key slot and item
-constexpr UI16 GAMEMSG_REQUEST_NEWYEARGIFT = 7908;    // SI32 0
 constexpr UI16 GAMEMSG_REQUEST_AMBERBOX_SELECT_ITEM = 8132;
 constexpr UI16 GAMEMSG_REQUEST_AMBERBOX_GET = 8133;
 constexpr UI16 GAMEMSG_REQUEST_CHARROULETTE = 8136;

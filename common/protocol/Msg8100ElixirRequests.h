@@ -7,9 +7,9 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/ElixirInfo.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_APPLYRESIDENTBYLETTER = 1127;
-constexpr UI16 GAMEMSG_REQUEST_QUESTION_DELETE = 8162;
 constexpr UI16 GAMEMSG_REQUEST_ELIXIR_RATELIST = 8169;
 constexpr UI16 GAMEMSG_REQUEST_ELIXIR_EXCHANGE = 8171;
 constexpr UI16 GAMEMSG_REQUEST_ELIXIR_SET = 8175;

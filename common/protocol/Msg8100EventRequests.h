@@ -5,6 +5,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
+#include "common/protocol/SharedTypes.h"
 
 constexpr UI16 GAMEMSG_REQUEST_PVPLEAGUE_DIALOG = 8141;     // bare: the league record (answer 8142)
 constexpr UI16 GAMEMSG_REQUEST_PVPLEAGUE_JOIN = 8143;       // bare
@@ -16,9 +17,7 @@ constexpr UI16 GAMEMSG_REQUEST_QNA_QUESTION = 8154;         // sMsgQnaQuestion
 constexpr UI16 GAMEMSG_REQUEST_QNA_TAKEQUESTION = 8156;     // sMsgQnaPerson
 constexpr UI16 GAMEMSG_REQUEST_QNA_ANSWER = 8158;           // sMsgQnaAnswer
 constexpr UI16 GAMEMSG_REQUEST_QNA_RATING = 8160;           // sMsgQnaRating
-constexpr UI16 GAMEMSG_REQUEST_QNA_DELETEQUESTION = 8162;   // sMsgQnaPerson (0: the sender's own)
 constexpr UI16 GAMEMSG_REQUEST_QNA_GIVEUP = 8163;           // bare
-constexpr UI16 GAMEMSG_REQUEST_VALENTINE_ANSWER = 8180;     // sMsgValentineAnswer
 constexpr UI16 GAMEMSG_REQUEST_MOFUMOFU_APPLY = 7700;       // sMsgMofuMofuApply
 constexpr UI16 GAMEMSG_REQUEST_MOFUMOFU_LIST = 7702;        // sMsgMofuMofuList
 

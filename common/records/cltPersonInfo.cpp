@@ -1,5 +1,7 @@
 #include "common/records/cltPersonInfo.h"
 
+#include "NLib/NotBuilt.h"
+
 void cltPersonInfo::Init() {
     // Zero first: the parts below set their own starting values, the rest (the item-mall box's
     // trailing values, the world money, every padding byte) stays zero.
@@ -24,3 +26,5 @@ void cltPersonInfo::Init() {
     clSummonInfo.Clear();
     clBlock68.Init();
 }
+
+void cltPersonInfo::SetPartner(SI32, SI32, const char*) { NotBuilt("cltPersonInfo::SetPartner"); }

@@ -25,6 +25,8 @@ public:
     void CopyFrom(const cltPersonInfo* other) {
         if (other && other != this) std::memcpy(static_cast<void*>(this), other, sizeof *this);
     }
+    // The partner's two values and name; the record has no partner fields yet: nothing is kept.
+    void SetPartner(SI32 first, SI32 second, const char* name);
 
     cltBasicInfo clBI;
     cltPIPInfo clIP;

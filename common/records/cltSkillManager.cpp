@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "NLib/NString.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
 #include "NLib/cltCommonLogic.h"
@@ -507,4 +508,9 @@ bool cltSkillManager::GetLearnConditionText(SI32 skill, SI32 level, std::span<ch
 bool cltSkillManager::HasBonusMark(SI32 skill) const {
     const cltSkillInfo* info = GetSkillInfo(skill);
     return info && std::strncmp(info->szCode, "SKILL_MAKE", 10) == 0;
+}
+
+bool cltSkillManager::GetSkillLevelUpText(SI32, SI32, char*, SI32) const {
+    NotBuilt("cltSkillManager::GetSkillLevelUpText");
+    return false;
 }

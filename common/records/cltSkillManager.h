@@ -211,6 +211,9 @@ public:
     // from its person record in the character table.
     bool CanLearnFightSkill(cltCharTable* chars, SI32 skill, SI32 level, SI32 person) const;
     bool CanLearnMixedSkill(cltCharTable* chars, SI32 skill, SI32 level, SI32 person) const;
+    // The text shown when a skill reaches an experience level (at most size - 1 characters); the
+    // skills' level-up texts are not kept yet: false.
+    bool GetSkillLevelUpText(SI32 skill, SI32 expLevel, char* out, SI32 size) const;
     // The conditions of learning a level, at most 255 characters, cut to the buffer.
     bool GetLearnConditionText(SI32 skill, SI32 level, std::span<char> buffer) const;
 

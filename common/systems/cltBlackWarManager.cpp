@@ -412,7 +412,7 @@ void cltBlackWarManager::PayRewards(bool won) {
             const SI64 money = std::min<SI64>(static_cast<SI64>(points) * rate * 250 / 100, kMaxFighterMoney);
             World().AddMoney(id, money);
             sDBRequest_BlackWarMoney request;
-            request.clHeader = {sizeof request, 0, DBMSG_REQUEST_BLACKWAR_CHANGEMONEY};
+            request.clHeader = {sizeof request, 0, DBMSG_REQUEST_CHANGEMONEY};
             request.siPersonID = World().PersonId(id);
             request.siCharId = static_cast<SI16>(id);
             request.siReason = kMoneyReason;

@@ -172,7 +172,7 @@ void cltBlackWarReformManager::PlaceParty(SI32 applicant) {
 
 void cltBlackWarReformManager::SendMoney(SI32 id, SI64 amount, SI16 reason) {
     sDBRequest_BlackWarMoney request;
-    request.clHeader = {sizeof request, 0, DBMSG_REQUEST_BLACKWAR_CHANGEMONEY};
+    request.clHeader = {sizeof request, 0, DBMSG_REQUEST_CHANGEMONEY};
     request.siPersonID = World().PersonId(id);
     request.siCharId = static_cast<SI16>(id);
     request.siReason = reason;
@@ -219,7 +219,7 @@ bool cltBlackWarReformManager::Start(UI32 clock) {
         const SI32 id = charOf(i);
         if (World().IsValid(id)) World().ServerResponse(id, kRefusalCode, 0, 0);
         sDBRequest_BlackWarMoney request;
-        request.clHeader = {sizeof request, 0, DBMSG_REQUEST_BLACKWAR_CHANGEMONEY};
+        request.clHeader = {sizeof request, 0, DBMSG_REQUEST_CHANGEMONEY};
         request.siPersonID = clApplicant[i].clPerson.siPersonID;
         request.siCharId = static_cast<SI16>(World().IsValid(id) ? id : 0);
         request.siReason = kRefundReason;

@@ -462,7 +462,7 @@ void cltCityHallManager::OnOpenDlg(SI32 arg) {
     bApplicantsChanged = false;
     bResidentsChanged = false;
     if (siOpenVillage < 1) return;
-    cltMsg details(GAMEMSG_REQUEST_CITYHALLDETAILS, sizeof siOpenVillage, &siOpenVillage);
+    cltMsg details(GAMEMSG_REQUEST_RANKLIST, sizeof siOpenVillage, &siOpenVillage);
     SendOwn(pclCM, details);
 }
 

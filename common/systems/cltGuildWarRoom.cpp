@@ -266,7 +266,7 @@ void cltGuildWarRoom::ChangePoints(SI32 guildUnique, SI32 change) {
     points.siGuildUnique = guildUnique;
     points.siChange = change;
     points.siReason = kPointReason;
-    SendDB(points, DBMSG_REQUEST_GUILD_CHANGEGUILDPOINT);
+    SendDB(points, DBMSG_REQUEST_GUILD_ADDPOINT);
 }
 
 bool cltGuildWarRoom::Start() {

@@ -895,3 +895,5 @@ const cltQuestCommonInfo* cltQuestManager::GetQuestCommon(SI32 questUnique) cons
     const cltQuestInfo* info = GetQuestInfo(questUnique);
     return info ? &info->clCommon : nullptr;
 }
+
+void cltQuestManager::Refresh() { NotBuilt("cltQuestManager::Refresh"); }

@@ -241,7 +241,7 @@ void cltVillageEventManager::Action() {
         for (const auto& r : w.Residents(m_siVillage)) {
             const SI64 exp = static_cast<SI64>(secondsLeft) * r.siLevel * 3 / 100;
             w.GiveExp(r.siId, exp);
-            w.SendToChar(r.siId, Msg(GAMEMSG_RESPONSE_HUNTINGEVENT_EXP, sMsgHuntingEventExp{exp}));
+            w.SendToChar(r.siId, Msg(GAMEMSG_RESPONSE_WAR_RESULT, sMsgHuntingEventExp{exp}));
         }
         for (SI32 id : m_participants)
             if (w.IsValid(id) && w.HomeVillage(id) == m_siVillage) w.GiveItem(id, 24000, 1, 23, 0);
@@ -260,7 +260,7 @@ void cltVillageEventManager::Action() {
             w.SendDB(&req, sizeof req);
         }
         const sMsgHuntingEventState state = {village, secondsLeft, died ? 1 : (up ? -1 : 0)};
-        w.SendToResidents(village, Msg(GAMEMSG_RESPONSE_HUNTINGEVENT_STATE, state));
+        w.SendToResidents(village, Msg(GAMEMSG_RESPONSE_BULGASARI_STATE, state));
     }
 }
 
@@ -534,7 +534,7 @@ void cltMonsterAttackEvent::End(bool won) {
         sMsgEventMonsterLife life = {};
         life.siCharUnique = static_cast<SI16>(w.CharUnique(m.siId));
         life.siValue = 3;
-        w.Kill(m.siId, Msg(GAMEMSG_RESPONSE_EVENTMONSTER_LIFE, life));
+        w.Kill(m.siId, Msg(GAMEMSG_RESPONSE_CHAR_LIFE, life));
     }
     const SI32 village = m_siVillage;
     if (won) {

@@ -61,7 +61,7 @@ void cltServer::AnnounceTile(SI32 mapIndex, SI32 x, SI32 y, SI32 unique, SI32 id
     body.siY = static_cast<SI16>(y);
     body.siItemUnique = static_cast<SI16>(unique);
     body.siGroundId = static_cast<SI16>(id);
-    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_ITEMONTILE>(body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_MAP_OBJECT>(body);
     std::lock_guard<std::mutex> guard(clSendLock);
     cell->SendToNeighbourhood(PackServerMsg(msg.Bytes(), uiSendCompressThreshold, clSendPackBuffer));
 }

@@ -98,7 +98,7 @@ void cltServer::SendDBStartRequests2() {
     };
     for (SI32 v = kFirstVillage; v <= kLastVillage; ++v) {
         if (!GetFlag100(this, v)) continue;
-        const sDBRequest_Value houses(DBMSG_REQUEST_GETHOUSELIST, v);
+        const sDBRequest_Value houses(DBMSG_REQUEST_MANYHOUSEUNIT, v);
         db.SendMsgOn(v % cltDBManagerLink::kSessions, &houses);
     }
     sDBRequest_Guild_GetGuildInfo guilds;

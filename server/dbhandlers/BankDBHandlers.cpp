@@ -103,7 +103,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGEBANKACCOUNT(cltServer* server, const UI8* record
     if (r.uiStockFlag != 0) {
         const sDBRequest_GetPersonStockInfo request(r.usCharID, c->GetPersonID());
         server->SendDBMsg(0, &request, sizeof request);
-        SendAnswer<GAMEMSG_RESPONSE_BANKACCOUNTCLOSED>(*c, UI8{0});
+        SendAnswer<GAMEMSG_RESPONSE_VILLAGENOTICE_A>(*c, UI8{0});
     }
     SetBanks(server, r.clAccount.siFirst, r.clBanks);
 }

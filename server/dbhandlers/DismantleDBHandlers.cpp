@@ -196,7 +196,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE5(cltServer* server, const UI8* record) {
     std::memcpy(body + 2, &r.clMainItem, sizeof(cltItem));
     std::memcpy(body + 88, r.uiSlots, sizeof r.uiSlots);
     std::memcpy(body + 100, r.clItem, sizeof r.clItem);
-    SendAnswer<GAMEMSG_RESPONSE_ITEMEXCHANGE5>(*c, body);
+    SendAnswer<GAMEMSG_RESPONSE_ARTIFACT_MIXTURE>(*c, body);
     for (SI32 i = 0; i <= kExchangeList; ++i) server->SendGameLog(0, 0);
     const cltItemManager* items = MainManager<cltItemManager>(server);
     if (items && items->IsExchangeQuestItem(r.clMainItem)) c->UpdateTimedRecord(kExchangeQuest, r.clMainItem.siUnique, 1);
@@ -224,7 +224,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE10(cltServer* server, const UI8* record) {
     std::memcpy(body + 100, r.clItem1, sizeof r.clItem1);
     std::memcpy(body + 520, r.uiSlots2, sizeof r.uiSlots2);
     std::memcpy(body + 532, r.clItem2, sizeof r.clItem2);
-    SendAnswer<GAMEMSG_RESPONSE_ITEMEXCHANGE10>(*c, body);
+    SendAnswer<GAMEMSG_RESPONSE_ARTIFACT_REMOVE>(*c, body);
     server->SendGameLog(0, 0);
 }
 
@@ -243,7 +243,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE2(cltServer* server, const UI8* record) {
     std::memcpy(body + 2, &r.clFirstItem, sizeof(cltItem));
     std::memcpy(body + 88, &r.siSecondSlot, 2);
     std::memcpy(body + 90, r.uiSecondItem, sizeof r.uiSecondItem);
-    SendAnswer<GAMEMSG_RESPONSE_ITEMEXCHANGE2>(*c, body);
+    SendAnswer<GAMEMSG_RESPONSE_ARTIFACT_SLOTCREATE>(*c, body);
     server->SendGameLog(0, 0);
     server->SendGameLog(0, 0);
 }

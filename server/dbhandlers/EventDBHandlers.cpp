@@ -75,7 +75,7 @@ void DoMsg_DBMSG_RESPONSE_EVENTSTEP(cltServer* server, const UI8* record) {
     }
     if (r.siKind < 1 || r.siKind > StepKinds(r.siStep)) return;
     const sMsgEventStep body{r.siStep, r.siKind};
-    SendAnswer<GAMEMSG_RESPONSE_EVENTSTEP>(*c, body);
+    SendAnswer<GAMEMSG_RESPONSE_AUCTIONEVENT>(*c, body);
 }
 
 // A meter 1 or 2 grows by the amount and the client hears of it (8050); another key changes none.
@@ -139,11 +139,11 @@ void DoMsg_DBMSG_RESPONSE_VALENTINEEVENT(cltServer* server, const UI8* record) {
     if (!c) return;
     const SI32 day = static_cast<SI32>(static_cast<UI32>(r.siRecord[2]) >> 16);
     if (day != server->sTime.wDay) {
-        SendAnswer<GAMEMSG_RESPONSE_VALENTINEEVENT_OTHERDAY>(*c, kOtherDay);
+        SendAnswer<GAMEMSG_RESPONSE_VALENTINE_OPEN2>(*c, kOtherDay);
         return;
     }
     std::memcpy(c->clAnswers.siEventRecord, r.siRecord, sizeof r.siRecord);
-    SendAnswer<GAMEMSG_RESPONSE_VALENTINEEVENT>(*c, r.siRecord);
+    SendAnswer<GAMEMSG_RESPONSE_CHARRECORD20>(*c, r.siRecord);
 }
 
 // 9081: the event record set, shown to those around.
@@ -155,7 +155,7 @@ void DoMsg_DBMSG_RESPONSE_SETEVENTRECORD(cltServer* server, const UI8* record) {
     sMsgSetEventRecord body{};
     body.siCharUnique = c->GetCharUnique();
     std::memcpy(body.siRecord, r.siRecord, sizeof r.siRecord);
-    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_SETEVENTRECORD>(body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_CHARRECORD20_BYUNIQUE>(body);
     c->SendClientMsg(msg, 1);
 }
 
@@ -166,7 +166,7 @@ void DoMsg_DBMSG_RESPONSE_SETEVENTBYTE(cltServer* server, const UI8* record) {
     if (!c) return;
     c->clAnswers.siEventRecord[2] = r.uiByte;
     const SI32 body[2] = {c->GetCharUnique(), r.uiByte};
-    SendAnswer<GAMEMSG_RESPONSE_SETEVENTBYTE>(*c, body);
+    SendAnswer<GAMEMSG_RESPONSE_GIFTITEMNOTICE>(*c, body);
 }
 
 // 9118: a friend made automatically, asked of the database unless already a friend.

@@ -134,7 +134,7 @@ constexpr sSeasonUpgrade kUpgrades[] = {
 void SendSeasonalSlot(cltServer* server, SI32 charId, SI32 village, SI32 slot, SI32 kind) {
     sDBRequest_SetEventStructure request;
     request.clHeader.uiSize = sizeof request;
-    request.clHeader.uiType = DBMSG_REQUEST_SETEVENTSTRUCTURE;
+    request.clHeader.uiType = DBMSG_REQUEST_CITYHALLREMOVE;
     request.siZero = static_cast<SI16>(charId);
     request.siVillage = village;
     request.siIndex = static_cast<SI16>(slot);
@@ -198,7 +198,7 @@ void SendSeasonKinds(cltServer* server, SI32 village, const cltCityHallPart& hal
     cltGameMsgResponse_VillageSeasonKinds kinds{};
     const sCityHallSlot* slots = GetEventStructures(&hall);
     for (SI32 i = 0; i < MAX_CITYHALL_SLOT; ++i) kinds.siKind[i] = slots[i].siKind;
-    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_VILLAGESEASONKINDS>(kinds);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_RPCOUNTERS>(kinds);
     if (around) around->SendClientMsg(msg, 1);
     else if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToVillageResidents(msg, village);
 }

@@ -134,7 +134,7 @@ void DoMsg_DBMSG_RESPONSE_USERINFO(cltServer* server, const UI8* record) {
     CopyField(body.szFather, r.szFather);
     body.siValue4640 = r.siValue11366;
     CopyField(body.szMakeDate, r.szMakeDate);
-    SendAnswer<GAMEMSG_RESPONSE_USERINFO>(*gm, body);
+    SendAnswer<GAMEMSG_RESPONSE_USER_INFO>(*gm, body);
     server->SendGameLog(0, 0);
 }
 
@@ -158,7 +158,7 @@ void DoMsg_DBMSG_RESPONSE_ACCOUNTINFO(cltServer* server, const UI8* record) {
     sMsgAccountInfo body{};
     CopyField(body.szText, r.szText);
     std::memcpy(body.szTexts, r.szTexts, sizeof body.szTexts);
-    SendAnswer<GAMEMSG_RESPONSE_ACCOUNTINFO>(*gm, body);
+    SendAnswer<GAMEMSG_RESPONSE_INFO_PRINT>(*gm, body);
 }
 
 // 5014: a block: the connection closed, or (kind 1) a text posted to the person alone.
@@ -208,7 +208,7 @@ void DoMsg_DBMSG_RESPONSE_USERITEMS(cltServer* server, const UI8* record) {
     static sMsgUserItems body;
     body.siPersonID = r.siPersonID;
     std::copy(std::begin(r.clItem), std::end(r.clItem), body.clItem);
-    SendAnswer<GAMEMSG_RESPONSE_USERITEMS>(*gm, body);
+    SendAnswer<GAMEMSG_RESPONSE_USER_ITEMS>(*gm, body);
 }
 
 // 5022: the item's slot after the use, the share of the village left, and the warp to the

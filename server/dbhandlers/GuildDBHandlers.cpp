@@ -270,7 +270,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_DONATE(cltServer* server, const UI8* record) {
     if (r.clHead.siPersonID != 0) {
         sDBRequest_Guild_ChangeGuildPoint points;
         SetPacketSize(&points, sizeof points);
-        SetPacketType(&points, DBMSG_REQUEST_GUILD_CHANGEGUILDPOINT);
+        SetPacketType(&points, DBMSG_REQUEST_GUILD_ADDPOINT);
         points.siGuildUnique = guild->siUnique;
         points.siPersonID = r.clHead.siPersonID;
         points.siChange = static_cast<SI32>(r.siAmount / kDonationUnit);

@@ -200,7 +200,7 @@ void DoMsg_DBMSG_RESPONSE_USEDATEITEM(cltServer* server, const UI8* record) {
     body.bServiceFlag = r.bServiceFlag;
     for (SI32 i = 0; i < 5; ++i) body.siDate[i] = r.siDate[i];
     body.uiKind = r.uiKind;
-    SendAnswer<GAMEMSG_RESPONSE_USEDATEITEM>(*c, body);
+    SendAnswer<GAMEMSG_RESPONSE_SERVICE_ITEM>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_SETITEMVALUE(cltServer* server, const UI8* record) {
@@ -211,7 +211,7 @@ void DoMsg_DBMSG_RESPONSE_SETITEMVALUE(cltServer* server, const UI8* record) {
     if (IsPersonItemSlot(r.clSlot.siItemPos)) PutSlot(*c, r.clSlot.siItemPos, r.clSlot.clItem);
     c->SetUpdateSwitch(1, 1, 0);
     sItemValueBody body{r.siValue1, r.siValue2, r.clSlot.clItem};
-    SendAnswer<GAMEMSG_RESPONSE_ITEMVALUE>(*c, body);
+    SendAnswer<GAMEMSG_RESPONSE_RPBUY>(*c, body);
 }
 
 void DoMsg_DBMSG_RESPONSE_ITEMSTATCHANGE(cltServer* server, const UI8* record) {

@@ -272,11 +272,11 @@ void CheckItemPeriods(cltServer* server, cltCharServer& c, SI32 id, SI32 personI
         if (days < 0) {
             if (server->IsCountrySwitch(6) || item.GetRareGrade() == kKeptRareGrade) continue;
             sMsgCharItemUpdate r{};
-            r.Init(DBMSG_REQUEST_CHARINFO_UPDATE, id, personId, slot, &item, kExpiryValue);
+            r.Init(DBMSG_REQUEST_USEITEM, id, personId, slot, &item, kExpiryValue);
             server->SendDBMsg(0, &r, sizeof r);
         }
         const sMsgItemExpired warning{item.siUnique, days};
-        SendAnswer<GAMEMSG_RESPONSE_ITEM_EXPIRED>(c, warning);
+        SendAnswer<GAMEMSG_RESPONSE_ITEMEXPIRED>(c, warning);
     }
 }
 
@@ -398,7 +398,7 @@ void SendSetItems(cltServer* server, cltCharServer& c, SI32 id) {
         }
     }
     std::memcpy(c.siSetItem, values, sizeof values);
-    SendAnswer<GAMEMSG_RESPONSE_CHARVALUES>(c, values);
+    SendAnswer<GAMEMSG_RESPONSE_SETITEMSTATE>(c, values);
 }
 
 // Today (the main object's calendar date) within the event period asks for the period's check; a

@@ -52,7 +52,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONNOTICE(cltServer* server, const UI8* record) {
     if (!c || !cm) return;
     cltGameMsgResponse_PersonNotice body{r.uiValue, {}};
     std::strncpy(body.szName, c->GetName(), sizeof body.szName - 1);
-    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_PERSONNOTICE>(body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_EVENTNOTICE>(body);
     cm->SendMsgToAllChars(msg);
 }
 
@@ -65,7 +65,7 @@ void DoMsg_DBMSG_RESPONSE_INSTANTDUNGEONBOARD(cltServer* server, const UI8* reco
     for (SI32 i = 0; i < kDungeonBoardEntries; ++i) body.clEntry[i] = r.clEntry[i];
     body.siValueA = static_cast<SI16>(r.siValueA);
     body.siValueB = r.siValueB;
-    SendAnswer<GAMEMSG_RESPONSE_INSTANTDUNGEONBOARD>(*c, body);
+    SendAnswer<GAMEMSG_RESPONSE_INSTANTDUNGEON_HOFLIST>(*c, body);
 }
 
 // 9054: what the system purchases have spent; any other result starts again from 0.
@@ -79,7 +79,7 @@ void DoMsg_DBMSG_RESPONSE_NEWMARKETACCOUNT(cltServer* server, const UI8* record)
     const auto r = ReadDBRecord<sDBResponse_NewMarketAccount>(record);
     cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, r.siPersonID);
     if (r.siResult != 1 || !c || r.siServerUnique != server->ServerUnique) return;
-    SendAnswer<GAMEMSG_RESPONSE_NEWMARKETACCOUNT>(*c, r.uiAccount);
+    SendAnswer<GAMEMSG_RESPONSE_NEWMARKET_INFO>(*c, r.uiAccount);
 }
 
 // 9095's price step: an unknown price is asked to be 20, the answer's new price taken.
@@ -156,7 +156,7 @@ void DoMsg_DBMSG_RESPONSE_NEWMARKETITEMLIST(cltServer* server, const UI8* record
     body->siPageValue = r.siPage == -1 ? SI16{1} : static_cast<SI16>(r.uiPageValue);
     body->siPrice = price;
     std::memcpy(body->uiOrder, r.uiOrder, sizeof body->uiOrder);
-    SendAnswer<GAMEMSG_RESPONSE_NEWMARKETITEMLIST>(*c, *body);
+    SendAnswer<GAMEMSG_RESPONSE_NEWMARKET_ITEMLIST>(*c, *body);
 }
 
 // 9101: the new market's fee.

@@ -54,7 +54,7 @@ void DoMsg_DBMSG_RESPONSE_TOKENLOTTERY(cltServer* server, const UI8* record) {
     prize.uiRare = r.uiFirstPrize;
     prize.clItem = r.clPrize;
     prize.uiCounter = static_cast<UI16>(r.siCounter);
-    SendAnswer<GAMEMSG_RESPONSE_TOKENLOTTERY>(*c, prize);
+    SendAnswer<GAMEMSG_RESPONSE_GACHA_BUY>(*c, prize);
 }
 
 cltMofuMofuEvent* MofuMofu(cltServer* server) { return MainManager<cltMofuMofuEvent>(server); }
@@ -101,7 +101,7 @@ void SendBestGuildMark(cltCharServer& c, UI8 mark) {
     c.clAnswers.uiBestGuildMark = mark;
     sShort4 body;
     body.Set(0, kBestGuildMarkValue, static_cast<SI16>(c.GetCharUnique()), static_cast<SI16>(mark));
-    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_BESTGUILDMARK>(body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_SERVERRESPONSEVALUE>(body);
     c.SendClientMsg(msg, 1);
 }
 
@@ -154,7 +154,7 @@ void DoMsg_DBMSG_RESPONSE_YEARRANKING(cltServer* server, const UI8* record) {
         list.clLast = r.clLast;
         list.siValue540 = static_cast<SI16>(r.siValue540);
         list.siValue544 = static_cast<SI16>(r.siValue544);
-        SendAnswer<GAMEMSG_RESPONSE_YEARRANKINGLIST>(*c, list);
+        SendAnswer<GAMEMSG_RESPONSE_INSTANTDUNGEON_RANKLIST>(*c, list);
         return;
     }
     cltGuildManager* guilds = MainManager<cltGuildManager>(server);
@@ -188,7 +188,7 @@ void DoMsg_DBMSG_RESPONSE_YEARRANKING(cltServer* server, const UI8* record) {
     if (const cltCharServer* master = best ? DBOnlinePerson(server, best->siMasterPersonID) : nullptr)
         CopyStringN(body.szMasterName, master->GetName(), sizeof body.szMasterName);
     if (log) log->Write(kGuildRankLog, "Best Guild Name = %s", body.szMasterName);
-    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_BESTGUILD>(body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_GUILDDUNGEON_NOTICE>(body);
     if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToAllChars(msg);
     if (best) MarkGuildMembers(server, *best, 1);
 }

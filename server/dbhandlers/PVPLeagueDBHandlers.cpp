@@ -62,7 +62,7 @@ void DoMsg_DBMSG_RESPONSE_PVPLEAGUEINFO(cltServer* server, const UI8* record) {
         fall.clTime = server->sTime;
         server->SendDBMsg(kGradeSession, &fall, sizeof fall);
     }
-    SendAnswer<GAMEMSG_RESPONSE_PVPLEAGUEINFO>(*c, r.uiRecord);
+    SendAnswer<GAMEMSG_RESPONSE_PVPLEAGUE_INFO>(*c, r.uiRecord);
 }
 
 // 9071: the league page, to the character that asked (and, when named, still holds the person).
@@ -75,7 +75,7 @@ void DoMsg_DBMSG_RESPONSE_PVPLEAGUEPAGE(cltServer* server, const UI8* record) {
     std::memcpy(body.siValue, r.siValue, sizeof body.siValue);
     std::memcpy(body.uiTop, r.uiTop, sizeof body.uiTop);
     std::memcpy(body.uiList, r.uiList, sizeof body.uiList);
-    SendAnswer<GAMEMSG_RESPONSE_PVPLEAGUEPAGE>(*c, body);
+    SendAnswer<GAMEMSG_RESPONSE_PVPLEAGUE_DIALOG>(*c, body);
 }
 
 // 9077: a new grade and its time.
@@ -86,7 +86,7 @@ void DoMsg_DBMSG_RESPONSE_PVPLEAGUEGRADE(cltServer* server, const UI8* record) {
     c->SetPVPGrade(r.uiGrade);
     c->SetPVPDates(r.clTime);
     const SI16 grade = static_cast<SI16>(r.uiGrade);
-    SendAnswer<GAMEMSG_RESPONSE_PVPLEAGUEGRADE>(*c, grade);
+    SendAnswer<GAMEMSG_RESPONSE_PVPLEAGUE_GRADE>(*c, grade);
 }
 
 #define LEAGUE_ROW(Record, type) DBRow<Record>(type, #type, &DoMsg_##type)

@@ -164,7 +164,7 @@ void DoMsg_DBMSG_RESPONSE_BUYSKILL(cltServer* server, const UI8* record) {
     answer.siLevel = r.uiLevel;
     if (IsPersonItemSlot(r.siSlot)) answer.clItem = person.clCharItem.clItem[r.siSlot];
     answer.siSlot = static_cast<SI16>(r.siSlot);
-    SendAnswer<GAMEMSG_RESPONSE_BUYSKILL>(*c, answer);
+    SendAnswer<GAMEMSG_RESPONSE_ITEM_INTOINVENTORY>(*c, answer);
 }
 
 // 37: a Kindbloom quest drawn when the counts allow one.
@@ -176,11 +176,11 @@ void DoMsg_DBMSG_RESPONSE_RANDOMQUESTCHECK(cltServer* server, const UI8* record)
                          static_cast<SI64>(r.siCount1) + r.siCount2 < 3;
     if (allowed && c->MakeKindbloomQuest()) {
         const cltQuestCommonInfo& quest = c->GetPersonInfo()->clQuestInfo.clKindbloomQuestInfo;
-        cltMsg msg = SentMsg<GAMEMSG_RESPONSE_KINDBLOOMQUEST>(quest);
+        cltMsg msg = SentMsg<GAMEMSG_RESPONSE_KINDBLOOM_QUESTSTART>(quest);
         c->SendNetMsg(msg);
         return;
     }
-    SendAnswer<GAMEMSG_RESPONSE_KINDBLOOMQUESTFAIL>(*c, sMsgKindbloomFail{allowed ? 1 : 0});
+    SendAnswer<GAMEMSG_RESPONSE_KINDBLOOM_DONATE>(*c, sMsgKindbloomFail{allowed ? 1 : 0});
 }
 
 // ---- money and rewards ----
@@ -506,7 +506,7 @@ void DoMsg_DBMSG_RESPONSE_COMMUNITYLINK(cltServer* server, const UI8* record) {
         MakeMD5String(encoded.data(), digest, encoded.size());
         CopyStringN(answer.szText, digest, sizeof answer.szText);
     }
-    SendAnswer<GAMEMSG_RESPONSE_COMMUNITYLINK>(*c, answer);
+    SendAnswer<GAMEMSG_RESPONSE_COMMUNITYPAGE2>(*c, answer);
 }
 
 // 1: the horse the database took away: the person dismounts.
@@ -562,7 +562,7 @@ void DoMsg_DBMSG_RESPONSE_SETGROUPVALUE(cltServer* server, const UI8* record) {
     for (SI32 id = 1; id < MAX_PERSON_NUMBER; ++id) {
         cltCharServer* other = id == c->GetId() ? nullptr : chars->GetCharServer(id);
         if (other && other->GetPersonInfo() && other->GetPersonInfo()->clBI.siValue40[kGroupValueField] == r.siValue)
-            SendAnswer<GAMEMSG_RESPONSE_GROUPVALUE>(*other, told);
+            SendAnswer<GAMEMSG_RESPONSE_IGNORED7611>(*other, told);
     }
 }
 
@@ -643,7 +643,7 @@ void DoMsg_DBMSG_RESPONSE_SETCOUNTER(cltServer* server, const UI8* record) {
     cltCharServer* c = DBOnlinePerson(server, r.siPersonID);
     if (!c || !c->GetPersonInfo()) return;
     c->GetPersonInfo()->clBlock68.siValue[r.siIndex] = r.siCounter;
-    SendAnswer<GAMEMSG_RESPONSE_COUNTER>(*c, sMsgCounter{r.siIndex, r.siCounter});
+    SendAnswer<GAMEMSG_RESPONSE_NAMINGQUEST_SUCCESS>(*c, sMsgCounter{r.siIndex, r.siCounter});
 }
 
 // 45: the value pair, shown to the characters around.
@@ -656,7 +656,7 @@ void DoMsg_DBMSG_RESPONSE_SETPAIRVALUE(cltServer* server, const UI8* record) {
     block.uiLow = static_cast<UI32>(r.siFirst);
     block.uiHigh = static_cast<UI32>(r.siSecond);
     const sMsgPairValue body{c->GetCharUnique(), r.siFirst, r.siSecond};
-    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_PAIRVALUE>(body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_NAMINGQUEST_SETNAMING>(body);
     c->SendClientMsg(msg, 1);
 }
 
@@ -734,7 +734,7 @@ SI32 RewardDaysUpTo(const cltServer& server, SI32 days) {
 
 void SendEventDone(cltServer* server, SI32 personId, SI32 charId) {
     sDBRequest_EventDone done{};
-    done.clHead = sDBRequest_Head(DBMSG_REQUEST_EVENTDONE, sizeof done);
+    done.clHead = sDBRequest_Head(DBMSG_REQUEST_ATTEND, sizeof done);
     done.siPersonID = personId;
     done.siCharID = static_cast<SI16>(charId);
     done.clDate = TodayDate(server);

@@ -55,7 +55,7 @@ void SetEventEntry(sServerEventServerEntry& e, SI64 score) {
 void NoticeToAll(cltServer* server, SI16 text, SI16 value) {
     sShort4 body;
     body.Set(0, text, value, 0);
-    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_SERVERNOTICE>(body);
+    cltMsg msg = SentMsg<GAMEMSG_RESPONSE_SERVERRESPONSEVALUE>(body);
     if (cltCharManager* cm = MainManager<cltCharManager>(server)) cm->SendMsgToAllChars(msg);
 }
 

@@ -328,7 +328,7 @@ void DoMsg_DBMSG_RESPONSE_VILLAGEDONATE(cltServer* server, const UI8* record) {
     AddInOutMoney(server, r.siVillage, unit, RANKTYPE_CITYHALL, kReasonDonation, r.siAmount, r.siProfitMoney);
     const cltGameMsgResponse_VillageDonate told{r.siVillage, static_cast<SI32>(static_cast<UI64>(r.siAmount) >> 32), r.siAmount};
     SendAnswer<GAMEMSG_RESPONSE_MAPVALUENOTICE>(*donor, told);
-    const sDBRequest_VillageThree ask(DBMSG_REQUEST_GETVILLAGEDONORLIST, 0, r.siCharID, r.siVillage, 1);
+    const sDBRequest_VillageThree ask(DBMSG_REQUEST_GETDONATELIST, 0, r.siCharID, r.siVillage, 1);
     server->SendDBMsg(0, &ask, sizeof ask);
 }
 
@@ -351,7 +351,7 @@ void DoMsg_DBMSG_RESPONSE_VILLAGEITEMCHANGE(cltServer* server, const UI8* record
     cltCharServer* c = DBCharOfPerson(server, r.clHead.usCharID, personId);
     if (!c) return;
     SendAnswer<GAMEMSG_RESPONSE_EVENTSTRUCTURE_MAKE>(*c, r.clHead.siResult);
-    const sDBRequest_VillageThree ask(DBMSG_REQUEST_GETVILLAGEITEMINFO, r.clHead.usCharID, personId, r.siValue, r.siShort);
+    const sDBRequest_VillageThree ask(DBMSG_REQUEST_GETEVENTSTRUCTUREINFO, r.clHead.usCharID, personId, r.siValue, r.siShort);
     server->SendDBMsg(0, &ask, sizeof ask);
 }
 

@@ -141,7 +141,7 @@ void SendVillageNPC(cltServer* s, SI32 senderId, SI32 village, SI32 entry, SI32 
                     SI32 target) {
     sDBRequest_SetVillageNPC request;
     request.clHeader.uiSize = sizeof request;
-    request.clHeader.uiType = DBMSG_REQUEST_SETVILLAGENPC;
+    request.clHeader.uiType = DBMSG_REQUEST_CITYHALLREMOVE;
     request.siZero = static_cast<SI16>(CharIdOf(senderId));
     request.siVillage = village;
     request.siIndex = static_cast<SI16>(entry);

@@ -154,7 +154,7 @@ void DoMsg_GAMEMSG_REQUEST_FOREIGNMERCHANT_PRICE(cltServer* server, const UI8* m
     answer.siPercent = percent;
     answer.siPrice = price;
     answer.siRareGrade = static_cast<SI16>(held.GetRareGrade());
-    cltMsg out = SentMsg<GAMEMSG_RESPONSE_FOREIGNMERCHANT_PRICE>(answer);
+    cltMsg out = SentMsg<GAMEMSG_RESPONSE_MERCHANT_RESULT>(answer);
     c->SendNetMsg(out);
 }
 

@@ -308,7 +308,7 @@ void DoMsg_GAMEMSG_REQUEST_GUILD_GIVEMONEY(cltServer* server, const UI8* msg, SI
     if (!g || !FindMember(*g, c->GetPersonID()) || amount > c->GetPersonInfo()->clIP.siMoney) return;
     sDBRequest_Guild_ChangeGuildMoney request;
     request.clHeader.uiSize = sizeof request;
-    request.clHeader.uiType = DBMSG_REQUEST_GUILD_GIVEMONEY;
+    request.clHeader.uiType = DBMSG_REQUEST_GUILD_CHANGEGUILDMONEY;
     request.siGuildUnique = g->siUnique;
     request.siPersonID = c->GetPersonID();
     request.siCharID = senderId;

@@ -185,7 +185,7 @@ void DoMsg_GAMEMSG_REQUEST_HEADMARK_INFO(cltServer* server, const UI8*, SI32 sen
     cltCharServer* c = Sender(server, senderId);
     if (!c) return;
     sDBRequest_HeadMarkGet r{};
-    r.clHead = sDBRequest_Head(DBMSG_REQUEST_HEADMARKGET, sizeof r);
+    r.clHead = sDBRequest_Head(DBMSG_REQUEST_PERSONVALUE9078, sizeof r);
     r.clHead.usCharID = static_cast<UI16>(senderId);
     r.siPersonID = c->GetPersonID();
     SendDBRequest(server, 0, &r);

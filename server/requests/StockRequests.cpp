@@ -119,7 +119,7 @@ void DoMsg_GAMEMSG_REQUEST_STOCK_ORDERINFO(cltServer* server, const UI8* msg, SI
 
 void DoMsg_GAMEMSG_REQUEST_STOCK_CANCELORDER(cltServer* server, const UI8*, SI32 senderId) {
     if (cltCharServer* c = GetRequestSender(server, senderId))
-        SendPersonDBRequest(server, senderId, c->GetPersonID(), DBMSG_REQUEST_CANCELSTOCKORDER);
+        SendPersonDBRequest(server, senderId, c->GetPersonID(), DBMSG_REQUEST_GETPERSONSTOCKINFO);
 }
 
 // Both sides: at most 1,000 shares bought at once, a price of 1 up to the trade limit, a seller

@@ -181,7 +181,7 @@ void DoMsg_GAMEMSG_REQUEST_USEPREMIUMITEM(cltServer* server, const UI8* msg, SI3
         end = (service.uiOn ? service.siEndDay : today) + item->siDays;
     }
     sDBRequest_SetPremium request;
-    InitDBCharRequest(&request, DBMSG_REQUEST_SETPREMIUM, senderId);
+    InitDBCharRequest(&request, DBMSG_REQUEST_SERVICEEND, senderId);
     request.siPersonID = c->GetPersonID();
     request.uiSwitch = 1;
     request.uiSlot = static_cast<UI16>(held.siSlot);

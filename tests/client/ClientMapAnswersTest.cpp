@@ -155,18 +155,16 @@ TEST(ClientMapAnswers, WithoutTheManagersNoMapOrVillageAnswers) {
 }
 
 TEST(ClientMapAnswers, TheMapObjectMessageLaysAGroundItemOnItsTileAndTakesItOff) {
-    cltClient client;
     cltMapClient map(1, 40, 10, 10, 0, 0, nullptr, nullptr, nullptr);
-    client.SetMapObjectState(&map, 3, 4, 2565, 7);
+    map.SetObjectState(3, 4, 2565, 7);
     ASSERT_NE(map.GetTileItem(3, 4), nullptr);
     EXPECT_EQ(map.GetTileItem(3, 4)->uiItemUnique, 2565);
     EXPECT_EQ(map.GetTileItem(3, 4)->uiDropId, 7);
     EXPECT_EQ(map.GetTileItem(4, 3)->uiItemUnique, 0);
-    // picked up: the same tile with unique 0; a tile off the map and no map change nothing
-    client.SetMapObjectState(&map, 3, 4, 0, 0);
+    // picked up: the same tile with unique 0; a tile off the map changes nothing
+    map.SetObjectState(3, 4, 0, 0);
     EXPECT_EQ(map.GetTileItem(3, 4)->uiItemUnique, 0);
-    client.SetMapObjectState(&map, 10, 4, 2565, 7);
-    client.SetMapObjectState(nullptr, 3, 4, 2565, 7);
+    map.SetObjectState(10, 4, 2565, 7);
     EXPECT_EQ(map.GetTileItem(3, 4)->uiItemUnique, 0);
     EXPECT_TRUE(platform::TakeRecordedErrors().empty());
 }

@@ -240,7 +240,7 @@ TEST_F(BoxHandlersTest, NoticesAndTheQuestion) {
 TEST_F(BoxHandlersTest, TheInvitationOpensThePromptWithTheWholeTwentyByteName) {
     DialogClasses().Set(DLG_YESORNO, {&Construct<CNYesOrNoDlg>, nullptr, nullptr});
     const std::string name(20, 'M');
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_YESORNO).Raw(name.data(), 20).I32(12));  // no terminator
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_VILLAGEINVITE).Raw(name.data(), 20).I32(12));  // no terminator
     auto* prompt = client->GetDialogAs<CNYesOrNoDlg>(DLG_YESORNO);
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->GetMode(), CNYesOrNoDlg::MODE_RESIDENT_INVITE);

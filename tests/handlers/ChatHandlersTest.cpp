@@ -263,8 +263,9 @@ TEST_F(Chat, NoticesAndLinesHandedOnWhole) {
     ASSERT_NE(notice, nullptr);
     ASSERT_NE(notice->GetTextBox(), nullptr);
     EXPECT_STREQ(notice->GetTextBox()->GetText(), "body");
+    client->CreateScreenObjects(false);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_EVENT_LINE).I32(7).I32(-2));
-    EXPECT_EQ(client->calls, (std::vector<std::string>{"eventline event 7 -2"}));
+    EXPECT_EQ(client->GetScreenObjects()->clHeadChat.GetEventLine(), "event 7 -2");
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NOTICEBOX_NAME).I32(44).Text("Carol", 20));
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->GetKind(), 14);

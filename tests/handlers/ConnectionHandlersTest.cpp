@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0100Connection.h"
@@ -25,6 +26,7 @@
 #include "tests/dialogs/menus/letters/LettersLayouts.h"
 #include "tests/dialogs/social/PeopleLayouts.h"
 #include "interface/CInterfaceMgr.h"
+#include "NLib/NotBuilt.h"
 
 namespace testsupport {
 namespace {
@@ -82,7 +84,7 @@ TEST_F(Connection, SettingsApplyOnlyForTheClientsAreaCode) {
 
     // the second settings and setting 15
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVER_SETTINGS2).Raw("\x31\x32\x33\x34\x35\x36\x37\x38", 8));
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVER_SETTING15).U8(0x55));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ENCHANTOPTION).U8(0x55));
     EXPECT_EQ(client->uiWorldSetting[7], 0x31);
     EXPECT_EQ(client->uiWorldSetting[14], 0x38);
     EXPECT_EQ(client->uiWorldSetting[15], 0x55);
@@ -150,7 +152,7 @@ TEST_F(ConnectionLetters, ExpiredItemsTellTheLetterDialogByDaysLeft) {
     const Case cases[] = {{3, nullptr}, {2, "Ring ends in 3"}, {0, "Ring ends in 1"}, {-1, "Ring ended"}};
     for (const Case& c : cases) {
         const SI32 before = LetterCount();
-        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEM_EXPIRED).I32(5010).I32(c.days));
+        Dispatch(MsgBuilder(GAMEMSG_RESPONSE_ITEMEXPIRED).I32(5010).I32(c.days));
         EXPECT_EQ(LetterCount(), before + (c.letter ? 1 : 0)) << c.days;
         if (c.letter) {
             EXPECT_EQ(ShownLetter(), c.letter) << c.days;
@@ -273,25 +275,23 @@ TEST_F(Connection, AQuestLetterOfTheGoingQuestsValueSendsTheProgressRequest) {
 // mark; nothing at all in watch mode.
 TEST_F(ConnectionLetters, ALetterWithATextSoundsAndGoesToTheLetterDialog) {
     MainManager<cltNameValueTable>(client)->Add("SOUND_EFFECT_LETTER", 77);
-    client->letterText = "You have a letter";
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(12).I16(8).I16(0).I16(0));
+    // kind 14 gives its text (2919 with the name at 4, the letter 24 bytes); kind 22 gives none
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(14).I16(24).Text("Ann", 20));
     EXPECT_EQ(LetterCount(), 1);
-    EXPECT_EQ(ShownLetter(), "You have a letter");
+    EXPECT_EQ(ShownLetter(), "letter from Ann");
     EXPECT_EQ(client->sounds, std::vector<SI32>{77});
-    EXPECT_EQ(client->calls, (std::vector<std::string>{"letter kind 12", "mail"}));
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"mail"}));
 
-    client->letterText.clear();
     client->calls.clear();
     client->sounds.clear();
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(13).I16(8).I16(0).I16(0));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(22).I16(24).Text("Ann", 20));
     EXPECT_EQ(LetterCount(), 1);
     EXPECT_TRUE(client->sounds.empty());
-    EXPECT_EQ(client->calls, (std::vector<std::string>{"letter kind 13", "mail"}));
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"mail"}));
 
-    client->letterText = "seen";
     client->calls.clear();
     client->bWatchMode = true;
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(12).I16(8).I16(0).I16(0));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LETTER).I16(14).I16(24).Text("Ann", 20));
     EXPECT_TRUE(client->calls.empty());
     EXPECT_EQ(LetterCount(), 1);
 }
@@ -367,16 +367,21 @@ TEST_F(ConnectionBoxes, TheHouseAsksThroughItsDialog) {
     Owner<172>();
     // the server's rent answer, one 64-bit value
     const std::vector<UI8> rent = sharedlayouts::RentFee(0x100000003LL);
-    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HOUSE_ASK).Raw(rent.data(), rent.size()));
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_HOUSE_RENTFEE).Raw(rent.data(), rent.size()));
     EXPECT_EQ(BoxRecorder::shown, std::vector<std::string>{"t5831/house 4294967299/1"});
     EXPECT_EQ(BoxRecorder::owners[0], client->GetDialog(DLG_HOUSE));
 }
 
+// A field object (an item on the ground) is laid on the current map only.
 TEST_F(Connection, AFieldObjectChangesOnlyOnTheCurrentMap) {
+    cltMapClient* map = client->GetCurrentMapClient();
+    ASSERT_NE(map, nullptr);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MAP_OBJECT).I16(kMapIndex + 1).I16(1).I16(2).Zeros(2).I16(3).U16(65535));
-    EXPECT_TRUE(client->calls.empty());
+    ASSERT_NE(map->GetTileItem(1, 2), nullptr);
+    EXPECT_EQ(map->GetTileItem(1, 2)->uiItemUnique, 0);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MAP_OBJECT).I16(kMapIndex).I16(1).I16(2).Zeros(2).I16(3).U16(65535));
-    EXPECT_EQ(client->calls, std::vector<std::string>{"object 1 2 3 65535"});
+    EXPECT_EQ(map->GetTileItem(1, 2)->uiItemUnique, 3);
+    EXPECT_EQ(map->GetTileItem(1, 2)->uiDropId, 65535);
 }
 
 // The record's ten bytes are the five numbers drawn, for the roulette window only when it is open.

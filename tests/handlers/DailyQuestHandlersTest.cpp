@@ -27,6 +27,7 @@ protected:
     static constexpr SI32 kHerb = 6100;
     void SetUp() override {
         SocialFixture::SetUp();
+        client->CreateScreenObjects(false);
         AddItem(kHerb, "Herb");
         DialogClasses().Set(DLG_DAILYQUEST, {&Construct<CNDailyQuestDlg>, nullptr, nullptr});
         DialogClasses().Set(DLG_DAILYQUEST2, {&Construct<CNDailyQuest2Dlg>, nullptr, nullptr});
@@ -58,6 +59,8 @@ protected:
         client->GetDialog(DLG_DAILYQUEST)->Show(true);
         return client->GetDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST);
     }
+    // The head chat's progress line, the last one given.
+    std::string Progress() const { return client->GetScreenObjects()->clHeadChat.GetProgressMsg(); }
     std::string QuestExplain() {
         auto* d = client->GetDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST);
         return d ? d->GetEditBox(CNDailyQuestDlg::ID_EXPLAIN)->GetText() : "";
@@ -80,17 +83,15 @@ TEST_F(DailyQuestHandlersTest, TheProgressLineTellsTheTimeLeftInItsThreeForms) {
     } cases[] = {{130, "three Herb 2/5 2m10s"}, {120, "three Herb 2/5 2m"}, {60, "three Herb 2/5 60s"},
                  {61, "three Herb 2/5 1m1s"}};
     for (const Case& c : cases) {
-        social->progress.clear();
         MsgBuilder m(GAMEMSG_RESPONSE_DAILYQUEST3_INFO);
         Dispatch(ItemRecord(m, c.seconds));
-        EXPECT_EQ(social->progress, (std::vector<std::string>{c.line})) << c.seconds;
+        EXPECT_EQ(Progress(), c.line) << c.seconds;
     }
     MsgBuilder gathered(GAMEMSG_RESPONSE_DAILYQUEST3_INFO);
-    social->progress.clear();
     Dispatch(ItemRecord(gathered, 130, 1));
-    EXPECT_EQ(social->progress, (std::vector<std::string>{"all Herb 2/5"}));
+    EXPECT_EQ(Progress(), "all Herb 2/5");
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_DAILYQUEST3_SITUATION).I32(59).I16(4).U8(0));
-    EXPECT_EQ(social->progress.back(), "three now Herb 4/5 59s");
+    EXPECT_EQ(Progress(), "three now Herb 4/5 59s");
     EXPECT_EQ(Person().clDailyQuest3.siValue2[3], 59);
 }
 
@@ -99,7 +100,7 @@ TEST_F(DailyQuestHandlersTest, NoLineForAnUnknownOrMissingTarget) {
     Dispatch(unknown.I32(kHerb + 1).I32(5).Zeros(48));
     MsgBuilder none(GAMEMSG_RESPONSE_DAILYQUEST3_INFO);
     Dispatch(none.I32(0).I32(5).Zeros(48));
-    EXPECT_TRUE(social->progress.empty());
+    EXPECT_EQ(Progress(), "");
     EXPECT_EQ(Person().clDailyQuest3.siLead[1], 5);  // stored all the same
 }
 
@@ -112,9 +113,10 @@ TEST_F(DailyQuestHandlersTest, EachFamilysLineFollowsItsOwnTimer) {
     CNDailyQuestDlg* quest = OpenQuestDialog();
     MsgBuilder first(GAMEMSG_RESPONSE_DAILYQUEST_INFO);
     Dispatch(first.I16(2).I16(9).Zeros(32).I32(300).I16(1).Zeros(6));
+    EXPECT_EQ(Progress(), "one " + wolf + " 1/9 5m");
     MsgBuilder second(GAMEMSG_RESPONSE_DAILYQUEST2_SELECT);
     Dispatch(second.I16(2).I16(4).Zeros(32).I32(45).I16(0).Zeros(14).I64(777));
-    EXPECT_EQ(social->progress, (std::vector<std::string>{"one " + wolf + " 1/9 5m", "two " + wolf + " 0/4 45s"}));
+    EXPECT_EQ(Progress(), "two " + wolf + " 0/4 45s");
     EXPECT_EQ(Person().clIP.siMoney, 777);
     // the second family's board is built to show its quest, and asks for a fresh list
     auto* board = client->GetDialogAs<CNDailyQuest2Dlg>(DLG_DAILYQUEST2);

@@ -6,7 +6,6 @@
 #include "NLib/NotBuilt.h"
 #include "client/ClientHooks.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/ServerEventFaces.h"
 #include "handlers/EventHandlers.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg8100EventTime.h"
@@ -21,12 +20,25 @@
 #include "interface/CInterfaceMgr.h"
 #include "dialogs/quest/events/CNServerEventBonusDlg.h"
 #include "dialogs/quest/events/CNServerEventIndunInfoDlg.h"
+#include "dialogs/quest/events/CNServerEventQuestDlg.h"
+#include "dialogs/quest/events/CNServerEventRankDlg.h"
 
 namespace testsupport {
 namespace {
 
-struct RankDouble : RecordingPanel, cltServerEventRankFace {
-    RankDouble() : RecordingPanel(DLG_SERVEREVENTRANK) {}
+// A recording double of a server-event window: the window's own class, built as a plain panel
+// without its layout.
+template <class Dialog>
+struct EventDouble : Dialog {
+    void Create() override {
+        if (!this->m_bCreated)
+            this->CreateDialog(Dialog::kIndex, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, true, 9, 100, 100, 200, 100,
+                               true, true, false, 0);
+    }
+    SI16 GetIndex() const { return Dialog::kIndex; }
+};
+
+struct RankDouble : EventDouble<CNServerEventRankDlg> {
     void SetRankInfo(const cltServerEventRankInfo& i) override {
         info = i;
         ++infos;
@@ -39,8 +51,7 @@ struct RankDouble : RecordingPanel, cltServerEventRankFace {
     std::vector<std::pair<UI32, std::vector<UI8>>> lists;
 };
 
-struct QuestDouble : RecordingPanel, cltServerEventQuestFace {
-    QuestDouble() : RecordingPanel(DLG_SERVEREVENTQUEST) {}
+struct QuestDouble : EventDouble<CNServerEventQuestDlg> {
     void SetQuest(const sServerEventQuestRecord& q, SI16 count, SI32 reached, const UI8*, UI32 bytes) override {
         calls.push_back("quest " + std::to_string(q.siKind) + " " + std::to_string(q.siNeedAmount) + " " +
                         std::to_string(count) + " " + std::to_string(reached) + " " + std::to_string(bytes));
@@ -53,8 +64,7 @@ struct QuestDouble : RecordingPanel, cltServerEventQuestFace {
     std::vector<std::string> words, calls;
 };
 
-struct BonusDouble : RecordingPanel, cltServerEventBonusFace {
-    BonusDouble() : RecordingPanel(DLG_SERVEREVENTBONUS) {}
+struct BonusDouble : EventDouble<CNServerEventBonusDlg> {
     void ShowNumbers(const SI16 (&n)[4]) override {
         std::string line = "bonus";
         for (SI16 v : n) line += " " + std::to_string(v);
@@ -64,8 +74,7 @@ struct BonusDouble : RecordingPanel, cltServerEventBonusFace {
     std::vector<std::string> calls;
 };
 
-struct IndunDouble : RecordingPanel, cltServerEventIndunInfoFace {
-    IndunDouble() : RecordingPanel(DLG_SERVEREVENTINDUNINFO) {}
+struct IndunDouble : EventDouble<CNServerEventIndunInfoDlg> {
     void SetInfo(SI32 s, SI32 step, const char* const (&l)[4]) override {
         stage = s;
         clearStep = step;
@@ -282,6 +291,7 @@ TEST_F(Events, QuestStatesOnlyWhileTheQuestDialogExists) {
     EXPECT_EQ(quest->calls, (std::vector<std::string>{"mark 0", "mark 1"}));
     EXPECT_EQ(client->sounds, (std::vector<SI32>{91, 91, 92}));
 
+    client->CreateScreenObjects(false);  // the feast effects are the screen's
     Dispatch(state(4, 0));
     EXPECT_EQ(Shown<QuestDouble>(), nullptr);
     EXPECT_EQ(NotBuiltReached().count("CFeastEffectManager::Start"), 1u);

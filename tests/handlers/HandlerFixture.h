@@ -54,36 +54,12 @@ public:
         balloons.push_back(std::to_string(who ? who->GetCharUnique() : 0) + " " + std::to_string(kind) +
                            (fixed ? "!" : "") + ":" + text);
     }
-    void SetMapObjectState(cltMapClient*, SI16 a, SI16 b, SI16 c, UI16 d) override {
-        calls.push_back("object " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
-                        std::to_string(d));
-    }
     bool AddWhisperPartnerLine(SI32 unique, const char* text) override {
         calls.push_back("partner " + std::to_string(unique) + ":" + text);
         return whisperWindowOpen;
     }
-    void SetHeadChatEventLine(const char* text) override { calls.push_back(std::string("eventline ") + text); }
-    void SetNPCItemPrices(SI32 unique, SI32 price, SI32 second) override {
-        calls.push_back("npcprice " + std::to_string(unique) + " " + std::to_string(price) + " " + std::to_string(second));
-    }
-    void SetPersonPartner(SI32 first, SI32 second, const char* name) override {
-        calls.push_back("partner " + std::to_string(first) + " " + std::to_string(second) + " " + name);
-    }
-    bool GetLetterText(const UI8* letter, UI32 size, char* out, SI32 outSize) override {
-        calls.push_back("letter kind " + std::to_string(size >= 2 ? letter[0] | (letter[1] << 8) : -1));
-        if (letterText.empty()) return false;
-        std::snprintf(out, static_cast<size_t>(outSize), "%s", letterText.c_str());
-        return true;
-    }
-    void RefreshQuests() override { calls.push_back("quests"); }
     void RefreshMapDialogs() override { calls.push_back("mapdialogs"); }
-    SI32 GetLevelCommandText(SI32 kind, SI32 level) override {
-        calls.push_back("command " + std::to_string(kind) + " " + std::to_string(level));
-        return levelCommandText;
-    }
     std::vector<std::string> calls, balloons;
-    std::string letterText;
-    SI32 levelCommandText = 0;
     bool whisperWindowOpen = false;
 };
 
@@ -190,6 +166,7 @@ protected:
         text(5833, "house %I64d");
         text(5747, "refused %s");
         text(888, "%s|%s|%s|%s");
+        text(2919, "letter from %s");
         text(3286, "event %d %d");
         for (int key : {1322, 1323, 1324, 1325, 1326}) text(key, " r" + std::to_string(key));
         text(884, "%s|%s|%d|%d|%s|%s|%d|%d|%d|%d,%d,%d,%d,%d,%d|%s|%d|%d|%d|%s|%s|%s|%s|%d|%s|%s|%s|%s|%s.");

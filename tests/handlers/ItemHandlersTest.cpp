@@ -3,6 +3,7 @@
 #include "tests/handlers/HandlerFixture.h"
 
 #include <cstring>
+#include <set>
 
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0100Person.h"
@@ -296,8 +297,15 @@ TEST_F(Items, NPCPricesOnlyForKnownUniques) {
     MsgBuilder m(GAMEMSG_RESPONSE_ITEM_NPCPRICE);
     m.I32(5010).I32(0).I32(100).I32(90).I32(0).I32(0);
     m.I32(4242).I32(0).I32(7).I32(6).I32(0).I32(0);  // not an item the manager knows
+    ClearNotBuiltReached();
     Dispatch(m);
-    EXPECT_EQ(client->calls, std::vector<std::string>{"npcprice 5010 100 90"});
+    // the item manager's price table is not kept yet: only a known unique reaches it
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"cltItemManager::SetNPCItemPrices"});
+    ClearNotBuiltReached();
+    MsgBuilder unknown(GAMEMSG_RESPONSE_ITEM_NPCPRICE);
+    unknown.I32(4242).I32(0).I32(7).I32(6).I32(0).I32(0);
+    Dispatch(unknown);
+    EXPECT_TRUE(NotBuiltReached().empty());
 }
 
 TEST_F(Items, NamesForIdsAreCachedOnceAndTheirDialogsRefreshed) {

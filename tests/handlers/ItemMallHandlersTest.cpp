@@ -194,7 +194,7 @@ TEST_F(ItemMallHandlersTest, APurchaseClearsTheStorageAndAsksAgain) {
     }
     EXPECT_EQ(Person().clItemMall.uiFlag, 0);
     EXPECT_EQ(Person().clItemMall.siPage[0], 0);
-    EXPECT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_ITEMMALL_EXIST, GAMEMSG_REQUEST_ITEMMALL_EXIST}));
+    EXPECT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_ITEMMALLEXISTENCE, GAMEMSG_REQUEST_ITEMMALLEXISTENCE}));
 }
 
 }  // namespace

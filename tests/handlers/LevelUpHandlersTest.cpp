@@ -6,6 +6,7 @@
 #include "NLib/NClientUtil.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/records/CharMakeInfo.h"
+#include "common/records/cltKindInfoSet.h"
 #include "dialogs/mall/events/SmallEventDialogs.h"
 #include "tests/dialogs/mall/MallLayouts.h"
 
@@ -30,11 +31,13 @@ protected:
         SetCharIdOfUnique(300, 2);
         return summon;
     }
-    std::vector<std::string> Commands() const {
-        std::vector<std::string> out;
-        for (const auto& c : client->calls)
-            if (c.rfind("command", 0) == 0) out.push_back(c);
-        return out;
+    // The kind table: the summon's kind 2 learns the command of text 9100 at level 12.
+    void WriteSummonCommands() {
+        WriteTable("data/kindinfo_Unique.txt", "<data>\nnumber\tname\n1\tKIND_HERO\n2\tKIND_PUP\n");
+        WriteTable("Data/KindInfo_Create.txt",
+                   "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_PUP\tPUP\t0\t0\t1\n");
+        WriteTable("Data/SummonChatCommand.txt", "<data>\ntext\taction\tlevel\tkind\n9100\tORDER_SIT\t12\tKIND_PUP\n");
+        ASSERT_NE(CreateKindInfoSet(client.get()), nullptr);
     }
 };
 
@@ -44,24 +47,26 @@ TEST_F(LevelUp, ThePlayersSummonShowsTheCommandItsKindTeachesAtTheLevel) {
                "8827\t#name# at #level# learns #command#\t-\t-\t-\t-\n"
                "9100\tSit\t-\t-\t-\t-\n");
     client->LoadTexts();
+    WriteSummonCommands();
     AddSummon(client->siMyCharUnique);
-    client->levelCommandText = 9100;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(300).I8(12));
-    EXPECT_EQ(Commands(), std::vector<std::string>{"command 2 12"});
     EXPECT_EQ(Notices(), std::vector<std::string>{"/Pup at 12 learns Sit"});
     EXPECT_EQ(client->siMouseMode, 0);  // only the own level-up sets it
 
     // a level that teaches nothing shows nothing
-    client->levelCommandText = 0;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(300).I8(13));
     EXPECT_EQ(Notices().size(), 1u);
 }
 
 TEST_F(LevelUp, AnotherOwnersSummonAsksForNoCommand) {
+    WriteTable("TextMgr\\TextMgr.txt",
+               "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n"
+               "8827\t#name# at #level# learns #command#\t-\t-\t-\t-\n"
+               "9100\tSit\t-\t-\t-\t-\n");
+    client->LoadTexts();
+    WriteSummonCommands();
     AddSummon(client->siMyCharUnique + 5);
-    client->levelCommandText = 9100;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(300).I8(12));
-    EXPECT_TRUE(Commands().empty());
     EXPECT_TRUE(Notices().empty());
 }
 
@@ -72,7 +77,7 @@ TEST_F(LevelUp, TheOwnLevelUpSetsTheMouseModeAndTheBeginnersLinesByAreaCode) {
     const SI16 unique = static_cast<SI16>(me->GetCharUnique());
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(unique).I8(51));
     EXPECT_EQ(client->siMouseMode, 2);
-    EXPECT_TRUE(Commands().empty());
+    EXPECT_TRUE(Notices().empty());  // no summon command
     EXPECT_TRUE(HeadTexts().empty());
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_LEVEL_UP).I16(unique).I8(5));
     EXPECT_EQ(HeadTexts(), (std::vector<std::string>{"t916", "t917"}));

@@ -36,7 +36,7 @@ protected:
         client->InBufferMessageOperation(bytes.data(), 1);
     }
     static MsgBuilder Result(const cltItem& item, SI32 code) {
-        MsgBuilder m(GAMEMSG_RESPONSE_ENCHANT_RESULT);
+        MsgBuilder m(GAMEMSG_RESPONSE_ENCHANTNOTICE);
         m.Raw(&item, sizeof item).I32(code);
         return m;
     }

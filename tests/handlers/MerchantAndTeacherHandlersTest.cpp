@@ -308,8 +308,8 @@ TEST_F(MerchantAndTeacherHandlersTest, QuestTextsComeFromTheQuestManager) {
     UI8 record[kQuestRecordSize] = {7};
     std::memcpy(record + 4, &reach, sizeof reach);
     char out[64] = {};
-    EXPECT_TRUE(client->GetQuestClearText(record, kQuestRecordSize, out, sizeof out));
-    EXPECT_FALSE(client->GetQuestClearText(record, kQuestRecordSize - 1, out, sizeof out));
+    EXPECT_TRUE(QuestClearText(client.get(), record, kQuestRecordSize, out, sizeof out));
+    EXPECT_FALSE(QuestClearText(client.get(), record, kQuestRecordSize - 1, out, sizeof out));
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <set>
 
 #include "client/dialogtable/DialogIndex.h"
 #include "common/protocol/Msg0200PersonRecord.h"
+#include "NLib/NotBuilt.h"
+#include "common/systems/cltQuestManager.h"
 
 namespace testsupport {
 namespace {
@@ -136,7 +139,10 @@ TEST_F(PersonRecord, EachPartLandsAtItsPlace) {
         {GAMEMSG_RESPONSE_PERSON_NAMEVALUE, offsetof(cltPersonInfo, clNameValue), 64},
         {GAMEMSG_RESPONSE_PERSON_QUESTVALUE, offsetof(cltPersonInfo, clQuestInfo) + 12, 4},
     };
+    client->Install(MainManagerMember<cltQuestManager>(), new cltQuestManager(PROGRAMMODE_CLIENT, 0));
+    std::set<std::string> refreshedBy;
     for (const Part& p : parts) {
+        ClearNotBuiltReached();
         std::vector<UI8> body(p.bytes);
         for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<UI8>(i * 3 + p.type);
         if (p.type == GAMEMSG_RESPONSE_PERSON_NAMEVALUE) std::memset(body.data() + 4, 0, 4);  // number 0
@@ -144,10 +150,11 @@ TEST_F(PersonRecord, EachPartLandsAtItsPlace) {
         m.Raw(body.data(), body.size());
         Dispatch(m);
         EXPECT_EQ(std::memcmp(reinterpret_cast<const UI8*>(&Person()) + p.record, body.data(), p.bytes), 0) << p.type;
+        if (NotBuiltReached().count("cltQuestManager::Refresh")) refreshedBy.insert(std::to_string(p.type));
     }
     EXPECT_TRUE(HeadTexts().empty());  // the name-value record with number 0 shows nothing
-    // only the quest record refreshes the quest manager
-    EXPECT_EQ(std::count(client->calls.begin(), client->calls.end(), "quests"), 1);
+    // only the quest record refreshes the quest manager (not built yet: it reports itself)
+    EXPECT_EQ(refreshedBy, std::set<std::string>{std::to_string(GAMEMSG_RESPONSE_PERSON_QUESTINFO)});
 }
 
 TEST_F(PersonRecord, ANameValueWithANumberBecomesALine) {
@@ -190,11 +197,12 @@ TEST_F(PersonRecord, APartnerNoticeByKindThenThePartnerKept) {
         m.U8(kind).Text("Romeo", 23).I32(7).I32(8).Text(std::string(20, 'J'), 20);
         return m;
     };
+    ClearNotBuiltReached();
     Dispatch(partner(1));
     Dispatch(partner(2));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"t10068/wed Romeo", "t10070/parted Romeo"}));
-    const std::string kept = "partner 7 8 " + std::string(20, 'J');
-    EXPECT_EQ(client->calls, (std::vector<std::string>{kept, kept}));
+    // the person record has no partner fields yet: the partner reaches its not-yet-built setter
+    EXPECT_EQ(NotBuiltReached(), std::set<std::string>{"cltPersonInfo::SetPartner"});
 }
 
 // The person record completes the own character's data: its parameters (the walking speed among

@@ -213,7 +213,7 @@ TEST_F(PresenceTest, EnteringAMapShowsTheKingOncePerRunAndAsksForTheMallEachTime
     // before the own data came in, each entry greets
     EXPECT_EQ(std::count(client->sounds.begin(), client->sounds.end(), 906), 2);
     const std::vector<UI16> sent = SentTypes();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), GAMEMSG_REQUEST_ITEMMALL_EXIST), 2);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), GAMEMSG_REQUEST_ITEMMALLEXISTENCE), 2);
     EXPECT_TRUE(client->bMapEntered);
     map = nullptr;  // the entry freed the fixture's map
 }

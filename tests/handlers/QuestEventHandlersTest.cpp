@@ -10,6 +10,8 @@
 #include "common/protocol/Msg7900EventQuest.h"
 #include "common/protocol/Msg8100EventTime.h"
 #include "common/records/cltKindInfoSet.h"
+#include "common/systems/cltNamingQuestManager.h"
+#include "common/systems/cltQuestManager.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "dialogs/quest/quest/CNQuestNoticeDlg.h"
 #include "interface/CButton.h"
@@ -54,16 +56,18 @@ protected:
 };
 
 TEST_F(QuestEventHandlersTest, DonationResultsAndTheDonationQuest) {
+    // the condition's and the reward's texts are the quest manager's (a reached level: 3065)
+    client->Install(MainManagerMember<cltQuestManager>(), new cltQuestManager(PROGRAMMODE_CLIENT, 0));
     for (SI32 result : {2, 0, 3}) Dispatch(MsgBuilder(GAMEMSG_RESPONSE_KINDBLOOM_DONATE).I32(result));
     sMsgKindbloomQuestStart start{};
-    start.clCond.siKind = 3;
+    start.clCond.siKind = 43;
     start.clCond.siPara2 = 15;
     start.clReward.siMoney = 70;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_KINDBLOOM_QUESTSTART).Raw(&start, sizeof start));
-    social->condTexts = false;
+    start.clCond.siKind = 0;  // a condition without a text
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_KINDBLOOM_QUESTSTART).Raw(&start, sizeof start));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_KINDBLOOM_QUESTREWARD).Raw(&start.clReward, sizeof start.clReward));
-    EXPECT_EQ(Notices(), (std::vector<std::string>{"t223/t7160", "t223/t7141", "t223/", "t7142/start cond21:3:15|money70",
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"t223/t7160", "t223/t7141", "t223/", "t7142/start reach 15|money70",
                                                    "t10152/reward money70"}));
 }
 
@@ -121,7 +125,13 @@ TEST_F(QuestEventHandlersTest, NamingLevelsKeepToTheFifteenTypes) {
     AddOther(2, 55);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NAMINGQUEST_SETNAMING).I32(55).I32(4).I32(2));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NAMINGQUEST_SETNAMING).I32(56).I32(4).I32(2));
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"naming 14 3", "naming 0 3", "naming of 55 4 2"}));
+    SI32 expected[MAX_NAMINGQUEST_TYPE] = {};
+    expected[0] = expected[14] = 3;
+    EXPECT_EQ(std::memcmp(me->siNamingLevel, expected, sizeof expected), 0);
+    const cltCharClient* other = cm->GetCharClient(2);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->siSelectedNamingType, 4);
+    EXPECT_EQ(other->siSelectedNamingLevel, 2);
     EXPECT_TRUE(Notices().empty());  // no naming table
 }
 

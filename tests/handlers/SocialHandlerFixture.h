@@ -16,25 +16,6 @@ class SocialClient : public HandlerClient {
 public:
     cltFriendList* GetFriendRecord() override { return &friends; }
     void ShowFriendLogin(const char* name) override { calls.push_back(std::string("login ") + name); }
-    void SetHeadChatProgressLine(const char* text) override { progress.emplace_back(text); }
-    std::vector<std::string> progress;
-    bool GetQuestClearCondText(SI32 type, const cltQuestClearCondition& cond, char* out, SI32 size) override {
-        if (!condTexts) return false;
-        std::snprintf(out, static_cast<size_t>(size), "cond%d:%d:%d", type, cond.siKind, cond.siPara2);
-        return true;
-    }
-    bool GetQuestRewardText(const cltQuestReward& reward, char* out, SI32 size) override {
-        std::snprintf(out, static_cast<size_t>(size), "money%lld", static_cast<long long>(reward.siMoney));
-        return true;
-    }
-    void SetNamingLevel(SI32 type, SI32 level) override {
-        calls.push_back("naming " + std::to_string(type) + " " + std::to_string(level));
-    }
-    void SetSelectedNaming(cltCharClient* who, SI32 type, SI32 level) override {
-        calls.push_back("naming of " + std::to_string(who->GetCharUnique()) + " " + std::to_string(type) + " " +
-                        std::to_string(level));
-    }
-    bool condTexts = true;
     cltFriendList friends;
 };
 
@@ -120,6 +101,8 @@ protected:
         {8453, "all %s %d/%d"},
         {7143, "start %s|%s"},
         {7149, "reward %s"},
+        {3065, "reach %d"},
+        {3091, "money#money#"},
         {7680, "come to #areaname#"},
         {10194, "found by #user#"},
         {7709, "event: %s"},

@@ -693,7 +693,7 @@ bool DbPeer::Answer(Link link, const std::vector<UI8>& msg, std::vector<UI8>* an
         case DBMSG_REQUEST_REPAIRITEM:
             AnswerRepair(msg, answer);
             return true;
-        case DBMSG_REQUEST_GETPERSONITEMS:
+        case DBMSG_REQUEST_HORSEMADE:
             AnswerPersonItems(msg, answer);
             return true;
         case DBMSG_REQUEST_MOVEITEM:

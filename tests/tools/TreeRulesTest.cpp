@@ -131,3 +131,43 @@ TEST(TreeRules, RefusesAMessageTypeDefinedOutsideTheProtocol) {
                          "common/protocol",
                      }));
 }
+
+// One name to each number in the tree's protocol, but for the numbers listed with their reason.
+TEST(TreeRules, TheProtocolNamesEachMessageNumberOnce) {
+    const auto problems = treecheck::CheckMessageNumbers(Root());
+    EXPECT_TRUE(problems.empty()) << testing::PrintToString(Lines(problems));
+    for (const treecheck::SharedNumber& s : treecheck::TwoNamesOnOneNumber()) EXPECT_STRNE(s.reason, "") << s.number;
+}
+
+// The fixture plants a second plain constant, a copied name and a name defined in a second header
+// beside their neighbours: another family's same number, a constant computed from a name, a comment
+// and a listed number.
+TEST(TreeRules, RefusesASecondNameForANumberAlreadyNamed) {
+    const auto lines = Lines(treecheck::CheckMessageNumbers(testsupport::FixturePath("treecheck")));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "common/protocol/Msg9800Numbers.h:5: names GAMEMSG_RESPONSE 9800 again "
+                         "(GAMEMSG_RESPONSE_SECOND): it is GAMEMSG_RESPONSE_FIRST",
+                         "common/protocol/Msg9800Numbers.h:6: names GAMEMSG_RESPONSE 9800 again "
+                         "(GAMEMSG_RESPONSE_ALIAS): it is GAMEMSG_RESPONSE_FIRST",
+                         "common/protocol/Msg9801Again.h:3: defines GAMEMSG_RESPONSE_FIRST again",
+                     }));
+}
+
+TEST(TreeRules, TheClientsStubsSitOnTheirOwners) {
+    const auto problems = treecheck::CheckStubOwners(Root(), {"client"});
+    EXPECT_TRUE(problems.empty()) << testing::PrintToString(Lines(problems));
+}
+
+// A stub in a member of its own class or naming the client object passes; one that names another
+// class, in a client member, a free function or another class's body, fails; a comment is no call.
+TEST(TreeRules, RefusesAClientStubThatNamesAnotherClass) {
+    const auto lines = Lines(treecheck::CheckStubOwners(testsupport::FixturePath("treecheck"), {"client"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "client/Stubs.cpp:5: reports cltCharClient's stub outside cltCharClient: the stub "
+                         "belongs on its owner",
+                         "client/Stubs.cpp:10: reports cltQuestManager's stub outside cltQuestManager: the stub "
+                         "belongs on its owner",
+                         "client/Stubs.h:5: reports cltHeadChatManager's stub outside cltHeadChatManager: the stub "
+                         "belongs on its owner",
+                     }));
+}

@@ -1,9 +1,12 @@
 #include "tools/treecheck/TreeCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -173,6 +176,108 @@ std::vector<Problem> CheckMessageTypes(const std::string& sourceRoot, const std:
             }
             for (const std::string& name : names)
                 problems.push_back({file, n, "defines the message type " + name + " outside common/protocol"});
+        }
+    }
+    return problems;
+}
+
+const std::vector<SharedNumber>& TwoNamesOnOneNumber() {
+    static const std::vector<SharedNumber> kShared = {
+        {"GAMEMSG_RESPONSE", 1529,
+         "two messages: the house's user record and the dismantling preview, told apart by their size"},
+        {"DBMSG_REQUEST", 2702,
+         "two requests: the guild's dissolution and the hall's registration, told apart by the reason byte"},
+        {"FRONTMSG", 2, "two links: the client's login step and the game server's logon at the front server"},
+        {"FRONTMSG", 8, "two links: the client's status request and the game server's logon by key"},
+        {"FRONTMSG", 1001, "two links: the client's next login step and the game server's logon answer"},
+        {"FRONTMSG", 1008, "two links: ignored by the client, taken and ignored by the game server"},
+    };
+    return kShared;
+}
+
+std::vector<Problem> CheckMessageNumbers(const std::string& sourceRoot) {
+    static const std::regex definition(
+        R"(^\s*constexpr\s+UI16\s+((GAMEMSG_REQUEST|GAMEMSG_RESPONSE|DBMSG_REQUEST|DBMSG_RESPONSE|FRONTMSG)_\w+)\s*=\s*(\w+)\s*;)");
+    struct Definition {
+        std::string file;
+        int line;
+        std::string name, family, value;
+    };
+    const fs::path root(sourceRoot);
+    std::vector<Definition> defs;
+    for (const std::string& file : SourceFiles(root, {"common/protocol"})) {
+        std::ifstream in(root / file);
+        std::string raw;
+        int n = 0;
+        while (std::getline(in, raw)) {
+            ++n;
+            if (raw.find("constexpr") == std::string::npos) continue;
+            const std::string line = StripComment(raw);
+            std::smatch m;
+            if (std::regex_search(line, m, definition)) defs.push_back({file, n, m[1].str(), m[2].str(), m[3].str()});
+        }
+    }
+    // the numbers, an alias taking the number of the name it copies
+    std::map<std::string, std::string> number;
+    for (const Definition& d : defs)
+        if (std::isdigit(static_cast<unsigned char>(d.value[0]))) number.emplace(d.name, d.value);
+    for (int pass = 0; pass < 4; ++pass)
+        for (const Definition& d : defs)
+            if (!number.count(d.name) && number.count(d.value)) number.emplace(d.name, number.at(d.value));
+
+    std::set<std::pair<std::string, int>> shared;
+    for (const SharedNumber& s : TwoNamesOnOneNumber()) shared.insert({s.family, s.number});
+    std::map<std::pair<std::string, int>, std::string> first;  // the first name of each family's number
+    std::set<std::string> seen;
+    std::vector<Problem> problems;
+    for (const Definition& d : defs) {
+        const std::string value = std::isdigit(static_cast<unsigned char>(d.value[0])) ? d.value
+                                  : number.count(d.value)                                ? number.at(d.value)
+                                                                                         : "";
+        if (value.empty()) continue;
+        const std::pair<std::string, int> key{d.family, std::stoi(value)};
+        if (shared.count(key)) continue;
+        if (!seen.insert(d.name).second) {
+            problems.push_back({d.file, d.line, "defines " + d.name + " again"});
+            continue;
+        }
+        const auto [it, added] = first.emplace(key, d.name);
+        if (!added)
+            problems.push_back({d.file, d.line, "names " + d.family + " " + value + " again (" + d.name +
+                                                    "): it is " + it->second});
+    }
+    return problems;
+}
+
+std::vector<Problem> CheckStubOwners(const std::string& sourceRoot, const std::vector<std::string>& folders) {
+    static const std::regex stub(R"(\bNotBuilt\(\s*"(\w+)::)");
+    static const std::regex classHead(R"(^(?:class|struct)\s+(\w+)\b[^;]*$)");
+    static const std::regex memberHead(R"(\b(\w+)::~?\w+\s*\()");
+    const fs::path root(sourceRoot);
+    std::vector<Problem> problems;
+    for (const std::string& file : SourceFiles(root, folders)) {
+        std::ifstream in(root / file);
+        std::string raw, owner;
+        int n = 0;
+        while (std::getline(in, raw)) {
+            ++n;
+            const std::string line = StripComment(raw);
+            // a line at the left margin opens a class body or a definition: its class owns what follows
+            static const std::regex access(R"(^(?:public|protected|private)\s*:)");
+            if (!line.empty() && !std::isspace(static_cast<unsigned char>(line[0])) && line[0] != '}' &&
+                line[0] != '#' && !std::regex_search(line, access)) {
+                std::smatch m;
+                if (std::regex_search(line, m, classHead)) owner = m[1].str();
+                else if (std::regex_search(line, m, memberHead)) owner = m[1].str();
+                else owner.clear();
+            }
+            if (line.find("NotBuilt") == std::string::npos) continue;
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), stub); it != std::sregex_iterator(); ++it) {
+                const std::string named = (*it)[1].str();
+                if (named == "cltClient" || named == owner) continue;
+                problems.push_back({file, n, "reports " + named + "'s stub outside " + named +
+                                                 ": the stub belongs on its owner"});
+            }
         }
     }
     return problems;

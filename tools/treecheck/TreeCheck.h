@@ -37,6 +37,26 @@ std::vector<Problem> Check(const std::string& sourceRoot, const std::vector<std:
 // Comments are not read; a message-box number (not UI16) or a colour key is none of these forms.
 std::vector<Problem> CheckMessageTypes(const std::string& sourceRoot, const std::vector<std::string>& folders);
 
+// Checks the message-type constants of common/protocol for one name to each number of a family
+// (GAMEMSG_REQUEST_, GAMEMSG_RESPONSE_, DBMSG_REQUEST_, DBMSG_RESPONSE_, FRONTMSG_): a second
+// constant for a number already named (a plain number or another constant's name) and a name defined
+// twice are refused, unless the family's number is one that TwoNamesOnOneNumber() lists.
+std::vector<Problem> CheckMessageNumbers(const std::string& sourceRoot);
+
+// The numbers that keep two names, with the reason: two messages on one number, and the two links
+// of the front server.
+struct SharedNumber {
+    const char* family;  // "GAMEMSG_RESPONSE", "DBMSG_REQUEST", "FRONTMSG"...
+    int number;
+    const char* reason;
+};
+const std::vector<SharedNumber>& TwoNamesOnOneNumber();
+
+// Checks the client's sources for a not-yet-built body that names another class: in client/, a
+// NotBuilt("X::...") must sit in a member of X (its out-of-class definition or its class body), or
+// name the client object (cltClient); another owner's stub belongs on that owner.
+std::vector<Problem> CheckStubOwners(const std::string& sourceRoot, const std::vector<std::string>& folders);
+
 std::string Format(const Problem& p);
 
 }  // namespace treecheck

@@ -319,7 +319,7 @@ void CNCharStatusDlg::Warp() {
         const SI32 kind = person->clBI.GetKind();
         UI16 type = 0;
         if (kind >= 5 && kind <= 8) type = GAMEMSG_REQUEST_PAID_WARP;
-        else if (kind >= 1 && kind <= 3) type = GAMEMSG_REQUEST_LOWLEVELWARP;
+        else if (kind >= 1 && kind <= 3) type = GAMEMSG_REQUEST_FREEWARP;
         if (type != 0) {
             if (onWarpMap) {
                 ShowWarpRefusal();

@@ -59,7 +59,7 @@ void CNCityhallCapitalDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
         if (village < 0) return Refuse(*this, 6006);
         const SI64 amount = cityhall::ReadMoney(*this, MAP_STOCKMONEY);
         if (amount < kMinStock) return Refuse(*this, 6007);
-        Send(GAMEMSG_REQUEST_ISSUESTOCK, sVillageAmount{village, 0, amount});
+        Send(GAMEMSG_REQUEST_STOCKBID, sVillageAmount{village, 0, amount});
         SetControlText(MAP_STOCKMONEY, "");
         return;
     }

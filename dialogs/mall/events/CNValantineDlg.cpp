@@ -31,7 +31,7 @@ void CNValantineDlg::Answer(SI16 answer) {
     cltClient* c = ClientObject();
     sMsgValentineAnswer body{};
     body.siAnswer = answer;
-    if (c) SendRequest<GAMEMSG_REQUEST_VALENTINE_ANSWER>(*c, body);
+    if (c) SendRequest<GAMEMSG_REQUEST_HEADMARK_SET>(*c, body);
     DeleteDialog();
     if (answer == 0 || !c) return;
     const cltItemManager* items = MainManager<cltItemManager>(c);

@@ -174,7 +174,7 @@ void CNHelperQuestionListDlg::OnEvent(SI32 event, SI32 id) {
         if (const SI32 asker = SelectedAsker(); asker >= 1) SendAsker(GAMEMSG_REQUEST_QNA_TAKEQUESTION, asker);
         return;
     case ID_GM_DELETE:
-        if (const SI32 asker = SelectedAsker(); asker > 0) SendAsker(GAMEMSG_REQUEST_QNA_DELETEQUESTION, asker);
+        if (const SI32 asker = SelectedAsker(); asker > 0) SendAsker(GAMEMSG_REQUEST_QUESTION_DELETE, asker);
         return;
     default: return;
     }

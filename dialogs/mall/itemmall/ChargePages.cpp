@@ -62,7 +62,7 @@ void OpenChargePage(cltClient& client, eChargeWindow window) {
         sOpenWebPageRequest body = {};
         platform::CopyText(body.szAccount, sizeof body.szAccount, client.szAccount);
         platform::CopyText(body.szPassword, sizeof body.szPassword, client.szChargePassword);
-        SendRequest<GAMEMSG_REQUEST_OPENWEBPAGE>(client, body);
+        SendRequest<GAMEMSG_REQUEST_CHANNELINGPAGE>(client, body);
         WipeBytes(&body, sizeof body);
         return;
     }

@@ -362,7 +362,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
             sMsgLevelUpStep body{};
             if (level == 10) body.siStep = 1;
             else if (level == 30 && !client->IsWhereServiceArea(ConstServiceArea_China)) body.siStep = 3;
-            if (body.siStep) SendRequest<GAMEMSG_REQUEST_LEVELUP_STEP>(*client, body);
+            if (body.siStep) SendRequest<GAMEMSG_REQUEST_INITSTATUS>(*client, body);
             sMsgBox box{};
             box.Set(this, GetTxtFromMgr(6990), GetTxtFromMgr(6992), 0, 0);
             client->PushMsgBox(&box, nullptr, 0);
@@ -394,7 +394,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
         body.siRequesterId = m_siRequesterId;
         body.uiOne = 1;
         body.uiAnswer = ok ? 1 : 2;
-        SendRequest<GAMEMSG_REQUEST_ANSWER_REQUESTER>(*client, body);
+        SendRequest<GAMEMSG_REQUEST_SETTEACHER>(*client, body);
         return true;
     }
     case 15:
@@ -431,7 +431,7 @@ bool CNNoticeBoxDlg::Press(cltClient* client, eButton button) {
     case 31:
         if (person) {
             const sMsgMissionQuest body{person->clQuestInfo.clMissionQuestInfo.siUnique};
-            client->SendBody(ok ? GAMEMSG_REQUEST_MISSIONQUEST_ACCEPT : GAMEMSG_REQUEST_MISSIONQUEST_REFUSE, body);
+            client->SendBody(ok ? GAMEMSG_REQUEST_MISSIONQUEST_ACCEPT : GAMEMSG_REQUEST_MISSIONQUEST_CANCEL, body);
             if (!ok) person->clQuestInfo.clMissionQuestInfo.Clear();
         }
         return true;

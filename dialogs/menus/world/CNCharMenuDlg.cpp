@@ -248,7 +248,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
             return true;
         }
         case ID_REQUEST272:
-            SendRequest<GAMEMSG_REQUEST_CHARMENU_272>(*c, sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
+            SendRequest<GAMEMSG_REQUEST_PERSONALINFO_BYCHARID>(*c, sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
             return true;
         case ID_SHOP: {
             sShopVisitRequest body{};

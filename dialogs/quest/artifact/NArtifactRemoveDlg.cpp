@@ -191,7 +191,7 @@ void NArtifactRemoveDlg::SendRemove() {
         record.uiChosen[i] = m_uiChosen[i + 1] == 1 ? 1 : 0;
     }
     SetButton(ID_REMOVE, false);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ARTIFACT_REMOVE>(*c, record);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_REMOVECRYSTAL>(*c, record);
 }
 
 void NArtifactRemoveDlg::Action() {

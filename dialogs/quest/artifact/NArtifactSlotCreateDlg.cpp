@@ -143,7 +143,7 @@ void NArtifactSlotCreateDlg::SendSlotCreate() {
     record.clMaterial = m_clItem[1];
     record.clMaterial.siItemNum = 1;
     SetButton(ID_CREATE, false);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ARTIFACT_SLOTCREATE>(*c, record);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_CREATECRYSTALSLOT>(*c, record);
 }
 
 void NArtifactSlotCreateDlg::Action() {

@@ -235,7 +235,7 @@ void CNSpaceBoxDlg::Keep() {
     const bool rare = IsRare(item);
     if (rare && m_uiBoxKind != BOX_TREASURE) return SetExplain(5);
     if (!rare && m_uiBoxKind == BOX_TREASURE) return SetExplain(6);
-    SendMove(GAMEMSG_REQUEST_SPACEBOX_KEEP, item, m_siSelectedInvPos, count);
+    SendMove(GAMEMSG_REQUEST_PUTINTOSTORAGEBOX, item, m_siSelectedInvPos, count);
     m_siSelectedInvPos = -1;
     SetCountText("0");
     ShowEndTime();
@@ -249,7 +249,7 @@ void CNSpaceBoxDlg::Recover() {
     if (count < 1 || count > kMaxCount) return SetExplain(7);
     const cltItem& entry = list[m_siSelectedBoxIndex];
     if (entry.siItemNum < count) return SetExplain(4);
-    SendMove(GAMEMSG_REQUEST_SPACEBOX_RECOVERY, entry, m_siSelectedBoxIndex, count);
+    SendMove(GAMEMSG_REQUEST_TAKEFROMSTORAGEBOX, entry, m_siSelectedBoxIndex, count);
     m_siSelectedBoxIndex = -1;
     SetCountText("0");
     ShowEndTime();

@@ -5,13 +5,12 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/ServerEventFaces.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"
 
 class CEditBox;
 
-class CNServerEventBonusDlg : public CDialogBase, public cltServerEventBonusFace {
+class CNServerEventBonusDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_SERVEREVENTBONUS;
     enum : SI16 { ID_NUMBER_FIRST = 415, ID_EXPLAIN = 419 };
@@ -29,8 +28,11 @@ public:
     void DrawFront(SI16 x, SI16 y) override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    void ShowNumbers(const SI16 (&numbers)[4]) override;
-    void ShowMessage(const char* text) override;
+    // What the server event's handlers hand the window (virtual: the handlers' tests stand a
+    // recording double in for it).
+    // The four bonus numbers, and a line in the message line.
+    virtual void ShowNumbers(const SI16 (&numbers)[4]);
+    virtual void ShowMessage(const char* text);
     void ShowWin();
     void ShowResult(bool won);
     void ShowTextNumber(SI32 textNumber);

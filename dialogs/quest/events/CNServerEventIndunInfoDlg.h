@@ -4,11 +4,10 @@
 // itself once the player is off the event dungeon's maps.
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/ServerEventFaces.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"
 
-class CNServerEventIndunInfoDlg : public CDialogBase, public cltServerEventIndunInfoFace {
+class CNServerEventIndunInfoDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_SERVEREVENTINDUNINFO;
     enum : SI16 { ID_REMAINTIME = 420, ID_REMAINMONSTER = 421, ID_SCORE = 422, ID_INDUNSCORE = 423, ID_CLEARSTEP = 424 };
@@ -18,8 +17,10 @@ public:
     ~CNServerEventIndunInfoDlg() override;
     void Create() override;
     void Action() override;
+    // What the server event's handlers hand the window (virtual: the handlers' tests stand a
+    // recording double in for it).
     // stage 0..3 is the background frame; the lines are time, monsters, score and dungeon score.
-    void SetInfo(SI32 stage, SI32 clearStep, const char* const (&lines)[4]) override;
+    virtual void SetInfo(SI32 stage, SI32 clearStep, const char* const (&lines)[4]);
 
     const char* Text(SI16 id) const;
     SI16 GetFrame() const { return m_siFrameImage; }

@@ -7,13 +7,13 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/ServerEventFaces.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"
 
 class CStaticText;
+struct sServerEventQuestRecord;
 
-class CNServerEventQuestDlg : public CDialogBase, public cltServerEventQuestFace {
+class CNServerEventQuestDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_SERVEREVENTQUEST;
     enum : SI16 { ID_NOTICE = 409, ID_TIME = 410, ID_EVENTTYPE = 411, ID_AMOUNT = 412, ID_MIN = 413, ID_MAX = 414 };
@@ -29,12 +29,16 @@ public:
     void DrawFront(SI16 x, SI16 y) override;
     void OnEvent(SI32 event, SI32 controlId);
 
-    // A count outside 0..15 or missing flags change nothing.
-    void SetQuest(const sServerEventQuestRecord& quest, SI16 tileCount, SI32 reached, const UI8* flags,
-                  UI32 flagBytes) override;
-    void SetProgress(SI32 minutes, SI32 reached) override { SetTimeAndAmount(minutes, reached); }
-    const char* GetWord(UI16 index) const override { return GetTileText(index); }
-    void MarkWord(UI16 index) override { LightTile(static_cast<SI16>(index)); }
+    // What the server event's handlers hand the window (virtual: the handlers' tests stand a
+    // recording double in for it).
+    // The quest with its words (the rest of the message's body); a count outside 0..15 or missing
+    // flags change nothing.
+    virtual void SetQuest(const sServerEventQuestRecord& quest, SI16 tileCount, SI32 reached, const UI8* flags,
+                          UI32 flagBytes);
+    virtual void SetProgress(SI32 minutes, SI32 reached) { SetTimeAndAmount(minutes, reached); }
+    // The word of an index; empty when there is none.
+    virtual const char* GetWord(UI16 index) const { return GetTileText(index); }
+    virtual void MarkWord(UI16 index) { LightTile(static_cast<SI16>(index)); }
 
     void SetTimeAndAmount(SI32 minutes, SI32 reached);
     // Types outside 1..17, and names that cannot be found, leave the text as it was.

@@ -3,14 +3,13 @@
 // ranking of the best players, one tab each. It starts as one button and expands to the list.
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/DialogIndex.h"
-#include "client/dialogtable/ServerEventFaces.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"
 
 class CListBox;
 
-class CNServerEventRankDlg : public CDialogBase, public cltServerEventRankFace {
+class CNServerEventRankDlg : public CDialogBase {
 public:
     static constexpr SI16 kIndex = DLG_SERVEREVENTRANK;
     enum : SI16 { ID_SERVER = 403, ID_DAILY = 404, ID_PERSONAL = 405, ID_BIG = 406, ID_SMALL = 407, ID_LIST = 408 };
@@ -23,10 +22,12 @@ public:
     void Create() override;
     void OnEvent(SI32 event, SI32 controlId);
 
+    // What the server event's handlers hand the window (virtual: the handlers' tests stand a
+    // recording double in for it).
     // The record with the servers' names written; the current tab's list is filled.
-    void SetRankInfo(const cltServerEventRankInfo& info) override;
-    // One list copied in at its offset; the list shown stays as it was.
-    void SetRankList(UI32 offset, const UI8* list, UI32 size) override;
+    virtual void SetRankInfo(const cltServerEventRankInfo& info);
+    // One list copied in at its offset (0, 160 or 320); the list shown stays as it was.
+    virtual void SetRankList(UI32 offset, const UI8* list, UI32 size);
 
     void SetExpanded(bool expanded);
     void SelectTab(SI32 tab);

@@ -107,6 +107,6 @@ void CNStockDistributionDlg::Buy() {
     body.siVillage = m_siVillage;
     body.siAmount = static_cast<SI32>(amount);  // at most the largest amount, an SI32
     body.uiOfferFlag = m_bOfferFlag;
-    SendRequest<GAMEMSG_REQUEST_STOCKDISTRIBUTION>(*client, body);
+    SendRequest<GAMEMSG_REQUEST_BUYSTOCKSALE>(*client, body);
     DeleteDialog();
 }

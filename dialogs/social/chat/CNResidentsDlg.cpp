@@ -172,7 +172,7 @@ void CNResidentsDlg::Toggle() {
         Hide();
         return;
     }
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_RESIDENTLIST, SI32>(*c, village);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ONLINERESIDENTLIST, SI32>(*c, village);
     Show(true);
 }
 
@@ -205,7 +205,7 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
                 m_pName->SetText(name, kFormatCentred);
             }
             return;
-        case ID_REFRESH: if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_RESIDENTLIST, SI32>(*client, HomeVillage(c)); return;
+        case ID_REFRESH: if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_ONLINERESIDENTLIST, SI32>(*client, HomeVillage(c)); return;
         case ID_MOVE: MoveToVillage(); return;
         case ID_DETAIL:
             if (const sResidentInfo* r = Selected(); r && r->siPersonId >= 1)

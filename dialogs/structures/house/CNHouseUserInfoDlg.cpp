@@ -263,7 +263,7 @@ void CNHouseUserHorseDlg::OpenPlace(SI16 place) {
     body.siVillageUnique = m_siVillage;
     body.siHouseIndex = m_siHouse;
     body.siPlace = place;
-    tradingmarket::Send(GAMEMSG_REQUEST_HOUSE_STABLE_OPEN, body);
+    tradingmarket::Send(GAMEMSG_REQUEST_HOUSE_BUILDSTABLE, body);
     m_siSelection = -1;
 }
 
@@ -282,7 +282,7 @@ void CNHouseUserHorseDlg::PutIn() {
     body.siHorseIndex = person->clHorseInfo.siCurrentHorseIndex;
     body.siHorseType = horse->siHorseType;
     body.siPlace = m_siSelection;
-    tradingmarket::Send(GAMEMSG_REQUEST_HOUSE_STABLE_IN, body);
+    tradingmarket::Send(GAMEMSG_REQUEST_HOUSE_PUTHORSE, body);
 }
 
 void CNHouseUserHorseDlg::TakeOut() {
@@ -298,7 +298,7 @@ void CNHouseUserHorseDlg::TakeOut() {
     body.siHouseIndex = m_siHouse;
     body.siPlace = static_cast<SI16>(m_siSelection);
     body.siHorseType = horse.siHorseType;
-    tradingmarket::Send(GAMEMSG_REQUEST_HOUSE_STABLE_OUT, body);
+    tradingmarket::Send(GAMEMSG_REQUEST_HOUSE_TAKEHORSE, body);
 }
 
 void CNHouseUserHorseDlg::OnEvent(SI32 event, SI32 controlId) {

@@ -187,7 +187,7 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_BUTTON3:
             if (!investment || !OpenOrClose(DLG_SAVEITEMLIST)) return;
-            SendEmptyRequest<GAMEMSG_REQUEST_SAVEITEMLIST>(*client);
+            SendEmptyRequest<GAMEMSG_REQUEST_SAVEDITEM_LIST>(*client);
             DeleteDialog();
             return;
         case ID_BUTTON4:

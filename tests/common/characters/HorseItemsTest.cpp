@@ -117,7 +117,7 @@ TEST_F(HorseItemsTest, AMadeHorseIsNamedSavedAnnouncedAndTheInventoryReadAgain) 
     EXPECT_EQ((std::vector<SI32>{horse->siLostLifeDays, horse->siStr, horse->siSpeed}), (std::vector<SI32>{1, 500, 800}));
     EXPECT_EQ(horses().siCurrentHorseIndex, 0);
     EXPECT_EQ(DBOfType(DBMSG_REQUEST_SETHORSE).size(), 1u);
-    EXPECT_EQ(DBOfType(DBMSG_REQUEST_GETPERSONITEMS).size(), 1u);
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_HORSEMADE).size(), 1u);
     const auto types = client.Types();
     EXPECT_EQ(std::count(types.begin(), types.end(), GAMEMSG_RESPONSE_HORSENOTICE), 1);
 

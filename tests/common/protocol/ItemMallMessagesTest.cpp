@@ -66,7 +66,7 @@ TEST(ItemMallRequestsTest, TotalSizes) {
         {GAMEMSG_REQUEST_NEWITEMMALL_BUY, sizeof(sNewItemMallBuyRequest), 77},
         {GAMEMSG_REQUEST_NEWITEMMALL_PRESENT, sizeof(sNewItemMallPresentRequest), 325},
         {GAMEMSG_REQUEST_NEWITEMMALL_CHECKNAME, sizeof(sNewItemMallCheckNameRequest), 27},
-        {GAMEMSG_REQUEST_OPENWEBPAGE, sizeof(sOpenWebPageRequest), 153},
+        {GAMEMSG_REQUEST_CHANNELINGPAGE, sizeof(sOpenWebPageRequest), 153},
     };
     for (const sCase& c : cases) {
         const UI8 zeros[512] = {};

@@ -122,7 +122,7 @@ protected:
         std::vector<std::pair<SI32, SI32>> out;
         std::vector<std::vector<UI8>> rest;
         for (const auto& m : db) {
-            if (GetPacketType(m.data()) == DBMSG_REQUEST_GUILD_CHANGEGUILDPOINT) {
+            if (GetPacketType(m.data()) == DBMSG_REQUEST_GUILD_ADDPOINT) {
                 EXPECT_EQ(m.size(), 28u);
                 const auto p = As<sDBRequest_Guild_ChangeGuildPoint>(m);
                 EXPECT_EQ(p.siReason, 12);

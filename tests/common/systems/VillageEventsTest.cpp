@@ -154,20 +154,20 @@ TEST_F(VillageEventsTest, TheChimerasDeathPaysTheResidentsBySecondsLeftAndStatus
     hunt.AddParticipant(7);
     world.clock = 3011;
     hunt.Action();
-    auto states = world.OfType(GAMEMSG_RESPONSE_HUNTINGEVENT_STATE);
+    auto states = world.OfType(GAMEMSG_RESPONSE_BULGASARI_STATE);
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0].bytes.size(), 17u);
     EXPECT_EQ(states[0].to, "village 3");
     EXPECT_EQ(BodyOf<sMsgHuntingEventState>(states[0].bytes).siResult, 0);
     world.clock = 5000;
     hunt.Action();  // within 3 s of the last status
-    EXPECT_EQ(world.OfType(GAMEMSG_RESPONSE_HUNTINGEVENT_STATE).size(), 1u);
+    EXPECT_EQ(world.OfType(GAMEMSG_RESPONSE_BULGASARI_STATE).size(), 1u);
 
     world.alive.clear();  // the chimera died with 300 s left
     world.clock = 10 + 1800000 - 300000;
     hunt.Action();
     EXPECT_EQ(world.exp[7], 450);
-    const auto exps = world.OfType(GAMEMSG_RESPONSE_HUNTINGEVENT_EXP);
+    const auto exps = world.OfType(GAMEMSG_RESPONSE_WAR_RESULT);
     ASSERT_EQ(exps.size(), 1u);
     EXPECT_EQ(exps[0].bytes.size(), 13u);
     EXPECT_EQ(BodyOf<sMsgHuntingEventExp>(exps[0].bytes).siExp, 450);
@@ -176,7 +176,7 @@ TEST_F(VillageEventsTest, TheChimerasDeathPaysTheResidentsBySecondsLeftAndStatus
     EXPECT_FALSE(hunt.IsRunning());
     ASSERT_EQ(world.db.size(), 1u);
     EXPECT_EQ(world.db[0].size(), 12u);
-    states = world.OfType(GAMEMSG_RESPONSE_HUNTINGEVENT_STATE);
+    states = world.OfType(GAMEMSG_RESPONSE_BULGASARI_STATE);
     EXPECT_EQ(BodyOf<sMsgHuntingEventState>(states.back().bytes).siResult, 1);
     EXPECT_EQ(BodyOf<sMsgHuntingEventState>(states.back().bytes).siSecondsLeft, 300);
 }
@@ -282,7 +282,7 @@ TEST_F(VillageEventsTest, TheMonsterAttackIsWonWhenEveryEntryDiesAndLostWhenTime
     world.now.wMinute = 50;
     lost.Action();
     EXPECT_FALSE(lost.IsRunning());
-    const auto lives = world.OfType(GAMEMSG_RESPONSE_EVENTMONSTER_LIFE);
+    const auto lives = world.OfType(GAMEMSG_RESPONSE_CHAR_LIFE);
     EXPECT_EQ(lives.size(), 6u);
     ASSERT_FALSE(lives.empty());
     EXPECT_EQ(lives[0].bytes.size(), 25u);

@@ -61,7 +61,7 @@ TEST_F(CityHallFunds, TheCapitalTabIssuesStockFromFiveThousandAndFillsTheFundUpT
     Press(page, CNCityhallCapitalDlg::MAP_REQUESTSTOCK);
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0].size(), 21u);
-    Expect("", {MsgBuilder(GAMEMSG_REQUEST_ISSUESTOCK).I32(1).I32(0).I64(5000).Bytes()}, __LINE__);
+    Expect("", {MsgBuilder(GAMEMSG_REQUEST_STOCKBID).I32(1).I32(0).I64(5000).Bytes()}, __LINE__);
     EXPECT_EQ(MapText(page, CNCityhallCapitalDlg::MAP_STOCKMONEY), "");
 
     const struct {

@@ -124,7 +124,7 @@ protected:
     }
     // Answer 8129 with count prizes 6000, 6001...; the count and box as their 32-bit fields.
     static MsgBuilder Table(SI32 count, SI32 box = kAmberBox) {
-        MsgBuilder m(GAMEMSG_RESPONSE_AMBERBOX_LIST);
+        MsgBuilder m(GAMEMSG_RESPONSE_ROULETTEBOXLIST);
         for (SI32 i = 0; i < MAX_AMBERBOX_PRIZE; ++i) m.I32(10).I32(i < 20 ? 6000 + i : 0).I32(i + 1).I32(i + 5);
         return std::move(m.I32(count).I32(box));
     }

@@ -80,7 +80,7 @@ TEST_F(ChargePagesTest, TheJapaneseEditionAsksTheServerAndOpensOnlyItsWebAnswer)
     ASSERT_EQ(client->sent.size(), 1u);
     const std::vector<UI8>& m = client->sent[0];
     ASSERT_EQ(m.size(), 153u);
-    EXPECT_EQ(GetPacketType(m.data()), GAMEMSG_REQUEST_OPENWEBPAGE);
+    EXPECT_EQ(GetPacketType(m.data()), GAMEMSG_REQUEST_CHANNELINGPAGE);
     EXPECT_STREQ(reinterpret_cast<const char*>(m.data() + 5), "jpuser");
     EXPECT_STREQ(reinterpret_cast<const char*>(m.data() + 25), "pw123");
     for (size_t i = 25 + 5; i < m.size(); ++i) EXPECT_EQ(m[i], 0) << i;  // zero-padded

@@ -119,7 +119,7 @@ TEST_F(EventDesksTest, ValentineSendsOneAnswerEachWayOutAndNamesTheGiftAfterARea
         d->OnEvent(EVENT_BUTTON_CLICKED, c.control);
         Pump();
         EXPECT_EQ(Dlg<CNValantineDlg>(), nullptr) << c.control;
-        const auto sent = Sent(GAMEMSG_REQUEST_VALENTINE_ANSWER);
+        const auto sent = Sent(GAMEMSG_REQUEST_HEADMARK_SET);
         ASSERT_EQ(sent.size(), 1u) << c.control;
         EXPECT_EQ(sent[0].size(), 13u);
         EXPECT_EQ(At<SI16>(sent[0], 0), c.answer);
@@ -154,7 +154,7 @@ TEST_F(EventDesksTest, MofuMofuFillsItsTwentyFourRowsWhateverTheCount) {
     EXPECT_EQ(Sent(GAMEMSG_REQUEST_MOFUMOFU_LIST).size(), 1u);
     EXPECT_EQ(Sent(GAMEMSG_REQUEST_MOFUMOFU_LIST)[0].size(), 6u);
     for (SI16 count : {30, 0, -5}) {
-        Deliver(WorldMoneyHandlerRows(), GAMEMSG_RESPONSE_MOFUMOFU_LIST, MofuList(count, {Slot(2026, 12, 29, 20)}));
+        Deliver(WorldMoneyHandlerRows(), GAMEMSG_RESPONSE_MOFUMOFUEVENT_RESERVELIST, MofuList(count, {Slot(2026, 12, 29, 20)}));
         ASSERT_EQ(d->GetList()->GetRowCount(), 24) << count;
         EXPECT_STREQ(d->GetList()->GetText(0, 0), count > 0 ? "2026-12-29 20h" : "0-0-0 0h") << count;
     }
@@ -394,8 +394,8 @@ TEST_F(EventDesksTest, ListPagesAppendKeepTheirIdsAndStopAtAHundred) {
     client->sent.clear();
     Select(list->GetList(), 99);
     list->OnEvent(EVENT_BUTTON_CLICKED, CNHelperQuestionListDlg::ID_GM_DELETE);
-    ASSERT_EQ(Sent(GAMEMSG_REQUEST_QNA_DELETEQUESTION).size(), 1u);
-    EXPECT_EQ(At<SI32>(Sent(GAMEMSG_REQUEST_QNA_DELETEQUESTION)[0], 0), 759);  // the hundredth kept
+    ASSERT_EQ(Sent(GAMEMSG_REQUEST_QUESTION_DELETE).size(), 1u);
+    EXPECT_EQ(At<SI32>(Sent(GAMEMSG_REQUEST_QUESTION_DELETE)[0], 0), 759);  // the hundredth kept
 }
 
 TEST_F(EventDesksTest, TheDeskResultsOpenAndCloseTheQuestionWindow) {

@@ -5,6 +5,7 @@
 
 #include "common/items/cltItemManagerClient.h"
 #include "common/protocol/Msg7400WorldMoney.h"
+#include "common/systems/cltWorldMoneyMarket.h"
 #include "dialogs/quest/trade/CNAcuTradeDlgs.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -72,7 +73,13 @@ protected:
     void ClearNotices() {
         if (RecordingNotify* n = Notify()) n->clShown.clear();
     }
-    void SetPassport(const char* name, SI32 issue, SI32 expiry) { client->SetAcuTradeRecord(&Person(), name, issue, expiry); }
+    // The passport is the person record's cross-server order record, as the log-in fills it.
+    void SetPassport(const char* name, SI32 issue, SI32 expiry) {
+        cltTradeServerOrderInfo passport{};
+        passport.Set(name, issue, expiry);
+        static_assert(sizeof passport == sizeof Person().clWorldMarketOrder);
+        std::memcpy(static_cast<void*>(&Person().clWorldMarketOrder), &passport, sizeof passport);
+    }
 
     CNAcuTradeParentDlg* window = nullptr;
 };

@@ -311,7 +311,7 @@ TEST_F(ArtifactTest, SlotCreationSendsOnlyAPassedCheck) {
     window->RetMsgBox(true, 0, nullptr, 0);
     RunAnimation(slot);
     static_assert(sizeof(sArtifactSlotCreate) + 5 == 181);
-    const auto m = OnlySent<sArtifactSlotCreate>(GAMEMSG_REQUEST_ARTIFACT_SLOTCREATE);
+    const auto m = OnlySent<sArtifactSlotCreate>(GAMEMSG_REQUEST_CREATECRYSTALSLOT);
     EXPECT_EQ(m.siEquipPos, 20);
     EXPECT_EQ(m.siMaterialPos, 21);
     EXPECT_EQ(m.clMaterial.siUnique, kSlotMaterial);
@@ -337,7 +337,7 @@ TEST_F(ArtifactTest, ASlotCountAboveFourSendsNothingAndGivesTheButtonBack) {
         platform::AdvanceFakeClock(50);
     }
     window->ActionTick(300200);
-    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_ARTIFACT_SLOTCREATE).empty());
+    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_CREATECRYSTALSLOT).empty());
     EXPECT_TRUE(Enabled(slot, NArtifactSlotCreateDlg::ID_CREATE));
     EXPECT_FALSE(window->IsBusy());
 }
@@ -448,7 +448,7 @@ TEST_F(ArtifactTest, RemovalIsCheckedInFullBeforeTheAnimation) {
             EXPECT_FALSE(Enabled(remove, R::ID_REMOVE)) << c.name;
         }
     }
-    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_ARTIFACT_REMOVE).empty());
+    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_REMOVECRYSTAL).empty());
 }
 
 TEST_F(ArtifactTest, RemovalSendsTheChosenSlotsAfterTheAnimation) {
@@ -458,7 +458,7 @@ TEST_F(ArtifactTest, RemovalSendsTheChosenSlotsAfterTheAnimation) {
     Drop(remove, R::ID_SLOT0 + 1, 31, Item(kKeeper, 4));
     remove->OnEvent(0, R::ID_REMOVE);
     RunAnimation(remove);
-    const auto sent = Sent(GAMEMSG_REQUEST_ARTIFACT_REMOVE);
+    const auto sent = Sent(GAMEMSG_REQUEST_REMOVECRYSTAL);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].size(), 533u);
     // the body laid out by hand: positions, the item, materials at count 1, the chosen bytes
@@ -493,7 +493,7 @@ TEST_F(ArtifactTest, ARemovalRefusedAfterTheAnimationGivesTheButtonBack) {
     const_cast<cltItem&>(remove->GetEntry(0)).clCrystal[0].siDurability = 900;  // worn under the animation
     RunAnimation(remove);
     EXPECT_EQ(LastNotice(), "Art|N8686");
-    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_ARTIFACT_REMOVE).empty());
+    EXPECT_TRUE(Sent(GAMEMSG_REQUEST_REMOVECRYSTAL).empty());
     EXPECT_TRUE(Enabled(remove, R::ID_REMOVE));
 }
 

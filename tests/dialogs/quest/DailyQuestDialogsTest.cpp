@@ -411,7 +411,7 @@ TEST_F(StockDistributionTest, BuyingChecksTheAmountAndTheMoneyThenSendsTheOffer)
     EXPECT_TRUE(client->sent.empty());
     Person().clIP.siMoney = 3'000'000'000LL;
     Buy(d, "3");
-    const auto sent = SentMessages(GAMEMSG_REQUEST_STOCKDISTRIBUTION);
+    const auto sent = SentMessages(GAMEMSG_REQUEST_BUYSTOCKSALE);
     ASSERT_EQ(sent.size(), 1u);
     const std::vector<UI8> golden = {17, 0, 0, 0xC8, 0x14, 3, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0};
     EXPECT_EQ(std::vector<UI8>(sent[0].begin() + 3, sent[0].end()), std::vector<UI8>(golden.begin() + 3, golden.end()));

@@ -158,7 +158,7 @@ TEST_F(SpaceBoxTest, KeepAndRecoverySendTheirBytesWithTheBoxKindOfTheItem) {
     Pick(CNSpaceBoxDlg::ID_BOX, 3);
     SetCount("3");
     box->OnEvent(0, CNSpaceBoxDlg::ID_RECOVERY);  // any entry of the list shown
-    const auto keep = SentMessages(GAMEMSG_REQUEST_SPACEBOX_KEEP), back = SentMessages(GAMEMSG_REQUEST_SPACEBOX_RECOVERY);
+    const auto keep = SentMessages(GAMEMSG_REQUEST_PUTINTOSTORAGEBOX), back = SentMessages(GAMEMSG_REQUEST_TAKEFROMSTORAGEBOX);
     ASSERT_EQ(keep.size(), 1u);
     ASSERT_EQ(back.size(), 1u);
     auto expected = [](UI8 kind, SI32 position, cltItem item, SI16 count) {
@@ -215,7 +215,7 @@ TEST_F(SpaceBoxTest, WithoutAPeriodOnlyTheTreasureTabKeeps) {
     EXPECT_EQ(keep->m_uiTextColor, 0u);
     Pick(CNSpaceBoxDlg::ID_INVENTORY, kRarePos);
     box->OnEvent(0, CNSpaceBoxDlg::ID_KEEP);
-    EXPECT_EQ(SentMessages(GAMEMSG_REQUEST_SPACEBOX_KEEP).size(), 1u);
+    EXPECT_EQ(SentMessages(GAMEMSG_REQUEST_PUTINTOSTORAGEBOX).size(), 1u);
 }
 
 TEST_F(SpaceBoxTest, TheCountBoxHoldsAPlainCountUpTo10000) {

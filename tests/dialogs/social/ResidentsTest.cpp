@@ -81,7 +81,7 @@ TEST_F(ResidentsTest, ToggleAsksForTheListWhenOpeningAndEmptiesItWhenClosing) {
     Person().clBI.siHomeVillage = kHome;
     Residents()->Toggle();
     EXPECT_TRUE(Residents()->IsShown());
-    ASSERT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_RESIDENTLIST}));
+    ASSERT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_ONLINERESIDENTLIST}));
     EXPECT_EQ(client->sent[0].size(), 9u);
     EXPECT_EQ(SentValue(0), kHome);
     SetList({Resident(11, "Ann", 40, 7, 0, 0)}, 1);

@@ -331,7 +331,7 @@ TEST_F(StableTest, OpeningAPlaceAsksAtTheIndexPriceAndSendsOnConfirmation) {
     w->RetMsgBox(false, Stable::MSG_OPEN_PLACE, data, 2);
     EXPECT_TRUE(client->sent.empty());
     w->RetMsgBox(true, Stable::MSG_OPEN_PLACE, data, 2);
-    const std::vector<UI8> open = MsgBuilder(GAMEMSG_REQUEST_HOUSE_STABLE_OPEN).I32(1).I32(kHouse).I16(2).Zeros(2).Bytes();
+    const std::vector<UI8> open = MsgBuilder(GAMEMSG_REQUEST_HOUSE_BUILDSTABLE).I32(1).I32(kHouse).I16(2).Zeros(2).Bytes();
     EXPECT_EQ(client->sent, std::vector<std::vector<UI8>>{open});
     EXPECT_EQ(open.size(), 17u);
     EXPECT_EQ(page->m_siSelection, -1);
@@ -341,8 +341,8 @@ TEST_F(StableTest, OpeningAPlaceAsksAtTheIndexPriceAndSendsOnConfirmation) {
 }
 
 TEST_F(StableTest, PuttingTheHorseInAndTakingItOutAreCheckedFirst) {
-    const std::vector<UI8> in = MsgBuilder(GAMEMSG_REQUEST_HOUSE_STABLE_IN).I32(1).I32(kHouse).I16(1).I16(3).I32(1).Bytes();
-    const std::vector<UI8> out = MsgBuilder(GAMEMSG_REQUEST_HOUSE_STABLE_OUT).I32(1).I32(kHouse).I16(0).I16(2).Bytes();
+    const std::vector<UI8> in = MsgBuilder(GAMEMSG_REQUEST_HOUSE_PUTHORSE).I32(1).I32(kHouse).I16(1).I16(3).I32(1).Bytes();
+    const std::vector<UI8> out = MsgBuilder(GAMEMSG_REQUEST_HOUSE_TAKEHORSE).I32(1).I32(kHouse).I16(0).I16(2).Bytes();
     EXPECT_EQ(in.size(), 21u);
     EXPECT_EQ(out.size(), 17u);
     const struct {

@@ -93,7 +93,7 @@ TEST_F(BankDB, TheStockFlagAsksTheStocksAndClosesTheAccountOnce) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(requesttest::At<UI16>(asked[0], 6), kActing);
     EXPECT_EQ(requesttest::At<SI32>(asked[0], 8), kPerson);
-    EXPECT_EQ(Types(p.TakeSent()), std::vector<UI16>{GAMEMSG_RESPONSE_BANKACCOUNTCLOSED});
+    EXPECT_EQ(Types(p.TakeSent()), std::vector<UI16>{GAMEMSG_RESPONSE_VILLAGENOTICE_A});
 }
 
 TEST_F(BankDB, AGoneCharacterChangesNothingAndAVillageWithoutABankIsSkipped) {

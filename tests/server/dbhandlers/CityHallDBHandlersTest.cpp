@@ -51,7 +51,7 @@ TEST_F(CityHallDB, ABuildingGetsItsDurabilityAndIsToldToTheVillagesMapType) {
     EXPECT_EQ(d.siVillage, kVillage);
     EXPECT_EQ(d.siRankType, RANKTYPE_HUNT);
     EXPECT_EQ(d.siDurability, 10000);
-    const auto value = DbSent(DBMSG_REQUEST_CHANGEVILLAGEVALUE);
+    const auto value = DbSent(DBMSG_REQUEST_MONSTERATTACK_WIN);
     ASSERT_EQ(value.size(), 1u);
     EXPECT_EQ(requesttest::At<SI32>(value[0], 16), -30);
     const auto told = watcher.TakeSent();

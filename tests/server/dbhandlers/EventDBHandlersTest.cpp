@@ -91,7 +91,7 @@ TEST_F(EventDB, AnEventStepIsAnnouncedOnlyForItsKindsAndStepSevenGivesItsGift) {
     EXPECT_TRUE(person->TakeSent().empty());
     Db(Step(2, 6));
     const auto sent = person->TakeSent();
-    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_EVENTSTEP});
+    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_AUCTIONEVENT});
     ASSERT_EQ(sent[0].size(), 13u);
 
     cltItemManager* items = server->Install(MainManagerMember<cltItemManager>(), new cltItemManager());
@@ -117,12 +117,12 @@ TEST_F(EventDB, TheEventRecordCountsOnItsOwnDayOfTheMonth) {
     };
     Db(valentine(15));
     auto sent = person->TakeSent();
-    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_VALENTINEEVENT_OTHERDAY});
+    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_VALENTINE_OPEN2});
     EXPECT_EQ(sent[0].size(), 6u);
     EXPECT_EQ(person->character.clAnswers.siEventRecord[0], 0);
     Db(valentine(14));
     sent = person->TakeSent();
-    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_VALENTINEEVENT});
+    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_CHARRECORD20});
     EXPECT_EQ(sent[0].size(), 25u);
     EXPECT_EQ(person->character.clAnswers.siEventRecord[0], 1);
     EXPECT_EQ(person->character.clAnswers.siEventRecord[4], 5);

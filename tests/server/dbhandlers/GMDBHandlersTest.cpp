@@ -76,7 +76,7 @@ TEST_F(GMDB, AConnectedPersonShowsItsLivePlaceAnOfflineOneTheSavedPlace) {
     servertest::OnlinePerson& gm = GameMaster();
     Db(UserInfo(0));
     auto sent = gm.TakeSent();
-    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_USERINFO});
+    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_USER_INFO});
     ASSERT_EQ(sent[0].size(), 5u + 4672u);
     sMsgUserInfo shown;
     std::memcpy(static_cast<void*>(&shown), sent[0].data() + kPacketHeaderSize, sizeof shown);
@@ -106,7 +106,7 @@ TEST_F(GMDB, AGameMasterBelowLevelHundredGetsNothing) {
     gm.character.SetGMLevel(100);
     Db(Record(DBMSG_RESPONSE_USERITEMS, sizeof(sDBResponse_UserItems), kGM).Put<SI32>(8, 1).Put<SI32>(16, kPerson));
     const auto sent = gm.TakeSent();
-    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_USERITEMS});
+    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_USER_ITEMS});
     EXPECT_EQ(sent[0].size(), 6729u);
 }
 

@@ -209,7 +209,7 @@ TEST_F(InventoryDB, ADatedServiceAnswerClearsItsPendingFlagWhateverTheResult) {
     const auto sent = person->TakeSent();
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].size(), 121u);
-    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_USEDATEITEM);
+    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_SERVICE_ITEM);
     sUseDateItemBody body;
     std::memcpy(static_cast<void*>(&body), sent[0].data() + kPacketHeaderSize, sizeof body);
     EXPECT_EQ(body.siItemPos, 20);

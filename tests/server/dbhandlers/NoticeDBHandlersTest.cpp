@@ -142,7 +142,7 @@ TEST_F(NoticeDB, ALotteryRefusalEndsTheWaitAloneAWinFillsBothSlotsAndShowsThePri
     EXPECT_EQ(person->character.clAnswers.siLotteryCounter, 321);
     const auto sent = person->TakeSent();
     ASSERT_EQ(Types(sent), (std::vector<UI16>{kMsgPersonItemChange, kMsgPersonItemChange,
-                                              GAMEMSG_RESPONSE_TOKENLOTTERY}));
+                                              GAMEMSG_RESPONSE_GACHA_BUY}));
     // 6903: 97 bytes, the first-prize byte at 0, the prize at 4, the counter at 88
     Bytes want(92, 0);
     want[0] = 1;
@@ -204,11 +204,11 @@ TEST_F(NoticeDB, TheCurrentYearsRankingOnlyUpdatesTheKeptValue) {
     Db(r.Put<UI8>(14, 6));
     EXPECT_EQ(guilds->siLastYearBestGuild, 9);
     EXPECT_FALSE(LogLines("config\\GuildRank").empty());
-    EXPECT_EQ(Types(person->TakeSent()), std::vector<UI16>{GAMEMSG_RESPONSE_BESTGUILD});  // to everyone
+    EXPECT_EQ(Types(person->TakeSent()), std::vector<UI16>{GAMEMSG_RESPONSE_GUILDDUNGEON_NOTICE});  // to everyone
     // a person's own page: 8054 of 529 bytes with the two values in the last entry's tail
     Db(r.Put<UI16>(6, kChar).Put<SI32>(540, 11).Put<SI32>(544, 12));
     const auto sent = person->TakeSent();
-    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_YEARRANKINGLIST});
+    ASSERT_EQ(Types(sent), std::vector<UI16>{GAMEMSG_RESPONSE_INSTANTDUNGEON_RANKLIST});
     ASSERT_EQ(sent[0].size(), 529u);
     SI16 values[2] = {};
     std::memcpy(values, sent[0].data() + kPacketHeaderSize + 520, sizeof values);

@@ -172,7 +172,7 @@ TEST_F(PersonDB, TheKindbloomCountsDecideTheDraw) {
                .Put<SI32>(12, 21).Put<SI32>(16, c.first).Put<SI32>(20, c.second));
         const auto sent = person->TakeSent();
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_KINDBLOOMQUESTFAIL);
+        EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_KINDBLOOM_DONATE);
         SI32 value = -1;
         std::memcpy(&value, sent[0].data() + kPacketHeaderSize, sizeof value);
         EXPECT_EQ(value, c.answer) << c.first << " " << c.second;  // 1: a draw was tried
@@ -187,7 +187,7 @@ TEST_F(PersonDB, AKindbloomQuestDrawnIsSentWhole) {
     platform::ClearGameRandScript();
     const auto sent = person->TakeSent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_KINDBLOOMQUEST);
+    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_KINDBLOOM_QUESTSTART);
     ASSERT_EQ(sent[0].size(), 117u);
     SI32 first = 0, second = 0;
     std::memcpy(&first, sent[0].data() + 13, sizeof first);

@@ -65,7 +65,7 @@ TEST_F(PrivateTradeDB, StockGivenWholeFreesTheHoldingAndAFullListStaysAsItIs) {
     EXPECT_EQ(village, 0);
     EXPECT_EQ(Amount(stock, 40), 0);  // taken before the given stock was freed: no entry was free
     EXPECT_EQ(Amount(stock, 6), 10);
-    EXPECT_EQ(Requests(DBMSG_REQUEST_GETPERSONITEMS), 2u);
+    EXPECT_EQ(Requests(DBMSG_REQUEST_HORSEMADE), 2u);
     EXPECT_EQ(trades->FindTradeOfPerson(kA), nullptr);
     EXPECT_EQ(trades->FindTradeOfPerson(kB), nullptr);
     const auto sent = a->TakeSent();
@@ -133,7 +133,7 @@ TEST_F(PrivateTradeDB, ARefusalAnswersBothAndEndsBothTrades) {
         EXPECT_EQ(end.siStockInVillage, 0);
     }
     EXPECT_EQ(trades->FindTradeOfPerson(kA), nullptr);
-    EXPECT_EQ(Requests(DBMSG_REQUEST_GETPERSONITEMS), 0u);
+    EXPECT_EQ(Requests(DBMSG_REQUEST_HORSEMADE), 0u);
 }
 
 TEST_F(PrivateTradeDB, TheInventoryAnswerReplacesEverySlot) {

@@ -94,7 +94,7 @@ TEST_F(ServerEventDB, AWonDayHandsOutABuffAndTellsEveryoneALostOneAsksForNone) {
     EXPECT_LE(bufs[0], 5);
     auto types = Types(person->TakeSent());
     ASSERT_EQ(types.size(), 2u);
-    EXPECT_EQ(types[0], GAMEMSG_RESPONSE_SERVERNOTICE);
+    EXPECT_EQ(types[0], GAMEMSG_RESPONSE_SERVERRESPONSEVALUE);
 
     server->dbSent.clear();
     events->SetBufType(3);

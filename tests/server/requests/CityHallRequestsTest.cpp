@@ -103,7 +103,7 @@ TEST_F(CityHallRequest, HiringTakesAFreeEntryOnceAKindAndThePriceIndexsShare) {
     guards[0].siKind = 9;
     Send(5, GAMEMSG_REQUEST_HIRENPC, Hire(2, 9));  // hired already
     Send(5, GAMEMSG_REQUEST_HIRENPC, Hire(0, 1));  // entry 0 taken: entry 1
-    ASSERT_EQ(DB(DBMSG_REQUEST_SETVILLAGENPC).size(), 1u);
+    ASSERT_EQ(DB(DBMSG_REQUEST_CITYHALLREMOVE).size(), 1u);
     Server().dbSent.clear();
     server->clDate.uiYear = 5;
     Send(5, GAMEMSG_REQUEST_HIRENPC, Hire(0, 1));
@@ -119,7 +119,7 @@ TEST_F(CityHallRequest, HiringTakesAFreeEntryOnceAKindAndThePriceIndexsShare) {
     std::memcpy(golden.data() + 24, &price, sizeof price);
     std::memcpy(golden.data() + 32, &price, sizeof price);
     golden[40] = 5;
-    auto sent = DB(DBMSG_REQUEST_SETVILLAGENPC);
+    auto sent = DB(DBMSG_REQUEST_CITYHALLREMOVE);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], golden);
 
@@ -127,16 +127,16 @@ TEST_F(CityHallRequest, HiringTakesAFreeEntryOnceAKindAndThePriceIndexsShare) {
     Hall().Record().uiSuccessionState = 3;
     guards[1].siKind = 0;
     Send(5, GAMEMSG_REQUEST_HIRENPC, Hire(1, 1));
-    sent = DB(DBMSG_REQUEST_SETVILLAGENPC);
+    sent = DB(DBMSG_REQUEST_CITYHALLREMOVE);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(At<SI64>(sent[0], 24), 0) << "state 3 hires free";
 
     Server().dbSent.clear();
     for (SI32 i = 0; i < 4; ++i) guards[i].siKind = 100 + i;
     Send(5, GAMEMSG_REQUEST_HIRENPC, Hire(3, 1));
-    EXPECT_TRUE(DB(DBMSG_REQUEST_SETVILLAGENPC).empty()) << "all four taken";
+    EXPECT_TRUE(DB(DBMSG_REQUEST_CITYHALLREMOVE).empty()) << "all four taken";
     Send(5, GAMEMSG_REQUEST_HIRENPC, Hire(3, 0));  // a dismissal of entry 3
-    sent = DB(DBMSG_REQUEST_SETVILLAGENPC);
+    sent = DB(DBMSG_REQUEST_CITYHALLREMOVE);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(At<SI32>(sent[0], 12), 3);
     EXPECT_EQ(At<SI32>(sent[0], 16), 0);
@@ -324,7 +324,7 @@ TEST_F(EventStructureRequest, TheTreesBaseWaitsForTheFinishedTreeAndCostsByTheIn
         Server().dbSent.clear();
         PriceIndex(c.index);
         SetUpStructure(40);
-        const auto sent = DB(DBMSG_REQUEST_SETVILLAGENPC);
+        const auto sent = DB(DBMSG_REQUEST_CITYHALLREMOVE);
         ASSERT_EQ(sent.size(), 1u) << c.index;
         EXPECT_EQ(At<SI16>(sent[0], 12), 0) << "the first empty entry";
         EXPECT_EQ(At<SI32>(sent[0], 16), 40);

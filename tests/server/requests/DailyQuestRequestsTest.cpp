@@ -203,7 +203,7 @@ TEST_F(DailyQuestRequest, AHuntingTakeSendsTheListsValuesDoubledWithATicket) {
     EXPECT_EQ(At<SI16>(sent[0], 12), 20);
     EXPECT_EQ(GetPacketType(sent[1].data()), DBMSG_REQUEST_CHANGEMONEY);
     EXPECT_EQ(At<SI64>(sent[1], 16), -100) << "a tenth of the ticket's 1,000";
-    EXPECT_EQ(GetPacketType(sent[2].data()), DBMSG_REQUEST_CHARVALUE);
+    EXPECT_EQ(GetPacketType(sent[2].data()), DBMSG_REQUEST_CHANGECITYHALLPROFIT);
     EXPECT_EQ(At<SI64>(sent[2], 24), 100);
     const Bytes& r = sent[3];
     ASSERT_EQ(r.size(), 88u);
@@ -234,7 +234,7 @@ TEST_F(DailyQuestRequest, WithoutATicketASingleTakeStillPaysTheShare) {
     const sDailyQuestBoardEntry e = HuntEntry();
     TakeHunt(e, 0, 0);
     EXPECT_EQ(OfType(DBMSG_REQUEST_USEITEM).size(), 0u);
-    EXPECT_EQ(OfType(DBMSG_REQUEST_CHARVALUE).size(), 1u);
+    EXPECT_EQ(OfType(DBMSG_REQUEST_CHANGECITYHALLPROFIT).size(), 1u);
     EXPECT_EQ(OfType(DBMSG_REQUEST_DAILYQUEST2_ADD).size(), 1u);
     Money(99);
     TakeHunt(e, 0, 0);

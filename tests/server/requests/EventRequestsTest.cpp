@@ -430,7 +430,7 @@ TEST_F(QuestionDeskRequest, OnlyTheQuestionerDeletesAndOnlyTheTakerAnswersOnce) 
     ASSERT_NE(server->clQuestionDesk.Find(1005), nullptr);
     EXPECT_EQ(Sent(0, 9060).size(), 1u);
 
-    Send(7, GAMEMSG_REQUEST_QNA_DELETEQUESTION, ToPerson(1005));  // another's question
+    Send(7, GAMEMSG_REQUEST_QUESTION_DELETE, ToPerson(1005));  // another's question
     EXPECT_NE(server->clQuestionDesk.Find(1005), nullptr);
     Send(7, GAMEMSG_REQUEST_QNA_ANSWER, Answer(1005));  // not taken by him
     EXPECT_TRUE(Received(asker, 8159).empty());
@@ -450,7 +450,7 @@ TEST_F(QuestionDeskRequest, OnlyTheQuestionerDeletesAndOnlyTheTakerAnswersOnce) 
     // a rating that names another answerer changes nothing
     Send(5, GAMEMSG_REQUEST_QNA_RATING, BodyBuilder(8).Put<UI8>(0, 1).Put<SI32>(4, 1007).bytes);
     EXPECT_NE(server->clQuestionDesk.Find(1005), nullptr);
-    Send(5, GAMEMSG_REQUEST_QNA_DELETEQUESTION, ToPerson(0));
+    Send(5, GAMEMSG_REQUEST_QUESTION_DELETE, ToPerson(0));
     EXPECT_EQ(server->clQuestionDesk.Find(1005), nullptr);
     EXPECT_EQ(Subs(asker), (std::vector<SI16>{5}));
 }
@@ -472,7 +472,7 @@ TEST_F(QuestionDeskRequest, TheDailyCountIsTheCharactersFlagThatTheDatabaseKeeps
     EXPECT_EQ(saved[0][16], 5);
     EXPECT_EQ(asker.character.clAnswers.uiCharFlag, 5);
     // the day's clear of the flags lets the person ask again
-    Send(5, GAMEMSG_REQUEST_QNA_DELETEQUESTION, ToPerson(0));
+    Send(5, GAMEMSG_REQUEST_QUESTION_DELETE, ToPerson(0));
     asker.character.clAnswers.uiCharFlag = 0;
     Ask(5, "Again");
     EXPECT_EQ(Subs(asker), (std::vector<SI16>{5, 3}));

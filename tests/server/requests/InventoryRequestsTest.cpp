@@ -299,7 +299,7 @@ TEST_F(GroundItems, TwoDropsOnOneTileLieOnTwoTilesAndAreBothAnnounced) {
     const auto sent = p->TakeSent();
     ASSERT_EQ(sent.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(GetPacketType(sent[i].data()), GAMEMSG_RESPONSE_ITEMONTILE);
+        EXPECT_EQ(GetPacketType(sent[i].data()), GAMEMSG_RESPONSE_MAP_OBJECT);
         ASSERT_EQ(sent[i].size(), 17u);
         EXPECT_EQ(At<SI16>(sent[i], 5 + 8), kHerb);
         EXPECT_EQ(At<SI16>(sent[i], 5 + 10), i == 0 ? first : second);

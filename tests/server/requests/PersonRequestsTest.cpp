@@ -194,7 +194,7 @@ protected:
     std::vector<SI32> WarpOf(servertest::OnlinePerson& p, SI32 map) {
         p.character.clPendingWarp.Init();
         p.character.siWarpReason = 0;
-        Send(p.character.GetId(), GAMEMSG_REQUEST_LOWLEVELWARP, BodyBuilder(4).Put<SI32>(0, map).bytes);
+        Send(p.character.GetId(), GAMEMSG_REQUEST_FREEWARP, BodyBuilder(4).Put<SI32>(0, map).bytes);
         const sWarpInfo& w = p.character.clPendingWarp;
         if (!w.GetWarp()) return {0, 0, 0, 0};
         return {static_cast<SI32>(w.uiMapIndex), static_cast<SI32>(w.uiX), static_cast<SI32>(w.uiY), p.character.siWarpReason};

@@ -344,7 +344,7 @@ TEST_F(InfoRequest, AnInvestmentOnAMapOfType0CostsTheFeeAndGivesNoVillageAShare)
     Place(npc, kMapIndex, 3, 3);
     Send(5, GAMEMSG_REQUEST_INVESTMENTLIST, ask);
     ASSERT_EQ(Server().DBOn(0).size(), 3u);
-    EXPECT_EQ(At<UI16>(Server().DBOn(0)[2], 3), DBMSG_REQUEST_CHARVALUE);
+    EXPECT_EQ(At<UI16>(Server().DBOn(0)[2], 3), DBMSG_REQUEST_CHANGECITYHALLPROFIT);
     EXPECT_EQ(At<SI32>(Server().DBOn(0)[2], 16), kMapType);
     ASSERT_EQ(got.size(), 1u);
     ASSERT_EQ(got[0].size(), 5205u);

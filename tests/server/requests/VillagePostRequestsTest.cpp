@@ -188,7 +188,7 @@ TEST_F(VillagePostRequest, TheChiefCannotResignWhileTheHallIsLockedABankChiefCan
     Post(2, kHere, kAskerId);
     Ask(GAMEMSG_REQUEST_RESIGNCHIEF, Rank(2, kHere));
     Ask(GAMEMSG_REQUEST_RESIGNCHIEF, Rank(3, kHere));  // not his post
-    const auto resigned = DB(DBMSG_REQUEST_RESIGN);
+    const auto resigned = DB(DBMSG_REQUEST_CHIEFTERMEND);
     ASSERT_EQ(resigned.size(), 1u);
     EXPECT_EQ(resigned[0], Golden({16, 0, 0, 0x5C, 4, 0, 5, 0, 0xF5, 1, 0, 0, 2, kHere, 0, 0}));
 }

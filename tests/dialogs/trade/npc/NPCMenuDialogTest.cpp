@@ -150,7 +150,7 @@ TEST_F(NPCMenuTest, TheSaveItemListButtonOpensItsDialogAndSendsTheBareRequest) {
     EXPECT_NE(client->GetDialog(DLG_SAVEITEMLIST), nullptr);
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0].size(), 5u);
-    EXPECT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_REQUEST_SAVEITEMLIST});
+    EXPECT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_REQUEST_SAVEDITEM_LIST});
     EXPECT_TRUE(Gone(CNNPCMenuDlg::kIndex));
 }
 
