@@ -11,6 +11,8 @@
 #include "interface/CCheckBox.h"
 #include "interface/CDialogController.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 constexpr SI32 kOwnCharId = 1;

@@ -33,6 +33,7 @@
 #include "dialogs/mall/events/CNPVPLeagueDlg.h"
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "handlers/HandlerDialogs.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 

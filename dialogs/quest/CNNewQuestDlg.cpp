@@ -28,6 +28,7 @@
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
 #include "platform/TextCanvas.h"
+#include "common/records/DialogIndexSocial.h"
 
 using questdialogs::Bind;
 

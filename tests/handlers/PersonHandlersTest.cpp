@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 
 namespace testsupport {

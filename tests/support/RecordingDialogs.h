@@ -20,6 +20,13 @@
 #include "interface/CButton.h"
 #include "interface/CDialogController.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexStructures.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace testsupport {
 

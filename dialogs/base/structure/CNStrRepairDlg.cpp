@@ -103,7 +103,7 @@ void CNStrRepairDlg::OnPointsChanged() {
 
 SI32 CNStrRepairDlg::RepairRefusal() const {
     const cltStrManager* manager = GetStrManager();
-    cltCityHallManager* hall = pclClient ? MainManager<cltCityHallManager>(pclClient) : nullptr;
+    cltCityHallManager* hall = MainManager<cltCityHallManager>();
     if (hall && hall->Meeting().siStatus > 0) {
         const cltPersonInfo* person = strpages::OwnPerson();
         if (!person) return strpages::kNotChiefText;

@@ -21,6 +21,7 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexMall.h"
 
 namespace {
 

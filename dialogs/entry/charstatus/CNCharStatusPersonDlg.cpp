@@ -39,6 +39,7 @@
 #include "interface/CStaticText.h"
 #include "platform/InputMethod.h"
 #include "platform/UiMsg.h"
+#include "common/records/DialogIndexMall.h"
 
 namespace {
 

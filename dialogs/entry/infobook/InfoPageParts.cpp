@@ -18,15 +18,9 @@ cltCharClient* Player() {
     return chars ? chars->GetCharClient(1) : nullptr;
 }
 
-const cltKindInfoSet* Kinds() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltKindInfoSet>(c) : nullptr;
-}
+const cltKindInfoSet* Kinds() { return MainManager<cltKindInfoSet>(); }
 
-const cltMapManager* Maps() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltMapManager>(c) : nullptr;
-}
+const cltMapManager* Maps() { return MainManager<cltMapManager>(); }
 
 const char* MapName(SI32 map) {
     const cltMapManager* maps = Maps();

@@ -386,7 +386,7 @@ void CNHyungzoPoliceDlg::OnEvent(SI32 event, SI32 controlId) {
             if (name && hyungzo::IsMinister()) setPolice(name, false);
             break;
         }
-        case ID_CRIMINALS: SendEmpty(GAMEMSG_REQUEST_HYUNGZO_LIST2); break;
+        case ID_CRIMINALS: SendBytes(GAMEMSG_REQUEST_HYUNGZO_LIST2, nullptr, 0); break;
         case ID_ADD:
             // anyone may name a criminal
             if (BoxText(m_controls, ID_CRIMINAL)[0] && BoxText(m_controls, ID_REASON)[0])

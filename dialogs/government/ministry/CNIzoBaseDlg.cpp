@@ -96,7 +96,7 @@ void CNIzoBaseDlg::Create() {
         m_pPrice->EnableButton(CNIzoPriceValueDlg::ID_UP, false);
         m_pPrice->EnableButton(CNIzoPriceValueDlg::ID_DOWN, false);
     }
-    SendEmpty(GAMEMSG_REQUEST_GETIZOINFO);
+    SendBytes(GAMEMSG_REQUEST_GETIZOINFO, nullptr, 0);
     ReportOpen(kOpenCondition);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
 }

@@ -128,10 +128,6 @@ void SendAngelApply(bool apply, SI32 index) {
     if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HOZO_SET1>(*c, body);
 }
 
-void SendEmpty(UI16 type) {
-    if (cltClient* c = ClientObject()) c->SendBytes(type, nullptr, 0);
-}
-
 void ReportOpen(SI32 condition) {
     cltClient* c = ClientObject();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;

@@ -13,6 +13,7 @@
 #include "graphics/CGraphics.h"
 #include "interface/CComboBox.h"
 #include "interface/CListBox.h"
+#include "common/records/DialogIndexSocial.h"
 
 // ---- the guild dungeon list, second form ----
 

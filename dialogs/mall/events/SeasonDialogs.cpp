@@ -17,6 +17,7 @@
 #include "interface/CButton.h"
 #include "interface/CListBox.h"
 #include "interface/ListRows.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 

@@ -14,6 +14,9 @@
 #include "interface/CListBox.h"
 #include "interface/ListRows.h"
 #include "platform/SystemTime.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 
 // ---- the MofuMofu slot list ----
 

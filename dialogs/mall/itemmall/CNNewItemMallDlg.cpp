@@ -35,6 +35,7 @@
 #include "interface/CListBox.h"
 #include "interface/CStaticText.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

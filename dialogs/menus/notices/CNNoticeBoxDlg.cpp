@@ -20,6 +20,7 @@
 #include "interface/CStaticText.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceMgr.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "interface/CButton.h"
 #include "interface/CImageStatic.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/Random.h"
+#include "common/records/DialogIndexMenus.h"
 
 using questdialogs::sControlRow;
 

@@ -10,6 +10,7 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexMenus.h"
 
 CNElectionStumpDlg::CNElectionStumpDlg() = default;
 CNElectionStumpDlg::~CNElectionStumpDlg() { m_clControls.Clear(); }

@@ -30,6 +30,7 @@
 #include "interface/CListBox.h"
 #include "interface/CListView.h"
 #include "platform/Random.h"
+#include "common/records/DialogIndexMenus.h"
 
 using questdialogs::sControlRow;
 

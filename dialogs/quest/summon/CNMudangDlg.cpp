@@ -38,6 +38,7 @@
 #include "interface/CListView.h"
 #include "interface/CStaticText.h"
 #include "platform/Clock.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "dialogs/social/guild/CNGuildWarListDlg.h"
 #include "dialogs/social/guild/GuildHousePages.h"
 #include "dialogs/social/guild/MyGuildParts.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ enum : SI32 {
 
 void SendZero(UI16 type) {
     const SI32 zero = 0;
-    if (cltClient* c = ClientObject()) c->SendBody(type, zero);
+    SendBody(type, zero);
 }
 
 std::unique_ptr<CButton> MakeButton(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name,

@@ -16,6 +16,7 @@
 #include "interface/CComboBox.h"
 #include "interface/CListBox.h"
 #include "interface/ListRows.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

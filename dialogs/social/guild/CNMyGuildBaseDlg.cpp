@@ -15,6 +15,7 @@
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/guild/MyGuildParts.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "interface/CStaticText.h"
 #include "interface/ListRows.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexMall.h"
 
 using guildinfo::Control;
 

@@ -24,13 +24,11 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CStaticText.h"
 #include "interface/CListView.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace making {
 
-cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
-}
+cltItemManager* Items() { return MainManager<cltItemManager>(); }
 
 cltCharClient* Me() {
     cltClient* c = ClientObject();

@@ -323,7 +323,7 @@ void CNPrivateTradeDlg::EntryExplain(const cltPrivateTradeSide& s, SI16 kind, ch
         default: {
             cltHorse horse;
             std::memcpy(static_cast<void*>(&horse), s.uiHorse, sizeof horse);
-            if (const cltHorseManager* horses = pclClient ? MainManager<cltHorseManager>(pclClient) : nullptr)
+            if (const cltHorseManager* horses = MainManager<cltHorseManager>())
                 horses->GetHorseText(&horse, text, size);
             break;
         }

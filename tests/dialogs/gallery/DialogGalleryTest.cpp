@@ -40,6 +40,7 @@
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 
