@@ -9,7 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "client/dialogtable/MallFaces.h"
 #include "client/net/TypedRequests.h"

@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/protocol/Msg5100StructureBodies.h"

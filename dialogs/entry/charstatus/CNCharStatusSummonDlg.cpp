@@ -13,7 +13,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"

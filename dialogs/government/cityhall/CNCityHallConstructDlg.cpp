@@ -7,7 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltStrKindSet.h"

@@ -7,7 +7,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"

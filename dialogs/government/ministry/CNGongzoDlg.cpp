@@ -6,7 +6,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"

@@ -8,7 +8,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0100WhisperAnswer.h"
 #include "common/protocol/Msg0400MinistryBodies.h"

@@ -7,7 +7,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"

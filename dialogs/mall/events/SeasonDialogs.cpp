@@ -6,7 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"

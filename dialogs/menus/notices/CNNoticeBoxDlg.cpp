@@ -6,7 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"

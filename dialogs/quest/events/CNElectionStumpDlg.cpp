@@ -1,6 +1,6 @@
 #include "dialogs/quest/events/CNElectionStumpDlg.h"
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"

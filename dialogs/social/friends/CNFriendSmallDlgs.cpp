@@ -7,7 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "dialogs/social/friends/FriendCommon.h"
 #include "interface/CButton.h"

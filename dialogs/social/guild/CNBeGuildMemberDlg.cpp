@@ -5,7 +5,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"

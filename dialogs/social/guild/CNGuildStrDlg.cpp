@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"

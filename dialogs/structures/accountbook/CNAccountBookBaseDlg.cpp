@@ -5,7 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/systems/cltCityHallManager.h"
 #include "dialogs/base/structure/StrPageParts.h"
 #include "interface/CButton.h"

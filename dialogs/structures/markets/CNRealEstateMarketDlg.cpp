@@ -9,7 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg2200RealEstateMarket.h"
 #include "common/records/DateMoney.h"

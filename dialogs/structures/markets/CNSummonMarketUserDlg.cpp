@@ -6,7 +6,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg2300SummonMarket.h"

@@ -11,7 +11,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/records/DialogIndexMenus.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"

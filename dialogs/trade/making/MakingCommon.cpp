@@ -6,7 +6,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"

@@ -14,7 +14,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/net/TypedRequests.h"

@@ -5,7 +5,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/trade/private/PrivateTradeParts.h"

@@ -9,7 +9,7 @@
 #include "NLib/NList.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CEditBox.h"
