@@ -7,6 +7,7 @@
 #include "handlers/HuntHandlers.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg1900HuntPostMarkets.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace testsupport {
 namespace {
