@@ -34,6 +34,8 @@
 #include "tests/dialogs/menus/panels/PanelsLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

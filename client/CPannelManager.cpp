@@ -12,6 +12,8 @@
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 constexpr SI32 kOwnCharId = 1;

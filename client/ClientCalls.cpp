@@ -42,6 +42,12 @@
 #include "graphics/CGraphics.h"
 #include "interface/CDialogController.h"
 #include "platform/SystemTime.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace {
 constexpr SI32 kEntryDialogs[] = {DLG_LOGIN, DLG_SELECTCHAR, DLG_SELECTWORLDLIST};

@@ -17,6 +17,8 @@
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/Window.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 
 bool cltClient::GetItemRemainDays(const cltItem& item, SI32& days) { return GetItemRemainDays(&item, &days) == 1; }
 

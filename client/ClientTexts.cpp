@@ -22,6 +22,11 @@
 #include "interface/CDialogController.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 

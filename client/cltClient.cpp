@@ -65,9 +65,13 @@ constexpr SI32 kDurabilityY = 100;
 
 bool HasOwnCharacter(const cltClient& client) { return MainManager<cltCharManager>(&client) && MainManager<cltCharManager>(&client)->GetChar(1) != nullptr; }
 
+// The last client made that is still there; the main object is nearly always it.
+cltClient* g_pclClientObject = nullptr;
+
 }  // namespace
 
-cltClient* ClientObject() { return dynamic_cast<cltClient*>(pclClient); }
+// The pointer when the main object is the client made last; the cast only for another one or none.
+cltClient* ClientObject() { return pclClient && pclClient == g_pclClientObject ? g_pclClientObject : dynamic_cast<cltClient*>(pclClient); }
 
 cltClient::cltClient() {
     siProgramMode = PROGRAMMODE_CLIENT;
@@ -84,6 +88,7 @@ cltClient::cltClient(const char* className, void* window, void* instance, SI32 p
 }
 
 void cltClient::InitClient() {
+    g_pclClientObject = this;
     m_pclEntryDialogs = MakeEntryDialogs(*this);
     pclPrivateChatManager = std::make_unique<cltPrivateChatManager>(*this);
     clUserState = USERSTATE_NONE;
@@ -102,6 +107,7 @@ void cltClient::InitClient() {
 }
 
 cltClient::~cltClient() {
+    if (g_pclClientObject == this) g_pclClientObject = nullptr;
     // the slots and the hooks point at this object
     ClearService<cltClientCore>(this);
     ClearService<CGraphicsHost>(this);

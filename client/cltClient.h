@@ -17,6 +17,7 @@
 #include "NLib/NWorldList.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/CPannelManager.h"
+#include "client/DialogClient.h"
 #include "client/ClientUtil.h"
 #include "client/frame/ClientFrame.h"
 #include "client/net/ClientHandlers.h"
@@ -1011,6 +1012,3 @@ private:
     UI8 m_uiRecvWork[NPacketCoder::kMaxDecodeSize];           // receive work buffer
     NClientRestoreBuffer m_clRestoreBuffer;
 };
-
-// The main object as the client's; null while there is none or it is another program's.
-cltClient* ClientObject();

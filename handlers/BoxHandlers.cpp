@@ -26,6 +26,7 @@
 #include "dialogs/mall/gacha/CNNewSelectBoxDlg.h"
 #include "dialogs/mall/gacha/Roulettes.h"
 #include "dialogs/mall/events/HelperDialogs.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace {
 

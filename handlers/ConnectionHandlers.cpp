@@ -40,6 +40,9 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
 #include "handlers/HandlerDialogs.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexStructures.h"
+#include "common/records/DialogIndexTrade.h"
 #include "common/systems/cltLetterUnit.h"
 #include "common/map/cltMapClient.h"
 

@@ -26,6 +26,7 @@
 #include "dialogs/social/people/CNLowLevelDlg.h"
 #include "dialogs/trade/merchants/CNCountryDlgs.h"
 #include "handlers/HandlerDialogs.h"
+#include "common/records/DialogIndexGovernment.h"
 
 namespace {
 

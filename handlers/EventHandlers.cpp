@@ -36,6 +36,7 @@
 #include "dialogs/quest/events/CNServerEventQuestDlg.h"
 #include "dialogs/quest/events/CNServerEventRankDlg.h"
 #include "handlers/HandlerDialogs.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/frame/ClientFrame.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NString.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "handlers/StructureHandlerParts.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1800Gathering.h"

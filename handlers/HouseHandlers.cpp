@@ -6,7 +6,9 @@
 
 #include "NLib/NString.h"
 #include "NLib/NotBuilt.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexStructures.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "dialogs/menus/notices/CNNotifyGetItemDlg.h"
 #include "dialogs/structures/house/CNHouseUserInfoDlg.h"

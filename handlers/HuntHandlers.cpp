@@ -5,7 +5,8 @@
 
 #include "NLib/NPacket.h"
 #include "NLib/NotBuilt.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexStructures.h"
 #include "common/protocol/SentBodies.h"
 #include "dialogs/quest/quest/CNMarketConditionsDlg.h"
 #include "dialogs/quest/summon/CNSaveItemListDlg.h"

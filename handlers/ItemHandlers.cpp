@@ -27,6 +27,9 @@
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "dialogs/social/chat/CNChatDlg.h"
 #include "handlers/HandlerDialogs.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexStructures.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 

@@ -35,6 +35,7 @@
 #include "graphics/CWebPageDlg.h"
 #include "platform/UrlOpener.h"
 #include "handlers/HandlerDialogs.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

@@ -28,6 +28,8 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltQuestManager.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

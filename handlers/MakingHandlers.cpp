@@ -39,6 +39,7 @@
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "graphics/PromptTicker.h"
 #include "handlers/HandlerDialogs.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include "common/protocol/MsgView.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/options/CNSoundOnOffDlg.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/systems/cltQuestManager.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "dialogs/trade/personal/CNPersonalShopNewDlg.h"
 #include "platform/CodePage.h"
 #include "handlers/HandlerDialogs.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "common/records/cltCharTable.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace structurehandlers {
 

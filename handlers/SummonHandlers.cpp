@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/summon/CNMySummonDlg.h"
 #include "dialogs/quest/summon/CNTradeMerchantHorse2Dlg.h"
 #include "handlers/HandlerDialogs.h"

@@ -55,6 +55,7 @@
 #include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
 #include "handlers/HandlerDialogs.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

@@ -1270,7 +1270,7 @@ void OnMyGuildChange(cltClient* client, const UI8* msg) {
 void OnGuildList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     auto column = [](UI32 offset, UI32 width, SI32 i) { return offset + width * static_cast<UI32>(i); };
-    if (body.Get<SI32>(kGuildListTarget) == kGuildInfoDialog) {
+    if (body.Get<SI32>(kGuildListTarget) == DLG_GUILDINFO) {
         if (auto* info = client->GetDialogAs<CNGuildInfoDlg>(CNGuildInfoDlg::kIndex))
             info->SetGuildList(body.Body(), body.Size());
         return;

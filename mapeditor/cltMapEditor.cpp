@@ -10,7 +10,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/ClientToolbar.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/frame/MainWindow.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapClient.h"

@@ -14,6 +14,7 @@
 #include "common/characters/cltCharManager.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace {
 

@@ -5,6 +5,10 @@
 #include "interface/CDialogController.h"
 #include "interface/CMsgBoxDlg.h"
 #include "interface/CPopupListDlg.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
 
 class CDialogBase;
 

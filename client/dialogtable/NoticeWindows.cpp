@@ -13,6 +13,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexMenus.h"
 
 CNoticeWindows g_NoticeWindows;
 CInfoWindow g_InfoWindow;

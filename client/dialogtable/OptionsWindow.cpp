@@ -19,6 +19,7 @@
 #include "common/protocol/Msg0200Char.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
+#include "common/records/DialogIndexEntry.h"
 
 COptionsWindow g_OptionsWindow;
 

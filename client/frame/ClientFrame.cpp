@@ -31,6 +31,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/TextCanvas.h"
+#include "common/records/DialogIndexMall.h"
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "graphics/PromptTicker.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/Terminal.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

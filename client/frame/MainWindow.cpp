@@ -18,6 +18,8 @@
 #include "interface/CInterfaceMgr.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 
 using namespace platform;
 

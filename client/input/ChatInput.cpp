@@ -35,6 +35,7 @@
 #include "graphics/CWebPageDlg.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

@@ -24,6 +24,11 @@
 #include "platform/Paths.h"
 #include "platform/UiMsg.h"
 #include "platform/Window.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
 
 using platform::VK_F1;
 using platform::VK_TAB;

@@ -25,6 +25,8 @@
 #include "interface/InterfaceScreen.h"
 #include "platform/UiMsg.h"
 #include "platform/Window.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexTrade.h"
 
 UI32 HoverFlags = 0;
 UI32 LastMoveSoundTime = 0;

@@ -27,6 +27,7 @@
 #include "graphics/DrawOrderList.h"
 #include "graphics/HoverText.h"
 #include "platform/ErrorSink.h"
+#include "common/records/DialogIndexMenus.h"
 
 UI32 MouseRememberTime = 0;
 

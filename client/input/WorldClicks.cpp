@@ -40,6 +40,13 @@
 #include "interface/CMsgBoxDlg.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NString.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexGovernment.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexTrade.h"
 
 class cltSummonMarketManager;
 

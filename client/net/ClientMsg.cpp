@@ -51,6 +51,11 @@ bool cltClient::SendBytes(SI32 type, const void* data, size_t size) {
     return SendMsg(msg) != 0;
 }
 
+bool SendBytes(SI32 type, const void* data, size_t size) {
+    cltClient* client = ClientObject();
+    return client && client->SendBytes(type, data, size);
+}
+
 SI32 cltClient::SendFrontMsg(cltMsg& msg) {
     NSession* front = m_pclFrontSession;
     if (!front || !uiFrontCoderReady || !msg.IsValid()) return 0;

@@ -3,6 +3,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/dialogtable/NoticeWindows.h"
 #include "client/cltClient.h"
+#include "common/records/DialogIndexMenus.h"
 
 void cltClient::ShowNotice(const char* title, const char* text, bool toFront) {
     g_NoticeWindows.ShowNotice(toFront, title, "%s", text ? text : "");

@@ -42,6 +42,9 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 

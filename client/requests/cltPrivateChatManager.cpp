@@ -14,6 +14,8 @@
 #include "common/protocol/SentBodies.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

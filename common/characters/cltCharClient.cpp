@@ -41,6 +41,7 @@
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"
 #include "graphics/DrawCharName.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 
@@ -466,8 +467,8 @@ void cltCharClient::ClientAction() {
         MainService<cltMagicEffects>().ExpireState(*this);
         StepLedHorse();
         if (IsPlayer() && Frame() % kQuestReportFrames == 0) ReportQuests();
-        if (IsPlayer() && GetCurrentOrder() == ORDER_FARM && !MainService<cltClientCore>().HasDialog(DIALOG_FARMING))
-            MainService<cltClientCore>().OpenDialog(DIALOG_FARMING);
+        if (IsPlayer() && GetCurrentOrder() == ORDER_FARM && !MainService<cltClientCore>().HasDialog(DLG_FARMING))
+            MainService<cltClientCore>().OpenDialog(DLG_FARMING);
     }
 
     // 8.
@@ -540,7 +541,7 @@ void cltCharClient::CheckShopMoney() {
     core.ShowText(GetTxtFromMgr(5118), GetTxtFromMgr(5119));
     const SI16 unique = static_cast<SI16>(player ? player->GetCharUnique() : 0);
     SendToMain(GAMEMSG_REQUEST_SHOP_CLOSE, &unique, sizeof unique);
-    if (core.HasDialog(DIALOG_PERSONALSHOP)) core.CloseDialog(DIALOG_PERSONALSHOP);
+    if (core.HasDialog(DLG_PERSONALSHOPNEW)) core.CloseDialog(DLG_PERSONALSHOPNEW);
     clShopData.Zero();
     siShopCheckPending = 0;
 }

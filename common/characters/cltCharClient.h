@@ -87,9 +87,6 @@ constexpr UI16 RANKMARK_KEY = 0x7111;
 constexpr SI32 RANKMARK_HELMET_ITEM = 23470;  // a title helmet of any type: mark 0
 
 // The dialogs the client character opens, asks for or closes.
-constexpr SI32 DIALOG_NOTICE = 16;
-constexpr SI32 DIALOG_FARMING = 45;  // opened while the player's order is 13 (farming)
-constexpr SI32 DIALOG_PERSONALSHOP = 109;
 
 // What the composed hero is drawn with: the action row, hero direction, frame and place, the enchant
 // colour codes of the weapon, helmet, armour and mantle, the premium flag and the horse's values.

@@ -32,11 +32,12 @@
 #include "platform/CodePage.h"
 #include "platform/Terminal.h"
 #include "platform/TextCanvas.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 
 void CloseRankDialog() {
-    MainService<cltClientCore>().CloseDialog(DIALOG_BLACKWAR_REFORM_RUN);
+    MainService<cltClientCore>().CloseDialog(DLG_BLACKWARREFORMRUN);
 }
 
 constexpr UI32 kSlotColor = 0xDCDCDC;
@@ -416,10 +417,10 @@ void cltScreenMsg::DrawRanking(platform::TextCanvas& dc, SI32 x, SI32 y) {
     if (reform && !IsBlackWarMap(player->GetPersonInfo()->clBI.GetMapIndex())) {
         cltBlackWarQueries& war = MainService<cltBlackWarQueries>();
         if (war.IsBlackWarRunning()) {
-            MainService<cltClientCore>().OpenDialog(DIALOG_BLACKWAR_REFORM_RUN);
+            MainService<cltClientCore>().OpenDialog(DLG_BLACKWARREFORMRUN);
             // the manager keeps the ranking; its dialog reads it back when it redraws
             war.SetRanking(m_szRankTitle, m_szRank1, m_szRank2);
-            MainService<cltClientCore>().MarkDialogDirty(DIALOG_BLACKWAR_REFORM_RUN);
+            MainService<cltClientCore>().MarkDialogDirty(DLG_BLACKWARREFORMRUN);
         }
         return;
     }

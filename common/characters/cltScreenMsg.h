@@ -25,7 +25,6 @@ constexpr SI32 SCREENMSG_RANK_FRAMES = 1000;  // frames the ranking stays after 
 // The ranking's columns, as the black-war manager keeps them, and the war dialog that shows them.
 constexpr SI32 SCREENMSG_RANK_LINES = BLACKWAR_RANK_LINES;
 constexpr SI32 SCREENMSG_RANK_TEXT = BLACKWAR_RANK_TEXT;
-constexpr SI32 DIALOG_BLACKWAR_REFORM_RUN = 302;
 
 // The timed slots, in the order the layer keeps them.
 enum eScreenSlot : SI32 {

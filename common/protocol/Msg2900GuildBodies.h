@@ -86,7 +86,6 @@ constexpr UI32 kGuildListFourth = 2300;
 constexpr UI32 kGuildListMap = 2500;
 constexpr UI32 kGuildListTarget = 2700;
 constexpr UI32 kGuildListBody = 2704;
-constexpr SI32 kGuildInfoDialog = 259;
 // Where the list's columns go in a guild record.
 constexpr UI32 kGuildFirstValue = 32;
 constexpr UI32 kGuildFourthValue = 24;

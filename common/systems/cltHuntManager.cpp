@@ -24,6 +24,7 @@
 #include "common/systems/cltStrSteps.h"
 #include "platform/Random.h"
 #include "common/services/ServerCore.h"
+#include "common/records/DialogIndexStructures.h"
 
 static_assert(HUNT_DOLL_ENTRIES == MAX_HUNT_ENTRIES);
 
@@ -340,8 +341,8 @@ void cltHuntUnit::Action(cltHuntManager& manager, cltHuntWorld& world, UI32 cloc
 
 void cltHuntManager::RefreshList() {
     cltClientCore& core = MainService<cltClientCore>();
-    if (core.HasDialog(kDialog)) {
-        core.MarkDialogDirty(kDialog);
+    if (core.HasDialog(DLG_HUNT)) {
+        core.MarkDialogDirty(DLG_HUNT);
         return;
     }
     clListRows.clear();

@@ -108,7 +108,6 @@ class cltHuntManager : public cltStrManager {
 public:
     static constexpr SI32 kMonsters = MAX_HUNT_ENTRIES;
     static constexpr SI32 kItems = MAX_HUNT_ENTRIES;
-    static constexpr SI32 kDialog = 174;
     static constexpr UI32 kCountInterval = 5000;
     static constexpr SI32 kMaxBonus = 80;
     // Creations tried per entry and step; a spawn that falls short resumes at the next step, so a

@@ -29,10 +29,10 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/services/ClientCore.h"
 #include "common/systems/cltRankManager.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace {
 
-constexpr SI32 kSummonMarketDialog = 178;
 constexpr const char* kLetterLogFile = "Config\\MsgBoxError.log";
 
 std::mutex g_loggedLock;
@@ -341,8 +341,8 @@ bool Build(LetterText& t, SI32 kind) {
         if (!k) return false;
         t.T(2933, {{"s1", k}, {"s2", r.Text(8)}, {"money", Commas(r.Money(24))}, {"fee", Commas(r.Money(32))}});
         // the open summon market's sell tab asks for its orders again
-        if (pclClient && MainService<cltClientCore>().HasDialog(kSummonMarketDialog))
-            MainService<cltClientCore>().MarkDialogDirty(kSummonMarketDialog);
+        if (pclClient && MainService<cltClientCore>().HasDialog(DLG_SUMMONMARKET))
+            MainService<cltClientCore>().MarkDialogDirty(DLG_SUMMONMARKET);
         return true;
     }
     case 29:

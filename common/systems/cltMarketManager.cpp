@@ -13,12 +13,11 @@
 #include "common/items/cltItemManager.h"
 #include "common/services/ClientCore.h"
 #include "platform/Random.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace {
 constexpr SI32 kOwnCharId = 1;
 constexpr SI32 kMarketKindConstant = 4;
-constexpr SI32 kMarketDialog = 171;
-constexpr SI32 kBuySubDialog = 248;
 constexpr SI32 kMarketOpenCondition = 23;
 constexpr SI64 kCheapItemPrice = 50000000;
 
@@ -55,7 +54,7 @@ void cltMarketManager::ServerRtnValOperate() {
 
 void cltMarketManager::RefreshBuyPages() {
     cltClientCore& core = MainService<cltClientCore>();
-    core.MarkDialogDirty(core.IsDialogOpen(kBuySubDialog) ? kBuySubDialog : kMarketDialog);
+    core.MarkDialogDirty(core.IsDialogOpen(DLG_MARKETUSERBUYSUB) ? DLG_MARKETUSERBUYSUB : DLG_MARKET);
 }
 
 void cltMarketManager::ResetOrderView() {

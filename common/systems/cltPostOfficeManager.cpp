@@ -9,6 +9,7 @@
 #include "NLib/Services.h"
 #include "common/items/cltItemManager.h"
 #include "common/services/ClientCore.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace {
 constexpr SI32 kExplainText = 1738;
@@ -32,7 +33,7 @@ void cltPostOfficeManager::ClearBox() {
 
 void cltPostOfficeManager::RemoveEntry(SI32 key) {
     // the open window redraws from the flags: it takes removals after it cleared them
-    if (!bReceived[0] && !bReceived[1] && !bReceived[2] && !MainService<cltClientCore>().HasDialog(kDialog)) return;
+    if (!bReceived[0] && !bReceived[1] && !bReceived[2] && !MainService<cltClientCore>().HasDialog(DLG_POSTOFFICE)) return;
     for (SI32 i = 0; i < kEntries; ++i) {
         if (clEntry[i].siKey != key) continue;
         clEntry[i] = sEntry{};
@@ -52,7 +53,7 @@ const cltItem* cltPostOfficeManager::FindParcelItem(SI32 parcelId) const {
 }
 
 bool cltPostOfficeManager::Add(SI32 kind, const UI8* record) {
-    if (!record || !MainService<cltClientCore>().HasDialog(kDialog)) return false;
+    if (!record || !MainService<cltClientCore>().HasDialog(DLG_POSTOFFICE)) return false;
     for (SI32 i = 0; i < kEntries; ++i) {
         sEntry& e = clEntry[i];
         if (e.siKey != 0) continue;

@@ -10,7 +10,6 @@
 
 class cltPostOfficeManager : public cltStrManager {
 public:
-    static constexpr SI32 kDialog = 173;
     static constexpr SI32 kEntries = 30;
     static constexpr SI32 kSendRecords = 100;
     static constexpr UI32 kItemParcelSize = 116;

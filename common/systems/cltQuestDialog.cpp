@@ -26,6 +26,8 @@
 #include "common/systems/cltQuestManager.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 
@@ -184,7 +186,7 @@ void cltQuestManager::OpenQuestDialog(SI32 npcKind) {
             }
         }
         if (!going)
-            if (cltQuestDialogView* dialog = MainService<cltClientCore>().GetQuestDialogView(kNewDialog))
+            if (cltQuestDialogView* dialog = MainService<cltClientCore>().GetQuestDialogView(DLG_NEWQUEST))
                 type = dialog->GetSelectedQuestType();
         siCurQuestType = type;
     } else {
@@ -219,9 +221,9 @@ bool cltQuestManager::TakeChange(sRefreshCache& cache, bool force, SI32 unique, 
 
 void cltQuestManager::RefreshQuestDialog(bool force) {
     cltClientCore& core = MainService<cltClientCore>();
-    if (cltQuestDialogView* dialog = core.GetQuestDialogView(kNewDialog)) RefreshNewDialog(*dialog, force);
-    if (core.IsDialogOpen(kOldDialog))
-        if (cltQuestDialogView* dialog = core.GetQuestDialogView(kOldDialog)) RefreshOldDialog(*dialog, force);
+    if (cltQuestDialogView* dialog = core.GetQuestDialogView(DLG_NEWQUEST)) RefreshNewDialog(*dialog, force);
+    if (core.IsDialogOpen(DLG_QUEST))
+        if (cltQuestDialogView* dialog = core.GetQuestDialogView(DLG_QUEST)) RefreshOldDialog(*dialog, force);
 }
 
 void cltQuestManager::RefreshNewDialog(cltQuestDialogView& dialog, bool force) {
@@ -333,7 +335,7 @@ bool cltQuestManager::RequestClear() {
 
 void cltQuestManager::ProceedQuestDialog() {
     cltClientCore& core = MainService<cltClientCore>();
-    if (cltQuestDialogView* dialog = core.GetQuestDialogView(kNewDialog)) {
+    if (cltQuestDialogView* dialog = core.GetQuestDialogView(DLG_NEWQUEST)) {
         SelectCurrentQuest();
         const UI32 now = pclClient ? pclClient->CurrentClock : 0;
         const cltQuestInfo* info = siCurQuestUnique > 0 ? GetQuestInfo(siCurQuestUnique) : nullptr;
@@ -361,7 +363,7 @@ void cltQuestManager::ProceedQuestDialog() {
             dialog->DisableNextButton();
         }
     }
-    if (cltQuestDialogView* dialog = core.GetQuestDialogView(kOldDialog)) {
+    if (cltQuestDialogView* dialog = core.GetQuestDialogView(DLG_QUEST)) {
         RequestClear();
         RefreshQuestDialog(false);
         const bool quest = siCurQuestUnique > 0 && GetQuestInfo(siCurQuestUnique);
@@ -373,8 +375,8 @@ void cltQuestManager::ProceedQuestDialog() {
 
 void cltQuestManager::OpenSelectRewardDialog(const cltQuestReward& reward, SI32 questType, SI32 questUnique) {
     cltClientCore& core = MainService<cltClientCore>();
-    core.OpenDialog(kSelectRewardDialog);
-    if (cltSelectRewardView* dialog = core.GetSelectRewardView(kSelectRewardDialog))
+    core.OpenDialog(DLG_QUESTSELECTITEM);
+    if (cltSelectRewardView* dialog = core.GetSelectRewardView(DLG_QUESTSELECTITEM))
         dialog->SetReward(reward, questType, questUnique);
 }
 

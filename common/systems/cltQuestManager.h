@@ -161,9 +161,6 @@ public:
     bool GetQuestRosterText(SI32 questType, const cltPersonQuestInfo& state, char* out, SI16 size) const;
 
     // ---- the quest dialog driver ----
-    static constexpr SI32 kOldDialog = 37;
-    static constexpr SI32 kNewDialog = 89;
-    static constexpr SI32 kSelectRewardDialog = 286;
     static constexpr UI32 kClearRequestMs = 500;
     // Starts the dialog state for the NPC (its quest type; for KIND_RUDOLPH the first of the types
     // 24 to 26 the person runs, else the type selected in the new dialog), refreshes with force and

@@ -22,6 +22,8 @@
 #include "common/services/QuestQueries.h"
 #include "common/systems/cltStrWindow.h"
 #include "platform/Clock.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace {
 
@@ -105,8 +107,6 @@ const sStrReturnValue kReturnValues[] = {
 constexpr SI32 kReturnValueCount = static_cast<SI32>(sizeof kReturnValues / sizeof kReturnValues[0]);
 static_assert(kReturnValueCount == 397);
 
-constexpr SI32 kNoticeDialog = 16;
-constexpr SI32 kPostOfficeDialog = 173;
 constexpr SI32 kOwnCharId = 1;
 
 bool IsVillage(SI32 village) { return village >= 1 && village < MAX_STR_VILLAGE; }
@@ -226,19 +226,19 @@ void cltStrManager::ServerRtnValOperate() {
         const char* shown = text;
         switch (value) {
         case 200:
-            if (core.HasDialog(kNoticeDialog)) {
+            if (core.HasDialog(DLG_NOTIFYMSG)) {
                 core.ShowText(GetTxtFromMgr(4029), GetTxtFromMgr(5739));
                 shown = GetTxtFromMgr(5739);
             }
             break;
         case 714:
-            if (core.HasDialog(kPostOfficeDialog)) {
+            if (core.HasDialog(DLG_POSTOFFICE)) {
                 FillOneText(buffer, text, pclWindow->GetPageControlText(0));
                 shown = buffer;
             }
             break;
         case 719:
-            if (core.HasDialog(kPostOfficeDialog)) {
+            if (core.HasDialog(DLG_POSTOFFICE)) {
                 const char* format = GetTxtFromMgr(20083);
                 FillOneText(buffer, format ? format : "", pclWindow->GetPageControlText(0));
                 shown = buffer;
@@ -246,7 +246,7 @@ void cltStrManager::ServerRtnValOperate() {
             break;
         case 2031:
         case 2032:
-            if (core.HasDialog(kNoticeDialog)) {
+            if (core.HasDialog(DLG_NOTIFYMSG)) {
                 core.ShowText(GetTxtFromMgr(6694), GetTxtFromMgr(7073));
                 shown = GetTxtFromMgr(7073);
             }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
 #include "interface/CDialogController.h"
 
 class CButton;

@@ -364,7 +364,7 @@ void CNSelectCharDlg::PlaySound(const char* name) const {
 }
 
 bool CNSelectCharDlg::IsOwnCharacter(const sCharSlotInfo& record) const {
-    cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    cltCharManager* chars = MainManager<cltCharManager>();
     const cltCharCommon* own = chars ? chars->GetChar(kOwnCharacterId) : nullptr;
     return own && own->GetPersonID() == record.clBI.clPerson.siPersonID;
 }

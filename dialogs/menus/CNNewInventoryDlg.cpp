@@ -22,6 +22,9 @@
 #include "interface/CListView.h"
 #include "interface/CStaticText.h"
 #include "platform/TextCanvas.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexTrade.h"
 
 using namespace inventory;
 

@@ -9,7 +9,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/ActionPumpFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/records/cltItem.h"

@@ -25,6 +25,7 @@
 #include "interface/InterfaceScreen.h"
 #include "interface/CStaticText.h"
 #include "platform/TextCanvas.h"
+#include "common/records/DialogIndexQuest.h"
 
 using namespace inventory;
 

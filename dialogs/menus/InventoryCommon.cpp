@@ -22,10 +22,7 @@ cltPersonInfo* Person() {
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
-}
+cltItemManager* Items() { return MainManager<cltItemManager>(); }
 
 bool HasHorse() {
     const cltCharClient* me = Player();

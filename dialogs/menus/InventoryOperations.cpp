@@ -9,7 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "client/dialogtable/MallFaces.h"
 #include "client/net/TypedRequests.h"
@@ -28,6 +28,10 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListView.h"
 #include "platform/UiMsg.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexTrade.h"
 
 using namespace inventory;
 
@@ -714,7 +718,7 @@ void CNNewInventoryDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataL
             if (unique <= 0) return;
             sSpecialServiceBody body = {};
             body.siUnique = unique;
-            if (cltClient* c = ClientObject()) c->SendBody(MSG_SPECIAL_SERVICE, body);
+            SendBody(MSG_SPECIAL_SERVICE, body);
             return;
         }
         default: return;
@@ -780,7 +784,7 @@ void CNNewInventoryDlg::SendMakingSlot(SI32 index, SI32 slot) {
     sMakingSlotBody body = {};
     body.siIndex = index;
     body.siSlot = slot;
-    if (cltClient* c = ClientObject()) c->SendBody(MSG_MAKING_SLOT, body);
+    SendBody(MSG_MAKING_SLOT, body);
 }
 
 void CNNewInventoryDlg::MarkInUse(SI32 slot) { SetCellFlag(slot, 1); }

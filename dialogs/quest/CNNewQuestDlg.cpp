@@ -10,7 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -28,6 +28,7 @@
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
 #include "platform/TextCanvas.h"
+#include "common/records/DialogIndexSocial.h"
 
 using questdialogs::Bind;
 

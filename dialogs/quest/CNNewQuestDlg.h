@@ -8,7 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/services/QuestDialogView.h"
 #include "interface/CDialogController.h"

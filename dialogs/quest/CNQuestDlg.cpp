@@ -1,7 +1,7 @@
 #include "dialogs/quest/CNQuestDlg.h"
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/quest/QuestDialogParts.h"
 #include "interface/CButton.h"
@@ -85,7 +85,7 @@ void CNQuestDlg::Create() {
 void CNQuestDlg::Action() {
     if (!m_bActionTimer) return;
     cltClient* c = ClientObject();
-    if (cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr) quests->ProceedQuestDialog();
+    if (cltQuestManager* quests = c ? MainManager<cltQuestManager>() : nullptr) quests->ProceedQuestDialog();
 }
 
 void CNQuestDlg::Hide() {

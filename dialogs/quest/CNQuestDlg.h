@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/services/QuestDialogView.h"
 #include "interface/CDialogController.h"

@@ -48,11 +48,6 @@ constexpr sNpcEntry kNpcRows[CNQuestViewerDlg::kNpcEntries] = {
     {nullptr, "\xBF\xAA\xB0\xFC"},  // the interpreter: no kind, no name in the title
 };
 
-cltQuestManager* Quests() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltQuestManager>(c) : nullptr;
-}
-
 }  // namespace
 
 CNQuestViewerDlg::CNQuestViewerDlg() = default;
@@ -150,7 +145,7 @@ void CNQuestViewerDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNQuestViewerDlg::ShowQuest() {
-    cltQuestManager* quests = Quests();
+    cltQuestManager* quests = MainManager<cltQuestManager>();
     CNNewQuestDlg* preview = Preview();
     if (!quests || !preview) return;
     const SI32 unique = GetUnique();
@@ -182,7 +177,7 @@ void CNQuestViewerDlg::ShowQuest() {
 }
 
 void CNQuestViewerDlg::ShowQuestText(SI32 unique, SI32 step) {
-    cltQuestManager* quests = Quests();
+    cltQuestManager* quests = MainManager<cltQuestManager>();
     CNNewQuestDlg* preview = Preview();
     if (!quests || !preview) return;
     quests->LoadQuestFiles();
@@ -208,7 +203,7 @@ void CNQuestViewerDlg::ShowQuestText(SI32 unique, SI32 step) {
 
 void CNQuestViewerDlg::ShowQuestInfo(SI32 unique, SI32) {
     cltClient* c = ClientObject();
-    cltQuestManager* quests = Quests();
+    cltQuestManager* quests = MainManager<cltQuestManager>();
     CNNewQuestDlg* preview = Preview();
     if (!c || !quests || !preview) return;
     quests->siCurQuestType = kPreviewQuestType;
@@ -240,11 +235,11 @@ void CNQuestViewerDlg::ClearPreview() {
         preview->SetImage(0, "", -1);
         preview->GetStatic(CNNewQuestDlg::ID_PICTURE_FRAME)->Show(false);
     }
-    if (cltQuestManager* quests = Quests()) quests->siPage[PAGE_BEGIN] = quests->siPage[PAGE_CLEAR] = 0;
+    if (cltQuestManager* quests = MainManager<cltQuestManager>()) quests->siPage[PAGE_BEGIN] = quests->siPage[PAGE_CLEAR] = 0;
 }
 
 void CNQuestViewerDlg::TurnPage(SI32 delta) {
-    cltQuestManager* quests = Quests();
+    cltQuestManager* quests = MainManager<cltQuestManager>();
     if (!quests) return;
     const bool begin = GetRadio(ID_SPEECH_OFFERED)->IsChecked();
     SI32& page = quests->siPage[begin ? PAGE_BEGIN : PAGE_CLEAR];

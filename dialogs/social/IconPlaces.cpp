@@ -3,6 +3,9 @@
 #include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/requests/cltPrivateChatManager.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

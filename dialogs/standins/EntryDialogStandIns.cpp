@@ -4,6 +4,7 @@
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/dialogtable/QuestionFaces.h"
 #include "interface/CDialogController.h"
+#include "common/records/DialogIndexMenus.h"
 
 std::unique_ptr<cltEntryDialogs> MakeEntryDialogStandIns(cltClient& client) {
     return std::make_unique<cltEntryDialogStandIns>(client);

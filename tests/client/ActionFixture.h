@@ -32,6 +32,7 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace testsupport {
 

@@ -11,7 +11,7 @@
 #include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NTimeUtil.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfoSet.h"

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
 #include "client/input/ClientCommands.h"
 #include "client/frame/MainLoop.h"
 #include "client/frame/MainWindow.h"

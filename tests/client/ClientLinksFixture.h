@@ -18,6 +18,7 @@
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingEntryDialogs.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace testsupport {
 

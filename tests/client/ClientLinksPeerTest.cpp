@@ -9,7 +9,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacketCoder.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"

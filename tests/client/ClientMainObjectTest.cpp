@@ -11,7 +11,10 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
 #include "client/frame/LoadingWindow.h"
+#include "client/DialogClient.h"
 #include "client/cltClient.h"
+#include "common/protocol/Msg0100NoticeAnswers.h"
+#include "common/protocol/SentBodies.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/MapClientServices.h"
 #include "NLib/Services.h"
@@ -27,6 +30,7 @@
 #include "tests/support/GameFolder.h"
 #include "tests/support/ItemFixtureFolder.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace {
 
@@ -104,6 +108,53 @@ TEST_F(ClientMainObjectTest, TheFrameDelayFollowsFramerateDat) {
     EXPECT_EQ(cltClient::ReadLanguage(), 1);
     platform::RemoveFile("Config/language.dat");
     EXPECT_EQ(cltClient::ReadLanguage(), 1);
+}
+
+// ClientObject() keeps the client made last, yet answers the main object: none, another program's,
+// an older client, never a client that is gone. The dialogs' send goes through it: nothing without one.
+TEST_F(ClientMainObjectTest, ClientObjectIsTheMainObjectOnlyWhileItIsAClient) {
+    cltCommonLogic* const saved = pclClient;
+    pclClient = nullptr;
+    auto first = std::make_unique<cltClient>();  // the main object: there was none
+    EXPECT_EQ(ClientObject(), first.get());
+    auto second = std::make_unique<cltClient>();  // made last, not the main object
+    EXPECT_EQ(ClientObject(), first.get());
+    pclClient = second.get();
+    EXPECT_EQ(ClientObject(), second.get());
+    {
+        cltCommonLogic other;
+        pclClient = &other;
+        EXPECT_EQ(ClientObject(), nullptr);
+    }
+    pclClient = nullptr;
+    EXPECT_EQ(ClientObject(), nullptr);
+    EXPECT_FALSE(SendBytes(GAMEMSG_REQUEST_EXIT, nullptr, 0));
+    EXPECT_FALSE(SendBody(GAMEMSG_REQUEST_EXIT, SI32{1}));
+    pclClient = second.get();
+    second.reset();
+    EXPECT_EQ(ClientObject(), nullptr);
+    pclClient = first.get();
+    EXPECT_EQ(ClientObject(), first.get());
+    first.reset();
+    EXPECT_EQ(ClientObject(), nullptr);
+    pclClient = saved;
+}
+
+// A typed request keeps its pair (type, size) whether or not a client sends it.
+TEST_F(ClientMainObjectTest, TypedRequestsOfDialogsKeepTheirPairs) {
+    struct sTwo {
+        SI32 a, b;
+    };
+    SendRequest<GAMEMSG_REQUEST_EXIT>(sTwo{1, 2});
+    SendEmptyRequest<GAMEMSG_REQUEST_EXIT>();
+    bool sized = false, empty = false;
+    for (const sSentBody& b : SentBodies()) {
+        if (b.eKind != eSentKind::kRequest || b.uiType != GAMEMSG_REQUEST_EXIT) continue;
+        sized |= b.uiSize == sizeof(sTwo);
+        empty |= b.uiSize == 0;
+    }
+    EXPECT_TRUE(sized);
+    EXPECT_TRUE(empty);
 }
 
 TEST_F(ClientMainObjectTest, TheConstructorFillsEveryHandlerSlotAndSetsTheDefaults) {

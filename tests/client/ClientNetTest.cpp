@@ -8,7 +8,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "common/characters/cltCharClient.h"
 #include "client/dialogtable/NoticeWindows.h"
 #include "tests/client/ClientLinksFixture.h"

@@ -34,6 +34,8 @@
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 

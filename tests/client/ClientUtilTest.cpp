@@ -41,6 +41,7 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingEntryDialogs.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "NLib/NStartupFiles.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
 #include "client/net/ClientHandlers.h"
 #include "client/dialogtable/ClientToolbar.h"
 #include "client/dialogtable/DelCharConfirmWindow.h"

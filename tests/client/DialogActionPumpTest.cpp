@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "NLib/Managers.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexStructures.h"
+#include "common/records/DialogIndexTrade.h"
 #include "client/requests/DialogActionPump.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/items/cltItemManager.h"

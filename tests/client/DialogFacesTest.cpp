@@ -14,6 +14,9 @@
 #include "tests/client/WorldInputFixture.h"
 #include "tests/support/DialogFamilyScope.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

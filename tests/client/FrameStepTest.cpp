@@ -29,6 +29,7 @@
 #include "tests/support/FakeQuestManager.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TinyHttpServer.h"
+#include "common/records/DialogIndexMenus.h"
 
 #include <algorithm>
 #include <chrono>

@@ -26,6 +26,7 @@
 #include "platform/QuitSignals.h"
 #include "tests/client/RecordingClient.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexMenus.h"
 
 using namespace platform;
 using testsupport::ClientRecord;

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "client/CPannelManager.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "interface/CCheckBox.h"
 #include "tests/client/ActionFixture.h"

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "NLib/Managers.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
 #include "tests/client/WorldInputFixture.h"
 #include "tests/support/FakeGameSystemManagers.h"
 #include "tests/support/FakeQuestManager.h"

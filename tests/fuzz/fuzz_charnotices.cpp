@@ -14,6 +14,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
 #include "programs/vardun/ClientRoot.h"
+#include "common/records/DialogIndexEntry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static constexpr SI16 kDialogs[] = {DLG_DEATH, DLG_EVENTNOTICE, DLG_VILLAGEWARINFO, DLG_MAKEITEM, DLG_CHANGEGREETING};

@@ -16,6 +16,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
 #include "programs/vardun/ClientRoot.h"
+#include "common/records/DialogIndexSocial.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static cltClient* client = [] {

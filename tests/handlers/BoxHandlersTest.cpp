@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMall.h"
 #include "handlers/BoxHandlers.h"
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg0300Making.h"

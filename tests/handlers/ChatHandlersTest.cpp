@@ -4,7 +4,9 @@
 
 #include <cstring>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg5800Party.h"

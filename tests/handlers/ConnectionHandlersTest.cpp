@@ -7,7 +7,12 @@
 #include <cstring>
 #include <set>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexStructures.h"
+#include "common/records/DialogIndexTrade.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg5700Quest.h"

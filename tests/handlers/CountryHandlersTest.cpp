@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexTrade.h"
 #include "common/characters/CharEffectSet.h"
 #include "common/combat/CharEffectObjects.h"
 #include "common/protocol/Msg7600CountryAnswers.h"

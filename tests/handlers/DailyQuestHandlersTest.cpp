@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltKindInfoSet.h"
 #include "dialogs/quest/quest/CNDailyQuestBoardDlg.h"

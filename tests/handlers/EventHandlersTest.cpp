@@ -5,7 +5,10 @@
 
 #include "NLib/NotBuilt.h"
 #include "client/ClientHooks.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
 #include "handlers/EventHandlers.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg8100EventTime.h"

@@ -37,6 +37,7 @@
 #include "tests/support/GameFolder.h"
 #include "tests/support/MsgBuilder.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace testsupport {
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexSocial.h"
 #include "handlers/MakingHandlers.h"
 #include "handlers/TradeHandlers.h"
 #include "common/records/HorseRecord.h"

@@ -2,7 +2,7 @@
 // structure's village only, the party hall's reservations and presents and the feast effects.
 #include "tests/handlers/HandlerFixture.h"
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "handlers/HouseHandlers.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg1500HouseBodies.h"

@@ -7,6 +7,7 @@
 #include "handlers/HuntHandlers.h"
 #include "common/logic/StandInManagers.h"
 #include "common/protocol/Msg1900HuntPostMarkets.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace testsupport {
 namespace {
@@ -34,7 +35,7 @@ protected:
         WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         AddItem(500, "Pearl");
-        RegisterPanel(cltPostOfficeManager::kDialog);
+        RegisterPanel(DLG_POSTOFFICE);
         // the dialog rules ask the client core
         SetService<cltClientCore>(client.get());
         platform::TakeRecordedErrors();
@@ -77,8 +78,8 @@ TEST_F(Hunt, MonsterStockingChangesOnlyForTheMapsVillage) {
 }
 
 TEST_F(Hunt, ParcelsBeyondTheBodyAreNotReadAndTheBoxHoldsThirty) {
-    client->CreateInterface(cltPostOfficeManager::kDialog, false);
-    ASSERT_TRUE(client->HasDialog(cltPostOfficeManager::kDialog));
+    client->CreateInterface(DLG_POSTOFFICE, false);
+    ASSERT_TRUE(client->HasDialog(DLG_POSTOFFICE));
     Dispatch(ItemParcels(3, 40, 35));  // 40 stated, 35 present
     EXPECT_EQ(Listed(), 30);
     EXPECT_STREQ(post->clEntry[0].szText, "Pearl x2");
@@ -102,7 +103,7 @@ TEST_F(Hunt, ParcelKindsKeyTheirIdsApartAndNeedTheOpenBox) {
     // closed: nothing listed, and another village's list is not handed on
     Dispatch(letter());
     EXPECT_EQ(Listed(), 0);
-    client->CreateInterface(cltPostOfficeManager::kDialog, false);
+    client->CreateInterface(DLG_POSTOFFICE, false);
     Dispatch(ItemParcels(4, 1, 1));
     EXPECT_EQ(Listed(), 0);
 

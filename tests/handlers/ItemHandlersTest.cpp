@@ -5,7 +5,9 @@
 #include <cstring>
 #include <set>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg7300BoxOpen.h"

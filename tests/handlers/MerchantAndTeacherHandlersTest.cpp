@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexTrade.h"
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltQuestManager.h"
 #include "tests/common/protocol/SharedLayouts.h"

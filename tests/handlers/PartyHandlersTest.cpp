@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "client/net/ClientHandlers.h"
 #include "common/protocol/Msg5800Party.h"
 #include "common/protocol/MsgTypes.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <set>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "NLib/NotBuilt.h"
 #include "common/systems/cltQuestManager.h"

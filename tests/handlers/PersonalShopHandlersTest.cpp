@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/ClientHooks.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "common/characters/CharRecords.h"
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "common/records/cltNameValueTable.h"

@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/dialogtable/QuestFaces.h"
 #include "handlers/CharStateHandlers.h"
 #include "handlers/LoginHandlers.h"

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg7900EventQuest.h"
 #include "common/protocol/Msg8100EventTime.h"
 #include "common/records/cltKindInfoSet.h"

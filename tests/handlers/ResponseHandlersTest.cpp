@@ -8,7 +8,10 @@
 
 #include "NLib/NotBuilt.h"
 #include "client/ClientHooks.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/frame/ClientFrame.h"
 #include "handlers/ResponseHandlers.h"
 #include "common/logic/StandInManagers.h"

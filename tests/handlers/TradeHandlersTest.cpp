@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexTrade.h"
 #include "handlers/TradeHandlers.h"
 #include "client/net/ClientHandlers.h"
 #include "common/characters/cltScreenMsg.h"

@@ -10,7 +10,9 @@
 
 #include "NLib/NClientSettings.h"
 #include "NLib/NotBuilt.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexTrade.h"
 #include "dialogs/entry/notices/CNRareItemDlg.h"
 #include "dialogs/quest/boxes/CNBuffRouletteDlg.h"
 #include "dialogs/quest/artifact/CNArtifactBaseDlg.h"

@@ -5,7 +5,10 @@
 #include <cstring>
 #include <set>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexGovernment.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/logic/StandInManagers.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100VillageBodies.h"

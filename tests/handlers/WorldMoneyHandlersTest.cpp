@@ -4,7 +4,8 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NotBuilt.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexTrade.h"
 #include "handlers/WorldMoneyHandlers.h"
 #include "client/input/GameInput.h"
 #include "common/protocol/Msg7400WorldMoney.h"

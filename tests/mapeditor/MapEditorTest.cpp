@@ -14,7 +14,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
 #include "client/dialogtable/ClientToolbar.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/frame/LoadingWindow.h"
 #include "client/frame/MainWindow.h"
 #include "common/map/cltFieldObjectInfo.h"

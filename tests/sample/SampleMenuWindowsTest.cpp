@@ -29,6 +29,10 @@
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

@@ -55,7 +55,7 @@ protected:
 
 class RecordingNotifyMsg : public RecordingPanel, public cltNotifyMsgFace {
 public:
-    RecordingNotifyMsg() : RecordingPanel(DLG_NOTIFYMSG) {}
+    RecordingNotifyMsg();
     void ShowText(const char* title, const char* text) override {
         clTexts.push_back({title ? title : "", text ? text : ""});
         Show(true);
@@ -79,7 +79,7 @@ public:
 class RecordingStatusBar : public RecordingPanel, public cltStatusBarFace {
 public:
     static constexpr SI16 kHeight = 26;
-    RecordingStatusBar() : RecordingPanel(DLG_STATUSBAR, 800, kHeight) {}
+    RecordingStatusBar();
     void SetVersionText(const char* text) override { strVersionText = text ? text : ""; }
     bool IsLinkSet() const override { return bLinkSet; }
     std::string strVersionText;
@@ -107,7 +107,7 @@ public:
     };
     static constexpr SI16 kHeight = 170;
     static constexpr SI16 kWidth = 120;
-    RecordingCharList() : RecordingPanel(DLG_CHARLIST, kWidth, kHeight) {}
+    RecordingCharList();
     void Clear() override { clEntries.clear(); }
     void AddEntry(SI32 id, SI32 kind, SI32 value, const char* name) override {
         clEntries.push_back({id, kind, value, name ? name : ""});
@@ -124,7 +124,7 @@ public:
 
 class RecordingCharMenu : public RecordingPanel, public cltCharMenuFace {
 public:
-    RecordingCharMenu() : RecordingPanel(DLG_CHARMENU) {}
+    RecordingCharMenu();
     void Open(SI32 id, SI32 charUnique, SI32 x, SI32 y, bool shopOpen) override {
         clOpens.push_back({id, charUnique, x, y, shopOpen});
         Show(true);
@@ -138,7 +138,7 @@ public:
 
 class RecordingNoticeBox : public RecordingPanel, public cltNoticeBoxFace {
 public:
-    RecordingNoticeBox() : RecordingPanel(DLG_NOTICEBOX) {}
+    RecordingNoticeBox();
     void Open(SI32 kind) override { clKinds.push_back(kind); }
     void SetText(const char* text) override { strText = text ? text : ""; }
     void SetAutoClose(SI32 seconds) override { siAutoClose = seconds; }
@@ -180,7 +180,7 @@ public:
 
 class RecordingQuest : public RecordingPanel, public cltQuestFace {
 public:
-    RecordingQuest() : RecordingPanel(DLG_QUEST) {}
+    RecordingQuest();
     void Close() override {
         ++siCloseCalls;
         Show(false);
@@ -190,7 +190,7 @@ public:
 
 class RecordingNewQuest : public RecordingPanel, public cltNewQuestFace {
 public:
-    RecordingNewQuest() : RecordingPanel(DLG_NEWQUEST) {}
+    RecordingNewQuest();
     void SetButtonMode(SI16 mode, bool) override { siPage = mode; }
     void OpenForNPC(SI32 kind) override { clOpenedFor.push_back(kind); }
     void SetChristmasQuestType(SI32 type) override { siChristmasType = type; }
@@ -209,13 +209,13 @@ public:
 
 class RecordingTradeMerchant : public RecordingNPCPanel, public cltTradeMerchantFace {
 public:
-    RecordingTradeMerchant() : RecordingNPCPanel(DLG_TRADEMERCHANT) {}
+    RecordingTradeMerchant();
     void OpenForNPC(SI32 id) override { clValues.push_back(id); }
 };
 
 class RecordingNPCMenu : public RecordingNPCPanel, public cltNPCMenuFace {
 public:
-    RecordingNPCMenu() : RecordingNPCPanel(DLG_NPCMENU) {}
+    RecordingNPCMenu();
     void Open(SI32 kind, SI32 charUnique, const char* text1, const char* text2, const char* greeting) override {
         clValues.push_back(kind);
         clValues.push_back(charUnique);
@@ -225,10 +225,7 @@ public:
 
 class RecordingMofuMofuList : public RecordingPanel, public cltMofuMofuListFace {
 public:
-    RecordingMofuMofuList() : RecordingPanel(DLG_MOFUMOFULIST), m_pButton(std::make_unique<CButton>(this)) {
-        m_pButton->m_siId = 1;
-        AddController(m_pButton.get());
-    }
+    RecordingMofuMofuList();
     CControllerObj* GetFirstButton() const override { return m_pButton.get(); }
 
 private:
@@ -239,7 +236,7 @@ private:
 
 class RecordingParty : public RecordingPanel, public cltPartyFace {
 public:
-    RecordingParty() : RecordingPanel(DLG_PARTY) {}
+    RecordingParty();
     void QueueChatLine(const char* line) { clLines.emplace_back(line ? line : ""); }
     bool IsInParty() const override {
         for (SI32 member : siMember)
@@ -268,7 +265,7 @@ public:
 
 class RecordingChat : public RecordingPanel, public cltChatFace {
 public:
-    RecordingChat() : RecordingPanel(DLG_CHAT) {}
+    RecordingChat();
     SI32 QueueRequest(SI16 code, const char* text) {
         sChatAction action = {};
         action.siCode = code;
@@ -294,14 +291,14 @@ public:
 
 class RecordingHouse : public RecordingPanel, public cltHouseFace {
 public:
-    RecordingHouse() : RecordingPanel(DLG_HOUSEUSERINFOBASE) {}
+    RecordingHouse();
     bool PopRequest(void* record) override { return clQueue.Pop(record); }
     CRecordQueue120 clQueue;
 };
 
 class RecordingNPCTrade1 : public RecordingNPCPanel, public cltNPCTrade1Face {
 public:
-    RecordingNPCTrade1() : RecordingNPCPanel(DLG_NPCTRADE1) {}
+    RecordingNPCTrade1();
     bool PopRequest(void* record) override { return clQueue.Pop(record); }
     void OpenForNPC(SI32 charUnique) override { clValues.push_back(charUnique); }
     CRecordQueue96 clQueue;
@@ -317,7 +314,7 @@ public:
 
 class RecordingEnchantOther : public RecordingPanel, public cltEnchantOtherFace {
 public:
-    RecordingEnchantOther() : RecordingPanel(DLG_NEWENCHANTOTHER) {}
+    RecordingEnchantOther();
     SI32 QueueRequest(const sPrivateTradeAction& action) { return clQueue.Push(action); }
     bool TakeQueued(sPrivateTradeAction* action) override { return clQueue.Pop(action); }
     SI32 GetPartnerId() const override { return siPartnerId; }
@@ -327,7 +324,7 @@ public:
 
 class RecordingForeignMerchant : public RecordingNPCPanel, public cltForeignMerchantFace {
 public:
-    RecordingForeignMerchant() : RecordingNPCPanel(DLG_FOREIGNMERCHANTNORMAL2) {}
+    RecordingForeignMerchant();
     SI32 QueueCommand(const sMerchantAction& action) { return clQueue.Push(action); }
     bool TakeQueuedCommand(sMerchantAction* action) override { return clQueue.Pop(action); }
     void SetNPC(SI32 charUnique) override { clValues.push_back(charUnique); }
@@ -369,7 +366,7 @@ public:
 
 class RecordingEquip : public RecordingPanel, public cltCharStatusEquipFace {
 public:
-    RecordingEquip() : RecordingPanel(DLG_CHARSTATUSEQUIP) {}
+    RecordingEquip();
     SI32 QueueRequest(const sItemAction& action) { return clQueue.Push(action); }
     bool PopRequest(sItemAction* action) override { return clQueue.Pop(action); }
     SI16 GetSummonSelector() const override { return siSummonSelector; }
@@ -386,7 +383,7 @@ public:
 
 class RecordingDestroyItem : public RecordingPanel, public cltDestroyItemFace {
 public:
-    RecordingDestroyItem() : RecordingPanel(DLG_DESTROYITEM) {}
+    RecordingDestroyItem();
     void SetItem(SI32 position, const UI8 (&item)[sItemAction::kItemSize]) override {
         siPosition = position;
         std::memcpy(uiItem, item, sizeof uiItem);
@@ -400,7 +397,7 @@ public:
 
 class RecordingSoundOnOff : public RecordingPanel, public cltSoundOnOffFace {
 public:
-    RecordingSoundOnOff() : RecordingPanel(DLG_SOUNDONOFF) {}
+    RecordingSoundOnOff();
     bool IsKeyBindingOptionOn() const override { return bKeyBindingOption; }
     void SetPlayTime(SI32 totalSeconds, SI32 secondCounter) override {
         siPlayTime = totalSeconds;
@@ -425,14 +422,14 @@ public:
 
 class RecordingMyKey : public RecordingPanel, public cltMyKeyFace {
 public:
-    RecordingMyKey() : RecordingPanel(DLG_MYKEY) {}
+    RecordingMyKey();
     void RunKeyBinding(UI16 commandId) override { clCommands.push_back(commandId); }
     std::vector<UI16> clCommands;
 };
 
 class RecordingMagicInfo : public RecordingPanel, public cltMagicInfoFace {
 public:
-    RecordingMagicInfo() : RecordingPanel(DLG_MAGICINFO) {}
+    RecordingMagicInfo();
     void SelectQuickSlot(SI32 slot) override { clQuickSlots.push_back(slot); }
     void Toggle() override { RecordingPanel::Show(!m_bShow); }
     std::vector<SI32> clQuickSlots;
@@ -440,7 +437,7 @@ public:
 
 class RecordingCharStatus : public RecordingPanel, public cltCharStatusFace {
 public:
-    RecordingCharStatus() : RecordingPanel(DLG_CHARSTATUS) {}
+    RecordingCharStatus();
     void Show() override { RecordingPanel::Show(true); }
     void Hide() override { RecordingPanel::Show(false); }
     bool IsShown() const override { return RecordingPanel::IsShown(); }
@@ -451,7 +448,7 @@ public:
 
 class RecordingMiniMap : public RecordingPanel, public cltMiniMapFace {
 public:
-    RecordingMiniMap() : RecordingPanel(DLG_MINIMAP) {}
+    RecordingMiniMap();
     void SwitchSizeMode() override { ++siSizeSwitches; }
     void SetText(const char* text) override { clTexts.emplace_back(text ? text : ""); }
     void SetMap(const char* path, cltMapClient*, SI32 mapIndex) override {
@@ -470,7 +467,7 @@ public:
 
 class RecordingHint : public RecordingPanel, public cltHintFace {
 public:
-    RecordingHint() : RecordingPanel(DLG_HINT) {}
+    RecordingHint();
     void ShowTopic(const char* topic) override { clTopics.emplace_back(topic ? topic : ""); }
     std::vector<std::string> clTopics;
 };
@@ -490,44 +487,7 @@ CDialogBase* MakeAt() {
 
 // Registers a double for every row the core reaches through a face (the inventories keep their
 // bag-view set-up off: the doubles are not renumbered).
-inline void RegisterRecordingDialogs(cltDialogClasses& classes = DialogClasses()) {
-    using namespace recordingdetail;
-    classes.Set(DLG_STATUSBAR, {&Make<RecordingStatusBar>, nullptr, nullptr});
-    classes.Set(DLG_NOTIFYMSG, {&Make<RecordingNotifyMsg>, nullptr, nullptr});
-    classes.Set(DLG_ERRORPRINT, {&MakeAt<RecordingErrorPrint, DLG_ERRORPRINT>, nullptr, nullptr});
-    classes.Set(DLG_ERRORPRINT1, {&MakeAt<RecordingErrorPrint, DLG_ERRORPRINT1>, nullptr, nullptr});
-    classes.Set(DLG_CHARLIST, {&Make<RecordingCharList>, nullptr, nullptr});
-    classes.Set(DLG_CHARMENU, {&Make<RecordingCharMenu>, nullptr, nullptr});
-    classes.Set(DLG_NOTICEBOX, {&Make<RecordingNoticeBox>, nullptr, nullptr});
-    classes.Set(DLG_FARMING, {&MakeAt<RecordingGathering, DLG_FARMING>, nullptr, nullptr});
-    classes.Set(DLG_FISHING, {&MakeAt<RecordingGathering, DLG_FISHING>, nullptr, nullptr});
-    classes.Set(DLG_MINING, {&MakeAt<RecordingGathering, DLG_MINING>, nullptr, nullptr});
-    classes.Set(DLG_QUEST, {&Make<RecordingQuest>, nullptr, nullptr});
-    classes.Set(DLG_NEWQUEST, {&Make<RecordingNewQuest>, nullptr, nullptr});
-    classes.Set(DLG_TRADEMERCHANT, {&Make<RecordingTradeMerchant>, nullptr, nullptr});
-    classes.Set(DLG_NPCMENU, {&Make<RecordingNPCMenu>, nullptr, nullptr});
-    classes.Set(DLG_MOFUMOFULIST, {&Make<RecordingMofuMofuList>, nullptr, nullptr});
-    classes.Set(DLG_PARTY, {&Make<RecordingParty>, nullptr, nullptr});
-    classes.Set(DLG_CHAT, {&Make<RecordingChat>, nullptr, nullptr});
-    classes.Set(DLG_HOUSEUSERINFOBASE, {&Make<RecordingHouse>, nullptr, nullptr});
-    classes.Set(DLG_NPCTRADE1, {&Make<RecordingNPCTrade1>, nullptr, nullptr});
-    classes.Set(DLG_PRIVATETRADE, {&MakeAt<RecordingPrivateTrade, DLG_PRIVATETRADE>, nullptr, nullptr});
-    classes.Set(DLG_PRIVATEREPAIR, {&MakeAt<RecordingPrivateTrade, DLG_PRIVATEREPAIR>, nullptr, nullptr});
-    classes.Set(DLG_NEWENCHANTOTHER, {&Make<RecordingEnchantOther>, nullptr, nullptr});
-    classes.Set(DLG_FOREIGNMERCHANTNORMAL2, {&Make<RecordingForeignMerchant>, nullptr, nullptr});
-    classes.Set(DLG_NEWINVENTORY0, {&MakeAt<RecordingInventory, DLG_NEWINVENTORY0>, nullptr, nullptr});
-    classes.Set(DLG_NEWINVENTORY1, {&MakeAt<RecordingInventory, DLG_NEWINVENTORY1>, nullptr, nullptr});
-    classes.Set(DLG_NEWINVENTORY2, {&MakeAt<RecordingInventory, DLG_NEWINVENTORY2>, nullptr, nullptr});
-    classes.Set(DLG_NEWINVENTORY3, {&MakeAt<RecordingInventory, DLG_NEWINVENTORY3>, nullptr, nullptr});
-    classes.Set(DLG_CHARSTATUSEQUIP, {&Make<RecordingEquip>, nullptr, nullptr});
-    classes.Set(DLG_DESTROYITEM, {&Make<RecordingDestroyItem>, nullptr, nullptr});
-    classes.Set(DLG_SOUNDONOFF, {&Make<RecordingSoundOnOff>, nullptr, nullptr});
-    classes.Set(DLG_MYKEY, {&Make<RecordingMyKey>, nullptr, nullptr});
-    classes.Set(DLG_MAGICINFO, {&Make<RecordingMagicInfo>, nullptr, nullptr});
-    classes.Set(DLG_CHARSTATUS, {&Make<RecordingCharStatus>, nullptr, nullptr});
-    classes.Set(DLG_MINIMAP, {&Make<RecordingMiniMap>, nullptr, nullptr});
-    classes.Set(DLG_HINT, {&Make<RecordingHint>, nullptr, nullptr});
-}
+void RegisterRecordingDialogs(cltDialogClasses& classes = DialogClasses());
 
 // A plain recording panel for the row (a dialog the core only opens, such as the exit confirm 21).
 template <SI16 kIndex>

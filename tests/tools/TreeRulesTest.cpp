@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "tests/support/GameFolder.h"
 #include "tools/dialogindex/DialogIndex.h"
 #include "tools/treecheck/TreeCheck.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace {
 
@@ -17,7 +20,7 @@ std::string ReadFile(const std::string& path) {
 
 std::string Root() { return VARDUN_SOURCE_ROOT; }
 constexpr const char* kTable = "/client/dialogtable/DialogTable.cpp";
-constexpr const char* kHeader = "/client/dialogtable/DialogIndex.h";
+constexpr const char* kHeaders = "/common/records/";
 
 // The rows of the tree's dialog table that name a class, with their enumerators.
 std::map<int, std::string> Rows() {
@@ -38,17 +41,32 @@ std::vector<std::string> Lines(const std::vector<treecheck::Problem>& problems) 
 
 }  // namespace
 
-// The enum is the table's: a row added, removed or renamed in the table without writing the header
-// again fails here.
-TEST(DialogIndex, TheHeaderIsWrittenFromTheTable) {
+// The names are the table's: a row added, removed or renamed in the table, or a class moved to
+// another family, without writing the headers again fails here.
+TEST(DialogIndex, TheHeadersAreWrittenFromTheTable) {
     const auto classes = dialogindex::ReadRowClasses(ReadFile(Root() + kTable));
     ASSERT_TRUE(classes);
     ASSERT_EQ(classes->size(), 389u);
-    EXPECT_EQ(ReadFile(Root() + kHeader), dialogindex::WriteHeader(*classes))
-        << "build the target dialog_index_header to write " << kHeader << " again";
+    const auto families = dialogindex::ClassFamilies(Root());
+    EXPECT_EQ(dialogindex::HeaderOf("CNLoginDlg", families), "DialogIndexEntry.h");
+    EXPECT_EQ(dialogindex::HeaderOf("CMsgBoxDlg", families), "DialogIndexCore.h");
+    const auto headers = dialogindex::WriteHeaders(*classes, families);
+    std::set<std::string> onDisk;
+    for (const auto& entry : std::filesystem::directory_iterator(Root() + kHeaders)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("DialogIndex", 0) == 0) onDisk.insert(name);
+    }
+    std::set<std::string> written;
+    for (const auto& [name, text] : headers) {
+        written.insert(name);
+        EXPECT_EQ(ReadFile(Root() + kHeaders + name), text)
+            << "build the target dialog_index_header to write " << kHeaders << name << " again";
+    }
+    EXPECT_EQ(onDisk, written);
 }
 
-TEST(DialogIndex, NamesComeFromTheClassAndRepeatedClassesAreNumbered) {
+// Each name goes to its class's family header, the rest to the core's; DialogIndex.h includes them all.
+TEST(DialogIndex, NamesComeFromTheClassAndGoToItsFamily) {
     const std::string source =
         "constexpr const char* kDialogClassNames[MAX_DIALOG] = {\n"
         "    \"CMsgBoxDlg\", nullptr, \"CMsgBoxDlg\",  // 0\n"
@@ -59,9 +77,24 @@ TEST(DialogIndex, NamesComeFromTheClassAndRepeatedClassesAreNumbered) {
     EXPECT_EQ(dialogindex::EnumeratorNames(*classes),
               (std::vector<std::string>{"DLG_MSGBOX0", "", "DLG_MSGBOX1", "DLG_NOTIFYMSG", "DLG_ARTIFACTMIXTURE",
                                         "DLG_VILLAGEINFO", "DLG_NEWYEAR"}));
-    const std::string header = dialogindex::WriteHeader(*classes);
-    EXPECT_NE(header.find("    DLG_MSGBOX1 = 2,  // CMsgBoxDlg\n"), std::string::npos) << header;
-    EXPECT_EQ(header.find(" = 1,"), std::string::npos) << header;  // the empty row has no name
+    const std::map<std::string, std::string> families{{"CNNotifyMsgDlg", "Menus"}, {"CNVillageinfoDlg", "Entry"},
+                                                      {"CNNewYearDlg", "Menus"}};
+    const auto headers = dialogindex::WriteHeaders(*classes, families);
+    ASSERT_EQ(headers.size(), 4u);
+    const std::string& core = headers.at("DialogIndexCore.h");
+    const std::string& menus = headers.at("DialogIndexMenus.h");
+    EXPECT_NE(core.find("SI32 DLG_MSGBOX1 = 2;  // CMsgBoxDlg\n"), std::string::npos) << core;
+    EXPECT_NE(core.find("DLG_ARTIFACTMIXTURE = 4;"), std::string::npos) << core;
+    EXPECT_EQ(core.find(" = 1;"), std::string::npos) << core;  // the empty row has no name
+    EXPECT_EQ(core.find("DLG_NOTIFYMSG"), std::string::npos) << core;
+    EXPECT_NE(menus.find("DLG_NOTIFYMSG = 3;"), std::string::npos) << menus;
+    EXPECT_NE(menus.find("DLG_NEWYEAR = 6;"), std::string::npos) << menus;
+    EXPECT_NE(menus.find("dialogs/menus/"), std::string::npos) << menus;
+    EXPECT_NE(headers.at("DialogIndexEntry.h").find("DLG_VILLAGEINFO = 5;"), std::string::npos);
+    const std::string& all = headers.at("DialogIndex.h");
+    for (const char* family : {"Core", "Entry", "Menus"})
+        EXPECT_NE(all.find(std::string("#include \"common/records/DialogIndex") + family + ".h\"\n"), std::string::npos)
+            << all;
 
     EXPECT_FALSE(dialogindex::ReadRowClasses("int x;\n"));
     EXPECT_FALSE(dialogindex::ReadRowClasses("kDialogClassNames[MAX_DIALOG] = {\"CNADlg\", kOther};\n"));

@@ -1,10 +1,16 @@
 #include "tools/dialogindex/DialogIndex.h"
 
+#include <algorithm>
 #include <cctype>
-#include <map>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 namespace dialogindex {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kTableStart = "kDialogClassNames[MAX_DIALOG] = {";
 
@@ -67,22 +73,65 @@ std::vector<std::string> EnumeratorNames(const std::vector<std::string>& classes
     return names;
 }
 
-std::string WriteHeader(const std::vector<std::string>& classes) {
+std::map<std::string, std::string> ClassFamilies(const std::string& sourceRoot) {
+    static const std::regex definition(R"(\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{])");
+    std::map<std::string, std::string> families;
+    const fs::path dialogs = fs::path(sourceRoot) / "dialogs";
+    std::error_code error;
+    if (!fs::is_directory(dialogs, error)) return families;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dialogs, error)) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());  // the first definition holds, whatever the walk's order
+    for (const fs::path& file : files) {
+        std::string family = fs::relative(file, dialogs).begin()->string();
+        if (family.empty()) continue;
+        family[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(family[0])));
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), definition); it != std::sregex_iterator(); ++it)
+            families.emplace((*it)[1].str(), family);
+    }
+    return families;
+}
+
+std::string HeaderOf(const std::string& className, const std::map<std::string, std::string>& families) {
+    const auto it = families.find(className);
+    return "DialogIndex" + (it == families.end() ? std::string("Core") : it->second) + ".h";
+}
+
+std::map<std::string, std::string> WriteHeaders(const std::vector<std::string>& classes,
+                                                const std::map<std::string, std::string>& families) {
     const std::vector<std::string> names = EnumeratorNames(classes);
-    std::string out =
-        "#pragma once\n"
-        "// Written by tools/dialogindex from the dialog table's rows (client/dialogtable/DialogTable.cpp):\n"
-        "// build the target dialog_index_header after changing the table; a test compares the two.\n"
-        "// One name per row that names a class: DLG_ and the class without its \"CN\", \"C\" or \"N\" and its\n"
-        "// \"Dlg\"; a class on several rows numbers them from 0 in row order.\n"
-        "#include \"NLib/NDataTypes.h\"\n"
-        "\n"
-        "enum eDialogIndex : SI32 {\n";
+    std::map<std::string, std::string> bodies;
     for (size_t i = 0; i < names.size(); ++i) {
         if (names[i].empty()) continue;
-        out += "    " + names[i] + " = " + std::to_string(i) + ",  // " + classes[i] + "\n";
+        bodies[HeaderOf(classes[i], families)] +=
+            "inline constexpr SI32 " + names[i] + " = " + std::to_string(i) + ";  // " + classes[i] + "\n";
     }
-    out += "};\n";
+    const std::string written =
+        "// Written by tools/dialogindex from the dialog table's rows (client/dialogtable/DialogTable.cpp)\n"
+        "// and the folders of their classes: build the target dialog_index_header after changing either;\n"
+        "// a test compares them.\n";
+    std::map<std::string, std::string> out;
+    std::string all = "#pragma once\n" + written +
+                      "// Every dialog index by name; a file that names a few reads only their families' headers.\n";
+    for (const auto& [file, body] : bodies) {
+        const std::string family = file.substr(11, file.size() - 11 - 2);
+        const std::string whose = family == "Core" ? "the client core's and the toolkit's windows and the rows not built"
+                                                   : "the dialogs of dialogs/" + std::string(1, static_cast<char>(std::tolower(
+                                                                                         static_cast<unsigned char>(family[0])))) +
+                                                         family.substr(1) + "/";
+        out[file] = "#pragma once\n" + written + "// The names of " + whose +
+                    ": DLG_ and the class without its \"CN\", \"C\" or \"N\" and\n"
+                    "// its \"Dlg\"; a class on several rows numbers them from 0 in row order.\n"
+                    "#include \"NLib/NDataTypes.h\"\n\n" +
+                    body;
+        all += "#include \"common/records/" + file + "\"\n";
+    }
+    out["DialogIndex.h"] = all;
     return out;
 }
 

@@ -4,7 +4,7 @@
 
 #include "NLib/NClientSettings.h"
 #include "client/cltClient.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 

@@ -28,12 +28,10 @@ constexpr SI32 kWorldMoneyUnitText = 6147;
 constexpr SI32 kExplainSize = 512;
 
 const cltPersonInfo* OwnPerson() {
-    auto* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    auto* chars = MainManager<cltCharManager>();
     cltCharCommon* own = chars ? chars->GetChar(kOwnCharId) : nullptr;
     return own ? own->GetPersonInfo() : nullptr;
 }
-
-cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr; }
 
 // The player's price of entry i: the village-market price of the entry, else the price of the own
 // cross-server order; empty when neither is set.
@@ -107,7 +105,7 @@ void CItemListSelection::StartFill(SI16 indexBase) {
 }
 
 bool CItemListSelection::AddCell(const cltItem& item, SI32 slot, const char* priceLine) {
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     if (!m_pView || !items || item.siUnique <= 0 || item.siItemNum <= 0) return false;
     char name[128] = {};
     if (!item.GetFullName(items, name, sizeof name) || !name[0]) return false;
@@ -142,7 +140,7 @@ void CItemListSelection::FillInventory(bool stackableOnly, bool forTrade) {
     const cltPersonInfo* person = OwnPerson();
     if (!person || !m_pItems || m_siCount < kItemSlots) return;
     StartFill(kFirstInventorySlot);
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     for (SI32 s = kFirstInventorySlot; s < kItemSlots; ++s) {
         const cltItem& item = person->clCharItem.clItem[s];
         m_pItems[s] = item;

@@ -197,7 +197,7 @@ void CNStrBaseDlg::SetTabRow(SI32 chief) {
 }
 
 void CNStrBaseDlg::ShowCityHallState(SI32 chief) {
-    auto* hall = pclClient ? MainManager<cltCityHallManager>(pclClient) : nullptr;
+    auto* hall = MainManager<cltCityHallManager>();
     if (!hall) return;
     const SI32 village = m_pclManager ? m_pclManager->siOpenVillage : hall->siOpenVillage;
     const SI32 state = hall->GetState(village);

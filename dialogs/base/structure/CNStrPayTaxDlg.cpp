@@ -1,7 +1,7 @@
 #include "dialogs/base/structure/CNStrPayTaxDlg.h"
 
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/systems/cltStrManager.h"

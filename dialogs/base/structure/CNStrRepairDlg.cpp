@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/protocol/Msg5100StructureBodies.h"
@@ -103,7 +103,7 @@ void CNStrRepairDlg::OnPointsChanged() {
 
 SI32 CNStrRepairDlg::RepairRefusal() const {
     const cltStrManager* manager = GetStrManager();
-    cltCityHallManager* hall = pclClient ? MainManager<cltCityHallManager>(pclClient) : nullptr;
+    cltCityHallManager* hall = MainManager<cltCityHallManager>();
     if (hall && hall->Meeting().siStatus > 0) {
         const cltPersonInfo* person = strpages::OwnPerson();
         if (!person) return strpages::kNotChiefText;

@@ -1,7 +1,7 @@
 #include "dialogs/base/structure/CNStrResignChiefDlg.h"
 
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/records/cltPersonInfo.h"

@@ -33,7 +33,7 @@ constexpr SI16 kTaxColumnWidths[4] = {48, 96, 96, 96};
 }  // namespace
 
 cltCharCommon* OwnChar() {
-    auto* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    auto* chars = MainManager<cltCharManager>();
     return chars ? chars->GetChar(kOwnCharId) : nullptr;
 }
 
@@ -43,7 +43,7 @@ const cltPersonInfo* OwnPerson() {
 }
 
 SI32 MapVillageOf(const cltCharCommon* character) {
-    const cltMapManager* maps = pclClient ? MainManager<cltMapManager>(pclClient) : nullptr;
+    const cltMapManager* maps = MainManager<cltMapManager>();
     const cltMapCommon* map = maps && character ? maps->GetMap(character->GetMapIndex()) : nullptr;
     return map ? map->GetMapTypeUnique() : 0;
 }
@@ -111,7 +111,7 @@ bool FillTaxList(CListBox* list, const cltStrInfo& info) {
 }
 
 const char* ChiefName(const cltStrManager& manager, char* out, size_t size) {
-    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     const cltVillageInfo* village = villages && manager.siOpenVillage >= 1 ? villages->GetVillage(manager.siOpenVillage)
                                                                           : nullptr;
     const SI32 kind = manager.siRankType;

@@ -4,7 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg6800CharChange.h"
 #include "common/records/KindQueries.h"

@@ -8,7 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0200CharStatus.h"
@@ -21,6 +21,7 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexMall.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg6800CharChange.h"
@@ -33,11 +33,6 @@ constexpr SI32 kItemsNeeded = 2;
 constexpr SI32 kPriceNames[CNChangeHorseDlg::kPriceRows] = {2806, 2805, 2753, 2769, 2781, 2791, 5174, 5394};
 constexpr SI32 kPriceItems[CNChangeHorseDlg::kPriceRows] = {5503, 5506, 5510, 5520, 5530, 5540, 5550, 5560};
 constexpr SI32 kPriceNumbers[CNChangeHorseDlg::kPriceRows] = {300, 400, 500, 500, 500, 500, 500, 500};
-
-const cltHorseManager* Horses() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltHorseManager>(client) : nullptr;
-}
 
 // The kind whose display name stands for a horse type's portrait.
 SI32 PortraitTextOfType(SI32 type) {
@@ -92,7 +87,7 @@ void CNChangeHorseDlg::Create() {
 }
 
 bool CNChangeHorseDlg::IsSelectable(SI32 type) const {
-    const cltHorseManager* horses = Horses();
+    const cltHorseManager* horses = MainManager<cltHorseManager>();
     if (type == m_siPresentType || !horses || !horses->GetHorseTypeInfo(type)) return false;
     const char* name = horses->GetHorseTypeName(type);
     return name && std::strcmp(name, GetTxtFromMgr(kNotOffered)) != 0;
@@ -111,7 +106,7 @@ void CNChangeHorseDlg::SetCurrentKind(SI32 type) {
 }
 
 void CNChangeHorseDlg::Redraw() {
-    const cltHorseManager* horses = Horses();
+    const cltHorseManager* horses = MainManager<cltHorseManager>();
     if (!horses || !horses->GetHorseTypeInfo(m_siShownType)) return;
     cltClient* client = ClientObject();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
@@ -136,7 +131,7 @@ void CNChangeHorseDlg::Step(SI32 direction) {
 }
 
 void CNChangeHorseDlg::AskChange() {
-    const cltHorseManager* horses = Horses();
+    const cltHorseManager* horses = MainManager<cltHorseManager>();
     if (m_siShownType == m_siPresentType || !horses || !horses->GetHorseTypeInfo(m_siShownType)) return;
     const cltPersonInfo* me = charstatus::OwnPerson();
     if (!me) return;

@@ -8,7 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/DateMoney.h"
 #include "common/records/cltPersonInfo.h"
@@ -59,7 +59,7 @@ constexpr sControlSpec kControls[] = {
 
 const char* VillageName(SI32 village) {
     cltClient* client = ClientObject();
-    const cltVillageManager* villages = client ? MainManager<cltVillageManager>(client) : nullptr;
+    const cltVillageManager* villages = client ? MainManager<cltVillageManager>() : nullptr;
     return villages ? villages->GetName(village) : nullptr;
 }
 

@@ -25,6 +25,8 @@
 #include "dialogs/entry/notices/NoticeParts.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceFactory.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 
@@ -306,7 +308,7 @@ void CNCharStatusDlg::ShowWarpRefusal() { charstatus::Notice(1413, 5603); }
 void CNCharStatusDlg::SendWarp(UI16 type) {
     sMsgPaidWarp body{};
     body.siMapIndex = kWarpMap;
-    if (cltClient* c = ClientObject()) c->SendBody(type, body);
+    SendBody(type, body);
 }
 
 void CNCharStatusDlg::Warp() {

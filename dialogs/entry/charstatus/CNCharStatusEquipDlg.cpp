@@ -23,6 +23,7 @@
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListView.h"
+#include "common/records/DialogIndexMall.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ constexpr UI32 kUnselectedColor = InterfaceRGB(140, 150, 180);
 constexpr SI32 kFirstBag = 10;
 constexpr SI32 kSecondBag = 13;
 constexpr SI32 kPlayerId = 1;
-
-cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
-}
 
 bool CountryOn(SI32 n) {
     const cltClient* c = ClientObject();
@@ -178,7 +174,7 @@ void CNCharStatusEquipDlg::Reload() {
     }
     for (auto& view : m_pSlots)
         if (view) view->Clear();
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const cltCharClient* me = charstatus::OwnChar();
     cltClient* c = ClientObject();
     const bool marks = !CountryOn(Switch_StatusBug) && m_siTab == -1;
@@ -283,7 +279,7 @@ void CNCharStatusEquipDlg::ChangeWeapon() {
     const cltPersonInfo* person = charstatus::OwnPerson();
     if (!person) return;
     if (person->clCharItem.clItem[2].siUnique <= 0 && person->clCharItem.clItem[8].siUnique <= 0) return;
-    if (cltClient* c = ClientObject()) c->SendBytes(kMsgWeaponSwap, nullptr, 0);
+    SendBytes(kMsgWeaponSwap, nullptr, 0);
     me->SetCurrentOrder(2);
     c->siWeaponSwapMark = 2;
     m_siHeldSlot = -1;
@@ -299,7 +295,7 @@ void CNCharStatusEquipDlg::ChangeClothes() {
         if (slots[12].siUnique == dress) return;
     for (SI32 hat : {13270, 13280, 13290})
         if (slots[11].siUnique == hat) return;
-    if (cltClient* c = ClientObject()) c->SendBytes(kMsgClothesSwap, nullptr, 0);
+    SendBytes(kMsgClothesSwap, nullptr, 0);
     m_siHeldSlot = -1;
 }
 
@@ -342,7 +338,7 @@ void CNCharStatusEquipDlg::Queue(SI32 code, SI32 value, SI32 extra1, SI32 extra2
     a.siValue12 = extra2;
     std::memcpy(a.uiItem, &item, sizeof a.uiItem);
     if (!ex)
-        if (cltItemManager* items = Items()) items->PlayItemSound(item.siUnique, 1);
+        if (cltItemManager* items = MainManager<cltItemManager>()) items->PlayItemSound(item.siUnique, 1);
     m_clQueue.Add(a);
 }
 
@@ -351,7 +347,7 @@ void CNCharStatusEquipDlg::MoveItem(SI32 from, SI32 to) {
     const cltItem* source = ItemAt(from);
     const cltItem* target = ItemAt(to);
     if (!source || !target) return;
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     if (target->siUnique > 0 && !target->CanPile(items)) return;
     if (to >= 0 && to < kShown) {
         if (source->IsNotEnchanted(items)) {
@@ -374,7 +370,7 @@ void CNCharStatusEquipDlg::ExchangeItem(SI32 from, SI32 to) {
     if (!BagRule(from, to)) return;
     if (from < 0 || from >= kPersonItems) return;
     const cltItem& source = m_clPerson[from];
-    if (to >= 0 && to < kShown && source.IsNotEnchanted(Items())) {
+    if (to >= 0 && to < kShown && source.IsNotEnchanted(MainManager<cltItemManager>())) {
         charstatus::Notice(5662, 5663);
         return;
     }
@@ -410,7 +406,7 @@ SI32 CNCharStatusEquipDlg::PickTarget() {
         const cltPersonInfo* person = charstatus::OwnPerson();
         SI32 pos = -1;
         if (!person || !held ||
-            !person->clCharItem.CanAddInv(Items(), n, held, nullptr, &pos, nullptr, nullptr, nullptr))
+            !person->clCharItem.CanAddInv(MainManager<cltItemManager>(), n, held, nullptr, &pos, nullptr, nullptr, nullptr))
             return -1;
         return pos;
     };
@@ -447,7 +443,7 @@ void CNCharStatusEquipDlg::Press(CListView* view) {
 void CNCharStatusEquipDlg::SlotEvent(SI32 event, CListView* view) {
     constexpr SI32 kPress = 26, kRelease = 27;
     if (!view || (event != kPress && event != kRelease)) return;
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     if (CountryOn(Switch_ClickAndDrop)) {
         if (event != kRelease) return;
         const SI32 n = view->GetSelectedIndex();

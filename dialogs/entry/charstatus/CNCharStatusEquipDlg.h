@@ -9,7 +9,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
 #include "client/dialogtable/ActionPumpFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"

@@ -10,7 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0200CharStatus.h"
@@ -29,6 +29,7 @@
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 
@@ -73,11 +74,6 @@ constexpr sControlSpec kControls[] = {
 };
 constexpr SI16 kValueTexts[] = {3092, 3095, 3097, 3099, 3101};
 constexpr SI16 kValueBoxes[] = {3107, 3108, 3109, 3110, 3111, 3124};
-
-const cltHorseManager* Horses() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltHorseManager>(client) : nullptr;
-}
 
 SI32 Today() {
     const cltClient* client = ClientObject();
@@ -143,7 +139,7 @@ SI32 CNCharStatusHorseDlg::ItemBonus(const cltHorse& horse, SI32 ability) {
 }
 
 SI32 CNCharStatusHorseDlg::PremiumBonus(const cltHorse& horse, SI32 today) {
-    const cltHorseManager* horses = Horses();
+    const cltHorseManager* horses = MainManager<cltHorseManager>();
     if (!horses || horse.siPremiumYears <= 0) return 0;
     return horses->GetPremiumEndDay(&horse) > today ? kPremiumBonus : 0;
 }
@@ -253,7 +249,7 @@ void CNCharStatusHorseDlg::Refresh() {
         CopyStringN(m_szShownName, name, sizeof m_szShownName);
         if (CEditBox* box = Get<CEditBox>(ID_HORSENAME)) box->SetText(name);
     }
-    const cltHorseManager* manager = Horses();
+    const cltHorseManager* manager = MainManager<cltHorseManager>();
     const SI32 today = Today();
     auto setText = [this](SI16 id, const char* text, SI32 format) {
         if (CStaticText* t = Get<CStaticText>(id)) t->SetText(text ? text : "", format);

@@ -11,7 +11,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "NLib/cltManagerSet.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/LevelTables.h"
@@ -39,6 +39,7 @@
 #include "interface/CStaticText.h"
 #include "platform/InputMethod.h"
 #include "platform/UiMsg.h"
+#include "common/records/DialogIndexMall.h"
 
 namespace {
 

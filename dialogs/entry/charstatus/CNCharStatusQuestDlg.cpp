@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -26,6 +26,7 @@
 #include "interface/CInterfaceFactory.h"
 #include "interface/CListBox.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 
@@ -68,14 +69,9 @@ const char* KindName(SI32 kind) {
     return kinds && kind > 0 ? kinds->GetName(kind) : nullptr;
 }
 
-cltQuestManager* Quests() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltQuestManager>(c) : nullptr;
-}
-
 void SendGiveUp(UI16 type) {
     const UI8 body[kGiveUpBody] = {0};
-    if (cltClient* c = ClientObject()) c->SendBytes(type, body, sizeof body);
+    SendBytes(type, body, sizeof body);
 }
 
 void PlaySound(const char* name) {
@@ -223,7 +219,7 @@ void CNCharStatusQuestDlg::Refresh(SI32 charId) {
         }
     }
 
-    cltQuestManager* quests = Quests();
+    cltQuestManager* quests = MainManager<cltQuestManager>();
     const cltPersonQuestInfo& q = person->clQuestInfo;
     for (SI32 t = 0; quests && t < MAX_QUEST_TYPE; ++t) {
         SI32 unique = 0;
@@ -288,7 +284,7 @@ void CNCharStatusQuestDlg::ShowQuestText(SI32 row) {
     m_pText->SetText("");
     const SI32 t = GetRowType(row);
     const cltPersonInfo* person = PersonOf(1);
-    cltQuestManager* quests = Quests();
+    cltQuestManager* quests = MainManager<cltQuestManager>();
     if (!person || !quests || t < 0 || t >= MAX_QUEST_TYPE) return;
     SI32 unique = 0;
     QuestUniqueOf(person->clQuestInfo, t, unique);

@@ -13,7 +13,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
@@ -44,6 +44,7 @@
 #include "platform/InputMethod.h"
 #include "platform/SystemTime.h"
 #include "platform/UiMsg.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 
@@ -68,11 +69,6 @@ constexpr SI16 kStatBoxes[] = {3262, 3263, 3264, 3265, 3266};
 constexpr SI16 kDetailBoxes[] = {3315, 3317, 3319, 3321, 3323, 3325, 3327, 3329, 3331};
 constexpr SI16 kGaugeTexts[] = {3339, 3340, 3341, 3342};
 constexpr SI16 kAutoHealRadios[] = {3298, 3299, 3300};
-
-const cltKindInfoSet* Kinds() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltKindInfoSet>(client) : nullptr;
-}
 
 std::string Formatted(SI32 textNumber, std::initializer_list<cltDataTextArg> args) {
     char out[256] = {};
@@ -111,7 +107,7 @@ void AppendStoneText(sExplain& text, const sSummon& summon) {
 
 // The chat commands of the kind up to the level, one line each.
 void AppendCommandTexts(sExplain& text, SI32 kind, SI32 level) {
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     if (!kinds) return;
     for (SI32 i = 0; i < MAX_SUMMON_CHAT_COMMAND; ++i) {
         const sSummonChatCommand* c = kinds->GetSummonChatCommand(i);
@@ -139,7 +135,7 @@ bool CNCharStatusSummonDlg::KeepsControl(SI16 id) const {
 }
 
 const cltKindInfo* CNCharStatusSummonDlg::SummonKind(SI32 kind) {
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     if (!kinds || !IsSummonKind(kind)) return nullptr;
     return Switch(kSummonSeparate) ? kinds->GetSummonKindInfo(kind) : kinds->GetKindInfo(kind);
 }
@@ -638,7 +634,7 @@ void CNCharStatusSummonDlg::UpdatePortrait() {
         }
     if (r->siKind == 0 || r->siKind == m_siPortraitKind) return;
     m_siPortraitKind = r->siKind;
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     const cltKindInfo* first = kinds ? kinds->GetKindInfo(r->siKind) : nullptr;
     if (!first || !first->GetName()[0]) return;
     const SI32 kind = kinds->FindKindFromName(first->GetName());
@@ -857,7 +853,7 @@ void CNCharStatusSummonDlg::SendSummon(UI16 type, SI32 charUnique, SI32 summonId
     sMsgSummonId body{};
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
-    if (cltClient* c = ClientObject()) c->SendBody(type, body);
+    SendBody(type, body);
 }
 
 void CNCharStatusSummonDlg::SendSummonValue(UI16 type, SI32 charUnique, SI32 summonId, SI16 value) {
@@ -865,7 +861,7 @@ void CNCharStatusSummonDlg::SendSummonValue(UI16 type, SI32 charUnique, SI32 sum
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
     body.siValue = value;
-    if (cltClient* c = ClientObject()) c->SendBody(type, body);
+    SendBody(type, body);
 }
 
 void CNCharStatusSummonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
@@ -1088,7 +1084,7 @@ void CNCharStatusSummonDlg::SetAutoHeal(SI32 level, bool on) {
 
 void CNCharStatusSummonDlg::ChargeStamina() {
     const cltPersonInfo* person = charstatus::OwnPerson();
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     cltClient* client = ClientObject();
     if (!person || !kinds || !client || !person->clSummonInfo.HaveSummon()) return;
     const SI32 itemPos = person->clCharItem.FindItemPos(kStaminaItem);
@@ -1229,7 +1225,7 @@ void CNCharStatusSummonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 d
         SI32 id = 0;
         std::memcpy(&id, data, sizeof id);
         cltPersonInfo* person = charstatus::OwnPerson();
-        const cltKindInfoSet* kinds = Kinds();
+        const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
         if (!person || person->clCharItem.FindItemPos(kStaminaItem) <= 0) return;
         const sSummon* summon = person->clSummonInfo.FindById(id);
         if (!summon || (kinds && kinds->IsValidKind(summon->siKind) && summon->uiValueA == 3)) return;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"

@@ -27,6 +27,7 @@
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace charstatus {
 

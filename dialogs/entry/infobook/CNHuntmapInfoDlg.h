@@ -9,7 +9,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 
 class CNHuntmapInfoDlg : public CNInfoPageDlg {

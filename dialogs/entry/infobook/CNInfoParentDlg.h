@@ -8,7 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
 #include "client/dialogtable/InfoBookFace.h"
 #include "interface/CDialogController.h"
 

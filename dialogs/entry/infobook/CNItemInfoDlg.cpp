@@ -10,7 +10,8 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
-#include "client/cltClient.h"
+#include "NLib/cltCommonLogic.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemManagerRules.h"
@@ -59,16 +60,10 @@ enum : SI32 {
     TEXT_CANNOT_MAKE = 1230,
 };
 
-cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
-}
-
 const cltPersonInfo* PlayerPerson() {
     const cltCharClient* me = infobook::Player();
     return me ? me->GetPersonInfo() : nullptr;
 }
-
 
 // Whether a quest with the condition is going and its first parameter is the value.
 bool QuestGoingOn(SI32 condition, SI32 value) {
@@ -157,7 +152,7 @@ void CNItemInfoDlg::ClosePage() {
 }
 
 void CNItemInfoDlg::FillTypeList(bool all) {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (!items) return;
     m_pType->Clear();
     m_siTypeEntries = 0;
@@ -173,7 +168,7 @@ void CNItemInfoDlg::FillTypeList(bool all) {
 }
 
 void CNItemInfoDlg::FillNameList(SI32 typeIndex) {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     const cltItemType* type = items ? items->GetItemTypeInfo(typeIndex) : nullptr;
     if (!type) return;
     const SI32 resolved = items->FindItemTypeFromName(type->GetName());
@@ -184,14 +179,14 @@ void CNItemInfoDlg::FillNameList(SI32 typeIndex) {
 
 std::vector<std::string> CNItemInfoDlg::AutoCandidates() const {
     std::vector<std::string> out;
-    if (const cltItemManager* items = Items())
+    if (const cltItemManager* items = MainManager<cltItemManager>())
         for (const cltItemInfo* info : items->pclItemInfo)
             if (info && (info->uiAtb & kInfoListed)) out.emplace_back(info->GetName());
     return out;
 }
 
 void CNItemInfoDlg::FillMaterials(SI32 unique) {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (!items) return;
     cltMakeMaterialRow rows[kMaterialRows];
     SI32 count = 0;
@@ -224,7 +219,7 @@ void CNItemInfoDlg::ShowItem(const char* name) {
         m_pMonsters->Clear();
         m_pProducts->Clear();
     }
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const SI32 unique = items ? items->FindUniqueFromName(name) : 0;
     if (unique == 0) return;
     SI32 file = 0, frame = -1;
@@ -279,7 +274,7 @@ void CNItemInfoDlg::ShowItem(const char* name) {
         m_pMaterials->Refresh();
     }
     if (m_siRefresh == 1) {
-        if (const auto* kinds = pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr) {
+        if (const auto* kinds = MainManager<cltKindInfoSet>()) {
             sKindDropListing drops[kListRows];
             SI32 count = kListRows;
             if (kinds->GetDroppingKinds(unique, drops, count))
@@ -298,7 +293,7 @@ void CNItemInfoDlg::ShowItem(const char* name) {
 void CNItemInfoDlg::SelectAndShow(const char* name) {
     if (!name) return;
     if (!IsShown()) Show(true);
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const SI32 unique = items ? items->FindUniqueFromName(name) : 0;
     if (unique < 1 || unique > 29999 || !items->GetItemInfo(unique)) return;
     const cltItemType* type = items->GetItemTypeInfo(items->GetItemType(unique));
@@ -316,7 +311,7 @@ void CNItemInfoDlg::SelectAndShow(const char* name) {
 }
 
 void CNItemInfoDlg::SelectByName(const char* name) {
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const SI32 unique = items && name ? items->FindUniqueFromName(name) : 0;
     const cltItemType* type = unique ? items->GetItemTypeInfo(items->GetItemType(unique)) : nullptr;
     if (!type) return;
@@ -407,7 +402,7 @@ void CNItemInfoDlg::Action() {
     if (m_siRefresh) {
         m_siRefresh = 0;
         m_pMaterials->Clear();
-        cltItemManager* items = Items();
+        cltItemManager* items = MainManager<cltItemManager>();
         const SI32 unique = items && name ? items->FindUniqueFromName(name) : 0;
         if (unique) FillMaterials(unique);
         m_pMaterials->Refresh();

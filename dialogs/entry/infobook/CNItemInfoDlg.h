@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 
 class CNItemInfoDlg : public CNInfoPageDlg {

@@ -7,7 +7,8 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "NLib/cltCommonLogic.h"
+#include "client/DialogClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/KindConstants.h"
 #include "common/records/KindQueries.h"
@@ -185,7 +186,7 @@ void CNMonsterInfoDlg::ShowMonster(const char* name) {
 
     m_pPlaces->Clear();
     cltClient* c = ClientObject();
-    const cltNPCGroupManager* groups = c ? MainManager<cltNPCGroupManager>(c) : nullptr;
+    const cltNPCGroupManager* groups = c ? MainManager<cltNPCGroupManager>() : nullptr;
     if (groups && kind > 0) {
         std::vector<sNPCGroupEntry> places(kPlaceRows);
         const SI32 n = groups->GetNPCGroupList(kind, places.data(), kPlaceRows);
@@ -280,7 +281,7 @@ void CNMonsterInfoDlg::OnEvent(SI32 event, SI32 controlId) {
             if (row < 0 || column != 0) return;
             const char* text = m_pPlaces->GetText(row, 0);
             cltClient* c = ClientObject();
-            const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
+            const cltMapManager* maps = c ? MainManager<cltMapManager>() : nullptr;
             const char* field = maps ? maps->GetMapName(0) : nullptr;
             if (!text || (field && std::strcmp(text, field) == 0)) return;
             OpenLink(CNInfoParentDlg::TAB_HUNT, text);

@@ -69,21 +69,16 @@ constexpr SI32 kDetailTable[][3] = {
 };
 constexpr SI32 kNewMarketDetail = 26;
 
-const cltVillageManager* Villages() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltVillageManager>(c) : nullptr;
-}
-
 // The village's general-meeting flag: the byte per village that the city-hall answer (7236) sets.
 bool HasMeeting(const cltVillageInfo& village) { return village.uiDisplayByte != 0; }
 
 const char* VillageName(SI32 village) {
-    const cltVillageManager* villages = Villages();
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     return villages ? villages->GetName(village) : nullptr;
 }
 
 bool VillageExists(SI32 village) {
-    const cltVillageManager* villages = Villages();
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     return villages && villages->GetVillage(village);
 }
 
@@ -236,7 +231,7 @@ void CNVillageinfoDlg::ShowVillageList() {
 
 void CNVillageinfoDlg::ShowWarList() {
     ClearRows();
-    const cltVillageManager* villages = Villages();
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     cltClient* c = ClientObject();
     if (!villages || !c) {
         m_pVillages->Refresh();
@@ -423,7 +418,7 @@ void CNVillageinfoDlg::ShowCityHallList() {
     // the arrows are double-byte characters of the Korean code page
     std::snprintf(text, sizeof text, " \xA2\xBA  %s  \xA2\xB8 ", GetTxtFromMgr(TEXT_CITYHALL_HEADER));
     AddRow(text, 0);
-    const cltVillageManager* villages = Villages();
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     SI32 count = 0;
     for (SI32 v = 1; v < kRows; ++v) count += VillageExists(v) ? 1 : 0;
     for (SI32 v = 1; villages && v <= count; ++v) {
@@ -480,7 +475,7 @@ void CNVillageinfoDlg::SwitchMeeting() {
     SI16 row = -1, column = -1;
     m_pVillages->GetSelectedIndex(&row, &column);
     if (row < 1 || row > 99) return;
-    const cltVillageManager* villages = Villages();
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     const cltVillageInfo* village = villages ? villages->GetVillage(row) : nullptr;
     std::string command = village && HasMeeting(*village) ? "/cityhalloff #value#" : "/cityhallon #value#";
     command.replace(command.find("#value#"), 7, std::to_string(row));

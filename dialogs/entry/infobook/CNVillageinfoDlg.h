@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
 #include "dialogs/entry/infobook/CNInfoPageDlg.h"
 
 // A ranking answer read: its kind and the values by village number (kind 25: both tables).

@@ -1,7 +1,8 @@
 #include "dialogs/entry/infobook/InfoPageParts.h"
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "NLib/cltCommonLogic.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/cltKindInfoSet.h"
@@ -14,19 +15,13 @@ namespace infobook {
 
 cltCharClient* Player() {
     cltClient* c = ClientObject();
-    auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
+    auto* chars = c ? MainManager<cltCharManager>() : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
 }
 
-const cltKindInfoSet* Kinds() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltKindInfoSet>(c) : nullptr;
-}
+const cltKindInfoSet* Kinds() { return MainManager<cltKindInfoSet>(); }
 
-const cltMapManager* Maps() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltMapManager>(c) : nullptr;
-}
+const cltMapManager* Maps() { return MainManager<cltMapManager>(); }
 
 const char* MapName(SI32 map) {
     const cltMapManager* maps = Maps();

@@ -4,7 +4,7 @@
 
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "dialogs/entry/notices/NoticeParts.h"
 #include "interface/CImageStatic.h"

@@ -6,7 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltSkillManager.h"
@@ -52,7 +52,7 @@ double CNMakeItemDlg::ScaledValue(SI32 valueD) { return std::clamp(valueD / 1000
 void CNMakeItemDlg::SetMakeItem(const cltItem* item, SI32 valueA, SI32 skill, SI32 skillValue, SI32 valueD) {
     if (!item) return;
     cltClient* client = ClientObject();
-    const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
+    const cltItemManager* items = client ? MainManager<cltItemManager>() : nullptr;
     if (item->siUnique != 0) {
         SI32 file = 0, frame = 0;
         if (!items || !items->GetItemGImgNum(item->siUnique, file, frame)) return;
@@ -67,7 +67,7 @@ void CNMakeItemDlg::SetMakeItem(const cltItem* item, SI32 valueA, SI32 skill, SI
     char text[1024] = {};
     FormatDataText(text, sizeof text, GetTxtFromMgr(kMadeText),
                    {static_cast<const char*>(name), static_cast<SI32>(item->siItemNum), valueA, ScaledValue(valueD)});
-    const cltSkillManager* skills = client ? MainManager<cltSkillManager>(client) : nullptr;
+    const cltSkillManager* skills = client ? MainManager<cltSkillManager>() : nullptr;
     char skillName[64] = {};
     if (skills && skills->GetSkillName(skill, skillName)) {
         char more[256] = {};

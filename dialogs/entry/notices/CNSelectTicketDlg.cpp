@@ -11,6 +11,7 @@
 #include "interface/CButton.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

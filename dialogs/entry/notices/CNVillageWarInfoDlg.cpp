@@ -3,7 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/entry/notices/NoticeParts.h"
@@ -50,7 +50,7 @@ void CNVillageWarInfoDlg::Create() {
 void CNVillageWarInfoDlg::SetResult(SI32 winner, SI32 loser) {
     if (winner < 1 || winner > kLastWarVillage || loser < 1 || loser > kLastWarVillage) return;
     cltClient* client = ClientObject();
-    const cltVillageManager* villages = client ? MainManager<cltVillageManager>(client) : nullptr;
+    const cltVillageManager* villages = client ? MainManager<cltVillageManager>() : nullptr;
     const char* who = villages ? villages->GetName(winner) : nullptr;
     const char* whom = villages ? villages->GetName(loser) : nullptr;
     char text[256] = {};

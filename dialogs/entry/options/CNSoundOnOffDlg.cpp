@@ -27,6 +27,7 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
 #include "platform/Paths.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

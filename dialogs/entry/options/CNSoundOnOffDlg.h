@@ -11,7 +11,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
 #include "interface/CDialogController.h"
 
 class CCheckBox;

@@ -28,6 +28,10 @@
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

@@ -110,7 +110,7 @@ void CNAppointmentDlg::OnEvent(SI32 event, SI32 controlId) {
         body.clRank.Set(m_siRankType, village);
         body.clPerson.siPersonID = person;
         std::memset(body.clPerson.szName, 0, sizeof body.clPerson.szName);  // sent empty
-        if (cltClient* client = ClientObject()) client->SendBody(cityhall::kAppointRank, body);
+        SendBody(cityhall::kAppointRank, body);
         DeleteDialog();
     } else if (controlId == ID_DELALL) {
         cityhall::SendRank(cityhall::kClearCandidates, m_siRankType, village);

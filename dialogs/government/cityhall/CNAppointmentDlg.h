@@ -4,7 +4,7 @@
 // CNBeResidentDlg (166) admits or refuses the players who applied to become residents.
 // A second open closes each. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexGovernment.h"
 #include "dialogs/government/ministry/MinistryParts.h"
 #include "interface/CDialogController.h"
 

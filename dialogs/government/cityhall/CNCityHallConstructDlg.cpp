@@ -7,7 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltStrKindSet.h"
@@ -44,13 +44,12 @@ constexpr struct {
 
 // Whoever opened it is the city hall in use.
 cltCityHallManager* Hall() { return cityhall::Hall(); }
-const cltStrKindSet* StrKinds() { return pclClient ? MainManager<cltStrKindSet>(pclClient) : nullptr; }
 const cltStrKindInfo* StrKind(SI32 unique) {
-    const cltStrKindSet* kinds = StrKinds();
+    const cltStrKindSet* kinds = MainManager<cltStrKindSet>();
     return kinds ? kinds->FindInfo(unique) : nullptr;
 }
 const cltVillageInfo* HallVillageInfo() {
-    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     return villages ? villages->GetVillage(cityhall::HallVillage()) : nullptr;
 }
 bool InSuccession() {
@@ -58,7 +57,7 @@ bool InSuccession() {
     return hall && hall->clOpenStrInfo.CityHall()->uiSuccessionState == kSuccessionState;
 }
 SI32 PriceRate() {
-    const cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    const cltItemManager* items = MainManager<cltItemManager>();
     return items ? items->GetNPCPriceRate() : 0;
 }
 
@@ -130,7 +129,7 @@ void CNCityHallConstructDlg::Create() {
 
 void CNCityHallConstructDlg::FillKinds() {
     auto* list = m_controls.Get<CListBox>(ID_KINDS);
-    const cltStrKindSet* kinds = StrKinds();
+    const cltStrKindSet* kinds = MainManager<cltStrKindSet>();
     if (!list) return;
     list->Clear();
     list->SetColumn(0, 90, GetTxtFromMgr(1612));

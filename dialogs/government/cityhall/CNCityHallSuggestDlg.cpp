@@ -7,7 +7,7 @@
 #include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg1100CityHallPages.h"
 #include "common/records/DateMoney.h"

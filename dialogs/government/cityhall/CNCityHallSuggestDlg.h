@@ -4,7 +4,7 @@
 // (168), where the chief writes the village's structure message (at most 255 characters on at most
 // nine lines, bad words masked). A second open closes each. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexGovernment.h"
 #include "dialogs/government/ministry/MinistryParts.h"
 #include "interface/CDialogController.h"
 

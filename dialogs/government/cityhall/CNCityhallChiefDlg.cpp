@@ -7,7 +7,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
@@ -51,15 +51,14 @@ bool EventRuns(const char* name) {
 }
 
 SI32 KindOf(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(name) : 0; }
-const cltKindInfoSet* Kinds() { return pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr; }
 const char* KindName(SI32 kind) {
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     const char* name = kinds ? kinds->GetName(kind) : nullptr;
     return name ? name : "";
 }
 
 SI32 PriceRate() {
-    const cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    const cltItemManager* items = MainManager<cltItemManager>();
     return items ? items->GetNPCPriceRate() : 0;
 }
 
@@ -113,9 +112,9 @@ void CNCityhallChiefDlg::InitDlg() {
 
     const SI32 village = cityhall::HallVillage();
     const bool tutorial = cityhall::IsTutorialVillage(village);
-    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     const cltVillageInfo* info = villages ? villages->GetVillage(village) : nullptr;
-    const cltStrKindSet* structures = pclClient ? MainManager<cltStrKindSet>(pclClient) : nullptr;
+    const cltStrKindSet* structures = MainManager<cltStrKindSet>();
     if (CComboBox* combo = ComboOf(*this, MAP_STRUCT); combo && info && structures) {
         for (SI32 site = 0; site < MAX_VILLAGE_STR_SITE; ++site) {
             const SI32 unique = info->clStrSlots.GetStr(site);
@@ -189,7 +188,7 @@ void CNCityhallChiefDlg::SetTax() {
     if (!picked) return SetMainExplain(GetTxtFromMgr(1543));
     char name[65] = {};
     std::snprintf(name, sizeof name, "%s", picked);
-    const cltStrKindSet* structures = pclClient ? MainManager<cltStrKindSet>(pclClient) : nullptr;
+    const cltStrKindSet* structures = MainManager<cltStrKindSet>();
     const SI64 amount = cityhall::ReadMoney(*this, MAP_TAX);
     if (amount <= 0) return SetMainExplain(GetTxtFromMgr(1544));
     sStrPayTax body{};
@@ -202,7 +201,7 @@ void CNCityhallChiefDlg::SetTax() {
 void CNCityhallChiefDlg::BuyEventNPC() {
     CComboBox* combo = ComboOf(*this, MAP_EVENTNPC);
     if (!combo || combo->m_siSelected < 0) return;
-    const cltKindInfoSet* kindSet = Kinds();
+    const cltKindInfoSet* kindSet = MainManager<cltKindInfoSet>();
     const SI32 kind = kindSet ? kindSet->FindKindFromName(combo->GetItemText(combo->m_siSelected)) : 0;
     if (kind == 0) return;
     const cltCityHallManager* hall = cityhall::Hall();

@@ -13,6 +13,7 @@
 #include "dialogs/government/cityhall/CNCityhallChiefDlg.h"
 #include "dialogs/government/cityhall/CNCityhallGuardianDlgs.h"
 #include "dialogs/government/cityhall/CNCityhallResidentDlg.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace {
 

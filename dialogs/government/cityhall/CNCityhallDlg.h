@@ -5,7 +5,7 @@
 // (switch 98, village 1) most of them are disabled. The pages' questions are owned by the window and
 // handed back to the page that asked, by the box's number. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexGovernment.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 
 class CNCityhallDlg : public CNStrBaseDlg {

@@ -24,10 +24,6 @@ namespace {
 
 void Refuse(CNStrTabDlg& page, SI32 text) { page.SetMainExplain(GetTxtFromMgr(text)); }
 
-template <class Body>
-void Send(UI16 type, const Body& body) {
-    if (cltClient* client = ClientObject()) client->SendBody(type, body);
-}
 
 CListBox* ListOf(const CNStrTabDlg& page, SI32 n) { return dynamic_cast<CListBox*>(page.GetMapped(n)); }
 
@@ -59,7 +55,7 @@ void CNCityhallCapitalDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
         if (village < 0) return Refuse(*this, 6006);
         const SI64 amount = cityhall::ReadMoney(*this, MAP_STOCKMONEY);
         if (amount < kMinStock) return Refuse(*this, 6007);
-        Send(GAMEMSG_REQUEST_STOCKBID, sVillageAmount{village, 0, amount});
+        SendBody(GAMEMSG_REQUEST_STOCKBID, sVillageAmount{village, 0, amount});
         SetControlText(MAP_STOCKMONEY, "");
         return;
     }
@@ -67,7 +63,7 @@ void CNCityhallCapitalDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
     const SI64 amount = cityhall::ReadMoney(*this, MAP_MONEY);
     if (amount <= 0) return Refuse(*this, 1512);
     if (amount > kMaxCapital) return Refuse(*this, 1513);
-    Send(GAMEMSG_REQUEST_CAPITALFUND, amount);
+    SendBody(GAMEMSG_REQUEST_CAPITALFUND, amount);
 }
 
 // ---- base money ----
@@ -89,9 +85,9 @@ void CNCityhallSetBaseMoneyDlg::Action() {
     if (!m_bRefresh) return;
     m_bRefresh = false;
     CListBox* list = ListOf(*this, MAP_LIST);
-    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     const cltVillageInfo* village = villages ? villages->GetVillage(cityhall::HallVillage()) : nullptr;
-    const cltStrKindSet* kinds = pclClient ? MainManager<cltStrKindSet>(pclClient) : nullptr;
+    const cltStrKindSet* kinds = MainManager<cltStrKindSet>();
     if (!list) return;
     list->Clear();
     for (SI32 site = 0; village && kinds && site < MAX_VILLAGE_STR_SITE; ++site) {
@@ -129,7 +125,7 @@ void CNCityhallSetBaseMoneyDlg::NotifyEvent(SI32 event, SI32 controlId, CControl
     const SI64 amount = cityhall::ReadMoney(*this, MAP_AMOUNT);
     if (amount <= 0) return Refuse(*this, 5991);
     if (m_siRankType <= 0) return Refuse(*this, 5992);
-    Send(GAMEMSG_REQUEST_SETBASEMONEY, sVillageAmount{m_siRankType, 0, amount});
+    SendBody(GAMEMSG_REQUEST_SETBASEMONEY, sVillageAmount{m_siRankType, 0, amount});
     SetControlText(MAP_AMOUNT, "");
 }
 
@@ -149,12 +145,12 @@ void CNCityhallDonateDlg::InitDlg() {
     SendPage();
 }
 
-void CNCityhallDonateDlg::SendPage() { Send(GAMEMSG_REQUEST_DONATIONLIST, sVillageKind{PlayerVillage(), m_siPage}); }
+void CNCityhallDonateDlg::SendPage() { SendBody(GAMEMSG_REQUEST_DONATIONLIST, sVillageKind{PlayerVillage(), m_siPage}); }
 
 void CNCityhallDonateDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != EVENT_BUTTON_CLICKED || controlId == 0) return;
     if (controlId == GetMappedId(MAP_DONATE)) {
-        const cltMapManager* maps = pclClient ? MainManager<cltMapManager>(pclClient) : nullptr;
+        const cltMapManager* maps = MainManager<cltMapManager>();
         const sMapInfo* map = maps ? maps->GetMapInfo(PlayerVillage()) : nullptr;
         if (!GetFrame() || !map) return;
         char money[32];
@@ -184,7 +180,7 @@ void CNCityhallDonateDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok) return ministry::Notice(3890, 10161);
     const SI64 amount = cityhall::ReadMoney(*this, MAP_AMOUNT);
     if (amount < kMinDonation) return ministry::Notice(10164, 10158);
-    Send(GAMEMSG_REQUEST_DONATE, sVillageAmount{PlayerVillage(), 0, amount});
+    SendBody(GAMEMSG_REQUEST_DONATE, sVillageAmount{PlayerVillage(), 0, amount});
 }
 
 void CNCityhallDonateDlg::SetDonorList(const sDonationEntry* donors, SI32 pageCount) {

@@ -5,7 +5,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
@@ -69,7 +69,7 @@ void Text(char* out, size_t size, SI32 number, std::initializer_list<cltDataText
 }
 
 const char* VillageName(SI32 village) {
-    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     const cltVillageInfo* info = villages && village >= 0 ? villages->GetVillage(village) : nullptr;
     return info ? info->szName : "";
 }
@@ -83,7 +83,7 @@ void CNCityhallGeneralMeetingDlg::InitDlg() {
                                              "editbox_NONAME1", "editbox_date",  "button_vote"};
     for (SI32 n = 0; n < static_cast<SI32>(std::size(kNames)); ++n) SetControlMap(n, kNames[n]);
     ShowState();
-    ministry::SendEmpty(GAMEMSG_REQUEST_GENERALMEETINGINFO);
+    SendBytes(GAMEMSG_REQUEST_GENERALMEETINGINFO, nullptr, 0);
 }
 
 void CNCityhallGeneralMeetingDlg::ShowState() {
@@ -147,8 +147,8 @@ void CNCityhallGeneralMeetingDlg::NotifyEvent(SI32, SI32 controlId, CControllerO
         } else if (State(*meeting) == kProposal && Accepted(*meeting)) {
             SetMainExplain(GetTxtFromMgr(kAcceptedText));
         } else {
-            ministry::SendEmpty(GAMEMSG_REQUEST_GENERALMEETINGACCEPT);
-            ministry::SendEmpty(GAMEMSG_REQUEST_GENERALMEETINGINFO);
+            SendBytes(GAMEMSG_REQUEST_GENERALMEETINGACCEPT, nullptr, 0);
+            SendBytes(GAMEMSG_REQUEST_GENERALMEETINGINFO, nullptr, 0);
         }
     } else if (controlId == GetMappedId(MAP_VOTE)) {
         if (State(*meeting) == kNoMeeting) {
@@ -162,7 +162,7 @@ void CNCityhallGeneralMeetingDlg::NotifyEvent(SI32, SI32 controlId, CControllerO
         const cltPersonInfo* person = strpages::OwnPerson();
         const bool voter = person && meeting->FindVoter(person->clBI.clPerson.GetPersonID()) != nullptr;
         if (voter || (person && person->clIP.clCommon.siLevel >= kJoinLevel)) {
-            ministry::SendEmpty(GAMEMSG_REQUEST_GENERALMEETINGJOIN);
+            SendBytes(GAMEMSG_REQUEST_GENERALMEETINGJOIN, nullptr, 0);
         } else if (!client->GetDialog(DLG_CITYHALLGENERALMEETING2)) {
             auto* vote = client->OpenDialogAs<CNCityhallGeneralMeeting2Dlg>(DLG_CITYHALLGENERALMEETING2);
             if (vote) vote->SetViewOnly(true);
@@ -304,7 +304,7 @@ void CNCityhallGeneralMeeting2Dlg::OnEvent(SI32 event, SI32 controlId) {
     else if (controlId == ID_OPPOSE) Ask(1554, MSG_OPPOSE);
     else if (controlId == ID_REFRESH) {
         const UI8 reserved = 0;
-        if (cltClient* client = ClientObject()) client->SendBytes(GAMEMSG_REQUEST_GENERALMEETINGREFRESH, &reserved, 1);
+        SendBytes(GAMEMSG_REQUEST_GENERALMEETINGREFRESH, &reserved, 1);
     }
 }
 

@@ -4,7 +4,7 @@
 // and against, the vote buttons and the participants' chat; and the invitation letter (200) the
 // server opens to ask a stock holder to attend. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexGovernment.h"
 #include "common/systems/cltCityHallManager.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 #include "dialogs/government/ministry/MinistryParts.h"

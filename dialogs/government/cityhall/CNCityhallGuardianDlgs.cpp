@@ -9,7 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/input/GameInput.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
@@ -30,15 +30,15 @@
 #include "graphics/cltVillageMark.h"
 #include "interface/CComboBox.h"
 #include "interface/CListBox.h"
+#include "common/records/DialogIndexMall.h"
 
 namespace {
 
 constexpr SI32 kRefreshTicks = 3;
 constexpr SI32 kLevelBase = 99;
 
-const cltKindInfoSet* Kinds() { return pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr; }
 const cltKindInfo* KindInfo(SI32 kind) {
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     return kinds ? kinds->GetKindInfo(kind) : nullptr;
 }
 bool IsGuardian(const cltKindInfo* info) { return info && info->IsAtb(ATB_GOD | ATB_DEFAULTGOD); }
@@ -67,7 +67,7 @@ void SendOrder(UI16 type, SI16 mode, SI32 kind) {
     sGuardianOrder order{};
     order.siMode = mode;
     order.siKind = kind;
-    if (cltClient* client = ClientObject()) client->SendBody(type, order);
+    SendBody(type, order);
 }
 
 // Life "1,234/5,678" (no life shown without a maximum), level less 99 and the date of the change.
@@ -88,7 +88,7 @@ void ShowRecord(CNStrTabDlg& page, SI32 lifeBox, SI32 levelBox, SI32 dateBox, SI
 }
 
 SI32 VillageMark(SI32 village) {
-    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     const cltVillageInfo* info = villages ? villages->GetVillage(village) : nullptr;
     return info ? info->siMarkNumber : 0;
 }
@@ -121,7 +121,7 @@ void CNCityhallGodDlg::InitDlg() {
         "editbox_castle_kindexp", "editbox_castle_life",    "editbox_castle_level",   "combobox_god_kind"};
     for (SI32 n = 0; n < static_cast<SI32>(std::size(kNames)); ++n) SetControlMap(n, kNames[n]);
     auto* combo = dynamic_cast<CComboBox*>(GetMapped(MAP_KINDS));
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     if (!combo || !kinds) return;
     for (SI32 kind = 0; kind < kMaxKinds; ++kind) {
         if (!IsGuardian(kinds->GetKindInfo(kind))) continue;
@@ -134,7 +134,7 @@ void CNCityhallGodDlg::InitDlg() {
 void CNCityhallGodDlg::Action() {
     const cltCityHallPart* part = HallPart();
     if (!part || (GetFrame() && GetFrame()->GetActionCounter() % kRefreshTicks != 0)) return;
-    if (const cltKindInfoSet* kinds = Kinds(); kinds && kinds->GetKindInfo(part->siGodKind))
+    if (const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(); kinds && kinds->GetKindInfo(part->siGodKind))
         SetControlText(MAP_GODNAME, kinds->GetName(part->siGodKind));
     ShowRecord(*this, MAP_GODLIFE, MAP_GODLEVEL, MAP_GODDATE, part->siGodLife, part->siGodMaxLife, part->siGodLevel,
                part->siGodDate);
@@ -145,7 +145,7 @@ void CNCityhallGodDlg::Action() {
 void CNCityhallGodDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (controlId == 0) return;
     auto* combo = dynamic_cast<CComboBox*>(GetMapped(MAP_KINDS));
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     const char* pickedName = combo && combo->m_siSelected >= 0 ? combo->GetItemText(combo->m_siSelected) : nullptr;
     const SI32 picked = pickedName && kinds ? kinds->FindKindFromName(pickedName) : 0;
     if (controlId == GetMappedId(MAP_KINDS)) {
@@ -233,7 +233,7 @@ void CNCityhallEventDlg::InitDlg() {
     for (SI32 n = 0; n < static_cast<SI32>(std::size(kNames)); ++n) SetControlMap(n, kNames[n]);
     if (CControllerObj* start = GetMapped(MAP_START)) start->Enable(true);
     const cltCityHallManager* hall = cityhall::Hall();
-    const cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    const cltItemManager* items = MainManager<cltItemManager>();
     const SI64 priceValue = items ? items->clStatistic.siReferencePrice : 0;
     if (auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST))) {
         list->SetColumn(0, 180, GetTxtFromMgr(1529));
@@ -278,7 +278,7 @@ void CNCityhallEventDlg::DrawBack(SI16 x, SI16 y) {
 
 void CNCityhallEventDlg::ShowMarkOwner() {
     if (m_siSelectedMark == 0) return;
-    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     for (SI32 v = 1; villages && v < MAX_VILLAGE_NUMBER; ++v) {
         const cltVillageInfo* info = villages->GetVillage(v);
         if (info && info->siMarkNumber == m_siSelectedMark) return SetControlText(MAP_VILLAGENAME, info->szName);

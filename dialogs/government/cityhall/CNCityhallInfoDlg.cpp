@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
@@ -22,6 +22,7 @@
 #include "dialogs/government/cityhall/CityhallRequests.h"
 #include "dialogs/government/ministry/MinistryParts.h"
 #include "interface/CListBox.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void HideUnlessPersonalPages(CNStrTabDlg& page, SI32 n) {
 }
 
 const cltVillageInfo* OpenVillage(const cltCityHallManager& hall) {
-    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     return villages && hall.siOpenVillage >= 0 ? villages->GetVillage(hall.siOpenVillage) : nullptr;
 }
 
@@ -228,7 +229,7 @@ void CNCityhallStockHolderDlg::InitDlg() {
         list->SetColumn(1, 164, GetTxtFromMgr(1593));
         list->Refresh();
     }
-    ministry::SendEmpty(GAMEMSG_REQUEST_VILLAGESTOCKINFO);
+    SendBytes(GAMEMSG_REQUEST_VILLAGESTOCKINFO, nullptr, 0);
 }
 
 void CNCityhallStockHolderDlg::Action() {

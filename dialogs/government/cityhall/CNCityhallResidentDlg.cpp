@@ -19,7 +19,7 @@
 
 namespace cityhall {
 
-cltCityHallManager* Hall() { return pclClient ? MainManager<cltCityHallManager>(pclClient) : nullptr; }
+cltCityHallManager* Hall() { return MainManager<cltCityHallManager>(); }
 
 SI32 HallVillage() {
     const cltCityHallManager* hall = Hall();

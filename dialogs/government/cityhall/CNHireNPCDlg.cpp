@@ -6,7 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1100CityHallPages.h"
@@ -30,8 +30,6 @@ namespace {
 cltCityHallManager* g_pclHireHall = nullptr;
 
 cltCityHallManager* HireHall() { return g_pclHireHall ? g_pclHireHall : cityhall::Hall(); }
-
-const cltKindInfoSet* Kinds() { return pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr; }
 
 // A hire slot as the dialog reads it: the kind, the monthly pay and the hire date.
 struct sHireSlot {
@@ -65,8 +63,8 @@ void CNHireNPCDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlI
 }
 
 SI64 CNHireNPCDlg::KindCost(SI32 kind) {
-    const cltKindInfoSet* kinds = Kinds();
-    const cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (!kinds || !items) return 0;
     return kinds->GetKindValue64(kind) * items->GetNPCPriceRate() / 100;
 }
@@ -95,7 +93,7 @@ void CNHireNPCDlg::Create() {
     }
     // a second open fills the box again: it starts empty so that no kind is listed twice
     auto* combo = m_controls.Get<CComboBox>(ID_KINDS);
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     if (combo && kinds) {
         combo->Clear();
         for (SI32 kind = kFirstKind; kind <= kLastKind; ++kind) {
@@ -147,7 +145,7 @@ void CNHireNPCDlg::Action() {
     if (!list) return;
     list->Clear();
     const sCityHallSlot* slots = Slots(HireHall());
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     for (SI32 i = 0; i < kSlots; ++i) {
         sListBoxItem item;
         char text[128];
@@ -173,7 +171,7 @@ void CNHireNPCDlg::Action() {
 
 SI32 CNHireNPCDlg::PickedKind() const {
     const auto* combo = m_controls.Get<CComboBox>(ID_KINDS);
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     if (!combo || !kinds || combo->m_siSelected < 0) return 0;
     char name[33] = {};
     std::snprintf(name, sizeof name, "%s", combo->GetItemText(combo->m_siSelected));

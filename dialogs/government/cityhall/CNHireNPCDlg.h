@@ -4,7 +4,7 @@
 // explanation and yearly cost, and lists the four hire slots. A second open keeps the dialog and
 // refreshes it. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexGovernment.h"
 #include "dialogs/government/ministry/MinistryParts.h"
 #include "interface/CDialogController.h"
 

@@ -54,14 +54,10 @@ void DateText(char* out, size_t size, SI32 word) {
                                                    static_cast<SI32>(d.uiDay)});
 }
 
-void Send(UI16 type, const void* body, size_t size) {
-    if (cltClient* client = ClientObject()) client->SendBytes(type, body, size);
-}
-
 void AskList(SI32 order) {
     if (cltCityHallManager* hall = cityhall::Hall()) hall->bResidentsChanged = false;
     const sResidentListRequest request{cityhall::HallVillage(), order};
-    Send(GAMEMSG_REQUEST_RESIDENTLIST, &request, sizeof request);
+    SendBytes(GAMEMSG_REQUEST_RESIDENTLIST, &request, sizeof request);
 }
 
 }  // namespace
@@ -152,13 +148,13 @@ void CNResidentListDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_INFO_BUTTON: {
             sResidentInfoRequest request{village, {}};
             std::strncpy(request.szName, typed ? typed : "", sizeof request.szName - 1);
-            Send(GAMEMSG_REQUEST_RESIDENTINFO, &request, sizeof request);
+            SendBytes(GAMEMSG_REQUEST_RESIDENTINFO, &request, sizeof request);
             return;
         }
         case ID_MINIHOME: {
             sCommunityPageRequest request{0, {}};
             std::strncpy(request.szText, typed ? typed : "", sizeof request.szText - 1);
-            Send(GAMEMSG_REQUEST_COMMUNITYPAGE, &request, sizeof request);
+            SendBytes(GAMEMSG_REQUEST_COMMUNITYPAGE, &request, sizeof request);
             return;
         }
         case ID_EXPEL: {
@@ -176,7 +172,7 @@ void CNResidentListDlg::OnEvent(SI32 event, SI32 controlId) {
                                                    kScoreDigits);
             if (score <= 0) return;
             const sResidentScoreRequest request{village, FoundPerson(), static_cast<SI32>(score)};
-            Send(GAMEMSG_REQUEST_RESIDENTSCORE, &request, sizeof request);
+            SendBytes(GAMEMSG_REQUEST_RESIDENTSCORE, &request, sizeof request);
             return;
         }
         default: return;

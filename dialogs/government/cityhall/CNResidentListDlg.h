@@ -3,7 +3,7 @@
 // look-up by name, the found resident's personal page, score and expulsion (asked first). Opened
 // from the chief's page; a second open closes it. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexGovernment.h"
 #include "dialogs/government/ministry/MinistryParts.h"
 #include "interface/CDialogController.h"
 

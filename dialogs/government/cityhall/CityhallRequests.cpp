@@ -13,17 +13,17 @@
 namespace cityhall {
 
 void SendVillage(UI16 type, SI32 village) {
-    if (cltClient* client = ClientObject()) client->SendBody(type, village);
+    SendBody(type, village);
 }
 
 void SendRank(UI16 type, SI32 rankType, SI32 village) {
     sBytePair rank;
     rank.Set(rankType, village);
-    if (cltClient* client = ClientObject()) client->SendBody(type, rank);
+    SendBody(type, rank);
 }
 
 void SendPerson(UI16 type, SI32 village, SI32 personId) {
-    if (cltClient* client = ClientObject()) client->SendBody(type, sVillagePerson{village, personId});
+    SendBody(type, sVillagePerson{village, personId});
 }
 
 bool OpenAt(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entry, SI16 index,

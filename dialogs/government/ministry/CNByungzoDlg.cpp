@@ -7,7 +7,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
@@ -109,7 +109,7 @@ void CNByungzoDlg::Create() {
     for (SI16 i = 0; i < 3; ++i)
         if (CControllerObj* radio = m_controls.Get(static_cast<SI16>(ID_RADIO_FIRST + i))) radio->Enable(m_bMinister);
     EnableCombos(false);
-    SendEmpty(GAMEMSG_REQUEST_GETBYUNGZOINFO);
+    SendBytes(GAMEMSG_REQUEST_GETBYUNGZOINFO, nullptr, 0);
     ReportOpen(kOpenCondition);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
 }

@@ -6,7 +6,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -86,7 +86,7 @@ void CNGongzoDlg::Create() {
         m_controls.Grey(ID_WHISPER);
     }
     for (SI16 id = ID_ROW_FIRST; id <= ID_APPLY; ++id) m_controls.Enable(id, m_bMinister);
-    SendEmpty(GAMEMSG_REQUEST_GETGONGZOINFO);
+    SendBytes(GAMEMSG_REQUEST_GETGONGZOINFO, nullptr, 0);
     ReportOpen(kOpenCondition);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
     m_siMode = MODE_WEAPON;
@@ -209,7 +209,7 @@ void CNGongzoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber != kConfirmBox) return;
     cltClient* c = ClientObject();
     if (!ok) {
-        SendEmpty(GAMEMSG_REQUEST_GETGONGZOINFO);
+        SendBytes(GAMEMSG_REQUEST_GETGONGZOINFO, nullptr, 0);
         return;
     }
     sGongzoSetInfo set{};

@@ -10,7 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -129,7 +129,7 @@ void CNHozoBaseDlg::Create() {
     } else {
         if (CControllerObj* set = m_controls.Get(ID_SET)) set->Enable(false);
     }
-    SendEmpty(GAMEMSG_REQUEST_GETHOZOINFO);
+    SendBytes(GAMEMSG_REQUEST_GETHOZOINFO, nullptr, 0);
     ReportOpen(kOpenCondition);
     Show(true);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
@@ -380,12 +380,12 @@ void CNHozoAngelDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return;
     if (controlId == 2029) {
         if (GovernmentRank() == CNHozoBaseDlg::kRank)
-            SendEmpty(GAMEMSG_REQUEST_HOZO_LIST1);
+            SendBytes(GAMEMSG_REQUEST_HOZO_LIST1, nullptr, 0);
         else
             Notice(2100, 2101);
     } else if (controlId == 2030) {
         ReportOpen(kAngelListCondition);
-        SendEmpty(GAMEMSG_REQUEST_HOZO_LIST2);
+        SendBytes(GAMEMSG_REQUEST_HOZO_LIST2, nullptr, 0);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexGovernment.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "dialogs/government/ministry/MinistryParts.h"
 

@@ -8,7 +8,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0100WhisperAnswer.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
@@ -88,7 +88,7 @@ void CNHyungzoBaseDlg::Create() {
         m_controls.Grey(ID_SET);
     }
     ReportOpen(kLookJustice);
-    SendEmpty(GAMEMSG_REQUEST_GETHYUNGZOINFO);
+    SendBytes(GAMEMSG_REQUEST_GETHYUNGZOINFO, nullptr, 0);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
     Show(true);
 }
@@ -156,7 +156,7 @@ void CNHyungzoBaseDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_TAB_POLICE:
             ReportOpen(kPoliceClick);
             ShowPage(4);
-            SendEmpty(GAMEMSG_REQUEST_HYUNGZO_LIST1);
+            SendBytes(GAMEMSG_REQUEST_HYUNGZO_LIST1, nullptr, 0);
             break;
         default: break;
     }

@@ -9,7 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/records/cltPersonInfo.h"
@@ -386,7 +386,7 @@ void CNHyungzoPoliceDlg::OnEvent(SI32 event, SI32 controlId) {
             if (name && hyungzo::IsMinister()) setPolice(name, false);
             break;
         }
-        case ID_CRIMINALS: SendEmpty(GAMEMSG_REQUEST_HYUNGZO_LIST2); break;
+        case ID_CRIMINALS: SendBytes(GAMEMSG_REQUEST_HYUNGZO_LIST2, nullptr, 0); break;
         case ID_ADD:
             // anyone may name a criminal
             if (BoxText(m_controls, ID_CRIMINAL)[0] && BoxText(m_controls, ID_REASON)[0])

@@ -8,7 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/records/DateMoney.h"
@@ -96,7 +96,7 @@ void CNIzoBaseDlg::Create() {
         m_pPrice->EnableButton(CNIzoPriceValueDlg::ID_UP, false);
         m_pPrice->EnableButton(CNIzoPriceValueDlg::ID_DOWN, false);
     }
-    SendEmpty(GAMEMSG_REQUEST_GETIZOINFO);
+    SendBytes(GAMEMSG_REQUEST_GETIZOINFO, nullptr, 0);
     ReportOpen(kOpenCondition);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
 }

@@ -7,7 +7,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
@@ -88,7 +88,7 @@ void CNYezoBaseDlg::Create() {
         m_pWar->SetEditFormat(kRightFormat);
         if (CControllerObj* combo = m_pWar->GetControl(CNYezoJapanWarDlg::ID_COMBO)) combo->Enable(false);
     }
-    SendEmpty(GAMEMSG_REQUEST_GETYEZOINFO);
+    SendBytes(GAMEMSG_REQUEST_GETYEZOINFO, nullptr, 0);
     if (!SwitchOn(Switch_Puchikomi)) m_controls.Show(ID_PAGE, false);
 }
 
@@ -296,11 +296,11 @@ void CNYezoAngelDlg::OnEvent(SI32 event, SI32 controlId) {
     if (controlId == 2200) {
         // the server takes the applicant list only from the household minister
         if (GovernmentRank() == CNYezoBaseDlg::kRank)
-            SendEmpty(GAMEMSG_REQUEST_HOZO_LIST1);
+            SendBytes(GAMEMSG_REQUEST_HOZO_LIST1, nullptr, 0);
         else
             Notice(2100, 2101);
     } else if (controlId == 2201) {
-        SendEmpty(GAMEMSG_REQUEST_HOZO_LIST2);
+        SendBytes(GAMEMSG_REQUEST_HOZO_LIST2, nullptr, 0);
     }
 }
 

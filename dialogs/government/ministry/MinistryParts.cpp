@@ -9,7 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -126,10 +126,6 @@ void SendAngelApply(bool apply, SI32 index) {
     body.uiApply = apply ? 1 : 0;
     body.siIndex = index;
     if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HOZO_SET1>(*c, body);
-}
-
-void SendEmpty(UI16 type) {
-    if (cltClient* c = ClientObject()) c->SendBytes(type, nullptr, 0);
 }
 
 void ReportOpen(SI32 condition) {

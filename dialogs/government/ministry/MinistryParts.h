@@ -49,8 +49,6 @@ SI64 ReadAmount(CControllerObj* box);
 
 // 429: apply for an angel post (or withdraw); the index of the applicant removed, -1 for oneself.
 void SendAngelApply(bool apply, SI32 index);
-// A header-only request.
-void SendEmpty(UI16 type);
 // The quest clear condition of opening an office, reported by the own character.
 void ReportOpen(SI32 condition);
 

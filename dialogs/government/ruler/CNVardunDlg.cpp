@@ -10,7 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
@@ -85,7 +85,7 @@ void CNVardunDlg::Create() {
     }
     if (auto* box = m_controls.Get<CEditBox>(ID_NAME); box && !m_bMinister) box->SetReadOnly(true);
     if (auto* fund = m_controls.Get<CEditBox>(ID_FUND)) fund->SetReadOnly(true);
-    SendEmpty(GAMEMSG_REQUEST_GETVARDUNINFO);
+    SendBytes(GAMEMSG_REQUEST_GETVARDUNINFO, nullptr, 0);
     ReportOpen(kOpenOffice);
     m_controls.Show(ID_YEZO, false);
     m_siMinistry = 0;
@@ -230,7 +230,7 @@ void CNVardunPolicyDlg::Create() {
             combo->SetCurSel(0, false);
         }
     Lock(true);
-    SendEmpty(GAMEMSG_REQUEST_GETVARDUNPOLICY);
+    SendBytes(GAMEMSG_REQUEST_GETVARDUNPOLICY, nullptr, 0);
     ReportOpen(kOpenPolicy);
 }
 

@@ -27,11 +27,6 @@ constexpr const char* kFolder = "NInterface/Data/NVardunDlg/";
 
 std::string Layout(const char* file) { return std::string(kFolder) + file; }
 
-cltVillageManager* Villages() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltVillageManager>(c) : nullptr;
-}
-
 // The own village rank type 1: the chief of the village's city hall.
 bool IsVillageChief() {
     const cltPersonInfo* person = OwnPerson();
@@ -59,7 +54,7 @@ void FillPage(CDialogBase* page, const char* file, const char* entry, DialogCall
 namespace siege {
 
 SI32 SortVillages(const SI64 (&key)[kVillages], SI32 (&order)[kVillages]) {
-    const cltVillageManager* villages = Villages();
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     for (SI32 i = 0; i < kVillages; ++i) order[i] = i;
     for (SI32 j = 0; j < kVillages - 1; ++j) {
         if (!Exists(villages, order[j])) continue;
@@ -166,7 +161,7 @@ void CNVardunSiegeRankDlg::SetVillageRank(const UI8* body, UI32 size) {
     }
     SI32 order[siege::kVillages];
     const SI32 count = siege::SortVillages(key, order);
-    cltVillageManager* villages = Villages();
+    cltVillageManager* villages = MainManager<cltVillageManager>();
     for (SI32 n = 0; n < count; ++n) {
         const SI32 v = order[n];
         char score[64];
@@ -198,7 +193,7 @@ void CNVardunSiegeRankDlg::DeclareWar() {
     const SI32 target = m_siRowVillage[row];
     const cltPersonInfo* person = OwnPerson();
     const SI32 own = person ? person->clBI.siHomeVillage : 0;
-    cltVillageManager* villages = Villages();
+    cltVillageManager* villages = MainManager<cltVillageManager>();
     if (!villages) return;
     auto declared = [villages](SI32 v) {
         return v >= 0 && v < siege::kVillages ? villages->siDeclareWar[v] : 0;
@@ -247,7 +242,7 @@ void CNVardunSiegeListDlg::Create(CDialogController* parent) {
 
 void CNVardunSiegeListDlg::Refresh() {
     auto* list = m_controls.Get<CListBox>(ID_LISTBOX);
-    cltVillageManager* villages = Villages();
+    cltVillageManager* villages = MainManager<cltVillageManager>();
     cltClient* client = ClientObject();
     if (!list) return;
     list->Clear();

@@ -2,7 +2,7 @@
 // The war-join window (134): a text and two buttons. The confirm button closes it only for a player
 // who may go: a prisoner gets a notice, and on the war map a character below level 100 stays.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexGovernment.h"
 #include "dialogs/government/ministry/MinistryParts.h"
 
 class CNWarJoinDlg : public CDialogBase {

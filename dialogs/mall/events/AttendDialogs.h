@@ -4,7 +4,7 @@
 // CNAttendNoticeDlg (315) with the player's stamps and the stamps the reward needs.
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/characters/clAniInfo.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 

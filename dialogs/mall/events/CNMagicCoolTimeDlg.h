@@ -4,7 +4,7 @@
 // icons, the time left and the sweep of their own cast delay; an icon blinks in a blessing's last
 // seconds. No frame and no input; the frame step makes it again whenever it is missing.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 
 class CNMagicCoolTimeDlg : public CMallDialog {

@@ -5,7 +5,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -30,14 +30,9 @@ cltCharClient* Player() {
     return chars && chars->IsValidCharId(PLAYER_CHAR_ID) ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-cltEventTimeManager* Events() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltEventTimeManager>(c) : nullptr;
-}
-
 bool EventRuns(const char* name) {
     cltClient* c = ClientObject();
-    cltEventTimeManager* events = Events();
+    cltEventTimeManager* events = MainManager<cltEventTimeManager>();
     if (!c || !events) return false;
     platform::SYSTEMTIME now{};
     c->GetServerTime(&now);
@@ -168,7 +163,7 @@ void CNPVPLeagueDlg::RequestJoin() {
         MallNotify(9581, 9720);
         return;
     }
-    cltEventTimeManager* events = Events();
+    cltEventTimeManager* events = MainManager<cltEventTimeManager>();
     const sEventTimeInfo* reserve = events ? events->GetEvent(kReserve) : nullptr;
     const sEventTimeInfo* match = events ? events->GetEvent(kMatch) : nullptr;
     if (!reserve || !match) return;

@@ -1,7 +1,7 @@
 #pragma once
 // CNPVPLeagueDlg (376): the player's league record, grade and group, his latest matches and the top
 // ten; its buttons sign him up or withdraw him when the league's periods allow it.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 
 class CListBox;

@@ -1,7 +1,7 @@
 #pragma once
 // CNValantineDlg (382): the Valentine event's question, couple or alone; every way out sends one
 // answer.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 
 class CNValantineDlg : public CMallDialog {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg8100ElixirRequests.h"
 #include "common/records/FixedText.h"

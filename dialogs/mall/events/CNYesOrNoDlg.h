@@ -3,7 +3,7 @@
 // chose: accept a residence invitation (mode 1), withdraw one's own question at the desk (mode 2)
 // or take an elixir in place of the one in force (mode 3). It has no close button, so Escape leaves
 // it open; opening it again while it stands changes its mode and text.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 
 class CNYesOrNoDlg : public CMallDialog {

@@ -9,7 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -27,6 +27,7 @@
 #include "interface/CListView.h"
 #include "interface/ListRows.h"
 #include "platform/InputMethod.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ cltCharClient* Player() {
     cltClient* c = ClientObject();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-}
-
-cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
 }
 
 // The record's fields in the order of the status window's controls.
@@ -359,7 +355,7 @@ void CNElixirNPCDlg::InitControls() {
         list->SetColumn(0, 120, GetTxtFromMgr(8120));
         list->SetColumn(1, 100, GetTxtFromMgr(9761));
     }
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (auto* combo = Get<CComboBox>(ID_TYPE)) {
         // each row keeps its type, so the choice never rests on the shown text
         for (const auto& t : kExchangeTypes) {
@@ -388,7 +384,7 @@ void CNElixirNPCDlg::RefreshInventory() {
     m_siSelectedSlot = 0;
     const cltCharClient* me = Player();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     auto* view = Get<CListView>(ID_INVENTORY);
     if (!person || !view) return;
     view->Clear();
@@ -417,7 +413,7 @@ void CNElixirNPCDlg::SetExchangeList(const SI32 (&uniques)[MAX_ELIXIR_NPC_ITEM],
     std::copy(std::begin(uniques), std::end(uniques), m_siUnique);
     std::copy(std::begin(numbers), std::end(numbers), m_siNumber);
     if (!list) return;
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     for (SI32 i = 0; i < MAX_ELIXIR_NPC_ITEM && m_siUnique[i] > 0; ++i) {
         const char* name = items ? items->GetName(m_siUnique[i]) : nullptr;
         sListBoxItem row;
@@ -433,7 +429,7 @@ void CNElixirNPCDlg::SetExchangeList(const SI32 (&uniques)[MAX_ELIXIR_NPC_ITEM],
 void CNElixirNPCDlg::ShowListItem() {
     CListBox* list = Get<CListBox>(ID_LIST);
     auto* picture = Get<CListView>(ID_PICTURE);
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (!list || !picture || !items) return;
     SI16 row = -1, column = -1;
     list->GetSelectedIndex(&row, &column);

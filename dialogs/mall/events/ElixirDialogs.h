@@ -2,7 +2,7 @@
 // The elixir: CNElixirStatusDlg (379) moves the elixir's points over six abilities and sends the
 // distribution; CNElixirUseDlg (380) chooses the multiple an elixir item is taken at and sends the
 // use; CNElixirNPCDlg (381) is the elixir NPC's exchange of equipment for elixirs.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "client/dialogtable/MallFaces.h"
 #include "common/protocol/Msg8100BoxBodies.h"
 #include "common/records/ElixirInfo.h"

@@ -9,7 +9,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/input/GameInput.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"

@@ -3,7 +3,7 @@
 // the roulette statue, the Halloween structure) that lists up to six materials still needed, donates
 // what the player types from his inventory and lets the village chief finish the structure; the
 // finished Christmas tree offers its item instead.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 
 struct sEventStructure;

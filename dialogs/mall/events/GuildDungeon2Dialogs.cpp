@@ -4,7 +4,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
@@ -13,6 +13,7 @@
 #include "graphics/CGraphics.h"
 #include "interface/CComboBox.h"
 #include "interface/CListBox.h"
+#include "common/records/DialogIndexSocial.h"
 
 // ---- the guild dungeon list, second form ----
 

@@ -2,7 +2,7 @@
 // The newer play-match window's two dialogs: the guild dungeon list's second form (387), with the
 // selected dungeon's reward item and tiers, and the hunting-map war request window (388), whose two
 // action buttons do nothing yet.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 
 class CListBox;

@@ -7,7 +7,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
@@ -21,6 +21,7 @@
 #include "interface/CListBox.h"
 #include "interface/ListRows.h"
 #include "platform/Clock.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace {
 
@@ -30,12 +31,8 @@ const cltCharClient* Player() {
     return chars && chars->IsValidCharId(PLAYER_CHAR_ID) ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-void SendBare(UI16 type) {
-    if (cltClient* c = ClientObject()) c->SendBytes(type, nullptr, 0);
-}
-
 void SendAsker(UI16 type, SI32 id) {
-    if (cltClient* c = ClientObject()) c->SendBody(type, sMsgQnaPerson{id});
+    SendBody(type, sMsgQnaPerson{id});
 }
 
 // A text of the edit box cut to its field (never splitting a double-byte character), zero-filled.
@@ -85,7 +82,7 @@ void CNHelperMiniDlg::OnEvent(SI32 event, SI32 id) {
     const cltPersonInfo* person = MallPerson();
     const SI32 level = person ? person->clIP.clCommon.siLevel : 0;
     const bool answers = (me && me->GetGMLevel() >= kAnswerGMLevel) || level >= kAnswerLevel;
-    SendBare(answers ? GAMEMSG_REQUEST_QNA_QUESTIONLIST : GAMEMSG_REQUEST_QNA_ASKLEAVE);
+    SendBytes(answers ? GAMEMSG_REQUEST_QNA_QUESTIONLIST : GAMEMSG_REQUEST_QNA_ASKLEAVE, nullptr, 0);
     if (CControllerObj* button = GetControl(ID_BUTTON)) button->SetFocus(false);
 }
 
@@ -244,7 +241,7 @@ void CNHelperQuestionOrAnswerDlg::Send() {
 
 void CNHelperQuestionOrAnswerDlg::OnEvent(SI32, SI32 id) {
     if (id == 0) {
-        if (m_uiMode == MODE_ANSWER) SendBare(GAMEMSG_REQUEST_QNA_GIVEUP);
+        if (m_uiMode == MODE_ANSWER) SendBytes(GAMEMSG_REQUEST_QNA_GIVEUP, nullptr, 0);
         DeleteDialog();
     } else if (id == ID_SEND) {
         Send();
@@ -261,7 +258,7 @@ void CNHelperQuestionOrAnswerDlg::Action() {
         SetTitle(title.c_str(), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
         return;
     }
-    SendBare(GAMEMSG_REQUEST_QNA_GIVEUP);
+    SendBytes(GAMEMSG_REQUEST_QNA_GIVEUP, nullptr, 0);
     DeleteDialog();
 }
 

@@ -4,7 +4,7 @@
 // the asker receives it, with the rating buttons (374).
 #include <string>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 
 class CListBox;

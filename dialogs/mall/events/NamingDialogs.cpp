@@ -6,7 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -21,11 +21,6 @@
 #include "interface/ListRows.h"
 
 namespace {
-
-const cltNamingQuestManager* Naming() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltNamingQuestManager>(c) : nullptr;
-}
 
 SI32 LevelOf(const cltCharClient* me, SI32 type) { return me ? me->siNamingLevel[type] : 0; }
 
@@ -93,7 +88,7 @@ void CNNamingQuestListDlg::Create() {
 
 void CNNamingQuestListDlg::BuildRows() {
     CListBox* list = GetList();
-    const cltNamingQuestManager* naming = Naming();
+    const cltNamingQuestManager* naming = MainManager<cltNamingQuestManager>();
     if (!list || !naming) return;
     const cltCharClient* me = NamingPlayer();
     for (SI32 t = 0; t < MAX_NAMINGQUEST_TYPE; ++t) {
@@ -119,7 +114,7 @@ void CNNamingQuestListDlg::BuildRows() {
 void CNNamingQuestListDlg::ShowLevelInfo(SI16 row) {
     SetText(ID_EXPLAIN, "");
     CListBox* list = GetList();
-    const cltNamingQuestManager* naming = Naming();
+    const cltNamingQuestManager* naming = MainManager<cltNamingQuestManager>();
     if (!list || !naming) return;
     const SI32 type = list->GetItemData(row, 1), level = list->GetItemData(row, 3);
     const cltNamingLevelRecord* rec = naming->GetLevelInfo(type, level);
@@ -207,7 +202,7 @@ void CNSelectNamingDlg::Create() {
     if (m_bCreated) return;
     if (!Build(kIndex, Layout())) return;
     CListBox* list = GetList();
-    const cltNamingQuestManager* naming = Naming();
+    const cltNamingQuestManager* naming = MainManager<cltNamingQuestManager>();
     if (list) {
         list->SetColumn(0, 140, GetTxtFromMgr(10094));
         list->SetColumn(1, 60, GetTxtFromMgr(1506));

@@ -2,7 +2,7 @@
 // The naming quests: CNNamingQuestListDlg (280) lists the next level's quest of every naming type
 // the player has not finished and starts one; CNSelectNamingDlg (282) lists every title earned and
 // wears one or takes the title off.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 
 class CListBox;

@@ -2,7 +2,7 @@
 // The reward NPC's windows: CNSystemRewardListDlg (284) lists the rewards the game holds for the
 // player and claims one; CNExchangeStockDlg (291) sells shares of a village held for a payment to a
 // bank account.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/protocol/DbMsg0100Gifts.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 

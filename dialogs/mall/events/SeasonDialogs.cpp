@@ -6,7 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
@@ -17,6 +17,7 @@
 #include "interface/CButton.h"
 #include "interface/CListBox.h"
 #include "interface/ListRows.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Seasonal windows: CNChristmasQuestDlg (293) lets the player pick one of the three Christmas quests
 // and hands it to the NPC quest dialog; CNNewYearDlg (294) is the blinking new-year gift button that
 // goes away by itself five minutes after it came.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 #include "platform/SystemTime.h"
 

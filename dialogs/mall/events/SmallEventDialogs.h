@@ -2,7 +2,7 @@
 // Small event windows: CNKindbloomDlg (283) takes the Kindbloom donation quest, CNAuctionEventDlg
 // (290) shows an auction event's result, CNQuestSelectItemDlg (286) lets the player pick one reward
 // item of a quest and CNNewNotifyDlg (287) shows a level's notice for ten seconds.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/services/QuestDialogView.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 

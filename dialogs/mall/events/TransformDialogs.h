@@ -4,7 +4,7 @@
 // its item and adds time by tickets; CNTransformCharStoryDlg (296) lists the story chapters and the
 // rate each needs; CNTransformCharStoryReadDlg (297) is the reading window of a chapter.
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 
 class cltCharClient;

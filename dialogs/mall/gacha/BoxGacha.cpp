@@ -7,7 +7,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"

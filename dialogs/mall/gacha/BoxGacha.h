@@ -3,7 +3,7 @@
 // gauge and key counts; the key choice; the timed box opening that sends the roll; and the received
 // prize with another roll. Closing the gacha window closes the three others.
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/records/cltItem.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 

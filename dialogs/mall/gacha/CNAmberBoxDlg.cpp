@@ -5,7 +5,7 @@
 
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "dialogs/mall/gacha/ChancePlay.h"

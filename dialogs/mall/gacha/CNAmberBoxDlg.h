@@ -2,7 +2,7 @@
 // The amber box: the prize table in a grid, three slots whose light visits every prize once in a
 // shuffled order before the server fixes the slot's prize, and the take of one filled slot.
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/protocol/Msg8100BoxRequests.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 

@@ -2,7 +2,7 @@
 // The new select box (item 13340): the player picks one of twelve boxes, the server names the
 // twelve items it can give, the wheel spins, the open request goes out four seconds later, and the
 // wheel slows into the prize the server sends.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "client/dialogtable/MallFaces.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 

@@ -21,10 +21,7 @@ cltCharClient* Player() {
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-const cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
-}
+const cltItemManager* Items() { return MainManager<cltItemManager>(); }
 
 bool HasRoom() {
     const cltCharClient* me = Player();

@@ -37,10 +37,7 @@ constexpr SI32 kPositions[kGachaLineup][2] = {{448, 373}, {634, 319}, {727, 319}
 SI32 g_siMonsterDraws[2] = {};
 SI32 g_siMonsterFrame[2] = {};
 
-const cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
-}
+const cltItemManager* Items() { return MainManager<cltItemManager>(); }
 CSoundDevice* SoundDevice() {
     cltClient* c = ClientObject();
     CSoundManager* sound = c ? MainManager<CSoundManager>(c) : nullptr;

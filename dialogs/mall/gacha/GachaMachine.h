@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/records/cltItem.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 #include "platform/TextCanvas.h"

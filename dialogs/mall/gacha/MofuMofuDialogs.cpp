@@ -6,7 +6,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/records/FixedText.h"
@@ -14,6 +14,9 @@
 #include "interface/CListBox.h"
 #include "interface/ListRows.h"
 #include "platform/SystemTime.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 
 // ---- the MofuMofu slot list ----
 

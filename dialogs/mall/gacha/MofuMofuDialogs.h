@@ -3,7 +3,7 @@
 // for each and applies for a free one; CNHelpButtonDlg (281) is the low levels' help icon at the
 // right edge.
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/protocol/Msg8100EventRequests.h"
 #include "dialogs/mall/itemmall/MallDialog.h"

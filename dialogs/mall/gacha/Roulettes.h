@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 #include "interface/InterfaceDraw.h"
 

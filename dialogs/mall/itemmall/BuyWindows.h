@@ -2,7 +2,7 @@
 // CNBuyWindowDlg (208): one product or up to three variants of it, a count of 1 to 10, the balance
 // that pays for it and the buy request 6827 after a confirmation. CNBuySecondWindowDlg (278): the
 // Chinese edition's second password, then the buy (6827) or present (6829) request it was given.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 

@@ -3,7 +3,7 @@
 // page, with the dates of the period (running or not started yet).
 #include <list>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/records/cltItem.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 

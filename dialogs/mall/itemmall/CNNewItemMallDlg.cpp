@@ -12,7 +12,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/TypedRequests.h"
@@ -35,6 +35,7 @@
 #include "interface/CListBox.h"
 #include "interface/CStaticText.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "dialogs/mall/itemmall/ChargePages.h"
 
 const sMallLayout& CNNewItemMallInfoDlg::Layout() {

@@ -1,7 +1,7 @@
 #pragma once
 // CNNewItemMallInfoDlg (210): a buy went through: the product's name and the count, and the charge
 // page. Answer 6828 opens it or reuses the open one.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 

@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -23,14 +23,9 @@ constexpr const char kButtonSprite[] = "ItemMall/itemmall.SPR";
 constexpr const char kPictureSprite[] = "ItemMall/explain2.SPR";
 constexpr UI32 kBlinkInterval = 200;
 
-const cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
-}
-
 // An icon of an item with a known picture and name; false when it has neither.
 bool MakeIcon(const cltItem& item, SI16 slot, sListViewItem* icon) {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     SI32 file = 0, frame = 0;
     const char* name = items ? items->GetName(item.siUnique) : nullptr;
     if (!items || !name || !items->GetItemGImgNum(item.siUnique, file, frame)) return false;
@@ -43,7 +38,7 @@ bool MakeIcon(const cltItem& item, SI16 slot, sListViewItem* icon) {
 }
 
 bool IsHatOrDress(SI32 unique) {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     const SI32 type = items ? items->GetItemType(unique) : 0;
     return type == ITEMTYPE_HAT || type == ITEMTYPE_DRESS;
 }
@@ -210,7 +205,7 @@ void CNItemMallManager1Dlg::SelectStorage(SI32 slot) {
     m_siSelected = static_cast<SI16>(slot);
     const cltItem& item = m_clStorage[slot];
     if (!box) return;
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (items && items->IsObjectItem(item.siUnique)) {
         box->SetReadOnly(false);
         box->SetText(std::to_string(item.siItemNum).c_str());
@@ -230,11 +225,11 @@ void CNItemMallManager1Dlg::Take() {
         MallNotify(0, 3877);
         return;
     }
-    if (const SI32 refusal = MallSexRefusal(Items(), item.siUnique, person->clBI.GetKind())) {
+    if (const SI32 refusal = MallSexRefusal(MainManager<cltItemManager>(), item.siUnique, person->clBI.GetKind())) {
         MallNotify(0, refusal);
         return;
     }
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     const char* name = items ? items->GetName(item.siUnique) : nullptr;
     const std::string number = std::to_string(count);
     char text[512] = {}, tail[256] = {};

@@ -3,7 +3,7 @@
 // CNItemMallDlg (122) is the screen button that blinks while items wait; CNItemMallManager1Dlg (123)
 // the storage window, eight stored items a page beside the inventory; CNItemMallGiveStatusDlg (222)
 // spreads ten bonus status points before a hat or a dress is taken.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "client/dialogtable/MallFaces.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/records/cltItem.h"

@@ -19,6 +19,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CStaticText.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

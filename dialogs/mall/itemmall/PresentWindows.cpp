@@ -11,7 +11,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "client/net/TypedRequests.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"

@@ -3,7 +3,7 @@
 // variants, the recipient (asked of the server with 6831 before anything can be sent), a count and a
 // message. CNPresentInfoWindowDlg (211): the summary that sends the present 6829, through the
 // second-password window in the Chinese edition.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "dialogs/mall/itemmall/MallDialog.h"
 

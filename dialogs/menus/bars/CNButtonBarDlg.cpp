@@ -13,6 +13,7 @@
 #include "dialogs/menus/notices/CNNoticeBoxDlg.h"
 #include "interface/CButton.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexQuest.h"
 
 using namespace menuwindows;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "interface/CDialogController.h"
 
 class CEditBox;

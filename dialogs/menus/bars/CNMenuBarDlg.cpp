@@ -12,6 +12,7 @@
 #include "dialogs/menus/bars/MenuWindowSupport.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceMgr.h"
+#include "common/records/DialogIndexEntry.h"
 
 using namespace menuwindows;
 

@@ -16,6 +16,8 @@
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "graphics/CWebPageDlg.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace menuwindows {
 

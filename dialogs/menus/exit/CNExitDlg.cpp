@@ -20,6 +20,7 @@
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/UrlOpener.h"
+#include "common/records/DialogIndexQuest.h"
 
 using namespace menuwindows;
 

@@ -2,7 +2,7 @@
 // The block game's window: built in code, it drives the game every frame and passes clicks on.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "dialogs/menus/games/CMonsterCorporationGame.h"
 #include "dialogs/menus/games/GameWindowHost.h"
 #include "interface/CDialogController.h"

@@ -2,7 +2,7 @@
 // The number roulette's window: the board picture, the spin button and the rules box.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "dialogs/menus/games/CRouletteGame.h"
 #include "dialogs/menus/games/GameWindowHost.h"
 #include "interface/CDialogController.h"

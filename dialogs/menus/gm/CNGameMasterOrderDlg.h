@@ -7,7 +7,7 @@
 #include <string>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "interface/CDialogController.h"
 #include "interface/CListBox.h"
 

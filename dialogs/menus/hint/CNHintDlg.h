@@ -6,7 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "dialogs/menus/hint/HintFiles.h"
 #include "interface/CDialogController.h"
 

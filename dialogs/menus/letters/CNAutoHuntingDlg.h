@@ -3,7 +3,7 @@
 // the terms, the last result and the answer box.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "interface/CDialogController.h"
 
 class CButton;

@@ -7,6 +7,8 @@
 #include "interface/CButton.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/requests/RecordQueues.h"
 #include "interface/CDialogController.h"
 

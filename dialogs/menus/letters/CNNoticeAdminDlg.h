@@ -3,7 +3,7 @@
 // null text deletes it.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/QuestionFaces.h"
 #include "interface/CDialogController.h"
 

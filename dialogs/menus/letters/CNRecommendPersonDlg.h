@@ -3,7 +3,7 @@
 // by the server's question, hidden again once answered.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "interface/CDialogController.h"
 
 class CButton;

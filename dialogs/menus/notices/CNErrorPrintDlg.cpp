@@ -6,6 +6,7 @@
 #include "dialogs/menus/notices/NoticeSupport.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
+#include "common/records/DialogIndexEntry.h"
 
 CErrorPrintWindow::CErrorPrintWindow(const sErrorPrintLayout& layout) : m_clLayout(layout) {}
 

@@ -6,7 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
@@ -20,6 +20,7 @@
 #include "interface/CStaticText.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceMgr.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"

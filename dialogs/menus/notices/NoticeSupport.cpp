@@ -6,6 +6,7 @@
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace notices {
 

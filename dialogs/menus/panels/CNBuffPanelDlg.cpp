@@ -16,6 +16,7 @@
 #include "dialogs/menus/panels/PanelSupport.h"
 #include "graphics/CGraphics.h"
 #include "interface/CImageStatic.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 constexpr SI32 kToolTipSwitch = 11, kSetBonusSwitch = 153;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "interface/CDialogController.h"
 

@@ -22,11 +22,6 @@ constexpr SI32 kSummonSkill = 22;
 constexpr SI32 kSummonVariantSwitch = 122;
 constexpr SI32 kSummonVariantOffset = 400;
 
-const cltKindInfoSet* Kinds() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltKindInfoSet>(client) : nullptr;
-}
-
 // A summon's stamina: the record's 16-bit value after its level.
 SI32 Stamina(const sSummon& s) { return s.clIP.siBonus; }
 
@@ -72,7 +67,7 @@ void CNPannelSummonDlg::SetCoolTime(SI32 ms) {
 
 SI32 CNPannelSummonDlg::DrawnKind(const sSummon& summon) {
     const SI32 kind = summon.siKind;
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     if (kind < 1 || kind > 399 || !kinds) return 0;
     cltClient* client = ClientObject();
     if (client && client->IsCountrySwitch(kSummonVariantSwitch))
@@ -84,7 +79,7 @@ void CNPannelSummonDlg::CheckSummons() {
     const cltPersonInfo* person = panels::OwnPerson();
     if (!person) return;
     bool any = false;
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     for (SI32 i = 0; i < 3 && kinds; ++i) {
         const sSummon* s = person->clSummonInfo.GetSummon(i);
         if (s && s->siKind >= 1 && s->siKind <= 399 && kinds->GetKindInfo(s->siKind)) any = true;
@@ -106,7 +101,7 @@ bool CNPannelSummonDlg::Plan(sDraws* draws) const {
     cltClient* client = ClientObject();
     cltCharClient* me = panels::OwnChar();
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     if (!client || !person || !kinds) return false;
     cltCharManager* cm = MainManager<cltCharManager>(client);
     const SI32 skill = cm ? cm->GetPlayerSkillLevel(kSummonSkill) : 0;
@@ -194,7 +189,7 @@ void CNPannelSummonDlg::DrawOver(SI16 x, SI16 y) {
 }
 
 void CNPannelSummonDlg::DrawFront(SI16, SI16) {
-    if (!ClientObject() || !panels::OwnPerson() || !Kinds()) return;
+    if (!ClientObject() || !panels::OwnPerson() || !MainManager<cltKindInfoSet>()) return;
     if (const SI32 out = OutSlot(); out >= 0 && m_pSummon) m_pSummon->m_siImageFrame = static_cast<SI16>(out);
     if (PlanCoolTime().over) m_siCoolTimeLength = 0;
 }

@@ -6,7 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "interface/CDialogController.h"
 
 class CImageStatic;

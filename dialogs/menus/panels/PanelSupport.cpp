@@ -1,7 +1,7 @@
 #include "dialogs/menus/panels/PanelSupport.h"
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "graphics/CGraphics.h"
@@ -14,7 +14,7 @@ namespace panels {
 
 cltCharClient* OwnChar() {
     cltClient* client = ClientObject();
-    cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
+    cltCharManager* cm = client ? MainManager<cltCharManager>() : nullptr;
     return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "interface/CInterfaceFactory.h"
 #include "interface/CStaticText.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexMall.h"
 
 namespace {
 

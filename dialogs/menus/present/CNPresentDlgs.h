@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "interface/CDialogController.h"
 
 class CButton;

@@ -4,7 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/PartyFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
@@ -21,6 +21,7 @@
 #include "interface/CButton.h"
 #include "interface/CImageStatic.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

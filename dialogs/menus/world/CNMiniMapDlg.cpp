@@ -28,6 +28,7 @@
 #include "interface/CInterfaceFactory.h"
 #include "platform/CodePage.h"
 #include "platform/TextCanvas.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 
@@ -69,12 +70,8 @@ bool IsClientMode() {
     cltClient* c = ClientObject();
     return c && c->siProgramMode == PROGRAMMODE_CLIENT;
 }
-cltMapManager* Maps() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltMapManager>(c) : nullptr;
-}
-cltMapCommon* CurrentMap() { return Maps() ? Maps()->GetCurrentMap() : nullptr; }
-SI32 CurrentMapIndex() { return Maps() ? Maps()->GetCurrentMapIndex() : -1; }
+cltMapCommon* CurrentMap() { return MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetCurrentMap() : nullptr; }
+SI32 CurrentMapIndex() { return MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetCurrentMapIndex() : -1; }
 SI32 ScreenWidth() {
     cltClient* c = ClientObject();
     return c ? c->GetScreenXSize() : 800;
@@ -313,8 +310,8 @@ const cltVillageInfo* CNMiniMapDlg::OwnMapVillage() const {
     cltClient* c = ClientObject();
     cltCharManager* cm = c ? MainManager<cltCharManager>(c) : nullptr;
     cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
-    if (!cm || !villages || !Maps() || !cm->IsValidCharId(PLAYER_CHAR_ID)) return nullptr;
-    const SI32 type = Maps()->GetMapTypeUnique(cm->GetChar(PLAYER_CHAR_ID)->GetMapIndex());
+    if (!cm || !villages || !MainManager<cltMapManager>() || !cm->IsValidCharId(PLAYER_CHAR_ID)) return nullptr;
+    const SI32 type = MainManager<cltMapManager>()->GetMapTypeUnique(cm->GetChar(PLAYER_CHAR_ID)->GetMapIndex());
     return type >= 1 ? villages->GetVillage(type) : nullptr;
 }
 
@@ -361,7 +358,7 @@ void CNMiniMapDlg::Rebuild(cltMapCommon* map) {
                 if (l.siX >= 0 && l.siY >= 0 && l.szName[0])
                     DrawPlaceLabel(l.siX, l.siY, l.szName, InterfaceRGB(250, 250, 250));
             }
-        if (cltGateManager* gates = Maps() ? Maps()->GetGateManager() : nullptr; gates && m_fZoom > 0.15f) {
+        if (cltGateManager* gates = MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetGateManager() : nullptr; gates && m_fZoom > 0.15f) {
             sGateInfo gate{};
             for (SI32 at = 0; gates->GetNextGate(at, &gate); at = gate.siUnique + 1)
                 if (gate.siMapIndex == current) DrawPlaceLabel(gate.siX, gate.siY, gate.szName, InterfaceRGB(250, 250, 250));

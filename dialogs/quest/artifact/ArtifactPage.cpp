@@ -26,10 +26,7 @@ constexpr SI32 kGaugeBackLevel = 8;
 constexpr SI32 kGaugeRightEnd = 306;
 }  // namespace
 
-cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
-}
+cltItemManager* Items() { return MainManager<cltItemManager>(); }
 
 bool IsArtifactItem(SI32 unique) {
     const cltItemManager* items = Items();

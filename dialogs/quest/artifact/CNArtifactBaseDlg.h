@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "interface/CDialogController.h"
 
 class NArtifactMixtureDlg;

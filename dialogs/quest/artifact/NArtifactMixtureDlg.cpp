@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The artifact window's first page (306): an artifact item from the inventory, the crystals in its
 // slots, crystals dropped on its empty slots, and the mixture request after the work animation.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "dialogs/quest/artifact/ArtifactPage.h"
 

@@ -2,7 +2,7 @@
 // The artifact window's crystal removal page (308): an artifact item, the crystals of its slots, a
 // removal material dropped on each slot whose crystal shall come out, and the removal request after
 // the work animation; the answer's item shows with the crystals it kept.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "dialogs/quest/artifact/ArtifactPage.h"
 

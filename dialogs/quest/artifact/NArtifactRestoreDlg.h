@@ -2,7 +2,7 @@
 // The artifact window's restore page (309): an item handed in after a confirmation and the work
 // animation, and the items it yields, listed until the player receives them. It shares the
 // dismantling NPC's messages, told apart by their target.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/artifact/ArtifactPage.h"
 
 class NArtifactRestoreDlg : public NArtifactPageDlg {

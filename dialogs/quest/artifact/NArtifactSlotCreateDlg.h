@@ -1,7 +1,7 @@
 #pragma once
 // The artifact window's slot creation page (307): an artifact item and a slot-creation crystal,
 // the confirmation, the work animation and the request; the answer's item shows in the result cell.
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "dialogs/quest/artifact/ArtifactPage.h"
 

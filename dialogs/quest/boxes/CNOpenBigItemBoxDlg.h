@@ -2,7 +2,7 @@
 // The big item box (329): the box and a key taken from the inventory, three seconds of a shaking
 // closed box, the open request, and the item the box gave.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/characters/CharRecords.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"

@@ -3,7 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "graphics/CGraphics.h"
 #include "interface/CImageStatic.h"
@@ -46,7 +46,7 @@ void CNTreasureBox2Dlg::Create() {
 
 void CNTreasureBox2Dlg::ShowResult(SI32 unique, SI32 count) {
     cltClient* client = ClientObject();
-    const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
+    const cltItemManager* items = client ? MainManager<cltItemManager>() : nullptr;
     const char* name = items ? items->GetName(unique) : nullptr;
     char text[256] = {};
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kResultText), {name ? name : "", count})) text[0] = '\0';

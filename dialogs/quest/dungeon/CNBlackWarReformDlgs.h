@@ -3,7 +3,7 @@
 // one button at first and unfolding itself on its second timer call, and the result (303) with the
 // player's and the village's score, rank and reward over a victory or defeat picture.
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/records/RecordBase.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"

@@ -6,7 +6,7 @@
 // picture, offers a whisper to the character named and deletes itself after about forty seconds.
 #include <string>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/dialogtable/MusicFace.h"
 #include "common/records/RecordBase.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"

@@ -26,6 +26,8 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListView.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
 
 using questdialogs::sControlRow;
 
@@ -61,11 +63,6 @@ const std::vector<sControlRow>& Rows() {
         {"outline", "outline_line6", 92},
     };
     return rows;
-}
-
-cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
 }
 
 void SetWeight(CButton* button, SI16 weight) {
@@ -105,7 +102,7 @@ const cltItem* CNSpaceBoxDlg::BoxList(UI8 kind) const {
 bool CNSpaceBoxDlg::IsRare(const cltItem& item) const { return MainService<cltGachaQueries>().IsRareItem(item.siUnique); }
 
 void CNSpaceBoxDlg::FillList(CListView* view, const cltItem* items, SI32 first, SI32 last, SI32 cellBase) {
-    cltItemManager* manager = Items();
+    cltItemManager* manager = MainManager<cltItemManager>();
     if (!view || !items || !manager) return;
     for (SI32 i = first; i <= last; ++i) {
         const cltItem& item = items[i];

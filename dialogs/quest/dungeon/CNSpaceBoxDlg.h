@@ -4,7 +4,7 @@
 // A selected item moves by the count typed in one request; the server's answer rewrites both places
 // and the handlers refill the lists. Everything shown is read from the own character.
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/records/cltItem.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"

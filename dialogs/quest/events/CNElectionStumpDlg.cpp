@@ -1,6 +1,6 @@
 #include "dialogs/quest/events/CNElectionStumpDlg.h"
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -10,6 +10,7 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexMenus.h"
 
 CNElectionStumpDlg::CNElectionStumpDlg() = default;
 CNElectionStumpDlg::~CNElectionStumpDlg() { m_clControls.Clear(); }

@@ -3,7 +3,7 @@
 // player; the server shows the running speech over the player's character. The dialog shrinks to a
 // small bar while the speech runs.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"
 

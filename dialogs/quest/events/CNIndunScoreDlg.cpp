@@ -6,6 +6,7 @@
 #include "client/dialogtable/CommandFaces.h"
 #include "interface/CEditBox.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace {
 

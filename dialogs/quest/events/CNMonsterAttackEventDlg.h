@@ -3,7 +3,7 @@
 // each one killed, and the event's remaining seconds counting down.
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"
 

@@ -4,7 +4,7 @@
 // It closes itself a few seconds after the paper is fully open.
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"
 

@@ -3,7 +3,7 @@
 // as its background frame and as a number, the time and monsters left and both scores, and closes
 // itself once the player is off the event dungeon's maps.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"
 

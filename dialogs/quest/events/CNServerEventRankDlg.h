@@ -2,7 +2,7 @@
 // The server event rank panel (337): the overall and today's ranking of the game servers and the
 // ranking of the best players, one tab each. It starts as one button and expands to the list.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"

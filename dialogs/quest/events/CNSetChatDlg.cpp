@@ -9,6 +9,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "interface/CCheckBox.h"
 #include "interface/CInterfaceFactory.h"
+#include "common/records/DialogIndexSocial.h"
 
 CNSetChatDlg::CNSetChatDlg() = default;
 CNSetChatDlg::~CNSetChatDlg() { m_clControls.Clear(); }

@@ -2,7 +2,7 @@
 // The chat filter (334): five boxes choose which kinds of chat lines the main chat window shows.
 // Each change goes at once into the player's chat option record and to the server.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"
 

@@ -29,6 +29,7 @@
 #include "interface/CListBox.h"
 #include "interface/CListView.h"
 #include "platform/Random.h"
+#include "common/records/DialogIndexMenus.h"
 
 using dailyquest::Commas;
 using dailyquest::Formatted;
@@ -164,7 +165,7 @@ void CNDailyQuestBoardDlg::RequestOffers() {
     GetList()->Clear();
     m_siSelected = -1;
     ClearOffers();
-    if (cltClient* client = ClientObject()) client->SendBody(m_kind.uiListRequest, kListRequestBody);
+    SendBody(m_kind.uiListRequest, kListRequestBody);
     ShowMyQuest();
 }
 
@@ -353,7 +354,7 @@ void CNDailyQuestBoardDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNDailyQuestBoardDlg::SendRequest(UI16 type, const void* body, UI32 size) const {
-    if (cltClient* client = ClientObject()) client->SendBytes(type, body, size);
+    SendBytes(type, body, size);
 }
 
 CNHiddenQuestDlg* CNDailyQuestBoardDlg::HiddenDialog() const {

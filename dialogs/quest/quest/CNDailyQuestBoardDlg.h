@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "interface/CDialogController.h"

@@ -12,7 +12,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
@@ -30,6 +30,7 @@
 #include "interface/CListBox.h"
 #include "interface/CListView.h"
 #include "platform/Random.h"
+#include "common/records/DialogIndexMenus.h"
 
 using questdialogs::sControlRow;
 

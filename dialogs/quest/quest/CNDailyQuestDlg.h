@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "interface/CDialogController.h"

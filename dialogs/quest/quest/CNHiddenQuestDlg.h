@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "interface/CDialogController.h"
 

@@ -9,7 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/InfoBookFace.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
@@ -22,6 +22,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListBox.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexEntry.h"
 
 using questdialogs::sControlRow;
 
@@ -67,11 +68,6 @@ constexpr sModeLook kModes[3] = {
     {8708, {{130, 8120}, {110, 2191}, {20, 0}, {90, 8657}}, 4},
     {8709, {{80, 1564}, {110, 2191}, {20, 0}, {140, 8658}}, 4},
 };
-
-cltItemManager* Items() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltItemManager>(client) : nullptr;
-}
 
 std::string Number(SI64 value) {
     char text[64] = {};
@@ -138,7 +134,7 @@ void CNMarketConditionsDlg::SetNPCCharId(SI32 charId) {
 
 void CNMarketConditionsDlg::FillItemTypes(bool all) {
     CComboBox* combo = GetCombo(ID_TYPES);
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     m_siTypeTable = {};
     if (!combo || !items) return;
     combo->Clear();
@@ -155,7 +151,7 @@ void CNMarketConditionsDlg::FillItemTypes(bool all) {
 }
 
 void CNMarketConditionsDlg::FillItems(CComboBox* combo, SI32 typeIndex) {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     m_siItemTable = {};
     if (!combo || !items) return;
     combo->Clear();
@@ -196,7 +192,7 @@ void CNMarketConditionsDlg::SetMode(SI32 mode) {
 }
 
 SI64 CNMarketConditionsDlg::Fee() const {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     const SI64 rate = items ? items->GetNPCPriceRate() : 0;
     return static_cast<SI64>(std::trunc(static_cast<double>(rate) * kFeePerRate)) * m_siMode;
 }
@@ -234,7 +230,7 @@ void CNMarketConditionsDlg::SetMarketConditions(const UI8* body, UI32 size) {
 }
 
 void CNMarketConditionsDlg::FillList() {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     CListBox* list = GetList();
     if (!items) return;
     const SI32 rows = m_siMode == MODE_HISTORY ? MAX_MARKET_PRICE_DATE : MAX_MARKET_PRICE_RECORD;
@@ -275,7 +271,7 @@ void CNMarketConditionsDlg::OpenItemPage() {
     if (m_siMode == MODE_RANKING || m_siMode == MODE_TABLE) {
         const char* text = list->GetText(row, m_siMode == MODE_RANKING ? 1 : 0);
         name = text ? text : "";
-    } else if (const cltItemManager* items = Items()) {
+    } else if (const cltItemManager* items = MainManager<cltItemManager>()) {
         const char* text = m_siItemUnique > 0 ? items->GetName(m_siItemUnique) : nullptr;
         name = text ? text : "";
     }

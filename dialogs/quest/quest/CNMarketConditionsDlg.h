@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/dialogtable/QuestFaces.h"
 #include "common/protocol/Msg1900HuntPostMarkets.h"
 #include "interface/CDialogController.h"

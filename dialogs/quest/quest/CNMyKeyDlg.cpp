@@ -20,6 +20,9 @@
 #include "interface/CStaticText.h"
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 
 using questdialogs::sControlRow;
 

@@ -7,7 +7,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"
 

@@ -7,7 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltItem.h"
 #include "dialogs/base/side/SidePlacement.h"
@@ -30,7 +30,7 @@ constexpr SI16 kTitleHeight = 13;
 // The item's full name; empty when the item has none.
 std::string FullName(const cltItem& item) {
     cltClient* c = ClientObject();
-    const cltItemManager* items = c && item.siUnique > 0 ? MainManager<cltItemManager>(c) : nullptr;
+    const cltItemManager* items = c && item.siUnique > 0 ? MainManager<cltItemManager>() : nullptr;
     char name[128] = {};
     if (!items || !item.GetFullName(items, name, sizeof name)) return {};
     return name;
@@ -111,7 +111,7 @@ void CNNotifyGetExpAndItemDlg::ShowDailyQuest3Reward(const cltItem& item, SI32 e
 void CNNotifyGetExpAndItemDlg::ShowVillageReward(SI32 itemUnique, SI32 count, SI32 villagePoints) {
     if (itemUnique <= 0 || count <= 0) return;
     cltClient* c = ClientObject();
-    const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
+    const cltItemManager* items = c ? MainManager<cltItemManager>() : nullptr;
     const char* name = items ? items->GetName(itemUnique) : nullptr;
     SetTitle(GetTxtFromMgr(kVillageTitle), kDialogTitleColor, kTitleHeight, 0, 0);
     const std::string num = std::to_string(count), points = std::to_string(villagePoints);

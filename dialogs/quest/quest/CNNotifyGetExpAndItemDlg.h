@@ -3,7 +3,7 @@
 // item's picture.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "interface/CDialogController.h"
 
 class cltItem;

@@ -9,7 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/cltCharTable.h"
@@ -55,11 +55,6 @@ const std::vector<sControlRow>& Rows() {
         {"editbox", "editbox_explain", CNQuestInfoGoingQuestDlg::ID_EXPLAIN},
     };
     return rows;
-}
-
-cltQuestManager* Quests() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltQuestManager>(c) : nullptr;
 }
 
 const char* KindName(SI32 kind) {
@@ -237,7 +232,7 @@ void CNQuestInfoGoingQuestDlg::AddDailyQuestRow(const sGoingDailyQuest& daily) {
 }
 
 void CNQuestInfoGoingQuestDlg::AddQuestRow(SI32 questType, SI32 unique, SI16 state) {
-    cltQuestManager* quests = Quests();
+    cltQuestManager* quests = MainManager<cltQuestManager>();
     const cltPersonInfo* person = questdialogs::Person(ClientObject());
     if (!quests || !person || questType < 0 || questType > kLastQuestType) return;
     const bool own = questType == kWordQuest || questType == kDonationQuest;
@@ -322,7 +317,7 @@ void CNQuestInfoGoingQuestDlg::Refresh() {
 void CNQuestInfoGoingQuestDlg::GetWordQuestText(char* out, size_t size) const {
     if (!out || size < 1) return;
     out[0] = '\0';
-    cltQuestManager* quests = Quests();
+    cltQuestManager* quests = MainManager<cltQuestManager>();
     const cltPersonInfo* person = questdialogs::Person(ClientObject());
     if (!quests || !person) return;
     const cltPersonQuestInfo& q = person->clQuestInfo;
@@ -345,7 +340,7 @@ void CNQuestInfoGoingQuestDlg::ShowExplain(SI32 row) {
         sGoingDailyQuest daily;
         daily.SetFromDailyQuest(static_cast<SI16>(type), *person);
         daily.GetRewardText(text, sizeof text);
-    } else if (cltQuestManager* quests = Quests(); quests && type < MAX_QUEST_TYPE) {
+    } else if (cltQuestManager* quests = MainManager<cltQuestManager>(); quests && type < MAX_QUEST_TYPE) {
         const SI32 unique = person->clQuestInfo.clQuest[type].siCurQuestUnique;
         const cltQuestTextInfo* texts = quests->GetQuestTextInfo(type, unique);
         if (quests->GetQuestIndex(type, unique) >= 0 && texts) {
@@ -373,7 +368,7 @@ void CNQuestInfoGoingQuestDlg::Continue(SI32 row) {
         return;
     }
     c->CreateInterface(DLG_NEWQUEST, false);
-    cltQuestManager* quests = Quests();
+    cltQuestManager* quests = MainManager<cltQuestManager>();
     const SI32 npc = quests ? quests->GetQuestNPCKind(type) : 0;
     auto* dialog = c->GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST);
     if (npc <= 0 || !dialog) return;

@@ -4,7 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltSystemNPCManager.h"
@@ -88,8 +88,8 @@ void CNQuestInfoAllQuestDlg::FillNPCList(SI32 category) {
     cltClient* c = ClientObject();
     if (!list) return;
     list->Clear();
-    const cltSystemNPCManager* npcs = c ? MainManager<cltSystemNPCManager>(c) : nullptr;
-    const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
+    const cltSystemNPCManager* npcs = c ? MainManager<cltSystemNPCManager>() : nullptr;
+    const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>() : nullptr;
     sSystemNPCInfo records[MAX_SYSTEM_NPC_NUMBER] = {};
     if (npcs && kinds && npcs->GetListByCategory(category + 1, records, MAX_SYSTEM_NPC_NUMBER))
         for (const sSystemNPCInfo& r : records) {

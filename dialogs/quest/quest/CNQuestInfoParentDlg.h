@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"
 

@@ -3,7 +3,7 @@
 // NPC that suits the player best and offers a warp to its map; the server's event notices show
 // through it too.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/records/cltSystemNPCManager.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"

@@ -3,7 +3,7 @@
 // and buys it (5320) or rejects the offer.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "interface/CDialogController.h"
 
 class CButton;

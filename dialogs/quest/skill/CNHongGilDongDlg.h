@@ -4,7 +4,7 @@
 // level for skill points and money (asked of the server first) or skill points and an item.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/skill/SkillTreeDlg.h"
 
 class CComboBox;

@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -35,11 +35,6 @@ constexpr UI32 kNoticeColor = InterfaceRGB(225, 225, 225);
 constexpr SI32 kTypeDrain = 11, kTypeRate = 20;
 constexpr SI32 kDrainCap = 30, kRateCap = 80;
 constexpr size_t kValueSize = 1024, kMessageSize = 128;
-
-cltMagicManager* Magics() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltMagicManager>(c) : nullptr;
-}
 
 cltCharClient* Me() { return questdialogs::Me(ClientObject()); }
 
@@ -195,7 +190,7 @@ void CNMagicInfoDlg::SetTabLook(SI32 tab) {
 void CNMagicInfoDlg::FillMagicList(SI32 tab) {
     if (!m_pMagicList) return;
     m_pMagicList->Clear();
-    const cltMagicManager* magics = Magics();
+    const cltMagicManager* magics = MainManager<cltMagicManager>();
     if (magics && tab >= 0 && tab < kTabs) {
         SI32 count = 0;
         for (SI32 kind = kMagicGroups[tab].siFirst; kind <= kMagicGroups[tab].siLast; ++kind) {
@@ -221,7 +216,7 @@ const cltMagicKindRecord* CNMagicInfoDlg::SelectedRecord(SI32* kindOut) const {
     if (kindOut) *kindOut = -1;
     if (m_siSelectedRow < 0 || !m_pMagicList || m_siSelectedRow >= m_pMagicList->GetRowCount()) return nullptr;
     const SI32 kind = m_pMagicList->GetItemData(static_cast<SI16>(m_siSelectedRow), 0);
-    const cltMagicManager* magics = Magics();
+    const cltMagicManager* magics = MainManager<cltMagicManager>();
     if (!magics || m_siCurrentTab < 0 || m_siCurrentTab >= kTabs || kind < kMagicGroups[m_siCurrentTab].siFirst ||
         kind > kMagicGroups[m_siCurrentTab].siLast)
         return nullptr;
@@ -238,7 +233,7 @@ SI32 CNMagicInfoDlg::GetSelectedMagic() const {
 
 SI32 CNMagicInfoDlg::GetHotKeyMagic(SI32 n) const {
     const cltCharClient* me = Me();
-    const cltMagicManager* magics = Magics();
+    const cltMagicManager* magics = MainManager<cltMagicManager>();
     const SI32 tab = me ? TabOfAttackType(me->GetAttackType()) : -1;
     if (tab < 0 || n <= 0 || !magics) return -1;
     SI32 count = 0;
@@ -287,7 +282,7 @@ SI32 CNMagicInfoDlg::SelectMagic(SI32 n) {
     const SI32 kind = n < 0 ? GetSelectedMagic() : GetHotKeyMagic(n);
     const cltCharClient* me = Me();
     if (!me || kind == me->GetCurrentMagic()) return 0;
-    const cltMagicManager* magics = Magics();
+    const cltMagicManager* magics = MainManager<cltMagicManager>();
     const cltMagicKindRecord* r = magics && kind > 0 ? magics->GetMagicKind(kind) : nullptr;
     if (!r) {
         SetButtonNotice(3339);
@@ -310,7 +305,7 @@ void CNMagicInfoDlg::RefreshDetail() {
     if (m_siSelectedRow < 0 || !m_pDetailList) return;
     SI32 kind = -1;
     const cltMagicKindRecord* r = SelectedRecord(&kind);
-    cltMagicManager* magics = Magics();
+    cltMagicManager* magics = MainManager<cltMagicManager>();
     m_siIconFrame = r && magics ? magics->GetMagicType(kind) : -1;
     m_pDetailList->Clear();
     if (!r) {

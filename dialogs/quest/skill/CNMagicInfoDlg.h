@@ -10,7 +10,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "interface/CDialogController.h"
 
 class CButton;

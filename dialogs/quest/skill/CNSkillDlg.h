@@ -4,7 +4,7 @@
 // lowering of the selected skill by one level. It shows the person record on its refresh.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/skill/SkillTreeDlg.h"
 
 class CNSkillDlg : public CNSkillTreeDlg {

@@ -1,6 +1,6 @@
 #include "dialogs/quest/skill/CNWeaponSkillDlg.h"
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "dialogs/quest/QuestDialogParts.h"

@@ -2,7 +2,7 @@
 // The weapon-skill window (132): six weapon tabs over a tree of each weapon's use skill and fight
 // skills, the skill window's texts, and the reset of the selected skill (free at person level 10 or
 // 30, else one item 24040 per base level).
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/skill/SkillTreeDlg.h"
 
 class CNWeaponSkillDlg : public CNSkillTreeDlg {

@@ -7,7 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharManager.h"
@@ -36,19 +36,13 @@ constexpr SI32 kFirstItemSlot = 15;
 constexpr SI32 kLastItemSlot = 78;
 }  // namespace
 
-cltSkillManager* Skills() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltSkillManager>(c) : nullptr;
-}
+cltSkillManager* Skills() { return MainManager<cltSkillManager>(); }
 
 SI32 BaseLevel(const cltPersonInfo* person, SI32 skill) {
     return person ? GetSkillLevel(&person->clCharSkill, skill) : 0;
 }
 
-cltCharManager* Chars() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltCharManager>(c) : nullptr;
-}
+cltCharManager* Chars() { return MainManager<cltCharManager>(); }
 
 SI32 Total(const cltPersonInfo* person, SI32 skill, cltCharManager* chars) {
     if (!person) return 0;

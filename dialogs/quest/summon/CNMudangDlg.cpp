@@ -11,7 +11,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -38,6 +38,7 @@
 #include "interface/CListView.h"
 #include "interface/CStaticText.h"
 #include "platform/Clock.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "dialogs/quest/QuestDialogParts.h"
 #include "interface/CDialogController.h"
 

@@ -4,7 +4,7 @@
 // chosen place into a slot ("output"). Places 4 to 7 need the storage premium until its day.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "interface/CDialogController.h"
 
 class CButton;

@@ -7,7 +7,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
@@ -40,11 +40,6 @@ constexpr SI16 kColumnWidths[3] = {100, 100, 60};
 // The reason a summon was kept, by code 1 to 12; any other code says 3372.
 constexpr SI32 kReasonTexts[] = {2609, 3366, 3367, 2753, 3370, 5394, 3371, 5174, 5622, 3369, 6418, 7505};
 constexpr SI32 kOtherReason = 3372;
-
-cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
-}
 
 std::string DateText(const sSavedDate& date) {
     char text[128] = {};
@@ -121,7 +116,7 @@ void CNSaveItemListDlg::SetColumns(SI32 mode) {
 }
 
 bool CNSaveItemListDlg::KnownItem(const cltItem& item) const {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (!items || item.siUnique <= 0 || item.siUnique > kMaxItemUnique) return false;
     return items->GetItemTypeInfo(items->GetItemType(item.siUnique)) != nullptr;
 }
@@ -150,7 +145,7 @@ void CNSaveItemListDlg::ShowList(SI32 mode) {
     if (!m_pList) return;
     m_siMode = mode == MODE_SUMMONS ? MODE_SUMMONS : MODE_ITEMS;
     m_pList->Clear();
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (m_siMode == MODE_ITEMS) {
         for (SI32 i = 0; i < m_siItemCount; ++i) {
             const sSavedItem& e = m_clItems[i];
@@ -207,7 +202,7 @@ SI64 CNSaveItemListDlg::SummonFee(SI32 priceRate) {
 void CNSaveItemListDlg::TakeBack() {
     cltClient* c = ClientObject();
     const cltPersonInfo* person = questdialogs::Person(c);
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (!c || !person || !items || m_siSelected < 0) return;
     char text[512] = {};
     sMsgBox box{};

@@ -3,7 +3,7 @@
 // the player, and taking an entry back for its fee after a confirmation.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg2000SavedItems.h"
 #include "interface/CDialogController.h"
 

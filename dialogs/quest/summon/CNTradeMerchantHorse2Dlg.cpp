@@ -7,7 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg7100ShamanRequests.h"
@@ -42,12 +42,8 @@ constexpr SI32 kDetailsSize = 128;
 constexpr UI8 kOut = 1;
 
 cltPersonInfo* Person() { return questdialogs::Person(ClientObject()); }
-const cltKindInfoSet* Kinds() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltKindInfoSet>(c) : nullptr;
-}
 const cltKindInfo* KindOf(SI32 kind) {
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     return kinds && IsSummonKind(kind) ? kinds->GetKindInfo(kind) : nullptr;
 }
 bool OnOffer(const sSummon& s) { return s.uiValueA == kOut && IsSummonKind(s.siKind) && s.clIP.siLife > 0; }

@@ -3,7 +3,7 @@
 // price asked of the server, and its sale after a confirmation.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "interface/CDialogController.h"
 
 class CButton;

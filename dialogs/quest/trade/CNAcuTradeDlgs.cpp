@@ -12,7 +12,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/TradeDialogRoutines.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -70,10 +70,6 @@ std::string DayText(SI32 days) {
     char text[128] = {};
     MakeDayCountText(days, text, sizeof text);
     return text;
-}
-
-void SendHeader(UI16 type) {
-    if (cltClient* client = ClientObject()) client->SendBytes(type, nullptr, 0);
 }
 
 }  // namespace
@@ -145,7 +141,7 @@ void CNAcuTradeSellDlg::UpdateTotal() {
 void CNAcuTradeSellDlg::CancelSell() {
     const cltPersonInfo* person = Person();
     if (person && person->clWorldMoney.siTradeValue1 > 0 && person->clWorldMoney.siTradeValue2 > 0)
-        SendHeader(GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL);
+        SendBytes(GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL, nullptr, 0);
 }
 
 void CNAcuTradeSellDlg::Sell() {
@@ -289,7 +285,7 @@ void CNAcuTradeWithdrawDlg::Build(CDialogController* parent) {
         box->SetReadOnly(false);
         box->SetDigitsOnly(true);
     }
-    SendHeader(GAMEMSG_REQUEST_ACUTRADE_SAVEDACU);
+    SendBytes(GAMEMSG_REQUEST_ACUTRADE_SAVEDACU, nullptr, 0);
 }
 
 void CNAcuTradeWithdrawDlg::SetWithdrawInfo(SI64 saved, const UI8* records) {
@@ -410,7 +406,7 @@ void CNAcuTradePassportDlg::Extend() {
 }
 
 void CNAcuTradePassportDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    if (ok && msgNumber == MSG_EXTEND) SendHeader(GAMEMSG_REQUEST_ACUTRADE_EXTENDPASSPORT);
+    if (ok && msgNumber == MSG_EXTEND) SendBytes(GAMEMSG_REQUEST_ACUTRADE_EXTENDPASSPORT, nullptr, 0);
 }
 
 void CNAcuTradePassportDlg::Refresh() {
@@ -500,7 +496,7 @@ void CNAcuTradeParentDlg::Create() {
     m_pPassport->Show(false);
     SelectTab(TAB_SELL);
     Refresh(0);
-    SendHeader(GAMEMSG_REQUEST_WORLDMONEY_LIST);
+    SendBytes(GAMEMSG_REQUEST_WORLDMONEY_LIST, nullptr, 0);
 }
 
 void CNAcuTradeParentDlg::SelectTab(SI32 tab) {
@@ -537,8 +533,8 @@ void CNAcuTradeParentDlg::SetWithdrawInfo(SI64 saved, const UI8* records) {
 }
 
 void CNAcuTradeParentDlg::RequestRefresh() {
-    SendHeader(GAMEMSG_REQUEST_WORLDMONEY_LIST);
-    if (m_pWithdraw) SendHeader(GAMEMSG_REQUEST_ACUTRADE_SAVEDACU);
+    SendBytes(GAMEMSG_REQUEST_WORLDMONEY_LIST, nullptr, 0);
+    if (m_pWithdraw) SendBytes(GAMEMSG_REQUEST_ACUTRADE_SAVEDACU, nullptr, 0);
 }
 
 void CNAcuTradeParentDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
 #include "interface/CDialogController.h"

@@ -27,6 +27,8 @@
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 

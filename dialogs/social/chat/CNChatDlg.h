@@ -8,7 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "client/requests/DialogActionPump.h"
 #include "interface/CChatEdit.h"
 #include "interface/CDialogController.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "interface/CDialogController.h"
 
 class CButton;

@@ -7,7 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "dialogs/social/friends/FriendCommon.h"
 #include "interface/CButton.h"
@@ -129,7 +129,7 @@ void CNFriendAddAcceptDlg::ShowNextRequest() {
 
 void CNFriendAddAcceptDlg::Answer(UI16 type) {
     if (m_clCurrent.siPersonId >= 1 && m_clCurrent.szName[0])
-        if (cltClient* c = ClientObject()) c->SendBody(type, m_clCurrent);
+        SendBody(type, m_clCurrent);
     Close();
 }
 

@@ -6,7 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "interface/CDialogController.h"
 

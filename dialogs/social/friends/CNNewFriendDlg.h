@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "client/dialogtable/FriendFaces.h"
 #include "common/records/PersonLists.h"
 #include "interface/CDialogController.h"

@@ -2,7 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"

@@ -5,13 +5,14 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
 #include "dialogs/social/guild/CNGuildWarListDlg.h"
 #include "dialogs/social/guild/GuildHousePages.h"
 #include "dialogs/social/guild/MyGuildParts.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

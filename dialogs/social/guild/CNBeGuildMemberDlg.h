@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "interface/CDialogController.h"
 
 class CButton;

@@ -6,7 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
@@ -53,7 +53,7 @@ enum : SI32 {
 
 void SendZero(UI16 type) {
     const SI32 zero = 0;
-    if (cltClient* c = ClientObject()) c->SendBody(type, zero);
+    SendBody(type, zero);
 }
 
 std::unique_ptr<CButton> MakeButton(CDialogController* dialog, CInterfaceFactory& factory, SI16 id, const char* name,

@@ -27,8 +27,6 @@ struct sColumn {
 };
 constexpr sColumn kColumns[] = {{25, 1695}, {125, 6548}, {90, 6549}, {86, 0}};
 
-cltGuildManager* Guilds() { return pclClient ? MainManager<cltGuildManager>(pclClient) : nullptr; }
-
 }  // namespace
 
 void CNGuildManageDlg::InitDlg() {
@@ -47,7 +45,7 @@ void CNGuildManageDlg::InitDlg() {
 void CNGuildManageDlg::Refresh() {
     auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST));
     if (!list) return;
-    cltGuildManager* guilds = Guilds();
+    cltGuildManager* guilds = MainManager<cltGuildManager>();
     const SI32 village = GetStrManager() ? GetStrManager()->siOpenVillage : 0;
     list->Clear();
     for (SI32 i = 0; i < kGuilds; ++i) {
@@ -89,7 +87,7 @@ void CNGuildManageDlg::OnSelect() {
     m_siSelectedIndex = row;
     m_siSelectedUnique = 0;
     const char* text = list->GetText(row, 1);
-    cltGuildManager* guilds = Guilds();
+    cltGuildManager* guilds = MainManager<cltGuildManager>();
     for (SI32 i = 0; guilds && text && text[0] && i < kGuilds; ++i) {
         const cltGuild* guild = guilds->Record(i);
         char name[sizeof guild->szName + 1];

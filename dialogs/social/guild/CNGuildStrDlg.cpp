@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
@@ -24,6 +24,7 @@
 #include "dialogs/social/guild/CNGuildStrListDlg.h"
 #include "dialogs/social/guild/CNGuildStrUserDlg.h"
 #include "dialogs/social/guild/CNGuildWarListDlg.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 
@@ -135,14 +136,14 @@ void CNGuildStrDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
         case MSG_LEAVE: {
             if (length < 4) return;
             const sGuildUniqueRequest body{ReadSI32(data, 0)};
-            if (cltClient* c = ClientObject()) c->SendBody(msgNumber == MSG_JOIN ? GAMEMSG_REQUEST_GUILD_JOIN : GAMEMSG_REQUEST_GUILD_LEAVE, body);
+            SendBody(msgNumber == MSG_JOIN ? GAMEMSG_REQUEST_GUILD_JOIN : GAMEMSG_REQUEST_GUILD_LEAVE, body);
             break;
         }
         case MSG_REGISTER:
         case MSG_MOVE: {
             if (length < 8) return;
             const sGuildVillageRequest body{ReadSI32(data, 0), ReadSI32(data, 4)};
-            if (cltClient* c = ClientObject()) c->SendBody(msgNumber == MSG_REGISTER ? GAMEMSG_REQUEST_GUILD_REGISTER : GAMEMSG_REQUEST_GUILD_MOVEVILLAGE, body);
+            SendBody(msgNumber == MSG_REGISTER ? GAMEMSG_REQUEST_GUILD_REGISTER : GAMEMSG_REQUEST_GUILD_MOVEVILLAGE, body);
             break;
         }
         default: break;

@@ -5,7 +5,7 @@
 // applications. The question boxes of its pages are answered here, which sends the confirmed guild
 // requests. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 
 class CNGuildManageDlg;

@@ -28,8 +28,6 @@ struct sColumn {
 };
 constexpr sColumn kColumns[] = {{90, 6548}, {130, 6549}, {30, 6550}, {65, 6551}, {15, 0}};
 
-cltGuildManager* Guilds() { return pclClient ? MainManager<cltGuildManager>(pclClient) : nullptr; }
-
 // The guild is shown as registered in the guild house of the village.
 bool ShownRegistered(const cltGuild& guild, SI32 village) {
     return guild.uiStatus == kRegistered || (guild.uiStatus == kRegistering && guild.siVillageUnique == village);
@@ -61,7 +59,7 @@ void CNGuildStrListDlg::EnableButton(SI32 map, bool enable) {
 
 void CNGuildStrListDlg::Refresh() {
     auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST));
-    cltGuildManager* guilds = Guilds();
+    cltGuildManager* guilds = MainManager<cltGuildManager>();
     if (!list) return;
     list->Clear();
     const SI32 village = GetStrManager() ? GetStrManager()->siOpenVillage : 0;
@@ -109,7 +107,7 @@ void CNGuildStrListDlg::OnSelect() {
     if (row < 0 || column < 0) return;
     m_siSelectedIndex = row;
     const char* text = list->GetText(row, 0);
-    cltGuildManager* guilds = Guilds();
+    cltGuildManager* guilds = MainManager<cltGuildManager>();
     const cltGuild* found = nullptr;
     for (SI32 i = 0; guilds && text && text[0] && i < kGuilds && !found; ++i) {
         const cltGuild* guild = guilds->Record(i);

@@ -23,7 +23,7 @@ constexpr SI32 kMasterGrade = 1;
 constexpr SI32 kContractText = 8692;
 
 cltCharCommon* Own() {
-    auto* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    auto* chars = MainManager<cltCharManager>();
     return chars ? chars->GetChar(1) : nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg2900GuildWarRequests.h"
@@ -16,6 +16,7 @@
 #include "interface/CComboBox.h"
 #include "interface/CListBox.h"
 #include "interface/ListRows.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

@@ -9,12 +9,13 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/guild/MyGuildParts.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

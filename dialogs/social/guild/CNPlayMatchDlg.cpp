@@ -4,7 +4,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/records/KindQueries.h"
@@ -15,6 +15,7 @@
 #include "interface/CStaticText.h"
 #include "interface/ListRows.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexMall.h"
 
 using guildinfo::Control;
 

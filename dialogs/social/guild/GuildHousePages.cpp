@@ -14,6 +14,7 @@
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 #include "interface/CInterfaceMgr.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace guildhouse {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/protocol/Msg0100Masters.h"
 #include "interface/CDialogController.h"
 

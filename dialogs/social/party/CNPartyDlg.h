@@ -10,7 +10,7 @@
 #include "NLib/NList.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "client/dialogtable/PartyFaces.h"
 #include "common/records/cltItem.h"
 #include "interface/CDialogController.h"

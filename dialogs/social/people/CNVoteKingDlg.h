@@ -7,7 +7,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/characters/CharRecords.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "interface/CDialogController.h"

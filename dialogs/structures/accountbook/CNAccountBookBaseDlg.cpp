@@ -5,7 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/systems/cltCityHallManager.h"
 #include "dialogs/base/structure/StrPageParts.h"
 #include "interface/CButton.h"
@@ -18,8 +18,6 @@
 namespace {
 
 constexpr UI32 kDisabledPageText = InterfaceRGB(155, 155, 155);
-
-cltCityHallManager* Hall() { return pclClient ? MainManager<cltCityHallManager>(pclClient) : nullptr; }
 
 // A control of the layout entry into the dialog's map.
 template <class T>
@@ -50,12 +48,12 @@ void CNAccountBookPart1Dlg::Build(CDialogController* parent) {
     list->SetColumn(1, 116, GetTxtFromMgr(1565));
     list->SetColumn(2, 130, GetTxtFromMgr(1566));
     list->Refresh();
-    if (cltCityHallManager* hall = Hall()) hall->bAccountBookShown = false;
+    if (cltCityHallManager* hall = MainManager<cltCityHallManager>()) hall->bAccountBookShown = false;
     Show(false);
 }
 
 void CNAccountBookPart1Dlg::Action() {
-    cltCityHallManager* hall = Hall();
+    cltCityHallManager* hall = MainManager<cltCityHallManager>();
     if (!hall) return;
     char text[256];
     strpages::MoneyText(hall->clOpenStrInfo.clMoney.itMoney, text, sizeof text);

@@ -2,7 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/systems/cltBankManager.h"
 #include "dialogs/base/structure/CNStrPayTaxDlg.h"
 #include "dialogs/base/structure/CNStrRepairDlg.h"
@@ -11,7 +11,7 @@
 
 void CNBankDlg::Create() {
     cltClient* client = ClientObject();
-    cltBankManager* bank = client ? MainManager<cltBankManager>(client) : nullptr;
+    cltBankManager* bank = client ? MainManager<cltBankManager>() : nullptr;
     if (!CNStrBaseDlg::Create(kIndex, bank, kPortraitFrame)) return;
 
     auto text = [](SI32 n) { return GetTxtFromMgr(n); };

@@ -4,7 +4,7 @@
 // page's two questions (close the account, withdraw everything) are answered here and passed on to
 // it. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 
 class CNBankUserDlg;

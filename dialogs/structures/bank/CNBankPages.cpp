@@ -38,20 +38,18 @@ constexpr SI32 kWithdrawQuestionText = 5596;
 constexpr SI32 kBadRateText = 1439;
 constexpr SI32 kOwnCharId = 1;
 
-cltBankManager* Bank() { return pclClient ? MainManager<cltBankManager>(pclClient) : nullptr; }
-
 void Send(UI16 type, SI64 amount) {
-    if (cltClient* client = ClientObject()) client->SendBody(type, sBankMoneyRequest{amount});
+    SendBody(type, sBankMoneyRequest{amount});
 }
 
 void SendVillage(UI16 type, const cltCharCommon* character) {
-    if (cltClient* client = ClientObject()) client->SendBody(type, sBankVillageRequest{strpages::MapVillageOf(character)});
+    SendBody(type, sBankVillageRequest{strpages::MapVillageOf(character)});
 }
 
 }  // namespace
 
 const cltBankPart* OpenBankPart() {
-    const cltBankManager* bank = Bank();
+    const cltBankManager* bank = MainManager<cltBankManager>();
     return bank ? reinterpret_cast<const cltBankPart*>(bank->clOpenStrInfo.uiKindPart) : nullptr;
 }
 
@@ -78,7 +76,7 @@ void CNBankUserDlg::Refresh() {
     if (strpages::HasBankAccount(*person)) {
         const SI32 v = person->clBankAccount.siFirst;
         if (v < 0) return;
-        const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
+        const cltVillageManager* villages = MainManager<cltVillageManager>();
         const char* name = villages ? villages->GetName(v) : nullptr;
         std::snprintf(village, 32, "%s", name ? name : "");
         std::snprintf(account, sizeof account, "%d-%d", static_cast<int>(person->clBankAccount.siSecond),
@@ -94,7 +92,7 @@ void CNBankUserDlg::Refresh() {
     const cltBankPart* part = OpenBankPart();
     strpages::RateText(part ? part->clFee.siFeeRate : 0, text, sizeof text);
     SetEditText(MAP_FEERATE, text, kFigureColor);
-    const cltBankManager* bank = Bank();
+    const cltBankManager* bank = MainManager<cltBankManager>();
     if (pclClient && pclClient->IsCountrySwitch(Switch_BasicStructureSet))
         if (CControllerObj* create = GetMapped(MAP_CREATE)) create->Enable(bank && bank->clOpenStrInfo.siDura > 0);
 }
@@ -158,7 +156,7 @@ void CNBankUserDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
     if (msgNumber == MSG_CLOSE_ACCOUNT && dataLength >= static_cast<SI16>(sizeof(SI32))) {
         SI32 id = 0;
         std::memcpy(&id, data, sizeof id);
-        auto* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+        auto* chars = MainManager<cltCharManager>();
         if (cltCharCommon* character = chars ? chars->GetChar(id) : nullptr)
             SendVillage(GAMEMSG_REQUEST_CLOSEBANKACCOUNT, character);
     } else if (msgNumber == MSG_WITHDRAW_ALL && dataLength >= static_cast<SI16>(sizeof(SI64))) {
@@ -221,5 +219,5 @@ void CNBankChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (!strpages::ReadTenths(GetControlText(MAP_FEERATE), tenths) || tenths < 10 || tenths > 100 ||
         !fee.SetFeeRate(static_cast<SI32>(tenths)))
         return SetMainExplain(GetTxtFromMgr(kBadRateText));
-    if (cltClient* client = ClientObject()) client->SendBody(m_uiRequestType, fee);
+    SendBody(m_uiRequestType, fee);
 }

@@ -3,7 +3,7 @@
 // rent terms and enter or give back the house they rent; the chief sets the terms, sees the
 // applicants and gives free houses to them. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 

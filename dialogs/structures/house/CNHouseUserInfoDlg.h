@@ -8,7 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/ActionPumpFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "client/requests/RecordQueues.h"
 #include "common/records/RecordBase.h"
 #include "common/records/cltItem.h"

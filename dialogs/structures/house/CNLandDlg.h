@@ -2,7 +2,7 @@
 // CNLandDlg (181): the village's farm land of 50 plots. Players apply for the offered contract or
 // withdraw; the chief sets the contract and gives free plots to applicants. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/structures/hunt/CNHuntDlg.h"
 
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/systems/cltHuntManager.h"
 #include "dialogs/base/structure/CNStrInfoDlg.h"
 #include "dialogs/base/structure/CNStrPayTaxDlg.h"

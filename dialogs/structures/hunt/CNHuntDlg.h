@@ -3,7 +3,7 @@
 // the ground's information; the chief also the monsters and storage, tax, repair and resign pages
 // and, on a second row, the move to another hunting map. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 
 class CNHuntChangeMapDlg;

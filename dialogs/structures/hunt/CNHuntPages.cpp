@@ -11,7 +11,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -38,16 +38,14 @@ namespace {
 constexpr SI32 kOwnCharId = 1;
 
 const char* KindName(SI32 kind) {
-    const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr;
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     const char* name = kinds && kind > 0 ? kinds->GetName(kind) : nullptr;
     return name && *name ? name : nullptr;
 }
 
-const cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr; }
-
 // The monster kind a stored doll stands for; 0 when the item is not known.
 SI32 DollKind(SI32 unique) {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     const cltItemInfo* info = items && unique > 0 ? items->GetItemInfo(unique) : nullptr;
     return info ? info->siUseValue8 : 0;
 }
@@ -78,28 +76,17 @@ void SetColumns(CListBox* list, const SI16 (&widths)[3]) {
     list->Refresh();
 }
 
-template <class Body>
-void Send(UI16 type, const Body& body) {
-    if (cltClient* client = ClientObject()) client->SendBody(type, body);
-}
-// The same with the type known when compiled: the pair is kept for the shared table.
-template <UI16 Type, class Body>
-void Send(const Body& body) {
-    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
-    Send(Type, body);
-}
 
 SI32 OpenVillage(const CNStrTabDlg* page) { return page->GetStrManager() ? page->GetStrManager()->siOpenVillage : 0; }
 
-cltMapManager* Maps() { return pclClient ? MainManager<cltMapManager>(pclClient) : nullptr; }
 const cltMapTypeManager* MapTypes() {
-    const cltMapManager* maps = Maps();
+    const cltMapManager* maps = MainManager<cltMapManager>();
     return maps ? maps->GetMapTypeManager() : nullptr;
 }
 
 }  // namespace
 
-cltHuntManager* HuntManager() { return pclClient ? MainManager<cltHuntManager>(pclClient) : nullptr; }
+cltHuntManager* HuntManager() { return MainManager<cltHuntManager>(); }
 
 // ---- entering ----
 
@@ -130,9 +117,9 @@ void CNHuntUserDlg::Refresh() {
 
 void CNHuntUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != EVENT_BUTTON_CLICKED || controlId == 0 || controlId != GetMappedId(MAP_ENTER)) return;
-    const cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    const cltCharManager* chars = MainManager<cltCharManager>();
     if (!chars || !chars->IsLiveCharId(kOwnCharId)) return;
-    Send<GAMEMSG_REQUEST_HUNT_ENTER>(static_cast<SI16>(strpages::MapVillageOf(strpages::OwnChar())));
+    SendRequest<GAMEMSG_REQUEST_HUNT_ENTER>(static_cast<SI16>(strpages::MapVillageOf(strpages::OwnChar())));
 }
 
 // ---- the chief's monsters and storage ----
@@ -177,7 +164,7 @@ void CNHuntChiefDlg::RefreshStorage() {
         stored[i].InitUnique(hunt->siItem[i][0]);
         stored[i].siItemNum = hunt->siItem[i][1];
         const char* kind = KindName(DollKind(hunt->siItem[i][0]));
-        if (kinds && kind && Items() && Items()->GetName(hunt->siItem[i][0])) {
+        if (kinds && kind && MainManager<cltItemManager>() && MainManager<cltItemManager>()->GetName(hunt->siItem[i][0])) {
             sComboBoxItem item{};
             item.Set(0, kind);
             kinds->AddItem(&item);
@@ -246,14 +233,14 @@ void CNHuntChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
 }
 
 void CNHuntChiefDlg::Delete() {
-    const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr;
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     const cltHuntManager* hunt = HuntManager();
     if (!kinds || !hunt || m_clChosenMonster.empty()) return;
     const SI32 kind = kinds->FindKindFromName(m_clChosenMonster.c_str());
     if (kind <= 0) return;
     for (SI32 i = 0; i < cltHuntManager::kMonsters; ++i)
         if (hunt->siMonster[i][0] == kind)
-            Send<GAMEMSG_REQUEST_HUNT_DELMONSTER>(sHuntDelMonster{OpenVillage(this), static_cast<SI16>(i), {}});
+            SendRequest<GAMEMSG_REQUEST_HUNT_DELMONSTER>(sHuntDelMonster{OpenVillage(this), static_cast<SI16>(i), {}});
 }
 
 void CNHuntChiefDlg::Notice(SI32 text, SI32 value) {
@@ -267,7 +254,7 @@ void CNHuntChiefDlg::Notice(SI32 text, SI32 value) {
 
 void CNHuntChiefDlg::Add() {
     const cltHuntManager* hunt = HuntManager();
-    const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr;
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     auto* kindBox = dynamic_cast<CComboBox*>(GetMapped(MAP_KIND));
     if (!hunt || !kinds || !kindBox || kindBox->m_siSelected < 0) return;
     const char* chosen = kindBox->GetItemText(kindBox->m_siSelected);
@@ -290,7 +277,7 @@ void CNHuntChiefDlg::Add() {
     for (const SI16* entry : hunt->siMonster)
         if (entry[0] > 0 && entry[0] != kind) others += entry[1];
     if (others + number > kMaxTotal) return Notice(2152, kMaxTotal);
-    Send<GAMEMSG_REQUEST_HUNT_SETMONSTER>(sHuntSetMonster{OpenVillage(this), kind, level, static_cast<SI16>(number)});
+    SendRequest<GAMEMSG_REQUEST_HUNT_SETMONSTER>(sHuntSetMonster{OpenVillage(this), kind, level, static_cast<SI16>(number)});
 }
 
 void CNHuntChiefDlg::Input() {
@@ -299,10 +286,10 @@ void CNHuntChiefDlg::Input() {
     if (!item || item->siUnique <= 0) return;
     const SI32 amount = static_cast<SI32>(strpages::ReadInt64(GetControlText(MAP_AMOUNT)));
     if (amount < 1 || amount > item->siItemNum) return;
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     const cltItemInfo* info = items ? items->GetItemInfo(item->siUnique) : nullptr;
     if (info && (info->uiAtb & ITEMINFOATB_RARE_SUMMONDOLL)) return SetMainExplain(GetTxtFromMgr(8581));
-    Send<GAMEMSG_REQUEST_HUNT_ITEMIN>(sHuntMoveItem{OpenVillage(this), item->siUnique, static_cast<SI16>(amount),
+    SendRequest<GAMEMSG_REQUEST_HUNT_ITEMIN>(sHuntMoveItem{OpenVillage(this), item->siUnique, static_cast<SI16>(amount),
                                                     static_cast<SI16>(slot)});
 }
 
@@ -311,7 +298,7 @@ void CNHuntChiefDlg::Output() {
     if (!hunt || m_siSelectedStorage < 0 || m_siSelectedStorage >= cltHuntManager::kItems) return;
     const SI32 amount = static_cast<SI32>(strpages::ReadInt64(GetControlText(MAP_AMOUNT)));
     if (amount < 1) return;
-    Send<GAMEMSG_REQUEST_HUNT_ITEMOUT>(sHuntMoveItem{OpenVillage(this), hunt->siItem[m_siSelectedStorage][0],
+    SendRequest<GAMEMSG_REQUEST_HUNT_ITEMOUT>(sHuntMoveItem{OpenVillage(this), hunt->siItem[m_siSelectedStorage][0],
                                                      static_cast<SI16>(amount), static_cast<SI16>(m_siSelectedStorage)});
 }
 
@@ -402,7 +389,7 @@ void CNHuntChangeMapDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*
     } else if (controlId == GetMappedId(MAP_SETUP)) {
         if (m_siPosition < 0 || m_siPosition > last) return;
         const SI32 map = m_clCandidates[static_cast<size_t>(m_siPosition)];
-        const cltMapManager* maps = Maps();
+        const cltMapManager* maps = MainManager<cltMapManager>();
         const SI32 village = OpenVillage(this);
         if (maps && maps->GetMapTypeUnique(village + HUNT_MAP_OFFSET) == map)
             return SetMainExplain(GetTxtFromMgr(1534));
@@ -421,5 +408,5 @@ void CNHuntChangeMapDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 data
     if (msgNumber != MSG_SETUP || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     SI32 map = 0;
     std::memcpy(&map, data, sizeof map);
-    Send<GAMEMSG_REQUEST_CHANGEHUNTMAP>(sChangeHuntMap{map, static_cast<UI8>(RANKTYPE_HUNT), {}});
+    SendRequest<GAMEMSG_REQUEST_CHANGEHUNTMAP>(sChangeHuntMap{map, static_cast<UI8>(RANKTYPE_HUNT), {}});
 }

@@ -24,7 +24,7 @@ constexpr SI32 kPlainText = 10168;
 constexpr SI32 kBuyTab = 1;
 }  // namespace
 
-cltMarketManager* ClientMarket() { return pclClient ? MainManager<cltMarketManager>(pclClient) : nullptr; }
+cltMarketManager* ClientMarket() { return MainManager<cltMarketManager>(); }
 
 CNMarketChiefDlg::CNMarketChiefDlg() : CNBankChiefDlg(GAMEMSG_REQUEST_SETMARKETFEE) {}
 

@@ -4,7 +4,7 @@
 // market's information; the chief sets the fee rate and has the tax, repair and resign pages. The
 // sell page's questions are owned here and passed back to it. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 #include "dialogs/structures/bank/CNBankPages.h"
 

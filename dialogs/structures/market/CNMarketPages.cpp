@@ -10,7 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/CharHelpers.h"
@@ -61,8 +61,6 @@ constexpr SI32 kBankTitle = 3942;
 constexpr SI32 kBankOfferText = 5589;
 constexpr SI32 kNoBankText = 5590;
 constexpr SI32 kRowPrices = 4;
-
-cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr; }
 
 cltPersonInfo* OwnPersonRecord() {
     cltCharCommon* own = strpages::OwnChar();
@@ -292,7 +290,7 @@ void CNMarketUserSellDlg::Sell() {
         FailureSound();
         return SetMainExplain(ReplaceFirst(GetTxtFromMgr(kTooDearText), "#money#", Commas(kMaxTotal).c_str()).c_str());
     }
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     // a not-tradeable item is refused whatever the fee
     if (items && items->IsItemInfoAtb(item.siUnique, ITEMINFOATB_NOTTRADE)) return Refuse(kNotTradeableText, false);
     cltFee fee = MarketFee();
@@ -331,7 +329,7 @@ void CNMarketUserSellDlg::TakeBack() {
     body.siSlot = m_pStorage->GetSelectedIndex();
     body.clItem = m_pStorage->GetSelectedItem();
     body.clItem.SetItemNum(amount);
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     body.siPile = items && body.clItem.CanPile(items) ? 1 : 0;
     body.siMinusOne = -1;
     if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_CANCELMARKETORDER>(*client, body);
@@ -348,14 +346,14 @@ void CNMarketUserSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dat
         std::memcpy(&price, data + 4, 8);
         std::memcpy(&amount, data + 12, 4);
         std::memcpy(&charge, data + 16, 8);
-        auto* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+        auto* chars = MainManager<cltCharManager>();
         cltCharCommon* character = chars ? chars->GetChar(id) : nullptr;
         const cltPersonInfo* person = character ? character->GetPersonInfo() : nullptr;
         if (!HasPremium() && (!person || person->clIP.siMoney < charge)) return Refuse(kNoFeeMoneyText);
         SendSellOrder(id, price, amount);
     } else if (msgNumber == MSG_BANK && dataLength >= static_cast<SI16>(sizeof id)) {
         std::memcpy(&id, data, sizeof id);
-        auto* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+        auto* chars = MainManager<cltCharManager>();
         cltCharCommon* character = id != 0 && chars ? chars->GetChar(id) : nullptr;
         if (!character) return;
         if (cltClient* client = ClientObject())

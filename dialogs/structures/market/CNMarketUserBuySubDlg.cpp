@@ -11,7 +11,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
@@ -52,8 +52,6 @@ constexpr SI32 kGradeBlue = 2, kGradeGreen = 1, kGradeGold = 5;
 
 enum : SI32 { KIND_BUTTON = 0, KIND_STATIC = 1, KIND_COMBO = 2, KIND_IMAGE = 3, KIND_OUTLINE = 5, KIND_RADIO = 7,
               KIND_LIST = 8, KIND_CHECK = 10, KIND_EDIT = 11 };
-
-cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr; }
 
 // The player's own ability, level and skill values the requirement lines compare.
 struct sOwnValues {
@@ -209,7 +207,7 @@ void CNMarketUserBuySubDlg::ChooseItem(SI32 itemUnique) {
 
 void CNMarketUserBuySubDlg::SelectItemFromCombo() {
     const auto* combo = Get<CComboBox>(ID_ITEM);
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     const char* name = combo ? combo->GetItemText(combo->m_siSelected) : nullptr;
     const SI32 unique = items && name ? items->FindUniqueFromName(name) : 0;
     if (unique != 0) ChooseItem(unique);
@@ -218,7 +216,7 @@ void CNMarketUserBuySubDlg::SelectItemFromCombo() {
 void CNMarketUserBuySubDlg::SelectItemByName(const char* name) {
     std::string text = name ? name : "";
     if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     const SI32 unique = items ? items->FindUniqueFromName(text.c_str()) : 0;
     if (unique > 0) return ChooseItem(unique);
     if (cltClient* client = ClientObject())
@@ -229,7 +227,7 @@ void CNMarketUserBuySubDlg::ShowItem(SI32 itemUnique) {
     if (itemUnique < 1) return;
     if (cltMarketManager* market = ClientMarket()) market->siSelectedItem = itemUnique;
     m_bNewItem = true;
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     const cltItemInfo* info = items && itemUnique < kKnownUniques ? items->GetItemInfo(itemUnique) : nullptr;
     auto* types = Get<CComboBox>(ID_TYPE);
     auto* combo = Get<CComboBox>(ID_ITEM);
@@ -273,7 +271,7 @@ void CNMarketUserBuySubDlg::Action() {
 
 void CNMarketUserBuySubDlg::ShowItemPrice() {
     const cltMarketManager* market = ClientMarket();
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const cltItemPriceEntry* entry = market && items ? items->GetItemPrice(market->siSelectedItem) : nullptr;
     auto* box = Get<CEditBox>(ID_PRICE);
     if (!entry || !box) return;
@@ -281,7 +279,7 @@ void CNMarketUserBuySubDlg::ShowItemPrice() {
 }
 
 void CNMarketUserBuySubDlg::ShowItemDescription(SI32 itemUnique) {
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     if (!items || itemUnique < 1 || itemUnique >= kKnownUniques || !items->GetItemInfo(itemUnique)) return;
     char text[2048] = {};
     if (!GetExplainByUnique(items, itemUnique, std::span<char>(text, sizeof text))) return;
@@ -322,7 +320,7 @@ void CNMarketUserBuySubDlg::RefreshOrderList() {
     auto* orders = Get<CListBox>(ID_ORDERS);
     if (!orders) return;
     orders->Clear();
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     const SI32 count = std::clamp(market->siOrderCount, 0, cltMarketManager::kMaxOrders);
     bool taken[cltMarketManager::kMaxOrders] = {};
     for (;;) {
@@ -354,7 +352,7 @@ void CNMarketUserBuySubDlg::RefreshOrderList() {
 }
 
 bool CNMarketUserBuySubDlg::PassFilter(const cltItem& item) const {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     const SI32 grade = item.GetRareGrade();
     const SI32 weapon = items ? item.GetEnchantType(items) : 0;
     bool slot = false;
@@ -370,7 +368,7 @@ bool CNMarketUserBuySubDlg::PassFilter(const cltItem& item) const {
 }
 
 std::string CNMarketUserBuySubDlg::BuildRequirementText(SI32 itemUnique) const {
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const cltItemInfo* info = items && itemUnique >= 0 && itemUnique < kKnownUniques ? items->GetItemInfo(itemUnique) : nullptr;
     if (!info) return {};
     const sOwnValues own = OwnValues();
@@ -396,7 +394,7 @@ std::string CNMarketUserBuySubDlg::BuildRequirementText(SI32 itemUnique) const {
     else ability(6303, own.hnd, need.siHnd);
 
     const SI32 skill = TypeSkill(info->siType);
-    const cltSkillManager* skills = pclClient ? MainManager<cltSkillManager>(pclClient) : nullptr;
+    const cltSkillManager* skills = MainManager<cltSkillManager>();
     char skillName[64] = {};
     const cltPersonInfo* person = strpages::OwnPerson();
     if (skill && skills && person && skill == need.siSkillUnique &&
@@ -445,7 +443,7 @@ void CNMarketUserBuySubDlg::SearchByName() {
     auto* combo = Get<CComboBox>(ID_ITEM);
     if (combo) combo->Clear();
     if (GetNameSearchStep(pclClient ? pclClient->uiServiceArea : 0) == 0) return;
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     for (SI32 i = 0; items && i < MAX_ITEMINFO_NUMBER; ++i) {
         const cltItemInfo* info = items->pclItemInfo[i];
         if (!info || !info->bMarket || !std::strstr(info->GetName(), typed.c_str())) continue;
@@ -503,7 +501,7 @@ void CNMarketUserBuySubDlg::NotifyEvent(SI32 event, SI32 controlId) {
     }
     case ID_TYPE: {
         const auto* types = Get<CComboBox>(ID_TYPE);
-        const cltItemManager* items = Items();
+        const cltItemManager* items = MainManager<cltItemManager>();
         const char* code = types ? types->GetItemText(types->m_siSelected) : nullptr;
         const SI32 type = event == EVENT_COMBOBOX_SELECTION_CHANGED && items && code ? items->FindItemTypeFromCode(code) : -1;
         if (type < 0) return;
@@ -560,7 +558,7 @@ void CNMarketUserBuySubDlg::NotifyEvent(SI32 event, SI32 controlId) {
         const SI32 index = market->siRowOrder[row];
         if (index < 0 || index >= std::min(market->siOrderCount, cltMarketManager::kMaxOrders)) return;
         market->siSelectedOrder = index;
-        cltItemManager* items = Items();
+        cltItemManager* items = MainManager<cltItemManager>();
         char text[2048] = {};
         if (items && items->GetExplain(&market->clShownOrder[index].clItem, std::span<char>(text, sizeof text), 0, true,
                                        false, 0, true)) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "interface/CControllerMap.h"
 #include "interface/CDialogController.h"
 

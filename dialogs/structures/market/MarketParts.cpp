@@ -5,7 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
@@ -21,8 +21,6 @@ namespace marketparts {
 namespace {
 constexpr SI64 kNotTradedTypes = ITEMATB_QUEST | ITEMATB_HIDELIST;
 
-const cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr; }
-
 void Add(CComboBox* combo, const char* text) {
     sComboBoxItem item;
     item.Set(0, text);
@@ -31,7 +29,7 @@ void Add(CComboBox* combo, const char* text) {
 }  // namespace
 
 void FillItemTypes(CComboBox* combo) {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (!combo) return;
     combo->Clear();
     for (SI32 t = 0; items && t < MAX_ITEMTYPE_NUMBER; ++t) {
@@ -41,7 +39,7 @@ void FillItemTypes(CComboBox* combo) {
 }
 
 void FillItems(CComboBox* combo, SI32 itemType) {
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (!combo) return;
     combo->Clear();
     for (SI32 i = 0; items && i < MAX_ITEMINFO_NUMBER; ++i) {

@@ -40,23 +40,18 @@ constexpr SI32 kNoOrderText = 1765;
 constexpr SI32 kNamelessText = 1754;
 constexpr SI32 kFirstBandText = 1745;
 
-const cltHorseManager* Horses() { return pclClient ? MainManager<cltHorseManager>(pclClient) : nullptr; }
-
-
 // Types 6, 9 and 12 to 19 stay with their owners.
 bool IsUnsellableType(SI32 type) { return type == 6 || type == 9 || (type >= 12 && type <= 19); }
 
 std::string HorseText(const cltHorse& horse) {
     char text[1024] = {};
-    const cltHorseManager* horses = Horses();
+    const cltHorseManager* horses = MainManager<cltHorseManager>();
     return horses && horses->GetHorseText(&horse, text, sizeof text) ? text : std::string();
 }
-
 
 void Refuse(CNStrTabDlg& page, SI32 text) { page.SetMainExplain(GetTxtFromMgr(text)); }
 
 }  // namespace
-
 
 // ---- the window ----
 
@@ -159,7 +154,7 @@ void CNHorseMarketBuyDlg::InitDlg() {
     for (SI32 n = 0; n < static_cast<SI32>(std::size(kNames)); ++n) SetControlMap(n, kNames[n]);
     auto* kinds = dynamic_cast<CComboBox*>(GetMapped(MAP_KIND));
     auto* bands = dynamic_cast<CComboBox*>(GetMapped(MAP_PRICE));
-    const cltHorseManager* horses = Horses();
+    const cltHorseManager* horses = MainManager<cltHorseManager>();
     const UI32 area = pclClient ? pclClient->uiServiceArea : 0;
     if (kinds) {
         kinds->Clear();
@@ -244,7 +239,7 @@ void CNHorseMarketBuyDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj
         if (kind) {
             const char* chosen = combo->GetItemText(combo->m_siSelected);
             const std::string name = std::string(chosen ? chosen : "").substr(0, 127);
-            const cltHorseManager* horses = Horses();
+            const cltHorseManager* horses = MainManager<cltHorseManager>();
             market->siTypeFilter = horses ? horses->FindHorseType(name.c_str()) : 0;
         } else {
             market->siPriceBand = combo->m_siSelected;

@@ -3,7 +3,7 @@
 // takes it back, the buy tab lists the orders of a horse type and price band cheapest first; the
 // answers reach the tabs through the horse market manager's fields. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 #include "dialogs/structures/markets/TradingMarket.h"
 

@@ -9,7 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg2200RealEstateMarket.h"
 #include "common/records/DateMoney.h"
@@ -40,7 +40,7 @@ SI32 VillageOf(const Order& order) { return order.siValue[5]; }
 SI32 HouseOf(const Order& order) { return order.siValue[6]; }
 
 const char* VillageName(SI32 village) {
-    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     const char* name = villages ? villages->GetName(village) : nullptr;
     return name ? name : "";
 }

@@ -3,7 +3,7 @@
 // rent. The sell tab offers a rented house and takes an offer back, the buy tab lists every order
 // cheapest first and shows a chosen house's details. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 #include "dialogs/structures/markets/TradingMarket.h"
 

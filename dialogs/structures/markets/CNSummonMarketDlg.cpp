@@ -35,10 +35,8 @@ constexpr SI32 kPetClass = 99;
 constexpr SI32 kBossClass = 100;
 constexpr UI32 kTenthsAtb = 8;
 
-const cltKindInfoSet* Kinds() { return pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr; }
-
 const char* KindName(SI32 kind) {
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     const char* name = kinds ? kinds->GetName(kind) : nullptr;
     return name ? name : "";
 }
@@ -49,7 +47,6 @@ T At(const UI8* bytes, size_t offset) {
     std::memcpy(&value, bytes + offset, sizeof value);
     return value;
 }
-
 
 std::string SummonName(const sSummon& summon) {
     char name[MAX_SUMMON_NAME + 1] = {};
@@ -68,7 +65,6 @@ bool InClass(const cltKindInfo& k, SI32 cls) {
 
 }  // namespace
 
-
 namespace summonmarket {
 
 SI32 OrderSeller(const UI8* order) { return At<SI32>(order, 4); }
@@ -79,7 +75,7 @@ sSummon OrderSummon(const UI8* order) {
 }
 
 const cltKindInfo* KindRecord(SI32 kind) {
-    const cltKindInfoSet* kinds = Kinds();
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     if (!kinds || !IsSummonKind(kind)) return nullptr;
     return pclClient->IsCountrySwitch(Switch_Summon_Separate) ? kinds->GetSummonKindInfo(kind) : kinds->GetKindInfo(kind);
 }
@@ -303,7 +299,7 @@ void CNSummonMarketBuyDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
         if (event != EVENT_COMBOBOX_SELECTION_CHANGED || !combo || combo->m_siSelected < 0) return;
         const char* chosen = combo->GetItemText(combo->m_siSelected);
         const std::string name = std::string(chosen ? chosen : "").substr(0, 127);
-        const cltKindInfoSet* kinds = Kinds();
+        const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
         market->siKindFilter = kinds ? kinds->FindKindFromName(name.c_str()) : 0;
         Query(0, 0);
         ShowPortrait(market->siKindFilter);

@@ -5,7 +5,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
 #include "common/records/SummonInfo.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "client/dialogtable/StructureFaces.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 #include "dialogs/structures/markets/TradingMarket.h"

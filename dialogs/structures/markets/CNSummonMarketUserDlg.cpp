@@ -6,7 +6,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg2300SummonMarket.h"
@@ -62,7 +62,7 @@ const UI8* OwnOrder(const cltSummonMarketManager* market, SI32 index) {
 
 
 void AddSummonRow(CListBox* list, const sSummon& summon, SI32 key) {
-    const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr;
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     const char* kind = kinds ? kinds->GetName(summon.siKind) : nullptr;
     char name[MAX_SUMMON_NAME + 1] = {};
     std::memcpy(name, summon.szName, MAX_SUMMON_NAME);
@@ -196,7 +196,7 @@ void CNSummonMarketUserDlg::Sell() {
     if (!summon) return;
     if (summon->uiValueA == kDeadStatus || SummonI32(*summon, 64) < 1) return refuse(kNotReadyText);
     if (HasEquipment(chosen)) return refuse(kEquippedText);
-    const cltKindInfoSet* kinds = pclClient ? MainManager<cltKindInfoSet>(pclClient) : nullptr;
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     if (!kinds || !kinds->IsValidKind(summon->siKind)) return refuse(kBadKindText);
     const SI64 price = strpages::ReadInt64(GetControlText(MAP_SELLPRICE));
     if (price <= 0) return refuse(kNoPriceText);

@@ -30,7 +30,7 @@ constexpr size_t kMaxPriceChars = 50;  // a longer price box is left alone
 // The client's manager of a market; null without one.
 template <class Manager>
 Manager* ClientManager() {
-    return pclClient ? MainManager<Manager>(pclClient) : nullptr;
+    return MainManager<Manager>();
 }
 
 // The market's fee record (zero without a manager).

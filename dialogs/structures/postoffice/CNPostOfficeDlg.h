@@ -4,7 +4,7 @@
 // the office's chief also the fee, tax, repair and resign tabs. The send tabs' questions are owned
 // here and passed on. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 
 class CNPostOfficeSendItemDlg;

@@ -58,16 +58,6 @@ const char* OwnName() {
     return me ? Text(me->GetName()) : "";
 }
 
-template <class Body>
-void Send(UI16 type, const Body& body) {
-    if (cltClient* client = ClientObject()) client->SendBody(type, body);
-}
-// The same with the type known when compiled: the pair is kept for the shared table.
-template <UI16 Type, class Body>
-void Send(const Body& body) {
-    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
-    Send(Type, body);
-}
 
 }  // namespace
 
@@ -137,7 +127,7 @@ void CNPostOfficeGroupListDlg::NotifyEvent(SI32 event, SI32 controlId) {
                 if (std::strcmp(Text(list->GetText(r, 0)), name) == 0) return;
             char body[kPostNameSize] = {};
             std::memcpy(body, name, kPostNameSize);
-            Send<GAMEMSG_REQUEST_POSTOFFICE_GROUPMEMBER>(body);
+            SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPMEMBER>(body);
             return;
         }
         case ID_DEL: {
@@ -161,7 +151,7 @@ void CNPostOfficeGroupListDlg::NotifyEvent(SI32 event, SI32 controlId) {
         case ID_VILLAGE:
             list->Clear();
             list->Refresh();
-            Send<GAMEMSG_REQUEST_POSTOFFICE_GROUPLIST>(static_cast<SI16>(controlId - ID_FRIENDS));
+            SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPLIST>(static_cast<SI16>(controlId - ID_FRIENDS));
             return;
         default: return;
     }
@@ -170,7 +160,7 @@ void CNPostOfficeGroupListDlg::NotifyEvent(SI32 event, SI32 controlId) {
 bool CNPostOfficeGroupListDlg::AddRow(const char* name, SI32 level, SI32 village, bool connected) {
     CListBox* list = GetList();
     if (!list || list->GetRowCount() >= kMaxNames) return false;
-    const cltVillageManager* villages = pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr;
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     const char* villageName = villages && village > 0 ? villages->GetName(village) : nullptr;
     sListBoxItem row;
     row.SetText(0, name);
@@ -238,7 +228,7 @@ void CNPostOfficeGroupListDlg::SendItemToGroup(SI32 position, SI32 unique, SI32 
     body.siPos = static_cast<SI16>(position);
     body.siUnique = unique;
     body.siCount = static_cast<SI16>(count);
-    Send<GAMEMSG_REQUEST_POSTOFFICE_GROUPITEM>(body);
+    SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPITEM>(body);
 }
 
 void CNPostOfficeGroupListDlg::SendMessageToGroup(const char* text) {
@@ -246,7 +236,7 @@ void CNPostOfficeGroupListDlg::SendMessageToGroup(const char* text) {
     if (!text || !CollectNames(body.szNames)) return;
     std::memcpy(body.szText, text, kPostTextSize);
     body.szText[kPostTextSize - 1] = 0;
-    Send<GAMEMSG_REQUEST_POSTOFFICE_GROUPMSG>(body);
+    SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GROUPMSG>(body);
 }
 
 // ---- the group tab ----
@@ -306,7 +296,7 @@ void CNPostOfficeSendItem2Dlg::Action() {
 
 void CNPostOfficeSendItem2Dlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (controlId == 0) return;
-    const cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (event == EVENT_LISTVIEW_LBUTTONDOWN && controlId == GetMappedId(MAP_INVENTORY)) {
         m_pSelection->UpdateSelection();
         const cltItem& item = m_pSelection->GetSelectedItem();

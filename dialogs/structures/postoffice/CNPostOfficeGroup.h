@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
 #include "interface/CControllerMap.h"
 #include "interface/CDialogController.h"

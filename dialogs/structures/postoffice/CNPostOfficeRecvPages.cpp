@@ -11,8 +11,8 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "client/DialogClient.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/SentBodies.h"
@@ -32,18 +32,6 @@ constexpr SI32 kOneWayText = 1712, kOtherWayText = 1713;
 constexpr SI32 kItemRecordText = 1714, kMsgRecordText = 1715, kMoneyRecordText = 1716;
 constexpr SI32 kTakeCaption[4] = {0, 1720, 1721, 1722};
 
-cltPostOfficeManager* Post() { return pclClient ? MainManager<cltPostOfficeManager>(pclClient) : nullptr; }
-
-template <class Body>
-void Send(UI16 type, const Body& body) {
-    if (cltClient* client = ClientObject()) client->SendBody(type, body);
-}
-// The same with the type known when compiled: the pair is kept for the shared table.
-template <UI16 Type, class Body>
-void Send(const Body& body) {
-    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
-    Send(Type, body);
-}
 
 cltDate Date(SI32 packed) {
     cltDate date;
@@ -94,7 +82,7 @@ std::string Describe(const sRecord& r) {
     const char* way = GetTxtFromMgr(r.siDirection == 1 ? kOneWayText : kOtherWayText);
     char text[512] = {};
     if (r.siKind == cltPostOfficeManager::kKindItem) {
-        const cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+        const cltItemManager* items = MainManager<cltItemManager>();
         const char* name = items && r.siUnique > 0 ? items->GetName(r.siUnique) : nullptr;
         FormatDataText(text, sizeof text, GetTxtFromMgr(kItemRecordText),
                        {way, name ? name : "", static_cast<SI32>(r.siCount)});
@@ -119,24 +107,24 @@ void CNPostOfficeRecvDlg::InitDlg() {
     SetControlMap(MAP_TAKE, "button_recvok");
     if (pclClient && pclClient->IsCountrySwitch(Switch_reply)) SetControlMap(MAP_REPLY, "button_reply");
     SetColumns(dynamic_cast<CListBox*>(GetMapped(MAP_LIST)), {{92, 1717}, {100, 1718}, {144, 1565}});
-    if (cltPostOfficeManager* post = Post()) {
+    if (cltPostOfficeManager* post = MainManager<cltPostOfficeManager>()) {
         post->siSelectedKind = post->siSelectedId = 0;
         post->bBoxChanged = false;
     }
     RequestList();
 }
 
-void CNPostOfficeRecvDlg::RequestList() { Send<GAMEMSG_REQUEST_POSTOFFICE_RECVLIST>(SI32{0}); }
+void CNPostOfficeRecvDlg::RequestList() { SendRequest<GAMEMSG_REQUEST_POSTOFFICE_RECVLIST>(SI32{0}); }
 
 void CNPostOfficeRecvDlg::Action() {
-    const cltPostOfficeManager* post = Post();
+    const cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();
     if (!post) return;
     if (post->bBoxChanged) Redraw(true);
     else if (post->bReceived[0] && post->bReceived[1] && post->bReceived[2]) Redraw(false);
 }
 
 void CNPostOfficeRecvDlg::Redraw(bool forced) {
-    cltPostOfficeManager* post = Post();
+    cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();
     auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST));
     if (!post) return;
     if (!forced) post->bReceived[0] = post->bReceived[1] = post->bReceived[2] = false;
@@ -184,7 +172,7 @@ void CNPostOfficeRecvDlg::Redraw(bool forced) {
 void CNPostOfficeRecvDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (controlId == 0) return;
     auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST));
-    cltPostOfficeManager* post = Post();
+    cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();
     if (event == EVENT_LISTBOX_SELECTION && controlId == GetMappedId(MAP_LIST)) {
         const SI16 row = SelectedRow(list);
         if (row < 0 || !post) return;
@@ -221,7 +209,7 @@ void CNPostOfficeRecvDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj
 }
 
 void CNPostOfficeRecvDlg::TakeOut() {
-    cltPostOfficeManager* post = Post();
+    cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();
     cltClient* client = ClientObject();
     if (!post || !client) return;
     const SI32 id = post->siSelectedId;
@@ -256,24 +244,24 @@ void CNPostOfficeRecordDlg::InitDlg() {
     SetControlMap(MAP_MESSAGE, "editbox_msg");
     SetControlMap(MAP_REFRESH, "button_record");
     SetColumns(dynamic_cast<CListBox*>(GetMapped(MAP_LIST)), {{92, 1564}, {90, 1556}, {154, 1565}});
-    if (cltPostOfficeManager* post = Post()) {
+    if (cltPostOfficeManager* post = MainManager<cltPostOfficeManager>()) {
         post->siSendCount = 0;
         post->bSendChanged = false;
     }
     RequestList();
 }
 
-void CNPostOfficeRecordDlg::RequestList() { Send<GAMEMSG_REQUEST_POSTOFFICE_RECORDLIST>(SI32{0}); }
+void CNPostOfficeRecordDlg::RequestList() { SendRequest<GAMEMSG_REQUEST_POSTOFFICE_RECORDLIST>(SI32{0}); }
 
 void CNPostOfficeRecordDlg::Action() {
-    cltPostOfficeManager* post = Post();
+    cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();
     if (!post || !post->bSendChanged) return;
     post->bSendChanged = false;
     Redraw();
 }
 
 void CNPostOfficeRecordDlg::Redraw() {
-    const cltPostOfficeManager* post = Post();
+    const cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();
     auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST));
     if (!post || !list) return;
     list->Clear();
@@ -295,7 +283,7 @@ void CNPostOfficeRecordDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerO
     if (controlId == 0) return;
     if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_REFRESH)) return RequestList();
     if (event != EVENT_LISTBOX_SELECTION || controlId != GetMappedId(MAP_LIST)) return;
-    const cltPostOfficeManager* post = Post();
+    const cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();
     auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST));
     const SI16 row = SelectedRow(list);
     if (!post || row < 0) return;

@@ -39,16 +39,6 @@ constexpr SI32 kNameLimit = 20, kMessageLimit = 127;
 constexpr size_t kAmountDigits = 125;
 constexpr const char* kMoneyLimit = "GV_PostOfficeMoneyLimit";
 
-template <class Body>
-void Send(UI16 type, const Body& body) {
-    if (cltClient* client = ClientObject()) client->SendBody(type, body);
-}
-// The same with the type known when compiled: the pair is kept for the shared table.
-template <UI16 Type, class Body>
-void Send(const Body& body) {
-    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
-    Send(Type, body);
-}
 
 void LimitBox(CControllerObj* control, SI32 limit) {
     if (auto* box = dynamic_cast<CEditBox*>(control)) box->SetBufferSize(limit + 1);
@@ -87,7 +77,7 @@ void SendMessage(const UI8* data) {
     postpages::CopyName(body.szName, box.szName);
     std::memcpy(body.szText, box.szText, sizeof body.szText);
     body.szText[kPostTextSize - 1] = 0;
-    Send<GAMEMSG_REQUEST_POSTOFFICE_SENDMSG>(body);
+    SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDMSG>(body);
 }
 
 bool Confirmed(bool ok, const UI8* data, SI16 length, size_t needed) {
@@ -99,7 +89,7 @@ bool Confirmed(bool ok, const UI8* data, SI16 length, size_t needed) {
 namespace postpages {
 
 const cltPostOfficePart* OpenPart() {
-    const cltPostOfficeManager* post = pclClient ? MainManager<cltPostOfficeManager>(pclClient) : nullptr;
+    const cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();
     return post ? reinterpret_cast<const cltPostOfficePart*>(post->clOpenStrInfo.uiKindPart) : nullptr;
 }
 
@@ -169,7 +159,7 @@ void CNPostOfficeSendItemDlg::NotifyEvent(SI32 event, SI32 controlId, CControlle
         m_pSelection->UpdateSelection();
         const cltItem& item = m_pSelection->GetSelectedItem();
         SetControlText(MAP_AMOUNT, std::to_string(item.siItemNum).c_str());
-        const cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+        const cltItemManager* items = MainManager<cltItemManager>();
         const char* name = items && item.siUnique > 0 ? items->GetName(item.siUnique) : nullptr;
         SetControlText(MAP_ITEMNAME, Text(name));
         return;
@@ -186,7 +176,7 @@ void CNPostOfficeSendItemDlg::NotifyEvent(SI32 event, SI32 controlId, CControlle
     const SI32 count = std::atoi(Text(GetControlText(MAP_AMOUNT)));
     if (count < 1 || count > item.siItemNum) return SetMainExplain(GetTxtFromMgr(kBadCountText));
 
-    const cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    const cltItemManager* items = MainManager<cltItemManager>();
     const char* name = Text(items ? items->GetName(item.siUnique) : nullptr);
     const std::string num = std::to_string(count);
     char text[512] = {};
@@ -216,7 +206,7 @@ void CNPostOfficeSendItemDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16
         body.siPos = static_cast<SI16>(m_pSelection->GetSelectedIndex());
         body.siUnique = m_pSelection->GetSelectedItem().siUnique;
         body.siCount = static_cast<SI16>(count);
-        Send<GAMEMSG_REQUEST_POSTOFFICE_SENDITEM>(body);
+        SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDITEM>(body);
     } else if (msgNumber == MSG_SEND_MSG && Confirmed(ok, data, dataLength, sizeof(sMsgBoxData))) {
         SendMessage(data);
     }
@@ -293,7 +283,7 @@ void CNPostOfficeSendMoneyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI1
         sPostSendMoney body{};
         postpages::CopyName(body.szName, reinterpret_cast<const char*>(data));
         std::memcpy(&body.siMoney, data + kPostNameSize, sizeof body.siMoney);
-        Send<GAMEMSG_REQUEST_POSTOFFICE_SENDMONEY>(body);
+        SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDMONEY>(body);
     } else if (msgNumber == MSG_SEND_MSG && Confirmed(ok, data, dataLength, sizeof(sMsgBoxData))) {
         SendMessage(data);
     }
@@ -322,5 +312,5 @@ void CNPostOfficeChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerOb
     // a negative fee would pay the sender
     body.siMsgFee = std::atoi(Text(GetControlText(MAP_MSGFEE)));
     if (body.siMsgFee < 0) return SetMainExplain(GetTxtFromMgr(kBadRateText));
-    Send<GAMEMSG_REQUEST_POSTOFFICE_SETFEE>(body);
+    SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SETFEE>(body);
 }

@@ -4,7 +4,7 @@
 // information and the public subscription; the chief also the fee rate, tax, repair and resign
 // pages. The pages' questions are owned by the window, which hands the answers back. Main thread only.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexStructures.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 
 class CNStockUserDlg;

@@ -33,21 +33,19 @@ namespace {
 constexpr SI32 kOwnCharId = 1;
 constexpr SI32 kNameChars = 255;
 
-const cltVillageManager* Villages() { return pclClient ? MainManager<cltVillageManager>(pclClient) : nullptr; }
-
 bool VillageExists(SI32 v) {
-    const cltVillageManager* villages = Villages();
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     return villages && villages->GetVillage(v) != nullptr;
 }
 
 const char* VillageName(SI32 v) {
-    const cltVillageManager* villages = Villages();
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     const char* name = villages && VillageExists(v) ? villages->GetName(v) : nullptr;
     return name ? name : "";
 }
 
 SI32 FindVillage(const char* name) {
-    const cltVillageManager* villages = Villages();
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     return villages && name && *name ? villages->FindVillageUnique(name) : -1;
 }
 
@@ -97,20 +95,6 @@ bool ReadQuestion(bool ok, const UI8* data, SI16 length, sStockQuestion& q) {
     if (!ok || !data || length < static_cast<SI16>(sizeof q)) return false;
     std::memcpy(&q, data, sizeof q);
     return AnsweringChar(q) != nullptr;
-}
-
-void Send(UI16 type) {
-    if (cltClient* client = ClientObject()) client->SendBytes(type, nullptr, 0);
-}
-template <class Body>
-void Send(UI16 type, const Body& body) {
-    if (cltClient* client = ClientObject()) client->SendBody(type, body);
-}
-// The same with the type known when compiled: the pair is kept for the shared table.
-template <UI16 Type, class Body>
-void Send(const Body& body) {
-    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
-    Send(Type, body);
 }
 
 // A trade-order slot of the person record: the order list it belongs to, then the order.
@@ -166,7 +150,7 @@ CNStockPublicSubscriptionDlg::LinkAddressSource g_pLinkAddress = &GameLinkAddres
 
 }  // namespace
 
-cltStockManager* StockManager() { return pclClient ? MainManager<cltStockManager>(pclClient) : nullptr; }
+cltStockManager* StockManager() { return MainManager<cltStockManager>(); }
 
 CNStockChiefDlg::CNStockChiefDlg() : CNBankChiefDlg(GAMEMSG_REQUEST_SETSTOCKFEE) {}
 
@@ -181,7 +165,7 @@ void CNStockPublicSubscriptionDlg::InitDlg() {
     SetControlMap(MAP_ORDER, "button_order");
     if (auto* combo = dynamic_cast<CComboBox*>(GetMapped(MAP_VILLAGES))) combo->Clear();
     if (cltStockManager* stock = StockManager()) stock->bOrdersChanged = false;
-    Send<GAMEMSG_REQUEST_STOCKORDERLIST>(SI32{0});
+    SendRequest<GAMEMSG_REQUEST_STOCKORDERLIST>(SI32{0});
 }
 
 void CNStockPublicSubscriptionDlg::Show() {
@@ -220,7 +204,7 @@ void CNStockPublicSubscriptionDlg::NotifyEvent(SI32 event, SI32 controlId, CCont
     const sLinkAddress link = g_pLinkAddress();
     CopyStringN(body.szMacAddress, link.clMac.c_str(), sizeof body.szMacAddress);
     CopyStringN(body.szIPAddress, link.clAddress.c_str(), sizeof body.szIPAddress);
-    Send<GAMEMSG_REQUEST_STOCKSUBSCRIBE>(body);
+    SendRequest<GAMEMSG_REQUEST_STOCKSUBSCRIBE>(body);
     m_bWaiting = true;
     m_uiStartTime = platform::GetMilliseconds();
     if (CControllerObj* order = GetMapped(MAP_ORDER)) order->Enable(false);
@@ -383,12 +367,12 @@ void CNStockUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (controlId == GetMappedId(MAP_VILLAGE)) {
         if (event != EVENT_COMBOBOX_SELECTION_CHANGED) return;
         const SI32 v = FindVillage(SelectedText(this, MAP_VILLAGE));
-        if (v >= 1) Send<GAMEMSG_REQUEST_STOCKTABLES>(static_cast<SI16>(v));
+        if (v >= 1) SendRequest<GAMEMSG_REQUEST_STOCKTABLES>(static_cast<SI16>(v));
         return;
     }
     // one request per click: a double click raises other events too
     if (event != EVENT_BUTTON_CLICKED) return;
-    if (controlId == GetMappedId(MAP_CANCEL)) Send(GAMEMSG_REQUEST_CANCELSTOCKORDER);
+    if (controlId == GetMappedId(MAP_CANCEL)) SendBytes(GAMEMSG_REQUEST_CANCELSTOCKORDER, nullptr, 0);
     else if (controlId == GetMappedId(MAP_BUY)) Buy();
     else if (controlId == GetMappedId(MAP_SELL)) Sell();
 }
@@ -461,7 +445,7 @@ void CNStockUserDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
     if (!ReadQuestion(ok, data, dataLength, q)) return;
     cltTradeOrder order;
     order.SetStockOrder(0, q.siPrice, q.siAmount, 0, q.siVillageUnique);
-    Send(msgNumber == MSG_BUY ? GAMEMSG_REQUEST_BUYSTOCK : GAMEMSG_REQUEST_SELLSTOCK, order);
+    SendBody(msgNumber == MSG_BUY ? GAMEMSG_REQUEST_BUYSTOCK : GAMEMSG_REQUEST_SELLSTOCK, order);
 }
 
 // ---- share offering ----
@@ -521,8 +505,8 @@ void CNStockUser2Dlg::InitDlg() {
         bidders->SetColumn(1, 140, GetTxtFromMgr(1593));
         bidders->Refresh();
     }
-    Send(GAMEMSG_REQUEST_STOCKVILLAGELIST);
-    Send(GAMEMSG_REQUEST_STOCKOFFERINGINFO);
+    SendBytes(GAMEMSG_REQUEST_STOCKVILLAGELIST, nullptr, 0);
+    SendBytes(GAMEMSG_REQUEST_STOCKOFFERINGINFO, nullptr, 0);
 }
 
 void CNStockUser2Dlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
@@ -535,7 +519,7 @@ void CNStockUser2Dlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
             if (m_siSelectedVillageIndex < 0) return;
         }
         const SI32 v = FindVillage(SelectedText(this, controlId == GetMappedId(MAP_VILLAGE) ? MAP_VILLAGE : MAP_BUYER_TYPE));
-        if (v >= 0) Send<GAMEMSG_REQUEST_VILLAGESTOCKINFO>(v);
+        if (v >= 0) SendRequest<GAMEMSG_REQUEST_VILLAGESTOCKINFO>(v);
         return;
     }
     // one purchase per click: a double click raises other events too
@@ -590,7 +574,7 @@ void CNStockUser2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     body.siVillageUnique = q.siVillageUnique;
     body.siAmount = q.siAmount;
     body.siPrice = q.siPrice;
-    Send<GAMEMSG_REQUEST_INCREASESTOCK>(body);
+    SendRequest<GAMEMSG_REQUEST_INCREASESTOCK>(body);
     SetControlText(MAP_AMOUNT, "");
 }
 
@@ -668,7 +652,7 @@ void CNStockUser2Dlg::ShowOffering(SI32 v) {
 
 void CNStockUser2Dlg::FillBidders(SI32 v) {
     auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_BIDDERS));
-    const cltVillageManager* villages = Villages();
+    const cltVillageManager* villages = MainManager<cltVillageManager>();
     if (!list) return;
     list->Clear();
     const cltVillageInfo* info = villages ? villages->GetVillage(v) : nullptr;

@@ -3,7 +3,7 @@
 // the farming order, the status of the work, the tally of the harvest and the land-rent offer.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "client/input/WorldInputFaces.h"
 #include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
 

@@ -7,7 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -61,21 +61,16 @@ UI32 Now() {
     return client ? client->CurrentClock : 0;
 }
 
-const cltFishKindManager* FishKinds() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltFishKindManager>(client) : nullptr;
-}
-
 void ListAt(SI32 level, SI32 bait, SI32 x, SI32 y, sCatchList& out) {
     out.siCount = 0;
-    const cltFishKindManager* fish = FishKinds();
+    const cltFishKindManager* fish = MainManager<cltFishKindManager>();
     if (!fish) return;
     const SI32 n = fish->ListFishHere(level, bait, x, y, out.siUnique, out.siRate);
     out.siCount = n < 0 ? 0 : n > sCatchList::kMax ? sCatchList::kMax : n;
 }
 
 bool IsFishKind(SI32 unique) {
-    const cltFishKindManager* fish = FishKinds();
+    const cltFishKindManager* fish = MainManager<cltFishKindManager>();
     return fish && unique > 0 && fish->FindByFish(unique) >= 0;
 }
 

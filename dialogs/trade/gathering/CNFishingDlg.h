@@ -7,7 +7,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/CharRecords.h"
 #include "common/protocol/Msg1800FishingTools.h"

@@ -3,7 +3,7 @@
 // of the work, the mining sound while it is shown, the tally of the results and the mine rent.
 #include <memory>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "client/input/WorldInputFaces.h"
 #include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
 

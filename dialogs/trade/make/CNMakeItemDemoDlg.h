@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexTrade.h"
 #include "interface/CDialogController.h"
 
 class CControllerObj;

@@ -10,7 +10,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -91,13 +91,13 @@ void CNManufactureDlg::Callback(CDialogController* dialog, SI32 event, SI32 cont
 }
 
 cltCharClient* CNManufactureDlg::Me() const {
-    cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    cltCharManager* chars = MainManager<cltCharManager>();
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
 cltPersonInfo* CNManufactureDlg::Person() const { return npcdialogs::Person(); }
 
-cltItemManager* CNManufactureDlg::Items() const { return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr; }
+cltItemManager* CNManufactureDlg::Items() const { return MainManager<cltItemManager>(); }
 
 CControllerObj* CNManufactureDlg::GetControl(SI16 id) const {
     if (id < kFirstId || id > kLastId) return nullptr;
@@ -252,7 +252,7 @@ void CNManufactureDlg::ShowShop(bool own) {
         }
         return;
     }
-    cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    cltCharManager* chars = MainManager<cltCharManager>();
     const SI32 ownerId = chars && m_siOwnerCharId > 0 ? chars->CharIdFromUnique(m_siOwnerCharId) : 0;
     if (ownerId <= 0 || !chars->IsValidCharId(ownerId)) return;
     SetBox(ID_SHOP_TEXT, m_szShopText);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "common/characters/CharRecords.h"
 #include "common/records/cltItem.h"
 #include "dialogs/trade/MakeOfferParts.h"

@@ -12,7 +12,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -39,6 +39,7 @@
 #include "interface/CListBox.h"
 #include "interface/CStaticText.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace {
 
@@ -72,12 +73,12 @@ void CNPersonalShopSearchDlg::Callback(CDialogController* dialog, SI32 event, SI
 }
 
 cltCharClient* CNPersonalShopSearchDlg::Me() const {
-    cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    cltCharManager* chars = MainManager<cltCharManager>();
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
 cltItemManager* CNPersonalShopSearchDlg::Items() const {
-    return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    return MainManager<cltItemManager>();
 }
 
 CControllerObj* CNPersonalShopSearchDlg::GetControl(SI16 id) const {
@@ -254,7 +255,7 @@ std::string CNPersonalShopSearchDlg::Explain(SI32 entry) const {
 void CNPersonalShopSearchDlg::ShowResult() {
     cltClient* c = ClientObject();
     cltItemManager* items = Items();
-    cltMapManager* maps = pclClient ? MainManager<cltMapManager>(pclClient) : nullptr;
+    cltMapManager* maps = MainManager<cltMapManager>();
     // 1.
     shopsearch::Sort(m_clResult);
     // 2.
@@ -326,7 +327,7 @@ void CNPersonalShopSearchDlg::SelectRow() {
     cltClient* c = ClientObject();
     char area[128] = {};
     if (c) c->GetAreaName(m_clResult.siValue2[i], m_clResult.siValue3[i], m_clResult.siValue4[i], area, sizeof area);
-    cltMapManager* maps = pclClient ? MainManager<cltMapManager>(pclClient) : nullptr;
+    cltMapManager* maps = MainManager<cltMapManager>();
     const char* mapName = maps ? maps->GetMapName(m_clResult.siValue2[i]) : nullptr;
     char owner[MAX_PLAYER_NAME + 1] = {};
     std::memcpy(owner, m_clResult.szName[i], MAX_PLAYER_NAME);

@@ -20,6 +20,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListView.h"
 #include "interface/CStaticText.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ void CNNewEnchantDlg::CreatePage(CDialogController* parent) {
         m_pUpdate->SetRect(117, 309, 63, 24, 65, 26);
     }
     Reset();
-    if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANT_SELECT, sMsgEnchantSelect{});
-    if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANT_OPEN_ASK, sMsgMakingFlag{1});
+    SendBody(MSG_ENCHANT_SELECT, sMsgEnchantSelect{});
+    SendBody(MSG_ENCHANT_OPEN_ASK, sMsgMakingFlag{1});
 }
 
 bool CNNewEnchantDlg::HasItem() const {
@@ -341,7 +342,7 @@ void CNNewEnchantDlg::UpdateMaterial() {
     if (itemSlot >= MAX_ITEM_PER_PERSON) return;
     const cltItem& held = person->clCharItem.clItem[itemSlot];
     if (items->CanUpdateMaterial(held)) {
-        if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANT_UPDATEMATERIAL, sMsgUpdateMaterial{held.siUnique, itemSlot, stoneSlot});
+        SendBody(MSG_ENCHANT_UPDATEMATERIAL, sMsgUpdateMaterial{held.siUnique, itemSlot, stoneSlot});
         return;
     }
     cltClient* c = ClientObject();

@@ -95,7 +95,7 @@ void CNNewEnchantOtherDlg::Action() {
 }
 
 void CNNewEnchantOtherDlg::SetOriginal(const cltItem& item) {
-    if (cltClient* c = ClientObject()) c->SendBody(MSG_ENCHANTOTHER_ORIGINAL, sMsgEnchantOtherOriginal{item.siUnique});
+    SendBody(MSG_ENCHANTOTHER_ORIGINAL, sMsgEnchantOtherOriginal{item.siUnique});
     TakeItem(item);
     const SI32 kind = ElementKind();
     if (sMakingSelection* selection = making::Selection())

@@ -8,7 +8,7 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NList.h"
 #include "client/dialogtable/ActionPumpFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "common/records/cltItem.h"
 #include "dialogs/trade/making/CNEnchantBaseDlg.h"
 

@@ -35,7 +35,7 @@ constexpr SI32 kInventoryLast = 78;
 // Counts of one making: the server's counts are 16-bit.
 constexpr SI64 kMaxCount = 32767;
 
-void SendSelect(SI32 index, SI32 slot) { if (cltClient* c = ClientObject()) c->SendBody(MSG_MAKING_SELECT, sMsgMakingSelect{index, slot}); }
+void SendSelect(SI32 index, SI32 slot) { SendBody(MSG_MAKING_SELECT, sMsgMakingSelect{index, slot}); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
@@ -24,13 +24,11 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CStaticText.h"
 #include "interface/CListView.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace making {
 
-cltItemManager* Items() {
-    cltClient* c = ClientObject();
-    return c ? MainManager<cltItemManager>(c) : nullptr;
-}
+cltItemManager* Items() { return MainManager<cltItemManager>(); }
 
 cltCharClient* Me() {
     cltClient* c = ClientObject();

@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemType.h"
@@ -49,16 +49,6 @@ constexpr SI32 kOldImageLast = 107;
 
 // Requests.
 
-cltItemManager* Items() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltItemManager>(client) : nullptr;
-}
-
-cltForeignMerchantManager* Merchants() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltForeignMerchantManager>(client) : nullptr;
-}
-
 #pragma pack(push, 1)
 struct sSaleRecord {
     SI16 siMerchant;
@@ -89,7 +79,7 @@ void ShowWantedImage(CStaticText* control, SI32 unique, bool oldFiles) {
         ShowItemImage(control, unique);
         return;
     }
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     SI32 file = 0, frame = 0;
     if (!items || !items->GetItemGImgNum(unique, file, frame)) return;
     if (file >= kOldImageFirst && file <= kOldImageLast) {
@@ -155,7 +145,7 @@ void CNForeignMerchantSellBaseDlg::EnableSell(bool enable) {
 void CNForeignMerchantSellBaseDlg::OnInventorySelect() {
     m_siSelectedSlot = m_pInventory->GetSelectedIndex();
     char name[256] = {};
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     if (m_siSelectedSlot < kFirstInventorySlot || m_siSelectedSlot >= kItemSlots || !items ||
         !m_clItems[m_siSelectedSlot].GetFullName(items, name, sizeof name)) {
         m_siSelectedSlot = -1;
@@ -170,7 +160,7 @@ void CNForeignMerchantSellBaseDlg::OnInventorySelect() {
 void CNForeignMerchantSellBaseDlg::ListInventory(SI32 type, SI32 last) {
     if (!m_pInventory) return;
     m_pInventory->Clear();
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     if (type > 0 && items) {
         for (SI32 slot = kFirstInventorySlot; slot <= last; ++slot) {
             const cltItem& item = m_clItems[slot];
@@ -214,7 +204,7 @@ void CNForeignMerchantNormal2Dlg::Open(SI32 merchantCharUnique) {
 }
 
 const sForeignMerchantBuyInfo* CNForeignMerchantNormal2Dlg::Entry() const {
-    cltForeignMerchantManager* merchants = Merchants();
+    cltForeignMerchantManager* merchants = MainManager<cltForeignMerchantManager>();
     if (!merchants || m_siMerchant < 0) return nullptr;
     const sForeignMerchantNPC* npc = merchants->GetForeignMerchantNPC(m_siMerchant);
     return npc ? npc->GetBuyInfo() : nullptr;
@@ -238,7 +228,7 @@ void CNForeignMerchantNormal2Dlg::RefreshInventory() {
     if (!entry) return;
     std::memcpy(&m_clWanted, entry, sizeof m_clWanted);
     if (m_clWanted.siItemCount <= 0) return;
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const SI32 type = items ? items->GetItemType(m_clWanted.siItemUnique[0]) : 0;
     if (type <= 0) return;
     ListInventory(type, kLastSlot60 - 1);
@@ -254,7 +244,7 @@ void CNForeignMerchantNormal2Dlg::RefreshWanted() {
     }
     std::memcpy(&m_clWanted, entry, sizeof m_clWanted);
     m_pMessage->SetText(GetTxtFromMgr(2474));
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const SI32 count = std::min<SI32>(m_clWanted.siItemCount, MAX_FOREIGN_MERCHANT_ITEM);
     for (SI32 i = 0; i < count; ++i) {
         const char* name = items ? items->GetName(m_clWanted.siItemUnique[i]) : nullptr;
@@ -375,7 +365,7 @@ void CNForeignMerchantNormalDlg::Create() {
 
 void CNForeignMerchantNormalDlg::FillTypes(const std::vector<std::string>& codes) {
     m_pCombo->Clear();
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     if (!items) return;
     for (const std::string& code : codes) {
         if (code.empty()) continue;
@@ -404,7 +394,7 @@ void CNForeignMerchantNormalDlg::OnEvent(SI32 event, SI32 controlId) {
         DeleteDialog();
     } else if (controlId == ID_COMBO && event == EVENT_COMBOBOX_SELECTION_CHANGED) {
         m_siCombo = m_pCombo->m_siSelected;
-        cltItemManager* items = Items();
+        cltItemManager* items = MainManager<cltItemManager>();
         const char* text = m_pCombo->GetItemText(m_siCombo);
         const SI32 type = items && text ? items->FindItemTypeFromCode(text) : 0;
         const SI32 byData = m_pCombo->GetItemData(m_siCombo);
@@ -444,7 +434,7 @@ void CNForeignMerchantNormalDlg::SetList(const SI16* uniques, const UI16* prices
     if (count < 0 || !uniques || !prices) count = 0;
     if (count > kMaxWanted) count = kMaxWanted;
     m_siCount = static_cast<SI16>(count);
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     for (SI32 i = 0; i < count; ++i) {
         m_siUniques[i] = uniques[i];
         m_uiPrices[i] = prices[i];

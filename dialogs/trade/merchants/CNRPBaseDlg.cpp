@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
@@ -41,11 +41,6 @@ constexpr SI16 kBuyQuestion = 0;
 constexpr SI16 kItemX = 263;
 constexpr SI16 kItemY = 170;
 
-cltItemManager* Items() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltItemManager>(client) : nullptr;
-}
-
 const cltRecommandProduct* Goods(SI32 index) {
     cltClient* client = ClientObject();
     const cltRecommandProductInfo* table = client ? MainManager<cltRecommandProductInfo>(client) : nullptr;
@@ -54,7 +49,7 @@ const cltRecommandProduct* Goods(SI32 index) {
 
 // The goods' item: the item information's default item with the table's count, held to 0..10,000.
 bool GoodsItem(const cltRecommandProduct& goods, cltItem* out) {
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const cltItemInfo* info = items ? items->GetItemInfo(goods.siValue[0]) : nullptr;
     if (!info) return false;
     *out = info->clItem;
@@ -165,7 +160,7 @@ void CNRPMerchantDlg::Create(CNRPBaseDlg* window) {
 
 void CNRPMerchantDlg::FillGoods() {
     m_pList->Clear();
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     for (SI32 i = 0; i < kRPGoods; ++i) {
         const cltRecommandProduct* goods = Goods(i);
         if (!goods || goods->siValue[0] <= 0) continue;
@@ -193,7 +188,7 @@ void CNRPMerchantDlg::Select() {
     m_siImageFile = m_siImageFrame = -1;
     const cltRecommandProduct* goods = m_siSelected >= 0 && m_siSelected < kRPGoods ? Goods(m_siSelected) : nullptr;
     if (!goods) return;
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     SI32 file = -1, frame = -1;
     if (items && items->GetItemGImgNum(goods->siValue[0], file, frame)) {
         m_siImageFile = file;
@@ -209,7 +204,7 @@ void CNRPMerchantDlg::AskBuy() {
     // the question carries the request body itself
     sMsgRPBuy purchase{m_siSelected, {}};
     if (!goods || !GoodsItem(*goods, &purchase.clItem)) return;
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const char* name = items ? items->GetName(goods->siValue[0]) : nullptr;
     char text[512] = {};
     FormatText(text, sizeof text, 6332, {goods->siValue[3], name ? name : ""});

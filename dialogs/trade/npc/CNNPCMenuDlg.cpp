@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/QuestFaces.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
@@ -29,6 +29,7 @@
 #include "interface/CListBox.h"
 #include "interface/CStaticText.h"
 #include "interface/ListRows.h"
+#include "common/records/DialogIndexQuest.h"
 
 using namespace npcdialogs;
 
@@ -43,11 +44,6 @@ constexpr SI32 kSwitchMarketConditions = 129;
 constexpr SI32 kMaxKind = 400;
 constexpr size_t kGreetingSize = 1024;
 constexpr size_t kMaterialsSize = 256;
-
-cltItemManager* Items() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltItemManager>(client) : nullptr;
-}
 
 void SetPortrait(CStaticText* control, SI32 kind) {
     char file[260] = {};
@@ -269,7 +265,7 @@ void CNInvestmentDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
 }
 
 SI64 CNInvestmentDlg::MaterialsCost(SI32 unique, const SI64 (&prices)[10]) {
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const cltItemInfo* info = items ? items->GetItemInfo(unique) : nullptr;
     if (!info) return 0;
     SI64 cost = 0;
@@ -280,7 +276,7 @@ SI64 CNInvestmentDlg::MaterialsCost(SI32 unique, const SI64 (&prices)[10]) {
 
 void CNInvestmentDlg::SetList(const UI8* body, size_t size) {
     if (!m_pList || !body) return;
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const size_t count = std::min<size_t>(kRows, size / sizeof(sMsgInvestmentEntry));
     // a new answer replaces the rows, so that each row keeps the unique of its own item
     m_pList->Clear();
@@ -312,7 +308,7 @@ void CNInvestmentDlg::ShowMaterials() {
     SI16 row = -1, column = -1;
     m_pList->GetSelectedIndex(&row, &column);
     if (row < 0 || row >= kRows) return;
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const cltItemInfo* info = items ? items->GetItemInfo(m_siUniques[row]) : nullptr;
     if (!info) return;
     std::string text;

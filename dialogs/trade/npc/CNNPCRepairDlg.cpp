@@ -9,7 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
@@ -30,18 +30,16 @@ constexpr const char* kDialogEntry = "dialog_NPCRepair";
 constexpr UI32 kFormatWordBreak = 16;
 constexpr size_t kStatusSize = 256;
 
-cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr; }
-
 cltPersonInfo* Person() {
-    cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    cltCharManager* chars = MainManager<cltCharManager>();
     cltCharCommon* me = chars ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-bool Repairable(const cltItem& item) { return item.siUnique > 0 && item.IsSealingType(Items()); }
+bool Repairable(const cltItem& item) { return item.siUnique > 0 && item.IsSealingType(MainManager<cltItemManager>()); }
 
 bool Undamaged(const cltItem& item) {
-    return static_cast<SI32>(item.GetDurabilityBits()) == item.GetMaxDurability(Items());
+    return static_cast<SI32>(item.GetDurabilityBits()) == item.GetMaxDurability(MainManager<cltItemManager>());
 }
 
 }  // namespace
@@ -103,7 +101,7 @@ void CNNPCRepairDlg::RefreshItems() {
     m_bFilled = true;
     std::memcpy(static_cast<void*>(m_clItem), person->clCharItem.clItem, sizeof m_clItem);
     m_pItems->Clear();
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     for (SI16 slot = 0; items && slot < MAX_ITEM_PER_PERSON; ++slot) {
         const cltItem& item = m_clItem[slot];
         if (item.siUnique <= 0) continue;
@@ -134,7 +132,7 @@ void CNNPCRepairDlg::ShowMessage(const char* text) {
 }
 
 void CNNPCRepairDlg::ShowPrice(SI16 itemUnique, SI64 price) {
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const char* name = items ? items->GetName(itemUnique) : nullptr;
     if (!name) return;
     char money[32];

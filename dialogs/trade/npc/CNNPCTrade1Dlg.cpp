@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -77,11 +77,6 @@ SI32 LookOf(SI32 kind) {
     for (SI32 i = 0; i < 4; ++i)
         if (kind != 0 && KindNumber(kLooks[i].kind) == kind) return i;
     return -1;
-}
-
-cltItemManager* Items() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltItemManager>(client) : nullptr;
 }
 
 const cltNPCItemEntry* MerchantEntry(SI32 kind) {
@@ -297,7 +292,7 @@ void CNNPCTrade1Dlg::SelectInventory() {
         cltClient* client = ClientObject();
         char text[512];
         FormatText(text, sizeof text, kSellPriceText,
-                   {GetNPCBuyPrice(Items(), item.siUnique, client ? client->uiServiceArea : 0)});
+                   {GetNPCBuyPrice(MainManager<cltItemManager>(), item.siUnique, client ? client->uiServiceArea : 0)});
         ShowMessage(text);
     }
     m_siSelectedGoods = -1;
@@ -330,7 +325,7 @@ void CNNPCTrade1Dlg::Buy() {
     m_siBuyCount = TypedCount();
     if (m_siBuyCount < 1 || m_siSelectedGoods < 0 || m_siSelectedGoods >= kGoods || m_siCharUnique < 1) return;
     cltItem& item = m_clGoods[m_siSelectedGoods];
-    if (item.CanPile(Items())) item.siItemNum = static_cast<SI16>(m_siBuyCount > kMaxCount ? kMaxCount : m_siBuyCount);
+    if (item.CanPile(MainManager<cltItemManager>())) item.siItemNum = static_cast<SI16>(m_siBuyCount > kMaxCount ? kMaxCount : m_siBuyCount);
     else item.siItemNum = 1;
     Queue(kBuyCode, m_siSelectedGoods, item);
 }

@@ -6,7 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -27,11 +27,6 @@ namespace {
 constexpr const char* kLayout = "NInterface/Data/NTradeMerchantDlg/DLG_TradeMerchant.ddf";
 constexpr const char* kDialogEntry = "dialog_TradeMerchant";
 constexpr UI32 kActionInterval = 1000;
-
-cltItemManager* Items() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltItemManager>(client) : nullptr;
-}
 
 template <class T>
 T* OpenDialog(SI16 index) {
@@ -158,7 +153,7 @@ void CNTradeMerchantDlg::ShowOffer() {
         ShowMessage(GetTxtFromMgr(2004));
         return;
     }
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const char* name = items ? items->GetName(o.siItemUnique) : nullptr;
     if (!name || !name[0]) return;
     if (o.siPrice <= 0) {
@@ -242,7 +237,7 @@ void CNTradeMerchantPotterDlg::SendForSlot(UI16 type) {
     if (m_siSelectedSlot < 0 || m_siSelectedSlot >= kItemSlots) return;
     const sMsgPotterRequest request{KindNumber("KIND_MERCHANTPOTTER"), m_clItems[m_siSelectedSlot].siUnique,
                                     static_cast<SI16>(m_siSelectedSlot)};
-    if (cltClient* c = ClientObject()) c->SendBody(type, request);
+    SendBody(type, request);
 }
 
 void CNTradeMerchantPotterDlg::OnSelect() { SendForSlot(GAMEMSG_REQUEST_TRADEMERCHANTPOTTERINFO); }
@@ -262,7 +257,7 @@ void CNTradeMerchantPotterDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
 
 void CNTradeMerchantPotterDlg::ShowPrice(SI32 unique, SI64 price) {
     ShowItemImage(m_pItemImage.get(), unique);
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const char* name = items ? items->GetName(unique) : nullptr;
     char text[512];
     FormatText(text, sizeof text, 2121, {name ? name : "", price});
@@ -271,7 +266,7 @@ void CNTradeMerchantPotterDlg::ShowPrice(SI32 unique, SI64 price) {
 }
 
 void CNTradeMerchantPotterDlg::ShowSold(SI32 unique) {
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const char* name = items ? items->GetName(unique) : nullptr;
     char text[512];
     FormatText(text, sizeof text, 2122, {name ? name : ""});

@@ -39,7 +39,7 @@ const cltHorse* CurrentHorse() {
 
 void SendToMerchant(UI16 type) {
     const SI32 kind = KindNumber("KIND_MERCHANTHORSE");
-    if (cltClient* c = ClientObject()) c->SendBody(type, kind);
+    SendBody(type, kind);
 }
 
 }  // namespace

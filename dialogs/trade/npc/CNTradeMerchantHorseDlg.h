@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "interface/CDialogController.h"
 

@@ -14,7 +14,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/net/TypedRequests.h"
@@ -42,6 +42,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CStaticText.h"
 #include "platform/CodePage.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void CNPersonalShopNewDlg::Callback(CDialogController* dialog, SI32 event, SI32 
 }
 
 cltCharClient* CNPersonalShopNewDlg::Me() const {
-    cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    cltCharManager* chars = MainManager<cltCharManager>();
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
@@ -119,7 +120,7 @@ cltPersonInfo* CNPersonalShopNewDlg::Person() const {
 }
 
 cltItemManager* CNPersonalShopNewDlg::Items() const {
-    return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    return MainManager<cltItemManager>();
 }
 
 CControllerObj* CNPersonalShopNewDlg::GetControl(SI16 id) const {
@@ -559,7 +560,7 @@ void CNPersonalShopNewDlg::SetShopMode(SI32 own, SI32 mode) {
     } else {
         // 5.
         ShowKindControls(false);
-        cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+        cltCharManager* chars = MainManager<cltCharManager>();
         const SI32 ownerId = chars ? chars->CharIdFromUnique(m_siOwnerCharId) : 0;
         const cltCharClient* owner = chars && ownerId > 0 ? chars->GetCharClient(ownerId) : nullptr;
         if (!owner) return;
@@ -717,7 +718,7 @@ void CNPersonalShopNewDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_START: {
             if (event != EVENT_BUTTON_CLICKED) return;
-            cltMapManager* maps = pclClient ? MainManager<cltMapManager>(pclClient) : nullptr;
+            cltMapManager* maps = MainManager<cltMapManager>();
             const cltCharClient* me = Me();
             if (maps && me && maps->IsPersonalShopArea(me->GetMapIndex())) {
                 if (IsSpecialKind()) StartSpecialShop();
@@ -1128,7 +1129,7 @@ bool CNPersonalShopNewDlg::PrepareTitle() {
     if (!typed || !*typed) return Fail(6639), false;
     char title[1024] = {};
     platform::CopyText(title, sizeof title, typed);
-    if (CWordFilter* filter = pclClient ? MainManager<CWordFilter>(pclClient) : nullptr) filter->Filter(title);
+    if (CWordFilter* filter = MainManager<CWordFilter>()) filter->Filter(title);
     std::memset(m_clShop.szTitle, 0, sizeof m_clShop.szTitle);
     const size_t keep = platform::SafeCutLength(title, std::strlen(title), kMaxTitle);
     std::memcpy(m_clShop.szTitle, title, keep);

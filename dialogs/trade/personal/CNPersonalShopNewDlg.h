@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "common/characters/CharRecords.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"

@@ -38,7 +38,7 @@ constexpr SI16 kHouseListWidth = 213;
 constexpr UI32 kFormatWordBreak = 16;
 
 cltCharCommon* Me() {
-    cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    cltCharManager* chars = MainManager<cltCharManager>();
     return chars ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
 }
 

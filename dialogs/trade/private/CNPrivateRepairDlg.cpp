@@ -5,7 +5,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/trade/private/PrivateTradeParts.h"
@@ -130,7 +130,7 @@ void CNPrivateRepairDlg::AddSelected() {
     const SI16 slot = m_siSelectedSlot;
     if (slot < kFirstSlot || slot > kLastTradeSlot) return;
     const cltItem& item = m_clItem[slot];
-    const cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    const cltItemManager* items = MainManager<cltItemManager>();
     if (!item.IsSealingType(items)) {
         ShowNoticeText(2348);
         return;

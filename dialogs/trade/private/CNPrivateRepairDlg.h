@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
 #include "dialogs/trade/private/CNPrivateTradeBaseDlg.h"

@@ -40,8 +40,6 @@ SI16 IconFrame(SI16 kind) {
     }
 }
 
-cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>(pclClient) : nullptr; }
-
 }  // namespace
 
 CNPrivateTradeBaseDlg::CNPrivateTradeBaseDlg(const sWindow& window) : m_clWindow(window) {
@@ -83,7 +81,7 @@ void CNPrivateTradeBaseDlg::FinishBuild(SI16 listWidth, SI32 ownCaption, SI32 pa
 }
 
 cltPersonInfo* CNPrivateTradeBaseDlg::Person() const {
-    cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    cltCharManager* chars = MainManager<cltCharManager>();
     cltCharCommon* me = chars ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
     return me ? me->GetPersonInfo() : nullptr;
 }
@@ -200,7 +198,7 @@ void CNPrivateTradeBaseDlg::QueueCancelAccept() {
 
 SI32 CNPrivateTradeBaseDlg::GetOfferRows(SI32 side, sOfferRow* rows, SI32 size) const {
     const cltPrivateTradeSide& s = Side(side);
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     SI32 n = 0;
     auto add = [&](SI16 kind, SI16 index) {
         if (n < size && rows) rows[n] = {kind, index};
@@ -279,7 +277,7 @@ void CNPrivateTradeBaseDlg::FillList(SI32 side) {
     if (!list) return;
     list->Clear();
     const cltPrivateTradeSide& s = Side(side);
-    const cltItemManager* items = Items();
+    const cltItemManager* items = MainManager<cltItemManager>();
     sOfferRow rows[kMaxOfferRows];
     const SI32 count = GetOfferRows(side, rows, kMaxOfferRows);
     for (SI32 r = 0; r < count && r < kMaxOfferRows; ++r) {
@@ -330,7 +328,7 @@ void CNPrivateTradeBaseDlg::ShowRow(SI32 side) {
         }
         case ENTRY_ITEM: {
             const cltItem& item = s.clItem[rows[row].siIndex];
-            cltItemManager* manager = Items();
+            cltItemManager* manager = MainManager<cltItemManager>();
             if (!manager || manager->GetExplain(&item, text, 1, false, false, 0, true) <= 0 || !text[0]) {
                 char name[128] = {};
                 item.GetFullName(manager, name, sizeof name);

@@ -11,6 +11,7 @@
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace {
 

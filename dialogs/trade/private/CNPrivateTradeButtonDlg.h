@@ -5,7 +5,7 @@
 // request finds the row empty and gets a new box. OnPrivateTradeAskNotice is what the asked and the
 // asking player's clients do with notice 5403.
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "interface/CDialogController.h"
 
 class cltClient;

@@ -9,7 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -323,7 +323,7 @@ void CNPrivateTradeDlg::EntryExplain(const cltPrivateTradeSide& s, SI16 kind, ch
         default: {
             cltHorse horse;
             std::memcpy(static_cast<void*>(&horse), s.uiHorse, sizeof horse);
-            if (const cltHorseManager* horses = pclClient ? MainManager<cltHorseManager>(pclClient) : nullptr)
+            if (const cltHorseManager* horses = MainManager<cltHorseManager>())
                 horses->GetHorseText(&horse, text, size);
             break;
         }

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "dialogs/trade/private/CNPrivateTradeBaseDlg.h"
 
 class cltClient;

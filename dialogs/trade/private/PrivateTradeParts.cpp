@@ -9,7 +9,7 @@
 #include "NLib/NList.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CEditBox.h"
@@ -49,14 +49,14 @@ void PushRequest(NNodePool& queue, sPrivateTradeAction& action, SI16 size, SI32 
 
 void ShowExplain(const cltItem& item, CEditBox* box) {
     char text[512] = {};
-    cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    cltItemManager* items = MainManager<cltItemManager>();
     if (box && items && items->GetExplain(&item, text, 1, false, false, 0, true) > 0 && text[0]) box->SetText(text);
 }
 
 void FillInventory(CListView* view, cltItem (&copy)[MAX_ITEM_PER_PERSON], const cltPersonInfo* person,
                    bool repairableOnly) {
     if (!view) return;
-    cltItemManager* items = pclClient ? MainManager<cltItemManager>(pclClient) : nullptr;
+    cltItemManager* items = MainManager<cltItemManager>();
     view->Clear();
     view->m_siIndexBase = kFirstOfferSlot;
     for (SI16 slot = 0; slot < MAX_ITEM_PER_PERSON; ++slot) {

@@ -9,7 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/TradeServerRecords.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "interface/CDialogController.h"
 
 class CButton;

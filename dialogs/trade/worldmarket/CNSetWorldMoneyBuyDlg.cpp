@@ -31,7 +31,7 @@ constexpr const char* kDialogEntry = "dialog_worldmoney_distribution";
 constexpr size_t kExplainSize = 1024;
 
 cltPersonInfo* Person() {
-    cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
+    cltCharManager* chars = MainManager<cltCharManager>();
     cltCharCommon* me = chars ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
     return me ? me->GetPersonInfo() : nullptr;
 }

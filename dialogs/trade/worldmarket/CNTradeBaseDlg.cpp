@@ -4,7 +4,7 @@
 
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/cltPersonInfo.h"

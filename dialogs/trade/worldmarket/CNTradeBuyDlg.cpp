@@ -14,7 +14,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltManagerSet.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
@@ -50,10 +50,6 @@ constexpr struct {
     SI16 width;
 } kColumnList[kColumns] = {{6182, 110}, {6183, 40}, {6147, 40}, {6231, 60}, {6184, 100}, {6232, 60}};
 
-cltItemManager* Items() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltItemManager>(client) : nullptr;
-}
 cltTradeServerOrderArray* Orders() {
     cltClient* client = ClientObject();
     return client ? client->pclTradeServerOrderArray.get() : nullptr;
@@ -130,7 +126,7 @@ void CNTradeBuyDlg::Create(CDialogController* parent) {
 
 // Every item type with an item on the market, each name once, in item-information order.
 void CNTradeBuyDlg::FillTypes() {
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     if (!items) return;
     m_pItemType->Clear();
     for (const cltItemInfo* info : items->pclItemInfo) {
@@ -145,7 +141,7 @@ void CNTradeBuyDlg::FillTypes() {
 }
 
 void CNTradeBuyDlg::ChooseType() {
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const SI16 chosen = m_pItemType->m_siSelected;
     if (!items || chosen < 0) return;
     const SI32 type = items->FindItemTypeFromName(m_pItemType->GetItemText(chosen));
@@ -162,7 +158,7 @@ void CNTradeBuyDlg::ChooseType() {
 }
 
 void CNTradeBuyDlg::AskOrders(bool withImage) {
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const SI16 chosen = m_pItem->m_siSelected;
     if (!items || chosen < 0) return;
     const SI32 unique = items->FindUniqueFromName(m_pItem->GetItemText(chosen));
@@ -197,7 +193,7 @@ void CNTradeBuyDlg::Action() {
 
 void CNTradeBuyDlg::RefreshList() {
     cltTradeServerOrderArray* orders = Orders();
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     if (!orders || !items || !m_pOrderList) return;
     m_pOrderList->Clear();
     // the orders in ascending unit price: each unit price worked out once and sorted with a pointer
@@ -254,7 +250,7 @@ void CNTradeBuyDlg::SelectOrder() {
     m_pExplain->SetText("");
     const cltTradeServerOrder* order = SelectedOrder();
     cltClient* client = ClientObject();
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     if (!order || !client || !items) return;
     m_pFlag->m_siImageFrame = order->siCountry;
     const cltCountryInfo* countries = client->Managers().pclCountryInfo;

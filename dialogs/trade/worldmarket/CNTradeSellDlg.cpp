@@ -8,7 +8,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
@@ -34,11 +34,6 @@ constexpr const char* kDialogEntry = "dialog_tradesell";
 constexpr SI16 kPageX = 0;
 constexpr SI16 kPageY = 130;
 constexpr SI32 kLastSellSlot = 78;
-
-cltItemManager* Items() {
-    cltClient* client = ClientObject();
-    return client ? MainManager<cltItemManager>(client) : nullptr;
-}
 
 // The person's own order as the sell info (the person record keeps its 47 bytes and a pad byte).
 cltTradeServerSellInfo SellInfo(const cltPersonInfo& person) {
@@ -183,7 +178,7 @@ void CNTradeSellDlg::AskCancel() {
     const cltItem order = OrderItem(SellInfo(*person));
     const cltItem& chosen = m_pStorageSelection->GetSelectedItem();
     if (std::memcmp(&chosen, &order, sizeof order) != 0) return;
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     const char* name = items ? items->GetName(order.siUnique) : nullptr;
     char text[512] = {};
     npcdialogs::FormatText(text, sizeof text, 6256, {name ? name : ""});
@@ -193,7 +188,7 @@ void CNTradeSellDlg::AskCancel() {
 void CNTradeSellDlg::Sell() {
     cltClient* client = ClientObject();
     const cltPersonInfo* person = npcdialogs::Person();
-    cltItemManager* items = Items();
+    cltItemManager* items = MainManager<cltItemManager>();
     if (!client || !person || !items) return;
     // 1.
     const SI32 slot = m_pInventorySelection->GetSelectedIndex();

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
 #include "client/frame/PresentedDump.h"
 #include "platform/Clock.h"
 #include "tests/client/world/WorldTrace.h"

@@ -16,6 +16,7 @@
 #include "tests/common/characters/ClientCharTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
 #include "tests/support/FakeSocialQueries.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ TEST_F(ClientActionTest, TheShopMoneyCheckWaitsWhileThePlayerCanPayAndElseCloses
     std::vector<std::string> notices;
     core.showNotice = [&](const char* t, const char* b) { notices.push_back(std::string(t) + "|" + b); };
     std::vector<SI32> destroyed;
-    core.hasDialog = [](SI32 d) { return d == DIALOG_PERSONALSHOP; };
+    core.hasDialog = [](SI32 d) { return d == DLG_PERSONALSHOPNEW; };
     core.closeDialog = [&](SI32 d) { destroyed.push_back(d); };
 
     player->clShopData.clItem[0].siUnique = 5000;
@@ -282,7 +283,7 @@ TEST_F(ClientActionTest, TheShopMoneyCheckWaitsWhileThePlayerCanPayAndElseCloses
     SI16 unique = 0;
     std::memcpy(&unique, msg->data() + 5, 2);
     EXPECT_EQ(unique, 7);
-    EXPECT_EQ(destroyed, (std::vector<SI32>{DIALOG_PERSONALSHOP}));
+    EXPECT_EQ(destroyed, (std::vector<SI32>{DLG_PERSONALSHOPNEW}));
     EXPECT_EQ(player->clShopData.clItem[0].siUnique, 0);
     EXPECT_EQ(player->clShopData.siPrice[0], 0);
     EXPECT_EQ(player->siShopCheckPending, 0);

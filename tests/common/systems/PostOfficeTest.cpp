@@ -6,6 +6,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/FakeClientCore.h"
 #include "tests/support/TestMainObject.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(PostOfficeTest, KeptItemParcelsAreFoundByTheirIdOnlyWhileListed) {
-    core.hasDialog = [this](SI32 index) { return open && index == cltPostOfficeManager::kDialog; };
+    core.hasDialog = [this](SI32 index) { return open && index == DLG_POSTOFFICE; };
     UI8 record[cltPostOfficeManager::kItemParcelSize];
     ItemParcel(record, 0x50007, 444);
     ASSERT_TRUE(post.AddItemParcel(record));

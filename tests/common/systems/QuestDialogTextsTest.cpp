@@ -16,6 +16,8 @@
 #include "platform/Paths.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FixtureWriter.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 
@@ -113,7 +115,7 @@ protected:
         person->clQuestInfo.clQuest[kType].siCurQuestUnique = 7;
         person->clQuestInfo.clQuest[kType].siValue[0] = stage;
         person->clIP.clCommon.siLevel = level;
-        core.questDialogs[cltQuestManager::kNewDialog] = &dialog;
+        core.questDialogs[DLG_NEWQUEST] = &dialog;
         quests->SelectCurrentQuest();
     }
     std::vector<std::string> ClearRequests() const {
@@ -213,13 +215,13 @@ TEST_F(QuestDialogTextsTest, AChooseItemRewardOpensTheSelectionDialogAndSendsNot
     main->CurrentClock = 1000;
     quests->ProceedQuestDialog();
     EXPECT_TRUE(ClearRequests().empty());
-    EXPECT_EQ(opened, (std::vector<SI32>{cltQuestManager::kSelectRewardDialog}));
+    EXPECT_EQ(opened, (std::vector<SI32>{DLG_QUESTSELECTITEM}));
     EXPECT_EQ(select.given, (std::vector<std::string>{"1 3 7"}));
 }
 
 TEST_F(QuestDialogTextsTest, TalkingToRudolphTakesTheTypeThePersonRuns) {
     main->hashValues["KIND_RUDOLPH"] = 77;
-    core.questDialogs[cltQuestManager::kNewDialog] = &dialog;
+    core.questDialogs[DLG_NEWQUEST] = &dialog;
     dialog.siSelectedType = 26;
     quests->OpenQuestDialog(77);
     EXPECT_EQ(quests->siCurQuestType, 26);  // none going: the dialog's choice
@@ -265,7 +267,7 @@ TEST_F(QuestDialogTextsTest, TheRefreshFillsTheNewDialogOnceUntilSomethingChange
 
 TEST_F(QuestDialogTextsTest, AClearedTypeShowsTheNoMoreQuestText) {
     person->clQuestInfo.clQuest[kType].siValue1 = 0b11;
-    core.questDialogs[cltQuestManager::kNewDialog] = &dialog;
+    core.questDialogs[DLG_NEWQUEST] = &dialog;
     quests->SelectCurrentQuest();
     quests->RefreshQuestDialog(true);
     EXPECT_TRUE(dialog.Has("wide(No more quests)"));

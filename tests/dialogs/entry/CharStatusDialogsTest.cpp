@@ -48,6 +48,10 @@
 #include "tests/support/GameFolder.h"
 #include "tests/support/MsgBuilder.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 

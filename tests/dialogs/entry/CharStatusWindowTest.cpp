@@ -44,6 +44,8 @@
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingGraphics.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

@@ -36,6 +36,7 @@
 #include "tests/support/GameFolder.h"
 #include "tests/support/MsgBuilder.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

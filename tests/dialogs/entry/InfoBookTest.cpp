@@ -16,7 +16,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/Services.h"
 #include "client/ClientHooks.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "common/items/cltItemType.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg5700Quest.h"

@@ -10,7 +10,7 @@
 
 #include "NLib/CWordFilter.h"
 #include "NLib/ServiceArea.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
 #include "common/protocol/Msg7100SummonRequests.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "dialogs/entry/charstatus/CNCharStatusDlg.h"

@@ -10,7 +10,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/ClientHooks.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"

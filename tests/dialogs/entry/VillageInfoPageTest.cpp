@@ -13,7 +13,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/ServiceArea.h"
 #include "client/ClientHooks.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg0100Person.h"

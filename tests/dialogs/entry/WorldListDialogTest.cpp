@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/protocol/FrontMsg.h"
 #include "dialogs/entry/CNSelectWorldListDlg.h"
 #include "dialogs/entry/EntryFamily.h"

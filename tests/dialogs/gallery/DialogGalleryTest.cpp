@@ -45,6 +45,7 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "common/systems/cltEventTimeManager.h"
 #include "dialogs/government/cityhall/CNCityhallChiefDlg.h"
 #include "tests/dialogs/government/CityHallFixture.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace governmenttest {
 namespace {

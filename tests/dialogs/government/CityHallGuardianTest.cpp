@@ -18,6 +18,8 @@
 #include "graphics/cltVillageMark.h"
 #include "tests/NLib/SprFixture.h"
 #include "tests/dialogs/government/CityHallFixture.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMall.h"
 
 namespace governmenttest {
 namespace {

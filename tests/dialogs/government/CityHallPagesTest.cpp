@@ -24,6 +24,8 @@
 #include "interface/CChatEdit.h"
 #include "tests/dialogs/government/CityHallFixture.h"
 #include "tests/support/FakeQuestQueries.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace governmenttest {
 namespace {

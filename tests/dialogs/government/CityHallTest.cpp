@@ -28,6 +28,7 @@
 #include "tests/dialogs/government/CityHallLayouts.h"
 #include "tests/dialogs/government/CityHallFixture.h"
 #include "tests/dialogs/government/GovernmentFixture.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace governmenttest {
 namespace {

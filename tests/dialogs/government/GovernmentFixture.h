@@ -22,6 +22,7 @@
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/government/GovernmentLayouts.h"
 #include "tests/support/MsgBuilder.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace governmenttest {
 

@@ -22,6 +22,7 @@
 #include "tests/dialogs/mall/MallFixture.h"
 #include "tests/support/MsgBuilder.h"
 #include "tests/support/RecordingGraphics.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace {
 

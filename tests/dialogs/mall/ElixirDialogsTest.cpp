@@ -26,6 +26,7 @@
 #include "platform/InputMethod.h"
 #include "platform/NullWindow.h"
 #include "tests/dialogs/mall/MallFixture.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace {
 

@@ -35,6 +35,7 @@
 #include "platform/Clock.h"
 #include "tests/dialogs/mall/MallFixture.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "tests/dialogs/mall/MallFixture.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexQuest.h"
 
 namespace {
 

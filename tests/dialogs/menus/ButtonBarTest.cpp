@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "NLib/Managers.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
 #include "common/records/cltSkillManager.h"
 #include "dialogs/menus/bars/CNButtonBarDlg.h"
 #include "dialogs/menus/bars/CNInfoDlg.h"

@@ -5,7 +5,11 @@
 #include <functional>
 
 #include "NLib/CountrySwitches.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexTrade.h"
 #include "client/dialogtable/MallFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NLib/CountrySwitches.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "client/input/ClientCommands.h"
 #include "tests/dialogs/menus/MenusFixture.h"
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "NLib/CountrySwitches.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexQuest.h"
 #include "interface/CEditBox.h"
 #include "tests/dialogs/menus/MenusFixture.h"
 

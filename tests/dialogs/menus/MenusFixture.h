@@ -18,6 +18,8 @@
 #include "interface/CStaticText.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/menus/MenusLayouts.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace menustest {
 

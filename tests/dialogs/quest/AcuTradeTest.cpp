@@ -13,6 +13,7 @@
 #include "interface/CStaticText.h"
 #include "tests/dialogs/quest/AcuTradeLayouts.h"
 #include "tests/dialogs/quest/QuestFixture.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace questtest {
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "tests/dialogs/quest/QuestFixture.h"
 #include "tests/support/RecordingGraphics.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "tests/dialogs/quest/BoxLayouts.h"
 #include "tests/dialogs/quest/QuestFixture.h"
 #include "tests/support/FakeService.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace questtest {
 namespace {

@@ -13,6 +13,8 @@
 #include "platform/Random.h"
 #include "tests/dialogs/quest/BoxLayouts.h"
 #include "tests/dialogs/quest/QuestFixture.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace questtest {
 namespace {

@@ -23,6 +23,7 @@
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
 #include "tests/dialogs/quest/QuestFixture.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

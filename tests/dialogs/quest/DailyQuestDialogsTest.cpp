@@ -22,6 +22,8 @@
 #include "platform/Random.h"
 #include "tests/dialogs/quest/DailyQuestLayouts.h"
 #include "tests/dialogs/quest/QuestFixture.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "tests/dialogs/quest/EventFixture.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/RecordingGraphics.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace questtest {
 namespace {

@@ -19,6 +19,10 @@
 #include "platform/Paths.h"
 #include "platform/UrlOpener.h"
 #include "tests/dialogs/quest/QuestInfoFixture.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
+#include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "interface/CEditBox.h"
 #include "interface/CStaticText.h"
 #include "tests/dialogs/quest/QuestFixture.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include "interface/CListBox.h"
 #include "tests/dialogs/quest/BoardLayouts.h"
 #include "tests/dialogs/quest/QuestFixture.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace {
 

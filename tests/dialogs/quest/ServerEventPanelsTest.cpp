@@ -16,6 +16,7 @@
 #include "interface/CStaticText.h"
 #include "tests/dialogs/quest/EventFixture.h"
 #include "tests/support/RecordingGraphics.h"
+#include "common/records/DialogIndexEntry.h"
 
 namespace questtest {
 namespace {

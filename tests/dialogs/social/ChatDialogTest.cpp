@@ -9,7 +9,10 @@
 
 #include "NLib/NTimeUtil.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexQuest.h"
+#include "common/records/DialogIndexSocial.h"
 #include "client/frame/MainWindow.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/records/cltSkillManager.h"

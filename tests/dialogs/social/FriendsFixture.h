@@ -9,7 +9,7 @@
 #include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "dialogs/social/friends/CNFriendSmallDlgs.h"
 #include "dialogs/social/friends/CNNewFriendDlg.h"

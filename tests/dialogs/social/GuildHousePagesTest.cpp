@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
 #include "common/systems/cltGuildManager.h"

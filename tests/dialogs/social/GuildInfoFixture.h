@@ -21,6 +21,7 @@
 #include "tests/dialogs/social/GuildInfoLayouts.h"
 #include "tests/handlers/HandlerDialogDoubles.h"
 #include "tests/support/MsgBuilder.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace guildinfotest {
 

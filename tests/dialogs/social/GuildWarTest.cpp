@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg2900GuildWarRequests.h"
 #include "common/systems/cltGuildManager.h"

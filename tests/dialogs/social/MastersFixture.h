@@ -9,7 +9,7 @@
 
 #include "NLib/NPacket.h"
 #include "NLib/ServiceArea.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
 #include "tests/dialogs/social/MastersLayouts.h"

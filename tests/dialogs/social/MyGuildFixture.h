@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "common/systems/cltGuildManager.h"
 #include "dialogs/social/guild/CNBeGuildMemberDlg.h"
 #include "dialogs/social/guild/CNMyGuildBaseDlg.h"

@@ -8,7 +8,8 @@
 
 #include "NLib/CWordFilter.h"
 #include "NLib/CountrySwitches.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMenus.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "graphics/CGraphics.h"
 #include "graphics/cltVillageMark.h"

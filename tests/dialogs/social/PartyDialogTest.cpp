@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "client/requests/DialogActionPump.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/map/cltMapManager.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
 #include "dialogs/social/guild/CNGuildDungeonDlg.h"

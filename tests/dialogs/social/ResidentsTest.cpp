@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NLib/NPacket.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"

@@ -5,7 +5,8 @@
 
 #include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexSocial.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "dialogs/social/chat/CNPrivateChatDlg.h"
 #include "interface/CInterfaceMgr.h"

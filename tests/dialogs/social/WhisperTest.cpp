@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NLib/NPacket.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexSocial.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg0100WhisperAnswer.h"
 #include "dialogs/social/chat/CNWhisperStoreDlgs.h"

@@ -13,6 +13,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

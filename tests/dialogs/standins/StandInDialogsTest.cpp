@@ -19,6 +19,7 @@
 #include "platform/ErrorSink.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "client/dialogtable/DialogTable.h"
 #include "dialogs/standins/WorldDialogStandIns.h"
 #include "tests/client/WorldInputFixture.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 

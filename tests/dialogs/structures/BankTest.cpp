@@ -15,6 +15,7 @@
 #include "interface/CListBox.h"
 #include "tests/dialogs/structures/StructuresFixture.h"
 #include "tests/support/MsgBuilder.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace structurestest {
 namespace {

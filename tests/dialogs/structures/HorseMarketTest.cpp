@@ -9,6 +9,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "tests/dialogs/structures/OrderMarketsFixture.h"
 #include "tests/support/MsgBuilder.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace structurestest {
 namespace {

@@ -25,6 +25,7 @@
 #include "platform/Clock.h"
 #include "tests/dialogs/structures/StructuresFixture.h"
 #include "tests/support/MsgBuilder.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace structurestest {
 namespace {

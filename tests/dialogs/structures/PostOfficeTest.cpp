@@ -32,6 +32,7 @@
 #include "tests/support/FakeQuestQueries.h"
 #include "tests/support/FakeSystemQueries.h"
 #include "tests/support/MsgBuilder.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace structurestest {
 namespace {

@@ -26,6 +26,7 @@
 #include "tests/dialogs/structures/StructuresFixture.h"
 #include "tests/support/FakeQuestQueries.h"
 #include "tests/support/MsgBuilder.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace structurestest {
 namespace {

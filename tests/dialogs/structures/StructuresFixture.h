@@ -20,6 +20,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/structures/StructuresLayouts.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace structurestest {
 

@@ -22,6 +22,7 @@
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/base/structure/StrLayouts.h"
 #include "tests/support/MsgBuilder.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/base/structure/StrLayouts.h"
 #include "tests/support/RecordingGraphics.h"
+#include "common/records/DialogIndexStructures.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/ClientHooks.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
 #include "handlers/ConnectionHandlers.h"
 #include "client/net/ClientHandlers.h"
 #include "common/protocol/Msg0100Connection.h"

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "client/dialogtable/CommandFaces.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMall.h"
+#include "common/records/DialogIndexSocial.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "dialogs/menus/letters/CNLetterDlg.h"
 #include "interface/CButton.h"

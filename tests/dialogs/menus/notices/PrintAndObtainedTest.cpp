@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/items/cltItemInfo.h"
 #include "dialogs/menus/notices/CNErrorPrintDlg.h"

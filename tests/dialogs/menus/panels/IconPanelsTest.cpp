@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "NLib/NClientSettings.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "common/items/cltSetItemStepInfo.h"
 #include "common/records/cltNameValueTable.h"

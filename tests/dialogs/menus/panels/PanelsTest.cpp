@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "NLib/CountrySwitches.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "common/records/cltKindInfoSet.h"
 #include "dialogs/menus/panels/CNPannelCharStatusDlg.h"
 #include "dialogs/menus/panels/CNPannelDateMoneyDlg.h"

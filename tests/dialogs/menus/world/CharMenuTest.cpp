@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0100Person.h"
 #include "dialogs/menus/world/CNCharMenuDlg.h"

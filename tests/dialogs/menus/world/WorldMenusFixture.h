@@ -16,6 +16,7 @@
 #include "dialogs/menus/MenusFamily.h"
 #include "interface/CInterfaceMgr.h"
 #include "tests/client/ActionFixture.h"
+#include "common/records/DialogIndexSocial.h"
 
 namespace worldmenustest {
 

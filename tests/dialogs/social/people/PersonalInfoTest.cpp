@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/ServiceArea.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexEntry.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/systems/cltCountryInfo.h"
 #include "common/systems/cltEventTimeManager.h"

@@ -2,7 +2,7 @@
 // as the handlers give them, the land-rent offer and its answer, and the end of the order.
 #include <gtest/gtest.h>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "common/protocol/Msg1800Gathering.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
 #include "dialogs/trade/gathering/CNFarmingDlg.h"

@@ -3,7 +3,7 @@
 // dialogs.
 #include <gtest/gtest.h>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "common/protocol/Msg1800Gathering.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
 #include "dialogs/trade/gathering/CNFarmingDlg.h"

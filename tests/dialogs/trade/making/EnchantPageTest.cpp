@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "NLib/CountrySwitches.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexTrade.h"
 #include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg0300Making.h"
 #include "platform/UiMsg.h"

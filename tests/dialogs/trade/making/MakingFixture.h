@@ -24,6 +24,7 @@
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/trade/making/MakingLayouts.h"
 #include "tests/support/FixtureWriter.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace makingtest {
 

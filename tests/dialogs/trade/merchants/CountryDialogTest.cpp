@@ -11,7 +11,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltManagerSet.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "handlers/CountryHandlers.h"
 #include "client/net/ClientHandlers.h"
 #include "common/protocol/Msg0100Person.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexTrade.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemType.h"
 #include "common/records/cltForeignMerchantManager.h"

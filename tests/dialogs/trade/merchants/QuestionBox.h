@@ -2,7 +2,7 @@
 // The message box (dialog 0) of the merchants' tests: the last question and its data.
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "interface/CInterfaceMgr.h"
 #include "tests/support/RecordingDialogs.h"
 

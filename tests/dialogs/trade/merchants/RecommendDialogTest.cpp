@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "NLib/ServiceArea.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "handlers/TradeHandlers.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/records/cltBuyCashItemInfo.h"

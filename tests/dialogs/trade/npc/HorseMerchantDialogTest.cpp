@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "common/records/cltHorseManager.h"
 #include "dialogs/trade/npc/CNTradeMerchantHorseDlg.h"

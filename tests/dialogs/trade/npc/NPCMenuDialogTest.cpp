@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "NLib/NTextMgr.h"
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/dialogtable/QuestFaces.h"
 #include "common/items/cltItemInfo.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"

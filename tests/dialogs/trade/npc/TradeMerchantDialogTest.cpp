@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
 #include "dialogs/trade/npc/CNTradeMerchantDlg.h"
 #include "interface/CEditBox.h"

@@ -26,6 +26,7 @@
 #include "interface/CStaticText.h"
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/trade/personal/PersonalShopLayouts.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace pshoptest {
 

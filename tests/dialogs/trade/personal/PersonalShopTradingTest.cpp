@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemInfo.h"
 #include "common/protocol/Msg7000PersonalShop.h"

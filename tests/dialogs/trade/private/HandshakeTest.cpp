@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexTrade.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "interface/CMsgBoxDlg.h"

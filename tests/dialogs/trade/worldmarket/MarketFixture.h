@@ -23,6 +23,7 @@
 #include "tests/client/ActionFixture.h"
 #include "tests/dialogs/trade/worldmarket/WorldMarketLayouts.h"
 #include "tests/support/MsgBuilder.h"
+#include "common/records/DialogIndexCore.h"
 
 namespace worldmarkettest {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "client/dialogtable/DialogIndex.h"
+#include "common/records/DialogIndexMenus.h"
 #include "common/records/TradeServerRecords.h"
 #include "dialogs/trade/worldmarket/CNAqTradeWindowDlg.h"
 #include "interface/CEditBox.h"

@@ -1,0 +1,42 @@
+#pragma once
+// What a dialog asks of the client object, and nothing more: the object itself and its send. A
+// dialog that needs more of the client includes client/cltClient.h. The dialog-index names are the
+// families' (common/records/DialogIndex<Family>.h), the main object's managers NLib's
+// MainManager<T>() (NLib/Managers.h), neither of which rebuilds with the client object's header.
+#include <cstddef>
+#include <type_traits>
+
+#include "NLib/Managers.h"
+#include "NLib/NDataTypes.h"
+#include "common/protocol/SentBodies.h"
+
+class cltClient;
+
+// The main object as the client's: set when the client is made, cleared when it goes; null while
+// there is none or the main object is another program's.
+cltClient* ClientObject();
+
+// One message of the type with the size bytes at data as its body (a record sent cut short, or none
+// with size 0) through the client's send: true when it was queued; false, and nothing sent,
+// without a client.
+bool SendBytes(SI32 type, const void* data, size_t size);
+
+// One message of the type whose body is the record's bytes.
+template <class Body>
+bool SendBody(SI32 type, const Body& body) {
+    static_assert(std::is_trivially_copyable_v<Body> && !std::is_pointer_v<Body>, "a message body is copied as bytes");
+    return SendBytes(type, &body, sizeof body);
+}
+// A request whose type is known when compiled: the pair (type, size) is kept for the table that
+// holds the client's requests against the server's request rows.
+template <UI16 Type, class Body>
+bool SendRequest(const Body& body) {
+    (void)sSentBodySite<Type, sizeof(Body), eSentKind::kRequest>::kKept;
+    return SendBody(Type, body);
+}
+// The same without a body; the pair (type, 0) is kept.
+template <UI16 Type>
+bool SendEmptyRequest() {
+    (void)sSentBodySite<Type, 0, eSentKind::kRequest>::kKept;
+    return SendBytes(Type, nullptr, 0);
+}
