@@ -1,5 +1,6 @@
 #include "dialogs/social/party/CNPartyBaseDlg.h"
 
+#include "client/cltClient.h"
 #include "interface/CInterfaceFactory.h"
 
 void CNPartyBaseDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {

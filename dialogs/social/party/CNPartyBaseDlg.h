@@ -1,10 +1,8 @@
 #pragma once
 // What the party window and the party invitation share: the dialog from its layout entry or, without
-// the layout, a plain top dialog of its own size; its place by the screen mode; one event entry; the
-// requests they send.
+// the layout, a plain top dialog of its own size; its place by the screen mode; one event entry.
 #include "NLib/NDataTypes.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "interface/CDialogController.h"
 
 class CInterfaceFactory;
@@ -28,11 +26,6 @@ protected:
 
     // The dialog once: false when it was built before. The factory keeps the layout for the controls.
     bool BuildFrame(CInterfaceFactory& factory, const sPartyFrame& frame);
-
-    template <UI16 Type, class Body>
-    static void Request(const Body& body) {
-        if (cltClient* c = ClientObject()) SendRequest<Type>(*c, body);
-    }
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);

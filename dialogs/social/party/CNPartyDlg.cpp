@@ -7,7 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
+#include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -240,7 +240,7 @@ void CNPartyDlg::PartyJoined(SI32 partyIndex, SI16 itemMode) {
     m_siMemberCount = 0;
     AddSystemLine(GetTxtFromMgr(1992));
     const SI32 body = partyIndex;
-    Request<GAMEMSG_REQUEST_PARTY_MEMBERLIST>(body);
+    SendRequest<GAMEMSG_REQUEST_PARTY_MEMBERLIST>(body);
     SetOwnPartyIndex(partyIndex);
     SetItemMode(itemMode);
     RestoreAndShow();
@@ -513,7 +513,7 @@ void CNPartyDlg::OnEvent(SI32 event, SI32 controlId) {
         if (kRadioMode[i] == m_siItemMode || !m_bLeader) return;
         m_siItemMode = kRadioMode[i];
         const SI16 body = m_siItemMode;
-        Request<GAMEMSG_REQUEST_PARTY_ITEMMODE>(body);
+        SendRequest<GAMEMSG_REQUEST_PARTY_ITEMMODE>(body);
         return;
     }
     switch (controlId) {
@@ -609,14 +609,14 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             if (dataLength < 8) return;
             SI32 body[2];
             std::memcpy(body, data, sizeof body);
-            Request<GAMEMSG_REQUEST_PARTY_FORCELEAVE>(body);
+            SendRequest<GAMEMSG_REQUEST_PARTY_FORCELEAVE>(body);
             break;
         }
         case MSG_LEAVE: {
             if (dataLength < 4) return;
             SI32 body;
             std::memcpy(&body, data, sizeof body);
-            Request<GAMEMSG_REQUEST_PARTY_LEAVE>(body);
+            SendRequest<GAMEMSG_REQUEST_PARTY_LEAVE>(body);
             Reset();
             break;
         }
@@ -624,7 +624,7 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             char name[20] = {};
             std::memcpy(name, data, dataLength < 20 ? static_cast<size_t>(dataLength) : sizeof name);
             name[19] = 0;
-            Request<GAMEMSG_REQUEST_WARPTOPARTYMEMBER>(name);
+            SendRequest<GAMEMSG_REQUEST_WARPTOPARTYMEMBER>(name);
             break;
         }
         default: break;
