@@ -27,36 +27,6 @@ constexpr const char* kDialogEntry = "dialog_asset";
 constexpr SI32 kFormatCentre = 37;
 constexpr SI32 kRankLevel = 20;
 
-enum Kind { kStatic, kEdit, kList, kOutline };
-struct sControlSpec {
-    SI16 id;
-    const char* name;
-    Kind kind;
-    SI32 caption;  // a centred caption text, 0 for none
-};
-constexpr sControlSpec kControls[] = {
-    {3046, "statictext_asset", kStatic, 3772},        {3047, "statictext_serverrank", kStatic, 3773},
-    {3049, "statictext_totalwealth", kStatic, 3774},  {3051, "statictext_bank", kStatic, 3777},
-    {3052, "statictext_bankmoney", kStatic, 3775},    {3054, "statictext_bankvillage", kStatic, 3776},
-    {3056, "statictext_stock", kStatic, 368},         {3058, "statictext_house", kStatic, 2321},
-    {3060, "statictext_wealthupdate", kStatic, 0},    {3048, "editbox_serverrank", kEdit, 0},
-    {3050, "editbox_totalwealth", kEdit, 0},          {3053, "editbox_bankmoney", kEdit, 0},
-    {3055, "editbox_bankvillage", kEdit, 0},          {3057, "listbox_stock", kList, 0},
-    {3059, "listbox_house", kList, 0},                {3066, "listbox_guildstock", kList, 0},
-    {3061, "outline_NONAME1", kOutline, 0},           {3062, "outline_NONAME2", kOutline, 0},
-    {3063, "outline_NONAME3", kOutline, 0},           {3064, "outline_NONAME4", kOutline, 0},
-    {3068, "outline_guildstock", kOutline, 0},        {3069, "outline_NONAME6", kOutline, 0},
-    {3084, "outline_acu", kOutline, 0},               {3067, "statictext_guildstock", kStatic, 5428},
-    {3070, "statictext_guildinfo", kStatic, 0},       {3071, "statictext_guildpos", kStatic, 0},
-    {3072, "statictext_guildname", kStatic, 0},       {3073, "statictext_guildrank", kStatic, 0},
-    {3074, "editbox_guildpos", kEdit, 0},             {3075, "editbox_guildname", kEdit, 0},
-    {3076, "editbox_guildrank", kEdit, 0},            {3077, "statictext_battlescore", kStatic, 0},
-    {3078, "statictext_battlewin", kStatic, 0},       {3079, "statictext_defeatscore", kStatic, 0},
-    {3080, "statictext_battlemaxwin", kStatic, 0},    {3081, "editbox_battlewin", kEdit, 0},
-    {3082, "editbox_defeatscore", kEdit, 0},          {3083, "editbox_battlemaxwin", kEdit, 0},
-    {3085, "editbox_acu", kEdit, 0},                  {3086, "statictext_acu", kStatic, 6147},
-};
-
 const char* VillageName(SI32 village) {
     cltClient* client = ClientObject();
     const cltVillageManager* villages = client ? MainManager<cltVillageManager>() : nullptr;
@@ -106,36 +76,63 @@ cltStockAccount& CNCharStatusAssetDlg::ListedStocks() {
 
 CNCharStatusAssetDlg::CNCharStatusAssetDlg() = default;
 
-CNCharStatusAssetDlg::~CNCharStatusAssetDlg() {
-    while (!m_clControls.empty()) m_clControls.pop_back();
-}
+CNCharStatusAssetDlg::~CNCharStatusAssetDlg() = default;
 
-void CNCharStatusAssetDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
-    if (auto* self = dynamic_cast<CNCharStatusAssetDlg*>(dialog)) self->OnEvent(event, controlId, control);
-}
-
-CEditBox* CNCharStatusAssetDlg::GetEdit(SI16 id) const { return dynamic_cast<CEditBox*>(GetController(id)); }
-CStaticText* CNCharStatusAssetDlg::GetStatic(SI16 id) const { return dynamic_cast<CStaticText*>(GetController(id)); }
-CListBox* CNCharStatusAssetDlg::GetList(SI16 id) const { return dynamic_cast<CListBox*>(GetController(id)); }
+CEditBox* CNCharStatusAssetDlg::GetEdit(SI16 id) const { return Get<CEditBox>(id); }
+CStaticText* CNCharStatusAssetDlg::GetStatic(SI16 id) const { return Get<CStaticText>(id); }
+CListBox* CNCharStatusAssetDlg::GetList(SI16 id) const { return Get<CListBox>(id); }
 
 void CNCharStatusAssetDlg::CreatePage(CDialogController* parent) {
     if (m_bCreated) return;
+    static constexpr sControlSpec kControls[] = {
+        {"statictext_asset", 3046, kStatic, kBoth},
+        {"statictext_serverrank", 3047, kStatic, kBoth},
+        {"statictext_totalwealth", 3049, kStatic, kBoth},
+        {"statictext_bank", 3051, kStatic, kBoth},
+        {"statictext_bankmoney", 3052, kStatic, kBoth},
+        {"statictext_bankvillage", 3054, kStatic, kBoth},
+        {"statictext_stock", 3056, kStatic, kBoth},
+        {"statictext_house", 3058, kStatic, kBoth},
+        {"statictext_wealthupdate", 3060, kStatic, kBoth},
+        {"editbox_serverrank", 3048, kEdit, kBoth},
+        {"editbox_totalwealth", 3050, kEdit, kBoth},
+        {"editbox_bankmoney", 3053, kEdit, kBoth},
+        {"editbox_bankvillage", 3055, kEdit, kBoth},
+        {"listbox_stock", 3057, kList, kBoth},
+        {"listbox_house", 3059, kList, kBoth},
+        {"listbox_guildstock", 3066, kList, kBoth},
+        {"outline_NONAME1", 3061, kOutline, kBoth},
+        {"outline_NONAME2", 3062, kOutline, kBoth},
+        {"outline_NONAME3", 3063, kOutline, kBoth},
+        {"outline_NONAME4", 3064, kOutline, kBoth},
+        {"outline_guildstock", 3068, kOutline, kBoth},
+        {"outline_NONAME6", 3069, kOutline, kBoth},
+        {"outline_acu", 3084, kOutline, kBoth},
+        {"statictext_guildstock", 3067, kStatic, kBoth},
+        {"statictext_guildinfo", 3070, kStatic, kBoth},
+        {"statictext_guildpos", 3071, kStatic, kBoth},
+        {"statictext_guildname", 3072, kStatic, kBoth},
+        {"statictext_guildrank", 3073, kStatic, kBoth},
+        {"editbox_guildpos", 3074, kEdit, kBoth},
+        {"editbox_guildname", 3075, kEdit, kBoth},
+        {"editbox_guildrank", 3076, kEdit, kBoth},
+        {"statictext_battlescore", 3077, kStatic, kBoth},
+        {"statictext_battlewin", 3078, kStatic, kBoth},
+        {"statictext_defeatscore", 3079, kStatic, kBoth},
+        {"statictext_battlemaxwin", 3080, kStatic, kBoth},
+        {"editbox_battlewin", 3081, kEdit, kBoth},
+        {"editbox_defeatscore", 3082, kEdit, kBoth},
+        {"editbox_battlemaxwin", 3083, kEdit, kBoth},
+        {"editbox_acu", 3085, kEdit, kBoth},
+        {"statictext_acu", 3086, kStatic, kBoth},
+    };
     CInterfaceFactory factory;
-    charstatus::CreatePage(this, factory, kLayout, kDialogEntry, kChildId, parent, &Callback, 400, 420);
-    for (const sControlSpec& spec : kControls) {
-        std::unique_ptr<CControllerObj> control;
-        switch (spec.kind) {
-            case kStatic: control = std::make_unique<CStaticText>(this); break;
-            case kEdit: control = std::make_unique<CEditBox>(this); break;
-            case kList: control = std::make_unique<CListBox>(this); break;
-            case kOutline: control = std::make_unique<COutLine>(this); break;
-        }
-        factory.CreateController(control.get(), spec.id, spec.name, 0);
-        if (spec.caption != 0)
-            if (auto* text = dynamic_cast<CStaticText*>(control.get()))
-                text->SetText(GetTxtFromMgr(spec.caption), kFormatCentre);
-        m_clControls.push_back(std::move(control));
-    }
+    BuildChild(parent, factory, kLayout, kDialogEntry, kChildId, kControls, charstatus::kOld);
+    // the captions, centred: control and text
+    constexpr SI32 kCaptions[][2] = {{3046, 3772}, {3047, 3773}, {3049, 3774}, {3051, 3777}, {3052, 3775},
+                                     {3054, 3776}, {3056, 368},   {3058, 2321}, {3067, 5428}, {3086, 6147}};
+    for (const auto& [id, caption] : kCaptions)
+        if (CStaticText* text = GetStatic(static_cast<SI16>(id))) text->SetText(GetTxtFromMgr(caption), kFormatCentre);
     m_bActionTimer = true;
     ListedStocks().Init();
     struct sColumns {
@@ -151,16 +148,6 @@ void CNCharStatusAssetDlg::CreatePage(CDialogController* parent) {
         list->Refresh();
     }
     HidePage();
-}
-
-void CNCharStatusAssetDlg::ShowPage() {
-    m_bShown = 1;
-    Show(true);
-}
-
-void CNCharStatusAssetDlg::HidePage() {
-    m_bShown = 0;
-    Show(false);
 }
 
 void CNCharStatusAssetDlg::SetGuildInfo(SI32 village, const char* guildName, const char* rankText) {

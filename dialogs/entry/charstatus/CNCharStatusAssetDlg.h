@@ -2,14 +2,10 @@
 // CNCharStatusAssetDlg: the asset page of the character status window (child 2290): wealth rank and
 // total wealth, bank, stocks, houses, guild, battle record and acu, read again on every action
 // step. The parent builds it with CreatePage and switches it with ShowPage and HidePage.
-#include <memory>
-#include <vector>
-
 #include "NLib/NDataTypes.h"
 #include "common/records/PersonParts.h"
-#include "interface/CDialogController.h"
+#include "dialogs/entry/charstatus/CNCharStatusChildDlg.h"
 
-class CControllerObj;
 class CEditBox;
 class CListBox;
 class CStaticText;
@@ -42,7 +38,7 @@ struct sAssetView {
 // Both holdings have the same count and, in all ten entries, the same village and amount.
 bool IsSameStockInfo(const cltStockAccount& a, const cltStockAccount& b);
 
-class CNCharStatusAssetDlg : public CDialogBase {
+class CNCharStatusAssetDlg : public CNCharStatusChildDlg {
 public:
     static constexpr SI16 kChildId = 2290;
 
@@ -50,15 +46,12 @@ public:
     ~CNCharStatusAssetDlg() override;
 
     void CreatePage(CDialogController* parent);
-    void ShowPage();
-    void HidePage();
-    bool IsShownPage() const { return m_bShown != 0; }
     // Empty texts leave their box empty.
     void SetGuildInfo(SI32 village, const char* guildName, const char* rankText);
     void Action() override;
     // One action step over a view (the person's, or a test's).
     void ShowView(const sAssetView& view);
-    void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
+    void OnEvent(SI32 event, SI32 controlId, CControllerObj* control) override;
 
     // The view of a person record: level, bank, stocks, houses and guild from their parts; the
     // wealth rank and total, the assessment day, the battle record, the best run, acu and the guild
@@ -70,10 +63,4 @@ public:
     CEditBox* GetEdit(SI16 id) const;
     CStaticText* GetStatic(SI16 id) const;
     CListBox* GetList(SI16 id) const;
-
-private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-
-    UI8 m_bShown = 0;
-    std::vector<std::unique_ptr<CControllerObj>> m_clControls;
 };

@@ -44,34 +44,6 @@ constexpr SI32 kPartBonus = 30;
 constexpr SI32 kHorseNameLimit = 11;
 constexpr SI32 kCheckBoxKind = 12;
 
-enum Kind { kStatic, kEdit, kButton, kImage, kCheck, kCombo, kOutline };
-struct sControlSpec {
-    SI16 id;
-    const char* name;
-    Kind kind;
-};
-constexpr sControlSpec kControls[] = {
-    {3087, "imagestatic_portrait", kImage},   {3088, "statictext_horsename", kStatic},
-    {3089, "editbox_horsename", kEdit},       {3090, "button_changename", kButton},
-    {3091, "statictext_horsekind", kStatic},  {3092, "statictext_horsekindname", kStatic},
-    {3093, "statictext_birthday", kStatic},   {3095, "statictext_birthdayname", kStatic},
-    {3096, "statictext_age", kStatic},        {3097, "statictext_agevalue", kStatic},
-    {3098, "statictext_life", kStatic},       {3099, "statictext_lifevalue", kStatic},
-    {3100, "statictext_sex", kStatic},        {3101, "statictext_sexkind", kStatic},
-    {3102, "statictext_speed", kStatic},      {3103, "statictext_strength", kStatic},
-    {3104, "statictext_dex", kStatic},        {3105, "statictext_magic", kStatic},
-    {3106, "statictext_bonus", kStatic},      {3107, "editbox_speed", kEdit},
-    {3108, "editbox_strength", kEdit},        {3109, "editbox_dex", kEdit},
-    {3110, "editbox_magic", kEdit},           {3111, "editbox_bonus", kEdit},
-    {3112, "button_speed", kButton},          {3113, "button_strength", kButton},
-    {3114, "button_dex", kButton},            {3115, "button_magic", kButton},
-    {3117, "button_ridehorse", kButton},      {3118, "button_explain", kButton},
-    {3120, "button_addstatus", kButton},      {3121, "checkbox_autofood", kCheck},
-    {3122, "button_free", kButton},           {3123, "statictext_free", kStatic},
-    {3124, "editbox_need", kEdit},            {3125, "outline_NONAME1", kOutline},
-    {3126, "outline_NONAME2", kOutline},      {3127, "outline_NONAME3", kOutline},
-    {3128, "combobox_selectHorse", kCombo},   {3129, "button_oilling", kButton},
-};
 constexpr SI16 kValueTexts[] = {3092, 3095, 3097, 3099, 3101};
 constexpr SI16 kValueBoxes[] = {3107, 3108, 3109, 3110, 3111, 3124};
 
@@ -109,13 +81,7 @@ void HorseName(const cltHorse& horse, char (&out)[MAX_HORSE_NAME + 1]) {
 
 CNCharStatusHorseDlg::CNCharStatusHorseDlg() = default;
 
-CNCharStatusHorseDlg::~CNCharStatusHorseDlg() {
-    while (!m_clControls.empty()) m_clControls.pop_back();
-}
-
-void CNCharStatusHorseDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control) {
-    if (auto* self = dynamic_cast<CNCharStatusHorseDlg*>(dialog)) self->OnEvent(event, controlId, control);
-}
+CNCharStatusHorseDlg::~CNCharStatusHorseDlg() = default;
 
 SI32 CNCharStatusHorseDlg::PortraitKind(SI32 type) {
     if (type == 12) return 49;
@@ -146,26 +112,56 @@ SI32 CNCharStatusHorseDlg::PremiumBonus(const cltHorse& horse, SI32 today) {
 
 void CNCharStatusHorseDlg::CreatePage(CDialogController* parent) {
     if (m_bCreated) return;
+    static constexpr sControlSpec kControls[] = {
+        {"imagestatic_portrait", 3087, kImage, kBoth},
+        {"statictext_horsename", 3088, kStatic, kBoth},
+        {"editbox_horsename", 3089, kEdit, kBoth},
+        {"button_changename", 3090, kButton, kBoth},
+        {"statictext_horsekind", 3091, kStatic, kBoth},
+        {"statictext_horsekindname", 3092, kStatic, kBoth},
+        {"statictext_birthday", 3093, kStatic, kBoth},
+        {"statictext_birthdayname", 3095, kStatic, kBoth},
+        {"statictext_age", 3096, kStatic, kBoth},
+        {"statictext_agevalue", 3097, kStatic, kBoth},
+        {"statictext_life", 3098, kStatic, kBoth},
+        {"statictext_lifevalue", 3099, kStatic, kBoth},
+        {"statictext_sex", 3100, kStatic, kBoth},
+        {"statictext_sexkind", 3101, kStatic, kBoth},
+        {"statictext_speed", 3102, kStatic, kBoth},
+        {"statictext_strength", 3103, kStatic, kBoth},
+        {"statictext_dex", 3104, kStatic, kBoth},
+        {"statictext_magic", 3105, kStatic, kBoth},
+        {"statictext_bonus", 3106, kStatic, kBoth},
+        {"editbox_speed", 3107, kEdit, kBoth},
+        {"editbox_strength", 3108, kEdit, kBoth},
+        {"editbox_dex", 3109, kEdit, kBoth},
+        {"editbox_magic", 3110, kEdit, kBoth},
+        {"editbox_bonus", 3111, kEdit, kBoth},
+        {"button_speed", 3112, kButton, kBoth},
+        {"button_strength", 3113, kButton, kBoth},
+        {"button_dex", 3114, kButton, kBoth},
+        {"button_magic", 3115, kButton, kBoth},
+        {"button_ridehorse", 3117, kButton, kBoth},
+        {"button_explain", 3118, kButton, kBoth},
+        {"button_addstatus", 3120, kButton, kBoth},
+        {"checkbox_autofood", 3121, kCheck, kBoth},
+        {"button_free", 3122, kButton, kBoth},
+        {"statictext_free", 3123, kStatic, kBoth},
+        {"editbox_need", 3124, kEdit, kBoth},
+        {"outline_NONAME1", 3125, kOutline, kBoth},
+        {"outline_NONAME2", 3126, kOutline, kBoth},
+        {"outline_NONAME3", 3127, kOutline, kBoth},
+        {"combobox_selectHorse", 3128, kCombo, kBoth},
+        {"button_oilling", 3129, kButton, kBoth},
+    };
     CInterfaceFactory factory;
-    charstatus::CreatePage(this, factory, kLayout, kDialogEntry, kChildId, parent, &Callback, 400, 420);
-    for (const sControlSpec& spec : kControls) {
-        std::unique_ptr<CControllerObj> control;
-        switch (spec.kind) {
-            case kStatic: control = std::make_unique<CStaticText>(this); break;
-            case kEdit: control = std::make_unique<CEditBox>(this); break;
-            case kButton: control = std::make_unique<CButton>(this); break;
-            case kImage: control = std::make_unique<CImageStatic>(this); break;
-            case kCheck: control = std::make_unique<CCheckBox>(this); break;
-            case kCombo: control = std::make_unique<CComboBox>(this); break;
-            case kOutline: control = std::make_unique<COutLine>(this); break;
-        }
-        factory.CreateController(control.get(), spec.id, spec.name, 0);
-        if (spec.kind == kStatic) {
-            control->m_uiTextFormat = kFormatLeft;
-            control->Refresh();
-        }
-        m_clControls.push_back(std::move(control));
-    }
+    BuildChild(parent, factory, kLayout, kDialogEntry, kChildId, kControls, charstatus::kOld);
+    for (const sControlSpec& spec : kControls)
+        if (spec.kind == kStatic)
+            if (CControllerObj* text = Control(spec.id)) {
+                text->m_uiTextFormat = kFormatLeft;
+                text->Refresh();
+            }
     m_bRefill = true;
     RefillHorseList();
     const cltPersonHorseInfo* horses = OwnHorses();
@@ -179,16 +175,6 @@ void CNCharStatusHorseDlg::CreatePage(CDialogController* parent) {
         if (CControllerObj* control = GetController(id)) control->Show(false);
     Refresh();
     HidePage();
-}
-
-void CNCharStatusHorseDlg::ShowPage() {
-    m_bShown = 1;
-    Show(true);
-}
-
-void CNCharStatusHorseDlg::HidePage() {
-    m_bShown = 0;
-    Show(false);
 }
 
 void CNCharStatusHorseDlg::RefillHorseList() {

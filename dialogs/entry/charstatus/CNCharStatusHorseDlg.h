@@ -3,22 +3,18 @@
 // horse's portrait, name, type, age, life, sex, abilities with their bonuses and needs, the choice
 // among five horses, renaming, riding, feeding, release and the horse oil. Every change is a
 // request; the horse answers refill the list and refresh the page.
-#include <memory>
-#include <vector>
-
 #include "NLib/NDataTypes.h"
-#include "interface/CDialogController.h"
+#include "dialogs/entry/charstatus/CNCharStatusChildDlg.h"
 
 class CButton;
 class CCheckBox;
 class CComboBox;
-class CControllerObj;
 class CEditBox;
 class CImageStatic;
 class CStaticText;
 class cltHorse;
 
-class CNCharStatusHorseDlg : public CDialogBase {
+class CNCharStatusHorseDlg : public CNCharStatusChildDlg {
 public:
     static constexpr SI16 kChildId = 2291;
     static constexpr SI32 kOilItem = 13631;
@@ -52,16 +48,13 @@ public:
     ~CNCharStatusHorseDlg() override;
 
     void CreatePage(CDialogController* parent);
-    void ShowPage();
-    void HidePage();
-    bool IsShownPage() const { return m_bShown != 0; }
     // Refills the horse list when the refill flag is set, and clears it.
     void RefillHorseList();
     void SetRefill() { m_bRefill = true; }
     void Refresh();
     void Action() override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void OnEvent(SI32 event, SI32 controlId, CControllerObj* control);
+    void OnEvent(SI32 event, SI32 controlId, CControllerObj* control) override;
 
     // The kind whose portrait stands for a horse type (type 12 is kind 49).
     static SI32 PortraitKind(SI32 type);
@@ -69,21 +62,13 @@ public:
     static SI32 ItemBonus(const cltHorse& horse, SI32 ability);
     static SI32 PremiumBonus(const cltHorse& horse, SI32 today);
 
-    template <class T>
-    T* Get(SI16 id) const {
-        return dynamic_cast<T*>(GetController(id));
-    }
-
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void ClearValues();
     void Rename();
     void Ride();
     void AskFree();
     void AskOil();
 
-    UI8 m_bShown = 0;
     bool m_bRefill = false;
     char m_szShownName[12] = {};
-    std::vector<std::unique_ptr<CControllerObj>> m_clControls;
 };

@@ -26,22 +26,9 @@ CNCharStatusPageDlg::CNCharStatusPageDlg() {
 }
 
 CNCharStatusPageDlg::~CNCharStatusPageDlg() {
-    m_clControls.Clear();
     if (m_clGaugeBack.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBack);
     if (m_clGaugeBars.IsLoaded()) g_Graphics.FreeSpr(&m_clGaugeBars);
 }
-
-void CNCharStatusPageDlg::ShowPage() {
-    m_bShown = 1;
-    Show(true);
-}
-
-void CNCharStatusPageDlg::HidePage() {
-    m_bShown = 0;
-    Show(false);
-}
-
-CControllerObj* CNCharStatusPageDlg::Control(SI16 id) const { return m_clControls.Find(id); }
 
 cltCharClient* CNCharStatusPageDlg::Own() const {
     if (!m_pCharManager) return nullptr;
@@ -54,11 +41,8 @@ void CNCharStatusPageDlg::BuildPage(CDialogController* parent, CInterfaceFactory
     siCharUnique = client ? client->siMyCharUnique : 0;
     m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
     m_bNewLayout = Switch(layout.siNewLayoutSwitch);
-    charstatus::CreatePage(this, factory, m_bNewLayout ? layout.pszNewLayout : layout.pszOldLayout, layout.pszEntry,
-                           layout.siChildId, parent, &charstatus::PageCallback<CNCharStatusPageDlg>, 400, 420);
-    const charstatus::eControlLayout skipped = m_bNewLayout ? charstatus::kOld : charstatus::kNew;
-    for (const charstatus::sControlSpec& spec : layout.controls)
-        if (spec.layout != skipped && KeepsControl(spec.id)) m_clControls.Add(this, factory, spec);
+    BuildChild(parent, factory, m_bNewLayout ? layout.pszNewLayout : layout.pszOldLayout, layout.pszEntry,
+               layout.siChildId, layout.controls, m_bNewLayout ? charstatus::kOld : charstatus::kNew);
 }
 
 void CNCharStatusPageDlg::SetCaptions(std::span<const sCaption> captions) {

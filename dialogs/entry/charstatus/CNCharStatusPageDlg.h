@@ -1,14 +1,13 @@
 #pragma once
 // What the person and summon pages of the character status window share: a table of controls in
 // the newer or the older layout (a country switch picks), the owner found through the unique the
-// window hands over, the page's shown state, the gauges drawn from two sprites, the captions of the
-// newer layout and the first lines of the attack and defence breakdowns.
+// window hands over, the gauges drawn from two sprites, the captions of the newer layout and the
+// first lines of the attack and defence breakdowns.
 #include <span>
 
 #include "NLib/NDataTypes.h"
 #include "NLib/NSprFile.h"
-#include "dialogs/entry/charstatus/CharStatusParts.h"
-#include "interface/CDialogController.h"
+#include "dialogs/entry/charstatus/CNCharStatusChildDlg.h"
 
 class CControllerObj;
 class CInterfaceFactory;
@@ -17,22 +16,11 @@ class cltCharClient;
 class cltCharManager;
 class cltCharParam;
 
-class CNCharStatusPageDlg : public CDialogBase {
+class CNCharStatusPageDlg : public CNCharStatusChildDlg {
 public:
     static constexpr SI32 kGaugeLength = 144;
 
     ~CNCharStatusPageDlg() override;
-
-    void ShowPage();
-    void HidePage();
-    bool IsShownPage() const { return m_bShown != 0; }
-    virtual void OnEvent(SI32 event, SI32 controlId, CControllerObj* control) = 0;
-
-    CControllerObj* Control(SI16 id) const;
-    template <class T>
-    T* Get(SI16 id) const {
-        return dynamic_cast<T*>(Control(id));
-    }
 
     SI32 siCharUnique = 0;
 
@@ -41,11 +29,6 @@ protected:
     static constexpr SI32 kFormatLeft = 36;
     static constexpr SI32 kFormatCentre = 37;
     static constexpr SI32 kFormatPlain = 1;
-
-    // The names a page's table of controls is written with.
-    using sControlSpec = charstatus::sControlSpec;
-    using enum charstatus::eControlKind;
-    using enum charstatus::eControlLayout;
 
     // A page's two layouts and its controls.
     struct sPageLayout {
@@ -69,11 +52,6 @@ protected:
     // The owner and the layout the switch picks, then the page under the parent with the controls of
     // that layout that the page keeps; the factory keeps the layout for what the page adds.
     void BuildPage(CDialogController* parent, CInterfaceFactory& factory, const sPageLayout& layout);
-    // Whether a control of the table is built (a country switch can leave one out).
-    virtual bool KeepsControl(SI16 id) const {
-        (void)id;
-        return true;
-    }
     // The owner by the unique, or null.
     cltCharClient* Own() const;
 
@@ -93,8 +71,6 @@ protected:
     static void AddArmourLines(charstatus::sBreakdown& out, const cltCharParam& p);
 
     cltCharManager* m_pCharManager = nullptr;
-    charstatus::cltPageControls m_clControls;
-    UI8 m_bShown = 0;
     bool m_bNewLayout = false;
     CSprFile m_clGaugeBack;
     CSprFile m_clGaugeBars;

@@ -26,6 +26,7 @@
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
+#include "interface/CListBox.h"
 #include "interface/CStaticText.h"
 #include "common/records/DialogIndexMenus.h"
 
@@ -136,6 +137,7 @@ void cltPageControls::Add(CDialogController* dialog, CInterfaceFactory& factory,
         case kOutline: control = std::make_unique<COutLine>(dialog); break;
         case kCheck: control = std::make_unique<CCheckBox>(dialog); break;
         case kRadio: control = std::make_unique<CRadioButton>(dialog); break;
+        case kList: control = std::make_unique<CListBox>(dialog); break;
     }
     factory.CreateController(control.get(), spec.id, spec.name, 0);
     m_clControls[spec.id] = std::move(control);

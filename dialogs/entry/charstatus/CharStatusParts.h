@@ -57,7 +57,7 @@ SI32 NameLimit();
 bool IsAcceptableName(const char* name, SI32 limit);
 
 // A status page's controls, described by a table: the kind, and the layouts that hold the control.
-enum eControlKind { kStatic, kEdit, kButton, kImage, kCombo, kOutline, kCheck, kRadio };
+enum eControlKind { kStatic, kEdit, kButton, kImage, kCombo, kOutline, kCheck, kRadio, kList };
 enum eControlLayout { kBoth, kNew, kOld };
 struct sControlSpec {
     const char* name;

@@ -39,7 +39,9 @@ bool Filled(const cltItem& item) { return item.siUnique > 0 && item.siItemNum > 
 
 }  // namespace
 
-NArtifactMixtureDlg::NArtifactMixtureDlg(CNArtifactBaseDlg* owner) : NArtifactPageDlg(owner, "NArtifactMixtureDlg") {
+NArtifactMixtureDlg::NArtifactMixtureDlg(CNArtifactBaseDlg* owner)
+    : NArtifactCrystalPageDlg(owner, "NArtifactMixtureDlg",
+                              {ID_MIXTURE, ID_EQUIP, ID_SLOT0, ID_SLOTTEXT0, ID_SUMMARY, ID_CENTRED1, ID_CENTRED2, ID_GAUGE, -1}) {
     for (SI16& pos : m_siCrystalPos) pos = -1;
     if (cltClient* c = ClientObject()) m_pCover = c->GetGlobalSpr(kCoverImage);
 }
@@ -47,35 +49,17 @@ NArtifactMixtureDlg::NArtifactMixtureDlg(CNArtifactBaseDlg* owner) : NArtifactPa
 NArtifactMixtureDlg::~NArtifactMixtureDlg() = default;
 
 void NArtifactMixtureDlg::Create(CDialogController*) {
-    BuildPage(kLayout, "dialog_mixture", kDialogId, &ArtifactPageEvent<NArtifactMixtureDlg>, kRows, std::size(kRows));
-    for (SI16 id : {ID_CENTRED1, ID_CENTRED2})
-        if (CControllerObj* text = Control(id)) text->m_uiTextFormat = 1;
+    BuildCrystalPage(kLayout, "dialog_mixture", kDialogId, &ArtifactPageEvent<NArtifactMixtureDlg>, kRows);
 }
 
-void NArtifactMixtureDlg::OnEvent(SI32 event, SI32 controlId) {
-    if (Blocked()) return;
-    if (controlId == 0) {
-        DeleteDialog();
-    } else if (controlId == ID_MIXTURE) {
-        if (CheckAndStart()) m_bGauge = 1;
-    } else if (controlId == ID_EQUIP) {
-        m_uiSelected = 0;
-        if (event == EVENT_LISTVIEW_RBUTTONDOWN) ClearItems();
-    } else if (const SI32 k = artifact::SlotOfCell(controlId, ID_SLOT0)) {
-        m_uiSelected = static_cast<UI8>(k);
-        if (event == EVENT_LISTVIEW_RBUTTONDOWN && !m_bOccupied[k - 1]) UnregisterCrystal(k);
-    }
+void NArtifactMixtureDlg::OnSlotEvent(SI32 event, SI32 k) {
+    if (event == EVENT_LISTVIEW_RBUTTONDOWN && !m_bOccupied[k - 1]) UnregisterCrystal(k);
 }
 
 bool NArtifactMixtureDlg::OnDrop(sDragItem* drag) {
-    if (Blocked()) return true;
-    if (!drag || drag->siKind != DRAGITEM_KIND_ITEM) return false;
+    bool answer = false;
+    if (EndsDrop(drag, m_siCrystalPos, drag && drag->siSourceSlot >= 0, &answer)) return answer;
     const SI32 source = drag->siSourceSlot;
-    for (SI16 pos : m_siCrystalPos)
-        if (pos >= 0 && pos == source) {
-            artifact::Notice(8090);
-            return true;
-        }
     const SI32 target = drag->siTargetControlId;
     if (target == ID_EQUIP) {
         if (!artifact::IsArtifactItem(drag->clItem.siUnique)) return false;
@@ -103,8 +87,7 @@ bool NArtifactMixtureDlg::OnDrop(sDragItem* drag) {
 bool NArtifactMixtureDlg::RegisterEquip(const cltItem& item) {
     if (m_uiSelected != 0) return false;
     m_clItem[0] = item;
-    if (item.siUnique > 0 && artifact::ShowItem(Get<CListView>(ID_EQUIP), item, item.siItemNum))
-        SetEdit(ID_SUMMARY, artifact::ItemSummary(item).c_str());
+    if (item.siUnique > 0) ShowEquip(item);
     ShowSlots();
     return true;
 }
@@ -230,24 +213,9 @@ void NArtifactMixtureDlg::DrawFront(SI16 x, SI16 y) {
     if (m_bEffect) AdvanceEffect();
 }
 
-void NArtifactMixtureDlg::SetEquip(const cltItem& item) {
-    ClearItems();
-    m_uiSelected = 0;
-    RegisterEquip(item);
-    SetButton(ID_MIXTURE, true);
-}
-
 void NArtifactMixtureDlg::ClearItems() {
-    for (cltItem& entry : m_clItem) entry = cltItem{};
     m_siEquipPos = -1;
     for (SI16& pos : m_siCrystalPos) pos = -1;
     for (UI32& flag : m_bOccupied) flag = 0;
-    EmptyCells(ID_EQUIP, ID_SLOT0 + MAX_CRYSTAL_NUM - 1, ID_SLOTTEXT0, ID_SUMMARY);
-}
-
-void NArtifactMixtureDlg::Reset() {
-    ClearItems();
-    m_uiSelected = kNone;
-    ResetWork();
-    SetButton(ID_MIXTURE, true);
+    NArtifactCrystalPageDlg::ClearItems();
 }

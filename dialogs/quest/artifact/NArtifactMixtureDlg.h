@@ -3,9 +3,9 @@
 // slots, crystals dropped on its empty slots, and the mixture request after the work animation.
 #include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
-#include "dialogs/quest/artifact/ArtifactPage.h"
+#include "dialogs/quest/artifact/ArtifactCrystalPage.h"
 
-class NArtifactMixtureDlg : public NArtifactPageDlg {
+class NArtifactMixtureDlg : public NArtifactCrystalPageDlg {
 public:
     static constexpr SI16 kDialogId = DLG_ARTIFACTMIXTURE;
     enum : SI16 {
@@ -18,31 +18,24 @@ public:
         ID_SLOTTEXT0 = 125,  // to 129
         ID_SUMMARY = 130,
     };
-    static constexpr SI32 kEntries = 1 + MAX_CRYSTAL_NUM;
-    static constexpr UI8 kNone = 255;
-
     explicit NArtifactMixtureDlg(CNArtifactBaseDlg* owner);
     ~NArtifactMixtureDlg() override;
     void Create(CDialogController* parent);
-    void OnEvent(SI32 event, SI32 controlId);
     bool OnDrop(sDragItem* item) override;
     void Action() override;
     void DrawFront(SI16 x, SI16 y) override;
-    // The answer's item as the new equipment, every position cleared.
-    void SetEquip(const cltItem& item);
-    void Reset() override;
-    void ClearItems();
-    bool CheckAndStart();
+    // Every position cleared as well.
+    void ClearItems() override;
+    bool CheckAndStart() override;
     void SendMixture();
 
-    const cltItem& GetEntry(SI32 i) const { return m_clItem[i]; }
-    SI16 GetEquipPos() const { return m_siEquipPos; }
     SI16 GetCrystalPos(SI32 slot) const { return m_siCrystalPos[slot]; }
     bool IsOccupied(SI32 slot) const { return m_bOccupied[slot] != 0; }
-    UI8 GetSelected() const { return m_uiSelected; }
 
 private:
-    bool RegisterEquip(const cltItem& item);
+    bool RegisterEquip(const cltItem& item) override;
+    // A right click on a slot the item does not fill takes its crystal out.
+    void OnSlotEvent(SI32 event, SI32 k) override;
     void ShowSlots();
     bool RegisterCrystal(const cltItem& item, SI32 count);
     void UnregisterCrystal(SI32 k);
@@ -50,10 +43,7 @@ private:
     // Refusal notices of a mixture check; true when it passed.
     static bool Passed(SI32 result);
 
-    SI16 m_siEquipPos = -1;
     SI16 m_siCrystalPos[MAX_CRYSTAL_NUM];
-    cltItem m_clItem[kEntries] = {};
-    UI8 m_uiSelected = kNone;
     UI32 m_bOccupied[MAX_CRYSTAL_NUM] = {};
     CSprFile* m_pCover = nullptr;
 };

@@ -39,7 +39,9 @@ constexpr questdialogs::sControlRow kRows[] = {
 
 }  // namespace
 
-NArtifactRemoveDlg::NArtifactRemoveDlg(CNArtifactBaseDlg* owner) : NArtifactPageDlg(owner, "NArtifactRemoveDlg") {
+NArtifactRemoveDlg::NArtifactRemoveDlg(CNArtifactBaseDlg* owner)
+    : NArtifactCrystalPageDlg(owner, "NArtifactRemoveDlg",
+                              {ID_REMOVE, ID_EQUIP, ID_SLOT0, ID_SLOTTEXT0, ID_SUMMARY, ID_CENTRED1, ID_CENTRED2, ID_GAUGE, 0}) {
     if (cltClient* c = ClientObject()) {
         m_pChosenMark = c->GetGlobalSpr(kChosenImage);
         m_pBlinkMark = c->GetGlobalSpr(kBlinkImage);
@@ -49,25 +51,12 @@ NArtifactRemoveDlg::NArtifactRemoveDlg(CNArtifactBaseDlg* owner) : NArtifactPage
 NArtifactRemoveDlg::~NArtifactRemoveDlg() = default;
 
 void NArtifactRemoveDlg::Create(CDialogController*) {
-    BuildPage(kLayout, "dialog_remove", kDialogId, &ArtifactPageEvent<NArtifactRemoveDlg>, kRows, std::size(kRows));
-    for (SI16 id : {ID_CENTRED1, ID_CENTRED2})
-        if (CControllerObj* text = Control(id)) text->m_uiTextFormat = 1;
+    BuildCrystalPage(kLayout, "dialog_remove", kDialogId, &ArtifactPageEvent<NArtifactRemoveDlg>, kRows);
     ShowController(ID_GAUGE, false);
 }
 
-void NArtifactRemoveDlg::OnEvent(SI32 event, SI32 controlId) {
-    if (Blocked()) return;
-    if (controlId == 0) {
-        DeleteDialog();
-    } else if (controlId == ID_REMOVE) {
-        if (CheckAndStart()) m_bGauge = 1;
-    } else if (controlId == ID_EQUIP) {
-        m_uiSelected = 0;
-        if (event == EVENT_LISTVIEW_RBUTTONDOWN) ClearItems();
-    } else if (const SI32 k = artifact::SlotOfCell(controlId, ID_SLOT0)) {
-        m_uiSelected = static_cast<UI8>(k);
-        if (event == EVENT_LISTVIEW_RBUTTONUP) Unchoose(k);
-    }
+void NArtifactRemoveDlg::OnSlotEvent(SI32 event, SI32 k) {
+    if (event == EVENT_LISTVIEW_RBUTTONUP) Unchoose(k);
 }
 
 void NArtifactRemoveDlg::Unchoose(SI32 k) {
@@ -77,15 +66,10 @@ void NArtifactRemoveDlg::Unchoose(SI32 k) {
 }
 
 bool NArtifactRemoveDlg::OnDrop(sDragItem* drag) {
-    if (Blocked()) return true;
-    if (!drag || drag->siKind != DRAGITEM_KIND_ITEM) return false;
-    const SI32 source = drag->siSourceSlot;
     // 0 is no position: only a stack already given to a slot is refused
-    for (SI16 pos : m_siMaterialPos)
-        if (pos != 0 && pos == source) {
-            artifact::Notice(8090);
-            return true;
-        }
+    bool answer = false;
+    if (EndsDrop(drag, m_siMaterialPos, drag && drag->siSourceSlot != 0, &answer)) return answer;
+    const SI32 source = drag->siSourceSlot;
     const cltItem& item = drag->clItem;
     if (item.siUnique == CRYSTAL_REMOVE_MATERIAL || item.siUnique == CRYSTAL_REMOVE_KEEP_MATERIAL)
         if (auto* button = Get<CButton>(ID_REMOVE))
@@ -93,8 +77,7 @@ bool NArtifactRemoveDlg::OnDrop(sDragItem* drag) {
                             TEXTFORMAT_KEEP);
     const SI32 target = drag->siTargetControlId;
     if (target == ID_EQUIP) {
-        ClearItems();
-        ForgetMaterials();
+        ClearForEquip();
         m_siEquipPos = 0;
         if (!artifact::IsArtifactItem(item.siUnique)) return true;
         m_uiSelected = 0;
@@ -124,8 +107,7 @@ bool NArtifactRemoveDlg::RegisterEquip(const cltItem& item) {
     cltItem& entry = m_clItem[m_uiSelected];
     if (entry.siUnique != 0 || entry.siItemNum >= 1) return false;
     entry = item;
-    if (artifact::ShowItem(Get<CListView>(ID_EQUIP), item, item.siItemNum))
-        SetEdit(ID_SUMMARY, artifact::ItemSummary(item).c_str());
+    ShowEquip(item);
     ShowSlots();
     return true;
 }
@@ -218,12 +200,9 @@ void NArtifactRemoveDlg::DrawFront(SI16 x, SI16 y) {
     if (m_bGauge) DrawGauge(x, y, ID_GAUGE);
 }
 
-void NArtifactRemoveDlg::SetEquip(const cltItem& item) {
+void NArtifactRemoveDlg::ClearForEquip() {
     ClearItems();
     ForgetMaterials();
-    m_uiSelected = 0;
-    RegisterEquip(item);
-    SetButton(ID_REMOVE, true);
 }
 
 void NArtifactRemoveDlg::ForgetMaterials() {
@@ -231,15 +210,7 @@ void NArtifactRemoveDlg::ForgetMaterials() {
 }
 
 void NArtifactRemoveDlg::ClearItems() {
-    for (cltItem& entry : m_clItem) entry = cltItem{};
     for (cltItem& entry : m_clMaterial) entry = cltItem{};
     for (UI8& flag : m_uiChosen) flag = 0;
-    EmptyCells(ID_EQUIP, ID_SLOT0 + MAX_CRYSTAL_NUM - 1, ID_SLOTTEXT0, ID_SUMMARY);
-}
-
-void NArtifactRemoveDlg::Reset() {
-    ClearItems();
-    m_uiSelected = kNone;
-    ResetWork();
-    SetButton(ID_REMOVE, true);
+    NArtifactCrystalPageDlg::ClearItems();
 }

@@ -4,9 +4,9 @@
 // the work animation; the answer's item shows with the crystals it kept.
 #include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
-#include "dialogs/quest/artifact/ArtifactPage.h"
+#include "dialogs/quest/artifact/ArtifactCrystalPage.h"
 
-class NArtifactRemoveDlg : public NArtifactPageDlg {
+class NArtifactRemoveDlg : public NArtifactCrystalPageDlg {
 public:
     static constexpr SI16 kDialogId = DLG_ARTIFACTREMOVE;
     enum : SI16 {
@@ -19,33 +19,28 @@ public:
         ID_SUMMARY = 151,
         ID_GAUGE = 155,
     };
-    static constexpr SI32 kEntries = 1 + MAX_CRYSTAL_NUM;
-    static constexpr UI8 kNone = 255;
-
     explicit NArtifactRemoveDlg(CNArtifactBaseDlg* owner);
     ~NArtifactRemoveDlg() override;
     void Create(CDialogController* parent);
-    void OnEvent(SI32 event, SI32 controlId);
     bool OnDrop(sDragItem* item) override;
     void Action() override;
     void DrawFront(SI16 x, SI16 y) override;
-    // The answer's item as the equipment again; the material positions are forgotten, the
-    // equipment's stays.
-    void SetEquip(const cltItem& item);
-    void Reset() override;
-    void ClearItems();
-    bool CheckAndStart();
+    // The materials and the chosen slots cleared as well; the positions stay.
+    void ClearItems() override;
+    bool CheckAndStart() override;
     void SendRemove();
 
-    const cltItem& GetEntry(SI32 i) const { return m_clItem[i]; }
     const cltItem& GetMaterial(SI32 k) const { return m_clMaterial[k]; }
     bool IsChosen(SI32 k) const { return m_uiChosen[k] != 0; }
-    SI16 GetEquipPos() const { return m_siEquipPos; }
     SI16 GetMaterialPos(SI32 k) const { return m_siMaterialPos[k - 1]; }
-    UI8 GetSelected() const { return m_uiSelected; }
 
 private:
-    bool RegisterEquip(const cltItem& item);
+    // A new item forgets the material positions; the item's own stays (the answer's item shows
+    // again at its place).
+    void ClearForEquip() override;
+    bool RegisterEquip(const cltItem& item) override;
+    // A right button's release on a slot gives up its choice.
+    void OnSlotEvent(SI32 event, SI32 k) override;
     void ShowSlots();
     bool RegisterMaterial(const cltItem& item);
     void Unchoose(SI32 k);
@@ -54,12 +49,9 @@ private:
     // The refusal notice of a removal check; true when it passed.
     static bool Passed(SI32 result);
 
-    SI16 m_siEquipPos = 0;
     SI16 m_siMaterialPos[MAX_CRYSTAL_NUM] = {};
     cltItem m_clMaterial[kEntries] = {};  // 1 to 5: the material of slot 0 to 4
-    cltItem m_clItem[kEntries] = {};      // 0 the equipment, 1 to 5 the crystal of slot 0 to 4
     UI8 m_uiChosen[kEntries] = {};        // 1 to 5: slot 0 to 4 chosen
-    UI8 m_uiSelected = kNone;
     CSprFile* m_pChosenMark = nullptr;
     CSprFile* m_pBlinkMark = nullptr;
 };

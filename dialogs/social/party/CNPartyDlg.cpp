@@ -7,7 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
+#include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -112,24 +112,9 @@ CNPartyDlg::~CNPartyDlg() {
     m_pMinimize.reset();
 }
 
-void CNPartyDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNPartyDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
 void CNPartyDlg::Create() {
-    if (m_bBuilt) return;
-    m_bBuilt = true;
-    cltClient* c = ClientObject();
     CInterfaceFactory factory;
-    bool built = false;
-    if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
-        built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true);
-    if (!built)
-        CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", kFrameSprite, 0, true, 9, 0, 0, kWidth, kHeight,
-                     true, true, true, 0);
-    const SI32 mode = c ? c->siScreenMode : 0;
-    if (mode == 2 || mode == 4) SetRect(620, 220, m_siWidth, m_siHeight);
-    else SetRect(554, 66, m_siWidth, m_siHeight);
+    if (!BuildFrame(factory, {kIndex, kLayout, kDialogEntry, kFrameSprite, kWidth, kHeight, 620, 220, 554, 66})) return;
 
     Make(m_pMinimize, this, factory, ID_MINIMIZE, "button_minimize");
     Make(m_pIcon, this, factory, ID_ICON, "imagestatic_minimize");
@@ -255,7 +240,7 @@ void CNPartyDlg::PartyJoined(SI32 partyIndex, SI16 itemMode) {
     m_siMemberCount = 0;
     AddSystemLine(GetTxtFromMgr(1992));
     const SI32 body = partyIndex;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_MEMBERLIST>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_PARTY_MEMBERLIST>(body);
     SetOwnPartyIndex(partyIndex);
     SetItemMode(itemMode);
     RestoreAndShow();
@@ -528,7 +513,7 @@ void CNPartyDlg::OnEvent(SI32 event, SI32 controlId) {
         if (kRadioMode[i] == m_siItemMode || !m_bLeader) return;
         m_siItemMode = kRadioMode[i];
         const SI16 body = m_siItemMode;
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_ITEMMODE>(*c, body);
+        SendRequest<GAMEMSG_REQUEST_PARTY_ITEMMODE>(body);
         return;
     }
     switch (controlId) {
@@ -624,14 +609,14 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             if (dataLength < 8) return;
             SI32 body[2];
             std::memcpy(body, data, sizeof body);
-            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_FORCELEAVE>(*c, body);
+            SendRequest<GAMEMSG_REQUEST_PARTY_FORCELEAVE>(body);
             break;
         }
         case MSG_LEAVE: {
             if (dataLength < 4) return;
             SI32 body;
             std::memcpy(&body, data, sizeof body);
-            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_LEAVE>(*c, body);
+            SendRequest<GAMEMSG_REQUEST_PARTY_LEAVE>(body);
             Reset();
             break;
         }
@@ -639,7 +624,7 @@ void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
             char name[20] = {};
             std::memcpy(name, data, dataLength < 20 ? static_cast<size_t>(dataLength) : sizeof name);
             name[19] = 0;
-            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WARPTOPARTYMEMBER>(*c, name);
+            SendRequest<GAMEMSG_REQUEST_WARPTOPARTYMEMBER>(name);
             break;
         }
         default: break;

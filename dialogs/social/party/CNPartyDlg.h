@@ -13,7 +13,7 @@
 #include "common/records/DialogIndexSocial.h"
 #include "client/dialogtable/PartyFaces.h"
 #include "common/records/cltItem.h"
-#include "interface/CDialogController.h"
+#include "dialogs/social/party/CNPartyBaseDlg.h"
 
 class CButton;
 class CChatEdit;
@@ -37,7 +37,7 @@ struct sPartyMember {
     sPartyPos clPos = {};
 };
 
-class CNPartyDlg : public CDialogBase,
+class CNPartyDlg : public CNPartyBaseDlg,
                    public cltPartyFace,
                    public cltMinimisedPlaceFace,
                    public cltPartyMembersFace {
@@ -66,7 +66,7 @@ public:
     void Create() override;
     void Action() override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     // ---- The party state ----
     bool IsInParty() const override { return m_bInParty; }
@@ -135,7 +135,6 @@ public:
     CImageStatic* GetIcon() const { return m_pIcon.get(); }
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void SetOwnPartyIndex(SI32 partyIndex);
     void RestoreAndShow();
     void ClearSlot(SI32 slot);
@@ -159,7 +158,6 @@ private:
     std::unique_ptr<char[]> m_pChatBuffer;
     std::unique_ptr<char[]> m_pInputBuffer;
     NNodePool m_ChatQueue{false};
-    bool m_bBuilt = false;
 
     std::unique_ptr<CButton> m_pMinimize;
     std::unique_ptr<CImageStatic> m_pIcon;

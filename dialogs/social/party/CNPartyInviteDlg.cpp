@@ -5,7 +5,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
+#include "client/cltClient.h"
 #include "common/protocol/Msg5800Party.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -27,23 +27,9 @@ CNPartyInviteDlg::~CNPartyInviteDlg() {
     m_pText.reset();
 }
 
-void CNPartyInviteDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNPartyInviteDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
 void CNPartyInviteDlg::Create() {
-    if (m_bBuilt) return;
-    m_bBuilt = true;
-    cltClient* c = ClientObject();
     CInterfaceFactory factory;
-    bool built = false;
-    if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
-        built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true);
-    if (!built)
-        CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 250, 150, true, true, true, 0);
-    const SI32 mode = c ? c->siScreenMode : 0;
-    if (mode == 2 || mode == 4) SetRect(720, 66, m_siWidth, m_siHeight);
-    else SetRect(554, 66, m_siWidth, m_siHeight);
+    if (!BuildFrame(factory, {kIndex, kLayout, kDialogEntry, "", 250, 150, 720, 66, 554, 66})) return;
 
     m_pText = std::make_unique<CEditBox>(this);
     if (!factory.CreateController(m_pText.get(), ID_TEXT, "editbox_Party_Invite", 0))
@@ -87,15 +73,15 @@ void CNPartyInviteDlg::OnEvent(SI32 event, SI32 controlId) {
             if (event != 0) return;
             if (m_siPartyIndex >= 1 && m_siPersonId >= 1) {
                 const SI32 body[2] = {m_siPartyIndex, m_siPersonId};
-                if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_JOIN>(*c, body);
+                SendRequest<GAMEMSG_REQUEST_PARTY_JOIN>(body);
             } else if (m_siPersonId >= 1) {
-                if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_INVITEACCEPT>(*c, m_siPersonId);
+                SendRequest<GAMEMSG_REQUEST_PARTY_INVITEACCEPT>(m_siPersonId);
             }
             Show(false);
             break;
         case ID_REFUSE:
             if (event != 0) return;
-            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PARTY_INVITEREFUSE>(*c, m_siPersonId);
+            SendRequest<GAMEMSG_REQUEST_PARTY_INVITEREFUSE>(m_siPersonId);
             Show(false);
             break;
         default: break;

@@ -6,12 +6,12 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/DialogIndexSocial.h"
-#include "interface/CDialogController.h"
+#include "dialogs/social/party/CNPartyBaseDlg.h"
 
 class CButton;
 class CEditBox;
 
-class CNPartyInviteDlg : public CDialogBase {
+class CNPartyInviteDlg : public CNPartyBaseDlg {
 public:
     static constexpr SI16 kIndex = DLG_PARTYINVITE;
     enum : SI16 { ID_TEXT = 228, ID_ACCEPT = 229, ID_REFUSE = 230 };
@@ -20,7 +20,7 @@ public:
     ~CNPartyInviteDlg() override;
 
     void Create() override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     void ShowInvite(SI32 personId, const char* name);
     // Nothing for a party index below 1.
@@ -31,12 +31,10 @@ public:
     CEditBox* GetText() const { return m_pText.get(); }
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void Store(SI32 personId, const char* name, SI32 partyIndex);
 
     SI32 m_siPartyIndex = 0;
     SI32 m_siPersonId = 0;
-    bool m_bBuilt = false;
     std::unique_ptr<CEditBox> m_pText;
     std::unique_ptr<CButton> m_pAccept;
     std::unique_ptr<CButton> m_pRefuse;

@@ -454,6 +454,35 @@ TEST_F(PartyInviteDialogTest, RefusingSendsAndClosingDoesNot) {
     EXPECT_EQ(At<SI32>(body, 0), 77);
 }
 
+// Both dialogs are built once, at the place their screen mode gives; a second build changes nothing.
+TEST_F(PartyInviteDialogTest, BothDialogsTakeTheirScreenModesPlaceOnce) {
+    struct Case {
+        SI32 mode;
+        SI16 partyX, partyY, inviteX, inviteY;
+    };
+    for (const Case& c : {Case{0, 554, 66, 554, 66}, Case{1, 554, 66, 554, 66}, Case{2, 620, 220, 720, 66},
+                          Case{4, 620, 220, 720, 66}}) {
+        client->siScreenMode = c.mode;
+        CNPartyDlg fresh;
+        CNPartyInviteDlg asked;
+        fresh.Create();
+        asked.Create();
+        EXPECT_EQ(fresh.m_siX, c.partyX) << c.mode;
+        EXPECT_EQ(fresh.m_siY, c.partyY) << c.mode;
+        EXPECT_EQ(asked.m_siX, c.inviteX) << c.mode;
+        EXPECT_EQ(asked.m_siY, c.inviteY) << c.mode;
+        CListBox* list = fresh.GetList();
+        CEditBox* text = asked.GetText();
+        fresh.SetRect(1, 2, fresh.m_siWidth, fresh.m_siHeight);
+        fresh.Create();
+        asked.Create();
+        EXPECT_EQ(fresh.m_siX, 1) << c.mode;
+        EXPECT_EQ(fresh.GetList(), list) << c.mode;
+        EXPECT_EQ(asked.GetText(), text) << c.mode;
+    }
+    client->siScreenMode = 0;
+}
+
 TEST_F(PartyInviteDialogTest, WatchModeNeitherShowsNorChanges) {
     client->bWatchMode = true;
     invite->ShowInvite(77, "Ann");
