@@ -11,10 +11,13 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
+#include "common/items/cltItemType.h"
 #include "dialogs/trade/MakeOfferParts.h"
 #include "graphics/CGraphics.h"
+#include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
+#include "platform/CodePage.h"
 
 namespace {
 constexpr const char* kFailureSound = "SOUND_EFFECT_FAILURE";
@@ -103,6 +106,21 @@ void CNControlTableDlg::DrawPicked(SI32 left, SI32 top) {
     cltClient* c = ClientObject();
     CSprFile* spr = c ? c->GetGlobalSpr(m_siImageFile) : nullptr;
     if (spr) g_Graphics.PutSpr(spr, left, top, m_siImageFrame, false);
+}
+
+void CNControlTableDlg::FillTradeTypes(SI16 comboId, std::vector<SI32>* rows) {
+    CComboBox* types = Get<CComboBox>(comboId);
+    cltItemManager* items = Items();
+    if (rows) rows->clear();
+    if (!types || !items) return;
+    for (SI32 type = 0; type < MAX_ITEMTYPE_NUMBER; ++type) {
+        const cltItemType* info = items->pclItemTypeInfo[type];
+        if (!info || info->IsAtb(kHiddenTypeAtb) || info->IsAtb(kQuestTypeAtb)) continue;
+        sComboBoxItem row = {};
+        platform::CopyText(row.szText, sizeof row.szText, info->GetName());
+        row.siData = type;
+        if (types->AddItem(&row) >= 0 && rows) rows->push_back(type);
+    }
 }
 
 cltCharClient* CNControlTableDlg::Me() const {

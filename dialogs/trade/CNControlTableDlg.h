@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "NLib/NDataTypes.h"
 #include "interface/CDialogController.h"
@@ -53,6 +54,10 @@ protected:
     void PickItemImage(SI32 unique);
     void DrawPicked(SI32 left, SI32 top);
 
+    // The combo box's rows of the item types a shop trades (every type neither hidden nor a quest
+    // type), each row's data its type; rows, when given, gets the type of each row added.
+    void FillTradeTypes(SI16 comboId, std::vector<SI32>* rows);
+
     cltCharClient* Me() const;
     cltItemManager* Items() const;
 
@@ -61,6 +66,9 @@ protected:
     // The text's template filled with the value (as a 64-bit, else a 32-bit number).
     static std::string Filled(SI32 text, SI64 value);
     static std::string Commas(SI64 value, const char* suffix = nullptr);
+
+    static constexpr SI64 kQuestTypeAtb = 1LL << 1;
+    static constexpr SI64 kHiddenTypeAtb = 1LL << 33;
 
     SI32 m_siImageFile = -1;
     SI32 m_siImageFrame = -1;

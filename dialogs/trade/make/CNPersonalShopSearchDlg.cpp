@@ -48,8 +48,6 @@ constexpr SI32 kNotifyTitle = 1413;
 constexpr SI32 kMsgBoxWarp = 0;
 constexpr SI32 kMsgBoxYesNo = 1;
 constexpr UI32 kCaptionFormat = 4;
-constexpr SI64 kQuestTypeAtb = 1LL << 1;
-constexpr SI64 kHiddenTypeAtb = 1LL << 33;
 constexpr SI32 kMaxMapIndex = 399;
 constexpr SI32 kLastNamedType = 41;
 
@@ -127,7 +125,7 @@ void CNPersonalShopSearchDlg::Create() {
     list->SetColumn(3, 55, GetTxtFromMgr(1679));
     list->SetColumn(4, 18, "");
     list->Refresh();
-    FillItemTypes();
+    FillTradeTypes(ID_ITEM_TYPE, nullptr);
 
     CEditBox* price = Get<CEditBox>(ID_PRICE);
     price->SetDigitsOnly(true);
@@ -144,20 +142,6 @@ void CNPersonalShopSearchDlg::Create() {
     m_siImageFile = m_siImageFrame = -1;
     if (!pclClient || !pclClient->IsCountrySwitch(Switch_Puchikomi)) Get<CButton>(ID_MINIHOME)->Show(false);
     m_bCreated = true;
-}
-
-void CNPersonalShopSearchDlg::FillItemTypes() {
-    CComboBox* types = Get<CComboBox>(ID_ITEM_TYPE);
-    cltItemManager* items = Items();
-    if (!types || !items) return;
-    for (SI32 type = 0; type < MAX_ITEMTYPE_NUMBER; ++type) {
-        const cltItemType* info = items->pclItemTypeInfo[type];
-        if (!info || info->IsAtb(kHiddenTypeAtb) || info->IsAtb(kQuestTypeAtb)) continue;
-        sComboBoxItem row = {};
-        platform::CopyText(row.szText, sizeof row.szText, info->GetName());
-        row.siData = type;
-        types->AddItem(&row);
-    }
 }
 
 // ---- searching ----

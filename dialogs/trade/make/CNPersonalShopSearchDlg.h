@@ -77,7 +77,6 @@ private:
     bool IsChecked(SI16 id) const;
     void SetCaption(SI16 id, SI32 text);
     void Notify(SI32 text);
-    void FillItemTypes();
     std::string Explain(SI32 entry) const;
 
     sShopSearchList m_clResult;

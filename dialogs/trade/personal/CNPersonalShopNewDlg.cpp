@@ -63,8 +63,6 @@ constexpr SI32 kMaxTitle = 20;
 constexpr SI32 kMaxHandPoints = 2000;
 constexpr SI32 kMaxSkillPoints = 100;
 constexpr SI32 kShowcaseItems = 5;
-constexpr SI64 kQuestTypeAtb = 1LL << 1;
-constexpr SI64 kHiddenTypeAtb = 1LL << 33;
 constexpr UI32 kBuyableInfoFlag = 8;
 constexpr SI32 kMsgBoxStart = 0;
 constexpr SI32 kMsgBoxYesNo = 1;
@@ -209,7 +207,7 @@ void CNPersonalShopNewDlg::Create() {
     showcase->SetColumn(2, 60, GetTxtFromMgr(1679));
     showcase->SetColumn(3, 90, GetTxtFromMgr(2191));
     showcase->SetColumn(4, 24, "");
-    FillItemTypes();
+    FillTradeTypes(ID_ITEM_TYPE, &m_clTypeRows);
     Get<CListView>(ID_INVENTORY)->SetBackground(true);
     for (SI16 id : {ID_HAND, ID_SKILL, ID_PRICE, ID_AMOUNT}) Get<CEditBox>(id)->SetDigitsOnly(true);
     Get<CEditBox>(ID_HAND)->SetBufferSize(5);
@@ -227,21 +225,6 @@ void CNPersonalShopNewDlg::Create() {
 }
 
 // ---- lists ----
-
-void CNPersonalShopNewDlg::FillItemTypes() {
-    CComboBox* types = Get<CComboBox>(ID_ITEM_TYPE);
-    cltItemManager* items = Items();
-    m_clTypeRows.clear();
-    if (!types || !items) return;
-    for (SI32 type = 0; type < MAX_ITEMTYPE_NUMBER; ++type) {
-        const cltItemType* info = items->pclItemTypeInfo[type];
-        if (!info || info->IsAtb(kHiddenTypeAtb) || info->IsAtb(kQuestTypeAtb)) continue;
-        sComboBoxItem row = {};
-        platform::CopyText(row.szText, sizeof row.szText, info->GetName());
-        row.siData = type;
-        if (types->AddItem(&row) >= 0) m_clTypeRows.push_back(type);
-    }
-}
 
 void CNPersonalShopNewDlg::FillItemNames() {
     CComboBox* types = Get<CComboBox>(ID_ITEM_TYPE);

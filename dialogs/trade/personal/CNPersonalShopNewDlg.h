@@ -171,7 +171,6 @@ private:
     void TitleStep();
     void ClearEntriesAndText();
 
-    void FillItemTypes();
     void FillItemNames();
     void FillMakeItems();
     void TakeSnapshot();
