@@ -1,6 +1,7 @@
 #include "dialogs/trade/MakeOfferParts.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "NLib/NDataTextFormat.h"
@@ -9,6 +10,7 @@
 #include "client/cltClient.h"
 #include "common/characters/CharRecords.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/Msg7000PersonalShop.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CComboBox.h"
@@ -92,6 +94,27 @@ std::string MakeOfferMessage(SI32 text, const char* fullName, const sMakeOffer& 
                      static_cast<const char*>(Int64ToText(offer.siHand)), "skill",
                      static_cast<const char*>(Int64ToText(offer.siSkill)));
     return message;
+}
+
+sPersonalShopTradeMsg ShopTrade(SI32 ownerCharId, SI32 mode, SI32 ownerPersonId, const cltItem& item, SI64 count,
+                                SI64 price) {
+    sPersonalShopTradeMsg trade;
+    std::memset(static_cast<void*>(&trade), 0, sizeof trade);
+    trade.siOwnerCharId = static_cast<SI16>(ownerCharId);
+    trade.uiShopMode = static_cast<UI8>(mode);
+    trade.siOwnerPersonId = ownerPersonId;
+    trade.clItem = item;
+    trade.clItem.SetItemNum(static_cast<SI32>(count));
+    trade.siPrice = price;
+    return trade;
+}
+
+sPersonalShopTradeMsg MakeOrder(const sPersonShopData& shop, SI32 ownerCharId, SI32 mode, SI32 ownerPersonId,
+                                SI64 count) {
+    sPersonalShopTradeMsg trade = ShopTrade(ownerCharId, mode, ownerPersonId, shop.clItem[0], count, shop.siPrice[0]);
+    trade.siValue[0] = shop.siValue1;
+    trade.siValue[1] = shop.siValue2;
+    return trade;
 }
 
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entry,

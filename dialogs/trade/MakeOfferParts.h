@@ -13,7 +13,9 @@ class CInterfaceFactory;
 class cltClient;
 class cltItemManager;
 class cltPersonInfo;
+class cltItem;
 struct sPersonShopData;
+struct sPersonalShopTradeMsg;
 
 namespace makeoffer {
 
@@ -43,6 +45,13 @@ bool ReadMakeOffer(const char* count, const char* price, const char* hand, const
 void StoreMakeOffer(sPersonShopData& shop, SI32 unique, const sMakeOffer& offer);
 // The offer's message: the template of text number text with the item's full name and the numbers.
 std::string MakeOfferMessage(SI32 text, const char* fullName, const sMakeOffer& offer);
+
+// A visitor's trade with a shop: the item at the count traded, the price per piece, the values 0.
+sPersonalShopTradeMsg ShopTrade(SI32 ownerCharId, SI32 mode, SI32 ownerPersonId, const cltItem& item, SI64 count,
+                                SI64 price);
+// An order of the offer (entry 0) at the count, its hand and skill points beside.
+sPersonalShopTradeMsg MakeOrder(const sPersonShopData& shop, SI32 ownerCharId, SI32 mode, SI32 ownerPersonId,
+                                SI64 count);
 
 // The dialog from its layout entry, or a plain top-level dialog of that size when the layout cannot
 // be read.

@@ -33,37 +33,21 @@ constexpr SI32 kStartButtonText = 4923;
 constexpr SI32 kOfferText = 1258;
 constexpr SI32 kOfferTitle = 1259;
 constexpr SI32 kButtonFormat = 37;
-constexpr UI32 kTallyFormat = 16;
 constexpr SI32 kProgressWidth = 210;
 constexpr const char* kResetImage = "GImg/ItemImg02.SPR";
 constexpr SI16 kResetFrame = 192;
 constexpr SI32 kLandRentData = 10;  // the fee and the value
 
-template <class T>
-void Make(std::unique_ptr<T>& control, CDialogController* parent, CInterfaceFactory& factory, SI16 id,
-          const char* name) {
-    control = std::make_unique<T>(parent);
-    factory.CreateController(control.get(), id, name, 0);
-}
-
 }  // namespace
 
-CNFarmingDlg::CNFarmingDlg() = default;
+CNFarmingDlg::CNFarmingDlg() : CNGatheringFaceDlg(kProgressWidth, 100, 23) {}
 
 CNFarmingDlg::~CNFarmingDlg() {
-    m_pOutline.reset();
-    m_pTally.reset();
-    m_pNoName.reset();
     m_pStatic2.reset();
     m_pStatic1.reset();
     m_pStatus.reset();
     m_pButton.reset();
     m_pCombo.reset();
-    m_pImage.reset();
-}
-
-void CNFarmingDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNFarmingDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
 bool CNFarmingDlg::InClientTable() const {
@@ -77,17 +61,17 @@ void CNFarmingDlg::Create() {
     m_bActionTimer = true;
     m_uiActionInterval = kActionInterval;
     CInterfaceFactory factory;
-    npcdialogs::BuildFrame(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 300, 260);
-    Make(m_pImage, this, factory, ID_IMAGE, "imagestatic_FarmingImage");
-    Make(m_pCombo, this, factory, ID_COMBO, "combobox_FarmingCombo");
-    Make(m_pButton, this, factory, ID_BUTTON, "button_FarmingButton");
-    Make(m_pStatus, this, factory, ID_STATUS, "editbox_FarmingEdit");
-    Make(m_pStatic1, this, factory, ID_STATIC1, "statictext_FarmingStatic1");
-    Make(m_pStatic2, this, factory, ID_STATIC2, "statictext_FarmingStatic2");
+    BuildFrame(factory, kLayout, kDialogEntry, kIndex, 300, 260);
+    Make(m_pImage, factory, ID_IMAGE, "imagestatic_FarmingImage");
+    Make(m_pCombo, factory, ID_COMBO, "combobox_FarmingCombo");
+    Make(m_pButton, factory, ID_BUTTON, "button_FarmingButton");
+    Make(m_pStatus, factory, ID_STATUS, "editbox_FarmingEdit");
+    Make(m_pStatic1, factory, ID_STATIC1, "statictext_FarmingStatic1");
+    Make(m_pStatic2, factory, ID_STATIC2, "statictext_FarmingStatic2");
     if (NewInterface()) {
-        Make(m_pNoName, this, factory, ID_NONAME_STATIC, "statictext_NONAME1");
-        Make(m_pTally, this, factory, ID_TALLY, "editbox_NONAME1");
-        Make(m_pOutline, this, factory, ID_OUTLINE, "outline_NONAME1");
+        Make(m_pNoName, factory, ID_NONAME_STATIC, "statictext_NONAME1");
+        Make(m_pTally, factory, ID_TALLY, "editbox_NONAME1");
+        Make(m_pOutline, factory, ID_OUTLINE, "outline_NONAME1");
     }
     cltItemManager::GetFarmingItemList(&m_siCropCount, m_pCrops);
     if (!m_pCrops) m_siCropCount = 0;
@@ -148,12 +132,8 @@ void CNFarmingDlg::Start() {
     }
 }
 
-void CNFarmingDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
-    if (msgNumber != kMsgRent) {
-        CNGatheringWorkDlg::RetMsgBox(ok, msgNumber, data, dataLength);
-        return;
-    }
-    if (!ok || !data || dataLength < kLandRentData) return;
+void CNFarmingDlg::PayRent(const UI8* data, SI16 dataLength) {
+    if (dataLength < kLandRentData) return;
     sLandRentRequest request{};
     std::memcpy(&request.siFee, data, sizeof request.siFee);
     std::memcpy(&request.siValue, data + sizeof request.siFee, sizeof request.siValue);
@@ -205,12 +185,6 @@ void CNFarmingDlg::RefreshStatus() {
     ShowFirst();
 }
 
-void CNFarmingDlg::ShowTally(const std::string& text) {
-    if (!m_pTally) return;
-    m_pTally->m_uiTextFormat = kTallyFormat;
-    m_pTally->SetText(text.c_str());
-}
-
 void CNFarmingDlg::Action() {
     if (PlayerOrder() == kOrderFarming) {
         RefreshStatus();
@@ -229,10 +203,6 @@ void CNFarmingDlg::Reset() {
     m_pImage->m_siImageFrame = kResetFrame;
     m_pStatus->SetText(" ");
     ClearTally();
-}
-
-void CNFarmingDlg::DrawBack(SI16 x, SI16 y) {
-    if (NewInterface()) DrawProgress(x, y, kProgressWidth, 100, 23);
 }
 
 void CNFarmingDlg::DrawFront(SI16 x, SI16 y) {

@@ -10,11 +10,9 @@
 class CButton;
 class CComboBox;
 class CEditBox;
-class CImageStatic;
-class COutLine;
 class CStaticText;
 
-class CNFarmingDlg : public CNGatheringWorkDlg, public cltGatheringFace {
+class CNFarmingDlg : public CNGatheringFaceDlg<cltGatheringFace> {
 public:
     static constexpr SI16 kIndex = DLG_FARMING;
     enum : SI16 {
@@ -33,16 +31,11 @@ public:
     ~CNFarmingDlg() override;
     void Create() override;
     void Action() override;
-    void DrawBack(SI16 x, SI16 y) override;
     void DrawFront(SI16 x, SI16 y) override;
-    void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     // (item, duration ms, count, remaining seconds).
     void StartWork(SI32 itemUnique, SI32 first, SI32 second, SI32 remaining) override;
-    // cltGatheringFace: the in-game pass's stop check.
-    SI32 GetWorkCount() const override { return m_siItem; }
-    bool IsStopConfirmed() const override { return m_bStopped; }
     // The server's land-rent offer.
     void OfferLandRent(const char* villageName, SI64 fee, SI16 value);
 
@@ -57,30 +50,23 @@ public:
     CComboBox* GetCombo() const { return m_pCombo.get(); }
     CButton* GetButton() const { return m_pButton.get(); }
     CEditBox* GetStatus() const { return m_pStatus.get(); }
-    CEditBox* GetTallyBox() const { return m_pTally.get(); }
-    CImageStatic* GetImage() const { return m_pImage.get(); }
 
 protected:
-    void ShowTally(const std::string& text) override;
+    // The fee and the value of the land-rent offer.
+    void PayRent(const UI8* data, SI16 dataLength) override;
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void AddCropNames();
     void Start();
     bool InClientTable() const;
 
-    bool m_bBuilt = false;
     bool m_bShownOnce = false;
     SI32 m_siCropCount = 0;
     std::unique_ptr<SI32[]> m_pCrops;
     SI16 m_siSelected = -1;
-    std::unique_ptr<CImageStatic> m_pImage;
     std::unique_ptr<CComboBox> m_pCombo;
     std::unique_ptr<CButton> m_pButton;
     std::unique_ptr<CEditBox> m_pStatus;
     std::unique_ptr<CStaticText> m_pStatic1;
     std::unique_ptr<CStaticText> m_pStatic2;
-    std::unique_ptr<CStaticText> m_pNoName;
-    std::unique_ptr<CEditBox> m_pTally;
-    std::unique_ptr<COutLine> m_pOutline;
 };

@@ -3,22 +3,57 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/cltClient.h"
+#include "dialogs/trade/npc/NPCDialogParts.h"
 #include "graphics/CGraphics.h"
+#include "interface/CEditBox.h"
+#include "interface/CImageStatic.h"
+#include "interface/CInterfaceFactory.h"
+#include "interface/CStaticText.h"
 
 using namespace gathering;
 
 namespace {
 constexpr SI32 kCountText = 3221;
 constexpr SI32 kRemainingText = 6497;
+constexpr UI32 kTallyFormat = 16;
 }  // namespace
 
-CNGatheringWorkDlg::CNGatheringWorkDlg() : m_bStopped(NewInterface()) { g_Graphics.LoadSpr(kProgressSprite, &m_clProgress); }
+CNGatheringWorkDlg::CNGatheringWorkDlg(SI32 progressWidth, SI32 progressLeft, SI32 progressTop)
+    : m_bStopped(NewInterface()),
+      m_siProgressWidth(progressWidth),
+      m_siProgressLeft(progressLeft),
+      m_siProgressTop(progressTop) {
+    g_Graphics.LoadSpr(kProgressSprite, &m_clProgress);
+}
 
 CNGatheringWorkDlg::~CNGatheringWorkDlg() {
     if (m_clProgress.IsLoaded()) g_Graphics.FreeSpr(&m_clProgress);
 }
 
-void CNGatheringWorkDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
+void CNGatheringWorkDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
+    if (auto* self = dynamic_cast<CNGatheringWorkDlg*>(dialog)) self->OnEvent(event, controlId);
+}
+
+void CNGatheringWorkDlg::Bind(CInterfaceFactory& factory, CControllerObj* control, SI16 id, const char* name) {
+    factory.CreateController(control, id, name, 0);
+}
+
+void CNGatheringWorkDlg::BuildFrame(CInterfaceFactory& factory, const char* layout, const char* entry, SI16 index,
+                                    SI16 width, SI16 height) {
+    npcdialogs::BuildFrame(this, factory, layout, entry, index, &Callback, width, height);
+}
+
+void CNGatheringWorkDlg::ShowTally(const std::string& text) {
+    if (!m_pTally) return;
+    m_pTally->m_uiTextFormat = kTallyFormat;
+    m_pTally->SetText(text.c_str());
+}
+
+void CNGatheringWorkDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
+    if (msgNumber == kMsgRent) {
+        if (ok && data) PayRent(data, dataLength);
+        return;
+    }
     if (msgNumber != kMsgStopQuestion) return;
     if (ok) {
         m_bStopped = true;
@@ -61,10 +96,12 @@ SI32 CNGatheringWorkDlg::ProgressWidth(SI32 fullWidth) const {
     return gathering::ProgressWidth(now - m_uiCycleStart, m_siDuration, fullWidth);
 }
 
-void CNGatheringWorkDlg::DrawProgress(SI16 x, SI16 y, SI32 fullWidth, SI32 left, SI32 top) {
-    const SI32 width = ProgressWidth(fullWidth);
+void CNGatheringWorkDlg::DrawBack(SI16 x, SI16 y) {
+    if (!NewInterface()) return;
+    const SI32 width = ProgressWidth(m_siProgressWidth);
     if (width < 0 || !m_clProgress.IsLoaded()) return;
-    for (SI32 i = 0; i < width; i += 2) g_Graphics.PutSpr(&m_clProgress, m_siX + x + left + i, m_siY + y + top, 0, false);
+    for (SI32 i = 0; i < width; i += 2)
+        g_Graphics.PutSpr(&m_clProgress, m_siX + x + m_siProgressLeft + i, m_siY + y + m_siProgressTop, 0, false);
 }
 
 std::string CNGatheringWorkDlg::StatusText(const char* itemLine, bool onlyPositiveRemaining) const {

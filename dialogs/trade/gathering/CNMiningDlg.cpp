@@ -30,52 +30,36 @@ constexpr SI32 kIdleButtonText = 3386;
 constexpr SI32 kWorkingButtonText = 3387;
 constexpr SI32 kCentredFormat = 37;
 constexpr SI32 kStatusFormat = 4;
-constexpr UI32 kTallyFormat = 16;
 constexpr SI32 kProgressWidth = 218;
 constexpr SI16 kWorkPhase = 2;  // the character's order step while it mines
 constexpr SI16 kSoundPasses = 7;
 constexpr SI32 kNoItemImage = 10100;
 constexpr const char* kKoreanImage = "GImg/ItemImg01.SPR";
 
-template <class T>
-void Make(std::unique_ptr<T>& control, CDialogController* parent, CInterfaceFactory& factory, SI16 id,
-          const char* name) {
-    control = std::make_unique<T>(parent);
-    factory.CreateController(control.get(), id, name, 0);
-}
-
 }  // namespace
 
-CNMiningDlg::CNMiningDlg() = default;
+CNMiningDlg::CNMiningDlg() : CNGatheringFaceDlg(kProgressWidth, 93, 26) {}
 
 CNMiningDlg::~CNMiningDlg() {
-    m_pNoName.reset();
-    m_pOutline.reset();
-    m_pImage.reset();
-    m_pTally.reset();
     m_pStart.reset();
     m_pStatus.reset();
     m_pExplain.reset();
-}
-
-void CNMiningDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNMiningDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
 void CNMiningDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
     CInterfaceFactory factory;
-    npcdialogs::BuildFrame(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 280, 220);
-    Make(m_pExplain, this, factory, ID_EXPLAIN, "statictext_NMiningExplain");
-    Make(m_pStatus, this, factory, ID_STATUS, "statictext_NMiningStatic");
-    Make(m_pStart, this, factory, ID_START, "button_NMiningStart");
+    BuildFrame(factory, kLayout, kDialogEntry, kIndex, 280, 220);
+    Make(m_pExplain, factory, ID_EXPLAIN, "statictext_NMiningExplain");
+    Make(m_pStatus, factory, ID_STATUS, "statictext_NMiningStatic");
+    Make(m_pStart, factory, ID_START, "button_NMiningStart");
     const bool fresh = NewInterface();
     if (fresh) {
-        Make(m_pTally, this, factory, ID_TALLY, "editbox_status");
-        Make(m_pImage, this, factory, ID_IMAGE, "imagestatic_NONAME1");
-        Make(m_pOutline, this, factory, ID_OUTLINE, "outline_NONAME1");
-        Make(m_pNoName, this, factory, ID_NONAME_STATIC, "statictext_NONAME1");
+        Make(m_pTally, factory, ID_TALLY, "editbox_status");
+        Make(m_pImage, factory, ID_IMAGE, "imagestatic_NONAME1");
+        Make(m_pOutline, factory, ID_OUTLINE, "outline_NONAME1");
+        Make(m_pNoName, factory, ID_NONAME_STATIC, "statictext_NONAME1");
         const cltClient* client = ClientObject();
         if (client && client->IsWhereServiceArea(1)) SetControlFileName(m_pImage.get(), kKoreanImage);
     } else {
@@ -136,13 +120,9 @@ void CNMiningDlg::Start() {
     }
 }
 
-void CNMiningDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
-    if (msgNumber != kMsgRent) {
-        CNGatheringWorkDlg::RetMsgBox(ok, msgNumber, data, dataLength);
-        return;
-    }
+void CNMiningDlg::PayRent(const UI8* data, SI16 dataLength) {
     sMineRentRequest request{};
-    if (!ok || !data || dataLength < static_cast<SI16>(sizeof request.siFee)) return;
+    if (dataLength < static_cast<SI16>(sizeof request.siFee)) return;
     // the whole fee: a low half of 2^31 or more must not turn negative and pass the money check
     std::memcpy(&request.siFee, data, sizeof request.siFee);
     if (PlayerMoney() < request.siFee) {
@@ -185,9 +165,7 @@ void CNMiningDlg::RefreshStatus() {
 }
 
 void CNMiningDlg::ShowTally(const std::string& text) {
-    if (!m_pTally || !NewInterface()) return;
-    m_pTally->m_uiTextFormat = kTallyFormat;
-    m_pTally->SetText(text.c_str());
+    if (NewInterface()) CNGatheringWorkDlg::ShowTally(text);
 }
 
 void CNMiningDlg::Action() {
@@ -213,10 +191,6 @@ void CNMiningDlg::Action() {
             client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_MINING_NOW"), 0, 0);
     }
     RefreshStatus();
-}
-
-void CNMiningDlg::DrawBack(SI16 x, SI16 y) {
-    if (NewInterface()) DrawProgress(x, y, kProgressWidth, 93, 26);
 }
 
 void CNMiningDlg::DrawFront(SI16 x, SI16 y) {

@@ -8,12 +8,9 @@
 #include "dialogs/trade/gathering/CNGatheringWorkDlg.h"
 
 class CButton;
-class CEditBox;
-class CImageStatic;
-class COutLine;
 class CStaticText;
 
-class CNMiningDlg : public CNGatheringWorkDlg, public cltMiningFace {
+class CNMiningDlg : public CNGatheringFaceDlg<cltMiningFace> {
 public:
     static constexpr SI16 kIndex = DLG_MINING;
     static constexpr SI32 kMaxDuration = 300000;
@@ -31,16 +28,12 @@ public:
     ~CNMiningDlg() override;
     void Create() override;
     void Action() override;
-    void DrawBack(SI16 x, SI16 y) override;
     void DrawFront(SI16 x, SI16 y) override;
-    void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     // (item, count, duration ms, remaining seconds).
     void StartWork(SI32 itemUnique, SI32 first, SI32 second, SI32 remaining) override;
     // cltMiningFace
-    SI32 GetWorkCount() const override { return m_siItem; }
-    bool IsStopConfirmed() const override { return m_bStopped; }
     void SetMineTile(SI32 x, SI32 y) override;
 
     void SetMiningInfo(SI32 item, SI32 count, SI32 duration);
@@ -50,27 +43,22 @@ public:
     SI32 GetMineY() const { return m_siMineY; }
     CButton* GetStartButton() const { return m_pStart.get(); }
     CStaticText* GetStatus() const { return m_pStatus.get(); }
-    CEditBox* GetTallyBox() const { return m_pTally.get(); }
-    CImageStatic* GetImage() const { return m_pImage.get(); }
 
 protected:
+    // Only the new interface shows the tally.
     void ShowTally(const std::string& text) override;
+    // The fee of the mine rent, paid while the player mines and has the money.
+    void PayRent(const UI8* data, SI16 dataLength) override;
 
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void Start();
     // The field-object value of the mine tile on the player's map.
     SI32 MineFieldObject() const;
 
-    bool m_bBuilt = false;
     SI32 m_siMineX = 0;
     SI32 m_siMineY = 0;
     SI16 m_siSoundCounter = 0;
     std::unique_ptr<CStaticText> m_pExplain;
     std::unique_ptr<CStaticText> m_pStatus;
     std::unique_ptr<CButton> m_pStart;
-    std::unique_ptr<CEditBox> m_pTally;
-    std::unique_ptr<CImageStatic> m_pImage;
-    std::unique_ptr<COutLine> m_pOutline;
-    std::unique_ptr<CStaticText> m_pNoName;
 };

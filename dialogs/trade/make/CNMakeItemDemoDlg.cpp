@@ -20,34 +20,16 @@ constexpr UI32 kTrialIntervalMs = 50;
 
 }  // namespace
 
-CNMakeItemDemoDlg::CNMakeItemDemoDlg() = default;
+CNMakeItemDemoDlg::CNMakeItemDemoDlg() : CNControlTableDlg(ID_UNIQUE_LABEL, ID_RARE3) {}
 
-CNMakeItemDemoDlg::~CNMakeItemDemoDlg() {
-    m_bActionTimer = false;
-    for (auto& c : m_pControl) c.reset();
-}
-
-void CNMakeItemDemoDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNMakeItemDemoDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
-CControllerObj* CNMakeItemDemoDlg::GetControl(SI16 id) const {
-    if (id < ID_UNIQUE_LABEL || id > ID_RARE3) return nullptr;
-    return m_pControl[id - ID_UNIQUE_LABEL].get();
-}
+CNMakeItemDemoDlg::~CNMakeItemDemoDlg() { m_bActionTimer = false; }
 
 void CNMakeItemDemoDlg::Create() {
     if (m_bCreated) return;
     CInterfaceFactory factory;
-    bool built = false;
-    if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
-        built = factory.CreateDialog(this, kLayoutDialogId, kDialogEntry, &Callback, true);
-    if (!built)
-        CDialogBase::CreateDialog(kLayoutDialogId, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 200,
-                                  200, true, true, true, 1);
+    BuildFrame(factory, kLayout, kDialogEntry, kLayoutDialogId, 200, 200);
     auto make = [&](CControllerObj* control, SI16 id, const char* name) {
-        m_pControl[id - ID_UNIQUE_LABEL].reset(control);
-        factory.CreateController(control, id, name, 0);
+        CNControlTableDlg::Make(factory, control, id, name);
     };
     make(new CStaticText(this), ID_UNIQUE_LABEL, "statictext_ItemUnique");
     make(new CEditBox(this), ID_UNIQUE, "editbox_ItemUnique");

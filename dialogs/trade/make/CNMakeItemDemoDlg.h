@@ -7,11 +7,11 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/DialogIndexSocial.h"
 #include "common/records/DialogIndexTrade.h"
-#include "interface/CDialogController.h"
+#include "dialogs/trade/CNControlTableDlg.h"
 
 class CControllerObj;
 
-class CNMakeItemDemoDlg : public CDialogBase {
+class CNMakeItemDemoDlg : public CNControlTableDlg {
 public:
     static constexpr SI16 kIndex = DLG_MAKEITEMDEMO;
     // the id the window is built with: the guild war apply row's, not its own
@@ -37,7 +37,7 @@ public:
     ~CNMakeItemDemoDlg() override;
     void Create() override;
     void Action() override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
     void Trial();
     // Replaces the item manager's maker.
     void SetMaker(Maker maker) { m_fnMaker = std::move(maker); }
@@ -45,10 +45,7 @@ public:
     bool IsRunning() const { return m_bRunning; }
     SI32 GetCount(SI32 which) const { return which >= 0 && which < 4 ? m_siCount[which] : 0; }
 
-    CControllerObj* GetControl(SI16 id) const;
-
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void ShowCounts();
     bool Make(SI32 unique, SI16* rareKind);
 
@@ -56,5 +53,4 @@ private:
     SI32 m_siUnique = 0;
     SI32 m_siCount[4] = {};  // trials, rare kinds 1 to 3
     Maker m_fnMaker;
-    std::unique_ptr<CControllerObj> m_pControl[ID_RARE3 - ID_UNIQUE_LABEL + 1];
 };

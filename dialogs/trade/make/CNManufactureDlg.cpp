@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr const char* kFailureSound = "SOUND_EFFECT_FAILURE";
 constexpr SI16 kShopSearchList = 4014;
 constexpr SI32 kMsgBoxStart = 0;
 constexpr SI32 kMsgBoxYesNo = 1;
@@ -52,20 +51,6 @@ constexpr sLabel kLabels[] = {
     {479, "statictext_NONAME14"}, {480, "statictext_NONAME15"},
 };
 
-// The text read as a signed 64-bit decimal number; a value beyond the range stays at its end.
-SI64 ReadNumber(const char* text) {
-    if (!text || !*text) return 0;
-    return static_cast<SI64>(std::strtoll(text, nullptr, 10));
-}
-
-std::string Filled(SI32 text, SI64 value) {
-    char out[512] = {};
-    if (!FormatDataText(out, sizeof out, GetTxtFromMgr(text), {value})) {
-        if (!FormatDataText(out, sizeof out, GetTxtFromMgr(text), {static_cast<SI32>(value)})) out[0] = 0;
-    }
-    return out;
-}
-
 // The making kind of an order, by the item's type.
 SI16 MakingKind(SI32 type) {
     switch (type) {
@@ -80,38 +65,11 @@ SI16 MakingKind(SI32 type) {
 
 }  // namespace
 
-CNManufactureDlg::CNManufactureDlg() { m_clShop.Clear(); }
+CNManufactureDlg::CNManufactureDlg() : CNControlTableDlg(kFirstId, kLastId, ID_MESSAGE) { m_clShop.Clear(); }
 
-CNManufactureDlg::~CNManufactureDlg() {
-    for (auto& c : m_pControl) c.reset();
-}
-
-void CNManufactureDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNManufactureDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
-cltCharClient* CNManufactureDlg::Me() const {
-    cltCharManager* chars = MainManager<cltCharManager>();
-    return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-}
+CNManufactureDlg::~CNManufactureDlg() = default;
 
 cltPersonInfo* CNManufactureDlg::Person() const { return npcdialogs::Person(); }
-
-cltItemManager* CNManufactureDlg::Items() const { return MainManager<cltItemManager>(); }
-
-CControllerObj* CNManufactureDlg::GetControl(SI16 id) const {
-    if (id < kFirstId || id > kLastId) return nullptr;
-    return m_pControl[id - kFirstId].get();
-}
-
-const char* CNManufactureDlg::TextOf(SI16 id) const {
-    CControllerObj* c = GetControl(id);
-    return c ? c->GetText() : nullptr;
-}
-
-void CNManufactureDlg::SetBox(SI16 id, const char* text) {
-    if (auto* box = Get<CEditBox>(id)) box->SetText(text ? text : "");
-}
 
 void CNManufactureDlg::SetNumber(SI16 id, SI64 value) {
     char text[32] = {};
@@ -119,45 +77,13 @@ void CNManufactureDlg::SetNumber(SI16 id, SI64 value) {
     SetBox(id, text);
 }
 
-void CNManufactureDlg::ShowIds(std::initializer_list<SI16> ids, bool show) {
-    for (SI16 id : ids)
-        if (CControllerObj* c = GetControl(id)) c->Show(show);
-}
-
-void CNManufactureDlg::EnableIds(std::initializer_list<SI16> ids, bool enable) {
-    for (SI16 id : ids)
-        if (CControllerObj* c = GetControl(id)) c->Enable(enable);
-}
-
-void CNManufactureDlg::ReadOnly(std::initializer_list<SI16> ids, bool readOnly) {
-    for (SI16 id : ids)
-        if (auto* box = Get<CEditBox>(id)) box->SetReadOnly(readOnly);
-}
-
-void CNManufactureDlg::PlayFailure() {
-    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
-}
-
-void CNManufactureDlg::Fail(SI32 text) {
-    PlayFailure();
-    SetBox(ID_MESSAGE, GetTxtFromMgr(text));
-}
-
-void CNManufactureDlg::FailWith(SI32 text, SI64 value) {
-    PlayFailure();
-    SetBox(ID_MESSAGE, Filled(text, value).c_str());
-}
-
 // ---- creation ----
 
 void CNManufactureDlg::Create() {
     if (m_bCreated) return;
     CInterfaceFactory factory;
-    makeoffer::CreateFromLayout(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 300, 420);
-    auto make = [&](CControllerObj* control, SI16 id, const char* name) {
-        m_pControl[id - kFirstId].reset(control);
-        factory.CreateController(control, id, name, 0);
-    };
+    BuildFrame(factory, kLayout, kDialogEntry, kIndex, 300, 420);
+    auto make = [&](CControllerObj* control, SI16 id, const char* name) { Make(factory, control, id, name); };
     make(new CStaticText(this), ID_ITEM_NAME, "statictext_NONAME1");
     for (const sLabel& label : kLabels) make(new CStaticText(this), label.id, label.name);
     static constexpr const char* kBoxes[] = {"editbox_NONAME1", "editbox_NONAME2", "editbox_NONAME3", "editbox_NONAME4",
@@ -242,7 +168,7 @@ void CNManufactureDlg::ShowShop(bool own) {
             SetNumber(ID_COUNT, offer.siItemNum);
             SetNumber(ID_PRICE, m_clShop.siPrice[0]);
             SetNumber(ID_SKILL, m_clShop.siValue2);
-            SetItemImage(offer.siUnique);
+            PickItemImage(offer.siUnique);
             ShowIds({ID_ITEMS, ID_LABEL_VISITOR1}, false);
             ShowNumbers();
         } else {
@@ -272,7 +198,7 @@ void CNManufactureDlg::ShowShop(bool own) {
         SetBox(ID_COUNT, "1");
         ReadOnly({ID_COUNT}, true);
     }
-    SetItemImage(offer.siUnique);
+    PickItemImage(offer.siUnique);
 }
 
 void CNManufactureDlg::ShowNumbers() {
@@ -286,22 +212,9 @@ void CNManufactureDlg::ShowResult(bool ok, const char* text) {
     if (text) SetBox(ID_MESSAGE, text);
 }
 
-void CNManufactureDlg::SetItemImage(SI32 unique) {
-    m_siImageFile = m_siImageFrame = -1;
-    const cltItemManager* items = Items();
-    SI32 file = -1, frame = -1;
-    if (items && unique > 0 && items->GetItemGImgNum(unique, file, frame)) {
-        m_siImageFile = file;
-        m_siImageFrame = frame;
-    }
-}
-
 void CNManufactureDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     CDialogBase::DrawAfter(surface, x, y);
-    if (m_siImageFile < 0 || m_siImageFrame < 0) return;
-    cltClient* c = ClientObject();
-    CSprFile* spr = c ? c->GetGlobalSpr(m_siImageFile) : nullptr;
-    if (spr) g_Graphics.PutSpr(spr, m_siX + 25, m_siY + 165, m_siImageFrame, false);
+    DrawPicked(m_siX + 25, m_siY + 165);
 }
 
 // ---- events ----
@@ -377,7 +290,7 @@ bool CNManufactureDlg::RegisterOffer() {
     if (auto* name = Get<CStaticText>(ID_ITEM_NAME)) name->SetText(full, static_cast<SI32>(name->m_uiTextFormat));
     SetBox(ID_MESSAGE, makeoffer::MakeOfferMessage(luck ? 9863 : 2228, full, offer).c_str());
     RebuildShopText();
-    SetItemImage(entry.siUnique);
+    PickItemImage(entry.siUnique);
     return true;
 }
 
@@ -392,7 +305,7 @@ bool CNManufactureDlg::ClearOffer() {
     SetBox(ID_OFFERED, "");
     SetBox(ID_PRICE_SHOWN, "");
     SetBox(ID_MESSAGE, GetTxtFromMgr(2230));
-    SetItemImage(0);
+    PickItemImage(0);
     return true;
 }
 
@@ -438,17 +351,7 @@ bool CNManufactureDlg::Order() {
     if (count > kCountLimit) count = kCountLimit;
     const cltItemManager* items = Items();
     if (items && item.siUnique > 0 && (items->GetItemAtb(item.siUnique) & kUnstackableAtb)) count = 1;
-    sPersonalShopTradeMsg trade;
-    std::memset(static_cast<void*>(&trade), 0, sizeof trade);
-    trade.siOwnerCharId = static_cast<SI16>(m_siOwnerCharId);
-    trade.uiShopMode = 3;
-    trade.siOwnerPersonId = m_siOwnerPersonId;
-    trade.clItem = item;
-    trade.clItem.SetItemNum(static_cast<SI32>(count));
-    trade.siPrice = m_clShop.siPrice[0];
-    trade.siValue[0] = m_clShop.siValue1;
-    trade.siValue[1] = m_clShop.siValue2;
-    trade.siValue[2] = 0;
+    sPersonalShopTradeMsg trade = makeoffer::MakeOrder(m_clShop, m_siOwnerCharId, 3, m_siOwnerPersonId, count);
     trade.siValue[3] = MakingKind(items ? items->GetItemType(item.siUnique) : 0);
     if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(*c, trade);
     SetBox(ID_MESSAGE, "");

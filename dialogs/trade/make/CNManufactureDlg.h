@@ -11,7 +11,7 @@
 #include "common/characters/CharRecords.h"
 #include "common/records/cltItem.h"
 #include "dialogs/trade/MakeOfferParts.h"
-#include "interface/CDialogController.h"
+#include "dialogs/trade/CNControlTableDlg.h"
 
 class cltClient;
 class cltCharClient;
@@ -19,7 +19,7 @@ class cltPersonInfo;
 class cltItemManager;
 class CControllerObj;
 
-class CNManufactureDlg : public CDialogBase {
+class CNManufactureDlg : public CNControlTableDlg {
 public:
     static constexpr SI16 kIndex = DLG_MANUFACTURE;
     static constexpr const char* kLayout = "NInterface/Data/NManufacture/DLG_NManufacture.ddf";
@@ -62,7 +62,7 @@ public:
     void Create() override;
     void DrawAfter(CSurface16* surface, SI16 x, SI16 y) override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     // The answers' operations: the record copied in, the owner character's shop text, the shop shown.
     void SetRecord(const sPersonShopData& shop);
@@ -86,28 +86,10 @@ public:
     const char* GetOwnerName() const { return m_szOwnerName; }
     SI32 GetImageFile() const { return m_siImageFile; }
 
-    CControllerObj* GetControl(SI16 id) const;
-    template <class T>
-    T* Get(SI16 id) const {
-        return dynamic_cast<T*>(GetControl(id));
-    }
-
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltCharClient* Me() const;
     cltPersonInfo* Person() const;
-    cltItemManager* Items() const;
-    const char* TextOf(SI16 id) const;
-    void SetBox(SI16 id, const char* text);
     void SetNumber(SI16 id, SI64 value);
-    void ShowIds(std::initializer_list<SI16> ids, bool show);
-    void EnableIds(std::initializer_list<SI16> ids, bool enable);
-    void ReadOnly(std::initializer_list<SI16> ids, bool readOnly);
-    void PlayFailure();
-    void Fail(SI32 text);
-    void FailWith(SI32 text, SI64 value);
     void RebuildShopText();
-    void SetItemImage(SI32 unique);
     void FillItemList();
 
     bool m_bShown = false;
@@ -121,10 +103,6 @@ private:
     SI32 m_siOwnerPersonId = 0;
     char m_szOwnerText[MAX_PLAYER_NAME] = {};
     char m_szOwnerName[MAX_PLAYER_NAME] = {};
-    SI32 m_siImageFile = -1;
-    SI32 m_siImageFrame = -1;
     // The item list's rows: the unique and how many the player can make, beside the text.
     std::vector<makeoffer::sMakeable> m_clMakeable;
-
-    std::unique_ptr<CControllerObj> m_pControl[kLastId - kFirstId + 1];
 };

@@ -19,7 +19,6 @@
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltPersonInfo.h"
-#include "dialogs/trade/MakeOfferParts.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -37,7 +36,7 @@ constexpr SI32 kInventorySlots = 64;
 constexpr SI32 kExtraWeaponType = 39;
 constexpr UI32 kNameFormat = 4;
 
-cltCharClient* Me(cltClient* c) {
+cltCharClient* PlayerOf(cltClient* c) {
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
@@ -57,29 +56,15 @@ bool PointAtItemImage(CControllerObj* control, const cltItemManager* items, SI32
 
 // ---- the manufacture NPC ----
 
-CNManufactureNPCDlg::CNManufactureNPCDlg() = default;
+CNManufactureNPCDlg::CNManufactureNPCDlg() : CNControlTableDlg(kFirstId, kLastId) {}
 
-CNManufactureNPCDlg::~CNManufactureNPCDlg() {
-    for (auto& c : m_pControl) c.reset();
-}
-
-void CNManufactureNPCDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNManufactureNPCDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
-CControllerObj* CNManufactureNPCDlg::GetControl(SI16 id) const {
-    if (id < kFirstId || id > kLastId) return nullptr;
-    return m_pControl[id - kFirstId].get();
-}
+CNManufactureNPCDlg::~CNManufactureNPCDlg() = default;
 
 void CNManufactureNPCDlg::Create() {
     if (m_bCreated) return;
     CInterfaceFactory factory;
-    makeoffer::CreateFromLayout(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 300, 360);
-    auto make = [&](CControllerObj* control, SI16 id, const char* name) {
-        m_pControl[id - kFirstId].reset(control);
-        factory.CreateController(control, id, name, 0);
-    };
+    BuildFrame(factory, kLayout, kDialogEntry, kIndex, 300, 360);
+    auto make = [&](CControllerObj* control, SI16 id, const char* name) { Make(factory, control, id, name); };
     make(new CStaticText(this), ID_PORTRAIT, "statictext_npcimage");
     make(new CEditBox(this), ID_EXPLAIN, "editbox_explain");
     make(new CImageStatic(this), ID_ITEM_BACK, "imagestatic_item_back");
@@ -107,7 +92,7 @@ void CNManufactureNPCDlg::Create() {
             portrait->m_siImageFrame = static_cast<SI16>(frame);
         }
     }
-    const cltCharClient* me = Me(c);
+    const cltCharClient* me = PlayerOf(c);
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const bool tooHigh = person && person->clIP.GetLevel() > kMaxLevel;
     SetExplain(GetTxtFromMgr(tooHigh ? 6855 : 6854));
@@ -124,7 +109,7 @@ void CNManufactureNPCDlg::FillWeaponList() {
     if (!combo) return;
     combo->Clear();
     cltClient* c = ClientObject();
-    cltCharClient* me = Me(c);
+    cltCharClient* me = PlayerOf(c);
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     if (!person || !items) return;
@@ -216,29 +201,15 @@ void CNManufactureNPCDlg::OnEvent(SI32 event, SI32 controlId) {
 
 // ---- the beginner weapon NPC ----
 
-CNBeginnerWeaponNPCDlg::CNBeginnerWeaponNPCDlg() = default;
+CNBeginnerWeaponNPCDlg::CNBeginnerWeaponNPCDlg() : CNControlTableDlg(ID_PORTRAIT, ID_RECEIVE) {}
 
-CNBeginnerWeaponNPCDlg::~CNBeginnerWeaponNPCDlg() {
-    for (auto& c : m_pControl) c.reset();
-}
-
-void CNBeginnerWeaponNPCDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNBeginnerWeaponNPCDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
-CControllerObj* CNBeginnerWeaponNPCDlg::GetControl(SI16 id) const {
-    if (id < ID_PORTRAIT || id > ID_RECEIVE) return nullptr;
-    return m_pControl[id - ID_PORTRAIT].get();
-}
+CNBeginnerWeaponNPCDlg::~CNBeginnerWeaponNPCDlg() = default;
 
 void CNBeginnerWeaponNPCDlg::Create() {
     if (m_bCreated) return;
     CInterfaceFactory factory;
-    makeoffer::CreateFromLayout(this, factory, kLayout, kDialogEntry, kIndex, &Callback, 300, 360);
-    auto make = [&](CControllerObj* control, SI16 id, const char* name) {
-        m_pControl[id - ID_PORTRAIT].reset(control);
-        factory.CreateController(control, id, name, 0);
-    };
+    BuildFrame(factory, kLayout, kDialogEntry, kIndex, 300, 360);
+    auto make = [&](CControllerObj* control, SI16 id, const char* name) { Make(factory, control, id, name); };
     make(new CStaticText(this), ID_PORTRAIT, "statictext_npcimage");
     make(new CEditBox(this), ID_EXPLAIN, "editbox_explain");
     char name[64];

@@ -6,12 +6,12 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/DialogIndexTrade.h"
-#include "interface/CDialogController.h"
+#include "dialogs/trade/CNControlTableDlg.h"
 
 class cltClient;
 class CControllerObj;
 
-class CNManufactureNPCDlg : public CDialogBase {
+class CNManufactureNPCDlg : public CNControlTableDlg {
 public:
     static constexpr SI16 kIndex = DLG_MANUFACTURENPC;
     static constexpr const char* kLayout = "NInterface/Data/NManufactureNPC/DLG_NManufactureNPC.ddf";
@@ -43,7 +43,7 @@ public:
     CNManufactureNPCDlg();
     ~CNManufactureNPCDlg() override;
     void Create() override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     void FillWeaponList();
     void Register();
@@ -53,21 +53,13 @@ public:
     void SetExplain(const char* text);
     SI32 GetRegistered() const { return m_siRegistered; }
 
-    CControllerObj* GetControl(SI16 id) const;
-    template <class T>
-    T* Get(SI16 id) const {
-        return dynamic_cast<T*>(GetControl(id));
-    }
-
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void SetItemImage(SI32 unique);
 
     SI32 m_siRegistered = 0;
-    std::unique_ptr<CControllerObj> m_pControl[kLastId - kFirstId + 1];
 };
 
-class CNBeginnerWeaponNPCDlg : public CDialogBase {
+class CNBeginnerWeaponNPCDlg : public CNControlTableDlg {
 public:
     static constexpr SI16 kIndex = DLG_BEGINNERWEAPONNPC;
     static constexpr const char* kLayout = "NInterface/Data/NBeginnerWeaponNPC/DLG_BeginnerWeaponNPC.ddf";
@@ -87,20 +79,11 @@ public:
     CNBeginnerWeaponNPCDlg();
     ~CNBeginnerWeaponNPCDlg() override;
     void Create() override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
     void ShowWeapons();
     void Receive();
     SI32 GetSelected() const { return m_siSelected; }
 
-    CControllerObj* GetControl(SI16 id) const;
-    template <class T>
-    T* Get(SI16 id) const {
-        return dynamic_cast<T*>(GetControl(id));
-    }
-
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-
     SI32 m_siSelected = kWeaponUnique[0];
-    std::unique_ptr<CControllerObj> m_pControl[ID_RECEIVE - ID_PORTRAIT + 1];
 };

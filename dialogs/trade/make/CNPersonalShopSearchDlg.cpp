@@ -48,43 +48,14 @@ constexpr SI32 kNotifyTitle = 1413;
 constexpr SI32 kMsgBoxWarp = 0;
 constexpr SI32 kMsgBoxYesNo = 1;
 constexpr UI32 kCaptionFormat = 4;
-constexpr SI64 kQuestTypeAtb = 1LL << 1;
-constexpr SI64 kHiddenTypeAtb = 1LL << 33;
 constexpr SI32 kMaxMapIndex = 399;
 constexpr SI32 kLastNamedType = 41;
 
-std::string Commas(SI64 value, const char* suffix = nullptr) {
-    char out[128] = {};
-    FormatNumberWithCommas(value, out, sizeof out, suffix);
-    return out;
-}
-
 }  // namespace
 
-CNPersonalShopSearchDlg::CNPersonalShopSearchDlg() { m_clResult.Zero(); }
+CNPersonalShopSearchDlg::CNPersonalShopSearchDlg() : CNControlTableDlg(kFirstId, kLastId) { m_clResult.Zero(); }
 
-CNPersonalShopSearchDlg::~CNPersonalShopSearchDlg() {
-    m_bActionTimer = false;
-    for (auto& c : m_pControl) c.reset();
-}
-
-void CNPersonalShopSearchDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNPersonalShopSearchDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
-cltCharClient* CNPersonalShopSearchDlg::Me() const {
-    cltCharManager* chars = MainManager<cltCharManager>();
-    return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-}
-
-cltItemManager* CNPersonalShopSearchDlg::Items() const {
-    return MainManager<cltItemManager>();
-}
-
-CControllerObj* CNPersonalShopSearchDlg::GetControl(SI16 id) const {
-    if (id < kFirstId || id > kLastId) return nullptr;
-    return m_pControl[id - kFirstId].get();
-}
+CNPersonalShopSearchDlg::~CNPersonalShopSearchDlg() { m_bActionTimer = false; }
 
 bool CNPersonalShopSearchDlg::IsChecked(SI16 id) const {
     const auto* box = Get<CCheckBox>(id);
@@ -124,10 +95,7 @@ void CNPersonalShopSearchDlg::Create() {
     m_siX = static_cast<SI16>(entry ? right - 420 - entry->siWidth : right - 1040);
     m_siY = 80;
 
-    auto make = [&](CControllerObj* control, SI16 id, const char* name) {
-        m_pControl[id - kFirstId].reset(control);
-        factory.CreateController(control, id, name, 0);
-    };
+    auto make = [&](CControllerObj* control, SI16 id, const char* name) { Make(factory, control, id, name); };
     make(new CStaticText(this), ID_CAPTION, "statictext_itemsearch");
     make(new CComboBox(this), ID_ITEM_TYPE, "combobox_iteminfo_type");
     make(new CRadioButton(this), ID_RADIO_SELL, "radiobutton_sell");
@@ -157,7 +125,7 @@ void CNPersonalShopSearchDlg::Create() {
     list->SetColumn(3, 55, GetTxtFromMgr(1679));
     list->SetColumn(4, 18, "");
     list->Refresh();
-    FillItemTypes();
+    FillTradeTypes(ID_ITEM_TYPE, nullptr);
 
     CEditBox* price = Get<CEditBox>(ID_PRICE);
     price->SetDigitsOnly(true);
@@ -174,20 +142,6 @@ void CNPersonalShopSearchDlg::Create() {
     m_siImageFile = m_siImageFrame = -1;
     if (!pclClient || !pclClient->IsCountrySwitch(Switch_Puchikomi)) Get<CButton>(ID_MINIHOME)->Show(false);
     m_bCreated = true;
-}
-
-void CNPersonalShopSearchDlg::FillItemTypes() {
-    CComboBox* types = Get<CComboBox>(ID_ITEM_TYPE);
-    cltItemManager* items = Items();
-    if (!types || !items) return;
-    for (SI32 type = 0; type < MAX_ITEMTYPE_NUMBER; ++type) {
-        const cltItemType* info = items->pclItemTypeInfo[type];
-        if (!info || info->IsAtb(kHiddenTypeAtb) || info->IsAtb(kQuestTypeAtb)) continue;
-        sComboBoxItem row = {};
-        platform::CopyText(row.szText, sizeof row.szText, info->GetName());
-        row.siData = type;
-        types->AddItem(&row);
-    }
 }
 
 // ---- searching ----
@@ -318,12 +272,7 @@ void CNPersonalShopSearchDlg::SelectRow() {
     std::string explain = Explain(i);
     if (explain.size() > 2 && explain.ends_with("\r\n")) explain.resize(explain.size() - 2);
     Get<CEditBox>(ID_EXPLAIN)->SetText(explain.c_str());
-    m_siImageFile = m_siImageFrame = -1;
-    SI32 file = -1, frame = -1;
-    if (const cltItemManager* items = Items(); items && items->GetItemGImgNum(m_clResult.clItem[i].siUnique, file, frame)) {
-        m_siImageFile = file;
-        m_siImageFrame = frame;
-    }
+    PickItemImage(m_clResult.clItem[i].siUnique);
     cltClient* c = ClientObject();
     char area[128] = {};
     if (c) c->GetAreaName(m_clResult.siValue2[i], m_clResult.siValue3[i], m_clResult.siValue4[i], area, sizeof area);
@@ -341,10 +290,7 @@ void CNPersonalShopSearchDlg::SelectRow() {
 
 void CNPersonalShopSearchDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     CDialogBase::DrawAfter(surface, x, y);
-    if (m_siImageFile < 0 || m_siImageFrame < 0) return;
-    cltClient* c = ClientObject();
-    CSprFile* spr = c ? c->GetGlobalSpr(m_siImageFile) : nullptr;
-    if (spr) g_Graphics.PutSpr(spr, m_siX + x + 48, m_siY + y + 363, m_siImageFrame, false);
+    DrawPicked(m_siX + x + 48, m_siY + y + 363);
 }
 
 // ---- warp and mini home ----

@@ -9,14 +9,14 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/DialogIndexTrade.h"
 #include "common/characters/CharRecords.h"
-#include "interface/CDialogController.h"
+#include "dialogs/trade/CNControlTableDlg.h"
 
 class cltClient;
 class cltCharClient;
 class cltItemManager;
 class CControllerObj;
 
-class CNPersonalShopSearchDlg : public CDialogBase {
+class CNPersonalShopSearchDlg : public CNControlTableDlg {
 public:
     static constexpr SI16 kIndex = DLG_PERSONALSHOPSEARCH;
     static constexpr const char* kLayout = "NInterface/Data/NPersonalShopSearchDlg/DLG_NPersonalShopSearch.ddf";
@@ -57,7 +57,7 @@ public:
     void Action() override;
     void DrawAfter(CSurface16* surface, SI16 x, SI16 y) override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     // The answer's record, shown at the next Action.
     void SetResult(const sShopSearchList& list);
@@ -73,30 +73,16 @@ public:
     // The entry a list row shows, -1 for none.
     SI32 EntryOfRow(SI32 row) const;
 
-    CControllerObj* GetControl(SI16 id) const;
-    template <class T>
-    T* Get(SI16 id) const {
-        return dynamic_cast<T*>(GetControl(id));
-    }
-
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltCharClient* Me() const;
-    cltItemManager* Items() const;
     bool IsChecked(SI16 id) const;
     void SetCaption(SI16 id, SI32 text);
     void Notify(SI32 text);
-    void FillItemTypes();
     std::string Explain(SI32 entry) const;
 
     sShopSearchList m_clResult;
     bool m_bArrived = false;
     SI32 m_siSelectedRow = -1;
     UI32 m_uiLastSearch = 0;
-    SI32 m_siImageFile = -1;
-    SI32 m_siImageFrame = -1;
     // The entry of each list row: rows are only made for entries with a known name.
     std::vector<SI32> m_clRowEntry;
-
-    std::unique_ptr<CControllerObj> m_pControl[kLastId - kFirstId + 1];
 };

@@ -47,7 +47,6 @@
 namespace {
 
 constexpr const char* kPortraitFile = "Interface/Portrait/portraiticon.spr";
-constexpr const char* kFailureSound = "SOUND_EFFECT_FAILURE";
 // Shown when a special shop's first entry is not yet, or not, the sealed premium ticket.
 constexpr const char* kTicketFirstText =
     "\xB9\xD0\xBA\xC0 \xC7\xC1\xB8\xAE\xB9\xCC\xBE\xF6 \xC6\xBC\xC4\xCF\xC0\xBB \xB8\xD5\xC0\xFA "
@@ -64,78 +63,25 @@ constexpr SI32 kMaxTitle = 20;
 constexpr SI32 kMaxHandPoints = 2000;
 constexpr SI32 kMaxSkillPoints = 100;
 constexpr SI32 kShowcaseItems = 5;
-constexpr SI64 kQuestTypeAtb = 1LL << 1;
-constexpr SI64 kHiddenTypeAtb = 1LL << 33;
 constexpr UI32 kBuyableInfoFlag = 8;
 constexpr SI32 kMsgBoxStart = 0;
 constexpr SI32 kMsgBoxYesNo = 1;
 constexpr SI32 kLastWeaponType = 10;
-
-// The text read as a signed 64-bit decimal number; a value beyond the range stays at its end.
-SI64 ReadNumber(const char* text) {
-    if (!text || !*text) return 0;
-    return static_cast<SI64>(std::strtoll(text, nullptr, 10));
-}
-
-std::string Filled(SI32 text, SI64 value) {
-    char out[512] = {};
-    if (!FormatDataText(out, sizeof out, GetTxtFromMgr(text), {value})) {
-        if (!FormatDataText(out, sizeof out, GetTxtFromMgr(text), {static_cast<SI32>(value)})) out[0] = 0;
-    }
-    return out;
-}
 
 // The text in the control's own format.
 void KeepFormat(CStaticText* control, const char* text) {
     if (control) control->SetText(text, static_cast<SI32>(control->m_uiTextFormat));
 }
 
-std::string Commas(SI64 value, const char* suffix = nullptr) {
-    char out[128] = {};
-    FormatNumberWithCommas(value, out, sizeof out, suffix);
-    return out;
-}
-
 }  // namespace
 
-CNPersonalShopNewDlg::CNPersonalShopNewDlg() { m_clShop.Clear(); }
+CNPersonalShopNewDlg::CNPersonalShopNewDlg() : CNControlTableDlg(kFirstId, kLastId, ID_MESSAGE) { m_clShop.Clear(); }
 
-CNPersonalShopNewDlg::~CNPersonalShopNewDlg() {
-    for (auto& c : m_pControl) c.reset();
-    m_pclItems.reset();
-}
-
-void CNPersonalShopNewDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNPersonalShopNewDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
-cltCharClient* CNPersonalShopNewDlg::Me() const {
-    cltCharManager* chars = MainManager<cltCharManager>();
-    return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-}
+CNPersonalShopNewDlg::~CNPersonalShopNewDlg() = default;
 
 cltPersonInfo* CNPersonalShopNewDlg::Person() const {
     cltCharClient* me = Me();
     return me ? me->GetPersonInfo() : nullptr;
-}
-
-cltItemManager* CNPersonalShopNewDlg::Items() const {
-    return MainManager<cltItemManager>();
-}
-
-CControllerObj* CNPersonalShopNewDlg::GetControl(SI16 id) const {
-    if (id < kFirstId || id > kLastId) return nullptr;
-    return m_pControl[id - kFirstId].get();
-}
-
-void CNPersonalShopNewDlg::ShowIds(std::initializer_list<SI16> ids, bool show) {
-    for (SI16 id : ids)
-        if (CControllerObj* c = GetControl(id)) c->Show(show);
-}
-
-void CNPersonalShopNewDlg::EnableIds(std::initializer_list<SI16> ids, bool enable) {
-    for (SI16 id : ids)
-        if (CControllerObj* c = GetControl(id)) c->Enable(enable);
 }
 
 void CNPersonalShopNewDlg::Check(SI16 radio) {
@@ -159,27 +105,8 @@ bool CNPersonalShopNewDlg::IsPremiumKind() const {
     return m_bNewLayout ? SelectedKind() == KIND_PREMIUM : IsChecked(ID_RADIO_PREMIUM);
 }
 
-const char* CNPersonalShopNewDlg::TextOf(SI16 id) const {
-    CControllerObj* c = GetControl(id);
-    return c ? c->GetText() : nullptr;
-}
-
 void CNPersonalShopNewDlg::SetMessage(const char* text) {
     if (auto* box = Get<CEditBox>(ID_MESSAGE)) box->SetText(text ? text : "");
-}
-
-void CNPersonalShopNewDlg::PlayFailure() {
-    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
-}
-
-void CNPersonalShopNewDlg::Fail(SI32 text) {
-    PlayFailure();
-    SetMessage(GetTxtFromMgr(text));
-}
-
-void CNPersonalShopNewDlg::FailWith(SI32 text, SI64 value) {
-    PlayFailure();
-    SetMessage(Filled(text, value).c_str());
 }
 
 void CNPersonalShopNewDlg::Notify(SI32 title, SI32 text) {
@@ -209,16 +136,10 @@ void CNPersonalShopNewDlg::Create() {
     m_bNewLayout = pclClient && pclClient->IsCountrySwitch(Switch_SpecialPersonShop);
     CInterfaceFactory factory;
     const char* layout = m_bNewLayout ? kNewLayout : kOldLayout;
-    bool built = false;
-    if (factory.LoadFile(layout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
-        built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true);
-    if (!built)
-        CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 500, 560,
-                                  true, true, true, 1);
+    BuildFrame(factory, layout, kDialogEntry, kIndex, 500, 560);
 
-    auto make = [&](auto* control, SI16 id, const char* name, bool bind) {
-        m_pControl[id - kFirstId].reset(control);
-        if (bind) factory.CreateController(control, id, name, 0);
+    auto make = [&](CControllerObj* control, SI16 id, const char* name, bool bind) {
+        Make(factory, control, id, name, bind);
     };
     make(new CImageStatic(this), ID_PROFILE, "imagestatic_profile", true);
     make(new CEditBox(this), ID_EXPLAIN, "editbox_explain", true);
@@ -286,7 +207,7 @@ void CNPersonalShopNewDlg::Create() {
     showcase->SetColumn(2, 60, GetTxtFromMgr(1679));
     showcase->SetColumn(3, 90, GetTxtFromMgr(2191));
     showcase->SetColumn(4, 24, "");
-    FillItemTypes();
+    FillTradeTypes(ID_ITEM_TYPE, &m_clTypeRows);
     Get<CListView>(ID_INVENTORY)->SetBackground(true);
     for (SI16 id : {ID_HAND, ID_SKILL, ID_PRICE, ID_AMOUNT}) Get<CEditBox>(id)->SetDigitsOnly(true);
     Get<CEditBox>(ID_HAND)->SetBufferSize(5);
@@ -304,21 +225,6 @@ void CNPersonalShopNewDlg::Create() {
 }
 
 // ---- lists ----
-
-void CNPersonalShopNewDlg::FillItemTypes() {
-    CComboBox* types = Get<CComboBox>(ID_ITEM_TYPE);
-    cltItemManager* items = Items();
-    m_clTypeRows.clear();
-    if (!types || !items) return;
-    for (SI32 type = 0; type < MAX_ITEMTYPE_NUMBER; ++type) {
-        const cltItemType* info = items->pclItemTypeInfo[type];
-        if (!info || info->IsAtb(kHiddenTypeAtb) || info->IsAtb(kQuestTypeAtb)) continue;
-        sComboBoxItem row = {};
-        platform::CopyText(row.szText, sizeof row.szText, info->GetName());
-        row.siData = type;
-        if (types->AddItem(&row) >= 0) m_clTypeRows.push_back(type);
-    }
-}
 
 void CNPersonalShopNewDlg::FillItemNames() {
     CComboBox* types = Get<CComboBox>(ID_ITEM_TYPE);
@@ -393,6 +299,16 @@ void CNPersonalShopNewDlg::FillInventory() {
 bool CNPersonalShopNewDlg::EntryName(const cltItem& item, char* out, SI32 size) const {
     const cltItemManager* items = Items();
     return items && item.GetFullName(items, out, size);
+}
+
+bool CNPersonalShopNewDlg::AnnounceEntry(SI32 text, const cltItem& entry, const char* count, const char* money) {
+    char full[128] = {};
+    if (!EntryName(entry, full, sizeof full)) return true;
+    char message[512] = {};
+    FillTextTemplate(message, sizeof message, GetTxtFromMgr(text), "item", full, "num", count, "money", money);
+    SetMessage(message);
+    RebuildShopText();
+    return true;
 }
 
 void CNPersonalShopNewDlg::FillShowcase() {
@@ -648,10 +564,7 @@ void CNPersonalShopNewDlg::Action() {
 
 void CNPersonalShopNewDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     CDialogBase::DrawAfter(surface, x, y);
-    if (m_siImageFile < 0 || m_siImageFrame < 0) return;
-    cltClient* c = ClientObject();
-    CSprFile* spr = c ? c->GetGlobalSpr(m_siImageFile) : nullptr;
-    if (spr) g_Graphics.PutSpr(spr, m_siX + x + 30, m_siY + y + 452, m_siImageFrame, false);
+    DrawPicked(m_siX + x + 30, m_siY + y + 452);
 }
 
 // ---- events ----
@@ -769,7 +682,7 @@ void CNPersonalShopNewDlg::BuildExplain(SI32 entry) {
     size_t len = std::strlen(explain);
     if (len > 2 && explain[len - 2] == '\r' && explain[len - 1] == '\n') explain[len - 2] = 0;
     SetMessage(explain);
-    if (!items->GetItemGImgNum(item.siUnique, m_siImageFile, m_siImageFrame)) m_siImageFile = m_siImageFrame = -1;
+    PickItemImage(item.siUnique);
 }
 
 void CNPersonalShopNewDlg::SelectInventorySlot() {
@@ -780,8 +693,7 @@ void CNPersonalShopNewDlg::SelectInventorySlot() {
     if (item.siUnique == 0) return;
     if (!((m_siOwn == 1 && m_siMode == 2) || (m_siOwn != 1 && m_siMode == 1))) return;
     Get<CEditBox>(ID_AMOUNT)->SetText(IntToText(item.siItemNum));
-    if (cltItemManager* items = Items())
-        if (!items->GetItemGImgNum(item.siUnique, m_siImageFile, m_siImageFrame)) m_siImageFile = m_siImageFrame = -1;
+    if (Items()) PickItemImage(item.siUnique);
 }
 
 void CNPersonalShopNewDlg::KindChanged() {
@@ -917,14 +829,7 @@ bool CNPersonalShopNewDlg::RegisterBuyEntry() {
     entry.SetItemNum(static_cast<SI32>(count));
     m_clShop.siPrice[free] = price;
     m_clShop.siItemValue[free] = 0;
-    char full[128] = {};
-    if (!EntryName(entry, full, sizeof full)) return true;
-    char message[512] = {};
-    FillTextTemplate(message, sizeof message, GetTxtFromMgr(2215), "item", full, "num",
-                     static_cast<const char*>(Int64ToText(count)), "money", Commas(price).c_str());
-    SetMessage(message);
-    RebuildShopText();
-    return true;
+    return AnnounceEntry(2215, entry, Int64ToText(count), Commas(price).c_str());
 }
 
 bool CNPersonalShopNewDlg::RegisterSellEntry(SI32 pos) {
@@ -946,14 +851,7 @@ bool CNPersonalShopNewDlg::RegisterSellEntry(SI32 pos) {
     entry.SetItemNum(static_cast<SI32>(count));
     m_clShop.siPrice[free] = price;
     m_clShop.siItemValue[free] = static_cast<SI16>(pos);
-    char full[128] = {};
-    if (!EntryName(entry, full, sizeof full)) return true;
-    char message[512] = {};
-    FillTextTemplate(message, sizeof message, GetTxtFromMgr(2218), "item", full, "num",
-                     static_cast<const char*>(Int64ToText(count)), "money", Commas(price).c_str());
-    SetMessage(message);
-    RebuildShopText();
-    return true;
+    return AnnounceEntry(2218, entry, Int64ToText(count), Commas(price).c_str());
 }
 
 bool CNPersonalShopNewDlg::RegisterSpecialEntry(SI32 pos) {
@@ -992,14 +890,7 @@ bool CNPersonalShopNewDlg::RegisterSpecialEntry(SI32 pos) {
     entry.SetItemNum(1);
     m_clShop.siPrice[free] = price;
     m_clShop.siItemValue[free] = static_cast<SI16>(pos);
-    char full[128] = {};
-    if (!EntryName(entry, full, sizeof full)) return true;
-    char message[512] = {};
-    FillTextTemplate(message, sizeof message, GetTxtFromMgr(2218), "item", full, "num", "1", "money",
-                     static_cast<const char*>(Int64ToText(price)));
-    SetMessage(message);
-    RebuildShopText();
-    return true;
+    return AnnounceEntry(2218, entry, "1", Int64ToText(price));
 }
 
 bool CNPersonalShopNewDlg::RegisterMakeEntry() {
@@ -1207,15 +1098,8 @@ bool CNPersonalShopNewDlg::SellToShop(SI32 pos) {
     const SI64 price = m_clShop.siPrice[entry];
     if (price <= 0 || price > kMoneyLimit) return Fail(2232), false;
     // 6.
-    sPersonalShopTradeMsg trade;
-    std::memset(static_cast<void*>(&trade), 0, sizeof trade);
-    trade.siOwnerCharId = static_cast<SI16>(m_siOwnerCharId);
-    trade.uiShopMode = static_cast<UI8>(m_siMode);
-    trade.siOwnerPersonId = m_siOwnerPersonId;
-    trade.clItem.Init();
-    trade.clItem = source;
-    trade.clItem.SetItemNum(static_cast<SI32>(count));
-    trade.siPrice = price;
+    sPersonalShopTradeMsg trade =
+        makeoffer::ShopTrade(m_siOwnerCharId, m_siMode, m_siOwnerPersonId, source, count, price);
     trade.siValue[0] = static_cast<SI16>(entry);
     trade.siValue[1] = static_cast<SI16>(pos);
     if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SELLPERSONALSHOP>(*c, trade);
@@ -1242,15 +1126,8 @@ bool CNPersonalShopNewDlg::BuyFromShop() {
     SI64 cost = 0;
     if (__builtin_mul_overflow(price, count, &cost) || !person || cost > person->clIP.siMoney) return Fail(2236), false;
     // 4.
-    sPersonalShopTradeMsg trade;
-    std::memset(static_cast<void*>(&trade), 0, sizeof trade);
-    trade.siOwnerCharId = static_cast<SI16>(m_siOwnerCharId);
-    trade.uiShopMode = static_cast<UI8>(m_siMode);
-    trade.siOwnerPersonId = m_siOwnerPersonId;
-    trade.clItem.Init();
-    trade.clItem = item;
-    trade.clItem.SetItemNum(static_cast<SI32>(count));
-    trade.siPrice = price;
+    sPersonalShopTradeMsg trade =
+        makeoffer::ShopTrade(m_siOwnerCharId, m_siMode, m_siOwnerPersonId, item, count, price);
     trade.siValue[0] = static_cast<SI16>(entry);
     if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_BUYPERSONALSHOP>(*c, trade);
     SetMessage("");
@@ -1271,18 +1148,8 @@ bool CNPersonalShopNewDlg::OrderFromShop() {
     SI64 cost = 0;
     if (__builtin_mul_overflow(m_clShop.siPrice[0], count, &cost)) return Fail(2236), false;
     // 3.
-    sPersonalShopTradeMsg trade;
-    std::memset(static_cast<void*>(&trade), 0, sizeof trade);
-    trade.siOwnerCharId = static_cast<SI16>(m_siOwnerCharId);
-    trade.uiShopMode = static_cast<UI8>(m_siMode);
-    trade.siOwnerPersonId = m_siOwnerPersonId;
-    trade.clItem.Init();
-    trade.clItem = item;
-    trade.clItem.SetItemNum(static_cast<SI32>(count));
-    trade.siPrice = m_clShop.siPrice[0];
-    trade.siValue[0] = m_clShop.siValue1;
-    trade.siValue[1] = m_clShop.siValue2;
-    trade.siValue[2] = 0;
+    const sPersonalShopTradeMsg trade =
+        makeoffer::MakeOrder(m_clShop, m_siOwnerCharId, m_siMode, m_siOwnerPersonId, count);
     if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(*c, trade);
     SetMessage("");
     return true;

@@ -16,7 +16,7 @@
 #include "common/records/cltItem.h"
 #include "common/records/cltPItemInfo.h"
 #include "dialogs/trade/MakeOfferParts.h"
-#include "interface/CDialogController.h"
+#include "dialogs/trade/CNControlTableDlg.h"
 
 class cltClient;
 class cltPersonInfo;
@@ -31,7 +31,7 @@ class CRadioButton;
 class CStaticText;
 class CButton;
 
-class CNPersonalShopNewDlg : public CDialogBase {
+class CNPersonalShopNewDlg : public CNControlTableDlg {
 public:
     static constexpr SI16 kIndex = DLG_PERSONALSHOPNEW;
     static constexpr SI32 kFirstInventorySlot = 15;
@@ -103,7 +103,7 @@ public:
     void Action() override;
     void DrawAfter(CSurface16* surface, SI16 x, SI16 y) override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     // The answers' operations: show a shop (charId is the owner's char unique), a trade's result.
     void ShowShop(SI32 charId, SI32 personId, SI32 mode, const char* ownerName, const char* ownerText, bool running);
@@ -145,33 +145,21 @@ public:
     SI32 GetShowcaseEntry(SI32 row) const { return row >= 0 && row < MAX_SHOP_ITEM ? m_siRow[row] : -1; }
     const cltItem& GetSnapshot(SI32 slot) const { return m_clSnapshot[slot]; }
 
-    CControllerObj* GetControl(SI16 id) const;
-    template <class T>
-    T* Get(SI16 id) const {
-        return dynamic_cast<T*>(GetControl(id));
-    }
-
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    cltCharClient* Me() const;
     cltPersonInfo* Person() const;
-    cltItemManager* Items() const;
 
-    void ShowIds(std::initializer_list<SI16> ids, bool show);
-    void EnableIds(std::initializer_list<SI16> ids, bool enable);
     void Check(SI16 radio);
     bool IsChecked(SI16 radio) const;
     SI32 SelectedKind() const;
     bool IsSpecialKind() const { return m_bNewLayout && SelectedKind() == KIND_SPECIAL; }
     bool IsPremiumKind() const;
-    const char* TextOf(SI16 id) const;
     void SetMessage(const char* text);
-    void PlayFailure();
-    void Fail(SI32 text);
-    void FailWith(SI32 text, SI64 value);
     void Notify(SI32 title, SI32 text);
     void RebuildShopText();
     bool EntryName(const cltItem& item, char* out, SI32 size) const;
+    // The registered entry's message (text's template with its full name, count and money) and the
+    // shop text rebuilt; true, also when the entry has no name to show.
+    bool AnnounceEntry(SI32 text, const cltItem& entry, const char* count, const char* money);
     bool HasFreeEntry(SI32* index) const;
     // The register checks shared by the entry kinds; each shows its failure and answers false (or -1).
     bool PriceAllowed(SI64 price);                     // above 0, within the registering limit
@@ -183,7 +171,6 @@ private:
     void TitleStep();
     void ClearEntriesAndText();
 
-    void FillItemTypes();
     void FillItemNames();
     void FillMakeItems();
     void TakeSnapshot();
@@ -217,12 +204,8 @@ private:
     SI32 m_siSelectedPos2 = -1;
     SI32 m_siSelectedEntry = -1;
     SI32 m_siSelectedEntry2 = -1;
-    SI32 m_siImageFile = -1;
-    SI32 m_siImageFrame = -1;
     // The make-item combo box's rows: the unique and how many the player can make, beside the text.
     std::vector<makeoffer::sMakeable> m_clMakeable;
     // The item types the type combo box lists, by row.
     std::vector<SI32> m_clTypeRows;
-
-    std::unique_ptr<CControllerObj> m_pControl[kLastId - kFirstId + 1];
 };

@@ -41,8 +41,6 @@ using namespace worldmarket;
 constexpr const char* kLayout = "NInterface/Data/NTradeServerDlg/DLG_TradeBuy.ddf";
 constexpr const char* kDialogEntry = "dialog_tradebuy";
 constexpr const char* kFlagFile = "Gimg\\National_Flag_for_Trade.SPR";
-constexpr SI16 kPageX = 0;
-constexpr SI16 kPageY = 130;
 constexpr SI16 kPageAlpha = 13;
 constexpr SI32 kColumns = 6;
 constexpr struct {
@@ -59,7 +57,7 @@ SI64 CountOf(const cltTradeServerOrder& order) { return order.clitem.siCount < 1
 
 }  // namespace
 
-CNTradeBuyDlg::CNTradeBuyDlg() = default;
+CNTradeBuyDlg::CNTradeBuyDlg() : CNTradePageDlg(kIndex, kLayout, kDialogEntry) {}
 
 CNTradeBuyDlg::~CNTradeBuyDlg() {
     for (auto& outline : m_pOutlines) outline.reset();
@@ -72,28 +70,16 @@ CNTradeBuyDlg::~CNTradeBuyDlg() {
     m_pWorldMoneyPrice.reset();
     m_pItemPrice.reset();
     m_pExplain.reset();
-    m_pAmount.reset();
     m_pFlag.reset();
     m_pShowItem.reset();
     for (auto& label : m_pLabels) label.reset();
 }
 
-void CNTradeBuyDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNTradeBuyDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
-void CNTradeBuyDlg::Create(CDialogController* parent) {
-    if (m_bCreated) return;
-    CInterfaceFactory factory;
-    worldmarket::BuildPage(factory, this, kIndex, kLayout, kDialogEntry, &Callback, parent, kPageX, kPageY);
+void CNTradeBuyDlg::MakeControls(CInterfaceFactory& factory) {
     auto make = [&factory, this](auto& holder, SI16 id, const char* name) {
         worldmarket::MakeControl(factory, this, holder, id, name);
     };
-    char name[32];
-    for (SI32 i = 0; i < kLabels; ++i) {
-        std::snprintf(name, sizeof name, "statictext_NONAME%d", static_cast<int>(i + 1));
-        make(m_pLabels[i], static_cast<SI16>(ID_LABEL_FIRST + i), name);
-    }
+    MakeLabels(factory, m_pLabels, kLabels, ID_LABEL_FIRST);
     make(m_pShowItem, ID_SHOWITEM, "statictext_showitem");
     make(m_pFlag, ID_FLAG, "imagestatic_NationFlag");
     make(m_pAmount, ID_AMOUNT, "editbox_amount");
@@ -107,6 +93,7 @@ void CNTradeBuyDlg::Create(CDialogController* parent) {
     make(m_pItem, ID_ITEM, "combobox_item");
     make(m_pOrderList, ID_ORDERLIST, "listbox_orderlist");
     for (SI32 i = 0; i < kOutlines; ++i) {
+        char name[32];
         std::snprintf(name, sizeof name, "outline_NONAME%d", static_cast<int>(i + 1));
         make(m_pOutlines[i], static_cast<SI16>(ID_OUTLINE_FIRST + i), name);
     }
@@ -115,13 +102,10 @@ void CNTradeBuyDlg::Create(CDialogController* parent) {
         m_pOrderList->SetColumn(static_cast<SI16>(i), kColumnList[i].width, GetTxtFromMgr(kColumnList[i].title));
     m_pOrderList->Refresh();
     FillTypes();
-    m_siX = kPageX;
-    m_siY = kPageY;
     m_siDrawMode = 1;
     m_siAlphaLevel = kPageAlpha;
     m_uiActionInterval = kActionIntervalMs;
     m_bActionTimer = false;
-    Show(false);
 }
 
 // Every item type with an item on the market, each name once, in item-information order.
@@ -314,7 +298,7 @@ void CNTradeBuyDlg::Buy() {
     if (rate == 1) npcdialogs::FormatText(text, sizeof text, 6380, {fee});
     else npcdialogs::FormatText(text, sizeof text, 6381, {rate, fee});
     const SI32 index = order->siIndex;
-    npcdialogs::AskYesNo(GetParent(), GetTxtFromMgr(6382), text, CNTradeBaseDlg::MSG_BUY, &index, sizeof index);
+    AskWindow(6382, text, CNTradeBaseDlg::MSG_BUY, &index, sizeof index);
 }
 
 void CNTradeBuyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {

@@ -6,10 +6,11 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/DialogIndexTrade.h"
-#include "interface/CDialogController.h"
+#include "dialogs/trade/worldmarket/CNTradePageDlg.h"
 
 class CButton;
 class CComboBox;
+class CInterfaceFactory;
 class CEditBox;
 class CImageStatic;
 class CListBox;
@@ -26,7 +27,7 @@ struct sTradeBuyFeeData {
     SI32 siBase = 0;            // K
 };
 
-class CNTradeBuyDlg : public CDialogBase {
+class CNTradeBuyDlg : public CNTradePageDlg {
 public:
     static constexpr SI16 kIndex = DLG_TRADEBUY;
     enum : SI16 {
@@ -53,11 +54,9 @@ public:
     CNTradeBuyDlg();
     ~CNTradeBuyDlg() override;
 
-    // Built with the market window as its parent, hidden, its Action off.
-    void Create(CDialogController* parent);
     void Action() override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
     void SetFeeData(const sTradeBuyFeeData& fee) { m_clFee = fee; }
     // Rebuilds the list from the client's order array, in ascending unit price.
     void RefreshList();
@@ -72,15 +71,16 @@ public:
     CListBox* GetOrderList() const { return m_pOrderList.get(); }
     CButton* GetBuy() const { return m_pBuy.get(); }
     CButton* GetRefresh() const { return m_pRefresh.get(); }
-    CEditBox* GetAmount() const { return m_pAmount.get(); }
     CEditBox* GetExplain() const { return m_pExplain.get(); }
     CEditBox* GetItemPrice() const { return m_pItemPrice.get(); }
     CEditBox* GetWorldMoneyPrice() const { return m_pWorldMoneyPrice.get(); }
     CEditBox* GetNationName() const { return m_pNationName.get(); }
     CImageStatic* GetFlag() const { return m_pFlag.get(); }
 
+protected:
+    void MakeControls(CInterfaceFactory& factory) override;
+
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void FillTypes();
     void ChooseType();
     void AskOrders(bool withImage);
@@ -97,7 +97,6 @@ private:
     std::unique_ptr<CStaticText> m_pLabels[kLabels];
     std::unique_ptr<CStaticText> m_pShowItem;
     std::unique_ptr<CImageStatic> m_pFlag;
-    std::unique_ptr<CEditBox> m_pAmount;
     std::unique_ptr<CEditBox> m_pExplain;
     std::unique_ptr<CEditBox> m_pItemPrice;
     std::unique_ptr<CEditBox> m_pWorldMoneyPrice;

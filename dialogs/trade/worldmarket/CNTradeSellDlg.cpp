@@ -31,8 +31,6 @@ using namespace worldmarket;
 
 constexpr const char* kLayout = "NInterface/Data/NTradeServerDlg/DLG_TradeSell.ddf";
 constexpr const char* kDialogEntry = "dialog_tradesell";
-constexpr SI16 kPageX = 0;
-constexpr SI16 kPageY = 130;
 constexpr SI32 kLastSellSlot = 78;
 
 // The person's own order as the sell info (the person record keeps its 47 bytes and a pad byte).
@@ -48,7 +46,7 @@ bool SellSlot(SI32 slot) { return slot >= CItemListSelection::kFirstInventorySlo
 
 }  // namespace
 
-CNTradeSellDlg::CNTradeSellDlg() = default;
+CNTradeSellDlg::CNTradeSellDlg() : CNTradePageDlg(kIndex, kLayout, kDialogEntry) {}
 
 CNTradeSellDlg::~CNTradeSellDlg() {
     m_pStorageSelection.reset();
@@ -59,7 +57,6 @@ CNTradeSellDlg::~CNTradeSellDlg() {
     m_pCancelOrder.reset();
     m_pSell.reset();
     m_pPrice.reset();
-    m_pAmount.reset();
     m_pFee.reset();
     m_pFeeRate.reset();
     m_pLabel10.reset();
@@ -67,22 +64,11 @@ CNTradeSellDlg::~CNTradeSellDlg() {
     for (auto& label : m_pLabels) label.reset();
 }
 
-void CNTradeSellDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
-    if (auto* self = dynamic_cast<CNTradeSellDlg*>(dialog)) self->OnEvent(event, controlId);
-}
-
-void CNTradeSellDlg::Create(CDialogController* parent) {
-    if (m_bCreated) return;
-    CInterfaceFactory factory;
-    worldmarket::BuildPage(factory, this, kIndex, kLayout, kDialogEntry, &Callback, parent, kPageX, kPageY);
+void CNTradeSellDlg::MakeControls(CInterfaceFactory& factory) {
     auto make = [&factory, this](auto& holder, SI16 id, const char* name) {
         worldmarket::MakeControl(factory, this, holder, id, name);
     };
-    for (SI32 i = 0; i < kLabels; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "statictext_NONAME%d", static_cast<int>(i + 1));
-        make(m_pLabels[i], static_cast<SI16>(ID_LABEL_FIRST + i), name);
-    }
+    MakeLabels(factory, m_pLabels, kLabels, ID_LABEL_FIRST);
     make(m_pRankType, ID_RANKTYPE, "statictext_ranktype");
     make(m_pLabel10, ID_LABEL10, "statictext_NONAME10");
     make(m_pFeeRate, ID_FEERATE, "editbox_feerate");
@@ -103,9 +89,6 @@ void CNTradeSellDlg::Create(CDialogController* parent) {
     m_pStorageSelection->SetItems(1, m_pStorage.get(), nullptr, CItemListSelection::MODE_ITEMS);
     ShowOrder(true);
     m_pFeeRate->SetText("1%");
-    m_siX = kPageX;
-    m_siY = kPageY;
-    Show(false);
 }
 
 cltItem CNTradeSellDlg::OrderItem(const cltTradeServerSellInfo& info) {
@@ -182,7 +165,7 @@ void CNTradeSellDlg::AskCancel() {
     const char* name = items ? items->GetName(order.siUnique) : nullptr;
     char text[512] = {};
     npcdialogs::FormatText(text, sizeof text, 6256, {name ? name : ""});
-    npcdialogs::AskYesNo(GetParent(), GetTxtFromMgr(6171), text, CNTradeBaseDlg::MSG_CANCEL);
+    AskWindow(6171, text, CNTradeBaseDlg::MSG_CANCEL);
 }
 
 void CNTradeSellDlg::Sell() {
@@ -229,7 +212,7 @@ void CNTradeSellDlg::Sell() {
     const SI32 amount32 = static_cast<SI32>(amount);
     std::memcpy(data, &amount32, sizeof amount32);
     std::memcpy(data + 4, &price, sizeof price);
-    npcdialogs::AskYesNo(GetParent(), GetTxtFromMgr(6178), text, CNTradeBaseDlg::MSG_SELL, data, sizeof data);
+    AskWindow(6178, text, CNTradeBaseDlg::MSG_SELL, data, sizeof data);
 }
 
 void CNTradeSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {

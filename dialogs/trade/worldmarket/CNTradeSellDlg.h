@@ -8,16 +8,17 @@
 #include "common/records/DialogIndexTrade.h"
 #include "common/records/cltItem.h"
 #include "dialogs/base/structure/CItemListSelection.h"
-#include "interface/CDialogController.h"
+#include "dialogs/trade/worldmarket/CNTradePageDlg.h"
 
 class CButton;
 class CEditBox;
+class CInterfaceFactory;
 class CListView;
 class COutLine;
 class CStaticText;
 struct cltTradeServerSellInfo;
 
-class CNTradeSellDlg : public CDialogBase {
+class CNTradeSellDlg : public CNTradePageDlg {
 public:
     static constexpr SI16 kIndex = DLG_TRADESELL;
     enum : SI16 {
@@ -41,11 +42,9 @@ public:
     CNTradeSellDlg();
     ~CNTradeSellDlg() override;
 
-    // Built with the market window as its parent, hidden.
-    void Create(CDialogController* parent);
     void Action() override;
     void RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) override;
-    void OnEvent(SI32 event, SI32 controlId);
+    void OnEvent(SI32 event, SI32 controlId) override;
 
     // The fee of a price in world money: a hundredth, at least 1.
     static SI64 Fee(SI64 price);
@@ -54,13 +53,14 @@ public:
 
     CEditBox* GetFeeRate() const { return m_pFeeRate.get(); }
     CEditBox* GetFee() const { return m_pFee.get(); }
-    CEditBox* GetAmount() const { return m_pAmount.get(); }
     CEditBox* GetPrice() const { return m_pPrice.get(); }
     CListView* GetInventory() const { return m_pInventory.get(); }
     CListView* GetStorage() const { return m_pStorage.get(); }
 
+protected:
+    void MakeControls(CInterfaceFactory& factory) override;
+
 private:
-    static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
     void Sell();
     void AskCancel();
     void ShowOrder(bool always);
@@ -70,7 +70,6 @@ private:
     std::unique_ptr<CStaticText> m_pLabel10;
     std::unique_ptr<CEditBox> m_pFeeRate;
     std::unique_ptr<CEditBox> m_pFee;
-    std::unique_ptr<CEditBox> m_pAmount;
     std::unique_ptr<CEditBox> m_pPrice;
     std::unique_ptr<CButton> m_pSell;
     std::unique_ptr<CButton> m_pCancelOrder;
