@@ -25,7 +25,7 @@
 #include "common/systems/cltOrderMarkets.h"
 #include "platform/ErrorSink.h"
 #include "programs/server/ServerRoot.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "tests/support/ConnectedPerson.h"
 
 namespace {

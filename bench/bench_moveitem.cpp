@@ -21,7 +21,7 @@
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "platform/ErrorSink.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/InventoryRequests.h"
 #include "tests/support/ConnectedPerson.h"
 

@@ -21,7 +21,7 @@
 #include "common/protocol/Msg1500HouseBodies.h"
 #include "common/systems/cltFeastManager.h"
 #include "platform/ErrorSink.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/PartyHallRequests.h"
 #include "tests/support/ConnectedPerson.h"
 

@@ -21,7 +21,7 @@
 #include "common/characters/cltCharManager.h"
 #include "platform/ErrorSink.h"
 #include "platform/Random.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "tests/support/ConnectedPerson.h"
 
 namespace {

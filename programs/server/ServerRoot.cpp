@@ -1,7 +1,7 @@
 #include "programs/server/ServerRoot.h"
 
+#include "server/core/ServerApi.h"
 #include "server/core/ServerHandlers.h"
-#include "server/core/cltServer.h"
 #include "server/dbhandlers/InventoryDBHandlers.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/MakingDBHandlers.h"

@@ -14,7 +14,8 @@
 #include "platform/Paths.h"
 #include "common/characters/cltCharServer.h"
 #include "programs/server/ServerRoot.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
+#include "server/core/ServerSettings.h"
 
 int main(int argc, char** argv) {
     // The signals are taken by this thread alone: every thread the server starts inherits the mask.

@@ -75,7 +75,7 @@ SI32 cltServer::AddGroundItem(SI32 mapIndex, SI32 x, SI32 y, const cltItem& item
         SI32 fx = x, fy = y;
         if (FindDropPos(mapIndex, x, y, fx, fy)) x = fx, y = fy;
     }
-    const SI32 id = clItemDrop.Add(mapIndex, x, y, item, value);
+    const SI32 id = m_core->clItemDrop.Add(mapIndex, x, y, item, value);
     if (id == 0) return 0;
     if (grid && grid->SetTileMarker(x, y, static_cast<UI16>(id))) AnnounceTile(mapIndex, x, y, item.siUnique, id);
     if (mapIndex >= 0 && mapIndex < kTileRecordMaps) {
@@ -88,12 +88,12 @@ SI32 cltServer::AddGroundItem(SI32 mapIndex, SI32 x, SI32 y, const cltItem& item
 
 SI32 cltServer::PlaceGroundItem(SI32 mapIndex, SI32 x, SI32 y, const cltItem& item, SI32 value) {
     SI32 fx = 0, fy = 0;
-    if (item.siUnique <= 0 || item.siItemNum <= 0 || clItemDrop.IsFull() || !FindDropPos(mapIndex, x, y, fx, fy)) return 0;
+    if (item.siUnique <= 0 || item.siItemNum <= 0 || m_core->clItemDrop.IsFull() || !FindDropPos(mapIndex, x, y, fx, fy)) return 0;
     return AddGroundItem(mapIndex, fx, fy, item, value);
 }
 
 bool cltServer::TakeGroundItem(SI32 id) {
-    const sGroundItem* e = clItemDrop.Get(id);
+    const sGroundItem* e = m_core->clItemDrop.Get(id);
     if (!e) return false;
     const SI32 map = e->siMapIndex, x = e->siX, y = e->siY;
     NSectorGrid* grid = GroundGrid(map);
@@ -105,5 +105,5 @@ bool cltServer::TakeGroundItem(SI32 id) {
         cltMapCommon* m = maps ? maps->GetMap(map) : nullptr;
         if (m && m->IsInMap(x, y)) m->SetTileItem(x, y, 0, 0);
     }
-    return clItemDrop.Delete(id);
+    return m_core->clItemDrop.Delete(id);
 }

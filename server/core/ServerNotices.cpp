@@ -34,19 +34,19 @@ cltServer::sNotice MakeNotice(const char* text, const char* name, const char* te
 bool cltServer::AddNotice(const char* text, const char* name, const char* text2, SI32 kind, SI32 audience) {
     if (siNoticeWrite < 0) return false;
     if (siNoticeWrite >= kNoticeQueueSize) {
-        if (m_notices[0].Holds()) return false;
+        if (m_core->m_notices[0].Holds()) return false;
         siNoticeWrite = 0;
     }
     // nor is any other entry not yet sent written over
-    if (m_notices[siNoticeWrite].Holds()) return false;
-    m_notices[siNoticeWrite++] = MakeNotice(text, name, text2, kind, audience);
+    if (m_core->m_notices[siNoticeWrite].Holds()) return false;
+    m_core->m_notices[siNoticeWrite++] = MakeNotice(text, name, text2, kind, audience);
     return true;
 }
 
 bool cltServer::AddNoticeOrWait(const char* text, const char* name, const char* text2, SI32 kind, SI32 audience) {
-    if (m_noticeOverflow.empty() && AddNotice(text, name, text2, kind, audience)) return true;
-    if (m_noticeOverflow.size() >= kNoticeOverflowSize) return false;
-    m_noticeOverflow.push_back(MakeNotice(text, name, text2, kind, audience));
+    if (m_core->m_noticeOverflow.empty() && AddNotice(text, name, text2, kind, audience)) return true;
+    if (m_core->m_noticeOverflow.size() >= kNoticeOverflowSize) return false;
+    m_core->m_noticeOverflow.push_back(MakeNotice(text, name, text2, kind, audience));
     return true;
 }
 
@@ -54,7 +54,7 @@ void cltServer::FlushNotices() {
     if (siNoticeWrite < 0 || siNoticeWrite > kNoticeQueueSize) return;
     cltCharManager* cm = MainManager<cltCharManager>(this);
     for (SI32 i = siNoticeRead; i < siNoticeRead + kNoticesPerFlush && i < kNoticeQueueSize; ++i) {
-        sNotice& n = m_notices[i];
+        sNotice& n = m_core->m_notices[i];
         if (!n.szText[0] || !n.szName[0]) {
             // a notice without a text or a name is not sent, and no longer holds its entry
             if (n.Holds()) n = sNotice{};
@@ -74,9 +74,9 @@ void cltServer::FlushNotices() {
     if (siNoticeWrite < siNoticeRead) siNoticeWrite = siNoticeRead;
     if (siNoticeRead >= kNoticeQueueSize) siNoticeRead = 0;
     if (siNoticeWrite >= kNoticeQueueSize) siNoticeWrite = 0;
-    while (!m_noticeOverflow.empty()) {
-        const sNotice& n = m_noticeOverflow.front();
+    while (!m_core->m_noticeOverflow.empty()) {
+        const sNotice& n = m_core->m_noticeOverflow.front();
         if (!AddNotice(n.szText, n.szName, n.szText2, n.siKind, n.siAudience)) break;
-        m_noticeOverflow.pop_front();
+        m_core->m_noticeOverflow.pop_front();
     }
 }

@@ -23,19 +23,19 @@ constexpr SI32 kServerHourSession = 2;
 }  // namespace
 
 void cltServer::StartupCheck() {
-    if (!m_links) return;
-    const bool up = m_links->clDB.IsConnected(0);
-    if (up && !m_dbWasConnected) SendPreliminaryRequests();
-    m_dbWasConnected = up;
-    if (!m_step1Sent && m_links->IsReadyForStartup()) SendDBStartRequests();
-    if (!m_step1Sent || m_step2Sent) return;
+    if (!m_core->m_links) return;
+    const bool up = m_core->m_links->clDB.IsConnected(0);
+    if (up && !m_core->m_dbWasConnected) SendPreliminaryRequests();
+    m_core->m_dbWasConnected = up;
+    if (!m_core->m_step1Sent && m_core->m_links->IsReadyForStartup()) SendDBStartRequests();
+    if (!m_core->m_step1Sent || m_core->m_step2Sent) return;
     for (SI16 step : siDBInitCompleteStep)
         if (step < 1) return;
     SendDBStartRequests2();
 }
 
 void cltServer::SendPreliminaryRequests() {
-    cltDBManagerLink& db = m_links->clDB;
+    cltDBManagerLink& db = m_core->m_links->clDB;
     auto plain = [&](UI16 type) {
         const sDBRequest_Head request(type, sizeof request);
         db.SendMsg(&request);
@@ -48,9 +48,9 @@ void cltServer::SendPreliminaryRequests() {
 }
 
 void cltServer::SendDBStartRequests() {
-    if (!m_links) return;
-    m_step1Sent = true;
-    cltDBManagerLink& db = m_links->clDB;
+    if (!m_core->m_links) return;
+    m_core->m_step1Sent = true;
+    cltDBManagerLink& db = m_core->m_links->clDB;
     const sDBRequest_DBStartInfo info;
     db.SendMsg(&info);
     for (SI32 v = kFirstVillage; v <= kLastVillage; ++v) {
@@ -87,9 +87,9 @@ void cltServer::SendDBStartRequests() {
 }
 
 void cltServer::SendDBStartRequests2() {
-    if (!m_links) return;
-    m_step2Sent = true;
-    cltDBManagerLink& db = m_links->clDB;
+    if (!m_core->m_links) return;
+    m_core->m_step2Sent = true;
+    cltDBManagerLink& db = m_core->m_links->clDB;
     auto send = [&](const auto& request) { db.SendMsg(&request); };
     auto plain = [&](UI16 type) { send(sDBRequest_Head(type, sizeof(sDBRequest_Head))); };
     auto value = [&](UI16 type, SI32 v) { send(sDBRequest_Value(type, v)); };
@@ -106,7 +106,7 @@ void cltServer::SendDBStartRequests2() {
     guilds.clHeader.uiType = DBMSG_REQUEST_GUILD_GETGUILDINFO;
     send(guilds);
     for (SI32 i = 0; i < kGuildWarReserveLists; ++i) value(DBMSG_REQUEST_GUILDWAR_RESERVELIST, i);
-    if (m_guildDungeon) m_guildDungeon->LoadFromDB();
+    if (m_core->m_guildDungeon) m_core->m_guildDungeon->LoadFromDB();
     plain(DBMSG_REQUEST_MANYRANK);
     plain(DBMSG_REQUEST_STOCKBIDVILLAGELIST);
     for (SI32 v = kFirstVillage; v <= kLastVillage; ++v) value(DBMSG_REQUEST_STOCKBIDDERLIST, v);

@@ -113,9 +113,12 @@ void cltMoneyFlow::Add(SI32 reason, SI64 amount) {
 
 // ---- life ----
 
+cltServer::sCoreState::sCoreState(const cltServerSettings& settings) : m_settings(settings) {}
+cltServer::sCoreState::~sCoreState() = default;
+
 cltServer::cltServer() : cltServer(cltServerSettings{}) {}
 
-cltServer::cltServer(const cltServerSettings& settings) : m_settings(settings) {
+cltServer::cltServer(const cltServerSettings& settings) : m_core(std::make_unique<sCoreState>(settings)) {
     siProgramMode = PROGRAMMODE_SERVER;
     uiServiceArea = settings.uiServiceArea;
     siVersion = GetServiceAreaVersion(uiServiceArea);
@@ -124,31 +127,40 @@ cltServer::cltServer(const cltServerSettings& settings) : m_settings(settings) {
 }
 
 void cltServer::Init() {
-    m_errorLines = std::make_unique<sErrorLines[]>(MAX_PERSON_NUMBER);
-    m_notices = std::make_unique<sNotice[]>(kNoticeQueueSize);
-    m_nameHash.Build(512, 3000, 21, NHashTextMixed);
-    m_personHash.Build(512, 3000);
+    m_core->m_errorLines = std::make_unique<sCoreState::sErrorLines[]>(MAX_PERSON_NUMBER);
+    m_core->m_notices = std::make_unique<sNotice[]>(kNoticeQueueSize);
+    m_core->m_nameHash.Build(512, 3000, 21, NHashTextMixed);
+    m_core->m_personHash.Build(512, 3000);
     platform::GetLocalTime(&sTime);
-    if (!m_settings.szTraceRing.empty()) {
-        m_trace = std::make_unique<NMsgShareBuffer>();
-        if (!m_trace->Create(1000, m_settings.szTraceRing.c_str())) m_trace.reset();
+    if (!m_core->m_settings.szTraceRing.empty()) {
+        m_core->m_trace = std::make_unique<NMsgShareBuffer>();
+        if (!m_core->m_trace->Create(1000, m_core->m_settings.szTraceRing.c_str())) m_core->m_trace.reset();
     }
-    m_tables.SetTraced(m_trace != nullptr);
+    m_tables.SetTraced(m_core->m_trace != nullptr);
     if (pclClient == this) SetService<cltServerCore>(this);
 }
 
 cltServer::~cltServer() {
     // the threads that call into the server go first, then the managers, then the pools they use
-    if (m_frame) m_frame->Stop();
-    m_links.reset();
+    if (m_core->m_frame) m_core->m_frame->Stop();
+    m_core->m_links.reset();
     ClearService<cltServerCore>(this);
     FreeManagers();
-    m_guildWarReserve.reset();
-    m_guildDungeon.reset();
-    m_frame.reset();
+    m_core->m_guildWarReserve.reset();
+    m_core->m_guildDungeon.reset();
+    m_core->m_frame.reset();
 }
 
-cltDBManagerLink* cltServer::GetDBLink() { return m_links ? &m_links->clDB : nullptr; }
+cltDBManagerLink* cltServer::GetDBLink() { return m_core->m_links ? &m_core->m_links->clDB : nullptr; }
+const cltServerSettings& cltServer::Settings() const { return m_core->m_settings; }
+cltServerLinks* cltServer::GetLinks() { return m_core->m_links.get(); }
+cltGuildWarReserveManager* cltServer::GetGuildWarReserve() { return m_core->m_guildWarReserve.get(); }
+cltGuildDungeonMgr* cltServer::GetGuildDungeon() { return m_core->m_guildDungeon.get(); }
+NMsgShareBuffer* cltServer::GetTraceRing() const { return m_core->m_trace.get(); }
+const cltItemDropManager& cltServer::ItemDrops() const { return m_core->clItemDrop; }
+size_t cltServer::HeldTradeMsgCount() const { return m_core->m_heldTrade.size(); }
+const cltServer::sNotice& cltServer::Notice(SI32 index) const { return m_core->m_notices[index]; }
+size_t cltServer::WaitingNotices() const { return m_core->m_noticeOverflow.size(); }
 
 bool cltServer::Create() {
     cltMapManager::SetAreaSectionFactory(
@@ -162,24 +174,24 @@ bool cltServer::Create() {
 }
 
 void cltServer::CreateServerManagers() {
-    m_guildWarReserve = std::make_unique<cltGuildWarReserveManager>();
-    m_guildDungeon = std::make_unique<cltGuildDungeonMgr>(MainManager<cltMapManager>(this));
+    m_core->m_guildWarReserve = std::make_unique<cltGuildWarReserveManager>();
+    m_core->m_guildDungeon = std::make_unique<cltGuildDungeonMgr>(MainManager<cltMapManager>(this));
     pclNewSelectBoxMgr = std::make_unique<cltNewSelectBoxMgr>();
     if (!pclNewSelectBoxMgr->Load()) pclNewSelectBoxMgr.reset();
 }
 
 void cltServer::InitNetwork() {
-    if (!m_settings.bNetwork || m_links) return;
+    if (!m_core->m_settings.bNetwork || m_core->m_links) return;
     // the links' key bytes come from the game generator: no two starts may share them
     platform::SeedGameRand(platform::SystemRandom32());
-    m_links = std::make_unique<cltServerLinks>(m_settings);
-    m_frame = std::make_unique<cltServerFrame>(*this, m_settings.szFrameLog);
-    m_frame->SetFrameRate(m_settings.siFrameRate);
-    InitUserPool(m_settings.siUserCount, siProgramMode);
-    NListener& listener = m_frame->GetListener();
-    if (!m_frame->GetIocp().Start(GetUserPool(), m_settings.siWorkers) ||
-        !listener.Start(GetUserPool(), m_settings.uiClientPort) || !listener.SetBindAddress(m_settings.szBindAddress.c_str())) {
-        ReportError("void cltServer::InitNetwork()", "listener:%d", static_cast<int>(m_settings.uiClientPort));
+    m_core->m_links = std::make_unique<cltServerLinks>(m_core->m_settings);
+    m_core->m_frame = std::make_unique<cltServerFrame>(*this, m_core->m_settings.szFrameLog);
+    m_core->m_frame->SetFrameRate(m_core->m_settings.siFrameRate);
+    InitUserPool(m_core->m_settings.siUserCount, siProgramMode);
+    NListener& listener = m_core->m_frame->GetListener();
+    if (!m_core->m_frame->GetIocp().Start(GetUserPool(), m_core->m_settings.siWorkers) ||
+        !listener.Start(GetUserPool(), m_core->m_settings.uiClientPort) || !listener.SetBindAddress(m_core->m_settings.szBindAddress.c_str())) {
+        ReportError("void cltServer::InitNetwork()", "listener:%d", static_cast<int>(m_core->m_settings.uiClientPort));
         return;
     }
     listener.Open();
@@ -187,34 +199,34 @@ void cltServer::InitNetwork() {
 }
 
 void cltServer::InitUserPool(SI32 count, SI32 mode) {
-    if (mode != PROGRAMMODE_SERVER || !m_frame || count < 1) return;
+    if (mode != PROGRAMMODE_SERVER || !m_core->m_frame || count < 1) return;
     if (count > MAX_PERSON_NUMBER - 1) count = MAX_PERSON_NUMBER - 1;
     // the persons' characters: pool element i is the character of id i + 1
-    m_frame->Pool() = BuildSessionSet<cltCharServer>(count, kUserRingSize, kUserRingSize, false, true);
-    m_userCount = m_frame->Pool().GetCount();
-    m_greeted = std::make_unique<bool[]>(static_cast<size_t>(m_userCount) + 1);
-    m_greetedGeneration = std::make_unique<UI32[]>(static_cast<size_t>(m_userCount) + 1);
+    m_core->m_frame->Pool() = BuildSessionSet<cltCharServer>(count, kUserRingSize, kUserRingSize, false, true);
+    m_core->m_userCount = m_core->m_frame->Pool().GetCount();
+    m_core->m_greeted = std::make_unique<bool[]>(static_cast<size_t>(m_core->m_userCount) + 1);
+    m_core->m_greetedGeneration = std::make_unique<UI32[]>(static_cast<size_t>(m_core->m_userCount) + 1);
 }
 
-NSessionPool* cltServer::GetUserPool() { return m_frame ? &m_frame->Pool() : nullptr; }
+NSessionPool* cltServer::GetUserPool() { return m_core->m_frame ? &m_core->m_frame->Pool() : nullptr; }
 
-UI16 cltServer::GetClientPort() const { return m_frame ? m_frame->GetListener().GetBoundPort() : 0; }
+UI16 cltServer::GetClientPort() const { return m_core->m_frame ? m_core->m_frame->GetListener().GetBoundPort() : 0; }
 
 void cltServer::SetupMyChars() {
     cltCharManager* cm = MainManager<cltCharManager>(this);
     NSessionPool* pool = GetUserPool();
     if (!cm || !pool) return;
-    for (SI32 id = 1; id <= m_userCount; ++id)
+    for (SI32 id = 1; id <= m_core->m_userCount; ++id)
         if (auto* c = dynamic_cast<cltCharCommon*>(pool->GetUser(id - 1))) {
             c->SetCharManager(cm);
             cm->SetForeignChar(id, c);
         }
 }
 
-bool cltServer::StartFrame() { return m_frame && m_frame->Start(); }
+bool cltServer::StartFrame() { return m_core->m_frame && m_core->m_frame->Start(); }
 
 void cltServer::StopFrame() {
-    if (m_frame) m_frame->Stop();
+    if (m_core->m_frame) m_core->m_frame->Stop();
 }
 
 void cltServer::StopSavingEveryone() {
@@ -222,18 +234,18 @@ void cltServer::StopSavingEveryone() {
     CurrentClock = platform::GetMilliseconds();
     platform::GetLocalTime(&sTime);
     cltCharManager* cm = MainManager<cltCharManager>(this);
-    for (SI32 id = 1; id <= m_userCount; ++id)
-        if ((m_greeted && m_greeted[id]) || (cm && cm->IsValidCharId(id))) ForgetSession(id);
-    if (!m_links) return;
+    for (SI32 id = 1; id <= m_core->m_userCount; ++id)
+        if ((m_core->m_greeted && m_core->m_greeted[id]) || (cm && cm->IsValidCharId(id))) ForgetSession(id);
+    if (!m_core->m_links) return;
     const UI32 start = platform::GetMilliseconds();
     for (;;) {
         CurrentClock = platform::GetMilliseconds();
-        m_links->Action(CurrentClock, *this);
-        if (m_links->IsAllSent()) return;
-        if (CurrentClock - start >= m_settings.uiStopWaitMs) break;
+        m_core->m_links->Action(CurrentClock, *this);
+        if (m_core->m_links->IsAllSent()) return;
+        if (CurrentClock - start >= m_core->m_settings.uiStopWaitMs) break;
         platform::SleepMs(5);
     }
-    LogError("Stop: the links had not sent everything after %u ms", static_cast<unsigned>(m_settings.uiStopWaitMs));
+    LogError("Stop: the links had not sent everything after %u ms", static_cast<unsigned>(m_core->m_settings.uiStopWaitMs));
 }
 
 // ---- the logic frame ----
@@ -244,7 +256,7 @@ void cltServer::FramePass() {
     CurrentClock = platform::GetMilliseconds();
     platform::GetLocalTime(&sTime);
     ++uiFrame;
-    if (m_links) m_links->Action(CurrentClock, *this);
+    if (m_core->m_links) m_core->m_links->Action(CurrentClock, *this);
     SendHeldTradeMsgs();
     SessionPass();
     StartupCheck();
@@ -260,17 +272,17 @@ void cltServer::SessionPass() {
     // the pass; a caller that drives the passes itself has only this one)
     pool->Update();
     bool written = false;
-    for (SI32 id = 1; id <= m_userCount; ++id) {
+    for (SI32 id = 1; id <= m_core->m_userCount; ++id) {
         NSession* s = pool->GetSession(id - 1);
         const bool up = s && s->IsInUse() && s->GetState() == SESSION_STATE_ESTABLISHED;
         if (!up) {
-            if (m_greeted[id]) ForgetSession(id);
+            if (m_core->m_greeted[id]) ForgetSession(id);
             continue;
         }
         // the frame thread's own update may have freed the slot and handed it to a new connection
         // between two passes: that one is greeted afresh, never taken for the old person
-        if (m_greeted[id] && m_greetedGeneration[id] != s->GetPoolGeneration()) ForgetSession(id);
-        if (!m_greeted[id]) {
+        if (m_core->m_greeted[id] && m_core->m_greetedGeneration[id] != s->GetPoolGeneration()) ForgetSession(id);
+        if (!m_core->m_greeted[id]) {
             GreetSession(id);
             written = true;
             continue;
@@ -286,13 +298,13 @@ void cltServer::SessionPass() {
         }
         written = true;
     }
-    if (written && m_frame) m_frame->GetIocp().Wake();
+    if (written && m_core->m_frame) m_core->m_frame->GetIocp().Wake();
 }
 
 bool cltServer::ClientMsgOperation(UI8* msg, SI32 id, NPacketCoder& coder) {
     const UI16 wireSize = GetPacketSize(msg);
     const bool decoded = coder.Decode(msg, msg);
-    const UI8* plain = decoded ? RestoreMsg(msg, m_restore) : nullptr;
+    const UI8* plain = decoded ? RestoreMsg(msg, m_core->m_restore) : nullptr;
     if (!plain) {
         // the person, the connection's id and the size the message came with
         LogError(decoded ? "Invalid Decompress[personid:%d][%d][%d]" : "Invalid Secret Decode[personid:%d][%d][%d]",
@@ -304,8 +316,8 @@ bool cltServer::ClientMsgOperation(UI8* msg, SI32 id, NPacketCoder& coder) {
 }
 
 void cltServer::GreetSession(SI32 id) {
-    m_greeted[id] = true;
-    if (NSession* s = GetUserPool()->GetSession(id - 1)) m_greetedGeneration[id] = s->GetPoolGeneration();
+    m_core->m_greeted[id] = true;
+    if (NSession* s = GetUserPool()->GetSession(id - 1)) m_core->m_greetedGeneration[id] = s->GetPoolGeneration();
     auto* c = dynamic_cast<cltCharServer*>(GetUserPool()->GetUser(id - 1));
     if (!c) return;
     // the account waits as a character of kind 9 in its connection's slot until its person comes
@@ -323,23 +335,23 @@ void cltServer::GreetSession(SI32 id) {
 }
 
 void cltServer::ForgetSession(SI32 id) {
-    m_greeted[id] = false;
+    m_core->m_greeted[id] = false;
     cltCharManager* cm = MainManager<cltCharManager>(this);
     if (!cm) return;
     // the character's close logs the person out, saves it and deletes it
     if (!cm->IsValidCharId(id)) return;
     // its saves may use the outbox's reserve
-    ++m_closing;
+    ++m_core->m_closing;
     if (auto* c = dynamic_cast<cltCharServer*>(cm->GetChar(id))) c->Close();
     else cm->DeleteChar(id);
-    --m_closing;
+    --m_core->m_closing;
 }
 
 void cltServer::ManagerActions() {
-    if (m_guildWarReserve) m_guildWarReserve->Action();
+    if (m_core->m_guildWarReserve) m_core->m_guildWarReserve->Action();
     if (cltGuildManager* guilds = MainManager<cltGuildManager>(this))
         for (cltGuildWarRoom& room : guilds->clWarRoom) room.Action();
-    if (m_guildDungeon) m_guildDungeon->Action();
+    if (m_core->m_guildDungeon) m_core->m_guildDungeon->Action();
     if (auto* league = MainManager<cltPVPLeagueManager>(this)) league->Action();
     if (auto* feasts = MainManager<cltFeastManager>(this)) feasts->Action();
     if (auto* war = MainManager<cltBlackWarManager>(this)) war->Action();
@@ -353,8 +365,8 @@ void cltServer::ManagerActions() {
     // the hunting grounds' monsters: the groups kept filled and the killed brought back
     if (auto* groups = MainManager<cltNPCGroupManager>(this)) groups->Action();
     bool second = false;
-    if (CurrentClock - m_lastNoticeFlushClock >= kNoticeFlushIntervalMs) {
-        m_lastNoticeFlushClock = CurrentClock;
+    if (CurrentClock - m_core->m_lastNoticeFlushClock >= kNoticeFlushIntervalMs) {
+        m_core->m_lastNoticeFlushClock = CurrentClock;
         FlushNotices();
         second = true;
     }
@@ -405,7 +417,7 @@ SI32 cltServer::InBufferMessageOperation(const UI8* msg, SI32 senderId) {
 }
 
 SI32 cltServer::SlowRequest(const UI8* msg, SI32 senderId, UI32 type, UI32 body, const cltCharCommon* sender) {
-    if (m_trace) m_trace->Post(kTraceClient, static_cast<SI32>(type), 0, 0);
+    if (m_core->m_trace) m_core->m_trace->Post(kTraceClient, static_cast<SI32>(type), 0, 0);
     const sServerRequestSlot& slot = m_tables.RequestSlot(type);
     if (!slot.uiEnabled) return 1;
     if (body < slot.uiMinBody) return RefuseRequest(RequestFault::Short, type, body + kPacketHeaderSize, sender);
@@ -414,7 +426,7 @@ SI32 cltServer::SlowRequest(const UI8* msg, SI32 senderId, UI32 type, UI32 body,
 }
 
 bool cltServer::TakeErrorLine(SI32 senderId) {
-    sErrorLines& lines = m_errorLines[senderId > 0 && senderId < MAX_PERSON_NUMBER ? senderId : 0];
+    sCoreState::sErrorLines& lines = m_core->m_errorLines[senderId > 0 && senderId < MAX_PERSON_NUMBER ? senderId : 0];
     if (lines.uiCount == 0 || CurrentClock - lines.uiStart >= kErrorLineWindowMs) lines = {CurrentClock, 0};
     if (lines.uiCount >= kErrorLinesPerMinute) {
         ++siErrorLinesHeld;
@@ -426,10 +438,10 @@ bool cltServer::TakeErrorLine(SI32 senderId) {
 
 SI32 cltServer::RefuseRequest(RequestFault fault, UI32 type, UI32 size, const cltCharCommon* sender) {
     if (fault == RequestFault::Unbuilt) {
-        if (!m_unbuiltReported)
+        if (!m_core->m_unbuiltReported)
             ReportError("SI32 cltServer::InBufferMessageOperation()", "the request table was not built: Cmd:%d refused",
                         static_cast<int>(type));
-        m_unbuiltReported = true;
+        m_core->m_unbuiltReported = true;
         return 0;
     }
     const SI32 answer = fault == RequestFault::Short ? 1 : 0;
@@ -468,7 +480,7 @@ void cltServer::DoMsgNotDefined(const UI8* msg, SI32 senderId) {
 void cltServer::DoMsgDBNotDefined(const UI8*) {}
 
 void cltServer::SlowDBRecord(const UI8* record, UI32 type, UI32 body) {
-    if (m_trace) m_trace->Post(kTraceDB, static_cast<SI32>(type), 0, 0);
+    if (m_core->m_trace) m_core->m_trace->Post(kTraceDB, static_cast<SI32>(type), 0, 0);
     if (type >= kServerDBTypeCount) return;
     const sServerDBSlot& slot = m_tables.DBSlot(type);
     if (!slot.pHandler) return;  // the table is not built
@@ -506,7 +518,7 @@ void cltServer::DBLink2MsgOperation(const UI8* record, size_t length) {
 void cltServer::LogDBMsgOperation(const UI8* record, size_t length) {
     if (!record || length < kPacketHeaderSize) return;
     const UI16 type = GetPacketType(record);
-    if (m_trace) m_trace->Post(kTraceLogDB, type, 0, 0);
+    if (m_core->m_trace) m_core->m_trace->Post(kTraceLogDB, type, 0, 0);
     if (type == DBMSG_RESPONSE_LOGDB_EMPTY) {
         const sServerDBRow& row = m_tables.DB(DBMSG_RESPONSE_LOGDB_EMPTY);
         if (DBRecordFits(record, length, row, "LogDBMsgOperation")) row.pHandler(this, record);
@@ -540,10 +552,10 @@ void cltServer::FrontMsgOperation(const UI8* msg, size_t length) {
             if (row.uiType == type && row.pHandler && size - kPacketHeaderSize >= row.uiMinBody) return row.pHandler(this, msg);
 }
 
-bool cltServer::SendAgentMsg(const void* msg) { return m_links && m_links->clAgent.SendMsg(msg); }
-bool cltServer::SendFrontMsg(const void* msg) { return m_links && m_links->clFront.SendMsg(msg); }
-bool cltServer::SendTradeMsg(const void* msg) { return m_links && m_links->clTrade.SendMsg(msg); }
-bool cltServer::IsTradeLinkUp() const { return m_links && m_links->clTrade.IsConnected(); }
+bool cltServer::SendAgentMsg(const void* msg) { return m_core->m_links && m_core->m_links->clAgent.SendMsg(msg); }
+bool cltServer::SendFrontMsg(const void* msg) { return m_core->m_links && m_core->m_links->clFront.SendMsg(msg); }
+bool cltServer::SendTradeMsg(const void* msg) { return m_core->m_links && m_core->m_links->clTrade.SendMsg(msg); }
+bool cltServer::IsTradeLinkUp() const { return m_core->m_links && m_core->m_links->clTrade.IsConnected(); }
 
 SI32 cltServer::GetTradeCountryCode(const cltCharServer& seller) {
     if (IsWhereServiceArea(ConstServiceArea_Japan)) {
@@ -560,26 +572,26 @@ bool cltServer::HoldTradeMsg(const void* msg) {
     const UI8* b = static_cast<const UI8*>(msg);
     if (!b || GetPacketSize(b) < 4) return false;
     const size_t size = GetPacketSize(b);
-    if (m_heldTradeBytes + size > kHeldTradeBytes) {
-        if (!m_heldTradeRefusing)
-            LogError("TradeOutbox: %u bytes held for the trade server: Msg:%d refused", static_cast<unsigned>(m_heldTradeBytes),
+    if (m_core->m_heldTradeBytes + size > kHeldTradeBytes) {
+        if (!m_core->m_heldTradeRefusing)
+            LogError("TradeOutbox: %u bytes held for the trade server: Msg:%d refused", static_cast<unsigned>(m_core->m_heldTradeBytes),
                      static_cast<int>(GetPacketType(b)));
-        m_heldTradeRefusing = true;
+        m_core->m_heldTradeRefusing = true;
         return false;
     }
-    m_heldTrade.emplace_back(b, b + size);
-    m_heldTradeBytes += size;
+    m_core->m_heldTrade.emplace_back(b, b + size);
+    m_core->m_heldTradeBytes += size;
     return true;
 }
 
 void cltServer::SendHeldTradeMsgs() {
-    if (m_heldTrade.empty() || !IsTradeLinkUp()) return;
+    if (m_core->m_heldTrade.empty() || !IsTradeLinkUp()) return;
     size_t sent = 0;
-    while (sent < m_heldTrade.size() && SendTradeMsg(m_heldTrade[sent].data())) m_heldTradeBytes -= m_heldTrade[sent++].size();
-    m_heldTrade.erase(m_heldTrade.begin(), m_heldTrade.begin() + static_cast<std::ptrdiff_t>(sent));
-    if (m_heldTrade.empty()) m_heldTradeRefusing = false;
+    while (sent < m_core->m_heldTrade.size() && SendTradeMsg(m_core->m_heldTrade[sent].data())) m_core->m_heldTradeBytes -= m_core->m_heldTrade[sent++].size();
+    m_core->m_heldTrade.erase(m_core->m_heldTrade.begin(), m_core->m_heldTrade.begin() + static_cast<std::ptrdiff_t>(sent));
+    if (m_core->m_heldTrade.empty()) m_core->m_heldTradeRefusing = false;
 }
-bool cltServer::SendMasterMsg(const void* msg) { return m_links && m_links->clMaster.SendMsg(msg); }
+bool cltServer::SendMasterMsg(const void* msg) { return m_core->m_links && m_core->m_links->clMaster.SendMsg(msg); }
 
 // ---- game masters' commands ----
 
@@ -652,17 +664,17 @@ bool cltServer::SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) {
                  static_cast<int>(size >= kPacketHeaderSize ? GetPacketSize(packet) : 0), static_cast<int>(size));
         return false;
     }
-    if (!m_links) return false;
-    const UI32 refused = m_links->clDB.GetRefusedCount();
-    const bool sent = sessionIndex == DB_SESSION_LOG ? m_links->clLogDB.Queue(0, packet)
-                                                     : m_links->clDB.SendMsgOn(sessionIndex, packet, m_closing > 0);
+    if (!m_core->m_links) return false;
+    const UI32 refused = m_core->m_links->clDB.GetRefusedCount();
+    const bool sent = sessionIndex == DB_SESSION_LOG ? m_core->m_links->clLogDB.Queue(0, packet)
+                                                     : m_core->m_links->clDB.SendMsgOn(sessionIndex, packet, m_core->m_closing > 0);
     if (sent) ++clServerStatistics.siDBMsgSent;
-    if (sent && sessionIndex == DB_SESSION_LOG) ++m_logDBTaken;
-    else if (m_links->clDB.GetRefusedCount() != refused && size >= 8) CloseForFullOutbox(packet);
+    if (sent && sessionIndex == DB_SESSION_LOG) ++m_core->m_logDBTaken;
+    else if (m_core->m_links->clDB.GetRefusedCount() != refused && size >= 8) CloseForFullOutbox(packet);
     return sent;
 }
 
-UI64 cltServer::GetDBRequestsTaken() const { return m_logDBTaken + (m_links ? m_links->clDB.GetTakenCount() : 0); }
+UI64 cltServer::GetDBRequestsTaken() const { return m_core->m_logDBTaken + (m_core->m_links ? m_core->m_links->clDB.GetTakenCount() : 0); }
 
 // A person's request the outbox refused (its character id at 6, as every person's request carries
 // it): play must not go on with changes that cannot be saved, so the person's link is closed; its
@@ -672,7 +684,7 @@ void cltServer::CloseForFullOutbox(const void* packet) {
     std::memcpy(&charId, static_cast<const UI8*>(packet) + 6, sizeof charId);
     cltCharManager* cm = MainManager<cltCharManager>(this);
     NSessionPool* pool = GetUserPool();
-    if (m_closing > 0 || !cm || !pool || charId < 1 || charId > m_userCount || !cm->IsValidCharId(charId)) return;
+    if (m_core->m_closing > 0 || !cm || !pool || charId < 1 || charId > m_core->m_userCount || !cm->IsValidCharId(charId)) return;
     const cltCharCommon* c = cm->GetValidChar(charId);
     NSession* s = pool->GetSession(charId - 1);
     if (!c || c->GetPersonID() <= 0 || !s || s->GetState() != SESSION_STATE_ESTABLISHED) return;
@@ -719,20 +731,20 @@ bool cltServer::HoldsInstanceSlot(SI32, SI32) {
 
 bool cltServer::FindNameHash(const char* name, SI32& id) {
     id = 0;
-    return name && name[0] && m_nameHash.Find(name, &id);
+    return name && name[0] && m_core->m_nameHash.Find(name, &id);
 }
 
 bool cltServer::FindPersonHash(SI32 personId, SI32& id) {
     id = 0;
-    return personId > 0 && m_personHash.Find(personId, &id);
+    return personId > 0 && m_core->m_personHash.Find(personId, &id);
 }
 
-bool cltServer::AddNameHash(const char* name, SI32 id) { return name && name[0] && m_nameHash.Insert(name, id); }
-bool cltServer::AddPersonHash(SI32 personId, SI32 id) { return personId > 0 && m_personHash.Insert(personId, id); }
+bool cltServer::AddNameHash(const char* name, SI32 id) { return name && name[0] && m_core->m_nameHash.Insert(name, id); }
+bool cltServer::AddPersonHash(SI32 personId, SI32 id) { return personId > 0 && m_core->m_personHash.Insert(personId, id); }
 
 void cltServer::RemoveHashes(const char* name, SI32 personId) {
-    if (name && name[0]) m_nameHash.Remove(name);
-    if (personId > 0) m_personHash.Remove(personId);
+    if (name && name[0]) m_core->m_nameHash.Remove(name);
+    if (personId > 0) m_core->m_personHash.Remove(personId);
 }
 
 bool cltServer::AddResident(SI16 id) {

@@ -8,7 +8,7 @@
 #include "common/protocol/DbMsg1200Bank.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltBankManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/VillageDBShared.h"
 

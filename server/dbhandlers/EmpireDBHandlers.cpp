@@ -12,7 +12,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltEmpireManager.h"
 #include "common/systems/cltGuildManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

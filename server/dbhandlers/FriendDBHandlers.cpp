@@ -9,7 +9,7 @@
 #include "common/records/PersonLists.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltLetterUnit.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

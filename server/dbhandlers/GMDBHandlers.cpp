@@ -15,7 +15,7 @@
 #include "common/map/cltMapTypeManager.h"
 #include "common/protocol/DbMsg5000GM.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/StructureDBShared.h"

@@ -23,7 +23,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltGuildWarReserve.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/GuildDBShared.h"
 

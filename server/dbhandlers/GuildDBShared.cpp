@@ -9,7 +9,7 @@
 #include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 
 namespace {
 

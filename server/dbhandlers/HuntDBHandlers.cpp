@@ -9,7 +9,7 @@
 #include "common/protocol/Msg1900HuntPostMarkets.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltHuntManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/PartyQueries.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

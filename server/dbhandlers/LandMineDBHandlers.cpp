@@ -10,7 +10,7 @@
 #include "common/protocol/Msg1500HouseBodies.h"
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltRentalManagers.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/RentalDBShared.h"
 #include "server/dbhandlers/StructureDBShared.h"

@@ -5,7 +5,7 @@
 #include "common/characters/cltCharServer.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/protocol/DbMsg5100Letters.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

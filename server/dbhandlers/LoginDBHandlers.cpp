@@ -46,7 +46,7 @@
 #include "common/records/ElixirInfo.h"
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "common/systems/cltServerRewardTables.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

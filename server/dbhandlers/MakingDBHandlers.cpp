@@ -21,7 +21,7 @@
 #include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltServerEventManager.h"
 #include "platform/Random.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/PersonDBHandlers.h"
 #include "server/dbhandlers/PersonalShopDBHandlers.h"

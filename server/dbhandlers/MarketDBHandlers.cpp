@@ -16,7 +16,7 @@
 #include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltStrInfo.h"
 #include "common/systems/cltTradeOrder.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/StockDBHandlers.h"

@@ -4,7 +4,7 @@
 #include "common/protocol/DbMsg5300StructureIncome.h"
 #include "common/records/DateMoney.h"
 #include "common/systems/cltStrUnit.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/StructureDBShared.h"
 
 namespace {

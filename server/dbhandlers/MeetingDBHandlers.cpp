@@ -12,7 +12,7 @@
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltLetterUnit.h"
 #include "common/systems/cltRankManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/VillageDBShared.h"
 

@@ -20,7 +20,7 @@
 #include "common/systems/cltMarketManager.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltStrInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/StockDBHandlers.h"

@@ -22,7 +22,7 @@
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltStrManager.h"
 #include "common/systems/cltVillageEvents.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/StructureDBShared.h"

@@ -19,7 +19,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltOrderMarkets.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/SummonDBHandlers.h"
 #include "server/dbhandlers/MarketDBShared.h"

@@ -10,7 +10,7 @@
 #include "common/protocol/DbMsg9000PVPLeague.h"
 #include "common/protocol/SentBodies.h"
 #include "common/systems/cltPVPLeagueManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 static_assert(sizeof(sPVPLeagueInfo) == kPVPLeagueRecordSize);

@@ -32,7 +32,7 @@
 #include "common/services/ServerEventQueries.h"
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/LoginDBHandlers.h"
 

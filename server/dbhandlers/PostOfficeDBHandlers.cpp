@@ -16,7 +16,7 @@
 #include "common/protocol/Msg1900HuntPostMarkets.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

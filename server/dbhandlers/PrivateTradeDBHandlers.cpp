@@ -10,7 +10,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltPrivateTradeManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

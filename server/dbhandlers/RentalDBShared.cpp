@@ -7,7 +7,7 @@
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltStrInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltEmpireManager.h"
 #include "common/systems/cltServerEventManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/VillageDBShared.h"
 

@@ -8,7 +8,7 @@
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

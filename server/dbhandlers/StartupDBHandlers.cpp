@@ -7,7 +7,7 @@
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg5000Startup.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

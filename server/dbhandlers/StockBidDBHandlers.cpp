@@ -22,7 +22,7 @@
 #include "common/systems/cltStockOfferingManager.h"
 #include "common/systems/cltStrInfo.h"
 #include "platform/Random.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/PersonDBHandlers.h"
 #include "server/dbhandlers/StockDBHandlers.h"

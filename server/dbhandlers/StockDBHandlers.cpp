@@ -15,7 +15,7 @@
 #include "common/systems/cltStockManager.h"
 #include "common/systems/cltStrInfo.h"
 #include "common/systems/cltTradeOrder.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 static_assert(sizeof(cltTradeOrder) == kTradeOrderWireSize);

@@ -18,7 +18,7 @@
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltStrManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/StructureDBShared.h"

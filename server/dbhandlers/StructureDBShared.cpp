@@ -10,7 +10,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltStrInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 
 cltCityHallPart* CityHallPart(cltStrUnit* unit) {
     auto* hall = dynamic_cast<cltCityHallUnit*>(unit);

@@ -16,7 +16,7 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/StructureDBShared.h"

@@ -13,7 +13,7 @@
 #include "common/protocol/DbMsg0500WorldMoney.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "common/records/DateMoney.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltVillageSystem.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/StructureDBShared.h"
 

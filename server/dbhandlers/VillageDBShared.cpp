@@ -7,7 +7,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 
 namespace {
 constexpr SI32 kUpdateRank = 8;

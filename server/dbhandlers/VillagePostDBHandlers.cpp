@@ -9,7 +9,7 @@
 #include "common/protocol/DbMsg1100VillageAnswers.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/VillageDBShared.h"
 

@@ -10,7 +10,7 @@
 #include "common/protocol/Msg6200Friends.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltVoteManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

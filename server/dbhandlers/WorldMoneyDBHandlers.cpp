@@ -8,7 +8,7 @@
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltWorldMoneyMarket.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {

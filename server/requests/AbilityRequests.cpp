@@ -19,7 +19,7 @@
 #include "common/records/PSkillInfoOps.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/HeldItems.h"
 #include "server/requests/RequestConventions.h"
 

@@ -19,7 +19,7 @@
 #include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/BulletEffects.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {

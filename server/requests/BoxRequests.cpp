@@ -17,8 +17,8 @@
 #include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/Random.h"
+#include "server/core/ServerApi.h"
 #include "server/core/cltNewSelectBoxMgr.h"
-#include "server/core/cltServer.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"
 

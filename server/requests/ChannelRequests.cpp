@@ -7,7 +7,8 @@
 #include "common/protocol/AgentMsg.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/protocol/SentBodies.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
+#include "server/core/ServerSettings.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltPartyManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/PersonRequests.h"
 #include "server/requests/RequestConventions.h"
 

@@ -16,7 +16,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltDailyQuestBoards.h"
 #include "platform/Random.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/VillagePostRequests.h"
 

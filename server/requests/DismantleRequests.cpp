@@ -14,7 +14,7 @@
 #include "common/protocol/Msg7300Dismantle.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/GachaQueries.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "platform/Random.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"

@@ -19,7 +19,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/services/EventTimeQueries.h"
 #include "platform/Random.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/VillagePostRequests.h"
 

@@ -16,7 +16,7 @@
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltStrInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/PendingOffers.h"
 #include "server/requests/RequestConventions.h"
 

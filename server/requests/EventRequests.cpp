@@ -37,7 +37,7 @@
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/protocol/Msg8100ServerEvent.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/WarpRequests.h"
 

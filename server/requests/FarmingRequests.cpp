@@ -25,7 +25,7 @@
 #include "common/services/QuestQueries.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRentalManagers.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {

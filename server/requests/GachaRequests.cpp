@@ -11,7 +11,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGachaManager.h"
 #include "platform/Random.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {

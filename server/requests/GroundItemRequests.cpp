@@ -10,7 +10,8 @@
 #include "common/protocol/DbMsg0300Items.h"
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/protocol/Msg0300Items.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
+#include "server/core/cltItemDropManager.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"
 

@@ -15,7 +15,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltGuildWarReserve.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/GuildRequests.h"
 #include "server/requests/PendingOffers.h"
 #include "server/requests/RequestConventions.h"

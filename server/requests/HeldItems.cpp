@@ -5,7 +5,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltOrderMarkets.h"
 #include "common/systems/cltRankManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/VillagePostRequests.h"
 

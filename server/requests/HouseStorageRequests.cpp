@@ -14,7 +14,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltOrderMarkets.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"
 #include "server/requests/VillagePostRequests.h"

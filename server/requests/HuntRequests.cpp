@@ -21,7 +21,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltHuntManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/VillagePostRequests.h"
 

@@ -8,7 +8,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg0300Inventory.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"
 

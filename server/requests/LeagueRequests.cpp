@@ -8,7 +8,7 @@
 #include "common/protocol/Msg8100EventRequests.h"
 #include "common/systems/cltEventTimeManager.h"
 #include "common/systems/cltPVPLeagueManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {

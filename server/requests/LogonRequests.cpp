@@ -20,7 +20,7 @@
 #include "platform/CodePage.h"
 #include "NLib/CountrySwitches.h"
 #include "platform/Random.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {

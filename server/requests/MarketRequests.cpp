@@ -18,7 +18,7 @@
 #include "common/systems/cltMarketManager.h"
 #include "common/systems/cltStrInfo.h"
 #include "common/systems/cltTradeOrder.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/HorseMarketRequests.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"

@@ -20,7 +20,7 @@
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltBuyCashItemInfo.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/MakingRequests.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"

@@ -13,7 +13,7 @@
 #include "common/systems/cltMarketManager.h"
 #include "common/systems/cltStrInfo.h"
 #include "platform/SystemTime.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/HorseMarketRequests.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/VillagePostRequests.h"

@@ -19,7 +19,7 @@
 #include "common/systems/cltFeastManager.h"
 #include "common/systems/cltRankManager.h"
 #include "platform/Random.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/VillagePostRequests.h"
 

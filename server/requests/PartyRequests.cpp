@@ -11,7 +11,7 @@
 #include "common/protocol/Msg5800Party.h"
 #include "common/protocol/SentBodies.h"
 #include "common/systems/cltPartyManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/PendingOffers.h"
 #include "server/requests/RequestConventions.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 
 constexpr SI32 kOfferGuildWar = 1;
 

@@ -23,7 +23,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/systems/cltSkillMasterList.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "platform/CodePage.h"
 #include "server/requests/RequestConventions.h"
 

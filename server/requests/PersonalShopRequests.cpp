@@ -20,7 +20,7 @@
 #include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltMinisterMgr.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/MakingRequests.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"

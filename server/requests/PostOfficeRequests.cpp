@@ -30,7 +30,7 @@
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltStrInfo.h"
 #include "platform/CodePage.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/PersonRequests.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"

@@ -18,7 +18,7 @@
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltPrivateTradeManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RepairRequests.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"

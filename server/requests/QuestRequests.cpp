@@ -21,7 +21,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/systems/cltQuestManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {

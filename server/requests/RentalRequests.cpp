@@ -15,7 +15,7 @@
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltRentalManagers.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/VillagePostRequests.h"
 

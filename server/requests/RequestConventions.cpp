@@ -3,7 +3,7 @@
 #include "NLib/Managers.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 
 cltCharServer* GetRequestSender(cltServer* server, SI32 senderId) {
     const cltCharManager* cm = server ? MainManager<cltCharManager>(server) : nullptr;

@@ -16,7 +16,7 @@
 #include "common/protocol/Msg7900EventQuest.h"
 #include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/PersonRequests.h"
 #include "server/requests/RequestConventions.h"
 

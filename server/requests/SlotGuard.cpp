@@ -9,7 +9,7 @@
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {

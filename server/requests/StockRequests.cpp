@@ -21,7 +21,7 @@
 #include "common/systems/cltStockManager.h"
 #include "common/systems/cltStockOfferingManager.h"
 #include "common/systems/cltTradeOrder.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/HorseMarketRequests.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/VillagePostRequests.h"

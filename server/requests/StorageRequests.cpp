@@ -12,7 +12,7 @@
 #include "common/protocol/Msg0300Items.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"
 

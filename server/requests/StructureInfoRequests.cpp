@@ -21,7 +21,7 @@
 #include "common/systems/cltHuntManager.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltStrInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/VillagePostRequests.h"
 

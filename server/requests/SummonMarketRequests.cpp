@@ -15,7 +15,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltOrderMarkets.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/HorseMarketRequests.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/VillagePostRequests.h"

@@ -28,7 +28,7 @@
 #include "common/services/QuestQueries.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "platform/Random.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/HeldItems.h"
 #include "server/requests/RequestConventions.h"
 

@@ -14,7 +14,7 @@
 #include "common/protocol/SentBodies.h"
 #include "common/records/CharSlotInfo.h"
 #include "common/records/cltPersonInfo.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/PendingOffers.h"
 #include "server/requests/RequestConventions.h"
 

@@ -14,7 +14,7 @@
 #include "common/records/cltTradeMerchantNPC.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "platform/SystemTime.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"
 

@@ -17,7 +17,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltWorldMoneyMarket.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 #include "server/requests/SlotGuard.h"
 

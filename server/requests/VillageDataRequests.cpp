@@ -14,7 +14,7 @@
 #include "common/systems/cltOrderMarkets.h"
 #include "common/systems/cltRentalManagers.h"
 #include "common/systems/cltStockManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltRankManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "common/records/PersonLists.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltBlackWarManager.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "server/requests/HeldItems.h"
 #include "server/requests/RequestConventions.h"
 

@@ -14,7 +14,7 @@
 #include "NLib/NRingBuffer.h"
 #include "platform/ErrorSink.h"
 #include "programs/server/ServerRoot.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "tests/support/ConnectedPerson.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/ErrorSink.h"
 #include "programs/server/ServerRoot.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static cltServer* server = [] {

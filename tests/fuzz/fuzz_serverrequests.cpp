@@ -10,7 +10,7 @@
 #include "NLib/Managers.h"
 #include "platform/ErrorSink.h"
 #include "programs/server/ServerRoot.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "tests/fuzz/FuzzMessage.h"
 #include "tests/support/ConnectedPerson.h"
 

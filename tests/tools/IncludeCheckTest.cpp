@@ -104,3 +104,36 @@ TEST(IncludeCheck, TheRootReachesTheDialogsTheClientCoreDoesNot) {
                          "dialogs/social/Chat.cpp:2: includes \"handlers/ChatHandlers.h\" of target handlers, which "
                          "dialogs_social does not link"}));
 }
+
+// A header its folder keeps for itself: its folder and that folder's tests include it; any other
+// file, a test of another folder or a benchmark among them, is refused. The fixture trees under tests/fixtures are
+// no tests.
+TEST(IncludeCheck, AFoldersOwnHeaderIsIncludedByThatFolderAndItsTestsAlone) {
+    testsupport::TempGameFolder dir;
+    for (const char* folder : {"common", "client", "dialogs", "handlers", "programs", "server"})
+        std::filesystem::copy(Fixture() + "/" + folder, dir.Path() + "/" + folder,
+                              std::filesystem::copy_options::recursive);
+    std::ifstream in(Fixture() + "/targets.txt");
+    const std::string base((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    dir.Write("targets.txt", base + "own server/core/Server.h server/core tests/server/core\n");
+    dir.Write("common/records/Record.cpp", "#include \"common/records/Record.h\"\n");
+    dir.Write("programs/server/main.cpp", "int main() { return 0; }\n");
+    const std::string planted = "#include \"server/core/Server.h\"\n";
+    dir.Write("tests/server/core/ServerTest.cpp", planted);
+    dir.Write("tests/server/core/support/Fixture.h", "#pragma once\n" + planted);
+    dir.Write("tests/fixtures/tree/server/Other.cpp", planted);
+    auto lines = Lines(Check(dir.Path() + "/targets.txt", dir.Path()));
+    EXPECT_TRUE(lines.empty()) << testing::PrintToString(lines);
+
+    dir.Write("programs/server/main.cpp", "// the root\n" + planted);
+    dir.Write("tests/server/requests/ChatTest.cpp", planted);
+    dir.Write("tests/server/coreish/Test.cpp", planted);
+    dir.Write("bench/bench_chat.cpp", planted);
+    lines = Lines(Check(dir.Path() + "/targets.txt", dir.Path()));
+    const std::string refused = ": includes \"server/core/Server.h\", which only server/core and tests/server/core include";
+    // the product folders' problems first, then the benchmarks' and the tests'
+    EXPECT_EQ(lines, (std::vector<std::string>{"programs/server/main.cpp:2" + refused,
+                                               "bench/bench_chat.cpp:1" + refused,
+                                               "tests/server/coreish/Test.cpp:1" + refused,
+                                               "tests/server/requests/ChatTest.cpp:1" + refused}));
+}

@@ -31,6 +31,7 @@ struct Manifest {
     std::set<std::string> devices;      // targets that link a device library
     std::map<std::string, Target> targets;
     std::map<std::string, std::string> fileOwner;  // .cpp -> target
+    std::map<std::string, std::set<std::string>> own;  // header -> the only folders that include it
 };
 
 bool ReadManifest(const std::string& path, Manifest& m, std::vector<Problem>& problems) {
@@ -55,6 +56,11 @@ bool ReadManifest(const std::string& path, Manifest& m, std::vector<Problem>& pr
             m.headless.insert(a);
         } else if (kind == "clientside") {
             m.clientSide.insert(a);
+        } else if (kind == "own") {
+            std::set<std::string>& folders = m.own[a];
+            for (const std::string& f : {b, c})
+                if (!f.empty()) folders.insert(f);
+            for (std::string f; ss >> f;) folders.insert(f);
         } else if (kind == "device") {
             m.devices.insert(a);
         } else if (kind == "target") {
@@ -168,6 +174,34 @@ bool DefinesBaseMember(const std::string& line) {
     return line[last] != ';';
 }
 
+// The quoted include of a line, resolved against the root or the including file's folder; empty for
+// a line that includes nothing or a header that does not exist.
+std::string IncludedPath(const fs::path& root, const std::string& file, const std::string& line, std::string& name) {
+    const auto hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line[hash] != '#') return "";
+    std::istringstream ss(line.substr(hash + 1));
+    std::string word;
+    ss >> word;
+    if (word != "include") return "";
+    const auto q1 = line.find('"');
+    const auto q2 = q1 == std::string::npos ? q1 : line.find('"', q1 + 1);
+    if (q2 == std::string::npos) return "";
+    name = line.substr(q1 + 1, q2 - q1 - 1);
+    if (fs::exists(root / name)) return fs::path(name).lexically_normal().generic_string();
+    if (fs::exists(root / Dir(file) / name)) return (fs::path(Dir(file)) / name).lexically_normal().generic_string();
+    return "";
+}
+
+// A header another folder keeps for itself ("own" in the manifest), included from elsewhere.
+void CheckOwn(const Manifest& m, const std::string& file, int n, const std::string& target, const std::string& name,
+              std::vector<Problem>& problems) {
+    auto it = m.own.find(target);
+    if (it == m.own.end() || InFolders(it->second, Dir(file))) return;
+    std::string folders;
+    for (const std::string& f : it->second) folders += (folders.empty() ? "" : " and ") + f;
+    problems.push_back({file, n, "includes \"" + name + "\", which only " + folders + " include"});
+}
+
 bool IsSource(const fs::path& p) {
     const std::string e = p.extension().string();
     return e == ".cpp" || e == ".h" || e == ".hpp" || e == ".cc" || e == ".c";
@@ -264,6 +298,7 @@ std::vector<Problem> Check(const std::string& manifestPath, const std::string& s
                 problems.push_back({file, n, "includes \"" + name + "\", which does not exist"});
                 continue;
             }
+            CheckOwn(m, file, n, target, name, problems);
             if (LayerOf(m, target).empty()) {
                 problems.push_back({file, n, "includes \"" + name + "\", which is outside the product folders"});
                 continue;
@@ -275,6 +310,28 @@ std::vector<Problem> Check(const std::string& manifestPath, const std::string& s
                 problems.push_back({file, n, "includes \"" + name + "\" of target " + used + ", which " + owner +
                                                  " does not link"});
             }
+        }
+    }
+    // The tests and the benchmarks are no layer, but they keep to the headers folders keep for
+    // themselves too (the fixtures are trees of their own).
+    std::vector<std::string> tests;
+    for (const char* folder : {"bench", "tests"}) {
+        if (m.own.empty() || !fs::is_directory(root / folder)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(root / folder)) {
+            const std::string rel = fs::relative(e.path(), root).generic_string();
+            if (e.is_regular_file() && IsSource(e.path()) && rel.compare(0, 15, "tests/fixtures/") != 0)
+                tests.push_back(rel);
+        }
+    }
+    std::sort(tests.begin(), tests.end());
+    for (const std::string& file : tests) {
+        std::ifstream in(root / file);
+        std::string line, name;
+        int n = 0;
+        while (std::getline(in, line)) {
+            ++n;
+            const std::string target = IncludedPath(root, file, line, name);
+            if (!target.empty()) CheckOwn(m, file, n, target, name, problems);
         }
     }
     return problems;

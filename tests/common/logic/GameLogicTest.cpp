@@ -14,7 +14,7 @@
 #include "common/records/TupleRecords.h"
 #include "common/systems/cltVillageSystem.h"
 #include "platform/ErrorSink.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "tests/support/GameFolder.h"
 
 extern "C" {

@@ -5,7 +5,7 @@
 #include "common/logic/StandInManagers.h"
 #include "common/services/NPCGroupQueries.h"
 #include "common/services/RestoreListQueries.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "tests/support/GameFolder.h"
 
 namespace {

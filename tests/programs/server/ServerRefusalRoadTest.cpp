@@ -7,6 +7,7 @@
 #include "common/protocol/Msg0300Items.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
+#include "server/core/cltItemDropManager.h"
 #include "tests/programs/server/InProcessRoad.h"
 #include "tests/support/SampleGameFolder.h"
 

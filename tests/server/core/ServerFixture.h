@@ -25,7 +25,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
-#include "server/core/cltServer.h"
+#include "server/core/ServerApi.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 

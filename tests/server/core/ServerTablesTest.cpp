@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "NLib/NShareBuffer.h"
+#include "server/core/ServerSettings.h"
 #include "tests/server/core/ServerFixture.h"
 #include "tests/support/ConnectedPerson.h"
 

@@ -14,6 +14,7 @@
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg7200Making.h"
+#include "server/core/cltItemDropManager.h"
 #include "tests/common/protocol/SharedLayouts.h"
 #include "tests/server/dbhandlers/DBHandlerFixture.h"
 #include "tests/support/FakeSocialQueries.h"

@@ -19,6 +19,7 @@
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "programs/server/ServerRoot.h"
 #include "server/core/ServerLinks.h"
+#include "server/core/ServerSettings.h"
 #include "tests/net/EchoClient.h"
 #include "tests/peer/PeerScript.h"
 #include "tests/peer/TestPeer.h"

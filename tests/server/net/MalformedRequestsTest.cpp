@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "server/core/ServerSettings.h"
 #include "tests/net/EchoClient.h"
 #include "tests/server/core/ServerFixture.h"
 

@@ -12,6 +12,7 @@
 
 #include "common/protocol/Msg0000Welcome.h"
 #include "platform/Random.h"
+#include "server/core/ServerSettings.h"
 #include "tests/net/EchoClient.h"
 #include "tests/server/core/ServerFixture.h"
 

@@ -4,6 +4,7 @@
 
 #include "common/protocol/AgentMsg.h"
 #include "common/protocol/Msg6800ItemMall.h"
+#include "server/core/ServerSettings.h"
 #include "tests/server/requests/support/RequestHarness.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
+#include "server/core/cltItemDropManager.h"
 #include "tests/server/requests/support/RequestHarness.h"
 #include "tests/support/GiftItems.h"
 

@@ -13,6 +13,7 @@
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg5800Party.h"
 #include "common/systems/cltPartyManager.h"
+#include "server/core/ServerSettings.h"
 #include "server/requests/PartyRequests.h"
 #include "server/requests/PendingOffers.h"
 #include "tests/server/requests/support/RequestHarness.h"
