@@ -143,10 +143,12 @@ struct Percentiles {
     size_t bins[kStepBins] = {};
 };
 
-// The user and system clock ticks of each thread of a process (the thread's name and id).
+// The user and system clock ticks of each thread of a process (the thread's name and id), and the
+// time it was ready to run but waited for a core (ns, the scheduler's own count).
 struct ThreadTime {
     std::string name;
     UI64 user = 0, system = 0;
+    UI64 waitNs = 0;
 };
 std::map<long, ThreadTime> ThreadTimes(pid_t pid) {
     std::map<long, ThreadTime> times;
@@ -168,6 +170,9 @@ std::map<long, ThreadTime> ThreadTimes(pid_t pid) {
         for (int i = 0; i < 11 && rest >> field; ++i) {
         }
         rest >> t.user >> t.system;
+        std::ifstream sched(tasks + "/" + e->d_name + "/schedstat");
+        UI64 runNs = 0;
+        sched >> runNs >> t.waitNs;
         times[std::strtol(e->d_name, nullptr, 10)] = t;
     }
     closedir(dir);
@@ -179,6 +184,7 @@ struct ThreadLoad {
     long id = 0;
     std::string name;
     double user = 0, system = 0;
+    double waiting = 0;  // share of the time spent ready but without a core
 };
 std::vector<ThreadLoad> ThreadLoads(const std::map<long, ThreadTime>& from, const std::map<long, ThreadTime>& to, double seconds) {
     const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
@@ -186,8 +192,10 @@ std::vector<ThreadLoad> ThreadLoads(const std::map<long, ThreadTime>& from, cons
     for (const auto& [id, t] : to) {
         const auto was = from.find(id);
         const UI64 user0 = was == from.end() ? 0 : was->second.user, system0 = was == from.end() ? 0 : was->second.system;
+        const UI64 wait0 = was == from.end() ? 0 : was->second.waitNs;
         ThreadLoad l{id, t.name, static_cast<double>(t.user - user0) / tick / seconds * 100,
-                     static_cast<double>(t.system - system0) / tick / seconds * 100};
+                     static_cast<double>(t.system - system0) / tick / seconds * 100,
+                     static_cast<double>(t.waitNs - wait0) / 1e9 / seconds * 100};
         loads.push_back(l);
     }
     std::sort(loads.begin(), loads.end(), [](const ThreadLoad& a, const ThreadLoad& b) { return a.user + a.system > b.user + b.system; });
@@ -498,7 +506,7 @@ int main(int argc, char** argv) {
     out << ",\n  \"server_cpu_percent\": {\"user\": " << serverUser << ", \"system\": " << serverSystem << ", \"threads\": [";
     for (size_t i = 0; i < serverLoad.size(); ++i)
         out << (i ? ", " : "") << "{\"id\": " << serverLoad[i].id << ", \"name\": \"" << serverLoad[i].name << "\", \"user\": "
-            << serverLoad[i].user << ", \"system\": " << serverLoad[i].system << "}";
+            << serverLoad[i].user << ", \"system\": " << serverLoad[i].system << ", \"waiting_for_a_core\": " << serverLoad[i].waiting << "}";
     out << "]}";
     out << ",\n  \"load_program_cpu_percent\": {\"user\": " << ownUser << ", \"system\": " << ownSystem
         << ", \"busiest_thread\": " << ownBusiest << ", \"shards\": " << players.Shards() << ", \"receive_ring_kb\": " << ring / 1024
@@ -541,7 +549,8 @@ int main(int argc, char** argv) {
     std::printf("\n");
     std::printf("%-28s %.0f %% user, %.0f %% system of a core; busiest threads:", "server CPU", serverUser, serverSystem);
     for (size_t i = 0; i < serverLoad.size() && i < 4; ++i)
-        std::printf(" %s %.0f+%.0f", serverLoad[i].name.c_str(), serverLoad[i].user, serverLoad[i].system);
+        std::printf(" %s %.0f+%.0f (%.0f waiting)", serverLoad[i].name.c_str(), serverLoad[i].user, serverLoad[i].system,
+                    serverLoad[i].waiting);
     std::printf("\n");
     std::printf("%-28s %.0f %% user, %.0f %% system; busiest thread %.0f %% (%d shards, %u KB rings)\n", "load program CPU", ownUser,
                 ownSystem, ownBusiest, players.Shards(), ring / 1024);
