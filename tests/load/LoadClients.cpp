@@ -39,6 +39,8 @@ constexpr UI32 kComeEveryMs = 25;
 // A link that gives no key this long after it was asked for is given up and asked for again.
 constexpr UI32 kKeyWaitMs = 10000;
 constexpr UI32 kConnectAgainMs = 1000;
+// A shard's passes: a player's pace is a second, and the rings hold what comes between.
+constexpr UI32 kPassSleepMs = 4;
 // A spread player walks this far about its own tile (within its cell).
 constexpr SI32 kRoam = 2;
 
@@ -468,7 +470,7 @@ void LoadClients::Start(const char* host, UI16 port, bool play, const UI32 fault
             platform::NameThisThread("load shard");
             while (!m_stop.load()) {
                 Pass(k, platform::GetMilliseconds(), host, port, play, faultAt);
-                platform::SleepMs(1);
+                platform::SleepMs(kPassSleepMs);
             }
         });
 }
@@ -526,6 +528,17 @@ bool LoadClients::Owed(const Player& speaker, const Player& listener) const {
     if (!m_spread) return true;
     return speaker.homeMap == listener.homeMap &&
            SightGrid::InSight(SightGrid::CellOf(speaker.homeX, speaker.homeY), SightGrid::CellOf(listener.homeX, listener.homeY));
+}
+
+double LoadClients::MeanInSight() const {
+    auto live = [](const Player& p) { return p.fault == Fault::None && p.entered; };
+    UI64 pairs = 0, players = 0;
+    for (const Player& a : m_players) {
+        if (!live(a)) continue;
+        ++players;
+        for (const Player& b : m_players) pairs += &a != &b && live(b) && Owed(a, b);
+    }
+    return players ? static_cast<double>(pairs) / static_cast<double>(players) : 0;
 }
 
 UI64 LoadClients::LostLines() const {

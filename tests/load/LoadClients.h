@@ -101,6 +101,8 @@ public:
     // The chat lines of live speakers that a live client in the speaker's sight (the speaker
     // included) did not get.
     UI64 LostLines() const;
+    // How many other sound players each sound player has in sight, on the mean.
+    double MeanInSight() const;
     // Live (not faulty) players whose link closed.
     SI32 DroppedLive() const;
 

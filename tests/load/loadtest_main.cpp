@@ -511,7 +511,7 @@ int main(int argc, char** argv) {
     out << ",\n  \"load_program_cpu_percent\": {\"user\": " << ownUser << ", \"system\": " << ownSystem
         << ", \"busiest_thread\": " << ownBusiest << ", \"shards\": " << players.Shards() << ", \"receive_ring_kb\": " << ring / 1024
         << "}";
-    out << ",\n  \"maps\": " << o.maps << ",\n  \"connect_retries\": " << players.ConnectRetries()
+    out << ",\n  \"maps\": " << o.maps << ",\n  \"players_in_sight_mean\": " << players.MeanInSight() << ",\n  \"connect_retries\": " << players.ConnectRetries()
         << ",\n  \"links_without_key\": " << keyless << ",\n  \"never_entered_by_stage\": {\"idle\": "
         << stuck[static_cast<size_t>(load::Stage::Idle)] << ", \"connecting\": " << stuck[static_cast<size_t>(load::Stage::Connecting)]
         << ", \"keyed\": " << stuck[static_cast<size_t>(load::Stage::Keyed)] << ", \"logged_in\": "
@@ -537,6 +537,7 @@ int main(int argc, char** argv) {
 
     std::printf("%-28s %s\n", "clients (entered)", (std::to_string(o.clients) + " (" + std::to_string(entered) + ")").c_str());
     std::printf("%-28s %.1f s\n", "play", playSeconds);
+    std::printf("%-28s %d maps, %.0f other players in sight on the mean\n", "spread", o.maps, players.MeanInSight());
     std::printf("%-28s %.2f / %.2f ms (max %.2f, period %.0f, %zu frames)\n", "frame step median / p99", steps.median,
                 steps.p99, steps.max, periodMs, steps.frames);
     std::printf("%-28s %.0f / %.0f\n", "messages/s in / out", static_cast<double>(sent) / playSeconds,
