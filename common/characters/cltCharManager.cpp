@@ -243,7 +243,8 @@ SI32 cltCharManager::ActionAll() {
         }
         // a server character acts on one frame in six (its id's): the others are passed without
         // reading their objects
-        if (server && pclClient && !m_uiForeign[id] && static_cast<SI16>(id) % 6 != static_cast<SI32>(pclClient->uiFrame % 6)) {
+        if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER && !m_uiForeign[id] &&
+            static_cast<SI16>(id) % 6 != static_cast<SI32>(pclClient->uiFrame % 6)) {
             ++p;
             continue;
         }
