@@ -1,6 +1,7 @@
 #include "NLib/NNetThread.h"
 
 #include "platform/Clock.h"
+#include "platform/Process.h"
 
 bool NetStartup() {
     // Sockets need no start-up here; sends never raise SIGPIPE (the platform layer asks for that
@@ -26,7 +27,10 @@ bool NClientNetThread::Start(NSessionPool* pool) {
     m_entries.assign(m_sessions.size() + 1, platform::PollEntry{});
     m_generations.assign(m_sessions.size(), 0);
     m_running = true;
-    m_thread = std::thread([this] { Run(); });
+    m_thread = std::thread([this] {
+        platform::NameThisThread("net client");
+        Run();
+    });
     return true;
 }
 
@@ -100,9 +104,15 @@ bool NIocpServer::Start(NSessionPool* pool, SI32 workers) {
         return false;
     }
     m_pool = pool;
-    for (SI32 i = 0; i < workers; ++i) m_workers.emplace_back([this] { WorkerRun(); });
+    for (SI32 i = 0; i < workers; ++i) m_workers.emplace_back([this] {
+        platform::NameThisThread("net worker");
+        WorkerRun();
+    });
     m_running = true;
-    m_manager = std::thread([this] { ManagerRun(); });
+    m_manager = std::thread([this] {
+        platform::NameThisThread("net manager");
+        ManagerRun();
+    });
     return true;
 }
 
@@ -193,7 +203,10 @@ bool NListener::Start(NSessionPool* acceptor, UI16 port) {
     }
     m_commandEvent.Drain();
     m_started = true;
-    m_thread = std::thread([this] { Run(); });
+    m_thread = std::thread([this] {
+        platform::NameThisThread("net listener");
+        Run();
+    });
     return true;
 }
 

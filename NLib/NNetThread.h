@@ -104,7 +104,10 @@ enum : SI32 {
 class NListener {
 public:
     static constexpr int kBacklog = 200;
-    static constexpr int kAcceptedSendBuffer = 16 * 1024;  // an accepted socket's kernel send buffer
+    // An accepted socket's kernel send buffer: small enough that a peer that stops reading fills its
+    // session's send ring within seconds, large enough not to throttle a stream (16 KB did, by
+    // eight times on loopback; 64 KB streams as fast as the kernel's own sizing).
+    static constexpr int kAcceptedSendBuffer = 64 * 1024;
     static constexpr SI32 kCommandRoom = 32;
 
     NListener() = default;

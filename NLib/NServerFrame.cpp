@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/Clock.h"
+#include "platform/Process.h"
 
 NServerFrame::NServerFrame() : m_listener(std::make_unique<NListener>()), m_iocp(std::make_unique<NIocpServer>()) {
     NetStartup();
@@ -19,7 +20,10 @@ NServerFrame::~NServerFrame() {
 bool NServerFrame::Start() {
     if (m_running || m_thread.joinable()) return false;
     m_running = true;
-    m_thread = std::thread([this] { Run(); });
+    m_thread = std::thread([this] {
+        platform::NameThisThread("frame");
+        Run();
+    });
     return true;
 }
 

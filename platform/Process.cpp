@@ -1,6 +1,7 @@
 #include "platform/Process.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -44,6 +45,12 @@ bool HasProgramEnded(int pid) {
     do done = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
     while (done < 0 && errno == EINTR);
     return done != 0;  // the child, or an error: no such child of ours
+}
+
+void NameThisThread(const char* name) {
+    char kept[16] = {};
+    std::strncpy(kept, name, sizeof kept - 1);
+    pthread_setname_np(pthread_self(), kept);
 }
 
 }  // namespace platform

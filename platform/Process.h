@@ -12,5 +12,7 @@ bool StartProgram(const std::string& file, const std::vector<std::string>& args,
                   std::string* error, int* pid = nullptr);
 // Whether a program this process started has ended (it is then reaped); true for an unknown id.
 bool HasProgramEnded(int pid);
+// Names the calling thread as the system lists it (at most 15 characters kept).
+void NameThisThread(const char* name);
 
 }  // namespace platform

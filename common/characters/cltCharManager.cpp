@@ -241,6 +241,13 @@ SI32 cltCharManager::ActionAll() {
             ++p;
             continue;
         }
+        // a server character acts on one frame in six (its id's): the others are passed without
+        // reading their objects
+        if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER && !m_uiForeign[id] &&
+            static_cast<SI16>(id) % 6 != static_cast<SI32>(pclClient->uiFrame % 6)) {
+            ++p;
+            continue;
+        }
         cltCharCommon* c = m_pclChar[id];
         if (c->CharOrder() != 0) {
             ++p;

@@ -7,10 +7,19 @@
 // (SIGSTOP) for G seconds in the middle of the play and then goes on (SIGCONT): the run then also
 // fails unless every request the server's database link took arrived at the peer exactly as many
 // times, and every sound player's person had its position saved after the gap and was logged out.
+// With --maps M the players are spread over M maps (the village and M - 1 fields of its picture),
+// scattered over each and walking about their own tiles; else all walk on the village square, in
+// sight of each other. The players run on --shards pools, each with its connection thread and its
+// driving thread (one per 250 players unless given), each link with a receive ring of --ring KB.
 //   vardun_loadtest [--clients N] [--seconds S] [--drops K] [--cuts K] [--deafs K] [--work DIR]
 //                   [--report FILE] [--workers W] [--require-p99] [--seed N] [--db-gap G]
+//                   [--maps M] [--shards K] [--ring KB] [--p99-goal MS] [--max-goal MS]
+// With --p99-goal or --max-goal the run also fails when the frame step's 99th percentile reaches,
+// or its largest step exceeds, the goal.
+#include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +28,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +44,8 @@ struct Options {
     SI32 drops = 2, cuts = 2, deafs = 2;
     SI32 workers = 2;
     SI32 dbGap = 0;
+    SI32 maps = 1, shards = 0, ringKb = 0;
+    SI32 p99Goal = 0, maxGoal = 0;
     UI32 seed = 1;
     bool requireP99 = false;
     std::string work = "loadtest";
@@ -53,7 +65,12 @@ bool ParseOptions(int argc, char** argv, Options* o) {
             return true;
         };
         SI32 seed = 0;
-        if (a == "--clients" ? number(&o->clients, 1, 2990)
+        if (a == "--clients" ? number(&o->clients, 1, 2999)
+            : a == "--maps"    ? number(&o->maps, 1, 51)
+            : a == "--shards"  ? number(&o->shards, 1, 64)
+            : a == "--ring"    ? number(&o->ringKb, 16, 16384)
+            : a == "--p99-goal" ? number(&o->p99Goal, 1, 10000)
+            : a == "--max-goal" ? number(&o->maxGoal, 1, 10000)
             : a == "--seconds" ? number(&o->seconds, 1, 3600)
             : a == "--drops"   ? number(&o->drops, 0, 100)
             : a == "--cuts"    ? number(&o->cuts, 0, 100)
@@ -116,10 +133,74 @@ void RaiseFileLimit() {
     }
 }
 
+// The frame step's histogram: frames whose step (ms) lies below each bound, the last open.
+constexpr double kStepBounds[] = {1, 2, 5, 10, 25, 50, 100};
+constexpr size_t kStepBins = sizeof kStepBounds / sizeof kStepBounds[0] + 1;
+
 struct Percentiles {
     size_t frames = 0;
     double median = 0, p99 = 0, max = 0;
+    size_t bins[kStepBins] = {};
 };
+
+// The user and system clock ticks of each thread of a process (the thread's name and id), and the
+// time it was ready to run but waited for a core (ns, the scheduler's own count).
+struct ThreadTime {
+    std::string name;
+    UI64 user = 0, system = 0;
+    UI64 waitNs = 0;
+};
+std::map<long, ThreadTime> ThreadTimes(pid_t pid) {
+    std::map<long, ThreadTime> times;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir) return times;
+    while (dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.') continue;
+        std::ifstream in(tasks + "/" + e->d_name + "/stat");
+        std::string line;
+        std::getline(in, line);
+        const size_t open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        ThreadTime t;
+        t.name = line.substr(open + 1, close - open - 1);
+        // after the name: state, then fields 4 to 13, then utime and stime
+        std::istringstream rest(line.substr(close + 2));
+        std::string field;
+        for (int i = 0; i < 11 && rest >> field; ++i) {
+        }
+        rest >> t.user >> t.system;
+        std::ifstream sched(tasks + "/" + e->d_name + "/schedstat");
+        UI64 runNs = 0;
+        sched >> runNs >> t.waitNs;
+        times[std::strtol(e->d_name, nullptr, 10)] = t;
+    }
+    closedir(dir);
+    return times;
+}
+
+// Each thread's share of a core (user, system) between two readings over the seconds.
+struct ThreadLoad {
+    long id = 0;
+    std::string name;
+    double user = 0, system = 0;
+    double waiting = 0;  // share of the time spent ready but without a core
+};
+std::vector<ThreadLoad> ThreadLoads(const std::map<long, ThreadTime>& from, const std::map<long, ThreadTime>& to, double seconds) {
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::vector<ThreadLoad> loads;
+    for (const auto& [id, t] : to) {
+        const auto was = from.find(id);
+        const UI64 user0 = was == from.end() ? 0 : was->second.user, system0 = was == from.end() ? 0 : was->second.system;
+        const UI64 wait0 = was == from.end() ? 0 : was->second.waitNs;
+        ThreadLoad l{id, t.name, static_cast<double>(t.user - user0) / tick / seconds * 100,
+                     static_cast<double>(t.system - system0) / tick / seconds * 100,
+                     static_cast<double>(t.waitNs - wait0) / 1e9 / seconds * 100};
+        loads.push_back(l);
+    }
+    std::sort(loads.begin(), loads.end(), [](const ThreadLoad& a, const ThreadLoad& b) { return a.user + a.system > b.user + b.system; });
+    return loads;
+}
 
 // The frame log's step times (µs) of the frames between the two clocks.
 Percentiles FrameSteps(const std::string& path, UI32 from, UI32 to) {
@@ -136,11 +217,19 @@ Percentiles FrameSteps(const std::string& path, UI32 from, UI32 to) {
     p.frames = steps.size();
     if (steps.empty()) return p;
     std::sort(steps.begin(), steps.end());
+    for (const double step : steps)
+        ++p.bins[static_cast<size_t>(std::upper_bound(std::begin(kStepBounds), std::end(kStepBounds), step) - std::begin(kStepBounds))];
     auto at = [&](double q) { return steps[std::min(steps.size() - 1, static_cast<size_t>(q * static_cast<double>(steps.size())))]; };
     p.median = at(0.5);
     p.p99 = at(0.99);
     p.max = steps.back();
     return p;
+}
+
+std::string FormatMs(double ms) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", ms);
+    return text;
 }
 
 size_t CountLines(const std::string& path, const char* text) {
@@ -151,14 +240,16 @@ size_t CountLines(const std::string& path, const char* text) {
     return n;
 }
 
-// Passes of the players (and the children's lines) until done holds or the time is up.
+// The players' passes on their threads (and the children's lines here) until done holds or the
+// time is up.
 template <class Done, class Lines>
-void Run(load::LoadClients& players, UI16 port, bool play, UI32 faultAt[3], UI32 until, Done&& done, Lines&& lines) {
+void Run(load::LoadClients& players, UI16 port, bool play, const UI32 faultAt[3], UI32 until, Done&& done, Lines&& lines) {
+    players.Start("127.0.0.1", port, play, faultAt);
     while (!done() && static_cast<SI32>(until - platform::GetMilliseconds()) > 0) {
-        players.Pass(platform::GetMilliseconds(), "127.0.0.1", port, play, faultAt);
         lines();
-        platform::SleepMs(1);
+        platform::SleepMs(2);
     }
+    players.Stop();
 }
 
 }  // namespace
@@ -178,7 +269,7 @@ int main(int argc, char** argv) {
     fs::remove(frameLog, ec);
     {
         echo::ChildProcess writer;
-        if (!writer.Start(VARDUN_SAMPLE_FOLDER_PATH, {folder, "--server"}) || writer.Finish() != 0) {
+        if (!writer.Start(VARDUN_SAMPLE_FOLDER_PATH, {folder, "--server", std::to_string(o.maps - 1)}) || writer.Finish() != 0) {
             std::fprintf(stderr, "the sample server folder could not be written\n");
             return 2;
         }
@@ -196,7 +287,8 @@ int main(int argc, char** argv) {
     bool tallyRead = false;
     int dbConnects = 0;
     Child db;
-    if (!db.Start(VARDUN_DBPEER_PATH, {"--folder", accounts, "--accounts", std::to_string(o.clients), "--report", "--tally",
+    if (!db.Start(VARDUN_DBPEER_PATH, {"--folder", accounts, "--accounts", std::to_string(o.clients), "--maps",
+                                       std::to_string(o.maps), "--report", "--tally",
                                        "--max-seconds", std::to_string(lifeSeconds), "--script",
                                        std::string(VARDUN_DBPEER_FIXTURES) + "/saves.txt"})) {
         std::fprintf(stderr, "the database manager's peer could not be started\n");
@@ -272,7 +364,13 @@ int main(int argc, char** argv) {
     const pid_t pid = server.Process().Pid();
     const long rssIdle = RssKb(pid);
 
-    load::LoadClients players(o.clients, o.drops, o.cuts, o.deafs, o.seed);
+    // the receive ring holds the make records of everyone coming into sight at once (about 100
+    // bytes each), whole person records besides
+    const SI32 inSight = o.maps > 1 ? o.clients / o.maps : o.clients;
+    const UI32 ring = o.ringKb > 0 ? static_cast<UI32>(o.ringKb) * 1024
+                                   : std::max<UI32>(128 * 1024, static_cast<UI32>(inSight) * 256 + 64 * 1024);
+    const SI32 shards = o.shards > 0 ? o.shards : std::max<SI32>(1, (o.clients + 249) / 250);
+    load::LoadClients players(o.clients, o.drops, o.cuts, o.deafs, o.seed, shards, ring, o.maps > 1);
     players.SetMaxLines(static_cast<UI32>(o.clients) * (static_cast<UI32>(o.seconds) / 7 + 2));
     UI32 faultAt[3] = {};
     const UI32 loginStart = platform::GetMilliseconds();
@@ -302,8 +400,12 @@ int main(int argc, char** argv) {
         gapEnd = gapStart + static_cast<UI32>(o.dbGap) * 1000;
     }
     const UI64 sent0 = players.Sent(), received0 = players.Received();
+    const UI64 bytesSent0 = players.BytesSent(), bytesReceived0 = players.BytesReceived();
+    const auto serverTimes0 = ThreadTimes(pid), ownTimes0 = ThreadTimes(getpid());
     Run(players, static_cast<UI16>(port), true, faultAt, playStart + playMs, [] { return false; }, lines);
     const UI32 playEnd = platform::GetMilliseconds();
+    const auto serverTimes1 = ThreadTimes(pid), ownTimes1 = ThreadTimes(getpid());
+    const UI64 bytesIn = players.BytesSent() - bytesSent0, bytesOut = players.BytesReceived() - bytesReceived0;
     if (gapBegun && !gapOver) kill(db.Process().Pid(), SIGCONT);
     const UI64 sent = players.Sent() - sent0, received = players.Received() - received0;
     Run(players, static_cast<UI16>(port), false, faultAt, playEnd + 3000, [] { return false; }, lines);
@@ -336,6 +438,7 @@ int main(int argc, char** argv) {
     const long long missing = dbSent >= 0 && arrived >= 0 && dbSent > arrived ? dbSent - arrived : 0;
     const double periodMs = 1000.0 / 20.0;
     const std::string errorLog = folder + "/Config/ErrorLog.log";
+
     const size_t shortLines = CountLines(errorLog, "ShortMsgFromClient Cmd:240");
     const size_t ringFullLines = CountLines(errorLog, "the link is closed");
 
@@ -356,6 +459,24 @@ int main(int argc, char** argv) {
     const SI32 neverEntered = static_cast<SI32>(std::count_if(players.Players().begin(), players.Players().end(),
                                                              [](const load::Player& p) { return !p.entered; }));
     const double playSeconds = static_cast<double>(playEnd - playStart) / 1000.0;
+    const std::vector<ThreadLoad> serverLoad = ThreadLoads(serverTimes0, serverTimes1, playSeconds);
+    const std::vector<ThreadLoad> ownLoad = ThreadLoads(ownTimes0, ownTimes1, playSeconds);
+    auto total = [](const std::vector<ThreadLoad>& loads) {
+        double user = 0, system = 0;
+        for (const ThreadLoad& l : loads) user += l.user, system += l.system;
+        return std::make_pair(user, system);
+    };
+    const auto [serverUser, serverSystem] = total(serverLoad);
+    const auto [ownUser, ownSystem] = total(ownLoad);
+    double ownBusiest = 0;
+    for (const ThreadLoad& l : ownLoad) ownBusiest = std::max(ownBusiest, l.user + l.system);
+    // the players that never came in, by the stage they stopped at
+    SI32 stuck[static_cast<size_t>(load::Stage::Gone) + 1] = {};
+    SI32 keyless = 0;
+    for (const load::Player& p : players.Players()) {
+        if (!p.entered) ++stuck[static_cast<size_t>(p.stage)];
+        keyless += p.keyless;
+    }
     const double perSessionKb = entered > 0 ? static_cast<double>(rssEntered - rssIdle) / entered : 0;
 
     const bool linesOk = lost == 0 && !players.LineSpeakers().empty();
@@ -363,9 +484,10 @@ int main(int argc, char** argv) {
     const bool faultsOk = faultyDropped == faulty && faultySaved == faulty && shortLines >= static_cast<size_t>(o.cuts) &&
                           ringFullLines >= static_cast<size_t>(o.deafs);
     const bool p99Ok = steps.frames > 0 && steps.p99 < periodMs;
+    const bool goalsOk = steps.frames > 0 && (o.p99Goal == 0 || steps.p99 <= o.p99Goal) && (o.maxGoal == 0 || steps.max < o.maxGoal);
     const bool gapOk = o.dbGap == 0 || (dbSent >= 0 && arrived == dbSent && savedAfterGap == soundEntered &&
                                         loggedOutAtEnd == soundEntered);
-    const bool pass = linesOk && dropsOk && faultsOk && gapOk && stopCode == 0 && (!o.requireP99 || p99Ok);
+    const bool pass = linesOk && dropsOk && faultsOk && gapOk && stopCode == 0 && (!o.requireP99 || p99Ok) && goalsOk;
 
     std::ofstream out(report);
     out << "{\n  \"clients\": " << o.clients << ",\n  \"seconds\": " << o.seconds << ",\n  \"entered\": " << entered
@@ -374,6 +496,27 @@ int main(int argc, char** argv) {
         << ",\n  \"frame_step_p99_ms\": " << steps.p99 << ",\n  \"frame_step_max_ms\": " << steps.max
         << ",\n  \"messages_in_per_s\": " << static_cast<double>(sent) / playSeconds
         << ",\n  \"messages_out_per_s\": " << static_cast<double>(received) / playSeconds
+        << ",\n  \"bytes_in_per_s\": " << static_cast<double>(bytesIn) / playSeconds
+        << ",\n  \"bytes_out_per_s\": " << static_cast<double>(bytesOut) / playSeconds;
+    out << ",\n  \"frame_step_histogram_ms\": {";
+    for (size_t i = 0; i < kStepBins; ++i)
+        out << (i ? ", " : "") << "\"" << (i < kStepBins - 1 ? "<" + FormatMs(kStepBounds[i]) : ">=" + FormatMs(kStepBounds[i - 1]))
+            << "\": " << steps.bins[i];
+    out << "}";
+    out << ",\n  \"server_cpu_percent\": {\"user\": " << serverUser << ", \"system\": " << serverSystem << ", \"threads\": [";
+    for (size_t i = 0; i < serverLoad.size(); ++i)
+        out << (i ? ", " : "") << "{\"id\": " << serverLoad[i].id << ", \"name\": \"" << serverLoad[i].name << "\", \"user\": "
+            << serverLoad[i].user << ", \"system\": " << serverLoad[i].system << ", \"waiting_for_a_core\": " << serverLoad[i].waiting << "}";
+    out << "]}";
+    out << ",\n  \"load_program_cpu_percent\": {\"user\": " << ownUser << ", \"system\": " << ownSystem
+        << ", \"busiest_thread\": " << ownBusiest << ", \"shards\": " << players.Shards() << ", \"receive_ring_kb\": " << ring / 1024
+        << "}";
+    out << ",\n  \"maps\": " << o.maps << ",\n  \"players_in_sight_mean\": " << players.MeanInSight() << ",\n  \"connect_retries\": " << players.ConnectRetries()
+        << ",\n  \"links_without_key\": " << keyless << ",\n  \"never_entered_by_stage\": {\"idle\": "
+        << stuck[static_cast<size_t>(load::Stage::Idle)] << ", \"connecting\": " << stuck[static_cast<size_t>(load::Stage::Connecting)]
+        << ", \"keyed\": " << stuck[static_cast<size_t>(load::Stage::Keyed)] << ", \"logged_in\": "
+        << stuck[static_cast<size_t>(load::Stage::LoggedIn)] << ", \"selected\": " << stuck[static_cast<size_t>(load::Stage::Selected)]
+        << ", \"gone\": " << stuck[static_cast<size_t>(load::Stage::Gone)] << "}"
         << ",\n  \"rss_idle_kb\": " << rssIdle << ",\n  \"rss_entered_kb\": " << rssEntered << ",\n  \"rss_end_kb\": " << rssEnd
         << ",\n  \"memory_per_session_kb\": " << perSessionKb << ",\n  \"chat_lines\": " << players.LineSpeakers().size()
         << ",\n  \"lost_messages\": " << lost << ",\n  \"live_sessions_dropped\": " << droppedLive + soundLoggedOut
@@ -394,11 +537,26 @@ int main(int argc, char** argv) {
 
     std::printf("%-28s %s\n", "clients (entered)", (std::to_string(o.clients) + " (" + std::to_string(entered) + ")").c_str());
     std::printf("%-28s %.1f s\n", "play", playSeconds);
+    std::printf("%-28s %d maps, %.0f other players in sight on the mean\n", "spread", o.maps, players.MeanInSight());
     std::printf("%-28s %.2f / %.2f ms (max %.2f, period %.0f, %zu frames)\n", "frame step median / p99", steps.median,
                 steps.p99, steps.max, periodMs, steps.frames);
     std::printf("%-28s %.0f / %.0f\n", "messages/s in / out", static_cast<double>(sent) / playSeconds,
                 static_cast<double>(received) / playSeconds);
-    std::printf("%-28s %d\n", "sessions refused", neverEntered);
+    std::printf("%-28s %.0f / %.0f KB\n", "bytes/s in / out", static_cast<double>(bytesIn) / playSeconds / 1024,
+                static_cast<double>(bytesOut) / playSeconds / 1024);
+    std::printf("%-28s", "frame steps (ms)");
+    for (size_t i = 0; i < kStepBins; ++i)
+        std::printf(" %s%s:%zu", i < kStepBins - 1 ? "<" : ">=", FormatMs(kStepBounds[i < kStepBins - 1 ? i : i - 1]).c_str(), steps.bins[i]);
+    std::printf("\n");
+    std::printf("%-28s %.0f %% user, %.0f %% system of a core; busiest threads:", "server CPU", serverUser, serverSystem);
+    for (size_t i = 0; i < serverLoad.size() && i < 4; ++i)
+        std::printf(" %s %.0f+%.0f (%.0f waiting)", serverLoad[i].name.c_str(), serverLoad[i].user, serverLoad[i].system,
+                    serverLoad[i].waiting);
+    std::printf("\n");
+    std::printf("%-28s %.0f %% user, %.0f %% system; busiest thread %.0f %% (%d shards, %u KB rings)\n", "load program CPU", ownUser,
+                ownSystem, ownBusiest, players.Shards(), ring / 1024);
+    std::printf("%-28s %d (%llu connect retries, %d links without a key)\n", "sessions refused", neverEntered,
+                static_cast<unsigned long long>(players.ConnectRetries()), keyless);
     std::printf("%-28s %.0f KB\n", "memory per session", perSessionKb);
     std::printf("%-28s %llu of %zu lines\n", "lost messages", static_cast<unsigned long long>(lost), players.LineSpeakers().size());
     std::printf("%-28s %d\n", "sound sessions dropped", droppedLive + soundLoggedOut);

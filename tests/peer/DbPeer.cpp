@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <numeric>
 #include <cctype>
 #include <cstdlib>
 #include <cstdio>
@@ -333,7 +334,7 @@ bool DbStore::Write(const DbAccount& account) {
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why) {
+bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why, SI32 maps) {
     std::lock_guard lock(m_lock);
     m_folder = folder;
     std::error_code error;
@@ -379,6 +380,12 @@ bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why) {
     const auto distance = [](const std::pair<SI16, SI16>& t) { return std::max(std::abs(t.first - 32), std::abs(t.second - 34)); };
     std::stable_sort(tiles.begin(), tiles.end(), [&](const auto& l, const auto& r) { return distance(l) < distance(r); });
     size_t nextTile = 0;
+    // over several maps the persons take turns and scatter over each map's tiles (a stride prime to
+    // the tile count), as players spread over the world
+    std::vector<size_t> nextOnMap(static_cast<size_t>(std::max<SI32>(maps, 1)), 0);
+    size_t stride = 1;
+    if (maps > 1)
+        for (stride = tiles.size() / 3 + 1; std::gcd(stride, tiles.size()) != 1;) ++stride;
     for (SI32 i = 1; i <= extra; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "load%04d", static_cast<int>(i));
@@ -387,10 +394,14 @@ bool DbStore::Open(const std::string& folder, SI32 extra, std::string* why) {
         a.name = name;
         a.number = kLoadFirstNumber + i - 1;
         if (m_accounts.count(a.number)) return *why = std::string("account number of ") + name + " is used", false;
-        if (nextTile == tiles.size()) return *why = "the village has no free tile left", false;
-        const auto [x, y] = tiles[nextTile++];
+        const size_t map = static_cast<size_t>((i - 1) % std::max<SI32>(maps, 1));
+        size_t& taken = maps > 1 ? nextOnMap[map] : nextTile;
+        if (taken == tiles.size()) return *why = "the village has no free tile left", false;
+        const auto [x, y] = tiles[maps > 1 ? taken * stride % tiles.size() : taken];
+        ++taken;
         name[0] = 'L';
         a.slots[0] = Person(m_nextPersonId++, name, static_cast<UI16>(5 + i % 4), x, y, 10);
+        a.slots[0].map = static_cast<SI16>(kVillageMap + static_cast<SI32>(map));
         a.slots[0].money = 2000;
         if (!Write(a)) return *why = "cannot write to " + folder, false;
         m_accounts[a.number] = std::move(a);

@@ -66,9 +66,10 @@ struct DbAccount {
 class DbStore {
 public:
     // Reads the folder (made when missing); the sample account when it holds none, then `extra`
-    // accounts "load0001".. each with one person in the sample village, on tiles of their own. False
-    // with the reason when the folder cannot be read or written or a file does not parse.
-    bool Open(const std::string& folder, SI32 extra, std::string* why);
+    // accounts "load0001".. each with one person in the sample village, on tiles of their own (with
+    // maps above 1, in turn on maps 1 to maps, scattered over each). False with the reason when the
+    // folder cannot be read or written or a file does not parse.
+    bool Open(const std::string& folder, SI32 extra, std::string* why, SI32 maps = 1);
 
     // The account number of a name (the sample account's for a name the folder does not know).
     SI32 AccountNumber(const std::string& name);

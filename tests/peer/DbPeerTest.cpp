@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
+#include <tuple>
 
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
@@ -35,10 +37,10 @@ T As(const std::vector<UI8>& answer) {
 class DbPeerTest : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
-    void Open(SI32 extra = 0) {
+    void Open(SI32 extra = 0, SI32 maps = 1) {
         store = std::make_unique<peer::DbStore>();
         std::string why;
-        ASSERT_TRUE(store->Open(dir.Path() + "/db", extra, &why)) << why;
+        ASSERT_TRUE(store->Open(dir.Path() + "/db", extra, &why, maps)) << why;
         db = std::make_unique<peer::DbPeer>(*store);
     }
     std::vector<UI8> Ask(const std::vector<UI8>& msg, peer::Link link = peer::Link::Db1) {
@@ -228,6 +230,25 @@ TEST_F(DbPeerTest, GeneratedAccountsStandOnFreeTilesOfTheirOwnAndAreKeptAcrossRu
     EXPECT_EQ(List(10001).clBI[0].GetX(), 20);
     EXPECT_NE(List(10301).clBI[0].clPerson.GetPersonID(), 0);
     EXPECT_EQ(List(10302).clBI[0].clPerson.GetPersonID(), 0);
+}
+
+// Over several maps the persons take turns, each on a free tile no other person of its map holds,
+// scattered over the map rather than packed around the square.
+TEST_F(DbPeerTest, GeneratedAccountsOverSeveralMapsTakeTurnsOnFreeTilesOfTheirOwn) {
+    constexpr SI32 kMaps = 3, kCount = 900;
+    Open(kCount, kMaps);
+    std::set<std::tuple<SI16, SI16, SI16>> tiles;
+    SI32 far = 0;
+    for (SI32 i = 0; i < kCount; ++i) {
+        const cltBasicInfo& bi = List(10001 + i).clBI[0];
+        ASSERT_NE(bi.clPerson.GetPersonID(), 0) << i;
+        EXPECT_EQ(bi.GetMapIndex(), 1 + i % kMaps) << i;
+        EXPECT_TRUE(testsupport::SampleVillageTileFree(bi.GetX(), bi.GetY()));
+        EXPECT_TRUE(tiles.insert({bi.GetMapIndex(), bi.GetX(), bi.GetY()}).second) << bi.GetX() << "," << bi.GetY();
+        // the first few of each map already reach beyond the square
+        if (i < 10 * kMaps) far += std::max(std::abs(bi.GetX() - 32), std::abs(bi.GetY() - 34)) > 12;
+    }
+    EXPECT_GE(far, 10);
 }
 
 TEST(DbStoreText, AnAccountReadsBackAsWrittenAndABadLineIsNamed) {

@@ -1,7 +1,7 @@
 // The database manager's test peer as a program, for the game server program:
-//   vardun_dbpeer --folder DIR [--accounts N] [--script FILE]... [--report] [--tally] [--max-seconds N]
+//   vardun_dbpeer --folder DIR [--accounts N] [--maps M] [--script FILE]... [--report] [--tally] [--max-seconds N]
 // Keeps the accounts of DIR (the sample account made when missing, N generated accounts
-// "load0001".. beside it) and answers the server's database sessions and front-server checks from
+// "load0001".. beside it, over maps 1 to M) and answers the server's database sessions and front-server checks from
 // them; the standing rules of the start-up answers and the pings, then those of each --script, answer
 // the rest. Prints "PORTS <database base port> <second database link> <log database> <master>
 // <front> <trade>" once it listens (the game server's --db-port, --db2-port, --logdb-port,
@@ -52,7 +52,7 @@ int Fail(const std::string& why, int code) {
 
 int main(int argc, char** argv) {
     std::string folder, scriptText;
-    SI32 accounts = 0;
+    SI32 accounts = 0, maps = 1;
     UI32 maxSeconds = 0;
     bool report = false, read = true, tally = false;
     const std::string fixtures = testsupport::FixturePath("dbpeer");
@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
             folder = argv[++i];
         } else if (!std::strcmp(argv[i], "--accounts") && more) {
             accounts = static_cast<SI32>(std::strtol(argv[++i], nullptr, 10));
+        } else if (!std::strcmp(argv[i], "--maps") && more) {
+            maps = static_cast<SI32>(std::strtol(argv[++i], nullptr, 10));
         } else if (!std::strcmp(argv[i], "--script") && more) {
             read = ReadScript(argv[++i], &scriptText) && read;
         } else if (!std::strcmp(argv[i], "--max-seconds") && more) {
@@ -75,12 +77,13 @@ int main(int argc, char** argv) {
             return Fail(std::string("unknown argument ") + argv[i], 2);
         }
     }
-    if (folder.empty() || accounts < 0 || accounts > 9999) return Fail("usage: --folder DIR [--accounts 0..9999]", 2);
+    if (folder.empty() || accounts < 0 || accounts > 9999 || maps < 1 || maps > 51)
+        return Fail("usage: --folder DIR [--accounts 0..9999] [--maps 1..51]", 2);
     peer::Script script;
     std::string why;
     if (!read || !peer::ParseScript(scriptText, &script, &why)) return Fail("script " + (read ? why : "cannot be read"), 2);
     peer::DbStore store;
-    if (!store.Open(folder, accounts, &why)) return Fail(why, 2);
+    if (!store.Open(folder, accounts, &why, maps)) return Fail(why, 2);
 
     std::mutex outLock;
     const auto say = [&](const std::string& line) {

@@ -2457,20 +2457,27 @@ void WriteFieldObjects() {
 // gate is where its dead revive and where a person who logs out dead comes back.
 constexpr int kVillageMapType = 1;
 
-void WriteMapInfo(bool withWaitingMap) {
-    auto row = [](int index, const char* name) {
+void WriteMapInfo(bool withWaitingMap, int fieldMaps = 0) {
+    auto row = [](int index, const std::string& name) {
         return std::to_string(index) + "\t" + name + "\t" + std::to_string(kVillageMapType) +
                "\t0\t0\t0\t0\t1\t0\t-3\t1\t1\t0\t0\t1\t0\t0\t1\t\n";
     };
+    // the fields: maps 2 on, each the village's picture
+    std::string fields, fieldTexts;
+    for (int i = 0; i < fieldMaps; ++i) {
+        const std::string name = "Field" + std::to_string(i + 1);
+        fields += row(kMapIndex + 1 + i, name);
+        fieldTexts += std::to_string(kMapIndex + 1 + i) + "\t" + name + "\t" + name + "\t" + name + "\t" + name + "\t" + name + "\n";
+    }
     WriteTable("Data/MapInfoE.txt",
                "maps\n<data>\nindex\tname\ttype\tvillage\tparent\tminlevel\tmaxlevel\tc5\tc6\tc7\tc8\tc9\tinstance\t"
                "c11\tc12\tmother\tcapacity\tc15\tmusic\n" +
-                   (withWaitingMap ? row(0, "Waiting") : std::string()) + row(kMapIndex, "Village"),
+                   (withWaitingMap ? row(0, "Waiting") : std::string()) + row(kMapIndex, "Village") + fields,
                FileForm::Container);
     WriteTable("TextMgr/MapTextMgr.txt",
                std::string("Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n") +
                    (withWaitingMap ? "0\tWaiting\tWaiting\tWaiting\tWaiting\tWaiting\n" : "") +
-                   "1\tOakridge\tOakridge\tOakridge\tOakridge\tOakridge\n",
+                   "1\tOakridge\tOakridge\tOakridge\tOakridge\tOakridge\n" + fieldTexts,
                FileForm::Container);
 }
 
@@ -3248,12 +3255,12 @@ void WriteHuntingQuest() {
 
 }  // namespace
 
-void WriteSampleServerFolder() {
+void WriteSampleServerFolder(int fieldMaps) {
     WriteSampleGameFolder();
     WriteSampleTradeValues();
     WriteSampleShop();
     WriteKinds(true);
-    WriteMapInfo(true);
+    WriteMapInfo(true, fieldMaps);
     WriteVillageMonsters();
     WriteMonsterDrops();
     WriteHuntingQuest();

@@ -14,8 +14,9 @@ void WriteSampleLauncherFiles();
 // sand set the editor paints and a brush of trees.
 void WriteSampleEditorFolder();
 // The sample game folder as the game server runs in it: also the waiting character's kind (9) and
-// map 0, where a connection's waiting character stands.
-void WriteSampleServerFolder();
+// map 0, where a connection's waiting character stands; fieldMaps more maps (2 on), each the
+// village's picture with nothing on it, for a load spread over several maps.
+void WriteSampleServerFolder(int fieldMaps = 0);
 
 // The server folder's shop: the waiting woman in the village sells, of her list, a potion, a sword
 // and a cloak; with the sample persons' salve and herb these are the goods the sample world prices.

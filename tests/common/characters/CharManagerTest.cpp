@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -284,6 +285,27 @@ TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
         EXPECT_EQ(server->pclSectorCell == nullptr, dead(id)) << id << " the dead leave their cells";
     }
     EXPECT_EQ(cm->GetIDManager()->GetActiveNum(), 4);
+}
+
+// The frame passes a monster that is not on its frame without reading it: each character steps on
+// exactly the frames its own rule (its id modulo 6) names, over two rounds of six and ids of every
+// residue.
+TEST_F(CharManagerTest, ActionAllStepsEachMonsterOnTheFramesOfItsOwnId) {
+    Start(PROGRAMMODE_SERVER);
+    const SI32 ids[] = {3000, 3001, 3002, 3003, 3004, 3005, 8500, 17777, 19999};
+    for (SI32 id : ids) Place(id, id, KIND_WOLF);
+    for (SI32 id : ids) Server(id)->EnterCell();
+    SentAround player(Server(3000), true);  // someone near keeps the monsters awake
+    for (UI32 frame = 0; frame < 12; ++frame) {
+        std::map<SI32, SI32> before;
+        for (SI32 id : ids) before[id] = Server(id)->siStepCount;
+        main->uiFrame = frame;
+        EXPECT_EQ(cm->ActionAll(), 1);
+        for (SI32 id : ids) {
+            const bool own = static_cast<SI16>(cm->GetChar(id)->GetId()) % 6 == static_cast<SI32>(frame % 6);
+            EXPECT_EQ(Server(id)->siStepCount != before[id], own) << id << " on frame " << frame;
+        }
+    }
 }
 
 TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "platform/Paths.h"
 #include "tests/common/map/MapTestSupport.h"
+#include "tests/load/SightGrid.h"
 
 namespace {
 
@@ -240,6 +242,33 @@ TEST_F(MapManagerTest, LoadAllMapsSkipsVillageMapsPast88AndFindsFreeTiles) {
     EXPECT_EQ(maps->GetCurrentMap(), nullptr);
     EXPECT_FALSE(maps->ReloadMapObjects(1));
     EXPECT_FALSE(maps->ReloadMapObjects(400));
+}
+
+// The load program places and walks its spread players by its own copy of the server map's cells:
+// each tile's cell and each pair of cells in sight as the server's grid of a sample-sized map has them.
+TEST_F(MapManagerTest, TheLoadProgramsSightGridIsTheServerMapsAreaGrid) {
+    Start(PROGRAMMODE_SERVER);
+    testsupport::WriteTable("Data/MapTypeInfo.txt", "t\n<data>\nu\tn\tf\n40\tMAPTYPE_FIELD\tField\n", kForm);
+    WriteMapFile("Field", load::SightGrid::kSide, load::SightGrid::kSide);
+    WriteMapInfo({{1, 40}}, "1\ta\n");
+    cltMapManager* maps = Maps();
+    ASSERT_EQ(maps->LoadAllMaps(main.get()), 1);
+    auto* server = dynamic_cast<cltMapServer*>(maps->GetMap(1));
+    ASSERT_NE(server, nullptr);
+    const NSectorGrid* grid = server->GetAreaGrid();
+    std::map<const NSectorCell*, SI32> index;
+    for (SI32 i = 0; i < grid->GetCellCount(); ++i) index[grid->GetCell(i)] = i;
+    for (SI32 y = -1; y <= load::SightGrid::kSide; ++y)
+        for (SI32 x = -1; x <= load::SightGrid::kSide; ++x) {
+            const NSectorCell* cell = grid->CellAt(x, y);
+            ASSERT_EQ(load::SightGrid::CellOf(x, y), cell ? index.at(cell) : -1) << x << "," << y;
+        }
+    for (SI32 a = 0; a < grid->GetCellCount(); ++a) {
+        const NSectorCell* cell = grid->GetCell(a);
+        std::set<SI32> near;
+        for (SI32 n = 0; n < cell->siNeighbourCount; ++n) near.insert(index.at(cell->pclNeighbours[n]));
+        for (SI32 b = 0; b < grid->GetCellCount(); ++b) EXPECT_EQ(load::SightGrid::InSight(a, b), near.count(b) == 1) << a << "," << b;
+    }
 }
 
 TEST_F(MapManagerTest, GateTables) {
