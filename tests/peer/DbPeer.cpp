@@ -110,7 +110,7 @@ DbPerson Person(SI32 id, const char* name, UI16 kind, SI16 x, SI16 y, SI16 level
     p.y = y;
     p.level = level;
     p.life = 100;
-    p.mana = 50;
+    p.mana = 40;  // the classic maximum of its abilities
     return p;
 }
 

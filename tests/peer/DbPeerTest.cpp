@@ -124,6 +124,8 @@ TEST_F(DbPeerTest, AnEmptyFolderHoldsTheSampleAccountWhoseListAndPersonsAreAnswe
         ASSERT_LT(level, ends.size());
         EXPECT_GE(person.clCommon.siExp, ends[level - 1]) << slot;
         EXPECT_LT(person.clCommon.siExp, ends[level]) << slot;
+        // no more mana than the classic maximum of its abilities shows
+        EXPECT_LE(person.clCommon.siMana, 4 * person.clCommon.clBA.siMag) << slot;
     }
     // the empty slot, another account's number: not read
     EXPECT_EQ(Whole(777, 2)->siResult, 0);
