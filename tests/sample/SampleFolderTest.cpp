@@ -125,13 +125,16 @@ TEST_F(SampleFolderTest, TheCreateStepAndTheVillageMapLoadWithoutAReport) {
 }
 
 // What the player holds or can buy in the sample world explains itself without a missing text: a
-// stack, a salve and a herb, shoes, the starting gear, each also in use since its first day.
+// stack, a salve and a herb, shoes, the starting gear and the shop's goods, each also in use since
+// its first day.
 TEST_F(SampleFolderTest, TheSampleItemsExplainThemselvesWithTheirTexts) {
     ASSERT_TRUE(client->Create());
     Reports();
     cltItemManager* items = MainManager<cltItemManager>(client.get());
     ASSERT_NE(items, nullptr);
-    for (const int unique : {2400, testsupport::kSampleGearSword, testsupport::kSampleGearArmour, 5020, 5000}) {
+    std::vector<int> uniques = {2400, testsupport::kSampleGearSword, testsupport::kSampleGearArmour};
+    uniques.insert(uniques.end(), std::begin(testsupport::kSampleShopGoods), std::end(testsupport::kSampleShopGoods));
+    for (const int unique : uniques) {
         for (const bool started : {false, true}) {
             cltItem item;
             std::memset(static_cast<void*>(&item), 0, sizeof item);
