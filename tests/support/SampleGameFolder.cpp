@@ -330,6 +330,9 @@ void WriteKinds(bool withWaitingKind) {
         // the swing: the walking frames played as the attack, the blow landing on the third
         files += std::string(k.name) + "\tANITYPE_ATTACK\t1\t" + file + "\t" + std::to_string(kWalkFrame) + "\t" +
                  std::to_string(kWalkSteps) + "\t2\t2\t0\t-1\t\t0\t1\t\t-1\n";
+        // the fall: the standing frame held for a moment, so that a killed character has its dying
+        files += std::string(k.name) + "\tANITYPE_DYING\t1\t" + file + "\t" + std::to_string(kStandFrame) +
+                 "\t1\t1\t4\t0\t-1\t\t0\t0\t\t-1\n";
         WriteGameFile(file, CharacterSprite(k.number == 30, k.colour));
     }
     WriteTable("Data/kindinfo_Unique.txt", unique, FileForm::Container);
