@@ -281,7 +281,8 @@ TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
             EXPECT_LE(balloonFoot, 5);
             EXPECT_GE(balloonFoot, -10);
         }
-        for (SI32 ani : {ANITYPE_WAIT0, ANITYPE_MOVE}) {
+        // and falls when killed (a kind without its dying reports every frame of the fall)
+        for (SI32 ani : {ANITYPE_WAIT0, ANITYPE_MOVE, ANITYPE_DYING}) {
             auto& animations = const_cast<cltCharAnimationManager&>(info->clCharAniManager);
             ASSERT_NE(animations.GetAnimation(ani), nullptr);
             const SI32 state[3] = {};
