@@ -114,6 +114,8 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
     person->clBI.SetX(static_cast<SI16>(info->GetX()));
     person->clBI.SetY(static_cast<SI16>(info->GetY()));
     person->clBI.SetMapIndex(static_cast<SI16>(info->GetMapIndex()));
+    // the grade is the character's level (its name tag reads it); a grade of 0 counts as level 1
+    person->clIP.clCommon.siLevel = static_cast<SI16>(info->uiLevel < 1 ? 1 : info->uiLevel);
     cltBasicAbility& ba = person->clIP.clCommon.clBA;
     ba.Set(record->clBA.siStr, record->clBA.siDex, record->clBA.siVit, record->clBA.siMag, record->clBA.siHnd,
            record->clBA.siLuk, record->clBA.siWis);

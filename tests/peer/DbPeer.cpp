@@ -111,7 +111,7 @@ DbPerson Person(SI32 id, const char* name, UI16 kind, SI16 x, SI16 y, SI16 level
     p.y = y;
     p.level = level;
     p.life = 100;
-    p.mana = 50;
+    p.mana = 40;  // the classic maximum of its abilities
     return p;
 }
 
@@ -237,10 +237,12 @@ DbAccount SampleAccount() {
     a.name = kSampleName;
     a.number = kSampleNumber;
     a.slots[0] = Person(1, "Aldric", 5, 33, 36, 12);
+    a.slots[0].exp = 7200;  // where the level table's level 12 begins
     a.slots[0].money = 1000;
     a.slots[0].items.push_back({15, 2400, 1, {}});  // a pair of shoes in the bag
     AddStartingGear(a.slots[0]);
     a.slots[1] = Person(2, "Brenna", 6, 30, 30, 7);
+    a.slots[1].exp = 2450;  // where level 7 begins
     a.slots[1].money = 500;
     AddSampleGoods(a);
     return a;

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <sstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Person.h"
@@ -15,6 +19,7 @@
 #include "common/protocol/DbMsg5000PrivateTrade.h"
 #include "common/protocol/FrontMsg.h"
 #include "tests/peer/DbPeer.h"
+#include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SampleGameFolder.h"
 
@@ -105,6 +110,25 @@ TEST_F(DbPeerTest, AnEmptyFolderHoldsTheSampleAccountWhoseListAndPersonsAreAnswe
     cltItem shoes;
     std::memcpy(static_cast<void*>(&shoes), aldric->uiItem + 15 * sizeof shoes, sizeof shoes);
     EXPECT_EQ(shoes.siUnique, 2400);
+    // each person's experience lies within its level of the sample folder's level table (row i ends
+    // level i and begins level i + 1, after five heading lines)
+    std::vector<SI64> ends;
+    std::istringstream table(testsupport::ReadFixture("levels/LevelUpExp.dat"));
+    std::string line;
+    for (int n = 0; std::getline(table, line); ++n) {
+        long long row = 0, end = 0;
+        if (n >= 5 && std::sscanf(line.c_str(), "%lld %lld", &row, &end) == 2) ends.push_back(end);
+    }
+    for (SI32 slot : {0, 1}) {
+        cltPIPInfo person;
+        std::memcpy(static_cast<void*>(&person), Whole(777, slot)->uiIP, sizeof person);
+        const size_t level = static_cast<size_t>(person.clCommon.siLevel);
+        ASSERT_LT(level, ends.size());
+        EXPECT_GE(person.clCommon.siExp, ends[level - 1]) << slot;
+        EXPECT_LT(person.clCommon.siExp, ends[level]) << slot;
+        // no more mana than the classic maximum of its abilities shows
+        EXPECT_LE(person.clCommon.siMana, 4 * person.clCommon.clBA.siMag) << slot;
+    }
     // the empty slot, another account's number: not read
     EXPECT_EQ(Whole(777, 2)->siResult, 0);
     EXPECT_EQ(Whole(12345, 0)->siResult, 0);

@@ -20,6 +20,7 @@
 #include "client/StartUp.h"
 #include "client/cltClient.h"
 #include "client/frame/LoadingWindow.h"
+#include "common/items/cltItemManager.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
@@ -121,6 +122,35 @@ TEST_F(SampleFolderTest, TheCreateStepAndTheVillageMapLoadWithoutAReport) {
     for (SI32 y = 0; y < 64; ++y)
         for (SI32 x = 0; x < 64; ++x)
             ASSERT_LT(cells->GetField0(x, y), ground->GetImage(cells->GetField1(x, y))->GetFrameNum()) << x << "," << y;
+}
+
+// What the player holds or can buy in the sample world explains itself without a missing text: a
+// stack, a salve and a herb, shoes, the starting gear and the shop's goods, each also in use since
+// its first day.
+TEST_F(SampleFolderTest, TheSampleItemsExplainThemselvesWithTheirTexts) {
+    ASSERT_TRUE(client->Create());
+    Reports();
+    cltItemManager* items = MainManager<cltItemManager>(client.get());
+    ASSERT_NE(items, nullptr);
+    std::vector<int> uniques = {2400, testsupport::kSampleGearSword, testsupport::kSampleGearArmour};
+    uniques.insert(uniques.end(), std::begin(testsupport::kSampleShopGoods), std::end(testsupport::kSampleShopGoods));
+    for (const int unique : uniques) {
+        for (const bool started : {false, true}) {
+            cltItem item;
+            std::memset(static_cast<void*>(&item), 0, sizeof item);
+            item.siUnique = static_cast<SI16>(unique);
+            item.siItemNum = 5;
+            if (started) {
+                item.uiDateYear = 26;
+                item.uiDateMonth = 1;
+                item.uiDateDay = 1;
+            }
+            std::vector<char> text(1024, 0);
+            EXPECT_EQ(items->GetExplain(&item, text, 0, false, false, 0, true), 1) << unique;
+            EXPECT_NE(std::string(text.data()), "") << unique;
+            EXPECT_EQ(Reports(), std::vector<std::string>{}) << unique << (started ? " in use" : "");
+        }
+    }
 }
 
 // The texts are written as UTF-16 from the UTF-8 table, and each edition reads its column in its
@@ -251,7 +281,8 @@ TEST_F(SampleFolderTest, EveryKindStandsAndWalksInTheEightDirections) {
             EXPECT_LE(balloonFoot, 5);
             EXPECT_GE(balloonFoot, -10);
         }
-        for (SI32 ani : {ANITYPE_WAIT0, ANITYPE_MOVE}) {
+        // and falls when killed (a kind without its dying reports every frame of the fall)
+        for (SI32 ani : {ANITYPE_WAIT0, ANITYPE_MOVE, ANITYPE_DYING}) {
             auto& animations = const_cast<cltCharAnimationManager&>(info->clCharAniManager);
             ASSERT_NE(animations.GetAnimation(ani), nullptr);
             const SI32 state[3] = {};

@@ -330,6 +330,9 @@ void WriteKinds(bool withWaitingKind) {
         // the swing: the walking frames played as the attack, the blow landing on the third
         files += std::string(k.name) + "\tANITYPE_ATTACK\t1\t" + file + "\t" + std::to_string(kWalkFrame) + "\t" +
                  std::to_string(kWalkSteps) + "\t2\t2\t0\t-1\t\t0\t1\t\t-1\n";
+        // the fall: the standing frame held for a moment, so that a killed character has its dying
+        files += std::string(k.name) + "\tANITYPE_DYING\t1\t" + file + "\t" + std::to_string(kStandFrame) +
+                 "\t1\t1\t4\t0\t-1\t\t0\t0\t\t-1\n";
         WriteGameFile(file, CharacterSprite(k.number == 30, k.colour));
     }
     WriteTable("Data/kindinfo_Unique.txt", unique, FileForm::Container);
@@ -3033,6 +3036,14 @@ std::string SampleGearTexts() {
            "\tPadded armour\tPadded armour\tPadded armour\tPadded armour\tPadded armour\n";
 }
 
+// The shop's goods, which the client must know as well as the server that sells them.
+std::vector<std::pair<const char*, std::string>> SampleShopRows();
+std::string SampleShopTexts() {
+    return std::to_string(kSampleShopPotion) + "\tPotion\tPotion\tPotion\tPotion\tPotion\n" +
+           std::to_string(kSampleShopSword) + "\tShort sword\tShort sword\tShort sword\tShort sword\tShort sword\n" +
+           std::to_string(kSampleShopCloak) + "\tCloak\tCloak\tCloak\tCloak\tCloak\n";
+}
+
 // Each item file named by the rows: the fixture folder's table with the rows after it.
 void WriteItemRows(const std::vector<std::pair<const char*, std::string>>& rows) {
     std::vector<std::string> words;
@@ -3059,8 +3070,10 @@ void WriteSampleGameFolder() {
     WriteGameFile("pal/Tharnel.pal", PaletteBytes());
     WriteGroundItemPicture();
     // with the shoes' type name and the names of the sample persons' gear
-    WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n" + SampleGearTexts());
-    WriteItemRows(SampleGearRows());
+    WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n" + SampleGearTexts() + SampleShopTexts());
+    std::vector<std::pair<const char*, std::string>> rows = SampleShopRows();
+    for (auto& gear : SampleGearRows()) rows.push_back(std::move(gear));
+    WriteItemRows(rows);
     // the item folder's texts and the login road's, in one table
     std::string texts = ReadFixture("items/folder/TextMgr.txt");
     const std::string road = ReadFixture("client/SampleTexts.txt");
@@ -3192,7 +3205,15 @@ void WriteSampleShop() {
     WriteGameFile("NPCGroup/NPCGroupListE.txt", "groups\n\n\n\n\nraccoons\nshop\nEND\n");
     WriteGameFile("NPCGroup/shop.txt", "group\n\n\n\n\n\n0 1 " + std::to_string(kMapIndex) +
                                            " 30 33 1 30 0\n\n\n\nKIND_WAITINGWOMAN 1 1 0\n");
-    std::vector<std::pair<const char*, std::string>> goods = {
+    std::vector<std::pair<const char*, std::string>> goods = SampleShopRows();
+    for (auto& gear : SampleGearRows()) goods.push_back(std::move(gear));
+    WriteItemRows(goods);
+}
+
+namespace {
+
+std::vector<std::pair<const char*, std::string>> SampleShopRows() {
+    return {
         {"Heal", std::to_string(kSampleShopPotion) + "\tPotion\tx\therb02\t0\t\t1\t0\t0\t0\t0\tMAN\t30\t0\t\t0\t\t1\t\t\t0\t0\t0"},
         {"Sword", std::to_string(kSampleShopSword) +
                       "\tShortSword\tx\tsword02\t\t0\t110\t1000\t35\t20\t10\t600\t10\t1\t0\t15\t500\t0\t20\t45\t1\t\t\t0\t0\t0\t7\t\t0\t0"},
@@ -3201,9 +3222,9 @@ void WriteSampleShop() {
         {"Mantle", std::to_string(kSampleShopCloak) +
                        "\tCloak\tx\tmantle01\tSecond5\t6\t\t8\t9\t10\t11\t1\t13\t14\t15\t500\t17\t18\t19\t20\t21\t22\t0\t24\t25\t5020(2)\t\t28\t29\t30"},
     };
-    for (auto& gear : SampleGearRows()) goods.push_back(std::move(gear));
-    WriteItemRows(goods);
 }
+
+}  // namespace
 
 // What the server's trades need: the money a private trade may carry.
 void WriteSampleTradeValues() {

@@ -16,6 +16,8 @@
 #include "common/logic/GiftItems.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/records/ItemTypeNumbers.h"
+#include "graphics/DrawCharName.h"
+#include "platform/TextCanvas.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/common/items/ItemTestSupport.h"
 
@@ -140,6 +142,30 @@ TEST_F(CharPlacementTest, TheListedMonstersDrawTheirVitalityAndTheLevelRaisesThe
     ASSERT_EQ(SetChar(main.get(), 12, &info), 12);
     EXPECT_EQ(Ability(12).siStr, 10);
     EXPECT_EQ(Ability(12).siVit, 30);
+}
+
+TEST_F(CharPlacementTest, APlacedMonstersNameTagReadsItsGradeAsItsLevel) {
+    StartWith(PROGRAMMODE_CLIENT);
+    platform::InstallTextBackend(nullptr);
+    CDrawCharNameSurface names;
+    core.pclNameSurface = &names;
+    core.getPointedCharId = [] { return 10; };
+    struct Case {
+        SI32 grade;
+        const char* tag;
+    };
+    // a grade of 0 still reads as level 1
+    const Case cases[] = {{7, "Lv7 "}, {1, "Lv1 "}, {0, "Lv1 "}};
+    main->uiFrame = 1000;
+    for (const Case& k : cases) {
+        sCharMakeInfo info = Info(KIND_PLAIN, 3001, k.grade);
+        ASSERT_EQ(SetChar(main.get(), 10, &info), 10);
+        auto* c = dynamic_cast<cltCharClient*>(cm->GetChar(10));
+        ASSERT_NE(c, nullptr);
+        main->uiFrame += 100;
+        ASSERT_TRUE(c->MakeNameText(nullptr)) << k.grade;
+        EXPECT_EQ(std::string(c->szNameText).rfind(k.tag, 0), 0u) << k.grade << ": " << c->szNameText;
+    }
 }
 
 TEST_F(CharPlacementTest, LifeZeroMeansFullLifeAndManaIsAlwaysFull) {

@@ -33,7 +33,7 @@ protected:
         g_clTextMgr.Init();
         const std::string bytes = testsupport::TableBytes(
             "3065\tDo %d\n3086\tWord\n7144\tBloom\n10087\tNaming\n8874\tMission\n3085\tone %s %d/%d %d\n"
-            "8096\ttwo %s %d/%d %d\n8217\tthree %s %d/%d %d\n8453\tall %s %d/%d\n3090\tmoney %d\n"
+            "8096\ttwo %s %d/%d %d\n8217\tthree %s %d/%d %d\n8453\tall %s %d/%d\n3090\tExp %d\n3091\t#money# money\n"
             "3092\t, item %s x%d\n2833\tdone %d\n4383\twords %s\n6398\tGive up\n6399\tSure?\n6087\tNPC\n"
             "647\tPlace\n1611\tDoes\n9001\tHill\n9002\tSells\n9101\tNotice title\n9102\tNotice text\n"
             "9201\tthe hill\n8867\tAppeared\n8868\tseen at #map#\n3189\tFree\n3760\tgo to %s free?\n"

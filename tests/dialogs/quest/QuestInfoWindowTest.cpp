@@ -255,7 +255,12 @@ TEST_F(QuestInfoWindowTest, TheExplanationOfTheWordQuestTheDailyRewardAndAnother
     const std::string word = std::string(letters) + "\r\ndone 4\r\n";
     EXPECT_EQ(std::string(Explain()).substr(0, word.size()), word);
     Select(1);
-    EXPECT_STREQ(Explain(), "money 50, item Gold x2");
+    EXPECT_STREQ(Explain(), "50 money, item Gold x2");
+    // the money line is the money text, never the experience's, with thousands separators
+    const SI32 more = 1234567;
+    std::memcpy(reinterpret_cast<UI8*>(static_cast<void*>(&Person().clDailyQuest3)) + 16, &more, 4);
+    Select(1);
+    EXPECT_STREQ(Explain(), "1,234,567 money, item Gold x2");
     // a quest the manager has no texts for explains nothing
     Select(2);
     EXPECT_STREQ(Explain(), "");
