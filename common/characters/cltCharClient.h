@@ -155,7 +155,8 @@ public:
 
     // ---- set-up and the per-frame step ----
     // The client's part of SetCharInfo.
-    void InitClientChar() override;
+    void InitClientChar();
+    void SetUpSide() override { InitClientChar(); }
     // The body box from the display kind, after InitClientChar.
     void CalcBodyBox() override;
     // Run by the order dispatcher once per frame.

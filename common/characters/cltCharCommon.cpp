@@ -172,8 +172,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
         pclHeroImage->SetParts(HasDisguise() ? uiDisguiseKind : kind, "KOR01", "KOR01", "KOR01");
 
     // 14. the program mode's own set-up
-    if (auto* server = ServerSide(this)) server->Init();
-    else if (auto* client = ClientSide(this)) client->InitClientChar();
+    SetUpSide();
 
     // 15.
     siAnimation = 5;
@@ -223,8 +222,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     uiSetupFrame = pclClient ? pclClient->uiFrame : 0;
 
     // 20.
-    if (mode == PROGRAMMODE_CLIENT)
-        if (auto* client = ClientSide(this)) client->CalcBodyBox();
+    if (mode == PROGRAMMODE_CLIENT) CalcBodyBox();  // the game client's only: the map editor's keep none
 
     // 21.
     if (pclCM) pclCM->AddChar(this);

@@ -178,7 +178,9 @@ public:
     // The server's monster mode of a spawned group's member.
     static constexpr SI16 kGroupMemberMode = 2;
     virtual bool IsClientSide() const { return false; }
-    // SERVER-STEPS-BEGIN
+    // The side's own part of the set-up (SetCharInfo).
+    virtual void SetUpSide() {}
+    // the server character's
     virtual void AddSkillExp(SI32 /*position*/, SI32 /*amount*/) {}
     virtual void ApplyBurn(SI16 /*attackerId*/, SI32 /*damage*/) {}
     virtual void ApplyFrozen(SI32 /*level*/) {}
@@ -238,14 +240,11 @@ public:
     virtual bool FarmStep(bool /*isPerson*/) { return false; }
     virtual bool MineStep(bool /*isPerson*/) { return false; }
     virtual bool FishStep(bool /*isPerson*/) { return false; }
-    virtual void Init() {}
-    // SERVER-STEPS-END
-    // CLIENT-STEPS-BEGIN
+    // the client character's
     virtual void CalcBodyBox() {}
     virtual void ClientAction() {}
     virtual bool Draw() { return false; }
     virtual bool MakeNameText(const cltCharCommon* /*other*/) { return false; }
-    virtual void InitClientChar() {}
     // The next waiting pose is due: the last one began more than the wait ago (noted as begun now).
     virtual bool TakeWaitPoseTurn(UI32 /*now*/, UI32 /*frame*/, UI32 /*waitMs*/) { return false; }
     // The kind's speech line in the balloon over the head.
@@ -256,7 +255,6 @@ public:
     virtual SI32 GetImageHeight() const { return 0; }
     // Another person's four shown equipment words, from its character message.
     virtual void SetShownEquip(const sPackedCharInfo& /*packed*/) {}
-    // CLIENT-STEPS-END
 
     // ---- queries and small state operations ----
     SI16 GetX() const;

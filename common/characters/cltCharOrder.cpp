@@ -327,7 +327,7 @@ SI32 cltCharCommon::CharOrder() {
     siNeedRefresh = 0;
 
     if (self) self->ServerAction();
-    else if (auto* client = ClientSide(this)) client->ClientAction();
+    else ClientAction();
 
     const UI8 kind = clCurrentOrder.uiKind;
     switch (kind) {

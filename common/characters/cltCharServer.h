@@ -198,7 +198,8 @@ public:
     // ---- the server character's own operations ----
     // The reset at every set-up of the id: clocks, timers (all but the fourth), tables and the
     // person's slot records (allocated once).
-    void Init() override;
+    void Init();
+    void SetUpSide() override { Init(); }
     // The map's entry gate (the lowest gate unique leading to it): a live character, a map 0..99 and
     // a gate 0..199 only; the character stops and gets a warp there, no source check.
     void SetWarpToGate(cltMapManager* maps, SI16 mapIndex, SI32 reason) override;
