@@ -14,6 +14,7 @@ PACKAGES=(
   libturbojpeg0-dev  # the screenshot writer
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev  # the logo clip
   openssl  # the local HTTPS server of the HTTP client test
+  binutils  # nm, for the check that each program links only its own side of the characters
 )
 
 missing=()

@@ -6,7 +6,6 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/cltPersonInfo.h"
 
@@ -40,7 +39,7 @@ int GetCharIDFromName(lua_State* L) {
 int GetCharNameFromID(lua_State* L) {
     const char* name = "";
     if (Numbers(L, 1) && Chars())
-        if (cltCharServer* c = Chars()->GetCharServer(Arg(L, 1))) name = c->GetName();
+        if (cltCharCommon* c = Chars()->GetCharOnServer(Arg(L, 1))) name = c->GetName();
     lua_pushstring(L, name);
     return 1;
 }
@@ -54,7 +53,7 @@ int MoveChar(lua_State* L) {
 
 int WarpChar(lua_State* L) {
     if (!Numbers(L, 4) || !Chars()) return 0;
-    cltCharServer* c = Chars()->GetCharServer(Arg(L, 1));
+    cltCharCommon* c = Chars()->GetCharOnServer(Arg(L, 1));
     const SI32 map = Arg(L, 2);
     if (!c || map < 0 || map >= MAX_MAP_NUMBER) return 0;
     sWarpInfo warp;

@@ -10,10 +10,8 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
-#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/items/DirectionCodes.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
@@ -235,7 +233,7 @@ bool cltCharCommon::UpdateBlockMask() {
 // ---- the client's idle step ----
 
 SI32 cltCharCommon::ClientWaitStep() {
-    cltCharClient* self = dynamic_cast<cltCharClient*>(this);
+    cltCharCommon* self = ClientSide(this);
     const UI32 now = Now();
     const UI32 frame = pclClient ? pclClient->uiFrame : 0;
 
@@ -251,9 +249,7 @@ SI32 cltCharCommon::ClientWaitStep() {
             } else if (siStepValue[2] == ANITYPE_WAIT0) {
                 if (self && FindAnimation(looks, ANITYPE_WAIT1)) {
                     const UI32 wait = static_cast<UI32>(platform::GameRand() % 7 + 3) * 1000;
-                    if (now - self->uiWaitClock > wait) {
-                        self->uiWaitClock = now;
-                        self->uiWaitStartFrame = frame;
+                    if (self->TakeWaitPoseTurn(now, frame, wait)) {
                         siStepValue[2] = ANITYPE_WAIT1;
                         SetAnimation(ANITYPE_WAIT1);
                     }
@@ -272,11 +268,11 @@ SI32 cltCharCommon::ClientWaitStep() {
         // a kind with lines for one map speaks them on that map and its general lines elsewhere
         const char* text = mapChat && mapChat->siMapIndex == mapIndex ? pclKindInfo->GetMapChatText(mapIndex)
                                                                        : pclKindInfo->GetChatText();
-        if (text) self->clHeadChat.SetText(MainService<cltClientCore>().GetChatSurface(), text, true, 0, 0, nullptr);
+        if (text) self->SayHeadChat(text);
     }
 
-    if (self && self->siLeaderId != 0 && pclCM && pclCM->IsLiveCharId(self->siLeaderId)) {
-        const cltCharCommon* leader = pclCM->GetChar(self->siLeaderId);
+    if (const SI32 leaderId = self ? self->GetLeaderId() : 0; leaderId != 0 && pclCM && pclCM->IsLiveCharId(leaderId)) {
+        const cltCharCommon* leader = pclCM->GetChar(leaderId);
         const SI32 distance = Larger(std::abs(leader->GetX() - GetX()), std::abs(leader->GetY() - GetY()));
         if (distance >= FOLLOW_DISTANCE) {
             const SI32 r1 = platform::GameRand() % 3;
@@ -366,7 +362,7 @@ bool cltCharCommon::FishStep() {
     SetAnimation(ANITYPE_FISH);
     GetFrameNum(0);
     uiBusy = 0;
-    cltCharServer* self = IsServer() ? dynamic_cast<cltCharServer*>(this) : nullptr;
+    cltCharCommon* self = IsServer() ? ServerSide(this) : nullptr;
     if (!self) return true;
 
     const SI32 ownerUnique = clIdentity.siOwnerCharUnique;
@@ -390,7 +386,7 @@ bool cltCharCommon::FishStep() {
     if (ownerUnique <= 0) return true;
 
     // a fishing summon takes its bait from its owner's inventory
-    cltCharServer* ownerServer = dynamic_cast<cltCharServer*>(owner);
+    cltCharCommon* ownerServer = ServerSide(owner);
     cltPersonInfo* ownerInfo = owner ? owner->GetPersonInfo() : nullptr;
     if (!ownerServer || !ownerInfo) return false;
     const SI32 bait = ownerServer->siFishBait;
@@ -494,7 +490,7 @@ void cltCharCommon::SetWorkTarget(bool farm, SI32 x, SI32 y) {
     target[1] = static_cast<SI16>(y);
     siAttackPhase = WORK_PHASE_CHECK;
     if (IsServer())
-        if (auto* self = dynamic_cast<cltCharServer*>(this)) self->ClearWorkTimer();
+        if (auto* self = ServerSide(this)) self->ClearWorkTimer();
 }
 
 bool cltCharCommon::CanFarmAt(SI32 x, SI32 y, SI32* reason) { return CanWorkAt(true, x, y, reason); }
@@ -546,7 +542,7 @@ bool cltCharCommon::WorkAnimation(bool farm) {
     SetAnimation(farm ? ANITYPE_FARM : ANITYPE_MINE);
     if (!GetFrameNum(0)) return false;
     if (clAni.IsAtLimit() && IsServer()) {
-        if (auto* self = dynamic_cast<cltCharServer*>(this)) {
+        if (auto* self = ServerSide(this)) {
             const bool person = IsPersonCharUnique(siCharUnique);
             if (farm) self->FarmStep(person);
             else self->MineStep(person);

@@ -10,7 +10,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/items/DirectionCodes.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
@@ -491,13 +490,13 @@ bool cltCharCommon::Strike() {
     if (type == ATTACKTYPE_SELFBOMB) {
         uiStrikeDone = 1;
         if (server)
-            if (auto* self = dynamic_cast<cltCharServer*>(this)) self->SelfBomb();
+            if (auto* self = ServerSide(this)) self->SelfBomb();
     }
     return true;
 }
 
 void cltCharCommon::UseAmmo() {
-    auto* self = dynamic_cast<cltCharServer*>(this);
+    auto* self = ServerSide(this);
     if (!self || !pclCM) return;
     if (IsSummon()) {
         SI32 ammo = 0;
@@ -513,7 +512,7 @@ void cltCharCommon::UseAmmo() {
             cltItem& item = equip->clItem[slot];
             if (item.siUnique != ammo) continue;
             // the owner's tables carry its summons' ammunition to the database
-            if (auto* ownerServer = dynamic_cast<cltCharServer*>(ownerChar)) ownerServer->SpendSummonAmmo(GetSummonIndex(), slot, item);
+            if (auto* ownerServer = ServerSide(ownerChar)) ownerServer->SpendSummonAmmo(GetSummonIndex(), slot, item);
             sSummonItemChange change;
             change.Set(GetSummonIndex(), slot, &item);
             cltMsg msg(kMsgSummonItemChange, sizeof change, &change);
@@ -596,7 +595,7 @@ SI32 cltCharCommon::AttackStep() {
                 siAttackPhase = 1;
                 uiBusy = 0;
                 if (server) {
-                    if (auto* self = dynamic_cast<cltCharServer*>(this)) {
+                    if (auto* self = ServerSide(this)) {
                         if (IsSummon()) self->WearSummonWeapon(1);
                         else self->WearWeapon(1);
                     }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
@@ -90,7 +91,39 @@ void SendToMain(UI16 type, const void* body, SI32 size) {
 
 }  // namespace
 
+namespace {
+// The client side of the character table: its slots hold client characters.
+cltCharCommon* MakeClientChar() { return new (std::nothrow) cltCharClient(); }
+const bool kSideInstalled = (cltCharManager::InstallSide(false, {&MakeClientChar, nullptr, nullptr, nullptr}), true);
+}  // namespace
+
+// Named by the library's link options, so that every program linking the side installs it.
+extern "C" const int vardun_characters_client_side = kSideInstalled ? 1 : 0;
+
+cltCharClient* cltCharManager::GetCharClient(SI32 id) const {
+    if (GetProgramMode() != PROGRAMMODE_CLIENT || !IsValidCharId(id)) return nullptr;
+    return dynamic_cast<cltCharClient*>(GetChar(id));
+}
+
 cltCharClient::cltCharClient() = default;
+
+bool cltCharClient::TakeWaitPoseTurn(UI32 now, UI32 frame, UI32 waitMs) {
+    if (now - uiWaitClock <= waitMs) return false;
+    uiWaitClock = now;
+    uiWaitStartFrame = frame;
+    return true;
+}
+
+void cltCharClient::SayHeadChat(const char* text) {
+    clHeadChat.SetText(MainService<cltClientCore>().GetChatSurface(), text, true, 0, 0, nullptr);
+}
+
+SI32 cltCharClient::GetHeadChatCategory() const { return clHeadChat.GetCategory(); }
+
+void cltCharClient::SetShownEquip(const sPackedCharInfo& packed) {
+    static_assert(sizeof clShown.uiWord == sizeof packed.clEntry);
+    std::memcpy(clShown.uiWord, packed.clEntry, sizeof clShown.uiWord);
+}
 
 // Effects, balloon, tag and rank mark go with their unique pointers in member order; the base's
 // destructor runs after.

@@ -106,6 +106,13 @@ class cltCharClient : public cltCharCommon {
 public:
     cltCharClient();
     ~cltCharClient() override;
+    bool IsClientSide() const override { return true; }
+    bool TakeWaitPoseTurn(UI32 now, UI32 frame, UI32 waitMs) override;
+    void SayHeadChat(const char* text) override;
+    SI32 GetHeadChatCategory() const override;
+    SI32 GetLeaderId() const override { return siLeaderId; }
+    SI32 GetImageHeight() const override { return siImageHeight; }
+    void SetShownEquip(const sPackedCharInfo& packed) override;
 
     // ---- the overridden virtual operations, in slot order ----
     void OnConnect() override {}
@@ -149,10 +156,11 @@ public:
     // ---- set-up and the per-frame step ----
     // The client's part of SetCharInfo.
     void InitClientChar();
+    void SetUpSide() override { InitClientChar(); }
     // The body box from the display kind, after InitClientChar.
-    void CalcBodyBox();
+    void CalcBodyBox() override;
     // Run by the order dispatcher once per frame.
-    void ClientAction();
+    void ClientAction() override;
     // 1 starts a blink of 6 half-periods, 0 stops it.
     void SetBlinkState(SI32 on);
     // 1 starts a one-count flash when no blink runs, 0 stops it.
@@ -163,7 +171,7 @@ public:
 
     // ---- drawing (cltCharClientDraw.cpp) ----
     // Draws the character on the locked surface; false when it was not drawn.
-    bool Draw();
+    bool Draw() override;
     bool DrawBody();
     bool DrawHero();
     // The hero's drawing arguments as they stand (DrawHero has lowered a type-17 rider already).
@@ -187,7 +195,7 @@ public:
     // ---- name tag and rank mark (cltCharNameTag.cpp) ----
     // Builds the tag text of other (this character when null) into this character's tag; false when
     // nothing was rebuilt.
-    bool MakeNameText(const cltCharCommon* other);
+    bool MakeNameText(const cltCharCommon* other) override;
     // Rebuilds the rank mark; the mark number, or 0 without one.
     SI32 MakeRankMarkEncBuffer();
     void DrawRankMark();

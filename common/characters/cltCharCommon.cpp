@@ -13,9 +13,7 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltIDManager.h"
 #include "common/items/DBRequests.h"
@@ -174,8 +172,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
         pclHeroImage->SetParts(HasDisguise() ? uiDisguiseKind : kind, "KOR01", "KOR01", "KOR01");
 
     // 14. the program mode's own set-up
-    if (auto* server = dynamic_cast<cltCharServer*>(this)) server->Init();
-    else if (auto* client = dynamic_cast<cltCharClient*>(this)) client->InitClientChar();
+    SetUpSide();
 
     // 15.
     siAnimation = 5;
@@ -225,8 +222,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     uiSetupFrame = pclClient ? pclClient->uiFrame : 0;
 
     // 20.
-    if (mode == PROGRAMMODE_CLIENT)
-        if (auto* client = dynamic_cast<cltCharClient*>(this)) client->CalcBodyBox();
+    if (mode == PROGRAMMODE_CLIENT) CalcBodyBox();  // the game client's only: the map editor's keep none
 
     // 21.
     if (pclCM) pclCM->AddChar(this);

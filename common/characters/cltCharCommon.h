@@ -25,10 +25,12 @@ class cltHeroImage;
 class cltKindInfo;
 class cltMapCommon;
 class cltMapManager;
+class cltHorse;
 class cltMsg;
 class cltPersonInfo;
 class sCharMakeInfo;
 struct cltMagicKindRecord;
+struct sCharSlotInfo;
 
 // Char uniques 1..2,999 are persons; the others are split at 8,500.
 constexpr SI32 MAX_PERSON_NUMBER = 3000;
@@ -168,6 +170,91 @@ public:
     // 124) and the summon dates and values (312 to 336), when the description carries them.
     virtual void SetRideRecord(const sCharMakeInfo& info);
     virtual void SetSummonRecord(const sCharMakeInfo& info);
+
+    // ---- the sides' steps ----
+    // The shared rules reach a side's own work through these; the base (and so the other side) does
+    // nothing and answers the neutral value. Each side's class overrides its own.
+    virtual bool IsServerSide() const { return false; }
+    // The server's monster mode of a spawned group's member.
+    static constexpr SI16 kGroupMemberMode = 2;
+    virtual bool IsClientSide() const { return false; }
+    // The side's own part of the set-up (SetCharInfo).
+    virtual void SetUpSide() {}
+    // the server character's
+    virtual void AddSkillExp(SI32 /*position*/, SI32 /*amount*/) {}
+    virtual void ApplyBurn(SI16 /*attackerId*/, SI32 /*damage*/) {}
+    virtual void ApplyFrozen(SI32 /*level*/) {}
+    virtual void ApplyIce(SI32 /*level*/) {}
+    virtual void ApplyPoison(SI16 /*attackerId*/, SI32 /*damage*/) {}
+    virtual SI32 ApplyStatus128(SI32 /*level*/, SI32 /*power*/, SI32 /*manaCost*/, SI16 /*targetId*/) { return 0; }
+    virtual SI32 ApplyStatus4(SI32 /*level*/, SI32 /*power*/, SI32 /*manaCost*/, SI16 /*targetId*/) { return 0; }
+    virtual SI32 ApplyStatus64(SI32 /*level*/, SI32 /*power*/, SI32 /*manaCost*/, SI16 /*targetId*/) { return 0; }
+    virtual SI32 ApplyStatus8(SI32 /*level*/, SI32 /*power*/, SI32 /*manaCost*/, SI16 /*targetId*/) { return 0; }
+    virtual SI64 ApplyTiredRate(SI64 amount) const { return amount; }
+    virtual bool CheckSilence() { return false; }
+    virtual void ClearWorkTimer() {}
+    virtual void DeathPenalty(SI16 /*cause*/, const char* /*killer*/) {}
+    virtual void DecreaseLife(SI32 /*amount*/) {}
+    virtual bool DrainHeal(SI32 /*amountBase*/, SI32 /*percent*/, SI32 /*manaCost*/) { return false; }
+    virtual void EndAllStatus() {}
+    virtual bool FindItemPlace(SI32 /*section*/, const cltItem& /*item*/, SI32* /*slot*/, cltItem* /*slotItem*/, SI32* /*full*/) { return false; }
+    virtual SI32 FindItemPlace(const cltItem& /*item*/, SI32 /*section*/) { return -1; }
+    virtual void FishStop() {}
+    virtual void FlushItemChanges() {}
+    virtual void GetInstanceCounters(SI32& /*first*/, SI32& /*second*/) const {}
+    virtual sCharSlotInfo* GetSlotRecords() const { return nullptr; }
+    virtual SI32 GiveRandItem(SI32 /*unique*/, SI32 /*count*/, SI32 /*reason*/, SI32 /*period*/) { return 0; }
+    virtual bool HasRecordedAttacker() const { return false; }
+    virtual SI32 HorseStep(cltHorse* /*horse*/, UI8 /*flag*/) { return 0; }
+    virtual SI32 IdleStep() { return 0; }
+    virtual SI32 IncQuestCondition(SI32 /*kind*/, SI32 /*unique*/, SI32 /*count*/) { return 0; }
+    virtual SI32 IncQuestPara(SI32 /*condition*/, SI32 /*value*/ = 0, SI32 /*amount*/ = 1) { return 0; }
+    virtual bool IncreaseExp(SI64 /*amount*/, SI32 /*reason*/ = 0) { return false; }
+    virtual bool IncreaseFame(SI32 /*amount*/, SI32 /*reason*/ = 0) { return false; }
+    virtual bool IsBusy() const { return false; }
+    virtual void OnHit(SI32 /*attackerId*/) {}
+    virtual void OnHitBy(SI16 /*attackerId*/) {}
+    virtual void RemoveNPC() {}
+    virtual void RetaliateStep() {}
+    virtual void ReviveAtVillage() {}
+    virtual void ReviveInPlace(bool /*exact*/) {}
+    virtual void SelfBomb() {}
+    virtual SI32 SendClientMsg(cltMsg& /*msg*/, SI32 /*allAround*/) { return 0; }
+    virtual SI32 SendClientMsg(const UI8* /*msg*/, SI32 /*allAround*/) { return 0; }
+    virtual SI32 SendClientMsgToOthers(cltMsg& /*msg*/) { return 0; }
+    virtual SI32 SendClientMsgToOthers(const UI8* /*msg*/) { return 0; }
+    virtual void ServerAction() {}
+    virtual void SetHitMotion(SI32 /*on*/) {}
+    virtual void SetKillTime(UI32 /*clock*/) {}
+    virtual void SetRecordedAttacker(SI32 /*id*/) {}
+    virtual void SpendAmmo(SI32 /*slot*/, cltItem& /*item*/) {}
+    virtual void SpendHunger(SI32 /*amount*/) {}
+    virtual void SpendSummonAmmo(SI32 /*summonIndex*/, SI32 /*slot*/, cltItem& /*item*/) {}
+    virtual bool TakeRecordedAttacker(sCharOrder* /*out*/) { return false; }
+    virtual void UpdateSummons(SI16 /*action*/, SI32 /*index*/) {}
+    virtual bool UseBait(SI16 /*bait*/) { return false; }
+    virtual void UseGate(SI32 /*x*/, SI32 /*y*/) {}
+    virtual SI32 WarpToMap(bool /*notify*/) { return 0; }
+    virtual void WearSummonWeapon(SI32 /*amount*/) {}
+    virtual void WearWeapon(SI32 /*amount*/) {}
+    virtual bool FarmStep(bool /*isPerson*/) { return false; }
+    virtual bool MineStep(bool /*isPerson*/) { return false; }
+    virtual bool FishStep(bool /*isPerson*/) { return false; }
+    // the client character's
+    virtual void CalcBodyBox() {}
+    virtual void ClientAction() {}
+    virtual bool Draw() { return false; }
+    virtual bool MakeNameText(const cltCharCommon* /*other*/) { return false; }
+    // The next waiting pose is due: the last one began more than the wait ago (noted as begun now).
+    virtual bool TakeWaitPoseTurn(UI32 /*now*/, UI32 /*frame*/, UI32 /*waitMs*/) { return false; }
+    // The kind's speech line in the balloon over the head.
+    virtual void SayHeadChat(const char* /*text*/) {}
+    virtual SI32 GetHeadChatCategory() const { return 0; }
+    // The character this one follows (0 none) and the drawn image's height.
+    virtual SI32 GetLeaderId() const { return 0; }
+    virtual SI32 GetImageHeight() const { return 0; }
+    // Another person's four shown equipment words, from its character message.
+    virtual void SetShownEquip(const sPackedCharInfo& /*packed*/) {}
 
     // ---- queries and small state operations ----
     SI16 GetX() const;
@@ -559,6 +646,51 @@ public:
     SI32 siTeam = -1;
     SI32 siTeamScore = 0;
     SI32 siTeamValue2 = 0;
+
+    // ---- the server's working values that the shared combat, war and quest rules read and write;
+    // only a server character sets them (the client's stay as made) ----
+    SI32 siKillCount = 0;
+    SI32 siStealCount = 0;
+    bool bGodFlag = false;     // a game master's invincibility
+    bool bOneHitFlag = false;  // every hit of the character kills
+    // The percents of the attack and the defence curse that lie on the character (status flags 4
+    // and 64).
+    SI32 siAttackCursePercent = 0;
+    SI32 siDefenceCursePercent = 0;
+
+    SI16 siChannel = 0;         // 0..6, chosen by the client
+    SI16 siSpecialMarker = 0;
+    SI16 siReviveMarker = 0;    // -100 asks for a revive in place
+    SI16 siReviveRecord = 0;    // the first value of the small record cleared by a revive in place
+    SI32 siSpawnVillage = 0;
+    SI32 siSpawnSlot = 0;
+    SI32 siSpawnLeader = 0;
+    SI16 siWaitState = 0;  // the wait before a dead character is taken out of its map
+    UI8 uiSummonLock = 0;
+    UI8 uiServerFlag = 0;  // the flag byte that IsServerFlag and quest condition 27 read
+    // The action timer of CanAct (milliseconds).
+    sIntervalTimer clActionTimer;
+    SI16 siAIMode = 0, siAIValue = 0, siDeathCause = 0;
+    SI16 siFishBait = 0;
+    UI8 bAutoFish = 0;
+    // what the PVP end and the war kills read and write
+    char szKillerName[20] = {};  // the last killer's name, kept by the victim
+    SI16 siDeathCode = 0;
+    SI32 siWarKillScore = 0, siWarDeaths = 0, siWarPoints = 0;
+    SI32 siWar2Score = 0, siWar2Deaths = 0, siWar2Counter = 0;
+    SI32 siPVPPoints = 0;
+    SI16 siDuelValue = 0;  // above 0 while an agreed duel runs; -100 for its loser
+    UI32 uiPVPMarkWord = 0;
+    SI16 siDuelGroup = 0;
+    bool bDuelRewarded = false;
+    SI16 siDuelPair[2] = {};  // an agreed duel not yet started: the requester and the accepter
+    UI8 uiEventMark = 0;  // 2 a black-army monster, 3 a hunting-bonus monster, 4 and 5 server-event quest monsters
+    // The person's two hunting-bonus flags (raised experience percents while hunting).
+    bool bHuntBonusFlag1 = false, bHuntBonusFlag2 = false;
+    SI64 siPointTotal = 0;
+    SI32 siKillBonus = 0;
+    SI32 siIdentityPoints = 0;  // an instance monster's points
+
     SI32 siWarState = 0;  // the person's war state; 3 is reset with the war scores
     // Order state: the life gain waiting to be applied (potions in the server, messages in the
     // client), the clock of the last summon refresh, the map a move began on, the move goal and the
@@ -630,3 +762,10 @@ private:
     bool HasSecondMagicCost(const cltMagicKindRecord& record, SI32* reason);
     SI32 QuestSkillTotal(SI32 skill) const;
 };
+
+// The character itself when it is a server (client) character, else null: the shared rules' test
+// of a side, with no cast to the side's class.
+inline cltCharCommon* ServerSide(cltCharCommon* c) { return c && c->IsServerSide() ? c : nullptr; }
+inline const cltCharCommon* ServerSide(const cltCharCommon* c) { return c && c->IsServerSide() ? c : nullptr; }
+inline cltCharCommon* ClientSide(cltCharCommon* c) { return c && c->IsClientSide() ? c : nullptr; }
+inline const cltCharCommon* ClientSide(const cltCharCommon* c) { return c && c->IsClientSide() ? c : nullptr; }

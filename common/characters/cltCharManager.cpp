@@ -13,10 +13,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "NLib/Services.h"
 #include "common/records/TupleRecords.h"
-#include "common/characters/CharServerCast.h"
-#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
-#include "common/characters/cltCharServer.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "common/items/DBRequests.h"
 #include "common/items/ItemServices.h"
@@ -53,6 +50,10 @@ void SendGainRequest(UI16 type, SI32 personId, SI32 reason, SI32 amount) {
 
 }  // namespace
 
+// The two sides' gifts (server, client): constant-initialized, set while the program starts,
+// before any table is made.
+cltCharManager::sSide cltCharManager::s_clSides[2];
+
 cltCharManager::cltCharManager(SI32 programMode)
     : m_siProgramMode(programMode),
       m_siFirstBound(programMode == PROGRAMMODE_SERVER ? 3000 : 3),
@@ -66,9 +67,9 @@ cltCharManager::cltCharManager(SI32 programMode)
     if (server) m_siLifeStep = pk ? MainService<cltServerCore>().GetServerLifeStep() : kDefaultServerLifeStep;
     else m_siLifeStep = pk ? 2 : 5;
 
+    cltCharCommon* (*make)() = s_clSides[server ? 0 : 1].pfNewChar;
     for (SI32 id = m_siFirstBound; id < count; ++id) {
-        cltCharCommon* c = server ? static_cast<cltCharCommon*>(new (std::nothrow) cltCharServer())
-                                  : static_cast<cltCharCommon*>(new (std::nothrow) cltCharClient());
+        cltCharCommon* c = make ? make() : nullptr;
         m_pclChar[id] = c;
         m_uiForeign[id] = 0;
         if (c) c->SetCharManager(this);
@@ -87,21 +88,23 @@ cltCharManager::~cltCharManager() {
 
 // ---- lookups ----
 
-cltCharClient* cltCharManager::GetCharClient(SI32 id) const {
+cltCharCommon* cltCharManager::GetCharOnClient(SI32 id) const {
     if (m_siProgramMode != PROGRAMMODE_CLIENT || !IsValidCharId(id)) return nullptr;
-    return dynamic_cast<cltCharClient*>(m_pclChar[id]);
+    return ClientSide(m_pclChar[id]);
 }
 
-cltCharServer* cltCharManager::GetCharServer(SI32 id) const {
+cltCharCommon* cltCharManager::GetCharOnServer(SI32 id) const {
     if (m_siProgramMode != PROGRAMMODE_SERVER || !IsValidCharId(id)) return nullptr;
-    return AsCharServer(m_pclChar[id]);
+    return ServerSide(m_pclChar[id]);
 }
+
+void cltCharManager::InstallSide(bool server, const sSide& side) { s_clSides[server ? 0 : 1] = side; }
 
 SI32 cltCharManager::CountOpenShopsOn(SI32 mapIndex) const {
     constexpr SI32 kFirstPersonlessId = 3000;
     SI32 n = 0;
     for (SI32 id = 1; id < kFirstPersonlessId; ++id)
-        if (const cltCharServer* c = GetCharServer(id); c && c->uiPersonalShop[0] == 1 && c->GetMapIndex() == mapIndex) ++n;
+        if (const cltCharCommon* c = GetCharOnServer(id); c && c->uiPersonalShop[0] == 1 && c->GetMapIndex() == mapIndex) ++n;
     return n;
 }
 
@@ -121,7 +124,7 @@ SI32 cltCharManager::CharIdFromName(const char* name) const {
 
 void cltCharManager::GetInstanceCounters(SI32 id, SI32& first, SI32& second) const {
     first = second = 0;
-    if (const cltCharServer* c = GetCharServer(id)) c->GetInstanceCounters(first, second);
+    if (const cltCharCommon* c = GetCharOnServer(id)) c->GetInstanceCounters(first, second);
 }
 
 SI32 cltCharManager::CharIdFromKind(SI32 kind) const {
@@ -256,7 +259,7 @@ SI32 cltCharManager::ActionAll() {
         if (!c->IsConnected()) {
             if (server) {
                 cltGuardSpawner* guards = pclClient ? MainManager<cltGuardSpawner>() : nullptr;
-                if (auto* s = dynamic_cast<cltCharServer*>(c); s && guards)
+                if (auto* s = ServerSide(c); s && guards)
                     guards->Release(s->siSpawnVillage, s->siSpawnSlot, s->siSpawnLeader != 0);
             }
             c->LeaveCell();
@@ -265,7 +268,7 @@ SI32 cltCharManager::ActionAll() {
             continue;
         }
         // a dead player in the server
-        auto* s = server && IsPersonId(id) ? AsCharServer(c) : nullptr;
+        auto* s = server && IsPersonId(id) ? ServerSide(c) : nullptr;
         if (s) {
             if (IsMatchMap(s->GetMapIndex())) {
                 MainService<cltGuildQueries>().ArenaRevive(s->GetMapIndex(), s->GetPersonID());
@@ -303,7 +306,7 @@ SI32 cltCharManager::SendMsgToAllChars(cltMsg& msg) {
 
 void cltCharManager::SendMsgToChannel(cltMsg& msg, SI32 channel) {
     SendToPicked(msg, [channel](const cltCharCommon& c) {
-        auto* s = dynamic_cast<const cltCharServer*>(&c);
+        auto* s = ServerSide(&c);
         return s && s->siChannel == channel;
     });
 }
@@ -380,7 +383,7 @@ SI32 cltCharManager::FindIdleCharNear(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, 
         if ((order != ORDER_WAIT && order != ORDER_MOVE) || c->GetMapIndex() != mapIndex) continue;
         bool match;
         if (useFlag & 0xFF) {
-            auto* s = dynamic_cast<const cltCharServer*>(c);
+            auto* s = ServerSide(c);
             match = s && s->siSpecialMarker == 1;
         } else if (village & 0xFFFF) {
             const cltPersonInfo* p = c->GetPersonInfo();
@@ -454,7 +457,7 @@ void cltCharManager::GiveItemToChars(SI32 id, SI32 itemUnique, SI32 count, SI32 
     if (itemUnique < 1 || count < 1) return;
     (void)replyId;  // the server's answer to a refused give is an empty operation
     auto give = [&](SI32 who, SI32 why) {
-        if (cltCharServer* s = GetCharServer(who)) return s->GiveRandItem(itemUnique, count, why, extra);
+        if (cltCharCommon* s = GetCharOnServer(who)) return s->GiveRandItem(itemUnique, count, why, extra);
         return 0;
     };
     auto each = [&](auto pick) {
@@ -515,12 +518,12 @@ void cltCharManager::ShareItemOnMap(const cltItem& item, SI32 mapIndex, SI32 rea
     std::memcpy(&thirdWord, reinterpret_cast<const UI8*>(&item) + 8, sizeof thirdWord);
     for (SI32 k = 0; k < n; ++k) {
         if (share[k] <= 0 || !onMap(k)) continue;
-        if (cltCharServer* s = GetCharServer(persons[k])) s->GiveRandItem(item.siUnique, share[k], reason, thirdWord);
+        if (cltCharCommon* s = GetCharOnServer(persons[k])) s->GiveRandItem(item.siUnique, share[k], reason, thirdWord);
     }
 }
 
 void cltCharManager::IncreaseExpByPersonId(SI32 personId, SI64 amount, SI32 reason) {
-    if (cltCharServer* s = GetCharServer(CharIdFromPersonId(personId))) {
+    if (cltCharCommon* s = GetCharOnServer(CharIdFromPersonId(personId))) {
         s->IncreaseExp(amount);
         return;
     }
@@ -529,7 +532,7 @@ void cltCharManager::IncreaseExpByPersonId(SI32 personId, SI64 amount, SI32 reas
 
 void cltCharManager::IncreaseFameExpByPersonId(SI32 personId, SI32 amount, SI32 value, SI32 reason) {
     (void)value;  // the request carries no field for it
-    if (cltCharServer* s = GetCharServer(CharIdFromPersonId(personId))) {
+    if (cltCharCommon* s = GetCharOnServer(CharIdFromPersonId(personId))) {
         s->IncreaseFame(amount);
         return;
     }
@@ -587,7 +590,7 @@ void cltCharManager::RemakeAllNameTexts() {
     for (SI32 i = 0;; ++i) {
         const SI32 id = GetActiveId(i);
         if (id == 0) return;
-        if (auto* c = dynamic_cast<cltCharClient*>(m_pclChar[id])) c->MakeNameText(nullptr);
+        if (auto* c = ClientSide(m_pclChar[id])) c->MakeNameText(nullptr);
     }
 }
 
@@ -649,7 +652,7 @@ SI32 SetChar(SI32 id, SI32 charUnique, SI32 childSummonUnique, SI32 setupValue, 
     c->SetCharInfo(id, charUnique, childSummonUnique, setupValue, 1, map, identity, person, status);
     c->SetLastMsgClock(pclClient->CurrentClock);
     // a person whose slot records could not be made is not set up
-    if (auto* server = dynamic_cast<cltCharServer*>(c); server && IsPersonCharUnique(charUnique) && !server->GetSlotRecords()) {
+    if (auto* server = ServerSide(c); server && IsPersonCharUnique(charUnique) && !server->GetSlotRecords()) {
         if (MainManager<cltLog>())
             MainManager<cltLog>()->Write("Config\\ErrorLog.log", "SetChar() no slot records id:%d charunique:%d",
                                          static_cast<int>(id), static_cast<int>(charUnique));

@@ -17,6 +17,7 @@ class cltCharServer;
 class cltItem;
 class cltMsg;
 struct sCharIdentity;
+struct sCharOrder;
 struct sCharStatus;
 
 class cltCharManager : public cltCharTable, public cltCharacterServices {
@@ -40,8 +41,30 @@ public:
         return id >= 1 && id < MAX_CHAR_NUMBER && cltCharManager::IsCharInUse(id) ? m_pclChar[id] : nullptr;
     }
     // The object of a valid id in the client (program mode 2) or the server (mode 1); null otherwise.
+    // Each is defined by its side's library, so only that side's program can name it; the shared
+    // rules ask GetCharOnClient / GetCharOnServer, the same object as the base class.
     cltCharClient* GetCharClient(SI32 id) const;
     cltCharServer* GetCharServer(SI32 id) const;
+    cltCharCommon* GetCharOnClient(SI32 id) const;
+    cltCharCommon* GetCharOnServer(SI32 id) const;
+
+    // What a side's library gives the table: the objects of its slots and, for the server, the
+    // making of an NPC or a monster. Each side installs its own when its library is linked.
+    struct sSide {
+        cltCharCommon* (*pfNewChar)() = nullptr;
+        // A character set up on a map (cltCharServer::MakeChar); 0 when it cannot be placed.
+        SI32 (*pfMakeChar)(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, const sCharIdentity* identity,
+                           const sCharStatus* status, SI32 level, SI32 village, const sCharOrder* order) = nullptr;
+        SI32 (*pfCreateNPC)(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) = nullptr;
+        SI32 (*pfCreateMonster)(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 level) = nullptr;
+    };
+    static void InstallSide(bool server, const sSide& side);
+    static const sSide& GetSide(bool server) { return s_clSides[server ? 0 : 1]; }
+
+private:
+    static sSide s_clSides[2];
+
+public:
     SI32 GetProgramMode() const { return m_siProgramMode; }
     SI32 CharIdFromPersonId(SI32 personId) const;
     // The persons (ids below 3,000) on the map whose personal shop is open.

@@ -3,11 +3,9 @@
 // sends, warps, parties and gates, and the client map's scene.
 #include "NLib/Managers.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharParam.h"
-#include "common/characters/cltCharServer.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/items/SkillTotals.h"
 #include "common/records/BasicRecords.h"
@@ -93,7 +91,7 @@ void cltCharManager::SendToGuild(cltMsg& msg, SI32 guildUnique, const char* guil
 }
 
 void cltCharManager::WarpChar(SI32 id, const sWarpInfo& warp) {
-    cltCharServer* c = GetCharServer(id);
+    cltCharCommon* c = GetCharOnServer(id);
     if (!c) return;
     c->SetWarp(warp, kWarpRequestValue);
     c->WarpToMap(0);
@@ -108,15 +106,17 @@ SI32 cltCharManager::GetPartyUnique(SI32 id) {
 }
 
 SI32 cltCharManager::CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y) {
-    return cltCharServer::CreateNPC(kind, mapIndex, x, y);
+    const auto make = s_clSides[0].pfCreateNPC;
+    return make ? make(kind, mapIndex, x, y) : 0;
 }
 
 SI32 cltCharManager::CreateMonster(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 level) {
-    return cltCharServer::CreateMonster(kind, mapIndex, x, y, level);
+    const auto make = s_clSides[0].pfCreateMonster;
+    return make ? make(kind, mapIndex, x, y, level) : 0;
 }
 
 bool cltCharManager::RemoveNPC(SI32 id) {
-    cltCharServer* c = GetCharServer(id);
+    cltCharCommon* c = GetCharOnServer(id);
     if (!c) return false;
     c->RemoveNPC();
     return DeleteChar(id) != 0;
@@ -145,7 +145,7 @@ void cltCharManager::ForEachActiveChar(const std::function<void(const sMapSceneC
 }
 
 void cltCharManager::DrawChar(SI32 id) {
-    if (cltCharClient* c = GetCharClient(id)) c->Draw();
+    if (cltCharCommon* c = GetCharOnClient(id)) c->Draw();
 }
 
 // the notice colour of the client's own screen notices, with no shadow

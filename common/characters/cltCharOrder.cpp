@@ -9,11 +9,8 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
-#include "common/characters/CharServerCast.h"
-#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/items/DirectionCodes.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/records/KindConstants.h"
@@ -113,7 +110,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
     if (!r.IsAuto()) ClearWarp();
 
     const bool server = IsServerMode();
-    cltCharServer* self = server ? AsCharServer(this) : nullptr;
+    cltCharCommon* self = server ? ServerSide(this) : nullptr;
     cltCharManager* cm = pclCM;
     // the stop of a server character that was attacked turns into the counter-attack; when the
     // attacker is gone the record stays empty and is dropped
@@ -254,7 +251,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
 }
 
 bool cltCharCommon::IsActionBlocked() {
-    cltCharServer* self = IsServerMode() ? AsCharServer(this) : nullptr;
+    cltCharCommon* self = IsServerMode() ? ServerSide(this) : nullptr;
     if (self && self->CheckSilence()) return true;
     return PlayHitAnimation();
 }
@@ -263,7 +260,7 @@ bool cltCharCommon::IsActionBlocked() {
 
 SI32 cltCharCommon::CharOrder() {
     const bool server = IsServerMode();
-    cltCharServer* self = server ? AsCharServer(this) : nullptr;
+    cltCharCommon* self = server ? ServerSide(this) : nullptr;
     cltIDManager* ids = pclCM ? pclCM->GetIDManager() : nullptr;
     auto wake = [&] {
         if (siAwake) return;
@@ -330,7 +327,7 @@ SI32 cltCharCommon::CharOrder() {
     siNeedRefresh = 0;
 
     if (self) self->ServerAction();
-    else if (auto* client = dynamic_cast<cltCharClient*>(this)) client->ClientAction();
+    else ClientAction();
 
     const UI8 kind = clCurrentOrder.uiKind;
     switch (kind) {

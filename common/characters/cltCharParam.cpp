@@ -16,7 +16,6 @@
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
@@ -242,7 +241,7 @@ SI32 cltCharParam::Calc(cltCharCommon* character, SI32 personId, SI16 weaponSlot
 
     // 16. the client learns the bonuses that are left
     if (expired && character) {
-        if (auto* server = dynamic_cast<cltCharServer*>(character)) {
+        if (auto* server = ServerSide(character)) {
             sMsgCharTimedBonus body{static_cast<SI16>(character->GetCharUnique()),
                                     static_cast<SI16>(siTimedDefenceBonus), static_cast<SI16>(siTimedAttackBonus)};
             cltMsg msg(GAMEMSG_RESPONSE_CHAR_PAIR, sizeof body, &body);

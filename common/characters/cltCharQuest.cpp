@@ -7,10 +7,8 @@
 #include "NLib/NPacket.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7200Making.h"
@@ -181,8 +179,8 @@ bool cltCharCommon::IsQuestClearCond(SI32 questType, const cltQuestClearCond* co
         case 71: return IsQuestCleared(param);
         case 27:
             if (IsServer()) {
-                if (auto* s = dynamic_cast<cltCharServer*>(this); s && s->uiServerFlag == 1) return true;
-            } else if (auto* c = dynamic_cast<cltCharClient*>(this); c && c->clHeadChat.GetCategory() == 4) {
+                if (auto* s = ServerSide(this); s && s->uiServerFlag == 1) return true;
+            } else if (auto* c = ClientSide(this); c && c->GetHeadChatCategory() == 4) {
                 return true;
             }
             break;
@@ -295,7 +293,7 @@ bool cltCharCommon::IsQuestCleared(SI32 questUnique) const {
 
 bool cltCharCommon::TakeQuestItems(const cltQuestClearCond* cond) {
     if (!cond || cond->siKind != 2 || !pclCI) return true;
-    auto* self = dynamic_cast<cltCharServer*>(this);
+    auto* self = ServerSide(this);
     if (!self) return true;
     SI32 left = cond->siCount;
     for (SI32 pos = BAG_FIRST; pos <= DELIVERY_LAST && left > 0; ++pos) {

@@ -11,7 +11,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/characters/cltSlotList.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemInfo.h"
@@ -244,7 +243,7 @@ bool cltCharCommon::CanUseSummonItem(SI32 itemUnique, SI32* kind, SI32* slot, SI
     SetReason(reason, 0);
     if (!pclCI) return false;
     if (IsServerMode()) {
-        const auto* self = dynamic_cast<const cltCharServer*>(this);
+        const auto* self = ServerSide(this);
         if (self && self->uiSummonLock) return false;
     }
     if (GetLevel() < 20) {
@@ -317,7 +316,7 @@ bool cltCharCommon::CanEquipItem(const cltItemManager* items, SI32 pos, const cl
 bool cltCharCommon::CanAct() {
     if (IsServerMode()) {
         if (clStatus.siStatus & STATUS_CANNOT_FIGHT) return false;
-        if (auto* self = dynamic_cast<cltCharServer*>(this); self && self->clActionTimer.uiEnabled) {
+        if (auto* self = ServerSide(this); self && self->clActionTimer.uiEnabled) {
             if (!self->clActionTimer.CheckAndStamp(pclClient->CurrentClock, true)) return false;
         }
     } else if (clStatus.siStatus & STATUS_CANNOT_FIGHT) {

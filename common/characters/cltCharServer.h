@@ -152,6 +152,7 @@ public:
     SI32 GetAvailableMana() override { return siAvailableMana; }
     // The server character's flag byte is 1 (a target the attack rules refuse).
     bool IsServerFlag() override { return uiServerFlag == 1; }
+    bool IsServerSide() const override { return true; }
     // The pending parts of the person record to the own client; then, with no warp pending, an
     // enemy on a village map whose god stands in the village war is put out onto the world map near
     // the village (reason 300), and
@@ -198,6 +199,7 @@ public:
     // The reset at every set-up of the id: clocks, timers (all but the fourth), tables and the
     // person's slot records (allocated once).
     void Init();
+    void SetUpSide() override { Init(); }
     // The map's entry gate (the lowest gate unique leading to it): a live character, a map 0..99 and
     // a gate 0..199 only; the character stops and gets a warp there, no source check.
     void SetWarpToGate(cltMapManager* maps, SI16 mapIndex, SI32 reason) override;
@@ -226,7 +228,7 @@ public:
     static cltGlobalRate& GlobalRate();
     // The person's slot records (the character list's first three parts), null until a person's
     // set-up allocates them or when that allocation failed.
-    sCharSlotInfo* GetSlotRecords() const { return pclSlotRecords.get(); }
+    sCharSlotInfo* GetSlotRecords() const override { return pclSlotRecords.get(); }
     const sUpdateSwitch& GetUpdateSwitch(SI32 kind) const { return clUpdateSwitch[kind]; }
     // Every marked part whole to the own client, in the fixed order; a summon's abilities also to
     // its owner. 1.
@@ -236,7 +238,7 @@ public:
     // A monster of the level, its status pair (1, 0): the side opposite the persons'.
     static SI32 CreateMonster(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI32 level);
     // An NPC's removal before its delete: off its tile and out of its cell.
-    void RemoveNPC();
+    void RemoveNPC() override;
 
     // The make record other clients receive of this character: kind, char unique, level, life, map
     // and tile, home village, identity and status, a person's looks, guild, post and 68-byte block,
@@ -255,44 +257,44 @@ public:
 
     // ---- what the order dispatcher asks ----
     // A person silent for more than 180,000 ms is disconnected: true then.
-    bool CheckSilence();
+    bool CheckSilence() override;
     // To the characters with a session around: flag 0 the own cell without the sender, else the
     // nine cells with it. Compressed from the server's threshold up when the sender has a session.
     // 0 (nothing sent) while the character stands in no cell.
-    SI32 SendClientMsg(cltMsg& msg, SI32 allAround);
-    SI32 SendClientMsg(const UI8* msg, SI32 allAround);
+    SI32 SendClientMsg(cltMsg& msg, SI32 allAround) override;
+    SI32 SendClientMsg(const UI8* msg, SI32 allAround) override;
     // To every character with a session in the nine cells but the sender, compressed whatever the
     // sender; 0 while in no cell.
-    SI32 SendClientMsgToOthers(cltMsg& msg);
-    SI32 SendClientMsgToOthers(const UI8* msg);
+    SI32 SendClientMsgToOthers(cltMsg& msg) override;
+    SI32 SendClientMsgToOthers(const UI8* msg) override;
     // The recorded attacker: an attack order against it (auto flag 0), then cleared; false when
     // none is recorded (or it is no longer live, which also clears it).
-    void SetRecordedAttacker(SI32 id) { siRecordedAttacker = static_cast<SI16>(id); }
-    bool HasRecordedAttacker() const { return siRecordedAttacker != 0; }
-    bool TakeRecordedAttacker(sCharOrder* out);
+    void SetRecordedAttacker(SI32 id) override { siRecordedAttacker = static_cast<SI16>(id); }
+    bool HasRecordedAttacker() const override { return siRecordedAttacker != 0; }
+    bool TakeRecordedAttacker(sCharOrder* out) override;
     // The idle decision of the order step's wait: 0 for a person, which takes none; 1 for any other
     // character, which blows itself up, looks for a target, wanders, follows its group's leader,
     // heals or helps its owner work, by chance.
-    SI32 IdleStep();
+    SI32 IdleStep() override;
 
     // ---- what the attack step asks ----
-    void SelfBomb();
+    void SelfBomb() override;
     // The rest item a seated person holds: by the person's kind, the candidate at the lowest
     // inventory position; 0 when none (or not seated).
     SI32 RestItem() const;
 
     // ---- what the hit rules ask (recording forms) ----
     // Takes the amount off the life, not below 0; recorded.
-    void DecreaseLife(SI32 amount);
+    void DecreaseLife(SI32 amount) override;
     // What a hit by the attacker causes besides the damage: armour wear, the dragon's bomb, and at a
     // kill the daily kill quests and the quest progress of the killer (a summon's owner).
-    void OnHit(SI32 attackerId);
+    void OnHit(SI32 attackerId) override;
     // A seasonal variant of a kind (the _1 and _2 forms) becomes its base kind; others stay.
     static void NormalizeKind(SI32& kind);
     // Keeps the clock as the last kill time; recorded.
-    void SetKillTime(UI32 clock);
+    void SetKillTime(UI32 clock) override;
     // Halved in tired state 1 (rounded down), 0 in state 2; the 16-bit form for counts.
-    SI64 ApplyTiredRate(SI64 amount) const;
+    SI64 ApplyTiredRate(SI64 amount) const override;
     SI16 ApplyTiredRate16(SI16 amount) const;
     // One play-time step: whole seconds since the last into the play counters, the play-time event
     // and the tired state.
@@ -333,7 +335,7 @@ public:
     void HorsePass();
     // The daily step of a person's horse: 0, 1 (changed), 3 or 4 (a timed state ended) or 200 and
     // more (dead of age); twice its training value as horse-skill experience.
-    SI32 HorseStep(cltHorse* horse, UI8 flag);
+    SI32 HorseStep(cltHorse* horse, UI8 flag) override;
     // Every five seconds with automatic feeding on: the food the current horse still wants, fed.
     void AutoFeedHorse(UI32 now);
     // The current horse fed from the inventory (item 3855, else 3850, else the unique) through the
@@ -391,10 +393,8 @@ public:
         cltItem clItem;
     } clListedReward[kListedRewards];
     // The hit reaction shown (1) or not (0): recorded.
-    void SetHitMotion(SI32 on);
+    void SetHitMotion(SI32 on) override;
     UI32 uiKillClock = 0;
-    SI32 siKillCount = 0;
-    SI32 siStealCount = 0;
     UI8 uiTiredState = 0;
     // The tired system's state kept from the log-in (China) and handed back on a slot choice.
     UI8 bTiredSystem = 0;
@@ -402,29 +402,10 @@ public:
     // A delayed close: while the flag is set the per-frame step counts down and closes at 0.
     UI8 bCloseFlag = 0;
     SI32 siCloseCount = 0;
-    bool bGodFlag = false;     // a game master's invincibility
-    bool bOneHitFlag = false;  // every hit of the character kills
-    // The percents of the attack and the defence curse that lie on the character (status flags 4
-    // and 64).
-    SI32 siAttackCursePercent = 0;
-    SI32 siDefenceCursePercent = 0;
-
-    SI16 siChannel = 0;         // 0..6, chosen by the client
-    SI16 siSpecialMarker = 0;
-    SI16 siReviveMarker = 0;    // -100 asks for a revive in place
-    SI16 siReviveRecord = 0;    // the first value of the small record cleared by a revive in place
-    SI32 siSpawnVillage = 0;
-    SI32 siSpawnSlot = 0;
-    SI32 siSpawnLeader = 0;
-    SI16 siWaitState = 0;  // the wait before a dead character is taken out of its map
     SI32 siAvailableMana = 10000;
     SI16 siRecordedAttacker = 0;
-    UI8 uiSummonLock = 0;
     // The summon requests on their way: a change of kind, a sale to the merchant, a bonus record.
     UI8 bSummonEvolvePending = 0, bSummonSellPending = 0, bSummonBonusPending = 0;
-    UI8 uiServerFlag = 0;  // the flag byte that IsServerFlag and quest condition 27 read
-    // The action timer of CanAct (milliseconds).
-    sIntervalTimer clActionTimer;
 
     // ---- the server character's own state ----
     UI32 dwLastMsgClock = 0;  // the last message of the client, or the placement
@@ -468,7 +449,6 @@ public:
     char szShopBanner[129] = {};
     sPersonShopData clShopData;
     UI8 uiShopSecondState = 0;
-    SI16 siAIMode = 0, siAIValue = 0, siDeathCause = 0;
     UI8 bAIFlag = 0;
     UI32 dwPlayClock = 0;
     SI32 dwSessionPlaySeconds = 0;
@@ -498,28 +478,10 @@ public:
     SI16 siPendingTargetId = 0;
     SI32 siRewardRate = 0;
 
-    // ---- what the PVP end and the war kills read and write ----
-    char szKillerName[20] = {};  // the last killer's name, kept by the victim
-    SI16 siDeathCode = 0;
-    SI32 siWarScore = 0, siWarDeaths = 0, siWarPoints = 0;
-    SI32 siWar2Score = 0, siWar2Deaths = 0, siWar2Counter = 0;
-    SI32 siPVPPoints = 0;
-    SI16 siDuelValue = 0;  // above 0 while an agreed duel runs; -100 for its loser
-    UI32 uiPVPMarkWord = 0;
-    SI16 siDuelGroup = 0;
-    bool bDuelRewarded = false;
-    SI16 siDuelPair[2] = {};  // an agreed duel not yet started: the requester and the accepter
-    UI8 uiEventMark = 0;  // 2 a black-army monster, 3 a hunting-bonus monster, 4 and 5 server-event quest monsters
-    // The person's two hunting-bonus flags (raised experience percents while hunting).
-    bool bHuntBonusFlag1 = false, bHuntBonusFlag2 = false;
-    SI64 siPointTotal = 0;
-    SI32 siKillBonus = 0;
-    SI32 siIdentityPoints = 0;  // an instance monster's points
-
     // ---- the per-frame step, the timed saves, log-out and close ----
     // One action turn of the character (every sixth frame): the common part, the summon and monster
     // steps of non-persons, and PersonAction for persons.
-    void ServerAction();
+    void ServerAction() override;
     // The timed passes of a logged-in person: the once-a-second pass (more than 1,000 ms apart) and
     // the steps of every call. Nothing without a main object.
     void PersonAction();
@@ -555,11 +517,11 @@ public:
     // they count the value (a quest counting 0 takes any); a count stops at its goal, where the
     // quest can be cleared. Each quest changed is marked for the client (225) and saved (DB 30)
     // once the save stamp allows it. The number of quests changed.
-    SI32 IncQuestPara(SI32 condition, SI32 value = 0, SI32 amount = 1);
+    SI32 IncQuestPara(SI32 condition, SI32 value = 0, SI32 amount = 1) override;
     // The same for a condition that counts an item: its unique and the count.
-    SI32 IncQuestCondition(SI32 kind, SI32 unique, SI32 count) { return IncQuestPara(kind, unique, count); }
+    SI32 IncQuestCondition(SI32 kind, SI32 unique, SI32 count) override { return IncQuestPara(kind, unique, count); }
     // Summon 0..2, or all three for index 3: the live summon's abilities copied back, then DB 343.
-    void UpdateSummons(SI16 action, SI32 index);
+    void UpdateSummons(SI16 action, SI32 index) override;
     // Index 0..2 (0..6 under switch 139) of a summon kind: DB 343.
     void SendSummonSave(SI16 action, UI8 index, const sSummon& record);
     void CopySummonAbility();
@@ -609,12 +571,12 @@ public:
     bool GiveItem(const cltItemManager* items, cltItem& item, SI32 reason, SI32* full);
     // Makes an item from a unique (the period its days) and asks for it in a locked slot: 0 for a
     // bad unique or count or a failed making, 2 when no slot takes it, 1 when it was asked for.
-    SI32 GiveRandItem(SI32 unique, SI32 count, SI32 reason, SI32 period);
+    SI32 GiveRandItem(SI32 unique, SI32 count, SI32 reason, SI32 period) override;
     // A slot for the item in a section (5: the own inventory, then the horse's, then the bags that
     // are worn), locked slots never offered as empty; the slot's present item comes with it.
-    bool FindItemPlace(SI32 section, const cltItem& item, SI32* slot, cltItem* slotItem, SI32* full);
+    bool FindItemPlace(SI32 section, const cltItem& item, SI32* slot, cltItem* slotItem, SI32* full) override;
     // The slot of FindItemPlace, -1 when none.
-    SI32 FindItemPlace(const cltItem& item, SI32 section);
+    SI32 FindItemPlace(const cltItem& item, SI32 section) override;
     // Whether one section alone has count empty slots (5: any of the sections FindItemPlace tries).
     bool HasEmptySlots(SI32 count, SI32 section);
     bool CanTakeTwoItems(const cltItem& a, const cltItem& b);
@@ -623,12 +585,12 @@ public:
     // it stays full (a monster's table is never flushed).
     bool AddItemChange(SI32 unique, SI32 change, SI32 slot);
     // The inventory changes as database requests (uses 308, additions 300); the table is emptied.
-    void FlushItemChanges();
+    void FlushItemChanges() override;
     // A person's ammunition (308) and its summons' ammunition (381).
     void FlushPendingUpdates();
     // One ammunition of an equipment slot spent, and one of a summon's item list.
-    void SpendAmmo(SI32 slot, cltItem& item);
-    void SpendSummonAmmo(SI32 summonIndex, SI32 slot, cltItem& item);
+    void SpendAmmo(SI32 slot, cltItem& item) override;
+    void SpendSummonAmmo(SI32 summonIndex, SI32 slot, cltItem& item) override;
     // The lock of a slot 0..79 (0 unlocks); answers the slot.
     SI32 SetSlotValue(SI32 slot, SI32 value);
     SI32 GetSlotValue(SI32 slot) const;
@@ -668,7 +630,7 @@ public:
     UI8 uiEnchantWindow = 0;
     UI8 uiTradeServerSlot[80] = {};
     // The busy state: an item being made or the enchant window open.
-    bool IsBusy() const { return uiMakingState > 0 || uiEnchantWindow == 1; }
+    bool IsBusy() const override { return uiMakingState > 0 || uiEnchantWindow == 1; }
     // Set while a trade-server step of the person waits for the database.
     UI8 uiTradeServerBusy = 0;
     // 1 for a locked slot, 0 for a free one, -1 for a slot outside 0..79.
@@ -889,22 +851,22 @@ public:
     void ClearLastingStatus();
     // Poison and burn: the attacker, a tick of damage / 2 (burn damage / 10) every 2,000 ms for
     // 20,000 ms.
-    void ApplyPoison(SI16 attackerId, SI32 damage);
-    void ApplyBurn(SI16 attackerId, SI32 damage);
+    void ApplyPoison(SI16 attackerId, SI32 damage) override;
+    void ApplyBurn(SI16 attackerId, SI32 damage) override;
     // Ice and freezing stop the character for min(level x 100, 10,000) + 2,000 ms; a state already
     // on that has run longer than the new duration keeps its own start and duration.
-    void ApplyIce(SI32 level);
-    void ApplyFrozen(SI32 level);
+    void ApplyIce(SI32 level) override;
+    void ApplyFrozen(SI32 level) override;
     // The curses the caster lays on a target (attack, critical, defence, move speed): 1 when laid,
     // 0 (nothing changed) for an invalid target, one already cursed so, a power of 0 or too little
     // mana. A caster with some mana below the cost lays a power scaled by mana / cost for its mana.
-    SI32 ApplyStatus4(SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
-    SI32 ApplyStatus8(SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
-    SI32 ApplyStatus64(SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
-    SI32 ApplyStatus128(SI32 level, SI32 power, SI32 manaCost, SI16 targetId);
+    SI32 ApplyStatus4(SI32 level, SI32 power, SI32 manaCost, SI16 targetId) override;
+    SI32 ApplyStatus8(SI32 level, SI32 power, SI32 manaCost, SI16 targetId) override;
+    SI32 ApplyStatus64(SI32 level, SI32 power, SI32 manaCost, SI16 targetId) override;
+    SI32 ApplyStatus128(SI32 level, SI32 power, SI32 manaCost, SI16 targetId) override;
     // Heals base x min(percent, 30) / 100, at most the missing life, paying the mana as the curses
     // do; false when nothing was healed.
-    bool DrainHeal(SI32 amountBase, SI32 percent, SI32 manaCost);
+    bool DrainHeal(SI32 amountBase, SI32 percent, SI32 manaCost) override;
     // A reward's timed bonus: the item state lasts 600,000 ms from now (a state already on is
     // lengthened); a state newly raised takes bonus kind 4 and 4 more bonus value (at most 20), is
     // told around and noticed to the person.
@@ -918,24 +880,24 @@ public:
     SI32 EndStatus256();
     SI32 EndStatus512();
     // The eight in a row: every lasting state lifted.
-    void EndAllStatus();
+    void EndAllStatus() override;
     // The ticks and expiries of the lasting states, and the timed flags of effects 5 and 6.
     void StatusStep();
     // A person's hunger spent by an action: amount + max(level / 8, 1) (x 5 / 2 for the second term
     // when the carried weight reaches the limit outside service area 2), not below -300.
-    void SpendHunger(SI32 amount);
+    void SpendHunger(SI32 amount) override;
 
     // Experience to the person record (a character that is not live only for reason 512): true when
     // a level was gained, otherwise the gain told to the client (a summon's to its owner's).
-    bool IncreaseExp(SI64 amount, SI32 reason = 0);
+    bool IncreaseExp(SI64 amount, SI32 reason = 0) override;
     // Fame (a negative amount does nothing): true when the fame level rose below 100.
-    bool IncreaseFame(SI32 amount, SI32 reason = 0);
+    bool IncreaseFame(SI32 amount, SI32 reason = 0) override;
     // One level (at most 100) with its points, notices, rewards and requests.
     void LevelUp();
     // Once per death: a person of level 20 or more, dead of cause 9 or below 1 and not on a village
     // map nor maps 95 and 158, loses a tenth of its money and level x 10 experience. Cause -1 takes
     // the stored cause; a null killer the stored name.
-    void DeathPenalty(SI16 cause, const char* killer);
+    void DeathPenalty(SI16 cause, const char* killer) override;
     // The revive question once the death notice is pending.
     void SendDeathNotice(SI16 id, SI16 value);
     // A buff asked of the database; false while another is pending.
@@ -947,7 +909,7 @@ public:
     // (counts scaled by each one's tired state) and each with a letter, also for a count of 0.
     void GiveRecommendGifts(SI32 level);
     // Skill experience of a position 0..119 (amount 1 or more), with the skill's level-up.
-    void AddSkillExp(SI32 position, SI32 amount);
+    void AddSkillExp(SI32 position, SI32 amount) override;
 
 private:
     bool GiveRewardItem(SI32 unique, SI32 count, SI32 reason);
@@ -1051,13 +1013,13 @@ public:
     using cltCharCommon::FarmStep;
     using cltCharCommon::MineStep;
     using cltCharCommon::FishStep;
-    bool FarmStep(bool isPerson);
-    bool MineStep(bool isPerson);
+    bool FarmStep(bool isPerson) override;
+    bool MineStep(bool isPerson) override;
     void FarmStop();
     void MineStop();
     SI32 GetFarmEventItem() const;
     SI32 GetMineEventItem() const;
-    void ClearWorkTimer() { dwFarmClock = dwMineClock = 0; }
+    void ClearWorkTimer() override { dwFarmClock = dwMineClock = 0; }
     SI16 siFarmItem = 0, siMineItem = 0;
     UI8 bAutoFarm = 0, bAutoMine = 0;
     UI32 dwFarmClock = 0, dwMineClock = 0;
@@ -1067,9 +1029,9 @@ public:
 
     // Fishing: a try at most every 100,000 ms (true when it ended in a catch decision), the stop,
     // one bait taken for the next try, the event and lucky items.
-    bool FishStep(bool isPerson);
-    void FishStop();
-    bool UseBait(SI16 bait);
+    bool FishStep(bool isPerson) override;
+    void FishStop() override;
+    bool UseBait(SI16 bait) override;
     SI32 GetFishEventItem() const;
     SI32 GetLuckyFishItem(SI32 level) const;
     // The wielded rod suits the fish: it is one of the fish's rods, passes the use check and covers
@@ -1077,8 +1039,6 @@ public:
     // lists the rod with its slot.
     bool CheckRodForBait(SI16 bait, SI16 fish);
     bool CollectRodForBait(SI16 fish, sFishingToolEntry (&list)[10]);
-    SI16 siFishBait = 0;
-    UI8 bAutoFish = 0;
     UI32 dwFishClock = 0;
 
     // The equipment a make or a gathering uses (slots 11, 0, 1, 12 and 3) loses durability: the items
@@ -1147,7 +1107,7 @@ public:
     // ---- warps, the server's own characters, revival ----
     // Carries out the pending warp: 1, or 0 (nothing changed) when its map does not exist. The notify
     // flag goes to the server's warp notice, which does nothing.
-    SI32 WarpToMap(bool notify);
+    SI32 WarpToMap(bool notify) override;
     // The server's character maker: a character of the kind on a free id of the monster range, set
     // up on the map at the tile with the identity (null: a plain one) and the status (null: a fresh
     // one), its level at least 1 and the home village given, and with the order given (null: none).
@@ -1157,12 +1117,12 @@ public:
     // A revival: in place (exactly there with the flag), or at the home or nearest village (the
     // start village below level 10, for a death of cause 10 and out of an instance); life full,
     // the position saved, the shop closed and the death forgotten.
-    void ReviveInPlace(bool exact);
-    void ReviveAtVillage();
+    void ReviveInPlace(bool exact) override;
+    void ReviveAtVillage() override;
     void WarpToStartVillage();
     // The two counters of the instance the character stands in: for a guild's instance its score
     // and the server's value, for a party's the monsters still to beat and 0; both 0 elsewhere.
-    void GetInstanceCounters(SI32& first, SI32& second) const;
+    void GetInstanceCounters(SI32& first, SI32& second) const override;
     // Where the person stood on the world map before it warped off it (the record names no field).
     SI16 siWorldX = 0, siWorldY = 0;
     // The summon index taken back into its ticket; -1 none.
@@ -1175,12 +1135,12 @@ public:
     // ---- hits, claims and help ----
     // The battle rules' notice of a landed attack: the pending hit, the claim of a monster by the
     // person who hits it first, and the call for help against an attacker above level 30.
-    void OnHitBy(SI16 attackerId);
+    void OnHitBy(SI16 attackerId) override;
     // A claim run out: the claimer lets go, and everyone around is told.
     void ReleaseClaim();
     // The answer to a pending hit: a live, non-summon character that is not at a person already
     // turns on its live attacker.
-    void RetaliateStep();
+    void RetaliateStep() override;
     // The attack order on the target when it lives and the attack rules allow it; whether given.
     bool OrderAttackOn(SI16 targetId);
     // Message 252 around and life 0.
@@ -1202,12 +1162,12 @@ public:
     // An equipment position 0..14 worn by the amount (each crystal slot: a spent one is lost, a
     // filled one loses the amount with a chance of 15 in 100); marked changed when it has crystals.
     void WearEquip(SI16 pos, SI32 amount);
-    void WearWeapon(SI32 amount);
+    void WearWeapon(SI32 amount) override;
     void WearArmour(SI32 amount);
     // The same on the owner's stored equipment of a summon (index 0..2, a valid owner), marked in
     // the summon's own flags.
     void WearSummonEquip(SI16 pos, SI32 amount);
-    void WearSummonWeapon(SI32 amount);
+    void WearSummonWeapon(SI32 amount) override;
     void WearSummonArmour(SI32 amount);
     // Message 7237 of an equipment position whose item has crystal slots; and of positions 0, 1, 6,
     // 7 and the active weapon.
@@ -1231,14 +1191,12 @@ public:
     // The character arrived on a tile: a village entrance or a gate there sets up its warp (the
     // frame step carries it out near the tile; a paid gate at once). Only while the status flag
     // word carries bit 4.
-    void UseGate(SI32 x, SI32 y);
+    void UseGate(SI32 x, SI32 y) override;
     // A kind of 1 or more transforms the character, 0 or less ends it; re-placed where it stands
     // without ending a PVP match, and the transformation list to the own client when transforming.
     bool SetTransform(SI16 kind);
 
     // ---- idle decisions ----
-    // The monster mode of a spawned group's member.
-    static constexpr SI16 kGroupMemberMode = 2;
     // The first character of the square of range tiles around, row by row, that this one may and
     // will attack: given the attack order; true then.
     bool FindTarget(SI32 range);

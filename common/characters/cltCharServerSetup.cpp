@@ -12,6 +12,7 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
+#include "common/characters/CharServerCast.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/characters/cltRentList.h"
@@ -43,7 +44,20 @@ constexpr SI32 kInstanceDungeonFirst = 180, kInstanceDungeonLast = 194;
 constexpr SI32 kInstanceGateOffset = 220;
 constexpr SI32 kInstanceLeaveReason = 56;
 
+// The server side of the character table: its slots hold server characters.
+cltCharCommon* MakeServerChar() { return new (std::nothrow) cltCharServer(); }
+const bool kSideInstalled =
+    (cltCharManager::InstallSide(true, {&MakeServerChar, &cltCharServer::MakeChar, &cltCharServer::CreateNPC, &cltCharServer::CreateMonster}), true);
+
 }  // namespace
+
+// Named by the library's link options, so that every program linking the side installs it.
+extern "C" const int vardun_characters_server_side = kSideInstalled ? 1 : 0;
+
+cltCharServer* cltCharManager::GetCharServer(SI32 id) const {
+    if (GetProgramMode() != PROGRAMMODE_SERVER || !IsValidCharId(id)) return nullptr;
+    return AsCharServer(GetChar(id));
+}
 
 cltCharServer::cltCharServer() {
     for (SI32 i = 0; i < kTimerCount; ++i) clTimer[i].uiInterval = kTimerIntervals[i];

@@ -1,3 +1,4 @@
+#include "common/characters/cltCharCommon.h"
 #include "common/characters/cltGuardSpawner.h"
 
 #include <cstring>
@@ -6,7 +7,6 @@
 #include "NLib/NPacket.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0200Char.h"
@@ -94,10 +94,10 @@ void cltGuardSpawner::Spawn(SI32 group) {
         if (id <= 0) continue;
         m_members[group].siMember[slot] = id;
         cltCharManager* chars = Chars();
-        if (cltCharServer* c = chars ? chars->GetCharServer(id) : nullptr) {
+        if (cltCharCommon* c = chars ? chars->GetCharOnServer(id) : nullptr) {
             c->siSpawnVillage = group;
             c->siSpawnSlot = slot;
-            c->siAIMode = cltCharServer::kGroupMemberMode;
+            c->siAIMode = cltCharCommon::kGroupMemberMode;
         }
     }
 }
@@ -113,7 +113,7 @@ void cltGuardSpawner::ChooseLeader(SI32 group) {
     const SI32 leader = ids[roll % count];
     m_members[group].siLeader = leader;
     cltCharManager* chars = Chars();
-    if (cltCharServer* c = chars ? chars->GetCharServer(leader) : nullptr) c->siSpawnLeader = 1;
+    if (cltCharCommon* c = chars ? chars->GetCharOnServer(leader) : nullptr) c->siSpawnLeader = 1;
 }
 
 void cltGuardSpawner::Release(SI32 group, SI32 slot, bool wasLeader) {
@@ -126,7 +126,7 @@ void cltGuardSpawner::Release(SI32 group, SI32 slot, bool wasLeader) {
         m_members[group].siLeader = 0;
         ChooseLeader(group);
     }
-    if (auto* s = dynamic_cast<cltCharServer*>(c)) {
+    if (auto* s = ServerSide(c)) {
         s->siSpawnVillage = 0;
         s->siSpawnSlot = 0;
         s->siSpawnLeader = 0;
@@ -162,7 +162,7 @@ SI32 cltGuardSpawner::CallHelp(SI32 target, SI32 group) {
         sOrder notice;
         notice.Set(id, &rec);
         cltMsg msg(GAMEMSG_RESPONSE_ORDER, sizeof notice, &notice);
-        if (auto* s = dynamic_cast<cltCharServer*>(c)) s->SendClientMsg(msg, 1);
+        if (auto* s = ServerSide(c)) s->SendClientMsg(msg, 1);
     }
     return 0;
 }

@@ -12,8 +12,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/CharServerCast.h"
-#include "common/characters/cltCharServer.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltKillRewards.h"
 #include "common/combat/cltPVPEnd.h"
@@ -119,12 +117,12 @@ cltPVPEnd& cltBattleRules::PVPEnd() {
 }
 
 cltCharCommon* cltBattleRules::Char(SI32 id) const { return m_chars ? m_chars->GetValidChar(id) : nullptr; }
-cltCharServer* cltBattleRules::Server(SI32 id) const {
-    return m_chars && m_chars->IsValidCharId(id) ? m_chars->GetCharServer(id) : nullptr;
+cltCharCommon* cltBattleRules::Server(SI32 id) const {
+    return m_chars && m_chars->IsValidCharId(id) ? m_chars->GetCharOnServer(id) : nullptr;
 }
 // Server(id) of a character already found valid, without asking for its id again.
-cltCharServer* cltBattleRules::ServerOf(cltCharCommon* c) const {
-    return m_chars && m_chars->GetProgramMode() == PROGRAMMODE_SERVER ? AsCharServer(c) : nullptr;
+cltCharCommon* cltBattleRules::ServerOf(cltCharCommon* c) const {
+    return m_chars && m_chars->GetProgramMode() == PROGRAMMODE_SERVER ? ServerSide(c) : nullptr;
 }
 bool cltBattleRules::IsKind(const cltCharCommon& c, const char* name) const {
     const SI32 k = m_world.KindNumber(name);
@@ -271,12 +269,12 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
         }
     }
     if (attacker->clStatus.siStatus & STATUS_ATTACK_CURSE) {
-        const cltCharServer* s = ServerOf(attacker);
+        const cltCharCommon* s = ServerOf(attacker);
         c = c - c * (s ? s->siAttackCursePercent : 0) / 100;
         if (c < 1) c = 1;
     }
     if (target->clStatus.siStatus & STATUS_DEFENCE_CURSE) {
-        const cltCharServer* s = ServerOf(target);
+        const cltCharCommon* s = ServerOf(target);
         c = c + c * (s ? s->siDefenceCursePercent : 0) / 100;
         if (c < 1) c = 1;
     }
@@ -375,7 +373,7 @@ void cltBattleRules::AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI
     cltCharCommon* attacker = Char(attackerId);
     cltCharCommon* target = Char(targetId);
     if (!attacker || !target) return;
-    const cltCharServer* targetServer = ServerOf(target);
+    const cltCharCommon* targetServer = ServerOf(target);
     const bool bothPersons = IsPersonId(attackerId) && IsPersonId(targetId);
     if (IsPersonId(targetId) && targetServer && targetServer->bGodFlag) life = 0;
     if ((target->clStatus.siStatus & STATUSWORD_GUARDED) && (target->clStatus.siStatus & STATUS_SPECIAL_GUARD)) {
@@ -408,7 +406,7 @@ void cltBattleRules::AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI
     }
     if (const SI32 kind = target->GetKind(); kinds.MayBeSpecial(kind))
         if (sSpecialKinds::Is(kind, kinds.siRaccoonChina) || sSpecialKinds::Is(kind, kinds.siBigRaccoon)) life = shown = 1;
-    if (const cltCharServer* s = ServerOf(attacker); s && s->bOneHitFlag) life = target->GetLife();
+    if (const cltCharCommon* s = ServerOf(attacker); s && s->bOneHitFlag) life = target->GetLife();
 }
 
 void cltBattleRules::CalcDamageValues(SI32 attackerId, SI32 targetId, const sAttackInfo& attack, bool critical,
@@ -430,7 +428,7 @@ void cltBattleRules::CalcDamageValues(SI32 attackerId, SI32 targetId, const sAtt
             life = life + life * (w1 + w2) / 100;
             shown = shown + shown * (w2 + w1) / 100;
             if (m_world.WeaponMaster(*attacker, 20, 1) != 0 || m_world.WeaponMaster(*attacker, 20, 2) != 0)
-                if (cltCharServer* t = Server(targetId)) t->ApplyIce(0);
+                if (cltCharCommon* t = Server(targetId)) t->ApplyIce(0);
         }
     }
     const SI32 kind = attacker->siSetItem[0];
@@ -494,7 +492,7 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
     m_chars = MainManager<cltCharManager>(&m_main);
     cltCharCommon* target = Char(targetId);
     cltCharCommon* attacker = Char(attackerId);
-    cltCharServer* targetServer = Server(targetId);
+    cltCharCommon* targetServer = Server(targetId);
     if (!target || !attacker || !targetServer) return true;
     SI32 life = 1, shown = 1;
     CalcDamageValues(attackerId, targetId, attack, critical, life, shown);
@@ -508,7 +506,7 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
     } else {
         // the kill time: a summon's owner keeps it
         const SI32 owner = attacker->IsSummon() ? attacker->GetParentCharId() : 0;
-        if (cltCharServer* k = Server(attacker->IsSummon() ? owner : attackerId)) k->SetKillTime(m_main.CurrentClock);
+        if (cltCharCommon* k = Server(attacker->IsSummon() ? owner : attackerId)) k->SetKillTime(m_main.CurrentClock);
         bool dropped = false;
         cltKillRewards& rewards = Rewards();
         if (IsPersonCharUnique(target->GetCharUnique())) {
@@ -536,16 +534,16 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
             if (cltLog* log = MainManager<cltLog>(&m_main))
                 log->Write("Config\\DeathfromJoker.txt", "User : [%s]", target->GetName());
         if (IsPersonId(attackerId)) {
-            if (cltCharServer* s = Server(attackerId)) ++s->siKillCount;
+            if (cltCharCommon* s = Server(attackerId)) ++s->siKillCount;
         } else if (IsMonsterId(attackerId)) {
-            if (cltCharServer* s = Server(attacker->GetParentCharId())) ++s->siKillCount;
+            if (cltCharCommon* s = Server(attacker->GetParentCharId())) ++s->siKillCount;
         }
         // drain on kill
         if (IsPersonCharUnique(attacker->GetCharUnique()) && attacker->GetLife() > 0) {
             SI32 v = DrainMasterPercent(*attacker);
             if (DrainSkillRoll(*attacker)) v = 30;
             if (v > 0)
-                if (cltCharServer* s = Server(attackerId)) s->DrainHeal(attack.siPower, v, 0);
+                if (cltCharCommon* s = Server(attackerId)) s->DrainHeal(attack.siPower, v, 0);
         }
     }
 
@@ -585,7 +583,7 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
     targetServer->SendClientMsg(msg, 1);
 
     if (target->IsSummon()) {
-        if (cltCharServer* owner = Server(target->GetParentCharId())) {
+        if (cltCharCommon* owner = Server(target->GetParentCharId())) {
             // the summon's record refreshed and sent to its owner
             const SI16 unique = static_cast<SI16>(target->GetCharUnique());
             cltMsg update(GAMEMSG_RESPONSE_SUMMONUPDATE, sizeof unique, &unique);
@@ -598,8 +596,8 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
 
 void cltBattleRules::WeaponSkillEffect(SI32 attackerId, SI32 targetId, const sAttackInfo& record) {
     cltCharCommon* attacker = Char(attackerId);
-    cltCharServer* attackerServer = Server(attackerId);
-    cltCharServer* target = Server(targetId);
+    cltCharCommon* attackerServer = Server(attackerId);
+    cltCharCommon* target = Server(targetId);
     if (!attacker || !attackerServer || !target) return;
     if (!IsPersonCharUnique(attacker->GetCharUnique()) && !attacker->IsSummon()) return;
     SI32 poison = 0, ice = 0, drain = 0;
@@ -625,8 +623,8 @@ void cltBattleRules::WeaponSkillEffect(SI32 attackerId, SI32 targetId, const sAt
 
 void cltBattleRules::MagicHitEffect(SI32 attackerId, SI32 targetId, const sAttackInfo& record) {
     cltCharCommon* attacker = Char(attackerId);
-    cltCharServer* attackerServer = Server(attackerId);
-    cltCharServer* target = Server(targetId);
+    cltCharCommon* attackerServer = Server(attackerId);
+    cltCharCommon* target = Server(targetId);
     if (!attacker || !target || !attackerServer) return;
     const bool kindCounts = record.siMagicKind >= 1 && record.siMagicKind <= kMaxMagicKind;
     const bool rates = m_main.IsCountrySwitch(Switch_HealthAddChange);
@@ -662,7 +660,7 @@ void cltBattleRules::MagicHitEffect(SI32 attackerId, SI32 targetId, const sAttac
 void cltBattleRules::HitMagicOperation(SI32 attackerId, SI32 targetId, const sAttackInfo& record) {
     if (!Alive(attackerId) || !Valid(targetId)) return;
     cltCharCommon* attacker = Char(attackerId);
-    cltCharServer* attackerServer = Server(attackerId);
+    cltCharCommon* attackerServer = Server(attackerId);
     cltCharCommon* target = Char(targetId);
     cltMagicManager* magics = MainManager<cltMagicManager>(&m_main);
     if (!attacker || !attackerServer || !target || !magics) return;

@@ -12,7 +12,7 @@
 class cltBattleWorld;
 class cltCharCommon;
 class cltCharManager;
-class cltCharServer;
+class cltCharCommon;
 class cltCommonLogic;
 class cltKillRewards;
 class cltPVPEnd;
@@ -65,7 +65,7 @@ protected:
 
 private:
     cltCharCommon* Char(SI32 id) const;
-    cltCharServer* Server(SI32 id) const;
+    cltCharCommon* Server(SI32 id) const;
     bool Alive(SI32 id) const;
     bool Valid(SI32 id) const;
     bool IsKind(const cltCharCommon& c, const char* name) const;
@@ -90,7 +90,7 @@ private:
                    const sSpecialKinds& kinds);
     void AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI32& shown, const sSpecialKinds& kinds);
     SI32 SpecialKindDamage(const cltCharCommon& target, SI32 kind, SI32 c, const sSpecialKinds& kinds) const;
-    cltCharServer* ServerOf(cltCharCommon* c) const;
+    cltCharCommon* ServerOf(cltCharCommon* c) const;
     void Progress(SI32 step);
     void RollMagic(cltMagicManager& magics, cltCharCommon& caster, const cltCharCommon& target, SI32 kind,
                    SI32* value, SI32* mana);

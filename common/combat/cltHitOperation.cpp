@@ -10,7 +10,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/characters/cltIDManager.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/map/cltMapCommon.h"
@@ -44,7 +43,7 @@ bool IsPoisoned(const cltCharCommon& c) { return (c.clStatus.siStatus & STATUS_P
 
 // The clients round the character hear it (its own link too).
 void SendAround(cltCharManager& chars, SI32 id, UI16 type, const void* body, UI32 size) {
-    cltCharServer* server = chars.GetCharServer(id);
+    cltCharCommon* server = chars.GetCharOnServer(id);
     if (!server) return;
     cltMsg msg(type, size, body);
     server->SendClientMsg(msg, 1);
@@ -141,7 +140,7 @@ bool BattleHitOperation(cltCommonLogic& main, SI32 attackerId, const sAttackInfo
         SendMiss(*chars, attackerId, aimed, dodge);
         return false;
     }
-    if (cltCharServer* struck = chars->GetCharServer(aimedId)) struck->OnHitBy(static_cast<SI16>(attackerId));
+    if (cltCharCommon* struck = chars->GetCharOnServer(aimedId)) struck->OnHitBy(static_cast<SI16>(attackerId));
 
     const cltAttackTypeInfo* types = MainManager<cltAttackTypeInfo>(&main);
     const UI32 flags = types ? types->GetTargetFlags(attack->siAttackType) : 0;

@@ -11,7 +11,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltDamageRules.h"
 #include "common/combat/cltMagicKindInfo.h"
@@ -96,17 +95,17 @@ SI32 cltBattleRules::CalcHuntExp(SI32 attackerId, SI32 targetId, SI32 damage) {
     }
     for (const char* name : {"VardunDay_HuntExpBonus150_9", "VardunDay_HuntExpBonus150_15", "VardunDay_HuntExpBonus200_21"})
         if (m_world.IsEventTime(name)) B = m_world.EventPercent(name);
-    const cltCharServer* attackerServer = Server(attackerId);
+    const cltCharCommon* attackerServer = Server(attackerId);
     const bool secondFlag = attackerServer && attackerServer->bHuntBonusFlag2;
     if (attackerServer && attackerServer->bHuntBonusFlag1) {
         if (secondFlag) B = std::max(B, 50);
         B += 50;
     }
-    if (const cltCharServer* t = Server(targetId); t && t->uiEventMark == EVENTMARK_HUNT_BONUS) B += 100;
+    if (const cltCharCommon* t = Server(targetId); t && t->uiEventMark == EVENTMARK_HUNT_BONUS) B += 100;
     const bool person = IsPersonId(attackerId);
     if (!person) {
         const SI32 ownerId = attacker->GetParentCharId();
-        const cltCharServer* ownerServer = Server(ownerId);
+        const cltCharCommon* ownerServer = Server(ownerId);
         if (cltCharCommon* owner = Char(ownerId);
             owner && ((ownerServer && ownerServer->bHuntBonusFlag2) || HasBuf(*owner, 13)))
             B = std::max(B, 50);
@@ -175,7 +174,7 @@ SI32 cltBattleRules::CalcHuntExp(SI32 attackerId, SI32 targetId, SI32 damage) {
         const bool sameParty = claimant && attacker->siPartyIndex > 0 && claimant->siPartyIndex == attacker->siPartyIndex;
         if (!own && !sameParty) {
             E = 0;
-            cltCharServer* thief = Server(attackerId);
+            cltCharCommon* thief = Server(attackerId);
             if (thief && m_main.uiFrame - target->clClaim.uiFirstHitFrame > static_cast<UI32>(kClaimSteps) &&
                 !Alive(targetId)) {
                 ++thief->siStealCount;
@@ -196,7 +195,7 @@ SI32 cltBattleRules::CalcHuntExp(SI32 attackerId, SI32 targetId, SI32 damage) {
     }
 
     if (Alive(attackerId) && platform::GameRand() % 8 == 0)
-        if (cltCharServer* s = Server(attackerId)) s->SpendHunger(code);
+        if (cltCharCommon* s = Server(attackerId)) s->SpendHunger(code);
 
     if (!Alive(targetId)) return static_cast<SI32>(E);
     const SI32 maxLife = target->clParam.GetMaxLife();
@@ -229,7 +228,7 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
     const bool partyExists = party && parties.GetPartyMembers(attacker->siPartyIndex, members);
     if (partyExists) {
         parties.AddExperience(attacker->siPartyIndex, attacker->GetPersonID(), static_cast<SI32>(E));
-        if (cltCharServer* s = Server(attackerId)) s->IncQuestPara(kPartyHuntQuest);
+        if (cltCharCommon* s = Server(attackerId)) s->IncQuestPara(kPartyHuntQuest);
         // hunting the kind of a party quest that two or more members run
         cltQuestGoing going;
         if (MainService<cltQuestQueries>().IsQuestGoing(attackerId, kPartyKindQuest, &going) &&
@@ -250,7 +249,7 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
         m_world.CountGuildKill(guild, target->GetKind());
         if (platform::GameRand() % 100 == 0) m_world.AddGuildExp(guild, E);
     }
-    if (cltCharServer* s = Server(attackerId)) {
+    if (cltCharCommon* s = Server(attackerId)) {
         const SI32 effectSkill = cltMagicKindInfo::GetEffectNumber(record.siMagicKind);
         if (record.siMagicKind > 0 && effectSkill > 0) {
             s->AddSkillExp(effectSkill, static_cast<SI32>(s->ApplyTiredRate(E / 10)));
@@ -289,7 +288,7 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
             cltCharCommon* c = Char(counted[i]);
             const SI64 level = c->GetLevel();
             GiveHuntExp(counted[i], std::min(level * E / L, level * 100));
-            if (cltCharServer* s = Server(counted[i]))
+            if (cltCharCommon* s = Server(counted[i]))
                 for (SI32 clear : {130, 175, 197}) s->IncQuestPara(clear, target->GetKind(), 1);
         }
     }
@@ -299,7 +298,7 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
 
 void cltBattleRules::GiveHuntExp(SI32 id, SI64 amount) {
     cltCharCommon* c = Char(id);
-    cltCharServer* s = Server(id);
+    cltCharCommon* s = Server(id);
     if (!c || !s) return;
     if (m_world.MapFlagE(c->GetMapIndex())) amount = amount * m_world.siMapExpPercent / 100;
     amount = s->ApplyTiredRate(amount);
@@ -316,7 +315,7 @@ void cltBattleRules::GiveHuntExp(SI32 id, SI64 amount) {
         s->AddSkillExp(SKILL_SUMMON_SKILL, std::max(x / D, 1));
         const SI32 C = x + x * m_world.SkillTotal(*c, SKILL_SUMMON_SKILL) / 100;
         if (C > 0) {
-            if (cltCharServer* ss = Server(summonId)) ss->IncreaseExp(C);
+            if (cltCharCommon* ss = Server(summonId)) ss->IncreaseExp(C);
             // one time in twenty the other summon records share it; their records are not reached
             // from here yet, but the roll is drawn
             (void)(platform::GameRand() % 20);
@@ -327,7 +326,7 @@ void cltBattleRules::GiveHuntExp(SI32 id, SI64 amount) {
     if (c->IsSummon()) {
         const SI32 ownerId = c->GetParentCharId();
         if (ownerId && Alive(ownerId)) {
-            cltCharServer* owner = Server(ownerId);
+            cltCharCommon* owner = Server(ownerId);
             const SI32 share = static_cast<SI32>(static_cast<double>(amount * 30) * kShareFactor);
             if (owner && share > 0) owner->IncreaseExp(share);
             if (owner) owner->AddSkillExp(SKILL_SUMMON_SKILL, static_cast<SI32>(amount / 10));

@@ -16,7 +16,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
@@ -110,9 +109,9 @@ cltCharCommon* cltKillRewards::Char(SI32 id) const {
     cltCharManager* cm = MainManager<cltCharManager>(&m_main);
     return cm && cm->IsValidCharId(id) ? cm->GetChar(id) : nullptr;
 }
-cltCharServer* cltKillRewards::Server(SI32 id) const {
+cltCharCommon* cltKillRewards::Server(SI32 id) const {
     cltCharManager* cm = MainManager<cltCharManager>(&m_main);
-    return cm && cm->IsValidCharId(id) ? cm->GetCharServer(id) : nullptr;
+    return cm && cm->IsValidCharId(id) ? cm->GetCharOnServer(id) : nullptr;
 }
 
 bool cltKillRewards::HasBuff(const cltCharCommon& c, SI32 buff) {
@@ -157,12 +156,12 @@ SI64 cltKillRewards::ItemPrice(SI32 unique) {
     return items ? items->GetItemPriceValue(unique) : 0;
 }
 // Nobody dropped it: the ground item keeps no person id.
-void cltKillRewards::HandOverDropItem(cltCharServer&, const cltCharCommon& target, const cltItem& item, SI32) {
+void cltKillRewards::HandOverDropItem(cltCharCommon&, const cltCharCommon& target, const cltItem& item, SI32) {
     MainService<cltServerCore>().PlaceGroundItem(target.GetMapIndex(), target.GetX(), target.GetY(), item, 0);
 }
 bool cltKillRewards::IsFourLeafItem(SI32) { return false; }
 
-bool cltKillRewards::Give(cltCharServer& receiver, SI32 unique, SI32 count) {
+bool cltKillRewards::Give(cltCharCommon& receiver, SI32 unique, SI32 count) {
     const SI32 answer = receiver.GiveRandItem(unique, count, 1, 0);
     if (answer == 1) return true;
     m_world.SendServerResponse(kResponseNoRoom, unique, 0, receiver.GetCharUnique());
@@ -187,7 +186,7 @@ bool cltKillRewards::InHuntingGround(const cltCharCommon& c) const {
 bool cltKillRewards::NewYearMonsterItem(SI32 killerId, SI32 targetId) {
     cltCharCommon* k = Char(killerId);
     if (!k || !Char(targetId)) return false;
-    cltCharServer* ks = Server(killerId);
+    cltCharCommon* ks = Server(killerId);
     platform::SYSTEMTIME now{};
     platform::GetLocalTime(&now);
     bool result = false;
@@ -220,7 +219,7 @@ SI32 cltKillRewards::RareItemChance(SI32 luck) {
 bool cltKillRewards::RareItemInMonster(SI32 killerId, SI32 targetId) {
     cltCharCommon* k = Char(killerId);
     cltCharCommon* t = Char(targetId);
-    cltCharServer* ks = Server(killerId);
+    cltCharCommon* ks = Server(killerId);
     if (!k || !t || !ks) return false;
     if (t->GetLevel() < 25 || std::abs(k->GetLevel() - t->GetLevel()) >= 31) return false;
     if (Rand() % 20000 >= RareItemChance(Luck(*k))) return false;
@@ -236,7 +235,7 @@ SI32 cltKillRewards::RareGrade(UI32 share) {
 bool cltKillRewards::RareItemInMonster2(SI32 killerId, SI32 targetId) {
     cltCharCommon* k = Char(killerId);
     cltCharCommon* t = Char(targetId);
-    cltCharServer* ks = Server(killerId);
+    cltCharCommon* ks = Server(killerId);
     if (!k || !t || !ks) return false;
     bool result = false;
     if (m_main.IsCountrySwitch(Switch_DropBookBox) && IsPerson(*k)) {
@@ -304,7 +303,7 @@ bool cltKillRewards::RareItemInMonster2(SI32 killerId, SI32 targetId) {
 
 bool cltKillRewards::ScrollDropInMonster(SI32 killerId, SI32 targetId) {
     cltCharCommon* k = Char(killerId);
-    cltCharServer* ks = Server(killerId);
+    cltCharCommon* ks = Server(killerId);
     if (!k || !Char(targetId) || !ks || !IsPerson(*k)) return true;
     auto ticket = [&] {
         if (k->GetLevel() < 1) return false;
@@ -424,7 +423,7 @@ void cltKillRewards::GetItem(SI32 killerId, SI32 targetId) {
 }
 
 void cltKillRewards::HandOver(SI32 receiverId, const cltCharCommon& t, cltItem item) {
-    cltCharServer* r = Server(receiverId);
+    cltCharCommon* r = Server(receiverId);
     if (!r) return;
     SI32 count = item.GetItemNum();
     SI32 multiplier = 1;
@@ -525,7 +524,7 @@ void cltKillRewards::PartyGetItem(SI32 killerId, SI32 targetId, const cltPartyMe
                     default: receiver = 0; break;
                 }
             }
-            if (cltCharServer* r = Server(receiver)) {
+            if (cltCharCommon* r = Server(receiver)) {
                 SI32 c = static_cast<SI32>(r->ApplyTiredRate(item.GetItemNum()));
                 if (HasBuff(*r, 12)) c *= 2;
                 if (c > 0) {
@@ -544,7 +543,7 @@ void cltKillRewards::Capture(const cltCharCommon& k, const cltCharCommon& t) {
     const SI32 ownerId = k.GetParentCharId();
     const cltCharCommon* capturer = ownerId ? Char(ownerId) : nullptr;
     if (!capturer) capturer = &k;
-    cltCharServer* s = Server(capturer->GetId());
+    cltCharCommon* s = Server(capturer->GetId());
     const cltKindInfo* kind = t.GetOwnKindInfo();
     const SI32 level = m_world.SkillTotal(*capturer, kSkillCapture);
     if (!s || !kind || level <= 0) return;

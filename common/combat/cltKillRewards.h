@@ -12,7 +12,7 @@
 
 class cltBattleWorld;
 class cltCharCommon;
-class cltCharServer;
+class cltCharCommon;
 class cltCommonLogic;
 class cltItem;
 class cltKindInfo;
@@ -80,16 +80,16 @@ public:
     virtual SI64 ItemPrice(SI32 unique);
     // The item's hand-over to the receiver of a monster drop: it is laid on the ground where the
     // monster fell, for whoever picks it up.
-    virtual void HandOverDropItem(cltCharServer& receiver, const cltCharCommon& target, const cltItem& item, SI32 flag);
+    virtual void HandOverDropItem(cltCharCommon& receiver, const cltCharCommon& target, const cltItem& item, SI32 flag);
     // The unique is among the first ten entries of the game server's four-leaf product list.
     virtual bool IsFourLeafItem(SI32 unique);
 
 private:
     cltCharCommon* Char(SI32 id) const;
-    cltCharServer* Server(SI32 id) const;
+    cltCharCommon* Server(SI32 id) const;
     // Makes and gives count of the unique; true when given. Reason 1 (no room) is answered with
     // server response 19000.
-    bool Give(cltCharServer& receiver, SI32 unique, SI32 count);
+    bool Give(cltCharCommon& receiver, SI32 unique, SI32 count);
     void LogGet(const char* file, const char* what, const cltCharCommon& k, SI32 unique, SI32 count);
     bool InHuntingGround(const cltCharCommon& c) const;
     // Steps 4 and 5 of the drop: the hunting-ground conversion (true when the item went to the

@@ -5,7 +5,6 @@
 
 #include "NLib/NSprFile.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/combat/cltMagicManager.h"
 
@@ -26,7 +25,7 @@ bool cltMagicRing::Set(const sMagicInfo& info, SI32 power, cltMapCommon*, SI32 s
     cltCharCommon* caster = chars.pclCaster;
     siRaise = 0;
     if (Raised() && pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT)
-        if (const auto* client = dynamic_cast<const cltCharClient*>(caster)) siRaise = client->siImageHeight / 5;
+        if (const auto* client = ClientSide(caster)) siRaise = client->GetImageHeight() / 5;
     return true;
 }
 

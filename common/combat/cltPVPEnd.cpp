@@ -12,7 +12,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/map/cltMapManager.h"
 #include "common/items/cltItemManager.h"
@@ -87,9 +86,9 @@ cltCharCommon* cltPVPEnd::Char(SI32 id) const {
     cltCharManager* cm = MainManager<cltCharManager>(&m_main);
     return cm && cm->IsValidCharId(id) ? cm->GetChar(id) : nullptr;
 }
-cltCharServer* cltPVPEnd::Server(SI32 id) const {
+cltCharCommon* cltPVPEnd::Server(SI32 id) const {
     cltCharManager* cm = MainManager<cltCharManager>(&m_main);
-    return cm && cm->IsValidCharId(id) ? cm->GetCharServer(id) : nullptr;
+    return cm && cm->IsValidCharId(id) ? cm->GetCharOnServer(id) : nullptr;
 }
 bool cltPVPEnd::IsKind(const cltCharCommon& c, const char* name) const {
     const SI32 k = m_world.KindNumber(name);
@@ -132,7 +131,7 @@ bool cltPVPEnd::IsWarBetween(SI32 village, SI32 other) const {
     return village >= 1 && village < WARSCORE_VILLAGES && other >= 1 && siVillageAtWarWith[village] == other;
 }
 
-void cltPVPEnd::SendRecord(cltCharServer& to, UI8 kind, SI32 score, SI32 deaths, SI32 counter, SI32 points,
+void cltPVPEnd::SendRecord(cltCharCommon& to, UI8 kind, SI32 score, SI32 deaths, SI32 counter, SI32 points,
                            SI32 villagePoints) {
     sMsgPVPRecord body;
     body.uiKind = kind;
@@ -148,9 +147,9 @@ void cltPVPEnd::SendRecord(cltCharServer& to, UI8 kind, SI32 score, SI32 deaths,
 void cltPVPEnd::PVPEndOperation(SI32 killerId, SI32 victimId) {
     cltCharCommon* k = Char(killerId);
     cltCharCommon* v = Char(victimId);
-    cltCharServer* vs = Server(victimId);
+    cltCharCommon* vs = Server(victimId);
     if (!k || !v || !vs) return;
-    cltCharServer* ks = Server(killerId);
+    cltCharCommon* ks = Server(killerId);
     CopyName(vs->szKillerName, k->GetName());
 
     // death causes; a later rule overwrites an earlier one
@@ -160,8 +159,8 @@ void cltPVPEnd::PVPEndOperation(SI32 killerId, SI32 victimId) {
         ++vs->siWarDeaths;
         vs->siDeathCode = 1;
         if (!m_main.IsCountrySwitch(Switch_BlackWarReform) || WarMapType(MapTypeUnique(v->GetMapIndex()))) {
-            vs->siWarScore = std::max(vs->siWarScore - 2, 0);
-            SendRecord(*vs, PVPRECORD_BLACKWAR, vs->siWarScore, vs->siWarDeaths, 0, 0, 0);
+            vs->siWarKillScore = std::max(vs->siWarKillScore - 2, 0);
+            SendRecord(*vs, PVPRECORD_BLACKWAR, vs->siWarKillScore, vs->siWarDeaths, 0, 0, 0);
         }
     }
     if (identity == IDENTITY_SECONDWAR) {
@@ -245,15 +244,15 @@ void cltPVPEnd::PVPEndOperation(SI32 killerId, SI32 victimId) {
     // the duel's end
     const SI32 wId = k->GetParentCharId() ? k->GetParentCharId() : killerId;
     const SI32 lId = v->GetParentCharId() ? v->GetParentCharId() : victimId;
-    cltCharServer* w = Server(wId);
-    cltCharServer* l = Server(lId);
+    cltCharCommon* w = Server(wId);
+    cltCharCommon* l = Server(lId);
     if (!w || !l) return;
     if (w->siDuelValue > 0 && w->GetPVPMarker() < 1) DuelEnd(*w, *l, *vs);
     if (w->GetPVPMarker() > 0 && l->GetPVPMarker() > 0 && w->siDuelValue > 0 && l->siDuelValue > 0)
         vs->siDeathCode = 8;
 }
 
-void cltPVPEnd::DuelEnd(cltCharServer& w, cltCharServer& l, cltCharServer& victim) {
+void cltPVPEnd::DuelEnd(cltCharCommon& w, cltCharCommon& l, cltCharCommon& victim) {
     victim.siDeathCode = 8;
     if (m_main.IsCountrySwitch(Switch_ValenTineWar) && std::abs(w.GetLevel() - l.GetLevel()) < 11 &&
         w.siDuelGroup != 0 && l.siDuelGroup != 0 && w.siDuelGroup != l.siDuelGroup && !w.bDuelRewarded) {
@@ -301,7 +300,7 @@ void cltPVPEnd::DuelEnd(cltCharServer& w, cltCharServer& l, cltCharServer& victi
 UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
     cltCharCommon* k = Char(killerId);
     cltCharCommon* d = Char(deadId);
-    cltCharServer* ds = Server(deadId);
+    cltCharCommon* ds = Server(deadId);
     cltCharManager* cm = MainManager<cltCharManager>(&m_main);
     if (!k || !d || !ds || !cm) return 0;
     const UI8 identity = d->GetIdentity().uiIdentity;
@@ -316,7 +315,7 @@ UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
             for (SI32 i = 0;; ++i) {
                 const SI32 id = cm->GetActiveId(i);
                 if (id == 0) break;
-                cltCharServer* p = cm->GetCharServer(id);
+                cltCharCommon* p = cm->GetCharOnServer(id);
                 if (!p || !IsPersonId(id) || p->GetLife() <= 0 || HomeVillage(*p) != kv) continue;
                 p->IncreaseExp(static_cast<SI64>(p->GetLevel()) * 100, 2);
             }
@@ -332,7 +331,7 @@ UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
     // the black-army war
     if (ds->uiEventMark == EVENTMARK_BLACKARMY && bBlackWarRuns) {
         const SI32 sId = k->GetParentCharId() ? k->GetParentCharId() : killerId;
-        cltCharServer* s = Server(sId);
+        cltCharCommon* s = Server(sId);
         if (s) {
             const bool boss = IsKind(*d, "KIND_BLACKBOSS");
             const bool shabel = IsKind(*d, "KIND_YELLOWSHABEL") || IsKind(*d, "KIND_GREENSHABEL") ||
@@ -349,19 +348,19 @@ UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
                     clWarScores.AddWarPoints(hv, c);
                     villagePoints = clWarScores.GetWarPoints(hv);
                 }
-                ++s->siWarScore;
+                ++s->siWarKillScore;
                 for (SI32 i = 0; hv >= 1 && hv <= 99; ++i) {
                     const SI32 id = cm->GetActiveId(i);
                     if (id == 0) break;
-                    cltCharServer* p = cm->GetCharServer(id);
+                    cltCharCommon* p = cm->GetCharOnServer(id);
                     if (!p || !IsPersonId(id) || !p->IsConnected() || HomeVillage(*p) != hv) continue;
-                    SendRecord(*p, PVPRECORD_BLACKWAR, s->siWarScore, s->siWarDeaths, 0, p->siWarPoints, villagePoints);
+                    SendRecord(*p, PVPRECORD_BLACKWAR, s->siWarKillScore, s->siWarDeaths, 0, p->siWarPoints, villagePoints);
                 }
             } else {
                 if (shabel) c = 5;
                 if (boss) c = 20, bBlackWarBossKilled = true;
-                s->siWarScore += c;
-                SendRecord(*s, PVPRECORD_BLACKWAR, s->siWarScore, s->siWarDeaths, 0, 0, 0);
+                s->siWarKillScore += c;
+                SendRecord(*s, PVPRECORD_BLACKWAR, s->siWarKillScore, s->siWarDeaths, 0, 0, 0);
             }
             ++siBlackWarKills;
         }
@@ -386,12 +385,12 @@ UI8 cltPVPEnd::VillageWarKillOperation(SI32 killerId, SI32 deadId) {
         if (m >= 0 && m < 400 && MapExists(m)) {
             clMapTotals[m].siPoints += ds->siIdentityPoints;
             if (!IsKind(*d, "KIND_PTIMEBONUS")) {
-                const cltCharServer* ks = Server(killerId);
+                const cltCharCommon* ks = Server(killerId);
                 clMapTotals[m].siKills += ks && ks->siKillBonus >= 1 ? ks->siKillBonus : 1;
             }
             if (IsKind(*d, "KIND_GMONBONUS")) TopUpInstanceMonsters(d->GetMapIndex());
             if (ParentMap(m) == 4)
-                if (cltCharServer* ks = Server(killerId)) {
+                if (cltCharCommon* ks = Server(killerId)) {
                     ks->siPointTotal += ds->siIdentityPoints;
                     if (m_main.IsCountrySwitch(Switch_Server_Event))
                         RecordServerEventPoints(ks->GetPersonID(), ds->siIdentityPoints);
@@ -414,7 +413,7 @@ void cltPVPEnd::SecondWarKill(cltCharCommon& k, cltCharCommon& d) {
         }
     war.siMonsters = std::max(war.siMonsters - 1, 0);
     const SI32 sId = k.GetParentCharId() ? k.GetParentCharId() : k.GetId();
-    cltCharServer* s = Server(sId);
+    cltCharCommon* s = Server(sId);
     if (!s) return;
     SI32 c = IsKind(d, "KIND_CATAR") ? 1 : IsKind(d, "KIND_RIFLE") ? 2 : IsKind(d, "KIND_DAEGUM") ? 3 : 0;
     if (IsKind(d, "KIND_BLACKBOSS")) {

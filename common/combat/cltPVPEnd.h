@@ -9,7 +9,7 @@
 
 class cltBattleWorld;
 class cltCharCommon;
-class cltCharServer;
+class cltCharCommon;
 class cltCommonLogic;
 class cltItem;
 
@@ -105,10 +105,10 @@ public:
 
 private:
     cltCharCommon* Char(SI32 id) const;
-    cltCharServer* Server(SI32 id) const;
-    void SendRecord(cltCharServer& to, UI8 kind, SI32 score, SI32 deaths, SI32 counter, SI32 points,
+    cltCharCommon* Server(SI32 id) const;
+    void SendRecord(cltCharCommon& to, UI8 kind, SI32 score, SI32 deaths, SI32 counter, SI32 points,
                     SI32 villagePoints);
-    void DuelEnd(cltCharServer& w, cltCharServer& l, cltCharServer& victim);
+    void DuelEnd(cltCharCommon& w, cltCharCommon& l, cltCharCommon& victim);
     bool IsKind(const cltCharCommon& c, const char* name) const;
     void SecondWarKill(cltCharCommon& k, cltCharCommon& d);
 

@@ -8,7 +8,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
-#include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0100Person.h"
@@ -157,9 +156,8 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
         }
         const bool otherPerson = id != PLAYER_CHAR_ID && IsPersonCharUnique(info->siCharUnique);
         // another person's look: the four shown equipment words (the player's own comes with its items)
-        if (auto* client = dynamic_cast<cltCharClient*>(c); client && otherPerson) {
-            static_assert(sizeof client->clShown.uiWord == sizeof info->clPacked.clEntry);
-            std::memcpy(client->clShown.uiWord, info->clPacked.clEntry, sizeof client->clShown.uiWord);
+        if (auto* client = ClientSide(c); client && otherPerson) {
+            client->SetShownEquip(info->clPacked);
         }
         c->CopyClientValues(*info, otherPerson);
         if (Bit(info->uiWord9, 19)) SendCharUnique16(c, GAMEMSG_REQUEST_HIDE_HEADCHAT);

@@ -14,7 +14,6 @@
 #include "common/characters/SightTree.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/characters/cltScreenMsg.h"
@@ -258,7 +257,8 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (server)
         main->Install(&M::pclGuardSpawner,
                       new cltGuardSpawner([](SI32 kind, SI32 mapIndex, SI32 level, SI32 x, SI32 y, const sCharStatus& status) {
-                          return cltCharServer::MakeChar(kind, mapIndex, x, y, nullptr, &status, level, 0, nullptr);
+                          const auto make = cltCharManager::GetSide(true).pfMakeChar;
+                          return make ? make(kind, mapIndex, x, y, nullptr, &status, level, 0, nullptr) : 0;
                       }));
 
     Progress(35);

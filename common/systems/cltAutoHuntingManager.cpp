@@ -11,7 +11,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/protocol/Msg0100AutoHunt.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
@@ -28,9 +27,9 @@ bool Empty(const char* s) { return !s || !*s; }
 
 bool SameName(const char* stored, const char* name) { return std::strncmp(stored, name, 19) == 0 && std::strlen(name) < 20; }
 
-cltCharServer* Server(SI32 charId) {
+cltCharCommon* Server(SI32 charId) {
     cltCharManager* chars = MainManager<cltCharManager>();
-    return chars && chars->IsValidCharId(charId) ? chars->GetCharServer(charId) : nullptr;
+    return chars && chars->IsValidCharId(charId) ? chars->GetCharOnServer(charId) : nullptr;
 }
 
 }  // namespace
@@ -53,11 +52,11 @@ SI32 cltAutoHuntingWorld::FindPerson(const char* name) {
     return id >= 1 && id < 3000 ? id : 0;
 }
 SI32 cltAutoHuntingWorld::Level(SI32 charId) {
-    cltCharServer* c = Server(charId);
+    cltCharCommon* c = Server(charId);
     return c ? c->GetLevel() : 0;
 }
 SI64 cltAutoHuntingWorld::TakeExp(SI32 charId, SI64 amount) {
-    cltCharServer* c = Server(charId);
+    cltCharCommon* c = Server(charId);
     cltPersonInfo* p = c ? c->GetPersonInfo() : nullptr;
     if (!p || amount <= 0) return 0;
     const SI64 taken = std::min(amount, std::max<SI64>(0, p->clIP.clCommon.siExp));
@@ -65,10 +64,10 @@ SI64 cltAutoHuntingWorld::TakeExp(SI32 charId, SI64 amount) {
     return taken;
 }
 void cltAutoHuntingWorld::GiveExp(SI32 charId, SI64 amount) {
-    if (cltCharServer* c = Server(charId)) c->IncreaseExp(amount, 0);
+    if (cltCharCommon* c = Server(charId)) c->IncreaseExp(amount, 0);
 }
 void cltAutoHuntingWorld::SendToChar(SI32 charId, UI16 type, const void* body, size_t size) {
-    if (cltCharServer* c = Server(charId)) {
+    if (cltCharCommon* c = Server(charId)) {
         cltMsg msg(type, static_cast<UI32>(size), body);
         c->SendNetMsg(msg);
     }

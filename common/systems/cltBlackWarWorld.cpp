@@ -11,7 +11,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltGateManager.h"
 #include "common/map/cltMapCommon.h"
@@ -51,9 +50,9 @@ cltCharCommon* Char(SI32 id) {
     cltCharManager* chars = Chars();
     return chars && chars->IsValidCharId(id) ? chars->GetChar(id) : nullptr;
 }
-cltCharServer* Server(SI32 id) {
+cltCharCommon* Server(SI32 id) {
     cltCharManager* chars = Chars();
-    return chars && chars->IsValidCharId(id) ? chars->GetCharServer(id) : nullptr;
+    return chars && chars->IsValidCharId(id) ? chars->GetCharOnServer(id) : nullptr;
 }
 
 }  // namespace
@@ -112,7 +111,7 @@ SI32 cltBlackWarWorld::PartyOf(SI32 id) {
     return chars ? chars->GetPartyUnique(id) : 0;
 }
 bool cltBlackWarWorld::IsBusy(SI32 id) {
-    const cltCharServer* s = Server(id);
+    const cltCharCommon* s = Server(id);
     return s && s->IsBusy();
 }
 SI32 cltBlackWarWorld::WarMark(SI32 id) {
@@ -184,11 +183,11 @@ bool cltBlackWarWorld::FindEmptyPos(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, SI
     return map && map->FindEmptyPosNear(kind, x, y, range, outX, outY, true);
 }
 SI32 cltBlackWarWorld::GiveRandItem(SI32 id, SI32 unique, SI32 count, SI32 reason) {
-    cltCharServer* s = Server(id);
+    cltCharCommon* s = Server(id);
     return s ? s->GiveRandItem(unique, count, reason, 0) : 0;
 }
 SI64 cltBlackWarWorld::ApplyTiredRate(SI32 id, SI64 value) {
-    cltCharServer* s = Server(id);
+    cltCharCommon* s = Server(id);
     return s ? s->ApplyTiredRate(value) : value;
 }
 void cltBlackWarWorld::AddMoney(SI32 id, SI64 amount) {
@@ -196,7 +195,7 @@ void cltBlackWarWorld::AddMoney(SI32 id, SI64 amount) {
     if (c && c->GetPersonInfo()) c->GetPersonInfo()->clIP.siMoney += amount;
 }
 void cltBlackWarWorld::Warp(SI32 id, SI32 mapIndex, SI32 x, SI32 y, SI32 value) {
-    cltCharServer* s = Server(id);
+    cltCharCommon* s = Server(id);
     if (!s) return;
     sWarpInfo warp;
     warp.Set(1, mapIndex, 0, 0, x, y, -1, -1);
@@ -205,7 +204,7 @@ void cltBlackWarWorld::Warp(SI32 id, SI32 mapIndex, SI32 x, SI32 y, SI32 value) 
 }
 
 void cltBlackWarWorld::SendToChar(SI32 id, UI16 type, const void* body, size_t size) {
-    if (cltCharServer* s = Server(id)) {
+    if (cltCharCommon* s = Server(id)) {
         cltMsg msg(type, static_cast<UI32>(size), body);
         s->SendNetMsg(msg);
     }

@@ -13,7 +13,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg0400Guardians.h"
@@ -239,7 +238,7 @@ void cltMeetingAttendees::Send(cltMsg& msg) {
     cltCharManager* chars = MainManager<cltCharManager>();
     for (sEntry& e : m_entry) {
         if (e.siCharId == 0 && e.siPersonId == 0) continue;
-        cltCharServer* c = chars && e.siCharId > 0 ? chars->GetCharServer(e.siCharId) : nullptr;
+        cltCharCommon* c = chars && e.siCharId > 0 ? chars->GetCharOnServer(e.siCharId) : nullptr;
         if (c && c->GetPersonID() == e.siPersonId) c->SendNetMsg(msg);
         else e = {};
     }

@@ -13,7 +13,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg2400Feast.h"
 #include "common/records/BasicRecords.h"
@@ -120,12 +119,12 @@ std::vector<SI32> cltFeastWorld::PersonsOnMap(SI32 mapIndex) {
 }
 SI32 cltFeastWorld::GiveRandItem(SI32 charId, SI32 unique, SI32 count, SI32 reason) {
     cltCharManager* chars = Chars();
-    cltCharServer* s = chars && chars->IsValidCharId(charId) ? chars->GetCharServer(charId) : nullptr;
+    cltCharCommon* s = chars && chars->IsValidCharId(charId) ? chars->GetCharOnServer(charId) : nullptr;
     return s ? s->GiveRandItem(unique, count, reason, 0) : 0;
 }
 void cltFeastWorld::WarpOut(SI32 charId) {
     cltCharManager* chars = Chars();
-    cltCharServer* s = chars && chars->IsValidCharId(charId) ? chars->GetCharServer(charId) : nullptr;
+    cltCharCommon* s = chars && chars->IsValidCharId(charId) ? chars->GetCharOnServer(charId) : nullptr;
     if (!s) return;
     sWarpInfo warp;
     warp.Set(1, kOutMap, 0, 0, kOutX, kOutY, -1, -1);
@@ -160,7 +159,7 @@ SI32 cltFeastWorld::OrganLimit(SI32 charId) {
 // The changed health goes to the character's client with its next update.
 void cltFeastWorld::Refresh(SI32 charId) {
     cltCharManager* chars = Chars();
-    if (cltCharServer* s = chars && chars->IsValidCharId(charId) ? chars->GetCharServer(charId) : nullptr)
+    if (cltCharCommon* s = chars && chars->IsValidCharId(charId) ? chars->GetCharOnServer(charId) : nullptr)
         s->SetUpdateSwitch(kHealthUpdate, 1, 0);
 }
 void cltFeastWorld::SendDB(const void* packet, size_t size) {

@@ -1,3 +1,4 @@
+#include "common/characters/cltCharCommon.h"
 #include "common/systems/cltGuildManager.h"
 
 #include <cstdlib>
@@ -14,7 +15,6 @@
 #include "NLib/NTimeUtil.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg2700Guild.h"
@@ -223,7 +223,7 @@ void cltGuildManager::ArenaRevive(SI32 mapIndex, SI32 personId) {
     cltCharManager* chars = MainManager<cltCharManager>();
     if (!chars || personId <= 0) return;
     const SI32 id = chars->CharIdFromPersonId(personId);
-    if (chars->IsValidCharId(id)) clWarRoom[field].Respawn(chars->GetCharServer(id));
+    if (chars->IsValidCharId(id)) clWarRoom[field].Respawn(chars->GetCharOnServer(id));
 }
 
 bool cltGuildManager::IsInSameMatch(SI32 guild1, SI32 guild2) {

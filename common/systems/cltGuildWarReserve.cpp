@@ -1,3 +1,4 @@
+#include "common/characters/cltCharCommon.h"
 #include "common/systems/cltGuildWarReserve.h"
 
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltGuildWarRoom.h"
 #include "platform/SystemTime.h"
@@ -64,7 +64,7 @@ void sGuildWarReserveUnit::Start(SI32 field) {
             if (person <= 0) continue;
             const SI32 id = chars->CharIdFromPersonId(person);
             if (!chars->IsValidCharId(id)) continue;
-            if (cltGuildWarRoom::WarpToSpawn(chars->GetCharServer(id), side, map)) room->AddMember(person, g->siUnique);
+            if (cltGuildWarRoom::WarpToSpawn(chars->GetCharOnServer(id), side, map)) room->AddMember(person, g->siUnique);
         }
     room->Start();
 }

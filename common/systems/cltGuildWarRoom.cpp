@@ -1,3 +1,4 @@
+#include "common/characters/cltCharCommon.h"
 #include "common/systems/cltGuildWarRoom.h"
 
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg2700Guild.h"
 #include "common/protocol/Msg2900GuildWarBodies.h"
@@ -53,11 +53,11 @@ cltGuildWarWorld* g_world = nullptr;
 UI32 Now() { return pclClient ? pclClient->CurrentClock : 0; }
 UI32 Since(SI32 clock) { return Now() - static_cast<UI32>(clock); }
 
-cltCharServer* Online(SI32 personId) {
+cltCharCommon* Online(SI32 personId) {
     cltCharManager* chars = pclClient && personId > 0 ? MainManager<cltCharManager>() : nullptr;
     if (!chars) return nullptr;
     const SI32 id = chars->CharIdFromPersonId(personId);
-    return chars->IsValidCharId(id) ? chars->GetCharServer(id) : nullptr;
+    return chars->IsValidCharId(id) ? chars->GetCharOnServer(id) : nullptr;
 }
 
 cltGuild* Guild(SI32 unique) {
@@ -72,12 +72,12 @@ void SendDB(T& request, UI16 type) {
     if (pclClient) pclClient->SendDBMsg(0, &request, sizeof request);
 }
 
-void Send(cltCharServer* c, UI16 type, const void* body, size_t size) {
+void Send(cltCharCommon* c, UI16 type, const void* body, size_t size) {
     cltMsg msg(type, static_cast<UI32>(size), body);
     c->SendNetMsg(msg);
 }
 
-void SetEnemy(cltCharServer* c, SI32 guildUnique) {
+void SetEnemy(cltCharCommon* c, SI32 guildUnique) {
     if (cltPersonInfo* person = c->GetPersonInfo()) person->clBI.clGuild.SetValue(kEnemyWord, guildUnique);
 }
 
@@ -215,7 +215,7 @@ bool cltGuildWarRoom::IsProtected(SI32 personId) {
     return Since(siRespawnClock[side][slot]) < static_cast<UI32>(GUILDWAR_PROTECT_MS);
 }
 
-bool cltGuildWarRoom::WarpToSpawn(cltCharServer* character, SI32 side, SI32 mapIndex) {
+bool cltGuildWarRoom::WarpToSpawn(cltCharCommon* character, SI32 side, SI32 mapIndex) {
     if (!character || side < 0 || side > 1) return false;
     const sSpawn& at = kSpawn[side][platform::GameRand() % 4];
     sWarpInfo warp;
@@ -225,7 +225,7 @@ bool cltGuildWarRoom::WarpToSpawn(cltCharServer* character, SI32 side, SI32 mapI
     return true;
 }
 
-bool cltGuildWarRoom::Respawn(cltCharServer* character) {
+bool cltGuildWarRoom::Respawn(cltCharCommon* character) {
     SI32 side, slot;
     if (!character || !Find(character->GetPersonID(), &side, &slot)) return false;
     // the character holds no action state of its own yet: its owner sets state 7
@@ -242,7 +242,7 @@ bool cltGuildWarRoom::Respawn(cltCharServer* character) {
 void cltGuildWarRoom::SendToMembers(UI16 type, const void* body, size_t size) {
     for (SI32 i = 0; i < GUILDWAR_ROOM_MEMBER_NUM; ++i)
         for (SI32 s = 0; s < 2; ++s)
-            if (cltCharServer* c = Online(siMember[s][i])) Send(c, type, body, size);
+            if (cltCharCommon* c = Online(siMember[s][i])) Send(c, type, body, size);
 }
 
 void cltGuildWarRoom::AddKill(SI32 killerPersonId) {
@@ -288,7 +288,7 @@ bool cltGuildWarRoom::Start() {
     return false;
 }
 
-void cltGuildWarRoom::SendGuildInfo(cltCharServer* c, SI32 guildUnique) {
+void cltGuildWarRoom::SendGuildInfo(cltCharCommon* c, SI32 guildUnique) {
     sGuildWarGuildInfo info;
     ZeroRecord(&info);
     if (const cltGuild* g = Guild(guildUnique))
@@ -311,7 +311,7 @@ void cltGuildWarRoom::SendStartNotice() {
     notice.siAwayMark = static_cast<SI16>(away->siMark);
     for (SI32 i = 0; i < GUILDWAR_ROOM_MEMBER_NUM; ++i)
         for (SI32 s = 0; s < 2; ++s) {
-            cltCharServer* c = Online(siMember[s][i]);
+            cltCharCommon* c = Online(siMember[s][i]);
             if (!c) continue;
             SetEnemy(c, GuildOf(1 - s));
             SendGuildInfo(c, GuildOf(s));
@@ -363,7 +363,7 @@ void cltGuildWarRoom::End() {
 
     for (SI32 i = 0; i < GUILDWAR_ROOM_MEMBER_NUM; ++i)
         for (SI32 s = 0; s < 2; ++s) {
-            cltCharServer* c = Online(siMember[s][i]);
+            cltCharCommon* c = Online(siMember[s][i]);
             if (!c) continue;
             SetEnemy(c, 0);
             SendGuildInfo(c, GuildOf(s));
@@ -376,7 +376,7 @@ void cltGuildWarRoom::SendOut() {
     bEnded = 0;
     for (SI32 i = 0; i < GUILDWAR_ROOM_MEMBER_NUM; ++i)
         for (SI32 s = 0; s < 2; ++s)
-            if (cltCharServer* c = Online(siMember[s][i])) {
+            if (cltCharCommon* c = Online(siMember[s][i])) {
                 sWarpInfo warp;
                 warp.Set(1, kTownMap, 0, 0, kTownX, kTownY, -1, -1);
                 c->SetWarp(warp, kTownReason);
@@ -397,7 +397,7 @@ void cltGuildWarRoom::Action() {
         for (SI32 s = 0; s < 2; ++s)
             for (SI32 i = 0; i < GUILDWAR_ROOM_MEMBER_NUM; ++i) {
                 if (siMember[s][i] <= 0) continue;
-                cltCharServer* c = Online(siMember[s][i]);
+                cltCharCommon* c = Online(siMember[s][i]);
                 if (!c) {
                     siMember[s][i] = 0;
                     siUseCount[s][i] = 0;

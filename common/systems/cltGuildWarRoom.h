@@ -8,7 +8,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/records/cltItem.h"
 
-class cltCharServer;
+class cltCharCommon;
 struct cltGuild;
 
 constexpr SI32 GUILDWAR_ROOM_MEMBER_NUM = 32;
@@ -59,7 +59,7 @@ public:
     bool CanUse(SI32 personId);
     bool IsProtected(SI32 personId);
     // The fallen member back at a spawn point of its side; false for a character not in the room.
-    bool Respawn(cltCharServer* character);
+    bool Respawn(cltCharCommon* character);
     void AddKill(SI32 killerPersonId);
     bool IsFighting(SI32 guildA, SI32 guildB) const;
     // One of the room's two guilds (0 never is).
@@ -72,7 +72,7 @@ public:
     void Action();
 
     // A member's character warped to a random spawn point of its side on the map.
-    static bool WarpToSpawn(cltCharServer* character, SI32 side, SI32 mapIndex);
+    static bool WarpToSpawn(cltCharCommon* character, SI32 side, SI32 mapIndex);
 
     SI32 GetHomeGuild() const { return siHomeGuild; }
     SI32 GetAwayGuild() const { return siAwayGuild; }
@@ -93,7 +93,7 @@ private:
     bool Find(SI32 personId, SI32* side, SI32* slot);
     SI32 GuildOf(SI32 side) const { return side == kHome ? siHomeGuild : siAwayGuild; }
     void SendToMembers(UI16 type, const void* body, size_t size);
-    void SendGuildInfo(cltCharServer* character, SI32 guildUnique);
+    void SendGuildInfo(cltCharCommon* character, SI32 guildUnique);
     void ChangePoints(SI32 guildUnique, SI32 change);
 
     SI32 siHomeGuild;

@@ -1,3 +1,4 @@
+#include "common/characters/cltCharCommon.h"
 #include "common/systems/cltHouseManager.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg1500House.h"
 #include "common/protocol/Msg1500House.h"
 #include "common/records/cltHorseManager.h"
@@ -243,7 +243,7 @@ SI32 cltHouseManager::FindOnlineChar(const char* name) {
 // changed and must be stored.
 SI32 cltHouseManager::CheckHorse(SI32 charId, cltHorse* horse) {
     cltCharManager* chars = pclClient ? MainManager<cltCharManager>(pclClient) : nullptr;
-    cltCharServer* tenant = chars && chars->IsValidCharId(charId) ? chars->GetCharServer(charId) : nullptr;
+    cltCharCommon* tenant = chars && chars->IsValidCharId(charId) ? chars->GetCharOnServer(charId) : nullptr;
     return tenant && tenant->HorseStep(horse, 0) == 1 ? 1 : 0;
 }
 

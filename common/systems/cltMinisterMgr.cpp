@@ -1,3 +1,4 @@
+#include "common/characters/cltCharCommon.h"
 #include "common/systems/cltMinisterMgr.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg5800Ministry.h"
 #include "common/protocol/MsgView.h"
 
@@ -70,7 +70,7 @@ void cltMinisterBase::SetInfo(const UI8*, SI32) { ++siSetRequests; }
 
 bool cltMinisterBase::SendInfo(SI32 charId) const {
     cltCharManager* chars = MainManager<cltCharManager>();
-    cltCharServer* c = chars && chars->IsLiveCharId(charId) ? chars->GetCharServer(charId) : nullptr;
+    cltCharCommon* c = chars && chars->IsLiveCharId(charId) ? chars->GetCharOnServer(charId) : nullptr;
     if (!c) return false;
     cltMsg msg(uiInfoMessage, InfoSize(), InfoRecord());
     c->SendNetMsg(msg);

@@ -15,7 +15,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapCommon.h"
 #include "common/protocol/DbMsg9000PVPLeague.h"
@@ -43,11 +42,11 @@ SI32 GradePosition(SI32 grade) {
 
 cltCharManager* Chars() { return MainManager<cltCharManager>(); }
 
-cltCharServer* ServerChar(SI32 personId) {
+cltCharCommon* ServerChar(SI32 personId) {
     cltCharManager* chars = Chars();
     if (!chars || personId <= 0) return nullptr;
     const SI32 id = chars->CharIdFromPersonId(personId);
-    return chars->IsValidCharId(id) ? chars->GetCharServer(id) : nullptr;
+    return chars->IsValidCharId(id) ? chars->GetCharOnServer(id) : nullptr;
 }
 
 // A summon answers for its owner.
@@ -75,7 +74,7 @@ bool cltPVPLeagueWorld::IsLive(SI32 personId) {
     return chars && ServerChar(personId) && chars->IsLiveCharId(chars->CharIdFromPersonId(personId));
 }
 bool cltPVPLeagueWorld::HoldsPerson(SI32 personId) {
-    cltCharServer* c = ServerChar(personId);
+    cltCharCommon* c = ServerChar(personId);
     return c && c->GetPersonID() == personId;
 }
 sPVPLeagueInfo* cltPVPLeagueWorld::Record(SI32 personId) {
@@ -84,15 +83,15 @@ sPVPLeagueInfo* cltPVPLeagueWorld::Record(SI32 personId) {
     return c ? const_cast<sPVPLeagueInfo*>(c->GetPVPLeagueInfo()) : nullptr;
 }
 SI32 cltPVPLeagueWorld::CharId(SI32 personId) {
-    cltCharServer* c = ServerChar(personId);
+    cltCharCommon* c = ServerChar(personId);
     return c ? c->GetId() : 0;
 }
 SI32 cltPVPLeagueWorld::CharUnique(SI32 personId) {
-    cltCharServer* c = ServerChar(personId);
+    cltCharCommon* c = ServerChar(personId);
     return c ? c->GetCharUnique() : 0;
 }
 SI32 cltPVPLeagueWorld::Level(SI32 personId) {
-    cltCharServer* c = ServerChar(personId);
+    cltCharCommon* c = ServerChar(personId);
     return c ? c->GetLevel() : 0;
 }
 std::string cltPVPLeagueWorld::Name(SI32 personId) {
@@ -100,38 +99,38 @@ std::string cltPVPLeagueWorld::Name(SI32 personId) {
     return c && c->GetName() ? c->GetName() : "";
 }
 SI32 cltPVPLeagueWorld::MapIndex(SI32 personId) {
-    cltCharServer* c = ServerChar(personId);
+    cltCharCommon* c = ServerChar(personId);
     return c ? c->GetMapIndex() : -1;
 }
 UI32 cltPVPLeagueWorld::TileWord(SI32 personId) {
-    cltCharServer* c = ServerChar(personId);
+    cltCharCommon* c = ServerChar(personId);
     return c && c->GetMap() ? c->GetMap()->GetCollisionWord(c->GetX(), c->GetY()) : 0;
 }
 UI32 cltPVPLeagueWorld::BlockFlags(SI32 personId) {
-    cltCharServer* c = ServerChar(personId);
+    cltCharCommon* c = ServerChar(personId);
     return c && c->GetMap() ? c->GetMap()->GetBlockFlagsAround(c->GetX(), c->GetY()) : 0;
 }
 SI32 cltPVPLeagueWorld::WeaponType(SI32 personId) {
-    cltCharServer* c = ServerChar(personId);
+    cltCharCommon* c = ServerChar(personId);
     cltCharManager* chars = Chars();
     const cltItemManager* items = MainManager<cltItemManager>();
     if (!c || !chars || !items || !c->GetPersonInfo()) return 0;
     return c->GetPersonInfo()->clCharItem.GetTypeInSlot(items, chars->GetActiveWeaponPos(c->GetId()));
 }
 void cltPVPLeagueWorld::SetPair(SI32 personId, SI32 charA, SI32 charB) {
-    if (cltCharServer* c = ServerChar(personId)) {
+    if (cltCharCommon* c = ServerChar(personId)) {
         c->siPVPPair[0] = static_cast<SI16>(charA);
         c->siPVPPair[1] = static_cast<SI16>(charB);
     }
 }
 void cltPVPLeagueWorld::SetPVPState(SI32 personId, SI32 value) {
-    if (cltCharServer* c = ServerChar(personId)) c->siPVPState = static_cast<SI16>(value);
+    if (cltCharCommon* c = ServerChar(personId)) c->siPVPState = static_cast<SI16>(value);
 }
 void cltPVPLeagueWorld::IncQuestCondition(SI32 personId, SI32 kind) {
-    if (cltCharServer* c = ServerChar(personId)) c->IncQuestCondition(kind, 0, 1);
+    if (cltCharCommon* c = ServerChar(personId)) c->IncQuestCondition(kind, 0, 1);
 }
 void cltPVPLeagueWorld::SendToPerson(SI32 personId, UI16 type, const void* body, size_t size) {
-    if (cltCharServer* c = ServerChar(personId)) {
+    if (cltCharCommon* c = ServerChar(personId)) {
         cltMsg msg(type, static_cast<UI32>(size), body);
         c->SendNetMsg(msg);
     }
@@ -141,7 +140,7 @@ void cltPVPLeagueWorld::SendToAll(UI16 type, const void* body, size_t size) {
     if (cltCharManager* chars = Chars()) chars->SendMsgToAllChars(msg);
 }
 void cltPVPLeagueWorld::Warp(SI32 personId, SI32 mapIndex, SI32 x, SI32 y, bool withSummon) {
-    cltCharServer* c = ServerChar(personId);
+    cltCharCommon* c = ServerChar(personId);
     if (!c) return;
     sWarpInfo warp;
     warp.Set(1, mapIndex, 0, 0, x, y, -1, -1);
@@ -150,7 +149,7 @@ void cltPVPLeagueWorld::Warp(SI32 personId, SI32 mapIndex, SI32 x, SI32 y, bool 
     cltCharManager* chars = Chars();
     if (!withSummon || !chars) return;
     const SI32 summon = c->GetSummonCharId();
-    if (cltCharServer* s = chars->IsValidCharId(summon) ? chars->GetCharServer(summon) : nullptr) {
+    if (cltCharCommon* s = chars->IsValidCharId(summon) ? chars->GetCharOnServer(summon) : nullptr) {
         s->SetWarp(warp, kWarpValue);
         s->WarpToMap(0);
     }
@@ -180,7 +179,7 @@ bool cltPVPLeagueWorld::MakeItem(SI32 unique, cltItem* item) {
     return items && items->MakeRandItem(unique, item, 0, 0, &grade);
 }
 SI32 cltPVPLeagueWorld::GiveItem(SI32 personId, const cltItem& item, SI32 reason) {
-    cltCharServer* c = ServerChar(personId);
+    cltCharCommon* c = ServerChar(personId);
     if (!c) return -1;
     return c->GiveRandItem(item.siUnique, 1, reason, 0) > 0 ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+#include "common/characters/cltCharCommon.h"
 #include "common/systems/cltPartyManager.h"
 
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg5800Party.h"
@@ -367,7 +367,7 @@ void cltPartyManager::LeaveInstanceMap(SI32 charId) {
     cltCharCommon* c = LiveChar(charId);
     cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
     if (!c || !maps || !maps->IsInstanceMap(c->GetMapIndex())) return;
-    cltCharServer* s = dynamic_cast<cltCharServer*>(c);
+    cltCharCommon* s = ServerSide(c);
     if (!s) return;
     if (s->GetLife() <= 0) {
         s->siWaitState = 0;

@@ -1,3 +1,4 @@
+#include "common/characters/cltCharCommon.h"
 #include "common/systems/cltPrivateTradeManager.h"
 
 #include <cstring>
@@ -7,7 +8,6 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ServerCore.h"

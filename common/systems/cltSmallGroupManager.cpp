@@ -1,10 +1,10 @@
+#include "common/characters/cltCharCommon.h"
 #include "common/systems/cltSmallGroupManager.h"
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -74,7 +74,7 @@ void cltSmallGroup::SendToMembers(cltMsg& msg) const {
         if (m.siPersonID <= 0 || !cm->IsValidCharId(m.siCharId)) continue;
         cltCharCommon* c = cm->GetChar(m.siCharId);
         if (!c || c->GetPersonID() != m.siPersonID) continue;
-        if (cltCharServer* s = dynamic_cast<cltCharServer*>(c))
+        if (cltCharCommon* s = ServerSide(c))
             s->SendNetMsg(msg);
         else
             c->SendNetMsg(msg);

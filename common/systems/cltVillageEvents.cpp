@@ -15,7 +15,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
@@ -87,7 +86,7 @@ SI32 cltVillageEventWorld::CharUnique(SI32 id) {
 void cltVillageEventWorld::Remove(SI32 id) { MainService<cltCharacterServices>().RemoveNPC(id); }
 void cltVillageEventWorld::Kill(SI32 id, const cltMsg& lifeMsg) {
     cltCharManager* chars = MainManager<cltCharManager>();
-    if (cltCharServer* s = chars ? chars->GetCharServer(id) : nullptr) {
+    if (cltCharCommon* s = chars ? chars->GetCharOnServer(id) : nullptr) {
         cltMsg copy = lifeMsg;
         s->SendNetMsg(copy);
     }
@@ -124,15 +123,15 @@ SI32 cltVillageEventWorld::HomeVillage(SI32 id) {
 }
 void cltVillageEventWorld::GiveItem(SI32 id, SI32 unique, SI32 count, SI32 reason, SI32 usageDays) {
     cltCharManager* chars = MainManager<cltCharManager>();
-    if (cltCharServer* s = chars ? chars->GetCharServer(id) : nullptr) s->GiveRandItem(unique, count, reason, usageDays);
+    if (cltCharCommon* s = chars ? chars->GetCharOnServer(id) : nullptr) s->GiveRandItem(unique, count, reason, usageDays);
 }
 void cltVillageEventWorld::GiveExp(SI32 id, SI64 amount) {
     cltCharManager* chars = MainManager<cltCharManager>();
-    if (cltCharServer* s = chars ? chars->GetCharServer(id) : nullptr) s->IncreaseExp(amount);
+    if (cltCharCommon* s = chars ? chars->GetCharOnServer(id) : nullptr) s->IncreaseExp(amount);
 }
 void cltVillageEventWorld::SendToChar(SI32 id, const cltMsg& msg) {
     cltCharManager* chars = MainManager<cltCharManager>();
-    if (cltCharServer* s = chars ? chars->GetCharServer(id) : nullptr) {
+    if (cltCharCommon* s = chars ? chars->GetCharOnServer(id) : nullptr) {
         cltMsg copy = msg;
         s->SendNetMsg(copy);
     }

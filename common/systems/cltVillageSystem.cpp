@@ -13,7 +13,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "common/records/cltPersonInfo.h"
 #include "NLib/Services.h"
@@ -143,7 +142,7 @@ void cltVillageSystem::Action() {
                 cltVillageInfo* v = GetVillage(c->GetMapIndex());
                 if (!v) continue;
                 ++v->siUserCount;
-                const cltCharServer* s = chars->GetCharServer(id);
+                const cltCharCommon* s = chars->GetCharOnServer(id);
                 if (s && s->uiPersonalShop[0] == 1) ++shops[c->GetMapIndex()];
             }
             // a village with more than nine open personal shops is crowded

@@ -11,7 +11,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
-#include "common/characters/cltCharServer.h"
 #include "common/protocol/Msg6200Friends.h"
 #include "common/records/BasicRecords.h"
 #include "platform/Clock.h"
@@ -142,7 +141,7 @@ void cltVoteManager::WarpVotersOut() {
         const SI32 id = chars->GetActiveId(i);
         if (id == 0) return;
         if (id < 1 || id > kMaxCharUnique) continue;
-        cltCharServer* s = chars->GetCharServer(id);
+        cltCharCommon* s = chars->GetCharOnServer(id);
         if (!s || s->GetLife() <= 0 || s->GetMapIndex() != VOTE_MAP) continue;
         sWarpInfo warp;
         warp.Set(1, kOutMap, 1, 0, kOutX, kOutY, -1, -1);
@@ -155,7 +154,8 @@ void cltVoteManager::SetPollingGate(bool on) {
     const SI32 kind = pclClient ? pclClient->GetUniqueFromHash("KIND_POLLINGGATE") : 0;
     if (on) {
         if (siPollingGate == 0 && kind > 0) {
-            const SI32 id = cltCharServer::CreateNPC(kind, VOTE_MAP, 0, 0);
+            const auto make = cltCharManager::GetSide(true).pfCreateNPC;
+            const SI32 id = make ? make(kind, VOTE_MAP, 0, 0) : 0;
             if (id > 0) siPollingGate = id;
         }
         return;

@@ -137,3 +137,57 @@ TEST(IncludeCheck, AFoldersOwnHeaderIsIncludedByThatFolderAndItsTestsAlone) {
                                                "tests/server/coreish/Test.cpp:1" + refused,
                                                "tests/server/requests/ChatTest.cpp:1" + refused}));
 }
+
+// The two program sides of the characters: a side's file may include the shared target's headers,
+// not the other side's, and no link joins what the sides keep apart.
+TEST(IncludeCheck, TheCharacterSidesIncludeAndLinkOnlyTheirOwn) {
+    testsupport::TempGameFolder dir;
+    const std::string base =
+        "layer common/characters 9\nlayer client 14\nlayer server 18\n"
+        "headless server\nclientside client\nside server characters_server\nside client characters_client\n"
+        "target characters common/characters folder\nfile characters common/characters/Common.cpp\n"
+        "target characters_server common/characters files\nfile characters_server common/characters/Server.cpp\n"
+        "link characters_server characters\n"
+        "target characters_client common/characters files\nfile characters_client common/characters/Client.cpp\n"
+        "link characters_client characters\n"
+        "target client client folder\nfile client client/Core.cpp\nlink client characters_client\n"
+        "target server_core server/core folder\nfile server_core server/core/Server.cpp\n"
+        "link server_core characters_server\n";
+    for (const char* name : {"Common", "Server", "Client"}) {
+        dir.Write(std::string("common/characters/") + name + ".h", "#pragma once\n");
+        dir.Write(std::string("common/characters/") + name + ".cpp",
+                  std::string("#include \"common/characters/") + name + ".h\"\n#include \"common/characters/Common.h\"\n");
+    }
+    dir.Write("client/Core.cpp", "#include \"common/characters/Client.h\"\n");
+    dir.Write("server/core/Server.cpp", "#include \"common/characters/Server.h\"\n");
+    dir.Write("targets.txt", base);
+    auto lines = Lines(Check(dir.Path() + "/targets.txt", dir.Path()));
+    EXPECT_TRUE(lines.empty()) << testing::PrintToString(lines);
+
+    // a planted include across the sides, and one from the shared target into a side
+    dir.Write("common/characters/Server.cpp", "#include \"common/characters/Client.h\"\n");
+    dir.Write("common/characters/Common.cpp", "#include \"common/characters/Server.h\"\n");
+    lines = Lines(Check(dir.Path() + "/targets.txt", dir.Path()));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "common/characters/Common.cpp:1: includes \"common/characters/Server.h\" of target "
+                         "characters_server, which characters does not link",
+                         "common/characters/Server.cpp:1: includes \"common/characters/Client.h\" of target "
+                         "characters_client, which characters_server does not link"}));
+    dir.Write("common/characters/Server.cpp", "#include \"common/characters/Server.h\"\n");
+    dir.Write("common/characters/Common.cpp", "#include \"common/characters/Common.h\"\n");
+
+    const struct {
+        std::string extra;
+        std::string expected;
+    } cases[] = {
+        {"link characters_server characters_client\n",
+         "common/characters: target characters_server of the server side reaches characters_client of the client side"},
+        {"link server_core characters_client\n", "server/core: headless target server_core reaches characters_client, the client side"},
+        {"link client characters_server\n", "client: client-side target client reaches characters_server, the server side"},
+    };
+    for (const auto& c : cases) {
+        dir.Write("targets.txt", base + c.extra);
+        lines = Lines(Check(dir.Path() + "/targets.txt", dir.Path()));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.expected), lines.end()) << testing::PrintToString(lines);
+    }
+}

@@ -29,6 +29,7 @@ struct Manifest {
     std::set<std::string> headless;     // folders whose targets reach no client-side or device target
     std::set<std::string> clientSide;
     std::set<std::string> devices;      // targets that link a device library
+    std::map<std::string, std::string> sides;  // target -> the program side it belongs to
     std::map<std::string, Target> targets;
     std::map<std::string, std::string> fileOwner;  // .cpp -> target
     std::map<std::string, std::set<std::string>> own;  // header -> the only folders that include it
@@ -63,6 +64,9 @@ bool ReadManifest(const std::string& path, Manifest& m, std::vector<Problem>& pr
             for (std::string f; ss >> f;) folders.insert(f);
         } else if (kind == "device") {
             m.devices.insert(a);
+        } else if (kind == "side") {
+            if (a == "server" || a == "client") m.sides[b] = a;
+            else problems.push_back({path, n, "unknown side '" + a + "'"});
         } else if (kind == "target") {
             Target& t = m.targets[a];
             t.name = a;
@@ -248,6 +252,24 @@ std::vector<Problem> Check(const std::string& manifestPath, const std::string& s
             const bool clientSide = it != m.targets.end() && InFolders(m.clientSide, it->second.folder);
             if (clientSide || m.devices.count(reached))
                 problems.push_back({t.folder, 0, "headless target " + name + " reaches " + reached + (clientSide ? ", a client-side target" : ", which links a device library")});
+        }
+    }
+
+    // A program side's target reaches no target of the other side; the headless targets reach no
+    // client side, the client-side targets no server side.
+    for (const auto& [name, t] : m.targets) {
+        const auto own = m.sides.find(name);
+        const bool headless = InFolders(m.headless, t.folder);
+        const bool clientSide = InFolders(m.clientSide, t.folder);
+        for (const std::string& reached : Reach(m, name)) {
+            const auto side = m.sides.find(reached);
+            if (reached == name || side == m.sides.end()) continue;
+            if (own != m.sides.end() && own->second != side->second)
+                problems.push_back({t.folder, 0, "target " + name + " of the " + own->second + " side reaches " + reached + " of the " + side->second + " side"});
+            else if (headless && side->second == "client")
+                problems.push_back({t.folder, 0, "headless target " + name + " reaches " + reached + ", the client side"});
+            else if (clientSide && side->second == "server")
+                problems.push_back({t.folder, 0, "client-side target " + name + " reaches " + reached + ", the server side"});
         }
     }
 

@@ -14,6 +14,9 @@
 //   device <target>                  a target that links a device library (SDL2, OpenAL, FreeType)
 //   own <header> <folder>...         only files of those folders (and below; the tests too) include
 //                                    the header
+//   side <server|client> <target>    a program side's own target: it reaches no target of the
+//                                    other side, the headless targets reach no client side and the
+//                                    client-side targets no server side
 // A header belongs to the target that builds the .cpp of the same name beside it, otherwise to the
 // target that owns its folder (the nearest one up for trees). A file may include a header of its
 // own target or of a target it links, directly or through its links. Outside NLib, no file defines a

@@ -52,7 +52,7 @@ public:
     SI32 PartyItemRule(SI32) override { return rule; }
     SI32 NextItemTaker(SI32, const SI32*, SI32) override { return next; }
     SI32 CaptureItem(SI32 kind) override { return captureItems.count(kind) ? captureItems[kind] : 0; }
-    void HandOverDropItem(cltCharServer& r, const cltCharCommon&, const cltItem& item, SI32 flag) override {
+    void HandOverDropItem(cltCharCommon& r, const cltCharCommon&, const cltItem& item, SI32 flag) override {
         handed.push_back({r.GetId(), item.siUnique, item.GetItemNum(), flag});
     }
     struct Handed {

@@ -158,10 +158,10 @@ TEST_F(PVPEndTest, AWarScoreOfOneFallsToZeroAndTheVictimIsTold) {
     k->SetName("Raider");
     k->uiEventMark = 2;
     cltCharServer* v = Char(2, KIND_HERO);
-    v->siWarScore = 1;
+    v->siWarKillScore = 1;
     v->siWarDeaths = 4;
     pvp->PVPEndOperation(8500, 2);
-    EXPECT_EQ(v->siWarScore, 0);
+    EXPECT_EQ(v->siWarKillScore, 0);
     EXPECT_EQ(v->siWarDeaths, 5);
     EXPECT_STREQ(v->szKillerName, "Raider");
     const auto bodies = Bodies(v, GAMEMSG_RESPONSE_PVP_RECORD);
@@ -373,7 +373,7 @@ TEST_F(PVPEndTest, BlackArmyPointsByKindWithTheReform) {
         rules.bBlackWarRuns = true;
         cltCharServer* s = Char(1, KIND_HERO);
         s->GetPersonInfo()->clBI.siHomeVillage = 4;
-        s->siWarPoints = 0, s->siWarScore = 0;
+        s->siWarPoints = 0, s->siWarKillScore = 0;
         Around(1).clear();
         Client(1).clear();
         cltCharServer* d = Char(8500, KIND_WOLF);
@@ -381,7 +381,7 @@ TEST_F(PVPEndTest, BlackArmyPointsByKindWithTheReform) {
         rules.VillageWarKillOperation(1, 8500);
         EXPECT_EQ(s->siWarPoints, c.points) << c.kind;
         EXPECT_EQ(s->siPVPPoints, c.points) << c.kind;
-        EXPECT_EQ(s->siWarScore, 1) << c.kind;
+        EXPECT_EQ(s->siWarKillScore, 1) << c.kind;
         EXPECT_EQ(rules.clWarScores.GetWarPoints(4), c.points) << c.kind;
         EXPECT_EQ(rules.bBlackWarBossKilled, c.points == 20) << c.kind;
         EXPECT_EQ(rules.siBlackWarKills, 1);
