@@ -2,10 +2,9 @@
 // The server's two handler tables: one slot per client request type below 8,209 and one per
 // database-manager response type below 9,119, each holding a handler row. The families live beside
 // server/core (server/requests/, server/dbhandlers/), each exporting one constant table of rows; the
-// program root registers the tables before the server is created, and each table is filled from
-// them: the default row in every slot, then each family's rows in the order they were registered.
-// The registered families are the server object's own. Nothing is allocated while filling or
-// dispatching.
+// program root registers the tables in the server object's own families before its Create, and
+// each table is filled from them: the default row in every slot, then each family's rows in the
+// order they were registered. Nothing is allocated while filling or dispatching.
 #include <span>
 #include <vector>
 
