@@ -65,8 +65,8 @@ struct ChatWorld {
                                 testsupport::FileForm::Container);
         testsupport::WriteTable("Data/KindInfo_Create.txt", "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\n",
                                 testsupport::FileForm::Container);
-        RegisterServerProgram();
         server = std::make_unique<cltServer>();
+        RegisterServerProgram(server->Tables().Families());
         server->cltCommonLogic::Create();
         server->InitDBMsgTable();
         server->InitGameMsgTable();
@@ -100,10 +100,6 @@ struct ChatWorld {
     ~ChatWorld() {
         people.clear();
         server.reset();
-        ServerRequestFamilies().Clear();
-        ServerDBFamilies().Clear();
-        ServerAgentFamilies().Clear();
-        ServerFrontFamilies().Clear();
     }
     void Drain() {
         for (auto& p : people) p->Drain();

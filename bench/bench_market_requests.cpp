@@ -46,8 +46,8 @@ World& Data() {
     static World* w = [] {
         platform::SetErrorEcho(false);
         auto* world = new World();
-        RegisterServerProgram();
         auto* s = new cltServer();
+        RegisterServerProgram(s->Tables().Families());
         s->InitDBMsgTable();
         s->InitGameMsgTable();
         cltCharManager* cm = s->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_SERVER));

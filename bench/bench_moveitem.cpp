@@ -58,8 +58,8 @@ struct World {
     testsupport::ConnectedPerson* person = nullptr;
     World() {
         platform::SetErrorEcho(false);
-        ServerRequestFamilies().Register(InventoryRequestRows());
         server = new BenchServer();
+        server->Tables().Families().request.Register(InventoryRequestRows());
         server->InitDBMsgTable();
         server->InitGameMsgTable();
         cltCharManager* cm = server->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_SERVER));

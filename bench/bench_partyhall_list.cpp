@@ -36,8 +36,8 @@ struct World {
     cltFeastManager* halls = nullptr;
     World() {
         platform::SetErrorEcho(false);
-        ServerRequestFamilies().Register(PartyHallRequestRows());
         server = new cltServer();
+        server->Tables().Families().request.Register(PartyHallRequestRows());
         server->InitDBMsgTable();
         server->InitGameMsgTable();
         cltCharManager* cm = server->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_SERVER));

@@ -90,9 +90,9 @@ cltServer& Server() {
             g_dbRows[i] = {DBTypeOf(i), "BENCH", &DBRow, 9};
             g_requestRows[i] = {RequestTypeOf(i), "BENCH", &RequestRow, 9};
         }
-        ServerDBFamilies().Register(g_dbRows);
-        ServerRequestFamilies().Register(g_requestRows);
         auto* s = new cltServer();
+        s->Tables().Families().db.Register(g_dbRows);
+        s->Tables().Families().request.Register(g_requestRows);
         s->InitDBMsgTable();
         s->InitGameMsgTable();
         cltCharManager* cm = s->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_SERVER));

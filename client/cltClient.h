@@ -943,6 +943,9 @@ public:
     void OpenBillingPage();
     std::string strBillingAddress;
     std::string strBillingSecret;
+    // The publisher portal of the edition that uses it (a setting; empty elsewhere): its login
+    // address, ending in "/login.aspx?p=".
+    std::string strPortalLoginAddress;
     // Slot 7: the client's command ids; true.
     bool OnCommand(UI16 commandId) override;
     // The item-use failure reporter: a head text or a notice by reason.

@@ -81,8 +81,7 @@ void OnSoundOption(cltClient* client, const UI8* msg) {
 
 void OnUserListByCountry(cltClient* client, const UI8* msg) {
     if (!client->GetDialog(DLG_USERLISTBYCOUNTRY)) return;
-    static sMsgUserListByCountry list;
-    list = sMsgUserListByCountry{};
+    sMsgUserListByCountry list{};
     const MsgView body(msg);
     for (SI32 i = 0; i < kUserListEntries; ++i) {
         list.siPersonId[i] = body.Get<SI32>(offsetof(sMsgUserListByCountry, siPersonId) + 4 * i);
@@ -161,14 +160,14 @@ void OnEmoticon(cltClient* client, const UI8* msg) {
 void OnSystemRewardList(cltClient* client, const UI8* msg) {
     auto* list = client->GetDialogAs<CNSystemRewardListDlg>(DLG_SYSTEMREWARDLIST);
     if (!list) return;
-    static sGiveItemInfo rewards[kRewardEntries];
+    sGiveItemInfo rewards[kRewardEntries]{};
     static_assert(kRewardEntries == CNSystemRewardListDlg::kSlots);
     if (!MsgView(msg).Copy(0, rewards, sizeof rewards)) return;
     list->SetRewardList(rewards);
 }
 
 void OnReceiveSystemReward(cltClient* client, const UI8* msg) {
-    static sMsgReceiveSystemReward m;
+    sMsgReceiveSystemReward m{};
     if (!MsgView(msg).Read(0, &m)) return;
     cltPersonInfo* person = MyPerson(client);
     if (!person) return;

@@ -172,14 +172,14 @@ void OnItemMallService(cltClient* client, const UI8* msg) {
 void OnNewMallProductList(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     if (body.Get<SI32>(0) != 1) return;
-    static sMsgNewItemMallProductList m;  // 9 kB: kept off the stack
+    sMsgNewItemMallProductList m{};
     if (!body.Read(0, &m)) return;
     if (auto* mall = client->GetDialogAs<CNNewItemMallDlg>(DLG_NEWITEMMALL)) mall->ShowPage(m.siPage, m.siPageCount, m.clProduct);
 }
 
 // The variants of a product group for the buy or the present window, whichever is open.
 void OnNewMallProductInfo(cltClient* client, const UI8* msg) {
-    static sMsgNewItemMallProductInfo m;  // 4.5 kB: kept off the stack
+    sMsgNewItemMallProductInfo m{};
     if (!MsgView(msg).Read(0, &m) || m.siResult != 1) return;
     if (auto* buy = client->GetDialogAs<CNBuyWindowDlg>(DLG_BUYWINDOW)) buy->SetVariants(m.clProduct);
     if (auto* present = client->GetDialogAs<CNPresentWindowDlg>(DLG_PRESENTWINDOW)) present->SetVariants(m.clProduct);
@@ -200,8 +200,7 @@ constexpr UI32 kNewMallBuyRead = offsetof(sMsgNewItemMallBuy, szText);
 
 void OnNewMallBuy(cltClient* client, const UI8* msg) {
     // the client reads up to the balances; the server's text after them is not shown
-    static sMsgNewItemMallBuy m;
-    m = {};
+    sMsgNewItemMallBuy m{};
     if (!MsgView(msg).Copy(0, &m, kNewMallBuyRead)) return;
     if (China(client) && m.siResult == kCashRefused) {
         CashRefused(client);
@@ -281,23 +280,23 @@ void OnOpenWebPage(cltClient* client, const UI8* msg) {
     g_WebPageDlg.Open(address, kWebPageWidth, kPageHeight, CWebPageDlg::CALLER_DEFAULT, nullptr);
 }
 
-void OpenPortal(const char* path, const char* token) {
+void OpenPortal(const cltClient* client, const char* path, const char* token) {
     char address[kAddressSize];
-    if (!MakePortalAddress(path, token, address, sizeof address)) return;
+    if (!MakePortalAddress(client->strPortalLoginAddress.c_str(), path, token, address, sizeof address)) return;
     g_WebPageDlg.Open(address, kPortalWidth, kPageHeight, CWebPageDlg::CALLER_DEFAULT, nullptr);
 }
-void OnPortalGameSlot(cltClient*, const UI8* msg) {
+void OnPortalGameSlot(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char token[kTokenSize];
     body.Text(0, body.Size(), token, sizeof token);
-    OpenPortal(kGameSlotPath, token);
+    OpenPortal(client, kGameSlotPath, token);
 }
-void OnPortalPage(cltClient*, const UI8* msg) {
+void OnPortalPage(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char token[kTokenSize], path[kTokenSize];
     body.Text(0, kTokenSize, token, sizeof token);
     body.Text(kTokenSize, body.Size(), path, sizeof path);
-    OpenPortal(path, token);
+    OpenPortal(client, path, token);
 }
 
 void OnGachaProductList(cltClient* client, const UI8* msg, bool second) {
@@ -356,12 +355,7 @@ constexpr sClientHandlerRow kRows[] = {
 
 }  // namespace
 
-sPortalLinks& PortalLinks() {
-    static sPortalLinks links;
-    return links;
-}
-
-bool MakePortalAddress(const char* path, const char* token, char* out, size_t outSize) {
+bool MakePortalAddress(const char* login, const char* path, const char* token, char* out, size_t outSize) {
     if (!out || outSize == 0) return false;
     out[0] = 0;
     const size_t length = path ? std::strlen(path) : 0;
@@ -369,7 +363,7 @@ bool MakePortalAddress(const char* path, const char* token, char* out, size_t ou
     const SI32 n = EncodeBase64(reinterpret_cast<const UI8*>(path), length, encoded.data(), encoded.size());
     if (n < 0) return false;
     encoded.resize(static_cast<size_t>(n));
-    const std::string address = PortalLinks().strLoginAddress + PercentEncode(encoded.c_str()) + "&q=" +
+    const std::string address = std::string(login ? login : "") + PercentEncode(encoded.c_str()) + "&q=" +
                                 PercentEncode(token);
     if (address.size() >= outSize) return false;
     std::memcpy(out, address.c_str(), address.size() + 1);

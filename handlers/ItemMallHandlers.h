@@ -10,13 +10,6 @@
 // The family's table of rows.
 ClientHandlerRows ItemMallHandlerRows();
 
-// The publisher portal of the edition that uses it (a setting; empty elsewhere): its login address,
-// ending in "/login.aspx?p=".
-struct sPortalLinks {
-    std::string strLoginAddress;
-};
-sPortalLinks& PortalLinks();
-
-// The portal's login address with the path in Base64 and the token, both percent-encoded, as
-// "<login>p&q=token"; false when it does not fit.
-bool MakePortalAddress(const char* path, const char* token, char* out, size_t outSize);
+// The portal's login address (the client's strPortalLoginAddress) with the path in Base64 and the
+// token, both percent-encoded, as "<login>p&q=token"; false when it does not fit.
+bool MakePortalAddress(const char* login, const char* path, const char* token, char* out, size_t outSize);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "NLib/NDataTypes.h"
+#include "common/characters/ServerCharShared.h"
 #include "common/characters/cltIDManager.h"
 #include "common/records/cltCharTable.h"
 #include "common/services/CharacterServices.h"
@@ -76,6 +77,10 @@ public:
     SI32 PersonIdFromName(const char* name) const;
     cltIDManager* GetIDManager() { return &m_clIDManager; }
     const cltIDManager* GetIDManager() const { return &m_clIDManager; }
+    // What the server characters share: the limit of a few request handlers' calls and the
+    // play-time event the server's settings fill.
+    cltGlobalRate clGlobalRate;
+    sPlayTimeEvent clPlayTimeEvent;
 
     // An owner's own object for a slot below the first bound (the client's two characters); the
     // table never deletes it. False for any other id or when the slot is taken.

@@ -15,6 +15,7 @@
 #include "platform/SystemTime.h"
 #include "common/characters/CharRecords.h"
 #include "common/characters/ItemChangeTables.h"
+#include "common/characters/ServerCharShared.h"
 #include "common/characters/cltCharCommon.h"
 
 class cltBasicInfo;
@@ -50,19 +51,6 @@ inline UI32 ClockInterval(UI32 now, UI32 then) {
     const SI32 d = static_cast<SI32>(now - then);
     return d < 0 ? static_cast<UI32>(-static_cast<SI64>(d)) : static_cast<UI32>(d);
 }
-
-// A limit shared by every character: up to ten calls within a window that starts at its first.
-class cltGlobalRate {
-public:
-    static constexpr SI32 kCalls = 10;
-    static constexpr UI32 kWindowMs = 1000;
-    bool Check(UI32 now);
-    void Reset() { m_count = 0, m_start = 0; }
-
-private:
-    SI32 m_count = 0;
-    UI32 m_start = 0;
-};
 
 // A make or enchant order: the unique, the count, the customer's character id (0 for one's own), a
 // byte, and the service-make flag.
@@ -222,10 +210,9 @@ public:
     bool IsBufRequestPending() const { return bBufRequestPending != 0; }
     // The 512-byte account letter to the own client (message 176, 517 bytes).
     void SendAccountLetter(const void* text);
-    // The limit of five request handlers shared by all characters: ten calls pass within a window
-    // of 1,000 ms from the first.
+    // The limit of five request handlers shared by all characters (their manager's clGlobalRate):
+    // ten calls pass within a window of 1,000 ms from the first. No limit without a manager.
     bool CheckGlobalRate();
-    static cltGlobalRate& GlobalRate();
     // The person's slot records (the character list's first three parts), null until a person's
     // set-up allocates them or when that allocation failed.
     sCharSlotInfo* GetSlotRecords() const override { return pclSlotRecords.get(); }
@@ -299,13 +286,8 @@ public:
     // One play-time step: whole seconds since the last into the play counters, the play-time event
     // and the tired state.
     void CalcPlayTime();
-    // The play-time event the server's settings fill: a notice once a session passes the minutes
-    // within the dates (both included); no event while a date is empty.
-    struct sPlayTimeEvent {
-        SI32 siMinutes = 0;
-        NDate clFirst, clLast;
-    };
-    static sPlayTimeEvent& PlayTimeEvent();
+    // The play-time event (the manager's clPlayTimeEvent; none without a manager).
+    using sPlayTimeEvent = ::sPlayTimeEvent;
     // The person's seconds played as a village resident.
     static SI32& ResidentPlaySeconds(cltPersonInfo& person);
 

@@ -4,6 +4,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
@@ -24,11 +25,6 @@ SI32 DayNumberOf(const platform::SYSTEMTIME& t) {
 }
 
 }  // namespace
-
-cltCharServer::sPlayTimeEvent& cltCharServer::PlayTimeEvent() {
-    static sPlayTimeEvent event;
-    return event;
-}
 
 SI32& cltCharServer::ResidentPlaySeconds(cltPersonInfo& person) { return person.clBI.siValue40[4]; }
 
@@ -57,7 +53,9 @@ void cltCharServer::CalcPlayTime() {
 }
 
 void cltCharServer::PlayTimeEventStep(cltPersonInfo& person) {
-    const sPlayTimeEvent& event = PlayTimeEvent();
+    const cltCharManager* cm = GetCharManager();
+    if (!cm) return;
+    const sPlayTimeEvent& event = cm->clPlayTimeEvent;
     if (static_cast<UI32>(dwSessionPlaySeconds) <= static_cast<UI32>(event.siMinutes) * 60u) return;
     if (event.clFirst.GetDayNumber() <= 0 || event.clLast.GetDayNumber() <= 0) return;
     platform::SYSTEMTIME today;

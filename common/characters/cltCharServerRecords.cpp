@@ -3,6 +3,7 @@
 
 #include "NLib/NPacket.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/Msg0100Connection.h"
@@ -24,12 +25,10 @@ void CopyName20(char (&out)[20], const char* text) {
     std::strncpy(out, text, sizeof out - 1);
 }
 
-cltGlobalRate& cltCharServer::GlobalRate() {
-    static cltGlobalRate rate;
-    return rate;
+bool cltCharServer::CheckGlobalRate() {
+    cltCharManager* cm = GetCharManager();
+    return !cm || cm->clGlobalRate.Check(NowClock());
 }
-
-bool cltCharServer::CheckGlobalRate() { return GlobalRate().Check(NowClock()); }
 
 void cltCharServer::SendAccountLetter(const void* text) {
     if (!text) return;

@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
         platform::ReportStartupFailure(why.c_str());
         return 2;
     }
-    RegisterServerProgram();
     cltCharServer::bKeepCallTrace = false;
     cltServer server(settings);
+    RegisterServerProgram(server.Tables().Families());
     if (!server.Create()) {
         platform::ReportStartupFailure("the server's managers could not be made");
         return 1;

@@ -31,26 +31,6 @@ ServerRequestRows ServerIgnoredRequestRows() { return kIgnoredRows; }
 const sServerRequestRow kDefaultRequestRow = {0, "DoMsgNotDefined", &DefaultRequest, 0};
 const sServerDBRow kDefaultDBRow = {0, "DoMsgDBNotDefined", &DefaultDB, 0};
 
-cltServerHandlerFamilies<ServerRequestRows>& ServerRequestFamilies() {
-    static cltServerHandlerFamilies<ServerRequestRows> families;
-    return families;
-}
-
-cltServerHandlerFamilies<ServerDBRows>& ServerDBFamilies() {
-    static cltServerHandlerFamilies<ServerDBRows> families;
-    return families;
-}
-
-cltServerHandlerFamilies<ServerDBRows>& ServerAgentFamilies() {
-    static cltServerHandlerFamilies<ServerDBRows> families;
-    return families;
-}
-
-cltServerHandlerFamilies<ServerDBRows>& ServerFrontFamilies() {
-    static cltServerHandlerFamilies<ServerDBRows> families;
-    return families;
-}
-
 namespace {
 
 // The table's rows, then each slot's handler and least body from its row.
@@ -85,20 +65,20 @@ void cltServerHandlerTables::OpenOrClose(sServerDBSlot& slot) const {
 }
 
 void cltServerHandlerTables::InitGameMsgTable() {
-    Fill(m_request, m_requestSlot, kDefaultRequestRow, ServerRequestFamilies().Get());
+    Fill(m_request, m_requestSlot, kDefaultRequestRow, m_families.request.Get());
     for (sServerRequestSlot& slot : m_requestSlot) {
         slot.uiEnabled = 1;
         OpenOrClose(slot);
     }
     for (sServerDBRow& row : m_agent) row = {};
-    for (const ServerDBRows& rows : ServerAgentFamilies().Get())
+    for (const ServerDBRows& rows : m_families.agent.Get())
         for (const sServerDBRow& row : rows)
             if (row.uiType < kServerAgentTypeCount && row.pHandler) m_agent[row.uiType] = row;
     m_requestBuilt = true;
 }
 
 void cltServerHandlerTables::InitDBMsgTable() {
-    Fill(m_db, m_dbSlot, kDefaultDBRow, ServerDBFamilies().Get());
+    Fill(m_db, m_dbSlot, kDefaultDBRow, m_families.db.Get());
     for (sServerDBSlot& slot : m_dbSlot) OpenOrClose(slot);
 }
 

@@ -2,9 +2,9 @@
 // The server's two handler tables: one slot per client request type below 8,209 and one per
 // database-manager response type below 9,119, each holding a handler row. The families live beside
 // server/core (server/requests/, server/dbhandlers/), each exporting one constant table of rows; the
-// program root registers the tables before the server is created, and each table is filled from
-// them: the default row in every slot, then each family's rows in the order they were registered.
-// Nothing is allocated while filling or dispatching.
+// program root registers the tables in the server object's own families before its Create, and
+// each table is filled from them: the default row in every slot, then each family's rows in the
+// order they were registered. Nothing is allocated while filling or dispatching.
 #include <span>
 #include <vector>
 
@@ -55,15 +55,18 @@ public:
 private:
     std::vector<Rows> m_families;
 };
-cltServerHandlerFamilies<ServerRequestRows>& ServerRequestFamilies();
-cltServerHandlerFamilies<ServerDBRows>& ServerDBFamilies();
 // The local agent's messages are read as database records are: whole, header first, fields from
 // offset 8. Their types are few and small.
 constexpr SI32 kServerAgentTypeCount = 16;
-cltServerHandlerFamilies<ServerDBRows>& ServerAgentFamilies();
-// The front server's answers on the game server's link are read the same way; they are few, and
-// each is looked up in the registered rows.
-cltServerHandlerFamilies<ServerDBRows>& ServerFrontFamilies();
+// The families of one server: the client requests', the database records', the local agent's and
+// the front server's answers (read as database records are; they are few, and each is looked up in
+// the registered rows).
+struct sServerHandlerFamilies {
+    cltServerHandlerFamilies<ServerRequestRows> request;
+    cltServerHandlerFamilies<ServerDBRows> db;
+    cltServerHandlerFamilies<ServerDBRows> agent;
+    cltServerHandlerFamilies<ServerDBRows> front;
+};
 
 // The rows every slot holds until a family's row replaces it.
 extern const sServerRequestRow kDefaultRequestRow;
@@ -95,6 +98,9 @@ class cltServerHandlerTables {
 public:
     // Until its table is filled every slot is closed and holds no handler: the dispatchers refuse.
     cltServerHandlerTables();
+    // The families the tables are filled from; registered before they are filled.
+    sServerHandlerFamilies& Families() { return m_families; }
+    const sServerHandlerFamilies& Families() const { return m_families; }
     // The default row in every slot, every type enabled, then the registered families' rows; a row
     // whose type lies outside its table is skipped.
     // The request table fills the local agent's rows too.
@@ -127,6 +133,7 @@ private:
     sServerRequestRow m_request[kServerRequestTypeCount];
     sServerDBRow m_db[kServerDBTypeCount];
     sServerDBRow m_agent[kServerAgentTypeCount] = {};
+    sServerHandlerFamilies m_families;
     bool m_traced = false;
     bool m_requestBuilt = false;
 };

@@ -155,7 +155,7 @@ void cltQuestionDesk::SendAnswer(cltCharServer& sender, SI32 personId, const cha
         return Respond(sender, SUB_NOQUESTION);
     }
     q->bAnswered = 1;
-    static UI8 body[4 + kTextSize + kTitleSize + kTextSize];
+    UI8 body[4 + kTextSize + kTitleSize + kTextSize];
     std::memset(body, 0, sizeof body);
     const SI32 answerer = sender.GetPersonID();
     std::memcpy(body, &answerer, 4);

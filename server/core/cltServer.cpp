@@ -547,7 +547,7 @@ void cltServer::FrontMsgOperation(const UI8* msg, size_t length) {
     const UI16 type = GetPacketType(msg);
     const UI16 size = GetPacketSize(msg);
     if (size < kPacketHeaderSize || length < size) return;
-    for (const ServerDBRows& rows : ServerFrontFamilies().Get())
+    for (const ServerDBRows& rows : m_tables.Families().front.Get())
         for (const sServerDBRow& row : rows)
             if (row.uiType == type && row.pHandler && size - kPacketHeaderSize >= row.uiMinBody) return row.pHandler(this, msg);
 }

@@ -93,8 +93,7 @@ void Dismantled(cltServer* server, const sDismantled& d) {
     server->SendGameLog(0, 0);
     for (SI32 i = 0; i < d.producedCount; ++i)
         if (d.produced[i].siUnique > 0) server->SendGameLog(0, 0);
-    static sMsgDismantleResult result;
-    result = {};
+    sMsgDismantleResult result{};
     result.siCount = d.count;
     std::copy(d.produced, d.produced + d.producedCount, result.clItem);
     result.siResultKind = static_cast<SI16>(d.resultKind);
@@ -117,8 +116,7 @@ void Dismantled(cltServer* server, const sDismantled& d) {
 
 // 5861: the first form.
 void DoMsg_DBMSG_RESPONSE_DISMANTLEITEM(cltServer* server, const UI8* record) {
-    static sDBResponse_DismantleItem r;
-    r = ReadDBRecord<sDBResponse_DismantleItem>(record);
+    const auto r = ReadDBRecord<sDBResponse_DismantleItem>(record);
     Dismantled(server, {r.clHead.usCharID, r.siPersonID, r.siSlot, r.siCount, r.siResultKind, r.siValue, 0, &r.clSlotItem,
                         r.clProduced, kDismantleItems, r.siUnique});
 }
@@ -153,12 +151,10 @@ void DoMsg_DBMSG_RESPONSE_DISMANTLEDONE2(cltServer* server, const UI8* record) {
 
 // 5865, 8915: the stored dismantled items to the window of their form.
 void DismantleList(cltServer* server, const UI8* record, SI32 form) {
-    static sDBResponse_GetDismantleList r;
-    r = ReadDBRecord<sDBResponse_GetDismantleList>(record);
+    const auto r = ReadDBRecord<sDBResponse_GetDismantleList>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c) return;
-    static sMsgDismantleList list;
-    list = {};
+    sMsgDismantleList list{};
     SI16 count16 = 0;
     std::memcpy(&count16, &r.siCount, sizeof count16);
     list.siCount = form == 0 ? r.siCount : count16;
@@ -181,8 +177,7 @@ SI16 ListSlot(const UI8 (&slots)[12], SI32 i) {
 
 // 8921: the main item and five more into their slots.
 void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE5(cltServer* server, const UI8* record) {
-    static sDBResponse_ItemExchange5 r;
-    r = ReadDBRecord<sDBResponse_ItemExchange5>(record);
+    const auto r = ReadDBRecord<sDBResponse_ItemExchange5>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c) return;
     cltItem* inventory = c->GetPersonInfo()->clCharItem.clItem;
@@ -204,8 +199,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE5(cltServer* server, const UI8* record) {
 
 // 8923: the main item and two lists of five.
 void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE10(cltServer* server, const UI8* record) {
-    static sDBResponse_ItemExchange10 r;
-    r = ReadDBRecord<sDBResponse_ItemExchange10>(record);
+    const auto r = ReadDBRecord<sDBResponse_ItemExchange10>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c) return;
     cltItem* inventory = c->GetPersonInfo()->clCharItem.clItem;
@@ -216,7 +210,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE10(cltServer* server, const UI8* record) {
         if (r.clItem2[i].siUnique > 0 && IsPersonItemSlot(second)) inventory[second] = r.clItem2[i];
     }
     if (r.clMainItem.siUnique > 0 && IsPersonItemSlot(r.siMainSlot)) inventory[r.siMainSlot] = r.clMainItem;
-    static UI8 body[kItemExchange10Body];
+    UI8 body[kItemExchange10Body];
     std::memset(body, 0, sizeof body);
     std::memcpy(body, &r.siMainSlot, 2);
     std::memcpy(body + 2, &r.clMainItem, sizeof(cltItem));
@@ -250,8 +244,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMEXCHANGE2(cltServer* server, const UI8* record) {
 
 // 5869: the recommendation list page to the person who asked for it.
 void DoMsg_DBMSG_RESPONSE_GETRPLIST(cltServer* server, const UI8* record) {
-    static sDBResponse_GetRPList r;
-    r = ReadDBRecord<sDBResponse_GetRPList>(record);
+    const auto r = ReadDBRecord<sDBResponse_GetRPList>(record);
     cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
     if (!c || c->GetPersonID() != r.siPersonID) return;
     static_assert(sizeof r.uiList == kRPListBody);

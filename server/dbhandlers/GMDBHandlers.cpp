@@ -91,16 +91,14 @@ void SendUserInfoToMaster(cltServer* server, const sDBResponse_UserInfo& r) {
 // 5010: a person's data, to the master server when it asked, else to the game master with the
 // live place of a connected person.
 void DoMsg_DBMSG_RESPONSE_USERINFO(cltServer* server, const UI8* record) {
-    static sDBResponse_UserInfo r;
-    r = ReadDBRecord<sDBResponse_UserInfo>(record);
+    const auto r = ReadDBRecord<sDBResponse_UserInfo>(record);
     if (r.uiMasterFlag == 1) {
         SendUserInfoToMaster(server, r);
         return;
     }
     cltCharServer* gm = GameMaster(server, r.clHead.usCharID);
     if (!gm || r.siResult == 0) return;
-    static sMsgUserInfo body;
-    body = {};
+    sMsgUserInfo body{};
     CopyField(body.szName, r.szName);
     CopyField(body.szAccount, r.szAccount);
     body.siMoney = r.siMoney;
@@ -183,8 +181,7 @@ void DoMsg_DBMSG_RESPONSE_GMBLOCKUSER(cltServer* server, const UI8* record) {
 // 5024: the item and the text by post to the persons listed, at most the first 1,000 and only
 // those the record holds.
 void DoMsg_DBMSG_RESPONSE_GIVEITEMTOMANY(cltServer* server, const UI8* record) {
-    static sDBResponse_GiveItemToMany r;
-    r = {};
+    sDBResponse_GiveItemToMany r{};
     const size_t size = std::min<size_t>(GetPacketSize(record), sizeof r);
     std::memcpy(static_cast<void*>(&r), record, size);
     const size_t held = (size - offsetof(sDBResponse_GiveItemToMany, siPersonID)) / sizeof(SI32);
@@ -201,11 +198,10 @@ void DoMsg_DBMSG_RESPONSE_GMLOG(cltServer* server, const UI8* record) {
 
 // 5036: a person's 80 items to the game master.
 void DoMsg_DBMSG_RESPONSE_USERITEMS(cltServer* server, const UI8* record) {
-    static sDBResponse_UserItems r;
-    r = ReadDBRecord<sDBResponse_UserItems>(record);
+    const auto r = ReadDBRecord<sDBResponse_UserItems>(record);
     cltCharServer* gm = GameMaster(server, r.clHead.usCharID);
     if (!gm || r.siResult != 1) return;
-    static sMsgUserItems body;
+    sMsgUserItems body{};
     body.siPersonID = r.siPersonID;
     std::copy(std::begin(r.clItem), std::end(r.clItem), body.clItem);
     SendAnswer<GAMEMSG_RESPONSE_USER_ITEMS>(*gm, body);

@@ -270,14 +270,12 @@ void ProductFromBlock(cltServer* server, sItemMallProduct& p, const sDBMallProdu
 
 // 5717: a page of six products.
 void DoMsg_DBMSG_RESPONSE_ITEMMALLPRODUCTPAGE(cltServer* server, const UI8* record) {
-    static sDBResponse_ItemMallProductPage r;  // 4.6 kB, the main thread's alone
-    r = ReadDBRecord<sDBResponse_ItemMallProductPage>(record);
+    const auto r = ReadDBRecord<sDBResponse_ItemMallProductPage>(record);
     cltCharServer* c = MallChar(server, r.clHead);
     if (!c) return;
     c->clAnswers.bMallRequest = 0;
     if (r.clHead.clHead.siResult != 1) return;
-    static sMsgNewItemMallProductList page;
-    page = {};
+    sMsgNewItemMallProductList page{};
     page.siResult = r.clHead.clHead.siResult;
     page.siValue4 = r.siValue20;
     page.siValue8 = r.siValue24;
@@ -298,8 +296,7 @@ void DoMsg_DBMSG_RESPONSE_ITEMMALLPRODUCTLIST(cltServer* server, const UI8* reco
     if (!c) return;
     c->clAnswers.bMallRequest = 0;
     if (r.clHead.clHead.siResult != 1) return;
-    static sMsgNewItemMallProductInfo list;
-    list = {};
+    sMsgNewItemMallProductInfo list{};
     list.siResult = r.clHead.clHead.siResult;
     for (SI32 i = 0; i < kMallListProducts; ++i) {
         sItemMallProduct& p = list.clProduct[i];
@@ -380,12 +377,11 @@ void PurchaseEvent(cltServer* server, cltCharServer& buyer, SI32 personId, SI32 
 
 // 5723: a purchase for oneself.
 void DoMsg_DBMSG_RESPONSE_ITEMMALL_BUYITEM(cltServer* server, const UI8* record) {
-    static sMsgNewItemMallBuy answer;
     const auto r = ReadDBRecord<sDBResponse_ItemMall_Buyitem>(record);
     cltCharServer* c = MallChar(server, r.clHead);
     if (!c) return;
     c->clAnswers.bMallRequest = 0;
-    answer = {};
+    sMsgNewItemMallBuy answer{};
     answer.siResult = r.clHead.clHead.siResult;
     answer.clProduct.Init();
     answer.clProduct.siProductKey = r.siProductKey;

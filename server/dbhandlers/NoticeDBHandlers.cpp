@@ -144,8 +144,7 @@ void RewardGuild(cltServer* server, const cltGuild& guild, SI32 rank) {
 // 8929: the year ranking: a person's page, the kept value of the current year, or the new year's
 // rewards and best guild.
 void DoMsg_DBMSG_RESPONSE_YEARRANKING(cltServer* server, const UI8* record) {
-    static sDBResponse_YearRanking r;
-    r = ReadDBRecord<sDBResponse_YearRanking>(record);
+    const auto r = ReadDBRecord<sDBResponse_YearRanking>(record);
     if (r.clHead.usCharID != 0) {
         cltCharServer* c = DBCharOfId(server, r.clHead.usCharID);
         if (!c) return;

@@ -536,8 +536,7 @@ void DoMsg_GAMEMSG_REQUEST_MARKETCONDITIONS(cltServer* server, const UI8* msg, S
     if (!items) return;
     const SI64 fee = SI64{items->GetNPCPriceRate()} * 50 * body.siMode;
     if (MoneyOf(*c) < fee) return;
-    static sMsgMarketConditions out;
-    out = {};
+    sMsgMarketConditions out{};
     if (BoardRows(*items, body, out) == 0) return;
     const sDBRequest_ChangeMoney take(c->GetPersonID(), static_cast<SI16>(c->GetId()), kBoardMoneyReason, -fee);
     server->SendDBMsg(0, &take, sizeof take);

@@ -1,6 +1,7 @@
 #include "server/requests/TradeServerRequests.h"
 
 #include <cstring>
+#include <vector>
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
@@ -273,9 +274,9 @@ void DoMsg_GAMEMSG_REQUEST_TRADESERVER_GET_LISTINFO(cltServer* server, const UI8
     if (!price) return;
     char nation[kNationSize];
     OwnNation(server, nation);
-    static sTradeServerListPage pages[kTradeServerListPages];
-    const SI32 count = MakeTradeServerListPages(*server->pclTradeServerOrders, unique, nation, server->ServerUnique, pages,
-                                                kTradeServerListPages);
+    std::vector<sTradeServerListPage> pages(kTradeServerListPages);  // 181 kB: off the stack
+    const SI32 count = MakeTradeServerListPages(*server->pclTradeServerOrders, unique, nation, server->ServerUnique,
+                                                pages.data(), kTradeServerListPages);
     const cltMinisterMgr* ministers = MainManager<cltMinisterMgr>(server);
     const cltIzo* izo = ministers ? ministers->GetIzo() : nullptr;
     const cltWorldMoneyMarket* market = MainManager<cltWorldMoneyMarket>(server);

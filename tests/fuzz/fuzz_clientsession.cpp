@@ -24,8 +24,8 @@ constexpr UI32 kRingSize = 100000;  // a client session's
 
 cltServer* MakeServer() {
     platform::SetErrorEcho(false);
-    RegisterServerProgram();
     auto* s = new cltServer();
+    RegisterServerProgram(s->Tables().Families());
     s->InitDBMsgTable();
     s->InitGameMsgTable();
     cltCharManager* cm = s->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_SERVER));

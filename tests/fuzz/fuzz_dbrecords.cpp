@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static cltServer* server = [] {
         platform::SetErrorEcho(false);
-        RegisterServerProgram();
         auto* s = new cltServer();
+        RegisterServerProgram(s->Tables().Families());
         s->InitDBMsgTable();
         s->InitGameMsgTable();
         return s;

@@ -20,8 +20,8 @@ constexpr SI32 kSender = 1;
 
 cltServer* MakeServer() {
     platform::SetErrorEcho(false);
-    RegisterServerProgram();
     auto* s = new cltServer();
+    RegisterServerProgram(s->Tables().Families());
     s->InitDBMsgTable();
     s->InitGameMsgTable();
     cltCharManager* cm = s->Install(MainManagerMember<cltCharManager>(), new cltCharManager(PROGRAMMODE_SERVER));

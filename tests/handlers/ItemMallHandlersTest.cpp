@@ -37,10 +37,6 @@ protected:
         client->sent.clear();
         g_WebPageDlg.Open("", 0, 0, 0, nullptr);
     }
-    void TearDown() override {
-        PortalLinks() = sPortalLinks();
-        HandlerFixture::TearDown();
-    }
     std::vector<UI16> SentTypes() const {
         std::vector<UI16> out;
         for (const auto& m : client->sent) out.push_back(GetPacketType(m.data()));
@@ -149,7 +145,7 @@ TEST_F(ItemMallHandlersTest, Base64HasNoLineBreaksAndRefusesAShortBuffer) {
 
 // The encoded path and the token keep their meaning in the query.
 TEST_F(ItemMallHandlersTest, ThePortalLinkPercentEncodesPathAndToken) {
-    PortalLinks().strLoginAddress = "https://portal.example/login.aspx?p=";
+    client->strPortalLoginAddress = "https://portal.example/login.aspx?p=";
     MsgBuilder m(GAMEMSG_RESPONSE_PORTALLOGIN_PAGE);
     m.Text("a+b/c=d&e", 1024).Text("/~>?", 64);
     Dispatch(m);

@@ -204,3 +204,31 @@ TEST(TreeRules, RefusesAClientStubThatNamesAnotherClass) {
                          "belongs on its owner",
                      }));
 }
+
+// The server, the client's handler families and the server character keep their state in their
+// objects: none keeps it in a function-local static.
+TEST(TreeRules, TheStatelessSourcesKeepNoStateInFunctionStatics) {
+    const auto problems = treecheck::CheckFunctionStatics(Root(), treecheck::StatelessSources());
+    EXPECT_TRUE(problems.empty()) << testing::PrintToString(Lines(problems));
+}
+
+// The fixture plants a mutable static in a member body, a lambda, a block (thread_local too, told
+// once), a plain thread_local and a constructor after a braced member value, beside what keeps
+// nothing: const and constexpr statics, a const thread_local, statics of a class and a namespace,
+// static_assert and static_cast, a comment, a string, a macro and a braced array; and the same
+// planted static in a handler, in the server character and in the client character, which is not read.
+TEST(TreeRules, RefusesAFunctionLocalStaticThatKeepsState) {
+    const auto lines = Lines(treecheck::CheckFunctionStatics(testsupport::FixturePath("treecheck"),
+                                                             treecheck::StatelessSources()));
+    const std::string says = ": keeps state in a function-local ";
+    const std::string fix = ": make it a local, a member of its owner or of the server object";
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "common/characters/cltCharServerKept.cpp:4" + says + "static" + fix,
+                         "handlers/Kept.cpp:4" + says + "static" + fix,
+                         "server/core/Statics.cpp:16" + says + "static" + fix,
+                         "server/core/Statics.cpp:31" + says + "static" + fix,
+                         "server/core/Statics.cpp:35" + says + "static" + fix,
+                         "server/core/Statics.cpp:38" + says + "thread_local" + fix,
+                         "server/core/Statics.cpp:45" + says + "static" + fix,
+                     }));
+}

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <utility>
@@ -278,6 +279,196 @@ std::vector<Problem> CheckStubOwners(const std::string& sourceRoot, const std::v
                 problems.push_back({file, n, "reports " + named + "'s stub outside " + named +
                                                  ": the stub belongs on its owner"});
             }
+        }
+    }
+    return problems;
+}
+
+namespace {
+
+// The text with comments, string and character literals and preprocessor lines blanked, its line
+// breaks kept, so that offsets keep their line numbers.
+std::string CodeOnly(const std::string& text) {
+    std::string out = text;
+    const size_t n = text.size();
+    const auto blank = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to && k < n; ++k)
+            if (out[k] != '\n') out[k] = ' ';
+    };
+    bool lineStart = true;
+    for (size_t i = 0; i < n;) {
+        const char c = text[i];
+        if (c == '/' && i + 1 < n && text[i + 1] == '/') {
+            const size_t end = text.find('\n', i);
+            blank(i, end == std::string::npos ? n : end);
+            i = end == std::string::npos ? n : end;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+            const size_t end = text.find("*/", i + 2);
+            const size_t to = end == std::string::npos ? n : end + 2;
+            blank(i, to);
+            i = to;
+            continue;
+        }
+        if (c == '#' && lineStart) {
+            size_t end = i;
+            for (;;) {
+                end = text.find('\n', end);
+                if (end == std::string::npos) {
+                    end = n;
+                    break;
+                }
+                if (end > 0 && text[end - 1] == '\\') {
+                    ++end;
+                    continue;
+                }
+                break;
+            }
+            blank(i, end);
+            i = end;
+            continue;
+        }
+        const bool wordBefore = i > 0 && (std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_');
+        if (c == 'R' && !wordBefore && i + 1 < n && text[i + 1] == '"') {
+            const size_t open = text.find('(', i + 2);
+            if (open != std::string::npos) {
+                const std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
+                const size_t end = text.find(close, open);
+                const size_t to = end == std::string::npos ? n : end + close.size();
+                blank(i + 1, to);
+                i = to;
+                continue;
+            }
+        }
+        if ((c == '"' || c == '\'') && !(c == '\'' && wordBefore && std::isxdigit(static_cast<unsigned char>(text[i - 1])))) {
+            size_t j = i + 1;
+            while (j < n && text[j] != c && text[j] != '\n') j += text[j] == '\\' ? 2 : 1;
+            blank(i + 1, j);
+            i = j + 1;
+            lineStart = false;
+            continue;
+        }
+        if (c == '\n') lineStart = true;
+        else if (!std::isspace(static_cast<unsigned char>(c))) lineStart = false;
+        ++i;
+    }
+    return out;
+}
+
+enum class Scope { Namespace, Class, Function, Block, Init };
+
+std::string Trimmed(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+// The last word of a head, when it ends in one.
+std::string LastWord(const std::string& head) {
+    size_t k = head.size();
+    while (k > 0 && (std::isalnum(static_cast<unsigned char>(head[k - 1])) || head[k - 1] == '_')) --k;
+    return head.substr(k);
+}
+
+bool HasWord(const std::string& head, const std::regex& word) { return std::regex_search(head, word); }
+
+// What a brace opens, from the text of its statement before it and the scope it is in.
+Scope Opened(const std::string& rawHead, Scope outer, bool inFunction) {
+    static const std::regex ns(R"(\bnamespace\b|\bextern\s*")");
+    static const std::regex type(R"(\b(?:class|struct|union)\b)");
+    static const std::regex enumeration(R"(\benum\b)");
+    static const std::regex trailing(R"(\)\s*(?:const\s*)?(?:noexcept\s*)?->\s*[\w:<>,\s*&]+$)");
+    static const std::set<std::string> blockWords = {"else", "do", "try", "mutable", "noexcept", "const",
+                                                     "override", "final"};
+    if (outer == Scope::Init) return Scope::Init;
+    const std::string head = Trimmed(rawHead);
+    const bool call = head.find('(') != std::string::npos;
+    if (!inFunction && HasWord(head, ns)) return Scope::Namespace;
+    if (HasWord(head, enumeration)) return Scope::Init;
+    if (HasWord(head, type) && !call && head.find('=') == std::string::npos) return Scope::Class;
+    const char last = head.empty() ? 0 : head.back();
+    const std::string word = LastWord(head);
+    if (inFunction) {
+        if (last == 0 || last == ')' || last == ']' || last == ':' || last == '}') return Scope::Block;
+        if (!word.empty() && (blockWords.count(word) || std::regex_search(head, trailing))) return Scope::Block;
+        return Scope::Init;
+    }
+    if (!call) return Scope::Init;
+    if (last == ')' || last == '}' || std::regex_search(head, trailing)) return Scope::Function;
+    if (!word.empty() && blockWords.count(word)) return Scope::Function;
+    return Scope::Init;  // a member's braced initial value in a constructor's list
+}
+
+}  // namespace
+
+const std::vector<std::string>& StatelessSources() {
+    static const std::vector<std::string> kSources = {"server/", "handlers/", "common/characters/cltCharServer"};
+    return kSources;
+}
+
+std::vector<Problem> CheckFunctionStatics(const std::string& sourceRoot, const std::vector<std::string>& prefixes) {
+    const fs::path root(sourceRoot);
+    std::vector<std::string> files;
+    for (const std::string& prefix : prefixes) {
+        const size_t slash = prefix.rfind('/');
+        const std::string folder = slash == std::string::npos ? prefix : prefix.substr(0, slash);
+        for (const std::string& file : SourceFiles(root, {folder}))
+            if (file.rfind(prefix, 0) == 0 && std::find(files.begin(), files.end(), file) == files.end())
+                files.push_back(file);
+    }
+    std::sort(files.begin(), files.end());
+
+    std::vector<Problem> problems;
+    for (const std::string& file : files) {
+        std::ifstream in(root / file, std::ios::binary);
+        const std::string code = CodeOnly(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        std::vector<Scope> scopes;
+        size_t statement = 0;  // where the statement being read began
+        const auto inFunction = [&] {
+            return std::any_of(scopes.begin(), scopes.end(),
+                               [](Scope s) { return s == Scope::Function || s == Scope::Block; });
+        };
+        for (size_t i = 0; i < code.size();) {
+            const char c = code[i];
+            if (c == '{') {
+                const Scope outer = scopes.empty() ? Scope::Namespace : scopes.back();
+                scopes.push_back(Opened(code.substr(statement, i - statement), outer, inFunction()));
+                statement = ++i;
+                continue;
+            }
+            if (c == '}') {
+                const bool init = !scopes.empty() && scopes.back() == Scope::Init;
+                if (!scopes.empty()) scopes.pop_back();
+                ++i;
+                if (!init) statement = i;  // a braced value goes on with its statement
+                continue;
+            }
+            if (c == ';') {
+                if (scopes.empty() || scopes.back() != Scope::Init) statement = i + 1;
+                ++i;
+                continue;
+            }
+            if (!(std::isalpha(static_cast<unsigned char>(c)) || c == '_')) {
+                ++i;
+                continue;
+            }
+            size_t end = i;
+            while (end < code.size() && (std::isalnum(static_cast<unsigned char>(code[end])) || code[end] == '_')) ++end;
+            const std::string word = code.substr(i, end - i);
+            const size_t at = i;
+            i = end;
+            if (word != "static" && word != "thread_local") continue;
+            if (scopes.empty() || (scopes.back() != Scope::Function && scopes.back() != Scope::Block)) continue;
+            // the words after it: const or constexpr (after thread_local too) keeps nothing
+            static const std::regex fixedAfter(R"(^\s*(?:thread_local\s+|static\s+)?(?:const|constexpr)\b)");
+            const std::string after = code.substr(end, 64);
+            if (std::regex_search(after, fixedAfter)) continue;
+            if (word == "thread_local" && std::regex_search(code.substr(statement, at - statement), std::regex(R"(\bstatic\s*$)")))
+                continue;  // reported at its static
+            const int line = 1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+            problems.push_back({file, line, "keeps state in a function-local " + word +
+                                                ": make it a local, a member of its owner or of the server object"});
         }
     }
     return problems;

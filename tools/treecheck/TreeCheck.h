@@ -57,6 +57,17 @@ const std::vector<SharedNumber>& TwoNamesOnOneNumber();
 // name the client object (cltClient); another owner's stub belongs on that owner.
 std::vector<Problem> CheckStubOwners(const std::string& sourceRoot, const std::vector<std::string>& folders);
 
+// The sources that keep no state of their own between calls: the server (server/), the client's
+// handler families (handlers/) and the server character that their requests and answers drive
+// (common/characters/cltCharServer*). Each entry is a path prefix.
+const std::vector<std::string>& StatelessSources();
+
+// Checks the sources under the prefixes for a function-local static (or thread_local) that is not
+// const or constexpr: state kept between calls belongs to a local, a member of its owner or the
+// server's own object. Statics of a class or a namespace are none of these; comments, strings and
+// preprocessor lines are not read.
+std::vector<Problem> CheckFunctionStatics(const std::string& sourceRoot, const std::vector<std::string>& prefixes);
+
 std::string Format(const Problem& p);
 
 }  // namespace treecheck

@@ -199,7 +199,7 @@ TEST_F(ServerCharTest, TheFirstActionWaitsUntilReadyThenEntersItsCellAndAsksForT
 TEST_F(ServerCharTest, TheSharedRateNameCopyAndExperienceCut) {
     cltCharServer* p = Person();
     for (UI32 start : {50000u, 0xFFFFFE00u}) {  // the second window wraps the clock
-        cltCharServer::GlobalRate().Reset();
+        p->GetCharManager()->clGlobalRate.Reset();
         main->CurrentClock = start;
         for (SI32 i = 0; i < 10; ++i) EXPECT_TRUE(p->CheckGlobalRate()) << i;
         main->CurrentClock = start + 999;
@@ -207,7 +207,7 @@ TEST_F(ServerCharTest, TheSharedRateNameCopyAndExperienceCut) {
         main->CurrentClock = start + 1000;
         EXPECT_TRUE(p->CheckGlobalRate());
     }
-    cltCharServer::GlobalRate().Reset();
+    p->GetCharManager()->clGlobalRate.Reset();
 
     char name[20];
     std::memset(name, 'x', sizeof name);

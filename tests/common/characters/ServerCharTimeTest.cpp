@@ -41,7 +41,6 @@ protected:
         Client(kId).clear();
     }
     void TearDown() override {
-        cltCharServer::PlayTimeEvent() = {};
         platform::ClearFakeLocalTime();
         CharTest::TearDown();
     }
@@ -159,7 +158,7 @@ TEST_F(ServerCharTimeTest, PlayTimeCountsWholeSecondsAndKeepsTheRest) {
 }
 
 TEST_F(ServerCharTimeTest, ThePlayTimeEventNoticeGoesOnceWithinItsDates) {
-    cltCharServer::sPlayTimeEvent& event = cltCharServer::PlayTimeEvent();
+    cltCharServer::sPlayTimeEvent& event = p->GetCharManager()->clPlayTimeEvent;
     event.siMinutes = 10;
     event.clFirst.Set(2026, 12, 1);
     event.clLast.Set(2026, 12, 29);

@@ -63,9 +63,9 @@ protected:
         settings.bNetwork = true;
         std::string why;
         ASSERT_TRUE(settings.ReadFile("ServerSettings.txt", &why) && settings.ReadArgs(args, &why)) << why;
-        RegisterServerProgram();
         cltCharServer::bKeepCallTrace = false;
         server = std::make_unique<cltServer>(settings);
+        RegisterServerProgram(server->Tables().Families());
         ASSERT_TRUE(server->Create());
         server->PostCreate();
         ASSERT_NE(server->GetClientPort(), 0);
@@ -75,10 +75,6 @@ protected:
     }
     void TearDown() override {
         server.reset();
-        ServerRequestFamilies().Clear();
-        ServerDBFamilies().Clear();
-        ServerAgentFamilies().Clear();
-        ServerFrontFamilies().Clear();
         db.Process().Terminate(5000);
     }
     cltCharManager& Chars() { return *MainManager<cltCharManager>(server.get()); }

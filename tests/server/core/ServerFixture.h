@@ -108,6 +108,7 @@ protected:
                                 "<data>\nkind\tcode\nKIND_HERO\tHERO\t0\t0\t1\nKIND_WAITING\tWAIT\t0\t0\t1\n",
                                 testsupport::FileForm::Container);
         server = MakeServer();
+        server->Tables().Families() = families;
         server->cltCommonLogic::Create();
         server->InitDBMsgTable();
         server->InitGameMsgTable();
@@ -159,6 +160,8 @@ protected:
     }
 
     testsupport::TempGameFolder dir;
+    // The handler families the server is given before its tables are filled.
+    sServerHandlerFamilies families;
     std::unique_ptr<RecordingServer> server;
     std::vector<std::unique_ptr<OnlinePerson>> people;
     cltCharManager* cm = nullptr;

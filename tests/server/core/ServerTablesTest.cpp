@@ -49,15 +49,10 @@ const sServerRequestRow kFixtureRequestRows[] = {
 class ServerTables : public servertest::ServerTest {
 protected:
     void SetUp() override {
-        ServerDBFamilies().Register(kFixtureDBRows);
-        ServerRequestFamilies().Register(kFixtureRequestRows);
+        families.db.Register(kFixtureDBRows);
+        families.request.Register(kFixtureRequestRows);
         ServerTest::SetUp();
         g_calls.clear();
-    }
-    void TearDown() override {
-        ServerDBFamilies().Clear();
-        ServerRequestFamilies().Clear();
-        ServerTest::TearDown();
     }
     // A database record of the size with its type; the length handed on is the size unless given.
     void Db(UI16 type, UI16 size, size_t length = SIZE_MAX) {
@@ -230,10 +225,11 @@ TEST_F(ServerTables, FamiliesFillTheirRowsInOrderAndOnlyOnce) {
     EXPECT_EQ(server->Tables().DB(65535).pszName, nullptr);
     EXPECT_FALSE(server->Tables().IsEnabled(9000));
     static const sServerRequestRow later[] = {{20, "GAMEMSG_REQUEST_LATER", &Ignore, 0}};
-    ServerRequestFamilies().Register(later);
-    ServerRequestFamilies().Register(later);
-    ServerRequestFamilies().Register(kFixtureRequestRows);  // already there: stays first
-    EXPECT_EQ(ServerRequestFamilies().Get().size(), 2u);
+    cltServerHandlerFamilies<ServerRequestRows>& requests = server->Tables().Families().request;
+    requests.Register(later);
+    requests.Register(later);
+    requests.Register(kFixtureRequestRows);  // already there: stays first
+    EXPECT_EQ(requests.Get().size(), 2u);
     server->InitGameMsgTable();
     EXPECT_STREQ(server->Tables().Request(20).pszName, "GAMEMSG_REQUEST_LATER");
     // the dispatcher follows the refilled rows: the later row's handler records nothing
@@ -288,8 +284,8 @@ const sServerRequestRow kTwiceRows[] = {
 class ServerRequestRules : public ServerTables {
 protected:
     void SetUp() override {
-        ServerRequestFamilies().Register(ServerIgnoredRequestRows());
-        ServerRequestFamilies().Register(kTwiceRows);
+        families.request.Register(ServerIgnoredRequestRows());
+        families.request.Register(kTwiceRows);
         ServerTables::SetUp();
     }
     SI32 Send(SI32 sender, UI16 type, UI16 size = 5) {

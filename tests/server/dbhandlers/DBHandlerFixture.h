@@ -28,15 +28,11 @@ struct Record : requesttest::BasicBodyBuilder<Record> {
 class DBHandlerTest : public servertest::ServerTest {
 protected:
     void SetUp() override {
-        RegisterServerProgram();
+        RegisterServerProgram(families);
         ServerTest::SetUp();
     }
     void TearDown() override {
         ServerTest::TearDown();
-        ServerRequestFamilies().Clear();
-        ServerDBFamilies().Clear();
-        ServerAgentFamilies().Clear();
-        ServerFrontFamilies().Clear();
     }
     void Db(const Record& r) { server->DBMsgOperation(r.bytes.data(), r.bytes.size()); }
     // The database requests of the type the server sent, whole.

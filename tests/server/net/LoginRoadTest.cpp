@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ protected:
         m_peer = std::make_unique<peer::TestPeer>([](const std::string&) {});
         ASSERT_TRUE(m_peer->BeginServerSide());
         m_peer->Run(std::move(steps));
-        RegisterServerProgram();
+        RegisterServerProgram(families);
         ServerTest::SetUp();
         server->InitNetwork();
         server->SetupMyChars();
@@ -71,10 +72,6 @@ protected:
     void TearDown() override {
         ServerTest::TearDown();
         m_peer.reset();
-        ServerRequestFamilies().Clear();
-        ServerDBFamilies().Clear();
-        ServerAgentFamilies().Clear();
-        ServerFrontFamilies().Clear();
     }
     std::unique_ptr<servertest::RecordingServer> MakeServer() override {
         cltServerSettings s;
@@ -91,16 +88,16 @@ protected:
         while (!done()) {
             if (platform::GetMilliseconds() - start >= 5000) return false;
             server->FramePass();
-            client.Pump([&](const UI8* m) { received.emplace_back(m, m + GetPacketSize(m)); });
+            client->Pump([&](const UI8* m) { received.emplace_back(m, m + GetPacketSize(m)); });
             platform::SleepMs(1);
         }
         return true;
     }
     bool Connect() {
         return Until([&] {
-            if (client.Link()->GetState() == SESSION_STATE_NONE && !client.Link()->IsInUse())
-                client.ConnectStep("127.0.0.1", server->GetClientPort());
-            return client.KeyReady();
+            if (client->Link()->GetState() == SESSION_STATE_NONE && !client->Link()->IsInUse())
+                client->ConnectStep("127.0.0.1", server->GetClientPort());
+            return client->KeyReady();
         });
     }
     bool SendRequest(UI16 type, const std::vector<UI8>& body) {
@@ -108,7 +105,7 @@ protected:
         SetPacketSize(msg.data(), static_cast<UI16>(msg.size()));
         SetPacketType(msg.data(), type);
         std::copy(body.begin(), body.end(), msg.begin() + kPacketHeaderSize);
-        return client.SendMsg(msg.data()) == 1;
+        return client->SendMsg(msg.data()) == 1;
     }
     size_t CountOf(UI16 type) {
         return static_cast<size_t>(std::count_if(received.begin(), received.end(),
@@ -140,7 +137,7 @@ protected:
     }
 
     std::unique_ptr<peer::TestPeer> m_peer;
-    echo::EchoClient client;
+    std::unique_ptr<echo::EchoClient> client = std::make_unique<echo::EchoClient>();
     std::vector<std::vector<UI8>> received;
 };
 
@@ -184,6 +181,30 @@ TEST_F(LoginRoad, TheClientLogsInListsItsSlotsAndEntersWithTheFirst) {
     EXPECT_EQ(personId, 900);
 }
 
+// Nothing of a server outlives it: a second server object made in this process after the first is
+// gone, on a database peer of its own, takes a log-in and places the person as the first did.
+TEST_F(LoginRoad, ASecondServerMadeAfterTheFirstTakesALogInToo) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1) {
+            TearDown();
+            client = std::make_unique<echo::EchoClient>();
+            received.clear();
+            SetUp();
+        }
+        LogIn();
+        EXPECT_EQ(cm->GetChar(1)->GetPersonInfo()->clBI.siIDNum, 88);
+        std::vector<UI8> slot(4, 0);
+        ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_SELECTCHAR, slot));
+        ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_SETMYCHAR) == 1; }));
+        SI32 id = 0;
+        EXPECT_TRUE(server->FindPersonHash(900, id));
+        EXPECT_EQ(id, 1);
+        EXPECT_EQ(cm->GetChar(1)->GetPersonID(), 900);
+        EXPECT_EQ(cm->CharIdFromUnique(cm->GetChar(1)->GetCharUnique()), 1);
+    }
+}
+
 TEST_F(LoginRoad, APersonMadeOrDeletedFetchesTheListAgain) {
     LogIn();
     server->uiServiceArea = ConstServiceArea_English;
@@ -202,7 +223,7 @@ TEST_F(LoginRoad, AClientThatClosesItsWindowIsLoggedOutAndSaved) {
     ASSERT_TRUE(Until([&] { return CountOf(GAMEMSG_RESPONSE_SETMYCHAR) == 1; }));
     SI32 id = 0;
     ASSERT_TRUE(server->FindPersonHash(900, id));
-    client.Link()->Disconnect();
+    client->Link()->Disconnect();
     ASSERT_TRUE(Until([&] { return !cm->IsValidCharId(1); }));
     EXPECT_FALSE(server->FindPersonHash(900, id));
     EXPECT_FALSE(server->FindNameHash("Alpha", id));
@@ -243,7 +264,7 @@ TEST_F(LoginRoad, AReadyPersonTakesItsFirstStepAndAnOrderCutShortClosesItsLinkAn
     // four bytes of an order: logged, and that client's link goes; its person is saved
     ASSERT_TRUE(SendRequest(GAMEMSG_REQUEST_ORDER, std::vector<UI8>(4, 0)));
     ASSERT_TRUE(Until([&] { return !cm->IsValidCharId(1); }));
-    EXPECT_FALSE(client.Usable());
+    EXPECT_FALSE(client->Usable());
     bool logged = false;
     for (const std::string& line : servertest::LogLines("Config\\ErrorLog.log"))
         logged |= line.find("ShortMsgFromClient Cmd:240 Size:9 PersonID:900") != std::string::npos;

@@ -39,7 +39,7 @@ protected:
         return std::make_unique<servertest::RecordingServer>(settings);
     }
     void SetUp() override {
-        ServerRequestFamilies().Register(kRows);
+        families.request.Register(kRows);
         ServerTest::SetUp();
         server->InitNetwork();
         server->SetupMyChars();
@@ -48,7 +48,6 @@ protected:
     }
     void TearDown() override {
         ServerTest::TearDown();
-        ServerRequestFamilies().Clear();
     }
     bool Until(const std::function<bool()>& done, UI32 ms = 10000) {
         const UI32 start = platform::GetMilliseconds();

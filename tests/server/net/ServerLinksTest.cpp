@@ -25,11 +25,6 @@ protected:
         ASSERT_TRUE(Until([&] { return DBConnected(); }, [&] { Links(0); }));
     }
     SI32 PingsOn(SI32 session) { return static_cast<SI32>(ReceivedOfType(DbLink(session), DBMSG_REQUEST_PING).size()); }
-    // families a test registers go with it, even when it stops early
-    void TearDown() override {
-        ServerNetTest::TearDown();
-        ServerDBFamilies().Clear();
-    }
 };
 
 }  // namespace
@@ -154,7 +149,7 @@ const sServerDBRow kAnswerRows[] = {{9, "DBMSG_RESPONSE_FIXTURE_9", &RecordAnswe
 // The database peer's fixtures of the persons' road and of the saves answer on the session the
 // request came, and the answers come back through the database table.
 TEST_F(ServerLinks, ThePeersPersonAndSaveFixturesAnswerThroughTheTable) {
-    ServerDBFamilies().Register(kAnswerRows);
+    families.db.Register(kAnswerRows);
     g_answers.clear();
     Connect(servertest::DbPeerFixture("persons.txt") + servertest::DbPeerFixture("saves.txt"));
     auto request = [&](SI32 session, UI16 type, SI32 value) {
@@ -173,7 +168,7 @@ TEST_F(ServerLinks, ThePeersPersonAndSaveFixturesAnswerThroughTheTable) {
 // other links' rings hold) waits whole for
 // the next drain: the link stays up and every answer reaches the table.
 TEST_F(ServerLinks, ABurstOfAnswersBetweenTwoDrainsKeepsTheLinkAndLosesNone) {
-    ServerDBFamilies().Register(kAnswerRows);
+    families.db.Register(kAnswerRows);
     g_answers.clear();
     Connect("on db 8 reply 9 echo:0:3 d:1 echo:3:4 z:6300\n");
     constexpr SI32 kBurst = 50;  // 50 answers of 6,320 bytes
@@ -201,7 +196,7 @@ const sServerDBRow kNoticeRows[] = {{5601, "DBMSG_RESPONSE_FIXTURE_NOTICE", &Rec
 // queues; the second database link hands only its notice on, the log database's link logs a type
 // other than 2.
 TEST_F(ServerLinks, TheOtherLinksConnectAndCarryTheirMessages) {
-    ServerDBFamilies().Register(kNoticeRows);
+    families.db.Register(kNoticeRows);
     g_notices.clear();
     ASSERT_TRUE(StartPeer("connected dblink2 1\nsend dblink2 5600 z:3 d:1\nsend dblink2 5601 z:3 d:1\n"
                           "connected logdb 1\nsend logdb 4 z:3 d:1\n"));

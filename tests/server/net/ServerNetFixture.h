@@ -84,6 +84,7 @@ protected:
     // A server with the settings: its log writer and texts, both tables and its links.
     void StartServer(const cltServerSettings& settings) {
         server = std::make_unique<cltServer>(settings);
+        server->Tables().Families() = families;
         server->cltCommonLogic::Create();
         server->InitDBMsgTable();
         server->InitGameMsgTable();
@@ -146,6 +147,8 @@ protected:
     static std::vector<std::string> LogLines(const char* file = "Config\\ErrorLog.log") { return servertest::LogLines(file); }
 
     testsupport::TempGameFolder dir;
+    // The handler families the server is given before its tables are filled.
+    sServerHandlerFamilies families;
     std::unique_ptr<peer::TestPeer> peer;
     std::unique_ptr<cltServer> server;
 

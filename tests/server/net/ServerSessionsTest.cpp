@@ -39,7 +39,7 @@ protected:
         return std::make_unique<servertest::RecordingServer>(settings);
     }
     void SetUp() override {
-        ServerRequestFamilies().Register(kRows);
+        families.request.Register(kRows);
         ServerTest::SetUp();
         server->InitNetwork();
         server->SetupMyChars();
@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override {
         ServerTest::TearDown();
-        ServerRequestFamilies().Clear();
     }
     // Passes of the server (unless its frame thread runs) and of the client until done holds.
     bool Until(const std::function<bool()>& done, bool framePass = true, UI32 ms = 5000) {

@@ -23,11 +23,10 @@ class ServerStartup : public servertest::ServerNetTest {
 protected:
     void SetUp() override {
         ServerNetTest::SetUp();
-        ServerDBFamilies().Register(StartupDBRows());
+        families.db.Register(StartupDBRows());
     }
     void TearDown() override {
         ServerNetTest::TearDown();
-        ServerDBFamilies().Clear();
     }
     void StartWithVillages(bool allLinks) {
         StartServer(PeerSettings(true, allLinks));

@@ -31,7 +31,6 @@ class ItemMallRequest : public requesttest::RequestTest {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
-        cltCharServer::GlobalRate().Reset();
         items = testsupport::AddGiftItems(server.get(), {kHerb});
         testsupport::AddGiftItems(server.get(), {kSword}, ITEMTYPE_SWORD);
         testsupport::AddGiftItems(server.get(), {kHat}, ITEMTYPE_HAT);
@@ -41,10 +40,6 @@ protected:
         p = &Sender(kId, kPerson, "Alice");
         std::memcpy(Info().clBI.szAccountID, "acct1", 5);
         Info().clIP.clCommon.siLife = 100;
-    }
-    void TearDown() override {
-        cltCharServer::GlobalRate().Reset();
-        RequestTest::TearDown();
     }
     cltPersonInfo& Info() { return *p->character.GetPersonInfo(); }
     cltCharServer& Char() { return p->character; }

@@ -186,9 +186,9 @@ std::vector<std::string> Mismatches(const std::map<UI16, const sClientHandlerRow
 }
 
 // The server's request rows by type, as the harness registers the program's (the last row wins).
-std::map<UI16, const sServerRequestRow*> ServerRows() {
+std::map<UI16, const sServerRequestRow*> ServerRows(const sServerHandlerFamilies& families) {
     std::map<UI16, const sServerRequestRow*> out;
-    for (ServerRequestRows rows : ServerRequestFamilies().Get())
+    for (ServerRequestRows rows : families.request.Get())
         for (const sServerRequestRow& row : rows)
             if (row.uiType < kServerRequestTypeCount && row.pHandler) out[row.uiType] = &row;
     return out;
@@ -273,9 +273,9 @@ protected:
     }
     void Drive() {
         std::vector<sServerRequestRow> requests;
-        for (ServerRequestRows rows : ServerRequestFamilies().Get()) requests.insert(requests.end(), rows.begin(), rows.end());
+        for (ServerRequestRows rows : families.request.Get()) requests.insert(requests.end(), rows.begin(), rows.end());
         std::vector<sServerDBRow> records;
-        for (ServerDBRows rows : ServerDBFamilies().Get()) records.insert(records.end(), rows.begin(), rows.end());
+        for (ServerDBRows rows : families.db.Get()) records.insert(records.end(), rows.begin(), rows.end());
         for (const sServerRequestRow& row : requests) {
             for (const Bytes& body : Bodies(std::max<size_t>(row.uiMinBody, 16))) {
                 if (!cm->IsValidCharId(kId)) break;
@@ -353,7 +353,7 @@ TEST_F(SharedMessages, EveryRequestTheClientsSourcesSendHasAServerRow) {
 }
 
 TEST_F(SharedMessages, EveryRequestTheClientsTypedSendSitesWriteHoldsTheServerRowsLeastBody) {
-    const auto rows = ServerRows();
+    const auto rows = ServerRows(families);
     const SentSizes sites = SiteSizes(eSentKind::kRequest);
     EXPECT_EQ(RequestMismatches(rows, sites), std::vector<std::string>{});
     // every request the client names that has a server row: its size kept, or listed with the reason

@@ -110,17 +110,13 @@ T At(const Bytes& bytes, size_t at) {
 class RequestTest : public servertest::ServerTest {
 protected:
     void SetUp() override {
-        RegisterServerProgram();
+        RegisterServerProgram(families);
         platform::SetFakeClock(kStartClock);
         ServerTest::SetUp();
         server->CurrentClock = kStartClock;
     }
     void TearDown() override {
         ServerTest::TearDown();
-        ServerRequestFamilies().Clear();
-        ServerDBFamilies().Clear();
-        ServerAgentFamilies().Clear();
-        ServerFrontFamilies().Clear();
         platform::ClearFakeClock();
         platform::ClearGameRandScript();
     }
