@@ -23,7 +23,7 @@
 #include "dialogs/structures/postoffice/CNPostOfficeSendPages.h"
 #include "dialogs/structures/postoffice/PostOfficeBodies.h"
 #include "handlers/HuntHandlers.h"
-#include "handlers/VillageHandlers.h"
+#include "handlers/StructureHandlers.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CListBox.h"
@@ -81,7 +81,7 @@ protected:
             return false;
         };
         ClientHandlerFamilies().Register(HuntHandlerRows());
-        ClientHandlerFamilies().Register(VillageHandlerRows());
+        ClientHandlerFamilies().Register(StructureHandlerRows());
         FillClientHandlerTable(client.get());
         WritePostOfficeLayouts();
         map->siVillageUnique = 1;
