@@ -154,11 +154,23 @@ bool cltServer::Create() {
     cltMapManager::SetAreaSectionFactory(
         [](NAreaGrid* owner, SI32) { return std::unique_ptr<NSectorGrid>(new cltServerSectorGrid(owner)); });
     cltCommonLogic::Create();
-    InitDBMsgTable();
-    InitGameMsgTable();
+    const bool db = InitDBMsgTable();
+    const bool requests = InitGameMsgTable();
     const bool made = CreateCommonManagers(this, nullptr);
     CreateServerManagers();
-    return made;
+    return made && db && requests;
+}
+
+bool cltServer::InitGameMsgTable() {
+    if (m_tables.InitGameMsgTable()) return true;
+    LogError("InitGameMsgTable: %s", m_tables.Refusal().c_str());
+    return false;
+}
+
+bool cltServer::InitDBMsgTable() {
+    if (m_tables.InitDBMsgTable()) return true;
+    LogError("InitDBMsgTable: %s", m_tables.Refusal().c_str());
+    return false;
 }
 
 void cltServer::CreateServerManagers() {

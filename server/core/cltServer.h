@@ -187,8 +187,9 @@ public:
     UI16 GetClientPort() const;
 
     // ---- both handler tables ----
-    void InitGameMsgTable() { m_tables.InitGameMsgTable(); }
-    void InitDBMsgTable() { m_tables.InitDBMsgTable(); }
+    // False when a type is registered twice with other handlers (logged).
+    bool InitGameMsgTable();
+    bool InitDBMsgTable();
     cltServerHandlerTables& Tables() { return m_tables; }
     // The default handlers: the request's line in Config\ErrorLog.log, and nothing.
     void DoMsgNotDefined(const UI8* msg, SI32 senderId);
