@@ -344,9 +344,9 @@ void DoMsg_DBMSG_RESPONSE_GUILD_SETSTRFEERATE(cltServer* server, const UI8* reco
     if (r.clHead.siResult != 1 || !unit) return;
     // the guild structure's part starts with its fee rule
     cltFee fee;
-    std::memcpy(static_cast<void*>(&fee), unit->uiKindPart, sizeof fee);
+    std::memcpy(static_cast<void*>(&fee), unit->uiKindPart.uiBytes, sizeof fee);
     fee.SetFeeRate(r.siRate);
-    std::memcpy(unit->uiKindPart, &fee, sizeof fee);
+    std::memcpy(unit->uiKindPart.uiBytes, &fee, sizeof fee);
     if (cltCharServer* c = Asker(server, r.clHead)) {
         const SI32 body[3] = {r.clHead.siResult, r.siVillage, r.siRate};
         SendAnswer<GAMEMSG_RESPONSE_GUILD_SETTING>(*c, body);

@@ -99,7 +99,7 @@ protected:
     CNPostOfficeGroupListDlg* Group() {
         return client->GetDialogAs<CNPostOfficeGroupListDlg>(CNPostOfficeGroupListDlg::kIndex);
     }
-    cltPostOfficePart& Part() { return *reinterpret_cast<cltPostOfficePart*>(post->clOpenStrInfo.uiKindPart); }
+    cltPostOfficePart& Part() { return post->clOpenStrInfo.uiKindPart.clPostOffice; }
     void Dispatch(const MsgBuilder& m) {
         const std::vector<UI8> bytes = m.Bytes();
         client->InBufferMessageOperation(bytes.data(), 1);
