@@ -653,8 +653,6 @@ private:
     bool DBRecordFits(const UI8* record, size_t length, const sServerDBRow& row, const char* link);
     // The person id of the sender's character; 0 when the id holds none.
     SI32 PersonIdOf(SI32 senderId) const;
-    // The error log line, when the log writer exists.
-    void LogError(const char* format, ...) NLIB_PRINTF(2, 3);
 
     cltServerSettings m_settings;
     // held here rather than behind a pointer: every message reads them

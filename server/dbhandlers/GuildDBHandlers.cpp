@@ -24,6 +24,7 @@
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltGuildWarReserve.h"
 #include "server/core/cltServer.h"
+#include "server/core/ServerLog.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/GuildDBShared.h"
 
@@ -212,9 +213,8 @@ void DoMsg_DBMSG_RESPONSE_GUILD_PAYREGISTERFEE(cltServer* server, const UI8* rec
     const SI32 feeCase = RegisterFeeCase(r.uiFeeCase, r.uiAgreement != 0, r.uiPayment != 0);
     if (feeCase == 0) {
         // an unknown case must not clear the members' guild information
-        if (cltLog* log = MainManager<cltLog>(server))
-            log->Write("Config\\ErrorLog.log", "Guild PayRegisterFee: unknown fee case %d guild %d",
-                       static_cast<int>(r.uiFeeCase), static_cast<int>(r.siGuildUnique));
+        ServerLogError(server, "Guild PayRegisterFee: unknown fee case %d guild %d", static_cast<int>(r.uiFeeCase),
+                       static_cast<int>(r.siGuildUnique));
         return;
     }
     const cltGuild guild = GuildOfBytes(r.uiGuild);
