@@ -20,7 +20,6 @@
 #include "NLib/NString.h"
 #include "common/protocol/MsgView.h"
 #include "common/items/cltItemManager.h"
-#include "dialogs/entry/infobook/CNVillageinfoDlg.h"
 #include "dialogs/government/cityhall/CNAppointmentDlg.h"
 #include "dialogs/government/cityhall/CNCityhallGeneralMeetingDlg.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"

@@ -42,7 +42,6 @@
 #include "dialogs/mall/events/EventStructureDialog.h"
 #include "dialogs/government/ministry/CNHozoBaseDlg.h"
 #include "dialogs/government/ministry/CNYezoBaseDlg.h"
-#include "dialogs/government/ministry/CNGongzoDlg.h"
 #include "dialogs/government/ministry/CNHyungzoBaseDlg.h"
 #include "dialogs/menus/letters/CNAutoHuntingDlg.h"
 #include "dialogs/social/guild/CNBeGuildMemberDlg.h"
