@@ -8,6 +8,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
 #include "NLib/NStartupFiles.h"
+#include "NLib/NTrace.h"
 #include "client/frame/LoadingWindow.h"
 #include "client/frame/MainLoop.h"
 #include "client/frame/MainWindow.h"
@@ -47,7 +48,7 @@ struct ErrorBoxScope {
     explicit ErrorBoxScope(platform::Window& window) {
         platform::SetErrorBox([&window](const char* caption, const char* text) {
             // a developer's trace also has every box on stderr
-            if (std::getenv("VARDUN_TRACE")) platform::PrintToTerminal(stderr, "[%s] %s\n", caption, text);
+            if (TraceOn()) platform::PrintToTerminal(stderr, "[%s] %s\n", caption, text);
             return window.MessageBox(caption, text);
         });
     }

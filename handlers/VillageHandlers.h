@@ -1,40 +1,8 @@
 #pragma once
-// The handlers of the villages and their structures: the village and city-hall answers, the
-// structure information and the village wars, the village states and the server's war and event
-// notices, the ministries' answers and the guilds.
-#include <cstddef>
-#include <vector>
-
-#include "client/cltClient.h"
+// The handlers of the villages and their city halls: the structure lists and chiefs, the guardians,
+// the residents, the city hall's lists and values, the general meeting and the village notices.
+// The structures, the wars, the guilds and the ministries are their own families.
 #include "client/net/ClientHandlers.h"
-#include "dialogs/social/guild/CNBeGuildMemberDlg.h"
-
-// A ministry's information as its window shows it: the window (factory index), its sound (none for
-// the Hozo), the title formatted with the minister's character name and the heading after it, the
-// minister, the greeting, the Byungzo's check box (0 to 2) and the game dates of the day counts
-// (year, month, day; 403 one, 407 two).
-struct sMinistryInfo {
-    SI16 siWindow = 0;
-    const char* pszSound = nullptr;
-    char szTitle[256] = {};
-    char szHeading[512] = {};
-    SI32 siMinisterId = 0;
-    char szMinister[21] = {};
-    char szCharName[21] = {};
-    char szGreeting[257] = {};
-    SI32 siCheckBox = 0;
-    SI32 siDateCount = 0;
-    SI32 siDate[2][3] = {};
-};
 
 // The family's table of rows.
 ClientHandlerRows VillageHandlerRows();
-// The info book's village page for the body of 5128 (the village, the structure kind, its record
-// and the chief and meeting values): the city hall's or the hunting ground's text; false for the
-// other kinds.
-bool MakeVillageDetailText(cltClient* client, const UI8* body, UI32 size, char* text, size_t textSize);
-// A ministry's information answer (401 to 413) as its window shows it; false for another type or a
-// body without the minister record.
-bool MakeMinistryInfo(UI16 type, const UI8* body, UI32 size, sMinistryInfo& info);
-// The rows the guild war recommendation window lists for its answer (2955); none for another type.
-std::vector<sGuildRow> MakeGuildRows(cltClient* client, UI16 type, const UI8* body, UI32 size);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "NLib/NLog.h"
 #include "NLib/cltCommonLogic.h"
+#include "NLib/NTrace.h"
 #include "common/records/cltItem.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/SprCache.h"
@@ -45,7 +45,7 @@ void TextTagTrace(const char* line) {
         TraceSink()(line);
         return;
     }
-    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    const bool on = TraceOn();
     if (on) platform::WriteToTerminal(stderr, line);
 }
 

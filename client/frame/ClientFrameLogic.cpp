@@ -1,7 +1,6 @@
 // The client's own tasks of one logic frame and its timed notices.
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NTrace.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/cltClient.h"
 #include "common/characters/CHeroSprCache.h"
@@ -67,7 +67,7 @@ constexpr UI32 kServerSilenceMs = 20000;
 // A developer trace for the checks that run the real program: the player's tile whenever it
 // changes, on stderr and only when asked for.
 void TraceOwnCharacter(const cltCharClient& me) {
-    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    const bool on = TraceOn();
     static SI32 lastX = -1, lastY = -1, lastMap = -1;
     if (!on) return;
     const SI32 x = me.GetX(), y = me.GetY(), map = me.GetMapIndex();
@@ -84,7 +84,7 @@ void TraceOwnCharacter(const cltCharClient& me) {
 // changes, its id, unique, kind, tile, life and the window point at the middle of its drawn body
 // (what a click on it would hit, -1 -1 while it is not drawn); "gone" once it has left the client.
 void TraceOtherCharacters(const cltClient& client, cltCharManager& chars) {
-    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    const bool on = TraceOn();
     struct sSeen {
         SI32 id, values[6];
     };
@@ -124,7 +124,7 @@ void TraceOtherCharacters(const cltClient& client, cltCharManager& chars) {
 // And the items lying on the current map's tiles: each one's unique, ground id, tile and the window
 // point of its tile's middle whenever one of them changes; "gone" once the tile is empty again.
 void TraceGroundItems(const cltClient& client, cltMapClient& map) {
-    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    const bool on = TraceOn();
     static std::vector<std::array<SI32, 6>> last;  // x, y, unique, id, window x, window y
     if (!on) return;
     std::vector<std::array<SI32, 6>> now;

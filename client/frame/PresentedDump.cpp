@@ -13,6 +13,7 @@
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListView.h"
 #include "NLib/Managers.h"
+#include "NLib/NTrace.h"
 #include "graphics/Surface16.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -106,7 +107,7 @@ const CDialogBase* DrawnDialog(const cltClient& client, SI32 index) {
 }  // namespace
 
 void TraceShownDialogs(const cltClient& client) {
-    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    const bool on = TraceOn();
     static std::vector<std::string> last;
     if (!on) return;
     // the dialog the keys go to, by its row

@@ -2,13 +2,13 @@
 // game-message dispatcher.
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NNetThread.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NTrace.h"
 #include "client/frame/QuitRequest.h"
 #include "client/cltClient.h"
 #include "platform/Terminal.h"
@@ -19,7 +19,7 @@ constexpr UI16 kMaxDispatchSize = 11006;
 // A developer trace: the debugger's channel stands in as stderr, and only when asked for.
 void DebugTrace(const char* format, ...) NLIB_PRINTF(1, 2);
 void DebugTrace(const char* format, ...) {
-    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    const bool on = TraceOn();
     if (!on) return;
     va_list args;
     va_start(args, format);

@@ -15,6 +15,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
+#include "NLib/NTrace.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapManager.h"
@@ -53,7 +54,7 @@ constexpr UI32 kSlotDuration[SCREENSLOT_COUNT] = {30000, 15000, 10000, 10000, 10
 
 // The debugger's channel of the game's text commands: stderr, and only when asked for.
 void DebugTrace(const char* text) {
-    static const bool on = std::getenv("VARDUN_TRACE") != nullptr;
+    const bool on = TraceOn();
     if (on) platform::WriteToTerminal(stderr, text);
 }
 

@@ -11,13 +11,6 @@
 
 class TagWriter;
 
-// The bank's part of the structure information.
-struct cltBankPart {
-    cltFee clFee;
-    cltMoney clMoney[2];
-};
-static_assert(sizeof(cltBankPart) == 40 && offsetof(cltBankPart, clMoney) == 24);
-static_assert(std::is_trivially_copyable_v<cltBankPart>);
 
 // A person's money kept at a bank.
 struct cltBankAccount {
@@ -33,7 +26,7 @@ static_assert(std::is_trivially_copyable_v<cltBankAccount>);
 class cltBankUnit : public cltStrUnit {
 public:
     explicit cltBankUnit(SI32 village) : cltStrUnit(village) {}
-    cltBankPart* Bank() { return reinterpret_cast<cltBankPart*>(clStrInfo.uiKindPart); }
+    cltBankPart* Bank() { return &clStrInfo.uiKindPart.clBank; }
     // Copies the fee record; a rate of 0 or less holds 1.
     SI32 SetFee(const cltFee* fee);
     // Per mille of the amount; a rate below 10 is first raised to 10 and kept.

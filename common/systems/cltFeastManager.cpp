@@ -224,7 +224,7 @@ bool cltFeastManager::IsPresentChanged(const SI16 (*presents)[2]) const {
 
 cltFeastPart* cltFeastManager::GetFeast(SI32 village) {
     cltStrInfo* info = GetStrUnit(village);
-    return info ? reinterpret_cast<cltFeastPart*>(info->uiKindPart) : nullptr;
+    return info ? &info->uiKindPart.clFeast : nullptr;
 }
 
 void cltFeastManager::Action() {

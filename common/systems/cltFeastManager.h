@@ -20,23 +20,6 @@
 
 class cltCharManager;
 
-// The party hall's part of a village's structure information.
-struct cltFeastPart {
-    SI64 siPrice;
-    UI8 uiMenu[60];  // ten menu places: uniques, counts, served flags
-    SI32 siState;    // 0 none, 1 running, 2 reserved
-    SI16 siPresent[10][2];  // item unique, count
-    SI32 siHostPersonID;
-    char szHostName[20];
-    SI16 siYear, siMonth, siDay, siHour, siMinute;
-    char szText[128];
-    UI8 uiPad[2];
-    SI16 siDecoration[20][2];  // kind, count
-};
-static_assert(offsetof(cltFeastPart, siState) == 68 && offsetof(cltFeastPart, siPresent) == 72 &&
-              offsetof(cltFeastPart, siHostPersonID) == 112 && offsetof(cltFeastPart, siYear) == 136 &&
-              offsetof(cltFeastPart, szText) == 146 && offsetof(cltFeastPart, siDecoration) == 276);
-static_assert(std::is_trivially_copyable_v<cltFeastPart>);
 
 constexpr SI32 FEAST_NONE = 0;
 constexpr SI32 FEAST_RUNNING = 1;

@@ -167,7 +167,7 @@ void cltGuildManager::MonthlyStep(bool newDay) {
         const cltStrInfo* info = GetStrUnit(g->siVillageUnique);
         if (!info) continue;
         SI32 rate;
-        std::memcpy(&rate, info->uiKindPart + kFeeRateOffset, sizeof rate);
+        std::memcpy(&rate, info->uiKindPart.uiBytes + kFeeRateOffset, sizeof rate);
         if (rate < 10) rate = 10;
         SI64 base = static_cast<SI64>(rate * 0.001 * 1000000.0);
         if (base < 0) base = 0;

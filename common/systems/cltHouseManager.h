@@ -79,11 +79,6 @@ static_assert(sizeof(cltHouseRecord) == 3072 && offsetof(cltHouseRecord, clStora
 static_assert(std::is_trivially_copyable_v<cltHouseRecord>);
 
 // The house's part of the structure information: the contract the structure offers and a value.
-struct cltHousePart {
-    cltRentContract clContract;
-    SI32 siValue;
-};
-static_assert(offsetof(cltHousePart, siValue) == 16);
 
 class cltHouseUnit : public cltStrUnit {
 public:
@@ -91,7 +86,7 @@ public:
     static constexpr SI32 kApplicants = 50;
     explicit cltHouseUnit(SI32 village);
 
-    cltHousePart* House() { return reinterpret_cast<cltHousePart*>(clStrInfo.uiKindPart); }
+    cltHousePart* House() { return &clStrInfo.uiKindPart.clHouse; }
     SI32 SetContract(const cltRentContract* contract);
     bool IsSameContract(const cltRentContract* contract);
     // Indexes outside 0..99 (houses) or 0..49 (applicants) answer null, false or 0.

@@ -14,35 +14,8 @@
 #include "common/systems/cltStrManager.h"
 #include "common/systems/cltStrUnit.h"
 
-constexpr SI32 MAX_HUNT_ENTRIES = 10;
 constexpr SI32 MAX_HUNT_DOLLS = 10000;
 constexpr SI32 HUNT_MAP_OFFSET = 200;
-
-struct sHuntDoll {
-    SI16 siItemUnique;  // 0 = empty
-    SI16 siCount;
-};
-struct sHuntMonster {
-    SI16 siKind;  // 0 = empty
-    SI16 siCount;
-    SI16 siLevel;  // shown, not used when spawning
-};
-
-// The hunting ground's part of the structure information.
-struct cltHuntPart {
-    SI32 siValue[2];
-    SI16 siCanOpen;  // 1: the dolls in stock cover every monster entry
-    UI8 uiPad10[2];
-    SI32 siChiefExp;  // pending
-    SI64 siIncome;    // pending
-    SI32 siVisitors;
-    sHuntDoll clDoll[MAX_HUNT_ENTRIES];
-    sHuntMonster clMonster[MAX_HUNT_ENTRIES];
-};
-static_assert(sizeof(cltHuntPart) == 128 && offsetof(cltHuntPart, siChiefExp) == 12 &&
-              offsetof(cltHuntPart, siIncome) == 16 && offsetof(cltHuntPart, siVisitors) == 24 &&
-              offsetof(cltHuntPart, clDoll) == 28 && offsetof(cltHuntPart, clMonster) == 68);
-static_assert(std::is_trivially_copyable_v<cltHuntPart>);
 
 // What the hunting grounds ask of the world: the characters, the maps, monster creation, warps, the
 // chief's post and experience, the kinds' dolls. The default form asks the main object's managers;
@@ -84,7 +57,7 @@ public:
     static constexpr UI32 kCheckInterval = 60000;
     static constexpr UI32 kSettleInterval = 600000;
     explicit cltHuntUnit(SI32 village) : cltStrUnit(village) {}
-    cltHuntPart* Hunt() { return reinterpret_cast<cltHuntPart*>(clStrInfo.uiKindPart); }
+    cltHuntPart* Hunt() { return &clStrInfo.uiKindPart.clHunt; }
     void Action(cltHuntManager& manager, cltHuntWorld& world, UI32 clock);
 
     UI32 uiSettleClock = 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -204,26 +205,40 @@ bool VillageSale(LetterText& t, SI32 countText, SI32 plainText) {
     return true;
 }
 
-// The letter's text; false for the cases that fail. Unknown kinds are the caller's.
-bool Build(LetterText& t, SI32 kind) {
-    const LetterReader& r = t.r;
-    auto year = [&](SI32 at) { return static_cast<SI32>(r.Date(at).uiYear); };
-    auto month = [&](SI32 at) { return static_cast<SI32>(r.Date(at).uiMonth); };
-    auto day = [&](SI32 at) { return static_cast<SI32>(r.Date(at).uiDay); };
-    auto village = [&](SI32 v) { return OrEmpty(VillageOrNull(v)); };
-    auto item = [&](SI32 u) { return OrEmpty(ItemOrNull(u)); };
+SI32 Year(const LetterReader& r, SI32 at) { return static_cast<SI32>(r.Date(at).uiYear); }
+SI32 Month(const LetterReader& r, SI32 at) { return static_cast<SI32>(r.Date(at).uiMonth); }
+SI32 Day(const LetterReader& r, SI32 at) { return static_cast<SI32>(r.Date(at).uiDay); }
+std::string VillageText(SI32 village) { return OrEmpty(VillageOrNull(village)); }
+std::string ItemText(SI32 unique) { return OrEmpty(ItemOrNull(unique)); }
 
-    switch (kind) {
-    case 1:
-    case 2: {
-        std::string duty;
-        PostName(r.Byte(4), r.Byte(5), r.Byte(12), duty);
-        t.T(kind == 1 ? 2898 : 2899,
-            {{"year", Num(year(8))}, {"month", Num(month(8))}, {"day", Num(day(8))}, {"duty", duty}});
-        return true;
-    }
-    case 3: StructureResult(t, true, 2902); return true;
-    case 4: {
+// Each letter kind that has a text, in kind order, and how its text is made; false for the cases
+// that fail.
+using LetterBuild = bool (*)(LetterText& t, const LetterReader& r, SI32 kind);
+struct sLetterKind {
+    SI32 siKind;
+    LetterBuild pBuild;
+};
+// Kinds 1 and 2: the post named in the letter, and its date.
+constexpr LetterBuild kPostLetter = [](LetterText& t, const LetterReader& r, SI32 kind) {
+    std::string duty;
+    PostName(r.Byte(4), r.Byte(5), r.Byte(12), duty);
+    t.T(kind == 1 ? 2898 : 2899,
+        {{"year", Num(Year(r, 8))}, {"month", Num(Month(r, 8))}, {"day", Num(Day(r, 8))}, {"duty", duty}});
+    return true;
+};
+// Kinds 29 and 43.
+constexpr LetterBuild kSummonOrderLetter = [](LetterText& t, const LetterReader& r, SI32 kind) {
+    const char* k = KindOrNull(r.I32(4));
+    if (!k) return false;
+    if (r.Money(24) <= 0) t.P(kind == 29 ? 2935 : 2938, {k, r.Text(8).c_str()});
+    else t.T(kind == 29 ? 2934 : 2937, {{"s1", k}, {"s2", r.Text(8)}, {"money", Commas(r.Money(24))}});
+    return true;
+};
+constexpr sLetterKind kLetterKinds[] = {
+    {1, kPostLetter},
+    {2, kPostLetter},
+    {3, [](LetterText& t, const LetterReader&, SI32) { StructureResult(t, true, 2902); return true; }},
+    {4, [](LetterText& t, const LetterReader& r, SI32) {
         const char* v = VillageOrNull(r.I32(4));
         if (!v) return true;
         if (r.I32(24) != 0)
@@ -232,23 +247,24 @@ bool Build(LetterText& t, SI32 kind) {
         else
             t.T(2904, {{"village", v}, {"index", Index(r.I32(8))}, {"money", Commas(r.Money(16))}});
         return true;
-    }
-    case 5:
+    }},
+    {5, [](LetterText& t, const LetterReader& r, SI32) {
         if (r.I16(6) == 1)
-            t.T(2905, {{"what", village(r.I16(4))}, {"amount", Num(r.I32(8))}, {"money", Commas(r.Money(16))},
+            t.T(2905, {{"what", VillageText(r.I16(4))}, {"amount", Num(r.I32(8))}, {"money", Commas(r.Money(16))},
                        {"result", Num(r.I32(12))}, {"fee", Commas(r.Money(24))}});
         else
-            t.T(2906, {{"what", village(r.I16(4))}, {"amount", Num(r.I32(8))}, {"money", Commas(r.Money(16))},
+            t.T(2906, {{"what", VillageText(r.I16(4))}, {"amount", Num(r.I32(8))}, {"money", Commas(r.Money(16))},
                        {"result", Num(r.I32(12))}});
         return true;
-    case 6: {
+    }},
+    {6, [](LetterText& t, const LetterReader& r, SI32) {
         const char* name = ItemOrNull(r.I16(4));
         if (!name) return true;
         t.T(r.Byte(24) ? 9833 : 2907, {{"item", name}, {"num", Num(r.I16(6))}, {"money", Commas(r.Money(8))},
                                        {"fee", Commas(r.Money(16))}});
         return true;
-    }
-    case 7: {
+    }},
+    {7, [](LetterText& t, const LetterReader& r, SI32) {
         if (r.Byte(16) == 1) {
             t.Plain(9856);
             return true;
@@ -258,21 +274,27 @@ bool Build(LetterText& t, SI32 kind) {
         if (r.Money(8) == 0) t.T(2910, {{"item", name}, {"num", Num(r.I16(6))}});
         else t.T(2909, {{"item", name}, {"num", Num(r.I16(6))}, {"money", Commas(r.Money(8))}});
         return true;
-    }
-    case 8:
-        t.T(2911, {{"village", village(r.I16(4))}, {"index", Index(r.I16(6))}, {"month", Num(r.I16(8))}});
+    }},
+    {8, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(2911, {{"village", VillageText(r.I16(4))}, {"index", Index(r.I16(6))}, {"month", Num(r.I16(8))}});
         return true;
-    case 9: t.T(2912, {{"village", village(r.I16(4))}, {"index", Index(r.I16(6))}}); return true;
-    case 10:
+    }},
+    {9, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(2912, {{"village", VillageText(r.I16(4))}, {"index", Index(r.I16(6))}});
+        return true;
+    }},
+    {10, [](LetterText& t, const LetterReader& r, SI32) {
         if (r.Byte(4) > 1) return false;
-        t.R(r.Byte(4) == 0 ? 2917 : 2913, {{"#village#", village(r.I16(6))}, {"#money#", Commas(r.Money(8))}},
+        t.R(r.Byte(4) == 0 ? 2917 : 2913, {{"#village#", VillageText(r.I16(6))}, {"#money#", Commas(r.Money(8))}},
             r.Byte(4) == 0);
         return true;
-    case 11:
+    }},
+    {11, [](LetterText& t, const LetterReader& r, SI32) {
         if (r.Byte(4) != 0) t.P(2914, {r.Text(5).c_str(), r.Text(5).c_str()}, 256);
         else t.P(2915, {r.Text(5).c_str()}, 256);
         return true;
-    case 12: {
+    }},
+    {12, [](LetterText& t, const LetterReader& r, SI32) {
         auto t2916 = [&](const char* result) {
             t.T(2916, {{"user", r.Text(6)}, {"inc", Num(r.I16(4))}, {"result", result},
                        {"money", Commas(r.Money(32))}, {"exp", Num(r.I32(40))}});
@@ -288,55 +310,65 @@ bool Build(LetterText& t, SI32 kind) {
         default: break;
         }
         return true;
-    }
-    case 13: {
+    }},
+    {13, [](LetterText& t, const LetterReader& r, SI32) {
         std::string who;
         const char* v = VillageOrNull(r.Byte(5));
         if (!PostName(r.Byte(4), r.Byte(5), 0, who) || !v) return false;
         if (r.Byte(4) == 1) t.T(7134, {{"village", v}, {"money", Commas(r.Money(8))}});
         else t.T(2918, {{"village", v}, {"who", who}, {"money", Commas(r.Money(8))}});
         return true;
-    }
-    case 14: t.P(2919, {r.Text(4).c_str()}); return true;
-    case 15: t.P(2920, {r.Text(4).c_str()}); return true;
-    case 16: {
+    }},
+    {14, [](LetterText& t, const LetterReader& r, SI32) { t.P(2919, {r.Text(4).c_str()}); return true; }},
+    {15, [](LetterText& t, const LetterReader& r, SI32) { t.P(2920, {r.Text(4).c_str()}); return true; }},
+    {16, [](LetterText& t, const LetterReader& r, SI32) {
         const char* name = ItemOrNull(r.I16(26));
         if (!name) return true;
         t.T(2921, {{"user", r.Text(6)}, {"level", Num(r.I16(4))}, {"item", name}, {"num", Num(r.I16(28))},
                    {"exp", Num(r.I16(30))}});
         return true;
-    }
-    case 17:
-        t.T(2922, {{"where", village(r.I32(8))}, {"whose", village(r.I32(4))}, {"loss", Num(r.I32(12))},
+    }},
+    {17, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(2922, {{"where", VillageText(r.I32(8))}, {"whose", VillageText(r.I32(4))}, {"loss", Num(r.I32(12))},
                    {"left", Num(r.I32(16))}});
         return true;
-    case 18:
-        t.T(2923, {{"village", village(r.I32(4))}, {"rate", Num(r.I32(16))}, {"money", Commas(r.Money(8))}});
+    }},
+    {18, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(2923, {{"village", VillageText(r.I32(4))}, {"rate", Num(r.I32(16))}, {"money", Commas(r.Money(8))}});
         return true;
-    case 19:
-        t.T(2924, {{"village", village(r.I32(4))}, {"whatkind", GetTxtFromMgr(1214)}, {"money", Commas(r.Money(16))}});
+    }},
+    {19, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(2924, {{"village", VillageText(r.I32(4))}, {"whatkind", GetTxtFromMgr(1214)},
+                   {"money", Commas(r.Money(16))}});
         return true;
-    case 20: t.T(2908, {{"money", Commas(r.Money(8))}, {"fee", Commas(r.Money(16))}}); return true;
-    case 21:
+    }},
+    {20, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(2908, {{"money", Commas(r.Money(8))}, {"fee", Commas(r.Money(16))}});
+        return true;
+    }},
+    {21, [](LetterText& t, const LetterReader& r, SI32) {
         if (r.Money(16) <= 0) t.P(2926, {r.Text(4).c_str()});
         else t.T(2925, {{"horse", r.Text(4)}, {"money", Commas(r.Money(16))}});
         return true;
-    case 25:
-        t.T(2929, {{"village", village(r.I32(4))}, {"struct", StructureName(r.I32(8))}, {"item", item(r.I16(12))},
-                   {"num", Num(r.I16(14))}});
+    }},
+    {25, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(2929, {{"village", VillageText(r.I32(4))}, {"struct", StructureName(r.I32(8))},
+                   {"item", ItemText(r.I16(12))}, {"num", Num(r.I16(14))}});
         return true;
-    case 26:
-        t.T(2930, {{"s1", village(r.I32(4))}, {"s2", Index(r.I32(8))}, {"money", Commas(r.Money(16))},
+    }},
+    {26, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(2930, {{"s1", VillageText(r.I32(4))}, {"s2", Index(r.I32(8))}, {"money", Commas(r.Money(16))},
                    {"fee", Commas(r.Money(24))}});
         return true;
-    case 27: {
+    }},
+    {27, [](LetterText& t, const LetterReader& r, SI32) {
         const char* v = VillageOrNull(r.I32(4));
         if (!v) return false;
         if (r.Money(16) <= 0) t.T(2932, {{"s1", v}, {"s2", Index(r.I32(8))}});
         else t.T(2931, {{"s1", v}, {"s2", Index(r.I32(8))}, {"money", Commas(r.Money(16))}});
         return true;
-    }
-    case 28: {
+    }},
+    {28, [](LetterText& t, const LetterReader& r, SI32) {
         const char* k = KindOrNull(r.I32(4));
         if (!k) return false;
         t.T(2933, {{"s1", k}, {"s2", r.Text(8)}, {"money", Commas(r.Money(24))}, {"fee", Commas(r.Money(32))}});
@@ -344,91 +376,115 @@ bool Build(LetterText& t, SI32 kind) {
         if (pclClient && MainService<cltClientCore>().HasDialog(DLG_SUMMONMARKET))
             MainService<cltClientCore>().MarkDialogDirty(DLG_SUMMONMARKET);
         return true;
-    }
-    case 29:
-    case 43: {
-        const char* k = KindOrNull(r.I32(4));
-        if (!k) return false;
-        if (r.Money(24) <= 0) t.P(kind == 29 ? 2935 : 2938, {k, r.Text(8).c_str()});
-        else t.T(kind == 29 ? 2934 : 2937, {{"s1", k}, {"s2", r.Text(8)}, {"money", Commas(r.Money(24))}});
-        return true;
-    }
-    case 30: t.P(2939, {village(r.I32(4)).c_str()}); return true;
-    case 31:
+    }},
+    {29, kSummonOrderLetter},
+    {30, [](LetterText& t, const LetterReader& r, SI32) { t.P(2939, {VillageText(r.I32(4)).c_str()}); return true; }},
+    {31, [](LetterText& t, const LetterReader& r, SI32) {
         if (r.I32(4) != 0)
-            t.R(2940, {{"#village#", village(r.I32(8))}, {"#amount#", Num(r.I32(12))}, {"#money#", Commas(r.Money(16))}});
+            t.R(2940, {{"#village#", VillageText(r.I32(8))}, {"#amount#", Num(r.I32(12))},
+                       {"#money#", Commas(r.Money(16))}});
         else
-            t.R(r.I32(24) != 0 ? 2941 : 2942, {{"#village#", village(r.I32(8))}, {"#money#", Commas(r.Money(16))}});
+            t.R(r.I32(24) != 0 ? 2941 : 2942, {{"#village#", VillageText(r.I32(8))}, {"#money#", Commas(r.Money(16))}});
         return true;
-    case 34: t.T(2946, {{"village", village(r.I16(4))}, {"index", Index(r.I16(6))}}); return true;
-    case 35: return VillageSale(t, 2947, 2948);
-    case 36: StructureResult(t, false, 2949); return true;
-    case 37:
-        t.T(2950, {{"village", village(r.I16(4))}, {"index", Index(r.I16(6))}, {"month", Num(r.I16(8))}});
+    }},
+    {34, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(2946, {{"village", VillageText(r.I16(4))}, {"index", Index(r.I16(6))}});
         return true;
-    case 38: {
+    }},
+    {35, [](LetterText& t, const LetterReader&, SI32) { return VillageSale(t, 2947, 2948); }},
+    {36, [](LetterText& t, const LetterReader&, SI32) { StructureResult(t, false, 2949); return true; }},
+    {37, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(2950, {{"village", VillageText(r.I16(4))}, {"index", Index(r.I16(6))}, {"month", Num(r.I16(8))}});
+        return true;
+    }},
+    {38, [](LetterText& t, const LetterReader& r, SI32) {
         const SI32 v = r.I32(4);
         if (v < 1 || v > 3) return false;
-        t.P(2951 + v, {year(8), month(8), day(8)});
+        t.P(2951 + v, {Year(r, 8), Month(r, 8), Day(r, 8)});
         return true;
-    }
-    case 41: t.P(2951, {village(r.I16(4)).c_str()}, 256); return true;
-    case 42: {
+    }},
+    {41, [](LetterText& t, const LetterReader& r, SI32) {
+        t.P(2951, {VillageText(r.I16(4)).c_str()}, 256);
+        return true;
+    }},
+    {42, [](LetterText& t, const LetterReader& r, SI32) {
         const char* k = KindOrNull(r.I32(4));
         if (!k) return false;
         t.T(2936, {{"s1", k}, {"s2", r.Text(8)}, {"money", Commas(r.Money(24))}, {"fee", Commas(r.Money(32))}});
         return true;
-    }
-    case 44: return r.I16(4) == 1 || r.I16(4) == 3;
-    case 45: t.T(3251, {{"village", village(r.I16(4))}, {"index", Index(r.I16(6))}}); return true;
-    case 46: return VillageSale(t, 3252, 3253);
-    case 47: StructureResult(t, false, 3254); return true;
-    case 48:
-        t.T(3255, {{"village", village(r.I16(4))}, {"index", Index(r.I16(6))}, {"month", Num(r.I16(8))}});
+    }},
+    {43, kSummonOrderLetter},
+    {44, [](LetterText&, const LetterReader& r, SI32) { return r.I16(4) == 1 || r.I16(4) == 3; }},
+    {45, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(3251, {{"village", VillageText(r.I16(4))}, {"index", Index(r.I16(6))}});
         return true;
-    case 49: {
-        const std::string v = village(r.I32(4));
+    }},
+    {46, [](LetterText& t, const LetterReader&, SI32) { return VillageSale(t, 3252, 3253); }},
+    {47, [](LetterText& t, const LetterReader&, SI32) { StructureResult(t, false, 3254); return true; }},
+    {48, [](LetterText& t, const LetterReader& r, SI32) {
+        t.T(3255, {{"village", VillageText(r.I16(4))}, {"index", Index(r.I16(6))}, {"month", Num(r.I16(8))}});
+        return true;
+    }},
+    {49, [](LetterText& t, const LetterReader& r, SI32) {
+        const std::string v = VillageText(r.I32(4));
         switch (r.Byte(12)) {
-        case 0: t.P(5152, {v.c_str(), year(8), month(8), day(8)}); break;
-        case 1: t.P(5153, {v.c_str(), year(8), month(8), day(8)}); break;
+        case 0: t.P(5152, {v.c_str(), Year(r, 8), Month(r, 8), Day(r, 8)}); break;
+        case 1: t.P(5153, {v.c_str(), Year(r, 8), Month(r, 8), Day(r, 8)}); break;
         case 2: {
             char first[128] = {};
-            FormatDataText(first, sizeof first, GetTxtFromMgr(5153), {v.c_str(), year(8), month(8), day(8)});
+            FormatDataText(first, sizeof first, GetTxtFromMgr(5153), {v.c_str(), Year(r, 8), Month(r, 8), Day(r, 8)});
             t.PFormat("%s\r\n%s", {first, GetTxtFromMgr(5181)});
             break;
         }
         default: ReportError("fdv8fdfds2", "vfj8fds2:%d", static_cast<int>(r.Byte(12))); break;
         }
         return true;
-    }
-    case 51:
-        if (r.I32(4) == 1 || r.I32(4) == 2) t.P(r.I32(4) == 1 ? 5527 : 5528, {year(8), month(8), day(8)});
+    }},
+    {51, [](LetterText& t, const LetterReader& r, SI32) {
+        if (r.I32(4) == 1 || r.I32(4) == 2) t.P(r.I32(4) == 1 ? 5527 : 5528, {Year(r, 8), Month(r, 8), Day(r, 8)});
         return true;
-    case 52: t.Plain(5832); return true;
-    case 53: t.P(r.I32(4) == 1 ? 6011 : 6012, {village(r.I32(8)).c_str()}); return true;
-    case 54: {
+    }},
+    {52, [](LetterText& t, const LetterReader&, SI32) { t.Plain(5832); return true; }},
+    {53, [](LetterText& t, const LetterReader& r, SI32) {
+        t.P(r.I32(4) == 1 ? 6011 : 6012, {VillageText(r.I32(8)).c_str()});
+        return true;
+    }},
+    {54, [](LetterText& t, const LetterReader& r, SI32) {
         const std::string from = r.Text(6, 20), body = r.Text(26, 200), title = r.Text(226, 50);
         if (!title.empty()) t.P(7513, {from.c_str(), title.c_str(), r.I32(276), body.c_str()}, 256);
         else if (!from.empty()) t.P(8651, {from.c_str(), body.c_str()}, 256);
         return true;
-    }
-    case 56: t.R(6254, {{"#amount#", Commas(r.Money(8))}, {"#money#", Commas(r.Money(16))}}); return true;
-    case 57:
-        t.R(6258, {{"#amount#", Num(r.I16(6))}, {"#itemname#", item(r.I16(4))}, {"#acu#", Commas(r.Money(8))},
+    }},
+    {56, [](LetterText& t, const LetterReader& r, SI32) {
+        t.R(6254, {{"#amount#", Commas(r.Money(8))}, {"#money#", Commas(r.Money(16))}});
+        return true;
+    }},
+    {57, [](LetterText& t, const LetterReader& r, SI32) {
+        t.R(6258, {{"#amount#", Num(r.I16(6))}, {"#itemname#", ItemText(r.I16(4))}, {"#acu#", Commas(r.Money(8))},
                    {"#user#", r.Text(36)}, {"#server#", r.Text(16)}});
         return true;
-    case 58: t.P(6385, {r.Text(4).c_str(), r.I32(24), r.I32(28), r.I32(32)}); return true;
-    case 59: t.P(6253, {r.I32(4), item(r.I32(8)).c_str(), r.I32(12)}); return true;
-    case 60: {
+    }},
+    {58, [](LetterText& t, const LetterReader& r, SI32) {
+        t.P(6385, {r.Text(4).c_str(), r.I32(24), r.I32(28), r.I32(32)});
+        return true;
+    }},
+    {59, [](LetterText& t, const LetterReader& r, SI32) {
+        t.P(6253, {r.I32(4), ItemText(r.I32(8)).c_str(), r.I32(12)});
+        return true;
+    }},
+    {60, [](LetterText& t, const LetterReader& r, SI32) {
         cltDate d;
         d.SetFromDays(r.I32(24));
         t.R(6276, {{"#year#", Num(d.uiYear)}, {"#month#", Num(d.uiMonth)}, {"#day#", Num(d.uiDay)},
                    {"#acu#", Commas(r.Money(16))}, {"#money#", Commas(r.Money(8))}});
         return true;
-    }
-    case 61: t.P(6427, {r.Text(4).c_str(), r.I32(24), item(r.I32(28)).c_str(), r.I32(32)}); return true;
-    case 62: t.Plain(r.I32(4) != 0 ? 6564 : 6565); return true;
-    case 63:
+    }},
+    {61, [](LetterText& t, const LetterReader& r, SI32) {
+        t.P(6427, {r.Text(4).c_str(), r.I32(24), ItemText(r.I32(28)).c_str(), r.I32(32)});
+        return true;
+    }},
+    {62, [](LetterText& t, const LetterReader& r, SI32) { t.Plain(r.I32(4) != 0 ? 6564 : 6565); return true; }},
+    {63, [](LetterText& t, const LetterReader& r, SI32) {
         if (r.I32(4) != 0) {
             if (r.Money(8) > 0) t.R(6566, {{"#money#", Commas(r.Money(8))}});
         } else if (r.Money(8) <= 0) {
@@ -437,13 +493,18 @@ bool Build(LetterText& t, SI32 kind) {
             t.R(6597, {{"#money#", Commas(r.Money(8))}});
         }
         return true;
-    case 64: t.Plain(r.I32(4) != 0 ? 6599 : 6600); return true;
-    case 65: t.Plain(6646); return true;
-    case 66:
+    }},
+    {64, [](LetterText& t, const LetterReader& r, SI32) { t.Plain(r.I32(4) != 0 ? 6599 : 6600); return true; }},
+    {65, [](LetterText& t, const LetterReader&, SI32) { t.Plain(6646); return true; }},
+    {66, [](LetterText& t, const LetterReader& r, SI32) {
         if (r.I32(4) != 0) t.Plain(6629);
         return true;
-    case 67: t.P(6695, {r.Text(12).c_str(), r.Text(25).c_str(), r.I32(8) / 2, (r.I32(8) % 2) * 30}); return true;
-    case 68:
+    }},
+    {67, [](LetterText& t, const LetterReader& r, SI32) {
+        t.P(6695, {r.Text(12).c_str(), r.Text(25).c_str(), r.I32(8) / 2, (r.I32(8) % 2) * 30});
+        return true;
+    }},
+    {68, [](LetterText& t, const LetterReader& r, SI32) {
         switch (r.Byte(4)) {
         case 0: t.Plain(7104); break;
         case 1: t.Plain(8427); break;
@@ -455,20 +516,23 @@ bool Build(LetterText& t, SI32 kind) {
         default: break;
         }
         return true;
-    case 69: t.P(6740, {MapName(r.I32(4)).c_str()}, 256); return true;
-    case 70:
-        t.R(6742, {{"#gp#", Num(r.I32(4))}, {"#money#", Commas(r.Money(8))}, {"#itemname#", item(r.I32(16))},
+    }},
+    {69, [](LetterText& t, const LetterReader& r, SI32) { t.P(6740, {MapName(r.I32(4)).c_str()}, 256); return true; }},
+    {70, [](LetterText& t, const LetterReader& r, SI32) {
+        t.R(6742, {{"#gp#", Num(r.I32(4))}, {"#money#", Commas(r.Money(8))}, {"#itemname#", ItemText(r.I32(16))},
                    {"#amount#", Num(r.I32(20))}});
         return true;
-    case 71: t.P(6744, {MapName(r.I32(4)).c_str()}, 256); return true;
-    case 72: t.P(6864, {r.Text(4).c_str()}, 256); return true;
-    case 73:
+    }},
+    {71, [](LetterText& t, const LetterReader& r, SI32) { t.P(6744, {MapName(r.I32(4)).c_str()}, 256); return true; }},
+    {72, [](LetterText& t, const LetterReader& r, SI32) { t.P(6864, {r.Text(4).c_str()}, 256); return true; }},
+    {73, [](LetterText& t, const LetterReader& r, SI32) {
         if (r.Byte(4) <= 1) t.P(r.Byte(4) == 0 ? 10023 : 10025, {r.Text(5).c_str()}, 256);
         return true;
-    case 74: {
+    }},
+    {74, [](LetterText& t, const LetterReader& r, SI32) {
         const SI32 which = r.Byte(4);
         if (which > 1) return true;
-        const std::string name = item(r.I32(32));
+        const std::string name = ItemText(r.I32(32));
         const std::string from = r.Text(6);
         const bool chineseOrder = AreaIs(ConstServiceArea_China | ConstServiceArea_Taiwan | ConstServiceArea_QZTChina);
         if (which == 1) {
@@ -487,10 +551,10 @@ bool Build(LetterText& t, SI32 kind) {
         CopyStringN(bounded, text.c_str(), sizeof bounded);
         t.Set(bounded);
         return true;
-    }
-    case 75: {
+    }},
+    {75, [](LetterText& t, const LetterReader& r, SI32) {
         const SI32 a = r.Byte(4), b = r.Byte(5), c = r.Byte(46);
-        const std::string name = item(r.I16(48));
+        const std::string name = ItemText(r.I16(48));
         if (a != 0) {
             if (b == 0) t.P(c == 1 ? 10065 : 10061, {r.Text(26).c_str(), name.c_str()}, 256);
         } else if (b == 1 && c == 1) {
@@ -499,22 +563,40 @@ bool Build(LetterText& t, SI32 kind) {
             t.P(10063, {r.Text(26).c_str(), r.Text(6).c_str(), name.c_str()}, 256);
         }
         return true;
-    }
-    case 76: t.Plain(10059); return true;
-    case 77: {
+    }},
+    {76, [](LetterText& t, const LetterReader&, SI32) { t.Plain(10059); return true; }},
+    {77, [](LetterText& t, const LetterReader& r, SI32) {
         cltItem held;
         r.Copy(56, &held, sizeof held);
         char name[256] = {};
         held.GetFullName(MainManager<cltItemManager>(), name, sizeof name);
         t.R(10188, {{"#itemname#", name}, {"##", Commas(r.Money(48))}});
         return true;
-    }
-    case 78: t.Set(LetterText::Replace<128>(GetTxtFromMgr(8781), {{"#name#", r.Text(4)}})); return true;
-    case 79: t.R(9123, {{"#mentorname#", r.Text(4)}, {"#disciplename#", r.Text(24)}}); return true;
-    case 80: t.Plain(8930); return true;
-    default: break;
-    }
-    return false;
+    }},
+    {78, [](LetterText& t, const LetterReader& r, SI32) {
+        t.Set(LetterText::Replace<128>(GetTxtFromMgr(8781), {{"#name#", r.Text(4)}}));
+        return true;
+    }},
+    {79, [](LetterText& t, const LetterReader& r, SI32) {
+        t.R(9123, {{"#mentorname#", r.Text(4)}, {"#disciplename#", r.Text(24)}});
+        return true;
+    }},
+    {80, [](LetterText& t, const LetterReader&, SI32) { t.Plain(8930); return true; }},
+};
+
+constexpr bool KindsAscend() {
+    for (size_t i = 1; i < std::size(kLetterKinds); ++i)
+        if (kLetterKinds[i - 1].siKind >= kLetterKinds[i].siKind) return false;
+    return true;
+}
+static_assert(KindsAscend(), "one row per kind, in kind order");
+
+// The letter's text; false for the cases that fail and for a kind without a row.
+bool Build(LetterText& t, SI32 kind) {
+    const sLetterKind* end = std::end(kLetterKinds);
+    const sLetterKind* row = std::lower_bound(std::begin(kLetterKinds), end, kind,
+                                              [](const sLetterKind& k, SI32 value) { return k.siKind < value; });
+    return row != end && row->siKind == kind && row->pBuild(t, t.r, kind);
 }
 
 bool HasText(SI32 kind) {

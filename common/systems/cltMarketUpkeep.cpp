@@ -217,7 +217,7 @@ void cltNewMarketManager::MonthlyUpkeep(const sDayChange* change) {
         if (second == 0 || !village->clStrSlots.HasRankType(siRankType)) continue;
         if (v == 1 && pclClient->IsCountrySwitch(98)) continue;
         cltStrInfo* info = GetStrUnit(v);
-        if (!info || info->uiKindPart[kSuccessionByte] == 3) continue;
+        if (!info || info->uiKindPart.uiBytes[kSuccessionByte] == 3) continue;
         const SI32 durability = info->siDura;
         const SI32 value = info->siValue532;
         bool send = true;

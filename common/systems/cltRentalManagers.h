@@ -27,19 +27,13 @@ struct cltRentUnits {
     SI32 siChiefSelectedApplicant = -1;
 };
 
-// The land's and the mine's part of the structure information: the offered contract and two values.
-struct cltRentalPart {
-    cltRentContract clContract;
-    SI32 siValue[2];
-};
-static_assert(sizeof(cltRentalPart) == 24);
 
 class cltRentalUnit : public cltStrUnit {
 public:
     static constexpr SI32 kPlaces = 50;
     explicit cltRentalUnit(SI32 village);
 
-    cltRentalPart* Rental() { return reinterpret_cast<cltRentalPart*>(clStrInfo.uiKindPart); }
+    cltRentalPart* Rental() { return &clStrInfo.uiKindPart.clRental; }
     SI32 SetContract(const cltRentContract* contract);
     // Rent and term equal the offered contract's.
     bool IsSameContract(const cltRentContract* contract);

@@ -101,8 +101,8 @@ void cltStrInfo::Copy(const cltStrInfo* source) {
     siValue532 = source->siValue532;
     clMoney2 = source->clMoney2;
 
-    UI8* to = uiKindPart;
-    const UI8* from = source->uiKindPart;
+    UI8* to = uiKindPart.uiBytes;
+    const UI8* from = source->uiKindPart.uiBytes;
     switch (source->siStrType) {
     case RANKTYPE_CITYHALL: CopyCityHall(*CityHall(), *source->CityHall()); break;
     case RANKTYPE_BANK:

@@ -8,6 +8,7 @@
 #include "NLib/NDataTypes.h"
 #include "common/map/cltStrKindSet.h"  // the rank types
 #include "common/records/DateMoney.h"
+#include "common/systems/cltStrKindParts.h"
 
 
 constexpr SI32 MAX_STR_KEYED_ENTRIES = 10;
@@ -21,58 +22,24 @@ struct sStrKeyedEntry {
 };
 static_assert(sizeof(sStrKeyedEntry) == 24 && std::is_trivially_copyable_v<sStrKeyedEntry>);
 
-// The city hall's part (2,340 bytes used): only the fields the villages read are named; the rest is
-// copied by position. Packed to 4 so that its stated 2,340 bytes hold (natural alignment rounds to 2,344).
-#pragma pack(push, 4)
-struct cltCityHallPart {
-    UI8 uiAccountBook[968];
-    UI8 uiDividends[584];
-    UI8 uiHiredNPC[128];
-    UI8 uiEventStructures[128];
-    SI32 siResidentNum;
-    SI32 siTotalStock;
-    SI64 siCurrentPrice;
-    SI64 siIssuePrice;
-    SI32 siTopValue;
-    SI32 siStateValue;
-    SI32 siParentVillage;
-    SI32 siWarDeclare[100];
-    UI8 uiDeclareDate[4];
-    UI8 uiPayDate[4];
-    SI16 siValues[2];
-    SI16 siGodKind;
-    SI16 siPad1;
-    SI32 siGodLife;
-    SI32 siGodMana;
-    SI16 siGodLevel;
-    SI16 siPad2;
-    SI32 siGodMaxLife;
-    SI32 siGodDate;
-    SI16 siCastleKind;
-    SI16 siPad3;
-    SI32 siCastleLife;
-    SI32 siCastleMana;
-    SI16 siCastleLevel;
-    SI16 siPad4;
-    SI32 siCastleMaxLife;
-    SI32 siCastleDate;
-    SI32 siValue2304;
-    SI32 siPad5;
-    cltMoney clProfit;
-    SI32 siChiefDate;
-    SI32 siValue2324;
-    SI32 siSuccessionDate;
-    UI8 uiSuccessionState;
-    UI8 uiPad6[3];
-    SI32 siVillageScore;
+
+// The kind's part: its bytes, or the record of the kind that owns them. The markets, the stock and
+// the other fee kinds begin with their fee; the rest of theirs is read by position.
+union uStrKindPart {
+    UI8 uiBytes[kStrKindPartSize];
+    cltCityHallPart clCityHall;
+    cltBankPart clBank;
+    cltHousePart clHouse;
+    cltRentalPart clRental;  // the land and the mine
+    cltHuntPart clHunt;
+    cltFeastPart clFeast;
+    cltPostOfficePart clPostOffice;
+    cltFee clFee;
+
+    uStrKindPart() : uiBytes{} {}
 };
-#pragma pack(pop)
-static_assert(sizeof(cltCityHallPart) == 2340 && std::is_trivially_copyable_v<cltCityHallPart>);
-static_assert(offsetof(cltCityHallPart, siResidentNum) == 1808 && offsetof(cltCityHallPart, siWarDeclare) == 1844);
-static_assert(offsetof(cltCityHallPart, siGodKind) == 2256 && offsetof(cltCityHallPart, siGodLevel) == 2268);
-static_assert(offsetof(cltCityHallPart, siCastleKind) == 2280 && offsetof(cltCityHallPart, siCastleLevel) == 2292);
-static_assert(offsetof(cltCityHallPart, clProfit) == 2312 && offsetof(cltCityHallPart, uiSuccessionState) == 2332);
-static_assert(offsetof(cltCityHallPart, siVillageScore) == 2336);
+static_assert(sizeof(uStrKindPart) == kStrKindPartSize && alignof(uStrKindPart) == 8);
+static_assert(std::is_trivially_copyable_v<uStrKindPart>);
 
 struct cltStrInfo {
     SI32 siStrType;
@@ -88,7 +55,7 @@ struct cltStrInfo {
     SI16 siValue530;
     SI32 siValue532;
     cltMoney clMoney2;
-    UI8 uiKindPart[kStrKindPartSize];
+    uStrKindPart uiKindPart;
 
     cltStrInfo();
 
@@ -98,8 +65,8 @@ struct cltStrInfo {
     void SetKeyedA(UI16 key, const cltMoney* money);
     void AddKeyedB(UI16 key, const cltMoney* money);
 
-    cltCityHallPart* CityHall() { return reinterpret_cast<cltCityHallPart*>(uiKindPart); }
-    const cltCityHallPart* CityHall() const { return reinterpret_cast<const cltCityHallPart*>(uiKindPart); }
+    cltCityHallPart* CityHall() { return &uiKindPart.clCityHall; }
+    const cltCityHallPart* CityHall() const { return &uiKindPart.clCityHall; }
 };
 static_assert(sizeof(cltStrInfo) == 5664 && std::is_trivially_copyable_v<cltStrInfo>);
 static_assert(offsetof(cltStrInfo, clMoney) == 8 && offsetof(cltStrInfo, siKeyedCount) == 16);

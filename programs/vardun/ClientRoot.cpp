@@ -19,6 +19,10 @@
 #include "handlers/PersonalShopHandlers.h"
 #include "handlers/TradeHandlers.h"
 #include "handlers/VillageHandlers.h"
+#include "handlers/StructureHandlers.h"
+#include "handlers/WarHandlers.h"
+#include "handlers/GuildHandlers.h"
+#include "handlers/MinistryHandlers.h"
 #include "handlers/StockHandlers.h"
 #include "handlers/HouseHandlers.h"
 #include "handlers/HuntHandlers.h"
@@ -77,6 +81,10 @@ void RegisterClientProgram() {
     ClientHandlerFamilies().Register(MakingHandlerRows());
     ClientHandlerFamilies().Register(TradeHandlerRows());
     ClientHandlerFamilies().Register(VillageHandlerRows());
+    ClientHandlerFamilies().Register(StructureHandlerRows());
+    ClientHandlerFamilies().Register(WarHandlerRows());
+    ClientHandlerFamilies().Register(GuildHandlerRows());
+    ClientHandlerFamilies().Register(MinistryHandlerRows());
     ClientHandlerFamilies().Register(StockHandlerRows());
     ClientHandlerFamilies().Register(HouseHandlerRows());
     ClientHandlerFamilies().Register(HuntHandlerRows());

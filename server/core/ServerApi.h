@@ -186,8 +186,9 @@ public:
     UI16 GetClientPort() const;
 
     // ---- both handler tables ----
-    void InitGameMsgTable() { m_tables.InitGameMsgTable(); }
-    void InitDBMsgTable() { m_tables.InitDBMsgTable(); }
+    // False when a type is registered twice with other handlers (logged).
+    bool InitGameMsgTable();
+    bool InitDBMsgTable();
     cltServerHandlerTables& Tables() { return m_tables; }
     // The default handlers: the request's line in Config\ErrorLog.log, and nothing.
     void DoMsgNotDefined(const UI8* msg, SI32 senderId);
@@ -648,8 +649,6 @@ private:
     bool DBRecordFits(const UI8* record, size_t length, const sServerDBRow& row, const char* link);
     // The person id of the sender's character; 0 when the id holds none.
     SI32 PersonIdOf(SI32 senderId) const;
-    // The error log line, when the log writer exists.
-    void LogError(const char* format, ...) NLIB_PRINTF(2, 3);
 
     // held here rather than behind a pointer: every message reads them
     cltServerHandlerTables m_tables{};

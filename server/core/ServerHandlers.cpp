@@ -1,6 +1,8 @@
 #include "server/core/ServerHandlers.h"
 
 #include <array>
+#include <bitset>
+#include <cstdio>
 #include <iterator>
 
 #include "server/core/cltServer.h"
@@ -33,18 +35,37 @@ const sServerDBRow kDefaultDBRow = {0, "DoMsgDBNotDefined", &DefaultDB, 0};
 
 namespace {
 
-// The table's rows, then each slot's handler and least body from its row.
+// The table's rows, then each slot's handler and least body from its row. A type's first row holds:
+// a later row with the same handler changes nothing, one with another handler is refused (false,
+// and the text names the first such type and both rows).
 template <class Row, class Rows, class Slot, SI32 N>
-void Fill(Row (&table)[N], Slot (&slots)[N], const Row& fallback, const std::vector<Rows>& families) {
+bool Fill(Row (&table)[N], Slot (&slots)[N], const Row& fallback, const std::vector<Rows>& families,
+          std::string& refusal) {
     for (Row& row : table) row = fallback;
+    std::bitset<N> stored;
+    bool whole = true;
     for (const Rows& rows : families)
-        for (const Row& row : rows)
-            if (row.uiType < N && row.pHandler) table[row.uiType] = row;
+        for (const Row& row : rows) {
+            if (row.uiType >= N || !row.pHandler) continue;
+            Row& held = table[row.uiType];
+            if (!stored.test(row.uiType)) {
+                stored.set(row.uiType);
+                held = row;
+            } else if (held.pHandler != row.pHandler && whole) {
+                whole = false;
+                char text[256];
+                std::snprintf(text, sizeof text, "type %d is registered twice with other handlers: %s and %s",
+                              static_cast<int>(row.uiType), held.pszName ? held.pszName : "",
+                              row.pszName ? row.pszName : "");
+                refusal = text;
+            }
+        }
     for (SI32 i = 0; i < N; ++i) {
         slots[i] = {};
         slots[i].pHandler = table[i].pHandler;
         slots[i].uiMinBody = table[i].uiMinBody;
     }
+    return whole;
 }
 
 }  // namespace
@@ -64,8 +85,9 @@ void cltServerHandlerTables::OpenOrClose(sServerDBSlot& slot) const {
     slot.uiDirect = slot.pHandler && !m_traced ? slot.uiMinBody : kServerSlotClosed;
 }
 
-void cltServerHandlerTables::InitGameMsgTable() {
-    Fill(m_request, m_requestSlot, kDefaultRequestRow, m_families.request.Get());
+bool cltServerHandlerTables::InitGameMsgTable() {
+    m_refusal.clear();
+    const bool whole = Fill(m_request, m_requestSlot, kDefaultRequestRow, m_families.request.Get(), m_refusal);
     for (sServerRequestSlot& slot : m_requestSlot) {
         slot.uiEnabled = 1;
         OpenOrClose(slot);
@@ -75,11 +97,14 @@ void cltServerHandlerTables::InitGameMsgTable() {
         for (const sServerDBRow& row : rows)
             if (row.uiType < kServerAgentTypeCount && row.pHandler) m_agent[row.uiType] = row;
     m_requestBuilt = true;
+    return whole;
 }
 
-void cltServerHandlerTables::InitDBMsgTable() {
-    Fill(m_db, m_dbSlot, kDefaultDBRow, m_families.db.Get());
+bool cltServerHandlerTables::InitDBMsgTable() {
+    m_refusal.clear();
+    const bool whole = Fill(m_db, m_dbSlot, kDefaultDBRow, m_families.db.Get(), m_refusal);
     for (sServerDBSlot& slot : m_dbSlot) OpenOrClose(slot);
+    return whole;
 }
 
 void cltServerHandlerTables::SetTraced(bool traced) {

@@ -6,6 +6,7 @@
 // each table is filled from them: the default row in every slot, then each family's rows in the
 // order they were registered. Nothing is allocated while filling or dispatching.
 #include <span>
+#include <string>
 #include <vector>
 
 #include "NLib/NDataTypes.h"
@@ -103,9 +104,11 @@ public:
     const sServerHandlerFamilies& Families() const { return m_families; }
     // The default row in every slot, every type enabled, then the registered families' rows; a row
     // whose type lies outside its table is skipped.
-    // The request table fills the local agent's rows too.
-    void InitGameMsgTable();
-    void InitDBMsgTable();
+    // The request table fills the local agent's rows too. A type whose rows name two handlers keeps
+    // its first row and is refused: false, and Refusal() tells which.
+    bool InitGameMsgTable();
+    bool InitDBMsgTable();
+    const std::string& Refusal() const { return m_refusal; }
     bool IsRequestTableBuilt() const { return m_requestBuilt; }
     // While set, every slot is closed: each message takes the slow path, which posts its trace.
     void SetTraced(bool traced);
@@ -135,5 +138,6 @@ private:
     sServerDBRow m_agent[kServerAgentTypeCount] = {};
     sServerHandlerFamilies m_families;
     bool m_traced = false;
+    std::string m_refusal;
     bool m_requestBuilt = false;
 };

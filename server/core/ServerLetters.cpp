@@ -12,6 +12,7 @@
 #include "common/protocol/Msg0100Notice.h"
 #include "common/systems/cltRankManager.h"
 #include "server/core/cltServer.h"
+#include "server/core/ServerLog.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ SI32 cltServer::SendLetterMsg(SI32 personId, const void* letter, size_t size) {
     if (size > kLetterWireSize) {
         SI16 kind = 0;
         std::memcpy(&kind, letter, sizeof kind);
-        ReportError("cltLetterUnit", "Exceed: size:%d type:%d", static_cast<int>(size), static_cast<int>(kind));
+        ServerReport(this, "cltLetterUnit", "Exceed: size:%d type:%d", static_cast<int>(size), static_cast<int>(kind));
         return 0;
     }
     cltCharManager* cm = MainManager<cltCharManager>(this);

@@ -7,25 +7,15 @@
 #include "NLib/NLog.h"
 #include "common/protocol/DbMsg5000Startup.h"
 #include "platform/Socket.h"
+#include "server/core/ServerLog.h"
 #include "server/core/ServerSettings.h"
 #include "server/core/cltServer.h"
 
 namespace {
 
-void LogError(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void LogError(const char* format, ...) {
-    cltLog* log = MainManager<cltLog>();
-    if (!log) return;
-    va_list args;
-    va_start(args, format);
-    log->WriteV("Config\\ErrorLog.log", format, args);
-    va_end(args);
-}
-
 void LogFullBuffer(SI32 type, SI32 session) {
-    if (cltLog* log = MainManager<cltLog>())
-        log->Write("Config\\ErrorLog.log", "!!!!!! ---- Write Buffer is Full ---- !!!!!! Msg:%d Session:%d",
-                   static_cast<int>(type), static_cast<int>(session));
+    ServerLogError(nullptr, "!!!!!! ---- Write Buffer is Full ---- !!!!!! Msg:%d Session:%d", static_cast<int>(type),
+                   static_cast<int>(session));
 }
 
 }  // namespace
@@ -124,8 +114,8 @@ bool cltDBManagerLink::SendMsgOn(SI32 session, const void* msg, bool closing) {
         // the oldest are let go (they were taken by the ring; only a drop would need them)
         while (box.sentBytes > m_bound && box.sent.size() > box.covered) {
             if (!box.bForgetting)
-                LogError("DBOutbox: session %d keeps more than %u bytes unanswered; the oldest are no longer kept",
-                         static_cast<int>(session), static_cast<unsigned>(m_bound));
+                ServerLogError(nullptr, "DBOutbox: session %d keeps more than %u bytes unanswered; the oldest are no longer kept",
+                               static_cast<int>(session), static_cast<unsigned>(m_bound));
             box.bForgetting = true;
             box.sentBytes -= box.sent.front().size();
             box.sent.pop_front();
@@ -137,16 +127,16 @@ bool cltDBManagerLink::SendMsgOn(SI32 session, const void* msg, bool closing) {
     if (box.waitingBytes + size > limit) {
         ++m_refused;
         if (!box.bRefusing)
-            LogError("DBOutbox: session %d is full (%u bytes waiting): Msg:%d refused", static_cast<int>(session),
-                     static_cast<unsigned>(box.waitingBytes), static_cast<int>(GetPacketType(bytes)));
+            ServerLogError(nullptr, "DBOutbox: session %d is full (%u bytes waiting): Msg:%d refused", static_cast<int>(session),
+                           static_cast<unsigned>(box.waitingBytes), static_cast<int>(GetPacketType(bytes)));
         box.bRefusing = true;
         return false;
     }
     if (!box.bHolding) {
         if (IsConnected(session)) LogFullBuffer(GetPacketType(bytes), m_first + session);
         else
-            LogError("DBOutbox: session %d is not connected: Msg:%d and what follows wait", static_cast<int>(session),
-                     static_cast<int>(GetPacketType(bytes)));
+            ServerLogError(nullptr, "DBOutbox: session %d is not connected: Msg:%d and what follows wait", static_cast<int>(session),
+                           static_cast<int>(GetPacketType(bytes)));
     }
     box.bHolding = true;
     ++m_taken;
@@ -164,7 +154,7 @@ void cltDBManagerLink::Flush(SI32 i) {
         box.waiting.pop_front();
     }
     if (box.waiting.empty() && (box.bHolding || box.bRefusing)) {
-        LogError("DBOutbox: session %d sends again", static_cast<int>(i));
+        ServerLogError(nullptr, "DBOutbox: session %d sends again", static_cast<int>(i));
         box.bHolding = box.bRefusing = false;
     }
 }

@@ -12,6 +12,7 @@
 #include "common/protocol/SentBodies.h"
 #include "server/core/ServerSectorGrid.h"
 #include "server/core/cltServer.h"
+#include "server/core/ServerLog.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void SendMakeRecords(cltCharServer& person, NSectorCell* const* cells, SI32 coun
         near->ForEachUser([&](NSectorUser* user) {
             auto* other = dynamic_cast<cltCharServer*>(user);
             if (!other) {
-                if (cltLog* log = pclClient ? MainManager<cltLog>() : nullptr) log->Write("Config\\ErrorLog.log", "SendNewOthersInfoToPerson()");
+                ServerLogError(nullptr, "SendNewOthersInfoToPerson()");
                 return;
             }
             sCharMakeInfo info;

@@ -1,4 +1,5 @@
 #include "server/core/cltNewSelectBoxMgr.h"
+#include "server/core/ServerLog.h"
 
 #include <cstdio>
 
@@ -16,7 +17,7 @@ bool cltNewSelectBoxMgr::Load() {
     // the edition of area 255 keeps its tables in the scrambled container
     const bool container = pclClient && pclClient->IsWhereServiceArea(255);
     if (!fileName[0] || !(container ? table.LoadNCRFile(fileName) : table.LoadFile(fileName))) {
-        ReportError("cltNewSelectBoxMgr::Load()", "LoadError:[%s]", fileName);
+        ServerReport(nullptr, "cltNewSelectBoxMgr::Load()", "LoadError:[%s]", fileName);
         return false;
     }
     SI32 list = 0, unique = 0, count = 0, weight = 0, days = 0, value = 0;

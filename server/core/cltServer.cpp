@@ -49,12 +49,12 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "server/core/ServerLinks.h"
+#include "server/core/ServerLog.h"
 #include "server/core/cltNewSelectBoxMgr.h"
 #include "server/core/ServerSectorGrid.h"
 
 namespace {
 
-constexpr const char* kErrorLog = "Config\\ErrorLog.log";
 // Trace records of the shared message ring: a database response, a log-database message, a client
 // request.
 constexpr SI32 kTraceDB = 100;
@@ -76,7 +76,7 @@ class cltServerFrame : public NServerFrame {
 public:
     cltServerFrame(cltServer& server, const std::string& frameLog) : m_server(server) {
         if (!frameLog.empty() && !(m_log = std::fopen(frameLog.c_str(), "w")))
-            ReportError("cltServerFrame", "the frame log %s cannot be written", frameLog.c_str());
+            ServerReport(&server, "cltServerFrame", "the frame log %s cannot be written", frameLog.c_str());
     }
     ~cltServerFrame() override {
         Stop();
@@ -166,11 +166,23 @@ bool cltServer::Create() {
     cltMapManager::SetAreaSectionFactory(
         [](NAreaGrid* owner, SI32) { return std::unique_ptr<NSectorGrid>(new cltServerSectorGrid(owner)); });
     cltCommonLogic::Create();
-    InitDBMsgTable();
-    InitGameMsgTable();
+    const bool db = InitDBMsgTable();
+    const bool requests = InitGameMsgTable();
     const bool made = CreateCommonManagers(this, nullptr);
     CreateServerManagers();
-    return made;
+    return made && db && requests;
+}
+
+bool cltServer::InitGameMsgTable() {
+    if (m_tables.InitGameMsgTable()) return true;
+    ServerLogError(this, "InitGameMsgTable: %s", m_tables.Refusal().c_str());
+    return false;
+}
+
+bool cltServer::InitDBMsgTable() {
+    if (m_tables.InitDBMsgTable()) return true;
+    ServerLogError(this, "InitDBMsgTable: %s", m_tables.Refusal().c_str());
+    return false;
 }
 
 void cltServer::CreateServerManagers() {
@@ -191,7 +203,7 @@ void cltServer::InitNetwork() {
     NListener& listener = m_core->m_frame->GetListener();
     if (!m_core->m_frame->GetIocp().Start(GetUserPool(), m_core->m_settings.siWorkers) ||
         !listener.Start(GetUserPool(), m_core->m_settings.uiClientPort) || !listener.SetBindAddress(m_core->m_settings.szBindAddress.c_str())) {
-        ReportError("void cltServer::InitNetwork()", "listener:%d", static_cast<int>(m_core->m_settings.uiClientPort));
+        ServerReport(this, "void cltServer::InitNetwork()", "listener:%d", static_cast<int>(m_core->m_settings.uiClientPort));
         return;
     }
     listener.Open();
@@ -245,7 +257,7 @@ void cltServer::StopSavingEveryone() {
         if (CurrentClock - start >= m_core->m_settings.uiStopWaitMs) break;
         platform::SleepMs(5);
     }
-    LogError("Stop: the links had not sent everything after %u ms", static_cast<unsigned>(m_core->m_settings.uiStopWaitMs));
+    ServerLogError(this, "Stop: the links had not sent everything after %u ms", static_cast<unsigned>(m_core->m_settings.uiStopWaitMs));
 }
 
 // ---- the logic frame ----
@@ -307,8 +319,8 @@ bool cltServer::ClientMsgOperation(UI8* msg, SI32 id, NPacketCoder& coder) {
     const UI8* plain = decoded ? RestoreMsg(msg, m_core->m_restore) : nullptr;
     if (!plain) {
         // the person, the connection's id and the size the message came with
-        LogError(decoded ? "Invalid Decompress[personid:%d][%d][%d]" : "Invalid Secret Decode[personid:%d][%d][%d]",
-                 static_cast<int>(PersonIdOf(id)), static_cast<int>(id), static_cast<int>(wireSize));
+        ServerLogError(this, decoded ? "Invalid Decompress[personid:%d][%d][%d]" : "Invalid Secret Decode[personid:%d][%d][%d]",
+                       static_cast<int>(PersonIdOf(id)), static_cast<int>(id), static_cast<int>(wireSize));
         return false;
     }
     InBufferMessageOperation(plain, id);
@@ -439,7 +451,7 @@ bool cltServer::TakeErrorLine(SI32 senderId) {
 SI32 cltServer::RefuseRequest(RequestFault fault, UI32 type, UI32 size, const cltCharCommon* sender) {
     if (fault == RequestFault::Unbuilt) {
         if (!m_core->m_unbuiltReported)
-            ReportError("SI32 cltServer::InBufferMessageOperation()", "the request table was not built: Cmd:%d refused",
+            ServerReport(this, "SI32 cltServer::InBufferMessageOperation()", "the request table was not built: Cmd:%d refused",
                         static_cast<int>(type));
         m_core->m_unbuiltReported = true;
         return 0;
@@ -452,13 +464,13 @@ SI32 cltServer::RefuseRequest(RequestFault fault, UI32 type, UI32 size, const cl
     const int person = sender->GetPersonID();
     switch (fault) {
     case RequestFault::Type:
-        LogError("NotProperMsgFromClient1 Cmd:%d PersonID:%d", static_cast<int>(type), person);
+        ServerLogError(this, "NotProperMsgFromClient1 Cmd:%d PersonID:%d", static_cast<int>(type), person);
         return 0;
     case RequestFault::Size:
-        LogError("NotProperMsgFromClient2 Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size), person);
+        ServerLogError(this, "NotProperMsgFromClient2 Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size), person);
         return 0;
     case RequestFault::Short:
-        LogError("ShortMsgFromClient Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size), person);
+        ServerLogError(this, "ShortMsgFromClient Cmd:%d Size:%d PersonID:%d", static_cast<int>(type), static_cast<int>(size), person);
         return 1;
     case RequestFault::Unbuilt:
         break;
@@ -472,7 +484,7 @@ void cltServer::DoMsgNotDefined(const UI8* msg, SI32 senderId) {
     char line[256];
     std::snprintf(line, sizeof line, "NotDefinedMsg:%d, size:%d user:%d", static_cast<int>(GetPacketType(msg)),
                   static_cast<int>(GetPacketSize(msg)), static_cast<int>(personId));
-    LogError("%s", line);
+    ServerLogError(this, "%s", line);
 }
 
 // ---- the database tables ----
@@ -485,8 +497,8 @@ void cltServer::SlowDBRecord(const UI8* record, UI32 type, UI32 body) {
     const sServerDBSlot& slot = m_tables.DBSlot(type);
     if (!slot.pHandler) return;  // the table is not built
     if (body < slot.uiMinBody) {
-        LogError("DBMsgOperation: Msg:%d Size:%d below %d", static_cast<int>(type), static_cast<int>(body + kPacketHeaderSize),
-                 static_cast<int>(slot.uiMinBody + kPacketHeaderSize));
+        ServerLogError(this, "DBMsgOperation: Msg:%d Size:%d below %d", static_cast<int>(type), static_cast<int>(body + kPacketHeaderSize),
+                       static_cast<int>(slot.uiMinBody + kPacketHeaderSize));
         return;
     }
     slot.pHandler(this, record);
@@ -494,18 +506,18 @@ void cltServer::SlowDBRecord(const UI8* record, UI32 type, UI32 body) {
 
 void cltServer::DropDBRecord(const UI8* record, size_t length) {
     if (!record || length < 8) {
-        LogError("DBMsgOperation: a record of %d bytes dropped", static_cast<int>(record ? length : 0));
+        ServerLogError(this, "DBMsgOperation: a record of %d bytes dropped", static_cast<int>(record ? length : 0));
         return;
     }
-    LogError("DBMsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(GetPacketType(record)),
-             static_cast<int>(GetPacketSize(record)), static_cast<int>(length));
+    ServerLogError(this, "DBMsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(GetPacketType(record)),
+                   static_cast<int>(GetPacketSize(record)), static_cast<int>(length));
 }
 
 bool cltServer::DBRecordFits(const UI8* record, size_t length, const sServerDBRow& row, const char* link) {
     const UI16 size = GetPacketSize(record);
     if (size >= 8 && length >= size && size - kPacketHeaderSize >= row.uiMinBody) return true;
-    LogError("%s: Msg:%d Size:%d in %d bytes dropped", link, static_cast<int>(GetPacketType(record)), static_cast<int>(size),
-             static_cast<int>(length));
+    ServerLogError(this, "%s: Msg:%d Size:%d in %d bytes dropped", link, static_cast<int>(GetPacketType(record)), static_cast<int>(size),
+                   static_cast<int>(length));
     return false;
 }
 
@@ -524,7 +536,7 @@ void cltServer::LogDBMsgOperation(const UI8* record, size_t length) {
         if (DBRecordFits(record, length, row, "LogDBMsgOperation")) row.pHandler(this, record);
         return;
     }
-    LogError("LogDBErr:Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(GetPacketSize(record)));
+    ServerLogError(this, "LogDBErr:Msg:%d Size:%d", static_cast<int>(type), static_cast<int>(GetPacketSize(record)));
 }
 
 // ---- the local agent ----
@@ -535,8 +547,8 @@ void cltServer::AgentMsgOperation(const UI8* msg, size_t length) {
     const UI16 size = GetPacketSize(msg);
     const sServerDBRow* row = m_tables.Agent(type);
     if (!row || size < kPacketHeaderSize || length < size || size - kPacketHeaderSize < row->uiMinBody) {
-        LogError("LocalAgentMsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(type),
-                 static_cast<int>(size), static_cast<int>(length));
+        ServerLogError(this, "LocalAgentMsgOperation: Msg:%d Size:%d in %d bytes dropped", static_cast<int>(type),
+                       static_cast<int>(size), static_cast<int>(length));
         return;
     }
     row->pHandler(this, msg);
@@ -574,7 +586,7 @@ bool cltServer::HoldTradeMsg(const void* msg) {
     const size_t size = GetPacketSize(b);
     if (m_core->m_heldTradeBytes + size > kHeldTradeBytes) {
         if (!m_core->m_heldTradeRefusing)
-            LogError("TradeOutbox: %u bytes held for the trade server: Msg:%d refused", static_cast<unsigned>(m_core->m_heldTradeBytes),
+            ServerLogError(this, "TradeOutbox: %u bytes held for the trade server: Msg:%d refused", static_cast<unsigned>(m_core->m_heldTradeBytes),
                      static_cast<int>(GetPacketType(b)));
         m_core->m_heldTradeRefusing = true;
         return false;
@@ -656,12 +668,12 @@ SI32 cltServer::DoGMCommand(SI32 senderId, const char* text) {
 bool cltServer::SendDBMsg(SI32 sessionIndex, const void* packet, size_t size) {
     if (!packet) return false;
     if (size >= MAX_DBMSG_SIZE) {
-        ReportError("bool cltServer::SendDBMsg(sPacketHeader *pPacket)", "Overflow:%d", static_cast<int>(size));
+        ServerReport(this, "bool cltServer::SendDBMsg(sPacketHeader *pPacket)", "Overflow:%d", static_cast<int>(size));
         return false;
     }
     if (size < kPacketHeaderSize || GetPacketSize(packet) != size) {
-        LogError("SendDBMsg: Msg:%d Size:%d for %d bytes", static_cast<int>(size >= kPacketHeaderSize ? GetPacketType(packet) : 0),
-                 static_cast<int>(size >= kPacketHeaderSize ? GetPacketSize(packet) : 0), static_cast<int>(size));
+        ServerLogError(this, "SendDBMsg: Msg:%d Size:%d for %d bytes", static_cast<int>(size >= kPacketHeaderSize ? GetPacketType(packet) : 0),
+                       static_cast<int>(size >= kPacketHeaderSize ? GetPacketSize(packet) : 0), static_cast<int>(size));
         return false;
     }
     if (!m_core->m_links) return false;
@@ -688,7 +700,7 @@ void cltServer::CloseForFullOutbox(const void* packet) {
     const cltCharCommon* c = cm->GetValidChar(charId);
     NSession* s = pool->GetSession(charId - 1);
     if (!c || c->GetPersonID() <= 0 || !s || s->GetState() != SESSION_STATE_ESTABLISHED) return;
-    LogError("DBOutbox: the outbox is full: person %d's link is closed", static_cast<int>(c->GetPersonID()));
+    ServerLogError(this, "DBOutbox: the outbox is full: person %d's link is closed", static_cast<int>(c->GetPersonID()));
     s->Disconnect();
 }
 
@@ -835,11 +847,3 @@ bool cltServer::SetVillageKindChar(SI32, SI32, SI32) {
     return true;
 }
 
-void cltServer::LogError(const char* format, ...) {
-    cltLog* log = MainManager<cltLog>(this);
-    if (!log) return;
-    va_list args;
-    va_start(args, format);
-    log->WriteV(kErrorLog, format, args);
-    va_end(args);
-}

@@ -9,6 +9,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltBankManager.h"
 #include "server/core/ServerApi.h"
+#include "server/core/ServerLog.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/VillageDBShared.h"
 
@@ -93,7 +94,7 @@ void DoMsg_DBMSG_RESPONSE_CHANGEBANKACCOUNT(cltServer* server, const UI8* record
     cltCharServer* c = DBCharOfId(server, r.usCharID);
     if (!c || r.siResult == 0) return;
     if (r.siResult < -4 || r.siResult > 1) {
-        ReportError("1fd9jfd", "fld9j:%d", static_cast<int>(r.siResult));
+        ServerReport(server, "1fd9jfd", "fld9j:%d", static_cast<int>(r.siResult));
         return;
     }
     if (r.siResult == 1) GameLog(server);
@@ -120,7 +121,7 @@ void DoMsg_DBMSG_RESPONSE_SETBANKRATE(cltServer* server, const UI8* record) {
         bank->Bank()->clFee.Copy(&rates);
     }
     if (r.siResult != 1) {
-        ReportError("vc984j", "fdd:%d", static_cast<int>(r.siResult));
+        ServerReport(server, "vc984j", "fdd:%d", static_cast<int>(r.siResult));
         return;
     }
     Answer(server, r.usCharID, r.siResult);

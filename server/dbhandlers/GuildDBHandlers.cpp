@@ -24,6 +24,7 @@
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltGuildWarReserve.h"
 #include "server/core/ServerApi.h"
+#include "server/core/ServerLog.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/GuildDBShared.h"
 
@@ -212,9 +213,8 @@ void DoMsg_DBMSG_RESPONSE_GUILD_PAYREGISTERFEE(cltServer* server, const UI8* rec
     const SI32 feeCase = RegisterFeeCase(r.uiFeeCase, r.uiAgreement != 0, r.uiPayment != 0);
     if (feeCase == 0) {
         // an unknown case must not clear the members' guild information
-        if (cltLog* log = MainManager<cltLog>(server))
-            log->Write("Config\\ErrorLog.log", "Guild PayRegisterFee: unknown fee case %d guild %d",
-                       static_cast<int>(r.uiFeeCase), static_cast<int>(r.siGuildUnique));
+        ServerLogError(server, "Guild PayRegisterFee: unknown fee case %d guild %d", static_cast<int>(r.uiFeeCase),
+                       static_cast<int>(r.siGuildUnique));
         return;
     }
     const cltGuild guild = GuildOfBytes(r.uiGuild);
@@ -344,9 +344,9 @@ void DoMsg_DBMSG_RESPONSE_GUILD_SETSTRFEERATE(cltServer* server, const UI8* reco
     if (r.clHead.siResult != 1 || !unit) return;
     // the guild structure's part starts with its fee rule
     cltFee fee;
-    std::memcpy(static_cast<void*>(&fee), unit->uiKindPart, sizeof fee);
+    std::memcpy(static_cast<void*>(&fee), unit->uiKindPart.uiBytes, sizeof fee);
     fee.SetFeeRate(r.siRate);
-    std::memcpy(unit->uiKindPart, &fee, sizeof fee);
+    std::memcpy(unit->uiKindPart.uiBytes, &fee, sizeof fee);
     if (cltCharServer* c = Asker(server, r.clHead)) {
         const SI32 body[3] = {r.clHead.siResult, r.siVillage, r.siRate};
         SendAnswer<GAMEMSG_RESPONSE_GUILD_SETTING>(*c, body);

@@ -11,6 +11,7 @@
 #include "common/systems/cltHouseManager.h"
 #include "common/systems/cltRentalManagers.h"
 #include "server/core/ServerApi.h"
+#include "server/core/ServerLog.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/RentalDBShared.h"
 #include "server/dbhandlers/StructureDBShared.h"
@@ -163,7 +164,7 @@ void DoMsg_DBMSG_RESPONSE_HOUSE_DIRECTRENT(cltServer* server, const UI8* record)
     const auto r = ReadDBRecord<sDBResponse_HouseDirectRent>(record);
     if (r.clHead.siResult != 1) return;
     if (r.siConfirmation != 1) {
-        ReportError("fdsfijfd", "fdfef:%d", static_cast<int>(r.siConfirmation));
+        ServerReport(server, "fdsfijfd", "fdfef:%d", static_cast<int>(r.siConfirmation));
         return;
     }
     auto* unit = IsVillageIndex(r.siVillage)

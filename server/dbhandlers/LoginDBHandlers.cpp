@@ -47,6 +47,7 @@
 #include "server/dbhandlers/EventStructureDBHandlers.h"
 #include "common/systems/cltServerRewardTables.h"
 #include "server/core/ServerApi.h"
+#include "server/core/ServerLog.h"
 #include "server/dbhandlers/DBFrame.h"
 
 namespace {
@@ -450,8 +451,8 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     const SI32 kind = r.clBI.GetKind();
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(server);
     if (kind > kMaxPersonKind || !kinds || !kinds->GetKindInfo(kind)) {
-        ReportError("Fds39fj", "idnum:%d index:%d personid:%d kind:%d", static_cast<int>(r.clBI.siIDNum),
-                    static_cast<int>(r.clBI.GetIndex()), static_cast<int>(personId), kind);
+        ServerReport(server, "Fds39fj", "idnum:%d index:%d personid:%d kind:%d", static_cast<int>(r.clBI.siIDNum),
+                     static_cast<int>(r.clBI.GetIndex()), static_cast<int>(personId), kind);
         return;
     }
     // 3.
@@ -505,8 +506,7 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
             StartPosOf(maps, 1, pos.siX, pos.siY);
         }
     } else {
-        if (cltLog* log = MainManager<cltLog>(server))
-            log->Write("Config\\ErrorLog.log", "No Land Area:%d id:%d", static_cast<int>(pos.siMap), static_cast<int>(id));
+        ServerLogError(server, "No Land Area:%d id:%d", static_cast<int>(pos.siMap), static_cast<int>(id));
         pos = {0, 0, 0, pos.bHeld};
     }
     person->clBI.SetMapIndex(static_cast<SI16>(pos.siMap));
@@ -530,12 +530,11 @@ void DoMsg_DBMSG_RESPONSE_PERSONTOTALINFOGETBYIDNUM(cltServer* server, const UI8
     CountWeaponLogin(server, *c, p, level);
     // 14.
     server->RemoveHashes(nullptr, personId);
-    cltLog* log = MainManager<cltLog>(server);
-    if (!server->AddNameHash(c->GetName(), id) && log)
-        log->Write("Config\\ErrorLog.log", "pclHashTable->Insert name:%s id:%d", c->GetName(), static_cast<int>(id));
-    if (!server->AddPersonHash(personId, id) && log)
-        log->Write("Config\\ErrorLog.log", "pclPersonHashTable->Insert personid:%d id:%d", static_cast<int>(personId),
-                   static_cast<int>(id));
+    if (!server->AddNameHash(c->GetName(), id))
+        ServerLogError(server, "pclHashTable->Insert name:%s id:%d", c->GetName(), static_cast<int>(id));
+    if (!server->AddPersonHash(personId, id))
+        ServerLogError(server, "pclPersonHashTable->Insert personid:%d id:%d", static_cast<int>(personId),
+                       static_cast<int>(id));
     SendAnswer<GAMEMSG_RESPONSE_VILLAGEMARKS>(*c, villages);
     // 15.
     CheckItemPeriods(server, *c, id, personId);

@@ -17,6 +17,7 @@
 #include "common/systems/cltStrInfo.h"
 #include "common/systems/cltTradeOrder.h"
 #include "server/core/ServerApi.h"
+#include "server/core/ServerLog.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/StockDBHandlers.h"
@@ -88,7 +89,7 @@ void DoMsg_DBMSG_RESPONSE_ORDERMARKET(cltServer* server, const UI8* record) {
     const cltTradeOrder order = OrderOf(r.uiOrder);
     if (order.siKind != TRADEORDER_KIND_ITEM || r.siResult == 0) return;
     if (r.siResult != 1) {
-        ReportError("DoMsg_DBMSG_RESPONSE_ORDERMARKET()", "result:%d", static_cast<int>(r.siResult));
+        ServerReport(server, "DoMsg_DBMSG_RESPONSE_ORDERMARKET()", "result:%d", static_cast<int>(r.siResult));
         return;
     }
     if (cltMarketManager* market = Market(server)) StoreOrder(*market, r.siOrderMode, order);
@@ -128,7 +129,7 @@ void LearnPrice(cltServer* server, SI32 unique, SI64 price, SI32 count) {
 bool SettlePurchase(cltServer* server, const sDBResponse_TradeMarket& r) {
     const cltTradeOrder order = OrderOf(r.uiOrder);
     if (!IsBookSlot(order.siIndex)) {
-        if (cltLog* log = MainManager<cltLog>(server)) log->Write("Config\\ErrorLog.log", "fd3fdff index:%d", order.siIndex);
+        ServerLogError(server, "fd3fdff index:%d", order.siIndex);
         return false;
     }
     if (cltMarketManager* market = Market(server)) StoreChangedOrder(*market, order);
@@ -176,14 +177,14 @@ void DoMsg_DBMSG_RESPONSE_TRADEMARKET(cltServer* server, const UI8* record) {
     } else if (r.siResult == -6) {
         const cltTradeOrder order = OrderOf(r.uiOrder);
         if (!IsBookSlot(order.siIndex)) {
-            if (cltLog* log = MainManager<cltLog>(server)) log->Write("Config\\ErrorLog.log", "fd3fdee index:%d", order.siIndex);
+            ServerLogError(server, "fd3fdee index:%d", order.siIndex);
             return;
         }
         cltMarketManager* market = Market(server);
         if (cltTradeOrder* slot = market && market->GetOrderBook() ? market->GetOrderBook()->GetOrder(ORDERMODE_SELL, order.siIndex) : nullptr)
             slot->uiFlag = 1;
     } else if (r.siResult < -6 || r.siResult > -1) {
-        ReportError("DoMsg_DBMSG_RESPONSE_TRADEMARKET()", "result:%d", static_cast<int>(r.siResult));
+        ServerReport(server, "DoMsg_DBMSG_RESPONSE_TRADEMARKET()", "result:%d", static_cast<int>(r.siResult));
         return;
     }
     if (r.clHead.usCharID != 0) return;
@@ -209,7 +210,7 @@ void DoMsg_DBMSG_RESPONSE_GETITEMFROMMARKET(cltServer* server, const UI8* record
     const auto r = ReadDBRecord<sDBResponse_GetItemFromMarket>(record);
     if (r.siResult == 0) return;
     if (r.siResult != 1) {
-        ReportError("DoMsg_DBMSG_RESPONSE_GETITEMFROMMARKET()", "result:%d", static_cast<int>(r.siResult));
+        ServerReport(server, "DoMsg_DBMSG_RESPONSE_GETITEMFROMMARKET()", "result:%d", static_cast<int>(r.siResult));
         return;
     }
     const cltTradeOrder order = OrderOf(r.uiOrder);
@@ -270,7 +271,7 @@ void DoMsg_DBMSG_RESPONSE_SETMARKETFEE(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SetMarketFee>(record);
     if (r.siResult == 0) return;
     if (r.siResult != 1) {
-        ReportError("vc984j", "fdd:%d", static_cast<int>(r.siResult));
+        ServerReport(server, "vc984j", "fdd:%d", static_cast<int>(r.siResult));
         return;
     }
     if (cltStrInfo* unit = server->GetStrInfo(r.siVillageUnique, RANKTYPE_MARKET)) SetUnitFee(*unit, r.clFee);

@@ -16,6 +16,7 @@
 #include "common/systems/cltStrInfo.h"
 #include "common/systems/cltTradeOrder.h"
 #include "server/core/ServerApi.h"
+#include "server/core/ServerLog.h"
 #include "server/dbhandlers/DBFrame.h"
 
 static_assert(sizeof(cltTradeOrder) == kTradeOrderWireSize);
@@ -120,7 +121,7 @@ void DoMsg_DBMSG_RESPONSE_TRADESTOCK(cltServer* server, const UI8* record) {
     const bool refused = r.siResult >= -6 && r.siResult <= -1;
     if (r.siResult == 0) return;
     if (r.siResult != 1 && !refused) {
-        ReportError("fd9jfd", "11fld9j:%d", static_cast<int>(r.siResult));
+        ServerReport(server, "fd9jfd", "11fld9j:%d", static_cast<int>(r.siResult));
         return;
     }
     const SI32 mode = r.siOrderMode;
@@ -222,7 +223,7 @@ void DoMsg_DBMSG_RESPONSE_MANYSTOCKPRICE(cltServer* server, const UI8* record) {
 void DoMsg_DBMSG_RESPONSE_SETSTOCKFEE(cltServer* server, const UI8* record) {
     const auto r = ReadDBRecord<sDBResponse_SetStockFee>(record);
     if (r.siResult == 0) return;
-    if (r.siResult != 1) ReportError("vc984j", "fdd:%d", static_cast<int>(r.siResult));
+    if (r.siResult != 1) ServerReport(server, "vc984j", "fdd:%d", static_cast<int>(r.siResult));
     cltStrInfo* unit = server->GetStrInfo(r.siVillageUnique, RANKTYPE_STOCK);
     if (!unit) return;
     SetUnitFee(*unit, r.clFee);

@@ -19,6 +19,7 @@
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltStrManager.h"
 #include "server/core/ServerApi.h"
+#include "server/core/ServerLog.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"
 #include "server/dbhandlers/StructureDBShared.h"
@@ -83,7 +84,7 @@ void DoMsg_DBMSG_RESPONSE_SETSTRINFO(cltServer* server, const UI8* record) {
     const cltStrInfo info = ReadStrInfo(r);
     cltStrManager* manager = server->GetStrManager(info.siStrType);
     if (!manager) {
-        ReportError("fdsv8dfjfd", kUnknownRankText, static_cast<int>(info.siStrType));
+        ServerReport(server, "fdsv8dfjfd", kUnknownRankText, static_cast<int>(info.siStrType));
         return;
     }
     manager->SetUnitStrInfo(r.siVillage, &info);
@@ -117,7 +118,7 @@ void DoMsg_DBMSG_RESPONSE_GETSTRINFO(cltServer* server, const UI8* record) {
     const cltStrInfo info = ReadStrInfo(r);
     cltStrManager* manager = server->GetStrManager(info.siStrType);
     if (!manager) {
-        ReportError("fdjfd1", kUnknownRankText, static_cast<int>(info.siStrType));
+        ServerReport(server, "fdjfd1", kUnknownRankText, static_cast<int>(info.siStrType));
         return;
     }
     manager->SetUnitStrInfo(r.siVillage, &info);
@@ -146,7 +147,7 @@ void DoMsg_DBMSG_RESPONSE_SETTAX(cltServer* server, const UI8* record) {
     if (cltStrManager* manager = server->GetStrManager(r.siRankType))
         manager->SetUnitKeyedA(r.siVillage, static_cast<UI16>(r.siYear), &r.clTax);
     else
-        ReportError("fdjfd2", kUnknownRankText, static_cast<int>(r.siRankType));
+        ServerReport(server, "fdjfd2", kUnknownRankText, static_cast<int>(r.siRankType));
     GiveServerResponse(server, r.usCharID);
 }
 
@@ -165,7 +166,7 @@ void DoMsg_DBMSG_RESPONSE_PAYTAX(cltServer* server, const UI8* record) {
                           r.clCityHallMoney.itMoney);
         cltStrManager* manager = server->GetStrManager(r.siRankType);
         if (!manager) {
-            ReportError("fdjfd3", kUnknownRankText, static_cast<int>(r.siRankType));
+            ServerReport(server, "fdjfd3", kUnknownRankText, static_cast<int>(r.siRankType));
         } else {
             manager->AddUnitKeyedB(r.siVillage, r.uiYear, &r.clPaid);
             cltCityHallManager* halls = MainManager<cltCityHallManager>(server);

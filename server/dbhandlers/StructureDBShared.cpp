@@ -22,14 +22,14 @@ cltStrUnit* CityHallUnit(cltServer* server, SI32 village) { return server->Retur
 cltFee UnitFee(const cltStrInfo& unit) {
     static_assert(sizeof(cltFee) <= sizeof unit.uiKindPart);
     cltFee fee;
-    std::memcpy(&fee, unit.uiKindPart, sizeof fee);
+    std::memcpy(&fee, unit.uiKindPart.uiBytes, sizeof fee);
     return fee;
 }
 
 void SetUnitFee(cltStrInfo& unit, const cltFee& fee) {
     cltFee copy;
     copy.Copy(&fee);
-    std::memcpy(unit.uiKindPart, &copy, sizeof copy);
+    std::memcpy(unit.uiKindPart.uiBytes, &copy, sizeof copy);
 }
 
 void AddInOutMoney(cltServer* server, SI32 village, cltStrUnit* unit, SI32 counterpart, SI32 reason, SI64 amount,

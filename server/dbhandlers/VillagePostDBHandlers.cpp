@@ -10,6 +10,7 @@
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRankManager.h"
 #include "server/core/ServerApi.h"
+#include "server/core/ServerLog.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/VillageDBShared.h"
 
@@ -45,7 +46,7 @@ void DoMsg_DBMSG_RESPONSE_APPLYCANDIDATE(cltServer* server, const UI8* record) {
         case 0:
         case -1:
         case -2: break;
-        default: ReportError("fd9jsff", "Fd099:%d", static_cast<int>(r.siResult)); return;
+        default: ServerReport(server, "fd9jsff", "Fd099:%d", static_cast<int>(r.siResult)); return;
     }
     AnswerIfValid(server, r.usCharID, r.siResult);
 }
@@ -56,7 +57,7 @@ void DoMsg_DBMSG_RESPONSE_CANCELCANDIDATE(cltServer* server, const UI8* record) 
     switch (r.siResult) {
         case 0: break;
         case 1: StoreCandidate(server, r.clRank, r.clCandidate, r.uiSlot); break;
-        default: ReportError("fd9jsff", "Fd099:%d", static_cast<int>(r.siResult)); return;
+        default: ServerReport(server, "fd9jsff", "Fd099:%d", static_cast<int>(r.siResult)); return;
     }
     AnswerIfValid(server, r.usCharID, r.siResult);
 }
@@ -96,7 +97,7 @@ void DoMsg_DBMSG_RESPONSE_BERANK(cltServer* server, const UI8* record) {
         return;
     }
     if (r.siResult != 1) {
-        ReportError("fd9jsff", "F11d099:%d", static_cast<int>(r.siResult));
+        ServerReport(server, "fd9jsff", "F11d099:%d", static_cast<int>(r.siResult));
         return;
     }
     const sBytePair& rank = r.clRankInfo.clRank;
@@ -119,7 +120,7 @@ void DoMsg_DBMSG_RESPONSE_DELETECANDIDATES(cltServer* server, const UI8* record)
     const auto r = ReadDBRecord<sDBResponse_DeleteCandidates>(record);
     if (r.siResult == 0) return;
     if (r.siResult != 1) {
-        ReportError("12fd9jsff", "F11d099:%d", static_cast<int>(r.siResult));
+        ServerReport(server, "12fd9jsff", "F11d099:%d", static_cast<int>(r.siResult));
         return;
     }
     if (cltCityHallUnit* unit = HeldCityHall(server, r.clRank.uiSecond)) unit->ClearCandidates(r.clRank.uiFirst);

@@ -71,8 +71,6 @@ void DoMsg_GAMEMSG_REQUEST_EMPIRE_CREATE(cltServer* server, const UI8*, SI32 sen
     SendEmpireDB(server, r);
 }
 
-void DoMsg_GAMEMSG_REQUEST_EMPIRE_7952(cltServer*, const UI8*, SI32) {}
-
 void DoMsg_GAMEMSG_REQUEST_EMPIRE_INVITE(cltServer* server, const UI8* msg, SI32 senderId) {
     cltCharServer* c = Sender(server, senderId);
     const SI32 empire = c ? FounderEmpire(server, *c) : 0;
@@ -208,7 +206,6 @@ void DoMsg_GAMEMSG_REQUEST_EMPIRE_INFO(cltServer* server, const UI8* msg, SI32 s
 #define ROW(type, name, size) {type, "DoMsg_GAMEMSG_REQUEST_" #name, &DoMsg_GAMEMSG_REQUEST_##name, size}
 const sServerRequestRow kRows[] = {
     ROW(GAMEMSG_REQUEST_EMPIRE_CREATE, EMPIRE_CREATE, 0),
-    ROW(GAMEMSG_REQUEST_EMPIRE_7952, EMPIRE_7952, 0),
     ROW(GAMEMSG_REQUEST_EMPIRE_INVITE, EMPIRE_INVITE, sizeof(sMsgEmpireInvite)),
     ROW(GAMEMSG_REQUEST_EMPIRE_SECEDE, EMPIRE_SECEDE, sizeof(sMsgEmpireSecede)),
     ROW(GAMEMSG_REQUEST_EMPIRE_SECEDE2, EMPIRE_SECEDE, sizeof(sMsgEmpireSecede)),

@@ -67,7 +67,7 @@ SI64 RentPrice(cltServer* s, SI32 village, SI32 rankType) {
     SI64 base = kBaseRent;
     if (const cltStrInfo* info = s->GetStrInfo(village, rankType)) {
         SI64 fee;
-        std::memcpy(&fee, info->uiKindPart, sizeof fee);
+        std::memcpy(&fee, info->uiKindPart.uiBytes, sizeof fee);
         if (fee > 0) base = fee;
     }
     cltCityHallManager* halls = MainManager<cltCityHallManager>(s);

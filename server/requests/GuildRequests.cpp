@@ -65,7 +65,7 @@ bool HallFeeRate(cltServer* s, SI32 village, SI32* rate) {
     cltStrInfo* unit = guilds && IsVillage(village) ? guilds->GetStrUnit(village) : nullptr;
     if (!unit) return false;
     cltFee fee;
-    std::memcpy(static_cast<void*>(&fee), unit->uiKindPart, sizeof fee);
+    std::memcpy(static_cast<void*>(&fee), unit->uiKindPart.uiBytes, sizeof fee);
     *rate = fee.GetFeeRate();
     return true;
 }

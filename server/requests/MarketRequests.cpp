@@ -70,8 +70,8 @@ bool IsUnsellable(SI32 unique) {
 
 // The market's fee record at the start of its structure information's own part.
 cltFee* MarketFee(cltStrInfo& info) {
-    static_assert(sizeof(cltFee) <= sizeof info.uiKindPart && alignof(cltFee) <= 8);
-    return reinterpret_cast<cltFee*>(info.uiKindPart);
+    static_assert(sizeof(cltFee) <= sizeof info.uiKindPart.uiBytes && alignof(cltFee) <= 8);
+    return &info.uiKindPart.clFee;
 }
 
 void SendOrderPage(cltCharServer& to, const cltTradeOrder (&page)[kMarketOrdersPerPage]) {

@@ -94,7 +94,7 @@ void DoMsg_GAMEMSG_REQUEST_NEWMARKET_GETITEMBACK(cltServer* server, const UI8* m
 const cltFee* NewMarketFee(cltServer* server, SI32 village) {
     const cltStrInfo* info = server->GetStrInfo(village, RANKTYPE_NEWMARKET);
     static_assert(sizeof(cltFee) <= sizeof info->uiKindPart);
-    return info ? reinterpret_cast<const cltFee*>(info->uiKindPart) : nullptr;
+    return info ? &info->uiKindPart.clFee : nullptr;
 }
 
 void DoMsg_GAMEMSG_REQUEST_NEWMARKET_SELL(cltServer* server, const UI8* msg, SI32 senderId) {

@@ -48,7 +48,7 @@ cltFeastManager* Feasts(cltServer* s) { return MainManager<cltFeastManager>(s); 
 // The village's feast information (its structure information's kind part).
 cltFeastPart* Feast(cltServer* s, SI32 village) {
     cltStrInfo* info = village > 0 && village <= 99 ? s->GetStrInfo(village, RANKTYPE_FEAST) : nullptr;
-    return info ? reinterpret_cast<cltFeastPart*>(info->uiKindPart) : nullptr;
+    return info ? &info->uiKindPart.clFeast : nullptr;
 }
 sMenuPlace MenuPlace(const cltFeastPart& f, SI32 i) {
     sMenuPlace m;

@@ -58,18 +58,9 @@ constexpr SI32 kBoardDays = 7;
 // the money recorders' kinds
 constexpr SI32 kPostKindSingle = 1, kPostKindGroup = 10, kSavedKind = 2, kBoardKind = 16;
 
-// The post office's part of its structure information.
-struct cltPostOfficePart {
-    cltFee clMoneyFee;
-    cltFee clItemFee;
-    SI64 siMsgFee;
-    SI64 siFurtherFee;
-};
-static_assert(sizeof(cltPostOfficePart) == 64);
-
 const cltPostOfficePart* PostOffice(cltServer* server, SI32 village) {
     const cltStrInfo* info = server->GetStrInfo(village, RANKTYPE_POSTOFFICE);
-    return info ? reinterpret_cast<const cltPostOfficePart*>(info->uiKindPart) : nullptr;
+    return info ? &info->uiKindPart.clPostOffice : nullptr;
 }
 
 // A fee rule applied to an amount per thousand, on a copy (the rule's rate is raised in place).

@@ -65,10 +65,10 @@ struct sRentalView {
         return *reinterpret_cast<cltRentApplyer*>(reinterpret_cast<UI8*>(pclUnit) + uiStride * static_cast<size_t>(i));
     }
     // The conditions on offer and the day they last changed.
-    const cltRentContract& Offered() const { return *reinterpret_cast<const cltRentContract*>(pclInfo->uiKindPart); }
+    const cltRentContract& Offered() const { return pclInfo->uiKindPart.clRental.clContract; }
     cltDate LastChange() const {
         UI32 word;
-        std::memcpy(&word, pclInfo->uiKindPart + sizeof(cltRentContract), sizeof word);
+        std::memcpy(&word, pclInfo->uiKindPart.uiBytes + sizeof(cltRentContract), sizeof word);
         cltDate d;
         d.MakeFromWord(word);
         return d;

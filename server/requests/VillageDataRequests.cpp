@@ -60,11 +60,11 @@ constexpr SI32 kHuntRankType = 6;
 SI64 FeeValue(const cltStrInfo& info, bool rent) {
     if (rent) {
         SI64 fee = 0;
-        std::memcpy(&fee, info.uiKindPart + offsetof(cltRentContract, siRentFee), sizeof fee);
+        std::memcpy(&fee, info.uiKindPart.uiBytes + offsetof(cltRentContract, siRentFee), sizeof fee);
         return fee;
     }
     SI32 rate = 0;
-    std::memcpy(&rate, info.uiKindPart + offsetof(cltFee, siFeeRate), sizeof rate);
+    std::memcpy(&rate, info.uiKindPart.uiBytes + offsetof(cltFee, siFeeRate), sizeof rate);
     return rate;
 }
 
@@ -129,7 +129,7 @@ Layout Fill(cltServer* server, SI16 kind, sRankingBody& out) {
                                          ? hunts->GetStrUnit(v)
                                          : nullptr;
             SI32 value = 0;
-            if (info) std::memcpy(&value, info->uiKindPart + sizeof(cltFee), sizeof value);
+            if (info) std::memcpy(&value, info->uiKindPart.uiBytes + sizeof(cltFee), sizeof value);
             if (info) out.Put<SI64>(v, SI64{value} + 1);
         }
         return Layout::I64;

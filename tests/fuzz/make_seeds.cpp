@@ -26,7 +26,11 @@
 #include "NLib/NShareBuffer.h"
 #include "NLib/NSprFile.h"
 #include "client/net/ClientHandlers.h"
+#include "handlers/GuildHandlers.h"
+#include "handlers/MinistryHandlers.h"
+#include "handlers/StructureHandlers.h"
 #include "handlers/VillageHandlers.h"
+#include "handlers/WarHandlers.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "handlers/FarmingHandlers.h"
 #include "handlers/HouseHandlers.h"
@@ -679,7 +683,9 @@ Seeds MakingSeeds() {
 // kind's length.
 Seeds VillageSeeds() {
     Seeds s;
-    for (const sClientHandlerRow& row : VillageHandlerRows()) {
+    for (ClientHandlerRows rows : {VillageHandlerRows(), StructureHandlerRows(), WarHandlerRows(), GuildHandlerRows(),
+                                   MinistryHandlerRows()})
+    for (const sClientHandlerRow& row : rows) {
         Bytes body(std::max<size_t>(row.uiMinBody, 8), 0);
         body[0] = 1;
         for (size_t i = 4; i < body.size(); i += 4) body[i] = static_cast<UI8>(i % 7);

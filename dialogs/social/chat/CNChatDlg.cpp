@@ -14,6 +14,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
+#include "NLib/NTrace.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -482,7 +483,7 @@ bool CNChatDlg::IsNoticeKindShown(UI16 kind) const {
 void CNChatDlg::AddChat(const char* name, const char* text, bool gm, SI32 kind) {
     if (!Fits(name, kChatEditNameSize) || !Fits(text, kCopyMax + 1)) return;
     // a developer trace for the checks that run the real program, only when asked for
-    static const bool trace = std::getenv("VARDUN_TRACE") != nullptr;
+    const bool trace = TraceOn();
     if (trace) platform::PrintToTerminal(stderr, "[trace] chat %s: %s\n", name, text);
     static constexpr struct {
         UI16 line;

@@ -46,7 +46,7 @@ void CNGuildStrChiefDlg::InitDlg() {
 void CNGuildStrChiefDlg::ShowFee() {
     SI32 fee = 0;
     if (cltStrManager* manager = GetStrManager())
-        std::memcpy(&fee, manager->clOpenStrInfo.uiKindPart + kFeeOffset, sizeof fee);
+        std::memcpy(&fee, manager->clOpenStrInfo.uiKindPart.uiBytes + kFeeOffset, sizeof fee);
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(fee / 10));
     SetControlText(MAP_RATE, text);

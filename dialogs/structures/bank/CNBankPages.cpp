@@ -50,7 +50,7 @@ void SendVillage(UI16 type, const cltCharCommon* character) {
 
 const cltBankPart* OpenBankPart() {
     const cltBankManager* bank = MainManager<cltBankManager>();
-    return bank ? reinterpret_cast<const cltBankPart*>(bank->clOpenStrInfo.uiKindPart) : nullptr;
+    return bank ? &bank->clOpenStrInfo.uiKindPart.clBank : nullptr;
 }
 
 // ---- the account page ----
@@ -190,7 +190,7 @@ void CNBankInfoDlg::Refresh() {
         if (strpages::ChiefName(*manager, text, sizeof text)) SetControlText(MAP_CHIEF, text);
     }
     const SI64 money = info.clMoney.itMoney;
-    const cltBankPart* part = reinterpret_cast<const cltBankPart*>(info.uiKindPart);
+    const cltBankPart* part = &info.uiKindPart.clBank;
     const SI64 deposits = part->clMoney[0].itMoney;
     strpages::MoneyText(money, text, sizeof text);
     SetControlText(MAP_MONEY, text);

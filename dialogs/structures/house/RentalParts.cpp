@@ -85,7 +85,7 @@ std::string EndDateText(const cltRentContract& contract) {
 
 cltRentContract OfferedContract(const cltStrManager* manager) {
     cltRentContract terms;
-    if (manager) std::memcpy(static_cast<void*>(&terms), manager->clOpenStrInfo.uiKindPart, sizeof terms);
+    if (manager) std::memcpy(static_cast<void*>(&terms), manager->clOpenStrInfo.uiKindPart.uiBytes, sizeof terms);
     return terms;
 }
 

@@ -58,7 +58,7 @@ void RequestOrders(SI32 itemUnique, SI64 priceCondition) {
 cltFee MarketFee() {
     cltFee fee;
     if (const cltMarketManager* market = ClientMarket())
-        std::memcpy(&fee, market->clOpenStrInfo.uiKindPart, sizeof fee);
+        std::memcpy(&fee, market->clOpenStrInfo.uiKindPart.uiBytes, sizeof fee);
     return fee;
 }
 

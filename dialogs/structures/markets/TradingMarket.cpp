@@ -29,7 +29,7 @@ constexpr size_t kCharAndPrice = 12;
 
 cltFee FeeOf(const cltStrManager* manager) {
     cltFee fee;
-    if (manager) std::memcpy(&fee, manager->clOpenStrInfo.uiKindPart, sizeof fee);
+    if (manager) std::memcpy(&fee, manager->clOpenStrInfo.uiKindPart.uiBytes, sizeof fee);
     return fee;
 }
 

@@ -90,7 +90,7 @@ namespace postpages {
 
 const cltPostOfficePart* OpenPart() {
     const cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();
-    return post ? reinterpret_cast<const cltPostOfficePart*>(post->clOpenStrInfo.uiKindPart) : nullptr;
+    return post ? &post->clOpenStrInfo.uiKindPart.clPostOffice : nullptr;
 }
 
 void ReceiverLine(const char* receiver, const char* message, char* out, size_t size) {

@@ -320,7 +320,7 @@ void CNStockUserDlg::Refresh() {
     cltStockManager* stock = StockManager();
     if (!stock) return;
     cltFee fee;
-    std::memcpy(&fee, stock->clOpenStrInfo.uiKindPart, sizeof fee);
+    std::memcpy(&fee, stock->clOpenStrInfo.uiKindPart.uiBytes, sizeof fee);
     char text[128];
     strpages::RateText(fee.siFeeRate, text, sizeof text);
     SetControlText(MAP_FEERATE, text);

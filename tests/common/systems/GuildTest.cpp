@@ -85,7 +85,7 @@ protected:
     // A guild structure in the village with the fee rate.
     void Unit(SI32 village, SI32 rate) {
         ASSERT_EQ(guilds->MakeUnit(village), 1);
-        std::memcpy(guilds->GetStrUnit(village)->uiKindPart + 8, &rate, sizeof rate);
+        std::memcpy(guilds->GetStrUnit(village)->uiKindPart.uiBytes + 8, &rate, sizeof rate);
     }
     void Day(const cltDate& today) {
         main.uiGameDate = today.GetWord();

@@ -292,7 +292,7 @@ TEST_F(NewMarketStepTest, UpkeepOnTheFirstDayRepairsOrDecays) {
                           {5000, 800, true, -200}, {0, 800, true, 0}};
     for (SI32 i = 0; i < 5; ++i) AddVillage(i + 1, cases[i].durability, cases[i].value);
     AddVillage(6, 5000, 800);
-    newMarket->GetStrUnit(6)->uiKindPart[2332] = 3;  // in succession: left alone
+    newMarket->GetStrUnit(6)->uiKindPart.uiBytes[2332] = 3;  // in succession: left alone
     AddVillage(7, 5000, 800);
     villages->GetVillage(7)->clStrSlots.siRankTypeFlag[18] = 0;  // no new market built
 

@@ -15,7 +15,10 @@
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/records/DateMoney.h"
 #include "dialogs/government/GovernmentFamily.h"
+#include "handlers/MinistryHandlers.h"
+#include "handlers/StructureHandlers.h"
 #include "handlers/VillageHandlers.h"
+#include "handlers/WarHandlers.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CMsgBoxDlg.h"
@@ -35,6 +38,9 @@ protected:
         RegisterGovernmentDialogClasses(DialogClasses());
         InstallClientHooks(client.get());
         ClientHandlerFamilies().Register(VillageHandlerRows());
+        ClientHandlerFamilies().Register(StructureHandlerRows());
+        ClientHandlerFamilies().Register(WarHandlerRows());
+        ClientHandlerFamilies().Register(MinistryHandlerRows());
         FillClientHandlerTable(client.get());
         std::string texts = "Key\tKorea\tChina\tJapan\tEnglish\tTaiwan\n";
         auto text = [&texts](int key, const std::string& t) {

@@ -26,7 +26,7 @@
 #include "dialogs/mall/gacha/MofuMofuDialogs.h"
 #include "handlers/BoxHandlers.h"
 #include "handlers/ResponseHandlers.h"
-#include "handlers/VillageHandlers.h"
+#include "handlers/GuildHandlers.h"
 #include "handlers/WorldMoneyHandlers.h"
 #include "interface/CComboBox.h"
 #include "interface/CEditBox.h"
@@ -574,7 +574,7 @@ TEST_F(PlayMatchEventsTest, TheSecondDungeonListAsksFillsAndShowsTheSelectedRewa
     list.siMapIndex[0] = 40, list.siMapIndex[1] = 0, list.siMapIndex[2] = 77;
     std::memcpy(list.szGuild[0], "Wolves", 6);
     list.siAmount[0] = 12, list.siMoney[0] = 5000000000LL;
-    Deliver(VillageHandlerRows(), GAMEMSG_RESPONSE_GUILDDUNGEON_LIST, Raw(&list, sizeof list));
+    Deliver(GuildHandlerRows(), GAMEMSG_RESPONSE_GUILDDUNGEON_LIST, Raw(&list, sizeof list));
     EXPECT_EQ(Rows(d->GetDungeons(), 4), (std::vector<std::string>{"Den|Wolves|12|5000000000", "||0|0"}));
 
     Select(d->GetDungeons(), 0);

@@ -8,7 +8,7 @@
 #include "common/items/cltEventStructureInfo.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "dialogs/mall/events/EventStructureDialog.h"
-#include "handlers/VillageHandlers.h"
+#include "handlers/StructureHandlers.h"
 #include "interface/CEditBox.h"
 #include "tests/dialogs/mall/MallFixture.h"
 
@@ -77,7 +77,7 @@ protected:
         body.Put(SI32{kHomeVillage}).Put(static_cast<UI16>(key)).Zero(20);
         for (SI16 n : donated) body.Put(n);
         body.Zero(2 * (6 - donated.size()));
-        for (const sClientHandlerRow& row : VillageHandlerRows())
+        for (const sClientHandlerRow& row : StructureHandlerRows())
             if (row.uiType < kClientMsgTypeCount) client->pHandler[row.uiType] = &row;
         const std::vector<UI8> bytes = testsupport::Message(GAMEMSG_RESPONSE_EVENTSTRUCTURE_STATUS, body);
         client->InBufferMessageOperation(bytes.data(), 1);

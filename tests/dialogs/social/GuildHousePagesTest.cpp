@@ -305,7 +305,7 @@ TEST_F(GuildHousePagesTest, TheApplicationPageShowsTheStatesAndOnlyTheChiefAsks)
 
 TEST_F(GuildHousePagesTest, TheChiefPageShowsTheRateAndSetsOneOf1To10) {
     const SI32 stored = 35;
-    std::memcpy(guilds->clOpenStrInfo.uiKindPart + 8, &stored, sizeof stored);
+    std::memcpy(guilds->clOpenStrInfo.uiKindPart.uiBytes + 8, &stored, sizeof stored);
     CNGuildStrDlg* house = Open();
     auto* page = dynamic_cast<CNGuildStrChiefDlg*>(house->GetPage(0, 1));
     ASSERT_NE(page, nullptr);

@@ -32,7 +32,7 @@ protected:
     CNBankUserDlg* User() { return Window()->GetUserPage(); }
     CNBankInfoDlg* Info() { return dynamic_cast<CNBankInfoDlg*>(Window()->GetPage(1, 0)); }
     CNBankChiefDlg* Chief() { return dynamic_cast<CNBankChiefDlg*>(Window()->GetPage(0, 1)); }
-    cltBankPart& Part() { return *reinterpret_cast<cltBankPart*>(bank->clOpenStrInfo.uiKindPart); }
+    cltBankPart& Part() { return bank->clOpenStrInfo.uiKindPart.clBank; }
     void SetAccount(SI32 village, SI32 number, SI64 balance) {
         Person().clBankAccount.Set(village, number);
         Person().clBankMoney.Set(balance);

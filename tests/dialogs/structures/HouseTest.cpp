@@ -55,7 +55,7 @@ protected:
         cltHousePart part{};
         part.clContract.siRentFee = fee;
         part.clContract.siRentPeriod = period;
-        std::memcpy(houses->clOpenStrInfo.uiKindPart, &part, sizeof part);
+        std::memcpy(houses->clOpenStrInfo.uiKindPart.uiBytes, &part, sizeof part);
     }
     CNHouseDlg* OpenWindow() {
         window = Open<CNHouseDlg>();
@@ -354,7 +354,7 @@ protected:
         cltRentalPart part{};
         part.clContract.siRentFee = fee;
         part.clContract.siRentPeriod = period;
-        std::memcpy(land->clOpenStrInfo.uiKindPart, &part, sizeof part);
+        std::memcpy(land->clOpenStrInfo.uiKindPart.uiBytes, &part, sizeof part);
     }
     CNLandDlg* OpenLand() {
         landWindow = Open<CNLandDlg>();

@@ -50,7 +50,7 @@ protected:
         cltHousePart part{};
         part.clContract.siRentFee = 50000;
         part.clContract.siRentPeriod = 2;
-        std::memcpy(houses->clOpenStrInfo.uiKindPart, &part, sizeof part);
+        std::memcpy(houses->clOpenStrInfo.uiKindPart.uiBytes, &part, sizeof part);
         Person().clBI.clPerson.Set(kMyPerson, "Hero");
         houses->clHouse[kHouse].clOwner.Set(kMyPerson, "Hero");
         AddItem(kApple, ITEMTYPE_FOOD);

@@ -88,7 +88,7 @@ protected:
     void SetFeeRate(SI32 rate) {
         cltFee fee;
         fee.siFeeRate = rate;
-        std::memcpy(market->clOpenStrInfo.uiKindPart, &fee, sizeof fee);
+        std::memcpy(market->clOpenStrInfo.uiKindPart.uiBytes, &fee, sizeof fee);
     }
     void ProcessDeletes() { MainManager<CInterfaceMgr>(client)->ProcessDeletes(); }
     // The items of the orders the buy window lists, in its order.

@@ -109,7 +109,7 @@ protected:
     void SetFee(cltStrManager* manager, SI32 rate) {
         cltFee fee;
         fee.siFeeRate = rate;
-        std::memcpy(manager->clOpenStrInfo.uiKindPart, &fee, sizeof fee);
+        std::memcpy(manager->clOpenStrInfo.uiKindPart.uiBytes, &fee, sizeof fee);
     }
 
     template <class Dlg>

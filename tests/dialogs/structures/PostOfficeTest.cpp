@@ -23,7 +23,7 @@
 #include "dialogs/structures/postoffice/CNPostOfficeSendPages.h"
 #include "dialogs/structures/postoffice/PostOfficeBodies.h"
 #include "handlers/HuntHandlers.h"
-#include "handlers/VillageHandlers.h"
+#include "handlers/StructureHandlers.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CListBox.h"
@@ -81,7 +81,7 @@ protected:
             return false;
         };
         ClientHandlerFamilies().Register(HuntHandlerRows());
-        ClientHandlerFamilies().Register(VillageHandlerRows());
+        ClientHandlerFamilies().Register(StructureHandlerRows());
         FillClientHandlerTable(client.get());
         WritePostOfficeLayouts();
         map->siVillageUnique = 1;
@@ -99,7 +99,7 @@ protected:
     CNPostOfficeGroupListDlg* Group() {
         return client->GetDialogAs<CNPostOfficeGroupListDlg>(CNPostOfficeGroupListDlg::kIndex);
     }
-    cltPostOfficePart& Part() { return *reinterpret_cast<cltPostOfficePart*>(post->clOpenStrInfo.uiKindPart); }
+    cltPostOfficePart& Part() { return post->clOpenStrInfo.uiKindPart.clPostOffice; }
     void Dispatch(const MsgBuilder& m) {
         const std::vector<UI8> bytes = m.Bytes();
         client->InBufferMessageOperation(bytes.data(), 1);

@@ -32,6 +32,7 @@ void RecordRequest(cltServer*, const UI8* msg, SI32 sender) {
     g_calls.push_back({GetPacketType(msg), GetPacketSize(msg), sender});
 }
 void Ignore(cltServer*, const UI8*, SI32) {}
+void IgnoreDB(cltServer*, const UI8*) {}
 
 const sServerDBRow kFixtureDBRows[] = {
     {9118, "DBMSG_RESPONSE_FIXTURE_LAST", &RecordDB, 3},
@@ -224,21 +225,50 @@ TEST_F(ServerTables, FamiliesFillTheirRowsInOrderAndOnlyOnce) {
     EXPECT_EQ(server->Tables().Request(60000).pHandler, nullptr);
     EXPECT_EQ(server->Tables().DB(65535).pszName, nullptr);
     EXPECT_FALSE(server->Tables().IsEnabled(9000));
-    static const sServerRequestRow later[] = {{20, "GAMEMSG_REQUEST_LATER", &Ignore, 0}};
+    static const sServerRequestRow later[] = {{22, "GAMEMSG_REQUEST_LATER", &Ignore, 0}};
     cltServerHandlerFamilies<ServerRequestRows>& requests = server->Tables().Families().request;
     requests.Register(later);
     requests.Register(later);
     requests.Register(kFixtureRequestRows);  // already there: stays first
     EXPECT_EQ(requests.Get().size(), 2u);
+    EXPECT_STREQ(server->Tables().Request(22).pszName, "DoMsgNotDefined");
     server->InitGameMsgTable();
-    EXPECT_STREQ(server->Tables().Request(20).pszName, "GAMEMSG_REQUEST_LATER");
+    EXPECT_STREQ(server->Tables().Request(22).pszName, "GAMEMSG_REQUEST_LATER");
     // the dispatcher follows the refilled rows: the later row's handler records nothing
     Online(7, 4242);
-    const std::vector<UI8> msg = ClientMsg(20, 5);
+    const std::vector<UI8> msg = ClientMsg(22, 5);
     EXPECT_EQ(server->InBufferMessageOperation(msg.data(), 7), 1);
     EXPECT_TRUE(g_calls.empty());
     EXPECT_STREQ(server->Tables().Request(8208).pszName, "GAMEMSG_REQUEST_FIXTURE_LAST");
     EXPECT_FALSE(server->Tables().SetEnabled(8209, false));
+}
+
+TEST_F(ServerTables, ATypeRegisteredTwiceWithAnotherHandlerIsRefusedAndTheSameHandlerChangesNothing) {
+    static const sServerRequestRow sameRequest[] = {{20, "GAMEMSG_REQUEST_FIXTURE_AGAIN", &RecordRequest, 9}};
+    static const sServerRequestRow otherRequest[] = {{21, "GAMEMSG_REQUEST_PLANTED", &Ignore, 0}};
+    static const sServerDBRow sameDB[] = {{700, "DBMSG_RESPONSE_FIXTURE_AGAIN", &RecordDB, 3}};
+    static const sServerDBRow otherDB[] = {{5601, "DBMSG_RESPONSE_PLANTED", &IgnoreDB, 0}};
+
+    server->Tables().Families().request.Register(sameRequest);
+    server->Tables().Families().db.Register(sameDB);
+    EXPECT_TRUE(server->InitGameMsgTable());
+    EXPECT_TRUE(server->InitDBMsgTable());
+    EXPECT_STREQ(server->Tables().Request(20).pszName, "GAMEMSG_REQUEST_FIXTURE");
+    EXPECT_EQ(server->Tables().RequestSlot(20).uiMinBody, 0);
+    EXPECT_STREQ(server->Tables().DB(700).pszName, "DBMSG_RESPONSE_FIXTURE_LONG");
+    EXPECT_EQ(server->Tables().DBSlot(700).uiMinBody, 95);
+
+    server->Tables().Families().request.Register(otherRequest);
+    server->Tables().Families().db.Register(otherDB);
+    EXPECT_FALSE(server->InitGameMsgTable());
+    EXPECT_TRUE(HasLine("InitGameMsgTable: type 21 is registered twice with other handlers: "
+                        "GAMEMSG_REQUEST_FIXTURE_LONG and GAMEMSG_REQUEST_PLANTED"));
+    EXPECT_FALSE(server->InitDBMsgTable());
+    EXPECT_TRUE(HasLine("InitDBMsgTable: type 5601 is registered twice with other handlers: "
+                        "DBMSG_RESPONSE_FIXTURE_NOTICE and DBMSG_RESPONSE_PLANTED"));
+    // the first row stays: its handler still answers
+    EXPECT_EQ(server->Tables().Request(21).pHandler, &RecordRequest);
+    EXPECT_EQ(server->Tables().DB(5601).pHandler, &RecordDB);
 }
 
 TEST_F(TracedServerTables, EveryRequestPastTheChecksIsTracedAndMeetsTheSameChecks) { CheckRequests(&ring); }

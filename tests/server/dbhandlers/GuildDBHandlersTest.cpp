@@ -292,7 +292,7 @@ TEST_F(GuildDB, TheFeeRateIsKeptWithinItsBoundsAndAnsweredAsReceived) {
         Db(Record(2727, sizeof(sDBResponse_Guild_SetStrFeeRate)).Put<SI32>(8, 1).Put<SI32>(12, kMaster).Put<SI32>(16, kMasterChar)
                .Put<SI32>(20, kVillage).Put<SI32>(24, rate));
         cltFee fee;
-        std::memcpy(static_cast<void*>(&fee), guilds->GetStrUnit(kVillage)->uiKindPart, sizeof fee);
+        std::memcpy(static_cast<void*>(&fee), guilds->GetStrUnit(kVillage)->uiKindPart.uiBytes, sizeof fee);
         EXPECT_EQ(fee.siFeeRate, kept);
         const auto sent = master->TakeSent();
         ASSERT_EQ(sent.size(), 1u);

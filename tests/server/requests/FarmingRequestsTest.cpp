@@ -164,7 +164,7 @@ TEST_F(FarmingRequest, TheMineIsPaidOnlyWithTheMinesAndTheCityHallsInformation) 
     auto* halls = server->Install(MainManagerMember<cltCityHallManager>(), new cltCityHallManager(cm, PROGRAMMODE_SERVER, 1, ""));
     halls->MakeUnit(kVillage);
     const SI64 fee = 20000;
-    std::memcpy(mines->GetStrUnit(kVillage)->uiKindPart, &fee, sizeof fee);
+    std::memcpy(mines->GetStrUnit(kVillage)->uiKindPart.uiBytes, &fee, sizeof fee);
     Answers(GAMEMSG_REQUEST_MINING_PAYRENT, pay);  // the base is now the mine's fee
     EXPECT_TRUE(Stood());
     Answers(GAMEMSG_REQUEST_MINING_PAYRENT, BodyBuilder(8).Put<SI64>(0, 30000).bytes);

@@ -204,7 +204,7 @@ TEST_F(GuildRequest, StatusMustAddUpToTheLevelWithoutNegatives) {
 TEST_F(GuildRequest, HallChiefsDecisionPaysAtLeastTenPerMille) {
     cltFee fee;
     fee.siFeeRate = 5;
-    std::memcpy(guilds->GetStrUnit(kHere)->uiKindPart, &fee, sizeof fee);
+    std::memcpy(guilds->GetStrUnit(kHere)->uiKindPart.uiBytes, &fee, sizeof fee);
     TheGuild().uiStatus = 0;
     const Bytes body = BodyBuilder(8).Put<SI32>(0, kGuild).Put<UI8>(4, 1).bytes;
     Send(kOutsiderId, GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER, body);

@@ -53,7 +53,7 @@ protected:
     // The village's market information with the rate per mille.
     cltFee& OpenMarket(SI32 rate) {
         market->MakeUnit(kMapType);
-        cltFee* fee = reinterpret_cast<cltFee*>(server->GetStrInfo(kMapType, RANKTYPE_MARKET)->uiKindPart);
+        cltFee* fee = &server->GetStrInfo(kMapType, RANKTYPE_MARKET)->uiKindPart.clFee;
         fee->siFeeRate = rate;
         return *fee;
     }

@@ -44,7 +44,7 @@ protected:
         ASSERT_NE(info, nullptr);
         cltFee fee;
         fee.siFeeRate = rate;
-        std::memcpy(info->uiKindPart, &fee, sizeof fee);
+        std::memcpy(info->uiKindPart.uiBytes, &fee, sizeof fee);
     }
     void SetTime(UI16 hour, UI16 minute, UI16 second) {
         server->sTime.wHour = hour;

@@ -46,7 +46,7 @@ protected:
         now.wYear = 2010, now.wMonth = 3, now.wDay = 31, now.wHour = 14, now.wMinute = 30;
         server->sTime = now;
     }
-    cltFeastPart& Feast() { return *reinterpret_cast<cltFeastPart*>(halls->GetStrUnit(kMapType)->uiKindPart); }
+    cltFeastPart& Feast() { return halls->GetStrUnit(kMapType)->uiKindPart.clFeast; }
     void Menu(SI32 place, SI16 unique, SI16 count, SI16 served = 0) {
         const SI16 m[3] = {unique, count, served};
         std::memcpy(Feast().uiMenu + place * sizeof m, m, sizeof m);

@@ -59,10 +59,10 @@ protected:
         cltFee money, item;
         money.siFeeRate = 20;
         item.siFeeRate = 50;
-        std::memcpy(info->uiKindPart, &money, sizeof money);
-        std::memcpy(info->uiKindPart + 24, &item, sizeof item);
+        std::memcpy(info->uiKindPart.uiBytes, &money, sizeof money);
+        std::memcpy(info->uiKindPart.uiBytes + 24, &item, sizeof item);
         const SI64 text = 30;
-        std::memcpy(info->uiKindPart + 48, &text, sizeof text);
+        std::memcpy(info->uiKindPart.uiBytes + 48, &text, sizeof text);
     }
     cltPersonInfo& Info() { return *p->character.GetPersonInfo(); }
     std::vector<Bytes> DB(UI16 type) {

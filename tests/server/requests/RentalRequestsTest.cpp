@@ -58,11 +58,11 @@ protected:
         cltRentContract c;
         c.siRentFee = fee;
         c.siRentPeriod = term;
-        std::memcpy(info->uiKindPart, &c, sizeof c);
+        std::memcpy(info->uiKindPart.uiBytes, &c, sizeof c);
         cltDate last;
         last.SetFromDays(lastChangeDays);
         const UI32 word = last.GetWord();
-        std::memcpy(info->uiKindPart + 16, &word, sizeof word);
+        std::memcpy(info->uiKindPart.uiBytes + 16, &word, sizeof word);
     }
     static Bytes Terms(SI32 village, SI64 fee, SI32 term) {
         return BodyBuilder(24).Put<SI32>(0, village).Put<SI64>(8, fee).Put<SI32>(16, term).bytes;

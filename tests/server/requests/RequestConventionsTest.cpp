@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/protocol/DbMsg5000Startup.h"
+#include "common/protocol/Msg0100PersonRequests.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "server/requests/RequestConventions.h"
 #include "tests/server/requests/support/RequestHarness.h"
@@ -14,6 +15,13 @@ using requesttest::Bytes;
 using requesttest::RequestMsg;
 
 class RequestConventions : public requesttest::RequestTest {};
+
+// Two families giving one type different handlers would refuse the tables and the server's start.
+TEST_F(RequestConventions, TheProgramRegistersNoTypeTwiceWithAnotherHandler) {
+    EXPECT_TRUE(server->InitDBMsgTable()) << server->Tables().Refusal();
+    EXPECT_TRUE(server->InitGameMsgTable()) << server->Tables().Refusal();
+    EXPECT_STREQ(server->Tables().Request(GAMEMSG_REQUEST_ADDCOUNT).pszName, "DoMsg_GAMEMSG_REQUEST_ADDCOUNT");
+}
 
 TEST_F(RequestConventions, OneClockServesEveryThrottledRequest) {
     servertest::OnlinePerson& p = Sender(7, 4242);

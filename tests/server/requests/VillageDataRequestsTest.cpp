@@ -98,8 +98,8 @@ TEST_F(VillageDataRequest, AStructuresFeeRateCountsOneUpAndOtherKindsSendNothing
     horses->MakeUnit(3);  // a unit, but the village has no horse market
     villages->GetVillage(2)->clStrSlots.siRankTypeFlag[9] = 1;
     const SI32 rate = 7;
-    std::memcpy(horses->GetStrUnit(2)->uiKindPart, &rate, sizeof rate);
-    std::memcpy(horses->GetStrUnit(3)->uiKindPart, &rate, sizeof rate);
+    std::memcpy(horses->GetStrUnit(2)->uiKindPart.uiBytes, &rate, sizeof rate);
+    std::memcpy(horses->GetStrUnit(3)->uiKindPart.uiBytes, &rate, sizeof rate);
     const Bytes a = Ask(15);
     EXPECT_EQ(At<SI64>(a, 13 + 8 * 2), 8);
     EXPECT_EQ(At<SI64>(a, 13 + 8 * 3), 0);

@@ -10,7 +10,7 @@
 #include "client/net/ClientHandlers.h"
 #include "handlers/ConnectionHandlers.h"
 #include "handlers/RealEstateHandlers.h"
-#include "handlers/VillageHandlers.h"
+#include "handlers/WarHandlers.h"
 #include "common/records/cltNameValueTable.h"
 #include "dialogs/menus/MenusFamily.h"
 #include "interface/CInterfaceMgr.h"
@@ -48,7 +48,7 @@ protected:
         WriteLayouts();
         ClientHandlerFamilies().Register(RealEstateHandlerRows());
         ClientHandlerFamilies().Register(ConnectionHandlerRows());
-        ClientHandlerFamilies().Register(VillageHandlerRows());
+        ClientHandlerFamilies().Register(WarHandlerRows());
         FillClientHandlerTable(client.get());
         client->sent.clear();
         client->sounds.clear();
