@@ -992,6 +992,7 @@ public:
 private:
     void FreeClientObjects();
     void ReportDialogFaceMismatch(SI32 index, const std::type_info& face) const;
+    friend void ReportDialogFaceMismatch(SI32 index, const std::type_info& face);
 
     bool m_bCreated = false;  // Create ran: the destructor writes the dialog positions
     CDialogBase* m_pclDialog[MAX_DIALOG] = {};

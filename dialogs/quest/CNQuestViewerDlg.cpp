@@ -7,7 +7,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/systems/cltQuestManager.h"
@@ -64,7 +64,7 @@ void CNQuestViewerDlg::Create() {
         return;
     }
     m_bBuilt = true;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     CInterfaceFactory factory;
     questdialogs::CreateFromLayout(this, factory, kLayout, kIndex, kEntry,
                                    &questdialogs::ForwardEvent<CNQuestViewerDlg>, 20, 100, 220, 300);
@@ -110,11 +110,11 @@ void CNQuestViewerDlg::Create() {
         m_pNpc->AddItem(&item);
     }
     if (c)
-        if (CDialogBase* preview = c->GetDialog(DLG_NEWQUEST)) preview->DeleteDialog();
+        if (CDialogBase* preview = GetDialog(DLG_NEWQUEST)) preview->DeleteDialog();
 }
 
 SI32 CNQuestViewerDlg::GetEntryKind(SI16 entry) const {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     if (!c || entry < 0 || entry >= kNpcEntries || !kNpcRows[entry].kind) return 0;
     return c->GetUniqueFromHash(kNpcRows[entry].kind);
 }
@@ -125,10 +125,10 @@ SI32 CNQuestViewerDlg::GetUnique() const {
 }
 
 CNNewQuestDlg* CNQuestViewerDlg::Preview() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return nullptr;
-    if (!c->GetDialog(DLG_NEWQUEST)) c->CreateInterface(DLG_NEWQUEST, false);
-    return c->GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST);
+    if (!GetDialog(DLG_NEWQUEST)) CreateInterface(DLG_NEWQUEST, false);
+    return GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST);
 }
 
 void CNQuestViewerDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -202,7 +202,7 @@ void CNQuestViewerDlg::ShowQuestText(SI32 unique, SI32 step) {
 }
 
 void CNQuestViewerDlg::ShowQuestInfo(SI32 unique, SI32) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltQuestManager* quests = MainManager<cltQuestManager>();
     CNNewQuestDlg* preview = Preview();
     if (!c || !quests || !preview) return;
@@ -227,8 +227,8 @@ void CNQuestViewerDlg::ShowQuestInfo(SI32 unique, SI32) {
 }
 
 void CNQuestViewerDlg::ClearPreview() {
-    cltClient* c = ClientObject();
-    if (CNNewQuestDlg* preview = c ? c->GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST) : nullptr) {
+    cltCommonLogic* c = ClientLogic();
+    if (CNNewQuestDlg* preview = c ? GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST) : nullptr) {
         preview->GetEdit(CNNewQuestDlg::ID_SPEECH)->SetText(" ");
         for (SI16 id = CNNewQuestDlg::ID_REQUIREMENT; id <= CNNewQuestDlg::ID_TEXT; ++id) preview->GetEdit(id)->SetText("");
         preview->SetTitleText("");

@@ -32,7 +32,6 @@
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/RecordingDialogs.h"
-#include "common/records/DialogIndexMenus.h"
 
 namespace testsupport {
 
@@ -131,7 +130,7 @@ protected:
         if (!client->GetDialog(index)) client->CreateInterface(index, false);
         return dynamic_cast<T*>(client->GetDialog(index));
     }
-    RecordingNotifyMsg* Notify() { return dynamic_cast<RecordingNotifyMsg*>(client->GetDialog(DLG_NOTIFYMSG)); }
+    RecordingNotifyMsg* Notify() { return dynamic_cast<RecordingNotifyMsg*>(client->GetDialog(RecordingNotifyMsg::Index())); }
     // The notices shown, as "title/text".
     std::vector<std::string> Notices() {
         std::vector<std::string> out;

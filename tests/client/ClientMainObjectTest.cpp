@@ -31,6 +31,7 @@
 #include "tests/support/ItemFixtureFolder.h"
 #include "tests/support/RecordingDialogs.h"
 #include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 
@@ -121,10 +122,16 @@ TEST_F(ClientMainObjectTest, ClientObjectIsTheMainObjectOnlyWhileItIsAClient) {
     EXPECT_EQ(ClientObject(), first.get());
     pclClient = second.get();
     EXPECT_EQ(ClientObject(), second.get());
+    EXPECT_EQ(ClientLogic(), static_cast<cltCommonLogic*>(second.get()));
     {
         cltCommonLogic other;
         pclClient = &other;
         EXPECT_EQ(ClientObject(), nullptr);
+        // the other program's main object is no client: no logic for the dialogs, no dialog table
+        EXPECT_EQ(ClientLogic(), nullptr);
+        CreateInterface(DLG_NOTIFYMSG, false);
+        EXPECT_EQ(GetDialog(DLG_NOTIFYMSG), nullptr);
+        EXPECT_EQ(OpenDialogFace<CDialogBase>(DLG_NOTIFYMSG), nullptr);
     }
     pclClient = nullptr;
     EXPECT_EQ(ClientObject(), nullptr);

@@ -13,6 +13,7 @@
 namespace testsupport {
 
 RecordingNotifyMsg::RecordingNotifyMsg() : RecordingPanel(DLG_NOTIFYMSG) {}
+SI16 RecordingNotifyMsg::Index() { return DLG_NOTIFYMSG; }
 RecordingStatusBar::RecordingStatusBar() : RecordingPanel(DLG_STATUSBAR, 800, kHeight) {}
 RecordingCharList::RecordingCharList() : RecordingPanel(DLG_CHARLIST, kWidth, kHeight) {}
 RecordingCharMenu::RecordingCharMenu() : RecordingPanel(DLG_CHARMENU) {}

@@ -16,7 +16,6 @@
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/requests/RecordQueues.h"
 #include "client/input/WorldInputFaces.h"
-#include "client/cltClient.h"
 #include "interface/CButton.h"
 #include "interface/CDialogController.h"
 #include "platform/CodePage.h"
@@ -24,8 +23,8 @@
 namespace testsupport {
 
 // The dialog of the index as the double or class a test expects; null when it is another.
-template <class T>
-T* DialogAs(const cltClient* client, SI32 index) {
+template <class T, class Client>
+T* DialogAs(const Client* client, SI32 index) {
     return client ? dynamic_cast<T*>(client->GetDialog(index)) : nullptr;
 }
 
@@ -56,6 +55,7 @@ protected:
 class RecordingNotifyMsg : public RecordingPanel, public cltNotifyMsgFace {
 public:
     RecordingNotifyMsg();
+    static SI16 Index();
     void ShowText(const char* title, const char* text) override {
         clTexts.push_back({title ? title : "", text ? text : ""});
         Show(true);

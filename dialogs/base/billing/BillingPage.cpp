@@ -6,7 +6,7 @@
 #include "NLib/NMD5.h"
 #include "NLib/NUrlEncode.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -40,7 +40,7 @@ std::string BillingPageAddress(const std::string& host, const std::string& salt,
 }
 
 void OpenBillingPage() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || !c->IsWhereServiceArea(ConstServiceArea_Taiwan)) return;
     cltCharManager* chars = MainManager<cltCharManager>(c);
     cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;

@@ -2,7 +2,6 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg5100StructureBodies.h"
 #include "common/systems/cltStrManager.h"
 #include "dialogs/base/structure/StrPageParts.h"
@@ -27,5 +26,5 @@ void CNStrPayTaxDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     body.siVillageUnique = manager->siOpenVillage;
     body.siStrKind = manager->siRankType;
     body.siMoney = amount;
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_PAYTAX>(*client, body);
+    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_PAYTAX>(body);
 }

@@ -2,7 +2,6 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/base/structure/StrPageParts.h"
@@ -11,5 +10,5 @@ void CNStrResignChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj
     if (event != EVENT_BUTTON_CLICKED || controlId != GetMappedId(MAP_RESIGN)) return;
     if (!strpages::IsChief(GetStrManager()))
         return SetMainExplain(GetTxtFromMgr(strpages::NotChiefText(GetStrManager())));
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_RESIGNCHIEF>(*client, strpages::OwnPerson()->clCharRank);
+    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_RESIGNCHIEF>(strpages::OwnPerson()->clCharRank);
 }

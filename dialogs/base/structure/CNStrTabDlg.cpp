@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/systems/cltStrManager.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 #include "interface/CComboBox.h"
@@ -82,7 +82,7 @@ void CNStrTabDlg::SetControlMap(SI32 n, const char* name) {
     if (auto* client = ClientObject()) {
         sMsgBox box{};
         box.Set(this, "", text, 0, 0);
-        client->PushMsgBox(&box, nullptr, 0);
+        PushMsgBox(&box, nullptr, 0);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/protocol/Msg1100CityHall.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/records/DateMoney.h"
@@ -24,8 +24,8 @@ namespace {
 
 // The structure picked in the chief's page of the open city hall; null when none.
 const char* PickedStructure() {
-    cltClient* client = ClientObject();
-    auto* window = client ? client->GetDialogAs<CNCityhallDlg>(DLG_CITYHALL) : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    auto* window = client ? GetDialogAs<CNCityhallDlg>(DLG_CITYHALL) : nullptr;
     auto* chief = window ? dynamic_cast<CNCityhallChiefDlg*>(window->GetPage(CNCityhallDlg::CHIEF_CHIEF, 1)) : nullptr;
     return chief ? chief->GetPickedStructName() : nullptr;
 }

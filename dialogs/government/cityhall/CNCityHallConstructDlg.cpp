@@ -8,7 +8,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
@@ -210,11 +209,11 @@ void CNCityHallConstructDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
 }
 
 void CNCityHallConstructDlg::Ask(SI32 title, SI32 text, SI16 number) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(title), GetTxtFromMgr(text), 1, number);
-    client->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNCityHallConstructDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -248,13 +247,13 @@ void CNCityHallConstructDlg::SelectSlot(SI32 k) {
 }
 
 void CNCityHallConstructDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!ok || !client) return;
     if (msgNumber == MSG_DESTROY) {
         if (m_siSelectedUnique == 0) return SetExplain(GetTxtFromMgr(1629));
         const cltStrKindInfo* kind = StrKind(m_siSelectedUnique);
         if (!kind || !kind->siBuildable) return SetExplain(GetTxtFromMgr(1630));
-        SendRequest<GAMEMSG_REQUEST_DESTROYSTRUCTURE>(*client, m_siSelectedSlot);
+        SendRequest<GAMEMSG_REQUEST_DESTROYSTRUCTURE>(m_siSelectedSlot);
         return DeleteDialog();
     }
     if (msgNumber != MSG_BUILD) return;
@@ -266,6 +265,6 @@ void CNCityHallConstructDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (m_siPickedKind == kNewMarketUnique && villages &&
         villages->GetVillageRank(cityhall::HallVillage()) > kNewMarketBestRanks)
         return SetExplain(GetTxtFromMgr(9844));
-    SendRequest<GAMEMSG_REQUEST_BUILDSTRUCTURE>(*client, sSlotUnique{m_siSelectedSlot, m_siPickedKind});
+    SendRequest<GAMEMSG_REQUEST_BUILDSTRUCTURE>(sSlotUnique{m_siSelectedSlot, m_siPickedKind});
     DeleteDialog();
 }

@@ -8,7 +8,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg1100CityHallPages.h"
 #include "common/records/DateMoney.h"
 #include "common/systems/cltCityHallManager.h"
@@ -23,7 +22,7 @@
 namespace {
 
 const CWordFilter* WordFilter() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     return client ? MainManager<CWordFilter>(client) : nullptr;
 }
 
@@ -65,7 +64,7 @@ void CNCityHallSuggestDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNCityHallSuggestDlg::Suggest() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     auto* box = m_controls.Get<CEditBox>(ID_NAME);
     const char* typed = box ? box->GetText() : nullptr;
     if (!client || !typed || !typed[0]) return;
@@ -79,7 +78,7 @@ void CNCityHallSuggestDlg::Suggest() {
     ministry::FormatText(question, sizeof question, ministry::Today() < due.GetDateVary() ? 8620 : 1596, {name});
     sMsgBox msgBox{};
     msgBox.Set(this, GetTxtFromMgr(1597), question, 1, MSG_SUGGEST);
-    client->PushMsgBox(&msgBox, reinterpret_cast<const UI8*>(name), sizeof name);
+    PushMsgBox(&msgBox, reinterpret_cast<const UI8*>(name), sizeof name);
 }
 
 void CNCityHallSuggestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -87,7 +86,7 @@ void CNCityHallSuggestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
     sMeetingSuggest body{};
     const size_t length = ::strnlen(reinterpret_cast<const char*>(data), static_cast<size_t>(dataLength));
     std::memcpy(body.szName, data, std::min(length, sizeof body.szName - 1));
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGSUGGEST>(*client, body);
+    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGSUGGEST>(body);
 }
 
 // ---- the structure message ----
@@ -123,7 +122,7 @@ void CNStructureMessageDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNStructureMessageDlg::SetMessage() {
     auto* box = m_controls.Get<CEditBox>(ID_MESSAGE);
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!box || !client) return;
     const char* text = box->GetText();
     const size_t length = text ? std::strlen(text) : 0;
@@ -137,6 +136,6 @@ void CNStructureMessageDlg::SetMessage() {
     body.siValue = 1;
     if (length) std::memcpy(body.szText, text, length);
     if (const CWordFilter* filter = WordFilter()) filter->Filter(body.szText);
-    SendRequest<GAMEMSG_REQUEST_STRUCTUREMESSAGE>(*client, body);
+    SendRequest<GAMEMSG_REQUEST_STRUCTUREMESSAGE>(body);
     DeleteDialog();
 }

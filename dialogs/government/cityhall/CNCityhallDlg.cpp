@@ -3,7 +3,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/systems/cltCityHallManager.h"
 #include "dialogs/base/structure/CNStrRepairDlg.h"
 #include "dialogs/base/structure/CNStrResignChiefDlg.h"
@@ -29,15 +29,15 @@ void AddChief(CNCityhallDlg& window, SI32 n, SI32 title, SI32 width) {
 }  // namespace
 
 CNCityhallDlg::~CNCityhallDlg() {
-    if (cltClient* client = ClientObject()) {
-        CDialogBase* tree = client->GetDialog(DLG_VILLAGETREE);
+    if (cltCommonLogic* client = ClientLogic()) {
+        CDialogBase* tree = GetDialog(DLG_VILLAGETREE);
         if (tree && tree->m_bCreated) tree->DeleteDialog();
-        if (CDialogBase* vote = client->GetDialog(DLG_CITYHALLGENERALMEETING2)) vote->DeleteDialog();
+        if (CDialogBase* vote = GetDialog(DLG_CITYHALLGENERALMEETING2)) vote->DeleteDialog();
     }
 }
 
 void CNCityhallDlg::Create() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCityHallManager* hall = client ? MainManager<cltCityHallManager>(client) : nullptr;
     if (!CNStrBaseDlg::Create(kIndex, hall, kPortraitFrame)) return;
     const bool china = client->uiServiceArea == kChinaArea;

@@ -6,7 +6,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100CityHallPages.h"
@@ -60,7 +59,7 @@ cltDate DateOf(SI32 word) {
 
 cltDate Now() {
     cltDate date;
-    if (cltClient* client = ClientObject()) date.MakeFromWord(client->uiGameDate);
+    if (cltCommonLogic* client = ClientLogic()) date.MakeFromWord(client->uiGameDate);
     return date;
 }
 
@@ -136,11 +135,11 @@ void CNCityhallGeneralMeetingDlg::Show() {
 }
 
 void CNCityhallGeneralMeetingDlg::NotifyEvent(SI32, SI32 controlId, CControllerObj*) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltGeneralMeeting* meeting = cityhall::Meeting();
     if (controlId == 0 || !client || !meeting) return;
     if (controlId == GetMappedId(MAP_SUGGEST)) {
-        client->CreateInterface(DLG_CITYHALLSUGGEST, false);
+        CreateInterface(DLG_CITYHALLSUGGEST, false);
     } else if (controlId == GetMappedId(MAP_ACCEPT)) {
         if (State(*meeting) == kNoMeeting) {
             SetMainExplain(GetTxtFromMgr(kNotOpenText));
@@ -163,8 +162,8 @@ void CNCityhallGeneralMeetingDlg::NotifyEvent(SI32, SI32 controlId, CControllerO
         const bool voter = person && meeting->FindVoter(person->clBI.clPerson.GetPersonID()) != nullptr;
         if (voter || (person && person->clIP.clCommon.siLevel >= kJoinLevel)) {
             SendBytes(GAMEMSG_REQUEST_GENERALMEETINGJOIN, nullptr, 0);
-        } else if (!client->GetDialog(DLG_CITYHALLGENERALMEETING2)) {
-            auto* vote = client->OpenDialogAs<CNCityhallGeneralMeeting2Dlg>(DLG_CITYHALLGENERALMEETING2);
+        } else if (!GetDialog(DLG_CITYHALLGENERALMEETING2)) {
+            auto* vote = OpenDialogAs<CNCityhallGeneralMeeting2Dlg>(DLG_CITYHALLGENERALMEETING2);
             if (vote) vote->SetViewOnly(true);
         }
     }
@@ -262,19 +261,19 @@ void CNCityhallGeneralMeeting2Dlg::FillLists() {
 }
 
 void CNCityhallGeneralMeeting2Dlg::Ask(SI32 textNumber, SI16 number) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltGeneralMeeting* meeting = cityhall::Meeting();
     if (!client || !meeting) return;
     char text[512] = {};
     Text(text, sizeof text, textNumber, {Value(*meeting) / 100});
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(1552), text, 1, number);
-    client->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNCityhallGeneralMeeting2Dlg::SendChat() {
     auto* input = m_controls.Get<CEditBox>(ID_CHAT_INPUT);
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!input || !client) return;
     const char* line = input->GetText();
     if (line && line[0]) {
@@ -285,7 +284,7 @@ void CNCityhallGeneralMeeting2Dlg::SendChat() {
         UI8 body[sizeof length + kMeetingChatField] = {};
         std::memcpy(body, &length, sizeof length);
         std::memcpy(body + sizeof length, field, static_cast<size_t>(length) + 4);
-        client->SendBytes(GAMEMSG_REQUEST_GENERALMEETINGCHAT, body, sizeof length + static_cast<size_t>(length) + 4);
+        SendBytes(GAMEMSG_REQUEST_GENERALMEETINGCHAT, body, sizeof length + static_cast<size_t>(length) + 4);
     }
     input->Clear();
 }
@@ -311,7 +310,7 @@ void CNCityhallGeneralMeeting2Dlg::OnEvent(SI32 event, SI32 controlId) {
 void CNCityhallGeneralMeeting2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || (msgNumber != MSG_AGREE && msgNumber != MSG_OPPOSE)) return;
     const SI32 vote = msgNumber == MSG_AGREE ? 1 : 2;
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGVOTE>(*client, vote);
+    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGVOTE>(vote);
 }
 
 void CNCityhallGeneralMeeting2Dlg::SetViewOnly(bool viewOnly) {
@@ -380,5 +379,5 @@ void CNGeneralMeetingLetterDlg::OnEvent(SI32 event, SI32 controlId) {
     }
     if (event != EVENT_BUTTON_CLICKED || (controlId != ID_OK && controlId != ID_CANCEL)) return;
     const sMeetingLetterAnswer answer{GetVillage(m_siIndex), controlId == ID_OK ? 1 : 2};
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGLETTER>(*client, answer);
+    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGLETTER>(answer);
 }

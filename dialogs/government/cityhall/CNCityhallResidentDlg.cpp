@@ -5,7 +5,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -103,11 +103,11 @@ void CNCityhallResidentDlg::ShowChief() {
 
 void CNCityhallResidentDlg::Ask(SI32 title, SI32 text, SI16 number) {
     // the window owns the question and hands the answer back; a page without it asks nothing
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !GetFrame()) return;
     sMsgBox box{};
     box.Set(GetFrame(), GetTxtFromMgr(title), GetTxtFromMgr(text), 1, number);
-    client->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNCityhallResidentDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {

@@ -4,7 +4,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/protocol/Msg1100CityHall.h"
 #include "common/protocol/Msg6000Community.h"
 #include "common/records/DateMoney.h"
@@ -118,7 +118,7 @@ SI32 CNResidentListDlg::FoundPerson() const {
 
 void CNResidentListDlg::OnEvent(SI32 event, SI32 controlId) {
     cltCityHallManager* hall = cityhall::Hall();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (controlId == 0) {
         DeleteDialog();
         return;
@@ -163,7 +163,7 @@ void CNResidentListDlg::OnEvent(SI32 event, SI32 controlId) {
                 box.Set(this, GetTxtFromMgr(kExpelTitle), GetTxtFromMgr(kExpelQuestion), 1, MSG_EXPEL);
             else
                 box.Set(this, GetTxtFromMgr(kExpelTitle), GetTxtFromMgr(kNoneFoundText), 0, MSG_NONE_FOUND);
-            client->PushMsgBox(&box, nullptr, 0);
+            PushMsgBox(&box, nullptr, 0);
             return;
         }
         case ID_SETSCORE: {

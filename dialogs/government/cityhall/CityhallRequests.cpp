@@ -1,7 +1,7 @@
 #include "dialogs/government/cityhall/CityhallRequests.h"
 
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"
 #include "dialogs/base/structure/CNStrTabDlg.h"
@@ -47,11 +47,11 @@ bool OpenSide(CDialogBase* dialog, CInterfaceFactory& factory, const char* layou
 
 void AskPage(const CNStrTabDlg& page, const char* title, const char* text, SI16 number, const UI8* data,
              SI32 length) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !page.GetFrame()) return;
     sMsgBox box{};
     box.Set(page.GetFrame(), title, text, 1, number);
-    client->PushMsgBox(&box, data, length);
+    PushMsgBox(&box, data, length);
 }
 
 bool ChiefOrRefuse(CNStrTabDlg& page) {

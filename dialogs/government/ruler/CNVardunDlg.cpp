@@ -11,7 +11,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -99,7 +98,7 @@ void CNVardunDlg::SetVardunInfo(const UI8* body, UI32 size) {
     if (TakeDoneNotice()) return;
     if (!m_bSoundPlayed) {
         m_bSoundPlayed = true;
-        if (cltClient* c = ClientObject())
+        if (cltCommonLogic* c = ClientLogic())
             c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_MINISTER_VARDUN"), 0, 0);
     }
     sVardunInfo info{};
@@ -140,7 +139,7 @@ void CNVardunDlg::OnEvent(SI32 event, SI32 controlId) {
         return;
     }
     if (event != EVENT_BUTTON_CLICKED) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     switch (controlId) {
         case ID_CLOSE: DeleteDialog(); break;
         case ID_PAGE: SendPersonalPage(); break;
@@ -149,17 +148,17 @@ void CNVardunDlg::OnEvent(SI32 event, SI32 controlId) {
             if (!m_bMinister) break;
             sVardunSetInfo set{};
             if (!ReadGreeting(ID_GREETING, set.szGreeting)) break;
-            if (client) SendRequest<GAMEMSG_REQUEST_SETVARDUNINFO>(*client, set);
+            if (client) SendRequest<GAMEMSG_REQUEST_SETVARDUNINFO>(set);
             m_bSetSent = true;
             break;
         }
         case ID_POLICY:
             // built when closed, closed when built
-            if (client) client->CreateInterface(DLG_VARDUNPOLICY, false);
+            if (client) CreateInterface(DLG_VARDUNPOLICY, false);
             break;
         case ID_SIEGE:
-            if (client && !client->GetDialog(DLG_VARDUNSIEGE))
-                client->CreateInterface(DLG_VARDUNSIEGE, false);
+            if (client && !GetDialog(DLG_VARDUNSIEGE))
+                CreateInterface(DLG_VARDUNSIEGE, false);
             break;
         default: break;
     }
@@ -175,7 +174,7 @@ void CNVardunDlg::AskMinister(SI16 box) {
     sMsgBox request{};
     request.Set(this, GetTxtFromMgr(appoint ? 5516 : 5514), GetTxtFromMgr(appoint ? 5517 : 5515), MSGBOX_KIND_OKCANCEL,
                 box);
-    if (cltClient* c = ClientObject()) c->PushMsgBox(&request, reinterpret_cast<const UI8*>(name), sizeof name);
+    if (cltCommonLogic* c = ClientLogic()) PushMsgBox(&request, reinterpret_cast<const UI8*>(name), sizeof name);
 }
 
 void CNVardunDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -186,7 +185,7 @@ void CNVardunDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength)
     std::memcpy(set.szName, data, strnlen(reinterpret_cast<const char*>(data),
                                           std::min<size_t>(static_cast<size_t>(dataLength), kNameChars)));
     set.uiDismiss = msgNumber == kDismissBox ? 1 : 0;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETMINISTER>(*c, set);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETMINISTER>(set);
 }
 
 // ---- the policy dialog ----
@@ -262,12 +261,12 @@ void CNVardunPolicyDlg::OnEvent(SI32 event, SI32 controlId) {
     FormatText(text, sizeof text, 6918, {static_cast<SI32>(m_siFirst), static_cast<SI32>(m_siSecond)});
     sMsgBox request{};
     request.Set(this, GetTxtFromMgr(6917), text, MSGBOX_KIND_OKCANCEL, kSetBox);
-    if (cltClient* c = ClientObject()) c->PushMsgBox(&request, nullptr, 0);
+    if (cltCommonLogic* c = ClientLogic()) PushMsgBox(&request, nullptr, 0);
 }
 
 void CNVardunPolicyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kSetBox) return;
     const sVardunPolicy policy{m_siFirst, m_siSecond};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETVARDUNPOLICY>(*c, policy);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETVARDUNPOLICY>(policy);
     Lock(true);
 }

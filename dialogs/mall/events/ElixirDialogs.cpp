@@ -10,7 +10,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -38,7 +37,7 @@ constexpr SI16 kAskYesNo = 1;
 constexpr SI16 kAskOkCancel = 2;
 
 cltCharClient* Player() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
@@ -115,9 +114,9 @@ const sMallLayout& CNElixirStatusDlg::Layout() {
 void CNElixirStatusDlg::Create() {
     if (m_bCreated) return;
     if (!Build(kIndex, Layout())) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     // beside the character status window, on the side of the screen with room
-    if (const CDialogBase* status = c ? c->GetDialog(DLG_CHARSTATUS) : nullptr) {
+    if (const CDialogBase* status = c ? GetDialog(DLG_CHARSTATUS) : nullptr) {
         const bool right = status->m_siX > c->GetScreenXSize() / 2;
         m_siX = static_cast<SI16>(right ? status->m_siX - m_siWidth : status->m_siX + status->m_siWidth);
         m_siY = status->m_siY;
@@ -185,7 +184,7 @@ void CNElixirStatusDlg::OnEvent(SI32, SI32 id) {
 void CNElixirStatusDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber != 0 || !ok) return;
     if (m_clReceived.siBonus <= 0 || m_clReceived.siBonus == m_clEdited.siBonus) return;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(*c, ElixirRequestOf(m_clEdited));
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(ElixirRequestOf(m_clEdited));
     EnableControl(ID_APPLY, false);
 }
 
@@ -244,17 +243,17 @@ void CNElixirUseDlg::Confirm() {
         DeleteDialog();
         return;
     }
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltCharClient* me = Player();
     if (c && me && me->clState.uiElixir) {
-        if (auto* prompt = c->OpenDialogAs<CNYesOrNoDlg>(CNYesOrNoDlg::kIndex)) prompt->OpenElixirReplace();
+        if (auto* prompt = OpenDialogAs<CNYesOrNoDlg>(CNYesOrNoDlg::kIndex)) prompt->OpenElixirReplace();
         return;
     }
     SendUse();
 }
 
 void CNElixirUseDlg::SendUse() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltCharClient* me = Player();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!c || !person) return;
@@ -288,7 +287,7 @@ void CNElixirUseDlg::SendUse() {
     body.siWaterNum = need;
     body.clElixir.uiMultiple = static_cast<UI8>(multiple);
     body.uiForm = ELIXIR_REQUEST_USE;
-    SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(body);
 }
 
 void CNElixirUseDlg::OnEvent(SI32 event, SI32 id) {
@@ -334,7 +333,7 @@ void CNElixirNPCDlg::Create() {
     InitControls();
 
     // a going quest that sends the player to this NPC is told he came
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltCharClient* me = Player();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
@@ -342,7 +341,7 @@ void CNElixirNPCDlg::Create() {
     SI16 type = 0, unique = 0, para1 = 0, para2 = 0;
     if (person && quests && person->clQuestInfo.IsQuestGoing(*quests, kVisitQuest, &type, &unique, &para1, &para2) &&
         para1 == npc)
-        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, sMsgQuestProgress{type, unique, static_cast<SI16>(kVisitQuest), para1, para2});
+        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(sMsgQuestProgress{type, unique, static_cast<SI16>(kVisitQuest), para1, para2});
     m_siX = 450;
     m_siY = 300;
     Show(true);
@@ -373,7 +372,7 @@ void CNElixirNPCDlg::SelectType() {
     const SI32 type = combo->GetItemData(combo->m_siSelected);
     if (type < 0) return;
     m_siItemType = type;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ELIXIR_RATELIST>(*c, sElixirRateListRequest{type});
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_ELIXIR_RATELIST>(sElixirRateListRequest{type});
     RefreshInventory();
     if (auto* picture = Get<CListView>(ID_PICTURE)) picture->Clear();
 }
@@ -491,8 +490,8 @@ void CNElixirNPCDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (ok && person && m_siSelectedSlot >= 1 && m_siSelectedSlot < MAX_ITEM_PER_PERSON) {
         const SI32 unique = person->clCharItem.clItem[m_siSelectedSlot].siUnique;
         if (unique > 0) {
-            if (cltClient* c = ClientObject())
-                SendRequest<GAMEMSG_REQUEST_ELIXIR_EXCHANGE>(*c, sElixirExchangeRequest{unique, m_siSelectedSlot});
+            if (cltCommonLogic* c = ClientLogic())
+                SendRequest<GAMEMSG_REQUEST_ELIXIR_EXCHANGE>(sElixirExchangeRequest{unique, m_siSelectedSlot});
             m_siSelectedSlot = 0;
         }
     }

@@ -7,7 +7,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -31,7 +30,7 @@ std::string RecordText(const char (&text)[NAMINGQUEST_TEXT_SIZE]) { return std::
 }  // namespace
 
 cltCharClient* NamingPlayer() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
@@ -64,7 +63,7 @@ CListBox* CNNamingQuestListDlg::GetList() const { return Get<CListBox>(ID_LIST);
 void CNNamingQuestListDlg::Create() {
     if (m_bCreated) return;
     if (!Build(kIndex, Layout())) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     SetKindPortrait(ID_PORTRAIT, "KIND_TITLENPC");
     SetText(ID_EXPLAIN, GetTxtFromMgr(10155));
     if (CListBox* list = GetList()) {
@@ -83,7 +82,7 @@ void CNNamingQuestListDlg::Create() {
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     SI16 type = 0, unique = 0, para1 = 0, para2 = 0;
     if (person && quests && person->clQuestInfo.IsQuestGoing(*quests, kOpenNamingQuest, &type, &unique, &para1, &para2))
-        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, sMsgQuestProgress{type, unique, static_cast<SI16>(kOpenNamingQuest), para1, para2});
+        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(sMsgQuestProgress{type, unique, static_cast<SI16>(kOpenNamingQuest), para1, para2});
 }
 
 void CNNamingQuestListDlg::BuildRows() {
@@ -123,7 +122,7 @@ void CNNamingQuestListDlg::ShowLevelInfo(SI16 row) {
     SetText(ID_TITLE, RecordText(rec->szDescription));
     SetText(ID_NAMING, title);
 
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const char* target = nullptr;
     SI32 explain = 0;
     if (naming->GetKind(type) == 1) {
@@ -163,14 +162,14 @@ void CNNamingQuestListDlg::ShowLevelInfo(SI16 row) {
 void CNNamingQuestListDlg::SetQuestExplain(const char* text) { SetText(ID_EXPLAIN, text ? text : ""); }
 
 void CNNamingQuestListDlg::RequestStartQuest() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     if (m_siSelectedType < 0) {
         MallNotify(8431, 8432);
         c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
         return;
     }
-    SendRequest<GAMEMSG_REQUEST_NAMINGQUEST_START>(*c, sRequest_Naming{m_siSelectedType, m_siSelectedLevel});
+    SendRequest<GAMEMSG_REQUEST_NAMINGQUEST_START>(sRequest_Naming{m_siSelectedType, m_siSelectedLevel});
 }
 
 void CNNamingQuestListDlg::OnEvent(SI32 event, SI32 id) {
@@ -221,7 +220,7 @@ void CNSelectNamingDlg::Create() {
 }
 
 void CNSelectNamingDlg::RequestSelectNaming(SI32 type, SI32 level) {
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NAMINGQUEST_SETNAMING>(*c, sRequest_Naming{type, level});
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_NAMINGQUEST_SETNAMING>(sRequest_Naming{type, level});
 }
 
 void CNSelectNamingDlg::OnEvent(SI32 event, SI32 id) {

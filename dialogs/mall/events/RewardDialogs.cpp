@@ -12,7 +12,6 @@
 #include "NLib/NTimeUtil.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1300StockMarket.h"
@@ -61,7 +60,7 @@ void CNSystemRewardListDlg::Create() {
     SetKindPortrait(ID_PORTRAIT, "KIND_REWARD");
     SetText(ID_EXPLAIN, GetTxtFromMgr(7612));
     if (CListBox* list = GetList()) {
-        cltClient* c = ClientObject();
+        cltCommonLogic* c = ClientLogic();
         const SI16 first = c && (c->uiServiceArea & kWideFirstColumnAreas) ? 40 : 30;
         list->SetColumn(0, first, GetTxtFromMgr(1641));
         list->SetColumn(1, static_cast<SI16>(list->m_siWidth - first - 170), GetTxtFromMgr(3469));
@@ -73,7 +72,7 @@ void CNSystemRewardListDlg::Create() {
 }
 
 void CNSystemRewardListDlg::RequestRewardList() {
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SYSTEMREWARDLIST>(*c, SI32{0});
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_SYSTEMREWARDLIST>(SI32{0});
     EnableControl(ID_REFRESH, false);
 }
 
@@ -110,7 +109,7 @@ void CNSystemRewardListDlg::ShowRewardInfo() {
     const SI32 slot = SelectedSlot();
     if (slot < 0) return;
     const sGiveItemInfo& r = m_clReward[slot];
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     char reward[256] = {};
     if (r.clItem.siUnique != 0) {
         char name[128] = {};
@@ -133,9 +132,9 @@ void CNSystemRewardListDlg::ShowRewardInfo() {
 
 void CNSystemRewardListDlg::RequestReceive() {
     const SI32 slot = SelectedSlot();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (slot < 0 || !c) return;
-    SendRequest<GAMEMSG_REQUEST_RECEIVESYSTEMREWARD>(*c, m_clReward[slot]);
+    SendRequest<GAMEMSG_REQUEST_RECEIVESYSTEMREWARD>(m_clReward[slot]);
 }
 
 void CNSystemRewardListDlg::OnEvent(SI32 event, SI32 id) {
@@ -202,7 +201,7 @@ void CNExchangeStockDlg::Create() {
         holds = holds || village != 0;
     }
     if (!holds) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     if (auto* combo = Get<CComboBox>(ID_VILLAGE)) {
         for (SI32 i = 0; i < cltStockAccount::kHoldings; ++i) {
@@ -237,7 +236,7 @@ void CNExchangeStockDlg::ChooseVillage() {
     auto* combo = Get<CComboBox>(ID_VILLAGE);
     const SI16 index = combo ? combo->m_siSelected : -1;
     if (index < 0 || index > 9) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     const char* name = combo->GetItemText(index);
     m_siVillageUnique = villages && name ? villages->GetVillageUnique(name) : -1;
@@ -257,7 +256,7 @@ void CNExchangeStockDlg::Exchange() {
     auto* amounts = Get<CComboBox>(ID_SELLAMOUNT);
     const SI16 index = amounts ? amounts->m_siSelected : -1;
     const char* amountText = index >= 0 && index <= 9 ? amounts->GetItemText(index) : nullptr;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = MallPerson();
     if (!amountText || !c || !person) return;
     const SI32 amount = std::atoi(amountText);
@@ -271,7 +270,7 @@ void CNExchangeStockDlg::Exchange() {
     MallCopyText(order.szBankAccount, sizeof order.szBankAccount, TextOf(ID_ACCOUNT).c_str());
     auto* password = Get<CEditBox>(ID_PASSWORD);
     MallCopyText(order.szSecondPassword, sizeof order.szSecondPassword, password ? password->GetText() : "");
-    SendRequest<GAMEMSG_REQUEST_STOCKEXCHANGE>(*c, order);
+    SendRequest<GAMEMSG_REQUEST_STOCKEXCHANGE>(order);
     WipeBytes(&order, sizeof order);
     // the password is typed again for another order
     if (password) password->Clear();

@@ -8,7 +8,6 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -36,13 +35,13 @@ constexpr const char* kFullKinds[] = {"KIND_NINJAMAN",         "KIND_NINJAGIRL",
                                       "KIND_CHRISTMASMELEE",   "KIND_CHRISTMASRANGE"};
 
 cltCharClient* Me() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
 cltKindInfo* KindRecord(SI32 kind) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     return kinds && kind > 0 && kind <= kLastKind && kinds->IsValidKind(kind) ? kinds->GetKindInfo(kind) : nullptr;
 }
@@ -53,7 +52,7 @@ bool IsTransformable(SI32 kind) {
 }
 
 bool IsFullKind(SI32 kind) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     for (const char* name : kFullKinds)
         if (c && kind > 0 && c->GetUniqueFromHash(name) == kind) return true;
     return false;
@@ -173,7 +172,7 @@ void CNTransformCharInfoDlg::SetupKind() {
         m_stAniState.siSecond = anis.GetStepLimit(m_siAniType);
     }
     const SI32 first = anis.GetFirstAniIndex();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const UI32 now = c ? c->uiFrame : 0;
     const SI32 w = first >= 0 ? anis.GetImageXsize(first, now) : 0, h = first >= 0 ? anis.GetImageYsize(first, now) : 0;
     m_siDrawWidth = w * kind->GetHitBoxWidth() / 100;
@@ -194,7 +193,7 @@ void CNTransformCharInfoDlg::ShowStats() {
     SI32 weaponType = 0;
     if (const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr) {
         const SI32 slot = me->siEquipSlot[0];
-        cltClient* c = ClientObject();
+        cltCommonLogic* c = ClientLogic();
         if (slot >= 0 && slot < MAX_ITEM_PER_PERSON)
             weaponType = person->clCharItem.clItem[slot].GetType(c ? MainManager<cltItemManager>(c) : nullptr);
     }
@@ -234,7 +233,7 @@ void CNTransformCharInfoDlg::Action() {
 void CNTransformCharInfoDlg::DrawFront(SI16 x, SI16 y) {
     cltKindInfo* kind = ShownKind();
     CControllerObj* portrait = GetControl(ID_PORTRAIT);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!kind || !portrait || !c) return;
     cltCharAnimationManager& anis = kind->clCharAniManager;
     const SI32 n = anis.GetFrameNum(m_siAniType);
@@ -287,8 +286,8 @@ void CNTransformCharInfoDlg::OnEvent(SI32, SI32 id) {
             return;
         case ID_CANCEL:
             if (me && me->uiDisguise == 1)
-                if (cltClient* c = ClientObject())
-                    SendRequest<GAMEMSG_REQUEST_TRANSFORM_END>(*c, static_cast<SI32>(me->uiDisguiseKind));
+                if (cltCommonLogic* c = ClientLogic())
+                    SendRequest<GAMEMSG_REQUEST_TRANSFORM_END>(static_cast<SI32>(me->uiDisguiseKind));
             return;
         case ID_DAY1:
         case ID_DAY7:
@@ -301,7 +300,7 @@ void CNTransformCharInfoDlg::OnEvent(SI32, SI32 id) {
             return;
         }
         case ID_STORY:
-            if (cltClient* c = ClientObject()) c->CreateInterface(DLG_TRANSFORMCHARSTORY, false);
+            if (cltCommonLogic* c = ClientLogic()) CreateInterface(DLG_TRANSFORMCHARSTORY, false);
             return;
         case ID_LEFT:
             if (StepKind(m_siTransformKind - 1, -1)) SetupKind();
@@ -315,19 +314,19 @@ void CNTransformCharInfoDlg::OnEvent(SI32, SI32 id) {
 }
 
 void CNTransformCharInfoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharClient* me = Me();
     if (!ok || !c) return;
     if (msgNumber == MSG_TRANSFORM) {
         if (!me || me->GetLife() <= 0) return;
         if (TimeLeft() <= 0) return Notice(7780);
         if (!me->HasKindWeapon(m_siTransformKind)) return Notice(7779);
-        SendRequest<GAMEMSG_REQUEST_TRANSFORM>(*c, m_siTransformKind);
+        SendRequest<GAMEMSG_REQUEST_TRANSFORM>(m_siTransformKind);
     } else if (msgNumber == MSG_REGISTER) {
         const SI32 item = cltCharCommon::TransformItemOfKind(m_siTransformKind);
-        if (item != 0) SendRequest<GAMEMSG_REQUEST_TRANSFORM_USEITEM>(*c, item);
+        if (item != 0) SendRequest<GAMEMSG_REQUEST_TRANSFORM_USEITEM>(item);
     } else if (msgNumber >= MSG_TICKET && msgNumber < MSG_TICKET + 3) {
-        SendRequest<GAMEMSG_REQUEST_TRANSFORM_USEITEM>(*c, kTickets[msgNumber - MSG_TICKET]);
+        SendRequest<GAMEMSG_REQUEST_TRANSFORM_USEITEM>(kTickets[msgNumber - MSG_TICKET]);
     }
 }
 
@@ -370,7 +369,7 @@ void CNTransformCharStoryDlg::OnEvent(SI32 event, SI32 id) {
         const sListBoxItem* row = list && m_siStoryRow >= 0 ? list->GetItem(static_cast<SI16>(m_siStoryRow), 1) : nullptr;
         const SI32 need = row ? std::atoi(row->szText[1]) : 0;
         if (need >= kFirstReadable)
-            if (cltClient* c = ClientObject()) c->CreateInterface(DLG_TRANSFORMCHARSTORYREAD, false);
+            if (cltCommonLogic* c = ClientLogic()) CreateInterface(DLG_TRANSFORMCHARSTORYREAD, false);
     }
 }
 

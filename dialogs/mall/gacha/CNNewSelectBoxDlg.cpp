@@ -7,7 +7,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg8100BoxRequests.h"
@@ -100,7 +99,7 @@ void CNNewSelectBoxDlg::ChooseBox(SI32 box) {
     Reset();
     EnableBoxButtons(false);
     sMsgNewSelectBox body{m_siBoxItemUnique, static_cast<SI16>(box)};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_SELECT>(*c, body);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_SELECT>(body);
 }
 
 void CNNewSelectBoxDlg::Reset() {
@@ -133,7 +132,7 @@ void CNNewSelectBoxDlg::Action() {
     m_bWaitOpen = 0;
     m_uiWaitStart = now;
     sMsgNewSelectBox body{m_siBoxItemUnique, m_siBoxNumber};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_OPEN>(*c, body);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_OPEN>(body);
 }
 
 void CNNewSelectBoxDlg::SetPrize(SI16 unique, SI16 count) {

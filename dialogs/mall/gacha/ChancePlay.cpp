@@ -6,7 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -16,7 +16,7 @@
 namespace chance {
 
 cltCharClient* Player() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
@@ -29,7 +29,7 @@ bool HasRoom() {
 }
 
 void PlayEffect(const char* name) {
-    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
 const char* ItemName(SI32 unique) {

@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDate.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
@@ -85,7 +85,7 @@ void CNItemMallProductDlg::EndDate(SI32 year, SI32 month, SI32 day, SI32 days, S
 
 void CNItemMallProductDlg::Collect() {
     m_clItems.clear();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     const cltPersonInfo* person = MallPerson();
     if (!items || !person) return;
@@ -115,7 +115,7 @@ void CNItemMallProductDlg::ShowPage() {
     m_siPageCount = (count - 1) / kRows + 1;
     if (m_siPage > m_siPageCount) m_siPage = m_siPageCount;
     SetText(ID_PAGE, std::to_string(m_siPage) + "/" + std::to_string(m_siPageCount));
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     auto it = m_clItems.begin();
     std::advance(it, std::min(count, (m_siPage - 1) * kRows));
@@ -152,7 +152,7 @@ void CNItemMallProductDlg::ShowPage() {
 
 void CNItemMallProductDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     CDialogBase::DrawAfter(surface, x, y);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     for (SI32 row = 0; row < kRows && c; ++row) {
         if (m_siImage[row] < 0 || m_siFrame[row] < 0) continue;
         if (CSprFile* spr = c->GetGlobalSpr(m_siImage[row]))

@@ -9,7 +9,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
@@ -86,10 +85,10 @@ void CNItemMallDlg::Action() {
 }
 
 void CNItemMallDlg::OnEvent(SI32 event, SI32 id) {
-    cltClient* c = ClientObject();
-    if (event != EVENT_BUTTON_CLICKED || id != ID_BUTTON || !c || c->GetDialog(DLG_ITEMMALLMANAGER1)) return;
-    c->CreateInterface(DLG_ITEMMALLMANAGER1, false);
-    SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(*c, sItemMallNumberRequest{1});
+    cltCommonLogic* c = ClientLogic();
+    if (event != EVENT_BUTTON_CLICKED || id != ID_BUTTON || !c || GetDialog(DLG_ITEMMALLMANAGER1)) return;
+    CreateInterface(DLG_ITEMMALLMANAGER1, false);
+    SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(sItemMallNumberRequest{1});
 }
 
 // ---- the storage window ----
@@ -187,7 +186,7 @@ void CNItemMallManager1Dlg::Action() {
 }
 
 void CNItemMallManager1Dlg::TurnPage(SI32 step) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     const UI32 now = c->CurrentClock;
     if (m_bAsked && now - m_siLastAsk < kAskInterval) return;
@@ -195,7 +194,7 @@ void CNItemMallManager1Dlg::TurnPage(SI32 step) {
     m_bAsked = true;
     m_siLastAsk = now;
     m_siPage += step;
-    SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(*c, sItemMallNumberRequest{m_siPage});
+    SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(sItemMallNumberRequest{m_siPage});
 }
 
 void CNItemMallManager1Dlg::SelectStorage(SI32 slot) {
@@ -242,7 +241,7 @@ void CNItemMallManager1Dlg::Take() {
 }
 
 void CNItemMallManager1Dlg::SendTake(SI32 entry, SI32 slot, SI32 count, const SI16 (&status)[6]) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = MallPerson();
     if (!c || !person || slot < 0 || slot >= kPageItems) return;
     sItemMallTakeRequest body = {};
@@ -251,7 +250,7 @@ void CNItemMallManager1Dlg::SendTake(SI32 entry, SI32 slot, SI32 count, const SI
     body.clItem = person->clItemMall.GetStorageItem(slot);
     body.clItem.siItemNum = static_cast<SI16>(count);
     std::memcpy(body.siStatus, status, sizeof body.siStatus);
-    SendRequest<GAMEMSG_REQUEST_ITEMMALLGETITEM>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_ITEMMALLGETITEM>(body);
 }
 
 void CNItemMallManager1Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -260,11 +259,11 @@ void CNItemMallManager1Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 d
     sTakeData take;
     std::memcpy(&take, data, sizeof take);
     if (take.siSlot < 0 || take.siSlot >= kPageItems) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = MallPerson();
     if (!c || !person) return;
     if (IsHatOrDress(person->clItemMall.GetStorageItem(take.siSlot).siUnique)) {
-        if (auto* status = c->OpenDialogAs<CNItemMallGiveStatusDlg>(DLG_ITEMMALLGIVESTATUS))
+        if (auto* status = OpenDialogAs<CNItemMallGiveStatusDlg>(DLG_ITEMMALLGIVESTATUS))
             status->Open(take.siEntry, take.siCount, take.siSlot);
         return;
     }
@@ -273,7 +272,7 @@ void CNItemMallManager1Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 d
 }
 
 void CNItemMallManager1Dlg::OnEvent(SI32 event, SI32 id) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (id == ID_STORAGE) {
         const auto* view = Get<CListView>(ID_STORAGE);
         const sListViewItem* icon = view ? view->GetItem(static_cast<SI16>(view->GetSelectedIndex())) : nullptr;
@@ -281,7 +280,7 @@ void CNItemMallManager1Dlg::OnEvent(SI32 event, SI32 id) {
         return;
     }
     if (event != EVENT_BUTTON_CLICKED || !c) return;
-    if (id == ID_REFRESH) SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(*c, sItemMallNumberRequest{m_siPage});
+    if (id == ID_REFRESH) SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(sItemMallNumberRequest{m_siPage});
     else if (id == ID_PREV) TurnPage(-1);
     else if (id == ID_NEXT) TurnPage(1);
     else if (id == ID_TAKE) Take();
@@ -336,7 +335,7 @@ bool CNItemMallGiveStatusDlg::Open(SI32 entry, SI32 count, SI32 slot) {
     const cltItem item = person ? person->clItemMall.GetStorageItem(slot) : cltItem{};
     if (item.siUnique <= 0) return false;
     char explain[512] = {};
-    if (cltClient* c = ClientObject())
+    if (cltCommonLogic* c = ClientLogic())
         if (cltItemManager* items = MainManager<cltItemManager>(c))
             items->GetExplain(&item, std::span<char>(explain, sizeof explain), 0, false, false, 0, false);
     SetText(ID_EXPLAIN, explain);

@@ -1,17 +1,17 @@
 #include "dialogs/menus/games/GameWindowHost.h"
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/menus/InventoryCommon.h"
 #include "interface/CButton.h"
 #include "interface/CDialogController.h"
 
 void cltGameWindowHost::SendGameMsg(cltMsg& msg) {
-    if (cltClient* c = ClientObject()) c->SendMsg(msg);
+    if (cltCommonLogic* c = ClientLogic()) c->SendMsg(msg);
 }
 
 void cltGameWindowHost::PlayGameSound(const char* name) {
-    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
 void cltGameWindowHost::CloseHost() { m_window.DeleteDialog(); }
@@ -26,6 +26,6 @@ void cltGameWindowHost::EnableSpinButton(bool on) {
 }
 
 const CSprFile* cltGameWindowHost::GlobalImage(SI32 index) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c ? c->GetGlobalSpr(index) : nullptr;
 }

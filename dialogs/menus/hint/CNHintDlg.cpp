@@ -8,7 +8,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
 #include "interface/CButton.h"
 #include "interface/CComboBox.h"
@@ -37,7 +37,7 @@ std::unique_ptr<T> Bind(CDialogController* dialog, CInterfaceFactory& factory, S
 }
 
 char Letter() {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     return c ? hintfiles::LanguageLetter(c->uiServiceArea) : 0;
 }
 
@@ -94,7 +94,7 @@ void CNHintDlg::Build() {
     m_pFiles->m_uiTextFormat = kFormatLeft;
     m_pFiles->Refresh();
     LoadFileList();
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     if (c && (c->uiServiceArea & kWideEditions) != 0) {
         m_pText->Clear();
         m_pText->SetBufferSize(kWideTextBuffer);

@@ -3,7 +3,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
 #include "interface/CInterfaceFactory.h"
@@ -46,7 +46,7 @@ void CNNoticeAdminDlg::ShowNotice(const char* text) {
         return;
     }
     if (!m_pText || !m_pPicture) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const char* font = nullptr;
     SI16 height = 20;
     if (client && client->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe)) {

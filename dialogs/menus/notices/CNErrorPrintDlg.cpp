@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "dialogs/menus/notices/NoticeSupport.h"
 #include "interface/CEditBox.h"
 #include "interface/CInterfaceFactory.h"
@@ -57,8 +57,8 @@ CNErrorPrintDlg::CNErrorPrintDlg()
                          "editbox_error_print", 4189, kBufferSize}) {}
 
 bool CNErrorPrintDlg::MovesToItsPlace() const {
-    cltClient* client = ClientObject();
-    return client && client->GetDialog(DLG_SOUNDONOFF) != nullptr;
+    cltCommonLogic* client = ClientLogic();
+    return client && GetDialog(DLG_SOUNDONOFF) != nullptr;
 }
 
 CNErrorPrint1Dlg::CNErrorPrint1Dlg()

@@ -3,7 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "dialogs/menus/notices/NoticeSupport.h"
@@ -65,7 +65,7 @@ void CNNotifyGetItemDlg::Action() {
 
 void CNNotifyGetItemDlg::Show(const cltItem* item, SI64 price) {
     m_bActionTimer = true;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!item || !client || client->IsWatchMode()) return;
     CDialogController::Show(true);
     m_clItem = *item;
@@ -113,7 +113,7 @@ void CNNotifyGetItemDlg::PictureOf(SI32 imageNumber, SI32& image, SI32& frame) {
 }
 
 void CNNotifyGetItemDlg::DrawBack(SI16 x, SI16 y) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const cltItemInfo* info = items ? items->GetItemInfo(m_clItem.siUnique) : nullptr;
     if (!info) return;

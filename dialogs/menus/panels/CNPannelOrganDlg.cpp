@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/menus/panels/PanelSupport.h"
 #include "interface/CInterfaceFactory.h"
@@ -47,7 +47,7 @@ void CNPannelOrganDlg::Create() {
         panels::CreateControl(factory, m_pText[i].get(), static_cast<SI16>(ID_ORGAN1 + i), name.c_str(), kColumn[group],
                               static_cast<SI16>(18 * n - 16), group == 2 ? 46 : 30, 16);
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (client && client->IsWhereServiceArea(1))
         for (SI32 n = 0; n < 4; ++n) m_pText[8 + n]->SetFontName(kKoreanNameFace);
     for (SI32 n = 0; n < 4; ++n) {
@@ -64,9 +64,9 @@ void CNPannelOrganDlg::Action() {
 }
 
 void CNPannelOrganDlg::SnapToPanels() {
-    cltClient* client = ClientObject();
-    CDialogBase* status = client ? client->GetDialog(kStatusPanel) : nullptr;
-    CDialogBase* summon = client ? client->GetDialog(kSummonPanel) : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    CDialogBase* status = client ? GetDialog(kStatusPanel) : nullptr;
+    CDialogBase* summon = client ? GetDialog(kSummonPanel) : nullptr;
     if (!status || !summon) return;
     const SI32 targetY = status->m_siY + status->m_siHeight + 1;
     if (std::abs(m_siY - targetY) < kSnapDistance) m_siY = static_cast<SI16>(targetY);

@@ -9,7 +9,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/PartyFaces.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -67,19 +67,19 @@ constexpr sStructureIcon kStructureIcons[] = {
 };
 
 bool IsClientMode() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c && c->siProgramMode == PROGRAMMODE_CLIENT;
 }
 cltMapCommon* CurrentMap() { return MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetCurrentMap() : nullptr; }
 SI32 CurrentMapIndex() { return MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetCurrentMapIndex() : -1; }
 SI32 ScreenWidth() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c ? c->GetScreenXSize() : 800;
 }
 UI32 ToText(UI32 rgb) { return platform::TextRGB(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 const char* LabelFace() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool latin = c && c->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina |
                                                   ConstServiceArea_Europe);
     return latin ? platform::kTextFaceTahoma : platform::kTextFaceGulim;
@@ -222,7 +222,7 @@ void CNMiniMapDlg::SetTitleText(const char* text) {
 // ---- NPC markers
 
 SI32 CNMiniMapDlg::NpcMarkerBit(SI32 kind) const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || kind <= 0) return 0;
     for (SI32 i = 0; i < 5; ++i)
         if (c->GetUniqueFromHash(kNpcMarkerKinds[i]) == kind) return 1 << i;
@@ -307,7 +307,7 @@ SI32 CNMiniMapDlg::CreateImage(std::unique_ptr<CSurface16>& image, SI32 width, S
 }
 
 const cltVillageInfo* CNMiniMapDlg::OwnMapVillage() const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* cm = c ? MainManager<cltCharManager>(c) : nullptr;
     cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     if (!cm || !villages || !MainManager<cltMapManager>() || !cm->IsValidCharId(PLAYER_CHAR_ID)) return nullptr;
@@ -332,7 +332,7 @@ void CNMiniMapDlg::Rebuild(cltMapCommon* map) {
         canvas.SetBkMode(platform::BK_TRANSPARENT);
         m_pCanvas = &canvas;
 
-        cltClient* c = ClientObject();
+        cltCommonLogic* c = ClientLogic();
         const SI32 current = CurrentMapIndex();
         cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
         if (current == kMainFieldMap) {
@@ -486,7 +486,7 @@ void CNMiniMapDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     const SI32 centreX = viewLeft + vw / 2, centreY = viewTop + vh / 2;
     DrawParty(centreX, centreY, cx, cy);
     if (std::abs(m_siDragX) + m_sprOwn.GetXSize() / 2 < vw / 2 && std::abs(m_siDragY) + m_sprOwn.GetYSize() / 2 < vh / 2) {
-        cltClient* c = ClientObject();
+        cltCommonLogic* c = ClientLogic();
         cltCharManager* cm = c ? MainManager<cltCharManager>(c) : nullptr;
         const SI32 kind = cm && cm->IsValidCharId(PLAYER_CHAR_ID) ? cm->GetChar(PLAYER_CHAR_ID)->GetKind() : 0;
         const SI32 frame = kind >= 6 && kind <= 8 ? kind - 5 : 0;
@@ -500,9 +500,9 @@ void CNMiniMapDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
 }
 
 void CNMiniMapDlg::DrawParty(SI32 centreX, SI32 centreY, SI32 cx, SI32 cy) {
-    cltClient* c = ClientObject();
-    if (!c || !c->GetDialog(DLG_PARTY)) return;
-    const auto* party = c->GetDialogFace<cltPartyMembersFace>(DLG_PARTY);
+    cltCommonLogic* c = ClientLogic();
+    if (!c || !GetDialog(DLG_PARTY)) return;
+    const auto* party = GetDialogFace<cltPartyMembersFace>(DLG_PARTY);
     cltCharManager* cm = MainManager<cltCharManager>(c);
     if (!party || !party->IsInParty() || !cm) return;
     const SI32 own = cm->IsValidCharId(PLAYER_CHAR_ID) ? cm->GetChar(PLAYER_CHAR_ID)->GetCharUnique() : 0;

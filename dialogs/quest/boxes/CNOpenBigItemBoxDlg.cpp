@@ -5,7 +5,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7300BoxOpen.h"
@@ -131,7 +130,7 @@ bool CNOpenBigItemBoxDlg::OnDrop(sDragItem* drag) {
 }
 
 void CNOpenBigItemBoxDlg::Open() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || m_siBoxSlot < 1 || m_siKeySlot < 1) return;
     if (CStaticText* status = Control<CStaticText>(ID_STATUS)) status->SetText(GetTxtFromMgr(kOpeningText), TEXTFORMAT_KEEP);
     ShowClosedBox(0);
@@ -151,11 +150,11 @@ void CNOpenBigItemBoxDlg::SendOpen() {
     body.siKeySlot = m_siKeySlot;
     body.clKey = *key;
     body.clKey.siItemNum = 1;
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_OPENBIGITEMBOX>(*client, body);
+    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_OPENBIGITEMBOX>(body);
 }
 
 void CNOpenBigItemBoxDlg::Action() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     const UI64 now = client->CurrentClock;
     if (m_clFrameTimer.CheckAndStamp(now, true))
@@ -171,7 +170,7 @@ void CNOpenBigItemBoxDlg::ShowResult(SI32 unique, SI32 count) {
         if (status) status->SetText(GetTxtFromMgr(kEmptyText), TEXTFORMAT_KEEP);
         return;
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const char* name = items ? items->GetName(unique) : nullptr;
     char text[256] = {};

@@ -1,7 +1,7 @@
 #include "dialogs/quest/events/CNServerEventBonusDlg.h"
 
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "graphics/CGraphics.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
@@ -51,7 +51,7 @@ void CNServerEventBonusDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNServerEventBonusDlg::Sound(const char* name) {
-    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
 void CNServerEventBonusDlg::ShowNumberPlaces(bool show) {
@@ -95,7 +95,7 @@ void CNServerEventBonusDlg::ShowMessage(const char* text) {
 }
 
 void CNServerEventBonusDlg::ShowTextNumber(SI32 textNumber) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     ShowNumberPlaces(false);
     SetExplain(c && c->IsWhereServiceArea(kJapan) ? 10 : 15, kWrapped, GetTxtFromMgr(textNumber));
     m_siState = STATE_MESSAGE;
@@ -103,7 +103,7 @@ void CNServerEventBonusDlg::ShowTextNumber(SI32 textNumber) {
 
 void CNServerEventBonusDlg::Action() {
     if (m_uiCloseStart == 0) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const UI32 limit = c && c->IsWhereServiceArea(kLongCloseAreas) ? kLongCloseMs : kCloseMs;
     if (platform::GetMilliseconds() - m_uiCloseStart > limit) DeleteDialog();
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CListBox.h"
@@ -85,7 +85,7 @@ void CNServerEventRankDlg::SetRankList(UI32 offset, const UI8* list, UI32 size) 
 }
 
 void CNServerEventRankDlg::SetExpanded(bool expanded) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool overall = !(c && c->IsWhereServiceArea(kNoOverallAreas));
     m_clControls.Show(ID_BIG, !expanded);
     m_clControls.Show(ID_SMALL, expanded);

@@ -4,7 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "dialogs/quest/QuestDialogParts.h"
 #include "interface/CButton.h"
@@ -26,13 +26,13 @@ std::unique_ptr<Control> Make(CDialogController* dialog, CInterfaceFactory& fact
 
 template <class Accept, class Offer>
 void Send(UI16 type, Offer offer, SI16 index, SI32 mode) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     Accept body{};
     body.clOffer = offer;
     body.siRewardMode = mode;
     body.siIndex = index;
-    client->SendBody(type, body);
+    SendBody(type, body);
     client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_DAILYQUEST_OK"), 0, 0);
 }
 
@@ -53,7 +53,7 @@ void CNHiddenQuestDlg::Create() {
 }
 
 void CNHiddenQuestDlg::ShowAnnouncement(SI32 textNumber) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const char* name = items ? items->GetName(kHiddenItem) : nullptr;
     SI32 file = -1, frame = -1;

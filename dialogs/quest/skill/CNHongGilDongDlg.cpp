@@ -9,7 +9,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemManagerRules.h"
@@ -126,7 +125,7 @@ void CNHongGilDongDlg::Create() {
 }
 
 void CNHongGilDongDlg::SetPortrait() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     char file[256] = {};
     SI32 frame = 0;
     const SI32 kind = c ? c->GetUniqueFromHash("KIND_ALEX") : 0;
@@ -253,14 +252,14 @@ void CNHongGilDongDlg::OnSelectListSkill(SI16 listId) {
 }
 
 void CNHongGilDongDlg::QueryCost(SI32 level) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || level < 1 || level > kMaxFightLevel) return;
     m_siNextLevelCost = 0;
-    SendRequest<GAMEMSG_REQUEST_WEAPONSKILLPRICE>(*c, sMsgWeaponSkillLevel{m_siSelectedSkill, level});
+    SendRequest<GAMEMSG_REQUEST_WEAPONSKILLPRICE>(sMsgWeaponSkillLevel{m_siSelectedSkill, level});
 }
 
 void CNHongGilDongDlg::LearnNextLevel() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltSkillManager* skills = Skills();
     const cltPersonInfo* person = Person();
     if (!c || !skills || !person || m_siSelectedSkill < 1 || m_siSelectedSkill > kSkillCount) return;
@@ -312,7 +311,7 @@ void CNHongGilDongDlg::LearnNextLevel() {
 }
 
 void CNHongGilDongDlg::ConfirmLearn(SI32 level, SI32 points, const cltItem* item) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || level < 1 || level > kMaxFightLevel) return;
     const std::string skillnum = std::to_string(points);
     char text[512];
@@ -331,21 +330,21 @@ void CNHongGilDongDlg::ConfirmLearn(SI32 level, SI32 points, const cltItem* item
     const sMsgWeaponSkillLevel data{m_siSelectedSkill, level};
     UI8 bytes[sizeof data];
     std::memcpy(bytes, &data, sizeof data);
-    c->PushMsgBox(&box, bytes, sizeof bytes);
+    PushMsgBox(&box, bytes, sizeof bytes);
 }
 
 void CNHongGilDongDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     sMsgWeaponSkillLevel learn{};
     if (!ok || msgNumber != 0 || !c || !data || dataLength != static_cast<SI16>(sizeof learn)) return;
     std::memcpy(&learn, data, sizeof learn);
     // The box may answer after the selection moved on: only the skill still selected is learned.
     if (learn.siSkillUnique != m_siSelectedSkill || learn.siLevel < 1 || learn.siLevel > kMaxFightLevel) return;
-    SendRequest<GAMEMSG_REQUEST_WEAPONSKILLUP>(*c, learn);
+    SendRequest<GAMEMSG_REQUEST_WEAPONSKILLUP>(learn);
 }
 
 void CNHongGilDongDlg::OnResult(const SI32 (&values)[6]) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     switch (values[5]) {
         case RESULT_PRICE:
             // An answer for an older selection would put a wrong price before the player.
@@ -371,7 +370,7 @@ void CNHongGilDongDlg::OnResult(const SI32 (&values)[6]) {
 }
 
 void CNHongGilDongDlg::ShowSkillStatus() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltSkillManager* skills = Skills();
     const cltPersonInfo* person = Person();
     const cltSkillInfo* info = skills ? skills->GetSkillInfo(m_siSelectedSkill) : nullptr;

@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "interface/CInterfaceFactory.h"
 
 class cltCharClient;
+class cltFriendList;
 
 namespace friends {
 

@@ -6,6 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"

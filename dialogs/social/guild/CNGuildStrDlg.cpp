@@ -10,7 +10,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg2900GuildHouseRequests.h"
@@ -40,8 +39,8 @@ SI32 ReadSI32(const UI8* data, SI32 at) {
 }
 
 void ShowRefusal(SI32 title, SI32 text) {
-    cltClient* client = ClientObject();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+    cltCommonLogic* client = ClientLogic();
+    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 
@@ -55,7 +54,7 @@ SI32 CountOtherChars(const char* text, char c, SI32 n) {
 }
 
 void CNGuildStrDlg::Create() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltGuildManager* guilds = client ? MainManager<cltGuildManager>(client) : nullptr;
     if (!CNStrBaseDlg::Create(kIndex, guilds, kPortraitFrame)) return;
 
@@ -129,7 +128,7 @@ void CNGuildStrDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
             sGuildConfirmRegisterRequest body{};
             body.siGuildUnique = ReadSI32(data, 0);
             body.uiAccept = msgNumber == MSG_ACCEPT ? 1 : 0;
-            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER>(*c, body);
+            if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER>(body);
             break;
         }
         case MSG_JOIN:
@@ -156,7 +155,7 @@ void CNGuildStrDlg::CreateGuild(const UI8* data, SI32 dataLength) {
     sGuildCreateRequest body{};
     body.siVillageUnique = ReadSI32(data, 0);
     std::memcpy(body.szName, data + 4, static_cast<size_t>(std::min<SI32>(dataLength - 4, kGuildCreateNameMax)));
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr;
     if (filter && filter->HasBadWord(body.szName)) {
         ShowRefusal(kNameTitle, kBadWordText);
@@ -166,5 +165,5 @@ void CNGuildStrDlg::CreateGuild(const UI8* data, SI32 dataLength) {
         ShowRefusal(kNameTitle, kBlankNameText);
         return;
     }
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILD_CREATE>(*c, body);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_CREATE>(body);
 }

@@ -7,7 +7,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "dialogs/social/guild/GuildInfoParts.h"
 #include "interface/CButton.h"
 #include "interface/CStaticText.h"
@@ -61,7 +60,7 @@ void CNGuildWarApplyDlg::Create() {
     m_pLeftTime = MakeStatic(this, factory, ID_LEFTTIME, "statictext_lefttime", 115, 20);
     m_pConfirm = MakeButton(this, factory, ID_CONFIRM, "button_confirm", 60);
     m_pDeny = MakeButton(this, factory, ID_DENY, "button_deny", 150);
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     m_siOpenedAt = client ? static_cast<SI32>(client->CurrentClock) : 0;
     m_uiActionInterval = 1000;
     m_bActionTimer = true;
@@ -82,7 +81,7 @@ void CNGuildWarApplyDlg::SetApplication(const UI8* record) {
 }
 
 void CNGuildWarApplyDlg::Action() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || m_bAnswered) return;
     const long long elapsed = std::llabs(static_cast<long long>(static_cast<SI32>(client->CurrentClock)) - m_siOpenedAt);
     if (elapsed > kAnswerMs) Deny();
@@ -114,6 +113,6 @@ void CNGuildWarApplyDlg::Answer(UI8 accept) {
     body.siAwayGuild = m_clApplication.siAwayGuild;
     guildinfo::CopyField(body.szAwayName, sizeof body.szAwayName, m_clApplication.szAwayName,
                          sizeof m_clApplication.szAwayName);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_ANSWER>(*c, body);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_ANSWER>(body);
     DeleteDialog();
 }

@@ -8,7 +8,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg2900GuildWarRequests.h"
 #include "common/records/cltPersonInfo.h"
@@ -74,7 +73,7 @@ void CNGuildWarListDlg::InitDlg() {
 
 void CNGuildWarListDlg::RequestRoom() const {
     const SI32 room = m_siRoom;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_RESERVELIST>(*c, room);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_RESERVELIST>(room);
 }
 
 void CNGuildWarListDlg::SetReserves(const UI8* entries, SI32 count) {
@@ -127,7 +126,7 @@ void CNGuildWarListDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*)
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_APPLY)) {
         Apply();
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_RECOMMEND)) {
-        if (cltClient* client = ClientObject()) client->CreateInterface(DLG_GUILDWARRECOMMAND, false);
+        if (cltCommonLogic* client = ClientLogic()) CreateInterface(DLG_GUILDWARRECOMMAND, false);
     }
 }
 
@@ -152,5 +151,5 @@ void CNGuildWarListDlg::Apply() {
     const char* slot = list->GetText(row, 0);
     body.siSlot = slot ? static_cast<SI32>(std::strtol(slot, nullptr, 10)) : 0;
     guildhouse::CopyName(body.szEnemyName, sizeof body.szEnemyName, enemy, kGuildWarNameSize - 1);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_APPLY>(*c, body);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_APPLY>(body);
 }

@@ -6,7 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr SI16 kYesNoBox = 1;
 
 cltCharCommon* Own() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetChar(1) : nullptr;
 }
@@ -43,26 +43,26 @@ void SendOwn(UI16 type, const void* body, UI32 size) {
 }
 
 void Notify(SI32 title, SI32 text) {
-    cltClient* client = ClientObject();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+    cltCommonLogic* client = ClientLogic();
+    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 
 void NotifyValue(SI32 title, SI32 text, SI32 value) {
     char buffer[256] = {};
     if (!FormatDataText(buffer, sizeof buffer, GetTxtFromMgr(text), {value})) return;
-    cltClient* client = ClientObject();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+    cltCommonLogic* client = ClientLogic();
+    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(title), buffer);
 }
 
 void AskWindow(const CNStrTabDlg& page, SI32 title, const char* text, SI16 msgNumber, const void* data, SI32 size) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     CNStrBaseDlg* window = page.GetFrame();
     if (!client || !window) return;
     sMsgBox box{};
     box.Set(window, GetTxtFromMgr(title), text ? text : "", kYesNoBox, msgNumber);
-    client->PushMsgBox(&box, static_cast<const UI8*>(data), size);
+    PushMsgBox(&box, static_cast<const UI8*>(data), size);
 }
 
 void CopyName(char* out, size_t size, const char* field, size_t fieldSize) {

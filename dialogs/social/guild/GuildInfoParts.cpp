@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"

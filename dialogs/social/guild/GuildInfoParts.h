@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 
@@ -35,8 +35,8 @@ void FrameList(CControllerObj* control);
 template <class T>
 T* OpenDialog(cltClient* client, SI16 index) {
     if (!client) return nullptr;
-    if (!client->GetDialog(index)) client->CreateInterface(index, false);
-    return dynamic_cast<T*>(client->GetDialog(index));
+    if (!::GetDialog(index)) ::CreateInterface(index, false);
+    return dynamic_cast<T*>(::GetDialog(index));
 }
 
 template <class T, class Make>

@@ -2,6 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
+#include "client/cltClient.h"
 #include "interface/CInterfaceMgr.h"
 
 namespace myguild {

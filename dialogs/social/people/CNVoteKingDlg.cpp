@@ -8,7 +8,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/records/FixedText.h"
 #include "dialogs/social/people/PeopleCommon.h"
 #include "graphics/CGraphics.h"
@@ -110,7 +109,7 @@ void CNVoteKingDlg::Create() {
         m_pList->SetBackground(true);
     }
     FillList();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (c && c->uiServiceArea == ConstServiceArea_Taiwan) m_pPage->Enable(false);
 }
 
@@ -158,7 +157,7 @@ SI32 CNVoteKingDlg::SelectedSlot() {
 
 void CNVoteKingDlg::Vote() {
     const SI32 j = SelectedSlot();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (j < 0 || !c) return;
     m_siChosen = j;
     char name[kFriendNameSize + 1];
@@ -170,13 +169,13 @@ void CNVoteKingDlg::Vote() {
     CopyStringN(title, GetTxtFromMgr(TEXT_QUESTION_TITLE), sizeof title);
     sMsgBox box{};
     box.Set(this, title, question.Get(), 1, kVoteQuestion);
-    c->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNVoteKingDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kVoteQuestion || m_siChosen < 0 || m_siChosen >= MAX_VOTEKING_CANDIDATE) return;
     const SI16 number = static_cast<SI16>(m_Candidates[m_siChosen].siNumber);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_VOTE>(*c, number);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_VOTE>(number);
     DeleteDialog();
 }
 
@@ -287,7 +286,7 @@ void CNVoteStatusDlg::Start(const char (*names)[20], SI32 total, SI32 count, SI3
 void CNVoteStatusDlg::SetCounts(const SI32* counts, SI32 n) {
     if (!counts) return;
     if (m_siState == STATE_IDLE) {
-        if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_VOTESTATUS>(*c);
+        if (cltCommonLogic* c = ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_VOTESTATUS>();
         return;
     }
     if (m_siCount <= 0) return;

@@ -2,6 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltCharTable.h"

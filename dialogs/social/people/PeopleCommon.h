@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "NLib/NDataTypes.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "interface/CInterfaceFactory.h"
 
 class cltCharClient;

@@ -7,7 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltVillageManager.h"
@@ -111,12 +111,12 @@ void CNBankUserDlg::Action() {
 }
 
 void CNBankUserDlg::Ask(SI32 title, SI32 text, SI16 number, const void* data, SI32 length) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sMsgBox box{};
     box.Set(GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this, GetTxtFromMgr(title), GetTxtFromMgr(text),
             1, number);
-    client->PushMsgBox(&box, static_cast<const UI8*>(data), length);
+    PushMsgBox(&box, static_cast<const UI8*>(data), length);
 }
 
 void CNBankUserDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {

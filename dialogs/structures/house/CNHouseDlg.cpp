@@ -10,7 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -172,13 +172,13 @@ void CNHouseListDlg::Select(SI32 map) {
 
 void CNHouseListDlg::Enter() {
     cltHouseManager* houses = ClientHouses();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!houses || !client) return;
     const SI32 house = houses->siSelectedHouse;
     if (house < 0 || house >= cltHouseManager::kHouses) return;
     houses->clHouse[house].clStorage.Clear();
-    if (!client->GetDialog(DLG_HOUSEUSERINFOBASE)) client->CreateInterface(DLG_HOUSEUSERINFOBASE, false);
-    if (auto* window = client->GetDialogAs<CNHouseUserInfoBaseDlg>(DLG_HOUSEUSERINFOBASE))
+    if (!GetDialog(DLG_HOUSEUSERINFOBASE)) CreateInterface(DLG_HOUSEUSERINFOBASE, false);
+    if (auto* window = GetDialogAs<CNHouseUserInfoBaseDlg>(DLG_HOUSEUSERINFOBASE))
         window->SetHouse(OpenVillage(), house);
     SendPlace(GAMEMSG_REQUEST_HOUSE_ENTER, house);
 }
@@ -202,7 +202,7 @@ void CNHouseListDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
 
 void CNHouseUserDlg::Show() {
     CNStrTabDlg::Show();
-    if (cltClient* client = ClientObject())
+    if (cltCommonLogic* client = ClientLogic())
         if (auto* chars = MainManager<cltCharManager>(client))
             if (cltCharClient* me = chars->GetCharClient(1)) me->ReportQuestCondition(kQuestCondition);
 }

@@ -6,7 +6,7 @@
 
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/records/BasicRecords.h"
 #include "common/records/DateMoney.h"
 #include "common/systems/cltStrManager.h"
@@ -51,7 +51,7 @@ void ExplainText(CNStrTabDlg& page, SI32 number, std::initializer_list<cltDataTe
 }
 
 void RefuseWithSound(CNStrTabDlg& page, SI32 number, std::initializer_list<cltDataTextArg> args) {
-    if (cltClient* client = ClientObject())
+    if (cltCommonLogic* client = ClientLogic())
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
     ExplainText(page, number, args);
 }

@@ -10,7 +10,7 @@
 #include "NLib/NSprFile.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharManager.h"
@@ -244,11 +244,11 @@ void CNHuntChiefDlg::Delete() {
 }
 
 void CNHuntChiefDlg::Notice(SI32 text, SI32 value) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     char body[256] = {};
     if (value > 0) FormatDataText(body, sizeof body, GetTxtFromMgr(text), {value});
     else CopyStringN(body, GetTxtFromMgr(text), sizeof body);
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(2150), body);
 }
 
@@ -394,12 +394,12 @@ void CNHuntChangeMapDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*
         if (maps && maps->GetMapTypeUnique(village + HUNT_MAP_OFFSET) == map)
             return SetMainExplain(GetTxtFromMgr(1534));
         if (!strpages::IsChief(GetStrManager())) return SetMainExplain(GetTxtFromMgr(strpages::kNotChiefText));
-        cltClient* client = ClientObject();
+        cltCommonLogic* client = ClientLogic();
         if (!client) return;
         sMsgBox box{};
         box.Set(GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this, GetTxtFromMgr(5530),
                 GetTxtFromMgr(5529), 1, MSG_SETUP);
-        client->PushMsgBox(&box, reinterpret_cast<const UI8*>(&map), sizeof map);
+        PushMsgBox(&box, reinterpret_cast<const UI8*>(&map), sizeof map);
     }
 }
 

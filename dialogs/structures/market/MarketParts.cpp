@@ -6,7 +6,6 @@
 #include "NLib/NString.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemType.h"
@@ -52,7 +51,7 @@ void RequestOrders(SI32 itemUnique, SI64 priceCondition) {
     sMarketOrderListRequest body{};
     body.siItemUnique = static_cast<SI16>(itemUnique);
     body.siPriceCondition = priceCondition;
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_MARKETORDERLIST>(*client, body);
+    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_MARKETORDERLIST>(body);
 }
 
 cltFee MarketFee() {

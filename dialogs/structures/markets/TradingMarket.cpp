@@ -6,7 +6,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/systems/cltStrManager.h"
@@ -76,7 +76,7 @@ void SendZero(UI16 type) {
 }
 
 void AskSale(CNStrTabDlg& page, SI32 titleText, const char* text, SI64 price, bool withChar) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sMsgBox box{};
     CDialogController* owner = page.GetFrame() ? static_cast<CDialogController*>(page.GetFrame()) : &page;
@@ -85,8 +85,8 @@ void AskSale(CNStrTabDlg& page, SI32 titleText, const char* text, SI64 price, bo
     const SI32 id = kOwnCharId;
     std::memcpy(data, &id, sizeof id);
     std::memcpy(data + sizeof id, &price, sizeof price);
-    if (withChar) client->PushMsgBox(&box, data, sizeof data);
-    else client->PushMsgBox(&box, data + sizeof id, sizeof price);
+    if (withChar) PushMsgBox(&box, data, sizeof data);
+    else PushMsgBox(&box, data + sizeof id, sizeof price);
 }
 
 bool ReadSaleAnswer(bool ok, SI16 msgNumber, const UI8* data, SI16 length, bool withChar, SI64& price) {

@@ -5,7 +5,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/systems/cltPostOfficeManager.h"
@@ -23,7 +23,7 @@ std::string Layout(const char* file) { return std::string(kFolder) + file; }
 }  // namespace
 
 void CNPostOfficeDlg::Create() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltPostOfficeManager* post = client ? MainManager<cltPostOfficeManager>(client) : nullptr;
     if (!CNStrBaseDlg::Create(kIndex, post, kPortraitFrame)) return;
 

@@ -7,7 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/items/cltItemManager.h"
@@ -247,11 +247,11 @@ CNPostOfficeSendItem2Dlg::~CNPostOfficeSendItem2Dlg() { DestroyGroup(); }
 
 CNPostOfficeGroupListDlg* CNPostOfficeSendItem2Dlg::Group() const {
     cltClient* client = ClientObject();
-    return client ? client->GetDialogAs<CNPostOfficeGroupListDlg>(CNPostOfficeGroupListDlg::kIndex) : nullptr;
+    return client ? GetDialogAs<CNPostOfficeGroupListDlg>(CNPostOfficeGroupListDlg::kIndex) : nullptr;
 }
 
 void CNPostOfficeSendItem2Dlg::DestroyGroup() {
-    if (CNPostOfficeGroupListDlg* group = Group()) ClientObject()->DestroyInterface(group);
+    if (CNPostOfficeGroupListDlg* group = Group()) DestroyInterface(group);
 }
 
 void CNPostOfficeSendItem2Dlg::InitDlg() {
@@ -274,7 +274,7 @@ void CNPostOfficeSendItem2Dlg::Show() {
     CNStrTabDlg::Show();
     cltClient* client = ClientObject();
     if (!client) return;
-    CNPostOfficeGroupListDlg* group = client->OpenDialogAs<CNPostOfficeGroupListDlg>(CNPostOfficeGroupListDlg::kIndex);
+    CNPostOfficeGroupListDlg* group = OpenDialogAs<CNPostOfficeGroupListDlg>(CNPostOfficeGroupListDlg::kIndex);
     const CDialogController* frame = GetFrame();
     if (!group || !frame) return;
     // beside the window even where that runs past the screen's edge

@@ -13,7 +13,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "common/records/DialogIndexMenus.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/SentBodies.h"
 #include "common/records/DateMoney.h"
@@ -210,7 +209,7 @@ void CNPostOfficeRecvDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj
 
 void CNPostOfficeRecvDlg::TakeOut() {
     cltPostOfficeManager* post = MainManager<cltPostOfficeManager>();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!post || !client) return;
     const SI32 id = post->siSelectedId;
     switch (post->siSelectedKind) {
@@ -219,9 +218,9 @@ void CNPostOfficeRecvDlg::TakeOut() {
                 sPostGetItem body{};
                 body.siId = id;
                 body.clItem = *item;
-                SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETITEM>(*client, body);
-                CDialogController* inventory = client->GetDialog(DLG_NEWINVENTORY0);
-                if (!inventory) client->CreateInterface(DLG_NEWINVENTORY0, false);
+                SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETITEM>(body);
+                CDialogController* inventory = GetDialog(DLG_NEWINVENTORY0);
+                if (!inventory) CreateInterface(DLG_NEWINVENTORY0, false);
                 else if (!inventory->IsShown()) inventory->Show(true);
             }
             break;
@@ -229,10 +228,10 @@ void CNPostOfficeRecvDlg::TakeOut() {
             auto* list = dynamic_cast<CListBox*>(GetMapped(MAP_LIST));
             if (SelectedRow(list) < 0) break;
             list->ClearSelection();
-            SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETMSG>(*client, id);
+            SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETMSG>(id);
             break;
         }
-        case cltPostOfficeManager::kKindMoney: SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETMONEY>(*client, id); break;
+        case cltPostOfficeManager::kKindMoney: SendRequest<GAMEMSG_REQUEST_POSTOFFICE_GETMONEY>(id); break;
         default: break;
     }
 }

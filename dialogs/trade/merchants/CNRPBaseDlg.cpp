@@ -9,7 +9,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
@@ -42,7 +41,7 @@ constexpr SI16 kItemX = 263;
 constexpr SI16 kItemY = 170;
 
 const cltRecommandProduct* Goods(SI32 index) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltRecommandProductInfo* table = client ? MainManager<cltRecommandProductInfo>(client) : nullptr;
     return table ? table->GetProduct(index) : nullptr;
 }
@@ -88,10 +87,10 @@ void CNRPListDlg::Create(CNRPBaseDlg* window) {
     m_siPage = 1;
     m_pPage->SetText("1", kCentred);
     AskPage();
-    if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_RPPOINT>(*c);
+    if (cltCommonLogic* c = ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_RPPOINT>();
 }
 
-void CNRPListDlg::AskPage() { if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_RPLIST>(*c, m_siPage); }
+void CNRPListDlg::AskPage() { if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_RPLIST>(m_siPage); }
 
 void CNRPListDlg::SetList(const sMsgRPListEntry* entries, SI32 count) {
     if (!m_pList) return;
@@ -221,12 +220,12 @@ void CNRPMerchantDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     sMsgRPBuy buy;
     std::memcpy(static_cast<void*>(&buy), data, sizeof buy);
     if (buy.siIndex < 0 || buy.siIndex >= kRPGoods) return;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_RPBUY>(*c, buy);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_RPBUY>(buy);
 }
 
 void CNRPMerchantDlg::DrawAfter(CSurface16*, SI16, SI16) {
     if (!IsShown() || m_siImageFile < 0 || m_siImageFrame < 0 || !m_pWindow) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     CSprFile* spr = client ? client->GetGlobalSpr(m_siImageFile) : nullptr;
     if (spr)
         g_Graphics.PutSpr(spr, m_pWindow->m_siX + m_siX + kItemX, m_pWindow->m_siY + m_siY + kItemY, m_siImageFrame,
@@ -268,7 +267,7 @@ void CNRPBaseDlg::Create() {
     factory.CreateController(m_pShowList.get(), ID_LIST, "button_List", 0);
     factory.CreateController(m_pShowMerchant.get(), ID_MERCHANT, "button_Merchant", 0);
     m_pExplain->SetText(GetTxtFromMgr(6241));
-    if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_RPPOINT>(*c);
+    if (cltCommonLogic* c = ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_RPPOINT>();
     m_pListPage = std::make_unique<CNRPListDlg>();
     m_pListPage->Create(this);
     m_pMerchantPage = std::make_unique<CNRPMerchantDlg>();
@@ -280,7 +279,7 @@ void CNRPBaseDlg::Create() {
 }
 
 void CNRPBaseDlg::ReportVisit() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltQuestManager* quests = client ? MainManager<cltQuestManager>(client) : nullptr;
     cltQuestGoing going;
     const SI32 kind = KindNumber("KIND_RECOMMENDER");
@@ -288,7 +287,7 @@ void CNRPBaseDlg::ReportVisit() {
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    static_cast<SI16>(kVisitCondition), static_cast<SI16>(going.siPara1),
                                    static_cast<SI16>(going.siPara2)};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, report);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
 }
 
 void CNRPBaseDlg::SetPoints(SI32 points) {

@@ -4,7 +4,6 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7300Dismantle.h"
 #include "common/records/KindQueries.h"
@@ -36,7 +35,7 @@ void CNWennyManDlg::Callback(CDialogController* dialog, SI32 event, SI32 control
 }
 
 SI32 CNWennyManDlg::Now() const {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     return client ? static_cast<SI32>(client->CurrentClock) : 0;
 }
 
@@ -74,7 +73,7 @@ void CNWennyManDlg::Create() {
         m_pPortrait->m_siImageFrame = static_cast<SI16>(frame);
     }
     RefreshInventory();
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_DISMANTLELIST>(*c, DISMANTLE_TARGET_NPC);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_DISMANTLELIST>(DISMANTLE_TARGET_NPC);
     m_siReceiveState = 0;
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -134,7 +133,7 @@ void CNWennyManDlg::Dismantle() {
         return;
     }
     const sDismantleItem request{m_siSelectedSlot, m_clItems[m_siSelectedSlot], DISMANTLE_TARGET_NPC, {}};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_DISMANTLEITEM>(*c, request);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_DISMANTLEITEM>(request);
     m_pDismantle->Enable(false);
     m_siLastRequest = Now();
     m_bRequested = true;
@@ -164,7 +163,7 @@ void CNWennyManDlg::StepReceive() {
                 const cltItem& item = m_clStorage[place];
                 if (item.siUnique <= 0 || item.siItemNum <= 0) continue;
                 const sDismantleReceive request{static_cast<SI16>(place), {}, item, DISMANTLE_TARGET_NPC, {}};
-                if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TAKEDISMANTLED>(*c, request);
+                if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_TAKEDISMANTLED>(request);
                 m_siReceiveState = 3;
                 return;
             }

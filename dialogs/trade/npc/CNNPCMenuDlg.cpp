@@ -10,7 +10,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "client/dialogtable/QuestFaces.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemInfo.h"
@@ -97,7 +96,7 @@ bool CNNPCMenuDlg::IsInvestment() const { return m_siKind != 0 && m_siKind == Ki
 
 void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* text2, const char* greeting) {
     Build();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     cltQuestManager* quests = MainManager<cltQuestManager>(client);
     cltQuestGoing going;
@@ -105,7 +104,7 @@ void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* te
         const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                        static_cast<SI16>(kMenuQuestKind), static_cast<SI16>(going.siPara1),
                                        static_cast<SI16>(going.siPara2)};
-        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*client, report);
+        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
     }
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(client);
     if (!text1 || !text2 || !greeting || kind < 1 || kind > kMaxKind || !kinds || !kinds->IsValidKind(kind) || npcId <= 0)
@@ -136,14 +135,14 @@ void CNNPCMenuDlg::Open(SI32 kind, SI32 npcId, const char* text1, const char* te
 }
 
 bool CNNPCMenuDlg::OpenOrClose(SI16 index) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return false;
-    if (CDialogBase* open = client->GetDialog(index)) {
-        client->DestroyInterface(open);
+    if (CDialogBase* open = GetDialog(index)) {
+        DestroyInterface(open);
         return false;
     }
-    client->CreateInterface(index, false);
-    return client->GetDialog(index) != nullptr;
+    CreateInterface(index, false);
+    return GetDialog(index) != nullptr;
 }
 
 void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -152,7 +151,7 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
         return;
     }
     if (event != EVENT_BUTTON_CLICKED) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     const bool investment = IsInvestment();
     switch (controlId) {
@@ -164,7 +163,7 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
                 const cltCharCommon* npc = chars && chars->IsValidCharId(m_siNPCId) ? chars->GetChar(m_siNPCId) : nullptr;
                 unique = npc ? npc->GetCharUnique() : 0;
             }
-            if (auto* trade = dynamic_cast<CNNPCTrade1Dlg*>(client->GetDialog(CNNPCTrade1Dlg::kIndex)))
+            if (auto* trade = dynamic_cast<CNNPCTrade1Dlg*>(GetDialog(CNNPCTrade1Dlg::kIndex)))
                 trade->OpenForNPC(unique);
             DeleteDialog();
             return;
@@ -172,23 +171,23 @@ void CNNPCMenuDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_BUTTON2:
             if (investment) {
                 if (!OpenOrClose(CNInvestmentDlg::kIndex)) return;
-                if (auto* list = dynamic_cast<CNInvestmentDlg*>(client->GetDialog(CNInvestmentDlg::kIndex)))
+                if (auto* list = dynamic_cast<CNInvestmentDlg*>(GetDialog(CNInvestmentDlg::kIndex)))
                     list->Open(m_siNPCId);
             } else {
                 if (!OpenOrClose(CNTradeMerchantDlg::kIndex)) return;
-                if (auto* merchant = dynamic_cast<CNTradeMerchantDlg*>(client->GetDialog(CNTradeMerchantDlg::kIndex)))
+                if (auto* merchant = dynamic_cast<CNTradeMerchantDlg*>(GetDialog(CNTradeMerchantDlg::kIndex)))
                     merchant->OpenForNPC(m_siNPCId);
             }
             DeleteDialog();
             return;
         case ID_BUTTON3:
             if (!investment || !OpenOrClose(DLG_SAVEITEMLIST)) return;
-            SendEmptyRequest<GAMEMSG_REQUEST_SAVEDITEM_LIST>(*client);
+            SendEmptyRequest<GAMEMSG_REQUEST_SAVEDITEM_LIST>();
             DeleteDialog();
             return;
         case ID_BUTTON4:
             if (!investment || !OpenOrClose(DLG_MARKETCONDITIONS)) return;
-            if (auto* board = client->GetDialogFace<cltMarketConditionsFace>(DLG_MARKETCONDITIONS))
+            if (auto* board = GetDialogFace<cltMarketConditionsFace>(DLG_MARKETCONDITIONS))
                 board->SetNPCCharId(m_siNPCId);
             DeleteDialog();
             return;
@@ -261,7 +260,7 @@ void CNInvestmentDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNInvestmentDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kMsgFee || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_INVESTMENTLIST>(*c, m_siNPCId);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_INVESTMENTLIST>(m_siNPCId);
 }
 
 SI64 CNInvestmentDlg::MaterialsCost(SI32 unique, const SI64 (&prices)[10]) {

@@ -10,7 +10,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -180,7 +179,7 @@ void CNNPCRepairDlg::Select() {
     }
     sRepairPriceRequest ask;
     ask.Set(&item);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR_PRICE>(*c, ask);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR_PRICE>(ask);
 }
 
 void CNNPCRepairDlg::Repair() {
@@ -198,5 +197,5 @@ void CNNPCRepairDlg::Repair() {
     }
     sRepairRequest body;
     body.Set(m_siNPC, slot, &m_clItem[slot]);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR>(*c, body);
+    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR>(body);
 }

@@ -9,7 +9,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -80,7 +79,7 @@ SI32 LookOf(SI32 kind) {
 }
 
 const cltNPCItemEntry* MerchantEntry(SI32 kind) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltNPCItemList* list = client ? MainManager<cltNPCItemList>(client) : nullptr;
     return list && kind != 0 ? list->FindEntry(kind) : nullptr;
 }
@@ -110,7 +109,7 @@ void CNNPCTrade1Dlg::Create() {
     m_bOpened = false;
     if (m_bBuilt) return;
     Build();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     m_clCashItems.Load(client ? client->uiServiceArea : 0);
 }
 
@@ -148,7 +147,7 @@ void CNNPCTrade1Dlg::OpenForNPC(SI32 charUnique) {
     Build();
     m_siCharUnique = charUnique;
     m_siKind = 0;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     const SI32 id = chars ? chars->CharIdFromUnique(charUnique) : 0;
     if (chars && id > 0 && chars->IsValidCharId(id)) m_siKind = chars->GetChar(id)->GetKind();
@@ -166,7 +165,7 @@ void CNNPCTrade1Dlg::OpenForNPC(SI32 charUnique) {
         if (look == 3) m_pSell->Show(false);
     }
     const sMsgNPCGoodsRequest request{1, m_siKind};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NPCGOODS>(*c, request);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_NPCGOODS>(request);
     m_bOpened = true;
 }
 
@@ -212,7 +211,7 @@ bool CNNPCTrade1Dlg::StoreGoods(const UI8* body, size_t size) {
     if (!body || size < sizeof(sMsgNPCGoods)) return false;
     sMsgNPCGoods goods;
     std::memcpy(&goods, body, sizeof goods);
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltNPCItemList* list = client ? MainManager<cltNPCItemList>(client) : nullptr;
     cltNPCItemEntry* entry = list && goods.siKind != 0 ? list->FindEntry(goods.siKind) : nullptr;
     if (!entry) return false;
@@ -289,7 +288,7 @@ void CNNPCTrade1Dlg::SelectInventory() {
         ShowMessage(GetTxtFromMgr(kCashItemText));
     } else {
         m_pSell->Enable(true);
-        cltClient* client = ClientObject();
+        cltCommonLogic* client = ClientLogic();
         char text[512];
         FormatText(text, sizeof text, kSellPriceText,
                    {GetNPCBuyPrice(MainManager<cltItemManager>(), item.siUnique, client ? client->uiServiceArea : 0)});

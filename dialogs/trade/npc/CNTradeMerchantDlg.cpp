@@ -7,7 +7,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -30,8 +29,8 @@ constexpr UI32 kActionInterval = 1000;
 
 template <class T>
 T* OpenDialog(SI16 index) {
-    cltClient* client = ClientObject();
-    return client ? dynamic_cast<T*>(client->GetDialog(index)) : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    return client ? dynamic_cast<T*>(GetDialog(index)) : nullptr;
 }
 
 std::string Decimal(SI64 value) { return std::to_string(value); }
@@ -125,7 +124,7 @@ void CNTradeMerchantDlg::Create() {
 
 void CNTradeMerchantDlg::OpenForNPC(SI32 id) {
     if (!m_bBuilt) Build();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     cltCharCommon* npc = chars && id > 0 && chars->IsValidCharId(id) ? chars->GetChar(id) : nullptr;
     const SI32 kind = npc ? npc->GetKind() : 0;
@@ -134,7 +133,7 @@ void CNTradeMerchantDlg::OpenForNPC(SI32 id) {
         if (kind != 0 && KindNumber(trader) == kind) name = trader;
     m_pPortrait->m_siImageFrame = static_cast<SI16>(KindNumber(name) - 1);
     const sMsgTradeMerchantRequest request{npc ? npc->GetCharUnique() : 0, kind};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTINFO>(*c, request);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTINFO>(request);
     ShowMessage(GetTxtFromMgr(2002));
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -186,7 +185,7 @@ void CNTradeMerchantDlg::OnSell() {
     body.siMerchantValue = m_clOffer.siMerchantValue;
     body.siSlot = static_cast<SI16>(m_siSelectedSlot);
     body.clItem = m_clItems[m_siSelectedSlot];
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTSELL>(*c, body);
+    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTSELL>(body);
 }
 
 bool CNTradeMerchantDlg::TakeOffer(const UI8* body, size_t size) {

@@ -4,7 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltHorseManager.h"
@@ -25,7 +25,7 @@ constexpr SI32 kFirstBagSlot = 35;
 constexpr SI32 kLastBagSlot = 54;
 
 cltCharCommon* Player() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars && chars->IsValidCharId(kPlayerCharId) ? chars->GetChar(kPlayerCharId) : nullptr;
 }
@@ -110,7 +110,7 @@ void CNTradeMerchantHorseDlg::ShowHorse() {
     if (!horse) return;
     m_siPictureFrame = PictureFrame(horse->siHorseType);
     m_pPicture->m_siImageFrame = static_cast<SI16>(m_siPictureFrame);
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltHorseManager* horses = client ? MainManager<cltHorseManager>(client) : nullptr;
     char text[1024];
     if (horses && horses->GetHorseText(horse, text, sizeof text)) m_pHorse->SetText(text);
@@ -121,7 +121,7 @@ void CNTradeMerchantHorseDlg::OnRecord(const UI8* record) {
     sHorseMerchantRecord r;
     std::memcpy(&r, record, sizeof r);
     if (r.siKind == 0) {
-        cltClient* client = ClientObject();
+        cltCommonLogic* client = ClientLogic();
         const cltHorseManager* horses = client ? MainManager<cltHorseManager>(client) : nullptr;
         const char* name = horses ? horses->GetHorseTypeName(r.siHorseType) : nullptr;
         char text[512];
@@ -145,8 +145,8 @@ bool CNTradeMerchantHorseDlg::TakeAnswer(SI16 kind, const UI8* body, size_t size
     record.siHorseType = answer.siHorseType;
     record.siPrice = kind == 0 ? answer.siValue : 0;
     record.siKind = kind;
-    cltClient* client = ClientObject();
-    if (CDialogBase* dialog = client ? client->GetDialog(kIndex) : nullptr) {
+    cltCommonLogic* client = ClientLogic();
+    if (CDialogBase* dialog = client ? GetDialog(kIndex) : nullptr) {
         UI8 bytes[sizeof record];
         std::memcpy(bytes, &record, sizeof record);
         dialog->OnRecord(bytes);

@@ -7,7 +7,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -25,19 +25,19 @@ constexpr SI32 kItemImageFileBase = 154;  // the first item picture file is glob
 }  // namespace
 
 cltPersonInfo* Person() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     cltCharCommon* me = chars && chars->IsValidCharId(kPlayerCharId) ? chars->GetChar(kPlayerCharId) : nullptr;
     return me ? me->GetPersonInfo() : nullptr;
 }
 
 SI32 KindNumber(const char* name) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     return client ? client->GetUniqueFromHash(name) : 0;
 }
 
 void PlaySound(const char* name) {
-    if (cltClient* client = ClientObject()) client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0);
+    if (cltCommonLogic* client = ClientLogic()) client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0);
 }
 
 void BuildFrame(CDialogBase* dialog, CInterfaceFactory& factory, const char* layout, const char* entryName, SI16 index,
@@ -55,7 +55,7 @@ void BuildFrame(CDialogBase* dialog, CInterfaceFactory& factory, const char* lay
 }
 
 bool ItemCell(const cltItem& item, SI16 position, bool fullName, sListViewItem* cell) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     if (!items || !cell || item.siUnique <= 0) return false;
     SI32 file = -1, frame = -1;
@@ -93,7 +93,7 @@ void FormatText(char* out, size_t size, SI32 textNumber, std::initializer_list<c
 }
 
 bool ShowItemImage(CControllerObj* control, SI32 unique) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     SI32 file = -1, frame = -1;
     if (!control || !items || !items->GetItemGImgNum(unique, file, frame)) {
@@ -114,11 +114,11 @@ void ClearImage(CControllerObj* control) {
 
 void AskYesNo(CDialogController* owner, const char* title, const char* text, SI16 msgNumber, const void* data,
               SI32 length) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sMsgBox box{};
     box.Set(owner, title, text, 1, msgNumber);
-    client->PushMsgBox(&box, static_cast<const UI8*>(data), length);
+    PushMsgBox(&box, static_cast<const UI8*>(data), length);
 }
 
 }  // namespace npcdialogs

@@ -71,7 +71,7 @@ protected:
         villages->AddVillage(5, "Elm", 12, 10, 0, 0, false, false);
         villages->AddVillage(88, "Ash", 14, 10, 0, 0, false, false);
         WriteMinistryLayouts();
-        client->CreateInterface(DLG_NOTIFYMSG, false);
+        client->CreateInterface(testsupport::RecordingNotifyMsg::Index(), false);
     }
 
     // Rows a fixture adds to the text table, in its format.

@@ -9,6 +9,7 @@
 #include "interface/CCheckBox.h"
 #include "tests/dialogs/government/OfficeFixture.h"
 #include "tests/support/RecordingDialogs.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace governmenttest {
 namespace {

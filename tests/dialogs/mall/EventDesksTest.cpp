@@ -36,6 +36,7 @@
 #include "tests/dialogs/mall/MallFixture.h"
 #include "tests/support/RecordingDialogs.h"
 #include "common/records/DialogIndexEntry.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace {
 

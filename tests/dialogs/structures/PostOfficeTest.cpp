@@ -33,6 +33,7 @@
 #include "tests/support/FakeSystemQueries.h"
 #include "tests/support/MsgBuilder.h"
 #include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace structurestest {
 namespace {

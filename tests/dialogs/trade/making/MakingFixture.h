@@ -25,6 +25,7 @@
 #include "tests/dialogs/trade/making/MakingLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "common/records/DialogIndexCore.h"
+#include "common/records/DialogIndexMenus.h"
 
 namespace makingtest {
 
