@@ -40,6 +40,17 @@ int ReportError(const char* caption, const char* format, ...) {
     return 0;
 }
 
+void LogErrorLineV(const char* format, va_list args) {
+    if (cltLog* log = MainManager<cltLog>()) log->WriteV("Config\\ErrorLog.log", format, args);
+}
+
+void LogErrorLine(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    LogErrorLineV(format, args);
+    va_end(args);
+}
+
 void WriteMemoryErrorLog(const char* text) {
     FILE* f = platform::OpenFile("Config\\Memory_Error.log", "a");
     if (!f) return;

@@ -11,6 +11,10 @@
 // The text is cut at 255 characters. Returns the box's answer in the client, 0 otherwise.
 int ReportError(const char* caption, const char* format, ...) NLIB_PRINTF(2, 3);
 
+// A line in the fault log, Config\ErrorLog.log, through the main object's log writer; nothing before
+// the main object has one. The server's own code writes it through server/core/ServerLog.h.
+void LogErrorLine(const char* format, ...) NLIB_PRINTF(1, 2);
+void LogErrorLineV(const char* format, va_list args);
 // Appends the text and a line end to Config\Memory_Error.log.
 void WriteMemoryErrorLog(const char* text);
 

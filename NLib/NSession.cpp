@@ -134,9 +134,8 @@ bool NSession::CloseSocket() {
     if (m_connecting) {
         m_connecting = false;
         // Runs on network threads too, so a failure is logged rather than shown.
-        if (!platform::SetBlocking(m_socket, true) && pclClient && MainManager<cltLog>())
-            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "NSession::CloseSocket: blocking mode not restored [%s]",
-                                     m_peerText);
+        if (!platform::SetBlocking(m_socket, true) && pclClient)
+            LogErrorLine("NSession::CloseSocket: blocking mode not restored [%s]", m_peerText);
     }
     platform::CloseSocketHandle(m_socket);
     m_socket = platform::kNoSocket;

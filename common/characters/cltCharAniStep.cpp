@@ -173,9 +173,8 @@ SI32 cltCharCommon::CurrentFrameCount(bool* lacking) {
     }
     if (frames <= 0) {
         frames = 0;
-        if (IsServer() && MainManager<cltLog>() && !(lacking && *lacking))
-            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "GetFrameNum() Kind:%d ani:%d", static_cast<int>(GetKind()),
-                                     static_cast<int>(siAnimation));
+        if (IsServer() && !(lacking && *lacking))
+            LogErrorLine("GetFrameNum() Kind:%d ani:%d", static_cast<int>(GetKind()), static_cast<int>(siAnimation));
     }
     return frames;
 }

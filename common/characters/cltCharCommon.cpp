@@ -654,10 +654,9 @@ void cltCharCommon::SendServerMsg(const UI8* msg) {
 bool cltCharCommon::OnSendRingFull(const void* msg) {
     if (!NSessionUser::OnSendRingFull(msg)) return false;
     const UI8* bytes = static_cast<const UI8*>(msg);
-    if (cltLog* log = MainManager<cltLog>())
-        log->Write("Config\\ErrorLog.log", "SendNetMsg dropped cmd:%d size:%d PersonID:%d: the link is closed",
-                   static_cast<int>(GetPacketType(bytes) & 0x7FFF), static_cast<int>(GetPacketSize(bytes)),
-                   static_cast<int>(GetPersonID()));
+    LogErrorLine("SendNetMsg dropped cmd:%d size:%d PersonID:%d: the link is closed",
+                 static_cast<int>(GetPacketType(bytes) & 0x7FFF), static_cast<int>(GetPacketSize(bytes)),
+                 static_cast<int>(GetPersonID()));
     return true;
 }
 

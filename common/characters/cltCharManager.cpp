@@ -644,18 +644,16 @@ SI32 SetChar(SI32 id, SI32 charUnique, SI32 childSummonUnique, SI32 setupValue, 
     cltMapCommon* map = MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetMap(mapIndex) : nullptr;
     cltCharCommon* c = MainManager<cltCharManager>()->GetChar(id);
     if (!map || !c) {
-        if (pclClient->siProgramMode == PROGRAMMODE_SERVER && MainManager<cltLog>())
-            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "SetChar() id:%d charunique:%d mapindex:%d",
-                                     static_cast<int>(id), static_cast<int>(charUnique), static_cast<int>(mapIndex));
+        if (pclClient->siProgramMode == PROGRAMMODE_SERVER)
+            LogErrorLine("SetChar() id:%d charunique:%d mapindex:%d", static_cast<int>(id),
+                         static_cast<int>(charUnique), static_cast<int>(mapIndex));
         return 0;
     }
     c->SetCharInfo(id, charUnique, childSummonUnique, setupValue, 1, map, identity, person, status);
     c->SetLastMsgClock(pclClient->CurrentClock);
     // a person whose slot records could not be made is not set up
     if (auto* server = ServerSide(c); server && IsPersonCharUnique(charUnique) && !server->GetSlotRecords()) {
-        if (MainManager<cltLog>())
-            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "SetChar() no slot records id:%d charunique:%d",
-                                         static_cast<int>(id), static_cast<int>(charUnique));
+        LogErrorLine("SetChar() no slot records id:%d charunique:%d", static_cast<int>(id), static_cast<int>(charUnique));
         return 0;
     }
     return id;

@@ -306,7 +306,7 @@ void cltCharServer::SendPrisonSave(const sNameValue50& prison) {
 }
 
 void cltCharServer::ReturnFromBlockedTile(const cltPersonInfo& person) {
-    if (cltLog* log = MainManager<cltLog>()) {
+    if (MainManager<cltLog>()) {
         char line[512];
         const char* format = GetTxtFromMgr(kBlockedTileText);
         if (!format || !FormatDataText(line, sizeof line, format,
@@ -315,7 +315,7 @@ void cltCharServer::ReturnFromBlockedTile(const cltPersonInfo& person) {
             std::snprintf(line, sizeof line, "blocked tile person:%d map:%d x:%d y:%d warp:%d", GetPersonID(),
                           static_cast<int>(GetMapIndex()), static_cast<int>(GetX()), static_cast<int>(GetY()),
                           static_cast<int>(siWarpReason));
-        log->Write("Config\\ErrorLog.log", "%s", line);
+        LogErrorLine("%s", line);
     }
     SendToReturnPlace();
 }

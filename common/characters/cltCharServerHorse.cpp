@@ -211,10 +211,9 @@ bool cltCharServer::UseHorseCertificate(const cltItemInfo& info, const cltItem& 
               today.GetHourCount(), nullptr, 0, nullptr, 0);
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER && today.uiMonth == 0) {
         char line[256];
-        cltLog* log = MainManager<cltLog>();
-        if (log && FormatDataText(line, sizeof line, GetTxtFromMgr(kDateLogText),
-                                  {static_cast<SI32>(today.uiYear), static_cast<SI32>(today.uiMonth), static_cast<SI32>(today.uiDay)}))
-            log->Write("Config\\ErrorLog.log", "%s", line);
+        if (FormatDataText(line, sizeof line, GetTxtFromMgr(kDateLogText),
+                           {static_cast<SI32>(today.uiYear), static_cast<SI32>(today.uiMonth), static_cast<SI32>(today.uiDay)}))
+            LogErrorLine("%s", line);
     }
 
     SI32 slot = -1;

@@ -135,9 +135,8 @@ void cltCharServer::LogoutSaves(UI8 flag) {
     cltMapManager* maps = MainManager<cltMapManager>();
     const bool known = mapIndex >= 0 && mapIndex < kMaxMapIndex && maps && maps->GetMap(mapIndex);
     if (!known || !maps->IsInMapBounds(mapIndex, x, y)) {
-        if (cltLog* log = MainManager<cltLog>())
-            log->Write("Config\\ErrorLog.log", "InvalidArea:Close() map:%d x:%d y:%d life:%d", mapIndex, x, y,
-                       static_cast<int>(person.clIP.clCommon.siLife));
+        LogErrorLine("InvalidArea:Close() map:%d x:%d y:%d life:%d", mapIndex, x, y,
+                     static_cast<int>(person.clIP.clCommon.siLife));
     }
     SaveUsedTimeMeters();
     sDBRequest_PersonLogout req;

@@ -70,14 +70,14 @@ SI32 cltCharServer::WarpToMap(bool notify) {
         if (target->FindEmptyPosNear(GetKind(), x, y, kFreePlaceRange, fx, fy, true)) {
             x = fx, y = fy;
         } else {
-            if (cltLog* log = MainManager<cltLog>()) {
+            if (MainManager<cltLog>()) {
                 char line[512];
                 const char* format = GetTxtFromMgr(kNoPlaceText);
                 if (!format || !FormatDataText(line, sizeof line, format,
                                                {GetPersonID(), GetName(), mapIndex, x, y}))
                     std::snprintf(line, sizeof line, "no free place person:%d map:%d x:%d y:%d", GetPersonID(),
                                   static_cast<int>(mapIndex), static_cast<int>(x), static_cast<int>(y));
-                log->Write("Config\\ErrorLog.log", "%s", line);
+                LogErrorLine("%s", line);
             }
             mapIndex = kStartMap, x = kStartX, y = kStartY;
         }

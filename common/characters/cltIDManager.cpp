@@ -38,9 +38,9 @@ SI32 cltIDManager::AddChar(SI32 id, SI32 kind, bool person, bool middle) {
     if (m_siActiveCount >= m_siIdCount || id < 0 || id >= m_siIdCount) return -1;
     cltIDEntry& e = m_clEntry[id];
     if (e.siKind != 0) {
-        if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER && MainManager<cltLog>())
-            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "cltIDManager::AddChar  id:%d kind1:%d kind2:%d",
-                                     static_cast<int>(id), static_cast<int>(e.siKind), static_cast<int>(kind));
+        if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER)
+            LogErrorLine("cltIDManager::AddChar  id:%d kind1:%d kind2:%d", static_cast<int>(id),
+                         static_cast<int>(e.siKind), static_cast<int>(kind));
         return -1;
     }
     e.siKind = kind;

@@ -603,8 +603,7 @@ SI32 cltBulletManager::SetBullet(cltMapCommon* map, SI32 kind, SI32 magicKind, S
     const SI32 tx = target.clShort3.siSecond, ty = target.clShort3.siThird;
     if (!map->IsInMap(tx, ty)) {
         if (m_siProgramMode == PROGRAMMODE_SERVER && pclClient)
-            if (cltLog* log = MainManager<cltLog>())
-                log->Write("Config\\ErrorLog.log", "SetBullet()12 map:%d x:%d y:%d", map->GetMapIndex(), tx, ty);
+            LogErrorLine("SetBullet()12 map:%d x:%d y:%d", map->GetMapIndex(), tx, ty);
         return 0;
     }
     if (!map->IsInMap(tileX, tileY)) return 0;

@@ -30,9 +30,7 @@ bool sPersonItemChange::Apply(cltPersonInfo* person, cltItem* previous) const {
     if (!person || siPos == kAnnounceOnly) return false;
     if (siPos < 0 || siPos >= MAX_ITEM_PER_PERSON) {
         // A position no slot has: the notice is still shown, the slots stay as they are.
-        if (pclClient && MainManager<cltLog>())
-            MainManager<cltLog>()->Write("Config\\ErrorLog.log", "PersonItemChange: bad position %d (unique %d)",
-                                     siPos, clItem.siUnique);
+        if (pclClient) LogErrorLine("PersonItemChange: bad position %d (unique %d)", siPos, clItem.siUnique);
         return false;
     }
     if (previous) *previous = person->clCharItem.clItem[siPos];

@@ -14,7 +14,6 @@ namespace {
 #define NO_MERCHANT_TEXT "\xbb\xf3\xc0\xce \xbe\xf8\xb4\xc2 \xb9\xf8\xc8\xa3 \xbf\xd4\xb4\xd9. \xbb\xf3\xc0\xce\xb9\xf8\xc8\xa3 = %d"
 
 constexpr char kMerchantLog[] = "ForeignMerchantLog.txt";
-constexpr char kErrorLog[] = "Config\\ErrorLog.log";
 
 cltLog* Log() { return pclClient ? MainManager<cltLog>() : nullptr; }
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
@@ -132,12 +131,10 @@ bool cltForeignMerchantManager::Set(SI16 kind, SI32 buyType, const SI32* uniques
 bool cltForeignMerchantManager::Set(SI16 kind, SI32 buyType, const SI16* uniques, const SI32* prices, SI32 count) {
     sForeignMerchantNPC* n = FindOrTake(kind, buyType);
     if (!n) {
-        cltLog* log = Log();
-        if (log && IsServer())
-            log->Write(kErrorLog,
-                       "Set( SI16 siKind, SI32 siBuyItemType, SI16 *psiItemUniqueList, SI32 *psiItemPriceList, "
-                       "SI32 siListCount )" NO_MERCHANT_TEXT,
-                       kind);
+        if (IsServer())
+            LogErrorLine("Set( SI16 siKind, SI32 siBuyItemType, SI16 *psiItemUniqueList, SI32 *psiItemPriceList, "
+                         "SI32 siListCount )" NO_MERCHANT_TEXT,
+                         kind);
         return false;
     }
     n->SetList(buyType, uniques, prices, count);
@@ -146,15 +143,13 @@ bool cltForeignMerchantManager::Set(SI16 kind, SI32 buyType, const SI16* uniques
 
 sForeignMerchantNPC* cltForeignMerchantManager::GetForeignMerchantNPC(SI16 kind) {
     sForeignMerchantNPC* n = Find(kind);
-    cltLog* log = Log();
-    if (!n && log && IsServer()) log->Write(kErrorLog, "GetForeignMerchantNPC" NO_MERCHANT_TEXT, kind);
+    if (!n && IsServer()) LogErrorLine("GetForeignMerchantNPC" NO_MERCHANT_TEXT, kind);
     return n;
 }
 
 const sForeignMerchantBuyInfo* cltForeignMerchantManager::GetForeignMerchantNPCInfo(SI16 kind) {
     sForeignMerchantNPC* n = Find(kind);
-    cltLog* log = Log();
-    if (!n && log && IsServer()) log->Write(kErrorLog, "GetForeignMerchantNPCInfo" NO_MERCHANT_TEXT, kind);
+    if (!n && IsServer()) LogErrorLine("GetForeignMerchantNPCInfo" NO_MERCHANT_TEXT, kind);
     return n ? n->GetBuyInfo() : nullptr;
 }
 

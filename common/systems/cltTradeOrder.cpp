@@ -65,12 +65,10 @@ bool cltTradeOrderManager::SetOrder(SI32 orderMode, const cltTradeOrder* order) 
         return true;
     }
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER) {
-        if (cltLog* log = MainManager<cltLog>()) {
-            const bool outside = index < 0 || index >= siCapacity;
-            log->Write("Config\\ErrorLog.log", "SetOrder():%d ordermode:%d index:%d type:%d villageunique:%d price:%d",
-                       outside ? 0 : 1, orderMode, index, order->siKind, order->siVillageUnique,
-                       static_cast<SI32>(order->siPrice & 0xffffffff));
-        }
+        const bool outside = index < 0 || index >= siCapacity;
+        LogErrorLine("SetOrder():%d ordermode:%d index:%d type:%d villageunique:%d price:%d", outside ? 0 : 1,
+                     orderMode, index, order->siKind, order->siVillageUnique,
+                     static_cast<SI32>(order->siPrice & 0xffffffff));
     }
     return false;
 }

@@ -17,7 +17,8 @@ cltLog* LogOf(cltServer* server) { return server ? MainManager<cltLog>(server) :
 }  // namespace
 
 void ServerLogErrorV(cltServer* server, const char* format, va_list args) {
-    if (cltLog* log = LogOf(server)) log->WriteV(kErrorLog, format, args);
+    if (!server) return LogErrorLineV(format, args);
+    if (cltLog* log = MainManager<cltLog>(server)) log->WriteV(kErrorLog, format, args);
 }
 
 void ServerLogError(cltServer* server, const char* format, ...) {

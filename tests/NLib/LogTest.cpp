@@ -40,6 +40,24 @@ TEST(ReportError, LogsTheFirst255CharactersUnchangedInServerAndEditorModes) {
     }
 }
 
+// The fault log goes through the main object's writer as given (a '%' the format fills stays), and
+// nothing is written before there is one.
+TEST(LogErrorLine, WritesTheFaultLogOfTheMainObjectAndNothingWithoutOne) {
+    TempGameFolder dir;
+    dir.MakeDir("Config");
+    LogErrorLine("before %d", 1);
+    EXPECT_FALSE(dir.Exists("Config/ErrorLog.log"));
+    TestMainObject main(PROGRAMMODE_SERVER);
+    platform::SetFakeLocalTime({2009, 3, 0, 7, 14, 5, 9, 0});
+    LogErrorLine("SetChar() id:%d charunique:%d mapindex:%d", 5, 6, 7);
+    LogErrorLine("%s", "100% full");
+    platform::ClearFakeLocalTime();
+    const auto lines = Lines(dir.Read("Config/ErrorLog.log"));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "SetChar() id:5 charunique:6 mapindex:7 \t 03/07/09 \t 14:05:09");
+    EXPECT_EQ(lines.back(), "100% full \t 03/07/09 \t 14:05:09");
+}
+
 TEST(ReportError, ClientModeReachesTheSinkAndNothingHappensWithoutAMainObject) {
     TempGameFolder dir;
     dir.MakeDir("Config");
