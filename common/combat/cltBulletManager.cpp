@@ -379,9 +379,13 @@ bool cltBulletCommon::Action() {
 void cltBulletCommon::Hit() {
     EmitHitSmoke();
     PlayHitSound();
-    if (pclKindInfo->siAttackType <= 0 || !pclManager || pclManager->GetProgramMode() != PROGRAMMODE_SERVER ||
-        !pclClient)
-        return;
+    Strike();
+}
+
+// ---- the server's bullet ----
+
+void cltBulletServer::Strike() {
+    if (pclKindInfo->siAttackType <= 0 || !pclManager || !pclClient) return;
     sAttackInfo attack{pclKindInfo->siAttackType, siPower, siMagicKind};
     pclClient->HitOperation(siShooterId, &attack, static_cast<SI16>(pclKindInfo->siPathFlags & BULLET_PATH_RANGE1),
                             &clTarget, pclMap);
@@ -506,6 +510,7 @@ void cltBulletClient::PlayHitSound() {
 // ---- the manager ----
 
 cltBulletManager::cltBulletManager(SI32 programMode) : m_siProgramMode(programMode) {
+    // the manager makes its program's bullets: the server's strike, the others show
     const bool server = programMode == PROGRAMMODE_SERVER;
     for (auto& bullet : m_pclBullet) {
         if (server)
@@ -564,6 +569,7 @@ void cltBulletManager::InitKind(cltBulletKindInfo& kind) {
     // once per file
     auto load = [this](const char* name, CSprFile& spr, bool& shown, bool light) {
         if (!name[0] || spr.IsLoaded() || g_Graphics.LoadSpr(name, &spr)) return;
+        // only the client keeps the error log and shows the box
         if (m_siProgramMode != PROGRAMMODE_CLIENT) return;
         if (pclClient)
             if (cltLog* log = MainManager<cltLog>())
@@ -602,6 +608,7 @@ SI32 cltBulletManager::SetBullet(cltMapCommon* map, SI32 kind, SI32 magicKind, S
     if (slot == MAX_BULLET_NUMBER) return 0;
     const SI32 tx = target.clShort3.siSecond, ty = target.clShort3.siThird;
     if (!map->IsInMap(tx, ty)) {
+        // the server logs a target off the map; the client drops it quietly
         if (m_siProgramMode == PROGRAMMODE_SERVER && pclClient)
             LogErrorLine("SetBullet()12 map:%d x:%d y:%d", map->GetMapIndex(), tx, ty);
         return 0;

@@ -65,6 +65,8 @@ public:
     virtual void EmitTrailSmoke(SI32 imageCode) { (void)imageCode; }
     virtual void EmitHitSmoke() {}
     virtual void PlayHitSound() {}
+    // The hit's effect on the target: the server's bullet strikes, the client's only shows.
+    virtual void Strike() {}
 
     void Set(cltBulletManager* manager, cltMapCommon* map, cltBulletKindInfo* kind, SI32 kindNumber,
              SI32 magicKind, SI32 shooterId, SI32 power, SI32 tileX, SI32 tileY, SI32 pixelX, SI32 pixelY,
@@ -120,6 +122,7 @@ protected:
 class cltBulletServer final : public cltBulletCommon {
 public:
     void Start() override {}
+    void Strike() override;
 };
 
 class cltBulletClient final : public cltBulletCommon {

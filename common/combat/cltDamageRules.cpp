@@ -120,10 +120,6 @@ cltCharCommon* cltBattleRules::Char(SI32 id) const { return m_chars ? m_chars->G
 cltCharCommon* cltBattleRules::Server(SI32 id) const {
     return m_chars && m_chars->IsValidCharId(id) ? m_chars->GetCharOnServer(id) : nullptr;
 }
-// Server(id) of a character already found valid, without asking for its id again.
-cltCharCommon* cltBattleRules::ServerOf(cltCharCommon* c) const {
-    return m_chars && m_chars->GetProgramMode() == PROGRAMMODE_SERVER ? ServerSide(c) : nullptr;
-}
 bool cltBattleRules::IsKind(const cltCharCommon& c, const char* name) const {
     const SI32 k = m_world.KindNumber(name);
     return k != 0 && c.GetKind() == k;
@@ -268,14 +264,14 @@ bool cltBattleRules::GetDamage(const sAttackInfo& attack, SI32 attackerId, SI32 
             }
         }
     }
+    // the curse percents, the god flag and the one-hit flag are set by the server's character alone: a
+    // client's character holds them 0
     if (attacker->clStatus.siStatus & STATUS_ATTACK_CURSE) {
-        const cltCharCommon* s = ServerOf(attacker);
-        c = c - c * (s ? s->siAttackCursePercent : 0) / 100;
+        c = c - c * attacker->siAttackCursePercent / 100;
         if (c < 1) c = 1;
     }
     if (target->clStatus.siStatus & STATUS_DEFENCE_CURSE) {
-        const cltCharCommon* s = ServerOf(target);
-        c = c + c * (s ? s->siDefenceCursePercent : 0) / 100;
+        c = c + c * target->siDefenceCursePercent / 100;
         if (c < 1) c = 1;
     }
     if (attackerPerson) c = c + attacker->clBless.GetDamageBonus(attacker);
@@ -373,9 +369,8 @@ void cltBattleRules::AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI
     cltCharCommon* attacker = Char(attackerId);
     cltCharCommon* target = Char(targetId);
     if (!attacker || !target) return;
-    const cltCharCommon* targetServer = ServerOf(target);
     const bool bothPersons = IsPersonId(attackerId) && IsPersonId(targetId);
-    if (IsPersonId(targetId) && targetServer && targetServer->bGodFlag) life = 0;
+    if (IsPersonId(targetId) && target->bGodFlag) life = 0;
     if ((target->clStatus.siStatus & STATUSWORD_GUARDED) && (target->clStatus.siStatus & STATUS_SPECIAL_GUARD)) {
         life = target->GetLife();
         shown = 0;
@@ -406,7 +401,7 @@ void cltBattleRules::AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI
     }
     if (const SI32 kind = target->GetKind(); kinds.MayBeSpecial(kind))
         if (sSpecialKinds::Is(kind, kinds.siRaccoonChina) || sSpecialKinds::Is(kind, kinds.siBigRaccoon)) life = shown = 1;
-    if (const cltCharCommon* s = ServerOf(attacker); s && s->bOneHitFlag) life = target->GetLife();
+    if (attacker->bOneHitFlag) life = target->GetLife();
 }
 
 void cltBattleRules::CalcDamageValues(SI32 attackerId, SI32 targetId, const sAttackInfo& attack, bool critical,

@@ -90,7 +90,6 @@ private:
                    const sSpecialKinds& kinds);
     void AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI32& shown, const sSpecialKinds& kinds);
     SI32 SpecialKindDamage(const cltCharCommon& target, SI32 kind, SI32 c, const sSpecialKinds& kinds) const;
-    cltCharCommon* ServerOf(cltCharCommon* c) const;
     void Progress(SI32 step);
     void RollMagic(cltMagicManager& magics, cltCharCommon& caster, const cltCharCommon& target, SI32 kind,
                    SI32* value, SI32* mana);

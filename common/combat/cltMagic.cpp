@@ -45,6 +45,7 @@ void cltMagic::SetKind(SI32 kind) {
 void cltMagic::SetImage(SI32 n) { pclImage = GlobalSpr(n); }
 
 bool cltMagic::SendHit(SI32 hitCode, SI32 value, SI32 extra0, SI32 extra1, SI32 extra2) {
+    // the server alone judges a hit; elsewhere the magic is only shown
     if (ProgramMode() != PROGRAMMODE_SERVER || value == 0) return false;
     sMagicHitInfo hit;
     std::memset(&hit, 0, sizeof hit);
@@ -63,6 +64,7 @@ bool cltMagic::SendHit(SI32 hitCode, SI32 value, SI32 extra0, SI32 extra1, SI32 
 }
 
 void cltMagic::PlaySound(const char* name, SI32 x, SI32 y) const {
+    // the server plays no sound
     if (!pclClient || ProgramMode() == PROGRAMMODE_SERVER) return;
     const SI32 effect = pclClient->GetUniqueFromHash(name);
     if (effect) pclClient->PlaySoundEffect(effect, x, y);

@@ -173,6 +173,7 @@ void cltMagicKindInfo::Load() {
         char fileName[64];
         GetFileName(area, group, fileName, sizeof fileName);
         // one unreadable file costs only its own group: the others are intact
+        // a box would stop the server, which has no one to read it
         if (!LoadFile(fileName) && !(pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER))
             platform::ShowError("Error", "MagicData Load Error");
     }
@@ -196,6 +197,7 @@ void cltMagicKindInfo::LoadRows(TextTableReader& table, const char* fileName) {
     columns[19] = {TEXTTABLE_TEXT, organ, sizeof organ};
     columns[22] = {TEXTTABLE_END, nullptr, 0};
     table.SetColumns(columns);
+    // the server shows no box for an unknown organ: no one reads it
     const bool server = pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER;
     while (!table.IsEnd()) {
         if (!table.ReadRow() || !code[0]) continue;

@@ -84,6 +84,7 @@ cltMagicManager::cltMagicManager(SI32 programMode, MagicFactory factory)
     : NNodePool(false), m_pclKindInfo(std::make_unique<cltMagicKindInfo>()), siProgramMode(programMode) {
     m_pclKindInfo->RegisterNames();
     m_pclKindInfo->Load();
+    // the server casts for the whole world: its pools are larger
     const bool server = programMode == PROGRAMMODE_SERVER;
     for (SI32 i = 0, n = server ? 3000 : 500; i < n; ++i) m_hitFree.AddTail(new cltMagicHitNode());
     if (!factory) factory = MakeMagicObject;
@@ -144,6 +145,7 @@ void cltMagicManager::Action() {
             node = next;
         }
     }
+    // the use log is the server's
     if (siProgramMode != PROGRAMMODE_SERVER || !pclClient) return;
     const UI32 now = pclClient->CurrentClock;
     if (now - uiLastUseLogTime > MAGIC_USE_LOG_INTERVAL) {
@@ -200,6 +202,7 @@ SI32 cltMagicManager::GetMagicMana(SI32 kind, SI32 skillLevel, SI32 charId) {
     if (!r) return 0;
     const SI32 above = std::max(0, skillLevel - r->siMinSkillLevel);
     SI32 mana = r->siMana + static_cast<SI32>(static_cast<SI64>(r->siManaRate) * r->siMana * above / 10000);
+    // the weapon's saving is taken where the mana is spent, on the server; the client shows the kind's cost
     if (siProgramMode != PROGRAMMODE_SERVER || charId < 1 || charId > 2999 || !pclClient) return mana;
     cltCharManager* chars = MainManager<cltCharManager>();
     cltCharCommon* c = chars && chars->IsValidCharId(charId) ? chars->GetChar(charId) : nullptr;
@@ -222,8 +225,10 @@ bool cltMagicManager::GetMagicDamage(const sMagicInfo& info, SI32 power, SI32 sk
     if (min) *min = 0;
     if (max) *max = 0;
     const cltMagicKindRecord* r = GetMagicKind(info.siKind);
+    // the server refuses a cast it cannot rate; the client shows a range of 0
     if (!r) return siProgramMode != PROGRAMMODE_SERVER;
     if (skillLevel < r->siMinSkillLevel) return siProgramMode != PROGRAMMODE_SERVER;
+    // the client rates its own player (id 1)
     const SI32 caster = siProgramMode == PROGRAMMODE_SERVER ? info.siCasterUnique : 1;
     const SI32 rate = std::clamp(organValue / 2, -50, 50);
     const SI64 growth = static_cast<SI64>(skillLevel - r->siMinSkillLevel) * r->siDamageRate;
@@ -251,6 +256,7 @@ bool cltMagicManager::GetMagicDamageBonus(SI32 kind, SI32 skillLevel, SI32* min,
     if (min) *min = 0;
     if (max) *max = 0;
     const cltMagicKindRecord* r = GetMagicKind(kind);
+    // as for the damage: the server refuses, the client shows 0
     if (!r || skillLevel < r->siMinSkillLevel) return siProgramMode != PROGRAMMODE_SERVER;
     const SI64 growth = static_cast<SI64>(skillLevel - r->siMinSkillLevel) * r->siDamageRate;
     if (min) *min = static_cast<SI32>(growth * r->siMinDamage / 10000);

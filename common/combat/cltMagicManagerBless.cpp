@@ -4,6 +4,7 @@
 #include "common/combat/cltMagicManager.h"
 
 void cltMagicManager::ExpireState(cltCharCommon& character) {
+    // the server counts a blessing down in ticks; the client ends it by the clock
     character.clBless.Action(siProgramMode == PROGRAMMODE_SERVER ? BLESS_SERVER_TICKS : 0);
 }
 

@@ -19,6 +19,7 @@ void cltMagicObject::MapPixelToTile(SI32 px, SI32 py, SI32& tx, SI32& ty) {
     ty = (y - x / 2) / 40;
 }
 
+// the magic objects strike on the server and only show in the client and the editor
 bool cltMagicObject::IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 
 cltCharManager* cltMagicObject::Chars() { return pclClient ? MainManager<cltCharManager>() : nullptr; }

@@ -24,8 +24,9 @@ bool cltMagicRing::Set(const sMagicInfo& info, SI32 power, cltMapCommon*, SI32 s
     if (!OpenCast(info, power, skillLevel, organValue, eCastNeeds::Caster, chars, siCenterX, siCenterY)) return false;
     cltCharCommon* caster = chars.pclCaster;
     siRaise = 0;
-    if (Raised() && pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT)
-        if (const auto* client = ClientSide(caster)) siRaise = client->GetImageHeight() / 5;
+    // drawn by the client alone: the map editor's rings (its characters are the client's) stay flat
+    if (Raised() && pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT && caster)
+        siRaise = caster->GetImageHeight() / 5;
     return true;
 }
 

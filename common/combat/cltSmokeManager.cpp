@@ -138,6 +138,7 @@ void cltSmokeKindInfo::Set(const char* fileName, SI32 firstFrame, SI16 frames, S
 void cltSmokeKindInfo::Init(SI32 programMode) {
     if (clSpr.IsLoaded() || g_Graphics.LoadSpr(szFileName, &clSpr)) return;
     // a trail smoke asks every frame: the box once per kind, every failure in the log
+    // only the client keeps the error log; the server and the editor report every failure
     const bool client = programMode == PROGRAMMODE_CLIENT;
     if (!client || !bFailureShown) ReportError("cltSmokeKindInfo::Init()", "fd98j:%s", szFileName);
     bFailureShown = true;
@@ -232,6 +233,7 @@ SI32 cltSmokeClient::Draw() {
 // ---- the manager ----
 
 cltSmokeManager::cltSmokeManager(SI32 programMode) : m_siProgramMode(programMode) {
+    // the manager makes its program's smokes: the server's show nothing
     const bool server = programMode == PROGRAMMODE_SERVER;
     for (auto& smoke : m_pclSmoke) {
         if (server)

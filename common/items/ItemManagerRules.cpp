@@ -150,6 +150,7 @@ bool GetHolder(const cltItemConditionInfo& c, cltCharTable* chars, SI32 charId, 
 
 bool IsPeriodValid(const cltItemManager*, const cltItem* item) {
     if (!item || item->siUnique == 0) return false;
+    // each program keeps its own item calendar: the server's core or the client's
     const bool server = pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER;
     SI32 days = 0;
     // the client's calendar answers false while it is not there

@@ -25,6 +25,7 @@
 
 namespace {
 
+// the server logs where the others show a box
 bool IsServerMode() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 bool IsChina() { return pclClient && pclClient->IsWhereServiceArea(ConstServiceArea_China); }
 

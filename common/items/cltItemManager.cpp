@@ -138,6 +138,7 @@ SI32 cltItemManager::SetItemType(SI32 itemType, SI64 atb, SI64 equipAtb, const c
         char title[256];
         std::snprintf(title, sizeof title, "SetItemType(SI32 itemtype, SI64 siatb) %d %d", itemType,
                       static_cast<SI32>(atb));
+        // a box would stop the server, which has no one to read it
         if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_SERVER)
             platform::ShowError(title, "Error");
         return 0;
@@ -384,6 +385,7 @@ SI32 cltItemManager::GetScrollFunction(SI32 itemUnique) const {
 cltItemManager* CreateItemManager(cltCommonLogic* main, void* mainWindow) {
     if (!main) return nullptr;
     cltItemManager* manager;
+    // the server's manager or the client's (the editor's too): the side is chosen here
     if (main->siProgramMode == PROGRAMMODE_SERVER)
         manager = new cltItemManagerServer(main->siProgramMode);
     else

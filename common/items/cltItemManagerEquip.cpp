@@ -54,6 +54,7 @@ bool IsWeaponPosition(SI32 pos) { return pos == eWeapon1 || pos == eWeapon2; }
 
 bool InSlots(SI32 pos) { return pos >= 0 && pos < MAX_ITEM_PER_PERSON; }
 
+// the client reports a bad enchant and sums its player's active weapon; the editor holds no player
 bool IsClient() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT; }
 
 }  // namespace

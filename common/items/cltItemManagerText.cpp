@@ -132,6 +132,7 @@ bool cltItemManager::GetCrystalExplain(SI32 itemUnique, std::span<char> output) 
     return true;
 }
 
+// the client alone holds the name table; the editor shares its item manager but no session
 bool cltItemManager::GetPersonName(SI32 personId, char* output, SI32 size) const {
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_CLIENT) return false;
     cltClientCore& client = MainService<cltClientCore>();
@@ -145,6 +146,7 @@ bool cltItemManager::GetPersonName(SI32 personId, char* output, SI32 size) const
     return false;
 }
 
+// the client alone holds the person table
 bool cltItemManager::GetPersonRecord(SI32 personId, cltPersonHashRecord* output) const {
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_CLIENT) return false;
     cltClientCore& client = MainService<cltClientCore>();

@@ -182,6 +182,7 @@ SI16 cltItemManager::GetDismantleResult(const cltItem* item, SI16* percent) {
     const SI32 r2 = Rand1To100();
     SI32 add = r2 <= 5 ? 30 : r2 <= 20 ? 40 : r2 <= 40 ? 50 : r2 <= 70 ? 60 : r2 <= 90 ? 70 : 80;
     SI32 p = *percent + add + r2 % 10;
+    // the minister's bonus is the server's to grant
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER) {
         SI16 bonus = 0;
         if (MainService<cltMinisterQueries>().GetDismantleBonus(bonus)) p += bonus;

@@ -231,6 +231,7 @@ bool cltItemManager::GetMakeableList(cltCharTable* chars, SI32 charId, const clt
     // The client's own character may run a quest that brings its own make list.
     cltQuestGoing makeQuest, levelQuest;
     bool hasMakeQuest = false, hasLevelQuest = false;
+    // the make-list quests are the client's own player's
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT) {
         cltRecordServices& quests = MainService<cltRecordServices>();
         hasMakeQuest = quests.IsQuestGoing(PLAYER_CHAR_ID, QUEST_CLEAR_COND_MAKEITEM, &makeQuest) &&

@@ -149,6 +149,7 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
     c->SetSpawnGroup(info->uiValue14[2]);
 
     // 7. the client's own values and the requests about the character's state
+    // (not in the editor: its characters take none of them and send nothing)
     if (main->siProgramMode == PROGRAMMODE_CLIENT) {
         if (cltPersonInfo* own = c->GetPersonInfo()) {
             own->clBI.clGuild = info->clGuild;
@@ -156,9 +157,7 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
         }
         const bool otherPerson = id != PLAYER_CHAR_ID && IsPersonCharUnique(info->siCharUnique);
         // another person's look: the four shown equipment words (the player's own comes with its items)
-        if (auto* client = ClientSide(c); client && otherPerson) {
-            client->SetShownEquip(info->clPacked);
-        }
+        if (otherPerson) c->SetShownEquip(info->clPacked);
         c->CopyClientValues(*info, otherPerson);
         if (Bit(info->uiWord9, 19)) SendCharUnique16(c, GAMEMSG_REQUEST_HIDE_HEADCHAT);
         if (Bit(info->uiWord9, 20)) SendCharUnique16(c, kStatusRequest7000);

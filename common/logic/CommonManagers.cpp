@@ -110,6 +110,7 @@ bool CreateCommonManagers(cltCommonLogic* main, void* mainWindow) {
     if (!main) return false;
     using M = cltManagerSet;
     const SI32 mode = main->siProgramMode;
+    // one create step for every program: each manager's side and what only one program reads are chosen by it
     const bool server = mode == PROGRAMMODE_SERVER;
     // the kind and NPC tables ask the managers above them through it while they load
     InstallRecordServicesForwarder();

@@ -6,6 +6,7 @@
 #include "common/logic/StandInManagers.h"
 
 cltFourLeafManager::cltFourLeafManager() {
+    // the table is read by the server alone
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER) Load(kFile);
 }
 

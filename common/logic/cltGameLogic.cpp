@@ -81,6 +81,7 @@ void cltGameLogic::LoadLevelUpReward() { LoadLevelupReward(); }
 void cltGameLogic::LoadWorldMaps() {
     cltMapManager* maps = MainManager<cltMapManager>(this);
     if (!maps) return;
+    // one game-logic class serves the three programs: the server loads every map, the editor its first
     if (siProgramMode == PROGRAMMODE_SERVER) maps->LoadAllMaps(this);
     else if (siProgramMode == PROGRAMMODE_MAPEDIT) maps->LoadMapByIndex(this, 0, 0);
 }

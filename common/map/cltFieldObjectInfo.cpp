@@ -25,6 +25,7 @@ constexpr SI32 kOldImageFrames = 500;
 // The info and picture read from an archive get this many zero bytes after them.
 constexpr size_t kArchivePadding = 10;
 
+// the server has no one to read a box
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 
 // The field objects' message boxes are never shown by the server.
@@ -255,6 +256,7 @@ void cltFieldObjectInfo::LoadSets() {
         set->siDrawLevel = drawLevel < 0 || drawLevel > 8 ? 8 : drawLevel;
         set->siColumn6 = column6 < 0 ? 0 : column6;
         set->strArchive = archive;
+        // the client reads a set's info when first drawn; the server and the editor need every footprint now
         if (m_runMode != PROGRAMMODE_CLIENT) set->LoadInfo();
 
         const SI32 position = m_setCount++;

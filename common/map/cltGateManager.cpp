@@ -18,6 +18,7 @@ const char* FindText(SI32 number) {
     return g_clTextMgr.GetText(key);
 }
 
+// the server reads the instant gates and shows no box
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 
 }  // namespace

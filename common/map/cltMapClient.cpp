@@ -50,6 +50,7 @@ cltMapClient::cltMapClient(SI32 mapIndex, SI32 mapTypeUnique, SI32 width, SI32 h
                            cltFieldObjectInfo* fieldObjectInfo, MapPlanes planes)
     : cltMapCommon(mapIndex, mapTypeUnique, width, height, tileSet1, tileSet2, charTable, tileSetManager,
                    fieldObjectInfo, planes) {
+    // the editor's map is the client's, but shows every tile: no fog, no ambience
     if (!IsProgramMode(PROGRAMMODE_CLIENT)) return;
     const SI32 w = GetWidth(), h = GetHeight();
     const size_t tiles = static_cast<size_t>(w) * static_cast<size_t>(h);
@@ -228,6 +229,7 @@ void cltMapClient::RevealTile(SI32 x, SI32 y, SI32 kind) {
 }
 
 void cltMapClient::DimView() {
+    // the editor keeps no fog
     if (!IsProgramMode(PROGRAMMODE_CLIENT)) return;
     for (SI32 y = siViewTop; y <= siViewBottom; ++y)
         for (SI32 x = siViewLeft; x <= siViewRight; ++x)

@@ -38,6 +38,7 @@ cltTerrainInfo::cltTerrainInfo(cltMapCommon* map, SI32 width, SI32 height)
     const size_t n = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
     if (n == 0) return;
     m_index = NewTilePlane<UI8>(n, true);
+    // a box would stop the server
     if (!m_index && !(pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER))
         platform::ShowError("Fd3f", "fd89jj");
 }

@@ -45,6 +45,7 @@ void RemoveGate(SI32& id, SI32 kind) {
 }  // namespace
 
 void cltMapManager::EventStep() {
+    // the map events run on the server
     if (m_runMode != PROGRAMMODE_SERVER || !pclClient || !bEventTimerOn) return;
     const UI32 now = pclClient->CurrentClock;
     if (now - uiEventTimerStart < uiEventTimerPeriod) return;

@@ -148,6 +148,7 @@ cltMapCommon* CreateMapFromStream(SI32 mapIndex, SI32 mapTypeUnique, FILE* f, co
     }
     // ReadMap fills every plane of the file or the map is dropped, so they start unset
     cltMapCommon* map = nullptr;
+    // the server's map or the client's (the editor's too): the side is chosen here
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER)
         map = new cltMapServer(areaGrid, mapIndex, mapTypeUnique, header.siWidth, header.siHeight, header.siTileSet1,
                                header.siTileSet2, charTable, tileSetManager, fieldObjectInfo, MapPlanes::ForFile);

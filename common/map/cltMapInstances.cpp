@@ -117,6 +117,7 @@ bool cltMapManager::IsHeldBy(const cltInstanceMapState& state, SI32 kind, SI32 k
 }
 
 SI32 cltMapManager::FindInstanceMap(SI32 mapIndex, SI32 charId) {
+    // the instances are claimed and held on the server
     if (m_runMode != PROGRAMMODE_SERVER || !IsInstanceMap(mapIndex)) return 0;
     const SI32 parent = GetParentMap(mapIndex);
     if (!IsInstanceMap(parent)) return 0;
@@ -146,6 +147,7 @@ SI32 cltMapManager::FindInstanceMap(SI32 mapIndex, SI32 charId) {
 }
 
 bool cltMapManager::ClaimInstance(SI32 mapIndex, SI32 charId) {
+    // the instances are claimed and held on the server
     if (m_runMode != PROGRAMMODE_SERVER || !IsInstanceMap(mapIndex)) return false;
     const SI32 parent = GetParentMap(mapIndex);
     cltMapCommon* map = GetMap(parent);
@@ -202,6 +204,7 @@ void cltMapManager::PlaceInstanceGates(SI32 mapIndex) {
 
 void cltMapManager::EvacuateInstance(SI32 mapIndex, SI32& lastCharId) {
     lastCharId = 0;
+    // the server moves the people out
     if (m_runMode != PROGRAMMODE_SERVER || !IsMapIndex(mapIndex)) return;
     const SI32 parent = GetParentMap(mapIndex);
     cltCharTable* chars = Chars();
@@ -243,6 +246,7 @@ void cltMapManager::EvacuateInstance(SI32 mapIndex, SI32& lastCharId) {
 
 void cltMapManager::SendToInstance(SI32 parentMap, cltMsg& msg) {
     cltCharTable* chars = Chars();
+    // the server sends to the instance's people
     if (m_runMode != PROGRAMMODE_SERVER || !chars || !IsInstanceMap(parentMap)) return;
     for (SI32 id = 1; id < MAX_CHAR_NUMBER; ++id) {
         const cltPersonInfo* p = chars->GetPersonInfo(id);
@@ -254,6 +258,7 @@ void cltMapManager::SendToInstance(SI32 parentMap, cltMsg& msg) {
 void cltMapManager::SendInstanceStatus(SI32 mapIndex) {
     cltCharTable* chars = Chars();
     const cltInstanceMapState* state = GetInstanceState(mapIndex);
+    // the server sends the instance's status
     if (m_runMode != PROGRAMMODE_SERVER || !chars || !state) return;
     const SI64 left = static_cast<SI64>(state->siTimeLimit) - ClockGap(state->uiStartTime, Now());
     sMsgServerEventIndunInfo info;

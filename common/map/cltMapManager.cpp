@@ -55,6 +55,7 @@ cltMapManager::cltMapManager(SI32 runMode, UI32 serviceArea, cltVillageManager* 
     m_mapTypes = std::make_unique<cltMapTypeManager>();
     LoadMapInfo(serviceArea);
     m_gates = std::make_unique<cltGateManager>();
+    // the area grid is the server's, for its sends around a character
     if (m_runMode == PROGRAMMODE_SERVER) {
         m_areaGrid = std::make_unique<NAreaGrid>();
         m_areaGrid->Create(kAreaSections, kAreaWidth, kAreaHeight, kAreaCellWidth, kAreaCellHeight, 0, 0, kAreaPool,
@@ -223,6 +224,7 @@ SI32 cltMapManager::PickCloneMap(SI32 mother) const {
 }
 
 SI32 cltMapManager::CountOnMap(SI32 mapIndex, bool livingOnly) const {
+    // only the server holds every map's people
     if (m_runMode != PROGRAMMODE_SERVER || !pclClient || !pclClient->pclCharTable) return 0;
     cltCharTable* chars = pclClient->pclCharTable;
     SI32 n = 0;
@@ -240,6 +242,7 @@ SI32 cltMapManager::CountCharsOnMap(SI32 mapIndex) const { return CountOnMap(map
 SI32 cltMapManager::CountMapPersons(SI32 mapIndex) const { return CountOnMap(mapIndex, true); }
 
 SI32 cltMapManager::CountInstanceChars(SI32 mapIndex) const {
+    // only the server holds every map's people
     if (m_runMode != PROGRAMMODE_SERVER) return 0;
     const SI32 parent = GetParentMap(mapIndex);
     if (!IsMapIndex(parent) || !IsMapIndex(mapIndex)) return 0;
@@ -287,6 +290,7 @@ bool cltMapManager::LoadMap(cltCommonLogic* main, SI32 mapType, SI32 mapIndex, S
     char path[128];
     std::snprintf(path, sizeof path, "map\\%s\\%s.Map", name, name);
     cltTileSetManager* tiles = main ? MainManager<cltTileSetManager>(main) : nullptr;
+    // the client and the editor draw the map: its tile sets' images come first
     if (m_runMode != PROGRAMMODE_SERVER) {
         sMapHeader header{};
         if (!cltMapCommon::ReadMapHeader(path, &header)) {
@@ -372,6 +376,7 @@ const char* cltMapManager::GetMapName(SI32 mapIndex) const {
 }
 
 SI32 cltMapManager::FindMapByName(const char* name) const {
+    // the client finds any map of the table by name, the server only those it holds; the editor none
     if (!name || (m_runMode != PROGRAMMODE_SERVER && m_runMode != PROGRAMMODE_CLIENT)) return -1;
     for (SI32 m = 0; m < MAX_MAPINFO_NUMBER; ++m) {
         if (m_runMode == PROGRAMMODE_SERVER && !m_map[m]) continue;

@@ -32,6 +32,7 @@ bool cltMapCommon::PickVariant(SI32 set, SI32 code, SI32& image, SI32& frame) {
     if (!tiles || !tiles->clVariant.pTable || code < 1 || code > kFullShape) return false;
     const SI32 n = tiles->clVariant.pTable[0];
     if (n == 0) {
+        // a box would stop the server
         if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_SERVER) platform::ShowError("fdf83yd", "fd8932hdf");
         return false;
     }

@@ -157,6 +157,7 @@ void cltTileSetManager::LoadTable() {
         Box("Error", "TileSetInfo Load Error");
         return;
     }
+    // a box would stop the server
     const bool report = !(pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER);
 
     SI32 unique = 0, imageCount = 0, extra = 0;

@@ -54,6 +54,7 @@ cltVillageInfo* cltVillageManager::GetVillage(SI32 unique) const {
 SI32 cltVillageManager::AddVillage(SI32 unique, const char* name, SI32 x, SI32 y, SI32 column6, SI32 kind,
                                    bool flag8, bool flag9) {
     if (!name) {
+        // a box would stop the server
         if (siProgramMode != PROGRAMMODE_SERVER) platform::ShowError("Error", "Not Proper Village Name.(NULL)");
         return 0;
     }

@@ -26,6 +26,7 @@ CSurface16* GetTitleSurface() {
     if (!surface &&
         g_Graphics.Device().CreateOffScreen(surface, kVillageTitleWidth, kVillageTitleHeight, false, 0) != 1) {
         surface.reset();
+        // the server draws no title: a missing surface is no fault there
         if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_SERVER)
             ReportError("fdsf", "%s", "CreateOffScreen Error, VillageTitleSurface");
     }

@@ -16,6 +16,7 @@ namespace {
 constexpr char kMerchantLog[] = "ForeignMerchantLog.txt";
 
 cltLog* Log() { return pclClient ? MainManager<cltLog>() : nullptr; }
+// the error log is the server's
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 
 SI32 ListCount(const void* uniques, const void* prices, SI32 count) {

@@ -255,6 +255,7 @@ void cltKindInfoSet::GetSummonText(SI32 kind, std::span<char> output, UI32 flags
     const SI32 captureLevel = above.GetPlayerSkillLevel(SKILL_CAPTURE);
     const double percent = static_cast<float>(info.GetCaptureRate(captureLevel)) * 0.01f;
     SI32 level = 1;
+    // the client knows the level of the group it sees; elsewhere level 1
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT)
         level = std::max(above.GetNPCGroupLevel(kind), 1);
 

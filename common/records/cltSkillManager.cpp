@@ -325,6 +325,7 @@ bool cltSkillManager::LoadSkillLimitInfo() {
     TextTableReader table;
     const bool container = pclClient && pclClient->IsWhereServiceArea(255);
     if (!(container ? table.LoadNCRFile(kLimitFileName) : table.LoadFile(kLimitFileName))) {
+        // a box would stop the server, which has no one to read it
         if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_SERVER)
             platform::ShowError("Error", "SkillLimitInfoLoad Error");
         return false;

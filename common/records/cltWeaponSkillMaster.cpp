@@ -115,6 +115,7 @@ bool cltWeaponSkillMaster::Load() {
     TextTableReader table;
     const bool container = pclClient && pclClient->IsWhereServiceArea(255);
     if (!(container ? table.LoadNCRFile(kFileName) : table.LoadFile(kFileName))) {
+        // a box would stop the server, which has no one to read it
         if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_SERVER)
             platform::ShowError("Error", "WeaponSkillMaster Load Error");
         return false;

@@ -334,6 +334,7 @@ void cltCityHallUnit::SetCastleLevel(SI32 level) {
 
 cltCityHallManager::cltCityHallManager(cltCharManager* chars, SI32 programMode, SI32 rankType, const char* portrait)
     : cltStrManager(kCityHallKindConstant, chars, rankType, portrait), siProgramMode(programMode) {
+    // the client lists the candidates the server sends
     if (programMode == PROGRAMMODE_CLIENT) pclCandidates = std::make_unique<cltRankCandidateTable>();
 
     struct sOffer {
@@ -580,6 +581,7 @@ const sStrKindRow* cltCityHallManager::GetStrKindRow(SI32 kind) const {
 bool cltCityHallManager::SkipsVillage(SI32 village) const { return village == 1 && Switch(98); }
 
 void cltCityHallManager::DayStep(const sDayChange* change) {
+    // the day's step of the city halls runs on the server
     if (!change || !change->bNewDay || siProgramMode != PROGRAMMODE_SERVER || !pclClient) return;
     const cltDate today = Today();
     for (SI32 v = 1; v < MAX_STR_VILLAGE; ++v) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr SI32 kColumns = GACHA_ROWS * 4;
 
+// the prize tables are read by the server alone, which draws the prizes
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 char AreaLetter() { return pclClient ? GetServiceAreaLetter(pclClient->uiServiceArea) : 0; }
 

@@ -429,6 +429,7 @@ void cltGuildDungeonMgr::Settle() {
 void cltGuildDungeonMgr::Action() {
     if (!pclClient) return;
     const UI32 now = pclClient->CurrentClock;
+    // the dungeons are saved by the server
     if (pclClient->siProgramMode == PROGRAMMODE_SERVER) {
         const SI64 gap = static_cast<SI64>(now) - static_cast<SI64>(uiLastSaveClock);
         if ((gap < 0 ? -gap : gap) > kSaveIntervalMs) {

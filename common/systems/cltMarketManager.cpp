@@ -36,6 +36,7 @@ cltMarketManager::cltMarketManager(cltCharManager* chars, SI32 programMode, SI32
         siLowestPrice[i] = kNoLowestPrice;
         siLowestValue[i] = -1;
     }
+    // the order book and its index are the server's
     if (programMode != PROGRAMMODE_SERVER) return;
     pclOrderManager = std::make_unique<cltTradeOrderManager>(kBookSize);
     pclTypeIndex = std::make_unique<sTypeIndex[]>(kItemTypes);
@@ -170,6 +171,7 @@ cltTradeOrder* cltMarketManager::FindCheapestAtMost(SI32 itemUnique, SI64 price)
 
 bool cltMarketManager::GetLowestPrice(SI32 itemUnique, SI64* price, SI32* value) const {
     cltItemManager* items = Items();
+    // the lowest prices come from the server's book
     if (siProgramMode != PROGRAMMODE_SERVER || !items) return false;
     const SI32 ref = items->GetItemRef(itemUnique);
     if (ref < 0 || ref >= MAX_ITEMINFO_NUMBER || siLowestPrice[ref] >= kNoLowestPrice) return false;
@@ -180,6 +182,7 @@ bool cltMarketManager::GetLowestPrice(SI32 itemUnique, SI64* price, SI32* value)
 
 void cltMarketManager::RefreshLowestPrices() {
     cltItemManager* items = Items();
+    // the lowest prices come from the server's book
     if (siProgramMode != PROGRAMMODE_SERVER || !pclOrderManager || !items) return;
     for (SI32 i = 0; i < MAX_ITEMINFO_NUMBER; ++i) {
         siLowestPrice[i] = kNoLowestPrice;

@@ -202,6 +202,7 @@ void SendOn(SI32 link, T& request, UI16 type) {
 }  // namespace
 
 void cltNewMarketManager::MonthlyUpkeep(const sDayChange* change) {
+    // the upkeep is charged by the server
     if (!change || !pclClient || siProgramMode != PROGRAMMODE_SERVER) return;
     const cltStrKindSet* kinds = MainManager<cltStrKindSet>(pclClient);
     char name[64] = {};
@@ -244,6 +245,7 @@ void cltNewMarketManager::MonthlyUpkeep(const sDayChange* change) {
 
 void cltNewMarketManager::Step(const sDayChange* change, const platform::SYSTEMTIME& now, UI32 clock) {
     MonthlyUpkeep(change);
+    // the hour's requests go from the server to the database
     if (!pclClient || siProgramMode != PROGRAMMODE_SERVER) return;
     const SI32 time[4] = {now.wYear, now.wMonth, now.wDay, now.wHour};
     if (siLastHour != now.wHour) {

@@ -324,6 +324,7 @@ void cltNPCGroupManager::LoadGroupFile(const char* name, SI32& index) {
     for (SI32 k = 0; k < 10; ++k)
         if (const SI32 clone = m_world.CloneOf(fileMap, k); clone > 0) maps.push_back(clone);
 
+    // a box would stop the server; the file is read by the client and the editor too
     const bool box = m_world.ProgramMode() != PROGRAMMODE_SERVER;
     for (size_t m = 0; m < maps.size(); ++m) {
         if (m > 0) ++index;

@@ -63,6 +63,7 @@ SI64 StepHorseOrderPrice(SI64 price, SI32 percent) {
 cltHorseMarketManager::cltHorseMarketManager(cltCharManager* chars, SI32 programMode, SI32 rankType,
                                              const char* portrait)
     : cltStrManager(rankType, chars, rankType, portrait), siProgramMode(programMode) {
+    // the order table is the server's; the client sees the orders it is sent
     if (programMode == PROGRAMMODE_SERVER) pclTable = std::make_unique<cltOrderTable<cltHorseMarketOrder>>(kTableSize);
 }
 
@@ -93,6 +94,7 @@ void cltHorseMarketManager::MonthlyStep(bool newDay) {
 cltRealEstateMarketManager::cltRealEstateMarketManager(cltCharManager* chars, SI32 programMode, SI32 rankType,
                                                        const char* portrait)
     : cltStrManager(rankType, chars, rankType, portrait), siProgramMode(programMode) {
+    // the order table is the server's
     if (programMode == PROGRAMMODE_SERVER) pclTable = std::make_unique<cltOrderTable<cltRealEstateOrder>>(kTableSize);
 }
 
@@ -163,6 +165,7 @@ cltSummonMarketBase::cltSummonMarketBase(cltCharManager* chars, SI32 programMode
       siProgramMode(programMode),
       siExplainText(explainText),
       uiUpdateType(updateType) {
+    // the order table is the server's
     if (programMode == PROGRAMMODE_SERVER)
         pclTable = std::make_unique<cltOrderTable<cltSummonMarketOrder>>(kTableSize);
 }

@@ -416,6 +416,7 @@ void cltPVPLeagueManager::MarkLeftOvers() {
 // ---- the cycle ----
 
 void cltPVPLeagueManager::Action() {
+    // the league's cycle runs on the server
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_SERVER) return;
     cltPVPLeagueWorld& w = cltPVPLeagueWorld::Current();
     cltEventTimeManager* events = w.Events();

@@ -367,16 +367,16 @@ void cltPartyManager::LeaveInstanceMap(SI32 charId) {
     cltCharCommon* c = LiveChar(charId);
     cltMapManager* maps = pclClient ? MainManager<cltMapManager>() : nullptr;
     if (!c || !maps || !maps->IsInstanceMap(c->GetMapIndex())) return;
-    cltCharCommon* s = ServerSide(c);
-    if (!s) return;
-    if (s->GetLife() <= 0) {
-        s->siWaitState = 0;
+    // the warp is the server character's step; a client's character keeps its place (and its wait
+    // state, which only the server sets, stays 0)
+    if (c->GetLife() <= 0) {
+        c->siWaitState = 0;
         return;
     }
     sWarpInfo warp;
     warp.Set(1, kTownMap, 0, 0, kTownX, kTownY, 0, 0);
-    s->SetWarp(warp, kTownWarpReason);
-    s->WarpToMap(0);
+    c->SetWarp(warp, kTownWarpReason);
+    c->WarpToMap(0);
 }
 
 SI32 cltPartyManager::LeaveParty(SI32 personId, SI32 index, SI16* outSlot) {

@@ -321,6 +321,7 @@ void cltQuestTextInfo::Clear() {
 
 // ---- construction ----
 
+// made without a main object (a test, a tool), the table reports as the client does
 cltQuestManager::cltQuestManager()
     : cltQuestManager(pclClient ? pclClient->siProgramMode : PROGRAMMODE_CLIENT,
                       pclClient ? pclClient->uiServiceArea : 0) {}
@@ -379,6 +380,7 @@ bool cltQuestManager::LoadQuestTypeList() {
         const std::string path = std::string("Quest\\") + kQuestTypes[type].szFolder + ".txt";
         std::vector<uint8_t> bytes;
         if (!platform::ReadWholeFile(path, bytes, 1u << 20)) {
+            // a box would stop the server, which has no one to read it
             if (siProgramMode != PROGRAMMODE_SERVER) platform::ShowError(path.c_str(), "QuestInfo Load Error");
             return false;
         }
@@ -432,6 +434,7 @@ bool cltQuestManager::LoadQuestFiles() {
                     std::snprintf(path, sizeof path, "Quest\\%s\\%03d%s.txt", kQuestTypes[type].szFolder,
                                   static_cast<int>(unique), letter);
                 if (!letter || !platform::ReadWholeFile(path, bytes, 1u << 20)) {
+                    // a box would stop the server
                     if (siProgramMode != PROGRAMMODE_SERVER) platform::ShowError(path, "LoadQuestText");
                     continue;
                 }
@@ -449,6 +452,7 @@ bool cltQuestManager::LoadQuestText(SI32 questType, SI32 questUnique) {
                       static_cast<int>(questUnique), letter);
     std::vector<uint8_t> bytes;
     if (!letter || !platform::ReadWholeFile(path, bytes, 1u << 20)) {
+        // a box would stop the server
         if (siProgramMode != PROGRAMMODE_SERVER) platform::ShowError(path, "LoadQuestText");
         return false;
     }

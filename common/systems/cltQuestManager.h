@@ -292,6 +292,7 @@ private:
     SI32 ReadCondition(const char* line15, const char* para, SI32 questType, SI32 questUnique, SI32 fileNumber,
                        cltQuestClearCondition& cond, bool& refused) const;
 
+    // one quest table for every program: it reports by the mode it was made in
     SI32 siProgramMode = PROGRAMMODE_CLIENT;
     UI32 uiServiceArea = 0;
     SI32 siLetterCount = 0;

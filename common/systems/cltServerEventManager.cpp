@@ -38,6 +38,7 @@ bool cltServerEventQuest::AddProgress(SI32 kind, SI32 value, SI32 amount) {
 // ---- the manager ----
 
 cltServerEventManager::cltServerEventManager() {
+    // the event's quest runs on the server; the client shows what it is sent
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER) pclQuest = std::make_unique<cltServerEventQuest>();
 }
 

@@ -99,6 +99,7 @@ SI32 cltRecommendReward::Give(SI32 recommenderPersonId, SI32 level, const char* 
 // ---- both ----
 
 cltServerRewardTables::cltServerRewardTables() {
+    // the reward tables are read by the server alone, which hands the rewards
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_SERVER) return;
     clCreateChar.Load(cltCreateCharReward::kFile);
     clRecommend.Load(cltRecommendReward::kFile);

@@ -74,10 +74,7 @@ void cltSmallGroup::SendToMembers(cltMsg& msg) const {
         if (m.siPersonID <= 0 || !cm->IsValidCharId(m.siCharId)) continue;
         cltCharCommon* c = cm->GetChar(m.siCharId);
         if (!c || c->GetPersonID() != m.siPersonID) continue;
-        if (cltCharCommon* s = ServerSide(c))
-            s->SendNetMsg(msg);
-        else
-            c->SendNetMsg(msg);
+        c->SendNetMsg(msg);
     }
 }
 

@@ -87,6 +87,7 @@ cltStockManager::cltStockManager(cltCharManager* chars, SI32 programMode, SI32 r
       pclVillageList(std::make_unique<sHolder[]>(static_cast<size_t>(MAX_STR_VILLAGE) * kHolders)) {
     ResetHolders();
     for (SI32 v = 1; v < MAX_STR_VILLAGE; ++v) ClearVillageList(v);
+    // the order book is the server's; the client sees the orders it is sent
     if (programMode == PROGRAMMODE_SERVER) pclOrderManager = std::make_unique<cltTradeOrderManager>(kBookSize);
     if (pclClient) uiLastIssueFrame = uiLastEndFrame = pclClient->uiFrame;
 }
@@ -145,6 +146,7 @@ void cltStockManager::ClearVillageList(SI32 village) {
 }
 
 void cltStockManager::Step(SI32 enable) {
+    // shares are issued and closed by the server
     if (enable == 0 || !pclClient || siProgramMode != PROGRAMMODE_SERVER) return;
     if (siStepValue[0] == 0 || siStepValue[1] == 0) return;
     const UI32 frame = pclClient->uiFrame;

@@ -64,6 +64,7 @@ bool cltTradeOrderManager::SetOrder(SI32 orderMode, const cltTradeOrder* order) 
         Relist(orderMode == ORDERMODE_SELL ? ORDERMODE_SELL : ORDERMODE_BUY, index);
         return true;
     }
+    // the error log is the server's
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER) {
         const bool outside = index < 0 || index >= siCapacity;
         LogErrorLine("SetOrder():%d ordermode:%d index:%d type:%d villageunique:%d price:%d", outside ? 0 : 1,

@@ -119,6 +119,7 @@ SI32 cltVillageSystem::AddVillage(SI32 unique, const char* name, SI32 x, SI32 y,
                                   bool flag8, bool flag9) {
     const bool wasThere = GetVillage(unique) != nullptr;
     const SI32 added = cltVillageManager::AddVillage(unique, name, x, y, column6, kind, flag8, flag9);
+    // the structures' units are made on the server
     if (added && !wasThere && GetVillage(unique) && siProgramMode == PROGRAMMODE_SERVER)
         for (SI32 index : kUnitOrder)
             if (m_managers[index]) m_managers[index]->MakeUnit(unique);
@@ -127,6 +128,7 @@ SI32 cltVillageSystem::AddVillage(SI32 unique, const char* name, SI32 x, SI32 y,
 
 void cltVillageSystem::Action() {
     if (!pclClient) return;
+    // the user counts are the server's
     if (siProgramMode == PROGRAMMODE_SERVER) {
         if (Elapsed(pclClient->CurrentClock, m_uiCountTime) >= kCountInterval) {
             m_uiCountTime = pclClient->CurrentClock;
@@ -156,6 +158,7 @@ void cltVillageSystem::Action() {
 }
 
 void cltVillageSystem::VillageStep(cltVillageInfo& village) {
+    // the server steps the village; the client and the editor only draw its title
     if (siProgramMode != PROGRAMMODE_SERVER) {
         if (village.clTitleImage.empty()) village.BuildTitle();
         return;
