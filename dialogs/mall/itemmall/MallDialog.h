@@ -9,7 +9,7 @@
 #include "interface/CControllerMap.h"
 #include "interface/CDialogController.h"
 
-class cltClient;
+class cltCommonLogic;
 class cltItemManager;
 class cltPersonInfo;
 

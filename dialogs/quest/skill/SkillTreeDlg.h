@@ -14,7 +14,7 @@ class CInterfaceFactory;
 class CStaticText;
 class CTree;
 class cltCharManager;
-class cltClient;
+class cltCommonLogic;
 class cltPersonInfo;
 class cltSkillManager;
 struct cltSkillInfo;

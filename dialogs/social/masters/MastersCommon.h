@@ -8,7 +8,7 @@
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 
-class cltClient;
+class cltCommonLogic;
 class cltCharClient;
 class cltPersonInfo;
 class CButton;

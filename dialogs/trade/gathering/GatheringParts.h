@@ -8,7 +8,7 @@
 
 #include "NLib/NDataTypes.h"
 
-class cltClient;
+class cltCommonLogic;
 class cltCharCommon;
 class cltPersonInfo;
 class CDialogBase;

@@ -13,7 +13,7 @@
 #include "dialogs/trade/MakeOfferParts.h"
 #include "dialogs/trade/CNControlTableDlg.h"
 
-class cltClient;
+class cltCommonLogic;
 class cltCharClient;
 class cltPersonInfo;
 class cltItemManager;

@@ -8,7 +8,7 @@
 #include "common/records/DialogIndexTrade.h"
 #include "dialogs/trade/CNControlTableDlg.h"
 
-class cltClient;
+class cltCommonLogic;
 class CControllerObj;
 
 class CNManufactureNPCDlg : public CNControlTableDlg {

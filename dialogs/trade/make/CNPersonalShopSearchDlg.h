@@ -11,7 +11,7 @@
 #include "common/characters/CharRecords.h"
 #include "dialogs/trade/CNControlTableDlg.h"
 
-class cltClient;
+class cltCommonLogic;
 class cltCharClient;
 class cltItemManager;
 class CControllerObj;

@@ -9,7 +9,7 @@
 #include "client/dialogtable/MakingFaces.h"
 #include "interface/CDialogController.h"
 
-class cltClient;
+class cltCommonLogic;
 class cltItemManager;
 class cltNewInventoryFace;
 class cltPersonInfo;

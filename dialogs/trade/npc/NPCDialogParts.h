@@ -9,7 +9,7 @@
 #include "client/dialogtable/DialogTable.h"
 #include "interface/CDialogController.h"
 
-class cltClient;
+class cltCommonLogic;
 class cltItem;
 class cltPersonInfo;
 class CInterfaceFactory;

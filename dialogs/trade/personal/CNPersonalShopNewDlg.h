@@ -18,7 +18,7 @@
 #include "dialogs/trade/MakeOfferParts.h"
 #include "dialogs/trade/CNControlTableDlg.h"
 
-class cltClient;
+class cltCommonLogic;
 class cltPersonInfo;
 class cltCharClient;
 class cltItemManager;

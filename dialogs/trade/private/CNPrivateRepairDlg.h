@@ -15,7 +15,7 @@
 #include "dialogs/trade/private/CNPrivateTradeBaseDlg.h"
 #include "dialogs/trade/private/PrivateTradeParts.h"
 
-class cltClient;
+class cltCommonLogic;
 class CButton;
 class CListView;
 
