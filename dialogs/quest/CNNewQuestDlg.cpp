@@ -365,7 +365,7 @@ bool CNNewQuestDlg::AcceptChecks() {
     const cltQuestInfo* info = quests ? quests->GetQuestInfo(quests->siCurQuestUnique) : nullptr;
     if (!info || !me || !person) return false;
     const cltPersonQuestInfo& progress = person->clQuestInfo;
-    auto refuse = [c](const char* text) {
+    auto refuse = [](const char* text) {
         ShowNotifyText(TEXT_REFUSAL_TITLE, text);
         return false;
     };

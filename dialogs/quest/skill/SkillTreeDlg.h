@@ -14,7 +14,6 @@ class CInterfaceFactory;
 class CStaticText;
 class CTree;
 class cltCharManager;
-class cltCommonLogic;
 class cltPersonInfo;
 class cltSkillManager;
 struct cltSkillInfo;

@@ -108,7 +108,7 @@ void CNPlayMatchDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != 0) return;
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    auto open = [c](SI16 index) { CreateInterface(index, false); };
+    auto open = [](SI16 index) { CreateInterface(index, false); };
     switch (controlId) {
         case ID_APPLY: {
             const UI8 zero = 0;

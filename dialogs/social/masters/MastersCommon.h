@@ -8,7 +8,6 @@
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 
-class cltCommonLogic;
 class cltCharClient;
 class cltPersonInfo;
 class CButton;

@@ -9,7 +9,6 @@
 #include "client/dialogtable/MakingFaces.h"
 #include "interface/CDialogController.h"
 
-class cltCommonLogic;
 class cltItemManager;
 class cltNewInventoryFace;
 class cltPersonInfo;

@@ -15,7 +15,6 @@
 #include "dialogs/trade/private/CNPrivateTradeBaseDlg.h"
 #include "dialogs/trade/private/PrivateTradeParts.h"
 
-class cltCommonLogic;
 class CButton;
 class CListView;
 
