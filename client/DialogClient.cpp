@@ -1,7 +1,10 @@
 // The dialogs' calls of client/DialogClient.h, each through the client object when there is one.
 #include "client/DialogClient.h"
 
+#include <type_traits>
+
 #include "client/cltClient.h"
+#include "client/requests/DialogActionPump.h"
 
 cltCommonLogic* ClientLogic() { return ClientObject(); }
 
@@ -25,3 +28,210 @@ void PushMsgBox(const sMsgBox* box, const UI8* data, SI32 length) {
 void ReportDialogFaceMismatch(SI32 index, const std::type_info& face) {
     if (const cltClient* client = ClientObject()) client->ReportDialogFaceMismatch(index, face);
 }
+
+// ---- What the quest, trade, social and mall dialogs ask of the client besides ----
+static_assert(kClientAccountSize == cltClient::kAccountSize && kClientWorldNameSize == cltClient::kWorldNameSize);
+static_assert(kClientForeignMerchantTypeRows == std::extent_v<decltype(cltClient::szForeignMerchantTypeCodes)> &&
+              kClientForeignMerchantTypeSize == std::extent_v<decltype(cltClient::szForeignMerchantTypeCodes), 1>);
+// The texts without a client: as long as the longest field read with its size.
+static constexpr char kNoClientText[kClientWorldNameSize] = {};
+
+void ShowNotifyText(SI32 titleText, const char* text) {
+    if (cltClient* client = ClientObject()) ShowNotifyText(*client, titleText, text);
+}
+
+bool IsClientInGame() {
+    const cltClient* client = ClientObject();
+    return client && client->GetGameState() == GAMESTATE_IN_GAME;
+}
+
+bool IsClientFullScreen() {
+    const cltClient* client = ClientObject();
+    return client && client->IsFullScreen();
+}
+
+SI32 ClientScreenYSize() {
+    const cltClient* client = ClientObject();
+    return client ? client->GetScreenYSize() : 600;
+}
+
+SI32 ClientScreenMode() {
+    const cltClient* client = ClientObject();
+    return client ? client->siScreenMode : 0;
+}
+
+void SetClientMousePos(SI32 x, SI32 y) {
+    if (cltClient* client = ClientObject()) client->SetMousePos(x, y);
+}
+
+void GetClientServerTime(platform::SYSTEMTIME* now) {
+    if (const cltClient* client = ClientObject()) client->GetServerTime(now);
+}
+
+bool GetClientPersonStartTime(platform::SYSTEMTIME* out) {
+    const cltClient* client = ClientObject();
+    return client && client->GetPersonStartTime(out);
+}
+
+bool IsClientEventRunning(const char* name) {
+    const cltClient* client = ClientObject();
+    return client && client->IsEventRunning(name);
+}
+
+const char* GetClientMapDisplayName(SI32 mapIndex) {
+    const cltClient* client = ClientObject();
+    return client ? client->GetMapDisplayName(mapIndex) : nullptr;
+}
+
+const char* GetClientVillageName(SI32 village) {
+    const cltClient* client = ClientObject();
+    return client ? client->GetVillageName(village) : nullptr;
+}
+
+SI32 FindClientNearVillage(SI32 x, SI32 y) {
+    const cltClient* client = ClientObject();
+    return client ? client->FindNearVillage(x, y) : 0;
+}
+
+SI32 GetClientAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size) {
+    cltClient* client = ClientObject();
+    return client ? client->GetAreaName(mapIndex, x, y, text, size) : 0;
+}
+
+const char* GetClientKindTextByArea(SI32 kind) {
+    const cltClient* client = ClientObject();
+    return client ? client->GetKindTextByArea(kind) : nullptr;
+}
+
+bool TakeClientDialogDirty(SI32 index) {
+    cltClient* client = ClientObject();
+    return client && client->TakeDialogDirty(index);
+}
+
+bool IsClientDialogShown(SI32 index) {
+    const cltClient* client = ClientObject();
+    return client && client->IsDialogShown(index);
+}
+
+void ToggleClientCharStatusDlg() {
+    if (cltClient* client = ClientObject()) client->ToggleCharStatusDlg();
+}
+
+void PlayClientBackgroundMusic(SI32 mapIndex) {
+    if (cltClient* client = ClientObject()) client->PlayBackgroundMusic(mapIndex);
+}
+
+SI32 ShowClientHelpWindow(const char* topic) {
+    cltClient* client = ClientObject();
+    return client ? client->ShowHelpWindow(topic) : 0;
+}
+
+bool SendClientWhisperRequest(SI32 personId, const char* text) {
+    cltClient* client = ClientObject();
+    return client && client->SendWhisperRequest(personId, text);
+}
+
+bool SendClientWhisperRequestToID(SI32 charUnique, const char* text) {
+    cltClient* client = ClientObject();
+    return client && client->SendWhisperRequestToID(charUnique, text);
+}
+
+bool SendClientWhisperRequestToName(const char* name, const char* text) {
+    cltClient* client = ClientObject();
+    return client && client->SendWhisperRequestToName(name, text);
+}
+
+SI32 SendClientChat(SI32 mode, const char* text, SI32 extra) {
+    cltClient* client = ClientObject();
+    return client ? client->SendChat(mode, text, extra) : 0;
+}
+
+void SendClientThrottled7618(SI16 value) {
+    if (cltClient* client = ClientObject()) client->SendThrottled7618(value);
+}
+
+cltGameInput* GetClientGameInput() {
+    cltClient* client = ClientObject();
+    return client ? &client->GetGameInput() : nullptr;
+}
+
+CGlobalImage* GetClientGlobalImage() {
+    const cltClient* client = ClientObject();
+    return client ? client->pclGlobalImage.get() : nullptr;
+}
+
+cltPrivateChatManager* GetClientPrivateChats() {
+    const cltClient* client = ClientObject();
+    return client ? client->pclPrivateChatManager.get() : nullptr;
+}
+
+cltVillageMark* GetClientVillageMarks() {
+    const cltClient* client = ClientObject();
+    return client ? client->pclVillageMark.get() : nullptr;
+}
+
+cltGameTip* GetClientGameTip() {
+    const cltClient* client = ClientObject();
+    return client ? client->pclGameTip.get() : nullptr;
+}
+
+cltFriendList* GetClientFriendRecord() {
+    cltClient* client = ClientObject();
+    return client ? client->GetFriendRecord() : nullptr;
+}
+
+sWorldMoneyOffer* GetClientWorldMoneyOffers() {
+    const cltClient* client = ClientObject();
+    return client ? client->pclWorldMoneyOffers.get() : nullptr;
+}
+
+cltTradeServerOrderArray* GetClientTradeServerOrders() {
+    const cltClient* client = ClientObject();
+    return client ? client->pclTradeServerOrderArray.get() : nullptr;
+}
+
+cltMusicFace* GetClientMusicPanel() {
+    const cltClient* client = ClientObject();
+    return client ? client->pclMusicPanel : nullptr;
+}
+
+void SetClientMusicPanel(cltMusicFace* panel) {
+    if (cltClient* client = ClientObject()) client->pclMusicPanel = panel;
+}
+
+bool IsClientItemMallOpen() {
+    const cltClient* client = ClientObject();
+    return client && client->IsItemMallOpen();
+}
+
+SI32 GetClientPupilLevelLimit() {
+    const cltClient* client = ClientObject();
+    return client ? client->siPupilLevelLimit : 0;
+}
+
+const char* GetClientForeignMerchantTypeCode(SI32 row) {
+    const cltClient* client = ClientObject();
+    return client && row >= 0 && row < kClientForeignMerchantTypeRows ? client->szForeignMerchantTypeCodes[row] : nullptr;
+}
+
+const char* GetClientAccount() {
+    const cltClient* client = ClientObject();
+    return client ? client->szAccount : kNoClientText;
+}
+
+const char* GetClientChargePassword() {
+    const cltClient* client = ClientObject();
+    return client ? client->szChargePassword : kNoClientText;
+}
+
+const char* GetClientSelectedWorldName() {
+    const cltClient* client = ClientObject();
+    return client ? client->szSelectedWorldName : kNoClientText;
+}
+
+bool IsClientActive() {
+    const cltClient* client = ClientObject();
+    return client && client->bActive;
+}
+
+UI32 ClientColorByMoney(SI64 amount) { return cltClient::GetColorByMoney(amount); }

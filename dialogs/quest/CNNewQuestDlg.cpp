@@ -11,7 +11,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -124,13 +123,13 @@ void CNNewQuestDlg::Create() {
         return;
     }
     m_bBuilt = true;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     CInterfaceFactory factory;
     questdialogs::CreateFromLayout(this, factory, kLayout, kIndex, kEntry, &questdialogs::ForwardEvent<CNNewQuestDlg>,
                                    234, 330, kWidth, kHeight);
-    if (c && (c->siScreenMode == 2 || c->siScreenMode == 4)) {
+    if (c && (ClientScreenMode() == 2 || ClientScreenMode() == 4)) {
         m_siX = static_cast<SI16>(c->GetScreenXSize() - kWidth);
-        m_siY = static_cast<SI16>(c->GetScreenYSize() - kPanelYFromBottom);
+        m_siY = static_cast<SI16>(ClientScreenYSize() - kPanelYFromBottom);
     }
     static const char* const kStaticNames[] = {"statictext_NONAME4", "statictext_NONAME5", "statictext_NONAME6",
                                                "statictext_NONAME7"};
@@ -179,7 +178,7 @@ void CNNewQuestDlg::Create() {
 }
 
 bool CNNewQuestDlg::IsCompactTalk() const {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     return quests && (quests->siDialogMode == 0 || quests->siDialogMode == 2);
 }
@@ -196,8 +195,8 @@ void CNNewQuestDlg::ArrangeLayout(bool compact) {
 
 void CNNewQuestDlg::ShowExpanded(bool expand) {
     if (!m_bBuilt) return;
-    cltClient* c = ClientObject();
-    const bool wide = c && (c->siScreenMode == 2 || c->siScreenMode == 4);
+    cltCommonLogic* c = ClientLogic();
+    const bool wide = c && (ClientScreenMode() == 2 || ClientScreenMode() == 4);
     m_bMovable = false;
     if (expand) {
         m_bExpanded = 1;
@@ -207,12 +206,12 @@ void CNNewQuestDlg::ShowExpanded(bool expand) {
         m_pClose->Show(true);
         m_pMinimise->Show(true);
         if (wide) SetRect(static_cast<SI16>(c->GetScreenXSize() - kWidth),
-                          static_cast<SI16>(c->GetScreenYSize() - kPanelYFromBottom), kWidth, kHeight);
+                          static_cast<SI16>(ClientScreenYSize() - kPanelYFromBottom), kWidth, kHeight);
         SetControlFileName(m_pAction.get(), kPanelButton);
         m_pAction->Refresh();
     } else {
         SetFrameSprite("");
-        const SI32 w = c ? c->GetScreenXSize() : kWidth, h = c ? c->GetScreenYSize() : 600;
+        const SI32 w = c ? c->GetScreenXSize() : kWidth, h = c ? ClientScreenYSize() : 600;
         SetRect(static_cast<SI16>(w - kStripWidth), static_cast<SI16>(h - kStripYFromBottom), kStripWidth,
                 kStripHeight);
         for (std::unique_ptr<CStaticText>& s : m_pStatic) s->Show(false);
@@ -244,7 +243,7 @@ void CNNewQuestDlg::SetButtonMode(SI16 mode, bool enable) {
     m_pAction->Enable(enable);
 }
 
-void CNNewQuestDlg::FindPortrait(const cltClient& client, SI32 kind, SI16& set, SI16& frame) {
+void CNNewQuestDlg::FindPortrait(const cltCommonLogic& client, SI32 kind, SI16& set, SI16& frame) {
     set = 0;
     frame = -1;
     if (kind <= 0) return;
@@ -257,7 +256,7 @@ void CNNewQuestDlg::FindPortrait(const cltClient& client, SI32 kind, SI16& set, 
 }
 
 void CNNewQuestDlg::OpenForNPC(SI32 kind) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     if (!c || !quests) return;
     quests->OpenQuestDialog(kind);
@@ -268,7 +267,7 @@ void CNNewQuestDlg::OpenForNPC(SI32 kind) {
     if (person && person->clQuestInfo.IsQuestGoing(*quests, CLEAR_GONPC, &type, &unique, &para1, &para2) &&
         para1 == kind) {
         const sMsgQuestProgress body{type, unique, static_cast<SI16>(CLEAR_GONPC), static_cast<SI16>(kind), para2};
-        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, body);
+        SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(body);
     }
 }
 
@@ -281,16 +280,16 @@ SI32 CNNewQuestDlg::GetPortraitFrame() const {
 
 void CNNewQuestDlg::DrawBack(SI16 x, SI16 y) {
     if (!m_bExpanded) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const SI32 frame = GetPortraitFrame();
     if (frame >= 0 && c)
         g_Graphics.PutSpr(&m_sprPortrait[m_siPortraitSet - 1], x + kPortraitX,
-                          c->GetScreenYSize() + y - kPortraitYFromBottom, frame, false);
+                          ClientScreenYSize() + y - kPortraitYFromBottom, frame, false);
     if (c && c->IsWhereServiceArea(ConstServiceArea_Korea)) DrawQuestPicture(x, y);
 }
 
 void CNNewQuestDlg::DrawQuestPicture(SI16 x, SI16 y) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     if (!quests) return;
     char path[kPathSize] = {};
@@ -307,7 +306,7 @@ void CNNewQuestDlg::DrawQuestPicture(SI16 x, SI16 y) {
 }
 
 void CNNewQuestDlg::Action() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr) quests->ProceedQuestDialog();
     if (!m_bBuilt) return;
     if (m_pFocusController == GetEdit(ID_TEXT)) SetFocusController(m_pAction.get());
@@ -348,7 +347,7 @@ void CNNewQuestDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNNewQuestDlg::SendStep(SI16 step) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     cltCharClient* me = questdialogs::Me(c);
     if (!quests || !me) return;
@@ -359,15 +358,15 @@ void CNNewQuestDlg::SendStep(SI16 step) {
 }
 
 bool CNNewQuestDlg::AcceptChecks() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     const cltCharClient* me = questdialogs::Me(c);
     const cltPersonInfo* person = questdialogs::Person(c);
     const cltQuestInfo* info = quests ? quests->GetQuestInfo(quests->siCurQuestUnique) : nullptr;
     if (!info || !me || !person) return false;
     const cltPersonQuestInfo& progress = person->clQuestInfo;
-    auto refuse = [c](const char* text) {
-        ShowNotifyText(*c, TEXT_REFUSAL_TITLE, text);
+    auto refuse = [](const char* text) {
+        ShowNotifyText(TEXT_REFUSAL_TITLE, text);
         return false;
     };
     char text[512];
@@ -399,15 +398,15 @@ bool CNNewQuestDlg::AcceptChecks() {
         const char* npc = previous && kinds ? kinds->GetName(quests->GetQuestNPCKind(previous->siQuestType)) : nullptr;
         // a notice only: the acceptance goes on
         if (npc && FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_PREVIOUS_QUEST), {npc, previous->szTitle}))
-            ShowNotifyText(*c, TEXT_REFUSAL_TITLE, text);
+            ShowNotifyText(TEXT_REFUSAL_TITLE, text);
     }
-    if (info->clCommon.clClearCond.siKind == CLEAR_SETFATHER && me->GetLevel() < kPupilLevel && !c->GetDialog(DLG_CHILD))
-        c->CreateInterface(DLG_CHILD, false);
+    if (info->clCommon.clClearCond.siKind == CLEAR_SETFATHER && me->GetLevel() < kPupilLevel && !GetDialog(DLG_CHILD))
+        CreateInterface(DLG_CHILD, false);
     return true;
 }
 
 void CNNewQuestDlg::Accept() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     if (!quests || quests->siCurQuestUnique == 0 || !AcceptChecks()) return;
     quests->siNewDialog = 1;
@@ -417,7 +416,7 @@ void CNNewQuestDlg::Accept() {
 }
 
 void CNNewQuestDlg::Finish() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     if (!quests || quests->siCurQuestUnique == 0 || quests->siCurStage != STEP_MET) return;
     SetButtonMode(MODE_ACCEPT, true);

@@ -16,7 +16,7 @@
 class CButton;
 class CEditBox;
 class CStaticText;
-class cltClient;
+class cltCommonLogic;
 
 class CNNewQuestDlg : public CDialogBase, public cltNewQuestFace, public cltQuestDialogView {
 public:
@@ -86,7 +86,7 @@ public:
     SI32 GetSelectedQuestType() const override { return m_siChristmasQuestType; }
 
     // The portrait set (0 none, 1, 2) and base frame (-1 none) of an NPC kind.
-    static void FindPortrait(const cltClient& client, SI32 kind, SI16& set, SI16& frame);
+    static void FindPortrait(const cltCommonLogic& client, SI32 kind, SI16& set, SI16& frame);
     // The quest picture that every NPC quest dialog draws is loaded.
     static bool IsQuestPictureLoaded();
     // The portrait frame drawn now; -1 when none is drawn.

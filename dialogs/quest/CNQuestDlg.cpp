@@ -84,7 +84,7 @@ void CNQuestDlg::Create() {
 
 void CNQuestDlg::Action() {
     if (!m_bActionTimer) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (cltQuestManager* quests = c ? MainManager<cltQuestManager>() : nullptr) quests->ProceedQuestDialog();
 }
 

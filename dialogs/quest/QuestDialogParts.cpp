@@ -6,7 +6,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -22,12 +22,12 @@
 
 namespace questdialogs {
 
-cltCharClient* Me(cltClient* client) {
+cltCharClient* Me(cltCommonLogic* client) {
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-cltPersonInfo* Person(cltClient* client) {
+cltPersonInfo* Person(cltCommonLogic* client) {
     cltCharClient* me = Me(client);
     return me ? me->GetPersonInfo() : nullptr;
 }
@@ -42,7 +42,7 @@ bool ClosedByToggle(CDialogBase* dialog, bool& built) {
 }
 
 bool ShowItemCell(CListView* view, const cltItem& item, SI32 count) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltItemManager* items = c && item.siUnique > 0 ? MainManager<cltItemManager>(c) : nullptr;
     const char* name = items ? items->GetName(item.siUnique) : nullptr;
     SI32 file = -1, frame = -1;
@@ -58,7 +58,7 @@ bool ShowItemCell(CListView* view, const cltItem& item, SI32 count) {
 }
 
 bool ShowItemPicture(CControllerObj* control, SI32 itemUnique) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c && itemUnique > 0 ? MainManager<cltItemManager>(c) : nullptr;
     SI32 file = -1, frame = -1;
     if (!control || !items || !items->GetItemGImgNum(itemUnique, file, frame)) return false;
@@ -71,8 +71,8 @@ bool ShowItemPicture(CControllerObj* control, SI32 itemUnique) {
 }
 
 bool EventRuns(const char* name) {
-    const cltClient* client = ClientObject();
-    return client && client->IsEventRunning(name);
+    const cltCommonLogic* client = ClientLogic();
+    return client && IsClientEventRunning(name);
 }
 
 void CreateFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, SI16 index, const char* entry,

@@ -9,7 +9,7 @@
 
 class CListView;
 class cltCharClient;
-class cltClient;
+class cltCommonLogic;
 class cltItem;
 class cltPersonInfo;
 class CDialogController;
@@ -26,9 +26,9 @@ struct sControlRow {
 std::unique_ptr<CControllerObj> MakeControl(CDialogController* parent, CInterfaceFactory& factory,
                                             const sControlRow& row, SI16 y);
 
-cltCharClient* Me(cltClient* client);
+cltCharClient* Me(cltCommonLogic* client);
 // The own character's person record; null without one.
-cltPersonInfo* Person(cltClient* client);
+cltPersonInfo* Person(cltCommonLogic* client);
 
 // The dialog from its layout file's entry (position remembered); without the file, a top dialog
 // with its close button at the rectangle given.

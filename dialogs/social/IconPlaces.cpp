@@ -1,6 +1,6 @@
 #include "dialogs/social/IconPlaces.h"
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/records/DialogIndexMall.h"
@@ -12,25 +12,25 @@ namespace {
 constexpr SI32 kSwitchHelpButton = 23;
 constexpr SI16 kPlaces = 4;
 
-SI16 PlaceOfDialog(cltClient* c, SI16 index) {
-    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(c->GetDialog(index));
+SI16 PlaceOfDialog(SI16 index) {
+    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(GetDialog(index));
     return holder ? holder->GetMinimisedPlace() : 0;
 }
 
 }  // namespace
 
-SI16 IconPlaceOf(cltClient* c, eIconHolder holder) {
+SI16 IconPlaceOf(cltCommonLogic* c, eIconHolder holder) {
     if (!c) return 0;
     switch (holder) {
-    case eIconHolder::Party: return PlaceOfDialog(c, DLG_PARTY);
-    case eIconHolder::Letter: return PlaceOfDialog(c, DLG_LETTER0);
-    case eIconHolder::HelpButton: return PlaceOfDialog(c, DLG_HELPBUTTON);
-    case eIconHolder::Whisper: return c->pclPrivateChatManager ? c->pclPrivateChatManager->GetIconPlace() : 0;
+    case eIconHolder::Party: return PlaceOfDialog(DLG_PARTY);
+    case eIconHolder::Letter: return PlaceOfDialog(DLG_LETTER0);
+    case eIconHolder::HelpButton: return PlaceOfDialog(DLG_HELPBUTTON);
+    case eIconHolder::Whisper: return GetClientPrivateChats() ? GetClientPrivateChats()->GetIconPlace() : 0;
     }
     return 0;
 }
 
-SI16 FirstFreeIconPlace(cltClient* c, eIconHolder self) {
+SI16 FirstFreeIconPlace(cltCommonLogic* c, eIconHolder self) {
     SI16 taken[4] = {};
     SI32 n = 0;
     for (eIconHolder h : {eIconHolder::Party, eIconHolder::Letter, eIconHolder::HelpButton, eIconHolder::Whisper}) {

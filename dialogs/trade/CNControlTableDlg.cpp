@@ -7,7 +7,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -78,7 +77,7 @@ void CNControlTableDlg::ReadOnly(std::initializer_list<SI16> ids, bool readOnly)
 }
 
 void CNControlTableDlg::PlayFailure() {
-    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
+    if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash(kFailureSound), 0, 0);
 }
 
 void CNControlTableDlg::Fail(SI32 text) {
@@ -103,7 +102,7 @@ void CNControlTableDlg::PickItemImage(SI32 unique) {
 
 void CNControlTableDlg::DrawPicked(SI32 left, SI32 top) {
     if (m_siImageFile < 0 || m_siImageFrame < 0) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     CSprFile* spr = c ? c->GetGlobalSpr(m_siImageFile) : nullptr;
     if (spr) g_Graphics.PutSpr(spr, left, top, m_siImageFrame, false);
 }

@@ -7,7 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/CharRecords.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7000PersonalShop.h"
@@ -31,7 +31,7 @@ SI64 ReadNumber(const char* text) {
 
 }  // namespace
 
-void FillMakeableList(CComboBox* combo, std::vector<sMakeable>& rows, cltClient* client, cltPersonInfo* person,
+void FillMakeableList(CComboBox* combo, std::vector<sMakeable>& rows, cltCommonLogic* client, cltPersonInfo* person,
                       cltItemManager* items) {
     if (!combo) return;
     combo->Clear();

@@ -10,7 +10,7 @@
 
 class CComboBox;
 class CInterfaceFactory;
-class cltClient;
+class cltCommonLogic;
 class cltItemManager;
 class cltPersonInfo;
 class cltItem;
@@ -27,7 +27,7 @@ struct sMakeable {
 
 // The combo's rows from the makeable list of the player's 64 inventory slots from slot 15: text 2246
 // (name, count), the row's data word its index in rows.
-void FillMakeableList(CComboBox* combo, std::vector<sMakeable>& rows, cltClient* client, cltPersonInfo* person,
+void FillMakeableList(CComboBox* combo, std::vector<sMakeable>& rows, cltCommonLogic* client, cltPersonInfo* person,
                       cltItemManager* items);
 // The selected row's entry; false without a selection or for a row outside the list.
 bool SelectedMakeable(const CComboBox* combo, const std::vector<sMakeable>& rows, sMakeable& out);

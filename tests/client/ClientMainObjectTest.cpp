@@ -164,6 +164,54 @@ TEST_F(ClientMainObjectTest, TypedRequestsOfDialogsKeepTheirPairs) {
     EXPECT_TRUE(empty);
 }
 
+// The dialogs' added calls read the client object's own fields; without a client they answer
+// neutrally, and a text field read with its size is that many zero bytes.
+TEST_F(ClientMainObjectTest, TheDialogsCallsReadTheClientOrAnswerNeutrallyWithoutOne) {
+    cltCommonLogic* const saved = pclClient;
+    pclClient = nullptr;
+    {
+        auto client = std::make_unique<cltClient>();
+        pclClient = client.get();
+        std::strcpy(client->szAccount, "hero");
+        std::strcpy(client->szSelectedWorldName, "Ember");
+        std::strcpy(client->szForeignMerchantTypeCodes[41], "ARMOUR");
+        client->siPupilLevelLimit = 35;
+        client->siScreenMode = 4;
+        client->uiWorldSetting[cltClient::kItemMallSetting] = 1;
+        EXPECT_FALSE(IsClientInGame());
+        client->SetGameState(GAMESTATE_IN_GAME);
+        EXPECT_TRUE(IsClientInGame());
+        EXPECT_EQ(GetClientAccount(), client->szAccount);
+        EXPECT_STREQ(GetClientSelectedWorldName(), "Ember");
+        EXPECT_STREQ(GetClientForeignMerchantTypeCode(41), "ARMOUR");
+        EXPECT_EQ(GetClientForeignMerchantTypeCode(kClientForeignMerchantTypeRows), nullptr);
+        EXPECT_EQ(GetClientForeignMerchantTypeCode(-1), nullptr);
+        EXPECT_EQ(GetClientPupilLevelLimit(), 35);
+        EXPECT_EQ(ClientScreenMode(), 4);
+        EXPECT_EQ(ClientScreenYSize(), client->GetScreenYSize());
+        EXPECT_TRUE(IsClientItemMallOpen());
+        EXPECT_EQ(GetClientWorldMoneyOffers(), client->pclWorldMoneyOffers.get());
+        EXPECT_EQ(GetClientTradeServerOrders(), client->pclTradeServerOrderArray.get());
+        pclClient = nullptr;
+    }
+    cltCommonLogic other;
+    pclClient = &other;
+    const char zeros[kClientWorldNameSize] = {};
+    for (const char* text : {GetClientAccount(), GetClientChargePassword(), GetClientSelectedWorldName()})
+        EXPECT_EQ(std::memcmp(text, zeros, sizeof zeros), 0);
+    EXPECT_FALSE(IsClientInGame());
+    EXPECT_FALSE(IsClientItemMallOpen());
+    EXPECT_EQ(GetClientPupilLevelLimit(), 0);
+    EXPECT_EQ(ClientScreenYSize(), 600);
+    EXPECT_EQ(GetClientForeignMerchantTypeCode(0), nullptr);
+    EXPECT_EQ(GetClientWorldMoneyOffers(), nullptr);
+    EXPECT_EQ(GetClientVillageName(1), nullptr);
+    EXPECT_FALSE(SendClientWhisperRequest(7, "hi"));
+    EXPECT_EQ(SendClientChat(0, "hi"), 0);
+    ShowNotifyText(1, "nothing shown");  // no client: nothing to do, no crash
+    pclClient = saved;
+}
+
 TEST_F(ClientMainObjectTest, TheConstructorFillsEveryHandlerSlotAndSetsTheDefaults) {
     cltClient client;
     for (SI32 type = 0; type < kClientMsgTypeCount; ++type) ASSERT_NE(client.pHandler[type], nullptr) << type;

@@ -8,7 +8,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg7900EventQuest.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
@@ -25,7 +24,7 @@ constexpr SI32 kFrameMs40Fps = 25;
 
 // The frame interval at 40 frames a second doubles the animation's wait.
 bool At40Fps() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c && c->siFrameDelay == kFrameMs40Fps;
 }
 
@@ -84,8 +83,8 @@ void CNAttendCheckDlg::SetShowMode(UI8 mode) {
         m_rcFullRect[1] = m_siY;
         m_rcFullRect[2] = m_siWidth;
         m_rcFullRect[3] = m_siHeight;
-        cltClient* c = ClientObject();
-        const bool fullScreen = c && c->IsFullScreen();
+        cltCommonLogic* c = ClientLogic();
+        const bool fullScreen = c && IsClientFullScreen();
         m_siX = fullScreen ? kIconFullX : kIconX;
         m_siY = fullScreen ? kIconFullY : kIconY;
         m_siWidth = m_siHeight = kIconSize;
@@ -107,11 +106,11 @@ void CNAttendCheckDlg::SetShowMode(UI8 mode) {
 }
 
 void CNAttendCheckDlg::RequestStamp() {
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ATTENDANCE_STAMP>(*c, sRequest_Attendance{1});
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ATTENDANCE_STAMP>(sRequest_Attendance{1});
 }
 
 void CNAttendCheckDlg::RequestReward() {
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ATTENDANCE_REWARD>(*c, sRequest_Attendance{3});
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ATTENDANCE_REWARD>(sRequest_Attendance{3});
 }
 
 void CNAttendCheckDlg::OnEvent(SI32 event, SI32 id) {
@@ -141,7 +140,7 @@ void CNAttendCheckDlg::DrawFront(SI16 x, SI16 y) {
 }
 
 void CNAttendCheckDlg::DrawRaccoon(SI32 x, SI32 y, SI32 side) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     const SI32 kind = kinds ? kinds->FindKindFromCode("KIND_RACCOON") : 0;
     cltKindInfo* info = kind >= 1 ? kinds->GetKindInfo(kind) : nullptr;
@@ -226,7 +225,7 @@ void CNAttendNoticeDlg::OnEvent(SI32 event, SI32 id) {
         return;
     }
     if (id != ID_STAMP || event != EVENT_BUTTON_CLICKED) return;
-    if (cltClient* c = ClientObject())
-        if (auto* board = c->OpenDialogAs<CNAttendCheckDlg>(CNAttendCheckDlg::kIndex)) board->SetShowMode(1);
+    if (ClientLogic())
+        if (auto* board = OpenDialogAs<CNAttendCheckDlg>(CNAttendCheckDlg::kIndex)) board->SetShowMode(1);
     DeleteDialog();
 }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/combat/cltMagicManager.h"
@@ -17,14 +17,14 @@ constexpr char kIconFile[] = "interface/magicmgrdlg/magicicon.spr";
 constexpr char kSweepFile[] = "interface/magicmgrdlg/MagicCoolTime.SPR";
 constexpr UI32 kFormatRight = 34;  // one line, right-aligned
 
-cltCharClient* Player(cltClient* client) {
+cltCharClient* Player(cltCommonLogic* client) {
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars && chars->IsValidCharId(PLAYER_CHAR_ID) ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-const cltMagicManager* Magics(cltClient* client) { return client ? MainManager<cltMagicManager>(client) : nullptr; }
+const cltMagicManager* Magics(cltCommonLogic* client) { return client ? MainManager<cltMagicManager>(client) : nullptr; }
 
-UI32 Now(cltClient* client) { return client ? client->CurrentClock : 0; }
+UI32 Now(cltCommonLogic* client) { return client ? client->CurrentClock : 0; }
 
 // The distance of two wrapping millisecond clocks.
 UI32 ClockDistance(UI32 a, UI32 b) {
@@ -87,9 +87,9 @@ void CNMagicCoolTimeDlg::Create() {
         if (image.drawMode == 1) c->m_siAlphaLevel = 10;
     }
     for (SI16 id = ID_REMAIN1; id <= ID_BUF2_COOL; ++id) ShowControl(id, false);
-    if (cltClient* client = ClientObject()) {
+    if (cltCommonLogic* client = ClientLogic()) {
         m_siX = ToSI16(client->GetScreenXSize() - m_siWidth - 10);
-        m_siY = ToSI16(client->GetScreenYSize() - m_siHeight - 60);
+        m_siY = ToSI16(ClientScreenYSize() - m_siHeight - 60);
     }
     // nothing of the dialog itself takes the mouse
     m_siWidth = 0;
@@ -100,11 +100,11 @@ void CNMagicCoolTimeDlg::Create() {
 
 void CNMagicCoolTimeDlg::SetCoolTime(UI32 ms) {
     m_uiCoolTime = ms;
-    m_uiCoolStart = Now(ClientObject());
+    m_uiCoolStart = Now(ClientLogic());
 }
 
 void CNMagicCoolTimeDlg::Action() {
-    if (!Player(ClientObject())) return;
+    if (!Player(ClientLogic())) return;
     UpdateCurrent();
     UpdateBuffs();
 }
@@ -132,7 +132,7 @@ SI32 CNMagicCoolTimeDlg::ShownFrame(SI16 id) const {
 }
 
 void CNMagicCoolTimeDlg::UpdateCurrent() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltCharClient* me = Player(client);
     const SI32 magic = me ? me->GetCurrentMagic() : 0;
     if (magic <= 0) {
@@ -158,7 +158,7 @@ void CNMagicCoolTimeDlg::UpdateCurrent() {
 }
 
 void CNMagicCoolTimeDlg::UpdateBuffs() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltCharClient* me = Player(client);
     const cltMagicManager* magics = Magics(client);
     if (!me) return;

@@ -6,7 +6,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg8100EventRequests.h"
@@ -25,17 +24,17 @@ constexpr char kReserve[] = "PVP_LeagueReserve";
 constexpr char kMatch[] = "PVP_LeagueMatch";
 
 cltCharClient* Player() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars && chars->IsValidCharId(PLAYER_CHAR_ID) ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
 bool EventRuns(const char* name) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltEventTimeManager* events = MainManager<cltEventTimeManager>();
     if (!c || !events) return false;
     platform::SYSTEMTIME now{};
-    c->GetServerTime(&now);
+    GetClientServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 
@@ -107,7 +106,7 @@ void CNPVPLeagueDlg::Create() {
         SetFormat(ID_GRADE, 37);
     }
     SetFormat(ID_SCORE, 5);
-    if (cltClient* c = ClientObject(); c && me) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_DIALOG>(*c);
+    if (cltCommonLogic* c = ClientLogic(); c && me) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_DIALOG>();
     Show(true);
 }
 
@@ -137,7 +136,7 @@ void CNPVPLeagueDlg::OnEvent(SI32, SI32 id) {
 
 void CNPVPLeagueDlg::RequestJoin() {
     cltCharClient* me = Player();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!me || !c) return;
     sFlags status;
     status.siFlags = me->clStatus.siStatus;
@@ -179,8 +178,8 @@ void CNPVPLeagueDlg::RequestCancel() {
 }
 
 void CNPVPLeagueDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!ok || !c || !Player()) return;
-    if (msgNumber == BOX_JOIN) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_JOIN>(*c);
-    else if (msgNumber == BOX_CANCEL) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_CANCEL>(*c);
+    if (msgNumber == BOX_JOIN) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_JOIN>();
+    else if (msgNumber == BOX_CANCEL) SendEmptyRequest<GAMEMSG_REQUEST_PVPLEAGUE_CANCEL>();
 }

@@ -3,7 +3,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg8100EventRequests.h"
 #include "common/records/FixedText.h"
@@ -20,18 +19,18 @@ const sMallLayout& CNValantineDlg::Layout() {
 void CNValantineDlg::Create() {
     if (m_bCreated) return;
     if (!Build(kIndex, Layout())) return;
-    if (const cltClient* c = ClientObject()) {
+    if (const cltCommonLogic* c = ClientLogic()) {
         m_siX = static_cast<SI16>((c->GetScreenXSize() - m_siWidth) / 2 + 40);
-        m_siY = static_cast<SI16>((c->GetScreenYSize() - m_siHeight) / 2);
+        m_siY = static_cast<SI16>((ClientScreenYSize() - m_siHeight) / 2);
     }
     Show(true);
 }
 
 void CNValantineDlg::Answer(SI16 answer) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     sMsgValentineAnswer body{};
     body.siAnswer = answer;
-    if (c) SendRequest<GAMEMSG_REQUEST_HEADMARK_SET>(*c, body);
+    if (c) SendRequest<GAMEMSG_REQUEST_HEADMARK_SET>(body);
     DeleteDialog();
     if (answer == 0 || !c) return;
     const cltItemManager* items = MainManager<cltItemManager>(c);

@@ -4,7 +4,6 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg8100ElixirRequests.h"
 #include "common/records/FixedText.h"
 #include "dialogs/mall/events/ElixirDialogs.h"
@@ -38,8 +37,8 @@ void CNYesOrNoDlg::Open(SI32 mode, const char* text) {
 void CNYesOrNoDlg::OpenResidentInvite(const char* name, SI32 village) {
     MallCopyText(m_szInviterName, sizeof m_szInviterName, name);  // a 20-byte name keeps every byte
     m_siVillageUnique = village;
-    cltClient* c = ClientObject();
-    const char* villageName = c ? c->GetVillageName(village) : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    const char* villageName = c ? GetClientVillageName(village) : nullptr;
     Text512 text;
     text.Copy(GetTxtFromMgr(8917));
     text.Replace("#name#", m_szInviterName);
@@ -52,21 +51,21 @@ void CNYesOrNoDlg::OpenQuestionPending() { Open(MODE_QUESTION_PENDING, GetTxtFro
 void CNYesOrNoDlg::OpenElixirReplace() { Open(MODE_ELIXIR_REPLACE, GetTxtFromMgr(9928)); }
 
 void CNYesOrNoDlg::Execute() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     switch (m_siMode) {
         case MODE_RESIDENT_INVITE: {
             sApplyResidentByLetterRequest body;
             body.siVillage = m_siVillageUnique;
             std::memcpy(body.szName, m_szInviterName, sizeof body.szName);
-            SendRequest<GAMEMSG_REQUEST_APPLYRESIDENTBYLETTER>(*c, body);
+            SendRequest<GAMEMSG_REQUEST_APPLYRESIDENTBYLETTER>(body);
             break;
         }
         case MODE_QUESTION_PENDING:
-            SendRequest<GAMEMSG_REQUEST_QUESTION_DELETE>(*c, sQuestionDeleteRequest{});
+            SendRequest<GAMEMSG_REQUEST_QUESTION_DELETE>(sQuestionDeleteRequest{});
             break;
         case MODE_ELIXIR_REPLACE:
-            if (auto* use = c->GetDialogAs<CNElixirUseDlg>(CNElixirUseDlg::kIndex)) use->SendUse();
+            if (auto* use = GetDialogAs<CNElixirUseDlg>(CNElixirUseDlg::kIndex)) use->SendUse();
             break;
         default:
             break;

@@ -184,7 +184,7 @@ void CNElixirStatusDlg::OnEvent(SI32, SI32 id) {
 void CNElixirStatusDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber != 0 || !ok) return;
     if (m_clReceived.siBonus <= 0 || m_clReceived.siBonus == m_clEdited.siBonus) return;
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(ElixirRequestOf(m_clEdited));
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ELIXIR_SET>(ElixirRequestOf(m_clEdited));
     EnableControl(ID_APPLY, false);
 }
 
@@ -372,7 +372,7 @@ void CNElixirNPCDlg::SelectType() {
     const SI32 type = combo->GetItemData(combo->m_siSelected);
     if (type < 0) return;
     m_siItemType = type;
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_ELIXIR_RATELIST>(sElixirRateListRequest{type});
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ELIXIR_RATELIST>(sElixirRateListRequest{type});
     RefreshInventory();
     if (auto* picture = Get<CListView>(ID_PICTURE)) picture->Clear();
 }
@@ -490,7 +490,7 @@ void CNElixirNPCDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (ok && person && m_siSelectedSlot >= 1 && m_siSelectedSlot < MAX_ITEM_PER_PERSON) {
         const SI32 unique = person->clCharItem.clItem[m_siSelectedSlot].siUnique;
         if (unique > 0) {
-            if (cltCommonLogic* c = ClientLogic())
+            if (ClientLogic())
                 SendRequest<GAMEMSG_REQUEST_ELIXIR_EXCHANGE>(sElixirExchangeRequest{unique, m_siSelectedSlot});
             m_siSelectedSlot = 0;
         }

@@ -11,7 +11,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "client/input/GameInput.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltEventStructureInfo.h"
@@ -77,9 +76,9 @@ std::vector<sMallControl> Controls(bool tree) {
 }
 
 const sEventStructureBuild& BuildOfTarget() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
-    const SI32 id = c ? c->GetGameInput().GetMouse().siHoverCharId : 0;
+    const SI32 id = c ? GetClientGameInput()->GetMouse().siHoverCharId : 0;
     const cltCharCommon* target = chars && chars->IsValidCharId(id) ? chars->GetChar(id) : nullptr;
     const SI32 kind = target ? target->GetKind() : 0;
     for (const sEventStructureBuild& b : kBuilds) {
@@ -146,7 +145,7 @@ void CNChristnasEventDlg::BuildFor(const sEventStructureBuild& build) {
         Show(true);
         return;
     }
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltEventStructureInfo* table = c ? MainManager<cltEventStructureInfo>(c) : nullptr;
     const sEventStructure* record = table ? table->Find(build.key) : nullptr;
     const bool showFirst = build.key == 11 || build.key == kTreeKey;
@@ -165,14 +164,14 @@ void CNChristnasEventDlg::BuildFor(const sEventStructureBuild& build) {
 }
 
 void CNChristnasEventDlg::LoadMaterials(SI32 key, const sEventStructure& record) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltItemManager* items = MainManager<cltItemManager>(c);
     m_siEventKind = static_cast<SI16>(key);
     cltCharCommon* me = Me();
     sEventStructureRequest ask{};
     ask.siMapType = strpages::MapVillageOf(me);
     ask.siEventKind = m_siEventKind;
-    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_STATUS>(*c, ask);
+    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_STATUS>(ask);
 
     for (SI32 i = 0; i < kMaterials && items; ++i) {
         const sEventStructureItem& m = record.clItem[i];
@@ -242,7 +241,7 @@ void CNChristnasEventDlg::LimitCounts() {
 }
 
 void CNChristnasEventDlg::Donate() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharCommon* me = Me();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!c || !person) return;
@@ -266,12 +265,12 @@ void CNChristnasEventDlg::Donate() {
     body.siMapType = mapType;
     body.siEventKind = m_siEventKind;
     for (SI32 i = 0; i < kMaterials; ++i) body.siUnique[i] = m_siMaterialUnique[i];
-    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_GIVEMATERIAL>(body);
     DeleteDialog();
 }
 
 void CNChristnasEventDlg::Finish() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharCommon* me = Me();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const SI32 mapType = strpages::MapVillageOf(me);
@@ -283,12 +282,12 @@ void CNChristnasEventDlg::Finish() {
     sEventStructureRequest body{};
     body.siMapType = mapType;
     body.siEventKind = m_siEventKind;
-    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH>(body);
     DeleteDialog();
 }
 
 void CNChristnasEventDlg::TakeTreeItem() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharCommon* me = Me();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!c || !person) return;
@@ -303,7 +302,7 @@ void CNChristnasEventDlg::TakeTreeItem() {
     sEventStructureRequest body{};
     body.siMapType = strpages::MapVillageOf(me);
     body.siEventKind = m_siEventKind;
-    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_EVENTSTRUCTURE_FINISH>(body);
     DeleteDialog();
 }
 

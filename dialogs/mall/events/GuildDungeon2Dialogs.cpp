@@ -5,7 +5,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
@@ -50,12 +49,12 @@ void CNGuildDungeon2Dlg::Create() {
         tiers->SetColumn(1, 100, GetTxtFromMgr(4166));
         tiers->Refresh();
     }
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_LIST>(*c, SI32{0});
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_LIST>(SI32{0});
     Show(true);
 }
 
 void CNGuildDungeon2Dlg::SetDungeonList(const UI8* body, UI32 size) {
-    FillGuildDungeonRows(GetDungeons(), body, size, ClientObject());
+    FillGuildDungeonRows(GetDungeons(), body, size, ClientLogic());
 }
 
 void CNGuildDungeon2Dlg::SelectDungeon() {
@@ -67,7 +66,7 @@ void CNGuildDungeon2Dlg::SelectDungeon() {
     m_siRewardItemUnique = 0;
     SI16 row = -1, column = -1;
     list->GetSelectedIndex(&row, &column);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (row >= 0) {
         m_siRewardItemUnique = FillGuildDungeonTiers(tiers, list->GetItemData(row, 0), c);
         const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
@@ -79,21 +78,21 @@ void CNGuildDungeon2Dlg::SelectDungeon() {
 }
 
 void CNGuildDungeon2Dlg::OnEvent(SI32 event, SI32 id) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     switch (id) {
     case 0: DeleteDialog(); return;
     case ID_DUNGEONS:
         if (event == EVENT_LISTBOX_SELECTION) SelectDungeon();
         return;
     case ID_APPLY:
-        if (event == EVENT_BUTTON_CLICKED && c) c->CreateInterface(DLG_GUILDDUNGEONAPPLY, false);
+        if (event == EVENT_BUTTON_CLICKED && c) CreateInterface(DLG_GUILDDUNGEONAPPLY, false);
         return;
     default: return;
     }
 }
 
 void CNGuildDungeon2Dlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     const CControllerObj* place = GetControl(ID_ITEMIMAGE);
     SI32 image = 0, frame = 0;
@@ -145,7 +144,7 @@ void CNGuildHutmapRequestDlg::Create() {
 
 void CNGuildHutmapRequestDlg::FillMapList() {
     CComboBox* maps = GetMaps();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltMapManager* manager = c ? MainManager<cltMapManager>(c) : nullptr;
     if (!maps || !manager) return;
     for (SI32 map = 0; map < 400; ++map) {

@@ -9,7 +9,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg8100BoxBodies.h"
@@ -26,7 +25,7 @@
 namespace {
 
 const cltCharClient* Player() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars && chars->IsValidCharId(PLAYER_CHAR_ID) ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
@@ -56,8 +55,8 @@ void CNHelperMiniDlg::Create() {
     if (m_bCreated) return;
     if (!Build(kIndex, Layout(), false)) return;
     if (auto* button = Get<CButton>(ID_BUTTON)) button->SetToolTip(GetTxtFromMgr(9568));
-    const cltClient* c = ClientObject();
-    const bool full = c && c->IsFullScreen();
+    const cltCommonLogic* c = ClientLogic();
+    const bool full = c && IsClientFullScreen();
     m_siX = full ? 385 : 383;
     m_siY = full ? 65 : 40;
     m_bActionTimer = true;
@@ -66,18 +65,18 @@ void CNHelperMiniDlg::Create() {
 }
 
 void CNHelperMiniDlg::Action() {
-    cltClient* c = ClientObject();
-    if (!c || !c->IsCountrySwitch(Switch_Helper) || c->GetGameState() != GAMESTATE_IN_GAME) return;
-    auto* options = c->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
+    cltCommonLogic* c = ClientLogic();
+    if (!c || !c->IsCountrySwitch(Switch_Helper) || !IsClientInGame()) return;
+    auto* options = GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
     const bool hidden = options && options->IsHelperButtonHidden();
     if (!hidden && !IsShown()) Show(true);
     else if (hidden && IsShown()) Show(false);
 }
 
 void CNHelperMiniDlg::OnEvent(SI32 event, SI32 id) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (id != ID_BUTTON || event != EVENT_BUTTON_CLICKED || !c) return;
-    if (c->GetDialog(DLG_HELPERQUESTIONORANSWER) || c->GetDialog(DLG_HELPERQUESTIONLIST)) return;
+    if (GetDialog(DLG_HELPERQUESTIONORANSWER) || GetDialog(DLG_HELPERQUESTIONLIST)) return;
     const cltCharClient* me = Player();
     const cltPersonInfo* person = MallPerson();
     const SI32 level = person ? person->clIP.clCommon.siLevel : 0;
@@ -222,20 +221,20 @@ void CNHelperQuestionOrAnswerDlg::SetQuestion(const char* name, const char* titl
 }
 
 void CNHelperQuestionOrAnswerDlg::Send() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const std::string title = TextOf(ID_TITLE), text = TextOf(ID_CONTENTS);
     if (!c || title.size() < kMinText || text.size() < kMinText) return;
     if (m_uiMode == MODE_QUESTION) {
         sMsgQnaQuestion body{};
         CopyField(body.szTitle, title);
         CopyField(body.szText, text);
-        SendRequest<GAMEMSG_REQUEST_QNA_QUESTION>(*c, body);
+        SendRequest<GAMEMSG_REQUEST_QNA_QUESTION>(body);
     } else if (m_uiMode == MODE_ANSWER && m_siQuestionerId >= 1) {
         sMsgQnaAnswer body{};
         body.siAskerId = m_siQuestionerId;
         CopyField(body.szTitle, title);
         CopyField(body.szText, text);
-        SendRequest<GAMEMSG_REQUEST_QNA_ANSWER>(*c, body);
+        SendRequest<GAMEMSG_REQUEST_QNA_ANSWER>(body);
     }
 }
 
@@ -293,7 +292,7 @@ void CNHelperAnswerCompleteDlg::SetAnswer(SI32 answererId, const char* heading, 
 
 void CNHelperAnswerCompleteDlg::OnEvent(SI32, SI32 id) {
     if (id != ID_SATISFIED && id != ID_DISSATISFIED) return;
-    if (cltClient* c = ClientObject())
-        SendRequest<GAMEMSG_REQUEST_QNA_RATING>(*c, sMsgQnaRating{id == ID_SATISFIED ? 1 : 0, m_siAnswererId});
+    if (ClientLogic())
+        SendRequest<GAMEMSG_REQUEST_QNA_RATING>(sMsgQnaRating{id == ID_SATISFIED ? 1 : 0, m_siAnswererId});
     DeleteDialog();
 }

@@ -220,7 +220,7 @@ void CNSelectNamingDlg::Create() {
 }
 
 void CNSelectNamingDlg::RequestSelectNaming(SI32 type, SI32 level) {
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_NAMINGQUEST_SETNAMING>(sRequest_Naming{type, level});
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NAMINGQUEST_SETNAMING>(sRequest_Naming{type, level});
 }
 
 void CNSelectNamingDlg::OnEvent(SI32 event, SI32 id) {

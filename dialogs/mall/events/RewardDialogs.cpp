@@ -72,7 +72,7 @@ void CNSystemRewardListDlg::Create() {
 }
 
 void CNSystemRewardListDlg::RequestRewardList() {
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_SYSTEMREWARDLIST>(SI32{0});
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SYSTEMREWARDLIST>(SI32{0});
     EnableControl(ID_REFRESH, false);
 }
 

@@ -8,7 +8,6 @@
 #include "NLib/NTimeUtil.h"
 #include "client/DialogClient.h"
 #include "client/input/WorldInputFaces.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg7900EventQuest.h"
@@ -23,7 +22,7 @@ namespace {
 
 constexpr SI16 kNewQuestDialog = DLG_NEWQUEST;
 
-const cltPersonInfo* PlayerPerson(cltClient* c) {
+const cltPersonInfo* PlayerPerson(cltCommonLogic* c) {
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     const cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
     return me ? me->GetPersonInfo() : nullptr;
@@ -48,7 +47,7 @@ CListBox* CNChristmasQuestDlg::GetList() const { return Get<CListBox>(ID_LIST); 
 void CNChristmasQuestDlg::Create() {
     if (m_bCreated) return;
     if (!Build(kIndex, Layout())) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     SetKindPortrait(ID_PORTRAIT, "KIND_RUDOLPH");
     SetText(ID_EXPLAIN, GetTxtFromMgr(7640));
     if (CListBox* list = GetList()) {
@@ -66,25 +65,25 @@ void CNChristmasQuestDlg::Create() {
         list->Refresh();
     }
     // the NPC quest dialog's Create again closes it
-    if (CDialogBase* newQuest = c ? c->GetDialog(kNewQuestDialog) : nullptr) {
+    if (CDialogBase* newQuest = c ? GetDialog(kNewQuestDialog) : nullptr) {
         newQuest->Show(false);
-        c->CreateInterface(kNewQuestDialog, false);
+        CreateInterface(kNewQuestDialog, false);
     }
     Show(true);
 }
 
 void CNChristmasQuestDlg::StartQuest() {
     const SI32 type = m_siSelectedRow >= 0 && m_siSelectedRow < 3 ? kQuestTypes[m_siSelectedRow] : 0;
-    cltClient* c = ClientObject();
-    if (!c || c->GetDialog(kNewQuestDialog)) return;
-    c->CreateInterface(kNewQuestDialog, false);
-    auto* dialog = c->GetDialogFace<cltNewQuestFace>(kNewQuestDialog);
+    cltCommonLogic* c = ClientLogic();
+    if (!c || GetDialog(kNewQuestDialog)) return;
+    CreateInterface(kNewQuestDialog, false);
+    auto* dialog = GetDialogFace<cltNewQuestFace>(kNewQuestDialog);
     if (!dialog) return;
     if (cltQuestManager* quests = MainManager<cltQuestManager>(c)) quests->SetNpcTalkFlag(1);
     dialog->SetButtonMode(0, true);
     dialog->SetChristmasQuestType(type);
     dialog->OpenForNPC(c->GetUniqueFromHash("KIND_RUDOLPH"));
-    c->GetDialog(kNewQuestDialog)->Show(true);
+    GetDialog(kNewQuestDialog)->Show(true);
 }
 
 void CNChristmasQuestDlg::OnEvent(SI32 event, SI32 id) {
@@ -123,20 +122,20 @@ void CNNewYearDlg::Create() {
         check->m_siAlphaLevel = 0;
     }
     m_szFrameSprite[0] = 0;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const SI32 w = c ? c->GetScreenXSize() : 0;
     SetRect(static_cast<SI16>(w / 2 - 100), 120, 300, 54);
     m_bActionTimer = true;
     m_uiActionInterval = kActionMs;
     platform::SYSTEMTIME now{};
-    if (c) c->GetServerTime(&now);
+    if (c) GetClientServerTime(&now);
     s_bCloseTimeSet = AddMinutesToTime(&now, kOpenMinutes, &s_clCloseTime);
 }
 
 void CNNewYearDlg::Action() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     platform::SYSTEMTIME now{};
-    if (c) c->GetServerTime(&now);
+    if (c) GetClientServerTime(&now);
     // closes once the time is reached, also when an action comes late
     if (s_bCloseTimeSet && CompareTime(&now, &s_clCloseTime) >= 0) {
         DeleteDialog();
@@ -155,6 +154,6 @@ void CNNewYearDlg::Action() {
 
 void CNNewYearDlg::OnEvent(SI32, SI32 id) {
     if (id != ID_CHECK) return;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NEWYEARGIFT>(*c, SI32{0});
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NEWYEARGIFT>(SI32{0});
     DeleteDialog();
 }

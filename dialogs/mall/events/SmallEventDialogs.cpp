@@ -7,7 +7,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/Msg7900EventQuest.h"
@@ -48,8 +47,8 @@ void CNKindbloomDlg::OnEvent(SI32 event, SI32 id) {
         MallNotifyText(GetTxtFromMgr(223), text);
         return;
     }
-    if (cltClient* c = ClientObject())
-        SendRequest<GAMEMSG_REQUEST_KINDBLOOM_DONATE>(*c, sRequest_KindbloomDonate{kQuestType, 10});
+    if (ClientLogic())
+        SendRequest<GAMEMSG_REQUEST_KINDBLOOM_DONATE>(sRequest_KindbloomDonate{kQuestType, 10});
     DeleteDialog();
 }
 
@@ -120,7 +119,7 @@ void CNQuestSelectItemDlg::SetReward(const cltQuestReward& reward, SI32 questTyp
     CListBox* list = GetList();
     if (!list) return;
     list->Clear();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     for (SI32 i = 0; i < MAX_QUEST_REWARD_ITEM; ++i) {
         const SI32 unique = reward.siItemUnique[i], count = reward.siItemNum[i];
@@ -144,7 +143,7 @@ void CNQuestSelectItemDlg::SetReward(const cltQuestReward& reward, SI32 questTyp
     const SI16 listHeight = list->m_siHeight;
     if (CControllerObj* receive = GetControl(ID_RECEIVE))
         receive->SetPos(receive->m_siX, static_cast<SI16>(listHeight + 30));
-    const SI32 w = c ? c->GetScreenXSize() : 0, h = c ? c->GetScreenYSize() : 0;
+    const SI32 w = c ? c->GetScreenXSize() : 0, h = c ? ClientScreenYSize() : 0;
     SetRect(static_cast<SI16>(w / 2 - m_siWidth / 2), static_cast<SI16>(h / 2 - m_siHeight / 2), m_siWidth,
             static_cast<SI16>(listHeight + 60));
 }
@@ -155,8 +154,8 @@ void CNQuestSelectItemDlg::OnEvent(SI32 event, SI32 id) {
     SI16 row = -1, column = -1;
     if (list) list->GetSelectedIndex(&row, &column);
     if (row < 0) return;
-    if (cltClient* c = ClientObject())
-        SendRequest<GAMEMSG_REQUEST_QUEST_CLEAR>(*c, sMsgQuestClear{m_siQuestType, m_siQuestUnique, kReceiveStep,
+    if (ClientLogic())
+        SendRequest<GAMEMSG_REQUEST_QUEST_CLEAR>(sMsgQuestClear{m_siQuestType, m_siQuestUnique, kReceiveStep,
                                    static_cast<SI16>(list->GetItemData(row, 0))});
     Show(false);
 }
@@ -172,7 +171,7 @@ const sMallLayout& CNNewNotifyDlg::Layout() {
 }
 
 void CNNewNotifyDlg::Create() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || !c->IsCountrySwitch(Switch_LevelupUpText) || m_bCreated) return;
     if (!Build(kIndex, Layout())) return;
     if (auto* notify = Get<CEditBox>(ID_NOTIFY)) notify->SetTextTags(true);

@@ -286,7 +286,7 @@ void CNTransformCharInfoDlg::OnEvent(SI32, SI32 id) {
             return;
         case ID_CANCEL:
             if (me && me->uiDisguise == 1)
-                if (cltCommonLogic* c = ClientLogic())
+                if (ClientLogic())
                     SendRequest<GAMEMSG_REQUEST_TRANSFORM_END>(static_cast<SI32>(me->uiDisguiseKind));
             return;
         case ID_DAY1:
@@ -300,7 +300,7 @@ void CNTransformCharInfoDlg::OnEvent(SI32, SI32 id) {
             return;
         }
         case ID_STORY:
-            if (cltCommonLogic* c = ClientLogic()) CreateInterface(DLG_TRANSFORMCHARSTORY, false);
+            if (ClientLogic()) CreateInterface(DLG_TRANSFORMCHARSTORY, false);
             return;
         case ID_LEFT:
             if (StepKind(m_siTransformKind - 1, -1)) SetupKind();
@@ -369,7 +369,7 @@ void CNTransformCharStoryDlg::OnEvent(SI32 event, SI32 id) {
         const sListBoxItem* row = list && m_siStoryRow >= 0 ? list->GetItem(static_cast<SI16>(m_siStoryRow), 1) : nullptr;
         const SI32 need = row ? std::atoi(row->szText[1]) : 0;
         if (need >= kFirstReadable)
-            if (cltCommonLogic* c = ClientLogic()) CreateInterface(DLG_TRANSFORMCHARSTORYREAD, false);
+            if (ClientLogic()) CreateInterface(DLG_TRANSFORMCHARSTORYREAD, false);
     }
 }
 

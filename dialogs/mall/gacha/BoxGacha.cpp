@@ -9,7 +9,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "dialogs/base/side/SidePlacement.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -25,29 +24,29 @@
 
 namespace {
 
-cltClient* Client() { return ClientObject(); }
+cltCommonLogic* Client() { return ClientLogic(); }
 const cltItemManager* Items() {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     return c ? MainManager<cltItemManager>(c) : nullptr;
 }
 void Effect(const char* name) {
-    if (cltClient* c = Client()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltCommonLogic* c = Client()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 CNGachaNewDlg* Gacha() {
-    cltClient* c = Client();
-    return c ? c->GetDialogAs<CNGachaNewDlg>(CNGachaNewDlg::kIndex) : nullptr;
+    cltCommonLogic* c = Client();
+    return c ? GetDialogAs<CNGachaNewDlg>(CNGachaNewDlg::kIndex) : nullptr;
 }
 // The player's inventory has room for one item.
 bool HasRoom() {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     const cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
     return me && me->CheckItemNeed(1, 5);
 }
 void NoRoom() { MallNotify(5614, 6634); }
 void PlaceAndKeepInFront(CDialogBase* d) {
-    cltClient* c = Client();
-    const bool full = c && c->IsFullScreen();
+    cltCommonLogic* c = Client();
+    const bool full = c && IsClientFullScreen();
     d->m_siX = full ? 80 : 45;
     d->m_siY = full ? 40 : 20;
     sideplace::KeepInView(d);  // the window's place lies left of and above the view
@@ -88,10 +87,10 @@ void BigImage(CMallDialog& d, SI16 id, SI32 unique) {
     c->m_siImageFrame = static_cast<SI16>(frame);
 }
 void OpenBox(SI32 kind) {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     if (!c) return;
-    c->CreateInterface(CNOpenBoxDlg::kIndex, false);
-    if (auto* box = c->GetDialogAs<CNOpenBoxDlg>(CNOpenBoxDlg::kIndex)) box->SetKeyKind(kind);
+    CreateInterface(CNOpenBoxDlg::kIndex, false);
+    if (auto* box = GetDialogAs<CNOpenBoxDlg>(CNOpenBoxDlg::kIndex)) box->SetKeyKind(kind);
 }
 
 }  // namespace
@@ -135,9 +134,9 @@ CNGachaNewDlg::CNGachaNewDlg() {
 CNGachaNewDlg::~CNGachaNewDlg() {
     CloseChildren();
     if (!m_bCreated) return;
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
-    if (maps) c->PlayBackgroundMusic(maps->GetCurrentMapIndex());
+    if (maps) PlayClientBackgroundMusic(maps->GetCurrentMapIndex());
 }
 
 void CNGachaNewDlg::CloseChildren() {
@@ -164,8 +163,8 @@ void CNGachaNewDlg::Create() {
         notice->m_siFontHeight = 16;
         notice->SetText(GetTxtFromMgr(7077), static_cast<UI32>(InterfaceRGB(255, 255, 255)));
     }
-    cltClient* c = Client();
-    if (c) SendEmptyRequest<GAMEMSG_REQUEST_GACHA_PRODUCTLIST>(*c);
+    cltCommonLogic* c = Client();
+    if (c) SendEmptyRequest<GAMEMSG_REQUEST_GACHA_PRODUCTLIST>();
     PlayGachaMusic();
 }
 
@@ -220,7 +219,7 @@ void CNGachaNewDlg::DrawFront(SI16 x, SI16 y) {
 }
 
 void CNGachaNewDlg::OnEvent(SI32 event, SI32 id) {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     if (!c) return;
     if (id == ID_KEYBUY) {
         DeleteDialog();
@@ -234,8 +233,8 @@ void CNGachaNewDlg::OnEvent(SI32 event, SI32 id) {
             DeleteDialog();
             return;
         }
-        if (c->GetDialog(CNChoiseItemGameStartDlg::kIndex)) MallCloseDialog(CNChoiseItemGameStartDlg::kIndex);
-        else c->CreateInterface(CNChoiseItemGameStartDlg::kIndex, false);
+        if (GetDialog(CNChoiseItemGameStartDlg::kIndex)) MallCloseDialog(CNChoiseItemGameStartDlg::kIndex);
+        else CreateInterface(CNChoiseItemGameStartDlg::kIndex, false);
         if (CControllerObj* start = GetControl(ID_START)) start->SetFocus(false);
     } else if (id == ID_START) {
         if (CControllerObj* start = GetControl(ID_START)) start->SetFocus(false);
@@ -289,7 +288,7 @@ void CNChoiseItemGameStartDlg::Create() {
 }
 
 void CNChoiseItemGameStartDlg::OnEvent(SI32 event, SI32 id) {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     if (!c) return;
     if (id == 0 || id == ID_CLOSE) {
         if (CNGachaNewDlg* gacha = Gacha()) gacha->SetTitle(GetTxtFromMgr(7022));
@@ -301,7 +300,7 @@ void CNChoiseItemGameStartDlg::OnEvent(SI32 event, SI32 id) {
         if (HoldsForChoice(id - ID_ITEM0)) m_siKeyKind = id - ID_ITEM0 + 1;
     } else if (id == ID_START) {
         Effect("SOUND_EFFECT_STATUE_BUFF");
-        if (!GachaHasKey(m_siKeyKind) || c->GetDialog(CNOpenBoxDlg::kIndex)) return;
+        if (!GachaHasKey(m_siKeyKind) || GetDialog(CNOpenBoxDlg::kIndex)) return;
         OpenBox(m_siKeyKind);
         if (CNGachaNewDlg* gacha = Gacha()) gacha->SetKeyKind(m_siKeyKind);
         DeleteDialog();
@@ -384,7 +383,7 @@ void CNOpenBoxDlg::Action() {
                 return;
             }
             m_siMode = MODE_WAIT;
-            if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_GACHA_BUY>(*c, sRequest_GachaBuy{m_siKeyKind});
+            if (Client()) SendRequest<GAMEMSG_REQUEST_GACHA_BUY>(sRequest_GachaBuy{m_siKeyKind});
         }
     }
 }
@@ -451,7 +450,7 @@ void CNRecievedItemDlg::SetResult(const cltItem& prize, UI16 counter, UI8 rare) 
 }
 
 void CNRecievedItemDlg::OnEvent(SI32, SI32 id) {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     if (!c) return;
     CNGachaNewDlg* gacha = Gacha();
     if (id == 0 || id == ID_CLOSE) {
@@ -465,7 +464,7 @@ void CNRecievedItemDlg::OnEvent(SI32, SI32 id) {
             return;
         }
         if (!gacha || !GachaHasKey(gacha->GetKeyKind())) return;
-        if (!c->GetDialog(CNOpenBoxDlg::kIndex)) OpenBox(gacha->GetKeyKind());
+        if (!GetDialog(CNOpenBoxDlg::kIndex)) OpenBox(gacha->GetKeyKind());
         else MallCloseDialog(CNOpenBoxDlg::kIndex);
         DeleteDialog();
     }

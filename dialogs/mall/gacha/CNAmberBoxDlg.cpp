@@ -149,7 +149,7 @@ void CNAmberBoxDlg::TakePrize(SI32 slot) {
     sMsgAmberBoxGet body{};
     body.siBoxUnique = m_siBoxUnique;
     body.clSlot = m_stSlot[slot];
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_AMBERBOX_GET>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_AMBERBOX_GET>(body);
 }
 
 void CNAmberBoxDlg::LightStep(UI32 now) {
@@ -162,7 +162,7 @@ void CNAmberBoxDlg::LightStep(UI32 now) {
     sMsgAmberBoxSelectItem body{};
     body.siSlot = static_cast<SI16>(m_siRollSlot);
     body.siBoxUnique = m_siBoxUnique;
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_AMBERBOX_SELECT_ITEM>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_AMBERBOX_SELECT_ITEM>(body);
 }
 
 void CNAmberBoxDlg::CellAt(SI16 x, SI16 y, SI32 cell, SI32* cx, SI32* cy) const {

@@ -99,7 +99,7 @@ void CNNewSelectBoxDlg::ChooseBox(SI32 box) {
     Reset();
     EnableBoxButtons(false);
     sMsgNewSelectBox body{m_siBoxItemUnique, static_cast<SI16>(box)};
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_SELECT>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_SELECT>(body);
 }
 
 void CNNewSelectBoxDlg::Reset() {
@@ -132,7 +132,7 @@ void CNNewSelectBoxDlg::Action() {
     m_bWaitOpen = 0;
     m_uiWaitStart = now;
     sMsgNewSelectBox body{m_siBoxItemUnique, m_siBoxNumber};
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_OPEN>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NEWSELECTBOX_OPEN>(body);
 }
 
 void CNNewSelectBoxDlg::SetPrize(SI16 unique, SI16 count) {

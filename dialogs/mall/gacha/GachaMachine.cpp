@@ -7,7 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
@@ -39,7 +39,7 @@ SI32 g_siMonsterFrame[2] = {};
 
 const cltItemManager* Items() { return MainManager<cltItemManager>(); }
 CSoundDevice* SoundDevice() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     CSoundManager* sound = c ? MainManager<CSoundManager>(c) : nullptr;
     return sound ? sound->GetDevice() : nullptr;
 }
@@ -84,10 +84,10 @@ std::array<SI32, 3> GachaDigitFrames(SI32 count, SI32 offset) {
 SI32 GachaGaugeSlices(SI32 frames, SI32 counter) { return frames * std::clamp(counter, SI32(0), SI32(100)) / 100; }
 
 void OpenGachaKeyShop() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     if (!c->IsCountrySwitch(Switch_UseWebPageItemMall)) {
-        c->CreateInterface(DLG_NEWITEMMALL, false);
+        CreateInterface(DLG_NEWITEMMALL, false);
         return;
     }
     OpenBillingPage();
@@ -158,16 +158,16 @@ CGachaMachine::~CGachaMachine() {
     for (CSprFile* spr : {&m_sprDigits, &m_sprMonster, &m_sprGauge, &m_sprGaugeFrame, &m_sprPanel, &m_sprBoxes})
         if (spr->IsLoaded()) g_Graphics.FreeSpr(spr);
     if (!m_bCreated) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
-    if (maps) c->PlayBackgroundMusic(maps->GetCurrentMapIndex());
+    if (maps) PlayClientBackgroundMusic(maps->GetCurrentMapIndex());
 }
 
 void CGachaMachine::Create() {
     if (m_bCreated) return;
     if (!Build(m_siIndex, m_layout)) return;
-    cltClient* c = ClientObject();
-    const bool full = c && c->IsFullScreen();
+    cltCommonLogic* c = ClientLogic();
+    const bool full = c && IsClientFullScreen();
     m_siX = full ? 80 : 45;
     m_siY = full ? 40 : 20;
     sideplace::KeepInView(this);  // the window's place lies left of and above the view
@@ -180,7 +180,7 @@ void CGachaMachine::Create() {
     }
     if (auto* notice = Get<CEditBox>(m_ids.notice))
         notice->SetText(GetTxtFromMgr(7077), static_cast<UI32>(InterfaceRGB(255, 255, 255)));
-    if (c) c->SendBytes(m_bSecond ? GAMEMSG_REQUEST_GACHA2_PRODUCTLIST : GAMEMSG_REQUEST_GACHA_PRODUCTLIST, nullptr, 0);
+    if (c) SendBytes(m_bSecond ? GAMEMSG_REQUEST_GACHA2_PRODUCTLIST : GAMEMSG_REQUEST_GACHA_PRODUCTLIST, nullptr, 0);
     SetTopMost(true);
     SetState(1);
     m_bActionTimer = true;
@@ -273,7 +273,7 @@ void CGachaMachine::EnterKeyChoice() {
 }
 
 void CGachaMachine::PlayEffect(const char* name) const {
-    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
 void CGachaMachine::OnEvent(SI32 event, SI32 id) {
@@ -367,8 +367,8 @@ void CGachaMachine::RollStep() {
         return;
     }
     const SI32 kind = m_siKeyKind;
-    if (cltClient* c = ClientObject())
-        c->SendBody(m_bSecond ? GAMEMSG_REQUEST_GACHA2_BUY : GAMEMSG_REQUEST_GACHA_BUY, sRequest_GachaBuy{kind});
+    if (ClientLogic())
+        SendBody(m_bSecond ? GAMEMSG_REQUEST_GACHA2_BUY : GAMEMSG_REQUEST_GACHA_BUY, sRequest_GachaBuy{kind});
 }
 
 std::vector<std::array<SI32, 3>> CGachaMachine::DigitDraws() const {
@@ -382,11 +382,11 @@ std::vector<std::array<SI32, 3>> CGachaMachine::DigitDraws() const {
 }
 
 void CGachaMachine::DrawItemImage(SI32 unique, SI32 x, SI32 y) const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = Items();
     SI32 file = 0, frame = 0;
-    if (!c || !c->pclGlobalImage || !items || unique <= 0 || !items->GetItemGImgNum(unique, file, frame)) return;
-    if (CSprFile* image = c->pclGlobalImage->GetImage(file)) g_Graphics.PutSpr(image, x, y, frame, false);
+    if (!c || !GetClientGlobalImage() || !items || unique <= 0 || !items->GetItemGImgNum(unique, file, frame)) return;
+    if (CSprFile* image = GetClientGlobalImage()->GetImage(file)) g_Graphics.PutSpr(image, x, y, frame, false);
 }
 
 const char* CGachaMachine::ItemName(SI32 unique) const {

@@ -7,7 +7,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
@@ -39,7 +38,7 @@ void CNMofuMofuListDlg::Create() {
         list->SetColumn(1, 140, GetTxtFromMgr(1770));
     }
     Refresh();
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MOFUMOFU_LIST>(*c, sMsgMofuMofuList{});
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MOFUMOFU_LIST>(sMsgMofuMofuList{});
     Show(true);
 }
 
@@ -54,7 +53,7 @@ void CNMofuMofuListDlg::Refresh() {
     CListBox* list = GetList();
     if (!list) return;
     list->Clear();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     for (SI32 i = 0; i < kSlots; ++i) {
         const sMofuMofuSlot& s = m_clSlots[i];
         sListBoxItem row;
@@ -63,7 +62,7 @@ void CNMofuMofuListDlg::Refresh() {
                        {static_cast<SI32>(s.uiYear), static_cast<SI32>(s.uiMonth), static_cast<SI32>(s.uiDay),
                         static_cast<SI32>(s.uiHour)});
         row.SetTextAndValue(0, time, i);
-        const char* village = c && s.siVillage >= 1 ? c->GetVillageName(s.siVillage) : nullptr;
+        const char* village = c && s.siVillage >= 1 ? GetClientVillageName(s.siVillage) : nullptr;
         row.SetText(1, village ? village : "");
         list->AddItem(&row);
     }
@@ -90,10 +89,10 @@ void CNMofuMofuListDlg::Apply() {
     if (slot < 0 || slot >= kSlots) return;
     const sMofuMofuSlot& s = m_clSlots[slot];
     if (s.siVillage > 0) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     platform::SYSTEMTIME now{};
-    c->GetServerTime(&now);
+    GetClientServerTime(&now);
     if (s.uiYear == now.wYear && s.uiMonth == now.wMonth && s.uiDay == now.wDay && s.uiHour == now.wHour) {
         MallNotify(6694, 7228);
         return;
@@ -112,7 +111,7 @@ void CNMofuMofuListDlg::Apply() {
 
 void CNMofuMofuListDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kApplyBox) return;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MOFUMOFU_APPLY>(*c, m_clChosen);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MOFUMOFU_APPLY>(m_clChosen);
 }
 
 // ---- the help button ----
@@ -126,8 +125,8 @@ const sMallLayout& CNHelpButtonDlg::Layout() {
 
 namespace {
 
-SI16 PlaceOf(const cltClient& c, SI16 index) {
-    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(c.GetDialog(index));
+SI16 PlaceOf(SI16 index) {
+    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(GetDialog(index));
     return holder ? holder->GetMinimisedPlace() : 0;
 }
 
@@ -136,11 +135,11 @@ SI16 PlaceOf(const cltClient& c, SI16 index) {
 void CNHelpButtonDlg::Create() {
     if (m_bCreated) return;
     const cltPersonInfo* person = MallPerson();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || !person || person->clIP.clCommon.siLevel >= kMaxLevel) return;
     if (!Build(kIndex, Layout())) return;
-    const SI16 letter = PlaceOf(*c, DLG_LETTER0), party = PlaceOf(*c, DLG_PARTY);
-    const SI16 whisper = c->pclPrivateChatManager ? c->pclPrivateChatManager->GetIconPlace() : 0;
+    const SI16 letter = PlaceOf(DLG_LETTER0), party = PlaceOf(DLG_PARTY);
+    const SI16 whisper = GetClientPrivateChats() ? GetClientPrivateChats()->GetIconPlace() : 0;
     for (SI16 place = 1; place <= 4 && m_siPlace == 0; ++place)
         if (place != letter && place != party && place != whisper) m_siPlace = place;
     SetRect(static_cast<SI16>(c->GetScreenXSize() - m_siPlace * 35 + 3), 210, 32, 34);
@@ -150,11 +149,11 @@ void CNHelpButtonDlg::Create() {
 }
 
 void CNHelpButtonDlg::Action() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     bool covered = false;
     for (SI16 index : {DLG_SELECTWORLDLIST, DLG_LOGIN, DLG_SELECTCHAR}) {
-        const CDialogBase* d = c->GetDialog(index);
+        const CDialogBase* d = GetDialog(index);
         covered = covered || (d && d->IsShown());
     }
     if (covered && IsShown()) Show(false);
@@ -167,5 +166,5 @@ void CNHelpButtonDlg::OnEvent(SI32 event, SI32 id) {
         return;
     }
     if (id == ID_HELP && event == EVENT_IMAGESTATIC_LBUTTONUP)
-        if (cltClient* c = ClientObject()) c->ShowHelpWindow("");
+        if (ClientLogic()) ShowClientHelpWindow("");
 }

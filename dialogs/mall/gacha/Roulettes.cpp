@@ -6,7 +6,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/input/GameInput.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -144,22 +144,22 @@ void CRouletteDialog::StartButton() {
 void CRouletteDialog::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kAskNumber) return;
     cltCharClient* me = chance::Player();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (me) me->SetCurrentOrder(2);
-    if (c) c->GetGameInput().clPendingOrder.siOrder = 2;
+    if (c) GetClientGameInput()->clPendingOrder.siOrder = 2;
     SendMode(ROULETTE_REQUEST_START);
 }
 
 void CRouletteDialog::SendMode(UI8 mode) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     const SI16 result = mode == ROULETTE_REQUEST_ACCEPT ? m_siResult : 0;
     if (m_rules.resultType) {
         sMsgNewYearRouletteRequest body{mode, 0, result, mode == ROULETTE_REQUEST_ACCEPT ? m_siResultType : SI16(0)};
-        c->SendBody(m_rules.request, body);
+        SendBody(m_rules.request, body);
     } else {
         sMsgCharRouletteRequest body{mode, 0, result};
-        c->SendBody(m_rules.request, body);
+        SendBody(m_rules.request, body);
     }
 }
 
@@ -243,7 +243,7 @@ void CRouletteDialog::Reset() {
     m_siReelSpeed = 0;
     m_siFee = 0;
     std::fill(m_siCandidate.begin(), m_siCandidate.end(), SI16(0));
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const char* const kFirst[3] = {"KIND_RACCOON", "KIND_RABBIT", "KIND_MUSHROOM"};
     for (SI32 i = 0; i < 3 && i < m_rules.maxCandidates; ++i)
         m_siCandidate[static_cast<size_t>(i)] = static_cast<SI16>(c ? c->GetUniqueFromHash(kFirst[i]) : 0);
@@ -316,7 +316,7 @@ const sRouletteRules& CNCharRouletteDlg::Rules() {
 
 void CNCharRouletteDlg::ShowPrize() {
     if (m_siResult >= 10000) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     char name[64] = {};
     CopyStringN(name, kinds ? kinds->GetName(m_siResult) : nullptr, sizeof name);

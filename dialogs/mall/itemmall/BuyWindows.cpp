@@ -9,7 +9,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "dialogs/mall/itemmall/ChargePages.h"
 #include "interface/CCheckBox.h"
 #include "interface/CEditBox.h"
@@ -23,7 +22,7 @@ constexpr SI16 kCurrencyMarks[] = {198, 199, 200, 203};
 constexpr SI32 kConfirm = 0;
 
 bool Area(UI32 mask) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c && c->IsWhereServiceArea(mask);
 }
 
@@ -175,10 +174,10 @@ void CNBuyWindowDlg::Buy() {
 }
 
 void CNBuyWindowDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!ok || msgNumber != kConfirm || !c) return;
     if (c->IsWhereServiceArea(ConstServiceArea_China)) {
-        if (auto* second = c->OpenDialogAs<CNBuySecondWindowDlg>(DLG_BUYSECONDWINDOW))
+        if (auto* second = OpenDialogAs<CNBuySecondWindowDlg>(DLG_BUYSECONDWINDOW))
             second->SetBuy(m_siProductKey, m_siCount, m_siPrice, m_szName);
         return;
     }
@@ -188,7 +187,7 @@ void CNBuyWindowDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     body.siPrice = m_siPrice;
     MallCopyText(body.szName, sizeof body.szName, m_szName);
     body.bBuyFlag = m_bBuyFlag;
-    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_BUY>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_BUY>(body);
     DeleteDialog();
 }
 
@@ -198,7 +197,7 @@ void CNBuyWindowDlg::OnEvent(SI32 event, SI32 id) {
         return;
     }
     if (event != EVENT_BUTTON_CLICKED) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (id == ID_CHARGE && c) OpenChargePage(*c, eChargeWindow::Buy);
     else if (id == ID_BUY) Buy();
     else if (id == ID_CANCEL || id == 0) DeleteDialog();
@@ -250,7 +249,7 @@ void CNBuySecondWindowDlg::SetPresent(const sNewItemMallPresentRequest& present)
 }
 
 void CNBuySecondWindowDlg::Send() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     auto* box = Get<CEditBox>(ID_PASSWORD);
     if (!c) return;
     const char* typed = box ? box->GetText() : "";
@@ -258,12 +257,12 @@ void CNBuySecondWindowDlg::Send() {
         sNewItemMallBuyRequest body = m_clBuy;
         MallCopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
         body.bBuyFlag = 0;
-        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_BUY>(*c, body);
+        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_BUY>(body);
         WipeBytes(&body, sizeof body);
     } else {
         sNewItemMallPresentRequest body = m_clPresent;
         MallCopyText(body.szSecondPassword, sizeof body.szSecondPassword, typed);
-        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRESENT>(*c, body);
+        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRESENT>(body);
         WipeBytes(&body, sizeof body);
     }
     if (box) box->Clear();

@@ -15,7 +15,6 @@
 #include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
@@ -200,7 +199,7 @@ void CNNewItemMallDlg::Create() {
         CloseMall();
         return;
     }
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool english = c && c->IsWhereServiceArea(ConstServiceArea_English);
     const bool china = c && c->IsWhereServiceArea(ConstServiceArea_China);
     const bool korea = c && c->IsWhereServiceArea(ConstServiceArea_Korea);
@@ -254,7 +253,7 @@ void CNNewItemMallDlg::Create() {
     m_bCreated = true;
     if (!c) return;
     platform::SYSTEMTIME now = {};
-    c->GetServerTime(&now);
+    GetClientServerTime(&now);
     // 5.
     if (c->IsCountrySwitch(Switch_RolbaneVIPEvent)) {
         platform::SYSTEMTIME from = {}, to = {};
@@ -262,7 +261,7 @@ void CNNewItemMallDlg::Create() {
         to.wYear = 2006, to.wMonth = 11, to.wDay = 30;
         const UI32 minute = cltCommonLogic::SystemTimeToMinutes(now);
         if (minute >= cltCommonLogic::SystemTimeToMinutes(from) && minute <= cltCommonLogic::SystemTimeToMinutes(to))
-            if (auto* box = c->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kNoticeKind);
+            if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kNoticeKind);
     }
     // 6.
     if (!english) return;
@@ -273,42 +272,42 @@ void CNNewItemMallDlg::Create() {
 }
 
 void CNNewItemMallDlg::CloseMall() {
-    if (cltClient* c = ClientObject())
+    if (ClientLogic())
         for (SI32 index : kChildWindows)
-            if (CDialogBase* child = c->GetDialog(index)) c->DestroyInterface(child);
+            if (CDialogBase* child = GetDialog(index)) DestroyInterface(child);
     DeleteDialog();
 }
 
 bool CNNewItemMallDlg::WithinFirstWeek() const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     platform::SYSTEMTIME start = {}, end = {}, now = {};
-    if (!c || !c->GetPersonStartTime(&start) || !AddDaysToTime(&start, kFirstWeekDays, &end)) return false;
-    c->GetServerTime(&now);
+    if (!c || !GetClientPersonStartTime(&start) || !AddDaysToTime(&start, kFirstWeekDays, &end)) return false;
+    GetClientServerTime(&now);
     return IsTimeBetween(&now, &start, &end);
 }
 
 // ---- requests ----
 
 void CNNewItemMallDlg::SendList() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     sNewItemMallListRequest body = {};
     body.siMainCategory = m_siMainCategory;
     body.siSubCategory = m_siSubCategory;
     CopyStringN(body.szListCode, m_szListCode, sizeof body.szListCode);
     body.siPage = m_siCurPage;
-    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTLIST>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTLIST>(body);
 }
 
 void CNNewItemMallDlg::SendBalanceRequest() {
-    if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_NEWITEMMALL_MYCASH>(*c);
+    if (ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_NEWITEMMALL_MYCASH>();
 }
 
 void CNNewItemMallDlg::Action() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     // asked again on each return to the game window, so that a charge page's purchase shows
-    if (!c->bActive) {
+    if (!IsClientActive()) {
         m_bBalanceAsked = false;
     } else if (!m_bBalanceAsked) {
         SendBalanceRequest();
@@ -320,7 +319,7 @@ void CNNewItemMallDlg::Action() {
 
 void CNNewItemMallDlg::OnEvent(SI32 event, SI32 id) {
     if (event != (IsImageStatic(id) ? EVENT_IMAGESTATIC_LBUTTONDOWN : EVENT_BUTTON_CLICKED)) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (id == ID_EXIT) CloseMall();
     else if (id >= ID_MAIN1 && id < ID_MAIN1 + kMainTabs) SelectMainTab(id - ID_MAIN1 + 1);
     else if (id >= ID_SUB1 && id < ID_SUB1 + kSubTabs) SelectSubTab(id - ID_SUB1 + 1);
@@ -340,10 +339,10 @@ void CNNewItemMallDlg::OnEvent(SI32 event, SI32 id) {
     else if (id >= ID_FRAME1 && id < ID_FRAME1 + 2 * kSlots) {
         m_siClickedSlot = static_cast<SI16>((id - ID_FRAME1) % kSlots);
         TryOn(m_siClickedSlot);
-    } else if (id == ID_GETITEM && c && !c->GetDialog(DLG_ITEMMALLMANAGER1)) {
-        c->CreateInterface(DLG_ITEMMALLMANAGER1, false);
+    } else if (id == ID_GETITEM && c && !GetDialog(DLG_ITEMMALLMANAGER1)) {
+        CreateInterface(DLG_ITEMMALLMANAGER1, false);
         const sItemMallNumberRequest page = {1};
-        SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(*c, page);
+        SendRequest<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(page);
     }
 }
 
@@ -357,7 +356,7 @@ void CNNewItemMallDlg::ClearSlots() {
 
 void CNNewItemMallDlg::SelectMainTab(SI32 tab) {
     if (tab < 1 || tab > kMainTabs) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool china = c && c->IsWhereServiceArea(ConstServiceArea_China);
     m_siMainTab = static_cast<SI16>(tab - 1);
     for (SI32 i = 1; i <= kMainTabs; ++i) SetFrame(static_cast<SI16>(ID_MAIN1 + i - 1), 2 * (i - 1) + (i == tab ? 0 : 1));
@@ -404,7 +403,7 @@ void CNNewItemMallDlg::ShowList(const char* code) {
 }
 
 void CNNewItemMallDlg::ShowSpecial() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     ShowIds(ID_SILVER1, kSlots, false);
     ShowIds(ID_MAIN1, 4, true);
     if (c && c->IsWhereServiceArea(ConstServiceArea_China)) {
@@ -457,7 +456,7 @@ void CNNewItemMallDlg::ShowDigits(SI32 number, SI16 plain, SI16 second, bool sec
 
 void CNNewItemMallDlg::ShowPage(SI32 currentPage, SI32 pageCount, const sItemMallProduct* products) {
     if (!products) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool china = c && c->IsWhereServiceArea(ConstServiceArea_China);
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     // 1.
@@ -519,7 +518,7 @@ void CNNewItemMallDlg::SetBalance(SI32 balance, SI32 eventMoney) {
     m_siBalance = balance;
     m_siEventMoney = eventMoney;
     if (auto* text = Get<CStaticText>(ID_QCOINTEXT)) text->SetText(Commas(balance).c_str(), -1);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (c && c->IsWhereServiceArea(ConstServiceArea_China))
         if (auto* text = Get<CStaticText>(ID_EVENTMONEY)) text->SetText(Commas(eventMoney).c_str(), -1);
 }
@@ -534,13 +533,13 @@ SI32 CNNewItemMallDlg::HorseOfUnique(SI32 unique) {
 }
 
 bool CNNewItemMallDlg::FitsSex(SI32 unique) const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     return MallSexRefusal(items, unique, PlayerKind()) == 0;
 }
 
 void CNNewItemMallDlg::UpdatePreview() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     auto code = [items](SI32 unique, const char* fallback) -> const char* {
         if (unique <= 0 || unique > kLastKindUnique || !items || !items->GetItemInfo(unique)) return fallback;
@@ -573,7 +572,7 @@ void CNNewItemMallDlg::SetPreviewSlots(const SI32 (&slots)[3], const SI32 (&uniq
 }
 
 void CNNewItemMallDlg::SetHorse(SI32 horse) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltHorseManager* horses = c ? MainManager<cltHorseManager>(c) : nullptr;
     const cltHorseTypeInfo* info = horse != 0 && horses ? horses->GetHorseTypeInfo(horse) : nullptr;
     CopyStringN(m_szHorseCode, info ? info->szCode : "", kCodeSize);
@@ -586,8 +585,8 @@ void CNNewItemMallDlg::DrawBack(SI16 x, SI16 y) {
 }
 
 void CNNewItemMallDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* c = ClientObject();
-    const SI32 mode = c ? c->GetScreenMode() : 0;
+    cltCommonLogic* c = ClientLogic();
+    const SI32 mode = c ? ClientScreenMode() : 0;
     if (mode != 2 && mode != 4) return;
     sPreviewFrame& f = m_clPreviewFrame;
     const SI32 delay = c->siFrameDelay == 25 ? 2 * f.siDelay : f.siDelay;
@@ -661,7 +660,7 @@ void CNNewItemMallDlg::ShowRowButtons() {
 
 void CNNewItemMallDlg::TryOn(SI32 slot) {
     if (slot < 0 || slot >= kSlots) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     // 1.
     for (SI32 i = 0; i < kSlots; ++i)
@@ -750,7 +749,7 @@ void CNNewItemMallDlg::ResetTryOn() {
 
 
 bool CNNewItemMallDlg::EnglishLimitRefused(const sItemMallProduct& product) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || !c->IsWhereServiceArea(ConstServiceArea_English) || !c->IsCountrySwitch(Switch_GlobalItemMall_Limit))
         return false;
     if (WithinFirstWeek()) {
@@ -772,7 +771,7 @@ bool CNNewItemMallDlg::EnglishLimitRefused(const sItemMallProduct& product) {
 }
 
 bool CNNewItemMallDlg::BalanceRefused(const sItemMallProduct& product) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || !c->IsWhereServiceArea(ConstServiceArea_China)) return false;
     const SI32 balance = product.bSilverCoin == 1 ? m_siEventMoney : m_siBalance;
     if (balance >= product.siPrice) return false;
@@ -781,16 +780,16 @@ bool CNNewItemMallDlg::BalanceRefused(const sItemMallProduct& product) {
 }
 
 void CNNewItemMallDlg::Buy(const sItemMallProduct& product, bool pageSlot) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || EnglishLimitRefused(product)) return;
-    if (CDialogBase* present = c->GetDialog(DLG_PRESENTWINDOW)) c->DestroyInterface(present);
+    if (CDialogBase* present = GetDialog(DLG_PRESENTWINDOW)) DestroyInterface(present);
     if (BalanceRefused(product)) return;
     if (product.clItem[0].siUnique <= 0) {
         if (pageSlot) Notify(0, 6077);
         return;
     }
-    if (c->GetDialog(DLG_BUYWINDOW)) return;
-    auto* buy = c->OpenDialogAs<CNBuyWindowDlg>(DLG_BUYWINDOW);
+    if (GetDialog(DLG_BUYWINDOW)) return;
+    auto* buy = OpenDialogAs<CNBuyWindowDlg>(DLG_BUYWINDOW);
     if (product.siGroupKey < 2) {
         if (buy) {
             buy->SetProduct(product);
@@ -803,7 +802,7 @@ void CNNewItemMallDlg::Buy(const sItemMallProduct& product, bool pageSlot) {
         buy->SetBalance(m_siBalance, m_siEventMoney, product.bSilverCoin == 1);
     }
     const sNewItemMallGroupRequest group = {product.siGroupKey};
-    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO>(*c, group);
+    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO>(group);
 }
 
 void CNNewItemMallDlg::BuyProduct(SI32 slot) {
@@ -817,7 +816,7 @@ void CNNewItemMallDlg::BuyListProduct(SI32 row) {
 }
 
 void CNNewItemMallDlg::PresentProduct(SI32 slot) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || slot < 0 || slot >= kSlots) return;
     const sItemMallProduct& product = m_clProduct[slot];
     if (EnglishLimitRefused(product)) return;
@@ -830,14 +829,14 @@ void CNNewItemMallDlg::PresentProduct(SI32 slot) {
         Notify(6071, 10055);
         return;
     }
-    if (CDialogBase* buy = c->GetDialog(DLG_BUYWINDOW)) c->DestroyInterface(buy);
-    if (product.clItem[0].siUnique <= 0 || c->GetDialog(DLG_PRESENTWINDOW)) return;
-    auto* present = c->OpenDialogAs<CNPresentWindowDlg>(DLG_PRESENTWINDOW);
+    if (CDialogBase* buy = GetDialog(DLG_BUYWINDOW)) DestroyInterface(buy);
+    if (product.clItem[0].siUnique <= 0 || GetDialog(DLG_PRESENTWINDOW)) return;
+    auto* present = OpenDialogAs<CNPresentWindowDlg>(DLG_PRESENTWINDOW);
     if (product.siGroupKey < 2) {
         if (present) present->SetProduct(product, m_siBalance, m_siEventMoney);
         return;
     }
     if (present) present->SetHeader(product.szName, product.szExplain, product.siImageUnique, m_siBalance, m_siEventMoney);
     const sNewItemMallGroupRequest group = {product.siGroupKey};
-    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO>(*c, group);
+    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTINFO>(group);
 }

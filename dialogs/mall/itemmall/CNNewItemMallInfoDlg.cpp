@@ -43,7 +43,7 @@ void CNNewItemMallInfoDlg::Show(const sItemMallProduct& product, SI32 count) {
 
 void CNNewItemMallInfoDlg::OnEvent(SI32 event, SI32 id) {
     if (event != EVENT_BUTTON_CLICKED) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (id == ID_CHARGE && c) OpenChargePage(*c, eChargeWindow::Result);
     else if (id == ID_CLOSE || id == 0) DeleteDialog();
 }

@@ -5,7 +5,6 @@
 #include "NLib/NString.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "platform/CodePage.h"
 #include "platform/UrlOpener.h"
@@ -57,15 +56,15 @@ std::string ChargePageAddress(UI32 area, eChargeWindow window, const char* accou
     }
 }
 
-void OpenChargePage(cltClient& client, eChargeWindow window) {
+void OpenChargePage(cltCommonLogic& client, eChargeWindow window) {
     if (client.IsWhereServiceArea(ConstServiceArea_Japan)) {
         sOpenWebPageRequest body = {};
-        platform::CopyText(body.szAccount, sizeof body.szAccount, client.szAccount);
-        platform::CopyText(body.szPassword, sizeof body.szPassword, client.szChargePassword);
-        SendRequest<GAMEMSG_REQUEST_CHANNELINGPAGE>(client, body);
+        platform::CopyText(body.szAccount, sizeof body.szAccount, GetClientAccount());
+        platform::CopyText(body.szPassword, sizeof body.szPassword, GetClientChargePassword());
+        SendRequest<GAMEMSG_REQUEST_CHANNELINGPAGE>(body);
         WipeBytes(&body, sizeof body);
         return;
     }
-    const std::string address = ChargePageAddress(client.uiServiceArea, window, client.szAccount);
+    const std::string address = ChargePageAddress(client.uiServiceArea, window, GetClientAccount());
     if (!address.empty()) platform::GetUrlOpener().Open(address.c_str());
 }

@@ -6,7 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 
-class cltClient;
+class cltCommonLogic;
 
 // The windows with a charge button.
 enum class eChargeWindow { Mall, Buy, Present, Result };
@@ -29,4 +29,4 @@ std::string ChargePageAddress(UI32 area, eChargeWindow window, const char* accou
 // A charge button's click: the Japanese edition asks the server for its page (6833 with the account
 // and the login password, answered by 6834), the Korean one does nothing, the others hand their page
 // to the system's browser.
-void OpenChargePage(cltClient& client, eChargeWindow window);
+void OpenChargePage(cltCommonLogic& client, eChargeWindow window);

@@ -7,7 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -82,7 +82,7 @@ void CMallDialog::SetFormat(SI16 id, UI32 format) {
 }
 
 bool CMallDialog::SetItemImage(SI16 id, SI32 unique) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     CControllerObj* c = GetControl(id);
     char file[128] = {};
@@ -95,7 +95,7 @@ bool CMallDialog::SetItemImage(SI16 id, SI32 unique) {
 }
 
 bool CMallDialog::SetKindPortrait(SI16 id, const char* kindName) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     CControllerObj* c = GetControl(id);
     const SI32 kind = client ? client->GetUniqueFromHash(kindName) : 0;
     char file[256] = {};
@@ -117,16 +117,16 @@ void CMallDialog::SetProductName(SI16 id, const char* name) {
 }
 
 void CMallDialog::Ask(const char* title, const char* text, SI16 kind, SI16 msgNumber, const void* data, SI32 length) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sMsgBox box{};
     box.Set(this, title ? title : "", text ? text : "", kind, msgNumber);
-    client->PushMsgBox(&box, static_cast<const UI8*>(data), length);
+    PushMsgBox(&box, static_cast<const UI8*>(data), length);
 }
 
 void CMallDialog::PlaceFromCentre(SI32 dx, SI32 dy) {
-    cltClient* client = ClientObject();
-    const SI32 w = client ? client->GetScreenXSize() : 0, h = client ? client->GetScreenYSize() : 0;
+    cltCommonLogic* client = ClientLogic();
+    const SI32 w = client ? client->GetScreenXSize() : 0, h = client ? ClientScreenYSize() : 0;
     m_siX = static_cast<SI16>(w / 2 + dx);
     m_siY = static_cast<SI16>(h / 2 + dy);
 }
@@ -138,17 +138,17 @@ std::string MallCommas(SI64 value) {
 }
 
 void MallNotifyText(const char* title, const char* text) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || !text) return;
-    if (auto* notify = c->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title ? title : "", text);
-    if (CDialogBase* notify = c->GetDialog(DLG_NOTIFYMSG)) notify->SetTopMost(true);
+    if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(title ? title : "", text);
+    if (CDialogBase* notify = GetDialog(DLG_NOTIFYMSG)) notify->SetTopMost(true);
 }
 
 void MallNotify(SI32 title, SI32 text) { MallNotifyText(title ? GetTxtFromMgr(title) : "", GetTxtFromMgr(text)); }
 
 void MallCloseDialog(SI32 index) {
-    cltClient* c = ClientObject();
-    if (CDialogBase* d = c ? c->GetDialog(index) : nullptr) c->DestroyInterface(d);
+    cltCommonLogic* c = ClientLogic();
+    if (CDialogBase* d = c ? GetDialog(index) : nullptr) DestroyInterface(d);
 }
 
 void MallCopyText(char* out, size_t size, const char* text) {
@@ -161,14 +161,14 @@ void MallCopyText(char* out, size_t size, const char* text) {
 std::string MallProductExplain(const char* explain) {
     char text[256] = {};
     MallCopyText(text, sizeof text, explain);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || !c->IsCountrySwitch(Switch_NoPayBack)) return text;
     const char* first = GetTxtFromMgr(8429);
     return std::string(first ? first : "") + "\r\n" + text;
 }
 
 cltPersonInfo* MallPerson() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     cltCharClient* me = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
     return me ? me->GetPersonInfo() : nullptr;

@@ -9,7 +9,6 @@
 #include "interface/CControllerMap.h"
 #include "interface/CDialogController.h"
 
-class cltClient;
 class cltItemManager;
 class cltPersonInfo;
 

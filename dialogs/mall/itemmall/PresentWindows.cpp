@@ -13,7 +13,6 @@
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
 #include "dialogs/base/side/SidePlacement.h"
-#include "client/net/TypedRequests.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/ChargePages.h"
 #include "interface/CCheckBox.h"
@@ -28,7 +27,7 @@ constexpr SI32 kChannels = 4;
 constexpr UI32 kNoMessageAreas = ConstServiceArea_Korea | ConstServiceArea_USA;
 
 bool Area(UI32 mask) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c && c->IsWhereServiceArea(mask);
 }
 
@@ -74,7 +73,7 @@ void CNPresentWindowDlg::Create() {
     }
     for (SI32 index : {DLG_BUYWINDOW, DLG_NEWITEMMALLINFO, DLG_PRESENTINFOWINDOW}) MallCloseDialog(index);
     if (!Build(kIndex, Layout())) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     PlaceFromCentre(-105, -270);
     EnableControl(ID_SEND, false);
     SetFormat(ID_NAME, kMallTextCentre);
@@ -86,7 +85,7 @@ void CNPresentWindowDlg::Create() {
     if (auto* channel = Get<CComboBox>(ID_CHANNEL); channel && c) {
         if (Area(ConstServiceArea_Japan)) {
             for (SI32 n = 1; n <= kChannels; ++n)
-                if (const char* name = c->GetKindTextByArea(n)) {
+                if (const char* name = GetClientKindTextByArea(n)) {
                     sComboBoxItem item{};
                     item.Set(n, name);
                     channel->AddItem(&item);
@@ -95,7 +94,7 @@ void CNPresentWindowDlg::Create() {
         } else {
             if (!Area(ConstServiceArea_China)) {
                 sComboBoxItem item{};
-                item.Set(0, c->szSelectedWorldName);
+                item.Set(0, GetClientSelectedWorldName());
                 channel->AddItem(&item);
                 channel->SetCurSel(0, false);
             }
@@ -188,11 +187,11 @@ void CNPresentWindowDlg::SelectVariant(SI32 k) {
 }
 
 void CNPresentWindowDlg::SetRecipient(const char*, const char* name3, UI16 channel, const char* name1) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     std::string shown = name1 ? name1 : "";
     if (c->IsWhereServiceArea(ConstServiceArea_Japan)) {
-        const char* channelName = c->GetKindTextByArea(channel);
+        const char* channelName = GetClientKindTextByArea(channel);
         if (!channelName) return;
         shown += std::string(" (") + channelName + ")";
     }
@@ -204,14 +203,14 @@ void CNPresentWindowDlg::SetRecipient(const char*, const char* name3, UI16 chann
 }
 
 void CNPresentWindowDlg::AskRecipient() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const std::string typed = TextOf(ID_NAMEBOX);
     if (!c || typed.size() > kNameLength) return;
     const auto* channel = Get<CComboBox>(ID_CHANNEL);
     sNewItemMallCheckNameRequest body = {};
     body.siChannel = static_cast<SI16>((channel ? channel->m_siSelected : -1) + 1);
     MallCopyText(body.szName, sizeof body.szName, typed.c_str());
-    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_CHECKNAME>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_CHECKNAME>(body);
 }
 
 void CNPresentWindowDlg::ChangeCount(SI32 step) {
@@ -221,7 +220,7 @@ void CNPresentWindowDlg::ChangeCount(SI32 step) {
 }
 
 void CNPresentWindowDlg::Send() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || m_siProductKey < 1 || m_siPrice < 1 || m_siCount < 1 || m_siCount > kMaxCount) return;
     if (static_cast<SI64>(m_siBudget) - static_cast<SI64>(m_siPrice) * m_siCount < 0) {
         MallNotify(6127, 5950);
@@ -238,14 +237,14 @@ void CNPresentWindowDlg::Send() {
     present.siChannel = m_siRecipientChannel;
     MallCopyText(present.szRecipient1, sizeof present.szRecipient1, m_szRecipient1);
     present.siImageUnique = m_siImageUnique;
-    if (!c->GetDialog(DLG_PRESENTINFOWINDOW))
-        if (auto* info = c->OpenDialogAs<CNPresentInfoWindowDlg>(DLG_PRESENTINFOWINDOW))
+    if (!GetDialog(DLG_PRESENTINFOWINDOW))
+        if (auto* info = OpenDialogAs<CNPresentInfoWindowDlg>(DLG_PRESENTINFOWINDOW))
             info->Set(TextOf(ID_RECIPIENT).c_str(), present);
     DeleteDialog();
 }
 
 void CNPresentWindowDlg::OnEvent(SI32 event, SI32 id) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (id >= ID_RADIO1 && id < ID_RADIO1 + kVariants) {
         if (event == EVENT_RADIOBUTTON_CHANGED) SelectVariant(id - ID_RADIO1);
         return;
@@ -309,13 +308,13 @@ void CNPresentInfoWindowDlg::Set(const char* recipientText, const sNewItemMallPr
 }
 
 void CNPresentInfoWindowDlg::Send() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const sNewItemMallPresentRequest& p = m_clPresent;
     if (!c || !p.szRecipient3[0] || p.siProductKey <= 0 || p.siPrice <= 0 || p.siCount <= 0) return;
     if (c->IsWhereServiceArea(ConstServiceArea_China)) {
-        if (auto* second = c->OpenDialogAs<CNBuySecondWindowDlg>(DLG_BUYSECONDWINDOW)) second->SetPresent(p);
+        if (auto* second = OpenDialogAs<CNBuySecondWindowDlg>(DLG_BUYSECONDWINDOW)) second->SetPresent(p);
     } else {
-        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRESENT>(*c, p);
+        SendRequest<GAMEMSG_REQUEST_NEWITEMMALL_PRESENT>(p);
     }
     DeleteDialog();
 }

@@ -5,7 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "dialogs/quest/QuestDialogParts.h"
@@ -77,7 +77,7 @@ std::string ItemSummary(const cltItem& item) {
 }
 
 void Notice(SI32 text) {
-    if (cltClient* c = ClientObject()) ShowNotifyText(*c, kNoticeTitle, GetTxtFromMgr(text));
+    if (ClientLogic()) ShowNotifyText(kNoticeTitle, GetTxtFromMgr(text));
 }
 
 SI32 SlotOfCell(SI32 controlId, SI32 firstCell) {
@@ -89,7 +89,7 @@ bool ShowItem(CListView* view, const cltItem& item, SI32 count) { return questdi
 }  // namespace artifact
 
 NArtifactPageDlg::NArtifactPageDlg(CNArtifactBaseDlg* owner, const char* className) : m_pOwner(owner) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (c) {
         m_pGaugeBack = c->GetGlobalSpr(artifact::kGaugeBackImage);
         m_pGaugePiece = c->GetGlobalSpr(artifact::kGaugePieceImage);
@@ -134,7 +134,7 @@ bool NArtifactPageDlg::StepWork() {
         m_bGauge = 0;
         m_siGaugeCount = 0;
         PlayEffect();
-        if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_ATIFACT"), 0, 0);
+        if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_ATIFACT"), 0, 0);
         return false;
     }
     if (m_bEffect && m_siEffectFrame >= artifact::kEffectFrames) {

@@ -2,7 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltKindInfoSet.h"
 #include "dialogs/quest/QuestDialogParts.h"
@@ -135,7 +135,7 @@ void CNArtifactBaseDlg::SetTabLook(SI32 page) {
 }
 
 void CNArtifactBaseDlg::SetPortrait() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     const SI32 kind = kinds ? kinds->FindKindFromName(GetTxtFromMgr(kPortraitKindText)) : 0;
     char file[256] = {};
@@ -149,7 +149,7 @@ void CNArtifactBaseDlg::SetPortrait() {
 
 void CNArtifactBaseDlg::Action() {
     // an item changed in the inventory: what the pages hold may be stale
-    if (cltClient* c = ClientObject(); c && c->TakeDialogDirty(kIndex)) ResetPages();
+    if (cltCommonLogic* c = ClientLogic(); c && TakeClientDialogDirty(kIndex)) ResetPages();
 }
 
 void CNArtifactBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {

@@ -4,7 +4,6 @@
 
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -43,7 +42,7 @@ NArtifactMixtureDlg::NArtifactMixtureDlg(CNArtifactBaseDlg* owner)
     : NArtifactCrystalPageDlg(owner, "NArtifactMixtureDlg",
                               {ID_MIXTURE, ID_EQUIP, ID_SLOT0, ID_SLOTTEXT0, ID_SUMMARY, ID_CENTRED1, ID_CENTRED2, ID_GAUGE, -1}) {
     for (SI16& pos : m_siCrystalPos) pos = -1;
-    if (cltClient* c = ClientObject()) m_pCover = c->GetGlobalSpr(kCoverImage);
+    if (cltCommonLogic* c = ClientLogic()) m_pCover = c->GetGlobalSpr(kCoverImage);
 }
 
 NArtifactMixtureDlg::~NArtifactMixtureDlg() = default;
@@ -186,7 +185,7 @@ void NArtifactMixtureDlg::SendMixture() {
         return;
     }
     SetButton(ID_MIXTURE, false);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ARTIFACT_MIXTURE>(*c, record);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ARTIFACT_MIXTURE>(record);
 }
 
 void NArtifactMixtureDlg::Action() {

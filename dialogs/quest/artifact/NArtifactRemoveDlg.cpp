@@ -2,7 +2,6 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -42,7 +41,7 @@ constexpr questdialogs::sControlRow kRows[] = {
 NArtifactRemoveDlg::NArtifactRemoveDlg(CNArtifactBaseDlg* owner)
     : NArtifactCrystalPageDlg(owner, "NArtifactRemoveDlg",
                               {ID_REMOVE, ID_EQUIP, ID_SLOT0, ID_SLOTTEXT0, ID_SUMMARY, ID_CENTRED1, ID_CENTRED2, ID_GAUGE, 0}) {
-    if (cltClient* c = ClientObject()) {
+    if (cltCommonLogic* c = ClientLogic()) {
         m_pChosenMark = c->GetGlobalSpr(kChosenImage);
         m_pBlinkMark = c->GetGlobalSpr(kBlinkImage);
     }
@@ -173,7 +172,7 @@ void NArtifactRemoveDlg::SendRemove() {
         record.uiChosen[i] = m_uiChosen[i + 1] == 1 ? 1 : 0;
     }
     SetButton(ID_REMOVE, false);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_REMOVECRYSTAL>(*c, record);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_REMOVECRYSTAL>(record);
 }
 
 void NArtifactRemoveDlg::Action() {

@@ -2,7 +2,6 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7300Dismantle.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -36,7 +35,7 @@ void NArtifactRestoreDlg::Create(CDialogController*) {
     BuildPage(kLayout, "dialog_restore", kDialogId, &ArtifactPageEvent<NArtifactRestoreDlg>, kRows, std::size(kRows));
     if (CControllerObj* caption = Control(ID_CAPTION)) caption->m_uiTextFormat = 1;
     ShowController(ID_GAUGE, false);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_DISMANTLELIST>(*c, DISMANTLE_TARGET_ARTIFACT);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_DISMANTLELIST>(DISMANTLE_TARGET_ARTIFACT);
 }
 
 void NArtifactRestoreDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -50,7 +49,7 @@ void NArtifactRestoreDlg::OnEvent(SI32 event, SI32 controlId) {
         }
         sMsgBox box{};
         box.Set(m_pOwner, GetTxtFromMgr(kConfirmTitle), GetTxtFromMgr(kConfirmText), 1, CNArtifactBaseDlg::MSG_RESTORE);
-        if (cltClient* c = ClientObject()) c->PushMsgBox(&box, nullptr, 0);
+        if (ClientLogic()) PushMsgBox(&box, nullptr, 0);
     } else if (controlId == ID_RECEIVE) {
         SendReceive();
     } else if (controlId == ID_EQUIP && event == EVENT_LISTVIEW_RBUTTONUP) {
@@ -102,16 +101,16 @@ void NArtifactRestoreDlg::UnregisterItem() {
 void NArtifactRestoreDlg::SendRestore() {
     if (!HasItem()) return;
     const sDismantleItem record{m_siItemPos, m_clItem, DISMANTLE_TARGET_ARTIFACT, {}};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_DISMANTLEITEM>(*c, record);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_DISMANTLEITEM>(record);
 }
 
 void NArtifactRestoreDlg::SendReceive() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     for (SI32 i = 0; c && i < kListed; ++i) {
         const cltItem& item = m_clListed[i];
         if (item.siUnique <= 0 || item.siItemNum <= 0) continue;
         const sDismantleReceive record{static_cast<SI16>(i), {}, item, DISMANTLE_TARGET_ARTIFACT, {}};
-        SendRequest<GAMEMSG_REQUEST_TAKEDISMANTLED>(*c, record);
+        SendRequest<GAMEMSG_REQUEST_TAKEDISMANTLED>(record);
     }
 }
 

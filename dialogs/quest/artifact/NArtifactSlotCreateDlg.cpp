@@ -2,7 +2,6 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -52,7 +51,7 @@ void NArtifactSlotCreateDlg::OnEvent(SI32 event, SI32 controlId) {
         sMsgBox box{};
         box.Set(m_pOwner, GetTxtFromMgr(kConfirmTitle), GetTxtFromMgr(kConfirmText), 1,
                 CNArtifactBaseDlg::MSG_SLOTCREATE);
-        if (cltClient* c = ClientObject()) c->PushMsgBox(&box, nullptr, 0);
+        if (ClientLogic()) PushMsgBox(&box, nullptr, 0);
     } else if (controlId == ID_EQUIP && event == EVENT_LISTVIEW_RBUTTONUP) {
         EmptyView(ID_EQUIP);
         EmptyView(ID_MATERIAL);
@@ -143,7 +142,7 @@ void NArtifactSlotCreateDlg::SendSlotCreate() {
     record.clMaterial = m_clItem[1];
     record.clMaterial.siItemNum = 1;
     SetButton(ID_CREATE, false);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_CREATECRYSTALSLOT>(*c, record);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_CREATECRYSTALSLOT>(record);
 }
 
 void NArtifactSlotCreateDlg::Action() {

@@ -7,7 +7,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -54,16 +53,16 @@ std::string Commas(SI64 value) {
 }
 
 void Notice(SI32 title, const std::string& text) {
-    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, text.c_str());
+    if (ClientLogic()) ShowNotifyText(title, text.c_str());
 }
 
 void PlayEffect(const char* name) {
-    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
 // The player's home village is the village the character stands in.
 bool AtHome() {
-    const cltCharClient* me = questdialogs::Me(ClientObject());
+    const cltCharClient* me = questdialogs::Me(ClientLogic());
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     return person && person->clBI.siHomeVillage == me->GetMapIndex();
 }
@@ -74,7 +73,7 @@ CNBuffRouletteDlg::CNBuffRouletteDlg() {
     SI32 n = 0;
     for (SI32 kind : kBuffs) m_siTable[n++] = kind;
     if (questdialogs::EventRuns(kEvent)) m_siTable[n++] = kPrize;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     if (items && !items->GetItemGImgNum(kPrize, m_siPrizeFile, m_siPrizeFrame)) m_siPrizeFile = m_siPrizeFrame = -1;
 }
@@ -100,7 +99,7 @@ void CNBuffRouletteDlg::Create() {
 }
 
 bool CNBuffRouletteDlg::TooFewForEdition() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !client->IsWhereServiceArea(ConstServiceArea_Korea) || m_siCandidateCount >= kFewestInKorea)
         return false;
     Notice(5614, GetTxtFromMgr(8825));
@@ -116,7 +115,7 @@ void CNBuffRouletteDlg::PlacePositions() {
 }
 
 bool CNBuffRouletteDlg::BuildCandidates() {
-    const cltCharClient* me = questdialogs::Me(ClientObject());
+    const cltCharClient* me = questdialogs::Me(ClientLogic());
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     m_siCandidates = {};
     m_siCandidateCount = 0;
@@ -165,7 +164,7 @@ SI64 CNBuffRouletteDlg::PriceOfIndex(SI32 priceIndex) {
 }
 
 SI64 CNBuffRouletteDlg::GetPrice() const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     const SI64 price = PriceOfIndex(items ? items->GetNPCPriceRate() : 0);
     return AtHome() ? price + price * kHomeDiscount / 100 : price;
@@ -198,15 +197,15 @@ void CNBuffRouletteDlg::Send(UI8 mode, SI16 result, SI64 money) {
     body.uiMode = mode;
     body.siResult = result;
     body.siMoney = money;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_BUFFROULETTE>(*c, body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_BUFFROULETTE>(body);
 }
 
 void CNBuffRouletteDlg::ClearRouletteByte() {
-    if (cltCharClient* me = questdialogs::Me(ClientObject())) me->clState.uiRoulette = 0;
+    if (cltCharClient* me = questdialogs::Me(ClientLogic())) me->clState.uiRoulette = 0;
 }
 
 void CNBuffRouletteDlg::StartButton() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharClient* me = questdialogs::Me(client);
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!client || !person || m_siCandidateCount == 0 || TooFewForEdition()) return;
@@ -234,12 +233,12 @@ void CNBuffRouletteDlg::StartButton() {
     }
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(8457), text.c_str(), 1, MSG_START);
-    client->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNBuffRouletteDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != MSG_START) return;
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     const SI64 price = GetPrice();
     if (price > 0 && person && price > person->clIP.siMoney) return Notice(5614, GetTxtFromMgr(5870));
     Send(1, 0, 0);
@@ -253,10 +252,10 @@ void CNBuffRouletteDlg::Step() {
 }
 
 void CNBuffRouletteDlg::Stop() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     m_bSpinning = false;
     m_uiDelay = m_uiLastStep = m_uiLastSlowDown = 0;
-    if (client && client->GetDialog(DLG_BUFFPANEL)) {
+    if (client && GetDialog(DLG_BUFFPANEL)) {
         if (questdialogs::EventRuns(kEvent) && m_siResult == kPrize) {
             const cltCharClient* me = questdialogs::Me(client);
             const cltItemManager* items = MainManager<cltItemManager>(client);
@@ -265,7 +264,7 @@ void CNBuffRouletteDlg::Stop() {
             if (const size_t at = text.find("#user#"); at != std::string::npos) text.replace(at, 6, me ? me->GetName() : "");
             if (const size_t at = text.find("#item#"); at != std::string::npos) text.replace(at, 6, item ? item : "");
             SetState(text.c_str());
-        } else if (auto* panel = client->GetDialogFace<cltBuffPanelFace>(DLG_BUFFPANEL)) {
+        } else if (auto* panel = GetDialogFace<cltBuffPanelFace>(DLG_BUFFPANEL)) {
             SetState(panel->GetToolTip(CGlobalImage::GetBufImageFrame(m_siResult)));
         }
     }
@@ -275,7 +274,7 @@ void CNBuffRouletteDlg::Stop() {
 }
 
 void CNBuffRouletteDlg::Action() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !m_bSpinning || m_siCandidateCount == 0) return;
     const UI32 now = client->CurrentClock;
     if (m_uiDelay > kPayDelayMs && !m_bPaySent) {

@@ -5,7 +5,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0300Inventory.h"
@@ -33,7 +32,7 @@ struct sBonusByte {
 constexpr sBonusByte kBonusOrder[] = {{29, 3565}, {31, 3567}, {34, 6065}, {33, 6108}, {30, 3566}, {32, 6064}};
 
 void Notice(SI32 title, SI32 text) {
-    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
+    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 bool IsRare(SI32 unique) { return MainService<cltGachaQueries>().IsRareItem(unique); }
@@ -75,7 +74,7 @@ bool CNChangeDlg::OnDrop(sDragItem* drag) {
     m_uiBonus = {};
     m_siSlot = drag->siSourceSlot;
     m_siUnique = drag->clItem.siUnique;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const SI32 type = items ? drag->clItem.GetType(items) : 0;
     if ((type != ITEMTYPE_HAT && type != ITEMTYPE_DRESS) || drag->siTargetControlId != ID_ITEM) return true;
@@ -115,7 +114,7 @@ UI8 CNChangeDlg::CodeOf(SI16 msgNumber) {
 }
 
 void CNChangeDlg::AskChange(SI16 msgNumber) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     if (m_uiShown == 0) {
         Notice(836, 8434);
@@ -124,7 +123,7 @@ void CNChangeDlg::AskChange(SI16 msgNumber) {
     }
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(578), GetTxtFromMgr(8425), 1, msgNumber);
-    client->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNChangeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
@@ -141,7 +140,7 @@ void CNChangeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     body.siSlot = m_siSlot;
     body.uiValue = m_uiShown;
     body.uiKind = CodeOf(msgNumber);
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETAVATAROPTION>(*client, body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETAVATAROPTION>(body);
     DeleteDialog();
 }
 

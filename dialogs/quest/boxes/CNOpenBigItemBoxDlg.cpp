@@ -28,7 +28,7 @@ constexpr SI32 kFirstBagSlot = 15, kLastBagSlot = 79;
 constexpr SI32 kInventories[] = {197, 238, 239, 240};
 constexpr UI32 kSingleLineCentred = 33;  // centred, one line
 
-cltPersonInfo* Person() { return questdialogs::Person(ClientObject()); }
+cltPersonInfo* Person() { return questdialogs::Person(ClientLogic()); }
 
 const cltItem* OwnItem(SI16 slot) {
     const cltPersonInfo* person = Person();
@@ -150,7 +150,7 @@ void CNOpenBigItemBoxDlg::SendOpen() {
     body.siKeySlot = m_siKeySlot;
     body.clKey = *key;
     body.clKey.siItemNum = 1;
-    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_OPENBIGITEMBOX>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_OPENBIGITEMBOX>(body);
 }
 
 void CNOpenBigItemBoxDlg::Action() {

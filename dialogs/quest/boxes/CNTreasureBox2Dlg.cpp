@@ -45,7 +45,7 @@ void CNTreasureBox2Dlg::Create() {
 }
 
 void CNTreasureBox2Dlg::ShowResult(SI32 unique, SI32 count) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltItemManager* items = client ? MainManager<cltItemManager>() : nullptr;
     const char* name = items ? items->GetName(unique) : nullptr;
     char text[256] = {};

@@ -5,7 +5,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -59,7 +59,7 @@ CNBlackWarReformRunDlg::~CNBlackWarReformRunDlg() { m_clControls.Clear(); }
 
 void CNBlackWarReformRunDlg::Create() {
     if (m_bCreated) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(c);
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     if (person && maps && maps->IsInstanceMap(person->clBI.GetMapIndex())) {
@@ -121,7 +121,7 @@ void CNBlackWarReformRunDlg::SetStatus(const char* status, const char* const (&c
         if (CStaticText* s = Control<CStaticText>(static_cast<SI16>(ID_VILLAGE_FIRST + i)))
             s->SetText(villages[i] ? villages[i] : "", TEXTFORMAT_KEEP);
     }
-    const cltCharClient* me = questdialogs::Me(ClientObject());
+    const cltCharClient* me = questdialogs::Me(ClientLogic());
     if (CStaticText* s = Control<CStaticText>(ID_MY_SCORE))
         s->SetText(std::to_string(me ? me->siBlackWarScore[0] : 0).c_str(), TEXTFORMAT_KEEP);
     if (CStaticText* s = Control<CStaticText>(ID_VILLAGE_SCORE))
@@ -130,8 +130,8 @@ void CNBlackWarReformRunDlg::SetStatus(const char* status, const char* const (&c
 }
 
 void CNBlackWarReformRunDlg::DrawBack(SI16, SI16) {
-    cltClient* c = ClientObject();
-    if (!c || !c->TakeDialogDirty(kIndex)) return;
+    cltCommonLogic* c = ClientLogic();
+    if (!c || !TakeClientDialogDirty(kIndex)) return;
     const cltBlackWarManager* war = MainManager<cltBlackWarManager>(c);
     if (!war) return;
     const char* chars[kLines] = {};
@@ -201,8 +201,8 @@ const char* CNBlackWarReformRewardDlg::Text(SI16 id) const {
 }
 
 void CNBlackWarReformRewardDlg::FoldRunPanel() const {
-    cltClient* c = ClientObject();
-    if (auto* run = c ? c->GetDialogAs<CNBlackWarReformRunDlg>(CNBlackWarReformRunDlg::kIndex) : nullptr) run->ShowSmall();
+    cltCommonLogic* c = ClientLogic();
+    if (auto* run = c ? GetDialogAs<CNBlackWarReformRunDlg>(CNBlackWarReformRunDlg::kIndex) : nullptr) run->ShowSmall();
 }
 
 void CNBlackWarReformRewardDlg::SetCharResult(const sBlackWarCharResult& result) {

@@ -9,7 +9,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/VillageQueries.h"
@@ -137,8 +136,8 @@ void CNInstantDungeonRunInfoDlg::SetRunInfo(const sMsgInstanceRunInfo& info) {
     const UI32 elapsed = static_cast<UI32>(std::clamp<SI32>(info.siTimeSpent, 0, static_cast<SI32>(kRunMs)));
     if (info.siKind == 1) {
         if (info.uiStatus == INSTANCE_STATUS_ENDED) {
-            if (cltClient* c = ClientObject())
-                ShowNotifyText(*c, 5614, dungeondialogs::FilledText(7844, {{"Score", std::to_string(info.siValueA)}}).c_str());
+            if (ClientLogic())
+                ShowNotifyText(5614, dungeondialogs::FilledText(7844, {{"Score", std::to_string(info.siValueA)}}).c_str());
             return;
         }
         if (info.uiStatus == 1) {
@@ -199,7 +198,7 @@ void CNInstantDungeonRunInfoDlg::RunValueDraws(SI32 x, SI32 y, SI32 value, SI32 
 
 void CNInstantDungeonRunInfoDlg::DrawRunValue(SI32 x, SI32 y, SI32 value, SI32 kind) {
     if (kind == KIND_MARK) {
-        const cltPersonInfo* person = questdialogs::Person(ClientObject());
+        const cltPersonInfo* person = questdialogs::Person(ClientLogic());
         CSprFile* spr = nullptr;
         SI32 frame = -1;
         if (person && MainService<cltVillageQueries>().GetMarkSpr(person->clBI.clGuild.GetValue(1), &spr, &frame) &&
@@ -251,16 +250,16 @@ void CNInstantDungeonBoardDlg::Create() {
 }
 
 void CNInstantDungeonBoardDlg::SendPage(bool ranking) const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     if (ranking) {
         UI8 body[4] = {static_cast<UI8>(c->uiGameDate & 0xFF), 0};
         const SI16 page = static_cast<SI16>(m_siPage);
         std::memcpy(body + 2, &page, sizeof page);
-        SendRequest<GAMEMSG_REQUEST_INSTANTDUNGEON_RANKING>(*c, body);
+        SendRequest<GAMEMSG_REQUEST_INSTANTDUNGEON_RANKING>(body);
     } else {
         const SI32 page = m_siPage;
-        SendRequest<GAMEMSG_REQUEST_INSTANTDUNGEON_HALLOFFAME>(*c, page);
+        SendRequest<GAMEMSG_REQUEST_INSTANTDUNGEON_HALLOFFAME>(page);
     }
 }
 

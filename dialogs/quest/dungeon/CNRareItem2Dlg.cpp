@@ -4,7 +4,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/VillageQueries.h"
@@ -68,7 +68,7 @@ void CNRareItem2Dlg::ShowNotice(SI32 mark, const char* guildName, const char* ch
 
 void CNRareItem2Dlg::SetGuildNotice(SI32 mark, const char* guildName, const char* charName) {
     ShowNotice(mark, guildName, charName, dungeondialogs::FilledText(7836, {{"GuildName", guildName ? guildName : ""}}));
-    cltCharClient* me = questdialogs::Me(ClientObject());
+    cltCharClient* me = questdialogs::Me(ClientLogic());
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!me || !person) return;
     const char* own = person->clBI.clGuild.szGuildName;
@@ -104,10 +104,10 @@ void CNRareItem2Dlg::OnEvent(SI32, SI32 controlId) {
         return;
     }
     if (controlId != ID_WHISPER || !m_szName[0]) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(c);
     if (!c || (person && std::strncmp(person->clBI.clPerson.GetName(), m_szName, sizeof m_szName) == 0)) return;
-    c->SendWhisperRequestToName(m_szName, "");
+    SendClientWhisperRequestToName(m_szName, "");
 }
 
 // ---- the radio panel ----
@@ -118,12 +118,12 @@ std::string& CNMusicDlg::RadioAddress() {
 }
 
 CNMusicDlg::CNMusicDlg() {
-    if (cltClient* c = ClientObject()) c->pclMusicPanel = this;
+    SetClientMusicPanel(this);
 }
 
 CNMusicDlg::~CNMusicDlg() {
     m_clControls.Clear();
-    if (cltClient* c = ClientObject(); c && c->pclMusicPanel == this) c->pclMusicPanel = nullptr;
+    if (GetClientMusicPanel() == this) SetClientMusicPanel(nullptr);
 }
 
 void CNMusicDlg::Create() {

@@ -11,7 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/Services.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -95,7 +95,7 @@ void CNSpaceBoxDlg::Create() {
 }
 
 const cltItem* CNSpaceBoxDlg::BoxList(UI8 kind) const {
-    cltCharClient* me = questdialogs::Me(ClientObject());
+    cltCharClient* me = questdialogs::Me(ClientLogic());
     return me ? me->clSpaceBox[kind == BOX_SPACE ? 0 : 1] : nullptr;
 }
 
@@ -124,7 +124,7 @@ void CNSpaceBoxDlg::FillList(CListView* view, const cltItem* items, SI32 first, 
 void CNSpaceBoxDlg::ShowMyInventory() {
     CListView* view = Control<CListView>(ID_INVENTORY);
     if (!view) return;
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     std::memset(static_cast<void*>(m_clItemSnapshot), 0, sizeof m_clItemSnapshot);
     if (person)
         for (SI32 i = kFirstSlot; i < 80 && i < MAX_ITEM_PER_PERSON; ++i) m_clItemSnapshot[i] = person->clCharItem.clItem[i];
@@ -151,7 +151,7 @@ void CNSpaceBoxDlg::ShowBoxList(UI8 kind) {
 }
 
 void CNSpaceBoxDlg::ShowEndTime() {
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     CStaticText* end = Control<CStaticText>(ID_END_TIME);
     const cltPremiumPair* period = person ? &person->clBI.clPremium2[kSpacePeriod] : nullptr;
     if (period && period->uiUse == 1) {
@@ -205,23 +205,23 @@ void CNSpaceBoxDlg::SetCountText(const char* text) {
 }
 
 void CNSpaceBoxDlg::SendMove(UI16 type, const cltItem& source, SI32 position, SI32 count) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     sSpaceBoxItemRequest request{};
     request.uiBoxKind = IsRare(source) ? 1 : 0;
     request.siPosition = position;
     request.clItem = source;
     request.clItem.siItemNum = static_cast<SI16>(count);
-    c->SendBody(type, request);
+    SendBody(type, request);
 }
 
 void CNSpaceBoxDlg::Keep() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharClient* me = questdialogs::Me(c);
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!c || !person) return;
     if (me->uiPersonalShop[0] == 1 || me->uiPersonalShop[1] == 1) {
-        ShowNotifyText(*c, 1891, GetTxtFromMgr(10038));
+        ShowNotifyText(1891, GetTxtFromMgr(10038));
         return;
     }
     const SI32 count = TypedCount();
@@ -253,32 +253,32 @@ void CNSpaceBoxDlg::Recover() {
 }
 
 void CNSpaceBoxDlg::Buy() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     if (c->IsWhereServiceArea(ConstServiceArea_China)) {
         cltCharClient* me = questdialogs::Me(c);
         if (me && me->GetLevel() < kChinaBuyLevel) {
-            c->ShowHelpWindow("NULL");
+            ShowClientHelpWindow("NULL");
         } else {
             sMsgBox box{};
             box.Set(this, GetTxtFromMgr(4314), GetTxtFromMgr(7547), 1, 0);
-            c->PushMsgBox(&box, nullptr, 0);
+            PushMsgBox(&box, nullptr, 0);
         }
         return;
     }
-    if (!c->IsItemMallOpen()) {
-        char world[cltClient::kWorldNameSize + 1] = {};
-        std::memcpy(world, c->szSelectedWorldName, cltClient::kWorldNameSize);
+    if (!IsClientItemMallOpen()) {
+        char world[kClientWorldNameSize + 1] = {};
+        std::memcpy(world, GetClientSelectedWorldName(), kClientWorldNameSize);
         char text[512] = {};
         if (!FormatDataText(text, sizeof text, GetTxtFromMgr(962), {static_cast<const char*>(world)})) return;
-        if (auto* notify = c->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("ItemMall", text);
+        if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("ItemMall", text);
         return;
     }
     if (c->IsCountrySwitch(Switch_UseWebPageItemMall)) {
         OpenBillingPage();  // the Taiwan edition's page; nothing elsewhere
         return;
     }
-    c->CreateInterface(DLG_NEWITEMMALL, false);
+    CreateInterface(DLG_NEWITEMMALL, false);
 }
 
 void CNSpaceBoxDlg::SelectCell(SI32 controlId) {
@@ -287,7 +287,7 @@ void CNSpaceBoxDlg::SelectCell(SI32 controlId) {
     if (cell < 0) return;
     char count[16] = {};
     if (controlId == ID_INVENTORY) {
-        const cltPersonInfo* person = questdialogs::Person(ClientObject());
+        const cltPersonInfo* person = questdialogs::Person(ClientLogic());
         if (!person || cell >= MAX_ITEM_PER_PERSON) return;
         m_siSelectedInvPos = cell;
         m_siSelectedBoxIndex = -1;
@@ -320,7 +320,7 @@ void CNSpaceBoxDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_KEEP: Keep(); return;
         case ID_RECOVERY: Recover(); return;
         case ID_COUNT: {
-            if (cltClient* c = ClientObject()) c->SetMousePos(100, 100);
+            if (ClientLogic()) SetClientMousePos(100, 100);
             const SI32 count = TypedCount();
             if (count > kMaxCount) SetCountText("10000");
             else if (count <= 0) SetCountText("");

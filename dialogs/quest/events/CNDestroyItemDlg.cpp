@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/protocol/Msg0300Items.h"
@@ -26,8 +26,8 @@ void CNDestroyItemDlg::Create() {
                         {"editbox", "editbox_ItemName", ID_ITEMNAME},
                         {"button", "button_Ok", ID_OK},
                         {"button", "button_Cancel", ID_CANCEL}});
-    cltClient* c = ClientObject();
-    const SI32 width = c ? c->GetScreenXSize() : 800, height = c ? c->GetScreenYSize() : 600;
+    cltCommonLogic* c = ClientLogic();
+    const SI32 width = c ? c->GetScreenXSize() : 800, height = c ? ClientScreenYSize() : 600;
     m_siX = static_cast<SI16>((width - m_siWidth + 80) / 2);
     m_siY = static_cast<SI16>((height - m_siHeight + 40) / 2);
     m_uiActionInterval = 100;
@@ -44,7 +44,7 @@ void CNDestroyItemDlg::SetItem(SI32 position, const UI8 (&item)[sItemAction::kIt
     static_assert(sizeof item == sizeof m_clItem);
     m_siSlot = position;
     std::memcpy(&m_clItem, item, sizeof m_clItem);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     const char* name = items ? items->GetName(m_clItem.siUnique) : nullptr;
     m_strName = name ? name : "";
@@ -64,7 +64,7 @@ bool CNDestroyItemDlg::AsksName() const {
 }
 
 void CNDestroyItemDlg::Confirm() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     UI16 type = MSG_DROP;
     if (AsksName()) {
@@ -76,7 +76,7 @@ void CNDestroyItemDlg::Confirm() {
     sDropItemBody body{};
     body.siSlot = m_siSlot;
     body.clItem = m_clItem;
-    c->SendBody(type, body);
+    SendBody(type, body);
     DeleteDialog();
 }
 

@@ -1,7 +1,6 @@
 #include "dialogs/quest/events/CNElectionStumpDlg.h"
 
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg6200Friends.h"
@@ -36,7 +35,7 @@ void CNElectionStumpDlg::Create() {
     if (CEditBox* e = Box(ID_SPEECH)) e->SetBufferSize(kStumpTextSize - 1);
     m_siFullWidth = m_siWidth;
     m_siFullHeight = m_siHeight;
-    const cltCharClient* me = questdialogs::Me(ClientObject());
+    const cltCharClient* me = questdialogs::Me(ClientLogic());
     if (me && me->IsStumpSpeechRunning()) {
         if (CEditBox* e = Box(ID_CANDIDATE)) e->SetText(me->szNameText1);
         if (CEditBox* e = Box(ID_SPEECH)) e->SetText(me->szNameText2);
@@ -70,11 +69,11 @@ void CNElectionStumpDlg::SetExpanded(bool expanded) {
 }
 
 void CNElectionStumpDlg::StartSpeech() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltCharClient* me = questdialogs::Me(c);
     if (!c || !me) return;
     if (me->uiPersonalShop[0] == 1 || me->uiPersonalShop[1] == 1) {
-        if (c->GetDialog(DLG_NOTIFYMSG)) ShowNotifyText(*c, 836, GetTxtFromMgr(8280));
+        if (GetDialog(DLG_NOTIFYMSG)) ShowNotifyText(836, GetTxtFromMgr(8280));
         return;
     }
     if (me->IsStumpSpeechRunning()) return;
@@ -83,17 +82,17 @@ void CNElectionStumpDlg::StartSpeech() {
     const char* candidateText = candidate ? candidate->GetText() : nullptr;
     const char* speechText = speech ? speech->GetText() : nullptr;
     if (!candidateText || !*candidateText || !speechText || !*speechText) {
-        ShowNotifyText(*c, 5614, GetTxtFromMgr(8057));
+        ShowNotifyText(5614, GetTxtFromMgr(8057));
         return;
     }
     sMsgElectionStumpStart body{};
     platform::CopyText(body.szCandidate, sizeof body.szCandidate, candidateText);
     platform::CopyText(body.szSpeech, sizeof body.szSpeech, speechText);
-    SendRequest<GAMEMSG_REQUEST_ELECTIONSTUMP_START>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_ELECTIONSTUMP_START>(body);
 }
 
 void CNElectionStumpDlg::EndSpeech() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltCharClient* me = questdialogs::Me(c);
     if (!me || !me->IsStumpSpeechRunning()) return;
     cltMsg end = EmptyRequestMsg<GAMEMSG_REQUEST_ELECTIONSTUMP_END>();

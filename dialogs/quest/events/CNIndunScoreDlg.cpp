@@ -2,7 +2,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NClientUtil.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "interface/CEditBox.h"
 #include "interface/CStaticText.h"
@@ -31,7 +31,7 @@ void CNIndunScoreDlg::Create() {
         DeleteDialog();
         return;
     }
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const SI16 x = static_cast<SI16>(((c ? c->GetScreenXSize() : 800) - 620) / 2);
     // one pixel more each way for the shadows
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &NoEvent, "", "", 0, false, 0, x, kY, kWidth + 1, kTipY + kTipHeight + 1,
@@ -58,15 +58,15 @@ void CNIndunScoreDlg::Create() {
 }
 
 void CNIndunScoreDlg::SetMapIndex(SI32 mapIndex) {
-    cltClient* c = ClientObject();
-    const char* name = c ? c->GetMapDisplayName(mapIndex) : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    const char* name = c ? GetClientMapDisplayName(mapIndex) : nullptr;
     if (!name) return;
     m_siTicks = 0;
     for (auto& n : m_pName)
         if (n) n->SetText(name, kCentred);
-    const auto* options = c->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
+    const auto* options = GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
     const bool hidden = options && options->IsGameTipHidden();
-    const char* tip = c->IsCountrySwitch(Switch_GameTip) && c->pclGameTip ? c->pclGameTip->GetRandomTip(hidden) : nullptr;
+    const char* tip = c->IsCountrySwitch(Switch_GameTip) && GetClientGameTip() ? GetClientGameTip()->GetRandomTip(hidden) : nullptr;
     if (!tip || !*tip) return;
     for (auto& t : m_pTip)
         if (t) t->SetText(tip);

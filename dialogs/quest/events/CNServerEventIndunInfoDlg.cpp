@@ -3,7 +3,7 @@
 #include <string>
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "interface/CInterfaceFactory.h"
@@ -41,7 +41,7 @@ void CNServerEventIndunInfoDlg::Create() {
             }
             s->Refresh();
         }
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     m_siX = static_cast<SI16>(((c ? c->GetScreenXSize() : 800) + 80 - m_siWidth) / 2);
     m_siY = 100;
     // no size: clicks go through to the scene
@@ -65,7 +65,7 @@ void CNServerEventIndunInfoDlg::SetInfo(SI32 stage, SI32 clearStep, const char* 
 
 // A map that is no clone counts as its own mother.
 void CNServerEventIndunInfoDlg::Action() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(c);
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     const SI32 map = person ? person->clBI.GetMapIndex() : 0;

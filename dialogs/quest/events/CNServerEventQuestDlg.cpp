@@ -6,7 +6,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
 #include "common/records/cltKindInfoSet.h"
@@ -111,7 +111,7 @@ void CNServerEventQuestDlg::SetTimeAndAmount(SI32 minutes, SI32 reached) {
 }
 
 void CNServerEventQuestDlg::SetConditionText(SI32 type, SI32 first, SI32 second) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     auto kindName = [c](SI32 kind) -> const char* {
         const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
         const char* name = kinds ? kinds->GetName(kind) : nullptr;
@@ -162,7 +162,7 @@ void CNServerEventQuestDlg::SetConditionText(SI32 type, SI32 first, SI32 second)
         case 14: fill(8498, {}); break;
         case 15: fill(8523, {}); break;
         case 16: {
-            const char* map = c ? c->GetMapDisplayName(first) : nullptr;
+            const char* map = c ? GetClientMapDisplayName(first) : nullptr;
             if (!map) return;
             fill(8556, {{"mapname", map}});
             break;
@@ -199,7 +199,7 @@ void CNServerEventQuestDlg::Resize() {
     if (CButton* b = Control<CButton>(ID_MIN)) b->SetPos(static_cast<SI16>(width - 20), b->m_siY);
     for (SI32 i = 0; i < kTiles; ++i)
         if (m_pTile[i]) m_pTile[i]->Show(m_bExpanded && i < n);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     m_siSavedX = static_cast<SI16>(((c ? c->GetScreenXSize() : 800) + 80 - width) / 2);
     m_siSavedY = 150;
     m_siSavedWidth = width;
@@ -219,7 +219,7 @@ void CNServerEventQuestDlg::SetExpanded(bool expanded) {
 
 void CNServerEventQuestDlg::DrawFront(SI16 x, SI16 y) {
     if (m_siTileCount <= 0 || !m_bExpanded || m_siAnimation == ANIMATE_NONE) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (c && c->uiFrame % 5 == 0) s_siEffectFrame = (s_siEffectFrame + 1) % kEffectFrames;
     const bool last = s_siEffectFrame == kEffectFrames - 1;
     const SI32 from = m_siAnimation == ANIMATE_ALL ? 0 : m_siNewestTile;

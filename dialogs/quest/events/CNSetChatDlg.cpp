@@ -27,7 +27,7 @@ void CNSetChatDlg::Create() {
     for (SI16 i = 0; i < kFlags; ++i) rows.push_back({"statictext", kLabels[i], static_cast<SI16>(ID_LABEL_FIRST + i)});
     for (SI16 i = 0; i < kFlags; ++i) rows.push_back({"checkbox", kBoxes[i], static_cast<SI16>(ID_BOX_FIRST + i)});
     m_clControls.Build(this, factory, rows);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (const CDialogBase* chat = c ? GetDialog(DLG_CHAT) : nullptr) {
         m_siX = static_cast<SI16>(chat->m_siX + chat->m_siWidth);
         m_siY = static_cast<SI16>(chat->m_siY - kAboveChat);
@@ -51,7 +51,7 @@ void CNSetChatDlg::OnEvent(SI32 event, SI32 controlId) {
 void CNSetChatDlg::SetChatFlag(SI16 controlId) {
     const SI32 flag = controlId - ID_BOX_FIRST;
     CCheckBox* box = Box(flag);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharClient* me = questdialogs::Me(c);
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!box || !person) return;

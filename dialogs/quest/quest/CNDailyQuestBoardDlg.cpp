@@ -11,7 +11,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/input/WorldInputFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
@@ -99,7 +99,7 @@ bool HoldsItem(const cltPersonInfo& person, SI32 unique) {
     return false;
 }
 
-void PlaySound(cltClient* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
+void PlaySound(cltCommonLogic* client, const char* name) { client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0); }
 
 }  // namespace
 
@@ -141,7 +141,7 @@ void CNDailyQuestBoardDlg::Create() {
     GetEditBox(ID_EXPLAIN)->SetText(GetTxtFromMgr(m_kind.siFirstText));
     GetButton(ID_REFRESH)->Enable(false);
     GetButton(ID_STOP)->Enable(false);
-    dailyquest::SetNPCPortrait(ClientObject(), GetControl(ID_PORTRAIT), m_kind.siPortraitName);
+    dailyquest::SetNPCPortrait(ClientLogic(), GetControl(ID_PORTRAIT), m_kind.siPortraitName);
     GetEditBox(ID_QUEST_ITEM)->SetText(GetTxtFromMgr(kQuestItemText));
     m_bChooseReward = true;
     m_bActionTimer = false;
@@ -177,7 +177,7 @@ void CNDailyQuestBoardDlg::SetOfferList(const UI8* body, UI32 size) {
 }
 
 void CNDailyQuestBoardDlg::FillOfferList() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     CListBox* list = GetList();
     GetEditBox(ID_EXPLAIN)->SetText("");
     list->Clear();
@@ -203,7 +203,7 @@ void CNDailyQuestBoardDlg::FillOfferList() {
 }
 
 void CNDailyQuestBoardDlg::ShowMyQuest() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const sDailyQuestRunning running = Running();
     if (running.siTarget <= 0) {
         GetButton(ID_START)->Enable(true);
@@ -233,7 +233,7 @@ void CNDailyQuestBoardDlg::Select(SI32 index) {
     const char* target = offer.siTarget > 0 ? TargetName(offer.siTarget) : nullptr;
     if (!target) return;
     m_siSelected = index;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const char* item = dailyquest::ItemName(client, offer.siRewardItem);
     const std::string num = std::to_string(offer.siNum), count = std::to_string(offer.siRewardNum);
     const std::string exp = Commas(offer.siRewardExp), fee = Commas(offer.siFee), money = Commas(DescriptionMoney(offer));
@@ -270,20 +270,20 @@ bool CNDailyQuestBoardDlg::DrawsHidden() const {
 }
 
 void CNDailyQuestBoardDlg::Start() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(client);
     if (!client || !person) return;
     if (m_kind.siLevelNeeded > 0 && person->clIP.clCommon.siLevel < m_kind.siLevelNeeded) {
-        ShowNotifyText(*client, 5598, GetTxtFromMgr(8073));
+        ShowNotifyText(5598, GetTxtFromMgr(8073));
         return;
     }
     if (!HoldsItem(*person, m_kind.siTicketItem)) {
-        ShowNotifyText(*client, 512, GetTxtFromMgr(m_kind.siTicketText));
+        ShowNotifyText(512, GetTxtFromMgr(m_kind.siTicketText));
         return;
     }
     if (m_bChooseReward) {
         if (client->IsWhereServiceArea(ConstServiceArea_China)) {
-            if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(m_kind.siNoticeKind);
+            if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(m_kind.siNoticeKind);
         } else {
             SetRewardMode(REWARD_ITEM);
         }
@@ -299,7 +299,7 @@ void CNDailyQuestBoardDlg::Start() {
     if (offer.siFee > person->clIP.siMoney) {
         char text[512] = {};
         if (!FormatDataText(text, sizeof text, GetTxtFromMgr(1875), {offer.siFee})) text[0] = '\0';
-        ShowNotifyText(*client, 1874, text);
+        ShowNotifyText(1874, text);
         return;
     }
     if (DrawsHidden()) {
@@ -312,9 +312,9 @@ void CNDailyQuestBoardDlg::Start() {
 }
 
 void CNDailyQuestBoardDlg::GiveUp() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !HasQuest()) return;
-    client->SendBody(m_kind.uiGiveUpRequest, kListRequestBody);
+    SendBody(m_kind.uiGiveUpRequest, kListRequestBody);
     PlaySound(client, "SOUND_EFFECT_DAILYQUEST_GIVEUP");
 }
 
@@ -358,8 +358,8 @@ void CNDailyQuestBoardDlg::SendRequest(UI16 type, const void* body, UI32 size) c
 }
 
 CNHiddenQuestDlg* CNDailyQuestBoardDlg::HiddenDialog() const {
-    cltClient* client = ClientObject();
-    return client ? client->OpenDialogAs<CNHiddenQuestDlg>(DLG_HIDDENQUEST) : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    return client ? OpenDialogAs<CNHiddenQuestDlg>(DLG_HIDDENQUEST) : nullptr;
 }
 
 void HandOffer(CNHiddenQuestDlg& hidden, SI16 index, const sDailyQuest2Offer* offers) {
@@ -409,7 +409,7 @@ sDailyQuestOfferView CNDailyQuest2Dlg::Offer(SI32 index) const {
 
 sDailyQuestRunning CNDailyQuest2Dlg::Running() const {
     sDailyQuestRunning r;
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     if (!person) return r;
     const void* q = &person->clDailyQuest2;
     r.siTarget = Field<SI16>(q, 0);
@@ -422,10 +422,10 @@ sDailyQuestRunning CNDailyQuest2Dlg::Running() const {
     return r;
 }
 
-const char* CNDailyQuest2Dlg::TargetName(SI32 target) const { return dailyquest::MonsterName(ClientObject(), target); }
+const char* CNDailyQuest2Dlg::TargetName(SI32 target) const { return dailyquest::MonsterName(ClientLogic(), target); }
 
 bool CNDailyQuest2Dlg::IsGrey(const sDailyQuestOfferView& offer) const {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     const cltPersonInfo* person = questdialogs::Person(client);
     const cltKindInfo* info = kinds ? kinds->GetKindInfo(offer.siTarget) : nullptr;
@@ -461,7 +461,7 @@ sDailyQuestOfferView CNDailyQuest3Dlg::Offer(SI32 index) const {
 
 sDailyQuestRunning CNDailyQuest3Dlg::Running() const {
     sDailyQuestRunning r;
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     if (!person) return r;
     const void* q = &person->clDailyQuest3;
     r.siTarget = Field<SI32>(q, 0);
@@ -475,10 +475,10 @@ sDailyQuestRunning CNDailyQuest3Dlg::Running() const {
     return r;
 }
 
-const char* CNDailyQuest3Dlg::TargetName(SI32 target) const { return dailyquest::ItemName(ClientObject(), target); }
+const char* CNDailyQuest3Dlg::TargetName(SI32 target) const { return dailyquest::ItemName(ClientLogic(), target); }
 
 SI32 CNDailyQuest3Dlg::MakingLevel(SI32 item, SI32* required) const {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const cltPersonInfo* person = questdialogs::Person(client);
     const cltItemInfo* info = items && items->GetItemRef(item) > 0 ? items->GetItemInfo(item) : nullptr;
@@ -496,12 +496,12 @@ bool CNDailyQuest3Dlg::IsGrey(const sDailyQuestOfferView& offer) const {
 
 bool CNDailyQuest3Dlg::KindAllows(const sDailyQuestOfferView& offer) {
     if (MakingLevel(offer.siTarget, nullptr) >= kSkillNeeded) return true;
-    if (cltClient* client = ClientObject()) ShowNotifyText(*client, 512, GetTxtFromMgr(8394));
+    if (ClientLogic()) ShowNotifyText(512, GetTxtFromMgr(8394));
     return false;
 }
 
 void CNDailyQuest3Dlg::ShowTargetPicture(const sDailyQuestOfferView& offer) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const char* name = TargetName(offer.siTarget);
     cltItem sample;

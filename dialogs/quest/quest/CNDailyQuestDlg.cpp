@@ -14,7 +14,6 @@
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
 #include "client/input/WorldInputFaces.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
@@ -129,7 +128,7 @@ void CNDailyQuestDlg::Create() {
     GetEditBox(ID_EXPLAIN)->SetText(GetTxtFromMgr(1872));
     GetButton(ID_REFRESH)->Enable(false);
     GetButton(ID_STOP)->Enable(false);
-    dailyquest::SetNPCPortrait(ClientObject(), GetControl(ID_PORTRAIT), 2691);
+    dailyquest::SetNPCPortrait(ClientLogic(), GetControl(ID_PORTRAIT), 2691);
     m_bFirstOpen = true;
     m_bActionTimer = false;
 }
@@ -153,7 +152,7 @@ void CNDailyQuestDlg::RequestList() {
     m_siSelected = -1;
     GetList()->Clear();
     m_pQuestList = {};
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_DAILYQUEST_LIST>(*client, kListRequestBody);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_DAILYQUEST_LIST>(kListRequestBody);
     ShowCurrentQuest();
 }
 
@@ -165,7 +164,7 @@ void CNDailyQuestDlg::SetQuestList(const UI8* list, UI32 size) {
 }
 
 void CNDailyQuestDlg::BuildList() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     CListBox* list = GetList();
     GetEditBox(ID_EXPLAIN)->SetText("");
     list->Clear();
@@ -203,12 +202,12 @@ void CNDailyQuestDlg::BuildList() {
 }
 
 bool CNDailyQuestDlg::HasTask() const {
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     return person && person->clDailyQuest.siShort[0] > 0;
 }
 
 void CNDailyQuestDlg::ShowCurrentQuest() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(client);
     if (!HasTask()) {
         GetButton(ID_START)->Enable(true);
@@ -240,7 +239,7 @@ void CNDailyQuestDlg::ShowCurrentQuest() {
 void CNDailyQuestDlg::Select(SI32 index) {
     if (index < 0 || index >= MAX_DAILYQUEST_ENTRY || m_pQuestList[index].siMonsterKind <= 0) return;
     m_siSelected = index;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const sDailyQuestEntry& entry = m_pQuestList[index];
     const char* monster = MonsterName(client, entry.siMonsterKind);
     const char* item = ItemName(client, entry.siRewardItemUnique);
@@ -275,11 +274,11 @@ void CNDailyQuestDlg::Select(SI32 index) {
 }
 
 void CNDailyQuestDlg::Start() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     if (m_bFirstOpen) {
         if (client->IsWhereServiceArea(ConstServiceArea_China)) {
-            if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kNoticeKindReward);
+            if (auto* box = OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX)) box->Open(kNoticeKindReward);
         } else {
             Open(REWARD_ITEM);
         }
@@ -296,20 +295,20 @@ void CNDailyQuestDlg::Start() {
     if (entry.siFee > money) {
         char text[512] = {};
         if (!FormatDataText(text, sizeof text, GetTxtFromMgr(1875), {entry.siFee})) text[0] = '\0';
-        ShowNotifyText(*client, 1874, text);
+        ShowNotifyText(1874, text);
         return;
     }
     sDailyQuestStart start{};
     start.clEntry = entry;
     start.siRewardMode = m_siRewardMode;
-    SendRequest<GAMEMSG_REQUEST_DAILYQUEST_SELECT>(*client, start);
+    SendRequest<GAMEMSG_REQUEST_DAILYQUEST_SELECT>(start);
     client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_DAILYQUEST_OK"), 0, 0);
 }
 
 void CNDailyQuestDlg::Stop() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !HasTask()) return;
-    SendRequest<GAMEMSG_REQUEST_DAILYQUEST_GIVEUP>(*client, kListRequestBody);
+    SendRequest<GAMEMSG_REQUEST_DAILYQUEST_GIVEUP>(kListRequestBody);
     client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_DAILYQUEST_GIVEUP"), 0, 0);
 }
 

@@ -11,7 +11,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "client/dialogtable/InfoBookFace.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
@@ -110,7 +109,7 @@ void CNMarketConditionsDlg::Create() {
     GetCombo(ID_ITEMS)->SetCurSel(0, true);
     GetControl(ID_ITEMS)->Show(false);
 
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const SI32 npc = client ? client->GetUniqueFromHash("KIND_INVESTMENT") : 0;
     char file[256] = {};
     SI32 frame = 0;
@@ -198,7 +197,7 @@ SI64 CNMarketConditionsDlg::Fee() const {
 }
 
 void CNMarketConditionsDlg::Query() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(client);
     if (!client || !person) return;
     if (m_siMode == MODE_HISTORY && m_siItemUnique < 0) return;
@@ -208,18 +207,18 @@ void CNMarketConditionsDlg::Query() {
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(8666), {fee})) text[0] = '\0';
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(5566), text, 1, kMsgQuery);
-    client->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNMarketConditionsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!ok || msgNumber != kMsgQuery || !client) return;
     sMsgMarketConditionsRequest request{};
     request.siNPCCharId = m_siNPCCharId;
     request.siMode = m_siMode;
     request.siItemType = m_siItemType;
     request.siItemUnique = m_siItemUnique;
-    SendRequest<GAMEMSG_REQUEST_MARKETCONDITIONS>(*client, request);
+    SendRequest<GAMEMSG_REQUEST_MARKETCONDITIONS>(request);
 }
 
 void CNMarketConditionsDlg::SetMarketConditions(const UI8* body, UI32 size) {
@@ -262,7 +261,7 @@ void CNMarketConditionsDlg::FillList() {
 }
 
 void CNMarketConditionsDlg::OpenItemPage() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     CListBox* list = GetList();
     SI16 row = -1, column = -1;
     list->GetSelectedIndex(&row, &column);
@@ -276,10 +275,10 @@ void CNMarketConditionsDlg::OpenItemPage() {
         name = text ? text : "";
     }
     if (name.empty()) return;
-    auto* book = client->OpenDialogFace<cltInfoParentFace>(DLG_INFOPARENT1);
+    auto* book = OpenDialogFace<cltInfoParentFace>(DLG_INFOPARENT1);
     if (!book) return;
     book->OpenPageByName(kItemTab, name.c_str());
-    if (CDialogBase* dialog = client->GetDialog(DLG_INFOPARENT1)) {
+    if (CDialogBase* dialog = GetDialog(DLG_INFOPARENT1)) {
         dialog->m_siX = static_cast<SI16>(m_siX + m_siWidth);
         dialog->m_siY = m_siY;
     }

@@ -7,7 +7,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
@@ -88,8 +88,8 @@ const std::vector<sControlRow>& MiniRows() {
 }
 
 void Place(CDialogBase* dialog, const sPlace& full, const sPlace& windowed) {
-    cltClient* c = ClientObject();
-    const sPlace& p = c && c->IsFullScreen() ? full : windowed;
+    cltCommonLogic* c = ClientLogic();
+    const sPlace& p = c && IsClientFullScreen() ? full : windowed;
     dialog->SetRect(p.x, p.y, dialog->m_siWidth, dialog->m_siHeight);
     sideplace::KeepInView(dialog);  // placed for the large screen, whose bottom lies lower
 }
@@ -100,20 +100,20 @@ bool ReadSlotsFile(cltMyKeySlots& slots) {
            mykey::ParseSlots(bytes.data(), bytes.size(), slots);
 }
 
-cltCharClient* Player() { return questdialogs::Me(ClientObject()); }
+cltCharClient* Player() { return questdialogs::Me(ClientLogic()); }
 
-bool KeyBindingOptionOn(cltClient& c) {
-    const auto* options = c.GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
+bool KeyBindingOptionOn() {
+    const auto* options = GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
     return options && options->IsKeyBindingOptionOn();
 }
 
-void OpenTeacherOrPupil(cltClient& c) {
+void OpenTeacherOrPupil(cltCommonLogic& c) {
     const cltCharClient* me = Player();
     const SI32 level = me ? me->GetLevel() : 0;
     const bool teacher = c.IsWhereServiceArea(ConstServiceArea_Japan) ? level >= kTeacherLevelJapan
-                                                                       : level >= c.siPupilLevelLimit;
-    c.CreateInterface(teacher ? DLG_FATHER : DLG_CHILD, false);
-    if (teacher || c.IsWhereServiceArea(ConstServiceArea_Japan)) c.CreateInterface(DLG_LOWLEVEL, false);
+                                                                       : level >= GetClientPupilLevelLimit();
+    CreateInterface(teacher ? DLG_FATHER : DLG_CHILD, false);
+    if (teacher || c.IsWhereServiceArea(ConstServiceArea_Japan)) CreateInterface(DLG_LOWLEVEL, false);
 }
 
 }  // namespace
@@ -178,7 +178,7 @@ const std::string* HomePageFor(UI32 serviceArea, const char* accountId, size_t a
 
 std::array<sMyKeyEntry, CNMyKeyDlg::kEntries> CNMyKeyDlg::Table() {
     std::array<sMyKeyEntry, kEntries> table = kTable;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!(c && c->IsCountrySwitch(Switch_QuestInfoDlg_Renewal))) table[kQuestInfoEntry].siIndex = DLG_CHARSTATUSQUEST;
     return table;
 }
@@ -213,7 +213,7 @@ void CNMyKeyDlg::Create() {
         if (auto* box = Control<CCheckBox>(static_cast<SI16>(ID_FIRST_BOX + i)); box && m_clTable[i].siText > 0)
             // with its format: the one-argument form only writes into edit boxes
             box->SetText(GetTxtFromMgr(m_clTable[i].siText), TEXTFORMAT_KEEP);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     m_clControls.Show(ID_LAST_BOX, c && c->IsCountrySwitch(Switch_PVP_League));
     LoadMyKey();
     CheckBoundBoxes();
@@ -282,7 +282,7 @@ void CNMyKeyDlg::OnBoxChanged(SI16 boxId) {
     auto* box = Control<CCheckBox>(boxId);
     if (!box) return;
     if (box->IsChecked() && IsTooManyChecked(boxId)) {
-        if (cltClient* c = ClientObject()) ShowNotifyText(*c, 5614, GetTxtFromMgr(8826));
+        if (ClientLogic()) ShowNotifyText(5614, GetTxtFromMgr(8826));
         box->SetCheck(false, kCheckBoxKind, false);
         return;
     }
@@ -293,13 +293,13 @@ void CNMyKeyDlg::OnBoxChanged(SI16 boxId) {
 }
 
 void CNMyKeyDlg::Close() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    if (auto* mini = c->GetDialogAs<CNMyKeyMiniDlg>(DLG_MYKEYMINI)) {
+    if (auto* mini = GetDialogAs<CNMyKeyMiniDlg>(DLG_MYKEYMINI)) {
         mini->Show(true);
         mini->LoadMyKey();
     } else {
-        c->CreateInterface(DLG_MYKEYMINI, false);
+        CreateInterface(DLG_MYKEYMINI, false);
     }
     Show(false);
 }
@@ -311,27 +311,27 @@ void CNMyKeyDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNMyKeyDlg::OpenHomePage() const {
-    cltClient* c = ClientObject();
-    const std::string* page = c ? mykey::HomePageFor(c->uiServiceArea, c->szAccount, sizeof c->szAccount) : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    const std::string* page = c ? mykey::HomePageFor(c->uiServiceArea, GetClientAccount(), kClientAccountSize) : nullptr;
     if (page && platform::IsWebUrl(page->c_str())) platform::GetUrlOpener().Open(page->c_str());
 }
 
 void CNMyKeyDlg::RunAction(UI16 commandId) {
     const SI32 slot = static_cast<SI32>(commandId) - mykey::kFirstCommand;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || slot < 0 || slot >= kMyKeySlots) return;
     const SI32 index = m_siSlots[slot];
     if (index < 0 || index >= kLastIndex) return;
-    CDialogBase* built = c->GetDialog(index);
+    CDialogBase* built = GetDialog(index);
     if (IsFactoryAction(index)) {
         switch (index) {
             case 25: OpenHomePage(); return;
             case 28: OpenTeacherOrPupil(*c); return;
-            case 92: c->ToggleCharStatusDlg(); return;
+            case 92: ToggleClientCharStatusDlg(); return;
             case 109:
             case 236: {
                 if (built) {
-                    c->DestroyInterface(built);
+                    DestroyInterface(built);
                     return;
                 }
                 cltCharClient* me = Player();
@@ -339,24 +339,24 @@ void CNMyKeyDlg::RunAction(UI16 commandId) {
                 sShopVisitRequest body{};
                 body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
                 body.siMode = index == 109 ? 0 : 1;
-                c->SendBody(kMsgCommand107, body);
+                SendBody(kMsgCommand107, body);
                 if (index == 109) me->ReportQuestCondition(kShopQuestCondition);
                 return;
             }
             default:
-                if (built) c->DestroyInterface(built);
-                else c->CreateInterface(static_cast<SI16>(index), false);
+                if (built) DestroyInterface(built);
+                else CreateInterface(static_cast<SI16>(index), false);
                 return;
         }
     }
     if (!built) return;
     if (index == DLG_NEWINVENTORY0) {
-        if (auto* inventory = c->GetDialogFace<cltNewInventoryFace>(index))
+        if (auto* inventory = GetDialogFace<cltNewInventoryFace>(index))
             built->IsShown() ? inventory->HideAllWindows() : inventory->Open();
     } else if (index == DLG_INFOPARENT0) {
-        if (auto* book = c->GetDialogFace<cltInfoParentFace>(index)) built->IsShown() ? book->Hide() : book->ShowPage();
+        if (auto* book = GetDialogFace<cltInfoParentFace>(index)) built->IsShown() ? book->Hide() : book->ShowPage();
     } else if (index == DLG_RESIDENTS) {
-        if (auto* residents = c->GetDialogFace<cltResidentsFace>(index)) residents->Toggle();
+        if (auto* residents = GetDialogFace<cltResidentsFace>(index)) residents->Toggle();
     } else {
         built->Show(!built->IsShown());
     }
@@ -397,29 +397,29 @@ void CNMyKeyMiniDlg::LoadMyKey() {
 }
 
 void CNMyKeyMiniDlg::RunAction(UI16 commandId) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    if (!c->GetDialog(DLG_MYKEY)) c->CreateInterface(DLG_MYKEY, false);
-    if (auto* keys = c->GetDialogAs<CNMyKeyDlg>(DLG_MYKEY)) keys->RunAction(commandId);
+    if (!GetDialog(DLG_MYKEY)) CreateInterface(DLG_MYKEY, false);
+    if (auto* keys = GetDialogAs<CNMyKeyDlg>(DLG_MYKEY)) keys->RunAction(commandId);
 }
 
 void CNMyKeyMiniDlg::Action() {
-    cltClient* c = ClientObject();
-    if (!c || !c->IsCountrySwitch(Switch_Mykey) || c->GetGameState() != kInGame) return;
-    if (!KeyBindingOptionOn(*c)) {
+    cltCommonLogic* c = ClientLogic();
+    if (!c || !c->IsCountrySwitch(Switch_Mykey) || !IsClientInGame()) return;
+    if (!KeyBindingOptionOn()) {
         Show(false);
         return;
     }
-    if (!c->IsDialogShown(DLG_MYKEY) && !IsShown()) Show(true);
+    if (!IsClientDialogShown(DLG_MYKEY) && !IsShown()) Show(true);
 }
 
 void CNMyKeyMiniDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     if (controlId == ID_BIG_WINDOW) {
-        if (!c->GetDialog(DLG_MYKEY)) c->CreateInterface(DLG_MYKEY, false);
-        if (CDialogBase* keys = c->GetDialog(DLG_MYKEY)) keys->Show(true);
+        if (!GetDialog(DLG_MYKEY)) CreateInterface(DLG_MYKEY, false);
+        if (CDialogBase* keys = GetDialog(DLG_MYKEY)) keys->Show(true);
         Show(false);
     } else if (controlId >= ID_FIRST_ALT && controlId < ID_FIRST_ALT + kMyKeySlots) {
         RunAction(static_cast<UI16>(mykey::kFirstCommand + (controlId - ID_FIRST_ALT)));

@@ -29,7 +29,7 @@ constexpr SI16 kTitleHeight = 13;
 
 // The item's full name; empty when the item has none.
 std::string FullName(const cltItem& item) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c && item.siUnique > 0 ? MainManager<cltItemManager>() : nullptr;
     char name[128] = {};
     if (!items || !item.GetFullName(items, name, sizeof name)) return {};
@@ -110,7 +110,7 @@ void CNNotifyGetExpAndItemDlg::ShowDailyQuest3Reward(const cltItem& item, SI32 e
 
 void CNNotifyGetExpAndItemDlg::ShowVillageReward(SI32 itemUnique, SI32 count, SI32 villagePoints) {
     if (itemUnique <= 0 || count <= 0) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>() : nullptr;
     const char* name = items ? items->GetName(itemUnique) : nullptr;
     SetTitle(GetTxtFromMgr(kVillageTitle), kDialogTitleColor, kTitleHeight, 0, 0);

@@ -10,7 +10,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/cltCharTable.h"
 #include "common/items/cltItemManager.h"
@@ -58,14 +57,14 @@ const std::vector<sControlRow>& Rows() {
 }
 
 const char* KindName(SI32 kind) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltKindInfoSet* kinds = c && kind > 0 ? MainManager<cltKindInfoSet>(c) : nullptr;
     const char* name = kinds ? kinds->GetName(kind) : nullptr;
     return name && name[0] ? name : nullptr;
 }
 
 const char* ItemName(SI32 unique) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c && unique > 0 ? MainManager<cltItemManager>(c) : nullptr;
     const char* name = items ? items->GetName(unique) : nullptr;
     return name && name[0] ? name : nullptr;
@@ -73,18 +72,18 @@ const char* ItemName(SI32 unique) {
 
 // The portrait of an NPC kind as a list image; false for a kind without one.
 bool Portrait(SI32 kind, SI32* image, SI32* frame) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltKindInfoSet* kinds = c && kind > 0 ? MainManager<cltKindInfoSet>(c) : nullptr;
     return kinds && kinds->GetPortraitImage(kind, image, frame) && *image > 0;
 }
 
 SI32 KindOf(const char* code) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c ? c->GetUniqueFromHash(code) : 0;
 }
 
 void PlaySound(const char* name) {
-    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
 template <class T>
@@ -97,10 +96,10 @@ T Field(const void* record, size_t at) {
 bool IsDaily(SI32 type) { return type >= sGoingDailyQuest::kFirst && type <= sGoingDailyQuest::kThird; }
 
 void CloseNpcQuestDialog() {
-    cltClient* c = ClientObject();
-    if (CDialogBase* npc = c ? c->GetDialog(DLG_NEWQUEST) : nullptr) {
+    cltCommonLogic* c = ClientLogic();
+    if (CDialogBase* npc = c ? GetDialog(DLG_NEWQUEST) : nullptr) {
         npc->Show(false);
-        c->DestroyInterface(npc);
+        DestroyInterface(npc);
     }
 }
 
@@ -184,11 +183,11 @@ void sGoingDailyQuest::GiveUp() const {
                       : siKind == kSecond ? GAMEMSG_REQUEST_DAILYQUEST2_GIVEUP
                       : siKind == kThird  ? GAMEMSG_REQUEST_DAILYQUEST3_GIVEUP
                                           : 0;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!type || !c) return;
     // an empty one-byte record
     const UI8 body = 0;
-    c->SendBytes(type, &body, sizeof body);
+    SendBytes(type, &body, sizeof body);
     PlaySound("SOUND_EFFECT_DAILYQUEST_GIVEUP");
 }
 
@@ -241,7 +240,7 @@ void CNQuestInfoGoingQuestDlg::AddDailyQuestRow(const sGoingDailyQuest& daily) {
 
 void CNQuestInfoGoingQuestDlg::AddQuestRow(SI32 questType, SI32 unique, SI16 state) {
     cltQuestManager* quests = MainManager<cltQuestManager>();
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     if (!quests || !person || questType < 0 || questType > kLastQuestType) return;
     const bool own = questType == kWordQuest || questType == kDonationQuest;
     if (!own && state == kGoneState) return;
@@ -253,7 +252,7 @@ void CNQuestInfoGoingQuestDlg::AddQuestRow(SI32 questType, SI32 unique, SI16 sta
     switch (questType) {
         case kWordQuest: {
             caption(3086);
-            cltClient* c = ClientObject();
+            cltCommonLogic* c = ClientLogic();
             if (const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr)
                 if (!items->GetItemGImgNum(kWordQuestImage, image, frame)) image = -1;
             break;
@@ -298,7 +297,7 @@ void CNQuestInfoGoingQuestDlg::Refresh() {
     m_siRowType.fill(-1);
     m_siRows = 0;
     list->Clear();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(c);
     if (person) {
         const cltPersonQuestInfo& q = person->clQuestInfo;
@@ -326,7 +325,7 @@ void CNQuestInfoGoingQuestDlg::GetWordQuestText(char* out, size_t size) const {
     if (!out || size < 1) return;
     out[0] = '\0';
     cltQuestManager* quests = MainManager<cltQuestManager>();
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     if (!quests || !person) return;
     const cltPersonQuestInfo& q = person->clQuestInfo;
     char words[1024] = {}, count[256] = {}, reward[1024] = {};
@@ -338,7 +337,7 @@ void CNQuestInfoGoingQuestDlg::GetWordQuestText(char* out, size_t size) const {
 
 void CNQuestInfoGoingQuestDlg::ShowExplain(SI32 row) {
     CEditBox* explain = Control<CEditBox>(ID_EXPLAIN);
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     const SI32 type = GetRowType(row);
     if (!explain || !person || type < 0) return;
     char text[kTextSize] = {};
@@ -369,16 +368,16 @@ void CNQuestInfoGoingQuestDlg::Continue(SI32 row) {
         case -1: case 0: case 20: case 21: case 38: case 39: case 41: case 44: case 45: case 46: return;
         default: break;
     }
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    if (c->GetDialog(DLG_NEWQUEST)) {
+    if (GetDialog(DLG_NEWQUEST)) {
         CloseNpcQuestDialog();
         return;
     }
-    c->CreateInterface(DLG_NEWQUEST, false);
+    CreateInterface(DLG_NEWQUEST, false);
     cltQuestManager* quests = MainManager<cltQuestManager>();
     const SI32 npc = quests ? quests->GetQuestNPCKind(type) : 0;
-    auto* dialog = c->GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST);
+    auto* dialog = GetDialogAs<CNNewQuestDlg>(DLG_NEWQUEST);
     if (npc <= 0 || !dialog) return;
     quests->SetNpcTalkFlag(1);
     dialog->SetButtonMode(CNNewQuestDlg::MODE_ACCEPT, true);
@@ -387,7 +386,7 @@ void CNQuestInfoGoingQuestDlg::Continue(SI32 row) {
 }
 
 void CNQuestInfoGoingQuestDlg::AskGiveUp(SI32 row) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const SI32 type = GetRowType(row);
     if (!c || type < 0) return;
     sMsgBox box{};
@@ -396,14 +395,14 @@ void CNQuestInfoGoingQuestDlg::AskGiveUp(SI32 row) {
     box.Set(owner, GetTxtFromMgr(6398), GetTxtFromMgr(6399), 1, MSGBOX_GIVEUP);
     UI8 data[sizeof type];
     std::memcpy(data, &type, sizeof data);
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 void CNQuestInfoGoingQuestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     // the row's type is a whole SI32
     if (!ok || msgNumber != MSGBOX_GIVEUP || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     const SI32 type = Field<SI32>(data, 0);
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     if (IsDaily(type)) {
         if (!person) return;
         sGoingDailyQuest daily;
@@ -415,7 +414,7 @@ void CNQuestInfoGoingQuestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI1
 }
 
 void CNQuestInfoGoingQuestDlg::GiveUpQuest(SI32 questType) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(c);
     if (!person || questType < 0 || questType > kLastQuestType) return;
     const SI16 unique = person->clQuestInfo.clQuest[questType].siCurQuestUnique;
@@ -424,7 +423,7 @@ void CNQuestInfoGoingQuestDlg::GiveUpQuest(SI32 questType) {
     const SI16 type = static_cast<SI16>(questType);
     std::memcpy(body, &type, 2);
     std::memcpy(body + 2, &unique, 2);
-    SendRequest<GAMEMSG_REQUEST_QUESTCANCEL>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_QUESTCANCEL>(body);
     PlaySound("SOUND_EFFECT_FAILURE");
     CloseNpcQuestDialog();
 }

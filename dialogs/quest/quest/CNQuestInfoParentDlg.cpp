@@ -85,7 +85,7 @@ void CNQuestInfoAllQuestDlg::Build(CDialogController* parent) {
 
 void CNQuestInfoAllQuestDlg::FillNPCList(SI32 category) {
     CListBox* list = Control<CListBox>(ID_LIST);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!list) return;
     list->Clear();
     const cltSystemNPCManager* npcs = c ? MainManager<cltSystemNPCManager>() : nullptr;
@@ -171,7 +171,7 @@ void CNQuestInfoParentDlg::Create() {
     m_uiActionInterval = kActionMs;
     m_bActionTimer = true;
     SelectTab(TAB_GOING);
-    if (cltCharClient* me = questdialogs::Me(ClientObject())) me->ReportQuestCondition(kOpenCondition);
+    if (cltCharClient* me = questdialogs::Me(ClientLogic())) me->ReportQuestCondition(kOpenCondition);
 }
 
 void CNQuestInfoParentDlg::SelectTab(SI32 tab) {

@@ -6,7 +6,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
@@ -56,7 +55,7 @@ void CNQuestNoticeDlg::Create() {
 }
 
 void CNQuestNoticeDlg::ChooseRecommendedQuest(const sSystemNPCInfo& record, sSystemNPCInfo& best) const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharClient* me = questdialogs::Me(c);
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
@@ -71,7 +70,7 @@ void CNQuestNoticeDlg::ChooseRecommendedQuest(const sSystemNPCInfo& record, sSys
 }
 
 void CNQuestNoticeDlg::ShowRecommendedQuest() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltSystemNPCManager* npcs = c ? MainManager<cltSystemNPCManager>(c) : nullptr;
     sSystemNPCInfo best{};
     sSystemNPCInfo records[MAX_SYSTEM_NPC_NUMBER] = {};
@@ -127,8 +126,8 @@ void CNQuestNoticeDlg::SetNoticeWithPortrait(SI32 kind, const char* title, const
 }
 
 void CNQuestNoticeDlg::SetMapNotice(SI32 kind, SI32 mapIndex) {
-    cltClient* c = ClientObject();
-    const char* map = c ? c->GetMapDisplayName(mapIndex) : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    const char* map = c ? GetClientMapDisplayName(mapIndex) : nullptr;
     Text512 text;
     text.Copy(GetTxtFromMgr(8868));
     text.Replace("#map#", map ? map : "");
@@ -136,7 +135,7 @@ void CNQuestNoticeDlg::SetMapNotice(SI32 kind, SI32 mapIndex) {
 }
 
 void CNQuestNoticeDlg::OnGoto() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharClient* me = questdialogs::Me(c);
     if (!me || !me->CanAct() || m_siMapIndex < 1 || m_siMapIndex > kMaxMapIndex) return;
     if (me->CanWarpFree(m_siMapIndex)) {
@@ -145,17 +144,17 @@ void CNQuestNoticeDlg::OnGoto() {
     }
     const cltPersonInfo* person = me->GetPersonInfo();
     if (!person || person->clCharItem.GetItemNum(kWarpTicket) <= 0) {
-        ShowNotifyText(*c, 3326, GetTxtFromMgr(3756));
+        ShowNotifyText(3326, GetTxtFromMgr(3756));
         return;
     }
     AskGoto(3326, 3332);
 }
 
 void CNQuestNoticeDlg::AskGoto(SI32 titleText, SI32 text) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || titleText <= 0 || text <= 0) return;
     const char* name = questdialogs::TextIfAny(m_siNameText);
-    if (!name || !name[0]) name = c->GetMapDisplayName(m_siMapIndex);
+    if (!name || !name[0]) name = GetClientMapDisplayName(m_siMapIndex);
     if (!name || !name[0]) return;
     char question[256] = {};
     if (!FormatDataText(question, sizeof question, GetTxtFromMgr(text), {name})) return;
@@ -163,17 +162,17 @@ void CNQuestNoticeDlg::AskGoto(SI32 titleText, SI32 text) {
     box.Set(this, GetTxtFromMgr(titleText), question, 1, MSGBOX_GOTO);
     UI8 data[sizeof m_siMapIndex];
     std::memcpy(data, &m_siMapIndex, sizeof data);
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 void CNQuestNoticeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     // the map index is a whole SI32
     if (!ok || msgNumber != MSGBOX_GOTO || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     sMsgPaidWarp warp{};
     std::memcpy(&warp.siMapIndex, data, sizeof warp.siMapIndex);
-    SendRequest<GAMEMSG_REQUEST_PAID_WARP>(*c, warp);
+    SendRequest<GAMEMSG_REQUEST_PAID_WARP>(warp);
 }
 
 void CNQuestNoticeDlg::OnEvent(SI32 event, SI32 controlId) {

@@ -7,7 +7,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg5300StockDistribution.h"
@@ -28,7 +27,7 @@ constexpr char kEntry[] = "dialog_stock_distribution";
 constexpr size_t kExplainSize = 1024;
 
 void Notice(SI32 title, SI32 text) {
-    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
+    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ void CNStockDistributionDlg::Create() {
 }
 
 void CNStockDistributionDlg::Open(SI32 village, SI32 maxAmount, SI64 price, UI8 offerFlag) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltVillageManager* villages = client ? MainManager<cltVillageManager>(client) : nullptr;
     const char* name = villages ? villages->GetName(village) : nullptr;
     if (!name) return;
@@ -94,19 +93,19 @@ void CNStockDistributionDlg::Buy() {
         Notice(2462, 2463);
         return;
     }
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     const SI64 money = person ? person->clIP.siMoney : 0;
     SI64 total = 0;
     if (__builtin_mul_overflow(m_siPrice, amount, &total) || total > money) {
         Notice(1260, 2464);
         return;
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sRequest_StockDistribution body{};
     body.siVillage = m_siVillage;
     body.siAmount = static_cast<SI32>(amount);  // at most the largest amount, an SI32
     body.uiOfferFlag = m_bOfferFlag;
-    SendRequest<GAMEMSG_REQUEST_BUYSTOCKSALE>(*client, body);
+    SendRequest<GAMEMSG_REQUEST_BUYSTOCKSALE>(body);
     DeleteDialog();
 }

@@ -3,7 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltKindInfoSet.h"
@@ -11,13 +11,13 @@
 
 namespace dailyquest {
 
-const char* MonsterName(cltClient* client, SI32 kind) {
+const char* MonsterName(cltCommonLogic* client, SI32 kind) {
     const cltKindInfoSet* kinds = client && kind > 0 ? MainManager<cltKindInfoSet>(client) : nullptr;
     const char* name = kinds ? kinds->GetName(kind) : nullptr;
     return name && name[0] ? name : nullptr;
 }
 
-const char* ItemName(cltClient* client, SI32 unique) {
+const char* ItemName(cltCommonLogic* client, SI32 unique) {
     const cltItemManager* items = client && unique > 0 ? MainManager<cltItemManager>(client) : nullptr;
     const char* name = items ? items->GetName(unique) : nullptr;
     return name && name[0] ? name : nullptr;
@@ -35,7 +35,7 @@ std::string Formatted(SI32 textNumber, cltDataTextArg value) {
     return text;
 }
 
-void SetNPCPortrait(cltClient* client, CControllerObj* control, SI32 nameText) {
+void SetNPCPortrait(cltCommonLogic* client, CControllerObj* control, SI32 nameText) {
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     const SI32 npc = kinds ? kinds->FindKindFromName(GetTxtFromMgr(nameText)) : 0;
     char file[256] = {};

@@ -44,7 +44,7 @@ constexpr SI32 kFightTypeName = 5138;
 constexpr SI32 kGreeting = 5224;
 constexpr SI32 kLearned = 5226;
 
-cltPersonInfo* Person() { return questdialogs::Person(ClientObject()); }
+cltPersonInfo* Person() { return questdialogs::Person(ClientLogic()); }
 
 SI64 Join(SI32 low, SI32 high) {
     return static_cast<SI64>((static_cast<UI64>(static_cast<UI32>(high)) << 32) | static_cast<UI32>(low));
@@ -147,7 +147,7 @@ void CNHongGilDongDlg::OnEvent(SI32 event, SI32 controlId) {
         DeleteDialog();
     } else if (controlId >= ID_SWORD && controlId <= ID_GUN) {
         if (controlId == ID_SWORD)
-            if (cltCharClient* me = questdialogs::Me(ClientObject())) me->ReportQuestCondition(kQuestSwordClick);
+            if (cltCharClient* me = questdialogs::Me(ClientLogic())) me->ReportQuestCondition(kQuestSwordClick);
         SelectTab(static_cast<SI16>(controlId));
     } else if (controlId == ID_PLUS) {
         LearnNextLevel();

@@ -9,7 +9,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/combat/cltMagicKindInfo.h"
@@ -36,11 +35,11 @@ constexpr SI32 kTypeDrain = 11, kTypeRate = 20;
 constexpr SI32 kDrainCap = 30, kRateCap = 80;
 constexpr size_t kValueSize = 1024, kMessageSize = 128;
 
-cltCharClient* Me() { return questdialogs::Me(ClientObject()); }
+cltCharClient* Me() { return questdialogs::Me(ClientLogic()); }
 
 // The player's total level of a skill, with his equipment.
 SI32 TotalLevel(SI32 skill) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(c);
     if (!person || skill <= 0) return 0;
     return GetTotalSkillLevel(&person->clCharSkill, skill, 0, 0, &person->clCharItem,
@@ -274,7 +273,7 @@ void CNMagicInfoDlg::Explain(const char* text) {
 }
 
 SI32 CNMagicInfoDlg::SelectMagic(SI32 n) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const UI32 now = client ? client->CurrentClock : 0;
     const UI32 since = now - m_uiLastSelectTime;
     if (std::min(since, 0u - since) <= kSelectGap) return 0;
@@ -296,7 +295,7 @@ SI32 CNMagicInfoDlg::SelectMagic(SI32 n) {
     } else if (level >= r->siMinSkillLevel) {
         const SI32 message = r->uiCategory == 1 || r->uiCategory == 2 ? 2414 : r->uiCategory == 0 ? 2415 : 0;
         if (message && FormatDataText(text, sizeof text, GetTxtFromMgr(message), {name.c_str()})) Explain(text);
-        if (client) SendRequest<GAMEMSG_REQUEST_CURRENT_MAGIC>(*client, sMsgSelectMagic{kind});
+        if (client) SendRequest<GAMEMSG_REQUEST_CURRENT_MAGIC>(sMsgSelectMagic{kind});
     }
     return 1;
 }
@@ -312,7 +311,7 @@ void CNMagicInfoDlg::RefreshDetail() {
         m_pDetailList->Refresh();
         return;
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltCharClient* me = Me();
     const cltPersonInfo* person = questdialogs::Person(client);
     const cltSkillManager* skills = client ? MainManager<cltSkillManager>(client) : nullptr;

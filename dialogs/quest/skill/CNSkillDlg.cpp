@@ -1,7 +1,7 @@
 #include "dialogs/quest/skill/CNSkillDlg.h"
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
@@ -39,7 +39,7 @@ void CNSkillDlg::Create() {
         return;
     }
     m_bBuilt = true;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     CInterfaceFactory factory;
     questdialogs::CreateFromLayout(this, factory, kLayout, kIndex, kEntry, &questdialogs::ForwardEvent<CNSkillDlg>, 100,
                                    60, 300, 460);
@@ -55,7 +55,7 @@ void CNSkillDlg::Create() {
 }
 
 void CNSkillDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (controlId == 0 || controlId == ID_OK) {
         DeleteDialog();
     } else if (controlId >= ID_TAB_FIRST && controlId < ID_TAB_FIRST + kTabs) {
@@ -63,7 +63,7 @@ void CNSkillDlg::OnEvent(SI32 event, SI32 controlId) {
     } else if (controlId == ID_MINUS) {
         DecreaseSkill();
     } else if (controlId == ID_WEAPONSKILL) {
-        if (c) c->CreateInterface(DLG_WEAPONSKILL, false);
+        if (c) CreateInterface(DLG_WEAPONSKILL, false);
     } else if (controlId == ID_TREE && event == 30 && m_pTree) {
         const sTreeNode* row = m_pTree->FindNode(m_pTree->m_siSelected);
         if (row) {
@@ -77,7 +77,7 @@ void CNSkillDlg::SelectTab(SI16 tab) {
     if (!ChooseTab(tab)) return;
     const SI32 type = tab + 1;
     if (type == SKILLTYPE_ETC)
-        if (cltCharClient* me = questdialogs::Me(ClientObject())) me->ReportQuestCondition(kQuestOpenSkillEtc);
+        if (cltCharClient* me = questdialogs::Me(ClientLogic())) me->ReportQuestCondition(kQuestOpenSkillEtc);
     BuildTree(type, 0, 0, 1, false);
     m_pTree->Refresh();
 }
@@ -94,7 +94,7 @@ void CNSkillDlg::OnSelectSkill() {
 }
 
 void CNSkillDlg::BuildTree(SI32 type, SI32 parent, SI32 expand, SI32 depth, bool fight) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltSkillManager* skills = Skills();
     const cltPersonInfo* person = questdialogs::Person(c);
     if (!person || !skills || !m_pTree || depth > kMaxDepth) return;

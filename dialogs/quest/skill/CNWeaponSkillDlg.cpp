@@ -61,7 +61,7 @@ void CNWeaponSkillDlg::SelectTab(SI16 tab) {
 
 void CNWeaponSkillDlg::BuildTree(SI32 weapon, SI32 parent, SI32 depth) {
     cltSkillManager* skills = Skills();
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     if (!person || !skills || !m_pTree || depth > kMaxDepth) return;
     for (SI32 i = 0; i <= kLastIndex; ++i) {
         const cltSkillInfo* info = skills->GetSkillInfo(i);

@@ -8,7 +8,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemManagerRules.h"
@@ -53,7 +52,7 @@ const char* Label(const cltPersonInfo* person, SI32 skill, bool fight) {
     cltSkillManager* skills = Skills();
     const cltSkillInfo* info = skills ? skills->GetSkillInfo(skill) : nullptr;
     if (!info || !person) return "";
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     MakeSkillLevelText(skills, &person->clCharSkill, &person->clCharItem, skill, fight,
                        c ? MainManager<cltCharManager>(c) : nullptr);
     return info->szSkillLevelText;
@@ -99,7 +98,7 @@ void SetTabLook(CButton* tab, bool chosen) {
 }
 
 void Notify(SI32 title, SI32 text) {
-    if (cltClient* c = ClientObject()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
+    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 }  // namespace skilldialogs
@@ -165,7 +164,7 @@ void CNSkillTreeDlg::BuildControls(CInterfaceFactory& factory, const char* const
 bool CNSkillTreeDlg::IsFightLabel(const cltSkillInfo& info) const { return info.siSkillType == SKILLTYPE_FIGHT; }
 
 void CNSkillTreeDlg::FillCache() {
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     cltCharManager* chars = Chars();
     for (SI32 s = 1; s <= kSkillCount; ++s) m_siSkillLevelCache[s - 1] = Total(person, s, chars);
 }
@@ -180,7 +179,7 @@ bool CNSkillTreeDlg::ChooseTab(SI16 tab) {
 
 void CNSkillTreeDlg::RefreshChangedRow() {
     cltSkillManager* skills = Skills();
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     if (!skills || !person || !m_pTree) return;
     cltCharManager* chars = Chars();
     for (SI32 s = 1; s <= kSkillCount; ++s) {
@@ -199,7 +198,7 @@ void CNSkillTreeDlg::RefreshChangedRow() {
 }
 
 void CNSkillTreeDlg::ShowPoints() {
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     if (!person || !m_pLeft) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", person->clIP.siSkillBonus);
@@ -210,7 +209,7 @@ void CNSkillTreeDlg::ShowPoints() {
 
 void CNSkillTreeDlg::ShowLevelAndExplain() {
     cltSkillManager* skills = Skills();
-    const cltPersonInfo* person = questdialogs::Person(ClientObject());
+    const cltPersonInfo* person = questdialogs::Person(ClientLogic());
     const cltSkillInfo* info = skills ? skills->GetSkillInfo(m_siSelectedSkill) : nullptr;
     if (!info || !person) return;
     char text[256];
@@ -223,7 +222,7 @@ void CNSkillTreeDlg::ShowLevelAndExplain() {
 }
 
 void CNSkillTreeDlg::ShowSkillStatus() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltSkillManager* skills = Skills();
     const cltPersonInfo* person = questdialogs::Person(c);
     const cltSkillInfo* info = skills ? skills->GetSkillInfo(m_siSelectedSkill) : nullptr;
@@ -247,7 +246,7 @@ void CNSkillTreeDlg::ShowSkillStatus() {
 }
 
 void CNSkillTreeDlg::LowerSkill(bool wholeLevel) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(c);
     if (!c || !person || m_siSelectedSkill < 1) return;
     const SI32 base = BaseLevel(person, m_siSelectedSkill);
@@ -259,7 +258,7 @@ void CNSkillTreeDlg::LowerSkill(bool wholeLevel) {
     const SI32 level = person->clIP.GetLevel();
     if (level == 10 || level == 30) {
         box.Set(this, GetTxtFromMgr(671), GetTxtFromMgr(670), 1, 0);
-        c->PushMsgBox(&box, nullptr, 0);
+        PushMsgBox(&box, nullptr, 0);
         return;
     }
     const SI32 needed = wholeLevel ? base : 1;
@@ -270,11 +269,11 @@ void CNSkillTreeDlg::LowerSkill(bool wholeLevel) {
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(673), {needed})) return;
     box.Set(this, GetTxtFromMgr(671), text, 1, 1);
-    c->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNSkillTreeDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!ok || (msgNumber != 0 && msgNumber != 1) || !c || m_siSelectedSkill < 1) return;
-    SendRequest<GAMEMSG_REQUEST_DECREASESKILL>(*c, sMsgDecreaseSkill{m_siSelectedSkill, DecreaseFlag(msgNumber)});
+    SendRequest<GAMEMSG_REQUEST_DECREASESKILL>(sMsgDecreaseSkill{m_siSelectedSkill, DecreaseFlag(msgNumber)});
 }

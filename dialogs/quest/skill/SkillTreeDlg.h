@@ -14,7 +14,6 @@ class CInterfaceFactory;
 class CStaticText;
 class CTree;
 class cltCharManager;
-class cltClient;
 class cltPersonInfo;
 class cltSkillManager;
 struct cltSkillInfo;

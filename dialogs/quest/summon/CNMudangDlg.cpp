@@ -12,7 +12,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemInfo.h"
@@ -55,20 +54,20 @@ constexpr SI32 kHalfTicketKind = 70;
 
 std::string File(const char* name) { return std::string(kFolder) + name; }
 
-cltClient* Client() { return ClientObject(); }
+cltCommonLogic* Client() { return ClientLogic(); }
 cltPersonInfo* Person() { return questdialogs::Person(Client()); }
 const cltKindInfoSet* Kinds() {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     return c ? MainManager<cltKindInfoSet>(c) : nullptr;
 }
 cltItemManager* Items() {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     return c ? MainManager<cltItemManager>(c) : nullptr;
 }
 // The kind's summon record: the second block with switch 122, else the plain one.
 const cltKindInfo* SummonKind(SI32 kind) {
     const cltKindInfoSet* kinds = Kinds();
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     if (!kinds || !IsSummonKind(kind)) return nullptr;
     return c && c->IsCountrySwitch(Switch_Summon_Separate) ? kinds->GetSummonKindInfo(kind) : kinds->GetKindInfo(kind);
 }
@@ -100,7 +99,7 @@ SI32 FirstSlotCount(SI32 unique) {
     return -1;
 }
 bool QuestGoing(SI32 clearKind) {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     const cltPersonInfo* person = Person();
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     return person && quests && person->clQuestInfo.IsQuestGoing(*quests, clearKind);
@@ -232,7 +231,7 @@ void CNMudangEquipitemDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
 }
 
 void CNMudangEquipitemDlg::PutStones(SI32 stoneKind) {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     cltPersonInfo* person = Person();
     CEditBox* countBox = Get<CEditBox>(ID_COUNT);
     const SI32 n = countBox && countBox->GetText() ? std::atoi(countBox->GetText()) : 0;
@@ -242,13 +241,13 @@ void CNMudangEquipitemDlg::PutStones(SI32 stoneKind) {
     auto check = [&](const sSummon& s) {
         const SI32 has = stoneKind == 1 ? s.siValueD : s.siValueE;
         if (has + n > s.clIP.siLevel) {
-            ShowNotifyText(*c, kStoneTitle, GetTxtFromMgr(8618));
+            ShowNotifyText(kStoneTitle, GetTxtFromMgr(8618));
             return false;
         }
         const SI32 held = FirstSlotCount(stone);
         if (held < 0) return false;
         if (held < n) {
-            ShowNotifyText(*c, kStoneTitle, GetTxtFromMgr(8615));
+            ShowNotifyText(kStoneTitle, GetTxtFromMgr(8615));
             return false;
         }
         return true;
@@ -258,7 +257,7 @@ void CNMudangEquipitemDlg::PutStones(SI32 stoneKind) {
         const cltKindInfo* kind = SummonKind(s.siKind);
         if (!kind || !TakesStones(*kind) || s.uiValueA != kAlive) continue;
         if (check(s)) {
-            SendRequest<GAMEMSG_REQUEST_SUMMONSTONE>(*c, sRequest_SummonStone{s.siSummonID, stoneKind, n});
+            SendRequest<GAMEMSG_REQUEST_SUMMONSTONE>(sRequest_SummonStone{s.siSummonID, stoneKind, n});
             return;
         }
         if (stoneKind == 2) return;  // armour stones: only the first such summon is tried
@@ -347,13 +346,13 @@ void CNMudangDlg::Create() {
         return;
     }
     m_bBuilt = true;
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     const bool stones = c && c->IsCountrySwitch(Switch_Summon_EquipSton);
     CInterfaceFactory factory;
     const std::string layout = File(stones ? "DLG_NMudang_New.ddf" : "DLG_NMudang.ddf");
     questdialogs::CreateFromLayout(this, factory, layout.c_str(), kIndex, "dialog_mudang",
                                    &questdialogs::ForwardEvent<CNMudangDlg>, 300, 100, 320, 340);
-    const bool wide = c && c->GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
+    const bool wide = c && GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
     m_siX = static_cast<SI16>((wide ? 1040 : 880) - m_siWidth);
     m_siY = 100;
     SI16 y = 4;
@@ -459,7 +458,7 @@ void CNMudangDlg::OnPageEvent(CNMudangPageDlg* page, SI32 event, SI32 controlId)
             sMsgBox box{};
             box.Set(m_pStones.get(), GetTxtFromMgr(kStoneTitle), GetTxtFromMgr(weapon ? 8613 : 8614), 1,
                     static_cast<SI16>(weapon ? 1 : 2));
-            if (cltClient* c = Client()) c->PushMsgBox(&box, nullptr, 0);
+            if (Client()) PushMsgBox(&box, nullptr, 0);
         }
     }
 }
@@ -511,7 +510,7 @@ void CNMudangDlg::SetMessage(const char* text) {
 }
 
 void CNMudangDlg::SetResultText(SI32 success, const char* text) {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     if (c && (success == 0 || success == 1))
         c->PlaySoundEffect(c->GetUniqueFromHash(success == 1 ? "SOUND_EFFECT_SUCCESS" : "SOUND_EFFECT_FAILURE"), 0, 0);
     if (m_pMessage) m_pMessage->SetText(text ? text : "");
@@ -618,7 +617,7 @@ void CNMudangDlg::Revive() {
         revive.siCharUnique = static_cast<SI16>(CharUnique());
         revive.siSummonID = s->siSummonID;
         revive.siValue = 1;
-        if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_SUMMONREVIVE>(*c, revive);
+        if (Client()) SendRequest<GAMEMSG_REQUEST_SUMMONREVIVE>(revive);
         if (m_pMessage) m_pMessage->SetText("");
         return;
     }
@@ -657,8 +656,8 @@ SI32 CNMudangDlg::RankChangeTarget(const sSummon** summon, SI32* index) {
 
 void CNMudangDlg::SendRankChange(const sSummon& s, SI32 newKind, SI32 mode, SI32 ticket, SI32 count) {
     if (count > 0 && FirstSlotCount(ticket) < count) return Refuse(2286, {ItemName(ticket), count});
-    if (cltClient* c = Client())
-        SendRequest<GAMEMSG_REQUEST_SUMMONEVOLVE>(*c, sRequest_SummonEvolve{CharUnique(), s.siSummonID, newKind, mode});
+    if (Client())
+        SendRequest<GAMEMSG_REQUEST_SUMMONEVOLVE>(sRequest_SummonEvolve{CharUnique(), s.siSummonID, newKind, mode});
     if (m_pMessage) m_pMessage->SetText("");
 }
 
@@ -719,8 +718,8 @@ void CNMudangDlg::ApplyScroll() {
     const cltKindInfo* kind = SummonKind(s->siKind);
     if (!kind || kind->siSummonRank < 1) return;
     if (FirstSlotCount(uniques[slot]) < 1) return Refuse(2286, {ItemName(uniques[slot]), SI32(1)});
-    if (cltClient* c = Client())
-        SendRequest<GAMEMSG_REQUEST_SUMMONSCROLL>(*c, sRequest_SummonScroll{CharUnique(), s->siSummonID, uniques[slot]});
+    if (Client())
+        SendRequest<GAMEMSG_REQUEST_SUMMONSCROLL>(sRequest_SummonScroll{CharUnique(), s->siSummonID, uniques[slot]});
     if (m_pMessage) m_pMessage->SetText("");
 }
 

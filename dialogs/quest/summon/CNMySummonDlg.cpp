@@ -7,7 +7,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/protocol/Msg7100SummonRequests.h"
 #include "common/records/DateMoney.h"
@@ -51,12 +50,12 @@ constexpr sControlRow kControlRows[CNMySummonDlg::kControls] = {
 };
 
 cltSummonInfo* Summons() {
-    cltPersonInfo* person = questdialogs::Person(ClientObject());
+    cltPersonInfo* person = questdialogs::Person(ClientLogic());
     return person ? &person->clSummonInfo : nullptr;
 }
 
 const cltPremiumPair* StoragePremium() {
-    cltPersonInfo* person = questdialogs::Person(ClientObject());
+    cltPersonInfo* person = questdialogs::Person(ClientLogic());
     return person ? &person->clBI.clPremium[kStoragePremium] : nullptr;
 }
 
@@ -76,7 +75,7 @@ CControllerObj* CNMySummonDlg::GetControl(SI16 id) const {
 CListBox* CNMySummonDlg::GetList() const { return dynamic_cast<CListBox*>(GetControl(ID_LIST)); }
 
 const cltKindInfo* CNMySummonDlg::KindRecord(SI32 kind) const {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     if (!kinds || !kinds->IsValidKind(kind)) return nullptr;
     return client->IsCountrySwitch(Switch_Summon_Separate) ? kinds->GetSummonKindInfo(kind) : kinds->GetKindInfo(kind);
@@ -124,7 +123,7 @@ void CNMySummonDlg::RefreshList() {
     CListBox* list = GetList();
     cltSummonInfo* summons = Summons();
     const cltPremiumPair* premium = StoragePremium();
-    const cltKindInfoSet* kinds = ClientObject() ? MainManager<cltKindInfoSet>(ClientObject()) : nullptr;
+    const cltKindInfoSet* kinds = ClientLogic() ? MainManager<cltKindInfoSet>(ClientLogic()) : nullptr;
     list->Clear();
     if (!summons || !premium || !kinds) {
         list->Refresh();
@@ -176,19 +175,19 @@ void CNMySummonDlg::Sent() {
 }
 
 void CNMySummonDlg::PutIn() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltSummonInfo* summons = Summons();
     const sSummon* summon = summons ? summons->GetSummon(m_siSelectedSlot) : nullptr;
     if (!client || !summon || !KindRecord(summon->siKind)) return;
     sMsgSummonSlotIn body{};
     body.uiSlot = static_cast<UI8>(m_siSelectedSlot);
     body.siSummonID = summon->siSummonID;
-    SendRequest<GAMEMSG_REQUEST_SUMMONSLOTIN>(*client, body);
+    SendRequest<GAMEMSG_REQUEST_SUMMONSLOTIN>(body);
     Sent();
 }
 
 void CNMySummonDlg::TakeOut() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltSummonInfo* summons = Summons();
     const cltPremiumPair* premium = StoragePremium();
     CListBox* list = GetList();
@@ -200,7 +199,7 @@ void CNMySummonDlg::TakeOut() {
         cltDate today;
         today.MakeFromWord(client->uiGameDate);
         if (PremiumDay(*premium) < today.GetDateVary()) {
-            ShowNotifyText(*client, 449, GetTxtFromMgr(8773));
+            ShowNotifyText(449, GetTxtFromMgr(8773));
             return;
         }
     }
@@ -210,7 +209,7 @@ void CNMySummonDlg::TakeOut() {
     sMsgSummonSlotOut body{};
     body.siSummonID = stored->siSummonID;
     body.uiSlot = static_cast<UI8>(slot);
-    SendRequest<GAMEMSG_REQUEST_SUMMONSLOTOUT>(*client, body);
+    SendRequest<GAMEMSG_REQUEST_SUMMONSLOTOUT>(body);
     Sent();
 }
 

@@ -8,7 +8,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltPersonInfo.h"
@@ -94,7 +93,7 @@ void CNSaveItemListDlg::Create() {
     m_pClose = button(ID_CLOSE, "button_NONAME2", 80);
     m_pItems = button(ID_ITEMS, "button_NONAME3", 152);
     m_pSummons = button(ID_SUMMONS, "button_NONAME4", 224);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool summons = c && c->IsCountrySwitch(Switch_SaveHorseToHouse);
     m_pItems->m_bShow = summons;
     m_pSummons->m_bShow = summons;
@@ -200,7 +199,7 @@ SI64 CNSaveItemListDlg::SummonFee(SI32 priceRate) {
 }
 
 void CNSaveItemListDlg::TakeBack() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(c);
     const cltItemManager* items = MainManager<cltItemManager>();
     if (!c || !person || !items || m_siSelected < 0) return;
@@ -223,20 +222,20 @@ void CNSaveItemListDlg::TakeBack() {
         if (!FormatDataText(text, sizeof text, GetTxtFromMgr(7225), {fee})) return;
         box.Set(this, GetTxtFromMgr(kTitle), text, 1, 1);
     }
-    if (person->clIP.siMoney >= fee) c->PushMsgBox(&box, nullptr, 0);
+    if (person->clIP.siMoney >= fee) PushMsgBox(&box, nullptr, 0);
 }
 
 void CNSaveItemListDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!ok || !c || m_siSelected < 0) return;
     if (msgNumber == 0 && m_siSelected < m_siItemCount && m_clItems[m_siSelected].clItem.siUnique != 0) {
         const sSavedItem& e = m_clItems[m_siSelected];
         sRequest_TakeSavedItem take{};
         std::memcpy(&take.siEntry, &e, sizeof take.siEntry);
         take.clItem = e.clItem;
-        SendRequest<GAMEMSG_REQUEST_TAKESAVEDITEM>(*c, take);
+        SendRequest<GAMEMSG_REQUEST_TAKESAVEDITEM>(take);
     } else if (msgNumber == 1 && m_siSelected < m_siSummonCount && m_clSummons[m_siSelected].clSummon.siSummonID > 0) {
         const sSavedSummon& e = m_clSummons[m_siSelected];
-        SendRequest<GAMEMSG_REQUEST_TAKESAVEDSUMMON>(*c, sRequest_TakeSavedSummon{e.siEntry, e.clSummon});
+        SendRequest<GAMEMSG_REQUEST_TAKESAVEDSUMMON>(sRequest_TakeSavedSummon{e.siEntry, e.clSummon});
     }
 }

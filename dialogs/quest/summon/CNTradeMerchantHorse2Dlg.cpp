@@ -8,7 +8,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg7100ShamanRequests.h"
 #include "common/records/SummonInfo.h"
@@ -41,7 +40,7 @@ constexpr SI16 kMinSellGrade = 6;
 constexpr SI32 kDetailsSize = 128;
 constexpr UI8 kOut = 1;
 
-cltPersonInfo* Person() { return questdialogs::Person(ClientObject()); }
+cltPersonInfo* Person() { return questdialogs::Person(ClientLogic()); }
 const cltKindInfo* KindOf(SI32 kind) {
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     return kinds && IsSummonKind(kind) ? kinds->GetKindInfo(kind) : nullptr;
@@ -89,7 +88,7 @@ void CNTradeMerchantHorse2Dlg::Create() {
         b.Create(ID_CLOSE, "", nullptr, 0, false, 0, 212, 220, 100, 20, 100, 20);
     });
     m_pSell->SetText(kSellCaption);
-    if (cltClient* c = ClientObject()) m_pMerchant->m_siImageFrame = static_cast<SI16>(c->GetUniqueFromHash("KIND_MERCHANTHORSE") - 1);
+    if (cltCommonLogic* c = ClientLogic()) m_pMerchant->m_siImageFrame = static_cast<SI16>(c->GetUniqueFromHash("KIND_MERCHANTHORSE") - 1);
 
     cltPersonInfo* person = Person();
     if (!person || !person->clSummonInfo.HaveSummon()) {
@@ -147,7 +146,7 @@ void CNTradeMerchantHorse2Dlg::ShowSummon(SI32 slot) {
     m_siSummonID = s->siSummonID;
     m_siGrade = grade;
     m_pSell->Enable(true);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONTRADE_PRICE>(*c, sRequest_SummonPrice{s->siSummonID});
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SUMMONTRADE_PRICE>(sRequest_SummonPrice{s->siSummonID});
 }
 
 void CNTradeMerchantHorse2Dlg::SetPrice(SI64 price) {
@@ -172,7 +171,7 @@ void CNTradeMerchantHorse2Dlg::OnEvent(SI32, SI32 controlId) {
 }
 
 void CNTradeMerchantHorse2Dlg::Sell() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltPersonInfo* person = Person();
     if (!c || !person || m_siPrice <= 0 || m_siGrade < kMinSellGrade) return;
     if (person->clIP.siMoney + m_siPrice > kMaxMoney) return;
@@ -180,11 +179,11 @@ void CNTradeMerchantHorse2Dlg::Sell() {
     if (!FormatDataText(text, sizeof text, kSellQuestion, {m_siPrice})) return;
     sMsgBox box{};
     box.Set(this, kSellCaption, text, 1, 0);
-    c->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNTradeMerchantHorse2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltPersonInfo* person = Person();
     cltCharClient* me = questdialogs::Me(c);
     if (!ok || msgNumber != 0 || !c || !person || !me || m_siSummonID == 0) return;
@@ -195,5 +194,5 @@ void CNTradeMerchantHorse2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     sell.siSummonID = s->siSummonID;
     sell.siGrade = m_siGrade;
     sell.siPrice = m_siPrice;
-    SendRequest<GAMEMSG_REQUEST_SUMMONTRADE_SELL>(*c, sell);
+    SendRequest<GAMEMSG_REQUEST_SUMMONTRADE_SELL>(sell);
 }

@@ -13,7 +13,6 @@
 #include "NLib/ServiceArea.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -41,10 +40,10 @@ constexpr size_t kWideNameLimit = 32;
 
 std::string LayoutFile(const char* name) { return std::string(kFolder) + name; }
 
-cltPersonInfo* Person() { return questdialogs::Person(ClientObject()); }
+cltPersonInfo* Person() { return questdialogs::Person(ClientLogic()); }
 
 void Notice(SI32 title, SI32 text) {
-    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
+    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 std::string Commas(SI64 value, const char* suffix = nullptr) {
@@ -145,7 +144,7 @@ void CNAcuTradeSellDlg::CancelSell() {
 }
 
 void CNAcuTradeSellDlg::Sell() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltPersonInfo* person = Person();
     if (!client || !person) return;
     const SI64 amount = Typed(ID_ACU);
@@ -164,14 +163,14 @@ void CNAcuTradeSellDlg::Sell() {
     sMsgBox box{};
     // the window owns the box and hands the answer back here
     box.Set(GetParent() ? GetParent() : this, GetTxtFromMgr(6196), text, 1, MSG_SELL);
-    client->PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
+    PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
 }
 
 void CNAcuTradeSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok || msgNumber != MSG_SELL || !data || dataLength < static_cast<SI16>(sizeof(sWorldMoneySellMsg))) return;
     sWorldMoneySellMsg body{};
     std::memcpy(&body, data, sizeof body);
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_SELL>(*client, body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_SELL>(body);
 }
 
 void CNAcuTradeSellDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -205,8 +204,8 @@ void CNAcuTradeBuyDlg::Build(CDialogController* parent) {
 SI32 CNAcuTradeBuyDlg::SortOrders(std::array<sWorldMoneyOffer, kWorldMoneyOfferCount>& sorted) {
     sorted = {};
     m_siOrderIndex = {};
-    cltClient* client = ClientObject();
-    const sWorldMoneyOffer* table = client ? client->pclWorldMoneyOffers.get() : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    const sWorldMoneyOffer* table = client ? GetClientWorldMoneyOffers() : nullptr;
     if (!table) return 0;
     SI32 count = 0;
     for (SI32 i = 0; i < kWorldMoneyOfferCount; ++i) {
@@ -259,7 +258,7 @@ void CNAcuTradeBuyDlg::Buy() {
     sWorldMoneyTradeMsg body{};
     body.siPosition = index;
     body.siAmount = amount;
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_TRADE>(*client, body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_TRADE>(body);
 }
 
 void CNAcuTradeBuyDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -298,7 +297,7 @@ void CNAcuTradeWithdrawDlg::Refresh() {
     CListBox* list = Control<CListBox>(ID_LIST);
     if (!list) return;
     list->Clear();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     for (const sAcuTradeRecord& record : m_clRecords) {
         if (record.IsEmpty()) continue;
@@ -320,7 +319,7 @@ void CNAcuTradeWithdrawDlg::Withdraw() {
     const SI64 amount = Typed(ID_AMOUNT);
     if (m_siSaved <= 0 || amount <= 0 || amount > m_siSaved) return;
     const sAcuWithdrawMsg body{amount};
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_ACUTRADE_WITHDRAW>(*client, body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ACUTRADE_WITHDRAW>(body);
 }
 
 void CNAcuTradeWithdrawDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -346,7 +345,7 @@ void CNAcuTradePassportDlg::Build(CDialogController* parent) {
 }
 
 void CNAcuTradePassportDlg::Init() {
-    const cltCharClient* me = questdialogs::Me(ClientObject());
+    const cltCharClient* me = questdialogs::Me(ClientLogic());
     if (CControllerObj* portrait = Control<CControllerObj>(ID_PORTRAIT); portrait && me)
         portrait->m_siImageFrame = static_cast<SI16>(me->GetKind() - 1);
     SetText(Control<CControllerObj>(ID_ISSUE_ACU), std::to_string(kIssueAcu).c_str());
@@ -377,7 +376,7 @@ void CNAcuTradePassportDlg::OnNameChanged() {
 }
 
 void CNAcuTradePassportDlg::Issue() {
-    cltCharClient* me = questdialogs::Me(ClientObject());
+    cltCharClient* me = questdialogs::Me(ClientLogic());
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!person) return;
     if (Passport(*person).IsValid()) return Notice(5614, 8839);
@@ -395,14 +394,14 @@ void CNAcuTradePassportDlg::Issue() {
 }
 
 void CNAcuTradePassportDlg::Extend() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltPersonInfo* person = Person();
     if (!client || !person) return;
     if (!Passport(*person).IsValid()) return Notice(8838, 8840);
     if (person->clWorldMoney.siWorldMoney < kExtendAcu) return Notice(6261, 6262);
     sMsgBox box{};
     box.Set(GetParent() ? GetParent() : this, GetTxtFromMgr(8821), GetTxtFromMgr(8835), 1, MSG_EXTEND);
-    client->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNAcuTradePassportDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
@@ -410,7 +409,7 @@ void CNAcuTradePassportDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
 }
 
 void CNAcuTradePassportDlg::Refresh() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltPersonInfo* person = Person();
     if (!client || !person) return;
     const cltTradeServerOrderInfo passport = Passport(*person);

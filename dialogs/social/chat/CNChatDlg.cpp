@@ -15,7 +15,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
 #include "NLib/NTrace.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -71,7 +71,7 @@ constexpr UI16 kRefusalKinds[] = {CHATLINE_KIND_NORMAL, CHATLINE_KIND_VILLAGE, C
                                   CHATLINE_KIND_PARTY, CHATLINE_KIND_NOTICE};
 
 cltCharClient* Player() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(kPlayerId) : nullptr;
 }
@@ -81,7 +81,7 @@ const cltPersonInfo* Person() {
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-SI16 DockX() { return ClientObject() && ClientObject()->IsFullScreen() ? 112 : 80; }
+SI16 DockX() { return IsClientFullScreen() ? 112 : 80; }
 
 // The megaphone's return data.
 struct sMegaphoneData {
@@ -108,9 +108,9 @@ void CNChatDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, 
 void CNChatDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool option = Switch(kSwitchCharOption);
-    const SI16 y = static_cast<SI16>((c ? c->GetScreenYSize() : 600) - 55);
+    const SI16 y = static_cast<SI16>((c ? ClientScreenYSize() : 600) - 55);
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &CNChatDlg::Callback, nullptr,
                  option ? "NInterface/Interface/INTERFACE_344X26_00_000.SPR" : "NInterface/Interface/INTERFACE_344x42_CHAT.SPR",
                  0, true, 3, DockX(), y, kWidth, kHeight, true, false, false, 1);
@@ -170,11 +170,11 @@ void CNChatDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_SIZE: SetSize(static_cast<UI16>((m_uiSizeMode + 1) % 4)); return;
         case ID_EMOTICON:
-            if (cltClient* c = ClientObject())
-                if (CDialogBase* picker = c->GetDialog(DLG_EMOTICON)) picker->Show(true);
+            if (ClientLogic())
+                if (CDialogBase* picker = GetDialog(DLG_EMOTICON)) picker->Show(true);
             return;
         case ID_CHATOPTION:
-            if (cltClient* c = ClientObject()) c->CreateInterface(DLG_SETCHAT, false);
+            if (ClientLogic()) CreateInterface(DLG_SETCHAT, false);
             return;
         default:
             if (controlId >= ID_TAB0 && controlId < ID_TAB0 + kTabs) TabClicked(controlId - ID_TAB0);
@@ -193,7 +193,7 @@ void CNChatDlg::EnterLine() {
     const cltCharClient* me = Player();
     if (m_siRepeat <= kRepeatLimit || (me && me->GetLevel() >= kFreeLevel)) {
         SendInput();
-    } else if (cltClient* c = ClientObject()) {
+    } else if (cltCommonLogic* c = ClientLogic()) {
         if (cltScreenMsg* head = MainManager<cltScreenMsg>(c))
             head->SetMsg(GetTxtFromMgr(TEXT_REPEAT), nullptr, InterfaceRGB(230, 70, 70), 0);
     }
@@ -316,8 +316,8 @@ void CNChatDlg::TabClicked(SI32 tab) {
     }
     if (g_clClientSettings.bChatTabFixed && !m_bSelfClick) {
         g_clClientSettings.siChatTab = static_cast<SI16>(tab);
-        if (cltClient* client = ClientObject())
-            if (auto* options = client->GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF))
+        if (ClientLogic())
+            if (auto* options = GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF))
                 options->KeepChatTab(static_cast<SI16>(tab));
     }
 }
@@ -360,10 +360,10 @@ void CNChatDlg::MoveTabs(SI32 step, SI32 left) {
 
 void CNChatDlg::Action() {
     if (!m_pTab[0]) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     // 1. Docking.
     const SI32 x0 = DockX();
-    const SI32 y0 = (c ? c->GetScreenYSize() : 600) - 24 - m_siHeight;
+    const SI32 y0 = (c ? ClientScreenYSize() : 600) - 24 - m_siHeight;
     if (std::abs(m_siY - y0) < kDockDistance) {
         m_siY = static_cast<SI16>(y0);
         if (std::abs(m_siX - x0) < kDockDistance) m_siX = static_cast<SI16>(x0);
@@ -378,7 +378,7 @@ void CNChatDlg::Action() {
     if (grade != 0 && grade != 3 && confirmed != 0) EnableTab(2);
     else if (grade == 0 && m_pTab[2]->IsEnabled()) DropTab(2);
     // 4. The party tab.
-    auto* party = c ? c->GetDialogFace<cltPartyFace>(DLG_PARTY) : nullptr;
+    auto* party = c ? GetDialogFace<cltPartyFace>(DLG_PARTY) : nullptr;
     if (party && party->IsInParty()) EnableTab(3);
     else if (m_pTab[3]->IsEnabled()) DropTab(3);
     // 5. Tab 6 with the dress.
@@ -405,7 +405,7 @@ void CNChatDlg::Action() {
 }
 
 void CNChatDlg::DrawBack(SI16, SI16) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     CInterfaceMgr* manager = c ? MainManager<CInterfaceMgr>(c) : nullptr;
     if (m_pLanguage) m_pLanguage->m_siImageFrame = manager && manager->GetImeOpen() == 1 ? 0 : 4;
 }
@@ -413,12 +413,12 @@ void CNChatDlg::DrawBack(SI16, SI16) {
 bool CNChatDlg::IsInputFocused() const { return m_pInput && m_pInput->m_bFocus; }
 
 void CNChatDlg::FocusInput() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (CInterfaceMgr* manager = c ? MainManager<CInterfaceMgr>(c) : nullptr) manager->SetFocusControl(this, m_pInput.get());
 }
 
 void CNChatDlg::ConfirmMegaphone(SI32 mode, SI32 value, const char* text) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     sMsgBox box = {};
     box.Set(this, GetTxtFromMgr(TEXT_MEGAPHONE_TITLE), GetTxtFromMgr(TEXT_MEGAPHONE_ASK), 1, 0);
@@ -426,13 +426,13 @@ void CNChatDlg::ConfirmMegaphone(SI32 mode, SI32 value, const char* text) {
     data.uiMode = static_cast<UI16>(mode);
     data.siValue = value;
     platform::CopyText(data.szText, sizeof data.szText, text ? text : "");
-    c->PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), kMegaphoneDataSize);
+    PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), kMegaphoneDataSize);
 }
 
 void CNChatDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     // The whole return data, not just a byte of it.
     if (!ok || msgNumber != 0 || !data || dataLength < kMegaphoneDataSize) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltCharClient* me = Player();
     if (!c) return;
     sMegaphoneData answer = {};
@@ -441,14 +441,14 @@ void CNChatDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     platform::SYSTEMTIME end = {};
     if (me && me->GetMuteEnd(&end) && end.wYear != 0) {
         platform::SYSTEMTIME now = {};
-        c->GetServerTime(&now);
+        GetClientServerTime(&now);
         const SI64 diff = GetTimeDiff(&end, &now);
         if (diff <= 0) return;
         std::string message = GetTxtFromMgr(TEXT_MUTE);
         const std::string key = "#minute#";
         if (const size_t at = message.find(key); at != std::string::npos)
             message.replace(at, key.size(), std::to_string(diff / kTicksPerMinute));
-        ShowNotifyText(*c, TEXT_MUTE_TITLE, message.c_str());
+        ShowNotifyText(TEXT_MUTE_TITLE, message.c_str());
         return;
     }
     sChatRequest body = {};
@@ -509,8 +509,8 @@ void CNChatDlg::AddNotice(const char* name, const char* text) {
     platform::CopyText(line.szName, sizeof line.szName, name);
     platform::CopyText(line.szText, sizeof line.szText, text);
     AddViewLine(line);
-    if (cltClient* c = ClientObject())
-        if (auto* residents = c->GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->AddNotice(name, text);
+    if (ClientLogic())
+        if (auto* residents = GetDialogFace<cltResidentsFace>(DLG_RESIDENTS)) residents->AddNotice(name, text);
 }
 
 void CNChatDlg::AddMakeItemNotice(const char* itemName, SI16 count, SI64 price) {
@@ -539,7 +539,7 @@ void CNChatDlg::AddLevelNotice(const char* name, SI32 level, SI32 skillLevel, SI
         FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_LEVEL_NOTICE), {prefix, name, level});
     } else {
         char skillName[60] = {};
-        cltClient* c = ClientObject();
+        cltCommonLogic* c = ClientLogic();
         const cltSkillManager* skills = c ? MainManager<cltSkillManager>(c) : nullptr;
         if (skillLevel <= 30 || !skills || !skills->GetSkillName(skill, std::span<char>(skillName))) return;
         FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_SKILL_NOTICE), {prefix, name, skillName, skillLevel});

@@ -10,7 +10,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -48,7 +48,7 @@ enum : SI32 {
 };
 
 const char* OwnName() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     const cltCharCommon* me = chars ? chars->GetChar(1) : nullptr;
     return me && me->GetName() ? me->GetName() : "";
@@ -124,17 +124,17 @@ void CNPrivateChatDlg::Create(SI16 index) {
     });
 
     m_pIcon->Show(false);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (c) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_WHISPERCHAT"), 0, 0);
     m_pSaveLog->SetText(GetTxtFromMgr(TEXT_SAVELOG));
     if (CButton* close = GetCloseButton()) close->MoveBy(0, 7);
-    const SI32 screenWidth = c ? c->GetScreenXSize() : 800, screenHeight = c ? c->GetScreenYSize() : 600;
+    const SI32 screenWidth = c ? c->GetScreenXSize() : 800, screenHeight = c ? ClientScreenYSize() : 600;
     SetRect(static_cast<SI16>((screenWidth - m_siWidth) / 2 + 40), static_cast<SI16>((screenHeight - m_siHeight) / 2),
             m_siWidth, m_siHeight);
 }
 
 void CNPrivateChatDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     switch (controlId) {
         case 0: DeleteDialog(); return;
         case ID_INPUT:
@@ -142,10 +142,10 @@ void CNPrivateChatDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_SEND: Send(); return;
         case ID_REJECT:
-            if (c && c->pclPrivateChatManager) c->pclPrivateChatManager->AddReject(m_szPartnerName);
+            if (c && GetClientPrivateChats()) GetClientPrivateChats()->AddReject(m_szPartnerName);
             return;
         case ID_REJECTLIST:
-            if (c) c->CreateInterface(DLG_PRIVATECHATREJECT, false);
+            if (c) CreateInterface(DLG_PRIVATECHATREJECT, false);
             return;
         case ID_MINIMIZE:
             if (event == 0) SetMinimized(1);
@@ -153,7 +153,7 @@ void CNPrivateChatDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_ICON:
             if (event != 0) return;
             SetMinimized(0);
-            if (c && c->pclPrivateChatManager) c->pclPrivateChatManager->SetMinimizedAll(0);
+            if (c && GetClientPrivateChats()) GetClientPrivateChats()->SetMinimizedAll(0);
             return;
         default: return;
     }
@@ -164,14 +164,14 @@ void CNPrivateChatDlg::Send() {
     if (!input || !input[0]) return;
     char text[100];
     platform::CopyText(text, sizeof text, input);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const CWordFilter* filter = c ? MainManager<CWordFilter>(c) : nullptr;
     if (!filter || !filter->Filter(text)) {
-        if (c) ShowNotifyText(*c, TEXT_FILTER_TITLE, GetTxtFromMgr(TEXT_FILTER));
+        if (c) ShowNotifyText(TEXT_FILTER_TITLE, GetTxtFromMgr(TEXT_FILTER));
     } else {
         // the store refuses the player's lines while the auto answer is on: such a line is neither
         // shown nor logged
-        cltPrivateChatManager* store = c ? c->pclPrivateChatManager.get() : nullptr;
+        cltPrivateChatManager* store = c ? GetClientPrivateChats() : nullptr;
         if (!store || store->QueueMessage(MakeWhisperLine(m_siPartnerId, m_szPartnerName, text), false)) {
             AddLine(OwnName(), text);
             WriteLog(OwnName(), m_szPartnerName, text);
@@ -187,7 +187,7 @@ void CNPrivateChatDlg::RetMsgBox(bool ok, SI16, UI8*, SI16) {
     answer.siPartner = static_cast<SI16>(m_siPartnerId & 0xFFFF);
     platform::CopyText(answer.szName, sizeof answer.szName, m_szPartnerName);
     answer.uiAnswer = ok ? 1 : 0;
-    if (cltClient* c = ClientObject()) {
+    if (cltCommonLogic* c = ClientLogic()) {
         cltMsg msg = RequestMsg<GAMEMSG_REQUEST_WHISPERANSWER>(answer);
         c->SendMsg(msg);
     }
@@ -271,8 +271,8 @@ void CNPrivateChatDlg::ShowControls(bool show) {
 void CNPrivateChatDlg::SetMinimized(SI32 mode) {
     if (mode == m_siMinimized) return;
     m_siMinimized = mode;
-    cltClient* c = ClientObject();
-    cltPrivateChatManager* store = c ? c->pclPrivateChatManager.get() : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    cltPrivateChatManager* store = c ? GetClientPrivateChats() : nullptr;
     if (mode == 1) {
         m_siSavedX = m_siX;
         m_siSavedY = m_siY;

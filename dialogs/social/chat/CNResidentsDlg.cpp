@@ -9,7 +9,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
@@ -61,19 +60,19 @@ enum : SI32 {
 };
 enum : SI16 { CHATREQUEST_VILLAGE = 26550, CHATREQUEST_RANK2 = 26531 };
 
-cltCharClient* Me(cltClient* c) {
+cltCharClient* Me(cltCommonLogic* c) {
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
 }
 
-SI32 HomeVillage(cltClient* c) {
+SI32 HomeVillage(cltCommonLogic* c) {
     const cltCharClient* me = Me(c);
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     return person ? person->clBI.siHomeVillage : 0;
 }
 
-void ShowNotice(cltClient* c, SI32 title, SI32 text) {
-    if (c) ShowNotifyText(*c, title, GetTxtFromMgr(text));
+void ShowNotice(cltCommonLogic* c, SI32 title, SI32 text) {
+    if (c) ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 template <class T, class Make>
@@ -162,7 +161,7 @@ void CNResidentsDlg::Hide() {
 }
 
 void CNResidentsDlg::Toggle() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const SI32 village = HomeVillage(c);
     if (village < 1) {
         ShowNotice(c, TEXT_NO_VILLAGE_TITLE, TEXT_NO_VILLAGE);
@@ -172,7 +171,7 @@ void CNResidentsDlg::Toggle() {
         Hide();
         return;
     }
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ONLINERESIDENTLIST, SI32>(*c, village);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ONLINERESIDENTLIST, SI32>(village);
     Show(true);
 }
 
@@ -184,7 +183,7 @@ const sResidentInfo* CNResidentsDlg::Selected() const {
 }
 
 void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     switch (controlId) {
         case 0:
         case ID_CLOSE: Hide(); return;
@@ -192,7 +191,7 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
             const char* text = m_pInput->GetText();
             if (event != 16 || !text || !text[0]) return;
             const SI16 code = m_pChannel->m_siSelected == 1 ? CHATREQUEST_RANK2 : CHATREQUEST_VILLAGE;
-            if (auto* chat = c ? dynamic_cast<CNChatDlg*>(c->GetDialog(CNChatDlg::kIndex)) : nullptr)
+            if (auto* chat = c ? dynamic_cast<CNChatDlg*>(GetDialog(CNChatDlg::kIndex)) : nullptr)
                 chat->QueueRequest(code, text);
             m_pInput->SetText("");
             return;
@@ -205,11 +204,11 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
                 m_pName->SetText(name, kFormatCentred);
             }
             return;
-        case ID_REFRESH: if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_ONLINERESIDENTLIST, SI32>(*client, HomeVillage(c)); return;
+        case ID_REFRESH: if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ONLINERESIDENTLIST, SI32>(HomeVillage(c)); return;
         case ID_MOVE: MoveToVillage(); return;
         case ID_DETAIL:
             if (const sResidentInfo* r = Selected(); r && r->siPersonId >= 1)
-                if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PERSONALINFO, SI32>(*c, r->siPersonId);
+                if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_PERSONALINFO, SI32>(r->siPersonId);
             return;
         case ID_WHISPER: {
             const sResidentInfo* r = Selected();
@@ -217,7 +216,7 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
             const cltCharClient* me = Me(c);
             const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
             if (person && person->clBI.clPerson.GetPersonID() == r->siPersonId) ShowNotice(c, TEXT_SELF_TITLE, TEXT_SELF);
-            else c->SendWhisperRequest(r->siPersonId, nullptr);
+            else SendClientWhisperRequest(r->siPersonId, nullptr);
             return;
         }
         default: return;
@@ -225,7 +224,7 @@ void CNResidentsDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNResidentsDlg::MoveToVillage() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const SI32 village = HomeVillage(c);
     if (village < 1) {
         ShowNotice(c, TEXT_MOVE_NO_VILLAGE_TITLE, TEXT_NO_VILLAGE);
@@ -257,12 +256,12 @@ void CNResidentsDlg::MoveToVillage() {
     box.Set(this, GetTxtFromMgr(title), question, 1, kMoveQuestion);
     UI8 data[sizeof(SI32)];
     std::memcpy(data, &village, sizeof village);
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 void CNResidentsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kMoveQuestion || !data || dataLength < 1 || !ok) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharClient* me = Me(c);
     if (!me) return;
     const SI32 village = HomeVillage(c);
@@ -276,7 +275,7 @@ void CNResidentsDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
     c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_FANPRIEST_WARP"), 0, 0);
     SI32 target = 0;
     std::memcpy(&target, data, std::min<size_t>(sizeof target, static_cast<size_t>(dataLength)));
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_VILLAGEWARP, SI32>(*c, target);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_VILLAGEWARP, SI32>(target);
 }
 
 void CNResidentsDlg::SetResidentList(const UI8* entries, UI32 size, SI32 count) {
@@ -321,7 +320,7 @@ void CNResidentsDlg::AddChat(const char* name, const char* text) {
     if (IsShown()) return;
     char head[kHeadLineSize];
     std::snprintf(head, sizeof head, "[%s]:%s", name, text);
-    if (cltClient* c = ClientObject())
+    if (cltCommonLogic* c = ClientLogic())
         if (auto* screen = MainManager<cltScreenMsg>(c)) screen->SetTextI(head);
 }
 

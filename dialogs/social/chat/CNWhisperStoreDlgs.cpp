@@ -1,7 +1,7 @@
 #include "dialogs/social/chat/CNWhisperStoreDlgs.h"
 
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -22,8 +22,7 @@ constexpr SI32 TEXT_REJECT_COLUMN = 3413;
 constexpr SI32 kFormatCentred = 37;
 
 cltPrivateChatManager* Store() {
-    auto* c = ClientObject();
-    return c ? c->pclPrivateChatManager.get() : nullptr;
+    return GetClientPrivateChats();
 }
 
 // The dialog from its layout, or a plain frame in code where there is none.

@@ -8,7 +8,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "dialogs/social/friends/FriendCommon.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -59,8 +58,8 @@ void CNFriendAddAcceptDlg::Callback(CDialogController* dialog, SI32 event, SI32 
 void CNFriendAddAcceptDlg::Create() {
     if (m_bBuilt) return;
     m_bBuilt = true;
-    cltClient* c = ClientObject();
-    const bool wide = c && (c->siScreenMode == 2 || c->siScreenMode == 4);
+    cltCommonLogic* c = ClientLogic();
+    const bool wide = c && (ClientScreenMode() == 2 || ClientScreenMode() == 4);
     const SI16 x = wide ? 720 : 554, y = 66;
     CInterfaceFactory factory;
     if (!InitialisedLayout(this, factory, "NInterface/Data/DLG_NFriendAddAccept.ddf", "dialog_friendaddaccept", kIndex,
@@ -86,7 +85,7 @@ void CNFriendAddAcceptDlg::Create() {
 SI32 CNFriendAddAcceptDlg::GetQueuedCount() const { return const_cast<NNodePool&>(m_clQueue).GetUsedList()->GetCount(); }
 
 void CNFriendAddAcceptDlg::QueueRequest(UI8 group, SI32 personId, SI32 charId, const char* name) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if ((c && c->IsWatchMode()) || !name || !name[0] || personId < 1 || charId < 1) return;
     if (personId == m_clCurrent.siPersonId) return;
     for (NListNode* n = m_clQueue.GetUsedList()->GetFirst(); n; n = n->GetNext()) {
@@ -166,14 +165,14 @@ void CNFriendChangeGroupNameDlg::Callback(CDialogController* dialog, SI32 event,
 
 namespace {
 // The box capacity of a group name (its size less the terminator is what can be typed).
-SI32 GroupNameBoxSize(const cltClient* c) {
+SI32 GroupNameBoxSize(const cltCommonLogic* c) {
     if (!c) return 20;
     if (c->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_USA | ConstServiceArea_QZTChina |
                               ConstServiceArea_Europe))
         return 11;
     return c->IsWhereServiceArea(ConstServiceArea_China) ? 13 : 20;
 }
-SI32 GroupNameLimit(const cltClient* c) { return c && c->IsWhereServiceArea(ConstServiceArea_China) ? 13 : 20; }
+SI32 GroupNameLimit(const cltCommonLogic* c) { return c && c->IsWhereServiceArea(ConstServiceArea_China) ? 13 : 20; }
 }  // namespace
 
 void CNFriendChangeGroupNameDlg::Create() {
@@ -196,12 +195,12 @@ void CNFriendChangeGroupNameDlg::Create() {
     m_pOk = Control<CButton>(this, factory, ID_OK, "button_friendok", [](CButton& b) { MakeButton(b, ID_OK, 30, 135); });
     m_pCancel = Control<CButton>(this, factory, ID_CANCEL, "button_friendcancel",
                                  [](CButton& b) { MakeButton(b, ID_CANCEL, 110, 135); });
-    const SI32 size = GroupNameBoxSize(ClientObject());
+    const SI32 size = GroupNameBoxSize(ClientLogic());
     for (auto& box : m_pBox) box->SetBufferSize(size);
 }
 
 void CNFriendChangeGroupNameDlg::FillNames() {
-    const cltFriendList* record = friends::Record(ClientObject());
+    const cltFriendList* record = friends::Record(ClientLogic());
     if (!record) return;
     for (SI32 k = 1; k <= kBoxes; ++k) {
         char name[MAX_FRIEND_GROUPNAME + 1] = {};
@@ -219,7 +218,7 @@ void CNFriendChangeGroupNameDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNFriendChangeGroupNameDlg::Store() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const SI32 limit = GroupNameLimit(c);
     char names[kBoxes][MAX_FRIEND_GROUPNAME + 1] = {};
     bool valid = true;
@@ -240,7 +239,7 @@ void CNFriendChangeGroupNameDlg::Store() {
     }
     sFriendGroupNames req{};
     for (SI32 k = 0; k < kBoxes; ++k) std::memcpy(req.szGroupName[k + 1], names[k], std::strlen(names[k]));
-    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDGROUPNAME>(*c, req);
+    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDGROUPNAME>(req);
     DeleteDialog();
 }
 
@@ -289,7 +288,7 @@ void CNFriendMemoDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNFriendMemoDlg::Save() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const char* text = m_pMemo ? m_pMemo->GetText() : nullptr;
     const size_t length = text ? std::strlen(text) : 0;
     if (length < 1 || length > kFriendMemoSize) {
@@ -302,5 +301,5 @@ void CNFriendMemoDlg::Save() {
     sFriendMemoSet req{};
     req.siPersonId = m_siPersonId;
     std::memcpy(req.szMemo, text, length);
-    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDMEMOSET>(*c, req);
+    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDMEMOSET>(req);
 }

@@ -8,7 +8,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/CountrySwitches.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg6000Community.h"
@@ -72,7 +71,7 @@ enum : SI32 {
 };
 
 // The map's name (at most 127 bytes); empty without a map record.
-void MapName(cltClient* client, SI32 mapIndex, char (&out)[kListBoxTextSize]) {
+void MapName(cltCommonLogic* client, SI32 mapIndex, char (&out)[kListBoxTextSize]) {
     out[0] = 0;
     const auto* maps = client ? MainManager<cltMapManager>(client) : nullptr;
     const sMapInfo* info = maps ? maps->GetMapInfo(mapIndex) : nullptr;
@@ -136,14 +135,14 @@ void CNNewFriendDlg::Create() {
     m_pGroup[0]->Refresh();
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = false;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!(c && c->IsCountrySwitch(Switch_Puchikomi))) m_pMiniHome->Show(false);
     m_bOpen = false;
     m_siMovePending = 0;
     Show(false);
 }
 
-void CNNewFriendDlg::RequestFriendList() { friends::SendFriendListRequest(ClientObject()); }
+void CNNewFriendDlg::RequestFriendList() { friends::SendFriendListRequest(ClientLogic()); }
 
 void CNNewFriendDlg::Hide() {
     m_bActionTimer = false;
@@ -161,16 +160,16 @@ void CNNewFriendDlg::Toggle() {
     m_bOpen = true;
     m_bActionTimer = true;
     Show(true);
-    if (cltCharClient* me = friends::Me(ClientObject())) me->ReportQuestCondition(QUEST_OPENFRIEND);
+    if (cltCharClient* me = friends::Me(ClientLogic())) me->ReportQuestCondition(QUEST_OPENFRIEND);
 }
 
 bool CNNewFriendDlg::IsFriendInfoChanged() const {
-    const cltFriendList* record = friends::Record(ClientObject());
+    const cltFriendList* record = friends::Record(ClientLogic());
     return record && std::memcmp(m_pCopy.get(), record, sizeof *record) != 0;
 }
 
 void CNNewFriendDlg::Action() {
-    if (!friends::Record(ClientObject())) return;
+    if (!friends::Record(ClientLogic())) return;
     if (IsFriendInfoChanged()) RequestFriendList();
     SI16 frame = 0;
     if (m_siMovePending && m_pGroup[0]) frame = m_pGroup[0]->m_siImageFrame == 0 ? kBlinkFrame : 0;
@@ -188,7 +187,7 @@ void CNNewFriendDlg::SelectGroup(SI32 group) {
 }
 
 void CNNewFriendDlg::ShowGroupNames() {
-    const cltFriendList* record = friends::Record(ClientObject());
+    const cltFriendList* record = friends::Record(ClientLogic());
     if (!record) return;
     for (SI32 g = 1; g < kGroups; ++g) {
         char name[MAX_FRIEND_GROUPNAME + 1] = {};
@@ -200,7 +199,7 @@ void CNNewFriendDlg::ShowGroupNames() {
 }
 
 void CNNewFriendDlg::FillList(const UI8* body, UI32 size) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltFriendList* record = friends::Record(c);
     if (!record) return;
     const MsgView view(body, size);
@@ -250,7 +249,7 @@ const char* CNNewFriendDlg::TypedName() const {
 }
 
 SI32 CNNewFriendDlg::TypedFriend() const {
-    const cltFriendList* record = friends::Record(ClientObject());
+    const cltFriendList* record = friends::Record(ClientLogic());
     const char* name = TypedName();
     return record && name ? friends::FindByName(*record, name) : -1;
 }
@@ -258,7 +257,7 @@ SI32 CNNewFriendDlg::TypedFriend() const {
 void CNNewFriendDlg::OnEvent(SI32 event, SI32 controlId) {
     const bool moveWasPending = m_siMovePending != 0;
     if (event == 0 || event == 24) m_siMovePending = 0;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (controlId == ID_LIST) {
         if (event != 24 || !m_pList || !m_pName) return;
         SI16 row = -1, column = -1;
@@ -287,7 +286,7 @@ void CNNewFriendDlg::OnEvent(SI32 event, SI32 controlId) {
             if (cltCharClient* me = friends::Me(c)) me->ReportQuestCondition(QUEST_MEMOCLICK);
             return;
         case ID_AUTOANSWER:
-            if (c) c->CreateInterface(DLG_AUTOANSWER, false);
+            if (c) CreateInterface(DLG_AUTOANSWER, false);
             return;
         case ID_MOVE:
             if (cltCharClient* me = friends::Me(c)) me->ReportQuestCondition(QUEST_MOVETOGROUPCLICK);
@@ -304,19 +303,19 @@ void CNNewFriendDlg::OnEvent(SI32 event, SI32 controlId) {
 void CNNewFriendDlg::Delete() {
     const SI32 i = TypedFriend();
     if (i < 0) return;
-    sFriendPersonRequest req{friends::Record(ClientObject())->clFriend[i].siPersonID};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FRIENDDEL>(*c, req);
+    sFriendPersonRequest req{friends::Record(ClientLogic())->clFriend[i].siPersonID};
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FRIENDDEL>(req);
 }
 
 void CNNewFriendDlg::Whisper() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || !TypedName()) return;
     const SI32 i = TypedFriend();
-    c->SendWhisperRequest(i >= 0 ? friends::Record(c)->clFriend[i].siPersonID : 0, nullptr);
+    SendClientWhisperRequest(i >= 0 ? friends::Record(c)->clFriend[i].siPersonID : 0, nullptr);
 }
 
 void CNNewFriendDlg::Add() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const char* name = TypedName();
     if (!name) return;
     const cltCharClient* me = friends::Me(c);
@@ -327,7 +326,7 @@ void CNNewFriendDlg::Add() {
     }
     sFriendAdd req;
     req.Set(static_cast<UI8>(m_siSelectedGroup), name);
-    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDADD>(*c, req);
+    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDADD>(req);
 }
 
 void CNNewFriendDlg::MiniHome() {
@@ -335,13 +334,13 @@ void CNNewFriendDlg::MiniHome() {
     if (i < 0) return;
     sCommunityPageRequest req{};
     req.siCharUnique = 0;
-    std::memcpy(req.szText, friends::Record(ClientObject())->clFriend[i].szName, sizeof req.szText);
+    std::memcpy(req.szText, friends::Record(ClientLogic())->clFriend[i].szName, sizeof req.szText);
     req.szText[sizeof req.szText - 1] = 0;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, req);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(req);
 }
 
 void CNNewFriendDlg::Warp() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const SI32 i = TypedFriend();
     cltCharClient* me = friends::Me(c);
     if (i < 0 || !me || !me->CanAct()) return;
@@ -363,41 +362,41 @@ void CNNewFriendDlg::Warp() {
     box.Set(this, GetTxtFromMgr(title), question, 1, kWarpQuestion);
     UI8 data[sizeof personId];
     std::memcpy(data, &personId, sizeof personId);
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 // The answer carries the person id the question was asked for: four bytes, not one.
 void CNNewFriendDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kWarpQuestion || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    if (!friends::Record(ClientObject())) return;
+    if (!friends::Record(ClientLogic())) return;
     sWarpToPerson req{};
     std::memcpy(&req.siPersonId, data, sizeof req.siPersonId);
     req.siMode = kWarpToPersonFriend;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(*c, req);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(req);
 }
 
 void CNNewFriendDlg::OpenMemo() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const SI32 i = TypedFriend();
     if (i < 0 || !c) return;
     const cltFriendList* record = friends::Record(c);
     const SI32 personId = record->clFriend[i].siPersonID;
     char name[kFriendNameSize + 1] = {};
     std::memcpy(name, record->clFriend[i].szName, kFriendNameSize);
-    if (!c->GetDialog(CNFriendMemoDlg::kIndex)) c->CreateInterface(CNFriendMemoDlg::kIndex, false);
-    if (auto* memo = dynamic_cast<CNFriendMemoDlg*>(c->GetDialog(CNFriendMemoDlg::kIndex))) {
+    if (!GetDialog(CNFriendMemoDlg::kIndex)) CreateInterface(CNFriendMemoDlg::kIndex, false);
+    if (auto* memo = dynamic_cast<CNFriendMemoDlg*>(GetDialog(CNFriendMemoDlg::kIndex))) {
         memo->SetPersonID(personId);
         memo->SetFriendName(name);
     }
     sFriendPersonRequest req{personId};
-    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDMEMO>(*c, req);
+    if (c) SendRequest<GAMEMSG_REQUEST_FRIENDMEMO>(req);
 }
 
 void CNNewFriendDlg::OpenChangeGroupName() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    if (!c->GetDialog(CNFriendChangeGroupNameDlg::kIndex)) c->CreateInterface(CNFriendChangeGroupNameDlg::kIndex, false);
-    if (auto* names = dynamic_cast<CNFriendChangeGroupNameDlg*>(c->GetDialog(CNFriendChangeGroupNameDlg::kIndex))) {
+    if (!GetDialog(CNFriendChangeGroupNameDlg::kIndex)) CreateInterface(CNFriendChangeGroupNameDlg::kIndex, false);
+    if (auto* names = dynamic_cast<CNFriendChangeGroupNameDlg*>(GetDialog(CNFriendChangeGroupNameDlg::kIndex))) {
         names->FillNames();
         names->Show(true);
     }
@@ -410,8 +409,8 @@ void CNNewFriendDlg::ClickGroup(SI32 group, bool moveWasPending) {
         if (i >= 0) {
             sFriendMoveGroup req{};
             req.uiGroup = static_cast<UI8>(group);
-            req.siPersonId = friends::Record(ClientObject())->clFriend[i].siPersonID;
-            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FRIENDMOVEGROUP>(*c, req);
+            req.siPersonId = friends::Record(ClientLogic())->clFriend[i].siPersonID;
+            if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FRIENDMOVEGROUP>(req);
         }
     }
     SelectGroup(group);

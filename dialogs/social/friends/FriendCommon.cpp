@@ -4,7 +4,7 @@
 #include "NLib/NPacket.h"
 #include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
-#include "client/net/TypedRequests.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -14,24 +14,24 @@
 namespace friends {
 
 
-cltCharClient* Me(cltClient* client) {
+cltCharClient* Me(cltCommonLogic* client) {
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
 
-cltFriendList* Record(cltClient* client) { return client ? client->GetFriendRecord() : nullptr; }
+cltFriendList* Record(cltCommonLogic* client) { return client ? GetClientFriendRecord() : nullptr; }
 
-void SendFriendListRequest(cltClient* client) {
+void SendFriendListRequest(cltCommonLogic* client) {
     const UI8 unread[kFriendListRequestSize] = {};
-    if (client) SendRequest<GAMEMSG_REQUEST_FRIENDLIST>(*client, unread);
+    if (client) SendRequest<GAMEMSG_REQUEST_FRIENDLIST>(unread);
 }
 
-void Notify(cltClient* client, SI32 title, const char* text) {
-    if (client) ShowNotifyText(*client, title, text);
+void Notify(cltCommonLogic* client, SI32 title, const char* text) {
+    if (client) ShowNotifyText(title, text);
 }
 
-void NotifyTitled(cltClient* client, const char* title, const char* text) {
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+void NotifyTitled(cltCommonLogic* client, const char* title, const char* text) {
+    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(title, text);
 }
 

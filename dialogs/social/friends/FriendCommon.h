@@ -13,14 +13,14 @@ class cltFriendList;
 
 namespace friends {
 
-cltCharClient* Me(cltClient* client);
+cltCharClient* Me(cltCommonLogic* client);
 // The own character's friend record; null without one.
-cltFriendList* Record(cltClient* client);
-void SendFriendListRequest(cltClient* client);
+cltFriendList* Record(cltCommonLogic* client);
+void SendFriendListRequest(cltCommonLogic* client);
 // A notice of two texts by number, the second used as it is.
-void Notify(cltClient* client, SI32 title, const char* text);
+void Notify(cltCommonLogic* client, SI32 title, const char* text);
 // The same with the title as a text.
-void NotifyTitled(cltClient* client, const char* title, const char* text);
+void NotifyTitled(cltCommonLogic* client, const char* title, const char* text);
 // The entry (0..99) of a used friend whose name is exactly the text; -1 when none.
 SI32 FindByName(const cltFriendList& record, const char* name);
 

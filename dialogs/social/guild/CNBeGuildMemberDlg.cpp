@@ -6,7 +6,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "dialogs/social/guild/CNGuildStrDlg.h"
@@ -94,8 +93,8 @@ void CNBeGuildMemberDlg::Admit() {
     if (own && own->GetMemberCount() >= own->GetMaxMemberCount()) {
         char text[256];
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(6574), {own->siLevel, own->GetMaxMemberCount()}))
-            if (cltClient* c = ClientObject())
-                if (auto* notify = c->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(GetTxtFromMgr(6573), text);
+            if (ClientLogic())
+                if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText(GetTxtFromMgr(6573), text);
         return;
     }
     if (personId == 0) return;
@@ -197,13 +196,13 @@ void CNGuildWarRecommandDlg::Input() {
     SI16 row = -1, column = -1;
     m_pList->GetSelectedIndex(&row, &column);
     if (row == -1 || column == -1) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    if (!c->GetDialog(kGuildHouse)) {
-        c->CreateInterface(kGuildHouse, false);
-        if (auto* house = dynamic_cast<CNStrBaseDlg*>(c->GetDialog(kGuildHouse))) house->ShowTab(CNGuildStrDlg::kWarTab);
+    if (!GetDialog(kGuildHouse)) {
+        CreateInterface(kGuildHouse, false);
+        if (auto* house = dynamic_cast<CNStrBaseDlg*>(GetDialog(kGuildHouse))) house->ShowTab(CNGuildStrDlg::kWarTab);
     }
-    if (auto* house = dynamic_cast<CNStrBaseDlg*>(c->GetDialog(kGuildHouse)))
+    if (auto* house = dynamic_cast<CNStrBaseDlg*>(GetDialog(kGuildHouse)))
         if (auto* war = dynamic_cast<CNGuildWarListDlg*>(house->GetPage(CNGuildStrDlg::kWarTab, 0)))
             war->SetEnemyName(m_pList->GetText(row, 0));
     DeleteDialog();

@@ -8,7 +8,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
@@ -94,7 +93,7 @@ void CNGuildDungeonDlg::Create() {
     m_pTiers->SetColumn(0, 126, GetTxtFromMgr(6598));
     m_pTiers->SetColumn(1, 100, GetTxtFromMgr(4166));
     const SI32 zero = 0;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_LIST>(*c, zero);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_LIST>(zero);
 }
 
 void CNGuildDungeonDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -105,13 +104,13 @@ void CNGuildDungeonDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_APPLY:
             if (event == 0)
-                if (cltClient* c = ClientObject()) c->CreateInterface(CNGuildDungeonApplyDlg::kIndex, false);
+                if (ClientLogic()) CreateInterface(CNGuildDungeonApplyDlg::kIndex, false);
             return;
         default: return;
     }
 }
 
-void CNGuildDungeonDlg::SetList(const UI8* body, UI32 size) { FillGuildDungeonRows(m_pDungeons.get(), body, size, ClientObject()); }
+void CNGuildDungeonDlg::SetList(const UI8* body, UI32 size) { FillGuildDungeonRows(m_pDungeons.get(), body, size, ClientLogic()); }
 
 void CNGuildDungeonDlg::ShowReward() {
     m_pTiers->Clear();
@@ -119,7 +118,7 @@ void CNGuildDungeonDlg::ShowReward() {
     m_siRewardItem = 0;
     SI16 row = -1, column = -1;
     m_pDungeons->GetSelectedIndex(&row, &column);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (row >= 0) {
         m_siRewardItem = FillGuildDungeonTiers(m_pTiers.get(), m_pDungeons->GetItemData(row, 0), c);
         const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
@@ -130,7 +129,7 @@ void CNGuildDungeonDlg::ShowReward() {
 }
 
 void CNGuildDungeonDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     SI32 image = 0, frame = 0;
     if (m_siRewardItem <= 0 || !items || !m_pItemImage || !items->GetItemGImgNum(m_siRewardItem, image, frame)) return;
@@ -160,7 +159,7 @@ void CNGuildDungeonApplyDlg::Create() {
     m_pHelp = MakeButton(this, factory, ID_HELP, "button_help", 165, 265);
     m_pStatus->SetColumn(0, 100, GetTxtFromMgr(6548));
     m_pStatus->SetColumn(1, 90, GetTxtFromMgr(6731));
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (guildinfo::OwnGuildGrade(c) != 1) m_pApply->Enable(false);
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     for (SI32 i = 0; maps && i < MAX_MAPINFO_NUMBER; ++i) {
@@ -188,7 +187,7 @@ void CNGuildDungeonApplyDlg::OnEvent(SI32 event, SI32 controlId) {
             if (event == 0) Apply();
             return;
         case ID_HELP:
-            if (event == 0) guildinfo::Notify(ClientObject(), TEXT_HELP_TITLE, TEXT_HELP);
+            if (event == 0) guildinfo::Notify(ClientLogic(), TEXT_HELP_TITLE, TEXT_HELP);
             return;
         default: return;
     }
@@ -196,7 +195,7 @@ void CNGuildDungeonApplyDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNGuildDungeonApplyDlg::RequestStatus() {
     if (m_siChosenMap > 0)
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_STATUS>(*c, m_siChosenMap);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_STATUS>(m_siChosenMap);
 }
 
 void CNGuildDungeonApplyDlg::SetStatus(const UI8* body, UI32 size) {
@@ -224,7 +223,7 @@ void CNGuildDungeonApplyDlg::SetStatus(const UI8* body, UI32 size) {
 }
 
 void CNGuildDungeonApplyDlg::Apply() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_APPLY), {guildinfo::MapName(c, m_siChosenMap)}))
@@ -233,7 +232,7 @@ void CNGuildDungeonApplyDlg::Apply() {
     box.Set(this, GetTxtFromMgr(TEXT_APPLY_TITLE), text, 1, kApplyQuestion);
     UI8 data[sizeof m_siChosenMap];
     std::memcpy(data, &m_siChosenMap, sizeof data);
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 // The answer carries the map the question was asked for: four bytes, not one.
@@ -241,5 +240,5 @@ void CNGuildDungeonApplyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 
     if (msgNumber != kApplyQuestion || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     SI32 map = 0;
     std::memcpy(&map, data, sizeof map);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_APPLY>(*c, map);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDDUNGEON_APPLY>(map);
 }

@@ -7,7 +7,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg2900GuildBodies.h"
@@ -100,7 +99,7 @@ void CNGuildInfoDlg::Create() {
     for (SI16 i = 0; i < 5; ++i) m_pList->SetColumn(i, kColumns[i].width, GetTxtFromMgr(kColumns[i].title));
     SendZero(GAMEMSG_REQUEST_GUILD_VILLAGELIST);
     if (m_pVillage->GetCount() > 0) m_pVillage->SetCurSel(0, true);
-    const UI8 grade = guildinfo::OwnGuildGrade(ClientObject());
+    const UI8 grade = guildinfo::OwnGuildGrade(ClientLogic());
     if (grade != 1 && grade != 4) m_pWrite->Show(false);
 }
 
@@ -122,7 +121,7 @@ void CNGuildInfoDlg::OnEvent(SI32 event, SI32 controlId) {
 void CNGuildInfoDlg::SetVillageList(const UI8* body, UI32 size) {
     const sGuildVillageListAnswer flags = ReadBody<sGuildVillageListAnswer>(body, size);
     m_pVillage->Clear();
-    const cltVillageManager* villages = MainManager<cltVillageManager>(ClientObject());
+    const cltVillageManager* villages = MainManager<cltVillageManager>(ClientLogic());
     for (SI32 unique = 0; villages && unique < kGuildVillageSlots; ++unique) {
         const char* name = villages->GetVillage(unique) ? villages->GetName(unique) : nullptr;
         if (!flags.uiHasGuild[unique] || !name) continue;
@@ -136,19 +135,19 @@ void CNGuildInfoDlg::SetVillageList(const UI8* body, UI32 size) {
 void CNGuildInfoDlg::ChooseVillage() {
     m_pList->Clear();
     const SI16 chosen = m_pVillage->m_siSelected;
-    const cltVillageManager* villages = MainManager<cltVillageManager>(ClientObject());
+    const cltVillageManager* villages = MainManager<cltVillageManager>(ClientLogic());
     const char* name = chosen >= 0 ? m_pVillage->GetItemText(chosen) : nullptr;
     if (!villages || !name) return;
     const SI32 unique = villages->FindVillageUnique(name);
     if (unique < 0) return;
     const sGuildListAsk ask{unique, kGuildRequesterInfo};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILD_LIST>(*c, ask);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_LIST>(ask);
 }
 
 void CNGuildInfoDlg::SetGuildList(const UI8* body, UI32 size) {
     const sGuildListAnswer list = ReadBody<sGuildListAnswer>(body, size);
     m_pList->Clear();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     SI32 number = 1;
     for (SI32 i = 0; i < kGuildListCount; ++i) {
         if (list.siUnique[i] <= 0) continue;
@@ -174,7 +173,7 @@ void CNGuildInfoDlg::WriteToMaster() {
     if (row < 0) return;
     char master[CNGuildSendMsgDlg::kNameSize];
     platform::CopyText(master, sizeof master, m_pList->GetText(row, 3));
-    if (auto* send = guildinfo::OpenDialog<CNGuildSendMsgDlg>(ClientObject(), CNGuildSendMsgDlg::kIndex))
+    if (auto* send = guildinfo::OpenDialog<CNGuildSendMsgDlg>(ClientLogic(), CNGuildSendMsgDlg::kIndex))
         send->SetRecipient(master);
 }
 
@@ -203,7 +202,7 @@ void CNGuildMemberDlg::Create() {
     m_pList->SetColumn(0, 160, GetTxtFromMgr(3299));
     m_pList->SetColumn(1, 150, GetTxtFromMgr(1611));
 
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = guildinfo::OwnPerson(c);
     char name[MAX_GUILD_NAME + 1] = {};
     if (person) guildinfo::CopyField(name, sizeof name, person->clBI.clGuild.szGuildName, MAX_GUILD_NAME);
@@ -217,11 +216,11 @@ void CNGuildMemberDlg::Create() {
 
 void CNGuildMemberDlg::RequestList() {
     SendZero(GAMEMSG_REQUEST_GUILD_MEMBERLIST);
-    if (cltClient* c = ClientObject()) m_uiLastRequest = c->CurrentClock;
+    if (cltCommonLogic* c = ClientLogic()) m_uiLastRequest = c->CurrentClock;
 }
 
 void CNGuildMemberDlg::Action() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (c && c->CurrentClock - m_uiLastRequest > kRefreshInterval) RequestList();
 }
 
@@ -233,7 +232,7 @@ void CNGuildMemberDlg::Clear() {
 
 void CNGuildMemberDlg::SetMemberList(const UI8* body, UI32 size) {
     const sGuildMemberListAnswer list = ReadBody<sGuildMemberListAnswer>(body, size);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     m_pList->Clear();
     std::memset(m_siPersonId, 0, sizeof m_siPersonId);
     std::memset(m_uiOnline, 0, sizeof m_uiOnline);
@@ -266,24 +265,24 @@ void CNGuildMemberDlg::OnEvent(SI32 event, SI32 controlId) {
     }
     const SI32 r = SelectedRow();
     if (r < 0) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const SI32 personId = m_siPersonId[r];
     switch (controlId) {
         case ID_LIST:
             if (event == 24 && personId > 0) m_pWarp->Enable(m_uiOnline[r] != 0);
             return;
         case ID_GUILDINFO:
-            if (event == 0 && c) c->CreateInterface(CNGuildInfoDlg::kIndex, false);
+            if (event == 0 && c) CreateInterface(CNGuildInfoDlg::kIndex, false);
             return;
         case ID_WHISPER:
-            if (event == 0 && personId != 0 && c) c->SendWhisperRequest(personId, nullptr);
+            if (event == 0 && personId != 0 && c) SendClientWhisperRequest(personId, nullptr);
             return;
         case ID_COMMUNITY:
             if (event == 0 && personId > 0) {
                 sCommunityPageRequest page{};  // person id 0 and the name, zero-filled
                 guildinfo::CopyField(page.szText, sizeof page.szText, m_pList->GetText(static_cast<SI16>(r), 0),
                                      sizeof page.szText - 1);
-                if (c) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, page);
+                if (c) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(page);
             }
             return;
         case ID_WARP:
@@ -295,7 +294,7 @@ void CNGuildMemberDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNGuildMemberDlg::Warp() {
     const SI32 r = SelectedRow();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharClient* me = guildinfo::Me(c);
     if (r < 0 || !me) return;
     const SI32 personId = m_siPersonId[r];
@@ -322,7 +321,7 @@ void CNGuildMemberDlg::Warp() {
     box.Set(this, GetTxtFromMgr(title), question, 1, kWarpQuestion);
     UI8 data[sizeof personId];
     std::memcpy(data, &personId, sizeof personId);
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 // The answer carries the person id the question was asked for: four bytes, not one.
@@ -331,7 +330,7 @@ void CNGuildMemberDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     sWarpToPerson warp{};
     std::memcpy(&warp.siPersonId, data, sizeof warp.siPersonId);
     warp.siMode = kWarpToPersonGuildMember;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(*c, warp);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(warp);
 }
 
 // ---- CNGuildSendMsgDlg ----
@@ -369,7 +368,7 @@ void CNGuildSendMsgDlg::Send() {
     if (text && text[0]) {
         sPostMsg post{};
         post.Set(m_szRecipient, text, 0);
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDMSG>(*c, post);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_POSTOFFICE_SENDMSG>(post);
     }
     DeleteDialog();
 }

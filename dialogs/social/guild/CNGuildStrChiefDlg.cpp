@@ -9,7 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/protocol/Msg2900GuildHouseRequests.h"
 #include "common/protocol/SentBodies.h"
@@ -72,7 +72,7 @@ void CNGuildStrChiefDlg::NotifyEvent(SI32, SI32 controlId, CControllerObj*) {
         SetMainExplain(GetTxtFromMgr(kBadRateText));
         return;
     }
-    auto* client = ClientObject();
+    auto* client = ClientLogic();
     if (!client) return;
     const sGuildSetFeeRequest body{GetStrManager() ? GetStrManager()->siOpenVillage : 0, rate};
     cltMsg msg = RequestMsg<GAMEMSG_REQUEST_GUILD_SETFEE>(body);

@@ -128,7 +128,7 @@ void CNGuildStrDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
             sGuildConfirmRegisterRequest body{};
             body.siGuildUnique = ReadSI32(data, 0);
             body.uiAccept = msgNumber == MSG_ACCEPT ? 1 : 0;
-            if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER>(body);
+            if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMREGISTER>(body);
             break;
         }
         case MSG_JOIN:
@@ -165,5 +165,5 @@ void CNGuildStrDlg::CreateGuild(const UI8* data, SI32 dataLength) {
         ShowRefusal(kNameTitle, kBlankNameText);
         return;
     }
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_CREATE>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_CREATE>(body);
 }

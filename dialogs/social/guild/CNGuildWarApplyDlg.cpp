@@ -113,6 +113,6 @@ void CNGuildWarApplyDlg::Answer(UI8 accept) {
     body.siAwayGuild = m_clApplication.siAwayGuild;
     guildinfo::CopyField(body.szAwayName, sizeof body.szAwayName, m_clApplication.szAwayName,
                          sizeof m_clApplication.szAwayName);
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_ANSWER>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_ANSWER>(body);
     DeleteDialog();
 }

@@ -73,7 +73,7 @@ void CNGuildWarListDlg::InitDlg() {
 
 void CNGuildWarListDlg::RequestRoom() const {
     const SI32 room = m_siRoom;
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_RESERVELIST>(room);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_RESERVELIST>(room);
 }
 
 void CNGuildWarListDlg::SetReserves(const UI8* entries, SI32 count) {
@@ -126,7 +126,7 @@ void CNGuildWarListDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*)
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_APPLY)) {
         Apply();
     } else if (event == EVENT_BUTTON_CLICKED && controlId == GetMappedId(MAP_RECOMMEND)) {
-        if (cltCommonLogic* client = ClientLogic()) CreateInterface(DLG_GUILDWARRECOMMAND, false);
+        if (ClientLogic()) CreateInterface(DLG_GUILDWARRECOMMAND, false);
     }
 }
 
@@ -151,5 +151,5 @@ void CNGuildWarListDlg::Apply() {
     const char* slot = list->GetText(row, 0);
     body.siSlot = slot ? static_cast<SI32>(std::strtol(slot, nullptr, 10)) : 0;
     guildhouse::CopyName(body.szEnemyName, sizeof body.szEnemyName, enemy, kGuildWarNameSize - 1);
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_APPLY>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILDWAR_APPLY>(body);
 }

@@ -10,7 +10,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "common/records/FixedText.h"
 #include "common/records/cltPersonInfo.h"
@@ -22,7 +21,7 @@ namespace {
 constexpr SI32 kChatGiveMoney = 13;
 
 bool ApplyMasterOn() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c && c->IsCountrySwitch(Switch_Guild_GuildMaster_Change);
 }
 
@@ -93,9 +92,9 @@ void CNMyGuildBaseDlg::OnEvent(SI32, SI32 controlId) {
             return;
         case ID_MASTERPAGE: {
             const cltGuild* own = myguild::OwnGuild();
-            const cltPersonInfo* person = guildinfo::OwnPerson(ClientObject());
+            const cltPersonInfo* person = guildinfo::OwnPerson(ClientLogic());
             if (!own || !person || own->siUnique != person->clBI.clGuild.siGuildUnique) return;
-            const UI8 grade = guildinfo::OwnGuildGrade(ClientObject());
+            const UI8 grade = guildinfo::OwnGuildGrade(ClientLogic());
             if ((grade != myguild::kGradeMaster && grade != myguild::kGradeSubMaster) || m_pMaster->IsShown()) return;
             m_pMember->Show(false);
             m_pMaster->Show(true);
@@ -147,16 +146,16 @@ void CNMyGuildBaseDlg::Refresh(const UI8* guildRecord) {
 
 void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (msgNumber == MSG_APPLYMASTER) {
         if (!ApplyMasterOn()) return;
         if (guildinfo::OwnGuildGrade(c) == myguild::kGradeMaster) {
             guildinfo::Notify(c, 404, 8689);
-            if (CDialogBase* notify = c ? c->GetDialog(DLG_NOTIFYMSG) : nullptr) notify->SetTopMost(true);
+            if (CDialogBase* notify = c ? GetDialog(DLG_NOTIFYMSG) : nullptr) notify->SetTopMost(true);
             return;
         }
         const sGuildApplyMasterRequest body{kGuildApplyMasterValue};
-        if (c) SendRequest<GAMEMSG_REQUEST_GUILD_APPLYMASTER>(*c, body);
+        if (c) SendRequest<GAMEMSG_REQUEST_GUILD_APPLYMASTER>(body);
         return;
     }
     // every other answer carries the data it needs, whole
@@ -176,7 +175,7 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
         case MSG_EXPEL:
             if (hasId) {
                 const sGuildConfirmMemberRequest body{0, id};
-                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMMEMBER>(*c, body);
+                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CONFIRMMEMBER>(body);
             }
             return;
         case MSG_DEMOTE:
@@ -185,25 +184,25 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
                 sGuildSetSubMasterRequest body{};
                 body.siPersonId = id;
                 body.uiAppoint = msgNumber == MSG_APPOINT ? 1 : 0;
-                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_SETSUBMASTER>(*c, body);
+                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_SETSUBMASTER>(body);
             }
             return;
         case MSG_RENAME: {
             sGuildChangeNameRequest body{};
             std::memcpy(body.szName, data, std::min<size_t>(length, kGuildNewNameMax));
-            if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGENAME>(*c, body);
+            if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGENAME>(body);
             return;
         }
         case MSG_MARK:
             if (hasId) {
                 const sGuildValueRequest body{id};
-                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGEMARK>(*c, body);
+                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGEMARK>(body);
             }
             return;
         case MSG_HANDOVER:
             if (hasId) {
                 const sGuildValueRequest body{id};
-                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGEMASTER>(*c, body);
+                if (c) SendRequest<GAMEMSG_REQUEST_GUILD_CHANGEMASTER>(body);
             }
             return;
         default: return;
@@ -211,16 +210,16 @@ void CNMyGuildBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
 }
 
 void CNMyGuildBaseDlg::GiveMoney(SI64 amount) const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const sGuildGiveMoneyRequest body{amount};
-    if (c) SendRequest<GAMEMSG_REQUEST_GUILD_GIVEMONEY>(*c, body);
+    if (c) SendRequest<GAMEMSG_REQUEST_GUILD_GIVEMONEY>(body);
     const cltPersonInfo* person = guildinfo::OwnPerson(c);
     if (!c || !person) return;
     Text128 line;
     line.Copy(GetTxtFromMgr(7933));
     line.Replace("#name#", person->clBI.GetName());
     line.Replace("#money#", std::to_string(amount).c_str());
-    c->SendChat(kChatGiveMoney, line.Get());
+    SendClientChat(kChatGiveMoney, line.Get());
 }
 
 // ---- CNMyGuildDlg ----
@@ -296,7 +295,7 @@ void CNMyGuildDlg::GiveMoney() {
     const char* typed = m_pEdit[3] ? m_pEdit[3]->GetText() : nullptr;
     const SI64 amount = typed ? std::strtoll(typed, nullptr, 10) : 0;
     if (amount <= 0) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = guildinfo::OwnPerson(c);
     if (!person) return;
     if (amount > person->clIP.siMoney) {

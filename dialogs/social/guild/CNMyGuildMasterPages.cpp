@@ -9,7 +9,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "dialogs/social/guild/CNMyGuildBaseDlg.h"
 #include "dialogs/social/guild/MyGuildParts.h"
@@ -20,7 +19,7 @@ namespace {
 std::string Layout(const char* name) { return std::string(myguild::kFolder) + name; }
 
 bool StatusFrozen() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c && c->IsCountrySwitch(Switch_ManufactureRevitalize);
 }
 
@@ -53,7 +52,7 @@ void CNMyGuildMasterManageDlg::CreatePage(CNMyGuildBaseDlg* window) {
     for (SI16 i = 0; i < 5; ++i) m_pList->SetColumn(i, kColumns[i].width, GetTxtFromMgr(kColumns[i].text));
     m_pList->Refresh();
     // a sub-master expels and opens the applicants, nothing more
-    if (guildinfo::OwnGuildGrade(ClientObject()) != myguild::kGradeMaster) {
+    if (guildinfo::OwnGuildGrade(ClientLogic()) != myguild::kGradeMaster) {
         GetButton(ID_GRADE)->Enable(false);
         GetButton(ID_HANDOVER)->Enable(false);
     }
@@ -131,14 +130,14 @@ void CNMyGuildMasterManageDlg::Ask(SI32 title, SI32 text, SI16 msgNumber, const 
 
 void CNMyGuildMasterManageDlg::OnEvent(SI32 event, SI32 controlId) {
     if (!m_pList) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const sGuildMember* member = nullptr;
     switch (controlId) {
         case ID_LIST:
             if (event == 24) Select();
             return;
         case ID_APPLICANTS:
-            if (c) c->CreateInterface(DLG_BEGUILDMEMBER, false);
+            if (c) CreateInterface(DLG_BEGUILDMEMBER, false);
             return;
         case ID_EXPEL:
             if ((member = Selected())) Ask(6527, 6553, CNMyGuildBaseDlg::MSG_EXPEL, *member);
@@ -257,7 +256,7 @@ void CNMyGuildMasterStatusDlg::Change(SI16 controlId, bool plus) {
 void CNMyGuildMasterStatusDlg::Send() const {
     sGuildStatus body;
     body.Copy(m_clWorking);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GUILD_SETSTATUS>(*c, body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GUILD_SETSTATUS>(body);
 }
 
 void CNMyGuildMasterStatusDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -326,8 +325,8 @@ CEditBox* CNMyGuildMasterMarkDlg::GetEdit(SI16 id) const {
 }
 
 void CNMyGuildMasterMarkDlg::ShowMark(CImageStatic* image, SI32 mark) const {
-    cltClient* c = ClientObject();
-    cltVillageMark* marks = c ? c->pclVillageMark.get() : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    cltVillageMark* marks = c ? GetClientVillageMarks() : nullptr;
     CSprFile* sprite = nullptr;
     SI32 frame = 0;
     const char* file = marks && image ? marks->GetMarkSpr(mark, &sprite, &frame) : nullptr;
@@ -349,7 +348,7 @@ void CNMyGuildMasterMarkDlg::Rename() const {
     const char* typed = m_pNewName->GetText();
     char name[128];
     guildinfo::CopyField(name, sizeof name, typed, sizeof name - 1);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (const CWordFilter* filter = c ? MainManager<CWordFilter>(c) : nullptr) filter->Filter(name);
     if (!name[0]) return;
     char current[GUILD_NAME_SIZE + 1];
@@ -363,8 +362,8 @@ void CNMyGuildMasterMarkDlg::Rename() const {
 
 void CNMyGuildMasterMarkDlg::OnEvent(SI32 event, SI32 controlId) {
     if (!m_bBuilt || !myguild::OwnGuild()) return;
-    cltClient* c = ClientObject();
-    const cltVillageMark* marks = c ? c->pclVillageMark.get() : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    const cltVillageMark* marks = c ? GetClientVillageMarks() : nullptr;
     const SI32 count = marks ? marks->GetMarkCount() : 0;
     switch (controlId) {
         case ID_RENAME: Rename(); return;

@@ -5,7 +5,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "common/records/KindQueries.h"
 #include "dialogs/social/guild/GuildInfoParts.h"
@@ -60,7 +59,7 @@ void CNPlayMatchDlg::Create() {
         DeleteDialog();
         return;
     }
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool newer = c && c->IsCountrySwitch(Switch_NewGuildHuntMapWar);
     CInterfaceFactory factory;
     guildinfo::BuildDialog(this, factory, newer ? kPlayMatchNewLayout : kPlayMatchLayout, "dialog_playmatch", kIndex,
@@ -107,13 +106,13 @@ void CNPlayMatchDlg::OnEvent(SI32 event, SI32 controlId) {
         return;
     }
     if (event != 0) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
-    auto open = [c](SI16 index) { c->CreateInterface(index, false); };
+    auto open = [](SI16 index) { CreateInterface(index, false); };
     switch (controlId) {
         case ID_APPLY: {
             const UI8 zero = 0;
-            SendRequest<GAMEMSG_REQUEST_BLACKARMY_APPLY>(*c, zero);
+            SendRequest<GAMEMSG_REQUEST_BLACKARMY_APPLY>(zero);
             return;
         }
         case ID_MVP: open(CNBlackArmyMVPDlg::kIndex); return;
@@ -173,7 +172,7 @@ void CNBlackArmyMVPDlg::Create() {
 
 void CNBlackArmyMVPDlg::FillMapList() {
     m_pMap->Clear();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     for (SI32 i = 0; i < kMaps; ++i) {
         sComboBoxItem item{};
         platform::CopyText(item.szText, sizeof item.szText, guildinfo::MapName(c, kFirstMap + i));
@@ -187,7 +186,7 @@ void CNBlackArmyMVPDlg::OnEvent(SI32, SI32 controlId) {
         case ID_CLOSE: DeleteDialog(); return;
         case ID_MAP: {
             const SI32 position = m_pMap ? m_pMap->m_siSelected : -1;
-            if (position >= 0) { if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_BLACKARMY_MVP>(*c, position); }
+            if (position >= 0) { if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_BLACKARMY_MVP>(position); }
             return;
         }
         default: return;

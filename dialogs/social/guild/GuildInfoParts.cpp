@@ -5,7 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -16,28 +16,28 @@
 
 namespace guildinfo {
 
-cltCharClient* Me(cltClient* client) {
+cltCharClient* Me(cltCommonLogic* client) {
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
 }
 
-const cltPersonInfo* OwnPerson(cltClient* client) {
+const cltPersonInfo* OwnPerson(cltCommonLogic* client) {
     const cltCharClient* me = Me(client);
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-UI8 OwnGuildGrade(cltClient* client) {
+UI8 OwnGuildGrade(cltCommonLogic* client) {
     const cltPersonInfo* person = OwnPerson(client);
     return person ? person->clBI.clGuild.uiStatus : 0;
 }
 
-void Notify(cltClient* client, SI32 title, SI32 text) {
+void Notify(cltCommonLogic* client, SI32 title, SI32 text) {
     if (!client) return;
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
+    if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(title), GetTxtFromMgr(text));
 }
 
-const char* MapName(cltClient* client, SI32 mapIndex) {
+const char* MapName(cltCommonLogic* client, SI32 mapIndex) {
     const cltMapManager* maps = client ? MainManager<cltMapManager>(client) : nullptr;
     const char* name = maps && mapIndex > 0 ? maps->GetMapName(mapIndex) : nullptr;
     return name ? name : "";

@@ -16,14 +16,14 @@ class cltPersonInfo;
 
 namespace guildinfo {
 
-cltCharClient* Me(cltClient* client);
-const cltPersonInfo* OwnPerson(cltClient* client);
+cltCharClient* Me(cltCommonLogic* client);
+const cltPersonInfo* OwnPerson(cltCommonLogic* client);
 // The grade byte of the own guild record (1 master, 2 member, 3 applicant, 4 sub-master); 0 without one.
-UI8 OwnGuildGrade(cltClient* client);
+UI8 OwnGuildGrade(cltCommonLogic* client);
 // The notify window with a title and a text, both by number.
-void Notify(cltClient* client, SI32 title, SI32 text);
+void Notify(cltCommonLogic* client, SI32 title, SI32 text);
 // The map's name; empty for an index of 0 or less or a map without a record.
-const char* MapName(cltClient* client, SI32 mapIndex);
+const char* MapName(cltCommonLogic* client, SI32 mapIndex);
 // Copies at most size - 1 bytes of a field that need not be terminated, and terminates.
 void CopyField(char* out, size_t outSize, const char* field, size_t fieldSize);
 // The dialog from its layout entry with the close button; in code at the given size otherwise.
@@ -33,7 +33,7 @@ void BuildDialog(CDialogBase* dialog, CInterfaceFactory& factory, const char* fi
 void FrameList(CControllerObj* control);
 // The factory's dialog of the index, built when missing; null when the row builds another class.
 template <class T>
-T* OpenDialog(cltClient* client, SI16 index) {
+T* OpenDialog(cltCommonLogic* client, SI16 index) {
     if (!client) return nullptr;
     if (!::GetDialog(index)) ::CreateInterface(index, false);
     return dynamic_cast<T*>(::GetDialog(index));

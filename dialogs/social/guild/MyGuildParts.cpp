@@ -2,13 +2,13 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "interface/CInterfaceMgr.h"
 
 namespace myguild {
 
 cltGuild* OwnGuild() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltGuildManager* guilds = client ? MainManager<cltGuildManager>(client) : nullptr;
     return guilds ? guilds->MyGuild() : nullptr;
 }
@@ -76,11 +76,11 @@ std::unique_ptr<CControllerObj> Any(CDialogController* dialog, CInterfaceFactory
 }
 
 void Ask(CDialogController* owner, SI32 title, const char* text, SI16 msgNumber, const void* data, SI32 size) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !owner) return;
     sMsgBox box{};
     box.Set(owner, GetTxtFromMgr(title), text ? text : "", 1, msgNumber);
-    client->PushMsgBox(&box, static_cast<const UI8*>(data), size);
+    PushMsgBox(&box, static_cast<const UI8*>(data), size);
 }
 
 }  // namespace myguild

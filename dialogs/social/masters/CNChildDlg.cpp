@@ -9,7 +9,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/masters/MastersCommon.h"
 #include "interface/CButton.h"
@@ -127,12 +126,12 @@ void CNChildDlg::Create() {
     m_pList->SetBackground(true);
     m_pList->Refresh();
 
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TEACHERLIST, SI16>(*c, masters::MyCharUnique());
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TEACHERLIST, SI16>(masters::MyCharUnique());
 
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* me = masters::MyPerson();
     const std::string level = masters::IsArea(ConstServiceArea_Japan) ? "20" : "50";
-    const std::string teacherLevel = std::to_string(c ? c->siPupilLevelLimit : 0);
+    const std::string teacherLevel = std::to_string(c ? GetClientPupilLevelLimit() : 0);
     char explanation[1024];
     FillTextTemplate(explanation, sizeof explanation, GetTxtFromMgr(TEXT_EXPLAIN), "user",
                      me ? me->clBI.clPerson.GetName() : "", "level", level.c_str(), "teacherlevel",
@@ -211,7 +210,7 @@ const sTwoNames* CNChildDlg::SelectedRecord() const {
 }
 
 void CNChildDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (controlId == ID_LIST) {
         if (event != 24) return;
         SI16 row = -1, column = -1;
@@ -223,11 +222,11 @@ void CNChildDlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
         case 0: DeleteDialog(); return;
         case ID_HELP:
-            if (c) c->ShowHelpWindow(kHelpTopic);
+            if (c) ShowClientHelpWindow(kHelpTopic);
             return;
         case ID_TEACHER_WHISPER:
             if (OwnTeacherId() > 0) {
-                if (c) c->SendWhisperRequest(OwnTeacherId(), nullptr);
+                if (c) SendClientWhisperRequest(OwnTeacherId(), nullptr);
             } else {
                 masters::Notify(TEXT_NO_TEACHER_TITLE, TEXT_NO_TEACHER_WHISPER);
             }
@@ -242,7 +241,7 @@ void CNChildDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_WHISPER: {
             const sTwoNames* t = SelectedRecord();
             if (t && t->siValue2 > 0) {
-                if (c) c->SendWhisperRequest(t->siValue2, nullptr);
+                if (c) SendClientWhisperRequest(t->siValue2, nullptr);
                 m_siSelectedRow = -1;
             } else {
                 masters::Notify(TEXT_NO_SELECTION_TITLE, TEXT_NO_SELECTION);
@@ -254,7 +253,7 @@ void CNChildDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNChildDlg::AskToTake() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (m_pList->GetRowCount() == 0) masters::ReportQuest(kQuestTeacher);
     const sTwoNames* t = SelectedRecord();
     if (!t || t->siValue2 <= 0 || !c) return;
@@ -269,7 +268,7 @@ void CNChildDlg::AskToTake() {
             GetTxtFromMgr(hasTeacher ? TEXT_CHANGE : TEXT_TAKE), 1, kTakeQuestion);
     UI8 data[sizeof(SI32)];
     std::memcpy(data, &t->siValue2, sizeof data);
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 void CNChildDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -278,6 +277,6 @@ void CNChildDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) 
     sMsgSetTeacher take{};
     std::memcpy(&take.siPersonID, data, sizeof take.siPersonID);
     take.uiFlag = masters::IsArea(ConstServiceArea_Japan) ? 0 : 1;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETTEACHER>(*c, take);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETTEACHER>(take);
     masters::ReportQuest(kQuestTeacher);
 }

@@ -10,7 +10,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/masters/MastersCommon.h"
@@ -150,7 +149,7 @@ void CNFatherDlg::Create() {
         }
     }
 
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PUPILLIST, SI16>(*c, masters::MyCharUnique());
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_PUPILLIST, SI16>(masters::MyCharUnique());
     if (masters::IsArea(kRemoveTextAreas)) GetButton(ID_REMOVE)->SetText(GetTxtFromMgr(TEXT_REMOVE_TITLE), TEXTFORMAT_KEEP);
     if (!Switch(kSwitchCommunity)) {
         GetButton(ID_TEACHER_PAGE)->Show(false);
@@ -225,7 +224,7 @@ const sPersonIdName2* CNFatherDlg::SelectedPupil() const {
 }
 
 void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (controlId == ID_INVITE) {
         AskToInvite();
         return;
@@ -242,7 +241,7 @@ void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
         case 0: DeleteDialog(); return;
         case ID_TEACHER_WHISPER:
             if (OwnTeacherId() > 0) {
-                if (c) c->SendWhisperRequest(OwnTeacherId(), nullptr);
+                if (c) SendClientWhisperRequest(OwnTeacherId(), nullptr);
             } else {
                 masters::Notify(TEXT_NO_TEACHER_TITLE, TEXT_NO_TEACHER);
             }
@@ -253,17 +252,17 @@ void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
             else
                 masters::Notify(TEXT_NO_TEACHER_TITLE, TEXT_NO_TEACHER);
             return;
-        case ID_REGISTER: if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(*c, masters::MyCharUnique()); return;
-        case ID_WITHDRAW: if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(*c, 0); return;
+        case ID_REGISTER: if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(masters::MyCharUnique()); return;
+        case ID_WITHDRAW: if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(0); return;
         case ID_HELP:
-            if (c) c->ShowHelpWindow(kHelpTopic);
+            if (c) ShowClientHelpWindow(kHelpTopic);
             return;
         case ID_RELOAD:
             for (sPersonIdName2& p : m_Pupils) p.Init();
-            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_PUPILLIST, SI16>(*c, masters::MyCharUnique());
+            if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_PUPILLIST, SI16>(masters::MyCharUnique());
             return;
         case ID_WHISPER:
-            if (const sPersonIdName2* p = SelectedPupil(); p && c) c->SendWhisperRequest(p->clPerson.GetPersonID(), nullptr);
+            if (const sPersonIdName2* p = SelectedPupil(); p && c) SendClientWhisperRequest(p->clPerson.GetPersonID(), nullptr);
             return;
         case ID_PAGE:
             if (const sPersonIdName2* p = SelectedPupil(); p && p->clPerson.GetPersonID() > 0)
@@ -281,7 +280,7 @@ void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNFatherDlg::AskToRemove() {
     const sPersonIdName2* p = SelectedPupil();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!p || p->clPerson.GetPersonID() <= 0 || !c) return;
     m_siPendingPupil = p->clPerson.GetPersonID();
     char text[512];
@@ -289,11 +288,11 @@ void CNFatherDlg::AskToRemove() {
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_REMOVE), {name.c_str()})) text[0] = 0;
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(TEXT_REMOVE_TITLE), text, 1, kRemoveQuestion);
-    c->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNFatherDlg::AskToInvite() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const SI32 village = HomeVillage();
     SI16 row = -1, column = -1;
     if (m_pList) m_pList->GetSelectedIndex(&row, &column);
@@ -306,7 +305,7 @@ void CNFatherDlg::AskToInvite() {
                      villageName ? villageName : "");
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(TEXT_INVITE_TITLE), text, 1, kInviteQuestion);
-    c->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNFatherDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
@@ -314,7 +313,7 @@ void CNFatherDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber == kRemoveQuestion) {
         if (m_siPendingPupil < 1) return;
         const SI32 pupil = m_siPendingPupil;
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_REMOVEPUPIL>(*c, pupil);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_REMOVEPUPIL>(pupil);
         m_siPendingPupil = 0;
     } else if (msgNumber == kInviteQuestion) {
         SI16 row = -1, column = -1;
@@ -323,6 +322,6 @@ void CNFatherDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
         if (!name) return;
         sName20 invite;
         invite.Set(name);
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_INVITERESIDENT>(*c, invite);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_INVITERESIDENT>(invite);
     }
 }

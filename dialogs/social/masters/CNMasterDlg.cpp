@@ -10,7 +10,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "common/records/cltPersonInfo.h"
@@ -53,7 +52,7 @@ SI32 g_siLastRequestedSkill = -1;
 bool IsSkill(SI32 skill) { return skill >= CNMasterDlg::kFirstSkill && skill <= CNMasterDlg::kLastSkill; }
 
 const cltSkillManager* Skills() {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     return c ? MainManager<cltSkillManager>(c) : nullptr;
 }
 
@@ -177,13 +176,13 @@ void CNMasterDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_WHISPER: {
             if (event != EVENT_BUTTON_CLICKED) return;
             const sMasterEntry* master = SelectedMaster();
-            cltClient* c = ClientObject();
+            cltCommonLogic* c = ClientLogic();
             if (!master || !c) return;
             const cltPersonInfo* me = masters::MyPerson();
             if (me && Name(master->szName, sizeof master->szName) == me->clBI.clPerson.GetName())
                 masters::Notify(TEXT_SELF_TITLE, TEXT_SELF);
             else
-                c->SendWhisperRequestToID(master->siCharUnique, nullptr);
+                SendClientWhisperRequestToID(master->siCharUnique, nullptr);
             return;
         }
         case ID_CLOSE:
@@ -206,7 +205,7 @@ void CNMasterDlg::ChooseSkill() {
     g_siLastRequestedSkill = m_siSelectedSkill;
     m_pList->Clear();
     m_pList->Refresh();
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MASTERLIST, SI16>(*c, static_cast<SI16>(m_siSelectedSkill));
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MASTERLIST, SI16>(static_cast<SI16>(m_siSelectedSkill));
 }
 
 void CNMasterDlg::ChooseRow() {
@@ -219,7 +218,7 @@ void CNMasterDlg::ChooseRow() {
     sMsgGetGreeting ask{};
     ask.siPersonID = m_Table[static_cast<size_t>(m_siSelectedSkill)].clEntries[static_cast<size_t>(entry)].siPersonID;
     ask.siKind = 1;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GETGREETING>(*c, ask);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GETGREETING>(ask);
 }
 
 const sMasterEntry* CNMasterDlg::SelectedMaster() const {
@@ -259,7 +258,7 @@ void CNMasterDlg::FillMasterList(SI32 skill) {
             if (key[static_cast<size_t>(m_RowOrder[p])] < key[static_cast<size_t>(m_RowOrder[i])])
                 std::swap(m_RowOrder[p], m_RowOrder[i]);
     const bool valueA = !Switch(kSwitchNoValueA);
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     for (SI32 index : m_RowOrder) {
         if (key[static_cast<size_t>(index)] < 0) continue;

@@ -6,7 +6,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -18,7 +17,7 @@
 namespace masters {
 
 cltCharClient* Me() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(1) : nullptr;
 }
@@ -34,13 +33,13 @@ SI16 MyCharUnique() {
 }
 
 void Notify(SI32 title, SI32 text) {
-    if (cltClient* c = ClientObject()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
+    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 void SendCommunityPage(const char* name) {
     sPersonIdName page;
     page.InitWithName(name);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, page);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(page);
 }
 
 void ReportQuest(SI32 condition) {
@@ -48,7 +47,7 @@ void ReportQuest(SI32 condition) {
 }
 
 bool IsArea(UI32 mask) {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     return c && c->IsWhereServiceArea(mask);
 }
 

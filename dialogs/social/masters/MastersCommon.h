@@ -8,7 +8,6 @@
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 
-class cltClient;
 class cltCharClient;
 class cltPersonInfo;
 class CButton;

@@ -1,6 +1,6 @@
 #include "dialogs/social/party/CNPartyBaseDlg.h"
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "interface/CInterfaceFactory.h"
 
 void CNPartyBaseDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj*) {
@@ -16,8 +16,8 @@ bool CNPartyBaseDlg::BuildFrame(CInterfaceFactory& factory, const sPartyFrame& f
     if (!built)
         CreateDialog(frame.siIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", frame.pszFrameSprite, 0, true, 9, 0, 0,
                      frame.siWidth, frame.siHeight, true, true, true, 0);
-    const cltClient* c = ClientObject();
-    const SI32 mode = c ? c->siScreenMode : 0;
+    const cltCommonLogic* c = ClientLogic();
+    const SI32 mode = c ? ClientScreenMode() : 0;
     if (mode == 2 || mode == 4) SetRect(frame.siWideX, frame.siWideY, m_siWidth, m_siHeight);
     else SetRect(frame.siX, frame.siY, m_siWidth, m_siHeight);
     return true;

@@ -7,7 +7,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -49,7 +48,7 @@ constexpr SI16 kRadioMode[4] = {1, 0, 2, 3};
 constexpr SI32 kModeText[4] = {5845, 5848, 5846, 5847};
 
 cltCharClient* Player() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
@@ -62,7 +61,7 @@ std::string Format(SI32 text, std::initializer_list<cltDataTextArg> args, size_t
 }
 
 void HeadChat(const char* text, UI32 color) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (cltScreenMsg* head = c ? MainManager<cltScreenMsg>(c) : nullptr) head->SetMsg(text, nullptr, color, 0);
 }
 
@@ -186,7 +185,7 @@ void CNPartyDlg::SetOwnPartyIndex(SI32 partyIndex) {
 void CNPartyDlg::RestoreAndShow() {
     if (m_bMinimized) Minimize(false);
     Show(true);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (CInterfaceMgr* manager = c ? MainManager<CInterfaceMgr>(c) : nullptr)
         if (m_pInput) manager->SetFocusControl(this, m_pInput.get());
 }
@@ -284,7 +283,7 @@ void CNPartyDlg::MemberKicked(SI32 charUnique, SI16 slot) {
         m_siSelectedRow = -1;
         if (m_pList) m_pList->Clear();
         Reset();
-        if (cltClient* c = ClientObject()) ShowNotifyText(*c, 1997, GetTxtFromMgr(1998));
+        if (ClientLogic()) ShowNotifyText(1997, GetTxtFromMgr(1998));
         return;
     }
     AddSystemLine(Format(1999, {m_Members[slot].szName}, 1024).c_str());
@@ -334,7 +333,7 @@ void CNPartyDlg::ShowItemGot(SI32 charUnique, const cltItem& item) {
         }
     if (!member) return;
     char itemName[128] = {};
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     item.GetFullName(c ? MainManager<cltItemManager>(c) : nullptr, itemName, sizeof itemName);
     const std::string text =
         Format(5855, {member->szName, itemName, static_cast<SI32>(static_cast<SI16>(item.GetItemNum()))}, 256);
@@ -430,7 +429,7 @@ void CNPartyDlg::RefreshList() {
     m_siSelectedRow = -1;
     if (!m_pList) return;
     m_pList->Clear();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     const cltCharClient* me = Player();
     SI32 row = 0;
@@ -472,7 +471,7 @@ void CNPartyDlg::ShowSlotControls(bool show) {
 
 void CNPartyDlg::Minimize(bool minimise) {
     if (minimise == m_bMinimized) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (minimise) {
         m_siSavedX = m_siX;
         m_siSavedY = m_siY;
@@ -496,7 +495,7 @@ void CNPartyDlg::Minimize(bool minimise) {
 
 void CNPartyDlg::Action() {
     if (m_bMinimized || !m_pLeave) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     const cltCharClient* me = Player();
     const bool instance = maps && me && maps->IsInstanceMap(me->GetMapIndex());
@@ -551,7 +550,7 @@ void CNPartyDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNPartyDlg::ClickLeave() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     SI32 found = 0;
     const char* name = m_siSelectedRow >= 0 && m_pList ? m_pList->GetText(static_cast<SI16>(m_siSelectedRow), 0) : nullptr;
@@ -565,16 +564,16 @@ void CNPartyDlg::ClickLeave() {
     if (m_bLeader && found > 0) {
         box.Set(this, GetTxtFromMgr(1987), Format(1986, {m_Members[found].szName}, 512).c_str(), 1, MSG_PUT_OUT);
         const SI32 data[2] = {m_siPartyIndex, m_Members[found].siCharUnique};
-        c->PushMsgBox(&box, reinterpret_cast<const UI8*>(data), sizeof data);
+        PushMsgBox(&box, reinterpret_cast<const UI8*>(data), sizeof data);
     } else {
         box.Set(this, GetTxtFromMgr(1987), GetTxtFromMgr(1988), 1, MSG_LEAVE);
         const SI32 data = m_siPartyIndex;
-        c->PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
+        PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
     }
 }
 
 void CNPartyDlg::ClickWarp() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharClient* me = Player();
     if (!c || !me || m_siSelectedRow < 0 || !m_pList) return;
     const char* name = m_pList->GetText(static_cast<SI16>(m_siSelectedRow), 0);
@@ -591,14 +590,14 @@ void CNPartyDlg::ClickWarp() {
     if (me->CanWarpFree(0)) text = Format(5185, {member->szName}, 512);
     else if (person && person->clCharItem.GetItemNum(kWarpItem) >= 1) text = Format(5184, {member->szName}, 512);
     else {
-        ShowNotifyText(*c, 3326, GetTxtFromMgr(3756));
+        ShowNotifyText(3326, GetTxtFromMgr(3756));
         return;
     }
     sMsgBox box = {};
     box.Set(this, GetTxtFromMgr(5183), text.c_str(), 1, MSG_WARP);
     char data[20] = {};
     platform::CopyText(data, sizeof data, member->szName);
-    c->PushMsgBox(&box, reinterpret_cast<const UI8*>(data), sizeof data);
+    PushMsgBox(&box, reinterpret_cast<const UI8*>(data), sizeof data);
 }
 
 void CNPartyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {

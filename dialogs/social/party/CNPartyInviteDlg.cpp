@@ -5,7 +5,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/cltClient.h"
 #include "common/protocol/Msg5800Party.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -53,14 +52,14 @@ void CNPartyInviteDlg::Store(SI32 personId, const char* name, SI32 partyIndex) {
 }
 
 void CNPartyInviteDlg::ShowInvite(SI32 personId, const char* name) {
-    cltClient* c = ClientObject();
-    if (c && c->bWatchMode) return;
+    cltCommonLogic* c = ClientLogic();
+    if (c && c->IsWatchMode()) return;
     Store(personId, name, 0);
 }
 
 void CNPartyInviteDlg::ShowJoinInvite(const char* name, SI32 personId, SI32 partyIndex) {
-    cltClient* c = ClientObject();
-    if (partyIndex < 1 || (c && c->bWatchMode)) return;
+    cltCommonLogic* c = ClientLogic();
+    if (partyIndex < 1 || (c && c->IsWatchMode())) return;
     Store(personId, name, partyIndex);
 }
 

@@ -6,7 +6,6 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg7600Country.h"
 #include "dialogs/social/people/PeopleCommon.h"
@@ -80,10 +79,10 @@ void CNLowLevelDlg::ResetEntries() {
 }
 
 void CNLowLevelDlg::Request() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltCharClient* me = people::Me(c);
     const SI16 unique = static_cast<SI16>(me ? me->GetCharUnique() : 0);
-    if (c) SendRequest<GAMEMSG_REQUEST_LOWLEVELLIST>(*c, unique);
+    if (c) SendRequest<GAMEMSG_REQUEST_LOWLEVELLIST>(unique);
 }
 
 void CNLowLevelDlg::SetList(const UI8* entries, UI32 size) {
@@ -143,11 +142,11 @@ const char* CNLowLevelDlg::FindName(SI32 personId) const {
 
 void CNLowLevelDlg::Talk() {
     const SI32 i = GetOrder(m_siSelectedRow);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (i < 0 || !c) return;
     const SI32 person = m_Entries[i].clPerson.GetPersonID();
     if (person <= 0) return;
-    c->SendWhisperRequest(person, nullptr);
+    SendClientWhisperRequest(person, nullptr);
     if (cltCharClient* me = people::Me(c)) me->ReportQuestCondition(QUEST_TALKLOWLEVEL);
 }
 

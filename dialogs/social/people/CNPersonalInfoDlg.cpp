@@ -12,7 +12,6 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltManagerSet.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltVillageManager.h"
@@ -105,11 +104,11 @@ std::unique_ptr<CControllerObj> MakeControl(CDialogController* dialog, CInterfac
     return nullptr;
 }
 
-bool EventRuns(cltClient* client, const char* name) {
+bool EventRuns(cltCommonLogic* client, const char* name) {
     auto* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
-    client->GetServerTime(&now);
+    GetClientServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 
@@ -131,7 +130,7 @@ void CNPersonalInfoDlg::Create() {
         return;
     }
     m_bBuilt = true;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool korea = c && c->uiServiceArea == ConstServiceArea_Korea;
     const bool report = c && c->IsCountrySwitch(Switch_AutoHuntingReport);
     CInterfaceFactory factory;
@@ -183,7 +182,7 @@ void CNPersonalInfoDlg::SetInfo(const sPersonalInfoView& v) {
 }
 
 void CNPersonalInfoDlg::ShowCountry(SI32 code, bool show) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || c->uiServiceArea == ConstServiceArea_Korea) return;
     auto* flag = dynamic_cast<CImageStatic*>(GetControl(ID_FLAG));
     if (!show) {
@@ -255,24 +254,24 @@ void CNPersonalInfoDlg::ShowInfo(const sInfo& info) {
     std::snprintf(text, sizeof text, "%d", static_cast<int>(info.siNameLevel));
     SetBox(ID_NAMELEVEL, text);
     SetBox(ID_GUILD, info.pszGuild);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const auto* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     SetBox(ID_VILLAGE, villages ? villages->GetName(info.siVillage) : nullptr);
     Show();
 }
 
 void CNPersonalInfoDlg::Report() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || !c->IsCountrySwitch(Switch_AutoHuntingReport)) return;
     const cltCharClient* me = people::Me(c);
     if (!me || me->GetLevel() < kReportLevel) {
-        ShowNotifyText(*c, TEXT_LOW_LEVEL_TITLE, GetTxtFromMgr(TEXT_LOW_LEVEL));
+        ShowNotifyText(TEXT_LOW_LEVEL_TITLE, GetTxtFromMgr(TEXT_LOW_LEVEL));
         return;
     }
     char name[kNameSize] = {};
     CopyStringN(name, GetBoxText(ID_NAME), sizeof name);
     if (!name[0]) {
-        ShowNotifyText(*c, TEXT_NO_NAME_TITLE, GetTxtFromMgr(TEXT_NO_NAME));
+        ShowNotifyText(TEXT_NO_NAME_TITLE, GetTxtFromMgr(TEXT_NO_NAME));
         return;
     }
     char title[128];
@@ -281,7 +280,7 @@ void CNPersonalInfoDlg::Report() {
     FillTextTemplate(text, sizeof text, GetTxtFromMgr(TEXT_REPORT), "user", m_szName, "min", "5");
     sMsgBox box{};
     box.Set(this, title, text, 1, kReportQuestion);
-    c->PushMsgBox(&box, reinterpret_cast<const UI8*>(m_szName), sizeof m_szName);
+    PushMsgBox(&box, reinterpret_cast<const UI8*>(m_szName), sizeof m_szName);
 }
 
 void CNPersonalInfoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -289,7 +288,7 @@ void CNPersonalInfoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataL
     if (!ok || msgNumber != kReportQuestion || !data || dataLength < static_cast<SI16>(kNameSize)) return;
     char name[kNameSize] = {};
     CopyStringN(name, reinterpret_cast<const char*>(data), sizeof name);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_REPORTUSER>(*c, name);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_REPORTUSER>(name);
 }
 
 void CNPersonalInfoDlg::OnEvent(SI32 event, SI32 controlId) {

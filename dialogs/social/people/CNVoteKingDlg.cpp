@@ -175,7 +175,7 @@ void CNVoteKingDlg::Vote() {
 void CNVoteKingDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kVoteQuestion || m_siChosen < 0 || m_siChosen >= MAX_VOTEKING_CANDIDATE) return;
     const SI16 number = static_cast<SI16>(m_Candidates[m_siChosen].siNumber);
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_VOTE>(number);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_VOTE>(number);
     DeleteDialog();
 }
 
@@ -286,7 +286,7 @@ void CNVoteStatusDlg::Start(const char (*names)[20], SI32 total, SI32 count, SI3
 void CNVoteStatusDlg::SetCounts(const SI32* counts, SI32 n) {
     if (!counts) return;
     if (m_siState == STATE_IDLE) {
-        if (cltCommonLogic* c = ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_VOTESTATUS>();
+        if (ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_VOTESTATUS>();
         return;
     }
     if (m_siCount <= 0) return;

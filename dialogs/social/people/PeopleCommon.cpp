@@ -2,14 +2,14 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/records/cltCharTable.h"
 
 namespace people {
 
-cltCharClient* Me(cltClient* client) {
+cltCharClient* Me(cltCommonLogic* client) {
     auto* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }

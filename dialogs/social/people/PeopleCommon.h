@@ -11,7 +11,7 @@ class cltCharClient;
 
 namespace people {
 
-cltCharClient* Me(cltClient* client);
+cltCharClient* Me(cltCommonLogic* client);
 // The dialog's frame from the layout's entry; false (nothing built) without the file or the entry.
 bool BuildFromLayout(CDialogBase* dialog, CInterfaceFactory& factory, const char* file, const char* entry, SI16 id,
                      DialogCallback callback);

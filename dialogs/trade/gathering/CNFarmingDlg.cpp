@@ -7,7 +7,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
@@ -51,8 +50,8 @@ CNFarmingDlg::~CNFarmingDlg() {
 }
 
 bool CNFarmingDlg::InClientTable() const {
-    const cltClient* client = ClientObject();
-    return client && client->GetDialog(kIndex) == this;
+    const cltCommonLogic* client = ClientLogic();
+    return client && GetDialog(kIndex) == this;
 }
 
 void CNFarmingDlg::Create() {
@@ -117,13 +116,13 @@ void CNFarmingDlg::Start() {
     if (m_siSelected < 0 || m_siSelected >= m_siCropCount) return;
     const sFarmingStartRequest request{static_cast<SI16>(m_pCrops[m_siSelected])};
     if (!NewInterface()) {
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FARMING_START>(*c, request);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FARMING_START>(request);
         return;
     }
     if (m_bStopped) {
         m_bStopped = false;
         m_pButton->SetText(GetTxtFromMgr(kStopButtonText), kButtonFormat);
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FARMING_START>(*c, request);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FARMING_START>(request);
     } else {
         m_bStopped = true;
         StopCharacter();
@@ -137,7 +136,7 @@ void CNFarmingDlg::PayRent(const UI8* data, SI16 dataLength) {
     sLandRentRequest request{};
     std::memcpy(&request.siFee, data, sizeof request.siFee);
     std::memcpy(&request.siValue, data + sizeof request.siFee, sizeof request.siValue);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FARMING_PAYRENT>(*c, request);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FARMING_PAYRENT>(request);
 }
 
 void CNFarmingDlg::OfferLandRent(const char* villageName, SI64 fee, SI16 value) {

@@ -8,7 +8,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -57,7 +56,7 @@ void Make(std::unique_ptr<T>& control, CDialogController* parent, CInterfaceFact
 }
 
 UI32 Now() {
-    const cltClient* client = ClientObject();
+    const cltCommonLogic* client = ClientLogic();
     return client ? client->CurrentClock : 0;
 }
 
@@ -193,7 +192,7 @@ void CNFishingDlg::Action() {
     if (PlayerOrder() == kOrderFishing) {
         RefreshToolText();
         ShowFirst();
-        if (cltClient* client = ClientObject())
+        if (cltCommonLogic* client = ClientLogic())
             client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FISHING_NOW"), 0, 0);
     } else {
         m_bShown = false;
@@ -256,7 +255,7 @@ void CNFishingDlg::RefreshCatchLists() {
 }
 
 void CNFishingDlg::SummonCatchList() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     if (!chars || !kinds || !m_pSummonList) return;
@@ -309,7 +308,7 @@ void CNFishingDlg::Reset() {
 void CNFishingDlg::OnEvent(SI32 event, SI32 controlId) {
     if (controlId == ID_AUTO && event == EVENT_CHECKBOX_CHANGED) {
         const sFishingAutoRequest request{0, static_cast<UI8>(m_pAuto && m_pAuto->IsChecked() ? 1 : 0)};
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FISHING_AUTO>(*c, request);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FISHING_AUTO>(request);
         return;
     }
     if (controlId != 0 || event != EVENT_BUTTON_CLICKED) return;
@@ -347,11 +346,11 @@ void CNFishingDlg::DrawBack(SI16 x, SI16 y) {
 }
 
 const sCatchList& CNFishingDlg::PictureList() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     return PictureList(client, client ? client->CurrentClock : 0);
 }
 
-const sCatchList& CNFishingDlg::PictureList(cltClient* client, UI32 now) {
+const sCatchList& CNFishingDlg::PictureList(cltCommonLogic* client, UI32 now) {
     // one look-up of the player per frame: the drawing runs every frame
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     const cltCharCommon* me = chars && chars->IsValidCharId(kPlayerCharId) ? chars->GetChar(kPlayerCharId) : nullptr;
@@ -371,7 +370,7 @@ const sCatchList& CNFishingDlg::PictureList(cltClient* client, UI32 now) {
 }
 
 void CNFishingDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     const UI32 now = client->CurrentClock;
     const sCatchList& list = PictureList(client, now);
@@ -384,12 +383,12 @@ void CNFishingDlg::DrawFront(SI16 x, SI16 y) {
     if (m_uiPictureIndex >= list.siCount) m_uiPictureIndex = 0;
     const SI32 fish = list.siUnique[m_uiPictureIndex];
     const cltFishKindManager* kinds = MainManager<cltFishKindManager>(client);
-    if (fish <= 0 || !kinds || kinds->FindByFish(fish) < 0 || !client->pclGlobalImage) return;
+    if (fish <= 0 || !kinds || kinds->FindByFish(fish) < 0 || !GetClientGlobalImage()) return;
     cltItemManager* items = MainManager<cltItemManager>(client);
     SI32 file = -1, frame = -1;
     if (!items || !items->GetItemGImgNum(fish, file, frame)) return;
     m_siPictureFile = file;
     m_siPictureFrame = frame;
-    if (CSprFile* image = client->pclGlobalImage->GetImage(file))
+    if (CSprFile* image = GetClientGlobalImage()->GetImage(file))
         g_Graphics.PutSpr(image, m_siX + x + 25, m_siY + y + 35, frame, false);
 }

@@ -19,7 +19,7 @@ class CEditBox;
 class CImageStatic;
 class COutLine;
 class CStaticText;
-class cltClient;
+class cltCommonLogic;
 
 // The fish listed at a tile: item uniques and rates, as the fishing table gives them.
 struct sCatchList {
@@ -114,7 +114,7 @@ private:
     void TurnAutoOff();
     void ShowTallyText(const char* text);
     void SummonCatchList();
-    const sCatchList& PictureList(cltClient* client, UI32 now);
+    const sCatchList& PictureList(cltCommonLogic* client, UI32 now);
 
     bool m_bBuilt = false;
     bool m_bStopped = false;

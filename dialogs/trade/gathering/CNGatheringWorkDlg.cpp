@@ -2,7 +2,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
 #include "graphics/CGraphics.h"
 #include "interface/CEditBox.h"
@@ -69,7 +69,7 @@ void CNGatheringWorkDlg::StopWork() {
 }
 
 void CNGatheringWorkDlg::Stamp(SI32 stopAnswer) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (client) m_uiCycleStart = client->CurrentClock;
     if (stopAnswer == 1 && m_bStopped) ClearTally();
 }
@@ -91,7 +91,7 @@ void CNGatheringWorkDlg::ClearTally() {
 }
 
 SI32 CNGatheringWorkDlg::ProgressWidth(SI32 fullWidth) const {
-    const cltClient* client = ClientObject();
+    const cltCommonLogic* client = ClientLogic();
     const UI32 now = client ? client->CurrentClock : 0;
     return gathering::ProgressWidth(now - m_uiCycleStart, m_siDuration, fullWidth);
 }

@@ -5,7 +5,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/map/cltMapCommon.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
@@ -60,7 +59,7 @@ void CNMiningDlg::Create() {
         Make(m_pImage, factory, ID_IMAGE, "imagestatic_NONAME1");
         Make(m_pOutline, factory, ID_OUTLINE, "outline_NONAME1");
         Make(m_pNoName, factory, ID_NONAME_STATIC, "statictext_NONAME1");
-        const cltClient* client = ClientObject();
+        const cltCommonLogic* client = ClientLogic();
         if (client && client->IsWhereServiceArea(1)) SetControlFileName(m_pImage.get(), kKoreanImage);
     } else {
         m_pStatus->m_uiTextFormat = kCentredFormat;
@@ -94,20 +93,20 @@ void CNMiningDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 void CNMiningDlg::Start() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltCharCommon* me = Player();
     if (!client || !me) return;
     sMiningStartRequest request{};
-    request.siVillage = static_cast<SI16>(client->FindNearVillage(me->GetX(), me->GetY()));
+    request.siVillage = static_cast<SI16>(FindClientNearVillage(me->GetX(), me->GetY()));
     request.siFieldObject = MineFieldObject();
     if (!NewInterface()) {
-        if (request.siVillage > 0) SendRequest<GAMEMSG_REQUEST_MINING_START>(*client, request);
+        if (request.siVillage > 0) SendRequest<GAMEMSG_REQUEST_MINING_START>(request);
         return;
     }
     if (m_bStopped) {
         m_bStopped = false;
         if (m_pImage) m_pImage->Show(true);
-        SendRequest<GAMEMSG_REQUEST_MINING_START>(*client, request);
+        SendRequest<GAMEMSG_REQUEST_MINING_START>(request);
     } else {
         m_bStopped = true;
         StopCharacter();
@@ -134,7 +133,7 @@ void CNMiningDlg::PayRent(const UI8* data, SI16 dataLength) {
         return;
     }
     request.siFieldObject = MineFieldObject();
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MINING_PAYRENT>(*c, request);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MINING_PAYRENT>(request);
 }
 
 void CNMiningDlg::StartWork(SI32 itemUnique, SI32 first, SI32 second, SI32 remaining) {
@@ -187,7 +186,7 @@ void CNMiningDlg::Action() {
     if (!IsShown()) return;
     if (++m_siSoundCounter > kSoundPasses) {
         m_siSoundCounter = 0;
-        if (cltClient* client = ClientObject())
+        if (cltCommonLogic* client = ClientLogic())
             client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_MINING_NOW"), 0, 0);
     }
     RefreshStatus();

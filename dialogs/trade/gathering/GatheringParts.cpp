@@ -9,7 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/input/GameInput.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
@@ -24,7 +24,7 @@
 namespace gathering {
 
 cltCharCommon* Player() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars && chars->IsValidCharId(kPlayerCharId) ? chars->GetChar(kPlayerCharId) : nullptr;
 }
@@ -35,7 +35,7 @@ cltPersonInfo* Person() {
 }
 
 bool NewInterface() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     return client && client->IsCountrySwitch(Switch_FishFarmMineChange);
 }
 
@@ -45,7 +45,7 @@ UI8 PlayerOrder() {
 }
 
 const char* ItemName(SI32 unique) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const char* name = items && unique > 0 ? items->GetName(unique) : nullptr;
     return name && name[0] ? name : nullptr;
@@ -53,7 +53,7 @@ const char* ItemName(SI32 unique) {
 
 namespace {
 const cltItem* ToolItem() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     cltPersonInfo* person = Person();
     if (!chars || !person) return nullptr;
@@ -79,7 +79,7 @@ SI64 PlayerMoney() {
 }
 
 SI32 SkillLevel(SI32 skill, SI32 charId) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltPersonInfo* person = Person();
     if (!client || !person) return 0;
     return GetTotalSkillLevel(&person->clCharSkill, skill, 0, 0, &person->clCharItem, MainManager<cltCharManager>(client),
@@ -88,15 +88,15 @@ SI32 SkillLevel(SI32 skill, SI32 charId) {
 
 void StopCharacter() {
     if (cltCharCommon* me = Player()) me->SetCurrentOrder(kOrderStop);
-    if (cltClient* client = ClientObject()) client->GetGameInput().clPendingOrder.siOrder = WORLD_ORDER_STOP;
+    if (ClientLogic()) GetClientGameInput()->clPendingOrder.siOrder = WORLD_ORDER_STOP;
 }
 
 void ClearStopQuestion() {
-    if (cltClient* client = ClientObject()) client->GetGameInput().uiStopGatheringAsked = 0;
+    if (ClientLogic()) GetClientGameInput()->uiStopGatheringAsked = 0;
 }
 
 void Notice(SI32 titleText, SI32 text) {
-    if (cltClient* client = ClientObject()) ShowNotifyText(*client, titleText, GetTxtFromMgr(text));
+    if (ClientLogic()) ShowNotifyText(titleText, GetTxtFromMgr(text));
 }
 
 void SetLevelTitle(CDialogBase* dialog, SI32 textNumber, SI32 level) {
@@ -106,11 +106,11 @@ void SetLevelTitle(CDialogBase* dialog, SI32 textNumber, SI32 level) {
 }
 
 void DrawItemImage(SI32 unique, SI32 x, SI32 y) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     SI32 file = -1, frame = -1;
-    if (!items || unique <= 0 || !client->pclGlobalImage || !items->GetItemGImgNum(unique, file, frame)) return;
-    if (CSprFile* image = client->pclGlobalImage->GetImage(file)) g_Graphics.PutSpr(image, x, y, frame, false);
+    if (!items || unique <= 0 || !GetClientGlobalImage() || !items->GetItemGImgNum(unique, file, frame)) return;
+    if (CSprFile* image = GetClientGlobalImage()->GetImage(file)) g_Graphics.PutSpr(image, x, y, frame, false);
 }
 
 SI32 ProgressWidth(UI32 elapsed, SI32 duration, SI32 fullWidth) {

@@ -8,7 +8,6 @@
 
 #include "NLib/NDataTypes.h"
 
-class cltClient;
 class cltCharCommon;
 class cltPersonInfo;
 class CDialogBase;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltItem.h"
@@ -71,7 +71,7 @@ void CNMakeItemDemoDlg::OnEvent(SI32 event, SI32 controlId) {
 void CNMakeItemDemoDlg::Action() { Trial(); }
 
 bool CNMakeItemDemoDlg::Make(SI32 unique, SI16* rareKind) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     SI32 bonus = 0;
     const SI32 rate = items ? items->GetMakeRate(unique, c->pclCharTable, PLAYER_CHAR_ID, &bonus) : 0;

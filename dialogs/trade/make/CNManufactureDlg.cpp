@@ -11,7 +11,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -110,7 +109,7 @@ void CNManufactureDlg::Create() {
 }
 
 void CNManufactureDlg::FillItemList() {
-    makeoffer::FillMakeableList(Get<CComboBox>(ID_ITEMS), m_clMakeable, ClientObject(), Person(), Items());
+    makeoffer::FillMakeableList(Get<CComboBox>(ID_ITEMS), m_clMakeable, ClientLogic(), Person(), Items());
 }
 
 // ---- the answers' operations ----
@@ -227,10 +226,10 @@ void CNManufactureDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return;
     switch (controlId) {
     case ID_SEARCH:
-        if (cltClient* c = ClientObject()) {
-            c->CreateInterface(DLG_PERSONALSHOPSEARCH, false);
+        if (ClientLogic()) {
+            CreateInterface(DLG_PERSONALSHOPSEARCH, false);
             // the selected result shown again
-            if (CDialogBase* search = c->GetDialog(DLG_PERSONALSHOPSEARCH); search && search->m_pCallback)
+            if (CDialogBase* search = GetDialog(DLG_PERSONALSHOPSEARCH); search && search->m_pCallback)
                 search->m_pCallback(search, EVENT_LISTBOX_SELECTION, kShopSearchList, nullptr);
         }
         break;
@@ -310,14 +309,14 @@ bool CNManufactureDlg::ClearOffer() {
 }
 
 void CNManufactureDlg::AskStart() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltPersonInfo* person = Person();
     if (!c || !person) return;
     if (person->clCharItem.GetItemNum(kShopTicket) < 1) return FailWith(6321, 1);
     sMsgBox box = {};
     const std::string text = Filled(6322, 1);
     box.Set(this, GetTxtFromMgr(6323), text.c_str(), kMsgBoxYesNo, kMsgBoxStart);
-    c->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNManufactureDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
@@ -328,13 +327,13 @@ void CNManufactureDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     const cltCharClient* me = Me();
     sPersonalShopStartMsg start;
     start.Set(static_cast<SI16>(me ? me->GetCharUnique() : m_siOwnerCharId), m_clShop);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_STARTPERSONALSHOP>(*c, start);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_STARTPERSONALSHOP>(start);
     DeleteDialog();
 }
 
 void CNManufactureDlg::StopShop() {
     const SI16 owner = static_cast<SI16>(m_siOwnerCharId);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(*c, owner);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(owner);
     DeleteDialog();
 }
 
@@ -353,7 +352,7 @@ bool CNManufactureDlg::Order() {
     if (items && item.siUnique > 0 && (items->GetItemAtb(item.siUnique) & kUnstackableAtb)) count = 1;
     sPersonalShopTradeMsg trade = makeoffer::MakeOrder(m_clShop, m_siOwnerCharId, 3, m_siOwnerPersonId, count);
     trade.siValue[3] = MakingKind(items ? items->GetItemType(item.siUnique) : 0);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(*c, trade);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(trade);
     SetBox(ID_MESSAGE, "");
     return true;
 }

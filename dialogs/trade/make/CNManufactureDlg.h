@@ -13,7 +13,6 @@
 #include "dialogs/trade/MakeOfferParts.h"
 #include "dialogs/trade/CNControlTableDlg.h"
 
-class cltClient;
 class cltCharClient;
 class cltPersonInfo;
 class cltItemManager;

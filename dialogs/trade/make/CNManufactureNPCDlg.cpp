@@ -9,7 +9,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemInfo.h"
@@ -36,7 +35,7 @@ constexpr SI32 kInventorySlots = 64;
 constexpr SI32 kExtraWeaponType = 39;
 constexpr UI32 kNameFormat = 4;
 
-cltCharClient* PlayerOf(cltClient* c) {
+cltCharClient* PlayerOf(cltCommonLogic* c) {
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
 }
@@ -83,7 +82,7 @@ void CNManufactureNPCDlg::Create() {
     make(new CButton(this), ID_CANCEL_REQUEST, "button_request_cancel");
     make(new CButton(this), ID_CLOSE, "button_close");
 
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (CControllerObj* portrait = GetControl(ID_PORTRAIT); portrait && c) {
         char file[260] = {};
         SI32 frame = 0;
@@ -108,7 +107,7 @@ void CNManufactureNPCDlg::FillWeaponList() {
     CComboBox* combo = Get<CComboBox>(ID_WEAPONS);
     if (!combo) return;
     combo->Clear();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharClient* me = PlayerOf(c);
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
@@ -145,8 +144,8 @@ void CNManufactureNPCDlg::Register() {
     sItemPriceRequest ask = {};
     ask.siItemUnique = static_cast<SI16>(m_siRegistered);
     ask.siWindowId = kIndex;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_ITEMPRICE>(*c, ask);
-    cltClient* c = ClientObject();
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_ITEMPRICE>(ask);
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     const char* name = items && m_siRegistered > 0 ? items->GetName(m_siRegistered) : nullptr;
     if (auto* label = Get<CStaticText>(ID_ITEM_NAME)) label->SetText(name ? name : "", static_cast<SI32>(label->m_uiTextFormat));
@@ -167,13 +166,13 @@ void CNManufactureNPCDlg::CancelRegistration() {
 void CNManufactureNPCDlg::RequestStart() {
     if (m_siRegistered == 0) return;
     const SI32 unique = m_siRegistered;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MANUFACTURENPC>(*c, unique);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MANUFACTURENPC>(unique);
 }
 
 void CNManufactureNPCDlg::SetItemImage(SI32 unique) {
     CControllerObj* image = GetControl(ID_ITEM_IMAGE);
     if (!image) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool shown = unique != 0 && PointAtItemImage(image, c ? MainManager<cltItemManager>(c) : nullptr, unique);
     image->Show(shown);
 }
@@ -225,7 +224,7 @@ void CNBeginnerWeaponNPCDlg::Create() {
 }
 
 void CNBeginnerWeaponNPCDlg::ShowWeapons() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     for (SI16 i = 0; i < kWeapons; ++i) {
         PointAtItemImage(GetControl(static_cast<SI16>(ID_FIRST_IMAGE + i)), items, kWeaponUnique[i]);
@@ -238,7 +237,7 @@ void CNBeginnerWeaponNPCDlg::ShowWeapons() {
 void CNBeginnerWeaponNPCDlg::Receive() {
     if (m_siSelected > 0) {
         const SI32 unique = m_siSelected;
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_BEGINNERWEAPON>(*c, unique);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_BEGINNERWEAPON>(unique);
     }
     DeleteDialog();
 }

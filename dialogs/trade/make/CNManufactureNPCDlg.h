@@ -8,7 +8,6 @@
 #include "common/records/DialogIndexTrade.h"
 #include "dialogs/trade/CNControlTableDlg.h"
 
-class cltClient;
 class CControllerObj;
 
 class CNManufactureNPCDlg : public CNControlTableDlg {

@@ -13,7 +13,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -67,7 +66,7 @@ void CNPersonalShopSearchDlg::SetCaption(SI16 id, SI32 text) {
 }
 
 void CNPersonalShopSearchDlg::Notify(SI32 text) {
-    if (cltClient* c = ClientObject()) ShowNotifyText(*c, kNotifyTitle, GetTxtFromMgr(text));
+    if (ClientLogic()) ShowNotifyText(kNotifyTitle, GetTxtFromMgr(text));
 }
 
 SI32 CNPersonalShopSearchDlg::EntryOfRow(SI32 row) const {
@@ -89,8 +88,8 @@ void CNPersonalShopSearchDlg::Create() {
     if (!built)
         CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 420, 480,
                                   true, true, true, 1);
-    cltClient* c = ClientObject();
-    const bool wide = c && c->GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
+    cltCommonLogic* c = ClientLogic();
+    const bool wide = c && GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen;
     const SI32 right = wide ? 1040 : 880;
     m_siX = static_cast<SI16>(entry ? right - 420 - entry->siWidth : right - 1040);
     m_siY = 80;
@@ -147,7 +146,7 @@ void CNPersonalShopSearchDlg::Create() {
 // ---- searching ----
 
 void CNPersonalShopSearchDlg::Search() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     // 1. one request per half second, however the clock moved
     const UI32 now = c->CurrentClock;
@@ -178,7 +177,7 @@ void CNPersonalShopSearchDlg::Search() {
     }
     // 5.
     const sShopSearchRequest request = {mode, type, price};
-    SendRequest<GAMEMSG_REQUEST_SEARCHPERSONALSHOP>(*c, request);
+    SendRequest<GAMEMSG_REQUEST_SEARCHPERSONALSHOP>(request);
 }
 
 void CNPersonalShopSearchDlg::SetResult(const sShopSearchList& list) {
@@ -207,7 +206,7 @@ std::string CNPersonalShopSearchDlg::Explain(SI32 entry) const {
 }
 
 void CNPersonalShopSearchDlg::ShowResult() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltItemManager* items = Items();
     cltMapManager* maps = MainManager<cltMapManager>();
     // 1.
@@ -229,7 +228,7 @@ void CNPersonalShopSearchDlg::ShowResult() {
         const char* mapName = maps ? maps->GetMapName(m_clResult.siValue2[i]) : nullptr;
         row.SetText(1, mapName ? mapName : "");
         row.SetText(2, Commas(m_clResult.siPrice[i], GetTxtFromMgr(611)).c_str());
-        row.clrText[2] = cltClient::GetColorByMoney(m_clResult.siPrice[i]);
+        row.clrText[2] = ClientColorByMoney(m_clResult.siPrice[i]);
         char count[128] = {};
         if (!FormatDataText(count, sizeof count, GetTxtFromMgr(2209), {item.siItemNum})) count[0] = 0;
         row.SetText(3, count);
@@ -246,7 +245,7 @@ void CNPersonalShopSearchDlg::ShowResult() {
         typeName = items->pclItemTypeInfo[type]->GetName();
     if (type >= 1 && type <= kLastNamedType) Get<CEditBox>(ID_SEARCHED_TYPE)->SetText(typeName);
     const SI64 condition = shopsearch::PriceCondition(m_clResult);
-    Get<CEditBox>(ID_SEARCHED_PRICE)->SetText(Commas(condition).c_str(), cltClient::GetColorByMoney(condition));
+    Get<CEditBox>(ID_SEARCHED_PRICE)->SetText(Commas(condition).c_str(), ClientColorByMoney(condition));
     // 5.
     const SI32 mode = shopsearch::Mode(m_clResult);
     SetCaption(ID_SEARCH_TYPE, mode == shopsearch::kModeBuy ? 2263 : mode == shopsearch::kModeSell ? 2264 : 2265);
@@ -273,9 +272,9 @@ void CNPersonalShopSearchDlg::SelectRow() {
     if (explain.size() > 2 && explain.ends_with("\r\n")) explain.resize(explain.size() - 2);
     Get<CEditBox>(ID_EXPLAIN)->SetText(explain.c_str());
     PickItemImage(m_clResult.clItem[i].siUnique);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     char area[128] = {};
-    if (c) c->GetAreaName(m_clResult.siValue2[i], m_clResult.siValue3[i], m_clResult.siValue4[i], area, sizeof area);
+    if (c) GetClientAreaName(m_clResult.siValue2[i], m_clResult.siValue3[i], m_clResult.siValue4[i], area, sizeof area);
     cltMapManager* maps = MainManager<cltMapManager>();
     const char* mapName = maps ? maps->GetMapName(m_clResult.siValue2[i]) : nullptr;
     char owner[MAX_PLAYER_NAME + 1] = {};
@@ -296,7 +295,7 @@ void CNPersonalShopSearchDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
 // ---- warp and mini home ----
 
 void CNPersonalShopSearchDlg::Warp() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     // 1.
     const SI32 i = EntryOfRow(m_siSelectedRow);
@@ -313,7 +312,7 @@ void CNPersonalShopSearchDlg::Warp() {
     if (!maps || (!GetFlag100(c, map) && !maps->IsLevelInRange(map, me->GetLevel()))) {
         char text[512] = {};
         FormatDataText(text, sizeof text, GetTxtFromMgr(2261), {maps ? maps->GetMinLevel(map) : 0});
-        ShowNotifyText(*c, kNotifyTitle, text);
+        ShowNotifyText(kNotifyTitle, text);
         return;
     }
     // 4.
@@ -334,7 +333,7 @@ void CNPersonalShopSearchDlg::Warp() {
     std::memcpy(data, &where, sizeof where);
     sMsgBox box = {};
     box.Set(this, GetTxtFromMgr(title), text, kMsgBoxYesNo, kMsgBoxWarp);
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 void CNPersonalShopSearchDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -342,7 +341,7 @@ void CNPersonalShopSearchDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16
         return;
     sWarpToPositionRequest where;
     std::memcpy(&where, data, sizeof where);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WARPTOPOSITION>(*c, where);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WARPTOPOSITION>(where);
 }
 
 void CNPersonalShopSearchDlg::MiniHome() {
@@ -352,7 +351,7 @@ void CNPersonalShopSearchDlg::MiniHome() {
     std::memcpy(name, m_clResult.szName[i], MAX_PLAYER_NAME);
     sPersonIdName who;
     who.InitWithName(name);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, who);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(who);
 }
 
 // ---- events ----

@@ -11,7 +11,6 @@
 #include "common/characters/CharRecords.h"
 #include "dialogs/trade/CNControlTableDlg.h"
 
-class cltClient;
 class cltCharClient;
 class cltItemManager;
 class CControllerObj;

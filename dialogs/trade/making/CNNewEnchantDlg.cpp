@@ -6,7 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltCharTable.h"
@@ -84,7 +84,7 @@ CButton* CNNewEnchantDlg::GetButton(SI16 id) const {
 
 void CNNewEnchantDlg::CreatePage(CDialogController* parent) {
     if (!BeginBuild()) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     CInterfaceFactory factory;
     making::CreateFromLayout(this, factory, kLayout, kEntry, kDialogId, parent, &Callback, 300, 340);
     MakeControls(factory);
@@ -205,7 +205,7 @@ void CNNewEnchantDlg::AskChangeElement(SI32 type) {
     SI32 stoneIndex = -1;
     for (SI32 i = 0; i < kElementCount && stoneIndex < 0; ++i)
         if (m_clElement[i].siUnique == STONE_CHANGE) stoneIndex = i;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (stoneIndex < 0 || !GetParent() || !c) return;
     const SI32 chosen = ElementKind() % 2 == 0 ? type + 1 : type;
     if (sMakingSelection* selection = making::Selection()) selection->siEnchantType = static_cast<SI16>(chosen);
@@ -220,7 +220,7 @@ void CNNewEnchantDlg::AskChangeElement(SI32 type) {
     std::memcpy(data, &unique, 2);
     std::memcpy(data + 2, &index, 2);
     data[4] = static_cast<UI8>(ElementKind());
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 void CNNewEnchantDlg::SendChangeElement(SI16 unique, SI16 index) {
@@ -231,8 +231,8 @@ void CNNewEnchantDlg::SendChangeElement(SI16 unique, SI16 index) {
     for (SI32 i = 0; i < kElementCount; ++i) {
         const SI16 slot = selection->siElementSlot[i];
         if (slot <= 0 || SlotUnique(slot) != STONE_CHANGE) continue;
-        if (cltClient* c = ClientObject())
-            c->SendBody(MSG_ENCHANT_CHANGEELEMENT,
+        if (ClientLogic())
+            SendBody(MSG_ENCHANT_CHANGEELEMENT,
                         sMsgChangeElement{unique, selection->siEnchantItemSlot, selection->siEnchantType, slot});
         return;
     }
@@ -240,7 +240,7 @@ void CNNewEnchantDlg::SendChangeElement(SI16 unique, SI16 index) {
 
 void CNNewEnchantDlg::Start() {
     if (!HasItem()) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltItemManager* items = making::Items();
     if (!c || !items || !BelowTopGrade(*items)) return;
     if (!items->CheckEnchantSkill(m_clItem, c->pclCharTable, PLAYER_CHAR_ID)) {
@@ -258,7 +258,7 @@ void CNNewEnchantDlg::Start() {
         making::Notice(kStartTitle, 5913);
         return;
     }
-    if (c->GetDialog(DLG_NEWENCHANTOTHER)) {
+    if (GetDialog(DLG_NEWENCHANTOTHER)) {
         making::Notice(kStartTitle, 5914);
         return;
     }
@@ -273,12 +273,12 @@ void CNNewEnchantDlg::Start() {
     if (!selection) return;
     sMsgEnchantSelect select{selection->siEnchantItemSlot, selection->siEnchantMaterialSlot, {}, selection->siEnchantType};
     for (SI32 i = 0; i < kElementCount; ++i) select.siElementSlot[i] = selection->siElementSlot[i];
-    c->SendBody(MSG_ENCHANT_SELECT, select);
+    SendBody(MSG_ENCHANT_SELECT, select);
     PushEnchant();
 }
 
 bool CNNewEnchantDlg::CheckMaterials() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltItemManager* items = making::Items();
     if (!c || !items) return false;
     SI32 anyStone = -1;
@@ -345,7 +345,7 @@ void CNNewEnchantDlg::UpdateMaterial() {
         SendBody(MSG_ENCHANT_UPDATEMATERIAL, sMsgUpdateMaterial{held.siUnique, itemSlot, stoneSlot});
         return;
     }
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     making::Notice(kStartTitle, c && c->IsCountrySwitch(Switch_UseDayPlusRevitalize) ? 8075 : 7080);
 }
 
@@ -431,7 +431,7 @@ void CNNewEnchantDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_START: Start(); break;
         case ID_HELP:
             if (event == EVENT_BUTTON_CLICKED)
-                if (cltClient* c = ClientObject()) c->ShowHelpWindow("enchant");
+                if (ClientLogic()) ShowClientHelpWindow("enchant");
             break;
         case ID_UPDATE: UpdateMaterial(); break;
         default: break;

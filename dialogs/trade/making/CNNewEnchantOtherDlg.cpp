@@ -4,7 +4,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemRules.h"
@@ -69,7 +69,7 @@ void CNNewEnchantOtherDlg::Create() {
 
 void CNNewEnchantOtherDlg::Open(SI32 partnerUnique, SI16 tradeIndex, SI16 tradeKey, SI32 partnerLevel,
                                 const char* partnerName, const char* accountId) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (tradeIndex <= 0 || partnerUnique <= 0 || !c || c->IsWatchMode()) return;
     m_siPartnerUnique = partnerUnique;
     m_siTradeIndex = tradeIndex;
@@ -90,8 +90,8 @@ void CNNewEnchantOtherDlg::Open(SI32 partnerUnique, SI16 tradeIndex, SI16 tradeK
 }
 
 void CNNewEnchantOtherDlg::Action() {
-    cltClient* c = ClientObject();
-    if (c && c->TakeDialogDirty(kIndex)) QueueCancel();
+    cltCommonLogic* c = ClientLogic();
+    if (c && TakeClientDialogDirty(kIndex)) QueueCancel();
 }
 
 void CNNewEnchantOtherDlg::SetOriginal(const cltItem& item) {
@@ -145,7 +145,7 @@ bool CNNewEnchantOtherDlg::TakeQueued(sPrivateTradeAction* action) {
 }
 
 void CNNewEnchantOtherDlg::Start() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltItemManager* items = making::Items();
     if (!c || !items || m_clItem.siUnique == 0 || !BelowTopGrade(*items)) return;
     if (!items->CheckEnchantSkill(m_clItem, c->pclCharTable, PLAYER_CHAR_ID)) {

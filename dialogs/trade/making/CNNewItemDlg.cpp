@@ -7,7 +7,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltCharTable.h"
@@ -85,14 +85,14 @@ void CNNewItemDlg::CreatePage(CDialogController* parent) {
 void CNNewItemDlg::SetMaterials(const cltItem (&materials)[kMaterialCount]) {
     std::memcpy(static_cast<void*>(m_clMaterial), materials, sizeof m_clMaterial);
     making::FillList(m_pMaterials.get(), m_clMaterial, kMaterialCount);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!(c && c->IsCountrySwitch(Switch_AutoMakeItem))) RefreshMakeList();
 }
 
 void CNNewItemDlg::SetTools(const cltItem (&tools)[kToolCount]) {
     std::memcpy(static_cast<void*>(m_clTool), tools, sizeof m_clTool);
     making::FillList(m_pTools.get(), m_clTool, kToolCount);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!(c && c->IsCountrySwitch(Switch_AutoMakeItem))) RefreshMakeList();
 }
 
@@ -131,7 +131,7 @@ void CNNewItemDlg::RefreshMakeList() {
     m_pMakeable.reset();
     m_siMakeableCount = 0;
     if (m_pKind) m_pKind->Clear();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltItemManager* items = making::Items();
     cltPersonInfo* person = making::Person();
     if (!c || !items || !person) {
@@ -174,7 +174,7 @@ void CNNewItemDlg::OnSelectItem() {
         m_pCount->SetText(single ? "1" : "");
         m_pCount->SetReadOnly(single);
     }
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (c && c->IsCountrySwitch(Switch_AutoMakeItem)) FillFromRecipe();
 }
 

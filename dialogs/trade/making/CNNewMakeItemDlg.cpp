@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "dialogs/base/side/SidePlacement.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "dialogs/trade/making/CNNewEnchantDlg.h"
@@ -104,11 +104,11 @@ void CNNewMakeItemDlg::ShowEnchantPage() {
 }
 
 void CNNewMakeItemDlg::Close() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (cltNewInventoryFace* inventory = making::Inventory()) {
         if (sMakingSelection* selection = inventory->GetMakingSelection()) *selection = sMakingSelection{};
         for (SI32 index : kInventoryWindows)
-            if (auto* window = c ? c->GetDialogFace<cltNewInventoryFace>(index) : nullptr) window->RefreshCells();
+            if (auto* window = c ? GetDialogFace<cltNewInventoryFace>(index) : nullptr) window->RefreshCells();
     }
     DeleteDialog();
 }

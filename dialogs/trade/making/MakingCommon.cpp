@@ -8,7 +8,6 @@
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -31,7 +30,7 @@ namespace making {
 cltItemManager* Items() { return MainManager<cltItemManager>(); }
 
 cltCharClient* Me() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? dynamic_cast<cltCharClient*>(chars->GetChar(PLAYER_CHAR_ID)) : nullptr;
 }
@@ -42,8 +41,8 @@ cltPersonInfo* Person() {
 }
 
 cltNewInventoryFace* Inventory() {
-    cltClient* c = ClientObject();
-    return c ? c->GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0) : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    return c ? GetDialogFace<cltNewInventoryFace>(DLG_NEWINVENTORY0) : nullptr;
 }
 
 sMakingSelection* Selection() {
@@ -60,13 +59,13 @@ bool IsInventoryDrop(const sDragItem* item) {
 void Notice(SI32 titleText, SI32 bodyText) { NoticeText(titleText, GetTxtFromMgr(bodyText)); }
 
 void NoticeText(SI32 titleText, const char* text) {
-    if (cltClient* c = ClientObject()) ShowNotifyText(*c, titleText, text);
+    if (ClientLogic()) ShowNotifyText(titleText, text);
 }
 
 namespace {
 
 bool Going(SI32 clearKind, cltQuestGoing* going) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     return quests && quests->IsQuestGoing(PLAYER_CHAR_ID, clearKind, going);
 }
@@ -84,7 +83,7 @@ bool ReportQuest(SI32 clearKind) {
     const sMsgQuestProgress report{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                    static_cast<SI16>(clearKind), static_cast<SI16>(going.siPara1),
                                    static_cast<SI16>(going.siPara2)};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, report);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(report);
     return true;
 }
 
@@ -109,7 +108,7 @@ void FillList(CListView* view, const cltItem* items, SI32 count) {
 }
 
 const char* AreaLayout(const char* layout, const char* koreaLayout) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c && c->uiServiceArea == ConstServiceArea_Korea ? koreaLayout : layout;
 }
 

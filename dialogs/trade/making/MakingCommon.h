@@ -9,7 +9,6 @@
 #include "client/dialogtable/MakingFaces.h"
 #include "interface/CDialogController.h"
 
-class cltClient;
 class cltItemManager;
 class cltNewInventoryFace;
 class cltPersonInfo;

@@ -12,7 +12,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -55,18 +54,18 @@ constexpr SI32 kGMLevelOfMap = 100;
 constexpr size_t kNameChars = 19;
 
 bool InJapan() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     return client && client->IsWhereServiceArea(ConstServiceArea_Japan);
 }
 
 const cltCountryInfo* TableInUse() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return nullptr;
     return InJapan() ? client->Managers().pclJapanCountryInfo : client->Managers().pclCountryInfo;
 }
 
 cltCharCommon* Me() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars ? chars->GetChar(PLAYER_CHAR_ID) : nullptr;
 }
@@ -148,7 +147,7 @@ void CNSetCountryDlg::Create() {
         FillCountries();
         return;
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltPersonInfo* person = Person();
     if (client && client->IsWhereServiceArea(ConstServiceArea_English) && person && m_pTable &&
         person->clBI.siCountryCode != -1) {
@@ -250,7 +249,7 @@ void CNUserListByCountryDlg::ClearUsers() {
 
 void CNUserListByCountryDlg::RequestList() {
     const SI32 code = SelectedCode(m_pCountry.get(), m_pTable);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_USERLISTBYCOUNTRY>(*c, code);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_USERLISTBYCOUNTRY>(code);
 }
 
 void CNUserListByCountryDlg::SetList(const sMsgUserListByCountry& list) {
@@ -285,41 +284,41 @@ bool CNUserListByCountryDlg::Selected(char (&name)[20], SI32* id) const {
 void CNUserListByCountryDlg::Whisper() {
     char name[20];
     SI32 id = 0;
-    cltClient* client = ClientObject();
-    if (client && Selected(name, &id)) client->SendWhisperRequest(id, nullptr);
+    cltCommonLogic* client = ClientLogic();
+    if (client && Selected(name, &id)) SendClientWhisperRequest(id, nullptr);
 }
 
 void CNUserListByCountryDlg::AddFriend() {
     char name[20];
     SI32 id = 0;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !Selected(name, &id) || !name[0]) return;
     const cltPersonInfo* person = Person();
     if (person && std::strcmp(person->clBI.GetName(), name) == 0) {
-        ShowNotifyText(*client, 2458, GetTxtFromMgr(2459));
+        ShowNotifyText(2458, GetTxtFromMgr(2459));
         return;
     }
     sFriendAdd request;
     request.Set(0, name);
-    SendRequest<GAMEMSG_REQUEST_FRIENDADD>(*client, request);
+    SendRequest<GAMEMSG_REQUEST_FRIENDADD>(request);
 }
 
 void CNUserListByCountryDlg::AskWarp() {
     char name[20];
     SI32 id = 0;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharCommon* me = Me();
     if (!client || !me || !Selected(name, &id) || id < 1) return;
     // the character's free-warp rule, as the friends and guild windows apply it
     if (!me->CanWarpFree(0)) {
         const cltPersonInfo* person = me->GetPersonInfo();
         if (!person || person->clCharItem.GetItemPos(kWarpItem) < 0) {
-            ShowNotifyText(*client, 1413, GetTxtFromMgr(2460));
+            ShowNotifyText(1413, GetTxtFromMgr(2460));
             return;
         }
     }
     if (me->clStatus.siStatus & kBlockedState) {
-        ShowNotifyText(*client, 1413, GetTxtFromMgr(2259));
+        ShowNotifyText(1413, GetTxtFromMgr(2259));
         return;
     }
     if (me->GetMapIndex() == kGMOnlyMap && me->GetGMLevel() < kGMLevelOfMap) return;
@@ -329,7 +328,7 @@ void CNUserListByCountryDlg::AskWarp() {
     box.Set(this, GetTxtFromMgr(1418), question, 1, kWarpQuestion);
     UI8 data[sizeof id];
     std::memcpy(data, &id, sizeof id);
-    client->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 void CNUserListByCountryDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -337,7 +336,7 @@ void CNUserListByCountryDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 
     sWarpToPerson warp{};
     std::memcpy(&warp.siPersonId, data, sizeof warp.siPersonId);
     warp.siMode = kWarpToPersonFriend;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(*c, warp);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WARPTOPERSON>(warp);
 }
 
 void CNUserListByCountryDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -350,14 +349,14 @@ void CNUserListByCountryDlg::OnEvent(SI32 event, SI32 controlId) {
         ClearUsers();
         RequestList();
     } else if (event == EVENT_BUTTON_CLICKED) {
-        cltClient* client = ClientObject();
+        cltCommonLogic* client = ClientLogic();
         switch (controlId) {
             case ID_WHISPER: Whisper(); break;
             case ID_ADDFRIEND: AddFriend(); break;
             case ID_WARP: AskWarp(); break;
             case ID_CHANGE:
-                if (client && !client->GetDialog(CNSetCountryDlg::kIndex))
-                    client->CreateInterface(CNSetCountryDlg::kIndex, false);
+                if (client && !GetDialog(CNSetCountryDlg::kIndex))
+                    CreateInterface(CNSetCountryDlg::kIndex, false);
                 break;
             default: break;
         }

@@ -9,7 +9,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemType.h"
 #include "common/protocol/Msg5300Merchant.h"
@@ -215,7 +214,7 @@ void CNForeignMerchantNormal2Dlg::ChooseMerchant(SI16 number) {
     m_pWanted->Refresh();
     m_pItem->Show(false);
     m_siMerchant = number;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_BUYINFO>(*c, number);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_BUYINFO>(number);
     // a merchant whose table entry has arrived shows it at once; otherwise Action shows it later
     RefreshWanted();
 }
@@ -291,7 +290,7 @@ void CNForeignMerchantNormal2Dlg::OnEvent(SI32 event, SI32 controlId) {
         const cltItem& item = m_clItems[m_siSelectedSlot];
         const sSaleRecord sale{m_siMerchant, static_cast<SI16>(m_siSelectedSlot), 1, static_cast<SI16>(item.siUnique),
                                m_siMerchantChar, static_cast<SI16>(item.GetRareGrade()), 0};
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_PRICE>(*c, sale);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_PRICE>(sale);
         m_pName->SetText("");
         EnableSell(false);
     }
@@ -309,7 +308,7 @@ void CNForeignMerchantNormal2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16)
     if (m_siSelectedSlot < kFirstInventorySlot || m_siSelectedSlot >= kItemSlots) return;
     const cltItem& item = m_clItems[m_siSelectedSlot];
     // the logic pass reports the sale condition itself after its send; the others are told here
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltQuestManager* quests = client ? MainManager<cltQuestManager>(client) : nullptr;
     for (SI32 kind : {11, 63}) {
         cltQuestGoing going;
@@ -317,7 +316,7 @@ void CNForeignMerchantNormal2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16)
         const sQuestProgress p{static_cast<SI16>(going.siQuestType), static_cast<SI16>(going.siQuestUnique),
                                static_cast<SI16>(kind), static_cast<SI16>(going.siPara1),
                                static_cast<SI16>(going.siPara2)};
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, p);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(p);
     }
     if (m_siMerchantChar < 1 || m_clWanted.siItemCount <= 0 || !Wants(item.siUnique)) return;
     if (m_clQueue.GetCount() >= kQueueCapacity) return;
@@ -354,9 +353,9 @@ void CNForeignMerchantNormalDlg::Create() {
     SetTitle(GetTxtFromMgr(3388), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
     m_pMessage->SetText(GetTxtFromMgr(1860));
     std::vector<std::string> codes;
-    if (cltClient* client = ClientObject())
-        for (const auto& code : client->szForeignMerchantTypeCodes)
-            codes.emplace_back(code, strnlen(code, sizeof code));
+    for (SI32 row = 0; row < kClientForeignMerchantTypeRows; ++row)
+        if (const char* code = GetClientForeignMerchantTypeCode(row))
+            codes.emplace_back(code, strnlen(code, kClientForeignMerchantTypeSize));
     FillTypes(codes);
     m_siSelectedRow = -1;
     m_uiActionInterval = kActionInterval;
@@ -401,7 +400,7 @@ void CNForeignMerchantNormalDlg::OnEvent(SI32 event, SI32 controlId) {
         const SI32 chosen = type > 0 ? type : byData;
         if (chosen < 1) return;
         m_siType = chosen;
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_CASHITEMINFO>(*c, m_siType);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_CASHITEMINFO>(m_siType);
         if (const cltPersonInfo* person = Person())
             std::memcpy(&m_clItems[kFirstInventorySlot], &person->clCharItem.clItem[kFirstInventorySlot],
                         sizeof(cltItem) * (kLastSlot61 + 1 - kFirstInventorySlot));
@@ -424,7 +423,7 @@ void CNForeignMerchantNormalDlg::OnEvent(SI32 event, SI32 controlId) {
         }
         sOldSale sale{static_cast<SI16>(m_siSelectedSlot), 0, item};
         sale.clItem.siItemNum = 1;
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_SELLCASHITEM>(*c, sale);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_FOREIGNMERCHANT_SELLCASHITEM>(sale);
     }
 }
 
@@ -476,18 +475,18 @@ void CNForeignMerchantDlg::Create() {
 }
 
 void CNForeignMerchantDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (controlId == 0) {
         DeleteDialog();
     } else if (controlId == ID_QUOTED && event == EVENT_BUTTON_CLICKED) {
         if (client) {
-            client->CreateInterface(CNForeignMerchantNormal2Dlg::kIndex, false);
-            if (auto* d = dynamic_cast<CNForeignMerchantNormal2Dlg*>(client->GetDialog(CNForeignMerchantNormal2Dlg::kIndex)))
+            CreateInterface(CNForeignMerchantNormal2Dlg::kIndex, false);
+            if (auto* d = dynamic_cast<CNForeignMerchantNormal2Dlg*>(GetDialog(CNForeignMerchantNormal2Dlg::kIndex)))
                 d->Open(m_siMerchantChar);
         }
         DeleteDialog();
     } else if (controlId == ID_OLD && event == EVENT_BUTTON_CLICKED) {
-        if (client) client->CreateInterface(CNForeignMerchantNormalDlg::kIndex, false);
+        if (client) CreateInterface(CNForeignMerchantNormalDlg::kIndex, false);
         DeleteDialog();
     }
 }

@@ -260,7 +260,7 @@ void CNInvestmentDlg::OnEvent(SI32 event, SI32 controlId) {
 
 void CNInvestmentDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (msgNumber != kMsgFee || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_INVESTMENTLIST>(m_siNPCId);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_INVESTMENTLIST>(m_siNPCId);
 }
 
 SI64 CNInvestmentDlg::MaterialsCost(SI32 unique, const SI64 (&prices)[10]) {

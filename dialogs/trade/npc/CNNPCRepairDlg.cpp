@@ -179,7 +179,7 @@ void CNNPCRepairDlg::Select() {
     }
     sRepairPriceRequest ask;
     ask.Set(&item);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR_PRICE>(ask);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR_PRICE>(ask);
 }
 
 void CNNPCRepairDlg::Repair() {
@@ -193,9 +193,9 @@ void CNNPCRepairDlg::Repair() {
     if (m_siNPC < 1) return;
     const cltPersonInfo* person = Person();
     if (m_siQuotedPrice > 0 && person && m_siQuotedPrice > person->clIP.siMoney) {
-        if (cltClient* client = ClientObject()) ShowNotifyText(*client, 1429, GetTxtFromMgr(1430));
+        if (ClientLogic()) ShowNotifyText(1429, GetTxtFromMgr(1430));
     }
     sRepairRequest body;
     body.Set(m_siNPC, slot, &m_clItem[slot]);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NPCREPAIR>(body);
 }

@@ -165,7 +165,7 @@ void CNNPCTrade1Dlg::OpenForNPC(SI32 charUnique) {
         if (look == 3) m_pSell->Show(false);
     }
     const sMsgNPCGoodsRequest request{1, m_siKind};
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_NPCGOODS>(request);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NPCGOODS>(request);
     m_bOpened = true;
 }
 

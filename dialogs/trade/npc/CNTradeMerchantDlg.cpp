@@ -133,7 +133,7 @@ void CNTradeMerchantDlg::OpenForNPC(SI32 id) {
         if (kind != 0 && KindNumber(trader) == kind) name = trader;
     m_pPortrait->m_siImageFrame = static_cast<SI16>(KindNumber(name) - 1);
     const sMsgTradeMerchantRequest request{npc ? npc->GetCharUnique() : 0, kind};
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTINFO>(request);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTINFO>(request);
     ShowMessage(GetTxtFromMgr(2002));
     m_uiActionInterval = kActionInterval;
     m_bActionTimer = true;
@@ -185,7 +185,7 @@ void CNTradeMerchantDlg::OnSell() {
     body.siMerchantValue = m_clOffer.siMerchantValue;
     body.siSlot = static_cast<SI16>(m_siSelectedSlot);
     body.clItem = m_clItems[m_siSelectedSlot];
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTSELL>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADEMERCHANTSELL>(body);
 }
 
 bool CNTradeMerchantDlg::TakeOffer(const UI8* body, size_t size) {

@@ -9,7 +9,6 @@
 #include "client/dialogtable/DialogTable.h"
 #include "interface/CDialogController.h"
 
-class cltClient;
 class cltItem;
 class cltPersonInfo;
 class CInterfaceFactory;

@@ -17,7 +17,6 @@
 #include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/TradeDialogRoutines.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -110,7 +109,7 @@ void CNPersonalShopNewDlg::SetMessage(const char* text) {
 }
 
 void CNPersonalShopNewDlg::Notify(SI32 title, SI32 text) {
-    if (cltClient* c = ClientObject()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
+    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 SI32 CNPersonalShopNewDlg::OwnKind() const {
@@ -245,7 +244,7 @@ void CNPersonalShopNewDlg::FillItemNames() {
 }
 
 void CNPersonalShopNewDlg::FillMakeItems() {
-    makeoffer::FillMakeableList(Get<CComboBox>(ID_MAKE_ITEM), m_clMakeable, ClientObject(), Person(), Items());
+    makeoffer::FillMakeableList(Get<CComboBox>(ID_MAKE_ITEM), m_clMakeable, ClientLogic(), Person(), Items());
 }
 
 void CNPersonalShopNewDlg::TakeSnapshot() {
@@ -318,7 +317,7 @@ void CNPersonalShopNewDlg::FillShowcase() {
     if (!list) return;
     list->Clear();
     for (SI32& row : m_siRow) row = -1;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltItemManager* items = Items();
     SI32 rows = 0;
     for (SI32 i = 0; i < MAX_SHOP_ITEM; ++i) {
@@ -329,7 +328,7 @@ void CNPersonalShopNewDlg::FillShowcase() {
         sListBoxItem row;
         row.SetText(0, name);
         row.SetText(1, Commas(m_clShop.siPrice[i], GetTxtFromMgr(611)).c_str());
-        row.clrText[1] = c ? cltClient::GetColorByMoney(m_clShop.siPrice[i]) : 0;
+        row.clrText[1] = c ? ClientColorByMoney(m_clShop.siPrice[i]) : 0;
         row.SetText(2, Filled(2209, item.siItemNum).c_str());
         SI64 reference = 0;
         std::memcpy(&reference, m_clShop.siRefValue[i], sizeof reference);
@@ -546,7 +545,7 @@ void CNPersonalShopNewDlg::Action() {
     }
     // 2.
     if (m_siRecordChanged) FillShowcase();
-    if (cltClient* c = ClientObject(); c && c->TakeDialogDirty(kIndex)) RefreshSelectedExplain();
+    if (cltCommonLogic* c = ClientLogic(); c && TakeClientDialogDirty(kIndex)) RefreshSelectedExplain();
     // 3.
     const char* typed = TextOf(ID_PRICE);
     const SI64 price = ReadNumber(typed);
@@ -636,8 +635,8 @@ void CNPersonalShopNewDlg::OnEvent(SI32 event, SI32 controlId) {
             if (maps && me && maps->IsPersonalShopArea(me->GetMapIndex())) {
                 if (IsSpecialKind()) StartSpecialShop();
                 else StartShop();
-            } else if (cltClient* c = ClientObject()) {
-                if (auto* notify = c->GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
+            } else if (ClientLogic()) {
+                if (auto* notify = GetDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
                     notify->ShowText(GetTxtFromMgr(512), GetTxtFromMgr(8282));
             }
             return;
@@ -647,7 +646,7 @@ void CNPersonalShopNewDlg::OnEvent(SI32 event, SI32 controlId) {
             return;
         case ID_SEARCH:
             if (event == EVENT_BUTTON_CLICKED)
-                if (cltClient* c = ClientObject()) c->CreateInterface(DLG_PERSONALSHOPSEARCH, false);
+                if (ClientLogic()) CreateInterface(DLG_PERSONALSHOPSEARCH, false);
             return;
         case ID_RADIO_PREMIUM:
         case ID_RADIO_NORMAL:
@@ -966,7 +965,7 @@ bool CNPersonalShopNewDlg::CancelEntry(SI32 index) {
 // ---- starting and stopping ----
 
 void CNPersonalShopNewDlg::StartShop() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltPersonInfo* person = Person();
     if (!c || !person) return;
     // 1. a sum beyond 64 bits can never be paid
@@ -997,11 +996,11 @@ void CNPersonalShopNewDlg::StartShop() {
     const std::string text = Filled(2243, 1);
     const SI32 title = !m_bNewLayout && IsChecked(ID_RADIO_PREMIUM) ? 6618 : 2244;
     box.Set(this, GetTxtFromMgr(title), text.c_str(), kMsgBoxYesNo, kMsgBoxStart);
-    c->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNPersonalShopNewDlg::StartSpecialShop() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltPersonInfo* person = Person();
     if (!c || !person) return;
     if (person->clCharItem.GetItemNum(kSealedPremiumTicket) < 1) return Notify(6083, 6617);
@@ -1012,7 +1011,7 @@ void CNPersonalShopNewDlg::StartSpecialShop() {
     sMsgBox box = {};
     const std::string text = Filled(8404, 1);
     box.Set(this, GetTxtFromMgr(5614), text.c_str(), kMsgBoxYesNo, kMsgBoxStart);
-    c->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 bool CNPersonalShopNewDlg::PrepareTitle() {
@@ -1040,7 +1039,7 @@ void CNPersonalShopNewDlg::SendStart() {
     }
     sPersonalShopStartMsg start;
     start.Set(static_cast<SI16>(me ? me->GetCharUnique() : 0), m_clShop);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_STARTPERSONALSHOP>(*c, start);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_STARTPERSONALSHOP>(start);
     DeleteDialog();
 }
 
@@ -1070,7 +1069,7 @@ void CNPersonalShopNewDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
 
 void CNPersonalShopNewDlg::StopShop() {
     const SI16 owner = static_cast<SI16>(m_siOwnerCharId);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(*c, owner);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SHOP_CLOSE>(owner);
     DeleteDialog();
 }
 
@@ -1102,7 +1101,7 @@ bool CNPersonalShopNewDlg::SellToShop(SI32 pos) {
         makeoffer::ShopTrade(m_siOwnerCharId, m_siMode, m_siOwnerPersonId, source, count, price);
     trade.siValue[0] = static_cast<SI16>(entry);
     trade.siValue[1] = static_cast<SI16>(pos);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SELLPERSONALSHOP>(*c, trade);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SELLPERSONALSHOP>(trade);
     SetMessage("");
     return true;
 }
@@ -1129,7 +1128,7 @@ bool CNPersonalShopNewDlg::BuyFromShop() {
     sPersonalShopTradeMsg trade =
         makeoffer::ShopTrade(m_siOwnerCharId, m_siMode, m_siOwnerPersonId, item, count, price);
     trade.siValue[0] = static_cast<SI16>(entry);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_BUYPERSONALSHOP>(*c, trade);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_BUYPERSONALSHOP>(trade);
     SetMessage("");
     return true;
 }
@@ -1150,7 +1149,7 @@ bool CNPersonalShopNewDlg::OrderFromShop() {
     // 3.
     const sPersonalShopTradeMsg trade =
         makeoffer::MakeOrder(m_clShop, m_siOwnerCharId, m_siMode, m_siOwnerPersonId, count);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(*c, trade);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MAKEPERSONALSHOP>(trade);
     SetMessage("");
     return true;
 }
@@ -1159,7 +1158,7 @@ void CNPersonalShopNewDlg::RequestMiniHome() {
     if (m_siOwnerCharId <= 0) return;
     sCommunityPageRequest request = {};
     request.siCharUnique = m_siOwnerCharId;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, request);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
 }
 
 void CNPersonalShopNewDlg::CapPrice() {

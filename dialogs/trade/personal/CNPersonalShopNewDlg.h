@@ -18,7 +18,6 @@
 #include "dialogs/trade/MakeOfferParts.h"
 #include "dialogs/trade/CNControlTableDlg.h"
 
-class cltClient;
 class cltPersonInfo;
 class cltCharClient;
 class cltItemManager;

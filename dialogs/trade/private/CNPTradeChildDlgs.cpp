@@ -11,7 +11,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -55,22 +55,22 @@ SI32 OwnLevel() {
 }
 
 const char* VillageName(SI32 village) {
-    cltClient* client = ClientObject();
-    const char* name = client && village > 0 ? client->GetVillageName(village) : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    const char* name = client && village > 0 ? GetClientVillageName(village) : nullptr;
     return name && *name ? name : nullptr;
 }
 
 // The notice dialog with the title's text over the text formatted with one number.
 void NoticeWith(SI32 title, SI32 text, SI32 value) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     char body[512] = {};
     FormatDataText(body, sizeof body, GetTxtFromMgr(text), {value});
-    ShowNotifyText(*client, title, body);
+    ShowNotifyText(title, body);
 }
 
 void Notice(SI32 title, SI32 text) {
-    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
+    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 void MakeListBox(CInterfaceFactory& factory, std::unique_ptr<CListBox>& slot, CDialogController* parent, SI16 id,

@@ -15,7 +15,6 @@
 #include "dialogs/trade/private/CNPrivateTradeBaseDlg.h"
 #include "dialogs/trade/private/PrivateTradeParts.h"
 
-class cltClient;
 class CButton;
 class CListView;
 

@@ -7,7 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -92,7 +92,7 @@ SI32 CNPrivateTradeBaseDlg::Now() const {
 }
 
 bool CNPrivateTradeBaseDlg::TakePartner(SI32 partner, SI16 level, const char* name, SI16 tradeIndex) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (tradeIndex < 1 || partner < 1 || !client || client->IsWatchMode() || !m_bCreated) return false;
     m_siPartner = partner;
     m_siPartnerLevel = level;
@@ -137,7 +137,7 @@ void CNPrivateTradeBaseDlg::ShowNoticeText(SI32 text) {
 }
 
 void CNPrivateTradeBaseDlg::Notice(SI32 title, const char* text) {
-    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, text);
+    if (ClientLogic()) ShowNotifyText(title, text);
 }
 
 void CNPrivateTradeBaseDlg::Notice(SI32 title, SI32 text) { Notice(title, GetTxtFromMgr(text)); }
@@ -161,8 +161,8 @@ bool CNPrivateTradeBaseDlg::OnDealEvent(SI32 event, SI32 controlId) {
     }
     if (event != EVENT_BUTTON_CLICKED) return false;
     if (controlId == m_clWindow.siWhisper) {
-        cltClient* client = ClientObject();
-        if (m_siPartner > 0 && client) client->SendWhisperRequestToID(m_siPartner, "");
+        cltCommonLogic* client = ClientLogic();
+        if (m_siPartner > 0 && client) SendClientWhisperRequestToID(m_siPartner, "");
     } else if (controlId == m_clWindow.siRemove) {
         m_siChangeTime = Now();
         EnableAccept(false);
@@ -286,7 +286,7 @@ void CNPrivateTradeBaseDlg::FillList(SI32 side) {
         const SI16 kind = rows[r].siKind;
         if (kind == ENTRY_MONEY) {
             privatetrade::MoneyText(s.siMoney, text, sizeof text, true);
-            if (m_clWindow.bMoneyColour) row.clrText[0] = cltClient::GetColorByMoney(s.siMoney);
+            if (m_clWindow.bMoneyColour) row.clrText[0] = ClientColorByMoney(s.siMoney);
         } else if (kind == ENTRY_ITEM) {
             const cltItem& item = s.clItem[rows[r].siIndex];
             char name[128] = {};
@@ -322,7 +322,7 @@ void CNPrivateTradeBaseDlg::ShowRow(SI32 side) {
             char money[64];
             privatetrade::MoneyText(s.siMoney, money, sizeof money, false);
             if (!FormatDataText(text, sizeof text, GetTxtFromMgr(2343), {static_cast<const char*>(money)})) return;
-            if (m_clWindow.bMoneyColour) box->SetText(text, cltClient::GetColorByMoney(s.siMoney));
+            if (m_clWindow.bMoneyColour) box->SetText(text, ClientColorByMoney(s.siMoney));
             else box->SetText(text);
             return;
         }

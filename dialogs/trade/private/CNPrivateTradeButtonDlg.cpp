@@ -6,7 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "interface/CInterfaceMgr.h"
@@ -18,11 +18,11 @@ namespace {
 constexpr char kFrameSprite[] = "NInterface/Interface/Interface_20x20_00_109.Spr";
 constexpr UI32 kBalloonColor = 0xDCDCDC;  // RGB 220, 220, 220
 
-void SendAsk(cltClient& client, UI16 type, SI32 charUnique, SI16 value) {
+void SendAsk(UI16 type, SI32 charUnique, SI16 value) {
     sPrivateTradeAskMsg body{};
     body.siCharUnique = charUnique;
     body.siValue = value;
-    client.SendBody(type, body);
+    SendBody(type, body);
 }
 
 // The first 6 bytes of the notice the box was opened with: the asker and the code.
@@ -33,17 +33,17 @@ bool ReadAsker(const UI8* data, SI16 length, SI32& asker, SI16& code) {
     return true;
 }
 
-void Balloon(cltClient& client, SI32 textNumber, const char* name) {
+void Balloon(cltCommonLogic& client, SI32 textNumber, const char* name) {
     char text[256];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(textNumber), {name})) return;
     if (cltScreenMsg* head = MainManager<cltScreenMsg>(&client)) head->SetMsg(text, nullptr, kBalloonColor, 0);
 }
 
-void AskQuestion(cltClient& client, const sPrivateTradeAskNotice& notice, SI16 owner, SI32 title, SI32 question) {
-    client.CreateInterface(owner, false);
-    client.CreateInterface(DLG_MSGBOX11, false);
-    CDialogBase* holder = client.GetDialog(owner);
-    auto* box = dynamic_cast<CMsgBoxTarget*>(client.GetDialog(DLG_MSGBOX11));
+void AskQuestion(const sPrivateTradeAskNotice& notice, SI16 owner, SI32 title, SI32 question) {
+    CreateInterface(owner, false);
+    CreateInterface(DLG_MSGBOX11, false);
+    CDialogBase* holder = GetDialog(owner);
+    auto* box = dynamic_cast<CMsgBoxTarget*>(GetDialog(DLG_MSGBOX11));
     if (!holder || !box) return;
     char text[256] = {};
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(question), {notice.szName})) return;
@@ -66,10 +66,10 @@ void CNPrivateTradeHolderDlg::Create() {
 void CNPrivateTradeButtonDlg::RetMsgBox(bool ok, SI16, UI8* data, SI16 dataLength) {
     SI32 asker = 0;
     SI16 code = 0;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (client && ReadAsker(data, dataLength, asker, code)) {
-        if (ok) SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE, asker, code);
-        else SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, asker, PRIVATETRADE_ASK_REFUSED);
+        if (ok) SendAsk(GAMEMSG_REQUEST_PRIVATETRADE, asker, code);
+        else SendAsk(GAMEMSG_REQUEST_PRIVATETRADE_ASK, asker, PRIVATETRADE_ASK_REFUSED);
     }
     DeleteDialog();
 }
@@ -77,32 +77,32 @@ void CNPrivateTradeButtonDlg::RetMsgBox(bool ok, SI16, UI8* data, SI16 dataLengt
 void CNPrivateTradeReplyDlg::RetMsgBox(bool ok, SI16, UI8* data, SI16 dataLength) {
     SI32 asker = 0;
     SI16 code = 0;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (client && ReadAsker(data, dataLength, asker, code))
-        SendAsk(*client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, asker,
+        SendAsk(GAMEMSG_REQUEST_PRIVATETRADE_ASK, asker,
                 ok ? PRIVATETRADE_ASK_ENCHANT_ACCEPTED : PRIVATETRADE_ASK_ENCHANT_REFUSED);
     DeleteDialog();
 }
 
-void OnPrivateTradeAskNotice(cltClient& client, const sPrivateTradeAskNotice& notice) {
+void OnPrivateTradeAskNotice(cltCommonLogic& client, const sPrivateTradeAskNotice& notice) {
     switch (notice.siCode) {
         case PRIVATETRADE_ASK_TRADE:
         case PRIVATETRADE_ASK_ENCHANT: {
-            if (client.GetDialog(CNPrivateTradeButtonDlg::kIndex) || client.GetDialog(DLG_PRIVATETRADE)) {
-                SendAsk(client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_BUSY);
-            } else if (client.GetDialog(CNPrivateTradeReplyDlg::kIndex) || client.GetDialog(DLG_NEWENCHANTOTHER)) {
-                SendAsk(client, GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_ENCHANT_BUSY);
+            if (GetDialog(CNPrivateTradeButtonDlg::kIndex) || GetDialog(DLG_PRIVATETRADE)) {
+                SendAsk(GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_BUSY);
+            } else if (GetDialog(CNPrivateTradeReplyDlg::kIndex) || GetDialog(DLG_NEWENCHANTOTHER)) {
+                SendAsk(GAMEMSG_REQUEST_PRIVATETRADE_ASK, notice.siCharUnique, PRIVATETRADE_ASK_ENCHANT_BUSY);
             } else if (notice.siCode == PRIVATETRADE_ASK_TRADE) {
-                AskQuestion(client, notice, CNPrivateTradeButtonDlg::kIndex, 2329, 5754);
+                AskQuestion(notice, CNPrivateTradeButtonDlg::kIndex, 2329, 5754);
             } else {
-                AskQuestion(client, notice, CNPrivateTradeReplyDlg::kIndex, 6039, 6038);
+                AskQuestion(notice, CNPrivateTradeReplyDlg::kIndex, 6039, 6038);
             }
             break;
         }
         case PRIVATETRADE_ASK_REFUSED: Balloon(client, 5755, notice.szName); break;
         case PRIVATETRADE_ASK_BUSY: Balloon(client, 5756, notice.szName); break;
         case PRIVATETRADE_ASK_ENCHANT_ACCEPTED:
-            SendAsk(client, GAMEMSG_REQUEST_PRIVATETRADE, notice.siCharUnique, PRIVATETRADE_MODE_ENCHANT);
+            SendAsk(GAMEMSG_REQUEST_PRIVATETRADE, notice.siCharUnique, PRIVATETRADE_MODE_ENCHANT);
             break;
         case PRIVATETRADE_ASK_ENCHANT_REFUSED: Balloon(client, 6040, notice.szName); break;
         case PRIVATETRADE_ASK_ENCHANT_BUSY: Balloon(client, 6041, notice.szName); break;

@@ -8,7 +8,7 @@
 #include "common/records/DialogIndexTrade.h"
 #include "interface/CDialogController.h"
 
-class cltClient;
+class cltCommonLogic;
 struct sPrivateTradeAskNotice;
 
 // The frame and place both holders are built with.
@@ -42,4 +42,4 @@ public:
 // Notice 5403 by code: a trade or enchant request opens its box (or is answered busy at once), an
 // accepted enchant request opens the deal, refusals and busy answers show in the player's balloon;
 // other codes do nothing.
-void OnPrivateTradeAskNotice(cltClient& client, const sPrivateTradeAskNotice& notice);
+void OnPrivateTradeAskNotice(cltCommonLogic& client, const sPrivateTradeAskNotice& notice);

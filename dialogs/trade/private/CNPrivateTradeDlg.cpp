@@ -10,7 +10,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
@@ -97,8 +96,8 @@ void CNPrivateTradeDlg::Callback(CDialogController* dialog, SI32 event, SI32 con
 }
 
 const char* CNPrivateTradeDlg::VillageName(SI32 village) const {
-    cltClient* client = ClientObject();
-    const char* name = client && village > 0 ? client->GetVillageName(village) : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    const char* name = client && village > 0 ? GetClientVillageName(village) : nullptr;
     return name && *name ? name : nullptr;
 }
 
@@ -202,7 +201,7 @@ void CNPrivateTradeDlg::ShowPage(SI32 page) {
 
 void CNPrivateTradeDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (!m_bCreated || OnDealEvent(event, controlId) || event != EVENT_BUTTON_CLICKED) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     switch (controlId) {
         case ID_HELP: ShowNoticeText(2322); break;
         case ID_HELP_ACCEPT: ShowNoticeText(2326); break;
@@ -211,7 +210,7 @@ void CNPrivateTradeDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             if (m_siPartner > 0 && client) {
                 sCommunityPageRequest body{};
                 body.siCharUnique = m_siPartner;
-                SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*client, body);
+                SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(body);
             }
             break;
         case ID_PAGE1: ShowPage(0); break;
@@ -304,7 +303,7 @@ void CNPrivateTradeDlg::ShowRow(SI32 side) {
         char text[512] = {};
         privatetrade::MoneyText(money, amount, sizeof amount, false);
         if (FormatDataText(text, sizeof text, GetTxtFromMgr(2343), {static_cast<const char*>(amount)}))
-            box->SetText(text, cltClient::GetColorByMoney(money));
+            box->SetText(text, ClientColorByMoney(money));
     }
     CNPrivateTradeBaseDlg::ShowRow(side);
 }
@@ -422,17 +421,17 @@ void CNPrivateTradeDlg::OnTradeDone(const UI8* body, size_t length) {
 
 void CNPrivateTradeDlg::OnTradeCancelled() { DeleteDialog(); }
 
-void OnPrivateTradeStart(cltClient& client, const sPrivateTradeStartMsg& start) {
+void OnPrivateTradeStart(cltCommonLogic&, const sPrivateTradeStartMsg& start) {
     if (start.siMode == PRIVATETRADE_MODE_ENCHANT) {
-        if (!client.GetDialog(DLG_NEWENCHANTOTHER)) client.CreateInterface(DLG_NEWENCHANTOTHER, false);
-        if (auto* window = client.GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER))
+        if (!GetDialog(DLG_NEWENCHANTOTHER)) CreateInterface(DLG_NEWENCHANTOTHER, false);
+        if (auto* window = GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER))
             window->Open(start.siPartner, start.siTradeIndex, start.siTradeKey, start.siLevel, start.szName,
                          start.szAccountId);
         return;
     }
     if (start.siMode != PRIVATETRADE_MODE_TRADE) return;
-    client.CreateInterface(CNPrivateTradeDlg::kIndex, false);
-    if (auto* window = dynamic_cast<CNPrivateTradeDlg*>(client.GetDialog(CNPrivateTradeDlg::kIndex)))
+    CreateInterface(CNPrivateTradeDlg::kIndex, false);
+    if (auto* window = dynamic_cast<CNPrivateTradeDlg*>(GetDialog(CNPrivateTradeDlg::kIndex)))
         window->StartTrade(start.siPartner, start.siLevel, start.szName, start.szAccountId, start.siTradeIndex,
                            start.siTradeKey);
 }

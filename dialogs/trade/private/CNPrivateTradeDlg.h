@@ -13,7 +13,7 @@
 #include "common/records/DialogIndexTrade.h"
 #include "dialogs/trade/private/CNPrivateTradeBaseDlg.h"
 
-class cltClient;
+class cltCommonLogic;
 class CButton;
 class COutLine;
 class CNPTradeChild1Dlg;
@@ -132,4 +132,4 @@ private:
 };
 
 // Answer 5401 in mode 0: the window built when missing and started with the partner.
-void OnPrivateTradeStart(cltClient& client, const sPrivateTradeStartMsg& start);
+void OnPrivateTradeStart(cltCommonLogic& client, const sPrivateTradeStartMsg& start);

@@ -10,7 +10,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/TradeServerRecords.h"
 #include "common/records/cltPersonInfo.h"
@@ -100,7 +99,7 @@ void CNAqTradeWindowDlg::Create() {
     m_pMyOffer->SetColumn(1, 140, GetTxtFromMgr(6148));
     ShowPerson();
     cltMsg ask = EmptyRequestMsg<GAMEMSG_REQUEST_WORLDMONEY_LIST>();
-    if (cltClient* client = ClientObject()) client->SendMsg(ask);
+    if (cltCommonLogic* client = ClientLogic()) client->SendMsg(ask);
 }
 
 // The player's world money and the one row of the player's own offer.
@@ -126,16 +125,16 @@ void CNAqTradeWindowDlg::SetValues(SI64 money) {
 }
 
 void CNAqTradeWindowDlg::Refresh() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !m_pOffers) return;
     // 1.
     char text[64] = {};
     CommaText(m_siListMoney, text, sizeof text, npcdialogs::kMoneyUnitText);
     if (CStaticText* money = GetStatic(ID_LIST_MONEY)) money->SetText(text, TEXTFORMAT_KEEP);
     // 2.
-    const sWorldMoneyOffer* table = client->pclWorldMoneyOffers.get();
+    const sWorldMoneyOffer* table = GetClientWorldMoneyOffers();
     std::vector<SI32> valid;
-    for (SI32 i = 0; i < cltClient::kWorldMoneyOffers; ++i)
+    for (SI32 i = 0; i < kWorldMoneyOfferCount; ++i)
         if (table[i].siAmount > 0 && table[i].siPrice > 0 && table[i].siPersonID >= 1) valid.push_back(i);
     // 3. each place takes the lowest price after it, exchanging as it goes; equal prices stay
     for (size_t i = 0; i < valid.size(); ++i)
@@ -198,7 +197,7 @@ void CNAqTradeWindowDlg::BuyOffer() {
     sWorldMoneyTradeMsg body{};
     body.siPosition = m_siSelected;
     body.siAmount = amount;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_TRADE>(*c, body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_TRADE>(body);
     m_siSelected = -1;
     m_pOffers->ClearSelection();
 }
@@ -206,7 +205,7 @@ void CNAqTradeWindowDlg::BuyOffer() {
 void CNAqTradeWindowDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != MSG_SELL) return;
     const sWorldMoneySellMsg body{m_siAmount, m_siPrice};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_SELL>(*c, body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_WORLDMONEY_SELL>(body);
 }
 
 void CNAqTradeWindowDlg::OnEvent(SI32 event, SI32 controlId) {
@@ -235,9 +234,9 @@ void CNAqTradeWindowDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_BUY: BuyOffer(); break;
         case ID_CANCEL:
             if (person && person->clWorldMoney.siTradeValue1 > 0 && person->clWorldMoney.siTradeValue2 > 0)
-                if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL>(*c);
+                if (ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_WORLDMONEY_CANCELSELL>();
             break;
-        case ID_REFRESH: if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_WORLDMONEY_LIST>(*c); break;
+        case ID_REFRESH: if (ClientLogic()) SendEmptyRequest<GAMEMSG_REQUEST_WORLDMONEY_LIST>(); break;
         case ID_CLOSE: DeleteDialog(); break;
         default: break;
     }

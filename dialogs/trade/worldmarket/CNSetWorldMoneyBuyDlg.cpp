@@ -11,7 +11,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -37,7 +37,7 @@ cltPersonInfo* Person() {
 }
 
 void Notice(SI32 title, SI32 text) {
-    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
+    if (ClientLogic()) ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ void CNSetWorldMoneyBuyDlg::Buy() {
         Notice(1260, 2464);
         return;
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sWorldMoneyBuyMsg body{};
     body.siAmount = amount;

@@ -5,7 +5,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
@@ -76,7 +75,7 @@ void CNTradeBaseDlg::Create() {
     SetTitle(GetTxtFromMgr(6187), kDialogTitleColor, 13, 0, 0);
     if (cltPersonInfo* person = npcdialogs::Person()) person->clWorldMarket = cltWorldMarketInfo{};
     const sTradeServerValueMsg ask{0};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_MYORDER>(*c, ask);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_MYORDER>(ask);
     m_siDrawMode = 1;
     m_siAlphaLevel = kFrameAlpha;
     m_uiFadeInTime = kFadeInMs;

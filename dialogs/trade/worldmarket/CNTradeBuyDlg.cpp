@@ -15,7 +15,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltManagerSet.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7400WorldMoney.h"
@@ -49,8 +48,8 @@ constexpr struct {
 } kColumnList[kColumns] = {{6182, 110}, {6183, 40}, {6147, 40}, {6231, 60}, {6184, 100}, {6232, 60}};
 
 cltTradeServerOrderArray* Orders() {
-    cltClient* client = ClientObject();
-    return client ? client->pclTradeServerOrderArray.get() : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    return client ? GetClientTradeServerOrders() : nullptr;
 }
 // A count below 1 counts as 1, as the unit-price order does.
 SI64 CountOf(const cltTradeServerOrder& order) { return order.clitem.siCount < 1 ? 1 : order.clitem.siCount; }
@@ -150,7 +149,7 @@ void CNTradeBuyDlg::AskOrders(bool withImage) {
     if (withImage) npcdialogs::ShowItemImage(m_pShowItem.get(), unique);
     if (cltTradeServerOrderArray* orders = Orders()) orders->ClearAll();
     const sTradeServerValueMsg ask{unique};
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_LIST>(*c, ask);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_LIST>(ask);
     StartCoolDown();
 }
 
@@ -233,7 +232,7 @@ cltTradeServerOrder* CNTradeBuyDlg::SelectedOrder() const {
 void CNTradeBuyDlg::SelectOrder() {
     m_pExplain->SetText("");
     const cltTradeServerOrder* order = SelectedOrder();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltItemManager* items = MainManager<cltItemManager>();
     if (!order || !client || !items) return;
     m_pFlag->m_siImageFrame = order->siCountry;
@@ -270,11 +269,11 @@ bool CNTradeBuyDlg::FeeOf(const sTradeBuyFeeData& fee, SI64 price, SI32 count, S
 void CNTradeBuyDlg::SendBuy(const cltTradeServerOrder& order) {
     sTradeServerBuyMsg body;
     body.clOrder = order;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_BUY>(*c, body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_BUY>(body);
 }
 
 void CNTradeBuyDlg::Buy() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltPersonInfo* person = npcdialogs::Person();
     if (!client || !person) return;
     // 1.

@@ -9,7 +9,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7400WorldMoney.h"
@@ -169,7 +168,7 @@ void CNTradeSellDlg::AskCancel() {
 }
 
 void CNTradeSellDlg::Sell() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltPersonInfo* person = npcdialogs::Person();
     cltItemManager* items = MainManager<cltItemManager>();
     if (!client || !person || !items) return;
@@ -230,12 +229,12 @@ void CNTradeSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
         body.clItem.siItemNum = static_cast<SI16>(amount);
         body.siSlot = slot;
         body.siPrice = price;
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_SETORDER>(*c, body);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_SETORDER>(body);
     } else if (msgNumber == CNTradeBaseDlg::MSG_CANCEL) {
         const cltPersonInfo* person = npcdialogs::Person();
         if (!person) return;
         const cltTradeServerSellInfo info = SellInfo(*person);
         const sTradeServerCancelOrderMsg body{info.siUnique, info.siCount, info.siIndex};
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_CANCELORDER>(*c, body);
+        if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TRADESERVER_CANCELORDER>(body);
     }
 }

@@ -9,7 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -28,15 +28,15 @@ SI64 ReadNumber(const char* text) {
 }
 
 void Notice(SI32 title, SI32 text, std::initializer_list<cltDataTextArg> args) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     if (args.size() == 0) {
-        ShowNotifyText(*client, title, GetTxtFromMgr(text));
+        ShowNotifyText(title, GetTxtFromMgr(text));
         return;
     }
     char body[512] = {};
     npcdialogs::FormatText(body, sizeof body, text, args);
-    ShowNotifyText(*client, title, body);
+    ShowNotifyText(title, body);
 }
 
 bool PassportValid(const cltPersonInfo& person) {
@@ -47,7 +47,7 @@ bool PassportValid(const cltPersonInfo& person) {
 }
 
 bool EditionRefuses(SI32 itemUnique) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     if (!items) return false;
     const bool japan = items->IsItemInfoAtb(itemUnique, ITEMINFOATB_SPECIAL_JAPAN);
