@@ -527,7 +527,7 @@ SI32 cltCharCommon::AttackStep() {
                     if (r && platform::GameRand() % 10 == 0) return -2;
             }
             if (!CanAttackTarget(&clAttackTarget)) return -1;
-            if (server && TryMonsterAction()) return 1;
+            if (TryMonsterAction()) return 1;
             if (IsInAttackRange(targetId, reach)) {
                 siAttackTiming[ATTACKTIMING_SET] = static_cast<SI32>(now);
                 StartSwing();

@@ -272,7 +272,6 @@ SI32 cltCharCommon::CharOrder() {
         if (ids) ids->DecAwakeNum();
     };
 
-    // the server steps each character on one frame in six and lets the far monsters doze
     if (server) {
         // each character acts on one frame in six
         if (static_cast<SI32>(static_cast<SI16>(siID) % 6) != static_cast<SI32>(pclClient->uiFrame % 6)) return 1;
