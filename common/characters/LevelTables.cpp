@@ -222,5 +222,6 @@ SI32 GetLevelUpReward(SI32 level, SI32* itemUniques, SI32* itemNums, SI16* annou
 
 void LoadCharacterLevelTables() {
     LoadLevelTables();
+    // the level-up rewards are given by the server only
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER) LoadLevelupReward();
 }

@@ -108,6 +108,7 @@ void cltSightTree::Build(SI32 programMode) {
             }
         }
     }
+    // the tree's log is the server's
     if (programMode == PROGRAMMODE_SERVER) WriteLog();
 }
 

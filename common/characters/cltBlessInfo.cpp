@@ -71,6 +71,7 @@ void cltBlessInfo::SetBless(SI32 kind, SI32 reduction) {
 }
 
 void cltBlessInfo::Action(SI32 ticks) {
+    // the game client also ends a blessing by the clock; the server counts the ticks only
     const bool client = ProgramMode() == PROGRAMMODE_CLIENT;
     for (cltBlessUnit& u : clUnit) {
         if (u.siKind <= 0) continue;
@@ -92,6 +93,7 @@ void cltBlessInfo::Compact() {
 }
 
 void cltBlessInfo::Draw(SI32 x, SI32 y) {
+    // drawn by the game client only
     if (ProgramMode() != PROGRAMMODE_CLIENT) return;
     for (SI32 i = 0; i < MAX_BLESS_ENTRY; ++i) {
         const cltBlessUnit& u = clUnit[i];

@@ -36,6 +36,7 @@
 namespace {
 
 SI32 ProgramMode() { return pclClient ? pclClient->siProgramMode : 0; }
+// the step rules by program: the server moves characters off closed areas, casts with mana and checks work places
 bool IsServer() { return ProgramMode() == PROGRAMMODE_SERVER; }
 UI32 Now() { return pclClient ? pclClient->CurrentClock : 0; }
 
@@ -159,6 +160,7 @@ SI32 cltCharCommon::MoveStep(bool straight) {
     const UI32 now = Now();
     UI32 elapsed = now - uiMoveClock;
     if (elapsed > MOVE_ELAPSED_MAX) elapsed = MOVE_ELAPSED_MAX;
+    // the game client's own, shorter cap on one step's time
     if (ProgramMode() == PROGRAMMODE_CLIENT && elapsed > MOVE_ELAPSED_MAX_CLIENT) elapsed = MOVE_ELAPSED_MAX_CLIENT;
     uiMoveClock = now;
     const SI64 gain = static_cast<SI64>(elapsed) * clParam.siMoveSpeed / 50;
@@ -233,7 +235,6 @@ bool cltCharCommon::UpdateBlockMask() {
 // ---- the client's idle step ----
 
 SI32 cltCharCommon::ClientWaitStep() {
-    cltCharCommon* self = ClientSide(this);
     const UI32 now = Now();
     const UI32 frame = pclClient ? pclClient->uiFrame : 0;
 
@@ -247,9 +248,9 @@ SI32 cltCharCommon::ClientWaitStep() {
                 siStepValue[2] = ANITYPE_WAIT0;
                 SetAnimation(ANITYPE_WAIT0);
             } else if (siStepValue[2] == ANITYPE_WAIT0) {
-                if (self && FindAnimation(looks, ANITYPE_WAIT1)) {
+                if (FindAnimation(looks, ANITYPE_WAIT1)) {
                     const UI32 wait = static_cast<UI32>(platform::GameRand() % 7 + 3) * 1000;
-                    if (self->TakeWaitPoseTurn(now, frame, wait)) {
+                    if (TakeWaitPoseTurn(now, frame, wait)) {
                         siStepValue[2] = ANITYPE_WAIT1;
                         SetAnimation(ANITYPE_WAIT1);
                     }
@@ -262,16 +263,16 @@ SI32 cltCharCommon::ClientWaitStep() {
     }
 
     // the kind's speech, each character on its own frame of 400
-    if (self && pclKindInfo && static_cast<SI32>(frame % SPEECH_PERIOD) == siID % SPEECH_PERIOD) {
+    if (pclKindInfo && static_cast<SI32>(frame % SPEECH_PERIOD) == siID % SPEECH_PERIOD) {
         const SI32 mapIndex = GetMapIndex();
         const cltKindMapChatList* mapChat = pclKindInfo->pclMapChat.get();
         // a kind with lines for one map speaks them on that map and its general lines elsewhere
         const char* text = mapChat && mapChat->siMapIndex == mapIndex ? pclKindInfo->GetMapChatText(mapIndex)
                                                                        : pclKindInfo->GetChatText();
-        if (text) self->SayHeadChat(text);
+        if (text) SayHeadChat(text);
     }
 
-    if (const SI32 leaderId = self ? self->GetLeaderId() : 0; leaderId != 0 && pclCM && pclCM->IsLiveCharId(leaderId)) {
+    if (const SI32 leaderId = GetLeaderId(); leaderId != 0 && pclCM && pclCM->IsLiveCharId(leaderId)) {
         const cltCharCommon* leader = pclCM->GetChar(leaderId);
         const SI32 distance = Larger(std::abs(leader->GetX() - GetX()), std::abs(leader->GetY() - GetY()));
         if (distance >= FOLLOW_DISTANCE) {
@@ -362,45 +363,7 @@ bool cltCharCommon::FishStep() {
     SetAnimation(ANITYPE_FISH);
     GetFrameNum(0);
     uiBusy = 0;
-    cltCharCommon* self = IsServer() ? ServerSide(this) : nullptr;
-    if (!self) return true;
-
-    const SI32 ownerUnique = clIdentity.siOwnerCharUnique;
-    cltCharCommon* owner = nullptr;
-    if (ownerUnique > 0 && pclCM) {
-        const SI32 ownerId = pclCM->CharIdFromUnique(ownerUnique);
-        if (pclCM->IsValidCharId(ownerId)) owner = pclCM->GetChar(ownerId);
-    }
-    // a summon fishes only beside its fishing owner
-    if (owner && owner->GetCurrentOrder() != ORDER_FISH) {
-        OrderStand(siID, 0);
-        return false;
-    }
-
-    const bool person = IsPersonCharUnique(siCharUnique);
-    if (!self->FishStep(person)) return true;
-    if (person) {
-        if (!(self->bAutoFish && self->UseBait(self->siFishBait))) self->FishStop();
-        return true;
-    }
-    if (ownerUnique <= 0) return true;
-
-    // a fishing summon takes its bait from its owner's inventory
-    cltCharCommon* ownerServer = ServerSide(owner);
-    cltPersonInfo* ownerInfo = owner ? owner->GetPersonInfo() : nullptr;
-    if (!ownerServer || !ownerInfo) return false;
-    const SI32 bait = ownerServer->siFishBait;
-    const SI32 pos = bait > 0 ? ownerInfo->clCharItem.FindItemPos(bait) : -1;
-    if (pos < 0 || pos >= MAX_ITEM_PER_PERSON) return false;
-    cltItem& item = ownerInfo->clCharItem.clItem[pos];
-    ownerServer->FlushItemChanges();
-    if (item.siItemNum == 1) ownerServer->FlushItemChanges();
-    item.Decrease(1);
-    sPersonItemChange change;
-    change.Set(pos, 0, 0, 0, &item, 0, 0);
-    cltMsg msg(kMsgPersonItemChange, sizeof change, &change);
-    owner->SendNetMsg(msg);
-    return true;
+    return FishOrderStep();
 }
 
 bool cltCharCommon::FindWaterDirAround(SI32 x, SI32 y, SI32* direction) {
@@ -489,8 +452,7 @@ void cltCharCommon::SetWorkTarget(bool farm, SI32 x, SI32 y) {
     target[0] = static_cast<SI16>(x);
     target[1] = static_cast<SI16>(y);
     siAttackPhase = WORK_PHASE_CHECK;
-    if (IsServer())
-        if (auto* self = ServerSide(this)) self->ClearWorkTimer();
+    ClearWorkTimer();
 }
 
 bool cltCharCommon::CanFarmAt(SI32 x, SI32 y, SI32* reason) { return CanWorkAt(true, x, y, reason); }
@@ -541,12 +503,10 @@ bool cltCharCommon::MineWork() { return WorkAnimation(false); }
 bool cltCharCommon::WorkAnimation(bool farm) {
     SetAnimation(farm ? ANITYPE_FARM : ANITYPE_MINE);
     if (!GetFrameNum(0)) return false;
-    if (clAni.IsAtLimit() && IsServer()) {
-        if (auto* self = ServerSide(this)) {
-            const bool person = IsPersonCharUnique(siCharUnique);
-            if (farm) self->FarmStep(person);
-            else self->MineStep(person);
-        }
+    if (clAni.IsAtLimit()) {
+        const bool person = IsPersonCharUnique(siCharUnique);
+        if (farm) FarmStep(person);
+        else MineStep(person);
     }
     if (clAni.siAniStep != 0) return false;
     uiStrikeDone = 0;

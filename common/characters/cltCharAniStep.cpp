@@ -16,6 +16,7 @@
 
 namespace {
 
+// the server's rules: a disguise fights in hero looks, and a kind without frames is logged
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 
 const cltKindInfo* KindRecord(SI32 kind) {

@@ -34,6 +34,7 @@
 
 namespace {
 
+// the fight rules differ by program: the server keeps the costs and timings, the client its player's side
 bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 bool IsClient() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT; }
 SI32 HashOf(const char* name) { return pclClient ? pclClient->GetUniqueFromHash(name) : 0; }
@@ -473,7 +474,7 @@ bool cltCharCommon::Strike() {
             SetMana(GetMana() - 2);
             SetUpdateSwitch(1, 1, 0);
         }
-        if (server && (IsBowType(type) || IsGunType(type))) UseAmmo();
+        if (IsBowType(type) || IsGunType(type)) UseAmmo();
         if (types && types->IsAtb(type, ATTACKTYPE_ATB_RANGED) && person && IsWithinDistance(t->siID, 1)) {
             power = clParam.GetRandomDamage() * 70 / 100;
             if (power < 1) power = 1;
@@ -489,52 +490,9 @@ bool cltCharCommon::Strike() {
     }
     if (type == ATTACKTYPE_SELFBOMB) {
         uiStrikeDone = 1;
-        if (server)
-            if (auto* self = ServerSide(this)) self->SelfBomb();
+        SelfBomb();
     }
     return true;
-}
-
-void cltCharCommon::UseAmmo() {
-    auto* self = ServerSide(this);
-    if (!self || !pclCM) return;
-    if (IsSummon()) {
-        SI32 ammo = 0;
-        const SI32 owner = GetParentCharId();
-        if (!GetSummonAmmoItem(GetSummonIndex(), &ammo) || ammo == 0 || ammo == AMMO_ARROW_ENDLESS ||
-            ammo == AMMO_BULLET_ENDLESS || !owner)
-            return;
-        cltCharCommon* ownerChar = pclCM->GetChar(owner);
-        cltPersonInfo* info = ownerChar->GetPersonInfo();
-        cltItemList15* equip = info ? info->clSummonInfo.GetEquipItems(GetSummonIndex()) : nullptr;
-        if (!equip) return;
-        for (SI32 slot = 0; slot < MAX_SHAPE_ITEM; ++slot) {
-            cltItem& item = equip->clItem[slot];
-            if (item.siUnique != ammo) continue;
-            // the owner's tables carry its summons' ammunition to the database
-            if (auto* ownerServer = ServerSide(ownerChar)) ownerServer->SpendSummonAmmo(GetSummonIndex(), slot, item);
-            sSummonItemChange change;
-            change.Set(GetSummonIndex(), slot, &item);
-            cltMsg msg(kMsgSummonItemChange, sizeof change, &change);
-            ownerChar->SendNetMsg(msg);
-            return;
-        }
-        return;
-    }
-    SI32 ammo = 0;
-    if (!IsPersonCharUnique(siCharUnique) || !GetAmmoItem(&ammo) || ammo == 0 || ammo == AMMO_ARROW_ENDLESS ||
-        ammo == AMMO_BULLET_ENDLESS || !pclCI)
-        return;
-    for (SI32 pos = 0; pos < MAX_SHAPE_ITEM; ++pos) {
-        cltItem& item = pclCI->clCharItem.clItem[pos];
-        if (item.siUnique != ammo) continue;
-        self->SpendAmmo(pos, item);
-        sPersonItemChange change;
-        change.Set(pos, 0, 0, 0, &item, 0, 0);
-        cltMsg msg(kMsgPersonItemChange, sizeof change, &change);
-        SendNetMsg(msg);
-        return;
-    }
 }
 
 // ---- the attack step ----
@@ -569,7 +527,7 @@ SI32 cltCharCommon::AttackStep() {
                     if (r && platform::GameRand() % 10 == 0) return -2;
             }
             if (!CanAttackTarget(&clAttackTarget)) return -1;
-            if (server && TryMonsterAction()) return 1;
+            if (TryMonsterAction()) return 1;
             if (IsInAttackRange(targetId, reach)) {
                 siAttackTiming[ATTACKTIMING_SET] = static_cast<SI32>(now);
                 StartSwing();
@@ -594,12 +552,8 @@ SI32 cltCharCommon::AttackStep() {
             if (SwingStep()) {
                 siAttackPhase = 1;
                 uiBusy = 0;
-                if (server) {
-                    if (auto* self = ServerSide(this)) {
-                        if (IsSummon()) self->WearSummonWeapon(1);
-                        else self->WearWeapon(1);
-                    }
-                }
+                if (IsSummon()) WearSummonWeapon(1);
+                else WearWeapon(1);
             }
             break;
         default:

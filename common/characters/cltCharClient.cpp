@@ -101,6 +101,7 @@ const bool kSideInstalled = (cltCharManager::InstallSide(false, {&MakeClientChar
 extern "C" const int vardun_characters_client_side = kSideInstalled ? 1 : 0;
 
 cltCharClient* cltCharManager::GetCharClient(SI32 id) const {
+    // the game client's table only (the map editor's gives none)
     if (GetProgramMode() != PROGRAMMODE_CLIENT || !IsValidCharId(id)) return nullptr;
     return dynamic_cast<cltCharClient*>(GetChar(id));
 }

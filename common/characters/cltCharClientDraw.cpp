@@ -431,6 +431,7 @@ bool cltCharClient::DrawBody() {
     if (GetKind() == kImportantKind &&
         (!pclBodyImage || pclBodyImage->GetXSize() < 1 || pclBodyImage->GetYSize() < 1) &&
         (!player || player->GetGMLevel() < 100)) {
+        // only the game client quits over it; the map editor goes on without the image
         if (pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT) {
             ReportError("Error", "Can't Read Important file!!");
             MainService<cltClientCore>().RequestQuit(Now() + 1000);

@@ -40,6 +40,7 @@ constexpr SI32 SELFBOMB_BULLET = 17;
 constexpr UI32 MAX_SEND_SIZE = 11005;
 
 SI32 ProgramMode() { return pclClient ? pclClient->siProgramMode : 0; }
+// the send path by program: the server's characters hold sessions, every other program sends through its main object
 bool IsServer() { return ProgramMode() == PROGRAMMODE_SERVER; }
 
 cltKindInfoSet* Kinds() { return pclClient ? MainManager<cltKindInfoSet>() : nullptr; }
@@ -71,6 +72,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     const bool isPerson = IsPersonCharUnique(charUnique);
 
     // 1. the person's own records, made once and kept
+    // the set-up by program, as the map editor's characters keep none of a person's records
     if (isPerson && (mode == PROGRAMMODE_SERVER || mode == PROGRAMMODE_CLIENT)) {
         MakeIfMissing(pclPersonList);
         MakeIfMissing(pclItemStore1);
@@ -78,6 +80,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
         MakeIfMissing(pclPVPLeague);
         MakeIfMissing(pclDisplay);
         MakeIfMissing(pclLevelRecord);
+        // the 22-word record is the server's alone
         if (mode == PROGRAMMODE_SERVER && !pclServerRecord)
             pclServerRecord.reset(new (std::nothrow) SI32[SERVER_RECORD_WORDS]());
     }
@@ -228,6 +231,7 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
     if (pclCM) pclCM->AddChar(this);
 
     // 22.
+    // the server's persons only: the dated and event items are its checks
     if (isPerson && mode == PROGRAMMODE_SERVER) {
         CheckDatedItems();
         if (Switch(Switch_FourLeaf)) CheckEventItems();

@@ -206,7 +206,8 @@ public:
     virtual SI32 GiveRandItem(SI32 /*unique*/, SI32 /*count*/, SI32 /*reason*/, SI32 /*period*/) { return 0; }
     virtual bool HasRecordedAttacker() const { return false; }
     virtual SI32 HorseStep(cltHorse* /*horse*/, UI8 /*flag*/) { return 0; }
-    virtual SI32 IdleStep() { return 0; }
+    // The waiting order's step: the client's poses and speech here, the server's idle work on its side.
+    virtual SI32 IdleStep() { return ClientWaitStep(); }
     virtual SI32 IncQuestCondition(SI32 /*kind*/, SI32 /*unique*/, SI32 /*count*/) { return 0; }
     virtual SI32 IncQuestPara(SI32 /*condition*/, SI32 /*value*/ = 0, SI32 /*amount*/ = 1) { return 0; }
     virtual bool IncreaseExp(SI64 /*amount*/, SI32 /*reason*/ = 0) { return false; }
@@ -240,6 +241,14 @@ public:
     virtual bool FarmStep(bool /*isPerson*/) { return false; }
     virtual bool MineStep(bool /*isPerson*/) { return false; }
     virtual bool FishStep(bool /*isPerson*/) { return false; }
+    // The fishing order's catch and bait after the pose (the base fishes nothing); false when a
+    // summon stops fishing.
+    virtual bool FishOrderStep() { return true; }
+    // The shot's ammunition spent and its change sent.
+    virtual void UseAmmo() {}
+    // The set-up under the char unique made what the side needs (the server's persons: their slot
+    // records).
+    virtual bool HasSetUpRecords(SI32 /*charUnique*/) const { return true; }
     // the client character's
     virtual void CalcBodyBox() {}
     virtual void ClientAction() {}
@@ -526,7 +535,8 @@ public:
     SI32 GetNextQuest(SI32 questType) const;
     bool IsQuestCleared(SI32 questUnique) const;
     // The server's removal of a delivery quest's items (kind 2), lowest bag positions first; true.
-    bool TakeQuestItems(const cltQuestClearCond* cond);
+    // The server character's step: the base removes nothing.
+    virtual bool TakeQuestItems(const cltQuestClearCond* /*cond*/) { return true; }
     // Any of the ten stock-account entries names a village.
     bool HasStockAccount() const;
     cltQuestProgress GetQuestProgress(SI32 questType) const;
@@ -757,7 +767,6 @@ private:
     bool PassesCommonFightRules(const cltCharCommon& target) const;
     cltCharCommon* ValidOther(SI32 id) const;
     bool FindAmmo(const cltItem* list, SI32* unique) const;
-    void UseAmmo();
     SI32 MagicSkillLevel(SI32 magic, bool withKind) const;
     bool HasSecondMagicCost(const cltMagicKindRecord& record, SI32* reason);
     SI32 QuestSkillTotal(SI32 skill) const;

@@ -55,6 +55,7 @@ void SendGainRequest(UI16 type, SI32 personId, SI32 reason, SI32 amount) {
 cltCharManager::sSide cltCharManager::s_clSides[2];
 
 cltCharManager::cltCharManager(SI32 programMode)
+    // the table's size and its first own id by program: the server's pools, the client's few characters
     : m_siProgramMode(programMode),
       m_siFirstBound(programMode == PROGRAMMODE_SERVER ? 3000 : 3),
       m_siSecondSize(programMode == PROGRAMMODE_SERVER ? 5500 : 50),
@@ -89,11 +90,13 @@ cltCharManager::~cltCharManager() {
 // ---- lookups ----
 
 cltCharCommon* cltCharManager::GetCharOnClient(SI32 id) const {
+    // the game client's table only: the map editor's characters are not looked up as the client's
     if (m_siProgramMode != PROGRAMMODE_CLIENT || !IsValidCharId(id)) return nullptr;
     return ClientSide(m_pclChar[id]);
 }
 
 cltCharCommon* cltCharManager::GetCharOnServer(SI32 id) const {
+    // the server's table only: a character in a table of another program is not the server's
     if (m_siProgramMode != PROGRAMMODE_SERVER || !IsValidCharId(id)) return nullptr;
     return ServerSide(m_pclChar[id]);
 }
@@ -128,6 +131,7 @@ void cltCharManager::GetInstanceCounters(SI32 id, SI32& first, SI32& second) con
 }
 
 SI32 cltCharManager::CharIdFromKind(SI32 kind) const {
+    // the server's table answers no lookup by kind
     if (m_siProgramMode == PROGRAMMODE_SERVER) return 0;
     for (SI32 id = 0; id < m_clIDManager.GetMaxId(); ++id)
         if (IsValidCharId(id) && m_pclChar[id]->GetKind() == kind) return id;
@@ -236,6 +240,7 @@ SI32 cltCharManager::DeleteAllChars() {
 
 SI32 cltCharManager::ActionAll() {
     if (pclClient && MainManager<cltMapManager>()) MainManager<cltMapManager>()->ClearActionCounts();
+    // the server's table releases guards and revives its dead persons; the others only step
     const bool server = m_siProgramMode == PROGRAMMODE_SERVER;
     for (SI32 p = 0;;) {
         const SI32 id = GetActiveId(p);
@@ -259,8 +264,7 @@ SI32 cltCharManager::ActionAll() {
         if (!c->IsConnected()) {
             if (server) {
                 cltGuardSpawner* guards = pclClient ? MainManager<cltGuardSpawner>() : nullptr;
-                if (auto* s = ServerSide(c); s && guards)
-                    guards->Release(s->siSpawnVillage, s->siSpawnSlot, s->siSpawnLeader != 0);
+                if (guards) guards->Release(c->siSpawnVillage, c->siSpawnSlot, c->siSpawnLeader != 0);
             }
             c->LeaveCell();
             if (DeleteChar(id)) continue;  // the last active id is now at p and is stepped next
@@ -268,7 +272,7 @@ SI32 cltCharManager::ActionAll() {
             continue;
         }
         // a dead player in the server
-        auto* s = server && IsPersonId(id) ? ServerSide(c) : nullptr;
+        auto* s = server && IsPersonId(id) ? c : nullptr;
         if (s) {
             if (IsMatchMap(s->GetMapIndex())) {
                 MainService<cltGuildQueries>().ArenaRevive(s->GetMapIndex(), s->GetPersonID());
@@ -306,8 +310,7 @@ SI32 cltCharManager::SendMsgToAllChars(cltMsg& msg) {
 
 void cltCharManager::SendMsgToChannel(cltMsg& msg, SI32 channel) {
     SendToPicked(msg, [channel](const cltCharCommon& c) {
-        auto* s = ServerSide(&c);
-        return s && s->siChannel == channel;
+        return c.siChannel == channel;
     });
 }
 
@@ -383,8 +386,7 @@ SI32 cltCharManager::FindIdleCharNear(SI32 kind, SI32 mapIndex, SI32 x, SI32 y, 
         if ((order != ORDER_WAIT && order != ORDER_MOVE) || c->GetMapIndex() != mapIndex) continue;
         bool match;
         if (useFlag & 0xFF) {
-            auto* s = ServerSide(c);
-            match = s && s->siSpecialMarker == 1;
+            match = c->siSpecialMarker == 1;
         } else if (village & 0xFFFF) {
             const cltPersonInfo* p = c->GetPersonInfo();
             match = p && p->clBI.siHomeVillage == static_cast<SI16>(village);
@@ -418,6 +420,7 @@ SI32 cltCharManager::FindWoundedCharNear(SI32 startId, SI32 mapIndex, SI32 x, SI
 // ---- lists and warps ----
 
 void cltCharManager::ListResidentsOnVillageMap(SI32 village) {
+    // the residents' list is the server core's
     if (m_siProgramMode != PROGRAMMODE_SERVER) return;
     cltServerCore& server = MainService<cltServerCore>();
     server.ClearResidents();
@@ -590,7 +593,7 @@ void cltCharManager::RemakeAllNameTexts() {
     for (SI32 i = 0;; ++i) {
         const SI32 id = GetActiveId(i);
         if (id == 0) return;
-        if (auto* c = ClientSide(m_pclChar[id])) c->MakeNameText(nullptr);
+        if (cltCharCommon* c = m_pclChar[id]) c->MakeNameText(nullptr);
     }
 }
 
@@ -604,6 +607,7 @@ void cltCharManager::RevealAllSight() {
 }
 
 void cltCharManager::DrawNames() {
+    // the names are the game client's; the map editor draws none
     if (m_siProgramMode != PROGRAMMODE_CLIENT || !pclClient) return;
     const SI32 pointed = MainService<cltClientCore>().GetPointedCharId();
     for (SI32 i = 0;; ++i) {
@@ -644,6 +648,7 @@ SI32 SetChar(SI32 id, SI32 charUnique, SI32 childSummonUnique, SI32 setupValue, 
     cltMapCommon* map = MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetMap(mapIndex) : nullptr;
     cltCharCommon* c = MainManager<cltCharManager>()->GetChar(id);
     if (!map || !c) {
+        // the server's error log; a client missing a map answers 0 in silence
         if (pclClient->siProgramMode == PROGRAMMODE_SERVER)
             LogErrorLine("SetChar() id:%d charunique:%d mapindex:%d", static_cast<int>(id),
                          static_cast<int>(charUnique), static_cast<int>(mapIndex));
@@ -652,7 +657,7 @@ SI32 SetChar(SI32 id, SI32 charUnique, SI32 childSummonUnique, SI32 setupValue, 
     c->SetCharInfo(id, charUnique, childSummonUnique, setupValue, 1, map, identity, person, status);
     c->SetLastMsgClock(pclClient->CurrentClock);
     // a person whose slot records could not be made is not set up
-    if (auto* server = ServerSide(c); server && IsPersonCharUnique(charUnique) && !server->GetSlotRecords()) {
+    if (!c->HasSetUpRecords(charUnique)) {
         LogErrorLine("SetChar() no slot records id:%d charunique:%d", static_cast<int>(id), static_cast<int>(charUnique));
         return 0;
     }

@@ -22,6 +22,7 @@
 
 namespace {
 
+// the dispatcher's rules by program: the server paces, announces and marks the dead; the client follows
 bool IsServerMode() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 
 cltCharManager* Chars() { return pclClient ? MainManager<cltCharManager>() : nullptr; }
@@ -109,12 +110,12 @@ SI32 cltCharCommon::TakeReservedOrder() {
     if ((clStatus.siStatus & STATUS_ORDER_LOCK) && r.uiKind != ORDER_STOP && r.uiKind != ORDER_STAND) return 0;
     if (!r.IsAuto()) ClearWarp();
 
+    // the server announces the orders it takes and tells the party of moves; the client does neither
     const bool server = IsServerMode();
-    cltCharCommon* self = server ? ServerSide(this) : nullptr;
     cltCharManager* cm = pclCM;
     // the stop of a server character that was attacked turns into the counter-attack; when the
     // attacker is gone the record stays empty and is dropped
-    if (self && r.uiKind == ORDER_STOP && self->HasRecordedAttacker()) self->TakeRecordedAttacker(&r);
+    if (r.uiKind == ORDER_STOP && HasRecordedAttacker()) TakeRecordedAttacker(&r);
 
     auto take = [&] {
         ClearActionTarget();
@@ -122,12 +123,12 @@ SI32 cltCharCommon::TakeReservedOrder() {
     };
     // the notice of an order the server's character took (message 241, auto flag 0)
     auto announce = [&](bool built, sCharOrder& rec, bool toSector) {
-        if (!self || !built) return;
+        if (!server || !built) return;
         sOrder notice;
         notice.Set(siCharUnique, &rec);
         cltMsg msg(GAMEMSG_RESPONSE_ORDER, sizeof notice, &notice);
-        if (toSector) self->SendClientMsgToOthers(msg);
-        else self->SendClientMsg(msg, 1);
+        if (toSector) SendClientMsgToOthers(msg);
+        else SendClientMsg(msg, 1);
     };
 
     sCharOrder rec;
@@ -153,7 +154,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
             announce(straight ? cltOrderBuffer::MakeStraightMoveOrder(&rec, x, y, 0)
                               : cltOrderBuffer::MakeMoveOrder(&rec, x, y, 0),
                      rec, false);
-            if (self && !straight && siPartyIndex > 0)
+            if (server && !straight && siPartyIndex > 0)
                 MainService<cltPartyQueries>().NotifyPartyMove(siPartyIndex, siCharUnique, x, y);
             break;
         }
@@ -186,9 +187,9 @@ SI32 cltCharCommon::TakeReservedOrder() {
             SI32 refusal = 0;
             if (!(selfMagic ? CanCastSelfMagic(magic) : CanUseMagicOn(target, magic, forced, &refusal))) break;
             // a monster casting between strikes goes back to its target afterwards
-            if (self && !IsPersonCharUnique(siCharUnique) &&
+            if (!IsPersonCharUnique(siCharUnique) &&
                 (clCurrentOrder.uiKind == ORDER_ATTACK || clCurrentOrder.uiKind == ORDER_ATTACK_NOFORCE))
-                self->SetRecordedAttacker(clAttackTarget.siKind);
+                SetRecordedAttacker(clAttackTarget.siKind);
             const SI32 valueB = r.siValueB;
             take();
             if (selfMagic) clCurrentOrder.siTarget = siID;  // the cast reads its target from the order
@@ -200,7 +201,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
                     other->clStatus.siValue1 = static_cast<SI16>(other->clStatus.siValue1 | SIDE_PK);
                 }
             }
-            if (self) announce(cltOrderBuffer::MakeMagicOrder(cm, &rec, target, magic, 0, valueB), rec, false);
+            if (server) announce(cltOrderBuffer::MakeMagicOrder(cm, &rec, target, magic, 0, valueB), rec, false);
             else ReportQuestCondition(QUEST_CONDITION_MAGIC);
             break;
         }
@@ -251,8 +252,7 @@ SI32 cltCharCommon::TakeReservedOrder() {
 }
 
 bool cltCharCommon::IsActionBlocked() {
-    cltCharCommon* self = IsServerMode() ? ServerSide(this) : nullptr;
-    if (self && self->CheckSilence()) return true;
+    if (CheckSilence()) return true;
     return PlayHitAnimation();
 }
 
@@ -260,7 +260,6 @@ bool cltCharCommon::IsActionBlocked() {
 
 SI32 cltCharCommon::CharOrder() {
     const bool server = IsServerMode();
-    cltCharCommon* self = server ? ServerSide(this) : nullptr;
     cltIDManager* ids = pclCM ? pclCM->GetIDManager() : nullptr;
     auto wake = [&] {
         if (siAwake) return;
@@ -277,7 +276,7 @@ SI32 cltCharCommon::CharOrder() {
         // each character acts on one frame in six
         if (static_cast<SI32>(static_cast<SI16>(siID) % 6) != static_cast<SI32>(pclClient->uiFrame % 6)) return 1;
         const bool mayDoze = siCharUnique >= MAX_PERSON_NUMBER && siCharUnique < MAX_CHAR_UNIQUE && !IsSummon() &&
-                             (!self || self->siSpecialMarker != 2) && GetLife() > 0;
+                             siSpecialMarker != 2 && GetLife() > 0;
         if (!mayDoze) {
             wake();
         } else if (pclSectorCell) {
@@ -290,7 +289,7 @@ SI32 cltCharCommon::CharOrder() {
     }
 
     if (IsActionBlocked()) return 1;
-    if (self) self->RetaliateStep();
+    RetaliateStep();
     if (clReservedOrder.uiKind != ORDER_WAIT) TakeReservedOrder();
     FirstActionStep();
 
@@ -326,15 +325,15 @@ SI32 cltCharCommon::CharOrder() {
     if (refresh || siNeedRefresh) UpdateParam();
     siNeedRefresh = 0;
 
-    if (self) self->ServerAction();
-    else ClientAction();
+    // each side's own step (the other side's is empty)
+    ServerAction();
+    ClientAction();
 
     const UI8 kind = clCurrentOrder.uiKind;
     switch (kind) {
         case ORDER_WAIT:
             RemoveFromMap();
-            if (self) self->IdleStep();
-            else ClientWaitStep();
+            IdleStep();
             PlaceOnMap();
             break;
         case ORDER_STOP:
@@ -353,7 +352,7 @@ SI32 cltCharCommon::CharOrder() {
             uiBusy = GetMoveProgress() != 0 ? 1 : 0;
             PlaceOnMap();
             // a server character arriving on a tile may stand on a gate
-            if (self && (GetX() != fromX || GetY() != fromY)) self->UseGate(GetX(), GetY());
+            if (GetX() != fromX || GetY() != fromY) UseGate(GetX(), GetY());
             break;
         }
         case ORDER_ATTACK:

@@ -157,6 +157,7 @@ SI32 cltCharParam::Calc(cltCharCommon* character, SI32 personId, SI16 weaponSlot
     if (a.bW0 && character) {
         const SI32 mode = MainMode();
         const SI32 id = character->GetId();
+        // the weapon's skill counts for the server's persons and the client's own player
         a.bW = (mode == PROGRAMMODE_SERVER && IsPersonId(id)) || (mode == PROGRAMMODE_CLIENT && id == PLAYER_CHAR_ID);
     }
 
@@ -241,6 +242,7 @@ SI32 cltCharParam::Calc(cltCharCommon* character, SI32 personId, SI16 weaponSlot
 
     // 16. the client learns the bonuses that are left
     if (expired && character) {
+        // the mode is the caller's: only a server character has a client to tell
         if (auto* server = ServerSide(character)) {
             sMsgCharTimedBonus body{static_cast<SI16>(character->GetCharUnique()),
                                     static_cast<SI16>(siTimedDefenceBonus), static_cast<SI16>(siTimedAttackBonus)};
@@ -331,6 +333,7 @@ void cltCharParam::SetHorseBA(const cltPersonHorseInfo* horses) {
     clHorseBA.siDex = h->siDex / 100;
     clHorseBA.siMag = h->siMag / 100;
     const SI32 mode = MainMode();
+    // the horse's timed bonuses are the game programs' (the map editor's characters ride none)
     if (mode != PROGRAMMODE_SERVER && mode != PROGRAMMODE_CLIENT) return;
     const cltHorseManager* horseManager = MainManager<cltHorseManager>();
     const SI32 today = Today();
@@ -372,6 +375,7 @@ void cltCharParam::SetHealthBA(const cltHealthInfo* health, const SI32 (&sums)[6
 
 void cltCharParam::SetGuildBA(const cltCharCommon* character) {
     clGuildBA = cltBasicAbility();
+    // the guild's status is known to the server only
     if (MainMode() != PROGRAMMODE_SERVER || !character || !character->GetPersonInfo()) return;
     const sPersonGuildInfo& guild = character->GetPersonInfo()->clBI.clGuild;
     if (!guild.IsMember()) return;
@@ -397,6 +401,7 @@ SI32 cltCharParam::SetItemValue(const cltCharCommon* character, SI32 code) const
 void cltCharParam::SetSetItemBA(const cltCharCommon* character) {
     clSetItemBA = cltBasicAbility();
     const SI32 mode = MainMode();
+    // the set bonus is the game programs' (the map editor's characters wear none)
     if ((mode != PROGRAMMODE_SERVER && mode != PROGRAMMODE_CLIENT) || !character ||
         !IsPersonCharUnique(character->GetCharUnique()))
         return;
@@ -470,6 +475,7 @@ void cltCharParam::SetEventBA(const cltCharCommon* character) {
     if (doll == 0) return;
     bool found = false;
     const SI32 mode = MainMode();
+    // the server asks the village for its statue; the client reads the event kinds it was sent
     if (mode == PROGRAMMODE_SERVER) {
         const cltPersonInfo* p = character->GetPersonInfo();
         const SI32 village = p ? p->clBI.siHomeVillage : 0;
@@ -660,6 +666,7 @@ void TakeLargerPower(const cltBufInfo* b, SI32& e, std::initializer_list<SI32> k
 SI32 cltCharParam::AttackEventPercent(const cltCharCommon& c, SI32 mode) const {
     const cltBufInfo* b = BuffsOf(&c);
     SI32 e = 0;
+    // the mode is the caller's: the client counts the buffs by its own list
     if (mode == PROGRAMMODE_CLIENT) {
         if (HasBuf(b, 8)) e += 20;
         if (HasBuf(b, 9)) e += 20;
@@ -691,6 +698,7 @@ SI32 cltCharParam::DefenceEventPercent(const cltCharCommon& c, SI32 mode, bool r
     if (rateRules && HasBuf(b, 31)) e += 10;
     TakeLargerPower(b, e, {2, 16, 29});
     if (!rateRules && HasBuf(b, 31)) e += 10;
+    // the client reads the event words it was sent, the server the village's statue
     e += mode == PROGRAMMODE_CLIENT ? EventWordsPercent(c) : VillageStatuePercent(c);
     return e;
 }
@@ -733,6 +741,7 @@ bool cltCharParam::SummonOwnerBonus(const CalcArgs& a, SI32 floorWithBuff7, SI32
 }
 
 bool cltCharParam::ExpireTimedBonus(SI32 mode, SI32& bonus, SI32& start) const {
+    // the server's clock ends a timed bonus and tells the client
     if (mode != PROGRAMMODE_SERVER || bonus == 0 || !pclClient) return false;
     if (ClockDistance(pclClient->CurrentClock, static_cast<UI32>(start)) <= CHARPARAM_TIMED_BONUS_MS) return false;
     bonus = 0;

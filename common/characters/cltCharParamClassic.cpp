@@ -23,6 +23,7 @@ namespace {
 
 SI32 Percent(SI32 v, SI32 p) { return static_cast<SI32>(static_cast<SI64>(v) * p / 100); }
 SI32 Trunc(double v) { return static_cast<SI32>(v); }
+// the armour's enchantment shown by the game client's own reckoning
 bool IsClientMode() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_CLIENT; }
 
 // The identity's banded scaling: band i covers [edge[i], edge[i + 1]) and counts s x part x rate / 100,
@@ -149,6 +150,7 @@ void cltCharParam::CalcClassicArmour(const CalcArgs& a, bool& expired) {
     if (!c) return;
     const bool person = IsPersonId(c->GetId());
     // C12.
+    // the combat service's bonus is the game programs' (none in the map editor)
     if (a.siMode == PROGRAMMODE_CLIENT || a.siMode == PROGRAMMODE_SERVER) {
         const bool combat = a.siMode == PROGRAMMODE_CLIENT ? c->GetId() == PLAYER_CHAR_ID && HasCombatService(*c)
                                                            : person && HasCombatService(*c);
@@ -387,6 +389,7 @@ void cltCharParam::CalcClassicDamage(const CalcArgs& a, bool& expired) {
     if (c) {
         const bool person = IsPersonId(c->GetId());
         // C25.
+        // the combat service's bonus is the game programs' (none in the map editor)
         if (a.siMode == PROGRAMMODE_CLIENT || a.siMode == PROGRAMMODE_SERVER) {
             const bool combat = a.siMode == PROGRAMMODE_CLIENT ? c->GetId() == PLAYER_CHAR_ID && HasCombatService(*c)
                                                                : person && HasCombatService(*c);

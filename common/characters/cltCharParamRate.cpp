@@ -57,6 +57,7 @@ bool HasCombatService(const cltCharCommon& c) {
 // The combat service's 30 percent: a person in the server, the own hero in the client.
 SI32 CombatPercent(const cltCharCommon& c, SI32 mode) {
     if (!HasCombatService(c)) return 0;
+    // the bonus by program: the server's every person, the client's own player, none in the map editor
     if (mode == PROGRAMMODE_SERVER) return IsPersonId(c.GetId()) ? 30 : 0;
     if (mode == PROGRAMMODE_CLIENT) return c.GetId() == PLAYER_CHAR_ID ? 30 : 0;
     return 0;
@@ -151,6 +152,7 @@ void cltCharParam::CalcDamage(const CalcArgs& a, bool& expired) {
         maximum = static_cast<SI32>(static_cast<SI64>(maximum) * (siTimedAttackBonus + 100) / 100);
     }
     // 10.
+    // the combat service's bonus is the game programs' (none in the map editor)
     if (c && (a.siMode == PROGRAMMODE_SERVER || a.siMode == PROGRAMMODE_CLIENT)) {
         SI32 p = CombatPercent(*c, a.siMode);
         if (IsPersonId(c->GetId())) {
@@ -214,6 +216,7 @@ void cltCharParam::CalcMagicDamage(const CalcArgs& a) {
         baseMax = static_cast<SI32>(static_cast<SI64>(baseMax) * (siTimedAttackBonus + 100) / 100);
     }
     // 4.
+    // the combat service's bonus is the game programs' (none in the map editor)
     if (c && (a.siMode == PROGRAMMODE_SERVER || a.siMode == PROGRAMMODE_CLIENT)) {
         SI32 p = CombatPercent(*c, a.siMode);
         if (IsPersonId(c->GetId())) {
@@ -302,6 +305,7 @@ SI32 cltCharParam::CalcDefenceRateBonus(const CalcArgs& a, SI32 crystalPercent, 
         expired = ExpireTimedBonus(a.siMode, siTimedDefenceBonus, siTimedDefenceStart) || expired;
         p += siTimedDefenceBonus;
     }
+    // the combat service's bonus is the game programs' (none in the map editor)
     if (c && (a.siMode == PROGRAMMODE_SERVER || a.siMode == PROGRAMMODE_CLIENT)) {
         p += CombatPercent(*c, a.siMode);
         if (IsPersonId(c->GetId())) {

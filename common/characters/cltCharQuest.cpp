@@ -19,7 +19,6 @@
 
 namespace {
 
-bool IsServer() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 const cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
 
 constexpr SI32 MAX_QUEST_PER_TYPE = 32;
@@ -178,11 +177,7 @@ bool cltCharCommon::IsQuestClearCond(SI32 questType, const cltQuestClearCond* co
         case 20: return MainService<cltQuestQueries>().CheckQuestRecord(siID, param);
         case 71: return IsQuestCleared(param);
         case 27:
-            if (IsServer()) {
-                if (auto* s = ServerSide(this); s && s->uiServerFlag == 1) return true;
-            } else if (auto* c = ClientSide(this); c && c->GetHeadChatCategory() == 4) {
-                return true;
-            }
+            if (IsServerFlag() || GetHeadChatCategory() == 4) return true;
             break;
         case 159: if (p.clQuestInfo.GetLetterPair() > 0) return true; break;
         case 162: if (anySkill({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 27, 54, 32, 55}, count)) return true; break;
@@ -291,24 +286,3 @@ bool cltCharCommon::IsQuestCleared(SI32 questUnique) const {
     return (static_cast<UI32>(pclCI->clQuestInfo.clQuest[type].siValue1) & (1u << index)) != 0;
 }
 
-bool cltCharCommon::TakeQuestItems(const cltQuestClearCond* cond) {
-    if (!cond || cond->siKind != 2 || !pclCI) return true;
-    auto* self = ServerSide(this);
-    if (!self) return true;
-    SI32 left = cond->siCount;
-    for (SI32 pos = BAG_FIRST; pos <= DELIVERY_LAST && left > 0; ++pos) {
-        cltItem& item = pclCI->clCharItem.clItem[pos];
-        if (item.siUnique == 0 || item.siUnique != cond->siParam) continue;
-        const SI32 take = item.siItemNum < left ? item.siItemNum : left;
-        // make room in the change queue, once more when the position empties
-        self->FlushItemChanges();
-        if (take == item.siItemNum) self->FlushItemChanges();
-        item.Decrease(take);
-        sPersonItemChange change;
-        change.Set(pos, 0, 0, 0, &item, 0, 0);
-        cltMsg msg(kMsgPersonItemChange, sizeof change, &change);
-        SendNetMsg(msg);
-        left -= take;
-    }
-    return true;
-}

@@ -31,6 +31,7 @@
 
 namespace {
 
+// the use rules by program: the server asks its managers and refuses in silence, the client reads its own copies
 bool IsServerMode() { return pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER; }
 cltItemManager* Items() { return pclClient ? MainManager<cltItemManager>() : nullptr; }
 
@@ -242,10 +243,8 @@ bool cltCharCommon::CanUseSummonItem(SI32 itemUnique, SI32* kind, SI32* slot, SI
     if (slot) *slot = -1;
     SetReason(reason, 0);
     if (!pclCI) return false;
-    if (IsServerMode()) {
-        const auto* self = ServerSide(this);
-        if (self && self->uiSummonLock) return false;
-    }
+    // the lock is the server's summon steps' own
+    if (uiSummonLock) return false;
     if (GetLevel() < 20) {
         SetReason(reason, 9);
         return false;
@@ -314,11 +313,10 @@ bool cltCharCommon::CanEquipItem(const cltItemManager* items, SI32 pos, const cl
 // ---- acting and warping ----
 
 bool cltCharCommon::CanAct() {
+    // the server refuses in silence and keeps the action timer; the client tells its player why
     if (IsServerMode()) {
         if (clStatus.siStatus & STATUS_CANNOT_FIGHT) return false;
-        if (auto* self = ServerSide(this); self && self->clActionTimer.uiEnabled) {
-            if (!self->clActionTimer.CheckAndStamp(pclClient->CurrentClock, true)) return false;
-        }
+        if (clActionTimer.uiEnabled && !clActionTimer.CheckAndStamp(pclClient->CurrentClock, true)) return false;
     } else if (clStatus.siStatus & STATUS_CANNOT_FIGHT) {
         MainService<cltClientCore>().ShowText(GetTxtFromMgr(836), GetTxtFromMgr(6034));
         return false;

@@ -141,6 +141,13 @@ public:
     // The server character's flag byte is 1 (a target the attack rules refuse).
     bool IsServerFlag() override { return uiServerFlag == 1; }
     bool IsServerSide() const override { return true; }
+    // The server's parts of the shared rules (cltCharServerRules.cpp).
+    bool TakeQuestItems(const cltQuestClearCond* cond) override;
+    bool FishOrderStep() override;
+    void UseAmmo() override;
+    bool HasSetUpRecords(SI32 charUnique) const override {
+        return !IsPersonCharUnique(charUnique) || GetSlotRecords();
+    }
     // The pending parts of the person record to the own client; then, with no warp pending, an
     // enemy on a village map whose god stands in the village war is put out onto the world map near
     // the village (reason 300), and

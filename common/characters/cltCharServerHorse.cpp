@@ -209,6 +209,7 @@ bool cltCharServer::UseHorseCertificate(const cltItemInfo& info, const cltItem& 
     horse.Set(static_cast<SI16>(make.type), name, &today, flag, static_cast<SI16>(make.value), static_cast<SI16>(make.str),
               static_cast<SI16>(make.dex), static_cast<SI16>(make.mag), static_cast<SI16>(make.life), 0,
               today.GetHourCount(), nullptr, 0, nullptr, 0);
+    // a wrong date goes to the server program's log only
     if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER && today.uiMonth == 0) {
         char line[256];
         if (FormatDataText(line, sizeof line, GetTxtFromMgr(kDateLogText),

@@ -126,6 +126,7 @@ void cltCharServer::FreshKindLifeMana(const cltKindInfo& kind, cltPIPInfoCommon&
     cltHealthInfo health;
     cltCharParam param;
     param.Init(pclClient ? MainManager<cltItemManager>() : nullptr, &whole, &health, &kind);
+    // the kind's own totals, computed by the server's rules with no character
     param.Calc(nullptr, 0, 0, nullptr, nullptr, &health, nullptr, nullptr, 0, 0, PROGRAMMODE_SERVER, true, false);
     ip.siLife = param.GetMaxLife();
     ip.siMana = param.GetMaxMana();

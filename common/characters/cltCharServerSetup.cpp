@@ -55,6 +55,7 @@ const bool kSideInstalled =
 extern "C" const int vardun_characters_server_side = kSideInstalled ? 1 : 0;
 
 cltCharServer* cltCharManager::GetCharServer(SI32 id) const {
+    // a table of another program holds no server character
     if (GetProgramMode() != PROGRAMMODE_SERVER || !IsValidCharId(id)) return nullptr;
     return AsCharServer(GetChar(id));
 }

@@ -126,11 +126,9 @@ void cltGuardSpawner::Release(SI32 group, SI32 slot, bool wasLeader) {
         m_members[group].siLeader = 0;
         ChooseLeader(group);
     }
-    if (auto* s = ServerSide(c)) {
-        s->siSpawnVillage = 0;
-        s->siSpawnSlot = 0;
-        s->siSpawnLeader = 0;
-    }
+    c->siSpawnVillage = 0;
+    c->siSpawnSlot = 0;
+    c->siSpawnLeader = 0;
 }
 
 SI32 cltGuardSpawner::GetLeader(SI32 group) const { return IsGroup(group) ? m_members[group].siLeader : 0; }
@@ -162,7 +160,7 @@ SI32 cltGuardSpawner::CallHelp(SI32 target, SI32 group) {
         sOrder notice;
         notice.Set(id, &rec);
         cltMsg msg(GAMEMSG_RESPONSE_ORDER, sizeof notice, &notice);
-        if (auto* s = ServerSide(c)) s->SendClientMsg(msg, 1);
+        c->SendClientMsg(msg, 1);
     }
     return 0;
 }

@@ -229,6 +229,7 @@ bool cltHeroImage::Prepare(SI16* action, SI8 direction, SI16 frame, SI32* row) {
     const sMinRecord* record = mins->FindByName(name);
     if (!record) {
         // reported once per name: the hero would otherwise raise a box in every frame
+        // the headless server has no image files to miss
         if (uiProgramMode != PROGRAMMODE_SERVER && mins->NoteMissing(name))
             ReportError("Min File is Not Exist", "%s", name);
         return false;

@@ -41,6 +41,7 @@ const char* AsText(const std::vector<uint8_t>& bytes) { return reinterpret_cast<
 }  // namespace
 
 cltHeroPartTable::cltHeroPartTable(SI32 programMode) {
+    // the server reports a missing helmet table only
     const bool server = programMode == PROGRAMMODE_SERVER;
     for (SI32 table : {HEROPART_HELMET, HEROPART_WEAPON, HEROPART_MANTLE, HEROPART_HORSE})
         if (!LoadPartRows(table, kTableFile[table]) && (table == HEROPART_HELMET || !server))

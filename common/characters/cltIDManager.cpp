@@ -38,6 +38,7 @@ SI32 cltIDManager::AddChar(SI32 id, SI32 kind, bool person, bool middle) {
     if (m_siActiveCount >= m_siIdCount || id < 0 || id >= m_siIdCount) return -1;
     cltIDEntry& e = m_clEntry[id];
     if (e.siKind != 0) {
+        // the server logs a taken id; the other programs answer -1 in silence
         if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER)
             LogErrorLine("cltIDManager::AddChar  id:%d kind1:%d kind2:%d", static_cast<int>(id),
                          static_cast<int>(e.siKind), static_cast<int>(kind));

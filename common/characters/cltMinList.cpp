@@ -115,6 +115,7 @@ void cltMinList::LoadAll() {
         std::string path = "CCD\\MinData\\" + file;
         if (path.size() > MIN_NAME_SIZE - 1) path.resize(MIN_NAME_SIZE - 1);
         auto* record = new sMinRecord();
+        // the headless server draws nothing: a missing image is no fault there
         if (!record->Load(path.c_str()) && m_programMode != PROGRAMMODE_SERVER)
             ReportError("strFileName", "Load Min File Error");
         Add(record);

@@ -345,6 +345,7 @@ void cltScreenMsg::DrawColorText(platform::TextCanvas& dc, SI32 x, SI32 y, const
 
 void cltScreenMsg::Draw(CSurface16* backBuffer, SI32 x, SI32 y, SI32 lineX, SI32 lineY) {
     if (!pclClient) return;
+    // the game client's watch mode hides them; the map editor shows them
     if (pclClient->siProgramMode == PROGRAMMODE_CLIENT && pclClient->IsWatchMode()) return;
 
     // lines leave one at a time, 200 frames apart, counted from the last post

@@ -174,3 +174,18 @@ TEST_F(QuestConditionTest, DeliveredItemsComeFromTheLowestBagPositionsFirst) {
     EXPECT_EQ(items[40].siItemNum, 3);
     c->SetSession(nullptr);
 }
+
+TEST_F(QuestConditionTest, TheClientsCharacterKeepsTheDeliveredItems) {
+    // the items go on the server's word: the client's copy of the bag is not touched
+    cltCharCommon* c = Person(PROGRAMMODE_CLIENT);
+    cltItem* items = c->GetPersonInfo()->clCharItem.clItem;
+    items[20].siUnique = 5000;
+    items[20].siItemNum = 3;
+    cltQuestClearCond deliver;
+    deliver.siKind = 2;
+    deliver.siParam = 5000;
+    deliver.siCount = 2;
+    EXPECT_TRUE(c->TakeQuestItems(&deliver));
+    EXPECT_EQ(items[20].siUnique, 5000);
+    EXPECT_EQ(items[20].siItemNum, 3);
+}
