@@ -69,6 +69,10 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
                                 const sCharStatus* status) {
     const SI32 mode = ProgramMode();
     const bool isPerson = IsPersonCharUnique(charUnique);
+    if (pclCM) {
+        pclCM->ForgetDozing(siID);
+        pclCM->ForgetDozing(id);
+    }
 
     // 1. the person's own records, made once and kept
     if (isPerson && (mode == PROGRAMMODE_SERVER || mode == PROGRAMMODE_CLIENT)) {
