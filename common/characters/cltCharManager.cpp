@@ -14,6 +14,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "NLib/Services.h"
 #include "common/records/TupleRecords.h"
+#include "common/characters/CharServerCast.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "common/items/DBRequests.h"
@@ -250,10 +251,15 @@ SI32 cltCharManager::ActionAll() {
     // monster's life, another's object), so that it arrives while the ones before them step
     constexpr SI32 kAhead = 24;
     auto hint = [&](SI32 p) {
-        const SI32 id = GetActiveId(p + kAhead);
-        if (id < 1 || id >= MAX_ID_ENTRY || !acts(id)) return;
-        if (m_doze[id].cell) __builtin_prefetch(m_doze[id].life);
-        else if (const cltCharCommon* c = m_pclChar[id]) c->PrefetchStepLines();
+        SI32 id = GetActiveId(p + kAhead);
+        if (id >= 1 && id < MAX_ID_ENTRY && acts(id)) {
+            if (m_doze[id].cell) __builtin_prefetch(m_doze[id].life);
+            else if (const cltCharCommon* c = m_pclChar[id]) c->PrefetchStepLines();
+        }
+        // half as far ahead, the lines of a server character that steps whole
+        id = GetActiveId(p + kAhead / 2);
+        if (id >= 1 && id < MAX_ID_ENTRY && acts(id) && !m_doze[id].cell)
+            if (const cltCharServer* s = AsCharServer(m_pclChar[id])) s->PrefetchFarStepLines();
     };
     for (SI32 p = 0;;) {
         const SI32 id = GetActiveId(p);
