@@ -81,6 +81,7 @@ void NSectorCell::AttachUser(cltSlotNode* slot, NSectorUser* user) {
     user->pclSectorCell = this;
     user->siSectorSlot = slot->GetIndex();
     if (user->HasSession()) ++m_sessionUsers;
+    user->OnCellChanged();
 }
 
 void NSectorCell::RemoveUser(NSectorUser* user) {
@@ -93,6 +94,7 @@ void NSectorCell::RemoveUser(NSectorUser* user) {
     user->pclSectorCell = nullptr;
     user->siSectorSlot = -1;
     if (user->HasSession()) --m_sessionUsers;
+    user->OnCellChanged();
 }
 
 void NSectorCell::SendToUsers(const void* msg) { SendToUsersExcept(nullptr, msg); }

@@ -24,6 +24,8 @@ public:
     virtual bool HasSession() const = 0;
     // Writes a whole framed message into the user's send ring.
     virtual void SendSectorMsg(const void* msg) = 0;
+    // Told after the user entered or left a cell.
+    virtual void OnCellChanged() {}
 
     NSectorGrid* pclSectorGrid = nullptr;
     NSectorCell* pclSectorCell = nullptr;

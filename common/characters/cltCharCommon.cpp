@@ -70,6 +70,10 @@ void cltCharCommon::SetCharInfo(SI32 id, SI32 charUnique, SI32 childSummonUnique
                                 const sCharStatus* status) {
     const SI32 mode = ProgramMode();
     const bool isPerson = IsPersonCharUnique(charUnique);
+    if (pclCM) {
+        pclCM->ForgetDozing(siID);
+        pclCM->ForgetDozing(id);
+    }
 
     // 1. the person's own records, made once and kept
     // the set-up by program, as the map editor's characters keep none of a person's records

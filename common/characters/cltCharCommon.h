@@ -406,6 +406,11 @@ public:
     // summon state, and runs the step of the current order around the character layer of its map.
     // 0 when the dead step has run (the table then deletes the character), else 1.
     SI32 CharOrder();
+    // A hint for the frame's walk, which steps characters a few places behind the ones it hints: the
+    // lines of the object CharOrder reads first. Changes nothing.
+    void PrefetchStepLines() const;
+    // A new cell (or none) ends the frame's note of this character's sleep.
+    void OnCellChanged() override;
     // Makes the reserved order current when its kind's conditions allow; always 0.
     SI32 TakeReservedOrder();
     // True when the character does nothing else in this step.

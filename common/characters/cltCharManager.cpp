@@ -6,6 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
+#include "NLib/NSectorGrid.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/ServiceArea.h"
@@ -13,6 +14,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "NLib/Services.h"
 #include "common/records/TupleRecords.h"
+#include "common/characters/CharServerCast.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "common/items/DBRequests.h"
@@ -151,6 +153,7 @@ SI32 cltCharManager::PersonIdFromName(const char* name) const {
 bool cltCharManager::SetForeignChar(SI32 id, cltCharCommon* character) {
     if (id < 1 || id >= m_siFirstBound || m_pclChar[id]) return false;
     m_pclChar[id] = character;
+    ForgetDozing(id);
     if (character) character->SetCharManager(this);
     return true;
 }
@@ -198,6 +201,7 @@ SI32 cltCharManager::AddChar(cltCharCommon* character) {
 
 SI32 cltCharManager::DeleteChar(SI32 id) {
     if (!IsValidCharId(id)) return 0;
+    ForgetDozing(id);
     cltCharCommon* c = m_pclChar[id];
     c->BeforeDelete();
     const SI32 unique = c->GetCharUnique();
@@ -242,17 +246,37 @@ SI32 cltCharManager::ActionAll() {
     if (pclClient && MainManager<cltMapManager>()) MainManager<cltMapManager>()->ClearActionCounts();
     // the server's table releases guards and revives its dead persons; the others only step
     const bool server = m_siProgramMode == PROGRAMMODE_SERVER;
+    // a server character acts on one frame in six (its id's, the test CharOrder makes first; an id is
+    // active only once its object was set up under it): the others are passed without reading
+    // their objects
+    const bool byFrame = pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER;
+    const SI32 frameSlot = byFrame ? static_cast<SI32>(pclClient->uiFrame % 6) : 0;
+    auto acts = [&](SI32 id) { return !byFrame || static_cast<SI16>(id) % 6 == frameSlot; };
+    // the memory is asked for what the characters acting a few places ahead will read (a sleeping
+    // monster's life, another's object), so that it arrives while the ones before them step
+    constexpr SI32 kAhead = 24;
+    auto hint = [&](SI32 p) {
+        SI32 id = GetActiveId(p + kAhead);
+        if (id >= 1 && id < MAX_ID_ENTRY && acts(id)) {
+            if (m_doze[id].cell) __builtin_prefetch(m_doze[id].life);
+            else if (const cltCharCommon* c = m_pclChar[id]) c->PrefetchStepLines();
+        }
+        // half as far ahead, the lines of a server character that steps whole
+        id = GetActiveId(p + kAhead / 2);
+        if (id >= 1 && id < MAX_ID_ENTRY && acts(id) && !m_doze[id].cell)
+            if (const cltCharServer* s = AsCharServer(m_pclChar[id])) s->PrefetchFarStepLines();
+    };
     for (SI32 p = 0;;) {
         const SI32 id = GetActiveId(p);
         if (id == 0) break;
-        if (!IsValidCharId(id)) {
+        hint(p);
+        if (!IsValidCharId(id) || !acts(id)) {
             ++p;
             continue;
         }
-        // a server character acts on one frame in six (its id's): the others are passed without
-        // reading their objects
-        if (pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER && !m_uiForeign[id] &&
-            static_cast<SI16>(id) % 6 != static_cast<SI32>(pclClient->uiFrame % 6)) {
+        // a monster asleep in its cell sleeps on while nobody comes near and it lives
+        if (const DozeNote& dozing = m_doze[id];
+            byFrame && dozing.cell && *dozing.life > 0 && !dozing.cell->HasSessionsNearby()) {
             ++p;
             continue;
         }
@@ -289,6 +313,10 @@ SI32 cltCharManager::ActionAll() {
         ++p;
     }
     return 1;
+}
+
+void cltCharManager::NoteDozing(SI32 id, const NSectorCell* cell, const SI32* life) {
+    if (id >= 1 && id < MAX_ID_ENTRY && cell && life) m_doze[id] = {cell, life};
 }
 
 // ---- messages to groups ----

@@ -17,6 +17,7 @@ class cltCharCommon;
 class cltCharServer;
 class cltItem;
 class cltMsg;
+class NSectorCell;
 struct sCharIdentity;
 struct sCharOrder;
 struct sCharStatus;
@@ -95,6 +96,14 @@ public:
 
     // ---- the per-frame pass ----
     SI32 ActionAll();
+    // A monster that went to sleep in its cell: the frame keeps its cell and its life's address, and
+    // passes it on its frames, as its step would, while nobody is near and it lives, without reading
+    // its object. A change to what the sleep rested on (its set-up, its cell, its waking) drops it.
+    void NoteDozing(SI32 id, const NSectorCell* cell, const SI32* life);
+    void ForgetDozing(SI32 id) {
+        if (id >= 1 && id < MAX_ID_ENTRY) m_doze[id] = {};
+    }
+    bool IsNotedDozing(SI32 id) const { return id >= 1 && id < MAX_ID_ENTRY && m_doze[id].cell; }
 
     // ---- messages to groups (characters with a session) ----
     SI32 SendMsgToAllChars(cltMsg& msg);
@@ -193,6 +202,11 @@ private:
     cltIDManager m_clIDManager;
     cltCharCommon* m_pclChar[MAX_ID_ENTRY] = {};
     UI8 m_uiForeign[MAX_ID_ENTRY];
+    struct DozeNote {
+        const NSectorCell* cell = nullptr;
+        const SI32* life = nullptr;
+    };
+    DozeNote m_doze[MAX_ID_ENTRY] = {};
     SI32 m_siWeaponTally[14] = {};
     SI32 m_siSummonRefreshInterval;
     SI32 m_siLifeStep;

@@ -258,6 +258,20 @@ bool cltCharCommon::IsActionBlocked() {
 
 // ---- the dispatcher ----
 
+void cltCharCommon::PrefetchStepLines() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&pclSectorCell);
+    __builtin_prefetch(&siID);
+    __builtin_prefetch(&clIdentity);
+    __builtin_prefetch(&pclCI);
+    __builtin_prefetch(&siSpecialMarker);
+    __builtin_prefetch(&siAwake);
+}
+
+void cltCharCommon::OnCellChanged() {
+    if (pclCM) pclCM->ForgetDozing(siID);
+}
+
 SI32 cltCharCommon::CharOrder() {
     const bool server = IsServerMode();
     cltIDManager* ids = pclCM ? pclCM->GetIDManager() : nullptr;
@@ -275,6 +289,7 @@ SI32 cltCharCommon::CharOrder() {
     if (server) {
         // each character acts on one frame in six
         if (static_cast<SI32>(static_cast<SI16>(siID) % 6) != static_cast<SI32>(pclClient->uiFrame % 6)) return 1;
+        if (pclCM) pclCM->ForgetDozing(siID);
         const bool mayDoze = siCharUnique >= MAX_PERSON_NUMBER && siCharUnique < MAX_CHAR_UNIQUE && !IsSummon() &&
                              siSpecialMarker != 2 && GetLife() > 0;
         if (!mayDoze) {
@@ -282,6 +297,7 @@ SI32 cltCharCommon::CharOrder() {
         } else if (pclSectorCell) {
             if (!pclSectorCell->HasSessionsNearby()) {
                 sleep();
+                if (pclCM) pclCM->NoteDozing(siID, pclSectorCell, &pclCI->clIP.clCommon.siLife);
                 return 1;
             }
             wake();

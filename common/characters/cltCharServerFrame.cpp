@@ -189,6 +189,19 @@ void cltCharServer::SecondPassGuild(UI32 now) {
     clStep.dwGuildHourClock = now;
 }
 
+void cltCharServer::PrefetchFarStepLines() const {
+    const void* const lines[] = {&clStatus, &uiHitState, &dwLastMsgClock, &bReady, &dwPassClock, &dwPlayClock,
+                                 &bTimedState, &bTimedStep, &dwEventClock2, &bDailyQuestPending, &clLasting[0],
+                                 &clPendingHit, &clUpdateSwitch[0], &clUpdateSwitch[kUpdateSwitchCount / 2],
+                                 &clUpdateSwitch[kUpdateSwitchCount - 1]};
+    for (const void* line : lines) __builtin_prefetch(line);
+    if (const cltPersonInfo* person = pclCI.get()) {
+        __builtin_prefetch(&person->clIP.clCommon.siLife);
+        __builtin_prefetch(&person->clHealthInfo);
+        __builtin_prefetch(&person->clNameValue);
+    }
+}
+
 void cltCharServer::RecoverySteps(UI32 now, cltPersonInfo& person) {
     const bool alive = GetLife() > 0;
     const SI32 health = person.clHealthInfo.uiHealthPoint;

@@ -287,13 +287,20 @@ TEST_F(CharManagerTest, ActionAllDeletesTheDeadAndStepsEveryOtherOnce) {
     EXPECT_EQ(cm->GetIDManager()->GetActiveNum(), 4);
 }
 
-// The frame passes a monster that is not on its frame without reading it: each character steps on
-// exactly the frames its own rule (its id modulo 6) names, over two rounds of six and ids of every
-// residue.
-TEST_F(CharManagerTest, ActionAllStepsEachMonsterOnTheFramesOfItsOwnId) {
+// The frame passes a character that is not on its frame without reading it: each character (the
+// table's monsters and the persons in slots of their own) steps on exactly the frames its own rule
+// (its id modulo 6) names, over two rounds of six and ids of every residue.
+TEST_F(CharManagerTest, ActionAllStepsEachCharacterOnTheFramesOfItsOwnId) {
     Start(PROGRAMMODE_SERVER);
-    const SI32 ids[] = {3000, 3001, 3002, 3003, 3004, 3005, 8500, 17777, 19999};
-    for (SI32 id : ids) Place(id, id, KIND_WOLF);
+    const SI32 persons[] = {1, 2, 6, 2999};
+    for (SI32 id : persons) {
+        AddOwnSlot(id);
+        Place(id, id, KIND_HERO);
+    }
+    const SI32 monsters[] = {3000, 3001, 3002, 3003, 3004, 3005, 8500, 17777, 19999};
+    for (SI32 id : monsters) Place(id, id, KIND_WOLF);
+    std::vector<SI32> ids(std::begin(persons), std::end(persons));
+    ids.insert(ids.end(), std::begin(monsters), std::end(monsters));
     for (SI32 id : ids) Server(id)->EnterCell();
     SentAround player(Server(3000), true);  // someone near keeps the monsters awake
     for (UI32 frame = 0; frame < 12; ++frame) {

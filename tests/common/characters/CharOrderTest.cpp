@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,92 @@ TEST_F(CharOrderTest, AMonsterWithNoUserNearbySleeps) {
     EXPECT_EQ(wolf->siStepCount, 12);
     EXPECT_EQ(cm->GetIDManager()->GetAwakeNum(), 1);
     cell.RemoveUser(wolf);
+}
+
+// The frame passes a monster asleep in its cell without its step while nothing its sleep rested on
+// changes: after each change below, the frame's answer equals the step's own (the old frame stepped
+// every character on its frame), and a change of its set-up or its cell drops the frame's note at once.
+TEST_F(CharOrderTest, TheFramePassesASleepingMonsterAsItsStepWould) {
+    Start(PROGRAMMODE_SERVER);
+    NAreaGrid sectors;
+    ASSERT_TRUE(sectors.Create(1, 100, 100, 10, 10, 0, 0, 8));
+    NSectorCell home(nullptr, &sectors, 0), other(nullptr, &sectors, 1);
+    for (NSectorCell* c : {&home, &other}) {
+        c->pclNeighbours[0] = c;
+        c->siNeighbourCount = 1;
+    }
+    SessionUser player;
+    struct Case {
+        const char* change;
+        std::function<void(cltCharServer&)> apply;
+        bool noteKept;
+    };
+    const Case cases[] = {
+        {"nothing", [](cltCharServer&) {}, true},
+        {"a player comes near", [&](cltCharServer&) { home.AddUser(&player); }, true},
+        {"its life ends", [](cltCharServer& w) { w.SetLife(0); }, true},
+        {"it moves to another cell", [&](cltCharServer& w) { home.RemoveUser(&w); other.AddUser(&w); }, false},
+        {"it leaves its cell", [&](cltCharServer& w) { home.RemoveUser(&w); }, false},
+        {"it is set up again as a summon",
+         [&](cltCharServer&) {
+             sCharIdentity summon;
+             summon.uiIdentity = IDENTITY_SUMMON;
+             Place(8500, 8500, KIND_WOLF, 10, 10, &summon);
+         },
+         false},
+    };
+    struct After {
+        SI32 steps, awake, order, awakeNum;
+        bool operator==(const After&) const = default;
+    };
+    // the monster falls asleep on frame 4 (8500 mod 6), takes the change, and meets frame 10
+    auto run = [&](const Case& c, bool byFrame, bool* noted) {
+        Place(8500, 8500, KIND_WOLF);
+        cltCharServer* wolf = Server(8500);
+        wolf->LeaveCell();  // a step may have put it into its map's grid
+        wolf->SetLife(10);
+        EXPECT_TRUE(home.AddUser(wolf)) << c.change;
+        main->uiFrame = 4;
+        byFrame ? cm->ActionAll() : wolf->CharOrder();
+        EXPECT_EQ(wolf->siAwake, 0) << c.change;
+        if (byFrame) EXPECT_TRUE(cm->IsNotedDozing(8500)) << c.change;
+        const SI32 before = wolf->siStepCount;
+        c.apply(*wolf);
+        *noted = cm->IsNotedDozing(8500);
+        main->uiFrame = 10;
+        byFrame ? cm->ActionAll() : wolf->CharOrder();
+        After after{wolf->siStepCount - before, wolf->siAwake, wolf->GetCurrentOrder(),
+                    cm->GetIDManager()->GetAwakeNum()};
+        home.RemoveUser(&player);
+        wolf->LeaveCell();
+        wolf->SetCurrentOrder(ORDER_WAIT);
+        if (wolf->siAwake) {
+            wolf->siAwake = 0;
+            cm->GetIDManager()->DecAwakeNum();
+        }
+        return after;
+    };
+    for (const Case& c : cases) {
+        bool noted = false, ignored = false;
+        const After byStep = run(c, false, &ignored);
+        const After byFrame = run(c, true, &noted);
+        EXPECT_TRUE(byFrame == byStep) << c.change << ": steps " << byFrame.steps << "/" << byStep.steps << " awake "
+                                       << byFrame.awake << "/" << byStep.awake << " order " << byFrame.order << "/"
+                                       << byStep.order;
+        EXPECT_EQ(noted, c.noteKept) << c.change;
+    }
+    // a deleted monster's note goes with it
+    Place(8500, 8500, KIND_WOLF);
+    cltCharServer* wolf = Server(8500);
+    wolf->LeaveCell();
+    wolf->SetLife(10);
+    ASSERT_TRUE(home.AddUser(wolf));
+    main->uiFrame = 4;
+    cm->ActionAll();
+    ASSERT_TRUE(cm->IsNotedDozing(8500));
+    EXPECT_TRUE(cm->DeleteChar(8500));
+    EXPECT_FALSE(cm->IsNotedDozing(8500));
+    wolf->LeaveCell();
 }
 
 TEST_F(CharOrderTest, TheServerAnnouncesTakenOrdersWithCharUniques) {
