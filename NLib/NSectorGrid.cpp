@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "NLib/NSessionBatch.h"
+
+NSectorUser::~NSectorUser() {
+    if (pclSendBatch) pclSendBatch->Forget(this);
+}
+
 // ---- area-of-interest grid ----
 
 NAreaGrid::~NAreaGrid() { Destroy(); }
@@ -99,6 +105,10 @@ void NSectorCell::SendToUsers(const void* msg) { SendToUsersExcept(nullptr, msg)
 
 void NSectorCell::SendToUsersExcept(NSectorUser* except, const void* msg) {
     if (!msg) return;
+    if (NSendBatch* batch = NSendBatch::Active()) {
+        QueueUsersExcept(*batch, except, batch->Keep(msg));
+        return;
+    }
     ForEachUser([&](NSectorUser* u) {
         if (u != except && u->HasSession()) u->SendSectorMsg(msg);
     });
@@ -106,7 +116,20 @@ void NSectorCell::SendToUsersExcept(NSectorUser* except, const void* msg) {
 
 void NSectorCell::SendToNeighbourhood(const void* msg) { SendToNeighbourhoodExcept(nullptr, msg); }
 
+void NSectorCell::QueueUsersExcept(NSendBatch& batch, NSectorUser* except, UI32 handle) {
+    ForEachUser([&](NSectorUser* u) {
+        if (u != except && u->HasSession()) batch.Queue(u, handle);
+    });
+}
+
 void NSectorCell::SendToNeighbourhoodExcept(NSectorUser* except, const void* msg) {
+    if (!msg) return;
+    if (NSendBatch* batch = NSendBatch::Active()) {
+        // one copy of the message for the whole neighbourhood
+        const UI32 handle = batch->Keep(msg);
+        for (SI32 i = 0; i < siNeighbourCount; ++i) pclNeighbours[i]->QueueUsersExcept(*batch, except, handle);
+        return;
+    }
     for (SI32 i = 0; i < siNeighbourCount; ++i) pclNeighbours[i]->SendToUsersExcept(except, msg);
 }
 
