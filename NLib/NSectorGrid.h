@@ -118,6 +118,8 @@ public:
     bool HasSessionsNearby() const;
     // The users with a session, but the one excepted, get the kept message at the batch's flush.
     void QueueUsersExcept(NSendBatch& batch, NSectorUser* except, UI32 handle);
+    // A user standing here got or lost its session: the list of those with one is made again.
+    void RefreshSessionUsers();
     // Cells change only on the grid's thread, so walking the in-cell queue needs no lock there.
     template <class F>
     void ForEachUser(F&& f) const {
@@ -140,6 +142,8 @@ private:
     NAreaGrid* m_owner;
     NSectorGrid* m_grid;
     SI32 m_index;
+    // The users with a session, in the order they came in: the sends walk only these.
+    std::vector<NSectorUser*> m_sessionList;
     std::atomic<SI32> m_sessionUsers{0};
 };
 

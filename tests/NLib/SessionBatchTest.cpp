@@ -161,3 +161,28 @@ TEST(SendBatchTest, OtherThreadsWriteAtOnceAndAPlayerGoneIsForgotten) {
     EXPECT_EQ(w.users[0]->GetSendBuffer()->GetPending(), m.size());
     EXPECT_EQ(w.users[5]->GetSendBuffer()->GetPending(), m.size());
 }
+
+// A player that loses its session while standing in a cell gets nothing more from the cell's sends,
+// and gets them again with a session back; what was gathered for it before goes to its own ring.
+TEST(SendBatchTest, APlayerGettingOrLosingItsSessionInACellIsSentToAccordingly) {
+    World w;
+    CodedUser& a = *w.users[0];
+    NSectorCell* cell = a.pclSectorCell;
+    const SI32 withSessions = cell->GetSessionUserCount();
+    NSession* link = a.GetSession();
+    const std::vector<UI8> m = Msg(121, 8, 3);
+    NSendBatch batch;
+    {
+        NSendBatch::Scope scope(batch);
+        cell->SendToUsers(m.data());
+        a.SetSession(nullptr);
+        EXPECT_EQ(link->GetSendBuffer()->GetPending(), m.size());  // written before the session went
+        cell->SendToUsers(m.data());
+    }
+    EXPECT_EQ(cell->GetSessionUserCount(), withSessions - 1);
+    EXPECT_EQ(link->GetSendBuffer()->GetPending(), m.size());
+    a.SetSession(link);
+    EXPECT_EQ(cell->GetSessionUserCount(), withSessions);
+    cell->SendToUsers(m.data());
+    EXPECT_EQ(link->GetSendBuffer()->GetPending(), 2 * m.size());
+}
