@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "NLib/NSessionBatch.h"
+
+NSectorUser::~NSectorUser() {
+    if (pclSendBatch) pclSendBatch->Forget(this);
+}
+
 // ---- area-of-interest grid ----
 
 NAreaGrid::~NAreaGrid() { Destroy(); }
@@ -80,7 +86,10 @@ void NSectorCell::AttachUser(cltSlotNode* slot, NSectorUser* user) {
     user->pclSectorGrid = m_grid;
     user->pclSectorCell = this;
     user->siSectorSlot = slot->GetIndex();
-    if (user->HasSession()) ++m_sessionUsers;
+    if (user->HasSession()) {
+        m_sessionList.push_back(user);
+        m_sessionUsers = static_cast<SI32>(m_sessionList.size());
+    }
     user->OnCellChanged();
 }
 
@@ -93,22 +102,52 @@ void NSectorCell::RemoveUser(NSectorUser* user) {
     user->pclSectorGrid = nullptr;
     user->pclSectorCell = nullptr;
     user->siSectorSlot = -1;
-    if (user->HasSession()) --m_sessionUsers;
+    const auto listed = std::find(m_sessionList.begin(), m_sessionList.end(), user);
+    if (listed != m_sessionList.end()) {
+        m_sessionList.erase(listed);
+        m_sessionUsers = static_cast<SI32>(m_sessionList.size());
+    }
     user->OnCellChanged();
+}
+
+void NSectorCell::RefreshSessionUsers() {
+    // rare (a session given to or taken from a user standing here): the list keeps the cell's order
+    m_sessionList.clear();
+    ForEachUser([&](NSectorUser* u) {
+        if (u->HasSession()) m_sessionList.push_back(u);
+    });
+    m_sessionUsers = static_cast<SI32>(m_sessionList.size());
 }
 
 void NSectorCell::SendToUsers(const void* msg) { SendToUsersExcept(nullptr, msg); }
 
 void NSectorCell::SendToUsersExcept(NSectorUser* except, const void* msg) {
     if (!msg) return;
-    ForEachUser([&](NSectorUser* u) {
-        if (u != except && u->HasSession()) u->SendSectorMsg(msg);
-    });
+    if (NSendBatch* batch = NSendBatch::Active()) {
+        QueueUsersExcept(*batch, except, batch->Keep(msg));
+        return;
+    }
+    // by index: the list is not expected to change while it is written to, but must not be read
+    // past its end if it does
+    for (size_t i = 0; i < m_sessionList.size(); ++i)
+        if (m_sessionList[i] != except) m_sessionList[i]->SendSectorMsg(msg);
 }
 
 void NSectorCell::SendToNeighbourhood(const void* msg) { SendToNeighbourhoodExcept(nullptr, msg); }
 
+void NSectorCell::QueueUsersExcept(NSendBatch& batch, NSectorUser* except, UI32 handle) {
+    for (NSectorUser* u : m_sessionList)
+        if (u != except) batch.Queue(u, handle);
+}
+
 void NSectorCell::SendToNeighbourhoodExcept(NSectorUser* except, const void* msg) {
+    if (!msg) return;
+    if (NSendBatch* batch = NSendBatch::Active()) {
+        // one copy of the message for the whole neighbourhood
+        const UI32 handle = batch->Keep(msg);
+        for (SI32 i = 0; i < siNeighbourCount; ++i) pclNeighbours[i]->QueueUsersExcept(*batch, except, handle);
+        return;
+    }
     for (SI32 i = 0; i < siNeighbourCount; ++i) pclNeighbours[i]->SendToUsersExcept(except, msg);
 }
 

@@ -15,11 +15,12 @@
 
 class NSectorGrid;
 class NSectorCell;
+class NSendBatch;
 
 // What a grid needs of a user standing in it; the network library's session user carries it.
 class NSectorUser {
 public:
-    virtual ~NSectorUser() = default;
+    virtual ~NSectorUser();
     // True while a network session is paired with the user.
     virtual bool HasSession() const = 0;
     // Writes a whole framed message into the user's send ring.
@@ -30,6 +31,11 @@ public:
     NSectorGrid* pclSectorGrid = nullptr;
     NSectorCell* pclSectorCell = nullptr;
     SI32 siSectorSlot = -1;  // -1 while in no cell
+    // The send batch holding messages for the user, and the first and last of them
+    // (NSessionBatch.h).
+    NSendBatch* pclSendBatch = nullptr;
+    UI32 uiBatchHead = 0;
+    UI32 uiBatchTail = 0;
 };
 
 // The area-of-interest grid: an area of screen pixels cut into cells, the sections (one grid per map
@@ -112,6 +118,10 @@ public:
     void SendToNeighbourhood(const void* msg);
     void SendToNeighbourhoodExcept(NSectorUser* except, const void* msg);
     bool HasSessionsNearby() const;
+    // The users with a session, but the one excepted, get the kept message at the batch's flush.
+    void QueueUsersExcept(NSendBatch& batch, NSectorUser* except, UI32 handle);
+    // A user standing here got or lost its session: the list of those with one is made again.
+    void RefreshSessionUsers();
     // Cells change only on the grid's thread, so walking the in-cell queue needs no lock there.
     template <class F>
     void ForEachUser(F&& f) const {
@@ -134,6 +144,8 @@ private:
     NAreaGrid* m_owner;
     NSectorGrid* m_grid;
     SI32 m_index;
+    // The users with a session, in the order they came in: the sends walk only these.
+    std::vector<NSectorUser*> m_sessionList;
     std::atomic<SI32> m_sessionUsers{0};
 };
 

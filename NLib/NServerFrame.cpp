@@ -58,12 +58,14 @@ void NServerFrame::Run() {
         m_pool.Update();
         bool written = false;
         if (NSessionPoolCore* core = m_pool.GetCore()) {
+            NSendBatch::Scope batch(m_sendBatch);
             for (NPoolElement* e = core->GetUsedQueue()->GetFirst(); e; e = e->GetNext()) {
                 auto* s = static_cast<NSession*>(e);
                 if (s->GetState() != SESSION_STATE_ESTABLISHED) continue;
                 DoSession(s);
                 if (s->GetSendBuffer() && s->GetSendBuffer()->GetPending() > 0) written = true;
             }
+            if (m_sendBatch.Flush() > 0) written = true;
         }
         // What the frame wrote goes out now rather than at the workers' next pass.
         if (written) m_iocp->Wake();

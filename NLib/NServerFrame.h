@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "NLib/NNetThread.h"
+#include "NLib/NSessionBatch.h"
 #include "NLib/NSessionPool.h"
 
 class NServerFrame {
@@ -39,6 +40,9 @@ public:
     NSessionPool& GetPool() { return m_pool; }
     NListener& GetListener() { return *m_listener; }
     NIocpServer& GetIocp() { return *m_iocp; }
+    // The frame thread's batch of sends around the cells: open while the sessions' work runs; a
+    // derived DoFrame opens it over its own work.
+    NSendBatch& GetSendBatch() { return m_sendBatch; }
 
 protected:
     NSessionPool m_pool;  // empty until the owner builds it
@@ -51,4 +55,5 @@ private:
     std::atomic<bool> m_running{false};
     std::thread m_thread;
     SI32 m_frameRate = kDefaultFrameRate;
+    NSendBatch m_sendBatch;
 };

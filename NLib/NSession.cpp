@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
+#include "NLib/NSessionBatch.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -22,6 +23,13 @@ void CopyCut(char* dst, size_t dstSize, const char* src, size_t maxChars) {
 }  // namespace
 
 // ---- session user ----
+
+void NSessionUser::SetSession(NSession* session) {
+    if (pclSendBatch) pclSendBatch->FlushUser(this);
+    const bool had = m_session != nullptr;
+    m_session = session;
+    if (pclSectorCell && had != (session != nullptr)) pclSectorCell->RefreshSessionUsers();
+}
 
 NSendBuffer* NSessionUser::GetSendBuffer() const { return m_session ? m_session->GetSendBuffer() : nullptr; }
 NRecvBuffer* NSessionUser::GetRecvBuffer() const { return m_session ? m_session->GetRecvBuffer() : nullptr; }

@@ -37,7 +37,9 @@ class NSessionPoolCore;
 class NSessionUser : public NPoolElement, public NSectorUser {
 public:
     NSession* GetSession() const { return m_session; }
-    void SetSession(NSession* session) { m_session = session; }
+    // Anything gathered for the user in a send batch is written first; the cell the user stands in
+    // learns when it gets or loses a session.
+    void SetSession(NSession* session);
     SI32 GetUserId() const { return m_userId; }
     void SetUserId(SI32 id) { m_userId = id; }
 

@@ -7,6 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
+#include "NLib/NSessionBatch.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
@@ -634,6 +635,8 @@ void cltCharCommon::SendNetMsg(const void* msg) {
 }
 
 void cltCharCommon::SendServerMsg(const UI8* msg) {
+    // what the frame gathered for this player goes before it
+    if (pclSendBatch) pclSendBatch->FlushUser(this);
     NSession* session = GetSession();
     if (!session || session->GetState() != SESSION_STATE_ESTABLISHED) return;
     const UI16 size = GetPacketSize(msg);

@@ -83,12 +83,15 @@ public:
         if (m_log) std::fclose(m_log);
     }
     void DoFrame() override {
+        // The pass's sends around the cells are written user by user at its end, within its step.
+        NSendBatch::Scope batch(GetSendBatch());
         if (!m_log) {
             m_server.FramePass();
             return;
         }
         const auto start = std::chrono::steady_clock::now();
         m_server.FramePass();
+        GetSendBatch().Flush();
         const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
         const UI32 now = platform::GetMilliseconds();
         std::fprintf(m_log, "%u %lld\n", static_cast<unsigned>(now), static_cast<long long>(us.count()));

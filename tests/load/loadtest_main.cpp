@@ -38,6 +38,9 @@
 
 namespace {
 
+// Runs a program in a new session; the forked child is no group leader, so it stays the same process.
+constexpr const char* kSetsidPath = "/usr/bin/setsid";
+
 struct Options {
     SI32 clients = 50;
     SI32 seconds = 60;
@@ -322,13 +325,18 @@ int main(int argc, char** argv) {
     }
 
     Child server;
-    if (!server.Start(VARDUN_SERVER_PATH,
-                      {"--folder", folder, "--service-area", "8", "--client-port", "0", "--users",
+    // The server runs in a session of its own: the kernel shares the cores among sessions first,
+    // and the players' threads here would otherwise take their time out of the server's share, as
+    // players on other machines never do.
+    const bool ownSession = access(kSetsidPath, X_OK) == 0;
+    std::vector<std::string> serverArgs{"--folder", folder, "--service-area", "8", "--client-port", "0", "--users",
                        std::to_string(std::min(2999, o.clients + 8)), "--workers", std::to_string(o.workers),
                        "--frame-log", frameLog, "--db-port", std::to_string(ports[0]), "--db2-port",
                        std::to_string(ports[1]), "--logdb-port", std::to_string(ports[2]), "--master-port",
                        std::to_string(ports[3]), "--front-port", std::to_string(ports[4]), "--trade-port",
-                       std::to_string(ports[5])})) {
+                       std::to_string(ports[5])};
+    if (ownSession) serverArgs.insert(serverArgs.begin(), VARDUN_SERVER_PATH);
+    if (!server.Start(ownSession ? kSetsidPath : VARDUN_SERVER_PATH, serverArgs)) {
         std::fprintf(stderr, "the server could not be started\n");
         return 2;
     }
