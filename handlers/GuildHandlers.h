@@ -3,7 +3,6 @@
 // guild wars and the guild dungeons.
 #include <vector>
 
-#include "client/cltClient.h"
 #include "client/net/ClientHandlers.h"
 #include "dialogs/social/guild/CNBeGuildMemberDlg.h"
 

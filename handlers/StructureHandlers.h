@@ -4,7 +4,6 @@
 // box and the event structures.
 #include <cstddef>
 
-#include "client/cltClient.h"
 #include "client/net/ClientHandlers.h"
 
 // The family's table of rows.

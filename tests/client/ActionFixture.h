@@ -14,7 +14,6 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
@@ -46,7 +45,7 @@ protected:
         g_clClientSettings.bInterfaceSwitch = true;
         RegisterRecordingDialogs();
         WriteTexts();
-        client = std::make_unique<ActionClient>();
+        client = MakeActionClient();
         client->siProgramMode = PROGRAMMODE_CLIENT;
         client->siDevRegion = DEVREGION_KOREA;  // the first text column
         client->CreateLogWriter();
@@ -151,7 +150,7 @@ protected:
     }
 
     testsupport::TempGameFolder dir;
-    std::unique_ptr<ActionClient> client;
+    ActionClientPtr client;
     std::unique_ptr<FakeCharClient> ownMe;
     std::vector<std::unique_ptr<cltCharClient>> ownOthers;  // further characters of the manager
     FakeCharClient* me = nullptr;

@@ -11,6 +11,7 @@
 #include "NLib/CWordFilter.h"
 #include "NLib/Managers.h"
 #include "NLib/NTimeUtil.h"
+#include "client/cltClient.h"
 #include "common/records/DialogIndexSocial.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/KindConstants.h"
@@ -163,9 +164,9 @@ TEST_F(ChatInputTest, ExecFileSendsEachLineInModeOne) {
     EXPECT_EQ(client->SendChat(1, "/execfile lines.txt"), 1);
     EXPECT_EQ(Chats(), (std::vector<std::string>{"1 first line", "1 second", "1 ", "1 third"}));
     client->sent.clear();
-    client->SendChatFile("execfile missing.txt");
-    client->SendChatFile("execfile");
-    client->SendChatFile(nullptr);
+    client->Whole().SendChatFile("execfile missing.txt");
+    client->Whole().SendChatFile("execfile");
+    client->Whole().SendChatFile(nullptr);
     EXPECT_TRUE(client->sent.empty());
 }
 
@@ -232,7 +233,7 @@ TEST_F(ChatInputTest, ShowWebOpensTheSignedBillingPageOnlyWhenConfigured) {
     SetLevel(100);
 
     client->uiServiceArea = ConstServiceArea_Taiwan;
-    client->LoadBillingSettings();  // no settings file
+    client->Whole().LoadBillingSettings();  // no settings file
     EXPECT_EQ(client->SendChat(1, "/showweb"), 1);
     EXPECT_TRUE(recorded->opened.empty());
 
@@ -243,10 +244,10 @@ TEST_F(ChatInputTest, ShowWebOpensTheSignedBillingPageOnlyWhenConfigured) {
         std::fclose(f);
     }
     client->uiServiceArea = ConstServiceArea_Korea;
-    client->LoadBillingSettings();  // another edition reads nothing
-    EXPECT_TRUE(client->MakeBillingPageAddress().empty());
+    client->Whole().LoadBillingSettings();  // another edition reads nothing
+    EXPECT_TRUE(client->Whole().MakeBillingPageAddress().empty());
     client->uiServiceArea = ConstServiceArea_Taiwan;
-    client->LoadBillingSettings();
+    client->Whole().LoadBillingSettings();
     EXPECT_EQ(client->SendChat(1, "/showweb"), 1);
     const std::string expected =
         "https://billing.test/pay?server_index=100&m_idPlayer=4242&m_szName=Hero&user_id=acct"
@@ -258,13 +259,13 @@ TEST_F(ChatInputTest, ShowWebOpensTheSignedBillingPageOnlyWhenConfigured) {
 
     // a name that would add query keys is sent escaped
     Person().clBI.clPerson.Set(4242, "a&b=c");
-    EXPECT_NE(client->MakeBillingPageAddress().find("m_szName=a%26b%3Dc&"), std::string::npos);
+    EXPECT_NE(client->Whole().MakeBillingPageAddress().find("m_szName=a%26b%3Dc&"), std::string::npos);
 
     // a settings address off the web opens nothing
     for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "billing.test/pay"}) {
-        client->strBillingAddress = address;
+        client->Whole().strBillingAddress = address;
         recorded->opened.clear();
-        EXPECT_TRUE(client->MakeBillingPageAddress().empty()) << address;
+        EXPECT_TRUE(client->Whole().MakeBillingPageAddress().empty()) << address;
         EXPECT_EQ(client->SendChat(1, "/showweb"), 1);
         EXPECT_TRUE(recorded->opened.empty()) << address;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/cltClient.h"
 #include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMall.h"
 #include "common/records/DialogIndexMenus.h"
@@ -46,7 +47,7 @@ protected:
         ActionFixture::SetUp();
         client->SetGameState(GAMESTATE_IN_GAME);
         client->uiFrame = 100;
-        client->pclWindow = &window;
+        client->Whole().pclWindow = &window;
         pclClient = client.get();
     }
     void TearDown() override {
@@ -134,7 +135,7 @@ TEST_F(CommandsTest, TabWalksTheChatTabsWhileTheInputIsFocusedOrSwapsTheWeapons)
     EXPECT_EQ(chat->siSecondKeyCalls, 0);
     Press(VK_TAB);
     EXPECT_EQ(client->sent, (std::vector<std::vector<UI8>>{Message(315, Bytes())}));
-    EXPECT_EQ(client->siWeaponSwapMark, 2);
+    EXPECT_EQ(client->Whole().siWeaponSwapMark, 2);
     chat->bInputLineOpen = true;
     Press(VK_TAB, false, true);
     EXPECT_EQ(chat->siSecondKeyCalls, 1);
@@ -193,7 +194,7 @@ TEST_F(CommandsTest, CommandsOpenToggleAndSendAsTheTablesSay) {
 }
 
 TEST_F(CommandsTest, TeacherAndPupilByEditionAndLevel) {
-    client->siPupilLevelLimit = 30;
+    client->Whole().siPupilLevelLimit = 30;
     SetLevel(29);
     Command(40041);
     EXPECT_TRUE(client->IsDialogShown(DLG_CHILD));
@@ -232,9 +233,9 @@ TEST_F(CommandsTest, AltDigitsRunTheKeyBindingOnlyWithItsSwitchAndOption) {
 
 TEST_F(CommandsTest, TheClientAnswersTheScreenShotsViewFromItsWindowAndItsMapOrigin) {
     window.SetClientSize(320, 200);
-    client->siMapOriginX = 7;
-    client->siMapOriginY = -3;
-    const CGraphicsHost& host = *client;
+    client->Whole().siMapOriginX = 7;
+    client->Whole().siMapOriginY = -3;
+    const CGraphicsHost& host = client->Whole();
     SI32 width = 0, height = 0, x = 0, y = 0;
     EXPECT_TRUE(host.GetClientAreaSize(&width, &height));
     EXPECT_EQ(width, 320);
@@ -242,7 +243,7 @@ TEST_F(CommandsTest, TheClientAnswersTheScreenShotsViewFromItsWindowAndItsMapOri
     host.GetMapViewOrigin(&x, &y);
     EXPECT_EQ(x, 7);
     EXPECT_EQ(y, -3);
-    client->pclWindow = nullptr;  // no window: no client area
+    client->Whole().pclWindow = nullptr;  // no window: no client area
     width = height = 5;
     EXPECT_FALSE(host.GetClientAreaSize(&width, &height));
     EXPECT_EQ(width, 5);
@@ -272,23 +273,23 @@ TEST_F(CommandsTest, TheScreenShotCommandShowsTextNineSixtyOnlyWhenTheFileWasWri
     ASSERT_TRUE(device.CreateMemory(320, 240, PIXELFORMAT_565));
     testsupport::FakeGraphicsHost host;
     host.getClientAreaSize = [](SI32* w, SI32* h) { return *w = 64, *h = 48, true; };
-    client->pclScreenShot = std::make_unique<CScreenShot>(&device);
+    client->Whole().pclScreenShot = std::make_unique<CScreenShot>(&device);
     platform::SetFakeLocalTime(platform::SYSTEMTIME{2009, 12, 5, 25, 13, 4, 5, 7});
     InstallJpegWriter(std::make_unique<FakeJpegWriter>(false));
     Command(40042);  // command 32
     EXPECT_TRUE(HeadTexts().empty());
     InstallJpegWriter(std::make_unique<FakeJpegWriter>(true));
     Command(40042);
-    const std::string expected = "saved " + platform::GetCurrentDirectory() + client->pclScreenShot->GetFileName();
+    const std::string expected = "saved " + platform::GetCurrentDirectory() + client->Whole().pclScreenShot->GetFileName();
     EXPECT_EQ(HeadTexts(), (std::vector<std::string>{expected}));
     EXPECT_NE(expected.find("(20091225_130405.007).jpg"), std::string::npos);
     InstallJpegWriter(nullptr);
     platform::ClearFakeLocalTime();
-    client->pclScreenShot.reset();
+    client->Whole().pclScreenShot.reset();
 }
 
 TEST_F(CommandsTest, TheItemMallCommandNamesTheWorldOrMinimisesTheFullScreen) {
-    std::memcpy(client->szSelectedWorldName, "Aster", 6);
+    std::memcpy(client->Whole().szSelectedWorldName, "Aster", 6);
     client->OnCommand(110);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"ItemMall/no mall on Aster"}));
     client->webItemMallInUse = true;

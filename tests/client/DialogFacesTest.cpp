@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/cltClient.h"
 #include "client/input/ClientCommands.h"
 #include "client/requests/DialogActionPump.h"
 #include "client/dialogtable/DialogTable.h"
@@ -94,11 +95,11 @@ TEST_F(ActionFamilyTest, TheCommandsReachAFamilysMagicInfoThroughItsFace) {
 TEST_F(ActionFamilyTest, TheStatusTextReachesAFamilysStatusBarThroughItsFace) {
     FamilyScope family(&FixtureFamily);
     client->CreateInterface(DLG_STATUSBAR, true);
-    std::strcpy(client->szSelectedWorldName, "World1");
-    client->UpdateVersionText();
+    std::strcpy(client->Whole().szSelectedWorldName, "World1");
+    client->Whole().UpdateVersionText();
     auto* bar = DialogAs<testsupport::RecordingStatusBar>(client.get(), 13);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->strVersionText, "[World1_v." + std::to_string(client->GetClientVersion()) + "]");
+    EXPECT_EQ(bar->strVersionText, "[World1_v." + std::to_string(client->Whole().GetClientVersion()) + "]");
 }
 
 TEST_F(ActionFamilyTest, ADialogWithoutTheFaceIsReportedOnceAndLeftAlone) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/CPannelManager.h"
+#include "client/cltClient.h"
 #include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/PanelFaces.h"
@@ -69,7 +70,7 @@ protected:
         client->LoadTexts();
     }
     FakePanel* Panel(SI16 index) { return dynamic_cast<FakePanel*>(client->GetDialog(index)); }
-    CPannelManager& Manager() { return client->clPannelManager; }
+    CPannelManager& Manager() { return client->Whole().clPannelManager; }
 };
 
 TEST_F(PanelManagerTest, PanelsArePlacedOnceBesideTheOriginAndFedTheDateAndMoney) {
@@ -141,9 +142,9 @@ TEST_F(PanelManagerTest, AGameMasterGetsTheInfoWindowOnce) {
 }
 
 TEST_F(PanelManagerTest, RedrawIsAskedOnTheFirstFrameOfARunOnly) {
-    EXPECT_TRUE(client->PanelNeedsRedraw());
-    EXPECT_FALSE(client->PanelNeedsRedraw());
-    EXPECT_FALSE(client->PanelNeedsRedraw());
+    EXPECT_TRUE(client->Whole().PanelNeedsRedraw());
+    EXPECT_FALSE(client->Whole().PanelNeedsRedraw());
+    EXPECT_FALSE(client->Whole().PanelNeedsRedraw());
 }
 
 TEST_F(PanelManagerTest, DateIsCutTo127BytesAndANullDateIgnored) {

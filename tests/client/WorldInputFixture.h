@@ -42,7 +42,7 @@
 #include "interface/CMsgBoxDlg.h"
 #include "platform/ErrorSink.h"
 #include "platform/NullWindow.h"
-#include "tests/client/ActionClient.h"
+#include "tests/client/RecordingActionClient.h"
 #include "tests/support/FakeCharClient.h"
 #include "tests/support/FakeClientCore.h"
 #include "tests/support/FixtureWriter.h"
@@ -68,7 +68,7 @@ constexpr SI32 kFirstSound = 500;
 constexpr SI32 kMapIndex = 5;
 constexpr SI32 kMapType = 20;
 
-using WorldClient = testsupport::ActionClient;
+using WorldClient = testsupport::RecordingActionClient;
 
 // A 40 x 40 map of the fixture's type whose village structure images cover every screen point,
 // under the name given.

@@ -1,5 +1,6 @@
 // Chat lines by kind, whisper results and whispers, the administrator's notice, named lines and the
 // server's web page.
+#include "client/cltClient.h"
 #include "tests/handlers/HandlerFixture.h"
 
 #include <cstring>

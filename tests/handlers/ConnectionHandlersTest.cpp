@@ -1,5 +1,6 @@
 // The connection handlers: the server's settings, its time, the game-ready stamp, leaving the game
 // server, letters, expired items and the game master's item list.
+#include "client/cltClient.h"
 #include "tests/common/protocol/SharedLayouts.h"
 #include "tests/handlers/HandlerFixture.h"
 
@@ -71,21 +72,21 @@ TEST_F(Connection, SettingsApplyOnlyForTheClientsAreaCode) {
     Dispatch(Settings(5));
     EXPECT_FALSE(client->bSettingsReceived);
     EXPECT_EQ(client->uiWorldSetting[0], 0);
-    EXPECT_EQ(client->siWorldWord1, 0);
+    EXPECT_EQ(client->Whole().siWorldWord1, 0);
 
-    client->siRunTimeAreaCode = 6;  // set, and not the message's
+    client->Whole().siRunTimeAreaCode = 6;  // set, and not the message's
     Dispatch(Settings(3));
     EXPECT_FALSE(client->bSettingsReceived);
 
-    client->siRunTimeAreaCode = 0;
+    client->Whole().siRunTimeAreaCode = 0;
     Dispatch(Settings(3));
     ASSERT_TRUE(client->bSettingsReceived);
-    EXPECT_EQ(client->siWorldWord1, 0x1234);
+    EXPECT_EQ(client->Whole().siWorldWord1, 0x1234);
     EXPECT_EQ(client->uiWorldByte, 9);
     const UI8 expected[26] = {1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0x10, 0x11, 18, 0, 0, 0, 22, 23, 24, 25};
     EXPECT_EQ(std::memcmp(client->uiWorldSetting, expected, sizeof expected), 0);
-    EXPECT_EQ(client->siServerNPCPriceRate[2], 103);
-    EXPECT_EQ(client->siWorldSettingValue, 77777);
+    EXPECT_EQ(client->Whole().siServerNPCPriceRate[2], 103);
+    EXPECT_EQ(client->Whole().siWorldSettingValue, 77777);
 
     // the second settings and setting 15
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_SERVER_SETTINGS2).Raw("\x31\x32\x33\x34\x35\x36\x37\x38", 8));
@@ -101,7 +102,7 @@ TEST_F(Connection, TheServersTimeIsWhatTheChatInputReads) {
     m.Put(t);
     Dispatch(m);
     platform::SYSTEMTIME now{};
-    client->cltClient::GetServerTime(&now);
+    client->Whole().cltClient::GetServerTime(&now);
     EXPECT_EQ(std::memcmp(&now, &t, sizeof t), 0);
 }
 
@@ -109,17 +110,17 @@ TEST_F(Connection, GameReadyAtFrameZeroStampsOneAndReports331) {
     client->uiFrame = 0;
     client->CurrentClock = 5000;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GAME_READY));
-    EXPECT_EQ(client->uiInputStamp, 1u);
+    EXPECT_EQ(client->Whole().uiInputStamp, 1u);
     EXPECT_EQ(client->calls, std::vector<std::string>{"report 331"});
     client->uiFrame = 3;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_GAME_READY));
-    EXPECT_EQ(client->uiInputStamp, 5000u);
+    EXPECT_EQ(client->Whole().uiInputStamp, 5000u);
     EXPECT_EQ(client->calls.size(), 1u);
 }
 
 // The client holds no link here: the link is already gone, and the reset still runs.
 TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClock) {
-    ASSERT_EQ(client->GetGameSession(), nullptr);
+    ASSERT_EQ(client->Whole().GetGameSession(), nullptr);
     RegisterPanel(89);
     client->CreateInterface(DLG_NEWQUEST, false);
     ASSERT_NE(client->GetDialog(DLG_NEWQUEST), nullptr);
@@ -136,7 +137,7 @@ TEST_F(Connection, LeavingClearsTheWorldAndReturnsToLoginAfter2000MsByThePassClo
     EXPECT_EQ(maps->GetCurrentMap(), nullptr);
     EXPECT_EQ(client->GetDialog(DLG_NEWQUEST), nullptr);
     EXPECT_FALSE(client->bPersonDataReady);
-    EXPECT_EQ(client->uiLinkByte[0], 1);
+    EXPECT_EQ(client->Whole().uiLinkByte[0], 1);
     const CNPartyDlg* party = client->GetDialogAs<CNPartyDlg>(DLG_PARTY);
     ASSERT_NE(party, nullptr);
     EXPECT_FALSE(party->GetMember(2).uiUsed);
@@ -379,7 +380,7 @@ TEST_F(ConnectionBoxes, TheHouseAsksThroughItsDialog) {
 
 // A field object (an item on the ground) is laid on the current map only.
 TEST_F(Connection, AFieldObjectChangesOnlyOnTheCurrentMap) {
-    cltMapClient* map = client->GetCurrentMapClient();
+    cltMapClient* map = client->Whole().GetCurrentMapClient();
     ASSERT_NE(map, nullptr);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MAP_OBJECT).I16(kMapIndex + 1).I16(1).I16(2).Zeros(2).I16(3).U16(65535));
     ASSERT_NE(map->GetTileItem(1, 2), nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
+#include "client/cltClient.h"
 #include "common/records/DialogIndexMall.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexTrade.h"
@@ -61,12 +62,12 @@ protected:
 // Only the editions whose texts are of language area 4, 8, 64 or 128 keep the country.
 TEST_F(CountryHandlersTest, TheCountryIsKeptOnlyUnderItsLanguageAreas) {
     RegisterPanel(234);
-    client->uiLanguageArea = ConstServiceArea_Korea;
+    client->Whole().uiLanguageArea = ConstServiceArea_Korea;
     Dispatch(Country(-1, 1));
     EXPECT_EQ(client->GetDialog(DLG_SETCOUNTRY), nullptr);
     EXPECT_EQ(Person().clBI.uiShowCountry, 0);
 
-    client->uiLanguageArea = ConstServiceArea_English;
+    client->Whole().uiLanguageArea = ConstServiceArea_English;
     Dispatch(Country(-1, 1));
     EXPECT_NE(client->GetDialog(DLG_SETCOUNTRY), nullptr);
     EXPECT_EQ(Person().clBI.siCountryCode, -1);

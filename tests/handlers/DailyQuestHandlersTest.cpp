@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NLib/NotBuilt.h"
+#include "client/frame/ClientFrame.h"
 #include "common/records/DialogIndexQuest.h"
 #include "common/protocol/Msg8000DailyQuest.h"
 #include "common/records/cltKindInfoSet.h"

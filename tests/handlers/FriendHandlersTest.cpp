@@ -26,7 +26,7 @@ protected:
         RegisterPanel(DLG_NEWFRIEND);
         client->CreateInterface(DLG_NEWFRIEND, false);
     }
-    cltFriendList& Friends() { return social->friends; }
+    cltFriendList& Friends() { return *friends; }
     void Befriend(SI32 slot, SI32 personId, const char* name, UI8 group, bool connected) {
         Friends().clFriend[slot].Set(personId, name);
         Friends().uiGroup[slot] = group;
@@ -97,7 +97,7 @@ TEST_F(FriendHandlersTest, LoginAndLogoutMarkTheFriendAndTheLoginSoundsUnlessWat
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDLOGIN).U8(0).Zeros(3).I32(70).I32(15));
     EXPECT_EQ(Friends().uiByte[7], 1);
     EXPECT_EQ(Friends().siValue[7], 15);
-    EXPECT_EQ(social->calls, (std::vector<std::string>{"login Pal"}));
+    EXPECT_EQ(client->calls, (std::vector<std::string>{"login Pal"}));
     EXPECT_EQ(client->sounds, (std::vector<SI32>{81}));
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_FRIENDLOGOUT).I32(70));
     EXPECT_EQ(Friends().uiByte[7], 0);

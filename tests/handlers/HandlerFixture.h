@@ -14,7 +14,6 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltIDManager.h"
@@ -39,30 +38,15 @@
 #include "tests/support/RecordingDialogs.h"
 #include "common/records/DialogIndexCore.h"
 
+class cltFriendList;
+
 namespace testsupport {
 
-class HandlerClient : public ActionClient {
-public:
-    void SendProgressReport(const char* step) override { calls.push_back(std::string("report ") + step); }
-    void SetMailMark() override { calls.push_back("mail"); }
-    void ReceiveWhisper(bool reply, SI32 unique, const char* name, const char* text, SI32 level,
-                        const char* second) override {
-        calls.push_back("whisper " + std::to_string(reply) + " " + std::to_string(unique) + " " + name + ":" + text +
-                        " " + std::to_string(level) + " " + (second ? second : "-"));
-    }
-    void WhisperPartnerGone(SI32 unique) override { calls.push_back("gone " + std::to_string(unique)); }
-    void SetCharBalloon(cltCharClient* who, const char* text, bool fixed, SI32 kind) override {
-        balloons.push_back(std::to_string(who ? who->GetCharUnique() : 0) + " " + std::to_string(kind) +
-                           (fixed ? "!" : "") + ":" + text);
-    }
-    bool AddWhisperPartnerLine(SI32 unique, const char* text) override {
-        calls.push_back("partner " + std::to_string(unique) + ":" + text);
-        return whisperWindowOpen;
-    }
-    void RefreshMapDialogs() override { calls.push_back("mapdialogs"); }
-    std::vector<std::string> calls, balloons;
-    bool whisperWindowOpen = false;
-};
+// The action tests' recording client with what the handlers hand on to the seams of parts not built
+// yet recorded as lines in calls and balloons (HandlerClients.cpp); the social one also keeps the
+// player's friend record, told where it is, and the friend login notice.
+ActionClientPtr MakeHandlerClient();
+ActionClientPtr MakeSocialHandlerClient(cltFriendList** friends);
 
 // The player's character, with its hero image parts and quest conditions recorded.
 class HandlerChar : public FakeCharClient {
@@ -88,7 +72,7 @@ protected:
         RegisterRecordingDialogs();
         RegisterHandlerDialogDoubles();
         WriteTexts();
-        client = std::make_unique<HandlerClient>();
+        client = MakeHandlerClient();
         client->siProgramMode = PROGRAMMODE_CLIENT;
         client->siDevRegion = DEVREGION_KOREA;
         client->CreateLogWriter();
@@ -232,7 +216,7 @@ protected:
     }
 
     testsupport::TempGameFolder dir;
-    std::unique_ptr<HandlerClient> client;
+    ActionClientPtr client;
     std::unique_ptr<FakeCharClient> ownMe;
     std::vector<std::unique_ptr<cltCharClient>> ownOthers;
     HandlerChar* me = nullptr;

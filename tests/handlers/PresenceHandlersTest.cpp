@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/cltClient.h"
 #include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMall.h"
 #include "common/records/DialogIndexMenus.h"
@@ -149,20 +150,20 @@ TEST_F(PresenceTest, AHeadAndAPersonPushTwoWholeRecordsPlacedOnlyOnceAllowed) {
     // past the head: the record's initial values, guild grade 3 and zeros
     sCharMakeInfo initial;
     initial.Init();
-    const sCharMakeInfo* head = client->GetPendingChar(0);
+    const sCharMakeInfo* head = client->Whole().GetPendingChar(0);
     EXPECT_EQ(std::memcmp(reinterpret_cast<const UI8*>(head) + kCharMakeHeadSize,
                           reinterpret_cast<const UI8*>(&initial) + kCharMakeHeadSize, sizeof initial - kCharMakeHeadSize),
               0);
     EXPECT_EQ(head->clGuild.uiGrade, 3);
-    EXPECT_EQ(client->GetPendingChar(1)->siCharUnique, 7);
+    EXPECT_EQ(client->Whole().GetPendingChar(1)->siCharUnique, 7);
 
     client->RunHandlerTask();  // before the server's settings
     EXPECT_EQ(client->GetPendingCharCount(), 2);
     client->bSettingsReceived = true;
-    client->bVillageWait = true;
+    client->Whole().bVillageWait = true;
     client->RunHandlerTask();
     EXPECT_EQ(client->GetPendingCharCount(), 2);
-    client->bVillageWait = false;
+    client->Whole().bVillageWait = false;
     client->RunHandlerTask();
     EXPECT_EQ(client->GetPendingCharCount(), 0);
     ASSERT_NE(CharOf(3001), nullptr);
@@ -184,11 +185,11 @@ TEST_F(PresenceTest, PlacementMakesAPresentCharacterAgainAndDropsAnotherMapsReco
 TEST_F(PresenceTest, AppearingSmokeBitAndTheFullBuffer) {
     for (SI32 i = 0; i < cltClient::kMaxPendingChars; ++i) {
         sCharMakeInfo r = Record(KIND_WOLF, 3000 + i, false);
-        EXPECT_TRUE(client->PushCharBuffer(&r));
+        EXPECT_TRUE(client->Whole().PushCharBuffer(&r));
     }
     Send(MakeChar({Record(KIND_WOLF, 4000, false)}));
     EXPECT_EQ(client->GetPendingCharCount(), cltClient::kMaxPendingChars);
-    EXPECT_NE(client->GetPendingChar(cltClient::kMaxPendingChars - 1)->siCharUnique, 4000);
+    EXPECT_NE(client->Whole().GetPendingChar(cltClient::kMaxPendingChars - 1)->siCharUnique, 4000);
 }
 
 TEST_F(PresenceTest, LeavingKeepsTheOwnCharacterAndRemovesAPendingRecordWithTheLastInItsPlace) {
@@ -197,8 +198,8 @@ TEST_F(PresenceTest, LeavingKeepsTheOwnCharacterAndRemovesAPendingRecordWithTheL
     Send(MakeChar({Record(KIND_WOLF, 3001, false), Record(KIND_WOLF, 3002, false), Record(KIND_WOLF, 3003, false)}));
     Send(MsgBuilder(GAMEMSG_RESPONSE_DELCHAR).I32(3001));
     ASSERT_EQ(client->GetPendingCharCount(), 2);
-    EXPECT_EQ(client->GetPendingChar(0)->siCharUnique, 3003);
-    EXPECT_EQ(client->GetPendingChar(1)->siCharUnique, 3002);
+    EXPECT_EQ(client->Whole().GetPendingChar(0)->siCharUnique, 3003);
+    EXPECT_EQ(client->Whole().GetPendingChar(1)->siCharUnique, 3002);
     cltCharClient* wolf = PlaceWolf(3005, 5, 6);
     ASSERT_NE(wolf, nullptr);
     Send(MsgBuilder(GAMEMSG_RESPONSE_DELCHAR).I32(3005));
@@ -217,7 +218,7 @@ TEST_F(PresenceTest, EnteringAMapShowsTheKingOncePerRunAndAsksForTheMallEachTime
     EXPECT_EQ(std::count(client->sounds.begin(), client->sounds.end(), 906), 2);
     const std::vector<UI16> sent = SentTypes();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), GAMEMSG_REQUEST_ITEMMALLEXISTENCE), 2);
-    EXPECT_TRUE(client->bMapEntered);
+    EXPECT_TRUE(client->Whole().bMapEntered);
     map = nullptr;  // the entry freed the fixture's map
 }
 
@@ -237,7 +238,7 @@ TEST_F(PresenceTest, ANewcomerEnteringTheFirstMapMeetsTheWaitingManOnce) {
     dir.MakeDir("map/First");
     cltMapClient(kFirstMap, kFirstMapType, 20, 20, 0, 0, nullptr, nullptr, nullptr).SaveMap("map\\First\\First.Map");
     client->bSettingsReceived = true;
-    client->bMyCharDataComplete = true;  // the own record, with its level, is kept over the entry
+    client->Whole().bMyCharDataComplete = true;  // the own record, with its level, is kept over the entry
     const sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true, 5, 6, kFirstMap);
     for (const SI32 level : {4, 3}) {
         SCOPED_TRACE(level);
@@ -419,9 +420,9 @@ TEST_F(PresenceTest, TiredStatusIsLoggedAndToldAndTheReviveQuestionSetsTheCloseF
                                                                        : dir.Read(std::string("config/") + name);
     EXPECT_NE(text.find("siNowTiredStatus:258 , uiTiredState : 2 "), std::string::npos) << text;
 
-    EXPECT_FALSE(client->IsDeathNoticePending());
+    EXPECT_FALSE(client->Whole().IsDeathNoticePending());
     Send(MsgBuilder(GAMEMSG_RESPONSE_REVIVE_ASK).Zeros(4).I16(2));
-    EXPECT_TRUE(client->IsDeathNoticePending());
+    EXPECT_TRUE(client->Whole().IsDeathNoticePending());
 }
 
 TEST_F(PresenceTest, LevelUpOpensTheNoticeBoxAtTenAndAtThirtyOutsideChina) {
@@ -594,7 +595,7 @@ struct MapBanner : testsupport::RecordingPanel, cltIndunScoreFace {
 // Entering a map once the own data came in keeps the own record at the new place, alive; the
 // placement puts it back on the new own character.
 TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
-    client->bMyCharDataComplete = true;
+    client->Whole().bMyCharDataComplete = true;
     Person().clIP.clCommon.siLife = 0;
     client->SetCountrySwitch(Switch_Show_MapName, true);
     MapBanner::maps.clear();
@@ -604,9 +605,9 @@ TEST_F(PresenceTest, EnteringAMapKeepsTheOwnRecordAndThePlacementPutsItBack) {
     map = nullptr;
     EXPECT_EQ(MapBanner::maps, std::vector<SI32>{kMapIndex});
     for (UI16 type : SentTypes()) EXPECT_NE(type, GAMEMSG_REQUEST_REFUSE_WHISPER);  // the own data came in
-    ASSERT_TRUE(client->bSavedState);
-    ASSERT_NE(client->pclSavedState, nullptr);
-    const cltPersonInfo& saved = *client->pclSavedState;
+    ASSERT_TRUE(client->Whole().bSavedState);
+    ASSERT_NE(client->Whole().pclSavedState, nullptr);
+    const cltPersonInfo& saved = *client->Whole().pclSavedState;
     EXPECT_EQ(saved.clIP.clCommon.siLevel, 50);
     EXPECT_EQ(saved.clBI.GetX(), 7);
     EXPECT_EQ(saved.clBI.GetY(), 8);
@@ -632,14 +633,14 @@ TEST_F(PresenceTest, EnteringAMapKeepsTheMinimapsViewAndRefreshesTheMapsDialogs)
 }
 
 TEST_F(PresenceTest, PlacingTheOwnCharacterPutsTheKeptRecordBack) {
-    client->bMyCharDataComplete = true;
-    client->bSavedState = true;
-    client->pclSavedState = std::make_unique<cltPersonInfo>();
-    client->pclSavedState->CopyFrom(&Person());
-    client->pclSavedState->clIP.clCommon.siLevel = 77;
+    client->Whole().bMyCharDataComplete = true;
+    client->Whole().bSavedState = true;
+    client->Whole().pclSavedState = std::make_unique<cltPersonInfo>();
+    client->Whole().pclSavedState->CopyFrom(&Person());
+    client->Whole().pclSavedState->clIP.clCommon.siLevel = 77;
     client->bSettingsReceived = true;
     sCharMakeInfo own = Record(KIND_HERO, kOwnUnique, true, 7, 8);
-    ASSERT_TRUE(client->PushCharBuffer(&own));
+    ASSERT_TRUE(client->Whole().PushCharBuffer(&own));
     client->RunHandlerTask();
     const cltPersonInfo* placed = cm->GetPersonInfo(PLAYER_CHAR_ID);
     ASSERT_NE(placed, nullptr);

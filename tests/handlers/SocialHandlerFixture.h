@@ -12,14 +12,7 @@
 
 namespace testsupport {
 
-class SocialClient : public HandlerClient {
-public:
-    cltFriendList* GetFriendRecord() override { return &friends; }
-    void ShowFriendLogin(const char* name) override { calls.push_back(std::string("login ") + name); }
-    cltFriendList friends;
-};
-
-// The handler fixture built around the recording client above, with its own texts: every number
+// The handler fixture built around the social handler client, with its own texts: every number
 // listed reads "t<n>", the formats as given.
 class SocialFixture : public HandlerFixture {
 protected:
@@ -31,8 +24,7 @@ protected:
         RegisterRecordingDialogs();
         RegisterHandlerDialogDoubles();
         WriteSocialTexts();
-        social = new SocialClient();
-        client.reset(social);
+        client = MakeSocialHandlerClient(&friends);
         client->siProgramMode = PROGRAMMODE_CLIENT;
         client->siDevRegion = DEVREGION_KOREA;
         client->CreateLogWriter();
@@ -126,7 +118,7 @@ protected:
         return me->GetCharUnique();
     }
 
-    SocialClient* social = nullptr;
+    cltFriendList* friends = nullptr;  // the client's own friend record
 };
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 // The village and city-hall answers: structure lists, chiefs, the city hall's lists and values, and
 // the village notices.
+#include "client/CPannelManager.h"
 #include "tests/handlers/HandlerFixture.h"
 
 #include <cstring>

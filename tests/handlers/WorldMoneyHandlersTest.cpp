@@ -1,5 +1,6 @@
 // The world-money, trade-server and MofuMofu answers: the level the buy window needs, the order
 // table's pages, the event village and the event monster's counter.
+#include "client/cltClient.h"
 #include "tests/handlers/HandlerFixture.h"
 
 #include "NLib/CountrySwitches.h"

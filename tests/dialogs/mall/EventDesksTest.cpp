@@ -8,6 +8,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/cltGlobalValueTable.h"
+#include "client/cltClient.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltGuildDungeonItemInfo.h"

@@ -1,6 +1,7 @@
 // The magic cool-time display on a fake clock: the current magic's sweep after a cast, the blessing
 // entries' time left, blink and sweep, the placement by screen size and the frame step that makes
 // the display again.
+#include "client/cltClient.h"
 #include "common/combat/cltMagicKindInfo.h"
 #include "common/combat/cltMagicManager.h"
 #include "dialogs/mall/events/CNMagicCoolTimeDlg.h"
@@ -133,8 +134,8 @@ TEST_F(MagicCoolTimeTest, TheDisplaySitsAtTheScreensLowerRightForEachScreenSize)
     const SI32 width = 420, height = 40 + 6 * 13 + 30;  // the fixture layout's dialog
     for (auto [extraW, extraH] : {std::pair{0, 0}, std::pair{144, 128}, std::pair{400, 128}}) {
         client->DestroyInterface(dialog);
-        client->siExtraWidth = extraW;
-        client->siExtraHeight = extraH;
+        client->Whole().siExtraWidth = extraW;
+        client->Whole().siExtraHeight = extraH;
         dialog = Open();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->m_siX, 880 + extraW - width - 10) << extraW;
@@ -150,7 +151,7 @@ TEST_F(MagicCoolTimeTest, ASecondCreateDeletesTheDisplayAndTheFrameStepMakesItAg
     MainManager<CInterfaceMgr>(client.get())->ProcessDeletes();
     EXPECT_EQ(client->GetDialog(CoolDlg::kIndex), nullptr);
     client->bInGamePass = true;
-    EXPECT_TRUE(client->DrawOverlays());
+    EXPECT_TRUE(client->Whole().DrawOverlays());
     EXPECT_NE(client->GetDialogAs<CoolDlg>(CoolDlg::kIndex), nullptr);
 }
 

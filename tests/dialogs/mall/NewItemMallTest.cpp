@@ -8,6 +8,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/ServiceArea.h"
+#include "client/cltClient.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "interface/CButton.h"
@@ -74,8 +75,8 @@ protected:
         client->serverTime = now;
         platform::SYSTEMTIME start = now;
         start.wDay = static_cast<UI16>(start.wDay - days);
-        client->clPersonStartTime = start;
-        client->bPersonStartTimeSet = true;
+        client->Whole().clPersonStartTime = start;
+        client->Whole().bPersonStartTimeSet = true;
     }
     void ListRequestIs(const std::vector<UI8>& m, SI32 main, SI32 sub, const char* code, SI32 page) {
         ASSERT_EQ(GetPacketType(m.data()), GAMEMSG_REQUEST_NEWITEMMALL_PRODUCTLIST);
@@ -392,13 +393,13 @@ TEST_F(NewItemMallTest, BalancesKeepANegativeValueAndAreAskedOncePerActivation) 
     Dispatch(GAMEMSG_RESPONSE_NEWITEMMALL_MYCASH, Bytes().Put<SI32>(0).Put<SI32>(5).Put<SI32>(5));
     EXPECT_EQ(d->GetBalance(), 12345);
 
-    client->bActive = true;
+    client->Whole().bActive = true;
     d->Action();
     d->Action();
     EXPECT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_REQUEST_NEWITEMMALL_MYCASH});
-    client->bActive = false;
+    client->Whole().bActive = false;
     d->Action();
-    client->bActive = true;
+    client->Whole().bActive = true;
     d->Action();
     EXPECT_EQ(SentTypes(), (std::vector<UI16>{GAMEMSG_REQUEST_NEWITEMMALL_MYCASH, GAMEMSG_REQUEST_NEWITEMMALL_MYCASH}));
 }

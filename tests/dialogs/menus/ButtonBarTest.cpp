@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NLib/Managers.h"
+#include "client/cltClient.h"
 #include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexQuest.h"

@@ -10,6 +10,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NSession.h"
+#include "client/cltClient.h"
 #include "common/records/DialogIndexMall.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexQuest.h"
@@ -44,8 +45,8 @@ protected:
     CNNoticeBoxDlg* NoticeBox() { return dynamic_cast<CNNoticeBoxDlg*>(client->GetDialog(CNNoticeBoxDlg::kIndex)); }
     // The game link up (an established session) or down.
     void Link(bool up) {
-        if (client->GetNetPool().GetCount() == 0) client->InitNetwork();
-        NSession* game = client->GetNetPool().GetSession(cltClient::kGameLinkIndex);
+        if (client->Whole().GetNetPool().GetCount() == 0) client->InitNetwork();
+        NSession* game = client->Whole().GetNetPool().GetSession(cltClient::kGameLinkIndex);
         ASSERT_NE(game, nullptr);
         game->SetState(up ? SESSION_STATE_ESTABLISHED : SESSION_STATE_NONE);
     }
@@ -105,7 +106,7 @@ TEST_F(ExitWindowsTest, TheItemMallButtonByEditionAndMallState) {
     // switch 34: the signed item-list page in Taiwan only, from the host and the fixed path
     SetSwitch(Switch_UseWebPageItemMall, true);
     ExitPages().strItemListHost = "https://shop.example";
-    client->strBillingSecret = "abcdefghijklmnopqr";
+    client->Whole().strBillingSecret = "abcdefghijklmnopqr";
     g_WebPageDlg.Open("", 0, 0, 0, nullptr);
     Exit()->OnControl(0, CNExitDlg::ID_ITEMMALL);
     EXPECT_EQ(WebPage(), "");
@@ -122,14 +123,14 @@ TEST_F(ExitWindowsTest, BackToTheLoginSendsItsRequestAndWipesTheSavedLoginOfChan
         SCOPED_TRACE(account);
         std::snprintf(Person().clBI.szAccountID, sizeof Person().clBI.szAccountID, "%s", account);
         std::snprintf(client->szAccount, sizeof client->szAccount, "%s", "saved");
-        std::snprintf(client->szPassword, sizeof client->szPassword, "%s", "secret");
+        std::snprintf(client->Whole().szPassword, sizeof client->Whole().szPassword, "%s", "secret");
         client->sent.clear();
         Exit()->OnControl(0, CNExitDlg::ID_LOGIN);
         ASSERT_EQ(client->sent.size(), 1u);
         EXPECT_EQ(client->sent[0].size(), 5u);
         EXPECT_EQ(GetPacketType(client->sent[0].data()), 109);
         // wiped where they lie: every byte zero
-        EXPECT_EQ(std::string(client->szPassword, sizeof client->szPassword) == std::string(sizeof client->szPassword, '\0'),
+        EXPECT_EQ(std::string(client->Whole().szPassword, sizeof client->Whole().szPassword) == std::string(sizeof client->Whole().szPassword, '\0'),
                   wiped);
         EXPECT_EQ(client->szAccount[0] == 0, wiped);
         EXPECT_FALSE(Gone(CNExitDlg::kIndex));  // the answer closes it
@@ -247,7 +248,7 @@ TEST_F(ExitWindowsTest, TheConfirmationInTheGameCountsDownWhileTheLinkIsUpAndQui
 
 TEST_F(ExitWindowsTest, TheConfirmationBeforeTheGameAsksTheServerOnlyWhileItAnswers) {
     client->SetGameState(GAMESTATE_CHAR_SELECT);
-    client->uiGameCoderReady = 1;
+    client->Whole().uiGameCoderReady = 1;
     Link(true);
     struct Case {
         UI32 lastAnswer;  // 0: no game message yet
@@ -265,7 +266,7 @@ TEST_F(ExitWindowsTest, TheConfirmationBeforeTheGameAsksTheServerOnlyWhileItAnsw
         EXPECT_TRUE(Gone(CNExitConfirmDlg::kIndex));
     }
     // without the link flag the program quits at once
-    client->uiGameCoderReady = 0;
+    client->Whole().uiGameCoderReady = 0;
     client->uiLastServerAnswer = 0;
     client->sent.clear();
     Confirm()->OnControl(0, CNExitConfirmDlg::ID_EXIT);

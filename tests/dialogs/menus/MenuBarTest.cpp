@@ -10,6 +10,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/NClientSettings.h"
 #include "NLib/NClientUtil.h"
+#include "client/cltClient.h"
 #include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMall.h"
 #include "dialogs/menus/bars/CNMenuBarDlg.h"
@@ -31,8 +32,8 @@ protected:
     }
     void Click(SI16 id) { Bar()->OnEvent(0, id); }
     void SetBilling(const std::string& address, const std::string& salt) {
-        client->strBillingAddress = address;
-        client->strBillingSecret = salt;
+        client->Whole().strBillingAddress = address;
+        client->Whole().strBillingSecret = salt;
     }
     static constexpr char kSalt[] = "abcdefghijklmnopqr";
     static constexpr char kGolden[] =
@@ -168,7 +169,7 @@ TEST_F(MenuBarTest, TheBillingLinkNeedsAWebAddressAndASaltAndKeepsTheSaltOutOfTh
     }
     // a name that would end the query is encoded; the salt shows nowhere
     Person().clBI.clPerson.Set(4321, "a&b=c");
-    const std::string link = client->MakeSignedBillingLink("http://billing.example/p?x=1", kSalt);
+    const std::string link = client->Whole().MakeSignedBillingLink("http://billing.example/p?x=1", kSalt);
     EXPECT_EQ(link.rfind("http://billing.example/p?x=1&server_index=100&m_idPlayer=4321&m_szName=a%26b%3Dc&", 0), 0u)
         << link;
     EXPECT_EQ(link.find(kSalt), std::string::npos);

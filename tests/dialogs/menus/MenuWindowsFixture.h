@@ -10,6 +10,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/ServiceArea.h"
+#include "client/cltClient.h"
 #include "client/dialogtable/CommunityPages.h"
 #include "common/records/cltNameValueTable.h"
 #include "dialogs/menus/exit/ExitPages.h"

@@ -11,6 +11,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/ServiceArea.h"
+#include "client/cltClient.h"
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "dialogs/quest/quest/CNMyKeyDlg.h"
 #include "interface/CButton.h"
@@ -263,7 +264,7 @@ TEST_F(MyKeyTest, TheTeacherKeyOpensByEditionAndLevel) {
         SI16 level;
         std::vector<SI16> opened;
     };
-    client->siPupilLevelLimit = 25;
+    client->Whole().siPupilLevelLimit = 25;
     const Case cases[] = {
         {ConstServiceArea_Japan, 20, {28, 247}}, {ConstServiceArea_Japan, 19, {29, 247}},
         {ConstServiceArea_Korea, 25, {28, 247}}, {ConstServiceArea_Korea, 24, {29}},

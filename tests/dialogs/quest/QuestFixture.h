@@ -14,7 +14,6 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "client/ClientHooks.h"
-#include "client/cltClient.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -28,6 +27,7 @@
 #include "dialogs/quest/QuestFamily.h"
 #include "interface/CInterfaceMgr.h"
 #include "platform/ErrorSink.h"
+#include "tests/client/ActionClient.h"
 #include "tests/dialogs/quest/QuestLayouts.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
@@ -60,20 +60,6 @@ struct RecordingBox : testsupport::RecordingPanel, CMsgBoxTarget {
     static inline std::vector<UI8> lastData;
 };
 
-class QuestClient : public cltClient {
-public:
-    SI32 SendMsg(cltMsg& msg) override {
-        sent.emplace_back(msg.Bytes(), msg.Bytes() + msg.GetSize());
-        return 1;
-    }
-    SI32 PlaySoundEffect(SI32 effect, SI32, SI32) override {
-        sounds.push_back(effect);
-        return 1;
-    }
-    std::vector<std::vector<UI8>> sent;
-    std::vector<SI32> sounds;
-};
-
 inline std::string ListFile(const std::vector<std::pair<int, int>>& rows) {
     std::string out;
     for (int i = 0; i < 8; ++i) out += "header\r\n";
@@ -91,7 +77,8 @@ protected:
         WriteQuestLayout();
         WriteQuestViewerLayout();
         LoadTexts();
-        client = std::make_unique<QuestClient>();
+        client = testsupport::MakeActionClient();
+        client->bInGamePass = true;  // the client's own in-game pass, as with any current map
         client->Install(MainManagerMember<CInterfaceMgr>(), new CInterfaceMgr());
         InstallClientHooks(client.get());
         DialogClasses().AddFamily(&RegisterQuestDialogClasses);
@@ -175,7 +162,7 @@ protected:
     }
 
     testsupport::TempGameFolder dir;
-    std::unique_ptr<QuestClient> client;
+    testsupport::ActionClientPtr client;
     cltKindInfoSet* kinds = nullptr;
     cltQuestManager* quests = nullptr;
     cltCharClient* me = nullptr;

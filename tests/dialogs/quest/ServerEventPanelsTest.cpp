@@ -3,6 +3,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NClientUtil.h"
+#include "client/cltClient.h"
 #include "common/protocol/Msg8100ServerEventBodies.h"
 #include "dialogs/quest/events/CNIndunScoreDlg.h"
 #include "dialogs/quest/events/CNServerEventBonusDlg.h"
@@ -302,11 +303,11 @@ TEST_F(ServerEventPanelsTest, TheDungeonPanelClosesOffTheEventMapAndItsClones) {
 
 TEST_F(ServerEventPanelsTest, TheMapBannerShowsTheNameAndClosesSixteenTicksAfterTheLastOne) {
     InstallMaps();
-    client->SetIndunScoreMap(kNameless);  // built, but a map without a name shows nothing
+    client->Whole().SetIndunScoreMap(kNameless);  // built, but a map without a name shows nothing
     auto* banner = client->GetDialogAs<CNIndunScoreDlg>(CNIndunScoreDlg::kIndex);
     ASSERT_NE(banner, nullptr);
     EXPECT_STREQ(banner->GetName(0)->GetText(), "");
-    client->SetIndunScoreMap(kHarbour);
+    client->Whole().SetIndunScoreMap(kHarbour);
     EXPECT_STREQ(banner->GetName(0)->GetText(), "Harbour");
     EXPECT_STREQ(banner->GetName(1)->GetText(), "Harbour");
     EXPECT_EQ(banner->m_siX, (client->GetScreenXSize() - 620) / 2);
@@ -314,9 +315,9 @@ TEST_F(ServerEventPanelsTest, TheMapBannerShowsTheNameAndClosesSixteenTicksAfter
     EXPECT_TRUE(banner->m_bTopMost);
     EXPECT_EQ(banner->m_uiActionInterval, 300u);
     for (SI32 i = 0; i < 10; ++i) banner->Action();
-    client->SetIndunScoreMap(kEventMap);  // a second map restarts the ticks
+    client->Whole().SetIndunScoreMap(kEventMap);  // a second map restarts the ticks
     EXPECT_STREQ(banner->GetName(0)->GetText(), "Arena");
-    client->SetIndunScoreMap(kNameless);
+    client->Whole().SetIndunScoreMap(kNameless);
     EXPECT_STREQ(banner->GetName(0)->GetText(), "Arena");
     for (SI32 i = 0; i < 15; ++i) banner->Action();
     Pump();
@@ -329,9 +330,9 @@ TEST_F(ServerEventPanelsTest, TheMapBannerShowsTheNameAndClosesSixteenTicksAfter
 TEST_F(ServerEventPanelsTest, TheBannerTipFollowsTheEditionAndTheOptions) {
     InstallMaps();
     testsupport::WriteTable("TextMgr/GameTip.txt", "<data>\nnumber\tenabled\n10\t1\n", testsupport::FileForm::Container);
-    client->pclGameTip = std::make_unique<cltGameTip>();
-    ASSERT_EQ(client->pclGameTip->GetCount(), 1);
-    ASSERT_STREQ(client->pclGameTip->GetRandomTip(false), "Tip ten");
+    client->Whole().pclGameTip = std::make_unique<cltGameTip>();
+    ASSERT_EQ(client->Whole().pclGameTip->GetCount(), 1);
+    ASSERT_STREQ(client->Whole().pclGameTip->GetRandomTip(false), "Tip ten");
     struct Case {
         bool countrySwitch;
         UI32 area;
@@ -348,7 +349,7 @@ TEST_F(ServerEventPanelsTest, TheBannerTipFollowsTheEditionAndTheOptions) {
                             {[]() -> CDialogBase* { return new testsupport::RecordingSoundOnOff(); }, nullptr, nullptr});
         client->CreateInterface(DLG_SOUNDONOFF, false);
         client->GetDialogAs<testsupport::RecordingSoundOnOff>(DLG_SOUNDONOFF)->bGameTipHidden = c.hidden;
-        client->SetIndunScoreMap(kHarbour);
+        client->Whole().SetIndunScoreMap(kHarbour);
         auto* banner = client->GetDialogAs<CNIndunScoreDlg>(CNIndunScoreDlg::kIndex);
         ASSERT_NE(banner, nullptr);
         for (SI32 i = 0; i < 2; ++i) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NLib/NTimeUtil.h"
+#include "client/cltClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "common/records/DialogIndexCore.h"
 #include "common/records/DialogIndexEntry.h"
@@ -180,7 +181,7 @@ TEST_F(ChatDialogTest, TheTabsFollowTheVillageGuildPartyAndDress) {
 TEST_F(ChatDialogTest, TheWindowSnapsToItsDockWithinFifteenPixels) {
     CNChatDlg* chat = Chat();
     const SI16 y0 = static_cast<SI16>(client->GetScreenYSize() - 24 - chat->m_siHeight);
-    const SI16 x0 = client->IsFullScreen() ? 112 : 80;
+    const SI16 x0 = client->Whole().IsFullScreen() ? 112 : 80;
     chat->m_siX = static_cast<SI16>(x0 + 10);
     chat->m_siY = static_cast<SI16>(y0 - 10);
     chat->Action();
@@ -366,7 +367,7 @@ TEST_F(ChatDialogTest, EnterInGameFocusesTheInputAndTabThenWalksTheTabs) {
     CNChatDlg* chat = Chat();
     chat->Action();  // no village, guild or party: their tabs off
     platform::NullWindow window;
-    client->pclWindow = &window;
+    client->Whole().pclWindow = &window;
     client->SetGameState(GAMESTATE_IN_GAME);
     client->uiFrame = 100;
     cltCommonLogic* before = pclClient;
@@ -377,7 +378,7 @@ TEST_F(ChatDialogTest, EnterInGameFocusesTheInputAndTabThenWalksTheTabs) {
     EXPECT_EQ(chat->GetTab(), 4);
     MainWndProc(window, platform::UiMsg{platform::WM_COMMAND, platform::MakeWParam(40068, 1), 0});
     EXPECT_EQ(chat->GetTab(), 0);
-    client->pclWindow = nullptr;
+    client->Whole().pclWindow = nullptr;
     pclClient = before;
 }
 

@@ -25,7 +25,7 @@ public:
 };
 
 // Builds a place holder holding the place in the dialog slot.
-inline void HoldIconPlace(cltClient& client, SI16 index, SI16 place) {
+inline void HoldIconPlace(testsupport::ActionClient& client, SI16 index, SI16 place) {
     DialogClasses().Set(index, {[]() -> CDialogBase* { return new PlaceHolder(); }, nullptr, nullptr});
     PlaceHolder::siNext = place;
     client.CreateInterface(index, false);

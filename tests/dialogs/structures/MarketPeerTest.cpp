@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "client/cltClient.h"
 #include "common/systems/cltMarketManager.h"
 #include "dialogs/structures/market/CNMarketDlg.h"
 #include "dialogs/structures/market/CNMarketPages.h"
@@ -43,8 +44,8 @@ protected:
     }
     void GamePass() {
         client->CurrentClock += 1;
-        client->GetNetPool().Update();
-        client->GameLinkPass();
+        client->Whole().GetNetPool().Update();
+        client->Whole().GameLinkPass();
     }
     bool PumpGameUntil(const std::function<bool()>& done) { return peer.PumpUntil(done, [&] { GamePass(); }, 5000); }
 
@@ -59,12 +60,12 @@ TEST_F(MarketPeerTest, ASaleGoesOutAndItsResultIsShownInTheMarketWindow) {
                                "wait 500\n";
     ASSERT_TRUE(peer.Start(VARDUN_PEER_PATH, script, 0));
     client->InitNetwork();
-    client->StartNetLinks();
-    std::strcpy(client->szGameServerIP, "127.0.0.1");
-    client->uiGameServerPort = peer.GamePort();
+    client->Whole().StartNetLinks();
+    std::strcpy(client->Whole().szGameServerIP, "127.0.0.1");
+    client->Whole().uiGameServerPort = peer.GamePort();
     client->clUserState = cltClient::USERSTATE_GAME_CONNECTING;
     ASSERT_TRUE(PumpGameUntil([&] { return client->clUserState == cltClient::USERSTATE_GAME_CONNECTED; }));
-    ASSERT_TRUE(PumpGameUntil([&] { return client->uiGameCoderReady == 1; }));
+    ASSERT_TRUE(PumpGameUntil([&] { return client->Whole().uiGameCoderReady == 1; }));
 
     client->CreateInterface(CNMarketDlg::kIndex, false);
     CNMarketDlg* window = client->GetDialogAs<CNMarketDlg>(CNMarketDlg::kIndex);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/ClientHooks.h"
+#include "client/ClientUtil.h"
 #include "dialogs/menus/MenusFamily.h"
 #include "dialogs/menus/gm/CNTestDlg.h"
 #include "interface/CChatEdit.h"

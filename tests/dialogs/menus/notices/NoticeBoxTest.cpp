@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/cltClient.h"
 #include "client/frame/QuitRequest.h"
 #include "common/map/cltMapManager.h"
 #include "interface/CInterfaceMgr.h"

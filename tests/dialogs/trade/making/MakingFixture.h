@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/ClientHooks.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "client/dialogtable/DialogTable.h"
 #include "client/requests/DialogActionPump.h"
@@ -103,8 +104,7 @@ private:
         return pclPerson && slot >= 0 && slot < MAX_ITEM_PER_PERSON ? pclPerson->clCharItem.clItem[slot] : cltItem{};
     }
     cltMakingWindowFace* Window() const {
-        auto* c = ClientObject();
-        return c ? c->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM) : nullptr;
+        return GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM);
     }
 };
 

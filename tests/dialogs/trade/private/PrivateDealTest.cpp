@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/cltClient.h"
 #include "dialogs/trade/private/CNPrivateRepairDlg.h"
 #include "interface/CEditBox.h"
 #include "interface/CListBox.h"

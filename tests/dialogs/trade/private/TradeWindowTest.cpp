@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/cltClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/records/ItemTypeNumbers.h"

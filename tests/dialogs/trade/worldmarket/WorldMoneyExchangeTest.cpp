@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "client/cltClient.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/TradeServerRecords.h"
 #include "dialogs/trade/worldmarket/CNAqTradeWindowDlg.h"
