@@ -47,6 +47,11 @@ void NRecvBuffer::GetFreeBlock(UI8** block, UI32* length) {
     *length = 0;
     m_blockLeft = 0;
     if (!m_storage) return;
+    if (m_count == 0 && m_unparsed == 0 && !m_handedOut) {
+        // Empty: the next bytes go to the ring start, so a quiet link keeps touching the same few
+        // pages instead of walking the whole ring.
+        m_read = m_parse = m_write = m_start;
+    }
     if (m_write == m_end) {
         // The handed-out message still sits in the head room; the ring start may hold its tail.
         if (m_read < m_start) return;
@@ -193,5 +198,8 @@ void NSendBuffer::Consume(UI32 count) {
     m_read += count;
     if (m_read >= m_size) m_read -= m_size;
     m_pending = pending - count;
+    // Nothing pending and no send in flight: the next message goes to the ring start (the same
+    // bytes in the same order, on the pages already touched).
+    if (m_pending == 0) m_read = m_write = 0;
     m_ready = true;
 }

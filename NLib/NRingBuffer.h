@@ -1,7 +1,8 @@
 #pragma once
 // The two locked rings of a link. The receive ring turns arriving bytes into whole messages, the
 // send ring turns whole messages into runs of bytes for the socket; neither splits, merges or
-// reorders messages, and neither allocates after Create.
+// reorders messages, and neither allocates after Create. A ring that empties starts again at its
+// start, so a link that keeps up touches only the first pages of its ring.
 #include <atomic>
 #include <memory>
 #include <mutex>
