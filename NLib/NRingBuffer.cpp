@@ -4,6 +4,7 @@
 
 #include "NLib/NPacket.h"
 #include "NLib/NPacketCoder.h"
+#include "platform/VirtualMemory.h"
 
 namespace {
 UI32 SizeField(UI8 lo, UI8 hi, bool byteOrder) {
@@ -12,9 +13,30 @@ UI32 SizeField(UI8 lo, UI8 hi, bool byteOrder) {
 }
 }  // namespace
 
+bool NRingStorage::Allocate(size_t size) {
+    Free();
+    if (size == 0) return true;
+    const size_t page = platform::PageSize();
+    const size_t whole = (size + page - 1) / page * page;
+    void* p = platform::ReserveMemory(whole);
+    if (!p || !platform::CommitMemory(p, whole)) {
+        platform::ReleaseMemory(p, whole);
+        return false;
+    }
+    m_data = static_cast<UI8*>(p);
+    m_size = whole;
+    return true;
+}
+
+void NRingStorage::Free() {
+    platform::ReleaseMemory(m_data, m_size);
+    m_data = nullptr;
+    m_size = 0;
+}
+
 void NRecvBuffer::Create(UI32 ringSize, bool byteOrder) {
     std::lock_guard guard(m_lock);
-    m_storage.reset(new UI8[size_t(ringSize) + kHeadRoom]);
+    m_storage.Allocate(size_t(ringSize) + kHeadRoom);
     m_ringSize = ringSize;
     m_start = kHeadRoom;
     m_end = kHeadRoom + ringSize;
@@ -123,7 +145,7 @@ bool NRecvBuffer::PopMsg() {
 
 void NSendBuffer::Create(NPacketCoder* coder, UI32 size, bool byteOrder, bool encode) {
     std::lock_guard guard(m_lock);
-    m_storage.reset(size ? new UI8[size] : nullptr);
+    m_storage.Allocate(size);
     m_size = size;
     m_read = m_write = 0;
     m_pending = 0;

@@ -11,6 +11,27 @@
 
 class NPacketCoder;
 
+// A ring's bytes taken from the system in whole pages, each page backed only once it is first
+// written: the rings of a pool's idle links cost no resident memory (a heap block would touch the
+// page of its header). Empty when the system refused the pages.
+class NRingStorage {
+public:
+    NRingStorage() = default;
+    ~NRingStorage() { Free(); }
+    NRingStorage(const NRingStorage&) = delete;
+    NRingStorage& operator=(const NRingStorage&) = delete;
+
+    // Frees what was held, then takes size bytes (none for 0); false when refused.
+    bool Allocate(size_t size);
+    void Free();
+    explicit operator bool() const { return m_data != nullptr; }
+    UI8& operator[](size_t i) const { return m_data[i]; }
+
+private:
+    UI8* m_data = nullptr;
+    size_t m_size = 0;
+};
+
 // A value written only under its ring's lock and also read without it: plain ordered stores, as
 // writers never race one another.
 template <class T>
@@ -43,7 +64,7 @@ public:
     void Reset();
 
     // Where the next receive goes and how many bytes it may take (0, and no pointer when the
-    // write position must wait at the ring end: no room).
+    // write position must wait at the ring end: no room, or a ring whose bytes were refused).
     void GetFreeBlock(UI8** block, UI32* length);
     // That many bytes arrived at the free block. False means the link must be closed: a size field
     // below 5, above 64,992 or not smaller than the ring, or more bytes than the block offered.
@@ -60,7 +81,7 @@ private:
     UI32 LengthAt(UI32 lo, UI32 hi) const;  // size field from its two byte offsets
 
     UI32 m_ringSize = 0;
-    std::unique_ptr<UI8[]> m_storage;
+    NRingStorage m_storage;
     // Offsets into the storage; the ring proper is [m_start, m_end).
     UI32 m_start = kHeadRoom;
     UI32 m_end = kHeadRoom;
@@ -89,8 +110,8 @@ public:
     void Create(NPacketCoder* coder, UI32 size, bool byteOrder, bool encode);
     void Reset();
 
-    // Queues one whole message, or nothing (false) when it does not fit. With the encode flag the
-    // message is coded first; a refused message leaves the coder untouched.
+    // Queues one whole message, or nothing (false) when it does not fit or the ring has no bytes.
+    // With the encode flag the message is coded first; a refused message leaves the coder untouched.
     bool Write(const void* msg);
     // The next contiguous run of pending bytes; marks a send in flight. False (length 0) while a
     // send is in flight or nothing is pending.
@@ -103,7 +124,7 @@ public:
     UI32 GetSize() const { return m_size; }
 
 private:
-    std::unique_ptr<UI8[]> m_storage;
+    NRingStorage m_storage;
     UI32 m_size = 0;
     UI32 m_read = 0;
     UI32 m_write = 0;

@@ -8,6 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "NLib/NPacket.h"
 #include "NLib/NPacketCoder.h"
 #include "NLib/NRingBuffer.h"
@@ -557,6 +560,35 @@ TEST(RecvBuffer, AnEmptiedRingTakesTheNextBytesAtItsStartAndAPendingMessageKeeps
     ring.GetFreeBlock(&block, &room);
     EXPECT_EQ(block, start);
     EXPECT_EQ(room, 100u);
+}
+
+// The pages of [from, from + size) the process holds in memory.
+static size_t ResidentPages(const UI8* from, size_t size) {
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t lo = reinterpret_cast<uintptr_t>(from) / page * page;
+    const uintptr_t hi = (reinterpret_cast<uintptr_t>(from) + size + page - 1) / page * page;
+    std::vector<unsigned char> in((hi - lo) / page);
+    if (mincore(reinterpret_cast<void*>(lo), hi - lo, in.data()) != 0) return SIZE_MAX;
+    return size_t(std::count_if(in.begin(), in.end(), [](unsigned char v) { return (v & 1) != 0; }));
+}
+
+// A pool's idle link holds no page of its rings; a quiet one only the pages its bytes went to.
+TEST(RecvBuffer, AnIdleRingHoldsNoPageInMemoryAndAQuietOneOnlyThoseItsBytesTook) {
+    NRecvBuffer ring;
+    ring.Create(100000, false);
+    UI8* start;
+    UI32 room;
+    ring.GetFreeBlock(&start, &room);
+    ASSERT_EQ(room, 100000u);
+    const UI8* storage = start - NRecvBuffer::kHeadRoom;
+    const size_t span = NRecvBuffer::kHeadRoom + 100000;
+    EXPECT_EQ(ResidentPages(storage, span), 0u);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_TRUE(Feed(ring, Patterned(40, UI16(i), UI32(i))));
+        ExpectNext(ring, Patterned(40, UI16(i), UI32(i)));
+    }
+    EXPECT_EQ(ResidentPages(storage, span), ResidentPages(start, 40));
+    EXPECT_LE(ResidentPages(storage, span), 2u);
 }
 
 TEST(SendBuffer, AnEmptiedRingWritesTheNextMessageAtItsStartInTheSameCodedOrder) {
