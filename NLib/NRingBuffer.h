@@ -4,6 +4,7 @@
 // reorders messages, and neither allocates after Create. A ring that empties starts again at its
 // start, so a link that keeps up touches only the first pages of its ring.
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -13,9 +14,14 @@ class NPacketCoder;
 
 // A ring's bytes taken from the system in whole pages, each page backed only once it is first
 // written: the rings of a pool's idle links cost no resident memory (a heap block would touch the
-// page of its header). Empty when the system refused the pages.
+// page of its header). Empty when the system refused the pages. An emptied ring gives back the
+// pages a burst took beyond the part it keeps, at most once a second, so one burst does not stay
+// resident for the link's life.
 class NRingStorage {
 public:
+    static constexpr size_t kKeptBytes = 16384;
+    static constexpr UI32 kTrimIntervalMs = 1000;
+
     NRingStorage() = default;
     ~NRingStorage() { Free(); }
     NRingStorage(const NRingStorage&) = delete;
@@ -26,10 +32,21 @@ public:
     void Free();
     explicit operator bool() const { return m_data != nullptr; }
     UI8& operator[](size_t i) const { return m_data[i]; }
+    // [from, to) was written.
+    void Touch(size_t from, size_t to) {
+        if (from < m_low) m_low = from;
+        if (to > m_high) m_high = to;
+    }
+    // Called on an empty ring: drops the pages written outside [from, to) since the last trim.
+    void Trim(size_t from, size_t to);
 
 private:
     UI8* m_data = nullptr;
     size_t m_size = 0;
+    size_t m_low = SIZE_MAX;  // what was written since the last trim
+    size_t m_high = 0;
+    UI32 m_lastTrim = 0;
+    bool m_trimmed = false;
 };
 
 // A value written only under its ring's lock and also read without it: plain ordered stores, as

@@ -14,6 +14,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NPacketCoder.h"
 #include "NLib/NRingBuffer.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -589,6 +590,61 @@ TEST(RecvBuffer, AnIdleRingHoldsNoPageInMemoryAndAQuietOneOnlyThoseItsBytesTook)
     }
     EXPECT_EQ(ResidentPages(storage, span), ResidentPages(start, 40));
     EXPECT_LE(ResidentPages(storage, span), 2u);
+}
+
+// A burst takes pages past the part a ring keeps; once the ring empties they go back (at most once
+// a second), and the ring still carries the next burst's bytes in order.
+TEST(RingStorage, AnEmptiedRingGivesBackThePagesOfABurstAtMostOnceASecond) {
+    platform::SetFakeClock(5000);
+    const size_t kept = NRingStorage::kKeptBytes / size_t(sysconf(_SC_PAGESIZE)) + 1;
+    auto burst = [](UI32 seed) {
+        std::vector<Bytes> out;
+        for (UI32 i = 0; i < 20; ++i) out.push_back(Patterned(3000, UI16(i), seed + i));
+        return out;
+    };
+
+    NRecvBuffer recv;
+    recv.Create(100000, false);
+    UI8* start;
+    UI32 room;
+    recv.GetFreeBlock(&start, &room);
+    const UI8* storage = start - NRecvBuffer::kHeadRoom;
+    const size_t span = NRecvBuffer::kHeadRoom + 100000;
+    NSendBuffer send;
+    send.Create(nullptr, 100000, false, false);
+    const UI8* sendStart = nullptr;
+    struct Step {
+        UI32 advanceMs;
+        bool trimmed;
+    } steps[] = {{0, true}, {10, false}, {989, false}, {1, true}};  // 0, 10, 999 and 1,000 ms after a trim
+    for (const Step& step : steps) {
+        const auto messages = burst(step.advanceMs);
+        Bytes wire, want;
+        for (const Bytes& m : messages) {
+            ASSERT_TRUE(Feed(recv, m));
+            ASSERT_TRUE(send.Write(m.data()));
+            want.insert(want.end(), m.begin(), m.end());
+        }
+        for (const Bytes& m : messages) ExpectNext(recv, m);
+        // both rings empty after the step's time
+        platform::AdvanceFakeClock(step.advanceMs);
+        recv.GetFreeBlock(&start, &room);  // the empty ring starts again
+        ASSERT_EQ(room, 100000u);
+        const size_t held = ResidentPages(storage, span);
+        EXPECT_EQ(held <= kept, step.trimmed) << step.advanceMs << " ms, " << held << " pages";
+
+        const UI8* block;
+        UI32 len;
+        while (send.GetSendBlock(&block, &len)) {
+            if (!sendStart) sendStart = block;
+            wire.insert(wire.end(), block, block + len);
+            send.Consume(len);
+        }
+        EXPECT_EQ(wire, want) << step.advanceMs;
+        const size_t sent = ResidentPages(sendStart, 100000);
+        EXPECT_EQ(sent <= kept, step.trimmed) << step.advanceMs << " ms, " << sent << " pages";
+    }
+    platform::ClearFakeClock();
 }
 
 TEST(SendBuffer, AnEmptiedRingWritesTheNextMessageAtItsStartInTheSameCodedOrder) {
