@@ -4,6 +4,8 @@
 
 #include "NLib/NPacket.h"
 #include "NLib/NPacketCoder.h"
+#include "platform/Clock.h"
+#include "platform/VirtualMemory.h"
 
 namespace {
 UI32 SizeField(UI8 lo, UI8 hi, bool byteOrder) {
@@ -12,9 +14,46 @@ UI32 SizeField(UI8 lo, UI8 hi, bool byteOrder) {
 }
 }  // namespace
 
+bool NRingStorage::Allocate(size_t size) {
+    Free();
+    if (size == 0) return true;
+    const size_t page = platform::PageSize();
+    const size_t whole = (size + page - 1) / page * page;
+    void* p = platform::ReserveMemory(whole);
+    if (!p || !platform::CommitMemory(p, whole)) {
+        platform::ReleaseMemory(p, whole);
+        return false;
+    }
+    m_data = static_cast<UI8*>(p);
+    m_size = whole;
+    return true;
+}
+
+void NRingStorage::Free() {
+    platform::ReleaseMemory(m_data, m_size);
+    m_data = nullptr;
+    m_size = 0;
+    m_low = SIZE_MAX;
+    m_high = 0;
+    m_trimmed = false;
+}
+
+void NRingStorage::Trim(size_t from, size_t to) {
+    if (!m_data || (m_low >= from && m_high <= to)) return;
+    const UI32 now = platform::GetMilliseconds();
+    if (m_trimmed && now - m_lastTrim < kTrimIntervalMs) return;
+    // whole pages only: the ones holding from and to stay
+    if (m_low < from) platform::DiscardMemory(m_data, from);
+    if (m_high > to) platform::DiscardMemory(m_data + to, m_size - to);
+    m_low = from;
+    m_high = to;
+    m_lastTrim = now;
+    m_trimmed = true;
+}
+
 void NRecvBuffer::Create(UI32 ringSize, bool byteOrder) {
     std::lock_guard guard(m_lock);
-    m_storage.reset(new UI8[size_t(ringSize) + kHeadRoom]);
+    m_storage.Allocate(size_t(ringSize) + kHeadRoom);
     m_ringSize = ringSize;
     m_start = kHeadRoom;
     m_end = kHeadRoom + ringSize;
@@ -47,6 +86,12 @@ void NRecvBuffer::GetFreeBlock(UI8** block, UI32* length) {
     *length = 0;
     m_blockLeft = 0;
     if (!m_storage) return;
+    if (m_count == 0 && m_unparsed == 0 && !m_handedOut) {
+        // Empty: the next bytes go to the ring start, so a quiet link keeps touching the same few
+        // pages instead of walking the whole ring.
+        m_read = m_parse = m_write = m_start;
+        m_storage.Trim(m_start, m_start + NRingStorage::kKeptBytes);
+    }
     if (m_write == m_end) {
         // The handed-out message still sits in the head room; the ring start may hold its tail.
         if (m_read < m_start) return;
@@ -66,6 +111,7 @@ bool NRecvBuffer::Commit(UI32 count) {
     std::lock_guard guard(m_lock);
     if (count > m_blockLeft) return false;
     m_blockLeft -= count;
+    m_storage.Touch(m_write, m_write + count);
     m_write += count;
     UI32 found = 0;
     // Counted, not derived from the positions: one receive may fill the ring up to the read
@@ -93,12 +139,14 @@ UI8* NRecvBuffer::GetMsg() {
         // The size field straddles the ring end: its low byte goes just before the ring start.
         m_storage[m_start - 1] = m_storage[m_read];
         m_read = m_start - 1;
+        m_storage.Touch(m_read, m_start);
     }
     UI32 length = LengthAt(m_read, m_read + 1);
     if (m_read + length > m_end) {
         UI32 head = m_end - m_read;
         memcpy(&m_storage[m_start - head], &m_storage[m_read], head);
         m_read = m_start - head;
+        m_storage.Touch(m_read, m_start);
     }
     m_handedLength = length;
     m_handedOut = true;
@@ -118,7 +166,7 @@ bool NRecvBuffer::PopMsg() {
 
 void NSendBuffer::Create(NPacketCoder* coder, UI32 size, bool byteOrder, bool encode) {
     std::lock_guard guard(m_lock);
-    m_storage.reset(size ? new UI8[size] : nullptr);
+    m_storage.Allocate(size);
     m_size = size;
     m_read = m_write = 0;
     m_pending = 0;
@@ -159,6 +207,7 @@ bool NSendBuffer::Write(const void* msg) {
     }
     if (wraps) {
         UI32 first = m_size - m_write;
+        m_storage.Touch(0, m_size);
         memcpy(&m_storage[m_write], src, first);
         memcpy(&m_storage[0], src + first, length - first);
         m_write = length - first;
@@ -166,6 +215,7 @@ bool NSendBuffer::Write(const void* msg) {
         m_lastPart2 = length - first;
     } else {
         if (src != &m_storage[m_write]) memcpy(&m_storage[m_write], src, length);
+        m_storage.Touch(m_write, m_write + length);
         m_write += length;
         if (m_write == m_size) m_write = 0;
         m_lastPart1 = m_lastPart2 = 0;
@@ -193,5 +243,11 @@ void NSendBuffer::Consume(UI32 count) {
     m_read += count;
     if (m_read >= m_size) m_read -= m_size;
     m_pending = pending - count;
+    // Nothing pending and no send in flight: the next message goes to the ring start (the same
+    // bytes in the same order, on the pages already touched).
+    if (m_pending == 0) {
+        m_read = m_write = 0;
+        m_storage.Trim(0, NRingStorage::kKeptBytes);
+    }
     m_ready = true;
 }

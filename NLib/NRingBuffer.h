@@ -1,14 +1,53 @@
 #pragma once
 // The two locked rings of a link. The receive ring turns arriving bytes into whole messages, the
 // send ring turns whole messages into runs of bytes for the socket; neither splits, merges or
-// reorders messages, and neither allocates after Create.
+// reorders messages, and neither allocates after Create. A ring that empties starts again at its
+// start, so a link that keeps up touches only the first pages of its ring.
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
 #include "NLib/NDataTypes.h"
 
 class NPacketCoder;
+
+// A ring's bytes taken from the system in whole pages, each page backed only once it is first
+// written: the rings of a pool's idle links cost no resident memory (a heap block would touch the
+// page of its header). Empty when the system refused the pages. An emptied ring gives back the
+// pages a burst took beyond the part it keeps, at most once a second, so one burst does not stay
+// resident for the link's life.
+class NRingStorage {
+public:
+    static constexpr size_t kKeptBytes = 16384;
+    static constexpr UI32 kTrimIntervalMs = 1000;
+
+    NRingStorage() = default;
+    ~NRingStorage() { Free(); }
+    NRingStorage(const NRingStorage&) = delete;
+    NRingStorage& operator=(const NRingStorage&) = delete;
+
+    // Frees what was held, then takes size bytes (none for 0); false when refused.
+    bool Allocate(size_t size);
+    void Free();
+    explicit operator bool() const { return m_data != nullptr; }
+    UI8& operator[](size_t i) const { return m_data[i]; }
+    // [from, to) was written.
+    void Touch(size_t from, size_t to) {
+        if (from < m_low) m_low = from;
+        if (to > m_high) m_high = to;
+    }
+    // Called on an empty ring: drops the pages written outside [from, to) since the last trim.
+    void Trim(size_t from, size_t to);
+
+private:
+    UI8* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_low = SIZE_MAX;  // what was written since the last trim
+    size_t m_high = 0;
+    UI32 m_lastTrim = 0;
+    bool m_trimmed = false;
+};
 
 // A value written only under its ring's lock and also read without it: plain ordered stores, as
 // writers never race one another.
@@ -42,7 +81,7 @@ public:
     void Reset();
 
     // Where the next receive goes and how many bytes it may take (0, and no pointer when the
-    // write position must wait at the ring end: no room).
+    // write position must wait at the ring end: no room, or a ring whose bytes were refused).
     void GetFreeBlock(UI8** block, UI32* length);
     // That many bytes arrived at the free block. False means the link must be closed: a size field
     // below 5, above 64,992 or not smaller than the ring, or more bytes than the block offered.
@@ -59,7 +98,7 @@ private:
     UI32 LengthAt(UI32 lo, UI32 hi) const;  // size field from its two byte offsets
 
     UI32 m_ringSize = 0;
-    std::unique_ptr<UI8[]> m_storage;
+    NRingStorage m_storage;
     // Offsets into the storage; the ring proper is [m_start, m_end).
     UI32 m_start = kHeadRoom;
     UI32 m_end = kHeadRoom;
@@ -88,8 +127,8 @@ public:
     void Create(NPacketCoder* coder, UI32 size, bool byteOrder, bool encode);
     void Reset();
 
-    // Queues one whole message, or nothing (false) when it does not fit. With the encode flag the
-    // message is coded first; a refused message leaves the coder untouched.
+    // Queues one whole message, or nothing (false) when it does not fit or the ring has no bytes.
+    // With the encode flag the message is coded first; a refused message leaves the coder untouched.
     bool Write(const void* msg);
     // The next contiguous run of pending bytes; marks a send in flight. False (length 0) while a
     // send is in flight or nothing is pending.
@@ -102,7 +141,7 @@ public:
     UI32 GetSize() const { return m_size; }
 
 private:
-    std::unique_ptr<UI8[]> m_storage;
+    NRingStorage m_storage;
     UI32 m_size = 0;
     UI32 m_read = 0;
     UI32 m_write = 0;

@@ -51,7 +51,7 @@ struct World {
             person.clBI.SetMapIndex(5);
             person.clBI.SetX(static_cast<SI16>(id % 60));
             person.clBI.SetY(static_cast<SI16>((id / 60) % 60));
-            cltCharCommon* c = chars->GetChar(id);
+            cltCharCommon* c = chars->TakeChar(id);
             c->SetCharInfo(id, id, 0, 0, 1, map, nullptr, &person, nullptr);
             c->SetLife(100);
             static_cast<cltCharServer*>(c)->FirstActionStep();

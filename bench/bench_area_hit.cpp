@@ -103,7 +103,7 @@ struct World {
         if (!map) return;
 
         for (SI32 id = 1; id <= count; ++id) {
-            if (!chars->GetChar(id)) {
+            if (!chars->TakeChar(id)) {
                 persons.push_back(std::make_unique<cltCharServer>());
                 if (!chars->SetForeignChar(id, persons.back().get())) return;
             }

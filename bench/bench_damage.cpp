@@ -166,7 +166,7 @@ struct World {
         battle.clKind[kWolf].siResist[4] = 10;
         for (SI32 t = 0; t < 4; ++t) battle.clKind[kWolf].siElementAttack[t] = 5 * (t + 1);
         for (SI32 id : {1, 8500}) {
-            if (!chars->GetChar(id)) {
+            if (!chars->TakeChar(id)) {
                 persons.push_back(std::make_unique<cltCharServer>());
                 if (!chars->SetForeignChar(id, persons.back().get())) return;
             }

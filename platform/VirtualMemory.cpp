@@ -1,5 +1,7 @@
 #include "platform/VirtualMemory.h"
 
+#include <cstdint>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -22,6 +24,13 @@ void* ReserveMemory(size_t size) {
 bool CommitMemory(void* address, size_t size) {
     if (!address) return false;
     return size == 0 || mprotect(address, size, PROT_READ | PROT_WRITE) == 0;
+}
+
+void DiscardMemory(void* address, size_t size) {
+    const uintptr_t page = PageSize();
+    const uintptr_t lo = (reinterpret_cast<uintptr_t>(address) + page - 1) / page * page;
+    const uintptr_t hi = (reinterpret_cast<uintptr_t>(address) + size) / page * page;
+    if (address && hi > lo) madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_DONTNEED);
 }
 
 void ReleaseMemory(void* base, size_t size) {

@@ -11,6 +11,9 @@ void* ReserveMemory(size_t size);
 // Makes [address, address + size) readable and writable; both must be page-aligned inside a
 // reservation. Committed pages start zeroed.
 bool CommitMemory(void* address, size_t size);
+// Drops the contents of the whole pages inside [address, address + size) of a committed range:
+// they stay usable, read as zeros and hold no memory until written again.
+void DiscardMemory(void* address, size_t size);
 // Gives back a whole reservation.
 void ReleaseMemory(void* base, size_t size);
 

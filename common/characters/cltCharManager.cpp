@@ -70,13 +70,25 @@ cltCharManager::cltCharManager(SI32 programMode)
     if (server) m_siLifeStep = pk ? MainService<cltServerCore>().GetServerLifeStep() : kDefaultServerLifeStep;
     else m_siLifeStep = pk ? 2 : 5;
 
-    cltCharCommon* (*make)() = s_clSides[server ? 0 : 1].pfNewChar;
     for (SI32 id = m_siFirstBound; id < count; ++id) {
-        cltCharCommon* c = make ? make() : nullptr;
-        m_pclChar[id] = c;
         m_uiForeign[id] = 0;
-        if (c) c->SetCharManager(this);
+        // the server's 17,000 objects (36 KB each with their person records) wait for their ids
+        if (!server) MakeSlotChar(id);
     }
+}
+
+cltCharCommon* cltCharManager::MakeSlotChar(SI32 id) {
+    cltCharCommon* (*make)() = s_clSides[m_siProgramMode == PROGRAMMODE_SERVER ? 0 : 1].pfNewChar;
+    cltCharCommon* c = make ? make() : nullptr;
+    m_pclChar[id] = c;
+    if (c) c->SetCharManager(this);
+    return c;
+}
+
+cltCharCommon* cltCharManager::TakeChar(SI32 id) {
+    if (id < 1 || id >= MAX_ID_ENTRY) return nullptr;
+    if (m_pclChar[id] || m_uiForeign[id]) return m_pclChar[id];
+    return MakeSlotChar(id);
 }
 
 cltCharManager::~cltCharManager() {
@@ -674,7 +686,7 @@ SI32 SetChar(SI32 id, SI32 charUnique, SI32 childSummonUnique, SI32 setupValue, 
     if (id <= 0 || !person || !pclClient || !MainManager<cltCharManager>()) return 0;
     const SI32 mapIndex = person->clBI.GetMapIndex();
     cltMapCommon* map = MainManager<cltMapManager>() ? MainManager<cltMapManager>()->GetMap(mapIndex) : nullptr;
-    cltCharCommon* c = MainManager<cltCharManager>()->GetChar(id);
+    cltCharCommon* c = map ? MainManager<cltCharManager>()->TakeChar(id) : nullptr;
     if (!map || !c) {
         // the server's error log; a client missing a map answers 0 in silence
         if (pclClient->siProgramMode == PROGRAMMODE_SERVER)

@@ -1,9 +1,11 @@
 #pragma once
 // The character table of the world: one slot per id, each holding a character object that the table
-// makes once (client objects for ids 3..449, server objects for 3,000..19,999) and reuses; the lower
+// makes once (client objects for ids 3..449, all made with the table; server objects for
+// 3,000..19,999, each made when its id is first taken, as most are never used) and reuses; the lower
 // ids belong to their owners. Adding a character sets up an existing object and marks its id used;
-// deleting marks the id free and empties the object, which stays in its slot. It answers the layers
-// below the characters through cltCharacterServices.
+// deleting marks the id free and empties the object, which stays in its slot. A slot whose id was
+// never taken holds no object and answers as a free id. It answers the layers below the characters
+// through cltCharacterServices.
 #include <functional>
 
 #include "NLib/NDataTypes.h"
@@ -37,6 +39,9 @@ public:
     SI32 GetActiveId(SI32 i) const { return m_clIDManager.GetActiveId(i); }
     // The object in the slot of an id 1..19,999 (used or not); null for an empty slot or another id.
     cltCharCommon* GetChar(SI32 id) const { return id >= 1 && id < MAX_ID_ENTRY ? m_pclChar[id] : nullptr; }
+    // The object of a slot about to be set up: the table's own slots get theirs the first time their
+    // id is taken. Null for an empty slot of an owner's id, another id, or an object that cannot be made.
+    cltCharCommon* TakeChar(SI32 id);
     // The object of a valid id (IsValidCharId), null otherwise: the request dispatcher's sender
     // check, with no virtual call.
     cltCharCommon* GetValidChar(SI32 id) const {
@@ -194,6 +199,9 @@ private:
     void SendToPicked(cltMsg& msg, Pick pick);
     bool RankBy(SI32* ids, SI32 n, SI32 team, bool byTeam);
     SI32 Distance(const cltCharCommon* c, SI32 x, SI32 y) const;
+
+    // Makes the object of an own slot that has none.
+    cltCharCommon* MakeSlotChar(SI32 id);
 
     SI32 m_siProgramMode;
     SI32 m_siFirstBound;

@@ -85,7 +85,7 @@ SI32 SetChar(cltCommonLogic* main, SI32 id, const sCharMakeInfo* info) {
     if (kind >= MAX_KINDINFO_NUMBER) return 0;
     const cltKindInfo* record = MainManager<cltKindInfoSet>(main)->GetKindInfo(kind);
     if (!record) return 0;
-    cltCharCommon* c = MainManager<cltCharManager>(main)->GetChar(id);
+    cltCharCommon* c = MainManager<cltCharManager>(main)->TakeChar(id);
     if (!c) return 0;
 
     // 2. the person record of the kind, in the thread's scratch record (17,840 bytes, made once;

@@ -8,9 +8,13 @@
 #include <thread>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "NLib/NPacket.h"
 #include "NLib/NPacketCoder.h"
 #include "NLib/NRingBuffer.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -319,18 +323,21 @@ TEST(RecvBuffer, RefusesACommitLargerThanTheFreeBlock) {
 TEST(RecvBuffer, AReceiveFillingTheRingUpToTheReadPositionCompletesItsMessages) {
     NRecvBuffer ring;
     ring.Create(100, false);
-    Bytes first = Patterned(60, 1, 1), a = Patterned(70, 2, 2), b = Patterned(30, 3, 3);
+    // the short one stays behind, so the ring does not start again at its start
+    Bytes first = Patterned(55, 1, 1), kept = Patterned(5, 4, 4), a = Patterned(65, 2, 2), b = Patterned(30, 3, 3);
     ASSERT_TRUE(Feed(ring, first));
+    ASSERT_TRUE(Feed(ring, kept));
     ExpectNext(ring, first);
     Bytes both = a;
     both.insert(both.end(), b.begin(), b.end());
-    // 40 bytes up to the ring end, then 60 bytes that meet the read position.
+    // 40 bytes up to the ring end, then 55 bytes that meet the read position.
     ASSERT_TRUE(Feed(ring, both));
-    EXPECT_EQ(ring.GetMsgCount(), 2u);
+    EXPECT_EQ(ring.GetMsgCount(), 3u);
     UI8* block;
     UI32 room;
     ring.GetFreeBlock(&block, &room);
     EXPECT_EQ(room, 0u);  // full, not empty
+    ExpectNext(ring, kept);
     ExpectNext(ring, a);
     ExpectNext(ring, b);
 }
@@ -339,12 +346,16 @@ TEST(RecvBuffer, SizeBytesStraddlingTheRingEndAreJoined) {
     for (size_t chunk : {size_t(1), size_t(3), size_t(64)}) {
         NRecvBuffer ring;
         ring.Create(64, false);
-        Bytes first = Patterned(63, 10, 1);  // leaves the parse position on the last ring byte
+        // 63 bytes leave the parse position on the last ring byte; the short one stays behind, so
+        // the ring does not start again at its start
+        Bytes first = Patterned(58, 10, 1), kept = Patterned(5, 13, 4);
         Bytes second = Patterned(20, 11, 2);
         Bytes third = Patterned(30, 12, 3);
         ASSERT_TRUE(Feed(ring, first, chunk));
+        ASSERT_TRUE(Feed(ring, kept, chunk));
         ExpectNext(ring, first);
         ASSERT_TRUE(Feed(ring, second, chunk));
+        ExpectNext(ring, kept);
         ExpectNext(ring, second);
         ASSERT_TRUE(Feed(ring, third, chunk));
         ExpectNext(ring, third);
@@ -355,13 +366,15 @@ TEST(RecvBuffer, SizeBytesStraddlingTheRingEndAreJoined) {
 TEST(RecvBuffer, AWrappingLargestMessageIsMovedIntoTheHeadRoom) {
     NRecvBuffer ring;
     ring.Create(70001, false);
-    Bytes filler = Patterned(40000, 1, 1);
+    Bytes filler = Patterned(40000, 1, 1), kept = Patterned(5, 5, 5);
     Bytes big = Patterned(UI16(kMaxRingMsgSize), 2, 2);
     Bytes after = Patterned(3000, 3, 3);
     ASSERT_TRUE(Feed(ring, filler, 8192));
+    ASSERT_TRUE(Feed(ring, kept));  // not emptied: the big one starts at 40,005 and wraps
     ExpectNext(ring, filler);
     ASSERT_TRUE(Feed(ring, big, 7777));
     ASSERT_TRUE(Feed(ring, after, 500));
+    ExpectNext(ring, kept);
     ASSERT_EQ(ring.GetMsgCount(), 2u);
 
     UI8* msg = ring.GetMsg();
@@ -467,18 +480,236 @@ TEST(SendBuffer, WithoutTheEncodeFlagMessagesGoOutAsWritten) {
     UI32 len;
     EXPECT_FALSE(ring.GetSendBlock(&block, &len));
     Bytes m = Patterned(40, 9, 9);
+    Bytes kept = Patterned(5, 8, 8);
     ASSERT_TRUE(ring.Write(m.data()));
+    ASSERT_TRUE(ring.Write(kept.data()));
     ASSERT_TRUE(ring.GetSendBlock(&block, &len));
-    ASSERT_EQ(len, 40u);
+    ASSERT_EQ(len, 45u);
     EXPECT_EQ(memcmp(block, m.data(), 40), 0);
-    ring.Consume(40);
-    ASSERT_TRUE(ring.Write(m.data()));  // 24 bytes at the end, 16 at the start
+    ring.Consume(40);  // the short one stays pending, so the ring does not start again at its start
+    ASSERT_TRUE(ring.Write(m.data()));  // 19 bytes at the end, 21 at the start
     ASSERT_TRUE(ring.GetSendBlock(&block, &len));
     EXPECT_EQ(len, 24u);
+    EXPECT_EQ(memcmp(block, kept.data(), 5), 0);
+    EXPECT_EQ(memcmp(block + 5, m.data(), 19), 0);
     ring.Consume(len);
     ASSERT_TRUE(ring.GetSendBlock(&block, &len));
-    EXPECT_EQ(len, 16u);
-    EXPECT_EQ(memcmp(block, m.data() + 24, 16), 0);
+    EXPECT_EQ(len, 21u);
+    EXPECT_EQ(memcmp(block, m.data() + 19, 21), 0);
+}
+
+// A link that keeps up: each message is read (or sent) before the next comes, so the ring empties
+// between them and starts again at its start, touching only its first bytes; a message still
+// pending keeps its place and the next follows it.
+TEST(RecvBuffer, AnEmptiedRingTakesTheNextBytesAtItsStartAndAPendingMessageKeepsItsPlace) {
+    struct Case {
+        UI32 ring;
+        UI16 size;
+        size_t chunk;
+        int messages;
+    } cases[] = {
+        {100000, 40, SIZE_MAX, 5000},  // the old ring walked all 100,000 bytes
+        {100000, 1500, 700, 300},
+        {70001, UI16(kMaxRingMsgSize), 8192, 4},  // the old ring wrapped every second one
+        {64, 63, 1, 10},
+    };
+    for (const Case& c : cases) {
+        NRecvBuffer ring;
+        ring.Create(c.ring, false);
+        UI8* start;
+        UI32 room;
+        ring.GetFreeBlock(&start, &room);
+        ASSERT_EQ(room, c.ring);
+        size_t highest = 0;  // the furthest byte past the start that a receive filled
+        for (int i = 0; i < c.messages; ++i) {
+            const Bytes m = Patterned(c.size, UI16(i), UI32(i));
+            for (size_t at = 0; at < m.size();) {
+                UI8* block;
+                ring.GetFreeBlock(&block, &room);
+                ASSERT_GT(room, 0u) << c.size << " message " << i;
+                const UI32 k = UI32(std::min({size_t(room), m.size() - at, c.chunk}));
+                memcpy(block, m.data() + at, k);
+                highest = std::max(highest, size_t(block + k - start));
+                ASSERT_TRUE(ring.Commit(k));
+                at += k;
+            }
+            ExpectNext(ring, m);
+        }
+        EXPECT_LE(highest, size_t(c.size)) << c.size;
+        UI8* block;
+        ring.GetFreeBlock(&block, &room);
+        EXPECT_EQ(block, start) << c.size;
+        EXPECT_EQ(room, c.ring) << c.size;
+    }
+
+    NRecvBuffer ring;
+    ring.Create(100, false);
+    UI8* start;
+    UI32 room;
+    ring.GetFreeBlock(&start, &room);
+    const Bytes a = Patterned(30, 1, 1), b = Patterned(20, 2, 2), c = Patterned(10, 3, 3);
+    ASSERT_TRUE(Feed(ring, a));
+    ASSERT_TRUE(Feed(ring, b));
+    ExpectNext(ring, a);
+    UI8* block;
+    ring.GetFreeBlock(&block, &room);
+    EXPECT_EQ(block, start + 50);  // b still waits: no new start
+    EXPECT_EQ(room, 50u);
+    ASSERT_TRUE(Feed(ring, c));
+    ExpectNext(ring, b);
+    ExpectNext(ring, c);
+    ring.GetFreeBlock(&block, &room);
+    EXPECT_EQ(block, start);
+    EXPECT_EQ(room, 100u);
+}
+
+// The pages of [from, from + size) the process holds in memory.
+static size_t ResidentPages(const UI8* from, size_t size) {
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t lo = reinterpret_cast<uintptr_t>(from) / page * page;
+    const uintptr_t hi = (reinterpret_cast<uintptr_t>(from) + size + page - 1) / page * page;
+    std::vector<unsigned char> in((hi - lo) / page);
+    if (mincore(reinterpret_cast<void*>(lo), hi - lo, in.data()) != 0) return SIZE_MAX;
+    return size_t(std::count_if(in.begin(), in.end(), [](unsigned char v) { return (v & 1) != 0; }));
+}
+
+// A pool's idle link holds no page of its rings; a quiet one only the pages its bytes went to.
+TEST(RecvBuffer, AnIdleRingHoldsNoPageInMemoryAndAQuietOneOnlyThoseItsBytesTook) {
+    NRecvBuffer ring;
+    ring.Create(100000, false);
+    UI8* start;
+    UI32 room;
+    ring.GetFreeBlock(&start, &room);
+    ASSERT_EQ(room, 100000u);
+    const UI8* storage = start - NRecvBuffer::kHeadRoom;
+    const size_t span = NRecvBuffer::kHeadRoom + 100000;
+    EXPECT_EQ(ResidentPages(storage, span), 0u);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_TRUE(Feed(ring, Patterned(40, UI16(i), UI32(i))));
+        ExpectNext(ring, Patterned(40, UI16(i), UI32(i)));
+    }
+    EXPECT_EQ(ResidentPages(storage, span), ResidentPages(start, 40));
+    EXPECT_LE(ResidentPages(storage, span), 2u);
+}
+
+// A burst takes pages past the part a ring keeps; once the ring empties they go back (at most once
+// a second), and the ring still carries the next burst's bytes in order.
+TEST(RingStorage, AnEmptiedRingGivesBackThePagesOfABurstAtMostOnceASecond) {
+    platform::SetFakeClock(5000);
+    const size_t kept = NRingStorage::kKeptBytes / size_t(sysconf(_SC_PAGESIZE)) + 1;
+    auto burst = [](UI32 seed) {
+        std::vector<Bytes> out;
+        for (UI32 i = 0; i < 20; ++i) out.push_back(Patterned(3000, UI16(i), seed + i));
+        return out;
+    };
+
+    NRecvBuffer recv;
+    recv.Create(100000, false);
+    UI8* start;
+    UI32 room;
+    recv.GetFreeBlock(&start, &room);
+    const UI8* storage = start - NRecvBuffer::kHeadRoom;
+    const size_t span = NRecvBuffer::kHeadRoom + 100000;
+    NSendBuffer send;
+    send.Create(nullptr, 100000, false, false);
+    const UI8* sendStart = nullptr;
+    struct Step {
+        UI32 advanceMs;
+        bool trimmed;
+    } steps[] = {{0, true}, {10, false}, {989, false}, {1, true}};  // 0, 10, 999 and 1,000 ms after a trim
+    for (const Step& step : steps) {
+        const auto messages = burst(step.advanceMs);
+        Bytes wire, want;
+        for (const Bytes& m : messages) {
+            ASSERT_TRUE(Feed(recv, m));
+            ASSERT_TRUE(send.Write(m.data()));
+            want.insert(want.end(), m.begin(), m.end());
+        }
+        for (const Bytes& m : messages) ExpectNext(recv, m);
+        // both rings empty after the step's time
+        platform::AdvanceFakeClock(step.advanceMs);
+        recv.GetFreeBlock(&start, &room);  // the empty ring starts again
+        ASSERT_EQ(room, 100000u);
+        const size_t held = ResidentPages(storage, span);
+        EXPECT_EQ(held <= kept, step.trimmed) << step.advanceMs << " ms, " << held << " pages";
+
+        const UI8* block;
+        UI32 len;
+        while (send.GetSendBlock(&block, &len)) {
+            if (!sendStart) sendStart = block;
+            wire.insert(wire.end(), block, block + len);
+            send.Consume(len);
+        }
+        EXPECT_EQ(wire, want) << step.advanceMs;
+        const size_t sent = ResidentPages(sendStart, 100000);
+        EXPECT_EQ(sent <= kept, step.trimmed) << step.advanceMs << " ms, " << sent << " pages";
+    }
+    platform::ClearFakeClock();
+}
+
+TEST(SendBuffer, AnEmptiedRingWritesTheNextMessageAtItsStartInTheSameCodedOrder) {
+    struct Case {
+        UI32 ring;
+        UI16 size;
+        UI32 chunk;  // bytes the socket takes a send
+        int messages;
+        bool encode;
+    } cases[] = {
+        {100000, 40, 1000, 5000, true},  // the old ring walked all 100,000 bytes
+        {100000, 1500, 600, 300, true},
+        {100000, 11005, 4096, 40, false},
+        {64, 63, 7, 10, false},
+    };
+    for (const Case& c : cases) {
+        NPacketCoder coder, reference;
+        coder.SetKey(kCoderBStartKey.uiKeyA, kCoderBStartKey.uiKeyB);
+        reference.SetKey(kCoderBStartKey.uiKeyA, kCoderBStartKey.uiKeyB);
+        NSendBuffer ring;
+        ring.Create(&coder, c.ring, false, c.encode);
+        const UI8* start = nullptr;
+        size_t highest = 0;
+        Bytes wire, want;
+        for (int i = 0; i < c.messages; ++i) {
+            const Bytes m = Patterned(c.size, UI16(i), UI32(i));
+            Bytes coded = m;
+            if (c.encode) reference.Encode(m.data(), coded.data());
+            want.insert(want.end(), coded.begin(), coded.end());
+            ASSERT_TRUE(ring.Write(m.data())) << c.size << " message " << i;
+            const UI8* block;
+            UI32 len;
+            while (ring.GetSendBlock(&block, &len)) {
+                if (!start) start = block;
+                const UI32 n = std::min(len, c.chunk);
+                wire.insert(wire.end(), block, block + n);
+                highest = std::max(highest, size_t(block + n - start));
+                ring.Consume(n);
+            }
+        }
+        EXPECT_EQ(wire, want) << c.size;
+        EXPECT_LE(highest, size_t(c.size)) << c.size;
+    }
+
+    // a message still pending keeps its place: the next follows it
+    NSendBuffer ring;
+    ring.Create(nullptr, 100, false, false);
+    const Bytes a = Patterned(30, 1, 1), b = Patterned(20, 2, 2);
+    const UI8* start;
+    const UI8* block;
+    UI32 len;
+    ASSERT_TRUE(ring.Write(a.data()));
+    ASSERT_TRUE(ring.GetSendBlock(&start, &len));
+    ring.Consume(25);
+    ASSERT_TRUE(ring.Write(b.data()));
+    ASSERT_TRUE(ring.GetSendBlock(&block, &len));
+    EXPECT_EQ(block, start + 25);
+    ASSERT_EQ(len, 25u);
+    EXPECT_EQ(memcmp(block, a.data() + 25, 5), 0);
+    EXPECT_EQ(memcmp(block + 5, b.data(), 20), 0);
+    ring.Consume(len);
+    ASSERT_TRUE(ring.Write(a.data()));
+    ASSERT_TRUE(ring.GetSendBlock(&block, &len));
+    EXPECT_EQ(block, start);
+    EXPECT_EQ(len, 30u);
 }
 
 namespace {

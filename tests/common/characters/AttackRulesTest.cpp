@@ -103,7 +103,7 @@ protected:
     // A live character; persons (ids below 3,000) get a slot of the test's own in the server.
     cltCharCommon* Char(SI32 id, SI32 kind, SI32 x, SI32 y, SI32 level = 30, const sCharIdentity* identity = nullptr,
                         SI32 mapIndex = 5) {
-        if (!cm->GetChar(id)) {
+        if (!cm->TakeChar(id)) {
             // the slots the table leaves to their owners: the server's persons, the client's own two
             std::unique_ptr<cltCharCommon> own;
             if (main->siProgramMode == PROGRAMMODE_SERVER) own = std::make_unique<cltCharServer>();

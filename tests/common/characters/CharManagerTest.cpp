@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 
 #include "NLib/Managers.h"
+#include "common/characters/CharOrders.h"
 #include "common/characters/CharServerCast.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltHeroImage.h"
@@ -66,11 +68,93 @@ TEST_F(CharManagerTest, TheServerTableHoldsNonPersonsFrom3000) {
     core.lifeStep = 77;
     cltCharManager server(PROGRAMMODE_SERVER);
     EXPECT_EQ(server.GetChar(2999), nullptr);
-    EXPECT_NE(dynamic_cast<cltCharServer*>(server.GetChar(3000)), nullptr);
-    EXPECT_NE(server.GetChar(19999), nullptr);
+    EXPECT_EQ(server.TakeChar(2999), nullptr) << "the persons' slots belong to the server's client pool";
+    // the table's own slots get their objects when their ids are first taken
+    EXPECT_EQ(server.GetChar(3000), nullptr);
+    EXPECT_EQ(server.GetChar(19999), nullptr);
+    cltCharCommon* first = server.TakeChar(3000);
+    EXPECT_NE(dynamic_cast<cltCharServer*>(first), nullptr);
+    EXPECT_EQ(server.GetChar(3000), first);
+    EXPECT_EQ(server.TakeChar(3000), first);
+    EXPECT_EQ(first->GetCharManager(), &server);
+    EXPECT_NE(server.TakeChar(19999), nullptr);
+    EXPECT_EQ(server.TakeChar(20000), nullptr);
+    EXPECT_EQ(server.GetChar(3001), nullptr);
     EXPECT_EQ(server.GetIDManager()->GetMaxId(), 20000);
     EXPECT_EQ(server.GetLifeStep(), 77);
     EXPECT_EQ(server.GetSummonRefreshInterval(), 20000);
+}
+
+// A server id never taken has no object; every reader of the table answers for it as for an id
+// that was used and freed (whose object stays in its slot), and the set-up of a freed id reuses its
+// object.
+TEST_F(CharManagerTest, AServerIdNeverTakenAnswersAsAFreedIdAndItsObjectIsMadeOnceWhenTaken) {
+    Start(PROGRAMMODE_SERVER);
+    constexpr SI32 kFreed = 8500, kNever = 8501;
+    EXPECT_EQ(cm->GetChar(kFreed), nullptr);
+    cltCharCommon* wolf = Place(kFreed, kFreed, KIND_WOLF, 12, 7);
+    ASSERT_NE(wolf, nullptr);
+    EXPECT_TRUE(cm->IsValidCharId(kFreed));
+    EXPECT_EQ(cm->DeleteChar(kFreed), 1);
+    ASSERT_EQ(cm->GetChar(kFreed), wolf);  // kept for the next use
+    ASSERT_EQ(cm->GetChar(kNever), nullptr);
+
+    struct Reader {
+        const char* name;
+        std::function<SI64(cltCharManager&, SI32)> answer;
+    };
+    auto isNull = [](const void* p) -> SI64 { return p == nullptr; };
+    const Reader readers[] = {
+        {"IsValidCharId", [](cltCharManager& t, SI32 id) -> SI64 { return t.IsValidCharId(id); }},
+        {"IsLiveCharId", [](cltCharManager& t, SI32 id) -> SI64 { return t.IsLiveCharId(id); }},
+        {"GetValidChar", [&](cltCharManager& t, SI32 id) { return isNull(t.GetValidChar(id)); }},
+        {"GetCharServer", [&](cltCharManager& t, SI32 id) { return isNull(t.GetCharServer(id)); }},
+        {"GetCharOnServer", [&](cltCharManager& t, SI32 id) { return isNull(t.GetCharOnServer(id)); }},
+        {"GetPersonInfo", [&](cltCharManager& t, SI32 id) { return isNull(t.GetPersonInfo(id)); }},
+        {"GetCharUnique", [](cltCharManager& t, SI32 id) -> SI64 { return t.GetCharUnique(id); }},
+        {"GetActiveWeaponPos", [](cltCharManager& t, SI32 id) -> SI64 { return t.GetActiveWeaponPos(id); }},
+        {"IsAbilityCheck", [](cltCharManager& t, SI32 id) -> SI64 { return t.IsAbilityCheck(id); }},
+        {"GetSpecialState", [](cltCharManager& t, SI32 id) -> SI64 { return t.GetSpecialState(id); }},
+        {"GetSetState", [](cltCharManager& t, SI32 id) -> SI64 { return t.GetSetState(id).siFirstSetId; }},
+        {"GetBlockMask", [](cltCharManager& t, SI32 id) -> SI64 { return t.GetBlockMask(id); }},
+        {"GetTotalAbility", [&](cltCharManager& t, SI32 id) { return isNull(t.GetTotalAbility(id)); }},
+        {"GetInstanceCounters",
+         [](cltCharManager& t, SI32 id) -> SI64 {
+             SI32 a = -1, b = -1;
+             t.GetInstanceCounters(id, a, b);
+             return a * 1000 + b;
+         }},
+        {"GetSummonCharId", [](cltCharManager& t, SI32 id) -> SI64 { return t.GetSummonCharId(id); }},
+        {"GetPartyUnique", [](cltCharManager& t, SI32 id) -> SI64 { return t.GetPartyUnique(id); }},
+        {"FindWoundedCharNear",
+         [](cltCharManager& t, SI32 id) -> SI64 { return t.FindWoundedCharNear(id, kMapIndex, 12, 7); }},
+        {"PushOrderToChar",
+         [](cltCharManager&, SI32 id) -> SI64 { return PushOrderToChar(ORDER_MOVE, id, 0, 0, 3, 3, 0); }},
+        {"RemoveNPC", [](cltCharManager& t, SI32 id) -> SI64 { return t.RemoveNPC(id); }},
+        {"DeleteChar", [](cltCharManager& t, SI32 id) -> SI64 { return t.DeleteChar(id); }},
+        {"SendToChar, WarpChar, ClearWarpRequest",
+         [](cltCharManager& t, SI32 id) -> SI64 {
+             cltMsg msg(1, 0, nullptr);
+             t.SendToChar(id, msg);
+             sWarpInfo warp;
+             t.WarpChar(id, warp);
+             t.ClearWarpRequest(id);
+             return 0;
+         }},
+        {"ActionAll", [](cltCharManager& t, SI32) -> SI64 { return t.ActionAll(); }},
+    };
+    for (const Reader& r : readers)
+        EXPECT_EQ(r.answer(*cm, kNever), r.answer(*cm, kFreed)) << r.name;
+    EXPECT_EQ(cm->GetChar(kNever), nullptr) << "reading makes no object";
+    EXPECT_EQ(cm->GetIDManager()->GetActiveNum(), 0);
+
+    // set-up takes the kept object again, and makes one for the id never taken
+    EXPECT_EQ(Place(kFreed, kFreed, KIND_WOLF, 12, 7), wolf);
+    cltCharCommon* second = Place(kNever, kNever, KIND_WOLF, 13, 7);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, wolf);
+    EXPECT_EQ(cm->GetCharServer(kNever), second);
+    EXPECT_EQ(second->GetCharManager(), cm);
 }
 
 TEST_F(CharManagerTest, SetUpRecordsTheUniqueAndAddsTheCharacter) {
@@ -575,7 +659,7 @@ TEST_F(CharManagerTest, TheVillageMapsPersonsAreSentToTheVillagesWorldPosition) 
     cltCharServer* away = AddOwnSlot(2);
     place(home, 1, 100, KIND_HERO, kMapIndex);
     place(away, 2, 101, KIND_HERO, 6);
-    place(cm->GetChar(3000), 3000, 3000, KIND_WOLF, kMapIndex);  // no person: stays
+    place(cm->TakeChar(3000), 3000, 3000, KIND_WOLF, kMapIndex);  // no person: stays
 
     cm->WarpOutOfVillageMap(100);  // no village map: nothing
     cm->WarpOutOfVillageMap(7);    // no such village: nothing

@@ -344,11 +344,12 @@ protected:
         platform::TakeRecordedErrors();  // the kind and map tables this fixture leaves out
     }
 
-    // Sets up the object in the id's slot as a character of the kind on the test map.
+    // Sets up the object in the id's slot as a character of the kind on the test map (taken as the
+    // program's set-up takes it: made when the id is first used).
     cltCharCommon* Place(SI32 id, SI32 charUnique, SI32 kind, SI32 x = 10, SI32 y = 10,
                          const sCharIdentity* identity = nullptr, SI32 childSummon = 0, SI32 personId = 0,
                          SI32 mapIndex = 5) {
-        cltCharCommon* c = cm->GetChar(id);
+        cltCharCommon* c = cm->TakeChar(id);
         if (!c) {
             ADD_FAILURE() << "no object at id " << id;
             return nullptr;
@@ -410,8 +411,10 @@ protected:
         return *c;
     }
 
-    // A server object of the test's own in a slot below the first bound (the persons' slots).
+    // A server object of the test's own in a slot below the first bound (the persons' slots); from
+    // the bound on, the table's own, made as when its id is first taken.
     cltCharServer* AddOwnSlot(SI32 id) {
+        if (id >= cm->GetFirstBound()) return dynamic_cast<cltCharServer*>(cm->TakeChar(id));
         auto c = std::make_unique<cltCharServer>();
         cltCharServer* p = c.get();
         EXPECT_TRUE(cm->SetForeignChar(id, p));

@@ -39,10 +39,12 @@ protected:
 }  // namespace
 
 TEST_F(ServerCharTest, ThePoolsHoldEveryOtherCharacterAndAPersonIsFoundByItsCharUnique) {
+    // every other character's slot gets its server object when its id is first taken
     SI32 others = 0;
     for (SI32 id = 3000; id < 20000; ++id)
-        if (dynamic_cast<cltCharServer*>(cm->GetChar(id))) ++others;
-    EXPECT_EQ(others, 17000);
+        if (cm->GetChar(id)) ++others;
+    EXPECT_EQ(others, 0);
+    for (SI32 id : {3000, 11111, 19999}) EXPECT_NE(dynamic_cast<cltCharServer*>(cm->TakeChar(id)), nullptr) << id;
     EXPECT_EQ(cm->GetChar(2999), nullptr) << "the persons' slots belong to the server's client pool";
     cltCharServer* last = AddOwnSlot(2999);
     Place(2999, 2999, KIND_HERO);

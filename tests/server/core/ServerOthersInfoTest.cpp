@@ -61,7 +61,7 @@ TEST_F(ServerOthersInfo, EachCharacterNearbyGoesOnceAPersonWholeAMonsterAsItsHea
     servertest::OnlinePerson& me = Online(3, 500, "Me");
     servertest::OnlinePerson& near = Online(4, 501, "Near");
     servertest::OnlinePerson& far = Online(5, 502, "Far");
-    cltCharCommon* monster = cm->GetChar(3000);
+    cltCharCommon* monster = cm->TakeChar(3000);
     ASSERT_NE(monster, nullptr);
     auto record = std::make_unique<cltPersonInfo>();
     record->clBI.SetKind(1);
