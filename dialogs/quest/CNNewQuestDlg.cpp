@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"

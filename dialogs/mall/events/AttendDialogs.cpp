@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg7900EventQuest.h"
 #include "common/records/cltKindInfo.h"

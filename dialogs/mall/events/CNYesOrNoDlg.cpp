@@ -4,6 +4,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg8100ElixirRequests.h"
 #include "common/records/FixedText.h"

@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "client/input/GameInput.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"

@@ -5,6 +5,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"

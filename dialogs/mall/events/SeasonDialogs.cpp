@@ -8,6 +8,7 @@
 #include "NLib/NTimeUtil.h"
 #include "client/DialogClient.h"
 #include "client/input/WorldInputFaces.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"

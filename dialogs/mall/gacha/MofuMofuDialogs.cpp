@@ -7,6 +7,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "common/records/FixedText.h"

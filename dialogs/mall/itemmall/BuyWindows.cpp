@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "dialogs/mall/itemmall/ChargePages.h"
 #include "interface/CCheckBox.h"

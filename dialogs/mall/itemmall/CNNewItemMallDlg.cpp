@@ -15,6 +15,7 @@
 #include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/input/WorldInputFaces.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"

@@ -5,6 +5,7 @@
 #include "NLib/NString.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "platform/CodePage.h"

@@ -13,6 +13,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
 #include "dialogs/base/side/SidePlacement.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "dialogs/mall/itemmall/BuyWindows.h"
 #include "dialogs/mall/itemmall/ChargePages.h"

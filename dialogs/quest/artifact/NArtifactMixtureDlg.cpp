@@ -4,6 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/ItemManagerRules.h"
 #include "common/items/cltItemManager.h"

@@ -2,6 +2,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7300Dismantle.h"

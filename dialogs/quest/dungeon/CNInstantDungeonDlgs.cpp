@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/records/cltPersonInfo.h"

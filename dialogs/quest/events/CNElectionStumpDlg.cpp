@@ -1,6 +1,7 @@
 #include "dialogs/quest/events/CNElectionStumpDlg.h"
 
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"

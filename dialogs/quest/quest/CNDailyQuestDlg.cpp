@@ -14,6 +14,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
 #include "client/input/WorldInputFaces.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"

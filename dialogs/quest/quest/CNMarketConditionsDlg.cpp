@@ -11,6 +11,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "client/dialogtable/InfoBookFace.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"

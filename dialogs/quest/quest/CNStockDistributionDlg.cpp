@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/map/cltVillageManager.h"

@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/protocol/Msg7100SummonRequests.h"

@@ -8,6 +8,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg7100ShamanRequests.h"

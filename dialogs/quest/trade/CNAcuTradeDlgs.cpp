@@ -13,6 +13,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"

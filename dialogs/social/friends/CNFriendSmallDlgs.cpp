@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "dialogs/social/friends/FriendCommon.h"
 #include "interface/CButton.h"

@@ -4,6 +4,7 @@
 #include "NLib/NPacket.h"
 #include "common/records/DialogIndexMenus.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"

@@ -8,6 +8,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/items/cltItemManager.h"

@@ -10,6 +10,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg2900MyGuildRequests.h"
 #include "common/records/FixedText.h"

@@ -9,6 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/social/masters/MastersCommon.h"

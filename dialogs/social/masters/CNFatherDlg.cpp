@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"

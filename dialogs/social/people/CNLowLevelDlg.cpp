@@ -6,6 +6,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg7600Country.h"

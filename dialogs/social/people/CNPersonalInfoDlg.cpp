@@ -12,6 +12,7 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltManagerSet.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"

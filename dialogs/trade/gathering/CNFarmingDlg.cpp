@@ -7,6 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1800GatheringRequests.h"

@@ -8,6 +8,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"

@@ -8,6 +8,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"

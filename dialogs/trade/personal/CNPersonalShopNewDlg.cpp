@@ -17,6 +17,7 @@
 #include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "client/TradeDialogRoutines.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"

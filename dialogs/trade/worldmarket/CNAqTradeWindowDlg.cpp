@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "client/TradeDialogRoutines.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/protocol/Msg7400WorldMoney.h"
 #include "common/records/TradeServerRecords.h"

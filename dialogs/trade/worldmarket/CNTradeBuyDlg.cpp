@@ -15,6 +15,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltManagerSet.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"

@@ -9,6 +9,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
