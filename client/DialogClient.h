@@ -12,11 +12,35 @@
 #include "NLib/cltCommonLogic.h"
 #include "NLib/NDataTypes.h"
 #include "common/protocol/SentBodies.h"
+#include "common/services/ClientCore.h"
 
 class CDialogBase;
 class CDialogController;
 class cltClient;
+class cltClientCore;
+class CScreenShot;
+class cltVillageMark;
+class NSession;
+struct sInterfaceFont;
+struct sCharSlotInfo;
 struct sMsgBox;
+namespace platform {
+struct SYSTEMTIME;
+}
+
+// Game states of the client (the login road, then the game) ----
+enum : SI32 {
+    GAMESTATE_LOGIN_START = 1,
+    GAMESTATE_LOGIN = 2,
+    GAMESTATE_WORLD_LIST_OPEN = 3,
+    GAMESTATE_WORLD_LIST = 4,
+    GAMESTATE_GAME_CONNECT = 5,
+    GAMESTATE_GAME_LOGON = 6,
+    GAMESTATE_CHAR_LIST = 7,
+    GAMESTATE_CHAR_SELECT = 8,
+    GAMESTATE_IN_GAME = 9,
+    GAMESTATE_EXIT = 10,
+};
 
 // The main object as the client's: set when the client is made, cleared when it goes; null while
 // there is none or the main object is another program's.
@@ -57,6 +81,90 @@ template <class Dialog>
 Dialog* OpenDialogAs(SI16 index) {
     return OpenDialogFace<Dialog>(index);
 }
+
+// The same object as the client core the shared layers and the toolkit ask (keys, cursor, screen
+// size and mode, texts, item days, area names, quitting); null when ClientObject() is.
+cltClientCore* ClientCore();
+
+// What else the dialogs ask of the client, each through ClientObject(); without a client each does
+// nothing and answers the neutral value named.
+// The game state (GAMESTATE_ above); 0.
+SI32 ClientGameState();
+// Start-up's screen mode (cltClient::siScreenMode); 0.
+SI32 ClientScreenMode();
+// The drawing screen's height; 600, the null client core's.
+SI32 ClientScreenYSize();
+bool IsClientFullScreen();
+// The server's time as the client keeps it; *now is left as it is.
+void ClientServerTime(platform::SYSTEMTIME* now);
+// The frame time of the game server's last message; 0.
+UI32 ClientLastServerAnswer();
+// The server asked whether to revive (cltClient::bReviveAsked); false.
+bool ClientReviveAsked();
+// The player's own character unique (from message type 1); 0.
+SI32 ClientMyCharUnique();
+// The help window of a topic (cltClient::ShowHelpWindow).
+void ShowClientHelp(const char* topic);
+// The entry dialogs' notify box (the client core's ShowText).
+void ShowClientText(const char* title, const char* text);
+// The notice dialog (16), built when missing, shows the text under the title's text.
+void ShowNotifyText(SI32 titleText, const char* text);
+// A notice: the personal line or a head-chat line (cltClient::PostNotice).
+void PostClientNotice(const char* text);
+// The dialog's refresh flag, taken (cltClient::TakeDialogDirty); false.
+bool TakeClientDialogDirty(SI32 index);
+// The character status window (cltClient::ToggleCharStatusDlg).
+void ToggleCharStatusDialog();
+// Built and shown (cltClient::IsDialogShown); false.
+bool IsClientDialogShown(SI32 index);
+// The login road: the account id and password are held (cltClient::HoldsLoginCredentials); the
+// account id as typed ("").
+bool HoldsClientLoginCredentials();
+const char* ClientAccount();
+// The character-select road: the chosen slot (-1), and a slot's record (null, also outside the
+// slots).
+SI32 SelectedCharSlot();
+void SetSelectedCharSlot(SI32 slot);
+const sCharSlotInfo* CharSlotInfo(SI32 slot);
+// Smaller things of the client, each its member of the same name.
+SI32 ClientServerNPCPriceRate(SI32 index);  // siServerNPCPriceRate[0..2]; 0
+void SetClientWeaponSwapMark(SI32 mark);    // siWeaponSwapMark
+void ClientMapViewOrigin(SI32* x, SI32* y);  // GetMapViewOrigin; both left as they are
+cltVillageMark* ClientVillageMark();         // pclVillageMark; null
+SI16 ClientEventVillage();                   // the game input's siEventVillage; 0
+void ClearClientPendingOrder();              // the game input's clPendingOrder emptied
+UI8 ClientTiredState();                      // uiTiredState; 0
+SI16 ClientQuillmartJPMode();                // siQuillmartJPMode; 0
+const char* ClientKindTextByArea(SI32 kind);  // GetKindTextByArea; null
+SI32 ClientMouseX();                         // siMouseX, siMouseY; 0
+SI32 ClientMouseY();
+NSession* ClientGameSession();               // GetGameSession; null
+bool IsClientGameLinkUp();                   // IsGameLinkUp; false
+bool IsClientGameCoderReady();               // uiGameCoderReady set; false
+SI32 SendClientChat(SI32 mode, const char* text);  // SendChat; 0, nothing sent
+void ChangeClientInterfaceFont(const sInterfaceFont* font, const char* faceName);  // ChangeInterfaceFont
+SI16 ClientPrivateChatIconPlace();           // the whisper store's icon place; 0 without it
+// The world's modes the game server set (IsAutoUnblockMode, IsFishingEventMode, IsSystemBuyMode);
+// false.
+enum class eClientWorldMode { kAutoUnblock, kFishingEvent, kSystemBuy };
+bool IsClientWorldMode(eClientWorldMode mode);
+void SendClientProgressReport(const char* step);  // SendProgressReport
+CScreenShot* ClientScreenShot();             // pclScreenShot; null
+bool IsClientDeathNoticePending();           // IsDeathNoticePending; false
+void OpenClientDeathNotice();                // OpenDeathNotice
+// Whispers through the client's whisper requests; false, nothing sent.
+bool SendWhisperToID(SI32 charUnique, const char* text);
+bool SendWhisperToName(const char* name, const char* text);
+
+// The back buffer's margin around the visible area (cltClient::kViewMarginX, kViewMarginY).
+inline constexpr SI32 kClientViewMarginX = 80;
+inline constexpr SI32 kClientViewMarginY = 40;
+// The money colours and the fame level names (cltClient's static GetColorByMoney and
+// GetFameLevelName), which need no client object.
+UI32 ColorByMoney(SI64 amount);
+// Config/language.dat as the client reads it (cltClient::ReadLanguage), which needs no client object.
+SI32 ReadClientLanguage();
+bool FameLevelName(SI32 level, char* name, size_t size);
 
 // One message of the type with the size bytes at data as its body (a record sent cut short, or none
 // with size 0) through the client's send: true when it was queued; false, and nothing sent,

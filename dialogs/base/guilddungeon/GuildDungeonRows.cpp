@@ -4,14 +4,14 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "interface/CListBox.h"
 #include "interface/ListRows.h"
 
-void FillGuildDungeonRows(CListBox* list, const UI8* body, UI32 size, cltClient* client) {
+void FillGuildDungeonRows(CListBox* list, const UI8* body, UI32 size, cltCommonLogic* client) {
     if (!list) return;
     const sGuildDungeonListAnswer answer = ReadBody<sGuildDungeonListAnswer>(body, size);
     const cltMapManager* maps = client ? MainManager<cltMapManager>(client) : nullptr;
@@ -36,7 +36,7 @@ void FillGuildDungeonRows(CListBox* list, const UI8* body, UI32 size, cltClient*
     list->Refresh();
 }
 
-SI32 FillGuildDungeonTiers(CListBox* tiers, SI32 mapIndex, cltClient* client) {
+SI32 FillGuildDungeonTiers(CListBox* tiers, SI32 mapIndex, cltCommonLogic* client) {
     const cltGuildDungeonItemInfo* table = client ? MainManager<cltGuildDungeonItemInfo>(client) : nullptr;
     if (!tiers || !table) return 0;
     SI32 reward = 0;

@@ -3,12 +3,12 @@
 // reward tiers of one dungeon from the guild dungeon item table.
 #include "NLib/NDataTypes.h"
 
-class cltClient;
+class cltCommonLogic;
 class CListBox;
 
 // The list cleared, then a row for each map above 0: its name (empty when unknown), the holding
 // guild and the two values, the map index as the row's data word. Redrawn.
-void FillGuildDungeonRows(CListBox* list, const UI8* body, UI32 size, cltClient* client);
+void FillGuildDungeonRows(CListBox* list, const UI8* body, UI32 size, cltCommonLogic* client);
 // The tiers of the dungeon's table entries appended (tier k of 1 to 4 "bound k + 1 ~ bound k + 1",
 // tier 5 "bound 5 ~", each with its amount); the entry's reward item, 0 without an entry.
-SI32 FillGuildDungeonTiers(CListBox* tiers, SI32 mapIndex, cltClient* client);
+SI32 FillGuildDungeonTiers(CListBox* tiers, SI32 mapIndex, cltCommonLogic* client);
