@@ -1,8 +1,8 @@
 #pragma once
 // What a dialog asks of the client object, and nothing more: the object itself, its send, its
-// dialog table and message box. A dialog that needs more of the client includes
-// client/cltClient.h. The dialog-index names are the
-// families' (common/records/DialogIndex<Family>.h), the main object's managers NLib's
+// dialog table and message box, and the client's own members dialogs read or set, as free calls
+// through ClientObject(). Dialogs include this in place of client/cltClient.h. The dialog-index
+// names are the families' (common/records/DialogIndex<Family>.h), the main object's managers NLib's
 // MainManager<T>() (NLib/Managers.h), neither of which rebuilds with the client object's header.
 #include <cstddef>
 #include <type_traits>
