@@ -4,6 +4,8 @@
 #include <type_traits>
 
 #include "client/cltClient.h"
+#include "client/input/GameInput.h"
+#include "client/requests/cltPrivateChatManager.h"
 #include "client/requests/DialogActionPump.h"
 
 cltCommonLogic* ClientLogic() { return ClientObject(); }
@@ -29,30 +31,11 @@ void ReportDialogFaceMismatch(SI32 index, const std::type_info& face) {
     if (const cltClient* client = ClientObject()) client->ReportDialogFaceMismatch(index, face);
 }
 
-// ---- What the quest, trade, social and mall dialogs ask of the client besides ----
-static_assert(kClientAccountSize == cltClient::kAccountSize && kClientWorldNameSize == cltClient::kWorldNameSize);
-static_assert(kClientForeignMerchantTypeRows == std::extent_v<decltype(cltClient::szForeignMerchantTypeCodes)> &&
-              kClientForeignMerchantTypeSize == std::extent_v<decltype(cltClient::szForeignMerchantTypeCodes), 1>);
-// The texts without a client: as long as the longest field read with its size.
-static constexpr char kNoClientText[kClientWorldNameSize] = {};
+cltClientCore* ClientCore() { return ClientObject(); }
 
-void ShowNotifyText(SI32 titleText, const char* text) {
-    if (cltClient* client = ClientObject()) ShowNotifyText(*client, titleText, text);
-}
-
-bool IsClientInGame() {
+SI32 ClientGameState() {
     const cltClient* client = ClientObject();
-    return client && client->GetGameState() == GAMESTATE_IN_GAME;
-}
-
-bool IsClientFullScreen() {
-    const cltClient* client = ClientObject();
-    return client && client->IsFullScreen();
-}
-
-SI32 ClientScreenYSize() {
-    const cltClient* client = ClientObject();
-    return client ? client->GetScreenYSize() : 600;
+    return client ? client->GetGameState() : 0;
 }
 
 SI32 ClientScreenMode() {
@@ -60,12 +43,224 @@ SI32 ClientScreenMode() {
     return client ? client->siScreenMode : 0;
 }
 
-void SetClientMousePos(SI32 x, SI32 y) {
-    if (cltClient* client = ClientObject()) client->SetMousePos(x, y);
+SI32 ClientScreenYSize() {
+    const cltClient* client = ClientObject();
+    return client ? client->GetScreenYSize() : 600;
 }
 
-void GetClientServerTime(platform::SYSTEMTIME* now) {
+bool IsClientFullScreen() {
+    const cltClient* client = ClientObject();
+    return client && client->IsFullScreen();
+}
+
+void ClientServerTime(platform::SYSTEMTIME* now) {
     if (const cltClient* client = ClientObject()) client->GetServerTime(now);
+}
+
+UI32 ClientLastServerAnswer() {
+    const cltClient* client = ClientObject();
+    return client ? client->uiLastServerAnswer : 0;
+}
+
+SI32 ClientMyCharUnique() {
+    const cltClient* client = ClientObject();
+    return client ? client->siMyCharUnique : 0;
+}
+
+void ShowClientHelp(const char* topic) {
+    if (cltClient* client = ClientObject()) client->ShowHelpWindow(topic);
+}
+
+void ShowClientText(const char* title, const char* text) {
+    if (cltClient* client = ClientObject()) client->ShowText(title, text);
+}
+
+void ShowNotifyText(SI32 titleText, const char* text) {
+    if (cltClient* client = ClientObject()) ShowNotifyText(*client, titleText, text);
+}
+
+void PostClientNotice(const char* text) {
+    if (cltClient* client = ClientObject()) client->PostNotice(text);
+}
+
+bool TakeClientDialogDirty(SI32 index) {
+    cltClient* client = ClientObject();
+    return client && client->TakeDialogDirty(index);
+}
+
+bool IsClientDialogShown(SI32 index) {
+    const cltClient* client = ClientObject();
+    return client && client->IsDialogShown(index);
+}
+
+SI32 SelectedCharSlot() {
+    const cltClient* client = ClientObject();
+    return client ? client->siSelectedCharSlot : -1;
+}
+
+void SetSelectedCharSlot(SI32 slot) {
+    if (cltClient* client = ClientObject()) client->siSelectedCharSlot = slot;
+}
+
+const sCharSlotInfo* CharSlotInfo(SI32 slot) {
+    const cltClient* client = ClientObject();
+    return client && slot >= 0 && slot < MAX_CHAR_SLOT ? &client->clCharListInfo[slot] : nullptr;
+}
+
+bool SendWhisperToID(SI32 charUnique, const char* text) {
+    cltClient* client = ClientObject();
+    return client && client->SendWhisperRequestToID(charUnique, text);
+}
+
+bool SendWhisperToName(const char* name, const char* text) {
+    cltClient* client = ClientObject();
+    return client && client->SendWhisperRequestToName(name, text);
+}
+
+UI32 ColorByMoney(SI64 amount) { return cltClient::GetColorByMoney(amount); }
+
+bool FameLevelName(SI32 level, char* name, size_t size) { return cltClient::GetFameLevelName(level, name, size); }
+
+void ToggleCharStatusDialog() {
+    if (cltClient* client = ClientObject()) client->ToggleCharStatusDlg();
+}
+
+bool ClientReviveAsked() {
+    const cltClient* client = ClientObject();
+    return client && client->bReviveAsked;
+}
+
+bool HoldsClientLoginCredentials() {
+    const cltClient* client = ClientObject();
+    return client && client->HoldsLoginCredentials();
+}
+
+const char* ClientAccount() {
+    const cltClient* client = ClientObject();
+    return client ? client->szAccount : "";
+}
+
+SI32 ClientServerNPCPriceRate(SI32 index) {
+    const cltClient* client = ClientObject();
+    return client && index >= 0 && index < 3 ? client->siServerNPCPriceRate[index] : 0;
+}
+
+void SetClientWeaponSwapMark(SI32 mark) {
+    if (cltClient* client = ClientObject()) client->siWeaponSwapMark = mark;
+}
+
+void ClientMapViewOrigin(SI32* x, SI32* y) {
+    if (const cltClient* client = ClientObject()) client->GetMapViewOrigin(x, y);
+}
+
+cltVillageMark* ClientVillageMark() {
+    const cltClient* client = ClientObject();
+    return client ? client->pclVillageMark.get() : nullptr;
+}
+
+SI16 ClientEventVillage() {
+    cltClient* client = ClientObject();
+    return client ? client->GetGameInput().siEventVillage : 0;
+}
+
+void ClearClientPendingOrder() {
+    if (cltClient* client = ClientObject()) client->GetGameInput().clPendingOrder = sPendingOrder();
+}
+
+UI8 ClientTiredState() {
+    const cltClient* client = ClientObject();
+    return client ? client->uiTiredState : 0;
+}
+
+SI16 ClientQuillmartJPMode() {
+    const cltClient* client = ClientObject();
+    return client ? client->siQuillmartJPMode : 0;
+}
+
+const char* ClientKindTextByArea(SI32 kind) {
+    const cltClient* client = ClientObject();
+    return client ? client->GetKindTextByArea(kind) : nullptr;
+}
+
+SI32 ClientMouseX() {
+    const cltClient* client = ClientObject();
+    return client ? client->siMouseX : 0;
+}
+
+SI32 ClientMouseY() {
+    const cltClient* client = ClientObject();
+    return client ? client->siMouseY : 0;
+}
+
+NSession* ClientGameSession() {
+    const cltClient* client = ClientObject();
+    return client ? client->GetGameSession() : nullptr;
+}
+
+bool IsClientGameLinkUp() {
+    const cltClient* client = ClientObject();
+    return client && client->IsGameLinkUp();
+}
+
+bool IsClientGameCoderReady() {
+    const cltClient* client = ClientObject();
+    return client && client->uiGameCoderReady;
+}
+
+void ChangeClientInterfaceFont(const sInterfaceFont* font, const char* faceName) {
+    if (cltClient* client = ClientObject()) client->ChangeInterfaceFont(font, faceName);
+}
+
+SI16 ClientPrivateChatIconPlace() {
+    const cltClient* client = ClientObject();
+    return client && client->pclPrivateChatManager ? client->pclPrivateChatManager->GetIconPlace() : 0;
+}
+
+bool IsClientWorldMode(eClientWorldMode mode) {
+    const cltClient* client = ClientObject();
+    if (!client) return false;
+    switch (mode) {
+        case eClientWorldMode::kAutoUnblock: return client->IsAutoUnblockMode();
+        case eClientWorldMode::kFishingEvent: return client->IsFishingEventMode();
+        case eClientWorldMode::kSystemBuy: return client->IsSystemBuyMode();
+    }
+    return false;
+}
+
+void SendClientProgressReport(const char* step) {
+    if (cltClient* client = ClientObject()) client->SendProgressReport(step);
+}
+
+SI32 ReadClientLanguage() { return cltClient::ReadLanguage(); }
+
+CScreenShot* ClientScreenShot() {
+    const cltClient* client = ClientObject();
+    return client ? client->pclScreenShot.get() : nullptr;
+}
+
+bool IsClientDeathNoticePending() {
+    const cltClient* client = ClientObject();
+    return client && client->IsDeathNoticePending();
+}
+
+void OpenClientDeathNotice() {
+    if (cltClient* client = ClientObject()) client->OpenDeathNotice();
+}
+
+// ---- What the quest, trade, social and mall dialogs ask of the client besides ----
+static_assert(kClientAccountSize == cltClient::kAccountSize && kClientWorldNameSize == cltClient::kWorldNameSize);
+static_assert(kClientForeignMerchantTypeRows == std::extent_v<decltype(cltClient::szForeignMerchantTypeCodes)> &&
+              kClientForeignMerchantTypeSize == std::extent_v<decltype(cltClient::szForeignMerchantTypeCodes), 1>);
+// The texts without a client: as long as the longest field read with its size.
+static constexpr char kNoClientText[kClientWorldNameSize] = {};
+
+bool IsClientInGame() {
+    const cltClient* client = ClientObject();
+    return client && client->GetGameState() == GAMESTATE_IN_GAME;
+}
+
+void SetClientMousePos(SI32 x, SI32 y) {
+    if (cltClient* client = ClientObject()) client->SetMousePos(x, y);
 }
 
 bool GetClientPersonStartTime(platform::SYSTEMTIME* out) {
@@ -98,25 +293,6 @@ SI32 GetClientAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size) {
     return client ? client->GetAreaName(mapIndex, x, y, text, size) : 0;
 }
 
-const char* GetClientKindTextByArea(SI32 kind) {
-    const cltClient* client = ClientObject();
-    return client ? client->GetKindTextByArea(kind) : nullptr;
-}
-
-bool TakeClientDialogDirty(SI32 index) {
-    cltClient* client = ClientObject();
-    return client && client->TakeDialogDirty(index);
-}
-
-bool IsClientDialogShown(SI32 index) {
-    const cltClient* client = ClientObject();
-    return client && client->IsDialogShown(index);
-}
-
-void ToggleClientCharStatusDlg() {
-    if (cltClient* client = ClientObject()) client->ToggleCharStatusDlg();
-}
-
 void PlayClientBackgroundMusic(SI32 mapIndex) {
     if (cltClient* client = ClientObject()) client->PlayBackgroundMusic(mapIndex);
 }
@@ -129,16 +305,6 @@ SI32 ShowClientHelpWindow(const char* topic) {
 bool SendClientWhisperRequest(SI32 personId, const char* text) {
     cltClient* client = ClientObject();
     return client && client->SendWhisperRequest(personId, text);
-}
-
-bool SendClientWhisperRequestToID(SI32 charUnique, const char* text) {
-    cltClient* client = ClientObject();
-    return client && client->SendWhisperRequestToID(charUnique, text);
-}
-
-bool SendClientWhisperRequestToName(const char* name, const char* text) {
-    cltClient* client = ClientObject();
-    return client && client->SendWhisperRequestToName(name, text);
 }
 
 SI32 SendClientChat(SI32 mode, const char* text, SI32 extra) {
@@ -163,11 +329,6 @@ CGlobalImage* GetClientGlobalImage() {
 cltPrivateChatManager* GetClientPrivateChats() {
     const cltClient* client = ClientObject();
     return client ? client->pclPrivateChatManager.get() : nullptr;
-}
-
-cltVillageMark* GetClientVillageMarks() {
-    const cltClient* client = ClientObject();
-    return client ? client->pclVillageMark.get() : nullptr;
 }
 
 cltGameTip* GetClientGameTip() {

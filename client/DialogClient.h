@@ -1,8 +1,8 @@
 #pragma once
 // What a dialog asks of the client object, and nothing more: the object itself, its send, its
-// dialog table and message box. A dialog that needs more of the client includes
-// client/cltClient.h. The dialog-index names are the
-// families' (common/records/DialogIndex<Family>.h), the main object's managers NLib's
+// dialog table and message box, and the client's own members dialogs read or set, as free calls
+// through ClientObject(). Dialogs include this in place of client/cltClient.h. The dialog-index
+// names are the families' (common/records/DialogIndex<Family>.h), the main object's managers NLib's
 // MainManager<T>() (NLib/Managers.h), neither of which rebuilds with the client object's header.
 #include <cstddef>
 #include <type_traits>
@@ -12,11 +12,35 @@
 #include "NLib/cltCommonLogic.h"
 #include "NLib/NDataTypes.h"
 #include "common/protocol/SentBodies.h"
+#include "common/services/ClientCore.h"
 
 class CDialogBase;
 class CDialogController;
 class cltClient;
+class cltClientCore;
+class CScreenShot;
+class cltVillageMark;
+class NSession;
+struct sInterfaceFont;
+struct sCharSlotInfo;
 struct sMsgBox;
+namespace platform {
+struct SYSTEMTIME;
+}
+
+// Game states of the client (the login road, then the game) ----
+enum : SI32 {
+    GAMESTATE_LOGIN_START = 1,
+    GAMESTATE_LOGIN = 2,
+    GAMESTATE_WORLD_LIST_OPEN = 3,
+    GAMESTATE_WORLD_LIST = 4,
+    GAMESTATE_GAME_CONNECT = 5,
+    GAMESTATE_GAME_LOGON = 6,
+    GAMESTATE_CHAR_LIST = 7,
+    GAMESTATE_CHAR_SELECT = 8,
+    GAMESTATE_IN_GAME = 9,
+    GAMESTATE_EXIT = 10,
+};
 
 // The main object as the client's: set when the client is made, cleared when it goes; null while
 // there is none or the main object is another program's.
@@ -58,6 +82,89 @@ Dialog* OpenDialogAs(SI16 index) {
     return OpenDialogFace<Dialog>(index);
 }
 
+// The same object as the client core the shared layers and the toolkit ask (keys, cursor, screen
+// size and mode, texts, item days, area names, quitting); null when ClientObject() is.
+cltClientCore* ClientCore();
+
+// What else the dialogs ask of the client, each through ClientObject(); without a client each does
+// nothing and answers the neutral value named.
+// The game state (GAMESTATE_ above); 0.
+SI32 ClientGameState();
+// Start-up's screen mode (cltClient::siScreenMode); 0.
+SI32 ClientScreenMode();
+// The drawing screen's height; 600, the null client core's.
+SI32 ClientScreenYSize();
+bool IsClientFullScreen();
+// The server's time as the client keeps it; *now is left as it is.
+void ClientServerTime(platform::SYSTEMTIME* now);
+// The frame time of the game server's last message; 0.
+UI32 ClientLastServerAnswer();
+// The server asked whether to revive (cltClient::bReviveAsked); false.
+bool ClientReviveAsked();
+// The player's own character unique (from message type 1); 0.
+SI32 ClientMyCharUnique();
+// The help window of a topic (cltClient::ShowHelpWindow).
+void ShowClientHelp(const char* topic);
+// The entry dialogs' notify box (the client core's ShowText).
+void ShowClientText(const char* title, const char* text);
+// The notice dialog (16), built when missing, shows the text under the title's text.
+void ShowNotifyText(SI32 titleText, const char* text);
+// A notice: the personal line or a head-chat line (cltClient::PostNotice).
+void PostClientNotice(const char* text);
+// The dialog's refresh flag, taken (cltClient::TakeDialogDirty); false.
+bool TakeClientDialogDirty(SI32 index);
+// The character status window (cltClient::ToggleCharStatusDlg).
+void ToggleCharStatusDialog();
+// Built and shown (cltClient::IsDialogShown); false.
+bool IsClientDialogShown(SI32 index);
+// The login road: the account id and password are held (cltClient::HoldsLoginCredentials); the
+// account id as typed ("").
+bool HoldsClientLoginCredentials();
+const char* ClientAccount();
+// The character-select road: the chosen slot (-1), and a slot's record (null, also outside the
+// slots).
+SI32 SelectedCharSlot();
+void SetSelectedCharSlot(SI32 slot);
+const sCharSlotInfo* CharSlotInfo(SI32 slot);
+// Smaller things of the client, each its member of the same name.
+SI32 ClientServerNPCPriceRate(SI32 index);  // siServerNPCPriceRate[0..2]; 0
+void SetClientWeaponSwapMark(SI32 mark);    // siWeaponSwapMark
+void ClientMapViewOrigin(SI32* x, SI32* y);  // GetMapViewOrigin; both left as they are
+cltVillageMark* ClientVillageMark();         // pclVillageMark; null
+SI16 ClientEventVillage();                   // the game input's siEventVillage; 0
+void ClearClientPendingOrder();              // the game input's clPendingOrder emptied
+UI8 ClientTiredState();                      // uiTiredState; 0
+SI16 ClientQuillmartJPMode();                // siQuillmartJPMode; 0
+const char* ClientKindTextByArea(SI32 kind);  // GetKindTextByArea; null
+SI32 ClientMouseX();                         // siMouseX, siMouseY; 0
+SI32 ClientMouseY();
+NSession* ClientGameSession();               // GetGameSession; null
+bool IsClientGameLinkUp();                   // IsGameLinkUp; false
+bool IsClientGameCoderReady();               // uiGameCoderReady set; false
+void ChangeClientInterfaceFont(const sInterfaceFont* font, const char* faceName);  // ChangeInterfaceFont
+SI16 ClientPrivateChatIconPlace();           // the whisper store's icon place; 0 without it
+// The world's modes the game server set (IsAutoUnblockMode, IsFishingEventMode, IsSystemBuyMode);
+// false.
+enum class eClientWorldMode { kAutoUnblock, kFishingEvent, kSystemBuy };
+bool IsClientWorldMode(eClientWorldMode mode);
+void SendClientProgressReport(const char* step);  // SendProgressReport
+CScreenShot* ClientScreenShot();             // pclScreenShot; null
+bool IsClientDeathNoticePending();           // IsDeathNoticePending; false
+void OpenClientDeathNotice();                // OpenDeathNotice
+// Whispers through the client's whisper requests; false, nothing sent.
+bool SendWhisperToID(SI32 charUnique, const char* text);
+bool SendWhisperToName(const char* name, const char* text);
+
+// The back buffer's margin around the visible area (cltClient::kViewMarginX, kViewMarginY).
+inline constexpr SI32 kClientViewMarginX = 80;
+inline constexpr SI32 kClientViewMarginY = 40;
+// The money colours and the fame level names (cltClient's static GetColorByMoney and
+// GetFameLevelName), which need no client object.
+UI32 ColorByMoney(SI64 amount);
+// Config/language.dat as the client reads it (cltClient::ReadLanguage), which needs no client object.
+SI32 ReadClientLanguage();
+bool FameLevelName(SI32 level, char* name, size_t size);
+
 // One message of the type with the size bytes at data as its body (a record sent cut short, or none
 // with size 0) through the client's send: true when it was queued; false, and nothing sent,
 // without a client.
@@ -98,50 +205,32 @@ namespace platform {
 struct SYSTEMTIME;
 }
 
-// The notice dialog shows the text under the title's text (ShowNotifyText of the client's requests).
-void ShowNotifyText(SI32 titleText, const char* text);
 // The login road's last state: in the game; false without a client.
 bool IsClientInGame();
-// The screen: full screen or windowed, its height (600 without a client), start-up's screen mode
-// (0 without a client), and the pointer moved to (x, y) of the client area.
-bool IsClientFullScreen();
-SI32 ClientScreenYSize();
-SI32 ClientScreenMode();
+// The pointer moved to (x, y) of the client area.
 void SetClientMousePos(SI32 x, SI32 y);
-// The server's time as the client last heard it (nothing written without a client); the start
-// time of the player's person record (false while unset or without a client).
-void GetClientServerTime(platform::SYSTEMTIME* now);
+// The start time of the player's person record (false while unset or without a client).
 bool GetClientPersonStartTime(platform::SYSTEMTIME* out);
 // Whether the named event runs at the client's copy of the server's clock.
 bool IsClientEventRunning(const char* name);
 // The maps and villages: a map's display name, a village's name (null for none), the village nearest
-// a world-map position (0 for none), the area name of a map position (the bytes copied), a kind's text
-// in the client's language area.
+// a world-map position (0 for none), the area name of a map position (the bytes copied).
 const char* GetClientMapDisplayName(SI32 mapIndex);
 const char* GetClientVillageName(SI32 village);
 SI32 FindClientNearVillage(SI32 x, SI32 y);
 SI32 GetClientAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size);
-const char* GetClientKindTextByArea(SI32 kind);
-// The dialog table's flags: the dirty flag of the index taken, and whether its dialog is shown.
-bool TakeClientDialogDirty(SI32 index);
-bool IsClientDialogShown(SI32 index);
-// The character status window toggled; the map's background music started; the help window on
-// the topic (0 without a client).
-void ToggleClientCharStatusDlg();
+// The map's background music started; the help window on the topic (0 without a client).
 void PlayClientBackgroundMusic(SI32 mapIndex);
 SI32 ShowClientHelpWindow(const char* topic);
-// The whisper requests by person, by character and by name, the chat line and the emoticon's
-// throttled send: false (0) and nothing sent without a client.
+// The whisper request by person, the chat line and the emoticon's throttled send: false (0) and
+// nothing sent without a client.
 bool SendClientWhisperRequest(SI32 personId, const char* text);
-bool SendClientWhisperRequestToID(SI32 charUnique, const char* text);
-bool SendClientWhisperRequestToName(const char* name, const char* text);
 SI32 SendClientChat(SI32 mode, const char* text, SI32 extra = 0);
 void SendClientThrottled7618(SI16 value);
 // The client's own parts and tables; null without a client (or the part).
 cltGameInput* GetClientGameInput();
 CGlobalImage* GetClientGlobalImage();
 cltPrivateChatManager* GetClientPrivateChats();
-cltVillageMark* GetClientVillageMarks();
 cltGameTip* GetClientGameTip();
 cltFriendList* GetClientFriendRecord();
 sWorldMoneyOffer* GetClientWorldMoneyOffers();

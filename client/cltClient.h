@@ -93,19 +93,7 @@ struct sScreenModeSurface {
 // Every row of the screen-mode table, in its order.
 std::vector<sScreenModeSurface> GetScreenModeSurfaces();
 
-// Game states of the client (the login road, then the game) ----
-enum : SI32 {
-    GAMESTATE_LOGIN_START = 1,
-    GAMESTATE_LOGIN = 2,
-    GAMESTATE_WORLD_LIST_OPEN = 3,
-    GAMESTATE_WORLD_LIST = 4,
-    GAMESTATE_GAME_CONNECT = 5,
-    GAMESTATE_GAME_LOGON = 6,
-    GAMESTATE_CHAR_LIST = 7,
-    GAMESTATE_CHAR_SELECT = 8,
-    GAMESTATE_IN_GAME = 9,
-    GAMESTATE_EXIT = 10,
-};
+// The game states (GAMESTATE_...) are client/DialogClient.h's, which dialogs read too.
 
 // The present target of a window: the SDL presenter, or a null one for a window without a device.
 std::unique_ptr<platform::PresentTarget> MakeClientPresentTarget(platform::Window* window);
@@ -134,8 +122,8 @@ public:
     static constexpr SI32 kBaseViewWidth = 880;
     static constexpr SI32 kBaseViewHeight = 640;
     // The back buffer's margin around the visible area.
-    static constexpr SI32 kViewMarginX = 80;
-    static constexpr SI32 kViewMarginY = 40;
+    static constexpr SI32 kViewMarginX = kClientViewMarginX;
+    static constexpr SI32 kViewMarginY = kClientViewMarginY;
 
     // Create's first step: the resolution kind and the extra width and height of a screen mode
     // (2: 1024 x 768, 3: 1280 x 1024, 4: 1024 x 600, any other 800 x 600).

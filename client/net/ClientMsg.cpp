@@ -11,6 +11,7 @@
 #include "NLib/NTrace.h"
 #include "client/frame/QuitRequest.h"
 #include "client/cltClient.h"
+#include "client/net/TypedRequests.h"
 #include "platform/Terminal.h"
 
 namespace {
@@ -50,6 +51,8 @@ bool cltClient::SendBytes(SI32 type, const void* data, size_t size) {
     cltMsg msg(static_cast<UI16>(type), static_cast<UI32>(size), data);
     return SendMsg(msg) != 0;
 }
+
+bool SendBytesOn(cltClient& client, SI32 type, const void* data, size_t size) { return client.SendBytes(type, data, size); }
 
 bool SendBytes(SI32 type, const void* data, size_t size) {
     cltClient* client = ClientObject();

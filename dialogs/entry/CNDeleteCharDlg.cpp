@@ -7,7 +7,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/FrontProtocol.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/SentBodies.h"
@@ -47,7 +47,7 @@ void CNDeleteCharDlg::Callback(CDialogController* dialog, SI32 event, SI32 contr
 
 void CNDeleteCharDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     CInterfaceFactory factory;
     bool built = false;
     if (factory.LoadFile(kLayout) && factory.GetEntry(factory.FindEntry(kDialogEntry)))
@@ -55,7 +55,7 @@ void CNDeleteCharDlg::Create() {
     if (!built)  // without a layout: a plain frame
         CDialogBase::CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", "", 0, true, 9, 0, 0, 300, 200,
                                   true, true, true, 0);
-    const SI32 mode = client ? client->siScreenMode : 0;
+    const SI32 mode = client ? ClientScreenMode() : 0;
     if (mode == 1) SetRect(325, 200, m_siWidth, m_siHeight);
     else if (mode == 2 || mode == 4) SetRect(405, 150, m_siWidth, m_siHeight);
 
@@ -93,14 +93,14 @@ void CNDeleteCharDlg::Open(const char* name, const char* levelText, SI32 slot) {
 }
 
 void CNDeleteCharDlg::ReopenSelect() const {
-    cltClient* client = ClientObject();
-    auto* select = client ? dynamic_cast<CNSelectCharDlg*>(client->GetDialog(CNSelectCharDlg::kIndex)) : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    auto* select = client ? dynamic_cast<CNSelectCharDlg*>(GetDialog(CNSelectCharDlg::kIndex)) : nullptr;
     if (select && !select->IsShown()) select->Open();
 }
 
 void CNDeleteCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != EVENT_BUTTON_CLICKED || !m_pCode) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (controlId == ID_OK) {
         const char* typed = m_pCode->GetText();
         platform::CopyText(m_szCode, sizeof m_szCode, typed ? typed : "");
@@ -109,15 +109,15 @@ void CNDeleteCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         Show(false);
         if (!client || m_siSlot < 0 || m_siSlot >= MAX_CHAR_SLOT) return;
         if (client->IsCountrySwitch(kSwitchDeleteReserve)) {
-            if (client->clCharListInfo[m_siSlot].stDelTime.wYear > 0) return;
+            if (CharSlotInfo(m_siSlot)->stDelTime.wYear > 0) return;
             sDeleteCharReserveRequest body{};
             body.uiSlot = static_cast<UI8>(m_siSlot);
             std::memcpy(body.szCode, m_szCode, sizeof body.szCode);
             body.siMode = 1;
             cltMsg msg = RequestMsg<GAMEMSG_REQUEST_DELETECHAR_RESERVE>(body);
             client->SendMsg(msg);
-            client->siSelectedCharSlot = -1;
-            if (auto* select = dynamic_cast<CNSelectCharDlg*>(client->GetDialog(CNSelectCharDlg::kIndex)))
+            SetSelectedCharSlot(-1);
+            if (auto* select = dynamic_cast<CNSelectCharDlg*>(GetDialog(CNSelectCharDlg::kIndex)))
                 select->Open();
             return;
         }

@@ -6,7 +6,7 @@
 #include "NLib/NClientSettings.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/FrontProtocol.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -171,8 +171,8 @@ void CNLoginDlg::Create() {
 }
 
 void CNLoginDlg::ShowLogin(const char* text) {
-    cltClient* client = ClientObject();
-    if (client && client->HoldsLoginCredentials()) return;
+    cltCommonLogic* client = ClientLogic();
+    if (client && HoldsClientLoginCredentials()) return;
     Show(true);
     if (!m_bCreated || !m_pAccount) return;
     if (text) {
@@ -290,8 +290,8 @@ void CNLoginDlg::Refuse() {
 }
 
 void CNLoginDlg::OpenSignUpPage() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const std::string address =
-        LoginSignUpAddress(pclClient ? pclClient->uiServiceArea : 0, client ? client->szAccount : "");
+        LoginSignUpAddress(pclClient ? pclClient->uiServiceArea : 0, client ? ClientAccount() : "");
     if (!address.empty()) platform::GetUrlOpener().Open(address.c_str());
 }

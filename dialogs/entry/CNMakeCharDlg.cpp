@@ -8,7 +8,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/protocol/Msg0000Welcome.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/SentBodies.h"
@@ -113,7 +113,7 @@ void CNMakeCharDlg::Action() {
     SI32& counter = TickCounter();
     if (counter >= kKeepAliveTicks) {
         counter = 0;
-        if (cltClient* client = ClientObject()) {
+        if (cltCommonLogic* client = ClientLogic()) {
             cltMsg msg(kMsgKeepAlive, 0);
             client->SendMsg(msg);
         }
@@ -152,8 +152,8 @@ void CNMakeCharDlg::PlaySound(const char* name) const {
 }
 
 void CNMakeCharDlg::ReopenSelect() const {
-    cltClient* client = ClientObject();
-    auto* select = client ? dynamic_cast<CNSelectCharDlg*>(client->GetDialog(CNSelectCharDlg::kIndex)) : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    auto* select = client ? dynamic_cast<CNSelectCharDlg*>(GetDialog(CNSelectCharDlg::kIndex)) : nullptr;
     if (select && !select->IsShown()) select->Open();
 }
 
@@ -183,14 +183,14 @@ void CNMakeCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
 }
 
 void CNMakeCharDlg::CheckName() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !m_pName) return;
     const char* name = m_pName->GetText();
     if (!name || !name[0]) return;
     const size_t limit = client->uiServiceArea == ConstServiceArea_China ? kMaxNameBytesChina : kMaxNameBytes;
     if (std::strlen(name) > limit) {
         PlaySound("SOUND_EFFECT_OPEN_WARNING");
-        client->ShowText(GetTxtFromMgr(836), GetTxtFromMgr(5748));
+        ShowClientText(GetTxtFromMgr(836), GetTxtFromMgr(5748));
         return;
     }
     // the filter and the check work on a copy: the request carries the name as typed
@@ -200,18 +200,18 @@ void CNMakeCharDlg::CheckName() {
     sMsgBox box{};
     if (!IsValidNameChars(copy)) {
         box.Set(this, GetTxtFromMgr(1116), GetTxtFromMgr(1115), 0, MSG_REFUSED);
-        client->PushMsgBox(&box, nullptr, 0);
+        PushMsgBox(&box, nullptr, 0);
         return;
     }
     box.Set(this, GetTxtFromMgr(1118), GetTxtFromMgr(1117), 1, MSG_CONFIRM);
     const SI32 data = 0;
-    client->PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
+    PushMsgBox(&box, reinterpret_cast<const UI8*>(&data), sizeof data);
 }
 
 void CNMakeCharDlg::BuildRequest(sCharSlotInfo* out) const {
     out->Init();
-    cltClient* client = ClientObject();
-    if (client) out->clBI.SetIndex(static_cast<UI8>(client->siSelectedCharSlot));
+    cltCommonLogic* client = ClientLogic();
+    if (client) out->clBI.SetIndex(static_cast<UI8>(SelectedCharSlot()));
     const SI32 kind = KindOf(m_siChosenKind);
     out->clBI.SetKind(static_cast<UI16>(kind));
     char name[20] = {};
@@ -235,7 +235,7 @@ void CNMakeCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
     }
     // the confirmation's data came back whole
     if (msgNumber != MSG_CONFIRM || !ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sCharSlotInfo record;
     BuildRequest(&record);

@@ -10,7 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0000Welcome.h"
@@ -130,9 +130,9 @@ void CNSelectCharDlg::Callback(CDialogController* dialog, SI32 event, SI32 contr
 
 void CNSelectCharDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const bool fullScreen = g_clClientSettings.bFullScreen;
-    const bool wide = client && client->siScreenMode == kWideScreenMode;
+    const bool wide = client && ClientScreenMode() == kWideScreenMode;
     const char* layout = wide ? kLayoutWide : kLayout;
 
     CInterfaceFactory factory;
@@ -187,7 +187,7 @@ void CNSelectCharDlg::Create() {
         if (std::fscanf(f, "%d", &value) == 1 && value >= 0 && value < kSlots) chosen = value;
         std::fclose(f);
     }
-    if (client) client->siSelectedCharSlot = chosen;
+    if (client) SetSelectedCharSlot(chosen);
 
     const bool japaneseSet = pclClient && pclClient->IsWhereServiceArea(ConstServiceArea_China | ConstServiceArea_Japan |
                                                                         ConstServiceArea_Taiwan |
@@ -206,10 +206,10 @@ void CNSelectCharDlg::Create() {
 }
 
 void CNSelectCharDlg::Refresh(SI32 slot) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !m_pSlot[0]) return;
     for (SI32 i = 0; i < kSlots; ++i) {
-        const sCharSlotInfo& r = client->clCharListInfo[i];
+        const sCharSlotInfo& r = *CharSlotInfo(i);
         const bool pending = IsPending(r);
         const SI32 kind = r.clBI.GetKind();
         CControllerObj* dated[] = {m_pCharImage[i].get(), m_pWaitDel[i].get(), m_pDate[i].get(),
@@ -250,7 +250,7 @@ void CNSelectCharDlg::Refresh(SI32 slot) {
         m_pSlot[i]->Refresh();
     }
     if (slot >= 0 && slot < kSlots) {
-        client->siSelectedCharSlot = slot;
+        SetSelectedCharSlot(slot);
         m_pSlot[slot]->m_siImageFrame = static_cast<SI16>(m_pSlot[slot]->m_siImageFrame + 4);
         m_pSlot[slot]->Refresh();
     }
@@ -259,25 +259,25 @@ void CNSelectCharDlg::Refresh(SI32 slot) {
 void CNSelectCharDlg::Open() {
     m_bActionTimer = true;
     Show(true);
-    if (cltClient* client = ClientObject()) Refresh(client->siSelectedCharSlot);
+    if (cltCommonLogic* client = ClientLogic()) Refresh(SelectedCharSlot());
 }
 
 const sCharSlotInfo* CNSelectCharDlg::ChosenRecord() const {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return nullptr;
-    const SI32 slot = client->siSelectedCharSlot;
-    return slot >= 0 && slot < kSlots ? &client->clCharListInfo[slot] : nullptr;
+    const SI32 slot = SelectedCharSlot();
+    return slot >= 0 && slot < kSlots ? CharSlotInfo(slot) : nullptr;
 }
 
 void CNSelectCharDlg::StartGame() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const sCharSlotInfo* record = ChosenRecord();
     if (!client || !record) return;
-    const SI32 slot = client->siSelectedCharSlot;
+    const SI32 slot = SelectedCharSlot();
     if (record->IsEmpty()) {
         sMsgBox box{};
         box.Set(this, GetTxtFromMgr(836), GetTxtFromMgr(1113), 0, MSG_EMPTY_SLOT);
-        client->PushMsgBox(&box, nullptr, 0);
+        PushMsgBox(&box, nullptr, 0);
         return;
     }
     if (IsPending(*record)) return;
@@ -299,7 +299,7 @@ bool CNSelectCharDlg::TakeHandOff() {
 }
 
 void CNSelectCharDlg::Action() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (m_siTicks >= kKeepAliveTicks) {
         m_siTicks = 0;
         if (client) {
@@ -311,15 +311,15 @@ void CNSelectCharDlg::Action() {
 }
 
 void CNSelectCharDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!IsShown() || !client) return;
-    const SI32 chosen = client->siSelectedCharSlot;
+    const SI32 chosen = SelectedCharSlot();
     if (CSurface16* back = g_GraphicsDevice.GetBackBuffer()) {
         platform::TextCanvas canvas(TextSurfaceOf(*back));
         canvas.SelectFont(g_FontCache.GetFont(15, platform::kTextFaceGulim));
         canvas.SetBkMode(platform::BK_TRANSPARENT);
         for (SI32 i = 0; i < kSlots; ++i) {
-            const sCharSlotInfo& r = client->clCharListInfo[i];
+            const sCharSlotInfo& r = *CharSlotInfo(i);
             char text[128] = {};
             if (r.IsEmpty()) {
                 platform::CopyText(text, sizeof text, GetTxtFromMgr(6987));
@@ -355,7 +355,7 @@ void CNSelectCharDlg::DrawFront(SI16 x, SI16 y) {
         m_uiLastAnimation = client->CurrentClock;
     }
     for (SI32 i = 0; i < kSlots; ++i)
-        if (!IsPending(client->clCharListInfo[i])) m_pictures[i].Draw();
+        if (!IsPending(*CharSlotInfo(i))) m_pictures[i].Draw();
 }
 
 void CNSelectCharDlg::PlaySound(const char* name) const {
@@ -370,7 +370,7 @@ bool CNSelectCharDlg::IsOwnCharacter(const sCharSlotInfo& record) const {
 }
 
 void CNSelectCharDlg::SendReserve(SI32 slot, const char* code, SI16 mode) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sDeleteCharReserveRequest body{};
     body.uiSlot = static_cast<UI8>(slot);
@@ -381,7 +381,7 @@ void CNSelectCharDlg::SendReserve(SI32 slot, const char* code, SI16 mode) {
 }
 
 void CNSelectCharDlg::SendDelete(SI32 slot) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sDeleteCharRequest body{};
     body.uiSlot = static_cast<UI8>(slot);
@@ -390,14 +390,14 @@ void CNSelectCharDlg::SendDelete(SI32 slot) {
 }
 
 void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     if (controlId >= ID_SLOT && controlId < ID_SLOT + kSlots) {
         const SI32 i = controlId - ID_SLOT;
         if (event == EVENT_BUTTON_CLICKED) {
             static constexpr const char* kSounds[] = {"SOUND_EFFECT_SELECT_HERO", "SOUND_EFFECT_SELECT_HEROINE",
                                                       "SOUND_EFFECT_SELECT_HERO2", "SOUND_EFFECT_SELECT_HEROINE2"};
-            const SI32 picture = CharSlotLargePicture(client->clCharListInfo[i].clBI.GetKind());
+            const SI32 picture = CharSlotLargePicture(CharSlotInfo(i)->clBI.GetKind());
             if (picture >= 0) PlaySound(kSounds[picture]);
             Refresh(i);
         } else if (event == EVENT_BUTTON_DBCLICKED) {
@@ -410,7 +410,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         const SI32 slot = controlId - ID_CANCEL_DEL;
         sMsgBox box{};
         box.Set(this, GetTxtFromMgr(7692), GetTxtFromMgr(7693), 1, MSG_CANCEL_DELETE);
-        client->PushMsgBox(&box, reinterpret_cast<const UI8*>(&slot), sizeof slot);
+        PushMsgBox(&box, reinterpret_cast<const UI8*>(&slot), sizeof slot);
         return;
     }
     if (event != EVENT_BUTTON_CLICKED) return;
@@ -423,8 +423,8 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             PlaySound("SOUND_EFFECT_CLICK_BUTTON");
             const sCharSlotInfo* record = ChosenRecord();
             if (!record || !record->IsEmpty()) break;
-            if (!client->GetDialog(DLG_MAKECHAR)) client->CreateInterface(DLG_MAKECHAR, false);
-            client->SendProgressReport("325");
+            if (!GetDialog(DLG_MAKECHAR)) CreateInterface(DLG_MAKECHAR, false);
+            SendClientProgressReport("325");
             m_bActionTimer = false;
             Show(false);
             break;
@@ -435,7 +435,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             if (!record || record->IsEmpty()) break;
             if (IsOwnCharacter(*record)) {
                 PlaySound("SOUND_EFFECT_CLICK_BUTTON");
-                client->ShowText(GetTxtFromMgr(836), GetTxtFromMgr(5740));
+                ShowClientText(GetTxtFromMgr(836), GetTxtFromMgr(5740));
                 break;
             }
             if (IsPending(*record)) break;
@@ -443,7 +443,7 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             FormatDataText(text, sizeof text, GetTxtFromMgr(1109), {});
             sMsgBox box{};
             box.Set(this, GetTxtFromMgr(1110), text, 1, MSG_DELETE);
-            client->PushMsgBox(&box, nullptr, 0);
+            PushMsgBox(&box, nullptr, 0);
             break;
         }
         default:
@@ -452,29 +452,29 @@ void CNSelectCharDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
 }
 
 void CNSelectCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!ok || !client) return;
     if (msgNumber == MSG_CANCEL_DELETE) {
         // the slot index the box was given: read only when it came back whole
         if (!data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
         SendReserve(data[0], " ", 0);
-        client->siSelectedCharSlot = -1;
+        SetSelectedCharSlot(-1);
         Open();
         return;
     }
     if (msgNumber != MSG_DELETE) return;
     const sCharSlotInfo* record = ChosenRecord();
     if (!record || record->IsEmpty()) return;
-    const SI32 slot = client->siSelectedCharSlot;
+    const SI32 slot = SelectedCharSlot();
     const bool pending = IsPending(*record);
     if (IsOwnCharacter(*record)) {
-        if (!pending) client->ShowText(GetTxtFromMgr(836), GetTxtFromMgr(5740));
+        if (!pending) ShowClientText(GetTxtFromMgr(836), GetTxtFromMgr(5740));
         return;
     }
     const bool known = client->IsWhereServiceArea(kKnownAreas);
     if (!known || client->uiServiceArea == ConstServiceArea_China) {
         // the delete dialog asks for its confirmation text (when it exists)
-        if (auto* del = dynamic_cast<CNDeleteCharDlg*>(client->GetDialog(CNDeleteCharDlg::kIndex))) {
+        if (auto* del = dynamic_cast<CNDeleteCharDlg*>(GetDialog(CNDeleteCharDlg::kIndex))) {
             char name[20] = {};
             std::memcpy(name, record->clBI.clPerson.szName, sizeof name - 1);
             char level[8] = {};
@@ -486,7 +486,7 @@ void CNSelectCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     if (client->IsCountrySwitch(kSwitchDeleteReserve)) {
         if (pending) return;
         SendReserve(slot, "", 1);
-        client->siSelectedCharSlot = -1;
+        SetSelectedCharSlot(-1);
         Open();
         return;
     }

@@ -8,7 +8,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -70,18 +70,18 @@ sShared& Shared() {
 }
 
 CNNewInventoryDlg* Window(SI16 index) {
-    cltClient* c = ClientObject();
-    return c ? dynamic_cast<CNNewInventoryDlg*>(c->GetDialog(index)) : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    return c ? dynamic_cast<CNNewInventoryDlg*>(GetDialog(index)) : nullptr;
 }
 
 SI16 ScreenWidth() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return static_cast<SI16>(c ? c->GetScreenXSize() : 800);
 }
 
 SI32 ScreenMode() {
-    cltClient* c = ClientObject();
-    return c ? c->GetScreenMode() : 0;
+    cltCommonLogic* c = ClientLogic();
+    return c ? ClientCore()->GetScreenMode() : 0;
 }
 
 }  // namespace
@@ -376,7 +376,7 @@ void CNNewInventoryDlg::Refresh() {
         m_pList->m_siIndexBase = first;
     }
     cltItemManager* items = Items();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltCharClient* me = Player();
     const bool expiredMark = Switch(Switch_DateOverItemNoDestroy);
     for (SI32 slot = 0; slot < kSlots; ++slot) {
@@ -392,7 +392,7 @@ void CNNewInventoryDlg::Refresh() {
         items->GetExplain(&item, std::span<char>(explain, sizeof explain), 0, false, false, me ? me->GetKind() : 0, true);
         sListViewItem cell;
         SI32 days = 0;
-        if (expiredMark && c && c->GetItemRemainDays(item, days) && days < 0) cell.uiOverlay |= LISTVIEW_OVERLAY_2;
+        if (expiredMark && c && ClientCore()->GetItemRemainDays(item, days) && days < 0) cell.uiOverlay |= LISTVIEW_OVERLAY_2;
         cell.Set(static_cast<SI16>(image), static_cast<SI16>(frame), static_cast<SI16>(slot - first),
                  static_cast<UI16>(item.siItemNum), name, explain, 0, item.IsNotEnchanted(items) ? 1 : 0);
         m_pList->AddItem(&cell);
@@ -498,28 +498,28 @@ void CNNewInventoryDlg::DrawFront(SI16 x, SI16 y) {
 // ---- the buttons ----
 
 void CNNewInventoryDlg::OnButton(SI32 event, SI32 controlId) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     switch (controlId) {
         case ID_CLOSE: HideAll(); return;
         case ID_MALL:
-            if (!c->GetDialog(DLG_ITEMMALLPRODUCT)) {
+            if (!GetDialog(DLG_ITEMMALLPRODUCT)) {
                 PlaySound("SOUND_EFFECT_MENU_CLICK");
-                c->CreateInterface(DLG_ITEMMALLPRODUCT, false);
-                if (CDialogBase* mall = c->GetDialog(DLG_ITEMMALLPRODUCT))
+                CreateInterface(DLG_ITEMMALLPRODUCT, false);
+                if (CDialogBase* mall = GetDialog(DLG_ITEMMALLPRODUCT))
                     mall->SetRect(303, 205, mall->m_siWidth, mall->m_siHeight);
             }
             return;
         case ID_MAKE:
         case ID_ENCHANT: {
             if (controlId == ID_MAKE) QuestProgress(kMakeQuest, Shared().clMaking.clEnchantMaterial.siUnique);
-            if (c->GetDialog(DLG_NEWMAKEITEM)) return;
-            c->CreateInterface(DLG_NEWMAKEITEM, false);
+            if (GetDialog(DLG_NEWMAKEITEM)) return;
+            CreateInterface(DLG_NEWMAKEITEM, false);
             PlaySound("SOUND_EFFECT_MENU_CLICK");
             if (controlId == ID_ENCHANT)
-                if (auto* making = c->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM)) making->ShowEnchantPage();
+                if (auto* making = GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM)) making->ShowEnchantPage();
             if ((HasHorse() || HasBag(13)) && Shared().bExtended)
-                if (CDialogBase* making = c->GetDialog(DLG_NEWMAKEITEM))
+                if (CDialogBase* making = GetDialog(DLG_NEWMAKEITEM))
                     making->SetRect(450, 205, making->m_siWidth, making->m_siHeight);
             return;
         }
@@ -543,7 +543,7 @@ void CNNewInventoryDlg::OnButton(SI32 event, SI32 controlId) {
             if (event != EVENT_BUTTON_CLICKED) return;
             if (CNNewInventoryDlg* main = Window(kMainIndex)) main->SetExtendedLayout(!Shared().bExtended);
             return;
-        case ID_SPACEBOX: c->CreateInterface(DLG_SPACEBOX, false); return;
+        case ID_SPACEBOX: CreateInterface(DLG_SPACEBOX, false); return;
         default: return;
     }
 }

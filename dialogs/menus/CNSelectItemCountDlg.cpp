@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -55,7 +55,7 @@ SI32 FreeSlot() {
 }
 
 void HeadText(SI32 text) {
-    if (cltClient* c = ClientObject()) c->PostNotice(GetTxtFromMgr(text));
+    PostClientNotice(GetTxtFromMgr(text));
 }
 
 }  // namespace
@@ -116,8 +116,8 @@ void CNSelectItemCountDlg::Open(SI16 mode) {
     std::snprintf(text, sizeof text, "%d", static_cast<int>(m_siTotal));
     if (m_pTotal) m_pTotal->SetText(text);
 
-    cltClient* c = ClientObject();
-    const SI32 screenW = c ? c->GetScreenXSize() : 800, screenH = c ? c->GetScreenYSize() : 600;
+    cltCommonLogic* c = ClientLogic();
+    const SI32 screenW = c ? c->GetScreenXSize() : 800, screenH = c ? ClientScreenYSize() : 600;
     SI32 x = 0, y = 0;
     if (m_siMode == MODE_SPLIT) {
         // the cursor as the dialogs are placed
@@ -162,7 +162,7 @@ void CNSelectItemCountDlg::Submit() {
 
 void CNSelectItemCountDlg::Split(SI32 count) {
     const SI32 target = FreeSlot();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (target < 0 || !c) return;
     sSplitItemBody body = {};
     body.siSource = static_cast<SI16>(m_siSlot);
@@ -173,7 +173,7 @@ void CNSelectItemCountDlg::Split(SI32 count) {
 }
 
 void CNSelectItemCountDlg::Drop(SI32 count) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltCharClient* me = Player();
     const cltItem* live = PersonItem(m_siSlot);
     if (!c || !me || !live) return;
@@ -194,7 +194,7 @@ void CNSelectItemCountDlg::Drop(SI32 count) {
     body.clItem = *live;
     body.clItem.SetItemNum(count > kMaxCount ? kMaxCount : count);
     if (c->IsCountrySwitch(Switch_DestroyDropItem)) {
-        if (auto* destroy = c->OpenDialogFace<cltDestroyItemFace>(DLG_DESTROYITEM)) {
+        if (auto* destroy = OpenDialogFace<cltDestroyItemFace>(DLG_DESTROYITEM)) {
             UI8 bytes[sItemAction::kItemSize];
             std::memcpy(bytes, &body.clItem, sizeof bytes);
             destroy->SetItem(m_siSlot, bytes);

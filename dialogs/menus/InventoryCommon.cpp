@@ -2,7 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -12,7 +12,7 @@
 namespace inventory {
 
 cltCharClient* Player() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     return chars ? chars->GetCharClient(kPlayerId) : nullptr;
 }
@@ -41,13 +41,13 @@ bool HasBag(SI32 equipSlot) {
 }
 
 void Refuse(SI32 title, SI32 text) {
-    if (cltClient* c = ClientObject()) ShowNotifyText(*c, title, GetTxtFromMgr(text));
+    ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 void PlaySound(const char* name) {
-    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
-bool HasDialog(SI16 index) { return ClientObject() && ClientObject()->GetDialog(index) != nullptr; }
+bool HasDialog(SI16 index) { return GetDialog(index) != nullptr; }
 
 }  // namespace inventory

@@ -12,7 +12,6 @@
 #include "client/DialogClient.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "client/dialogtable/MallFaces.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0300Inventory.h"
@@ -85,8 +84,8 @@ bool IsInventoryIndex(SI32 id) {
 }
 
 CNNewInventoryDlg* Window(SI16 index) {
-    cltClient* c = ClientObject();
-    return c ? dynamic_cast<CNNewInventoryDlg*>(c->GetDialog(index)) : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    return c ? dynamic_cast<CNNewInventoryDlg*>(GetDialog(index)) : nullptr;
 }
 
 SI32 TypeOf(const cltItem& item) {
@@ -100,7 +99,7 @@ bool IsObjectItem(const cltItem& item) {
 }
 
 CInterfaceMgr* Mgr() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c ? MainManager<CInterfaceMgr>(c) : nullptr;
 }
 
@@ -109,20 +108,20 @@ void ReleaseHold() {
 }
 
 CNSelectItemCountDlg* OpenCountInput() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return nullptr;
-    if (!c->GetDialog(CNSelectItemCountDlg::kIndex)) c->CreateInterface(CNSelectItemCountDlg::kIndex, false);
-    return dynamic_cast<CNSelectItemCountDlg*>(c->GetDialog(CNSelectItemCountDlg::kIndex));
+    if (!GetDialog(CNSelectItemCountDlg::kIndex)) CreateInterface(CNSelectItemCountDlg::kIndex, false);
+    return dynamic_cast<CNSelectItemCountDlg*>(GetDialog(CNSelectItemCountDlg::kIndex));
 }
 
 cltMakingWindowFace* Making() {
-    cltClient* c = ClientObject();
-    return c ? c->GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM) : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    return c ? GetDialogFace<cltMakingWindowFace>(DLG_NEWMAKEITEM) : nullptr;
 }
 
 SI16 EquipSelector() {
-    cltClient* c = ClientObject();
-    const auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    const auto* equip = c ? GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
     return equip ? equip->GetSummonSelector() : -1;
 }
 
@@ -227,8 +226,8 @@ void CNNewInventoryDlg::ClickPress() {
         Refuse(TEXT_SHOP_TITLE, TEXT_SHOP_OPEN);
         return;
     }
-    cltClient* c = ClientObject();
-    if (c && c->GetDialog(CNSelectItemCountDlg::kIndex)) c->GetDialog(CNSelectItemCountDlg::kIndex)->DeleteDialog();
+    cltCommonLogic* c = ClientLogic();
+    if (c && GetDialog(CNSelectItemCountDlg::kIndex)) GetDialog(CNSelectItemCountDlg::kIndex)->DeleteDialog();
     if (GetHeldSlot() < 0) {
         const SI32 slot = m_pList ? m_pList->GetHitIndex() : -1;
         SetHeldSlot(static_cast<SI16>(slot));
@@ -249,8 +248,8 @@ void CNNewInventoryDlg::ClickRelease() {
     }
     SetHeldSlot(static_cast<SI16>(slot));
     const cltItem& item = GetCopy(slot);
-    cltClient* c = ClientObject();
-    if (c && c->IsKeyHeld(platform::VK_CONTROL) && !IsObjectItem(item)) {
+    cltCommonLogic* c = ClientLogic();
+    if (c && ClientCore()->IsKeyHeld(platform::VK_CONTROL) && !IsObjectItem(item)) {
         if (CNSelectItemCountDlg* count = OpenCountInput()) count->Open(CNSelectItemCountDlg::MODE_SPLIT);
         return;
     }
@@ -264,14 +263,14 @@ void CNNewInventoryDlg::ClickRelease() {
 void CNNewInventoryDlg::PutDown() {
     const SI16 held = GetHeldSlot();
     CInterfaceMgr* mgr = Mgr();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!mgr || !c || held < 0) return;
     CDialogController* dialog = nullptr;
     CControllerObj* control = nullptr;
     if (!mgr->DialogAtCursor(&dialog, &control)) {
         SI32 x = 0, y = 0;
-        const bool overClient = c->GetCursorPos(x, y) && x >= 0 && y >= 0 && x < c->GetScreenXSize() &&
-                                y < c->GetScreenYSize();
+        const bool overClient = ClientCore()->GetCursorPos(x, y) && x >= 0 && y >= 0 && x < c->GetScreenXSize() &&
+                                y < ClientScreenYSize();
         if (!overClient) return;
         const cltItem& item = GetCopy(held);
         if (IsObjectItem(item) || (Switch(Switch_DestroyDropItem) && item.siItemNum <= 1)) {
@@ -344,8 +343,8 @@ void CNNewInventoryDlg::PutDown() {
 void CNNewInventoryDlg::DragRelease() {
     const SI32 slot = m_pList ? m_pList->GetHitIndex() : -1;
     if (slot < 0 || GetCopy(slot).siUnique == 0) return;
-    cltClient* c = ClientObject();
-    if (c && c->IsKeyHeld(platform::VK_CONTROL)) {
+    cltCommonLogic* c = ClientLogic();
+    if (c && ClientCore()->IsKeyHeld(platform::VK_CONTROL)) {
         if (IsObjectItem(GetCopy(slot))) return;
         if (CNSelectItemCountDlg* count = OpenCountInput()) {
             count->SetSlot(slot);
@@ -371,8 +370,8 @@ bool CNNewInventoryDlg::OnDrop(sDragItem* drag) {
     if (drag->siSourceDialogId == DLG_CHARSTATUSEQUIP) {
         m_siSummonTarget = EquipSelector();
         // the equipment window's own move and exchange
-        cltClient* c = ClientObject();
-        auto* equip = c ? c->GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
+        cltCommonLogic* c = ClientLogic();
+        auto* equip = c ? GetDialogFace<cltCharStatusEquipFace>(DLG_CHARSTATUSEQUIP) : nullptr;
         if (!equip) return true;
         if (m_siSummonTarget >= 0 || GetCopy(target).siUnique == 0) equip->MoveItem(drag->siSourceSlot, target);
         else equip->ExchangeItem(target, drag->siSourceSlot);
@@ -541,7 +540,7 @@ void CNNewInventoryDlg::UseItem(SI32 slot) {
     if (slot < 0 || slot >= kSlots || GetCopy(slot).siUnique == 0) return;
     const cltItem& item = GetCopy(slot);
     if (TypeOf(item) == kTypeAsk) {
-        cltClient* c = ClientObject();
+        cltCommonLogic* c = ClientLogic();
         if (c) {
             UI8 data[2 + sItemAction::kItemSize];
             const SI16 s = static_cast<SI16>(slot);
@@ -549,7 +548,7 @@ void CNNewInventoryDlg::UseItem(SI32 slot) {
             std::memcpy(data + 2, &item, sItemAction::kItemSize);
             sMsgBox box = {};
             box.Set(this, GetTxtFromMgr(TEXT_USE_TITLE), GetTxtFromMgr(TEXT_USE_ASK), 1, MSGBOX_USE);
-            c->PushMsgBox(&box, data, sizeof data);
+            PushMsgBox(&box, data, sizeof data);
         }
     } else {
         UseSpecial(slot, item.siUnique);
@@ -558,7 +557,7 @@ void CNNewInventoryDlg::UseItem(SI32 slot) {
 }
 
 void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     const cltItem& item = GetCopy(slot);
     auto in = [unique](std::initializer_list<SI32> list) {
@@ -570,20 +569,20 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
                           (unique >= 13300 && unique <= 13324) || (unique >= 13326 && unique <= 13333) ||
                           (unique >= 13335 && unique <= 13338);
     auto open = [c](SI16 index) {
-        if (!c->GetDialog(index)) c->CreateInterface(index, false);
+        if (!GetDialog(index)) CreateInterface(index, false);
     };
     const cltCharClient* me = Player();
     const bool needMet = me && me->CheckItemNeed(1, 5);
     if (treasure) {
         // a box starts only while the window is free; its use goes into the main window's queue
         open(DLG_TREASUREBOX);
-        if (auto* box = dynamic_cast<CNTreasureBoxDlg*>(c->GetDialog(DLG_TREASUREBOX)); box && box->IsFree())
+        if (auto* box = dynamic_cast<CNTreasureBoxDlg*>(GetDialog(DLG_TREASUREBOX)); box && box->IsFree())
             box->Start(slot, &item, kMainIndex);
     } else if (unique == 13325) {
         open(DLG_OPENBIGITEMBOX);
     } else if (unique == 13340) {
-        if (CDialogBase* box = c->GetDialog(DLG_NEWSELECTBOX)) c->DestroyInterface(box);
-        if (auto* box = c->OpenDialogFace<cltNewSelectBoxFace>(DLG_NEWSELECTBOX)) box->Open(static_cast<SI16>(unique));
+        if (CDialogBase* box = GetDialog(DLG_NEWSELECTBOX)) DestroyInterface(box);
+        if (auto* box = OpenDialogFace<cltNewSelectBoxFace>(DLG_NEWSELECTBOX)) box->Open(static_cast<SI16>(unique));
     } else if (in({13602, 13603, 13604, 13605, 13622})) {
         if (!Switch(Switch_Gacha_Reform)) open(DLG_GACHA);
         else if (needMet) open(DLG_GACHANEW);
@@ -594,7 +593,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
     } else if (unique == 13634) {
         if (Switch(Switch_Elixir)) {
             open(DLG_ELIXIRUSE);
-            if (auto* use = c->GetDialogFace<cltElixirUseFace>(DLG_ELIXIRUSE)) use->SetElixirItem(unique);
+            if (auto* use = GetDialogFace<cltElixirUseFace>(DLG_ELIXIRUSE)) use->SetElixirItem(unique);
         }
     } else if (unique == 24080) {
         // the server's answer that allows the stump is not kept by the client yet
@@ -606,7 +605,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
     } else if (in({24111, 24112, 24113})) {
         AskSpecialUse(unique, 3);
     } else if (unique == 24114) {
-        if (!c->IsDialogShown(DLG_CHANGENAME)) open(DLG_CHANGENAME);
+        if (!IsClientDialogShown(DLG_CHANGENAME)) open(DLG_CHANGENAME);
     } else if (unique == 24117) {
         AskSpecialUse(unique, 4);
     } else {
@@ -615,7 +614,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
 }
 
 void CNNewInventoryDlg::AskSpecialUse(SI32 unique, SI32 kind) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = Person();
     if (!c || kind < 1 || kind > 4) return;
     UI8 data[4];
@@ -627,7 +626,7 @@ void CNNewInventoryDlg::AskSpecialUse(SI32 unique, SI32 kind) {
             box.Set(this, GetTxtFromMgr(TEXT_SERVICE_TITLE),
                     GetTxtFromMgr(end == kPermanentDate ? TEXT_SERVICE_FOREVER : TEXT_SERVICE_RUNNING), 0,
                     MSGBOX_SPECIAL_INFO);
-            c->PushMsgBox(&box, data, sizeof data);
+            PushMsgBox(&box, data, sizeof data);
             return;
         }
     }
@@ -636,22 +635,22 @@ void CNNewInventoryDlg::AskSpecialUse(SI32 unique, SI32 kind) {
     char text[256] = {};
     FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_SPECIAL_ASK), {name ? name : ""});
     box.Set(this, GetTxtFromMgr(kSpecialTitles[kind - 1]), text, 1, MSGBOX_SPECIAL);
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 void CNNewInventoryDlg::AskUnseal(SI32 slot) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || slot < 0 || slot >= kSlots || !GetCopy(slot).IsNotEnchanted(Items())) return;
     UI8 data[4 + sItemAction::kItemSize];
     std::memcpy(data, &slot, 4);
     std::memcpy(data + 4, &GetCopy(slot), sItemAction::kItemSize);
     sMsgBox box = {};
     box.Set(this, GetTxtFromMgr(TEXT_UNSEAL_TITLE), GetTxtFromMgr(TEXT_UNSEAL_ASK), 1, MSGBOX_UNSEAL);
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
 }
 
 void CNNewInventoryDlg::AskDrop(SI32 slot) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || slot < 0 || slot >= kSlots) return;
     const cltItem& item = GetCopy(slot);
     cltItemManager* items = Items();
@@ -675,7 +674,7 @@ void CNNewInventoryDlg::AskDrop(SI32 slot) {
     std::memcpy(data + 2, &item, sItemAction::kItemSize);
     sMsgBox box = {};
     box.Set(this, GetTxtFromMgr(TEXT_DROP_TITLE), text.c_str(), 1, MSGBOX_DROP);
-    c->PushMsgBox(&box, data, sizeof data);
+    PushMsgBox(&box, data, sizeof data);
     SetHeldSlot(-1);
 }
 
@@ -887,7 +886,7 @@ void CNNewInventoryDlg::AddElement(SI32 slot) {
 }
 
 void CNNewInventoryDlg::QuestProgress(SI32 clearKind, SI32 unique) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltQuestManager* quests = c ? MainManager<cltQuestManager>(c) : nullptr;
     cltQuestGoing going;
     if (!quests || unique == 0 || !quests->IsQuestGoing(kPlayerId, clearKind, &going) || going.siPara1 != unique) return;
@@ -897,7 +896,7 @@ void CNNewInventoryDlg::QuestProgress(SI32 clearKind, SI32 unique) {
     body.siKind = static_cast<SI16>(clearKind);
     body.siParam1 = static_cast<SI16>(going.siPara1);
     body.siParam2 = static_cast<SI16>(going.siPara2);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_QUEST_PROGRESS>(body);
 }
 
 void CNNewInventoryDlg::SyncMakingSelection() {

@@ -147,6 +147,75 @@ TEST_F(ClientMainObjectTest, ClientObjectIsTheMainObjectOnlyWhileItIsAClient) {
     pclClient = saved;
 }
 
+// The dialogs' free calls read and write the main client's own members, and without a client answer
+// the neutral value: nothing dereferenced, nothing written.
+TEST_F(ClientMainObjectTest, TheDialogsFreeCallsActOnTheMainClientAndAreNeutralWithoutOne) {
+    cltCommonLogic* const saved = pclClient;
+    cltClient client;
+    pclClient = &client;
+    client.siScreenMode = 4;
+    client.siMyCharUnique = 77;
+    client.uiLastServerAnswer = 1234;
+    client.bReviveAsked = true;
+    client.siMouseX = 31;
+    client.siMouseY = 42;
+    client.uiTiredState = 2;
+    client.siQuillmartJPMode = 3;
+    client.siServerNPCPriceRate[0] = 15;
+    client.SetGameState(GAMESTATE_CHAR_LIST);
+    std::strcpy(client.szAccount, "someone");
+    SetSelectedCharSlot(2);
+    SetClientWeaponSwapMark(2);
+    EXPECT_EQ(client.siSelectedCharSlot, 2);
+    EXPECT_EQ(client.siWeaponSwapMark, 2);
+    EXPECT_EQ(CharSlotInfo(1), &client.clCharListInfo[1]);
+    EXPECT_STREQ(ClientAccount(), "someone");
+    struct Case {
+        const char* name;
+        SI64 (*read)();
+        SI64 withClient, neutral;
+    };
+    const Case cases[] = {
+        {"game state", [] { return SI64{ClientGameState()}; }, GAMESTATE_CHAR_LIST, 0},
+        {"screen mode", [] { return SI64{ClientScreenMode()}; }, 4, 0},
+        {"screen height", [] { return SI64{ClientScreenYSize()}; }, cltClient::kBaseViewHeight, 600},
+        {"own char", [] { return SI64{ClientMyCharUnique()}; }, 77, 0},
+        {"last answer", [] { return SI64{ClientLastServerAnswer()}; }, 1234, 0},
+        {"revive asked", [] { return SI64{ClientReviveAsked()}; }, 1, 0},
+        {"mouse", [] { return SI64{ClientMouseX() * 100 + ClientMouseY()}; }, 3142, 0},
+        {"tired state", [] { return SI64{ClientTiredState()}; }, 2, 0},
+        {"publisher mode", [] { return SI64{ClientQuillmartJPMode()}; }, 3, 0},
+        {"price rate", [] { return SI64{ClientServerNPCPriceRate(0)}; }, 15, 0},
+        {"price rate outside", [] { return SI64{ClientServerNPCPriceRate(3)}; }, 0, 0},
+        {"selected slot", [] { return SI64{SelectedCharSlot()}; }, 2, -1},
+        {"slot outside", [] { return SI64{CharSlotInfo(MAX_CHAR_SLOT) != nullptr}; }, 0, 0},
+        {"negative slot", [] { return SI64{CharSlotInfo(-1) != nullptr}; }, 0, 0},
+        {"no village mark", [] { return SI64{ClientVillageMark() != nullptr}; }, 0, 0},
+        {"no game link", [] { return SI64{IsClientGameLinkUp()}; }, 0, 0},
+        {"dialog dirty", [] { return SI64{TakeClientDialogDirty(DLG_NOTIFYMSG)}; }, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.read(), c.withClient) << c.name;
+    {
+        cltCommonLogic other;
+        pclClient = &other;
+        for (const Case& c : cases) EXPECT_EQ(c.read(), c.neutral) << c.name << " without a client";
+        EXPECT_EQ(CharSlotInfo(0), nullptr);
+        EXPECT_STREQ(ClientAccount(), "");
+        EXPECT_EQ(ClientCore(), nullptr);
+        SetSelectedCharSlot(0);
+        SetClientWeaponSwapMark(0);
+        platform::SYSTEMTIME now{};
+        now.wYear = 1999;
+        ClientServerTime(&now);
+        EXPECT_EQ(now.wYear, 1999);
+        EXPECT_FALSE(SendWhisperToName("someone", "hello"));
+        EXPECT_EQ(SendClientChat(1, "hello"), 0);
+    }
+    EXPECT_EQ(client.siSelectedCharSlot, 2);
+    EXPECT_EQ(client.siWeaponSwapMark, 2);
+    pclClient = saved;
+}
+
 // A typed request keeps its pair (type, size) whether or not a client sends it.
 TEST_F(ClientMainObjectTest, TypedRequestsOfDialogsKeepTheirPairs) {
     struct sTwo {

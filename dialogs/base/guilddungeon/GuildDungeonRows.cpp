@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
+#include "client/DialogClient.h"
 #include "common/items/cltGuildDungeonItemInfo.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "NLib/NClientSettings.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/records/DialogIndexEntry.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
@@ -11,8 +11,8 @@
 namespace sideplace {
 
 SI32 RightEdge() {
-    cltClient* client = ClientObject();
-    return client && client->GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen ? kLargeRight : kSmallRight;
+    cltCommonLogic* client = ClientLogic();
+    return client && GetDialog(DLG_SOUNDONOFF) && g_clClientSettings.bLargeScreen ? kLargeRight : kSmallRight;
 }
 
 SI32 EntryWidth(CInterfaceFactory& factory, const char* entry) {
@@ -27,12 +27,12 @@ void Place(CDialogController* dialog, SI32 width, SI16 top) {
 }
 
 void KeepInView(CDialogController* dialog) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!dialog || !client) return;
     const SI32 right = client->GetScreenXSize() - dialog->m_siWidth;
-    const SI32 bottom = client->GetScreenYSize() - dialog->m_siHeight;
-    dialog->m_siX = static_cast<SI16>(std::max<SI32>(cltClient::kViewMarginX, std::min<SI32>(dialog->m_siX, right)));
-    dialog->m_siY = static_cast<SI16>(std::max<SI32>(cltClient::kViewMarginY, std::min<SI32>(dialog->m_siY, bottom)));
+    const SI32 bottom = ClientScreenYSize() - dialog->m_siHeight;
+    dialog->m_siX = static_cast<SI16>(std::max<SI32>(kClientViewMarginX, std::min<SI32>(dialog->m_siX, right)));
+    dialog->m_siY = static_cast<SI16>(std::max<SI32>(kClientViewMarginY, std::min<SI32>(dialog->m_siY, bottom)));
 }
 
 }  // namespace sideplace

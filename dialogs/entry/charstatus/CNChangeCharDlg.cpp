@@ -5,7 +5,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg6800CharChange.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltKindInfo.h"
@@ -53,7 +52,7 @@ void CNChangeCharDlg::Create() {
 }
 
 void CNChangeCharDlg::Redraw() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     const cltKindInfo* info = kinds && m_siSelectedKind > 0 ? kinds->GetKindInfo(m_siSelectedKind) : nullptr;
     if (!info || !info->IsAtb(kAtbHeroForm)) return;
@@ -92,7 +91,7 @@ void CNChangeCharDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLen
     SI32 kind = 0;
     std::memcpy(&kind, data, sizeof kind);
     const UI8 body = static_cast<UI8>(kind & 0xFF);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_CHANGE_CHARKIND>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_CHANGE_CHARKIND>(body);
     DeleteDialog();
 }
 

@@ -9,7 +9,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "common/protocol/Msg6800CharChange.h"
@@ -38,17 +37,17 @@ constexpr SI32 kSwitchNaming = 19;
 constexpr SI32 kSwitchHomePage = 137;
 
 bool ResetEventRuns() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
-    client->GetServerTime(&now);
+    ClientServerTime(&now);
     return events->IsEventTime(kResetEvent, &now);
 }
 
 void SendReset() {
     const SI32 zero = 0;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_INITSTATUS>(*c, zero);
+    SendRequest<GAMEMSG_REQUEST_INITSTATUS>(zero);
 }
 
 }  // namespace
@@ -128,7 +127,7 @@ void CNChangeGreetingDlg::Create() {
     m_pCharChange->Show(false);
     m_pAbilityInit->Show(false);
     m_pNaming->Show(false);
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltPersonInfo* me = charstatus::OwnPerson();
     const SI32 personId = me ? me->clBI.clPerson.GetPersonID() : 0;
     if (client && client->IsCountrySwitch(kSwitchKindChange)) {
@@ -139,12 +138,12 @@ void CNChangeGreetingDlg::Create() {
     if (client && client->IsCountrySwitch(kSwitchHomePage)) {
         m_pHomePage->Show(true);
         m_pText3->Show(true);
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HOMEPAGE_URL>(*c, personId);
+        SendRequest<GAMEMSG_REQUEST_HOMEPAGE_URL>(personId);
     }
     sMsgGetGreeting ask{};
     ask.siPersonID = personId;
     ask.siKind = 0;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_GETGREETING>(*c, ask);
+    SendRequest<GAMEMSG_REQUEST_GETGREETING>(ask);
     m_bActionTimer = true;
 }
 
@@ -167,7 +166,7 @@ void CNChangeGreetingDlg::AskAbilityReset() {
     }
     const cltPersonInfo* me = charstatus::OwnPerson();
     if (!me) return;
-    const cltClient* client = ClientObject();
+    const cltCommonLogic* client = ClientLogic();
     bool hasItem = me->clCharItem.GetItemNum(kResetItem) > 0;
     if (client && client->IsWhereServiceArea(ConstServiceArea_China | ConstServiceArea_Taiwan))
         hasItem = hasItem || me->clCharItem.GetItemNum(kResetItemChina) > 0;
@@ -197,7 +196,7 @@ void CNChangeGreetingDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         return;
     }
     if (event != 0) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     switch (controlId) {
         case ID_CANCEL: DeleteDialog(); break;
         case ID_SET: {
@@ -210,19 +209,19 @@ void CNChangeGreetingDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
             CopyStringN(m_szSending, text, sizeof m_szSending);
             sMsgSetGreeting body{};
             std::memcpy(body.szText, m_szSending, sizeof body.szText);
-            if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETGREETING>(*c, body);
+            SendRequest<GAMEMSG_REQUEST_SETGREETING>(body);
             if (m_pGreeting) m_pGreeting->SetText(m_szSending);
             m_pNewText->Clear();
             break;
         }
         case ID_NAMING:
-            if (client && !client->GetDialog(DLG_SELECTNAMING)) client->CreateInterface(DLG_SELECTNAMING, false);
+            if (client && !GetDialog(DLG_SELECTNAMING)) CreateInterface(DLG_SELECTNAMING, false);
             DeleteDialog();
             break;
         case ID_CHARCHANGE: {
             const cltPersonInfo* me = charstatus::OwnPerson();
             const SI32 kind = me ? me->clBI.GetKind() : 0;
-            if (client && kind >= 1 && kind <= 8) client->CreateInterface(DLG_CHANGECHAR, false);
+            if (client && kind >= 1 && kind <= 8) CreateInterface(DLG_CHANGECHAR, false);
             break;
         }
         case ID_ABILITYINIT: AskAbilityReset(); break;

@@ -9,7 +9,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg6800CharChange.h"
 #include "common/records/KindQueries.h"
@@ -108,7 +107,7 @@ void CNChangeHorseDlg::SetCurrentKind(SI32 type) {
 void CNChangeHorseDlg::Redraw() {
     const cltHorseManager* horses = MainManager<cltHorseManager>();
     if (!horses || !horses->GetHorseTypeInfo(m_siShownType)) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     const SI32 kind = kinds ? kinds->FindKindFromName(GetTxtFromMgr(PortraitTextOfType(m_siShownType))) : 0;
     char path[256] = {};
@@ -151,7 +150,7 @@ void CNChangeHorseDlg::AskChange() {
         charstatus::Confirm(this, 663, text, 1, 0, &type, sizeof type);
         return;
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const char* itemName = items && item > 0 ? items->GetName(item) : nullptr;
     char text[512] = {};
@@ -163,7 +162,7 @@ void CNChangeHorseDlg::AskChange() {
 void CNChangeHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok || msgNumber != 0 || !data || dataLength <= 0) return;
     const UI8 type = data[0];
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_CHANGE_HORSEKIND>(*c, type);
+    SendRequest<GAMEMSG_REQUEST_CHANGE_HORSEKIND>(type);
     DeleteDialog();
 }
 

@@ -9,7 +9,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/Services.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -61,9 +61,9 @@ void SetTabButtonStyle(CButton* button, UI32 color, SI16 weight) {
 }
 
 void DestroyElixirStatus() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !client->IsCountrySwitch(kSwitchElixir)) return;
-    if (CDialogBase* elixir = client->GetDialog(DLG_ELIXIRSTATUS)) client->DestroyInterface(elixir);
+    if (CDialogBase* elixir = GetDialog(DLG_ELIXIRSTATUS)) DestroyInterface(elixir);
 }
 
 }  // namespace
@@ -101,8 +101,8 @@ void CNCharStatusDlg::Create() {
 }
 
 void CNCharStatusDlg::BuildWindow() {
-    cltClient* client = ClientObject();
-    m_siCharUnique = client ? client->siMyCharUnique : 0;
+    cltCommonLogic* client = ClientLogic();
+    m_siCharUnique = client ? ClientMyCharUnique() : 0;
     m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
 
     CInterfaceFactory factory;
@@ -159,7 +159,7 @@ void CNCharStatusDlg::SetNameButton() {
     char name[21] = {};
     std::strncpy(name, me->GetName() ? me->GetName() : "", 20);
     const size_t length = std::strlen(name);
-    const cltClient* client = ClientObject();
+    const cltCommonLogic* client = ClientLogic();
     const auto area = [client](UI32 mask) { return client && client->IsWhereServiceArea(mask); };
     SI32 format = kFormatOneLine;
     if (length <= 10) {
@@ -272,7 +272,7 @@ void CNCharStatusDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         return;
     }
     if (event != 0) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     switch (controlId) {
         case ID_PERSON: SelectTab(PAGE_PERSON); break;
         case ID_HORSE: SelectTab(PAGE_HORSE); break;
@@ -284,7 +284,7 @@ void CNCharStatusDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
                 break;
             }
             const SI16 window = m_siCurrentPage == PAGE_SUMMON ? DLG_SUMMONRESET : DLG_CHANGEGREETING;
-            if (client && !client->GetDialog(window)) client->CreateInterface(window, false);
+            if (client && !GetDialog(window)) CreateInterface(window, false);
             break;
         }
         case ID_WARP: Warp(); break;
@@ -295,12 +295,12 @@ void CNCharStatusDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
 SI32 CNCharStatusDlg::WarpCost(SI32 level, SI32 rate) { return cltCharCommon::GetPaidWarpCost(level, rate); }
 
 SI32 CNCharStatusDlg::GetWarpCost() const {
-    const cltClient* client = ClientObject();
+    const cltCommonLogic* client = ClientLogic();
     const cltCharCommon* me = m_pCharManager ? m_pCharManager->GetChar(m_pCharManager->CharIdFromUnique(m_siCharUnique))
                                              : nullptr;
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const SI32 level = person ? person->clIP.GetLevel() : 0;
-    return WarpCost(level, client ? client->siServerNPCPriceRate[0] : 0);
+    return WarpCost(level, client ? ClientServerNPCPriceRate(0) : 0);
 }
 
 void CNCharStatusDlg::ShowWarpRefusal() { charstatus::Notice(1413, 5603); }
@@ -341,8 +341,8 @@ void CNCharStatusDlg::Warp() {
         SendWarp(GAMEMSG_REQUEST_PAID_WARP);
         return;
     }
-    cltClient* client = ClientObject();
-    if (auto* box = client ? client->OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX) : nullptr) {
+    cltCommonLogic* client = ClientLogic();
+    if (auto* box = client ? OpenDialogFace<cltNoticeBoxFace>(DLG_NOTICEBOX) : nullptr) {
         box->SetWarpFee(kWarpMap, GetWarpCost());
         box->Open(kWarpNoticeKind);
     }

@@ -7,7 +7,7 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/ItemManagerRules.h"
@@ -40,12 +40,12 @@ constexpr SI32 kSecondBag = 13;
 constexpr SI32 kPlayerId = 1;
 
 bool CountryOn(SI32 n) {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     return c && c->IsCountrySwitch(n);
 }
 
 CInterfaceMgr* Mgr() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     return c ? MainManager<CInterfaceMgr>(c) : nullptr;
 }
 
@@ -59,7 +59,7 @@ void Tab(CButton* button, bool selected) {
 }
 
 SI32 EquipClassOf(SI32 kind) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     if (!kinds) return 0;
     const cltKindInfo* info =
@@ -176,7 +176,7 @@ void CNCharStatusEquipDlg::Reload() {
         if (view) view->Clear();
     cltItemManager* items = MainManager<cltItemManager>();
     const cltCharClient* me = charstatus::OwnChar();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool marks = !CountryOn(Switch_StatusBug) && m_siTab == -1;
     for (SI32 n = 0; n < kSlots; ++n) {
         const cltItem* source = &m_clPerson[n];
@@ -209,7 +209,7 @@ void CNCharStatusEquipDlg::Action() {
     cltPersonInfo* person = charstatus::OwnPerson();
     if (!person) return;
     // the person-status answer marks a shown page
-    if (cltClient* c = ClientObject(); c && c->TakeDialogDirty(kIndex)) Reload();
+    if (cltCommonLogic* c = ClientLogic(); c && TakeClientDialogDirty(kIndex)) Reload();
     for (SI32 i = 0; i < 3; ++i) {
         const sSummon* now = person->clSummonInfo.GetSummon(i);
         const sSummon* kept = m_clSummons.GetSummon(i);
@@ -274,14 +274,14 @@ void CNCharStatusEquipDlg::DrawBack(SI16 x, SI16 y) {
 
 void CNCharStatusEquipDlg::ChangeWeapon() {
     cltCharClient* me = charstatus::OwnChar();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!me || !c || me->siTransformKind > 0) return;
     const cltPersonInfo* person = charstatus::OwnPerson();
     if (!person) return;
     if (person->clCharItem.clItem[2].siUnique <= 0 && person->clCharItem.clItem[8].siUnique <= 0) return;
     SendBytes(kMsgWeaponSwap, nullptr, 0);
     me->SetCurrentOrder(2);
-    c->siWeaponSwapMark = 2;
+    SetClientWeaponSwapMark(2);
     m_siHeldSlot = -1;
 }
 
@@ -491,7 +491,7 @@ void CNCharStatusEquipDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj* c
         case ID_WEAPON: ChangeWeapon(); break;
         case ID_COSTUME: ChangeClothes(); break;
         case ID_TRANSFORM:
-            if (cltClient* c = ClientObject()) c->CreateInterface(DLG_TRANSFORMCHARINFO, true);
+            CreateInterface(DLG_TRANSFORMCHARINFO, true);
             if (control) control->SetFocus(false);
             break;
         default: break;

@@ -11,7 +11,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/protocol/Msg0200CharStatus.h"
 #include "common/protocol/Msg5500Horse.h"
@@ -48,7 +47,7 @@ constexpr SI16 kValueTexts[] = {3092, 3095, 3097, 3099, 3101};
 constexpr SI16 kValueBoxes[] = {3107, 3108, 3109, 3110, 3111, 3124};
 
 SI32 Today() {
-    const cltClient* client = ClientObject();
+    const cltCommonLogic* client = ClientLogic();
     if (!client) return 0;
     cltDate d;
     d.MakeFromWord(client->uiGameDate);
@@ -88,7 +87,7 @@ SI32 CNCharStatusHorseDlg::PortraitKind(SI32 type) {
     constexpr SI32 kTexts[] = {3372, 2609, 3366, 3367, 2753, 3370, 5394, 3371, 5174, 5622, 3369,
                                6418, 7505, 7936, 5394, 8460, 8752, 8795, 2788, 9897};
     const SI32 text = type >= 1 && type <= 19 ? kTexts[type] : 3372;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     return kinds ? kinds->FindKindFromName(GetTxtFromMgr(text)) : 0;
 }
@@ -319,7 +318,7 @@ void CNCharStatusHorseDlg::Rename() {
     }
     char copy[MAX_HORSE_NAME + 1] = {};
     CopyStringN(copy, typed, sizeof copy);
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr) filter->Filter(copy);
     if (!IsValidNameChars(copy)) {
         charstatus::Notice(571, 572);
@@ -328,7 +327,7 @@ void CNCharStatusHorseDlg::Rename() {
     sMsgHorseName body{};
     body.siHorseIndex = horses->siCurrentHorseIndex;
     CopyStringN(body.szName, typed, sizeof body.szName);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_CHANGEHORSENAME>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_CHANGEHORSENAME>(body);
 }
 
 void CNCharStatusHorseDlg::Ride() {
@@ -336,17 +335,17 @@ void CNCharStatusHorseDlg::Ride() {
     if (!horses) return;
     const SI32 index = horses->siCurrentHorseIndex;
     if (horses->uiRiding == 1) {
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_UNRIDEHORSE>(*c, index);
+        SendRequest<GAMEMSG_REQUEST_UNRIDEHORSE>(index);
         return;
     }
     const cltHorse* horse = horses->GetCurrentHorse();
     if (!horse || horse->siHorseType <= 0) return;
-    cltClient* client = ClientObject();
-    if (client && client->GetDialog(DLG_PRIVATETRADE)) {
+    cltCommonLogic* client = ClientLogic();
+    if (client && GetDialog(DLG_PRIVATETRADE)) {
         charstatus::Notice(573, 574);
         return;
     }
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_RIDEHORSE>(*c, index);
+    SendRequest<GAMEMSG_REQUEST_RIDEHORSE>(index);
 }
 
 void CNCharStatusHorseDlg::AskFree() {
@@ -387,16 +386,16 @@ void CNCharStatusHorseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
                 return;
             }
         }
-        if (cltClient* c = ClientObject()) SendEmptyRequest<GAMEMSG_REQUEST_HORSEFREE>(*c);
+        SendEmptyRequest<GAMEMSG_REQUEST_HORSEFREE>();
     } else if (msgNumber == MSGBOX_OIL && data && dataLength >= static_cast<SI16>(sizeof(SI32))) {
         SI32 item = 0;
         std::memcpy(&item, data, sizeof item);
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HORSE_OIL>(*c, item);
+        SendRequest<GAMEMSG_REQUEST_HORSE_OIL>(item);
     }
 }
 
 void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     switch (controlId) {
         case ID_CHANGENAME:
             if (event == 0) Rename();
@@ -405,7 +404,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
             if (event == 0) Ride();
             break;
         case ID_EXPLAIN:
-            if (event == 0 && client) client->ShowHelpWindow("horsebreed");
+            if (event == 0 && client) ShowClientHelp("horsebreed");
             break;
         case ID_AUTOFOOD:
             if (event == 6) {
@@ -413,7 +412,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
                 sMsgOptionRecord option{};
                 option.siKind = OPTION_AUTOFOOD;
                 option.uiState = feed && feed->IsChecked() ? 1 : 0;
-                if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETOPTION>(*c, option);
+                SendRequest<GAMEMSG_REQUEST_SETOPTION>(option);
             }
             break;
         case ID_FREE:
@@ -424,7 +423,7 @@ void CNCharStatusHorseDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) 
                 const CComboBox* box = Get<CComboBox>(ID_SELECT);
                 if (box && box->GetCount() > 0) {
                     const SI16 index = box->m_siSelected;
-                    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_CHANGEHORSE>(*c, index);
+                    SendRequest<GAMEMSG_REQUEST_CHANGEHORSE>(index);
                 }
             }
             break;

@@ -3,7 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharParam.h"
@@ -37,8 +37,8 @@ cltCharClient* CNCharStatusPageDlg::Own() const {
 }
 
 void CNCharStatusPageDlg::BuildPage(CDialogController* parent, CInterfaceFactory& factory, const sPageLayout& layout) {
-    cltClient* client = ClientObject();
-    siCharUnique = client ? client->siMyCharUnique : 0;
+    cltCommonLogic* client = ClientLogic();
+    siCharUnique = client ? ClientMyCharUnique() : 0;
     m_pCharManager = client ? MainManager<cltCharManager>(client) : nullptr;
     m_bNewLayout = Switch(layout.siNewLayoutSwitch);
     BuildChild(parent, factory, m_bNewLayout ? layout.pszNewLayout : layout.pszOldLayout, layout.pszEntry,

@@ -13,7 +13,6 @@
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
 #include "NLib/cltManagerSet.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/LevelTables.h"
 #include "common/characters/cltHealth.h"
 #include "common/characters/cltCharClient.h"
@@ -66,7 +65,7 @@ constexpr SI16 kMinusButtons[CNCharStatusPersonDlg::kAbilities] = {3174, 3175, 3
 // The country names of the service area: Japan's own table, the other table in the English,
 // QZT-China and European editions, none elsewhere.
 const cltCountryInfo* CountryTable() {
-    const cltClient* client = ClientObject();
+    const cltCommonLogic* client = ClientLogic();
     if (!client) return nullptr;
     if (client->IsWhereServiceArea(ConstServiceArea_Japan)) return client->Managers().pclJapanCountryInfo;
     if (client->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe))
@@ -84,11 +83,11 @@ void Append(char* text, size_t size, const char* tail) {
 }
 
 bool AprilFoolRuns() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
-    client->GetServerTime(&now);
+    ClientServerTime(&now);
     return events->IsEventTime("AprilFoolEvent", &now);
 }
 
@@ -314,7 +313,7 @@ void CNCharStatusPersonDlg::WriteRank(const cltCharClient& me) {
     rank.uiSecond = person->clCharRank.uiVillageUnique;
     if (!GetRankNameText(&rank, text, sizeof text, 0) || text[0] == '\0') return;
     char fame[128] = {};
-    if (cltClient::GetFameLevelName(person->clIP.siFameLevel, fame, sizeof fame) && fame[0]) {
+    if (FameLevelName(person->clIP.siFameLevel, fame, sizeof fame) && fame[0]) {
         const size_t used = std::strlen(text);
         std::snprintf(text + used, sizeof text - used, "-%s", fame);
     }
@@ -331,7 +330,7 @@ void CNCharStatusPersonDlg::WriteRank(const cltCharClient& me) {
 }
 
 void CNCharStatusPersonDlg::Refresh() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     // the portrait comes first: it shows even when the character is not in the table (kind 0)
     cltCharClient* me = Own();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
@@ -468,7 +467,7 @@ void CNCharStatusPersonDlg::Refresh() {
         if (CEditBox* box = Get<CEditBox>(ID_HEALTH_EXPLAIN)) box->SetText(health);
     }
     if (client)
-        if (auto* detail = dynamic_cast<CNCharStatusAbilityDetailDlg*>(client->GetDialog(DLG_CHARSTATUSABILITYDETAIL)))
+        if (auto* detail = dynamic_cast<CNCharStatusAbilityDetailDlg*>(GetDialog(DLG_CHARSTATUSABILITYDETAIL)))
             detail->Refresh();
 }
 
@@ -584,7 +583,7 @@ SI32 CNCharStatusPersonDlg::GetTransformAttackBonus() const {
 SI32 CNCharStatusPersonDlg::GetTransformDefenceBonus() const {
     const cltCharClient* me = Own();
     if (!me || me->siTransformKind == 0) return 0;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltKindInfoSet* kinds = client ? MainManager<cltKindInfoSet>(client) : nullptr;
     if (!kinds) return 0;
     bool listed = false;
@@ -602,7 +601,7 @@ sDamageInputs CNCharStatusPersonDlg::DamageInputs() const {
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!person) return in;
     const cltCharParam& p = me->clParam;
-    const cltClient* client = ClientObject();
+    const cltCommonLogic* client = ClientLogic();
     in.siAttackType = p.GetAttackType();
     in.siMagicBase = p.siMinMagDamage;
     in.siMagic = p.clTotalBA.siMag + m_siPending[ABILITY_MAG];
@@ -652,7 +651,7 @@ void CNCharStatusPersonDlg::SendUseBonus(SI32 index, SI32 amount) {
     sMsgUseBonus body{};
     body.siAbility = index;
     body.siAmount = static_cast<SI16>(amount);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_USEBONUS>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_USEBONUS>(body);
 }
 
 void CNCharStatusPersonDlg::SendAllPendingPoints() {
@@ -664,7 +663,7 @@ void CNCharStatusPersonDlg::SendAllPendingPoints() {
 void CNCharStatusPersonDlg::AskAbilityReset() {
     const cltCharClient* me = Own();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
-    const cltClient* client = ClientObject();
+    const cltCommonLogic* client = ClientLogic();
     if (!person || !client) return;
     const cltPItemInfo& items = person->clCharItem;
     bool ticket = items.GetItemNum(kResetItem) > 0;
@@ -689,7 +688,7 @@ void CNCharStatusPersonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok) return;
     if (msgNumber == MSGBOX_RESET) {
         const SI32 zero = 0;
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_INITSTATUS>(*c, zero);
+        SendRequest<GAMEMSG_REQUEST_INITSTATUS>(zero);
     } else if (msgNumber == MSGBOX_APPLY) {
         SendAllPendingPoints();
     }
@@ -709,7 +708,7 @@ void CNCharStatusPersonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
         Refresh();
         return;
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     switch (id) {
         case ID_STATUSCLEAR: ClearPendingPoints(); break;
@@ -717,26 +716,26 @@ void CNCharStatusPersonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
             if (PendingSum() != 0 || std::any_of(std::begin(m_siPending), std::end(m_siPending), [](SI16 v) { return v != 0; }))
                 charstatus::Confirm(GetParent(), 6438, GetTxtFromMgr(6437), 2, MSGBOX_APPLY, nullptr, 0);
             break;
-        case ID_CHANGENAME: client->CreateInterface(DLG_CHANGENAME, false); break;
+        case ID_CHANGENAME: CreateInterface(DLG_CHANGENAME, false); break;
         case ID_CHANGEKIND: {
             const cltCharClient* me = Own();
             const SI32 kind = me && me->GetPersonInfo() ? me->GetPersonInfo()->clBI.GetKind() : 0;
-            if (kind >= 1 && kind <= 8) client->CreateInterface(DLG_CHANGECHAR, false);
+            if (kind >= 1 && kind <= 8) CreateInterface(DLG_CHANGECHAR, false);
             break;
         }
         case ID_GREETING:
-            if (!client->GetDialog(DLG_CHANGEGREETING)) client->CreateInterface(DLG_CHANGEGREETING, false);
+            if (!GetDialog(DLG_CHANGEGREETING)) CreateInterface(DLG_CHANGEGREETING, false);
             break;
         case ID_NAMING:
-            if (!client->GetDialog(DLG_SELECTNAMING)) client->CreateInterface(DLG_SELECTNAMING, false);
+            if (!GetDialog(DLG_SELECTNAMING)) CreateInterface(DLG_SELECTNAMING, false);
             break;
-        case ID_EXPLAIN: client->ShowHelpWindow("charstatus"); break;
+        case ID_EXPLAIN: ShowClientHelp("charstatus"); break;
         case ID_INIT: AskAbilityReset(); break;
         case ID_ABILITY_DETAIL:
-            if (CDialogBase* detail = client->GetDialog(DLG_CHARSTATUSABILITYDETAIL)) client->DestroyInterface(detail);
-            else client->CreateInterface(DLG_CHARSTATUSABILITYDETAIL, false);
+            if (CDialogBase* detail = GetDialog(DLG_CHARSTATUSABILITYDETAIL)) DestroyInterface(detail);
+            else CreateInterface(DLG_CHARSTATUSABILITYDETAIL, false);
             break;
-        case ID_ELIXIR: client->CreateInterface(DLG_ELIXIRSTATUS, false); break;
+        case ID_ELIXIR: CreateInterface(DLG_ELIXIRSTATUS, false); break;
         default: break;
     }
 }
@@ -926,7 +925,7 @@ void CNCharStatusPersonDlg::FillAttackList() {
     charstatus::sBreakdown out{list};
     const cltCharParam& p = me->clParam;
     const cltBasicAbility& t = p.clTotalBA;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const bool effective = items && items->IsWeaponEffective(person->clCharItem.clItem, me->siEquipSlot[0],
                                                              MainManager<cltCharManager>(client), me->GetId());

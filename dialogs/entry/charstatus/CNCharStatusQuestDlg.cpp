@@ -9,7 +9,6 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/items/cltItemManager.h"
@@ -44,7 +43,7 @@ constexpr SI32 kMissionType = 41;
 constexpr SI32 kGoneState = 40;
 
 cltPersonInfo* PersonOf(SI32 charId) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     cltCharCommon* who = chars ? chars->GetChar(charId) : nullptr;
     return who ? who->GetPersonInfo() : nullptr;
@@ -58,13 +57,13 @@ T Field(const void* record, size_t at) {
 }
 
 const char* ItemName(SI32 unique) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     return items && unique > 0 ? items->GetName(unique) : nullptr;
 }
 
 const char* KindName(SI32 kind) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     return kinds && kind > 0 ? kinds->GetName(kind) : nullptr;
 }
@@ -75,7 +74,7 @@ void SendGiveUp(UI16 type) {
 }
 
 void PlaySound(const char* name) {
-    if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
+    if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash(name), 0, 0);
 }
 
 bool QuestUniqueOf(const cltPersonQuestInfo& q, SI32 type, SI32& unique) {
@@ -149,7 +148,7 @@ void CNCharStatusQuestDlg::Create() {
     m_bVisible = 0;
     Show(false);
     m_siSpecialType = kSpecialWord;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const bool kindbloom = c && c->IsCountrySwitch(Switch_KindbloomQuest);
     m_pSpecial->Show(kindbloom);
     m_pKindbloom->Show(kindbloom);
@@ -160,7 +159,7 @@ void CNCharStatusQuestDlg::Action() { Refresh(1); }
 void CNCharStatusQuestDlg::ShowWindow() {
     m_bVisible = 1;
     Show(true);
-    if (cltClient* c = ClientObject())
+    if (cltCommonLogic* c = ClientLogic())
         if (cltCharManager* chars = MainManager<cltCharManager>(c))
             if (cltCharCommon* me = chars->GetChar(1)) me->ReportQuestCondition(kQuestInfoCondition);
 }
@@ -365,12 +364,12 @@ void CNCharStatusQuestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
         UI8 body[4];
         std::memcpy(body, &c, 2);
         std::memcpy(body + 2, &unique, 2);
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_QUESTCANCEL>(*c, body);
+        SendRequest<GAMEMSG_REQUEST_QUESTCANCEL>(body);
         PlaySound("SOUND_EFFECT_FAILURE");
         CEditBox* box = c == kSpecialWord || c == kSpecialKindbloom ? m_pSpecialText.get() : m_pText.get();
         if (box) box->SetText("");
-        cltClient* client = ClientObject();
-        if (CDialogBase* npc = client ? client->GetDialog(DLG_NEWQUEST) : nullptr)
+        cltCommonLogic* client = ClientLogic();
+        if (CDialogBase* npc = client ? GetDialog(DLG_NEWQUEST) : nullptr)
             if (npc->IsShown()) npc->Show(false);
         return;
     }

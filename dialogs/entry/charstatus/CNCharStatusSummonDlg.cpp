@@ -15,7 +15,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
 #include "client/dialogtable/CommandFaces.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharParam.h"
@@ -78,7 +77,7 @@ std::string Formatted(SI32 textNumber, std::initializer_list<cltDataTextArg> arg
 
 SI32 CurrentMinutes() {
     platform::SYSTEMTIME now{};
-    if (cltClient* client = ClientObject()) client->GetServerTime(&now);
+    ClientServerTime(&now);
     return static_cast<SI32>(cltCommonLogic::SystemTimeToMinutes(now));
 }
 
@@ -371,7 +370,7 @@ bool CNCharStatusSummonDlg::BuildParam(const cltCharClient& me, SI32 slot, cltPI
     if (!kind) return false;
     const cltItemList15* equip = person->clSummonInfo.GetEquipItems(slot);
     if (!equip) return false;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     ip.Init();
     ip.clCommon = s->clIP;
     param.Clear();
@@ -581,7 +580,7 @@ void CNCharStatusSummonDlg::Refresh() {
 
     // explanation
     char scrolls[512] = {};
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     BuildSummonScrollText(*r, client ? MainManager<cltItemManager>(client) : nullptr, scrolls, sizeof scrolls);
     sExplain explain;
     explain.Append(scrolls);
@@ -623,8 +622,8 @@ void CNCharStatusSummonDlg::UpdatePortrait() {
     if (!GetSelectedSummon(nullptr, 0, &slot)) return;
     const sSummon* r = person->clSummonInfo.GetSummon(slot);
     if (!r) return;
-    if (cltClient* client = ClientObject())
-        if (auto* reset = dynamic_cast<CNSummonResetDlg*>(client->GetDialog(CNSummonResetDlg::kIndex));
+    if (cltCommonLogic* client = ClientLogic())
+        if (auto* reset = dynamic_cast<CNSummonResetDlg*>(GetDialog(CNSummonResetDlg::kIndex));
             reset && reset->m_bShow) {
             sExplain info;
             if (Switch(kSummonEquipStone)) AppendStoneText(info, *r);
@@ -725,7 +724,7 @@ void CNCharStatusSummonDlg::FillStatList(SI32 stat, const sSummon& s, const cltC
 
 namespace {
 SI32 OwnerSummonSkill(const cltPersonInfo& owner) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     return GetTotalSkillLevel(&owner.clCharSkill, SKILL_SUMMON, 0, 0, &owner.clCharItem,
                               client ? MainManager<cltCharManager>(client) : nullptr, PLAYER_CHAR_ID);
 }
@@ -736,7 +735,7 @@ void CNCharStatusSummonDlg::FillAttackList(const cltPersonInfo& owner, SI32 slot
     if (!list) return;
     list->Clear();
     charstatus::sBreakdown out{list};
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const cltItemList15* equip = owner.clSummonInfo.GetEquipItems(slot);
     const SI32 type = p.GetAttackType();
@@ -760,7 +759,7 @@ void CNCharStatusSummonDlg::FillDefenceList(const cltPersonInfo& owner, const cl
     if (!list) return;
     list->Clear();
     charstatus::sBreakdown out{list};
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     AddArmourLines(out, p);
     out.Add(6752, {cltDataTextArg(BuffValue(owner.clBI.clBufInfo))});
     out.Add(6753, {cltDataTextArg(client ? client->GetSummonDefenceRate(OwnerSummonSkill(owner)) : 0)});
@@ -815,7 +814,7 @@ const sSummon* CNCharStatusSummonDlg::OwnersSelection(cltCharClient** owner, boo
 
 cltCharClient* CNCharStatusSummonDlg::AliveOwn(bool byUnique) const {
     cltCharClient* me = byUnique ? Own() : charstatus::OwnChar();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     if (!me || !chars || !chars->IsLiveCharId(me->GetId()) || !me->GetPersonInfo()) return nullptr;
     return me;
@@ -899,12 +898,12 @@ void CNCharStatusSummonDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*)
     if (event != EVENT_BUTTON_CLICKED) return;
     switch (controlId) {
         case ID_MYSUMMON:
-            if (cltClient* client = ClientObject()) client->CreateInterface(DLG_MYSUMMON, false);
+            CreateInterface(DLG_MYSUMMON, false);
             break;
         case ID_TAKEINOUT: TakeInOut(-1); break;
         case ID_FREE: FreeSummon(); break;
         case ID_HELP:
-            if (cltClient* client = ClientObject()) client->ShowHelpWindow("summonbreed");
+            ShowClientHelp("summonbreed");
             break;
         case ID_INIT: ResetAbility(); break;
         case ID_REVIVE: ReviveSummon(); break;
@@ -926,7 +925,7 @@ void CNCharStatusSummonDlg::SelectionChanged() {
 }
 
 void CNCharStatusSummonDlg::TakeInOut(SI32 index) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     const SI32 now = static_cast<SI32>(client->CurrentClock);
     if (std::abs(static_cast<SI64>(now) - m_siLastTakeTime) < kTakeGuardMs) return;
@@ -938,7 +937,7 @@ void CNCharStatusSummonDlg::TakeInOut(SI32 index) {
         Failure(632);
         return;
     }
-    CDialogBase* window = client->GetDialog(DLG_CHARSTATUS);
+    CDialogBase* window = GetDialog(DLG_CHARSTATUS);
     if (!window) return;
     cltCharManager* chars = MainManager<cltCharManager>(client);
     const SI32 summonCharId = me->GetSummonCharId();
@@ -1041,7 +1040,7 @@ void CNCharStatusSummonDlg::ChangeName() {
         Failure(639);
         return;
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr) filter->Filter(name);
     if (!IsValidNameChars(name)) {
         charstatus::PlayFailure();
@@ -1052,7 +1051,7 @@ void CNCharStatusSummonDlg::ChangeName() {
     body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
     body.siSummonID = r->siSummonID;
     CopyStringN(body.szName, name, sizeof body.szName);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONNAMECHANGE>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_SUMMONNAMECHANGE>(body);
 }
 
 bool CNCharStatusSummonDlg::IsOutAndAlive(const sSummon& summon) {
@@ -1079,13 +1078,13 @@ void CNCharStatusSummonDlg::SetAutoHeal(SI32 level, bool on) {
     body.siCharUnique = static_cast<SI16>(me->GetCharUnique());
     body.siLevel = static_cast<SI16>(level);
     body.uiOn = on ? 1 : 0;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONAUTOHEAL>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_SUMMONAUTOHEAL>(body);
 }
 
 void CNCharStatusSummonDlg::ChargeStamina() {
     const cltPersonInfo* person = charstatus::OwnPerson();
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!person || !kinds || !client || !person->clSummonInfo.HaveSummon()) return;
     const SI32 itemPos = person->clCharItem.FindItemPos(kStaminaItem);
     const sSummon* r = Selected(const_cast<cltPersonInfo&>(*person));
@@ -1119,7 +1118,7 @@ void CNCharStatusSummonDlg::UseBonusPoint(SI32 statCode, SI32 useItem) {
     body.siSummonID = r->siSummonID;
     body.siStatCode = static_cast<SI16>(statCode);
     body.uiUseItem = useItem ? 1 : 0;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONUSEBONUS>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_SUMMONUSEBONUS>(body);
     SetExplain("");
 }
 
@@ -1152,7 +1151,7 @@ void CNCharStatusSummonDlg::SendPointAllocation() {
     body.siSummonID = r->siSummonID;
     std::copy(std::begin(m_clAlloc.siPending), std::end(m_clAlloc.siPending), body.siPending);
     body.siPointsUsed = static_cast<SI16>(m_clAlloc.PointsUsed());
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONUSEBONUS>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_SUMMONUSEBONUS>(body);
     m_clAlloc.ClearPending();
     SetExplain("");
 }
@@ -1217,7 +1216,7 @@ void CNCharStatusSummonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 d
         SendPointAllocation();
         return;
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     if (!chars) return;
     if (msgNumber == 29) {
@@ -1230,7 +1229,7 @@ void CNCharStatusSummonDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 d
         const sSummon* summon = person->clSummonInfo.FindById(id);
         if (!summon || (kinds && kinds->IsValidKind(summon->siKind) && summon->uiValueA == 3)) return;
         const sMsgSummonStaminaCharge body{id};
-        if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONSTAMINACHARGE>(*c, body);
+        SendRequest<GAMEMSG_REQUEST_SUMMONSTAMINACHARGE>(body);
         return;
     }
     if (msgNumber != 24 && msgNumber != 25 && msgNumber != 27 && msgNumber != 28) return;

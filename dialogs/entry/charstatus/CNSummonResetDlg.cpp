@@ -4,7 +4,6 @@
 
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg7100SummonRequests.h"
@@ -35,7 +34,7 @@ void SendReset(SI32 charUnique, SI32 summonId) {
     sMsgSummonId body{};
     body.siCharUnique = static_cast<SI16>(charUnique);
     body.siSummonID = summonId;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SUMMONABILITYINIT>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_SUMMONABILITYINIT>(body);
 }
 
 }  // namespace
@@ -80,11 +79,11 @@ void CNSummonResetDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
 }
 
 void CNSummonResetDlg::RequestReset() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharClient* me = charstatus::OwnChar();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     if (!me || !chars || !chars->IsLiveCharId(me->GetId()) || !me->GetPersonInfo()) return;
-    auto* window = dynamic_cast<CNCharStatusDlg*>(client->GetDialog(DLG_CHARSTATUS));
+    auto* window = dynamic_cast<CNCharStatusDlg*>(GetDialog(DLG_CHARSTATUS));
     CNCharStatusSummonDlg* page = window ? window->GetSummonPage() : nullptr;
     if (!page || !page->m_bCreated) return;
     char text[12] = {};

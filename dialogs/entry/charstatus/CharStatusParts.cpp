@@ -10,7 +10,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -64,7 +64,7 @@ constexpr SI32 kLastChangeSlot = 13;
 }  // namespace
 
 cltCharClient* OwnChar() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;
 }
@@ -75,8 +75,8 @@ cltPersonInfo* OwnPerson() {
 }
 
 void NoticeText(SI32 titleText, const char* body) {
-    cltClient* client = ClientObject();
-    if (auto* notify = client ? client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
+    cltCommonLogic* client = ClientLogic();
+    if (auto* notify = client ? OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG) : nullptr)
         notify->ShowText(GetTxtFromMgr(titleText), body ? body : "");
 }
 
@@ -84,11 +84,11 @@ void Notice(SI32 titleText, SI32 bodyText) { NoticeText(titleText, GetTxtFromMgr
 
 void Confirm(CDialogController* owner, SI32 titleText, const char* text, SI16 kind, SI16 msgNumber, const void* data,
              SI32 length) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sMsgBox box = {};
     box.Set(owner, GetTxtFromMgr(titleText), text ? text : "", kind, msgNumber);
-    client->PushMsgBox(&box, static_cast<const UI8*>(data), length);
+    PushMsgBox(&box, static_cast<const UI8*>(data), length);
 }
 
 bool IsOwnStatusBlocked() {
@@ -105,7 +105,7 @@ bool WearsBlockingItem(const cltPersonInfo& person) {
 }
 
 SI32 NameLimit() {
-    const cltClient* client = ClientObject();
+    const cltCommonLogic* client = ClientLogic();
     return client && client->IsWhereServiceArea(ConstServiceArea_China) ? 12 : 16;
 }
 
@@ -114,7 +114,7 @@ bool IsAcceptableName(const char* name, SI32 limit) {
     if (static_cast<SI32>(std::strlen(name)) > limit) return false;
     char copy[20] = {};
     CopyStringN(copy, name, sizeof copy);
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr) filter->Filter(copy);
     return IsValidNameChars(copy);
 }
@@ -161,15 +161,15 @@ void CreatePage(CDialogBase* page, CInterfaceFactory& factory, const char* layou
 }
 
 void PlayFailure() {
-    if (cltClient* client = ClientObject()) client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
+    if (cltCommonLogic* client = ClientLogic()) client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
 }
 
 bool EventRuns(const char* name) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
-    client->GetServerTime(&now);
+    ClientServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 

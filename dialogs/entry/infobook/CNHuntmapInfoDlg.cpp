@@ -9,7 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltGateManager.h"
@@ -122,7 +122,7 @@ bool CNHuntmapInfoDlg::ReadAreaRows(std::vector<sAreaRow>& rows) const {
         return false;
     }
     table.SetColumns(columns);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltNameValueTable* names = c ? MainManager<cltNameValueTable>(c) : nullptr;
     while (!table.IsEnd()) {
         text = 0, key = 0, code[0] = 0;
@@ -166,7 +166,7 @@ void CNHuntmapInfoDlg::FillMapList(SI32 area, const char* name) {
     m_pMaps->Clear();
     const SI32 key = GetAreaKey(area);
     const cltMapManager* maps = infobook::Maps();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     std::vector<std::string> names;
     for (SI32 map = 0; maps && map < MAX_MAPINFO_NUMBER; ++map) {
@@ -197,7 +197,7 @@ void CNHuntmapInfoDlg::ShowMap(const char* name) {
         }
     }
 
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltNPCGroupManager* groups = c ? MainManager<cltNPCGroupManager>(c) : nullptr;
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     SI32 kindOf[kMonsterRows] = {}, levelOf[kMonsterRows] = {};
@@ -216,7 +216,7 @@ void CNHuntmapInfoDlg::ShowMap(const char* name) {
     const cltGateManager* gates = maps ? maps->GetGateManager() : nullptr;
     if (gates) gates->FindGateToMap(maps->GetParentMap(map), x, y);
     char area[kAreaTextSize] = {};
-    if (c) c->GetAreaName(0, x, y, area, sizeof area);
+    if (c) ClientCore()->GetAreaName(0, x, y, area, sizeof area);
 
     const SI32 picture = maps ? maps->GetMapTypeUnique(map) : 0;
     if (picture < 1) return;

@@ -9,7 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -232,20 +232,20 @@ bool CNInfoPageDlg::IsInSecondBook() const {
 }
 
 CNInfoPageDlg* CNInfoPageDlg::SecondBookPage(SI16 tab) const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || IsInSecondBook()) return nullptr;
-    if (!c->GetDialog(CNInfoParentDlg::kSecondIndex)) c->CreateInterface(CNInfoParentDlg::kSecondIndex, false);
-    auto* book = dynamic_cast<CNInfoParentDlg*>(c->GetDialog(CNInfoParentDlg::kSecondIndex));
+    if (!GetDialog(CNInfoParentDlg::kSecondIndex)) CreateInterface(CNInfoParentDlg::kSecondIndex, false);
+    auto* book = dynamic_cast<CNInfoParentDlg*>(GetDialog(CNInfoParentDlg::kSecondIndex));
     return book ? book->GetPage(tab) : nullptr;
 }
 
 void CNInfoPageDlg::ShowSecondBook(SI16 tab) const {
-    cltClient* c = ClientObject();
-    auto* second = c ? dynamic_cast<CNInfoParentDlg*>(c->GetDialog(CNInfoParentDlg::kSecondIndex)) : nullptr;
+    cltCommonLogic* c = ClientLogic();
+    auto* second = c ? dynamic_cast<CNInfoParentDlg*>(GetDialog(CNInfoParentDlg::kSecondIndex)) : nullptr;
     if (!second) return;
     second->ShowPage();
     second->SelectPage(tab);
-    if (const CDialogController* first = c->GetDialog(CNInfoParentDlg::kMainIndex)) {
+    if (const CDialogController* first = GetDialog(CNInfoParentDlg::kMainIndex)) {
         second->m_siX = static_cast<SI16>(first->m_siX + first->m_siWidth);
         second->m_siY = first->m_siY;
     }
@@ -266,13 +266,13 @@ void CNInfoPageDlg::ReportQuestCondition(SI32 condition, bool checkParam, SI32 p
 
 void CNInfoPageDlg::ConfirmWarp(SI32 destination, UI8 flag, SI32 noTicketTitle, SI32 noTicketText, const char* title,
                                 const char* question) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharClient* player = infobook::Player();
     if (!c || !player || !player->CanAct()) return;
     if (!player->CanWarpFree(destination)) {
         const cltPersonInfo* person = player->GetPersonInfo();
         if (!person || person->clCharItem.GetItemNum(kWarpTicket) <= 0) {
-            ShowNotifyText(*c, noTicketTitle, GetTxtFromMgr(noTicketText));
+            ShowNotifyText(noTicketTitle, GetTxtFromMgr(noTicketText));
             return;
         }
     }
@@ -282,7 +282,7 @@ void CNInfoPageDlg::ConfirmWarp(SI32 destination, UI8 flag, SI32 noTicketTitle, 
     const sInfoWarpData warp{destination, flag};
     std::memcpy(data, &warp.siDestination, sizeof warp.siDestination);
     data[sizeof warp.siDestination] = warp.uiFlag;
-    c->PushMsgBox(&box, data, static_cast<SI32>(sizeof warp.siDestination + 1));
+    PushMsgBox(&box, data, static_cast<SI32>(sizeof warp.siDestination + 1));
 }
 
 void CNInfoPageDlg::AskWarp(SI32 destination, UI8 flag, const char* place, const sWarpTexts& texts) {
@@ -297,7 +297,7 @@ void CNInfoPageDlg::AskWarp(SI32 destination, UI8 flag, const char* place, const
 
 void CNInfoPageDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     if (!ok || m_siWarpMsgNumber == 0 || msgNumber != m_siWarpMsgNumber || !data || dataLength < 1) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     sMsgPaidWarp warp{};
     std::memcpy(&warp.siMapIndex, data, std::min<size_t>(sizeof warp.siMapIndex, static_cast<size_t>(dataLength)));

@@ -9,7 +9,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -141,7 +141,7 @@ SI32 CNResidentsInfoDlg::FixedPlaceText(SI32 kind, bool full) const {
 }
 
 void CNResidentsInfoDlg::RequestPlaces(SI32 kind) const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     const sMsgNPCPositionRequest body{static_cast<SI16>(kind)};
     cltMsg msg = RequestMsg<GAMEMSG_REQUEST_NPCPOSITION>(body);
@@ -182,7 +182,7 @@ bool CNResidentsInfoDlg::IsCurrentKind(SI32 kind) const { return m_siCurrentNPC 
 
 void CNResidentsInfoDlg::SetPlaces(const UI8* places, SI32 count) {
     m_pPlaces->Clear();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     for (SI32 i = 0; places && i < count; ++i) {
         const SI32 place = places[i];
@@ -210,11 +210,11 @@ void CNResidentsInfoDlg::Action() {
 }
 
 void CNResidentsInfoDlg::Warp() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharClient* player = infobook::Player();
     if (!c || !player || !player->CanAct()) return;
     if (m_siPlaceMap < 1 || m_siPlaceMap > kVillagePlaces) {
-        ShowNotifyText(*c, TEXT_WARP_TITLE, GetTxtFromMgr(TEXT_NOT_A_VILLAGE));
+        ShowNotifyText(TEXT_WARP_TITLE, GetTxtFromMgr(TEXT_NOT_A_VILLAGE));
         return;
     }
     const cltVillageManager* villages = MainManager<cltVillageManager>(c);

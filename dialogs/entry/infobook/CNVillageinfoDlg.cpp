@@ -12,7 +12,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -232,13 +232,13 @@ void CNVillageinfoDlg::ShowVillageList() {
 void CNVillageinfoDlg::ShowWarList() {
     ClearRows();
     const cltVillageManager* villages = MainManager<cltVillageManager>();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!villages || !c) {
         m_pVillages->Refresh();
         return;
     }
     platform::SYSTEMTIME now{};
-    c->GetServerTime(&now);
+    ClientServerTime(&now);
     const SI32 today = DayKey(now);
     const SI32 hourLimit = WideDateArea() ? 1 : 21;
     auto declared = [villages](SI32 v) {
@@ -446,20 +446,20 @@ void CNVillageinfoDlg::RequestVillage(SI32 village) const {
 }
 
 void CNVillageinfoDlg::SendChatCommand(const char* command) const {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     const cltCharClient* player = infobook::Player();
     if (!c || !command) return;
     platform::SYSTEMTIME end{};
     if (player && player->GetMuteEnd(&end)) {
         platform::SYSTEMTIME now{};
-        c->GetServerTime(&now);
+        ClientServerTime(&now);
         const SI64 left = GetTimeDiff(&end, &now);
         if (left <= 0) return;
         std::string message = GetTxtFromMgr(TEXT_MUTE);
         const std::string key = "#minute#";
         if (const size_t at = message.find(key); at != std::string::npos)
             message.replace(at, key.size(), std::to_string(left / kTicksPerMinute));
-        ShowNotifyText(*c, TEXT_MUTE_TITLE, message.c_str());
+        ShowNotifyText(TEXT_MUTE_TITLE, message.c_str());
         return;
     }
     sChatRequest body = {};
@@ -483,13 +483,13 @@ void CNVillageinfoDlg::SwitchMeeting() {
 }
 
 void CNVillageinfoDlg::Warp() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     SI16 row = -1, column = -1;
     m_pVillages->GetSelectedIndex(&row, &column);
     const SI32 village = row >= 0 ? m_pVillages->GetItemData(row, 0) : 0;
     if (row < 0 || village < 1) {
-        ShowNotifyText(*c, TEXT_WARP_TITLE, GetTxtFromMgr(TEXT_NO_VILLAGE));
+        ShowNotifyText(TEXT_WARP_TITLE, GetTxtFromMgr(TEXT_NO_VILLAGE));
         return;
     }
     const char* name = VillageName(village);
@@ -543,7 +543,7 @@ void CNVillageinfoDlg::OnEvent(SI32 event, SI32 controlId) {
         case 0: ClosePage(); return;
         case ID_DETAILS: {
             if (event != EVENT_COMBOBOX_SELECTION_CHANGED || m_pDetails->m_siSelected < 0) return;
-            cltClient* c = ClientObject();
+            cltCommonLogic* c = ClientLogic();
             auto* chars = c ? MainManager<cltCharManager>(c) : nullptr;
             if (!chars || !chars->IsLiveCharId(kPlayerId)) return;
             char name[128];

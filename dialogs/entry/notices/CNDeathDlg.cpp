@@ -57,7 +57,7 @@ void CNDeathDlg::Build() {
 
 void CNDeathDlg::Create() {
     Build();
-    const cltCharCommon* me = entrynotices::OwnChar(ClientObject());
+    const cltCharCommon* me = entrynotices::OwnChar(ClientLogic());
     SetControlFileName(m_pPicture.get(), PictureOfKind(me ? me->GetKind() : 0));
 }
 

@@ -5,7 +5,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/KindQueries.h"
@@ -123,7 +123,7 @@ void CNRareItemDlg::ShowPicture(const char* file, SI32 frame, SI16 x, SI16 y) {
 }
 
 bool CNRareItemDlg::ShowItemPicture(SI32 unique) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     SI32 file = -1, frame = -1;
     if (!items || !items->GetItemGImgNum(unique, file, frame)) return false;
@@ -147,7 +147,7 @@ void CNRareItemDlg::ShowNotice(const SI16* itemUnique, const char* name, const c
                                SI32 horseType, SI32 kind, SI32 helpKind) {
     if (!m_bCreated) Create();
     m_uiActionInterval = kFillInterval;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (client && client->IsWatchMode()) return;
     FillText(title, text);
 
@@ -203,7 +203,7 @@ void CNRareItemDlg::ShowMadeItem(const char* title, const char* text, SI16 title
     FillText(title, text);
     if (m_pWhisper) m_pWhisper->Show(false);
 
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     cltItem made{};
     SI16 grade = 0;
@@ -251,7 +251,7 @@ void CNRareItemDlg::ShowBuff(SI32 village, const char* title, const char* text, 
     }
     if (m_pName) {
         m_pName->SetBackground(true);
-        cltClient* client = ClientObject();
+        cltCommonLogic* client = ClientLogic();
         cltVillageManager* villages = client ? MainManager<cltVillageManager>(client) : nullptr;
         const char* villageName = villages ? villages->GetName(village) : nullptr;
         if (villageName && villageName[0]) m_pName->SetText(villageName, kFormatCentre);
@@ -266,13 +266,13 @@ void CNRareItemDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         return;
     }
     if (event != 0) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     if (controlId == ID_WHISPER) {
         if (m_szName[0] && std::strcmp(m_szName, entrynotices::OwnName(client)) != 0)
-            client->SendWhisperRequestToName(m_szName, nullptr);
+            SendWhisperToName(m_szName, nullptr);
     } else if (controlId == ID_HELP) {
-        if (const char* topic = HelpTopic(m_siHelpKind)) client->ShowHelpWindow(topic);
+        if (const char* topic = HelpTopic(m_siHelpKind)) ShowClientHelp(topic);
     }
 }
 

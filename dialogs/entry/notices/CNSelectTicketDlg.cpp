@@ -3,7 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltPersonInfo.h"
@@ -55,7 +55,7 @@ void CNSelectTicketDlg::Create() {
 void CNSelectTicketDlg::RetMsgBox(bool, SI16, UI8*, SI16) {}
 
 void CNSelectTicketDlg::Choose(const sTicket& ticket) const {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     cltItemManager* items = MainManager<cltItemManager>(client);
     const char* itemName = items ? items->GetName(ticket.itemUnique) : nullptr;
@@ -65,7 +65,7 @@ void CNSelectTicketDlg::Choose(const sTicket& ticket) const {
     if (carried <= 0) {
         char text[512];
         if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kMissingText), {itemName, itemName})) text[0] = '\0';
-        if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
+        if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
             notify->ShowText(GetTxtFromMgr(kTitleText), text);
         return;
     }
@@ -73,7 +73,7 @@ void CNSelectTicketDlg::Choose(const sTicket& ticket) const {
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kConfirmText), {itemName})) text[0] = '\0';
     sMsgBox box{};
     box.Set(const_cast<CNSelectTicketDlg*>(this), GetTxtFromMgr(kTitleText), text, 1, ticket.msgNumber);
-    client->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNSelectTicketDlg::OnEvent(SI32, SI32 controlId, CControllerObj*) {

@@ -49,7 +49,7 @@ void CNVillageWarInfoDlg::Create() {
 
 void CNVillageWarInfoDlg::SetResult(SI32 winner, SI32 loser) {
     if (winner < 1 || winner > kLastWarVillage || loser < 1 || loser > kLastWarVillage) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltVillageManager* villages = client ? MainManager<cltVillageManager>() : nullptr;
     const char* who = villages ? villages->GetName(winner) : nullptr;
     const char* whom = villages ? villages->GetName(loser) : nullptr;

@@ -1,24 +1,24 @@
 #include "dialogs/entry/notices/NoticeParts.h"
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "interface/CInterfaceFactory.h"
 
 namespace entrynotices {
 
-cltCharCommon* OwnChar(cltClient* client) {
+cltCharCommon* OwnChar(cltCommonLogic* client) {
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm ? cm->GetChar(1) : nullptr;
 }
 
-cltPersonInfo* OwnPerson(cltClient* client) {
+cltPersonInfo* OwnPerson(cltCommonLogic* client) {
     cltCharCommon* me = OwnChar(client);
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-const char* OwnName(cltClient* client) {
+const char* OwnName(cltCommonLogic* client) {
     cltCharCommon* me = OwnChar(client);
     const char* name = me ? me->GetName() : nullptr;
     return name ? name : "";

@@ -6,16 +6,16 @@
 
 class CInterfaceFactory;
 class cltCharCommon;
-class cltClient;
+class cltCommonLogic;
 class cltPersonInfo;
 
 namespace entrynotices {
 
 // The player's own character (id 1), or null.
-cltCharCommon* OwnChar(cltClient* client);
-cltPersonInfo* OwnPerson(cltClient* client);
+cltCharCommon* OwnChar(cltCommonLogic* client);
+cltPersonInfo* OwnPerson(cltCommonLogic* client);
 // The own character's name; empty without one.
-const char* OwnName(cltClient* client);
+const char* OwnName(cltCommonLogic* client);
 
 // Builds the dialog from the layout's entry with a close button, at the layout's place; without the
 // layout or the entry, a plain closable frame of the given size. The factory keeps the layout for the

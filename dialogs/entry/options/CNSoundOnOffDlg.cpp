@@ -10,7 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/StartUp.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/OptionsWindow.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -109,31 +109,31 @@ constexpr sControlName kControls[] = {
     {287, "checkbox_organshow"},
 };
 
-bool InGame(const cltClient* client) { return client && client->GetGameState() == GAMESTATE_IN_GAME; }
+bool InGame(const cltCommonLogic* client) { return client && ClientGameState() == GAMESTATE_IN_GAME; }
 
-cltCharCommon* Player(const cltClient* client) {
+cltCharCommon* Player(const cltCommonLogic* client) {
     return client && MainManager<cltCharManager>(client) ? MainManager<cltCharManager>(client)->GetChar(1) : nullptr;
 }
 
-CSoundDevice* Sound(const cltClient* client) {
+CSoundDevice* Sound(const cltCommonLogic* client) {
     return client && MainManager<CSoundManager>(client) ? MainManager<CSoundManager>(client)->GetDevice() : nullptr;
 }
 
 // Through the player's character, which the game server knows as the sender.
-void SendByPlayer(cltClient* client, UI16 type, const void* body, UI32 size) {
+void SendByPlayer(cltCommonLogic* client, UI16 type, const void* body, UI32 size) {
     if (cltCharCommon* player = Player(client)) {
         cltMsg msg(type, size, body);
         player->SendNetMsg(msg);
     }
 }
-void SendByte(cltClient* client, UI16 type, bool value) {
+void SendByte(cltCommonLogic* client, UI16 type, bool value) {
     const UI8 body = value ? 1 : 0;
     SendByPlayer(client, type, &body, sizeof body);
 }
 
-void PlayMapMusic(cltClient* client) {
+void PlayMapMusic(cltCommonLogic* client) {
     if (client && MainManager<cltMapManager>(client))
-        client->PlayBackgroundMusic(MainManager<cltMapManager>(client)->GetCurrentMapIndex());
+        ClientCore()->PlayBackgroundMusic(MainManager<cltMapManager>(client)->GetCurrentMapIndex());
 }
 
 void AddComboText(CComboBox* combo, const char* text) {
@@ -154,7 +154,7 @@ bool WriteNumberFile(const char* path, SI32 value) {
 
 CNSoundOnOffDlg::CNSoundOnOffDlg() {
     m_bConfigFile = m_config.Load(g_clClientSettings.bFullScreen);
-    m_siLanguage = cltClient::ReadLanguage();
+    m_siLanguage = ReadClientLanguage();
 }
 
 CNSoundOnOffDlg::~CNSoundOnOffDlg() {
@@ -176,7 +176,7 @@ CEditBox* CNSoundOnOffDlg::GetPlayTimeBox() const { return dynamic_cast<CEditBox
 
 void CNSoundOnOffDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     CInterfaceFactory factory;
     bool built = false;
     if (factory.LoadFile(kLayout)) built = factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true);
@@ -263,7 +263,7 @@ void CNSoundOnOffDlg::SetControlsFromMembers() {
         if (CCheckBox* box = GetCheckBox(ID_CHATTABFIXED)) box->SetCheck(true, CONTROLLER_KIND_CHECKBOX, true);
     }
     if (CComboBox* caption = GetComboBox(ID_CAPTIONKIND)) caption->SetCurSel(c.siCaptionKind, true);
-    if (CSoundDevice* sound = Sound(ClientObject())) {
+    if (CSoundDevice* sound = Sound(ClientLogic())) {
         sound->EnableEffects(c.bEffect);
         sound->EnableMusic(c.bMusic);
     }
@@ -316,7 +316,7 @@ void CNSoundOnOffDlg::Toggle() {
         Hide();
         return;
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (cltCharCommon* player = Player(client)) {
         if (const SI16 unique = static_cast<SI16>(player->GetCharUnique()); unique != 0)
             SendByPlayer(client, GAMEMSG_REQUEST_PLAYTIME, &unique, sizeof unique);
@@ -346,7 +346,7 @@ void CNSoundOnOffDlg::SetEffectVolume(SI16 step) {
     g_clClientSettings.siLevel17 = step;
     SetMarks(ID_EFF1, step);
     if (step < 0 || step >= kSteps) return;
-    if (CSoundDevice* sound = Sound(ClientObject())) sound->SetEffectGain(kEffectGain[step]);
+    if (CSoundDevice* sound = Sound(ClientLogic())) sound->SetEffectGain(kEffectGain[step]);
 }
 
 void CNSoundOnOffDlg::SetMusicVolume(SI16 step) {
@@ -354,11 +354,11 @@ void CNSoundOnOffDlg::SetMusicVolume(SI16 step) {
     g_clClientSettings.siLevel18 = step;
     SetMarks(ID_BGM1, step);
     if (step < 0 || step >= kSteps) return;
-    if (CSoundDevice* sound = Sound(ClientObject())) sound->SetMusicVolume(kMusicVolume[step]);
+    if (CSoundDevice* sound = Sound(ClientLogic())) sound->SetMusicVolume(kMusicVolume[step]);
 }
 
 void CNSoundOnOffDlg::SendOptionsToServer() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!InGame(client)) return;
     if (CSoundDevice* sound = Sound(client)) sound->EnableMusic(m_config.bMusic);
     if (m_config.bMusic) PlayMapMusic(client);
@@ -370,7 +370,7 @@ void CNSoundOnOffDlg::SendOptionsToServer() {
 }
 
 void CNSoundOnOffDlg::SendShowCountry() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const auto* on = dynamic_cast<CCheckBox*>(GetControl(ID_SHOWCOUNTRY_ON));
     const bool flag = on && on->IsChecked();
     if (cltCharCommon* player = Player(client))
@@ -400,14 +400,14 @@ void CNSoundOnOffDlg::SetPlayTime(SI32 total, SI32 counter) {
                    {total / 2678400, total / 86400 % 31, total / 3600 % 24, total / 60 % 60, total % 60});
     FormatDataText(second, sizeof second, GetTxtFromMgr(6079),
                    {counter / 86400, counter / 3600 % 24, counter / 60 % 60, counter % 60});
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     char shown[1024] = {};
     if (client && client->IsWhereServiceArea(ConstServiceArea_Japan)) {
         std::snprintf(shown, sizeof shown, "%s%s", first, second);
     } else if (client &&
                client->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe)) {
         platform::SYSTEMTIME now{};
-        client->GetServerTime(&now);
+        ClientServerTime(&now);
         char time[64];
         std::snprintf(time, sizeof time, "%02d-%02d-%04d %02d:%02d", now.wMonth, now.wDay, now.wYear, now.wHour,
                       now.wMinute);
@@ -457,7 +457,7 @@ void CNSoundOnOffDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj* contro
 }
 
 void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     sClientSettings& s = g_clClientSettings;
     sSoundConfig& c = m_config;
     const bool inGame = InGame(client);
@@ -507,7 +507,7 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
         }
         case ID_CHATTABFIXED: {
             c.bChatTabFixed = s.bChatTabFixed = on;
-            auto* chat = client ? client->GetDialogFace<cltChatFace>(DLG_CHAT) : nullptr;
+            auto* chat = client ? GetDialogFace<cltChatFace>(DLG_CHAT) : nullptr;
             if (!on || !chat) return;  // the file waits for the next write
             c.siChatTab = s.siChatTab = static_cast<SI16>(chat->GetTab());
             break;
@@ -515,7 +515,7 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
         case ID_MAXIMIZATION:
             if (on != c.bFullScreen) {
                 c.bFullScreen = s.bFullScreenChoice = on;
-                if (client) client->ShowText(GetTxtFromMgr(5162), GetTxtFromMgr(2392));
+                if (client) ShowClientText(GetTxtFromMgr(5162), GetTxtFromMgr(2392));
             }
             WriteConfig();
             WriteGameMode(g_clStartupValues.siProgramMode, g_clStartupValues.siScreenMode, on ? 1 : 0,
@@ -531,8 +531,8 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
         case ID_MYKEY:
             if (!client || !client->IsCountrySwitch(kSwitchMyKey)) return;
             c.siMyKey = on ? 1 : 0;
-            if (CDialogBase* large = client->GetDialog(kMyKeyLarge))
-                if (CDialogBase* small = client->GetDialog(kMyKeySmall)) {
+            if (CDialogBase* large = GetDialog(kMyKeyLarge))
+                if (CDialogBase* small = GetDialog(kMyKeySmall)) {
                     large->Show(false);
                     small->Show(on);
                 }
@@ -547,7 +547,7 @@ void CNSoundOnOffDlg::OnCheckBox(SI16 id, bool on) {
 }
 
 void CNSoundOnOffDlg::OnCombo(SI16 id, SI16 selection) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     switch (id) {
         case ID_CAPTIONKIND:
             if (selection < 0) return;
@@ -559,12 +559,12 @@ void CNSoundOnOffDlg::OnCombo(SI16 id, SI16 selection) {
             m_siLanguage = selection == 1 ? 2 : 1;
             WriteLanguage();
             if (!m_bLanguageChanged) m_bLanguageChanged = true;
-            else if (client) client->ShowText(GetTxtFromMgr(6353), GetTxtFromMgr(6352));
+            else if (client) ShowClientText(GetTxtFromMgr(6353), GetTxtFromMgr(6352));
             return;
         case ID_FPS:
             WriteFrameRate(selection == 1 ? 40 : 20);
             if (!m_bFrameRateChanged) m_bFrameRateChanged = true;
-            else if (client) client->ShowText(GetTxtFromMgr(2045), GetTxtFromMgr(6442));
+            else if (client) ShowClientText(GetTxtFromMgr(2045), GetTxtFromMgr(6442));
             return;
         default:
             return;

@@ -5,7 +5,7 @@
 
 #include "NLib/NClientSettings.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "dialogs/entry/statusbar/CNStatusMenuDlg.h"
 #include "dialogs/entry/statusbar/StatusHomePages.h"
 #include "graphics/CWebPageDlg.h"
@@ -53,16 +53,16 @@ void CNStatusBarDlg::Callback(CDialogController* dialog, SI32 event, SI32 contro
 
 void CNStatusBarDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     SI32 originX = 0, originY = 0;
-    if (client) client->GetMapViewOrigin(&originX, &originY);
-    const SI32 screenHeight = client ? client->GetScreenYSize() : 600;
+    if (client) ClientMapViewOrigin(&originX, &originY);
+    const SI32 screenHeight = client ? ClientScreenYSize() : 600;
     const bool full = FullScreen();
     // the bar runs across the large screen's view; on a narrower view it takes the view's width, so
     // that the status text at its right end stays in sight
     const SI16 partWidth = full ? kFullWidth : kWindowedWidth;
     SI16 width = partWidth;
-    if (client) width = static_cast<SI16>(std::min<SI32>(width, client->GetScreenXSize() - cltClient::kViewMarginX));
+    if (client) width = static_cast<SI16>(std::min<SI32>(width, client->GetScreenXSize() - kClientViewMarginX));
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", full ? kFullFrame : kWindowedFrame, 0, true, 3,
                  static_cast<SI16>(originX + 80), static_cast<SI16>(screenHeight - kHeight), width, kHeight, false,
                  true, false, 0);
@@ -102,9 +102,9 @@ bool CNStatusBarDlg::IsLinkSet() const {
 
 void CNStatusBarDlg::DrawBack(SI16 x, SI16 y) {
     if (g_PromptMgr.GetCount() <= 0) return;
-    cltClient* client = ClientObject();
-    const SI32 mode = client ? client->siScreenMode : 1;
-    const SI32 screenHeight = client ? client->GetScreenYSize() : 600;
+    cltCommonLogic* client = ClientLogic();
+    const SI32 mode = client ? ClientScreenMode() : 1;
+    const SI32 screenHeight = client ? ClientScreenYSize() : 600;
     if (mode == 2 || mode == 4) g_PromptMgr.Draw(x + 165, y + screenHeight - 17);
     else g_PromptMgr.Draw(x + 195, y + 622);
 }
@@ -112,7 +112,7 @@ void CNStatusBarDlg::DrawBack(SI16 x, SI16 y) {
 void CNStatusBarDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != 0) return;
     if (controlId != ID_MENU && controlId != ID_TEXT && controlId != ID_PROMPT) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const UI32 now = client ? client->CurrentClock : 0;
     if (HasClicked() && now - LastClick() < kClickGap) return;
     HasClicked() = true;
@@ -122,6 +122,6 @@ void CNStatusBarDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
         g_WebPageDlg.Open(g_PromptMgr.GetLink(), kPageWidth, kPageHeight, CWebPageDlg::CALLER_DEFAULT, nullptr);
 
     if (controlId != ID_MENU || !client) return;
-    auto* menu = dynamic_cast<CNStatusMenuDlg*>(client->GetDialog(CNStatusMenuDlg::kIndex));
+    auto* menu = dynamic_cast<CNStatusMenuDlg*>(GetDialog(CNStatusMenuDlg::kIndex));
     if (menu) menu->ShowMenu(!menu->IsShown());
 }

@@ -10,7 +10,7 @@
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/dialogtable/FriendFaces.h"
 #include "client/dialogtable/OptionsWindow.h"
@@ -62,27 +62,27 @@ constexpr sMenuButton kMenuButtons[CNStatusMenuDlg::kButtons] = {
     {CNStatusMenuDlg::ID_HOMEPAGE, 8317, 104, 20}, {CNStatusMenuDlg::ID_MENU2, 8318, 129, 16},
 };
 
-bool AreaOne(const cltClient* client) { return client && client->IsWhereServiceArea(ConstServiceArea_Korea); }
+bool AreaOne(const cltCommonLogic* client) { return client && client->IsWhereServiceArea(ConstServiceArea_Korea); }
 
-SI16 OriginX(const cltClient* client) {
+SI16 OriginX(const cltCommonLogic* client) {
     SI32 x = 0, y = 0;
-    if (client) client->GetMapViewOrigin(&x, &y);
+    if (client) ClientMapViewOrigin(&x, &y);
     return static_cast<SI16>(x);
 }
 
-SI32 ScreenHeight(const cltClient* client) { return client ? client->GetScreenYSize() : 600; }
+SI32 ScreenHeight(const cltCommonLogic* client) { return client ? ClientScreenYSize() : 600; }
 
-cltCharCommon* OwnChar(cltClient* client) {
+cltCharCommon* OwnChar(cltCommonLogic* client) {
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm ? cm->GetChar(1) : nullptr;
 }
 
 // A dialog shown when hidden and hidden when shown; nothing when it does not exist.
-void ToggleShown(cltClient* client, SI16 index) {
-    if (CDialogBase* dialog = client->GetDialog(index)) dialog->Show(!dialog->IsShown());
+void ToggleShown(cltCommonLogic* client, SI16 index) {
+    if (CDialogBase* dialog = GetDialog(index)) dialog->Show(!dialog->IsShown());
 }
 
-void SendShopRequest(cltClient* client, SI32 mode) {
+void SendShopRequest(cltCommonLogic* client, SI32 mode) {
     cltCharCommon* me = OwnChar(client);
     UI8 body[8] = {};
     const SI16 unique = static_cast<SI16>(me ? me->GetCharUnique() : 0);
@@ -92,36 +92,36 @@ void SendShopRequest(cltClient* client, SI32 mode) {
     client->SendMsg(msg);
 }
 
-void OpenTeacherWindows(cltClient* client) {
+void OpenTeacherWindows(cltCommonLogic* client) {
     cltCharCommon* me = OwnChar(client);
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const SI32 level = person ? person->clIP.clCommon.siLevel : 0;
     const bool teacher = level >= kTeacherLevel;
     if (client->IsWhereServiceArea(ConstServiceArea_Japan)) {
-        client->CreateInterface(teacher ? DLG_FATHER : DLG_CHILD, false);
-        client->CreateInterface(DLG_LOWLEVEL, false);
+        CreateInterface(teacher ? DLG_FATHER : DLG_CHILD, false);
+        CreateInterface(DLG_LOWLEVEL, false);
         return;
     }
     if (teacher) {
-        client->CreateInterface(DLG_FATHER, false);
-        client->CreateInterface(DLG_LOWLEVEL, false);
+        CreateInterface(DLG_FATHER, false);
+        CreateInterface(DLG_LOWLEVEL, false);
     } else {
-        client->CreateInterface(DLG_CHILD, false);
+        CreateInterface(DLG_CHILD, false);
     }
 }
 
-void OpenMiniMap(cltClient* client) {
-    CDialogBase* map = client->GetDialog(DLG_MINIMAP);
+void OpenMiniMap(cltCommonLogic* client) {
+    CDialogBase* map = GetDialog(DLG_MINIMAP);
     if (!map) {
-        client->CreateInterface(DLG_MINIMAP, false);
+        CreateInterface(DLG_MINIMAP, false);
         return;
     }
     if (!map->IsShown()) map->Show(true);
-    if (auto* face = client->GetDialogFace<cltMiniMapFace>(DLG_MINIMAP)) face->SwitchSizeMode();
+    if (auto* face = GetDialogFace<cltMiniMapFace>(DLG_MINIMAP)) face->SwitchSizeMode();
 }
 
-void OpenOptions(cltClient* client) {
-    if (auto* options = dynamic_cast<CNSoundOnOffDlg*>(client->GetDialog(CNSoundOnOffDlg::kIndex))) {
+void OpenOptions(cltCommonLogic* client) {
+    if (auto* options = dynamic_cast<CNSoundOnOffDlg*>(GetDialog(CNSoundOnOffDlg::kIndex))) {
         g_OptionsWindow.Close();
         if (!options->IsWindowShown()) options->Toggle();
         return;
@@ -129,11 +129,11 @@ void OpenOptions(cltClient* client) {
     if (!g_clClientSettings.bOptionsWindowShown) g_OptionsWindow.Toggle();
 }
 
-void TakeScreenShot(cltClient* client) {
-    if (!client->pclScreenShot) return;
-    client->pclScreenShot->Capture(nullptr);
+void TakeScreenShot(cltCommonLogic* client) {
+    if (!ClientScreenShot()) return;
+    ClientScreenShot()->Capture(nullptr);
     char file[256];
-    platform::CopyText(file, sizeof file, client->pclScreenShot->GetFileName());
+    platform::CopyText(file, sizeof file, ClientScreenShot()->GetFileName());
     const std::string folder = platform::GetCurrentDirectory();
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kScreenShotText), {folder.c_str(), static_cast<const char*>(file)}))
@@ -141,17 +141,17 @@ void TakeScreenShot(cltClient* client) {
     if (cltScreenMsg* screen = MainManager<cltScreenMsg>(client)) screen->SetMsg(text, nullptr, kScreenShotColour, 0);
 }
 
-void Exit(cltClient* client) {
+void Exit(cltCommonLogic* client) {
     cltCharCommon* me = OwnChar(client);
-    if (me && me->GetLife() <= 0 && client->IsDeathNoticePending()) {
-        client->OpenDeathNotice();
+    if (me && me->GetLife() <= 0 && IsClientDeathNoticePending()) {
+        OpenClientDeathNotice();
         return;
     }
-    client->CreateInterface(DLG_EXIT, false);
+    CreateInterface(DLG_EXIT, false);
 }
 
-void OpenHomePage(cltClient* client) {
-    const char* page = statusmenu::HomePage(client->uiServiceArea, client->szAccount);
+void OpenHomePage(cltCommonLogic* client) {
+    const char* page = statusmenu::HomePage(client->uiServiceArea, ClientAccount());
     if (page && IsStatusWebAddress(page)) platform::GetUrlOpener().Open(page);
 }
 
@@ -207,18 +207,18 @@ const char* HomePage(UI32 serviceArea, const char* accountId) {
     return page && !page->empty() ? page->c_str() : nullptr;
 }
 
-void HideMenus(cltClient* client) {
+void HideMenus(cltCommonLogic* client) {
     if (!client) return;
     for (SI16 index : {CNStatusMenuDlg::kIndex, CNStatusButtonMenuDlg::kIndex, CNStatusButtonMenu2Dlg::kIndex})
-        if (CDialogBase* menu = client->GetDialog(index)) menu->Show(false);
+        if (CDialogBase* menu = GetDialog(index)) menu->Show(false);
 }
 
-void RunItem(cltClient* client, SI32 id) {
+void RunItem(cltCommonLogic* client, SI32 id) {
     if (!client) return;
     if (id == CNStatusMenuDlg::ID_MENU1 || id == CNStatusMenuDlg::ID_MENU2) {
         const bool first = id == CNStatusMenuDlg::ID_MENU1;
-        CDialogBase* other = client->GetDialog(first ? CNStatusButtonMenu2Dlg::kIndex : CNStatusButtonMenuDlg::kIndex);
-        CDialogBase* own = client->GetDialog(first ? CNStatusButtonMenuDlg::kIndex : CNStatusButtonMenu2Dlg::kIndex);
+        CDialogBase* other = GetDialog(first ? CNStatusButtonMenu2Dlg::kIndex : CNStatusButtonMenuDlg::kIndex);
+        CDialogBase* own = GetDialog(first ? CNStatusButtonMenuDlg::kIndex : CNStatusButtonMenu2Dlg::kIndex);
         if (other) other->Show(false);
         if (own) own->Show(!own->IsShown());
         return;
@@ -226,39 +226,39 @@ void RunItem(cltClient* client, SI32 id) {
     HideMenus(client);
     switch (id) {
         case CNStatusMenuDlg::ID_SKILL:
-            if (client->GetGameState() == kGameState && MainManager<cltSkillManager>(client))
-                client->CreateInterface(DLG_SKILL, false);
+            if (ClientGameState() == kGameState && MainManager<cltSkillManager>(client))
+                CreateInterface(DLG_SKILL, false);
             break;
         case CNStatusMenuDlg::ID_MAGIC:
-            if (auto* magic = client->GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO)) magic->Toggle();
+            if (auto* magic = GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO)) magic->Toggle();
             break;
         case CNStatusMenuDlg::ID_QUEST:
-            if (client->IsCountrySwitch(kSwitchQuestInfo)) client->CreateInterface(DLG_QUESTINFOPARENT, false);
+            if (client->IsCountrySwitch(kSwitchQuestInfo)) CreateInterface(DLG_QUESTINFOPARENT, false);
             else {
                 // nothing builds the quest status before the player first asks for it
-                if (!client->GetDialog(DLG_CHARSTATUSQUEST)) client->CreateInterface(DLG_CHARSTATUSQUEST, false);
-                if (auto* quests = client->GetDialogFace<cltQuestStatusFace>(DLG_CHARSTATUSQUEST)) quests->ToggleWindow();
+                if (!GetDialog(DLG_CHARSTATUSQUEST)) CreateInterface(DLG_CHARSTATUSQUEST, false);
+                if (auto* quests = GetDialogFace<cltQuestStatusFace>(DLG_CHARSTATUSQUEST)) quests->ToggleWindow();
             }
             break;
         case CNStatusMenuDlg::ID_HOMEPAGE: OpenHomePage(client); break;
         case CNStatusButtonMenuDlg::ID_RESIDENTS: ToggleShown(client, DLG_RESIDENTS); break;
         case CNStatusButtonMenuDlg::ID_TEACHER: OpenTeacherWindows(client); break;
-        case CNStatusButtonMenuDlg::ID_GUILD: client->CreateInterface(DLG_GUILDMEMBER, false); break;
+        case CNStatusButtonMenuDlg::ID_GUILD: CreateInterface(DLG_GUILDMEMBER, false); break;
         case CNStatusButtonMenuDlg::ID_FRIENDS:
             // the list's own toggle asks for the list when it opens
-            if (auto* friends = client->GetDialogFace<cltNewFriendFace>(DLG_NEWFRIEND)) friends->Toggle();
+            if (auto* friends = GetDialogFace<cltNewFriendFace>(DLG_NEWFRIEND)) friends->Toggle();
             break;
         case CNStatusButtonMenuDlg::ID_SHOP0:
             SendShopRequest(client, 0);
             if (cltCharCommon* me = OwnChar(client)) me->ReportQuestCondition(kShopDataQuestCondition);
             break;
         case CNStatusButtonMenuDlg::ID_SHOP1: SendShopRequest(client, 1); break;
-        case CNStatusButtonMenuDlg::ID_MASTERS: client->CreateInterface(DLG_MASTER, false); break;
-        case CNStatusButtonMenuDlg::ID_PVPLEAGUE: client->CreateInterface(DLG_PVPLEAGUE, false); break;
+        case CNStatusButtonMenuDlg::ID_MASTERS: CreateInterface(DLG_MASTER, false); break;
+        case CNStatusButtonMenuDlg::ID_PVPLEAGUE: CreateInterface(DLG_PVPLEAGUE, false); break;
         case CNStatusButtonMenu2Dlg::ID_MINIMAP: OpenMiniMap(client); break;
         case CNStatusButtonMenu2Dlg::ID_OPTIONS: OpenOptions(client); break;
         case CNStatusButtonMenu2Dlg::ID_SCREENSHOT: TakeScreenShot(client); break;
-        case CNStatusButtonMenu2Dlg::ID_HELP: client->ShowHelpWindow("NULL"); break;
+        case CNStatusButtonMenu2Dlg::ID_HELP: ShowClientHelp("NULL"); break;
         case CNStatusButtonMenu2Dlg::ID_EXIT: Exit(client); break;
         default: break;
     }
@@ -280,7 +280,7 @@ void CNStatusMenuDlg::Callback(CDialogController* dialog, SI32 event, SI32 contr
 
 void CNStatusMenuDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", kMenuFrame, 0, false, 9,
                  static_cast<SI16>(OriginX(client) + 80), static_cast<SI16>(ScreenHeight(client) - 178), 114, 153,
                  false, true, false, 0);
@@ -303,12 +303,12 @@ void CNStatusMenuDlg::ShowMenu(bool show) {
         Show(true);
         return;
     }
-    statusmenu::HideMenus(ClientObject());
+    statusmenu::HideMenus(ClientLogic());
 }
 
 void CNStatusMenuDlg::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != 0 || controlId == 0) return;
-    statusmenu::RunItem(ClientObject(), controlId);
+    statusmenu::RunItem(ClientLogic(), controlId);
 }
 
 // ---- the button menus ----
@@ -323,11 +323,11 @@ void CNStatusButtonMenuBase::Callback(CDialogController* dialog, SI32 event, SI3
 
 void CNStatusButtonMenuBase::OnEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != 0 || controlId == 0) return;
-    statusmenu::RunItem(ClientObject(), controlId);
+    statusmenu::RunItem(ClientLogic(), controlId);
 }
 
 void CNStatusButtonMenuBase::Build(SI16 index, const sStatusMenuItem* items, SI32 count, SI16 y) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     m_siItems = count < kMaxItems ? count : kMaxItems;
     for (SI32 i = 0; i < m_siItems; ++i) m_clItems[i] = items[i];
     const SI16 height = static_cast<SI16>(20 * m_siItems + 16);
@@ -366,7 +366,7 @@ sStatusMenuItem Item(SI32 id, SI32 text) {
 
 void CNStatusButtonMenuDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     sStatusMenuItem items[kMaxItems];
     SI32 n = 0;
     items[n++] = Item(ID_RESIDENTS, 8319);
@@ -382,7 +382,7 @@ void CNStatusButtonMenuDlg::Create() {
 
 void CNStatusButtonMenu2Dlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const sStatusMenuItem items[] = {Item(ID_MINIMAP, 8326), Item(ID_OPTIONS, 8327), Item(ID_SCREENSHOT, 8328),
                                      Item(ID_HELP, 8329), Item(ID_EXIT, 8330)};
     Build(kIndex, items, 5, static_cast<SI16>(ScreenHeight(client) - 166));

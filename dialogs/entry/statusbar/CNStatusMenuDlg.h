@@ -9,7 +9,7 @@
 #include "interface/CButton.h"
 #include "interface/CDialogController.h"
 
-class cltClient;
+class cltCommonLogic;
 
 struct sStatusMenuItem {
     SI32 siId;
@@ -98,10 +98,10 @@ public:
 namespace statusmenu {
 
 // What a menu item does, after the three menus were hidden (the two sub-menu buttons excepted).
-void RunItem(cltClient* client, SI32 id);
+void RunItem(cltCommonLogic* client, SI32 id);
 // The edition's home page for the service area and the account id; null for none.
 const char* HomePage(UI32 serviceArea, const char* accountId);
 // The status menu and both button menus hidden.
-void HideMenus(cltClient* client);
+void HideMenus(cltCommonLogic* client);
 
 }  // namespace statusmenu

@@ -8,7 +8,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltStrKindSet.h"
@@ -42,11 +41,11 @@ constexpr SI64 kCostC[] = {1000000,  2000000,  8000000,   10000000,  15000000,  
                            53000000, 70000000, 120000000, 200000000, 250000000, 300000000};
 
 bool EventRuns(const char* name) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
-    client->GetServerTime(&now);
+    ClientServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 
@@ -86,9 +85,9 @@ SI64 CNCityhallChiefDlg::EventCost(eCostTable table, SI32 rate) {
 }
 
 CNCityhallChiefDlg::~CNCityhallChiefDlg() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
-    for (SI32 index : kSideDialogs) client->DestroyInterface(client->GetDialog(index));
+    for (SI32 index : kSideDialogs) DestroyInterface(GetDialog(index));
 }
 
 void CNCityhallChiefDlg::InitDlg() {
@@ -162,21 +161,21 @@ void CNCityhallChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*
     // one action per click
     if (n < 0 || event != EVENT_BUTTON_CLICKED) return;
     if (!cityhall::ChiefOrRefuse(*this)) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     switch (n) {
         case MAP_SETTAX: return SetTax();
         case MAP_BERANK:
-            if (GetPickedStructName()) client->CreateInterface(DLG_APPOINTMENT, false);
+            if (GetPickedStructName()) CreateInterface(DLG_APPOINTMENT, false);
             return;
-        case MAP_CONSTRUCT: return client->CreateInterface(DLG_CITYHALLCONSTRUCT, false);
-        case MAP_REGRESIDENT: return client->CreateInterface(DLG_BERESIDENT, false);
-        case MAP_ADMINRESIDENT: return client->CreateInterface(DLG_RESIDENTLIST, false);
+        case MAP_CONSTRUCT: return CreateInterface(DLG_CITYHALLCONSTRUCT, false);
+        case MAP_REGRESIDENT: return CreateInterface(DLG_BERESIDENT, false);
+        case MAP_ADMINRESIDENT: return CreateInterface(DLG_RESIDENTLIST, false);
         case MAP_HIRENPC:
-            if (auto* hire = client->OpenDialogAs<CNHireNPCDlg>(DLG_HIRENPC)) hire->SetCityHall(cityhall::Hall());
+            if (auto* hire = OpenDialogAs<CNHireNPCDlg>(DLG_HIRENPC)) hire->SetCityHall(cityhall::Hall());
             return;
         case MAP_SETNOTICE:
-            if (!client->GetDialog(DLG_STRUCTUREMESSAGE)) client->CreateInterface(DLG_STRUCTUREMESSAGE, false);
+            if (!GetDialog(DLG_STRUCTUREMESSAGE)) CreateInterface(DLG_STRUCTUREMESSAGE, false);
             return;
         case MAP_MAKETREE: return BuyEventNPC();
         default: return;
@@ -195,7 +194,7 @@ void CNCityhallChiefDlg::SetTax() {
     body.siVillageUnique = cityhall::HallVillage();
     body.siStrKind = structures ? structures->FindRankTypeByName(name) : 0;
     body.siMoney = amount;
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETSTRTAX>(*client, body);
+    SendRequest<GAMEMSG_REQUEST_SETSTRTAX>(body);
 }
 
 void CNCityhallChiefDlg::BuyEventNPC() {
@@ -218,7 +217,7 @@ void CNCityhallChiefDlg::BuyEventNPC() {
         if (money < cost) {
             char refusal[512];
             TextWith(refusal, sizeof refusal, 7685, {refusalName});
-            if (cltClient* client = ClientObject()) ShowNotifyText(*client, 512, refusal);
+            ShowNotifyText(512, refusal);
             return false;
         }
         std::snprintf(title, sizeof title, "%s", GetTxtFromMgr(6708));
@@ -248,7 +247,7 @@ void CNCityhallChiefDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 data
     if (!ok || msgNumber != kBoxNumber || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
     sVillageKind body{cityhall::HallVillage(), 0};
     std::memcpy(&body.siValue, data, sizeof body.siValue);
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_MAKEEVENTNPC>(*client, body);
+    SendRequest<GAMEMSG_REQUEST_MAKEEVENTNPC>(body);
 }
 
 const char* CNCityhallChiefDlg::GetPickedStructName() const {

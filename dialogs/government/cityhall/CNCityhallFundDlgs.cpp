@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltStrKindSet.h"
 #include "common/map/cltVillageManager.h"
@@ -205,7 +205,7 @@ void CNCityhallDonateDlg::SetDonorList(const sDonationEntry* donors, SI32 pageCo
         item.SetText(2, text);
         FormatNumberWithCommas(donor.siAmount, text, sizeof text, "");
         item.SetText(3, text);
-        item.clrText[3] = cltClient::GetColorByMoney(donor.siAmount);
+        item.clrText[3] = ColorByMoney(donor.siAmount);
         list->AddItem(&item);
     }
     list->Refresh();

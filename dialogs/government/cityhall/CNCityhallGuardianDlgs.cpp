@@ -11,7 +11,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "client/input/GameInput.h"
-#include "client/net/TypedRequests.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100CityHallFunds.h"
@@ -49,7 +48,7 @@ cltCityHallPart* HallPart() {
 }
 
 void PlaySound(const char* name) {
-    if (cltClient* client = ClientObject()) client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0);
+    if (cltCommonLogic* client = ClientLogic()) client->PlaySoundEffect(client->GetUniqueFromHash(name), 0, 0);
 }
 
 void Refuse(CNStrTabDlg& page, SI32 text, bool withSound) {
@@ -94,8 +93,8 @@ SI32 VillageMark(SI32 village) {
 }
 
 cltVillageMark* Marks() {
-    cltClient* client = ClientObject();
-    return client ? client->pclVillageMark.get() : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    return client ? ClientVillageMark() : nullptr;
 }
 
 SI32 MarkCount() {
@@ -326,19 +325,19 @@ void CNCityhallEventDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*
     const SI32 home = person->clBI.siHomeVillage;
     if (person->clBI.GetMapIndex() != home) return SetMainExplain(GetTxtFromMgr(6481));
     if (hall->clOpenStrInfo.CityHall()->siResidentNum <= 0) return SetMainExplain(GetTxtFromMgr(7555));
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     switch (offer->siNumber) {
         case 1:
-            if (client->GetGameInput().siEventVillage == home) return SetMainExplain(GetTxtFromMgr(7556));
-            SendRequest<GAMEMSG_REQUEST_STARTVILLAGEEVENT>(*client, SI32{1});
+            if (ClientEventVillage() == home) return SetMainExplain(GetTxtFromMgr(7556));
+            SendRequest<GAMEMSG_REQUEST_STARTVILLAGEEVENT>(SI32{1});
             return;
-        case 2: return client->CreateInterface(DLG_MOFUMOFULIST, false);
-        case 3: SendRequest<GAMEMSG_REQUEST_STARTVILLAGEEVENT>(*client, SI32{3}); return;
+        case 2: return CreateInterface(DLG_MOFUMOFULIST, false);
+        case 3: SendRequest<GAMEMSG_REQUEST_STARTVILLAGEEVENT>(SI32{3}); return;
         default: return;
     }
 }
 
 void CNCityhallEventDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kBoxNumber || m_siSelectedMark <= 0 || m_siSelectedMark > MarkCount()) return;
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETVILLAGEMARK>(*client, m_siSelectedMark);
+    SendRequest<GAMEMSG_REQUEST_SETVILLAGEMARK>(m_siSelectedMark);
 }

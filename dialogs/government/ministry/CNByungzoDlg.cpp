@@ -8,7 +8,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTimeUtil.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
 #include "interface/CCheckBox.h"
@@ -31,8 +30,8 @@ constexpr UI32 kValueLock = 720;
 
 platform::SYSTEMTIME Now() {
     platform::SYSTEMTIME now{};
-    if (cltClient* c = ClientObject())
-        c->GetServerTime(&now);
+    if (cltCommonLogic* c = ClientLogic())
+        ClientServerTime(&now);
     else
         platform::GetLocalTime(&now);
     return now;
@@ -201,7 +200,7 @@ void CNByungzoDlg::SetByungzoInfo(const UI8* body, UI32 size) {
     if (!TakeDoneNotice()) {
         if (!m_bSoundPlayed) {
             m_bSoundPlayed = true;
-            if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_BYUNGZO"), 0, 0);
+            if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_BYUNGZO"), 0, 0);
         }
         CopyHead(body);
         const SI32 marked = info.siRate == 50 ? 1 : info.siRate == 60 ? 2 : 0;
@@ -292,12 +291,12 @@ void CNByungzoDlg::Set() {
     set.siWarDate = m_siWarTime;
     set.siSetCount = m_uiSetCount;
     set.siWarStrength = m_siWarValue;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETBYUNGZOINFO>(*c, set);
+    SendRequest<GAMEMSG_REQUEST_SETBYUNGZOINFO>(set);
     m_bSetSent = true;
 }
 
 void CNByungzoDlg::SetGreetingAndChoice() {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (c && c->uiWorldSetting[0]) {
         Notice(2019, 6493);
         return;
@@ -305,7 +304,7 @@ void CNByungzoDlg::SetGreetingAndChoice() {
     sByungzoSetInfo2 set{};
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
     set.siRate = m_siChoice;
-    if (c) SendRequest<GAMEMSG_REQUEST_SETBYUNGZOINFO2>(*c, set);
+    if (c) SendRequest<GAMEMSG_REQUEST_SETBYUNGZOINFO2>(set);
 }
 
 void CNByungzoDlg::OnEvent(SI32 event, SI32 controlId) {

@@ -7,7 +7,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
@@ -75,7 +74,7 @@ void CNGongzoDlg::Create() {
         m_pOutlines[n] = std::move(o);
     }
     if (CControllerObj* s = m_controls.Get(Static(2))) s->m_uiTextFormat = 20;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (client &&
         client->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina | ConstServiceArea_Europe))
         if (CControllerObj* s = m_controls.Get(Static(7))) s->m_uiTextFormat = 37;
@@ -107,7 +106,7 @@ void CNGongzoDlg::SetGongzoInfo(const UI8* body, UI32 size) {
     if (TakeDoneNotice()) return;
     if (!m_bSoundPlayed) {
         m_bSoundPlayed = true;
-        if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_GONGZO"), 0, 0);
+        if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_GONGZO"), 0, 0);
     }
     CopyHead(body);
     ShowHead(2050, ID_HEADING, ID_GREETING, 0);
@@ -202,12 +201,12 @@ void CNGongzoDlg::Apply() {
     std::snprintf(title, sizeof title, "%s", GetTxtFromMgr(2056));
     sMsgBox box{};
     box.Set(this, title, GetTxtFromMgr(2055), 1, kConfirmBox);
-    if (cltClient* c = ClientObject()) c->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNGongzoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (msgNumber != kConfirmBox) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!ok) {
         SendBytes(GAMEMSG_REQUEST_GETGONGZOINFO, nullptr, 0);
         return;
@@ -218,7 +217,7 @@ void CNGongzoDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     set.siArmourPool = m_siArmourPool;
     for (SI32 i = 1; i < GONGZO_RATE_CLASSES; ++i) set.siRate[i] = m_siValues[i];
     set.siValue = m_siRate;
-    if (c) SendRequest<GAMEMSG_REQUEST_SETGONGZOINFO>(*c, set);
+    if (c) SendRequest<GAMEMSG_REQUEST_SETGONGZOINFO>(set);
     m_bSetSent = true;
 }
 
@@ -243,7 +242,7 @@ void CNGongzoDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_PAGE: SendPersonalPage(); break;
         case ID_WHISPER: Whisper(); break;
         case ID_HELP:
-            if (cltClient* c = ClientObject()) c->ShowHelpWindow("NULL");
+            ShowClientHelp("NULL");
             break;
         case ID_RATE_UP: ChangeRate(kStep); break;
         case ID_RATE_DOWN: ChangeRate(-kStep); break;

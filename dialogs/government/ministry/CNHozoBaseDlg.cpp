@@ -11,7 +11,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltVillageManager.h"
@@ -35,13 +34,13 @@ constexpr SI32 kAngelListCondition = 154;  // ANGELLISTCLICK
 constexpr SI32 kMoneyUnitText = 611;
 constexpr SI16 kBankruptcyBox = 0;
 
-cltClient* Client() { return ClientObject(); }
+cltCommonLogic* Client() { return ClientLogic(); }
 
 void SendSetAngel(SI32 index, bool appoint) {
     sHozoSetAngel body{};
     body.siIndex = index;
     body.uiAppoint = appoint ? 1 : 0;
-    if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_HOZO_SET2>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_HOZO_SET2>(body);
 }
 
 void MoneyText(SI64 value, char* out, size_t size) {
@@ -94,7 +93,7 @@ void CNHozoBaseDlg::Create() {
         std::snprintf(name, sizeof name, "button_NONAME%d", i + 1);
         m_controls.Make<CButton>(factory, this, static_cast<SI16>(ID_PAGE + i), name);
     }
-    cltClient* client = Client();
+    cltCommonLogic* client = Client();
     if (client && client->IsWhereServiceArea(ConstServiceArea_Korea)) {
         m_controls.Show(ID_HELP, false);
         m_controls.Show(ID_CLOSE, false);
@@ -165,7 +164,7 @@ void CNHozoBaseDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_PAGE: SendPersonalPage(); break;
         case ID_WHISPER: Whisper(); break;
         case ID_HELP:
-            if (cltClient* c = Client()) c->ShowHelpWindow("hozo");
+            ShowClientHelp("hozo");
             break;
         case ID_SET:
             if (m_bMinister) Set();
@@ -264,7 +263,7 @@ void CNHozoBaseDlg::Set() {
         return;
     }
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
-    if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_SETHOZOINFO>(*c, set);
+    SendRequest<GAMEMSG_REQUEST_SETHOZOINFO>(set);
     m_bSetSent = true;
 }
 
@@ -344,7 +343,7 @@ void CNHozoPrizeDlg::Build() {
                               {2019, "statictext_NONAME12"},
                               {2020, "statictext_NONAME13"}});
         m_controls.Make<CEditBox>(f, this, 2018, "editbox_ankarandividend");
-        cltClient* c = Client();
+        cltCommonLogic* c = Client();
         cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
         char village[64] = {};
         if (const char* name = villages ? villages->GetName(1) : nullptr) {
@@ -452,13 +451,13 @@ void CNHozoBankruptcyDlg::OnEvent(SI32 event, SI32 controlId) {
     FormatText(text, sizeof text, 6056, {m_siChosen});
     sMsgBox box{};
     box.Set(m_pBase, title, text, 1, kBankruptcyBox);
-    if (cltClient* c = Client()) c->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNHozoBankruptcyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kBankruptcyBox) return;
     const SI32 value = m_siChosen;
-    if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_HOZO_SETBANKRUPTCY>(*c, value);
+    SendRequest<GAMEMSG_REQUEST_HOZO_SETBANKRUPTCY>(value);
     ShowSetting(value, Today());
 }
 
@@ -584,7 +583,7 @@ void CNHozoAppointmentDlg::OnEvent(SI32 event, SI32 controlId) {
             if (selected) {
                 sCommunityPageRequest request{};
                 std::memcpy(request.szText, m_clEntries[m_siSelected].szName, sizeof request.szText);
-                if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*c, request);
+                SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
             }
             break;
         default: break;

@@ -9,7 +9,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0100WhisperAnswer.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
@@ -110,7 +109,7 @@ void CNHyungzoBaseDlg::SetHyungzoInfo(const UI8* body, UI32 size) {
     if (TakeDoneNotice()) return;
     if (!m_bSoundPlayed) {
         m_bSoundPlayed = true;
-        if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_HYUNGZO"), 0, 0);
+        if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_HYUNGZO"), 0, 0);
     }
     auto info = std::make_unique<sHyungzoInfo>();
     std::memcpy(info.get(), body, sizeof *info);
@@ -140,7 +139,7 @@ void CNHyungzoBaseDlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
         case ID_CLOSE: DeleteDialog(); break;
         case ID_HELP:
-            if (cltClient* c = ClientObject()) c->ShowHelpWindow("NULL");
+            ShowClientHelp("NULL");
             break;
         case ID_PAGE: SendPersonalPage(); break;
         case ID_WHISPER: Whisper(); break;
@@ -166,7 +165,7 @@ void CNHyungzoBaseDlg::Set() {
     sHyungzoSetInfo set{};
     if (!m_pMain || !m_pMain->ReadValues(set.siValue)) return;
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETHYUNGZOINFO>(*c, set);
+    SendRequest<GAMEMSG_REQUEST_SETHYUNGZOINFO>(set);
     m_bSetSent = true;
 }
 
@@ -175,7 +174,7 @@ void CNHyungzoBaseDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLe
     char name[kNameSize] = {};
     std::memcpy(name, data, strnlen(reinterpret_cast<const char*>(data),
                                     std::min<size_t>(static_cast<size_t>(dataLength), kNameSize - 1)));
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_REPORTUSER>(*c, name);
+    SendRequest<GAMEMSG_REQUEST_REPORTUSER>(name);
     if (m_pUser) m_pUser->ClearAccused();
 }
 

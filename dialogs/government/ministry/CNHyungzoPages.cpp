@@ -10,7 +10,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "dialogs/government/ministry/CNHyungzoBaseDlg.h"
@@ -76,7 +75,7 @@ void SendPrison(SI32 minutes, const char* name, const char* reason) {
     record.siSeconds = minutes;  // the request carries minutes where the record keeps seconds
     Take(record.szName, name, kNameChars);
     Take(record.szReason, reason, kReasonChars);
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HYUNGZO_PRISON>(*c, record);
+    SendRequest<GAMEMSG_REQUEST_HYUNGZO_PRISON>(record);
 }
 
 void SendCriminal(const char* name, const char* reason, bool add) {
@@ -84,7 +83,7 @@ void SendCriminal(const char* name, const char* reason, bool add) {
     Take(request.szName, name, kNameChars);
     Take(request.szReason, reason, kReasonChars);
     request.uiAdd = add ? 1 : 0;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HYUNGZO_SETCRIMINAL>(*c, request);
+    SendRequest<GAMEMSG_REQUEST_HYUNGZO_SETCRIMINAL>(request);
 }
 
 }  // namespace hyungzo
@@ -270,7 +269,7 @@ void CNHyungzoUserDlg::OnEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return;
     switch (controlId) {
         case ID_HELP:
-            if (cltClient* c = ClientObject()) c->ShowHelpWindow("accusation");
+            ShowClientHelp("accusation");
             break;
         case ID_ACCUSE: Accuse(); break;
         case ID_IMPRISON: Imprison(); break;
@@ -295,7 +294,7 @@ void CNHyungzoUserDlg::Accuse() {
     FillTextTemplate(text, sizeof text, GetTxtFromMgr(2041), "user", static_cast<const char*>(name), "min", "5");
     sMsgBox request{};
     request.Set(GetParent(), title, text, MSGBOX_KIND_OKCANCEL, CNHyungzoBaseDlg::kAccuseBox);
-    if (cltClient* c = ClientObject()) c->PushMsgBox(&request, reinterpret_cast<const UI8*>(name), sizeof name);
+    PushMsgBox(&request, reinterpret_cast<const UI8*>(name), sizeof name);
 }
 
 void CNHyungzoUserDlg::Imprison() {
@@ -369,12 +368,12 @@ void CNHyungzoPoliceDlg::OnEvent(SI32 event, SI32 controlId) {
         return;
     }
     if (event != EVENT_BUTTON_CLICKED) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     auto setPolice = [client](const char* name, bool appoint) {
         sHyungzoSetPolice request{};
         Take(request.szName, name, kNameChars);
         request.uiAppoint = appoint ? 1 : 0;
-        if (client) SendRequest<GAMEMSG_REQUEST_HYUNGZO_SETPOLICE>(*client, request);
+        if (client) SendRequest<GAMEMSG_REQUEST_HYUNGZO_SETPOLICE>(request);
     };
     switch (controlId) {
         case ID_APPOINT:

@@ -9,7 +9,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/records/DateMoney.h"
 #include "interface/CButton.h"
@@ -137,7 +136,7 @@ void CNIzoBaseDlg::SetIzoInfo(const UI8* body, UI32 size) {
 
     char date[128], text[256];
     if (auto* s = m_controls.Get<CStaticText>(ID_LAST_CHANGE); s && DayText(info.siLastChangeDay, date, sizeof date)) {
-        cltClient* c = ClientObject();
+        cltCommonLogic* c = ClientLogic();
         const bool left = c && c->IsWhereServiceArea(ConstServiceArea_English | ConstServiceArea_QZTChina |
                                                      ConstServiceArea_Europe);
         s->SetText(date, static_cast<SI32>(left ? kLeftFormat : kCentredFormat));
@@ -145,7 +144,7 @@ void CNIzoBaseDlg::SetIzoInfo(const UI8* body, UI32 size) {
     if (TakeDoneNotice()) return;
     if (!m_bSoundPlayed) {
         m_bSoundPlayed = true;
-        if (cltClient* c = ClientObject()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_IZO"), 0, 0);
+        if (cltCommonLogic* c = ClientLogic()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_IZO"), 0, 0);
     }
     CopyHead(body);
     cltDate day;
@@ -200,7 +199,7 @@ void CNIzoBaseDlg::OnEvent(SI32 event, SI32 controlId) {
             break;
         case ID_CLOSE: DeleteDialog(); break;
         case ID_HELP:
-            if (cltClient* c = ClientObject()) c->ShowHelpWindow("NULL");
+            ShowClientHelp("NULL");
             break;
         default: break;
     }
@@ -244,7 +243,7 @@ void CNIzoBaseDlg::Set() {
     set.siTaxRate = m_pTax->siTaxRate;
     set.siPriceDropRate = m_pMarket->siDropRate;
     set.siSecondRate = second ? price.siSecondRate : 0;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_SETIZOINFO>(*c, set);
+    SendRequest<GAMEMSG_REQUEST_SETIZOINFO>(set);
     m_bSetSent = true;
 }
 

@@ -8,7 +8,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "interface/CButton.h"
@@ -23,10 +22,10 @@ namespace {
 
 constexpr const char* kFolder = "NInterface/Data/NYezoDlg/";
 
-cltClient* Client() { return ClientObject(); }
+cltCommonLogic* Client() { return ClientLogic(); }
 
 cltVillageManager* Villages() {
-    cltClient* c = Client();
+    cltCommonLogic* c = Client();
     return c ? MainManager<cltVillageManager>(c) : nullptr;
 }
 
@@ -110,7 +109,7 @@ void CNYezoBaseDlg::SetYezoInfo(const UI8* body, UI32 size) {
     if (TakeDoneNotice()) return;
     if (!m_bSoundPlayed) {
         m_bSoundPlayed = true;
-        if (cltClient* c = Client()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_YEZO"), 0, 0);
+        if (cltCommonLogic* c = Client()) c->PlaySoundEffect(c->GetUniqueFromHash("SOUND_EFFECT_YEZO"), 0, 0);
     }
     sYezoInfo info{};
     std::memcpy(&info, body, sizeof info);
@@ -149,7 +148,7 @@ void CNYezoBaseDlg::Set() {
     sYezoSetInfo set{};
     if (!m_pWar || !m_pWar->ReadValues(set.siWarValue, set.siVillage)) return;
     if (!ReadGreeting(ID_GREETING, set.szGreeting)) return;
-    if (cltClient* c = Client()) SendRequest<GAMEMSG_REQUEST_SETYEZOINFO>(*c, set);
+    SendRequest<GAMEMSG_REQUEST_SETYEZOINFO>(set);
     m_bSetSent = true;
 }
 

@@ -10,7 +10,6 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -36,7 +35,7 @@ void CopyField(char* out, size_t size, const UI8* field, size_t width) {
 }  // namespace
 
 cltCharCommon* OwnChar() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars && chars->IsValidCharId(1) ? chars->GetChar(1) : nullptr;
 }
@@ -47,7 +46,7 @@ const cltPersonInfo* OwnPerson() {
 }
 
 bool InServiceArea(UI32 mask) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     return client && client->IsWhereServiceArea(mask);
 }
 
@@ -62,12 +61,12 @@ bool IsAngel() {
 }
 
 bool SwitchOn(SI32 countrySwitch) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     return client && client->IsCountrySwitch(countrySwitch);
 }
 
 SI32 Today() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltDate date;
     if (client) date.MakeFromWord(client->uiGameDate);
     return date.GetDateVary();
@@ -78,14 +77,14 @@ void FormatText(char* out, size_t size, SI32 textNumber, std::initializer_list<c
 }
 
 void Notice(SI32 title, SI32 text, std::initializer_list<cltDataTextArg> args) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     char body[512];
     if (args.size() == 0)
         std::snprintf(body, sizeof body, "%s", GetTxtFromMgr(text));
     else
         FormatText(body, sizeof body, text, args);
-    ShowNotifyText(*client, title, body);
+    ShowNotifyText(title, body);
 }
 
 bool DayText(SI32 days, char* out, size_t size) {
@@ -125,11 +124,11 @@ void SendAngelApply(bool apply, SI32 index) {
     sHozoAngelApply body{};
     body.uiApply = apply ? 1 : 0;
     body.siIndex = index;
-    if (cltClient* c = ClientObject()) SendRequest<GAMEMSG_REQUEST_HOZO_SET1>(*c, body);
+    SendRequest<GAMEMSG_REQUEST_HOZO_SET1>(body);
 }
 
 void ReportOpen(SI32 condition) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* chars = c ? MainManager<cltCharManager>(c) : nullptr;
     if (cltCharClient* me = chars ? chars->GetCharClient(1) : nullptr) me->ReportQuestCondition(condition);
 }
@@ -219,13 +218,13 @@ bool CNMinistryBaseDlg::ReadGreeting(SI16 greetingId, char* out) {
 }
 
 void CNMinistryBaseDlg::Whisper() const {
-    if (cltClient* client = ClientObject(); client && m_szName[0]) client->SendWhisperRequestToName(m_szName, nullptr);
+    if (cltCommonLogic* client = ClientLogic(); client && m_szName[0]) SendWhisperToName(m_szName, nullptr);
 }
 
 void CNMinistryBaseDlg::SendPersonalPage() const {
     sCommunityPageRequest request{};
     std::memcpy(request.szText, m_szName, sizeof request.szText);
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(*client, request);
+    SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
 }
 
 void CNMinistryBaseDlg::DecideMinister(SI32 rank, SI16 greetingId) {

@@ -9,7 +9,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg5100VillagePage.h"
@@ -243,7 +243,7 @@ void CNVardunSiegeListDlg::Create(CDialogController* parent) {
 void CNVardunSiegeListDlg::Refresh() {
     auto* list = m_controls.Get<CListBox>(ID_LISTBOX);
     cltVillageManager* villages = MainManager<cltVillageManager>();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!list) return;
     list->Clear();
     std::memset(m_siRowVillage, 0, sizeof m_siRowVillage);
@@ -252,7 +252,7 @@ void CNVardunSiegeListDlg::Refresh() {
         return;
     }
     platform::SYSTEMTIME now{};
-    client->GetServerTime(&now);
+    ClientServerTime(&now);
     NDate today;
     today.Set(now.wYear, static_cast<UI8>(now.wMonth), static_cast<UI8>(now.wDay));
     const SI32 todayNumber = today.GetDayNumber();

@@ -34,7 +34,7 @@ bool EventRuns(const char* name) {
     cltEventTimeManager* events = MainManager<cltEventTimeManager>();
     if (!c || !events) return false;
     platform::SYSTEMTIME now{};
-    GetClientServerTime(&now);
+    ClientServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 

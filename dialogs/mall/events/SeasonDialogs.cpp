@@ -128,14 +128,14 @@ void CNNewYearDlg::Create() {
     m_bActionTimer = true;
     m_uiActionInterval = kActionMs;
     platform::SYSTEMTIME now{};
-    if (c) GetClientServerTime(&now);
+    if (c) ClientServerTime(&now);
     s_bCloseTimeSet = AddMinutesToTime(&now, kOpenMinutes, &s_clCloseTime);
 }
 
 void CNNewYearDlg::Action() {
     cltCommonLogic* c = ClientLogic();
     platform::SYSTEMTIME now{};
-    if (c) GetClientServerTime(&now);
+    if (c) ClientServerTime(&now);
     // closes once the time is reached, also when an action comes late
     if (s_bCloseTimeSet && CompareTime(&now, &s_clCloseTime) >= 0) {
         DeleteDialog();

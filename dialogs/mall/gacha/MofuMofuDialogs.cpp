@@ -92,7 +92,7 @@ void CNMofuMofuListDlg::Apply() {
     cltCommonLogic* c = ClientLogic();
     if (!c) return;
     platform::SYSTEMTIME now{};
-    GetClientServerTime(&now);
+    ClientServerTime(&now);
     if (s.uiYear == now.wYear && s.uiMonth == now.wMonth && s.uiDay == now.wDay && s.uiHour == now.wHour) {
         MallNotify(6694, 7228);
         return;

@@ -253,7 +253,7 @@ void CNNewItemMallDlg::Create() {
     m_bCreated = true;
     if (!c) return;
     platform::SYSTEMTIME now = {};
-    GetClientServerTime(&now);
+    ClientServerTime(&now);
     // 5.
     if (c->IsCountrySwitch(Switch_RolbaneVIPEvent)) {
         platform::SYSTEMTIME from = {}, to = {};
@@ -282,7 +282,7 @@ bool CNNewItemMallDlg::WithinFirstWeek() const {
     cltCommonLogic* c = ClientLogic();
     platform::SYSTEMTIME start = {}, end = {}, now = {};
     if (!c || !GetClientPersonStartTime(&start) || !AddDaysToTime(&start, kFirstWeekDays, &end)) return false;
-    GetClientServerTime(&now);
+    ClientServerTime(&now);
     return IsTimeBetween(&now, &start, &end);
 }
 

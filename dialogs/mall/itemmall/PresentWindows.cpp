@@ -85,7 +85,7 @@ void CNPresentWindowDlg::Create() {
     if (auto* channel = Get<CComboBox>(ID_CHANNEL); channel && c) {
         if (Area(ConstServiceArea_Japan)) {
             for (SI32 n = 1; n <= kChannels; ++n)
-                if (const char* name = GetClientKindTextByArea(n)) {
+                if (const char* name = ClientKindTextByArea(n)) {
                     sComboBoxItem item{};
                     item.Set(n, name);
                     channel->AddItem(&item);
@@ -191,7 +191,7 @@ void CNPresentWindowDlg::SetRecipient(const char*, const char* name3, UI16 chann
     if (!c) return;
     std::string shown = name1 ? name1 : "";
     if (c->IsWhereServiceArea(ConstServiceArea_Japan)) {
-        const char* channelName = GetClientKindTextByArea(channel);
+        const char* channelName = ClientKindTextByArea(channel);
         if (!channelName) return;
         shown += std::string(" (") + channelName + ")";
     }

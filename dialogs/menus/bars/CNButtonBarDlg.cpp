@@ -3,7 +3,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -53,9 +53,9 @@ void CNButtonBarDlg::Callback(CDialogController* dialog, SI32 event, SI32 contro
 
 void CNButtonBarDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
-    const bool wide = client->siScreenMode == 2;
+    const bool wide = ClientScreenMode() == 2;
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", wide ? kWideFrame : kFrame, 0, true, 3, kStripX,
                  kStripY, wide ? 752 : 592, kStripHeight, false, false, false, 1);
     for (SI32 i = 0; i < kStripButtons; ++i) {
@@ -103,7 +103,7 @@ CStaticText* CNButtonBarDlg::GetText(SI16 id) const {
 void CNButtonBarDlg::Action() { UpdateMoney(); }
 
 void CNButtonBarDlg::UpdateMoney() {
-    const cltPersonInfo* person = OwnPerson(ClientObject());
+    const cltPersonInfo* person = OwnPerson(ClientLogic());
     if (!person || !m_pMoney) return;
     char money[256];
     FormatNumberWithCommas(person->clIP.siMoney, money, sizeof money, GetTxtFromMgr(kMoneyUnitText));
@@ -111,24 +111,24 @@ void CNButtonBarDlg::UpdateMoney() {
 }
 
 void CNButtonBarDlg::OnControl(SI32 event, SI32 controlId) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (event != 0 || !client) return;
     switch (controlId) {
-        case ID_STATUS: client->ToggleCharStatusDlg(); break;
+        case ID_STATUS: ToggleCharStatusDialog(); break;
         case ID_SKILL:
-            if (client->GetGameState() == GAMESTATE_IN_GAME && MainManager<cltSkillManager>(client))
-                client->CreateInterface(DLG_SKILL, false);
+            if (ClientGameState() == GAMESTATE_IN_GAME && MainManager<cltSkillManager>(client))
+                CreateInterface(DLG_SKILL, false);
             break;
         case ID_MAGICINFO: {
-            if (!client->GetDialog(DLG_MAGICINFO)) client->CreateInterface(DLG_MAGICINFO, true);
-            if (auto* magic = client->GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO)) magic->Toggle();
+            if (!GetDialog(DLG_MAGICINFO)) CreateInterface(DLG_MAGICINFO, true);
+            if (auto* magic = GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO)) magic->Toggle();
             break;
         }
         case ID_EXIT: {
             const cltCharClient* me = OwnChar(client);
-            if ((me && me->GetLife() > 0) || !client->bReviveAsked) {
-                client->CreateInterface(DLG_EXIT, false);
-            } else if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(CNNoticeBoxDlg::kIndex)) {
+            if ((me && me->GetLife() > 0) || !ClientReviveAsked()) {
+                CreateInterface(DLG_EXIT, false);
+            } else if (auto* box = OpenDialogFace<cltNoticeBoxFace>(CNNoticeBoxDlg::kIndex)) {
                 box->Open(kReviveKind);
             }
             break;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/records/FixedText.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
@@ -61,22 +61,22 @@ void CNInfoDlg::Create() {
 void CNInfoDlg::Action() { Update(); }
 
 void CNInfoDlg::Update() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltCharClient* me = OwnChar(client);
     if (!me || me->GetGMLevel() < kGMGrade || !m_pText) return;
-    m_pText->SetText(ComposeText(*client).c_str());
+    m_pText->SetText(ComposeText().c_str());
 }
 
-std::string CNInfoDlg::ComposeText(const cltClient& client) {
+std::string CNInfoDlg::ComposeText() {
     platform::SYSTEMTIME time{};
-    client.GetServerTime(&time);
+    ClientServerTime(&time);
     char clock[64];
     std::snprintf(clock, sizeof clock, "[Server Time] %04d/%02d/%02d-%02d:%02d:%02d\r\n", time.wYear, time.wMonth,
                   time.wDay, time.wHour, time.wMinute, time.wSecond);
     Text512 text;
     text.Copy(clock);
-    AppendModeLine(text, "[Auto Unblock Mode : #mode#]\r\n", client.IsAutoUnblockMode());
-    AppendModeLine(text, "[FishingEvent : #mode#]\r\n", client.IsFishingEventMode());
-    AppendModeLine(text, "[SystemBuy : #mode#]", client.IsSystemBuyMode());
+    AppendModeLine(text, "[Auto Unblock Mode : #mode#]\r\n", IsClientWorldMode(eClientWorldMode::kAutoUnblock));
+    AppendModeLine(text, "[FishingEvent : #mode#]\r\n", IsClientWorldMode(eClientWorldMode::kFishingEvent));
+    AppendModeLine(text, "[SystemBuy : #mode#]", IsClientWorldMode(eClientWorldMode::kSystemBuy));
     return text.Get();
 }

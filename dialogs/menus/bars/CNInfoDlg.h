@@ -10,7 +10,6 @@
 #include "interface/CDialogController.h"
 
 class CEditBox;
-class cltClient;
 
 class CNInfoDlg : public CDialogBase {
 public:
@@ -30,7 +29,7 @@ public:
     // The text for a GM of grade 100 or more; nothing without the player or below the grade.
     void Update();
     // The window's text from the client's server time and mode flags (at most 511 bytes).
-    static std::string ComposeText(const cltClient& client);
+    static std::string ComposeText();
 
     CEditBox* GetTextBox() const { return m_pText.get(); }
 

@@ -5,7 +5,7 @@
 
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "dialogs/menus/CNNewInventoryDlg.h"
@@ -60,15 +60,15 @@ void CNMenuBarDlg::Callback(CDialogController* dialog, SI32 event, SI32 controlI
     if (auto* self = dynamic_cast<CNMenuBarDlg*>(dialog)) self->OnEvent(event, controlId);
 }
 
-SI16 CNMenuBarDlg::HomeX(const cltClient& client) { return client.IsFullScreen() ? 456 : 424; }
+SI16 CNMenuBarDlg::HomeX() { return IsClientFullScreen() ? 456 : 424; }
 
 void CNMenuBarDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     // only the wider screens have the bar
-    if (!client || (client->siScreenMode != 2 && client->siScreenMode != 4)) return;
-    const SI16 y = static_cast<SI16>(client->GetScreenYSize() - kHeight - kBottomGap);
-    CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", kFrameSprite, 0, true, 3, HomeX(*client), y, kWidth,
+    if (!client || (ClientScreenMode() != 2 && ClientScreenMode() != 4)) return;
+    const SI16 y = static_cast<SI16>(ClientScreenYSize() - kHeight - kBottomGap);
+    CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, &Callback, "", kFrameSprite, 0, true, 3, HomeX(), y, kWidth,
                  kHeight, true, true, false, 1);
     const bool korea = client->uiServiceArea == ConstServiceArea_Korea;
     for (SI32 i = 0; i < kButtonCount; ++i) {
@@ -94,23 +94,23 @@ CButton* CNMenuBarDlg::GetButton(SI16 id) const {
 }
 
 void CNMenuBarDlg::Action() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client || !m_bCreated) return;
-    const SI32 lineY = client->GetScreenYSize() - m_siHeight - kBottomGap;
+    const SI32 lineY = ClientScreenYSize() - m_siHeight - kBottomGap;
     if (std::abs(m_siY - lineY) > kSnapDistance) return;
     m_siY = static_cast<SI16>(lineY);
-    const SI16 homeX = HomeX(*client);
+    const SI16 homeX = HomeX();
     if (std::abs(m_siX - homeX) < kSnapHomeDistance) m_siX = homeX;
 }
 
 void CNMenuBarDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (event != 0 || !client) return;
     switch (controlId) {
-        case ID_STATUS: client->ToggleCharStatusDlg(); break;
+        case ID_STATUS: ToggleCharStatusDialog(); break;
         case ID_EQUIP: {
-            if (!client->GetDialog(DLG_CHARSTATUSEQUIP)) client->CreateInterface(DLG_CHARSTATUSEQUIP, true);
-            CDialogBase* dialog = client->GetDialog(DLG_CHARSTATUSEQUIP);
+            if (!GetDialog(DLG_CHARSTATUSEQUIP)) CreateInterface(DLG_CHARSTATUSEQUIP, true);
+            CDialogBase* dialog = GetDialog(DLG_CHARSTATUSEQUIP);
             if (auto* equip = dynamic_cast<cltCharStatusEquipFace*>(dialog)) {
                 if (dialog->IsShown()) equip->HidePage();
                 else equip->ShowPage();
@@ -118,35 +118,35 @@ void CNMenuBarDlg::OnEvent(SI32 event, SI32 controlId) {
             break;
         }
         case ID_INVENTORY: {
-            auto* inventory = dynamic_cast<CNNewInventoryDlg*>(client->GetDialog(DLG_NEWINVENTORY0));
+            auto* inventory = dynamic_cast<CNNewInventoryDlg*>(GetDialog(DLG_NEWINVENTORY0));
             if (inventory && inventory->IsShown()) CNNewInventoryDlg::HideAll();
             else if (inventory) inventory->Open();
             break;
         }
-        case ID_INFOBOOK: client->CreateInterface(DLG_INFOPARENT0, false); break;
+        case ID_INFOBOOK: CreateInterface(DLG_INFOPARENT0, false); break;
         case ID_ITEMMALL: OnItemMallButton(*client); break;
         default: return;
     }
     PlayMenuClick(*client);
 }
 
-void CNMenuBarDlg::OnItemMallButton(cltClient& client) {
+void CNMenuBarDlg::OnItemMallButton(cltCommonLogic& client) {
     cltCharClient* me = OwnChar(&client);
     if (me) me->ReportQuestCondition(kMallQuestCondition);
     if (client.uiServiceArea != ConstServiceArea_China) {
-        RunItemMallStep(client, client.strBillingAddress);
+        RunItemMallStep();
         return;
     }
     if (!me || me->GetGMLevel() < kQuestionGMLevel) {
-        client.ShowHelpWindow("NULL");
+        ShowClientHelp("NULL");
         return;
     }
     sMsgBox box{};
     box.Set(this, GetTxtFromMgr(kQuestionTitle), GetTxtFromMgr(kQuestionText), 1, kMallQuestion);
-    client.PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 void CNMenuBarDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
-    cltClient* client = ClientObject();
-    if (ok && msgNumber == kMallQuestion && client) RunItemMallStep(*client, client->strBillingAddress);
+    cltCommonLogic* client = ClientLogic();
+    if (ok && msgNumber == kMallQuestion && client) RunItemMallStep();
 }

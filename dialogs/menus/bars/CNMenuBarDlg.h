@@ -9,7 +9,7 @@
 #include "interface/CDialogController.h"
 
 class CButton;
-class cltClient;
+class cltCommonLogic;
 
 class CNMenuBarDlg : public CDialogBase {
 public:
@@ -39,12 +39,12 @@ public:
     void OnEvent(SI32 event, SI32 controlId);
 
     // The home x: 456 full screen, else 424.
-    static SI16 HomeX(const cltClient& client);
+    static SI16 HomeX();
     CButton* GetButton(SI16 id) const;
 
 private:
     static void Callback(CDialogController* dialog, SI32 event, SI32 controlId, CControllerObj* control);
-    void OnItemMallButton(cltClient& client);
+    void OnItemMallButton(cltCommonLogic& client);
 
     std::unique_ptr<CButton> m_pButtons[kButtonCount];
 };

@@ -10,6 +10,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NUrlEncode.h"
 #include "NLib/ServiceArea.h"
+#include "client/DialogClient.h"
 #include "client/cltClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -27,17 +28,17 @@ constexpr SI32 kClosedMallText = 962;
 
 }  // namespace
 
-cltCharClient* OwnChar(cltClient* client) {
+cltCharClient* OwnChar(cltCommonLogic* client) {
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;
 }
 
-cltPersonInfo* OwnPerson(cltClient* client) {
+cltPersonInfo* OwnPerson(cltCommonLogic* client) {
     cltCharClient* me = OwnChar(client);
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-void PlayMenuClick(cltClient& client) {
+void PlayMenuClick(cltCommonLogic& client) {
     client.PlaySoundEffect(client.GetUniqueFromHash("SOUND_EFFECT_MENU_CLICK"), 0, 0);
 }
 
@@ -47,17 +48,22 @@ bool OpenMallPage(const std::string& link) {
     return true;
 }
 
-void ShowClosedMallNotice(cltClient& client) {
+void ShowClosedMallNotice() {
+    const cltClient* client = ClientObject();
+    if (!client) return;
     char world[cltClient::kWorldNameSize + 1] = {};
-    std::memcpy(world, client.szSelectedWorldName, cltClient::kWorldNameSize);
+    std::memcpy(world, client->szSelectedWorldName, cltClient::kWorldNameSize);
     char text[512];
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(kClosedMallText), {static_cast<const char*>(world)})) return;
-    if (auto* notify = client.OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("ItemMall", text);
+    if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG)) notify->ShowText("ItemMall", text);
 }
 
-void RunItemMallStep(cltClient& client, const std::string& address) {
+void RunItemMallStep(const std::string& address) {
+    cltClient* found = ClientObject();
+    if (!found) return;
+    cltClient& client = *found;
     if (!client.IsItemMallOpen()) {
-        ShowClosedMallNotice(client);
+        ShowClosedMallNotice();
         return;
     }
     if (!client.IsCountrySwitch(Switch_UseWebPageItemMall)) {
@@ -66,6 +72,10 @@ void RunItemMallStep(cltClient& client, const std::string& address) {
     }
     if (client.uiServiceArea == ConstServiceArea_Taiwan)
         OpenMallPage(client.MakeSignedBillingLink(address, client.strBillingSecret));
+}
+
+void RunItemMallStep() {
+    if (const cltClient* client = ClientObject()) RunItemMallStep(client->strBillingAddress);
 }
 
 }  // namespace menuwindows

@@ -8,7 +8,7 @@
 #include "NLib/NDataTypes.h"
 
 class cltCharClient;
-class cltClient;
+class cltCommonLogic;
 class cltPersonInfo;
 
 namespace menuwindows {
@@ -17,20 +17,23 @@ constexpr SI32 kMallPageWidth = 970;
 constexpr SI32 kMallPageHeight = 756;
 
 // The player's own character (id 1) and its record, or null.
-cltCharClient* OwnChar(cltClient* client);
-cltPersonInfo* OwnPerson(cltClient* client);
+cltCharClient* OwnChar(cltCommonLogic* client);
+cltPersonInfo* OwnPerson(cltCommonLogic* client);
 
 // "SOUND_EFFECT_MENU_CLICK", without a position.
-void PlayMenuClick(cltClient& client);
+void PlayMenuClick(cltCommonLogic& client);
 
 // The link in the client's web-page window (970 x 756); false, and nothing opened, for an empty link.
 bool OpenMallPage(const std::string& link);
 
-// The notify window (16) with the title "ItemMall" and text 962 filled with the world's name.
-void ShowClosedMallNotice(cltClient& client);
+// The notify window (16) with the title "ItemMall" and text 962 filled with the world's name; nothing
+// without a client.
+void ShowClosedMallNotice();
 
 // The item-mall step: with the mall closed the notice; with switch 34 off the item mall (207);
-// with it on, in the Taiwanese edition only, the signed link of the address.
-void RunItemMallStep(cltClient& client, const std::string& address);
+// with it on, in the Taiwanese edition only, the signed link of the address; nothing without a client.
+void RunItemMallStep(const std::string& address);
+// The same with the client's billing address.
+void RunItemMallStep();
 
 }  // namespace menuwindows

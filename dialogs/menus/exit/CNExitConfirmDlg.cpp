@@ -1,7 +1,7 @@
 #include "dialogs/menus/exit/CNExitConfirmDlg.h"
 
 #include "NLib/NPacket.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/input/WorldInputFaces.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/SentBodies.h"
@@ -40,9 +40,9 @@ void CNExitConfirmDlg::Create() {
         DeleteDialog();
         return;
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
-    const bool wide = client->siScreenMode == 2 || client->siScreenMode == 4;
+    const bool wide = ClientScreenMode() == 2 || ClientScreenMode() == 4;
     const SI16 x = wide ? 450 : 370, y = wide ? 360 : 300;
     CInterfaceFactory factory;
     const bool layout =
@@ -71,18 +71,18 @@ void CNExitConfirmDlg::OnControl(SI32 event, SI32 controlId) {
 }
 
 void CNExitConfirmDlg::Exit() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
-    const bool linkUp = client->IsGameLinkUp();
-    if (client->GetGameState() >= GAMESTATE_IN_GAME && linkUp) {
+    const bool linkUp = IsClientGameLinkUp();
+    if (ClientGameState() >= GAMESTATE_IN_GAME && linkUp) {
         // the exit countdown of the notice box asks the server when it runs out
-        if (auto* box = client->OpenDialogFace<cltNoticeBoxFace>(CNNoticeBoxDlg::kIndex)) box->Open(kCountdownKind);
-    } else if (client->uiGameCoderReady && linkUp &&
-               (client->uiLastServerAnswer == 0 || client->CurrentClock - client->uiLastServerAnswer <= kAnswerWindowMs)) {
+        if (auto* box = OpenDialogFace<cltNoticeBoxFace>(CNNoticeBoxDlg::kIndex)) box->Open(kCountdownKind);
+    } else if (IsClientGameCoderReady() && linkUp &&
+               (ClientLastServerAnswer() == 0 || client->CurrentClock - ClientLastServerAnswer() <= kAnswerWindowMs)) {
         cltMsg msg = EmptyRequestMsg<GAMEMSG_REQUEST_EXIT>();
         client->SendMsg(msg);
     } else {
-        client->RequestQuit(client->CurrentClock ? client->CurrentClock : 1);
+        ClientCore()->RequestQuit(client->CurrentClock ? client->CurrentClock : 1);
     }
     DeleteDialog();
 }

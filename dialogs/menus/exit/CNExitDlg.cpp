@@ -128,7 +128,7 @@ void CNExitDlg::OnControl(SI32 event, SI32 controlId) {
     switch (controlId) {
         case ID_ITEMMALL:
             if (client->uiServiceArea == ConstServiceArea_China) client->ShowHelpWindow("NULL");
-            else RunItemMallStep(*client, exitpages::ItemListAddress());
+            else RunItemMallStep(exitpages::ItemListAddress());
             break;
         case ID_LOGIN:
             BackToLogin();

@@ -1,7 +1,7 @@
 #include "dialogs/menus/games/CNMonsterCorporationDlg.h"
 
 #include "NLib/NPacket.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/protocol/SentBodies.h"
 #include "interface/CImageStatic.h"
 #include "platform/Clock.h"
@@ -32,8 +32,8 @@ void CNMonsterCorporationDlg::Create() {
         DeleteDialog();
         return;
     }
-    cltClient* client = ClientObject();
-    const SI32 mode = client ? client->siScreenMode : 1;
+    cltCommonLogic* client = ClientLogic();
+    const SI32 mode = client ? ClientScreenMode() : 1;
     const bool wide = mode == 2 || mode == 4;
     CreateDialog(kIndex, 1, nullptr, &Callback, "", "", 0, false, 0, wide ? 200 : 120, wide ? 83 : 40, kWidth,
                  kHeight, true, false, true, 1);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
 #include "interface/CImageStatic.h"
@@ -51,8 +51,8 @@ void CNRouletteGameDlg::Create() {
     }
     CInterfaceFactory factory;
     if (!factory.LoadFile(kLayout) || !factory.CreateDialog(this, kIndex, "dialog_Roulette", &Callback, true)) return;
-    cltClient* client = ClientObject();
-    const SI32 mode = client ? client->siScreenMode : 1;
+    cltCommonLogic* client = ClientLogic();
+    const SI32 mode = client ? ClientScreenMode() : 1;
     if (mode == 2 || mode == 4) SetRect(200, 83, m_siWidth, m_siHeight);
     else SetRect(120, 40, m_siWidth, m_siHeight);
     m_pBoard = std::make_unique<CImageStatic>(this);
@@ -89,11 +89,11 @@ void CNRouletteGameDlg::OnControl(SI32 event, SI32 controlId) {
     } else if (controlId == ID_SPIN && event == kEventClick) {
         m_pGame->OnClick(0, 0, 1);
     } else if (controlId == 0 && event == kEventClick) {
-        cltClient* client = ClientObject();
+        cltCommonLogic* client = ClientLogic();
         if (!client) return;
         sMsgBox box{};
         box.Set(this, kLeaveTitle, kLeaveText, 1, kLeaveQuestion);
-        client->PushMsgBox(&box, nullptr, 0);
+        PushMsgBox(&box, nullptr, 0);
     }
 }
 

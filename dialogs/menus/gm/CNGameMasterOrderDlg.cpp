@@ -6,7 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltItemType.h"
@@ -236,7 +236,7 @@ void CNGameMasterOrderDlg::ResetFields() {
 
 void CNGameMasterOrderDlg::FillCommands() {
     m_pOrders->Clear();
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltGMInfoManager* table = c ? MainManager<cltGMInfoManager>(c) : nullptr;
     for (SI32 slot = 1; table && slot < MAX_GMINFO_NUMBER; ++slot) {
         const sGMCommandInfo* command = table->GetCommand(slot);
@@ -250,7 +250,7 @@ void CNGameMasterOrderDlg::FillCommands() {
 }
 
 void CNGameMasterOrderDlg::FillMonsters() {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltKindInfoSet* kinds = c ? MainManager<cltKindInfoSet>(c) : nullptr;
     for (SI32 kind = 0; kinds && kind < kKinds; ++kind) {
         const cltKindInfo* info = kinds->GetKindInfo(kind);
@@ -259,7 +259,7 @@ void CNGameMasterOrderDlg::FillMonsters() {
 }
 
 void CNGameMasterOrderDlg::FillItemTypes() {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     m_siItemTypeCount = 0;
     for (SI32 type = 0; items && type < kItemTypes; ++type) {
@@ -271,7 +271,7 @@ void CNGameMasterOrderDlg::FillItemTypes() {
 }
 
 void CNGameMasterOrderDlg::FillItems(SI32 type) {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     if (type < 0 || !items) return;
     for (SI32 i = 0; i < MAX_ITEMINFO_NUMBER; ++i) {
@@ -284,7 +284,7 @@ void CNGameMasterOrderDlg::FillItems(SI32 type) {
 }
 
 void CNGameMasterOrderDlg::FillSkills() {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltSkillManager* skills = c ? MainManager<cltSkillManager>(c) : nullptr;
     for (SI32 skill = kFirstSkill; skills && skill <= kLastSkill; ++skill) {
         char name[64] = {};
@@ -294,7 +294,7 @@ void CNGameMasterOrderDlg::FillSkills() {
 }
 
 void CNGameMasterOrderDlg::FillVillages() {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     for (SI32 v = 0; villages && v < kVillages; ++v) {
         const char* name = villages->GetName(v);
@@ -303,7 +303,7 @@ void CNGameMasterOrderDlg::FillVillages() {
 }
 
 void CNGameMasterOrderDlg::FillHuntMaps() {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltMapManager* maps = c ? MainManager<cltMapManager>(c) : nullptr;
     const cltVillageManager* villages = c ? MainManager<cltVillageManager>(c) : nullptr;
     for (SI32 map = 0; maps && map < kMaps; ++map) {
@@ -320,7 +320,7 @@ const sGMCommandInfo* CNGameMasterOrderDlg::SelectedCommand() const {
     SI16 row = -1, column = -1;
     if (!m_pOrders) return nullptr;
     m_pOrders->GetSelectedIndex(&row, &column);
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltGMInfoManager* table = c ? MainManager<cltGMInfoManager>(c) : nullptr;
     if (row < 0 || !table) return nullptr;
     return table->GetCommand(row + 1);
@@ -332,7 +332,7 @@ void CNGameMasterOrderDlg::SelectCommand() {
     char text[512];
     FormatDataText(text, sizeof text, GetTxtFromMgr(kTextLevel), {command->siLevel});
     m_pInfo->SetText(text);
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltGMInfoManager* table = c ? MainManager<cltGMInfoManager>(c) : nullptr;
     char help[2048];
     if (table && table->GetHelpText(command->szName, help, sizeof help)) m_pHelp->SetText(help);
@@ -370,9 +370,9 @@ bool CNGameMasterOrderDlg::BuildOrder(std::string& out) const {
 
 void CNGameMasterOrderDlg::SendOrder() {
     std::string order;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c || !BuildOrder(order)) return;
-    c->SendChat(1, order.c_str());
+    SendClientChat(1, order.c_str());
 }
 
 void CNGameMasterOrderDlg::OnControl(SI32 event, SI32 controlId) {

@@ -7,7 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/NTextTable.h"
 #include "NLib/ServiceArea.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "dialogs/menus/bars/MenuWindowSupport.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -56,7 +56,7 @@ void CNOpeningBannerDlg::Callback(CDialogController* dialog, SI32 event, SI32 co
 bool CNOpeningBannerDlg::LoadBanners() {
     m_siCount = 0;
     std::memset(m_banners, 0, sizeof m_banners);
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     if (!c) return false;
     TextTableReader table;
     const bool known = (c->uiServiceArea & kKnownAreas) != 0;
@@ -71,7 +71,7 @@ bool CNOpeningBannerDlg::LoadBanners() {
                                        {TEXTTABLE_INT32, &selector, sizeof selector},
                                        {TEXTTABLE_END, nullptr, 0}};
     table.SetColumns(columns);
-    const SI32 publisher = c->siQuillmartJPMode;
+    const SI32 publisher = ClientQuillmartJPMode();
     while (m_siCount < kMaxBanners && !table.IsEnd()) {
         picture[0] = address[0] = 0;
         selector = 0;
@@ -91,7 +91,7 @@ bool CNOpeningBannerDlg::LoadBanners() {
 void CNOpeningBannerDlg::Create() {
     if (m_bCreated) return;
     LoadBanners();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (m_siCount <= 0 || !c) return;
     CInterfaceFactory factory;
     if (!(factory.LoadFile(kLayout) && factory.CreateDialog(this, kIndex, "dialog_openingbanner", &Callback, true)))
@@ -112,7 +112,7 @@ void CNOpeningBannerDlg::Create() {
     }
     ShowBanner(platform::GameRand() % m_siCount);
     SetRect(static_cast<SI16>((c->GetScreenXSize() - m_siWidth) / 2 + 40),
-            static_cast<SI16>((c->GetScreenYSize() - m_siHeight) / 2 + 20), m_siWidth, m_siHeight);
+            static_cast<SI16>((ClientScreenYSize() - m_siHeight) / 2 + 20), m_siWidth, m_siHeight);
     SetTopMost(true);
     m_uiActionInterval = kActionMs;
     m_bActionTimer = true;
@@ -129,7 +129,7 @@ void CNOpeningBannerDlg::ShowBanner(SI32 index) {
 
 void CNOpeningBannerDlg::Action() {
     if (!m_bShow) return;
-    if (CInterfaceMgr* manager = MainManager<CInterfaceMgr>(ClientObject())) manager->BringToFront(this);
+    if (CInterfaceMgr* manager = MainManager<CInterfaceMgr>(ClientLogic())) manager->BringToFront(this);
 }
 
 void CNOpeningBannerDlg::OnControl(SI32 event, SI32 controlId) {

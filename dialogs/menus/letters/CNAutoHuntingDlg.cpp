@@ -5,10 +5,11 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0100Questions.h"
+#include "common/records/cltPersonInfo.h"
 #include "common/protocol/SentBodies.h"
 #include "interface/CButton.h"
 #include "interface/CEditBox.h"
@@ -30,7 +31,7 @@ constexpr size_t kQuestionSize = 2048;  // 2,047 characters and the terminator
 constexpr SI16 kQuestionFontHeight = 20;
 constexpr SI32 kAnswerLength = 255;
 
-cltCharClient* OwnChar(cltClient* client) {
+cltCharClient* OwnChar(cltCommonLogic* client) {
     cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     return chars && chars->IsValidCharId(1) ? chars->GetCharClient(1) : nullptr;
 }
@@ -85,7 +86,7 @@ void CNAutoHuntingDlg::SetQuestion(const char* text, SI32 limit, SI32 id, SI16 b
     m_pQuestion->m_siFontHeight = kQuestionFontHeight;
     m_pQuestion->m_siFontWeight = 0;
     m_pQuestion->SetText(question, kTextFormat);
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharClient* me = OwnChar(client);
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const char* name = me && me->GetName() ? me->GetName() : "";
@@ -120,7 +121,7 @@ void CNAutoHuntingDlg::OnControl(SI32 event, SI32 controlId) {
 }
 
 void CNAutoHuntingDlg::SendAnswer() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sMsgAutoHuntAnswer body;
     body.siQuestionId = m_siQuestionId;

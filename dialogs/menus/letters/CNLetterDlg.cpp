@@ -2,7 +2,7 @@
 
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/cltPrivateChatManager.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceFactory.h"
@@ -24,8 +24,8 @@ constexpr SI16 kIconStep = 45;
 constexpr SI16 kIconOffset = 5;
 
 // The place another window's icon holds; a window that does not exist holds none.
-SI16 PlaceOfDialog(const cltClient& client, SI16 index) {
-    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(client.GetDialog(index));
+SI16 PlaceOfDialog(SI16 index) {
+    auto* holder = dynamic_cast<const cltMinimisedPlaceFace*>(GetDialog(index));
     return holder ? holder->GetMinimisedPlace() : 0;
 }
 
@@ -109,12 +109,12 @@ void CNLetterDlg::OnControl(SI32 event, SI32 controlId) {
 }
 
 SI16 CNLetterDlg::FreeIconPlace() const {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     SI16 taken[3] = {};
     if (client) {
-        taken[0] = PlaceOfDialog(*client, DLG_PARTY);
-        taken[1] = client->pclPrivateChatManager ? client->pclPrivateChatManager->GetIconPlace() : 0;
-        if (client->IsCountrySwitch(kSwitchHelpButton)) taken[2] = PlaceOfDialog(*client, DLG_HELPBUTTON);
+        taken[0] = PlaceOfDialog(DLG_PARTY);
+        taken[1] = ClientPrivateChatIconPlace();
+        if (client->IsCountrySwitch(kSwitchHelpButton)) taken[2] = PlaceOfDialog(DLG_HELPBUTTON);
     }
     for (SI16 place = 1; place <= kIconPlaces; ++place)
         if (place != taken[0] && place != taken[1] && place != taken[2]) return place;
@@ -129,7 +129,7 @@ void CNLetterDlg::SetMinimised(bool on) {
         if (place == 0) return;
         m_siSavedX = m_siX;
         m_siSavedY = m_siY;
-        cltClient* client = ClientObject();
+        cltCommonLogic* client = ClientLogic();
         const SI32 right = client ? client->GetScreenXSize() : 0;
         SetRect(static_cast<SI16>(right - kIconStep * place + kIconOffset), kIconY, kIconSize, kIconSize);
         SetTitle("", kTitleColor, kDialogTitleFontHeight, 0, 0);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/protocol/Msg0100Questions.h"
 #include "common/protocol/SentBodies.h"
 #include "interface/CButton.h"
@@ -36,9 +36,9 @@ void CNRecommendPersonDlg::Create() {
     if (m_bCreated) return;
     CInterfaceFactory factory;
     if (!factory.LoadFile(kLayout) || !factory.CreateDialog(this, kIndex, kDialogEntry, &Callback, true)) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const SI32 screenWidth = client ? client->GetScreenXSize() : 0;
-    const SI32 screenHeight = client ? client->GetScreenYSize() : 0;
+    const SI32 screenHeight = client ? ClientScreenYSize() : 0;
     SetRect(static_cast<SI16>((screenWidth - m_siWidth) / 2 + 40), static_cast<SI16>((screenHeight - m_siHeight) / 2),
             m_siWidth, m_siHeight);
     m_pName = std::make_unique<CEditBox>(this);
@@ -65,11 +65,11 @@ void CNRecommendPersonDlg::OnControl(SI32 event, SI32 controlId) {
 }
 
 void CNRecommendPersonDlg::SendName(const char* name) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sMsgRecommendPerson body;
     if (name) std::memcpy(body.szName, name, platform::SafeCutLength(name, std::strlen(name), kMaxNameLength));
-    const SI32 slot = client->siSelectedCharSlot;
+    const SI32 slot = SelectedCharSlot();
     body.uiSlot = slot >= 0 && slot < kCharSlots ? static_cast<UI8>(slot) : sMsgRecommendPerson::kNoSlot;
     cltMsg msg = RequestMsg<GAMEMSG_REQUEST_RECOMMEND_PERSON>(body);
     client->SendMsg(msg);

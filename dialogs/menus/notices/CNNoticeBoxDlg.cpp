@@ -8,6 +8,7 @@
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
+#include "client/cltClient.h"
 #include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/map/cltMapManager.h"

@@ -5,7 +5,6 @@
 #include "NLib/Managers.h"
 #include "client/DialogClient.h"
 #include "client/input/GameInput.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg6200Friends.h"
@@ -54,7 +53,7 @@ void CNNotifyMsgDlg::Create() {
 }
 
 void CNNotifyMsgDlg::ShowText(const char* title, const char* format, std::initializer_list<cltDataTextArg> args) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     SetRect(m_siX, m_siY, m_siLayoutWidth, m_siLayoutHeight);
     Show(true);
     SetTitle(title, kTitleColor, kDialogTitleFontHeight, 0, 0);
@@ -62,7 +61,7 @@ void CNNotifyMsgDlg::ShowText(const char* title, const char* format, std::initia
     if (!format || !FormatDataText(text, sizeof text, format, args)) text[0] = '\0';
     if (m_pBody) m_pBody->SetText(text);
     const SI32 screenWidth = client ? client->GetScreenXSize() : 0;
-    const SI32 screenHeight = client ? client->GetScreenYSize() : 0;
+    const SI32 screenHeight = client ? ClientScreenYSize() : 0;
     SetRect(static_cast<SI16>((screenWidth - m_siWidth) / 2 + 40), static_cast<SI16>((screenHeight - m_siHeight) / 2),
             m_siWidth, m_siHeight);
 }
@@ -72,7 +71,7 @@ void CNNotifyMsgDlg::ShowText(const char* title, const char* text) {
 }
 
 void CNNotifyMsgDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     switch (msgNumber) {
     case MSG_CONFIRM_ORDER: {
@@ -83,24 +82,24 @@ void CNNotifyMsgDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLeng
         const SI32 target = static_cast<SI16>(order[3] & 0xFFFF);
         if (cltOrderBuffer* orders = MainManager<cltOrderBuffer>(client))
             orders->AddRequest(MainManager<cltCharManager>(client), order[0], order[1], order[2], target, 0, 0);
-        client->GetGameInput().clPendingOrder = sPendingOrder();
+        ClearClientPendingOrder();
         return;
     }
     case MSG_SANTAGATE:
-        if (ok) SendEmptyRequest<GAMEMSG_REQUEST_SANTAGATE>(*client);
+        if (ok) SendEmptyRequest<GAMEMSG_REQUEST_SANTAGATE>();
         return;
     case MSG_CONFIRM_VALUE: {
         if (!ok || !data || dataLength < static_cast<SI16>(sizeof(SI32))) return;
         sMsgConfirmValue body{};
         std::memcpy(&body.siValue, data, sizeof body.siValue);
-        SendRequest<GAMEMSG_REQUEST_CONFIRM_VALUE>(*client, body);
+        SendRequest<GAMEMSG_REQUEST_CONFIRM_VALUE>(body);
         return;
     }
     case MSG_EVENT_ANSWER:
-        SendRequest<GAMEMSG_REQUEST_EVENT_ANSWER>(*client, sMsgEventAnswer{static_cast<UI8>(ok ? 1 : 0)});
+        SendRequest<GAMEMSG_REQUEST_EVENT_ANSWER>(sMsgEventAnswer{static_cast<UI8>(ok ? 1 : 0)});
         return;
     case MSG_POLLINGGATE:
-        if (ok) SendEmptyRequest<GAMEMSG_REQUEST_POLLINGGATE>(*client);
+        if (ok) SendEmptyRequest<GAMEMSG_REQUEST_POLLINGGATE>();
         return;
     default: return;
     }

@@ -6,7 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltItem.h"
 #include "dialogs/menus/notices/NoticeSupport.h"
@@ -38,7 +38,7 @@ void CNShowGetItemDlg::Callback(CDialogController*, SI32, SI32, CControllerObj*)
 
 void CNShowGetItemDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     m_pBackground = std::make_unique<CImageStatic>(this);
     m_pImage = std::make_unique<CImageStatic>(this);
     m_pName = std::make_unique<CStaticText>(this);
@@ -59,7 +59,7 @@ void CNShowGetItemDlg::Create() {
     factory.CreateController(m_pPrice.get(), ID_PRICE, "statictext_itemprice", 0);
     for (CStaticText* text : {m_pName.get(), m_pUnits.get(), m_pPrice.get()}) text->m_uiTextColor = kWhite;
     const SI32 screenWidth = client ? client->GetScreenXSize() : 0;
-    const bool fullScreen = client && client->IsFullScreen();
+    const bool fullScreen = client && IsClientFullScreen();
     SetRect(static_cast<SI16>(screenWidth - (fullScreen ? 705 : 655)), 40, m_siWidth, m_siHeight);
     m_siDrawMode = 1;
     SetControllerAlphaLevel(kTranslucentLevel);
@@ -86,7 +86,7 @@ SI32 CNShowGetItemDlg::NameWidth(const char* text) {
 }
 
 void CNShowGetItemDlg::Show(const cltItem* item, const char* name, SI64 price) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!item || !client) return;
     if (item->siUnique != 0) {
         cltItemManager* items = MainManager<cltItemManager>(client);

@@ -2,7 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -10,19 +10,19 @@
 
 namespace notices {
 
-cltCharClient* OwnChar(cltClient* client) {
+cltCharClient* OwnChar(cltCommonLogic* client) {
     cltCharManager* cm = client ? MainManager<cltCharManager>(client) : nullptr;
     return cm && cm->IsValidCharId(1) ? cm->GetCharClient(1) : nullptr;
 }
 
-cltPersonInfo* OwnPerson(cltClient* client) {
+cltPersonInfo* OwnPerson(cltCommonLogic* client) {
     cltCharClient* me = OwnChar(client);
     return me ? me->GetPersonInfo() : nullptr;
 }
 
-void ShowNotify(cltClient* client, SI32 titleText, SI32 bodyText) {
+void ShowNotify(cltCommonLogic* client, SI32 titleText, SI32 bodyText) {
     if (!client) return;
-    if (auto* notify = client->OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
+    if (auto* notify = OpenDialogFace<cltNotifyMsgFace>(DLG_NOTIFYMSG))
         notify->ShowText(GetTxtFromMgr(titleText), GetTxtFromMgr(bodyText));
 }
 

@@ -3,16 +3,16 @@
 #include "NLib/NDataTypes.h"
 
 class cltCharClient;
-class cltClient;
+class cltCommonLogic;
 class cltPersonInfo;
 
 namespace notices {
 
 // The player's own character (id 1), or null.
-cltCharClient* OwnChar(cltClient* client);
-cltPersonInfo* OwnPerson(cltClient* client);
+cltCharClient* OwnChar(cltCommonLogic* client);
+cltPersonInfo* OwnPerson(cltCommonLogic* client);
 
 // The notify window (16), built when missing, with a title and a text by number.
-void ShowNotify(cltClient* client, SI32 titleText, SI32 bodyText);
+void ShowNotify(cltCommonLogic* client, SI32 titleText, SI32 bodyText);
 
 }  // namespace notices

@@ -5,7 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -45,7 +45,7 @@ SI32 FixedToolTip(SI32 i) {
 }
 
 SI32 EventKind(const char* name) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltNameValueTable* names = client ? MainManager<cltNameValueTable>(client) : nullptr;
     SI32 value = 0;
     return names && names->Find(name, &value) ? value : 0;
@@ -60,7 +60,7 @@ constexpr size_t kSetBonusLine = 32;  // 31 characters and the end
 bool CNBuffPanelDlg::MakeSetBonusText(const SI16 (&sets)[4], char* text, size_t size) {
     if (!text || size == 0) return false;
     text[0] = '\0';
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltItemManager* items = client ? MainManager<cltItemManager>(client) : nullptr;
     const cltSetItemStepInfo* table = items ? items->pclSetItemStepInfo : nullptr;
     if (!table) return false;
@@ -114,12 +114,12 @@ CImageStatic* CNBuffPanelDlg::GetIcon(SI32 i) const {
 
 void CNBuffPanelDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     g_Graphics.LoadSpr("GIMG\\BufImage.SPR", &m_clSpr);
     m_siIconWidth = static_cast<SI16>(m_clSpr.GetXSize());
     m_siIconHeight = static_cast<SI16>(m_clSpr.GetYSize());
     m_siIconCount = m_clSpr.GetFrameNum();
-    const bool wide = client && client->IsFullScreen();
+    const bool wide = client && IsClientFullScreen();
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, false, 9, static_cast<SI16>(wide ? 732 : 680), 40,
                  m_siIconWidth, m_siIconHeight, false, true, false, 0);
     m_bKeepPixels = true;  // drawn every frame, mostly unchanged
@@ -162,13 +162,13 @@ void CNBuffPanelDlg::ToolTip(SI32 i, SI32 text, SI32 power) {
 }
 
 void CNBuffPanelDlg::Action() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharClient* me = panels::OwnChar();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!client || !person) return;
     const cltBufInfo& buf = person->clBI.clBufInfo;
     m_siPlaced = 0;
-    auto* roulette = client->GetDialogFace<cltBuffRouletteFace>(DLG_BUFFROULETTE);
+    auto* roulette = GetDialogFace<cltBuffRouletteFace>(DLG_BUFFROULETTE);
     const bool rouletteRuns = roulette && roulette->IsRunning();
     // An R icon stops the pass while the roulette turns and its buff came from it.
     auto paused = [&](SI32 kind) {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "NLib/Managers.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharParam.h"
@@ -60,7 +60,7 @@ void CNPannelSummonDlg::Create() {
 }
 
 void CNPannelSummonDlg::SetCoolTime(SI32 ms) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     m_siCoolTimeLength = ms;
     m_siCoolTimeStart = client ? static_cast<SI32>(client->CurrentClock) : 0;
 }
@@ -69,7 +69,7 @@ SI32 CNPannelSummonDlg::DrawnKind(const sSummon& summon) {
     const SI32 kind = summon.siKind;
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
     if (kind < 1 || kind > 399 || !kinds) return 0;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (client && client->IsCountrySwitch(kSummonVariantSwitch))
         return kinds->GetKindInfo(kind + kSummonVariantOffset) ? kind + kSummonVariantOffset : 0;
     return kinds->GetKindInfo(kind) ? kind : 0;
@@ -98,7 +98,7 @@ SI32 CNPannelSummonDlg::OutSlot() const {
 }
 
 bool CNPannelSummonDlg::Plan(sDraws* draws) const {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharClient* me = panels::OwnChar();
     cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>();
@@ -106,7 +106,7 @@ bool CNPannelSummonDlg::Plan(sDraws* draws) const {
     cltCharManager* cm = MainManager<cltCharManager>(client);
     const SI32 skill = cm ? cm->GetPlayerSkillLevel(kSummonSkill) : 0;
     platform::SYSTEMTIME now{};
-    client->GetServerTime(&now);
+    ClientServerTime(&now);
     const SI64 nowMinutes = cltCommonLogic::SystemTimeToMinutes(now);
 
     for (SI32 i = 0; i < 3; ++i) {
@@ -201,7 +201,7 @@ SI32 CNPannelSummonDlg::CoolTimeFrame(SI32 frames, SI64 elapsed, SI32 length) {
 }
 
 CNPannelSummonDlg::sCoolTimeDraw CNPannelSummonDlg::PlanCoolTime() const {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltCharClient* me = panels::OwnChar();
     if (!client || !me || m_siCoolTimeLength <= 0 || !m_clCoolTime.IsLoaded()) return {};
     cltCharManager* cm = MainManager<cltCharManager>(client);

@@ -2,7 +2,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/characters/cltCharClient.h"
 #include "common/logic/StandInManagers.h"
 #include "dialogs/menus/panels/PanelSupport.h"
@@ -15,12 +15,12 @@ constexpr UI8 kToolTipStyle = 1;
 constexpr SI32 kToolTips[12] = {7093, 7094, 7095, 7096, 7097, 7098, 7099, 7100, 7101, 7102, 10049, 10050};
 
 bool EventRuns(const char* name) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltEventTimeManager* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     // the client asks at its copy of the server's clock
     platform::SYSTEMTIME now{};
-    client->GetServerTime(&now);
+    ClientServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 }  // namespace
@@ -38,12 +38,12 @@ CImageStatic* CNPremiumStatusDlg::GetIcon(SI32 i) const {
 
 void CNPremiumStatusDlg::Create() {
     if (m_bCreated) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     g_Graphics.LoadSpr("Gimg/PREMIUM_STATUS.SPR", &m_clSpr);
     m_siIconWidth = static_cast<SI16>(m_clSpr.GetXSize());
     m_siIconHeight = static_cast<SI16>(m_clSpr.GetYSize());
     m_siIconCount = static_cast<SI16>(m_clSpr.GetFrameNum());
-    const bool wide = client && client->IsFullScreen();
+    const bool wide = client && IsClientFullScreen();
     CreateDialog(kIndex, DIALOG_KIND_TOP, nullptr, nullptr, "", "", 0, false, 9, static_cast<SI16>(wide ? 774 : 722), 40,
                  m_siIconWidth, static_cast<SI16>(m_siIconCount * m_siIconHeight), false, true, false, 0);
     m_bKeepPixels = true;  // drawn every frame, mostly unchanged
@@ -62,15 +62,15 @@ void CNPremiumStatusDlg::Create() {
 }
 
 bool CNPremiumStatusDlg::Applies(SI32 i) const {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return false;
     cltCharClient* me = panels::OwnChar();
     switch (i) {
         case 0: return client->uiWorldSetting[1] != 0;
         case 1: return client->uiWorldSetting[0] != 0;
         case 5: return client->uiWorldSetting[2] != 0;
-        case 10: return client->uiTiredState == 1;
-        case 11: return client->uiTiredState == 2;
+        case 10: return ClientTiredState() == 1;
+        case 11: return ClientTiredState() == 2;
         case 13: return EventRuns("VardunDay_Week");
         case 14: return EventRuns("PVP_LeagueReserve") || EventRuns("PVP_LeagueMatch");
         case 15: return EventRuns("PVP_League_1Grade_Bonus") || EventRuns("PVP_League_1Grade_Bonus_2");

@@ -6,7 +6,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/protocol/Msg6800ItemMall.h"
 #include "common/protocol/Msg6800Present.h"
 #include "common/protocol/SentBodies.h"
@@ -58,8 +58,8 @@ std::string Cut(const char* text, size_t size) {
 }
 
 const char* KindText(SI32 kind) {
-    const cltClient* c = ClientObject();
-    const char* text = c ? c->GetKindTextByArea(kind) : nullptr;
+    const cltCommonLogic* c = ClientLogic();
+    const char* text = c ? ClientKindTextByArea(kind) : nullptr;
     return text ? text : "";
 }
 
@@ -133,7 +133,7 @@ void CNGetPresentDlg::ShowPage() {
 }
 
 void CNGetPresentDlg::OnControl(SI32 event, SI32 controlId) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (controlId == 0) {
         DeleteDialog();
         return;
@@ -150,7 +150,7 @@ void CNGetPresentDlg::OnControl(SI32 event, SI32 controlId) {
             return;
         case ID_MALL: {
             if (!c) return;
-            if (!c->GetDialog(DLG_ITEMMALLMANAGER1)) c->CreateInterface(DLG_ITEMMALLMANAGER1, false);
+            if (!GetDialog(DLG_ITEMMALLMANAGER1)) CreateInterface(DLG_ITEMMALLMANAGER1, false);
             const SI32 page = 1;
             cltMsg msg = RequestMsg<GAMEMSG_REQUEST_ITEMMALLITEMLIST>(page);
             c->SendMsg(msg);
@@ -159,8 +159,8 @@ void CNGetPresentDlg::OnControl(SI32 event, SI32 controlId) {
         case ID_CLOSE: DeleteDialog(); return;
         case ID_ANSWER: {
             if (!c || m_strSender.empty() || m_strSecondName.empty() || m_siKind < 1 || m_siKind > 4) return;
-            if (!c->GetDialog(CNThanksPresentDlg::kWriteIndex)) c->CreateInterface(CNThanksPresentDlg::kWriteIndex, false);
-            if (auto* thanks = dynamic_cast<CNThanksPresentDlg*>(c->GetDialog(CNThanksPresentDlg::kWriteIndex)))
+            if (!GetDialog(CNThanksPresentDlg::kWriteIndex)) CreateInterface(CNThanksPresentDlg::kWriteIndex, false);
+            if (auto* thanks = dynamic_cast<CNThanksPresentDlg*>(GetDialog(CNThanksPresentDlg::kWriteIndex)))
                 thanks->OpenWrite(m_siKind, m_strSender.c_str(), m_strSecondName.c_str());
             return;
         }
@@ -256,7 +256,7 @@ void CNThanksPresentDlg::OnControl(SI32 event, SI32 controlId) {
                 DeleteDialog();
                 return;
             }
-            cltClient* c = ClientObject();
+            cltCommonLogic* c = ClientLogic();
             if (!c || m_siKind < 1 || m_siKind > 4 || m_strReceiver.empty() || m_strSecondName.empty()) return;
             sMsgPresentAnswer body = {};
             body.siKind = static_cast<SI16>(m_siKind);

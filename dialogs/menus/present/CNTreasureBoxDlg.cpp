@@ -6,7 +6,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/dialogtable/ActionPumpFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
@@ -75,7 +75,7 @@ void CNTreasureBoxDlg::OnControl(SI32, SI32 controlId) {
 }
 
 void CNTreasureBoxDlg::ShowItemPicture(SI32 unique) {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     SI32 file = -1, frame = -1;
     if (!items || !items->GetItemGImgNum(unique, file, frame)) file = frame = -1;
@@ -84,8 +84,8 @@ void CNTreasureBoxDlg::ShowItemPicture(SI32 unique) {
 }
 
 void CNTreasureBoxDlg::Start(SI32 slot, const cltItem* box, SI16 queueIndex) {
-    cltClient* c = ClientObject();
-    if (!box || !c || !c->GetDialogFace<cltNewInventoryFace>(queueIndex)) return;
+    cltCommonLogic* c = ClientLogic();
+    if (!box || !c || !GetDialogFace<cltNewInventoryFace>(queueIndex)) return;
     m_bOpening = m_bQueued = false;
     m_siStep = 0;
     m_clBox = *box;
@@ -108,7 +108,7 @@ void CNTreasureBoxDlg::Start(SI32 slot, const cltItem* box, SI16 queueIndex) {
 }
 
 void CNTreasureBoxDlg::ShowResult(SI32 unique, SI32 count) {
-    const cltClient* c = ClientObject();
+    const cltCommonLogic* c = ClientLogic();
     const cltItemManager* items = c ? MainManager<cltItemManager>(c) : nullptr;
     const char* name = items ? items->GetName(unique) : nullptr;
     char text[256];
@@ -126,14 +126,14 @@ void CNTreasureBoxDlg::ShowMessage(const char* text) {
 
 void CNTreasureBoxDlg::Action() {
     if (!m_bOpening) return;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (!c) return;
     if (!m_bQueued && c->CurrentClock - m_uiStart > kOpeningMs) {
         const cltCharClient* me = menuwindows::OwnChar(c);
         const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
         const bool inPlace = person && m_siSlot >= 0 && m_siSlot < MAX_ITEM_PER_PERSON &&
                              person->clCharItem.clItem[m_siSlot].siUnique == m_clBox.siUnique;
-        auto* queue = c->GetDialogFace<cltNewInventoryFace>(m_siQueueIndex);
+        auto* queue = GetDialogFace<cltNewInventoryFace>(m_siQueueIndex);
         if (inPlace && queue) {
             sItemAction use = {};
             use.siCode = kUseCode;
@@ -151,7 +151,7 @@ void CNTreasureBoxDlg::Action() {
 SI32 CNTreasureBoxDlg::GetQuestionFrame() const { return kFrames[m_siStep % kSteps]; }
 
 void CNTreasureBoxDlg::DrawFront(SI16 x, SI16 y) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     if (c && m_siPictureImage >= 0 && m_pBox)
         if (const CSprFile* spr = c->GetGlobalSpr(m_siPictureImage))
             g_Graphics.PutSpr(spr, m_siX + x + m_pBox->m_siX, m_siY + y + m_pBox->m_siY, m_siPictureFrame, false);

@@ -3,7 +3,6 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/Msg0200CharState.h"
@@ -67,7 +66,7 @@ void CNCharListDlg::SetName(SI32 id, const char* name) {
 void CNCharListDlg::Fill(bool askNames) {
     if (!m_pList) return;
     m_pList->Clear();
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* cm = c ? MainManager<cltCharManager>(c) : nullptr;
     for (SI32 i = 0; cm && i < m_siCount; ++i) {
         const sEntry& e = m_Entries[i];
@@ -75,7 +74,7 @@ void CNCharListDlg::Fill(bool askNames) {
         if (cltCharClient* person = cm->GetCharClient(e.siId)) person->SetBlinkState(1);
         if (askNames && !e.szName[0]) {
             sCharNameRequest body{cm->GetChar(e.siId)->GetCharUnique()};
-            SendRequest<GAMEMSG_REQUEST_CHARLIST_INFO>(*c, body);
+            SendRequest<GAMEMSG_REQUEST_CHARLIST_INFO>(body);
             continue;
         }
         sListBoxItem row;
@@ -93,15 +92,15 @@ bool CNCharListDlg::OpenMenuFor(SI32 row) {
     const char* text = m_pList->GetText(static_cast<SI16>(row), 0);
     if (!text || !*text) return false;
     const SI32 index = m_pList->GetItemData(static_cast<SI16>(row), 0);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* cm = c ? MainManager<cltCharManager>(c) : nullptr;
     if (!cm || index < 0 || index >= m_siCount) return false;
     const SI32 id = m_Entries[index].siId;
     const cltCharCommon* person = cm->GetChar(id);
-    auto* menu = c->OpenDialogFace<cltCharMenuFace>(DLG_CHARMENU);
+    auto* menu = OpenDialogFace<cltCharMenuFace>(DLG_CHARMENU);
     if (!menu) return false;
     const bool shopOpen = person && person->uiPersonalShop[0] != 0;
-    menu->Open(id, cm->GetCharUnique(id), c->siMouseX - 10, c->siMouseY - 40, shopOpen);
+    menu->Open(id, cm->GetCharUnique(id), ClientMouseX() - 10, ClientMouseY() - 40, shopOpen);
     return true;
 }
 
@@ -116,8 +115,8 @@ void CNCharListDlg::OnEvent(SI32 event, SI32 controlId) {
     } else if (event == EVENT_LISTBOX_MOUSEOVER) {
         const SI32 row = m_pList->m_siHoverRow;
         if (!OpenMenuFor(row)) return;
-        cltClient* c = ClientObject();
-        if (CDialogBase* menu = c ? c->GetDialog(DLG_CHARMENU) : nullptr)
+        cltCommonLogic* c = ClientLogic();
+        if (CDialogBase* menu = c ? GetDialog(DLG_CHARMENU) : nullptr)
             menu->SetRect(static_cast<SI16>(m_siX + m_siWidth),
                           static_cast<SI16>(m_siY + (row - m_pList->GetScrollPos()) * kRowHeight), menu->m_siWidth,
                           menu->m_siHeight);

@@ -6,7 +6,6 @@
 #include "NLib/NTextMgr.h"
 #include "client/DialogClient.h"
 #include "client/dialogtable/PartyFaces.h"
-#include "client/net/TypedRequests.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "common/map/cltMapClient.h"
@@ -49,7 +48,7 @@ constexpr sButtonRow kButtons[] = {
     {CNCharMenuDlg::ID_PVP, 9569},
 };
 
-cltCharManager* Chars(cltClient* c) { return c ? MainManager<cltCharManager>(c) : nullptr; }
+cltCharManager* Chars(cltCommonLogic* c) { return c ? MainManager<cltCharManager>(c) : nullptr; }
 
 }  // namespace
 
@@ -77,7 +76,7 @@ void CNCharMenuDlg::Create() {
     m_pName->Create(ID_NAME, "", nullptr, 0, false, 0, 0, 0, kWidth, kNameHeight, kWidth, kNameHeight);
     m_pBanner = std::make_unique<CImageStatic>(this);
     m_pBanner->Create(ID_BANNER, kBannerSprite, 0, true, 3, 0, 0, kWidth, kNameHeight, kWidth, kNameHeight);
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     SI32 slot = 0;
     for (const sButtonRow& row : kButtons) {
         if (row.siId == ID_PVP && !(c && c->IsCountrySwitch(kSwitchPvpRequest))) continue;
@@ -106,7 +105,7 @@ void CNCharMenuDlg::Open(SI32 id, SI32 charUnique, SI32, SI32, bool shopOpen) {
     m_siTargetId = id;
     m_siTargetUnique = charUnique;
     m_siShopFlag = shopOpen ? 1 : 0;
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* cm = Chars(c);
     const cltCharCommon* target = cm && cm->IsValidCharId(id) ? cm->GetChar(id) : nullptr;
 
@@ -118,7 +117,7 @@ void CNCharMenuDlg::Open(SI32 id, SI32 charUnique, SI32, SI32, bool shopOpen) {
     if (m_pName) m_pName->SetText("", kNameFormat);
     if (!ShowName() && c) {
         sCharNameRequest body{charUnique};
-        SendRequest<GAMEMSG_REQUEST_CHARLIST_INFO>(*c, body);
+        SendRequest<GAMEMSG_REQUEST_CHARLIST_INFO>(body);
     }
 
     SI32 count = 0;
@@ -140,7 +139,7 @@ void CNCharMenuDlg::Open(SI32 id, SI32 charUnique, SI32, SI32, bool shopOpen) {
 }
 
 bool CNCharMenuDlg::ShowName() {
-    cltCharManager* cm = Chars(ClientObject());
+    cltCharManager* cm = Chars(ClientLogic());
     const cltCharCommon* target = cm && cm->IsValidCharId(m_siTargetId) ? cm->GetChar(m_siTargetId) : nullptr;
     const char* name = target ? target->GetName() : nullptr;
     if (!name || !*name || !m_pName) return false;
@@ -176,8 +175,8 @@ void CNCharMenuDlg::ReleaseFocus() {
 void CNCharMenuDlg::SetFocus(bool focus) {
     CDialogBase::SetFocus(focus);
     if (focus) return;
-    cltClient* c = ClientObject();
-    if (CDialogBase* list = c ? c->GetDialog(DLG_CHARLIST) : nullptr; list && list->IsShown()) list->Show(false);
+    cltCommonLogic* c = ClientLogic();
+    if (CDialogBase* list = c ? GetDialog(DLG_CHARLIST) : nullptr; list && list->IsShown()) list->Show(false);
     Close();
 }
 
@@ -188,7 +187,7 @@ void CNCharMenuDlg::Close() {
 }
 
 bool CNCharMenuDlg::IsTargetValid() const {
-    cltCharManager* cm = Chars(ClientObject());
+    cltCharManager* cm = Chars(ClientLogic());
     return cm && cm->IsValidCharId(m_siTargetId) && cm->GetChar(m_siTargetId)->GetCharUnique() == m_siTargetUnique;
 }
 
@@ -198,7 +197,7 @@ void CNCharMenuDlg::OnEvent(SI32 event, SI32 controlId) {
 }
 
 bool CNCharMenuDlg::Command(SI16 id) {
-    cltClient* c = ClientObject();
+    cltCommonLogic* c = ClientLogic();
     cltCharManager* cm = Chars(c);
     if (!c || !cm) return true;
     const bool used = cm->IsValidCharId(m_siTargetId);
@@ -207,7 +206,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
     const bool valid = IsTargetValid();
     switch (id) {
         case ID_WHISPER:
-            if (valid) c->SendWhisperRequestToID(m_siTargetUnique, nullptr);  // no first line
+            if (valid) SendWhisperToID(m_siTargetUnique, nullptr);  // no first line
             return true;
         case ID_TRADE: {
             if (!used || m_siTargetUnique < 1) return false;
@@ -219,7 +218,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
                 sPrivateTradeAskMsg body{};
                 body.siCharUnique = m_siTargetUnique;
                 body.siValue = PRIVATETRADE_ASK_TRADE;
-                SendRequest<GAMEMSG_REQUEST_PRIVATETRADE_ASK>(*c, body);
+                SendRequest<GAMEMSG_REQUEST_PRIVATETRADE_ASK>(body);
             }
             return true;
         }
@@ -232,30 +231,30 @@ bool CNCharMenuDlg::Command(SI16 id) {
             }
             sFriendAdd body;
             body.Set(0, name);
-            SendRequest<GAMEMSG_REQUEST_FRIENDADD>(*c, body);
+            SendRequest<GAMEMSG_REQUEST_FRIENDADD>(body);
             return true;
         }
         case ID_PARTY: {
-            const auto* party = c->GetDialog(DLG_PARTY) ? c->GetDialogFace<cltPartyMembersFace>(DLG_PARTY) : nullptr;
+            const auto* party = GetDialog(DLG_PARTY) ? GetDialogFace<cltPartyMembersFace>(DLG_PARTY) : nullptr;
             if (!party) return true;
             if (!party->IsInParty()) {
-                if (valid) SendRequest<GAMEMSG_REQUEST_PARTY_INVITE>(*c, sPartyInviteRequest{m_siTargetUnique});
+                if (valid) SendRequest<GAMEMSG_REQUEST_PARTY_INVITE>(sPartyInviteRequest{m_siTargetUnique});
             } else if (party->IsPartyLeader()) {
                 if (valid)
-                    SendRequest<GAMEMSG_REQUEST_PARTY_JOININVITE>(*c, sPartyJoinInviteRequest{m_siTargetUnique, party->GetPartyId()});
+                    SendRequest<GAMEMSG_REQUEST_PARTY_JOININVITE>(sPartyJoinInviteRequest{m_siTargetUnique, party->GetPartyId()});
             } else {
                 notices::ShowNotify(c, 316, 5887);
             }
             return true;
         }
         case ID_REQUEST272:
-            SendRequest<GAMEMSG_REQUEST_PERSONALINFO_BYCHARID>(*c, sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
+            SendRequest<GAMEMSG_REQUEST_PERSONALINFO_BYCHARID>(sCharUnique16Request{static_cast<SI16>(m_siTargetUnique)});
             return true;
         case ID_SHOP: {
             sShopVisitRequest body{};
             body.siCharUnique = static_cast<SI16>(m_siTargetUnique);
             body.siMode = 0;
-            c->SendBody(kMsgCommand107, body);
+            SendBody(kMsgCommand107, body);
             return true;
         }
         case ID_PVP: {
@@ -272,7 +271,7 @@ bool CNCharMenuDlg::Command(SI16 id) {
             sMsgPVPStep body{};
             body.siStep = 0;
             body.siValue = m_siTargetUnique;
-            SendRequest<GAMEMSG_REQUEST_PVP_STEP>(*c, body);
+            SendRequest<GAMEMSG_REQUEST_PVP_STEP>(body);
             return true;
         }
         default:

@@ -107,7 +107,7 @@ void CNRareItem2Dlg::OnEvent(SI32, SI32 controlId) {
     cltCommonLogic* c = ClientLogic();
     const cltPersonInfo* person = questdialogs::Person(c);
     if (!c || (person && std::strncmp(person->clBI.clPerson.GetName(), m_szName, sizeof m_szName) == 0)) return;
-    SendClientWhisperRequestToName(m_szName, "");
+    SendWhisperToName(m_szName, "");
 }
 
 // ---- the radio panel ----

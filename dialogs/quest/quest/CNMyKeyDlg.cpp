@@ -327,7 +327,7 @@ void CNMyKeyDlg::RunAction(UI16 commandId) {
         switch (index) {
             case 25: OpenHomePage(); return;
             case 28: OpenTeacherOrPupil(*c); return;
-            case 92: ToggleClientCharStatusDlg(); return;
+            case 92: ToggleCharStatusDialog(); return;
             case 109:
             case 236: {
                 if (built) {

@@ -441,7 +441,7 @@ void CNChatDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
     platform::SYSTEMTIME end = {};
     if (me && me->GetMuteEnd(&end) && end.wYear != 0) {
         platform::SYSTEMTIME now = {};
-        GetClientServerTime(&now);
+        ClientServerTime(&now);
         const SI64 diff = GetTimeDiff(&end, &now);
         if (diff <= 0) return;
         std::string message = GetTxtFromMgr(TEXT_MUTE);

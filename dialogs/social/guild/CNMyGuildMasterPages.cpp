@@ -326,7 +326,7 @@ CEditBox* CNMyGuildMasterMarkDlg::GetEdit(SI16 id) const {
 
 void CNMyGuildMasterMarkDlg::ShowMark(CImageStatic* image, SI32 mark) const {
     cltCommonLogic* c = ClientLogic();
-    cltVillageMark* marks = c ? GetClientVillageMarks() : nullptr;
+    cltVillageMark* marks = c ? ClientVillageMark() : nullptr;
     CSprFile* sprite = nullptr;
     SI32 frame = 0;
     const char* file = marks && image ? marks->GetMarkSpr(mark, &sprite, &frame) : nullptr;
@@ -363,7 +363,7 @@ void CNMyGuildMasterMarkDlg::Rename() const {
 void CNMyGuildMasterMarkDlg::OnEvent(SI32 event, SI32 controlId) {
     if (!m_bBuilt || !myguild::OwnGuild()) return;
     cltCommonLogic* c = ClientLogic();
-    const cltVillageMark* marks = c ? GetClientVillageMarks() : nullptr;
+    const cltVillageMark* marks = c ? ClientVillageMark() : nullptr;
     const SI32 count = marks ? marks->GetMarkCount() : 0;
     switch (controlId) {
         case ID_RENAME: Rename(); return;

@@ -182,7 +182,7 @@ void CNMasterDlg::OnEvent(SI32 event, SI32 controlId) {
             if (me && Name(master->szName, sizeof master->szName) == me->clBI.clPerson.GetName())
                 masters::Notify(TEXT_SELF_TITLE, TEXT_SELF);
             else
-                SendClientWhisperRequestToID(master->siCharUnique, nullptr);
+                SendWhisperToID(master->siCharUnique, nullptr);
             return;
         }
         case ID_CLOSE:

@@ -108,7 +108,7 @@ bool EventRuns(cltCommonLogic* client, const char* name) {
     auto* events = client ? MainManager<cltEventTimeManager>(client) : nullptr;
     if (!events) return false;
     platform::SYSTEMTIME now{};
-    GetClientServerTime(&now);
+    ClientServerTime(&now);
     return events->IsEventTime(name, &now);
 }
 

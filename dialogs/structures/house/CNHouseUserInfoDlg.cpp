@@ -8,7 +8,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1500House.h"
@@ -44,7 +44,7 @@ std::string Formatted(SI32 text, std::initializer_list<cltDataTextArg> args) {
 std::string BoundedText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 void Notice(SI32 title, SI32 text) {
-    if (cltClient* client = ClientObject()) ShowNotifyText(*client, title, GetTxtFromMgr(text));
+    ShowNotifyText(title, GetTxtFromMgr(text));
 }
 
 }  // namespace
@@ -228,7 +228,7 @@ void CNHouseUserHorseDlg::Select(SI32 place) {
     }
     EnableOnly(open ? ID_TAKEOUT : 0);
     char text[1024] = {}, premium[512] = {};
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (const cltHorseManager* horses = client ? MainManager<cltHorseManager>(client) : nullptr) {
         if (!horses->GetHorseText(&horse, text, sizeof text)) text[0] = 0;
         if (horses->GetPremiumText(&horse, premium, sizeof premium)) {
@@ -242,20 +242,20 @@ void CNHouseUserHorseDlg::Select(SI32 place) {
 void CNHouseUserHorseDlg::AskOpen() {
     const cltHouseRecord* house = House();
     const cltPersonInfo* person = strpages::OwnPerson();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!house || !person || !client) return;
     SI16 place = -1;
     for (SI16 i = 0; i < cltHouseStorage::kHorses && place < 0; ++i)
         if (house->clStorage.uiHorseFlag[i] != 1) place = i;
-    if (place < 0) return ShowNotifyText(*client, 2125, Formatted(2126, {cltHouseStorage::kHorses}).c_str());
+    if (place < 0) return ShowNotifyText(2125, Formatted(2126, {cltHouseStorage::kHorses}).c_str());
     const cltItemManager* items = MainManager<cltItemManager>(client);
     const SI64 price = (items ? items->GetNPCPriceRate() : 0) * kPricePerIndex;
     if (price == 0) return;
-    if (person->clIP.siMoney < price) return ShowNotifyText(*client, 2125, Formatted(6132, {price}).c_str());
+    if (person->clIP.siMoney < price) return ShowNotifyText(2125, Formatted(6132, {price}).c_str());
     sMsgBox box{};
     const std::string text = Formatted(6133, {price});
     box.Set(GetParent(), GetTxtFromMgr(825), text.c_str(), 1, MSG_OPEN_PLACE);
-    client->PushMsgBox(&box, reinterpret_cast<const UI8*>(&place), sizeof place);
+    PushMsgBox(&box, reinterpret_cast<const UI8*>(&place), sizeof place);
 }
 
 void CNHouseUserHorseDlg::OpenPlace(SI16 place) {
@@ -350,11 +350,11 @@ void CNHouseUserManagementDlg::Action() {
 }
 
 void CNHouseUserManagementDlg::OnEvent(SI32 event, SI32 controlId) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (event != EVENT_BUTTON_CLICKED || controlId != ID_RENEW || !client) return;
     sMsgBox box{};
     box.Set(GetParent(), GetTxtFromMgr(2140), GetTxtFromMgr(2139), 1, MSG_RENEW);
-    client->PushMsgBox(&box, nullptr, 0);
+    PushMsgBox(&box, nullptr, 0);
 }
 
 // ---- the window ----

@@ -7,7 +7,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
@@ -146,7 +146,7 @@ void CNLandUserDlg::Action() {
 void CNLandUserDlg::Apply() {
     const cltCharCommon* me = strpages::OwnChar();
     const cltPersonInfo* person = strpages::OwnPerson();
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!me || !person || !client) return;
     const cltRentContract terms = OfferedTerms();
     if (me->GetLevel() < kMinLevel) return RefuseWithSound(*this, 1051, {kMinLevel});
@@ -158,9 +158,9 @@ void CNLandUserDlg::Apply() {
             CDialogController* owner = GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this;
             box.Set(owner, GetTxtFromMgr(kAccountTitle), GetTxtFromMgr(8417), 1, MSG_OPEN_ACCOUNT);
             const SI32 id = tradingmarket::kOwnCharId;
-            client->PushMsgBox(&box, reinterpret_cast<const UI8*>(&id), sizeof id);
+            PushMsgBox(&box, reinterpret_cast<const UI8*>(&id), sizeof id);
         } else {
-            ShowNotifyText(*client, kAccountTitle, GetTxtFromMgr(8418));
+            ShowNotifyText(kAccountTitle, GetTxtFromMgr(8418));
         }
         return;
     }
@@ -175,7 +175,7 @@ void CNLandUserDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLengt
     if (!ok || msgNumber != MSG_OPEN_ACCOUNT || !data || dataLength < static_cast<SI16>(sizeof id)) return;
     std::memcpy(&id, data, sizeof id);
     if (id == 0) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltCharManager* chars = client ? MainManager<cltCharManager>(client) : nullptr;
     const cltCharCommon* character = chars ? chars->GetChar(id) : nullptr;
     if (!character) return;

@@ -4,7 +4,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/protocol/Msg1400Market.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/systems/cltMarketManager.h"
@@ -70,10 +70,10 @@ void CNMarketDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength)
 }
 
 CNMarketUserBuySubDlg* CNMarketDlg::OpenBuyWindow() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return nullptr;
-    auto* buy = client->OpenDialogAs<CNMarketUserBuySubDlg>(CNMarketUserBuySubDlg::kIndex);
-    const auto* market = client->GetDialogAs<CNMarketDlg>(kIndex);
+    auto* buy = OpenDialogAs<CNMarketUserBuySubDlg>(CNMarketUserBuySubDlg::kIndex);
+    const auto* market = GetDialogAs<CNMarketDlg>(kIndex);
     if (!buy || !market) return buy;
     const SI32 right = market->m_siX + market->m_siWidth;
     buy->m_siX = ToSI16(right < kScreenRight ? right : market->m_siX - buy->m_siWidth);
@@ -83,8 +83,8 @@ CNMarketUserBuySubDlg* CNMarketDlg::OpenBuyWindow() {
 
 void CNMarketDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj* control) {
     if (event == EVENT_BUTTON_CLICKED && (controlId == 0 || controlId == ID_CLOSE)) {
-        if (cltClient* client = ClientObject())
-            if (CDialogBase* buy = client->GetDialog(CNMarketUserBuySubDlg::kIndex)) buy->DeleteDialog();
+        if (cltCommonLogic* client = ClientLogic())
+            if (CDialogBase* buy = GetDialog(CNMarketUserBuySubDlg::kIndex)) buy->DeleteDialog();
         DeleteDialog();
         return;
     }
@@ -96,9 +96,9 @@ void CNMarketDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj* contro
 }
 
 void CNMarketDlg::Action() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltMarketManager* market = ClientMarket();
-    if (client && market && client->TakeDialogDirty(kIndex))
+    if (client && market && TakeClientDialogDirty(kIndex))
         if (CNMarketUserBuyDlg* buy = GetBuyPage()) buy->RequestOrderList(market->siSelectedItem);
     CNStrBaseDlg::Action();
 }

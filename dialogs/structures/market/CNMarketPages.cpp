@@ -11,7 +11,6 @@
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/CharHelpers.h"
 #include "common/characters/cltCharCommon.h"
@@ -73,7 +72,7 @@ bool HasPremium() {
 }
 
 void FailureSound() {
-    if (cltClient* client = ClientObject()) client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
+    if (cltCommonLogic* client = ClientLogic()) client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
 }
 
 // The typed money without its separators.
@@ -197,7 +196,7 @@ void CNMarketUserSellDlg::Action() {
     const SI64 total = Times(amount, ReadMoney(GetControlText(MAP_PRICE)));
     cltFee fee = MarketFee();
     SetControlText(MAP_FEE, Commas(m_siSide == 1 ? fee.CalcFee(total, 1000) : 0).c_str());
-    SetEditText(MAP_TOTAL, Commas(total, GetTxtFromMgr(kMoneyUnitText)).c_str(), cltClient::GetColorByMoney(total));
+    SetEditText(MAP_TOTAL, Commas(total, GetTxtFromMgr(kMoneyUnitText)).c_str(), ColorByMoney(total));
 }
 
 void CNMarketUserSellDlg::ChooseFrom(bool inventory) {
@@ -255,11 +254,11 @@ void CNMarketUserSellDlg::SendSellOrder(SI32 charId, SI64 price, SI32 amount) {
     order.SetStockOrder(0, price, amount, 0, 0);
     order.siKind = TRADEORDER_KIND_ITEM;
     order.clItem = m_pInventory->GetSelectedItem();
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_SELLITEMONMARKET>(*client, order);
+    SendRequest<GAMEMSG_REQUEST_SELLITEMONMARKET>(order);
 }
 
 void CNMarketUserSellDlg::Sell() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltPersonInfo* person = strpages::OwnPerson();
     if (!client || !person) return;
     if (!strpages::HasBankAccount(*person)) {
@@ -271,9 +270,9 @@ void CNMarketUserSellDlg::Sell() {
             box.Set(GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this, GetTxtFromMgr(kBankTitle),
                     GetTxtFromMgr(kBankOfferText), 1, MSG_BANK);
             const SI32 id = kOwnCharId;
-            client->PushMsgBox(&box, reinterpret_cast<const UI8*>(&id), sizeof id);
+            PushMsgBox(&box, reinterpret_cast<const UI8*>(&id), sizeof id);
         } else {
-            ShowNotifyText(*client, kBankTitle, GetTxtFromMgr(kNoBankText));
+            ShowNotifyText(kBankTitle, GetTxtFromMgr(kNoBankText));
         }
         return;
     }
@@ -314,7 +313,7 @@ void CNMarketUserSellDlg::Sell() {
         std::memcpy(data + 4, &price, 8);
         std::memcpy(data + 12, &amount, 4);
         std::memcpy(data + 16, &charge, 8);
-        client->PushMsgBox(&box, data, sizeof data);
+        PushMsgBox(&box, data, sizeof data);
     }
     SetControlText(MAP_AMOUNT, "");
     SetControlText(MAP_PRICE, "");
@@ -332,7 +331,7 @@ void CNMarketUserSellDlg::TakeBack() {
     const cltItemManager* items = MainManager<cltItemManager>();
     body.siPile = items && body.clItem.CanPile(items) ? 1 : 0;
     body.siMinusOne = -1;
-    if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_CANCELMARKETORDER>(*client, body);
+    SendRequest<GAMEMSG_REQUEST_CANCELMARKETORDER>(body);
     ScrollStorageToTop();
 }
 
@@ -356,8 +355,8 @@ void CNMarketUserSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dat
         auto* chars = MainManager<cltCharManager>();
         cltCharCommon* character = id != 0 && chars ? chars->GetChar(id) : nullptr;
         if (!character) return;
-        if (cltClient* client = ClientObject())
-            SendRequest<GAMEMSG_REQUEST_CREATEBANKACCOUNT>(*client, sBankVillageRequest{strpages::MapVillageOf(character)});
+        if (cltCommonLogic* client = ClientLogic())
+            SendRequest<GAMEMSG_REQUEST_CREATEBANKACCOUNT>(sBankVillageRequest{strpages::MapVillageOf(character)});
     }
 }
 

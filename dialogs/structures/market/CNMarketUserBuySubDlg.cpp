@@ -12,7 +12,6 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "client/DialogClient.h"
-#include "client/net/TypedRequests.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/items/ItemManagerRules.h"
@@ -91,7 +90,7 @@ void CNMarketUserBuySubDlg::Make(CInterfaceFactory& factory, SI32 classNumber, S
 
 void CNMarketUserBuySubDlg::Create() {
     if (m_bBuilt) return;
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     m_bSwitch109 = client && client->IsCountrySwitch(Switch_MarketBuyNew);
     m_siImageFrame = m_siImageFile = -1;
     CInterfaceFactory factory;
@@ -219,8 +218,8 @@ void CNMarketUserBuySubDlg::SelectItemByName(const char* name) {
     const cltItemManager* items = MainManager<cltItemManager>();
     const SI32 unique = items ? items->FindUniqueFromName(text.c_str()) : 0;
     if (unique > 0) return ChooseItem(unique);
-    if (cltClient* client = ClientObject())
-        ShowNotifyText(*client, kWaitText, ReplaceFirst(GetTxtFromMgr(kNoSuchItemText), "[%s]", text.c_str()).c_str());
+    if (cltCommonLogic* client = ClientLogic())
+        ShowNotifyText(kWaitText, ReplaceFirst(GetTxtFromMgr(kNoSuchItemText), "[%s]", text.c_str()).c_str());
 }
 
 void CNMarketUserBuySubDlg::ShowItem(SI32 itemUnique) {
@@ -253,10 +252,10 @@ void CNMarketUserBuySubDlg::RequestOrderList(SI32 itemUnique) {
 }
 
 void CNMarketUserBuySubDlg::Action() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     cltMarketManager* market = ClientMarket();
     // value 420: the manager asks the shown window again
-    if (client && client->TakeDialogDirty(kIndex) && market) RequestOrderList(market->siSelectedItem);
+    if (client && TakeClientDialogDirty(kIndex) && market) RequestOrderList(market->siSelectedItem);
     RefreshOrderList();
     ShowItemPrice();
     if (m_bNewItem && market) {
@@ -275,7 +274,7 @@ void CNMarketUserBuySubDlg::ShowItemPrice() {
     const cltItemPriceEntry* entry = market && items ? items->GetItemPrice(market->siSelectedItem) : nullptr;
     auto* box = Get<CEditBox>(ID_PRICE);
     if (!entry || !box) return;
-    box->SetText(Commas(entry->siPrice, GetTxtFromMgr(kMoneyUnitText)).c_str(), cltClient::GetColorByMoney(entry->siPrice));
+    box->SetText(Commas(entry->siPrice, GetTxtFromMgr(kMoneyUnitText)).c_str(), ColorByMoney(entry->siPrice));
 }
 
 void CNMarketUserBuySubDlg::ShowItemDescription(SI32 itemUnique) {
@@ -341,7 +340,7 @@ void CNMarketUserBuySubDlg::RefreshOrderList() {
         row.SetText(0, name);
         row.clrText[0] = GetColorOfKind(items->GetItemNameColor(order.clItem.siUnique));
         row.SetText(1, Commas(order.siPrice, GetTxtFromMgr(kMoneyUnitText)).c_str());
-        row.clrText[1] = cltClient::GetColorByMoney(order.siPrice);
+        row.clrText[1] = ColorByMoney(order.siPrice);
         row.SetText(2, std::to_string(order.siAmount).c_str());
         row.siData[0] = best;
         const SI16 at = orders->AddItem(&row);
@@ -532,16 +531,16 @@ void CNMarketUserBuySubDlg::NotifyEvent(SI32 event, SI32 controlId) {
         if (selected < 0 || selected >= std::min(market->siOrderCount, cltMarketManager::kMaxOrders)) return;
         const SI32 amount = std::atoi(ControlText(ID_AMOUNT));
         if (amount < 1) {
-            cltClient* client = ClientObject();
-            if (auto* window = client ? client->GetDialogAs<CNMarketDlg>(CNMarketDlg::kIndex) : nullptr)
+            cltCommonLogic* client = ClientLogic();
+            if (auto* window = client ? GetDialogAs<CNMarketDlg>(CNMarketDlg::kIndex) : nullptr)
                 window->SetExplainText(GetTxtFromMgr(kNoAmountText));
             else if (client)
-                ShowNotifyText(*client, kNoAmountTitle, GetTxtFromMgr(kNoAmountText));
+                ShowNotifyText(kNoAmountTitle, GetTxtFromMgr(kNoAmountText));
             return;
         }
         cltTradeOrder order = market->clShownOrder[selected];
         order.siAmount = std::min(order.siAmount, amount);
-        if (cltClient* client = ClientObject()) SendRequest<GAMEMSG_REQUEST_BUYFROMMARKET>(*client, order);
+        SendRequest<GAMEMSG_REQUEST_BUYFROMMARKET>(order);
         return;
     }
     case ID_ORDERS: {
@@ -582,7 +581,7 @@ void CNMarketUserBuySubDlg::DrawAfter(CSurface16* surface, SI16 x, SI16 y) {
     CDialogBase::DrawAfter(surface, x, y);
     const auto* types = Get<CComboBox>(ID_TYPE);
     const CControllerObj* place = GetControl(ID_IMAGE);
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!IsShown() || (types && types->IsOpen()) || m_siImageFrame < 0 || !place || !client) return;
     if (CSprFile* spr = client->GetGlobalSpr(m_siImageFile))
         g_Graphics.PutSpr(spr, m_siX + x + place->m_siX + 10, m_siY + y + place->m_siY + 2, m_siImageFrame, false);

@@ -8,7 +8,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/map/cltStrKindSet.h"
@@ -104,15 +104,15 @@ void CNHorseMarketUserDlg::Action() {
 }
 
 void CNHorseMarketUserDlg::Sell() {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const cltCharCommon* own = strpages::OwnChar();
     const cltPersonInfo* person = strpages::OwnPerson();
     if (!client || !own || !person) return;
     const cltHorse* horse = person->clHorseInfo.GetCurrentHorse();
     if (!horse) return;
     if (IsUnsellableType(horse->siHorseType))
-        return ShowNotifyText(*client, kNotForSaleTitle, GetTxtFromMgr(kNotForSaleText));
-    if (own->IsRiding()) return ShowNotifyText(*client, kRidingTitle, GetTxtFromMgr(kRidingText));
+        return ShowNotifyText(kNotForSaleTitle, GetTxtFromMgr(kNotForSaleText));
+    if (own->IsRiding()) return ShowNotifyText(kRidingTitle, GetTxtFromMgr(kRidingText));
     const SI64 price = strpages::ReadInt64(GetControlText(MAP_SELLPRICE));
     if (price <= 0) return Refuse(*this, kNoPriceText);
     if (price < kMinPrice) return Refuse(*this, kPriceTooLowText);

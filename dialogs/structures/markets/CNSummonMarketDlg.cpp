@@ -9,7 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "common/protocol/Msg2300SummonMarket.h"
 #include "common/records/KindQueries.h"
 #include "common/records/SummonInfo.h"
@@ -145,8 +145,8 @@ CNSummonMarketUserDlg* CNSummonMarketDlg::GetSellPage() const {
 CNSummonMarketBuyDlg* CNSummonMarketDlg::GetBuyPage() const { return dynamic_cast<CNSummonMarketBuyDlg*>(GetPage(1, 0)); }
 
 void CNSummonMarketDlg::Action() {
-    cltClient* client = ClientObject();
-    if (client && client->TakeDialogDirty(kIndex))
+    cltCommonLogic* client = ClientLogic();
+    if (client && TakeClientDialogDirty(kIndex))
         if (CNSummonMarketUserDlg* sell = GetSellPage()) sell->RequestMyOrders();
     CNStrBaseDlg::Action();
 }

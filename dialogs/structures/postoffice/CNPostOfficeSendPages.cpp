@@ -12,7 +12,7 @@
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/SentBodies.h"
@@ -100,20 +100,20 @@ void ReceiverLine(const char* receiver, const char* message, char* out, size_t s
 }
 
 bool MessageIsClean(const char* message) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     const CWordFilter* filter = client ? MainManager<CWordFilter>(client) : nullptr;
     if (!filter || !filter->HasBadWord(message)) return true;
-    ShowNotifyText(*client, kFilterTitleText, GetTxtFromMgr(kFilterText));
+    ShowNotifyText(kFilterTitleText, GetTxtFromMgr(kFilterText));
     return false;
 }
 
 void Ask(CNStrTabDlg* page, SI32 title, const char* text, SI16 number, const void* data, SI32 length) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     sMsgBox box{};
     box.Set(page->GetFrame() ? static_cast<CDialogController*>(page->GetFrame()) : page, GetTxtFromMgr(title), text,
             1, number);
-    client->PushMsgBox(&box, static_cast<const UI8*>(data), length);
+    PushMsgBox(&box, static_cast<const UI8*>(data), length);
 }
 
 bool IsRareItem(SI32 unique) { return MainService<cltGachaQueries>().IsRareItem(unique); }

@@ -11,7 +11,7 @@
 #include "NLib/NSession.h"
 #include "NLib/NString.h"
 #include "NLib/NTextMgr.h"
-#include "client/cltClient.h"
+#include "client/DialogClient.h"
 #include "client/net/FrontProtocol.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -51,7 +51,7 @@ SI32 FindVillage(const char* name) {
 
 void Fail(CNStrTabDlg* page, SI32 text, bool sound = true) {
     page->SetMainExplain(GetTxtFromMgr(text));
-    if (cltClient* client = ClientObject(); client && sound)
+    if (cltCommonLogic* client = ClientLogic(); client && sound)
         client->PlaySoundEffect(client->GetUniqueFromHash("SOUND_EFFECT_FAILURE"), 0, 0);
 }
 
@@ -136,8 +136,8 @@ std::string Separated(SI64 v) {
 
 CNStockPublicSubscriptionDlg::sLinkAddress GameLinkAddress() {
     CNStockPublicSubscriptionDlg::sLinkAddress out;
-    cltClient* client = ClientObject();
-    NSession* link = client ? client->GetGameSession() : nullptr;
+    cltCommonLogic* client = ClientLogic();
+    NSession* link = client ? ClientGameSession() : nullptr;
     if (!link) return out;
     char text[20] = {};
     GetMacAddressTextOfSocket(link->GetSocket(), text, sizeof text);
@@ -428,7 +428,7 @@ void CNStockUserDlg::Sell() {
 }
 
 void CNStockUserDlg::Ask(SI32 title, SI32 text, SI16 number, const sStockQuestion& q, const char* village) {
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     char question[512];
     FillTextTemplate(question, sizeof question, GetTxtFromMgr(text), "village", village, "amount",
@@ -436,7 +436,7 @@ void CNStockUserDlg::Ask(SI32 title, SI32 text, SI16 number, const sStockQuestio
     sMsgBox box{};
     box.Set(GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this, GetTxtFromMgr(title), question, 1,
             number);
-    client->PushMsgBox(&box, reinterpret_cast<const UI8*>(&q), sizeof q);
+    PushMsgBox(&box, reinterpret_cast<const UI8*>(&q), sizeof q);
 }
 
 void CNStockUserDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -554,13 +554,13 @@ void CNStockUser2Dlg::Buy() {
             break;
         }
     }
-    cltClient* client = ClientObject();
+    cltCommonLogic* client = ClientLogic();
     if (!client) return;
     const sStockQuestion q{kOwnCharId, price, amount, village};
     sMsgBox box{};
     box.Set(GetFrame() ? static_cast<CDialogController*>(GetFrame()) : this, GetTxtFromMgr(1485), GetTxtFromMgr(1484),
             1, MSG_BUY);
-    client->PushMsgBox(&box, reinterpret_cast<const UI8*>(&q), sizeof q);
+    PushMsgBox(&box, reinterpret_cast<const UI8*>(&q), sizeof q);
 }
 
 void CNStockUser2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {

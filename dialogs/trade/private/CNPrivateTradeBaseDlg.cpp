@@ -162,7 +162,7 @@ bool CNPrivateTradeBaseDlg::OnDealEvent(SI32 event, SI32 controlId) {
     if (event != EVENT_BUTTON_CLICKED) return false;
     if (controlId == m_clWindow.siWhisper) {
         cltCommonLogic* client = ClientLogic();
-        if (m_siPartner > 0 && client) SendClientWhisperRequestToID(m_siPartner, "");
+        if (m_siPartner > 0 && client) SendWhisperToID(m_siPartner, "");
     } else if (controlId == m_clWindow.siRemove) {
         m_siChangeTime = Now();
         EnableAccept(false);
