@@ -409,6 +409,9 @@ public:
     // A hint for the frame's walk, which steps characters a few places behind the ones it hints: the
     // lines of the object CharOrder reads first. Changes nothing.
     void PrefetchStepLines() const;
+    // The second hint for a character about to step whole: the server's character asks for the far
+    // lines its step reads first; the others have none. Changes nothing.
+    virtual void PrefetchFarStepLines() const {}
     // A new cell (or none) ends the frame's note of this character's sleep.
     void OnCellChanged() override;
     // Makes the reserved order current when its kind's conditions allow; always 0.

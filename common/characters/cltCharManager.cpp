@@ -14,7 +14,6 @@
 #include "NLib/cltCommonLogic.h"
 #include "NLib/Services.h"
 #include "common/records/TupleRecords.h"
-#include "common/characters/CharServerCast.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "common/items/DBRequests.h"
@@ -276,7 +275,7 @@ SI32 cltCharManager::ActionAll() {
         // half as far ahead, the lines of a server character that steps whole
         id = GetActiveId(p + kAhead / 2);
         if (id >= 1 && id < MAX_ID_ENTRY && acts(id) && !m_doze[id].cell)
-            if (const cltCharServer* s = AsCharServer(m_pclChar[id])) s->PrefetchFarStepLines();
+            if (const cltCharCommon* c = m_pclChar[id]) c->PrefetchFarStepLines();
     };
     for (SI32 p = 0;;) {
         const SI32 id = GetActiveId(p);

@@ -230,7 +230,7 @@ public:
     // The frame's second hint for a character about to step (its first one, at hand by now, holds
     // the type): the lines far in the object and in its person record that the step reads first.
     // Changes nothing.
-    void PrefetchFarStepLines() const;
+    void PrefetchFarStepLines() const override;
     // The server's NPC creation (the event gates): the new character's id, 0 when none was made.
     static SI32 CreateNPC(SI32 kind, SI32 mapIndex, SI32 x, SI32 y);
     // A monster of the level, its status pair (1, 0): the side opposite the persons'.
