@@ -10,14 +10,9 @@
 
 cltCommonLogic* ClientLogic() { return ClientObject(); }
 
-CDialogBase* GetDialog(SI32 index) {
-    const cltClient* client = ClientObject();
-    return client ? client->GetDialog(index) : nullptr;
-}
+CDialogBase* GetDialog(SI32 index) { return GetDialog(ClientObject(), index); }
 
-void CreateInterface(SI16 index, bool keep) {
-    if (cltClient* client = ClientObject()) client->CreateInterface(index, keep);
-}
+void CreateInterface(SI16 index, bool keep) { CreateInterface(ClientObject(), index, keep); }
 
 void DestroyInterface(CDialogController* dialog) {
     if (cltClient* client = ClientObject()) client->DestroyInterface(dialog);
@@ -27,8 +22,14 @@ void PushMsgBox(const sMsgBox* box, const UI8* data, SI32 length) {
     if (cltClient* client = ClientObject()) client->PushMsgBox(box, data, length);
 }
 
-void ReportDialogFaceMismatch(SI32 index, const std::type_info& face) {
-    if (const cltClient* client = ClientObject()) client->ReportDialogFaceMismatch(index, face);
+CDialogBase* GetDialog(const cltClient* client, SI32 index) { return client ? client->GetDialog(index) : nullptr; }
+
+void CreateInterface(cltClient* client, SI16 index, bool keep) {
+    if (client) client->CreateInterface(index, keep);
+}
+
+void ReportDialogFaceMismatch(const cltClient* client, SI32 index, const std::type_info& face) {
+    if (client) client->ReportDialogFaceMismatch(index, face);
 }
 
 cltClientCore* ClientCore() { return ClientObject(); }
@@ -117,7 +118,7 @@ bool SendWhisperToName(const char* name, const char* text) {
     return client && client->SendWhisperRequestToName(name, text);
 }
 
-UI32 ColorByMoney(SI64 amount) { return cltClient::GetColorByMoney(amount); }
+UI32 ClientColorByMoney(SI64 amount) { return cltClient::GetColorByMoney(amount); }
 
 bool FameLevelName(SI32 level, char* name, size_t size) { return cltClient::GetFameLevelName(level, name, size); }
 
@@ -133,11 +134,6 @@ bool ClientReviveAsked() {
 bool HoldsClientLoginCredentials() {
     const cltClient* client = ClientObject();
     return client && client->HoldsLoginCredentials();
-}
-
-const char* ClientAccount() {
-    const cltClient* client = ClientObject();
-    return client ? client->szAccount : "";
 }
 
 SI32 ClientServerNPCPriceRate(SI32 index) {
@@ -254,11 +250,6 @@ static_assert(kClientForeignMerchantTypeRows == std::extent_v<decltype(cltClient
 // The texts without a client: as long as the longest field read with its size.
 static constexpr char kNoClientText[kClientWorldNameSize] = {};
 
-bool IsClientInGame() {
-    const cltClient* client = ClientObject();
-    return client && client->GetGameState() == GAMESTATE_IN_GAME;
-}
-
 void SetClientMousePos(SI32 x, SI32 y) {
     if (cltClient* client = ClientObject()) client->SetMousePos(x, y);
 }
@@ -295,11 +286,6 @@ SI32 GetClientAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size) {
 
 void PlayClientBackgroundMusic(SI32 mapIndex) {
     if (cltClient* client = ClientObject()) client->PlayBackgroundMusic(mapIndex);
-}
-
-SI32 ShowClientHelpWindow(const char* topic) {
-    cltClient* client = ClientObject();
-    return client ? client->ShowHelpWindow(topic) : 0;
 }
 
 bool SendClientWhisperRequest(SI32 personId, const char* text) {
@@ -395,4 +381,3 @@ bool IsClientActive() {
     return client && client->bActive;
 }
 
-UI32 ClientColorByMoney(SI64 amount) { return cltClient::GetColorByMoney(amount); }

@@ -55,23 +55,37 @@ CDialogBase* GetDialog(SI32 index);
 void CreateInterface(SI16 index, bool keep);
 void DestroyInterface(CDialogController* dialog);
 void PushMsgBox(const sMsgBox* box, const UI8* data, SI32 length);
-// A dialog there that lacks the face asked for, reported once per index and face.
-void ReportDialogFaceMismatch(SI32 index, const std::type_info& face);
+// The same of a given client (null: none).
+CDialogBase* GetDialog(const cltClient* client, SI32 index);
+void CreateInterface(cltClient* client, SI16 index, bool keep);
+// A dialog there that lacks the face asked for, reported once per index and face by the client.
+void ReportDialogFaceMismatch(const cltClient* client, SI32 index, const std::type_info& face);
 
-// The dialog of the index through its face or as its own class: null when the slot is empty or
-// holds a dialog without it (reported); the Open forms build an empty slot first.
+// The dialog of the client's index through its face or as its own class: null without a client,
+// when the slot is empty or when it holds a dialog without the face (reported); the Open form builds
+// an empty slot first. cltClient's members, the free forms below (on ClientObject()) and the tests'
+// client handle all come here.
 template <class Face>
-Face* GetDialogFace(SI32 index) {
-    CDialogBase* dialog = GetDialog(index);
+Face* DialogFaceOf(const cltClient* client, SI32 index) {
+    CDialogBase* dialog = GetDialog(client, index);
     if (!dialog) return nullptr;
     if (Face* face = dynamic_cast<Face*>(dialog)) return face;
-    ReportDialogFaceMismatch(index, typeid(Face));
+    ReportDialogFaceMismatch(client, index, typeid(Face));
     return nullptr;
 }
 template <class Face>
+Face* OpenDialogFaceOf(cltClient* client, SI16 index) {
+    if (!GetDialog(client, index)) CreateInterface(client, index, false);
+    return DialogFaceOf<Face>(client, index);
+}
+
+template <class Face>
+Face* GetDialogFace(SI32 index) {
+    return DialogFaceOf<Face>(ClientObject(), index);
+}
+template <class Face>
 Face* OpenDialogFace(SI16 index) {
-    if (!GetDialog(index)) CreateInterface(index, false);
-    return GetDialogFace<Face>(index);
+    return OpenDialogFaceOf<Face>(ClientObject(), index);
 }
 template <class Dialog>
 Dialog* GetDialogAs(SI32 index) {
@@ -117,10 +131,8 @@ bool TakeClientDialogDirty(SI32 index);
 void ToggleCharStatusDialog();
 // Built and shown (cltClient::IsDialogShown); false.
 bool IsClientDialogShown(SI32 index);
-// The login road: the account id and password are held (cltClient::HoldsLoginCredentials); the
-// account id as typed ("").
+// The login road: the account id and password are held (cltClient::HoldsLoginCredentials).
 bool HoldsClientLoginCredentials();
-const char* ClientAccount();
 // The character-select road: the chosen slot (-1), and a slot's record (null, also outside the
 // slots).
 SI32 SelectedCharSlot();
@@ -158,9 +170,9 @@ bool SendWhisperToName(const char* name, const char* text);
 // The back buffer's margin around the visible area (cltClient::kViewMarginX, kViewMarginY).
 inline constexpr SI32 kClientViewMarginX = 80;
 inline constexpr SI32 kClientViewMarginY = 40;
-// The money colours and the fame level names (cltClient's static GetColorByMoney and
-// GetFameLevelName), which need no client object.
-UI32 ColorByMoney(SI64 amount);
+// The text colour of an amount of money and the fame level names (cltClient's static
+// GetColorByMoney and GetFameLevelName), which need no client object.
+UI32 ClientColorByMoney(SI64 amount);
 // Config/language.dat as the client reads it (cltClient::ReadLanguage), which needs no client object.
 SI32 ReadClientLanguage();
 bool FameLevelName(SI32 level, char* name, size_t size);
@@ -199,14 +211,8 @@ class cltGameTip;
 class cltMusicFace;
 class cltPrivateChatManager;
 class cltTradeServerOrderArray;
-class cltVillageMark;
 struct sWorldMoneyOffer;
-namespace platform {
-struct SYSTEMTIME;
-}
 
-// The login road's last state: in the game; false without a client.
-bool IsClientInGame();
 // The pointer moved to (x, y) of the client area.
 void SetClientMousePos(SI32 x, SI32 y);
 // The start time of the player's person record (false while unset or without a client).
@@ -219,9 +225,8 @@ const char* GetClientMapDisplayName(SI32 mapIndex);
 const char* GetClientVillageName(SI32 village);
 SI32 FindClientNearVillage(SI32 x, SI32 y);
 SI32 GetClientAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size);
-// The map's background music started; the help window on the topic (0 without a client).
+// The map's background music started.
 void PlayClientBackgroundMusic(SI32 mapIndex);
-SI32 ShowClientHelpWindow(const char* topic);
 // The whisper request by person, the chat line and the emoticon's throttled send: false (0) and
 // nothing sent without a client.
 bool SendClientWhisperRequest(SI32 personId, const char* text);
@@ -247,7 +252,7 @@ inline constexpr SI32 kClientForeignMerchantTypeRows = 42;
 inline constexpr size_t kClientForeignMerchantTypeSize = 64;
 const char* GetClientForeignMerchantTypeCode(SI32 row);
 // The account as typed and spelt by the front server, the item-mall charge password, the chosen
-// world's name: kClient...Size bytes each, empty without a client.
+// world's name: kClient...Size bytes each, all zero without a client.
 inline constexpr size_t kClientAccountSize = 20;
 inline constexpr size_t kClientWorldNameSize = 22;
 const char* GetClientAccount();
@@ -255,5 +260,3 @@ const char* GetClientChargePassword();
 const char* GetClientSelectedWorldName();
 // The main window is the active one.
 bool IsClientActive();
-// The text colour of an amount of money.
-UI32 ClientColorByMoney(SI64 amount);

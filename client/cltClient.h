@@ -237,17 +237,12 @@ public:
     // face through the error sink.
     template <class Face>
     Face* GetDialogFace(SI32 index) const {
-        CDialogBase* dialog = GetDialog(index);
-        if (!dialog) return nullptr;
-        if (Face* face = dynamic_cast<Face*>(dialog)) return face;
-        ReportDialogFaceMismatch(index, typeid(Face));
-        return nullptr;
+        return DialogFaceOf<Face>(this, index);
     }
     // The same after building the dialog when the slot is empty (CreateInterface(index, false)).
     template <class Face>
     Face* OpenDialogFace(SI16 index) {
-        if (!GetDialog(index)) CreateInterface(index, false);
-        return GetDialogFace<Face>(index);
+        return OpenDialogFaceOf<Face>(this, index);
     }
     // The dialog of the index as its own class, for the handlers, which sit above the dialogs: null
     // when the slot is empty, and null when the row holds another class, reported once per index and
@@ -980,7 +975,7 @@ public:
 private:
     void FreeClientObjects();
     void ReportDialogFaceMismatch(SI32 index, const std::type_info& face) const;
-    friend void ReportDialogFaceMismatch(SI32 index, const std::type_info& face);
+    friend void ReportDialogFaceMismatch(const cltClient* client, SI32 index, const std::type_info& face);
 
     bool m_bCreated = false;  // Create ran: the destructor writes the dialog positions
     CDialogBase* m_pclDialog[MAX_DIALOG] = {};

@@ -292,6 +292,6 @@ void CNLoginDlg::Refuse() {
 void CNLoginDlg::OpenSignUpPage() {
     cltCommonLogic* client = ClientLogic();
     const std::string address =
-        LoginSignUpAddress(pclClient ? pclClient->uiServiceArea : 0, client ? ClientAccount() : "");
+        LoginSignUpAddress(pclClient ? pclClient->uiServiceArea : 0, client ? GetClientAccount() : "");
     if (!address.empty()) platform::GetUrlOpener().Open(address.c_str());
 }

@@ -3,7 +3,6 @@
 // person record, the item manager and the notices.
 #include "NLib/NDataTypes.h"
 
-class cltClient;
 class cltCharClient;
 class cltPersonInfo;
 class cltItemManager;

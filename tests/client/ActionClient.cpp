@@ -81,11 +81,6 @@ void ActionClient::CreateInterface(SI16 index, bool keep) { m_client.CreateInter
 void ActionClient::DestroyInterface(CDialogController* dialog) { m_client.DestroyInterface(dialog); }
 bool ActionClient::IsDialogShown(SI32 index) const { return m_client.IsDialogShown(index); }
 bool ActionClient::TakeDialogDirty(SI32 index) { return m_client.TakeDialogDirty(index); }
-// The client keeps its reports to itself; the free report goes to the main object's client, which
-// the fixtures' client is.
-void ActionClient::ReportFaceMismatch(SI32 index, const std::type_info& face) const {
-    ::ReportDialogFaceMismatch(index, face);
-}
 SI32 ActionClient::GetGameState() const { return m_client.GetGameState(); }
 void ActionClient::SetGameState(SI32 state) { m_client.SetGameState(state); }
 void ActionClient::SetServerTime(const platform::SYSTEMTIME& time) { m_client.SetServerTime(time); }
@@ -144,7 +139,5 @@ void ActionClientPtr::reset() {
 }
 
 ActionClientPtr MakeActionClient() { return ActionClientPtr(std::make_unique<RecordingActionClient>()); }
-
-CDialogBase* DialogOf(const cltClient* client, SI32 index) { return client ? client->GetDialog(index) : nullptr; }
 
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "NLib/cltCommonLogic.h"
+#include "client/DialogClient.h"
 #include "common/services/ClientCore.h"
 #include "platform/SystemTime.h"
 
@@ -125,16 +126,11 @@ public:
     // holds a dialog without it (reported); the Open forms build an empty slot first.
     template <class Face>
     Face* GetDialogFace(SI32 index) const {
-        CDialogBase* dialog = GetDialog(index);
-        if (!dialog) return nullptr;
-        if (Face* face = dynamic_cast<Face*>(dialog)) return face;
-        ReportFaceMismatch(index, typeid(Face));
-        return nullptr;
+        return DialogFaceOf<Face>(&m_client, index);
     }
     template <class Face>
     Face* OpenDialogFace(SI16 index) {
-        if (!GetDialog(index)) CreateInterface(index, false);
-        return GetDialogFace<Face>(index);
+        return OpenDialogFaceOf<Face>(&m_client, index);
     }
     template <class Dialog>
     Dialog* GetDialogAs(SI32 index) const {
@@ -217,8 +213,6 @@ public:
     SI32 GetPendingCharCount() const;
 
 private:
-    void ReportFaceMismatch(SI32 index, const std::type_info& face) const;
-
     cltClient& m_client;
     cltCommonLogic& m_logic;
     cltClientCore& m_core;
@@ -279,11 +273,10 @@ private:
 ActionClientPtr MakeActionClient();
 
 // The dialog of the index as the double or class a test expects; null when it is another.
-CDialogBase* DialogOf(const cltClient* client, SI32 index);
 template <class T>
 T* DialogAs(const ClientPointer& client, SI32 index) {
     const cltClient* whole = client;
-    return whole ? dynamic_cast<T*>(DialogOf(whole, index)) : nullptr;
+    return dynamic_cast<T*>(::GetDialog(whole, index));
 }
 
 }  // namespace testsupport

@@ -169,7 +169,7 @@ TEST_F(ClientMainObjectTest, TheDialogsFreeCallsActOnTheMainClientAndAreNeutralW
     EXPECT_EQ(client.siSelectedCharSlot, 2);
     EXPECT_EQ(client.siWeaponSwapMark, 2);
     EXPECT_EQ(CharSlotInfo(1), &client.clCharListInfo[1]);
-    EXPECT_STREQ(ClientAccount(), "someone");
+    EXPECT_STREQ(GetClientAccount(), "someone");
     struct Case {
         const char* name;
         SI64 (*read)();
@@ -200,7 +200,7 @@ TEST_F(ClientMainObjectTest, TheDialogsFreeCallsActOnTheMainClientAndAreNeutralW
         pclClient = &other;
         for (const Case& c : cases) EXPECT_EQ(c.read(), c.neutral) << c.name << " without a client";
         EXPECT_EQ(CharSlotInfo(0), nullptr);
-        EXPECT_STREQ(ClientAccount(), "");
+        EXPECT_STREQ(GetClientAccount(), "");
         EXPECT_EQ(ClientCore(), nullptr);
         SetSelectedCharSlot(0);
         SetClientWeaponSwapMark(0);
@@ -247,9 +247,9 @@ TEST_F(ClientMainObjectTest, TheDialogsCallsReadTheClientOrAnswerNeutrallyWithou
         client->siPupilLevelLimit = 35;
         client->siScreenMode = 4;
         client->uiWorldSetting[cltClient::kItemMallSetting] = 1;
-        EXPECT_FALSE(IsClientInGame());
+        EXPECT_NE(ClientGameState(), GAMESTATE_IN_GAME);
         client->SetGameState(GAMESTATE_IN_GAME);
-        EXPECT_TRUE(IsClientInGame());
+        EXPECT_EQ(ClientGameState(), GAMESTATE_IN_GAME);
         EXPECT_EQ(GetClientAccount(), client->szAccount);
         EXPECT_STREQ(GetClientSelectedWorldName(), "Ember");
         EXPECT_STREQ(GetClientForeignMerchantTypeCode(41), "ARMOUR");
@@ -268,7 +268,7 @@ TEST_F(ClientMainObjectTest, TheDialogsCallsReadTheClientOrAnswerNeutrallyWithou
     const char zeros[kClientWorldNameSize] = {};
     for (const char* text : {GetClientAccount(), GetClientChargePassword(), GetClientSelectedWorldName()})
         EXPECT_EQ(std::memcmp(text, zeros, sizeof zeros), 0);
-    EXPECT_FALSE(IsClientInGame());
+    EXPECT_NE(ClientGameState(), GAMESTATE_IN_GAME);
     EXPECT_FALSE(IsClientItemMallOpen());
     EXPECT_EQ(GetClientPupilLevelLimit(), 0);
     EXPECT_EQ(ClientScreenYSize(), 600);

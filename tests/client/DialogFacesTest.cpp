@@ -121,6 +121,25 @@ TEST_F(ActionFamilyTest, ADialogWithoutTheFaceIsReportedOnceAndLeftAlone) {
     EXPECT_EQ(platform::TakeRecordedErrors().size(), 1u);
 }
 
+// The tests' handle looks up and reports on the client it fronts, as the client's own lookup does,
+// even while the main object is another object (where the free lookup finds no client).
+TEST_F(ActionFamilyTest, TheHandleReportsAMismatchOnItsOwnClient) {
+    FamilyScope family(&PlainFamily);
+    client->CreateInterface(DLG_MAGICINFO, false);
+    cltCommonLogic other;
+    other.siProgramMode = PROGRAMMODE_CLIENT;  // its error boxes are recorded as the client's are
+    pclClient = &other;
+    EXPECT_EQ(GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO), nullptr);
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+    EXPECT_EQ(client->GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO), nullptr);
+    pclClient = client.get();
+    const std::vector<platform::ErrorRecord> errors = platform::TakeRecordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find("cltMagicInfoFace"), std::string::npos);
+    EXPECT_EQ(client->Whole().GetDialogFace<cltMagicInfoFace>(DLG_MAGICINFO), nullptr);  // reported once
+    EXPECT_TRUE(platform::TakeRecordedErrors().empty());
+}
+
 // The handlers' typed lookup: the row's own class, null and one report for another class, and the
 // dialog built first by OpenDialogAs.
 TEST_F(ActionFamilyTest, TheTypedLookupFindsTheRowsClassAndReportsAnotherOnce) {

@@ -18,7 +18,6 @@ class CImageStatic;
 class CInterfaceFactory;
 class CStaticText;
 class cltCharClient;
-class cltClient;
 class cltPersonInfo;
 
 namespace charstatus {

@@ -151,7 +151,7 @@ void Exit(cltCommonLogic* client) {
 }
 
 void OpenHomePage(cltCommonLogic* client) {
-    const char* page = statusmenu::HomePage(client->uiServiceArea, ClientAccount());
+    const char* page = statusmenu::HomePage(client->uiServiceArea, GetClientAccount());
     if (page && IsStatusWebAddress(page)) platform::GetUrlOpener().Open(page);
 }
 

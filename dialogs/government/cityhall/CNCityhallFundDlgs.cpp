@@ -205,7 +205,7 @@ void CNCityhallDonateDlg::SetDonorList(const sDonationEntry* donors, SI32 pageCo
         item.SetText(2, text);
         FormatNumberWithCommas(donor.siAmount, text, sizeof text, "");
         item.SetText(3, text);
-        item.clrText[3] = ColorByMoney(donor.siAmount);
+        item.clrText[3] = ClientColorByMoney(donor.siAmount);
         list->AddItem(&item);
     }
     list->Refresh();

@@ -13,7 +13,6 @@
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceFactory.h"
 
-class cltClient;
 class cltCharCommon;
 class cltPersonInfo;
 

@@ -66,7 +66,7 @@ void CNHelperMiniDlg::Create() {
 
 void CNHelperMiniDlg::Action() {
     cltCommonLogic* c = ClientLogic();
-    if (!c || !c->IsCountrySwitch(Switch_Helper) || !IsClientInGame()) return;
+    if (!c || !c->IsCountrySwitch(Switch_Helper) || ClientGameState() != GAMESTATE_IN_GAME) return;
     auto* options = GetDialogFace<cltSoundOnOffFace>(DLG_SOUNDONOFF);
     const bool hidden = options && options->IsHelperButtonHidden();
     if (!hidden && !IsShown()) Show(true);

@@ -166,5 +166,5 @@ void CNHelpButtonDlg::OnEvent(SI32 event, SI32 id) {
         return;
     }
     if (id == ID_HELP && event == EVENT_IMAGESTATIC_LBUTTONUP)
-        if (ClientLogic()) ShowClientHelpWindow("");
+        if (ClientLogic()) ShowClientHelp("");
 }

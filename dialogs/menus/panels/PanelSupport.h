@@ -11,7 +11,6 @@ class CDialogBase;
 class CInterfaceFactory;
 class CSprFile;
 class cltCharClient;
-class cltClient;
 class cltPersonInfo;
 
 namespace panels {

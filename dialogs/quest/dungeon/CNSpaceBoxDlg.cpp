@@ -258,7 +258,7 @@ void CNSpaceBoxDlg::Buy() {
     if (c->IsWhereServiceArea(ConstServiceArea_China)) {
         cltCharClient* me = questdialogs::Me(c);
         if (me && me->GetLevel() < kChinaBuyLevel) {
-            ShowClientHelpWindow("NULL");
+            ShowClientHelp("NULL");
         } else {
             sMsgBox box{};
             box.Set(this, GetTxtFromMgr(4314), GetTxtFromMgr(7547), 1, 0);

@@ -405,7 +405,7 @@ void CNMyKeyMiniDlg::RunAction(UI16 commandId) {
 
 void CNMyKeyMiniDlg::Action() {
     cltCommonLogic* c = ClientLogic();
-    if (!c || !c->IsCountrySwitch(Switch_Mykey) || !IsClientInGame()) return;
+    if (!c || !c->IsCountrySwitch(Switch_Mykey) || ClientGameState() != GAMESTATE_IN_GAME) return;
     if (!KeyBindingOptionOn()) {
         Show(false);
         return;

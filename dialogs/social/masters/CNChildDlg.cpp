@@ -222,7 +222,7 @@ void CNChildDlg::OnEvent(SI32 event, SI32 controlId) {
     switch (controlId) {
         case 0: DeleteDialog(); return;
         case ID_HELP:
-            if (c) ShowClientHelpWindow(kHelpTopic);
+            if (c) ShowClientHelp(kHelpTopic);
             return;
         case ID_TEACHER_WHISPER:
             if (OwnTeacherId() > 0) {

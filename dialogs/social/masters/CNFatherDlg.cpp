@@ -255,7 +255,7 @@ void CNFatherDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_REGISTER: if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(masters::MyCharUnique()); return;
         case ID_WITHDRAW: if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_TEACHERREGISTER, SI16>(0); return;
         case ID_HELP:
-            if (c) ShowClientHelpWindow(kHelpTopic);
+            if (c) ShowClientHelp(kHelpTopic);
             return;
         case ID_RELOAD:
             for (sPersonIdName2& p : m_Pupils) p.Init();

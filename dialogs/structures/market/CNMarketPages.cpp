@@ -196,7 +196,7 @@ void CNMarketUserSellDlg::Action() {
     const SI64 total = Times(amount, ReadMoney(GetControlText(MAP_PRICE)));
     cltFee fee = MarketFee();
     SetControlText(MAP_FEE, Commas(m_siSide == 1 ? fee.CalcFee(total, 1000) : 0).c_str());
-    SetEditText(MAP_TOTAL, Commas(total, GetTxtFromMgr(kMoneyUnitText)).c_str(), ColorByMoney(total));
+    SetEditText(MAP_TOTAL, Commas(total, GetTxtFromMgr(kMoneyUnitText)).c_str(), ClientColorByMoney(total));
 }
 
 void CNMarketUserSellDlg::ChooseFrom(bool inventory) {

@@ -274,7 +274,7 @@ void CNMarketUserBuySubDlg::ShowItemPrice() {
     const cltItemPriceEntry* entry = market && items ? items->GetItemPrice(market->siSelectedItem) : nullptr;
     auto* box = Get<CEditBox>(ID_PRICE);
     if (!entry || !box) return;
-    box->SetText(Commas(entry->siPrice, GetTxtFromMgr(kMoneyUnitText)).c_str(), ColorByMoney(entry->siPrice));
+    box->SetText(Commas(entry->siPrice, GetTxtFromMgr(kMoneyUnitText)).c_str(), ClientColorByMoney(entry->siPrice));
 }
 
 void CNMarketUserBuySubDlg::ShowItemDescription(SI32 itemUnique) {
@@ -340,7 +340,7 @@ void CNMarketUserBuySubDlg::RefreshOrderList() {
         row.SetText(0, name);
         row.clrText[0] = GetColorOfKind(items->GetItemNameColor(order.clItem.siUnique));
         row.SetText(1, Commas(order.siPrice, GetTxtFromMgr(kMoneyUnitText)).c_str());
-        row.clrText[1] = ColorByMoney(order.siPrice);
+        row.clrText[1] = ClientColorByMoney(order.siPrice);
         row.SetText(2, std::to_string(order.siAmount).c_str());
         row.siData[0] = best;
         const SI16 at = orders->AddItem(&row);

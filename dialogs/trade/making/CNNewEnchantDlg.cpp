@@ -431,7 +431,7 @@ void CNNewEnchantDlg::OnEvent(SI32 event, SI32 controlId) {
         case ID_START: Start(); break;
         case ID_HELP:
             if (event == EVENT_BUTTON_CLICKED)
-                if (ClientLogic()) ShowClientHelpWindow("enchant");
+                if (ClientLogic()) ShowClientHelp("enchant");
             break;
         case ID_UPDATE: UpdateMaterial(); break;
         default: break;
