@@ -1,8 +1,8 @@
 #pragma once
 // The server core's answers for tests: each question a test sets is answered by it, every other one
 // by the null object. It fills the server-core slot while it lives. Setting getItemRemainDays makes
-// it keep the items' calendar. Letters, stored prices, the counters the game systems feed, the
-// answers and the game log are recorded.
+// it keep the items' calendar (the characters ask it through the core; the item rules have their
+// own fake). Letters, the counters the game systems feed, the answers and the game log are recorded.
 #include <functional>
 #include <string>
 #include <vector>
@@ -157,17 +157,6 @@ public:
     bool IsWorldMoneyDecayOn() override { return worldMoneyDecay; }
     SI32 serverEventState = 0;
     SI32 GetServerEventState() override { return serverEventState; }
-    struct StoredPrice {
-        SI32 itemUnique;
-        SI64 price;
-        double average;
-        SI32 weight;
-        std::string name;
-    };
-    std::vector<StoredPrice> storedPrices;
-    void StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) override {
-        storedPrices.push_back({itemUnique, price, average, weight, name ? name : ""});
-    }
     struct Response {
         SI32 code, value1, value2, charId;
         bool operator==(const Response&) const = default;
