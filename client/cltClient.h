@@ -1,8 +1,8 @@
 #pragma once
 // The client's main object. What only the client has lives here; the shared game code reaches it
-// through the base's virtual slots, the client core's interface, the graphics' host, the items'
-// calendar and the person caches, whose slots it fills, or through the small interfaces of the lower
-// layers that Create installs.
+// through the base's virtual slots, the client core's interface (with the items' calendar), the
+// graphics' host and the person caches, whose slots it fills, or through the small interfaces of the
+// lower layers that Create installs.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -29,7 +29,6 @@
 #include "common/records/PersonLists.h"
 #include "common/records/TradeServerRecords.h"
 #include "common/services/ClientCore.h"
-#include "common/services/ItemCalendar.h"
 #include "common/services/PersonCache.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/GraphicsHost.h"
@@ -101,11 +100,7 @@ std::vector<sScreenModeSurface> GetScreenModeSurfaces();
 // The present target of a window: the SDL presenter, or a null one for a window without a device.
 std::unique_ptr<platform::PresentTarget> MakeClientPresentTarget(platform::Window* window);
 
-class cltClient : public cltGameLogic,
-                  public cltClientCore,
-                  public CGraphicsHost,
-                  public cltItemCalendar,
-                  public cltPersonCache {
+class cltClient : public cltGameLogic, public cltClientCore, public CGraphicsHost, public cltPersonCache {
 public:
     cltClient();
     // The start of a run (the base's start-up work for the edition); see cltCommonLogic.

@@ -1,10 +1,13 @@
 #pragma once
-// What the shared game layers and the interface toolkit ask of the client core: notices and the
-// dialogs by index (the game layers never name a dialog), its options and screen, the main window's
-// keys, cursor and mouse, and the shared scratch surfaces of balloons and name tags. The client
-// implements it and fills the slot once it is created; without a client (the server, tests) the null
-// object answers: nothing shown, nothing known, no key held, an 800 x 600 screen.
+// What the shared game layers and the interface toolkit ask of the client core: its calendar of the
+// items' use periods (the items' own interface, which the dialogs ask through the core), notices and
+// the dialogs by index (the game layers never name a dialog), its options and screen, the main
+// window's keys, cursor and mouse, and the shared scratch surfaces of balloons and name tags. The
+// client implements it and fills the slot once it is created; without a client (the server, tests)
+// the null object answers: no calendar, nothing shown, nothing known, no key held, an 800 x 600
+// screen.
 #include "NLib/NDataTypes.h"
+#include "common/services/ItemCalendar.h"
 
 class CDialogController;
 class CSprFile;
@@ -16,9 +19,9 @@ class cltQuestDialogView;
 class cltSelectRewardView;
 struct sMapEditorState;
 
-class cltClientCore {
+class cltClientCore : public cltItemCalendar {
 public:
-    virtual ~cltClientCore() = default;
+    ~cltClientCore() override = default;
 
     // ---- the client map ----
     // The minimap shows the map's picture; mode 1 is its small corner view.

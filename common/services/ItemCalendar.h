@@ -1,7 +1,8 @@
 #pragma once
 // What the item rules ask of the program's calendar of the items' use periods. The server's and the
-// client's main objects each keep one and set the slot; without either (tests, the map editor) the
-// null object answers: no calendar, so an item that has not started counts its whole period.
+// client's main objects each keep one and set the slot; without either (tests) the null object
+// answers with the neutral bodies: no calendar, so an item that has not started counts its whole
+// period.
 #include "NLib/NDataTypes.h"
 
 class cltItem;
@@ -12,20 +13,16 @@ public:
 
     // Whether the program keeps the calendar (before it does, an item that has not started counts
     // its whole period).
-    virtual bool KeepsItemCalendar() = 0;
+    virtual bool KeepsItemCalendar() { return false; }
     // The days left of an item's use period; false, days 0, for no item, an empty one or one whose
     // days it cannot tell.
-    virtual bool GetItemRemainDays(const cltItem* item, SI32& days) = 0;
+    virtual bool GetItemRemainDays(const cltItem* /*item*/, SI32& days) {
+        days = 0;
+        return false;
+    }
 
     // The neutral answers, while no main object implements this.
     static cltItemCalendar& Null();
 };
 
-class cltNullItemCalendar final : public cltItemCalendar {
-public:
-    bool KeepsItemCalendar() override { return false; }
-    bool GetItemRemainDays(const cltItem*, SI32& days) override {
-        days = 0;
-        return false;
-    }
-};
+class cltNullItemCalendar final : public cltItemCalendar {};

@@ -171,11 +171,6 @@ public:
 
 class cltNullServerCore final : public cltServerCore {
 public:
-    bool KeepsItemCalendar() override { return false; }
-    bool GetItemRemainDays(const cltItem*, SI32& days) override {
-        days = 0;
-        return false;
-    }
     void StartInstance(SI32) override {}
     void ReleaseInstance(SI32) override {}
     SI32 GetWaveEntryMap(SI32) override { return 0; }

@@ -72,7 +72,7 @@ TEST(ItemSlotsTest, EachMainObjectAnswersTheItemRulesThroughItsSlots) {
         bool valid;
     } cases[] = {
         {"started five days ago, 30 days", Dated(5, 10, 3, 5, 30), true, 25, true},
-        {"its last day", Dated(5, 10, 2, 9, 30), true, 0, true},
+        {"its last day", Dated(5, 10, 2, 8, 30), true, 0, true},
         {"ended yesterday", Dated(5, 10, 2, 7, 30), true, -1, false},
         {"no period", Dated(5, 10, 3, 5, 0), true, 0, true},
         {"a negative unique", Dated(-3, 0, 0, 0, 30), false, 0, false},

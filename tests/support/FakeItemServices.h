@@ -15,6 +15,16 @@
 
 namespace testsupport {
 
+// A test's days of an item's use period: asked only for an item that is there (its unique not 0),
+// days starting at 0; false and days 0 without the answer or when it fails.
+using RemainDaysAnswer = std::function<bool(const cltItem&, SI32&)>;
+inline bool AnswerRemainDays(const RemainDaysAnswer& answer, const cltItem* item, SI32& days) {
+    days = 0;
+    if (answer && item && item->siUnique != 0 && answer(*item, days)) return true;
+    days = 0;
+    return false;
+}
+
 class FakeItemCalendar : public cltItemCalendar {
 public:
     FakeItemCalendar() { SetService<cltItemCalendar>(this); }
@@ -22,16 +32,11 @@ public:
     FakeItemCalendar(const FakeItemCalendar&) = delete;
     FakeItemCalendar& operator=(const FakeItemCalendar&) = delete;
 
-    // Asked only for an item that is there (its unique not 0); days start at 0.
-    std::function<bool(const cltItem&, SI32&)> getItemRemainDays;
+    RemainDaysAnswer getItemRemainDays;
 
     bool KeepsItemCalendar() override { return static_cast<bool>(getItemRemainDays); }
     bool GetItemRemainDays(const cltItem* item, SI32& days) override {
-        days = 0;
-        if (!getItemRemainDays || !item || item->siUnique == 0) return Null().GetItemRemainDays(item, days);
-        if (getItemRemainDays(*item, days)) return true;
-        days = 0;
-        return false;
+        return AnswerRemainDays(getItemRemainDays, item, days);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "common/records/cltItem.h"
 #include "common/services/ServerCore.h"
 #include "common/systems/cltTradeOrder.h"
+#include "tests/support/FakeItemServices.h"
 
 namespace testsupport {
 
@@ -22,8 +23,7 @@ public:
     FakeServerCore(const FakeServerCore&) = delete;
     FakeServerCore& operator=(const FakeServerCore&) = delete;
 
-    // Asked only for an item that is there (its unique not 0); days start at 0.
-    std::function<bool(const cltItem&, SI32&)> getItemRemainDays;
+    RemainDaysAnswer getItemRemainDays;
     std::function<void(SI32)> startInstance;
     std::function<void(SI32)> releaseInstance;
     std::function<SI32(SI32)> getWaveEntryMap;
@@ -34,11 +34,7 @@ public:
 
     bool KeepsItemCalendar() override { return static_cast<bool>(getItemRemainDays); }
     bool GetItemRemainDays(const cltItem* item, SI32& days) override {
-        days = 0;
-        if (!getItemRemainDays || !item || item->siUnique == 0) return Null().GetItemRemainDays(item, days);
-        if (getItemRemainDays(*item, days)) return true;
-        days = 0;
-        return false;
+        return AnswerRemainDays(getItemRemainDays, item, days);
     }
     void StartInstance(SI32 mapIndex) override {
         if (startInstance) startInstance(mapIndex);
