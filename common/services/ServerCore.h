@@ -1,7 +1,8 @@
 #pragma once
 // What the shared game layers ask of the game server's core: its calendar of the items' use periods
-// (the items' own interface, which the characters ask through the core), the instance manager, the server's own value, the login hashes of the persons, the letters it
-// delivers, the counters it keeps for the game systems, its answers to one client and its game log.
+// (the items' own interface, which the characters ask through the core), the instance manager, the
+// server's own value, the login hashes of the persons, the letters it delivers, the counters it
+// keeps for the game systems, its answers to one client and its game log.
 // The server's main object implements it and sets the slot itself; the client and the tests without
 // a server have the null object: no calendar, no instance started or released, no wave entry, value
 // 0, no name or person known, no letter delivered, no counter kept, no answer and no log.

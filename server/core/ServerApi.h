@@ -5,8 +5,8 @@
 // layers as their server core, and the items as their calendar and price store. One logic-frame
 // thread runs every handler of both tables, the link steps and the managers' per-frame work, so that
 // state needs no lock of its own; only the send path (the base's send lock) and the dispatch lock are
-// shared. The core's own state lies behind one
-// pointer, declared in server/core/cltServer.h, which only server/core and its tests include.
+// shared. The core's own state lies behind one pointer, declared in server/core/cltServer.h, which
+// only server/core and its tests include.
 #include <memory>
 #include <string>
 #include <vector>

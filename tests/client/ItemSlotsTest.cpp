@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "NLib/Services.h"
 #include "client/ClientHooks.h"
