@@ -20,7 +20,7 @@
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexSocial.h"
 
-bool cltClient::GetItemRemainDays(const cltItem& item, SI32& days) { return GetItemRemainDays(&item, &days) == 1; }
+bool cltClient::GetItemRemainDays(const cltItem* item, SI32& days) { return GetItemRemainDays(item, &days) == 1; }
 
 // Every map load of the client hands the minimap the new picture; the NPC markers of the old map go.
 void cltClient::ShowMiniMapImage(const char* path, cltMapClient* map, SI32 mapIndex) {

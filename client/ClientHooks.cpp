@@ -13,6 +13,8 @@ const cltClient* g_pclHooksFor = nullptr;  // the client the hooks point at
 void InstallClientHooks(cltClient* client) {
     g_pclHooksFor = client;
     SetService<cltClientCore>(client);
+    SetService<cltItemCalendar>(client);
+    SetService<cltPersonCache>(client);
 
     CreateStepHooks().Progress = [client](SI32 step) { client->Step(step); };
 }
@@ -21,5 +23,7 @@ void ReleaseClientHooks(const cltClient* client) {
     if (!client || client != g_pclHooksFor) return;
     g_pclHooksFor = nullptr;
     ClearService<cltClientCore>(client);
+    ClearService<cltItemCalendar>(client);
+    ClearService<cltPersonCache>(client);
     CreateStepHooks().Progress = nullptr;
 }

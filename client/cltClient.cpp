@@ -110,6 +110,8 @@ cltClient::~cltClient() {
     if (g_pclClientObject == this) g_pclClientObject = nullptr;
     // the slots and the hooks point at this object
     ClearService<cltClientCore>(this);
+    ClearService<cltItemCalendar>(this);
+    ClearService<cltPersonCache>(this);
     ClearService<CGraphicsHost>(this);
     ReleaseClientHooks(this);
     ReleaseClientUtilHooks(this);

@@ -1,7 +1,8 @@
 #pragma once
 // The client's main object. What only the client has lives here; the shared game code reaches it
-// through the base's virtual slots, the client core's interface and the graphics' host, whose slots
-// it fills, or through the small interfaces of the lower layers that Create installs.
+// through the base's virtual slots, the client core's interface (with the items' calendar), the
+// graphics' host and the person caches, whose slots it fills, or through the small interfaces of the
+// lower layers that Create installs.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "common/records/PersonLists.h"
 #include "common/records/TradeServerRecords.h"
 #include "common/services/ClientCore.h"
+#include "common/services/PersonCache.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/GraphicsHost.h"
 #include "platform/SystemTime.h"
@@ -98,7 +100,7 @@ std::vector<sScreenModeSurface> GetScreenModeSurfaces();
 // The present target of a window: the SDL presenter, or a null one for a window without a device.
 std::unique_ptr<platform::PresentTarget> MakeClientPresentTarget(platform::Window* window);
 
-class cltClient : public cltGameLogic, public cltClientCore, public CGraphicsHost {
+class cltClient : public cltGameLogic, public cltClientCore, public CGraphicsHost, public cltPersonCache {
 public:
     cltClient();
     // The start of a run (the base's start-up work for the edition); see cltCommonLogic.
@@ -687,7 +689,9 @@ public:
 
     // ==== What the client core answers the game layers, the toolkit and the graphics
     // (ClientCore.cpp); the other answers of both interfaces are declared with their parts ====
-    bool GetItemRemainDays(const cltItem& item, SI32& days) override;
+    // the items' calendar counts from the client's real date, so it is always kept
+    bool KeepsItemCalendar() override { return true; }
+    bool GetItemRemainDays(const cltItem* item, SI32& days) override;
     const cltNameHashTable* GetNameHash() const override { return pclNameHash.get(); }
     const cltPersonHashTable* GetPersonHash() const override { return pclPersonHash.get(); }
     bool RequestPersonName(SI32 personId) override;

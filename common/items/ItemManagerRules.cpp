@@ -15,9 +15,8 @@
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/ClientCore.h"
+#include "common/services/ItemCalendar.h"
 #include "common/services/QuestQueries.h"
-#include "common/services/ServerCore.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -150,16 +149,12 @@ bool GetHolder(const cltItemConditionInfo& c, cltCharTable* chars, SI32 charId, 
 
 bool IsPeriodValid(const cltItemManager*, const cltItem* item) {
     if (!item || item->siUnique == 0) return false;
-    // each program keeps its own item calendar: the server's core or the client's
-    const bool server = pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER;
-    SI32 days = 0;
-    // the client's calendar answers false while it is not there
-    const bool clientDays = !server && MainService<cltClientCore>().GetItemRemainDays(*item, days);
-    const bool answered = server ? MainService<cltServerCore>().KeepsItemCalendar() : clientDays;
+    // each program's main object keeps its own item calendar
+    cltItemCalendar& calendar = MainService<cltItemCalendar>();
     // Before the calendar's owner is there, an item that has not started counts its whole period.
-    if (!answered) return item->uiDateYear == 0;
-    const bool ok = server ? MainService<cltServerCore>().GetItemRemainDays(item, days) : clientDays;
-    return ok && days >= 0;
+    if (!calendar.KeepsItemCalendar()) return item->uiDateYear == 0;
+    SI32 days = 0;
+    return calendar.GetItemRemainDays(item, days) && days >= 0;
 }
 
 // --- Equipment skill bonus ---

@@ -2,7 +2,8 @@
 // What the item rules ask of the game systems: the timed events, the gacha's rare list, the
 // ministers' rate and the running quests through the lower layers' own interface
 // (common/records/RecordServices.h), the restore lists and the market through their service
-// interfaces, the server core through cltServerCore, and the NPC item list directly.
+// interfaces, the program's item calendar, the price store and the client's person caches through
+// their own (cltItemCalendar, cltItemPriceStore, cltPersonCache), and the NPC item list directly.
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"

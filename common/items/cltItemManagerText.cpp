@@ -10,7 +10,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemExplainText.h"
 #include "common/items/cltItemManager.h"
-#include "common/services/ClientCore.h"
+#include "common/services/PersonCache.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -135,7 +135,7 @@ bool cltItemManager::GetCrystalExplain(SI32 itemUnique, std::span<char> output) 
 // the client alone holds the name table; the editor shares its item manager but no session
 bool cltItemManager::GetPersonName(SI32 personId, char* output, SI32 size) const {
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_CLIENT) return false;
-    cltClientCore& client = MainService<cltClientCore>();
+    cltPersonCache& client = MainService<cltPersonCache>();
     const cltNameHashTable* names = client.GetNameHash();
     char name[256] = {};
     if (names && names->Find(personId, name, sizeof name)) {
@@ -149,7 +149,7 @@ bool cltItemManager::GetPersonName(SI32 personId, char* output, SI32 size) const
 // the client alone holds the person table
 bool cltItemManager::GetPersonRecord(SI32 personId, cltPersonHashRecord* output) const {
     if (!pclClient || pclClient->siProgramMode != PROGRAMMODE_CLIENT) return false;
-    cltClientCore& client = MainService<cltClientCore>();
+    cltPersonCache& client = MainService<cltPersonCache>();
     const cltPersonHashTable* persons = client.GetPersonHash();
     cltPersonHashRecord record = {};
     if (persons && persons->Find(personId, &record)) {

@@ -7,8 +7,8 @@
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/services/GachaQueries.h"
+#include "common/services/ItemCalendar.h"
 #include "common/services/MinisterQueries.h"
-#include "common/services/ServerCore.h"
 #include "platform/Random.h"
 
 cltItemPriceTable::cltItemPriceTable(cltItemManager* manager) : pclItemManager(manager) {
@@ -152,7 +152,7 @@ SI16 cltItemManager::GetDismantleResult(const cltItem* item, SI16* percent) {
 
     if (info && (info->uiAtb & ITEMINFOATB_ITEMMALL)) {
         SI32 days = 0;
-        MainService<cltServerCore>().GetItemRemainDays(item, days);
+        MainService<cltItemCalendar>().GetItemRemainDays(item, days);
         SI32 t = days + 10;
         if (t < 40) t = 40;
         const SI32 r = Rand1To100();
@@ -200,7 +200,7 @@ bool cltItemManager::RollItemChance(const cltItem* item) {
     SI32 chance;
     if (info->uiAtb & ITEMINFOATB_ITEMMALL) {
         SI32 days = 0;
-        if (!MainService<cltServerCore>().GetItemRemainDays(item, days)) return false;
+        if (!MainService<cltItemCalendar>().GetItemRemainDays(item, days)) return false;
         chance = days < 1 ? 34 : 34 + 2 * days;
         if (chance > 94) chance = 94;
     } else {

@@ -13,8 +13,8 @@
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltNPCItemList.h"
+#include "common/services/ItemPriceStore.h"
 #include "common/services/MarketQueries.h"
-#include "common/services/ServerCore.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -155,6 +155,6 @@ void cltItemManager::UpdateNpcPrices(const platform::SYSTEMTIME& now) {
             MainManager<cltLog>()->Write(market > old ? "price1.txt" : "price2.txt", "%" PRId64 "\t%f\t%" PRId64, old,
                                      average, e->siPrice);
 
-        MainService<cltServerCore>().StoreItemPrice(unique, e->siPrice, average, e->siWeight, info->szName);
+        MainService<cltItemPriceStore>().StoreItemPrice(unique, e->siPrice, average, e->siWeight, info->szName);
     }
 }

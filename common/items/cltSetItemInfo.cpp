@@ -10,7 +10,7 @@
 #include "common/records/cltCharTable.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/ServerCore.h"
+#include "common/services/ItemCalendar.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ bool cltSetItemInfo::PeriodAllows(const cltItem& item) {
     if (item.uiDateUseDay == 0) return true;
     if (pclClient->siProgramMode != PROGRAMMODE_SERVER) return false;  // the client never counts it
     SI32 days = 0;
-    return MainService<cltServerCore>().GetItemRemainDays(&item, days) && days >= 0;
+    return MainService<cltItemCalendar>().GetItemRemainDays(&item, days) && days >= 0;
 }
 
 bool cltSetItemInfo::IsSetEquipped(SI32 record, const cltItem* items) const {

@@ -1,11 +1,13 @@
 #pragma once
-// What the shared game layers and the interface toolkit ask of the client core: notices and the
-// dialogs by index (the game layers never name a dialog), the client's caches and requests of
-// persons, its calendar, its options and screen, the main window's keys, cursor and mouse, and the
-// shared scratch surfaces of balloons and name tags. The client implements it and fills the slot
-// once it is created; without a client (the server, tests) the null object answers: nothing shown,
-// nothing known, no key held, an 800 x 600 screen.
+// What the shared game layers and the interface toolkit ask of the client core: its calendar of the
+// items' use periods (the items' own interface, which the dialogs ask through the core), notices and
+// the dialogs by index (the game layers never name a dialog), its options and screen, the main
+// window's keys, cursor and mouse, and the shared scratch surfaces of balloons and name tags. The
+// client implements it and fills the slot once it is created; without a client (the server, tests)
+// the null object answers: no calendar, nothing shown, nothing known, no key held, an 800 x 600
+// screen.
 #include "NLib/NDataTypes.h"
+#include "common/services/ItemCalendar.h"
 
 class CDialogController;
 class CSprFile;
@@ -13,25 +15,13 @@ class CDrawCharNameSurface;
 class CDrawChatSurface;
 class cltItem;
 class cltMapClient;
-class cltNameHashTable;
-class cltPersonHashTable;
 class cltQuestDialogView;
 class cltSelectRewardView;
 struct sMapEditorState;
 
-class cltClientCore {
+class cltClientCore : public cltItemCalendar {
 public:
-    virtual ~cltClientCore() = default;
-
-    // ---- the items ----
-    // The days left of an item's use period on the client's calendar; false (days 0) when unknown.
-    virtual bool GetItemRemainDays(const cltItem& item, SI32& days) = 0;
-    // The client's caches of persons by id; null before they are built.
-    virtual const cltNameHashTable* GetNameHash() const = 0;
-    virtual const cltPersonHashTable* GetPersonHash() const = 0;
-    // Ask the game server for a person's name or record; false when nothing was sent.
-    virtual bool RequestPersonName(SI32 personId) = 0;
-    virtual bool RequestPersonRecord(SI32 personId) = 0;
+    ~cltClientCore() override = default;
 
     // ---- the client map ----
     // The minimap shows the map's picture; mode 1 is its small corner view.
@@ -131,14 +121,6 @@ public:
 
 class cltNullClientCore final : public cltClientCore {
 public:
-    bool GetItemRemainDays(const cltItem&, SI32& days) override {
-        days = 0;
-        return false;
-    }
-    const cltNameHashTable* GetNameHash() const override { return nullptr; }
-    const cltPersonHashTable* GetPersonHash() const override { return nullptr; }
-    bool RequestPersonName(SI32) override { return false; }
-    bool RequestPersonRecord(SI32) override { return false; }
     void ShowMiniMapImage(const char*, cltMapClient*, SI32) override {}
     void SetMiniMapMode(SI32) override {}
     void ClearInterfaceDrawList() override {}

@@ -1,13 +1,15 @@
 #pragma once
-// What the shared game layers ask of the game server's core: its calendar of the items' use periods,
-// the instance manager, the server's own value, the login hashes of the persons, the letters it
-// delivers, the counters it keeps for the game systems, its answers to one client and its game log.
+// What the shared game layers ask of the game server's core: its calendar of the items' use periods
+// (the items' own interface, which the characters ask through the core), the instance manager, the
+// server's own value, the login hashes of the persons, the letters it delivers, the counters it
+// keeps for the game systems, its answers to one client and its game log.
 // The server's main object implements it and sets the slot itself; the client and the tests without
 // a server have the null object: no calendar, no instance started or released, no wave entry, value
 // 0, no name or person known, no letter delivered, no counter kept, no answer and no log.
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
+#include "common/services/ItemCalendar.h"
 
 class cltItem;
 class cltPersonQuestInfo;
@@ -18,17 +20,9 @@ constexpr SI32 MAX_INSTANCE_WAVE = 1000;
 // The character table's life step while the PK switch is off, and the server's default.
 constexpr SI32 kDefaultServerLifeStep = 30;
 
-class cltServerCore {
+class cltServerCore : public cltItemCalendar {
 public:
-    virtual ~cltServerCore() = default;
-
-    // ---- the calendar ----
-    // Whether the server keeps the calendar of the items' use periods (before it does, an item
-    // that has not started counts its whole period).
-    virtual bool KeepsItemCalendar() = 0;
-    // The days left of an item's use period; false, days 0, for no item, an empty one or one whose
-    // days it cannot tell.
-    virtual bool GetItemRemainDays(const cltItem* item, SI32& days) = 0;
+    ~cltServerCore() override = default;
 
     // ---- the instance manager ----
     // Starts an instance or its next wave; releases a finished one.
@@ -70,8 +64,6 @@ public:
     virtual bool IsWorldMoneyDecayOn() = 0;
     // The server event's state (0 none).
     virtual SI32 GetServerEventState() = 0;
-    // An item's learned price, stored at the database manager.
-    virtual void StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) = 0;
 
     // ---- answers and logs ----
     // The server's answer of a code and two values to one client (its character id or unique), and
@@ -180,11 +172,6 @@ public:
 
 class cltNullServerCore final : public cltServerCore {
 public:
-    bool KeepsItemCalendar() override { return false; }
-    bool GetItemRemainDays(const cltItem*, SI32& days) override {
-        days = 0;
-        return false;
-    }
     void StartInstance(SI32) override {}
     void ReleaseInstance(SI32) override {}
     SI32 GetWaveEntryMap(SI32) override { return 0; }
@@ -203,7 +190,6 @@ public:
     void GetHuntUsage(SI32& entries, SI32& reference) override { entries = reference = 0; }
     bool IsWorldMoneyDecayOn() override { return false; }
     SI32 GetServerEventState() override { return 0; }
-    void StoreItemPrice(SI32, SI64, double, SI32, const char*) override {}
     void SendServerResponse(SI32, SI32, SI32, SI32) override {}
     void SendGameLog(SI32, SI32) override {}
     SI32 UpdateCharFlag(SI32, SI32) override { return 1; }

@@ -27,6 +27,9 @@
     X(cltMagicEffects, "combat: magic (the magic manager)") \
     X(cltEffectObjects, "combat: effect objects and particle fields (the effect maker)") \
     X(cltServerCore, "server core (the server's main object)") \
+    X(cltItemCalendar, "items: the calendar of the items' use periods (the server's and the client's main objects)") \
+    X(cltItemPriceStore, "items: the store of the learned item prices (the server's main object)") \
+    X(cltPersonCache, "items: the client's caches of persons (the client's main object)") \
     X(cltRecordServices, "service layer: the records' and the item rules' questions, forwarded to their owners (the create step)")
 
 // One interface of the list: its class name, its owner and whether its slot is filled.

@@ -392,7 +392,7 @@ void CNNewInventoryDlg::Refresh() {
         items->GetExplain(&item, std::span<char>(explain, sizeof explain), 0, false, false, me ? me->GetKind() : 0, true);
         sListViewItem cell;
         SI32 days = 0;
-        if (expiredMark && c && ClientCore()->GetItemRemainDays(item, days) && days < 0) cell.uiOverlay |= LISTVIEW_OVERLAY_2;
+        if (expiredMark && c && ClientCore()->GetItemRemainDays(&item, days) && days < 0) cell.uiOverlay |= LISTVIEW_OVERLAY_2;
         cell.Set(static_cast<SI16>(image), static_cast<SI16>(frame), static_cast<SI16>(slot - first),
                  static_cast<UI16>(item.siItemNum), name, explain, 0, item.IsNotEnchanted(items) ? 1 : 0);
         m_pList->AddItem(&cell);

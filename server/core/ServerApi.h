@@ -2,10 +2,11 @@
 // What the server's handlers (server/requests, server/dbhandlers) and the programs may ask of the
 // game server's main object: the game-logic class with what only the server has, its sends and
 // links, the managers it keeps and the state the handlers read and write. It answers the shared game
-// layers as their server core. One logic-frame thread runs every handler of both tables, the link
-// steps and the managers' per-frame work, so that state needs no lock of its own; only the send path
-// (the base's send lock) and the dispatch lock are shared. The core's own state lies behind one
-// pointer, declared in server/core/cltServer.h, which only server/core and its tests include.
+// layers as their server core, and the items as their calendar and price store. One logic-frame
+// thread runs every handler of both tables, the link steps and the managers' per-frame work, so that
+// state needs no lock of its own; only the send path (the base's send lock) and the dispatch lock are
+// shared. The core's own state lies behind one pointer, declared in server/core/cltServer.h, which
+// only server/core and its tests include.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "common/records/RecordBase.h"
 #include "common/records/TradeServerRecords.h"
 #include "common/records/cltTradeMerchantNPC.h"
+#include "common/services/ItemPriceStore.h"
 #include "common/services/ServerCore.h"
 #include "platform/SystemTime.h"
 #include "server/core/ServerHandlers.h"
@@ -124,7 +126,7 @@ struct cltDailyReward {
     SI32 siCount;
 };
 
-class cltServer : public cltGameLogic, public cltServerCore {
+class cltServer : public cltGameLogic, public cltServerCore, public cltItemPriceStore {
 public:
     static constexpr SI32 kMaxCharsPerVillageList = 10;
     static constexpr SI32 kBeginnerListSize = 21;

@@ -140,7 +140,11 @@ void cltServer::Init() {
         if (!m_core->m_trace->Create(1000, m_core->m_settings.szTraceRing.c_str())) m_core->m_trace.reset();
     }
     m_tables.SetTraced(m_core->m_trace != nullptr);
-    if (pclClient == this) SetService<cltServerCore>(this);
+    if (pclClient == this) {
+        SetService<cltServerCore>(this);
+        SetService<cltItemCalendar>(this);
+        SetService<cltItemPriceStore>(this);
+    }
 }
 
 cltServer::~cltServer() {
@@ -148,6 +152,8 @@ cltServer::~cltServer() {
     if (m_core->m_frame) m_core->m_frame->Stop();
     m_core->m_links.reset();
     ClearService<cltServerCore>(this);
+    ClearService<cltItemCalendar>(this);
+    ClearService<cltItemPriceStore>(this);
     FreeManagers();
     m_core->m_guildWarReserve.reset();
     m_core->m_guildDungeon.reset();

@@ -76,6 +76,7 @@ ActionClient::ActionClient(RecordingActionClient& object)
       m_core(object) {}
 
 const char* ActionClient::GetKindTextByArea(SI32 kind) const { return m_client.GetKindTextByArea(kind); }
+bool ActionClient::GetItemRemainDays(const cltItem& item, SI32& days) { return m_client.GetItemRemainDays(&item, days); }
 CDialogBase* ActionClient::GetDialog(SI32 index) const { return m_client.GetDialog(index); }
 void ActionClient::CreateInterface(SI16 index, bool keep) { m_client.CreateInterface(index, keep); }
 void ActionClient::DestroyInterface(CDialogController* dialog) { m_client.DestroyInterface(dialog); }

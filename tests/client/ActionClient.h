@@ -114,7 +114,8 @@ public:
     void ShowMiniMapImage(const char* path, cltMapClient* map, SI32 mapIndex) { m_core.ShowMiniMapImage(path, map, mapIndex); }
     void SetMiniMapMode(SI32 mode) { m_core.SetMiniMapMode(mode); }
     SI32 GetAreaName(SI32 mapIndex, SI32 x, SI32 y, char* text, SI32 size) { return m_core.GetAreaName(mapIndex, x, y, text, size); }
-    bool GetItemRemainDays(const cltItem& item, SI32& days) { return m_core.GetItemRemainDays(item, days); }
+    // the client's item calendar
+    bool GetItemRemainDays(const cltItem& item, SI32& days);
 
     // ---- the dialog table ----
     CDialogBase* GetDialog(SI32 index) const;

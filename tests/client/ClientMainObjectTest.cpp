@@ -460,8 +460,8 @@ TEST_F(ClientMainObjectTest, CreateRunsInOrderWithTheLoadingStepsTo105) {
     ASSERT_NE(MainManager<CSoundManager>(client), nullptr);
     ASSERT_NE(MainManager<CInterfaceMgr>(client), nullptr);
     ASSERT_NE(client->pclNameHash, nullptr);
-    EXPECT_EQ(MainService<cltClientCore>().GetNameHash(), client->pclNameHash.get());
-    EXPECT_EQ(MainService<cltClientCore>().GetPersonHash(), client->pclPersonHash.get());
+    EXPECT_EQ(MainService<cltPersonCache>().GetNameHash(), client->pclNameHash.get());
+    EXPECT_EQ(MainService<cltPersonCache>().GetPersonHash(), client->pclPersonHash.get());
     EXPECT_EQ(&MainService<CGraphicsHost>(), static_cast<CGraphicsHost*>(client.get()));
     EXPECT_NE(client->pclLevelUpText, nullptr);
     EXPECT_EQ(client->pclBeginnerGuide, nullptr);  // China only

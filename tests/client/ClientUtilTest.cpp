@@ -400,16 +400,17 @@ TEST_F(ClientUtilTest, ADatedItemCountsItsDaysOnTheClientsDate) {
     EXPECT_EQ(client->GetItemRemainDays(&item, &days), 1);
     EXPECT_EQ(days, 0);
     EXPECT_EQ(client->GetItemRemainDays(nullptr, &days), 0);
-    // the item rules ask the client core, which the client is once its hooks are installed
+    // the item rules ask the items' calendar, which the client is once its hooks are installed
     InstallClientHooks(client.get());
     client->siRealYear = 2024;
     client->siRealMonth = 2;
     client->siRealDay = 29;
     item.uiDateUseDay = 1;
-    EXPECT_TRUE(MainService<cltClientCore>().GetItemRemainDays(item, days));
+    EXPECT_TRUE(MainService<cltItemCalendar>().KeepsItemCalendar());
+    EXPECT_TRUE(MainService<cltItemCalendar>().GetItemRemainDays(&item, days));
     EXPECT_EQ(days, 1);
     ReleaseClientHooks(client.get());
-    EXPECT_FALSE(MainService<cltClientCore>().GetItemRemainDays(item, days));
+    EXPECT_FALSE(MainService<cltItemCalendar>().GetItemRemainDays(&item, days));
     EXPECT_EQ(days, 0);
 }
 

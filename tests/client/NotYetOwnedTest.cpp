@@ -153,10 +153,10 @@ const std::set<std::string> kNotYetOwned = {
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
 };
 // The client's own interfaces: the server's main object answers through their null objects.
-const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost"};
+const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost", "cltPersonCache"};
 // The game server's own interfaces (its main object's and its managers'): the client answers through
 // their null objects.
-const std::set<std::string> kServerServices = {"cltServerCore", "cltMinisterQueries"};
+const std::set<std::string> kServerServices = {"cltServerCore", "cltMinisterQueries", "cltItemPriceStore"};
 
 // What the client's check lists: the not-yet-owned and the server's interfaces.
 std::set<std::string> NotYetOwnedInClient() {

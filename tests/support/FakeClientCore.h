@@ -1,6 +1,6 @@
 #pragma once
 // The client core's answers for tests: each question a test sets is answered by it, every other one
-// by the null object; the surfaces and caches are plain pointers a test points at its own. It fills
+// by the null object; the surfaces are plain pointers a test points at its own. It fills
 // the client core's slot while it lives.
 #include <functional>
 #include <map>
@@ -19,15 +19,10 @@ public:
     FakeClientCore(const FakeClientCore&) = delete;
     FakeClientCore& operator=(const FakeClientCore&) = delete;
 
-    const cltNameHashTable* pclNameHash = nullptr;
-    const cltPersonHashTable* pclPersonHash = nullptr;
     CDrawChatSurface* pclChatSurface = nullptr;
     CDrawCharNameSurface* pclNameSurface = nullptr;
     sMapEditorState* pclEditorState = nullptr;  // the map editor's state; null outside the editor
 
-    std::function<bool(const cltItem&, SI32&)> getItemRemainDays;
-    std::function<bool(SI32)> requestPersonName;
-    std::function<bool(SI32)> requestPersonRecord;
     std::function<void(const char*, cltMapClient*, SI32)> showMiniMapImage;
     std::function<void(SI32)> setMiniMapMode;
     std::function<void()> clearInterfaceDrawList;
@@ -55,17 +50,6 @@ public:
     std::function<bool(CDialogController*)> deleteDialog;
     std::function<void(const cltItem&, SI32)> dropItemOutside;
 
-    bool GetItemRemainDays(const cltItem& item, SI32& days) override {
-        if (!getItemRemainDays) return Null().GetItemRemainDays(item, days);
-        days = 0;
-        if (getItemRemainDays(item, days)) return true;
-        days = 0;
-        return false;
-    }
-    const cltNameHashTable* GetNameHash() const override { return pclNameHash; }
-    const cltPersonHashTable* GetPersonHash() const override { return pclPersonHash; }
-    bool RequestPersonName(SI32 personId) override { return requestPersonName && requestPersonName(personId); }
-    bool RequestPersonRecord(SI32 personId) override { return requestPersonRecord && requestPersonRecord(personId); }
     void ShowMiniMapImage(const char* path, cltMapClient* map, SI32 mapIndex) override {
         if (showMiniMapImage) showMiniMapImage(path, map, mapIndex);
     }

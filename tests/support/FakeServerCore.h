@@ -1,8 +1,8 @@
 #pragma once
 // The server core's answers for tests: each question a test sets is answered by it, every other one
 // by the null object. It fills the server-core slot while it lives. Setting getItemRemainDays makes
-// it keep the items' calendar. Letters, stored prices, the counters the game systems feed, the
-// answers and the game log are recorded.
+// it keep the items' calendar (the characters ask it through the core; the item rules have their
+// own fake). Letters, the counters the game systems feed, the answers and the game log are recorded.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "common/records/cltItem.h"
 #include "common/services/ServerCore.h"
 #include "common/systems/cltTradeOrder.h"
+#include "tests/support/FakeItemServices.h"
 
 namespace testsupport {
 
@@ -22,8 +23,7 @@ public:
     FakeServerCore(const FakeServerCore&) = delete;
     FakeServerCore& operator=(const FakeServerCore&) = delete;
 
-    // Asked only for an item that is there (its unique not 0); days start at 0.
-    std::function<bool(const cltItem&, SI32&)> getItemRemainDays;
+    RemainDaysAnswer getItemRemainDays;
     std::function<void(SI32)> startInstance;
     std::function<void(SI32)> releaseInstance;
     std::function<SI32(SI32)> getWaveEntryMap;
@@ -34,11 +34,7 @@ public:
 
     bool KeepsItemCalendar() override { return static_cast<bool>(getItemRemainDays); }
     bool GetItemRemainDays(const cltItem* item, SI32& days) override {
-        days = 0;
-        if (!getItemRemainDays || !item || item->siUnique == 0) return Null().GetItemRemainDays(item, days);
-        if (getItemRemainDays(*item, days)) return true;
-        days = 0;
-        return false;
+        return AnswerRemainDays(getItemRemainDays, item, days);
     }
     void StartInstance(SI32 mapIndex) override {
         if (startInstance) startInstance(mapIndex);
@@ -157,17 +153,6 @@ public:
     bool IsWorldMoneyDecayOn() override { return worldMoneyDecay; }
     SI32 serverEventState = 0;
     SI32 GetServerEventState() override { return serverEventState; }
-    struct StoredPrice {
-        SI32 itemUnique;
-        SI64 price;
-        double average;
-        SI32 weight;
-        std::string name;
-    };
-    std::vector<StoredPrice> storedPrices;
-    void StoreItemPrice(SI32 itemUnique, SI64 price, double average, SI32 weight, const char* name) override {
-        storedPrices.push_back({itemUnique, price, average, weight, name ? name : ""});
-    }
     struct Response {
         SI32 code, value1, value2, charId;
         bool operator==(const Response&) const = default;

@@ -11,7 +11,7 @@
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/items/TotalsTestSupport.h"
 #include "tests/support/FakeCharacterServices.h"
-#include "tests/support/FakeClientCore.h"
+#include "tests/support/FakeItemServices.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -76,14 +76,14 @@ protected:
     }
     // Periods of the client's calendar: the listed uniques have run out.
     void Expire(std::vector<SI32> uniques) {
-        core.getItemRemainDays = [uniques](const cltItem& item, SI32& days) {
+        calendar.getItemRemainDays = [uniques](const cltItem& item, SI32& days) {
             days = std::find(uniques.begin(), uniques.end(), item.siUnique) != uniques.end() ? -1 : 5;
             return true;
         };
     }
 
     TempGameFolder dir;
-    testsupport::FakeClientCore core;
+    testsupport::FakeItemCalendar calendar;
     TestMainObject main{PROGRAMMODE_CLIENT};
     cltItemManagerClient m{nullptr, PROGRAMMODE_CLIENT};
     totalstest::CharTable chars;

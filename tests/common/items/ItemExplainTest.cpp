@@ -16,7 +16,7 @@
 #include "common/records/cltSkillManager.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/items/TotalsTestSupport.h"
-#include "tests/support/FakeClientCore.h"
+#include "tests/support/FakeItemServices.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -105,7 +105,7 @@ protected:
     }
 
     TempGameFolder dir;
-    testsupport::FakeClientCore client;  // the client core's person caches and requests
+    testsupport::FakePersonCache client;  // the client's person caches and requests
     TestMainObject main{PROGRAMMODE_CLIENT};
     cltItemManagerClient m{nullptr, PROGRAMMODE_CLIENT};
     cltSkillManager skills;

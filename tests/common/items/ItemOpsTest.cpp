@@ -10,7 +10,6 @@
 #include "common/items/ItemServices.h"
 #include "tests/common/items/ItemOpsTestSupport.h"
 #include "tests/support/FakeEventQueries.h"
-#include "tests/support/FakeServerCore.h"
 #include "tests/support/FakeSystemQueries.h"
 
 using itemops::ItemOpsTest;
@@ -544,23 +543,23 @@ TEST_F(ItemOpsTest, PeriodValidityAsksTheCalendarOfTheProgram) {
     const cltItem empty = Item(0);
     EXPECT_FALSE(IsPeriodValid(&m, &empty));
 
-    SI32 clientDays = -1, serverDays = 3;
-    core.getItemRemainDays = [&](const cltItem&, SI32& days) {
-        days = clientDays;
-        return true;
+    // a kept calendar: its days, in either program
+    SI32 days = -1;
+    bool told = true;
+    calendar.getItemRemainDays = [&](const cltItem&, SI32& out) {
+        out = days;
+        return told;
     };
-    testsupport::FakeServerCore server;
-    server.getItemRemainDays = [&](const cltItem&, SI32& days) {
-        days = serverDays;
-        return true;
-    };
-    EXPECT_FALSE(IsPeriodValid(&m, &started));  // the client's calendar: -1
-    clientDays = 0;
+    EXPECT_FALSE(IsPeriodValid(&m, &started));
+    days = 0;
     EXPECT_TRUE(IsPeriodValid(&m, &started));
     main.siProgramMode = PROGRAMMODE_SERVER;
-    clientDays = -1;
-    EXPECT_TRUE(IsPeriodValid(&m, &started));  // the server's: 3
-    serverDays = -2;
+    days = 3;
+    EXPECT_TRUE(IsPeriodValid(&m, &started));
+    days = -2;
+    EXPECT_FALSE(IsPeriodValid(&m, &fresh));
+    // days it cannot tell: no longer the whole period of one not started
+    told = false;
     EXPECT_FALSE(IsPeriodValid(&m, &fresh));
     main.siProgramMode = PROGRAMMODE_CLIENT;
 }

@@ -10,7 +10,7 @@
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManagerClient.h"
 #include "tests/common/items/ItemTestSupport.h"
-#include "tests/support/FakeClientCore.h"
+#include "tests/support/FakeItemServices.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -51,7 +51,7 @@ protected:
     static cltItem OfType(SI32 type, SI32 count = 1) { return Item(UniqueOfType(type), count); }
 
     testsupport::TempGameFolder dir;
-    testsupport::FakeClientCore core;  // the client's calendar a test sets
+    testsupport::FakeItemCalendar calendar;  // the program's item calendar a test sets
     testsupport::TestMainObject main{PROGRAMMODE_CLIENT};
     cltItemManagerClient m{nullptr, PROGRAMMODE_CLIENT};
 };

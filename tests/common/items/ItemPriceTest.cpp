@@ -7,7 +7,7 @@
 #include "common/items/cltItemManagerServer.h"
 #include "platform/Random.h"
 #include "tests/common/items/ItemTestSupport.h"
-#include "tests/support/FakeServerCore.h"
+#include "tests/support/FakeItemServices.h"
 #include "tests/support/FakeSystemQueries.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -150,8 +150,8 @@ TEST_F(ItemPriceTest, DismantlingGivesEveryCodeOnScriptedDraws) {
     m.SetItemPrice(900, 1000, 10, true);  // ratio 100: grade 1
     testsupport::FakeGachaQueries gacha;
     gacha.isRareItem = [](SI32 u) { return u == 500; };
-    testsupport::FakeServerCore server;
-    server.getItemRemainDays = [](const cltItem&, SI32& days) {
+    testsupport::FakeItemCalendar calendar;
+    calendar.getItemRemainDays = [](const cltItem&, SI32& days) {
         days = 50;  // t = 60
         return true;
     };
@@ -230,8 +230,8 @@ TEST_F(ItemPriceTest, ItemChanceRollByDaysOrPrice) {
     EXPECT_FALSE(roll(600, 0));
 
     SI32 days = 0;
-    testsupport::FakeServerCore server;
-    server.getItemRemainDays = [&days](const cltItem&, SI32& out) {
+    testsupport::FakeItemCalendar calendar;
+    calendar.getItemRemainDays = [&days](const cltItem&, SI32& out) {
         out = days;
         return true;
     };

@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "tests/common/items/EconomyTestSupport.h"
 #include "tests/common/items/ItemTestSupport.h"
-#include "tests/support/FakeServerCore.h"
+#include "tests/support/FakeItemServices.h"
 #include "tests/support/FakeSystemQueries.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -85,9 +85,9 @@ protected:
     TestMainObject main{PROGRAMMODE_SERVER};
     KindNames names;
     cltItemManagerServer m{PROGRAMMODE_SERVER};
-    // the learned prices as the server core is asked to store them
-    testsupport::FakeServerCore serverCore;
-    std::vector<testsupport::FakeServerCore::StoredPrice>& sent = serverCore.storedPrices;
+    // the learned prices as the price store is asked to store them
+    testsupport::FakeItemPriceStore priceStore;
+    std::vector<testsupport::FakeItemPriceStore::StoredPrice>& sent = priceStore.storedPrices;
     std::map<SI32, Offer> market;
     testsupport::FakeMarketQueries marketQueries;
 };

@@ -8,7 +8,7 @@
 #include "common/items/cltSetItemInfo.h"
 #include "tests/common/items/ItemTestSupport.h"
 #include "tests/common/items/TotalsTestSupport.h"
-#include "tests/support/FakeServerCore.h"
+#include "tests/support/FakeItemServices.h"
 #include "tests/support/FixtureWriter.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/TestMainObject.h"
@@ -166,8 +166,8 @@ TEST_F(SetItemInfoTest, PeriodItemsWithTheSwitchOn) {
     // The server asks its calendar; without an answer the piece does not count.
     EXPECT_FALSE(info.IsSetEquipped(1, items));
     SI32 days = 3;
-    testsupport::FakeServerCore server;
-    server.getItemRemainDays = [&](const cltItem&, SI32& out) {
+    testsupport::FakeItemCalendar calendar;
+    calendar.getItemRemainDays = [&](const cltItem&, SI32& out) {
         out = days;
         return true;
     };

@@ -47,7 +47,7 @@ protected:
         pskill.Init();
         items.Init();
         // every item counts until a test says otherwise
-        core.getItemRemainDays = [this](const cltItem& it, SI32& days) {
+        calendar.getItemRemainDays = [this](const cltItem& it, SI32& days) {
             days = it.siUnique == expired ? -1 : 5;
             return true;
         };

@@ -135,7 +135,7 @@ TEST_F(ServerCoreServices, TheGameSystemsCountersAndTheEventStateAreTheServers) 
     EXPECT_EQ(core.GetServerEventState(), 3);
     // a learned price goes to the database manager as its 104-byte request on session 0
     server->dbSent.clear();
-    core.StoreItemPrice(5055, 0x123456789LL, 1234.5, 77, "Golden apple");
+    MainService<cltItemPriceStore>().StoreItemPrice(5055, 0x123456789LL, 1234.5, 77, "Golden apple");
     ASSERT_EQ(server->dbSent.size(), 1u);
     EXPECT_EQ(server->dbSent[0].session, 0);
     ASSERT_EQ(server->dbSent[0].bytes.size(), sizeof(sDBRequest_SetItemPrice));

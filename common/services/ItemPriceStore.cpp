@@ -1,0 +1,6 @@
+#include "common/services/ItemPriceStore.h"
+
+cltItemPriceStore& cltItemPriceStore::Null() {
+    static cltNullItemPriceStore null;
+    return null;
+}
