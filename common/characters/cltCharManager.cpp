@@ -266,22 +266,23 @@ SI32 cltCharManager::ActionAll() {
     // the memory is asked for what the characters acting a few places ahead will read (a sleeping
     // monster's life, another's object), so that it arrives while the ones before them step
     constexpr SI32 kAhead = 24;
+    const cltIDManager& ids = m_clIDManager;
     auto hint = [&](SI32 p) {
-        SI32 id = GetActiveId(p + kAhead);
+        SI32 id = ids.ActiveIdAt(p + kAhead);
         if (id >= 1 && id < MAX_ID_ENTRY && acts(id)) {
             if (m_doze[id].cell) __builtin_prefetch(m_doze[id].life);
             else if (const cltCharCommon* c = m_pclChar[id]) c->PrefetchStepLines();
         }
         // half as far ahead, the lines of a server character that steps whole
-        id = GetActiveId(p + kAhead / 2);
+        id = ids.ActiveIdAt(p + kAhead / 2);
         if (id >= 1 && id < MAX_ID_ENTRY && acts(id) && !m_doze[id].cell)
             if (const cltCharCommon* c = m_pclChar[id]) c->PrefetchFarStepLines();
     };
     for (SI32 p = 0;;) {
-        const SI32 id = GetActiveId(p);
+        const SI32 id = ids.ActiveIdAt(p);
         if (id == 0) break;
         hint(p);
-        if (!IsValidCharId(id) || !acts(id)) {
+        if (!acts(id) || !IsValidCharId(id)) {
             ++p;
             continue;
         }
