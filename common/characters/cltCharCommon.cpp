@@ -379,6 +379,8 @@ void cltCharCommon::SetName(const char* name) {
 
 SI32 cltCharCommon::GetLife() const { return pclCI ? pclCI->clIP.clCommon.siLife : 0; }
 void cltCharCommon::SetLife(SI32 life) {
+    // a sleeping monster's note stands for a living one: its next frame looks again
+    if (pclCM) pclCM->ForgetDozing(siID);
     if (pclCI) pclCI->clIP.clCommon.siLife = life;
 }
 SI32 cltCharCommon::GetMana() const { return pclCI ? pclCI->clIP.clCommon.siMana : 0; }
@@ -589,6 +591,7 @@ void cltCharCommon::BindParam(const cltKindInfo* kind) {
 
 void cltCharCommon::UpdateParam() {
     if (!pclCI) return;
+    if (pclCM) pclCM->ForgetDozing(siID);  // the computation may lower the life to a new maximum
     const bool notPerson = siCharUnique >= MAX_PERSON_NUMBER && siCharUnique < MAX_CHAR_UNIQUE;
     const cltItem* equipment = pclCI->clCharItem.clItem;
     SI16 weaponLevel = 0, armourLevel = 0;

@@ -263,31 +263,29 @@ SI32 cltCharManager::ActionAll() {
     const bool byFrame = pclClient && pclClient->siProgramMode == PROGRAMMODE_SERVER;
     const SI32 frameSlot = byFrame ? static_cast<SI32>(pclClient->uiFrame % 6) : 0;
     auto acts = [&](SI32 id) { return !byFrame || static_cast<SI16>(id) % 6 == frameSlot; };
-    // the memory is asked for what the characters acting a few places ahead will read (a sleeping
-    // monster's life, another's object), so that it arrives while the ones before them step
+    // the memory is asked for what the characters acting a few places ahead will read (not a
+    // sleeping monster's: it is passed on its note), so that it arrives while the ones before them step
     constexpr SI32 kAhead = 24;
+    const cltIDManager& ids = m_clIDManager;
     auto hint = [&](SI32 p) {
-        SI32 id = GetActiveId(p + kAhead);
-        if (id >= 1 && id < MAX_ID_ENTRY && acts(id)) {
-            if (m_doze[id].cell) __builtin_prefetch(m_doze[id].life);
-            else if (const cltCharCommon* c = m_pclChar[id]) c->PrefetchStepLines();
-        }
+        SI32 id = ids.ActiveIdAt(p + kAhead);
+        if (id >= 1 && id < MAX_ID_ENTRY && acts(id) && !m_doze[id].cell)
+            if (const cltCharCommon* c = m_pclChar[id]) c->PrefetchStepLines();
         // half as far ahead, the lines of a server character that steps whole
-        id = GetActiveId(p + kAhead / 2);
+        id = ids.ActiveIdAt(p + kAhead / 2);
         if (id >= 1 && id < MAX_ID_ENTRY && acts(id) && !m_doze[id].cell)
             if (const cltCharCommon* c = m_pclChar[id]) c->PrefetchFarStepLines();
     };
     for (SI32 p = 0;;) {
-        const SI32 id = GetActiveId(p);
+        const SI32 id = ids.ActiveIdAt(p);
         if (id == 0) break;
         hint(p);
-        if (!IsValidCharId(id) || !acts(id)) {
+        if (!acts(id) || !IsValidCharId(id)) {
             ++p;
             continue;
         }
-        // a monster asleep in its cell sleeps on while nobody comes near and it lives
-        if (const DozeNote& dozing = m_doze[id];
-            byFrame && dozing.cell && *dozing.life > 0 && !dozing.cell->HasSessionsNearby()) {
+        // a monster asleep in its cell sleeps on while nobody comes near (its note says it lives)
+        if (const DozeNote& dozing = m_doze[id]; byFrame && dozing.cell && !dozing.cell->HasSessionsNearby()) {
             ++p;
             continue;
         }
@@ -326,8 +324,8 @@ SI32 cltCharManager::ActionAll() {
     return 1;
 }
 
-void cltCharManager::NoteDozing(SI32 id, const NSectorCell* cell, const SI32* life) {
-    if (id >= 1 && id < MAX_ID_ENTRY && cell && life) m_doze[id] = {cell, life};
+void cltCharManager::NoteDozing(SI32 id, const NSectorCell* cell) {
+    if (id >= 1 && id < MAX_ID_ENTRY && cell) m_doze[id] = {cell};
 }
 
 // ---- messages to groups ----

@@ -101,10 +101,11 @@ public:
 
     // ---- the per-frame pass ----
     SI32 ActionAll();
-    // A monster that went to sleep in its cell: the frame keeps its cell and its life's address, and
-    // passes it on its frames, as its step would, while nobody is near and it lives, without reading
-    // its object. A change to what the sleep rested on (its set-up, its cell, its waking) drops it.
-    void NoteDozing(SI32 id, const NSectorCell* cell, const SI32* life);
+    // A monster that went to sleep in its cell, alive: the frame keeps its cell and passes it on its
+    // frames, as its step would, while nobody is near, without reading its object or its record. A
+    // change to what the sleep rested on drops it: its set-up, its cell, its waking, and any write of
+    // its life (SetLife, the parameters' computation), so that a noted monster is a living one.
+    void NoteDozing(SI32 id, const NSectorCell* cell);
     void ForgetDozing(SI32 id) {
         if (id >= 1 && id < MAX_ID_ENTRY) m_doze[id] = {};
     }
@@ -212,7 +213,6 @@ private:
     UI8 m_uiForeign[MAX_ID_ENTRY];
     struct DozeNote {
         const NSectorCell* cell = nullptr;
-        const SI32* life = nullptr;
     };
     DozeNote m_doze[MAX_ID_ENTRY] = {};
     SI32 m_siWeaponTally[14] = {};

@@ -297,7 +297,7 @@ SI32 cltCharCommon::CharOrder() {
         } else if (pclSectorCell) {
             if (!pclSectorCell->HasSessionsNearby()) {
                 sleep();
-                if (pclCM) pclCM->NoteDozing(siID, pclSectorCell, &pclCI->clIP.clCommon.siLife);
+                if (pclCM) pclCM->NoteDozing(siID, pclSectorCell);
                 return 1;
             }
             wake();

@@ -171,17 +171,24 @@ void cltCharServer::MissionTimeoutPass() {
 void cltCharServer::SummonStaminaPass() {
     cltPersonInfo* person = GetPersonInfo();
     if (!person || !pclClient) return;
-    platform::SYSTEMTIME now;
-    platform::GetLocalTime(&now);
-    const UI32 minute = cltCommonLogic::SystemTimeToMinutes(now);
+    // the clock is read for the first summon out of stamina: most persons have none, every second
+    UI32 minute = 0;
+    bool clockRead = false;
     for (SI32 i = 0; i < MAX_SUMMON_OWN; ++i) {
         sSummon& s = person->clSummonInfo.clSummon[i];
         if (s.siKind == 0) continue;
         SI32 fixed = 0;
         if (pclClient->pclKindStaminaLookup && pclClient->pclKindStaminaLookup->GetFixedSummonStamina(s.siKind, fixed))
             continue;
+        if (s.clIP.clBA.siLuk > 0) continue;
+        if (!clockRead) {
+            platform::SYSTEMTIME now;
+            platform::GetLocalTime(&now);
+            minute = cltCommonLogic::SystemTimeToMinutes(now);
+            clockRead = true;
+        }
         // the summon's last refill minute
-        if (s.clIP.clBA.siLuk > 0 || minute - static_cast<UI32>(s.siValueF) < kStaminaRefillMinutes) continue;
+        if (minute - static_cast<UI32>(s.siValueF) < kStaminaRefillMinutes) continue;
         s.siValueF = static_cast<SI32>(minute);
         const SI32 level = GetTotalSkillLevel(&person->clCharSkill, SKILL_SUMMON, 0, 0, &person->clCharItem, pclCM, GetId());
         s.clIP.clBA.siLuk = pclClient->GetSummonStamina(level, s.siKind);

@@ -34,6 +34,8 @@ public:
     bool IsUsed(SI32 id) const { return id >= 1 && id < MAX_ID_ENTRY && m_clEntry[id].siKind != 0; }
     // The i-th id of the active list; 0 past its end.
     SI32 GetActiveId(SI32 i) const;
+    // The same answer read in place, for the frame's walk (it reads the list three times an id).
+    SI32 ActiveIdAt(SI32 i) const { return i >= 0 && i < m_siActiveCount ? m_siActive[i] : 0; }
     // The id's position in the active list, or -1 when it is not in it.
     SI32 GetActivePos(SI32 id) const;
     SI32 GetMaxId() const { return m_siIdCount; }

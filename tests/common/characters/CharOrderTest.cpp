@@ -307,7 +307,12 @@ TEST_F(CharOrderTest, TheFramePassesASleepingMonsterAsItsStepWould) {
     const Case cases[] = {
         {"nothing", [](cltCharServer&) {}, true},
         {"a player comes near", [&](cltCharServer&) { home.AddUser(&player); }, true},
-        {"its life ends", [](cltCharServer& w) { w.SetLife(0); }, true},
+        // every write of its life drops the note: the frame, which no longer reads the life, steps it
+        {"its life ends", [](cltCharServer& w) { w.SetLife(0); }, false},
+        {"a blow takes its life", [](cltCharServer& w) { w.DecreaseLife(50); }, false},
+        {"a blow leaves it alive", [](cltCharServer& w) { w.DecreaseLife(3); }, false},
+        {"it is healed", [](cltCharServer& w) { w.IncreaseLife(5); }, false},
+        {"its parameters are computed again", [](cltCharServer& w) { w.UpdateParam(); }, false},
         {"it moves to another cell", [&](cltCharServer& w) { home.RemoveUser(&w); other.AddUser(&w); }, false},
         {"it leaves its cell", [&](cltCharServer& w) { home.RemoveUser(&w); }, false},
         {"it is set up again as a summon",

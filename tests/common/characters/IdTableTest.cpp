@@ -83,6 +83,8 @@ TEST(IdTable, DeletingMovesTheLastIdIntoThePlace) {
     EXPECT_EQ(m.GetActiveId(2), 62);
     EXPECT_EQ(m.GetActiveId(3), 0);
     EXPECT_EQ(m.GetActiveId(-1), 0);
+    // the frame's in-place read answers as the lookup, before the list and past its end too
+    for (SI32 i = -1; i <= 4; ++i) EXPECT_EQ(m.ActiveIdAt(i), m.GetActiveId(i)) << i;
 }
 
 TEST(IdTable, UniqueToIdTable) {

@@ -173,6 +173,15 @@ TEST_F(ServerCharExpiryTest, ASummonOutOfStaminaRefillsAfterTwentyMinutes) {
     EXPECT_EQ(s.clIP.clBA.siLuk, 200) << "a summon skill of 0";
     EXPECT_EQ(static_cast<UI32>(s.siValueF), cltCommonLogic::SystemTimeToMinutes(now));
     EXPECT_EQ(p->GetUpdateSwitch(13).uiOn, 1);
+    // a second summon out of stamina behind one that has some is refilled on the same pass
+    sSummon& second = p->GetPersonInfo()->clSummonInfo.clSummon[1];
+    second.siKind = KIND_WOLF;
+    second.clIP.clBA.siLuk = 0;
+    second.siValueF = s.siValueF - 20;
+    p->SummonStaminaPass();
+    EXPECT_EQ(s.clIP.clBA.siLuk, 200);
+    EXPECT_EQ(second.clIP.clBA.siLuk, 200);
+    EXPECT_EQ(second.siValueF, s.siValueF);
 }
 
 TEST_F(ServerCharExpiryTest, AMuteEndingNowIsLifted) {
