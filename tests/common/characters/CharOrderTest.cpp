@@ -337,7 +337,9 @@ TEST_F(CharOrderTest, TheFramePassesASleepingMonsterAsItsStepWould) {
         main->uiFrame = 4;
         byFrame ? cm->ActionAll() : wolf->CharOrder();
         EXPECT_EQ(wolf->siAwake, 0) << c.change;
-        if (byFrame) EXPECT_TRUE(cm->IsNotedDozing(8500)) << c.change;
+        if (byFrame) {
+            EXPECT_TRUE(cm->IsNotedDozing(8500)) << c.change;
+        }
         const SI32 before = wolf->siStepCount;
         c.apply(*wolf);
         *noted = cm->IsNotedDozing(8500);
