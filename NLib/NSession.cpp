@@ -245,6 +245,15 @@ bool NSession::PostRecvLocked() {
 }
 
 NIoStep NSession::FinishRecv() {
+    // The block is taken again as the bytes arrive: the owner may have emptied the ring since the
+    // receive was posted, and an emptied ring takes them at its start and gives back a burst's
+    // pages; the block posted after the last bytes would walk the whole ring.
+    if (!m_recv) return NIoStep::Failed;
+    m_recv->GetFreeBlock(&m_recvOp.pBlock, &m_recvOp.uiLength);
+    if (m_recvOp.uiLength == 0 || !m_recvOp.pBlock) {
+        m_recvOp.bActive = false;
+        return NIoStep::Failed;
+    }
     size_t n = 0;
     switch (platform::RecvSome(m_socket, m_recvOp.pBlock, m_recvOp.uiLength, &n)) {
     case platform::IoStatus::WouldBlock:

@@ -214,6 +214,31 @@ TEST(ClientNetThread, FullReceiveRingClosesTheLink) {
     EXPECT_TRUE(SeesClose(peer.link));
 }
 
+TEST(ClientNetThread, BytesArrivingAfterTheOwnerEmptiedTheRingGoToItsStart) {
+    // A link that keeps up touches only the first bytes of its ring, however many messages pass:
+    // the block for the next bytes is taken when they arrive, not when the last ones did.
+    TestPeer peer;
+    NSessionPool pool = BuildSessionSet<CountingUser>(1, 1000, 1000, false, false);
+    NClientNetThread thread;
+    ASSERT_TRUE(thread.Start(&pool));
+    NSession* s = ConnectPool(pool, 0, peer.port);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(peer.Accept());
+    const UI8* first = nullptr;
+    for (int i = 0; i < 25; ++i) {
+        const Bytes sent = MakeMsg(static_cast<UI16>(60 + i * 7), 1, static_cast<UI8>(i));
+        ASSERT_TRUE(peer.Send(sent));
+        ASSERT_TRUE(WaitFor([&] { return s->GetRecvBuffer()->GetMsgCount() == 1; })) << i;
+        UI8* m = s->GetRecvBuffer()->GetMsg();
+        ASSERT_NE(m, nullptr);
+        if (!first) first = m;
+        EXPECT_EQ(m, first) << i;
+        EXPECT_EQ(Bytes(m, m + GetPacketSize(m)), sent) << i;
+        s->GetRecvBuffer()->PopMsg();
+    }
+    EXPECT_EQ(s->GetState(), SESSION_STATE_ESTABLISHED);
+}
+
 TEST(ClientNetThread, StoppingDisconnectsEverySession) {
     TestPeer peer;
     NSessionPool pool = BuildSessionSet<CountingUser>(2, 50000, 50000, false, false);
