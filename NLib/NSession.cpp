@@ -224,6 +224,12 @@ bool NSession::PostRecv() {
     return PostRecvLocked();
 }
 
+void NSession::RenewRecv() {
+    std::lock_guard lock(m_lock);
+    if (!m_recvOp.bActive || !m_recv) return;
+    m_recv->GetFreeBlock(&m_recvOp.pBlock, &m_recvOp.uiLength);
+}
+
 void NSession::Establish(platform::EpollSet* set) {
     std::lock_guard lock(m_lock);
     if (m_state != SESSION_STATE_ATTACHED) return;
