@@ -76,6 +76,7 @@ void NClientNetThread::Run() {
                 s->Establish(nullptr);
                 break;
             case SESSION_STATE_ESTABLISHED: {
+                s->RenewRecv();
                 const NIoStep step = s->StartSend(nullptr);
                 if (step == NIoStep::Failed) s->SetState(SESSION_STATE_CLOSING);
                 if (step == NIoStep::Finished) again = true;

@@ -224,6 +224,12 @@ bool NSession::PostRecv() {
     return PostRecvLocked();
 }
 
+void NSession::RenewRecv() {
+    std::lock_guard lock(m_lock);
+    if (!m_recvOp.bActive || !m_recv) return;
+    m_recv->GetFreeBlock(&m_recvOp.pBlock, &m_recvOp.uiLength);
+}
+
 void NSession::Establish(platform::EpollSet* set) {
     std::lock_guard lock(m_lock);
     if (m_state != SESSION_STATE_ATTACHED) return;
@@ -245,6 +251,15 @@ bool NSession::PostRecvLocked() {
 }
 
 NIoStep NSession::FinishRecv() {
+    // The block is taken again as the bytes arrive: the owner may have emptied the ring since the
+    // receive was posted, and an emptied ring takes them at its start and gives back a burst's
+    // pages; the block posted after the last bytes would walk the whole ring.
+    if (!m_recv) return NIoStep::Failed;
+    m_recv->GetFreeBlock(&m_recvOp.pBlock, &m_recvOp.uiLength);
+    if (m_recvOp.uiLength == 0 || !m_recvOp.pBlock) {
+        m_recvOp.bActive = false;
+        return NIoStep::Failed;
+    }
     size_t n = 0;
     switch (platform::RecvSome(m_socket, m_recvOp.pBlock, m_recvOp.uiLength, &n)) {
     case platform::IoStatus::WouldBlock:

@@ -135,6 +135,9 @@ public:
     // Posts a receive; false without a socket or without room in the receive ring (the receive
     // would finish with zero bytes).
     bool PostRecv();
+    // On the thread that receives, between its receives: a posted receive takes its block again,
+    // so a ring its owner emptied starts over and gives back a burst's pages though no byte came.
+    void RenewRecv();
     // For an attached session (state 1): posts the first receive and, with a set, registers the
     // socket in it; state 2 when that worked, else 3. Nothing in any other state.
     void Establish(platform::EpollSet* set);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -212,6 +215,76 @@ TEST(ClientNetThread, FullReceiveRingClosesTheLink) {
     ASSERT_TRUE(WaitFor([&] { return pool.GetCore()->GetClosingRing()->GetCount() == 1; }));
     EXPECT_EQ(s->GetSocket(), platform::kNoSocket);
     EXPECT_TRUE(SeesClose(peer.link));
+}
+
+TEST(ClientNetThread, BytesArrivingAfterTheOwnerEmptiedTheRingGoToItsStart) {
+    // A link that keeps up touches only the first bytes of its ring, however many messages pass:
+    // the block for the next bytes is taken when they arrive, not when the last ones did.
+    TestPeer peer;
+    NSessionPool pool = BuildSessionSet<CountingUser>(1, 1000, 1000, false, false);
+    NClientNetThread thread;
+    ASSERT_TRUE(thread.Start(&pool));
+    NSession* s = ConnectPool(pool, 0, peer.port);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(peer.Accept());
+    const UI8* first = nullptr;
+    for (int i = 0; i < 25; ++i) {
+        const Bytes sent = MakeMsg(static_cast<UI16>(60 + i * 7), 1, static_cast<UI8>(i));
+        ASSERT_TRUE(peer.Send(sent));
+        ASSERT_TRUE(WaitFor([&] { return s->GetRecvBuffer()->GetMsgCount() == 1; })) << i;
+        UI8* m = s->GetRecvBuffer()->GetMsg();
+        ASSERT_NE(m, nullptr);
+        if (!first) first = m;
+        EXPECT_EQ(m, first) << i;
+        EXPECT_EQ(Bytes(m, m + GetPacketSize(m)), sent) << i;
+        s->GetRecvBuffer()->PopMsg();
+    }
+    EXPECT_EQ(s->GetState(), SESSION_STATE_ESTABLISHED);
+}
+
+// The pages of [from, from + size) the process holds in memory.
+size_t ResidentPages(const UI8* from, size_t size) {
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t lo = reinterpret_cast<uintptr_t>(from) / page * page;
+    const uintptr_t hi = (reinterpret_cast<uintptr_t>(from) + size + page - 1) / page * page;
+    std::vector<unsigned char> in((hi - lo) / page);
+    if (mincore(reinterpret_cast<void*>(lo), hi - lo, in.data()) != 0) return SIZE_MAX;
+    return size_t(std::count_if(in.begin(), in.end(), [](unsigned char v) { return (v & 1) != 0; }));
+}
+
+TEST(ClientNetThread, AQuietLinkGivesBackTheReceivePagesOfABurstItsOwnerTook) {
+    // A link that gets a burst and then nothing (a database link after the log-ins) does not keep
+    // the burst's pages until its next bytes.
+    TestPeer peer;
+    NSessionPool pool = BuildSessionSet<CountingUser>(1, 100000, 1000, false, false);
+    NClientNetThread thread;
+    ASSERT_TRUE(thread.Start(&pool));
+    NSession* s = ConnectPool(pool, 0, peer.port);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(peer.Accept());
+    std::vector<Bytes> sent;
+    Bytes burst;
+    for (int i = 0; i < 25; ++i) {
+        sent.push_back(MakeMsg(3000, 1, static_cast<UI8>(i)));
+        burst.insert(burst.end(), sent.back().begin(), sent.back().end());
+    }
+    ASSERT_TRUE(peer.Send(burst));
+    ASSERT_TRUE(WaitFor([&] { return s->GetRecvBuffer()->GetMsgCount() == sent.size(); }));
+    const UI8* start = s->GetRecvBuffer()->GetMsg();
+    ASSERT_NE(start, nullptr);
+    const UI8* storage = start - NRecvBuffer::kHeadRoom;
+    const size_t span = NRecvBuffer::kHeadRoom + 100000;
+    EXPECT_GE(ResidentPages(start, burst.size()), burst.size() / size_t(sysconf(_SC_PAGESIZE)));
+    EXPECT_EQ(Drain(s), sent);
+    const size_t kept = NRingStorage::kKeptBytes / size_t(sysconf(_SC_PAGESIZE)) + 2;
+    EXPECT_TRUE(WaitFor([&] { return ResidentPages(storage, span) <= kept; }))
+        << ResidentPages(storage, span) << " pages";
+    // and the link still carries what comes next, at its start
+    const Bytes next = MakeMsg(200, 2, 7);
+    ASSERT_TRUE(peer.Send(next));
+    ASSERT_TRUE(WaitFor([&] { return s->GetRecvBuffer()->GetMsgCount() == 1; }));
+    EXPECT_EQ(s->GetRecvBuffer()->GetMsg(), start);
+    EXPECT_EQ(Drain(s), std::vector<Bytes>{next});
 }
 
 TEST(ClientNetThread, StoppingDisconnectsEverySession) {
