@@ -291,7 +291,8 @@ void CNChristnasEventDlg::TakeTreeItem() {
     cltCharCommon* me = Me();
     const cltPersonInfo* person = me ? me->GetPersonInfo() : nullptr;
     if (!c || !person) return;
-    cltItem none;
+    cltItem none;  // the room asked for is any free place, so the item offered is an empty one
+    none.Init();
     SI32 pos = 0, full = 0;
     if (!person->clCharItem.CanAddInv(MainManager<cltItemManager>(c), 5, &none, nullptr, &pos, nullptr, &full,
                                       nullptr)) {
