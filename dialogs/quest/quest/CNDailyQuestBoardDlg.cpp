@@ -256,6 +256,7 @@ void CNDailyQuestBoardDlg::Select(SI32 index) {
         GetEditBox(ID_REWARD_ITEM)->SetText(item ? item : "");
         GetEditBox(ID_REWARD_AMOUNT)->SetText(Formatted(2209, offer.siRewardNum).c_str());
         cltItem reward;
+        reward.Init();
         reward.siUnique = static_cast<SI16>(offer.siRewardItem);
         reward.siItemNum = 1;
         questdialogs::ShowItemCell(GetListView(ID_REWARD_PICTURE), reward, 1);

@@ -266,6 +266,7 @@ void CNDailyQuestDlg::Select(SI32 index) {
         GetEditBox(ID_REWARD_ITEM)->SetText(item);
         GetEditBox(ID_REWARD_NUM)->SetText(Printf(2209, SI32(entry.siRewardItemNum)).c_str());
         cltItem reward;
+        reward.Init();
         reward.siUnique = entry.siRewardItemUnique;
         reward.siItemNum = 1;
         questdialogs::ShowItemCell(GetRewardPicture(), reward, 1);

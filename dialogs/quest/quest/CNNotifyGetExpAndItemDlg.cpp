@@ -119,6 +119,7 @@ void CNNotifyGetExpAndItemDlg::ShowVillageReward(SI32 itemUnique, SI32 count, SI
     FillTextTemplate(text, sizeof text, GetTxtFromMgr(8119), "item", name ? name : "", "num", num.c_str(),
                      "villagepoint", points.c_str());
     cltItem item;
+    item.Init();
     item.siUnique = itemUnique;
     item.siItemNum = count;
     SetPicture(item);
