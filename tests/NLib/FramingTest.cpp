@@ -15,6 +15,7 @@
 #include "NLib/NPacketCoder.h"
 #include "NLib/NRingBuffer.h"
 #include "platform/Clock.h"
+#include "tests/support/ResidentPages.h"
 
 namespace {
 
@@ -563,15 +564,7 @@ TEST(RecvBuffer, AnEmptiedRingTakesTheNextBytesAtItsStartAndAPendingMessageKeeps
     EXPECT_EQ(room, 100u);
 }
 
-// The pages of [from, from + size) the process holds in memory.
-static size_t ResidentPages(const UI8* from, size_t size) {
-    const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t lo = reinterpret_cast<uintptr_t>(from) / page * page;
-    const uintptr_t hi = (reinterpret_cast<uintptr_t>(from) + size + page - 1) / page * page;
-    std::vector<unsigned char> in((hi - lo) / page);
-    if (mincore(reinterpret_cast<void*>(lo), hi - lo, in.data()) != 0) return SIZE_MAX;
-    return size_t(std::count_if(in.begin(), in.end(), [](unsigned char v) { return (v & 1) != 0; }));
-}
+using testsupport::ResidentPages;
 
 // A pool's idle link holds no page of its rings; a quiet one only the pages its bytes went to.
 TEST(RecvBuffer, AnIdleRingHoldsNoPageInMemoryAndAQuietOneOnlyThoseItsBytesTook) {

@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Poller.h"
 #include "platform/Socket.h"
+#include "tests/support/ResidentPages.h"
 
 namespace {
 
@@ -242,15 +243,7 @@ TEST(ClientNetThread, BytesArrivingAfterTheOwnerEmptiedTheRingGoToItsStart) {
     EXPECT_EQ(s->GetState(), SESSION_STATE_ESTABLISHED);
 }
 
-// The pages of [from, from + size) the process holds in memory.
-size_t ResidentPages(const UI8* from, size_t size) {
-    const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t lo = reinterpret_cast<uintptr_t>(from) / page * page;
-    const uintptr_t hi = (reinterpret_cast<uintptr_t>(from) + size + page - 1) / page * page;
-    std::vector<unsigned char> in((hi - lo) / page);
-    if (mincore(reinterpret_cast<void*>(lo), hi - lo, in.data()) != 0) return SIZE_MAX;
-    return size_t(std::count_if(in.begin(), in.end(), [](unsigned char v) { return (v & 1) != 0; }));
-}
+using testsupport::ResidentPages;
 
 TEST(ClientNetThread, AQuietLinkGivesBackTheReceivePagesOfABurstItsOwnerTook) {
     // A link that gets a burst and then nothing (a database link after the log-ins) does not keep
