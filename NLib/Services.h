@@ -1,9 +1,9 @@
 #pragma once
-// The service slots: one per interface of common/services, per process, since one main object
-// exists at a time. An owner sets its slot when it is installed and clears it when it goes; readers
-// ask MainService<I>(), which answers the installed implementation or I's null object (I::Null(),
-// declared beside I), so that no caller tests for null. This header names no interface and no list,
-// so a new interface rebuilds none of its readers.
+// The service slots: one per service interface (those of common/services, and the items' own in
+// common/items), per process, since one main object exists at a time. An owner sets its slot when it
+// is installed and clears it when it goes; readers ask MainService<I>(), which answers the installed
+// implementation or I's null object (I::Null(), declared beside I), so that no caller tests for null.
+// This header names no interface and no list, so a new interface rebuilds none of its readers.
 #include <atomic>
 #include <type_traits>
 

@@ -29,7 +29,7 @@
 #include "common/records/PersonLists.h"
 #include "common/records/TradeServerRecords.h"
 #include "common/services/ClientCore.h"
-#include "common/services/PersonCache.h"
+#include "common/items/PersonCache.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/GraphicsHost.h"
 #include "platform/SystemTime.h"

@@ -27,7 +27,7 @@
 #include "common/records/cltSkillManager.h"
 #include "common/services/ClientCore.h"
 #include "common/services/MagicEffects.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/services/ServerCore.h"
 #include "common/services/VillageQueries.h"
 #include "platform/ErrorSink.h"

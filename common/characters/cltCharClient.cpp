@@ -37,7 +37,7 @@
 #include "common/services/EffectObjects.h"
 #include "common/services/MagicEffects.h"
 #include "common/services/PartyQueries.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/services/SmokeEffects.h"
 #include "graphics/CSoundDevice.h"
 #include "graphics/CSoundManager.h"

@@ -29,7 +29,7 @@
 #include "common/services/EventTimeQueries.h"
 #include "common/services/MagicEffects.h"
 #include "common/services/PartyQueries.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "graphics/CGraphics.h"
 #include "graphics/DrawCharName.h"
 

@@ -15,7 +15,7 @@
 #include "common/records/PSkillInfoOps.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "common/services/ClientCore.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/GuildQueries.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/services/VillageQueries.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "common/records/DateMoney.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/EventTimeQueries.h"
-#include "common/services/MinisterQueries.h"
+#include "common/items/MinisterQueries.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"

@@ -19,7 +19,7 @@
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
 #include "platform/Random.h"

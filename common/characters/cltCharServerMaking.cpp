@@ -22,7 +22,7 @@
 #include "common/protocol/Msg0300Making.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/services/ServerCore.h"
 #include "platform/Random.h"
 

@@ -19,7 +19,7 @@
 #include "common/records/PersonLists.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/MarketQueries.h"
+#include "common/items/MarketQueries.h"
 #include "common/services/NamingQuestQueries.h"
 #include "common/services/ServerCore.h"
 #include "platform/Random.h"

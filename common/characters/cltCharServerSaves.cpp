@@ -11,7 +11,7 @@
 #include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 
 namespace {
 

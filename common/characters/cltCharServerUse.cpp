@@ -19,7 +19,7 @@
 #include "common/protocol/Msg1800Gathering.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/services/GuildQueries.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/services/ServerCore.h"
 #include "common/services/ServerEventQueries.h"
 #include "common/records/DateMoney.h"

@@ -26,7 +26,7 @@
 #include "common/protocol/Msg8100PVPDuel.h"
 #include "common/records/CharMakeInfo.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/MinisterQueries.h"
+#include "common/items/MinisterQueries.h"
 #include "common/services/PartyQueries.h"
 #include "common/services/ServerCore.h"
 #include "platform/Random.h"

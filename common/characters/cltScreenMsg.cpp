@@ -25,7 +25,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/services/BlackWarQueries.h"
 #include "common/services/ClientCore.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "graphics/CGraphics.h"
 #include "graphics/FontCharSet.h"
 #include "graphics/SurfaceText.h"

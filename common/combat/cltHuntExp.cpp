@@ -19,7 +19,7 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/PartyQueries.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "platform/Random.h"
 #include "common/services/ServerCore.h"
 

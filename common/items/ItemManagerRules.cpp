@@ -15,8 +15,8 @@
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/ItemCalendar.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/ItemCalendar.h"
+#include "common/items/QuestQueries.h"
 #include "platform/CodePage.h"
 
 namespace {

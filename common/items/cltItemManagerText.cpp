@@ -10,7 +10,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemExplainText.h"
 #include "common/items/cltItemManager.h"
-#include "common/services/PersonCache.h"
+#include "common/items/PersonCache.h"
 #include "platform/CodePage.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
-#include "common/services/GachaQueries.h"
-#include "common/services/ItemCalendar.h"
-#include "common/services/MinisterQueries.h"
+#include "common/items/GachaQueries.h"
+#include "common/items/ItemCalendar.h"
+#include "common/items/MinisterQueries.h"
 #include "platform/Random.h"
 
 cltItemPriceTable::cltItemPriceTable(cltItemManager* manager) : pclItemManager(manager) {

@@ -13,8 +13,8 @@
 #include "common/items/ItemServices.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltNPCItemList.h"
-#include "common/services/ItemPriceStore.h"
-#include "common/services/MarketQueries.h"
+#include "common/items/ItemPriceStore.h"
+#include "common/items/MarketQueries.h"
 #include "platform/Paths.h"
 
 namespace {

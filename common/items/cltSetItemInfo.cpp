@@ -10,7 +10,7 @@
 #include "common/records/cltCharTable.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/ItemCalendar.h"
+#include "common/items/ItemCalendar.h"
 
 namespace {
 

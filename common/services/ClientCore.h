@@ -7,7 +7,7 @@
 // the null object answers: no calendar, nothing shown, nothing known, no key held, an 800 x 600
 // screen.
 #include "NLib/NDataTypes.h"
-#include "common/services/ItemCalendar.h"
+#include "common/items/ItemCalendar.h"
 
 class CDialogController;
 class CSprFile;

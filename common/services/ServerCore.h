@@ -9,7 +9,7 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
-#include "common/services/ItemCalendar.h"
+#include "common/items/ItemCalendar.h"
 
 class cltItem;
 class cltPersonQuestInfo;

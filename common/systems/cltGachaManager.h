@@ -6,7 +6,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/records/RecordBase.h"
-#include "common/services/GachaQueries.h"
+#include "common/items/GachaQueries.h"
 
 constexpr SI32 GACHA_ROWS = 3;
 constexpr SI32 GACHA_ROW_PRIZES = 9;

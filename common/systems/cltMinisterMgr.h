@@ -10,7 +10,7 @@
 
 #include "NLib/NDataTypes.h"
 #include "common/protocol/Msg0400MinistryBodies.h"
-#include "common/services/MinisterQueries.h"
+#include "common/items/MinisterQueries.h"
 
 enum : SI32 {
     MINISTER_IZO = 1,

@@ -17,7 +17,7 @@
 #include "common/protocol/Msg5800Party.h"
 #include "common/records/BasicRecords.h"
 #include "common/services/ClientCore.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "platform/CodePage.h"
 
 namespace {

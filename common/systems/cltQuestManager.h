@@ -12,7 +12,7 @@
 #include "NLib/ServiceArea.h"
 #include "common/records/cltItem.h"
 #include "common/records/PersonParts.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 
 class cltTextMgr;
 class cltCharCommon;

@@ -19,7 +19,7 @@
 #include "common/map/cltVillageManager.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/ClientCore.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/systems/cltStrWindow.h"
 #include "platform/Clock.h"
 #include "common/records/DialogIndexMenus.h"

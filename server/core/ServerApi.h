@@ -18,7 +18,7 @@
 #include "common/records/RecordBase.h"
 #include "common/records/TradeServerRecords.h"
 #include "common/records/cltTradeMerchantNPC.h"
-#include "common/services/ItemPriceStore.h"
+#include "common/items/ItemPriceStore.h"
 #include "common/services/ServerCore.h"
 #include "platform/SystemTime.h"
 #include "server/core/ServerHandlers.h"

@@ -15,7 +15,7 @@
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/GachaQueries.h"
+#include "common/items/GachaQueries.h"
 #include "server/core/ServerApi.h"
 #include "server/dbhandlers/DBFrame.h"
 #include "server/dbhandlers/ItemUseDBHandlers.h"

@@ -13,7 +13,7 @@
 #include "common/protocol/DbMsg5800Dismantle.h"
 #include "common/protocol/Msg7300Dismantle.h"
 #include "common/services/EventTimeQueries.h"
-#include "common/services/GachaQueries.h"
+#include "common/items/GachaQueries.h"
 #include "server/core/ServerApi.h"
 #include "platform/Random.h"
 #include "server/requests/RequestConventions.h"

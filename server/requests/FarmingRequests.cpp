@@ -22,7 +22,7 @@
 #include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltRentalManagers.h"
 #include "server/core/ServerApi.h"

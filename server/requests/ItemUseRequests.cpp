@@ -16,7 +16,7 @@
 #include "common/protocol/SentBodies.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/GachaQueries.h"
+#include "common/items/GachaQueries.h"
 #include "platform/Random.h"
 #include "server/core/ServerApi.h"
 #include "server/requests/RequestConventions.h"

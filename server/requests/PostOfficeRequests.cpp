@@ -25,7 +25,7 @@
 #include "common/protocol/SentBodies.h"
 #include "common/records/PersonLists.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/GachaQueries.h"
+#include "common/items/GachaQueries.h"
 #include "common/systems/cltGuildManager.h"
 #include "common/systems/cltRankManager.h"
 #include "common/systems/cltStrInfo.h"

@@ -25,7 +25,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "common/records/cltSkillManager.h"
 #include "common/services/EventTimeQueries.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "platform/Random.h"
 #include "server/core/ServerApi.h"

@@ -17,7 +17,7 @@
 #include "common/protocol/Msg8100ElixirRequests.h"
 #include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/systems/cltCityHallManager.h"
 #include "common/systems/cltMinisterMgr.h"
 #include "common/systems/cltRankManager.h"

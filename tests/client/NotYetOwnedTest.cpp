@@ -24,7 +24,7 @@
 #include "server/core/ServerSettings.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
-#include "common/services/RestoreListQueries.h"
+#include "common/items/RestoreListQueries.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/ItemFixtureFolder.h"
 

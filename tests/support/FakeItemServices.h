@@ -9,9 +9,9 @@
 
 #include "NLib/Services.h"
 #include "common/records/cltItem.h"
-#include "common/services/ItemCalendar.h"
-#include "common/services/ItemPriceStore.h"
-#include "common/services/PersonCache.h"
+#include "common/items/ItemCalendar.h"
+#include "common/items/ItemPriceStore.h"
+#include "common/items/PersonCache.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 
 #include "NLib/Services.h"
 #include "common/services/RecordServicesForwarder.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 
 namespace testsupport {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "common/services/GachaQueries.h"
-#include "common/services/MarketQueries.h"
-#include "common/services/MinisterQueries.h"
+#include "common/items/GachaQueries.h"
+#include "common/items/MarketQueries.h"
+#include "common/items/MinisterQueries.h"
 #include "common/services/NPCGroupQueries.h"
-#include "common/services/RestoreListQueries.h"
+#include "common/items/RestoreListQueries.h"
 #include "tests/support/FakeService.h"
 
 namespace testsupport {

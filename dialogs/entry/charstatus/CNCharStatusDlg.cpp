@@ -16,7 +16,7 @@
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg0100LowLevelWarp.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "dialogs/entry/charstatus/CNCharStatusAssetDlg.h"
 #include "dialogs/entry/charstatus/CNCharStatusHorseDlg.h"
 #include "dialogs/entry/charstatus/CNCharStatusPersonDlg.h"

@@ -17,7 +17,7 @@
 #include "common/protocol/Msg5700Quest.h"
 #include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/infobook/InfoPageParts.h"
 #include "interface/CButton.h"

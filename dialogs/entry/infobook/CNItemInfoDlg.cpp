@@ -22,7 +22,7 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/infobook/InfoPageParts.h"
 #include "graphics/CGraphics.h"

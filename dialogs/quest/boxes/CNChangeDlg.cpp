@@ -9,7 +9,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/records/ItemTypeNumbers.h"
-#include "common/services/GachaQueries.h"
+#include "common/items/GachaQueries.h"
 #include "interface/CButton.h"
 #include "interface/CInterfaceFactory.h"
 #include "interface/CInterfaceMgr.h"

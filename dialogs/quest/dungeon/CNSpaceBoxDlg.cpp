@@ -18,7 +18,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/GachaQueries.h"
+#include "common/items/GachaQueries.h"
 #include "dialogs/base/billing/BillingPage.h"
 #include "graphics/CGraphics.h"
 #include "interface/CButton.h"

@@ -17,7 +17,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/SentBodies.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/GachaQueries.h"
+#include "common/items/GachaQueries.h"
 #include "common/systems/cltPostOfficeManager.h"
 #include "dialogs/base/structure/CItemListSelection.h"
 #include "dialogs/base/structure/CNStrBaseDlg.h"

@@ -13,7 +13,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg1800GatheringRequests.h"
 #include "common/records/cltKindInfoSet.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/systems/cltFishKindManager.h"
 #include "dialogs/trade/npc/NPCDialogParts.h"
 #include "graphics/CGraphics.h"

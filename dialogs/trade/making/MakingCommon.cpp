@@ -14,7 +14,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/systems/cltQuestManager.h"
 #include "interface/CButton.h"
 #include "interface/CComboBox.h"

@@ -18,7 +18,7 @@
 #include "common/protocol/Msg5700Quest.h"
 #include "common/records/KindQueries.h"
 #include "common/records/cltKindInfoSet.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/systems/cltQuestManager.h"
 #include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
 #include "dialogs/trade/npc/CNTradeMerchantDlg.h"

@@ -4,7 +4,7 @@
 #include "NLib/Services.h"
 #include "common/logic/StandInManagers.h"
 #include "common/services/NPCGroupQueries.h"
-#include "common/services/RestoreListQueries.h"
+#include "common/items/RestoreListQueries.h"
 #include "server/core/ServerApi.h"
 #include "tests/support/GameFolder.h"
 

@@ -7,7 +7,7 @@
 #include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "common/items/cltItemManager.h"
-#include "common/services/MarketQueries.h"
+#include "common/items/MarketQueries.h"
 #include "common/systems/cltMarketManager.h"
 #include "common/systems/cltTradeOrder.h"
 #include "platform/ErrorSink.h"

@@ -21,7 +21,7 @@
 #include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg5700Quest.h"
 #include "common/records/ItemTypeNumbers.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "dialogs/entry/EntryFamily.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/infobook/CNItemInfoDlg.h"

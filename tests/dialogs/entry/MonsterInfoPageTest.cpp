@@ -17,7 +17,7 @@
 #include "common/records/KindConstants.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 #include "dialogs/entry/EntryFamily.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
 #include "dialogs/entry/infobook/CNMonsterInfoDlg.h"

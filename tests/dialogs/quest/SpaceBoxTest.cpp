@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "common/items/cltItemManagerClient.h"
-#include "common/services/GachaQueries.h"
+#include "common/items/GachaQueries.h"
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "graphics/CWebPageDlg.h"
 #include "interface/CButton.h"

@@ -12,7 +12,7 @@
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/services/GachaQueries.h"
+#include "common/items/GachaQueries.h"
 #include "tests/server/requests/support/RequestHarness.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/GiftItems.h"

@@ -1,4 +1,4 @@
-#include "common/services/MinisterQueries.h"
+#include "common/items/MinisterQueries.h"
 
 cltMinisterQueries& cltMinisterQueries::Null() {
     static cltNullMinisterQueries null;

@@ -1,4 +1,4 @@
-#include "common/services/MarketQueries.h"
+#include "common/items/MarketQueries.h"
 
 cltMarketQueries& cltMarketQueries::Null() {
     static cltNullMarketQueries null;

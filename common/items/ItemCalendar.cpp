@@ -1,4 +1,4 @@
-#include "common/services/ItemCalendar.h"
+#include "common/items/ItemCalendar.h"
 
 cltItemCalendar& cltItemCalendar::Null() {
     static cltNullItemCalendar null;

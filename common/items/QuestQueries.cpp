@@ -1,4 +1,4 @@
-#include "common/services/QuestQueries.h"
+#include "common/items/QuestQueries.h"
 
 bool cltNullQuestQueries::IsQuestGoing(SI32, SI32, cltQuestGoing* going) {
     if (going) *going = cltQuestGoing();

@@ -1,4 +1,4 @@
-#include "common/services/RestoreListQueries.h"
+#include "common/items/RestoreListQueries.h"
 
 cltRestoreListQueries& cltRestoreListQueries::Null() {
     static cltNullRestoreListQueries null;

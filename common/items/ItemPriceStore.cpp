@@ -1,4 +1,4 @@
-#include "common/services/ItemPriceStore.h"
+#include "common/items/ItemPriceStore.h"
 
 cltItemPriceStore& cltItemPriceStore::Null() {
     static cltNullItemPriceStore null;

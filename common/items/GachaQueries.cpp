@@ -1,4 +1,4 @@
-#include "common/services/GachaQueries.h"
+#include "common/items/GachaQueries.h"
 
 cltGachaQueries& cltGachaQueries::Null() {
     static cltNullGachaQueries null;

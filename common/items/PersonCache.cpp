@@ -1,4 +1,4 @@
-#include "common/services/PersonCache.h"
+#include "common/items/PersonCache.h"
 
 cltPersonCache& cltPersonCache::Null() {
     static cltNullPersonCache null;
