@@ -423,7 +423,9 @@ int main(int argc, char** argv) {
     const UI64 lost = players.LostLines();
     const SI32 droppedLive = players.DroppedLive();
 
-    const int stopCode = server.Process().Terminate(20000);
+    // both pipes are read while the server stops: its stop saves every person, and a database peer
+    // blocked on a full pipe would stop reading its link
+    const int stopCode = server.Process().Terminate(20000, lines);
     lines();
     db.Process().Finish();
     db.Poll(dbLine);
@@ -493,9 +495,12 @@ int main(int argc, char** argv) {
                           ringFullLines >= static_cast<size_t>(o.deafs);
     const bool p99Ok = steps.frames > 0 && steps.p99 < periodMs;
     const bool goalsOk = steps.frames > 0 && (o.p99Goal == 0 || steps.p99 <= o.p99Goal) && (o.maxGoal == 0 || steps.max < o.maxGoal);
-    const bool gapOk = o.dbGap == 0 || (dbSent >= 0 && arrived == dbSent && savedAfterGap == soundEntered &&
-                                        loggedOutAtEnd == soundEntered);
-    const bool pass = linesOk && dropsOk && faultsOk && gapOk && stopCode == 0 && (!o.requireP99 || p99Ok) && goalsOk;
+    // every run, not only one with a gap: every request the link took arrived once, and the server's
+    // stop logged every sound player's person out
+    const bool savesOk = dbSent >= 0 && arrived == dbSent && loggedOutAtEnd == soundEntered;
+    const bool gapOk = o.dbGap == 0 || savedAfterGap == soundEntered;
+    const bool pass =
+        linesOk && dropsOk && faultsOk && savesOk && gapOk && stopCode == 0 && (!o.requireP99 || p99Ok) && goalsOk;
 
     std::ofstream out(report);
     out << "{\n  \"clients\": " << o.clients << ",\n  \"seconds\": " << o.seconds << ",\n  \"entered\": " << entered
@@ -570,15 +575,18 @@ int main(int argc, char** argv) {
     std::printf("%-28s %d\n", "sound sessions dropped", droppedLive + soundLoggedOut);
     std::printf("%-28s %d of %d (saved %d; log: %zu short, %zu ring full)\n", "faulty sessions dropped", faultyDropped,
                 faulty, faultySaved, shortLines, ringFullLines);
+    std::printf("%-28s %lld sent, %lld arrived, %lld twice, %lld missing\n", "database requests", dbSent, arrived,
+                twice, missing);
     if (o.dbGap > 0) {
         std::printf("%-28s %d s, %zu frames, step p99 %.2f ms (max %.2f)\n", "database gap", o.dbGap, gapSteps.frames,
                     gapSteps.p99, gapSteps.max);
-        std::printf("%-28s %lld sent, %lld arrived, %lld twice, %lld missing\n", "database requests", dbSent, arrived,
-                    twice, missing);
         std::printf("%-28s position %llu, money %llu, equipment %llu, inventory %llu\n", "saves arrived", tallyPos,
                     tallyMoney, tallyEquip, tallyItems);
         std::printf("%-28s %d of %d sound saved after the gap, %d logged out; %d reconnects\n", "persons", savedAfterGap,
                     soundEntered, loggedOutAtEnd, dbConnects - dbConnectsBefore);
+    } else {
+        std::printf("%-28s %d of %d sound logged out at the stop; %d reconnects\n", "persons", loggedOutAtEnd,
+                    soundEntered, dbConnects - dbConnectsBefore);
     }
     std::printf("%-28s %s\n", "report", report.c_str());
     std::printf("%s\n", pass ? "PASS" : "FAIL");

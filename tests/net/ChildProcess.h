@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,8 @@ public:
     }
     // Asks the child to end (SIGTERM) and waits up to ms for it; its exit code (its output stays
     // readable), or -1 when it did not end in time (then it is killed) or ended by a signal.
-    int Terminate(int ms) {
+    // whileWaiting runs every 10 ms of the wait (a caller reads the pipes the stop fills there).
+    int Terminate(int ms, const std::function<void()>& whileWaiting = {}) {
         if (m_pid <= 0) return -1;
         kill(m_pid, SIGTERM);
         int status = 0;
@@ -114,6 +116,7 @@ public:
                 m_pid = -1;  // its output stays readable
                 return code;
             }
+            if (whileWaiting) whileWaiting();
             usleep(10000);
         }
         Kill();

@@ -31,6 +31,10 @@ constexpr UI32 kRingSize = 400000;
 // a megabyte a session: its send ring holds them until the socket takes them (a full ring loses the
 // answer). The ring's pages are touched only as used.
 constexpr UI32 kDbSendRingSize = 8 * 1024 * 1024;
+// The server's stop saves every person at once (a full world's is tens of megabytes) while the
+// peer writes each account file: its receive ring holds the burst, where a full one would close
+// the link.
+constexpr UI32 kDbRecvRingSize = 8 * 1024 * 1024;
 // The database manager's sessions listen on consecutive ports: tries at finding five free ones.
 constexpr int kPortTries = 40;
 
@@ -60,7 +64,8 @@ UI32 Left(UI32 deadline) {
 bool PeerLink::Begin(UI16 port) {
     // one session more than the link holds at once: a reconnect may come before the old one is given back
     const bool database = m_link >= Link::Db0 && m_link <= Link::Db4;
-    m_pool = BuildSessionSet(m_sessions + 1, kRingSize, database ? kDbSendRingSize : kRingSize, false, false,
+    m_pool = BuildSessionSet(m_sessions + 1, database ? kDbRecvRingSize : kRingSize, database ? kDbSendRingSize : kRingSize,
+                             false, false,
                              [this] { return std::unique_ptr<NSessionUser>(new PeerUser(this)); });
     SetFrameRate(1000);
     if (!GetIocp().Start(&m_pool, 1)) return false;
