@@ -15,6 +15,7 @@
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltHeroImage.h"
+#include "common/items/QuestQueries.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapClient.h"
 #include "common/map/cltMapManager.h"
@@ -29,7 +30,6 @@
 #include "common/services/EventTimeQueries.h"
 #include "common/services/MagicEffects.h"
 #include "common/services/PartyQueries.h"
-#include "common/items/QuestQueries.h"
 #include "graphics/CGraphics.h"
 #include "graphics/DrawCharName.h"
 

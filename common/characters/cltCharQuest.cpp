@@ -9,13 +9,13 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/items/QuestQueries.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/PSkillInfoOps.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/items/QuestQueries.h"
 
 namespace {
 

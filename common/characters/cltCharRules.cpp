@@ -13,6 +13,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltSlotList.h"
 #include "common/items/ItemManagerRules.h"
+#include "common/items/QuestQueries.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/map/cltMapManager.h"
@@ -26,7 +27,6 @@
 #include "common/services/ClientCore.h"
 #include "common/services/EventTimeQueries.h"
 #include "common/services/GuildQueries.h"
-#include "common/items/QuestQueries.h"
 #include "common/services/VillageQueries.h"
 
 namespace {

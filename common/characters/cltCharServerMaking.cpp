@@ -11,6 +11,7 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/items/QuestQueries.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
@@ -22,7 +23,6 @@
 #include "common/protocol/Msg0300Making.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/items/QuestQueries.h"
 #include "common/services/ServerCore.h"
 #include "platform/Random.h"
 

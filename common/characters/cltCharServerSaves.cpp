@@ -7,11 +7,11 @@
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltCharServer.h"
+#include "common/items/QuestQueries.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/Msg0300ItemNotices.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/items/QuestQueries.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "common/combat/cltDamageRules.h"
 #include "common/combat/cltMagicKindInfo.h"
 #include "common/combat/cltMagicManager.h"
+#include "common/items/QuestQueries.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/PartyQueries.h"
-#include "common/items/QuestQueries.h"
 #include "platform/Random.h"
 #include "common/services/ServerCore.h"
 

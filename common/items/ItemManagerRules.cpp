@@ -10,13 +10,13 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/items/ItemCalendar.h"
+#include "common/items/QuestQueries.h"
 #include "common/items/SkillTotals.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltPItemInfo.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/items/ItemCalendar.h"
-#include "common/items/QuestQueries.h"
 #include "platform/CodePage.h"
 
 namespace {

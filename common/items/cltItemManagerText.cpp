@@ -9,8 +9,8 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/ItemExplainText.h"
-#include "common/items/cltItemManager.h"
 #include "common/items/PersonCache.h"
+#include "common/items/cltItemManager.h"
 #include "platform/CodePage.h"
 
 namespace {

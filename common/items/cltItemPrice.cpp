@@ -4,11 +4,11 @@
 
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
-#include "common/items/ItemServices.h"
-#include "common/items/cltItemManager.h"
 #include "common/items/GachaQueries.h"
 #include "common/items/ItemCalendar.h"
+#include "common/items/ItemServices.h"
 #include "common/items/MinisterQueries.h"
+#include "common/items/cltItemManager.h"
 #include "platform/Random.h"
 
 cltItemPriceTable::cltItemPriceTable(cltItemManager* manager) : pclItemManager(manager) {

@@ -10,11 +10,11 @@
 #include "NLib/NTextScan.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/items/ItemPriceStore.h"
 #include "common/items/ItemServices.h"
+#include "common/items/MarketQueries.h"
 #include "common/items/cltItemManager.h"
 #include "common/items/cltNPCItemList.h"
-#include "common/items/ItemPriceStore.h"
-#include "common/items/MarketQueries.h"
 #include "platform/Paths.h"
 
 namespace {

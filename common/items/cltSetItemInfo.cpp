@@ -7,10 +7,10 @@
 #include "NLib/NTextTable.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
+#include "common/items/ItemCalendar.h"
 #include "common/records/cltCharTable.h"
 #include "common/records/cltItem.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/items/ItemCalendar.h"
 
 namespace {
 

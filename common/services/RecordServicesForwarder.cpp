@@ -1,13 +1,13 @@
 #include "common/services/RecordServicesForwarder.h"
 
 #include "NLib/Services.h"
+#include "common/items/GachaQueries.h"
+#include "common/items/MinisterQueries.h"
+#include "common/items/QuestQueries.h"
 #include "common/services/CharacterServices.h"
 #include "common/services/EventTimeQueries.h"
-#include "common/items/GachaQueries.h"
 #include "common/services/MagicEffects.h"
-#include "common/items/MinisterQueries.h"
 #include "common/services/NPCGroupQueries.h"
-#include "common/items/QuestQueries.h"
 #include "common/services/VillageQueries.h"
 
 SI32 cltRecordServicesForwarder::GetNPCGroupLevel(SI32 kind) {

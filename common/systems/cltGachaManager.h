@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "NLib/NDataTypes.h"
-#include "common/records/RecordBase.h"
 #include "common/items/GachaQueries.h"
+#include "common/records/RecordBase.h"
 
 constexpr SI32 GACHA_ROWS = 3;
 constexpr SI32 GACHA_ROW_PRIZES = 9;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "common/items/cltItemPrice.h"
 #include "common/items/MarketQueries.h"
+#include "common/items/cltItemPrice.h"
 #include "common/systems/cltStrManager.h"
 #include "common/systems/cltTradeOrder.h"
 

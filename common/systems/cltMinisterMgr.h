@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "NLib/NDataTypes.h"
-#include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/items/MinisterQueries.h"
+#include "common/protocol/Msg0400MinistryBodies.h"
 
 enum : SI32 {
     MINISTER_IZO = 1,

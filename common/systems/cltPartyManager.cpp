@@ -12,12 +12,12 @@
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
+#include "common/items/QuestQueries.h"
 #include "common/map/cltMapManager.h"
 #include "common/protocol/Msg0100Person.h"
 #include "common/protocol/Msg5800Party.h"
 #include "common/records/BasicRecords.h"
 #include "common/services/ClientCore.h"
-#include "common/items/QuestQueries.h"
 #include "platform/CodePage.h"
 
 namespace {

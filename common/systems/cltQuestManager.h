@@ -10,9 +10,9 @@
 #include "NLib/NDataTypes.h"
 #include "NLib/NHashTable.h"
 #include "NLib/ServiceArea.h"
+#include "common/items/QuestQueries.h"
 #include "common/records/cltItem.h"
 #include "common/records/PersonParts.h"
-#include "common/items/QuestQueries.h"
 
 class cltTextMgr;
 class cltCharCommon;

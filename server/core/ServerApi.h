@@ -13,12 +13,12 @@
 
 #include "NLib/KeyCaches.h"
 #include "NLib/NPacket.h"
+#include "common/items/ItemPriceStore.h"
 #include "common/logic/cltGameLogic.h"
 #include "common/records/DateMoney.h"
 #include "common/records/RecordBase.h"
 #include "common/records/TradeServerRecords.h"
 #include "common/records/cltTradeMerchantNPC.h"
-#include "common/items/ItemPriceStore.h"
 #include "common/services/ServerCore.h"
 #include "platform/SystemTime.h"
 #include "server/core/ServerHandlers.h"

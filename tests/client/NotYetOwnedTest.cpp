@@ -13,6 +13,7 @@
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "common/characters/RankMarkTable.h"
+#include "common/items/RestoreListQueries.h"
 #include "common/records/TupleRecords.h"
 #include "common/items/ItemServices.h"
 #include "common/logic/CommonManagers.h"
@@ -24,7 +25,6 @@
 #include "server/core/ServerSettings.h"
 #include "tests/support/CodePageScope.h"
 #include "tests/support/GameFolder.h"
-#include "common/items/RestoreListQueries.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/ItemFixtureFolder.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "NLib/Services.h"
-#include "common/records/cltItem.h"
 #include "common/items/ItemCalendar.h"
 #include "common/items/ItemPriceStore.h"
 #include "common/items/PersonCache.h"
+#include "common/records/cltItem.h"
 
 namespace testsupport {
 

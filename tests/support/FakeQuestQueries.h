@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "NLib/Services.h"
-#include "common/services/RecordServicesForwarder.h"
 #include "common/items/QuestQueries.h"
+#include "common/services/RecordServicesForwarder.h"
 
 namespace testsupport {
 

@@ -8,8 +8,8 @@
 #include "common/items/GachaQueries.h"
 #include "common/items/MarketQueries.h"
 #include "common/items/MinisterQueries.h"
-#include "common/services/NPCGroupQueries.h"
 #include "common/items/RestoreListQueries.h"
+#include "common/services/NPCGroupQueries.h"
 #include "tests/support/FakeService.h"
 
 namespace testsupport {

@@ -81,7 +81,7 @@ void CNHireNPCDlg::Create() {
         m_controls.Make<CButton>(f, this, ID_FIRE, "button_NHireNPC2");
         m_controls.Make<CListBox>(f, this, ID_SLOTS, "listbox_NHireNPC");
     }
-    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_HIREDNPCS>(SI32{0});
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_HIREDNPCS>(SI32{0});
     if (auto* list = m_controls.Get<CListBox>(ID_SLOTS)) {
         list->Clear();
         list->SetColumn(0, 43, GetTxtFromMgr(1641));
@@ -190,7 +190,7 @@ void CNHireNPCDlg::SendHire(SI32 kind) {
     body.siVillage = hall ? hall->siOpenVillage : 0;
     body.siSlot = SelectedSlot();
     body.siKind = kind;
-    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_HIRENPC>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_HIRENPC>(body);
 }
 
 void CNHireNPCDlg::OnEvent(SI32 event, SI32 controlId) {

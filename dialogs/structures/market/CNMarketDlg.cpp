@@ -83,7 +83,7 @@ CNMarketUserBuySubDlg* CNMarketDlg::OpenBuyWindow() {
 
 void CNMarketDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj* control) {
     if (event == EVENT_BUTTON_CLICKED && (controlId == 0 || controlId == ID_CLOSE)) {
-        if (cltCommonLogic* client = ClientLogic())
+        if (ClientLogic())
             if (CDialogBase* buy = GetDialog(CNMarketUserBuySubDlg::kIndex)) buy->DeleteDialog();
         DeleteDialog();
         return;

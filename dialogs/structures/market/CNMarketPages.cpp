@@ -355,7 +355,7 @@ void CNMarketUserSellDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dat
         auto* chars = MainManager<cltCharManager>();
         cltCharCommon* character = id != 0 && chars ? chars->GetChar(id) : nullptr;
         if (!character) return;
-        if (cltCommonLogic* client = ClientLogic())
+        if (ClientLogic())
             SendRequest<GAMEMSG_REQUEST_CREATEBANKACCOUNT>(sBankVillageRequest{strpages::MapVillageOf(character)});
     }
 }

@@ -218,7 +218,7 @@ void CNMarketUserBuySubDlg::SelectItemByName(const char* name) {
     const cltItemManager* items = MainManager<cltItemManager>();
     const SI32 unique = items ? items->FindUniqueFromName(text.c_str()) : 0;
     if (unique > 0) return ChooseItem(unique);
-    if (cltCommonLogic* client = ClientLogic())
+    if (ClientLogic())
         ShowNotifyText(kWaitText, ReplaceFirst(GetTxtFromMgr(kNoSuchItemText), "[%s]", text.c_str()).c_str());
 }
 

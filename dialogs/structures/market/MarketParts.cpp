@@ -51,7 +51,7 @@ void RequestOrders(SI32 itemUnique, SI64 priceCondition) {
     sMarketOrderListRequest body{};
     body.siItemUnique = static_cast<SI16>(itemUnique);
     body.siPriceCondition = priceCondition;
-    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_MARKETORDERLIST>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_MARKETORDERLIST>(body);
 }
 
 cltFee MarketFee() {

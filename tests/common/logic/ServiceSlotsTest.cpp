@@ -2,9 +2,9 @@
 
 #include "NLib/Managers.h"
 #include "NLib/Services.h"
+#include "common/items/RestoreListQueries.h"
 #include "common/logic/StandInManagers.h"
 #include "common/services/NPCGroupQueries.h"
-#include "common/items/RestoreListQueries.h"
 #include "server/core/ServerApi.h"
 #include "tests/support/GameFolder.h"
 

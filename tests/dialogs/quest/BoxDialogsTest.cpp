@@ -3,11 +3,11 @@
 #include <cstring>
 #include <tuple>
 
+#include "common/items/GachaQueries.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/protocol/Msg0300Inventory.h"
 #include "common/protocol/Msg7300BoxOpen.h"
 #include "common/records/ItemTypeNumbers.h"
-#include "common/items/GachaQueries.h"
 #include "dialogs/quest/boxes/CNChangeDlg.h"
 #include "dialogs/quest/boxes/CNOpenBigItemBoxDlg.h"
 #include "dialogs/quest/boxes/CNTreasureBox2Dlg.h"

@@ -2,8 +2,8 @@
 // period's hold on the space-box tab, the count box and the buy button's editions.
 #include <cstring>
 
-#include "common/items/cltItemManagerClient.h"
 #include "common/items/GachaQueries.h"
+#include "common/items/cltItemManagerClient.h"
 #include "dialogs/quest/dungeon/CNSpaceBoxDlg.h"
 #include "graphics/CWebPageDlg.h"
 #include "interface/CButton.h"

@@ -4,6 +4,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "common/items/GachaQueries.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg0200CharState.h"
@@ -12,7 +13,6 @@
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/cltPersonInfo.h"
-#include "common/items/GachaQueries.h"
 #include "tests/server/requests/support/RequestHarness.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/GiftItems.h"
