@@ -9,6 +9,7 @@
 #      at least 10 s each, several at a time;
 #   4. a Release build (build/release): one smoke run of every benchmark, and the link round trip
 #      at its full count, which only an optimised build runs.
+# The GCC builds treat a warning as an error, so they stay quiet.
 # JOBS (default: the number of cores) caps the build jobs and the fuzz targets run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,7 +41,7 @@ step() {
 
 unit_tests() {
   # The benchmarks are built and run in the Release step.
-  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_SANITIZE=ON -DVARDUN_BENCH=OFF >/dev/null
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_SANITIZE=ON -DVARDUN_BENCH=OFF -DVARDUN_WERROR=ON >/dev/null
   cmake --build build/test -j "$JOBS"
   ctest --test-dir build/test --output-on-failure -j "$JOBS"
 }
@@ -57,7 +58,7 @@ tsan_test_jobs() {
 }
 
 tsan_suites() {
-  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_TSAN=ON >/dev/null
+  cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARDUN_TSAN=ON -DVARDUN_WERROR=ON >/dev/null
   cmake --build build/tsan -j "$JOBS" --target tests_nlib_threads tests_net echo_server tests_server_net
   local jobs
   jobs=$(tsan_test_jobs)
@@ -89,7 +90,7 @@ fuzz_targets() {
 
 release_runs() {
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDUN_TESTS=ON -DVARDUN_BENCH=ON \
-        -DVARDUN_BENCH_SMOKE=ON >/dev/null
+        -DVARDUN_BENCH_SMOKE=ON -DVARDUN_WERROR=ON >/dev/null
   cmake --build build/release -j "$JOBS" --target benchmarks tests_nlib
   ctest --test-dir build/release -L bench --output-on-failure
   build/release/tests/tests_nlib --gtest_filter='LinkRoundTrip.*' --gtest_brief=1
