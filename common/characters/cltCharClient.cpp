@@ -121,6 +121,10 @@ void cltCharClient::SayHeadChat(const char* text) {
 
 SI32 cltCharClient::GetHeadChatCategory() const { return clHeadChat.GetCategory(); }
 
+const cltFriendList* cltCharClient::GetFriendList() {
+    return IsPlayer() ? MainService<cltClientCore>().GetFriendList() : nullptr;
+}
+
 void cltCharClient::SetShownEquip(const sPackedCharInfo& packed) {
     static_assert(sizeof clShown.uiWord == sizeof packed.clEntry);
     std::memcpy(clShown.uiWord, packed.clEntry, sizeof clShown.uiWord);

@@ -110,6 +110,8 @@ public:
     bool TakeWaitPoseTurn(UI32 now, UI32 frame, UI32 waitMs) override;
     void SayHeadChat(const char* text) override;
     SI32 GetHeadChatCategory() const override;
+    // The player's own friend list is the client core's; other characters' are not sent.
+    const cltFriendList* GetFriendList() override;
     SI32 GetLeaderId() const override { return siLeaderId; }
     SI32 GetImageHeight() const override { return siImageHeight; }
     void SetShownEquip(const sPackedCharInfo& packed) override;

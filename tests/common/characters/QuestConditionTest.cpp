@@ -5,6 +5,7 @@
 #include "NLib/NSession.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/records/PersonLists.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
 
@@ -131,6 +132,22 @@ TEST_F(QuestConditionTest, TheNextQuestAndTheClearedOnes) {
     cleared.siKind = 71;
     cleared.siParam = 305;
     EXPECT_TRUE(c->IsQuestClearCond(0, &cleared));
+}
+
+TEST_F(QuestConditionTest, AFriendsQuestCountsTheFriendsInTheServersList) {
+    cltCharCommon* c = Person(PROGRAMMODE_SERVER);
+    cltQuestClearCond friends;
+    friends.siKind = 43;
+    friends.siParam = 1;
+    friends.siCount = 2;
+    EXPECT_FALSE(c->IsQuestClearCond(0, &friends)) << "no list";
+    auto& list = Server(7)->pclFriendInfo;
+    list = std::make_unique<cltFriendList>();
+    list->SetFriend(0, 0, 501, 0, "One", 0, "");
+    list->SetFriend(9, 1, 502, 0, "Two", 0, "");
+    EXPECT_TRUE(c->IsQuestClearCond(0, &friends));
+    friends.siCount = 3;
+    EXPECT_FALSE(c->IsQuestClearCond(0, &friends));
 }
 
 TEST_F(QuestConditionTest, DeliveredItemsComeFromTheLowestBagPositionsFirst) {
