@@ -222,7 +222,7 @@ public:
     // The commanded-summon slot; -1 while summon control is off.
     virtual SI32 GetCommandedSummonSlot() const;
     virtual UI8 GetEventFlag() const;
-    // The name plate drawn again with a name (a summon renamed); the plate's drawing is not built.
+    // A renamed summon: the name goes into its record and its name tag is rebuilt (when its turn has come).
     void SetNamePlate(const char* name);
     // The player's 16-bit field that keeps it out of the mouse picking while it is -1: false.
     virtual bool IsSkippedByPicking() const;
