@@ -427,6 +427,7 @@ public:
     // The player's friend record: the own character's, null while there is none; made empty for
     // each own character.
     virtual cltFriendList* GetFriendRecord();
+    const cltFriendList* GetFriendList() override { return GetFriendRecord(); }
     // The friend login notice over the game screen.
     virtual void ShowFriendLogin(const char* name);
 

@@ -578,7 +578,7 @@ bool cltCharCommon::HasMagicCost(SI32 magic, SI32* reason) {
     const cltMagicKindRecord* record = magics.GetMagicKind(magic);
     if (!record) return false;
     // only the server holds the cost against the mana
-    if (IsServer() && GetMana() < magics.GetMagicMana(magic, MagicSkillLevel(magic, true), siCharUnique)) {
+    if (IsServer() && GetMana() < magics.GetMagicMana(magic, MagicSkillLevel(magic, true), siID)) {
         if (reason) *reason = 1;
         return false;
     }
@@ -605,7 +605,7 @@ bool cltCharCommon::CanUseMagicOn(SI32 targetId, SI32 magic, bool pk, SI32* reas
     const cltMagicKindRecord* record = magics.GetMagicKind(magic);
     if (!record) return false;
     // cost: the second requirement only where the sender checks it
-    if (server && GetMana() < magics.GetMagicMana(magic, MagicSkillLevel(magic, true), siCharUnique)) {
+    if (server && GetMana() < magics.GetMagicMana(magic, MagicSkillLevel(magic, true), siID)) {
         if (reason) *reason = 1;
         return false;
     }

@@ -121,6 +121,10 @@ void cltCharClient::SayHeadChat(const char* text) {
 
 SI32 cltCharClient::GetHeadChatCategory() const { return clHeadChat.GetCategory(); }
 
+const cltFriendList* cltCharClient::GetFriendList() {
+    return IsPlayer() ? MainService<cltClientCore>().GetFriendList() : nullptr;
+}
+
 void cltCharClient::SetShownEquip(const sPackedCharInfo& packed) {
     static_assert(sizeof clShown.uiWord == sizeof packed.clEntry);
     std::memcpy(clShown.uiWord, packed.clEntry, sizeof clShown.uiWord);
@@ -744,9 +748,12 @@ void cltCharClient::ReportQuestCondition(SI32 kind) {
     SendToMain(GAMEMSG_REQUEST_QUEST_PROGRESS, &body, sizeof body);
 }
 
-// The sight rays from the character's tile clear the fog up to the first tile that blocks sight.
+// The sight rays from the character's tile clear the fog up to the first tile that blocks sight; the
+// player's summon and the members of the player's party see for the player too.
 void cltCharClient::RevealSight() {
-    if (!IsPlayer()) return;
+    if (!IsPlayer() && !(IsSummon() && GetParentCharId() == 1) &&
+        !MainService<cltPartyQueries>().IsMyPartyMember(siCharUnique))
+        return;
     auto* map = dynamic_cast<cltMapClient*>(pclMap);
     if (!map) return;
     SightTree().Walk(map, 0, GetX(), GetY());

@@ -110,6 +110,8 @@ public:
     bool TakeWaitPoseTurn(UI32 now, UI32 frame, UI32 waitMs) override;
     void SayHeadChat(const char* text) override;
     SI32 GetHeadChatCategory() const override;
+    // The player's own friend list is the client core's; other characters' are not sent.
+    const cltFriendList* GetFriendList() override;
     SI32 GetLeaderId() const override { return siLeaderId; }
     SI32 GetImageHeight() const override { return siImageHeight; }
     void SetShownEquip(const sPackedCharInfo& packed) override;
@@ -220,7 +222,7 @@ public:
     // The commanded-summon slot; -1 while summon control is off.
     virtual SI32 GetCommandedSummonSlot() const;
     virtual UI8 GetEventFlag() const;
-    // The name plate drawn again with a name (a summon renamed); the plate's drawing is not built.
+    // A renamed summon: the name goes into its record and its name tag is rebuilt (when its turn has come).
     void SetNamePlate(const char* name);
     // The player's 16-bit field that keeps it out of the mouse picking while it is -1: false.
     virtual bool IsSkippedByPicking() const;

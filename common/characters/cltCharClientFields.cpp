@@ -123,4 +123,9 @@ void cltCharClient::TellEvent(SI32 event) {
     NotBuilt("cltCharClient::TellEvent");
 }
 
-void cltCharClient::SetNamePlate(const char*) { NotBuilt("cltCharClient::SetNamePlate"); }
+void cltCharClient::SetNamePlate(const char* name) {
+    if (!name) return;
+    // the tag is laid from the character's own record
+    SetName(name);
+    MakeNameText(nullptr);
+}

@@ -21,6 +21,7 @@
 class cltCharAnimation;
 struct sMakeOrder;
 class cltCharManager;
+class cltFriendList;
 class cltHeroImage;
 class cltKindInfo;
 class cltMapCommon;
@@ -545,6 +546,8 @@ public:
     // The server's removal of a delivery quest's items (kind 2), lowest bag positions first; true.
     // The server character's step: the base removes nothing.
     virtual bool TakeQuestItems(const cltQuestClearCond* /*cond*/) { return true; }
+    // The person's friend list, which a quest's count of friends reads; null when this side keeps none.
+    virtual const cltFriendList* GetFriendList() { return nullptr; }
     // Any of the ten stock-account entries names a village.
     bool HasStockAccount() const;
     cltQuestProgress GetQuestProgress(SI32 questType) const;

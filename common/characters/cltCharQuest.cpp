@@ -14,6 +14,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/records/PSkillInfoOps.h"
+#include "common/records/PersonLists.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 
@@ -131,7 +132,12 @@ bool cltCharCommon::IsQuestClearCond(SI32 questType, const cltQuestClearCond* co
         case 46: if (p.clIP.siFameLevel >= count) return true; break;
         case 7: if (GetLife() >= clParam.GetMaxLife()) return true; break;
         case 31: if (HasStockAccount()) return true; break;
-        case 43: break;  // no person extra record is kept, so it never passes
+        case 43: {
+            // the friends in the person's list (a slot counts by its person id)
+            const cltFriendList* friends = GetFriendList();
+            if (friends && friends->Count() >= count) return true;
+            break;
+        }
         case 36: if (p.clHorseInfo.HasAnyHorse()) return true; break;
         case 40: if (summon(0) && summon(0)->siKind != 0) return true; break;
         case 127:

@@ -171,13 +171,16 @@ bool cltCharCommon::CheckUseItem(const cltItem* item, SI32* reason) {
             return true;
         }
         case ITEMTYPE_BOOK: {
-            const SI32 skill = info->siSkillUnique;
+            // the book's first use value is the skill it teaches, its second the level it teaches up to
+            const SI32 skill = info->siUseValue1;
             const cltSkillManager* skills = pclClient ? MainManager<cltSkillManager>() : nullptr;
             const bool waived = Switch(Switch_ManufactureRevitalize) && skills && skills->IsSkillKindOK(skill);
             if (person.clIP.siSkillBonus <= 0 && !waived) return refuse(2);
             if (!condition()) return false;
             const SI32 maximum = skills ? skills->GetMaxBaseLevel(skill) : 0;
-            if (GetSkillLevel(&person.clCharSkill, skill) >= maximum) return refuse(4);
+            const SI32 level = GetSkillLevel(&person.clCharSkill, skill);
+            if (level >= maximum) return refuse(4);
+            if (info->siUseValue2 > 0 && level >= info->siUseValue2) return refuse(6);
             return true;
         }
         case ITEMTYPE_CRYSTAL:

@@ -143,6 +143,7 @@ public:
     bool IsServerSide() const override { return true; }
     // The server's parts of the shared rules (cltCharServerRules.cpp).
     bool TakeQuestItems(const cltQuestClearCond* cond) override;
+    const cltFriendList* GetFriendList() override { return pclFriendInfo.get(); }
     bool FishOrderStep() override;
     void UseAmmo() override;
     bool HasSetUpRecords(SI32 charUnique) const override {

@@ -68,8 +68,9 @@ bool cltCharServer::TakeQuestItems(const cltQuestClearCond* cond) {
         cltItem& item = pclCI->clCharItem.clItem[pos];
         if (item.siUnique == 0 || item.siUnique != cond->siParam) continue;
         const SI32 take = item.siItemNum < left ? item.siItemNum : left;
-        // make room in the change queue, once more when the position empties
-        FlushItemChanges();
+        // the database takes the items too, else they come back at the next log-in; an emptied
+        // position goes at once, before another item can be placed there
+        AddItemChange(item.siUnique, -take, pos);
         if (take == item.siItemNum) FlushItemChanges();
         item.Decrease(take);
         sPersonItemChange change;

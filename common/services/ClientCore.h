@@ -13,6 +13,7 @@ class CDialogController;
 class CSprFile;
 class CDrawCharNameSurface;
 class CDrawChatSurface;
+class cltFriendList;
 class cltItem;
 class cltMapClient;
 class cltQuestDialogView;
@@ -109,6 +110,8 @@ public:
     virtual cltSelectRewardView* GetSelectRewardView(SI32) { return nullptr; }
     // The game tip the client shows now (country switch 147); null while it shows none.
     virtual const char* GetCurrentGameTip() const { return nullptr; }
+    // The player's friend list as the server last sent it; null while none is kept.
+    virtual const cltFriendList* GetFriendList() { return nullptr; }
 
     // ---- the maps ----
     // The area name of a position on a map 0..399 into text (size bytes); the bytes copied, 0 when

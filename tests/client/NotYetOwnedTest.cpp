@@ -95,7 +95,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
     "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
-    "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
     "CFeastEffectManager::Start",                // village structure dialogs: the feast effects
     "cltClient::IsWebItemMallInUse",          // item mall dialogs: the web item mall; was cltWebItemMallFace::IsInUse, ClientCommandServices.IsWebItemMallInUse
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin

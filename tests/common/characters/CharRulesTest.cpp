@@ -8,6 +8,7 @@
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManagerClient.h"
 #include "common/records/ItemTypeNumbers.h"
+#include "common/records/cltSkillManager.h"
 #include "common/records/cltNameValueTable.h"
 #include "tests/common/characters/CharTestSupport.h"
 
@@ -72,7 +73,19 @@ TEST_F(CharRulesTest, CheckUseItemGivesTheReasonOfEachType) {
     AddItem(13049, ITEMTYPE_EVENTITEM);
     AddItem(24125, ITEMTYPE_QUEST);
     AddItem(8000, ITEMTYPE_SWORD)->uiAtb = 0;  // not usable
+    // books teach the skill of their first use value, up to the level of their second (0: no limit)
+    cltSkillManager* skills = main->Install(MainManagerMember<cltSkillManager>(), new cltSkillManager());
+    skills->AddSkill(SKILL_MAKESWORD1, 2, 1, "MAKESWORD1", "sword", 30, 0, 4, 89, 0);
+    const SI32 books[][3] = {{7000, SKILL_MAKESWORD1, 0}, {7001, SKILL_MAKESWORD1, 10}, {7002, SKILL_MAKESWORD1, 11},
+                             {7003, SKILL_MAKESPEAR1, 0}};
+    for (const auto& b : books) {
+        cltItemInfo* book = AddItem(b[0], ITEMTYPE_BOOK);
+        book->siUseValue1 = b[1];
+        book->siUseValue2 = b[2];
+    }
     cltCharCommon* hero = Hero();
+    hero->GetPersonInfo()->clIP.siSkillBonus = 1;
+    hero->GetPersonInfo()->clCharSkill.clSkill[SKILL_MAKESWORD1].uiLevel = 10;
 
     const struct {
         SI32 unique;
@@ -82,8 +95,12 @@ TEST_F(CharRulesTest, CheckUseItemGivesTheReasonOfEachType) {
         {0, false, 0},      {8000, false, 7},   {9999, false, 7},  {3000, false, 8}, {2000, false, 15},
         {2001, false, 16},  {2002, false, 7},   {5500, false, 0},  {7860, true, 0},  {13700, false, 0},
         {13047, true, 0},   {13049, false, 0},  {24125, false, 0}, {3860, true, 0},
+        {7000, true, 0},    {7001, false, 6},   {7002, true, 0},   {7003, false, 4},
     };
     for (const auto& c : cases) EXPECT_EQ(Use(hero, c.unique), std::make_pair(c.ok, c.reason)) << c.unique;
+    // without skill points a book waits
+    hero->GetPersonInfo()->clIP.siSkillBonus = 0;
+    EXPECT_EQ(Use(hero, 7000), std::make_pair(false, 2));
 
     // a running first timed effect refuses 3860; a horse lets 3000 through
     hero->GetPersonInfo()->clBI.clTimeUse.clSlot[1].siInUse = 1;

@@ -7,6 +7,7 @@
 #include "NLib/Managers.h"
 #include "common/characters/CharEffectSet.h"
 #include "common/characters/CharEffects.h"
+#include "common/characters/SightTree.h"
 #include "common/characters/cltHeroImage.h"
 #include "common/combat/CharEffectObjects.h"
 #include "common/items/cltItemManagerClient.h"
@@ -420,6 +421,39 @@ TEST_F(ClientCharTest, TheClaimMarkShowsTheOwnFramesForThePlayerAndItsSummon) {
     monster->clClaim.siClaimer = 201;
     monster->UpdateClaimMark();
     EXPECT_EQ(monster->pclJimMark->uiOwnClaim, 1);
+}
+
+TEST_F(ClientCharTest, ThePlayerItsSummonAndItsPartyMembersClearTheFog) {
+    SightTree().Build(PROGRAMMODE_CLIENT);
+    auto fogAll = [&] {
+        for (SI32 y = 0; y < 40; ++y)
+            for (SI32 x = 0; x < 40; ++x) view->SetFog(x, y, FOG_UNSEEN);
+    };
+    fogAll();
+    cltCharClient* player = AddPlayer(7);  // at (10, 10)
+    EXPECT_EQ(view->GetFog(10, 10), FOG_VISIBLE);
+    player->SetChildSummonUnique(3300);
+    testsupport::FakePartyQueries parties;
+    parties.isMyPartyMember = [](SI32 u) { return u == 201; };
+    sCharIdentity summon;
+    summon.uiIdentity = IDENTITY_SUMMON;
+    summon.siOwnerCharUnique = 7;
+    summon.siOwnerPersonID = player->GetPersonID();
+    const struct {
+        SI32 id, unique, kind;
+        const sCharIdentity* identity;
+        bool sees;
+    } cases[] = {
+        {61, 3300, KIND_WOLF, &summon, true},   // the player's summon
+        {62, 201, KIND_HERO, nullptr, true},    // a member of the player's party
+        {63, 202, KIND_HERO, nullptr, false},   // another person
+        {64, 3400, KIND_WOLF, nullptr, false},  // a monster
+    };
+    for (const auto& k : cases) {
+        fogAll();
+        Place(k.id, k.unique, k.kind, 25, 30, k.identity);
+        EXPECT_EQ(view->GetFog(25, 30) == FOG_VISIBLE, k.sees) << k.id;
+    }
 }
 
 TEST_F(ClientCharTest, AQuestConditionOfThePlayerGoesOutAs5702) {

@@ -74,6 +74,12 @@ TEST_F(NameTagTest, ASummonsTagIsRebuiltEveryTwentyFramesUnderTheCursor) {
     EXPECT_EQ(Rebuilds(c, 60), (std::vector<SI32>{1, 21, 41}));
     pointed = 0;
     EXPECT_TRUE(Rebuilds(c, 40).empty());
+    // renamed under the cursor, the tag is laid again with the new name
+    pointed = 60;
+    main->uiFrame += 20;
+    c->SetNamePlate("Rex");
+    EXPECT_STREQ(c->GetName(), "Rex");
+    EXPECT_NE(std::string(c->szNameText).find("[Rex]"), std::string::npos) << c->szNameText;
 }
 
 TEST_F(NameTagTest, APersonsTagIsRebuiltEveryTwentyFramesUnderTheCursorElseEveryForty) {

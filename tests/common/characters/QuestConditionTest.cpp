@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "NLib/NSession.h"
+#include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/Msg7200Making.h"
+#include "common/records/PersonLists.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
 
@@ -132,12 +134,29 @@ TEST_F(QuestConditionTest, TheNextQuestAndTheClearedOnes) {
     EXPECT_TRUE(c->IsQuestClearCond(0, &cleared));
 }
 
+TEST_F(QuestConditionTest, AFriendsQuestCountsTheFriendsInTheServersList) {
+    cltCharCommon* c = Person(PROGRAMMODE_SERVER);
+    cltQuestClearCond friends;
+    friends.siKind = 43;
+    friends.siParam = 1;
+    friends.siCount = 2;
+    EXPECT_FALSE(c->IsQuestClearCond(0, &friends)) << "no list";
+    auto& list = Server(7)->pclFriendInfo;
+    list = std::make_unique<cltFriendList>();
+    list->SetFriend(0, 0, 501, 0, "One", 0, "");
+    list->SetFriend(9, 1, 502, 0, "Two", 0, "");
+    EXPECT_TRUE(c->IsQuestClearCond(0, &friends));
+    friends.siCount = 3;
+    EXPECT_FALSE(c->IsQuestClearCond(0, &friends));
+}
+
 TEST_F(QuestConditionTest, DeliveredItemsComeFromTheLowestBagPositionsFirst) {
     cltCharCommon* c = Person(PROGRAMMODE_SERVER);
     NSession session;
     session.CreateBuffers(1024, 100000, false, false);
     session.SetState(SESSION_STATE_ESTABLISHED);
     c->SetSession(&session);
+    RecordGifts({5000, 5001});
     cltItem* items = c->GetPersonInfo()->clCharItem.clItem;
     for (SI32 pos : {40, 20, 30}) {
         items[pos].siUnique = 5000;
@@ -168,6 +187,19 @@ TEST_F(QuestConditionTest, DeliveredItemsComeFromTheLowestBagPositionsFirst) {
     }
     session.GetSendBuffer()->Consume(length);
     EXPECT_EQ(positions, (std::vector<SI32>{20, 30}));
+    // the database takes them too: the emptied position at once, the rest with the queue's flush
+    EXPECT_EQ(DBOfType(DBMSG_REQUEST_USEITEM).size(), 1u);
+    c->FlushItemChanges();
+    const auto uses = DBOfType(DBMSG_REQUEST_USEITEM);
+    ASSERT_EQ(uses.size(), 2u);
+    std::vector<std::pair<SI16, SI32>> taken;
+    for (const auto& b : uses) {
+        sDBRequest_UseItem r(0, 0, 0, cltItem{}, 0);
+        ASSERT_EQ(b.size(), sizeof r);
+        std::memcpy(&r, b.data(), sizeof r);
+        taken.emplace_back(r.siItemPos, r.clItem.siItemNum);
+    }
+    EXPECT_EQ(taken, (std::vector<std::pair<SI16, SI32>>{{20, 3}, {30, 2}}));
     cltQuestClearCond other;
     other.siKind = 3;
     EXPECT_TRUE(c->TakeQuestItems(&other));
