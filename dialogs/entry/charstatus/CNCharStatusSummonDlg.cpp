@@ -622,7 +622,7 @@ void CNCharStatusSummonDlg::UpdatePortrait() {
     if (!GetSelectedSummon(nullptr, 0, &slot)) return;
     const sSummon* r = person->clSummonInfo.GetSummon(slot);
     if (!r) return;
-    if (cltCommonLogic* client = ClientLogic())
+    if (ClientLogic())
         if (auto* reset = dynamic_cast<CNSummonResetDlg*>(GetDialog(CNSummonResetDlg::kIndex));
             reset && reset->m_bShow) {
             sExplain info;

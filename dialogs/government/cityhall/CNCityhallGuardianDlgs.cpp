@@ -325,7 +325,6 @@ void CNCityhallEventDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*
     const SI32 home = person->clBI.siHomeVillage;
     if (person->clBI.GetMapIndex() != home) return SetMainExplain(GetTxtFromMgr(6481));
     if (hall->clOpenStrInfo.CityHall()->siResidentNum <= 0) return SetMainExplain(GetTxtFromMgr(7555));
-    cltCommonLogic* client = ClientLogic();
     switch (offer->siNumber) {
         case 1:
             if (ClientEventVillage() == home) return SetMainExplain(GetTxtFromMgr(7556));
