@@ -259,7 +259,7 @@ void CNSelectCharDlg::Refresh(SI32 slot) {
 void CNSelectCharDlg::Open() {
     m_bActionTimer = true;
     Show(true);
-    if (cltCommonLogic* client = ClientLogic()) Refresh(SelectedCharSlot());
+    if (ClientLogic()) Refresh(SelectedCharSlot());
 }
 
 const sCharSlotInfo* CNSelectCharDlg::ChosenRecord() const {

@@ -26,5 +26,5 @@ void CNStrPayTaxDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     body.siVillageUnique = manager->siOpenVillage;
     body.siStrKind = manager->siRankType;
     body.siMoney = amount;
-    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_PAYTAX>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_PAYTAX>(body);
 }

@@ -147,7 +147,7 @@ void CNStrRepairDlg::Send(SI32 points, bool withItems) {
     body.siStrKind = manager->siRankType;
     body.siPoints = points;
     body.uiWithItems = withItems ? 1 : 0;
-    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_REPAIRSTRUCTURE>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_REPAIRSTRUCTURE>(body);
     for (SI32 n : {MAP_REPAIR, MAP_GOLD, MAP_SET}) SetControlText(n, "");
     const cltPersonInfo* person = strpages::OwnPerson();
     if (!person || person->clCharRank.GetRankType() != kLastPostType) SetMainExplain(GetTxtFromMgr(kOrderedText));

@@ -10,5 +10,5 @@ void CNStrResignChiefDlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj
     if (event != EVENT_BUTTON_CLICKED || controlId != GetMappedId(MAP_RESIGN)) return;
     if (!strpages::IsChief(GetStrManager()))
         return SetMainExplain(GetTxtFromMgr(strpages::NotChiefText(GetStrManager())));
-    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_RESIGNCHIEF>(strpages::OwnPerson()->clCharRank);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_RESIGNCHIEF>(strpages::OwnPerson()->clCharRank);
 }

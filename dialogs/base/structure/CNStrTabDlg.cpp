@@ -79,7 +79,7 @@ void CNStrTabDlg::SetControlMap(SI32 n, const char* name) {
     }
     char text[128];
     std::snprintf(text, sizeof text, "setcontrolmap error: %s", name);
-    if (auto* client = ClientObject()) {
+    if (ClientObject()) {
         sMsgBox box{};
         box.Set(this, "", text, 0, 0);
         PushMsgBox(&box, nullptr, 0);

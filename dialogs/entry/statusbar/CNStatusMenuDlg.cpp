@@ -78,7 +78,7 @@ cltCharCommon* OwnChar(cltCommonLogic* client) {
 }
 
 // A dialog shown when hidden and hidden when shown; nothing when it does not exist.
-void ToggleShown(cltCommonLogic* client, SI16 index) {
+void ToggleShown(cltCommonLogic*, SI16 index) {
     if (CDialogBase* dialog = GetDialog(index)) dialog->Show(!dialog->IsShown());
 }
 
@@ -110,7 +110,7 @@ void OpenTeacherWindows(cltCommonLogic* client) {
     }
 }
 
-void OpenMiniMap(cltCommonLogic* client) {
+void OpenMiniMap(cltCommonLogic*) {
     CDialogBase* map = GetDialog(DLG_MINIMAP);
     if (!map) {
         CreateInterface(DLG_MINIMAP, false);
@@ -120,7 +120,7 @@ void OpenMiniMap(cltCommonLogic* client) {
     if (auto* face = GetDialogFace<cltMiniMapFace>(DLG_MINIMAP)) face->SwitchSizeMode();
 }
 
-void OpenOptions(cltCommonLogic* client) {
+void OpenOptions(cltCommonLogic*) {
     if (auto* options = dynamic_cast<CNSoundOnOffDlg*>(GetDialog(CNSoundOnOffDlg::kIndex))) {
         g_OptionsWindow.Close();
         if (!options->IsWindowShown()) options->Toggle();

@@ -86,7 +86,7 @@ void CNCityHallSuggestDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 da
     sMeetingSuggest body{};
     const size_t length = ::strnlen(reinterpret_cast<const char*>(data), static_cast<size_t>(dataLength));
     std::memcpy(body.szName, data, std::min(length, sizeof body.szName - 1));
-    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGSUGGEST>(body);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGSUGGEST>(body);
 }
 
 // ---- the structure message ----

@@ -29,7 +29,7 @@ void AddChief(CNCityhallDlg& window, SI32 n, SI32 title, SI32 width) {
 }  // namespace
 
 CNCityhallDlg::~CNCityhallDlg() {
-    if (cltCommonLogic* client = ClientLogic()) {
+    if (ClientLogic()) {
         CDialogBase* tree = GetDialog(DLG_VILLAGETREE);
         if (tree && tree->m_bCreated) tree->DeleteDialog();
         if (CDialogBase* vote = GetDialog(DLG_CITYHALLGENERALMEETING2)) vote->DeleteDialog();

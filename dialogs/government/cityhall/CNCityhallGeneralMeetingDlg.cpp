@@ -310,7 +310,7 @@ void CNCityhallGeneralMeeting2Dlg::OnEvent(SI32 event, SI32 controlId) {
 void CNCityhallGeneralMeeting2Dlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || (msgNumber != MSG_AGREE && msgNumber != MSG_OPPOSE)) return;
     const SI32 vote = msgNumber == MSG_AGREE ? 1 : 2;
-    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGVOTE>(vote);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGVOTE>(vote);
 }
 
 void CNCityhallGeneralMeeting2Dlg::SetViewOnly(bool viewOnly) {
@@ -379,5 +379,5 @@ void CNGeneralMeetingLetterDlg::OnEvent(SI32 event, SI32 controlId) {
     }
     if (event != EVENT_BUTTON_CLICKED || (controlId != ID_OK && controlId != ID_CANCEL)) return;
     const sMeetingLetterAnswer answer{GetVillage(m_siIndex), controlId == ID_OK ? 1 : 2};
-    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGLETTER>(answer);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_GENERALMEETINGLETTER>(answer);
 }

@@ -48,7 +48,7 @@ void AskPersonalPage(const char* name) {
     if (!name || !name[0] || std::strcmp(name, GetTxtFromMgr(kNobodyText)) == 0) return;
     sCommunityPageRequest request{};
     std::strncpy(request.szText, name, sizeof request.szText - 1);
-    if (cltCommonLogic* client = ClientLogic()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_COMMUNITYPAGE>(request);
 }
 
 // A share count through text 1594, whole even where the text's number takes only 32 bits: such a
@@ -213,7 +213,7 @@ void CNCityhallInfo2Dlg::Action() {
 
 void CNCityhallInfo2Dlg::NotifyEvent(SI32 event, SI32 controlId, CControllerObj*) {
     if (event != EVENT_BUTTON_CLICKED || controlId == 0 || controlId != GetMappedId(MAP_ACCOUNTBOOK)) return;
-    if (cltCommonLogic* client = ClientLogic()) CreateInterface(DLG_ACCOUNTBOOKBASE, false);
+    if (ClientLogic()) CreateInterface(DLG_ACCOUNTBOOKBASE, false);
 }
 
 // ---- the stock-holder tab ----

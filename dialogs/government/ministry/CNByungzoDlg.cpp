@@ -30,7 +30,7 @@ constexpr UI32 kValueLock = 720;
 
 platform::SYSTEMTIME Now() {
     platform::SYSTEMTIME now{};
-    if (cltCommonLogic* c = ClientLogic())
+    if (ClientLogic())
         ClientServerTime(&now);
     else
         platform::GetLocalTime(&now);

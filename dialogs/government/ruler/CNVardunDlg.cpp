@@ -174,7 +174,7 @@ void CNVardunDlg::AskMinister(SI16 box) {
     sMsgBox request{};
     request.Set(this, GetTxtFromMgr(appoint ? 5516 : 5514), GetTxtFromMgr(appoint ? 5517 : 5515), MSGBOX_KIND_OKCANCEL,
                 box);
-    if (cltCommonLogic* c = ClientLogic()) PushMsgBox(&request, reinterpret_cast<const UI8*>(name), sizeof name);
+    if (ClientLogic()) PushMsgBox(&request, reinterpret_cast<const UI8*>(name), sizeof name);
 }
 
 void CNVardunDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength) {
@@ -185,7 +185,7 @@ void CNVardunDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8* data, SI16 dataLength)
     std::memcpy(set.szName, data, strnlen(reinterpret_cast<const char*>(data),
                                           std::min<size_t>(static_cast<size_t>(dataLength), kNameChars)));
     set.uiDismiss = msgNumber == kDismissBox ? 1 : 0;
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETMINISTER>(set);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETMINISTER>(set);
 }
 
 // ---- the policy dialog ----
@@ -261,12 +261,12 @@ void CNVardunPolicyDlg::OnEvent(SI32 event, SI32 controlId) {
     FormatText(text, sizeof text, 6918, {static_cast<SI32>(m_siFirst), static_cast<SI32>(m_siSecond)});
     sMsgBox request{};
     request.Set(this, GetTxtFromMgr(6917), text, MSGBOX_KIND_OKCANCEL, kSetBox);
-    if (cltCommonLogic* c = ClientLogic()) PushMsgBox(&request, nullptr, 0);
+    if (ClientLogic()) PushMsgBox(&request, nullptr, 0);
 }
 
 void CNVardunPolicyDlg::RetMsgBox(bool ok, SI16 msgNumber, UI8*, SI16) {
     if (!ok || msgNumber != kSetBox) return;
     const sVardunPolicy policy{m_siFirst, m_siSecond};
-    if (cltCommonLogic* c = ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETVARDUNPOLICY>(policy);
+    if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_SETVARDUNPOLICY>(policy);
     Lock(true);
 }
