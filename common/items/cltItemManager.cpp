@@ -273,7 +273,7 @@ SI32 cltItemManager::IsMarketItem(SI32 itemUnique) const {
     return info ? info->bMarket : 0;
 }
 
-SI32 cltItemManager::GetItemNameColor(SI32 itemUnique) const {
+SI32 cltItemManager::GetNameColor(SI32 itemUnique) const {
     constexpr UI32 kSpecial = ITEMINFOATB_SPECIAL_JAPAN | ITEMINFOATB_SPECIAL_GLOBAL | ITEMINFOATB_SPECIAL_KOREA;
     const cltItemInfo* info = GetItemInfo(itemUnique);
     return info && (info->uiAtb & kSpecial) ? 13 : 1;

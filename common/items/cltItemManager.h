@@ -223,7 +223,7 @@ public:
     SI32 IsMarketItem(SI32 itemUnique) const;
     // The colour kind (GetColorOfKind) of an item's name in lists: 13 for an item carrying one of
     // the special-edition bits, 1 (plain) otherwise.
-    SI32 GetItemNameColor(SI32 itemUnique) const;
+    SI32 GetNameColor(SI32 itemUnique) const;
     bool IsWeaponOrArmour(SI32 itemUnique) const;
     bool CanHaveCrystal(SI32 itemUnique) const;
     SI32 GetUniqueForKind(SI32 kind) const override;

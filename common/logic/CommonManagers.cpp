@@ -31,6 +31,7 @@
 #include "common/items/cltNPCItemList.h"
 #include "common/logic/StandInManagers.h"
 #include "common/systems/cltGachaManager.h"
+#include "common/systems/cltRestoreListManager.h"
 #include "common/map/cltFatherList.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltGateManager.h"

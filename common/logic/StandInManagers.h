@@ -12,7 +12,6 @@
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/MarketQueries.h"
-#include "common/items/RestoreListQueries.h"
 #include "common/services/GuildQueries.h"
 #include "common/services/PartyQueries.h"
 #include "common/systems/cltBankManager.h"
@@ -76,18 +75,6 @@ VARDUN_EMPTY_STAND_IN(cltMineInfo)
 VARDUN_EMPTY_STAND_IN(cltEventCharTable)
 VARDUN_EMPTY_STAND_IN(cltEventRankTable)
 #undef VARDUN_EMPTY_STAND_IN
-
-// Without arguments, naming the interface the manager will answer the layers below it through
-// (until then the null object does).
-#define VARDUN_ANSWERING_STAND_IN(name, interface) \
-    class name {                                   \
-    public:                                        \
-        using ServiceInterface = interface;        \
-        name() = default;                          \
-        virtual ~name() = default;                 \
-    };
-VARDUN_ANSWERING_STAND_IN(cltRestoreListManager, cltRestoreListQueries)
-#undef VARDUN_ANSWERING_STAND_IN
 
 // The four-leaf product list of the game server: item uniques in the file's order, up to the first
 // entry of 0 or less. The server loads it when built; a missing file leaves the list empty.

@@ -13,7 +13,6 @@
 #include "NLib/NotBuilt.h"
 #include "client/cltClient.h"
 #include "common/characters/RankMarkTable.h"
-#include "common/items/RestoreListQueries.h"
 #include "common/records/TupleRecords.h"
 #include "common/items/ItemServices.h"
 #include "common/logic/CommonManagers.h"
@@ -24,8 +23,8 @@
 #include "server/core/ServerApi.h"
 #include "server/core/ServerSettings.h"
 #include "tests/support/CodePageScope.h"
+#include "tests/support/FakeItemServices.h"
 #include "tests/support/GameFolder.h"
-#include "tests/support/FakeService.h"
 #include "tests/support/ItemFixtureFolder.h"
 
 namespace {
@@ -44,7 +43,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
     "cltServerEventManager::GetEventStartTime",          // game systems: server events (the event instances' schedule)
     "cltServerEventManager::ReportEventInstanceResult",  // game systems: server events (an event instance's result)
-    "cltRestoreListQueries",                  // game systems: restore lists; was ItemServices.GetRestoreLists
     "cltItemManager::TestQuestItems",             // items: quest item test; was CharRuleServices.TestQuestItems
     "cltItemManager::GetSetItemImage",            // items: set items; was CharClientServices.GetSetItemImage
     // the item information names no hero-image code; was CharClientServices.GetItemHeroCode
@@ -195,12 +193,6 @@ std::set<std::string> Visit(bool installed) {
 
 // ---- The not-yet-owned check ----
 
-// A listed interface that a test installs as its owner would.
-class FakeRestoreListQueries : public testsupport::FakeService<cltRestoreListQueries> {
-public:
-    const cltRestoreLists* GetRestoreLists() override { return nullptr; }
-};
-
 // What is owned in a program mode: each interface of the service list with whether its slot is
 // filled, the NotBuilt names the product sources hold and the ones reached at run time.
 struct sOwnership {
@@ -339,18 +331,18 @@ TEST_F(NotYetOwnedTest, TheCheckFailsWhenAnOwnedInterfaceGoesOrAListedOneIsInsta
     ASSERT_TRUE(server->Create());
     ASSERT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()), std::vector<std::string>{});
 
-    // a listed interface installed
-    auto lists = std::make_unique<FakeRestoreListQueries>();
+    // a listed interface installed (the server's check lists the client's person caches)
+    auto caches = std::make_unique<testsupport::FakePersonCache>();
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), NotYetOwnedWithoutClient()),
-              std::vector<std::string>{"cltRestoreListQueries is owned: take its line out"});
+              std::vector<std::string>{"cltPersonCache is owned: take its line out"});
     // as the owner's issue leaves it: installed and its line out
     std::set<std::string> owned = NotYetOwnedWithoutClient();
-    owned.erase("cltRestoreListQueries");
+    owned.erase("cltPersonCache");
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned), std::vector<std::string>{});
     // then the owned interface taken out
-    lists.reset();
+    caches.reset();
     EXPECT_EQ(NotYetOwnedProblems(CurrentOwnership(), owned),
-              std::vector<std::string>{"cltRestoreListQueries answers with its null object but is not listed"});
+              std::vector<std::string>{"cltPersonCache answers with its null object but is not listed"});
 }
 
 TEST_F(NotYetOwnedTest, TheCheckFailsWhenAListedStubIsOwnedOrAnUnlistedOneExistsOrIsReached) {

@@ -1,7 +1,7 @@
 // The server-only start-up tables, fed from bytes: the first byte picks the gacha table, the
-// create-character or recommend rewards, the new select-box list, the instance-map gates or the
-// god-hand list; the rest is the table's text. The files live in a temporary game folder of their
-// own, removed at exit.
+// create-character or recommend rewards, the new select-box list, the instance-map gates, the
+// god-hand list or the restore lists; the rest is the table's text. The files live in a temporary
+// game folder of their own, removed at exit.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -15,6 +15,7 @@
 #include "common/items/cltGodHandItemList.h"
 #include "common/map/cltGateManager.h"
 #include "common/systems/cltGachaManager.h"
+#include "common/systems/cltRestoreListManager.h"
 #include "common/systems/cltServerRewardTables.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* text = data + 1;
     const size_t length = size - 1;
     const char letter = GetServiceAreaLetter(ConstServiceArea_Korea);
-    switch (data[0] % 6) {
+    switch (data[0] % 7) {
         case 0: {
             cltGachaTable table;
             table.LoadBuffer(text, length, "fuzz", "fuzz");
@@ -91,6 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // a server's manager reads its table as it is made
             cltInstantGateManager gates(nullptr);
             if (gates.GetMaxVariant() < 0) abort();
+            break;
+        }
+        case 5: {
+            cltRestoreListManager lists;
+            lists.LoadElementBuffer(text, length);
+            lists.LoadPowderBuffer(text, length);
             break;
         }
         default: {

@@ -3297,6 +3297,9 @@ void WriteSampleServerFolder(int fieldMaps) {
     WriteTable("ServerData/GachaProductE.txt", gacha);
     WriteTable("ServerData/Gacha2ProductE.txt", gacha);
     WriteTable("ServerData/GodHandItemListE.txt", "god-hand items\n<data>\nvalue1\tvalue2\tvalue3\tflag\n");
+    // the dismantling restore lists, without rows: nothing of the sample's day dismantles
+    WriteTable("ServerData/ElementRestoreListE.txt", "element restore\n<data>\nlevel\n");
+    WriteTable("ServerData/PowderRestoreListE.txt", "powder restore\n<data>\nlevel\n");
     // the new select box (its loader reads the container): one list, the herb or the bread
     WriteTable("ServerData/NewSelectBoxItemListE.txt",
                "select box\n<data>\nSELECTINDEX_00\tunique\tcount\tweight\tdays\tvalue\n1\t5000\t1\t500\t0\t0\n"

@@ -338,7 +338,7 @@ void CNMarketUserBuySubDlg::RefreshOrderList() {
         if (!items || !order.clItem.GetFullName(items, name, sizeof name)) continue;
         sListBoxItem row;
         row.SetText(0, name);
-        row.clrText[0] = GetColorOfKind(items->GetItemNameColor(order.clItem.siUnique));
+        row.clrText[0] = GetColorOfKind(items->GetNameColor(order.clItem.siUnique));
         row.SetText(1, Commas(order.siPrice, GetTxtFromMgr(kMoneyUnitText)).c_str());
         row.clrText[1] = ClientColorByMoney(order.siPrice);
         row.SetText(2, std::to_string(order.siAmount).c_str());

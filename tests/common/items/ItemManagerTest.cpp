@@ -107,9 +107,9 @@ TEST_F(ItemManagerTest, RegisteredItemsAnswerEveryLookup) {
     EXPECT_EQ(m.IsMarketItem(5020), 1);
     EXPECT_EQ(m.IsMarketItem(5010), 0);
     m.pclItemInfo[2]->uiAtb |= ITEMINFOATB_SPECIAL_GLOBAL;
-    EXPECT_EQ(m.GetItemNameColor(1100), 13);
-    EXPECT_EQ(m.GetItemNameColor(5010), 1);
-    EXPECT_EQ(m.GetItemNameColor(4321), 1);
+    EXPECT_EQ(m.GetNameColor(1100), 13);
+    EXPECT_EQ(m.GetNameColor(5010), 1);
+    EXPECT_EQ(m.GetNameColor(4321), 1);
     m.pclItemInfo[2]->uiAtb &= ~static_cast<UI32>(ITEMINFOATB_SPECIAL_GLOBAL);
     EXPECT_TRUE(m.IsWeaponOrArmour(1100));
     EXPECT_TRUE(m.IsWeaponOrArmour(1200));

@@ -3,15 +3,16 @@
 #include "NLib/Managers.h"
 #include "NLib/Services.h"
 #include "common/items/RestoreListQueries.h"
-#include "common/logic/StandInManagers.h"
 #include "common/services/NPCGroupQueries.h"
+#include "common/systems/cltNPCGroupManager.h"
+#include "common/systems/cltRestoreListManager.h"
 #include "server/core/ServerApi.h"
 #include "tests/support/GameFolder.h"
 
 namespace {
 
-// A restore-list manager that answers the lower layers: its lists are some address of its own.
-class cltAnsweringRestoreLists : public cltRestoreListManager, public cltRestoreListQueries {
+// A restore-list manager answering its own way: its lists are some address of its own.
+class cltAnsweringRestoreLists : public cltRestoreListManager {
 public:
     const cltRestoreLists* GetRestoreLists() override { return reinterpret_cast<const cltRestoreLists*>(this); }
 };
@@ -33,16 +34,16 @@ TEST(ServiceSlotsTest, TheMainObjectsManagerFillsItsInterfacesSlotUntilItIsFreed
     ASSERT_EQ(pclClient, &main);
     const auto lists = MainManagerMember<cltRestoreListManager>();
 
-    main.Install(lists, new cltRestoreListManager());  // the stand-in only names its interface
-    EXPECT_EQ(InstalledService<cltRestoreListQueries>(), nullptr);
+    auto* plain = main.Install(lists, new cltRestoreListManager());  // no lists in the folder
+    EXPECT_EQ(InstalledService<cltRestoreListQueries>(), static_cast<cltRestoreListQueries*>(plain));
     EXPECT_EQ(MainService<cltRestoreListQueries>().GetRestoreLists(), nullptr);
 
     auto* owner = main.Install(lists, new cltAnsweringRestoreLists());
     EXPECT_EQ(InstalledService<cltRestoreListQueries>(), static_cast<cltRestoreListQueries*>(owner));
     EXPECT_NE(MainService<cltRestoreListQueries>().GetRestoreLists(), nullptr);
 
-    main.Install(lists, new cltRestoreListManager());  // the owner is freed with its slot
-    EXPECT_EQ(InstalledService<cltRestoreListQueries>(), nullptr);
+    plain = main.Install(lists, new cltRestoreListManager());  // the owner is freed with its slot
+    EXPECT_EQ(InstalledService<cltRestoreListQueries>(), static_cast<cltRestoreListQueries*>(plain));
 
     main.Install(lists, new cltAnsweringRestoreLists());
     main.FreeManagers();
