@@ -99,8 +99,6 @@ const std::set<std::string> kNotYetOwned = {
     "CFeastEffectManager::Start",                // village structure dialogs: the feast effects
     "cltClient::IsWebItemMallInUse",          // item mall dialogs: the web item mall; was cltWebItemMallFace::IsInUse, ClientCommandServices.IsWebItemMallInUse
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
-    "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
-    "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
     "cltMapManager::GetMapMonsters",          // world map: the maps' 25 monster entries (no Part gives them); was ClientCommandServices.GetMapMonsters
     // server core: the instance manager (no Part gives it); was MapEventServices.StartInstance,
     // MapEventServices.ReleaseInstance, MapEventServices.GetWaveEntryMap
