@@ -226,9 +226,10 @@ public:
     virtual bool IsSkippedByPicking() const;
     // The display byte holds 2: the character is never hovered. False.
     virtual bool IsHoverHidden() const;
-    // The person's bit of the quest is set (false for a quest the quest manager does not hold).
+    // The person's cleared bit of the quest is set (false for a quest the quest manager does not
+    // hold, or without a person record).
     virtual bool HasQuestBit(SI32 questUnique) const;
-    // Marks the character as hovered for drawing.
+    // Marks the character as hovered for drawing: on starts the one-count flash, off stops it.
     virtual void SetHoverMark(bool on);
     // The person record's event value, and the 32-bit field of its own kind record that the outlaw
     // NPC reads: 0.
@@ -247,7 +248,8 @@ public:
     void SetMuteEnd(const platform::SYSTEMTIME& end);
     // The person record's chat channel byte (1 allows chat modes 3 and 9): 0.
     virtual UI8 GetChatChannel() const;
-    // The weapon-skill test of weapon slot 2 or 8: false with the skill the refusal names. True.
+    // The weapon-skill test of weapon slot 2 or 8 (the person's weapon-use rule): false with the
+    // skill the refusal names. True without a person record.
     virtual bool CheckWeaponSkill(SI32 slot, const cltItem& item, SI32* skill) const;
     // The frame drawing: the special overlay (nothing) and the event overlay (false: none).
     virtual void DrawSpecialOverlay();

@@ -69,15 +69,12 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::GetEventFlag",            // missing field: the event flag byte; was WorldInputServices.GetEventFlag
     "cltCharClient::IsSkippedByPicking",      // missing field: the player's 16-bit picking field; was WorldInputServices.IsSkippedByPicking
     "cltCharClient::IsHoverHidden",           // missing field: the display byte; was WorldInputServices.IsHoverHidden
-    "cltCharClient::HasQuestBit",             // game systems: quests (the person's quest bits); was WorldInputServices.HasQuestBit
-    "cltCharClient::SetHoverMark",            // characters: client character drawing (the hover mark); was WorldInputServices.SetHoverMark
     "cltCharClient::GetPersonEventValue",     // missing field: the person record's layout has no place for its event value; was WorldInputServices.GetPersonEventValue
     "cltCharClient::GetOwnKindOutlawValue",   // missing field: the kind record names no outlaw field; was WorldInputServices.GetOwnKindOutlawValue
     "cltCharClient::GetEventEntryState",      // missing field: cltPersonInfo's event entries; was ClientUtilServices.GetEventEntryState
     "cltCharClient::GetSecondChatByte",       // missing field: the second chat byte; was ClientCommandServices.GetSecondChatByte
     "cltCharClient::GetSwapFlag",             // missing field: the weapon-swap flag; was ClientCommandServices.GetSwapFlag
     "cltCharClient::GetChatChannel",          // missing field: cltPersonInfo's layout has no place for its chat channel byte; was ClientCommandServices.GetChatChannel
-    "cltCharClient::CheckWeaponSkill",        // records: person skills (the weapon-skill test); was ClientCommandServices.CheckWeaponSkill
     "cltCharClient::DrawSpecialOverlay",      // characters: client character drawing; was FrameServices.DrawPlayerOverlay
     "cltCharClient::GetEventOverlay",         // missing field: the person's event flag, kinds and notice; was FrameServices.GetEventOverlay
     "cltCharClient::IsCarryFull",             // missing field: no record holds a carried amount or its limit; was FrameServices.IsCarryFull

@@ -14,6 +14,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "graphics/DrawCharName.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
+#include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
 #include "tests/support/FakeSocialQueries.h"
 #include "common/records/DialogIndexTrade.h"
@@ -420,6 +421,48 @@ TEST_F(ClientCharTest, TheClaimMarkShowsTheOwnFramesForThePlayerAndItsSummon) {
     monster->clClaim.siClaimer = 201;
     monster->UpdateClaimMark();
     EXPECT_EQ(monster->pclJimMark->uiOwnClaim, 1);
+}
+
+// What the client core reads of the person record through the character: a quest's cleared bit,
+// the hover mark (the flash) and the person's weapon-use rule.
+TEST_F(ClientCharTest, QuestBitsTheHoverMarkAndTheWeaponRuleReadTheCharactersOwnRecords) {
+    cltCharClient* c = Client(60);
+    Place(60, 100, KIND_HERO);
+    testsupport::FakeQuestQueries quests;
+    quests.findQuest = [](SI32 unique, SI32& type, SI32& index) {
+        if (unique != 30005) return false;
+        type = 2;
+        index = 3;
+        return true;
+    };
+    cltQuestRecord& row = c->GetPersonInfo()->clQuestInfo.clQuest[2];
+    const struct {
+        SI32 quest, cleared;
+        bool has;
+    } quest[] = {{30005, 0, false}, {30005, 1 << 3, true}, {30005, ~(1 << 3), false}, {30006, -1, false}};
+    for (const auto& q : quest) {
+        row.siValue1 = q.cleared;
+        EXPECT_EQ(c->HasQuestBit(q.quest), q.has) << q.quest << " " << q.cleared;
+    }
+
+    c->SetHoverMark(true);
+    EXPECT_EQ(c->uiFlash, 1);
+    c->SetHoverMark(false);
+    EXPECT_EQ(c->uiFlash, 0);
+
+    auto* items = main->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+    items->InitItemTypes();
+    ASSERT_GT(itemtest::Register(*items, {1001, ITEMTYPE_SWORD, "Sword"}), 0);
+    ASSERT_GT(itemtest::Register(*items, {1007, ITEMTYPE_HELMET, "Helmet"}), 0);
+    cltItem weapon;
+    weapon.Init();
+    weapon.siItemNum = 1;
+    SI32 skill = -1;
+    weapon.siUnique = 1001;
+    EXPECT_TRUE(c->CheckWeaponSkill(2, weapon, &skill));
+    weapon.siUnique = 1007;  // no use skill: refused
+    EXPECT_FALSE(c->CheckWeaponSkill(8, weapon, &skill));
+    EXPECT_EQ(skill, -1);
 }
 
 TEST_F(ClientCharTest, AQuestConditionOfThePlayerGoesOutAs5702) {
