@@ -82,7 +82,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
-    "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
     "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
@@ -91,7 +90,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
-    "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
     "cltCharClient::SetNamePlate",               // characters: client character drawing (the name plate)
     "CFeastEffectManager::Start",                // village structure dialogs: the feast effects
     "cltClient::IsWebItemMallInUse",          // item mall dialogs: the web item mall; was cltWebItemMallFace::IsInUse, ClientCommandServices.IsWebItemMallInUse
@@ -122,7 +120,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
-    "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
     // village structure dialogs: the new market (384, 385)
     "CNNewMarketUserSellDlg::SetInfo",                // was cltNewMarketUserSellFace::SetInfo
     "CNNewMarketUserBuySubDlg::SetList",              // was cltNewMarketBuyFace::SetList
