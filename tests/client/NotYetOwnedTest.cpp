@@ -79,7 +79,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::GetEventOverlay",         // missing field: the person's event flag, kinds and notice; was FrameServices.GetEventOverlay
     "cltCharClient::IsCarryFull",             // missing field: no record holds a carried amount or its limit; was FrameServices.IsCarryFull
     "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
-    "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
