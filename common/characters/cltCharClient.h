@@ -224,7 +224,7 @@ public:
     void SetNamePlate(const char* name);
     // The player's 16-bit field that keeps it out of the mouse picking while it is -1: false.
     virtual bool IsSkippedByPicking() const;
-    // The display byte holds 2: the character is never hovered. False.
+    // The display byte (the person record's GM state) holds 2: the character is never hovered.
     virtual bool IsHoverHidden() const;
     // The person's cleared bit of the quest is set (false for a quest the quest manager does not
     // hold, or without a person record).
@@ -397,6 +397,7 @@ private:
     // The GM state byte of a character's person record (1 GM, 2 hidden GM, 3 MVP, 5 GM with the king
     // effect); 0 without one.
     static SI32 GMStateOf(const cltCharCommon* c);
+    static constexpr SI32 kGMStateHidden = 2;
     // The rank-mark number of a kind record (-1 none): layout column 24.
     static SI32 RankMarkNumberOf(const cltKindInfo* kind);
 };

@@ -45,10 +45,8 @@ bool cltCharClient::IsSkippedByPicking() const {
     return false;
 }
 
-bool cltCharClient::IsHoverHidden() const {
-    NotBuilt("cltCharClient::IsHoverHidden");
-    return false;
-}
+// The display byte is the person record's GM state: a hidden GM (2) is neither drawn nor picked.
+bool cltCharClient::IsHoverHidden() const { return GMStateOf(this) == kGMStateHidden; }
 
 bool cltCharClient::HasQuestBit(SI32 questUnique) const {
     const cltPersonInfo* person = GetPersonInfo();

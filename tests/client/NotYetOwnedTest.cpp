@@ -68,7 +68,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::GetCommandedSummonSlot",  // missing field: the commanded-summon slot; was WorldInputServices.GetCommandedSummonSlot
     "cltCharClient::GetEventFlag",            // missing field: the event flag byte; was WorldInputServices.GetEventFlag
     "cltCharClient::IsSkippedByPicking",      // missing field: the player's 16-bit picking field; was WorldInputServices.IsSkippedByPicking
-    "cltCharClient::IsHoverHidden",           // missing field: the display byte; was WorldInputServices.IsHoverHidden
     "cltCharClient::GetPersonEventValue",     // missing field: the person record's layout has no place for its event value; was WorldInputServices.GetPersonEventValue
     "cltCharClient::GetOwnKindOutlawValue",   // missing field: the kind record names no outlaw field; was WorldInputServices.GetOwnKindOutlawValue
     "cltCharClient::GetEventEntryState",      // missing field: cltPersonInfo's event entries; was ClientUtilServices.GetEventEntryState

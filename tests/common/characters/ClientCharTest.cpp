@@ -424,7 +424,7 @@ TEST_F(ClientCharTest, TheClaimMarkShowsTheOwnFramesForThePlayerAndItsSummon) {
 }
 
 // What the client core reads of the person record through the character: a quest's cleared bit,
-// the hover mark (the flash) and the person's weapon-use rule.
+// the hover mark (the flash) and its hidden GM, and the person's weapon-use rule.
 TEST_F(ClientCharTest, QuestBitsTheHoverMarkAndTheWeaponRuleReadTheCharactersOwnRecords) {
     cltCharClient* c = Client(60);
     Place(60, 100, KIND_HERO);
@@ -449,6 +449,11 @@ TEST_F(ClientCharTest, QuestBitsTheHoverMarkAndTheWeaponRuleReadTheCharactersOwn
     EXPECT_EQ(c->uiFlash, 1);
     c->SetHoverMark(false);
     EXPECT_EQ(c->uiFlash, 0);
+    // only a hidden GM (GM state 2) is kept from the hover
+    for (UI8 state : {0, 1, 2, 3, 5}) {
+        c->GetPersonInfo()->clBI.uiGrade = state;
+        EXPECT_EQ(c->IsHoverHidden(), state == 2) << int(state);
+    }
 
     auto* items = main->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
     items->InitItemTypes();
