@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -111,7 +112,13 @@ void cltClient::StepLeaveReturn(UI32 now) {
     SetGameState(GAMESTATE_LOGIN_START);
 }
 
-void cltClient::SendProgressReport(const char*) { NotBuilt("cltClient::SendProgressReport"); }
+// The web report of a start-up step: its query is made as the report page takes it and, in every
+// edition, sent nowhere; no progress report leaves the client.
+void cltClient::SendProgressReport(const char* step) {
+    char query[kAccountSize + 32];
+    std::snprintf(query, sizeof query, "id=%s&value=%s", szAccount, step ? step : "");
+    (void)query;
+}
 void cltClient::SetMailMark() { NotBuilt("cltClient::SetMailMark"); }
 bool cltClient::IsPartyMember(SI32 charUnique) const {
     auto* party = GetDialogFace<cltPartyFace>(DLG_PARTY);

@@ -366,7 +366,7 @@ public:
     UI8 uiLinkByte[2] = {};          // the leave message sets them to 1 and 0
     // Where the handlers hand on to the client's own parts; those not built yet answer neutrally
     // and report themselves. Virtual as test seams: the handler tests record them.
-    // The start-up progress report with its step code (the web report of the client core).
+    // The start-up progress report with its step code: made, never sent.
     virtual void SendProgressReport(const char* step);
     virtual void SetMailMark();
     // Whether the party dialog (30) holds the character.

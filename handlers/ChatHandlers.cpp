@@ -25,7 +25,7 @@
 #include "dialogs/social/party/CNPartyDlg.h"
 #include "handlers/HandlerDialogs.h"
 #include "platform/UrlOpener.h"
-#include "client/frame/ClientFrame.h"
+#include "common/characters/cltScreenMsg.h"
 
 namespace {
 
@@ -288,7 +288,7 @@ void OnEventLine(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
     char text[256];
     if (FormatDataText(text, sizeof text, GetTxtFromMgr(3286), {body.Get<SI32>(0), body.Get<SI32>(4)}))
-        if (cltScreenObjects* screen = client->GetScreenObjects()) screen->clHeadChat.SetEventLine(text);
+        if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetTextH(text);
 }
 
 void OnNoticeBoxName(cltClient* client, const UI8* msg) {

@@ -18,7 +18,7 @@
 #include "dialogs/quest/quest/CNDailyQuestBoardDlg.h"
 #include "dialogs/quest/quest/CNDailyQuestDlg.h"
 #include "dialogs/quest/quest/CNNotifyGetExpAndItemDlg.h"
-#include "client/frame/ClientFrame.h"
+#include "common/characters/cltScreenMsg.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ void ShowProgress(cltClient* client, const UI8* record, SI32 f, SI32 textNumber)
                FormatDataText(line, sizeof line, GetTxtFromMgr(textNumber), {name, count, needed, time});
     }
     if (!made) return;
-    if (cltScreenObjects* screen = client->GetScreenObjects()) screen->clHeadChat.SetProgressMsg(line);
+    if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetTextA(line);
 }
 
 template <SI32 F>

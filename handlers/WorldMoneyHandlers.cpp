@@ -22,7 +22,7 @@
 #include "dialogs/trade/worldmarket/CNSetWorldMoneyBuyDlg.h"
 #include "dialogs/trade/worldmarket/CNTradeBaseDlg.h"
 #include "dialogs/trade/worldmarket/CNTradeBuyDlg.h"
-#include "client/frame/ClientFrame.h"
+#include "common/characters/cltScreenMsg.h"
 #include "common/systems/cltWorldMoneyMarket.h"
 
 namespace {
@@ -295,11 +295,8 @@ void OnMofuEnd(cltClient* client, const UI8*) { client->GetGameInput().siEventVi
 
 void OnMofuNotice(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    char text[512];
-    if (FormatDataText(text, sizeof text, GetTxtFromMgr(7067),
-                       {body.Get<SI32>(0), static_cast<SI32>(body.Get<SI16>(4)), 1,
-                        static_cast<SI32>(body.Get<SI16>(8)), static_cast<SI32>(body.Get<SI16>(10))}))
-        if (cltScreenObjects* screen = client->GetScreenObjects()) screen->clHeadChat.SetNotice(text);
+    if (cltScreenMsg* head = MainManager<cltScreenMsg>(client))
+        head->SetTextD(body.Get<SI32>(0), body.Get<SI16>(4), body.Get<SI16>(8), body.Get<SI16>(10));
 }
 
 void OnMofuMonster(cltClient* client, const UI8* msg) {

@@ -3,7 +3,9 @@
 // keeps its open state and its rectangle (remembered when it closes, given back when it opens
 // again), and while it is open its timer writes what the window would show to the debug-output
 // channel. Window 1 shows a chosen character, 2 nothing, 3 the profiler, 4 the server's command
-// log, 5 the characters on the player's map.
+// log, 5 the characters on the player's map. They are developers' and operators' tools, never a
+// player's, and there is no native dialog window to build them from, so their text goes where
+// developer traces go.
 #include <string>
 #include <vector>
 

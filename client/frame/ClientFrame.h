@@ -51,8 +51,8 @@ struct cltFrameState {
     bool bFirstLoginEventTold = false;
 };
 
-// The small members of the client that draw notices over the game view, the head chat, the feast
-// effects and the web check.
+// The small members of the client that draw notices over the game view, the feast effects and the
+// web check.
 struct cltScreenObjects {
     cltScreenObjects(SI32 screenWidth, SI32 screenHeight, bool fullScreen)
         : clFriendLogin(CLoginNotice::Friend, screenHeight),
@@ -68,6 +68,5 @@ struct cltScreenObjects {
     cltNoticeStrip clNoticeStrip;
     CLoginBackground clLoginBackground;
     CWebAnswerCheck clWebAnswerCheck;
-    cltHeadChat clHeadChat;
     CFeastEffectManager clFeastEffects;
 };

@@ -19,6 +19,7 @@
 #include "NLib/NTrace.h"
 #include "client/dialogtable/CommandFaces.h"
 #include "client/cltClient.h"
+#include "client/input/GameInput.h"
 #include "common/characters/CHeroSprCache.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
@@ -252,7 +253,8 @@ SI32 cltClient::FrameLogic() {
     }
     // 11. the first login
     if (uiFrame % 1200 == 0 && level < 5 && bFirstLogin) {
-        if (!china) PostChatLine(GetTxtFromMgr(TEXT_FIRST_LOGIN));
+        // a player of the kind whose record holds 2 there gets an empty line
+        if (!china) PostChatLine(me && me->GetOwnKindOutlawValue() == 2 ? "" : GetTxtFromMgr(TEXT_FIRST_LOGIN));
         if (!clFrame.bFirstLoginEventTold) {
             clFrame.bFirstLoginEventTold = true;
             if (me) me->TellEvent(kPlayerEvent);
@@ -281,12 +283,15 @@ SI32 cltClient::FrameLogic() {
     }
     // 13. the horse's unmet need
     if (tick % 800 == 0) ShowOwnBalloon(nullptr);
-    // 14. the minimap's position line
-    if (tick % 10 == 0 && me) {
+    // 14. the minimap's position line: the player's tile, in the map editor the mouse's
+    const bool editor = siProgramMode == PROGRAMMODE_MAPEDIT;
+    if (tick % 10 == 0 && (me || editor)) {
         const char* name = MainManager<cltMapManager>(this)->GetMapName(MainManager<cltMapManager>(this)->GetCurrentMapIndex());
+        const cltMouseObject& mouse = GetGameInput().GetMouse();
+        const SI32 x = editor ? mouse.siMouseTileX : me->GetX();
+        const SI32 y = editor ? mouse.siMouseTileY : me->GetY();
         char text[256];
-        if (FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_MINIMAP_POS),
-                           {name ? name : "", static_cast<SI32>(me->GetX()), static_cast<SI32>(me->GetY())}))
+        if (FormatDataText(text, sizeof text, GetTxtFromMgr(TEXT_MINIMAP_POS), {name ? name : "", x, y}))
             if (auto* mini = GetDialogFace<cltMiniMapFace>(DLG_MINIMAP)) mini->SetText(text);
     }
     // 15.

@@ -26,7 +26,6 @@
 #include "common/records/KindConstants.h"
 #include "graphics/DrawOrderList.h"
 #include "graphics/HoverText.h"
-#include "platform/ErrorSink.h"
 #include "common/records/DialogIndexMenus.h"
 
 UI32 MouseRememberTime = 0;
@@ -131,11 +130,10 @@ void cltMouseObject::FindCharUnderMouse(cltMapCommon* map, SI32* candidate, SI32
                 if (hit(c, &distance) != 1 || distance >= best) continue;
                 best = distance;
                 found = id;
-                // a developer's trace, never a line for the player
                 char line[96];
                 std::snprintf(line, sizeof line, "id:%d charunique:%d------------", static_cast<int>(id),
                               static_cast<int>(c->GetCharUnique()));
-                platform::WriteDebugOutput(line);
+                if (pclClient) pclClient->PostChatLine(line);
             }
         }
     }

@@ -226,11 +226,12 @@ public:
     void SetNamePlate(const char* name);
     // The player's 16-bit field that keeps it out of the mouse picking while it is -1: false.
     virtual bool IsSkippedByPicking() const;
-    // The display byte holds 2: the character is never hovered. False.
+    // The display byte (the person record's GM state) holds 2: the character is never hovered.
     virtual bool IsHoverHidden() const;
-    // The person's bit of the quest is set (false for a quest the quest manager does not hold).
+    // The person's cleared bit of the quest is set (false for a quest the quest manager does not
+    // hold, or without a person record).
     virtual bool HasQuestBit(SI32 questUnique) const;
-    // Marks the character as hovered for drawing.
+    // Marks the character as hovered for drawing: on starts the one-count flash, off stops it.
     virtual void SetHoverMark(bool on);
     // The person record's event value, and the 32-bit field of its own kind record that the outlaw
     // NPC reads: 0.
@@ -249,7 +250,8 @@ public:
     void SetMuteEnd(const platform::SYSTEMTIME& end);
     // The person record's chat channel byte (1 allows chat modes 3 and 9): 0.
     virtual UI8 GetChatChannel() const;
-    // The weapon-skill test of weapon slot 2 or 8: false with the skill the refusal names. True.
+    // The weapon-skill test of weapon slot 2 or 8 (the person's weapon-use rule): false with the
+    // skill the refusal names. True without a person record.
     virtual bool CheckWeaponSkill(SI32 slot, const cltItem& item, SI32* skill) const;
     // The frame drawing: the special overlay (nothing) and the event overlay (false: none).
     virtual void DrawSpecialOverlay();
@@ -397,6 +399,7 @@ private:
     // The GM state byte of a character's person record (1 GM, 2 hidden GM, 3 MVP, 5 GM with the king
     // effect); 0 without one.
     static SI32 GMStateOf(const cltCharCommon* c);
+    static constexpr SI32 kGMStateHidden = 2;
     // The rank-mark number of a kind record (-1 none): layout column 24.
     static SI32 RankMarkNumberOf(const cltKindInfo* kind);
 };

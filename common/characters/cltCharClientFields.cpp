@@ -1,10 +1,28 @@
-// What the client core reads of the client character before its record names the field: each
-// answers neutrally and reports itself.
+// What the client core reads of the client character: the fields the records name, and for those
+// they do not yet name a neutral answer that reports itself.
 #include "NLib/NotBuilt.h"
+#include "NLib/Services.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltHealth.h"
+#include "common/items/QuestQueries.h"
+#include "common/items/SkillTotals.h"
 #include "common/records/cltPersonInfo.h"
 #include "platform/SystemTime.h"
+
+namespace {
+
+// The quest table as the cleared-bit test reads it: only a quest's type and index, asked of the
+// quest manager.
+class QuestPlaces final : public cltQuestDataSource {
+public:
+    SI32 GetQuestUniqueAt(SI32, SI32) const override { return 0; }
+    bool FindQuestIndex(SI32 questUnique, SI32& questType, SI32& index) const override {
+        return MainService<cltQuestQueries>().FindQuest(questUnique, questType, index);
+    }
+    const cltQuestCommonInfo* GetQuestCommon(SI32) const override { return nullptr; }
+};
+
+}  // namespace
 
 UI8 cltCharClient::GetRestrictionByte(SI32 index) const {
     (void)index;
@@ -27,21 +45,16 @@ bool cltCharClient::IsSkippedByPicking() const {
     return false;
 }
 
-bool cltCharClient::IsHoverHidden() const {
-    NotBuilt("cltCharClient::IsHoverHidden");
-    return false;
-}
+// The display byte is the person record's GM state: a hidden GM (2) is neither drawn nor picked.
+bool cltCharClient::IsHoverHidden() const { return GMStateOf(this) == kGMStateHidden; }
 
 bool cltCharClient::HasQuestBit(SI32 questUnique) const {
-    (void)questUnique;
-    NotBuilt("cltCharClient::HasQuestBit");
-    return false;
+    const cltPersonInfo* person = GetPersonInfo();
+    return person && person->clQuestInfo.IsClear(QuestPlaces(), questUnique);
 }
 
-void cltCharClient::SetHoverMark(bool on) {
-    (void)on;
-    NotBuilt("cltCharClient::SetHoverMark");
-}
+// The hovered body is drawn brightened for one count of the flash.
+void cltCharClient::SetHoverMark(bool on) { SetFlashState(on ? 1 : 0); }
 
 SI32 cltCharClient::GetPersonEventValue() const {
     NotBuilt("cltCharClient::GetPersonEventValue");
@@ -82,12 +95,13 @@ UI8 cltCharClient::GetChatChannel() const {
     return 0;
 }
 
+// The person's weapon-use rule over its skills and the items it carries; the weapon slot adds
+// nothing, the rule counts the equipment with the weapon at its first slot.
 bool cltCharClient::CheckWeaponSkill(SI32 slot, const cltItem& item, SI32* skill) const {
     (void)slot;
-    (void)item;
-    (void)skill;
-    NotBuilt("cltCharClient::CheckWeaponSkill");
-    return true;
+    const cltPersonInfo* person = GetPersonInfo();
+    if (!person) return true;
+    return CanUseWeaponType(&person->clCharSkill, &item, &person->clCharItem, skill);
 }
 
 void cltCharClient::DrawSpecialOverlay() { NotBuilt("cltCharClient::DrawSpecialOverlay"); }

@@ -14,6 +14,7 @@
 #include "graphics/Surface16.h"
 
 class CSprFile;
+struct sFieldObjectSet;
 class CHoverTextList;
 namespace platform {
 class TextCanvas;
@@ -160,6 +161,16 @@ public:
     void DrawCollisionOverlay();
     // A field object with its bottom at the tile's centre (sx, sy); mode 0 takes the set's own.
     void DrawFieldObject(SI32 x, SI32 y, SI32 sx, SI32 sy, SI32 unique, SI32 mode);
+    // Where and with which frame DrawFieldObject draws the set found at tile (x, y) (its bottom-right
+    // tile, at view position (sx, sy)): false when the set, its picture or the frame is missing.
+    struct sFieldObjectPicture {
+        const sFieldObjectSet* pclSet = nullptr;
+        const CSprFile* pclImage = nullptr;
+        SI32 siFrame = 0;
+        SI32 siLeft = 0;
+        SI32 siTop = 0;
+    };
+    bool GetFieldObjectPicture(SI32 x, SI32 y, SI32 sx, SI32 sy, SI32 unique, sFieldObjectPicture& out) const;
 
     // ---- the client frame's entry points
     // The fog over the locked surface.
@@ -172,8 +183,9 @@ public:
         (void)frame;
         PlayBackSound();
     }
-    // The village structures' images for the mouse picking: whether the image of a village slot
-    // covers the screen point, and the display name of its image set. Not built yet: false, null.
+    // The village structures for the mouse picking: whether an opaque pixel of the building that
+    // stands for the structure of a village site (its placement entries flagged as the main object)
+    // lies at the view point, and the display name of the site's structure kind (null for none).
     virtual bool HitStructureImage(SI32 slot, SI32 x, SI32 y) const;
     virtual const char* GetStructureName(SI32 slot) const;
 

@@ -455,17 +455,32 @@ void cltMapClient::DrawCollisionOverlay() {
     RestoreMapClip(saved);
 }
 
-void cltMapClient::DrawFieldObject(SI32 x, SI32 y, SI32 sx, SI32 sy, SI32 unique, SI32 mode) {
+bool cltMapClient::GetFieldObjectPicture(SI32 x, SI32 y, SI32 sx, SI32 sy, SI32 unique,
+                                         sFieldObjectPicture& out) const {
     cltFieldObjectInfo* info = GetFieldObjectInfo();
     sFieldObjectSet* set = info ? info->GetSetByUnique(unique) : nullptr;
-    if (!set) return;
+    if (!set) return false;
     const CSprFile* image = info->GetImage(set, Frame());
-    if (!image) return;
+    if (!image) return false;
     const SI32 delay = set->siAniDelay ? set->siAniDelay : 1;
     const SI32 frames = set->siAniFrame ? set->siAniFrame : 1;
     const SI32 time = std::max(static_cast<SI32>(Clock()) / 50, 0);
     const SI32 frame = ((GetFieldObjectPhase(x, y) + time) / delay) % frames;
-    if (frame < 0 || frame >= image->GetFrameNum()) return;
+    if (frame < 0 || frame >= image->GetFrameNum()) return false;
+    out.pclSet = set;
+    out.pclImage = image;
+    out.siFrame = frame;
+    out.siLeft = sx - image->GetXSize() / 2 + set->siIndentX;
+    out.siTop = sy - image->GetYSize() + set->siIndentY + 20;
+    return true;
+}
+
+void cltMapClient::DrawFieldObject(SI32 x, SI32 y, SI32 sx, SI32 sy, SI32 unique, SI32 mode) {
+    sFieldObjectPicture picture;
+    if (!GetFieldObjectPicture(x, y, sx, sy, unique, picture)) return;
+    const sFieldObjectSet* set = picture.pclSet;
+    const CSprFile* image = picture.pclImage;
+    const SI32 frame = picture.siFrame;
     const SI32 drawMode = mode ? mode : set->siDrawMode;
     const SI32 level = set->siDrawLevel >= 0 && set->siDrawLevel <= 8 ? set->siDrawLevel : 4;
     if (!image->IsLoaded()) {
@@ -474,8 +489,8 @@ void cltMapClient::DrawFieldObject(SI32 x, SI32 y, SI32 sx, SI32 sy, SI32 unique
         MainService<cltCharacterServices>().SetScreenMsg(text);
         return;
     }
-    const SI32 left = sx - image->GetXSize() / 2 + set->siIndentX;
-    const SI32 top = sy - image->GetYSize() + set->siIndentY + 20;
+    const SI32 left = picture.siLeft;
+    const SI32 top = picture.siTop;
     SI32 kind = 1;  // plain
     switch (drawMode) {
         case 2:

@@ -18,6 +18,8 @@ class cltCharTable;
 class cltFieldObjectInfo;
 class cltGateManager;
 class cltMapCommon;
+class cltStrKindInfo;
+struct cltStrPlacementList;
 class cltTileSetManager;
 
 constexpr SI32 MAX_MAP_NUMBER = 400;  // the map manager's slots 0..399
@@ -308,6 +310,11 @@ protected:
     // The rebuild's step between clearing and re-deriving the words: the village gate and entrance,
     // the village's buildings and the gate of a village's hunting map (none in the map editor).
     void PlaceGatesAndBuildings();
+    // The building of one structure site: its structure kind, the site's top-left tile and the
+    // placement list the village's display flag chooses; null when the map has no such village,
+    // site or kind.
+    const cltStrPlacementList* GetStructurePlacements(SI32 slot, const cltStrKindInfo** kind, SI32& siteX,
+                                                      SI32& siteY) const;
 
 private:
     SI32 PaintTerrain(SI32 layer, SI32 x, SI32 y, SI32 set, SI32 size);

@@ -210,23 +210,32 @@ void cltMapCommon::PlaceVillageMarks() {
 
 // ---- village buildings ----
 
-template <class F>
-bool cltMapCommon::ForEachStructurePlacement(SI32 slot, F&& f) const {
+const cltStrPlacementList* cltMapCommon::GetStructurePlacements(SI32 slot, const cltStrKindInfo** kind, SI32& siteX,
+                                                               SI32& siteY) const {
     if (m_mapTypeUnique <= 0 || siVillageUnique < 0 || siVillageUnique > 99 || slot < 0 || slot >= MAX_STRUCTURE_SLOT)
-        return false;
+        return nullptr;
     const cltVillageManager* villages = Villages();
     const cltVillageInfo* village = villages ? villages->GetVillage(siVillageUnique) : nullptr;
     const cltMapManager* maps = Maps();
     const sMapTypeInfo* type = maps ? maps->GetMapTypeManager()->GetInfo(m_mapTypeUnique) : nullptr;
     const cltStrKindSet* kinds = pclClient ? MainManager<cltStrKindSet>() : nullptr;
-    if (!village || !type || !kinds) return false;
+    if (!village || !type || !kinds) return nullptr;
     const SI32 unique = village->clStrSlots.GetStr(slot);
-    const cltStrKindInfo* kind = unique ? kinds->FindInfo(unique) : nullptr;
-    if (!kind) return false;
-    const cltStrPlacementList& list = kind->ListFor(village->siDisplayFlag != 0);
-    const sStructureSlotPos& site = type->sStructSite[slot];
-    for (SI32 i = 0; i < list.siCount; ++i)
-        f(site.siX + list.clEntry[i].siDx, site.siY + list.clEntry[i].siDy, list.clEntry[i].siSetUnique);
+    const cltStrKindInfo* info = unique ? kinds->FindInfo(unique) : nullptr;
+    if (!info) return nullptr;
+    if (kind) *kind = info;
+    siteX = type->sStructSite[slot].siX;
+    siteY = type->sStructSite[slot].siY;
+    return &info->ListFor(village->siDisplayFlag != 0);
+}
+
+template <class F>
+bool cltMapCommon::ForEachStructurePlacement(SI32 slot, F&& f) const {
+    SI32 sx = 0, sy = 0;
+    const cltStrPlacementList* list = GetStructurePlacements(slot, nullptr, sx, sy);
+    if (!list) return false;
+    for (SI32 i = 0; i < list->siCount; ++i)
+        f(sx + list->clEntry[i].siDx, sy + list->clEntry[i].siDy, list->clEntry[i].siSetUnique);
     return true;
 }
 

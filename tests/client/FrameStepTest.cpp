@@ -516,6 +516,32 @@ TEST_F(FrameTest, AtLevelElevenNeitherBeginnerHintShows) {
     }
 }
 
+// The first-login line every 1,200 frames below level 5, outside China; the kind whose record holds
+// 2 in its outlaw field gets an empty line.
+TEST_F(FrameTest, TheFirstLoginLineIsEmptyForTheKindMarkedTwo) {
+    RecordingChar* me = AddChar(1, 5);
+    SetLevel(me, 3);
+    client->bFirstLogin = true;
+    client->CurrentClock = 4001 * 50;  // on no period of the other lines
+    client->clFrame.uiLastLeaseCheck = client->CurrentClock;
+    const char* first = GetTxtFromMgr(952);
+    const struct {
+        UI32 area;
+        SI32 value;
+        std::vector<std::string> lines;
+    } cases[] = {{ConstServiceArea_Korea, 0, {first}}, {ConstServiceArea_Korea, 2, {""}}, {ConstServiceArea_China, 0, {}}};
+    for (const auto& c : cases) {
+        client->uiServiceArea = c.area;
+        me->ownKindOutlawValue = c.value;
+        MainManager<cltScreenMsg>(client)->Init();
+        client->uiFrame = 1200;
+        client->FrameLogic();
+        std::vector<std::string> lines;
+        for (SI32 i = 0; i < MainManager<cltScreenMsg>(client)->GetMsgCount(); ++i) lines.emplace_back(MainManager<cltScreenMsg>(client)->GetMsg(i));
+        EXPECT_EQ(lines, c.lines) << c.area << " " << c.value;
+    }
+}
+
 TEST_F(FrameTest, NoticesFollowSwitch119) {
     client->SetCountrySwitch(Switch_Notice_Separate, true);
     client->PostNotice("personal");

@@ -66,24 +66,18 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharClient::GetCommandedSummonSlot",  // missing field: the commanded-summon slot; was WorldInputServices.GetCommandedSummonSlot
     "cltCharClient::GetEventFlag",            // missing field: the event flag byte; was WorldInputServices.GetEventFlag
     "cltCharClient::IsSkippedByPicking",      // missing field: the player's 16-bit picking field; was WorldInputServices.IsSkippedByPicking
-    "cltCharClient::IsHoverHidden",           // missing field: the display byte; was WorldInputServices.IsHoverHidden
-    "cltCharClient::HasQuestBit",             // game systems: quests (the person's quest bits); was WorldInputServices.HasQuestBit
-    "cltCharClient::SetHoverMark",            // characters: client character drawing (the hover mark); was WorldInputServices.SetHoverMark
     "cltCharClient::GetPersonEventValue",     // missing field: the person record's layout has no place for its event value; was WorldInputServices.GetPersonEventValue
     "cltCharClient::GetOwnKindOutlawValue",   // missing field: the kind record names no outlaw field; was WorldInputServices.GetOwnKindOutlawValue
     "cltCharClient::GetEventEntryState",      // missing field: cltPersonInfo's event entries; was ClientUtilServices.GetEventEntryState
     "cltCharClient::GetSecondChatByte",       // missing field: the second chat byte; was ClientCommandServices.GetSecondChatByte
     "cltCharClient::GetSwapFlag",             // missing field: the weapon-swap flag; was ClientCommandServices.GetSwapFlag
     "cltCharClient::GetChatChannel",          // missing field: cltPersonInfo's layout has no place for its chat channel byte; was ClientCommandServices.GetChatChannel
-    "cltCharClient::CheckWeaponSkill",        // records: person skills (the weapon-skill test); was ClientCommandServices.CheckWeaponSkill
     "cltCharClient::DrawSpecialOverlay",      // characters: client character drawing; was FrameServices.DrawPlayerOverlay
     "cltCharClient::GetEventOverlay",         // missing field: the person's event flag, kinds and notice; was FrameServices.GetEventOverlay
     "cltCharClient::IsCarryFull",             // missing field: no record holds a carried amount or its limit; was FrameServices.IsCarryFull
     "cltCharClient::TellEvent",               // characters: client character events; was FrameServices.TellPlayerEvent
-    "cltClient::SendProgressReport",          // client core: the start-up progress report
     "cltClient::SetMailMark",                 // client core: the mail mark
     "cltSkillManager::GetSkillLevelUpText",   // records: the skills' level-up texts
-    "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
     "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
@@ -92,12 +86,9 @@ const std::set<std::string> kNotYetOwned = {
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
     "CNPartyHallDlg::Refresh",                   // village structure dialogs: CNPartyHallDlg (180); was cltPartyHallFace::Refresh
     "CNPartyHallInBaseDlg::SetGuestList",        // village structure dialogs: CNPartyHallInBaseDlg (310), its guest page; was cltPartyHallGuestFace::SetList
-    "cltHeadChat::SetNotice",                    // client core: the head chat's timed notice line
     "CFeastEffectManager::Start",                // village structure dialogs: the feast effects
     "cltClient::IsWebItemMallInUse",          // item mall dialogs: the web item mall; was cltWebItemMallFace::IsInUse, ClientCommandServices.IsWebItemMallInUse
     "cltMouseObject::FollowPlayerOrigin",     // client core: mouse object (the Japanese view origin); was FrameServices.FollowPlayerOrigin
-    "cltMapClient::HitStructureImage",        // world map: client map drawing (structure images); was WorldInputServices.HitStructureImage
-    "cltMapClient::GetStructureName",         // world map: client map drawing (structure images); was WorldInputServices.GetStructureName
     "cltMapManager::GetMapMonsters",          // world map: the maps' 25 monster entries (no Part gives them); was ClientCommandServices.GetMapMonsters
     // server core: the instance manager (no Part gives it); was MapEventServices.StartInstance,
     // MapEventServices.ReleaseInstance, MapEventServices.GetWaveEntryMap
@@ -124,7 +115,6 @@ const std::set<std::string> kNotYetOwned = {
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
     "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
-    "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
     // village structure dialogs: the new market (384, 385)
     "CNNewMarketUserSellDlg::SetInfo",                // was cltNewMarketUserSellFace::SetInfo
     "CNNewMarketUserBuySubDlg::SetList",              // was cltNewMarketBuyFace::SetList

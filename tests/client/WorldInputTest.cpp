@@ -107,7 +107,7 @@ TEST_F(WorldInputTest, AClickOnAMonsterAsItIsDrawnAttacksIt) {
     }
 }
 
-TEST_F(WorldInputTest, ARingHitCloserThanTheBestIsTracedNotShownToThePlayer) {
+TEST_F(WorldInputTest, ARingHitCloserThanTheBestBecomesTheCandidateWithAHeadText) {
     // the second pool character, whose image is missed by the id pass and closer on the ring
     testsupport::FakeCharClient ring;
     ASSERT_TRUE(cm->SetForeignChar(2, &ring));
@@ -127,9 +127,8 @@ TEST_F(WorldInputTest, ARingHitCloserThanTheBestIsTracedNotShownToThePlayer) {
     input->GetMouse().siMouseTileY = 10;
     input->GetMouse().FindCharUnderMouse(map, &candidate, &count);
     EXPECT_EQ(candidate, 2);
-    ASSERT_FALSE(traces.empty());
-    EXPECT_EQ(traces.back(), "id:2 charunique:9001------------");
-    EXPECT_TRUE(HeadTexts().empty());
+    EXPECT_EQ(HeadTexts(), std::vector<std::string>{"id:2 charunique:9001------------"});
+    EXPECT_EQ(MainManager<cltScreenMsg>(client)->GetMsgColor(0), kDefaultNoticeColor);
 }
 
 TEST_F(WorldInputTest, ACharacterStaysHoveredAtMostTwoSecondsAfterTheMouseLeft) {

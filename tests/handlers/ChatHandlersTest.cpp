@@ -266,9 +266,12 @@ TEST_F(Chat, NoticesAndLinesHandedOnWhole) {
     ASSERT_NE(notice, nullptr);
     ASSERT_NE(notice->GetTextBox(), nullptr);
     EXPECT_STREQ(notice->GetTextBox()->GetText(), "body");
-    client->CreateScreenObjects(false);
+    client->CurrentClock = 5000;
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_EVENT_LINE).I32(7).I32(-2));
-    EXPECT_EQ(client->GetScreenObjects()->clHeadChat.GetEventLine(), "event 7 -2");
+    const cltScreenMsg* head = MainManager<cltScreenMsg>(client);
+    EXPECT_STREQ(head->GetSlotText(SCREENSLOT_H), "event 7 -2");  // the event line: shown, stamped
+    EXPECT_TRUE(head->IsSlotShown(SCREENSLOT_H));
+    EXPECT_EQ(head->GetSlotTime(SCREENSLOT_H), 5000u);
     Dispatch(MsgBuilder(GAMEMSG_RESPONSE_NOTICEBOX_NAME).I32(44).Text("Carol", 20));
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->GetKind(), 14);

@@ -60,8 +60,8 @@ protected:
         client->GetDialog(DLG_DAILYQUEST)->Show(true);
         return client->GetDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST);
     }
-    // The head chat's progress line, the last one given.
-    std::string Progress() const { return client->GetScreenObjects()->clHeadChat.GetProgressMsg(); }
+    // The head chat's progress line (its first timed slot), the last one given.
+    std::string Progress() const { return MainManager<cltScreenMsg>(client)->GetSlotText(SCREENSLOT_A); }
     std::string QuestExplain() {
         auto* d = client->GetDialogAs<CNDailyQuestDlg>(DLG_DAILYQUEST);
         return d ? d->GetEditBox(CNDailyQuestDlg::ID_EXPLAIN)->GetText() : "";

@@ -153,6 +153,7 @@ protected:
         text(888, "%s|%s|%s|%s");
         text(2919, "letter from %s");
         text(3286, "event %d %d");
+        text(7067, "mofu %d %d %d %d %d");
         for (int key : {1322, 1323, 1324, 1325, 1326}) text(key, " r" + std::to_string(key));
         text(884, "%s|%s|%d|%d|%s|%s|%d|%d|%d|%d,%d,%d,%d,%d,%d|%s|%d|%d|%d|%s|%s|%s|%s|%d|%s|%s|%s|%s|%s.");
         text(885, "gm");

@@ -98,6 +98,14 @@ TEST_F(WorldMoney, TheEventVillageEndsAtZero) {
     EXPECT_EQ(client->GetGameInput().siEventVillage, 0);
 }
 
+TEST_F(WorldMoney, TheNoticeIsTheHeadChatsTimedSlotWithItsFourValues) {
+    client->CurrentClock = 7000;
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_MOFUMOFU_NOTICE).I32(12).I16(3).I16(0).I16(4).I16(-5));
+    const cltScreenMsg* head = MainManager<cltScreenMsg>(client);
+    EXPECT_STREQ(head->GetSlotText(SCREENSLOT_D), "mofu 12 3 1 4 -5");
+    EXPECT_EQ(head->GetSlotTime(SCREENSLOT_D), 7000u);
+}
+
 TEST_F(WorldMoney, OnlyTheMamaRaccoonEventMonsterTakesTheCounter) {
     struct Case {
         SI32 kind;

@@ -21,6 +21,7 @@ public:
     std::optional<SI32> commandedSummonSlot;
     std::optional<UI8> eventFlag;
     std::optional<SI32> personEventValue;
+    std::optional<SI32> ownKindOutlawValue;
     std::function<SI32(SI32 entry)> eventEntryState;
     std::optional<UI8> secondChat;
     std::optional<UI8> swapFlag;
@@ -46,6 +47,9 @@ public:
     UI8 GetEventFlag() const override { return eventFlag ? *eventFlag : cltCharClient::GetEventFlag(); }
     SI32 GetPersonEventValue() const override {
         return personEventValue ? *personEventValue : cltCharClient::GetPersonEventValue();
+    }
+    SI32 GetOwnKindOutlawValue() const override {
+        return ownKindOutlawValue ? *ownKindOutlawValue : cltCharClient::GetOwnKindOutlawValue();
     }
     SI32 GetEventEntryState(SI32 entry) const override {
         return eventEntryState ? eventEntryState(entry) : cltCharClient::GetEventEntryState(entry);

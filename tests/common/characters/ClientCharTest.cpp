@@ -15,6 +15,7 @@
 #include "common/records/cltPersonInfo.h"
 #include "graphics/DrawCharName.h"
 #include "tests/common/characters/ClientCharTestSupport.h"
+#include "tests/common/items/ItemTestSupport.h"
 #include "tests/support/FakeQuestQueries.h"
 #include "tests/support/FakeSocialQueries.h"
 #include "common/records/DialogIndexTrade.h"
@@ -454,6 +455,53 @@ TEST_F(ClientCharTest, ThePlayerItsSummonAndItsPartyMembersClearTheFog) {
         Place(k.id, k.unique, k.kind, 25, 30, k.identity);
         EXPECT_EQ(view->GetFog(25, 30) == FOG_VISIBLE, k.sees) << k.id;
     }
+}
+
+// What the client core reads of the person record through the character: a quest's cleared bit,
+// the hover mark (the flash) and its hidden GM, and the person's weapon-use rule.
+TEST_F(ClientCharTest, QuestBitsTheHoverMarkAndTheWeaponRuleReadTheCharactersOwnRecords) {
+    cltCharClient* c = Client(60);
+    Place(60, 100, KIND_HERO);
+    testsupport::FakeQuestQueries quests;
+    quests.findQuest = [](SI32 unique, SI32& type, SI32& index) {
+        if (unique != 30005) return false;
+        type = 2;
+        index = 3;
+        return true;
+    };
+    cltQuestRecord& row = c->GetPersonInfo()->clQuestInfo.clQuest[2];
+    const struct {
+        SI32 quest, cleared;
+        bool has;
+    } quest[] = {{30005, 0, false}, {30005, 1 << 3, true}, {30005, ~(1 << 3), false}, {30006, -1, false}};
+    for (const auto& q : quest) {
+        row.siValue1 = q.cleared;
+        EXPECT_EQ(c->HasQuestBit(q.quest), q.has) << q.quest << " " << q.cleared;
+    }
+
+    c->SetHoverMark(true);
+    EXPECT_EQ(c->uiFlash, 1);
+    c->SetHoverMark(false);
+    EXPECT_EQ(c->uiFlash, 0);
+    // only a hidden GM (GM state 2) is kept from the hover
+    for (UI8 state : {0, 1, 2, 3, 5}) {
+        c->GetPersonInfo()->clBI.uiGrade = state;
+        EXPECT_EQ(c->IsHoverHidden(), state == 2) << int(state);
+    }
+
+    auto* items = main->Install(MainManagerMember<cltItemManager>(), new cltItemManagerClient(nullptr, PROGRAMMODE_CLIENT));
+    items->InitItemTypes();
+    ASSERT_GT(itemtest::Register(*items, {1001, ITEMTYPE_SWORD, "Sword"}), 0);
+    ASSERT_GT(itemtest::Register(*items, {1007, ITEMTYPE_HELMET, "Helmet"}), 0);
+    cltItem weapon;
+    weapon.Init();
+    weapon.siItemNum = 1;
+    SI32 skill = -1;
+    weapon.siUnique = 1001;
+    EXPECT_TRUE(c->CheckWeaponSkill(2, weapon, &skill));
+    weapon.siUnique = 1007;  // no use skill: refused
+    EXPECT_FALSE(c->CheckWeaponSkill(8, weapon, &skill));
+    EXPECT_EQ(skill, -1);
 }
 
 TEST_F(ClientCharTest, AQuestConditionOfThePlayerGoesOutAs5702) {

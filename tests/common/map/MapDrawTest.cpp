@@ -12,6 +12,9 @@
 #include "common/map/MapClientServices.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapClient.h"
+#include "common/map/cltMapManager.h"
+#include "common/map/cltMapTypeManager.h"
+#include "common/map/cltStrKindSet.h"
 #include "common/map/cltTileSetManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/records/CharMakeInfo.h"
@@ -419,6 +422,86 @@ TEST_F(MapDrawTest, AVillageMarkDrawsItsPlateAndWhileFlaggedTheFourAnimatedImage
                                                                   {marks[3].get(), 335, 248, 2}};
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(std::make_tuple(lit[i].image, lit[i].x, lit[i].y, lit[i].frame), expected[i]) << i;
+}
+
+// A village map whose first site holds the city hall: its main object (set 7285, placed 5, 6 from the
+// site) is hit on its picture's opaque pixels only; the hall's other object (7286) and the empty
+// sites are never hit.
+TEST_F(MapDrawTest, AVillageStructureIsHitOnItsMainObjectsOpaquePixelsAndNamedByItsKind) {
+    testsupport::WriteTable("TextMgr/TextMgr.txt", "Key\tKorea\n2830\tCity hall\n");
+    main->siDevRegion = DEVREGION_KOREA;  // the first text column
+    main->LoadTexts();
+    CreateNameValueTable(main.get());
+    testsupport::WriteTable("Data/FieldObjectTypeInfo.txt",
+                            "types\n<data>\nunique\tname\tvalue\tatb\tparent\n1\tFO_TREE\t0\tFOATB_TREE\tNULL\n");
+    testsupport::WriteTable("Data/FieldObjectSetInfo.txt",
+                            "sets\n<data>\nunique\ttype\tx\tname\tmode\tlevel\tc6\tarchive\n"
+                            "7285\tFO_TREE\t0\tHall\t1\t0\t0\t\n7286\tFO_TREE\t0\tTower\t1\t0\t0\t\n");
+    // 20 by 30 pictures, opaque but for the 10 by 10 corner at the top left
+    testsupport::SprFixture picture;
+    picture.width = 20;
+    picture.height = 30;
+    picture.encoding = 1;
+    std::vector<UI8> pixels(20 * 30, 7);
+    for (SI32 y = 0; y < 10; ++y)
+        for (SI32 x = 0; x < 10; ++x) pixels[static_cast<size_t>(y) * 20 + x] = SPR_TRANSPARENT_RUN;
+    picture.AddPixels(pixels);
+    const std::vector<UI8> bytes = picture.Bytes();
+    for (const char* name : {"Hall", "Tower"}) {
+        const std::string n = name;
+        dir.Write("FieldObject/" + n + "/" + n + ".txt",
+                  n + "\r\n\r\nTileXsize TileYsize TileCenterX TileCenterY IndentX IndentY AniFrame AniDelay\r\n"
+                      "1 1 0 0 0 0 1 1\r\n");
+        dir.Write("FieldObject/" + n + "/" + n + "1.Mpr", std::string(bytes.begin(), bytes.end()));
+    }
+    auto info = std::make_unique<cltFieldObjectInfo>(PROGRAMMODE_CLIENT);
+    main->Install(MainManagerMember<cltStrKindSet>(), new cltStrKindSet())->Build();
+    auto* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+    villages->AddVillage(3, "Town", 0, 0, 0, 0, false, false);
+    ASSERT_TRUE(villages->GetVillage(3)->clStrSlots.Add(1, 0));
+    auto* maps = main->Install(MainManagerMember<cltMapManager>(), new cltMapManager(PROGRAMMODE_CLIENT, 0, villages));
+    const sStructureSlotPos sites[MAX_STRUCTURE_SLOT] = {{10, 10}, {30, 30}};
+    sMapTypeValues values;
+    values.pSites = sites;
+    ASSERT_TRUE(maps->GetMapTypeManager()->AddMapType(20, values));
+    auto* map = new cltMapClient(5, 20, 60, 60, 1, 90, nullptr, tiles.get(), info.get());
+    map->siVillageUnique = 3;
+    ASSERT_TRUE(maps->SetMap(5, map));
+    map->PlaceVillageStructures();
+    ASSERT_EQ(map->GetFieldObjectAt(15, 16), 7285);
+    ASSERT_EQ(map->GetFieldObjectAt(17, 11), 7286);
+    platform::TakeRecordedErrors();
+    map->SetViewPos(15, 16);
+
+    // a picture's top left as the scene draws it: (sx - 10, sy - 30 + 20)
+    auto corner = [&map](SI32 x, SI32 y) {
+        SI32 sx, sy;
+        map->TileToViewPos(x, y, sx, sy);
+        return std::pair{sx - 10, sy - 10};
+    };
+    const auto [hx, hy] = corner(15, 16);
+    const auto [tx, ty] = corner(17, 11);
+    const struct {
+        SI32 slot, x, y;
+        bool hit;
+    } cases[] = {
+        {0, hx + 15, hy + 20, true},  {0, hx + 10, hy, true},       {0, hx + 19, hy + 29, true},
+        {0, hx + 2, hy + 2, false},   {0, hx + 9, hy + 9, false},   // the transparent corner
+        {0, hx - 1, hy + 20, false},  {0, hx + 20, hy + 20, false}, {0, hx + 15, hy + 30, false},
+        {0, tx + 15, ty + 20, false},  // the hall's second object
+        {1, hx + 15, hy + 20, false}, {2, hx + 15, hy + 20, false}, {-1, hx + 15, hy + 20, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(map->HitStructureImage(c.slot, c.x, c.y), c.hit) << c.slot << " " << c.x - hx << "," << c.y - hy;
+    EXPECT_STREQ(map->GetStructureName(0), "City hall");
+    EXPECT_EQ(map->GetStructureName(1), nullptr);
+
+    // torn down: nothing stands there to be hit, though the site still names its kind
+    map->RemoveStructureObjects(0);
+    EXPECT_FALSE(map->HitStructureImage(0, hx + 15, hy + 20));
+    // another map of no village holds no structures
+    map->siVillageUnique = 0;
+    EXPECT_EQ(map->GetStructureName(0), nullptr);
 }
 
 TEST_F(MapDrawTest, TerrainNamesAreNotDrawnInTheEnglishAreaExceptInTheEditor) {
