@@ -939,6 +939,8 @@ public:
         SI32 siHeadMark[5] = {};  // the mark kind first
         SI16 siCharMode = 0;      // 2: the home-page flag is kept in place
     } clTalk;
+    // The head text over the character (its head message): the flag, and the text when one is given.
+    void SetBalloon(UI8 flag, const char* text);
 
     // ---- what the item mall, the events and the server event's answers keep ----
     struct sAnswerState {
