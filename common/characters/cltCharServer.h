@@ -612,6 +612,8 @@ public:
     // An active magic the held weapon cannot cast is dropped with the blessings; the client is told
     // the active magic either way (message 279).
     void CheckMagicWeapon();
+    // The magic chosen for the weapon slot not in hand, taken up again when the weapons switch.
+    SI16 siKeptMagic = 0;
     // A game master's count that replaces the item count of quest progress when above 0.
     SI32 siQuestCountOverride = 0;
     // A dated-service request pending, by service kind 1..6.
