@@ -136,7 +136,8 @@ void Unseal(cltItem& item, const cltItemManager* items) {
     for (const Grade& g : kGrades) {
         if (r > g.upTo) continue;
         item.SetTypeByte(0, static_cast<UI8>(g.grade));
-        if (item.siUnique != 1190) item.uiDateUseDay = static_cast<UI16>(g.base + platform::GameRand() % 8);
+        if (item.siUnique != 1190 && !items->HasFixedUseDays(item.siUnique))
+            item.uiDateUseDay = static_cast<UI16>(g.base + platform::GameRand() % 8);
         if (g.grade >= 4) item.SetRareGrade(4);
         return;
     }

@@ -122,6 +122,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo start time field (missing)",
     // the item information names no name picture (the new mall's product names)
     "cltItemInfo name-image field (missing)",
+    // the item information names no fixed-days byte (a necklace that keeps its days when unsealed)
+    "cltItemInfo fixed-days byte (missing)",
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
