@@ -124,6 +124,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltItemInfo name-image field (missing)",
     // the item information names no fixed-days byte (a necklace that keeps its days when unsealed)
     "cltItemInfo fixed-days byte (missing)",
+    // the person record names no flag byte for the tutorial village's candidacy rule
+    "cltPersonInfo tutorial candidacy flag field (missing)",
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
