@@ -9,6 +9,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NSession.h"
+#include "NLib/NString.h"
 #include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
@@ -113,6 +114,11 @@ SI32 cltCharServer::GetFrameNum(SI32) {
 
 // On the server the condition is met here and now: the quests of the kind move on.
 void cltCharServer::ReportQuestCondition(SI32 kind) { IncQuestPara(kind); }
+
+void cltCharServer::SetBalloon(UI8 flag, const char* text) {
+    clTalk.bHeadMsg = flag;
+    if (text) CopyStringN(clTalk.szHeadMsg, text, sizeof clTalk.szHeadMsg);
+}
 
 
 bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {

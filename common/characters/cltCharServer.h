@@ -613,6 +613,8 @@ public:
     // An active magic the held weapon cannot cast is dropped with the blessings; the client is told
     // the active magic either way (message 279).
     void CheckMagicWeapon();
+    // The magic chosen for the weapon slot not in hand, taken up again when the weapons switch.
+    SI16 siKeptMagic = 0;
     // A game master's count that replaces the item count of quest progress when above 0.
     SI32 siQuestCountOverride = 0;
     // A dated-service request pending, by service kind 1..6.
@@ -940,6 +942,8 @@ public:
         SI32 siHeadMark[5] = {};  // the mark kind first
         SI16 siCharMode = 0;      // 2: the home-page flag is kept in place
     } clTalk;
+    // The head text over the character (its head message): the flag, and the text when one is given.
+    void SetBalloon(UI8 flag, const char* text);
 
     // ---- what the item mall, the events and the server event's answers keep ----
     struct sAnswerState {

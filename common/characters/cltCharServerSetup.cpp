@@ -87,6 +87,7 @@ void cltCharServer::Init() {
     siCloneMapSummon = -1;
     std::fill(std::begin(siGuildDisplay), std::end(siGuildDisplay), 0);
     uiMakingState = uiEnchantWindow = 0;
+    siKeptMagic = 0;
     std::fill(std::begin(uiTradeServerSlot), std::end(uiTradeServerSlot), UI8{0});
     uiTradeServerBusy = 0;
     dwSaveClock = 0;

@@ -344,6 +344,11 @@ bool cltItemManager::GetItemNameImage(SI32, char* file, size_t size, SI32* frame
     return NoImage(file, size, frame);
 }
 
+bool cltItemManager::HasFixedUseDays(SI32) const {
+    NotBuilt("cltItemInfo fixed-days byte (missing)");
+    return false;
+}
+
 UI8 cltItemManager::GetUseKind(SI32 itemUnique) const {
     if (itemUnique == 0) return 0;
     switch (GetItemType(itemUnique)) {

@@ -234,6 +234,9 @@ public:
     bool GetItemImage(SI32 itemUnique, char* file, size_t size, SI32* frame) const;
     // The same of its name picture: the item information names none yet, so always false.
     bool GetItemNameImage(SI32 itemUnique, char* file, size_t size, SI32* frame) const;
+    // Whether an item keeps its days of use when unsealed: the item information names no fixed-days
+    // byte yet, so always false.
+    bool HasFixedUseDays(SI32 itemUnique) const;
     UI8 GetUseKind(SI32 itemUnique) const;
     UI8 GetEquipKind(SI32 itemUnique) const;
     // The value byte of the second special use: 0 for unique 0; 102 when the information's first

@@ -211,8 +211,9 @@ void DoMsg_GAMEMSG_REQUEST_POSE(cltServer* server, const UI8* msg, SI32 senderId
     const SI32 code = MsgValue<SI32>(msg, kPacketHeaderSize + offsetof(sDirectionClickBody, siDirection));
     constexpr SI32 kPoses[] = {1, 4, 5, 16, 20, 64, 65, 80};
     if (std::find(std::begin(kPoses), std::end(kPoses), code) == std::end(kPoses)) return;
+    // the pose is a sitting order that faces the code's direction
     c->SetDirection(static_cast<SI16>(code));
-    OrderStand(senderId, 0);
+    OrderSit(senderId, code, 0);
 }
 
 const sServerRequestRow kRows[] = {

@@ -149,16 +149,20 @@ bool AtHome(cltServer* server, cltCharServer& c) {
     return home > 0 && RequestSenderVillage(server, c) == home;
 }
 
+// Ends the buff held at an entry; false when the entry holds none.
+bool EndBufAt(cltServer* server, cltCharServer& c, SI32 entry) {
+    const cltBufInfo& bufs = c.GetPersonInfo()->clBI.clBufInfo;
+    if (entry < 0 || bufs.m_stBuf[entry].siKind == 0) return false;
+    const sDBRequest_DelBuf end(c.GetPersonID(), entry, bufs.m_stBuf[entry]);
+    SendDBRequest(server, 0, &end);
+    return true;
+}
+
 // The entry of the person's buff of a type, ended first; else a free entry for the kind; -1 none.
 SI32 TakeBufEntry(cltServer* server, cltCharServer& c, SI32 type, SI32 kind) {
-    cltBufInfo& bufs = c.GetPersonInfo()->clBI.clBufInfo;
+    const cltBufInfo& bufs = c.GetPersonInfo()->clBI.clBufInfo;
     const SI32 old = bufs.FindIndexByType(type);
-    if (old >= 0 && bufs.m_stBuf[old].siKind != 0) {
-        const sDBRequest_DelBuf end(c.GetPersonID(), old, bufs.m_stBuf[old]);
-        SendDBRequest(server, 0, &end);
-        return old;
-    }
-    return bufs.FindFree(kind);
+    return EndBufAt(server, c, old) ? old : bufs.FindFree(kind);
 }
 
 void GiveBuf(cltServer* server, cltCharServer& c, SI32 entry, SI32 kind, SI32 power, SI32 type) {
@@ -292,10 +296,14 @@ void DoMsg_GAMEMSG_REQUEST_MONSTERDRAW(cltServer* server, const UI8* msg, SI32 s
         if (c->GetPersonInfo()->clIP.siMoney < cost) return;
         const bool item = kind >= kItemBelow;
         if (item ? !IsKnownItem(server, kind) : !IsValidKind(server, kind)) return;
+        // the look worn goes, found by its kind: the draw's own type 0 is also that of other buffs
+        const SI32 look = c->GetPersonInfo()->clBI.clBufInfo.FindIndex(kLookBuf);
+        const bool lookEnded = EndBufAt(server, *c, look);
         if (item) {
             if (c->GiveRandItem(kind, 1, kMonsterItemReason, 0) != 1) return;
         } else {
-            GiveBuf(server, *c, TakeBufEntry(server, *c, kMonsterBufType, kLookBuf), kLookBuf, kind, kMonsterBufType);
+            const SI32 entry = lookEnded ? look : c->GetPersonInfo()->clBI.clBufInfo.FindFree(kLookBuf);
+            GiveBuf(server, *c, entry, kLookBuf, kind, kMonsterBufType);
         }
         Charge(server, *c, kDrawMoneyReason, -cost, kMonsterMoneyKind);
         c->siMonsterDrawn = 0;

@@ -78,6 +78,8 @@ void DoMsg_GAMEMSG_REQUEST_VOTEKING_STARTELECTIONSTUMP(cltServer* server, const 
     c->bSpeaking = 1;
     std::memcpy(c->szSpeechTitle, title, sizeof title);
     std::memcpy(c->szSpeechText, text, sizeof text);
+    // the speech shows over the character in place of its head message
+    c->SetBalloon(0, nullptr);
     cltItem used = items.clItem[pos];
     used.siItemNum = 1;
     const sDBRequest_UseItem request(static_cast<UI16>(senderId), c->GetPersonID(), static_cast<SI16>(pos), used, 0);

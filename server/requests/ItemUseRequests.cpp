@@ -6,6 +6,8 @@
 #include "NLib/Managers.h"
 #include "NLib/Services.h"
 #include "common/characters/cltCharServer.h"
+#include "common/combat/cltMagicKindInfo.h"
+#include "common/combat/cltMagicManager.h"
 #include "common/items/GachaQueries.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
@@ -134,7 +136,8 @@ void Unseal(cltItem& item, const cltItemManager* items) {
     for (const Grade& g : kGrades) {
         if (r > g.upTo) continue;
         item.SetTypeByte(0, static_cast<UI8>(g.grade));
-        if (item.siUnique != 1190) item.uiDateUseDay = static_cast<UI16>(g.base + platform::GameRand() % 8);
+        if (item.siUnique != 1190 && !items->HasFixedUseDays(item.siUnique))
+            item.uiDateUseDay = static_cast<UI16>(g.base + platform::GameRand() % 8);
         if (g.grade >= 4) item.SetRareGrade(4);
         return;
     }
@@ -189,15 +192,24 @@ void DoMsg_GAMEMSG_REQUEST_CHANGEWEAPON(cltServer* server, const UI8*, SI32 send
     if (!c || c->uiDisguise == 1 || IsStillOrder(c->clCurrentOrder.uiKind)) return;
     SI16& active = c->siEquipSlot[0];
     active = active == 2 ? 8 : 2;
+    // each weapon slot keeps the magic chosen for it: the one kept for the slot now in hand returns
+    const SI16 kept = c->siKeptMagic;
+    c->siKeptMagic = c->GetCurrentMagic();
+    const cltMagicManager* magics = MainManager<cltMagicManager>(server);
+    const cltMagicKindInfo* kinds = magics ? magics->GetMagicKindInfo() : nullptr;
+    const cltMagicKindRecord* record = kinds && kept >= 1 && kept <= MAGIC_KIND_LAST ? kinds->GetRecord(kept) : nullptr;
+    c->SetCurrentMagic(record ? kept : 0, record ? record->uiCategory : 0);
     const cltItemManager* items = MainManager<cltItemManager>(server);
     const cltPItemInfo& inv = c->GetPersonInfo()->clCharItem;
     // weapons of one type keep their timers; another type starts its attacks afresh
     if (!items || items->GetItemType(inv.clItem[2].siUnique) != items->GetItemType(inv.clItem[8].siUnique))
         for (SI32& t : c->siAttackTiming) t = 0;
-    c->ReevaluateWeapon();
     const SI16 body = active;
     cltMsg out = SentMsg<GAMEMSG_RESPONSE_WEAPON_SLOT>(body);
     c->SendNetMsg(out);
+    // those around see the weapon now in hand; a magic it cannot cast is dropped
+    c->SendLooks();
+    c->ReevaluateWeapon();
 }
 
 void DoMsg_GAMEMSG_REQUEST_CHANGECLOTHES(cltServer* server, const UI8*, SI32 senderId) {
@@ -209,6 +221,7 @@ void DoMsg_GAMEMSG_REQUEST_CHANGECLOTHES(cltServer* server, const UI8*, SI32 sen
     const SI16 body[2] = {c->siEquipSlot[1], c->siEquipSlot[2]};
     cltMsg out = SentMsg<GAMEMSG_RESPONSE_DRESS_SLOTS>(body);
     c->SendNetMsg(out);
+    c->SendLooks();
 }
 
 // A scroll on an object item: both slots free and as the client saw them, the scroll of a scroll

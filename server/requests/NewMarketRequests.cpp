@@ -147,7 +147,7 @@ void DoMsg_GAMEMSG_REQUEST_NEWMARKET_BUY(cltServer* server, const UI8* msg, SI32
     if (village < 1) return;
     SI16 period = 0;
     std::memcpy(&period, &order.clItem.uiDateUseDay, sizeof period);
-    if (period < 0) return;
+    if (period < 0 || order.siAmount < 1) return;
     SI64 total = 0;
     if (__builtin_mul_overflow(SI64{order.siAmount}, order.siPrice, &total) || c->GetPersonInfo()->clIP.siMoney < total) return;
     if (SI64{c->GetPersonInfo()->clCharItem.GetItemNum(order.clItem.siUnique)} + order.siAmount > kMostHeld) return;

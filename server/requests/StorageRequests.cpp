@@ -158,7 +158,8 @@ void DoMsg_GAMEMSG_REQUEST_SUMMONEQUIP(cltServer* server, const UI8* msg, SI32 s
     if (moving.siUnique <= 0) return;
     const cltItem current = c->GetPersonInfo()->clSummonInfo.clEquip[body.uiSummon].clItem[equip];
     const cltItemManager* items = guard.Items();
-    if (!CanSummonEquipPos(equip, moving.siUnique)) return;
+    // the slot takes items at all, and this one: a helmet in the helmet slot, a weapon in the hand
+    if (!CanSummonEquipPos(equip, moving.siUnique) || !CheckEquipPos(items, &moving, equip, summon->siKind)) return;
     cltCharManager* chars = MainManager<cltCharManager>(server);
     const SI32 summonId = c->GetSummonCharId();
     if (!chars || !chars->GetValidChar(summonId)) return;

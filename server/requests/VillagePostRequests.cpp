@@ -5,6 +5,7 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "NLib/NotBuilt.h"
 #include "common/characters/cltCharServer.h"
 #include "common/items/QuestQueries.h"
 #include "common/map/cltMapCommon.h"
@@ -84,6 +85,13 @@ bool IsVillageFull(cltServer* s, SI32 village) {
     return hall && const_cast<cltCityHallUnit*>(hall)->Record().siResidentNum > ResidentLimit(s);
 }
 
+// The person record's flag byte that lets a person stand in the tutorial village: the record names
+// no such field yet, so every person counts as having it.
+bool HasTutorialCandidacyFlag(const cltPersonInfo&) {
+    NotBuilt("cltPersonInfo tutorial candidacy flag field (missing)");
+    return true;
+}
+
 bool IsTutorialVillage(cltServer* s, SI32 village) {
     return village == kTutorialVillage && s->IsCountrySwitch(Switch_TutorialVillage);
 }
@@ -125,7 +133,8 @@ void DoMsg_GAMEMSG_REQUEST_CANDIDATE(cltServer* server, const UI8* msg, SI32 sen
     const SI32 type = rank.GetFirst();
     const SI32 village = rank.GetSecond();
     if (!c || !IsVillage(village)) return;
-    if (IsTutorialVillage(server, village) && type != kGuildRank) return;
+    if (IsTutorialVillage(server, village) && (type != kGuildRank || !HasTutorialCandidacyFlag(*c->GetPersonInfo())))
+        return;
     const SI32 minLevel = CandidateMinLevel(type);
     if (minLevel == 0 || c->GetLevel() < minLevel) return;
     const cltCityHallUnit* hall = Hall(server, village);

@@ -110,6 +110,10 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo start time field (missing)",
     // the item information names no name picture (the new mall's product names)
     "cltItemInfo name-image field (missing)",
+    // the item information names no fixed-days byte (a necklace that keeps its days when unsealed)
+    "cltItemInfo fixed-days byte (missing)",
+    // the person record names no flag byte for the tutorial village's candidacy rule
+    "cltPersonInfo tutorial candidacy flag field (missing)",
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)

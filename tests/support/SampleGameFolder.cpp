@@ -3254,8 +3254,8 @@ void WriteMonsterDrops() {
 
 // The first quest type's one quest, a hunt: two raccoons for ten experience and five of money. The
 // type's list (eight header lines, then index and unique) and the quest's file: line 15 the
-// condition word after its 17-character prefix, line 17 its monster and count, line 21 the reward,
-// line 33 the prerequisites.
+// condition word after its 17-character prefix, line 17 its monster (by the kind's code, as the kind
+// table holds it) and count, line 21 the reward, line 33 the prerequisites.
 void WriteHuntingQuest() {
     std::string list;
     for (int i = 0; i < 8; ++i) list += "header\n";
@@ -3264,7 +3264,7 @@ void WriteHuntingQuest() {
     lines[5] = "1";
     lines[12] = "0 0 0";
     lines[14] = "condition QUEST_CLEAR_COND_KILLMON";
-    lines[16] = "KIND_RACCOON 2";
+    lines[16] = "RACCOON 2";
     lines[20] = "10 0 5 0 0 0 0 0 0";
     lines[24] = "0";
     lines[32] = "0 0 0 0";

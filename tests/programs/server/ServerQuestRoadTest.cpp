@@ -1,9 +1,9 @@
 // A hunting quest end to end: the game server built as VardunServer builds it, in the sample server
-// folder (whose first quest type holds one hunting quest, two raccoons), driven pass by pass in this process, and
-// the database manager's peer holding the sample world's accounts (a child process). A coded player
-// takes the quest, kills its target monster, made through the server's character maker, is told
-// the new count, and after a log-out and a log-in the person comes back with it. Every port is a free
-// one and every wait is bounded.
+// folder (whose first quest type holds one hunting quest, two raccoons), driven pass by pass in this
+// process, and the database manager's peer holding the sample world's accounts (a child process). A
+// coded player takes the quest, is refused its reward before the kill, kills its target monster,
+// made through the server's character maker, is told the new count, and after a log-out and a
+// log-in the person comes back with it. Every port is a free one and every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -157,6 +157,10 @@ TEST_F(QuestRoad, AHuntingQuestCountsTheKillTellsThePlayerAndKeepsTheCountAcross
     ASSERT_TRUE(Send(GAMEMSG_REQUEST_QUEST_CLEAR, &take, sizeof take));
     const std::string taken = "SAVE quest 1 " + std::to_string(kHuntType) + " " + std::to_string(kHuntQuest) + " 20 ";
     ASSERT_TRUE(Until([&] { return db.Has(taken + "0"); })) << db.Last();
+    // a claim at once, before any raccoon falls: refused (the kill's save below, which comes after
+    // it, finds the quest still going and nothing paid)
+    const sMsgQuestClear claim{static_cast<SI16>(kHuntType), kHuntQuest, 40, 0};
+    ASSERT_TRUE(Send(GAMEMSG_REQUEST_QUEST_CLEAR, &claim, sizeof claim));
 
     // the target beside the player, made by the server's character maker
     cltCharServer* hero = Aldric();
@@ -188,6 +192,8 @@ TEST_F(QuestRoad, AHuntingQuestCountsTheKillTellsThePlayerAndKeepsTheCountAcross
     ASSERT_TRUE(fell) << "the raccoon did not fall";
     // the kill counted, saved and told to the player
     ASSERT_TRUE(Until([&] { return db.Has(taken + "1") && ToldCount() == 1; })) << db.Last() << " told " << ToldCount();
+    EXPECT_FALSE(db.Has("SAVE money 1 ")) << "the early claim paid";
+    EXPECT_FALSE(db.Has("SAVE quest 1 " + std::to_string(kHuntType) + " " + std::to_string(kHuntQuest) + " 40 "));
 
     // a log-out, then a log-in: the count came back with the person
     client.Link()->Disconnect();

@@ -290,7 +290,7 @@ TEST_F(Revival, WithoutItemsTheChoiceRevivesInPlaceOrAtTheVillage) {
     EXPECT_EQ(Revived(), "");
 }
 
-TEST_F(ActionRequest, APoseIsOneOfItsCodesAndAStandOrder) {
+TEST_F(ActionRequest, APoseIsOneOfItsCodesAndASittingOrderOrAStand) {
     servertest::OnlinePerson& p = Person(5, "Poser");
     testsupport::GoingQuests quests;
     quests.Take(5, *p.character.GetPersonInfo(), 6, 144);
@@ -299,12 +299,15 @@ TEST_F(ActionRequest, APoseIsOneOfItsCodesAndAStandOrder) {
     };
     pose(1, 16);
     EXPECT_EQ(p.character.GetDirection(), 16);
-    EXPECT_EQ(p.character.clReservedOrder.uiKind, ORDER_STAND);
+    EXPECT_EQ(p.character.clReservedOrder.uiKind, ORDER_SIT);
+    EXPECT_EQ(p.character.clReservedOrder.siPlace, 16) << "sitting, facing the pose's direction";
     // the sitting quest is met, and saved
     EXPECT_EQ(testsupport::GoingQuests::Count(*p.character.GetPersonInfo(), 6), 1);
     EXPECT_EQ(Server().DBOfType(DBMSG_REQUEST_SETQUESTINFO).size(), 1u);
     pose(1, 2);
     EXPECT_EQ(p.character.GetDirection(), 16);
+    pose(0, 0);
+    EXPECT_EQ(p.character.clReservedOrder.uiKind, ORDER_STAND) << "flag 0 stands up";
     reinterpret_cast<UI8*>(p.character.GetPersonInfo())[192] = 4;
     pose(1, 64);
     EXPECT_EQ(p.character.GetDirection(), 16);

@@ -146,7 +146,8 @@ TEST_F(DrawRequest, AtChristmasTheLotteryGivesItsItemAndTellsEveryone) {
 }
 
 TEST_F(DrawRequest, TheMonsterDrawLeavesOutTheWornLookAndTheClaimTakesTheDrawnKind) {
-    Bufs().SetBuf(0, 30, 1, 0, 999999);  // wears kind 1
+    Bufs().SetBuf(0, 26, 100, 0, 999999);  // another buff of the look's type, first
+    Bufs().SetBuf(1, 30, 1, 0, 999999);    // wears kind 1
     Monster(ROULETTE_REQUEST_START);
     sMsgCharRoulette a = LastMonsterAnswer();
     ASSERT_EQ(a.uiCount, 1u);
@@ -163,8 +164,13 @@ TEST_F(DrawRequest, TheMonsterDrawLeavesOutTheWornLookAndTheClaimTakesTheDrawnKi
     const auto pay = DBOfType(DBMSG_REQUEST_CHANGEMONEY);
     ASSERT_EQ(pay.size(), 1u);
     EXPECT_EQ(At<SI64>(pay[0], 16), -300000) << "no home village";
+    const auto ended = DBOfType(DBMSG_REQUEST_DELBUF);
+    ASSERT_EQ(ended.size(), 1u) << "only the old look ends";
+    EXPECT_EQ(At<SI32>(ended[0], 12), 1);
+    EXPECT_EQ(At<SI16>(ended[0], 16), 30);
     const auto buf = DBOfType(DBMSG_REQUEST_ADDBUF);
     ASSERT_EQ(buf.size(), 1u);
+    EXPECT_EQ(At<SI32>(buf[0], 12), 1) << "the new look takes the old one's entry";
     EXPECT_EQ(At<SI16>(buf[0], 16), 30);
     EXPECT_EQ(At<SI16>(buf[0], 18), 9);
     EXPECT_EQ(p->character.siMonsterDrawn, 0);

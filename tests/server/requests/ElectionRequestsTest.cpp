@@ -1,6 +1,6 @@
 // The ruler election: the candidate list and the vote by level, the candidate number, the running
 // election and one vote (also while the database has not answered), and the speech with its stump
-// item and the title and text cut to their fields.
+// item, the title and text cut to their fields, and the head message it puts aside.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -93,8 +93,10 @@ TEST_F(ElectionRequest, OneVoteBeforeAndAfterTheDatabaseAnswers) {
 TEST_F(ElectionRequest, ASpeechUsesOneStumpItemAndCutsItsTexts) {
     server->bElectionStump = 1;
     const Bytes body = BodyBuilder(277).Text(0, std::string(21, 'T')).Text(21, std::string(256, 'x')).bytes;
+    voter->character.clTalk.bHeadMsg = 1;
     Send(kVoterId, GAMEMSG_REQUEST_ELECTIONSTUMP_START, body);
     EXPECT_FALSE(voter->character.bSpeaking) << "no stump item";
+    EXPECT_EQ(voter->character.clTalk.bHeadMsg, 1) << "a refused speech keeps the head message";
     cltItem& item = voter->character.GetPersonInfo()->clCharItem.clItem[20];
     item.siUnique = kStumpItemUnique;
     item.siItemNum = 3;
@@ -102,6 +104,7 @@ TEST_F(ElectionRequest, ASpeechUsesOneStumpItemAndCutsItsTexts) {
     voter->TakeSent();
     Send(kVoterId, GAMEMSG_REQUEST_ELECTIONSTUMP_START, body);
     ASSERT_TRUE(voter->character.bSpeaking);
+    EXPECT_EQ(voter->character.clTalk.bHeadMsg, 0) << "the speech takes the head message's place";
     const std::vector<Bytes> db = Server().DBOn(0);
     ASSERT_EQ(db.size(), 1u);
     EXPECT_EQ(db[0].size(), 104u);

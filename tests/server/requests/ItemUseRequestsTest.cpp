@@ -1,9 +1,11 @@
 // Items used and changed in place: the database delay, food used at once, the shop's hold, days
-// extended, necklaces unsealed by grade, avatar options, and the weapon and clothes switches.
+// extended, necklaces unsealed by grade, avatar options, and the weapon and clothes switches with
+// the magic each weapon slot keeps and the look those around see.
 #include <gtest/gtest.h>
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "common/combat/cltMagicManager.h"
 #include "common/items/GachaQueries.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0300Inventory.h"
@@ -238,9 +240,9 @@ TEST_F(ItemUseRequest, AWeaponSwitchKeepsTheTimersBetweenWeaponsOfOneType) {
     EXPECT_EQ(p->character.siAttackTiming[0], 77);
     auto sent = p->TakeSent();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(GetPacketType(sent[0].data()), GAMEMSG_RESPONSE_CURRENT_MAGIC) << "the new weapon's fit with the magic";
-    ASSERT_EQ(sent[1].size(), 7u);
-    EXPECT_EQ(At<SI16>(sent[1], 5), 8);
+    ASSERT_EQ(sent[0].size(), 7u);
+    EXPECT_EQ(At<SI16>(sent[0], 5), 8);
+    EXPECT_EQ(GetPacketType(sent[1].data()), GAMEMSG_RESPONSE_CURRENT_MAGIC) << "the new weapon's fit with the magic";
     Put(8, kAxe, 1);
     Send(kId, kMsgWeaponSwap, {});
     EXPECT_EQ(p->character.siEquipSlot[0], 2);
@@ -258,6 +260,42 @@ TEST_F(ItemUseRequest, AWeaponSwitchKeepsTheTimersBetweenWeaponsOfOneType) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(At<SI16>(sent[0], 5), 12);
     EXPECT_EQ(At<SI16>(sent[0], 7), 11);
+}
+
+TEST_F(ItemUseRequest, EachWeaponSlotKeepsItsMagicAndThoseAroundSeeTheSwitch) {
+    auto* magics = server->Install(MainManagerMember<cltMagicManager>(), new cltMagicManager(PROGRAMMODE_SERVER));
+    cltMagicKindRecord atTarget{};
+    atTarget.uiCategory = 1;
+    constexpr SI16 kSwordMagic = 1, kAxeMagic = 9;
+    ASSERT_TRUE(magics->SetMagicKind(kSwordMagic, atTarget));
+    ASSERT_TRUE(magics->SetMagicKind(kAxeMagic, atTarget));
+    Put(2, kSword, 1);
+    Put(8, kAxe, 1);
+    servertest::OnlinePerson& near = Sender(6, 502, "Near");
+    p->character.EnterCell();
+    near.character.EnterCell();
+    p->character.SetCurrentMagic(kSwordMagic, 1);
+    const auto looksSeen = [&] {
+        size_t n = 0;
+        for (const Bytes& m : near.TakeSent()) n += GetPacketType(m.data()) == GAMEMSG_RESPONSE_CHAR_EQUIPLOOK;
+        return n;
+    };
+    const auto swap = [&] {
+        p->TakeSent();
+        near.TakeSent();
+        Send(kId, kMsgWeaponSwap, {});
+        return p->character.GetCurrentMagic();
+    };
+    EXPECT_EQ(swap(), 0) << "the axe in hand, no magic kept for it yet";
+    EXPECT_EQ(looksSeen(), 1u) << "those around see the axe";
+    p->character.SetCurrentMagic(kAxeMagic, 1);
+    EXPECT_EQ(swap(), kSwordMagic) << "the sword's magic comes back with the sword";
+    EXPECT_EQ(p->character.GetCurrentMagicClass(), 1);
+    EXPECT_EQ(swap(), kAxeMagic);
+    // the clothes too
+    near.TakeSent();
+    Send(kId, kMsgClothesSwap, {});
+    EXPECT_EQ(looksSeen(), 1u);
 }
 
 }  // namespace

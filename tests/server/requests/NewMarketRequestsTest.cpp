@@ -194,6 +194,11 @@ TEST_F(NewMarketRequest, PurchaseKeepsTheHoldingLimitAndRefusesOwnOrders) {
     Info(*p).clIP.siMoney = 99;
     Buy(Offer(900, 3, 10, 10));
     EXPECT_TRUE(Server().dbSent.empty());
+    // an amount of none or less buys nothing, though it costs no money either
+    for (const SI32 amount : {0, -10}) {
+        Buy(Offer(900, 3, amount, 10));
+        EXPECT_TRUE(Server().dbSent.empty()) << amount;
+    }
 }
 
 TEST_F(NewMarketRequest, ChiefsFeeOf50To150) {

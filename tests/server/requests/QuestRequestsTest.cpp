@@ -42,10 +42,12 @@ protected:
         p->character.EnterCell();
     }
     // A quest whose condition (kind 12: money of at least 0) is always met, or another condition.
-    void AddQuest(SI32 type, SI32 unique, const cltQuestReward& reward = {}, SI16 kind = 12, SI32 goal = 0) {
+    void AddQuest(SI32 type, SI32 unique, const cltQuestReward& reward = {}, SI16 kind = 12, SI32 goal = 0,
+                  SI32 param = 0) {
         const SI32 pre[QUEST_PREREQUISITES] = {};
         cltQuestClearCondition cond{};
         cond.siKind = kind;
+        cond.siPara1 = param;
         cond.siPara2 = goal;
         ASSERT_TRUE(quests->AddQuest(type, unique, pre, cond, reward, "t", ""));
         // the type's order list: eight header lines, then index and unique
@@ -113,6 +115,48 @@ TEST_F(QuestRequest, StartClaimCloseGolden) {
     ASSERT_EQ(server->dbSent.size(), 1u);
     EXPECT_EQ(server->dbSent[0].bytes, BodyBuilder(32).Put<UI16>(0, 32).Put<UI16>(3, 30).Put<SI32>(8, kPid)
                                             .Put<SI32>(12, kPlainType).Put<SI32>(16, 1).bytes);
+}
+
+TEST_F(QuestRequest, AClaimWaitsUntilItsConditionIsMet) {
+    cltQuestReward reward{};
+    reward.siMoney = 5;
+    reward.siExp = 10;
+    // a hunt of two monsters of kind 30, and a delivery of three potions
+    const struct {
+        const char* name;
+        SI16 kind;
+        SI32 param, goal, count, potions;
+        bool paid;
+    } cases[] = {
+        {"taken, nothing felled", 3, 30, 2, 0, 0, false},
+        {"one of two felled", 3, 30, 2, 1, 0, false},
+        {"both felled", 3, 30, 2, 2, 0, true},
+        {"two of three potions", 2, kPotion, 3, 0, 2, false},
+        {"three potions", 2, kPotion, 3, 0, 3, true},
+    };
+    SI16 unique = 311;
+    for (const auto& k : cases) {
+        ++unique;
+        AddQuest(kBattle1, unique, reward, k.kind, k.goal, k.param);
+        Q().Init();
+        cltItem& bag = p->character.GetPersonInfo()->clCharItem.clItem[15];
+        bag.Init();
+        if (k.potions > 0) {
+            bag.siUnique = kPotion;
+            bag.siItemNum = static_cast<SI16>(k.potions);
+        }
+        State(kBattle1, unique, 20);
+        ASSERT_TRUE(Q().IsGoing(kBattle1)) << k.name;
+        Q().clQuest[kBattle1].siValue[3] = static_cast<SI16>(k.count);
+        ClearSent();
+        State(kBattle1, unique, 40);
+        EXPECT_EQ(Q().clQuest[kBattle1].siValue[0], k.paid ? 40 : 20) << k.name;
+        EXPECT_EQ(DBOfType(DBMSG_REQUEST_CHANGEMONEY).size(), k.paid ? 1u : 0u) << k.name;
+        if (!k.paid) {
+            EXPECT_TRUE(server->dbSent.empty()) << k.name;
+            EXPECT_TRUE(p->TakeSent().empty()) << k.name;
+        }
+    }
 }
 
 TEST_F(QuestRequest, TheSecondBattleTypeWaitsForTheFirstOutsideKorea) {

@@ -1,16 +1,21 @@
 // The storage boxes: items put in (joining a stack or taking an empty slot) and taken out, expired
-// items removed instead, the first box's service, and the summon's ammunition limit.
+// items removed instead, the first box's service, and the summon's equipment slots and its
+// ammunition limit.
 #include <gtest/gtest.h>
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
+#include "common/characters/cltCharServer.h"
 #include "common/items/cltItemManager.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/protocol/DbMsg0300Inventory.h"
 #include "common/protocol/DbMsg0300Items.h"
 #include "common/protocol/Msg0300Inventory.h"
+#include "common/protocol/Msg0300Items.h"
 #include "common/records/ItemTypeNumbers.h"
 #include "common/records/SummonInfo.h"
 #include "common/records/cltPersonInfo.h"
+#include "common/services/RecordServicesForwarder.h"
 #include "server/requests/StorageRequests.h"
 #include "tests/server/requests/support/RequestHarness.h"
 #include "tests/support/GiftItems.h"
@@ -54,6 +59,7 @@ protected:
     }
 
     servertest::OnlinePerson* p = nullptr;
+    cltItemManager* items = nullptr;
 };
 
 TEST_F(StorageRequest, PuttingInJoinsTheFirstStackThatStaysWithin10000) {
@@ -135,6 +141,51 @@ TEST_F(StorageRequest, TheBoxListsAskTheDatabaseWithNoCharacterNamed) {
         const auto db = TakeDB();
         ASSERT_EQ(db.size(), 1u);
         EXPECT_EQ(db[0], (Bytes{9, 0, 0, static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8), 0, 0, 0, 0}));
+    }
+}
+
+TEST_F(StorageRequest, ASummonWearsInASlotOnlyWhatThatSlotTakes) {
+    constexpr SI16 kHelmet = 6100, kRing = 6200;
+    constexpr SI32 kPetId = 9;
+    items = testsupport::AddGiftItems(server.get(), {kHelmet}, ITEMTYPE_HELMET);
+    testsupport::AddGiftItems(server.get(), {kRing}, ITEMTYPE_RING);
+    for (SI16 unique : {kHelmet, kRing}) {
+        cltItemInfo* info = items->GetItemInfo(unique);
+        info->bEquip = 1;
+        info->sCondition.bForOddKind = info->sCondition.bForEvenKind = 1;
+    }
+    InstallRecordServicesForwarder();  // the item rules ask for the summon through it
+    // the summon out, of a kind that wears equipment
+    MainManager<cltKindInfoSet>(server.get())->GetKindInfo(1)->siEtcValue6 = 1;
+    sSummon& record = p->character.GetPersonInfo()->clSummonInfo.clSummon[0];
+    record.uiValueA = 1;
+    record.siKind = 1;
+    record.siSummonID = 77;
+    servertest::OnlinePerson& pet = Sender(kPetId, 0, "Pet");
+    sCharIdentity who;
+    who.uiIdentity = IDENTITY_SUMMON;
+    who.siOwnerCharUnique = static_cast<SI16>(kId);
+    who.siOwnerPersonID = p->character.GetPersonID();
+    pet.character.SetCharInfo(kPetId, kPetId, 0, 0, 1, map, &who, pet.character.GetPersonInfo(), nullptr);
+    p->character.SetChildSummonUnique(kPetId);
+    ASSERT_EQ(p->character.GetSummonCharId(), kPetId);
+    const struct {
+        SI16 unique;
+        UI16 equip;
+        bool sent;
+    } cases[] = {
+        {kHelmet, 0, true},   // the helmet slot
+        {kRing, 0, false},    // a ring is no helmet
+        {kHelmet, 1, false},  // nor a helmet armour
+        {kRing, 4, false},    // the summon's ring slots take nothing
+    };
+    for (const auto& k : cases) {
+        Slot(20) = Item(k.unique, 1);
+        Slot(20).uiDateYear = 10, Slot(20).uiDateMonth = 3, Slot(20).uiDateDay = 1;  // unsealed
+        Send(kId, MSG_SUMMON_EQUIP, BodyBuilder(6).Put<UI8>(0, 0).Put<UI16>(2, 20).Put<UI16>(4, k.equip).bytes);
+        const auto db = TakeDB();
+        EXPECT_EQ(db.size(), k.sent ? 1u : 0u) << k.unique << " into " << k.equip;
+        if (k.sent && !db.empty()) EXPECT_EQ(At<SI16>(db[0], 106), k.equip);
     }
 }
 
