@@ -122,6 +122,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo start time field (missing)",
     // the item information names no name picture (the new mall's product names)
     "cltItemInfo name-image field (missing)",
+    // no message gives the client the election campaign flag that lets item 24080 open the stump window
+    "cltClient election flag field (missing)",
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
