@@ -16,6 +16,7 @@
 #include "common/protocol/Msg6000Community.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/trade/making/CNNewMakeItemDlg.h"
 #include "dialogs/trade/private/CNPTradeChildDlgs.h"
 #include "dialogs/trade/private/PrivateTradeParts.h"
 #include "interface/CButton.h"
@@ -427,6 +428,7 @@ void OnPrivateTradeStart(cltCommonLogic&, const sPrivateTradeStartMsg& start) {
         if (auto* window = GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER))
             window->Open(start.siPartner, start.siTradeIndex, start.siTradeKey, start.siLevel, start.szName,
                          start.szAccountId);
+        if (auto* making = GetDialogAs<CNNewMakeItemDlg>(CNNewMakeItemDlg::kIndex)) making->SetEnchantPartner(start.siPartner);
         return;
     }
     if (start.siMode != PRIVATETRADE_MODE_TRADE) return;
