@@ -409,12 +409,13 @@ void CNPrivateTradeDlg::OnTradeDone(const UI8* body, size_t length) {
         if (m.siHorseSlot >= 0) {
             cltCharManager* chars = MainManager<cltCharManager>(pclClient);
             if (auto* me = chars ? dynamic_cast<cltCharClient*>(chars->GetChar(PLAYER_CHAR_ID)) : nullptr) me->DeleteChild();
-            // a slot outside the five horses changes none of them
-            if (m.siHorseSlot < MAX_HORSE_PER_PERSON) {
-                cltPersonHorseInfo& horses = person->clHorseInfo;
-                horses.siCurrentHorseIndex = m.siHorseSlot;
-                std::memcpy(static_cast<void*>(&horses.clHorse[m.siHorseSlot]), m.uiHorse, sizeof(cltHorse));
-            }
+            // a slot past the five horses keeps the current one, which takes the record; a current
+            // index outside the five takes none
+            cltPersonHorseInfo& horses = person->clHorseInfo;
+            if (m.siHorseSlot < MAX_HORSE_PER_PERSON) horses.siCurrentHorseIndex = m.siHorseSlot;
+            const SI32 current = horses.siCurrentHorseIndex;
+            if (current >= 0 && current < MAX_HORSE_PER_PERSON)
+                std::memcpy(static_cast<void*>(&horses.clHorse[current]), m.uiHorse, sizeof(cltHorse));
         }
     }
     DeleteDialog();
