@@ -124,6 +124,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltItemInfo name-image field (missing)",
     // no message gives the client the election campaign flag that lets item 24080 open the stump window
     "cltClient election flag field (missing)",
+    // no record names the person's flag byte that buff icon 13 shows
+    "cltPersonInfo buff-panel flag byte field (missing)",
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)

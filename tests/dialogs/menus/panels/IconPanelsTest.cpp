@@ -270,6 +270,28 @@ TEST_F(IconPanelsTest, BuffTwentyEightAloneShowsItsFiveIconsWithThePowersAdded) 
     EXPECT_STREQ(b->GetToolTip(27), "t8477 7");
 }
 
+// The icons read from the character rather than the buff record: its status flag 0x400 and the byte
+// that status kind 12 of message 231 sets.
+TEST_F(IconPanelsTest, BuffIconsOfTheCharactersStatusFlagAndStatusByte) {
+    CNBuffPanelDlg* b = Buffs();
+    const struct {
+        SI32 flags;
+        UI8 byte12;
+        std::vector<SI32> icons;
+    } kCases[] = {{0x400, 0, {2}}, {0x200, 0, {}}, {0, 1, {11}}, {0x400, 1, {2, 11}}};
+    for (const auto& c : kCases) {
+        me->clStatus.siStatus = c.flags;
+        me->uiStatusByte[12] = c.byte12;
+        b->Action();
+        EXPECT_EQ(Shown(b, 37), c.icons) << c.flags << " " << int(c.byte12);
+    }
+    me->clStatus.siStatus = 0;
+    me->uiStatusByte[12] = 0;
+    Buf().SetBuf(0, 12, 5, 0, 100);  // buff 12 alone has no icon of its own
+    b->Action();
+    EXPECT_TRUE(Shown(b, 37).empty());
+}
+
 TEST_F(IconPanelsTest, EventObjectsInAnySlotShowTheirIconsAndTwentyAndThirtyFiveNever) {
     auto* names = MainManager<cltNameValueTable>(client);
     names->Add("KIND_KADOMACH", 501);
