@@ -159,6 +159,11 @@ SI16 ClientEventVillage() {
     return client ? client->GetGameInput().siEventVillage : 0;
 }
 
+bool ClientEventMonsterOut(SI32 which) {
+    const cltClient* client = ClientObject();
+    return client && which >= 0 && which < 2 && client->bEventMonster[which];
+}
+
 void ClearClientPendingOrder() {
     if (cltClient* client = ClientObject()) client->GetGameInput().clPendingOrder = sPendingOrder();
 }

@@ -144,6 +144,7 @@ void SetClientWeaponSwapMark(SI32 mark);    // siWeaponSwapMark
 void ClientMapViewOrigin(SI32* x, SI32* y);  // GetMapViewOrigin; both left as they are
 cltVillageMark* ClientVillageMark();         // pclVillageMark; null
 SI16 ClientEventVillage();                   // the game input's siEventVillage; 0
+bool ClientEventMonsterOut(SI32 which);      // bEventMonster[0..1]; false
 void ClearClientPendingOrder();              // the game input's clPendingOrder emptied
 UI8 ClientTiredState();                      // uiTiredState; 0
 SI16 ClientQuillmartJPMode();                // siQuillmartJPMode; 0

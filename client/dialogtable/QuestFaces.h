@@ -3,6 +3,8 @@
 // dialog class named at it; callers reach it through cltClient::GetDialogFace.
 #include "NLib/NDataTypes.h"
 
+class cltItem;
+
 // CNMarketConditionsDlg (344): the investment NPC's menu hands it the NPC whose board it shows.
 class cltMarketConditionsFace {
 public:
@@ -15,4 +17,12 @@ class cltIndunScoreFace {
 public:
     virtual ~cltIndunScoreFace() = default;
     virtual void SetMapIndex(SI32 mapIndex) = 0;
+};
+
+// CNOpenBigItemBoxDlg (329): the inventory hands it the big item box being used and its slot.
+class cltBigItemBoxFace {
+public:
+    virtual ~cltBigItemBoxFace() = default;
+    // False when the item is no big item box.
+    virtual bool SetBox(SI16 slot, const cltItem& item) = 0;
 };

@@ -12,6 +12,7 @@
 #include "client/DialogClient.h"
 #include "client/dialogtable/MakingFaces.h"
 #include "client/dialogtable/MallFaces.h"
+#include "client/dialogtable/QuestFaces.h"
 #include "common/characters/cltCharClient.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg0300Inventory.h"
@@ -58,6 +59,8 @@ enum : SI32 {
     TEXT_NEED_TITLE = 5614,
     TEXT_NEED = 6634,
     TEXT_STUMP = 8797,
+    TEXT_STORAGE_TITLE = 512,
+    TEXT_STORAGE_RUNNING = 8769,
     TEXT_SERVICE_TITLE = 7863,
     TEXT_SERVICE_FOREVER = 7865,
     TEXT_SERVICE_RUNNING = 7864,
@@ -579,7 +582,7 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
         if (auto* box = dynamic_cast<CNTreasureBoxDlg*>(GetDialog(DLG_TREASUREBOX)); box && box->IsFree())
             box->Start(slot, &item, kMainIndex);
     } else if (unique == 13325) {
-        open(DLG_OPENBIGITEMBOX);
+        if (auto* box = OpenDialogFace<cltBigItemBoxFace>(DLG_OPENBIGITEMBOX)) box->SetBox(static_cast<SI16>(slot), item);
     } else if (unique == 13340) {
         if (CDialogBase* box = GetDialog(DLG_NEWSELECTBOX)) DestroyInterface(box);
         if (auto* box = OpenDialogFace<cltNewSelectBoxFace>(DLG_NEWSELECTBOX)) box->Open(static_cast<SI16>(unique));
@@ -596,7 +599,8 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
             if (auto* use = GetDialogFace<cltElixirUseFace>(DLG_ELIXIRUSE)) use->SetElixirItem(unique);
         }
     } else if (unique == 24080) {
-        // the server's answer that allows the stump is not kept by the client yet
+        // no message gives the client the campaign flag that allows the stump
+        NotBuilt("cltClient election flag field (missing)");
         Refuse(TEXT_NEED_TITLE, TEXT_STUMP);
     } else if (in({24094, 24096, 24097, 24098, 24102})) {
         AskSpecialUse(unique, 1);
@@ -607,7 +611,11 @@ void CNNewInventoryDlg::UseSpecial(SI32 slot, SI32 unique) {
     } else if (unique == 24114) {
         if (!IsClientDialogShown(DLG_CHANGENAME)) open(DLG_CHANGENAME);
     } else if (unique == 24117) {
-        AskSpecialUse(unique, 4);
+        // the storage service's value, kept last in the basic record: while it is set the server
+        // drops the use
+        const cltPersonInfo* person = Person();
+        if (person && person->clBI.siValue820 > 0) Refuse(TEXT_STORAGE_TITLE, TEXT_STORAGE_RUNNING);
+        else AskSpecialUse(unique, 4);
     } else {
         Queue(ITEMACTION_USE, slot, &item);
     }

@@ -114,6 +114,10 @@ const std::set<std::string> kNotYetOwned = {
     "cltItemInfo fixed-days byte (missing)",
     // the person record names no flag byte for the tutorial village's candidacy rule
     "cltPersonInfo tutorial candidacy flag field (missing)",
+    // no message gives the client the election campaign flag that lets item 24080 open the stump window
+    "cltClient election flag field (missing)",
+    // no record names the person's flag byte that buff icon 13 shows
+    "cltPersonInfo buff-panel flag byte field (missing)",
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)

@@ -5,6 +5,7 @@
 #include "NLib/Managers.h"
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "client/DialogClient.h"
 #include "client/dialogtable/PanelFaces.h"
 #include "common/characters/cltCharClient.h"
@@ -21,6 +22,8 @@
 namespace {
 constexpr SI32 kToolTipSwitch = 11, kSetBonusSwitch = 153;
 constexpr SI32 kRouletteType = 1;
+constexpr SI32 kStatusFlagIcon2 = 0x400;  // the character's status flag that also shows icon 2
+constexpr SI32 kStatusKindIcon11 = 12;    // the status kind of message 231 whose byte shows icon 11
 constexpr UI8 kToolTipStyle = 1;
 
 // The fixed tooltips by icon (0: none).
@@ -188,13 +191,16 @@ void CNBuffPanelDlg::Action() {
         const SI32 kind = i == 11 ? 12 : i + 1;
         if (paused(kind)) return;
         bool show = buf.IsHave(kind);
+        if (i == 2) show = show || (me->clStatus.siStatus & kStatusFlagIcon2) != 0;
         if (i == 3) show = show || buf.IsHave(18);
-        if (i == 11) show = false;  // the status byte message 231 sets is not kept on the character
+        if (i == 11) show = me->uiStatusByte[kStatusKindIcon11] != 0;
         Place(i, show);
         if (i == 3 && buf.GetPower(4) == 20)
             SetTip(3, GetTxtFromMgr(7574));
     }
-    Place(13, false);  // the person's flag byte this panel reads is not kept in the record
+    // no record names the person's flag byte that icon 13 shows
+    NotBuilt("cltPersonInfo buff-panel flag byte field (missing)");
+    Place(13, false);
     Place(14, buf.IsHave(14));
     for (SI32 i = 15; i <= 17; ++i) {
         if (paused(i)) return;

@@ -126,8 +126,8 @@ bool CNPannelSummonDlg::Plan(sDraws* draws) const {
         SI64 rest = std::llabs(static_cast<SI64>(s->siValueF) - nowMinutes);
         if (rest > kRestMinutes) rest = kRestMinutes;
         const SI32 stamina = Stamina(*s);
-        // 3. the portrait: the kind's picture p, two frames each
-        const SI32 p = s->siKind - 1;
+        // 3. the portrait: the kind record's panel picture p, two frames each
+        const SI32 p = info ? info->GetSummonPortraitFrame() : -1;
         if (p >= 0 && m_clPortrait.IsLoaded()) {
             SI32 frame = 0;
             if (s->uiValueA == 1 || stamina <= 0)

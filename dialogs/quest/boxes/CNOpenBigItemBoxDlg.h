@@ -2,6 +2,7 @@
 // The big item box (329): the box and a key taken from the inventory, three seconds of a shaking
 // closed box, the open request, and the item the box gave.
 #include "NLib/NDataTypes.h"
+#include "client/dialogtable/QuestFaces.h"
 #include "common/records/DialogIndexQuest.h"
 #include "common/characters/CharRecords.h"
 #include "dialogs/quest/dungeon/DungeonParts.h"
@@ -9,7 +10,7 @@
 
 class cltItem;
 
-class CNOpenBigItemBoxDlg : public CDialogBase {
+class CNOpenBigItemBoxDlg : public CDialogBase, public cltBigItemBoxFace {
 public:
     static constexpr SI16 kIndex = DLG_OPENBIGITEMBOX;
     enum : SI16 {
@@ -38,7 +39,7 @@ public:
     void OnEvent(SI32 event, SI32 controlId);
 
     // The box view cleared, then the item shown and its slot kept when it is a big item box.
-    bool SetBox(SI16 slot, const cltItem& item);
+    bool SetBox(SI16 slot, const cltItem& item) override;
     // The same for a key; anything else leaves no key.
     bool SetKey(SI16 slot, const cltItem& item);
     // The animation stops; 0 and 0 is the opened empty box, anything else the prize shown with both

@@ -125,6 +125,7 @@ void CNNewEnchantDlg::Reset() {
     m_clMaterial.Init();
     for (cltItem& e : m_clElement) e.Init();
     m_siItemUnique = m_siMaterialUnique = 0;
+    m_siPartner = 0;
     if (sMakingSelection* selection = making::Selection()) {
         selection->clEnchantItem.Init();
         selection->clEnchantMaterial.Init();

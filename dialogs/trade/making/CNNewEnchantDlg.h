@@ -53,6 +53,9 @@ public:
     void SetOriginal(const cltItem& item);
     void SetElements(const cltItem (&elements)[kElementCount]) { TakeElements(elements, kElementCount); }
     void Reset();
+    // The partner of an enchanting by another player (his char unique, 0 none); Reset clears it.
+    void SetPartner(SI32 unique) { m_siPartner = unique; }
+    SI32 GetPartner() const { return m_siPartner; }
     void SelectElement(bool water, bool fire, bool wind, bool ground);
     void LimitElementButtons(SI32 kind);
     void AskChangeElement(SI32 type);
@@ -79,4 +82,5 @@ private:
     std::unique_ptr<CButton> m_pHelp;
     std::unique_ptr<CStaticText> m_pExplain;
     std::unique_ptr<CButton> m_pUpdate;
+    SI32 m_siPartner = 0;
 };

@@ -140,3 +140,7 @@ void CNNewMakeItemDlg::LimitElementButtons(SI32 kind) {
 void CNNewMakeItemDlg::ResetEnchantPage() {
     if (m_pEnchantPage) m_pEnchantPage->Reset();
 }
+
+void CNNewMakeItemDlg::SetEnchantPartner(SI32 unique) {
+    if (m_pEnchantPage) m_pEnchantPage->SetPartner(unique);
+}

@@ -37,6 +37,8 @@ public:
     void SetElements(const cltItem (&elements)[kElementCount]) override;
     void LimitElementButtons(SI32 kind) override;
     void ResetEnchantPage() override;
+    // The enchanting page takes the partner of an enchanting by another player.
+    void SetEnchantPartner(SI32 unique);
 
     CNNewItemDlg* GetMakePage() const { return m_pMakePage.get(); }
     CNNewEnchantDlg* GetEnchantPage() const { return m_pEnchantPage.get(); }

@@ -16,6 +16,7 @@
 #include "common/protocol/Msg6000Community.h"
 #include "common/records/cltHorseManager.h"
 #include "common/records/cltPersonInfo.h"
+#include "dialogs/trade/making/CNNewMakeItemDlg.h"
 #include "dialogs/trade/private/CNPTradeChildDlgs.h"
 #include "dialogs/trade/private/PrivateTradeParts.h"
 #include "interface/CButton.h"
@@ -408,12 +409,13 @@ void CNPrivateTradeDlg::OnTradeDone(const UI8* body, size_t length) {
         if (m.siHorseSlot >= 0) {
             cltCharManager* chars = MainManager<cltCharManager>(pclClient);
             if (auto* me = chars ? dynamic_cast<cltCharClient*>(chars->GetChar(PLAYER_CHAR_ID)) : nullptr) me->DeleteChild();
-            // a slot outside the five horses changes none of them
-            if (m.siHorseSlot < MAX_HORSE_PER_PERSON) {
-                cltPersonHorseInfo& horses = person->clHorseInfo;
-                horses.siCurrentHorseIndex = m.siHorseSlot;
-                std::memcpy(static_cast<void*>(&horses.clHorse[m.siHorseSlot]), m.uiHorse, sizeof(cltHorse));
-            }
+            // a slot past the five horses keeps the current one, which takes the record; a current
+            // index outside the five takes none
+            cltPersonHorseInfo& horses = person->clHorseInfo;
+            if (m.siHorseSlot < MAX_HORSE_PER_PERSON) horses.siCurrentHorseIndex = m.siHorseSlot;
+            const SI32 current = horses.siCurrentHorseIndex;
+            if (current >= 0 && current < MAX_HORSE_PER_PERSON)
+                std::memcpy(static_cast<void*>(&horses.clHorse[current]), m.uiHorse, sizeof(cltHorse));
         }
     }
     DeleteDialog();
@@ -427,6 +429,7 @@ void OnPrivateTradeStart(cltCommonLogic&, const sPrivateTradeStartMsg& start) {
         if (auto* window = GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER))
             window->Open(start.siPartner, start.siTradeIndex, start.siTradeKey, start.siLevel, start.szName,
                          start.szAccountId);
+        if (auto* making = GetDialogAs<CNNewMakeItemDlg>(CNNewMakeItemDlg::kIndex)) making->SetEnchantPartner(start.siPartner);
         return;
     }
     if (start.siMode != PRIVATETRADE_MODE_TRADE) return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "NLib/CountrySwitches.h"
 #include "common/records/DialogIndexCore.h"
@@ -11,6 +12,8 @@
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexTrade.h"
 #include "client/dialogtable/MallFaces.h"
+#include "client/dialogtable/QuestFaces.h"
+#include "common/records/DialogIndexQuest.h"
 #include "client/requests/DialogActionPump.h"
 #include "common/items/cltItemManager.h"
 #include "common/records/ItemTypeNumbers.h"
@@ -299,6 +302,16 @@ struct ElixirUsePanel : testsupport::RecordingPanel, cltElixirUseFace {
     SI32 siItem = 0;
 };
 
+// The big item box as the inventory opens it: the slot and the item it is handed.
+struct BigBoxDouble : testsupport::RecordingPanel, cltBigItemBoxFace {
+    BigBoxDouble() : RecordingPanel(DLG_OPENBIGITEMBOX) {}
+    bool SetBox(SI16 slot, const cltItem& item) override {
+        handed = std::to_string(slot) + " " + std::to_string(item.siUnique);
+        return true;
+    }
+    static inline std::string handed;
+};
+
 TEST_F(InventoryOperationsTest, UseItemByUnique) {
     for (SI32 unique : {7975, 13310, 13325, 13340, 13602, 13630, 13634, 24080, 24094, 24099, 24111, 24114, 24117})
         AddItem(unique, ITEMTYPE_ETC);
@@ -307,6 +320,7 @@ TEST_F(InventoryOperationsTest, UseItemByUnique) {
     }
     DialogClasses().Set(DLG_NEWSELECTBOX, {[]() -> CDialogBase* { return new SelectBoxDouble(); }, nullptr, nullptr});
     SelectBoxDouble::opened = 0;
+    DialogClasses().Set(DLG_OPENBIGITEMBOX, {[]() -> CDialogBase* { return new BigBoxDouble(); }, nullptr, nullptr});
     DialogClasses().Set(DLG_ELIXIRUSE, {[]() -> CDialogBase* { return new ElixirUsePanel(); }, nullptr, nullptr});
     struct Row {
         SI32 unique;
@@ -314,7 +328,7 @@ TEST_F(InventoryOperationsTest, UseItemByUnique) {
         const char* expect;  // "dialog N", "notice t/x", "box title/text n" or an operation
     } rows[] = {
         {13310, [] {}, "dialog 260"},
-        {13325, [] {}, "dialog 329"},
+        {13325, [] {}, "dialog 329 box 20 13325"},
         {13340, [] {}, "dialog 383"},
         {13602, [] {}, "dialog 275"},
         {13602, [this] { SetSwitch(Switch_Gacha_Reform, true); }, "dialog 351"},
@@ -328,6 +342,7 @@ TEST_F(InventoryOperationsTest, UseItemByUnique) {
         {24099, [] {}, "box t10157/use Item? 4"},
         {24111, [] {}, "box t7914/use Item? 4"},
         {24117, [] {}, "box t8785/use Item? 4"},
+        {24117, [this] { Person().clBI.siValue820 = 1; }, "notice t512/t8769"},
         {24114, [] {}, "dialog 95"},
         {kFood, [] {}, "20001 20 0 0 106"},
         {kBook, [] {}, "box t1143/t1142 1"},
@@ -340,6 +355,8 @@ TEST_F(InventoryOperationsTest, UseItemByUnique) {
         for (SI32 slot = 15; slot < 80; ++slot) Person().clCharItem.clItem[slot].Init();
         SetSwitch(Switch_Gacha_Reform, false);
         SetSwitch(Switch_Elixir, false);
+        Person().clBI.siValue820 = 0;
+        BigBoxDouble::handed.clear();
         r.setUp();
         Put(20, Item(r.unique, 1));
         CNNewInventoryDlg::SetHeldSlot(20);
@@ -350,6 +367,7 @@ TEST_F(InventoryOperationsTest, UseItemByUnique) {
             if (client->GetDialog(index)) got = "dialog " + std::to_string(index);
         if (auto* use = dynamic_cast<ElixirUsePanel*>(client->GetDialog(DLG_ELIXIRUSE)))
             got += " item " + std::to_string(use->siItem);
+        if (!BigBoxDouble::handed.empty()) got += " box " + BigBoxDouble::handed;
         if (!Notices().empty()) got = "notice " + Notices().back();
         if (Box()) got = "box " + BoxText();
         for (const std::string& op : Ops()) got = op;

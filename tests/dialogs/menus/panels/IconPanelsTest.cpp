@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "NLib/NClientSettings.h"
 #include "common/records/DialogIndexQuest.h"
 #include "client/dialogtable/PanelFaces.h"
+#include "client/input/GameInput.h"
 #include "common/items/cltSetItemStepInfo.h"
 #include "common/records/cltNameValueTable.h"
+#include "common/systems/cltBlackWarManager.h"
+#include "common/systems/cltEventTimeManager.h"
+#include "common/systems/cltServerEventManager.h"
 #include "dialogs/menus/panels/CNBuffPanelDlg.h"
 #include "dialogs/menus/panels/CNPremiumStatusDlg.h"
 #include "interface/CImageStatic.h"
@@ -44,6 +49,14 @@ protected:
         text(9634, "str +#N#");
         text(9636, "dex #N# and #N#");
         text(9662, "last #N#");
+        text(7096, "services");
+        text(8567, "even#time# +#bonus#");
+        text(8568, "odd#time# +#bonus#");
+        text(8569, "last#time# x#bonus#");
+        text(8723, "second place");
+        text(8724, "first place");
+        text(9599, "league #starttime#-#endtime#");
+        text(9600, "bonus #grade1#/#grade2#/#grade3#");
         testsupport::WriteTable("TextMgr\\TextMgr.txt", texts);
         client->LoadTexts();
         client->SetCountrySwitch(11, true);
@@ -81,6 +94,129 @@ TEST_F(IconPanelsTest, PremiumIconsCloseUpFromTheTopAndSetTheHeight) {
         EXPECT_EQ(p->GetIcon(c.icons.back())->m_siY, static_cast<SI16>(16 * (c.icons.size() - 1)));
     }
     EXPECT_EQ(p->m_uiActionInterval, 3000u);
+}
+
+// The icons read from the person's services, the client's war, event-monster and bonus-village values
+// and the server event.
+TEST_F(IconPanelsTest, PremiumIconsFollowTheServicesAndTheServersValues) {
+    auto* war = client->Install(MainManagerMember<cltBlackWarManager>(), new cltBlackWarManager());
+    auto* event = client->Install(MainManagerMember<cltServerEventManager>(), new cltServerEventManager());
+    auto* events = client->Install(MainManagerMember<cltEventTimeManager>(), new cltEventTimeManager());
+    ASSERT_TRUE(events->AddPeriodEvent("server_event", 2000, 1, 1, 0, 0, 2099, 12, 31, 23, 59, 1));
+    platform::SYSTEMTIME now{};
+    now.wYear = 2030;
+    now.wMonth = 4;
+    now.wDay = 1;
+    client->SetServerTime(now);
+    cltBasicInfo& bi = Person().clBI;
+    bi.siHomeVillage = 7;
+    CNPremiumStatusDlg* p = Premium();
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        std::vector<SI32> icons;
+    } kCases[] = {
+        {"the army war runs", [&] { war->bArmyRunning = true; }, {2}},
+        {"service entry 0", [&] { bi.clPremium[0].uiUse = 1; }, {3}},
+        {"service entry 1", [&] { bi.clPremium[1].uiUse = 1; }, {3}},
+        {"service entry 2", [&] { bi.clPremium[2].uiUse = 1; }, {4}},
+        {"service entry 3 has no icon", [&] { bi.clPremium[3].uiUse = 1; }, {}},
+        {"service entry 4", [&] { bi.clPremium[4].uiUse = 1; }, {6}},
+        {"the event monster is out", [&] { client->bEventMonster[0] = true; }, {7}},
+        {"the other event monster has no icon", [&] { client->bEventMonster[1] = true; }, {}},
+        {"the bonus village is home", [&] { client->GetGameInput().siEventVillage = 7; }, {8}},
+        {"the bonus village is another", [&] { client->GetGameInput().siEventVillage = 8; }, {}},
+        {"the service flag byte", [&] { bi.clPremium0.uiUse = 1; }, {9}},
+        {"a server-event step without switch 124", [&] { event->SetState(3); }, {}},
+        {"a server-event step", [&] { client->SetCountrySwitch(124, true); event->SetState(3); }, {12}},
+        {"this server ranks first", [&] {
+             client->SetCountrySwitch(124, true);
+             client->siServerNumber = 2;
+             cltServerEventRankInfo info;
+             info.clServerRank[0].siEdition = 2;
+             event->SetRankInfo(info);
+         }, {12}},
+        {"another server ranks first", [&] {
+             client->SetCountrySwitch(124, true);
+             client->siServerNumber = 3;
+             cltServerEventRankInfo info;
+             info.clServerRank[0].siEdition = 2;
+             event->SetRankInfo(info);
+         }, {}},
+    };
+    for (const auto& c : kCases) {
+        war->bArmyRunning = false;
+        for (cltPremiumPair& service : bi.clPremium) service.uiUse = 0;
+        bi.clPremium0.uiUse = 0;
+        client->bEventMonster[0] = client->bEventMonster[1] = false;
+        client->GetGameInput().siEventVillage = 0;
+        client->SetCountrySwitch(124, false);
+        client->siServerNumber = 0;
+        event->SetState(0);
+        event->SetRankInfo(cltServerEventRankInfo());
+        c.set();
+        p->Action();
+        EXPECT_EQ(Shown(p, 18), c.icons) << c.what;
+    }
+}
+
+TEST_F(IconPanelsTest, PremiumToolTipsOfTheServerEventAndTheLeagueAreRebuiltEachPass) {
+    auto* event = client->Install(MainManagerMember<cltServerEventManager>(), new cltServerEventManager());
+    auto* events = client->Install(MainManagerMember<cltEventTimeManager>(), new cltEventTimeManager());
+    ASSERT_TRUE(events->AddPeriodEvent("server_event", 2000, 1, 1, 0, 0, 2099, 12, 31, 23, 59, 1));
+    platform::SYSTEMTIME now{};
+    now.wYear = 2030;
+    now.wMonth = 4;
+    now.wDay = 1;
+    client->SetServerTime(now);
+    client->SetCountrySwitch(124, true);
+    CNPremiumStatusDlg* p = Premium();
+    EXPECT_STREQ(p->GetToolTip(3), "services");  // a fixed one, set once
+    const struct {
+        SI32 step;
+        const char* tip;
+    } kSteps[] = {{1, "odd +150"}, {2, "even +150"}, {3, "odd +200"}, {4, "even +200"}, {5, "last x2"}};
+    for (const auto& c : kSteps) {
+        event->SetState(c.step);
+        p->Action();
+        EXPECT_STREQ(p->GetToolTip(12), c.tip) << c.step;
+    }
+    event->SetState(0);
+    cltServerEventRankInfo info;
+    info.clServerRank[1].siEdition = 4;
+    event->SetRankInfo(info);
+    client->siServerNumber = 4;
+    p->Action();
+    EXPECT_STREQ(p->GetToolTip(12), "second place");
+
+    // the league: a missing record keeps the tooltip as it was
+    p->Action();
+    EXPECT_STREQ(p->GetToolTip(14), "");
+    ASSERT_TRUE(events->AddPeriodEvent("PVP_LeagueReserve", 2030, 4, 1, 9, 5, 2030, 4, 1, 10, 0, 1));
+    p->Action();
+    EXPECT_STREQ(p->GetToolTip(14), "") << "the match is missing";
+    ASSERT_TRUE(events->AddPeriodEvent("PVP_LeagueMatch", 2030, 4, 1, 10, 0, 2030, 4, 1, 21, 30, 1));
+    p->Action();
+    EXPECT_STREQ(p->GetToolTip(14), "league 09:05-21:30");
+    EXPECT_EQ(Shown(p, 18), (std::vector<SI32>{12}));
+
+    ASSERT_TRUE(events->AddPeriodEvent("PVP_League_1Grade_Bonus_2", 2000, 1, 1, 0, 0, 2001, 1, 1, 0, 0, 1));
+    ASSERT_TRUE(events->AddPeriodEvent("PVP_League_2Grade_Bonus_2", 2000, 1, 1, 0, 0, 2001, 1, 1, 0, 0, 1));
+    ASSERT_TRUE(events->AddPeriodEvent("PVP_League_3Grade_Bonus_2", 2000, 1, 1, 0, 0, 2001, 1, 1, 0, 0, 1));
+    events->GetEvent("PVP_League_1Grade_Bonus_2")->siBonus = 30;
+    events->GetEvent("PVP_League_2Grade_Bonus_2")->siBonus = 20;
+    events->GetEvent("PVP_League_3Grade_Bonus_2")->siBonus = 10;
+    p->Action();
+    EXPECT_STREQ(p->GetToolTip(15), "bonus 30/20/10") << "the second set while the first does not run";
+    for (const char* name : {"PVP_League_1Grade_Bonus", "PVP_League_2Grade_Bonus"})
+        ASSERT_TRUE(events->AddPeriodEvent(name, 2000, 1, 1, 0, 0, 2099, 12, 31, 23, 59, 1));
+    events->GetEvent("PVP_League_1Grade_Bonus")->siBonus = 5;
+    p->Action();
+    EXPECT_STREQ(p->GetToolTip(15), "bonus 30/20/10") << "the first set lacks its third grade";
+    ASSERT_TRUE(events->AddPeriodEvent("PVP_League_3Grade_Bonus", 2000, 1, 1, 0, 0, 2099, 12, 31, 23, 59, 1));
+    p->Action();
+    EXPECT_STREQ(p->GetToolTip(15), "bonus 5/0/0");
+    EXPECT_EQ(Shown(p, 18), (std::vector<SI32>{12, 15}));
 }
 
 TEST_F(IconPanelsTest, PremiumPanelHasOnlyTheIconsItsSpriteHolds) {
@@ -132,6 +268,28 @@ TEST_F(IconPanelsTest, BuffTwentyEightAloneShowsItsFiveIconsWithThePowersAdded) 
     EXPECT_STREQ(b->GetToolTip(23), "t8473 7");
     EXPECT_STREQ(b->GetToolTip(24), "t8474 10");
     EXPECT_STREQ(b->GetToolTip(27), "t8477 7");
+}
+
+// The icons read from the character rather than the buff record: its status flag 0x400 and the byte
+// that status kind 12 of message 231 sets.
+TEST_F(IconPanelsTest, BuffIconsOfTheCharactersStatusFlagAndStatusByte) {
+    CNBuffPanelDlg* b = Buffs();
+    const struct {
+        SI32 flags;
+        UI8 byte12;
+        std::vector<SI32> icons;
+    } kCases[] = {{0x400, 0, {2}}, {0x200, 0, {}}, {0, 1, {11}}, {0x400, 1, {2, 11}}};
+    for (const auto& c : kCases) {
+        me->clStatus.siStatus = c.flags;
+        me->uiStatusByte[12] = c.byte12;
+        b->Action();
+        EXPECT_EQ(Shown(b, 37), c.icons) << c.flags << " " << int(c.byte12);
+    }
+    me->clStatus.siStatus = 0;
+    me->uiStatusByte[12] = 0;
+    Buf().SetBuf(0, 12, 5, 0, 100);  // buff 12 alone has no icon of its own
+    b->Action();
+    EXPECT_TRUE(Shown(b, 37).empty());
 }
 
 TEST_F(IconPanelsTest, EventObjectsInAnySlotShowTheirIconsAndTwentyAndThirtyFiveNever) {

@@ -32,6 +32,7 @@ protected:
         kinds = CreateKindInfoSet(client.get());
         ASSERT_NE(kinds, nullptr);
         ASSERT_NE(kinds->GetKindInfo(2), nullptr);
+        kinds->GetKindInfo(2)->siMoreEtcValue[4] = 1;  // the wolf's panel picture: frames 2 and 3
     }
     sSummon& SummonRecord(SI32 i) { return *Person().clSummonInfo.GetSummon(i); }
     cltKindInfoSet* kinds = nullptr;
@@ -126,6 +127,38 @@ TEST_F(PanelsTest, SummonOutOfStaminaShowsItsRecoveryBlendedAndTheTiredOverlay) 
     EXPECT_EQ(stamina.back(), (sDraw{3, 5 + 28, 68, true}));
     EXPECT_EQ(DrawsOf(rec, &summon->GetPortraitImage()), (std::vector<sDraw>{{2, 7, 7, false}}));
     EXPECT_EQ(DrawsOf(rec, &summon->GetOverlayImage()), (std::vector<sDraw>{{1, 7, 7, false}}));
+}
+
+// The portrait is the kind record's panel picture (two frames each), not the kind's number.
+TEST_F(PanelsTest, SummonPortraitIsTheKindsPanelPictureByStatusAndStamina) {
+    WriteKinds();
+    CNPannelSummonDlg* summon = Summon();
+    summon->m_siX = 0;
+    summon->m_siY = 0;
+    const struct {
+        SI32 picture;
+        UI8 status;
+        SI32 stamina;
+        std::vector<sDraw> portrait;
+    } kCases[] = {
+        {3, 1, 10, {{6, 7, 7, false}}},  // out
+        {3, 2, 10, {{7, 7, 7, false}}},  // resting with stamina
+        {3, 3, 0, {{6, 7, 7, false}}},   // no stamina
+        {3, 0, 10, {{0, 7, 7, false}}},  // any other status: frame 0
+        {0, 2, 10, {{1, 7, 7, false}}},
+        {-1, 1, 10, {}},                 // no picture
+        {4, 1, 10, {}},                  // past the sprite's eight frames
+    };
+    for (const auto& c : kCases) {
+        kinds->GetKindInfo(2)->siMoreEtcValue[4] = c.picture;
+        sSummon& s = SummonRecord(0);
+        s.siKind = 2;
+        s.uiValueA = c.status;
+        s.clIP.siBonus = c.stamina;
+        testsupport::RecordingGraphics rec;
+        summon->DrawOver(0, 0);
+        EXPECT_EQ(DrawsOf(rec, &summon->GetPortraitImage()), c.portrait) << c.picture << " " << int(c.status);
+    }
 }
 
 TEST_F(PanelsTest, CoolTimeSweepsItsFramesUntilItsLengthHasPassed) {

@@ -10,6 +10,8 @@
 #include "common/records/DialogIndexTrade.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/protocol/Msg5400PrivateTrade.h"
+#include "dialogs/trade/making/CNNewEnchantDlg.h"
+#include "dialogs/trade/making/CNNewMakeItemDlg.h"
 #include "interface/CMsgBoxDlg.h"
 #include "tests/dialogs/trade/private/PrivateTradeFixture.h"
 
@@ -158,9 +160,19 @@ TEST_F(HandshakeTest, TheStartOpensTheTradeWindowInModeZeroAndTheEnchantDealInMo
     std::strcpy(start.szAccountId, "ann@x");
     OnPrivateTradeStart(*client, start);
     EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(client->GetDialog(DLG_NEWMAKEITEM), nullptr) << "no making window is built for it";
     auto* deal = client->GetDialogFace<cltEnchantOtherFace>(DLG_NEWENCHANTOTHER);
     ASSERT_NE(deal, nullptr);
     EXPECT_EQ(deal->GetPartnerId(), kAsker);
+    // an open making window's enchanting page takes the partner, until it is reset
+    client->CreateInterface(DLG_NEWMAKEITEM, false);
+    auto* making = client->GetDialogAs<CNNewMakeItemDlg>(DLG_NEWMAKEITEM);
+    ASSERT_NE(making, nullptr);
+    ASSERT_NE(making->GetEnchantPage(), nullptr);
+    OnPrivateTradeStart(*client, start);
+    EXPECT_EQ(making->GetEnchantPage()->GetPartner(), kAsker);
+    making->ResetEnchantPage();
+    EXPECT_EQ(making->GetEnchantPage()->GetPartner(), 0);
     start.siMode = 2;
     OnPrivateTradeStart(*client, start);
     EXPECT_EQ(Window(), nullptr);

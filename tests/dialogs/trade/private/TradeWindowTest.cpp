@@ -434,11 +434,26 @@ TEST_F(TradeDoneTest, StockReceivedGoesIntoTheVillagesOwnEntry) {
     EXPECT_EQ(Person().clHorseInfo.siCurrentHorseIndex, 0);  // no horse change
 }
 
-TEST_F(TradeDoneTest, AHorseSlotOutsideTheFiveChangesNoHorse) {
-    const cltPersonHorseInfo before = Person().clHorseInfo;
-    Done(EndBody(1, 7));
-    EXPECT_EQ(std::memcmp(&before, &Person().clHorseInfo, sizeof before), 0);
-    EXPECT_EQ(Window(), nullptr);
+TEST_F(TradeDoneTest, AHorseSlotOutsideTheFiveKeepsTheCurrentHorseWhichTakesTheRecord) {
+    const struct {
+        SI16 current;
+        bool written;
+    } kCases[] = {{3, true}, {0, true}, {-1, false}, {5, false}};
+    for (const auto& c : kCases) {
+        if (!Window()) w = OpenTrade();
+        ASSERT_NE(w, nullptr);
+        Person().clHorseInfo.siCurrentHorseIndex = c.current;
+        const cltPersonHorseInfo before = Person().clHorseInfo;
+        Done(EndBody(1, 7));
+        cltPersonHorseInfo& after = Person().clHorseInfo;
+        EXPECT_EQ(after.siCurrentHorseIndex, c.current);
+        if (c.written) {
+            EXPECT_STREQ(after.clHorse[c.current].szName, "Gift") << c.current;
+            after.clHorse[c.current] = before.clHorse[c.current];
+        }
+        EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << "no other horse changes: " << c.current;
+        EXPECT_EQ(Window(), nullptr);
+    }
 }
 
 TEST_F(TradeDoneTest, AResultOtherThanOneChangesNothingAndStillCloses) {
