@@ -116,7 +116,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::SendServerResponseStub",
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
-    "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
     // the person record has no start time for the mall's English-edition limits, and nothing sets one
     "cltPersonInfo start time field (missing)",
