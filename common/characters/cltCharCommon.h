@@ -228,6 +228,7 @@ public:
     virtual void SetHitMotion(SI32 /*on*/) {}
     virtual void SetKillTime(UI32 /*clock*/) {}
     virtual void SetRecordedAttacker(SI32 /*id*/) {}
+    virtual void ShareSummonExp(SI32 /*exceptIndex*/, SI64 /*amount*/, bool /*skipDead*/) {}
     virtual void SpendAmmo(SI32 /*slot*/, cltItem& /*item*/) {}
     virtual void SpendHunger(SI32 /*amount*/) {}
     virtual void SpendSummonAmmo(SI32 /*summonIndex*/, SI32 /*slot*/, cltItem& /*item*/) {}
