@@ -142,7 +142,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltKillRewards::IsServerEventRewardMap",  // game systems: server events (the reward maps)
     "cltKillRewards::IsNoCaptureMap",         // missing field: the map records carry no no-capture flag
     "cltKillRewards::HasFixedRateMark",       // missing field: the kind record lists no fixed-rate mark
-    "cltPVPEnd::MapValue",                    // world map: the map value of an instance map
     "cltPVPEnd::RecordDuelReward",            // server core: the database manager's duel-reward request (type not known)
     "cltBattleWorld::ElementResist",          // missing field: the parameters hold no elemental resistance
     "cltBattleWorld::EquipChances",           // missing field: the equipment totals give no poison, ice or drain chances
