@@ -12,6 +12,7 @@
 #include "common/records/DialogIndexSocial.h"
 #include "common/logic/StandInManagers.h"
 #include "common/map/cltGateManager.h"
+#include "common/combat/CharEffectObjects.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg5100StructureBodies.h"
@@ -115,6 +116,18 @@ TEST_F(Village, StructureListKeepsARepeatedUniqueInItsFirstSlotAndPlacesWaitingC
     EXPECT_EQ(errors[0].caption, "fd0284");
     EXPECT_EQ(errors[0].text, "villageunique:-2");
     EXPECT_TRUE(client->bVillageWait);
+}
+
+// The boss-mark value is the player's post: the person record keeps it and the mark shows its kind.
+TEST_F(Village, TheBossMarkValueIsThePlayersPostAndItsMark) {
+    me->pclEffects.reset(new cltCharEffectObjects());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BOSSMARK).U8(1).U8(4));
+    EXPECT_EQ(Person().clCharRank.GetRankType(), 1);
+    EXPECT_EQ(Person().clCharRank.GetVillageUnique(), 4);
+    EXPECT_EQ(static_cast<cltCharEffectObjects*>(me->pclEffects.get())->clBossMark.GetKind(), 1);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BOSSMARK).U8(0).U8(0));
+    EXPECT_EQ(Person().clCharRank.GetRankType(), 0);
+    EXPECT_EQ(static_cast<cltCharEffectObjects*>(me->pclEffects.get())->clBossMark.GetKind(), 0);
 }
 
 TEST_F(Village, StructureChiefRaisesTheFlagOfItsKind) {
