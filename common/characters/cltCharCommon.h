@@ -217,6 +217,8 @@ public:
     virtual void OnHitBy(SI16 /*attackerId*/) {}
     virtual void RemoveNPC() {}
     virtual void RetaliateStep() {}
+    // A summon's owner's record of it takes the summon's values and is sent to the owner (7105).
+    virtual void RefreshOwnerRecord() {}
     virtual void ReviveAtVillage() {}
     virtual void ReviveInPlace(bool /*exact*/) {}
     virtual void SelfBomb() {}

@@ -518,6 +518,8 @@ public:
     // Every summon record but the one of the index that holds a summon (with skipDead, one not dead)
     // gains the experience and is sent to the person (7105).
     void ShareSummonExp(SI32 exceptIndex, SI64 amount, bool skipDead) override;
+    // A summon: the owner's record of it (when the owner holds one) takes its values and is sent.
+    void RefreshOwnerRecord() override;
     // Index 0..2 (0..6 under switch 139) of a summon kind: DB 343.
     void SendSummonSave(SI16 action, UI8 index, const sSummon& record);
     void CopySummonAbility();

@@ -18,7 +18,6 @@
 #include "common/combat/cltMagicKindInfo.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/protocol/Msg0200Char.h"
-#include "common/protocol/Msg7100Summon.h"
 #include "common/records/KindConstants.h"
 #include "common/records/TupleRecords.h"
 #include "common/records/cltKindInfo.h"
@@ -577,14 +576,7 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
     cltMsg msg(GAMEMSG_RESPONSE_HIT, sizeof body, &body);
     targetServer->SendClientMsg(msg, 1);
 
-    if (target->IsSummon()) {
-        if (cltCharCommon* owner = Server(target->GetParentCharId())) {
-            // the summon's record refreshed and sent to its owner
-            const SI16 unique = static_cast<SI16>(target->GetCharUnique());
-            cltMsg update(GAMEMSG_RESPONSE_SUMMONUPDATE, sizeof unique, &unique);
-            owner->SendNetMsg(update);
-        }
-    }
+    if (target->IsSummon()) targetServer->RefreshOwnerRecord();
     GiveHitExp(attackerId, targetId, shownRecord);
     return true;
 }

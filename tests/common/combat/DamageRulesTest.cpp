@@ -526,14 +526,21 @@ TEST_F(DamageTest, EnduranceWeaponEffectCodesAndTheSummonUpdate) {
     Place(3, 3, KIND_HERO, 10, 10, nullptr, 8600, 30);
     OwnClient owner(Server(3));
     if (!cm->GetChar(8600)) AddOwnSlot(8600);
+    identity.siSummonIndex = 1;
     cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
     summon->clParam.siMaxLife = 1000;
     summon->SetLife(1000);
     ASSERT_EQ(summon->GetParentCharId(), 3);
+    sSummon& record = cm->GetChar(3)->GetPersonInfo()->clSummonInfo.clSummon[1];
+    record.siKind = KIND_DOG;
     Script({1, 1});
     rules->CalcDamage(1, 8600, {2, 100, 0}, false);
     ASSERT_FALSE(owner.All().empty());
-    EXPECT_EQ(GetPacketType(owner.All().back().data()), 7105);
+    const std::vector<UI8>& update = owner.All().back();
+    EXPECT_EQ(GetPacketType(update.data()), 7105);
+    ASSERT_EQ(update.size(), kPacketHeaderSize + kSummonUpdateBody);
+    EXPECT_EQ(update[kPacketHeaderSize + kSummonIndexAt], 1);
+    EXPECT_EQ(record.clIP.siLife, 900);  // the owner's record follows the struck summon
 }
 
 TEST_F(DamageTest, DrainOnKillAfterTheSkillRollAndTheDrainCap) {
