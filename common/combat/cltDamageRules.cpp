@@ -598,7 +598,9 @@ void cltBattleRules::WeaponSkillEffect(SI32 attackerId, SI32 targetId, const sAt
     if (roll(poison)) target->ApplyPoison(static_cast<SI16>(attackerId), record.siPower);
     if (m_world.HasMotherMap(attacker->GetMapIndex()) || target->IsAtb(ATB_NOICE)) ice /= 20;
     if (roll(ice)) target->ApplyIce(record.siPower);
-    if (roll(drain) && Alive(attackerId)) attackerServer->DrainHeal(record.siPower, 20, 0);
+    if (roll(drain) && Alive(attackerId) && attackerServer->DrainHeal(record.siPower, 20, 0) &&
+        attacker->GetParentCharId())
+        attackerServer->RefreshOwnerRecord();  // the owner's record of the summon follows its life
     if (!Alive(attackerId)) return;
     const SI32 v = DrainMasterPercent(*attacker);
     if (DrainSkillRoll(*attacker)) {
@@ -675,6 +677,7 @@ void cltBattleRules::HitMagicOperation(SI32 attackerId, SI32 targetId, const sAt
     }
     if (!done) return;
     if (IsPersonId(attackerId)) magics->AddUseCount(kind);
+    if (attacker->GetParentCharId()) attackerServer->RefreshOwnerRecord();
     const sAttackInfo magicRecord{record.siAttackType, value, kind};
     GiveHitExp(attackerId, targetId, magicRecord);
 }

@@ -543,6 +543,32 @@ TEST_F(DamageTest, EnduranceWeaponEffectCodesAndTheSummonUpdate) {
     EXPECT_EQ(record.clIP.siLife, 900);  // the owner's record follows the struck summon
 }
 
+// A summon that drains on a hit has its owner's record of it follow its life.
+TEST_F(DamageTest, ASummonsDrainOnAHitRefreshesItsOwnersRecord) {
+    sCharIdentity identity{};
+    identity.uiIdentity = IDENTITY_SUMMON;
+    identity.siOwnerCharUnique = 3;
+    identity.siOwnerPersonID = 30;
+    identity.siSummonIndex = 0;
+    if (!cm->GetChar(3)) AddOwnSlot(3);
+    Place(3, 3, KIND_HERO, 10, 10, nullptr, 8600, 30);
+    OwnClient owner(Server(3));
+    if (!cm->GetChar(8600)) AddOwnSlot(8600);
+    cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
+    summon->clParam.siMaxLife = summon->clParam.siClassicMaxLife = 100;
+    summon->SetLife(50);
+    sSummon& record = cm->GetChar(3)->GetPersonInfo()->clSummonInfo.clSummon[0];
+    record.siKind = KIND_DOG;
+    Char(8500, KIND_WOLF);
+    world.drain = 1000;
+    Script({0, 99, 99, 99});
+    rules->WeaponSkillEffect(8600, 8500, {2, 100, 0});
+    EXPECT_EQ(summon->GetLife(), 70);  // 20 % of 100
+    EXPECT_EQ(record.clIP.siLife, 70);
+    ASSERT_FALSE(owner.All().empty());
+    EXPECT_EQ(GetPacketType(owner.All().back().data()), GAMEMSG_RESPONSE_SUMMONUPDATE);
+}
+
 TEST_F(DamageTest, DrainOnKillAfterTheSkillRollAndTheDrainCap) {
     cltCharCommon* a = Char(1, KIND_HERO, 1000);
     a->SetLife(100);
