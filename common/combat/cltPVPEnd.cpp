@@ -263,7 +263,7 @@ void cltPVPEnd::DuelEnd(cltCharCommon& w, cltCharCommon& l, cltCharCommon& victi
             if (MakeRewardItem(kDuelRewardItem, &reward)) {
                 cltDate today;
                 today.MakeFromWord(m_main.uiGameDate);
-                const sDBRequest_PostOfficeSendItem post(kDuelRewardNotice, w.GetPersonID(), nullptr, &reward, today);
+                const sDBRequest_PostOfficeSendItem post(kDuelRewardNotice, w.GetPersonID(), w.GetName(), &reward, today);
                 SendDB(&post, sizeof post);
             }
         }

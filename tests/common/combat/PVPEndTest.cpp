@@ -436,7 +436,7 @@ TEST_F(PVPEndTest, ADuelRewardWithoutRoomGoesByPostAndEitherWayIsRecorded) {
         EXPECT_EQ(post[3] | post[4] << 8, 1820);
         EXPECT_EQ(at(8), 48);  // the reward's notice
         EXPECT_EQ(at(12), w->GetPersonID());
-        EXPECT_EQ(post[16], 0);  // by person id, no name
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&post[16])), "Ann");  // the winner's name
         EXPECT_EQ(post[36] | post[37] << 8, 2781);
     }
 }
