@@ -124,7 +124,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
-    "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
     "cltHeadChat::SetProgressMsg",           // characters: the head chat's single progress line
     // village structure dialogs: the new market (384, 385)
