@@ -934,6 +934,9 @@ public:
     // The publisher portal of the edition that uses it (a setting; empty elsewhere): its login
     // address, ending in "/login.aspx?p=".
     std::string strPortalLoginAddress;
+    // The server operators' own sender address (a setting; empty: none): an administrator notice
+    // from it names them by text 834 instead.
+    std::string strOperatorAddress;
     // Slot 7: the client's command ids; true.
     bool OnCommand(UI16 commandId) override;
     // The item-use failure reporter: a head text or a notice by reason.

@@ -19,6 +19,7 @@
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharClient.h"
 #include "common/characters/cltCharManager.h"
+#include "common/records/KindConstants.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/combat/cltSmokeManager.h"
 #include "common/logic/CharPlacement.h"
@@ -209,6 +210,7 @@ void OnStatusChange(cltClient* client, const UI8* msg) {
     switch (kind) {
         case 3:
             c->uiStatusByte[kind] = e.uiOn;
+            c->uiHitMark = 0;
             c->SetLife(e.siValue1);
             c->SetMana(e.siValue2);
             PlayAt(client, "SOUND_EFFECT_MAGIC_DRAIN_FIRE", c);
@@ -233,7 +235,15 @@ void OnStatusChange(cltClient* client, const UI8* msg) {
             c->uiStatusByte[kind] = e.uiOn;
             if (cltPersonInfo* person = c->GetPersonInfo()) person->clHorseInfo.uiAutoFeed = e.uiOn;
             break;
-        case 5: case 16: case 18: case 19: case 20: case 21: case 22:
+        case 21:
+            // a weapon kind whose animation the character cannot show falls back to waiting
+            c->siCurrentWeaponKind = static_cast<SI16>(e.siValue1);
+            if (c->CurrentFrameCount(nullptr) == 0) {
+                c->SetAnimation(ANITYPE_WAIT0);
+                c->clAni.siAniStep = 0;
+            }
+            break;
+        case 5: case 16: case 18: case 19: case 20: case 22:
             c->uiStatusByte[kind] = e.uiOn;
             break;
         default: break;

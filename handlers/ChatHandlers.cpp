@@ -168,6 +168,8 @@ void OnAdminNotice(cltClient* client, const UI8* msg) {
     }
     char address[64];
     body.Text(0, sizeof n.szAddress, address, sizeof address);
+    if (!client->strOperatorAddress.empty() && client->strOperatorAddress == address)
+        CopyStringN(address, GetTxtFromMgr(834), sizeof address);
     char text[1024];
     const platform::SYSTEMTIME& t = n.clSendTime;
     if (!FormatDataText(text, sizeof text, GetTxtFromMgr(835),

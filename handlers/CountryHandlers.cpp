@@ -60,7 +60,6 @@ void EmpirePage(bool list, const UI8*, UI32) {
     if (list) NotBuilt("CNCityhallDlg::SetEmpireList");
     else NotBuilt("CNCityhallDlg::SetEmpireCombo");
 }
-void CharValues(cltCharClient*, const SI16 (&)[4]) { NotBuilt("cltCharClient::SetCharValues"); }
 void EmpireValues(cltPersonInfo*, SI32, SI32, SI32) { NotBuilt("cltPersonInfo::SetEmpireValues"); }
 
 void OnSetCountry(cltClient* client, const UI8* msg) {
@@ -141,10 +140,12 @@ void OnDeleteBuf(cltClient* client, const UI8* msg) {
     if (cltPersonInfo* person = MyPerson(client)) person->clBI.clBufInfo.DeleteBuf(MsgView(msg).Get<SI16>(2));
 }
 
+// The four values are the set-item state of the player's worn items: two pairs {set kind, step}.
 void OnCharValues(cltClient* client, const UI8* msg) {
     const MsgView body(msg);
-    const SI16 values[4] = {body.Get<SI16>(0), body.Get<SI16>(2), body.Get<SI16>(4), body.Get<SI16>(6)};
-    if (cltCharClient* me = Me(client)) CharValues(me, values);
+    cltCharClient* me = Me(client);
+    if (!me) return;
+    for (UI32 i = 0; i < 4; ++i) me->siSetItem[i] = body.Get<SI16>(2 * i);
 }
 
 // A number outside the emoticon table starts nothing.

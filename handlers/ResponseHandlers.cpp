@@ -21,6 +21,8 @@
 #include "common/characters/cltScreenMsg.h"
 #include "common/items/cltItemManager.h"
 #include "common/logic/StandInManagers.h"
+#include "common/map/cltGateManager.h"
+#include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100ResponseText.h"
 #include "common/protocol/Msg1100Village.h"
@@ -213,9 +215,13 @@ void ManufactureText(cltClient* client, const char* text) {
     if (auto* npc = client->GetDialogAs<CNManufactureNPCDlg>(CNManufactureNPCDlg::kIndex))
         npc->SetExplain(text);
 }
-bool MapRecordValues(cltClient*, SI32, SI32&, SI32&) {
-    NotBuilt("cltMapManager::GetInfoRecord");
-    return false;
+// The tile of a gate of the world's gate table (a war room's exit gate); 0, 0 when there is none.
+void GatePosition(cltClient* client, SI32 gate, SI32& x, SI32& y) {
+    const cltMapManager* maps = MainManager<cltMapManager>(client);
+    const cltGateManager* gates = maps ? maps->GetGateManager() : nullptr;
+    const sGateInfo* found = gates ? gates->GetGate(gate) : nullptr;
+    x = found ? found->siX : 0;
+    y = found ? found->siY : 0;
 }
 void SetResponseByte(cltClient*, UI8) { NotBuilt("cltPersonInfo::SetResponseByte"); }
 // The main window's own box: the error sink shows it in the window (and records it without one).
@@ -306,7 +312,7 @@ RESPONSE(1902) { NotifyFormatted(client, 308, Para1(v) == 0 ? 307 : 306, {}); }
 RESPONSE(1910) {
     if (Para1(v) <= 0) return;
     SI32 first = 0, second = 0;
-    MapRecordValues(client, Para1(v), first, second);
+    GatePosition(client, Para1(v), first, second);
     char text[512];
     if (!Format(text, 5862, {first, second})) return;
     const SI32 data = Para1(v);

@@ -30,6 +30,7 @@
 #include "client/dialogtable/NoticeFaces.h"
 #include "common/protocol/MsgView.h"
 #include "common/records/DateMoney.h"
+#include "common/records/cltPersonInfo.h"
 #include "common/items/cltItemManager.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
 #include "dialogs/entry/infobook/CNInfoParentDlg.h"
@@ -69,12 +70,16 @@ void OnVillageStructures(cltClient* client, const UI8* msg) {
     client->PlaceBufferedChars();
 }
 
-// The boss mark of the player's character restarts with the value's first byte as its kind.
+// The player's post (rank kind, village) goes into the person record, and the boss mark restarts
+// with its first byte as its kind.
 void OnBossMark(cltClient* client, const UI8* msg) {
-    const SI16 value = MsgView(msg).Get<SI16>(0);
+    cltSimpleRank rank;
+    if (!MsgView(msg).Read(0, &rank)) return;
     cltCharManager* chars = MainManager<cltCharManager>(client);
     cltCharClient* who = chars ? chars->GetCharClient(PLAYER_CHAR_ID) : nullptr;
-    if (who && who->pclEffects) who->pclEffects->SetBossMark(static_cast<UI8>(value & 0xFF));
+    if (!who) return;
+    if (cltPersonInfo* person = who->GetPersonInfo()) person->clCharRank = rank;
+    if (who->pclEffects) who->pclEffects->SetBossMark(rank.uiRankType);
 }
 
 void OnStructureChief(cltClient* client, const UI8* msg) {

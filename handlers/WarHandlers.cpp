@@ -19,6 +19,7 @@
 #include "common/characters/cltCharManager.h"
 #include "common/characters/cltScreenMsg.h"
 #include "common/logic/StandInManagers.h"
+#include "common/map/cltGateManager.h"
 #include "common/map/cltMapManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg7200VillageWarBodies.h"
@@ -54,6 +55,8 @@ using namespace villagehandlers;
 // ---- village states, wars and the server's notices ----
 
 constexpr UI32 kGreyLine = 0xC8C8C8;
+// War room n leaves through gate 400 + n.
+constexpr SI32 kWarRoomExitGate = 400;
 
 
 void OnVillageState(cltClient* client, const UI8* msg) {
@@ -289,8 +292,8 @@ void ResetWarTeams(cltClient* client, SI32 mapIndex) {
     if (cltCharClient* me = chars->GetCharClient(PLAYER_CHAR_ID)) me->siTeam = static_cast<UI16>(mapIndex & 0xFFFF);
 }
 
-// The ranking's title comes from the map-information table's record of the map index + 400, which
-// this table of 400 records never holds: the title stays empty and the names still show.
+// The ranking's title names the tile of the room's exit gate (gate 400 + room) with the time left
+// and the value; the shared text may carry a fifth number, which this message has not.
 void OnBlackArmyState(cltClient* client, const UI8* msg) {
     sMsgBlackArmyState m{};
     auto* war = MainManager<cltBlackWarManager>(client);
@@ -306,7 +309,15 @@ void OnBlackArmyState(cltClient* client, const UI8* msg) {
         war->siArmyTimeLeft = 0;
         war->siArmyValue = 0;
     }
-    if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetBlackWarRank("", m.szName, m.siPoints);
+    const cltMapManager* maps = MainManager<cltMapManager>(client);
+    const cltGateManager* gates = maps ? maps->GetGateManager() : nullptr;
+    const sGateInfo* exit = gates ? gates->GetGate(m.siMapIndex + kWarRoomExitGate) : nullptr;
+    const SI32 exitX = exit ? exit->siX : 0;
+    const SI32 exitY = exit ? exit->siY : 0;
+    char title[256] = "";
+    FormatDataText(title, sizeof title, GetTxtFromMgr(894),
+                   {exitX, exitY, war->siArmyTimeLeft / 1000, war->siArmyValue, SI32{0}});
+    if (cltScreenMsg* head = MainManager<cltScreenMsg>(client)) head->SetBlackWarRank(title, m.szName, m.siPoints);
 }
 
 void OnBlackArmyMVP(cltClient* client, const UI8* msg) {

@@ -314,6 +314,7 @@ public:
     UI8 uiPersonByteB = 0;
     UI8 uiStatusByte[23] = {};  // the on flags of the status kinds that only store them, by kind
     SI16 siStatusValue13 = 0;
+    SI16 siCurrentWeaponKind = 0;  // status kind 21's value
     UI8 uiMagicTarget[48] = {};  // the own character's magic target record
     cltItem clSpaceBox[2][MAX_ITEM_SPACE_BOX] = {};  // the own character's two space box lists (A, B), empty until 349
     UI8 uiGuildPrivilege = 0;  // 1 after a guild-dungeon notice of the own guild

@@ -218,6 +218,8 @@ public:
     virtual void OnHitBy(SI16 /*attackerId*/) {}
     virtual void RemoveNPC() {}
     virtual void RetaliateStep() {}
+    // A summon's owner's record of it takes the summon's values and is sent to the owner (7105).
+    virtual void RefreshOwnerRecord() {}
     virtual void ReviveAtVillage() {}
     virtual void ReviveInPlace(bool /*exact*/) {}
     virtual void SelfBomb() {}
@@ -229,6 +231,7 @@ public:
     virtual void SetHitMotion(SI32 /*on*/) {}
     virtual void SetKillTime(UI32 /*clock*/) {}
     virtual void SetRecordedAttacker(SI32 /*id*/) {}
+    virtual void ShareSummonExp(SI32 /*exceptIndex*/, SI64 /*amount*/, bool /*skipDead*/) {}
     virtual void SpendAmmo(SI32 /*slot*/, cltItem& /*item*/) {}
     virtual void SpendHunger(SI32 /*amount*/) {}
     virtual void SpendSummonAmmo(SI32 /*summonIndex*/, SI32 /*slot*/, cltItem& /*item*/) {}

@@ -516,6 +516,11 @@ public:
     SI32 IncQuestCondition(SI32 kind, SI32 unique, SI32 count) override { return IncQuestPara(kind, unique, count); }
     // Summon 0..2, or all three for index 3: the live summon's abilities copied back, then DB 343.
     void UpdateSummons(SI16 action, SI32 index) override;
+    // Every summon record but the one of the index that holds a summon (with skipDead, one not dead)
+    // gains the experience and is sent to the person (7105).
+    void ShareSummonExp(SI32 exceptIndex, SI64 amount, bool skipDead) override;
+    // A summon: the owner's record of it (when the owner holds one) takes its values and is sent.
+    void RefreshOwnerRecord() override;
     // Index 0..2 (0..6 under switch 139) of a summon kind: DB 343.
     void SendSummonSave(SI16 action, UI8 index, const sSummon& record);
     void CopySummonAbility();

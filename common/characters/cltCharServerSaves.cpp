@@ -251,6 +251,18 @@ void cltCharServer::UpdateSummons(SI16 action, SI32 index) {
     }
 }
 
+void cltCharServer::ShareSummonExp(SI32 exceptIndex, SI64 amount, bool skipDead) {
+    constexpr UI8 kDeadStatus = 3;
+    cltPersonInfo* person = GetPersonInfo();
+    if (!person) return;
+    for (SI32 i = 0; i < MAX_SUMMON_OWN; ++i) {
+        sSummon* record = person->clSummonInfo.GetSummon(i);
+        if (i == exceptIndex || !record || !record->IsSummon() || (skipDead && record->uiValueA == kDeadStatus)) continue;
+        record->clIP.siExp += amount;
+        SendSummonUpdate(*this, GetCharUnique(), i, *record);
+    }
+}
+
 void cltCharServer::SendSummonSave(SI16 action, UI8 index, const sSummon& record) {
     const bool wide = pclClient && pclClient->IsCountrySwitch(Switch_SummonHouse);
     if (index > (wide ? 6 : 2)) return;

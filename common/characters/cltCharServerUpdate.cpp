@@ -60,6 +60,19 @@ void SendSummonUpdate(cltCharCommon& to, SI32 ownerUnique, SI32 index, const sSu
     to.SendNetMsg(msg);
 }
 
+void cltCharServer::RefreshOwnerRecord() {
+    const cltPersonInfo* own = GetPersonInfo();
+    if (!IsSummon() || !pclCM || !own) return;
+    const SI32 ownerId = GetParentCharId();
+    cltCharServer* owner = ownerId ? pclCM->GetCharServer(ownerId) : nullptr;
+    cltPersonInfo* ownerInfo = owner ? owner->GetPersonInfo() : nullptr;
+    const SI32 index = GetSummonIndex();
+    sSummon* entry = ownerInfo ? ownerInfo->clSummonInfo.GetSummon(index) : nullptr;
+    if (!entry || !entry->IsSummon()) return;
+    entry->clIP = own->clIP.clCommon;
+    SendSummonUpdate(*owner, owner->GetCharUnique(), index, *entry);
+}
+
 void cltCharServer::SendPart(UI16 type, const void* part, size_t size, bool withUnique) {
     UI8 body[kMsgDataCapacity];
     size_t at = 0;

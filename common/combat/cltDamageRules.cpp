@@ -18,7 +18,6 @@
 #include "common/combat/cltMagicKindInfo.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/protocol/Msg0200Char.h"
-#include "common/protocol/Msg7100Summon.h"
 #include "common/records/KindConstants.h"
 #include "common/records/TupleRecords.h"
 #include "common/records/cltKindInfo.h"
@@ -577,14 +576,7 @@ bool cltBattleRules::CalcDamage(SI32 attackerId, SI32 targetId, const sAttackInf
     cltMsg msg(GAMEMSG_RESPONSE_HIT, sizeof body, &body);
     targetServer->SendClientMsg(msg, 1);
 
-    if (target->IsSummon()) {
-        if (cltCharCommon* owner = Server(target->GetParentCharId())) {
-            // the summon's record refreshed and sent to its owner
-            const SI16 unique = static_cast<SI16>(target->GetCharUnique());
-            cltMsg update(GAMEMSG_RESPONSE_SUMMONUPDATE, sizeof unique, &unique);
-            owner->SendNetMsg(update);
-        }
-    }
+    if (target->IsSummon()) targetServer->RefreshOwnerRecord();
     GiveHitExp(attackerId, targetId, shownRecord);
     return true;
 }
@@ -606,7 +598,9 @@ void cltBattleRules::WeaponSkillEffect(SI32 attackerId, SI32 targetId, const sAt
     if (roll(poison)) target->ApplyPoison(static_cast<SI16>(attackerId), record.siPower);
     if (m_world.HasMotherMap(attacker->GetMapIndex()) || target->IsAtb(ATB_NOICE)) ice /= 20;
     if (roll(ice)) target->ApplyIce(record.siPower);
-    if (roll(drain) && Alive(attackerId)) attackerServer->DrainHeal(record.siPower, 20, 0);
+    if (roll(drain) && Alive(attackerId) && attackerServer->DrainHeal(record.siPower, 20, 0) &&
+        attacker->GetParentCharId())
+        attackerServer->RefreshOwnerRecord();  // the owner's record of the summon follows its life
     if (!Alive(attackerId)) return;
     const SI32 v = DrainMasterPercent(*attacker);
     if (DrainSkillRoll(*attacker)) {
@@ -683,6 +677,7 @@ void cltBattleRules::HitMagicOperation(SI32 attackerId, SI32 targetId, const sAt
     }
     if (!done) return;
     if (IsPersonId(attackerId)) magics->AddUseCount(kind);
+    if (attacker->GetParentCharId()) attackerServer->RefreshOwnerRecord();
     const sAttackInfo magicRecord{record.siAttackType, value, kind};
     GiveHitExp(attackerId, targetId, magicRecord);
 }

@@ -15,6 +15,7 @@ class cltCharManager;
 class cltCharCommon;
 class cltCommonLogic;
 class cltKillRewards;
+class cltKindInfo;
 class cltPVPEnd;
 class cltMagicManager;
 struct sAttackInfo;
@@ -91,6 +92,9 @@ private:
     void AdjustDamage(SI32 attackerId, SI32 targetId, SI32& life, SI32& shown, const sSpecialKinds& kinds);
     SI32 SpecialKindDamage(const cltCharCommon& target, SI32 kind, SI32 c, const sSpecialKinds& kinds) const;
     void Progress(SI32 step);
+    // The divisor of a summon's share of skill experience (the owner's share with owner set) for the
+    // summon's kind record and level.
+    SI32 SummonShareDivisor(const cltKindInfo* kind, SI32 level, bool owner);
     void RollMagic(cltMagicManager& magics, cltCharCommon& caster, const cltCharCommon& target, SI32 kind,
                    SI32* value, SI32* mana);
 

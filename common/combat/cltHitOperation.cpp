@@ -38,6 +38,7 @@ constexpr SI32 kWeaponSlot2 = 8;
 constexpr SI32 kChanceCriticalValue = 19;
 constexpr SI32 kAreaDefaultRange = 2;
 constexpr SI32 kStatusLifeCode = 4;
+constexpr SI32 kPvpRatesSetting = 18;  // the server settings' byte of the PVP hit rates
 
 bool IsPoisoned(const cltCharCommon& c) { return (c.clStatus.siStatus & STATUS_POISON) != 0; }
 
@@ -233,8 +234,8 @@ void MagicStrike(cltCommonLogic& main, cltCharCommon& caster, cltCharCommon& tar
 bool ApplyMagicHit(cltCommonLogic& main, cltCharManager& chars, const sMagicHitInfo& hit) {
     const SI32 casterId = chars.CharIdFromUnique(hit.siCasterUnique);
     const SI32 targetId = chars.CharIdFromUnique(hit.siTargetUnique);
-    // no PVP-rate setting exists: without the switch a magic strike hits at the plain rate of 100
-    constexpr bool kPvpRates = false;
+    // without the switch the caster's own hit rate counts only under the server's PVP-rates setting
+    const bool kPvpRates = main.uiWorldSetting[kPvpRatesSetting] == 1;
     switch (hit.siHitCode) {
         case MAGIC_HIT_HEAL: {
             if (casterId < 1 || targetId < 1) return false;
@@ -247,6 +248,8 @@ bool ApplyMagicHit(cltCommonLogic& main, cltCharManager& chars, const sMagicHitI
             sMsgCharStatus body;
             body.Init(static_cast<SI16>(target->GetCharUnique()), effect);
             SendAround(chars, targetId, GAMEMSG_RESPONSE_CHAR_EFFECT, &body, sizeof body);
+            if (target->IsSummon())
+                if (cltCharCommon* server = chars.GetCharOnServer(targetId)) server->RefreshOwnerRecord();
             return true;
         }
         case MAGIC_HIT_TARGET: {

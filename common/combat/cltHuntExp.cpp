@@ -6,6 +6,7 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NPacket.h"
+#include "NLib/NLog.h"
 #include "NLib/NShareBuffer.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
@@ -13,11 +14,14 @@
 #include "common/characters/cltCharManager.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltDamageRules.h"
+#include "common/combat/cltKillRewards.h"
 #include "common/combat/cltMagicKindInfo.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/items/QuestQueries.h"
 #include "common/protocol/Msg0200CharState.h"
+#include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltKindInfo.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/PartyQueries.h"
 #include "platform/Random.h"
@@ -254,8 +258,12 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
         if (record.siMagicKind > 0 && effectSkill > 0) {
             s->AddSkillExp(effectSkill, static_cast<SI32>(s->ApplyTiredRate(E / 10)));
         } else if (platform::GameRand() % 3 == 0) {
-            if (const SI32 skill = WeaponUseSkill(record.siAttackType))
-                s->AddSkillExp(skill, static_cast<SI32>(s->ApplyTiredRate(E / 2)));
+            SI32 skill = WeaponUseSkill(record.siAttackType);
+            // a transformed person's shot flies as its form's bullet: its own weapon earns
+            const cltAttackTypeInfo* types = MainManager<cltAttackTypeInfo>(&m_main);
+            if (skill == 0 && attacker->HasDisguise() && types && types->GetBulletKind(record.siAttackType) > 0)
+                skill = WeaponUseSkill(attacker->GetAttackType());
+            if (skill) s->AddSkillExp(skill, static_cast<SI32>(s->ApplyTiredRate(E / 2)));
         }
     }
     Progress(6);
@@ -296,6 +304,23 @@ SI32 cltBattleRules::GiveHitExp(SI32 attackerId, SI32 targetId, const sAttackInf
     return static_cast<SI32>(E);
 }
 
+// The divisor of a summon's share of skill experience: the plain one, or by the kind's base level b
+// against the summon's level s (2b < s, 1.5b < s, else) for a summonable kind without the
+// fixed-rate mark; the owner's share also needs the kind table to accept the kind's rank.
+SI32 cltBattleRules::SummonShareDivisor(const cltKindInfo* kind, SI32 level, bool owner) {
+    const SI32 plain = owner ? 20 : 10;
+    if (!kind || kind->siSummonRank <= 0 || Rewards().HasFixedRateMark(*kind)) return 10;
+    const SI32 b = kind->siBaseLevel;
+    if (b >= level) return 10;
+    if (owner) {
+        const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(&m_main);
+        if (!kinds || !kinds->HasSummonRank(kind->siSummonRank)) return 10;
+    }
+    if (2 * b < level) return plain + 10;
+    if (3 * b < 2 * level) return plain + 5;
+    return plain;
+}
+
 void cltBattleRules::GiveHuntExp(SI32 id, SI64 amount) {
     cltCharCommon* c = Char(id);
     cltCharCommon* s = Server(id);
@@ -306,33 +331,40 @@ void cltBattleRules::GiveHuntExp(SI32 id, SI64 amount) {
         const SI32 map = c->GetMapIndex();
         if (map >= 0 && map < BATTLE_MAX_MAP) m_world.siInstanceExp[map] += amount;
     }
+    const cltKindInfoSet* kinds = MainManager<cltKindInfoSet>(&m_main);
     // a living summon takes its share
     const SI32 summonId = c->GetSummonCharId();
     if (summonId && Alive(summonId)) {
         cltCharCommon* summon = Char(summonId);
+        if (c->GetLevel() + summon->GetLevel() <= 0)
+            LogErrorLine("fdieff:summonlevel:%d parentlevel:%d", summon->GetLevel(), c->GetLevel());
         const SI32 x = static_cast<SI32>(static_cast<double>(amount * 30) * kShareFactor);
-        const SI32 D = 10;
-        s->AddSkillExp(SKILL_SUMMON_SKILL, std::max(x / D, 1));
-        const SI32 C = x + x * m_world.SkillTotal(*c, SKILL_SUMMON_SKILL) / 100;
+        const cltKindInfo* kind = kinds ? kinds->GetKindInfo(summon->GetKind()) : nullptr;
+        s->AddSkillExp(SKILL_SUMMON_SKILL, std::max(x / SummonShareDivisor(kind, summon->GetLevel(), false), 1));
+        SI64 C = x + static_cast<SI64>(x) * m_world.SkillTotal(*c, SKILL_SUMMON_SKILL) / 100;
+        if (m_world.bSummonDouble && kind && Rewards().HasFixedRateMark(*kind)) C *= 2;
         if (C > 0) {
             if (cltCharCommon* ss = Server(summonId)) ss->IncreaseExp(C);
-            // one time in twenty the other summon records share it; their records are not reached
-            // from here yet, but the roll is drawn
-            (void)(platform::GameRand() % 20);
+            if (platform::GameRand() % 20 == 0) s->ShareSummonExp(summon->GetSummonIndex(), C, false);
         }
-        (void)summon;
     }
     // a summon shares with its living owner
     if (c->IsSummon()) {
         const SI32 ownerId = c->GetParentCharId();
-        if (ownerId && Alive(ownerId)) {
-            cltCharCommon* owner = Server(ownerId);
+        cltCharCommon* owner = ownerId && Alive(ownerId) ? Server(ownerId) : nullptr;
+        if (owner) {
+            if (c->GetLevel() + owner->GetLevel() <= 0)
+                LogErrorLine("f123dieff:summonlevel:%d parentlevel:%d", c->GetLevel(), owner->GetLevel());
             const SI32 share = static_cast<SI32>(static_cast<double>(amount * 30) * kShareFactor);
-            if (owner && share > 0) owner->IncreaseExp(share);
-            if (owner) owner->AddSkillExp(SKILL_SUMMON_SKILL, static_cast<SI32>(amount / 10));
-            if (owner) amount = amount + amount * m_world.SkillTotal(*Char(ownerId), SKILL_SUMMON_SKILL) / 100;
+            if (share > 0) owner->IncreaseExp(share);
+            const cltKindInfo* kind = nullptr;
+            if (m_main.IsCountrySwitch(Switch_Summon_Separate)) kind = Rewards().SummonKindInfo(c->GetKind());
+            if (!kind && kinds) kind = kinds->GetKindInfo(c->GetKind());
+            owner->AddSkillExp(SKILL_SUMMON_SKILL,
+                               static_cast<SI32>(amount / SummonShareDivisor(kind, c->GetLevel(), true)));
+            amount = amount + amount * m_world.SkillTotal(*Char(ownerId), SKILL_SUMMON_SKILL) / 100;
             if (amount <= 0) return;
-            (void)(platform::GameRand() % 10);  // the owner's other summon records, as above
+            if (platform::GameRand() % 10 == 0) owner->ShareSummonExp(c->GetSummonIndex(), amount, true);
         }
     }
     if (amount > 0) s->IncreaseExp(amount);

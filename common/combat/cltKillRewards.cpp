@@ -10,7 +10,9 @@
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
+#include "NLib/NDataTextFormat.h"
 #include "NLib/NStatistics.h"
+#include "NLib/NTextMgr.h"
 #include "NLib/Services.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
@@ -23,6 +25,7 @@
 #include "common/records/cltKindInfo.h"
 #include "common/records/cltKindInfoSet.h"
 #include "common/map/cltMapManager.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/protocol/Msg7300EventMonsterNotice.h"
 #include "common/records/RandomPicks.h"
 #include "common/records/cltPersonInfo.h"
@@ -43,6 +46,9 @@ constexpr SI32 kPartyRange = 30;
 constexpr SI32 kMaxLuck = 100;
 constexpr SI32 kFourLeafBuff = 12;
 constexpr UI32 kFourLeafClock = 10000;
+constexpr SI32 kBigRaccoonDropText = 7610;
+constexpr SI32 kTreasureNoticeKind = 3;      // the treasure notice's kind that carries a text
+constexpr UI32 kTreasureNoticeTextSize = 256;
 
 SI32 Rand() { return platform::GameRand(); }
 // The 30-bit roll of two draws; non-negative by construction (each draw is 0..32,767).
@@ -463,6 +469,22 @@ void cltKillRewards::HandOver(SI32 receiverId, const cltCharCommon& t, cltItem i
     item.SetItemNum(count);
     CountDrop(item, count);
     HandOverDropItem(*r, t, item, 1);
+    const SI32 bigRaccoon = m_world.KindNumber("KIND_BIGRACCOON");
+    if (bigRaccoon != 0 && t.GetKind() == bigRaccoon)
+        if (cltCharManager* cm = MainManager<cltCharManager>(&m_main)) {
+            // everybody hears who took the big raccoon's drop, as a treasure notice of kind 3
+            const cltItemManager* items = MainManager<cltItemManager>(&m_main);
+            const char* itemName = items ? items->GetName(item.siUnique) : nullptr;
+            char text[kTreasureNoticeTextSize] = {};
+            FormatDataText(text, sizeof text, GetTxtFromMgr(kBigRaccoonDropText),
+                           {r->GetName(), itemName ? itemName : "", count});
+            UI8 body[kTreasureText + kTreasureNoticeTextSize] = {};
+            const SI32 kind = kTreasureNoticeKind;
+            std::memcpy(body, &kind, sizeof kind);
+            std::memcpy(body + kTreasureText, text, sizeof text);
+            cltMsg msg(GAMEMSG_RESPONSE_TREASURE_AREA, sizeof body, body);
+            cm->SendMsgToAllChars(msg);
+        }
     const SI32 kite = m_world.KindNumber("KIND_KITERACCOON");
     if (kite != 0 && t.GetKind() == kite)
         if (cltCharManager* cm = MainManager<cltCharManager>(&m_main)) {

@@ -99,9 +99,10 @@ SI32 cltPVPEnd::MapTypeUnique(SI32 mapIndex) {
     const cltMapManager* maps = MainManager<cltMapManager>(&m_main);
     return maps ? maps->GetMapTypeUnique(mapIndex) : 0;
 }
-SI32 cltPVPEnd::MapValue(SI32) {
-    NotBuilt("cltPVPEnd::MapValue");
-    return -1;
+// The map record's parent map: the head of the maps that form one instance, which keeps their totals.
+SI32 cltPVPEnd::MapValue(SI32 mapIndex) {
+    const cltMapManager* maps = MainManager<cltMapManager>(&m_main);
+    return maps ? maps->GetParentMap(mapIndex) : -1;
 }
 SI32 cltPVPEnd::ParentMap(SI32 mapIndex) {
     const cltMapManager* maps = MainManager<cltMapManager>(&m_main);
@@ -262,7 +263,7 @@ void cltPVPEnd::DuelEnd(cltCharCommon& w, cltCharCommon& l, cltCharCommon& victi
             if (MakeRewardItem(kDuelRewardItem, &reward)) {
                 cltDate today;
                 today.MakeFromWord(m_main.uiGameDate);
-                const sDBRequest_PostOfficeSendItem post(kDuelRewardNotice, w.GetPersonID(), nullptr, &reward, today);
+                const sDBRequest_PostOfficeSendItem post(kDuelRewardNotice, w.GetPersonID(), w.GetName(), &reward, today);
                 SendDB(&post, sizeof post);
             }
         }

@@ -77,7 +77,7 @@ public:
 
     // ---- queries a later owner answers ----
     virtual SI32 MapTypeUnique(SI32 mapIndex);
-    // The map value of an instance map (the map whose totals its monsters raise); -1 for none.
+    // The map value of an instance map (the map whose totals its monsters raise); -1 without maps.
     virtual SI32 MapValue(SI32 mapIndex);
     virtual bool MapExists(SI32 mapIndex);
     // The map's mother-map number.

@@ -104,7 +104,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltServer::SendServerResponseStub",
     // menus, panels and inventory: CNNewInventoryDlg (197), what the making window takes of it
     // ---- the server's response values ----
-    "cltMapManager::GetInfoRecord",           // world map: the map manager's 172-byte records
     "cltPersonInfo::SetResponseByte",         // game records: the person record's one-byte value of 9011 and 9012
     // the person record has no start time for the mall's English-edition limits, and nothing sets one
     "cltPersonInfo start time field (missing)",
@@ -121,7 +120,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltPersonInfo::IsKindChangeBlocked",     // game records: the two person-record fields that block a kind change
     "CNCityhallDlg::SetEmpireList",           // government and city-hall dialogs: CNCityhallDlg (163)
     "CNCityhallDlg::SetEmpireCombo",          // government and city-hall dialogs: CNCityhallDlg (163)
-    "cltCharClient::SetCharValues",           // characters: the four SI16 values of the client character
     "cltPersonInfo::SetEmpireValues",         // game records: the person record's empire values
     // village structure dialogs: the new market (384, 385)
     "CNNewMarketUserSellDlg::SetInfo",                // was cltNewMarketUserSellFace::SetInfo
@@ -138,7 +136,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltKillRewards::IsServerEventRewardMap",  // game systems: server events (the reward maps)
     "cltKillRewards::IsNoCaptureMap",         // missing field: the map records carry no no-capture flag
     "cltKillRewards::HasFixedRateMark",       // missing field: the kind record lists no fixed-rate mark
-    "cltPVPEnd::MapValue",                    // world map: the map value of an instance map
     "cltPVPEnd::RecordDuelReward",            // server core: the database manager's duel-reward request (type not known)
     "cltBattleWorld::ElementResist",          // missing field: the parameters hold no elemental resistance
     "cltBattleWorld::EquipChances",           // missing field: the equipment totals give no poison, ice or drain chances

@@ -215,6 +215,10 @@ TEST_F(Chat, AnAdminNoticeShowsItsSenderAndTime) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->strTitle, "t836");
     EXPECT_EQ(window->Text(), "ops@example 2030-1-2 3:4:5");
+    // the operators' own address is named by its text
+    client->Whole().strOperatorAddress = "ops@example";
+    Dispatch(m);
+    EXPECT_EQ(window->Text(), "the operators 2030-1-2 3:4:5");
 }
 
 TEST_F(Chat, OnlyWebAddressesAreOpened) {

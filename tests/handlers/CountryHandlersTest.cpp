@@ -187,6 +187,20 @@ TEST_F(CountryHandlersTest, AReceivedRewardFillsItsSlotAndTheMoney) {
 
 namespace {
 
+// The four values are the worn sets' kinds and steps, kept on the player's own character in order.
+TEST_F(CountryHandlersTest, TheSetItemStateIsKeptOnThePlayersCharacter) {
+    MsgBuilder m(GAMEMSG_RESPONSE_SETITEMSTATE);
+    m.I16(3).I16(5).I16(7).I16(-1);
+    Dispatch(m);
+    EXPECT_EQ(std::vector<SI16>(me->siSetItem, me->siSetItem + 4), (std::vector<SI16>{3, 5, 7, -1}));
+    EXPECT_TRUE(NotBuiltReached().empty());
+    // a worn set taken off clears the state again
+    MsgBuilder off(GAMEMSG_RESPONSE_SETITEMSTATE);
+    off.Zeros(8);
+    Dispatch(off);
+    EXPECT_EQ(std::vector<SI16>(me->siSetItem, me->siSetItem + 4), (std::vector<SI16>{0, 0, 0, 0}));
+}
+
 // The server's number starts an emoticon only inside the loaded table, not merely below its capacity.
 TEST_F(CountryHandlersTest, AnEmoticonOutsideTheTableStartsNothing) {
     auto* table = client->Install(MainManagerMember<cltEmoticonInfo>(), new cltEmoticonInfo());

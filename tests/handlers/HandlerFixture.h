@@ -128,6 +128,7 @@ protected:
         for (int key : {830, 831, 832, 833, 836, 882, 883, 887, 900, 901, 1281, 1285, 1618, 5919, 5923, 6862, 6865,
                         6866, 7202, 42, 916, 917})
             text(key, "t" + std::to_string(key));
+        text(834, "the operators");
         text(835, "%s %d-%d-%d %d:%d:%d");
         text(902, "sent %s");
         text(903, "away %s");

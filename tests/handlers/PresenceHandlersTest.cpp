@@ -365,6 +365,19 @@ TEST_F(PresenceTest, StatusKindsSetTheirFlagsAndSoundOnlyWhenSet) {
     Send(Status(kOwnUnique, 12, true));
     EXPECT_TRUE(Person().clHorseInfo.IsAutoFeed());
     EXPECT_EQ(Person().clHorseInfo.uiRiding, 1);
+    // kind 3, the drain: the hit mark is reset with life and mana
+    me->uiHitMark = 1;
+    Send(Status(kOwnUnique, 3, true, 40, 20, 5));
+    EXPECT_EQ(me->uiHitMark, 0);
+    EXPECT_EQ(me->GetLife(), 40);
+    EXPECT_EQ(me->GetMana(), 20);
+    // kind 21 keeps its value as the weapon kind; an animation without frames falls back to waiting
+    me->siAnimation = ANITYPE_ATTACK;
+    me->clAni.siAniStep = 3;
+    Send(Status(kOwnUnique, 21, false, 7));
+    EXPECT_EQ(me->siCurrentWeaponKind, 7);
+    EXPECT_EQ(me->siAnimation, ANITYPE_WAIT0);
+    EXPECT_EQ(me->clAni.siAniStep, 0);
 }
 
 TEST_F(PresenceTest, LifeZeroOfAnAbsentCharacterDropsItsPendingRecord) {

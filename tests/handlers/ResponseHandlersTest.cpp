@@ -15,6 +15,7 @@
 #include "client/frame/ClientFrame.h"
 #include "handlers/ResponseHandlers.h"
 #include "common/logic/StandInManagers.h"
+#include "common/map/cltGateManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg0300Making.h"
 #include "common/protocol/Msg1100Village.h"
@@ -264,13 +265,18 @@ TEST_F(ResponseHandlersTest, TheNoExchangeNoticeIsCodePageBytes) {
     EXPECT_EQ(Notices(), std::vector<std::string>{"t5614/0\xB0\xB3\xB6\xF3 \xB1\xB3\xC8\xAF\xC0\xCC \xBE\xC8\xB5\xC8\xB4\xD9."});
 }
 
-TEST_F(ResponseHandlersTest, TheMapRecordBoxCarriesPara1AsItsData) {
+// The war room's start names the tile of its exit gate, the gate's number going back as the data.
+TEST_F(ResponseHandlersTest, TheWarRoomBoxNamesItsExitGateAndCarriesPara1AsItsData) {
     Texts({{4903, "map"}, {5862, "%d-%d"}});
+    sGateInfo exit{};
+    exit.Set(403, "exit", 9, 0, 0, 0, 31, 42, 183, 5, 6, 0);
+    maps->GetGateManager()->SetGate(&exit);
     Value(0, 1910, 0);
     EXPECT_TRUE(ResponseBox::shown.empty());
     client->CreateInterface(DLG_NOTIFYMSG, false);  // the box's owner
-    Value(0, 1910, 1);
-    EXPECT_EQ(ResponseBox::shown, std::vector<std::string>{"map/0-0/1/1910/4"});
+    Value(0, 1910, 1);  // no such gate
+    Value(0, 1910, 403);
+    EXPECT_EQ(ResponseBox::shown, (std::vector<std::string>{"map/0-0/1/1910/4", "map/31-42/1/1910/4"}));
 }
 
 // The busy notice shows once in 30,000 ms of the pass clock, again within them only for para1 1.

@@ -11,6 +11,8 @@
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexSocial.h"
 #include "common/logic/StandInManagers.h"
+#include "common/map/cltGateManager.h"
+#include "common/combat/CharEffectObjects.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg1100VillageBodies.h"
 #include "common/protocol/Msg5100StructureBodies.h"
@@ -114,6 +116,18 @@ TEST_F(Village, StructureListKeepsARepeatedUniqueInItsFirstSlotAndPlacesWaitingC
     EXPECT_EQ(errors[0].caption, "fd0284");
     EXPECT_EQ(errors[0].text, "villageunique:-2");
     EXPECT_TRUE(client->bVillageWait);
+}
+
+// The boss-mark value is the player's post: the person record keeps it and the mark shows its kind.
+TEST_F(Village, TheBossMarkValueIsThePlayersPostAndItsMark) {
+    me->pclEffects.reset(new cltCharEffectObjects());
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BOSSMARK).U8(1).U8(4));
+    EXPECT_EQ(Person().clCharRank.GetRankType(), 1);
+    EXPECT_EQ(Person().clCharRank.GetVillageUnique(), 4);
+    EXPECT_EQ(static_cast<cltCharEffectObjects*>(me->pclEffects.get())->clBossMark.GetKind(), 1);
+    Dispatch(MsgBuilder(GAMEMSG_RESPONSE_BOSSMARK).U8(0).U8(0));
+    EXPECT_EQ(Person().clCharRank.GetRankType(), 0);
+    EXPECT_EQ(static_cast<cltCharEffectObjects*>(me->pclEffects.get())->clBossMark.GetKind(), 0);
 }
 
 TEST_F(Village, StructureChiefRaisesTheFlagOfItsKind) {
@@ -595,14 +609,14 @@ TEST_F(Guild, ACharactersMembershipIsTakenOnlyFromAMember) {
     EXPECT_EQ(other->GetPersonInfo()->clBI.clGuild.siGuildUnique, 0);
 }
 
-TEST_F(Village, BlackArmyStatesRunTheWarAndRankWithoutATitle) {
+TEST_F(Village, BlackArmyStatesRunTheWarAndRankUnderTheExitGatesTile) {
     auto* war = client->Install(MainManagerMember<cltBlackWarManager>(), new cltBlackWarManager());
     cltCharClient* other = AddOther(2, 300);
     other->siTeam = 4;
     other->siTeamScore = 9;
-    auto state = [](SI16 s) {
+    auto state = [](SI16 s, SI32 room = 0x10025) {
         MsgBuilder m(GAMEMSG_RESPONSE_BLACKARMY_STATE);
-        m.I16(s).Zeros(2).I32(7000).I32(3).I32(0x10025).Text("Ann", 20).Zeros(80).I32(12).Zeros(16);
+        m.I16(s).Zeros(2).I32(7000).I32(3).I32(room).Text("Ann", 20).Zeros(80).I32(12).Zeros(16);
         return m;
     };
     Dispatch(state(1));
@@ -613,17 +627,22 @@ TEST_F(Village, BlackArmyStatesRunTheWarAndRankWithoutATitle) {
     EXPECT_EQ(other->siTeamScore, 0);
     EXPECT_EQ(me->siTeam, 0x25);
     const cltScreenMsg* head = MainManager<cltScreenMsg>(client);
-    EXPECT_STREQ(head->GetRankTitle(), "");
+    EXPECT_STREQ(head->GetRankTitle(), "rank 0 0 7 3 0");  // no exit gate for that room
     EXPECT_STREQ(head->GetRankLine(0, 0), "Ann (12P)");
     EXPECT_STREQ(head->GetRankLine(0, 1), "");
-    Dispatch(state(4));
+    sGateInfo exit{};
+    exit.Set(405, "exit", 9, 0, 0, 0, 31, 42, 185, 5, 6, 0);
+    maps->GetGateManager()->SetGate(&exit);
+    Dispatch(state(4, 5));
     EXPECT_EQ(war->siArmyState, 1);  // 4 is no war state of its own
     EXPECT_TRUE(war->bArmyRunning);
+    EXPECT_STREQ(head->GetRankTitle(), "rank 31 42 7 3 0");
     Dispatch(state(2));
     EXPECT_EQ(war->siArmyState, 2);
     EXPECT_FALSE(war->bArmyRunning);
     EXPECT_EQ(war->siArmyTimeLeft, 0);
     EXPECT_EQ(war->siArmyValue, 0);
+    EXPECT_STREQ(head->GetRankTitle(), "rank 0 0 0 0 0");  // an ended room shows no time
     client->bWatchMode = true;
     Dispatch(state(1));
     EXPECT_FALSE(war->bArmyRunning);

@@ -11,6 +11,7 @@
 #include "common/combat/cltHitOperation.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg7100Summon.h"
 #include "common/records/cltAttackTypeInfo.h"
 #include "platform/Paths.h"
 #include "tests/common/characters/CharTestSupport.h"
@@ -345,6 +346,47 @@ TEST_F(MagicHitTest, TheRingStrikesItsTilesAndTheSquareOnlyItsTarget) {
     ASSERT_EQ(main->damages.size(), 1u);
     EXPECT_EQ(main->damages[0].target, 8500);
     EXPECT_EQ(main->damages[0].attack.siPower, 55);
+}
+
+// A healed summon's owner is sent its record of it; without switch 105 a magic strike hits at 100 unless
+// the server's PVP-rates setting gives the caster's own magic hit rate (here 30).
+TEST_F(MagicHitTest, AHealedSummonsOwnerHearsOfItAndThePvpRatesGiveTheCastersRate) {
+    Char(1, KIND_HERO, 10, 10, SIDE_A);
+    if (!cm->GetChar(3)) AddOwnSlot(3);
+    Place(3, 3, KIND_HERO, 12, 12, nullptr, 8600, 30);
+    OwnClient owner(Server(3));
+    sCharIdentity identity{};
+    identity.uiIdentity = IDENTITY_SUMMON;
+    identity.siOwnerCharUnique = 3;
+    identity.siOwnerPersonID = 30;
+    identity.siSummonIndex = 2;
+    if (!cm->GetChar(8600)) AddOwnSlot(8600);
+    cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 13, 12, &identity);
+    summon->clParam.siMaxLife = summon->clParam.siClassicMaxLife = 100;
+    summon->SetLife(40);
+    sSummon& record = cm->GetChar(3)->GetPersonInfo()->clSummonInfo.clSummon[2];
+    record.siKind = KIND_DOG;
+    Queue(MAGIC_HIT_HEAL, 8, 1, 8600, 25);
+    BattleMagicHitOperation(*main);
+    EXPECT_EQ(record.clIP.siLife, 65);
+    const auto& got = owner.All();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(GetPacketType(got.back().data()), GAMEMSG_RESPONSE_SUMMONUPDATE);
+
+    // the classic magic rate: 1 x 120 / (1 + 3) + 30 = 60
+    cm->GetChar(1)->clParam.siHit = 1;
+    cm->GetChar(1)->clParam.siExtraHit = 0;
+    Char(8500, KIND_WOLF, 11, 10, SIDE_B)->clParam.siEvasion = 3;
+    for (const bool pvpRates : {false, true}) {
+        main->uiWorldSetting[18] = pvpRates ? 1 : 0;
+        main->damages.clear();
+        platform::ScriptGameRand({99, 999});  // the hit roll, then the critical
+        Queue(MAGIC_HIT_TARGET, 3, 1, 8500, 41);
+        BattleMagicHitOperation(*main);
+        EXPECT_EQ(main->damages.size(), pvpRates ? 0u : 1u) << pvpRates;
+    }
+    main->uiWorldSetting[18] = 0;
+    magics->ClearAll();
 }
 
 TEST(MagicHitRecordTest, ReadBackBySize) {

@@ -12,9 +12,12 @@
 
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltDamageRules.h"
+#include "common/combat/cltKillRewards.h"
 #include "common/combat/cltMagicManager.h"
 #include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg7100Summon.h"
+#include "common/records/cltAttackTypeInfo.h"
 #include "common/records/cltNameValueTable.h"
 #include "common/records/cltPersonInfo.h"
 #include "common/services/PartyQueries.h"
@@ -523,14 +526,47 @@ TEST_F(DamageTest, EnduranceWeaponEffectCodesAndTheSummonUpdate) {
     Place(3, 3, KIND_HERO, 10, 10, nullptr, 8600, 30);
     OwnClient owner(Server(3));
     if (!cm->GetChar(8600)) AddOwnSlot(8600);
+    identity.siSummonIndex = 1;
     cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
     summon->clParam.siMaxLife = 1000;
     summon->SetLife(1000);
     ASSERT_EQ(summon->GetParentCharId(), 3);
+    sSummon& record = cm->GetChar(3)->GetPersonInfo()->clSummonInfo.clSummon[1];
+    record.siKind = KIND_DOG;
     Script({1, 1});
     rules->CalcDamage(1, 8600, {2, 100, 0}, false);
     ASSERT_FALSE(owner.All().empty());
-    EXPECT_EQ(GetPacketType(owner.All().back().data()), 7105);
+    const std::vector<UI8>& update = owner.All().back();
+    EXPECT_EQ(GetPacketType(update.data()), 7105);
+    ASSERT_EQ(update.size(), kPacketHeaderSize + kSummonUpdateBody);
+    EXPECT_EQ(update[kPacketHeaderSize + kSummonIndexAt], 1);
+    EXPECT_EQ(record.clIP.siLife, 900);  // the owner's record follows the struck summon
+}
+
+// A summon that drains on a hit has its owner's record of it follow its life.
+TEST_F(DamageTest, ASummonsDrainOnAHitRefreshesItsOwnersRecord) {
+    sCharIdentity identity{};
+    identity.uiIdentity = IDENTITY_SUMMON;
+    identity.siOwnerCharUnique = 3;
+    identity.siOwnerPersonID = 30;
+    identity.siSummonIndex = 0;
+    if (!cm->GetChar(3)) AddOwnSlot(3);
+    Place(3, 3, KIND_HERO, 10, 10, nullptr, 8600, 30);
+    OwnClient owner(Server(3));
+    if (!cm->GetChar(8600)) AddOwnSlot(8600);
+    cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
+    summon->clParam.siMaxLife = summon->clParam.siClassicMaxLife = 100;
+    summon->SetLife(50);
+    sSummon& record = cm->GetChar(3)->GetPersonInfo()->clSummonInfo.clSummon[0];
+    record.siKind = KIND_DOG;
+    Char(8500, KIND_WOLF);
+    world.drain = 1000;
+    Script({0, 99, 99, 99});
+    rules->WeaponSkillEffect(8600, 8500, {2, 100, 0});
+    EXPECT_EQ(summon->GetLife(), 70);  // 20 % of 100
+    EXPECT_EQ(record.clIP.siLife, 70);
+    ASSERT_FALSE(owner.All().empty());
+    EXPECT_EQ(GetPacketType(owner.All().back().data()), GAMEMSG_RESPONSE_SUMMONUPDATE);
 }
 
 TEST_F(DamageTest, DrainOnKillAfterTheSkillRollAndTheDrainCap) {
@@ -984,6 +1020,157 @@ TEST_F(HuntExpTest, SummonSharesDrainMagicAndTheProgressMarkers) {
     }
     EXPECT_EQ(steps, (std::vector<SI32>{1, 1, 2, 3, 4}));
     world.pclTrace = nullptr;
+}
+
+// The kill's skill experience: the effect skill of the magic, else one kill in three the weapon-use
+// skill of the attack type; a transformed person's bullet counts for its own weapon.
+TEST_F(HuntExpTest, AKillTrainsTheWeaponUseSkillOfTheAttackType) {
+    cltAttackTypeInfo* types = main->Install(MainManagerMember<cltAttackTypeInfo>(), new cltAttackTypeInfo());
+    types->Set(30, "ATTACKTYPE_FORMBULLET", 9);
+    types->Set(40, "ATTACKTYPE_FORMHIT");
+    cltCharCommon* hunter = cm->GetChar(1);
+    hunter->clParam.siAttackType = 8;  // a gun in hand
+    const struct {
+        SI32 type;
+        bool disguised;
+        const char* skill;  // "": none
+    } cases[] = {
+        {2, false, "AddSkillExp 16 150"}, {3, false, "AddSkillExp 17 150"}, {4, false, "AddSkillExp 19 150"},
+        {53, false, "AddSkillExp 18 150"}, {68, false, "AddSkillExp 20 150"}, {66, false, "AddSkillExp 21 150"},
+        {30, false, ""}, {30, true, "AddSkillExp 20 150"}, {40, true, ""}, {2, true, "AddSkillExp 16 150"},
+    };
+    for (const auto& c : cases) {
+        hunter->uiDisguise = c.disguised ? 1 : 0;
+        hunter->uiDisguiseKind = c.disguised ? KIND_DOG : 0;
+        Monster(8500, 1000)->SetLife(0);
+        Script({1, 0});  // the health wear, the one in three
+        EXPECT_EQ(rules->GiveHitExp(1, 8500, {c.type, 100, 0}), 300) << c.type;
+        ExpectAllDrawn();
+        std::vector<std::string> expected{"IncreaseExp 300"};
+        if (*c.skill) expected.push_back(c.skill);
+        EXPECT_EQ(ExpCalls(1), expected) << c.type << " " << c.disguised;
+    }
+    // two kills in three train nothing
+    hunter->uiDisguise = 0;
+    Script({1, 1});
+    rules->GiveHitExp(1, 8500, {2, 100, 0});
+    EXPECT_EQ(ExpCalls(1), std::vector<std::string>{"IncreaseExp 300"});
+}
+
+// The summon skill's shares of a hunt of 1,000 (x = 299): the owner's hunt divides x by 20, 15 or 10
+// by the summon kind's base level against the summon's level, its summon's hunt gives the owner 1,000
+// over 30, 25 or 20; a kind that is no summon kind, one with the fixed-rate mark and (for the owner's
+// share) one the kind table refuses keep 10. The summon-double flag doubles a fixed-rate summon's
+// share.
+TEST_F(HuntExpTest, SummonSkillSharesFollowTheSummonKindsLevels) {
+    class FixedRateRewards : public cltKillRewards {
+    public:
+        using cltKillRewards::cltKillRewards;
+        bool HasFixedRateMark(const cltKindInfo&) override { return fixed; }
+        bool fixed = false;
+    };
+    auto rewards = std::make_unique<FixedRateRewards>(*main, world);
+    FixedRateRewards* marks = rewards.get();
+    rules->SetRewards(std::move(rewards));
+    cltCharCommon* summon = Summon();
+    cltCharCommon* owner = cm->GetChar(1);
+    owner->GetPersonInfo()->clIP.clCommon.siLevel = 10;
+    summon->GetPersonInfo()->clIP.clCommon.siLevel = 50;
+    cltKindInfo* dog = kinds->GetKindInfo(KIND_DOG);
+    const struct {
+        bool summonHunts;
+        SI32 rank, baseLevel, noEvolve;
+        bool fixed, twice;
+        SI32 ownerSkill;  // the owner's summon skill experience
+        SI64 summonExp;   // the summon's gain when the owner hunts
+    } cases[] = {
+        {false, 0, 1, 0, false, false, 29, 299},
+        {false, 1, 1, 0, false, false, 14, 299},
+        {false, 1, 30, 0, false, false, 19, 299},
+        {false, 1, 40, 0, false, false, 29, 299},
+        {false, 1, 50, 0, false, false, 29, 299},
+        {false, 1, 1, 1, false, false, 14, 299},  // the owner's hunt does not ask the kind table
+        {false, 1, 1, 0, true, false, 29, 299},
+        {false, 1, 1, 0, true, true, 29, 598},
+        {false, 1, 1, 0, false, true, 14, 299},
+        {true, 0, 1, 0, false, false, 100, 0},
+        {true, 1, 1, 0, false, false, 33, 0},
+        {true, 1, 30, 0, false, false, 40, 0},
+        {true, 1, 40, 0, false, false, 50, 0},
+        {true, 1, 50, 0, false, false, 100, 0},
+        {true, 1, 1, 1, false, false, 100, 0},  // no kind of that rank may evolve
+        {true, 1, 1, 0, true, true, 100, 0},
+    };
+    for (const auto& c : cases) {
+        dog->siSummonRank = c.rank;
+        dog->siBaseLevel = static_cast<SI16>(c.baseLevel);
+        dog->siNoEvolve = c.noEvolve;
+        marks->fixed = c.fixed;
+        world.bSummonDouble = c.twice;
+        Script({1});  // no share for the other summon records
+        rules->GiveHuntExp(c.summonHunts ? 8600 : 1, 1000);
+        ExpectAllDrawn();
+        const std::string at = std::to_string(c.summonHunts) + " rank " + std::to_string(c.rank) + " base " +
+                               std::to_string(c.baseLevel) + " fixed " + std::to_string(c.fixed);
+        EXPECT_EQ(ExpCalls(1), (std::vector<std::string>{"IncreaseExp " + std::string(c.summonHunts ? "299" : "1000"),
+                                                         "AddSkillExp 22 " + std::to_string(c.ownerSkill)}))
+            << at;
+        EXPECT_EQ(ExpCalls(8600), std::vector<std::string>{"IncreaseExp " + std::to_string(c.summonHunts ? 1000 : c.summonExp)})
+            << at;
+    }
+}
+
+// The shares' rolls pay the owner's other summon records: one hunt in twenty of the owner gives
+// each of them the summon's share, one in ten of the summon's own hunts gives each living one the
+// hunt; each record goes to the owner as 7105. Levels that add up to nothing are logged.
+TEST_F(HuntExpTest, TheOtherSummonRecordsShareOnTheirRollsAndAreSent) {
+    dir.MakeDir("Config");
+    if (!MainManager<cltLog>(main.get())) main->Install(MainManagerMember<cltLog>(), new cltLog());
+    sCharIdentity identity{};
+    identity.uiIdentity = IDENTITY_SUMMON;
+    identity.siOwnerCharUnique = 1;
+    identity.siOwnerPersonID = 10;
+    identity.siSummonIndex = 1;
+    Place(1, 1, KIND_HERO, 10, 10, nullptr, 8600, 10);
+    cltCharCommon* summon = Place(8600, 8600, KIND_DOG, 10, 10, &identity);
+    summon->clParam.siMaxLife = 100;
+    summon->SetLife(100);
+    summon->GetPersonInfo()->clIP.clCommon.siLevel = 0;
+    cm->GetChar(1)->GetPersonInfo()->clIP.clCommon.siLevel = 0;
+    cltSummonInfo& own = cm->GetChar(1)->GetPersonInfo()->clSummonInfo;
+    for (SI32 i = 0; i < MAX_SUMMON_OWN; ++i) {
+        own.clSummon[i].siKind = KIND_DOG;
+        own.clSummon[i].uiValueA = i == 2 ? 3 : 2;  // the third is dead
+        own.clSummon[i].clIP.siExp = 1000;
+    }
+    OwnClient& client = Client(1);
+    client.clear();
+    auto exps = [&own] {
+        return std::vector<SI64>{own.clSummon[0].clIP.siExp, own.clSummon[1].clIP.siExp, own.clSummon[2].clIP.siExp};
+    };
+    auto updates = [&client] {
+        std::vector<SI32> indexes;
+        for (const auto& m : client.All())
+            if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_SUMMONUPDATE) {
+                EXPECT_EQ(m.size(), kPacketHeaderSize + kSummonUpdateBody);
+                indexes.push_back(m[kPacketHeaderSize + kSummonIndexAt]);
+            }
+        client.clear();
+        return indexes;
+    };
+    Script({0});
+    rules->GiveHuntExp(1, 10);  // the summon's share: 2
+    ExpectAllDrawn();
+    EXPECT_EQ(exps(), (std::vector<SI64>{1002, 1000, 1002}));
+    EXPECT_EQ(updates(), (std::vector<SI32>{0, 2}));
+    Script({0});
+    rules->GiveHuntExp(8600, 10);
+    ExpectAllDrawn();
+    EXPECT_EQ(exps(), (std::vector<SI64>{1012, 1000, 1002}));
+    EXPECT_EQ(updates(), std::vector<SI32>{0});
+    const std::string log = dir.Read("Config/ErrorLog.log");
+    EXPECT_NE(log.find("fdieff:summonlevel:0 parentlevel:0"), std::string::npos) << log;
+    EXPECT_NE(log.find("f123dieff:summonlevel:0 parentlevel:0"), std::string::npos) << log;
 }
 
 }  // namespace

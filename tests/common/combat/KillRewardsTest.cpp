@@ -10,17 +10,20 @@
 
 #include "NLib/Managers.h"
 #include "NLib/NStatistics.h"
+#include "NLib/NTextMgr.h"
 #include "NLib/ServiceArea.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltKillRewards.h"
 #include "common/items/cltItemInfo.h"
 #include "common/items/cltItemManager.h"
+#include "common/protocol/Msg7200VillageWarBodies.h"
 #include "common/protocol/Msg7300EventMonsterNotice.h"
 #include "common/records/cltItem.h"
 #include "common/services/PartyQueries.h"
 #include "platform/Random.h"
 #include "platform/SystemTime.h"
 #include "tests/common/characters/CharTestSupport.h"
+#include "tests/support/GiftItems.h"
 
 using namespace chartest;
 
@@ -326,6 +329,49 @@ TEST_F(KillRewardsTest, OneHuntingGroundDropInFiveBecomesTheVillagesEarnings) {
     rewards->GetItem(1, 8500);
     EXPECT_EQ(rewards->handed.size(), 2u);
     EXPECT_EQ(rewards->siHuntEarnings[12], 21);
+}
+
+// The big raccoon's drop is told to everybody as a treasure notice of kind 3 with its text; the kite
+// raccoon's as an event-monster notice of kind 2.
+TEST_F(KillRewardsTest, TheRaccoonBossesDropsAreToldToEverybody) {
+    g_clTextMgr.Init();
+    const std::string texts = testsupport::TableBytes("7610\t%s took %s x%d\n");
+    ASSERT_TRUE(g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1));
+    testsupport::AddGiftItems(main.get(), {kDropUnique});
+    rewards->dropCount = 2;
+    cltCharCommon* k = Char(1, KIND_HERO);
+    k->GetPersonInfo()->clBI.clPerson.Set(10, "Ann");
+    OwnClient heard(Server(1));
+    Char(8500, KIND_DOG);
+    const char* itemName = MainManager<cltItemManager>(main.get())->GetName(kDropUnique);
+    ASSERT_NE(itemName, nullptr);
+    const struct {
+        const char* kindName;
+        UI16 type;
+    } cases[] = {{"KIND_BIGRACCOON", GAMEMSG_RESPONSE_TREASURE_AREA}, {"KIND_KITERACCOON", GAMEMSG_RESPONSE_EVENTMONSTER_NOTICE}};
+    // one kind stands for both bosses: each notice is looked for on its own
+    for (const auto& c : cases) main->hashValues[c.kindName] = KIND_DOG;
+    for (const auto& c : cases) {
+        heard.clear();
+        Script({});
+        rewards->GetItem(1, 8500);
+        std::vector<std::vector<UI8>> told;
+        for (const auto& m : heard.All())
+            if (GetPacketType(m.data()) == c.type) told.push_back(m);
+        ASSERT_EQ(told.size(), 1u) << c.kindName;
+        const UI8* body = told[0].data() + kPacketHeaderSize;
+        if (c.type == GAMEMSG_RESPONSE_TREASURE_AREA) {
+            EXPECT_EQ(told[0].size(), 485u);
+            SI32 kind = 0;
+            std::memcpy(&kind, body, sizeof kind);
+            EXPECT_EQ(kind, 3);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(body + kTreasureText)),
+                      std::string("Ann took ") + itemName + " x2");
+        } else {
+            EXPECT_EQ(body[0], 2);
+        }
+    }
+    g_clTextMgr.Init();
 }
 
 TEST_F(KillRewardsTest, ACaptureGivesTheKindsItemAndSkillExperience) {

@@ -11,6 +11,7 @@
 #include "NLib/NPacket.h"
 #include "common/combat/cltBattleWorld.h"
 #include "common/combat/cltPVPEnd.h"
+#include "common/map/cltMapManager.h"
 #include "common/protocol/DbMsg0000Quest.h"
 #include "common/protocol/DbMsg0100PVP.h"
 #include "common/protocol/Msg0200Char.h"
@@ -435,7 +436,7 @@ TEST_F(PVPEndTest, ADuelRewardWithoutRoomGoesByPostAndEitherWayIsRecorded) {
         EXPECT_EQ(post[3] | post[4] << 8, 1820);
         EXPECT_EQ(at(8), 48);  // the reward's notice
         EXPECT_EQ(at(12), w->GetPersonID());
-        EXPECT_EQ(post[16], 0);  // by person id, no name
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&post[16])), "Ann");  // the winner's name
         EXPECT_EQ(post[36] | post[37] << 8, 2781);
     }
 }
@@ -487,6 +488,24 @@ TEST_F(PVPEndTest, AnInstanceMonsterRaisesTheNamedMapsTotals) {
     pvp->existing.clear();
     pvp->VillageWarKillOperation(1, 8501);  // nothing of the step without map 77
     EXPECT_EQ(pvp->topUps.size(), 1u);
+}
+
+// The map an instance monster's kill counts for is the head its map record names.
+TEST_F(PVPEndTest, AnInstanceMapsTotalsGoToTheParentMapItsRecordNames) {
+    cltPVPEnd plain(*main, world);
+    Char(1, KIND_HERO);
+    Char(8500, KIND_WOLF, 10, 5, 10)->siIdentityPoints = 40;
+    cltMapManager* maps = MainManager<cltMapManager>(main.get());
+    sMapInfoColumns columns{};
+    columns.siParent = 9;  // a head whose map is not loaded
+    maps->SetMapInfo(5, columns);
+    plain.VillageWarKillOperation(1, 8500);
+    EXPECT_EQ(plain.clMapTotals[9].siPoints, 0);
+    columns.siParent = 5;
+    maps->SetMapInfo(5, columns);
+    plain.VillageWarKillOperation(1, 8500);
+    EXPECT_EQ(plain.clMapTotals[5].siPoints, 40);
+    EXPECT_EQ(plain.clMapTotals[5].siKills, 1);
 }
 
 TEST_F(PVPEndTest, OnAMotherMap4InstanceTheKillerScoresAndTheServerEventRecordsItWithItsSwitch) {
