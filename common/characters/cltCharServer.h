@@ -892,7 +892,7 @@ public:
     // the stored cause; a null killer the stored name.
     void DeathPenalty(SI16 cause, const char* killer) override;
     // The revive question once the death notice is pending.
-    void SendDeathNotice(SI16 id, SI16 value);
+    void SendDeathNotice(SI16 id, SI16 value) override;
     // A buff asked of the database; false while another is pending.
     bool RequestBuf(SI32 slot, const stBuf& buf, const cltItem* item);
     // An item made from its unique and sent to the person (or to another person id) by post.
@@ -1109,7 +1109,8 @@ public:
                          const sCharStatus* status, SI32 level, SI32 village, const sCharOrder* order);
     // A revival: in place (exactly there with the flag), or at the home or nearest village (the
     // start village below level 10, for a death of cause 10 and out of an instance); life full,
-    // the position saved, the shop closed and the death forgotten.
+    // the position saved, the shop closed and the death forgotten, so that the next death is
+    // penalised and asked about again.
     void ReviveInPlace(bool exact) override;
     void ReviveAtVillage() override;
     void WarpToStartVillage();

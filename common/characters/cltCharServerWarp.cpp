@@ -215,6 +215,7 @@ void cltCharServer::AfterRevival() {
     SetShopMode(0, nullptr);
     siDeathCause = 0;
     std::memset(szKillerName, 0, sizeof szKillerName);
+    bDeathPenaltyDone = bDeathNoticePending = 0;
 }
 
 void cltCharServer::ReviveInPlace(bool exact) {

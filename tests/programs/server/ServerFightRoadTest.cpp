@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/protocol/Msg0100Connection.h"
+#include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0200Progress.h"
@@ -517,7 +518,7 @@ protected:
     }
 };
 
-TEST_F(DeathRoad, APersonKilledByARaccoonIsRevivedAtTheVillageGateAliveAndComesBackThereAfterALogIn) {
+TEST_F(DeathRoad, APersonKilledByARaccoonIsAskedToReviveAndAnsweringRevivesAtTheVillageGateKeptAfterALogIn) {
     Player a;
     Enter(a, "player", 0);
     const SI16 aldric = a.Own().siCharUnique;
@@ -536,8 +537,19 @@ TEST_F(DeathRoad, APersonKilledByARaccoonIsRevivedAtTheVillageGateAliveAndComesB
         << "not killed: " << a.Types();
     const size_t death = a.received.size();
     const size_t savesBefore = own.db.Count("SAVE pos 1 ");
-    // the revival once the dying is over: the abilities record with life again, and the new place
-    // saved
+    // once the dying is over the server asks whether to revive (as the notice box opens on it), and
+    // the dead wait for the answer
+    ASSERT_TRUE(Until([&] { return !BodiesOf<sMsgReviveAsk>(a, GAMEMSG_RESPONSE_REVIVE_ASK, death).empty(); }, {&a},
+                      40000))
+        << a.Types();
+    const sMsgReviveAsk ask = BodiesOf<sMsgReviveAsk>(a, GAMEMSG_RESPONSE_REVIVE_ASK, death).front();
+    EXPECT_EQ(ask.siKind, 1);
+    EXPECT_EQ(ask.siValue, 1);
+    EXPECT_EQ(own.db.Count("SAVE pos 1 "), savesBefore) << "revived unasked";
+    // the box's OK: revival at the village (7225 with the own char unique, 1, 1)
+    const sMsgRevive answer{aldric, 1, 1};
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_REVIVE, &answer, sizeof answer));
+    // the abilities record with life again, and the new place saved
     cltPIPInfo revived{};
     ASSERT_TRUE(Until(
         [&] {
@@ -552,6 +564,7 @@ TEST_F(DeathRoad, APersonKilledByARaccoonIsRevivedAtTheVillageGateAliveAndComesB
         {&a}, 40000))
         << a.Types();
     EXPECT_GT(revived.clCommon.siLife, 2) << "revived without life";
+    EXPECT_EQ(BodiesOf<sMsgReviveAsk>(a, GAMEMSG_RESPONSE_REVIVE_ASK, death).size(), 1u) << "asked once";
     unsigned map = 0, x = 0, y = 0;
     const std::string saved = own.db.All("SAVE pos 1 ").back();
     ASSERT_EQ(std::sscanf(saved.c_str(), "SAVE pos 1 %u %u %u", &map, &x, &y), 3) << saved;
