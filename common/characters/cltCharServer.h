@@ -1019,6 +1019,8 @@ public:
     SI16 siFarmCount = 0, siMineCount = 0;
     // The rents paid, made at the first set-up and zeroed at every later one.
     std::unique_ptr<cltRentList> pclEventData;
+    // The rents whose paid minute has come: each leaves the list and the database is told (1568).
+    void EndExpiredRents();
 
     // Fishing: a try at most every 100,000 ms (true when it ended in a catch decision), the stop,
     // one bait taken for the next try, the event and lucky items.
