@@ -128,9 +128,8 @@ bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
 
 
 
-// The self-destruct's message 252 goes to the server's own message handling, which holds no
-// handler for it yet.
-void cltCharServer::SelfBomb() { NotBuilt("cltCharServer::SelfBomb"); }
+// The self-destruct of an attack: the end of life that a waiting self-bomber takes when idle.
+void cltCharServer::SelfBomb() { EndLife(0); }
 
 void cltCharServer::DecreaseLife(SI32 amount) {
     const SI64 life = static_cast<SI64>(GetLife()) - amount;

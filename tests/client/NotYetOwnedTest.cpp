@@ -149,7 +149,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltBattleWorld::EquipChances",           // missing field: the equipment totals give no poison, ice or drain chances
     "cltBattleWorld::CountGuildKill",         // missing field: the kill statistics by kind (the item statistics count items)
     "cltBattleWorld::AddGuildExp",            // missing field: the guild record's experience total
-    "cltCharServer::SelfBomb",                // server core: the server's own handling of message 252
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
 };
 // The client's own interfaces: the server's main object answers through their null objects.
