@@ -1268,6 +1268,9 @@ private:
     void GuardStruck(SI32 attackerId);
     void DropOnHit(SI32 kind, SI32 attackerId);
     void CloseShopForVillage(SI32 mapIndex);
+    // The village's welcome notices (texts 2819 and 10182) by the units of two structure families
+    // that no record names yet.
+    void SendVillageStructureNotices(SI32 village);
     // An owner's summon in attack mode joins the owner's live target.
     void AssistOwner(cltCharServer& owner);
 };

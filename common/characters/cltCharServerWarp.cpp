@@ -9,6 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
@@ -153,6 +154,7 @@ SI32 cltCharServer::WarpToMap(bool notify) {
                 dwVisitClock = now;
                 ++village->siVisitorCount;
             }
+            SendVillageStructureNotices(mapIndex);
         }
     }
 
@@ -161,6 +163,11 @@ SI32 cltCharServer::WarpToMap(bool notify) {
     const SI32 mother = maps->GetParentMap(mapIndex);
     if (pclMap && mother > 0) SendInstanceInfo(*maps, mother);
     return 1;
+}
+
+void cltCharServer::SendVillageStructureNotices(SI32) {
+    static NotBuiltSite site;  // on every arrival in a village
+    site.Note([] { NotBuilt("cltCharServer::SendVillageStructureNotices"); });
 }
 
 // An open shop may not come into a village whose shops are at the limit: it is closed on the way.

@@ -150,6 +150,9 @@ const std::set<std::string> kNotYetOwned = {
     "cltBattleWorld::CountGuildKill",         // missing field: the kill statistics by kind (the item statistics count items)
     "cltBattleWorld::AddGuildExp",            // missing field: the guild record's experience total
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
+    // missing field: no record names the two structure families whose village units give the
+    // welcome notices of texts 2819 and 10182 on arrival in a village
+    "cltCharServer::SendVillageStructureNotices",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost", "cltPersonCache"};
