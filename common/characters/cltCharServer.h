@@ -1116,6 +1116,7 @@ public:
     void ReviveInPlace(bool exact) override;
     void ReviveAtVillage() override;
     void WarpToStartVillage();
+    void ReviveOnEventMap();
     // The two counters of the instance the character stands in: for a guild's instance its score
     // and the server's value, for a party's the monsters still to beat and 0; both 0 elsewhere.
     void GetInstanceCounters(SI32& first, SI32& second) const override;

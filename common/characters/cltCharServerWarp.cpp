@@ -257,17 +257,19 @@ void cltCharServer::ReviveAtVillage() {
             WarpToMap(false);
             done = true;
         } else {
+            // the gate leading into the mother map, else the place kept on the world map
             SI32 x = siWorldX, y = siWorldY;
             const cltGateManager* gates = maps->GetGateManager();
-            if (const sGateInfo* gate = mother != 0 && gates ? gates->GetGate(mother) : nullptr) x = gate->siX, y = gate->siY;
+            if (mother != 0 && gates) gates->FindGateToMap(mother, x, y);
             const cltVillageManager* villages = MainManager<cltVillageManager>();
             village = villages ? villages->FindNearVillage(x, y) : 0;
         }
     }
     SetLife(clParam.GetMaxLife());
     SetCurrentOrder(ORDER_REVIVE);
-    // an event map's own revival places are not kept here: its dead go to the start village
-    if (!done && (siDeathCause == kStartDeath || siDeathCause == kEventDeath || GetLevel() < kVillageReviveLevel)) {
+    if (!done && siDeathCause == kEventDeath) {
+        ReviveOnEventMap();
+    } else if (!done && (siDeathCause == kStartDeath || GetLevel() < kVillageReviveLevel)) {
         WarpToStartVillage();
     } else if (!done && IsVillageIndex(village)) {
         OrderStop(GetId(), 0);
@@ -275,6 +277,14 @@ void cltCharServer::ReviveAtVillage() {
         if (clPendingWarp.GetWarp()) WarpToMap(false);
     }
     AfterRevival();
+}
+
+// The dead of an event map go where its mother map's flags say; the map records keep no such flags,
+// so they go to the start village, as when neither flag applies.
+void cltCharServer::ReviveOnEventMap() {
+    static NotBuiltSite site;
+    site.Note([] { NotBuilt("cltCharServer::ReviveOnEventMap"); });
+    WarpToStartVillage();
 }
 
 // ---- the server's own characters ----

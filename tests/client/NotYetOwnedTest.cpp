@@ -153,6 +153,9 @@ const std::set<std::string> kNotYetOwned = {
     // missing field: no record names the two structure families whose village units give the
     // welcome notices of texts 2819 and 10182 on arrival in a village
     "cltCharServer::SendVillageStructureNotices",
+    // missing field: the map records hold neither the flag nor the mother-map value that choose an
+    // event map's revival place (its dead go to the start village)
+    "cltCharServer::ReviveOnEventMap",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost", "cltPersonCache"};
