@@ -156,6 +156,8 @@ const std::set<std::string> kNotYetOwned = {
     // missing field: the map records hold neither the flag nor the mother-map value that choose an
     // event map's revival place (its dead go to the start village)
     "cltCharServer::ReviveOnEventMap",
+    // server core: the day statistics name no counter of the gifts announced to everybody
+    "cltServerStatistics announced-gift count field (missing)",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost", "cltPersonCache"};
