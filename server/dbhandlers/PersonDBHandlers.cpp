@@ -449,6 +449,8 @@ void DoMsg_DBMSG_RESPONSE_RIDEHORSE(cltServer* server, const UI8* record) {
     c->siNeedRefresh = 1;
     const SI32 value = r.siValue;
     ride ? SendAnswer<GAMEMSG_RESPONSE_RIDEHORSE>(*c, value) : SendAnswer<GAMEMSG_RESPONSE_UNRIDEHORSE>(*c, value);
+    // the others in the cell see the rider mount or get off
+    c->SendLooks();
 }
 
 // 61: a horse renamed.

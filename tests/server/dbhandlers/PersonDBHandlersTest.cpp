@@ -21,6 +21,7 @@
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/cltPersonInfo.h"
@@ -557,10 +558,18 @@ TEST_F(PersonDB, RidingAMissingHorseSendsNothing) {
     Info().clHorseInfo.clHorse[0].siHorseType = 0;
     Db(ride);
     EXPECT_TRUE(person->TakeSent().empty());
+    // a neighbour in the same cell sees the rider's looks with the horse
+    servertest::OnlinePerson& neighbour = Online(4, 600);
+    ASSERT_EQ(Hero().EnterCell(), 1);
+    ASSERT_EQ(neighbour.character.EnterCell(), 1);
+    neighbour.TakeSent();
     Info().clHorseInfo.clHorse[0].siHorseType = 3;
     Db(ride);
     EXPECT_EQ(Info().clHorseInfo.uiRiding, 1);
     EXPECT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_RESPONSE_RIDEHORSE});
+    std::vector<UI16> seen;
+    for (const auto& m : neighbour.TakeSent()) seen.push_back(GetPacketType(m.data()));
+    EXPECT_EQ(seen, std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_EQUIPLOOK});
 }
 
 TEST_F(PersonDB, AHorseTakenAwayDismountsOnlyForItsReason) {
