@@ -801,8 +801,8 @@ private:
     void TransformMeterStep(SI32 used, SI32 remaining);
     void AnnounceFullRate(SI16 kind);
     void DailyQuestReward(SI32 n);
-    // True when the state ran out and is not asked yet (then marked asked); a state no longer run
-    // out clears the mark.
+    // True when the state ran out and is not asked yet, or was asked a minute of passes ago (then
+    // marked asked); a state no longer run out clears the mark.
     static bool AskOnce(UI8& pending, bool expired);
     void EndSummonBonuses(cltPersonInfo& person);
     void RefuseDailyQuestReward(SI32 n);
