@@ -158,6 +158,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltCharServer::ReviveOnEventMap",
     // server core: the day statistics name no counter of the gifts announced to everybody
     "cltServerStatistics announced-gift count field (missing)",
+    // items: no record names the four fixed uniques of the random reward item
+    "cltItemManager::GetRandomRewardUnique",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost", "cltPersonCache"};
