@@ -165,10 +165,7 @@ SI32 cltCharServer::WarpToMap(bool notify) {
     return 1;
 }
 
-void cltCharServer::SendVillageStructureNotices(SI32) {
-    static NotBuiltSite site;  // on every arrival in a village
-    site.Note([] { NotBuilt("cltCharServer::SendVillageStructureNotices"); });
-}
+void cltCharServer::SendVillageStructureNotices(SI32) { NotBuilt("cltCharServer::SendVillageStructureNotices"); }
 
 // An open shop may not come into a village whose shops are at the limit: it is closed on the way.
 void cltCharServer::CloseShopForVillage(SI32 mapIndex) {
@@ -282,8 +279,7 @@ void cltCharServer::ReviveAtVillage() {
 // The dead of an event map go where its mother map's flags say; the map records keep no such flags,
 // so they go to the start village, as when neither flag applies.
 void cltCharServer::ReviveOnEventMap() {
-    static NotBuiltSite site;
-    site.Note([] { NotBuilt("cltCharServer::ReviveOnEventMap"); });
+    NotBuilt("cltCharServer::ReviveOnEventMap");
     WarpToStartVillage();
 }
 
