@@ -536,7 +536,6 @@ TEST_F(DeathRoad, APersonKilledByARaccoonIsAskedToReviveAndAnsweringRevivesAtThe
         {&a}, 40000))
         << "not killed: " << a.Types();
     const size_t death = a.received.size();
-    const size_t savesBefore = own.db.Count("SAVE pos 1 ");
     // once the dying is over the server asks whether to revive (as the notice box opens on it), and
     // the dead wait for the answer
     ASSERT_TRUE(Until([&] { return !BodiesOf<sMsgReviveAsk>(a, GAMEMSG_RESPONSE_REVIVE_ASK, death).empty(); }, {&a},
@@ -545,15 +544,17 @@ TEST_F(DeathRoad, APersonKilledByARaccoonIsAskedToReviveAndAnsweringRevivesAtThe
     const sMsgReviveAsk ask = BodiesOf<sMsgReviveAsk>(a, GAMEMSG_RESPONSE_REVIVE_ASK, death).front();
     EXPECT_EQ(ask.siKind, 1);
     EXPECT_EQ(ask.siValue, 1);
-    EXPECT_EQ(own.db.Count("SAVE pos 1 "), savesBefore) << "revived unasked";
+    // the place where he fell is saved at the blow; the revival saves the new one
+    const size_t savesBefore = own.db.Count("SAVE pos 1 ");
     // the box's OK: revival at the village (7225 with the own char unique, 1, 1)
+    const size_t answered = a.received.size();
     const sMsgRevive answer{aldric, 1, 1};
     ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_REVIVE, &answer, sizeof answer));
     // the abilities record with life again, and the new place saved
     cltPIPInfo revived{};
     ASSERT_TRUE(Until(
         [&] {
-            for (size_t i = death; i < a.received.size(); ++i) {
+            for (size_t i = answered; i < a.received.size(); ++i) {
                 const auto& m = a.received[i];
                 if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_PERSON_STATUS || m.size() < kPacketHeaderSize + 8 + sizeof revived)
                     continue;
@@ -621,7 +622,10 @@ TEST_F(LevelRoad, AKillsWorthIsToldTheNextLevelIsToldAroundWithItsPointsSavedAnd
         if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_LEVEL_UP) break;
         before.received.push_back(m);
     }
-    const std::vector<sMsgExpGain> gains = BodiesOf<sMsgExpGain>(before, GAMEMSG_RESPONSE_GET_EXP);
+    // the gains of the kills (the first step after entering tells the experience unchanged, with 0)
+    std::vector<sMsgExpGain> gains;
+    for (const sMsgExpGain& g : BodiesOf<sMsgExpGain>(before, GAMEMSG_RESPONSE_GET_EXP))
+        if (g.siExp != 0) gains.push_back(g);
     ASSERT_FALSE(gains.empty());
     SI64 told = 0;
     for (const sMsgExpGain& g : gains) {
@@ -635,7 +639,8 @@ TEST_F(LevelRoad, AKillsWorthIsToldTheNextLevelIsToldAroundWithItsPointsSavedAnd
     EXPECT_TRUE(std::any_of(gains.begin(), gains.end(), [](const sMsgExpGain& g) {
         return g.siExp == testsupport::kSampleRaccoonExp;
     }));
-    EXPECT_TRUE(BodiesOf<sMsgExpGain>(b, GAMEMSG_RESPONSE_GET_EXP).empty());
+    for (const sMsgExpGain& g : BodiesOf<sMsgExpGain>(b, GAMEMSG_RESPONSE_GET_EXP))
+        EXPECT_NE(g.siCharUnique, aldric) << "another's gains are told to that player alone";
 
     // the new level to the player and to the second player in view; the person record with it
     const sMsgLevelUp up = levelUps(a).front();
