@@ -195,6 +195,7 @@ public:
     virtual bool CheckSilence() { return false; }
     virtual void ClearWorkTimer() {}
     virtual void DeathPenalty(SI16 /*cause*/, const char* /*killer*/) {}
+    virtual void SendDeathNotice(SI16 /*id*/, SI16 /*value*/) {}
     virtual void DecreaseLife(SI32 /*amount*/) {}
     virtual bool DrainHeal(SI32 /*amountBase*/, SI32 /*percent*/, SI32 /*manaCost*/) { return false; }
     virtual void EndAllStatus() {}

@@ -314,8 +314,9 @@ SI32 cltCharManager::ActionAll() {
                 s->siReviveMarker = 0;
                 s->siReviveRecord = 0;
             } else {
+                // the person stays dead until its client answers the revive question
                 s->DeathPenalty(-1, nullptr);
-                s->ReviveAtVillage();
+                s->SendDeathNotice(static_cast<SI16>(id), 1);
                 s->siReviveMarker = 0;
             }
         }

@@ -8,15 +8,24 @@
 #include <memory>
 
 #include "NLib/CountrySwitches.h"
+#include "NLib/Managers.h"
 #include "NLib/NSession.h"
 #include "NLib/NString.h"
-#include "NLib/NotBuilt.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltCharManager.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/Msg0100Connection.h"
+#include "common/records/cltKindInfoSet.h"
 #include "common/records/cltPersonInfo.h"
+
+namespace {
+
+// A death on the beginners' map has its own cause, without a killer.
+constexpr SI32 kBeginnersDeathMap = 108;
+constexpr SI16 kBeginnersDeathCause = 3;
+
+}  // namespace
 
 bool cltCharServer::bKeepCallTrace = true;
 
@@ -134,14 +143,25 @@ bool cltCharServer::TakeRecordedAttacker(sCharOrder* out) {
 
 
 
-// The self-destruct's message 252 goes to the server's own message handling, which holds no
-// handler for it yet.
-void cltCharServer::SelfBomb() { NotBuilt("cltCharServer::SelfBomb"); }
+// The self-destruct of an attack: the end of life that a waiting self-bomber takes when idle.
+void cltCharServer::SelfBomb() { EndLife(0); }
 
 void cltCharServer::DecreaseLife(SI32 amount) {
-    const SI64 life = static_cast<SI64>(GetLife()) - amount;
-    SetLife(static_cast<SI32>(life < 0 ? 0 : life));
     Record("DecreaseLife %d", static_cast<int>(amount));
+    const SI32 before = GetLife();
+    const SI64 life = static_cast<SI64>(before) - std::max(amount, 0);
+    SetLife(static_cast<SI32>(life < 0 ? 0 : life));
+    // the death is counted once: a blow on the fallen changes nothing more
+    if (GetLife() > 0 || before <= 0 || !pclClient) return;
+    if (cltKindInfoSet* kinds = MainManager<cltKindInfoSet>())
+        kinds->AddKillStat(GetKind(), static_cast<SI32>(std::min<UI32>(pclClient->uiFrame - uiSetupFrame, INT32_MAX / 50) * 50));
+    if (!IsPersonCharUnique(GetCharUnique())) return;
+    if (GetMapIndex() == 0) siWorldX = GetX(), siWorldY = GetY();
+    SendPositionSave();
+    if (GetMapIndex() == kBeginnersDeathMap) {
+        siDeathCause = kBeginnersDeathCause;
+        std::memset(szKillerName, 0, sizeof szKillerName);
+    }
 }
 
 void cltCharServer::SetKillTime(UI32 clock) {

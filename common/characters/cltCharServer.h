@@ -809,8 +809,8 @@ private:
     void TransformMeterStep(SI32 used, SI32 remaining);
     void AnnounceFullRate(SI16 kind);
     void DailyQuestReward(SI32 n);
-    // True when the state ran out and is not asked yet (then marked asked); a state no longer run
-    // out clears the mark.
+    // True when the state ran out and is not asked yet, or was asked a minute of passes ago (then
+    // marked asked); a state no longer run out clears the mark.
     static bool AskOnce(UI8& pending, bool expired);
     void EndSummonBonuses(cltPersonInfo& person);
     void RefuseDailyQuestReward(SI32 n);
@@ -900,7 +900,7 @@ public:
     // the stored cause; a null killer the stored name.
     void DeathPenalty(SI16 cause, const char* killer) override;
     // The revive question once the death notice is pending.
-    void SendDeathNotice(SI16 id, SI16 value);
+    void SendDeathNotice(SI16 id, SI16 value) override;
     // A buff asked of the database; false while another is pending.
     bool RequestBuf(SI32 slot, const stBuf& buf, const cltItem* item);
     // An item made from its unique and sent to the person (or to another person id) by post.
@@ -1029,6 +1029,8 @@ public:
     SI16 siFarmCount = 0, siMineCount = 0;
     // The rents paid, made at the first set-up and zeroed at every later one.
     std::unique_ptr<cltRentList> pclEventData;
+    // The rents whose paid minute has come: each leaves the list and the database is told (1568).
+    void EndExpiredRents();
 
     // Fishing: a try at most every 100,000 ms (true when it ended in a catch decision), the stop,
     // one bait taken for the next try, the event and lucky items.
@@ -1119,10 +1121,12 @@ public:
                          const sCharStatus* status, SI32 level, SI32 village, const sCharOrder* order);
     // A revival: in place (exactly there with the flag), or at the home or nearest village (the
     // start village below level 10, for a death of cause 10 and out of an instance); life full,
-    // the position saved, the shop closed and the death forgotten.
+    // the position saved, the shop closed and the death forgotten, so that the next death is
+    // penalised and asked about again.
     void ReviveInPlace(bool exact) override;
     void ReviveAtVillage() override;
     void WarpToStartVillage();
+    void ReviveOnEventMap();
     // The two counters of the instance the character stands in: for a guild's instance its score
     // and the server's value, for a party's the monsters still to beat and 0; both 0 elsewhere.
     void GetInstanceCounters(SI32& first, SI32& second) const override;
@@ -1275,6 +1279,9 @@ private:
     void GuardStruck(SI32 attackerId);
     void DropOnHit(SI32 kind, SI32 attackerId);
     void CloseShopForVillage(SI32 mapIndex);
+    // The village's welcome notices (texts 2819 and 10182) by the units of two structure families
+    // that no record names yet.
+    void SendVillageStructureNotices(SI32 village);
     // An owner's summon in attack mode joins the owner's live target.
     void AssistOwner(cltCharServer& owner);
 };

@@ -29,6 +29,8 @@ constexpr UI32 kFeedCheckMs = 5000;
 constexpr SI32 kAnyFoodItem = 3855, kAnyFoodItem2 = 3850;
 constexpr SI32 kFirstBonusRecord = 3, kLastBonusRecord = 6;
 constexpr SI32 kServiceItemCodes[5] = {1, 2, 4, 5, 6};
+// Once-a-second passes before a state still run out is asked about again.
+constexpr UI8 kAskAgainPasses = 60;
 
 SI32 DayOf(UI32 dateWord) {
     cltDate d;
@@ -78,7 +80,9 @@ bool cltCharServer::AskOnce(UI8& pending, bool expired) {
         pending = 0;
         return false;
     }
-    if (pending) return false;
+    // the mark counts the passes since the ask: a request the database refused or lost is asked
+    // again a minute later, while the record still shows the state
+    if (pending != 0 && ++pending <= kAskAgainPasses) return false;
     pending = 1;
     return true;
 }

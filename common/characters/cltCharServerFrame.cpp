@@ -1,7 +1,6 @@
 // The server character's action turn and the scheduler of a person's timed passes. The passes that
 // belong to the status effects, play time, time meters, expiries, horses, daily quests and the
-// collection items are placed here in their order and write their names into the call log until
-// they are built.
+// collection items are placed here in their order.
 #include <cstdio>
 #include <cstring>
 
@@ -134,11 +133,11 @@ void cltCharServer::PersonAction() {
         RecoverySteps(now, *person);
         ServiceExpiryPass();
         BufExpiryPass();
-        Record("TimedItemStep");
+        EndExpiredRents();
         PrisonStep(now, *person);
         if (!clStep.bStepFlag && pclClient->uiFrame - uiSetupFrame > kFirstStepFrames) {
             clStep.bStepFlag = 1;
-            Record("LevelCheck 0 0");
+            IncreaseExp(0, 0);
         }
         if (siCountdown != 0 && Due(now, dwCountdownClock, kCountdownMs)) {
             --siCountdown;
@@ -170,7 +169,7 @@ void cltCharServer::PersonAction() {
         SummonStaminaPass();
         MuteEndPass();
     }
-    if ((pclClient->uiFrame / 6) % 50 == 0) Record("ExpireSlotLocks");
+    if ((pclClient->uiFrame / 6) % 50 == 0) ExpireSlotLocks();
     TimedStateSteps(now);
 }
 
@@ -218,7 +217,7 @@ void cltCharServer::RecoverySteps(UI32 now, cltPersonInfo& person) {
     if (pass(3, 5000) && seat) SendManaGain(IsSleepItem(seat) ? 40 : 20);
     if (pass(4, 30000) && IsSleepItem(seat)) SeatedOrganStep(person);
     if (pass(5, 30000) && IsSleepItem(seat)) SeatedHungerStep(person);
-    if (pass(6, 5000) && siTransformKind != 0) Record("TransformedMana");
+    if (pass(6, 5000) && IsStaffDisguise()) SendManaGain(10);
 }
 
 void cltCharServer::SendLifeGain(SI32 amount) {
@@ -353,7 +352,7 @@ void cltCharServer::ReadySteps(UI32 now) {
         if (LevelInfoChanged()) SendLevelInfo(0, 0);
     }
     if (clTimer[4].CheckAndStamp(now, true)) SendEquipSave();
-    if (clTimer[5].CheckAndStamp(now, true)) Record("EquipUpdate");
+    if (clTimer[5].CheckAndStamp(now, true)) SendWeaponSlotInfo();
 }
 
 void cltCharServer::TimedStateSteps(UI32 now) {

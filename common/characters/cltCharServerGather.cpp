@@ -203,6 +203,23 @@ bool cltCharServer::MineStep(bool isPerson) { return GatherStep(false, isPerson)
 void cltCharServer::FarmStop() { GatherStop(true); }
 void cltCharServer::MineStop() { GatherStop(false); }
 
+void cltCharServer::EndExpiredRents() {
+    cltRentList* rents = pclEventData.get();
+    if (!rents || !pclClient) return;
+    const SI32 minute = NowMinute();
+    for (SI32 i = 0; i < cltRentList::kEntries; ++i) {
+        const SI32 village = rents->siVillage[i], until = rents->siPaidUntil[i];
+        if (village <= 0 || until == 0 || minute < until) continue;
+        sDBRequest_RentEnd end;
+        end.clHead.usCharID = static_cast<UI16>(GetId());
+        end.siPersonID = GetPersonID();
+        end.siVillage = village;
+        end.siPaidUntil = until;
+        pclClient->SendDBMsg(0, &end, sizeof end);
+        rents->Remove(village);
+    }
+}
+
 void cltCharServer::SendGatherStop(UI8 kind) { SendOwn(*this, GAMEMSG_RESPONSE_FISHING_READY, sGatherStopBody{kind, 0}); }
 
 void cltCharServer::GatherStop(bool farm) {

@@ -9,6 +9,7 @@
 #include "NLib/NLog.h"
 #include "NLib/NPacket.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/characters/cltCharManager.h"
@@ -153,6 +154,8 @@ void cltCharServer::AnnounceGift(const cltItemManager* items, const cltItem& ite
     notice.Init(GetName(), GetPersonID(), &item, 0, static_cast<SI16>(reason), 0);
     cltMsg msg(GAMEMSG_RESPONSE_BIGITEMNOTICE, sizeof notice, &notice);
     if (pclCM) pclCM->SendMsgToAllChars(msg);
+    // the announced gift counts in the server's day statistics, whose record names no field for it
+    NotBuilt("cltServerStatistics announced-gift count field (missing)");
     cltLog* log = pclClient ? MainManager<cltLog>() : nullptr;
     if (!log) return;
     const char* name = item.GetName(items);

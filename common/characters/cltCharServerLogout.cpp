@@ -217,10 +217,10 @@ void cltCharServer::ReturnToVillage() {
         if (maps->IsMapTextNumber(mapIndex)) {
             village = mother;
         } else {
-            // the gate of the mother map on the world map, else where the person stands
-            SI32 x = GetX(), y = GetY();
+            // the gate leading into the mother map, else the place kept on the world map
+            SI32 x = siWorldX, y = siWorldY;
             const cltGateManager* gates = maps->GetGateManager();
-            if (const sGateInfo* gate = mother != 0 && gates ? gates->GetGate(mother) : nullptr) x = gate->siX, y = gate->siY;
+            if (mother != 0 && gates) gates->FindGateToMap(mother, x, y);
             village = villages ? villages->FindNearVillage(x, y) : 0;
         }
     }

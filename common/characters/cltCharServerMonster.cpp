@@ -61,6 +61,8 @@ struct sLifeLimit {
 };
 constexpr sLifeLimit kLifeLimits[] = {
     {"KIND_JOKER", 30000},          {"KIND_WILDBOARBOSS", 1800000}, {"KIND_TURKEY", 10800000},
+    // the koinobory family of the Golden Week
+    {"KIND_KOINOBORYYELLOW", 3000000}, {"KIND_KOINOBORYRED", 3000000}, {"KIND_KOINOBORYBLUE", 3000000},
     {"KIND_MOON", 1800000},         {"KIND_COSMOSRABBIT2", 1800000}, {"KIND_HALLOWEENPC", 1800000},
     {"KIND_QUESTEMPERORMASTER", 3600000},
 };

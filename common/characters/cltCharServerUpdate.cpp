@@ -130,6 +130,8 @@ SI32 cltCharServer::SendUpdatedInfo() {
             case 11: SendPart(GAMEMSG_RESPONSE_PERSON_QUESTINFO, &person->clQuestInfo, sizeof person->clQuestInfo, false); break;
             case 12: SendPart(GAMEMSG_RESPONSE_HORSE_INFO, &person->clHorseInfo, sizeof person->clHorseInfo, false); break;
             case 13:
+                // the summon out in the world shows its live abilities
+                CopySummonAbility();
                 for (SI32 i = 0; i < MAX_SUMMON_OWN; ++i) {
                     const sSummon* summon = person->clSummonInfo.GetSummon(i);
                     if (summon && summon->szName[0]) SendSummonUpdate(*this, GetCharUnique(), i, *summon);

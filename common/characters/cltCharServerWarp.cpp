@@ -9,6 +9,7 @@
 #include "NLib/NDataTextFormat.h"
 #include "NLib/NLog.h"
 #include "NLib/NTextMgr.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/Services.h"
 #include "NLib/ServiceArea.h"
 #include "NLib/cltCommonLogic.h"
@@ -153,6 +154,7 @@ SI32 cltCharServer::WarpToMap(bool notify) {
                 dwVisitClock = now;
                 ++village->siVisitorCount;
             }
+            SendVillageStructureNotices(mapIndex);
         }
     }
 
@@ -162,6 +164,8 @@ SI32 cltCharServer::WarpToMap(bool notify) {
     if (pclMap && mother > 0) SendInstanceInfo(*maps, mother);
     return 1;
 }
+
+void cltCharServer::SendVillageStructureNotices(SI32) { NotBuilt("cltCharServer::SendVillageStructureNotices"); }
 
 // An open shop may not come into a village whose shops are at the limit: it is closed on the way.
 void cltCharServer::CloseShopForVillage(SI32 mapIndex) {
@@ -215,6 +219,7 @@ void cltCharServer::AfterRevival() {
     SetShopMode(0, nullptr);
     siDeathCause = 0;
     std::memset(szKillerName, 0, sizeof szKillerName);
+    bDeathPenaltyDone = bDeathNoticePending = 0;
 }
 
 void cltCharServer::ReviveInPlace(bool exact) {
@@ -249,17 +254,19 @@ void cltCharServer::ReviveAtVillage() {
             WarpToMap(false);
             done = true;
         } else {
+            // the gate leading into the mother map, else the place kept on the world map
             SI32 x = siWorldX, y = siWorldY;
             const cltGateManager* gates = maps->GetGateManager();
-            if (const sGateInfo* gate = mother != 0 && gates ? gates->GetGate(mother) : nullptr) x = gate->siX, y = gate->siY;
+            if (mother != 0 && gates) gates->FindGateToMap(mother, x, y);
             const cltVillageManager* villages = MainManager<cltVillageManager>();
             village = villages ? villages->FindNearVillage(x, y) : 0;
         }
     }
     SetLife(clParam.GetMaxLife());
     SetCurrentOrder(ORDER_REVIVE);
-    // an event map's own revival places are not kept here: its dead go to the start village
-    if (!done && (siDeathCause == kStartDeath || siDeathCause == kEventDeath || GetLevel() < kVillageReviveLevel)) {
+    if (!done && siDeathCause == kEventDeath) {
+        ReviveOnEventMap();
+    } else if (!done && (siDeathCause == kStartDeath || GetLevel() < kVillageReviveLevel)) {
         WarpToStartVillage();
     } else if (!done && IsVillageIndex(village)) {
         OrderStop(GetId(), 0);
@@ -267,6 +274,13 @@ void cltCharServer::ReviveAtVillage() {
         if (clPendingWarp.GetWarp()) WarpToMap(false);
     }
     AfterRevival();
+}
+
+// The dead of an event map go where its mother map's flags say; the map records keep no such flags,
+// so they go to the start village, as when neither flag applies.
+void cltCharServer::ReviveOnEventMap() {
+    NotBuilt("cltCharServer::ReviveOnEventMap");
+    WarpToStartVillage();
 }
 
 // ---- the server's own characters ----

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NLib/Managers.h"
+#include "NLib/NotBuilt.h"
 #include "NLib/NTextScan.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/items/cltItemManager.h"
@@ -110,4 +111,9 @@ SI32 cltBookBox::GetRandomBook() const {
 SI32 cltItemManager::GetRandItemSource() const {
     const cltBookBox* box = pclClient ? MainManager<cltBookBox>() : nullptr;
     return box ? box->GetRandomBook() : 0;
+}
+
+SI32 cltItemManager::GetRandomRewardUnique() const {
+    NotBuilt("cltItemManager::GetRandomRewardUnique");
+    return 0;
 }

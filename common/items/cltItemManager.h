@@ -504,6 +504,8 @@ public:
     // The server's random item of the event ticket: a book rolled from the main object's book box;
     // 0 when there is none or the roll meets no book.
     SI32 GetRandItemSource() const;
+    // One of four fixed reward uniques drawn at random; 0 while no record names the four.
+    SI32 GetRandomRewardUnique() const;
     void AddItemStatElixirEquip(SI32 itemUnique, SI32 amount);
     void AddItemStatMagicalNostrum(SI32 itemUnique, SI32 amount);
     SI32 GetItemStat(SI32 column, SI32 itemUnique) const;

@@ -172,7 +172,12 @@ SI64 GuildReward(cltServer* server, cltCharServer& c, SI32 n, const sQuestEnd& e
 void EndQuest(cltServer* server, SI32 n, const sQuestEnd& e) {
     static constexpr UI16 kTypes[3] = {GAMEMSG_RESPONSE_DAILYQUEST_END, GAMEMSG_RESPONSE_DAILYQUEST2_END,
                                        GAMEMSG_RESPONSE_DAILYQUEST3_END};
-    if (e.siResult != 1 || e.siPersonID < 1 || e.siCharID < 1) return;
+    if (e.siPersonID < 1 || e.siCharID < 1) return;
+    if (e.siResult != 1) {
+        // a refused end changed nothing: the quest's clock asks again at its next check
+        if (cltCharServer* c = DBCharOfPerson(server, e.siCharID, e.siPersonID)) c->bDailyQuestPending[n] = 0;
+        return;
+    }
     cltCharServer* c = DBCharOfPerson(server, e.siCharID, e.siPersonID);
     if (!c || !c->GetPersonInfo()) return;
     cltPersonInfo& person = *c->GetPersonInfo();

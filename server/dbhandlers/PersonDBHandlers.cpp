@@ -7,8 +7,11 @@
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
 #include "NLib/NLog.h"
+#include "NLib/NDataTextFormat.h"
 #include "NLib/NMD5.h"
 #include "NLib/NString.h"
+#include "NLib/NTextMgr.h"
+#include "NLib/NTimeUtil.h"
 #include "NLib/NUrlEncode.h"
 #include "NLib/Services.h"
 #include "common/characters/CharOrders.h"
@@ -17,6 +20,7 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000PersonAnswers.h"
+#include "common/protocol/DbMsg0100Gifts.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg5500Friends.h"
 #include "common/protocol/Msg0100Connection.h"
@@ -449,6 +453,8 @@ void DoMsg_DBMSG_RESPONSE_RIDEHORSE(cltServer* server, const UI8* record) {
     c->siNeedRefresh = 1;
     const SI32 value = r.siValue;
     ride ? SendAnswer<GAMEMSG_RESPONSE_RIDEHORSE>(*c, value) : SendAnswer<GAMEMSG_RESPONSE_UNRIDEHORSE>(*c, value);
+    // the others in the cell see the rider mount or get off
+    c->SendLooks();
 }
 
 // 61: a horse renamed.
@@ -579,11 +585,15 @@ constexpr SI32 kUpdateStock = 5;
 constexpr SI32 kCounterCount = 15;
 constexpr SI32 kSpecialQuestReason = 28, kSpecialQuestMoneyStat = 7, kSpecialQuestItemReason = 12;
 constexpr SI32 kSpecialQuestRareGrade = 7;
+constexpr SI32 kSpecialQuestRandomCount = 10;
 // The event checks: the flags of the basic info, the day count after them and the reward table's
 // week of days.
 constexpr SI32 kEventFlags = 7, kRewardWeeks = 28;
 constexpr UI8 kEventDaysKind = 3;
 constexpr SI16 kEventDoneKind = 2;
+// The marked person's gift of the event day and the daily rewards' gifts: item, days and text.
+constexpr SI32 kEventDayGift = 2756, kEventDayGiftDays = 1, kEventDayGiftText = 7979;
+constexpr SI32 kDailyRewardDays = 30, kDailyRewardText = 10175;
 
 // 21: the stock holdings the database keeps.
 void DoMsg_DBMSG_RESPONSE_STOCKINFO(cltServer* server, const UI8* record) {
@@ -622,13 +632,17 @@ void DoMsg_DBMSG_RESPONSE_SPECIALQUESTREWARD(cltServer* server, const UI8* recor
             reward = static_cast<SI64>(person.clIP.clCommon.siLevel) * (items ? items->GetNPCPriceRate() : 0) * 50;
             SendDB(server, sDBRequest_ChangeMoney(r.siPersonID, static_cast<SI16>(c->GetId()), kSpecialQuestReason, reward));
             MainService<cltServerCore>().AddMoneyCount(kSpecialQuestMoneyStat, reward);
-            // the random reward item: the item manager has no choice of one yet, so none is given
+            // one in a hundred also gets ten of a random reward item
+            if (items && platform::GameRand() % 100 == 0)
+                GiveSpecialQuestItem(server, *c, items->GetRandomRewardUnique(), kSpecialQuestRandomCount, 0);
             break;
         }
         case 1: {
             const SI32 roll = static_cast<SI32>(platform::GameRand() % 100);
+            const cltItemManager* items = MainManager<cltItemManager>(server);
             if (roll < 10) GiveSpecialQuestItem(server, *c, 3899, 1, 0);
             else if (roll >= 30) GiveSpecialQuestItem(server, *c, 23055, 1, kSpecialQuestRareGrade);
+            else if (items) GiveSpecialQuestItem(server, *c, items->GetRandomRewardUnique(), kSpecialQuestRandomCount, 0);
             break;
         }
         default: break;
@@ -732,6 +746,24 @@ SI32 RewardDaysUpTo(const cltServer& server, SI32 days) {
     return count;
 }
 
+// An event gift: the item made, in the person's gift list until the days have passed, with its text.
+void SendEventGift(cltServer* server, const cltCharServer& c, SI32 unique, SI32 count, SI32 days, const char* text) {
+    cltItemManager* items = MainManager<cltItemManager>(server);
+    cltItem item;
+    item.Init();
+    SI16 grade = 0;
+    if (!items || unique <= 0 || count <= 0 || !items->MakeRandItem(unique, &item, 0, 0, &grade)) return;
+    item.SetItemNum(count);
+    platform::SYSTEMTIME limit = server->sTime;
+    AddDaysToTime(&server->sTime, days, &limit);
+    sGiveItemInfo gift;
+    gift.Init();
+    gift.Set(limit, item, text ? text : "");
+    sDBRequest_GiveGift request;
+    request.Init(GIVEGIFT_KIND_EVENT, c.GetPersonID(), c.GetId(), gift);
+    server->SendDBMsg(0, &request, sizeof request);
+}
+
 void SendEventDone(cltServer* server, SI32 personId, SI32 charId) {
     sDBRequest_EventDone done{};
     done.clHead = sDBRequest_Head(DBMSG_REQUEST_ATTEND, sizeof done);
@@ -754,11 +786,15 @@ void DoMsg_DBMSG_RESPONSE_EVENTCHECK(cltServer* server, const UI8* record) {
             flags[1] = 1;
             SendAnswer<GAMEMSG_RESPONSE_ATTENDANCE_STAMP>(*c, sMsgEventStamp{r.siValue, 0, r.uiKind});
             break;
-        case 2:
-            // the day's gift item is not made here yet; the day is marked done all the same
+        case 2: {
+            // the marked person's gift of the day, to be taken within a day
+            const cltItemManager* items = MainManager<cltItemManager>(server);
+            if (r.siValue == 0 && person.clBI.uiValue196[2] != 0 && items && items->GetItemInfo(kEventDayGift))
+                SendEventGift(server, *c, kEventDayGift, 1, kEventDayGiftDays, GetTxtFromMgr(kEventDayGiftText));
             SendEventDone(server, r.siPersonID, c->GetId());
             flags[2] = 1;
             break;
+        }
         case kEventDaysKind: {
             if (r.siValue < 0) return;
             const SI32 days = r.siValue;
@@ -780,7 +816,16 @@ void DoMsg_DBMSG_RESPONSE_EVENTREWARD(cltServer* server, const UI8* record) {
     if (!c || !c->GetPersonInfo() || r.siResult != 1 || r.uiKind >= kEventFlags) return;
     UI8* flags = EventFlags(*c->GetPersonInfo());
     if (r.uiKind == 1) RequestEventCheck(server, c->GetPersonID(), c->GetId(), true);
-    if (r.uiKind == kEventDaysKind) flags[3] = flags[5] = 1;
+    if (r.uiKind == kEventDaysKind) {
+        // the reward of the day the count has reached, to be taken within 30 days
+        const SI32 days = EventDays(*c->GetPersonInfo());
+        const cltDailyReward& reward = server->clDailyReward[(days < 0 ? 0 : days) % kRewardWeeks];
+        char text[256] = {};
+        if (const char* format = GetTxtFromMgr(kDailyRewardText); !format || !FormatDataText(text, sizeof text, format, {days}))
+            text[0] = '\0';
+        SendEventGift(server, *c, reward.siItemUnique, reward.siCount, kDailyRewardDays, text);
+        flags[3] = flags[5] = 1;
+    }
     flags[r.uiKind] = 1;
 }
 

@@ -141,8 +141,17 @@ const std::set<std::string> kNotYetOwned = {
     "cltBattleWorld::EquipChances",           // missing field: the equipment totals give no poison, ice or drain chances
     "cltBattleWorld::CountGuildKill",         // missing field: the kill statistics by kind (the item statistics count items)
     "cltBattleWorld::AddGuildExp",            // missing field: the guild record's experience total
-    "cltCharServer::SelfBomb",                // server core: the server's own handling of message 252
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
+    // missing field: no record names the two structure families whose village units give the
+    // welcome notices of texts 2819 and 10182 on arrival in a village
+    "cltCharServer::SendVillageStructureNotices",
+    // missing field: the map records hold neither the flag nor the mother-map value that choose an
+    // event map's revival place (its dead go to the start village)
+    "cltCharServer::ReviveOnEventMap",
+    // server core: the day statistics name no counter of the gifts announced to everybody
+    "cltServerStatistics announced-gift count field (missing)",
+    // items: no record names the four fixed uniques of the random reward item
+    "cltItemManager::GetRandomRewardUnique",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost", "cltPersonCache"};

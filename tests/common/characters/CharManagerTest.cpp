@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include "common/combat/cltMagicManager.h"
 #include "common/characters/cltGuardSpawner.h"
 #include "common/map/cltVillageManager.h"
+#include "common/protocol/Msg0200CharState.h"
 #include "common/records/cltPersonInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "tests/support/FakeBlackWarQueries.h"
@@ -399,10 +401,8 @@ TEST_F(CharManagerTest, ActionAllStepsEachCharacterOnTheFramesOfItsOwnId) {
     }
 }
 
-TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
+TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRuleOrAskedWhetherToRevive) {
     Start(PROGRAMMODE_SERVER);
-    NSession session;
-    session.SetState(SESSION_STATE_ESTABLISHED);
     SI32 arena = 0;
     testsupport::FakeGuildQueries guilds;
     guilds.arenaRevive = [&](SI32 mapIndex, SI32 personId) { arena = mapIndex * 1000 + personId; };
@@ -418,10 +418,12 @@ TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
         {5, 0, {}, 0, false, true},
     };
     cltCharServer* person = AddOwnSlot(10);
+    OwnClient own(person);
     for (const Case& c : cases) {
         arena = 0;
         Place(10, 10, KIND_HERO, 10, 10, nullptr, 0, 7, c.mapIndex);
-        person->SetSession(&session);
+        person->SetSession(&own.Session());
+        own.clear();
         person->clCalls.clear();
         person->ClearWarp();
         person->siReviveMarker = static_cast<SI16>(c.marker);
@@ -430,17 +432,41 @@ TEST_F(CharManagerTest, ADeadPlayerWithASessionIsRevivedByItsRule) {
         main->uiFrame = 10;  // id 10 acts on frames 4, 10, 16, ...
         cm->ActionAll();
         EXPECT_EQ(person->clCalls, c.calls) << c.mapIndex << " " << c.marker;
-        // in place: carried out at once where it stood; else to the start village, which this
-        // fixture does not hold, so the warp stays pending
+        // in place: carried out at once where it stood
         const bool inPlace = !person->clPendingWarp.GetWarp() && person->siWarpReason == 200 &&
                              person->GetMapIndex() == 5 && person->GetX() == 10 && person->GetY() == 10;
         EXPECT_EQ(inPlace, c.warpInPlace) << c.mapIndex << " " << c.marker;
-        EXPECT_EQ(HasWarp(person, 158, 27, 87, 56), c.penalty) << c.mapIndex << " " << c.marker;
         EXPECT_EQ(arena, c.arena);
         EXPECT_EQ(person->bDeathPenaltyDone != 0, c.penalty) << c.mapIndex << " " << c.marker;
         EXPECT_TRUE(cm->IsValidCharId(10));
         EXPECT_EQ(person->siReviveMarker, c.mapIndex == 196 ? c.marker : 0);
         EXPECT_EQ(person->siReviveRecord, c.marker == -100 ? 0 : 9);
+        // the penalised are asked once (7226 with their id, kind 1 and 1) and stay dead where they
+        // lie until their client answers
+        std::vector<std::vector<UI8>> asked;
+        for (const auto& m : own.All())
+            if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_REVIVE_ASK) asked.push_back(m);
+        ASSERT_EQ(asked.size(), c.penalty ? 1u : 0u) << c.mapIndex << " " << c.marker;
+        if (c.penalty) {
+            EXPECT_EQ(std::vector<UI8>(asked[0].begin() + kPacketHeaderSize, asked[0].end()),
+                      (std::vector<UI8>{10, 0, 1, 0, 1, 0}));
+            EXPECT_FALSE(person->clPendingWarp.GetWarp());
+            EXPECT_EQ(person->GetCurrentOrder(), ORDER_DEAD);
+            main->uiFrame = 16;
+            cm->ActionAll();
+            EXPECT_EQ(own.Types(), std::vector<UI16>{GAMEMSG_RESPONSE_REVIVE_ASK}) << "asked once a death";
+            // a revival forgets the death: the next one is penalised and asked about again
+            person->ReviveInPlace(true);
+            EXPECT_EQ(person->bDeathPenaltyDone, 0);
+            person->SetLife(0);
+            person->clReservedOrder.Init();
+            person->SetCurrentOrder(ORDER_DEAD);
+            main->uiFrame = 22;
+            cm->ActionAll();
+            EXPECT_EQ(person->bDeathPenaltyDone, 1);
+            const auto types = own.Types();
+            EXPECT_EQ(std::count(types.begin(), types.end(), GAMEMSG_RESPONSE_REVIVE_ASK), 2);
+        }
         person->SetSession(nullptr);
         cm->DeleteChar(10);
     }

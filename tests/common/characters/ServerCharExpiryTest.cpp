@@ -84,6 +84,16 @@ TEST_F(ServerCharExpiryTest, AServiceEndsTheDayAfterItsEndDayAndAServiceItemOnIt
     db.clear();
     p->ServiceExpiryPass();
     EXPECT_TRUE(db.empty());
+    // an ask the database refused or lost is repeated on the sixtieth pass after it, not every
+    // second: the item (asked two passes before the service) first, then the service
+    for (SI32 pass = 3; pass < 60; ++pass) p->ServiceExpiryPass();
+    EXPECT_TRUE(db.empty());
+    p->ServiceExpiryPass();
+    EXPECT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_USEDATEITEM});
+    db.clear();
+    p->ServiceExpiryPass();
+    EXPECT_EQ(DBTypes(), std::vector<UI16>{DBMSG_REQUEST_SERVICEEND});
+    db.clear();
 
     // the answer ended the item; a new one that runs out later is asked again
     Bi().clPremium[3].uiUse = 0;

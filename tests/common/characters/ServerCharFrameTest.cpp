@@ -9,13 +9,19 @@
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/NLog.h"
+#include "NLib/cltCommonLogic.h"
 #include "common/characters/CharOrders.h"
+#include "common/characters/cltRentList.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
+#include "common/protocol/DbMsg1500Gathering.h"
 #include "common/protocol/DbMsg9000ServerEvent.h"
 #include "common/protocol/Msg0200CharState.h"
+#include "common/protocol/Msg0200PersonRecord.h"
+#include "common/protocol/Msg0200Progress.h"
 #include "common/records/ElixirInfo.h"
 #include "tests/common/characters/CharTestSupport.h"
 #include "platform/Socket.h"
+#include "platform/SystemTime.h"
 #include "tests/support/FakeServerCore.h"
 
 namespace {
@@ -182,17 +188,108 @@ TEST_F(ServerCharFrameTest, ACharacterOnABlockedTileIsLoggedAndMovedWithinTwoSec
     EXPECT_FALSE(dir.Read("Config/ErrorLog.log").empty());
 }
 
+// One once-a-second pass with every step due: each leaves its mark, and the own client hears them
+// in the pass's order (the transformed mana, the first level check, the equipment's slot values).
 TEST_F(ServerCharFrameTest, PersonActionRunsItsStepsInOrder) {
     cltCharServer* p = Person();
+    OwnClient& own = Client(7);
+    own.clear();
     p->dwSaveClock = 0;
     main->uiFrame = 12000;  // a save check and the slot-lock pass
-    main->CurrentClock = 100000 + 1800001;  // every timer due
+    const UI32 now = 100000 + 1800001;  // every timer due
+    main->CurrentClock = now;
     p->clStep.dwHorseClock = p->clStep.dwQuestSaveClock = 100000;
+    // a transformed staff fighter of level 100
+    p->uiDisguise = 1;
+    p->uiDisguiseKind = KIND_WOLF;
+    p->GetPersonInfo()->clIP.clCommon.siLevel = 100;
+    p->clParam.siAttackType = 5;
+    p->SetMana(50);
+    // a slot whose database answer never came, one locked a moment ago
+    p->clStep.dwSlotLock[20] = static_cast<SI32>(now - 10001);
+    p->clStep.dwSlotLock[21] = static_cast<SI32>(now - 10000);
+    // a shown armour with crystal slots
+    cltItem& armour = p->GetPersonInfo()->clCharItem.clItem[6];
+    armour.siUnique = 900, armour.siItemNum = 1, armour.uiCrystalSlotNum = 1;
+    armour.clCrystal[0].siCrystalUnique = 1, armour.clCrystal[0].siDurability = 12;
+    // one rent run out, one still paid
+    platform::SYSTEMTIME local = {};
+    platform::GetLocalTime(&local);
+    const SI32 minute = static_cast<SI32>(cltCommonLogic::SystemTimeToMinutes(local));
+    p->pclEventData->Set(3, minute - 1);
+    p->pclEventData->Set(4, minute + 600);
+    p->uiSetupFrame = 12000 - 201;
+    p->clStep.bStepFlag = 0;
+
     p->PersonAction();
-    const std::vector<std::string> expected = {
-        "TimedItemStep", "LevelCheck 0 0",
-        "EquipUpdate", "ExpireSlotLocks"};
-    EXPECT_EQ(p->clCalls, expected);
+
+    EXPECT_EQ(p->clStep.dwSlotLock[20], 0) << "an old lock expires";
+    EXPECT_NE(p->clStep.dwSlotLock[21], 0) << "a lock within its bound stays";
+    EXPECT_EQ(p->GetMana(), 60) << "transformed mana";
+    EXPECT_EQ(p->clStep.bStepFlag, 1);
+    EXPECT_EQ(p->pclEventData->IndexOf(3), -1);
+    EXPECT_EQ(p->pclEventData->GetPaidUntil(4), minute + 600);
+    const std::vector<UI16> sent = DBTypes();
+    const auto ends = std::count(sent.begin(), sent.end(), DBMSG_REQUEST_AGRICULTUREPAYMONEY_END);
+    ASSERT_EQ(ends, 1);
+    const auto end = std::find_if(db.begin(), db.end(), [](const DBSent& m) {
+        return GetPacketType(m.bytes.data()) == DBMSG_REQUEST_AGRICULTUREPAYMONEY_END;
+    });
+    sDBRequest_RentEnd rent;
+    ASSERT_EQ(end->bytes.size(), sizeof rent);
+    std::memcpy(&rent, end->bytes.data(), sizeof rent);
+    EXPECT_EQ(rent.clHead.usCharID, 7);
+    EXPECT_EQ(rent.siPersonID, 70);
+    EXPECT_EQ(rent.siVillage, 3);
+    EXPECT_EQ(rent.siPaidUntil, minute - 1);
+    std::vector<UI16> heard;
+    for (UI16 t : own.Types())
+        if (t == GAMEMSG_RESPONSE_CHAR_MANA || t == GAMEMSG_RESPONSE_GET_EXP || t == GAMEMSG_RESPONSE_ITEM_SLOTVALUES)
+            heard.push_back(t);
+    EXPECT_EQ(heard, (std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_MANA, GAMEMSG_RESPONSE_GET_EXP,
+                                        GAMEMSG_RESPONSE_ITEM_SLOTVALUES}));
+    // the level check tells the experience unchanged: 270 with nothing gained
+    for (const auto& m : own.All())
+        if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_GET_EXP) {
+            ASSERT_EQ(m.size(), kPacketHeaderSize + sizeof(sMsgExpGain));
+            sMsgExpGain body;
+            std::memcpy(&body, m.data() + kPacketHeaderSize, sizeof body);
+            EXPECT_EQ(body.siCharUnique, 7);
+            EXPECT_EQ(body.siExp, 0);
+            EXPECT_EQ(body.siFame, 0);
+        }
+    // the one-time step and the transformed mana wait for their next turn
+    own.clear();
+    main->CurrentClock = now + 1001;
+    p->PersonAction();
+    for (UI16 t : own.Types()) {
+        EXPECT_NE(t, GAMEMSG_RESPONSE_GET_EXP);
+        EXPECT_NE(t, GAMEMSG_RESPONSE_CHAR_MANA);
+    }
+}
+
+// The transformed mana: only a transformed character of level 100 or more with a staff attack type.
+TEST_F(ServerCharFrameTest, OnlyATransformedStaffFighterOfLevel100RegainsManaWhileTransformed) {
+    struct Case {
+        UI8 disguise;
+        SI16 level;
+        SI32 attackType;
+        SI32 mana;
+    } cases[] = {{1, 100, 5, 60}, {1, 100, 6, 60}, {1, 100, 52, 60}, {1, 100, 66, 60},
+                 {1, 99, 5, 50},  {0, 100, 5, 50}, {1, 100, 2, 50},  {1, 100, 7, 50}};
+    SI32 id = 7;
+    for (const Case& c : cases) {
+        cltCharServer* p = Person(++id);
+        p->uiDisguise = c.disguise;
+        p->uiDisguiseKind = KIND_WOLF;
+        p->GetPersonInfo()->clIP.clCommon.siLevel = c.level;
+        p->clParam.siAttackType = c.attackType;
+        p->SetMana(50);
+        p->dwPassClock[6] = 100000;
+        main->CurrentClock = 105001;
+        p->PersonAction();
+        EXPECT_EQ(p->GetMana(), c.mana) << int(c.disguise) << " " << c.level << " " << c.attackType;
+    }
 }
 
 TEST_F(ServerCharFrameTest, TheActionTurnRunsTheStepsOfItsKind) {

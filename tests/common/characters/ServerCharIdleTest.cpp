@@ -2,7 +2,9 @@
 // of the group's leader and the working summons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/characters/CharOrders.h"
 #include "common/characters/cltGuardSpawner.h"
@@ -65,18 +67,35 @@ protected:
     }
 };
 
-TEST_F(ServerCharIdleTest, APersonTakesNoDecisionAndASelfBombEndsItself) {
+TEST_F(ServerCharIdleTest, APersonTakesNoDecisionAndASelfBombEndsItselfWaitingOrStriking) {
     cltCharServer* p = Person(7, 30, 10, 10);
     EXPECT_EQ(Idle(p, 0), 0);
     EXPECT_EQ(p->clReservedOrder.uiKind, ORDER_WAIT);
 
     kinds->GetKindInfo(KIND_BOMB)->uiAtb |= ATB_WAITSELFBOMB;
-    cltCharServer* bomb = Monster(kMonster, KIND_BOMB, 20, 20);
-    SentAround& around = Watch(kMonster);
-    EXPECT_EQ(bomb->IdleStep(), 1);
-    EXPECT_EQ(bomb->GetLife(), 0);
-    ASSERT_EQ(around.Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_LIFE}));
-    EXPECT_EQ(around[0].bytes[kPacketHeaderSize + msg252::kReason], 0);
+    // idle with the waiting kind, or at the swing's end of an attack of type 16 (self-destruct)
+    for (const bool idle : {true, false}) {
+        const SI32 id = idle ? kMonster : kMonster + 1;
+        cltCharServer* bomb = Monster(id, idle ? KIND_BOMB : KIND_WOLF, 20, 20 + (idle ? 0 : 2));
+        SentAround& around = Watch(id);
+        if (idle) {
+            EXPECT_EQ(bomb->IdleStep(), 1);
+        } else {
+            bomb->clParam.siAttackType = 16;
+            bomb->SetAttackTarget(7, false);
+            bomb->clAni.siAniStep = bomb->clAni.siStepLimit = 2;
+            bomb->uiStrikeDone = 0;
+            bomb->Strike();
+        }
+        EXPECT_EQ(bomb->GetLife(), 0) << idle;
+        ASSERT_EQ(around.Types(), (std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_LIFE})) << idle;
+        const std::vector<UI8>& m = around[0].bytes;
+        ASSERT_EQ(m.size(), kPacketHeaderSize + msg252::kSize + 4u) << idle;
+        SI16 unique = 0;
+        std::memcpy(&unique, m.data() + kPacketHeaderSize + msg252::kCharUnique, 2);
+        EXPECT_EQ(unique, id) << idle;
+        EXPECT_TRUE(std::all_of(m.begin() + kPacketHeaderSize + 2, m.end(), [](UI8 b) { return b == 0; })) << idle;
+    }
 }
 
 TEST_F(ServerCharIdleTest, AMonsterLooksForATargetWithinItsKindsRange) {

@@ -9,6 +9,7 @@
 #include "NLib/CountrySwitches.h"
 #include "common/characters/CharOrders.h"
 #include "common/map/cltGateManager.h"
+#include "common/map/cltVillageManager.h"
 #include "common/protocol/DbMsg0000CharSaves.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg2400Feast.h"
@@ -304,6 +305,49 @@ TEST_F(ServerCharLogoutTest, APersonDeadByCause2IsSavedAtItsHomeVillagesEntry) {
     EXPECT_EQ(save.siPos[1], 61);
     EXPECT_EQ(save.siPos[2], 62);
     EXPECT_EQ(save.siLife, 50) << "no death penalty: life as it was";
+}
+
+// A dead person of no village goes to the village nearest the gate that leads into its map, or,
+// without one, nearest the place kept on the world map.
+TEST_F(ServerCharLogoutTest, ADeadPersonOfNoVillageIsSavedAtTheVillageNearestItsMapsGate) {
+    cltVillageManager* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+    villages->AddVillage(3, "Three", 101, 100, 0, 0, false, false);
+    villages->AddVillage(4, "Four", 0, 0, 0, 0, false, false);
+    cltGateManager* gates = MainManager<cltMapManager>(main.get())->GetGateManager();
+    sGateInfo gate;
+    gate.Set(12, "to three", 1, 0, 0, 0, 30, 40, 3, 61, 62, 0);
+    ASSERT_TRUE(gates->SetGate(&gate));
+    gate.Set(13, "to four", 1, 0, 0, 0, 30, 40, 4, 71, 72, 0);
+    ASSERT_TRUE(gates->SetGate(&gate));
+    gate.Set(40, "into map 5", 1, 0, 0, 0, 100, 100, 5, 1, 1, 0);
+    ASSERT_TRUE(gates->SetGate(&gate));
+    struct Case {
+        const char* what;
+        SI32 mapIndex;
+        SI16 worldX, worldY;
+        SI16 map, x, y;
+    } cases[] = {
+        {"the gate into its map stands by village 3", 5, 1, 1, 3, 61, 62},
+        {"no gate into its map: the world place by village 4", 9, 2, 2, 4, 71, 72},
+        {"no gate, the world place by village 3", 9, 99, 98, 3, 61, 62},
+    };
+    SI32 id = 7;
+    for (const Case& c : cases) {
+        db.clear();
+        cltCharServer* p = Person(id);
+        Place(id, id, KIND_HERO, 10, 10, nullptr, 0, id * 10, c.mapIndex);
+        ++id;
+        p->siWorldX = c.worldX, p->siWorldY = c.worldY;
+        p->clCurrentOrder.uiKind = ORDER_DEAD;
+        p->Close();
+        const std::vector<UI8>* pos = Find(DBMSG_REQUEST_SETPOS);
+        ASSERT_NE(pos, nullptr) << c.what;
+        sDBRequest_SetPos save;
+        std::memcpy(&save, pos->data(), sizeof save);
+        EXPECT_EQ(save.siPos[0], c.map) << c.what;
+        EXPECT_EQ(save.siPos[1], c.x) << c.what;
+        EXPECT_EQ(save.siPos[2], c.y) << c.what;
+    }
 }
 
 TEST_F(ServerCharLogoutTest, CloseWritesTheAccountRecords) {

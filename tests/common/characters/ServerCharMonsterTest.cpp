@@ -22,6 +22,7 @@ protected:
         CharTest::SetUp();
         Start(PROGRAMMODE_SERVER);
         main->hashValues["KIND_TURKEY"] = KIND_DOG;
+        main->hashValues["KIND_KOINOBORYBLUE"] = KIND_BOMB;
         main->CurrentClock = 1000000;
     }
     cltCharServer* Monster(SI32 id, SI32 kind) {
@@ -36,7 +37,7 @@ TEST_F(ServerCharMonsterTest, EventMonstersLiveTheirKindsTime) {
     struct Case {
         SI32 kind;
         UI32 limit;
-    } cases[] = {{KIND_JOKER, 30000}, {KIND_DOG, 10800000}};
+    } cases[] = {{KIND_JOKER, 30000}, {KIND_DOG, 10800000}, {KIND_BOMB, 3000000}};
     for (const Case& c : cases) {
         cltCharServer* m = Monster(8500, c.kind);
         m->dwBirthClock = main->CurrentClock;

@@ -662,6 +662,62 @@ TEST_F(ServerCharProgressTest, DeathAtLevelNineteenCostsNothingAtTwentyAMoneyTen
     }
 }
 
+// The blow that ends a life: the kind's statistics count the life span once; a person's place is kept
+// and saved, and on the beginners' map the death takes its own cause without a killer.
+TEST_F(ServerCharProgressTest, TheBlowThatEndsALifeCountsItAndSavesAPersonsPlace) {
+    struct Case {
+        const char* what;
+        bool person;
+        SI32 mapIndex;
+        SI32 blow;
+        SI32 life;
+        bool counted;
+        SI16 cause;
+    } cases[] = {
+        {"a blow short of death", true, 5, 499, 1, false, 7},
+        {"a negative blow heals nothing", true, 5, -50, 500, false, 7},
+        {"a person's death", true, 5, 600, 0, true, 7},
+        {"a death on the world map", true, 0, 500, 0, true, 7},
+        {"a death on the beginners' map", true, 108, 500, 0, true, 3},
+        {"a monster's death", false, 5, 500, 0, true, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cltCharServer* who = c.person ? Person(1) : nullptr;
+        if (c.person) {
+            Place(1, 1, KIND_HERO, 12, 14, nullptr, 0, 10, c.mapIndex);
+        } else {
+            Place(8500, 8500, KIND_WOLF, 12, 14);
+            who = Server(8500);
+        }
+        who->clParam.siMaxLife = who->clParam.siClassicMaxLife = 1000;
+        who->SetLife(500);
+        who->siDeathCause = 7;
+        std::strcpy(who->szKillerName, "Wolf");
+        who->siWorldX = who->siWorldY = 0;
+        who->uiSetupFrame = main->uiFrame;
+        main->uiFrame += 40;  // two seconds of frames
+        cltKindInfo* kind = kinds->GetKindInfo(who->GetKind());
+        kind->siKillCount = kind->siLifeSpanTotal = 0;
+        db.clear();
+        who->DecreaseLife(c.blow);
+        EXPECT_EQ(who->GetLife(), c.life);
+        EXPECT_EQ(kind->siKillCount, c.counted ? 1 : 0);
+        EXPECT_EQ(kind->siLifeSpanTotal, c.counted ? 2 : 0);
+        EXPECT_EQ(DBCount(DBMSG_REQUEST_SETPOS), c.person && c.counted ? 1 : 0);
+        EXPECT_EQ(who->siDeathCause, c.cause);
+        EXPECT_STREQ(who->szKillerName, c.cause == 3 ? "" : "Wolf");
+        const bool kept = c.mapIndex == 0 && c.counted;
+        EXPECT_EQ(who->siWorldX, kept ? 12 : 0);
+        EXPECT_EQ(who->siWorldY, kept ? 14 : 0);
+        // a blow on the fallen counts nothing more
+        if (c.counted) {
+            who->DecreaseLife(10);
+            EXPECT_EQ(kind->siKillCount, 1);
+        }
+    }
+}
+
 // ---- skill experience ----
 
 class ServerCharSkillTest : public ServerCharProgressTest {

@@ -124,4 +124,15 @@ TEST_F(ServerCharUpdateTest, ASummonsAbilityChangeReachesItsOwnerWithItsBonusEnt
         EXPECT_EQ(bonus[7], 4) << "the entry's index";
         EXPECT_EQ(std::memcmp(bonus.data() + 9, &summons.clStored[4], sizeof(sStoredSummon)), 0);
     }
+    // the owner's summon list shows the summon out in the world as it stands now
+    std::strcpy(summons.GetSummon(index)->szName, "Rex");
+    summon->GetPersonInfo()->clIP.clCommon.siLevel = 21;
+    person->SetUpdateSwitch(13, 1, 0);
+    person->SendUpdatedInfo();
+    const auto listed = Client(3).All();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0][kPacketHeaderSize + kSummonIndexAt], index);
+    sSummon shown;
+    std::memcpy(&shown, listed[0].data() + kPacketHeaderSize + kSummonRecordAt, sizeof shown);
+    EXPECT_EQ(shown.clIP.siLevel, 21);
 }

@@ -12,6 +12,7 @@
 #include "NLib/NotBuilt.h"
 #include "common/characters/CharOrders.h"
 #include "common/protocol/Msg0000Welcome.h"
+#include "common/map/cltGateManager.h"
 #include "common/map/cltVillageManager.h"
 #include "common/protocol/Msg7000PersonalShop.h"
 #include "common/protocol/Msg8100PVPDuel.h"
@@ -435,18 +436,33 @@ TEST_F(ServerCharWarpTest, TheDeadAreRevivedByTheirLevelAndCause) {
     sMapInfoColumns village = {};
     village.siMapType = 6;  // map 6 is village 6's
     maps->SetMapInfo(6, village);
+    // outside any village: the village nearest the gate that leads into map 7 (village 6), whose map
+    // has an entry gate; village 8 lies by the place kept on the world map
+    cltVillageManager* villages = main->Install(MainManagerMember<cltVillageManager>(), new cltVillageManager());
+    villages->AddVillage(6, "Six", 101, 100, 0, 0, false, false);
+    villages->AddVillage(8, "Eight", 0, 0, 0, 0, false, false);
+    cltGateManager* gates = maps->GetGateManager();
+    sGateInfo gate;
+    gate.Set(40, "into map 7", 1, 0, 0, 0, 100, 100, 7, 1, 1, 0);
+    ASSERT_TRUE(gates->SetGate(&gate));
+    gate.Set(41, "into village 6", 1, 0, 0, 0, 3, 3, 6, 20, 20, 0);
+    ASSERT_TRUE(gates->SetGate(&gate));
+    gate.Set(42, "into village 8", 1, 0, 0, 0, 4, 4, 8, 20, 20, 0);
+    ASSERT_TRUE(gates->SetGate(&gate));
     struct Case {
         const char* what;
         SI32 level, cause;
         SI32 map;
+        SI32 from = 6;
     } cases[] = {
         {"below level 10 in a village: the start village", 9, 0, kStartMap},
         {"cause 10 always goes to the start village", 40, 10, kStartMap},
-        {"from level 10 a village without a gate keeps it where it is", 10, 0, 6},
+        {"from level 10 in a village: that village's entry", 10, 0, 6},
+        {"from level 10 outside: the village nearest its map's gate", 10, 0, 6, 7},
     };
     SI32 id = 7;
     for (const Case& c : cases) {
-        cltCharServer* p = Person(id++, 6, 10, 10);
+        cltCharServer* p = Person(id++, c.from, 10, 10);
         p->GetPersonInfo()->clIP.clCommon.siLevel = static_cast<SI16>(c.level);
         p->clParam.siMaxLife = p->clParam.siClassicMaxLife = 300;
         p->SetLife(0);

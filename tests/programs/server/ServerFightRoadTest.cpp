@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/protocol/Msg0100Connection.h"
+#include "common/protocol/Msg0100NoticeAnswers.h"
 #include "common/protocol/Msg0200Char.h"
 #include "common/protocol/Msg0200CharState.h"
 #include "common/protocol/Msg0200Progress.h"
@@ -517,7 +518,7 @@ protected:
     }
 };
 
-TEST_F(DeathRoad, APersonKilledByARaccoonIsRevivedAtTheVillageGateAliveAndComesBackThereAfterALogIn) {
+TEST_F(DeathRoad, APersonKilledByARaccoonIsAskedToReviveAndAnsweringRevivesAtTheVillageGateKeptAfterALogIn) {
     Player a;
     Enter(a, "player", 0);
     const SI16 aldric = a.Own().siCharUnique;
@@ -535,13 +536,25 @@ TEST_F(DeathRoad, APersonKilledByARaccoonIsRevivedAtTheVillageGateAliveAndComesB
         {&a}, 40000))
         << "not killed: " << a.Types();
     const size_t death = a.received.size();
+    // once the dying is over the server asks whether to revive (as the notice box opens on it), and
+    // the dead wait for the answer
+    ASSERT_TRUE(Until([&] { return !BodiesOf<sMsgReviveAsk>(a, GAMEMSG_RESPONSE_REVIVE_ASK, death).empty(); }, {&a},
+                      40000))
+        << a.Types();
+    const sMsgReviveAsk ask = BodiesOf<sMsgReviveAsk>(a, GAMEMSG_RESPONSE_REVIVE_ASK, death).front();
+    EXPECT_EQ(ask.siKind, 1);
+    EXPECT_EQ(ask.siValue, 1);
+    // the place where he fell is saved at the blow; the revival saves the new one
     const size_t savesBefore = own.db.Count("SAVE pos 1 ");
-    // the revival once the dying is over: the abilities record with life again, and the new place
-    // saved
+    // the box's OK: revival at the village (7225 with the own char unique, 1, 1)
+    const size_t answered = a.received.size();
+    const sMsgRevive answer{aldric, 1, 1};
+    ASSERT_TRUE(a.Send(GAMEMSG_REQUEST_REVIVE, &answer, sizeof answer));
+    // the abilities record with life again, and the new place saved
     cltPIPInfo revived{};
     ASSERT_TRUE(Until(
         [&] {
-            for (size_t i = death; i < a.received.size(); ++i) {
+            for (size_t i = answered; i < a.received.size(); ++i) {
                 const auto& m = a.received[i];
                 if (GetPacketType(m.data()) != GAMEMSG_RESPONSE_PERSON_STATUS || m.size() < kPacketHeaderSize + 8 + sizeof revived)
                     continue;
@@ -552,6 +565,7 @@ TEST_F(DeathRoad, APersonKilledByARaccoonIsRevivedAtTheVillageGateAliveAndComesB
         {&a}, 40000))
         << a.Types();
     EXPECT_GT(revived.clCommon.siLife, 2) << "revived without life";
+    EXPECT_EQ(BodiesOf<sMsgReviveAsk>(a, GAMEMSG_RESPONSE_REVIVE_ASK, death).size(), 1u) << "asked once";
     unsigned map = 0, x = 0, y = 0;
     const std::string saved = own.db.All("SAVE pos 1 ").back();
     ASSERT_EQ(std::sscanf(saved.c_str(), "SAVE pos 1 %u %u %u", &map, &x, &y), 3) << saved;
@@ -608,7 +622,10 @@ TEST_F(LevelRoad, AKillsWorthIsToldTheNextLevelIsToldAroundWithItsPointsSavedAnd
         if (GetPacketType(m.data()) == GAMEMSG_RESPONSE_LEVEL_UP) break;
         before.received.push_back(m);
     }
-    const std::vector<sMsgExpGain> gains = BodiesOf<sMsgExpGain>(before, GAMEMSG_RESPONSE_GET_EXP);
+    // the gains of the kills (the first step after entering tells the experience unchanged, with 0)
+    std::vector<sMsgExpGain> gains;
+    for (const sMsgExpGain& g : BodiesOf<sMsgExpGain>(before, GAMEMSG_RESPONSE_GET_EXP))
+        if (g.siExp != 0) gains.push_back(g);
     ASSERT_FALSE(gains.empty());
     SI64 told = 0;
     for (const sMsgExpGain& g : gains) {
@@ -622,7 +639,8 @@ TEST_F(LevelRoad, AKillsWorthIsToldTheNextLevelIsToldAroundWithItsPointsSavedAnd
     EXPECT_TRUE(std::any_of(gains.begin(), gains.end(), [](const sMsgExpGain& g) {
         return g.siExp == testsupport::kSampleRaccoonExp;
     }));
-    EXPECT_TRUE(BodiesOf<sMsgExpGain>(b, GAMEMSG_RESPONSE_GET_EXP).empty());
+    for (const sMsgExpGain& g : BodiesOf<sMsgExpGain>(b, GAMEMSG_RESPONSE_GET_EXP))
+        EXPECT_NE(g.siCharUnique, aldric) << "another's gains are told to that player alone";
 
     // the new level to the player and to the second player in view; the person record with it
     const sMsgLevelUp up = levelUps(a).front();

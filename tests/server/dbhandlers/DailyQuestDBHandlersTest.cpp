@@ -182,6 +182,27 @@ TEST_F(DailyQuestDB, AFailedEndingClearsTheRecordAndSendsTheExperienceWithZeros)
     EXPECT_EQ(person->clIP.siMoney, 0);
 }
 
+// An end the database refused changes nothing and sends nothing; the quest stays and its clock may
+// ask again.
+TEST_F(DailyQuestDB, ARefusedEndingKeepsTheQuestAndLetsTheClockAskAgain) {
+    for (const UI16 type : {DBMSG_RESPONSE_DAILYQUEST_END, DBMSG_RESPONSE_DAILYQUEST2_END, DBMSG_RESPONSE_DAILYQUEST3_END}) {
+        const SI32 n = type == DBMSG_RESPONSE_DAILYQUEST_END ? 0 : type == DBMSG_RESPONSE_DAILYQUEST2_END ? 1 : 2;
+        auto target = [&]() -> SI32 {
+            return n == 0 ? person->clDailyQuest.siShort[0] : n == 1 ? person->clDailyQuest2.siShort[0]
+                                                                     : person->clDailyQuest3.siLead[0];
+        };
+        if (n == 0) person->clDailyQuest.siShort[0] = 40;
+        else if (n == 1) person->clDailyQuest2.siShort[0] = 40;
+        else person->clDailyQuest3.siLead[0] = 40;
+        p->character.bDailyQuestPending[n] = 1;
+        Db(End(type, true, 20, 500, 99).Put<SI32>(8, 0));
+        EXPECT_EQ(target(), 40) << type;
+        EXPECT_EQ(p->character.bDailyQuestPending[n], 0) << type;
+        EXPECT_TRUE(p->TakeSent().empty()) << type;
+        EXPECT_EQ(person->clIP.siMoney, 0) << type;
+    }
+}
+
 TEST_F(DailyQuestDB, TheSecondAndThirdEndingsLayTheirModeAndPointsApart) {
     Member();
     person->clIP.clCommon.siExp = 0;

@@ -15,12 +15,14 @@
 #include "common/items/cltItemManager.h"
 #include "common/protocol/DbMsg0000Person.h"
 #include "common/protocol/DbMsg0000PersonAnswers.h"
+#include "common/protocol/DbMsg0100Gifts.h"
 #include "common/protocol/DbMsg1800PostOffice.h"
 #include "common/protocol/DbMsg5100Letters.h"
 #include "common/protocol/DbMsg5500Friends.h"
 #include "common/protocol/Msg0100Connection.h"
 #include "common/protocol/Msg0200PersonRecord.h"
 #include "common/protocol/Msg0200Char.h"
+#include "common/protocol/Msg0300ItemNotices.h"
 #include "common/protocol/Msg7200Making.h"
 #include "common/protocol/Msg7600CountryAnswers.h"
 #include "common/records/cltPersonInfo.h"
@@ -557,10 +559,18 @@ TEST_F(PersonDB, RidingAMissingHorseSendsNothing) {
     Info().clHorseInfo.clHorse[0].siHorseType = 0;
     Db(ride);
     EXPECT_TRUE(person->TakeSent().empty());
+    // a neighbour in the same cell sees the rider's looks with the horse
+    servertest::OnlinePerson& neighbour = Online(4, 600);
+    ASSERT_EQ(Hero().EnterCell(), 1);
+    ASSERT_EQ(neighbour.character.EnterCell(), 1);
+    neighbour.TakeSent();
     Info().clHorseInfo.clHorse[0].siHorseType = 3;
     Db(ride);
     EXPECT_EQ(Info().clHorseInfo.uiRiding, 1);
     EXPECT_EQ(SentTypes(), std::vector<UI16>{GAMEMSG_RESPONSE_RIDEHORSE});
+    std::vector<UI16> seen;
+    for (const auto& m : neighbour.TakeSent()) seen.push_back(GetPacketType(m.data()));
+    EXPECT_EQ(seen, std::vector<UI16>{GAMEMSG_RESPONSE_CHAR_EQUIPLOOK});
 }
 
 TEST_F(PersonDB, AHorseTakenAwayDismountsOnlyForItsReason) {
@@ -700,6 +710,53 @@ TEST_F(PersonDB, TheDailyRewardCountWalksFromItsDayOfTheWeeks) {
     Db(check(-1, 0));  // a negative count: nothing
     EXPECT_EQ(Info().clBI.siValue788, 4);
     EXPECT_TRUE(person->TakeSent().empty());
+}
+
+// The day's check gives a marked person the gift of the event day, to be taken within a day; the
+// daily rewards' answer gives the reward of the day the count has reached, within 30 days.
+TEST_F(PersonDB, TheEventDayAndTheDailyRewardGiveTheirGifts) {
+    testsupport::AddGiftItems(server.get(), {2756, 5000});
+    const auto gifts = [&] {
+        std::vector<sDBRequest_GiveGift> out;
+        for (const auto& m : server->dbSent) {
+            if (GetPacketType(m.bytes.data()) != DBMSG_REQUEST_GIVEGIFT) continue;
+            out.emplace_back();
+            std::memcpy(static_cast<void*>(&out.back()), m.bytes.data(), sizeof out.back());
+        }
+        return out;
+    };
+    const struct {
+        SI32 value;
+        bool marked;
+        bool gift;
+    } cases[] = {{0, true, true}, {1, true, false}, {0, false, false}};
+    for (const auto& c : cases) {
+        server->dbSent.clear();
+        Info().clBI.uiValue196[2] = c.marked ? 1 : 0;
+        Info().clBI.uiOption[2] = 0;
+        Db(Record(DBMSG_RESPONSE_EVENTCHECK, sizeof(sDBResponse_EventCheck), kCharId).Put<SI32>(8, kPersonId)
+               .Put<UI16>(12, kCharId).Put<SI32>(16, 1).Put<SI32>(20, c.value).Put<UI8>(28, 2));
+        const auto given = gifts();
+        ASSERT_EQ(given.size(), c.gift ? 1u : 0u) << c.value << c.marked;
+        EXPECT_EQ(Info().clBI.uiOption[2], 1);
+        EXPECT_EQ(DBTypes().back(), DBMSG_REQUEST_ATTEND);
+        if (!c.gift) continue;
+        EXPECT_EQ(given[0].siPersonID, kPersonId);
+        EXPECT_EQ(given[0].clGift.clItem.siUnique, 2756);
+        EXPECT_EQ(given[0].clGift.clItem.siItemNum, 1);
+    }
+    // the count at 31 is day 3 of the table's weeks
+    server->clDailyReward[3] = {5000, 4};
+    Info().clBI.siValue788 = 31;
+    server->dbSent.clear();
+    Db(Record(DBMSG_RESPONSE_EVENTREWARD, sizeof(sDBResponse_EventReward)).Put<SI32>(8, kPersonId)
+           .Put<UI16>(12, kCharId).Put<SI32>(16, 1).Put<UI8>(20, 3));
+    const auto given = gifts();
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0].clGift.clItem.siUnique, 5000);
+    EXPECT_EQ(given[0].clGift.clItem.siItemNum, 4);
+    EXPECT_EQ(Info().clBI.uiOption[3], 1);
+    EXPECT_EQ(Info().clBI.uiOption[5], 1);
 }
 
 TEST_F(PersonDB, AnEventRewardMarksItsKindAndTheFirstKindAsksForThePeriodAgain) {
