@@ -213,6 +213,12 @@ void cltQuestManager::SelectCurrentQuest() {
     }
 }
 
+void cltQuestManager::Refresh() {
+    bLoaded = 1;
+    SelectCurrentQuest();
+    RefreshQuestDialog(false);
+}
+
 bool cltQuestManager::TakeChange(sRefreshCache& cache, bool force, SI32 unique, SI32 stage, SI32 count) {
     if (!force && cache.siUnique == unique && cache.siStage == stage && cache.siCount == count) return false;
     cache = {unique, stage, count};

@@ -257,6 +257,18 @@ TEST_F(QuestDialogTextsTest, TheRefreshFillsTheNewDialogOnceUntilSomethingChange
     EXPECT_TRUE(dialog.Has("panel(hidden)"));
     main->uiServiceArea = 0;
 
+    // the quest record from the server: the manager takes the row's new stage and refills the dialog
+    quests->bLoaded = 0;
+    person->clQuestInfo.clQuest[kType].siValue[0] = 20;
+    dialog.calls.clear();
+    quests->Refresh();
+    EXPECT_EQ(quests->siCurStage, 20);
+    EXPECT_TRUE(dialog.Has("wide(Go on[3][7])"));  // the middle stage has no image
+    EXPECT_EQ(quests->bLoaded, 1);
+    dialog.calls.clear();
+    quests->Refresh();  // the same record again: nothing to refill
+    EXPECT_TRUE(dialog.calls.empty());
+
     // the clear stage plays the success sound
     person->clQuestInfo.clQuest[kType].siValue[0] = 40;
     quests->SelectCurrentQuest();
