@@ -35,6 +35,9 @@ namespace {
 // the issue that builds an owner implements what replaced them and takes the line out.
 const std::set<std::string> kNotYetOwned = {
     "cltMapEditor::OpenTerrainGuide",  // map editor: the terrain guide tool window
+    // missing field: no record keeps the bank, market and post-office places on the world map that the
+    // quest guide points at
+    "cltVillageManager world-map structure position field (missing)",
     "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person record's layout has no place for its three Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
     // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
     "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
@@ -88,7 +91,6 @@ const std::set<std::string> kNotYetOwned = {
     "cltHeadChat::SetEventLine",              // client core: the head chat's event line
     "cltItemManager::SetNPCItemPrices",       // items: the NPC price table of two prices per item
     "cltPersonInfo::SetPartner",              // records: the person record's partner fields
-    "cltQuestManager::Refresh",               // game systems: quests (the refresh after the quest record)
     "CNNewMarketUserBuySubDlg::OnBought",     // trade dialogs: CNNewMarketUserBuySubDlg (385); was cltNewMarketBuyFace::OnBought
     "CNInfoParentDlg::RefreshPage",           // menus, panels and inventory: CNItemInfoDlg (23), CNInfoParentDlg (227); was cltInfoParentFace::RefreshPage
     "cltClient::RefreshMapDialogs",           // client core: the dialogs that depend on the map
