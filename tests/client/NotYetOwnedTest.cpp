@@ -44,7 +44,9 @@ const std::set<std::string> kNotYetOwned = {
     "cltCityHallManager::GetGuardVillage",   // was CharRuleServices.GetGuardVillage
     "cltFeastManager::StepEffects",           // game systems: feast effects; was FrameServices.StepFeastEffects
     "cltFeastManager::DrawEffects",           // game systems: feast effects; was FrameServices.DrawFeastEffects
-    "cltEventTimeManager::GetEventState",     // game systems: events; was ClientUtilServices.GetEventState
+    // missing field: the event times keep no event state, and nothing names the object the client's
+    // event-entry test asks; was ClientUtilServices.GetEventState
+    "cltEventTimeManager::GetEventState",
     "cltServerEventManager::GetEventStartTime",          // game systems: server events (the event instances' schedule)
     "cltServerEventManager::ReportEventInstanceResult",  // game systems: server events (an event instance's result)
     "cltRestoreListQueries",                  // game systems: restore lists; was ItemServices.GetRestoreLists
@@ -139,8 +141,9 @@ const std::set<std::string> kNotYetOwned = {
     "cltBlackWarWorld::CountWorldMoney",      // server core: the statistics' world money of reason 5
     "cltBlackWarWorld::AddWarPayout",         // server core: the statistics' total of war payouts
     "cltBlackWarWorld::LowerWarFee",          // server core: the statistics' war-fee total
-    "cltBlackWarWorld::ScreenFlag",           // client core: the client's screen flag
-    "cltVillageEventWorld::SetAttackFlag",    // server characters: a monster's attack flag
+    // missing field: the client's screen flag that lowers the war result picture is named, but nothing
+    // sets it or gives it a place
+    "cltBlackWarWorld::ScreenFlag",
     "cltVillageEventWorld::CountHuntingEvent",  // server core: the statistics' count of hunting events
     "cltKillRewards::IsServerEventRewardMap",  // game systems: server events (the reward maps)
     "cltKillRewards::IsNoCaptureMap",         // missing field: the map records carry no no-capture flag
