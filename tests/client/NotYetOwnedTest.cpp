@@ -38,6 +38,8 @@ const std::set<std::string> kNotYetOwned = {
     // missing field: no record keeps the bank, market and post-office places on the world map that the
     // quest guide points at
     "cltVillageManager world-map structure position field (missing)",
+    // missing field: the first minister's record has no place for the horse market's monthly percentage
+    "cltMinisterMgr horse-market percentage field (missing)",
     "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person record's layout has no place for its three Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
     // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
     "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
