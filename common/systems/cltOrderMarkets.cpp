@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "NLib/Managers.h"
-#include "NLib/NTextMgr.h"
 #include "NLib/NotBuilt.h"
+#include "NLib/NTextMgr.h"
 #include "NLib/cltCommonLogic.h"
 #include "common/protocol/DbMsg2100SummonMarket.h"
 #include "common/records/cltPersonInfo.h"

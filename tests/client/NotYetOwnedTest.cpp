@@ -40,6 +40,7 @@ const std::set<std::string> kNotYetOwned = {
     "cltVillageManager world-map structure position field (missing)",
     // missing field: the first minister's record has no place for the horse market's monthly percentage
     "cltMinisterMgr horse-market percentage field (missing)",
+    "cltKindInfoSet::GetInfoText",  // missing field: no Part gives the kind table's description texts (the monster page)
     "cltQuestManager::HasChristmasQuestCounter",  // missing field: the person record's layout has no place for its three Christmas-quest slots; was WorldInputServices.HasChristmasQuestCounter
     // game systems: the city hall's own Part (the city-hall manager answers cltVillageQueries)
     "cltCityHallManager::GetVillageLevel",   // was KindQueryServices.GetVillageLevel
