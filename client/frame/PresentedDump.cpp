@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "client/frame/MainLoop.h"
 #include "interface/CControllerObj.h"
 #include "interface/CDialogController.h"
+#include "interface/CEditBox.h"
+#include "interface/CListBox.h"
 #include "interface/CInterfaceMgr.h"
 #include "interface/CListView.h"
 #include "NLib/Managers.h"
@@ -97,6 +100,9 @@ void WriteStepPicture(const cltClient& client, const CSurface16& backBuffer) {
 
 namespace {
 
+// The words of a control the trace gives, at most.
+constexpr size_t kTracedTextSize = 160;
+
 // A dialog of the slot that the interface manager draws.
 const CDialogBase* DrawnDialog(const cltClient& client, SI32 index) {
     const CDialogBase* d = client.GetDialog(index);
@@ -127,22 +133,69 @@ void TraceShownDialogs(const cltClient& client) {
         if (!d) continue;
         SI32 outside = 0, first = -1;
         std::vector<std::string> cells;
-        for (const CControllerObj* c = d->FirstController(); c; c = d->NextController(c)) {
-            if (!c->m_bShow) continue;
-            const SI32 x = d->m_siX + c->m_siX, y = d->m_siY + c->m_siY;
-            if (x < left || y < top || x + c->m_siWidth > right || y + c->m_siHeight > bottom) {
-                if (!outside++) first = c->m_siId;
+        if (d->m_szTitle[0]) cells.push_back("[trace] title " + std::to_string(index) + " " + d->m_szTitle);
+        // the cells and the words of the dialog's shown controls and of its shown pages' (children)
+        const auto walk = [&](const CDialogController* dialog, SI32 ox, SI32 oy, bool own, const auto& self) -> void {
+            for (const CControllerObj* c = dialog->FirstController(); c; c = dialog->NextController(c)) {
+                if (!c->m_bShow) continue;
+                const SI32 x = ox + c->m_siX, y = oy + c->m_siY;
+                if (own && (x < left || y < top || x + c->m_siWidth > right || y + c->m_siHeight > bottom)) {
+                    if (!outside++) first = c->m_siId;
+                }
+                const auto* list = c->m_siKind == CONTROLLER_KIND_LISTVIEW ? dynamic_cast<const CListView*>(c) : nullptr;
+                // where each item is drawn, as the view lays its cells out (k-th drawn cell)
+                const SI32 columns = list ? list->m_siColumns : 0;
+                const SI32 first = list && columns > 0 ? columns * list->GetScrollBar()->GetPos() : 0;
+                SI32 k = 0, skip = first;
+                for (SI16 slot = list && list->m_bFixedSlots ? static_cast<SI16>(first) : 0; list && slot < kListViewSlots;
+                     ++slot) {
+                    const sListViewItem* cell = list->GetItem(slot);
+                    if (!list->m_bFixedSlots && (!cell || skip-- > 0)) continue;
+                    SI32 cx = 0, cy = 0;
+                    if (columns > 0) {
+                        cx = x + list->m_siLeftMargin + (k % columns) * (list->m_siCellWidth + list->m_siGapX) +
+                             list->m_siCellWidth / 2;
+                        cy = y + list->m_siTopMargin + (k / columns) * (list->m_siCellHeight + list->m_siGapY) +
+                             list->m_siCellHeight / 2;
+                    }
+                    ++k;
+                    if (!cell) continue;
+                    std::snprintf(line, sizeof line, "[trace] cell %d %d slot %d count %u at=%d,%d name %s",
+                                  static_cast<int>(index), static_cast<int>(c->m_siId),
+                                  static_cast<int>(cell->siSlot + list->m_siIndexBase), static_cast<unsigned>(cell->uiCount),
+                                  static_cast<int>(cx), static_cast<int>(cy), cell->szName);
+                    cells.emplace_back(line);
+                }
+                // a password box's words are never given; a list box's are its rows', each row's
+                // columns apart by tabs
+                const auto* box = c->m_siKind == CONTROLLER_KIND_EDITBOX ? dynamic_cast<const CEditBox*>(c) : nullptr;
+                const auto* rows = c->m_siKind == CONTROLLER_KIND_LISTBOX ? dynamic_cast<const CListBox*>(c) : nullptr;
+                std::string joined;
+                for (SI16 row = 0; rows && row < rows->GetRowCount(); ++row) {
+                    if (row) joined += '|';
+                    for (SI16 column = 0; column < rows->GetColumnCount(); ++column) {
+                        if (column) joined += '\t';
+                        if (const char* cell = rows->GetText(row, column)) joined += cell;
+                    }
+                }
+                const char* words = rows                                              ? joined.c_str()
+                                    : box && (box->GetStyle() & EDITBOX_STYLE_PASSWORD) ? nullptr
+                                                                                        : const_cast<CControllerObj*>(c)->GetText();
+                if (!list && words && words[0]) {
+                    std::string text(words, strnlen(words, kTracedTextSize));
+                    for (char& ch : text)
+                        if (ch == '\r' || ch == '\n') ch = '|';
+                    std::snprintf(line, sizeof line, "[trace] text %d %d at=%d,%d,%d,%d ", static_cast<int>(index),
+                                  static_cast<int>(c->m_siId), static_cast<int>(x), static_cast<int>(y),
+                                  static_cast<int>(c->m_siWidth), static_cast<int>(c->m_siHeight));
+                    cells.push_back(line + text);
+                }
             }
-            const auto* list = c->m_siKind == CONTROLLER_KIND_LISTVIEW ? dynamic_cast<const CListView*>(c) : nullptr;
-            for (SI16 slot = 0; list && slot < kListViewSlots; ++slot) {
-                const sListViewItem* cell = list->GetItem(slot);
-                if (!cell) continue;
-                std::snprintf(line, sizeof line, "[trace] cell %d %d slot %d count %u name %s", static_cast<int>(index),
-                              static_cast<int>(c->m_siId), static_cast<int>(cell->siSlot + list->m_siIndexBase),
-                              static_cast<unsigned>(cell->uiCount), cell->szName);
-                cells.emplace_back(line);
-            }
-        }
+            for (SI32 slot = 0; slot < kMaxChildDialogs; ++slot)
+                if (const CDialogController* child = dialog->GetChild(slot); child && child->m_bShow)
+                    self(child, ox + child->m_siX, oy + child->m_siY, false, self);
+        };
+        walk(d, d->m_siX, d->m_siY, true, walk);
         const sDialogClass* cls = DialogClasses().Get(index);
         const char* name = GetDialogRow(index).className;
         std::snprintf(line, sizeof line, "[trace] dialog %d %s standin=%d outside=%d first=%d at=%d,%d,%d,%d",

@@ -1,7 +1,7 @@
 #pragma once
 // What the real program's developer trace (VARDUN_TRACE) tells of the world: its own character's
 // tiles, the other characters as they are drawn, the items lying on the map, the shown dialogs with
-// their item cells and the chat window's lines.
+// their item cells and words, the quest progress the screen shows and the chat window's lines.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -88,10 +88,10 @@ inline std::map<int, sGroundItem> GroundItems(const std::vector<std::string>& li
     return out;
 }
 
-// An item cell of a shown dialog's item view on the last screen: the slot it stands for, the count
-// and the item's name.
+// An item cell of a shown dialog's item view (its pages' too) on the last screen: the slot it stands
+// for, the count, the window point of its middle and the item's name.
 struct sCell {
-    int slot = -1, count = 0;
+    int slot = -1, count = 0, x = 0, y = 0;
     std::string name;
 };
 
@@ -104,14 +104,66 @@ inline std::vector<sCell> LastCells(const std::vector<std::string>& lines, int d
         if (line == "[trace] dialogs end") {
             screen.swap(current);
             current.clear();
-        } else if (std::sscanf(line.c_str(), "[trace] cell %d %d slot %d count %d name %n", &index, &id, &c.slot, &c.count,
-                               &consumed) == 4 &&
-                   index == dialog) {
+        } else if (std::sscanf(line.c_str(), "[trace] cell %d %d slot %d count %d at=%d,%d name %n", &index, &id, &c.slot,
+                               &c.count, &c.x, &c.y, &consumed) == 6 &&
+                   index == dialog && consumed > 0) {
+            c.x -= 80;
+            c.y -= 40;
             c.name = line.substr(static_cast<size_t>(consumed));
             current.push_back(c);
         }
     }
     return screen;
+}
+
+// A word of a shown dialog's control (its pages' too) on the last screen, where the control lies in
+// window pixels.
+struct sText {
+    int id = 0, x = 0, y = 0, width = 0, height = 0;
+    std::string words;
+};
+
+// The words of the dialog of that index on the last screen, its title first (id -1).
+inline std::vector<sText> LastTexts(const std::vector<std::string>& lines, int dialog) {
+    std::vector<sText> screen, current;
+    const std::string title = "[trace] title " + std::to_string(dialog) + " ";
+    for (const std::string& line : lines) {
+        int index = -1, consumed = 0;
+        sText t;
+        if (line == "[trace] dialogs end") {
+            screen.swap(current);
+            current.clear();
+        } else if (line.rfind(title, 0) == 0) {
+            t.id = -1;
+            t.words = line.substr(title.size());
+            current.push_back(t);
+        } else if (std::sscanf(line.c_str(), "[trace] text %d %d at=%d,%d,%d,%d %n", &index, &t.id, &t.x, &t.y, &t.width,
+                               &t.height, &consumed) == 6 &&
+                   index == dialog && consumed > 0) {
+            t.x -= 80;
+            t.y -= 40;
+            t.words = line.substr(static_cast<size_t>(consumed));
+            current.push_back(t);
+        }
+    }
+    return screen;
+}
+
+// The first of those words that holds the text; id 0 when none does.
+inline sText FindText(const std::vector<sText>& texts, const std::string& text) {
+    for (const sText& t : texts)
+        if (t.words.find(text) != std::string::npos) return t;
+    return {};
+}
+
+// The lines of the quest progress the screen showed, in order ("[trace] quest line TYPE LINE").
+inline std::vector<std::string> QuestLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    int type = 0, consumed = 0;
+    for (const std::string& line : lines)
+        if (std::sscanf(line.c_str(), "[trace] quest line %d %n", &type, &consumed) == 1 && consumed > 0)
+            out.push_back(line.substr(static_cast<size_t>(consumed)));
+    return out;
 }
 
 // Whether the trace shows a chat line of the chat window with that text.
