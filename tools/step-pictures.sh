@@ -3,7 +3,9 @@
 # folder against the test peer under a virtual X server, and at each step writes the presented part of
 # its back buffer as a PNG (docs/pictures/step-1.png to step-5.png); then it fights a raccoon against
 # the project's own game server, and its pictures of the fight and of the salve the raccoon leaves
-# become docs/pictures/fight-1.png and fight-2.png.
+# become docs/pictures/fight-1.png and fight-2.png; the hunting quest, offered, counted and paid,
+# quest-1.png to quest-3.png; and two players side by side, the trade's question, both trade windows
+# and the party's invitation and party, trade-1.png to trade-3.png, party-1.png and party-2.png.
 #   bash tools/step-pictures.sh [FOLDER]   the pictures into FOLDER instead
 # JOBS (default: the number of cores) caps the build jobs.
 set -euo pipefail
@@ -21,14 +23,27 @@ bash tools/install-deps.sh
 build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer tests_client_world tests_client_own_server
-rm -f "$out"/step-*.png "$out"/fight-*.png
+rm -f "$out"/step-*.png "$out"/fight-*.png "$out"/quest-*.png "$out"/trade-*.png "$out"/party-*.png
 VARDUN_WORLD_SHOTS="$out" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" "$root/$build/tests/tests_client_world"
 # the fight's own pictures, in order: the way cleared, the raccoon hit, felled, its salve on the
 # ground, the inventory holding it
 fight=$(mktemp -d)
-trap 'rm -rf "$fight"' EXIT
+quest=$(mktemp -d)
+two=$(mktemp -d)
+trap 'rm -rf "$fight" "$quest" "$two"' EXIT
 VARDUN_WORLD_SHOTS="$fight" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" \
   "$root/$build/tests/tests_client_own_server" --gtest_filter='*Raccoon*'
 cp "$fight/step-2.png" "$out/fight-1.png"
 cp "$fight/step-4.png" "$out/fight-2.png"
-ls "$out"/step-*.png "$out"/fight-*.png
+VARDUN_WORLD_SHOTS="$quest" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" \
+  "$root/$build/tests/tests_client_own_server" --gtest_filter='*Elder*'
+for i in 1 2 3; do cp "$quest/step-$i.png" "$out/quest-$i.png"; done
+# the two windows stand side by side: a screen two views wide
+VARDUN_WORLD_SHOTS="$two" bash tools/with-xvfb.sh -s "-screen 0 1940x1000x24 -noreset" \
+  "$root/$build/tests/tests_client_own_server" --gtest_filter='*TwoPlayers*'
+cp "$two/step-1.png" "$out/trade-1.png"
+cp "$two/step-2.png" "$out/trade-2.png"
+cp "$two/other/step-1.png" "$out/trade-3.png"
+cp "$two/step-3.png" "$out/party-1.png"
+cp "$two/step-4.png" "$out/party-2.png"
+ls "$out"/step-*.png "$out"/fight-*.png "$out"/quest-*.png "$out"/trade-*.png "$out"/party-*.png
