@@ -3180,7 +3180,7 @@ void WriteQuestGiver() {
     // the window's controls where the class and its two layouts want them, none over another that
     // shows with it (the text beside the quest's picture, without a box of its own, over the wide
     // one; the picture and its frame left of it)
-    std::string text = "dialog>dialog,dialog_NewQuest,554,330,566,220,NInterface/interface/INTERFACE_566X222_00_000.SPR,"
+    std::string text = "dialog>dialog,dialog_NewQuest,280,290,566,220,NInterface/interface/INTERFACE_566X222_00_000.SPR,"
                        "566,220,0,1,0,0,,0,,0,1,1,\n";
     text += StyledLine("statictext", "statictext_NONAME4", 1, 1, 518, 20, kFrameSpr, 9, ",");
     text += StyledLine("statictext", "statictext_NONAME5", 5, 25, 92, 92, nullptr, 1, ",");
