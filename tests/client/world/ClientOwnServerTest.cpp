@@ -55,6 +55,8 @@ constexpr int kRaccoonKind = 30;
 constexpr int kAldricKind = 5, kCorwinKind = 7;
 // the second player's first person, as the database peer holds it
 constexpr int kOtherX = peer::kSecondSampleX, kOtherY = peer::kSecondSampleY;
+// his person id: after Aldric's and Brenna's and the one load account's the peer is started with
+constexpr int kCorwinPerson = 4;
 // the NPC quest window's action button (accept, hand in) and close button, from its top left
 constexpr int kQuestActionX = 527, kQuestActionY = 155, kQuestCloseX = 554, kQuestCloseY = 10;
 // the private trade's count and money boxes, from the window's top left (the items page at (10, 312),
@@ -159,7 +161,7 @@ protected:
     // The same for the second player, his window beside the first one's.
     void EnterVillageAsTheOther() {
         if (window) realclient::MoveWindow(display, window, 0, 0);
-        const std::string enter = "ENTER 3 1 " + std::to_string(kOtherX) + " " + std::to_string(kOtherY);
+        const std::string enter = "ENTER " + std::to_string(kCorwinPerson) + " 1 " + std::to_string(kOtherX) + " " + std::to_string(kOtherY);
         ASSERT_NO_FATAL_FAILURE(Enter(other, otherWindow, peer::kSecondSampleAccount, "LOGIN friend 778", enter,
                                       sTile{kOtherX, kOtherY, kMap}, "/other", kViewWidth + 10));
     }
@@ -587,7 +589,8 @@ TEST_F(ClientOwnServerTest, TwoPlayersTradeASalveAndMoneyUntilTheDealClosesAndFo
         << "the deal did not close";
     // the settlement: Aldric 1,000 - 100 + 50, Corwin 800 + 100 - 50, the salve Corwin's
     const std::string deal = own.db.WaitFor("SAVE trade ", 10000);
-    EXPECT_TRUE(deal == "SAVE trade 1 950 3 850" || deal == "SAVE trade 3 850 1 950") << deal << " / " << own.db.Last();
+    const std::string corwin = std::to_string(kCorwinPerson) + " 850";
+    EXPECT_TRUE(deal == "SAVE trade 1 950 " + corwin || deal == "SAVE trade " + corwin + " 1 950") << deal << " / " << own.db.Last();
 
     // the party: Corwin's menu invites, Aldric's invitation reads its words and its Accept forms it
     const auto invited = [&] {
