@@ -142,6 +142,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltBattleWorld::AddGuildExp",            // missing field: the guild record's experience total
     "cltCharServer::SelfBomb",                // server core: the server's own handling of message 252
     "cltItemManagerClient::TakeWindowMessage",  // items: the client item manager's modeless windows
+    // missing field: the basic record's strong-attack flag byte, which the person page's damage range reads
+    "cltBasicInfo strong-attack flag field (missing)",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost", "cltPersonCache"};
