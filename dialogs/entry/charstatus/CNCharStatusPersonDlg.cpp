@@ -322,7 +322,8 @@ void CNCharStatusPersonDlg::WriteRank(const cltCharClient& me) {
     sBytePair rank{};
     rank.uiFirst = person->clCharRank.uiRankType;
     rank.uiSecond = person->clCharRank.uiVillageUnique;
-    if (!GetRankNameText(&rank, text, sizeof text, 0) || text[0] == '\0') return;
+    // a post the person holds comes before the village rank
+    if (!GetRankNameText(&rank, text, sizeof text, person->clBI.uiValue30[0]) || text[0] == '\0') return;
     char fame[128] = {};
     if (FameLevelName(person->clIP.siFameLevel, fame, sizeof fame) && fame[0]) {
         const size_t used = std::strlen(text);

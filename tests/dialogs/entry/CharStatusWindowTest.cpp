@@ -697,6 +697,19 @@ TEST_F(CharStatusWindowTest, TheStatusTextNamesAPostOnlyForPostKindsOneToSeven) 
     }
 }
 
+TEST_F(CharStatusWindowTest, TheOlderLayoutsRankNamesThePostTheCharacterHolds) {
+    Build();
+    for (auto [kind, text] : {std::pair{UI8(1), "t599"}, std::pair{UI8(7), "t1121"}}) {
+        Me().clBI.uiValue30[0] = kind;
+        Person().Refresh();
+        EXPECT_STREQ(Person().GetRank(0)->GetText(), text) << int(kind);
+        EXPECT_STREQ(Person().GetRank(1)->GetText(), text) << int(kind);
+    }
+    Me().clBI.uiValue30[0] = 0;  // no post and no village rank
+    Person().Refresh();
+    EXPECT_STRNE(Person().GetRank(0)->GetText(), "t1121");
+}
+
 TEST_F(CharStatusWindowTest, AbilityListsHoldTheirOwnLinesInOrder) {
     Me().clIP.clCommon.siBonus = 10;
     Me().clIP.clCommon.clBA.siStr = 30;
