@@ -257,6 +257,8 @@ TEST_F(WhisperTest, TheRejectListShowsTheStoresNamesAndRemovesTheSelectedOne) {
     auto* list = dynamic_cast<CNPrivateChatRejectDlg*>(client->GetDialog(DLG_PRIVATECHATREJECT));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetList()->GetRowCount(), 2);
+    EXPECT_EQ(list->GetList()->m_uiTextFormat, 36u);
+    EXPECT_FALSE(list->GetList()->m_bGrid);
     EXPECT_STREQ(list->GetList()->GetText(0, 0), "Friend");
     EXPECT_STREQ(list->GetList()->GetText(1, 0), "Pest");
 
