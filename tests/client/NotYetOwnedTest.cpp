@@ -160,6 +160,8 @@ const std::set<std::string> kNotYetOwned = {
     "cltServerStatistics announced-gift count field (missing)",
     // items: no record names the four fixed uniques of the random reward item
     "cltItemManager::GetRandomRewardUnique",
+    // missing field: the basic record's strong-attack flag byte, which the person page's damage range reads
+    "cltBasicInfo strong-attack flag field (missing)",
 };
 // The client's own interfaces: the server's main object answers through their null objects.
 const std::set<std::string> kClientServices = {"cltClientCore", "CGraphicsHost", "cltPersonCache"};
