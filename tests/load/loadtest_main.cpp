@@ -431,7 +431,9 @@ int main(int argc, char** argv) {
     // both pipes are read while the server stops: its stop saves every person, and a database peer
     // blocked on a full pipe would stop reading its link. The stop waits as long as the peer goes on
     // taking the saves, a full world's for many seconds on a loaded machine.
+    const UI32 stopStart = platform::GetMilliseconds();
     const int stopCode = server.Process().Terminate(20000 + o.clients * 20, lines);
+    const UI32 stopMs = platform::GetMilliseconds() - stopStart;
     lines();
     db.Process().Finish();
     db.Poll(dbLine);
@@ -552,6 +554,7 @@ int main(int argc, char** argv) {
         << ",\n  \"persons_logged_out\": " << loggedOutAtEnd
         << ",\n  \"gap_frames\": " << gapSteps.frames << ",\n  \"gap_frame_step_p99_ms\": " << gapSteps.p99
         << ",\n  \"gap_frame_step_max_ms\": " << gapSteps.max << ",\n  \"server_exit\": " << stopCode
+        << ",\n  \"server_stop_ms\": " << stopMs
         << ",\n  \"pass\": " << (pass ? "true" : "false") << "\n}\n";
     out.close();
 
@@ -595,6 +598,7 @@ int main(int argc, char** argv) {
         std::printf("%-28s %d of %d sound logged out at the stop; %d reconnects\n", "persons", loggedOutAtEnd,
                     soundEntered, dbConnects - dbConnectsBefore);
     }
+    std::printf("%-28s code %d after %u ms\n", "server stop", stopCode, static_cast<unsigned>(stopMs));
     std::printf("%-28s %s\n", "report", report.c_str());
     std::printf("%s\n", pass ? "PASS" : "FAIL");
     return pass ? 0 : 1;
