@@ -180,10 +180,23 @@ public:
     // Starts and stops the logic-frame thread (the listener and the workers stop with it).
     bool StartFrame();
     void StopFrame();
+    // What a stop left: the database requests the manager had not confirmed (kept in the folder's
+    // file for the next start, unless it could not be written: then lost), whether another link had
+    // not sent everything, and the stop's line that says so (empty when nothing was left).
+    struct sStopOutcome {
+        size_t uiUnconfirmed = 0;
+        bool bLost = false;
+        bool bUnsent = false;
+        std::string szLine;
+    };
     // The end of a run: stops the frame, closes every person in the map (and any whose close is
     // still pending), which saves and logs each out, then steps the links until the database
-    // manager has taken it all or the stop's wait has passed.
-    void StopSavingEveryone();
+    // manager has confirmed it all, or has confirmed nothing more for the stop's wait. What it had
+    // not confirmed then is written, whole and in order, to the folder's file of kept requests.
+    sStopOutcome StopSavingEveryone();
+    // Why the start cannot go on (the requests the last stop kept were not confirmed, or their file
+    // is damaged); empty when it can. The listener is not opened then.
+    const std::string& GetStartRefusal() const;
     // The client listener's bound port; 0 without one.
     UI16 GetClientPort() const;
 
@@ -631,6 +644,14 @@ private:
     void GreetSession(SI32 id);
     void ForgetSession(SI32 id);
     void CloseForFullOutbox(const void* packet);
+    // The character of the person a database request was made for: the one its head names when
+    // that is a person's, else the one whose close is going on, else the one whose request is being
+    // handled; 0 for none.
+    SI32 RequestCharId(const void* packet, size_t size) const;
+    // The start's part of the last stop: the requests it kept go out first, before the listener
+    // opens, and the file goes once the manager has confirmed them all; false when it did not
+    // within the start's wait or the file is damaged (the start refusal says which).
+    bool SendKeptRequests();
     void ManagerActions();
     // Step 2's requests of the ministries, each ministry its own.
     void RequestMinistries();

@@ -4,6 +4,7 @@
 // the notice ring and the client sessions' greetings. Handlers include server/core/ServerApi.h.
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "NLib/NHashTable.h"
@@ -20,6 +21,9 @@ struct cltServer::sCoreState {
 
     cltItemDropManager clItemDrop;
     SI32 m_closing = 0;  // inside a person's close
+    SI32 m_closingId = 0;   // the character whose close is going on
+    SI32 m_handlingId = 0;  // the character whose request is being handled
+    std::string m_startRefusal;
     UI64 m_logDBTaken = 0;
     cltServerSettings m_settings;
     NServerRestoreBuffer m_restore;

@@ -31,7 +31,8 @@ struct OwnServer {
                               &ports[5]),
                   6)
             << line;
-        std::vector<std::string> args{"--folder", folder, "--service-area", "8", "--client-port", "0"};
+        std::vector<std::string>& args = serverArgs;
+        args.insert(args.begin(), {"--folder", folder, "--service-area", "8", "--client-port", "0"});
         const char* keys[] = {"--db-port", "--db2-port", "--logdb-port", "--master-port", "--front-port", "--trade-port"};
         for (int i = 0; i < 6; ++i) args.insert(args.end(), {keys[i], std::to_string(ports[i])});
         ASSERT_TRUE(server.Start(VARDUN_SERVER_PATH, args));
@@ -63,6 +64,8 @@ struct OwnServer {
 
     ChildLines db;
     ChildLines server;
+    // The server's arguments (set before Start: settings of the test's own, which Start adds to).
+    std::vector<std::string> serverArgs;
     std::string folder;
     UI16 gamePort = 0;
 };
