@@ -315,8 +315,7 @@ void DoMsg_DBMSG_RESPONSE_GUILD_PAYMONTHFEE(cltServer* server, const UI8* record
         }
         Letter(server, personId, &end, sizeof end);
     }
-    std::memset(static_cast<void*>(stored->clMember), 0, sizeof stored->clMember);
-    std::memset(static_cast<void*>(stored->clApplicant), 0, sizeof stored->clApplicant);
+    stored->InitWar();
 }
 
 void DoMsg_DBMSG_RESPONSE_GUILD_SETSTATUS(cltServer* server, const UI8* record) {

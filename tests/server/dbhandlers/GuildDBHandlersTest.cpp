@@ -187,7 +187,13 @@ TEST_F(GuildDB, TwoUnpaidMonthlyFeesWarnAndTheThirdDissolves) {
     EXPECT_EQ(InfoOf(*member).siGuildUnique, 0);
     EXPECT_EQ(InfoOf(*master).siGuildUnique, 0);
     EXPECT_EQ(Letters68(), (std::vector<std::tuple<SI32, UI16, UI8>>{{kOffline, 68, 3}}));
-    EXPECT_EQ(guilds->GetGuild(kGuild)->clMember[0].siPersonID, 0);
+    // the record keeps only its unique: no master, name, level or status of the dissolved guild
+    const cltGuild* left = guilds->GetGuild(kGuild);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->clMember[0].siPersonID, 0);
+    EXPECT_EQ(left->clApplicant[0].siPersonID, 0);
+    EXPECT_EQ((std::vector<SI32>{left->siMasterPersonID, left->siLevel, left->clStatus.siAbility[0], left->szName[0]}),
+              (std::vector<SI32>{0, 0, 0, 0}));
 }
 
 TEST_F(GuildDB, ARenamedGuildsOnlineMembersShowTheNewNameAround) {
