@@ -563,7 +563,8 @@ void DoMsg_DBMSG_RESPONSE_GUILDDUNGEON_SETTLE(cltServer* server, const UI8* reco
             if (const cltGuild* guild = guilds->GetGuild(own.siGuildUnique)) {
                 QueueDungeonOwnerNotice(server, *guild, own.siMapIndex);
                 const sLetterGuildFlag letter(71, own.siMapIndex);
-                ForPeople(server, *guild, false, [&](SI32 personId, cltCharServer*) { Letter(server, personId, &letter, sizeof letter); });
+                for (const sGuildMember& m : guild->clMember)
+                    if (m.siPersonID > 0 && m.uiGrade != kMemberStatusApplicant) Letter(server, m.siPersonID, &letter, sizeof letter);
             }
         }
         const sGuildDungeonSettleEntry& won = r.clSettle[i];

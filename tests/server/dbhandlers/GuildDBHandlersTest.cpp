@@ -415,8 +415,12 @@ TEST_F(GuildPointDB, ADungeonHandedToAKnownGuildIsNoticedWithTheGuildsAndTheMaps
     g_clTextMgr.Init();
     const std::string texts = testsupport::TableBytes("6755\tDungeon\n6756\t%s holds %s\n");
     ASSERT_TRUE(g_clTextMgr.LoadFromMemory(texts.data(), texts.size(), 1));
+    guilds->GetGuild(kGuild)->clMember[2].uiGrade = 3;  // the offline member only applies
     Db(settle);
     g_clTextMgr.Init();
+    // letter 71 to the members, not to one whose status is an applicant's
+    EXPECT_TRUE(Sent(5100).empty());
+    EXPECT_EQ(OnlineLetters(71), (std::vector<SI32>{kMaster, kMember}));
     ASSERT_EQ(server->siNoticeWrite, 1);
     const auto& notice = server->Notice(0);
     EXPECT_EQ(std::string(notice.szText), "Guildname holds " + std::string(sizeof map->szMapName, 'M'));
