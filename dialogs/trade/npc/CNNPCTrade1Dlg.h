@@ -4,6 +4,7 @@
 // the anniversary NPC). Buy and sell requests are queued; the client's action pump sends one a pass.
 // Items on the edition's cash-item list are never offered for sale.
 #include <memory>
+#include <string>
 
 #include "NLib/NDataTypes.h"
 #include "client/dialogtable/ActionPumpFaces.h"
@@ -76,6 +77,10 @@ private:
     bool GoodsChanged() const;
     void ShowMessage(const char* text);
     SI32 TypedCount() const;
+    // Puts a count the player did not type into the box: the first key typed then takes its place.
+    void FillCount(SI32 count);
+    // What the player typed into a box holding a filled count, in place of it.
+    void TakeTyped();
     void Queue(SI32 code, SI32 index, const cltItem& item);
     void SelectInventory();
     void SelectGoods();
@@ -92,6 +97,7 @@ private:
     SI32 m_siCharUnique = 0;
     SI32 m_siKind = 0;
     bool m_bOpened = false;
+    std::string m_strFilledCount;  // the count FillCount put in the box while nothing was typed over it
     bool m_bBuilt = false;
     CRecordQueue96 m_clQueue;
     cltCashItemList m_clCashItems;
