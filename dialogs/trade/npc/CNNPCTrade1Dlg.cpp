@@ -153,20 +153,32 @@ void CNNPCTrade1Dlg::OpenForNPC(SI32 charUnique) {
     if (chars && id > 0 && chars->IsValidCharId(id)) m_siKind = chars->GetChar(id)->GetKind();
     RefreshInventory();
     RefreshGoods();
-
-    char file[260] = {};
-    SI32 frame = 0;
-    const SI32 look = LookOf(m_siKind);
-    if (look >= 0 && GetPortraitIcon(m_siKind, file, sizeof file, &frame)) {
-        SetTitle(GetTxtFromMgr(kLooks[look].title), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
-        ShowMessage(GetTxtFromMgr(kLooks[look].greeting));
-        CopyStringN(m_pPortrait->m_szImageFile, file, sizeof m_pPortrait->m_szImageFile);
-        m_pPortrait->m_siImageFrame = static_cast<SI16>(frame);
-        if (look == 3) m_pSell->Show(false);
-    }
+    ShowLook();
     const sMsgNPCGoodsRequest request{1, m_siKind};
     if (ClientLogic()) SendRequest<GAMEMSG_REQUEST_NPCGOODS>(request);
     m_bOpened = true;
+}
+
+void CNNPCTrade1Dlg::ShowLook() {
+    char file[260] = {};
+    SI32 frame = 0;
+    const SI32 look = LookOf(m_siKind);
+    if (look < 0 || !GetPortraitIcon(m_siKind, file, sizeof file, &frame)) return;
+    SetTitle(GetTxtFromMgr(kLooks[look].title), kDialogTitleColor, kDialogTitleFontHeight, 0, 0);
+    ShowMessage(GetTxtFromMgr(kLooks[look].greeting));
+    CopyStringN(m_pPortrait->m_szImageFile, file, sizeof m_pPortrait->m_szImageFile);
+    m_pPortrait->m_siImageFrame = static_cast<SI16>(frame);
+    if (look == 3) m_pSell->Show(false);
+}
+
+void CNNPCTrade1Dlg::ShowGoods(SI32 kind) {
+    Build();
+    // without it the list would look for the goods of no merchant and stay empty
+    const bool adopt = !m_bOpened && m_siKind == 0 && kind != 0;
+    if (adopt) m_siKind = kind;
+    RefreshInventory();
+    RefreshGoods();
+    if (adopt) ShowLook();
 }
 
 void CNNPCTrade1Dlg::RefreshInventory() {

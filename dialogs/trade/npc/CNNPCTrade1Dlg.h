@@ -52,6 +52,9 @@ public:
     void OnResult(SI32 resultKind);
     // The goods list again from the merchant table (after answer 5205 stored the goods).
     void RefreshGoods();
+    // Answer 5205 stored the goods of that merchant kind: a shop not opened for a merchant (made by
+    // the answer itself) takes the kind and its look, then both lists are built again.
+    void ShowGoods(SI32 kind);
     // Answer 5205's body into the NPC merchant table entry of its kind; false for a short body or a
     // kind the table does not hold.
     static bool StoreGoods(const UI8* body, size_t size);
@@ -76,6 +79,8 @@ private:
     void RefreshInventory();
     bool GoodsChanged() const;
     void ShowMessage(const char* text);
+    // The title, greeting and portrait of the merchant kind; nothing for a kind without them.
+    void ShowLook();
     SI32 TypedCount() const;
     // Puts a count the player did not type into the box: the first key typed then takes its place.
     void FillCount(SI32 count);

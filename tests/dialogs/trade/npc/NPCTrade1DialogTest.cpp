@@ -141,6 +141,29 @@ TEST_F(NPCTrade1Test, AGoodsAnswerFillsTheTwentyGoodsOfItsKindAndAShortOneNothin
     EXPECT_EQ(d->GetGoods(19).siUnique, kSword);
 }
 
+// The goods answer made the shop (it came after the shop was closed): the shop shows the goods and
+// the look of the merchant the answer names; one opened for a merchant keeps to its own.
+TEST_F(NPCTrade1Test, AShopTheGoodsAnswerMadeShowsThatMerchantsGoodsAndOneOpenedKeepsItsOwn) {
+    std::vector<UI8> body = GoodsBody(KIND_WAITINGWOMAN, {kSword, kPotion});
+    ASSERT_TRUE(CNNPCTrade1Dlg::StoreGoods(body.data(), body.size()));
+    auto* made = Dlg<CNNPCTrade1Dlg>(CNNPCTrade1Dlg::kIndex);
+    ASSERT_NE(made, nullptr);
+    made->ShowGoods(KIND_WAITINGWOMAN);
+    EXPECT_EQ(made->GetMerchantKind(), KIND_WAITINGWOMAN);
+    EXPECT_EQ(made->GetGoodsList()->GetItemCount(), 2);
+    EXPECT_EQ(Message(made), "t1172");
+    EXPECT_NE(made->GetInventoryList()->GetItem(5), nullptr);
+
+    CNNPCTrade1Dlg* d = Open(KIND_INVESTMENT);
+    ASSERT_NE(d, nullptr);
+    body = GoodsBody(KIND_WAITINGWOMAN, {kPotion});
+    ASSERT_TRUE(CNNPCTrade1Dlg::StoreGoods(body.data(), body.size()));
+    d->ShowGoods(KIND_WAITINGWOMAN);
+    EXPECT_EQ(d->GetMerchantKind(), KIND_INVESTMENT);
+    EXPECT_EQ(d->GetGoods(0).siUnique, kSword);
+    EXPECT_EQ(Message(d), "t1174");
+}
+
 TEST_F(NPCTrade1Test, SelectionsSetTheCountBoxAndTheBoxKeepsToTheSlotsCount) {
     CNNPCTrade1Dlg* d = Open(KIND_WAITINGWOMAN);
     ASSERT_NE(d, nullptr);
