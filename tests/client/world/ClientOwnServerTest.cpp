@@ -16,6 +16,7 @@
 
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexTrade.h"
 #include "client/frame/PresentedDump.h"
 #include "platform/Clock.h"
 #include "tests/client/world/WorldTrace.h"
@@ -49,7 +50,17 @@ constexpr int kRaccoonKind = 30;
 constexpr int kInventoryButtonX = 305, kInventoryButtonY = 12;
 // what a felled raccoon leaves, and how many of them Aldric carries to begin with
 constexpr char kDropName[] = "Salve";
+constexpr int kSampleSalve = testsupport::kSampleRaccoonDrop;
 constexpr int kAldricSalves = 5;
+
+// The sample shop's window (dialog 104): its lists of 40-pixel cells, four to a row and 4 apart, the
+// goods at (10, 132) and the player's items from slot 15 at (206, 132); the message line, the count
+// box and the buy and sell buttons.
+constexpr int kGoodsListX = 10, kOwnListX = 206, kShopListY = 132, kShopCellPitch = 44, kShopCell = 40;
+constexpr int kCountBoxX = 112, kCountBoxY = 373, kBuyX = 250, kSellX = 344, kShopButtonY = 374;
+constexpr int kShopGoods = 1281, kShopItems = 1280, kShopMessage = 1273, kShopCount = 1277;
+// the money panel (dialog 319) and its line of money
+constexpr int kMoneyPanel = 319;
 
 // A point well inside the view, where a click reaches the world.
 bool InView(int x, int y) { return x > 40 && x < kViewWidth - 40 && y > 60 && y < kViewHeight - 60; }
@@ -61,6 +72,21 @@ int CountOf(const std::vector<worldtrace::sCell>& cells, const std::string& name
     for (const worldtrace::sCell& c : cells)
         if (c.name == name) n += c.count;
     return n;
+}
+
+// The number a text shows, its thousands separators left out; -1 without digits.
+long long NumberIn(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+        else if (!digits.empty() && c != ',') break;
+    return digits.empty() ? -1 : std::atoll(digits.c_str());
+}
+
+// The cell of a list of the shop at its position, in the window's pixels.
+std::pair<int, int> ShopCell(const worldtrace::sDialog& shop, int listX, int position) {
+    return {shop.x + listX + position % 4 * kShopCellPitch + kShopCell / 2,
+            shop.y + kShopListY + position / 4 * kShopCellPitch + kShopCell / 2};
 }
 
 // The last tile the client's trace gave for its own character.
@@ -294,6 +320,89 @@ TEST_F(ClientOwnServerTest, AClickedRaccoonIsFoughtUntilItDiesAndTheSalveItLeave
                                 dialogs.at(DLG_MENUBAR).y + kInventoryButtonY);
                       }))
         << "the inventory holds " << salves() << " salves";
+    Shot();
+}
+
+TEST_F(ClientOwnServerTest, TheShopkeeperSellsAPotionForItsPriceAndBuysBackTheCountTyped) {
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
+    const auto lines = [&] { return client.ErrorLines(); };
+    const auto cells = [&](int control) {
+        std::vector<worldtrace::sCell> out;
+        for (const worldtrace::sCell& c : worldtrace::LastCells(lines(), DLG_NPCTRADE1))
+            if (c.control == control) out.push_back(c);
+        return out;
+    };
+    const auto cellOf = [&](int control, const std::string& name) {
+        for (const worldtrace::sCell& c : cells(control))
+            if (c.name == name) return c;
+        return worldtrace::sCell{};
+    };
+    const auto texts = [&] { return worldtrace::LastTexts(lines(), DLG_NPCTRADE1); };
+    const auto money = [&] {
+        for (const auto& [id, text] : worldtrace::LastTexts(lines(), kMoneyPanel))
+            if (text.find("coins") != std::string::npos) return NumberIn(text);
+        return -1LL;
+    };
+    const auto shop = [&] { return worldtrace::LastDialogs(lines()).at(DLG_NPCTRADE1); };
+
+    // a click on the shopkeeper opens her shop with the goods the server sends
+    ASSERT_TRUE(Until([&] { return cellOf(kShopGoods, "Potion").slot >= 0; },
+                      [&] {
+                          if (!Every(2500) || worldtrace::LastDialogs(lines()).count(DLG_NPCTRADE1)) return;
+                          for (const auto& [id, c] : worldtrace::Chars(lines()))
+                              if (c.kind == testsupport::kSampleShopKind && !c.gone && InView(c))
+                                  Click(display, window, c.windowX, c.windowY - 20);
+                      }))
+        << "no shop with a potion";
+    EXPECT_EQ(texts()[-1], "Hilde's shop");
+    EXPECT_NE(texts()[kShopMessage].find("Welcome"), std::string::npos) << texts()[kShopMessage];
+    std::vector<std::string> goods;
+    for (const worldtrace::sCell& c : cells(kShopGoods)) goods.push_back(c.name);
+    EXPECT_EQ(goods, (std::vector<std::string>{"Cloak", "Short sword", "Potion"}));
+    const long long before = money();
+    ASSERT_GT(before, 0);
+
+    // the potion chosen: its price in the message line, one in the count box
+    const auto [potionX, potionY] = ShopCell(shop(), kGoodsListX, cellOf(kShopGoods, "Potion").slot);
+    Click(display, window, potionX, potionY);
+    ASSERT_TRUE(Until([&] { return texts()[kShopMessage].find("costs") != std::string::npos; }))
+        << texts()[kShopMessage];
+    const long long price = NumberIn(texts()[kShopMessage]);
+    EXPECT_GT(price, 0) << texts()[kShopMessage];
+    EXPECT_EQ(texts()[kShopCount], "1");
+    Shot();
+
+    // bought: the price leaves the purse and the potion comes into the bag, on the server too
+    Click(display, window, shop().x + kBuyX, shop().y + kShopButtonY);
+    ASSERT_TRUE(Until([&] { return cellOf(kShopItems, "Potion").count == 1 && money() == before - price; }))
+        << "money " << money() << " of " << before << ", price " << price;
+    EXPECT_NE(own.db.WaitFor("SAVE buy 1 " + std::to_string(testsupport::kSampleShopPotion) + " " +
+                                 std::to_string(before - price),
+                             5000),
+              "")
+        << own.db.Last();
+    Shot();
+
+    // the salves chosen: the pile's count in the box; a count typed there sells that many
+    const worldtrace::sCell salves = cellOf(kShopItems, kDropName);
+    ASSERT_EQ(salves.count, kAldricSalves);
+    const auto [salveX, salveY] = ShopCell(shop(), kOwnListX, salves.slot - 15);
+    Click(display, window, salveX, salveY);
+    ASSERT_TRUE(Until([&] { return texts()[kShopCount] == std::to_string(kAldricSalves); })) << texts()[kShopCount];
+    const long long each = NumberIn(texts()[kShopMessage]);
+    EXPECT_GT(each, 0) << texts()[kShopMessage];
+    realclient::ClickAndType(display, window, shop().x + kCountBoxX, shop().y + kCountBoxY, {"1"});
+    ASSERT_TRUE(Until([&] { return texts()[kShopCount] == "1"; })) << texts()[kShopCount];
+    Click(display, window, shop().x + kSellX, shop().y + kShopButtonY);
+    ASSERT_TRUE(Until([&] { return cellOf(kShopItems, kDropName).count == kAldricSalves - 1; }))
+        << "salves " << cellOf(kShopItems, kDropName).count;
+    EXPECT_TRUE(Until([&] { return money() == before - price + each; })) << money();
+    EXPECT_NE(own.db.WaitFor("SAVE sell 1 " + std::to_string(kSampleSalve) + " " + std::to_string(before - price + each),
+                             5000),
+              "")
+        << own.db.Last();
     Shot();
 }
 }  // namespace
