@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -280,6 +281,21 @@ inline unsigned long long RegionSum(Display* display, Window window, int x, int 
         for (int col = 0; col < width; ++col) sum = sum * 31 + XGetPixel(image, col, row);
     XDestroyImage(image);
     return sum;
+}
+
+// How many colours the window shows in a rectangle (an empty cell of a list shows two or three, an
+// item's picture more); 0 when it cannot be read.
+inline int RegionColours(Display* display, Window window, int x, int y, int width, int height) {
+    XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    std::vector<unsigned long> seen;
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) {
+            const unsigned long px = XGetPixel(image, col, row);
+            if (std::find(seen.begin(), seen.end(), px) == seen.end()) seen.push_back(px);
+        }
+    XDestroyImage(image);
+    return static_cast<int>(seen.size());
 }
 
 inline int Channel(unsigned long pixel, unsigned long mask) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/DialogIndexEntry.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexSocial.h"
 #include "common/records/DialogIndexTrade.h"
@@ -59,6 +60,15 @@ constexpr int kAldricSalves = 5;
 constexpr int kGoodsListX = 10, kOwnListX = 206, kShopListY = 132, kShopCellPitch = 44, kShopCell = 40;
 constexpr int kCountBoxX = 112, kCountBoxY = 373, kBuyX = 250, kSellX = 344, kShopButtonY = 374;
 constexpr int kShopGoods = 1281, kShopItems = 1280, kShopMessage = 1273, kShopCount = 1277;
+// The inventory's cells (dialog 197, from slot 15) at (40, 17) of it, 40 pixels four to a row, 4
+// apart; the equipment window's slot lists (dialog 198, controls 29 on) each a cell of its own, seven
+// to a row 42 apart from (10, 64), the second row at 108. A pile's count lies under its picture from
+// 29 pixels down.
+constexpr int kBagX = 40, kBagY = 17, kBagPitch = 44;
+constexpr int kEquipFirstList = 29, kEquipX = 10, kEquipY = 64, kEquipPitchX = 42, kEquipPitchY = 44;
+constexpr int kCountDown = 29, kCountHeight = 12;
+// the equipment's button on the menu bar, beside the inventory's
+constexpr int kEquipmentButtonX = 193;
 // the money panel (dialog 319) and its line of money
 constexpr int kMoneyPanel = 319;
 
@@ -403,6 +413,79 @@ TEST_F(ClientOwnServerTest, TheShopkeeperSellsAPotionForItsPriceAndBuysBackTheCo
                              5000),
               "")
         << own.db.Last();
+    Shot();
+}
+
+// The bag and the equipment window as a player sees them: each item's own picture in its cell, with
+// the count of the pile under it; the wooden sword, put on with a double click, in its slot of the
+// equipment window.
+TEST_F(ClientOwnServerTest, TheBagAndTheEquipmentWindowDrawTheItemsPicturesAndThePilesCounts) {
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
+    const auto dialogs = [&] { return worldtrace::LastDialogs(client.ErrorLines()); };
+    const auto openFromBar = [&](int index, int buttonX) {
+        return Until([&] { return !worldtrace::LastCells(client.ErrorLines(), index).empty(); },
+                     [&] {
+                         const auto shown = dialogs();
+                         if (!Every(2000) || shown.count(index) || !shown.count(DLG_MENUBAR)) return;
+                         Click(display, window, shown.at(DLG_MENUBAR).x + buttonX,
+                               shown.at(DLG_MENUBAR).y + kInventoryButtonY);
+                     });
+    };
+    // the colours of a cell whose top left lies there, and of the strip its count is drawn in
+    const auto colours = [&](int x, int y) { return realclient::RegionColours(display, window, x, y, 40, 40); };
+    const auto countColours = [&](int x, int y) {
+        return realclient::RegionColours(display, window, x, y + kCountDown, 8, kCountHeight);
+    };
+
+    ASSERT_TRUE(openFromBar(DLG_NEWINVENTORY0, kInventoryButtonX)) << "no inventory";
+    Until([] { return false; }, nullptr, 1000);  // drawn and presented
+    const worldtrace::sDialog bag = dialogs().at(DLG_NEWINVENTORY0);
+    const auto bagCell = [&](int slot) {
+        const int n = slot - 15;
+        return std::pair<int, int>{bag.x + kBagX + n % 4 * kBagPitch, bag.y + kBagY + n / 4 * kBagPitch};
+    };
+    std::vector<std::string> seen;
+    worldtrace::sCell sword;
+    for (const worldtrace::sCell& c : worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0)) {
+        seen.push_back(c.name);
+        if (c.name == "Wooden sword") sword = c;
+        const auto [x, y] = bagCell(c.slot);
+        EXPECT_GE(colours(x, y), 4) << c.name << " in slot " << c.slot << " is not drawn";
+        EXPECT_GE(countColours(x, y), 2) << "no count under " << c.name;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Shoes one", kDropName, "Herb", "Wooden sword", "Padded armour"}));
+    // an empty cell beside them shows only its box
+    const auto [emptyX, emptyY] = bagCell(15 + static_cast<int>(seen.size()));
+    EXPECT_LE(colours(emptyX, emptyY), 3);
+    Shot();
+
+    // the sword put on: it leaves the bag for its slot in the equipment window
+    ASSERT_GE(sword.slot, 15);
+    ASSERT_TRUE(Until(
+        [&] {
+            for (const worldtrace::sCell& c : worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0))
+                if (c.name == "Wooden sword") return false;
+            return true;
+        },
+        [&] {
+            const auto [x, y] = bagCell(sword.slot);
+            if (Every(3000)) realclient::DoubleClick(display, window, x + 20, y + 20);
+        }))
+        << "the sword stays in the bag";
+    ASSERT_TRUE(openFromBar(DLG_CHARSTATUSEQUIP, kEquipmentButtonX)) << "no equipment window";
+    Until([] { return false; }, nullptr, 1000);
+    const worldtrace::sDialog equipment = dialogs().at(DLG_CHARSTATUSEQUIP);
+    bool worn = false;
+    for (const worldtrace::sCell& c : worldtrace::LastCells(client.ErrorLines(), DLG_CHARSTATUSEQUIP)) {
+        if (c.name != "Wooden sword") continue;
+        worn = true;
+        const int n = c.control - kEquipFirstList;
+        const int x = equipment.x + kEquipX + n % 7 * kEquipPitchX, y = equipment.y + kEquipY + n / 7 * kEquipPitchY;
+        EXPECT_GE(colours(x, y), 4) << "the sword in list " << c.control << " is not drawn";
+    }
+    EXPECT_TRUE(worn) << "the equipment window does not show the sword";
     Shot();
 }
 }  // namespace
