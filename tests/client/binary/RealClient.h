@@ -44,7 +44,12 @@ public:
         if (m_err >= 0) close(m_err);
     }
     // keepErrors: stderr comes to this process, read with ErrorLines.
+    // A second start, once the first has ended, begins with no lines.
     bool Start(const std::string& path, const std::vector<std::string>& env, bool keepErrors = false) {
+        if (m_err >= 0) close(m_err);
+        m_err = -1;
+        m_lines.clear();
+        m_partial.clear();
         int err[2] = {-1, -1};
         if (keepErrors && pipe(err) != 0) return false;
         m_pid = fork();
@@ -216,6 +221,19 @@ inline bool Click(Display* display, Window window, int x, int y, int clicks = 1)
 }
 
 inline bool DoubleClick(Display* display, Window window, int x, int y) { return Click(display, window, x, y, 2); }
+
+// A right click at a point of the window.
+inline bool RightClick(Display* display, Window window, int x, int y) {
+    const sTestExtension* x11 = &TestExtension();
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+    x11->motion(display, DefaultScreen(display), rootX, rootY, 0);
+    x11->button(display, Button3, True, 0);
+    x11->button(display, Button3, False, 0);
+    XFlush(display);
+    return true;
+}
 
 // Keys by name (one-letter or key names such as "Return"), each pressed and let go.
 inline bool Keys(Display* display, const std::vector<std::string>& keys) {

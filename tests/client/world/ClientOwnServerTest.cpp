@@ -109,8 +109,13 @@ class ClientOwnServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::WriteSampleGameFolder();
-        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
         dir.Write("front.peer", testsupport::ReadFixture("client/SampleFront.peer"));
+        ASSERT_NO_FATAL_FAILURE(StartServers());
+    }
+    // The game server with the database manager's peer (on the database folder as the last run left
+    // it), then the front peer naming that server. Call with ASSERT_NO_FATAL_FAILURE.
+    void StartServers() {
+        ASSERT_NO_FATAL_FAILURE(own.Start(dir.Path()));
         ASSERT_TRUE(front.Start(VARDUN_PEER_PATH, {"--script", dir.Path() + "/front.peer", "--front-port", "0", "--world-port",
                                                    std::to_string(own.gamePort), "--max-seconds", "200"}));
         const std::string ports = front.WaitFor("PORT ", 5000);
@@ -147,16 +152,19 @@ protected:
         return false;
     }
     // Starts the client, types the login, picks the world and the first slot: the player's
-    // character stands on the village map at the tile the database holds. Call with
-    // ASSERT_NO_FATAL_FAILURE.
+    // character stands on the village map at the tile the database holds. Again once the client
+    // has ended, it logs in again. Call with ASSERT_NO_FATAL_FAILURE.
     void EnterVillage() {
+        const size_t logins = front.Count("RECV front 23"), accounts = own.db.Count("LOGIN player 777"),
+                     entries = own.db.Count("ENTER 1 1 33 36");
+        window = 0;
         const char* shots = std::getenv("VARDUN_WORLD_SHOTS");
         ASSERT_TRUE(client.Start(VARDUN_CLIENT_PATH,
                                  {"VARDUN_TRACE=1", realclient::FrontPortVariable(frontPort), "ALSOFT_DRIVERS=null",
                                   "ASAN_OPTIONS=detect_leaks=0",
                                   std::string(kStepPicturesVariable) + "=" + (shots ? shots : "")},
                                  true));
-        display = XOpenDisplay(nullptr);
+        if (!display) display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         // windows come and go while the tree is walked: an error about a vanished one is no failure
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -164,20 +172,20 @@ protected:
         // the login dialog's boxes as ClientWorldTest types into them, then the world list's one row
         // (at (126, 138) of the dialog at (98, -8), 212 x 23)
         ASSERT_TRUE(Until([&] { return window != 0; })) << "no window";
-        ASSERT_TRUE(Until([&] { return front.Has("RECV front 23"); },
+        ASSERT_TRUE(Until([&] { return front.Count("RECV front 23") > logins; },
                           [&] {
                               if (!Every(2000)) return;
                               realclient::TypeLogin(display, window);
                           }))
             << front.Last();
-        ASSERT_TRUE(Until([&] { return own.db.Has("LOGIN player 777"); },
+        ASSERT_TRUE(Until([&] { return own.db.Count("LOGIN player 777") > accounts; },
                           [&] {
                               if (Every(500)) realclient::DoubleClick(display, window, 330, 101);
                           }))
             << front.Last() << " / " << own.db.Last();
 
         // the character select's button enters with the first slot; the server asks the database for it
-        ASSERT_TRUE(Until([&] { return own.db.Has("ENTER 1 1 33 36"); },
+        ASSERT_TRUE(Until([&] { return own.db.Count("ENTER 1 1 33 36") > entries; },
                           [&] {
                               if (Every(1500)) Click(display, window, 105, 306);
                           }))
@@ -486,6 +494,53 @@ TEST_F(ClientOwnServerTest, TheBagAndTheEquipmentWindowDrawTheItemsPicturesAndTh
         EXPECT_GE(colours(x, y), 4) << "the sword in list " << c.control << " is not drawn";
     }
     EXPECT_TRUE(worn) << "the equipment window does not show the sword";
+    Shot();
+}
+
+// A salve drunk from the bag (a right click on its pile) is one fewer there, in the database after
+// the client ends, and in the bag at the next log-in, all three programs stopped in between as the
+// run command stops them when its client ends.
+TEST_F(ClientOwnServerTest, ASalveDrunkStaysDrunkAfterLoggingOutAndIn) {
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_CHILD, -12, 9));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(DLG_RECOMMENDPERSON, 160, 62));
+    const auto salves = [&] {
+        for (const worldtrace::sCell& c : worldtrace::LastCells(client.ErrorLines(), DLG_NEWINVENTORY0))
+            if (c.name == kDropName) return c;
+        return worldtrace::sCell{};
+    };
+    const auto openBag = [&] {
+        return Until([&] { return salves().count > 0; },
+                     [&] {
+                         const auto dialogs = worldtrace::LastDialogs(client.ErrorLines());
+                         if (!Every(2000) || dialogs.count(DLG_NEWINVENTORY0) || !dialogs.count(DLG_MENUBAR)) return;
+                         Click(display, window, dialogs.at(DLG_MENUBAR).x + kInventoryButtonX,
+                               dialogs.at(DLG_MENUBAR).y + kInventoryButtonY);
+                     });
+    };
+    ASSERT_TRUE(openBag()) << "no salves in the bag";
+    ASSERT_EQ(salves().count, kAldricSalves);
+    const auto bag = worldtrace::LastDialogs(client.ErrorLines()).at(DLG_NEWINVENTORY0);
+    const int n = salves().slot - 15;
+    const int x = bag.x + kBagX + n % 4 * kBagPitch + 20, y = bag.y + kBagY + n / 4 * kBagPitch + 20;
+    realclient::RightClick(display, window, x, y);
+    ASSERT_TRUE(Until([&] { return salves().count == kAldricSalves - 1; })) << "the bag holds " << salves().count;
+    Shot();
+
+    // the client's end, then at once the front peer's, the server's and the database peer's: the
+    // person is logged out and the use has reached the database
+    EXPECT_EQ(client.Terminate(10000), 0);
+    front.Process().Terminate(5000);
+    own.Stop();
+    const std::string kept = "SAVE use 1 " + std::to_string(kSampleSalve) + " " + std::to_string(kAldricSalves - 1);
+    EXPECT_TRUE(own.db.Has(kept)) << own.db.Last();
+    EXPECT_TRUE(own.db.Has("LOGOUT 1")) << own.db.Last();
+
+    // all started again, the bag holds one fewer
+    ASSERT_NO_FATAL_FAILURE(StartServers());
+    ASSERT_NO_FATAL_FAILURE(EnterVillage());
+    ASSERT_TRUE(openBag()) << "no salves in the bag";
+    EXPECT_EQ(salves().count, kAldricSalves - 1);
     Shot();
 }
 }  // namespace
