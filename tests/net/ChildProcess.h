@@ -20,7 +20,10 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    // Again once the last child has ended: its pipes are closed first.
     bool Start(const std::string& path, const std::vector<std::string>& args) {
+        Kill();
+        m_buffer.clear();
         int in[2], out[2];
         if (pipe(in) != 0) return false;
         if (pipe(out) != 0) {

@@ -13,7 +13,11 @@ namespace programtest {
 
 class ChildLines {
 public:
-    bool Start(const std::string& path, const std::vector<std::string>& args) { return m_child.Start(path, args); }
+    // Again once the last child has ended: the lines start afresh with the new child's.
+    bool Start(const std::string& path, const std::vector<std::string>& args) {
+        m_lines.clear();
+        return m_child.Start(path, args);
+    }
     void Poll() {
         std::string line;
         while (m_child.PollLine(&line)) m_lines.push_back(line);
