@@ -100,10 +100,15 @@ namespace {
 
 // A text on one line: its line ends, and the backslash-r the texts write for one, as blanks.
 std::string OneLine(const char* text) {
-    std::string out(text);
-    for (size_t at; (at = out.find("\\r")) != std::string::npos;) out.replace(at, 2, " ");
-    for (char& ch : out)
-        if (ch == '\r' || ch == '\n') ch = ' ';
+    std::string out;
+    for (const char* at = text; *at; ++at) {
+        if (at[0] == '\\' && at[1] == 'r') {
+            out += ' ';
+            ++at;
+        } else {
+            out += (*at == '\r' || *at == '\n') ? ' ' : *at;
+        }
+    }
     return out;
 }
 
