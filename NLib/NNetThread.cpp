@@ -287,11 +287,14 @@ void NListener::DoCommand(SI32 command, bool* stop) {
             std::lock_guard lock(m_addressLock);
             address = m_address;
         }
-        m_socket = platform::OpenListenSocket(address, kBacklog);
+        int error = 0;
+        m_socket = platform::OpenListenSocket(address, kBacklog, &error);
         if (m_socket == platform::kNoSocket) {
+            m_openError = error != 0 ? error : -1;
             m_state = LISTEN_STATE_CLOSED;
             break;
         }
+        m_openError = 0;
         platform::SockAddrV4 local;
         m_boundPort = platform::GetLocalAddress(m_socket, &local) ? platform::NetToHost16(local.port) : 0;
         m_state = LISTEN_STATE_ACCEPTING;

@@ -119,7 +119,10 @@ public:
     // the port (0: a free one, see GetBoundPort).
     bool Start(NSessionPool* acceptor, UI16 port);
     // The commands are queued in order and carried out by the thread; none waits.
-    void Open() { Command(LISTENER_CMD_OPEN); }
+    void Open() {
+        m_openError = 0;  // the open's own outcome is awaited
+        Command(LISTENER_CMD_OPEN);
+    }
     void Pause() { Command(LISTENER_CMD_PAUSE); }
     void Close() { Command(LISTENER_CMD_CLOSE); }
     // Ends the thread (closing the socket) and waits for it.
@@ -133,6 +136,8 @@ public:
     bool IsStarted() const { return m_started.load(); }
     // The port the open socket is bound to; 0 while closed.
     UI16 GetBoundPort() const { return m_boundPort.load(); }
+    // The system's error number of the last open that failed; 0 once an open worked.
+    int GetOpenError() const { return m_openError.load(); }
 
 private:
     void Command(SI32 command);
@@ -147,6 +152,7 @@ private:
     std::atomic<SI32> m_state{LISTEN_STATE_CLOSED};
     std::atomic<bool> m_started{false};
     std::atomic<UI16> m_boundPort{0};
+    std::atomic<int> m_openError{0};
     std::mutex m_addressLock;
     platform::SockAddrV4 m_address;
     NSessionPool* m_acceptor = nullptr;

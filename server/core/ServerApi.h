@@ -186,6 +186,12 @@ public:
     void StopSavingEveryone();
     // The client listener's bound port; 0 without one.
     UI16 GetClientPort() const;
+    // The program lets nobody in before its start is known to have loaded whole: held before
+    // Create, InitNetwork leaves the listener closed until OpenClientListener opens it.
+    void HoldClientListener();
+    // Opens the client listener and waits (3 s at most) until it is bound; false with its address,
+    // its port and the system's reason in *why.
+    bool OpenClientListener(std::string* why);
 
     // ---- both handler tables ----
     // False when a type is registered twice with other handlers (logged).

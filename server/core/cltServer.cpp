@@ -48,6 +48,7 @@
 #include "common/systems/cltVillageEvents.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "platform/Socket.h"
 #include "server/core/ServerLinks.h"
 #include "server/core/ServerLog.h"
 #include "server/core/cltNewSelectBoxMgr.h"
@@ -215,8 +216,29 @@ void cltServer::InitNetwork() {
         ServerReport(this, "void cltServer::InitNetwork()", "listener:%d", static_cast<int>(m_core->m_settings.uiClientPort));
         return;
     }
-    listener.Open();
-    for (int i = 0; i < 300 && listener.GetBoundPort() == 0; ++i) platform::SleepMs(10);
+    if (!m_core->m_holdListener) OpenClientListener(nullptr);
+}
+
+void cltServer::HoldClientListener() { m_core->m_holdListener = true; }
+
+bool cltServer::OpenClientListener(std::string* why) {
+    m_core->m_holdListener = false;
+    const cltServerSettings& s = m_core->m_settings;
+    const std::string where = s.szBindAddress + ":" + std::to_string(s.uiClientPort);
+    NListener* listener = m_core->m_frame ? &m_core->m_frame->GetListener() : nullptr;
+    if (!listener || !listener->IsStarted()) {
+        if (why) *why = "on " + where + ": the listener was not made";
+        return false;
+    }
+    listener->Open();
+    // the listener's thread opens the socket: bound, or refused with the system's reason
+    for (int i = 0; i < 300 && listener->GetBoundPort() == 0 && listener->GetOpenError() == 0; ++i) platform::SleepMs(10);
+    if (listener->GetBoundPort() != 0) return true;
+    const int error = listener->GetOpenError();
+    const std::string reason = error > 0 ? platform::SocketErrorText(error) : error < 0 ? "the system gave no reason" : "not open after 3 s";
+    ServerLogError(this, "Listener: %s cannot be opened: %s", where.c_str(), reason.c_str());
+    if (why) *why = "on " + where + ": " + reason;
+    return false;
 }
 
 void cltServer::InitUserPool(SI32 count, SI32 mode) {

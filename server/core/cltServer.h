@@ -51,4 +51,6 @@ struct cltServer::sCoreState {
         UI8 uiCount;
     };
     std::unique_ptr<sErrorLines[]> m_errorLines;
+    // The program opens the client listener itself once its start loaded whole.
+    bool m_holdListener = false;
 };

@@ -13,7 +13,10 @@ namespace programtest {
 
 class ChildLines {
 public:
-    bool Start(const std::string& path, const std::vector<std::string>& args) { return m_child.Start(path, args); }
+    // With withStderr the child's error lines come in among its output lines.
+    bool Start(const std::string& path, const std::vector<std::string>& args, bool withStderr = false) {
+        return m_child.Start(path, args, withStderr);
+    }
     void Poll() {
         std::string line;
         while (m_child.PollLine(&line)) m_lines.push_back(line);
