@@ -326,6 +326,14 @@ void NListener::AcceptPending() {
         // what a peer has not read waits in its session's send ring, not in megabytes of kernel
         // buffer, so that a peer that stops reading fills its ring and is closed within seconds
         platform::SetSendBufferSize(accepted, kAcceptedSendBuffer);
+        // one address may not hold every slot: the pool's addresses are set here, on this thread
+        const SI32 limit = m_addressLimit.load();
+        if (limit > 0 && m_acceptor && m_acceptor->CountHeldBy(peer.addr) >= limit) {
+            m_lastRefusedAddress = peer.addr;
+            ++m_addressRefusals;
+            platform::CloseSocketHandle(accepted);
+            continue;
+        }
         if (m_state == LISTEN_STATE_ACCEPTING && m_acceptor && m_acceptor->AcceptInto(accepted, peer)) continue;
         platform::CloseSocketHandle(accepted);
     }

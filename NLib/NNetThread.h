@@ -131,6 +131,9 @@ public:
     // Listen on one interface only (a dotted address) instead of any; false when it does not
     // parse. Takes effect at the next open.
     bool SetBindAddress(const char* dotted);
+    // At most this many of the pool's sessions for one peer address (0: no limit); a connection
+    // over it is closed at once and counted.
+    void SetAddressLimit(SI32 limit) { m_addressLimit = limit; }
 
     SI32 GetListenState() const { return m_state.load(); }
     bool IsStarted() const { return m_started.load(); }
@@ -138,6 +141,10 @@ public:
     UI16 GetBoundPort() const { return m_boundPort.load(); }
     // The system's error number of the last open that failed; 0 once an open worked.
     int GetOpenError() const { return m_openError.load(); }
+    // The connections closed for the address limit so far, and the address (network order) of the
+    // last one.
+    UI32 GetAddressRefusals() const { return m_addressRefusals.load(); }
+    UI32 GetLastRefusedAddress() const { return m_lastRefusedAddress.load(); }
 
 private:
     void Command(SI32 command);
@@ -153,6 +160,9 @@ private:
     std::atomic<bool> m_started{false};
     std::atomic<UI16> m_boundPort{0};
     std::atomic<int> m_openError{0};
+    std::atomic<SI32> m_addressLimit{0};
+    std::atomic<UI32> m_addressRefusals{0};
+    std::atomic<UI32> m_lastRefusedAddress{0};
     std::mutex m_addressLock;
     platform::SockAddrV4 m_address;
     NSessionPool* m_acceptor = nullptr;

@@ -36,6 +36,7 @@ class cltGuildWarReserveManager;
 class NSectorGrid;
 class cltServerFrame;
 class NSessionPool;
+class NListener;
 class NPacketCoder;
 class cltDBManagerLink;
 class cltNewSelectBoxMgr;
@@ -636,6 +637,12 @@ private:
     void SessionPass();
     void GreetSession(SI32 id);
     void ForgetSession(SI32 id);
+    // The connection limits (ServerConnections.cpp): whether the greeted connection of the slot has
+    // gone the settings' wait without its log-in (then it is to be closed), and the lines of the
+    // listener's refusals of an address at its limit.
+    bool IsLogInOverdue(SI32 id);
+    void LogAddressRefusals();
+    NListener* ClientListener();  // null before the network is built
     void CloseForFullOutbox(const void* packet);
     void ManagerActions();
     // Step 2's requests of the ministries, each ministry its own.

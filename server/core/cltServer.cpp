@@ -216,6 +216,7 @@ void cltServer::InitNetwork() {
         ServerReport(this, "void cltServer::InitNetwork()", "listener:%d", static_cast<int>(m_core->m_settings.uiClientPort));
         return;
     }
+    listener.SetAddressLimit(m_core->m_settings.siAddressLimit);
     if (!m_core->m_holdListener) OpenClientListener(nullptr);
 }
 
@@ -249,9 +250,12 @@ void cltServer::InitUserPool(SI32 count, SI32 mode) {
     m_core->m_userCount = m_core->m_frame->Pool().GetCount();
     m_core->m_greeted = std::make_unique<bool[]>(static_cast<size_t>(m_core->m_userCount) + 1);
     m_core->m_greetedGeneration = std::make_unique<UI32[]>(static_cast<size_t>(m_core->m_userCount) + 1);
+    m_core->m_greetedClock = std::make_unique<UI32[]>(static_cast<size_t>(m_core->m_userCount) + 1);
+    m_core->m_loggedIn = std::make_unique<bool[]>(static_cast<size_t>(m_core->m_userCount) + 1);
 }
 
 NSessionPool* cltServer::GetUserPool() { return m_core->m_frame ? &m_core->m_frame->Pool() : nullptr; }
+NListener* cltServer::ClientListener() { return m_core->m_frame ? &m_core->m_frame->GetListener() : nullptr; }
 
 UI16 cltServer::GetClientPort() const { return m_core->m_frame ? m_core->m_frame->GetListener().GetBoundPort() : 0; }
 
@@ -314,6 +318,7 @@ void cltServer::SessionPass() {
     // new sessions to the in-use side, closed ones given back (the frame thread's own update follows
     // the pass; a caller that drives the passes itself has only this one)
     pool->Update();
+    LogAddressRefusals();
     bool written = false;
     for (SI32 id = 1; id <= m_core->m_userCount; ++id) {
         NSession* s = pool->GetSession(id - 1);
@@ -328,6 +333,10 @@ void cltServer::SessionPass() {
         if (!m_core->m_greeted[id]) {
             GreetSession(id);
             written = true;
+            continue;
+        }
+        if (IsLogInOverdue(id)) {
+            s->Disconnect();
             continue;
         }
         NRecvBuffer* in = s->GetRecvBuffer();
@@ -360,6 +369,8 @@ bool cltServer::ClientMsgOperation(UI8* msg, SI32 id, NPacketCoder& coder) {
 
 void cltServer::GreetSession(SI32 id) {
     m_core->m_greeted[id] = true;
+    m_core->m_greetedClock[id] = CurrentClock;
+    m_core->m_loggedIn[id] = false;
     if (NSession* s = GetUserPool()->GetSession(id - 1)) m_core->m_greetedGeneration[id] = s->GetPoolGeneration();
     auto* c = dynamic_cast<cltCharServer*>(GetUserPool()->GetUser(id - 1));
     if (!c) return;
