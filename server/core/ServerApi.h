@@ -164,6 +164,8 @@ public:
     bool Create() override;
     // Slot 17: the client pool's characters into the character table's person slots.
     void SetupMyChars() override;
+    // Headless: no pointer, so no cursor is read.
+    bool HasMouseCursors() const override { return false; }
     // Slot 18: one client message (decoded and restored) from the character of the sender id:
     // sender, type and size checked, counted, stamped, traced, then its handler when enabled. 1 when
     // it passed the checks, 0 when refused (every message while the table is not built, which is
