@@ -343,7 +343,8 @@ TEST_F(SampleFolderTest, TheExitCountdownSaysWhatItWaitsFor) {
     box.Create();
     box.Open(3);
     EXPECT_STREQ(box.m_szTitle, "Leaving the game");
-    EXPECT_STREQ(box.GetBody()->GetText(), "The game closes in 20 seconds, once the server has saved your character.");
+    EXPECT_STREQ(box.GetBody()->GetText(),
+                 "The game closes in 20 seconds, and the server saves your character as you leave.");
     EXPECT_STREQ(box.GetOk()->GetText(), "Leave now");
     // the frame's nine pieces from its first frame on
     const std::pair<const char*, SI32> pictures[] = {
