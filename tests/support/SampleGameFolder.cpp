@@ -435,7 +435,7 @@ constexpr const char* kNamedInterfacePictures[] = {
     "NInterface/Button/BUTTON_4X24_00_000.SPR",       "NInterface/Button/Button_106X20_00_000.SPR",
     "NInterface/Button/Button_16x18_00_000.SPR",      "NInterface/Button/Button_19x18_00_001.SPR",
     "NInterface/Button/Button_22x18_00_000.SPR",      "NInterface/Button/Button_34x33_00_000.SPR",
-    "ninterface/button/BUTTON_63X12_00_000.SPR",      "ninterface/image/IMAGE_82X21_00_000.SPR",
+    "ninterface/button/BUTTON_63X12_00_000.SPR",
     "NInterface/Common/Common_4X17_00_103.SPR",       "NInterface/Interface/INTERFACE_344X160_CHATEDIT.SPR",
     "NInterface/Interface/INTERFACE_344X26_00_000.SPR", "NInterface/Interface/INTERFACE_344X510_CHATEDIT.SPR",
     "NInterface/Interface/INTERFACE_344X90_CHATEDIT.SPR", "NInterface/Interface/INTERFACE_344x42_CHAT.SPR",
@@ -878,7 +878,6 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
 // lie below them.
 constexpr int kLoginHang = 48;
 constexpr const char* kLoginPanelSpr = "NInterface/Interface/SAMPLE_LOGIN_340X298.SPR";
-constexpr const char* kWorldListPanelSpr = "NInterface/Interface/SAMPLE_WORLDLIST_780X540.SPR";
 // the character select and the make panel share one
 constexpr const char* kSelectPanelSpr = "NInterface/Interface/SAMPLE_SELECTCHAR_780X600.SPR";
 
@@ -894,6 +893,13 @@ void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
         {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"}},
         {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
         {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+        {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+        {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+        {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+        {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+        {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+        {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
     };
     for (char c : word) {
         const auto glyph = kGlyphs.find(c);
@@ -955,13 +961,43 @@ void WriteLoginLayout() {
     WriteHangingPanel(kLoginPanelSpr, width, height, true, true, "LOGIN");
 }
 
-// The world list keeps its controls where they are (its first one stands 60 down), under a panel
-// without a title strip.
+// The world list on a plain sliced frame whose top rows hang above the view (the class puts it at
+// y -8 of a window), the rows at the left where the class puts them, the chosen world's picture,
+// words and figures beside them.
 void WriteWorldListLayout() {
-    int width = 0, height = 0;
-    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf",
-                  HangLayout(ReadFixture("client/DLG_NSelectWorldList.ddf"), kWorldListPanelSpr, 0, &width, &height));
-    WriteHangingPanel(kWorldListPanelSpr, width, height, false, false);
+    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf", ReadFixture("client/DLG_NSelectWorldList.ddf"));
+    // the world's picture (its picture number 1): the village's gate under a sky, on grass
+    Picture village(200, 120);
+    village.Box(0, 0, 200, 76, kBlue);
+    village.Ellipse(168, 22, 12, 12, kWhite);
+    village.Box(0, 76, 200, 120, kGrass);
+    village.Box(20, 100, 180, 108, kRoad);
+    village.Box(70, 44, 80, 100, kGateWood);
+    village.Box(120, 44, 130, 100, kGateWood);
+    village.Box(64, 36, 136, 46, kRoof);
+    village.Box(150, 62, 186, 96, kWall);
+    village.Box(146, 52, 190, 64, kRoof);
+    village.Box(10, 66, 40, 96, kWall);
+    village.Box(6, 56, 44, 68, kRoof);
+    village.Box(0, 0, 200, 1, kPanelEdge);
+    village.Box(0, 119, 200, 120, kPanelEdge);
+    village.Box(0, 0, 1, 120, kPanelEdge);
+    village.Box(199, 0, 200, 120, kPanelEdge);
+    village.AddFrame();
+    WriteGameFile("NInterface/Image/SAMPLE_WORLD_200X120.SPR", village.Bytes());
+    // a row's state: a lamp and its word, for a quiet, a busy and a full world and a closed one
+    const std::pair<UI8, const char*> states[] = {{kGreen, "OPEN"}, {kRoad, "BUSY"}, {kRed, "FULL"},
+                                                  {kButtonDisabled, "CLOSED"}};
+    Picture icon(82, 21);
+    for (const auto& [lamp, word] : states) {
+        icon.Box(0, 0, 82, 21, kBoxEdge);
+        icon.Box(1, 1, 81, 20, kBox);
+        icon.Ellipse(11, 10, 6, 6, kOutline);
+        icon.Ellipse(11, 10, 5, 5, lamp);
+        PixelWord(icon, 24, 7, word, kOutline);
+        icon.AddFrame();
+    }
+    WriteGameFile("ninterface/image/IMAGE_82X21_00_000.SPR", icon.Bytes());
 }
 
 // The windows of the sample's own layout table, their controls in rows under their titles.
