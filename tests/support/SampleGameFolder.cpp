@@ -591,23 +591,26 @@ std::string StyledLine(const std::string& kind, const std::string& name, int x, 
 
 // The pupil's window, which the game server's person record opens for a player below level 20
 // without a teacher: its frame and controls where the window's class puts them, at the view's left
-// edge, clear of the player's character in the view's middle at every screen mode.
+// edge, clear of the player's character in the view's middle at every screen mode, and of the
+// recommender question that the same first log-in centres on the screen (from x 430 on the sample's
+// 1,024 x 768 screen; on the 800 x 600 one the centred question stands partly over it). Its list is
+// as wide as its five columns.
 void WriteChildLayout() {
-    std::string text = std::string("dialog>dialog,dialog_Child,84,150,360,400,") + kFrameSpr +
-                       ",360,400,1,9,0,0,,0,Teacher,0,1,1,\n";
-    text += StyledLine("editbox", "editbox_NONAME1", 10, 25, 340, 70, kBoxSpr, 9, ",1,1,");
+    std::string text = std::string("dialog>dialog,dialog_Child,80,150,344,400,") + kFrameSpr +
+                       ",344,400,1,9,0,0,,0,Teacher,0,1,1,\n";
+    text += StyledLine("editbox", "editbox_NONAME1", 4, 25, 336, 70, kBoxSpr, 9, ",1,1,");
     const struct {
         const char* name;
         int x, y;
         const char* caption;
-    } buttons[] = {{"button_NONAME1", 10, 370, "Help,"},     {"button_NONAME2", 204, 100, "Whisper,"},
+    } buttons[] = {{"button_NONAME1", 4, 370, "Help,"},      {"button_NONAME2", 204, 100, "Whisper,"},
                    {"button_NONAME4", 274, 100, "Page,"},    {"button_NONAME5", 204, 370, "Take,"},
                    {"button_NONAME6", 274, 370, "Whisper,"}};
     for (const auto& b : buttons) text += StyledLine("button", b.name, b.x, b.y, 66, 24, kButtonSpr, 3, b.caption);
     const std::pair<const char*, int> labels[] = {
         {"statictext_NONAME1", 100}, {"statictext_NONAME2", 120}, {"statictext_NONAME3", 145}, {"statictext_NONAME4", 345}};
-    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 10, y, 190, 18, nullptr, 1, ",");
-    text += StyledLine("listbox", "listbox_NONAME1", 10, 165, 340, 175, kBoxSpr, 9, "0,0,18,1,");
+    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 4, y, 190, 18, nullptr, 1, ",");
+    text += StyledLine("listbox", "listbox_NONAME1", 4, 165, 336, 175, kBoxSpr, 9, "0,0,18,1,");
     WriteGameFile("NInterface/Data/NTeacherDlg/DLG_Child.ddf", text);
 }
 
@@ -1184,7 +1187,9 @@ void WriteMenuWindowLayouts() {
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", "dialog_person", person}, "", 10, 84,
          400);
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf", "dialog_person", person}, "", 10, 84, 400);
-    StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 540, 200, "Equipment");
+    // the equipment at the view's left, the inventory (its class puts it at the right edge) beside it
+    // with the player's character between them in the view's middle, at every screen mode
+    StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 84, 150, "Equipment");
     StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
     // the inventory's side column is 36 wide: words that fit it (the extended view shows the bags)
     SetLayoutCaptions(menustest::kInventoryLayout, {{"button_NONAME4", "Ench."}, {"button_NONAME2", "Bag"}});
