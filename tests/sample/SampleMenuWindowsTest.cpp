@@ -269,6 +269,24 @@ TEST_P(SampleMenuWindowsTest, WindowsShownTogetherLieApartAndOffThePlayersCharac
     EXPECT_TRUE(offMiddle(inventory));
 }
 
+// With the item mall closed on the world, its button's notice says so and names the world chosen in
+// the world list.
+TEST_P(SampleMenuWindowsTest, TheItemMallClosedOnTheWorldSaysSoWithTheWorldsName) {
+    if (client->siScreenMode != 2 && client->siScreenMode != 4) return;  // the menu bar's modes
+    std::snprintf(client->szSelectedWorldName, sizeof client->szSelectedWorldName, "World1");
+    client->uiWorldSetting[cltClient::kItemMallSetting] = 0;
+    Click(kMenuBar, 56);
+    CDialogBase* notice = client->GetDialog(DLG_NOTIFYMSG);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->m_bShow);
+    EXPECT_STREQ(notice->m_szTitle, "ItemMall");
+    std::string words;
+    for (CControllerObj* c = notice->FirstController(); c; c = notice->NextController(c))
+        if (c->GetText()) words += c->GetText();
+    EXPECT_EQ(words, "The item mall is not open on World1.");
+    EXPECT_EQ(Misses(), "");
+}
+
 // Escape closes the window in front when it is closable: the teacher window the person record opens
 // on its own, the exit window; over a bar or panel in front it reaches the game (which opens the exit
 // window). A message box in front holds the clicks beside it and Escape answers it.
