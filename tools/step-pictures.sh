@@ -3,7 +3,9 @@
 # folder against the test peer under a virtual X server, and at each step writes the presented part of
 # its back buffer as a PNG (docs/pictures/step-1.png to step-5.png); then it fights a raccoon against
 # the project's own game server, and its pictures of the fight and of the salve the raccoon leaves
-# become docs/pictures/fight-1.png and fight-2.png.
+# become docs/pictures/fight-1.png and fight-2.png; last the windows as a player meets them there:
+# the login screen's quit question, the first log-in's two windows, the in-game question and the
+# equipment beside the inventory (docs/pictures/windows-1.png to windows-4.png).
 #   bash tools/step-pictures.sh [FOLDER]   the pictures into FOLDER instead
 # JOBS (default: the number of cores) caps the build jobs.
 set -euo pipefail
@@ -20,8 +22,9 @@ mkdir -p "$out"
 bash tools/install-deps.sh
 build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer tests_client_world tests_client_own_server
-rm -f "$out"/step-*.png "$out"/fight-*.png
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer tests_client_world tests_client_own_server \
+  tests_client_own_server_windows
+rm -f "$out"/step-*.png "$out"/fight-*.png "$out"/windows-*.png
 VARDUN_WORLD_SHOTS="$out" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" "$root/$build/tests/tests_client_world"
 # the fight's own pictures, in order: the way cleared, the raccoon hit, felled, its salve on the
 # ground, the inventory holding it
@@ -31,4 +34,14 @@ VARDUN_WORLD_SHOTS="$fight" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -
   "$root/$build/tests/tests_client_own_server" --gtest_filter='*Raccoon*'
 cp "$fight/step-2.png" "$out/fight-1.png"
 cp "$fight/step-4.png" "$out/fight-2.png"
-ls "$out"/step-*.png "$out"/fight-*.png
+# the windows' pictures, in order: the login screen's question, the world list, the first log-in,
+# the in-game question, the equipment beside the inventory
+windows=$(mktemp -d)
+trap 'rm -rf "$fight" "$windows"' EXIT
+VARDUN_WORLD_SHOTS="$windows" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" \
+  "$root/$build/tests/tests_client_own_server_windows"
+cp "$windows/step-1.png" "$out/windows-1.png"
+cp "$windows/step-3.png" "$out/windows-2.png"
+cp "$windows/step-4.png" "$out/windows-3.png"
+cp "$windows/step-5.png" "$out/windows-4.png"
+ls "$out"/step-*.png "$out"/fight-*.png "$out"/windows-*.png
