@@ -116,7 +116,9 @@ std::string OneLine(const char* text) {
 const CDialogBase* DrawnDialog(const cltClient& client, SI32 index) {
     const CDialogBase* d = client.GetDialog(index);
     const CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(&client);
-    return d && mgr && d->m_bShow && d->m_siKind == DIALOG_KIND_TOP && mgr->IsDialog(d) ? d : nullptr;
+    return d && mgr && d->m_bShow && d->m_siKind == DIALOG_KIND_TOP && mgr->IsDialog(d) && !mgr->IsQueuedForDelete(d)
+               ? d
+               : nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "common/characters/cltCharManager.h"
 #include "dialogs/entry/statusbar/CNStatusBarDlg.h"
 #include "dialogs/menus/CNNewInventoryDlg.h"
+#include "dialogs/menus/letters/CNRecommendPersonDlg.h"
 #include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
 #include "dialogs/trade/private/CNPTradeChildDlgs.h"
 #include "dialogs/trade/private/CNPrivateTradeDlg.h"
@@ -308,6 +310,73 @@ TEST_P(SampleMenuWindowsTest, TheItemMallBelowItsLevelSaysWhenItOpens) {
     for (CControllerObj* c = notice->FirstController(); c; c = notice->NextController(c))
         if (c->GetText()) words += c->GetText();
     EXPECT_EQ(words, "The item mall opens at level 30.");
+    EXPECT_EQ(Misses(), "");
+}
+
+// Windows that stand on the screen together lie apart, and off the player's character in the view's
+// middle: at the first log-in the pupil's window (opened by the person record) and the recommender
+// question (centred by its class; on the 880-pixel-wide screens it stands partly over the pupil's
+// window, which is wider than either side beside it), and the equipment beside the inventory.
+TEST_P(SampleMenuWindowsTest, WindowsShownTogetherLieApartAndOffThePlayersCharacter) {
+    struct sRect {
+        SI32 x, y, w, h;
+    };
+    const auto rect = [this](SI32 index) {
+        const CDialogBase* d = client->GetDialog(index);
+        return d && d->m_bShow ? sRect{d->m_siX, d->m_siY, d->m_siWidth, d->m_siHeight} : sRect{0, 0, 0, 0};
+    };
+    const auto apart = [](const sRect& a, const sRect& b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    // the character stands at the middle of the view, the window's part of the interface
+    const SI32 left = cltClient::kViewMarginX, top = cltClient::kViewMarginY;
+    const SI32 middleX = left + (client->GetScreenXSize() - left) / 2, middleY = top + (client->GetScreenYSize() - top) / 2;
+    const auto offMiddle = [&](const sRect& r) {
+        return !(middleX >= r.x && middleX < r.x + r.w && middleY >= r.y && middleY < r.y + r.h);
+    };
+    auto* question = dynamic_cast<CNRecommendPersonDlg*>(client->GetDialog(DLG_RECOMMENDPERSON));
+    if (!question) {
+        client->CreateInterface(DLG_RECOMMENDPERSON, false);
+        question = dynamic_cast<CNRecommendPersonDlg*>(client->GetDialog(DLG_RECOMMENDPERSON));
+    }
+    ASSERT_NE(question, nullptr);
+    question->Open();
+    client->OpenDialog(DLG_CHILD);
+    const sRect pupil = rect(DLG_CHILD), asked = rect(DLG_RECOMMENDPERSON);
+    ASSERT_GT(pupil.w, 0);
+    ASSERT_GT(asked.w, 0);
+    if (client->GetScreenXSize() > 880) {
+        EXPECT_TRUE(apart(pupil, asked)) << pupil.x + pupil.w << " over " << asked.x;
+    }
+    EXPECT_TRUE(offMiddle(pupil));
+
+    if (client->siScreenMode != 2 && client->siScreenMode != 4) return;  // the menu bar's modes
+    Click(kMenuBar, 53);
+    CNStatusBarDlg::HasClicked() = false;
+    Click(kMenuBar, 54);
+    const sRect equipment = rect(198), inventory = rect(197);
+    ASSERT_GT(equipment.w, 0);
+    ASSERT_GT(inventory.w, 0);
+    EXPECT_TRUE(apart(equipment, inventory)) << equipment.x + equipment.w << " over " << inventory.x;
+    EXPECT_TRUE(offMiddle(equipment));
+    EXPECT_TRUE(offMiddle(inventory));
+}
+
+// With the item mall closed on the world, its button's notice says so and names the world chosen in
+// the world list.
+TEST_P(SampleMenuWindowsTest, TheItemMallClosedOnTheWorldSaysSoWithTheWorldsName) {
+    if (client->siScreenMode != 2 && client->siScreenMode != 4) return;  // the menu bar's modes
+    std::snprintf(client->szSelectedWorldName, sizeof client->szSelectedWorldName, "World1");
+    client->uiWorldSetting[cltClient::kItemMallSetting] = 0;
+    Click(kMenuBar, 56);
+    CDialogBase* notice = client->GetDialog(DLG_NOTIFYMSG);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->m_bShow);
+    EXPECT_STREQ(notice->m_szTitle, "ItemMall");
+    std::string words;
+    for (CControllerObj* c = notice->FirstController(); c; c = notice->NextController(c))
+        if (c->GetText()) words += c->GetText();
+    EXPECT_EQ(words, "The item mall is not open on World1.");
     EXPECT_EQ(Misses(), "");
 }
 

@@ -435,7 +435,7 @@ constexpr const char* kNamedInterfacePictures[] = {
     "NInterface/Button/BUTTON_4X24_00_000.SPR",       "NInterface/Button/Button_106X20_00_000.SPR",
     "NInterface/Button/Button_16x18_00_000.SPR",      "NInterface/Button/Button_19x18_00_001.SPR",
     "NInterface/Button/Button_22x18_00_000.SPR",      "NInterface/Button/Button_34x33_00_000.SPR",
-    "ninterface/button/BUTTON_63X12_00_000.SPR",      "ninterface/image/IMAGE_82X21_00_000.SPR",
+    "ninterface/button/BUTTON_63X12_00_000.SPR",
     "NInterface/Common/Common_4X17_00_103.SPR",       "NInterface/Interface/INTERFACE_344X160_CHATEDIT.SPR",
     "NInterface/Interface/INTERFACE_344X26_00_000.SPR", "NInterface/Interface/INTERFACE_344X510_CHATEDIT.SPR",
     "NInterface/Interface/INTERFACE_344X90_CHATEDIT.SPR", "NInterface/Interface/INTERFACE_344x42_CHAT.SPR",
@@ -591,23 +591,26 @@ std::string StyledLine(const std::string& kind, const std::string& name, int x, 
 
 // The pupil's window, which the game server's person record opens for a player below level 20
 // without a teacher: its frame and controls where the window's class puts them, at the view's left
-// edge, clear of the player's character in the view's middle at every screen mode.
+// edge, clear of the player's character in the view's middle at every screen mode, and of the
+// recommender question that the same first log-in centres on the screen (from x 430 on the sample's
+// 1,024 x 768 screen; on the 800 x 600 one the centred question stands partly over it). Its list is
+// as wide as its five columns.
 void WriteChildLayout() {
-    std::string text = std::string("dialog>dialog,dialog_Child,84,150,360,400,") + kFrameSpr +
-                       ",360,400,1,9,0,0,,0,Teacher,0,1,1,\n";
-    text += StyledLine("editbox", "editbox_NONAME1", 10, 25, 340, 70, kBoxSpr, 9, ",1,1,");
+    std::string text = std::string("dialog>dialog,dialog_Child,80,150,344,400,") + kFrameSpr +
+                       ",344,400,1,9,0,0,,0,Teacher,0,1,1,\n";
+    text += StyledLine("editbox", "editbox_NONAME1", 4, 25, 336, 70, kBoxSpr, 9, ",1,1,");
     const struct {
         const char* name;
         int x, y;
         const char* caption;
-    } buttons[] = {{"button_NONAME1", 10, 370, "Help,"},     {"button_NONAME2", 204, 100, "Whisper,"},
+    } buttons[] = {{"button_NONAME1", 4, 370, "Help,"},      {"button_NONAME2", 204, 100, "Whisper,"},
                    {"button_NONAME4", 274, 100, "Page,"},    {"button_NONAME5", 204, 370, "Take,"},
                    {"button_NONAME6", 274, 370, "Whisper,"}};
     for (const auto& b : buttons) text += StyledLine("button", b.name, b.x, b.y, 66, 24, kButtonSpr, 3, b.caption);
     const std::pair<const char*, int> labels[] = {
         {"statictext_NONAME1", 100}, {"statictext_NONAME2", 120}, {"statictext_NONAME3", 145}, {"statictext_NONAME4", 345}};
-    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 10, y, 190, 18, nullptr, 1, ",");
-    text += StyledLine("listbox", "listbox_NONAME1", 10, 165, 340, 175, kBoxSpr, 9, "0,0,18,1,");
+    for (const auto& [name, y] : labels) text += StyledLine("statictext", name, 4, y, 190, 18, nullptr, 1, ",");
+    text += StyledLine("listbox", "listbox_NONAME1", 4, 165, 336, 175, kBoxSpr, 9, "0,0,18,1,");
     WriteGameFile("NInterface/Data/NTeacherDlg/DLG_Child.ddf", text);
 }
 
@@ -878,7 +881,6 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
 // lie below them.
 constexpr int kLoginHang = 48;
 constexpr const char* kLoginPanelSpr = "NInterface/Interface/SAMPLE_LOGIN_340X298.SPR";
-constexpr const char* kWorldListPanelSpr = "NInterface/Interface/SAMPLE_WORLDLIST_780X540.SPR";
 // the character select and the make panel share one
 constexpr const char* kSelectPanelSpr = "NInterface/Interface/SAMPLE_SELECTCHAR_780X600.SPR";
 
@@ -894,6 +896,13 @@ void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
         {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"}},
         {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
         {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+        {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+        {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+        {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+        {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+        {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+        {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
     };
     for (char c : word) {
         const auto glyph = kGlyphs.find(c);
@@ -955,13 +964,43 @@ void WriteLoginLayout() {
     WriteHangingPanel(kLoginPanelSpr, width, height, true, true, "LOGIN");
 }
 
-// The world list keeps its controls where they are (its first one stands 60 down), under a panel
-// without a title strip.
+// The world list on a plain sliced frame whose top rows hang above the view (the class puts it at
+// y -8 of a window), the rows at the left where the class puts them, the chosen world's picture,
+// words and figures beside them.
 void WriteWorldListLayout() {
-    int width = 0, height = 0;
-    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf",
-                  HangLayout(ReadFixture("client/DLG_NSelectWorldList.ddf"), kWorldListPanelSpr, 0, &width, &height));
-    WriteHangingPanel(kWorldListPanelSpr, width, height, false, false);
+    WriteGameFile("NInterface/Data/DLG_NSelectWorldList.ddf", ReadFixture("client/DLG_NSelectWorldList.ddf"));
+    // the world's picture (its picture number 1): the village's gate under a sky, on grass
+    Picture village(200, 120);
+    village.Box(0, 0, 200, 76, kBlue);
+    village.Ellipse(168, 22, 12, 12, kWhite);
+    village.Box(0, 76, 200, 120, kGrass);
+    village.Box(20, 100, 180, 108, kRoad);
+    village.Box(70, 44, 80, 100, kGateWood);
+    village.Box(120, 44, 130, 100, kGateWood);
+    village.Box(64, 36, 136, 46, kRoof);
+    village.Box(150, 62, 186, 96, kWall);
+    village.Box(146, 52, 190, 64, kRoof);
+    village.Box(10, 66, 40, 96, kWall);
+    village.Box(6, 56, 44, 68, kRoof);
+    village.Box(0, 0, 200, 1, kPanelEdge);
+    village.Box(0, 119, 200, 120, kPanelEdge);
+    village.Box(0, 0, 1, 120, kPanelEdge);
+    village.Box(199, 0, 200, 120, kPanelEdge);
+    village.AddFrame();
+    WriteGameFile("NInterface/Image/SAMPLE_WORLD_200X120.SPR", village.Bytes());
+    // a row's state: a lamp and its word, for a quiet, a busy and a full world and a closed one
+    const std::pair<UI8, const char*> states[] = {{kGreen, "OPEN"}, {kRoad, "BUSY"}, {kRed, "FULL"},
+                                                  {kButtonDisabled, "CLOSED"}};
+    Picture icon(82, 21);
+    for (const auto& [lamp, word] : states) {
+        icon.Box(0, 0, 82, 21, kBoxEdge);
+        icon.Box(1, 1, 81, 20, kBox);
+        icon.Ellipse(11, 10, 6, 6, kOutline);
+        icon.Ellipse(11, 10, 5, 5, lamp);
+        PixelWord(icon, 24, 7, word, kOutline);
+        icon.AddFrame();
+    }
+    WriteGameFile("ninterface/image/IMAGE_82X21_00_000.SPR", icon.Bytes());
 }
 
 // The windows of the sample's own layout table, their controls in rows under their titles.
@@ -1148,7 +1187,9 @@ void WriteMenuWindowLayouts() {
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson_New.ddf", "dialog_person", person}, "", 10, 84,
          400);
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf", "dialog_person", person}, "", 10, 84, 400);
-    StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 540, 200, "Equipment");
+    // the equipment at the view's left, the inventory (its class puts it at the right edge) beside it
+    // with the player's character between them in the view's middle, at every screen mode
+    StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 84, 150, "Equipment");
     StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
     // the inventory's side column is 36 wide: words that fit it (the extended view shows the bags)
     SetLayoutCaptions(menustest::kInventoryLayout, {{"button_NONAME4", "Ench."}, {"button_NONAME2", "Bag"}});
