@@ -45,3 +45,13 @@ VARDUN_WORLD_SHOTS="$bag" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -no
 cp "$bag/step-1.png" "$out/bag-1.png"
 cp "$bag/step-2.png" "$out/bag-2.png"
 ls "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png
+# the death's: the revival question after a raccoon has felled Aldric, then Aldric alive again on the
+# village square where the gate leads in (death-1.png, death-2.png)
+death=$(mktemp -d)
+trap 'rm -rf "$fight" "$shop" "$bag" "$death"' EXIT
+rm -f "$out"/death-*.png
+VARDUN_WORLD_SHOTS="$death" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" \
+  "$root/$build/tests/tests_client_own_server" --gtest_filter='ClientDeathRoad*'
+cp "$death/step-1.png" "$out/death-1.png"
+cp "$death/step-2.png" "$out/death-2.png"
+ls "$out"/death-*.png
