@@ -31,6 +31,10 @@ struct OwnServer {
                               &ports[5]),
                   6)
             << line;
+        // a second start (after a Stop) begins again from the test's own settings
+        if (!started) ownArgs = serverArgs;
+        started = true;
+        serverArgs = ownArgs;
         std::vector<std::string>& args = serverArgs;
         args.insert(args.begin(), {"--folder", folder, "--service-area", "8", "--client-port", "0"});
         const char* keys[] = {"--db-port", "--db2-port", "--logdb-port", "--master-port", "--front-port", "--trade-port"};
@@ -66,6 +70,8 @@ struct OwnServer {
     ChildLines server;
     // The server's arguments (set before Start: settings of the test's own, which Start adds to).
     std::vector<std::string> serverArgs;
+    std::vector<std::string> ownArgs;  // the test's own settings, as the first Start found them
+    bool started = false;
     std::string folder;
     UI16 gamePort = 0;
 };
