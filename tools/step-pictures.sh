@@ -6,7 +6,8 @@
 # ground), buys a potion from the shopkeeper (shop-1.png, the potion chosen with its price; shop-2.png,
 # bought), opens the bag and the equipment window with their items' pictures (bag-1.png, bag-2.png),
 # and meets the windows as a player does: the login screen's quit question, the first log-in's two
-# windows, the in-game question and the equipment beside the inventory (windows-1.png to windows-4.png).
+# windows, the in-game question and the equipment beside the inventory (windows-1.png to windows-4.png),
+# and dies to a raccoon (death-1.png, the revival question; death-2.png, alive again on the square).
 #   bash tools/step-pictures.sh [FOLDER]   the pictures into FOLDER instead
 # JOBS (default: the number of cores) caps the build jobs.
 set -euo pipefail
@@ -25,7 +26,7 @@ build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer tests_client_world tests_client_own_server \
   tests_client_own_server_windows
-rm -f "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png "$out"/windows-*.png
+rm -f "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png "$out"/windows-*.png "$out"/death-*.png
 VARDUN_WORLD_SHOTS="$out" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" "$root/$build/tests/tests_client_world"
 
 scratch=$(mktemp -d)
@@ -52,4 +53,7 @@ shots tests_client_own_server '*TheBag*' bag 1 2
 # the windows: the login screen's question, the world list, the first log-in, the in-game question,
 # the equipment beside the inventory
 shots tests_client_own_server_windows '*' windows 1 3 4 5
-ls "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png "$out"/windows-*.png
+# the death: the revival question after a raccoon has felled Aldric, then Aldric alive again on the
+# village square where the gate leads in
+shots tests_client_own_server 'ClientDeathRoad*' death 1 2
+ls "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png "$out"/windows-*.png "$out"/death-*.png
