@@ -268,8 +268,9 @@ void cltBasicInfo::Copy(const cltBasicInfo* other) {
     uiValue25 = other->uiValue25;
     uiKind = other->uiKind;
     siHomeVillage = other->siHomeVillage;
-    uiGrade = other->uiGrade;
-    std::memcpy(uiValue30, other->uiValue30, sizeof uiValue30);
+    uiGRank = other->uiGRank;
+    uiAngel = other->uiAngel;
+    uiPolice = other->uiPolice;
     siMapIndex = other->siMapIndex;
     siX = other->siX;
     siY = other->siY;
@@ -344,7 +345,7 @@ void SetTeacher(cltTeacherLink& dst, const cltTeacherLink* src) {
 }  // namespace
 
 void cltBasicInfo::Set(SI32 idNum, const char* accountId, UI8 index, UI8 value25, UI16 kind, SI8 homeVillage,
-                       UI8 grade, const UI8* values30, SI16 mapIndex, SI16 x, SI16 y, SI16 posValue,
+                       UI8 gRank, const UI8* postFlags, SI16 mapIndex, SI16 x, SI16 y, SI16 posValue,
                        const SI32* values40, const SI32* values60, const sPersonIdName* person,
                        const cltTeacherLink* teacher, const sPersonIdName* recommender, SI16 value180,
                        const UI8* values182, const cltPremiumPair* premium0, const UI8* values196,
@@ -362,8 +363,11 @@ void cltBasicInfo::Set(SI32 idNum, const char* accountId, UI8 index, UI8 value25
     r.uiValue25 = value25;
     r.uiKind = kind;
     r.siHomeVillage = homeVillage;
-    r.uiGrade = grade;
-    SetFieldValues(r.uiValue30, values30);
+    r.uiGRank = gRank;
+    if (postFlags) {
+        r.uiAngel = postFlags[0];
+        r.uiPolice = postFlags[1];
+    }
     r.siMapIndex = mapIndex;
     r.siX = x;
     r.siY = y;
