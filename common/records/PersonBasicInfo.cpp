@@ -258,6 +258,46 @@ void cltBasicInfo::Init() {
     siValue652 = 1;
 }
 
+namespace {
+
+// The entry of a bought service kept as an entry; none for service 4 and unknown numbers.
+cltPremiumPair* ServiceEntry(cltBasicInfo& bi, SI32 n) {
+    switch (n) {
+        case 1: return &bi.clPremium0;
+        case 2: return &bi.clPremium2[0];
+        case 3: return &bi.clPremium2[2];
+        case 5: return &bi.clPremium2[1];
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+cltPremiumPair cltBasicInfo::GetService(SI32 n) const {
+    cltPremiumPair out;
+    out.Init();
+    if (n == 4) {
+        out.uiUse = uiValue816;
+        out.clEndDate.MakeFromWord(static_cast<UI32>(siValue820));
+    } else if (const cltPremiumPair* entry = ServiceEntry(const_cast<cltBasicInfo&>(*this), n)) {
+        out = *entry;
+    }
+    return out;
+}
+
+bool cltBasicInfo::SetService(SI32 n, UI8 use, SI32 endDate) {
+    if (n == 4) {
+        uiValue816 = use;
+        siValue820 = endDate;
+        return true;
+    }
+    cltPremiumPair* entry = ServiceEntry(*this, n);
+    if (!entry) return false;
+    entry->uiUse = use;
+    entry->clEndDate.MakeFromWord(static_cast<UI32>(endDate));
+    return true;
+}
+
 void cltBasicInfo::Copy(const cltBasicInfo* other) {
     if (!other || other == this) return;
     // Everything but the texts, the buffs, the time-use slots and the 68-byte block moves as bytes,

@@ -246,6 +246,13 @@ public:
     void SetValue215(UI8 v) { uiValue215 = v; }
     // Map index, x, y and the fourth position value.
     sShort4 GetPos() const;
+    // The bought services 1..5, each an in-use byte and an end-date word: 1 the first service
+    // entry, 2, 5 and 3 the three entries at 688, 4 the byte at 816 with the value at 820. An empty
+    // entry for another number.
+    cltPremiumPair GetService(SI32 n) const;
+    // Stores a service's byte and end-date word as the database and the server's message carry
+    // them; false (nothing stored) for another number.
+    bool SetService(SI32 n, UI8 use, SI32 endDate);
 
     SI32 siIDNum;                         // the account number
     char szAccountID[MAX_ACCOUNT_ID];
