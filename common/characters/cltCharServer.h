@@ -498,8 +498,6 @@ public:
     // when the owner is gone or the index is out of range.
     void SendSummonEquipSave();
     void SendHorseSave(SI16 horseIndex, const cltHorse& horse, SI16 reason);
-    // The characters around, this one included, see its worn look and the horse it rides (7212).
-    void SendEquipLook();
     // Marks the horse part; the others in the cell see the current horse (7218). True.
     bool SendMsg7218(SI16 horseIndex);
     // Slot 58: the first going quest of the condition saves its two counts (DB 30 on connection 2).
