@@ -19,7 +19,11 @@ namespace {
 // Formats into dst (dstSize bytes), cut without splitting a double-byte character.
 void FormatCut(char* dst, size_t dstSize, const char* format, va_list args) {
     char big[cltLog::kTextSize * 2];
+    // the caller's own format, forwarded with its arguments
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     int n = std::vsnprintf(big, sizeof big, format ? format : "", args);
+#pragma GCC diagnostic pop
     if (n < 0) big[0] = 0;
     platform::CopyText(dst, dstSize, big);
 }

@@ -358,9 +358,8 @@ public:
     UI8 uiPersonDataByte = 0;
     SI16 siMapDataAreaCode = 0;      // the area code the client's map data belongs to
     SI16 siRunTimeAreaCode = 0;      // set at run time; 0 = not set
-    SI16 siWorldWord1 = 0;           // the settings message's world word, byte and value
+    SI16 siWorldWord1 = 0;           // the settings message's world word and byte
     UI8 uiWorldByte = 0;
-    SI32 siWorldSettingValue = 0;
     SI32 siServerNPCPriceRate[3] = {};
     UI32 uiInputStamp = 0;           // the game-ready message's stamp
     UI8 uiLinkByte[2] = {};          // the leave message sets them to 1 and 0

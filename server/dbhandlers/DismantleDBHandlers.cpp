@@ -137,7 +137,7 @@ void DismantleDone(cltServer* server, SI32 charId, SI32 result, UI16 listRequest
         server->SendServerResponse(0, 0, 0, charId);
         return;
     }
-    SendDBRequest(server, sDBRequest_GetPersonItems(static_cast<UI16>(charId), c->GetPersonID()));
+    c->AskItemsAgain();
     SendDBRequest(server, sDBRequest_GetDismantleList(listRequest, static_cast<UI16>(charId), c->GetPersonID()));
     server->SendGameLog(0, 0);
 }

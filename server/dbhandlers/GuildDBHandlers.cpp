@@ -31,7 +31,6 @@
 namespace {
 
 constexpr UI8 kMaster = 1, kMember = 2, kApplicant = 3, kRankGiven = 4;
-constexpr SI32 kUpdateMoney = 1;
 constexpr SI32 kUpdateBank = 4;
 constexpr SI32 kReasonOverMonth = 4;
 constexpr SI32 kDonationUnit = 10000;

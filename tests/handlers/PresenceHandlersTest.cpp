@@ -365,6 +365,15 @@ TEST_F(PresenceTest, StatusKindsSetTheirFlagsAndSoundOnlyWhenSet) {
     Send(Status(kOwnUnique, 12, true));
     EXPECT_TRUE(Person().clHorseInfo.IsAutoFeed());
     EXPECT_EQ(Person().clHorseInfo.uiRiding, 1);
+    // kinds 11 and 16 are the angel's and the police officer's flags the item rules read
+    Send(Status(kOwnUnique, 11, true));
+    Send(Status(kOwnUnique, 16, true));
+    EXPECT_EQ(Person().clBI.uiAngel, 1);
+    EXPECT_EQ(Person().clBI.uiPolice, 1);
+    EXPECT_EQ(Person().clBI.uiGRank, 0);
+    EXPECT_EQ(me->GetPassFlagA(), 1);
+    Send(Status(kOwnUnique, 16, false));
+    EXPECT_EQ(me->GetPassFlagB(), 0);
     // kind 3, the drain: the hit mark is reset with life and mana
     me->uiHitMark = 1;
     Send(Status(kOwnUnique, 3, true, 40, 20, 5));

@@ -323,7 +323,7 @@ void CNCharStatusPersonDlg::WriteRank(const cltCharClient& me) {
     rank.uiFirst = person->clCharRank.uiRankType;
     rank.uiSecond = person->clCharRank.uiVillageUnique;
     // a post the person holds comes before the village rank
-    if (!GetRankNameText(&rank, text, sizeof text, person->clBI.uiValue30[0]) || text[0] == '\0') return;
+    if (!GetRankNameText(&rank, text, sizeof text, person->clBI.uiGRank) || text[0] == '\0') return;
     char fame[128] = {};
     if (FameLevelName(person->clIP.siFameLevel, fame, sizeof fame) && fame[0]) {
         const size_t used = std::strlen(text);
@@ -771,7 +771,7 @@ void CNCharStatusPersonDlg::BuildStatusText(const cltPersonInfo& person, const c
     std::snprintf(line, sizeof line, "%s %s \r\n", GetTxtFromMgr(4367), fame);
     Append(text, size, line);
     char post[256] = {};
-    if (GetGovernmentPostText(person.clBI.uiValue30[0], post, sizeof post) && post[0]) {
+    if (GetGovernmentPostText(person.clBI.uiGRank, post, sizeof post) && post[0]) {
         std::snprintf(line, sizeof line, "%s     %s \r\n", GetTxtFromMgr(8253), post);
         Append(text, size, line);
     }

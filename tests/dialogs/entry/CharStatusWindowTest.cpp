@@ -688,7 +688,7 @@ TEST_F(CharStatusWindowTest, TheStatusTextNamesAPostOnlyForPostKindsOneToSeven) 
     cltPersonInfo person;
     for (auto [kind, shown] : {std::pair{UI8(1), true}, std::pair{UI8(7), true}, std::pair{UI8(0), false},
                                std::pair{UI8(8), false}}) {
-        person.clBI.uiValue30[0] = kind;
+        person.clBI.uiGRank = kind;
         char text[2048] = {};
         CNCharStatusPersonDlg::BuildStatusText(person, "Land", text, sizeof text);
         const std::string want = std::string("t8253     t") + (kind == 1 ? "599" : "1121") + " \r\n";
@@ -700,12 +700,12 @@ TEST_F(CharStatusWindowTest, TheStatusTextNamesAPostOnlyForPostKindsOneToSeven) 
 TEST_F(CharStatusWindowTest, TheOlderLayoutsRankNamesThePostTheCharacterHolds) {
     Build();
     for (auto [kind, text] : {std::pair{UI8(1), "t599"}, std::pair{UI8(7), "t1121"}}) {
-        Me().clBI.uiValue30[0] = kind;
+        Me().clBI.uiGRank = kind;
         Person().Refresh();
         EXPECT_STREQ(Person().GetRank(0)->GetText(), text) << int(kind);
         EXPECT_STREQ(Person().GetRank(1)->GetText(), text) << int(kind);
     }
-    Me().clBI.uiValue30[0] = 0;  // no post and no village rank
+    Me().clBI.uiGRank = 0;  // no post and no village rank
     Person().Refresh();
     EXPECT_STRNE(Person().GetRank(0)->GetText(), "t1121");
 }
