@@ -3,7 +3,9 @@
 # folder against the test peer under a virtual X server, and at each step writes the presented part of
 # its back buffer as a PNG (docs/pictures/step-1.png to step-5.png); then it fights a raccoon against
 # the project's own game server, and its pictures of the fight and of the salve the raccoon leaves
-# become docs/pictures/fight-1.png and fight-2.png.
+# become docs/pictures/fight-1.png and fight-2.png; then it buys a potion from the shopkeeper (the
+# potion chosen with its price, shop-1.png, and bought, shop-2.png) and opens the bag and the
+# equipment window with their items' pictures (bag-1.png, bag-2.png).
 #   bash tools/step-pictures.sh [FOLDER]   the pictures into FOLDER instead
 # JOBS (default: the number of cores) caps the build jobs.
 set -euo pipefail
@@ -21,14 +23,25 @@ bash tools/install-deps.sh
 build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARDUN_TESTS=ON -DVARDUN_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target Vardun vardun_peer tests_client_world tests_client_own_server
-rm -f "$out"/step-*.png "$out"/fight-*.png
+rm -f "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png
 VARDUN_WORLD_SHOTS="$out" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" "$root/$build/tests/tests_client_world"
 # the fight's own pictures, in order: the way cleared, the raccoon hit, felled, its salve on the
 # ground, the inventory holding it
 fight=$(mktemp -d)
-trap 'rm -rf "$fight"' EXIT
+shop=$(mktemp -d)
+bag=$(mktemp -d)
+trap 'rm -rf "$fight" "$shop" "$bag"' EXIT
 VARDUN_WORLD_SHOTS="$fight" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" \
   "$root/$build/tests/tests_client_own_server" --gtest_filter='*Raccoon*'
 cp "$fight/step-2.png" "$out/fight-1.png"
 cp "$fight/step-4.png" "$out/fight-2.png"
-ls "$out"/step-*.png "$out"/fight-*.png
+# the shop's: the potion chosen, then bought; the bag and the equipment window with the sword put on
+VARDUN_WORLD_SHOTS="$shop" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" \
+  "$root/$build/tests/tests_client_own_server" --gtest_filter='*Shopkeeper*'
+cp "$shop/step-1.png" "$out/shop-1.png"
+cp "$shop/step-2.png" "$out/shop-2.png"
+VARDUN_WORLD_SHOTS="$bag" bash tools/with-xvfb.sh -s "-screen 0 1280x1024x24 -noreset" \
+  "$root/$build/tests/tests_client_own_server" --gtest_filter='*TheBag*'
+cp "$bag/step-1.png" "$out/bag-1.png"
+cp "$bag/step-2.png" "$out/bag-2.png"
+ls "$out"/step-*.png "$out"/fight-*.png "$out"/shop-*.png "$out"/bag-*.png

@@ -7,13 +7,15 @@
 // it: with code 0 when the database manager confirmed every request and every link sent
 // everything, 3 when it did not (the requests it had not confirmed are kept in the folder's
 // DBOutbox.dat for the next start; the stop's line on stderr names them), 4 when they could not
-// be kept.
+// be kept. A start whose tables did not load whole names each fault on stderr (the file and the
+// row) and ends with code 1 before anyone can connect.
 #include <signal.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "NLib/NLoadFaults.h"
 #include "platform/ErrorSink.h"
 #include "platform/Paths.h"
 #include "common/characters/cltCharServer.h"
@@ -47,7 +49,24 @@ int main(int argc, char** argv) {
     cltCharServer::bKeepCallTrace = false;
     cltServer server(settings);
     RegisterServerProgram(server.Tables().Families());
-    if (!server.Create()) {
+    // nobody gets in before every table is known to be whole
+    server.HoldClientListener();
+    WatchLoadFaults(true);
+    const bool made = server.Create();
+    server.PostCreate();
+    size_t total = 0;
+    const std::vector<std::string> faults = TakeLoadFaults(&total);
+    WatchLoadFaults(false);
+    if (!faults.empty()) {
+        for (const std::string& fault : faults) platform::ReportStartupFailure(fault.c_str());
+        if (total > faults.size())
+            platform::ReportStartupFailure(("... and " + std::to_string(total - faults.size()) + " more").c_str());
+        platform::ReportStartupFailure(("the server does not start: its tables did not load whole (" + std::to_string(total) +
+                                        " fault(s) above; the reports also in Config\\MsgBoxError.log)")
+                                           .c_str());
+        return 1;
+    }
+    if (!made) {
         platform::ReportStartupFailure("the server's managers could not be made");
         return 1;
     }
@@ -55,9 +74,8 @@ int main(int argc, char** argv) {
         platform::ReportStartupFailure(server.GetStartRefusal().c_str());
         return 1;
     }
-    server.PostCreate();
-    if (server.GetClientPort() == 0) {
-        platform::ReportStartupFailure("the client listener could not be opened");
+    if (!server.OpenClientListener(&why)) {
+        platform::ReportStartupFailure(("the client listener could not be opened " + why).c_str());
         return 1;
     }
     if (!server.StartFrame()) {

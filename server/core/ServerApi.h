@@ -36,6 +36,7 @@ class cltGuildWarReserveManager;
 class NSectorGrid;
 class cltServerFrame;
 class NSessionPool;
+class NListener;
 class NPacketCoder;
 class cltDBManagerLink;
 class cltNewSelectBoxMgr;
@@ -163,6 +164,8 @@ public:
     bool Create() override;
     // Slot 17: the client pool's characters into the character table's person slots.
     void SetupMyChars() override;
+    // Headless: no pointer, so no cursor is read.
+    bool HasMouseCursors() const override { return false; }
     // Slot 18: one client message (decoded and restored) from the character of the sender id:
     // sender, type and size checked, counted, stamped, traced, then its handler when enabled. 1 when
     // it passed the checks, 0 when refused (every message while the table is not built, which is
@@ -199,6 +202,12 @@ public:
     const std::string& GetStartRefusal() const;
     // The client listener's bound port; 0 without one.
     UI16 GetClientPort() const;
+    // The program lets nobody in before its start is known to have loaded whole: held before
+    // Create, InitNetwork leaves the listener closed until OpenClientListener opens it.
+    void HoldClientListener();
+    // Opens the client listener and waits (3 s at most) until it is bound; false with its address,
+    // its port and the system's reason in *why.
+    bool OpenClientListener(std::string* why);
 
     // ---- both handler tables ----
     // False when a type is registered twice with other handlers (logged).
@@ -643,6 +652,12 @@ private:
     void SessionPass();
     void GreetSession(SI32 id);
     void ForgetSession(SI32 id);
+    // The connection limits (ServerConnections.cpp): whether the greeted connection of the slot has
+    // gone the settings' wait without its log-in (then it is to be closed), and the lines of the
+    // listener's refusals of an address at its limit.
+    bool IsLogInOverdue(SI32 id);
+    void LogAddressRefusals();
+    NListener* ClientListener();  // null before the network is built
     void CloseForFullOutbox(const void* packet);
     // The character of the person a database request was made for: the one its head names when
     // that is a person's, else the one whose close is going on, else the one whose request is being

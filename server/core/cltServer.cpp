@@ -52,6 +52,7 @@
 #include "platform/Random.h"
 #include "platform/Paths.h"
 #include "server/core/DBKept.h"
+#include "platform/Socket.h"
 #include "server/core/ServerLinks.h"
 #include "server/core/ServerLog.h"
 #include "server/core/cltNewSelectBoxMgr.h"
@@ -236,8 +237,30 @@ void cltServer::InitNetwork() {
         ServerReport(this, "void cltServer::InitNetwork()", "listener:%d", static_cast<int>(m_core->m_settings.uiClientPort));
         return;
     }
-    listener.Open();
-    for (int i = 0; i < 300 && listener.GetBoundPort() == 0; ++i) platform::SleepMs(10);
+    listener.SetAddressLimit(m_core->m_settings.siAddressLimit);
+    if (!m_core->m_holdListener) OpenClientListener(nullptr);
+}
+
+void cltServer::HoldClientListener() { m_core->m_holdListener = true; }
+
+bool cltServer::OpenClientListener(std::string* why) {
+    m_core->m_holdListener = false;
+    const cltServerSettings& s = m_core->m_settings;
+    const std::string where = s.szBindAddress + ":" + std::to_string(s.uiClientPort);
+    NListener* listener = m_core->m_frame ? &m_core->m_frame->GetListener() : nullptr;
+    if (!listener || !listener->IsStarted()) {
+        if (why) *why = "on " + where + ": the listener was not made";
+        return false;
+    }
+    listener->Open();
+    // the listener's thread opens the socket: bound, or refused with the system's reason
+    for (int i = 0; i < 300 && listener->GetBoundPort() == 0 && listener->GetOpenError() == 0; ++i) platform::SleepMs(10);
+    if (listener->GetBoundPort() != 0) return true;
+    const int error = listener->GetOpenError();
+    const std::string reason = error > 0 ? platform::SocketErrorText(error) : error < 0 ? "the system gave no reason" : "not open after 3 s";
+    ServerLogError(this, "Listener: %s cannot be opened: %s", where.c_str(), reason.c_str());
+    if (why) *why = "on " + where + ": " + reason;
+    return false;
 }
 
 void cltServer::InitUserPool(SI32 count, SI32 mode) {
@@ -248,9 +271,12 @@ void cltServer::InitUserPool(SI32 count, SI32 mode) {
     m_core->m_userCount = m_core->m_frame->Pool().GetCount();
     m_core->m_greeted = std::make_unique<bool[]>(static_cast<size_t>(m_core->m_userCount) + 1);
     m_core->m_greetedGeneration = std::make_unique<UI32[]>(static_cast<size_t>(m_core->m_userCount) + 1);
+    m_core->m_greetedClock = std::make_unique<UI32[]>(static_cast<size_t>(m_core->m_userCount) + 1);
+    m_core->m_loggedIn = std::make_unique<bool[]>(static_cast<size_t>(m_core->m_userCount) + 1);
 }
 
 NSessionPool* cltServer::GetUserPool() { return m_core->m_frame ? &m_core->m_frame->Pool() : nullptr; }
+NListener* cltServer::ClientListener() { return m_core->m_frame ? &m_core->m_frame->GetListener() : nullptr; }
 
 UI16 cltServer::GetClientPort() const { return m_core->m_frame ? m_core->m_frame->GetListener().GetBoundPort() : 0; }
 
@@ -393,6 +419,7 @@ void cltServer::SessionPass() {
     // new sessions to the in-use side, closed ones given back (the frame thread's own update follows
     // the pass; a caller that drives the passes itself has only this one)
     pool->Update();
+    LogAddressRefusals();
     bool written = false;
     for (SI32 id = 1; id <= m_core->m_userCount; ++id) {
         NSession* s = pool->GetSession(id - 1);
@@ -407,6 +434,10 @@ void cltServer::SessionPass() {
         if (!m_core->m_greeted[id]) {
             GreetSession(id);
             written = true;
+            continue;
+        }
+        if (IsLogInOverdue(id)) {
+            s->Disconnect();
             continue;
         }
         NRecvBuffer* in = s->GetRecvBuffer();
@@ -439,6 +470,8 @@ bool cltServer::ClientMsgOperation(UI8* msg, SI32 id, NPacketCoder& coder) {
 
 void cltServer::GreetSession(SI32 id) {
     m_core->m_greeted[id] = true;
+    m_core->m_greetedClock[id] = CurrentClock;
+    m_core->m_loggedIn[id] = false;
     if (NSession* s = GetUserPool()->GetSession(id - 1)) m_core->m_greetedGeneration[id] = s->GetPoolGeneration();
     auto* c = dynamic_cast<cltCharServer*>(GetUserPool()->GetUser(id - 1));
     if (!c) return;

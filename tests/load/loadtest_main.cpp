@@ -334,8 +334,11 @@ int main(int argc, char** argv) {
     // and the players' threads here would otherwise take their time out of the server's share, as
     // players on other machines never do.
     const bool ownSession = access(kSetsidPath, X_OK) == 0;
+    // every player comes from the loopback address, and a crowd's log-ins queue at the front stand-in:
+    // the limits no player meets are raised for the run
     std::vector<std::string> serverArgs{"--folder", folder, "--service-area", "8", "--client-port", "0", "--users",
-                       std::to_string(std::min(2999, o.clients + 8)), "--workers", std::to_string(o.workers),
+                       std::to_string(std::min(2999, o.clients + 8)), "--address-limit", "3000", "--login-wait", "600000",
+                       "--workers", std::to_string(o.workers),
                        "--frame-log", frameLog, "--db-port", std::to_string(ports[0]), "--db2-port",
                        std::to_string(ports[1]), "--logdb-port", std::to_string(ports[2]), "--master-port",
                        std::to_string(ports[3]), "--front-port", std::to_string(ports[4]), "--trade-port",

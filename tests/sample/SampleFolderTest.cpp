@@ -21,6 +21,7 @@
 #include "client/cltClient.h"
 #include "client/frame/LoadingWindow.h"
 #include "common/items/cltItemManager.h"
+#include "common/items/cltNPCItemList.h"
 #include "common/map/cltFieldObjectInfo.h"
 #include "common/map/cltMapCommon.h"
 #include "common/map/cltMapManager.h"
@@ -151,6 +152,23 @@ TEST_F(SampleFolderTest, TheSampleItemsExplainThemselvesWithTheirTexts) {
             EXPECT_EQ(Reports(), std::vector<std::string>{}) << unique << (started ? " in use" : "");
         }
     }
+    // the waiting woman's goods as the shop makes them, with the values their rows give (the cloak's
+    // bonuses among them)
+    cltNPCItemList* shop = MainManager<cltNPCItemList>(client.get());
+    ASSERT_NE(shop, nullptr);
+    shop->MakeItems(100);
+    Reports();  // the goods of the other merchants, which the sample does not carry
+    const cltNPCItemEntry* goods = shop->FindEntry(testsupport::kSampleShopKind);
+    ASSERT_NE(goods, nullptr);
+    int made = 0;
+    for (const cltNPCPreparedItem& g : goods->clItem) {
+        if (g.clItem.siUnique <= 0) continue;
+        ++made;
+        std::vector<char> text(1024, 0);
+        EXPECT_EQ(items->GetExplain(&g.clItem, text, 0, false, false, 0, true), 1) << g.clItem.siUnique;
+        EXPECT_EQ(Reports(), std::vector<std::string>{}) << g.clItem.siUnique << " as the shop makes it";
+    }
+    EXPECT_EQ(made, 3);
 }
 
 // The texts are written as UTF-16 from the UTF-8 table, and each edition reads its column in its

@@ -3,6 +3,8 @@
 // it shows, and asks for no text the folder lacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,12 +17,19 @@
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
 #include "dialogs/entry/statusbar/CNStatusBarDlg.h"
+#include "dialogs/menus/CNNewInventoryDlg.h"
+#include "dialogs/trade/npc/CNNPCTrade1Dlg.h"
+#include "dialogs/trade/private/CNPTradeChildDlgs.h"
+#include "dialogs/trade/private/CNPrivateTradeDlg.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
+#include "graphics/Surface16.h"
+#include "graphics/SurfaceText.h"
 #include "interface/CCheckBox.h"
 #include "interface/CControllerObj.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/CListView.h"
 #include "interface/InterfaceDraw.h"
 #include "interface/InterfaceScreen.h"
 #include "platform/ErrorSink.h"
@@ -33,6 +42,7 @@
 #include "common/records/DialogIndexMall.h"
 #include "common/records/DialogIndexMenus.h"
 #include "common/records/DialogIndexSocial.h"
+#include "common/records/DialogIndexTrade.h"
 
 namespace {
 
@@ -203,6 +213,89 @@ TEST_P(SampleMenuWindowsTest, TheItemListsDrawTheirSlots) {
         }
         EXPECT_GE(lists, 4);
     }
+}
+
+// The item windows in the sample folder: every item the player carries shows its own picture in its
+// cell of the inventory, of the shop's "Your items" and of the trade window's item page, and a pile
+// its count under it; an empty cell only its box.
+TEST_P(SampleMenuWindowsTest, TheItemWindowsDrawEachItemsPictureAndThePilesCount) {
+    if (client->siScreenMode != 2) return;  // one screen is enough: the pictures are the folder's
+    cltPersonInfo* person = MainManager<cltCharManager>(client.get())->GetChar(PLAYER_CHAR_ID)->GetPersonInfo();
+    ASSERT_NE(person, nullptr);
+    const std::pair<SI32, SI16> carried[] = {{testsupport::kSampleRaccoonDrop, 5},
+                                             {testsupport::kSampleGearSword, 1},
+                                             {testsupport::kSampleShopPotion, 3},
+                                             {testsupport::kSampleShopCloak, 1}};
+    for (size_t i = 0; i < std::size(carried); ++i) {
+        cltItem& item = person->clCharItem.clItem[15 + i];
+        item.InitUnique(carried[i].first);
+        item.siItemNum = carried[i].second;
+    }
+    // the colours of a rectangle of the surface
+    const auto colours = [](const CSurface16& s, SI32 x, SI32 y, SI32 w, SI32 h) {
+        std::vector<UI16> seen;
+        for (SI32 row = y; row < y + h; ++row)
+            for (SI32 col = x; col < x + w; ++col)
+                if (std::find(seen.begin(), seen.end(), s.GetPixel(col, row)) == seen.end())
+                    seen.push_back(s.GetPixel(col, row));
+        return seen.size();
+    };
+    const auto draw = [](CListView* list) {
+        CSurface16 surface(list->m_siWidth, list->m_siHeight);
+        surface.Fill(0);
+        CSurfaceDrawScope scope(g_Graphics, &surface);
+        list->Draw(static_cast<SI16>(-list->m_siX), static_cast<SI16>(-list->m_siY), 0);
+        return surface;
+    };
+    struct sWindow {
+        const char* name;
+        SI16 index;
+        CListView* (*list)(CDialogBase*);
+    };
+    const sWindow windows[] = {
+        // made with the game screen: its cells again from the person's slots
+        {"inventory", DLG_NEWINVENTORY0,
+         [](CDialogBase* d) {
+             static_cast<CNNewInventoryDlg*>(d)->Refresh();
+             return dynamic_cast<CListView*>(d->GetController(17));
+         }},
+        {"shop", DLG_NPCTRADE1,
+         [](CDialogBase* d) {
+             static_cast<CNNPCTrade1Dlg*>(d)->Action();  // its timer's pass follows the person's slots
+             return static_cast<CNNPCTrade1Dlg*>(d)->GetInventoryList();
+         }},
+        {"trade", DLG_PRIVATETRADE,
+         [](CDialogBase* d) { return static_cast<CNPrivateTradeDlg*>(d)->GetItemPage()->GetList(); }},
+    };
+    for (const sWindow& w : windows) {
+        SCOPED_TRACE(w.name);
+        client->CreateInterface(w.index, false);
+        CDialogBase* d = client->GetDialog(w.index);
+        ASSERT_NE(d, nullptr);
+        CListView* list = w.list(d);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetItemCount(), static_cast<SI16>(std::size(carried)));
+        const CSurface16 shown = draw(list);
+        list->SetShowCounts(false);
+        const CSurface16 uncounted = draw(list);
+        list->SetShowCounts(true);
+        for (SI16 cell = 0; cell <= static_cast<SI16>(std::size(carried)); ++cell) {
+            const SI32 x = list->m_siLeftMargin + cell % list->m_siColumns * (list->m_siCellWidth + list->m_siGapX);
+            const SI32 y = list->m_siTopMargin + cell / list->m_siColumns * (list->m_siCellHeight + list->m_siGapY);
+            const size_t n = colours(shown, x, y, list->m_siCellWidth, list->m_siCellHeight);
+            if (cell == static_cast<SI16>(std::size(carried))) {
+                EXPECT_LE(n, 3u) << "the empty cell";
+                continue;
+            }
+            ASSERT_NE(list->GetItem(cell), nullptr) << cell;
+            EXPECT_GE(n, 4u) << list->GetItem(cell)->szName << " shows no picture";
+            bool counted = false;
+            for (SI32 row = y + 29; row < y + 41; ++row)
+                for (SI32 col = x; col < x + 8; ++col) counted |= shown.GetPixel(col, row) != uncounted.GetPixel(col, row);
+            EXPECT_TRUE(counted) << list->GetItem(cell)->szName << " shows no count";
+        }
+    }
+    EXPECT_EQ(Misses(), "");
 }
 
 // Below the mall's level the notice says so in words.

@@ -183,7 +183,7 @@ public:
         }
     }
     // Clear pixels next to a drawn one take the outline colour.
-    void Outline() {
+    void Outline(UI8 edge = kOutline) {
         std::vector<UI8> out = m_pixels;
         for (int y = 0; y < m_height; ++y)
             for (int x = 0; x < m_width; ++x) {
@@ -192,7 +192,7 @@ public:
                                   (x + 1 < m_width && m_pixels[y * m_width + x + 1] != kClear) ||
                                   (y > 0 && m_pixels[(y - 1) * m_width + x] != kClear) ||
                                   (y + 1 < m_height && m_pixels[(y + 1) * m_width + x] != kClear);
-                if (near) out[y * m_width + x] = kOutline;
+                if (near) out[y * m_width + x] = edge;
             }
         m_pixels = out;
     }
@@ -3019,6 +3019,135 @@ void WriteGroundItemPicture() {
     WriteGameFile("GImg/FieldItem.spr", pouch.Bytes());
 }
 
+// A stroke of that thickness from one point to another.
+void Stroke(Picture& p, int x0, int y0, int x1, int y1, int thick, UI8 c) {
+    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int i = 0; i <= steps; ++i) {
+        const int x = x0 + (steps ? (x1 - x0) * i / steps : 0), y = y0 + (steps ? (y1 - y0) * i / steps : 0);
+        p.Box(x - thick / 2, y - thick / 2, x - thick / 2 + thick, y - thick / 2 + thick, c);
+    }
+}
+
+// The picture of one entry of the item image list ("Item\FOLDER\name.bmp"), 40 x 40: a leaf, a
+// bottle and a jar for the medicines, a sword of wood and one of steel, padded and plated armour, a
+// cloak, a boot, and for the other folders a box of their own colour.
+void DrawItemPicture(Picture& p, const std::string& folder, int n) {
+    const bool second = n % 2 == 1;
+    if (folder == "HEAL" && n == 0) {
+        Stroke(p, 12, 34, 26, 8, 2, kTrunk);
+        for (int leaf = 0; leaf < 3; ++leaf) {
+            p.Ellipse(14 + leaf * 5, 26 - leaf * 8, 6, 3, kLeaves);
+            p.Ellipse(24 + leaf * 3, 28 - leaf * 8, 5, 3, kGreen);
+        }
+    } else if (folder == "HEAL" && n == 1) {
+        p.Ellipse(20, 26, 10, 10, kRed);
+        p.Box(16, 6, 24, 17, kWhite);
+        p.Box(15, 3, 25, 7, kTrunk);
+        p.Box(15, 22, 18, 27, kWhite);
+    } else if (folder == "HEAL") {
+        p.Box(9, 14, 31, 35, kWall);
+        p.Box(9, 21, 31, 27, kGreen);
+        p.Box(7, 8, 33, 14, kTrunk);
+    } else if (folder == "SWORD") {
+        Stroke(p, 11, 29, 31, 9, 5, second ? kStone : kGateWood);
+        Stroke(p, 7, 25, 15, 33, 3, kRoof);
+        Stroke(p, 6, 34, 10, 30, 4, kTrunk);
+    } else if (folder == "ARMOUR") {
+        const UI8 c = second ? kStone : kFur;
+        p.Box(10, 10, 30, 35, c);
+        p.Box(4, 8, 12, 22, c);
+        p.Box(28, 8, 36, 22, c);
+        p.Box(16, 6, 24, 11, kClear);
+        for (int y = 16; y < 34; y += 6) p.Box(11, y, 29, y + 1, kTrunk);
+    } else if (folder == "MANTLE") {
+        for (int y = 6; y < 36; ++y) p.Box(20 - (y - 6) / 2 - 3, y, 20 + (y - 6) / 2 + 3, y + 1, second ? kPurple : kBlue);
+        p.Box(15, 6, 25, 10, kRoof);
+    } else if (folder == "SHOES") {
+        p.Box(12, 6, 24, 30, kTrunk);
+        p.Box(12, 24, 34, 34, kTrunk);
+        p.Box(12, 30, 34, 34, kOutline);
+    } else {
+        constexpr UI8 kShades[] = {kRed, kBlue, kGreen, kPurple, kFur, kRoof, kWater, kGateWood};
+        size_t hash = 0;
+        for (char ch : folder) hash = hash * 31 + static_cast<unsigned char>(ch);
+        p.Box(8, 12, 32, 34, kShades[(hash + n) % std::size(kShades)]);
+        p.Box(8, 18, 32, 20, kWhite);
+        p.Box(19, 12, 21, 34, kWhite);
+    }
+    p.Outline();
+}
+
+// The pictures of the items in the list views and the item boxes: "GImg/ItemImg01.spr" (global
+// image 155), whose frame n is the item image list's entry n, so every sample item has its own; and
+// the digits that count a pile in its cell, dark on a light edge.
+void WriteItemPictures() {
+    Picture items(40, 40);
+    std::map<std::string, int> seen;
+    for (const std::string& name : ItemFixtureImageNames()) {
+        // "Item\FOLDER\name.bmp": the folder, in capitals
+        const size_t a = name.find('\\'), b = name.find('\\', a + 1);
+        std::string folder = a == std::string::npos || b == std::string::npos ? "" : name.substr(a + 1, b - a - 1);
+        for (char& ch : folder) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        DrawItemPicture(items, folder, seen[folder]++);
+        items.AddFrame();
+    }
+    WriteGameFile("GImg/ItemImg01.spr", items.Bytes());
+
+    constexpr UI8 kLit[10] = {0x77, 0x24, 0x5D, 0x6D, 0x2E, 0x6B, 0x7B, 0x25, 0x7F, 0x6F};
+    Picture digits(8, 12);
+    for (UI8 lit : kLit) {
+        // bars of one pixel inside a pixel of edge: top, upper left, upper right, middle, lower left,
+        // lower right, bottom
+        if (lit & 0x01) digits.Box(2, 1, 6, 2, kOutline);
+        if (lit & 0x02) digits.Box(1, 2, 2, 6, kOutline);
+        if (lit & 0x04) digits.Box(6, 2, 7, 6, kOutline);
+        if (lit & 0x08) digits.Box(2, 6, 6, 7, kOutline);
+        if (lit & 0x10) digits.Box(1, 6, 2, 10, kOutline);
+        if (lit & 0x20) digits.Box(6, 6, 7, 10, kOutline);
+        if (lit & 0x40) digits.Box(2, 10, 6, 11, kOutline);
+        digits.Outline(kWhite);
+        digits.AddFrame();
+    }
+    WriteGameFile("NInterface/Common/Common_8X12_00_000.Spr", digits.Bytes());
+}
+
+// The kinds' portraits, 48 x 48, frame kind - 1 of "Interface/Portrait/PortraitIcon.SPR": the head
+// and shoulders of each sample kind on a light ground (the shopkeeper with long hair), a raccoon's
+// head for the raccoon; the frames of other numbers are empty.
+void WritePortraits() {
+    Picture p(48, 48);
+    int last = 0;
+    for (const sSampleKind& k : kKinds) last = std::max(last, k.number);
+    for (int number = 1; number <= last; ++number) {
+        const sSampleKind* kind = nullptr;
+        for (const sSampleKind& k : kKinds)
+            if (k.number == number) kind = &k;
+        if (kind) {
+            p.Box(0, 0, 48, 48, kBoxEdge);
+            p.Box(1, 1, 47, 47, kGrassLight);
+            if (kind->number == 30) {
+                p.Ellipse(24, 30, 16, 13, kFur);
+                p.Ellipse(12, 14, 5, 6, kFur);
+                p.Ellipse(36, 14, 5, 6, kFur);
+                p.Ellipse(24, 34, 7, 5, kWhite);
+                p.Box(17, 25, 21, 29, kOutline);
+                p.Box(27, 25, 31, 29, kOutline);
+            } else {
+                const bool shopkeeper = kind->number == kSampleShopKind;
+                if (shopkeeper) p.Box(12, 12, 36, 40, kRoof);
+                p.Ellipse(24, 46, 18, 10, kind->colour);
+                p.Ellipse(24, 22, 10, 12, kSkin);
+                p.Ellipse(24, 12, 10, 5, shopkeeper ? kRoof : kTrunk);
+                p.Box(19, 21, 22, 24, kOutline);
+                p.Box(26, 21, 29, 24, kOutline);
+                p.Box(21, 29, 27, 30, kRed);
+            }
+        }
+        p.AddFrame();
+    }
+    WriteGameFile("Interface/Portrait/PortraitIcon.SPR", p.Bytes());
+}
+
 // The first weapon and armour of the sample persons, for a level-1 hero of no strength or skill: a
 // wooden sword and a padded armour. Rows of the item files after the fixture folder's.
 std::vector<std::pair<const char*, std::string>> SampleGearRows() {
@@ -3069,6 +3198,8 @@ void WriteSampleGameFolder() {
     WriteSampleLauncherFiles();
     WriteGameFile("pal/Tharnel.pal", PaletteBytes());
     WriteGroundItemPicture();
+    WriteItemPictures();
+    WritePortraits();
     // with the shoes' type name and the names of the sample persons' gear
     WriteItemFixtureFolder({}, "1030\tShoes\tShoes\tShoes\tShoes\tShoes\n" + SampleGearTexts() + SampleShopTexts());
     std::vector<std::pair<const char*, std::string>> rows = SampleShopRows();
