@@ -54,7 +54,9 @@
 #include "common/protocol/Msg0400MinistryBodies.h"
 #include "common/protocol/Msg5200NPCTradeBodies.h"
 #include "common/protocol/Msg5300TradeMerchantBodies.h"
+#include "common/protocol/Msg5400PrivateTrade.h"
 #include "common/records/cltItem.h"
+#include "common/records/cltPItemInfo.h"
 #include "platform/CodePage.h"
 #include "platform/KeyStore.h"
 #include "programs/vardun/ClientRoot.h"
@@ -66,6 +68,7 @@
 #include "tests/NLib/SprFixture.h"
 #include "tests/platform/OggWriter.h"
 #include "tests/support/AniFixture.h"
+#include "tests/fuzz/FuzzServer.h"
 
 namespace {
 
@@ -313,6 +316,61 @@ Bytes ShareRingInput(size_t blockBytes, UI8 flags, UI8 ask, const Bytes& content
 }
 
 using Seeds = std::vector<std::pair<std::string, Bytes>>;
+
+// A message of the server's request target: the sender (a person's index), the body's length, then
+// the type and the body.
+Bytes ServerRequest(UI8 sender, const Bytes& typeAndBody) {
+    const size_t body = typeAndBody.size() - 2;
+    return Cat({{sender, static_cast<UI8>(body & 0xFF), static_cast<UI8>(body >> 8)}, typeAndBody});
+}
+
+template <class T>
+Bytes BodyOf(UI16 type, const T& body) {
+    Bytes out{static_cast<UI8>(type & 0xFF), static_cast<UI8>(type >> 8)};
+    const auto* bytes = reinterpret_cast<const UI8*>(&body);
+    out.insert(out.end(), bytes, bytes + sizeof body);
+    return out;
+}
+
+// Exchanges between the fuzz server's persons (character ids 1 to 4, each its own char unique): a
+// private trade the first opens with the second (the manager's first session: index 1, serial 0),
+// offers a potion in, takes an entry off, prices and both accept; the first's party invitation the
+// second accepts.
+Seeds ServerConversations() {
+    sPrivateTradeAskMsg ask{};
+    ask.siCharUnique = fuzzserver::PersonCharId(1);
+    ask.siValue = PRIVATETRADE_MODE_TRADE;
+    sPrivateTradeSessionHead head{fuzzserver::PersonCharId(1), 1, 0};
+    sPrivateTradeAddItemReq add{};
+    add.clHead = head;
+    add.siPos = PERSONITEM_INV0 + 2;
+    add.clItem = fuzzserver::PersonGood(add.siPos);
+    add.siCount = 2;
+    const sPrivateTradeDelListReq remove{head, 0, 0};
+    sPrivateTradeMoneyReq price{};
+    price.clHead = head;
+    price.siMoney = 1000;
+    sPrivateTradeShortReq accept{};
+    accept.clHead = head;
+    Bytes acceptBytes = BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_ACCEPT, accept);
+    acceptBytes.resize(2 + sPrivateTradeShortReq::kBodySize);
+    sPrivateTradeShortReq otherAccept = accept;
+    otherAccept.clHead.siOtherUnique = fuzzserver::PersonCharId(0);
+    Bytes otherAcceptBytes = BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_ACCEPT, otherAccept);
+    otherAcceptBytes.resize(2 + sPrivateTradeShortReq::kBodySize);
+    const SI32 partyAsker = fuzzserver::PersonCharId(0);
+    return {{"privatetrade", Cat({ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE, ask)),
+                                  ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_ADDITEM, add)),
+                                  ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_DELLIST, remove)),
+                                  ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_SETPRICE, price)),
+                                  ServerRequest(0, acceptBytes), ServerRequest(1, otherAcceptBytes)})},
+            {"tradeoffers", Cat({ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE, ask)),
+                                 ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_SETPRICE, price)),
+                                 ServerRequest(0, BodyOf(GAMEMSG_REQUEST_PRIVATETRADE_DELLIST, remove))})},
+            {"party", Cat({ServerRequest(0, Cat({{0x75, 0}, {0, 0, 1, 0, 0, 0, 0, 0}, Text("/p Second"), {0}})),
+                           ServerRequest(1, Cat({{0xAA, 0x16}, Bytes(reinterpret_cast<const UI8*>(&partyAsker),
+                                                                     reinterpret_cast<const UI8*>(&partyAsker) + 4)}))})}};
+}
 
 // Whole bodies of the connection, person record, item-change and chat messages (type first), with
 // the texts and counts that a short body would cut.
@@ -1877,6 +1935,12 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                  if (a.type == 9050) data[4] = 1;  // the summon delete's at 12
                  if (a.type == 5301 || a.type == 5303) data[4] = 3, data[8] = 1;  // village 3's city hall
                  seeds.push_back({"answer" + std::to_string(a.type), record(0, a.type, data)});
+                 // the same for the first person: its character id in the head and, where most
+                 // answers carry it, its person id after the result
+                 Bytes aimed = record(0, a.type, data);
+                 aimed[1 + 6] = static_cast<UI8>(fuzzserver::PersonCharId(0));
+                 if (aimed.size() >= 1 + 16) aimed[1 + 12] = static_cast<UI8>(fuzzserver::PersonCharId(0));
+                 seeds.push_back({"person" + std::to_string(a.type), aimed});
                  data.pop_back();
                  seeds.push_back({"short" + std::to_string(a.type), record(0, a.type, data)});
              }
@@ -1884,8 +1948,8 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
          }},
         {"fuzz_serverrequests",
          [](const fs::path&) {
-             // the type (2 bytes), then the body
-             return Seeds{{"gamelogin", Cat({{2, 0}, Bytes(48, 0x61)})},
+             // one message of the first person: the type (2 bytes), then the body
+             const Seeds one{{"gamelogin", Cat({{2, 0}, Bytes(48, 0x61)})},
                           {"lasttype", {0x10, 0x20}},
                           {"pasttable", {0x11, 0x20, 1, 2, 3}},
                           {"unregistered", {3, 0}},
@@ -2079,6 +2143,10 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                                              {0x10, 0x0E, 0, 0}, Bytes(4, 0), {3}, Bytes(15, 0), {1, 0, 0, 0}})},
                           {"qnarating", Cat({{0xE0, 0x1F}, {1, 0, 0, 0, 0xED, 0x03, 0, 0}})},
                           {"mofureserve", Cat({{0x14, 0x1E}, {0xEE, 0x07, 1, 0, 2, 0, 3, 0}})}};
+             Seeds s;
+             for (const auto& [label, message] : one) s.push_back({label, ServerRequest(0, message)});
+             for (auto& seed : ServerConversations()) s.push_back(std::move(seed));
+             return s;
          }},
         {"fuzz_cashitem_list",
          [](const fs::path&) {
