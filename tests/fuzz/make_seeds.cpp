@@ -59,6 +59,7 @@
 #include "common/records/cltPItemInfo.h"
 #include "platform/CodePage.h"
 #include "platform/KeyStore.h"
+#include "platform/Paths.h"
 #include "programs/vardun/ClientRoot.h"
 #include "common/protocol/Msg2900GuildBodies.h"
 #include "common/protocol/Msg2900GuildInfoBodies.h"
@@ -69,6 +70,9 @@
 #include "tests/platform/OggWriter.h"
 #include "tests/support/AniFixture.h"
 #include "tests/fuzz/FuzzServer.h"
+#include "tests/fuzz/StartupTables.h"
+#include "server/core/DBKept.h"
+#include "tests/support/SampleGameFolder.h"
 
 namespace {
 
@@ -2164,6 +2168,48 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"args", Text(std::string("--users\0" "50\0--client-port\0" "0", 26))},
                           {"bad", Text("db-port 70000\nusers\nx y z\n")}};
          }},
+        {"fuzz_startuptables",
+         [](const fs::path&) {
+             // the target's input: the table's pick, then the table's text (bit 7 of the pick: the
+             // file as it is); each table as the sample server folder has it, its text whole and cut
+             // in half
+             Seeds seeds;
+             const fs::path back = fs::current_path();
+             std::string dir = (fs::temp_directory_path() / "vardun-seed-tables-XXXXXX").string();
+             if (!mkdtemp(dir.data())) return seeds;
+             fs::current_path(dir);
+             testsupport::WriteSampleServerFolder();
+             for (int i = 0; i < fuzzserver::kStartupTableCount; ++i) {
+                 std::vector<uint8_t> file;
+                 if (!platform::ReadWholeFile(fuzzserver::kStartupTables[i], file)) continue;
+                 const std::string name = "table" + std::to_string(i);
+                 seeds.push_back({name + "_file", Cat({{static_cast<UI8>(i | 0x80)}, file})});
+                 std::unique_ptr<UI8[]> body;
+                 UI32 length = 0;
+                 if (!LoadNCRFileAlloc(fuzzserver::kStartupTables[i], body, length)) {
+                     body = std::make_unique<UI8[]>(file.size() + 1);
+                     std::copy(file.begin(), file.end(), body.get());
+                     length = static_cast<UI32>(file.size());
+                 }
+                 seeds.push_back({name, Cat({{static_cast<UI8>(i)}, Bytes(body.get(), body.get() + length)})});
+                 seeds.push_back({name + "_half", Cat({{static_cast<UI8>(i)}, Bytes(body.get(), body.get() + length / 2)})});
+             }
+             fs::current_path(back);
+             std::error_code ec;
+             fs::remove_all(dir, ec);
+             // the tables the sample folder leaves out, with a few rows of their own
+             auto table = [](const char* file, const std::string& text) {
+                 for (int i = 0; i < fuzzserver::kStartupTableCount; ++i)
+                     if (std::string(fuzzserver::kStartupTables[i]) == file) return Cat({{static_cast<UI8>(i)}, TableText(text)});
+                 return Bytes{};
+             };
+             seeds.push_back({"events", table("Data/EventStructure.txt",
+                                              "events\n<data>\nkey\titems\tvalue1\tvalue2\n1\t5000(1)+5100(2)+5300(3)\t10\t20\n"
+                                              "2\tNULL(0)\t0\t0\n3\t 5020 ( 10 )+99999999999(1)\t-1\t40000\n")});
+             seeds.push_back({"dungeon", table("Data/GuildDungeonItem.txt",
+                                               "dungeon\n<data>\nkey\tvalue\tlimit\titem\tlimit\titem\n1\t5\t100\t5000\t200\t5100\n")});
+             return seeds;
+         }},
         {"fuzz_servertables",
          [](const fs::path&) {
              // the target's input: the table's pick, then its text
@@ -2317,6 +2363,52 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
              one.insert(one.end(), {14, 0});
              for (char c : std::string("http://h/a.zip")) one.push_back(static_cast<UI8>(c));
              return Seeds{{"one", one}, {"empty", {0, 0}}, {"cut", {2, 0, 101, 0}}};
+         }},
+        {"fuzz_patchwalk",
+         [](const fs::path& out) {
+             // even: the patch server's stream (its key message, then a list of version 101); odd: a
+             // patch archive
+             const Bytes key{10, 0, 0, 0x30, 0x75, 0, 0, 0x21, 0, 0x43};
+             Bytes body{1, 0, 101, 0, 0, 0, 16, 0, 0, 0};
+             body.resize(body.size() + 16, 7);
+             body.insert(body.end(), {14, 0});
+             for (char c : std::string("http://h/a.zip")) body.push_back(static_cast<UI8>(c));
+             const UI16 size = static_cast<UI16>(5 + body.size());
+             const Bytes list = Cat({{static_cast<UI8>(size & 0xFF), static_cast<UI8>(size >> 8), 0, 0xEB, 0x03}, body});
+             const Bytes other{5, 0, 0, 9, 0};
+             const Bytes walk = Zip(out / "seed.zip", {{"Data/Old.txt", "new"}, {"Map/Village/New.txt", "x"}, {"Version.dat", "101"}});
+             return Seeds{{"exchange", Cat({{0}, key, list})},
+                          {"passedover", Cat({{0}, key, other, list})},
+                          {"keyonly", Cat({{0}, key})},
+                          {"patch", Cat({{1}, walk})},
+                          {"patch_cut", Cat({{1}, Bytes(walk.begin(), walk.begin() + walk.size() * 2 / 3)})},
+                          {"patch_climb", Cat({{1}, Zip(out / "seed.zip", {{"Data/A.txt", "a"}, {"../Outside.txt", "x"}})})},
+                          {"patch_folders", Cat({{1}, Zip(out / "seed.zip", {{"data/", ""}, {"data/old.txt", "n"}, {"New/Deep/B.txt", "b"}})})}};
+         }},
+        {"fuzz_dbkept",
+         [](const fs::path&) {
+             // odd: the file as the stop writes it; even: the same without its check
+             auto request = [](UI16 type, UI16 charId, size_t size) {
+                 Bytes r(size, 0x11);
+                 r[0] = static_cast<UI8>(size & 0xFF), r[1] = static_cast<UI8>(size >> 8), r[2] = 0;
+                 r[3] = static_cast<UI8>(type & 0xFF), r[4] = static_cast<UI8>(type >> 8);
+                 r[5] = 0, r[6] = static_cast<UI8>(charId & 0xFF), r[7] = static_cast<UI8>(charId >> 8);
+                 return r;
+             };
+             sDBKept kept;
+             kept.uiRun = 7;
+             kept.uiNext[0] = 12;
+             kept.uiNext[2] = 4;
+             kept.requests = {{0, 10, 4242, request(1001, 3, 40)},
+                              {0, 11, 4242, request(1010, 3, 12)},
+                              {2, 3, 0, request(5027, 0, 8)},
+                              {2, 0, 77, request(1001, 9, 40)}};
+             const Bytes whole = FormatDBKept(kept);
+             const Bytes empty = FormatDBKept(sDBKept{});
+             return Seeds{{"kept", Cat({{1}, whole})},
+                          {"kept_open", Cat({{0}, Bytes(whole.begin(), whole.end() - 4)})},
+                          {"empty", Cat({{1}, empty})},
+                          {"empty_open", Cat({{0}, Bytes(empty.begin(), empty.end() - 4)})}};
          }},
         {"fuzz_patchentry",
          [](const fs::path&) {
