@@ -247,6 +247,10 @@ cltCharServer* Person(SI32 index) {
 
 void AfterInput() {
     if (!g_server) return;
+    // what the game master's commands may have turned off stays on for the next input
+    for (SI32 type = 0; type < kServerRequestTypeCount; ++type)
+        if (!g_server->Tables().IsEnabled(static_cast<UI16>(type))) g_server->Tables().SetEnabled(type, true);
+    g_server->siUserLimit = cltServer::kMaxResidents;
     for (SI32 i = 0; i < kPersons; ++i) {
         TakeSends(*g_connections[i]);
         if (!IsIn(i)) {

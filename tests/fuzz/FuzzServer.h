@@ -28,7 +28,8 @@ cltItem PersonGood(SI32 slot);
 cltCharServer* Person(SI32 index);
 // What the server sent the persons, taken from their rings (after each message: no ring fills).
 void TakeSends();
-// Between inputs: the sends taken, the persons back, the error records dropped.
+// Between inputs: the sends taken, the persons back, every request type on and the user limit
+// the start's again (the game master may have changed them), the error records dropped.
 void AfterInput();
 // The started server's folder (the current folder of the process).
 const char* Folder();

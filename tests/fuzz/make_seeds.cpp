@@ -321,8 +321,8 @@ Bytes ShareRingInput(size_t blockBytes, UI8 flags, UI8 ask, const Bytes& content
 
 using Seeds = std::vector<std::pair<std::string, Bytes>>;
 
-// A message of the server's request target: the sender (a person's index), the body's length, then
-// the type and the body.
+// A message of the server's request target's conversation: the sender (a person's index), the
+// body's length, then the type and the body.
 Bytes ServerRequest(UI8 sender, const Bytes& typeAndBody) {
     const size_t body = typeAndBody.size() - 2;
     return Cat({{sender, static_cast<UI8>(body & 0xFF), static_cast<UI8>(body >> 8)}, typeAndBody});
@@ -1952,7 +1952,8 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
          }},
         {"fuzz_serverrequests",
          [](const fs::path&) {
-             // one message of the first person: the type (2 bytes), then the body
+             // one message of the first person (a first byte of 0): the type (2 bytes), then the body;
+             // the conversations' first byte is 0x80
              const Seeds one{{"gamelogin", Cat({{2, 0}, Bytes(48, 0x61)})},
                           {"lasttype", {0x10, 0x20}},
                           {"pasttable", {0x11, 0x20, 1, 2, 3}},
@@ -2148,8 +2149,8 @@ const std::map<std::string, std::function<Seeds(const fs::path&)>>& Makers() {
                           {"qnarating", Cat({{0xE0, 0x1F}, {1, 0, 0, 0, 0xED, 0x03, 0, 0}})},
                           {"mofureserve", Cat({{0x14, 0x1E}, {0xEE, 0x07, 1, 0, 2, 0, 3, 0}})}};
              Seeds s;
-             for (const auto& [label, message] : one) s.push_back({label, ServerRequest(0, message)});
-             for (auto& seed : ServerConversations()) s.push_back(std::move(seed));
+             for (const auto& [label, message] : one) s.push_back({label, Cat({{0}, message})});
+             for (auto& [label, talk] : ServerConversations()) s.push_back({label, Cat({{0x80}, talk})});
              return s;
          }},
         {"fuzz_cashitem_list",
