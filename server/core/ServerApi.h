@@ -7,6 +7,7 @@
 // state needs no lock of its own; only the send path (the base's send lock) and the dispatch lock are
 // shared. The core's own state lies behind one pointer, declared in server/core/cltServer.h, which
 // only server/core and its tests include.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,11 @@ struct cltServerStatistics {
     SI32 siCharRequests;
 
     cltServerStatistics() { ZeroRecord(this); }
+    // A money total grows by an amount from a record, held at the ends of its range.
+    static void AddMoney(SI64& total, SI64 amount) {
+        if (__builtin_add_overflow(total, amount, &total))
+            total = amount > 0 ? std::numeric_limits<SI64>::max() : std::numeric_limits<SI64>::min();
+    }
 };
 VARDUN_WIRE_RECORD(cltServerStatistics, 144);
 static_assert(offsetof(cltServerStatistics, siDBMsgReceived) == 72 && offsetof(cltServerStatistics, siCharRequests) == 140);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 #include "NLib/CountrySwitches.h"
 #include "NLib/Managers.h"
@@ -126,7 +127,11 @@ private:
 cltServer* ServerObject() { return dynamic_cast<cltServer*>(pclClient); }
 
 void cltMoneyFlow::Add(SI32 reason, SI64 amount) {
-    if (reason >= 0 && reason < kReasons) m_amount[reason] += amount;
+    if (reason < 0 || reason >= kReasons) return;
+    // the amounts come from the database and the players: the count stops at the 64-bit bounds
+    SI64& total = m_amount[reason];
+    if (__builtin_add_overflow(total, amount, &total))
+        total = amount > 0 ? std::numeric_limits<SI64>::max() : std::numeric_limits<SI64>::min();
 }
 
 // ---- life ----
