@@ -37,7 +37,8 @@ void NoteLoadFault(const char* file, SI32 row, const char* format, ...) {
     char what[512];
     va_list args;
     va_start(args, format);
-    if (std::vsnprintf(what, sizeof what, format ? format : "", args) < 0) what[0] = 0;
+    what[0] = 0;
+    if (format && std::vsnprintf(what, sizeof what, format, args) < 0) what[0] = 0;
     va_end(args);
     std::string line = file && *file ? file : "a table in memory";
     if (row > 0) line += ": row " + std::to_string(row);
