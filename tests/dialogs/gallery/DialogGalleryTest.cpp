@@ -1,7 +1,8 @@
 // The dialog gallery: every row of the dialog table whose class builds a dialog, opened one at a
 // time in the sample game folder on the headless memory device at 800 x 600, is checked for raw
-// control names, missing texts, "NULL", unfilled formats, cut captions, controls outside it, its
-// place on the screen and a way to close it. With VARDUN_DIALOG_GALLERY=DIR each one's picture is
+// control names, missing texts, "NULL", unfilled formats, cut captions, words run together, a layout
+// or picture it asks for that the folder lacks, a control a player uses that draws nothing, a title,
+// controls outside it or over one another, its place on the screen and a way to close it. With VARDUN_DIALOG_GALLERY=DIR each one's picture is
 // written there (dialog-INDEX.png) with an index page, index.html (tools/dialog-gallery.sh).
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@
 #include "graphics/SurfaceText.h"
 #include "interface/CDialogController.h"
 #include "interface/CInterfaceMgr.h"
+#include "interface/LayoutMisses.h"
 #include "platform/ErrorSink.h"
 #include "platform/PngWriter.h"
 #include "platform/TextCanvas.h"
@@ -55,6 +57,169 @@ using gallery::sFinding;
 // row that fails a check not on its line fails the gallery, and so does a line naming a check the
 // row now passes: take it off the line (and the line out once it is empty).
 const std::map<SI16, std::string> kStillFailing = {
+    {0, "title"},  // CMsgBoxDlg
+    {1, "title"},  // CMsgBoxDlg
+    {2, "title"},  // CMsgBoxDlg
+    {3, "title"},  // CMsgBoxDlg
+    {4, "title"},  // CMsgBoxDlg
+    {5, "title"},  // CMsgBoxDlg
+    {6, "title"},  // CMsgBoxDlg
+    {7, "title"},  // CMsgBoxDlg
+    {8, "title"},  // CMsgBoxDlg
+    {9, "title"},  // CMsgBoxDlg
+    {10, "title"},  // CMsgBoxDlg
+    {11, "drawn over"},  // CPopupListDlg
+    {12, "over"},  // CNButtonBarDlg
+    {13, "drawn over"},  // CNStatusBarDlg
+    {15, "joined"},  // CNTestDlg
+    {17, "drawn"},  // CNNotifyGetItemDlg
+    {18, "drawn"},  // CNNoticeEventMsgDlg
+    {19, "over title"},  // CNMonsterCorporationDlg
+    {28, "drawn layout title"},  // CNFatherDlg
+    {31, "drawn title"},  // CNPartyInviteDlg
+    {36, "drawn"},  // CNFriendAddAcceptDlg
+    {37, "drawn title"},  // CNQuestDlg
+    {38, "drawn"},  // CNDeathDlg
+    {43, "drawn layout title"},  // CNMasterDlg
+    {51, "drawn"},  // CNMakeCharDlg
+    {54, "drawn layout title"},  // CNVoteKingDlg
+    {78, "layout"},  // CNYezoBaseDlg
+    {89, "drawn layout over title"},  // CNNewQuestDlg
+    {92, "drawn layout"},  // CNCharStatusDlg
+    {101, "title"},  // CNNPCMenuDlg
+    {107, "drawn"},  // CNHireNPCDlg
+    {114, "title"},  // CNPrivateTradeButtonDlg
+    {115, "title"},  // CMsgBoxDlg
+    {124, "drawn layout title"},  // CNHintDlg
+    {125, "drawn layout over title"},  // CNMudangDlg
+    {129, "drawn layout title"},  // CNPlayMatchDlg
+    {130, "title"},  // CNMiningDlg
+    {131, "drawn layout"},  // CNSkillDlg
+    {132, "drawn layout"},  // CNWeaponSkillDlg
+    {133, "drawn layout"},  // CNHongGilDongDlg
+    {135, "drawn"},  // CNResidentsDlg
+    {137, "over"},  // CNCharMenuDlg
+    {138, "over"},  // CNMiniMapDlg
+    {139, "drawn layout title"},  // CNPrivateChatDlg
+    {140, "drawn layout title"},  // CNPrivateChatDlg
+    {141, "drawn layout title"},  // CNPrivateChatDlg
+    {142, "drawn layout title"},  // CNPrivateChatDlg
+    {143, "drawn layout title"},  // CNPrivateChatDlg
+    {144, "drawn layout title"},  // CNPrivateChatDlg
+    {145, "drawn layout title"},  // CNPrivateChatDlg
+    {146, "drawn layout title"},  // CNPrivateChatDlg
+    {147, "drawn layout title"},  // CNPrivateChatDlg
+    {148, "drawn layout title"},  // CNPrivateChatDlg
+    {149, "drawn layout title"},  // CNPrivateChatRejectDlg
+    {152, "layout over"},  // CNDailyQuestDlg
+    {153, "drawn layout over"},  // CNNotifyGetExpAndItemDlg
+    {154, "over"},  // CNCityHallSuggestDlg
+    {158, "drawn layout title"},  // CNSaveItemListDlg
+    {163, "drawn layout title"},  // CNCityhallDlg
+    {164, "drawn over"},  // CNCityHallConstructDlg
+    {169, "joined title"},  // CNBankDlg
+    {170, "over title"},  // CNStockDlg
+    {171, "joined over title"},  // CNMarketDlg
+    {172, "title"},  // CNHouseDlg
+    {173, "drawn joined title"},  // CNPostOfficeDlg
+    {174, "title"},  // CNHuntDlg
+    {176, "joined title"},  // CNHorseMarketDlg
+    {177, "joined over title"},  // CNRealEstateMarketDlg
+    {178, "joined over title"},  // CNSummonMarketDlg
+    {179, "joined"},  // CNSummonHeroMarketDlg
+    {180, "joined"},  // CNPartyHallDlg
+    {181, "title"},  // CNLandDlg
+    {182, "joined"},  // CNMineDlg
+    {183, "layout title"},  // CNGuildStrDlg
+    {191, "drawn layout title"},  // CNGameMasterOrderDlg
+    {192, "over title"},  // CNNoticeBoxDlg
+    {195, "drawn over"},  // CNChatDlg
+    {200, "layout title"},  // CNGeneralMeetingLetterDlg
+    {201, "layout"},  // CNCityhallGeneralMeeting2Dlg
+    {202, "drawn layout over title"},  // CNBlackArmyMVPDlg
+    {207, "layout title"},  // CNNewItemMallDlg
+    {212, "drawn over"},  // CNAccountBookBaseDlg
+    {216, "title"},  // CNPrivateTradeReplyDlg
+    {217, "title"},  // CMsgBoxDlg
+    {218, "drawn"},  // CNVardunPolicyDlg
+    {219, "over title"},  // CNCharListDlg
+    {220, "drawn layout title"},  // CNGetPresentDlg
+    {221, "drawn layout over title"},  // CNThanksPresentDlg
+    {223, "layout"},  // CNShowGetItemDlg
+    {224, "drawn layout over title"},  // CNThanksPresentDlg
+    {225, "over"},  // CNAqTradeWindowDlg
+    {227, "over"},  // CNInfoParentDlg
+    {230, "drawn over"},  // CNTradeBaseDlg
+    {231, "over"},  // CNInfoParentDlg
+    {234, "drawn joined over"},  // CNSetCountryDlg
+    {235, "drawn over"},  // CNUserListByCountryDlg
+    {236, "layout title"},  // CNManufactureDlg
+    {237, "drawn over"},  // CNRPBaseDlg
+    {241, "drawn layout title"},  // CNDownloadAddonDlg
+    {247, "drawn layout title"},  // CNLowLevelDlg
+    {248, "drawn over"},  // CNMarketUserBuySubDlg
+    {249, "drawn over"},  // CNVardunSiegeDlg
+    {250, "drawn layout over title"},  // CNMyGuildBaseDlg
+    {258, "drawn layout title"},  // CNBeGuildMemberDlg
+    {259, "drawn layout title"},  // CNGuildInfoDlg
+    {260, "layout title"},  // CNTreasureBoxDlg
+    {262, "drawn layout title"},  // CNGuildDungeonApplyDlg
+    {263, "drawn layout title"},  // CNGuildMemberDlg
+    {264, "drawn layout title"},  // CNGuildSendMsgDlg
+    {265, "layout"},  // CNEmoticonDlg
+    {266, "drawn layout title"},  // CNFriendMemoDlg
+    {268, "drawn layout title"},  // CNFriendChangeGroupNameDlg
+    {269, "drawn"},  // CNManufactureNPCDlg
+    {271, "drawn layout title"},  // CNGuildWarApplyDlg
+    {272, "drawn layout title"},  // CNGuildWarRecommandDlg
+    {274, "drawn layout title"},  // CNAutoAnswerDlg
+    {275, "joined"},  // CNGachaDlg
+    {276, "over"},  // CNMofuMofuListDlg
+    {280, "joined"},  // CNNamingQuestListDlg
+    {281, "over title"},  // CNHelpButtonDlg
+    {293, "joined"},  // CNChristmasQuestDlg
+    {294, "drawn"},  // CNNewYearDlg
+    {296, "over"},  // CNTransformCharStoryDlg
+    {298, "drawn layout title"},  // CNInstantDungeonBoardDlg
+    {299, "drawn layout title"},  // CNInstantDungeonStatusDlg
+    {300, "layout"},  // CNInstantDungeonRunInfoDlg
+    {302, "drawn layout"},  // CNBlackWarReformRunDlg
+    {303, "drawn layout"},  // CNBlackWarReformRewardDlg
+    {304, "drawn layout over title"},  // CNSpaceBoxDlg
+    {310, "joined"},  // CNPartyHallInBaseDlg
+    {314, "drawn layout over title"},  // CNDailyQuest2Dlg
+    {316, "drawn layout title"},  // CNElectionStumpDlg
+    {317, "drawn layout title"},  // CNHiddenQuestDlg
+    {319, "layout"},  // CNPannelDateMoneyDlg
+    {320, "layout"},  // CNPannelCharStatusDlg
+    {321, "layout"},  // CNPannelSummonDlg
+    {322, "layout"},  // CNPannelOrganDlg
+    {326, "drawn layout over title"},  // CNDailyQuest3Dlg
+    {328, "drawn layout title"},  // CNVoteStatusDlg
+    {329, "drawn layout over title"},  // CNOpenBigItemBoxDlg
+    {330, "over title"},  // CNMonsterAttackEventDlg
+    {331, "drawn layout over title"},  // CNInfoDlg
+    {332, "over"},  // CNSummonResetDlg
+    {333, "over"},  // CNChangeDlg
+    {335, "drawn layout over title"},  // CNBuffRouletteDlg
+    {336, "drawn over"},  // CNMapNoticeDlg
+    {337, "drawn layout title"},  // CNServerEventRankDlg
+    {338, "drawn layout"},  // CNServerEventQuestDlg
+    {339, "layout over title"},  // CNServerEventBonusDlg
+    {340, "layout"},  // CNServerEventIndunInfoDlg
+    {341, "layout over title"},  // CNTreasureBox2Dlg
+    {342, "drawn layout title"},  // CNDestroyItemDlg
+    {344, "drawn layout over title"},  // CNMarketConditionsDlg
+    {345, "over"},  // CNPostOfficeGroupListDlg
+    {346, "drawn layout over title"},  // CNQuestInfoParentDlg
+    {349, "drawn layout title"},  // CNQuestNoticeDlg
+    {350, "drawn layout over title"},  // CNMySummonDlg
+    {351, "joined"},  // CNGachaNewDlg
+    {352, "joined"},  // CNChoiseItemGameStartDlg
+    {376, "drawn"},  // CNPVPLeagueDlg
+    {377, "joined"},  // CNGacha2Dlg
+    {379, "joined"},  // CNElixirStatusDlg
+    {384, "joined"},  // CNNewMarketDlg
 };
 
 // The windows without a close button that Escape leaves open: the login road's screens, the game
@@ -191,6 +356,11 @@ protected:
         client->SetGameState(GAMESTATE_IN_GAME);
         platform::TakeRecordedErrors();
         layouts = gallery::ReadLayoutNames("NInterface");
+        // the folder's own words: its texts' and its items' names
+        for (const char* table : {"client/SampleTexts.txt", "client/SampleWindowTexts.txt", "items/folder/TextMgr.txt"})
+            gallery::AddWords(testsupport::ReadFixture(table), words);
+        // and ordinary words that two others make
+        for (const char* word : {"output", "everyone"}) words.insert(word);
         if (const char* out = std::getenv("VARDUN_DIALOG_GALLERY"); out && out[0]) pictures = out;
     }
     void TearDown() override {
@@ -318,6 +488,7 @@ protected:
     sScreenModeSurface mode{};
     std::unique_ptr<cltClient> client;
     std::vector<gallery::sLayoutName> layouts;
+    std::set<std::string> words;
     std::string pictures;
 };
 
@@ -333,6 +504,7 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         for (SI16 i = 0; i < MAX_DIALOG; ++i)
             if (client->GetDialog(i)) before.insert(i);
         ClearTextMisses();
+        ClearLayoutMisses();
         const bool large = kLargeScreenOnly.count(index) != 0;
         if (large) {
             ASSERT_TRUE(UseScreen(2, RESOLUTION_1024X768, &view));
@@ -371,6 +543,9 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         in.screenRight = in.screenLeft + view.right;
         in.screenBottom = in.screenTop + view.bottom;
         for (const sTextMiss& m : GetTextMisses()) in.textMisses.push_back(m.caption + " " + m.key);
+        for (const sLayoutMiss& m : GetLayoutMisses())
+            in.layoutMisses.push_back(m.entry.empty() ? "file " + m.file : "entry " + m.entry + " of " + m.file);
+        in.words = &words;
         in.checkClose = !kNoClose.count(index) && dialog->m_bCreated;
         in.checkOutside = !kControlsOutside.count(index);
         // the words and places first: Escape may delete the dialog
