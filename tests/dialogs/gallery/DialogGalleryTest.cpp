@@ -76,9 +76,9 @@ const std::map<SI16, std::string> kStillFailing = {
     {18, "drawn"},  // CNNoticeEventMsgDlg
     {19, "over title"},  // CNMonsterCorporationDlg
     {28, "drawn layout title"},  // CNFatherDlg
-    {31, "drawn title"},  // CNPartyInviteDlg
-    {36, "drawn"},  // CNFriendAddAcceptDlg
-    {37, "drawn title"},  // CNQuestDlg
+    {31, "drawn layout title"},  // CNPartyInviteDlg
+    {36, "drawn layout"},  // CNFriendAddAcceptDlg
+    {37, "drawn layout title"},  // CNQuestDlg
     {38, "drawn"},  // CNDeathDlg
     {43, "drawn layout title"},  // CNMasterDlg
     {51, "drawn"},  // CNMakeCharDlg
@@ -93,11 +93,11 @@ const std::map<SI16, std::string> kStillFailing = {
     {124, "drawn layout title"},  // CNHintDlg
     {125, "drawn layout over title"},  // CNMudangDlg
     {129, "drawn layout title"},  // CNPlayMatchDlg
-    {130, "title"},  // CNMiningDlg
+    {130, "layout title"},  // CNMiningDlg
     {131, "drawn layout"},  // CNSkillDlg
     {132, "drawn layout"},  // CNWeaponSkillDlg
     {133, "drawn layout"},  // CNHongGilDongDlg
-    {135, "drawn"},  // CNResidentsDlg
+    {135, "drawn layout"},  // CNResidentsDlg
     {137, "over"},  // CNCharMenuDlg
     {138, "over"},  // CNMiniMapDlg
     {139, "drawn layout title"},  // CNPrivateChatDlg
@@ -134,6 +134,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {191, "drawn layout title"},  // CNGameMasterOrderDlg
     {192, "over title"},  // CNNoticeBoxDlg
     {195, "drawn over"},  // CNChatDlg
+    {197, "null text"},  // CNNewInventoryDlg
     {200, "layout title"},  // CNGeneralMeetingLetterDlg
     {201, "layout"},  // CNCityhallGeneralMeeting2Dlg
     {202, "drawn layout over title"},  // CNBlackArmyMVPDlg
@@ -148,9 +149,9 @@ const std::map<SI16, std::string> kStillFailing = {
     {223, "layout"},  // CNShowGetItemDlg
     {224, "drawn layout over title"},  // CNThanksPresentDlg
     {225, "over"},  // CNAqTradeWindowDlg
-    {227, "over"},  // CNInfoParentDlg
+    {227, "drawn layout over"},  // CNInfoParentDlg
     {230, "drawn over"},  // CNTradeBaseDlg
-    {231, "over"},  // CNInfoParentDlg
+    {231, "drawn layout over"},  // CNInfoParentDlg
     {234, "drawn joined over"},  // CNSetCountryDlg
     {235, "drawn over"},  // CNUserListByCountryDlg
     {236, "layout title"},  // CNManufactureDlg
@@ -166,7 +167,7 @@ const std::map<SI16, std::string> kStillFailing = {
     {262, "drawn layout title"},  // CNGuildDungeonApplyDlg
     {263, "drawn layout title"},  // CNGuildMemberDlg
     {264, "drawn layout title"},  // CNGuildSendMsgDlg
-    {265, "layout"},  // CNEmoticonDlg
+    {265, "layout screen"},  // CNEmoticonDlg
     {266, "drawn layout title"},  // CNFriendMemoDlg
     {268, "drawn layout title"},  // CNFriendChangeGroupNameDlg
     {269, "drawn"},  // CNManufactureNPCDlg
@@ -500,6 +501,11 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
     SI32 building = 0, failing = 0;
     for (SI16 index = 0; index < MAX_DIALOG; ++index) {
         if (!DialogClasses().Get(index)) continue;
+        // a window the start-up built is built again, so that what its build asks for is seen
+        if (CDialogBase* built = client->GetDialog(index)) {
+            client->DestroyInterface(built);
+            if (CInterfaceMgr* mgr = MainManager<CInterfaceMgr>(client.get())) mgr->ProcessDeletes();
+        }
         std::set<SI16> before;
         for (SI16 i = 0; i < MAX_DIALOG; ++i)
             if (client->GetDialog(i)) before.insert(i);
