@@ -574,6 +574,8 @@ void WriteInterfacePictures() {
     WriteGameFile("ninterface/interface/INTERFACE_20X20_00_109.SPR", frames.Bytes());
     WriteGameFile("NInterface/Common/COMMON_16X15_00_109.SPR", NinePieces(16, 15, kBox, kBoxEdge));
     WriteGameFile("NInterface/Button/BUTTONA_4X24_00_103.SPR", ButtonFrames(4, 24, true));
+    // the structure windows' tabs in two rows
+    WriteGameFile("NInterface/Button/BUTTONA_4X16_00_103.SPR", ButtonFrames(4, 16, true));
     WriteGameFile("NInterface/Common/Common_12X12_00_000.Spr", CheckBoxSheet());
     WriteGameFile("NInterface/Button/Button_16X15_00_000.Spr", SmallButtonSheet());
     WriteGameFile(kVolumeMarkSpr, VolumeMarks());
@@ -822,15 +824,25 @@ std::string CaptionOf(const std::string& name) {
 
 // A layout whose controls run in rows across the dialog in the order given, each kind at one size
 // (lists across the whole row), in the sample's style; the dialog at (x, y) is as high as its rows,
-// or minHeight where it holds pages below them.
+// or minHeight where it holds pages below them. A control of kind "break" starts the next row, and a
+// name may end in "/WxH", that control's size. A page (closable off) neither moves nor closes.
 void WriteFlowLayout(const std::string& gamePath, const std::string& entry, const std::string& title, int x, int y,
                      int width, const std::vector<entrytest::sControlName>& controls, int minHeight = 0,
-                     int slotSize = 0) {
+                     int slotSize = 0, bool closable = true) {
     constexpr int kGap = 6, kMargin = 10;
     const int top = title.empty() ? kMargin : 26;
     std::string body;
     int cx = kMargin, cy = top, rowHeight = 0;
-    for (const entrytest::sControlName& c : controls) {
+    for (entrytest::sControlName c : controls) {
+        if (c.kind == "break") {
+            if (cx > kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
+            continue;
+        }
+        int givenW = 0, givenH = 0;
+        if (const size_t slash = c.name.find('/'); slash != std::string::npos) {
+            std::sscanf(c.name.c_str() + slash + 1, "%dx%d", &givenW, &givenH);
+            c.name.erase(slash);
+        }
         const std::string caption = CaptionOf(c.name);
         int w = 120, h = 20;
         const char* image = nullptr;
@@ -845,6 +857,9 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
             w = width - 2 * kMargin, h = 48, image = kBoxSpr, pieces = 9, tail = ",1,1,";
         } else if (c.kind == "editbox") {
             w = 150, image = kBoxSpr, pieces = 9, tail = ",0,0,";
+        } else if (c.kind == "chatedit") {
+            // the chat's lines on a box, four pixels in from its edges
+            w = width - 2 * kMargin, h = 110, image = kBoxSpr, pieces = 9, tail = ",16,1,4,4,";
         } else if (c.kind == "listbox" || c.kind == "listview") {
             w = width - 2 * kMargin, h = 110, image = kBoxSpr, pieces = 9;
             if (slotSize > 0 && c.kind == "listview") w = h = slotSize;  // one item's slot
@@ -860,6 +875,8 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
         } else if (c.kind == "outline") {
             w = h = 0;
         }
+        if (givenW > 0) w = givenW;
+        if (givenH > 0) h = givenH;
         if (cx + w > width - kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
         body += StyledLine(c.kind, c.name, cx, cy, w, h, image, pieces, tail);
         cx += w + kGap;
@@ -869,7 +886,7 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
     const std::string size = std::to_string(width) + "," + std::to_string(height);
     WriteGameFile(gamePath, "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
                                 "," + (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
-                                ",0,1,1,\n" + body);
+                                (closable ? ",0,1,1,\n" : ",0,0,0,\n") + body);
 }
 
 // The inventory's buttons stand in the 36-pixel column left of its cells: words that fit it.
@@ -964,17 +981,28 @@ void WriteWorldListLayout() {
     WriteHangingPanel(kWorldListPanelSpr, width, height, false, false);
 }
 
+void MakeStructurePage(const std::string& file);
+
 // The windows of the sample's own layout table, their controls in rows under their titles.
 void WriteSampleWindowLayouts() {
-    for (const sSampleWindowLayout& layout : SampleMallWindowLayouts()) {
+    std::vector<sSampleWindowLayout> all = SampleMallWindowLayouts();
+    for (const sSampleWindowLayout& layout : SampleGameWindowLayouts()) all.push_back(layout);
+    for (const sSampleWindowLayout& layout : all) {
         std::vector<entrytest::sControlName> controls;
         std::vector<std::pair<std::string, std::string>> captions;
         std::istringstream words(layout.controls);
         for (std::string word; words >> word;) {
+            if (word == "|") {
+                controls.push_back({"break", "", 0});
+                continue;
+            }
+            // without "kind:" the kind is the name's first word
+            if (word.find(':') == std::string::npos) word = word.substr(0, word.find('_')) + ":" + word;
             if (const size_t equals = word.find('='); equals != std::string::npos) {
                 std::string caption = word.substr(equals + 1);
                 std::replace(caption.begin(), caption.end(), '_', ' ');
-                captions.push_back({word.substr(word.find(':') + 1, equals - word.find(':') - 1), caption});
+                const std::string named = word.substr(word.find(':') + 1, equals - word.find(':') - 1);
+                captions.push_back({named.substr(0, named.find('/')), caption});
                 word.erase(equals);
             }
             const size_t colon = word.find(':');
@@ -989,7 +1017,10 @@ void WriteSampleWindowLayouts() {
             const int first = std::atoi(name.c_str() + digits), last = std::atoi(name.c_str() + dash + 1);
             for (int n = first; n <= last; ++n) controls.push_back({kind, name.substr(0, digits) + std::to_string(n), 0});
         }
-        WriteFlowLayout(layout.file, layout.entry, layout.title, 200, 100, 420, controls, 0, layout.slotSize);
+        WriteFlowLayout(layout.file, layout.entry, layout.title, layout.x, layout.y, layout.width, controls,
+                        layout.minHeight, layout.slotSize, !layout.page);
+        if (layout.page && std::string(layout.file).find("/NStructureDlg/DLG_") != std::string::npos)
+            MakeStructurePage(layout.file);
         // a caption that starts with a number would name a text: the days in words
         std::string text = ReadGameFile(layout.file);
         for (const auto& [name, caption] : captions) {
@@ -1546,6 +1577,24 @@ void WriteSampleTownWindows() {
                        {"statictext_country", "Country"}, {"statictext_rank", "Rank"}, {"statictext_greeting", "Greeting"}});
 }
 
+// A page of a structure window, which the window puts at its left edge over its page area (from
+// (7, 146)): it neither moves nor closes (the frame does) and draws no frame of its own inside the
+// area's outline, its controls 7 to the right; its item lists lie on their slots.
+void MakeStructurePage(const std::string& file) {
+    std::istringstream lines(ReadGameFile(file));
+    std::string page;
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> f = SplitFields(line);
+        const std::string kind = f[0].substr(0, f[0].find('>'));
+        if (kind == "dialog" && f.size() > 18) f[6] = "", f[9] = "0", f[17] = f[18] = "0";
+        else if (f.size() > 3) f[2] = std::to_string(std::atoi(f[2].c_str()) + 7);
+        if (kind == "listview" && f.size() > 26) f[6] = SlotGrid(f), f[9] = "0", f[10] = "1";
+        for (size_t i = 0; i < f.size(); ++i) page += (i ? "," : "") + f[i];
+        page += "\n";
+    }
+    WriteGameFile(file, page);
+}
+
 // The village structures' windows: the frame with the portrait and the structure's words over the
 // tab row (from y 100) and the page area (from (7, 146)), and each page's controls in rows inside it,
 // the frame's buttons below the tallest page.
@@ -1587,19 +1636,28 @@ void WriteSampleStructureWindows() {
             else controls.push_back({kind, f[1], 0});
         }
         if (entry.empty()) continue;
-        WriteFlowLayout(file, entry, "", 7, 146, width, controls);
-        // a page neither moves nor closes (the frame does); its item lists lie on their slots
-        std::istringstream lines(ReadGameFile(file));
-        std::string page;
-        for (std::string line; std::getline(lines, line);) {
-            std::vector<std::string> f = SplitFields(line);
-            const std::string kind = f[0].substr(0, f[0].find('>'));
-            if (kind == "dialog" && f.size() > 18) f[17] = f[18] = "0";
-            if (kind == "listview" && f.size() > 26) f[6] = SlotGrid(f), f[9] = "0", f[10] = "1";
-            for (size_t i = 0; i < f.size(); ++i) page += (i ? "," : "") + f[i];
-            page += "\n";
+        // inside the page area (146 to 448 down): the lists lower, then side by side, until it fits
+        for (const int listHeight : {110, 80, 56, 40, 0}) {
+            std::vector<entrytest::sControlName> sized = controls;
+            SI32 lists = 0;
+            for (const auto& c : sized) lists += c.kind == "listbox" || c.kind == "listview" ? 1 : 0;
+            for (auto& c : sized)
+                if (c.kind == "listbox" || c.kind == "listview")
+                    c.name += listHeight ? "/" + std::to_string(width - 20) + "x" + std::to_string(listHeight)
+                                         : "/" + std::to_string((width - 20) / std::max<SI32>(lists, 1) - 6) + "x56";
+            WriteFlowLayout(file, entry, "", 7, 146, width, sized);
+            const std::vector<std::string> f = SplitFields(ReadGameFile(file).substr(0, ReadGameFile(file).find('\n')));
+            if (f.size() > 5 && std::atoi(f[5].c_str()) <= 448 - 146) break;
         }
-        WriteGameFile(file, page);
+        // the words of the buttons whose names run them together
+        SetLayoutCaptions(file, {{"button_SearchPrice", "Search price"},
+                                 {"button_senditem", "Send item"},
+                                 {"button_sendmsg", "Send letter"},
+                                 {"button_cancelorder", "Cancel order"},
+                                 {"button_cancel_order", "Cancel order"},
+                                 {"button_create_bankbook", "Open account"},
+                                 {"button_delete_bankbook", "Close account"}});
+        MakeStructurePage(file);
     }
     // the frame
     std::string frame = std::string("dialog>dialog,dialog_strbase,200,86,560,550,") + kFrameSpr +
@@ -3212,6 +3270,9 @@ void WriteSampleGameFolder() {
     // the words of the windows behind the game screen's menus
     const std::string windows = ReadFixture("client/SampleWindowTexts.txt");
     texts += windows.substr(windows.find('\n') + 1);
+    // and of the other windows of the game screen
+    const std::string others = ReadFixture("client/SampleGameWindowTexts.txt");
+    texts += others.substr(others.find('\n') + 1);
     WriteTable("TextMgr/TextMgr.txt", texts, FileForm::Container);
     for (const char* table : kEmptyTables) WriteTable(table, "sample\n<data>\nkey\n", FileForm::Container);
     // the main field's villages, 42 of them as the seasonal monsters' points want, far from the

@@ -207,7 +207,9 @@ void CheckControls(const CDialogController& dialog, const std::vector<const sLay
         const sLayoutName* entry = EntryOf(*c, own);
         const std::string id = "control " + std::to_string(c->m_siId);
         const std::string who = entry ? entry->name + " (" + id + ")" : id;
-        if (c->m_siWidth > 0 && c->m_siHeight > 0 && c->m_siKind != CONTROLLER_KIND_OUTLINE)
+        // an outline frames the controls inside it, a scroll bar stands at its list's edge
+        if (c->m_siWidth > 0 && c->m_siHeight > 0 && c->m_siKind != CONTROLLER_KIND_OUTLINE &&
+            c->m_siKind != CONTROLLER_KIND_SCROLLBAR)
             placed.push_back({who, ox + c->m_siX, oy + c->m_siY, c->m_siWidth, c->m_siHeight, false, &dialog});
         std::vector<std::string> texts;
         if (const char* t = control.GetText(); t && t[0]) texts.push_back(t);

@@ -30,6 +30,7 @@
 #include "dialogs/trade/npc/CNNPCRepairDlg.h"
 #include "common/characters/cltCharCommon.h"
 #include "common/characters/cltCharManager.h"
+#include "common/map/cltMapManager.h"
 #include "graphics/CGraphics.h"
 #include "graphics/CGraphicsDevice.h"
 #include "graphics/Surface16.h"
@@ -75,79 +76,34 @@ const std::map<SI16, std::string> kStillFailing = {
     {17, "drawn"},  // CNNotifyGetItemDlg
     {18, "drawn"},  // CNNoticeEventMsgDlg
     {19, "over title"},  // CNMonsterCorporationDlg
-    {28, "drawn layout title"},  // CNFatherDlg
-    {31, "drawn layout title"},  // CNPartyInviteDlg
-    {36, "drawn layout"},  // CNFriendAddAcceptDlg
-    {37, "drawn layout title"},  // CNQuestDlg
     {38, "drawn"},  // CNDeathDlg
-    {43, "drawn layout title"},  // CNMasterDlg
     {51, "drawn"},  // CNMakeCharDlg
-    {54, "drawn layout title"},  // CNVoteKingDlg
-    {78, "layout"},  // CNYezoBaseDlg
-    {89, "drawn layout over title"},  // CNNewQuestDlg
-    {92, "drawn layout"},  // CNCharStatusDlg
+    {89, "drawn"},  // CNNewQuestDlg
+    {92, "drawn"},  // CNCharStatusDlg
     {101, "title"},  // CNNPCMenuDlg
     {107, "drawn"},  // CNHireNPCDlg
     {114, "title"},  // CNPrivateTradeButtonDlg
     {115, "title"},  // CMsgBoxDlg
-    {124, "drawn layout title"},  // CNHintDlg
-    {125, "drawn layout over title"},  // CNMudangDlg
-    {129, "drawn layout title"},  // CNPlayMatchDlg
-    {130, "layout title"},  // CNMiningDlg
+    {124, "drawn"},  // CNHintDlg
     {131, "drawn layout"},  // CNSkillDlg
     {132, "drawn layout"},  // CNWeaponSkillDlg
     {133, "drawn layout"},  // CNHongGilDongDlg
-    {135, "drawn layout"},  // CNResidentsDlg
     {137, "over"},  // CNCharMenuDlg
     {138, "over"},  // CNMiniMapDlg
-    {139, "drawn layout title"},  // CNPrivateChatDlg
-    {140, "drawn layout title"},  // CNPrivateChatDlg
-    {141, "drawn layout title"},  // CNPrivateChatDlg
-    {142, "drawn layout title"},  // CNPrivateChatDlg
-    {143, "drawn layout title"},  // CNPrivateChatDlg
-    {144, "drawn layout title"},  // CNPrivateChatDlg
-    {145, "drawn layout title"},  // CNPrivateChatDlg
-    {146, "drawn layout title"},  // CNPrivateChatDlg
-    {147, "drawn layout title"},  // CNPrivateChatDlg
-    {148, "drawn layout title"},  // CNPrivateChatDlg
-    {149, "drawn layout title"},  // CNPrivateChatRejectDlg
     {152, "layout over"},  // CNDailyQuestDlg
     {153, "drawn layout over"},  // CNNotifyGetExpAndItemDlg
-    {154, "over"},  // CNCityHallSuggestDlg
-    {158, "drawn layout title"},  // CNSaveItemListDlg
-    {163, "drawn layout title"},  // CNCityhallDlg
     {164, "drawn over"},  // CNCityHallConstructDlg
-    {169, "joined title"},  // CNBankDlg
-    {170, "over title"},  // CNStockDlg
-    {171, "joined over title"},  // CNMarketDlg
-    {172, "title"},  // CNHouseDlg
-    {173, "drawn joined title"},  // CNPostOfficeDlg
-    {174, "title"},  // CNHuntDlg
-    {176, "joined title"},  // CNHorseMarketDlg
-    {177, "joined over title"},  // CNRealEstateMarketDlg
-    {178, "joined over title"},  // CNSummonMarketDlg
-    {179, "joined"},  // CNSummonHeroMarketDlg
-    {180, "joined"},  // CNPartyHallDlg
-    {181, "title"},  // CNLandDlg
-    {182, "joined"},  // CNMineDlg
-    {183, "layout title"},  // CNGuildStrDlg
-    {191, "drawn layout title"},  // CNGameMasterOrderDlg
     {192, "over title"},  // CNNoticeBoxDlg
     {195, "drawn over"},  // CNChatDlg
-    {197, "null text"},  // CNNewInventoryDlg
     {200, "layout title"},  // CNGeneralMeetingLetterDlg
     {201, "layout"},  // CNCityhallGeneralMeeting2Dlg
-    {202, "drawn layout over title"},  // CNBlackArmyMVPDlg
     {207, "layout title"},  // CNNewItemMallDlg
     {212, "drawn over"},  // CNAccountBookBaseDlg
     {216, "title"},  // CNPrivateTradeReplyDlg
     {217, "title"},  // CMsgBoxDlg
     {218, "drawn"},  // CNVardunPolicyDlg
     {219, "over title"},  // CNCharListDlg
-    {220, "drawn layout title"},  // CNGetPresentDlg
-    {221, "drawn layout over title"},  // CNThanksPresentDlg
-    {223, "layout"},  // CNShowGetItemDlg
-    {224, "drawn layout over title"},  // CNThanksPresentDlg
+    {223, "title"},  // CNShowGetItemDlg
     {225, "over"},  // CNAqTradeWindowDlg
     {227, "drawn layout over"},  // CNInfoParentDlg
     {230, "drawn over"},  // CNTradeBaseDlg
@@ -156,38 +112,21 @@ const std::map<SI16, std::string> kStillFailing = {
     {235, "drawn over"},  // CNUserListByCountryDlg
     {236, "layout title"},  // CNManufactureDlg
     {237, "drawn over"},  // CNRPBaseDlg
-    {241, "drawn layout title"},  // CNDownloadAddonDlg
-    {247, "drawn layout title"},  // CNLowLevelDlg
+    {247, "screen"},  // CNLowLevelDlg
     {248, "drawn over"},  // CNMarketUserBuySubDlg
     {249, "drawn over"},  // CNVardunSiegeDlg
-    {250, "drawn layout over title"},  // CNMyGuildBaseDlg
-    {258, "drawn layout title"},  // CNBeGuildMemberDlg
-    {259, "drawn layout title"},  // CNGuildInfoDlg
-    {260, "layout title"},  // CNTreasureBoxDlg
-    {262, "drawn layout title"},  // CNGuildDungeonApplyDlg
-    {263, "drawn layout title"},  // CNGuildMemberDlg
-    {264, "drawn layout title"},  // CNGuildSendMsgDlg
     {265, "layout screen"},  // CNEmoticonDlg
-    {266, "drawn layout title"},  // CNFriendMemoDlg
-    {268, "drawn layout title"},  // CNFriendChangeGroupNameDlg
     {269, "drawn"},  // CNManufactureNPCDlg
-    {271, "drawn layout title"},  // CNGuildWarApplyDlg
-    {272, "drawn layout title"},  // CNGuildWarRecommandDlg
-    {274, "drawn layout title"},  // CNAutoAnswerDlg
     {275, "joined"},  // CNGachaDlg
-    {276, "over"},  // CNMofuMofuListDlg
     {280, "joined"},  // CNNamingQuestListDlg
     {281, "over title"},  // CNHelpButtonDlg
     {293, "joined"},  // CNChristmasQuestDlg
     {294, "drawn"},  // CNNewYearDlg
-    {296, "over"},  // CNTransformCharStoryDlg
-    {298, "drawn layout title"},  // CNInstantDungeonBoardDlg
-    {299, "drawn layout title"},  // CNInstantDungeonStatusDlg
     {300, "layout"},  // CNInstantDungeonRunInfoDlg
     {302, "drawn layout"},  // CNBlackWarReformRunDlg
     {303, "drawn layout"},  // CNBlackWarReformRewardDlg
     {304, "drawn layout over title"},  // CNSpaceBoxDlg
-    {310, "joined"},  // CNPartyHallInBaseDlg
+    {305, "joined"},  // CNArtifactBaseDlg
     {314, "drawn layout over title"},  // CNDailyQuest2Dlg
     {316, "drawn layout title"},  // CNElectionStumpDlg
     {317, "drawn layout title"},  // CNHiddenQuestDlg
@@ -196,10 +135,9 @@ const std::map<SI16, std::string> kStillFailing = {
     {321, "layout"},  // CNPannelSummonDlg
     {322, "layout"},  // CNPannelOrganDlg
     {326, "drawn layout over title"},  // CNDailyQuest3Dlg
-    {328, "drawn layout title"},  // CNVoteStatusDlg
+    {328, "drawn"},  // CNVoteStatusDlg
     {329, "drawn layout over title"},  // CNOpenBigItemBoxDlg
     {330, "over title"},  // CNMonsterAttackEventDlg
-    {331, "drawn layout over title"},  // CNInfoDlg
     {332, "over"},  // CNSummonResetDlg
     {333, "over"},  // CNChangeDlg
     {335, "drawn layout over title"},  // CNBuffRouletteDlg
@@ -208,19 +146,15 @@ const std::map<SI16, std::string> kStillFailing = {
     {338, "drawn layout"},  // CNServerEventQuestDlg
     {339, "layout over title"},  // CNServerEventBonusDlg
     {340, "layout"},  // CNServerEventIndunInfoDlg
-    {341, "layout over title"},  // CNTreasureBox2Dlg
-    {342, "drawn layout title"},  // CNDestroyItemDlg
     {344, "drawn layout over title"},  // CNMarketConditionsDlg
     {345, "over"},  // CNPostOfficeGroupListDlg
-    {346, "drawn layout over title"},  // CNQuestInfoParentDlg
-    {349, "drawn layout title"},  // CNQuestNoticeDlg
+    {346, "over"},  // CNQuestInfoParentDlg
     {350, "drawn layout over title"},  // CNMySummonDlg
     {351, "joined"},  // CNGachaNewDlg
     {352, "joined"},  // CNChoiseItemGameStartDlg
     {376, "drawn"},  // CNPVPLeagueDlg
     {377, "joined"},  // CNGacha2Dlg
     {379, "joined"},  // CNElixirStatusDlg
-    {384, "joined"},  // CNNewMarketDlg
 };
 
 // The windows without a close button that Escape leaves open: the login road's screens, the game
@@ -295,6 +229,7 @@ const std::map<SI16, SI32> kCountrySwitchOnly = {
 };
 
 constexpr SI32 kOwnUnique = 1234;
+constexpr SI32 kVillageMap = 1;
 
 std::string Html(const std::string& s) {
     std::string out;
@@ -347,18 +282,25 @@ protected:
         client->SetupMyChars();
         cltCharCommon* me = MainManager<cltCharManager>(client.get())->GetChar(PLAYER_CHAR_ID);
         ASSERT_NE(me, nullptr);
+        // Aldric stands in the sample village, whose structures name it in their windows' titles
+        cltMapManager* maps = MainManager<cltMapManager>(client.get());
+        ASSERT_NE(maps, nullptr);
+        ASSERT_EQ(maps->LoadMapByIndex(client.get(), kVillageMap, 0), 1);
+        maps->SetCurrentMap(kVillageMap);
         cltPersonInfo person;
         person.clBI.SetKind(5);
+        person.clBI.SetMapIndex(kVillageMap);
         person.clBI.clPerson.Set(1, "Aldric");
         person.clIP.clCommon.siLevel = 12;
         person.clIP.clCommon.siLife = 40;
-        me->SetCharInfo(PLAYER_CHAR_ID, kOwnUnique, 1, 33, 36, nullptr, nullptr, &person, nullptr);
+        me->SetCharInfo(PLAYER_CHAR_ID, kOwnUnique, 1, 33, 36, maps->GetMap(kVillageMap), nullptr, &person, nullptr);
         client->siMyCharUnique = kOwnUnique;
         client->SetGameState(GAMESTATE_IN_GAME);
         platform::TakeRecordedErrors();
         layouts = gallery::ReadLayoutNames("NInterface");
         // the folder's own words: its texts' and its items' names
-        for (const char* table : {"client/SampleTexts.txt", "client/SampleWindowTexts.txt", "items/folder/TextMgr.txt"})
+        for (const char* table : {"client/SampleTexts.txt", "client/SampleWindowTexts.txt",
+                                  "client/SampleGameWindowTexts.txt", "items/folder/TextMgr.txt"})
             gallery::AddWords(testsupport::ReadFixture(table), words);
         // and ordinary words that two others make
         for (const char* word : {"output", "everyone"}) words.insert(word);
@@ -499,8 +441,15 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
     std::vector<sShown> shown;
     std::ostringstream lines;  // the list as it would stand now
     SI32 building = 0, failing = 0;
+    std::vector<SI16> standIns;
     for (SI16 index = 0; index < MAX_DIALOG; ++index) {
         if (!DialogClasses().Get(index)) continue;
+        // a class not built yet, whose stand-in is a panel titled with the class's name: listed with
+        // the program's not-yet-owned parts, not checked as a window
+        if (DialogClasses().Get(index)->standIn) {
+            standIns.push_back(index);
+            continue;
+        }
         // a window the start-up built is built again, so that what its build asks for is seen
         if (CDialogBase* built = client->GetDialog(index)) {
             client->DestroyInterface(built);
@@ -602,7 +551,10 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const sShown& s) { return s.index == index; }))
             << "the still-failing list names row " << index << ", which builds nothing: take its line out";
     if (!pictures.empty()) WriteIndex(shown);
-    std::printf("%d building rows, %d failing a check\n", static_cast<int>(building), static_cast<int>(failing));
+    std::printf("%d building rows, %d failing a check; %d stand-ins not checked:", static_cast<int>(building),
+                static_cast<int>(failing), static_cast<int>(standIns.size()));
+    for (SI16 index : standIns) std::printf(" %d", static_cast<int>(index));
+    std::printf("\n");
     if (HasFailure()) std::printf("the still-failing list as it stands now:\n%s", lines.str().c_str());
     EXPECT_GT(building, 0);
 }

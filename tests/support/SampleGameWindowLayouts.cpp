@@ -1,0 +1,337 @@
+#include "tests/support/SampleWindowLayouts.h"
+
+namespace testsupport {
+
+// The windows of the game screen that lie on no test's layout table, by their layouts' dialog
+// entries and controls, in the order their classes build them: the party's, friends', teachers' and
+// guilds' windows, the quest and event windows, the notices and the boards.
+const std::vector<sSampleWindowLayout>& SampleGameWindowLayouts() {
+    static const std::vector<sSampleWindowLayout> layouts = {
+    {"NInterface/Data/DLG_NParty_Invite.ddf", "dialog_Party_Invite", "Party",
+     "editbox_Party_Invite/230x60 | button_Accept=Join button_Cancel=Refuse", 0, 554, 66, 250},  // CNPartyInviteDlg
+    {"NInterface/Data/DLG_NFriendAddAccept.ddf", "dialog_friendaddaccept", "Friend",
+     "editbox_friendaddexplain/230x60 | button_friendaddaccept=Accept button_friendaddrefuse=Refuse", 0, 300, 200,
+     250},  // CNFriendAddAcceptDlg
+    {"NInterface/Data/DLG_NFriendMemo.ddf", "dialog_friendmemo", "Memo",
+     "editbox_memo/280x80 | button_save=Save", 0, 300, 200, 300},  // CNFriendMemoDlg
+    {"NInterface/Data/DLG_NFriendChangeGroupName.ddf", "dialog_friendchangegroupname", "Friend groups",
+     "editbox_friendgroup1name editbox_friendgroup2name | editbox_friendgroup3name editbox_friendgroup4name | "
+     "button_friendok=OK button_friendcancel=Cancel",
+     0, 300, 200, 330},  // CNFriendChangeGroupNameDlg
+    {"NInterface/Data/DLG_NQuest.ddf", "dialog_QUEST", "Quest",
+     "imagestatic_PORTRAIT/80x80 editbox_EXPLAIN/270x80 imagestatic_EXPLAINSPR/80x80 | "
+     "statictext_CONDITION/80x40=Needs editbox_CONDITION/356x40 | statictext_QUESTREWARD/80x40=Reward "
+     "editbox_QUESTREWARD/356x40 | statictext_STATUS/80x40=Progress editbox_STATUS/356x40 | "
+     "button_ACCEPT=Accept button_CANCELQUEST=Give_up button_OK=Done",
+     0, 200, 100, 470},  // CNQuestDlg
+    {"NInterface/Data/NNewQuestDlg/DLG_NewQuest.ddf", "dialog_NewQuest", "Quest",
+     "statictext_NONAME4/170x20=Quest statictext_NONAME5/170x20=From | editbox_NONAME1/380x60 | "
+     "statictext_NONAME6/170x20=Needs statictext_NONAME7/170x20=Reward | editbox_NONAME2/185x40 "
+     "editbox_NONAME3/185x40 | editbox_NONAME4/120x20 editbox_NONAME5/120x20 editbox_NONAME6/120x20 | "
+     "button_NONAME1=Close button_NONAME2=Smaller button_NONAME3=Accept",
+     0, 200, 100, 400},  // CNNewQuestDlg
+    {"NInterface/Data/NPrivateChatDlg/DLG_NPrivateChat.ddf", "dialog_PrivateChat", "Whisper",
+     "statictext_NONAME1/240x20 button_minimize/22x22=- button_imageminimized/40x40 | chatedit_PrivateChat/340x140 | "
+     "editbox_PrivateChatInputEdit/250x20 button_SendChat/84x22=Send | button_Reject=Refuse "
+     "button_RejectList=Refused checkbox_SaveLog=Keep_log",
+     0, 200, 100, 360},  // CNPrivateChatDlg
+    {"NInterface/Data/NPrivateChatDlg/DLG_NPrivateChatReject.ddf", "dialog_PrivateChatReject", "Refused",
+     "statictext_Name/200x20=Names | listbox_PrivateChatRejectList/260x110 | button_Cancel=Take_off", 0, 240, 150,
+     280},  // CNPrivateChatRejectDlg
+    {"NInterface/Data/NPrivateChatDlg/DLG_NAutoAnswer.ddf", "dialog_autoanswer", "Away answer",
+     "statictext_NONAME1/260x20=The_answer_to_a_whisper | editbox_input/260x40 | checkbox_use=Answer | "
+     "button_submit=OK button_cancel=Cancel",
+     0, 240, 150, 280},  // CNAutoAnswerDlg
+    {"NInterface/Data/NResidentsDlg/DLG_NResidents.ddf", "dialog_NResidents", "Residents",
+     "statictext_ResidentsName/200x20=Residents | chatedit_ResidentsChat/380x110 | combobox_ResidnetsChat "
+     "editbox_InputChatData/250x20 | listbox_ResidentsList/380x90 | button_ResidentsListRefresh=Refresh "
+     "button_MoveToVillage=Go_home button_DetailInfo=Details | button_SendWhisper=Whisper button_Close=Close",
+     0, 200, 100, 400},  // CNResidentsDlg
+    {"NInterface/Data/NMining/DLG_NMining.ddf", "dialog_NMining", "Mining",
+     "statictext_NMiningStatic/260x20=Mine_the_rock | statictext_NMiningExplain/260x40 | button_NMiningStart=Start",
+     0, 400, 150, 280},  // CNMiningDlg
+    {"NInterface/Data/NTeacherDlg/DLG_Father.ddf", "dialog_Father", "Teacher",
+     "statictext_NONAME1/360x18 | statictext_NONAME2/360x60 | statictext_NONAME3/360x18 | listbox_NONAME1/360x140 | "
+     "button_NONAME1=Whisper button_NONAME2=Page button_NONAME3=Register | button_NONAME4=Withdraw "
+     "button_NONAME5=Help button_NONAME6=Reload | button_NONAME7=Whisper button_NONAME8=Page "
+     "button_NONAME9=Remove | button_resident_invite=Invite",
+     0, 200, 60, 380},  // CNFatherDlg
+    {"NInterface/Data/DLG_NMaster.ddf", "dialog_NMaster", "Masters",
+     "statictext_masterskill/80x20=Skill combobox_masterskill/150x20 | listbox_master/360x140 | "
+     "statictext_greeting/80x20=Greeting editbox_greeting/270x40 | button_Velmo=Community "
+     "button_masterchat=Whisper button_close=Close",
+     0, 200, 100, 380},  // CNMasterDlg
+    {"NInterface/Data/NVoteKing/DLG_NVoteKing.ddf", "dialog_VoteKing", "Vote",
+     "listbox_VoteKing/320x140 | button_VoteKing1=Vote button_VoteKing2=Close", 0, 240, 100, 340},  // CNVoteKingDlg
+    {"NInterface/Data/NVoteKing/DLG_NVoteStatus.ddf", "dialog_votestatus", "Votes",
+     "statictext_vote/120x20=Votes statictext_percentage/80x20 | statictext_display/220x20 | button_minimum/22x22=- "
+     "button_maximum/22x22=+",
+     0, 540, 100, 240},  // CNVoteStatusDlg
+    {"NInterface/Data/NHint/DLG_NHint.ddf", "dialog_NHint", "Hints",
+     "statictext_NHint2/100x20=Subject combobox_NHint/180x20 | statictext_NHint3/100x20=Hints | listbox_NHint/360x110 "
+     "| editbox_NHint/360x80 | button_NHint=Close",
+     0, 200, 100, 380},  // CNHintDlg
+    {"NInterface/Data/NPlayMatchDlg/DLG_NPlayMatch.ddf", "dialog_playmatch", "Battles",
+     "statictext_npcmenu1/300x40 | statictext_npcmenu2/300x20 | button_blackarmy_apply=Black_army "
+     "button_blackarmy_mvp=Best_fighters | button_dungeon=Guild_dungeon button_battle=Battle",
+     0, 240, 120, 320},  // CNPlayMatchDlg
+    {"NInterface/Data/NPlayMatchDlg/Dlg_NBlackArmy_MVP.ddf", "dialog_blackarmy_mvp", "Best fighters",
+     "statictext_mapname/80x20=Map combobox_MAPNAME/150x20 | statictext_warlose/260x20 | listbox_NONAME1/320x120 | "
+     "button_close=Close",
+     0, 240, 120, 340},  // CNBlackArmyMVPDlg
+    {"NInterface/Data/NPlayMatchDlg/Dlg_NGuildDungeonApply.ddf", "dialog_guilddungeonapply", "Guild dungeon",
+     "combobox_dungeon/180x20 | listbox_status/320x120 | button_apply=Apply button_help=Help", 0, 240, 120,
+     340},  // CNGuildDungeonApplyDlg
+    {"NInterface/Data/NSaveItemListDlg/DLG_SaveItemList.ddf", "dialog_SaveItemList", "Kept items",
+     "statictext_NONAME1/64x64 statictext_NONAME2/290x64 | listbox_NONAME1/370x120 | button_NONAME1/66x22=Take "
+     "button_NONAME2/66x22=Close button_NONAME3/66x22=Items button_NONAME4/80x22=Summons",
+     0, 200, 100, 390},  // CNSaveItemListDlg
+    {"NInterface/Data/DLG_NGameMasterOrder.ddf", "dialog_NGameMaster", "Operator commands",
+     "listbox_GM_order/380x100 | editbox_GM_info/380x40 | statictext_NONAME0/80x18 combobox_NONAME0/100x18 "
+     "statictext_NONAME1/80x18 combobox_NONAME1/100x18 | statictext_NONAME2/80x18 combobox_NONAME2/100x18 "
+     "statictext_NONAME3/80x18 combobox_NONAME3/100x18 | statictext_NONAME4/80x18 combobox_NONAME4/100x18 "
+     "statictext_NONAME5/80x18 combobox_NONAME5/100x18 | statictext_NONAME6/80x18 editbox_NONAME0/100x18 "
+     "statictext_NONAME7/80x18 editbox_NONAME1/100x18 | statictext_NONAME8/80x18 editbox_GM_txt/290x18 | "
+     "button_ok=OK button_cancel=Cancel",
+     0, 200, 60, 400},  // CNGameMasterOrderDlg
+    {"NInterface/Data/NGetPresentDlg/DLG_NGetPresent.ddf", "dialog_NGetPresent", "Present",
+     "imagestatic_NONAME1/80x80 statictext_Page/80x20 button_Pre/22x22=< button_Next/22x22=> | "
+     "statictext_NONAME1/280x60 | statictext_NONAME2/280x40 | button_NONAME1=Item_mall button_NONAME3=Thank "
+     "button_NONAME2=Close",
+     0, 240, 100, 300},  // CNGetPresentDlg
+    {"NInterface/Data/NGetPresentDlg/DLG_NThanksPresent.ddf", "dialog_NThanksPresent", "Thanks",
+     "imagestatic_NONAME1/80x80 statictext_page/80x20 button_pre/22x22=< button_next/22x22=> | editbox_NONAME1/280x80 "
+     "| statictext_byte/120x20 button_Send=Send",
+     0, 240, 100, 300},  // CNThanksPresentDlg
+    {"NInterface/Data/NShowGetItemDlg/DLG_NShowGetItem.ddf", "dialog_showgetitem", "",
+     "imagestatic_background/48x48 imagestatic_itemimage/40x40 | statictext_itemname/200x20 | "
+     "statictext_itemunits/200x20 | statictext_itemprice/200x20",
+     0, 560, 400, 220},  // CNShowGetItemDlg
+    {"NInterface/Data/NDownloadAddonDlg/DLG_DownloadAddon.ddf", "dialog_downloadaddon", "Add-on",
+     "editbox_explain/300x60 | button_download=Download", 0, 240, 200, 320},  // CNDownloadAddonDlg
+    {"NInterface/Data/NLowLevelDlg/DLG_NLowLevel.ddf", "dialog_LowLevel", "New players",
+     "listbox_LowLevel_List/320x140 | button_Talk=Whisper button_Update=Refresh button_LowLevel_Close=Close", 0, 240,
+     100, 340},  // CNLowLevelDlg
+    {"NInterface/Data/NGuildInfo/DLG_NGuildInfo.ddf", "dialog_GuildInfo", "Guilds",
+     "combobox_VillageName/180x20 | listbox_NONAME1/320x140 | button_NONAME1=Members", 0, 240, 100,
+     340},  // CNGuildInfoDlg
+    {"NInterface/Data/NGuildInfo/DLG_NGuildMember.ddf", "dialog_guildmember", "Guild members",
+     "statictext_guildname/260x20 | listbox_memberlist/320x140 | button_guildinfo=Guild button_whisper=Whisper "
+     "button_warp=Go_there | button_Velmo=Community",
+     0, 240, 100, 340},  // CNGuildMemberDlg
+    {"NInterface/Data/NGuildInfo/DLG_NGuildSendMsg.ddf", "dialog_guildsendmsg", "Guild letter",
+     "editbox_msg/300x80 | button_send=Send", 0, 240, 100, 320},  // CNGuildSendMsgDlg
+    {"NInterface/Data/NGuildWarApply/DLG_NGuildWarApply.ddf", "dialog_guildwar_apply", "Guild war",
+     "statictext_explain/280x40 | statictext_lefttime/280x20 | button_confirm=Accept button_deny=Refuse", 0, 240,
+     150, 300},  // CNGuildWarApplyDlg
+    {"NInterface/Data/NStructureDlg/Guild/DLG_GuildWarRecommand.ddf", "dialog_recommandguild", "Guild war",
+     "listbox_guildlist/300x120 | button_input=Apply", 0, 240, 150, 320},  // CNGuildWarRecommandDlg
+    {"NInterface/Data/NStructureDlg/Guild/DLG_BeGuildMember.ddf", "dialog_beGuildMember", "Join a guild",
+     "editbox_name/200x20 button_GuildMember=Apply | listbox_GuildMember/320x120 | button_Clear=Clear", 0, 240, 100,
+     340},  // CNBeGuildMemberDlg
+    {"NInterface/Data/NInstantDungeonDlg/NInstantDungeonBoardDlg.ddf", "dialog_instantdungeonBoard", "Dungeon board",
+     "button_Ranking=Ranking button_HOF=Hall_of_fame | listbox_RHList/340x140 | button_PREV/22x22=< "
+     "editbox_PageView/60x20 button_NEXTV/22x22=> button_RankPREV/40x22=<< button_RankNEXTV/40x22=>>",
+     0, 200, 100, 360},  // CNInstantDungeonBoardDlg
+    {"NInterface/Data/NInstantDungeonDlg/InstanstDungeonStatusDlg.ddf", "dialog_instants_dungeon", "Dungeon",
+     "statictext_contents/300x20 | listbox_status_list/300x120", 0, 240, 100, 320},  // CNInstantDungeonStatusDlg
+    {"NInterface/Data/NQuestInfoDlg/DLG_NQuestInfo_Parent.ddf", "dialog_questinfo", "Quest information",
+     "editbox_subtitle/380x20 | button_goingquest=In_progress button_allquest=All_quests | button_ok=OK", 0, 200, 60,
+     400, 460},  // CNQuestInfoParentDlg
+    {"NInterface/Data/NQuestNoticeDlg/DLG_NQuestNotice.ddf", "dialog_questnotice", "Quest",
+     "imagestatic_face/48x48 outline_face editbox_title/240x20 | editbox_explain/300x60 | button_goto=Go_there", 0,
+     480, 300, 320},  // CNQuestNoticeDlg
+    {"NInterface/Data/DLG_NInfo.ddf", "dialog_info", "Information", "editbox_info/300x120", 0, 240, 150,
+     320},  // CNInfoDlg
+    {"NInterface/Data/NDestroyItemDlg/DLG_NDestroyItemDlg.ddf", "dialog_DestroyItem", "Throw away",
+     "statictext_Notice/280x40=Throw_this_item_away_for_good? | editbox_ItemName/280x20 | button_Ok=OK "
+     "button_Cancel=Cancel",
+     0, 240, 150, 300},  // CNDestroyItemDlg
+    {"NInterface/Data/NTreasureBox/DLG_NTreasureBox.ddf", "dialog_treasurebox", "Treasure box",
+     "imagestatic_box/80x80 statictext:static_status/200x40", 0, 240, 150, 320},  // CNTreasureBoxDlg
+    // the spirit woman's window (pages from 124 down inside the outline) and its three pages
+    {"NInterface/Data/NMudangDlg/DLG_NMudang.ddf", "dialog_mudang", "Spirits",
+     "imagestatic_portrait_mudang/64x64 editbox_mudang/230x64 | button_revive=Revive button_scroll=Scrolls "
+     "button_evolve=Evolve | outline_portrait_mudang/300x206 | editbox_message/300x24 | button_close=Close",
+     0, 560, 100, 320},  // CNMudangDlg
+    {"NInterface/Data/NMudangDlg/DLG_NMudangRevive.ddf", "dialog_revive", "",
+     "statictext_now_summon/70x20=Summon combobox_now_summon/150x20 | editbox_summon_revive_explain/280x60 | "
+     "button_summon_revive=Revive",
+     0, 10, 124, 300, 206, true},
+    {"NInterface/Data/NMudangDlg/DLG_NMudangScroll.ddf", "dialog_scroll", "",
+     "statictext_now_summon/70x20=Summon combobox_now_summon/130x20 statictext_arrow/30x20=> | outline_scroll "
+     "statictext_scroll/70x20=Scroll radiobutton_have_scroll_1/100x20=First statictext_scroll_percent_1/60x20 | "
+     "radiobutton_have_scroll_2/100x20=Second statictext_scroll_percent_2/60x20 | editbox_summon_scroll_explain/280x40 "
+     "| button_summon_scroll=Use",
+     0, 10, 124, 300, 206, true},
+    {"NInterface/Data/NMudangDlg/DLG_NMudangEvolve.ddf", "dialog_evolve", "",
+     "statictext_now_summon/70x20=Summon combobox_now_summon/130x20 statictext_arrow/30x20=> | "
+     "statictext_new_summon/70x20=Becomes listbox_new_summon/200x44 | radiobutton_evolution/88x20=Evolve "
+     "radiobutton_devolution/88x20=Go_back radiobutton_transform/88x20=Change | editbox_summon_evolve_explain/280x36 | "
+     "button_summon_evolve=Do_it",
+     0, 10, 124, 300, 206, true},
+    // the character window's horse, summon and asset pages, where its person page lies
+    {"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NHorse.ddf", "dialog_horse", "",
+     "imagestatic_portrait/64x64 combobox_selectHorse/120x20 button_ridehorse/70x22=Ride button_free/60x22=Free | "
+     "statictext_horsename/60x18=Name editbox_horsename/120x18 button_changename/80x22=Rename | "
+     "statictext_horsekind/60x18=Kind statictext_horsekindname/110x18 statictext_sex/40x18=Sex statictext_sexkind/80x18 | "
+     "statictext_birthday/60x18=Born statictext_birthdayname/110x18 statictext_age/40x18=Age statictext_agevalue/80x18 | "
+     "statictext_life/60x18=Life statictext_lifevalue/110x18 | statictext_speed/60x18=Speed editbox_speed/60x18 "
+     "button_speed/22x18=+ | statictext_strength/60x18=Strength editbox_strength/60x18 button_strength/22x18=+ | "
+     "statictext_dex/60x18=Agility editbox_dex/60x18 button_dex/22x18=+ | statictext_magic/60x18=Magic "
+     "editbox_magic/60x18 button_magic/22x18=+ | statictext_bonus/60x18=Points editbox_bonus/60x18 "
+     "button_addstatus/90x22=Add_points | checkbox_autofood/110x18=Feed_itself statictext_free/50x18=Food "
+     "editbox_need/50x18 button_oilling/60x22=Feed button_explain/60x22=Help | outline_NONAME1 outline_NONAME2 "
+     "outline_NONAME3",
+     0, 10, 84, 400, 410, true},
+    {"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NStatusSummon.ddf", "dialog_summon", "",
+     "imagestatic_portrait/64x64 combobox_summons/120x20 button_takeinout/80x22=Call button_revive/70x22=Revive | "
+     "statictext_name/50x18=Name editbox_name/110x18 button_changename/80x22=Rename statictext_level/40x18=Level "
+     "statictext_levelvalue/40x18 | statictext_exp/50x18=Exp statictext_expvalue/80x18 statictext_life/40x18=Life "
+     "statictext_lifevalue/60x18 statictext_magic1/50x18=Mana statictext_magic1value/50x18 | "
+     "statictext_attackattribute/200x18 statictext_summon/160x18 | statictext_strength/70x18=Strength "
+     "editbox_strength/40x18 button_strength_plus/22x18 button_strength_minus/22x18 combobox_strength/90x18 | "
+     "statictext_dex/70x18=Agility editbox_dex/40x18 button_dex_plus/22x18 button_dex_minus/22x18 combobox_dex/90x18 | "
+     "statictext_magic/70x18=Magic editbox_magic/40x18 button_magic_plus/22x18 button_magic_minus/22x18 "
+     "combobox_magic/90x18 | statictext_life2/70x18=Stamina editbox_life2/40x18 button_life2_plus/22x18 "
+     "button_life2_minus/22x18 combobox_life2/90x18 | statictext_bonus/70x18=Points editbox_bonus/40x18 "
+     "button_ability_ok/60x22=Apply button_ability_cancel/60x22=Cancel button_init/60x22=Reset | "
+     "statictext_totaldamage/70x18=Damage editbox_totaldamage/60x18 combobox_apowername/90x18 "
+     "statictext_armourdefense/60x18=Defence editbox_armourdefense/60x18 | combobox_dpowername/90x18 "
+     "checkbox_autoheal/80x18=Heal_at radiobutton_autoheal30/50x18 radiobutton_autoheal50/50x18 "
+     "radiobutton_autoheal70/50x18 | radiobutton_attack/80x18=Attack radiobutton_wait/80x18=Wait "
+     "combobox_scroll/100x18 button_explain/60x22=Help button_free/50x22=Free | editbox_health_explain/380x30 | "
+     "outline_NONAME1 outline_NONAME2",
+     0, 10, 84, 400, 410, true},
+    {"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NAsset.ddf", "dialog_asset", "",
+     "statictext_asset/180x18=Assets statictext_wealthupdate/190x18 | statictext_serverrank/90x18=Rank "
+     "editbox_serverrank/90x18 statictext_totalwealth/90x18=Wealth editbox_totalwealth/90x18 | "
+     "statictext_bank/90x18=Bank statictext_bankmoney/90x18=Money editbox_bankmoney/90x18 | "
+     "statictext_bankvillage/90x18=Village editbox_bankvillage/90x18 statictext_acu/60x18=Acu editbox_acu/90x18 | "
+     "statictext_stock/185x18=Stocks statictext_house/185x18=Houses | listbox_stock/185x56 listbox_house/185x56 | "
+     "statictext_guildinfo/380x18=Guild | statictext_guildname/60x18=Name editbox_guildname/110x18 "
+     "statictext_guildpos/60x18=Post editbox_guildpos/110x18 | statictext_guildrank/60x18=Rank "
+     "editbox_guildrank/110x18 | statictext_guildstock/380x18=Guild_stocks | listbox_guildstock/380x44 | "
+     "statictext_battlescore/380x18=Battles | statictext_battlewin/60x18=Won editbox_battlewin/50x18 "
+     "statictext_defeatscore/60x18=Lost editbox_defeatscore/50x18 statictext_battlemaxwin/60x18=Best "
+     "editbox_battlemaxwin/50x18 | outline_NONAME1 outline_NONAME2 outline_NONAME3 outline_NONAME4 outline_NONAME6 "
+     "outline_guildstock outline_acu",
+     0, 10, 84, 400, 410, true},
+    // the quest information's two pages below its buttons
+    {"NInterface/Data/NQuestInfoDlg/DLG_NQuestInfo_GoingQuest.ddf", "dialog_goingquest", "",
+     "outline_questlist listbox_questlist/360x120 | button_continue=Continue button_cancel=Give_up | "
+     "statictext_explain/360x18=What_to_do | editbox_explain/360x100",
+     0, 10, 80, 380, 330, true},
+    {"NInterface/Data/NQuestInfoDlg/DLG_NQuestInfo_AllQuest.ddf", "dialog_allquest", "",
+     "button_beginner=Beginners button_manufacture=Making button_world=World | listbox_list/360x200", 0, 10, 80, 380,
+     330, true},
+    // the guild window's two tabs over its pages
+    {"NInterface/Data/NStructureDlg/Guild/DLG_MyGuildBase.ddf", "dialog_MyGuildBase", "My guild",
+     "button_MyGuild/70x22=Members button_MyGuildMaster/70x22=Master", 0, 200, 60, 420, 420},  // CNMyGuildBaseDlg
+    {"NInterface/Data/NStructureDlg/Guild/DLG_MyGuild.ddf", "dialog_MyGuild", "",
+     "statictext_NONAME1/80x18=Guild editbox_NONAME1/110x18 statictext_NONAME2/80x18=Master editbox_NONAME2/110x18 | "
+     "statictext_NONAME3/80x18=Members editbox_NONAME3/110x18 statictext_NONAME4/80x18=Level editbox_NONAME4/110x18 | "
+     "listbox_NONAME1/380x200 | button_Check=Details",
+     0, 10, 52, 400, 340, true},
+    {"NInterface/Data/NStructureDlg/Guild/DLG_MyGuildMaster.ddf", "dialog_MyGuildMaster", "",
+     "button_NONAME1=Members button_NONAME2=Points button_NONAME3=Mark button_NONAME5=Close_guild", 0, 10, 52, 400,
+     40, true},
+    {"NInterface/Data/NStructureDlg/Guild/DLG_MyGuildMasterManage.ddf", "dialog_MyGuildMasterManage", "",
+     "listbox_NONAME1/380x180 | button_NONAME1=Accept button_NONAME2=Refuse button_NONAME3=Dismiss "
+     "button_NONAME5=Back",
+     0, 10, 96, 400, 296, true},
+    {"NInterface/Data/NStructureDlg/Guild/DLG_MyGuildMasterStatus.ddf", "dialog_MyGuildMasterStatus", "",
+     "statictext_NONAME1/100x18=Strength editbox_NONAME1/60x18 button_plus1/22x18=+ button_minus1/22x18=- | "
+     "statictext_NONAME2/100x18=Agility editbox_NONAME2/60x18 button_plus2/22x18=+ button_minus2/22x18=- | "
+     "statictext_NONAME3/100x18=Magic editbox_NONAME3/60x18 button_plus3/22x18=+ button_minus3/22x18=- | "
+     "statictext_NONAME4/100x18=Life editbox_NONAME4/60x18 button_plus4/22x18=+ button_minus4/22x18=- | "
+     "statictext_NONAME5/100x18=Luck editbox_NONAME5/60x18 button_plus5/22x18=+ button_minus5/22x18=- | "
+     "statictext_NONAME6/100x18=Skill editbox_NONAME6/60x18 button_plus6/22x18=+ button_minus6/22x18=- | "
+     "statictext_NONAME7/100x18=Points editbox_NONAME7/60x18 | button_accept=Apply button_cancel=Cancel | "
+     "outline_NONAME1",
+     0, 10, 96, 400, 296, true},
+    {"NInterface/Data/NStructureDlg/Guild/DLG_MyGuildMasterMark.ddf", "dialog_MyGuildMasterMark", "",
+     "statictext_NONAME1/100x18=Name_now editbox_OldName/140x18 | statictext_NONAME2/100x18=New_name "
+     "editbox_NewName/140x18 button_ChangeName=Rename | statictext_NONAME3/100x18=Mark imagestatic_NONAME1/40x40 "
+     "imagestatic_NONAME2/40x40 | statictext_NONAME4/100x18=Mark_name editbox_MarkName/140x18 | "
+     "button_Pre/22x22=< button_Next/22x22=> button_ChangeMark=Change_mark | statictext_NONAME5/180x18 "
+     "statictext_NONAME6/180x18 | outline_NONAME1 outline_NONAME2 outline_NONAME3 outline_NONAME4",
+     0, 10, 96, 400, 296, true},
+    // the city hall's pages in the structure window's page area
+    {"NInterface/Data/NStructureDlg/DLG_Cityhall_Info.ddf", "dialog_cityhallinfo", "",
+     "statictext_caption1/100x20=Village_score editbox_village_score/120x20 statictext_caption2/100x20=Residents "
+     "editbox_residentnum/120x20 | statictext_caption3/100x20=Durability editbox_strdura/120x20 "
+     "statictext_caption4/100x20=Chief editbox_chiefname/120x20 | listbox_ranklist/520x150 | button_board=Notice_board "
+     "button_openminihome=Home_page",
+     0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NStructureDlg/DLG_Cityhall_Info2.ddf", "dialog_cityhallinfo2", "",
+     "statictext_caption1/100x20=Funds editbox_strmoney/120x20 statictext_caption2/100x20=Profit editbox_profit/120x20 "
+     "| statictext_caption3/100x20=Stock_price editbox_current_price/120x20 statictext_caption4/100x20=Stocks "
+     "editbox_total_stock/120x20 | listbox_inoutmoney/520x150 | button_accountbook=Account_book",
+     0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NStructureDlg/DLG_Cityhall_StockHolder.ddf", "dialog_cityhallstockholder", "",
+     "listbox_stockholder/520x180 | statictext_caption1/100x20=Holder editbox_stockholdername/150x20 "
+     "button_openminihome=Home_page",
+     0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NStructureDlg/DLG_Cityhall_GeneralMeeting.ddf", "dialog_cityhallgeneralmeeting", "",
+     "editbox_explain/520x80 | statictext_caption1/100x20=Subject editbox_NONAME1/300x20 | "
+     "statictext_caption2/100x20=Date editbox_date/150x20 | button_suggest=Suggest button_accept=Accept "
+     "button_vote=Vote",
+     0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NStructureDlg/DLG_Cityhall_Capital.ddf", "dialog_cityhallcapital", "",
+     "statictext_NONAME1/520x40 | statictext_NONAME2/100x20=Stock_money editbox_stockmoney/150x20 "
+     "button_requeststock=Ask_for_stock | statictext_NONAME5/100x20=Money editbox_money/150x20 "
+     "button_tocapitalfund=To_the_fund | outline_NONAME2",
+     0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NStructureDlg/DLG_Cityhall_God.ddf", "dialog_cityhallgod", "",
+     "statictext_caption1/80x18=Guardian combobox_god_kind/120x18 button_god_kind=Choose | "
+     "statictext_caption2/80x18=Since editbox_god_lastupdate/140x18 statictext_caption3/80x18=Kind "
+     "editbox_god_kind/140x18 | statictext_caption4/80x18=Experience editbox_god_kindexp/140x18 "
+     "statictext_caption5/80x18=Life editbox_god_life/140x18 | statictext_caption6/80x18=Level "
+     "editbox_god_level/140x18 button_god_lifeup=Heal button_god_levelup=Raise | statictext_caption7/80x18=Castle "
+     "editbox_castle_lastupdate/140x18 statictext_caption8/80x18=Kind editbox_castle_kind/140x18 | "
+     "statictext_caption9/80x18=Experience editbox_castle_kindexp/140x18 statictext_caption10/80x18=Life "
+     "editbox_castle_life/140x18 | statictext_caption11/80x18=Level editbox_castle_level/140x18 "
+     "button_castle_lifeup=Repair button_castle_levelup=Raise",
+     0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NStructureDlg/DLG_Cityhall_SetBaseMoney.ddf", "dialog_cityhallsetbasemoney", "",
+     "listbox_structure/520x180 | statictext_caption1/100x20=Base_money editbox_setmoney/150x20 button_setmoney=Set",
+     0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NStructureDlg/DLG_Cityhall_Event.ddf", "dialog_cityhallevent", "",
+     "imagestatic_myvillmark/40x40 imagestatic_villagemark/40x40 statictext_caption1/80x20=Village "
+     "editbox_villagename/200x20 | listbox_event/520x110 | editbox_explain/520x48 | button_prev/22x22=< "
+     "button_next/22x22=> button_setup=Set_up button_startevent=Start",
+     0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NStructureDlg/DLG_Cityhall_Chief.ddf", "dialog_cityhallchief", "",
+     "statictext_caption1/80x20=Structure combobox_struct/120x20 statictext_caption2/50x20=Tax editbox_tax/80x20 "
+     "button_settax=Set_tax | button_berank=Appoint button_construct=Build button_reg_resident=Residents "
+     "button_admin_resident=Manage | button_hirenpc=Hire button_setnotice=Notice button_declarewar=Declare_war | "
+     "statictext_Tree/120x20=Village_tree button_MakeTree=Plant combobox_eventnpc/120x20",
+     0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NStructureDlg/DLG_Cityhall_Resident.ddf", "dialog_cityhallresident", "",
+     "statictext_caption1/80x20=Chief editbox_chiefname/150x20 | statictext_caption2/80x20=Since "
+     "editbox_beginchief/150x20 statictext_caption3/50x20=Until editbox_endchief/150x20 | "
+     "button_residentapply=Apply button_cancel_residentapply=Withdraw | statictext_caption4/80x20=Post "
+     "combobox_rank/120x20 button_rankapply=Apply button_cancel_rankapply=Withdraw",
+     0, 7, 146, 545, 0, true},
+    // the guild house's pages
+    {"NInterface/Data/NStructureDlg/DLG_GuildStrList.ddf", "dialog_guildstrlist", "",
+     "listbox_guildstrlist/520x200 | button_enter=Enter button_guildmake=Found button_guildjoin=Join", 0, 7, 146, 545,
+     0, true},
+    {"NInterface/Data/NStructureDlg/DLG_GuildStrUser.ddf", "dialog_guildstruser", "",
+     "statictext_caption1/80x20=Guild editbox_guildname/200x20 | editbox_contract/520x80 | button_apply=Apply "
+     "button_cancel1=Withdraw button_moveguild=Move",
+     0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NStructureDlg/DLG_GuildManage.ddf", "dialog_guildmanage", "",
+     "listbox_application/520x200 | button_accept=Accept button_reject=Refuse", 0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NStructureDlg/DLG_GuildStrChief.ddf", "dialog_guildstrchief", "",
+     "statictext_caption1/80x20=Fee_rate editbox_feerate/100x20 statictext_caption2/60x20=Rent editbox_rent_fee/100x20 "
+     "button_setup=Set | statictext_NONAME2/200x20=Applications | listbox_application/520x160",
+     0, 7, 146, 545, 0, true},
+    {"NInterface/Data/NYezoDlg/DLG_Yezo_Appointment.ddf", "dialog_Yezo_Appointment", "Appointment", "", 0, 240, 150,
+     300},  // CNYezoAppointmentDlg
+    };
+    return layouts;
+}
+
+}  // namespace testsupport
