@@ -832,13 +832,18 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
     constexpr int kGap = 6, kMargin = 10;
     const int top = title.empty() ? kMargin : 26;
     std::string body;
-    int cx = kMargin, cy = top, rowHeight = 0;
+    int cx = kMargin, cy = top, rowHeight = 0, atBottom = 0;
     for (entrytest::sControlName c : controls) {
         if (c.kind == "break") {
             if (cx > kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
             continue;
         }
-        int givenW = 0, givenH = 0;
+        int givenW = 0, givenH = 0, atX = -1, atY = -1;
+        if (const size_t at = c.name.find('@'); at != std::string::npos) {
+            std::sscanf(c.name.c_str() + at + 1, "%d,%d", &atX, &atY);
+            const size_t end = c.name.find('/', at);
+            c.name.erase(at, end == std::string::npos ? std::string::npos : end - at);
+        }
         if (const size_t slash = c.name.find('/'); slash != std::string::npos) {
             std::sscanf(c.name.c_str() + slash + 1, "%dx%d", &givenW, &givenH);
             c.name.erase(slash);
@@ -877,12 +882,18 @@ void WriteFlowLayout(const std::string& gamePath, const std::string& entry, cons
         }
         if (givenW > 0) w = givenW;
         if (givenH > 0) h = givenH;
+        if (atX >= 0) {
+            // placed where it is given, apart from the rows
+            body += StyledLine(c.kind, c.name, atX, atY, w, h, image, pieces, tail);
+            atBottom = std::max(atBottom, atY + h);
+            continue;
+        }
         if (cx + w > width - kMargin) cx = kMargin, cy += rowHeight + kGap, rowHeight = 0;
         body += StyledLine(c.kind, c.name, cx, cy, w, h, image, pieces, tail);
         cx += w + kGap;
         rowHeight = std::max(rowHeight, h);
     }
-    const int height = std::max(cy + rowHeight + kMargin, minHeight);
+    const int height = std::max({cy + rowHeight + kMargin, atBottom + kMargin, minHeight});
     const std::string size = std::to_string(width) + "," + std::to_string(height);
     WriteGameFile(gamePath, "dialog>dialog," + entry + "," + std::to_string(x) + "," + std::to_string(y) + "," + size +
                                 "," + (title.empty() ? kPlainFrameSpr : kFrameSpr) + "," + size + ",1,9,0,0,,0," + title +
@@ -1002,7 +1013,7 @@ void WriteSampleWindowLayouts() {
                 std::string caption = word.substr(equals + 1);
                 std::replace(caption.begin(), caption.end(), '_', ' ');
                 const std::string named = word.substr(word.find(':') + 1, equals - word.find(':') - 1);
-                captions.push_back({named.substr(0, named.find('/')), caption});
+                captions.push_back({named.substr(0, named.find_first_of("/@")), caption});
                 word.erase(equals);
             }
             const size_t colon = word.find(':');
@@ -1889,7 +1900,23 @@ void WriteSkillWindowLayouts() {
     skill += button("button_Ok", 230, 380, 60, "OK");
     skill += box("editbox_SkillExplain", 6, 304, 140, 70);
     skill += box("editbox_SkillStatus", 150, 304, 140, 70);
+    // the captions over the minus button and the chosen skill's figures, and the weapon skills' button
+    // (hidden until a weapon skill is asked for)
+    auto figures = [](int y) {
+        std::string t;
+        const char* const captions[] = {"Lower", "Level", "Points"};
+        for (int i = 0; i < 3; ++i)
+            t += StyledLine("statictext", "statictext_Static" + std::to_string(i), i == 0 ? 6 : 20 + 70 * i, y, 60, 18,
+                            nullptr, 1, std::string(captions[i]) + ",");
+        t += StyledLine("statictext", "statictext_SkillLevel", 90, y + 22, 60, 18, nullptr, 1, ",");
+        t += StyledLine("statictext", "statictext_LeftSkill", 160, y + 22, 60, 18, nullptr, 1, ",");
+        return t;
+    };
+    skill += figures(258);
+    skill += button("button_WeaponSkillDlg", 150, 380, 76, "Weapons");
     WriteGameFile("NInterface/Data/NSkillDlg/DLG_NSkill.ddf", skill);
+    // the trees' box
+    WriteGameFile("NInterface/Common/Common_24x24_00_109.Spr", NinePieces(24, 24, kBox, kBoxEdge));
     // the weapon-skill window: the weapons' tabs over its tree from (6, 72) to 226
     std::string weapon = frame("dialog_NWeaponSkill", 120, 60, 300, 420, "Weapon skills");
     const char* const weapons[] = {"Sword", "Spear", "Axe", "Staff", "Bow", "Gun"};
@@ -1900,14 +1927,26 @@ void WriteSkillWindowLayouts() {
     weapon += button("button_Ok", 230, 386, 60, "OK");
     weapon += box("editbox_SkillExplain", 6, 310, 140, 70);
     weapon += box("editbox_SkillStatus", 150, 310, 140, 70);
+    weapon += figures(264);
     WriteGameFile("NInterface/Data/NWeaponSkill/DLG_NWeaponSkill.ddf", weapon);
     // the master: the words beside the portrait, the weapons' tabs over its tree from (8, 168) to 288
     std::string master = frame("dialog_NHongGilDong", 200, 60, 368, 420, "Weapon master");
     for (int i = 0; i < 6; ++i) master += button(weaponTabs[i], 8 + i * 58, 146, 56, weapons[i]);
     master += box("editbox_HongGilDong", 96, 26, 264, 80);
-    master += box("editbox_SkillStatus", 8, 310, 352, 74);
+    master += box("editbox_SkillStatus", 8, 310, 352, 56);
     master += button("button_SkillPlus", 8, 390, 60, "+");
     master += button("button_Ok", 300, 390, 60, "OK");
+    // the master's portrait in its frame, the captions of the skill's figures and the figures, and
+    // the two lists the class keeps hidden
+    master += StyledLine("imagestatic", "imagestatic_HongGilDong", 8, 26, 80, 80, nullptr, 1, ",");
+    master += StyledLine("outline", "outline_NONAME1", 4, 22, 360, 88, nullptr, 1, ",");
+    master += StyledLine("statictext", "statictext_Static1", 80, 368, 60, 18, nullptr, 1, "Level,");
+    master += StyledLine("statictext", "statictext_Static2", 150, 368, 60, 18, nullptr, 1, "Points,");
+    master += StyledLine("statictext", "statictext_SkillLevel", 80, 390, 60, 18, nullptr, 1, ",");
+    master += StyledLine("statictext", "statictext_LeftSkill", 150, 390, 60, 18, nullptr, 1, ",");
+    for (int i = 0; i < 2; ++i)
+        master += StyledLine("combobox", "combobox_hidden" + std::to_string(i + 1), 8 + i * 180, 116, 170, 18, kBoxSpr, 9,
+                             "100,");
     WriteGameFile("NInterface/Data/NHongGilDong/DLG_NHongGilDong.ddf", master);
     // the magic book: the weapons' tabs over the magic list, the figures beside the magic's icon
     std::string book = frame("dialog_NMagicInfo", 160, 60, 480, 400, "Magic");
@@ -2364,12 +2403,6 @@ void WriteSampleEnchantOtherLayout() {
     t += SampleControl("statictext", "statictext_Fee", 10, 152, 300, 20);
     t += SampleControl("button", "button_StartEnchant", 110, 264, 100, 24, "Start");
     WriteGameFile("NInterface/Data/NNewEnchantOther/DLG_NewEnchantOther.ddf", t);
-}
-
-// The information book's item page, tall enough for its three lists below the item's words.
-void WriteSampleItemInfoPage() {
-    for (const char* file : {"NInterface/Data/DLG_NItemInfo.ddf", "NInterface/Data/DLG_NItemInfo_J.ddf"})
-        WriteGameFile(file, "dialog>dialog,dialog_ITEMINFO,0,44,410,452,,410,452,0,1,0,0,,0,,0,0,0,\n");
 }
 
 // The opening banner's window and its picture. The sample game shows no banner (its table holds
@@ -3325,7 +3358,6 @@ void WriteSampleGameFolder() {
     WriteSampleMakingLayouts();
     WriteSampleRouletteLayout();
     WriteSampleItemMallLayouts();
-    WriteSampleItemInfoPage();
     WriteSampleNPCRepairLayout();
     WriteSampleLevelNotice();
     WriteSampleChangeLayout();

@@ -2,6 +2,31 @@
 
 namespace testsupport {
 
+namespace {
+
+// The daily quest boards: the quest giver, the quests, the chosen one's monster and reward.
+constexpr const char* kDailyQuestBoard =
+    "imagestatic_portrait/64x64 editbox_questexplain/330x64 | listbox_quest_select/400x90 | "
+    "statictext_NONAME1/70x18=Monster listview_monsterpicture/40x40 editbox_monster_name/120x18 "
+    "statictext_NONAME5/50x18=Count editbox_monster_num/50x18 | statictext_NONAME6/70x18=Item "
+    "editbox_quest_item/120x18 statictext_NONAME8/50x18=Time editbox_limit_time/80x18 | "
+    "statictext_NONAME9/400x18=Reward | statictext_NONAME3/70x18=Item listview_reward_item/40x40 "
+    "editbox_reward_item/120x18 statictext_NONAME11/50x18=Exp editbox_reward_EXP/80x18 | "
+    "statictext_NONAME2/70x18=Money editbox_reward_amount/120x18 statictext_NONAME12/50x18=Guild "
+    "editbox_guild_Point/80x18 | statictext_NONAME10/400x18 | outline_NONAME1 outline_NONAME4 "
+    "button_questrefresh=Refresh button_queststart=Start button_queststop=Give_up";
+
+// The information book's item page: the kind and the item, its picture and words, the three lists.
+constexpr const char* kItemPage =
+    "combobox_TYPE@10,10/150x17 combobox_NAME@170,10/150x17 imagestatic_NONAME1@10,40/60x60 "
+    "statictext_NONAME1@10,106/100x16 statictext_NONAME2@10,124/100x16 statictext_NONAME3@10,142/100x16 "
+    "statictext_NONAME4@10,160/100x16 statictext_NONAME5@10,178/100x16 statictext_NONAME6@10,196/100x16 "
+    "statictext_NONAME7@10,214/100x16 editbox_NONAME1@120,40/280x60 editbox_NONAME2@120,104/280x60 "
+    "editbox_NONAME3@120,168/280x60 listbox_NONAME1@10,236/190x68 listbox_NONAME2@10,308/190x68 "
+    "listbox_NONAME3@10,380/190x60 button_NONAME1@210,410/80x22=Details button_NONAME2@300,410/80x22=Properties";
+
+}  // namespace
+
 // The windows of the game screen that lie on no test's layout table, by their layouts' dialog
 // entries and controls, in the order their classes build them: the party's, friends', teachers' and
 // guilds' windows, the quest and event windows, the notices and the boards.
@@ -330,6 +355,130 @@ const std::vector<sSampleWindowLayout>& SampleGameWindowLayouts() {
      0, 7, 146, 545, 0, true},
     {"NInterface/Data/NYezoDlg/DLG_Yezo_Appointment.ddf", "dialog_Yezo_Appointment", "Appointment", "", 0, 240, 150,
      300},  // CNYezoAppointmentDlg
+    // the information book's pages below its tabs, without the find box (and the item page with it)
+    {"NInterface/Data/DLG_NItemInfo.ddf", "dialog_ITEMINFO", "", kItemPage, 0, 5, 48, 410, 446, true},
+    {"NInterface/Data/DLG_NItemInfo_J.ddf", "dialog_ITEMINFO", "", kItemPage, 0, 5, 48, 410, 446, true},
+    {"NInterface/Data/DLG_NMonsterInfo_J.ddf", "dialog_nmonsterinfo", "",
+     "statictext_monster_select@10,10/80x16=Monster combobox_monster_select@90,10/150x17 "
+     "button_search_detail@250,10/70x20=Details radiobutton_namesort@90,32/90x16=By_name "
+     "radiobutton_levelsort@190,32/90x16=By_level imagestatic_monster_portrait@10,56/80x80 "
+     "editbox_monster_info@100,56/290x80 statictext_monster_item@10,144/120x16=Drops "
+     "listbox_monster_item@10,162/380x90 statictext_regen_pos@10,260/120x16=Found_in listbox_regen_pos@10,278/380x90",
+     0, 5, 48, 410, 446, true},
+    {"NInterface/Data/NHuntmapInfo/DLG_HuntmapInfo_J.ddf", "dialog_HuntmapInfo", "",
+     "statictext_NONAME1@10,10/110x16=Hunting_area combobox_NONAME1@130,10/150x17 button_NONAME1@320,10/60x20=Go "
+     "statictext_NONAME3@10,40/120x16=Maps listbox_NONAME1@10,60/160x140 editbox_NONAME1@180,60/210x140 "
+     "listbox_NONAME2@10,230/380x140",
+     0, 5, 48, 410, 446, true},
+    {"NInterface/Data/DLG_NVillageinfo_J.ddf", "dialog_villageinfo", "",
+     "statictext_villagedetail@10,10/80x16=Show combobox_villagedetail@90,10/200x17 "
+     "button_warptovillage@300,10/60x20=Go listbox_villagedetail@10,40/346x200 editbox_villageinfo@10,250/346x120 "
+     "checkbox_sortvillage@10,380/120x16=Sort button_Set_General_meeting@256,380/100x20=Meeting",
+     0, 5, 48, 410, 446, true},
+    {"NInterface/Data/NResidentsInfoDlg/DLG_NResidentsInfo_J.ddf", "dialog_NResidentsInfo", "",
+     "statictext_NONAME1@10,10/80x16=Resident combobox_NONAME1@90,10/150x17 imagestatic_Portrait@10,40/80x80 "
+     "editbox_NONAME1@100,40/290x80 statictext_NONAME2@10,130/80x16=Found_in listbox_NONAME1@10,150/200x120 "
+     "button_NONAME1@220,150/80x20=Go",
+     0, 5, 48, 410, 446, true},
+    // the general meeting's letter and its vote
+    {"NInterface/Data/DLG_GeneralMeetingLetter.ddf", "dialog_generalmeetingletter", "General meeting",
+     "statictext_NONAME1/300x60 | statictext_NONAME2/300x40 | button_ok=Attend button_cancel=Later", 0, 240, 150,
+     320},  // CNGeneralMeetingLetterDlg
+    {"NInterface/Data/NStructureDlg/DLG_Cityhall_GeneralMeeting2.ddf", "dialog_cityhallgeneralmeeting2",
+     "General meeting",
+     "statictext_NONAME1/400x18 | statictext_NONAME0/400x18 | statictext_NONAME12/195x18=For "
+     "statictext_NONAME13/195x18=Against | listbox_agreement/195x90 listbox_opposition/195x90 | "
+     "editbox_agreement/195x20 editbox_opposition/195x20 | button_agreement/195x22=For "
+     "button_opposition/195x22=Against | statictext_NONAME22/400x18=Talk | editbox_chat/400x80 | "
+     "editbox_chatinput/310x20 button_refresh/84x22=Refresh",
+     0, 180, 60, 420},  // CNCityhallGeneralMeeting2Dlg
+    // the making shop's window
+    {"NInterface/Data/NManufacture/DLG_NManufacture.ddf", "dialog_NManufacture", "Making shop",
+     "imagestatic_NONAME1/48x48 statictext_NONAME1/200x20 combobox_NONAME1/120x20 button_item_search=Find | "
+     "statictext_NONAME2/90x18=Material_1 editbox_NONAME1/90x18 statictext_NONAME3/90x18=Material_2 "
+     "editbox_NONAME2/90x18 | statictext_NONAME4/90x18=Material_3 editbox_NONAME3/90x18 "
+     "statictext_NONAME5/90x18=Material_4 editbox_NONAME4/90x18 | statictext_NONAME6/90x18=Tool editbox_NONAME5/90x18 "
+     "statictext_NONAME7/90x18=Count editbox_NONAME6/90x18 | statictext_NONAME8/90x18=Fee editbox_NONAME7/90x18 "
+     "statictext_NONAME9/90x18=Time editbox_NONAME8/90x18 | statictext_NONAME10/180x18 statictext_NONAME11/180x18 | "
+     "statictext_NONAME12/180x18 statictext_NONAME13/180x18 | statictext_NONAME14/180x18 statictext_NONAME15/180x18 | "
+     "outline_NONAME1 button_NONAME2=Clear button_NONAME6=Register button_NONAME3=Start | button_NONAME4=Stop "
+     "button_NONAME5=Close",
+     0, 250, 105, 400},  // CNManufactureDlg
+    {"NInterface/Data/NEmoticonDlg/DLG_NEmoticonDlg.ddf", "dialog_emoticon", "Emotions", "", 0, 500, 300,
+     222},  // CNEmoticonDlg
+    {"NInterface/Data/NInstantDungeonDlg/InstantDungeonRunInfoDlg.ddf", "dialog_DungeonRunInfo", "", "", 0, 375, 60,
+     60},  // CNInstantDungeonRunInfoDlg
+    // the black war's run board and its result
+    {"NInterface/Data/NBlackWarReformDlg/NBlackWarReformRunDlg.ddf", "dialog_blackWarReform", "",
+     "statictext_char_no1/100x18 statictext_village_no1/100x18 | statictext_char_no2/100x18 "
+     "statictext_village_no2/100x18 | statictext_char_no3/100x18 statictext_village_no3/100x18 | "
+     "statictext_char_no4/100x18 statictext_village_no4/100x18 | statictext_char_no5/100x18 "
+     "statictext_village_no5/100x18 | statictext_my_char_score/100x18 statictext_my_village_score/100x18 | "
+     "editbox_Total_Status/206x40 | button_small/22x22=- button_Small_Click_Button/60x22=Board",
+     0, 380, 90, 230},  // CNBlackWarReformRunDlg
+    {"NInterface/Data/NBlackWarReformDlg/NBlackWarReformRewardDlg.ddf", "dialog_black_war_reform_reward",
+     "Black war",
+     "statictext_my_score/120x18=My_score editbox_my_score/140x18 | statictext_village_score/120x18=Village_score "
+     "editbox_village_score/140x18 | statictext_my_reward/120x18=My_reward editbox_my_reward/140x18 | "
+     "statictext_village_reward/120x18=Village_reward editbox_village_reward/140x18 | button_close=Close",
+     0, 355, 67, 300},  // CNBlackWarReformRewardDlg
+    {"NInterface/Data/NSpaceBoxDlg/NSpaceBoxDlg.ddf", "dialog_space_box", "Space box",
+     "button_space_box=Space_box button_treasure=Treasures | statictext_explain/400x36 | "
+     "statictext_my_inventory/190x18=Your_items statictext_space_box/190x18=In_the_box | "
+     "listview_my_inventory/190x134 listview_space_box/190x134 | editbox_item_count/60x20 button_keep=Keep "
+     "button_recovery=Take_back button_buy=Buy | statictext_end_time/300x18 | outline_line outline_line2 outline_line3 "
+     "outline_line4 outline_line5 outline_line6",
+     0, 200, 60, 420},  // CNSpaceBoxDlg
+    {"NInterface/Data/NDailyQuestDlg2/DLG_NDailyQuest2.ddf", "dialog_dailyquest2", "Daily quest",
+     kDailyQuestBoard, 0, 180, 60, 420},  // CNDailyQuest2Dlg
+    {"NInterface/Data/NDailyQuestDlg3/DLG_NDailyQuest3.ddf", "dialog_dailyquest3", "Daily quest",
+     kDailyQuestBoard, 0, 180, 60, 420},  // CNDailyQuest3Dlg
+    {"NInterface/Data/NElectionStumpDlg/DLG_NElectionStump.ddf", "dialog_election_stump", "Election",
+     "statictext_candidate/100x18=Candidate editbox_candidate/200x18 | statictext_maintenance/100x18=Promise "
+     "editbox_maintenance/200x40 | button_stump_start=Speak button_stump_end=Stop button_minimum/22x22=- "
+     "button_maximum/22x22=+ | outline_candidate outline_maintenance",
+     0, 240, 150, 340},  // CNElectionStumpDlg
+    {"NInterface/Data/NDailyQuestDlg2/DLG_HiddenQuest.ddf", "dialog_nhiddenquest", "Hidden quest",
+     "listview_item_image/40x40 editbox_explain/250x60 | button_OK=Accept button_Cancel=Refuse", 0, 240, 150,
+     320},  // CNHiddenQuestDlg
+    {"NInterface/Data/NOpenBigItemBox/DLG_NOpenBigItemBox.ddf", "dialog_openbigitembox", "Big box",
+     "editbox_greeting/380x48 | listview_bigitembox/40x40 statictext_bigitemboxcount/100x18 "
+     "listview_keyitem/40x40 statictext_keyitemcount/100x18 | button_openbigitem=Open | "
+     "imagestatic_ResultItem/40x40 statictext_resultdisplay/200x18 imagestatic_mark/24x24 | outline_NONAME1 "
+     "outline_NONAME2",
+     0, 220, 120, 400},  // CNOpenBigItemBoxDlg
+    {"NInterface/Data/NBuffRoulette/NBuffRoulette.ddf", "dialog_buff_roulette", "Blessings",
+     "imagestatic_NONAME1/48x48 imagestatic_NONAME2/48x48 imagestatic_NONAME3/48x48 imagestatic_NONAME4/48x48 "
+     "imagestatic_NONAME5/48x48 imagestatic_NONAME6/48x48 | editbox_explain/320x48 | editbox_information/320x48 | "
+     "button_roulette_start=Spin button_close=Close",
+     0, 240, 120, 340},  // CNBuffRouletteDlg
+    {"NInterface/Data/NServerEvent/NServerEventRank.ddf", "dialog_server_event_rank", "Server event",
+     "button_server_rank=Servers button_server_daily_rank=Today button_personal_rank=Players | "
+     "listbox_rank/300x140 | button_small/22x22=- button_big/22x22=+",
+     0, 480, 100, 320},  // CNServerEventRankDlg
+    {"NInterface/Data/NServerEvent/NServerEventQuest.ddf", "dialog_servereventquest", "",
+     "imagestatic_notice/200x40 | statictext_eventtype/200x18 | statictext_amount/200x18 | statictext_time/200x18 | "
+     "button_min/22x22=- button_max/22x22=+",
+     0, 560, 200, 220},  // CNServerEventQuestDlg
+    {"NInterface/Data/NServerEvent/ServerEventBonus.ddf", "dialog_server_event_bonus", "",
+     "imagestatic_NONAME1@0,0/40x40 imagestatic_NONAME2@44,0/40x40 imagestatic_NONAME3@88,0/40x40 "
+     "imagestatic_NONAME4@132,0/40x40 editbox_explain@0,44/172x40",
+     0, 340, 40, 180},  // CNServerEventBonusDlg
+    {"NInterface/Data/NServerEvent/NServerEventIndunInfo.ddf", "dialog_servereventinduninfo", "",
+     "statictext_remaintime/180x18 | statictext_remainmonster/180x18 | statictext_score/180x18 | "
+     "statictext_indunscore/180x18 | statictext_clearstep/180x18",
+     0, 300, 100, 200},  // CNServerEventIndunInfoDlg
+    {"NInterface/Data/NMarketConditionsDlg/DLG_MarketConditions.ddf", "dialog_MarketConditions", "Prices",
+     "statictext_NONAME1/64x64 statictext_NONAME2/300x64 | combobox_NONAME1/150x20 combobox_NONAME2/150x20 "
+     "button_NONAME1=Look_up | listbox_NONAME1/380x140 | button_NONAME3=Today button_NONAME4=This_week "
+     "button_NONAME5=This_month | button_NONAME2=Close",
+     0, 200, 100, 400},  // CNMarketConditionsDlg
+    {"NInterface/Data/NMySummonDlg/DLG_NMySummon.ddf", "dialog_MySummonDlg", "My summons",
+     "statictext_NONAME1/380x18=Kept_summons | listbox_mysummonlist/380x100 | button_input=Keep button_output=Take_out | "
+     "statictext_NONAME2/380x18=Slots | imagestatic_slot1/48x48 imagestatic_slot2/48x48 imagestatic_slot3/48x48 | "
+     "button_slot1/60x22=First button_slot2/60x22=Second button_slot3/60x22=Third | outline_slot1 outline_slot2 "
+     "outline_slot3 outline_NONAME1 outline_NONAME2",
+     0, 200, 100, 400},  // CNMySummonDlg
     };
     return layouts;
 }

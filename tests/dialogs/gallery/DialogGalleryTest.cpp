@@ -85,9 +85,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {114, "title"},  // CNPrivateTradeButtonDlg
     {115, "title"},  // CMsgBoxDlg
     {124, "drawn"},  // CNHintDlg
-    {131, "drawn layout"},  // CNSkillDlg
-    {132, "drawn layout"},  // CNWeaponSkillDlg
-    {133, "drawn layout"},  // CNHongGilDongDlg
     {137, "over"},  // CNCharMenuDlg
     {138, "over"},  // CNMiniMapDlg
     {152, "layout over"},  // CNDailyQuestDlg
@@ -95,8 +92,6 @@ const std::map<SI16, std::string> kStillFailing = {
     {164, "drawn over"},  // CNCityHallConstructDlg
     {192, "over title"},  // CNNoticeBoxDlg
     {195, "drawn over"},  // CNChatDlg
-    {200, "layout title"},  // CNGeneralMeetingLetterDlg
-    {201, "layout"},  // CNCityhallGeneralMeeting2Dlg
     {207, "layout title"},  // CNNewItemMallDlg
     {212, "drawn over"},  // CNAccountBookBaseDlg
     {216, "title"},  // CNPrivateTradeReplyDlg
@@ -105,51 +100,34 @@ const std::map<SI16, std::string> kStillFailing = {
     {219, "over title"},  // CNCharListDlg
     {223, "title"},  // CNShowGetItemDlg
     {225, "over"},  // CNAqTradeWindowDlg
-    {227, "drawn layout over"},  // CNInfoParentDlg
     {230, "drawn over"},  // CNTradeBaseDlg
-    {231, "drawn layout over"},  // CNInfoParentDlg
     {234, "drawn joined over"},  // CNSetCountryDlg
     {235, "drawn over"},  // CNUserListByCountryDlg
-    {236, "layout title"},  // CNManufactureDlg
     {237, "drawn over"},  // CNRPBaseDlg
     {247, "screen"},  // CNLowLevelDlg
     {248, "drawn over"},  // CNMarketUserBuySubDlg
     {249, "drawn over"},  // CNVardunSiegeDlg
-    {265, "layout screen"},  // CNEmoticonDlg
     {269, "drawn"},  // CNManufactureNPCDlg
     {275, "joined"},  // CNGachaDlg
     {280, "joined"},  // CNNamingQuestListDlg
     {281, "over title"},  // CNHelpButtonDlg
     {293, "joined"},  // CNChristmasQuestDlg
     {294, "drawn"},  // CNNewYearDlg
-    {300, "layout"},  // CNInstantDungeonRunInfoDlg
-    {302, "drawn layout"},  // CNBlackWarReformRunDlg
-    {303, "drawn layout"},  // CNBlackWarReformRewardDlg
-    {304, "drawn layout over title"},  // CNSpaceBoxDlg
     {305, "joined"},  // CNArtifactBaseDlg
-    {314, "drawn layout over title"},  // CNDailyQuest2Dlg
-    {316, "drawn layout title"},  // CNElectionStumpDlg
-    {317, "drawn layout title"},  // CNHiddenQuestDlg
     {319, "layout"},  // CNPannelDateMoneyDlg
     {320, "layout"},  // CNPannelCharStatusDlg
     {321, "layout"},  // CNPannelSummonDlg
     {322, "layout"},  // CNPannelOrganDlg
-    {326, "drawn layout over title"},  // CNDailyQuest3Dlg
     {328, "drawn"},  // CNVoteStatusDlg
-    {329, "drawn layout over title"},  // CNOpenBigItemBoxDlg
+    {329, "drawn"},  // CNOpenBigItemBoxDlg
     {330, "over title"},  // CNMonsterAttackEventDlg
     {332, "over"},  // CNSummonResetDlg
     {333, "over"},  // CNChangeDlg
-    {335, "drawn layout over title"},  // CNBuffRouletteDlg
+    {335, "drawn"},  // CNBuffRouletteDlg
     {336, "drawn over"},  // CNMapNoticeDlg
-    {337, "drawn layout title"},  // CNServerEventRankDlg
-    {338, "drawn layout"},  // CNServerEventQuestDlg
-    {339, "layout over title"},  // CNServerEventBonusDlg
-    {340, "layout"},  // CNServerEventIndunInfoDlg
-    {344, "drawn layout over title"},  // CNMarketConditionsDlg
+    {339, "over title"},  // CNServerEventBonusDlg
     {345, "over"},  // CNPostOfficeGroupListDlg
     {346, "over"},  // CNQuestInfoParentDlg
-    {350, "drawn layout over title"},  // CNMySummonDlg
     {351, "joined"},  // CNGachaNewDlg
     {352, "joined"},  // CNChoiseItemGameStartDlg
     {376, "drawn"},  // CNPVPLeagueDlg
