@@ -206,6 +206,12 @@ public:
     }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // The drawn pixels of another picture's frame in the making, its top left at (x, y).
+    void Paste(const Picture& other, int x, int y) {
+        for (int py = 0; py < other.m_height; ++py)
+            for (int px = 0; px < other.m_width; ++px)
+                if (const UI8 c = other.m_pixels[py * other.m_width + px]; c != kClear) Dot(x + px, y + py, c);
+    }
 
 private:
     int m_width, m_height;
@@ -922,6 +928,8 @@ void PixelWord(Picture& p, int x, int y, const std::string& word, UI8 colour) {
         {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#..##", "#...#", "#...#"}},
         {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
         {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+        {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
     };
     for (char c : word) {
         const auto glyph = kGlyphs.find(c);
@@ -1191,6 +1199,14 @@ void WriteMenuWindowLayouts() {
          400);
     flow({"NInterface/Data/NCharStatusDlg/DLG_NCharStatus_Child_NPerson.ddf", "dialog_person", person}, "", 10, 84, 400);
     StyleLayout(&entrytest::WriteEquipLayout, entrytest::EquipLayout().file, 540, 200, "Equipment");
+    // the page's tabs (the player's and the three summons') and the weapon, costume and form switches
+    SetLayoutCaptions(entrytest::EquipLayout().file, {{"button_NONAME1", "Me"},
+                                                      {"button_NONAME2", "One"},
+                                                      {"button_NONAME3", "Two"},
+                                                      {"button_NONAME4", "Three"},
+                                                      {"button_NONAME5", "Arms"},
+                                                      {"button_NONAME6", "Wear"},
+                                                      {"button_NONAME7", "Form"}});
     StyleLayout(&menustest::WriteInventoryLayout, menustest::kInventoryLayout, 640, 300, "Inventory");
     // the inventory's side column is 36 wide: words that fit it (the extended view shows the bags)
     SetLayoutCaptions(menustest::kInventoryLayout, {{"button_NONAME4", "Ench."}, {"button_NONAME2", "Bag"}});
@@ -2017,18 +2033,50 @@ void WriteSelectCharLayout() {
     WriteHangingPanel(kSelectPanelSpr, 780, 600, true, false);
 }
 
-// The make panel hung like the select panel: its controls in rows below the clear ones, its kind
-// captions drawn 503 down.
+// The make panel hung like the select panel, as wide as the large screens: the class draws the four
+// kinds' captions 232 pixels apart from 503 down, so each kind's picture button stands above its
+// caption, and the name, its box and the two buttons run in a row under the title strip. The
+// pictures are the four hero kinds standing, each a frame for the button's four states, then the
+// four again on a lit ground while it is the kind shown.
 void WriteMakeCharPanel() {
-    std::string text = std::string("dialog>dialog,dialog_MakeNewChar,98,-8,780,600,") + kSelectPanelSpr +
-                       ",780,600,0,1,0,0,,0,,0,1,0,\n";
-    int n = 0;
-    for (const entrytest::sControlName& c : entrytest::MakeCharControls()) {
-        const std::string tail = c.kind == "editbox" ? ",0,0," : c.kind == "button" ? "B," : "Text,";
-        text += entrytest::ControlLine(c.kind, c.name, 20 + (n % 4) * 150, 80 + (n / 4) * 40, 140, 30, tail);
-        ++n;
+    constexpr const char* kMakePanelSpr = "NInterface/Interface/SAMPLE_MAKECHAR_944X600.SPR";
+    constexpr int kWidth = 944, kHeight = 600;
+    WriteHangingPanel(kMakePanelSpr, kWidth, kHeight, true, true, "MAKE");
+    std::string text = std::string("dialog>dialog,dialog_MakeNewChar,98,-8,") + std::to_string(kWidth) + "," +
+                       std::to_string(kHeight) + "," + kMakePanelSpr + "," + std::to_string(kWidth) + "," +
+                       std::to_string(kHeight) + ",0,1,0,0,,0,,0,1,0,\n";
+    text += StyledLine("statictext", "statictext_Charname", 290, 84, 110, 22, nullptr, 1, ",");
+    text += StyledLine("editbox", "editbox_Name", 410, 84, 200, 22, kBoxSpr, 9, ",0,0,");
+    text += StyledLine("button", "button_Make", 630, 83, 120, 24, kButtonSpr, 3, "Make,");
+    text += StyledLine("button", "button_Back", 760, 83, 120, 24, kButtonSpr, 3, "Back,");
+    constexpr const char* kKinds4[] = {"button_easthero", "button_eastheroine", "button_westhero", "button_westheroine"};
+    constexpr int kPictureW = 200, kPictureH = 380;
+    for (int i = 0; i < 4; ++i) {
+        std::string line = StyledLine("button", kKinds4[i], 14 + 232 * i, 116, kPictureW, kPictureH,
+                                      "Interface/CharMake/CharImg.SPR", 1, ",");
+        // one whole picture a state, not sliced
+        const std::string sliced = "Interface/CharMake/CharImg.SPR," + std::to_string(kPictureW) + "," +
+                                   std::to_string(kPictureH) + ",1,";
+        line.replace(line.find(sliced), sliced.size(),
+                     "Interface/CharMake/CharImg.SPR," + std::to_string(kPictureW) + "," + std::to_string(kPictureH) +
+                         ",0,");
+        text += line;
     }
     WriteGameFile(entrytest::kMakeCharLayout, text);
+    Picture kinds(kPictureW, kPictureH);
+    for (int hero = 0; hero < 4; ++hero)
+        for (int lit = 0; lit < 2; ++lit)
+            for (int state = 0; state < 4; ++state) {
+                kinds.Clear();
+                kinds.Box(0, 0, kPictureW, kPictureH, kPanelEdge);
+                kinds.Box(2, 2, kPictureW - 2, kPictureH - 2, lit ? kTitleStrip : kBox);
+                if (state == 1) kinds.Box(2, 2, kPictureW - 2, 6, kButtonHover);
+                Picture figure(kPictureW, kPictureH);
+                DrawPerson(figure, 4, 0, -1, kKinds[hero].colour);
+                kinds.Paste(figure, 0, 28);
+                kinds.AddFrame();
+            }
+    WriteGameFile("Interface/CharMake/CharImg.SPR", kinds.Bytes());
 }
 
 // The elixir NPC's window, placed at (450, 300): its lists and buttons in 336 rows, so that it ends
@@ -3332,7 +3380,6 @@ void WriteSampleGameFolder() {
     WriteSelectCharLayout();
     WriteChildLayout();
     WriteMakeCharPanel();
-    entrytest::WriteDeleteCharLayout();
     WriteExitLayouts();
     WriteInfoBookLayouts();
     WriteMenuWindowLayouts();

@@ -479,6 +479,11 @@ const std::vector<sSampleWindowLayout>& SampleGameWindowLayouts() {
      "button_slot1/60x22=First button_slot2/60x22=Second button_slot3/60x22=Third | outline_slot1 outline_slot2 "
      "outline_slot3 outline_NONAME1 outline_NONAME2",
      0, 200, 100, 400},  // CNMySummonDlg
+    {"NInterface/Data/NDeleteCharDlg/DLG_NDeleteChar.ddf", "dialog_NDeleteChar", "Delete character",
+     "statictext_NONAME1/280x40 | statictext_NONAME2/280x18=A_deleted_character_waits_seven_days "
+     "statictext_NONAME3/280x18=and_may_come_back_until_then. | statictext_NONAME4/136x18 statictext_NONAME5/136x18 | "
+     "editbox_NONAME1/150x20 | button_NONAME1=Delete button_NONAME2=Cancel",
+     0, 325, 200, 300},  // CNDeleteCharDlg
     };
     return layouts;
 }

@@ -23,6 +23,9 @@ namespace gallery {
 
 namespace {
 
+// A window drawing less of its place than this draws little more than its close mark.
+constexpr double kLeastDrawnShare = 0.2;
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -190,6 +193,7 @@ struct sPlaced {
     SI32 x, y, w, h;
     bool page;  // a child dialog's rectangle
     const CDialogController* owner;
+    bool background;  // a picture or words, which a control drawn over it may lie in
 };
 
 void AddOnce(std::vector<sFinding>& out, sFinding f) {
@@ -210,7 +214,8 @@ void CheckControls(const CDialogController& dialog, const std::vector<const sLay
         // an outline frames the controls inside it, a scroll bar stands at its list's edge
         if (c->m_siWidth > 0 && c->m_siHeight > 0 && c->m_siKind != CONTROLLER_KIND_OUTLINE &&
             c->m_siKind != CONTROLLER_KIND_SCROLLBAR)
-            placed.push_back({who, ox + c->m_siX, oy + c->m_siY, c->m_siWidth, c->m_siHeight, false, &dialog});
+            placed.push_back({who, ox + c->m_siX, oy + c->m_siY, c->m_siWidth, c->m_siHeight, false, &dialog,
+                              c->m_siKind == CONTROLLER_KIND_IMAGESTATIC || c->m_siKind == CONTROLLER_KIND_STATICTEXT});
         std::vector<std::string> texts;
         if (const char* t = control.GetText(); t && t[0]) texts.push_back(t);
         if (const auto* list = dynamic_cast<const CListBox*>(c))
@@ -222,6 +227,8 @@ void CheckControls(const CDialogController& dialog, const std::vector<const sLay
                 AddOnce(out, {kCheckName, entry ? who : named->name + " (" + id + ")", "shows \"" + text + "\""});
             else if (LooksLikeName(text))
                 AddOnce(out, {kCheckName, entry ? who : text + " (" + id + ")", "shows \"" + text + "\""});
+            else if (c->m_siKind == CONTROLLER_KIND_BUTTON && text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0])))
+                AddOnce(out, {kCheckName, who, "shows the letter \"" + text + "\" in place of its words"});
             for (const std::string& check : TextFaults(text)) AddOnce(out, {check, who, "shows \"" + text + "\""});
             if (const std::string joined = JoinedWord(text, words); !joined.empty())
                 AddOnce(out, {kCheckJoined, who, "shows \"" + joined + "\" in \"" + text + "\""});
@@ -245,7 +252,7 @@ void CheckControls(const CDialogController& dialog, const std::vector<const sLay
         if (!child || !child->m_bShow) continue;
         const SI32 cx = ox + child->m_siX, cy = oy + child->m_siY;
         placed.push_back({"page " + std::to_string(child->m_siDialogId), cx, cy, child->m_siWidth, child->m_siHeight, true,
-                          child});
+                          child, false});
         CheckControls(*child, own, all, checkOutside, words, cx, cy, placed, out);
     }
 }
@@ -257,14 +264,20 @@ bool Within(const CDialogController* dialog, const CDialogController* page) {
     return false;
 }
 
+bool Inside(const sPlaced& a, const sPlaced& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+
 // Two shown controls whose rectangles share pixels, or a page over a control outside it: the one
-// drawn later hides the other where they meet.
+// drawn later hides the other where they meet. A control wholly on a picture or words of its own
+// dialog drawn under it (the first in the list is drawn last, on top) stands on its background.
 void CheckOver(const std::vector<sPlaced>& placed, std::vector<sFinding>& out) {
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j) {
             const sPlaced& a = placed[i];
             const sPlaced& b = placed[j];
             if ((a.page && Within(b.owner, a.owner)) || (b.page && Within(a.owner, b.owner))) continue;
+            if (a.owner == b.owner && !a.page && !b.page && b.background && Inside(a, b)) continue;
             const SI32 w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
             const SI32 h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
             if (w <= 0 || h <= 0) continue;
@@ -346,6 +359,9 @@ std::vector<sFinding> CheckDialog(const sCheckInput& in) {
     for (const std::string& miss : in.layoutMisses) AddOnce(out, {kCheckLayout, miss, "not in the folder"});
     if (const std::string joined = JoinedWord(title, in.words); !joined.empty())
         AddOnce(out, {kCheckJoined, "dialog", "title \"" + title + "\" shows \"" + joined + "\""});
+    if (in.drawnShare < kLeastDrawnShare)
+        AddOnce(out, {kCheckDrawn, "dialog",
+                      "covers " + std::to_string(static_cast<int>(in.drawnShare * 100)) + "% of its place"});
     if (d.m_szFrameSprite[0] && !GetInterfaceSpr(&d, d.m_szFrameSprite))
         AddOnce(out, {kCheckDrawn, "dialog", std::string("its frame ") + d.m_szFrameSprite + " is not in the folder"});
     std::vector<sPlaced> placed;

@@ -15,7 +15,8 @@ class CDialogController;
 namespace gallery {
 
 // The checks, by the short names the list of dialogs still failing uses.
-inline constexpr const char* kCheckName = "name";        // a caption equal to its control's layout name
+inline constexpr const char* kCheckName = "name";        // a caption equal to its control's layout name,
+                                                         // or one letter on a button
 inline constexpr const char* kCheckText = "text";        // a missing-text marker, or a text lookup that missed
 inline constexpr const char* kCheckNull = "null";        // "NULL"
 inline constexpr const char* kCheckFormat = "format";    // an unfilled % format
@@ -60,6 +61,9 @@ struct sCheckInput {
     std::vector<std::string> layoutMisses;
     // The words of the folder's texts, in small letters: a word two of them make is two run together.
     const std::set<std::string>* words = nullptr;
+    // The share of the dialog's place its drawing covered (0 to 1): a window that covers little of it
+    // (a close mark on nothing) draws nothing a player could use.
+    double drawnShare = 1.0;
     // Escape, sent while the dialog had the focus, closed it; whether the close check applies.
     bool escapeCloses = false;
     bool checkClose = true;

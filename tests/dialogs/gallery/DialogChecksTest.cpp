@@ -155,6 +155,7 @@ TEST_F(DialogChecksTest, EachPlantedFaultIsFoundOnItsControlAndTheCleanDialogPas
          Layout("OK", "Ready", 20, 200, true, "Fixture",
                 "imagestatic>imagestatic,imagestatic_face,230,40,48,48,NInterface/Missing.SPR,48,48,0,1,0,0,,0,0,,\n"),
          {"drawn imagestatic_face (control 3)"}},
+        {"one letter on a button", Layout("B", "Ready"), {"name button_ok (control 1)"}},
         {"a button over another", Layout("OK", "Ready", 20, 200, true, "Fixture", ButtonLine("button_two", 60, 160, "Two")),
          {"over button_ok (control 1)"}},
         {"a page over a control of its window",
@@ -166,8 +167,11 @@ TEST_F(DialogChecksTest, EachPlantedFaultIsFoundOnItsControlAndTheCleanDialogPas
     for (const sCase& c : cases) EXPECT_EQ(Findings(c.layout), c.findings) << c.what;
     // a window that Escape closes needs no close button
     EXPECT_EQ(Findings(Layout("OK", "Ready", 20, 200, false), true), std::vector<std::string>{});
-    // words apart, an ordinal, a page clear of its window's controls
+    // words apart, an ordinal, a page clear of its window's controls, a button on its picture
     EXPECT_EQ(Findings(Layout("Send item", "Ready for the 1st")), std::vector<std::string>{});
+    EXPECT_EQ(Findings(Layout("OK", "Ready", 20, 200, true, "Fixture",
+                              "imagestatic>imagestatic,imagestatic_back,10,140,120,40,,120,40,0,1,0,0,,0,0,,\n")),
+              std::vector<std::string>{});
     EXPECT_EQ(Findings(Layout("OK", "Ready", 20, 200, true, "Fixture",
                               "dialog>dialog,dialog_page,10,66,280,70,,280,70,0,1,0,0,,0,,0,0,0,\n" +
                                   ButtonLine("button_page", 10, 10, "Page"))),

@@ -75,9 +75,10 @@ const std::map<SI16, std::string> kStillFailing = {
     {15, "joined"},  // CNTestDlg
     {17, "drawn"},  // CNNotifyGetItemDlg
     {18, "drawn"},  // CNNoticeEventMsgDlg
-    {19, "over title"},  // CNMonsterCorporationDlg
+    {19, "drawn title"},  // CNMonsterCorporationDlg
     {38, "drawn"},  // CNDeathDlg
-    {51, "drawn"},  // CNMakeCharDlg
+    {42, "drawn"},  // CNSelectWorldListDlg
+    {49, "drawn name"},  // CNSelectCharDlg
     {89, "drawn"},  // CNNewQuestDlg
     {92, "drawn"},  // CNCharStatusDlg
     {101, "title"},  // CNNPCMenuDlg
@@ -92,12 +93,12 @@ const std::map<SI16, std::string> kStillFailing = {
     {164, "drawn over"},  // CNCityHallConstructDlg
     {192, "over title"},  // CNNoticeBoxDlg
     {195, "drawn over"},  // CNChatDlg
-    {207, "layout title"},  // CNNewItemMallDlg
+    {207, "drawn layout title"},  // CNNewItemMallDlg
     {212, "drawn over"},  // CNAccountBookBaseDlg
     {216, "title"},  // CNPrivateTradeReplyDlg
     {217, "title"},  // CMsgBoxDlg
     {218, "drawn"},  // CNVardunPolicyDlg
-    {219, "over title"},  // CNCharListDlg
+    {219, "drawn over title"},  // CNCharListDlg
     {223, "title"},  // CNShowGetItemDlg
     {225, "over"},  // CNAqTradeWindowDlg
     {230, "drawn over"},  // CNTradeBaseDlg
@@ -110,18 +111,19 @@ const std::map<SI16, std::string> kStillFailing = {
     {269, "drawn"},  // CNManufactureNPCDlg
     {275, "joined"},  // CNGachaDlg
     {280, "joined"},  // CNNamingQuestListDlg
-    {281, "over title"},  // CNHelpButtonDlg
+    {281, "title"},  // CNHelpButtonDlg
     {293, "joined"},  // CNChristmasQuestDlg
     {294, "drawn"},  // CNNewYearDlg
+    {302, "drawn"},  // CNBlackWarReformRunDlg
     {305, "joined"},  // CNArtifactBaseDlg
-    {319, "layout"},  // CNPannelDateMoneyDlg
-    {320, "layout"},  // CNPannelCharStatusDlg
-    {321, "layout"},  // CNPannelSummonDlg
-    {322, "layout"},  // CNPannelOrganDlg
+    {319, "drawn layout"},  // CNPannelDateMoneyDlg
+    {320, "drawn layout"},  // CNPannelCharStatusDlg
+    {321, "drawn layout"},  // CNPannelSummonDlg
+    {322, "drawn layout"},  // CNPannelOrganDlg
     {328, "drawn"},  // CNVoteStatusDlg
     {329, "drawn"},  // CNOpenBigItemBoxDlg
     {330, "over title"},  // CNMonsterAttackEventDlg
-    {332, "over"},  // CNSummonResetDlg
+    {332, "name over"},  // CNSummonResetDlg
     {333, "over"},  // CNChangeDlg
     {335, "drawn"},  // CNBuffRouletteDlg
     {336, "drawn over"},  // CNMapNoticeDlg
@@ -185,9 +187,11 @@ const std::set<SI16> kControlsOutside = {137, 195, 239, 240, 265, 302, 331, 337,
 // the login, the character select and the make panel.
 const std::map<SI16, SI32> kHangsFromTheTop = {{42, 48}, {47, 48}, {49, 48}, {51, 48}};
 
-// The rows built only in the large screen modes (2 and 4), checked in the 1024 x 768 one.
+// The rows built only in the large screen modes (2 and 4), or laid out for them (the sample game runs
+// in mode 2), checked in the 1024 x 768 one.
 const std::map<SI16, const char*> kLargeScreenOnly = {
     {193, "the menu bar, built only in the wider screens"},
+    {51, "the make panel, whose class draws the four kinds' captions 232 pixels apart across 928"},
 };
 
 // The rows whose class is the dialog base itself, which builds nothing.
@@ -296,17 +300,25 @@ protected:
     // The dialog drawn alone at its place over a grey screen (the texts its drawing asks for are
     // checked with the others), its rectangle written as a PNG when pictures are asked for.
     std::string WritePicture(CDialogBase& dialog, SI16 index) {
-        CSurface16 surface(mode.width, mode.height);
+        // on the device's back buffer, where some windows draw their words straight
+        CSurface16* back = g_GraphicsDevice.GetBackBuffer();
+        if (!back) return {};
+        CSurface16& surface = *back;
         surface.Fill(0x8410);
         {
             CSurfaceDrawScope scope(g_Graphics, &surface);
             if (!scope.IsLocked()) return {};
             dialog.DrawDialog(0, 0);
         }
-        if (pictures.empty()) return {};
         const SI32 x = std::max<SI32>(0, dialog.m_siX), y = std::max<SI32>(0, dialog.m_siY);
         const SI32 right = std::min<SI32>(mode.width, dialog.m_siX + dialog.m_siWidth);
         const SI32 bottom = std::min<SI32>(mode.height, dialog.m_siY + dialog.m_siHeight);
+        // how much of its place the window covers
+        SI32 changed = 0;
+        for (SI32 py = y; py < bottom; ++py)
+            for (SI32 px = x; px < right; ++px) changed += surface.GetPixel(px, py) != 0x8410 ? 1 : 0;
+        drawnShare = right > x && bottom > y ? static_cast<double>(changed) / ((right - x) * (bottom - y)) : 1.0;
+        if (pictures.empty()) return {};
         if (right <= x || bottom <= y) return {};
         const std::vector<UI8> ppm = MakePresentedPpm(surface, x, y, right - x, bottom - y);
         size_t at = 0;  // the pixels follow the PPM's three header lines
@@ -411,6 +423,7 @@ protected:
     std::vector<gallery::sLayoutName> layouts;
     std::set<std::string> words;
     std::string pictures;
+    double drawnShare = 1.0;  // the share of its place the window last drawn covers
 };
 
 TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
@@ -465,6 +478,7 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
             s.findings.push_back({gallery::kCheckBuilt, "dialog", "builds nothing in the sample folder"});
         } else {
             dialog->Show(true);
+            drawnShare = 1.0;
             s.picture = WritePicture(*dialog, index);
         }
         gallery::sCheckInput in;
@@ -479,6 +493,7 @@ TEST_F(DialogGallery, EveryBuildingRowIsLabelledInsideTheScreenAndClosable) {
         for (const sLayoutMiss& m : GetLayoutMisses())
             in.layoutMisses.push_back(m.entry.empty() ? "file " + m.file : "entry " + m.entry + " of " + m.file);
         in.words = &words;
+        in.drawnShare = drawnShare;
         in.checkClose = !kNoClose.count(index) && dialog->m_bCreated;
         in.checkOutside = !kControlsOutside.count(index);
         // the words and places first: Escape may delete the dialog
